@@ -162,6 +162,18 @@ COLORREF CZUVIVisualManager2003::TasksGroupTextColor(const CZUVITasksPaneGroup& 
     return group.m_bIsSpecial ? m_clrTaskPaneGroupBorder : m_clrTaskHotText;
 }
 
+void CZUVIVisualManager2003::OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect)
+{
+    if (!IsRichColor())
+    {
+        CZUVIVisualManagerXP::OnDrawTasksSeparator(pDC, pTask, rect);
+        return;
+    }
+    // Tasks are written in the window text colour, so their area keeps its own light fill even where
+    // the pane behind it is dark.
+    CZUVIDrawManager(*pDC).FillGradient(rect, m_clrTaskPaneGroupAreaDark, m_clrTaskPaneGroupAreaLight, TRUE);
+}
+
 void CZUVIVisualManager2003::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL, BOOL)
 {
     // closed on all four sides, also under a group without a caption

@@ -658,6 +658,7 @@ public:
     void OnFillTab(CDC* pDC, CRect fillRect, CBrush* pBrush, int nTabIndex, BOOL bActive,
                    CZUVIBaseTabWnd* pTabWnd) override;
     void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton) override;
+    void OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed) override;
     void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIButton* pButton, int nState) override;
     int OnDrawTabIndicator(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, int nShape, CRect rect, int nTabIndex, BOOL bActive,
                            BOOL bHighlighted) override;
@@ -703,10 +704,46 @@ public:
     COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bSelected) override;
     COLORREF GetSpinButtonBorderColor(CZUVISpinButtonCtrl* pSpin) override;
     void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass) override;
+    COLORREF GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bSelected, BOOL bDisabled) override;
+    COLORREF GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bSelected, BOOL bDisabled) override;
+    COLORREF GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+
+    // --- edit-like controls: drop, date-time, spin, browse and clear buttons, edit borders ---
+    void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                               CZUVIToolbarButton* pButton) override;
+    void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHighlighted,
+                          CZUVIToolbarEditBoxButton* pEditBox) override;
+    void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                  CWnd* pControl) override;
+    BOOL OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CZUVISpinButtonCtrl* pSpin) override;
+    void OnFillSpinButton(CDC* pDC, CZUVISpinButtonCtrl* pSpin, CRect rect, BOOL bDisabled) override;
+    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEdit, int nState, COLORREF& clrText) override;
+    void OnDrawEditClearButton(CDC* pDC, CZUVIEdit* pEdit, CRect rect) override;
+    void GetEditPromptColors(COLORREF& clrPrompt, COLORREF& clrLink, CZUVIEdit* pEdit) override;
+
+protected:
+    // Button states in the order of the combo button image's rows.
+    static constexpr int kButtonNormal = 0;
+    static constexpr int kButtonHot = 1;
+    static constexpr int kButtonPressed = 2;
+    static constexpr int kButtonDisabled = 3;
+    // One state's gradient and border of a button drawn without an image.
+    struct XButtonColors
+    {
+        COLORREF start;
+        COLORREF finish;
+        COLORREF border;
+    };
+    static int ButtonState(BOOL bDisabled, BOOL bPressed, BOOL bHot);
+    XButtonColors ComboButtonColors(BOOL bRibbon, int nState) const;
+    // The border (unless none) framing the rectangle, the gradient filling what it encloses.
+    static void FillButtonFace(CDC* pDC, CRect rect, const XButtonColors& colors);
 
 private:
     // A hot or selected list item: the small button skin, or flat colours where the skin would not fit.
     void FillListItem(CDC* pDC, const CRect& rect, BOOL bHighlighted, BOOL bSelected, BOOL bTallEnough);
+    void FillComboDropButton(CDC* pDC, CRect rect, XButtonColors colors, int nState, BOOL bRibbon);
 
     // --- tasks pane, property sheet and calculator ---
 public:
@@ -717,6 +754,25 @@ public:
     BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState, int nCommandId) override;
     BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
     COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int nCommandId) override;
+    void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected,
+                                 BOOL bCollapsible) override;
+    void OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIProp* pProp, BOOL bEnabled) override;
+    COLORREF OnDrawPropListBrowseButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook, BOOL bEnabled,
+                                        BOOL bPressed, BOOL bHighlighted) override;
+    // The colours handed to calendars, charts, gauges, switches and tile views.
+    void GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalendarColors& colors) override;
+    void GetChartColors(CZUVIChartColors& colors) override;
+    void GetCircularGaugeColors(CZUVICircularGaugeColors& colors) override;
+    void GetLinearGaugeColors(CZUVILinearGaugeColors& colors) override;
+    void GetSwitchColors(CZUVISwitchColors& colors) override;
+    void GetWinUITilesColors(CZUVIWinUITilesColors& colors) override;
+
+private:
+    int FillToolBoxCaption(CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bFocusedSelected, BOOL bCollapsible);
+    void FillTasksGroupCaption(CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bHot);
+    void DrawTasksGroupCaptionText(CDC* pDC, CZUVITasksPaneGroup& group, int nTextStart, BOOL bHot, BOOL bCollapsible);
+    void DrawTasksGroupCollapseGlyph(CDC* pDC, const CZUVITasksPaneGroup& group, int nTextStart, BOOL bHot);
+    void DrawPropListButton(CDC* pDC, CRect rect, BOOL bEnabled, BOOL bPressed, BOOL bHot);
 
     // --- scroll bars ---
 public:
@@ -732,6 +788,29 @@ private:
     // The skin of a scroll bar part: by direction, then the alternate style's images or the usual ones.
     static CZUVIControlRenderer& ScrollBarSkin(CZUVIControlRenderer (&skins)[2][2], const CZUVIScrollBar* pScrollBar,
                                                BOOL bHorizontal);
+
+    // --- push buttons, group boxes, separators, sliders and single answers of other controls ---
+public:
+    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText) override;
+    int OnDrawGroup(CDC* pDC, CZUVIGroup* pGroup, CRect rect, const CString& text) override;
+    BOOL IsControlSeparatorDrawnByTheme() override;
+    void OnDrawControlSeparator(CDC* pDC, CRect rect, BOOL bHorizontal) override;
+    void OnDrawSliderTrack(CDC* pDC, CZUVISliderCtrl* pSlider, BOOL bVertical, CRect rect, BOOL bGlass) override;
+    void OnDrawSliderThumb(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                           BOOL bDisabled, BOOL bVertical, UINT nFirstSecondTickSide, BOOL bGlass) override;
+    COLORREF GetSliderCtrlSelectionColor(CZUVISliderCtrl* pSlider, BOOL bDisabled) override;
+    COLORREF GetSliderCtrlThumbFillColor(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed,
+                                         BOOL bDisabled) override;
+    COLORREF GetSliderCtrlBorderColor(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed,
+                                      BOOL bDisabled) override;
+    BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
+    COLORREF GetMDIClientBackgroundColor(CWnd* pMDIClient) override;
+    BOOL GetToolTipParams(CZUVIToolTipParams& params, CZUVIToolTipCtrl* pToolTip) override;
+    void OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled) override;
+    void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect) override;
+    COLORREF GetItemTextColorByState(BOOL bState) override;
+    void OnDrawBreadcrumbProgress(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, CRect progressRect,
+                                  int nPercentage) override;
 
     // --- frame caption and non-client area ---
 public:

@@ -244,3 +244,34 @@ void CZUVIVisualManager2007::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWn
     }
     m_rndRibbonBtnGroup.DrawFrame(pDC, rect, 0, 255);
 }
+
+COLORREF CZUVIVisualManager2007::GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bSelected, BOOL bDisabled)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2003::GetListControlItemBkColor(pListCtrl, bSelected, bDisabled);
+    return bSelected ? m_clrRibbonComboBtnHighlightedStart : ZUVIGlobalData.barShadowColor;
+}
+
+COLORREF CZUVIVisualManager2007::GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bSelected, BOOL bDisabled)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2003::GetListControlItemTextColor(pListCtrl, bSelected, bDisabled);
+    return bSelected ? m_clrToolBarBtnTextHighlighted : ZUVIGlobalData.barTextColor;
+}
+
+// Asked with nothing selected, the answer is the control's own background.
+COLORREF CZUVIVisualManager2007::GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                       BOOL bDisabled)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2003::GetTreeControlBkColor(pTreeCtrl, bSelected, bFocused, bDisabled);
+    return bSelected ? m_clrRibbonComboBtnHighlightedStart : ZUVIGlobalData.barLightColor;
+}
+
+COLORREF CZUVIVisualManager2007::GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                         BOOL bDisabled)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2003::GetTreeControlTextColor(pTreeCtrl, bSelected, bFocused, bDisabled);
+    return bSelected ? m_clrToolBarBtnTextHighlighted : ZUVIGlobalData.barTextColor;
+}

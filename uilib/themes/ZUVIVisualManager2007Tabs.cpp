@@ -9,6 +9,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVITabWnd.h"
 
@@ -46,6 +47,28 @@ void Office2007ReplaceIfSet(COLORREF& target, COLORREF value, COLORREF notSet)
 {
     if (value != notSet)
         target = value;
+}
+
+BOOL Office2007TabHasImage(const CZUVIBaseTabWnd& tabs, int nTab)
+{
+    return tabs.GetTabHicon(nTab) != nullptr || (tabs.GetImageList() != nullptr && tabs.GetTabIcon(nTab) != UINT(-1));
+}
+
+// The content of a 3-D tab lies between the skin's sides; a plain label is centred there, as the tab
+// window gives each tab room for its label plus padding on both sides.
+CRect Office2007Tab3DContentRect(CDC* pDC, CRect rect, const CRect& sides, const CZUVIBaseTabWnd& tabs, int nTab)
+{
+    rect.DeflateRect(sides.left, 0, sides.right, 0);
+    if (Office2007TabHasImage(tabs, nTab) || tabs.HasTabCloseButtons())
+        return rect;
+    CString label;
+    tabs.GetTabLabel(nTab, label);
+    if (tabs.IsLabelsUpperCase())
+        label.MakeUpper();
+    const int spare = rect.Width() - pDC->GetTextExtent(label).cx;
+    if (spare > 0)
+        rect.DeflateRect(spare / 2, 0, spare - spare / 2, 0);
+    return rect;
 }
 
 void Office2007DrawLine(CDC* pDC, CPen& pen, int x1, int y1, int x2, int y2)
@@ -99,14 +122,16 @@ void CZUVIVisualManager2007::OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, B
 void CZUVIVisualManager2007::Draw3DTab(CDC* pDC, const CRect& rect, int nTab, BOOL bActive, CZUVIBaseTabWnd& tabs)
 {
     const BOOL hot = Office2007TabHot(tabs, nTab);
-    m_rndTab3D[Office2007TabSide(tabs)].Draw(pDC, rect, (bActive ? kTab3DRowActive : 0) + (hot ? 1 : 0));
+    CZUVIControlRenderer& skin = m_rndTab3D[Office2007TabSide(tabs)];
+    skin.Draw(pDC, rect, (bActive ? kTab3DRowActive : 0) + (hot ? 1 : 0));
     COLORREF text = tabs.GetTabTextColor(nTab);
     if (text == kNoColor)
         text = bActive ? m_clrTab3DTextActive : hot ? m_clrTab3DTextHighlighted : m_clrTab3DTextInactive;
     if (tabs.IsDialogControl())
         text = tabs.IsVisualManagerStyle() ? GetDialogTextColor(DYNAMIC_DOWNCAST(CDialog, tabs.GetParent()))
                                            : ZUVIGlobalData.buttonTextColor;
-    OnDrawTabContent(pDC, rect, nTab, bActive, &tabs, text);
+    OnDrawTabContent(pDC, Office2007Tab3DContentRect(pDC, rect, skin.GetParams().m_rectSides, tabs, nTab), nTab,
+                     bActive, &tabs, text);
 }
 
 void CZUVIVisualManager2007::DrawFlatTab(CDC* pDC, CRect rect, int nTab, BOOL bActive, CZUVIBaseTabWnd& tabs)
@@ -185,6 +210,26 @@ void CZUVIVisualManager2007::OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* 
     // The button shows the tabs' own background under its hot or pushed skin.
     EraseTabsAreaBehind(pDC, rect, *pButton, *pTabWnd);
     m_rndToolBarBtn.Draw(pDC, rect, pButton->IsPushed() ? 2 : 1);
+}
+
+// A quiet glyph takes the light variant where the tab text is light, so that it shows on dark tabs.
+void CZUVIVisualManager2007::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManagerXP::OnDrawTabButtonGlyph(pDC, rect, nGlyph, bHot, bPressed);
+        return;
+    }
+    if (bHot)
+    {
+        OnFillHighlightedArea(pDC, rect, bPressed ? &m_brHighlightDn : &m_brHighlight, nullptr);
+        CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, CZUVIMenuGlyphSet::Plain);
+        DrawFrame(pDC, rect, m_clrHighlightBorder);
+        return;
+    }
+    const COLORREF text = m_clrTabTextInactive != kNoColor ? m_clrTabTextInactive : ZUVIGlobalData.barTextColor;
+    const BOOL light = GetRValue(text) > 100 && GetGValue(text) > 100 && GetBValue(text) > 100;
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, light ? CZUVIMenuGlyphSet::Silver : CZUVIMenuGlyphSet::Plain);
 }
 
 void CZUVIVisualManager2007::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIButton* pButton, int nState)

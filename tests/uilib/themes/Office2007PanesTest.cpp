@@ -8,6 +8,9 @@
 #include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/frames/ZUVITabWnd.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
 #include <set>
 
 namespace office2007panes
@@ -18,12 +21,12 @@ using office2007test::kSchemeDocuments;
 class CTabStrip : public CZUVITabWnd
 {
 public:
-    explicit CTabStrip(int nStyle)
+    explicit CTabStrip(int nStyle, std::initializer_list<LPCTSTR> labels = {L"", L"", L""})
     {
         ModifyTabStyle(nStyle);
         SetLocation(LOCATION_TOP);
         m_rectTabsArea = CRect(0, 0, 120, 24);
-        for (LPCTSTR label : {L"", L"", L""})
+        for (LPCTSTR label : labels)
             AddTab(nullptr, label);
     }
     void SetHot(int nTab) { m_iHighlighted = nTab; }
@@ -166,5 +169,28 @@ TEST_F(Office2007PanesTest, OutlookPageButtonStatesShowTheirRowsAndTextColours)
         centres.insert(At(40, 15));
     }
     EXPECT_EQ(centres.size(), 4u);
+}
+// A 3-D tab's label sits centred between the skin's sides, as the other looks place it in a tab
+// sized to its label; the pixels the label adds are found against the same tab with an empty label.
+TEST_F(Office2007PanesTest, A3DTabLabelIsCentredInItsTab)
+{
+    ASSERT_TRUE(LoadScheme(kSchemeDocuments[1]));
+    CTabStrip labelled(CZUVITabWnd::STYLE_3D, {L"Ab"});
+    CTabStrip empty(CZUVITabWnd::STYLE_3D, {L""});
+    const CRect tab(0, 4, 80, 28);
+    DibDC bare(80, 40);
+    bare.Fill(kThemePaper);
+    theme.OnDrawTab(&bare.Cdc(), tab, 0, TRUE, &empty);
+    theme.OnDrawTab(&dc, tab, 0, TRUE, &labelled);
+    int left = tab.right, right = tab.left - 1;
+    for (int y = tab.top; y < tab.bottom; ++y)
+        for (int x = tab.left; x < tab.right; ++x)
+            if (At(x, y) != SampleColor(bare, x, y))
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_LE(left, right) << "the label was drawn";
+    EXPECT_LE(std::abs((left + right + 1) - (tab.left + tab.right)), 4) << left << ".." << right;
 }
 }  // namespace office2007panes

@@ -3,7 +3,10 @@
 
 #include "Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
+#include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/visual/ZUVISwitchColors.h"
+#include "uilib/visual/ZUVIWinUITilesColors.h"
 
 namespace office2007tasks
 {
@@ -82,5 +85,72 @@ TEST_F(Office2007TasksTest, PropertySheetsUseTheCaptionColoursUnderLunaBlueAndTh
                     (ColorNear(edge, inner, 8) && ColorNear(middle, outer, 8)))
             << CStringA(document).GetString();
     }
+}
+// From style type 20 the caption is lit in the middle and dark at both edges; the Aqua scheme's
+// type 11 runs one gradient from top to bottom. Hot captions take their own pair; the border frames both.
+TEST_F(Office2007TasksTest, GroupCaptionsFillByStyleTypeAndHotnessInsideTheirBorder)
+{
+    CZUVITasksPane pane;
+    CZUVITasksPaneGroup* pGroup = pane.AddGroup(L"");
+    pGroup->m_rect = CRect(0, 2, 100, 24);
+    for (LPCTSTR document : {kSchemeDocuments[0], kSchemeDocuments[2]})
+    {
+        ASSERT_TRUE(LoadScheme(document));
+        const BOOL twoPart = theme.m_nType >= 20;
+        dib.Fill(kThemePaper);
+        theme.OnDrawTasksGroupCaption(&dc, pGroup, FALSE, FALSE, FALSE);
+        EXPECT_EQ(At(0, 12), theme.m_clrTaskPaneGroupBorder);
+        EXPECT_EQ(At(50, 24), theme.m_clrTaskPaneGroupBorder) << "the frame's bottom one pixel lower";
+        const COLORREF top = At(50, 3), bottom = At(50, 23), middle = At(50, 13);
+        EXPECT_EQ(ColorNear(top, bottom, 10), twoPart) << CStringA(document).GetString();
+        if (twoPart)
+            EXPECT_TRUE(ColorNear(middle, theme.m_clrTaskPaneGroupCaptionLight, 10));
+        const COLORREF normal = At(50, 13);
+        theme.OnDrawTasksGroupCaption(&dc, pGroup, TRUE, FALSE, FALSE);
+        EXPECT_NE(At(50, 13), normal) << "hot caption";
+    }
+}
+
+// The pane fills a group's task area before drawing its tasks in the window text colour: under the
+// black scheme that area must stay light although the pane around it is dark.
+TEST_F(Office2007TasksTest, TheGroupAreaIsFilledLightUnderTheBlackScheme)
+{
+    ASSERT_TRUE(LoadScheme(kSchemeDocuments[1]));
+    theme.OnFillTasksPaneBackground(&dc, CRect(0, 0, 100, 30));
+    const COLORREF pane = At(50, 15);
+    theme.OnDrawTasksSeparator(&dc, nullptr, CRect(10, 5, 90, 25));
+    const COLORREF area = At(50, 15);
+    EXPECT_NE(area, pane);
+    EXPECT_TRUE(ColorNear(At(50, 6), theme.m_clrTaskPaneGroupAreaLight, 10));
+    EXPECT_TRUE(ColorNear(At(50, 24), theme.m_clrTaskPaneGroupAreaDark, 10));
+    const auto luminance = [](COLORREF c) { return (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 10; };
+    EXPECT_GT(luminance(area) - luminance(ZUVIGlobalData.windowTextColor), 128) << "task text stays readable";
+    EXPECT_EQ(At(5, 15), pane) << "nothing outside the area";
+}
+
+TEST_F(Office2007TasksTest, ColourSetsTakeTheStyleColoursInTheirOrder)
+{
+    ASSERT_TRUE(LoadScheme(kSchemeDocuments[0]));
+    CZUVICalendarColors calendar;
+    theme.GetCalendarColors(nullptr, calendar);
+    EXPECT_EQ(calendar.m_clrCaption, theme.m_clrCaptionBarGradientDark);
+    EXPECT_EQ(calendar.m_clrCaptionText, theme.m_clrCaptionBarText);
+    EXPECT_EQ(calendar.m_clrSelected, theme.m_clrHighlightGradientDark);
+    EXPECT_EQ(calendar.m_clrSelectedText, theme.m_clrOutlookPageTextHighlighted);
+
+    CZUVISwitchColors own;
+    own.m_bSystemLook = TRUE;
+    theme.GetSwitchColors(own);
+    EXPECT_EQ(COLORREF(own.m_brFillOn.GetColor()), RGB(66, 172, 255));
+    CZUVISwitchColors styled;
+    theme.GetSwitchColors(styled);
+    EXPECT_EQ(COLORREF(styled.m_brLabelOn.GetColor()), theme.m_clrMenuTextHighlighted);
+    EXPECT_EQ(COLORREF(styled.m_brLabelOff.GetColor()), ZUVIGlobalData.barTextColor);
+
+    CZUVIWinUITilesColors tiles;
+    theme.GetWinUITilesColors(tiles);
+    EXPECT_EQ(COLORREF(tiles.m_clrBorder), theme.m_clrHeaderNormalBorder);
+    EXPECT_EQ(COLORREF(tiles.m_clrBorderFocused), theme.m_clrHeaderHighlightedBorder);
+    EXPECT_EQ(COLORREF(tiles.m_clrTileText), theme.m_clrRibbonPanelBtnText);
 }
 }  // namespace office2007tasks
