@@ -144,8 +144,8 @@ BOOL CZUVIGlobalData::DwmIsCompositionEnabled()
     // frame); the glass colour is there only where the window manager really composes the frames.
     DWORD glassColor = 0;
     BOOL bOpaque = FALSE;
-    return compositionAnswer = pfnDwmGetColorizationColor != nullptr &&
-                            SUCCEEDED(pfnDwmGetColorizationColor(&glassColor, &bOpaque));
+    return compositionAnswer =
+               pfnDwmGetColorizationColor != nullptr && SUCCEEDED(pfnDwmGetColorizationColor(&glassColor, &bOpaque));
 }
 
 BOOL CZUVIGlobalData::DwmSetWindowAttribute(HWND hWnd, DWORD dwAttribute, LPCVOID pvAttribute, DWORD cbAttribute)

@@ -198,10 +198,30 @@ bool Contains(const std::wstring& text, const std::wstring& part)
     return text.find(part) != std::wstring::npos;
 }
 
+// The visible top-level windows from the top down, with their classes, titles, extended styles
+// and owners: what decides which window a click reaches.
+std::wstring StackingOrder()
+{
+    std::wostringstream order;
+    for (HWND w = ::GetTopWindow(nullptr); w != nullptr; w = ::GetWindow(w, GW_HWNDNEXT))
+    {
+        if (!::IsWindowVisible(w))
+            continue;
+        wchar_t className[64] = L"";
+        wchar_t title[64] = L"";
+        ::GetClassNameW(w, className, 64);
+        ::GetWindowTextW(w, title, 64);
+        order << L"\n  " << w << L" " << className << L" \"" << title << L"\" ex " << std::hex
+              << ::GetWindowLongPtrW(w, GWL_EXSTYLE) << L" owner " << ::GetWindow(w, GW_OWNER) << std::dec;
+    }
+    return order.str();
+}
+
 // Clicks a control until what it should do is done: a click that lands while the window is
 // being activated can be taken by the activation alone.
 bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
 {
+    const std::wstring before = StackingOrder();
     for (int attempt = 0; attempt < 3; ++attempt)
     {
         ClickItem(window, id);
@@ -217,7 +237,8 @@ bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
     ::GetClassNameW(::GetAncestor(top, GA_ROOT), className, 64);
     ::GetWindowTextW(::GetAncestor(top, GA_ROOT), title, 128);
     EXPECT_EQ(::GetAncestor(top, GA_ROOT), window)
-        << "control " << id << " is covered by a \"" << className << "\" window \"" << title << "\"";
+        << "control " << id << " is covered by a \"" << className << "\" window \"" << title << "\""
+        << "\nbefore the clicks:" << before << "\nafter them:" << StackingOrder();
     return false;
 }
 
@@ -430,8 +451,9 @@ TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
 }
 
 // With no DNS server and no exchanger answering, every address ends on the DNS failure.
-// Off until the completion dialog of a run started at start-up is found uncovered: in a full run
-// another top-level window lies over its Close button.
+// Off: after the restart case, the window manager keeps the main window above the completion dialog
+// it owns, though the screen shows the dialog on top; clicks reach the main window. The order of
+// windows is in the failure.
 TEST_F(EndToEnd, DISABLED_RunWithEveryStandInStoppedEndsWithTheDnsFailure)
 {
     dns.reset();
@@ -581,8 +603,8 @@ TEST_F(EndToEnd, SpreadsheetAndDocumentImportThroughTheWizard)
 
 // The completion dialog's hand-off to the sorting sibling: the valid addresses in the sibling's
 // "wait.data", then the sibling started.
-// Off while, in some full runs, another top-level window lies over the dialog's controls (as in the
-// DNS-failure case above).
+// Off while, in some full runs, the main window lies over the dialog's controls (as in the DNS-failure
+// case above).
 TEST_F(EndToEnd, DISABLED_HandoffWritesTheSiblingsListAndStartsIt)
 {
     const fs::path root = ScratchFolder() / L"installed";

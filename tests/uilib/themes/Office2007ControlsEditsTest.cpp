@@ -51,31 +51,24 @@ protected:
 
 TEST_F(Office2007ControlsEditsTest, EveryImageTheControlsDrawHoldsTheRowsTheyUse)
 {
-    for (LPCTSTR document : office2007test::kSchemeDocuments)
-    {
-        SCOPED_TRACE(CStringA(document).GetString());
-        ASSERT_TRUE(office2007test::LoadShippedScheme(theme, document));
-        const struct
-        {
-            const char* name;
-            CZUVIControlRenderer& renderer;
-            int rows;
-        } skins[] = {
-            {"check box", theme.m_rndRibbonBtnCheck, 12},
-            {"radio button", theme.m_rndRibbonBtnRadio, 8},
-            {"push button", theme.m_rndRibbonBtnPush, 7},
-            {"list item", theme.m_rndRibbonBtnNormal_S, 3},
-            {"group frame", theme.m_rndRibbonBtnGroup, 1},
-            {"combo button", theme.m_rndComboBoxBtn, 4},
-            {"ribbon combo button", theme.m_rndRibbonComboBoxBtn, 4},
-            {"tasks scroll button", theme.m_rndTaskScrollBtn, 2},
-            {"progress", theme.m_rndRibbonProgressNormal, 1},
-        };
-        for (const auto& skin : skins)
-            EXPECT_GE(RendererRows(skin.renderer), skin.rows) << skin.name;
-        for (int nSkin = 0; nSkin < 6; ++nSkin)
-            EXPECT_GE(RendererRows(theme.m_rndSliderThumb[nSkin]), 4) << "slider thumb " << nSkin;
-    }
+    office2007test::ExpectEverySchemeHoldsTheRows(theme,
+                                                  {
+                                                      {"check box", theme.m_rndRibbonBtnCheck, 12},
+                                                      {"radio button", theme.m_rndRibbonBtnRadio, 8},
+                                                      {"push button", theme.m_rndRibbonBtnPush, 7},
+                                                      {"list item", theme.m_rndRibbonBtnNormal_S, 3},
+                                                      {"group frame", theme.m_rndRibbonBtnGroup, 1},
+                                                      {"combo button", theme.m_rndComboBoxBtn, 4},
+                                                      {"ribbon combo button", theme.m_rndRibbonComboBoxBtn, 4},
+                                                      {"tasks scroll button", theme.m_rndTaskScrollBtn, 2},
+                                                      {"progress", theme.m_rndRibbonProgressNormal, 1},
+                                                  },
+                                                  [&]
+                                                  {
+                                                      for (int nSkin = 0; nSkin < 6; ++nSkin)
+                                                          EXPECT_GE(RendererRows(theme.m_rndSliderThumb[nSkin]), 4)
+                                                              << "slider thumb " << nSkin;
+                                                  });
 }
 
 // With its image a drop button shows one row per state, reaching over the combo's frame; without
