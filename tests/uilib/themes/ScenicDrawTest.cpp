@@ -155,7 +155,7 @@ TEST_F(ScenicDrawTest, CheckBoxesAndRadioButtonsPaintOneRowPerState)
 TEST_F(ScenicDrawTest, TheCaptionTitleIsCutAtTheRightAndCentredWhenItFits)
 {
     CRect rect(0, 0, 64, 32);
-    theme.OnDrawCaptionText(&dc, rect, L"W", TRUE, FALSE, TRUE);
+    theme.OnDrawCaptionText(&dc, rect, L"W", TRUE, FALSE, TRUE, FALSE, 0, kNoColor);
     const int cx = dc.GetTextExtent(L"W").cx;
     EXPECT_EQ(rect.left, (64 - cx) / 2);
     EXPECT_EQ(rect.right, rect.left + cx);
@@ -163,13 +163,13 @@ TEST_F(ScenicDrawTest, TheCaptionTitleIsCutAtTheRightAndCentredWhenItFits)
 
     dib.Fill(kThemePaper);
     CRect narrow(0, 0, 20, 32);
-    theme.OnDrawCaptionText(&dc, narrow, L"A long window title", TRUE, FALSE, FALSE);
+    theme.OnDrawCaptionText(&dc, narrow, L"A long window title", TRUE, FALSE, FALSE, FALSE, 0, kNoColor);
     EXPECT_EQ(narrow.right, 20);
     EXPECT_EQ(CountColor(dib, kThemePaperColor, CRect(20, 0, 64, 32)), 44 * 32);
 
     dib.Fill(kThemePaper);
     CRect empty(0, 0, 64, 32);
-    theme.OnDrawCaptionText(&dc, empty, L"", TRUE, FALSE, FALSE);
+    theme.OnDrawCaptionText(&dc, empty, L"", TRUE, FALSE, FALSE, FALSE, 0, kNoColor);
     EXPECT_EQ(CountColor(dib, kThemePaperColor), 64 * 32);
 }
 
