@@ -60,6 +60,8 @@ public:
     void SetSpacing(int nSpacing) { m_nHorzElementOffset = nSpacing; }
     void SetFlatBorder(BOOL bFlat = TRUE) { m_bFlatBorder = bFlat; }
     void SetLargeFont(BOOL bLarge = TRUE) { m_bIsLargeFont = bLarge; }
+    // -1: the theme's.
+    COLORREF GetTextColor() const { return m_clrBarText; }
     void SetTextColor(COLORREF color) { m_clrBarText = color; }
     void SetHyperlinkColor(COLORREF color) { m_clrHyperlink = color; }
     void SetBorderColor(COLORREF color) { m_clrBarBorder = color; }

@@ -79,7 +79,11 @@ public:
     virtual void OnDrawCaptionSysButton(CDC* pDC, CRect rect, UINT nSysCommand, int nState, BOOL bSmall, BOOL bActive,
                                         BOOL bMDI, BOOL bEnabled);
     virtual void OnDrawCaptionText(CDC* pDC, CRect& rect, const CString& strText, BOOL bActive, BOOL bRTL,
-                                   BOOL bCentered);
+                                   BOOL bCentered, BOOL bOnGlass, int nGlowSize, COLORREF clrGlass);
+    BOOL OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptionButton, CRect redrawRect) override;
+    CSize GetRibbonCaptionQuickAccessOffset(CSize& size, CZUVIRibbonBar* pRibbonBar) override;
+    void OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton* pCaptionButton) override;
+    void SetFrameActiveState(CWnd* pWnd, BOOL bActive) override;
 
     // --- ribbon ---
     COLORREF OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect) override;
@@ -96,6 +100,31 @@ public:
     void OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled) override;
     int GetRibbonQuickAccessToolBarOffset() override;
     BOOL IsRibbonKeyTipLayered() override;
+    void OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategoryScroll* pScrollButton) override;
+    COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CZUVIRibbonButtonsGroup* pGroup, CRect rect) override;
+    void OnDrawRibbonMainPanelBorder(CDC* pDC, CZUVIRibbonMainPanel* pMainPanel, CRect rect) override;
+    void OnFillRibbonMainPanelBottom(CDC* pDC, CZUVIRibbonMainPanel* pMainPanel, CRect rect) override;
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption) override;
+    void OnFillRibbonPanelMenuBar(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect) override;
+    int GetRibbonPanelMenuBorderSize(CZUVIPopupMenuBar* pMenuBar) override;
+    int GetRibbonPanelMarginTop(CZUVIRibbonCategory* pCategory) override;
+
+    // --- ribbon buttons ---
+    COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRecentFileButton* pRecentItem, BOOL* pDarkText) override;
+    void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRecentFileButton* pRecentItem) override;
+    void OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButton* pPanelButton) override;
+    void OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunchButton* pLaunchButton, CZUVIRibbonPanel* pPanel) override;
+    void OnDrawRibbonMainButtonOnPanel(CDC* pDC, CZUVIRibbonMainButton* pAppButton) override;
+    void SetThemeOption(int nValue) override;
+    void OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbonButton* pButton) override;
+    void OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton* pPalette, CRect rect) override;
+    COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
+    void OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bMinus, BOOL bHighlighted,
+                                BOOL bPressed, BOOL bDisabled) override;
+    COLORREF GetRibbonButtonTextColor(BOOL bDisabled) override;
+    COLORREF GetRibbonGalleryTextColor(BOOL bDisabled) override;
 
     // --- controls, tabs and tooltips ---
     BOOL DrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled, BOOL bPressed) override;
@@ -116,6 +145,19 @@ public:
     COLORREF GetTextEditorBkColor(CZUVITextEditCtrl* pEditor) override;
     void OnFillTextEditorOutlineMargin(CDC* pDC, CZUVITextEditCtrl* pEditor, CRect rect) override;
     BOOL GetRibbonDefaultCaptionOption() override;
+    void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                               CZUVIToolbarButton* pButton) override;
+    void OnDrawEditClearButton(CDC* pDC, CZUVIEdit* pEdit, CRect rect) override;
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bFocused,
+                               BOOL bSelected) override;
+    COLORREF GetPropListLineColor(CZUVIPropList* pPropList) override;
+    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState, int nCommandId) override;
+    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int nCommandId) override;
+    COLORREF OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
+                                    BOOL bHighlighted, BOOL bDisabled) override;
+    void OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
+                                      BOOL bHighlighted) override;
 
     // One context colour's skin: the images of the colour's prefix and their caches.
     struct RibbonContextCategoryStyle
@@ -238,6 +280,32 @@ protected:
     BOOL IsStyleInForce() const;
 
 private:
+    // A ribbon element's state as the skin rows read it.
+    struct RibbonButtonState
+    {
+        BOOL bOff;      // disabled without a menu, and not focused
+        BOOL bDown;     // pressed, outside a menu-mode panel
+        BOOL bOn;       // checked, or dropped down
+        BOOL bHot;      // highlighted or focused
+        BOOL bFocused;  // focused
+        BOOL bOpen;     // dropped down, outside a menu-mode panel
+    };
+    static RibbonButtonState GetRibbonButtonState(CZUVIBaseRibbonElement& element);
+    // The text over a ribbon button: highlighted when a skin row was drawn under it.
+    COLORREF RibbonButtonText(const CZUVIBaseRibbonElement& element, BOOL bDrawn) const;
+    COLORREF FillGroupSplitButton(CDC* pDC, CZUVIRibbonButton& button, const RibbonButtonState& state);
+    COLORREF FillGroupButton(CDC* pDC, CZUVIBaseRibbonElement& element, const RibbonButtonState& state);
+    COLORREF FillCollapsedPanelButton(CDC* pDC, CZUVIRibbonButton& button, const RibbonButtonState& state);
+    COLORREF FillSplitButton(CDC* pDC, CZUVIRibbonButton& button, const RibbonButtonState& state);
+    COLORREF FillPlainButton(CDC* pDC, CZUVIBaseRibbonElement& element, const RibbonButtonState& state);
+    // The skin of a category's context colour; null for a category without one.
+    RibbonContextCategoryStyle* ContextStyleOf(int nContextColor);
+    RibbonContextCategoryStyle* ContextStyleOf(const CZUVIRibbonCategory* pCategory);
+
+    // The recorded active state of a frame; for an MDI frame with skinned frames, that of its active
+    // child when the child lives in this frame.
+    BOOL NcActiveState(CWnd* pWnd);
+
     // The readers of the document's sections, in the order the document is read.
     void ReadGlobals(CZUVITagManager& tags);
     void ReadUnthemedGlobals(CZUVITagManager& tags);
@@ -260,4 +328,6 @@ private:
     static void FillVertical(CDC* pDC, const CRect& rect, COLORREF clrTop, COLORREF clrBottom);
     // Draws one renderer row through a cache at the renderer's own width; straight when caching fails.
     static void DrawCachedY(CDC* pDC, CZUVIControlRenderer& renderer, CZUVIBitmapCache& cache, CRect rect, int nRow);
+    // Draws one renderer row through a cache at the rectangle's size; straight when caching fails.
+    static void DrawCached(CDC* pDC, CZUVIControlRenderer& renderer, CZUVIBitmapCache& cache, CRect rect, int nRow);
 };

@@ -1,11 +1,19 @@
-// The Scenic theme's controls: check boxes and radio buttons from the ribbon skin, coloured tabs,
-// tab frame colours, tooltips and the text editor's colours.
+// The Scenic theme's controls: check boxes, radio buttons, combo and edit buttons, list items and the
+// calculator from the ribbon skin, coloured tabs, tab frame colours, message-bar buttons, tooltips
+// and the text editor's colours.
 
 #include "uilib/themes/ZUVIVisualManagerScenic.h"
 
+#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIPropList.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/frames/ZUVICaptionBar.h"
 
 namespace
 {
@@ -14,6 +22,17 @@ int CheckRow(int nState, BOOL bHighlighted, BOOL bEnabled, BOOL bPressed)
 {
     const int nLook = !bEnabled ? 3 : bPressed && bHighlighted ? 2 : bHighlighted ? 1 : 0;
     return nState * 4 + nLook;
+}
+
+// A check or radio row over the rectangle, mirrored for the draw in right-to-left layouts.
+void FillCheckRow(CZUVIControlRenderer& renderer, CDC* pDC, const CRect& rect, int nMode, int nRow)
+{
+    const BOOL bMirror = ZUVIGlobalData.isRtlLayout != 0;
+    if (bMirror)
+        renderer.Mirror();
+    renderer.FillInteriorEx(pDC, rect, nMode, nMode, nRow);
+    if (bMirror)
+        renderer.Mirror();
 }
 
 // Tabs drawn in the library's plain look: dialog tabs that do not follow the theme.
@@ -34,7 +53,7 @@ BOOL CZUVIVisualManagerScenic::DrawCheckBox(CDC* pDC, CRect rect, BOOL bHighligh
     if (nRow >= m_rndRibbonBtnCheck.GetImageCount())
         return CZUVIWinXPVisualManager::DrawCheckBox(pDC, rect, bHighlighted, nState, bEnabled, bPressed);
     const int nMode = bGlyphMode ? 3 : 1;
-    m_rndRibbonBtnCheck.FillInteriorEx(pDC, rect, nMode, nMode, nRow);
+    FillCheckRow(m_rndRibbonBtnCheck, pDC, rect, nMode, nRow);
     if (bAddMark)
     {
         CRect mark = rect;
@@ -52,7 +71,7 @@ BOOL CZUVIVisualManagerScenic::DrawRadioButton(CDC* pDC, CRect rect, BOOL bHighl
     const int nRow = CheckRow(bChecked ? 1 : 0, bHighlighted, bEnabled, bPressed);
     if (!IsStyleInForce() || nRow >= m_rndRibbonBtnRadio.GetImageCount())
         return CZUVIWinXPVisualManager::DrawRadioButton(pDC, rect, bHighlighted, bChecked, bEnabled, bPressed);
-    m_rndRibbonBtnRadio.FillInteriorEx(pDC, rect, 1, 1, nRow);
+    FillCheckRow(m_rndRibbonBtnRadio, pDC, rect, 1, nRow);
     return TRUE;
 }
 
@@ -189,4 +208,131 @@ void CZUVIVisualManagerScenic::OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBa
 {
     if (!IsStyleInForce())
         CZUVIVisualManagerXP::OnDrawCaptionBarInfoArea(pDC, pCaptionBar, rect);
+}
+
+// --- combo and edit buttons, list items, property lists ---------------------------------------------
+
+void CZUVIVisualManagerScenic::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped,
+                                                     BOOL bHighlighted, CZUVIToolbarButton* pButton)
+{
+    auto* pCombo = DYNAMIC_DOWNCAST(CZUVIToolbarComboBoxButton, pButton);
+    if (!IsStyleInForce() || pCombo == nullptr || !pCombo->IsControlCombo() || !HasImage(m_rndRibbonComboBoxBtn))
+    {
+        CZUVIWinXPVisualManager::OnDrawComboDropButton(pDC, rect, bDisabled, bDropped, bHighlighted, pButton);
+        return;
+    }
+    CRect back = rect;
+    back.InflateRect(0, 1, 1, 1);
+    m_rndRibbonComboBoxBtn.Draw(pDC, back, bDisabled ? 3 : bDropped ? 2 : bHighlighted ? 1 : 0);
+    CRect glyph = rect;
+    glyph.bottom -= 2;
+    CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, glyph,
+                            bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
+}
+
+void CZUVIVisualManagerScenic::OnDrawEditClearButton(CDC* pDC, CZUVIEdit* pEdit, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIWinXPVisualManager::OnDrawEditClearButton(pDC, pEdit, rect);
+        return;
+    }
+    CZUVIDrawManager(*pDC).DrawRect(rect, m_clrRibbonEdit[0], kNoColor);
+    if (pEdit == nullptr || !pEdit->IsButtonHighlighted() || !HasImage(m_rndRibbonComboBoxBtn))
+        return;
+    rect.InflateRect(0, 1);
+    m_rndRibbonComboBoxBtn.Draw(pDC, rect, pEdit->IsButtonPressed() ? 2 : 1);
+}
+
+COLORREF CZUVIVisualManagerScenic::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
+                                                     BOOL bFocused, BOOL bSelected)
+{
+    if (!IsStyleInForce() || !HasImage(m_rndRibbonBtnNormal[0]) ||
+        rect.Height() < m_rndRibbonBtnNormal[0].GetParams().m_rectImage.Height())
+        return CZUVIWinXPVisualManager::OnFillListBoxItem(pDC, pListBox, pItem, rect, bFocused, bSelected);
+    rect.DeflateRect(0, 1);
+    m_rndRibbonBtnNormal[0].Draw(pDC, rect, bSelected ? (bFocused ? 1 : 2) : 0);
+    return ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManagerScenic::GetPropListLineColor(CZUVIPropList* pPropList)
+{
+    if (GetThemeHandle(ThemeToolBar) != nullptr && ZUVIGlobalData.bitsPerPixel > 8)
+        return CZUVIWinXPVisualManager::GetPropListLineColor(pPropList);
+    const BOOL bBarLines =
+        pPropList != nullptr && (pPropList->IsVisualManagerStyle() || pPropList->IsControlBarColors());
+    return bBarLines ? ZUVIGlobalData.barTextColor : ZUVIGlobalData.buttonShadowColor;
+}
+
+// --- calculator -------------------------------------------------------------------------------------
+
+BOOL CZUVIVisualManagerScenic::OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState,
+                                                      int nCommandId)
+{
+    constexpr int kPressed = 1;
+    constexpr int kHot = 2;
+    constexpr int kResultKey = 14;
+    auto* pBar = pButton != nullptr ? DYNAMIC_DOWNCAST(CZUVIBaseControlBar, pButton->GetParentWnd()) : nullptr;
+    if (!IsStyleInForce() || (pBar != nullptr && pBar->IsUnthemedDialogBar()))
+        return CZUVIWinXPVisualManager::OnDrawCalculatorButton(pDC, rect, pButton, nState, nCommandId);
+    const int nRow = nState == kPressed ? 2 : nState == kHot || nCommandId == kResultKey ? 1 : 0;
+    m_rndRibbonBtnGroup[0].Draw(pDC, rect, nRow);
+    return TRUE;
+}
+
+BOOL CZUVIVisualManagerScenic::OnDrawCalculatorDisplay(CDC* pDC, CRect rect)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManagerXP::OnDrawCalculatorDisplay(pDC, rect);
+    FillVertical(pDC, rect, m_clrRibbonEdit[0], m_clrRibbonEdit[2]);
+    pDC->Draw3dRect(rect, m_clrRibbonEdit[4], m_clrRibbonEdit[4]);
+    return TRUE;
+}
+
+COLORREF CZUVIVisualManagerScenic::GetCalculatorButtonTextColor(BOOL bUserCommand, int nCommandId)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager::GetCalculatorButtonTextColor(bUserCommand, nCommandId);
+    return m_clrRibbonPanelCaptionText;
+}
+
+// --- caption bar buttons ----------------------------------------------------------------------------
+
+COLORREF CZUVIVisualManagerScenic::OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect,
+                                                          BOOL bPressed, BOOL bHighlighted, BOOL bDisabled)
+{
+    if (!IsStyleInForce() || pCaptionBar == nullptr || !pCaptionBar->IsMessageBarMode() ||
+        pCaptionBar->GetMessageAreaColor() == kNoColor)
+        return CZUVIVisualManagerXP::OnFillCaptionBarButton(pDC, pCaptionBar, rect, bPressed, bHighlighted, bDisabled);
+    const COLORREF clrBar = pCaptionBar->GetMessageAreaColor();
+    const int nBottomScale = bPressed ? 100 : bHighlighted ? 150 : 120;
+    const int nTopScale = bPressed ? 95 : bHighlighted ? 200 : 180;
+    const COLORREF clrFrame = CZUVIDrawManager::ScaleColor(clrBar, 80);
+    const BOOL bClose = rect == pCaptionBar->GetCloseButtonRect();
+    if (bClose && !bHighlighted)
+        return clrFrame;
+    {
+        CRgn clip;
+        clip.CreateRoundRectRgn(rect.left, rect.top, rect.right, rect.bottom, 3, 3);
+        CZUVIClipSelector clipScope(*pDC, &clip);
+        FillVertical(pDC, rect, CZUVIDrawManager::ScaleColor(clrBar, nTopScale),
+                     CZUVIDrawManager::ScaleColor(clrBar, nBottomScale));
+    }
+    {
+        CZUVIPenSelector pen(*pDC, clrFrame);
+        CZUVIObjectSelector brush(*pDC, ::GetStockObject(NULL_BRUSH));
+        pDC->RoundRect(rect, CPoint(5, 5));
+    }
+    if (!bClose || bPressed)
+        return bDisabled ? pCaptionBar->GetTextColor() : kNoColor;
+    return 0;
+}
+
+void CZUVIVisualManagerScenic::OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect,
+                                                            BOOL bPressed, BOOL bHighlighted)
+{
+    if (IsStyleInForce() && pCaptionBar != nullptr && pCaptionBar->IsMessageBarMode() &&
+        pCaptionBar->GetMessageAreaColor() != kNoColor)
+        return;
+    CZUVIVisualManagerXP::OnDrawCaptionBarButtonBorder(pDC, pCaptionBar, rect, bPressed, bHighlighted);
 }

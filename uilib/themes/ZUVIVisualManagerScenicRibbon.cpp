@@ -1,201 +1,41 @@
-// The Scenic theme's ribbon and frame caption: the caption band with the quick-access area and the
-// title, the caption's system buttons, the tab row, category and panel backgrounds.
+// The Scenic theme's ribbon: the tab row, category and panel backgrounds, scroll buttons, the
+// quick-access toolbar's background, context captions and the popups of panels and the application menu.
 
 #include "uilib/themes/ZUVIVisualManagerScenic.h"
 
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
 #include "uilib/ribbon/ZUVIRibbonTab.h"
 
 #include <algorithm>
-#include <vssym32.h>
 
 namespace
 {
-// The caption button state of an inactive window, which the system headers do not name.
-constexpr int kCaptionButtonInactive = 5;
-
-// The visual-styles part of a caption button for its command; 0 when the command has none here.
-int CaptionButtonPart(UINT nSysCommand, BOOL bSmall, BOOL bMDI)
+// A popup that a quick-access toolbar copy opened shows its category without context colours.
+BOOL IsOpenedFromQATCopy(const CZUVIRibbonPanelMenuBar* pMenuBar)
 {
-    switch (nSysCommand)
-    {
-    case SC_MINIMIZE:
-        return bMDI ? WP_MDIMINBUTTON : bSmall ? 0 : WP_MINBUTTON;
-    case SC_MAXIMIZE:
-        return bMDI || bSmall ? 0 : WP_MAXBUTTON;
-    case SC_CLOSE:
-        return bMDI ? WP_MDICLOSEBUTTON : bSmall ? WP_SMALLCLOSEBUTTON : WP_CLOSEBUTTON;
-    case SC_RESTORE:
-        return bMDI ? WP_MDIRESTOREBUTTON : WP_RESTOREBUTTON;
-    case SC_CONTEXTHELP:
-        return bMDI ? WP_MDIHELPBUTTON : bSmall ? 0 : WP_HELPBUTTON;
-    default:
-        return 0;
-    }
+    auto* pMenu = pMenuBar != nullptr ? DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, pMenuBar->GetParent()) : nullptr;
+    return pMenu != nullptr && pMenu->GetOwnerElement() != nullptr && pMenu->GetOwnerElement()->IsQATCopy();
 }
 
-UINT CaptionFrameControl(UINT nSysCommand)
+int LeftSide(const CZUVIControlRenderer& renderer)
 {
-    switch (nSysCommand)
-    {
-    case SC_CLOSE:
-        return DFCS_CAPTIONCLOSE;
-    case SC_MINIMIZE:
-        return DFCS_CAPTIONMIN;
-    case SC_MAXIMIZE:
-        return DFCS_CAPTIONMAX;
-    case SC_RESTORE:
-        return DFCS_CAPTIONRESTORE;
-    case SC_CONTEXTHELP:
-        return DFCS_CAPTIONHELP;
-    default:
-        return UINT(-1);
-    }
+    return renderer.GetParams().m_rectSides.left;
 }
 }  // namespace
-
-// --- frame caption --------------------------------------------------------------------------------
-
-CFont* CZUVIVisualManagerScenic::GetCaptionFont()
-{
-    if (IsStyleInForce() && m_fontCaption.GetSafeHandle() != nullptr)
-        return &m_fontCaption;
-    if (ZUVIGlobalData.isWin10OrLater)
-        return &ZUVIGlobalData.regularFont;
-    return CZUVIVisualManager::GetCaptionFont();
-}
-
-COLORREF CZUVIVisualManagerScenic::GetCaptionTextColor(CWnd* pWnd, BOOL bActive)
-{
-    if (!IsStyleInForce())
-        return CZUVIVisualManager::GetCaptionTextColor(pWnd, bActive);
-    return bActive ? ZUVIGlobalData.captionTextColor : ZUVIGlobalData.inactiveCaptionTextColor;
-}
-
-BOOL CZUVIVisualManagerScenic::IsRibbonCaptionPlain(CZUVIRibbonBar* pRibbonBar)
-{
-    if (IsStyleInForce() || ZUVIGlobalData.isWin10OrLater)
-        return FALSE;
-    return CZUVIVisualManager::IsRibbonCaptionPlain(pRibbonBar);
-}
-
-void CZUVIVisualManagerScenic::OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect captionRect,
-                                                   CRect textRect)
-{
-    const BOOL bWin10Glass =
-        ZUVIGlobalData.isWin10OrLater && pRibbonBar != nullptr && pRibbonBar->IsCaptionOnGlass() && IsRichColor();
-    if (pRibbonBar == nullptr || (!IsStyleInForce() && !bWin10Glass))
-    {
-        CZUVIWinXPVisualManager::OnDrawRibbonCaption(pDC, pRibbonBar, captionRect, textRect);
-        return;
-    }
-    CWnd* pFrame = pRibbonBar->GetParentFrame();
-    const BOOL bRtl = pFrame != nullptr && (pFrame->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-    const BOOL bActive = GetFrameActiveState(pFrame);
-    CSize border = pFrame != nullptr ? ZUVIGlobalUtils.CalcFrameBorderSize(pFrame) : CSize(0, 0);
-    if (border == CSize(0, 0) && AfxGetMainWnd() != nullptr)
-        border = ZUVIGlobalUtils.CalcFrameBorderSize(AfxGetMainWnd());
-
-    if (!pRibbonBar->IsCaptionOnGlass())
-    {
-        CRect band = captionRect;
-        band.InflateRect(border.cx, border.cy, border.cx, 0);
-        const HTHEME hWindow = GetThemeHandle(ThemeWindow);
-        if (hWindow != nullptr && m_pfnDrawThemeBackground != nullptr)
-            m_pfnDrawThemeBackground(hWindow, pDC->GetSafeHdc(), WP_CAPTION, bActive ? CS_ACTIVE : CS_INACTIVE, &band,
-                                     nullptr);
-        else
-        {
-            const CZUVIGlobalData& g = ZUVIGlobalData;
-            CZUVIDrawManager dm(*pDC);
-            dm.FillGradient(band, bActive ? g.activeCaptionColor : g.inactiveCaptionColor,
-                            bActive ? g.activeCaptionGradientColor : g.inactiveCaptionGradientColor, FALSE);
-        }
-    }
-
-    CZUVIRibbonQuickAccessToolbar& quickAccess = pRibbonBar->GetQuickAccessToolbar();
-    const CRect quickRect = quickAccess.GetRect();
-    if (quickRect.left > quickRect.right)
-        textRect.left = quickRect.left + 1;
-    if (pRibbonBar->IsQuickAccessToolbarOnTop() && !quickRect.IsRectEmpty() && quickAccess.GetCount() > 1 &&
-        HasImage(m_rndRibbonCaptionQA))
-    {
-        CRect back(quickRect.left - 1, quickRect.top - 1, textRect.left - 5, quickRect.bottom + 1);
-        const int cyImage = m_rndRibbonCaptionQA.GetParams().m_rectImage.Height();
-        if (back.Height() < cyImage)
-            back.top = back.bottom - cyImage;
-        m_rndRibbonCaptionQA.Draw(pDC, back, bActive ? 0 : 1);
-    }
-    if (!pRibbonBar->IsQuickAccessToolbarOnTop() || pRibbonBar->IsCaptionMDITabsShown())
-    {
-        const CRect icon = pRibbonBar->DrawCaptionIcon(pDC, pRibbonBar->IsCaptionOnGlass());
-        if (!icon.IsRectEmpty())
-            textRect.left = std::max(textRect.left, icon.right + 4);
-    }
-    if (pRibbonBar->IsCaptionMDITabsShown())
-        return;
-    CString strText;
-    if (pFrame != nullptr)
-        pFrame->GetWindowText(strText);
-    CZUVIObjectSelector font(*pDC, GetCaptionFont()->GetSafeHandle());
-    OnDrawCaptionText(pDC, textRect, strText, bActive, bRtl, IsRibbonCaptionPlain(pRibbonBar));
-}
-
-void CZUVIVisualManagerScenic::OnDrawCaptionSysButton(CDC* pDC, CRect rect, UINT nSysCommand, int nState, BOOL bSmall,
-                                                      BOOL bActive, BOOL bMDI, BOOL bEnabled)
-{
-    const HTHEME hWindow = GetThemeHandle(ThemeWindow);
-    if (hWindow == nullptr || m_pfnDrawThemeBackground == nullptr)
-    {
-        const UINT nControl = CaptionFrameControl(nSysCommand);
-        if (nControl == UINT(-1))
-            return;
-        UINT nFlags = nControl;
-        if (!bActive || !bEnabled)
-            nFlags |= DFCS_INACTIVE;
-        if (nState == 2)
-            nFlags |= DFCS_HOT;
-        else if (nState == 1)
-            nFlags |= DFCS_PUSHED;
-        pDC->DrawFrameControl(rect, DFC_CAPTION, nFlags);
-        return;
-    }
-    const int nPart = CaptionButtonPart(nSysCommand, bSmall, bMDI);
-    if (nPart == 0)
-        return;
-    int nPartState = !bEnabled ? CBS_DISABLED : bActive ? CBS_NORMAL : kCaptionButtonInactive;
-    if (nSysCommand == SC_CONTEXTHELP)
-        nPartState = bActive ? CBS_NORMAL : CBS_DISABLED;
-    if (nState == 2)
-        nPartState = CBS_HOT;
-    else if (nState == 1)
-        nPartState = CBS_PUSHED;
-    m_pfnDrawThemeBackground(hWindow, pDC->GetSafeHdc(), nPart, nPartState, &rect, nullptr);
-}
-
-void CZUVIVisualManagerScenic::OnDrawCaptionText(CDC* pDC, CRect& rect, const CString& strText, BOOL bActive, BOOL bRTL,
-                                                 BOOL bCentered)
-{
-    if (strText.IsEmpty() || rect.IsRectEmpty())
-        return;
-    CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
-    const int cxText = pDC->GetTextExtent(strText).cx;
-    if (bCentered && cxText < rect.Width())
-        rect.left += (rect.Width() - cxText) / 2;
-    rect.right = std::min(rect.left + cxText, rect.right);
-    const UINT nFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | (bRTL ? DT_RTLREADING : 0);
-    CZUVITextColorSelector textColor(*pDC, GetCaptionTextColor(nullptr, bActive));
-    CRect textRect = rect;
-    pDC->DrawText(strText, textRect, nFormat);
-}
 
 // --- tabs, categories and panels ------------------------------------------------------------------
 
@@ -217,12 +57,39 @@ void CZUVIVisualManagerScenic::DrawCachedY(CDC* pDC, CZUVIControlRenderer& rende
     if (nIndex < 0)
         nIndex = cache.CacheY(size.cy, renderer);
     CZUVIBitmapCache::CBitmapCacheItem* pItem = nIndex >= 0 ? cache.Get(nIndex) : nullptr;
-    if (pItem == nullptr)
+    if (pItem == nullptr || nRow >= pItem->GetCount())
     {
         renderer.Draw(pDC, rect, nRow);
         return;
     }
     pItem->DrawY(pDC, rect, params.m_rectInter.left, size.cx - params.m_rectInter.right, nRow);
+}
+
+void CZUVIVisualManagerScenic::DrawCached(CDC* pDC, CZUVIControlRenderer& renderer, CZUVIBitmapCache& cache, CRect rect,
+                                          int nRow)
+{
+    const CSize size = rect.Size();
+    int nIndex = size.cx > 0 && size.cy > 0 ? cache.FindIndex(size) : -1;
+    if (nIndex < 0 && size.cx > 0 && size.cy > 0)
+        nIndex = cache.Cache(size, renderer);
+    CZUVIBitmapCache::CBitmapCacheItem* pItem = nIndex >= 0 ? cache.Get(nIndex) : nullptr;
+    if (pItem == nullptr || nRow >= pItem->GetCount())
+    {
+        renderer.Draw(pDC, rect, nRow);
+        return;
+    }
+    pItem->Draw(pDC, rect, nRow);
+}
+
+CZUVIVisualManagerScenic::RibbonContextCategoryStyle* CZUVIVisualManagerScenic::ContextStyleOf(int nContextColor)
+{
+    return nContextColor >= 1 && nContextColor <= kContextColors ? &m_RibbonContext[nContextColor - 1] : nullptr;
+}
+
+CZUVIVisualManagerScenic::RibbonContextCategoryStyle* CZUVIVisualManagerScenic::ContextStyleOf(
+    const CZUVIRibbonCategory* pCategory)
+{
+    return ContextStyleOf(pCategory != nullptr ? pCategory->GetContextColor() : 0);
 }
 
 void CZUVIVisualManagerScenic::OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect)
@@ -234,11 +101,11 @@ void CZUVIVisualManagerScenic::OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategor
     }
     CZUVIControlRenderer* pRenderer = &m_rndRibbonCategoryBack;
     CZUVIBitmapCache* pCache = &m_cacheRibbon[CacheCategoryBack];
-    const int nColor = pCategory->GetContextColor();
-    if (nColor >= 1 && nColor <= kContextColors && HasImage(m_RibbonContext[nColor - 1].m_rndBack))
+    RibbonContextCategoryStyle* pContext = ContextStyleOf(pCategory);
+    if (pContext != nullptr && HasImage(pContext->m_rndBack) && !IsOpenedFromQATCopy(pCategory->GetParentMenuBar()))
     {
-        pRenderer = &m_RibbonContext[nColor - 1].m_rndBack;
-        pCache = &m_RibbonContext[nColor - 1].m_cacheBack;
+        pRenderer = &pContext->m_rndBack;
+        pCache = &pContext->m_cacheBack;
     }
     if (pCategory->GetParentMenuBar() != nullptr && (rect.left < 0 || rect.top < 0))
     {
@@ -267,14 +134,11 @@ COLORREF CZUVIVisualManagerScenic::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbon
 
     CZUVIControlRenderer* pRenderer = &m_rndRibbonCategoryTab;
     COLORREF clrText = m_clrRibbonCategoryText[0], clrTextHighlighted = m_clrRibbonCategoryText[1];
-    CZUVIRibbonCategory* pCategory = pTab->GetParentCategory();
-    const int nColor = pCategory != nullptr ? pCategory->GetContextColor() : 0;
-    if (nColor >= 1 && nColor <= kContextColors)
+    if (RibbonContextCategoryStyle* pContext = ContextStyleOf(pTab->GetParentCategory()))
     {
-        RibbonContextCategoryStyle& context = m_RibbonContext[nColor - 1];
-        pRenderer = &context.m_rndTab;
-        clrText = context.m_clrText;
-        clrTextHighlighted = context.m_clrTextHighlighted;
+        pRenderer = &pContext->m_rndTab;
+        clrText = pContext->m_clrText;
+        clrTextHighlighted = pContext->m_clrTextHighlighted;
     }
     const BOOL bPressed = pTab->IsPressed();
     if ((bSelected || bPressed || bHot) && HasImage(*pRenderer))
@@ -353,12 +217,11 @@ COLORREF CZUVIVisualManagerScenic::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel*
         clrText = m_clrRibbonPanelTextHighlighted;
     CZUVIControlRenderer* pRenderer = &m_rndRibbonPanelBack;
     CZUVIBitmapCache* pCache = &m_cacheRibbon[CachePanelBack];
-    CZUVIRibbonCategory* pCategory = pPanel->GetParentCategory();
-    const int nColor = pCategory != nullptr ? pCategory->GetContextColor() : 0;
-    if (nColor >= 1 && nColor <= kContextColors && HasImage(m_RibbonContext[nColor - 1].m_rndPanel))
+    RibbonContextCategoryStyle* pContext = ContextStyleOf(pPanel->GetParentCategory());
+    if (pContext != nullptr && HasImage(pContext->m_rndPanel) && !IsOpenedFromQATCopy(pPanel->GetParentMenuBar()))
     {
-        pRenderer = &m_RibbonContext[nColor - 1].m_rndPanel;
-        pCache = &m_RibbonContext[nColor - 1].m_cachePanel;
+        pRenderer = &pContext->m_rndPanel;
+        pCache = &pContext->m_cachePanel;
     }
     if (HasImage(m_rndRibbonPanelBackSep) && pPanel->GetParentMenuBar() == nullptr)
     {
@@ -420,4 +283,126 @@ void CZUVIVisualManagerScenic::OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bDi
         return;
     }
     m_imgRibbonBtnDefaultImage.Draw(pDC, rect, nImage, 1, 1);
+}
+
+// --- scroll buttons, groups, the application menu and popups ----------------------------------------
+
+void CZUVIVisualManagerScenic::OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategoryScroll* pScrollButton)
+{
+    if (!IsStyleInForce() || pScrollButton == nullptr)
+    {
+        CZUVIVisualManagerXP::OnDrawRibbonCategoryScroll(pDC, pScrollButton);
+        return;
+    }
+    const CZUVIRibbonCategoryScroll& button = *pScrollButton;
+    const BOOL bLeft = button.IsLeftScroll();
+    const int nRow = button.IsPressed() ? (button.IsHighlighted() ? 2 : 1) : button.IsHighlighted() ? 1 : 0;
+    m_rndRibbonBtnPage[bLeft ? 0 : 1].Draw(pDC, button.GetRect(), nRow);
+    const CZUVIRibbonBar* pBar = button.GetParentRibbonBar();
+    const BOOL bRtl = pBar != nullptr && pBar->GetSafeHwnd() != nullptr && (pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    const BOOL bPointsLeft = bRtl ? !bLeft : bLeft;
+    const BOOL bVertical = button.IsVertical();
+    const int nGlyph = bPointsLeft
+                           ? (bVertical ? CZUVIMenuGlyphSet::ArrowUpLarge : CZUVIMenuGlyphSet::ArrowLeftLarge)
+                           : (bVertical ? CZUVIMenuGlyphSet::ArrowDownLarge : CZUVIMenuGlyphSet::ArrowRightLarge);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, button.GetRect(), CZUVIMenuGlyphSet::Plain);
+}
+
+COLORREF CZUVIVisualManagerScenic::OnDrawRibbonButtonsGroup(CDC* pDC, CZUVIRibbonButtonsGroup* pGroup, CRect rect)
+{
+    auto* pQuickAccess = DYNAMIC_DOWNCAST(CZUVIRibbonQuickAccessToolbar, pGroup);
+    if (!IsStyleInForce() || pQuickAccess == nullptr || !HasImage(m_rndRibbonPanelQAT))
+        return CZUVIWinXPVisualManager::OnDrawRibbonButtonsGroup(pDC, pGroup, rect);
+    const CZUVIRibbonBar* pBar = pQuickAccess->GetParentRibbonBar();
+    if (pBar != nullptr && !pBar->IsFrameTooSmall() && !pBar->IsQuickAccessToolbarOnTop())
+        m_rndRibbonPanelQAT.Draw(pDC, rect, 0);
+    return kNoColor;
+}
+
+void CZUVIVisualManagerScenic::OnDrawRibbonMainPanelBorder(CDC* pDC, CZUVIRibbonMainPanel* pMainPanel, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIWinXPVisualManager::OnDrawRibbonMainPanelBorder(pDC, pMainPanel, rect);
+        return;
+    }
+    LOGPEN pen{};
+    m_penSeparator1.GetLogPen(&pen);
+    pDC->Draw3dRect(rect, pen.lopnColor, pen.lopnColor);
+}
+
+void CZUVIVisualManagerScenic::OnFillRibbonMainPanelBottom(CDC* pDC, CZUVIRibbonMainPanel* pMainPanel, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManagerXP::OnFillRibbonMainPanelBottom(pDC, pMainPanel, rect);
+        return;
+    }
+    rect.right += 2;
+    pDC->FillRect(rect, &m_brBarBkgnd);
+    OnDrawSeparatorLines(pDC, CRect(rect.left, rect.top, rect.left + 2, rect.bottom), m_penSeparator1, m_penSeparator2,
+                         FALSE);
+}
+
+COLORREF CZUVIVisualManagerScenic::OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption)
+{
+    RibbonContextCategoryStyle* pContext =
+        pContextCaption != nullptr ? ContextStyleOf(pContextCaption->GetContextColor()) : nullptr;
+    if (!IsStyleInForce() || pContext == nullptr)
+        return CZUVIWinXPVisualManager::OnDrawRibbonContextCaption(pDC, pContextCaption);
+    const CRect rect = pContextCaption->GetRect();
+    pContext->m_rndCaption.Draw(pDC, rect, 0);
+    CZUVIRibbonBar* pBar = pContextCaption->GetParentRibbonBar();
+    const int xSeparator = pContextCaption->GetRightBorderPosition();
+    if (xSeparator > 0 && pBar != nullptr)
+    {
+        const CRect tabRow = pBar->GetTabRowElements().GetRect();
+        const CRect separator(rect.left, tabRow.top, xSeparator, tabRow.bottom);
+        if (HasImage(pContext->m_rndSeparator))
+            pContext->m_rndSeparator.Draw(pDC, separator, 0);
+        else
+            m_rndRibbonContextSeparator.DrawFrame(pDC, separator, 0);
+    }
+    return pContext->m_clrCaptionText;
+}
+
+void CZUVIVisualManagerScenic::OnFillRibbonPanelMenuBar(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIWinXPVisualManager::OnFillRibbonPanelMenuBar(pDC, pMenuBar, rect);
+        return;
+    }
+    if (HasImage(m_rndRibbonBorderQAT))
+        m_rndRibbonBorderQAT.FillInterior(pDC, rect, 0);
+}
+
+int CZUVIVisualManagerScenic::GetRibbonPanelMenuBorderSize(CZUVIPopupMenuBar* pMenuBar)
+{
+    if (!IsStyleInForce())
+        return m_nPopupMenuBorderSize;
+    auto* pPanelBar = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenuBar, pMenuBar);
+    if (pPanelBar == nullptr)
+        return GetPopupMenuBorderSize();
+    // The same choice of border as the popup's own border drawing.
+    CZUVIRibbonPanel* pPanel = pPanelBar->GetPanel();
+    if (pPanel != nullptr && pPanel->IsMainPanel())
+        return LeftSide(m_rndRibbonMainPanel);
+    if (pPanelBar->IsOverflowRow())
+        return HasImage(m_rndRibbonBorderQAT) ? LeftSide(m_rndRibbonBorderQAT) : GetPopupMenuBorderSize();
+    if (pPanelBar->GetCategory() != nullptr)
+        return 0;
+    if (pPanelBar->IsFloatyBar() && HasImage(m_rndRibbonBorderFloaty))
+        return LeftSide(m_rndRibbonBorderFloaty);
+    if (pPanel != nullptr && HasImage(m_rndRibbonBorderPanel))
+        return LeftSide(m_rndRibbonBorderPanel);
+    return GetPopupMenuBorderSize();
+}
+
+int CZUVIVisualManagerScenic::GetRibbonPanelMarginTop(CZUVIRibbonCategory* pCategory)
+{
+    const CZUVIRibbonMainPanel* pMainPanel = pCategory != nullptr ? pCategory->GetMainPanel() : nullptr;
+    if (pMainPanel == nullptr)
+        return 2;
+    return pMainPanel->IsBackstage() || pMainPanel->IsScenicLook() ? 0 : 4;
 }

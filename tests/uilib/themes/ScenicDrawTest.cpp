@@ -1,10 +1,11 @@
 // The Scenic theme drawing with the shipped style into 32-bit device contexts: the double separator
 // lines, menu items by state, menu check marks, ribbon category tabs, check boxes and radio buttons
-// by row, coloured tabs, and the caption's title and system buttons.
+// by row, coloured tabs, and the caption's title, system buttons and ribbon caption buttons.
 
 #include "ScenicTestSupport.h"
 #include "ThemeTestSupport.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonTab.h"
 
@@ -155,7 +156,7 @@ TEST_F(ScenicDrawTest, CheckBoxesAndRadioButtonsPaintOneRowPerState)
 TEST_F(ScenicDrawTest, TheCaptionTitleIsCutAtTheRightAndCentredWhenItFits)
 {
     CRect rect(0, 0, 64, 32);
-    theme.OnDrawCaptionText(&dc, rect, L"W", TRUE, FALSE, TRUE);
+    theme.OnDrawCaptionText(&dc, rect, L"W", TRUE, FALSE, TRUE, FALSE, 0, kNoColor);
     const int cx = dc.GetTextExtent(L"W").cx;
     EXPECT_EQ(rect.left, (64 - cx) / 2);
     EXPECT_EQ(rect.right, rect.left + cx);
@@ -163,13 +164,13 @@ TEST_F(ScenicDrawTest, TheCaptionTitleIsCutAtTheRightAndCentredWhenItFits)
 
     dib.Fill(kThemePaper);
     CRect narrow(0, 0, 20, 32);
-    theme.OnDrawCaptionText(&dc, narrow, L"A long window title", TRUE, FALSE, FALSE);
+    theme.OnDrawCaptionText(&dc, narrow, L"A long window title", TRUE, FALSE, FALSE, FALSE, 0, kNoColor);
     EXPECT_EQ(narrow.right, 20);
     EXPECT_EQ(CountColor(dib, kThemePaperColor, CRect(20, 0, 64, 32)), 44 * 32);
 
     dib.Fill(kThemePaper);
     CRect empty(0, 0, 64, 32);
-    theme.OnDrawCaptionText(&dc, empty, L"", TRUE, FALSE, FALSE);
+    theme.OnDrawCaptionText(&dc, empty, L"", TRUE, FALSE, FALSE, FALSE, 0, kNoColor);
     EXPECT_EQ(CountColor(dib, kThemePaperColor), 64 * 32);
 }
 
@@ -181,6 +182,37 @@ TEST_F(ScenicDrawTest, CaptionSystemButtonsDrawOnlyForTheirCommands)
     theme.OnDrawCaptionSysButton(&dc, CRect(0, 0, 24, 20), SC_MOVE, 0, FALSE, TRUE, FALSE, TRUE);
     EXPECT_EQ(CountColor(dib, kThemePaperColor), 64 * 32);
 }
+// A ribbon caption button draws the system button of its command in its state, 2 pixels in; a hot and
+// pressed one as pressed, a hot one as hot. An MDI child's button keeps its full width.
+TEST_F(ScenicDrawTest, RibbonCaptionButtonsDrawTheirSystemButtonByState)
+{
+    const struct
+    {
+        const char* name;
+        BOOL hot, pressed, mdi;
+        int state;
+        CRect drawn;
+    } cases[] = {{"idle", FALSE, FALSE, FALSE, 0, CRect(6, 6, 38, 26)},
+                 {"hot", TRUE, FALSE, FALSE, 2, CRect(6, 6, 38, 26)},
+                 {"pressed", TRUE, TRUE, FALSE, 1, CRect(6, 6, 38, 26)},
+                 {"mdi child", TRUE, FALSE, TRUE, 2, CRect(4, 6, 40, 26)}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DibDC expected(64, 32);
+        expected.Fill(kThemePaper);
+        dib.Fill(kThemePaper);
+        CZUVIRibbonCaptionButton button(SC_CLOSE, c.mdi ? HWND(1) : nullptr);
+        button.SetRect(CRect(4, 4, 40, 28));
+        button.SetHighlighted(c.hot);
+        button.SetPressed(c.pressed);
+        theme.OnDrawRibbonCaptionButton(&dc, &button);
+        theme.OnDrawCaptionSysButton(&expected.Cdc(), c.drawn, SC_CLOSE, c.state, FALSE, TRUE, c.mdi, TRUE);
+        EXPECT_TRUE(SamePixels(dib, expected));
+        EXPECT_LT(CountColor(dib, kThemePaperColor), 64 * 32);
+    }
+}
+
 // A panel paints its back and, at its right edge, the separator strip; a hot panel another row.
 TEST_F(ScenicDrawTest, PanelsPaintTheirBackAndSeparatorStrip)
 {
