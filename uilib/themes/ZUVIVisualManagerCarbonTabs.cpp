@@ -79,6 +79,10 @@ COLORREF CZUVIVisualManagerCarbon::GetTabTextColor(CZUVIBaseTabWnd* pTabWnd, int
         return bShaped ? m_clrSeparator : m_clrTabTextInactive;
     if (bShaped)
         return bActive || bActiveTab ? m_clrTabTextInactive : m_clrSeparator;
+    // A quiet flat tab lies on the dark tab face, where the default black text would not show; the
+    // active one keeps the page's light face and its text.
+    if (pTabWnd->IsStyleFlat() && !bActive && !bOwnBackground)
+        return m_clrTabFlatTextInactive;
     return kNoColor;
 }
 

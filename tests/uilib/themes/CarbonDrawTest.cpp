@@ -45,9 +45,9 @@ std::pair<double, double> LightnessRange(const DibDC& dib, const CRect& area)
 class CCarbonTabStrip : public CZUVITabWnd
 {
 public:
-    CCarbonTabStrip()
+    explicit CCarbonTabStrip(int nStyle)
     {
-        ModifyTabStyle(STYLE_3D);
+        ModifyTabStyle(nStyle);
         SetLocation(LOCATION_TOP);
         m_rectTabsArea = CRect(0, 0, 150, 24);
         for (LPCTSTR label : {L"WWW", L"WWW", L"WWW"})
@@ -168,7 +168,7 @@ TEST_F(CarbonDrawTest, APopupMenuHasAGradientGutterWithTheSeparatorOnItsRight)
 
 TEST_F(CarbonDrawTest, TabsTakeTheFlatLookWithTextsThatStandOutFromTheirFace)
 {
-    CCarbonTabStrip tabs;
+    CCarbonTabStrip tabs(CZUVITabWnd::STYLE_3D);
     EXPECT_FALSE(pTheme->IsHighlightHotTabs());
     EXPECT_EQ(pTheme->GetTabExtraWidth(&tabs), 0);
     COLORREF dark = 0, black = 0, highlight = 0, face = 0, darkShadow = 0, light = 0;
@@ -179,18 +179,19 @@ TEST_F(CarbonDrawTest, TabsTakeTheFlatLookWithTextsThatStandOutFromTheirFace)
     EXPECT_EQ(pBlack, &pTheme->m_brTabBack);
 
     const CRect area(0, 0, 150, 24);
-    for (BOOL bActive : {FALSE, TRUE})
+    CCarbonTabStrip flat(CZUVITabWnd::STYLE_FLAT);
+    for (auto [pTabs, bActive] : {std::pair{&tabs, FALSE}, std::pair{&tabs, TRUE}, std::pair{&flat, FALSE}})
     {
         dib.Fill(kThemePaper);
-        pTheme->OnEraseTabsArea(&dc, area, &tabs);
-        pTheme->OnDrawTab(&dc, CRect(4, 2, 60, 22), 0, bActive, &tabs);
+        pTheme->OnEraseTabsArea(&dc, area, pTabs);
+        pTheme->OnDrawTab(&dc, CRect(4, 2, 60, 22), 0, bActive, pTabs);
         const COLORREF back = SampleColor(dib, 6, 4);
         const double backLightness = Lightness(back);
         int standOut = 0;
         for (int y = 4; y < 20; ++y)
             for (int x = 6; x < 58; ++x)
                 standOut += std::abs(Lightness(SampleColor(dib, x, y)) - backLightness) > 0.4;
-        EXPECT_GT(standOut, 20) << (bActive ? "active" : "inactive");
+        EXPECT_GT(standOut, 20) << (pTabs == &flat ? "flat " : "3-D ") << (bActive ? "active" : "inactive");
     }
 }
 }  // namespace carbondraw
