@@ -378,8 +378,11 @@ def carbon(pal, writer):
                   ("ItemBack", R("MENU_ITEM_BACK")), ("ItemCheck", I("MENU_ITEM_MARKER_C")),
                   ("ItemRadio", I("MENU_ITEM_MARKER_R")),
                   ("TextNormal", c(pal.text)), ("TextHighlighted", c(WHITE)), ("TextDisabled", c(pal.text_disabled)),
-                  ("COLORS", [("Black", c(pal.text)), ("Black2", c(pal.text)), ("Gray", c(pal.text_disabled)),
-                              ("LtGray", c(pal.border)), ("White", c(WHITE)), ("DkGray", c(pal.bar_dark))])]),
+                  # The library draws the black glyphs on light fills (highlights) and picks the white
+                  # ones for dark fills, so the variants keep their lightness order on the dark theme.
+                  ("COLORS", [("Black", c(darker(pal.border, 0.3))), ("Black2", c(darker(pal.border, 0.3))),
+                              ("Gray", c(pal.text_disabled)), ("LtGray", c(mix(pal.text, pal.text_disabled, 0.5))),
+                              ("White", c(WHITE)), ("DkGray", c(lighter(pal.bar_dark, 0.2)))])]),
         ("BARS", [
             ("DEFAULT", [("Bkgnd", c(pal.bar_dark)), ("GradientLight", c(pal.bar_light)), ("GradientDark", c(pal.bar_dark))]),
             ("TOOLBAR", [("GradientLight", c(pal.panel_light)), ("GradientDark", c(pal.panel_dark)),

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+struct CZUVINcWindow;
+
 class CZUVIVisualManagerCarbon : public CZUVIVisualManager2007
 {
     DECLARE_DYNCREATE(CZUVIVisualManagerCarbon)
@@ -189,10 +191,96 @@ public:
                                  COLORREF& clrHigh) override;
     COLORREF GetGridSelectionBorderColor(CZUVIGridCtrl* pGrid) override;
     COLORREF GetGridPopupBorderColor(CWnd* pWnd) override;
+    COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) override;
+    HBRUSH GetGridCaptionBrush(CZUVIGridCtrl* pGrid) override;
     COLORREF GetItemTextColorByState(BOOL bState) override;
     BOOL IsButtonTransparentBackground() override;
     BOOL IsButtonFocusRectShown() override;
 
+    void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect) override;
+    COLORREF OnFillPropListDescriptionArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect,
+                                           COLORREF& clrBackground) override;
+    COLORREF OnFillPropListExpandBoxArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    COLORREF OnFillPropListExpandBoxAreaAlt(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass) override;
+    HBRUSH GetEditBackgroundBrush(CZUVIEdit* pEdit) override;
+    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText) override;
+    COLORREF GetButtonTextColor(CZUVIButton* pButton, BOOL bHot, BOOL bPressed = FALSE) override;
+    void OnDrawSliderCtrlTic(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bStrong) override;
+    COLORREF OnFillRibbonArea(CDC* pDC, CRect rect) override;
+    COLORREF OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect captionRect) override;
+    COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CZUVIRibbonButton* pButton) override;
+
 private:
     BOOL UsesThemeColors(CZUVIPropList* pPropList) const;
+    // The dialog face under a property list.
+    HBRUSH PropListBackgroundBrush(CZUVIPropList* pPropList);
+
+    // --- frame, caption and borders ---
+public:
+    void OnDrawFrameCaptionButton(CDC* pDC, CRect rect, UINT nCommand, int nState, BOOL bSmall, BOOL bActive,
+                                  BOOL bRibbonStyle, BOOL bEnabled) override;
+    void OnDrawFrameCaption(CDC* pDC, CRect captionRect, DWORD dwStyle, DWORD dwExStyle, const CString& strTitle,
+                            const CString& strDocument, HICON hIcon, BOOL bPrefix, BOOL bActive, BOOL bCenter,
+                            const CaptionButtonList& captionButtons) override;
+    BOOL OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptionButton, CRect redrawRect) override;
+    void OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive, BOOL bHorizontal,
+                             BOOL bMaximized, BOOL bDisabled, int nGlyphId) override;
+    BOOL OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT nSystemCommand, UINT nStyle, BOOL bHighlight) override;
+    COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
+    void OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect, CSize borderSizes) override;
+    void OnDrawFloatingToolbarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect borderRect, CSize borderSizes) override;
+    void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect) override;
+
+private:
+    CZUVIToolBarImages* CaptionGlyphs(UINT nCommand);
+    void DrawCaptionContent(CDC& dc, const CRect& captionRect, DWORD dwStyle, DWORD dwExStyle, const CString& strTitle,
+                            const CString& strDocument, HICON hIcon, BOOL bPrefix, BOOL bActive, BOOL bCenter,
+                            const CaptionButtonList& captionButtons);
+    BOOL PaintNcCaption(CDC& dc, CWnd* pWnd, CRect& captionRect, const CRect& clientRect, const CZUVINcWindow& window,
+                        BOOL bActive, CSize border);
+    void PaintNcBorders(CDC& dc, CWnd* pWnd, const CRect& frameRect, const CZUVINcWindow& window, BOOL bMinimized,
+                        CSize border);
+    static CSize MiniFrameBorder(CZUVIMiniFrameWnd* pMiniFrame);
+
+    // --- bars and menus ---
+public:
+    void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
+                             BOOL bNonClient) override;
+    void OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    COLORREF GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState) override;
+    void OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu* pMenu, CRect rect) override;
+    COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+    void OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, COLORREF& clrText) override;
+    void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bActive) override;
+    void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bScrollDown, BOOL bHighlighted, BOOL bPressed,
+                                BOOL bDisabled) override;
+    void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted) override;
+    int OnDrawShowAllMenuItems(CDC* pDC, CRect rect) override;
+    void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect) override;
+    void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+    void OnDrawSlider(CDC* pDC, CZUVISlider* pSlider, CRect rect, BOOL bAutoHide) override;
+
+private:
+    void FillCarbonPopupMenuBar(CDC* pDC, CZUVIPopupMenuBar& menuBar, const CRect& clientRect, const CRect& clipRect);
+    void FillCarbonStatusBar(CDC* pDC, CZUVIBaseControlBar& bar, const CRect& clientRect);
+
+    // --- tabs: the Office 2003 look with the Carbon TABS colours ---
+public:
+    void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnFillTab(CDC* pDC, CRect fillRect, CBrush* pBrush, int nTabIndex, BOOL bActive,
+                   CZUVIBaseTabWnd* pTabWnd) override;
+    void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton) override;
+    void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIButton* pButton, int nState) override;
+    BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    void GetTabFrameColors(CZUVIBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight,
+                           COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pFaceBrush,
+                           CBrush*& pBlackBrush) override;
+    BOOL IsHighlightHotTabs() override;
+    COLORREF GetTabTextColor(CZUVIBaseTabWnd* pTabWnd, int nTabIndex, BOOL bActive) override;
+    int GetTabExtraWidth(CZUVIBaseTabWnd* pTabWnd) override;
+    COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
+    COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted) override;
 };

@@ -3,7 +3,13 @@
 
 #include "uilib/themes/ZUVIVisualManagerCarbon.h"
 
+#include "platform/mfc/MfcDialog.h"
+#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIPropList.h"
+#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 
@@ -108,6 +114,17 @@ COLORREF CZUVIVisualManagerCarbon::GetGridPopupBorderColor(CWnd* pWnd)
     return IsStyleInForce() ? RGB(0, 0, 0) : CZUVIVisualManager2007::GetGridPopupBorderColor(pWnd);
 }
 
+COLORREF CZUVIVisualManagerCarbon::OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect)
+{
+    const COLORREF clrText = CZUVIVisualManager2007::OnFillGridGroupByBoxBackground(pDC, rect);
+    return IsStyleInForce() ? ZUVIGlobalData.windowTextColor : clrText;
+}
+
+HBRUSH CZUVIVisualManagerCarbon::GetGridCaptionBrush(CZUVIGridCtrl* pGrid)
+{
+    return CZUVIVisualManagerXP::GetGridCaptionBrush(pGrid);
+}
+
 COLORREF CZUVIVisualManagerCarbon::GetItemTextColorByState(BOOL bState)
 {
     return IsStyleInForce() ? ZUVIGlobalData.barTextColor : CZUVIVisualManager2007::GetItemTextColorByState(bState);
@@ -123,4 +140,145 @@ BOOL CZUVIVisualManagerCarbon::IsButtonTransparentBackground()
 BOOL CZUVIVisualManagerCarbon::IsButtonFocusRectShown()
 {
     return FALSE;
+}
+
+// --- property sheets and lists --------------------------------------------------------------------
+
+void CZUVIVisualManagerCarbon::OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManager2007::OnFillPropSheetHeaderArea(pDC, pSheet, rect);
+        return;
+    }
+    const CZUVIGlobalData& global = ZUVIGlobalData;
+    CZUVIDrawManager(*pDC).FillGradient2(rect, global.barLightColor, global.barFaceColor, global.barFaceColor,
+                                         global.barLightColor, TRUE, 50);
+}
+
+HBRUSH CZUVIVisualManagerCarbon::PropListBackgroundBrush(CZUVIPropList* pPropList)
+{
+    CWnd* pParent = pPropList->GetSafeHwnd() != nullptr ? pPropList->GetParent() : nullptr;
+    return GetDialogBackgroundBrush(DYNAMIC_DOWNCAST(CDialog, pParent));
+}
+
+COLORREF CZUVIVisualManagerCarbon::OnFillPropListDescriptionArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect,
+                                                                 COLORREF& clrBackground)
+{
+    if (!UsesThemeColors(pPropList))
+        return CZUVIVisualManager2007::OnFillPropListDescriptionArea(pDC, pPropList, rect, clrBackground);
+    ::FillRect(pDC->GetSafeHdc(), rect, PropListBackgroundBrush(pPropList));
+    clrBackground = m_clrDlgBackground;
+    return ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManagerCarbon::OnFillPropListExpandBoxArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect)
+{
+    if (!UsesThemeColors(pPropList))
+        return CZUVIVisualManager2007::OnFillPropListExpandBoxArea(pDC, pPropList, rect);
+    ::FillRect(pDC->GetSafeHdc(), rect, PropListBackgroundBrush(pPropList));
+    return m_clrToolBarSeparatorLight;
+}
+
+COLORREF CZUVIVisualManagerCarbon::OnFillPropListExpandBoxAreaAlt(CDC* pDC, CZUVIPropList* pPropList, CRect rect)
+{
+    return UsesThemeColors(pPropList) ? OnFillPropListExpandBoxArea(pDC, pPropList, rect)
+                                      : CZUVIVisualManager2007::OnFillPropListExpandBoxAreaAlt(pDC, pPropList, rect);
+}
+
+// --- edits, buttons and sliders -------------------------------------------------------------------
+
+void CZUVIVisualManagerCarbon::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManager2003::OnDrawControlBorder(pDC, rect, pWnd, bGlass);
+        return;
+    }
+    pDC->Draw3dRect(rect, m_clrToolBarSeparatorLight, m_clrToolBarSeparatorLight);
+    rect.DeflateRect(1, 1);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.windowColor, ZUVIGlobalData.windowColor);
+}
+
+HBRUSH CZUVIVisualManagerCarbon::GetEditBackgroundBrush(CZUVIEdit* pEdit)
+{
+    if (IsStyleInForce() && pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr && !pEdit->IsWindowEnabled())
+        return static_cast<HBRUSH>(ZUVIGlobalData.lightBrush.GetSafeHandle());
+    return CZUVIVisualManager2007::GetEditBackgroundBrush(pEdit);
+}
+
+BOOL CZUVIVisualManagerCarbon::OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText)
+{
+    const BOOL bDrawn = CZUVIVisualManager2007::OnDrawPushButton(pDC, rect, pButton, clrText);
+    if (!IsStyleInForce())
+        return bDrawn;
+    clrText = m_clrRibbonPanelBtnText;
+    if (pButton == nullptr || pButton->GetSafeHwnd() == nullptr)
+        return bDrawn;
+    if (!pButton->IsWindowEnabled())
+        clrText = m_clrRibbonPanelBtnTextDisabled;
+    else if (CWnd::GetFocus() == pButton || pButton->IsDefaultButton())
+        clrText = m_clrRibbonPanelBtnTextHighlighted;
+    return bDrawn;
+}
+
+COLORREF CZUVIVisualManagerCarbon::GetButtonTextColor(CZUVIButton* pButton, BOOL bHot, BOOL bPressed)
+{
+    if (!IsStyleInForce() || pButton == nullptr || !pButton->IsVisualManagerStyle())
+        return CZUVIVisualManager2003::GetButtonTextColor(pButton, bHot, bPressed);
+    if (pButton->GetSafeHwnd() != nullptr && !pButton->IsWindowEnabled())
+        return m_clrToolBarBtnTextDisabled;
+    if (pButton->IsDefaultButton())
+        return m_clrRibbonPanelBtnText;
+    return LinkOrHotLight(bHot ? m_clrLinkHotText : m_clrLinkText);
+}
+
+void CZUVIVisualManagerCarbon::OnDrawSliderCtrlTic(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bStrong)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManager2007::OnDrawSliderCtrlTic(pDC, pSlider, rect, bStrong);
+        return;
+    }
+    const BOOL bDisabled = pSlider != nullptr && pSlider->GetSafeHwnd() != nullptr && !pSlider->IsWindowEnabled();
+    CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor,
+                                    bDisabled ? ZUVIGlobalData.barShadowColor : ZUVIGlobalData.barHighlightColor);
+}
+
+// --- ribbon ---------------------------------------------------------------------------------------
+
+COLORREF CZUVIVisualManagerCarbon::OnFillRibbonArea(CDC* pDC, CRect rect)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2007::OnFillRibbonArea(pDC, rect);
+    CZUVIDrawManager(*pDC).FillGradient(rect, m_clrMenuGutterDark, m_clrMenuGutterLight, TRUE, 35);
+    return m_clrRibbonPanelBtnText;
+}
+
+COLORREF CZUVIVisualManagerCarbon::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect captionRect)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2007::OnDrawRibbonPanel(pDC, pPanel, rect, captionRect);
+    if (pPanel != nullptr && pPanel->IsBackstage())
+        return kNoColor;
+    const COLORREF clrText = CZUVIVisualManager2007::OnDrawRibbonPanel(pDC, pPanel, rect, captionRect);
+    return pPanel != nullptr && pPanel->IsMainPanel() ? m_clrToolBarBtnText : clrText;
+}
+
+COLORREF CZUVIVisualManagerCarbon::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement)
+{
+    const COLORREF clrText = CZUVIVisualManager2007::OnFillRibbonButton(pDC, pElement);
+    if (!IsStyleInForce() || pElement == nullptr)
+        return clrText;
+    if ((pElement->IsHighlighted() && !pElement->IsDisabled()) || pElement->IsFocused())
+        return m_clrToolBarBtnTextHighlighted;
+    return clrText;
+}
+
+COLORREF CZUVIVisualManagerCarbon::OnFillRibbonMainPanelButton(CDC* pDC, CZUVIRibbonButton* pButton)
+{
+    const COLORREF clrText = CZUVIVisualManager2007::OnFillRibbonMainPanelButton(pDC, pButton);
+    if (IsStyleInForce() && pButton != nullptr && !pButton->IsHighlighted() && !pButton->IsDisabled())
+        return ZUVIGlobalData.buttonTextColor;
+    return clrText;
 }

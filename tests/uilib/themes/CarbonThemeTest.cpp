@@ -3,8 +3,8 @@
 // the links, a hue rotation recolours linked colours and pixels but never greys or direct values,
 // and the Office 2007 scheme that follows it loads exactly as it does fresh.
 
+#include "CarbonTestSupport.h"
 #include "Office2007TestSupport.h"
-#include "ThemeLiveTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/controls/ZUVIPropList.h"
@@ -62,29 +62,7 @@ LookSnapshot Snapshot(VM2007& theme)
             VM2007::m_strImagePrefix};
 }
 
-class CarbonLiveTest : public themelive::ToolbarFrameTest
-{
-protected:
-    CarbonLiveTest() : ToolbarFrameTest(L"CarbonLiveTest") {}
-    void SetUp() override
-    {
-        ToolbarFrameTest::SetUp();
-        app.AddVisualTheme(App::ThemeOfficeXP, 1001);
-        app.AddVisualTheme(App::ThemeOffice2007Black, 1011);
-        app.AddVisualTheme(App::ThemeCarbon, 1030);
-        for (int i = 0; i < 3; ++i)
-            app.AddVisualTheme(App::ThemeOffice2010Blue + i, 1020 + i);
-    }
-    void TearDown() override
-    {
-        ToolbarFrameTest::TearDown();
-        VM2007::SetStyle(VM2007::VS2007_LunaBlue);
-    }
-    static Carbon* Theme()
-    {
-        return DYNAMIC_DOWNCAST(CZUVIVisualManagerCarbon, CZUVIVisualManager::GetCurrentManager());
-    }
-};
+using carbontest::CarbonLiveTest;
 
 TEST_F(CarbonLiveTest, LoadsOverBlackAndGivesBackTheBorrowedStatics)
 {

@@ -1,0 +1,197 @@
+// Carbon's drawing on a live theme, sampled from 32-bit device contexts: the skins it draws hold the
+// rows it uses, the menu glyphs keep dark on light and light on dark (and their colours go with the
+// theme), caption buttons show their overlays, popup menus their gutter, and tabs the flat look with
+// readable texts.
+
+#include "CarbonTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/ZUVITabWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace carbondraw
+{
+using carbontest::CarbonLiveTest;
+using App = CZUVIWinApp;
+
+double Lightness(COLORREF color)
+{
+    double hue = 0, saturation = 0, lightness = 0;
+    CZUVIDrawManager::RGBToHSL(color, &hue, &saturation, &lightness);
+    return lightness;
+}
+
+// The lightest and darkest pixels of an area.
+std::pair<double, double> LightnessRange(const DibDC& dib, const CRect& area)
+{
+    double low = 1.0, high = 0.0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+        {
+            const double l = Lightness(SampleColor(dib, x, y));
+            low = std::min(low, l);
+            high = std::max(high, l);
+        }
+    return {low, high};
+}
+
+// Three tabs along the top of a strip, without a window.
+class CCarbonTabStrip : public CZUVITabWnd
+{
+public:
+    explicit CCarbonTabStrip(int nStyle)
+    {
+        ModifyTabStyle(nStyle);
+        SetLocation(LOCATION_TOP);
+        m_rectTabsArea = CRect(0, 0, 150, 24);
+        for (LPCTSTR label : {L"WWW", L"WWW", L"WWW"})
+            AddTab(nullptr, label);
+    }
+};
+
+class CarbonDrawTest : public CarbonLiveTest
+{
+protected:
+    void SetUp() override
+    {
+        CarbonLiveTest::SetUp();
+        app.SetVisualTheme(App::ThemeCarbon);
+        pTheme = Theme();
+        ASSERT_NE(pTheme, nullptr);
+        ASSERT_TRUE(pTheme->m_bStyleLoaded);
+        dib.Fill(kThemePaper);
+    }
+
+    CZUVIVisualManagerCarbon* pTheme = nullptr;
+    DibDC dib{160, 40};
+    CDC& dc = dib.Cdc();
+};
+
+TEST_F(CarbonDrawTest, EverySkinTheDrawingUsesHoldsItsRows)
+{
+    const auto rows = [](CZUVIControlRenderer& renderer)
+    { return renderer.GetImages().GetCount() == 0 ? 0 : renderer.GetImageCount(); };
+    const struct
+    {
+        const char* name;
+        CZUVIControlRenderer& renderer;
+        int rows;
+    } skins[] = {
+        {"floating caption buttons", pTheme->m_ctrlMiniSysBtn, 6},
+        {"caption button overlay", pTheme->m_ctrlSysBtnBackHot[0], 2},
+        {"close button overlay", pTheme->m_ctrlSysBtnBackCloseHot[0], 2},
+        {"close button", pTheme->m_ctrlSysBtnBackClose[0], 1},
+        {"caption button", pTheme->m_rndSysBtnBack[0], 1},
+        {"frame top and bottom", pTheme->m_ctrlMainBorderTB, 2},
+        {"frame left", pTheme->m_ctrlMainBorderL, 1},
+        {"frame right", pTheme->m_ctrlMainBorderR, 1},
+        {"floating caption", pTheme->m_ctrlMiniBorderCaption, 1},
+        {"floating top and bottom", pTheme->m_ctrlMiniBorderTB, 2},
+        {"floating border", pTheme->m_ctrlMiniBorder, 1},
+        {"caption", pTheme->m_rndMainBorderCaption, 2},
+        {"status bar", pTheme->m_rndStatusBarBack, 1},
+        {"popup border", pTheme->m_rndPopupBorder, 1},
+        {"toolbar button", pTheme->m_rndToolBarBtn, 5},
+    };
+    for (const auto& skin : skins)
+        EXPECT_GE(rows(skin.renderer), skin.rows) << skin.name;
+    for (CZUVIToolBarImages* pGlyphs :
+         {&pTheme->m_imgSysBtnClose[0], &pTheme->m_imgSysBtnMinimize[0], &pTheme->m_imgSysBtnMaximize[0],
+          &pTheme->m_imgSysBtnRestore[0], &pTheme->m_imgToolBarTear})
+        EXPECT_GT(pGlyphs->GetCount(), 0);
+}
+
+TEST_F(CarbonDrawTest, MenuGlyphsStayDarkOnLightFillsAndLightOnDarkOnesUntilTheThemeGoes)
+{
+    const CRect light(0, 0, 20, 20), dark(20, 0, 40, 20);
+    dc.FillSolidRect(light, pTheme->m_clrHighlightGradientLight);
+    dc.FillSolidRect(dark, ZUVIGlobalData.barFaceColor);
+    CZUVIMenuGlyphSet::Draw(&dc, CZUVIMenuGlyphSet::Close, light, CZUVIMenuGlyphSet::Plain);
+    CZUVIMenuGlyphSet::Draw(&dc, CZUVIMenuGlyphSet::Close, dark, CZUVIMenuGlyphSet::White);
+    EXPECT_LT(LightnessRange(dib, light).first, Lightness(pTheme->m_clrHighlightGradientLight) - 0.3);
+    EXPECT_GT(LightnessRange(dib, dark).second, Lightness(ZUVIGlobalData.barFaceColor) + 0.3);
+    // the library picks the plain glyph for light fills
+    EXPECT_EQ(CZUVIMenuGlyphSet::GetVariantForColor(pTheme->m_clrHighlightGradientLight, TRUE),
+              CZUVIMenuGlyphSet::Plain);
+
+    app.SetVisualTheme(App::ThemeOfficeXP);
+    dib.Fill(kThemePaper);
+    dc.FillSolidRect(light, RGB(255, 255, 255));
+    CZUVIMenuGlyphSet::Draw(&dc, CZUVIMenuGlyphSet::Close, light, CZUVIMenuGlyphSet::Plain);
+    EXPECT_LT(LightnessRange(dib, light).first, 0.05) << "the glyphs are black again";
+}
+
+TEST_F(CarbonDrawTest, CaptionButtonsShowTheirOverlaysAndDimTheGlyphOfAnInactiveFrame)
+{
+    const CRect button(0, 0, 40, 30);
+    const auto draw = [&](UINT nCommand, int nState, BOOL bActive)
+    {
+        dib.Fill(kThemePaper);
+        pTheme->OnDrawFrameCaptionButton(&dc, button, nCommand, nState, FALSE, bActive, FALSE, TRUE);
+        long sum = 0;
+        for (int y = 0; y < button.bottom; ++y)
+            for (int x = 0; x < button.right; ++x)
+                sum += GetRValue(SampleColor(dib, x, y)) + GetGValue(SampleColor(dib, x, y));
+        return sum;
+    };
+    for (UINT nCommand : {UINT(SC_CLOSE), UINT(SC_MINIMIZE)})
+    {
+        const std::set<long> states = {draw(nCommand, 0, TRUE), draw(nCommand, 1, TRUE), draw(nCommand, 2, TRUE)};
+        EXPECT_EQ(states.size(), 3u) << nCommand;
+        EXPECT_NE(draw(nCommand, 0, TRUE), draw(nCommand, 0, FALSE)) << "an inactive frame dims the glyph";
+        EXPECT_LE(CountColor(dib, kThemePaperColor, button), 8) << "the background covers all but the corners";
+    }
+}
+
+TEST_F(CarbonDrawTest, APopupMenuHasAGradientGutterWithTheSeparatorOnItsRight)
+{
+    CZUVIPopupMenuBar menuBar;
+    const int nColumn = menuBar.GetImageColumnWidth();
+    ASSERT_GT(nColumn, 8);
+    const CRect client(0, 0, 160, 40);
+    pTheme->OnFillBarBackground(&dc, &menuBar, client, client, FALSE);
+    EXPECT_TRUE(ColorNear(SampleColor(dib, 0, 20), pTheme->m_clrMenuGutterLight, 4));
+    EXPECT_TRUE(ColorNear(SampleColor(dib, nColumn - 1, 20), pTheme->m_clrMenuGutterDark, 12));
+    EXPECT_NE(SampleColor(dib, nColumn, 20), pTheme->m_clrMenuBkgnd) << "the separator";
+    EXPECT_EQ(SampleColor(dib, nColumn + 8, 20), pTheme->m_clrMenuBkgnd);
+
+    menuBar.SetImageColumnDisabled(TRUE);
+    pTheme->OnFillBarBackground(&dc, &menuBar, client, client, FALSE);
+    EXPECT_EQ(CountColor(dib, pTheme->m_clrMenuBkgnd), 160 * 40);
+}
+
+TEST_F(CarbonDrawTest, TabsTakeTheFlatLookWithTextsThatStandOutFromTheirFace)
+{
+    CCarbonTabStrip tabs(CZUVITabWnd::STYLE_3D);
+    EXPECT_FALSE(pTheme->IsHighlightHotTabs());
+    EXPECT_EQ(pTheme->GetTabExtraWidth(&tabs), 0);
+    COLORREF dark = 0, black = 0, highlight = 0, face = 0, darkShadow = 0, light = 0;
+    CBrush* pFace = nullptr;
+    CBrush* pBlack = nullptr;
+    pTheme->GetTabFrameColors(&tabs, dark, black, highlight, face, darkShadow, light, pFace, pBlack);
+    EXPECT_EQ(pFace, &pTheme->m_brTabBack);
+    EXPECT_EQ(pBlack, &pTheme->m_brTabBack);
+
+    const CRect area(0, 0, 150, 24);
+    CCarbonTabStrip flat(CZUVITabWnd::STYLE_FLAT);
+    for (auto [pTabs, bActive] : {std::pair{&tabs, FALSE}, std::pair{&tabs, TRUE}, std::pair{&flat, FALSE}})
+    {
+        dib.Fill(kThemePaper);
+        pTheme->OnEraseTabsArea(&dc, area, pTabs);
+        pTheme->OnDrawTab(&dc, CRect(4, 2, 60, 22), 0, bActive, pTabs);
+        const COLORREF back = SampleColor(dib, 6, 4);
+        const double backLightness = Lightness(back);
+        int standOut = 0;
+        for (int y = 4; y < 20; ++y)
+            for (int x = 6; x < 58; ++x)
+                standOut += std::abs(Lightness(SampleColor(dib, x, y)) - backLightness) > 0.4;
+        EXPECT_GT(standOut, 20) << (pTabs == &flat ? "flat " : "3-D ") << (bActive ? "active" : "inactive");
+    }
+}
+}  // namespace carbondraw
