@@ -178,9 +178,11 @@ void CZUVIVisualManager2010::OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* 
     }
     const BOOL bChecked = (pButton->m_nStyle & CZUVIToolbarButton::StateChecked) != 0;
     const BOOL bPressed = (pButton->m_nStyle & CZUVIToolbarButton::StatePressed) != 0;
+    // Four-row skins have no pressed-and-hot row of their own: their pressed row stands in.
+    const int pressedRow = m_rndOutlookPageButton.GetImageCount() > 4 ? 4 : 2;
     int row = bChecked ? 3 : -1;
     if (nState == 2)
-        row = bChecked ? 3 : (bPressed ? 4 : 1);
+        row = bChecked ? 3 : (bPressed ? pressedRow : 1);
     if (row < 0)
         return;
     rect.DeflateRect(0, 2);

@@ -124,7 +124,7 @@ TEST_F(Office2010DrawTest, EveryImageTheDrawingLoadsHoldsTheRowsItUses)
         EXPECT_GE(Rows(theme.m_rndRibbonBtnGroupMenu_F[0]), 7);
         EXPECT_GE(Rows(theme.m_rndRibbonBtnGroupMenu_L[1]), 7);
         EXPECT_GE(Rows(theme.m_rndToolBarBtn), 5);
-        EXPECT_GE(Rows(theme.m_rndOutlookPageButton), 5);
+        EXPECT_GE(Rows(theme.m_rndOutlookPageButton), 4);  // its pressed row stands in for a fifth
         EXPECT_GE(Rows(theme.m_rndMainBorderCaption), 2);
         EXPECT_GE(Rows(theme.m_rndRibbonCaptionQA), 2);
         EXPECT_GE(Rows(theme.m_rndRibbonCaptionQAGlass), 1);
@@ -138,27 +138,28 @@ TEST_F(Office2010DrawTest, EveryImageTheDrawingLoadsHoldsTheRowsItUses)
 // The fault this look showed: a button held down by the mouse must look pressed, not hot.
 TEST_F(Office2010DrawTest, AToolbarButtonHeldDownByTheMouseShowsThePressedRow)
 {
+    frame.states[101] = {TRUE, 0};
+    const CPoint away = barstest::ButtonPoint(toolbar, 0, CSize(0, 120));
     for (App::ZUVI_VISUAL_THEME nTheme : kThemes)
     {
         SCOPED_TRACE(nTheme);
         Install(nTheme);
-        Repaint();
         CRect button = toolbar.GetButton(0)->Rect();
         toolbar.ClientToScreen(&button);
-        editstest::MoveMouse(button.BottomRight() + CSize(60, 60));
+        editstest::MoveMouse(away);
         Repaint();
         const std::vector<COLORREF> rest = ScreenPixels(button);
         editstest::MoveMouse(button.CenterPoint());
         PumpFor(150);
         const std::vector<COLORREF> hot = ScreenPixels(button);
 
-        editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
-        PumpFor(200);
+        editstest::Press(button.CenterPoint());
+        PumpFor(150);
         const BOOL bPressedStyle = (toolbar.GetButton(0)->m_nStyle & CZUVIToolbarButton::StatePressed) != 0;
         const std::vector<COLORREF> pressed = ScreenPixels(button);
-        editstest::MoveMouse(button.BottomRight() + CSize(60, 60));
-        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
-        PumpFor(150);
+        // released off the button: the press is cancelled
+        editstest::Release(away);
+        PumpFor(100);
 
         EXPECT_TRUE(bPressedStyle);
         const int area = button.Width() * button.Height();
