@@ -103,6 +103,8 @@ public:
     BOOL IsThreeState() const { return m_b3State; }
     BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
     BOOL IsOnGlass() const { return m_bOnGlass; }
+    // Set by the backstage-mode message while the button sits on a backstage page.
+    BOOL IsBackstageMode() const { return m_bBackstageMode; }
     COLORREF GetFaceColor() const { return m_clrFace; }
 
     void SetPushed(BOOL bPushed) { m_bPushed = bPushed; }

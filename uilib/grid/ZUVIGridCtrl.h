@@ -116,6 +116,8 @@ public:
     static void BuildColorSet(CZUVIGridColorSet& colors, COLORREF clrBase);
     BOOL IsFocused() const { return m_bFocused; }
     void SetFocused(BOOL bFocused) { m_bFocused = bFocused; }
+    // Placed on a dialog (known once the window exists).
+    BOOL IsDialogParent() const { return m_bDialogParent; }
     // Set when the parent is not a dialog: the grid then takes the bar colours instead of the button colours.
     BOOL IsControlBarColors() const { return m_bControlBarColors; }
     void SetControlBarColors(BOOL bSet) { m_bControlBarColors = bSet; }
@@ -1000,7 +1002,6 @@ protected:
     BOOL IsDisplayListUsed() const { return !m_lstDisplayRows.empty(); }
     // Inserts into the row list at a position and gives the row its index.
     int InsertRowAt(size_t nPos, CZUVIGridRow* pRow, BOOL bRedraw);
-    BOOL IsDialogParent() const { return m_bDialogParent; }
 
     std::vector<CZUVIGridRow*> m_lstRows;
     std::vector<CZUVIGridRow*> m_lstDisplayRows;

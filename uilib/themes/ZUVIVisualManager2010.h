@@ -98,8 +98,51 @@ public:
     COLORREF GetSpinButtonBorderColor(CZUVISpinButtonCtrl* pSpin) override;
     COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
 
+    void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
+                             BOOL bNonClient) override;
+    void OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    COLORREF GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar) override;
+    COLORREF OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
+                                    BOOL bHighlighted, BOOL bDisabled) override;
+    void OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
+                                      BOOL bHighlighted) override;
+    COLORREF OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                     COLORREF& clrText) override;
+    void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+
 private:
     void DrawPopupMenuSeparator2010(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect);
+    // A caption bar drawn in a colour of its own (its message area colour), kNoColor for none.
+    static COLORREF CaptionBarOwnColor(const CZUVICaptionBar* pCaptionBar);
+
+    // --- controls: push buttons, lists, trees, calendar and tiles ---
+public:
+    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText) override;
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bHighlighted,
+                               BOOL bSelected) override;
+    // The list asks only for its selected items.
+    COLORREF GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+    void GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalendarColors& colors) override;
+    void GetWinUITilesColors(CZUVIWinUITilesColors& colors) override;
+
+    // --- planner and grid ---
+public:
+    COLORREF OnFillPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected,
+                                  BOOL bNoBorder, BOOL bHorizontal) override;
+    void OnDrawPlannerHeader(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    COLORREF OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bActiveItem,
+                            BOOL bSortedColumn) override;
+    COLORREF GetGridHorzLineColor(CZUVIGridCtrl* pGrid) override;
+    BOOL OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors) override;
+    COLORREF OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                           BOOL bSecond) override;
+
+private:
+    // The text of a selected item of a grid that lost the focus, or the base's text colour.
+    COLORREF InactiveGridSelectionText(CZUVIGridCtrl* pGrid, COLORREF clrBase) const;
 
     // --- ribbon and backstage ---
 public:
@@ -123,6 +166,22 @@ public:
     int GetRibbonTabsExtraHeight() override;
     void OnDrawRibbonBarBottomLine(CDC* pDC, CRect rect) override;
 
+    void OnDrawRibbonMainButtonOnPanel(CDC* pDC, CZUVIRibbonMainButton* pAppButton) override;
+    void OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMainButton* pAppButton, CRect rect,
+                                       CZUVIRibbonLabel* pLabel) override;
+    void OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect captionRect, CRect textRect) override;
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption) override;
+    void OnDrawRibbonPaletteIcon(CDC* pDC, CZUVIRibbonButton* pButton, int nGlyphId, CRect rect) override;
+
 private:
     void DrawContextTabGlow(CDC* pDC, const CRect& tabRect, CZUVIControlRenderer& glow);
+    BOOL DrawRibbonCaptionQATFrame(CDC* pDC, CZUVIRibbonBar& bar, BOOL bActive);
+
+    // --- ribbon buttons ---
+public:
+    COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+
+private:
+    COLORREF FillBackstageButton(CDC* pDC, CZUVIBaseRibbonElement& element);
+    COLORREF FillGroupedButton2010(CDC* pDC, CZUVIBaseRibbonElement& element);
 };

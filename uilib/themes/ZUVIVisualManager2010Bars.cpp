@@ -13,7 +13,10 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/frames/ZUVIOutlookBarToolBar.h"
 #include "uilib/ribbon/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
@@ -25,6 +28,29 @@ COLORREF PenColor2010(CPen& pen)
 {
     LOGPEN logPen{};
     return pen.GetSafeHandle() != nullptr && pen.GetLogPen(&logPen) ? logPen.lopnColor : kNoColor;
+}
+
+BOOL OnOutlookBar2010(CZUVIToolbarButton* pButton)
+{
+    CWnd* pParent = pButton != nullptr ? pButton->GetParentWnd() : nullptr;
+    return pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CZUVIOutlookBarToolBar));
+}
+
+// A message bar's button: hot and pressed show a gradient of the bar's colour.
+void FillMessageBarButton2010(CDC* pDC, const CRect& rect, COLORREF color, BOOL bPressed, BOOL bHighlighted)
+{
+    if (bPressed || bHighlighted)
+    {
+        CRgn round;
+        round.CreateRoundRectRgn(rect.left, rect.top, rect.right + 1, rect.bottom + 1, 3, 3);
+        CZUVIClipSelector clip(*pDC, &round);
+        const BOOL bDown = bPressed && bHighlighted;
+        CZUVIDrawManager(*pDC).FillGradient(rect, CZUVIDrawManager::ScaleColor(color, bDown ? 95 : 105),
+                                            CZUVIDrawManager::ScaleColor(color, bDown ? 100 : 170), TRUE);
+    }
+    CZUVIPenSelector pen(*pDC, CZUVIDrawManager::ScaleColor(color, 80));
+    CZUVIBrushSelector hollow(*pDC, ::GetStockObject(HOLLOW_BRUSH));
+    pDC->RoundRect(rect, CPoint(5, 5));
 }
 }  // namespace
 
@@ -121,7 +147,88 @@ void CZUVIVisualManager2010::DrawPopupMenuSeparator2010(CDC* pDC, CZUVIPopupMenu
         OnDrawSeparatorGradient(pDC, rect, TRUE);
 }
 
+// --- bar backgrounds and buttons ----------------------------------------------------------------
+
+COLORREF CZUVIVisualManager2010::CaptionBarOwnColor(const CZUVICaptionBar* pCaptionBar)
+{
+    return pCaptionBar != nullptr ? pCaptionBar->GetMessageAreaColor() : kNoColor;
+}
+
+void CZUVIVisualManager2010::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
+                                                 BOOL bNonClient)
+{
+    const COLORREF own = CaptionBarOwnColor(DYNAMIC_DOWNCAST(CZUVICaptionBar, pBar));
+    if (!IsStyleInForce() || own == kNoColor)
+    {
+        CZUVIVisualManager2007::OnFillBarBackground(pDC, pBar, clientRect, clipRect, bNonClient);
+        return;
+    }
+    CZUVIDrawManager(*pDC).FillGradient(clientRect, own, CZUVIDrawManager::ScaleColor(own, 150), TRUE);
+    const COLORREF frame = CZUVIDrawManager::ScaleColor(own, 80);
+    pDC->Draw3dRect(clientRect, frame, frame);
+}
+
+// Outlook bar buttons show only their hot, pressed and checked looks.
+void CZUVIVisualManager2010::OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
+{
+    if (!IsStyleInForce() || !OnOutlookBar2010(pButton) || m_rndOutlookPageButton.GetImageCount() == 0)
+    {
+        CZUVIVisualManager2007::OnFillButtonInterior(pDC, pButton, rect, nState);
+        return;
+    }
+    const BOOL bChecked = (pButton->m_nStyle & CZUVIToolbarButton::StateChecked) != 0;
+    const BOOL bPressed = (pButton->m_nStyle & CZUVIToolbarButton::StatePressed) != 0;
+    // Four-row skins have no pressed-and-hot row of their own: their pressed row stands in.
+    const int pressedRow = m_rndOutlookPageButton.GetImageCount() > 4 ? 4 : 2;
+    int row = bChecked ? 3 : -1;
+    if (nState == 2)
+        row = bChecked ? 3 : (bPressed ? pressedRow : 1);
+    if (row < 0)
+        return;
+    rect.DeflateRect(0, 2);
+    m_rndOutlookPageButton.Draw(pDC, rect, row);
+}
+
 // --- menus, Outlook bar, caption bars -------------------------------------------------------------
+
+COLORREF CZUVIVisualManager2010::GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar)
+{
+    if (!IsStyleInForce() || CaptionBarOwnColor(pCaptionBar) == kNoColor)
+        return CZUVIVisualManager2007::GetCaptionBarTextColor(pCaptionBar);
+    return ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManager2010::OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect,
+                                                        BOOL bPressed, BOOL bHighlighted, BOOL bDisabled)
+{
+    const COLORREF own = CaptionBarOwnColor(pCaptionBar);
+    if (!IsStyleInForce() || own == kNoColor || !pCaptionBar->IsMessageBarMode())
+        return CZUVIVisualManager2007::OnFillCaptionBarButton(pDC, pCaptionBar, rect, bPressed, bHighlighted,
+                                                              bDisabled);
+    FillMessageBarButton2010(pDC, rect, own, bPressed, bHighlighted);
+    return bDisabled ? GetCaptionBarTextColor(pCaptionBar) : kNoColor;
+}
+
+void CZUVIVisualManager2010::OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect,
+                                                          BOOL bPressed, BOOL bHighlighted)
+{
+    if (!IsStyleInForce())
+        CZUVIVisualManagerXP::OnDrawCaptionBarButtonBorder(pDC, pCaptionBar, rect, bPressed, bHighlighted);
+}
+
+COLORREF CZUVIVisualManager2010::OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                         COLORREF& clrText)
+{
+    if (IsStyleInForce() && m_rndOutlookPageButton.GetImageCount() > 0)
+        rect.right--;
+    return CZUVIVisualManager2007::OnFillOutlookPageButton(pDC, rect, bHighlighted, bPressed, clrText);
+}
+
+void CZUVIVisualManager2010::OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed)
+{
+    if (!IsStyleInForce())
+        CZUVIVisualManager2007::OnDrawOutlookPageButtonBorder(pDC, rect, bHighlighted, bPressed);
+}
 
 COLORREF CZUVIVisualManager2010::OnDrawMenuLabel(CDC* pDC, CRect rect)
 {

@@ -150,6 +150,9 @@ void CThemeShowcaseWnd::DrawButtons(CDC& dc, int y)
     {
         const CRect button(bar.left + 6 + state * 86, bar.top + 4, bar.left + 86 + state * 86, bar.bottom - 4);
         CZUVIToolbarButton sample;
+        // A toolbar passes the pressed state only for a button whose style says so.
+        if (state == 1)
+            sample.m_nStyle |= CZUVIToolbarButton::StatePressed;
         Theme()->OnFillButtonInterior(&dc, &sample, button, state);
         Theme()->OnDrawButtonBorder(&dc, &sample, button, state);
         dc.SetTextColor(ZUVIGlobalData.barTextColor);

@@ -1,0 +1,488 @@
+// What the Office 2010 theme draws outside what its Office 2007 base does, per scheme and state:
+// toolbar buttons pressed by a real mouse, the application and backstage buttons, grouped buttons,
+// push buttons and the page list on backstage pages, message bars, the planner and the grid, and
+// the colour sets it changes; every image this drawing loads holds the rows it uses.
+
+#include "Office2007TestSupport.h"
+#include "ThemeLiveTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
+#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVICalendarColors.h"
+#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/planner/ZUVIPlannerViewDay.h"
+#include "uilib/planner/ZUVIPlannerViewMonth.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/themes/ZUVIVisualManager2010.h"
+#include "uilib/visual/ZUVIWinUITilesColors.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace office2010draw
+{
+using App = CZUVIWinApp;
+using VM2010 = CZUVIVisualManager2010;
+
+constexpr App::ZUVI_VISUAL_THEME kThemes[] = {App::ThemeOffice2010Blue, App::ThemeOffice2010Silver,
+                                              App::ThemeOffice2010Black};
+
+int Rows(CZUVIControlRenderer& renderer)
+{
+    return office2007test::RendererRows(renderer);
+}
+
+// The pixels of a screen rectangle.
+std::vector<COLORREF> ScreenPixels(const CRect& rect)
+{
+    std::vector<COLORREF> pixels;
+    HDC screen = ::GetDC(nullptr);
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            pixels.push_back(::GetPixel(screen, x, y));
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+int CountDifferent(const std::vector<COLORREF>& first, const std::vector<COLORREF>& second)
+{
+    int count = 0;
+    for (size_t i = 0; i < first.size() && i < second.size(); ++i)
+        count += first[i] != second[i] ? 1 : 0;
+    return count;
+}
+
+// The two pictures agree inside the area.
+bool SameIn(const TestDib& first, const CRect& area, const TestDib& second)
+{
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (first.Pixel(x, y) != second.Pixel(x, y))
+                return false;
+    return true;
+}
+
+// Within rounding of each other: a cached stretch blends a little differently from a direct draw.
+bool AlmostSame(const TestDib& first, const TestDib& second)
+{
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = 0; x < first.Width(); ++x)
+            if (!ColorNear(SampleColor(first, x, y), SampleColor(second, x, y), 3))
+                return false;
+    return true;
+}
+
+// Draws a renderer's row as the expected picture of a theme operation.
+void DrawExpected(DibDC& dib, CZUVIControlRenderer& renderer, const CRect& rect, int row)
+{
+    dib.Fill(kThemePaper);
+    renderer.Draw(&dib.Cdc(), rect, row);
+}
+
+class Office2010DrawTest : public themelive::ToolbarFrameTest
+{
+protected:
+    Office2010DrawTest() : ToolbarFrameTest(L"Office2010DrawTest") {}
+    void SetUp() override
+    {
+        ToolbarFrameTest::SetUp();
+        for (int i = 0; i < 3; ++i)
+            app.AddVisualTheme(App::ThemeOffice2010Blue + i, 1020 + i);
+    }
+    void TearDown() override
+    {
+        ToolbarFrameTest::TearDown();
+        VM2010::SetStyle(VM2010::Office2010_Silver);
+    }
+    VM2010& Install(App::ZUVI_VISUAL_THEME nTheme)
+    {
+        app.SetVisualTheme(nTheme);
+        auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManager2010, CZUVIVisualManager::GetCurrentManager());
+        EXPECT_NE(pTheme, nullptr);
+        EXPECT_TRUE(pTheme != nullptr && pTheme->m_bStyleLoaded);
+        return *pTheme;
+    }
+};
+
+TEST_F(Office2010DrawTest, EveryImageTheDrawingLoadsHoldsTheRowsItUses)
+{
+    for (App::ZUVI_VISUAL_THEME nTheme : kThemes)
+    {
+        SCOPED_TRACE(nTheme);
+        VM2010& theme = Install(nTheme);
+        EXPECT_GE(Rows(theme.m_rndRibbonBtnMain), 4);
+        EXPECT_GE(Rows(theme.m_rndBackstageBtnNormal), 3);
+        EXPECT_GE(Rows(theme.m_rndBackstageBtnView), 3);
+        EXPECT_GE(Rows(theme.m_rndBackstageBtnPush), 7);
+        EXPECT_GE(Rows(theme.m_rndRibbonBtnGroup_S), 5);
+        EXPECT_GE(Rows(theme.m_rndRibbonBtnGroupMenu_F[0]), 7);
+        EXPECT_GE(Rows(theme.m_rndRibbonBtnGroupMenu_L[1]), 7);
+        EXPECT_GE(Rows(theme.m_rndToolBarBtn), 5);
+        EXPECT_GE(Rows(theme.m_rndOutlookPageButton), 4);  // its pressed row stands in for a fifth
+        EXPECT_GE(Rows(theme.m_rndMainBorderCaption), 2);
+        EXPECT_GE(Rows(theme.m_rndRibbonCaptionQA), 2);
+        EXPECT_GE(Rows(theme.m_rndRibbonCaptionQAGlass), 1);
+        for (VM2010::ContextCategoryExtra& extra : theme.m_ctxCategoryExtra)
+            EXPECT_GE(Rows(extra.rndSeparator), 1);
+        EXPECT_GE(theme.m_imgBackstageListIcon.GetCount(), 1);
+        EXPECT_GE(theme.m_imgBackstageViewIcon.GetCount(), 1);
+    }
+}
+
+// The fault this look showed: a button held down by the mouse must look pressed, not hot.
+TEST_F(Office2010DrawTest, AToolbarButtonHeldDownByTheMouseShowsThePressedRow)
+{
+    frame.states[101] = {TRUE, 0};
+    const CPoint away = barstest::ButtonPoint(toolbar, 0, CSize(0, 120));
+    for (App::ZUVI_VISUAL_THEME nTheme : kThemes)
+    {
+        SCOPED_TRACE(nTheme);
+        Install(nTheme);
+        CRect button = toolbar.GetButton(0)->Rect();
+        toolbar.ClientToScreen(&button);
+        editstest::MoveMouse(away);
+        Repaint();
+        const std::vector<COLORREF> rest = ScreenPixels(button);
+        editstest::MoveMouse(button.CenterPoint());
+        PumpFor(150);
+        const std::vector<COLORREF> hot = ScreenPixels(button);
+
+        editstest::Press(button.CenterPoint());
+        PumpFor(150);
+        const BOOL bPressedStyle = (toolbar.GetButton(0)->m_nStyle & CZUVIToolbarButton::StatePressed) != 0;
+        const std::vector<COLORREF> pressed = ScreenPixels(button);
+        // released off the button: the press is cancelled
+        editstest::Release(away);
+        PumpFor(100);
+
+        EXPECT_TRUE(bPressedStyle);
+        const int area = button.Width() * button.Height();
+        EXPECT_GT(CountDifferent(rest, hot), area / 3);
+        EXPECT_GT(CountDifferent(rest, pressed), area / 3);
+        EXPECT_GT(CountDifferent(hot, pressed), area / 3);
+    }
+}
+
+TEST_F(Office2010DrawTest, TheApplicationButtonTakesItsRowByStateAndTheAccentColour)
+{
+    const struct
+    {
+        BOOL bHot;
+        BOOL bPressed;
+        BOOL bDropped;
+        BOOL bDisabled;
+        int row;
+    } cases[] = {{FALSE, FALSE, FALSE, FALSE, 0}, {TRUE, FALSE, FALSE, FALSE, 1}, {TRUE, TRUE, FALSE, FALSE, 2},
+                 {FALSE, FALSE, TRUE, FALSE, 2},  {FALSE, FALSE, FALSE, TRUE, 3}, {FALSE, TRUE, FALSE, FALSE, 0}};
+    const CRect rect(0, 0, 56, 23);
+    DibDC drawn(56, 23), expected(56, 23);
+    for (App::ZUVI_VISUAL_THEME nTheme : kThemes)
+    {
+        VM2010& theme = Install(nTheme);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << nTheme << " row " << c.row);
+            CZUVIRibbonMainButton button;
+            button.SetRect(rect);
+            button.SetHighlighted(c.bHot);
+            button.SetPressed(c.bPressed);
+            button.SetDroppedDown(c.bDropped);
+            button.SetDisabled(c.bDisabled);
+            drawn.Fill(kThemePaper);
+            {
+                DcStateCheckAtEnd check(drawn.Dc());
+                theme.OnFillRibbonButton(&drawn.Cdc(), &button);
+            }
+            DrawExpected(expected, theme.m_rndRibbonBtnMain, rect, c.row);
+            EXPECT_TRUE(SamePixels(drawn, expected));
+        }
+    }
+    // the accent replaces the marked blue of an enabled button only
+    VM2010& theme = Install(App::ThemeOffice2010Blue);
+    const COLORREF accent = RGB(200, 40, 30);
+    theme.SetThemeOption(int(accent));
+    CZUVIRibbonMainButton button;
+    button.SetRect(rect);
+    drawn.Fill(kThemePaper);
+    theme.OnDrawRibbonMainButtonOnPanel(&drawn.Cdc(), &button);
+    DrawExpected(expected, theme.m_rndRibbonBtnMain, rect, 0);
+    EXPECT_FALSE(SamePixels(drawn, expected));
+    EXPECT_EQ(CountColor(drawn, RGB(0, 0, 192)), 0);
+    button.SetDisabled(TRUE);
+    drawn.Fill(kThemePaper);
+    theme.OnDrawRibbonMainButtonOnPanel(&drawn.Cdc(), &button);
+    DrawExpected(expected, theme.m_rndRibbonBtnMain, rect, 3);
+    EXPECT_TRUE(SamePixels(drawn, expected));
+    theme.SetThemeOption(-1);
+}
+
+TEST_F(Office2010DrawTest, BackstageCommandsShowTheirStateAndTheOpenViewItsArrow)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Silver);
+    const CRect rect(0, 0, 120, 26);
+    DibDC drawn(120, 26), expected(120, 26);
+    CZUVIRibbonButton command(1, L"Save");
+    command.SetInMainPanel();
+    command.SetRect(rect);
+
+    drawn.Fill(kThemePaper);
+    EXPECT_EQ(theme.OnFillRibbonButton(&drawn.Cdc(), &command), theme.m_clrBackstageText);
+    EXPECT_EQ(CountColor(drawn, kThemePaperColor), 120 * 26);  // at rest nothing is drawn
+
+    const struct
+    {
+        BOOL bHot;
+        BOOL bPressed;
+        BOOL bDisabled;
+        BOOL bFocused;
+        int row;
+        COLORREF VM2010::*text;
+    } cases[] = {{TRUE, FALSE, FALSE, FALSE, 0, &VM2010::m_clrBackstageTextHighlighted},
+                 {TRUE, TRUE, FALSE, FALSE, 1, &VM2010::m_clrBackstageTextActive},
+                 {FALSE, FALSE, TRUE, TRUE, 2, &VM2010::m_clrBackstageTextDisabled}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.row);
+        command.SetHighlighted(c.bHot);
+        command.SetPressed(c.bPressed);
+        command.SetDisabled(c.bDisabled);
+        command.SetFocused(c.bFocused);
+        drawn.Fill(kThemePaper);
+        EXPECT_EQ(theme.OnFillRibbonButton(&drawn.Cdc(), &command), theme.*c.text);
+        DrawExpected(expected, theme.m_rndBackstageBtnNormal, rect, c.row);
+        EXPECT_TRUE(SamePixels(drawn, expected));
+    }
+
+    // the open view: the view skin's active row, then the arrow at the right end
+    CZUVIRibbonButton view(2, L"Info");
+    view.AddSubItem(new CZUVIRibbonButton(3, L"Page"));
+    view.SetInMainPanel();
+    view.SetRect(rect);
+    view.SetChecked(TRUE);
+    drawn.Fill(kThemePaper);
+    EXPECT_EQ(theme.OnFillRibbonButton(&drawn.Cdc(), &view), theme.m_clrBackstageTextActive);
+    DrawExpected(expected, theme.m_rndBackstageBtnView, rect, 1);
+    EXPECT_TRUE(SameIn(drawn, CRect(0, 0, 100, 26), expected));
+    EXPECT_FALSE(SameIn(drawn, CRect(110, 0, 120, 26), expected));
+}
+
+TEST_F(Office2010DrawTest, GroupedButtonsLookAlikeWhereverTheySitInTheirGroup)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Black);
+    const CRect rect(0, 0, 30, 22);
+    DibDC first(30, 22), middle(30, 22), expected(30, 22);
+    const auto fill = [&](DibDC& dib, int nLocation, BOOL bHot, BOOL bChecked)
+    {
+        CZUVIRibbonButton button(1, L"");
+        button.SetRect(rect);
+        button.SetLocationInGroup(nLocation);
+        button.SetHighlighted(bHot);
+        button.SetChecked(bChecked);
+        dib.Fill(kThemePaper);
+        return theme.OnFillRibbonButton(&dib.Cdc(), &button);
+    };
+    // at rest the group frame alone shows
+    EXPECT_EQ(fill(first, CZUVIBaseRibbonElement::GroupLocationMiddle, FALSE, FALSE), theme.m_clrRibbonPanelBtnText);
+    EXPECT_EQ(CountColor(first, kThemePaperColor), 30 * 22);
+    const struct
+    {
+        BOOL bHot;
+        BOOL bChecked;
+        int row;
+    } cases[] = {{TRUE, FALSE, 1}, {FALSE, TRUE, 3}, {TRUE, TRUE, 4}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(fill(first, CZUVIBaseRibbonElement::GroupLocationFirst, c.bHot, c.bChecked),
+                  theme.m_clrRibbonPanelBtnTextHighlighted);
+        fill(middle, CZUVIBaseRibbonElement::GroupLocationMiddle, c.bHot, c.bChecked);
+        EXPECT_TRUE(SamePixels(first, middle));
+        DrawExpected(expected, theme.m_rndRibbonBtnGroup_S, rect, c.row);
+        EXPECT_TRUE(AlmostSame(first, expected));
+    }
+}
+
+TEST_F(Office2010DrawTest, BackstagePushButtonsAndThePageListDrawFromTheirSkins)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Blue);
+    CZUVIButton button;
+    ASSERT_TRUE(button.Create(L"Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 40, 90, 66), &frame, 200));
+    const CRect rect(0, 0, 80, 26);
+    DibDC drawn(80, 26), expected(80, 26);
+    COLORREF clrText = RGB(1, 2, 3);
+    // outside the backstage the Office 2007 look answers
+    drawn.Fill(kThemePaper);
+    theme.OnDrawPushButton(&drawn.Cdc(), rect, &button, clrText);
+    button.SendMessage(RUVO_ONSETCONTROBACKSTAGEMMODE, TRUE);
+    ASSERT_TRUE(button.IsBackstageMode());
+
+    const struct
+    {
+        BOOL bHot;
+        BOOL bPushed;
+        BOOL bChecked;
+        BOOL bDefault;
+        BOOL bEnabled;
+        int row;
+    } cases[] = {{FALSE, FALSE, FALSE, FALSE, TRUE, 0}, {TRUE, FALSE, FALSE, FALSE, TRUE, 1},
+                 {TRUE, TRUE, FALSE, FALSE, TRUE, 2},   {FALSE, FALSE, TRUE, FALSE, TRUE, 3},
+                 {TRUE, FALSE, TRUE, FALSE, TRUE, 4},   {FALSE, FALSE, FALSE, TRUE, TRUE, 5},
+                 {TRUE, FALSE, FALSE, TRUE, TRUE, 1},   {FALSE, FALSE, FALSE, FALSE, FALSE, 6}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.row);
+        button.SetHighlighted(c.bHot);
+        button.SetPushed(c.bPushed);
+        button.SetChecked(c.bChecked);
+        button.SetDefaultButton(c.bDefault);
+        button.EnableWindow(c.bEnabled);
+        drawn.Fill(kThemePaper);
+        clrText = RGB(1, 2, 3);
+        EXPECT_TRUE(theme.OnDrawPushButton(&drawn.Cdc(), rect, &button, clrText));
+        expected.Fill(kThemePaper);
+        ZUVIGlobalData.PaintParentBackground(&button, &expected.Cdc());
+        theme.m_rndBackstageBtnPush.Draw(&expected.Cdc(), rect, c.row);
+        EXPECT_TRUE(SamePixels(drawn, expected));
+        const COLORREF want = !c.bEnabled ? theme.m_clrToolBarBtnTextDisabled
+                              : c.bHot    ? theme.m_clrToolBarBtnTextHighlighted
+                                          : RGB(1, 2, 3);
+        EXPECT_EQ(clrText, want);
+    }
+    button.DestroyWindow();
+
+    // the selected page of a backstage page list gets the arrow at its right end
+    CZUVIListBox list;
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(10, 80, 150, 160), &frame, 201));
+    DibDC plain(120, 24), marked(120, 24);
+    plain.Fill(kThemePaper);
+    theme.OnFillListBoxItem(&plain.Cdc(), &list, nullptr, CRect(0, 0, 120, 24), FALSE, TRUE);
+    list.SetPageListMode(TRUE);
+    list.SendMessage(RUVO_ONSETCONTROBACKSTAGEMMODE, TRUE);
+    marked.Fill(kThemePaper);
+    theme.OnFillListBoxItem(&marked.Cdc(), &list, nullptr, CRect(0, 0, 120, 24), FALSE, TRUE);
+    EXPECT_TRUE(SameIn(plain, CRect(0, 0, 100, 24), marked));
+    EXPECT_FALSE(SameIn(plain, CRect(110, 0, 120, 24), marked));
+    list.DestroyWindow();
+}
+
+TEST_F(Office2010DrawTest, MessageBarsFillInTheirOwnColourWithRoundedButtons)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Silver);
+    CZUVICaptionBar bar;
+    const COLORREF own = RGB(255, 230, 150);
+    bar.SetMessageAreaColor(own);
+    bar.SetMessageBarMode(TRUE);
+    DibDC dib(60, 30);
+    dib.Fill(kThemePaper);
+    {
+        DcStateCheckAtEnd check(dib.Dc());
+        theme.OnFillBarBackground(&dib.Cdc(), &bar, CRect(0, 0, 60, 30), CRect(0, 0, 60, 30), FALSE);
+    }
+    const COLORREF frameColor = CZUVIDrawManager::ScaleColor(own, 80);
+    EXPECT_EQ(SampleColor(dib, 0, 15), frameColor);
+    EXPECT_EQ(SampleColor(dib, 59, 15), frameColor);
+    EXPECT_NE(SampleColor(dib, 30, 2), SampleColor(dib, 30, 27));  // a gradient along the height
+    EXPECT_EQ(theme.GetCaptionBarTextColor(&bar), ZUVIGlobalData.barTextColor);
+
+    dib.Fill(kThemePaper);
+    {
+        DcStateCheckAtEnd check(dib.Dc());
+        EXPECT_EQ(theme.OnFillCaptionBarButton(&dib.Cdc(), &bar, CRect(10, 5, 50, 25), FALSE, TRUE, FALSE), kNoColor);
+    }
+    EXPECT_EQ(SampleColor(dib, 10, 5), kThemePaperColor);  // rounded corner
+    EXPECT_EQ(SampleColor(dib, 30, 5), frameColor);
+    EXPECT_NE(SampleColor(dib, 30, 15), kThemePaperColor);
+    dib.Fill(kThemePaper);
+    theme.OnFillCaptionBarButton(&dib.Cdc(), &bar, CRect(10, 5, 50, 25), FALSE, FALSE, FALSE);
+    EXPECT_EQ(SampleColor(dib, 30, 15), kThemePaperColor);  // at rest only the outline
+}
+
+TEST_F(Office2010DrawTest, PlannerCaptionsOfOtherDaysAreFlatAndTodayKeepsItsGradient)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Blue);
+    CZUVIPlannerViewDay day;
+    CZUVIPlannerViewMonth month;
+    DibDC dib(60, 20);
+    const CRect rect(0, 0, 60, 20);
+    const COLORREF flat = theme.GetPlannerCellColor(&day, FALSE, TRUE);
+    dib.Fill(kThemePaper);
+    theme.OnFillPlannerCaption(&dib.Cdc(), &day, rect, FALSE, FALSE, FALSE, TRUE);
+    EXPECT_EQ(CountColor(dib, flat, CRect(1, 0, 60, 20)), 59 * 20);
+    EXPECT_EQ(SampleColor(dib, 0, 10), kThemePaperColor);  // a day's caption starts one pixel in
+
+    dib.Fill(kThemePaper);
+    theme.OnFillPlannerCaption(&dib.Cdc(), &month, rect, FALSE, FALSE, FALSE, TRUE);
+    EXPECT_EQ(CountColor(dib, flat), 60 * 19);
+
+    dib.Fill(kThemePaper);
+    theme.OnFillPlannerCaption(&dib.Cdc(), &day, rect, TRUE, FALSE, FALSE, TRUE);
+    EXPECT_NE(SampleColor(dib, 30, 3), SampleColor(dib, 30, 16));
+    EXPECT_EQ(SampleColor(dib, 30, 0), theme.m_clrPlannerTodayCaptionBorder);
+
+    // the first day's header gets the darker column at the view's left edge
+    day.SetLeftEdge(0);
+    dib.Fill(kThemePaper);
+    theme.OnDrawPlannerHeader(&dib.Cdc(), &day, rect);
+    EXPECT_EQ(SampleColor(dib, 0, 10), flat);
+    EXPECT_EQ(SampleColor(dib, 1, 10), theme.GetPlannerViewBaseColor(&day));
+    day.SetLeftEdge(-5);
+    theme.OnDrawPlannerHeader(&dib.Cdc(), &day, rect);
+    EXPECT_EQ(SampleColor(dib, 0, 10), theme.GetPlannerViewBaseColor(&day));
+}
+
+TEST_F(Office2010DrawTest, ASelectedGridItemKeepsReadableTextWhenTheGridLosesTheFocus)
+{
+    for (App::ZUVI_VISUAL_THEME nTheme : kThemes)
+    {
+        SCOPED_TRACE(nTheme);
+        VM2010& theme = Install(nTheme);
+        CZUVIGridCtrl grid;
+        DibDC dib(40, 16);
+        const CRect rect(0, 0, 40, 16);
+        grid.SetFocused(TRUE);
+        EXPECT_EQ(theme.OnFillGridItem(&grid, &dib.Cdc(), rect, TRUE, FALSE, FALSE), ZUVIGlobalData.highlightTextColor);
+        grid.SetFocused(FALSE);
+        EXPECT_EQ(theme.OnFillGridItem(&grid, &dib.Cdc(), rect, TRUE, FALSE, FALSE), theme.m_clrMenuBarBtnText);
+        EXPECT_EQ(theme.OnFillGridSelectionBackground(&grid, &dib.Cdc(), rect, TRUE, FALSE), theme.m_clrMenuBarBtnText);
+        EXPECT_EQ(theme.OnFillGridItem(&grid, &dib.Cdc(), rect, FALSE, FALSE, FALSE), kNoColor);
+
+        CZUVIGridColors colors;
+        EXPECT_TRUE(theme.OnSetGridColorTheme(&grid, colors));
+        EXPECT_EQ(colors.m_SelColors.m_clrBackground, colors.m_GroupSelColors.m_clrBackground);
+        EXPECT_EQ(colors.m_SelColors.m_clrText, colors.m_GroupSelColors.m_clrText);
+    }
+}
+
+TEST_F(Office2010DrawTest, SelectionsCalendarAndTilesTakeTheStyleColours)
+{
+    for (App::ZUVI_VISUAL_THEME nTheme : kThemes)
+    {
+        SCOPED_TRACE(nTheme);
+        VM2010& theme = Install(nTheme);
+        EXPECT_EQ(theme.GetTreeControlBkColor(nullptr, TRUE, TRUE, FALSE), theme.m_clrRibbonComboBtnHighlightedStart);
+        EXPECT_EQ(theme.GetTreeControlBkColor(nullptr, FALSE, FALSE, FALSE), theme.m_clrToolBarGradientLight);
+        EXPECT_EQ(theme.GetTreeControlTextColor(nullptr, TRUE, TRUE, FALSE), theme.m_clrToolBarBtnTextHighlighted);
+        EXPECT_EQ(theme.GetListControlItemBkColor(nullptr, TRUE, FALSE), theme.m_clrRibbonComboBtnHighlightedStart);
+        EXPECT_EQ(theme.GetListControlItemTextColor(nullptr, TRUE, FALSE), theme.m_clrToolBarBtnTextHighlighted);
+
+        CZUVICalendarColors calendar;
+        theme.GetCalendarColors(nullptr, calendar);
+        EXPECT_EQ(calendar.m_clrSelectedText, theme.m_clrMenuBarBtnTextHighlighted);
+
+        CZUVIWinUITilesColors tiles;
+        theme.GetWinUITilesColors(tiles);
+        const BOOL bBlack = nTheme == App::ThemeOffice2010Black;
+        EXPECT_EQ(COLORREF(tiles.m_brFill.GetColor()),
+                  bBlack ? theme.m_clrToolBarGradientDark : theme.m_clrToolBarGradientLight);
+        if (bBlack)
+            EXPECT_EQ(COLORREF(tiles.m_brTile.GetColor()), theme.m_clrToolBarGradientLight);
+    }
+}
+}  // namespace office2010draw

@@ -1,0 +1,3 @@
+#include "uilib/planner/ZUVIPlannerViewMulti.h"
+
+IMPLEMENT_DYNCREATE(CZUVIPlannerViewMulti, CZUVIPlannerViewDay)
