@@ -30,6 +30,8 @@ public:
     virtual BOOL SelectPathItem(LPCTSTR lpszPath, TCHAR cDelimiter = L'\\');
     virtual CString GetItemPath(HBREADCRUMBITEM hItem, TCHAR cDelimiter = L'\\') const;
 
+    // Drawn in the current theme's colours rather than the system's.
+    BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
     // The background colour, -1 for the theme's.
     COLORREF GetBackgroundColor() const;
     COLORREF SetBackgroundColor(COLORREF clrValue);

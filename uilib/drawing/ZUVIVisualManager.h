@@ -396,6 +396,8 @@ public:
     virtual COLORREF GetPlannerHourLineColor(CZUVIPlannerView* pView);
     virtual void SetPlannerViewDrawContext(int nFirst, int nSecond);
     virtual void SetPlannerDrawingHeader(BOOL bValue);
+    // The planner drawing flags the views test bit by bit; none by default.
+    virtual DWORD GetPlannerDrawFlags();
 
     // --- grid, its colours, solid, paired and framed boxes, item text, colour bar ---
     virtual BOOL OnFillGridBackground(CDC* pDC, CRect rect);

@@ -433,3 +433,8 @@ void CZUVIVisualManager::SetPlannerDrawingHeader(BOOL bValue)
 {
     m_bPlannerDrawingHeader = bValue;
 }
+
+DWORD CZUVIVisualManager::GetPlannerDrawFlags()
+{
+    return 0;
+}

@@ -498,8 +498,8 @@ void CZUVIGridCtrl::OnHeaderChanged()
 
 void CZUVIGridCtrl::BuildColorSet(CZUVIGridColorSet& colors, COLORREF clrBase)
 {
-    for (COLORREF* pColor : {&colors.m_clrBackground, &colors.m_clrBackground2, &colors.m_clrMarker1,
-                             &colors.m_clrMarker2, &colors.m_clrLine, &colors.m_clrLineLight, &colors.m_clrShadow,
-                             &colors.m_clrSelection, &colors.m_clrSelection2})
+    for (COLORREF* pColor : {&colors.m_clrBackground, &colors.m_clrBackground2, &colors.m_clrCell, &colors.m_clrMarker1,
+                             &colors.m_clrBase, &colors.m_clrMarker2, &colors.m_clrLine, &colors.m_clrLineLight,
+                             &colors.m_clrFrame, &colors.m_clrShadow, &colors.m_clrSelection, &colors.m_clrSelection2})
         *pColor = clrBase;
 }

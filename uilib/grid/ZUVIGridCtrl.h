@@ -43,11 +43,15 @@ class CZUVIGridColorSet
 public:
     COLORREF m_clrBackground = kNoColor;
     COLORREF m_clrBackground2 = kNoColor;
+    // The cell colour the lines are shaded from.
+    COLORREF m_clrCell = kNoColor;
     COLORREF m_clrMarker1 = kNoColor;
+    COLORREF m_clrBase = kNoColor;
     COLORREF m_clrMarker2 = kNoColor;
     // The line colour pair: the line and its light edge.
     COLORREF m_clrLine = kNoColor;
     COLORREF m_clrLineLight = kNoColor;
+    COLORREF m_clrFrame = kNoColor;
     COLORREF m_clrShadow = kNoColor;
     COLORREF m_clrSelection = kNoColor;
     COLORREF m_clrSelection2 = kNoColor;

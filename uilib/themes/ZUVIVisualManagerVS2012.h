@@ -138,6 +138,9 @@ public:
     void OnDrawEditClearButton(CDC* pDC, CZUVIEdit* pEdit, CRect rect) override;
     void OnDrawColorBox(CDC* pDC, CWnd* pWnd, CZUVIBaseRibbonElement* pElement, CRect rect, BOOL bHighlighted,
                         BOOL bChecked) override;
+    BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
+    BOOL OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
+    COLORREF GetStateButtonTextColor(CZUVIStateButton* pButton) override;
 
     // --- edits, combo boxes, lists and control colours ---
     COLORREF GetControlTextColor(CWnd* pControl) override;
@@ -157,6 +160,8 @@ public:
                                 BOOL bSelected) override;
     COLORREF GetSelectionBkColor(CWnd* pControl, BOOL bSelected) override;
     COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bSelected) override;
+    COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bSelected) override;
+    COLORREF GetMDIClientBackgroundColor(CWnd* pMDIClient) override;
     void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
                                CZUVIToolbarButton* pButton) override;
     COLORREF GetListControlBkColor(CZUVIListCtrl* pListCtrl) override;
@@ -187,6 +192,21 @@ public:
     COLORREF GetTextEditorAltTextColor(CZUVITextEditCtrl* pEditor) override;
     COLORREF GetTextEditorLineColor(CZUVITextEditCtrl* pEditor) override;
 
+    // --- breadcrumb ---
+    COLORREF OnFillBreadcrumbArea(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect) override;
+    void OnFillBreadcrumbItem(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState,
+                              COLORREF clrValue) override;
+    int OnDrawBreadcrumbItemText(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState,
+                                 COLORREF clrValue) override;
+    void OnFillBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState,
+                               COLORREF clrValue) override;
+    void OnDrawBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState,
+                               COLORREF clrValue) override;
+    void OnFillBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, int nState,
+                                   COLORREF clrValue) override;
+    void OnDrawBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, int nState,
+                                   COLORREF clrValue) override;
+
     // --- toolbar combo and edit boxes, combo box text, calendar colours ---
     void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
                            CZUVIToolbarButton* pButton) override;
@@ -196,6 +216,7 @@ public:
     void GetEditPromptColors(COLORREF& clrPrompt, COLORREF& clrLink, CZUVIEdit* pEdit) override;
     BOOL OnDrawComboBoxText(CDC* pDC, CZUVIComboBox* pComboBox) override;
     void GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalendarColors& colors) override;
+    void GetChartColors(CZUVIChartColors& colors) override;
     void GetCircularGaugeColors(CZUVICircularGaugeColors& colors) override;
     void GetLinearGaugeColors(CZUVILinearGaugeColors& colors) override;
     void GetSwitchColors(CZUVISwitchColors& colors) override;
@@ -307,6 +328,9 @@ public:
     int OnDrawTabIndicator(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, int nShape, CRect rect, int nTabIndex, BOOL bActive,
                            BOOL bHighlighted) override;
     void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton) override;
+    void OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed) override;
+    int GetTabCloseButtonMargin(CZUVIBaseTabWnd* pTabWnd, int nTabIndex) override;
+    std::vector<CPoint> GetTabShapePoints(CRect rect, DWORD dwAlignment) override;
 
     // --- bars, toolbar buttons and status bar ---
     void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
@@ -454,6 +478,7 @@ public:
     COLORREF GetGridExtraColor() override;
     COLORREF OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
                                            BOOL bSecond) override;
+    void OnFillGridColorSet(CZUVIGridCtrl* pGrid, CZUVIGridColorSet& colors, COLORREF clrBase) override;
 
     // --- planner ---
     COLORREF OnFillPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected,
@@ -482,6 +507,7 @@ public:
     void OnDrawPlannerHeader(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
     void OnDrawPlannerHeaderAllDayItem(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday,
                                        BOOL bSelected) override;
+    DWORD GetPlannerDrawFlags() override;
 
 protected:
     // The colour operations of the family's palette tables.
@@ -546,6 +572,13 @@ private:
     COLORREF FlatTabTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, BOOL bHot);
     COLORREF ContentTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, COLORREF clrText);
     COLORREF TabBorderColor(const CZUVIBaseTabWnd& tabs) const;
+    BOOL LeavesTabButtonToOlderTheme(const CZUVIBaseTabWnd& tabs, int nTab, BOOL bHot, BOOL bPressed) const;
+    int DrawDocumentTabButtonFill(CDC* pDC, const CRect& rect, const CZUVIBaseTabWnd& tabs, int nTab, BOOL bHot,
+                                  BOOL bPressed, int nVariant);
+    int DrawPageTabButtonFill(CDC* pDC, const CRect& rect, const CZUVIBaseTabWnd& tabs, int nTab, BOOL bHot,
+                              BOOL bPressed, int nVariant);
+    // The tab window whose content is being drawn, for the buttons drawn with it; null otherwise.
+    CZUVIBaseTabWnd* m_pContentTabWnd = nullptr;
 
     // --- bars, toolbar buttons and status bar ---
     BOOL FillBarByKind(CDC* pDC, CZUVIBaseControlBar* pBar, const CRect& clientRect, const CRect& clipRect,
@@ -582,6 +615,15 @@ private:
 
     // --- planner ---
     BOOL UsesThemePlannerColors(CZUVIPlannerView* pView);
+
+    // --- breadcrumb ---
+    // The fill of an item, its arrow or the overflow button by state; none for a normal one.
+    COLORREF BreadcrumbFillColor(int nState, BOOL bArrow) const;
+    // The ink of an item's text or arrow by state; none for a normal one.
+    COLORREF BreadcrumbTextColor(int nState) const;
+    COLORREF BreadcrumbOverflowColor(int nState) const;
+    BOOL FillsBreadcrumbPart(CZUVIBreadcrumb* pBreadcrumb, COLORREF clrValue) const;
+    void FillBreadcrumbPart(CDC* pDC, const CRect& rect, COLORREF color);
 };
 
 class CZUVIVisualManagerVS2013 : public CZUVIVisualManagerVS2012

@@ -1,11 +1,12 @@
 // Small buttons of the Visual Studio 2012 family: spin buttons, the date-time drop button, round
-// expand buttons, calculator keys, the clear button of search edits and colour boxes, flat boxes in
-// the palette's highlight fills with glyphs that contrast with them.
+// expand buttons, calculator keys, the clear button of search edits, colour boxes and state buttons,
+// flat boxes in the palette's highlight fills with glyphs that contrast with them.
 
 #include "uilib/themes/ZUVIVisualManagerVS2012.h"
 
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/controls/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
@@ -235,4 +236,43 @@ void CZUVIVisualManagerVS2012::OnDrawColorBox(CDC* pDC, CWnd* pWnd, CZUVIBaseRib
     FrameButton(pDC, rect, clrOuter);
     rect.DeflateRect(1, 1);
     FrameButton(pDC, rect, RGB(255, 226, 148));
+}
+
+// A pressed and selected state button is the accent's; selected alone sits in the bar shade.
+BOOL CZUVIVisualManagerVS2012::OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton)
+{
+    if (!IsRich() || IsBluePalette() || pButton == nullptr)
+        return CZUVIVisualManagerVS2010::OnFillStateButton(pDC, rect, pButton);
+    if (pButton->m_bPressed && pButton->m_bSelected)
+        pDC->FillRect(rect, &m_brAccentHilite);
+    else if (pButton->m_bPressed && !pButton->m_bHighlighted && !pButton->m_bSelected)
+        pDC->FillSolidRect(rect, IsDarkTheme() ? ZUVIGlobalData.barLightColor : ZUVIGlobalData.barShadowColor);
+    else if (pButton->m_bHighlighted)
+        pDC->FillRect(rect, &m_brHighlight);
+    return TRUE;
+}
+
+BOOL CZUVIVisualManagerVS2012::OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIStateButton* pButton)
+{
+    if (!IsRich())
+        return CZUVIVisualManagerVS2010::OnDrawStateButtonBorder(pDC, rect, pButton);
+    if (IsBluePalette() && pButton != nullptr && pButton->m_bPressed && pButton->m_bSelected)
+        pDC->Draw3dRect(rect, m_clrHighlightBorder, m_clrHighlightBorder);
+    return TRUE;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetStateButtonTextColor(CZUVIStateButton* pButton)
+{
+    if (!IsRich())
+        return CZUVIVisualManagerVS2010::GetStateButtonTextColor(pButton);
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (pButton != nullptr && pButton->m_bDisabled)
+        return g.grayTextColor;
+    if (IsBluePalette() || pButton == nullptr || !pButton->m_bPressed || !pButton->m_bSelected)
+        return g.barTextColor;
+    if (IsDarkPalette() && m_bIsAccentLight)
+        return RGB(10, 10, 10);
+    if (m_Style == Light && !m_bIsAccentLight)
+        return g.barHighlightColor;
+    return g.barTextColor;
 }

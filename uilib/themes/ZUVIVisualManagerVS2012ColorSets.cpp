@@ -1,9 +1,11 @@
 // Colour sets the Visual Studio 2012 family hands to controls that paint themselves: the calendar
 // takes the bar colours with the accent for its selection, gauges and switches the control back
-// colour with accent pointers and fills, info boxes a pale yellow or the dark control back.
+// colour with accent pointers and fills, info boxes a pale yellow or the dark control back, charts
+// the bar colours with a faint shading.
 
 #include "uilib/themes/ZUVIVisualManagerVS2012.h"
 
+#include "uilib/chart/ZUVIChartColors.h"
 #include "uilib/controls/ZUVICalendar.h"
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -54,6 +56,35 @@ void CZUVIVisualManagerVS2012::GetCalendarColors(CZUVICalendar* pCalendar, CZUVI
         colors.m_clrText = g.grayTextColor;
         colors.m_clrLine = g.barShadowColor;
     }
+}
+
+// The chart's own selection colour stays; the dark palette also gives the shading pair.
+void CZUVIVisualManagerVS2012::GetChartColors(CZUVIChartColors& colors)
+{
+    if (!IsRich())
+    {
+        CZUVIVisualManagerVS2010::GetChartColors(colors);
+        return;
+    }
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const BOOL bDarkPalette = IsDarkPalette();
+    const COLORREF text = bDarkPalette ? Darker(g.barTextColor, 0.4) : g.barTextColor;
+    const COLORREF background = bDarkPalette ? g.barFaceColor : g.barHighlightColor;
+    COLORREF axis = text;
+    if (!bDarkPalette)
+        axis = IsDarkTheme() ? g.barLightColor : g.barDarkShadowColor;
+    colors.m_clrAccent = CZUVIColor(text);
+    colors.m_clrBackground = CZUVIColor(background);
+    colors.m_clrText = CZUVIColor(axis);
+    colors.m_clrPlotBackground = CZUVIColor(bDarkPalette ? Darker(g.barLightColor, 0.2) : background);
+    if (bDarkPalette)
+    {
+        colors.m_clrGradientFirst = CZUVIColor(g.barLightColor);
+        colors.m_clrGradientSecond = CZUVIColor(g.barHighlightColor);
+        colors.m_dblOpacity = 0.2;
+        return;
+    }
+    colors.m_dblOpacity = IsDarkTheme() ? 0.04 : 0.08;
 }
 
 void CZUVIVisualManagerVS2012::SetThemedCalendarColors(CZUVICalendarColors& colors) const

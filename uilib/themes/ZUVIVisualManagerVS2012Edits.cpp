@@ -151,6 +151,34 @@ COLORREF CZUVIVisualManagerVS2012::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pLi
     return kNoColor;
 }
 
+// A command list runs from the window's left edge; the selected entry is the accent's.
+COLORREF CZUVIVisualManagerVS2012::OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bSelected)
+{
+    if (!IsRich())
+        return CZUVIVisualManagerVS2010::OnFillCommandsListBackground(pDC, rect, bSelected);
+    rect.left = 0;
+    if (!bSelected)
+    {
+        pDC->FillRect(rect, &m_brControlBack);
+        return ZUVIGlobalData.barTextColor;
+    }
+    if (IsBluePalette())
+    {
+        pDC->FillSolidRect(rect, m_clrHighlightDn);
+        pDC->Draw3dRect(rect, m_clrHighlightBorder, m_clrHighlightBorder);
+        return ZUVIGlobalData.barTextColor;
+    }
+    const COLORREF clrText = GetAccentTextColor();
+    pDC->FillRect(rect, &m_brAccent);
+    pDC->Draw3dRect(rect, clrText, clrText);
+    return clrText;
+}
+
+COLORREF CZUVIVisualManagerVS2012::GetMDIClientBackgroundColor(CWnd* pMDIClient)
+{
+    return CZUVIVisualManager::GetMDIClientBackgroundColor(pMDIClient);
+}
+
 COLORREF CZUVIVisualManagerVS2012::OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nIndex, CRect rect,
                                                       BOOL bHighlighted, BOOL bSelected)
 {

@@ -299,3 +299,32 @@ COLORREF CZUVIVisualManagerVS2013::GetGridExpandBoxColor(CZUVIGridCtrl* pGrid, B
         return CZUVIVisualManagerVS2012::GetGridExpandBoxColor(pGrid, bSelected, bExpanded);
     return m_Style == Blue ? ZUVIGlobalData.highlightTextColor : ZUVIGlobalData.barTextColor;
 }
+
+// The set is built from the bar colours and the accent; a base colour only tints the cells of a
+// light theme.
+void CZUVIVisualManagerVS2012::OnFillGridColorSet(CZUVIGridCtrl* pGrid, CZUVIGridColorSet& colors, COLORREF clrBase)
+{
+    const BOOL bOwnLook = pGrid != nullptr && pGrid->GetSafeHwnd() != nullptr && !pGrid->IsVisualManagerStyle();
+    if (!IsRich() || IsBluePalette() || bOwnLook)
+    {
+        CZUVIVisualManagerVS2010::OnFillGridColorSet(pGrid, colors, clrBase);
+        return;
+    }
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const BOOL bDark = IsDarkTheme();
+    const BOOL bNoBase = clrBase == 0xFF000000 || clrBase == kNoColor;
+    colors.m_clrBackground = g.barLightColor;
+    colors.m_clrBackground2 = CZUVIDrawManager::MixColorsWeighted(g.barFaceColor, g.barHighlightColor, 1.0, 1, 1);
+    if (bDark)
+        colors.m_clrCell = g.barLightColor;
+    else
+        colors.m_clrCell = bNoBase ? Darker(colors.m_clrBackground2, 0.05) : Lightness(clrBase, 0.9);
+    colors.m_clrMarker1 = m_clrAccent;
+    colors.m_clrMarker2 = m_clrAccentHilite;
+    colors.m_clrLine = bDark ? m_clrSeparator : Scale(colors.m_clrCell, 85);
+    colors.m_clrLineLight = bDark ? m_clrSeparator : Scale(colors.m_clrCell, bNoBase ? 95 : 85);
+    colors.m_clrFrame = g.barDarkShadowColor;
+    colors.m_clrShadow = g.barFaceColor;
+    colors.m_clrSelection = m_clrAccentLight;
+    colors.m_clrSelection2 = m_clrAccent;
+}

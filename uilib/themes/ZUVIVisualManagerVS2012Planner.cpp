@@ -238,6 +238,14 @@ void CZUVIVisualManagerVS2012::OnDrawPlannerHeader(CDC* pDC, CZUVIPlannerView* p
         return;
     }
     pDC->FillSolidRect(rect, IsMonthView(pView) ? ZUVIGlobalData.barFaceColor : GetPlannerHourLineColor(pView));
+    // The first day's header keeps a face-coloured edge against the time ruler.
+    if (IsDayView(pView) && rect.left == pView->GetDrawRect().left)
+        pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), ZUVIGlobalData.barFaceColor);
+}
+
+DWORD CZUVIVisualManagerVS2012::GetPlannerDrawFlags()
+{
+    return IsRich() ? 0xCE76EB5C : 0;
 }
 
 void CZUVIVisualManagerVS2012::OnDrawPlannerHeaderAllDayItem(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday,

@@ -7,14 +7,19 @@
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVITabCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
+constexpr DWORD kAlignMask = 0xF000;
+
 // The strip of a tab with its own colour: a sixth of the tab's height, at least this.
 constexpr int kMinColorStrip = 3;
 
@@ -215,7 +220,9 @@ void CZUVIVisualManagerVS2012::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTa
         pTabWnd->GetTabTextColor(nTabIndex) == kNoColor)
         clrText = ContentTextColor(*pTabWnd, nTabIndex, bActive, clrText);
     CZUVITextColorSelector textColor(*pDC, clrText);
+    CZUVIBaseTabWnd* pPreviousTabWnd = std::exchange(m_pContentTabWnd, pTabWnd);
     CZUVIVisualManagerVS2010::OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, pTabWnd, clrText);
+    m_pContentTabWnd = pPreviousTabWnd;
 }
 
 COLORREF CZUVIVisualManagerVS2012::ContentTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive,
@@ -402,6 +409,107 @@ void CZUVIVisualManagerVS2012::OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton
         return;
     }
     pDC->FillRect(rect, pButton->IsPushed() ? &m_brHighlightDn : &m_brHighlight);
+}
+
+BOOL CZUVIVisualManagerVS2012::LeavesTabButtonToOlderTheme(const CZUVIBaseTabWnd& tabs, int nTab, BOOL bHot,
+                                                           BOOL bPressed) const
+{
+    const BOOL bOwnColorOnly = tabs.GetTabBkColor(nTab) != kNoColor && !tabs.IsStyle3();
+    if (bOwnColorOnly && !bHot && !bPressed)
+        return TRUE;
+    const BOOL bShaped = tabs.IsStyle4() || tabs.IsStyle6or7() || tabs.HasSpecialTabShape();
+    return bShaped && nTab == tabs.GetActiveTab() && !bHot;
+}
+
+void CZUVIVisualManagerVS2012::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed)
+{
+    CZUVIBaseTabWnd* pTabWnd = m_pContentTabWnd;
+    if (pTabWnd != nullptr && pTabWnd->IsStyle5())
+    {
+        CZUVIVisualManagerXP::OnDrawTabButtonGlyph(pDC, rect, nGlyph, bHot, bPressed);
+        return;
+    }
+    const int nTab = m_nCurrDrawedTab;
+    if (!IsRich() || IsBluePalette() || pTabWnd == nullptr ||
+        LeavesTabButtonToOlderTheme(*pTabWnd, nTab, bHot, bPressed))
+    {
+        CZUVIVisualManagerVS2010::OnDrawTabButtonGlyph(pDC, rect, nGlyph, bHot, bPressed);
+        return;
+    }
+    rect.DeflateRect(1, 0);
+    const int nStart = (bHot && bPressed) || IsDarkPalette() ? GlyphWhite : GlyphNormal;
+    const CZUVIBaseTabWnd& tabs = *pTabWnd;
+    const int nVariant = tabs.IsMDITabGroup() ? DrawDocumentTabButtonFill(pDC, rect, tabs, nTab, bHot, bPressed, nStart)
+                                              : DrawPageTabButtonFill(pDC, rect, tabs, nTab, bHot, bPressed, nStart);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, nVariant);
+    if (bHot && !tabs.IsMDITabGroup())
+        pDC->Draw3dRect(rect, m_clrHighlightBorder, m_clrHighlightBorder);
+}
+
+// On the accent-filled active tab and on hot coloured tabs the glyph takes the accent's text shade.
+int CZUVIVisualManagerVS2012::DrawDocumentTabButtonFill(CDC* pDC, const CRect& rect, const CZUVIBaseTabWnd& tabs,
+                                                        int nTab, BOOL bHot, BOOL bPressed, int nVariant)
+{
+    const BOOL bAccentTab = nTab == tabs.GetActiveTab() && IsGroupFocused(tabs);
+    const BOOL bHotColoredTab = nTab == tabs.GetHighlightedTab() && tabs.IsStyle3();
+    if (bPressed && bHot)
+    {
+        if (bAccentTab)
+            pDC->FillSolidRect(rect, m_clrAccentText);
+        else
+            pDC->FillRect(rect, &m_brAccent);
+    }
+    else if (bPressed || bHot)
+        pDC->FillRect(rect, bAccentTab ? &m_brAccentHilite : &m_brAccentLight);
+    const int nAccentVariant = m_bIsAccentLight ? GlyphNormal : GlyphWhite;
+    return bAccentTab || bHotColoredTab || bHot || bPressed ? nAccentVariant : nVariant;
+}
+
+int CZUVIVisualManagerVS2012::DrawPageTabButtonFill(CDC* pDC, const CRect& rect, const CZUVIBaseTabWnd& tabs, int nTab,
+                                                    BOOL bHot, BOOL bPressed, int nVariant)
+{
+    if (bHot)
+    {
+        pDC->FillSolidRect(rect, bPressed ? m_clrAccent : ZUVIGlobalData.barShadowColor);
+        return nVariant;
+    }
+    if (tabs.IsStyleFlat() && nTab == tabs.GetActiveTab())
+        return GlyphNormal;
+    return nVariant;
+}
+
+// A close button of a light accent sits close to the text; a dark one keeps its margin.
+int CZUVIVisualManagerVS2012::GetTabCloseButtonMargin(CZUVIBaseTabWnd* pTabWnd, int nTabIndex)
+{
+    const BOOL bFlatDocumentTabs = pTabWnd != nullptr && pTabWnd->IsMDITabGroup() && pTabWnd->IsStyleFlat();
+    if (!IsRich() || (IsBluePalette() && bFlatDocumentTabs))
+        return CZUVIVisualManagerVS2010::GetTabCloseButtonMargin(pTabWnd, nTabIndex);
+    return m_bIsAccentLight ? 0 : 3;
+}
+
+// The tab is a plain rectangle, open on the page's side; the older stepped outline while the
+// auto-hide buttons are shaped.
+std::vector<CPoint> CZUVIVisualManagerVS2012::GetTabShapePoints(CRect rect, DWORD dwAlignment)
+{
+    if (s_bShapedAutoHideButtons)
+        return CZUVIVisualManagerVS2010::GetTabShapePoints(rect, dwAlignment);
+    const int l = rect.left;
+    const int t = rect.top;
+    const int r = rect.right;
+    const int b = rect.bottom;
+    switch (dwAlignment & kAlignMask)
+    {
+    case CZUVIBaseControlBar::AlignLeft:
+        return {{l, t}, {r, t}, {r, b}, {l, b}};
+    case CZUVIBaseControlBar::AlignRight:
+        return {{r, t}, {l, t}, {l, b}, {r, b}};
+    case CZUVIBaseControlBar::AlignBottom:
+        return {{l, b}, {l, t}, {r, t}, {r, b}};
+    case CZUVIBaseControlBar::AlignTop:
+        return {{l, t}, {l, b - 1}, {r, b - 1}, {r, t}};
+    default:
+        return {{l, t}, {l, b}, {r, b}, {r, t}};
+    }
 }
 
 // --- Visual Studio 2013: tabs of the coloured style outside documents are flat pages with an outline ---

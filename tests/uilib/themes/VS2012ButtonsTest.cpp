@@ -4,6 +4,7 @@
 
 #include "VS2012TestSupport.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/controls/ZUVIStateButton.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
@@ -195,4 +196,63 @@ TEST_F(VS2012ButtonsPaper, ColourBoxesAreFramedOnlyWhenHotOrChecked)
     EXPECT_EQ(At(20, 8), RGB(239, 72, 16));
     EXPECT_EQ(At(8, 8), kThemePaperColor);
 }
+TEST_F(VS2012ButtonsPaper, StateButtonsFillAndReadByTheirFlags)
+{
+    for (const auto style : {VS2012::Light, VS2012::Dark})
+    {
+        SCOPED_TRACE(style);
+        VS2012& t = Use(Class2012, style);
+        const CZUVIGlobalData& g = ZUVIGlobalData;
+        const COLORREF selectedAlone = style == VS2012::Dark ? g.barLightColor : g.barShadowColor;
+        const struct
+        {
+            CZUVIStateButton button;
+            COLORREF fill;
+        } cases[] = {
+            {{FALSE, TRUE, TRUE}, BrushColor(t.m_brAccentHilite)},
+            {{FALSE, TRUE, FALSE}, selectedAlone},
+            {{TRUE, FALSE, FALSE}, t.m_clrHighlight},
+            {{FALSE, FALSE, TRUE}, kThemePaperColor},
+        };
+        for (auto c : cases)
+        {
+            dib.Fill(kThemePaper);
+            EXPECT_TRUE(t.OnFillStateButton(&dc, CRect(4, 4, 30, 20), &c.button));
+            EXPECT_EQ(c.fill, At(15, 12));
+            EXPECT_TRUE(t.OnDrawStateButtonBorder(&dc, CRect(4, 4, 30, 20), &c.button));
+            EXPECT_EQ(c.fill, At(4, 12)) << "no border outside the blue palette";
+        }
+        CZUVIStateButton both{FALSE, TRUE, TRUE};
+        EXPECT_EQ(style == VS2012::Light ? g.barHighlightColor : g.barTextColor, t.GetStateButtonTextColor(&both))
+            << "the default accent is dark";
+        t.m_bIsAccentLight = TRUE;
+        EXPECT_EQ(style == VS2012::Dark ? RGB(10, 10, 10) : g.barTextColor, t.GetStateButtonTextColor(&both));
+        CZUVIStateButton disabled{FALSE, TRUE, TRUE, TRUE};
+        EXPECT_EQ(g.grayTextColor, t.GetStateButtonTextColor(&disabled));
+    }
+    VS2012& blue = Use(Class2012, VS2012::Blue);
+    CZUVIStateButton both{FALSE, TRUE, TRUE};
+    dib.Fill(kThemePaper);
+    blue.OnDrawStateButtonBorder(&dc, CRect(4, 4, 30, 20), &both);
+    EXPECT_EQ(blue.m_clrHighlightBorder, At(4, 12));
+    EXPECT_EQ(ZUVIGlobalData.barTextColor, blue.GetStateButtonTextColor(&both));
+}
+
+TEST_F(VS2012ButtonsPaper, CommandListEntriesRunFromTheLeftEdgeAndTheSelectedOneIsTheAccents)
+{
+    VS2012& t = Use(Class2012, VS2012::Light);
+    EXPECT_EQ(ZUVIGlobalData.barTextColor, t.OnFillCommandsListBackground(&dc, CRect(10, 4, 50, 20), FALSE));
+    EXPECT_EQ(t.m_clrControlBack, At(2, 12)) << "from x 0";
+    dib.Fill(kThemePaper);
+    const COLORREF text = t.OnFillCommandsListBackground(&dc, CRect(10, 4, 50, 20), TRUE);
+    EXPECT_EQ(RGB(255, 255, 255), text) << "on the default dark accent";
+    EXPECT_EQ(t.m_clrAccent, At(20, 12));
+    EXPECT_EQ(text, At(0, 12)) << "framed in the text colour";
+
+    VS2012& blue = Use(Class2012, VS2012::Blue);
+    EXPECT_EQ(ZUVIGlobalData.barTextColor, blue.OnFillCommandsListBackground(&dc, CRect(10, 4, 50, 20), TRUE));
+    EXPECT_EQ(blue.m_clrHighlightDn, At(20, 12));
+    EXPECT_EQ(blue.m_clrHighlightBorder, At(0, 12));
+}
+
 }  // namespace vs2012buttons

@@ -79,4 +79,30 @@ TEST_F(VS2012PlannerPaper, CurrentTimeMarkerRunsAlongTheBottomInTheAccent)
     EXPECT_EQ(theme.m_clrAccentHilite, At(30, rect.bottom - 3));
     EXPECT_EQ(kThemePaperColor, At(30, rect.bottom - 4));
 }
+TEST_F(VS2012PlannerPaper, TheFirstDayHeaderKeepsAFaceColumnAgainstTheRuler)
+{
+    CZUVIPlannerViewDay day;
+    day.SetDrawRect(CRect(4, 0, 56, 40));
+    const COLORREF hourLine = theme.GetPlannerHourLineColor(&day);
+    ASSERT_NE(hourLine, g.barFaceColor);
+    theme.OnDrawPlannerHeader(&dc, &day, CRect(4, 4, 30, 20));
+    theme.OnDrawPlannerHeader(&dc, &day, CRect(30, 4, 56, 20));
+    EXPECT_EQ(g.barFaceColor, At(4, 10)) << "the cell at the view's left edge";
+    EXPECT_EQ(hourLine, At(5, 10));
+    EXPECT_EQ(hourLine, At(30, 10)) << "a later cell has no face column";
+
+    CZUVIPlannerViewMonth month;
+    month.SetDrawRect(CRect(4, 0, 56, 40));
+    dib.Fill(kThemePaper);
+    theme.OnDrawPlannerHeader(&dc, &month, CRect(4, 4, 30, 20));
+    EXPECT_EQ(g.barFaceColor, At(5, 10)) << "the month view's header is all face";
+}
+
+TEST_F(VS2012PlannerPaper, DrawFlagsOnlyOnARichDisplay)
+{
+    EXPECT_EQ(0xCE76EB5Cu, theme.GetPlannerDrawFlags());
+    ScopedValue<int> bits(ZUVIGlobalData.bitsPerPixel, 8);
+    EXPECT_EQ(0u, theme.GetPlannerDrawFlags());
+}
+
 }  // namespace vs2012planner

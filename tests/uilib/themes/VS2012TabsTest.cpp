@@ -3,9 +3,26 @@
 // tabs with their own colour, and the band that joins document tabs to their page.
 
 #include "VS2012PaintTestSupport.h"
+#include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVITabWnd.h"
 
 #include <gtest/gtest.h>
+
+// Draws a tab's button as the theme does while it draws that tab's content.
+class CZUVIVisualManagerVS2012TestAccess
+{
+public:
+    static void DrawTabButton(CZUVIVisualManagerVS2012& theme, CDC& dc, CZUVIBaseTabWnd& tabs, int nTab,
+                              const CRect& rect, BOOL bHot, BOOL bPressed)
+    {
+        theme.m_pContentTabWnd = &tabs;
+        theme.m_nCurrDrawedTab = nTab;
+        theme.OnDrawTabButtonGlyph(&dc, rect, CZUVIMenuGlyphSet::Close, bHot, bPressed);
+        theme.m_pContentTabWnd = nullptr;
+        theme.m_nCurrDrawedTab = -1;
+    }
+};
 
 namespace vs2012tabs
 {
@@ -113,4 +130,51 @@ TEST_F(VS2012TabsTest, DocumentTabsJoinTheirPageWithABandOnTheirSideAndTheFaceOn
     EXPECT_EQ(At(14, 53), vs2012paint::kLightFace) << "the far band, shortened by the edge and one";
     EXPECT_EQ(At(13, 53), kThemePaperColor);
 }
+TEST_F(VS2012TabsTest, TabButtonsAreFlatSquaresInTheAccentShades)
+{
+    using Access = CZUVIVisualManagerVS2012TestAccess;
+    const CRect button(100, 10, 116, 26);
+    const struct
+    {
+        BOOL bDocuments, bHot, bPressed;
+        COLORREF fill;
+        COLORREF frame;
+    } cases[] = {
+        {TRUE, TRUE, FALSE, theme.m_clrAccentLight, theme.m_clrAccentLight},
+        {TRUE, TRUE, TRUE, theme.m_clrAccent, theme.m_clrAccent},
+        {TRUE, FALSE, FALSE, kThemePaperColor, kThemePaperColor},
+        {FALSE, TRUE, TRUE, theme.m_clrAccent, theme.m_clrHighlightBorder},
+        {FALSE, TRUE, FALSE, g.barShadowColor, theme.m_clrHighlightBorder},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.bDocuments << c.bHot << c.bPressed);
+        dib.Fill(kThemePaper);
+        CTabStrip tabs(CZUVITabWnd::STYLE_3D, c.bDocuments);
+        Access::DrawTabButton(theme, dc, tabs, 0, button, c.bHot, c.bPressed);
+        EXPECT_EQ(c.fill, At(button.left + 2, button.top + 1));
+        EXPECT_EQ(c.frame, At(button.left + 1, button.top + 8)) << "one pixel in from the left";
+        EXPECT_EQ(kThemePaperColor, At(button.left, button.top + 8)) << "narrowed by one pixel";
+    }
+}
+
+TEST_F(VS2012TabsTest, CloseButtonMarginAndTheRectangularTabShape)
+{
+    CTabStrip tabs(CZUVITabWnd::STYLE_3D, TRUE);
+    EXPECT_EQ(3, theme.GetTabCloseButtonMargin(&tabs, 0)) << "the default accent is dark";
+    theme.m_bIsAccentLight = TRUE;
+    EXPECT_EQ(0, theme.GetTabCloseButtonMargin(&tabs, 0));
+
+    const CRect rect(10, 20, 50, 40);
+    using Points = std::vector<CPoint>;
+    EXPECT_EQ((Points{{10, 20}, {10, 39}, {50, 39}, {50, 20}}),
+              theme.GetTabShapePoints(rect, CZUVIBaseControlBar::AlignTop));
+    EXPECT_EQ((Points{{10, 40}, {10, 20}, {50, 20}, {50, 40}}),
+              theme.GetTabShapePoints(rect, CZUVIBaseControlBar::AlignBottom))
+        << "open at the bottom";
+    EXPECT_EQ((Points{{10, 20}, {50, 20}, {50, 40}, {10, 40}}),
+              theme.GetTabShapePoints(rect, CZUVIBaseControlBar::AlignLeft))
+        << "open at the left";
+}
+
 }  // namespace vs2012tabs
