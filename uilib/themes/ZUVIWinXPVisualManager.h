@@ -89,6 +89,10 @@ public:
     void OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
     void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted) override;
+    void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption,
+                                 BOOL bCollapsible) override;
+    void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
+                    BOOL bSelected) override;
     void OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxDialog* pLightBox, CRect rect, BOOL bHighlighted,
                                    BOOL bPressed) override;
     COLORREF OnDrawPopupWindowCaption(CDC* pDC, CRect captionRect, CZUVIPopupWindow* pPopupWnd) override;
@@ -182,6 +186,8 @@ private:
     void DrawGripperCaption(CDC* pDC, const CRect& rect, BOOL bHorizontal, CZUVIBaseControlBar& bar);
     void DrawMenuSeparator(CDC* pDC, CZUVIPopupMenuBar& menuBar, CRect rect);
     BOOL DrawCaptionButtonByKind(CDC* pDC, const CZUVICaptionButton& button, CRect rect, int nState, BOOL bMaximised);
+    void DrawFlatGroupCaption(CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bHot, BOOL bCollapsible);
+    void DrawExplorerGroupCaption(CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bHot, BOOL bCollapsible);
     // The popup-item state of a highlighted menu item or list row.
     static int MenuItemState(BOOL bEnabled);
     // Draws a highlighted popup item and answers its text colour, the fallback when the style has none.
