@@ -58,6 +58,8 @@ public:
     void SetSideImage(CZUVIToolBarImages* pImage) { m_pSideImage = pImage; }
     COLORREF GetBadgeColor() const { return m_clrBadge; }
     BOOL IsWhiteBackground() const { return m_bIsWhiteBackground; }
+    // A wizard page or a white page paints its own background, not the theme's.
+    BOOL HasOwnBackground() const { return m_bIsWizardLook5 || m_bIsWhiteBackground; }
 
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;

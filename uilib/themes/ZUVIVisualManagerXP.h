@@ -113,6 +113,8 @@ public:
     void OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxDialog* pLightBox, CRect rect, BOOL bHighlighted,
                                    BOOL bPressed) override;
     BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEdit, int nState, COLORREF& clrText) override;
+    void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHasBorder,
+                          CZUVIToolbarEditBoxButton* pEditBox) override;
     void OnDrawEditClearButton(CDC* pDC, CZUVIEdit* pEdit, CRect rect) override;
     HBRUSH GetDialogHeaderBrush(CDialog* pDialog, COLORREF* pclrLine) override;
     COLORREF GetSliderCtrlBorderColor(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed,

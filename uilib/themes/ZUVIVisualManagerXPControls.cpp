@@ -4,6 +4,7 @@
 
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 
+#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
 #include "uilib/controls/ZUVIBreadcrumb.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVICalendarColors.h"
@@ -417,6 +418,16 @@ BOOL CZUVIVisualManagerXP::OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* p
     pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
     pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barHighlightColor);
     return TRUE;
+}
+
+// Flat edit boxes are framed in the highlight border only while hot; framed ones keep the sunken edge.
+void CZUVIVisualManagerXP::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHasBorder,
+                                            CZUVIToolbarEditBoxButton* pEditBox)
+{
+    if (!CZUVIToolbarEditBoxButton::m_bFlatLook)
+        CZUVIVisualManager::OnDrawEditBorder(pDC, rect, bDisabled, bHasBorder, pEditBox);
+    else if (bHasBorder)
+        DrawFrame(pDC, rect, m_clrHighlightBorder);
 }
 
 void CZUVIVisualManagerXP::OnDrawEditClearButton(CDC* pDC, CZUVIEdit* pEdit, CRect rect)

@@ -44,6 +44,11 @@ public:
     void OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
     void OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
     void OnDrawMenuButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    COLORREF GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState) override;
+    void OnDrawMenuResizeBar(CDC* pDC, CRect rect, UINT nResize) override;
+    COLORREF OnFillPropListSelectedItem(CDC* pDC, CZUVIProp* pProp, CZUVIPropList* pPropList, CRect rect,
+                                        BOOL bFocused) override;
+    BOOL OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors) override;
     BOOL IsShadowHighlightedImage() override;
     COLORREF GetMenuBkColor() override;
     CSize GetButtonExtraSize() override;
@@ -69,9 +74,12 @@ public:
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
     void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
     BOOL IsOutlookBarClassicLayout(CZUVIBaseControlBar* pBar) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed) override;
     void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTabCloseButton(CDC* pDC, CRect rect, BOOL bFramed, BOOL bPressed) override;
+    void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton) override;
+    void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIButton* pButton, int nState) override;
     BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
     void GetTabFrameColors(CZUVIBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight,
                            COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pFaceBrush,
@@ -81,8 +89,17 @@ public:
     void OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
     void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted) override;
+    void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption,
+                                 BOOL bCollapsible) override;
+    void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
+                    BOOL bSelected) override;
     void OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxDialog* pLightBox, CRect rect, BOOL bHighlighted,
                                    BOOL bPressed) override;
+    COLORREF OnDrawPopupWindowCaption(CDC* pDC, CRect captionRect, CZUVIPopupWindow* pPopupWnd) override;
+    COLORREF GetPopupWindowCaptionTextColor(CZUVIPopupWindow* pPopupWnd, BOOL bActive) override;
+    BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CZUVIPopupWndButton* pPopupButton) override;
+    void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CZUVIPopupWndButton* pPopupButton) override;
+    BOOL IsPopupWindowButtonThemed(CZUVIPopupWndButton* pPopupButton) override;
 
     // --- controls, grid, header, status bar, ribbon pieces and colours ---
     void OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nPaneId,
@@ -121,6 +138,24 @@ public:
                                COLORREF& clrPen, COLORREF& clrBrush) override;
     BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText) override;
     BOOL IsButtonTransparentBackground() override;
+    void OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect innerRect,
+                                 BOOL bVertical) override;
+    void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHasBorder,
+                          CZUVIToolbarEditBoxButton* pEditBox) override;
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass) override;
+    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEdit, int nState, COLORREF& clrText) override;
+    void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                  CWnd* pControl) override;
+    void OnFillPropListCommandsArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    void GetWinUITilesColors(CZUVIWinUITilesColors& colors) override;
+    HBRUSH GetDialogBackgroundBrush(CDialog* pDialog) override;
+    HBRUSH GetDialogHeaderBrush(CDialog* pDialog, COLORREF* pclrLine) override;
+    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
+                          BOOL bSeparator) override;
+    void OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButton* pPanelButton) override;
+    void OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbonButton* pButton) override;
+    void OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect filledRect,
+                                 BOOL bInfinite) override;
 
     // Popup-menu bars fill with the system's menu colour whatever the style.
     virtual BOOL OnFillMenuBackground(CDC* pDC, CRect rect);
@@ -151,6 +186,8 @@ private:
     void DrawGripperCaption(CDC* pDC, const CRect& rect, BOOL bHorizontal, CZUVIBaseControlBar& bar);
     void DrawMenuSeparator(CDC* pDC, CZUVIPopupMenuBar& menuBar, CRect rect);
     BOOL DrawCaptionButtonByKind(CDC* pDC, const CZUVICaptionButton& button, CRect rect, int nState, BOOL bMaximised);
+    void DrawFlatGroupCaption(CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bHot, BOOL bCollapsible);
+    void DrawExplorerGroupCaption(CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bHot, BOOL bCollapsible);
     // The popup-item state of a highlighted menu item or list row.
     static int MenuItemState(BOOL bEnabled);
     // Draws a highlighted popup item and answers its text colour, the fallback when the style has none.

@@ -4,6 +4,7 @@
 
 #include "uilib/bars/ZUVIDropDownToolBar.h"
 #include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIOutlookButton.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
@@ -11,6 +12,7 @@
 #include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
@@ -275,4 +277,23 @@ int CZUVIWinXPVisualManager::GetSubMenuOffset()
 BOOL CZUVIWinXPVisualManager::IsPopupMenuParentRedrawn()
 {
     return m_bOfficeXPStyleMenus;
+}
+
+COLORREF CZUVIWinXPVisualManager::GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState)
+{
+    if (!HasStyle(ThemeToolBar) || (pButton != nullptr && pButton->IsKindOf(RUNTIME_CLASS(CZUVIOutlookButton))))
+        return CZUVIVisualManagerXP::GetToolbarButtonTextColor(pButton, nState);
+    // Only the explorer's navigation buttons drawn as text links take the style's colours.
+    if (pButton == nullptr || !pButton->IsExplorerNavigation() || pButton->GetOwnImages() != nullptr)
+        return CZUVIVisualManager::GetToolbarButtonTextColor(pButton, nState);
+    COLORREF text = 0;
+    if (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled)
+        ReadStyleColor(ThemeToolBar, TP_BUTTON, TS_DISABLED, TMT_TEXTCOLOR, text);
+    else if (nState == kButtonPressed)
+        text = CZUVIDrawManager::ColorMakeDarker(ZUVIGlobalData.hotLightColor, 0.1);
+    else if (nState == kButtonHot)
+        text = ZUVIGlobalData.hotLightColor;
+    else
+        ReadStyleColor(ThemeToolBar, TP_BUTTON, TS_NORMAL, TMT_TEXTCOLOR, text);
+    return text;
 }

@@ -3,6 +3,7 @@
 
 #include "uilib/themes/ZUVIWinXPVisualManager.h"
 
+#include "uilib/controls/ZUVIButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/docking/ZUVICaptionButton.h"
@@ -41,6 +42,16 @@ int CaptionButtonState(const CZUVICaptionButton& button, BOOL bDisabled)
     if (button.m_bPushed)
         return button.m_bFocused ? CBS_PUSHED : CBS_NORMAL;
     return button.m_bFocused ? CBS_HOT : CBS_NORMAL;
+}
+
+// The push-button state of a library button: disabled, pressed or checked, hot, normal.
+int PushButtonState(CZUVIButton& button)
+{
+    if (button.GetSafeHwnd() != nullptr && !button.IsWindowEnabled())
+        return PBS_DISABLED;
+    if (button.IsPressed() || button.IsChecked())
+        return PBS_PRESSED;
+    return button.IsHighlighted() ? PBS_HOT : PBS_NORMAL;
 }
 
 // The two bands of a styled mini frame: bar face and dark shadow outside, highlight and shadow inside.
@@ -415,4 +426,66 @@ void CZUVIWinXPVisualManager::OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxD
     else if (bHighlighted)
         nState = CBS_HOT;
     DrawThemePart(ThemeWindow, pDC, WP_CLOSEBUTTON, nState, button);
+}
+
+COLORREF CZUVIWinXPVisualManager::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    if (!g.isVistaOrLater || g.bitsPerPixel <= 8 || g.IsHighContrastMode() || !HasStyle(ThemeToolBar))
+        return CZUVIVisualManagerXP::OnDrawOutlookBarButton(pDC, rect, pBar, bPressed);
+    // A button at rest lies flat on the bar.
+    if (bPressed)
+        DrawThemePart(ThemeToolBar, pDC, TP_BUTTON, TS_PRESSED, rect);
+    return g.barTextColor;
+}
+
+void CZUVIWinXPVisualManager::OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton)
+{
+    auto* pTabWnd = pButton != nullptr ? DYNAMIC_DOWNCAST(CZUVIBaseTabWnd, pButton->GetParent()) : nullptr;
+    if (!m_bThemedTabs || !HasStyle(ThemeTab) || !IsPlainTabStyle(pTabWnd))
+    {
+        CZUVIVisualManagerXP::OnFillTabButton(pDC, rect, pButton);
+        return;
+    }
+    // The button shows the part of the tab strip's pane that lies under it.
+    CRect client, tabs;
+    pTabWnd->GetClientRect(client);
+    pTabWnd->GetTabsRect(tabs);
+    CRect area = client;
+    if (pTabWnd->GetLocation() == CZUVIBaseTabWnd::LOCATION_BOTTOM)
+        area.top = tabs.top;
+    else
+        area.top = tabs.top + 2;
+    pTabWnd->MapWindowPoints(pButton, area);
+    CRgn clip;
+    clip.CreateRectRgnIndirect(rect);
+    CZUVIClipSelector clipSelector(*pDC, &clip);
+    OnEraseTabsArea(pDC, area, pTabWnd);
+}
+
+void CZUVIWinXPVisualManager::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIButton* pButton, int nState)
+{
+    if (!HasStyle(ThemeToolBar) || pButton == nullptr)
+    {
+        CZUVIVisualManagerXP::OnDrawTabButtonBorder(pDC, rect, pButton, nState);
+        return;
+    }
+    ZUVIGlobalData.PaintParentBackground(pButton, pDC);
+    DrawThemePart(ThemeToolBar, pDC, TP_BUTTON, PushButtonState(*pButton), rect);
+}
+
+void CZUVIWinXPVisualManager::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive,
+                                               BOOL bHighlighted, BOOL bSeparator)
+{
+    if (!HasStyle(ThemeButton) || ZUVIGlobalData.bitsPerPixel <= 8 || bSeparator)
+    {
+        CZUVIVisualManagerXP::OnDrawTabCtrlTab(pDC, pTabCtrl, rect, bActive, bHighlighted, bSeparator);
+        return;
+    }
+    int nState = PBS_NORMAL;
+    if (bHighlighted)
+        nState = PBS_HOT;
+    else if (bActive)
+        nState = PBS_PRESSED;
+    DrawThemePart(ThemeButton, pDC, BP_PUSHBUTTON, nState, rect);
 }

@@ -6,10 +6,12 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/ZUVIPropList.h"
 #include "uilib/controls/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/grid/ZUVIGridColors.h"
 
 #include <vssym32.h>
 
@@ -191,5 +193,37 @@ BOOL CZUVIWinXPVisualManager::OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUV
 {
     if (!HasStyle(ThemeToolBar))
         return CZUVIVisualManagerXP::OnDrawStateButtonBorder(pDC, rect, pButton);
+    return TRUE;
+}
+
+void CZUVIWinXPVisualManager::OnDrawMenuResizeBar(CDC* pDC, CRect rect, UINT nResize)
+{
+    OnFillHighlightedArea(pDC, rect, &m_brBarBkgnd, nullptr);
+    OnDrawMenuResizeGripper(pDC, rect, nResize, ZUVIGlobalData.barDarkShadowColor);
+    pDC->Draw3dRect(rect, m_clrMenuBkgnd, m_clrMenuBkgnd);
+}
+
+COLORREF CZUVIWinXPVisualManager::OnFillPropListSelectedItem(CDC* pDC, CZUVIProp* pProp, CZUVIPropList* pPropList,
+                                                             CRect rect, BOOL bFocused)
+{
+    if (!HasStyle(ThemeMenu) || !bFocused)
+        return CZUVIVisualManager::OnFillPropListSelectedItem(pDC, pProp, pPropList, rect, bFocused);
+    const BOOL enabled = pPropList == nullptr || pPropList->GetSafeHwnd() == nullptr || pPropList->IsWindowEnabled();
+    const COLORREF text = DrawMenuItem(pDC, rect, enabled, ZUVIGlobalData.grayTextColor);
+    return enabled ? text : ZUVIGlobalData.grayTextColor;
+}
+
+BOOL CZUVIWinXPVisualManager::OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors)
+{
+    CZUVIVisualManagerXP::OnSetGridColorTheme(pGrid, colors);
+    if (!HasStyle(ThemeMenu))
+        return TRUE;
+    // Selected rows read as the style's highlighted menu items; selected group rows the same.
+    CZUVIGridColors::ColorData& selected = colors.m_SelColors;
+    selected.m_clrBackground = m_clrHighlight;
+    ReadStyleColor(ThemeMenu, MENU_POPUPITEM, MPI_HOT, TMT_TEXTCOLOR, selected.m_clrText);
+    selected.m_clrBorder = m_clrMenuBkgnd;
+    selected.m_clrGradient = m_clrHighlightDn;
+    colors.m_GroupSelColors = selected;
     return TRUE;
 }

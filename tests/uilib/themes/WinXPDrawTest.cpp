@@ -8,6 +8,7 @@
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/controls/ZUVIStateButton.h"
+#include "uilib/frames/ZUVIPopupWindow.h"
 #include "uilib/frames/ZUVITabWnd.h"
 #include "uilib/themes/ZUVIWinXPVisualManager.h"
 
@@ -92,6 +93,37 @@ const FallbackCase kFallbackCases[] = {
     {"floating toolbar border", Fallback::Base,
      [](CZUVIVisualManager& t, CDC& dc)
      { t.OnDrawFloatingToolbarBorder(&dc, nullptr, CRect(0, 0, 60, 40), CSize(3, 3)); }},
+    {"tall date-time drop button", Fallback::OfficeXP,
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawDateTimeDropButton(&dc, CRect(30, 5, 47, 25), FALSE, FALSE, TRUE, nullptr); }},
+    {"hot browse button", Fallback::OfficeXP,
+     [](CZUVIVisualManager& t, CDC& dc)
+     {
+         COLORREF text = 0;
+         t.OnDrawBrowseButton(&dc, CRect(30, 5, 50, 25), nullptr, 2, text);
+     }},
+    {"active tab control tab", Fallback::OfficeXP,
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTabCtrlTab(&dc, nullptr, CRect(4, 4, 40, 30), TRUE, FALSE, FALSE); }},
+    {"pressed Outlook bar button", Fallback::OfficeXP,
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, TRUE); }},
+    {"popup window caption", Fallback::OfficeXP,
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawPopupWindowCaption(&dc, CRect(10, 10, 50, 30), nullptr); }},
+    {"popup window caption button", Fallback::OfficeXP,
+     [](CZUVIVisualManager& t, CDC& dc)
+     {
+         CZUVIPopupWndButton button(nullptr, TRUE);
+         t.OnDrawPopupWindowButtonBorder(&dc, CRect(10, 10, 26, 26), &button);
+     }},
+    {"hot edit box border", Fallback::OfficeXP,
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawEditBorder(&dc, CRect(4, 4, 56, 24), FALSE, TRUE, nullptr); }},
+    {"control border", Fallback::Base,
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawControlBorder(&dc, CRect(4, 4, 56, 36), nullptr, FALSE); }},
+    {"progress bar without a control", Fallback::Base,
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawProgressBarBorder(&dc, nullptr, CRect(4, 10, 56, 24), CRect(4, 10, 30, 24), FALSE); }},
+    {"ribbon progress bar", Fallback::Base,
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawRibbonProgressBar(&dc, nullptr, CRect(4, 10, 56, 24), CRect(4, 10, 30, 24), FALSE); }},
 };
 
 TEST_F(WinXPPaperTest, WithoutStylesEveryOperationDrawsAsTheThemeItFallsBackTo)
@@ -228,6 +260,26 @@ const StyledCase kStyledCases[] = {
      [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawGridHeaderImageFrame(nullptr, &dc, CRect(4, 4, 36, 26), FALSE); }},
     {"outline button", Theme::ThemeButton, BP_PUSHBUTTON, PBS_HOT, CRect(10, 10, 21, 21),
      [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTextEditorOutlineButton(&dc, CRect(10, 10, 21, 21), nullptr); }},
+    {"tall date-time drop button sits inside the frame", Theme::ThemeComboBox, CP_DROPDOWNBUTTON, CBXS_HOT,
+     CRect(31, 6, 47, 24),
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawDateTimeDropButton(&dc, CRect(30, 5, 47, 25), FALSE, FALSE, TRUE, nullptr); }},
+    {"hot tab control tab outranks the active one", Theme::ThemeButton, BP_PUSHBUTTON, PBS_HOT, CRect(4, 4, 40, 30),
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTabCtrlTab(&dc, nullptr, CRect(4, 4, 40, 30), TRUE, TRUE, FALSE); }},
+    {"active tab control tab", Theme::ThemeButton, BP_PUSHBUTTON, PBS_PRESSED, CRect(4, 4, 40, 30),
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTabCtrlTab(&dc, nullptr, CRect(4, 4, 40, 30), TRUE, FALSE, FALSE); }},
+    {"pressed Outlook bar button", Theme::ThemeToolBar, TP_BUTTON, TS_PRESSED, CRect(4, 4, 40, 30),
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, TRUE); }},
+    {"Outlook bar button at rest lies flat", Theme::ThemeToolBar, 0, 0, CRect(),
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, FALSE); }},
+    {"popup window caption overhangs by five", Theme::ThemeWindow, WP_CAPTION, 0, CRect(5, 5, 55, 35),
+     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawPopupWindowCaption(&dc, CRect(10, 10, 50, 30), nullptr); }},
+    {"popup window caption button", Theme::ThemeWindow, WP_SMALLCLOSEBUTTON, PBS_NORMAL, CRect(10, 10, 26, 26),
+     [](CZUVIVisualManager& t, CDC& dc)
+     {
+         CZUVIPopupWndButton button(nullptr, TRUE);
+         t.OnDrawPopupWindowButtonBorder(&dc, CRect(10, 10, 26, 26), &button);
+     }},
 };
 
 TEST_F(WinXPPaperTest, WithStylesEveryOperationDrawsTheStylesPartInItsState)

@@ -6,6 +6,7 @@
 #include "XPThemeTestSupport.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
@@ -277,5 +278,30 @@ TEST_F(XPControlTest, HighContrastHotItemsTakeTheSystemHighlight)
     dib.Fill(kThemePaper);
     theme.OnDrawButtonBorder(&dc, &button, rect, 2);
     EXPECT_EQ(At(rect.left, 25), ZUVIGlobalData.barDarkShadowColor);
+}
+
+TEST_F(XPControlTest, FlatEditBoxesAreFramedInTheHighlightBorderOnlyWhileHot)
+{
+    const CRect rect(10, 10, 80, 30);
+    {
+        ScopedValue<BOOL> flat(CZUVIToolbarEditBoxButton::m_bFlatLook, TRUE);
+        theme.OnDrawEditBorder(&dc, rect, FALSE, FALSE, nullptr);
+        EXPECT_EQ(At(10, 20), kThemePaperColor) << "not hot: no frame";
+        theme.OnDrawEditBorder(&dc, rect, FALSE, TRUE, nullptr);
+        EXPECT_EQ(At(10, 20), theme.m_clrHighlightBorder);
+        EXPECT_EQ(At(79, 29), theme.m_clrHighlightBorder);
+        EXPECT_EQ(At(11, 20), kThemePaperColor) << "one pixel wide";
+    }
+    // Framed edit boxes keep the base theme's sunken edge.
+    ScopedValue<BOOL> framed(CZUVIToolbarEditBoxButton::m_bFlatLook, FALSE);
+    DibDC baseSheet(120, 90);
+    baseSheet.Fill(kThemePaper);
+    CZUVIVisualManager base(TRUE);
+    base.OnDrawEditBorder(&baseSheet.Cdc(), rect, FALSE, TRUE, nullptr);
+    dib.Fill(kThemePaper);
+    theme.OnDrawEditBorder(&dc, rect, FALSE, TRUE, nullptr);
+    for (const CPoint point : {CPoint(10, 10), CPoint(11, 11), CPoint(79, 29), CPoint(78, 28)})
+        EXPECT_EQ(At(point.x, point.y), SampleColor(baseSheet, point.x, point.y));
+    EXPECT_NE(At(10, 10), kThemePaperColor);
 }
 }  // namespace
