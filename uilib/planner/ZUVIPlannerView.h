@@ -16,7 +16,11 @@ public:
     // Null while the view is not active.
     CZUVIPlannerManagerCtrl* GetPlanner() const { return m_pPlanner; }
     void SetPlanner(CZUVIPlannerManagerCtrl* pPlanner) { m_pPlanner = pPlanner; }
+    // Where the view's cells start; the themes draw a cell at this edge without its left gap.
+    int GetLeftEdge() const { return m_nLeftEdge; }
+    void SetLeftEdge(int nLeft) { m_nLeftEdge = nLeft; }
 
 protected:
     CZUVIPlannerManagerCtrl* m_pPlanner = nullptr;
+    int m_nLeftEdge = 0;
 };
