@@ -4,8 +4,11 @@
 
 #include "uilib/themes/ZUVIVisualManager2013.h"
 
+#include "uilib/controls/ZUVIListCtrl.h"
+#include "uilib/controls/ZUVITreeCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
 namespace
@@ -194,4 +197,85 @@ BOOL CZUVIVisualManager2016::GetToolTipParams(CZUVIToolTipParams& params, CZUVIT
         params.m_clrBorder = RGB(171, 171, 171);
     }
     return answer;
+}
+
+// --- list and tree controls ---
+
+COLORREF CZUVIVisualManager2013::GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled)
+{
+    if (!IsRichColor())
+        return CZUVIVisualManagerVS2012::GetListControlItemBkColor(pListCtrl, bFocused, bDisabled);
+    if (bDisabled)
+        return ZUVIGlobalData.barLightColor;
+    return bFocused ? m_clrAccentHilite : ZUVIGlobalData.barShadowColor;
+}
+
+COLORREF CZUVIVisualManager2013::GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled)
+{
+    if (!IsRichColor())
+        return CZUVIVisualManagerVS2012::GetListControlItemTextColor(pListCtrl, bFocused, bDisabled);
+    return SelectedItemTextColor(pListCtrl, bFocused);
+}
+
+COLORREF CZUVIVisualManager2013::SelectedItemTextColor(CWnd* pControl, BOOL bFocused)
+{
+    if (bFocused)
+        return CZUVIDrawManager::GetContrastColor(m_clrAccentHilite);
+    if (pControl == nullptr || pControl->GetSafeHwnd() == nullptr)
+        return ZUVIGlobalData.barTextColor;
+    return GetDialogTextColor(DYNAMIC_DOWNCAST(CDialog, pControl->GetParent()));
+}
+
+COLORREF CZUVIVisualManager2013::GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                       BOOL bDisabled)
+{
+    if (!IsRichColor())
+        return CZUVIVisualManagerVS2012::GetTreeControlBkColor(pTreeCtrl, bSelected, bFocused, bDisabled);
+    if (!bSelected)
+        return m_clrControlBack;
+    return GetListControlItemBkColor(nullptr, bFocused, bDisabled);
+}
+
+COLORREF CZUVIVisualManager2013::GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                         BOOL bDisabled)
+{
+    if (!IsRichColor())
+        return CZUVIVisualManagerVS2012::GetTreeControlTextColor(pTreeCtrl, bSelected, bFocused, bDisabled);
+    if (!bSelected)
+        return ZUVIGlobalData.barTextColor;
+    return SelectedItemTextColor(pTreeCtrl, bFocused);
+}
+
+COLORREF CZUVIVisualManager2016::GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled)
+{
+    if (!IsColoredStyle() || bDisabled)
+        return CZUVIVisualManager2013::GetListControlItemBkColor(pListCtrl, bFocused, bDisabled);
+    if (bFocused)
+        return m_clrHighlight;
+    if (m_Style == Colorful)
+        return ZUVIGlobalData.barLightColor;
+    return m_Style == Black ? ZUVIGlobalData.barShadowColor : m_clrToolBarGradientDark;
+}
+
+COLORREF CZUVIVisualManager2016::GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled)
+{
+    if (!IsColoredStyle() || bDisabled)
+        return CZUVIVisualManager2013::GetListControlItemTextColor(pListCtrl, bFocused, bDisabled);
+    return ZUVIGlobalData.barTextColor;
+}
+
+COLORREF CZUVIVisualManager2016::GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                       BOOL bDisabled)
+{
+    if (!IsColoredStyle() || !bSelected)
+        return CZUVIVisualManager2013::GetTreeControlBkColor(pTreeCtrl, bSelected, bFocused, bDisabled);
+    return GetListControlItemBkColor(nullptr, bFocused, bDisabled);
+}
+
+COLORREF CZUVIVisualManager2016::GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                         BOOL bDisabled)
+{
+    if (!IsColoredStyle() || !bSelected || bDisabled)
+        return CZUVIVisualManager2013::GetTreeControlTextColor(pTreeCtrl, bSelected, bFocused, bDisabled);
+    return ZUVIGlobalData.barTextColor;
 }

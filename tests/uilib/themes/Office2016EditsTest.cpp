@@ -4,6 +4,7 @@
 
 #include "Office2016TestSupport.h"
 #include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 
 #include <gtest/gtest.h>
 
@@ -111,5 +112,30 @@ TEST_F(EditPaper, TooltipsAreFlatWhiteBoxesAndLightGrayInGray)
     EXPECT_EQ(params.m_clrFill, RGB(240, 240, 240));
     EXPECT_EQ(params.m_clrBorder, RGB(171, 171, 171));
     EXPECT_EQ(params.m_clrText, ZUVIGlobalData.barTextColor);
+}
+TEST_F(EditPaper, SelectedListAndTreeItemsPerStyle)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    O13& white13 = Use<O13>(O13::White);
+    EXPECT_EQ(white13.GetListControlItemBkColor(nullptr, TRUE, FALSE), white13.m_clrAccentHilite);
+    EXPECT_EQ(white13.GetListControlItemBkColor(nullptr, FALSE, FALSE), g.barShadowColor);
+    EXPECT_EQ(white13.GetListControlItemBkColor(nullptr, FALSE, TRUE), g.barLightColor);
+    EXPECT_EQ(white13.GetListControlItemTextColor(nullptr, TRUE, FALSE),
+              CZUVIDrawManager::GetContrastColor(white13.m_clrAccentHilite));
+    EXPECT_EQ(white13.GetTreeControlBkColor(nullptr, FALSE, TRUE, FALSE), white13.m_clrControlBack) << "the control";
+    EXPECT_EQ(white13.GetTreeControlTextColor(nullptr, FALSE, TRUE, FALSE), g.barTextColor);
+
+    for (int nStyle : {O16::Colorful, O16::DarkGray, O16::Black})
+    {
+        O16& t = Use<O16>(nStyle);
+        const COLORREF unfocused = nStyle == O16::Colorful ? g.barLightColor
+                                   : nStyle == O16::Black  ? g.barShadowColor
+                                                           : t.m_clrToolBarGradientDark;
+        EXPECT_EQ(t.GetListControlItemBkColor(nullptr, TRUE, FALSE), t.m_clrHighlight) << nStyle;
+        EXPECT_EQ(t.GetListControlItemBkColor(nullptr, FALSE, FALSE), unfocused) << nStyle;
+        EXPECT_EQ(t.GetTreeControlBkColor(nullptr, TRUE, FALSE, FALSE), unfocused) << nStyle;
+        EXPECT_EQ(t.GetListControlItemTextColor(nullptr, TRUE, FALSE), g.barTextColor) << nStyle;
+        EXPECT_EQ(t.GetTreeControlTextColor(nullptr, TRUE, TRUE, FALSE), g.barTextColor) << nStyle;
+    }
 }
 }  // namespace office2016edits
