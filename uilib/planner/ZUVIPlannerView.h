@@ -16,12 +16,11 @@ public:
     // Null while the view is not active.
     CZUVIPlannerManagerCtrl* GetPlanner() const { return m_pPlanner; }
     void SetPlanner(CZUVIPlannerManagerCtrl* pPlanner) { m_pPlanner = pPlanner; }
-    // Where the view draws its cells in the planner's client area; the theme marks the cells that
-    // start at its left edge.
-    const CRect& GetDrawRect() const { return m_rectDraw; }
-    void SetDrawRect(const CRect& rect) { m_rectDraw = rect; }
+    // Where the view's cells start; the themes draw a cell at this edge without its left gap.
+    int GetLeftEdge() const { return m_nLeftEdge; }
+    void SetLeftEdge(int nLeft) { m_nLeftEdge = nLeft; }
 
 protected:
     CZUVIPlannerManagerCtrl* m_pPlanner = nullptr;
-    CRect m_rectDraw;
+    int m_nLeftEdge = 0;
 };

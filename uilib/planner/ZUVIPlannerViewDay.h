@@ -9,11 +9,4 @@ class CZUVIPlannerViewDay : public CZUVIPlannerView
 
 public:
     CZUVIPlannerViewDay() = default;
-
-    // The left edge of the view's area as last laid out; a header that starts there is the first.
-    int GetLeftEdge() const { return m_nLeftEdge; }
-    void SetLeftEdge(int nLeft) { m_nLeftEdge = nLeft; }
-
-private:
-    int m_nLeftEdge = 0;
 };

@@ -55,6 +55,7 @@ public:
     void OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
     COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
     COLORREF GetHighlightedMenuItemTextColor(CZUVIToolbarButton* pButton) override;
+    BOOL IsMenuItemDrawnHighlighted(CZUVIToolbarButton* pButton, CRect rect, CWnd* pWnd, BOOL bHighlight) override;
     void OnFillMenuImageMargin(CDC* pDC, CRect rect) override;
     COLORREF OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
                                      COLORREF& clrText) override;
@@ -79,6 +80,22 @@ public:
     void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
                                    BOOL bPressed, BOOL bFirstPart, BOOL bDisabled) override;
 
+    // --- combo boxes, edits and list boxes ---
+    void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                               CZUVIToolbarButton* pButton) override;
+    void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                           CZUVIToolbarButton* pButton) override;
+    void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHasBorder,
+                          CZUVIToolbarEditBoxButton* pEditBox) override;
+    COLORREF OnFillListBox(CDC* pDC, CZUVIListBox* pListBox, CRect clientRect) override;
+    COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nIndex, CRect rect, BOOL bHighlighted,
+                                BOOL bSelected) override;
+    BOOL GetToolTipParams(CZUVIToolTipParams& params, CZUVIToolTipCtrl* pToolTip) override;
+    COLORREF GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+
     // --- frame, caption, docking panes and tabs ---
     COLORREF OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect) override;
     void OnDrawPaneCaptionText(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, const CString& text,
@@ -87,14 +104,25 @@ public:
                              BOOL bMaximised, BOOL bDisabled, int nGlyphId) override;
     void OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId, BOOL bActive, BOOL bDisabled,
                                  CPoint point) override;
-    void OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder,
-                            CPen* pPen) override;
-    int GetTabCloseButtonMargin(CZUVIBaseTabWnd* pTabWnd, int nTabIndex) override;
-    BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
     void OnFillAutoHideButton(CDC* pDC, CRect rect, CZUVIAutoHideButton* pButton) override;
     COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
-    COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
+    void OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect, CSize borderSizes) override;
     COLORREF GetFrameBorderColor(BOOL bActive) override;
+
+    // --- tab windows and tab controls ---
+    void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
+    void OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd,
+                          COLORREF clrText) override;
+    void OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed) override;
+    void GetTabFrameColors(CZUVIBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight,
+                           COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pFaceBrush,
+                           CBrush*& pBlackBrush) override;
+    void OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder,
+                            CPen* pPen) override;
+    BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
+    COLORREF GetActiveTabBkColor(CZUVIBaseTabWnd* pTabWnd) override;
+    int GetTabCloseButtonMargin(CZUVIBaseTabWnd* pTabWnd, int nTabIndex) override;
+    COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
     // The family paints the whole caption, its buttons included, so it never hands them to the system.
 
     // --- ribbon and backstage ---
@@ -104,6 +132,31 @@ public:
     void OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect, const CString& text) override;
     void OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton* pPalette, CRect rect) override;
     BOOL IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pElement) override;
+    BOOL IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
+    COLORREF GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
+
+    // --- planner ---
+    COLORREF OnFillPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected,
+                                  BOOL bNoLine, BOOL bFourth) override;
+    void OnFillPlannerBackground(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bWorkingTime) override;
+    COLORREF GetPlannerAppointmentColors(CZUVIPlannerView* pView, BOOL bSelected, BOOL bSecond, UINT nAppointment,
+                                         COLORREF& clrBack, COLORREF& clrSecondBack, COLORREF& clrFrame,
+                                         COLORREF& clrSelectedFrame, COLORREF& clrText) override;
+    COLORREF GetPlannerAppointmentBackColor(CZUVIAppointment* pAppointment) override;
+    COLORREF GetPlannerCellColor(CZUVIPlannerView* pView, BOOL bWorkingTime, BOOL bDarker) override;
+    COLORREF OnFillPlannerTimeBar(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bCurrentTime,
+                                  COLORREF& clrLine) override;
+    void OnFillPlannerNcArea(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnDrawPlannerHeader(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnDrawPlannerHeaderPane(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnFillPlannerHeaderAllDay(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    void OnDrawPlannerHeaderAllDayItem(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday,
+                                       BOOL bSelected) override;
+    COLORREF GetPlannerWorkingColor(CZUVIPlannerView* pView) override;
+    COLORREF GetPlannerNonWorkingColor(CZUVIPlannerView* pView) override;
+    // The planner's colour deepened for today, and paled for headers.
+    static COLORREF PlannerTodayColor(COLORREF color);
+    COLORREF PlannerPaleColor(COLORREF color);
 
     // --- grid ---
     BOOL OnDrawGridHeaderItemBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
@@ -158,8 +211,20 @@ protected:
     static BOOL IsPlainNavigationButton(CZUVIToolbarButton* pButton);
     // The custom frame colour when one is set, else the style's inactive border.
     COLORREF InactiveFrameBorderColor() const;
+    // Draws a tab's icon, text and close button in the colour, the window known to its buttons.
+    void DrawTabContentOf(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd,
+                          COLORREF clrText);
 
 private:
+    // The tab window whose tab content is being drawn; null otherwise.
+    CZUVIBaseTabWnd* m_pContentTabWnd = nullptr;
+
+    COLORREF PageTabTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, BOOL bHot) const;
+    COLORREF TabContentTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, COLORREF clrText) const;
+    // A selected list or tree item's text: the contrast of the accent highlight while focused, else the dialog's.
+    COLORREF SelectedItemTextColor(CWnd* pControl, BOOL bFocused);
+    // Month captions: today as a band over the top, the selection under it.
+    COLORREF FillCompactPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected);
     // The frame of scroll-bar buttons and thumbs that are not pressed.
     COLORREF ScrollPartBorder() const;
     BOOL IsIdleRebarButton(CZUVIToolbarButton* pButton);
@@ -232,6 +297,24 @@ public:
     void OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxDialog* pLightBox, CRect rect, BOOL bHighlighted,
                                    BOOL bPressed) override;
 
+    // --- combo boxes, edits and text editors ---
+    void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
+                               CZUVIToolbarButton* pButton) override;
+    COLORREF GetSelectionBkColor(CWnd* pControl, BOOL bFocused) override;
+    COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bFocused) override;
+    COLORREF GetTextEditorSelectionBkColor(CZUVITextEditCtrl* pEditor, BOOL bFocused) override;
+    COLORREF GetTextEditorSelectionTextColor(CZUVITextEditCtrl* pEditor, BOOL bFocused) override;
+    HBRUSH GetTextEditorBkBrush(CZUVITextEditCtrl* pEditor) override;
+    COLORREF GetTextEditorTextColor(CZUVITextEditCtrl* pEditor) override;
+    COLORREF GetTextEditorAltTextColor(CZUVITextEditCtrl* pEditor) override;
+    void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                  CWnd* pControl) override;
+    BOOL GetToolTipParams(CZUVIToolTipParams& params, CZUVIToolTipCtrl* pToolTip) override;
+    COLORREF GetListControlItemBkColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetListControlItemTextColor(CZUVIListCtrl* pListCtrl, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+    COLORREF GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+
     // --- frame, caption, docking panes and tabs ---
     COLORREF OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect) override;
     void OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive, BOOL bHorizontal,
@@ -239,7 +322,6 @@ public:
     void OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton* pButton, int nGlyphId, BOOL bActive, BOOL bDisabled,
                                  CPoint point) override;
     COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
-    COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted) override;
     COLORREF GetFrameBorderColor(BOOL bActive) override;
     CBrush* GetCaptionBackgroundBrush(BOOL bActive, BOOL bDialogLike) override;
     void OnDrawCaptionSysButton(CDC* pDC, CRect rect, UINT nCommandId, int nState, BOOL bActive,
@@ -247,6 +329,14 @@ public:
     int GetCaptionSysButtonImageState(int nState, BOOL bActive, BOOL bEnabled) override;
     void OnFillStatusBarFrame(CDC* pDC, CRect rect, BOOL bActive) override;
     COLORREF GetCaptionTextColorOverride(CZUVIRibbonBar* pRibbonBar) override;
+    COLORREF OnFillTasksGroupCaption(CDC* pDC, CRect rect, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted,
+                                     BOOL bSpecial, BOOL bFocused) override;
+
+    // --- tab windows and tab controls ---
+    void OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd,
+                          COLORREF clrText) override;
+    void OnFillTabArea(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect) override;
+    COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted) override;
 
     // --- ribbon and backstage ---
     COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
@@ -264,6 +354,13 @@ public:
     COLORREF GetBackstageTextColor() override;
     COLORREF GetBackstagePageTextColor() override;
     void OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton* pPalette, CRect rect) override;
+    COLORREF GetRibbonButtonTextColor(BOOL bDisabled) override;
+    BOOL IsRibbonStatusBarOnDark(CZUVIBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonMDIButtonsMetric(CZUVIRibbonBar* pRibbonBar, BOOL bActive) override;
+    COLORREF GetRibbonEditLabelColor(CZUVIBaseRibbonElement* pElement) override;
+    void OnDrawRibbonPanelMenuCategory(CDC* pDC, CZUVIRibbonPanelMenuBar* pMenuBar, CRect rect) override;
+    void OnFillRibbonPanelMenuBar(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect) override;
+    int OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMinimizeButton* pMinimizeButton, BOOL bMinimised) override;
 
     // --- bars ---
     BOOL IsGridHeaderFlat() override;
@@ -308,6 +405,8 @@ protected:
 
 private:
     static void MapStyle(int nStyle);
+    // The dark styles' own tab text; none where the Office 2013 rule stands.
+    COLORREF DarkTabTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive);
     COLORREF ScrollButtonFill(BOOL bHot, BOOL bPressed) const;
     CBrush* PushButtonBrush(CZUVIButton& button, COLORREF& clrText);
     struct XTabState;
@@ -341,6 +440,7 @@ public:
     void OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect) override;
     BOOL IsRibbonTabDrawnByTheme(CZUVIRibbonTab* pTab, BOOL bActive) override;
     COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive) override;
+    int OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMinimizeButton* pMinimizeButton, BOOL bMinimised) override;
 
 private:
     void DrawTabUnderline(CDC* pDC, CZUVIRibbonTab& tab, CRect rect, BOOL bFullWidth);

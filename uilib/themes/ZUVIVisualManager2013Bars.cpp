@@ -78,6 +78,15 @@ COLORREF CZUVIVisualManager2013::GetHighlightedMenuItemTextColor(CZUVIToolbarBut
     return ZUVIGlobalData.barTextColor;
 }
 
+// The glyph variant of a menu item: the darker grey on the light highlight, else the plain one.
+BOOL CZUVIVisualManager2013::IsMenuItemDrawnHighlighted(CZUVIToolbarButton* pButton, CRect rect, CWnd* pWnd,
+                                                        BOOL bHighlight)
+{
+    if (!IsRichColor())
+        return CZUVIVisualManagerVS2012::IsMenuItemDrawnHighlighted(pButton, rect, pWnd, bHighlight);
+    return bHighlight ? kDisabledGlyph : kNormalGlyph;
+}
+
 void CZUVIVisualManager2013::OnFillMenuImageMargin(CDC* pDC, CRect rect)
 {
     if (!IsRichColor())

@@ -3,7 +3,6 @@
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/themes/ZUVIVisualManager2013.h"
@@ -100,23 +99,6 @@ int CZUVIVisualManager2013::CaptionGlyphVariant(const CZUVICaptionButton& button
     return IsCaptionButtonLit(button) && !m_bIsAccentLight ? kAccentGlyph : kNormalGlyph;
 }
 
-void CZUVIVisualManager2013::OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect,
-                                                COLORREF clrBorder, CPen* pPen)
-{
-    CZUVIVisualManager::OnDrawTabWndBorder(pDC, pTabWnd, borderRect, clrBorder, pPen);
-}
-
-int CZUVIVisualManager2013::GetTabCloseButtonMargin(CZUVIBaseTabWnd* pTabWnd, int nTabIndex)
-{
-    if (!IsRichColor())
-        return CZUVIVisualManagerVS2012::GetTabCloseButtonMargin(pTabWnd, nTabIndex);
-    CRect closeRect;
-    BOOL bHot = FALSE;
-    BOOL bPressed = FALSE;
-    const BOOL bHasButton = pTabWnd != nullptr && pTabWnd->GetTabCloseButton(nTabIndex, closeRect, bHot, bPressed);
-    return bHasButton && bHot ? 5 : 0;
-}
-
 COLORREF CZUVIVisualManager2013::OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame,
                                                         BOOL bActive)
 {
@@ -124,13 +106,6 @@ COLORREF CZUVIVisualManager2013::OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZ
         return CZUVIVisualManagerVS2012::OnFillMiniFrameCaption(pDC, rect, pMiniFrame, bActive);
     pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
     return IsToolbarMiniFrame(pMiniFrame) || !bActive ? ZUVIGlobalData.barTextColor : m_clrAccentText;
-}
-
-COLORREF CZUVIVisualManager2013::GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl)
-{
-    if (!IsRichColor())
-        return CZUVIVisualManagerVS2012::GetTabCtrlBackgroundColor(pTabCtrl);
-    return ZUVIGlobalData.barHighlightColor;
 }
 
 // --- Office 2016 ---
@@ -227,26 +202,10 @@ COLORREF CZUVIVisualManager2013::InactiveFrameBorderColor() const
     return m_clrCustomFrame != kNoColor ? m_clrCustomFrame : m_clrInactiveFrameBorder;
 }
 
-BOOL CZUVIVisualManager2013::OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd)
-{
-    if (!IsRichColor() || pTabWnd == nullptr || !(pTabWnd->IsStyle3() || pTabWnd->IsStyle5()))
-        return CZUVIVisualManagerVS2012::OnFillTabStripWithTabColor(pDC, rect, pTabWnd);
-    const COLORREF clrTab = pTabWnd->GetTabBkColor(pTabWnd->GetActiveTab());
-    pDC->FillSolidRect(rect, clrTab != kNoColor ? clrTab : ZUVIGlobalData.barHighlightColor);
-    return TRUE;
-}
-
 void CZUVIVisualManager2013::OnFillAutoHideButton(CDC* pDC, CRect rect, CZUVIAutoHideButton* pButton)
 {
     const BOOL bHot = pButton != nullptr && pButton->IsHighlighted();
     pDC->FillSolidRect(rect, bHot ? m_clrHighlightDn : m_clrSeparator);
-}
-
-COLORREF CZUVIVisualManager2016::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted)
-{
-    if (IsRichColor() && m_Style == DarkGray && bActive)
-        return RGB(255, 255, 255);
-    return CZUVIVisualManager2013::GetTabCtrlTextColor(pTabCtrl, bActive, bHighlighted);
 }
 
 COLORREF CZUVIVisualManager2016::GetFrameBorderColor(BOOL bActive)
@@ -300,4 +259,21 @@ COLORREF CZUVIVisualManager2016::GetCaptionTextColorOverride(CZUVIRibbonBar* pRi
     if (!IsColoredStyle())
         return CZUVIVisualManager2013::GetCaptionTextColorOverride(pRibbonBar);
     return m_Style == Colorful ? m_clrAccent : ZUVIGlobalData.barShadowColor;
+}
+
+// A special group's caption takes the style's face tint; the others keep the Visual Studio look.
+COLORREF CZUVIVisualManager2016::OnFillTasksGroupCaption(CDC* pDC, CRect rect, CZUVITasksPaneGroup* pGroup,
+                                                         BOOL bHighlighted, BOOL bSpecial, BOOL bFocused)
+{
+    if (!IsColoredStyle() || !bSpecial)
+        return CZUVIVisualManager2013::OnFillTasksGroupCaption(pDC, rect, pGroup, bHighlighted, bSpecial, bFocused);
+    COLORREF fill = m_clrToolBarGradientDark;
+    if (bHighlighted)
+        fill = m_clrHighlight;
+    else if (m_Style == Colorful)
+        fill = ZUVIGlobalData.barLightColor;
+    else if (m_Style == Black)
+        fill = ZUVIGlobalData.barShadowColor;
+    pDC->FillSolidRect(rect, fill);
+    return CZUVIDrawManager::GetContrastColor(fill);
 }

@@ -239,7 +239,7 @@ void CZUVIVisualManagerVS2012::OnDrawPlannerHeader(CDC* pDC, CZUVIPlannerView* p
     }
     pDC->FillSolidRect(rect, IsMonthView(pView) ? ZUVIGlobalData.barFaceColor : GetPlannerHourLineColor(pView));
     // The first day's header keeps a face-coloured edge against the time ruler.
-    if (IsDayView(pView) && rect.left == pView->GetDrawRect().left)
+    if (IsDayView(pView) && rect.left == pView->GetLeftEdge())
         pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), ZUVIGlobalData.barFaceColor);
 }
 

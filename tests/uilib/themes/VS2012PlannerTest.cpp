@@ -82,7 +82,7 @@ TEST_F(VS2012PlannerPaper, CurrentTimeMarkerRunsAlongTheBottomInTheAccent)
 TEST_F(VS2012PlannerPaper, TheFirstDayHeaderKeepsAFaceColumnAgainstTheRuler)
 {
     CZUVIPlannerViewDay day;
-    day.SetDrawRect(CRect(4, 0, 56, 40));
+    day.SetLeftEdge(4);
     const COLORREF hourLine = theme.GetPlannerHourLineColor(&day);
     ASSERT_NE(hourLine, g.barFaceColor);
     theme.OnDrawPlannerHeader(&dc, &day, CRect(4, 4, 30, 20));
@@ -92,7 +92,7 @@ TEST_F(VS2012PlannerPaper, TheFirstDayHeaderKeepsAFaceColumnAgainstTheRuler)
     EXPECT_EQ(hourLine, At(30, 10)) << "a later cell has no face column";
 
     CZUVIPlannerViewMonth month;
-    month.SetDrawRect(CRect(4, 0, 56, 40));
+    month.SetLeftEdge(4);
     dib.Fill(kThemePaper);
     theme.OnDrawPlannerHeader(&dc, &month, CRect(4, 4, 30, 20));
     EXPECT_EQ(g.barFaceColor, At(5, 10)) << "the month view's header is all face";
