@@ -373,6 +373,14 @@ CZUVIColorDialog::~CZUVIColorDialog()
         delete m_pPalette;
 }
 
+void CZUVIColorDialog::DoDataExchange(CDataExchange* pDX)
+{
+    CZUVIDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ZUVI_COLOR_PICKER, m_wndColors);
+    DDX_Control(pDX, IDC_ZUVI_COLOR_TAB_PLACEHOLDER, m_wndStaticPlaceHolder);
+    DDX_Control(pDX, IDC_ZUVI_COLOR_SELECT, m_btnColorSelect);
+}
+
 BOOL CZUVIColorDialog::OnInitDialog()
 {
     CZUVIDialog::OnInitDialog();
@@ -383,13 +391,10 @@ BOOL CZUVIColorDialog::OnInitDialog()
         return RunStandardDialogInstead();
     if (m_pPalette == nullptr)
         RebuildPalette();
-    m_wndColors.SubclassDlgItem(IDC_ZUVI_COLOR_PICKER, this);
     m_wndColors.SetType(CZUVIColorPickerCtrl::CURRENT);
     m_wndColors.SetPalette(m_pPalette);
     m_wndColors.SetOldColor(m_CurrentColor);
     m_wndColors.SetColor(m_NewColor);
-    m_wndStaticPlaceHolder.SubclassDlgItem(IDC_ZUVI_COLOR_TAB_PLACEHOLDER, this);
-    m_btnColorSelect.SubclassDlgItem(IDC_ZUVI_COLOR_SELECT, this);
 
     CreatePages();
     BYTE red = 0, green = 0, blue = 0;
@@ -446,14 +451,14 @@ void CZUVIColorDialog::CreatePages()
     m_pPropSheet->AddPage(m_pColourSheetOne.get());
     m_pPropSheet->AddPage(m_pColourSheetTwo.get());
 
+    CRect rectPlace;
+    m_wndStaticPlaceHolder.GetWindowRect(rectPlace);
+    ScreenToClient(rectPlace);
     if (!m_pPropSheet->Create(this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0))
         return;
     // The sheet comes out sized to its tallest page.
     CRect rectSheet;
     m_pPropSheet->GetWindowRect(rectSheet);
-    CRect rectPlace;
-    m_wndStaticPlaceHolder.GetWindowRect(rectPlace);
-    ScreenToClient(rectPlace);
     const int nExtraHeight = rectSheet.Height() - rectPlace.Height();
     if (nExtraHeight > 0)
         rectPlace.bottom += nExtraHeight;

@@ -136,6 +136,8 @@ public:
     void OnPickerLButtonDown(CPoint point);
 
 protected:
+    // Binds the controls before the base's theming takes over the dialog's other children.
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     virtual void OnColorChanged(COLORREF /*clrOld*/, COLORREF /*clrNew*/) {}
 

@@ -305,6 +305,14 @@ TEST(ColorDialogTest, ThemedDialogShowsItsPagesBehindTheLibrarysTabs)
                            auto* pSheet = static_cast<CZUVIPropertySheet*>(dlg.GetPageOne()->GetParent());
                            ASSERT_NE(pSheet, nullptr);
                            EXPECT_EQ(pSheet->GetLook(), CZUVIPropertySheet::LookTabsOverlapped);
+                           // The sheet sits where the placeholder is (a click beside it would land
+                           // on the caption and start the system's move loop).
+                           CRect rectSheet;
+                           pSheet->GetWindowRect(rectSheet);
+                           CRect rectPlace;
+                           dlg.GetDlgItem(IDC_ZUVI_COLOR_TAB_PLACEHOLDER)->GetWindowRect(rectPlace);
+                           ASSERT_EQ(rectSheet.TopLeft(), rectPlace.TopLeft());
+                           ASSERT_EQ(rectSheet.Width(), rectPlace.Width());
                            CZUVIPropSheetTab& tabs = pSheet->GetNavigationTab();
                            ASSERT_TRUE(tabs.IsWindowVisible());
                            CRect rectTab;
