@@ -183,6 +183,9 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent == kStartupTimer)
     {
         KillTimer(kStartupTimer);
+        // Due before the message loop ever went idle, and the dialogs below run loops of their
+        // own: without this pass the ribbon would show its initial states behind them.
+        SendMessage(WM_IDLEUPDATECMDUI, TRUE);
         ShowStyleChooserIfNeeded(*this);
         StartEngineServices();
         if (!StartWaitingHandoff())

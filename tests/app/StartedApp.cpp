@@ -3,6 +3,8 @@
 #include "app/services/AppConfig.h"
 #include "app/services/SettingsDatabase.h"
 #include "resources/Dapplin_res.h"
+#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <shlobj.h>
 
@@ -76,6 +78,9 @@ void AnswerFirstRunChooser(HWND chooser)
     g_startup.themeWhenChooserOpened = TheApp().GetVisualTheme();
     g_startup.chooserRowWhenOpened = GetConfigValue(3);
     g_startup.blueCheckedWhenOpened = ::IsDlgButtonChecked(chooser, IDC_STYLE_BLUE) == BST_CHECKED;
+    CZUVIRibbonBar* pRibbon = g_pMainFrame->GetRibbonBar();
+    g_startup.monitorCheckWhenChooserOpened = pRibbon->FindByID(ID_MONITOR_PANEL)->IsChecked();
+    g_startup.clearDisabledWhenChooserOpened = pRibbon->FindByID(ID_CLEAR_LIST)->IsDisabled() != FALSE;
     BringToFront(chooser);
     ClickWindow(::GetDlgItem(chooser, IDC_STYLE_WHITE));
     g_startup.themeAfterWhiteClicked = TheApp().GetVisualTheme();

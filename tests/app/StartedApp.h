@@ -18,6 +18,9 @@ struct StartupRecord
     int themeWhenChooserOpened = -1;
     std::string chooserRowWhenOpened;
     bool blueCheckedWhenOpened = false;
+    // The ribbon's command states as the chooser came up.
+    int monitorCheckWhenChooserOpened = -1;
+    bool clearDisabledWhenChooserOpened = false;
     int themeAfterWhiteClicked = -1;
     std::string osTextAfterWhiteClicked;
     bool chooserClosedByOk = false;

@@ -55,6 +55,16 @@ TEST(Startup, FirstRunAppliesBlueAsksForAStyleAndTakesTheChoiceAtOnce)
     EXPECT_TRUE(record.wizardShown) << "without a hand-off list the start wizard opens";
 }
 
+// The start-up timer is due before the first idle pass, and its dialogs run their own loop: the
+// ribbon must already show the frame's command states behind the first dialog.
+TEST(Startup, TheRibbonShowsTheCommandStatesBehindTheFirstDialog)
+{
+    const StartupRecord& record = Startup();
+    ASSERT_TRUE(record.chooserShown);
+    EXPECT_EQ(record.monitorCheckWhenChooserOpened, 1) << "the monitor pane shows";
+    EXPECT_TRUE(record.clearDisabledWhenChooserOpened) << "nothing to clear yet";
+}
+
 TEST(Startup, ChooserAskedForByTheSettingsShowsTheCurrentStyleAndIsAskedOnlyOnce)
 {
     CMainFrame& frame = MainFrame();

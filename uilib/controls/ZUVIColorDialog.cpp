@@ -22,7 +22,6 @@ IMPLEMENT_DYNAMIC(CZUVIScreenWnd, CWnd)
 namespace
 {
 // Not IDOK: the tab control is a child of the dialog too.
-constexpr UINT kPagesId = 16971;
 constexpr int kSystemPaletteSize = 256;
 constexpr int kLuminanceBarWidth = 14;
 
@@ -156,6 +155,8 @@ BOOL CZUVIColorPage2::OnInitDialog()
     for (UINT nSpin : {IDC_ZUVI_COLOR_HUE_SPIN, IDC_ZUVI_COLOR_SAT_SPIN, IDC_ZUVI_COLOR_LUM_SPIN,
                        IDC_ZUVI_COLOR_RED_SPIN, IDC_ZUVI_COLOR_GREEN_SPIN, IDC_ZUVI_COLOR_BLUE_SPIN})
         SendDlgItemMessage(nSpin, UDM_SETRANGE, 0, MAKELPARAM(255, 0));
+    // The sheet makes the page when it is first shown: the colour given before shows now.
+    UpdateEdits();
     m_bIsReady = TRUE;
     return TRUE;
 }
@@ -351,7 +352,6 @@ void CZUVIScreenWnd::OnLButtonDown(UINT, CPoint point)
 
 BEGIN_MESSAGE_MAP(CZUVIColorDialog, CZUVIDialog)
 ON_BN_CLICKED(IDC_ZUVI_COLOR_SELECT, &CZUVIColorDialog::OnSelect)
-ON_NOTIFY(TCN_SELCHANGE, kPagesId, &CZUVIColorDialog::OnPageChanged)
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_ACTIVATEAPP()
@@ -373,6 +373,14 @@ CZUVIColorDialog::~CZUVIColorDialog()
         delete m_pPalette;
 }
 
+void CZUVIColorDialog::DoDataExchange(CDataExchange* pDX)
+{
+    CZUVIDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ZUVI_COLOR_PICKER, m_wndColors);
+    DDX_Control(pDX, IDC_ZUVI_COLOR_TAB_PLACEHOLDER, m_wndStaticPlaceHolder);
+    DDX_Control(pDX, IDC_ZUVI_COLOR_SELECT, m_btnColorSelect);
+}
+
 BOOL CZUVIColorDialog::OnInitDialog()
 {
     CZUVIDialog::OnInitDialog();
@@ -383,13 +391,10 @@ BOOL CZUVIColorDialog::OnInitDialog()
         return RunStandardDialogInstead();
     if (m_pPalette == nullptr)
         RebuildPalette();
-    m_wndColors.SubclassDlgItem(IDC_ZUVI_COLOR_PICKER, this);
     m_wndColors.SetType(CZUVIColorPickerCtrl::CURRENT);
     m_wndColors.SetPalette(m_pPalette);
     m_wndColors.SetOldColor(m_CurrentColor);
     m_wndColors.SetColor(m_NewColor);
-    m_wndStaticPlaceHolder.SubclassDlgItem(IDC_ZUVI_COLOR_TAB_PLACEHOLDER, this);
-    m_btnColorSelect.SubclassDlgItem(IDC_ZUVI_COLOR_SELECT, this);
 
     CreatePages();
     BYTE red = 0, green = 0, blue = 0;
@@ -430,67 +435,42 @@ void CZUVIColorDialog::RebuildPalette()
     m_bIsMyPalette = TRUE;
 }
 
-// The pages sit in a tab control where the placeholder is; a page taller than the room grows the
-// dialog.
+// The pages sit in a property sheet control where the placeholder is; a sheet that needs more room
+// than the placeholder grows the dialog.
 void CZUVIColorDialog::CreatePages()
 {
-    CRect rectPlace;
-    m_wndStaticPlaceHolder.GetWindowRect(rectPlace);
-    ScreenToClient(rectPlace);
-    m_wndPages.SetThemed(IsVisualManagerStyle());
-    m_wndPages.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, rectPlace, this, kPagesId);
-    m_wndPages.SetFont(GetFont());
-    m_wndPages.SetWindowPos(&m_wndStaticPlaceHolder, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-
     m_pColourSheetOne = std::make_unique<CZUVIColorPage1>();
     m_pColourSheetTwo = std::make_unique<CZUVIColorPage2>();
     m_pColourSheetOne->SetDialog(this);
     m_pColourSheetTwo->SetDialog(this);
-    CZUVIPropertyPage* pages[] = {m_pColourSheetOne.get(), m_pColourSheetTwo.get()};
-    const UINT templates[] = {IDD_ZUVI_COLOR_PAGE_ONE, IDD_ZUVI_COLOR_PAGE_TWO};
-    int nExtraHeight = 0;
-    for (int i = 0; i < 2; ++i)
-    {
-        pages[i]->Create(templates[i], this);
-        CString caption;
-        pages[i]->GetWindowText(caption);
-        // The caption names the tab; a child page shows no title bar of its own.
-        pages[i]->ModifyStyle(WS_CAPTION, 0, SWP_FRAMECHANGED);
-        m_wndPages.InsertItem(i, caption);
-        CRect rectPage;
-        pages[i]->GetWindowRect(rectPage);
-        CRect rectDisplay = rectPlace;
-        m_wndPages.AdjustRect(FALSE, rectDisplay);
-        nExtraHeight = std::max<int>(nExtraHeight, rectPage.Height() - rectDisplay.Height());
-    }
+    m_pPropSheet = std::make_unique<CZUVIPropertySheetCtrl>(L"", this);
+    m_pPropSheet->SetAutoDelete(FALSE);
+    m_pPropSheet->EnableVisualManagerStyle(IsVisualManagerStyle());
+    if (IsVisualManagerStyle())
+        m_pPropSheet->SetLook(CZUVIPropertySheet::LookTabsOverlapped, 100, TRUE, TRUE);
+    m_pPropSheet->AddPage(m_pColourSheetOne.get());
+    m_pPropSheet->AddPage(m_pColourSheetTwo.get());
+
+    CRect rectPlace;
+    m_wndStaticPlaceHolder.GetWindowRect(rectPlace);
+    ScreenToClient(rectPlace);
+    if (!m_pPropSheet->Create(this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0))
+        return;
+    // The sheet comes out sized to its tallest page.
+    CRect rectSheet;
+    m_pPropSheet->GetWindowRect(rectSheet);
+    const int nExtraHeight = rectSheet.Height() - rectPlace.Height();
+    if (nExtraHeight > 0)
+        rectPlace.bottom += nExtraHeight;
+    m_pPropSheet->SetWindowPos(&m_wndStaticPlaceHolder, rectPlace.left, rectPlace.top, rectPlace.Width(),
+                               rectPlace.Height(), SWP_NOACTIVATE);
     if (nExtraHeight > 0)
     {
-        rectPlace.bottom += nExtraHeight;
-        m_wndPages.MoveWindow(rectPlace);
         CRect rectDialog;
         GetWindowRect(rectDialog);
         SetWindowPos(nullptr, 0, 0, rectDialog.Width(), rectDialog.Height() + nExtraHeight,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    CRect rectDisplay = rectPlace;
-    m_wndPages.AdjustRect(FALSE, rectDisplay);
-    for (CZUVIPropertyPage* pPage : pages)
-        pPage->SetWindowPos(&CWnd::wndTop, rectDisplay.left, rectDisplay.top, rectDisplay.Width(), rectDisplay.Height(),
-                            SWP_NOACTIVATE);
-    ShowPage(0);
-}
-
-void CZUVIColorDialog::ShowPage(int nPage)
-{
-    m_wndPages.SetCurSel(nPage);
-    m_pColourSheetOne->ShowWindow(nPage == 0 ? SW_SHOW : SW_HIDE);
-    m_pColourSheetTwo->ShowWindow(nPage == 1 ? SW_SHOW : SW_HIDE);
-}
-
-void CZUVIColorDialog::OnPageChanged(NMHDR*, LRESULT* pResult)
-{
-    ShowPage(m_wndPages.GetCurSel());
-    *pResult = 0;
 }
 
 void CZUVIColorDialog::SetNewColor(COLORREF rgb)
@@ -682,6 +662,8 @@ void CZUVIColorDialog::OnSysColorChange()
 
 void CZUVIColorDialog::OnDestroy()
 {
+    if (m_pPropSheet != nullptr)
+        m_pPropSheet->DestroyWindow();
     if (m_bIsMyPalette)
     {
         delete m_pPalette;

@@ -8,7 +8,7 @@
 #include "uilib/controls/ZUVIColorPickerCtrl.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/frames/ZUVITabCtrl.h"
+#include "uilib/ribbon/ZUVIPropertySheetCtrl.h"
 
 #include <memory>
 
@@ -136,19 +136,19 @@ public:
     void OnPickerLButtonDown(CPoint point);
 
 protected:
+    // Binds the controls before the base's theming takes over the dialog's other children.
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     virtual void OnColorChanged(COLORREF /*clrOld*/, COLORREF /*clrNew*/) {}
 
     BOOL RunStandardDialogInstead();
     void RebuildPalette();
     void CreatePages();
-    void ShowPage(int nPage);
     void CopyColorToClipboard() const;
     void RunPickerLoop();
     void EndPicking(BOOL bKeepColor);
 
     afx_msg void OnSelect();
-    afx_msg void OnPageChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
@@ -160,9 +160,10 @@ protected:
     CZUVIButton m_btnColorSelect;
     CStatic m_wndStaticPlaceHolder;
     CZUVIColorPickerCtrl m_wndColors;
-    CZUVITabCtrl m_wndPages;
     std::unique_ptr<CZUVIColorPage1> m_pColourSheetOne;
     std::unique_ptr<CZUVIColorPage2> m_pColourSheetTwo;
+    // Goes before the pages it holds.
+    std::unique_ptr<CZUVIPropertySheetCtrl> m_pPropSheet;
     COLORREF m_CurrentColor;
     COLORREF m_NewColor;
     CPalette* m_pPalette;

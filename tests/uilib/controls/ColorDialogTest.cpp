@@ -96,7 +96,11 @@ void ClickControl(CWnd& dialog, UINT nID)
 
 void ShowCustomPage(CZUVIColorDialog& dialog)
 {
-    const HWND hTab = ::FindWindowExW(dialog.GetSafeHwnd(), nullptr, WC_TABCONTROLW, nullptr);
+    // the tabs belong to the page sheet, a child of the dialog
+    HWND hTab = nullptr;
+    for (HWND hChild = ::GetWindow(dialog.GetSafeHwnd(), GW_CHILD); hChild != nullptr && hTab == nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        hTab = ::FindWindowExW(hChild, nullptr, WC_TABCONTROLW, nullptr);
     ASSERT_NE(hTab, nullptr);
     RECT rect{};
     TabCtrl_GetItemRect(hTab, 1, &rect);
@@ -168,6 +172,8 @@ TEST(ColorDialogTest, HoneycombClickShowsInEveryPartAndOkGivesIt)
              preview.GetClientRect(client);
              EXPECT_EQ(ClientPixel(preview, CPoint(client.CenterPoint().x, client.Height() / 4)), clrCell);
              EXPECT_EQ(ClientPixel(preview, CPoint(client.CenterPoint().x, client.Height() * 3 / 4)), clrStart);
+             // the custom page, made when first shown, shows the colour chosen before
+             ShowCustomPage(dlg);
              CZUVIColorPage2& custom = *dlg.GetPageTwo();
              EXPECT_EQ(TextOf(custom, IDC_ZUVI_COLOR_RED), CString(std::to_wstring(GetRValue(clrCell)).c_str()));
              EXPECT_EQ(TextOf(custom, IDC_ZUVI_COLOR_BLUE), CString(std::to_wstring(GetBValue(clrCell)).c_str()));
@@ -285,4 +291,38 @@ TEST(ColorDialogTest, EscapeWhilePickingBringsBackTheColourBefore)
     // Picking took a colour off the screen (none there is the starting blue).
     EXPECT_NE(clrWhilePicking, clrStart);
     host.DestroyWindow();
+}
+
+// Dialogs that follow the theme get the library's overlapped tabs for the pages; a click on the second
+// tab shows the custom page.
+TEST(ColorDialogTest, ThemedDialogShowsItsPagesBehindTheLibrarysTabs)
+{
+    const BOOL bSaved = ZUVIGlobalData.controlsFollowTheme;
+    ZUVIGlobalData.controlsFollowTheme = TRUE;
+    CZUVIColorDialog dialog(RGB(10, 20, 30));
+    RunDialog(dialog, {[&](CZUVIColorDialog& dlg)
+                       {
+                           auto* pSheet = static_cast<CZUVIPropertySheet*>(dlg.GetPageOne()->GetParent());
+                           ASSERT_NE(pSheet, nullptr);
+                           EXPECT_EQ(pSheet->GetLook(), CZUVIPropertySheet::LookTabsOverlapped);
+                           // The sheet sits where the placeholder is (a click beside it would land
+                           // on the caption and start the system's move loop).
+                           CRect rectSheet;
+                           pSheet->GetWindowRect(rectSheet);
+                           CRect rectPlace;
+                           dlg.GetDlgItem(IDC_ZUVI_COLOR_TAB_PLACEHOLDER)->GetWindowRect(rectPlace);
+                           ASSERT_EQ(rectSheet.TopLeft(), rectPlace.TopLeft());
+                           ASSERT_EQ(rectSheet.Width(), rectPlace.Width());
+                           CZUVIPropSheetTab& tabs = pSheet->GetNavigationTab();
+                           ASSERT_TRUE(tabs.IsWindowVisible());
+                           CRect rectTab;
+                           ASSERT_TRUE(tabs.GetTabRect(1, rectTab));
+                           tabs.ClientToScreen(rectTab);
+                           ClickAt(rectTab.CenterPoint());
+                           ASSERT_NE(dlg.GetPageTwo()->GetSafeHwnd(), nullptr);
+                           EXPECT_TRUE(dlg.GetPageTwo()->IsWindowVisible());
+                           EXPECT_EQ(TextOf(*dlg.GetPageTwo(), IDC_ZUVI_COLOR_GREEN), L"20");
+                           ClickControl(dlg, IDCANCEL);
+                       }});
+    ZUVIGlobalData.controlsFollowTheme = bSaved;
 }
