@@ -6,6 +6,7 @@
 #include "uilib/themes/ZUVIVisualManager2007.h"
 #include "uilib/themes/ZUVINcWindow.h"
 
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/controls/ZUVIDrawOnGlass.h"
