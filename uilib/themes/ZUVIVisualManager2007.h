@@ -848,6 +848,12 @@ protected:
     static COLORREF ScaleHsv(COLORREF color, double saturationFactor, double valueFactor);
     // The caption's symmetric gradient of the gradient-caption scheme inside the renderer's sides.
     void FillGradientCaption(CDC* pDC, CRect rect, BOOL bActive);
+    // A live dialog or property sheet of the library.
+    static BOOL IsLibraryDialog(const CWnd* pWnd);
+    // The system command a frame caption button stands for, given the frame's state.
+    static UINT CaptionButtonCommand(const CZUVIFrameCaptionButton& button, BOOL bMaximized, DWORD dwStyle);
+    // The glyph's size scaled for the DPI and shrunk to fit the rectangle, centred in it.
+    static CRect ScaledGlyphRect(const CRect& rect, CSize glyph, double scale);
 
 private:
     void DrawAppCaption(CDC& dc, CRect rect, BOOL bActive, BOOL bNoCaptionBar, BOOL bMaximized, CSize border);

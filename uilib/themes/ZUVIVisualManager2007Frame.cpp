@@ -35,47 +35,10 @@ constexpr int kCaptionButtonHot = 2;
 // The caption's title and document parts are joined by a three-character separator kept with the title.
 constexpr int kTitleSeparatorLength = 3;
 
-BOOL IsLibraryDialog(const CWnd* pWnd)
-{
-    return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr &&
-           (pWnd->IsKindOf(RUNTIME_CLASS(CZUVIDialog)) || pWnd->IsKindOf(RUNTIME_CLASS(CZUVIPropertySheet)));
-}
-
 BOOL IsRibbonCaptionShown(CZUVIRibbonBar* pRibbonBar)
 {
     return pRibbonBar != nullptr && pRibbonBar->GetSafeHwnd() != nullptr && pRibbonBar->IsWindowVisible() &&
            pRibbonBar->IsReplaceFrameCaption();
-}
-
-UINT SkinnedCaptionCommand(const CZUVIFrameCaptionButton& button, BOOL bMaximized, DWORD dwStyle)
-{
-    switch (button.GetHit())
-    {
-    case CZUVICaptionButton::HitClose:
-        return SC_CLOSE;
-    case CZUVICaptionButton::HitFrameMaximize:
-        return bMaximized || (dwStyle & WS_MAXIMIZE) != 0 ? SC_RESTORE : SC_MAXIMIZE;
-    case CZUVICaptionButton::HitFrameMinimize:
-        return (dwStyle & WS_MINIMIZE) != 0 ? SC_RESTORE : SC_MINIMIZE;
-    case CZUVICaptionButton::HitFrameExtra:
-        return SC_CONTEXTHELP;
-    default:
-        return 0;
-    }
-}
-
-// The glyph's size scaled for the DPI and shrunk to fit the rectangle, centred in it.
-CRect ScaledGlyphRect(const CRect& rect, CSize glyph, double scale)
-{
-    CSize size(int(glyph.cx * scale), int(glyph.cy * scale));
-    if (size.cx > rect.Width() || size.cy > rect.Height())
-    {
-        const double ratio =
-            std::min(double(rect.Width()) / std::max(1L, size.cx), double(rect.Height()) / std::max(1L, size.cy));
-        size = CSize(int(size.cx * ratio), int(size.cy * ratio));
-    }
-    const CPoint topLeft(rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2);
-    return CRect(topLeft, size);
 }
 
 void DrawCaptionTextPart(CDC* pDC, CRect rect, const CString& text, UINT nFormat, COLORREF color, BOOL bOnGlass,
@@ -92,6 +55,42 @@ void DrawCaptionTextPart(CDC* pDC, CRect rect, const CString& text, UINT nFormat
     pDC->DrawText(text, rect, nFormat);
 }
 }  // namespace
+
+BOOL CZUVIVisualManager2007::IsLibraryDialog(const CWnd* pWnd)
+{
+    return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr &&
+           (pWnd->IsKindOf(RUNTIME_CLASS(CZUVIDialog)) || pWnd->IsKindOf(RUNTIME_CLASS(CZUVIPropertySheet)));
+}
+
+UINT CZUVIVisualManager2007::CaptionButtonCommand(const CZUVIFrameCaptionButton& button, BOOL bMaximized, DWORD dwStyle)
+{
+    switch (button.GetHit())
+    {
+    case CZUVICaptionButton::HitClose:
+        return SC_CLOSE;
+    case CZUVICaptionButton::HitFrameMaximize:
+        return bMaximized || (dwStyle & WS_MAXIMIZE) != 0 ? SC_RESTORE : SC_MAXIMIZE;
+    case CZUVICaptionButton::HitFrameMinimize:
+        return (dwStyle & WS_MINIMIZE) != 0 ? SC_RESTORE : SC_MINIMIZE;
+    case CZUVICaptionButton::HitFrameExtra:
+        return SC_CONTEXTHELP;
+    default:
+        return 0;
+    }
+}
+
+CRect CZUVIVisualManager2007::ScaledGlyphRect(const CRect& rect, CSize glyph, double scale)
+{
+    CSize size(int(glyph.cx * scale), int(glyph.cy * scale));
+    if (size.cx > rect.Width() || size.cy > rect.Height())
+    {
+        const double ratio =
+            std::min(double(rect.Width()) / std::max(1L, size.cx), double(rect.Height()) / std::max(1L, size.cy));
+        size = CSize(int(size.cx * ratio), int(size.cy * ratio));
+    }
+    const CPoint topLeft(rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2);
+    return CRect(topLeft, size);
+}
 
 BOOL CZUVIVisualManager2007::IsFrameSkinned()
 {
@@ -460,7 +459,7 @@ void CZUVIVisualManager2007::OnDrawFrameCaption(CDC* pDC, CRect captionRect, DWO
             const int nState = pButton->IsHighlighted() && pButton->IsPressed() ? kCaptionButtonPressed
                                : pButton->IsHighlighted()                       ? kCaptionButtonHot
                                                                                 : 0;
-            OnDrawFrameCaptionButton(&dc, buttonRect, SkinnedCaptionCommand(*pButton, m_bNcMaximized, dwStyle), nState,
+            OnDrawFrameCaptionButton(&dc, buttonRect, CaptionButtonCommand(*pButton, m_bNcMaximized, dwStyle), nState,
                                      FALSE, bActive, FALSE, pButton->m_bEnabled);
             area.right = std::min<LONG>(area.right, buttonRect.left);
         }

@@ -30,42 +30,6 @@ constexpr int kCarbonMiniHot = 1;
 constexpr int kCarbonMiniPressed = 2;
 constexpr int kCarbonMiniClose = 3;
 
-BOOL IsCarbonDialog(const CWnd* pWnd)
-{
-    return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr &&
-           (pWnd->IsKindOf(RUNTIME_CLASS(CZUVIDialog)) || pWnd->IsKindOf(RUNTIME_CLASS(CZUVIPropertySheet)));
-}
-
-UINT CarbonCaptionCommand(const CZUVIFrameCaptionButton& button, BOOL bMaximized, DWORD dwStyle)
-{
-    switch (button.GetHit())
-    {
-    case CZUVICaptionButton::HitClose:
-        return SC_CLOSE;
-    case CZUVICaptionButton::HitFrameMaximize:
-        return bMaximized || (dwStyle & WS_MAXIMIZE) != 0 ? SC_RESTORE : SC_MAXIMIZE;
-    case CZUVICaptionButton::HitFrameMinimize:
-        return (dwStyle & WS_MINIMIZE) != 0 ? SC_RESTORE : SC_MINIMIZE;
-    case CZUVICaptionButton::HitFrameExtra:
-        return SC_CONTEXTHELP;
-    default:
-        return 0;
-    }
-}
-
-// The glyph scaled for the DPI, shrunk to fit and centred.
-CRect CarbonScaledGlyphRect(const CRect& rect, CSize glyph, double scale)
-{
-    CSize size(int(glyph.cx * scale), int(glyph.cy * scale));
-    if (size.cx > rect.Width() || size.cy > rect.Height())
-    {
-        const double ratio =
-            std::min(double(rect.Width()) / std::max(1L, size.cx), double(rect.Height()) / std::max(1L, size.cy));
-        size = CSize(int(size.cx * ratio), int(size.cy * ratio));
-    }
-    return CRect(CPoint(rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2), size);
-}
-
 int CarbonImageHeight(const CZUVIControlRenderer& renderer)
 {
     return renderer.GetParams().m_rectImage.Height();
@@ -116,7 +80,7 @@ void CZUVIVisualManagerCarbon::OnDrawFrameCaptionButton(CDC* pDC, CRect rect, UI
         pGlyphs->Draw(pDC, rect, 0, 1, 1, RECT{0, 0, 0, 0}, alpha);
         return;
     }
-    pGlyphs->Draw(pDC, CarbonScaledGlyphRect(rect, pGlyphs->GetImageSize(), scale), 0, 3, 3, RECT{0, 0, 0, 0}, alpha);
+    pGlyphs->Draw(pDC, ScaledGlyphRect(rect, pGlyphs->GetImageSize(), scale), 0, 3, 3, RECT{0, 0, 0, 0}, alpha);
 }
 
 void CZUVIVisualManagerCarbon::OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive,
@@ -203,7 +167,7 @@ void CZUVIVisualManagerCarbon::OnDrawFrameCaption(CDC* pDC, CRect captionRect, D
     CZUVIWindowOrgSelector origin(dc, captionRect.TopLeft());
 
     const BOOL bShort = captionRect.Height() - border.cy < nCaptionHeight;
-    const BOOL bDialogBand = bShort && m_rndMainBorderAppCaption.GetImageCount() > 2 && IsCarbonDialog(m_pNcPaintWnd);
+    const BOOL bDialogBand = bShort && m_rndMainBorderAppCaption.GetImageCount() > 2 && IsLibraryDialog(m_pNcPaintWnd);
     if (bDialogBand)
     {
         // the thin top edge only, its inside in the dialog's face
@@ -263,7 +227,7 @@ void CZUVIVisualManagerCarbon::DrawCaptionContent(CDC& dc, const CRect& captionR
         const int nState = pButton->m_bPushed && pButton->m_bFocused ? kCarbonCaptionPressed
                            : pButton->m_bFocused                     ? kCarbonCaptionHot
                                                                      : 0;
-        OnDrawFrameCaptionButton(&dc, buttonRect, CarbonCaptionCommand(*pButton, bMaximized, dwStyle), nState, FALSE,
+        OnDrawFrameCaptionButton(&dc, buttonRect, CaptionButtonCommand(*pButton, bMaximized, dwStyle), nState, FALSE,
                                  bActive, FALSE, pButton->m_bEnabled);
         area.right = std::min<LONG>(area.right, buttonRect.left - 1);
     }

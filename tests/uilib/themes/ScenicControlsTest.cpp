@@ -13,25 +13,10 @@
 
 namespace sceniccontrols
 {
-class ScenicControlsTest : public scenictest::ScenicTest
+class ScenicControlsTest : public scenictest::ScenicSheetTest<64, 40>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(theme.m_bStyleLoaded);
-        Clear();
-    }
-    void Clear()
-    {
-        dib.Fill(kThemePaper);
-        expected.Fill(kThemePaper);
-    }
     BOOL MatchesExpected() const { return SamePixels(dib, expected); }
-
-    DibDC dib{64, 40};
-    CDC& dc = dib.Cdc();
-    DibDC expected{64, 40};
-    CDC& expectedDC = expected.Cdc();
 };
 
 // A control's combo box takes the skinned button, its row by state, and the arrow over it; a

@@ -17,19 +17,9 @@
 
 namespace scenicbuttons
 {
-class ScenicRibbonButtonsTest : public scenictest::ScenicTest
+class ScenicRibbonButtonsTest : public scenictest::ScenicSheetTest<96, 48>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(theme.m_bStyleLoaded);
-        Clear();
-    }
-    void Clear()
-    {
-        dib.Fill(kThemePaper);
-        expected.Fill(kThemePaper);
-    }
     // No pixel of the drawing differs from the expected sheet by more than a rounding step.
     ::testing::AssertionResult MatchesExpected() const
     {
@@ -40,11 +30,6 @@ protected:
         return ::testing::AssertionSuccess();
     }
     BOOL Untouched() const { return CountColor(dib, kThemePaperColor) == 96 * 48; }
-
-    DibDC dib{96, 48};
-    CDC& dc = dib.Cdc();
-    DibDC expected{96, 48};
-    CDC& expectedDC = expected.Cdc();
 };
 
 // Every row a drawing picks by state lies in the renderer's image.

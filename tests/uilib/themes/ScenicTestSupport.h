@@ -56,4 +56,27 @@ protected:
     ScopedScenicStyle style{CZUVIVisualManagerScenic::StyleWindows7};
     CZUVIVisualManagerScenic theme{TRUE};
 };
+
+// The theme's drawing on one sheet and what it should look like on another of the same size, both
+// clean at the start of each test.
+template <int cx, int cy>
+class ScenicSheetTest : public ScenicTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(theme.m_bStyleLoaded);
+        Clear();
+    }
+    void Clear()
+    {
+        dib.Fill(kThemePaper);
+        expected.Fill(kThemePaper);
+    }
+
+    DibDC dib{cx, cy};
+    CDC& dc = dib.Cdc();
+    DibDC expected{cx, cy};
+    CDC& expectedDC = expected.Cdc();
+};
 }  // namespace scenictest
