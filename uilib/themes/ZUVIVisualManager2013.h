@@ -216,9 +216,6 @@ protected:
                           COLORREF clrText);
 
 private:
-    // The tab window whose tab content is being drawn; null otherwise.
-    CZUVIBaseTabWnd* m_pContentTabWnd = nullptr;
-
     COLORREF PageTabTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, BOOL bHot) const;
     COLORREF TabContentTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, COLORREF clrText) const;
     // A selected list or tree item's text: the contrast of the accent highlight while focused, else the dialog's.

@@ -141,14 +141,14 @@ COLORREF CZUVIVisualManager2013::TabContentTextColor(const CZUVIBaseTabWnd& tabs
 void CZUVIVisualManager2013::DrawTabContentOf(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive,
                                               CZUVIBaseTabWnd* pTabWnd, COLORREF clrText)
 {
-    CZUVIBaseTabWnd* pPrevious = std::exchange(m_pContentTabWnd, pTabWnd);
+    CZUVIBaseTabWnd* pPrevious = std::exchange(m_pDrawnTabWnd, pTabWnd);
     CZUVIVisualManager::OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, pTabWnd, clrText);
-    m_pContentTabWnd = pPrevious;
+    m_pDrawnTabWnd = pPrevious;
 }
 
 void CZUVIVisualManager2013::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed)
 {
-    if (!IsRichColor() || IsFlatDocumentTabs(m_pContentTabWnd))
+    if (!IsRichColor() || IsFlatDocumentTabs(m_pDrawnTabWnd))
     {
         CZUVIVisualManagerVS2012::OnDrawTabButtonGlyph(pDC, rect, nGlyph, bHot, bPressed);
         return;
@@ -158,7 +158,7 @@ void CZUVIVisualManager2013::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGly
     if (bHot)
     {
         // the button of a tab that is not the active one is lit one tint darker
-        const BOOL bOtherTab = m_pContentTabWnd != nullptr && m_nCurrDrawedTab != m_pContentTabWnd->GetActiveTab();
+        const BOOL bOtherTab = m_pDrawnTabWnd != nullptr && m_nCurrDrawedTab != m_pDrawnTabWnd->GetActiveTab();
         CBrush* pLit = bPressed ? &m_brHighlightDn : &m_brHighlight;
         if (bOtherTab)
             pLit = bPressed ? &m_brHighlightChecked : &m_brHighlightDn;

@@ -577,8 +577,6 @@ private:
                                   BOOL bPressed, int nVariant);
     int DrawPageTabButtonFill(CDC* pDC, const CRect& rect, const CZUVIBaseTabWnd& tabs, int nTab, BOOL bHot,
                               BOOL bPressed, int nVariant);
-    // The tab window whose content is being drawn, for the buttons drawn with it; null otherwise.
-    CZUVIBaseTabWnd* m_pContentTabWnd = nullptr;
 
     // --- bars, toolbar buttons and status bar ---
     BOOL FillBarByKind(CDC* pDC, CZUVIBaseControlBar* pBar, const CRect& clientRect, const CRect& clipRect,

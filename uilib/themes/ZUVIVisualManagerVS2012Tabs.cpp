@@ -220,9 +220,9 @@ void CZUVIVisualManagerVS2012::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTa
         pTabWnd->GetTabTextColor(nTabIndex) == kNoColor)
         clrText = ContentTextColor(*pTabWnd, nTabIndex, bActive, clrText);
     CZUVITextColorSelector textColor(*pDC, clrText);
-    CZUVIBaseTabWnd* pPreviousTabWnd = std::exchange(m_pContentTabWnd, pTabWnd);
+    CZUVIBaseTabWnd* pPreviousTabWnd = std::exchange(m_pDrawnTabWnd, pTabWnd);
     CZUVIVisualManagerVS2010::OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, pTabWnd, clrText);
-    m_pContentTabWnd = pPreviousTabWnd;
+    m_pDrawnTabWnd = pPreviousTabWnd;
 }
 
 COLORREF CZUVIVisualManagerVS2012::ContentTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive,
@@ -423,7 +423,7 @@ BOOL CZUVIVisualManagerVS2012::LeavesTabButtonToOlderTheme(const CZUVIBaseTabWnd
 
 void CZUVIVisualManagerVS2012::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed)
 {
-    CZUVIBaseTabWnd* pTabWnd = m_pContentTabWnd;
+    CZUVIBaseTabWnd* pTabWnd = m_pDrawnTabWnd;
     if (pTabWnd != nullptr && pTabWnd->IsStyle5())
     {
         CZUVIVisualManagerXP::OnDrawTabButtonGlyph(pDC, rect, nGlyph, bHot, bPressed);

@@ -16,10 +16,10 @@ public:
     static void DrawTabButton(CZUVIVisualManagerVS2012& theme, CDC& dc, CZUVIBaseTabWnd& tabs, int nTab,
                               const CRect& rect, BOOL bHot, BOOL bPressed)
     {
-        theme.m_pContentTabWnd = &tabs;
+        theme.m_pDrawnTabWnd = &tabs;
         theme.m_nCurrDrawedTab = nTab;
         theme.OnDrawTabButtonGlyph(&dc, rect, CZUVIMenuGlyphSet::Close, bHot, bPressed);
-        theme.m_pContentTabWnd = nullptr;
+        theme.m_pDrawnTabWnd = nullptr;
         theme.m_nCurrDrawedTab = -1;
     }
 };
