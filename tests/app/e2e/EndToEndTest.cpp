@@ -30,6 +30,8 @@ constexpr int kOverToSorter = 11084;
 constexpr int kExportRowsAll = 1014;
 constexpr int kExportColumnsAll = 1017;
 constexpr int kExportProgress = 1019;
+// A screen corner no window of the program covers.
+constexpr POINT kPointerRest{2, 2};
 constexpr int kMonitorTotal = 1020;
 constexpr int kMonitorVerified = 1022;
 constexpr int kMonitorValid = 1024;
@@ -268,6 +270,13 @@ protected:
 
     EndToEnd()
     {
+        // Each case starts with the pointer off the program. Left resting where the last case
+        // clicked, it is where the next completion dialog opens: a button's tooltip then comes up
+        // over the edge of the dialog's layered shadow, and when it goes, Wine raises the window
+        // exposed beneath (the main window) over every window that touches the exposed area,
+        // above the dialog it owns. Clicks follow Wine's order, so they reach the main window;
+        // Windows has no such raise, and the program's own order is right.
+        ::SetCursorPos(kPointerRest.x, kPointerRest.y);
         dns.emplace();
         dns->SetScript("good.test", Mx("mx.good.test"));
         dns->SetScript("nomx.test", DnsScript{});
@@ -451,10 +460,7 @@ TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
 }
 
 // With no DNS server and no exchanger answering, every address ends on the DNS failure.
-// Off: after the restart case, the window manager keeps the main window above the completion dialog
-// it owns, though the screen shows the dialog on top; clicks reach the main window. The order of
-// windows is in the failure.
-TEST_F(EndToEnd, DISABLED_RunWithEveryStandInStoppedEndsWithTheDnsFailure)
+TEST_F(EndToEnd, RunWithEveryStandInStoppedEndsWithTheDnsFailure)
 {
     dns.reset();
     exchanger.reset();
@@ -603,9 +609,7 @@ TEST_F(EndToEnd, SpreadsheetAndDocumentImportThroughTheWizard)
 
 // The completion dialog's hand-off to the sorting sibling: the valid addresses in the sibling's
 // "wait.data", then the sibling started.
-// Off while, in some full runs, the main window lies over the dialog's controls (as in the DNS-failure
-// case above).
-TEST_F(EndToEnd, DISABLED_HandoffWritesTheSiblingsListAndStartsIt)
+TEST_F(EndToEnd, HandoffWritesTheSiblingsListAndStartsIt)
 {
     const fs::path root = ScratchFolder() / L"installed";
     const fs::path siblingData = ShellFolder(CSIDL_PERSONAL) / L"Wendlow";
