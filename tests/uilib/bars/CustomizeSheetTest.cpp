@@ -4,6 +4,7 @@
 #include "BarsTestSupport.h"
 
 #include "resources/uilib/uilib_res.h"
+#include "tests/support/BaseThemeWinApp.h"
 #include "uilib/bars/ZUVICustomizePage.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarCustomize.h"
@@ -11,7 +12,6 @@
 #include "uilib/bars/ZUVIToolbarsPage.h"
 #include "uilib/controls/ZUVICheckListBox.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIWinApp.h"
 
 #include <memory>
 
@@ -221,7 +221,7 @@ TEST_F(CustomizeSheet, TheApplicationsCustomizeCommandOpensTheSheetForTheMainFra
     for (const Case& c : {Case{CSize(0, 0), false}, Case{CSize(16, 0), false}, Case{CSize(16, 15), true}})
     {
         SCOPED_TRACE(c.sizeImage.cx * 100 + c.sizeImage.cy);
-        CZUVIWinApp app(L"CustomizeSheetApp");
+        CBaseThemeWinApp app(L"CustomizeSheetApp");
         app.m_customizationOptions.nCustomizeCommand = 0x9100;
         app.m_customizationOptions.sizeImage = c.sizeImage;
         CCmdUI cmdUI;
@@ -244,9 +244,6 @@ TEST_F(CustomizeSheet, TheApplicationsCustomizeCommandOpensTheSheetForTheMainFra
         pSheet->DestroyWindow();
         app.m_pMainWnd = nullptr;
     }
-    // a new application object installs its first theme for the whole process: the tests after
-    // this one draw with the base theme again
-    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
 }
 
 TEST_F(CustomizeSheet, CommandsPageListsCategoriesAndTheirCommands)

@@ -2,6 +2,7 @@
 // theme list, and clicking a theme switches to it; a toolbar's Add or Remove Buttons menu lists the
 // bar's buttons, checked while shown, and clicking one hides it.
 
+#include "tests/support/BaseThemeWinApp.h"
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/bars/ZUVICustomizeButton.h"
 #include "uilib/bars/ZUVICustomizeMenuButton.h"
@@ -30,7 +31,7 @@ std::vector<UINT> ItemCommands(CZUVIPopupMenu& popup)
 
 TEST(PlaceholderMenu, TheThemePlaceholderListsTheApplicationsThemesAndAClickSwitches)
 {
-    CZUVIWinApp app(L"PlaceholderMenuApp");
+    CBaseThemeWinApp app(L"PlaceholderMenuApp");
     app.AddVisualTheme(CZUVIWinApp::ThemeVS2005, kVS2005);
     app.AddVisualTheme(CZUVIWinApp::ThemeOffice2003, kOffice2003);
     framestest::CFramesTestFrame frame;
@@ -50,8 +51,6 @@ TEST(PlaceholderMenu, TheThemePlaceholderListsTheApplicationsThemesAndAClickSwit
     ClickAt(rectItem.CenterPoint());
     EXPECT_TRUE(PumpUntil([&] { return app.GetVisualTheme() == CZUVIWinApp::ThemeVS2005; }));
 
-    // The tests after this one paint with the base theme, not with the start-up theme's visual styles.
-    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
     frame.DestroyWindow();
 }
 
