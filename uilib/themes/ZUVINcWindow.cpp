@@ -11,18 +11,27 @@
 CZUVINcWindow CZUVINcWindow::Describe(CWnd* pWnd)
 {
     CZUVINcWindow window;
+    const BOOL bCaption = pWnd != nullptr && (pWnd->GetStyle() & WS_CAPTION) == WS_CAPTION;
     if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pWnd))
-        window = {TRUE, FALSE, FALSE, pFrame->GetFrameImpl().GetRibbonBar(),
+        window = {TRUE,
+                  FALSE,
+                  FALSE,
+                  bCaption,
+                  pFrame->GetFrameImpl().GetRibbonBar(),
                   &pFrame->GetFrameImpl().GetCaptionButtons()};
     else if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pWnd))
-        window = {TRUE, FALSE, FALSE, pMDIFrame->GetFrameImpl().GetRibbonBar(),
+        window = {TRUE,
+                  FALSE,
+                  FALSE,
+                  bCaption,
+                  pMDIFrame->GetFrameImpl().GetRibbonBar(),
                   &pMDIFrame->GetFrameImpl().GetCaptionButtons()};
     else if (auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, pWnd))
-        window = {TRUE, TRUE, FALSE, nullptr, &pDialog->GetDlgImpl().GetCaptionButtons()};
+        window = {TRUE, TRUE, FALSE, pDialog->HadCaption(), nullptr, &pDialog->GetDlgImpl().GetCaptionButtons()};
     else if (auto* pSheet = DYNAMIC_DOWNCAST(CZUVIPropertySheet, pWnd))
-        window = {TRUE, TRUE, FALSE, nullptr, &pSheet->GetDlgImpl().GetCaptionButtons()};
+        window = {TRUE, TRUE, FALSE, pSheet->HadCaption(), nullptr, &pSheet->GetDlgImpl().GetCaptionButtons()};
     else if (auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pWnd))
-        window = {TRUE, FALSE, TRUE, nullptr, &pChild->GetFrameImpl().GetCaptionButtons()};
+        window = {TRUE, FALSE, TRUE, bCaption, nullptr, &pChild->GetFrameImpl().GetCaptionButtons()};
     window.bMDIChild = window.bMDIChild || (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)));
     return window;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What a window tells a theme that paints its non-client area: which library window it is, the
-// ribbon that may replace its caption, and the caption buttons it keeps.
+// What a window tells a theme that paints its non-client area: which library window it is, whether it
+// has a caption, the ribbon that may replace it, and the caption buttons it keeps.
 
 #include <memory>
 #include <vector>
@@ -17,6 +17,9 @@ struct CZUVINcWindow
     BOOL bLibraryWindow = FALSE;  // a library frame, dialog, property sheet or MDI child
     BOOL bDialog = FALSE;         // a dialog or property sheet
     BOOL bMDIChild = FALSE;       // any MDI child, the library's or the platform's
+    // Whether the window has a caption to draw. A library dialog drawing its own frame has given up
+    // WS_BORDER, so it answers with the caption it was made with.
+    BOOL bCaption = FALSE;
     CZUVIRibbonBar* pRibbonBar = nullptr;
     const CaptionButtonList* pButtons = nullptr;
 

@@ -487,7 +487,7 @@ BOOL CZUVIVisualManagerVS2012::OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptio
             frameOffset = ZUVIGlobalUtils.CalcFrameBorderSize(pWnd);
             bMaximized = FALSE;
         }
-        bWantCaption = (dwStyle & WS_CAPTION) == WS_CAPTION;
+        bWantCaption = window.bCaption;
     }
     CRect band = windowRect;
     band.bottom = band.top + (bMinimized ? 0 : frameOffset.cy);
