@@ -364,7 +364,7 @@ def office2007():
               lambda pal, s: (fade(WHITE, 0.6), fade(WHITE, 0.35), fade(WHITE, 0.15)), (8, 4, 8, 4), radius=8,
               round="tr br"),
         # outlook bar, sliders, calculator
-        button("OUTLOOK_BTN_PAGE", (20, 30), ["normal", "hot", "pressed", "checkedhot"], radius=0),
+        button("OUTLOOK_BTN_PAGE", (20, 30), ["normal", "hot", "pressed", "checkedhot", "pressed"], radius=0),
         panel("OUTLOOK_SPLITTER", (20, 8), ["normal"], _bar, (1, 1, 1, 1), radius=0),
         panel("OUTLOOK_BAR_BACK", (20, 26), ["normal"], _bar, (1, 1, 1, 1), radius=0, highlight=True),
         Entry("SLIDER_THUMB_B", "thumb", (11, 20), thumb_rows, look, {"point": "b"}, (0, 0, 0, 0)),

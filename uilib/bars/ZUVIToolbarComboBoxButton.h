@@ -33,6 +33,12 @@ public:
     // The button stands for a stand-alone combo box control, not a command bar item.
     BOOL IsControlCombo() const { return m_bControlCombo; }
     void SetControlCombo(BOOL bSet) { m_bControlCombo = bSet; }
+    // The drop button looks like a push button rather than a combo's button.
+    BOOL IsPushLook() const { return m_bPushLook; }
+    void SetPushLook(BOOL bSet) { m_bPushLook = bSet; }
+    // A ribbon combo whose resting drop button takes the ribbon's alternative face.
+    BOOL IsRibbonAlternativeNormal() const { return m_bRibbonAlternativeNormal; }
+    void SetRibbonAlternativeNormal(BOOL bSet) { m_bRibbonAlternativeNormal = bSet; }
 
     void Initialize();
 
@@ -131,6 +137,8 @@ private:
     BOOL m_bDroppedDown = FALSE;
     BOOL m_bRibbonCombo = FALSE;
     BOOL m_bControlCombo = FALSE;
+    BOOL m_bPushLook = FALSE;
+    BOOL m_bRibbonAlternativeNormal = FALSE;
 };
 
 // The edit placed over an editable toolbar combo's text area.

@@ -90,6 +90,9 @@ public:
     void SetTextOnly(BOOL bTextOnly);
     void SetReadOnly(BOOL bReadOnly);
     void SetKeepFocusAway(BOOL bKeepAway) { m_bKeepFocusAway = bKeepAway; }
+    // Flat: the drop button shows only its arrow until the cursor is over it or it is pushed.
+    void SetFlatMode(BOOL bFlat) { m_bFlatMode = bFlat; }
+    BOOL IsFlatMode() const { return m_bFlatMode; }
 
     BOOL IsChecked() const { return m_bChecked; }
     BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
@@ -243,6 +246,7 @@ protected:
     COLORREF m_clrBackground = COLORREF(-1);
     BOOL m_bLeaveTracking = FALSE;
     BOOL m_bKeepFocusAway = FALSE;
+    BOOL m_bFlatMode = FALSE;
     BOOL m_bNoLocaleSwitch = FALSE;
     CString m_strNoValueText;
     int m_nWeekDayNameLength = 2;

@@ -282,7 +282,7 @@ void CZUVIListBox::DrawSeparatorLine(CDC* pDC, const CRect& rect)
     const int y = rect.CenterPoint().y + TextHeight() / 2;
     const CRect rectLine(rect.left, y, rect.right - Scaled(4) - 1, y + 1);
     if (Theme()->IsControlSeparatorDrawnByTheme() && !ZUVIGlobalData.IsHighContrastMode())
-        Theme()->OnDrawControlSeparator(pDC, rectLine, TRUE);
+        Theme()->OnDrawControlSeparator(pDC, this, rectLine, TRUE);
     else
         pDC->FillSolidRect(rectLine, ZUVIGlobalData.barShadowColor);
 }
@@ -479,7 +479,7 @@ void CZUVIListBox::DrawSheetNavigatorBackground(CDC* pDC, const CRect& rectClien
         return;
     pSheet->DrawPageImage(pDC, this);
     const int x = rectClient.right - 2;
-    Theme()->OnDrawControlSeparator(pDC, CRect(x, rectClient.top, x + 1, rectClient.bottom), FALSE);
+    Theme()->OnDrawControlSeparator(pDC, this, CRect(x, rectClient.top, x + 1, rectClient.bottom), FALSE);
 }
 
 // --- border -----------------------------------------------------------------------------------------

@@ -168,7 +168,7 @@ void CZUVIMessageBoxImpl::DrawSeparator(CDC* pDC)
                      m_nSeparatorY + 1);
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     if (m_dialog.IsVisualManagerStyle() && pTheme->IsControlSeparatorDrawnByTheme())
-        pTheme->OnDrawControlSeparator(pDC, rect, TRUE);
+        pTheme->OnDrawControlSeparator(pDC, nullptr, rect, TRUE);
     else
         pDC->Draw3dRect(rect, ZUVIGlobalData.buttonShadowColor, ZUVIGlobalData.buttonHighlightColor);
 }

@@ -248,7 +248,7 @@ void CZUVIStatic::OnNcPaint()
     CRect rect;
     GetWindowRect(rect);
     rect.OffsetRect(-rect.left, -rect.top);
-    StaticTheme()->OnDrawControlSeparator(&dc, rect, bHorizontal);
+    StaticTheme()->OnDrawControlSeparator(&dc, this, rect, bHorizontal);
 }
 
 LRESULT CZUVIStatic::PrintEtchedLine(CDC* pDC)
@@ -259,7 +259,7 @@ LRESULT CZUVIStatic::PrintEtchedLine(CDC* pDC)
     BOOL bHorizontal = TRUE;
     if (IsThemedSeparator(bHorizontal))
     {
-        StaticTheme()->OnDrawControlSeparator(pDC, rect, bHorizontal);
+        StaticTheme()->OnDrawControlSeparator(pDC, this, rect, bHorizontal);
         return 0;
     }
     if (Kind() == SS_ETCHEDHORZ)

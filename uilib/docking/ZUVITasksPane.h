@@ -289,7 +289,7 @@ public:
     virtual void DrawContent(CDC* pDC, CRect rect);
     virtual void DrawTaskFocus(CDC* pDC, CZUVITasksPaneTask* pTask);
     virtual void DrawGroupFocus(CDC* pDC, CZUVITasksPaneGroup* pGroup);
-    virtual void DrawGroupArea(CDC* pDC, CRect rect);
+    virtual void DrawGroupArea(CDC* pDC, CRect rect, BOOL bSpecial);
     virtual void DrawTaskBadge(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect, int nNumber);
 
     // --- pages, history and navigation (ZUVITasksPaneNavigation.cpp) ---

@@ -97,7 +97,7 @@ void CZUVITasksPane::DrawGroup(CDC* pDC, CZUVITasksPaneGroup& group, CRgn& rgnCl
     const BOOL bFocusedCaption = IsToolBox() && &group == m_pFocusedCaption;
     const BOOL bShowsTasks = !group.m_bIsCollapsed || !group.HasCaption() || bAnimating;
     if (bShowsTasks && !group.m_rectGroup.IsRectEmpty())
-        DrawGroupArea(pDC, group.m_rectGroup);
+        DrawGroupArea(pDC, group.m_rectGroup, group.m_bIsSpecial);
     if (!group.m_rect.IsRectEmpty())
         theme.OnDrawTasksGroupCaption(pDC, &group, &group == m_pHotCaption, bFocusedCaption, m_bCanCollapse);
     if (bShowsTasks)
@@ -164,9 +164,9 @@ void CZUVITasksPane::DrawGroupFocus(CDC* pDC, CZUVITasksPaneGroup* pGroup)
     tasks_pane_paint::Theme().OnDrawFocusRect(pDC, pGroup->m_rect);
 }
 
-void CZUVITasksPane::DrawGroupArea(CDC* pDC, CRect rect)
+void CZUVITasksPane::DrawGroupArea(CDC* pDC, CRect rect, BOOL bSpecial)
 {
-    tasks_pane_paint::Theme().OnDrawTasksSeparator(pDC, nullptr, rect);
+    tasks_pane_paint::Theme().OnDrawTasksSeparator(pDC, nullptr, rect, bSpecial);
 }
 
 void CZUVITasksPane::DrawTaskBadge(CDC* pDC, CZUVITasksPaneTask*, CRect rect, int nNumber)

@@ -245,7 +245,8 @@ public:
     virtual void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption,
                                          BOOL bCollapsible);
     virtual void OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksPaneGroup* pGroup, int nIconHorzOffset, BOOL bHighlighted);
-    virtual void OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect);
+    // Fills a group's task area; a special group may have a fill of its own.
+    virtual void OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect, BOOL bSpecial);
     virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle);
     virtual void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
                             BOOL bSelected);
@@ -658,7 +659,7 @@ public:
     virtual int GetOutlookScrollButtonImageState(BOOL bDisabled);
     virtual int OnDrawGroup(CDC* pDC, CZUVIGroup* pGroup, CRect rect, const CString& text);
     virtual BOOL IsControlSeparatorDrawnByTheme();
-    virtual void OnDrawControlSeparator(CDC* pDC, CRect rect, BOOL bHorizontal);
+    virtual void OnDrawControlSeparator(CDC* pDC, CWnd* pControl, CRect rect, BOOL bHorizontal);
     virtual void OnDrawSliderTrack(CDC* pDC, CZUVISliderCtrl* pSlider, BOOL bVertical, CRect rect, BOOL bGlass);
     virtual void OnDrawSliderThumb(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed,
                                    BOOL bDisabled, BOOL bVertical, UINT nFirstSecondTickSide, BOOL bGlass);

@@ -305,7 +305,7 @@ BOOL CZUVIVisualManager::IsControlSeparatorDrawnByTheme()
     return FALSE;
 }
 
-void CZUVIVisualManager::OnDrawControlSeparator(CDC*, CRect, BOOL) {}
+void CZUVIVisualManager::OnDrawControlSeparator(CDC*, CWnd*, CRect, BOOL) {}
 
 void CZUVIVisualManager::OnDrawSliderTrack(CDC* pDC, CZUVISliderCtrl* pSlider, BOOL bVertical, CRect rect, BOOL bGlass)
 {

@@ -443,7 +443,7 @@ void CZUVIVisualManager::OnDrawTasksGroupIcon(CDC* pDC, CZUVITasksPaneGroup* pGr
                  icon.cx, icon.cy, 0, nullptr, DI_NORMAL);
 }
 
-void CZUVIVisualManager::OnDrawTasksSeparator(CDC*, CZUVITasksPaneTask*, CRect) {}
+void CZUVIVisualManager::OnDrawTasksSeparator(CDC*, CZUVITasksPaneTask*, CRect, BOOL) {}
 
 void CZUVIVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle)
 {

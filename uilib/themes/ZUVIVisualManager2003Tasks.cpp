@@ -162,11 +162,11 @@ COLORREF CZUVIVisualManager2003::TasksGroupTextColor(const CZUVITasksPaneGroup& 
     return group.m_bIsSpecial ? m_clrTaskPaneGroupBorder : m_clrTaskHotText;
 }
 
-void CZUVIVisualManager2003::OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect)
+void CZUVIVisualManager2003::OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect, BOOL bSpecial)
 {
     if (!IsRichColor())
     {
-        CZUVIVisualManagerXP::OnDrawTasksSeparator(pDC, pTask, rect);
+        CZUVIVisualManagerXP::OnDrawTasksSeparator(pDC, pTask, rect, bSpecial);
         return;
     }
     // Tasks are written in the window text colour, so their area keeps its own light fill even where

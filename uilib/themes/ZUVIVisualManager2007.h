@@ -750,6 +750,7 @@ public:
     void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
                     BOOL bSelected) override;
     void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted) override;
+    void OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect, BOOL bSpecial) override;
     void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect) override;
     BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState, int nCommandId) override;
     BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
@@ -794,7 +795,7 @@ public:
     BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText) override;
     int OnDrawGroup(CDC* pDC, CZUVIGroup* pGroup, CRect rect, const CString& text) override;
     BOOL IsControlSeparatorDrawnByTheme() override;
-    void OnDrawControlSeparator(CDC* pDC, CRect rect, BOOL bHorizontal) override;
+    void OnDrawControlSeparator(CDC* pDC, CWnd* pControl, CRect rect, BOOL bHorizontal) override;
     void OnDrawSliderTrack(CDC* pDC, CZUVISliderCtrl* pSlider, BOOL bVertical, CRect rect, BOOL bGlass) override;
     void OnDrawSliderThumb(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed,
                            BOOL bDisabled, BOOL bVertical, UINT nFirstSecondTickSide, BOOL bGlass) override;
@@ -808,6 +809,7 @@ public:
     BOOL GetToolTipParams(CZUVIToolTipParams& params, CZUVIToolTipCtrl* pToolTip) override;
     void OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled) override;
     void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect) override;
+    int GetNavigationButtonImageIndex(BOOL bHot, BOOL bDisabled) override;
     COLORREF GetItemTextColorByState(BOOL bState) override;
     void OnDrawBreadcrumbProgress(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, CRect progressRect,
                                   int nPercentage) override;

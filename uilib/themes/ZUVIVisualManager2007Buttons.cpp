@@ -101,7 +101,7 @@ BOOL CZUVIVisualManager2007::IsControlSeparatorDrawnByTheme()
     return IsStyleInForce();
 }
 
-void CZUVIVisualManager2007::OnDrawControlSeparator(CDC* pDC, CRect rect, BOOL bHorizontal)
+void CZUVIVisualManager2007::OnDrawControlSeparator(CDC* pDC, CWnd*, CRect rect, BOOL bHorizontal)
 {
     if (!IsStyleInForce())
         return;
@@ -249,6 +249,13 @@ void CZUVIVisualManager2007::OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect)
     CZUVIPenSelector pen(*pDC, m_clrGridHeaderNormalBorder, 0);
     pDC->MoveTo(rect.left, rect.top);
     pDC->LineTo(rect.right, rect.top);
+}
+
+int CZUVIVisualManager2007::GetNavigationButtonImageIndex(BOOL bHot, BOOL bDisabled)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2003::GetNavigationButtonImageIndex(bHot, bDisabled);
+    return bDisabled ? 1 : bHot ? 0 : 5;
 }
 
 COLORREF CZUVIVisualManager2007::GetItemTextColorByState(BOOL bState)

@@ -4,6 +4,7 @@
 #include "uilib/themes/ZUVIVisualManager2007.h"
 
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/ZUVIDateTimeCtrl.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -22,6 +23,8 @@ constexpr int kBrowseHot = 2;
 constexpr int kPushRowHot = 1;
 constexpr int kPushRowPressed = 2;
 constexpr int kPushRowDisabled = 6;
+// The combo button image's resting face for ribbon combos that ask for the alternative look.
+constexpr int kComboRowRibbonAlternative = 5;
 
 int Office2007MenuArrowVariant(BOOL bDisabled)
 {
@@ -74,12 +77,23 @@ void CZUVIVisualManager2007::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bD
         return;
     }
     const auto* pCombo = DYNAMIC_DOWNCAST(CZUVIToolbarComboBoxButton, pButton);
+    if (pCombo != nullptr && pCombo->IsPushLook())
+    {
+        pDC->FillRect(rect, bDisabled ? &ZUVIGlobalData.barFaceBrush : &ZUVIGlobalData.windowBrush);
+        m_rndRibbonBtnPush.Draw(pDC, rect, UINT(Office2007PushRow(bDisabled, bDropped, bHighlighted)));
+        CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, Office2007MenuArrowVariant(bDisabled));
+        return;
+    }
     const BOOL ribbon = pCombo != nullptr && pCombo->IsRibbonCombo();
     const int state = ButtonState(bDisabled, bDropped, bHighlighted);
     CZUVIControlRenderer& image = ribbon ? m_rndRibbonComboBoxBtn : m_rndComboBoxBtn;
     // The image reaches over the combo's own frame at the top, right and bottom.
     if (IsRendererLoaded(image))
-        image.Draw(pDC, CRect(rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1), UINT(state));
+    {
+        const BOOL alternative = state == kButtonNormal && ribbon && pCombo->IsRibbonAlternativeNormal();
+        image.Draw(pDC, CRect(rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1),
+                   UINT(alternative ? kComboRowRibbonAlternative : state));
+    }
     else
         FillComboDropButton(pDC, rect, ComboButtonColors(ribbon, state), state, ribbon);
     rect.bottom -= 2;
@@ -130,7 +144,10 @@ void CZUVIVisualManager2007::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL
         CZUVIVisualManagerXP::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted, pControl);
         return;
     }
-    FillButtonFace(pDC, rect, ComboButtonColors(FALSE, ButtonState(bDisabled, bPressed, bHighlighted)));
+    const auto* pDateTime = DYNAMIC_DOWNCAST(CZUVIDateTimeCtrl, pControl);
+    const BOOL arrowOnly = pDateTime != nullptr && pDateTime->IsFlatMode() && !bHighlighted && !bPressed;
+    if (!arrowOnly)
+        FillButtonFace(pDC, rect, ComboButtonColors(FALSE, ButtonState(bDisabled, bPressed, bHighlighted)));
     CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, Office2007MenuArrowVariant(bDisabled));
 }
 

@@ -58,6 +58,18 @@ void CZUVIVisualManager2007::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CIm
                                          m_clrTaskPaneGroupBorder, m_clrTaskPaneGroupAreaLight, FALSE, 50);
 }
 
+// A special group's tasks lie on the style's own area colours for such groups; the caption colours
+// the plain theme uses there would be too dark for the task texts.
+void CZUVIVisualManager2007::OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect, BOOL bSpecial)
+{
+    if (!IsStyleInForce() || !bSpecial)
+    {
+        CZUVIVisualManager2003::OnDrawTasksSeparator(pDC, pTask, rect, bSpecial);
+        return;
+    }
+    CZUVIDrawManager(*pDC).FillGradient(rect, m_clrTaskPaneGroupAreaSpecDark, m_clrTaskPaneGroupAreaSpecLight, TRUE);
+}
+
 void CZUVIVisualManager2007::OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted)
 {
     if (!IsStyleInForce())

@@ -111,6 +111,8 @@ public:
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
 
 private:
+    // The horizontal backstage separator image repeated along a band, the last copy cut to fit.
+    void TileBackstageSeparator(CDC* pDC, const CRect& band);
     void DrawPopupMenuSeparator2010(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect);
     // A caption bar drawn in a colour of its own (its message area colour), kNoColor for none.
     static COLORREF CaptionBarOwnColor(const CZUVICaptionBar* pCaptionBar);
@@ -118,6 +120,7 @@ private:
     // --- controls: push buttons, lists, trees, calendar and tiles ---
 public:
     BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText) override;
+    void OnDrawControlSeparator(CDC* pDC, CWnd* pControl, CRect rect, BOOL bHorizontal) override;
     COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bHighlighted,
                                BOOL bSelected) override;
     // The list asks only for its selected items.
@@ -149,6 +152,8 @@ public:
     BOOL GetRibbonDefaultCaptionOption() override;
     COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive) override;
     COLORREF OnFillRibbonArea(CDC* pDC, CRect rect) override;
+    void OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect) override;
+    int GetRibbonPanelMarginTop(CZUVIRibbonCategory* pCategory) override;
     COLORREF OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect captionRect) override;
     COLORREF OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect) override;
     int GetRibbonQuickAccessToolBarOffset() override;

@@ -74,15 +74,21 @@ void CZUVIVisualManager2010::OnDrawSeparatorGradient(CDC* pDC, CRect rect, BOOL 
             pDC->FillRect(rect, &brush);
         }
     }
+    const int y = rect.top + rect.Height() / 2;
+    TileBackstageSeparator(pDC, CRect(rect.left, y - 1, rect.right, y));
+}
+
+void CZUVIVisualManager2010::TileBackstageSeparator(CDC* pDC, const CRect& band)
+{
     const int width = m_imgBackstageSepHorz.GetImageSize().cx;
     if (width <= 0 || m_imgBackstageSepHorz.GetCount() == 0)
         return;
-    const int y = rect.top + rect.Height() / 2;
-    const int whole = rect.Width() / width;
+    const int whole = band.Width() / width;
     for (int i = 0; i < whole; ++i)
-        m_imgBackstageSepHorz.Draw(pDC, CRect(rect.left + i * width, y - 1, rect.left + (i + 1) * width, y), 0, 3, 3);
-    if (whole * width < rect.Width())
-        m_imgBackstageSepHorz.Draw(pDC, CRect(rect.left + whole * width, y - 1, rect.right, y), 0, 3, 3);
+        m_imgBackstageSepHorz.Draw(
+            pDC, CRect(band.left + i * width, band.top, band.left + (i + 1) * width, band.bottom), 0, 3, 3);
+    if (whole * width < band.Width())
+        m_imgBackstageSepHorz.Draw(pDC, CRect(band.left + whole * width, band.top, band.right, band.bottom), 0, 3, 3);
 }
 
 void CZUVIVisualManager2010::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal)
@@ -178,11 +184,9 @@ void CZUVIVisualManager2010::OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* 
     }
     const BOOL bChecked = (pButton->m_nStyle & CZUVIToolbarButton::StateChecked) != 0;
     const BOOL bPressed = (pButton->m_nStyle & CZUVIToolbarButton::StatePressed) != 0;
-    // Four-row skins have no pressed-and-hot row of their own: their pressed row stands in.
-    const int pressedRow = m_rndOutlookPageButton.GetImageCount() > 4 ? 4 : 2;
     int row = bChecked ? 3 : -1;
     if (nState == 2)
-        row = bChecked ? 3 : (bPressed ? pressedRow : 1);
+        row = bChecked ? 3 : (bPressed ? 4 : 1);
     if (row < 0)
         return;
     rect.DeflateRect(0, 2);

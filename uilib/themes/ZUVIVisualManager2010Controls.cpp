@@ -6,6 +6,7 @@
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/ZUVIStatic.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 
@@ -26,7 +27,43 @@ int PushButtonRow2010(CZUVIButton& button, BOOL bHot, BOOL bFocused)
         row = button.IsPushed() && bHot ? 2 : row + 1;
     return row;
 }
+// Separators of controls placed on backstage pages take the backstage's own images.
+BOOL BackstageControl2010(CWnd* pControl)
+{
+    if (const auto* pStatic = DYNAMIC_DOWNCAST(CZUVIStatic, pControl))
+        return pStatic->IsBackstageMode();
+    const auto* pListBox = DYNAMIC_DOWNCAST(CZUVIListBox, pControl);
+    return pListBox != nullptr && pListBox->IsBackstageMode();
+}
 }  // namespace
+
+void CZUVIVisualManager2010::OnDrawControlSeparator(CDC* pDC, CWnd* pControl, CRect rect, BOOL bHorizontal)
+{
+    if (!IsStyleInForce() || !BackstageControl2010(pControl))
+    {
+        CZUVIVisualManager2007::OnDrawControlSeparator(pDC, pControl, rect, bHorizontal);
+        return;
+    }
+    if (pControl->GetSafeHwnd() != nullptr)
+        pDC->FillRect(rect, CBrush::FromHandle(HBRUSH(::GetStockObject(WHITE_BRUSH))));
+    if (bHorizontal)
+    {
+        if (rect.Height() > 1)
+        {
+            rect.top += rect.Height() / 2;
+            rect.bottom = rect.top + 1;
+        }
+        TileBackstageSeparator(pDC, rect);
+        return;
+    }
+    if (rect.Width() > 1)
+    {
+        rect.left += rect.Width() / 2;
+        rect.right = rect.left + 1;
+    }
+    if (m_imgBackstageSepVert.GetCount() > 0)
+        m_imgBackstageSepVert.Draw(pDC, rect, 0, 3, 3);
+}
 
 BOOL CZUVIVisualManager2010::OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText)
 {

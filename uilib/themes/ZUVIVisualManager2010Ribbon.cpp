@@ -8,6 +8,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
@@ -48,6 +49,27 @@ int CZUVIVisualManager2010::GetRibbonQuickAccessToolBarOffset()
 int CZUVIVisualManager2010::GetRibbonQuickAccessToolBarRightMargin()
 {
     return 0;
+}
+
+// Panels stand edge to edge: the one-piece panel skin carries its own separation. The backstage's
+// panel keeps no margin.
+int CZUVIVisualManager2010::GetRibbonPanelMarginTop(CZUVIRibbonCategory* pCategory)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2007::GetRibbonPanelMarginTop(pCategory);
+    const CZUVIRibbonMainPanel* pMainPanel = pCategory != nullptr ? pCategory->GetMainPanel() : nullptr;
+    if (pMainPanel == nullptr || pMainPanel->IsBackstage())
+        return 0;
+    return pMainPanel->IsScenicLook() ? 2 : 4;
+}
+
+// The backstage view paints its own pages; the category under it stays unpainted.
+void CZUVIVisualManager2010::OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory* pCategory, CRect rect)
+{
+    if (IsStyleInForce() && pCategory != nullptr &&
+        DYNAMIC_DOWNCAST(CZUVIRibbonBackstageView, pCategory->GetParentMenuBar()) != nullptr)
+        return;
+    CZUVIVisualManager2007::OnDrawRibbonCategory(pDC, pCategory, rect);
 }
 
 BOOL CZUVIVisualManager2010::IsBarEmptyAreaCaption()

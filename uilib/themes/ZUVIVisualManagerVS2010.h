@@ -109,7 +109,7 @@ public:
                           CZUVIToolbarEditBoxButton* pEditBox) override;
     void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass) override;
     BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText) override;
-    void OnDrawControlSeparator(CDC* pDC, CRect rect, BOOL bHorizontal) override;
+    void OnDrawControlSeparator(CDC* pDC, CWnd* pControl, CRect rect, BOOL bHorizontal) override;
     void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect) override;
     void OnFillPropListCommandsArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
     void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue) override;

@@ -108,7 +108,7 @@ BOOL CZUVIVisualManagerVS2010::OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButto
     return TRUE;
 }
 
-void CZUVIVisualManagerVS2010::OnDrawControlSeparator(CDC* pDC, CRect rect, BOOL bHorizontal)
+void CZUVIVisualManagerVS2010::OnDrawControlSeparator(CDC* pDC, CWnd*, CRect rect, BOOL bHorizontal)
 {
     if (!IsRichColor())
         return;

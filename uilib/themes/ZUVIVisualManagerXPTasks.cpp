@@ -82,7 +82,7 @@ void XPDrawTasksLine(CDC* pDC, int x1, int y, int x2)
 }
 }  // namespace
 
-void CZUVIVisualManagerXP::OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask*, CRect rect)
+void CZUVIVisualManagerXP::OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask*, CRect rect, BOOL)
 {
     XPDrawTasksLine(pDC, rect.left, rect.top, rect.right);
 }

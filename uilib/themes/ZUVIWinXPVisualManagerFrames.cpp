@@ -368,10 +368,10 @@ void CZUVIWinXPVisualManager::OnFillTasksPaneBackground(CDC* pDC, CRect rect)
         CZUVIVisualManager::OnFillTasksPaneBackground(pDC, rect);
 }
 
-void CZUVIWinXPVisualManager::OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect)
+void CZUVIWinXPVisualManager::OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect, BOOL bSpecial)
 {
     if (!HasStyle(ThemeExplorerBar))
-        CZUVIVisualManagerXP::OnDrawTasksSeparator(pDC, pTask, rect);
+        CZUVIVisualManagerXP::OnDrawTasksSeparator(pDC, pTask, rect, bSpecial);
     else if (!ZUVIGlobalData.isWin8OrLater)
         DrawThemePart(ThemeExplorerBar, pDC, EBP_NORMALGROUPBACKGROUND, 0, rect);
 }

@@ -6,9 +6,11 @@
 #include "ThemeTestSupport.h"
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIDateTimeCtrl.h"
 #include "uilib/controls/ZUVIGroup.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
 #include <memory>
 #include <tuple>
@@ -59,7 +61,7 @@ TEST_F(Office2007ControlsEditsTest, EveryImageTheControlsDrawHoldsTheRowsTheyUse
                                                       {"list item", theme.m_rndRibbonBtnNormal_S, 3},
                                                       {"group frame", theme.m_rndRibbonBtnGroup, 1},
                                                       {"combo button", theme.m_rndComboBoxBtn, 4},
-                                                      {"ribbon combo button", theme.m_rndRibbonComboBoxBtn, 4},
+                                                      {"ribbon combo button", theme.m_rndRibbonComboBoxBtn, 6},
                                                       {"tasks scroll button", theme.m_rndTaskScrollBtn, 2},
                                                       {"progress", theme.m_rndRibbonProgressNormal, 1},
                                                   },
@@ -99,6 +101,91 @@ TEST_F(Office2007ControlsEditsTest, DropButtonStatesShowTheirImageRowsOrTheirCol
     EXPECT_EQ(SampleColor(*disabled, 10, button.top), RGB(41, 41, 41)) << "frame on the button itself";
     EXPECT_EQ(SampleColor(*disabled, 10, button.top - 1), kThemePaperColor);
     EXPECT_EQ(SampleColor(*disabled, 6, 6), RGB(40, 40, 40));
+}
+
+// The push look ignores the combo images: the push skin's row of the state on the control's field,
+// the arrow centred in the whole face, nothing over the combo's frame.
+TEST_F(Office2007ControlsEditsTest, APushLookDropButtonShowsThePushSkinAndItsArrowInTheWholeFace)
+{
+    const CRect button(4, 4, 24, 20);
+    CZUVIToolbarComboBoxButton combo;
+    combo.SetPushLook(TRUE);
+    const struct
+    {
+        BOOL bDisabled;
+        BOOL bDropped;
+        BOOL bHot;
+        UINT nRow;
+    } cases[] = {{FALSE, FALSE, FALSE, 0}, {FALSE, FALSE, TRUE, 1}, {FALSE, TRUE, TRUE, 2}, {TRUE, FALSE, FALSE, 6}};
+    for (const auto& c : cases)
+    {
+        const auto drawn =
+            Sheet([&](CDC& dc) { theme.OnDrawComboDropButton(&dc, button, c.bDisabled, c.bDropped, c.bHot, &combo); });
+        const auto expected = Sheet(
+            [&](CDC& dc)
+            {
+                dc.FillRect(button, c.bDisabled ? &ZUVIGlobalData.barFaceBrush : &ZUVIGlobalData.windowBrush);
+                theme.m_rndRibbonBtnPush.Draw(&dc, button, c.nRow);
+                CZUVIMenuGlyphSet::Draw(&dc, CZUVIMenuGlyphSet::ArrowDown, button,
+                                        c.bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
+            });
+        EXPECT_TRUE(SamePixels(*drawn, *expected)) << "row " << c.nRow;
+        EXPECT_EQ(SampleColor(*drawn, button.right, 12), kThemePaperColor) << "row " << c.nRow;
+    }
+}
+
+// A ribbon combo asking for the alternative look rests on the image's row 5; marked states keep theirs.
+TEST_F(Office2007ControlsEditsTest, ARibbonComboWithTheAlternativeLookRestsOnItsOwnRow)
+{
+    const CRect button(4, 4, 24, 20);
+    CZUVIToolbarComboBoxButton plain, alternative;
+    plain.SetRibbonCombo(TRUE);
+    alternative.SetRibbonCombo(TRUE);
+    alternative.SetRibbonAlternativeNormal(TRUE);
+    const auto draw = [&](CZUVIToolbarComboBoxButton& combo, BOOL bHot)
+    { return Sheet([&](CDC& dc) { theme.OnDrawComboDropButton(&dc, button, FALSE, FALSE, bHot, &combo); }); };
+    const auto row5 = Sheet(
+        [&](CDC& dc)
+        {
+            theme.m_rndRibbonComboBoxBtn.Draw(
+                &dc, CRect(button.left, button.top - 1, button.right + 1, button.bottom + 1), 5);
+        });
+    const auto resting = draw(alternative, FALSE);
+    EXPECT_EQ(SampleColor(*resting, 6, 6), SampleColor(*row5, 6, 6));
+    EXPECT_FALSE(SamePixels(*resting, *draw(plain, FALSE)));
+    EXPECT_TRUE(SamePixels(*draw(alternative, TRUE), *draw(plain, TRUE)));
+}
+
+// A flat date-time control shows only the arrow until its button is hot or pressed.
+TEST_F(Office2007ControlsEditsTest, AFlatDateTimeButtonAtRestShowsOnlyItsArrow)
+{
+    SetSolidComboButtonColours();
+    const CRect button(0, 0, 16, 20);
+    CZUVIDateTimeCtrl flat, framed;
+    flat.SetFlatMode(TRUE);
+    const auto draw = [&](CZUVIDateTimeCtrl& control, BOOL bPressed, BOOL bHot)
+    {
+        return Sheet([&](CDC& dc) { theme.OnDrawDateTimeDropButton(&dc, button, FALSE, bPressed, bHot, &control); }, 16,
+                     20);
+    };
+    const auto rest = draw(flat, FALSE, FALSE);
+    EXPECT_EQ(SampleColor(*rest, 0, 0), kThemePaperColor);
+    EXPECT_EQ(SampleColor(*rest, 2, 2), kThemePaperColor);
+    EXPECT_FALSE(SamePixels(*rest, *Sheet([](CDC&) {}, 16, 20))) << "the arrow";
+    const auto hot = draw(flat, FALSE, TRUE);
+    EXPECT_EQ(SampleColor(*hot, 0, 0), RGB(21, 21, 21));
+    EXPECT_EQ(SampleColor(*hot, 2, 2), RGB(20, 20, 20));
+    EXPECT_EQ(SampleColor(*draw(flat, TRUE, FALSE), 2, 2), RGB(30, 30, 30));
+    EXPECT_EQ(SampleColor(*draw(framed, FALSE, FALSE), 2, 2), RGB(10, 10, 10)) << "a framed control's resting face";
+}
+
+// Image indexes of the navigation history buttons: disabled 1, hot 0, otherwise 5.
+TEST_F(Office2007ControlsEditsTest, NavigationButtonsTakeTheImageOfTheirState)
+{
+    EXPECT_EQ(theme.GetNavigationButtonImageIndex(FALSE, FALSE), 5);
+    EXPECT_EQ(theme.GetNavigationButtonImageIndex(TRUE, FALSE), 0);
+    EXPECT_EQ(theme.GetNavigationButtonImageIndex(TRUE, TRUE), 1);
+    EXPECT_EQ(theme.GetNavigationButtonImageIndex(FALSE, TRUE), 1);
 }
 
 TEST_F(Office2007ControlsEditsTest, EditBordersTakeTheColourOfTheirStateInsideByOnePixel)

@@ -118,7 +118,7 @@ TEST_F(Office2007TasksTest, TheGroupAreaIsFilledLightUnderTheBlackScheme)
     ASSERT_TRUE(LoadScheme(kSchemeDocuments[1]));
     theme.OnFillTasksPaneBackground(&dc, CRect(0, 0, 100, 30));
     const COLORREF pane = At(50, 15);
-    theme.OnDrawTasksSeparator(&dc, nullptr, CRect(10, 5, 90, 25));
+    theme.OnDrawTasksSeparator(&dc, nullptr, CRect(10, 5, 90, 25), FALSE);
     const COLORREF area = At(50, 15);
     EXPECT_NE(area, pane);
     EXPECT_TRUE(ColorNear(At(50, 6), theme.m_clrTaskPaneGroupAreaLight, 10));
@@ -126,6 +126,25 @@ TEST_F(Office2007TasksTest, TheGroupAreaIsFilledLightUnderTheBlackScheme)
     const auto luminance = [](COLORREF c) { return (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 10; };
     EXPECT_GT(luminance(area) - luminance(ZUVIGlobalData.windowTextColor), 128) << "task text stays readable";
     EXPECT_EQ(At(5, 15), pane) << "nothing outside the area";
+}
+
+// A special group's tasks lie on the style's area colours for special groups, not on those of
+// normal groups nor on the special caption's dark colours.
+TEST_F(Office2007TasksTest, ASpecialGroupsAreaTakesTheStylesSpecialAreaColours)
+{
+    for (LPCTSTR document : kSchemeDocuments)
+    {
+        SCOPED_TRACE(CStringA(document).GetString());
+        ASSERT_TRUE(LoadScheme(document));
+        ASSERT_FALSE(ColorNear(theme.m_clrTaskPaneGroupAreaSpecDark, theme.m_clrTaskPaneGroupAreaDark, 10));
+        dib.Fill(kThemePaper);
+        theme.OnDrawTasksSeparator(&dc, nullptr, CRect(10, 5, 90, 25), TRUE);
+        EXPECT_TRUE(ColorNear(At(50, 6), theme.m_clrTaskPaneGroupAreaSpecLight, 10));
+        EXPECT_TRUE(ColorNear(At(50, 24), theme.m_clrTaskPaneGroupAreaSpecDark, 10));
+        EXPECT_EQ(At(5, 15), kThemePaperColor) << "nothing outside the area";
+        theme.OnDrawTasksSeparator(&dc, nullptr, CRect(10, 5, 90, 25), FALSE);
+        EXPECT_TRUE(ColorNear(At(50, 24), theme.m_clrTaskPaneGroupAreaDark, 10)) << "a normal group's area";
+    }
 }
 
 TEST_F(Office2007TasksTest, ColourSetsTakeTheStyleColoursInTheirOrder)

@@ -10,18 +10,22 @@
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/ZUVIStatic.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/frames/ZUVIOutlookBarToolBar.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/planner/ZUVIPlannerViewDay.h"
 #include "uilib/planner/ZUVIPlannerViewMonth.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/themes/ZUVIVisualManager2010.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -124,7 +128,7 @@ TEST_F(Office2010DrawTest, EveryImageTheDrawingLoadsHoldsTheRowsItUses)
         EXPECT_GE(Rows(theme.m_rndRibbonBtnGroupMenu_F[0]), 7);
         EXPECT_GE(Rows(theme.m_rndRibbonBtnGroupMenu_L[1]), 7);
         EXPECT_GE(Rows(theme.m_rndToolBarBtn), 5);
-        EXPECT_GE(Rows(theme.m_rndOutlookPageButton), 4);  // its pressed row stands in for a fifth
+        EXPECT_GE(Rows(theme.m_rndOutlookPageButton), 5);
         EXPECT_GE(Rows(theme.m_rndMainBorderCaption), 2);
         EXPECT_GE(Rows(theme.m_rndRibbonCaptionQA), 2);
         EXPECT_GE(Rows(theme.m_rndRibbonCaptionQAGlass), 1);
@@ -484,5 +488,85 @@ TEST_F(Office2010DrawTest, SelectionsCalendarAndTilesTakeTheStyleColours)
         if (bBlack)
             EXPECT_EQ(COLORREF(tiles.m_brTile.GetColor()), theme.m_clrToolBarGradientLight);
     }
+}
+// Outlook page buttons: hot 1, pressed while hot 4, checked 3 (hot or not); a plain resting button
+// gets nothing, the page button's rectangle two pixels shorter at top and bottom.
+TEST_F(Office2010DrawTest, OutlookPageButtonsTakeTheRowOfTheirState)
+{
+    CZUVIOutlookBarToolBar bar;
+    const CRect rect(0, 0, 40, 30);
+    for (App::ZUVI_VISUAL_THEME nTheme : kThemes)
+    {
+        SCOPED_TRACE(nTheme);
+        VM2010& theme = Install(nTheme);
+        const struct
+        {
+            int nState;
+            UINT nStyle;
+            int row;
+        } cases[] = {{2, 0, 1},
+                     {2, CZUVIToolbarButton::StatePressed, 4},
+                     {2, CZUVIToolbarButton::StateChecked, 3},
+                     {0, CZUVIToolbarButton::StateChecked, 3},
+                     {0, 0, -1}};
+        DibDC drawn(40, 30), expected(40, 30);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.row);
+            CZUVIToolbarButton button;
+            button.OnChangeParent(&bar);
+            button.m_nStyle |= c.nStyle;
+            drawn.Fill(kThemePaper);
+            theme.OnFillButtonInterior(&drawn.Cdc(), &button, rect, c.nState);
+            expected.Fill(kThemePaper);
+            if (c.row >= 0)
+                theme.m_rndOutlookPageButton.Draw(&expected.Cdc(), CRect(0, 2, 40, 28), c.row);
+            EXPECT_TRUE(SamePixels(drawn, expected));
+        }
+    }
+}
+
+// A static on a backstage page: white under it, the horizontal image tiled along its middle row, or
+// the vertical image stretched down its middle column; other statics keep the Office 2007 lines.
+TEST_F(Office2010DrawTest, BackstageSeparatorsTakeTheBackstageImagesOnWhite)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Blue);
+    CZUVIStatic separator;
+    ASSERT_TRUE(separator.Create(L"", WS_CHILD | WS_VISIBLE, CRect(10, 40, 70, 49), &frame, 202));
+    DibDC plain(60, 9), drawn(60, 9), tiles(60, 9);
+    plain.Fill(kThemePaper);
+    theme.OnDrawControlSeparator(&plain.Cdc(), &separator, CRect(0, 0, 60, 9), TRUE);
+    EXPECT_NE(SampleColor(plain, 30, 1), RGB(255, 255, 255)) << "outside the backstage";
+
+    separator.SendMessage(RUVO_ONSETCONTROBACKSTAGEMMODE, TRUE);
+    ASSERT_TRUE(separator.IsBackstageMode());
+    ASSERT_GT(theme.m_imgBackstageSepHorz.GetCount(), 0);
+    drawn.Fill(kThemePaper);
+    theme.OnDrawControlSeparator(&drawn.Cdc(), &separator, CRect(0, 0, 60, 9), TRUE);
+    EXPECT_EQ(SampleColor(drawn, 30, 1), RGB(255, 255, 255));
+    EXPECT_EQ(SampleColor(drawn, 30, 7), RGB(255, 255, 255));
+    const int width = theme.m_imgBackstageSepHorz.GetImageSize().cx;
+    tiles.Fill(RGB(255, 255, 255));
+    for (int x = 0; x < 60; x += width)
+        theme.m_imgBackstageSepHorz.Draw(&tiles.Cdc(), CRect(x, 4, std::min(x + width, 60), 5), 0, 3, 3);
+    EXPECT_TRUE(SamePixels(drawn, tiles)) << "tiles of " << width << " along row 4";
+
+    ASSERT_GT(theme.m_imgBackstageSepVert.GetCount(), 0);
+    DibDC column(9, 40), stretched(9, 40);
+    column.Fill(kThemePaper);
+    theme.OnDrawControlSeparator(&column.Cdc(), &separator, CRect(0, 0, 9, 40), FALSE);
+    stretched.Fill(RGB(255, 255, 255));
+    theme.m_imgBackstageSepVert.Draw(&stretched.Cdc(), CRect(4, 0, 5, 40), 0, 3, 3);
+    EXPECT_TRUE(SamePixels(column, stretched));
+    separator.DestroyWindow();
+}
+
+// Panels stand without a margin outside the application menu.
+TEST_F(Office2010DrawTest, OrdinaryPanelsStandWithoutAMargin)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Blue);
+    CZUVIRibbonCategory category;
+    EXPECT_EQ(theme.GetRibbonPanelMarginTop(&category), 0);
+    EXPECT_EQ(theme.GetRibbonPanelMarginTop(nullptr), 0);
 }
 }  // namespace office2010draw

@@ -250,7 +250,7 @@ void DrawTasksPane(CDC& dc, int x, int y)
     Theme().OnDrawTasksGroupCaption(&dc, pGroup, FALSE, FALSE, TRUE);
     const CRect area(pGroup->m_rect.left, pGroup->m_rect.bottom, pGroup->m_rect.right, pane.bottom - 6);
     // the pane fills a group's task area through this before the border
-    Theme().OnDrawTasksSeparator(&dc, nullptr, area);
+    Theme().OnDrawTasksSeparator(&dc, nullptr, area, FALSE);
     Theme().OnDrawTasksGroupAreaBorder(&dc, area, FALSE, FALSE);
     const std::array<LPCTSTR, 2> names{L"Rename this file", L"Move this file"};
     for (size_t i = 0; i < names.size(); ++i)
