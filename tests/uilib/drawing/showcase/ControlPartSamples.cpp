@@ -29,7 +29,8 @@ void DrawSampleText(CDC& dc, const CString& text, CRect rect, COLORREF color, CO
     dc.DrawText(text, -1, &rect, format | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-// Three tabs along the top of a strip, the middle one active; the layout a tab window would make.
+// Three tabs along the top of a strip, the middle one active; the layout a tab window would make,
+// with one pixel between neighbours where each tab's right edge line falls.
 class SampleTabWnd : public CZUVITabWnd
 {
 public:
@@ -45,7 +46,7 @@ public:
     CRect TabRect(int nTab) const
     {
         constexpr int kTabWidth = 72;
-        const int left = m_rectTabsArea.left + 4 + nTab * kTabWidth;
+        const int left = m_rectTabsArea.left + 4 + nTab * (kTabWidth + 1);
         return CRect(left, m_rectTabsArea.top + 2, left + kTabWidth, m_rectTabsArea.bottom);
     }
 };
