@@ -152,8 +152,10 @@ void DrawGridHeader(CDC& dc, CZUVIGridCtrl& grid, const CRect& rect, LPCTSTR nam
 
 void DrawGridRow(CDC& dc, CZUVIGridCtrl& grid, const CRect& row, const std::array<LPCTSTR, 3>& cells, BOOL bSelected)
 {
-    // As the grid paints its rows: the colour set's background, else the theme's row fill.
+    // As the grid paints its rows: the colour set's background and text, else the theme's row fill
+    // and item text.
     const COLORREF clrBack = grid.GetColorTheme().m_clrBackground;
+    const COLORREF clrOwnText = grid.GetColorTheme().m_clrText;
     if (clrBack != kNoColor)
         dc.FillSolidRect(row, clrBack);
     else
@@ -165,7 +167,8 @@ void DrawGridRow(CDC& dc, CZUVIGridCtrl& grid, const CRect& row, const std::arra
         const COLORREF text = Theme().OnFillGridItem(&grid, &dc, cell, bSelected);
         CRect textRect = cell;
         textRect.DeflateRect(4, 0);
-        DrawSampleText(dc, cells[i], textRect, text, Theme().GetGridItemTextColor(&grid, bSelected),
+        DrawSampleText(dc, cells[i], textRect, text,
+                       clrOwnText != kNoColor ? clrOwnText : Theme().GetGridItemTextColor(&grid, bSelected),
                        DT_LEFT | DT_VCENTER);
     }
     dc.FillSolidRect(CRect(row.left, row.bottom - 1, row.right, row.bottom), Theme().GetGridHorzLineColor(&grid));
