@@ -199,9 +199,9 @@ void CZUVIDlgImpl::UpdateCaptionButtons(BOOL bRedraw, BOOL bRecreate)
     }
 
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    if (!pTheme->OnLayoutNcSysButtons())
+    const CRect caption = GetCaptionRect();
+    if (!pTheme->OnLayoutNcSysButtons(&m_owner, m_captionButtons, caption.top, caption.right))
     {
-        const CRect caption = GetCaptionRect();
         CSize size(::GetSystemMetrics(bToolWindow ? SM_CXSMSIZE : SM_CXSIZE),
                    ::GetSystemMetrics(bToolWindow ? SM_CYSMSIZE : SM_CYSIZE));
         const CSize themed = pTheme->GetNcSysButtonSize(size);

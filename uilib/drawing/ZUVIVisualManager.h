@@ -15,9 +15,11 @@
 #include "uilib/drawing/ZUVIWinXPThemeManager.h"
 
 #include <memory>
+#include <vector>
 
 class CImageList;
 class CMDIFrameWnd;
+class CZUVIFrameCaptionButton;
 
 class CZUVIVisualManager : public CZUVIWinXPThemeManager
 {
@@ -478,7 +480,10 @@ public:
     virtual void ResetFrameActiveState(CWnd* pWnd);
     virtual void RemoveFrameActiveState(CWnd* pWnd);
     virtual CSize GetNcSysButtonSize(CSize& size);
-    virtual BOOL OnLayoutNcSysButtons();
+    using CaptionButtonList = std::vector<std::unique_ptr<CZUVIFrameCaptionButton>>;
+    // Lets the theme place a frame's caption buttons; nTop and nRight bound the caption. FALSE: the
+    // frame places them.
+    virtual BOOL OnLayoutNcSysButtons(CWnd* pWnd, const CaptionButtonList& captionButtons, int nTop, int nRight);
     virtual BOOL OnFillDialog(CDC* pDC, CDialog* pDialog, CRect rect);
     virtual HBRUSH GetDialogBackgroundBrush(CDialog* pDialog);
     virtual COLORREF GetDialogTextColor(CDialog* pDialog);

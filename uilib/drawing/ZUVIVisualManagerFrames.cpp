@@ -368,7 +368,7 @@ CSize CZUVIVisualManager::GetNcSysButtonSize(CSize&)
     return CSize(0, 0);
 }
 
-BOOL CZUVIVisualManager::OnLayoutNcSysButtons()
+BOOL CZUVIVisualManager::OnLayoutNcSysButtons(CWnd*, const CaptionButtonList&, int, int)
 {
     return FALSE;
 }

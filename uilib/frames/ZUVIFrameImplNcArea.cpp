@@ -216,7 +216,8 @@ void CZUVIFrameImpl::UpdateCaptionButtons()
             m_captionButtons.push_back(std::make_unique<CZUVIFrameCaptionButton>(HitMinimize));
     }
     const CRect caption = GetCaptionRect();
-    if (!caption.IsRectEmpty() && !Theme()->OnLayoutNcSysButtons())
+    if (!caption.IsRectEmpty() &&
+        !Theme()->OnLayoutNcSysButtons(m_pFrame, m_captionButtons, caption.top, caption.right))
     {
         CSize size(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE));
         const CSize themed = Theme()->GetNcSysButtonSize(size);

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CZUVIBrush;
 struct CZUVINcWindow;
 
 class CZUVIVisualManagerCarbon : public CZUVIVisualManager2007
@@ -211,11 +212,22 @@ public:
     COLORREF OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect captionRect) override;
     COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
     COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CZUVIRibbonButton* pButton) override;
+    void GetCircularGaugeColors(CZUVICircularGaugeColors& colors) override;
+    void GetLinearGaugeColors(CZUVILinearGaugeColors& colors) override;
+    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEdit, int nState, COLORREF& clrText) override;
+    COLORREF GetStateButtonTextColor(CZUVIStateButton* pButton) override;
+    COLORREF OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bActiveItem = FALSE,
+                            BOOL bSortedColumn = FALSE) override;
+    BOOL OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors) override;
+    COLORREF OnFillGridSelectionBackground(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                           BOOL bSecond) override;
+    void OnFillGridColorSet(CZUVIGridCtrl* pGrid, CZUVIGridColorSet& colors, COLORREF clrBase) override;
 
 private:
     BOOL UsesThemeColors(CZUVIPropList* pPropList) const;
     // The dialog face under a property list.
     HBRUSH PropListBackgroundBrush(CZUVIPropList* pPropList);
+    void SetGaugeFill(CZUVIBrush& fill) const;
 
     // --- frame, caption and borders ---
 public:
@@ -232,6 +244,7 @@ public:
     void OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect, CSize borderSizes) override;
     void OnDrawFloatingToolbarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect borderRect, CSize borderSizes) override;
     void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect) override;
+    BOOL OnLayoutNcSysButtons(CWnd* pWnd, const CaptionButtonList& captionButtons, int nTop, int nRight) override;
 
 private:
     CZUVIToolBarImages* CaptionGlyphs(UINT nCommand);
@@ -261,6 +274,10 @@ public:
     void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect) override;
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
     void OnDrawSlider(CDC* pDC, CZUVISlider* pSlider, CRect rect, BOOL bAutoHide) override;
+    BOOL IsMenuItemDrawnHighlighted(CZUVIToolbarButton* pButton, CRect rect, CWnd* pWnd, BOOL bHighlight) override;
+    COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bSelected) override;
+    int GetNavigationButtonImageIndex(BOOL bHot, BOOL bDisabled) override;
+    void OnFillSpinButton(CDC* pDC, CZUVISpinButtonCtrl* pSpin, CRect rect, BOOL bDisabled) override;
 
 private:
     void FillCarbonPopupMenuBar(CDC* pDC, CZUVIPopupMenuBar& menuBar, const CRect& clientRect, const CRect& clipRect);
@@ -281,6 +298,7 @@ public:
     BOOL IsHighlightHotTabs() override;
     COLORREF GetTabTextColor(CZUVIBaseTabWnd* pTabWnd, int nTabIndex, BOOL bActive) override;
     int GetTabExtraWidth(CZUVIBaseTabWnd* pTabWnd) override;
+    int GetTabCloseButtonMargin(CZUVIBaseTabWnd* pTabWnd, int nTabIndex) override;
     COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
     COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted) override;
 };

@@ -16,12 +16,15 @@
 #include "uilib/controls/ZUVICalculator.h"
 #include "uilib/controls/ZUVICalendarBar.h"
 #include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/controls/ZUVISpinButtonCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIWnd.h"
 #include "uilib/docking/ZUVIReBar.h"
 #include "uilib/docking/ZUVISlider.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/ZUVIRibbonStatusBar.h"
@@ -267,6 +270,58 @@ int CZUVIVisualManagerCarbon::OnDrawShowAllMenuItems(CDC* pDC, CRect rect)
     rect.DeflateRect(1, 1);
     CZUVIDrawManager(*pDC).DrawEllipse(rect, m_clrHighlightGradientLight, m_clrHighlightDnGradientLight);
     return CZUVIVisualManager::OnDrawShowAllMenuItems(pDC, rect);
+}
+
+// 1 for a highlighted item, 0 for one drawn in a place or a window, 3 otherwise; items on glass keep
+// the base answer.
+BOOL CZUVIVisualManagerCarbon::IsMenuItemDrawnHighlighted(CZUVIToolbarButton* pButton, CRect rect, CWnd* pWnd,
+                                                          BOOL bHighlight)
+{
+    auto* pOwner = pButton != nullptr ? DYNAMIC_DOWNCAST(CZUVIWnd, pButton->GetParentWnd()) : nullptr;
+    if (!IsStyleInForce() || (pOwner != nullptr && pOwner->IsOnGlass()))
+        return CZUVIVisualManager2007::IsMenuItemDrawnHighlighted(pButton, rect, pWnd, bHighlight);
+    if (bHighlight)
+        return 1;
+    return !rect.IsRectEmpty() || pWnd != nullptr ? 0 : 3;
+}
+
+COLORREF CZUVIVisualManagerCarbon::OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bSelected)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2003::OnFillCommandsListBackground(pDC, rect, bSelected);
+    CZUVIDrawManager dm(*pDC);
+    if (bSelected)
+    {
+        dm.FillGradient(rect, m_clrHighlightGradientDark, m_clrHighlightGradientLight, TRUE);
+        pDC->Draw3dRect(rect, m_clrPressedButtonBorder, m_clrPressedButtonBorder);
+        CZUVIToolbarMenuButton item;
+        return GetHighlightedMenuItemTextColor(&item);
+    }
+    pDC->FillRect(rect, &ZUVIGlobalData.windowBrush);
+    CRect column = rect;
+    column.right = column.left + CZUVIToolBar::GetScaledMenuImageSize().cx + GetMenuImageMargin() + 2;
+    dm.FillGradient(column, m_clrToolBarGradientLight, m_clrToolBarGradientDark, FALSE);
+    return ZUVIGlobalData.windowTextColor;
+}
+
+int CZUVIVisualManagerCarbon::GetNavigationButtonImageIndex(BOOL bHot, BOOL bDisabled)
+{
+    if (!IsStyleInForce())
+        return CZUVIVisualManager2007::GetNavigationButtonImageIndex(bHot, bDisabled);
+    return bDisabled ? 1 : bHot ? 0 : 3;
+}
+
+void CZUVIVisualManagerCarbon::OnFillSpinButton(CDC* pDC, CZUVISpinButtonCtrl* pSpin, CRect rect, BOOL bDisabled)
+{
+    if (pSpin != nullptr && pSpin->GetSafeHwnd() != nullptr && pSpin->IsTransparent())
+        return;
+    if (ThemeDraw::OnGlass() || !IsStyleInForce())
+    {
+        CZUVIVisualManagerXP::OnFillSpinButton(pDC, pSpin, rect, bDisabled);
+        return;
+    }
+    pDC->FillSolidRect(rect, bDisabled ? ZUVIGlobalData.buttonFaceColor : m_clrComboBtnStart);
+    pDC->Draw3dRect(rect, ZUVIGlobalData.barHighlightColor, ZUVIGlobalData.barHighlightColor);
 }
 
 // --- caption bar, Outlook bar and splitters -------------------------------------------------------

@@ -1,5 +1,5 @@
 // The colours that keep controls readable on Carbon's dark faces: list and property-list colours,
-// link colours, the grid's fixed darker scales and borders, and push buttons without focus frames.
+// link colours, gauge faces, and push buttons without focus frames.
 
 #include "uilib/themes/ZUVIVisualManagerCarbon.h"
 
@@ -8,16 +8,17 @@
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIPropList.h"
 #include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/controls/ZUVIStateButton.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/visual/ZUVICircularGaugeColors.h"
+#include "uilib/visual/ZUVILinearGaugeColors.h"
 
 namespace
 {
-constexpr COLORREF kDataBarDark = RGB(44, 116, 69);
-constexpr COLORREF kDataBarLight = RGB(60, 160, 95);
-constexpr COLORREF kSelectionBorder = RGB(197, 197, 197);
+constexpr int kGaugeRadial = 3;
 
 // -1 takes the hot-light hover colour; the "not set" sentinel is passed on as it is.
 COLORREF LinkOrHotLight(COLORREF color)
@@ -76,58 +77,6 @@ COLORREF CZUVIVisualManagerCarbon::GetPopupWindowLinkTextColor(CZUVIPopupWindow*
 void CZUVIVisualManagerCarbon::OnFillTextEditorOutlineMargin(CDC* pDC, CZUVITextEditCtrl*, CRect rect)
 {
     pDC->FillRect(rect, &ZUVIGlobalData.buttonFaceBrush);
-}
-
-// --- grid -----------------------------------------------------------------------------------------
-
-void CZUVIVisualManagerCarbon::OnDrawGridDataBar(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect)
-{
-    if (!IsStyleInForce())
-    {
-        CZUVIVisualManager2007::OnDrawGridDataBar(pGrid, pDC, rect);
-        return;
-    }
-    CZUVIDrawManager(*pDC).FillGradient(rect, kDataBarDark, kDataBarLight, FALSE);
-    pDC->Draw3dRect(rect, kDataBarDark, kDataBarDark);
-}
-
-void CZUVIVisualManagerCarbon::GetGridColorScaleColors(CZUVIGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle,
-                                                       COLORREF& clrHigh)
-{
-    if (!IsStyleInForce())
-    {
-        CZUVIVisualManager2007::GetGridColorScaleColors(pGrid, clrLow, clrMiddle, clrHigh);
-        return;
-    }
-    clrLow = RGB(50, 0, 0);
-    clrMiddle = RGB(174, 112, 0);
-    clrHigh = RGB(0, 100, 0);
-}
-
-COLORREF CZUVIVisualManagerCarbon::GetGridSelectionBorderColor(CZUVIGridCtrl* pGrid)
-{
-    return IsStyleInForce() ? kSelectionBorder : CZUVIVisualManager2007::GetGridSelectionBorderColor(pGrid);
-}
-
-COLORREF CZUVIVisualManagerCarbon::GetGridPopupBorderColor(CWnd* pWnd)
-{
-    return IsStyleInForce() ? RGB(0, 0, 0) : CZUVIVisualManager2007::GetGridPopupBorderColor(pWnd);
-}
-
-COLORREF CZUVIVisualManagerCarbon::OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect)
-{
-    const COLORREF clrText = CZUVIVisualManager2007::OnFillGridGroupByBoxBackground(pDC, rect);
-    return IsStyleInForce() ? ZUVIGlobalData.windowTextColor : clrText;
-}
-
-HBRUSH CZUVIVisualManagerCarbon::GetGridCaptionBrush(CZUVIGridCtrl* pGrid)
-{
-    return CZUVIVisualManagerXP::GetGridCaptionBrush(pGrid);
-}
-
-COLORREF CZUVIVisualManagerCarbon::GetItemTextColorByState(BOOL bState)
-{
-    return IsStyleInForce() ? ZUVIGlobalData.barTextColor : CZUVIVisualManager2007::GetItemTextColorByState(bState);
 }
 
 // --- buttons --------------------------------------------------------------------------------------
@@ -233,6 +182,26 @@ COLORREF CZUVIVisualManagerCarbon::GetButtonTextColor(CZUVIButton* pButton, BOOL
     return LinkOrHotLight(bHot ? m_clrLinkHotText : m_clrLinkText);
 }
 
+BOOL CZUVIVisualManagerCarbon::OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEdit, int nState, COLORREF& clrText)
+{
+    if (!IsStyleInForce() || (pEdit != nullptr && !pEdit->IsVisualManagerStyle()))
+        return CZUVIVisualManager2003::OnDrawBrowseButton(pDC, rect, pEdit, nState, clrText);
+    CZUVIVisualManager2007::OnDrawBrowseButton(pDC, rect, pEdit, nState, clrText);
+    if (pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr && pEdit->IsWindowEnabled())
+        clrText = ZUVIGlobalData.barDarkShadowColor;
+    return TRUE;
+}
+
+COLORREF CZUVIVisualManagerCarbon::GetStateButtonTextColor(CZUVIStateButton* pButton)
+{
+    if (!IsStyleInForce() || pButton == nullptr)
+        return CZUVIVisualManager2007::GetStateButtonTextColor(pButton);
+    const BOOL bMarked = pButton->m_bHighlighted || pButton->m_bPressed;
+    if (pButton->m_bDisabled)
+        return bMarked ? ZUVIGlobalData.grayTextColor : m_clrToolBarBtnTextDisabled;
+    return bMarked ? m_clrToolBarBtnTextHighlighted : m_clrToolBarBtnText;
+}
+
 void CZUVIVisualManagerCarbon::OnDrawSliderCtrlTic(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bStrong)
 {
     if (!IsStyleInForce())
@@ -243,6 +212,33 @@ void CZUVIVisualManagerCarbon::OnDrawSliderCtrlTic(CDC* pDC, CZUVISliderCtrl* pS
     const BOOL bDisabled = pSlider != nullptr && pSlider->GetSafeHwnd() != nullptr && !pSlider->IsWindowEnabled();
     CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor,
                                     bDisabled ? ZUVIGlobalData.barShadowColor : ZUVIGlobalData.barHighlightColor);
+}
+
+// --- gauges ---------------------------------------------------------------------------------------
+
+void CZUVIVisualManagerCarbon::GetCircularGaugeColors(CZUVICircularGaugeColors& colors)
+{
+    CZUVIVisualManager2007::GetCircularGaugeColors(colors);
+    if (IsStyleInForce())
+        SetGaugeFill(colors.m_brFill);
+}
+
+void CZUVIVisualManagerCarbon::GetLinearGaugeColors(CZUVILinearGaugeColors& colors)
+{
+    CZUVIVisualManager2007::GetLinearGaugeColors(colors);
+    if (IsStyleInForce())
+        SetGaugeFill(colors.m_brFill);
+}
+
+// A radial light on the dialog face. The Carbon document gives no dialog colour, which leaves the
+// colour "none" and the dialogs on the black scheme's brush; the face then comes from that brush.
+void CZUVIVisualManagerCarbon::SetGaugeFill(CZUVIBrush& fill) const
+{
+    COLORREF clrFace = m_clrDlgBackground;
+    LOGBRUSH face{};
+    if (clrFace == kNoColor && m_brDlgBackground.GetSafeHandle() != nullptr && m_brDlgBackground.GetLogBrush(&face))
+        clrFace = face.lbColor;
+    fill.SetColors(CZUVIColor(clrFace), CZUVIColor(CZUVIDrawManager::ColorMakeLighter(clrFace, 0.5)), kGaugeRadial);
 }
 
 // --- ribbon ---------------------------------------------------------------------------------------
@@ -272,7 +268,7 @@ COLORREF CZUVIVisualManagerCarbon::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonE
         return clrText;
     if ((pElement->IsHighlighted() && !pElement->IsDisabled()) || pElement->IsFocused())
         return m_clrToolBarBtnTextHighlighted;
-    return clrText;
+    return pElement->IsOnStatusBar() ? m_clrStatusBarText : clrText;
 }
 
 COLORREF CZUVIVisualManagerCarbon::OnFillRibbonMainPanelButton(CDC* pDC, CZUVIRibbonButton* pButton)

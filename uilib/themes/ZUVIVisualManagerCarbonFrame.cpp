@@ -409,3 +409,25 @@ void CZUVIVisualManagerCarbon::OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect)
     pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
     pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barShadowColor);
 }
+
+// The buttons take the size of their background images, side by side from the right, reaching two
+// pixels into the frame's right edge and up to the window's top.
+BOOL CZUVIVisualManagerCarbon::OnLayoutNcSysButtons(CWnd* pWnd, const CaptionButtonList& captionButtons, int nTop,
+                                                    int nRight)
+{
+    if (!IsStyleInForce() || pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr)
+        return FALSE;
+    if (pWnd->IsIconic())
+        nTop = 0;
+    else
+        nTop -= pWnd->IsZoomed() ? 2 : ZUVIGlobalUtils.CalcFrameBorderSize(pWnd).cy;
+    int right = nRight + 2;
+    for (const auto& pButton : captionButtons)
+    {
+        const BOOL bClose = pButton->GetHit() == CZUVICaptionButton::HitClose;
+        const CSize size = (bClose ? m_ctrlSysBtnBackClose[0] : m_rndSysBtnBack[0]).GetParams().m_rectImage.Size();
+        pButton->SetRect(CRect(right - size.cx, nTop, right, nTop + size.cy));
+        right -= size.cx;
+    }
+    return TRUE;
+}

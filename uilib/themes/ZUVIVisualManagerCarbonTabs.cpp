@@ -91,6 +91,11 @@ int CZUVIVisualManagerCarbon::GetTabExtraWidth(CZUVIBaseTabWnd*)
     return 0;
 }
 
+int CZUVIVisualManagerCarbon::GetTabCloseButtonMargin(CZUVIBaseTabWnd* pTabWnd, int nTabIndex)
+{
+    return IsStyleInForce() ? 3 : CZUVIVisualManager2007::GetTabCloseButtonMargin(pTabWnd, nTabIndex);
+}
+
 COLORREF CZUVIVisualManagerCarbon::GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl)
 {
     return IsStyleInForce() ? ZUVIGlobalData.barFaceColor : CZUVIVisualManager2007::GetTabCtrlBackgroundColor(pTabCtrl);

@@ -4,6 +4,7 @@
 #include "DcStateCheck.h"
 #include "TestDib.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIFrameCaptionButton.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -410,7 +411,7 @@ protected:
             OPERATION(theme.ResetFrameActiveState(nullptr)),
             OPERATION(theme.RemoveFrameActiveState(nullptr)),
             OPERATION(theme.GetNcSysButtonSize(outSize)),
-            OPERATION(theme.OnLayoutNcSysButtons()),
+            OPERATION(theme.OnLayoutNcSysButtons(nullptr, {}, 0, 0)),
             OPERATION(theme.OnFillDialog(pDC, nullptr, rect)),
             OPERATION(theme.GetDialogBackgroundBrush(nullptr)),
             OPERATION(theme.GetDialogTextColor(nullptr)),

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 #include <set>
 
 namespace carbondraw
@@ -193,5 +195,81 @@ TEST_F(CarbonDrawTest, TabsTakeTheFlatLookWithTextsThatStandOutFromTheirFace)
                 standOut += std::abs(Lightness(SampleColor(dib, x, y)) - backLightness) > 0.4;
         EXPECT_GT(standOut, 20) << (pTabs == &flat ? "flat " : "3-D ") << (bActive ? "active" : "inactive");
     }
+}
+
+// The strip of a real 3-D tab window, as the screen shows it.
+class CarbonTabWindowTest : public CarbonDrawTest
+{
+protected:
+    void SetUp() override
+    {
+        CarbonDrawTest::SetUp();
+        ASSERT_TRUE(
+            tabs.Create(CZUVITabWnd::STYLE_3D, CRect(10, 40, 370, 200), &frame, 400, CZUVIBaseTabWnd::LOCATION_TOP));
+        tabs.EnableAutoDestroy(FALSE);
+        LPCTSTR lpszClass = AfxRegisterWndClass(0);
+        for (LPCTSTR label : {L"Home", L"Insert", L"View"})
+        {
+            pages.push_back(std::make_unique<CWnd>());
+            ASSERT_TRUE(
+                pages.back()->Create(lpszClass, label, WS_CHILD, CRect(0, 0, 10, 10), &tabs, 500 + UINT(pages.size())));
+            tabs.AddTab(pages.back().get(), label);
+        }
+        PumpFor(50);
+    }
+    void TearDown() override
+    {
+        tabs.DestroyWindow();
+        pages.clear();
+        CarbonDrawTest::TearDown();
+    }
+    // The tab's rectangle in the strip and the strip's pixels with that tab active.
+    CRect ShowActive(int nActive, DibDC& strip, int nTab)
+    {
+        tabs.SetActiveTab(nActive);
+        tabs.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        PumpFor(100);
+        CRect client;
+        tabs.GetClientRect(client);
+        CPoint origin(0, 0);
+        tabs.ClientToScreen(&origin);
+        HDC screen = ::GetDC(nullptr);
+        ::BitBlt(strip.Dc(), 0, 0, client.Width(), 40, screen, origin.x, origin.y, SRCCOPY);
+        ::ReleaseDC(nullptr, screen);
+        CRect rect;
+        EXPECT_TRUE(tabs.GetTabRect(nTab, rect));
+        return rect;
+    }
+
+    CZUVITabWnd tabs;
+    std::vector<std::unique_ptr<CWnd>> pages;
+};
+
+// An active tab is outlined and filled within its own rectangle: the label of the tab beside it
+// shows the same whether its neighbour is active or not.
+TEST_F(CarbonTabWindowTest, TheActiveTabLeavesItsNeighboursLabelAlone)
+{
+    for (int i = 0; i + 1 < tabs.GetTabsNum(); ++i)
+    {
+        CRect left, right;
+        tabs.GetTabRect(i, left);
+        tabs.GetTabRect(i + 1, right);
+        EXPECT_LT(left.right, right.left) << "tabs " << i << " and " << i + 1 << " overlap";
+    }
+    DibDC besideActive(360, 40), besideInactive(360, 40);
+    const CRect view = ShowActive(1, besideActive, 2);
+    const CRect viewAgain = ShowActive(0, besideInactive, 2);
+    ASSERT_EQ(view, viewAgain);
+    ASSERT_GT(view.Width(), 10);
+    int nDiffering = 0, nInk = 0;
+    const COLORREF face = SampleColor(besideInactive, view.right - 2, view.CenterPoint().y);
+    for (int y = view.top + 3; y < view.bottom - 3; ++y)
+        for (int x = view.left; x < view.right; ++x)
+        {
+            nDiffering += SampleColor(besideActive, x, y) != SampleColor(besideInactive, x, y);
+            nInk += !ColorNear(SampleColor(besideInactive, x, y), face, 40);
+        }
+    EXPECT_GT(nInk, 10) << "the label is drawn";
+    EXPECT_EQ(nDiffering, 0);
 }
 }  // namespace carbondraw

@@ -29,7 +29,8 @@ void DrawSampleText(CDC& dc, const CString& text, CRect rect, COLORREF color, CO
     dc.DrawText(text, -1, &rect, format | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-// Three tabs along the top of a strip, the middle one active; the layout a tab window would make.
+// Three tabs along the top of a strip, the middle one active; the layout a tab window would make,
+// with one pixel between neighbours where each tab's right edge line falls.
 class SampleTabWnd : public CZUVITabWnd
 {
 public:
@@ -45,7 +46,7 @@ public:
     CRect TabRect(int nTab) const
     {
         constexpr int kTabWidth = 72;
-        const int left = m_rectTabsArea.left + 4 + nTab * kTabWidth;
+        const int left = m_rectTabsArea.left + 4 + nTab * (kTabWidth + 1);
         return CRect(left, m_rectTabsArea.top + 2, left + kTabWidth, m_rectTabsArea.bottom);
     }
 };
@@ -151,8 +152,10 @@ void DrawGridHeader(CDC& dc, CZUVIGridCtrl& grid, const CRect& rect, LPCTSTR nam
 
 void DrawGridRow(CDC& dc, CZUVIGridCtrl& grid, const CRect& row, const std::array<LPCTSTR, 3>& cells, BOOL bSelected)
 {
-    // As the grid paints its rows: the colour set's background, else the theme's row fill.
+    // As the grid paints its rows: the colour set's background and text, else the theme's row fill
+    // and item text.
     const COLORREF clrBack = grid.GetColorTheme().m_clrBackground;
+    const COLORREF clrOwnText = grid.GetColorTheme().m_clrText;
     if (clrBack != kNoColor)
         dc.FillSolidRect(row, clrBack);
     else
@@ -164,7 +167,8 @@ void DrawGridRow(CDC& dc, CZUVIGridCtrl& grid, const CRect& row, const std::arra
         const COLORREF text = Theme().OnFillGridItem(&grid, &dc, cell, bSelected);
         CRect textRect = cell;
         textRect.DeflateRect(4, 0);
-        DrawSampleText(dc, cells[i], textRect, text, Theme().GetGridItemTextColor(&grid, bSelected),
+        DrawSampleText(dc, cells[i], textRect, text,
+                       clrOwnText != kNoColor ? clrOwnText : Theme().GetGridItemTextColor(&grid, bSelected),
                        DT_LEFT | DT_VCENTER);
     }
     dc.FillSolidRect(CRect(row.left, row.bottom - 1, row.right, row.bottom), Theme().GetGridHorzLineColor(&grid));
