@@ -613,7 +613,7 @@ public:
     virtual BOOL IsDialogBackgroundWhite();
     virtual HBITMAP GetRibbonButtonImageBitmap();
     virtual void SetThemeOption(int nValue);
-    virtual void OnFillRibbonBarFrameBackground();
+    virtual void OnFillRibbonBarFrameBackground(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect);
     virtual int OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect);
     virtual void OnFillRibbonBarArea();
     virtual int OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bHighlighted, COLORREF clrValue,

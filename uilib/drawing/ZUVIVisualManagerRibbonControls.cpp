@@ -590,7 +590,7 @@ void CZUVIVisualManager::SetThemeOption(int nValue)
     m_nThemeOption = nValue;
 }
 
-void CZUVIVisualManager::OnFillRibbonBarFrameBackground() {}
+void CZUVIVisualManager::OnFillRibbonBarFrameBackground(CDC*, CZUVIRibbonBar*, CRect) {}
 
 int CZUVIVisualManager::OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect)
 {

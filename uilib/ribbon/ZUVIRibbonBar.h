@@ -264,6 +264,7 @@ public:
     CRect GetSystemButtonsRect() const { return m_rectSystemButtons; }
     CZUVIRibbonCaptionButton& GetCaptionButton(int nIndex) { return m_captionButtons[size_t(nIndex)]; }
     BOOL IsGlassActive() const { return m_bGlassActive; }
+    BOOL IsTabRowOnGlass() const { return m_bTabRowOnGlass; }
 
     // --- mouse input, hit testing and tooltips ---
     // The element under a client point, or null.

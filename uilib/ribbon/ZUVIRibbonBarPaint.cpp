@@ -121,7 +121,7 @@ void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
         }
         Theme()->OnDrawRibbonCaption(pDC, this, m_rectCaption, m_rectCaptionText);
         if (!rectTabRow.IsRectEmpty())
-            Theme()->OnFillRibbonBarFrameBackground();
+            Theme()->OnFillRibbonBarFrameBackground(pDC, this, rectTabRow);
         DrawCaptionButtons(pDC);
         {
             CZUVITextColorSelector textColor(*pDC);

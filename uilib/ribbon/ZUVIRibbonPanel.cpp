@@ -489,6 +489,11 @@ BOOL CZUVIRibbonPanel::IsScenicLook() const
     return pBar != nullptr && pBar->IsScenicLook();
 }
 
+BOOL CZUVIRibbonPanel::HasHorizontalSeparator() const
+{
+    return m_pParentCategory != nullptr && m_pParentCategory->IsVertical();
+}
+
 CZUVIRibbonBar* CZUVIRibbonPanel::GetRibbonBar() const
 {
     return m_pParentCategory != nullptr ? m_pParentCategory->GetParentRibbonBar() : nullptr;

@@ -180,6 +180,9 @@ public:
     void Collapse(CDC* pDC);
     void ResetLevelsOnThemeChange();
     BOOL IsScenicLook() const;
+    // A panel of a category that stacks its panels from top to bottom is parted from the next one
+    // by a line along its bottom rather than its right edge.
+    BOOL HasHorizontalSeparator() const;
     static BOOL IsCommandVisible(UINT uiCmdID);
 
     // Hot state and popups.

@@ -11,6 +11,7 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/themes/ZUVIStyleValues.h"
+#include "uilib/themes/ZUVIRibbonButtonSkin.h"
 #include "uilib/themes/ZUVIVisualManager2003.h"
 
 #include <memory>
@@ -987,6 +988,8 @@ private:
         BOOL bChecked;
         BOOL bHot;
         BOOL bOpen;
+        // The shared skin rows read the state in their own terms.
+        CZUVIRibbonButtonSkin::State Skin() const { return {bDisabled, bPressed, bChecked, bHot, bFocused, bOpen}; }
     };
     static XRibbonButtonState RibbonButtonState(CZUVIBaseRibbonElement& element);
     COLORREF RibbonButtonTextColor(CZUVIBaseRibbonElement& element, BOOL bOwnDisabled, BOOL bFilled);

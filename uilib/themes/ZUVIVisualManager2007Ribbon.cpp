@@ -61,24 +61,7 @@ BOOL CZUVIVisualManager2007::IsRendererLoaded(CZUVIControlRenderer& renderer)
 void CZUVIVisualManager2007::DrawThroughCache(CDC* pDC, CZUVIControlRenderer& renderer, CZUVIBitmapCache& cache,
                                               const CRect& rect, int nRow, BOOL bImageWidth)
 {
-    const CRect& image = renderer.GetParams().m_rectImage;
-    const CSize size = bImageWidth ? CSize(image.Width(), rect.Height()) : rect.Size();
-    int nIndex = size.cx > 0 && size.cy > 0 ? cache.FindIndex(size) : -1;
-    if (nIndex < 0 && size.cx > 0 && size.cy > 0)
-        nIndex = bImageWidth ? cache.CacheY(size.cy, renderer) : cache.Cache(size, renderer);
-    CZUVIBitmapCache::CBitmapCacheItem* pItem = nIndex >= 0 ? cache.Get(nIndex) : nullptr;
-    if (pItem == nullptr || nRow >= pItem->GetCount())
-    {
-        renderer.Draw(pDC, rect, nRow);
-        return;
-    }
-    if (!bImageWidth)
-    {
-        pItem->Draw(pDC, rect, nRow);
-        return;
-    }
-    const CRect& inter = renderer.GetParams().m_rectInter;
-    pItem->DrawY(pDC, rect, inter.left, image.Width() - inter.right, nRow);
+    CZUVIRibbonButtonSkin::DrawThroughCache(pDC, renderer, cache, rect, nRow, bImageWidth);
 }
 
 COLORREF CZUVIVisualManager2007::OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect)
@@ -191,20 +174,7 @@ void CZUVIVisualManager2007::OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCat
         CZUVIVisualManager2003::OnDrawRibbonCategoryScroll(pDC, pScrollButton);
         return;
     }
-    const CZUVIRibbonCategoryScroll& button = *pScrollButton;
-    const BOOL bLeft = button.IsLeftScroll();
-    const int nRow = button.IsPressed() && button.IsHighlighted()   ? 2
-                     : button.IsPressed() || button.IsHighlighted() ? 1
-                                                                    : 0;
-    m_rndRibbonBtnPage[bLeft ? 0 : 1].Draw(pDC, button.GetRect(), nRow);
-    const CZUVIRibbonBar* pBar = button.GetParentRibbonBar();
-    const BOOL bRTL = pBar != nullptr && pBar->GetSafeHwnd() != nullptr && (pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-    const BOOL bPointsLeft = bRTL ? !bLeft : bLeft;
-    const BOOL bVertical = button.IsVertical();
-    const int nGlyph = bPointsLeft
-                           ? (bVertical ? CZUVIMenuGlyphSet::ArrowUpLarge : CZUVIMenuGlyphSet::ArrowLeftLarge)
-                           : (bVertical ? CZUVIMenuGlyphSet::ArrowDownLarge : CZUVIMenuGlyphSet::ArrowRightLarge);
-    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, button.GetRect(), CZUVIMenuGlyphSet::Plain);
+    CZUVIRibbonButtonSkin::DrawCategoryScroll(pDC, m_rndRibbonBtnPage, *pScrollButton);
 }
 
 COLORREF CZUVIVisualManager2007::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive)
@@ -372,12 +342,7 @@ void CZUVIVisualManager2007::OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunc
         rect.right--;
         rect.bottom--;
     }
-    const BOOL bHot = button.IsHighlighted() || button.IsFocused();
-    int nRow = 0;
-    if (m_imgRibbonBtnLaunchIcon.GetCount() < 4)
-        nRow = button.IsDisabled() ? 0 : (button.IsPressed() ? (bHot ? 2 : 0) : (bHot ? 1 : 0));
-    else
-        nRow = button.IsDisabled() ? 3 : (!bHot ? 0 : (button.IsPressed() ? 2 : 1));
+    const int nRow = CZUVIRibbonButtonSkin::LaunchRow(button, m_imgRibbonBtnLaunchIcon.GetCount());
     if (IsRendererLoaded(m_rndRibbonBtnLaunch))
         m_rndRibbonBtnLaunch.Draw(pDC, rect, nRow);
     if (m_imgRibbonBtnLaunchIcon.GetImageWell() != nullptr && nRow < m_imgRibbonBtnLaunchIcon.GetCount())
@@ -404,24 +369,10 @@ void CZUVIVisualManager2007::OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbon
     if (!button.IsQATCopy())
     {
         if (IsRendererLoaded(m_rndRibbonBtnDefaultIcon))
-        {
-            const CSize image = button.GetImageSize(CZUVIBaseRibbonElement::RibbonImageSmall);
-            const int nLeft = (rect.left + rect.right) / 2 - image.cx / 2 - 11;
-            m_rndRibbonBtnDefaultIcon.Draw(
-                pDC, CRect(nLeft, rect.top + 3, nLeft + image.cx + 22, rect.top + image.cy + 25), 0);
-        }
+            m_rndRibbonBtnDefaultIcon.Draw(pDC, CZUVIRibbonButtonSkin::CollapsedPanelIconFrame(button), 0);
     }
     else if (IsRendererLoaded(m_rndRibbonBtnDefaultQAT))
-    {
-        int nRow = 0;
-        if (button.IsDroppedDown())
-            nRow = 2;
-        else if (button.IsPressed())
-            nRow = button.IsHighlighted() ? 2 : 0;
-        else
-            nRow = button.IsHighlighted() || button.IsFocused() ? 1 : 0;
-        m_rndRibbonBtnDefaultQAT.Draw(pDC, rect, nRow);
-    }
+        m_rndRibbonBtnDefaultQAT.Draw(pDC, rect, CZUVIRibbonButtonSkin::QuickAccessPanelRow(button));
     else if (IsRendererLoaded(m_rndRibbonBtnDefaultQATIcon))
     {
         CRect icon = rect;
@@ -457,10 +408,7 @@ COLORREF CZUVIVisualManager2007::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRec
         return CZUVIVisualManager2003::OnFillRibbonRecentFileButton(pDC, pRecentItem, pDarkText);
     if (pDarkText != nullptr)
         *pDarkText = TRUE;
-    if (pButton->IsCommandPartHighlighted() || pButton->IsFocused())
-        m_rndRibbonBtnNormal_S.Draw(pDC, pButton->GetRect(), 0);
-    else if (pButton->IsMenuPartHighlighted())
-        m_rndRibbonBtnNormal_S.Draw(pDC, pButton->GetMenuRect(), 0);
+    CZUVIRibbonButtonSkin::FillRecentFileButton(pDC, m_rndRibbonBtnNormal_S, *pButton);
     return kNoColor;
 }
 

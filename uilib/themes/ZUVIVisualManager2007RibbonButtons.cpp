@@ -11,7 +11,6 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
@@ -24,7 +23,6 @@
 
 namespace
 {
-constexpr int kNoButtonRow = -1;
 // A slider's style bits: upright, and tick marks on either side.
 constexpr DWORD kSliderVertical = 0x2;
 constexpr DWORD kSliderTicksBoth = 0x4;
@@ -37,27 +35,11 @@ int ElementContextRecord(const CZUVIBaseRibbonElement& element)
     return nColor >= 1 && nColor <= CZUVIVisualManager2007::kContextCategoryColors ? nColor - 1 : -1;
 }
 
-void DrawButtonRowIfAny(CDC* pDC, CZUVIControlRenderer& renderer, const CRect& rect, int nRow)
-{
-    if (nRow != kNoButtonRow)
-        renderer.Draw(pDC, rect, nRow);
-}
-
 BOOL IsInGroupedLook(const CZUVIBaseRibbonElement& element)
 {
     const int nLocation = element.GetLocationInGroup();
     return nLocation >= CZUVIBaseRibbonElement::GroupLocationSingle &&
            nLocation <= CZUVIBaseRibbonElement::GroupLocationMiddle;
-}
-
-// Row of a slider or zoom button: disabled 3, pressed 2 when hot, hot 1.
-int RibbonControlRow(BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
-{
-    if (bDisabled)
-        return 3;
-    if (bPressed)
-        return bHighlighted ? 2 : 0;
-    return bHighlighted ? 1 : 0;
 }
 }  // namespace
 
@@ -113,9 +95,7 @@ COLORREF CZUVIVisualManager2007::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonEle
     {
         const COLORREF clrBack =
             GetRibbonEditBackgroundColor(nullptr, state.bChecked || state.bHot, state.bDisabled, FALSE);
-        CRect rect = pEdit->GetRect();
-        rect.left = pEdit->GetEditRect().left;
-        CZUVIDrawManager(*pDC).DrawRect(rect, clrBack, kNoColor);
+        CZUVIDrawManager(*pDC).DrawRect(CZUVIRibbonButtonSkin::EditBox(*pEdit), clrBack, kNoColor);
         return kNoColor;
     }
     auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
@@ -141,35 +121,10 @@ COLORREF CZUVIVisualManager2007::FillGroupedSplitButton(CDC* pDC, CZUVIRibbonBut
     int nMenu = 0;
     if (m_nType >= 20)
     {
-        if (state.bDisabled && state.bChecked)
-        {
-            nCommand = 5;
-            nMenu = 4;
-        }
-        else if (state.bDisabled)
-            nCommand = nMenu = 0;
-        else if (state.bOpen)
-        {
-            nCommand = button.IsChecked() ? 3 : 6;
-            nMenu = 3;
-        }
-        else
-        {
-            nCommand = state.bChecked ? 3 : 0;
-            nMenu = state.bChecked && state.bHot ? 5 : 0;
-            if (state.bFocused)
-            {
-                nCommand = 6;
-                nMenu = 5;
-            }
-            if (bCommandHot || bMenuHot)
-            {
-                nCommand = bCommandHot ? (state.bChecked ? 4 : 1) : (state.bChecked ? 3 : 6);
-                nMenu = bMenuHot ? 1 : 5;
-            }
-            if (state.bPressed && bCommandHot)
-                nCommand = 2;
-        }
+        const auto rows =
+            CZUVIRibbonButtonSkin::GroupSplitRows(state.Skin(), button.IsChecked(), bCommandHot, bMenuHot);
+        nCommand = rows.nCommand;
+        nMenu = rows.nMenu;
     }
     else if (state.bDisabled)
         nCommand = nMenu = 0;
@@ -193,70 +148,27 @@ COLORREF CZUVIVisualManager2007::FillGroupedSplitButton(CDC* pDC, CZUVIRibbonBut
     else
         nCommand = state.bChecked ? 3 : 0;
 
-    int nCommandPart = 0;
-    int nMenuPart = 2;
-    CZUVIControlRenderer* pFirst = m_rndRibbonBtnGroupMenu_F;
-    CZUVIControlRenderer* pMiddle = m_rndRibbonBtnGroupMenu_M;
-    CZUVIControlRenderer* pLast = m_rndRibbonBtnGroupMenu_L;
-    CZUVIBitmapCache* pFirstCache = m_cacheRibbonBtnGroupMenu_F;
-    CZUVIBitmapCache* pMiddleCache = m_cacheRibbonBtnGroupMenu_M;
-    CZUVIBitmapCache* pLastCache = m_cacheRibbonBtnGroupMenu_L;
-    switch (button.GetLocationInGroup())
-    {
-    case CZUVIBaseRibbonElement::GroupLocationLast:
-        nCommandPart = 2;
-        nMenuPart = 2;
-        break;
-    case CZUVIBaseRibbonElement::GroupLocationMiddle:
-        nCommandPart = 1;
-        nMenuPart = 1;
-        break;
-    case CZUVIBaseRibbonElement::GroupLocationFirst:
-        nMenuPart = 0;
-        break;
-    default:
-        break;
-    }
-    CZUVIControlRenderer* renderers[3] = {pFirst, pMiddle, pLast};
-    CZUVIBitmapCache* caches[3] = {pFirstCache, pMiddleCache, pLastCache};
-    DrawThroughCache(pDC, renderers[nCommandPart][0], caches[nCommandPart][0], button.GetCommandRect(), nCommand,
+    const auto parts = CZUVIRibbonButtonSkin::GroupSplitParts(button.GetLocationInGroup());
+    CZUVIControlRenderer* renderers[3] = {m_rndRibbonBtnGroupMenu_F, m_rndRibbonBtnGroupMenu_M,
+                                          m_rndRibbonBtnGroupMenu_L};
+    CZUVIBitmapCache* caches[3] = {m_cacheRibbonBtnGroupMenu_F, m_cacheRibbonBtnGroupMenu_M,
+                                   m_cacheRibbonBtnGroupMenu_L};
+    DrawThroughCache(pDC, renderers[parts.nCommand][0], caches[parts.nCommand][0], button.GetCommandRect(), nCommand,
                      FALSE);
-    DrawThroughCache(pDC, renderers[nMenuPart][1], caches[nMenuPart][1], button.GetMenuRect(), nMenu, FALSE);
+    DrawThroughCache(pDC, renderers[parts.nMenu][1], caches[parts.nMenu][1], button.GetMenuRect(), nMenu, FALSE);
     return kNoColor;
 }
 
 COLORREF CZUVIVisualManager2007::FillGroupedButton(CDC* pDC, CZUVIBaseRibbonElement& element,
                                                    const XRibbonButtonState& state)
 {
-    CZUVIControlRenderer* pRenderer = &m_rndRibbonBtnGroup_S;
-    CZUVIBitmapCache* pCache = &m_cacheRibbonBtnGroup_S;
-    switch (element.GetLocationInGroup())
-    {
-    case CZUVIBaseRibbonElement::GroupLocationFirst:
-        pRenderer = &m_rndRibbonBtnGroup_F;
-        pCache = &m_cacheRibbonBtnGroup_F;
-        break;
-    case CZUVIBaseRibbonElement::GroupLocationLast:
-        pRenderer = &m_rndRibbonBtnGroup_L;
-        pCache = &m_cacheRibbonBtnGroup_L;
-        break;
-    case CZUVIBaseRibbonElement::GroupLocationMiddle:
-        pRenderer = &m_rndRibbonBtnGroup_M;
-        pCache = &m_cacheRibbonBtnGroup_M;
-        break;
-    default:
-        break;
-    }
-    int nRow = state.bChecked ? 3 : 0;
-    if (state.bDisabled)
-        nRow = 0;
-    else if (state.bPressed && state.bHot)
-        nRow = 2;
-    else if (state.bPressed)
-        nRow = state.bChecked ? 3 : 0;
-    else if (state.bHot)
-        nRow = state.bChecked ? 4 : 1;
-    DrawThroughCache(pDC, *pRenderer, *pCache, element.GetRect(), nRow, FALSE);
+    CZUVIControlRenderer* renderers[4] = {&m_rndRibbonBtnGroup_S, &m_rndRibbonBtnGroup_F, &m_rndRibbonBtnGroup_M,
+                                          &m_rndRibbonBtnGroup_L};
+    CZUVIBitmapCache* caches[4] = {&m_cacheRibbonBtnGroup_S, &m_cacheRibbonBtnGroup_F, &m_cacheRibbonBtnGroup_M,
+                                   &m_cacheRibbonBtnGroup_L};
+    const int nStrip = CZUVIRibbonButtonSkin::GroupStrip(element.GetLocationInGroup());
+    DrawThroughCache(pDC, *renderers[nStrip], *caches[nStrip], element.GetRect(),
+                     CZUVIRibbonButtonSkin::GroupRow(state.Skin()), FALSE);
     return RibbonButtonTextColor(element, state.bOwnDisabled, TRUE);
 }
 
@@ -271,9 +183,8 @@ COLORREF CZUVIVisualManager2007::FillDefaultPanelButton(CDC* pDC, CZUVIBaseRibbo
         pRenderer = &m_ctxCategory[nRecord].rndBtnDefault;
         pCache = &m_ctxCategory[nRecord].cacheBtnDefault;
     }
-    int nRow = state.bPressed ? (state.bHot ? 2 : 0) : (state.bHot ? 1 : (state.bChecked ? 2 : 0));
-    if (state.bFocused && !element.IsDroppedDown() && m_rndRibbonBtnDefault.GetImageCount() > 3)
-        nRow = 3;
+    const int nRow = CZUVIRibbonButtonSkin::CollapsedPanelRow(state.Skin(), element.IsDroppedDown(),
+                                                              m_rndRibbonBtnDefault.GetImageCount());
     DrawThroughCache(pDC, *pRenderer, *pCache, element.GetRect(), nRow, TRUE);
     return m_clrToolBarBtnTextHighlighted;
 }
@@ -282,35 +193,13 @@ COLORREF CZUVIVisualManager2007::FillSplitButton(CDC* pDC, CZUVIRibbonButton& bu
 {
     const BOOL bCommandHot = button.IsCommandPartHighlighted();
     const BOOL bMenuHot = button.IsMenuPartHighlighted();
-    int nCommand = kNoButtonRow;
-    int nMenu = kNoButtonRow;
+    int nCommand = CZUVIRibbonButtonSkin::kNoRow;
+    int nMenu = CZUVIRibbonButtonSkin::kNoRow;
     if (m_nType >= 20)
     {
-        if (state.bOpen)
-        {
-            nCommand = 5;
-            nMenu = 2;
-        }
-        else if (!bCommandHot && !bMenuHot)
-        {
-            nCommand = state.bChecked ? 2 : (state.bFocused ? 5 : kNoButtonRow);
-            nMenu = state.bChecked ? 2 : (state.bFocused ? 4 : kNoButtonRow);
-        }
-        else if (state.bPressed && bCommandHot)
-        {
-            nCommand = 1;
-            nMenu = 4;
-        }
-        else if (state.bPressed || bMenuHot)
-        {
-            nCommand = state.bChecked ? 3 : 5;
-            nMenu = state.bPressed ? 4 : 0;
-        }
-        else
-        {
-            nCommand = state.bChecked ? 3 : 0;
-            nMenu = 4;
-        }
+        const auto rows = CZUVIRibbonButtonSkin::SplitButtonRows(state.Skin(), bCommandHot, bMenuHot);
+        nCommand = rows.nCommand;
+        nMenu = rows.nMenu;
     }
     else if (state.bOpen)
         nCommand = nMenu = 2;
@@ -322,29 +211,23 @@ COLORREF CZUVIVisualManager2007::FillSplitButton(CDC* pDC, CZUVIRibbonButton& bu
     else if (state.bHot)
         nCommand = nMenu = state.bChecked ? 3 : 0;
     else
-        nCommand = nMenu = state.bChecked ? 2 : kNoButtonRow;
+        nCommand = nMenu = state.bChecked ? 2 : CZUVIRibbonButtonSkin::kNoRow;
 
     const BOOL bVertical = button.GetMenuRect().top >= button.GetCommandRect().bottom;
     CZUVIControlRenderer* pPair = bVertical ? m_rndRibbonBtnMenu_V : m_rndRibbonBtnMenu_H;
-    DrawButtonRowIfAny(pDC, pPair[0], button.GetCommandRect(), nCommand);
-    DrawButtonRowIfAny(pDC, pPair[1], button.GetMenuRect(), nMenu);
+    CZUVIRibbonButtonSkin::DrawRowIfAny(pDC, pPair[0], button.GetCommandRect(), nCommand);
+    CZUVIRibbonButtonSkin::DrawRowIfAny(pDC, pPair[1], button.GetMenuRect(), nMenu);
     return kNoColor;
 }
 
 COLORREF CZUVIVisualManager2007::FillPlainButton(CDC* pDC, CZUVIBaseRibbonElement& element,
                                                  const XRibbonButtonState& state)
 {
-    CZUVIControlRenderer* pRenderer = &m_rndRibbonBtnNormal_S;
-    const int nSmallHeight = m_rndRibbonBtnNormal_S.GetParams().m_rectImage.Height();
-    if (IsRendererLoaded(m_rndRibbonBtnNormal_B) && element.GetRect().Height() * 2 > nSmallHeight * 3)
-        pRenderer = &m_rndRibbonBtnNormal_B;
-    int nRow = state.bChecked ? 2 : kNoButtonRow;
-    if (state.bPressed)
-        nRow = state.bHot ? 1 : (state.bChecked ? 2 : kNoButtonRow);
-    else if (state.bHot)
-        nRow = state.bChecked ? 3 : 0;
-    DrawButtonRowIfAny(pDC, *pRenderer, element.GetRect(), nRow);
-    return RibbonButtonTextColor(element, state.bOwnDisabled, nRow != kNoButtonRow);
+    const int nRow = CZUVIRibbonButtonSkin::PlainRow(state.Skin());
+    CZUVIRibbonButtonSkin::DrawRowIfAny(
+        pDC, CZUVIRibbonButtonSkin::PlainStrip(m_rndRibbonBtnNormal_S, m_rndRibbonBtnNormal_B, element.GetRect()),
+        element.GetRect(), nRow);
+    return RibbonButtonTextColor(element, state.bOwnDisabled, nRow != CZUVIRibbonButtonSkin::kNoRow);
 }
 
 COLORREF CZUVIVisualManager2007::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
@@ -352,13 +235,8 @@ COLORREF CZUVIVisualManager2007::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, 
 {
     if (!IsStyleInForce())
         return CZUVIVisualManager2003::GetRibbonEditBackgroundColor(pEdit, bHighlighted, bDisabled, bFocusedOrReadOnly);
-    if (bDisabled)
-        return m_clrRibbonEditDisabled;
-    const BOOL bReadOnly =
-        pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr && (pEdit->GetStyle() & ES_READONLY) != 0;
-    if (!bHighlighted || bReadOnly)
-        return m_clrRibbonEdit;
-    return m_clrRibbonEditHighlighted;
+    return CZUVIRibbonButtonSkin::EditBackground(pEdit, bHighlighted, bDisabled, m_clrRibbonEdit,
+                                                 m_clrRibbonEditDisabled, m_clrRibbonEditHighlighted);
 }
 
 void CZUVIVisualManager2007::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement)
@@ -371,19 +249,10 @@ void CZUVIVisualManager2007::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonE
     auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, pElement);
     if (pEdit == nullptr)
         return;
-    COLORREF clrBorder = m_clrRibbonEditBorder;
-    if (pEdit->IsDisabled())
-        clrBorder = m_clrRibbonEditBorderDisabled;
-    else if (pEdit->IsDroppedDown())
-        clrBorder = m_clrRibbonEditBorderPressed;
-    else if (pEdit->IsHighlighted() || pEdit->IsFocused())
-        clrBorder = m_clrRibbonEditBorderHighlighted;
-    CRect rect = pEdit->GetRect();
-    rect.left = pEdit->GetEditRect().left;
-    if (ThemeDraw::OnGlass())
-        CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, clrBorder);
-    else
-        pDC->Draw3dRect(rect, clrBorder, clrBorder);
+    CZUVIRibbonButtonSkin::DrawEditFrame(
+        pDC, *pEdit,
+        CZUVIRibbonButtonSkin::EditBorder(*pEdit, m_clrRibbonEditBorder, m_clrRibbonEditBorderDisabled,
+                                          m_clrRibbonEditBorderPressed, m_clrRibbonEditBorderHighlighted));
 }
 
 void CZUVIVisualManager2007::OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect)
@@ -427,16 +296,7 @@ void CZUVIVisualManager2007::OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbon
         CZUVIVisualManager2003::OnDrawRibbonPaletteIconButton(pDC, pButton);
         return;
     }
-    const BOOL bHot = pIcon->IsHighlighted() || pIcon->IsFocused();
-    int nRow = pIcon->IsPressed() ? (pIcon->IsHighlighted() ? 2 : 0) : (bHot ? 1 : 0);
-    if (pIcon->IsDisabled())
-        nRow = 3;
-    int nPart = 1;
-    if (pIcon->IsMoreIcon())
-        nPart = 2;
-    else if (pIcon->IsScrollUpIcon())
-        nPart = 0;
-    m_rndRibbonBtnPalette[nPart].Draw(pDC, pIcon->GetRect(), nRow);
+    CZUVIRibbonButtonSkin::DrawPaletteIcon(pDC, m_rndRibbonBtnPalette, *pIcon);
 }
 
 void CZUVIVisualManager2007::OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton* pPalette, CRect rect)
@@ -477,7 +337,7 @@ void CZUVIVisualManager2007::OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* p
         return;
     }
     CZUVIControlRenderer& renderer = bMinus ? m_rndRibbonSliderBtnMinus : m_rndRibbonSliderBtnPlus;
-    renderer.FillInteriorEx(pDC, rect, 1, 1, RibbonControlRow(bHighlighted, bPressed, bDisabled));
+    renderer.FillInteriorEx(pDC, rect, 1, 1, CZUVIRibbonButtonSkin::PushRow(bHighlighted, bPressed, bDisabled));
 }
 
 void CZUVIVisualManager2007::OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect)

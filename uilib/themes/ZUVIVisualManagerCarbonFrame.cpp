@@ -3,6 +3,7 @@
 // recoloured Carbon images or the Office 2007 images the links recoloured.
 
 #include "uilib/themes/ZUVIVisualManagerCarbon.h"
+#include "uilib/themes/ZUVIFrameCaptionSkin.h"
 #include "uilib/themes/ZUVINcWindow.h"
 
 #include "uilib/bars/ZUVIStatusBar.h"
@@ -158,13 +159,10 @@ void CZUVIVisualManagerCarbon::OnDrawFrameCaption(CDC* pDC, CRect captionRect, D
     const int nCaptionHeight = ::GetSystemMetrics(bToolWindow ? SM_CYSMCAPTION : SM_CYCAPTION);
     const CSize border = ZUVIGlobalUtils.CalcFrameBorderSize(dwStyle);
 
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(pDC, captionRect.Width(), captionRect.Height());
-    CZUVIBitmapDC memory(static_cast<HBITMAP>(bitmap.GetSafeHandle()), pDC->GetSafeHdc());
-    if (!memory.IsValid())
+    CZUVIFrameCaptionSkin::OffScreenCaption canvas(pDC, captionRect);
+    if (!canvas.IsValid())
         return;
-    CDC& dc = memory.Cdc();
-    CZUVIWindowOrgSelector origin(dc, captionRect.TopLeft());
+    CDC& dc = canvas.Cdc();
 
     const BOOL bShort = captionRect.Height() - border.cy < nCaptionHeight;
     const BOOL bDialogBand = bShort && m_rndMainBorderAppCaption.GetImageCount() > 2 && IsLibraryDialog(m_pNcPaintWnd);
@@ -184,8 +182,6 @@ void CZUVIVisualManagerCarbon::OnDrawFrameCaption(CDC* pDC, CRect captionRect, D
     if (!bShort)
         DrawCaptionContent(dc, captionRect, dwStyle, dwExStyle, strTitle, strDocument, hIcon, bPrefix, bActive, bCenter,
                            captionButtons);
-    pDC->BitBlt(captionRect.left, captionRect.top, captionRect.Width(), captionRect.Height(), &dc, captionRect.left,
-                captionRect.top, SRCCOPY);
 }
 
 void CZUVIVisualManagerCarbon::DrawCaptionContent(CDC& dc, const CRect& captionRect, DWORD dwStyle, DWORD dwExStyle,
@@ -217,20 +213,13 @@ void CZUVIVisualManagerCarbon::DrawCaptionContent(CDC& dc, const CRect& captionR
         ::DrawIconEx(dc.GetSafeHdc(), nTextLeft, nTop, hIcon, icon.cx, icon.cy, 0, nullptr, DI_NORMAL);
         nTextLeft += icon.cx + (bMaximized ? border.cx : 4);
     }
-    for (const auto& pButton : captionButtons)
-    {
-        if (pButton->m_bHidden)
-            continue;
-        CRect buttonRect = pButton->GetRect();
-        if (bMaximized)
-            buttonRect.OffsetRect(border.cx, border.cy);
-        const int nState = pButton->m_bPushed && pButton->m_bFocused ? kCarbonCaptionPressed
-                           : pButton->m_bFocused                     ? kCarbonCaptionHot
-                                                                     : 0;
-        OnDrawFrameCaptionButton(&dc, buttonRect, CaptionButtonCommand(*pButton, bMaximized, dwStyle), nState, FALSE,
-                                 bActive, FALSE, pButton->m_bEnabled);
-        area.right = std::min<LONG>(area.right, buttonRect.left - 1);
-    }
+    area.right = CZUVIFrameCaptionSkin::DrawButtons(
+        captionButtons, bMaximized, border, area.right,
+        [&](const CZUVIFrameCaptionButton& button, const CRect& rect, int nState)
+        {
+            OnDrawFrameCaptionButton(&dc, rect, CaptionButtonCommand(button, bMaximized, dwStyle), nState, FALSE,
+                                     bActive, FALSE, button.m_bEnabled);
+        });
     if ((strTitle.IsEmpty() && strDocument.IsEmpty()) || nTextLeft >= area.right)
         return;
     CZUVIFontSelector font(dc, GetCaptionFont());
@@ -253,11 +242,7 @@ BOOL CZUVIVisualManagerCarbon::OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptio
     if (!redrawRect.IsRectEmpty())
         clip.SelectRect(redrawRect);
     CRect windowRect, clientRect;
-    pWnd->GetWindowRect(windowRect);
-    pWnd->GetClientRect(clientRect);
-    pWnd->ClientToScreen(clientRect);
-    clientRect.OffsetRect(-windowRect.TopLeft());
-    windowRect.OffsetRect(-windowRect.TopLeft());
+    CZUVIFrameCaptionSkin::NonClientRects(pWnd, windowRect, clientRect);
     clip.Exclude(clientRect);
 
     const BOOL bActive = GetFrameActiveState(pWnd);

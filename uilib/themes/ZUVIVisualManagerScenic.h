@@ -10,6 +10,7 @@
 #include "uilib/drawing/ZUVIControlRenderer.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/themes/ZUVIWinXPVisualManager.h"
+#include "uilib/themes/ZUVIRibbonButtonSkin.h"
 
 class CZUVITagManager;
 
@@ -83,6 +84,7 @@ public:
     BOOL OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptionButton, CRect redrawRect) override;
     CSize GetRibbonCaptionQuickAccessOffset(CSize& size, CZUVIRibbonBar* pRibbonBar) override;
     void OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton* pCaptionButton) override;
+    void OnFillRibbonBarFrameBackground(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect) override;
     void SetFrameActiveState(CWnd* pWnd, BOOL bActive) override;
 
     // --- ribbon ---
@@ -280,16 +282,7 @@ protected:
     BOOL IsStyleInForce() const;
 
 private:
-    // A ribbon element's state as the skin rows read it.
-    struct RibbonButtonState
-    {
-        BOOL bOff;      // disabled without a menu, and not focused
-        BOOL bDown;     // pressed, outside a menu-mode panel
-        BOOL bOn;       // checked, or dropped down
-        BOOL bHot;      // highlighted or focused
-        BOOL bFocused;  // focused
-        BOOL bOpen;     // dropped down, outside a menu-mode panel
-    };
+    using RibbonButtonState = CZUVIRibbonButtonSkin::State;
     static RibbonButtonState GetRibbonButtonState(CZUVIBaseRibbonElement& element);
     // The text over a ribbon button: highlighted when a skin row was drawn under it.
     COLORREF RibbonButtonText(const CZUVIBaseRibbonElement& element, BOOL bDrawn) const;
@@ -326,8 +319,8 @@ private:
     static BOOL HasImage(CZUVIControlRenderer& renderer) { return renderer.GetImages().GetCount() > 0; }
     // The vertical gradient of a bar: the first colour at the top.
     static void FillVertical(CDC* pDC, const CRect& rect, COLORREF clrTop, COLORREF clrBottom);
-    // Draws one renderer row through a cache at the renderer's own width; straight when caching fails.
-    static void DrawCachedY(CDC* pDC, CZUVIControlRenderer& renderer, CZUVIBitmapCache& cache, CRect rect, int nRow);
-    // Draws one renderer row through a cache at the rectangle's size; straight when caching fails.
-    static void DrawCached(CDC* pDC, CZUVIControlRenderer& renderer, CZUVIBitmapCache& cache, CRect rect, int nRow);
+    // The line that parts a panel from the one below it, in the selected pen.
+    static void DrawPanelBottomLine(CDC* pDC, const CRect& rect);
+    // The flat look on Windows 10 highlights menu items with the Office XP fill.
+    BOOL HasFlatMenuHighlight() const;
 };

@@ -3,6 +3,7 @@
 // buttons, and the frame's active state.
 
 #include "uilib/themes/ZUVIVisualManagerScenic.h"
+#include "uilib/themes/ZUVIFrameCaptionSkin.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -227,6 +228,15 @@ void CZUVIVisualManagerScenic::OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCa
     OnDrawCaptionSysButton(pDC, rect, button.GetID(), nState, FALSE, bActive, bMDI, !button.IsDisabled());
 }
 
+void CZUVIVisualManagerScenic::OnFillRibbonBarFrameBackground(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect)
+{
+    // Only when glass reaches down over the tab row does the frame skin show behind the tabs.
+    if (!IsStyleInForce() || pRibbonBar == nullptr || !pRibbonBar->IsGlassActive() || !pRibbonBar->IsTabRowOnGlass())
+        return;
+    rect.top -= pRibbonBar->GetCaptionHeight();
+    m_rndRibbonCategoryTabFrame.Draw(pDC, rect, 0);
+}
+
 CSize CZUVIVisualManagerScenic::GetRibbonCaptionQuickAccessOffset(CSize& size, CZUVIRibbonBar* pRibbonBar)
 {
     if (!IsStyleInForce() && !ZUVIGlobalData.isWin10OrLater)
@@ -257,11 +267,7 @@ BOOL CZUVIVisualManagerScenic::OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptio
     if (!redrawRect.IsRectEmpty())
         clip.Intersect(redrawRect);
     CRect windowRect, clientRect;
-    pWnd->GetWindowRect(windowRect);
-    pWnd->GetClientRect(clientRect);
-    pWnd->ClientToScreen(clientRect);
-    clientRect.OffsetRect(-windowRect.TopLeft());
-    windowRect.OffsetRect(-windowRect.TopLeft());
+    CZUVIFrameCaptionSkin::NonClientRects(pWnd, windowRect, clientRect);
     clip.Exclude(clientRect);
 
     const BOOL bActive = NcActiveState(pWnd);

@@ -297,11 +297,16 @@ void CZUVIVisualManagerScenic::OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton
         m_rndMenuHighlighted[bDisabled ? 1 : 0].Draw(pDC, rect, 0);
 }
 
+BOOL CZUVIVisualManagerScenic::HasFlatMenuHighlight() const
+{
+    return IsRichColor() && ZUVIGlobalData.isWin10OrLater && GetEffectiveStyle() == StyleWindows8;
+}
+
 void CZUVIVisualManagerScenic::OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, COLORREF& clrText)
 {
     if (!IsStyleInForce())
     {
-        if (IsRichColor() && ZUVIGlobalData.isWin10OrLater && GetEffectiveStyle() == StyleWindows8)
+        if (HasFlatMenuHighlight())
             CZUVIVisualManagerXP::OnHighlightMenuItem(pDC, pButton, rect, clrText);
         else
             CZUVIWinXPVisualManager::OnHighlightMenuItem(pDC, pButton, rect, clrText);
@@ -314,6 +319,9 @@ void CZUVIVisualManagerScenic::OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton*
 
 COLORREF CZUVIVisualManagerScenic::GetHighlightedMenuItemTextColor(CZUVIToolbarButton* pButton)
 {
+    // The text must suit the fill the item was highlighted with, not the visual style's.
+    if (!IsStyleInForce() && HasFlatMenuHighlight())
+        return CZUVIVisualManagerXP::GetHighlightedMenuItemTextColor(pButton);
     if (!IsStyleInForce())
         return CZUVIWinXPVisualManager::GetHighlightedMenuItemTextColor(pButton);
     return IsDisabled(pButton) ? m_clrMenuTextDisabled : m_clrMenuTextHighlighted;

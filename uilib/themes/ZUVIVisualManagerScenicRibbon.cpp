@@ -3,11 +3,9 @@
 
 #include "uilib/themes/ZUVIVisualManagerScenic.h"
 
-#include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
@@ -48,39 +46,6 @@ COLORREF CZUVIVisualManagerScenic::OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar
     return CZUVIWinXPVisualManager::OnDrawRibbonTabsArea(pDC, pRibbonBar, rect);
 }
 
-void CZUVIVisualManagerScenic::DrawCachedY(CDC* pDC, CZUVIControlRenderer& renderer, CZUVIBitmapCache& cache,
-                                           CRect rect, int nRow)
-{
-    const CZUVIControlRendererParams& params = renderer.GetParams();
-    const CSize size(params.m_rectImage.Width(), rect.Height());
-    int nIndex = cache.FindIndex(size);
-    if (nIndex < 0)
-        nIndex = cache.CacheY(size.cy, renderer);
-    CZUVIBitmapCache::CBitmapCacheItem* pItem = nIndex >= 0 ? cache.Get(nIndex) : nullptr;
-    if (pItem == nullptr || nRow >= pItem->GetCount())
-    {
-        renderer.Draw(pDC, rect, nRow);
-        return;
-    }
-    pItem->DrawY(pDC, rect, params.m_rectInter.left, size.cx - params.m_rectInter.right, nRow);
-}
-
-void CZUVIVisualManagerScenic::DrawCached(CDC* pDC, CZUVIControlRenderer& renderer, CZUVIBitmapCache& cache, CRect rect,
-                                          int nRow)
-{
-    const CSize size = rect.Size();
-    int nIndex = size.cx > 0 && size.cy > 0 ? cache.FindIndex(size) : -1;
-    if (nIndex < 0 && size.cx > 0 && size.cy > 0)
-        nIndex = cache.Cache(size, renderer);
-    CZUVIBitmapCache::CBitmapCacheItem* pItem = nIndex >= 0 ? cache.Get(nIndex) : nullptr;
-    if (pItem == nullptr || nRow >= pItem->GetCount())
-    {
-        renderer.Draw(pDC, rect, nRow);
-        return;
-    }
-    pItem->Draw(pDC, rect, nRow);
-}
-
 CZUVIVisualManagerScenic::RibbonContextCategoryStyle* CZUVIVisualManagerScenic::ContextStyleOf(int nContextColor)
 {
     return nContextColor >= 1 && nContextColor <= kContextColors ? &m_RibbonContext[nContextColor - 1] : nullptr;
@@ -113,7 +78,7 @@ void CZUVIVisualManagerScenic::OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategor
         return;
     }
     if (HasImage(*pRenderer))
-        DrawCachedY(pDC, *pRenderer, *pCache, rect, 0);
+        CZUVIRibbonButtonSkin::DrawThroughCache(pDC, *pRenderer, *pCache, rect, 0, TRUE);
 }
 
 COLORREF CZUVIVisualManagerScenic::OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive)
@@ -194,8 +159,13 @@ COLORREF CZUVIVisualManagerScenic::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel*
     if (GetEffectiveStyle() == StyleWindows8 && pPanel != nullptr)
     {
         CZUVIPenSelector pen(*pDC, ZUVIGlobalData.barShadowColor);
-        pDC->MoveTo(rect.right - 1, rect.top + 1);
-        pDC->LineTo(rect.right - 1, rect.bottom - 1);
+        if (pPanel->HasHorizontalSeparator())
+            DrawPanelBottomLine(pDC, rect);
+        else
+        {
+            pDC->MoveTo(rect.right - 1, rect.top + 1);
+            pDC->LineTo(rect.right - 1, rect.bottom - 1);
+        }
         return ZUVIGlobalData.barTextColor;
     }
     if (!IsStyleInForce() || pPanel == nullptr)
@@ -225,14 +195,30 @@ COLORREF CZUVIVisualManagerScenic::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel*
     }
     if (HasImage(m_rndRibbonPanelBackSep) && pPanel->GetParentMenuBar() == nullptr)
     {
-        const int cxSeparator = m_rndRibbonPanelBackSep.GetParams().m_rectImage.Width();
-        const CRect separator(rect.right - cxSeparator, rect.top, rect.right, rect.bottom);
-        m_rndRibbonPanelBackSep.Draw(pDC, separator, 0);
-        rect.right = separator.left;
+        // The back ends where the separator begins, so that it does not paint over it.
+        if (pPanel->HasHorizontalSeparator())
+        {
+            CZUVIPenSelector pen(*pDC, ZUVIGlobalData.barShadowColor);
+            DrawPanelBottomLine(pDC, rect);
+            rect.bottom--;
+        }
+        else
+        {
+            const int cxSeparator = m_rndRibbonPanelBackSep.GetParams().m_rectImage.Width();
+            const CRect separator(rect.right - cxSeparator, rect.top, rect.right, rect.bottom);
+            m_rndRibbonPanelBackSep.Draw(pDC, separator, 0);
+            rect.right = separator.left;
+        }
     }
     if (HasImage(*pRenderer))
-        DrawCachedY(pDC, *pRenderer, *pCache, rect, bHighlighted ? 1 : 0);
+        CZUVIRibbonButtonSkin::DrawThroughCache(pDC, *pRenderer, *pCache, rect, bHighlighted ? 1 : 0, TRUE);
     return clrText;
+}
+
+void CZUVIVisualManagerScenic::DrawPanelBottomLine(CDC* pDC, const CRect& rect)
+{
+    pDC->MoveTo(rect.left, rect.bottom - 1);
+    pDC->LineTo(rect.right, rect.bottom - 1);
 }
 
 COLORREF CZUVIVisualManagerScenic::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
@@ -240,11 +226,8 @@ COLORREF CZUVIVisualManagerScenic::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit
 {
     if (!IsStyleInForce())
         return CZUVIVisualManagerXP::GetRibbonEditBackgroundColor(pEdit, bHighlighted, bDisabled, bFocusedOrReadOnly);
-    if (bDisabled)
-        return m_clrRibbonEdit[1];
-    const BOOL bReadOnly =
-        pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr && (pEdit->GetStyle() & ES_READONLY) != 0;
-    return !bHighlighted || bReadOnly ? m_clrRibbonEdit[0] : m_clrRibbonEdit[2];
+    return CZUVIRibbonButtonSkin::EditBackground(pEdit, bHighlighted, bDisabled, m_clrRibbonEdit[0], m_clrRibbonEdit[1],
+                                                 m_clrRibbonEdit[2]);
 }
 
 void CZUVIVisualManagerScenic::OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect)
@@ -294,18 +277,7 @@ void CZUVIVisualManagerScenic::OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonC
         CZUVIVisualManagerXP::OnDrawRibbonCategoryScroll(pDC, pScrollButton);
         return;
     }
-    const CZUVIRibbonCategoryScroll& button = *pScrollButton;
-    const BOOL bLeft = button.IsLeftScroll();
-    const int nRow = button.IsPressed() ? (button.IsHighlighted() ? 2 : 1) : button.IsHighlighted() ? 1 : 0;
-    m_rndRibbonBtnPage[bLeft ? 0 : 1].Draw(pDC, button.GetRect(), nRow);
-    const CZUVIRibbonBar* pBar = button.GetParentRibbonBar();
-    const BOOL bRtl = pBar != nullptr && pBar->GetSafeHwnd() != nullptr && (pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-    const BOOL bPointsLeft = bRtl ? !bLeft : bLeft;
-    const BOOL bVertical = button.IsVertical();
-    const int nGlyph = bPointsLeft
-                           ? (bVertical ? CZUVIMenuGlyphSet::ArrowUpLarge : CZUVIMenuGlyphSet::ArrowLeftLarge)
-                           : (bVertical ? CZUVIMenuGlyphSet::ArrowDownLarge : CZUVIMenuGlyphSet::ArrowRightLarge);
-    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, button.GetRect(), CZUVIMenuGlyphSet::Plain);
+    CZUVIRibbonButtonSkin::DrawCategoryScroll(pDC, m_rndRibbonBtnPage, *pScrollButton);
 }
 
 COLORREF CZUVIVisualManagerScenic::OnDrawRibbonButtonsGroup(CDC* pDC, CZUVIRibbonButtonsGroup* pGroup, CRect rect)

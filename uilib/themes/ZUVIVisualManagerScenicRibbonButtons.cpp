@@ -8,7 +8,6 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/ZUVIRecentFileButton.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
@@ -20,41 +19,8 @@
 
 namespace
 {
-constexpr int kNotDrawn = -1;
 // The skin's application button is drawn in this blue; a tint replaces it.
 constexpr COLORREF kMainButtonTintSource = RGB(0, 0, 192);
-
-// The renderer index of a button's place in a buttons group: single, first, middle, last.
-int GroupIndex(int nLocation)
-{
-    switch (nLocation)
-    {
-    case CZUVIBaseRibbonElement::GroupLocationFirst:
-        return 1;
-    case CZUVIBaseRibbonElement::GroupLocationLast:
-        return 3;
-    case CZUVIBaseRibbonElement::GroupLocationSingle:
-        return 0;
-    default:
-        return 2;
-    }
-}
-
-void DrawRowIfAny(CDC* pDC, CZUVIControlRenderer& renderer, const CRect& rect, int nRow)
-{
-    if (nRow != kNotDrawn)
-        renderer.Draw(pDC, rect, nRow);
-}
-
-// Row of a zoom or palette button: disabled 3; pressed 2 while hot, else 0; hot 1.
-int PushRow(BOOL bHot, BOOL bPressed, BOOL bDisabled)
-{
-    if (bDisabled)
-        return 3;
-    if (bPressed)
-        return bHot ? 2 : 0;
-    return bHot ? 1 : 0;
-}
 }  // namespace
 
 CZUVIVisualManagerScenic::RibbonButtonState CZUVIVisualManagerScenic::GetRibbonButtonState(
@@ -100,12 +66,10 @@ COLORREF CZUVIVisualManagerScenic::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonE
     const RibbonButtonState state = GetRibbonButtonState(element);
     if (auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, pElement))
     {
-        CRect rect = pEdit->GetRect();
-        rect.left = pEdit->GetEditRect().left;
         const COLORREF clrFill = state.bOff                ? m_clrRibbonEdit[1]
                                  : state.bOn || state.bHot ? m_clrRibbonEdit[2]
                                                            : m_clrRibbonEdit[0];
-        CZUVIDrawManager(*pDC).DrawRect(rect, clrFill, kNoColor);
+        CZUVIDrawManager(*pDC).DrawRect(CZUVIRibbonButtonSkin::EditBox(*pEdit), clrFill, kNoColor);
         return kNoColor;
     }
     auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
@@ -124,77 +88,27 @@ COLORREF CZUVIVisualManagerScenic::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonE
 COLORREF CZUVIVisualManagerScenic::FillGroupSplitButton(CDC* pDC, CZUVIRibbonButton& button,
                                                         const RibbonButtonState& state)
 {
-    const BOOL bCommandHot = button.IsCommandPartHighlighted();
-    const BOOL bMenuHot = button.IsMenuPartHighlighted();
-    int nCommand = 0;
-    int nMenu = 0;
-    if (state.bOff)
-    {
-        nCommand = state.bOn ? 5 : 0;
-        nMenu = state.bOn ? 4 : 0;
-    }
-    else if (state.bOpen)
-    {
-        nCommand = button.IsChecked() ? 3 : 6;
-        nMenu = 3;
-    }
-    else
-    {
-        nCommand = state.bOn ? 3 : 0;
-        nMenu = state.bOn && state.bHot ? 5 : 0;
-        if (state.bFocused)
-        {
-            nCommand = 6;
-            nMenu = 5;
-        }
-        if (bCommandHot || bMenuHot)
-        {
-            nCommand = state.bOn ? (bCommandHot ? 4 : 3) : (bCommandHot ? 1 : 6);
-            nMenu = bMenuHot ? 1 : 5;
-        }
-        if (state.bDown && bCommandHot)
-            nCommand = 2;
-    }
-    // A single button pairs the first command part with the last menu part.
-    int nCommandPart = 1;
-    int nMenuPart = 1;
-    switch (button.GetLocationInGroup())
-    {
-    case CZUVIBaseRibbonElement::GroupLocationSingle:
-        nCommandPart = 0;
-        nMenuPart = 2;
-        break;
-    case CZUVIBaseRibbonElement::GroupLocationFirst:
-        nCommandPart = nMenuPart = 0;
-        break;
-    case CZUVIBaseRibbonElement::GroupLocationLast:
-        nCommandPart = nMenuPart = 2;
-        break;
-    default:
-        break;
-    }
+    const auto rows = CZUVIRibbonButtonSkin::GroupSplitRows(
+        state, button.IsChecked(), button.IsCommandPartHighlighted(), button.IsMenuPartHighlighted());
+    const auto parts = CZUVIRibbonButtonSkin::GroupSplitParts(button.GetLocationInGroup());
     const int kCaches[3][2] = {{CacheGroupMenuFirstCommand, CacheGroupMenuFirstMenu},
                                {CacheGroupMenuMiddleCommand, CacheGroupMenuMiddleMenu},
                                {CacheGroupMenuLastCommand, CacheGroupMenuLastMenu}};
-    DrawCached(pDC, m_rndRibbonBtnGroupMenu[nCommandPart][0], m_cacheRibbon[kCaches[nCommandPart][0]],
-               button.GetCommandRect(), nCommand);
-    DrawCached(pDC, m_rndRibbonBtnGroupMenu[nMenuPart][1], m_cacheRibbon[kCaches[nMenuPart][1]], button.GetMenuRect(),
-               nMenu);
+    CZUVIRibbonButtonSkin::DrawThroughCache(pDC, m_rndRibbonBtnGroupMenu[parts.nCommand][0],
+                                            m_cacheRibbon[kCaches[parts.nCommand][0]], button.GetCommandRect(),
+                                            rows.nCommand, FALSE);
+    CZUVIRibbonButtonSkin::DrawThroughCache(pDC, m_rndRibbonBtnGroupMenu[parts.nMenu][1],
+                                            m_cacheRibbon[kCaches[parts.nMenu][1]], button.GetMenuRect(), rows.nMenu,
+                                            FALSE);
     return kNoColor;
 }
 
 COLORREF CZUVIVisualManagerScenic::FillGroupButton(CDC* pDC, CZUVIBaseRibbonElement& element,
                                                    const RibbonButtonState& state)
 {
-    const int nIndex = GroupIndex(element.GetLocationInGroup());
-    int nRow = state.bOn ? 3 : 0;
-    if (state.bOff)
-        nRow = 0;
-    else if (state.bDown && state.bHot)
-        nRow = 2;
-    else if (state.bHot)
-        nRow = state.bOn ? 4 : 1;
-    DrawCached(pDC, m_rndRibbonBtnGroup[nIndex], m_cacheRibbon[CacheGroupSingle + nIndex], element.GetRect(), nRow);
+    const int nStrip = CZUVIRibbonButtonSkin::GroupStrip(element.GetLocationInGroup());
+    CZUVIRibbonButtonSkin::DrawThroughCache(pDC, m_rndRibbonBtnGroup[nStrip], m_cacheRibbon[CacheGroupSingle + nStrip],
+                                            element.GetRect(), CZUVIRibbonButtonSkin::GroupRow(state), FALSE);
     return RibbonButtonText(element, TRUE);
 }
 
@@ -209,69 +123,31 @@ COLORREF CZUVIVisualManagerScenic::FillCollapsedPanelButton(CDC* pDC, CZUVIRibbo
         pRenderer = &pContext->m_rndBtnDefault;
         pCache = &pContext->m_cacheBtnDefault;
     }
-    int nRow = state.bDown ? (state.bHot ? 2 : 0) : state.bHot ? 1 : state.bOn ? 2 : 0;
-    if (state.bFocused && !button.IsDroppedDown() && pRenderer->GetImageCount() > 3)
-        nRow = 3;
-    DrawCachedY(pDC, *pRenderer, *pCache, button.GetRect(), nRow);
+    const int nRow =
+        CZUVIRibbonButtonSkin::CollapsedPanelRow(state, button.IsDroppedDown(), pRenderer->GetImageCount());
+    CZUVIRibbonButtonSkin::DrawThroughCache(pDC, *pRenderer, *pCache, button.GetRect(), nRow, TRUE);
     return ZUVIGlobalData.buttonTextColor;
 }
 
 COLORREF CZUVIVisualManagerScenic::FillSplitButton(CDC* pDC, CZUVIRibbonButton& button, const RibbonButtonState& state)
 {
-    const BOOL bCommandHot = button.IsCommandPartHighlighted();
-    const BOOL bMenuHot = button.IsMenuPartHighlighted();
-    int nCommand = kNotDrawn;
-    int nMenu = kNotDrawn;
-    if (state.bOpen)
-    {
-        nCommand = 5;
-        nMenu = 2;
-    }
-    else
-    {
-        if (state.bFocused)
-        {
-            nCommand = 5;
-            nMenu = 4;
-        }
-        if (state.bOn)
-            nCommand = nMenu = 2;
-        if (bCommandHot || bMenuHot)
-        {
-            nMenu = 4;
-            if (state.bDown && bCommandHot)
-                nCommand = 1;
-            else if (bMenuHot)
-            {
-                nCommand = state.bOn ? 3 : 5;
-                if (!state.bDown)
-                    nMenu = 0;
-            }
-            else
-                nCommand = state.bOn ? 3 : 0;
-        }
-    }
+    const auto rows = CZUVIRibbonButtonSkin::SplitButtonRows(state, button.IsCommandPartHighlighted(),
+                                                             button.IsMenuPartHighlighted());
     const BOOL bVertical = button.GetMenuRect().top >= button.GetCommandRect().bottom;
     CZUVIControlRenderer* pPair = m_rndRibbonBtnMenu[bVertical ? 1 : 0];
-    DrawRowIfAny(pDC, pPair[0], button.GetCommandRect(), nCommand);
-    DrawRowIfAny(pDC, pPair[1], button.GetMenuRect(), nMenu);
+    CZUVIRibbonButtonSkin::DrawRowIfAny(pDC, pPair[0], button.GetCommandRect(), rows.nCommand);
+    CZUVIRibbonButtonSkin::DrawRowIfAny(pDC, pPair[1], button.GetMenuRect(), rows.nMenu);
     return kNoColor;
 }
 
 COLORREF CZUVIVisualManagerScenic::FillPlainButton(CDC* pDC, CZUVIBaseRibbonElement& element,
                                                    const RibbonButtonState& state)
 {
-    CZUVIControlRenderer* pRenderer = &m_rndRibbonBtnNormal[0];
-    const int cySmall = m_rndRibbonBtnNormal[0].GetParams().m_rectImage.Height();
-    if (HasImage(m_rndRibbonBtnNormal[1]) && element.GetRect().Height() * 2 > cySmall * 3)
-        pRenderer = &m_rndRibbonBtnNormal[1];
-    int nRow = state.bOn ? 2 : kNotDrawn;
-    if (state.bDown && state.bHot)
-        nRow = 1;
-    else if (state.bHot)
-        nRow = state.bOn ? 3 : 0;
-    DrawRowIfAny(pDC, *pRenderer, element.GetRect(), nRow);
-    return RibbonButtonText(element, nRow != kNotDrawn);
+    const int nRow = CZUVIRibbonButtonSkin::PlainRow(state);
+    CZUVIRibbonButtonSkin::DrawRowIfAny(
+        pDC, CZUVIRibbonButtonSkin::PlainStrip(m_rndRibbonBtnNormal[0], m_rndRibbonBtnNormal[1], element.GetRect()),
+        element.GetRect(), nRow);
+    return RibbonButtonText(element, nRow != CZUVIRibbonButtonSkin::kNoRow);
 }
 
 void CZUVIVisualManagerScenic::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement)
@@ -288,23 +164,12 @@ void CZUVIVisualManagerScenic::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbo
             CZUVIVisualManagerXP::OnDrawRibbonButtonBorder(pDC, pElement);
         return;
     }
-    const BOOL bActive = pEdit->IsHighlighted() || pEdit->IsFocused();
-    COLORREF clrBorder = 0;
-    if (IsStyleInForce())
-        clrBorder = pEdit->IsDisabled()      ? m_clrRibbonEdit[5]
-                    : pEdit->IsDroppedDown() ? m_clrRibbonEdit[7]
-                    : bActive                ? m_clrRibbonEdit[6]
-                                             : m_clrRibbonEdit[4];
-    else
-        clrBorder = pEdit->IsDisabled()                 ? ZUVIGlobalData.barShadowColor
-                    : bActive || pEdit->IsDroppedDown() ? m_clrHighlightBorder
-                                                        : m_clrSeparator;
-    CRect rect = pEdit->GetRect();
-    rect.left = pEdit->GetEditRect().left;
-    if (ThemeDraw::OnGlass())
-        CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, clrBorder);
-    else
-        pDC->Draw3dRect(rect, clrBorder, clrBorder);
+    const COLORREF clrBorder =
+        IsStyleInForce() ? CZUVIRibbonButtonSkin::EditBorder(*pEdit, m_clrRibbonEdit[4], m_clrRibbonEdit[5],
+                                                             m_clrRibbonEdit[7], m_clrRibbonEdit[6])
+                         : CZUVIRibbonButtonSkin::EditBorder(*pEdit, m_clrSeparator, ZUVIGlobalData.barShadowColor,
+                                                             m_clrHighlightBorder, m_clrHighlightBorder);
+    CZUVIRibbonButtonSkin::DrawEditFrame(pDC, *pEdit, clrBorder);
 }
 
 COLORREF CZUVIVisualManagerScenic::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRecentFileButton* pRecentItem,
@@ -315,10 +180,7 @@ COLORREF CZUVIVisualManagerScenic::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIR
         return CZUVIVisualManagerXP::OnFillRibbonRecentFileButton(pDC, pRecentItem, pDarkText);
     if (pDarkText != nullptr)
         *pDarkText = TRUE;
-    if (pButton->IsCommandPartHighlighted() || pButton->IsFocused())
-        m_rndRibbonBtnNormal[0].Draw(pDC, pButton->GetRect(), 0);
-    else if (pButton->IsMenuPartHighlighted())
-        m_rndRibbonBtnNormal[0].Draw(pDC, pButton->GetMenuRect(), 0);
+    CZUVIRibbonButtonSkin::FillRecentFileButton(pDC, m_rndRibbonBtnNormal[0], *pButton);
     return kNoColor;
 }
 
@@ -359,22 +221,10 @@ void CZUVIVisualManagerScenic::OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibb
     if (bOnQAT)
     {
         if (HasImage(m_rndRibbonBtnDefaultQAT))
-        {
-            const BOOL bHot = button.IsHighlighted() || button.IsFocused();
-            const int nRow = button.IsDroppedDown() ? 2
-                             : button.IsPressed()   ? (button.IsHighlighted() ? 2 : 0)
-                             : bHot                 ? 1
-                                                    : 0;
-            m_rndRibbonBtnDefaultQAT.Draw(pDC, rect, nRow);
-        }
+            m_rndRibbonBtnDefaultQAT.Draw(pDC, rect, CZUVIRibbonButtonSkin::QuickAccessPanelRow(button));
     }
     else if (HasImage(m_rndRibbonBtnDefaultIcon))
-    {
-        const CSize image = button.GetImageSize(CZUVIBaseRibbonElement::RibbonImageSmall);
-        const int nLeft = rect.CenterPoint().x - image.cx / 2 - 11;
-        m_rndRibbonBtnDefaultIcon.Draw(pDC, CRect(nLeft, rect.top + 3, nLeft + image.cx + 22, rect.top + image.cy + 25),
-                                       0);
-    }
+        m_rndRibbonBtnDefaultIcon.Draw(pDC, CZUVIRibbonButtonSkin::CollapsedPanelIconFrame(button), 0);
     OnDrawRibbonDefaultPaneButtonContext(pDC, pPanelButton);
 }
 
@@ -390,12 +240,7 @@ void CZUVIVisualManagerScenic::OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLau
     CRect rect = button.GetRect();
     rect.right--;
     rect.bottom--;
-    const BOOL bHot = button.IsHighlighted() || button.IsFocused();
-    int nRow = 0;
-    if (m_imgRibbonBtnLaunchIcon.GetCount() < 4)
-        nRow = button.IsDisabled() ? 0 : button.IsPressed() ? (bHot ? 2 : 0) : bHot ? 1 : 0;
-    else
-        nRow = button.IsDisabled() ? 3 : !bHot ? 0 : button.IsPressed() ? 2 : 1;
+    const int nRow = CZUVIRibbonButtonSkin::LaunchRow(button, m_imgRibbonBtnLaunchIcon.GetCount());
     if (HasImage(m_rndRibbonBtnLaunch))
         m_rndRibbonBtnLaunch.Draw(pDC, rect, nRow);
     if (nRow >= m_imgRibbonBtnLaunchIcon.GetCount())
@@ -475,10 +320,7 @@ void CZUVIVisualManagerScenic::OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibb
         CZUVIWinXPVisualManager::OnDrawRibbonPaletteIconButton(pDC, pButton);
         return;
     }
-    const int nPart = pIcon->IsMoreIcon() ? 2 : pIcon->IsScrollUpIcon() ? 0 : 1;
-    const BOOL bHot = pIcon->IsHighlighted() || pIcon->IsFocused();
-    const int nRow = pIcon->IsDisabled() ? 3 : pIcon->IsPressed() ? (pIcon->IsHighlighted() ? 2 : 0) : bHot ? 1 : 0;
-    m_rndRibbonBtnPalette[nPart].Draw(pDC, pIcon->GetRect(), nRow);
+    CZUVIRibbonButtonSkin::DrawPaletteIcon(pDC, m_rndRibbonBtnPalette, *pIcon);
 }
 
 void CZUVIVisualManagerScenic::OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPaletteButton* pPalette, CRect rect)
@@ -497,12 +339,13 @@ COLORREF CZUVIVisualManagerScenic::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStat
 {
     if (!IsStyleInForce() || pPane == nullptr)
         return CZUVIVisualManagerXP::OnDrawRibbonStatusBarPane(pDC, pStatusBar, pPane);
-    // A pane has no checked state here: only a hot pane is drawn.
-    if (!pPane->bHighlighted)
+    const BOOL bHot = pPane->bHighlighted;
+    if (!bHot && !pPane->bChecked)
         return kNoColor;
     CRect rect = pPane->rect;
     rect.DeflateRect(1, 1);
-    m_rndRibbonBtnStatusPane.Draw(pDC, rect, pPane->bPressed ? 1 : 0);
+    const int nRow = pPane->bPressed ? (bHot ? 1 : 0) : pPane->bChecked && !bHot ? 1 : 0;
+    m_rndRibbonBtnStatusPane.Draw(pDC, rect, nRow);
     return kNoColor;
 }
 
@@ -514,7 +357,8 @@ void CZUVIVisualManagerScenic::OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl*
         CZUVIWinXPVisualManager::OnDrawSliderZoomButton(pDC, pSlider, rect, bMinus, bHighlighted, bPressed, bDisabled);
         return;
     }
-    m_rndRibbonSliderBtn[bMinus ? 1 : 0].FillInteriorEx(pDC, rect, 1, 1, PushRow(bHighlighted, bPressed, bDisabled));
+    m_rndRibbonSliderBtn[bMinus ? 1 : 0].FillInteriorEx(
+        pDC, rect, 1, 1, CZUVIRibbonButtonSkin::PushRow(bHighlighted, bPressed, bDisabled));
 }
 
 COLORREF CZUVIVisualManagerScenic::GetRibbonButtonTextColor(BOOL bDisabled)

@@ -4,6 +4,7 @@
 // that go with it.
 
 #include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/ZUVIFrameCaptionSkin.h"
 #include "uilib/themes/ZUVINcWindow.h"
 
 #include "uilib/bars/ZUVIStatusBar.h"
@@ -125,21 +126,13 @@ int DrawCaptionButtons(Theme& theme, CDC& dc, const Theme::CaptionButtonList& bu
     CWnd* pWnd = theme.m_pNcPaintWnd;
     const BOOL bShownMaximized = bMaximized || (pWnd != nullptr && pWnd->IsZoomed());
     const BOOL bMinimized = pWnd != nullptr && pWnd->IsIconic();
-    for (const auto& pButton : buttons)
-    {
-        if (pButton->m_bHidden)
-            continue;
-        CRect buttonRect = pButton->GetRect();
-        if (bMaximized)
-            buttonRect.OffsetRect(frameOffset);
-        const int nState = pButton->IsPressed() && pButton->IsHighlighted() ? kStatePressed
-                           : pButton->IsHighlighted()                       ? kStateHot
-                                                                            : kStateNormal;
-        theme.OnDrawCaptionSysButton(&dc, buttonRect, CaptionButtonCommand(*pButton, bShownMaximized, bMinimized),
-                                     nState, bActive, pButton->m_bEnabled);
-        nTextRight = std::min<int>(nTextRight, buttonRect.left - 1);
-    }
-    return nTextRight;
+    return CZUVIFrameCaptionSkin::DrawButtons(
+        buttons, bMaximized, frameOffset, nTextRight,
+        [&](const CZUVIFrameCaptionButton& button, const CRect& rect, int nState)
+        {
+            theme.OnDrawCaptionSysButton(&dc, rect, CaptionButtonCommand(button, bShownMaximized, bMinimized), nState,
+                                         bActive, button.m_bEnabled);
+        });
 }
 
 // The caption band of a window without a ribbon in its caption; grows the band by the caption.
@@ -406,13 +399,10 @@ void CZUVIVisualManagerVS2012::OnDrawFrameCaption(CDC* pDC, CRect captionRect, D
     if (captionRect.IsRectEmpty())
         return;
 
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(pDC, captionRect.Width(), captionRect.Height());
-    CZUVIBitmapDC memory(static_cast<HBITMAP>(bitmap.GetSafeHandle()), pDC->GetSafeHdc());
-    if (!memory.IsValid())
+    CZUVIFrameCaptionSkin::OffScreenCaption canvas(pDC, captionRect);
+    if (!canvas.IsValid())
         return;
-    CDC& dc = memory.Cdc();
-    CZUVIWindowOrgSelector origin(dc, captionRect.TopLeft());
+    CDC& dc = canvas.Cdc();
 
     const int nCaptionMetric = ::GetSystemMetrics(bToolWindow ? SM_CYSMCAPTION : SM_CYCAPTION);
     const BOOL bDialogLike = IsDialogLike(m_pNcPaintWnd) && captionRect.Height() < nCaptionMetric;
@@ -433,8 +423,6 @@ void CZUVIVisualManagerVS2012::OnDrawFrameCaption(CDC* pDC, CRect captionRect, D
         OnDrawCaptionText(&dc, CRect(nTextLeft, band.top, nTextRight, band.bottom), text, bActive,
                           (dwExStyle & WS_EX_LAYOUTRTL) != 0);
     }
-    pDC->BitBlt(captionRect.left, captionRect.top, captionRect.Width(), captionRect.Height(), &dc, captionRect.left,
-                captionRect.top, SRCCOPY);
 }
 
 void CZUVIVisualManagerVS2012::OnFillStatusBarFrame(CDC* pDC, CRect rect, BOOL bActive)
@@ -467,11 +455,7 @@ BOOL CZUVIVisualManagerVS2012::OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptio
     const BOOL bBackstage = bBackstageOpen && IsRibbonOwnCaptionBand();
 
     CRect windowRect, clientRect;
-    pWnd->GetWindowRect(windowRect);
-    pWnd->GetClientRect(clientRect);
-    pWnd->ClientToScreen(clientRect);
-    clientRect.OffsetRect(-windowRect.TopLeft());
-    windowRect.OffsetRect(-windowRect.TopLeft());
+    CZUVIFrameCaptionSkin::NonClientRects(pWnd, windowRect, clientRect);
     clip.Exclude(clientRect);
 
     const BOOL bActive = GetFrameActiveState(pWnd);

@@ -527,7 +527,7 @@ protected:
             OPERATION(theme.IsDialogBackgroundWhite()),
             OPERATION(theme.GetRibbonButtonImageBitmap()),
             OPERATION(theme.SetThemeOption(0)),
-            OPERATION(theme.OnFillRibbonBarFrameBackground()),
+            OPERATION(theme.OnFillRibbonBarFrameBackground(pDC, nullptr, rect)),
             OPERATION(theme.OnDrawRibbonDropDownArrow(pDC, nullptr, 0, rect)),
             OPERATION(theme.OnFillRibbonBarArea()),
             OPERATION(theme.OnDrawRibbonAutoHideButton(pDC, rect, 0, kNoColor, kNoColor)),

@@ -1,0 +1,186 @@
+// The Scenic theme around the ribbon's own parts with the shipped style: the frame skin behind a
+// tab row on glass, the line between panels stacked from top to bottom, checked status-bar panes,
+// and, in the flat look, highlighted menu items whose text shows on their fill.
+
+#include "ScenicTestSupport.h"
+#include "ThemeTestSupport.h"
+#include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace scenicribbonbar
+{
+// The bar sets its glass flags and caption height only in its layout under desktop composition,
+// which this desktop lacks; an explicit instantiation may name private members, so the tests
+// reach them that way.
+template <typename Tag, typename Tag::Type pMember>
+struct Reach
+{
+    friend typename Tag::Type MemberOf(Tag) { return pMember; }
+};
+struct GlassActive
+{
+    using Type = BOOL CZUVIRibbonBar::*;
+    friend Type MemberOf(GlassActive);
+};
+struct TabRowOnGlass
+{
+    using Type = BOOL CZUVIRibbonBar::*;
+    friend Type MemberOf(TabRowOnGlass);
+};
+struct CaptionHeight
+{
+    using Type = int CZUVIRibbonBar::*;
+    friend Type MemberOf(CaptionHeight);
+};
+template struct Reach<GlassActive, &CZUVIRibbonBar::m_bGlassActive>;
+template struct Reach<TabRowOnGlass, &CZUVIRibbonBar::m_bTabRowOnGlass>;
+template struct Reach<CaptionHeight, &CZUVIRibbonBar::m_nCaptionHeight>;
+
+class ScenicRibbonBarTest : public scenictest::ScenicSheetTest<96, 48>
+{
+protected:
+    void PutOnGlass(BOOL bGlass, BOOL bTabRow, int nCaptionHeight)
+    {
+        bar.*MemberOf(GlassActive{}) = bGlass;
+        bar.*MemberOf(TabRowOnGlass{}) = bTabRow;
+        bar.*MemberOf(CaptionHeight{}) = nCaptionHeight;
+    }
+    BOOL Untouched() const { return CountColor(dib, kThemePaperColor) == 96 * 48; }
+
+    CZUVIRibbonBar bar;
+};
+
+// The frame skin shows only where glass covers the tab row as well, and reaches up over the caption.
+TEST_F(ScenicRibbonBarTest, TheFrameSkinFillsBehindATabRowOnGlassFromTheCaptionDown)
+{
+    ASSERT_GT(theme.m_rndRibbonCategoryTabFrame.GetImageCount(), 0);
+    const CRect tabRow(0, 20, 96, 44);
+    const struct
+    {
+        const char* name;
+        BOOL glass, tabRow;
+    } bare[] = {{"no glass", FALSE, FALSE}, {"glass over the caption only", TRUE, FALSE}};
+    for (const auto& c : bare)
+    {
+        SCOPED_TRACE(c.name);
+        Clear();
+        PutOnGlass(c.glass, c.tabRow, 16);
+        theme.OnFillRibbonBarFrameBackground(&dc, &bar, tabRow);
+        EXPECT_TRUE(Untouched());
+    }
+
+    Clear();
+    PutOnGlass(TRUE, TRUE, 16);
+    theme.OnFillRibbonBarFrameBackground(&dc, &bar, tabRow);
+    theme.m_rndRibbonCategoryTabFrame.Draw(&expectedDC, CRect(0, 4, 96, 44), 0);
+    EXPECT_TRUE(SamePixels(dib, expected));
+    EXPECT_FALSE(Untouched());
+    EXPECT_EQ(SampleColor(dib, 48, 2), kThemePaperColor);
+    EXPECT_EQ(SampleColor(dib, 48, 46), kThemePaperColor);
+
+    // Without the skin in force the theme leaves the frame to the system.
+    Clear();
+    theme.m_bStyleLoaded = FALSE;
+    theme.OnFillRibbonBarFrameBackground(&dc, &bar, tabRow);
+    theme.m_bStyleLoaded = TRUE;
+    EXPECT_TRUE(Untouched());
+    theme.OnFillRibbonBarFrameBackground(&dc, nullptr, tabRow);
+    EXPECT_TRUE(Untouched());
+}
+
+// Panels stacked from top to bottom are parted by a bar-shadow line along their bottom, which the
+// panel's back leaves showing, in place of the separator strip at their right edge.
+TEST_F(ScenicRibbonBarTest, PanelsStackedDownwardsArePartedByALineAlongTheirBottom)
+{
+    CZUVIRibbonCategory category;
+    category.SetVertical(TRUE);
+    CZUVIRibbonPanel panel(L"Clipboard");
+    panel.SetParentCategory(&category);
+    ASSERT_TRUE(panel.HasHorizontalSeparator());
+    const CRect rect(0, 0, 96, 40);
+    theme.OnDrawRibbonPanel(&dc, &panel, rect, CRect());
+    CZUVIBitmapCache cache;
+    CZUVIRibbonButtonSkin::DrawThroughCache(&expectedDC, theme.m_rndRibbonPanelBack, cache, CRect(0, 0, 96, 39), 0,
+                                            TRUE);
+    expectedDC.FillSolidRect(CRect(0, 39, 96, 40), ZUVIGlobalData.barShadowColor);
+    EXPECT_TRUE(SamePixels(dib, expected));
+
+    // Side by side, the panel keeps its separator strip and draws no line.
+    category.SetVertical(FALSE);
+    EXPECT_FALSE(panel.HasHorizontalSeparator());
+    Clear();
+    theme.OnDrawRibbonPanel(&dc, &panel, rect, CRect());
+    EXPECT_LT(CountColor(dib, ZUVIGlobalData.barShadowColor, CRect(0, 39, 96, 40)), 96);
+}
+
+// A checked pane keeps its pressed look when the mouse is away; hot it shows the hot row.
+TEST_F(ScenicRibbonBarTest, CheckedStatusPanesShowThePressedRowUntilHot)
+{
+    const CRect rect(10, 4, 80, 30);
+    const CRect inner(11, 5, 79, 29);
+    const struct
+    {
+        const char* name;
+        BOOL checked, hot, pressed;
+        int row;
+    } cases[] = {{"checked", TRUE, FALSE, FALSE, 1},
+                 {"checked and hot", TRUE, TRUE, FALSE, 0},
+                 {"checked, hot and pressed", TRUE, TRUE, TRUE, 1},
+                 {"hot", FALSE, TRUE, FALSE, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Clear();
+        CZUVIStatusBarPaneInfo pane;
+        pane.rect = rect;
+        pane.bChecked = c.checked;
+        pane.bHighlighted = c.hot;
+        pane.bPressed = c.pressed;
+        EXPECT_EQ(theme.OnDrawRibbonStatusBarPane(&dc, nullptr, &pane), kNoColor);
+        theme.m_rndRibbonBtnStatusPane.Draw(&expectedDC, inner, c.row);
+        EXPECT_TRUE(SamePixels(dib, expected));
+    }
+}
+
+// How far apart two colours lie in brightness, 0 to 255.
+int BrightnessGap(COLORREF first, COLORREF second)
+{
+    const auto brightness = [](COLORREF c) { return (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 10; };
+    return std::abs(brightness(first) - brightness(second));
+}
+
+// The flat look on Windows 10 fills a highlighted menu item with its own light highlight; the
+// text the item is written in must stand out from that fill, however the system styles menus.
+TEST(ScenicFlatLook, HighlightedMenuItemsAreWrittenInAColourThatShowsOnTheirFill)
+{
+    xptest::ScopedScheme scheme{xptest::kClassic};
+    scenictest::ScopedScenicStyle style{CZUVIVisualManagerScenic::StyleWindows8};
+    const BOOL bWin10 = ZUVIGlobalData.isWin10OrLater;
+    ZUVIGlobalData.isWin10OrLater = TRUE;
+    {
+        CZUVIVisualManagerScenic theme{TRUE};
+        ASSERT_FALSE(theme.m_bStyleLoaded);
+        DibDC dib{64, 32};
+        dib.Fill(kThemePaper);
+        CZUVIToolbarMenuButton item;
+        COLORREF text = kNoColor;
+        theme.OnHighlightMenuItem(&dib.Cdc(), &item, CRect(0, 0, 64, 32), text);
+        const COLORREF fill = SampleColor(dib, 32, 16);
+        EXPECT_NE(fill, kThemePaperColor);
+        EXPECT_GE(BrightnessGap(text, fill), 128) << std::hex << text << " on " << fill;
+        EXPECT_EQ(theme.GetHighlightedMenuItemTextColor(&item), text);
+
+        item.m_nStyle = CZUVIToolbarButton::StateDisabled;
+        EXPECT_EQ(theme.GetHighlightedMenuItemTextColor(&item), ZUVIGlobalData.grayTextColor);
+    }
+    ZUVIGlobalData.isWin10OrLater = bWin10;
+    ZUVIGlobalData.RefreshSystemColors();
+}
+}  // namespace scenicribbonbar
