@@ -116,6 +116,7 @@ public:
     void SetPromptText(LPCTSTR lpszPrompt) { m_strPrompt = lpszPrompt; }
     void SetPageListMode(BOOL bPageList) { m_bPageListMode = bPageList; }
     void SetBackstageMode(BOOL bBackstage) { m_bBackstageMode = bBackstage; }
+    BOOL IsBackstageMode() const { return m_bBackstageMode; }
     int GetHotItem() const { return m_nHotItem; }
     BOOL IsPinHot() const { return m_bPinHot; }
     BOOL IsKeyboardPinMode() const { return m_bKeyboardPinMode; }
