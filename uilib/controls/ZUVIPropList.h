@@ -13,9 +13,13 @@ public:
 
     BOOL IsEnabled() const { return m_bEnabled; }
     void Enable(BOOL bEnable = TRUE) { m_bEnabled = bEnable; }
+    // The property's value is being edited in place.
+    BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }
+    void SetInPlaceEditing(BOOL bEditing) { m_bInPlaceEdit = bEditing; }
 
 protected:
     BOOL m_bEnabled = TRUE;
+    BOOL m_bInPlaceEdit = FALSE;
 };
 
 class CZUVIPropList : public CZUVIWnd

@@ -79,6 +79,17 @@ public:
                               BOOL bPressed, BOOL bDisabled) override;
     void OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
                                    BOOL bPressed, BOOL bFirstPart, BOOL bDisabled) override;
+    int GetListBoxItemExtraHeight(CZUVIListBox* pListBox) override;
+    BOOL IsListBoxSeparatorLine(CZUVIListBox* pListBox) override;
+    COLORREF GetListBoxItemTextColor(CZUVIListBox* pListBox, CZUVIGridItem* pItem) override;
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bHighlighted,
+                               BOOL bSelected) override;
+    void GetWinUITilesColors(CZUVIWinUITilesColors& colors) override;
+    int OnDrawBreadcrumbItemText(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState,
+                                 COLORREF clrValue) override;
+    void OnDrawBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState,
+                               COLORREF clrValue) override;
+    void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CZUVIToolbarButton* pButton) override;
 
     // --- combo boxes, edits and list boxes ---
     void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
@@ -293,6 +304,34 @@ public:
     COLORREF GetButtonTextColor(CZUVIButton* pButton, BOOL bHot, BOOL bPressed = FALSE) override;
     void OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxDialog* pLightBox, CRect rect, BOOL bHighlighted,
                                    BOOL bPressed) override;
+    void OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect& rect, BOOL bPressed,
+                                BOOL bHighlighted) override;
+    COLORREF OnFillListBox(CDC* pDC, CZUVIListBox* pListBox, CRect clientRect) override;
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bHighlighted,
+                               BOOL bSelected) override;
+    BOOL OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CZUVISpinButtonCtrl* pSpin) override;
+    HBRUSH GetEditBackgroundBrush(CZUVIEdit* pEdit) override;
+    void GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalendarColors& colors) override;
+    int GetNavigationButtonImageIndex(BOOL bHot, BOOL bDisabled) override;
+    void OnFillPropListCommandsArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    COLORREF OnFillPropListSelectedItem(CDC* pDC, CZUVIProp* pProp, CZUVIPropList* pPropList, CRect rect,
+                                        BOOL bFocused) override;
+    COLORREF GetPropListGroupColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListLineColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListDisabledTextColor(CZUVIPropList* pPropList) override;
+    COLORREF GetPropListCommandTextColor(CZUVIPropList* pPropList) override;
+    COLORREF OnFillPropListExpandBoxArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    COLORREF OnFillPropListExpandBoxAreaAlt(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    COLORREF OnDrawPopupWindowCaption(CDC* pDC, CRect captionRect, CZUVIPopupWindow* pPopupWnd) override;
+    COLORREF GetPopupWindowCaptionTextColor(CZUVIPopupWindow* pPopupWnd, BOOL bActive) override;
+    COLORREF GetPopupWindowTextColor(CZUVIPopupWindow* pPopupWnd) override;
+    COLORREF GetPopupWindowLinkTextColor(CZUVIPopupWindow* pPopupWnd, BOOL bHover) override;
+    BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CZUVIPopupWndButton* pPopupButton) override;
+    void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CZUVIPopupWndButton* pPopupButton) override;
+    BOOL IsPopupWindowButtonThemed(CZUVIPopupWndButton* pPopupButton) override;
+    BOOL OnFillPanelBackground(CDC* pDC, CWnd* pWnd, CRect rect) override;
+    HBRUSH GetDialogHeaderBrush(CDialog* pDialog, COLORREF* pclrLine) override;
+    COLORREF GetDialogHighlightColor(CWnd* pWnd) override;
 
     // --- combo boxes, edits and text editors ---
     void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
@@ -405,6 +444,13 @@ private:
     // The dark styles' own tab text; none where the Office 2013 rule stands.
     COLORREF DarkTabTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive);
     COLORREF ScrollButtonFill(BOOL bHot, BOOL bPressed) const;
+    // The fill of a list box item by its state; none for an item neither highlighted nor selected.
+    COLORREF ListBoxItemFill(const CZUVIListBox* pListBox, BOOL bHighlighted, BOOL bSelected) const;
+    // Fills one half of a spin control as its state asks.
+    void FillSpinHalf(CDC* pDC, CZUVISpinButtonCtrl* pSpin, const CRect& half, BOOL bHorizontal, CBrush* pLit,
+                      BOOL bDisabled);
+    // The dialog text colour of the dialog an alert shows.
+    COLORREF PopupDialogTextColor(CZUVIPopupWindow* pPopupWnd);
     CBrush* PushButtonBrush(CZUVIButton& button, COLORREF& clrText);
     struct XTabState;
     XTabState StateOf(CZUVIRibbonTab& tab, BOOL bActive);

@@ -3,6 +3,8 @@
 #include "uilib/controls/ZUVIProgressCtrl.h"
 #include "uilib/controls/ZUVISliderCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/docking/ZUVITasksPane.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVITabWnd.h"
@@ -268,13 +270,19 @@ void DrawTasksPane(CDC& dc, int x, int y)
 
 void DrawToolTipAndProgress(CDC& dc, int x, int y)
 {
-    Label(dc, x, y, L"Tooltip fill; progress bar at 60%");
+    Label(dc, x, y, L"Tooltip; progress bar at 60%");
     const CRect tip(x, y + 22, x + 140, y + 44);
-    COLORREF text = ::GetSysColor(COLOR_INFOTEXT);
-    COLORREF border = kNoColor;
-    Theme().OnFillToolTip(&dc, nullptr, tip, text, border);
-    if (border != kNoColor)
-        dc.Draw3dRect(tip, border, border);
+    // Painted by a tooltip with the parameters the theme gives a themed tooltip when it shows.
+    CZUVIToolTipParams params;
+    Theme().GetToolTipParams(params, nullptr);
+    CZUVIToolTipCtrl sample(&params);
+    COLORREF text = params.m_clrText != kNoColor ? params.m_clrText : ::GetSysColor(COLOR_INFOTEXT);
+    COLORREF border = params.m_clrBorder != kNoColor ? params.m_clrBorder : text;
+    sample.PaintBackground(&dc, tip, text, border);
+    {
+        CZUVIPenSelector pen(dc, border);
+        sample.PaintBorder(&dc, tip, border);
+    }
     DrawSampleText(dc, L"A tooltip", tip, text, text, DT_CENTER | DT_VCENTER);
 
     const CRect bar(x + 156, y + 25, x + 300, y + 41);
