@@ -40,6 +40,8 @@
 #define IDB_ZUVI_TEXT_GLOW 17329
 // the ribbon caption's document glyphs: plus, down chevron, three dots, three lines
 #define IDB_ZUVI_CAPTION_GLYPHS 17330
+// the text editor's outline (expand and collapse) button, recoloured by the flat themes (SVG)
+#define IDR_ZUVI_TEXT_OUTLINE_BUTTON 17333
 // navigation and command-link glyphs: back, forward, house, up, refresh, cross (PNG and SVG)
 #define IDB_ZUVI_NAVIGATION_GLYPHS 17328
 // navigation bars: the back buttons (six states) and their frame, small and large; then the flat

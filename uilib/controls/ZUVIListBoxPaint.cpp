@@ -244,11 +244,12 @@ COLORREF CZUVIListBox::OnFillBackground(CDC* pDC, CRect rect)
     return ::GetSysColor(COLOR_WINDOWTEXT);
 }
 
-COLORREF CZUVIListBox::OnFillItem(CDC* pDC, int, CRect rect, BOOL bHighlighted, BOOL bSelected, BOOL& bFocusDrawn)
+COLORREF CZUVIListBox::OnFillItem(CDC* pDC, int nIndex, CRect rect, BOOL bHighlighted, BOOL bSelected,
+                                  BOOL& bFocusDrawn)
 {
     bFocusDrawn = FALSE;
     if (m_bVisualManagerStyle)
-        return Theme()->OnFillListBoxItem(pDC, this, nullptr, rect, bHighlighted, bSelected);
+        return Theme()->OnFillListBoxItem(pDC, this, nIndex, rect, bHighlighted, bSelected);
     pDC->FillRect(rect, CBrush::FromHandle(::GetSysColorBrush(COLOR_HIGHLIGHT)));
     if (bHighlighted)
     {

@@ -165,7 +165,8 @@ public:
     virtual void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText);
     virtual BOOL IsOutlookBarClassicLayout(CZUVIBaseControlBar* pBar);
     virtual void OnDrawOutlookBarFrame(CDC* pDC, CRect rect);
-    virtual COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed);
+    virtual COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted,
+                                            BOOL bPressed);
     virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd);
     virtual void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd);
     virtual void OnFillTab(CDC* pDC, CRect fillRect, CBrush* pBrush, int nTabIndex, BOOL bActive,
@@ -225,8 +226,8 @@ public:
     virtual BOOL IsListBoxSeparatorLine(CZUVIListBox* pListBox);
     virtual COLORREF GetListBoxItemTextColor(CZUVIListBox* pListBox, CZUVIGridItem* pItem);
     virtual COLORREF OnFillListBox(CDC* pDC, CZUVIListBox* pListBox, CRect clientRect);
-    virtual COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
-                                       BOOL bFocused, BOOL bSelected);
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect, BOOL bFocused,
+                                       BOOL bSelected);
     virtual COLORREF OnDrawEditListCaption(CDC* pDC, CZUVIEdit* pEdit, CRect rect);
     // An item of the combo box, its selection field, or (index -1) the empty list; the text colour.
     virtual COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nIndex, CRect rect, BOOL bHighlighted,

@@ -301,8 +301,7 @@ COLORREF CZUVIVisualManager::OnFillListBox(CDC* pDC, CZUVIListBox*, CRect rect)
     return ZUVIGlobalData.windowTextColor;
 }
 
-COLORREF CZUVIVisualManager::OnFillListBoxItem(CDC* pDC, CZUVIListBox*, CZUVIGridItem*, CRect rect, BOOL bFocused,
-                                               BOOL bSelected)
+COLORREF CZUVIVisualManager::OnFillListBoxItem(CDC* pDC, CZUVIListBox*, int, CRect rect, BOOL bFocused, BOOL bSelected)
 {
     COLORREF text = kNoColor;
     if (bSelected)

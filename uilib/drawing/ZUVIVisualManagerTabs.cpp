@@ -447,7 +447,7 @@ void CZUVIVisualManager::OnDrawOutlookBarFrame(CDC* pDC, CRect rect)
     pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barShadowColor);
 }
 
-COLORREF CZUVIVisualManager::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar*, BOOL bPressed)
+COLORREF CZUVIVisualManager::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar*, BOOL, BOOL bPressed)
 {
     pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
     if (bPressed)

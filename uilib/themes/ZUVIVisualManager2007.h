@@ -695,7 +695,7 @@ public:
     void OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect& rect, BOOL bPressed,
                                 BOOL bHighlighted) override;
     int GetListBoxItemExtraHeight(CZUVIListBox* pListBox) override;
-    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bHighlighted,
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect, BOOL bHighlighted,
                                BOOL bSelected) override;
     COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nItem, CRect rect, BOOL bHighlighted,
                                 BOOL bSelected) override;

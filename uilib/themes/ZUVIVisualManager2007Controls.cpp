@@ -161,11 +161,11 @@ int CZUVIVisualManager2007::GetListBoxItemExtraHeight(CZUVIListBox* pListBox)
                             : CZUVIVisualManager2003::GetListBoxItemExtraHeight(pListBox);
 }
 
-COLORREF CZUVIVisualManager2007::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
+COLORREF CZUVIVisualManager2007::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect,
                                                    BOOL bHighlighted, BOOL bSelected)
 {
     if (!IsStyleInForce() || m_rndRibbonBtnNormal_S.GetImageCount() == 0)
-        return CZUVIVisualManagerXP::OnFillListBoxItem(pDC, pListBox, pItem, rect, bHighlighted, bSelected);
+        return CZUVIVisualManagerXP::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bHighlighted, bSelected);
     rect.DeflateRect(0, 1);
     const CRect& corners = m_rndRibbonBtnNormal_S.GetParams().m_rectCorners;
     FillListItem(pDC, rect, bHighlighted, bSelected, rect.Height() >= corners.top + corners.bottom);

@@ -83,11 +83,11 @@ BOOL CZUVIVisualManager2010::OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton*
     return TRUE;
 }
 
-COLORREF CZUVIVisualManager2010::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
+COLORREF CZUVIVisualManager2010::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect,
                                                    BOOL bHighlighted, BOOL bSelected)
 {
     const COLORREF clrText =
-        CZUVIVisualManager2007::OnFillListBoxItem(pDC, pListBox, pItem, rect, bHighlighted, bSelected);
+        CZUVIVisualManager2007::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bHighlighted, bSelected);
     if (IsStyleInForce() && bSelected && pListBox != nullptr && pListBox->IsPropertySheetNavigator())
     {
         rect.DeflateRect(0, 1);

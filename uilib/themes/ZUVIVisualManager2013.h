@@ -61,7 +61,8 @@ public:
                                      COLORREF& clrText) override;
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
     void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
-    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted,
+                                    BOOL bPressed) override;
     COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bSelected) override;
     void OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
     void OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
@@ -82,7 +83,7 @@ public:
     int GetListBoxItemExtraHeight(CZUVIListBox* pListBox) override;
     BOOL IsListBoxSeparatorLine(CZUVIListBox* pListBox) override;
     COLORREF GetListBoxItemTextColor(CZUVIListBox* pListBox, CZUVIGridItem* pItem) override;
-    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bHighlighted,
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect, BOOL bHighlighted,
                                BOOL bSelected) override;
     void GetWinUITilesColors(CZUVIWinUITilesColors& colors) override;
     int OnDrawBreadcrumbItemText(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState,
@@ -307,7 +308,7 @@ public:
     void OnDrawHeaderCtrlBorder(CZUVIHeaderCtrl* pHeader, CDC* pDC, CRect& rect, BOOL bPressed,
                                 BOOL bHighlighted) override;
     COLORREF OnFillListBox(CDC* pDC, CZUVIListBox* pListBox, CRect clientRect) override;
-    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bHighlighted,
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect, BOOL bHighlighted,
                                BOOL bSelected) override;
     BOOL OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CZUVISpinButtonCtrl* pSpin) override;
     HBRUSH GetEditBackgroundBrush(CZUVIEdit* pEdit) override;

@@ -136,9 +136,10 @@ void CZUVIVisualManager2013::OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLOR
     clrText = ZUVIGlobalData.barTextColor;
 }
 
-COLORREF CZUVIVisualManager2013::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed)
+COLORREF CZUVIVisualManager2013::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
+                                                        BOOL bHighlighted, BOOL bPressed)
 {
-    const COLORREF clrText = CZUVIVisualManagerVS2012::OnDrawOutlookBarButton(pDC, rect, pBar, bPressed);
+    const COLORREF clrText = CZUVIVisualManagerVS2012::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed);
     return IsRichColor() ? ZUVIGlobalData.barTextColor : clrText;
 }
 

@@ -59,11 +59,11 @@ COLORREF CZUVIVisualManager2013::GetListBoxItemTextColor(CZUVIListBox* pListBox,
     return IsPropertySheetList(pListBox) ? GetBackstagePageTextColor() : kNoColor;
 }
 
-COLORREF CZUVIVisualManager2013::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
+COLORREF CZUVIVisualManager2013::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect,
                                                    BOOL bHighlighted, BOOL bSelected)
 {
     if (!IsRichColor())
-        return CZUVIVisualManagerVS2012::OnFillListBoxItem(pDC, pListBox, pItem, rect, bHighlighted, bSelected);
+        return CZUVIVisualManagerVS2012::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bHighlighted, bSelected);
     if (bHighlighted || bSelected)
         pDC->FillSolidRect(
             rect, ByItemState(bHighlighted, bSelected, m_clrHighlightChecked, m_clrHighlight, m_clrHighlightDn));
@@ -163,11 +163,11 @@ COLORREF CZUVIVisualManager2016::ListBoxItemFill(const CZUVIListBox* pListBox, B
     return ByItemState(bHighlighted, bSelected, m_clrHighlightDn, m_clrHighlightChecked, m_clrHighlight);
 }
 
-COLORREF CZUVIVisualManager2016::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
+COLORREF CZUVIVisualManager2016::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect,
                                                    BOOL bHighlighted, BOOL bSelected)
 {
     if (!IsColoredStyle())
-        return CZUVIVisualManager2013::OnFillListBoxItem(pDC, pListBox, pItem, rect, bHighlighted, bSelected);
+        return CZUVIVisualManager2013::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bHighlighted, bSelected);
     if (bHighlighted || bSelected)
     {
         rect.DeflateRect(1, 0);

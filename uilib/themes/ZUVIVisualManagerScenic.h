@@ -141,7 +141,8 @@ public:
                            CBrush*& pBlackBrush) override;
     BOOL GetToolTipParams(CZUVIToolTipParams& params, CZUVIToolTipCtrl* pToolTip) override;
     void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
-    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted,
+                                    BOOL bPressed) override;
     COLORREF GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar) override;
     void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect) override;
     COLORREF GetTextEditorBkColor(CZUVITextEditCtrl* pEditor) override;
@@ -150,7 +151,7 @@ public:
     void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
                                CZUVIToolbarButton* pButton) override;
     void OnDrawEditClearButton(CDC* pDC, CZUVIEdit* pEdit, CRect rect) override;
-    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bFocused,
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect, BOOL bFocused,
                                BOOL bSelected) override;
     COLORREF GetPropListLineColor(CZUVIPropList* pPropList) override;
     BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState, int nCommandId) override;

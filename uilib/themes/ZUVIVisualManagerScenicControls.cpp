@@ -191,9 +191,9 @@ void CZUVIVisualManagerScenic::OnFillOutlookBarCaption(CDC* pDC, CRect rect, COL
 }
 
 COLORREF CZUVIVisualManagerScenic::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
-                                                          BOOL bPressed)
+                                                          BOOL bHighlighted, BOOL bPressed)
 {
-    const COLORREF clrText = CZUVIWinXPVisualManager::OnDrawOutlookBarButton(pDC, rect, pBar, bPressed);
+    const COLORREF clrText = CZUVIWinXPVisualManager::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed);
     return IsRichColor() ? ZUVIGlobalData.barTextColor : clrText;
 }
 
@@ -244,12 +244,12 @@ void CZUVIVisualManagerScenic::OnDrawEditClearButton(CDC* pDC, CZUVIEdit* pEdit,
     m_rndRibbonComboBoxBtn.Draw(pDC, rect, pEdit->IsButtonPressed() ? 2 : 1);
 }
 
-COLORREF CZUVIVisualManagerScenic::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
+COLORREF CZUVIVisualManagerScenic::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect,
                                                      BOOL bFocused, BOOL bSelected)
 {
     if (!IsStyleInForce() || !HasImage(m_rndRibbonBtnNormal[0]) ||
         rect.Height() < m_rndRibbonBtnNormal[0].GetParams().m_rectImage.Height())
-        return CZUVIWinXPVisualManager::OnFillListBoxItem(pDC, pListBox, pItem, rect, bFocused, bSelected);
+        return CZUVIWinXPVisualManager::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bFocused, bSelected);
     rect.DeflateRect(0, 1);
     m_rndRibbonBtnNormal[0].Draw(pDC, rect, bSelected ? (bFocused ? 1 : 2) : 0);
     return ZUVIGlobalData.barTextColor;

@@ -154,7 +154,7 @@ public:
     COLORREF GetComboBoxTextColor(CZUVIToolbarButton* pButton, BOOL bDisabled) override;
     void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass) override;
     COLORREF OnFillListBox(CDC* pDC, CZUVIListBox* pListBox, CRect clientRect) override;
-    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bFocused,
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect, BOOL bFocused,
                                BOOL bSelected) override;
     COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nIndex, CRect rect, BOOL bHighlighted,
                                 BOOL bSelected) override;
@@ -191,6 +191,7 @@ public:
     COLORREF GetTextEditorAltBkColor(CZUVITextEditCtrl* pEditor) override;
     COLORREF GetTextEditorAltTextColor(CZUVITextEditCtrl* pEditor) override;
     COLORREF GetTextEditorLineColor(CZUVITextEditCtrl* pEditor) override;
+    void OnDrawTextEditorOutlineButton(CDC* pDC, CRect rect, CZUVIGridRow* pNode) override;
 
     // --- breadcrumb ---
     COLORREF OnFillBreadcrumbArea(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect) override;
@@ -368,7 +369,8 @@ public:
                                      COLORREF& clrText) override;
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
     void OnDrawOutlookBarFrame(CDC* pDC, CRect rect) override;
-    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted,
+                                    BOOL bPressed) override;
     int GetOutlookScrollButtonImageState(BOOL bDisabled) override;
     void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
@@ -546,6 +548,8 @@ protected:
     void SetThemedCalendarColors(CZUVICalendarColors& colors) const;
     template <class GaugeColors>
     void SetGaugeColors(GaugeColors& colors);
+    // An entry a check list box reports disabled; other lists have none.
+    static BOOL IsDisabledCheckListItem(CZUVIListBox* pListBox, int nIndex);
 
 private:
     friend class CZUVIVisualManagerVS2012TestAccess;
@@ -573,6 +577,8 @@ private:
     COLORREF ContentTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, COLORREF clrText);
     COLORREF TabBorderColor(const CZUVIBaseTabWnd& tabs) const;
     BOOL LeavesTabButtonToOlderTheme(const CZUVIBaseTabWnd& tabs, int nTab, BOOL bHot, BOOL bPressed) const;
+    void FillPlainTabButton(CDC* pDC, const CRect& rect, CZUVIButton& button);
+    void FillColoredTabButton(CDC* pDC, const CRect& rect, CZUVIButton& button, CZUVIBaseTabWnd& tabs);
     int DrawDocumentTabButtonFill(CDC* pDC, const CRect& rect, const CZUVIBaseTabWnd& tabs, int nTab, BOOL bHot,
                                   BOOL bPressed, int nVariant);
     int DrawPageTabButtonFill(CDC* pDC, const CRect& rect, const CZUVIBaseTabWnd& tabs, int nTab, BOOL bHot,
@@ -702,7 +708,7 @@ public:
                                CZUVIToolbarButton* pButton) override;
     void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
                            CZUVIToolbarButton* pButton) override;
-    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bFocused,
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect, BOOL bFocused,
                                BOOL bSelected) override;
     COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nIndex, CRect rect, BOOL bHighlighted,
                                 BOOL bSelected) override;

@@ -55,14 +55,14 @@ void CZUVIVisualManagerVS2019::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL 
         pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), m_clrComboHotBorder);
 }
 
-COLORREF CZUVIVisualManagerVS2019::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
+COLORREF CZUVIVisualManagerVS2019::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect,
                                                      BOOL bFocused, BOOL bSelected)
 {
     if (!IsBlueLook())
-        return CZUVIVisualManagerVS2013::OnFillListBoxItem(pDC, pListBox, pItem, rect, bFocused, bSelected);
-    if (bSelected)
+        return CZUVIVisualManagerVS2013::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bFocused, bSelected);
+    if (bSelected && !IsDisabledCheckListItem(pListBox, nIndex))
         pDC->FillSolidRect(rect, m_clrHighlightMenuItem);
-    else if (bFocused)
+    else if (bSelected || bFocused)
         pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
     return kNoColor;
 }

@@ -6,6 +6,7 @@
 
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVICheckListBox.h"
 #include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIHeaderCtrl.h"
@@ -13,13 +14,22 @@
 #include "uilib/controls/ZUVIListBox.h"
 #include "uilib/controls/ZUVIPropList.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/graphics/ZUVISVGImage.h"
+#include "resources/uilib/uilib_res.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace
 {
 constexpr COLORREF kDefaultTextColor = 0xFF000000;
+constexpr int kOutlineButtonWidth = 12;
+constexpr int kOutlineButtonHeight = 14;
 
 BOOL HasFocusWithin(CWnd* pWnd)
 {
@@ -136,11 +146,24 @@ COLORREF CZUVIVisualManagerVS2012::OnFillListBox(CDC* pDC, CZUVIListBox* pListBo
     return ZUVIGlobalData.barTextColor;
 }
 
-COLORREF CZUVIVisualManagerVS2012::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
+BOOL CZUVIVisualManagerVS2012::IsDisabledCheckListItem(CZUVIListBox* pListBox, int nIndex)
+{
+    return pListBox != nullptr && pListBox->IsKindOf(RUNTIME_CLASS(CZUVICheckListBox)) &&
+           pListBox->GetSafeHwnd() != nullptr && !pListBox->IsItemEnabled(nIndex);
+}
+
+COLORREF CZUVIVisualManagerVS2012::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect,
                                                      BOOL bFocused, BOOL bSelected)
 {
     if (!IsRich() || m_Style == Blue)
-        return CZUVIVisualManagerVS2010::OnFillListBoxItem(pDC, pListBox, pItem, rect, bFocused, bSelected);
+        return CZUVIVisualManagerVS2010::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bFocused, bSelected);
+    if (IsDisabledCheckListItem(pListBox, nIndex))
+    {
+        // A disabled entry never takes the accent, even while it is the selected one.
+        if (bSelected || bFocused)
+            CZUVIDrawManager(*pDC).DrawRect(rect, ZUVIGlobalData.barFaceColor, m_clrHighlight);
+        return kNoColor;
+    }
     if (bSelected)
     {
         pDC->FillRect(rect, &m_brAccent);
@@ -500,4 +523,28 @@ COLORREF CZUVIVisualManagerVS2012::GetTextEditorAltTextColor(CZUVITextEditCtrl*)
 COLORREF CZUVIVisualManagerVS2012::GetTextEditorLineColor(CZUVITextEditCtrl*)
 {
     return IsRich() ? ZUVIGlobalData.barDarkShadowColor : RGB(128, 128, 128);
+}
+
+// The button is one recoloured picture, read once and kept until the theme goes.
+void CZUVIVisualManagerVS2012::OnDrawTextEditorOutlineButton(CDC* pDC, CRect rect, CZUVIGridRow* pNode)
+{
+    if (!IsRich())
+    {
+        CZUVIVisualManagerVS2010::OnDrawTextEditorOutlineButton(pDC, rect, pNode);
+        return;
+    }
+    if (m_pOutlineButtonImage == nullptr)
+    {
+        CZUVILocalResource libraryResources;
+        auto image = std::make_unique<CZUVISVGImage>();
+        if (!image->LoadFromResourceID(IDR_ZUVI_TEXT_OUTLINE_BUTTON))
+            return;
+        image->ReplaceColor(RGB(255, 255, 255), ZUVIGlobalData.barTextColor);
+        image->ReplaceColor(RGB(0, 0, 0), ZUVIGlobalData.barLightColor);
+        m_pOutlineButtonImage = std::move(image);
+    }
+    const CSize box(std::min(rect.Width(), ZUVIGlobalUtils.ScaleForDpi(kOutlineButtonWidth)),
+                    std::min(rect.Height(), ZUVIGlobalUtils.ScaleForDpi(kOutlineButtonHeight)));
+    const CPoint topLeft(rect.left + (rect.Width() - box.cx) / 2, rect.top + (rect.Height() - box.cy) / 2);
+    m_pOutlineButtonImage->DrawCached(pDC, CRect(topLeft, box));
 }

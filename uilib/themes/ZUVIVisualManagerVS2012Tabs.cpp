@@ -12,6 +12,7 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVITabCtrl.h"
+#include "uilib/frames/ZUVITabWnd.h"
 
 #include <algorithm>
 #include <utility>
@@ -403,12 +404,41 @@ int CZUVIVisualManagerVS2012::OnDrawTabIndicator(CDC* pDC, CZUVIBaseTabWnd* pTab
 
 void CZUVIVisualManagerVS2012::OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton)
 {
-    if (!IsRichColor() || IsBluePalette() || pButton == nullptr || !pButton->IsHighlighted())
+    if (!IsRichColor() || IsBluePalette() || pButton == nullptr)
     {
         CZUVIVisualManagerVS2010::OnFillTabButton(pDC, rect, pButton);
         return;
     }
-    pDC->FillRect(rect, pButton->IsPushed() ? &m_brHighlightDn : &m_brHighlight);
+    auto* pTabWnd = DYNAMIC_DOWNCAST(CZUVIBaseTabWnd, pButton->GetParent());
+    if (pTabWnd == nullptr || !pTabWnd->IsStyle3() || IsDocumentTabs(*pTabWnd))
+        FillPlainTabButton(pDC, rect, *pButton);
+    else
+        FillColoredTabButton(pDC, rect, *pButton, *pTabWnd);
+}
+
+void CZUVIVisualManagerVS2012::FillPlainTabButton(CDC* pDC, const CRect& rect, CZUVIButton& button)
+{
+    if (!button.IsHighlighted())
+        CZUVIVisualManagerXP::OnFillTabButton(pDC, rect, &button);
+    else
+        pDC->FillRect(rect, button.IsPushed() ? &m_brHighlightDn : &m_brHighlight);
+}
+
+// Tabs that may carry their own colours keep their buttons on the strip's face; a hot close button
+// takes the highlight, the scroll buttons the pressed menu tint.
+void CZUVIVisualManagerVS2012::FillColoredTabButton(CDC* pDC, const CRect& rect, CZUVIButton& button,
+                                                    CZUVIBaseTabWnd& tabs)
+{
+    if (button.IsHighlighted())
+    {
+        const BOOL bClose = button.GetDlgCtrlID() == CZUVITabWnd::ID_CLOSE;
+        pDC->FillRect(rect, bClose ? &m_brHighlight : &m_brMenuItemPressed);
+        return;
+    }
+    if (tabs.IsDialogControl())
+        ::FillRect(pDC->GetSafeHdc(), rect, GetDialogBackgroundBrush(DYNAMIC_DOWNCAST(CDialog, tabs.GetParent())));
+    else
+        pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
 }
 
 BOOL CZUVIVisualManagerVS2012::LeavesTabButtonToOlderTheme(const CZUVIBaseTabWnd& tabs, int nTab, BOOL bHot,

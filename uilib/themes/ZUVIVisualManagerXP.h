@@ -38,6 +38,9 @@ public:
     COLORREF GetActiveCaptionGradientColor(CZUVIBaseControlBar* pBar) override;
     BOOL IsShadowHighlightedImage() override;
     COLORREF GetWindowBkColor() override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted,
+                                    BOOL bPressed) override;
+    void FillRebarPane(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rectClient) override;
 
     // --- menus and popup windows ---
     void OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu* pMenu, CRect rect) override;
@@ -76,7 +79,9 @@ public:
                                     BOOL bHighlighted, BOOL bDisabled) override;
     void OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
                                       BOOL bHighlighted) override;
+    void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect) override;
     COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
+    void OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect, CSize borderSizes) override;
     void OnDrawSplitterBorder(CDC* pDC, CZUVISplitterWnd* pSplitter, CRect rect) override;
     void OnDrawSplitterBox(CDC* pDC, CZUVISplitterWnd* pSplitter, CRect rect) override;
     COLORREF GetAutoHideButtonTextColor(CZUVIAutoHideButton* pButton) override;
@@ -106,7 +111,7 @@ public:
                                   CWnd* pControl) override;
     BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
     BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState, int nCommandId) override;
-    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bFocused,
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect, BOOL bFocused,
                                BOOL bSelected) override;
     BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText) override;
     void GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalendarColors& colors) override;
@@ -125,6 +130,14 @@ public:
                               COLORREF clrValue) override;
     void OnFillBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState,
                                COLORREF clrValue) override;
+    int OnDrawBreadcrumbItemText(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState,
+                                 COLORREF clrValue) override;
+    void OnDrawBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem, CRect rect, int nState,
+                               COLORREF clrValue) override;
+    void OnFillBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, int nState,
+                                   COLORREF clrValue) override;
+    void OnDrawBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, int nState,
+                                   COLORREF clrValue) override;
     COLORREF GetSelectionBkColor(CWnd* pControl, BOOL bSelected) override;
     COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bSelected) override;
 
@@ -142,8 +155,23 @@ public:
     void OnDrawRibbonSeparator(CDC* pDC, int nSeparator, CRect rect, BOOL bHorizontal) override;
     void OnDrawColorBox(CDC* pDC, CWnd* pWnd, CZUVIBaseRibbonElement* pElement, CRect rect, BOOL bHighlighted,
                         BOOL bChecked) override;
+    void OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategoryScroll* pScrollButton) override;
+    COLORREF OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect captionRect) override;
+    COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRecentFileButton* pRecentItem, BOOL* pDarkText) override;
+    void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRecentFileButton* pRecentItem) override;
+    int OnDrawRibbonColorPaletteBox(CDC* pDC, CZUVIRibbonPaletteButton* pPaletteButton, CWnd* pWnd, COLORREF clrValue,
+                                    CRect rect, BOOL bTopEdge, BOOL bBottomEdge, BOOL bHighlighted,
+                                    BOOL bChecked) override;
+    int OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMinimizeButton* pMinimizeButton, BOOL bMinimised) override;
+    COLORREF GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
+    COLORREF GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
+    COLORREF GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
 
     // --- tasks pane, grid and planner ---
+    void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption,
+                                 BOOL bCollapsible) override;
+    void OnDrawPlannerTimeLine(CDC* pDC, CZUVIPlannerView* pView, CRect rect) override;
+    COLORREF OnDrawGridColumnChooserItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
     void OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect, BOOL bSpecial) override;
     void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
                     BOOL bSelected) override;
@@ -215,6 +243,11 @@ protected:
     static void DrawTwoBandBorder(CDC* pDC, CRect borderRect, CRect borderSizes, CBrush* pOuter, CBrush* pInner);
 
 private:
+    static BOOL TintsCaptionTabs();
+    static void DrawPaletteBoxLines(CDC* pDC, const CRect& rect, BOOL bTopEdge, BOOL bBottomEdge);
+    COLORREF FillToolBoxCaption(CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bFocused, BOOL bCollapsible,
+                                LONG& textLeft);
+    void DrawTasksCollapseGlyph(CDC* pDC, const CRect& glyphRect, BOOL bCollapsed, BOOL bHighlighted);
     void DrawActiveTabOutline(CDC* pDC, const CRect& tabRect, int nTabIndex, CZUVIBaseTabWnd& tabs, CBrush* pFaceBrush,
                               COLORREF black, COLORREF highlight);
     void BuildRichColors();

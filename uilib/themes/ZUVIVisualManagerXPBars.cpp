@@ -26,6 +26,7 @@
 
 namespace
 {
+constexpr int kXPButtonRegular = 0;
 constexpr int kXPButtonPressed = 1;
 constexpr int kXPButtonHighlighted = 2;
 constexpr UINT kXPPaneNoBorders = 0x100;
@@ -423,4 +424,29 @@ void CZUVIVisualManagerXP::OnDrawMenuButtonPopupJoint(CZUVIToolbarButton* pButto
     default:
         break;
     }
+}
+
+// A button at rest shows the bar through; the text colour is the one a toolbar button in that state takes.
+COLORREF CZUVIVisualManagerXP::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
+                                                      BOOL bHighlighted, BOOL bPressed)
+{
+    if (!IsRichColor())
+        return CZUVIVisualManager::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed);
+    int nState = kXPButtonRegular;
+    if (bHighlighted)
+    {
+        nState = bPressed ? kXPButtonPressed : kXPButtonHighlighted;
+        OnFillHighlightedArea(pDC, rect, bPressed ? &m_brHighlightDn : &m_brHighlight, nullptr);
+    }
+    CZUVIToolbarButton plainButton;
+    return GetToolbarButtonTextColor(&plainButton, nState);
+}
+
+// A rebar inside a popup menu lies on the menu's face, not on the system's rebar background.
+void CZUVIVisualManagerXP::FillRebarPane(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rectClient)
+{
+    if (GetPopupMenuImageMargin(pBar) != 0)
+        pDC->FillRect(rectClient, &ZUVIGlobalData.barFaceBrush);
+    else
+        CZUVIVisualManager::FillRebarPane(pDC, pBar, rectClient);
 }

@@ -26,6 +26,17 @@ constexpr int kItemSelected = 0x0001;      // CDIS_SELECTED
 constexpr int kItemHot = 0x0040;           // CDIS_HOT
 constexpr int kItemOtherSideHot = 0x0800;  // CDIS_OTHERSIDEHOT
 
+BOOL IsMarkedCrumbState(int nState)
+{
+    return nState == kItemSelected || nState == kItemHot || nState == kItemOtherSideHot;
+}
+
+// The marked states of a breadcrumb draw their ink black over this theme's fills.
+COLORREF CrumbInk(int nState, COLORREF clrValue)
+{
+    return IsMarkedCrumbState(nState) && clrValue == kNoColor ? RGB(0, 0, 0) : clrValue;
+}
+
 // The Explorer-like look of a breadcrumb item where the system draws no toolbar theme: an outline,
 // then frames and fills of two-part vertical gradients.
 struct XPBreadcrumbPalette
@@ -288,11 +299,47 @@ void CZUVIVisualManagerXP::OnFillBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb* pBre
     OnFillItemByState(pDC, pBreadcrumb, rect, nState == kItemOtherSideHot ? kItemHot : nState);
 }
 
-COLORREF CZUVIVisualManagerXP::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
+int CZUVIVisualManagerXP::OnDrawBreadcrumbItemText(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem,
+                                                   CRect rect, int nState, COLORREF clrValue)
+{
+    if (IsRichColor())
+        clrValue = CrumbInk(nState, clrValue);
+    return CZUVIVisualManager::OnDrawBreadcrumbItemText(pDC, pBreadcrumb, pItem, rect, nState, clrValue);
+}
+
+void CZUVIVisualManagerXP::OnDrawBreadcrumbArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CZUVIGridItem* pItem,
+                                                 CRect rect, int nState, COLORREF clrValue)
+{
+    if (IsRichColor())
+        clrValue = CrumbInk(nState, clrValue);
+    CZUVIVisualManager::OnDrawBreadcrumbArrow(pDC, pBreadcrumb, pItem, rect, nState, clrValue);
+}
+
+void CZUVIVisualManagerXP::OnFillBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, int nState,
+                                                     COLORREF clrValue)
+{
+    if (!IsRichColor() || clrValue != kNoColor)
+    {
+        CZUVIVisualManager::OnFillBreadcrumbLeftArrow(pDC, pBreadcrumb, rect, nState, clrValue);
+        return;
+    }
+    OnFillItemByState(pDC, pBreadcrumb, rect, nState);
+}
+
+void CZUVIVisualManagerXP::OnDrawBreadcrumbLeftArrow(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect, int nState,
+                                                     COLORREF clrValue)
+{
+    // A colour the caller chose (a later theme's own ink) stays.
+    if (!ZUVIGlobalData.IsHighContrastMode())
+        clrValue = CrumbInk(nState, clrValue);
+    CZUVIVisualManager::OnDrawBreadcrumbLeftArrow(pDC, pBreadcrumb, rect, nState, clrValue);
+}
+
+COLORREF CZUVIVisualManagerXP::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect,
                                                  BOOL bFocused, BOOL bSelected)
 {
     if (!IsRichColor())
-        return CZUVIVisualManager::OnFillListBoxItem(pDC, pListBox, pItem, rect, bFocused, bSelected);
+        return CZUVIVisualManager::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bFocused, bSelected);
     if (bFocused || bSelected)
     {
         CBrush* pBrush = &m_brHighlight;

@@ -18,6 +18,8 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
 
 COLORREF CZUVIVisualManagerXP::OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar*, BOOL bActive, CRect captionRect)
 {
@@ -361,4 +363,73 @@ void CZUVIVisualManagerXP::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIBut
         pDC->Draw3dRect(rect, darkShadow, m_clrGripper);
     else if (hot || pushed)
         pDC->Draw3dRect(rect, m_clrGripper, darkShadow);
+}
+
+void CZUVIVisualManagerXP::OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect)
+{
+    if (!IsRichColor())
+    {
+        CZUVIVisualManager::OnDrawCaptionBarInfoArea(pDC, pCaptionBar, rect);
+        return;
+    }
+    const COLORREF clrMessage = pCaptionBar != nullptr ? pCaptionBar->GetMessageAreaColor() : kNoColor;
+    if (clrMessage != kNoColor)
+        pDC->FillSolidRect(rect, clrMessage);
+    else
+        ::FillRect(pDC->GetSafeHdc(), rect, ::GetSysColorBrush(COLOR_INFOBK));
+    const COLORREF clrFrame =
+        clrMessage != kNoColor ? CZUVIDrawManager::ScaleColor(clrMessage, 80) : ZUVIGlobalData.barShadowColor;
+    pDC->Draw3dRect(rect, clrFrame, clrFrame);
+}
+
+// The tasks pane's own floating frame wears the floating toolbar's border.
+void CZUVIVisualManagerXP::OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect,
+                                                 CSize borderSizes)
+{
+    if (pMiniFrame == nullptr || !pMiniFrame->IsKindOf(RUNTIME_CLASS(CZUVITaskPaneMiniFrameWnd)))
+    {
+        CZUVIVisualManager::OnDrawMiniFrameBorder(pDC, pMiniFrame, borderRect, borderSizes);
+        return;
+    }
+    DrawTwoBandBorder(pDC, borderRect, CRect(borderSizes.cx, borderSizes.cy, borderSizes.cx, borderSizes.cy),
+                      &m_brFloatToolBarBorder, &ZUVIGlobalData.lightBrush);
+}
+
+// --- the ribbon caption's document tabs ---
+
+// Windows 10 draws the caption on glass in its own accent; the tabs keep the base colours there.
+BOOL CZUVIVisualManagerXP::TintsCaptionTabs()
+{
+    return IsRichColor() && !(ZUVIGlobalData.isWin10OrLater && ThemeDraw::OnGlass());
+}
+
+COLORREF CZUVIVisualManagerXP::GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionMDITab* pCaptionTab)
+{
+    if (pCaptionTab == nullptr || pCaptionTab->IsChecked() ||
+        (pCaptionTab->IsDroppedDown() && !pCaptionTab->IsHighlighted()) ||
+        !IsRibbonCaptionMDITabHighlighted(pCaptionTab))
+        return m_clrSeparator;
+    return m_clrHighlightBorder;
+}
+
+COLORREF CZUVIVisualManagerXP::GetRibbonCaptionMDITabColor(CZUVIRibbonCaptionMDITab* pCaptionTab)
+{
+    if (pCaptionTab == nullptr || !TintsCaptionTabs())
+        return CZUVIVisualManager::GetRibbonCaptionMDITabColor(pCaptionTab);
+    if (pCaptionTab->IsChecked())
+        return ZUVIGlobalData.barFaceColor;
+    if (!pCaptionTab->IsHighlighted())
+        return kNoColor;
+    return pCaptionTab->IsPressed() ? m_clrHighlightDn : m_clrHighlight;
+}
+
+COLORREF CZUVIVisualManagerXP::GetRibbonCaptionMDITabTextColor(CZUVIRibbonCaptionMDITab* pCaptionTab)
+{
+    if (pCaptionTab == nullptr || !TintsCaptionTabs())
+        return CZUVIVisualManager::GetRibbonCaptionMDITabTextColor(pCaptionTab);
+    if (pCaptionTab->IsChecked())
+        return ZUVIGlobalData.barTextColor;
+    if (!pCaptionTab->IsHighlighted())
+        return kNoColor;
+    return CZUVIDrawManager::GetContrastColor(GetRibbonCaptionMDITabColor(pCaptionTab));
 }

@@ -1,5 +1,6 @@
-// How the Office XP theme paints the ribbon's smaller parts: edits, checked image frames, the main
-// panel's areas, slider colours, separators and colour boxes.
+// How the Office XP theme paints the ribbon's smaller parts: category scroll buttons, panels, recent
+// file items, edits, checked image frames, the main panel's areas, slider colours, separators, colour
+// palette boxes and the minimize button.
 
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 
@@ -7,9 +8,30 @@
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
+#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/ZUVIRecentFileButton.h"
+
+namespace
+{
+constexpr COLORREF kPaletteBoxLine = RGB(197, 197, 197);
+
+// The part of a recent file item that is hot: all of it, its menu part, or none.
+CRect HotRecentFilePart(const CZUVIRecentFileButton& item)
+{
+    if (item.IsCommandPartHighlighted() || item.IsFocused())
+        return item.GetRect();
+    if (item.IsMenuPartHighlighted())
+        return item.GetMenuRect();
+    return CRect();
+}
+}  // namespace
 
 COLORREF CZUVIVisualManagerXP::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled, BOOL)
 {
@@ -215,4 +237,109 @@ COLORREF CZUVIVisualManagerXP::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBa
     if (!g.IsHighContrastMode())
         return kNoColor;
     return highlighted ? g.highlightTextColor : g.windowTextColor;
+}
+
+void CZUVIVisualManagerXP::OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategoryScroll* pScrollButton)
+{
+    const CZUVIRibbonCategoryScroll& button = ThemeDraw::StateOf(pScrollButton);
+    CRect rect = button.GetRect();
+    rect.bottom--;
+    if (button.IsHighlighted())
+        OnFillHighlightedArea(pDC, rect, &m_brHighlight, nullptr);
+    else
+        pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
+    const BOOL bLeft = ZUVIGlobalData.isRtlLayout ? !button.IsLeftScroll() : button.IsLeftScroll();
+    int nGlyph = button.IsVertical() ? CZUVIMenuGlyphSet::ArrowDownLarge : CZUVIMenuGlyphSet::ArrowRightLarge;
+    if (bLeft)
+        nGlyph = button.IsVertical() ? CZUVIMenuGlyphSet::ArrowUpLarge : CZUVIMenuGlyphSet::ArrowLeftLarge;
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, CZUVIMenuGlyphSet::Plain);
+    pDC->Draw3dRect(rect, m_clrHighlightBorder, m_clrHighlightBorder);
+}
+
+COLORREF CZUVIVisualManagerXP::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect)
+{
+    CZUVIRibbonPanel& panel = ThemeDraw::StateOf(pPanel);
+    if (const auto* pMainPanel = DYNAMIC_DOWNCAST(CZUVIRibbonMainPanel, &panel))
+        return OnFillRibbonArea(pDC, pMainPanel->GetCommandsFrame());
+
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    COLORREF clrText = g.barTextColor;
+    const CZUVIRibbonDefaultPanelButton& button = panel.GetDefaultButton();
+    if (panel.IsCollapsed() && button.IsFocused())
+    {
+        OnFillHighlightedArea(pDC, rect, button.IsDroppedDown() ? &m_brHighlightDn : &m_brHighlight, nullptr);
+        clrText = TextOnHighlight();
+    }
+    else if (panel.IsHighlighted())
+    {
+        CZUVIDrawManager(*pDC).HighlightRect(rect, 105);
+    }
+    pDC->Draw3dRect(rect, g.barHighlightColor, g.barHighlightColor);
+    rect.OffsetRect(-1, -1);
+    pDC->Draw3dRect(rect, g.barShadowColor, g.barShadowColor);
+    return clrText;
+}
+
+COLORREF CZUVIVisualManagerXP::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRecentFileButton* pRecentItem,
+                                                            BOOL* pDarkText)
+{
+    if (pDarkText != nullptr)
+        *pDarkText = TRUE;
+    const CRect hot = HotRecentFilePart(ThemeDraw::StateOf(pRecentItem));
+    if (!hot.IsRectEmpty())
+        OnFillHighlightedArea(pDC, hot, &m_brHighlight, nullptr);
+    return kNoColor;
+}
+
+void CZUVIVisualManagerXP::OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRecentFileButton* pRecentItem)
+{
+    const CRect hot = HotRecentFilePart(ThemeDraw::StateOf(pRecentItem));
+    if (!hot.IsRectEmpty())
+        DrawFrame(pDC, hot, m_clrHighlightBorder);
+}
+
+int CZUVIVisualManagerXP::OnDrawRibbonColorPaletteBox(CDC* pDC, CZUVIRibbonPaletteButton* pPaletteButton, CWnd* pWnd,
+                                                      COLORREF clrValue, CRect rect, BOOL bTopEdge, BOOL bBottomEdge,
+                                                      BOOL bHighlighted, BOOL bChecked)
+{
+    CRect colorRect = rect;
+    colorRect.DeflateRect(1, 0);
+    if (bHighlighted || bChecked)
+    {
+        OnFillHighlightedArea(pDC, rect, &m_brHighlight, nullptr);
+        colorRect.DeflateRect(1, 2);
+    }
+    if (clrValue != kNoColor)
+        pDC->FillSolidRect(colorRect, clrValue);
+    DrawPaletteBoxLines(pDC, rect, bTopEdge, bBottomEdge);
+    OnDrawColorBox(pDC, pWnd, pPaletteButton, rect, bHighlighted, bChecked);
+    return 0;
+}
+
+// Boxes inside a column share their top and bottom lines with their neighbours.
+void CZUVIVisualManagerXP::DrawPaletteBoxLines(CDC* pDC, const CRect& rect, BOOL bTopEdge, BOOL bBottomEdge)
+{
+    if (bTopEdge && bBottomEdge)
+    {
+        pDC->Draw3dRect(rect, kPaletteBoxLine, kPaletteBoxLine);
+        return;
+    }
+    pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), kPaletteBoxLine);
+    pDC->FillSolidRect(rect.right - 1, rect.top, 1, rect.Height(), kPaletteBoxLine);
+    if (bTopEdge)
+        pDC->FillSolidRect(rect.left, rect.top, rect.Width(), 1, kPaletteBoxLine);
+    if (bBottomEdge)
+        pDC->FillSolidRect(rect.left, rect.bottom - 1, rect.Width(), 1, kPaletteBoxLine);
+}
+
+// High contrast shows the hot button's chevron in the highlight's text colour.
+int CZUVIVisualManagerXP::OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMinimizeButton* pMinimizeButton,
+                                                          BOOL bMinimised)
+{
+    const CZUVIRibbonMinimizeButton& button = ThemeDraw::StateOf(pMinimizeButton);
+    if (!button.IsHighlighted() || !ZUVIGlobalData.IsHighContrastMode())
+        return CZUVIVisualManager::OnDrawRibbonMinimizeButtonImage(pDC, pMinimizeButton, bMinimised);
+    const int nVariant = CZUVIMenuGlyphSet::GetVariantForColor(ZUVIGlobalData.highlightTextColor, TRUE);
+    return CZUVIMenuGlyphSet::Draw(pDC, bMinimised ? CZUVIMenuGlyphSet::ChevronDown : CZUVIMenuGlyphSet::ChevronUp,
+                                   button.GetRect(), nVariant);
 }

@@ -1,9 +1,15 @@
-// How the Office XP theme paints the tasks pane's scroll buttons, the planner's today caption and the
-// grid's select-all marker, header image frame and caption.
+// How the Office XP theme paints the tasks pane's group captions, tasks and scroll buttons, the
+// planner's today caption and time line, and the grid's select-all marker, header image frame,
+// caption and column chooser items.
 
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/frames/ZUVIToolBoxEx.h"
+#include "uilib/planner/ZUVIPlannerViewSchedule.h"
 #include "uilib/docking/ZUVITasksPane.h"
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -121,4 +127,142 @@ BOOL CZUVIVisualManagerXP::OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridCo
     colors.m_SelColors.m_clrText = TextOnHighlight();
     colors.m_SelColors.m_clrBorder = m_clrHighlightBorder;
     return TRUE;
+}
+
+// --- group captions ---
+
+namespace
+{
+constexpr int kCaptionIconOffset = 5;
+constexpr int kExpandBoxSide = 9;
+constexpr int kExpandBoxGap = 6;
+
+// The pane's own offset; without a pane, or with -1, the theme's.
+int PaneOrTheme(const CZUVITasksPane* pPane, int (CZUVITasksPane::*getter)() const, int nThemeValue)
+{
+    const int value = pPane != nullptr ? (pPane->*getter)() : -1;
+    return value == -1 ? nThemeValue : value;
+}
+
+// The collapse glyph's square at the caption's bottom right; empty when it does not fit.
+CRect CollapseGlyphRect(const CRect& caption)
+{
+    CSize glyph;
+    CZUVIMenuGlyphSet::GetSize(&glyph);
+    if (glyph.cx > caption.Width() || glyph.cy > caption.Height())
+        return CRect();
+    return CRect(caption.right - glyph.cx, caption.bottom - glyph.cy, caption.right, caption.bottom);
+}
+
+COLORREF GroupTextColor(const CZUVITasksPaneGroup& group, BOOL bHot)
+{
+    const COLORREF own = bHot ? group.m_clrTextHot : group.m_clrText;
+    return own != kNoColor ? own : ZUVIGlobalData.windowTextColor;
+}
+}  // namespace
+
+void CZUVIVisualManagerXP::OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted,
+                                                   BOOL bWindowCaption, BOOL bCollapsible)
+{
+    if (pGroup == nullptr)
+        return;
+    const CZUVITasksPaneGroup& group = *pGroup;
+    const CZUVIToolBoxEx* pToolBox = DYNAMIC_DOWNCAST(CZUVIToolBoxEx, group.m_pPane);
+    CRect textRect = group.m_rect;
+    COLORREF clrText = GroupTextColor(group, bHighlighted && bCollapsible);
+    if (pToolBox != nullptr)
+        clrText = CZUVIDrawManager::GetContrastColor(
+            FillToolBoxCaption(pDC, group, bWindowCaption && pToolBox->HasFocus(), bCollapsible, textRect.left));
+
+    const CZUVITasksPane* pPane = group.m_pPane;
+    if (group.m_hIcon != nullptr && group.m_sizeIcon.cx < group.m_rect.right - textRect.left)
+    {
+        OnDrawTasksGroupIcon(pDC, pGroup, kCaptionIconOffset, bHighlighted);
+        textRect.left += group.m_sizeIcon.cx + kCaptionIconOffset;
+    }
+    else
+        textRect.left += PaneOrTheme(pPane, &CZUVITasksPane::GetGroupCaptionHorzOffset, m_nGroupCaptionHorzOffset);
+    textRect.top += PaneOrTheme(pPane, &CZUVITasksPane::GetGroupCaptionVertOffset, m_nGroupCaptionVertOffset);
+    const CRect glyphRect = CollapseGlyphRect(group.m_rect);
+    if (bCollapsible && !glyphRect.IsRectEmpty())
+        textRect.right = glyphRect.left;
+    {
+        CZUVIFontSelector font(*pDC, &ZUVIGlobalData.boldFont, clrText, TRUE);
+        pDC->DrawText(group.m_strName, textRect, DT_SINGLELINE | DT_VCENTER);
+    }
+    if (pToolBox == nullptr && bCollapsible && !group.m_strName.IsEmpty() && !glyphRect.IsRectEmpty())
+        DrawTasksCollapseGlyph(pDC, glyphRect, group.m_bIsCollapsed, bHighlighted);
+}
+
+// A tool box caption: tinted while its pane has the focus, else a shadow band, with an expanding box
+// in front of a collapsible group's name. Answers the fill colour; textLeft moves past the box.
+COLORREF CZUVIVisualManagerXP::FillToolBoxCaption(CDC* pDC, const CZUVITasksPaneGroup& group, BOOL bFocused,
+                                                  BOOL bCollapsible, LONG& textLeft)
+{
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    CRect caption = group.m_rect;
+    caption.DeflateRect(1, 0, 1, 1);
+    COLORREF clrFill = g.IsHighContrastMode() ? g.windowColor : g.barShadowColor;
+    if (bFocused)
+    {
+        FillAndFrameHighlight(pDC, caption, &m_brHighlightChecked);
+        clrFill = m_clrHighlightChecked;
+    }
+    else
+        pDC->FillSolidRect(caption, clrFill);
+    if (!bCollapsible)
+        return clrFill;
+    const int side = ZUVIGlobalUtils.ScaleForDpi(kExpandBoxSide);
+    const int top = caption.top + (caption.Height() - side) / 2;
+    const CRect box(caption.left + kExpandBoxGap, top, caption.left + kExpandBoxGap + side, top + side);
+    pDC->FillRect(box, &ZUVIGlobalData.barFaceBrush);
+    OnDrawExpandingBox(pDC, box, !group.m_bIsCollapsed, g.barTextColor);
+    textLeft = box.right + kExpandBoxGap;
+    return clrFill;
+}
+
+void CZUVIVisualManagerXP::DrawTasksCollapseGlyph(CDC* pDC, const CRect& glyphRect, BOOL bCollapsed, BOOL bHighlighted)
+{
+    if (bHighlighted && ZUVIGlobalData.IsHighContrastMode())
+        pDC->Draw3dRect(glyphRect, ZUVIGlobalData.windowTextColor, ZUVIGlobalData.windowTextColor);
+    else if (bHighlighted)
+    {
+        CZUVIPenSelector pen(*pDC, &ZUVIGlobalData.highlightPen);
+        CZUVIBrushSelector brush(*pDC, &m_brHighlight);
+        pDC->Rectangle(glyphRect);
+    }
+    CZUVIMenuGlyphSet::Draw(pDC, bCollapsed ? CZUVIMenuGlyphSet::ArrowDown : CZUVIMenuGlyphSet::ArrowUp, glyphRect,
+                            CZUVIMenuGlyphSet::Plain);
+}
+
+// --- planner time line and grid column chooser ---
+
+void CZUVIVisualManagerXP::OnDrawPlannerTimeLine(CDC* pDC, CZUVIPlannerView* pView, CRect rect)
+{
+    pDC->FillRect(rect, &m_brHighlight);
+    CZUVIPenSelector pen(*pDC, &m_penSeparator);
+    // A schedule view runs time from left to right, so its time line stands upright.
+    if (pView != nullptr && pView->IsKindOf(RUNTIME_CLASS(CZUVIPlannerViewSchedule)))
+    {
+        pDC->MoveTo(rect.right, rect.top);
+        pDC->LineTo(rect.right, rect.bottom);
+    }
+    else
+    {
+        pDC->MoveTo(rect.left, rect.bottom);
+        pDC->LineTo(rect.right, rect.bottom);
+    }
+}
+
+COLORREF CZUVIVisualManagerXP::OnDrawGridColumnChooserItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected)
+{
+    if (!IsRichColor())
+        return CZUVIVisualManager::OnDrawGridColumnChooserItem(pGrid, pDC, rect, bSelected);
+    OnDrawGridColumnHeaderItem(pGrid, pDC, rect);
+    if (!bSelected)
+        return kNoColor;
+    rect.DeflateRect(1, 1);
+    OnFillHighlightedArea(pDC, rect, &m_brHighlight, nullptr);
+    CZUVIToolbarMenuButton enabledItem;
+    return GetHighlightedMenuItemTextColor(&enabledItem);
 }

@@ -34,7 +34,7 @@ public:
     COLORREF GetHighlightedMenuItemTextColor(CZUVIToolbarButton* pButton) override;
     void OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
     COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bSelected) override;
-    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect, BOOL bFocused,
+    COLORREF OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect, BOOL bFocused,
                                BOOL bSelected) override;
     COLORREF OnFillComboBoxItem(CDC* pDC, CZUVIComboBox* pComboBox, int nIndex, CRect rect, BOOL bHighlighted,
                                 BOOL bSelected) override;
@@ -74,7 +74,8 @@ public:
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
     void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
     BOOL IsOutlookBarClassicLayout(CZUVIBaseControlBar* pBar) override;
-    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted,
+                                    BOOL bPressed) override;
     void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTabCloseButton(CDC* pDC, CRect rect, BOOL bFramed, BOOL bPressed) override;

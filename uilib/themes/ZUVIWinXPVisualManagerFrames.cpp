@@ -428,11 +428,12 @@ void CZUVIWinXPVisualManager::OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxD
     DrawThemePart(ThemeWindow, pDC, WP_CLOSEBUTTON, nState, button);
 }
 
-COLORREF CZUVIWinXPVisualManager::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bPressed)
+COLORREF CZUVIWinXPVisualManager::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
+                                                         BOOL bHighlighted, BOOL bPressed)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
     if (!g.isVistaOrLater || g.bitsPerPixel <= 8 || g.IsHighContrastMode() || !HasStyle(ThemeToolBar))
-        return CZUVIVisualManagerXP::OnDrawOutlookBarButton(pDC, rect, pBar, bPressed);
+        return CZUVIVisualManagerXP::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed);
     // A button at rest lies flat on the bar.
     if (bPressed)
         DrawThemePart(ThemeToolBar, pDC, TP_BUTTON, TS_PRESSED, rect);

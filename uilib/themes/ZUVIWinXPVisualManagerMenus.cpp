@@ -140,11 +140,11 @@ COLORREF CZUVIWinXPVisualManager::OnFillCommandsListBackground(CDC* pDC, CRect r
     return ZUVIGlobalData.highlightTextColor;
 }
 
-COLORREF CZUVIWinXPVisualManager::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, CZUVIGridItem* pItem, CRect rect,
+COLORREF CZUVIWinXPVisualManager::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect,
                                                     BOOL bFocused, BOOL bSelected)
 {
     if (!HasStyle(ThemeMenu) || ZUVIGlobalData.bitsPerPixel <= 8)
-        return CZUVIVisualManagerXP::OnFillListBoxItem(pDC, pListBox, pItem, rect, bFocused, bSelected);
+        return CZUVIVisualManagerXP::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bFocused, bSelected);
     if (!bFocused && !bSelected)
         return ZUVIGlobalData.barTextColor;
     // The list rows carry no enabled state of their own here.

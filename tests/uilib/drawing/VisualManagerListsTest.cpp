@@ -65,13 +65,13 @@ TEST_F(VisualManagerLists, ExpandingBoxIsAMinusWhenOpenAndAPlusWhenClosed)
 
 TEST_F(VisualManagerLists, UnselectedFocusedListItemGetsOnlyTheFocusRectangle)
 {
-    EXPECT_EQ(theme.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 0, 24, 12), TRUE, FALSE), kNoColor);
+    EXPECT_EQ(theme.OnFillListBoxItem(&dc, nullptr, 0, CRect(0, 0, 24, 12), TRUE, FALSE), kNoColor);
     EXPECT_EQ(dib.Pixel(5, 6) & 0xFFFFFF, kThemePaper);  // the inside stays
     int framePixels = 0;                                 // the dotted frame along the top
     for (int x = 0; x < 24; ++x)
         framePixels += (dib.Pixel(x, 0) & 0xFFFFFF) != kThemePaper;
     EXPECT_GT(framePixels, 0);
-    EXPECT_EQ(theme.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 12, 24, 24), FALSE, TRUE), g.highlightTextColor);
+    EXPECT_EQ(theme.OnFillListBoxItem(&dc, nullptr, 0, CRect(0, 12, 24, 24), FALSE, TRUE), g.highlightTextColor);
     EXPECT_EQ(SampleColor(dib, 5, 18), g.highlightColor);
 }
 

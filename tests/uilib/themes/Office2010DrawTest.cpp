@@ -366,11 +366,11 @@ TEST_F(Office2010DrawTest, BackstagePushButtonsAndThePageListDrawFromTheirSkins)
         list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(10, 80, 150, 160), &frame, 201));
     DibDC plain(120, 24), marked(120, 24);
     plain.Fill(kThemePaper);
-    theme.OnFillListBoxItem(&plain.Cdc(), &list, nullptr, CRect(0, 0, 120, 24), FALSE, TRUE);
+    theme.OnFillListBoxItem(&plain.Cdc(), &list, 0, CRect(0, 0, 120, 24), FALSE, TRUE);
     list.SetPageListMode(TRUE);
     list.SendMessage(RUVO_ONSETCONTROBACKSTAGEMMODE, TRUE);
     marked.Fill(kThemePaper);
-    theme.OnFillListBoxItem(&marked.Cdc(), &list, nullptr, CRect(0, 0, 120, 24), FALSE, TRUE);
+    theme.OnFillListBoxItem(&marked.Cdc(), &list, 0, CRect(0, 0, 120, 24), FALSE, TRUE);
     EXPECT_TRUE(SameIn(plain, CRect(0, 0, 100, 24), marked));
     EXPECT_FALSE(SameIn(plain, CRect(110, 0, 120, 24), marked));
     list.DestroyWindow();

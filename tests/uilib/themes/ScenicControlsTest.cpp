@@ -86,8 +86,7 @@ TEST_F(ScenicControlsTest, ListItemsTakeTheButtonSkinWhenTallEnough)
     {
         SCOPED_TRACE(c.name);
         Clear();
-        EXPECT_EQ(theme.OnFillListBoxItem(&dc, nullptr, nullptr, tall, c.focused, c.selected),
-                  ZUVIGlobalData.barTextColor);
+        EXPECT_EQ(theme.OnFillListBoxItem(&dc, nullptr, 0, tall, c.focused, c.selected), ZUVIGlobalData.barTextColor);
         CRect skin = tall;
         skin.DeflateRect(0, 1);
         theme.m_rndRibbonBtnNormal[0].Draw(&expectedDC, skin, c.row);
@@ -96,7 +95,7 @@ TEST_F(ScenicControlsTest, ListItemsTakeTheButtonSkinWhenTallEnough)
 
     Clear();
     const CRect low(0, 2, 64, 2 + cySkin - 1);
-    theme.OnFillListBoxItem(&dc, nullptr, nullptr, low, TRUE, TRUE);
+    theme.OnFillListBoxItem(&dc, nullptr, 0, low, TRUE, TRUE);
     CRect skin = low;
     skin.DeflateRect(0, 1);
     theme.m_rndRibbonBtnNormal[0].Draw(&expectedDC, skin, 1);

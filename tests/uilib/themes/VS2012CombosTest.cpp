@@ -109,8 +109,8 @@ TEST_F(VS2012CombosPaper, The2019BluePaletteSelectsInPaleBlueWithBarText)
     EXPECT_EQ(t.GetTreeControlBkColor(nullptr, TRUE, TRUE, FALSE), kPaleBlue);
     EXPECT_EQ(t.GetTreeControlTextColor(nullptr, TRUE, TRUE, FALSE), clrText);
 
-    EXPECT_EQ(t.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 0, 20, 20), FALSE, TRUE), kNoColor);
-    EXPECT_EQ(t.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(20, 0, 40, 20), TRUE, FALSE), kNoColor);
+    EXPECT_EQ(t.OnFillListBoxItem(&dc, nullptr, 0, CRect(0, 0, 20, 20), FALSE, TRUE), kNoColor);
+    EXPECT_EQ(t.OnFillListBoxItem(&dc, nullptr, 0, CRect(20, 0, 40, 20), TRUE, FALSE), kNoColor);
     EXPECT_EQ(t.OnFillComboBoxItem(&dc, nullptr, 0, CRect(40, 0, 60, 20), FALSE, FALSE), clrText);
     EXPECT_EQ(At(10, 10), kPaleBlue);
     EXPECT_EQ(At(30, 10), ZUVIGlobalData.barFaceColor);

@@ -159,9 +159,9 @@ TEST_F(VS2012ControlsPaper, ScrollBarPartsAreOnlyDrawnOnARichDisplay)
 TEST_F(VS2012ControlsPaper, ListAndComboSelectionsTakeTheAccent)
 {
     VS2012& t = Use(Class2012, VS2012::Light);
-    EXPECT_EQ(t.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 0, 60, 10), FALSE, TRUE), t.GetAccentTextColor());
+    EXPECT_EQ(t.OnFillListBoxItem(&dc, nullptr, 0, CRect(0, 0, 60, 10), FALSE, TRUE), t.GetAccentTextColor());
     EXPECT_EQ(At(30, 5), t.m_clrAccent);
-    EXPECT_EQ(t.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 10, 60, 20), TRUE, FALSE), kNoColor);
+    EXPECT_EQ(t.OnFillListBoxItem(&dc, nullptr, 0, CRect(0, 10, 60, 20), TRUE, FALSE), kNoColor);
     EXPECT_EQ(At(30, 15), t.m_clrHighlight);
 
     EXPECT_EQ(t.OnFillComboBoxItem(&dc, nullptr, 0, CRect(0, 20, 60, 30), FALSE, FALSE), ZUVIGlobalData.barTextColor);

@@ -46,8 +46,9 @@ TEST_F(WinXPTasksTest, WithoutTheExplorerBarTasksAndGroupCaptionsDrawAsTheOffice
         EXPECT_LT(CountColor(sheet, kThemePaperColor), kWidth * kHeight) << "something is drawn";
     };
     compare("hot task", [&](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTask(&dc, pTask, nullptr, TRUE, FALSE); });
+    // at rest: a hot caption's glyph takes each theme's own tint
     compare("group caption",
-            [&](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTasksGroupCaption(&dc, pGroup, TRUE, FALSE, TRUE); });
+            [&](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTasksGroupCaption(&dc, pGroup, FALSE, FALSE, TRUE); });
     pTask->m_bIsSeparator = TRUE;
     compare("separator", [&](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTask(&dc, pTask, nullptr, FALSE, FALSE); });
 }
