@@ -191,6 +191,7 @@ TEST_F(BrowseForFolderDlgTest, TheShellManagerReturnsTheFolderClickedInTheLibrar
         {
             auto* pDialog = dynamic_cast<CZUVIBrowseForFolderDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
             ASSERT_NE(nullptr, pDialog);
+            ASSERT_TRUE(PumpUntil([pDialog] { return pDialog->IsWindowVisible() != FALSE; }));
             BringToFront(pDialog->GetSafeHwnd());
             CZUVIShellTree& tree = pDialog->GetTree();
             const HTREEITEM hAlpha = tree.GetSelectedItem();
@@ -216,6 +217,7 @@ TEST_F(BrowseForFolderDlgTest, TheShellManagerReturnsTheFolderClickedInTheLibrar
         []
         {
             const HWND hDialog = ::GetActiveWindow();
+            PumpUntil([hDialog] { return ::IsWindowVisible(hDialog) != FALSE; });
             BringToFront(hDialog);
             ClickWindow(::GetDlgItem(hDialog, IDCANCEL));
         }));

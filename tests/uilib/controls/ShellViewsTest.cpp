@@ -511,7 +511,10 @@ TEST_F(ShellViewsTest, ThumbnailsShowInLargeIconsWithAutoArrangeOnly)
     ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot), S_OK);
     // The shell may hide the extension of a known type.
     const int nItem = std::max(ItemNamed(L"red.bmp"), ItemNamed(L"red"));
-    ASSERT_GE(nItem, 0);
+    CString strNames;
+    for (int i = 0; i < m_list.GetItemCount(); ++i)
+        strNames += m_list.GetItemText(i, 0) + L";";
+    ASSERT_GE(nItem, 0) << CStringA(strNames).GetString();
     const auto redInIcon = [&]
     {
         m_list.RedrawWindow();
