@@ -27,7 +27,7 @@ public:
     // A font for the cell in place of the list's; null keeps the list's.
     virtual HFONT OnGetCellFont(int nItem, int nSubItem, DWORD_PTR dwData) { return nullptr; }
     // Non-zero when OnDrawItemIcon paints the item's icon (views other than report).
-    virtual BOOL IsCustomIconItem(int nItem) const { return FALSE; }
+    virtual BOOL IsCustomIconItem(int nItem) { return FALSE; }
     virtual void OnDrawItemIcon(CDC* pDC, int nItem, CRect rectIcon) {}
     virtual void InitHeader();
     // Re-renders the library's check-box images for the list's colours and enabled state.

@@ -1,10 +1,20 @@
 #include "uilib/controls/ZUVIShellList.h"
 
+#include "platform/border/CallBorder.h"
 #include "uilib/controls/ZUVIShellBreadcrumb.h"
 #include "uilib/controls/ZUVIShellTree.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <process.h>
 #include <shellapi.h>
+#include <shobjidl.h>
 
 IMPLEMENT_DYNAMIC(CZUVIShellList, CZUVIListCtrl)
 
@@ -17,6 +27,8 @@ ON_WM_CONTEXTMENU()
 ON_WM_DESTROY()
 ON_NOTIFY_REFLECT(LVN_ENDLABELEDITW, &CZUVIShellList::OnEndLabelEdit)
 ON_REGISTERED_MESSAGE(ZUVIM_ON_SHELL_NOTIFY, &CZUVIShellList::OnShellNotify)
+ON_REGISTERED_MESSAGE(ZUVIM_PREPARE_THUMBNAIL, &CZUVIShellList::OnPrepareThumbnail)
+ON_WM_STYLECHANGED()
 END_MESSAGE_MAP()
 
 namespace
@@ -84,7 +96,11 @@ BOOL CZUVIShellList::InitList()
     if (g_pShellManager == nullptr)
         return FALSE;
     ModifyStyle(0, LVS_SHAREIMAGELISTS);
-    SendMessage(LVM_SETIMAGELIST, LVSIL_NORMAL, LPARAM(GetSystemImageList(TRUE)));
+    const HIMAGELIST hLarge = GetSystemImageList(TRUE);
+    int cx = 0, cy = 0;
+    if (hLarge != nullptr && ::ImageList_GetIconSize(hLarge, &cx, &cy))
+        m_sizeThumbnail = CSize(cx, cy);
+    SendMessage(LVM_SETIMAGELIST, LVSIL_NORMAL, LPARAM(hLarge));
     SendMessage(LVM_SETIMAGELIST, LVSIL_SMALL, LPARAM(GetSystemImageList(FALSE)));
     OnSetColumns();
     if (m_psfCurFolder == nullptr)
@@ -177,6 +193,7 @@ HRESULT CZUVIShellList::DisplayFolder(LPZUVI_SHELLITEMINFO pItemInfo)
             EnableShellNotifications(m_nNotifyEvents);
     }
     DeleteAllItems();
+    ClearThumbnails();
     if (m_psfCurFolder != nullptr)
     {
         CWaitCursor wait;
@@ -627,7 +644,10 @@ void CZUVIShellList::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
     {
         const int nItem = FindItem(pidl1);
         if (nItem >= 0)
+        {
             DeleteItem(nItem);
+            ClearThumbnails();
+        }
         break;
     }
     default:
@@ -638,6 +658,12 @@ void CZUVIShellList::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
 void CZUVIShellList::OnDeleteItem(NMHDR* pNMHDR, LRESULT* pResult)
 {
     auto pView = reinterpret_cast<NMLISTVIEW*>(pNMHDR);
+    if (const auto it = m_thumbnails.find(pView->iItem); it != m_thumbnails.end())
+    {
+        if (it->second != nullptr)
+            ::DeleteObject(it->second);
+        m_thumbnails.erase(it);
+    }
     FreeItemInfo(reinterpret_cast<LPZUVI_SHELLITEMINFO>(pView->lParam));
     *pResult = 0;
 }
@@ -859,6 +885,7 @@ BOOL CZUVIShellList::CreateNewFolder(LPCTSTR lpszName, LPSECURITY_ATTRIBUTES pSe
     LPITEMIDLIST pidlNew = nullptr;
     if (FAILED(g_pShellManager->ItemListFromPath(strPath, pidlNew)))
         return FALSE;
+    ClearThumbnails();
     const int nItem =
         InsertShellItem(m_psfCurFolder, pidlNew, g_pShellManager->DuplicateItemList(pidlNew, TRUE), FALSE);
     if (nItem >= 0 && hCrumb != nullptr && !pBreadcrumb->IsNotifying())
@@ -892,6 +919,7 @@ CZUVIShellBreadcrumb* CZUVIShellList::GetRelatedBreadcrumb() const
 
 void CZUVIShellList::OnDestroy()
 {
+    ClearThumbnails();
     StopNotify();
     const int nCount = GetItemCount();
     for (int nItem = 0; nItem < nCount; ++nItem)
@@ -905,4 +933,208 @@ void CZUVIShellList::OnDestroy()
     m_hwndRelatedBreadcrumb = nullptr;
     ReleaseCurrentFolder();
     CZUVIListCtrl::OnDestroy();
+}
+
+// Another view, or auto-arrange switched on, places the items anew.
+void CZUVIShellList::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
+{
+    CZUVIListCtrl::OnStyleChanged(nStyleType, lpStyleStruct);
+    const DWORD dwChanged = lpStyleStruct->styleOld ^ lpStyleStruct->styleNew;
+    if (nStyleType == GWL_STYLE &&
+        ((dwChanged & LVS_TYPEMASK) != 0 ||
+         ((dwChanged & LVS_AUTOARRANGE) != 0 && (lpStyleStruct->styleNew & LVS_AUTOARRANGE) != 0)))
+        ClearThumbnails();
+}
+
+// --- thumbnails ------------------------------------------------------------------------------------
+// In large-icon view with auto-arrange each visible item asks for its thumbnail; one short-lived
+// thread per process extracts them through the shell's image factory and hands each back on the
+// list's own thread, where the cache lives.
+
+std::atomic<bool> CZUVIShellList::s_bThumbnailThreadRunning{false};
+
+void CZUVIShellList::EnableThumbnails(BOOL bEnable)
+{
+    m_bThumbnails = bEnable;
+    // The image factory is reached through a function older systems lack.
+    if (bEnable && g_pShellManager != nullptr)
+        g_pShellManager->BindShellFunctions();
+    if (GetSafeHwnd() == nullptr)
+        return;
+    ClearThumbnails();
+    Invalidate();
+}
+
+BOOL CZUVIShellList::ShowsThumbnails() const
+{
+    const DWORD dwStyle = GetStyle();
+    return m_bThumbnails && (dwStyle & LVS_TYPEMASK) == LVS_ICON && (dwStyle & LVS_AUTOARRANGE) != 0 &&
+           GetItemCount() > 0 && g_pShellManager != nullptr && g_pShellManager->m_pfnCreateItemFromIDList != nullptr;
+}
+
+void CZUVIShellList::ClearThumbnails()
+{
+    for (const auto& [nItem, hBitmap] : m_thumbnails)
+        if (hBitmap != nullptr)
+            ::DeleteObject(hBitmap);
+    m_thumbnails.clear();
+    for (const auto& [nItem, pidl] : m_pendingThumbnails)
+        ::ILFree(pidl);
+    m_pendingThumbnails.clear();
+    // What the running thread still brings belongs to the items as they were.
+    ++m_nThumbnailGeneration;
+}
+
+BOOL CZUVIShellList::IsCustomIconItem(int nItem)
+{
+    if (!ShowsThumbnails())
+        return FALSE;
+    if (const auto it = m_thumbnails.find(nItem); it != m_thumbnails.end())
+        return it->second != nullptr;
+    if (m_pendingThumbnails.count(nItem) != 0)
+        return FALSE;
+    CRect rectItem, rectClient;
+    GetClientRect(rectClient);
+    LPZUVI_SHELLITEMINFO pItemInfo = ItemInfo(nItem);
+    if (!GetItemRect(nItem, rectItem, LVIR_BOUNDS) || rectItem.bottom <= rectClient.top ||
+        rectItem.top >= rectClient.bottom || pItemInfo == nullptr || pItemInfo->pidlFQ == nullptr)
+        return FALSE;
+    if (m_hThumbnailThread != 0)
+        m_pendingThumbnails[nItem] = ::ILClone(pItemInfo->pidlFQ);
+    else if (!s_bThumbnailThreadRunning)
+        StartThumbnailThread(nItem, pItemInfo->pidlFQ);
+    return FALSE;
+}
+
+BOOL CZUVIShellList::StartThumbnailThread(int nItem, LPCITEMIDLIST pidl)
+{
+    auto* pRequest = new ThumbnailRequest{GetSafeHwnd(),
+                                          m_sizeThumbnail,
+                                          ::ILClone(pidl),
+                                          nItem,
+                                          nullptr,
+                                          m_nThumbnailGeneration,
+                                          g_pShellManager->m_pfnCreateItemFromIDList};
+    s_bThumbnailThreadRunning = true;
+    const uintptr_t hThread = ::_beginthread(ThumbnailThreadProc, 0, pRequest);
+    if (hThread == uintptr_t(-1))
+    {
+        s_bThumbnailThreadRunning = false;
+        ::ILFree(pRequest->pidl);
+        delete pRequest;
+        return FALSE;
+    }
+    m_hThumbnailThread = hThread;
+    return TRUE;
+}
+
+HBITMAP CZUVIShellList::ExtractThumbnail(const ThumbnailRequest& request)
+{
+    IShellItemImageFactory* pFactory = nullptr;
+    if (FAILED(request.pfnCreateItem(request.pidl, IID_IShellItemImageFactory, reinterpret_cast<void**>(&pFactory))) ||
+        pFactory == nullptr)
+        return nullptr;
+    HBITMAP hBitmap = nullptr;
+    if (FAILED(pFactory->GetImage(SIZE{request.size.cx, request.size.cy}, SIIGBF_THUMBNAILONLY, &hBitmap)))
+        hBitmap = nullptr;
+    pFactory->Release();
+    return hBitmap;
+}
+
+void __cdecl CZUVIShellList::ThumbnailThreadProc(void* pParam)
+{
+    auto* pRequest = static_cast<ThumbnailRequest*>(pParam);
+    CallBorder(
+        [pRequest]
+        {
+            const HWND hwndList = pRequest->hwndList;
+            const HRESULT hrInit = ::CoInitialize(nullptr);
+            if (SUCCEEDED(hrInit) && (pRequest->size.cx != 0 || pRequest->size.cy != 0))
+            {
+                while (pRequest->pidl != nullptr && ::IsWindow(hwndList))
+                {
+                    pRequest->hBitmap =
+                        CallBorder(HBITMAP(nullptr), [pRequest] { return ExtractThumbnail(*pRequest); });
+                    if (!::IsWindow(hwndList))
+                    {
+                        if (pRequest->hBitmap != nullptr)
+                            ::DeleteObject(pRequest->hBitmap);
+                        break;
+                    }
+                    if (::SendMessageW(hwndList, ZUVIM_PREPARE_THUMBNAIL, WPARAM(pRequest->nItem), LPARAM(pRequest)) !=
+                        0)
+                        break;
+                }
+            }
+            if (SUCCEEDED(hrInit))
+                ::CoUninitialize();
+            if (::IsWindow(hwndList))
+                ::SendMessageW(hwndList, ZUVIM_PREPARE_THUMBNAIL, 0, 0);
+        });
+    ::ILFree(pRequest->pidl);
+    delete pRequest;
+    s_bThumbnailThreadRunning = false;
+}
+
+LRESULT CZUVIShellList::OnPrepareThumbnail(WPARAM wParam, LPARAM lParam)
+{
+    auto* pRequest = reinterpret_cast<ThumbnailRequest*>(lParam);
+    if (pRequest == nullptr)
+    {
+        m_hThumbnailThread = 0;
+        return 0;
+    }
+    const int nItem = int(wParam);
+    HBITMAP hBitmap = pRequest->hBitmap;
+    pRequest->hBitmap = nullptr;
+    if (pRequest->nGeneration != m_nThumbnailGeneration)
+    {
+        if (hBitmap != nullptr)
+            ::DeleteObject(hBitmap);
+    }
+    else
+    {
+        if (hBitmap != nullptr)
+            CZUVIToolBarImages::PremultiplyBitmap(hBitmap);
+        m_thumbnails[nItem] = hBitmap;
+        CRect rectItem;
+        if (hBitmap != nullptr && GetItemRect(nItem, rectItem, LVIR_BOUNDS))
+            RedrawWindow(rectItem, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    ::ILFree(pRequest->pidl);
+    pRequest->pidl = nullptr;
+    if (m_pendingThumbnails.empty())
+        return 1;
+    const auto next = m_pendingThumbnails.begin();
+    pRequest->nItem = next->first;
+    pRequest->pidl = next->second;
+    pRequest->nGeneration = m_nThumbnailGeneration;
+    m_pendingThumbnails.erase(next);
+    return 0;
+}
+
+void CZUVIShellList::OnDrawItemIcon(CDC* pDC, int nItem, CRect rectIcon)
+{
+    const HBRUSH hBackground = IsVisualManagerStyle()
+                                   ? CZUVIVisualManager::GetCurrentManager()->GetListControlBkBrush(this)
+                                   : HBRUSH(ZUVIGlobalData.windowBrush.GetSafeHandle());
+    ::FillRect(pDC->GetSafeHdc(), rectIcon, hBackground);
+    const auto it = m_thumbnails.find(nItem);
+    if (it == m_thumbnails.end() || it->second == nullptr)
+        return;
+    BITMAP bitmap{};
+    ::GetObjectW(it->second, sizeof bitmap, &bitmap);
+    const CRect rectSource(0, 0, bitmap.bmWidth, std::abs(bitmap.bmHeight));
+    // Centred in the icon area, never larger than it.
+    const CSize size(std::min(rectSource.Width(), rectIcon.Width()), std::min(rectSource.Height(), rectIcon.Height()));
+    const CRect rectTarget(CPoint(rectIcon.CenterPoint().x - size.cx / 2, rectIcon.CenterPoint().y - size.cy / 2),
+                           size);
+    LPZUVI_SHELLITEMINFO pItemInfo = ItemInfo(nItem);
+    const BOOL bDimmed = (m_nTypes & SHCONTF_INCLUDEHIDDEN) != 0 && pItemInfo != nullptr &&
+                         (g_pShellManager->GetItemAttributes(pItemInfo->pidlFQ) & SFGAO_HIDDEN) != 0;
+    CDC dcMemory;
+    dcMemory.CreateCompatibleDC(pDC);
+    CZUVIObjectSelector bitmapSelector(dcMemory, it->second);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, BYTE(bDimmed ? 127 : 255), AC_SRC_ALPHA};
+    CZUVIToolBarImages::AlphaBlend(pDC->GetSafeHdc(), rectTarget, dcMemory.GetSafeHdc(), rectSource, blend);
 }

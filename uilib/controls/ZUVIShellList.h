@@ -7,6 +7,9 @@
 #include "uilib/controls/ZUVIListCtrl.h"
 #include "uilib/controls/ZUVIShellManager.h"
 
+#include <atomic>
+#include <map>
+
 class CZUVIShellTree;
 class CZUVIShellBreadcrumb;
 
@@ -40,6 +43,8 @@ public:
     void EnableSortAfterFill(BOOL bEnable = TRUE) { m_bSortAfterFill = bEnable; }
     void EnableDisplay(BOOL bEnable = TRUE) { m_bDisplayEnabled = bEnable; }
     void EnableContextMenu(BOOL bEnable = TRUE) { m_bContextMenu = bEnable; }
+    // Large-icon view with auto-arrange then shows the shell's thumbnails of the visible items.
+    void EnableThumbnails(BOOL bEnable = TRUE);
     BOOL EnableShellNotifications(LONG nEventMask = 0);
     BOOL CreateNewFolder(LPCTSTR lpszName, LPSECURITY_ATTRIBUTES pSecurity = nullptr, BOOL bSelect = TRUE);
     BOOL RenameItem(int nItem, CString strName);
@@ -62,6 +67,10 @@ protected:
     // May set the size text itself; the standard form follows when it stays empty.
     virtual void OnPrepareFileSize(ULONGLONG, CString&) {}
 
+    // Thumbnails: an item with one cached is drawn by the list; the others ask the thread for one.
+    BOOL IsCustomIconItem(int nItem) override;
+    void OnDrawItemIcon(CDC* pDC, int nItem, CRect rectIcon) override;
+
     LPITEMIDLIST GetNotifyItem(BOOL& bFree) override;
     void OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LONG nEvent) override;
 
@@ -73,6 +82,8 @@ protected:
     afx_msg void OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg LRESULT OnShellNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPrepareThumbnail(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     DECLARE_MESSAGE_MAP()
 
     BOOL InitList();
@@ -85,6 +96,25 @@ protected:
     void AfterFolderShown();
     BOOL InvokeCommand(IContextMenu* pMenu, HMENU hMenu, UINT nCommand);
     BOOL FileData(LPZUVI_SHELLITEMINFO pItemInfo, WIN32_FILE_ATTRIBUTE_DATA& data) const;
+
+    // One extraction job, handed to the thumbnail thread and back through ZUVIM_PREPARE_THUMBNAIL.
+    // The list is a copy owned by the request; a null list ends the thread.
+    struct ThumbnailRequest
+    {
+        HWND hwndList;
+        CSize size;
+        LPITEMIDLIST pidl;
+        int nItem;
+        HBITMAP hBitmap;
+        // The list's clearing count when the item was asked for; a later clearing drops the answer.
+        UINT nGeneration;
+        CZUVIShellManager::CreateItemFromIDListFn pfnCreateItem;
+    };
+    static void __cdecl ThumbnailThreadProc(void* pParam);
+    static HBITMAP ExtractThumbnail(const ThumbnailRequest& request);
+    BOOL ShowsThumbnails() const;
+    BOOL StartThumbnailThread(int nItem, LPCITEMIDLIST pidl);
+    void ClearThumbnails();
 
     BOOL m_bPassOwnWindow = FALSE;
     IShellFolder* m_psfCurFolder = nullptr;
@@ -99,4 +129,14 @@ protected:
     LONG m_nNotifyEvents = 0;
     BOOL m_bDisplayEnabled = TRUE;
     BOOL m_bSortAfterFill = FALSE;
+    BOOL m_bThumbnails = FALSE;
+    uintptr_t m_hThumbnailThread = 0;
+    // Per item index: its thumbnail, or null when the shell has none.
+    std::map<int, HBITMAP> m_thumbnails;
+    CSize m_sizeThumbnail;
+    UINT m_nThumbnailGeneration = 0;
+    // Items waiting for the running thread, with copies of their lists.
+    std::map<int, LPITEMIDLIST> m_pendingThumbnails;
+    // One thumbnail thread at a time in the whole process.
+    static std::atomic<bool> s_bThumbnailThreadRunning;
 };

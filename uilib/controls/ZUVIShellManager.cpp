@@ -1,5 +1,7 @@
 #include "uilib/controls/ZUVIShellManager.h"
 
+#include "uilib/controls/ZUVIBrowseForFolderDlg.h"
+
 #include "platform/border/CallBorder.h"
 #include "uilib/core/ZUVIRegistry.h"
 
@@ -402,10 +404,19 @@ int CALLBACK CZUVIShellManager::BrowseCallback(HWND hwnd, UINT message, LPARAM, 
                       });
 }
 
-// The library's themed folder dialog is not built yet, so every browse uses the shell's own.
 BOOL CZUVIShellManager::BrowseForFolderPath(CString& strResult, CWnd* pWndParent, LPCTSTR lpszInitialFolder,
-                                            LPCTSTR lpszTitle, UINT nFlags, LPINT pnImage, BOOL)
+                                            LPCTSTR lpszTitle, UINT nFlags, LPINT pnImage, BOOL bLibraryDialog)
 {
+    if (bLibraryDialog)
+    {
+        CZUVIBrowseForFolderDlg dialog(pWndParent, lpszInitialFolder, lpszTitle, nFlags);
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        strResult = dialog.GetSelectedPath();
+        if (pnImage != nullptr)
+            *pnImage = dialog.GetSelectedIcon();
+        return TRUE;
+    }
     wchar_t szDisplayName[kMaxPath] = {};
     BROWSEINFOW info{};
     info.hwndOwner = pWndParent != nullptr ? pWndParent->GetSafeHwnd() : nullptr;

@@ -22,6 +22,8 @@ public:
     void SetRelatedList(CZUVIShellList* pList, BOOL bDeferKeyboardSelection = FALSE, BOOL bExpandTree = TRUE);
     CZUVIShellList* GetRelatedList() const;
     void EnableContextMenu(BOOL bEnable = TRUE) { m_bContextMenu = bEnable; }
+    // The tree's window becomes the owner of any window the shell shows while enumerating.
+    void PassOwnWindowToShell(BOOL bPass = TRUE) { m_bPassOwnWindow = bPass; }
 
     BOOL SelectPath(LPCITEMIDLIST pidlFQ, BOOL bExpand = TRUE);
     BOOL SelectPath(LPCTSTR lpszPath, BOOL bExpand = TRUE);

@@ -72,7 +72,7 @@ void CZUVITabInfo::ClearIcons()
 
 CZUVIBaseTabWnd::CZUVIBaseTabWnd()
 {
-    InitAutoColors();
+    RebuildAutoColors();
 }
 
 CZUVIBaseTabWnd::~CZUVIBaseTabWnd()
@@ -912,7 +912,7 @@ CZUVIToolBarImages* CZUVIBaseTabWnd::GetTabImages()
     return &m_TabImages;
 }
 
-int CZUVIBaseTabWnd::GetTabImagesCount()
+int CZUVIBaseTabWnd::GetTabImageCount()
 {
     CZUVIToolBarImages* pImages = GetTabImages();
     return pImages != nullptr ? pImages->GetCount() : 0;
@@ -979,7 +979,7 @@ BOOL CZUVIBaseTabWnd::HasColoredTabs() const
     return FALSE;
 }
 
-void CZUVIBaseTabWnd::InitAutoColors()
+void CZUVIBaseTabWnd::RebuildAutoColors()
 {
     if (!m_bIsDefaultAutoColor)
         return;
@@ -1005,7 +1005,7 @@ void CZUVIBaseTabWnd::EnableAutoColor(BOOL bEnable)
             pTab->m_clrBack = COLORREF(-1);
     }
     m_bIsAutoColor = bEnable;
-    InitAutoColors();
+    RebuildAutoColors();
     if (GetSafeHwnd() != nullptr)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
@@ -1023,7 +1023,7 @@ void CZUVIBaseTabWnd::SetAutoColors(const std::vector<COLORREF>& colors)
     else
     {
         m_bIsDefaultAutoColor = TRUE;
-        InitAutoColors();
+        RebuildAutoColors();
     }
     if (GetSafeHwnd() != nullptr)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -1149,7 +1149,7 @@ LRESULT CZUVIBaseTabWnd::OnGetFont(WPARAM, LPARAM)
 void CZUVIBaseTabWnd::OnSysColorChange()
 {
     CZUVIWnd::OnSysColorChange();
-    InitAutoColors();
+    RebuildAutoColors();
 }
 
 void CZUVIBaseTabWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)

@@ -37,7 +37,7 @@ public:
     virtual BOOL SetActiveTab(int nTab) = 0;
     // The page window of the active tab; null without one.
     virtual CWnd* GetActiveWnd() const = 0;
-    virtual BOOL IsActiveMDIGroup() const = 0;
+    virtual BOOL IsActiveTabGroup() const = 0;
     // The window as stored: a docking wrapper stays a wrapper.
     virtual CWnd* GetTabWndNoWrapper(int nTab) const = 0;
     // FALSE and an empty rectangle for a hidden tab.
@@ -59,8 +59,8 @@ public:
     virtual void SetAutoColors(const std::vector<COLORREF>& colors) = 0;
     virtual int GetTabBorderSize() const = 0;
     virtual void SetTabBorderSize(int nSize, BOOL bRepaint = TRUE) = 0;
-    virtual BOOL IsTabSwapEnabled() const = 0;
-    virtual void EnableTabSwap(BOOL bEnable) = 0;
+    virtual BOOL IsTabReorderEnabled() const = 0;
+    virtual void EnableTabReorder(BOOL bEnable) = 0;
     virtual void AddTab(CWnd* pTabWnd, LPCTSTR lpszTabLabel, UINT uiImageId = UINT(-1), BOOL bDetachable = TRUE) = 0;
     virtual BOOL RemoveTab(int nTab, BOOL bRecalcLayout = TRUE) = 0;
     virtual int GetTabsHeight() const = 0;
@@ -70,14 +70,14 @@ public:
     virtual BOOL SetImageList(HIMAGELIST hImageList) = 0;
     virtual BOOL ClearImageList() = 0;
     virtual BOOL EnsureVisible(int nTab) = 0;
-    virtual BOOL IsActiveFilesMenu() const = 0;
-    virtual void MarkActiveMDIGroup(BOOL bActive) = 0;
-    virtual void SetAnimationInterval(int nMilliseconds) = 0;
+    virtual BOOL HasActiveFilesButton() const = 0;
+    virtual void SetActiveTabGroup(BOOL bActive) = 0;
+    virtual void SetTabAnimationInterval(int nMilliseconds) = 0;
     virtual BOOL StartTabAnimation(int nTab, BOOL bRedraw = TRUE) = 0;
     virtual void StopTabAnimation(int nTab, BOOL bRedraw = TRUE) = 0;
     virtual BOOL IsTabAnimated(int nTab) const = 0;
     virtual CZUVIToolBarImages* GetTabImages() = 0;
-    virtual int GetTabImagesCount() = 0;
+    virtual int GetTabImageCount() = 0;
 
     // Room kept free at the end of the strip; 0 when none.
     virtual int GetTabsReservedWidth() const { return 0; }
@@ -175,7 +175,7 @@ public:
     BOOL IsNewTab(int nTab) const override;
     int GetActiveTab() const override { return m_iActiveTab; }
     CWnd* GetActiveWnd() const override;
-    BOOL IsActiveMDIGroup() const override { return FALSE; }
+    BOOL IsActiveTabGroup() const override { return FALSE; }
     CWnd* GetTabWndNoWrapper(int nTab) const override;
     BOOL GetTabRect(int nTab, CRect& rect) const override;
     BOOL GetTabLabel(int nTab, CString& label) const override;
@@ -192,8 +192,8 @@ public:
     void SetAutoColors(const std::vector<COLORREF>& colors) override;
     int GetTabBorderSize() const override;
     void SetTabBorderSize(int nSize, BOOL bRepaint = TRUE) override;
-    BOOL IsTabSwapEnabled() const override { return m_bEnableSwap; }
-    void EnableTabSwap(BOOL bEnable) override { m_bEnableSwap = bEnable; }
+    BOOL IsTabReorderEnabled() const override { return m_bEnableSwap; }
+    void EnableTabReorder(BOOL bEnable) override { m_bEnableSwap = bEnable; }
     void AddTab(CWnd* pTabWnd, LPCTSTR lpszTabLabel, UINT uiImageId = UINT(-1), BOOL bDetachable = TRUE) override;
     BOOL RemoveTab(int nTab, BOOL bRecalcLayout = TRUE) override;
     int GetTabsHeight() const override { return m_nTabsHeight; }
@@ -201,14 +201,14 @@ public:
     BOOL SetImageList(HIMAGELIST hImageList) override;
     BOOL ClearImageList() override;
     BOOL EnsureVisible(int) override { return FALSE; }
-    BOOL IsActiveFilesMenu() const override { return FALSE; }
-    void MarkActiveMDIGroup(BOOL) override {}
-    void SetAnimationInterval(int) override {}
+    BOOL HasActiveFilesButton() const override { return FALSE; }
+    void SetActiveTabGroup(BOOL) override {}
+    void SetTabAnimationInterval(int) override {}
     BOOL StartTabAnimation(int, BOOL = TRUE) override { return FALSE; }
     void StopTabAnimation(int, BOOL = TRUE) override {}
     BOOL IsTabAnimated(int) const override { return FALSE; }
     CZUVIToolBarImages* GetTabImages() override;
-    int GetTabImagesCount() override;
+    int GetTabImageCount() override;
 
     // --- the tab window's own operations, in the order of its table ---
     virtual BOOL IsPtInTabArea(CPoint point) const = 0;
@@ -280,13 +280,15 @@ public:
     virtual void FireChangeTabSelection();
     // Closes a tab's window as its close button asks.
     virtual void CloseTabWnd(CWnd* pTabWnd);
-    virtual BOOL IsMDIGroupHighlightActive() const { return FALSE; }
+    // Whether an active MDI tab group fills its strip with the highlight colour.
+    virtual BOOL GetTabWndStyle145() const { return FALSE; }
     virtual void SetLocation(int location);
     virtual BOOL IsTabVisible(int nTab) const;
     // The look, chosen by the concrete tab window.
     virtual BOOL IsStyleFlat() const { return FALSE; }
-    virtual BOOL IsActiveTabCloseButton() const { return FALSE; }
-    virtual BOOL HasTabCloseButtons() const { return FALSE; }
+    // A close button on the active tab only; on every tab (the active one included).
+    virtual BOOL GetTabWndOption149() const { return FALSE; }
+    virtual BOOL GetTabWndOption150() const { return FALSE; }
     virtual BOOL IsStyle4() const { return FALSE; }
     virtual BOOL IsStyle3() const { return FALSE; }
     virtual BOOL IsStyle5() const { return FALSE; }
@@ -294,7 +296,8 @@ public:
     virtual BOOL IsStyle8() const { return FALSE; }
     virtual BOOL IsStyle9() const { return FALSE; }
     virtual BOOL IsStyle10() const { return FALSE; }
-    virtual BOOL IsDrawFrame() const { return FALSE; }
+    // Whether the theme frames the area of the pages.
+    virtual BOOL GetTabWndOption158() const { return FALSE; }
     virtual BOOL IsInPlaceEdit() const { return m_bIsInPlaceEdit; }
     virtual int GetFirstShownTab() const { return -1; }
     virtual BOOL CanActivateOnClick() const { return TRUE; }
@@ -315,7 +318,7 @@ public:
     virtual int GetTabIndex(int nTab) const { return nTab == -1 ? m_iActiveTab : nTab; }
     // The window to store for a tab: the window itself, or a docking wrapper around it.
     virtual CWnd* CreateWrapper(CWnd* pWndToWrap, LPCTSTR lpszTabLabel, BOOL bDetachable);
-    virtual void InitAutoColors();
+    virtual void RebuildAutoColors();
     virtual BOOL IsActivateOnMouseUp() const { return m_bActivateOnMouseUp; }
     // The index of the n-th visible tab, counting from 1; -1 when none.
     virtual int GetTabIndexByNumber(int nNumber) const;
@@ -398,7 +401,7 @@ public:
     BOOL IsDialogControl() const { return m_bIsDlgControl; }
     void SetDialogControl(BOOL bDialog) { m_bIsDlgControl = bDialog; }
     // Whether this MDI tab group is the active one.
-    BOOL GetActiveGroupFlag() const { return IsActiveMDIGroup(); }
+    BOOL GetActiveGroupFlag() const { return IsActiveTabGroup(); }
     // Styles 8 and 10 shape their tabs themselves: the themes draw no tab outline for them.
     BOOL HasSpecialTabShape() const { return IsStyle8() || IsStyle10(); }
     // The strip's rectangle.

@@ -753,10 +753,10 @@ void CZUVIMainClientAreaWnd::MarkActiveGroup(CZUVITabWnd* pGroup)
     {
         if (pOther == pGroup || !pOther->GetActiveGroupFlag())
             continue;
-        pOther->MarkActiveMDIGroup(FALSE);
+        pOther->SetActiveTabGroup(FALSE);
         pOther->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
     }
-    pGroup->MarkActiveMDIGroup(TRUE);
+    pGroup->SetActiveTabGroup(TRUE);
 }
 
 CZUVITabWnd* CZUVIMainClientAreaWnd::FindTabGroupOfChild(HWND hWndChild) const
@@ -892,7 +892,7 @@ void CZUVIMainClientAreaWnd::RemoveTabGroup(CZUVITabWnd* pGroup)
     const CRect rectGone = main_client_area::WindowRectIn(pGroup, this);
     m_groups.erase(m_groups.begin() + nIndex);
     pGroup->ShowWindow(SW_HIDE);
-    pGroup->MarkActiveMDIGroup(FALSE);
+    pGroup->SetActiveTabGroup(FALSE);
     if (!m_groups.empty())
         m_groups.back()->SetResizeBarMode(0);
     if (m_groups.size() <= 1)

@@ -383,8 +383,8 @@ CZUVITabWnd* CZUVIMainClientAreaWnd::ApplyTabSet(const SavedTabSet& set, CZUVITa
     if (set.bActiveGroup)
     {
         for (CZUVITabWnd* pGroup : m_groups)
-            pGroup->MarkActiveMDIGroup(FALSE);
-        pTabWnd->MarkActiveMDIGroup(TRUE);
+            pGroup->SetActiveTabGroup(FALSE);
+        pTabWnd->SetActiveTabGroup(TRUE);
     }
     for (const SavedTab& tab : set.tabs)
     {

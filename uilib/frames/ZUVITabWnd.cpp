@@ -683,7 +683,7 @@ void CZUVITabWnd::OnTimer(UINT_PTR nIDEvent)
         CZUVIBaseTabWnd::OnTimer(nIDEvent);
         return;
     }
-    const int nImages = GetTabImagesCount();
+    const int nImages = GetTabImageCount();
     for (int i = 0; i < GetTabsNum(); ++i)
     {
         CZUVITabInfo& tab = *m_arTabs[size_t(i)];
@@ -697,7 +697,7 @@ void CZUVITabWnd::OnTimer(UINT_PTR nIDEvent)
 BOOL CZUVITabWnd::StartTabAnimation(int nTab, BOOL bRedraw)
 {
     CZUVITabInfo* pTab = TabAt(nTab);
-    if (pTab == nullptr || GetTabImagesCount() == 0 || pTab->m_nAnimationFrame >= 0)
+    if (pTab == nullptr || GetTabImageCount() == 0 || pTab->m_nAnimationFrame >= 0)
         return FALSE;
     pTab->m_nAnimationFrame = 0;
     if (m_nAnimatedTabs++ == 0 && GetSafeHwnd() != nullptr)

@@ -122,13 +122,13 @@ public:
     // --- the tab interface ---
     BOOL IsNewTabEnabled() const override { return m_pNewTab != nullptr; }
     BOOL SetActiveTab(int nTab) override;
-    BOOL IsActiveMDIGroup() const override { return m_bActiveMDIGroup; }
-    void MarkActiveMDIGroup(BOOL bActive) override { m_bActiveMDIGroup = bActive; }
+    BOOL IsActiveTabGroup() const override { return m_bActiveMDIGroup; }
+    void SetActiveTabGroup(BOOL bActive) override { m_bActiveMDIGroup = bActive; }
     int GetTabsHeight() const override;
     BOOL SetImageList(HIMAGELIST hImageList) override;
     BOOL EnsureVisible(int nTab) override;
-    BOOL IsActiveFilesMenu() const override { return m_bTabsMenu; }
-    void SetAnimationInterval(int nMilliseconds) override { m_nAnimationInterval = nMilliseconds; }
+    BOOL HasActiveFilesButton() const override { return m_bTabsMenu; }
+    void SetTabAnimationInterval(int nMilliseconds) override { m_nAnimationInterval = nMilliseconds; }
     BOOL StartTabAnimation(int nTab, BOOL bRedraw = TRUE) override;
     void StopTabAnimation(int nTab, BOOL bRedraw = TRUE) override;
     BOOL IsTabAnimated(int nTab) const override;
@@ -157,10 +157,10 @@ public:
     BOOL IsStyle8() const override { return m_bStyle8; }
     BOOL IsStyle9() const override { return m_bStyle9; }
     BOOL IsStyle10() const override { return m_bStyle10; }
-    BOOL IsDrawFrame() const override { return m_bThemeFrame; }
-    BOOL IsActiveTabCloseButton() const override { return m_nTabCloseButtonMode == CLOSE_ACTIVE && !m_bStyle9; }
-    BOOL HasTabCloseButtons() const override { return m_nTabCloseButtonMode != CLOSE_NONE && !m_bStyle9; }
-    BOOL IsMDIGroupHighlightActive() const override { return m_bMDIGroupHighlight; }
+    BOOL GetTabWndOption158() const override { return m_bThemeFrame; }
+    BOOL GetTabWndOption149() const override { return m_nTabCloseButtonMode == CLOSE_ACTIVE && !m_bStyle9; }
+    BOOL GetTabWndOption150() const override { return m_nTabCloseButtonMode != CLOSE_NONE && !m_bStyle9; }
+    BOOL GetTabWndStyle145() const override { return m_bMDIGroupHighlight; }
     int GetFirstShownTab() const override;
     void CleanUp() override;
 

@@ -60,7 +60,7 @@ int CZUVITabbedToolbar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_pTabWnd->EnableAutoDestroy(FALSE);
     m_pTabWnd->HideSingleTab(FALSE);
     m_pTabWnd->SetWrapOption(FALSE);
-    m_pTabWnd->EnableTabSwap(FALSE);
+    m_pTabWnd->EnableTabReorder(FALSE);
     return 0;
 }
 

@@ -332,7 +332,7 @@ void CZUVIRibbonCaptionMDITab::StopIconAnimation()
 void CZUVIRibbonCaptionMDITab::OnAnimationValueChanged(double, double)
 {
     CZUVIRibbonCaptionMDITabs* pRow = GetOwnerRow();
-    const int nCount = pRow != nullptr ? pRow->GetTabImagesCount() : 0;
+    const int nCount = pRow != nullptr ? pRow->GetTabImageCount() : 0;
     if (m_nAnimationFrame < 0 || nCount == 0)
         return;
     m_nAnimationFrame = (m_nAnimationFrame + 1) % nCount;

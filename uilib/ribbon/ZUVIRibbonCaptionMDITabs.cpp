@@ -240,7 +240,7 @@ BOOL CZUVIRibbonCaptionMDITabs::EnsureVisible(int nTab)
 BOOL CZUVIRibbonCaptionMDITabs::StartTabAnimation(int nTab, BOOL bRedraw)
 {
     CZUVIRibbonCaptionMDITab* pTab = GetTab(nTab);
-    if (pTab == nullptr || GetTabImagesCount() == 0 || !pTab->StartIconAnimation(m_nAnimationPeriod))
+    if (pTab == nullptr || GetTabImageCount() == 0 || !pTab->StartIconAnimation(m_nAnimationPeriod))
         return FALSE;
     if (bRedraw)
         Redraw();

@@ -65,7 +65,7 @@ public:
     int GetActiveTab() const override;
     BOOL SetActiveTab(int nTab) override;
     CWnd* GetActiveWnd() const override;
-    BOOL IsActiveMDIGroup() const override { return FALSE; }
+    BOOL IsActiveTabGroup() const override { return FALSE; }
     CWnd* GetTabWndNoWrapper(int nTab) const override;
     BOOL GetTabRect(int nTab, CRect& rect) const override;
     BOOL GetTabLabel(int nTab, CString& label) const override;
@@ -82,8 +82,8 @@ public:
     void SetAutoColors(const std::vector<COLORREF>&) override {}
     int GetTabBorderSize() const override { return 0; }
     void SetTabBorderSize(int, BOOL) override {}
-    BOOL IsTabSwapEnabled() const override { return m_options.bTabDragging; }
-    void EnableTabSwap(BOOL) override {}
+    BOOL IsTabReorderEnabled() const override { return m_options.bTabDragging; }
+    void EnableTabReorder(BOOL) override {}
     void AddTab(CWnd* pTabWnd, LPCTSTR lpszTabLabel, UINT uiImageId = UINT(-1), BOOL bDetachable = TRUE) override;
     BOOL RemoveTab(int nTab, BOOL bRecalcLayout = TRUE) override;
     int GetTabsHeight() const override { return GetRect().Height(); }
@@ -91,14 +91,14 @@ public:
     BOOL SetImageList(HIMAGELIST hImageList) override;
     BOOL ClearImageList() override;
     BOOL EnsureVisible(int nTab) override;
-    BOOL IsActiveFilesMenu() const override { return m_options.bCompleteDocumentsList; }
-    void MarkActiveMDIGroup(BOOL) override {}
-    void SetAnimationInterval(int nMilliseconds) override { m_nAnimationPeriod = nMilliseconds; }
+    BOOL HasActiveFilesButton() const override { return m_options.bCompleteDocumentsList; }
+    void SetActiveTabGroup(BOOL) override {}
+    void SetTabAnimationInterval(int nMilliseconds) override { m_nAnimationPeriod = nMilliseconds; }
     BOOL StartTabAnimation(int nTab, BOOL bRedraw = TRUE) override;
     void StopTabAnimation(int nTab, BOOL bRedraw = TRUE) override;
     BOOL IsTabAnimated(int nTab) const override;
     CZUVIToolBarImages* GetTabImages() override { return &GetImages(); }
-    int GetTabImagesCount() override { return GetImages().GetCount(); }
+    int GetTabImageCount() override { return GetImages().GetCount(); }
 
 private:
     void CreateButtons();

@@ -5,10 +5,11 @@
 #include "uilib/controls/ZUVIControlsLayout.h"
 #include "uilib/controls/ZUVIMessageBox.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonKeyboardCustomizeDlg.h"
+
+#include <tuple>
 
 namespace ribbon_customize_qat_page
 {
@@ -16,6 +17,18 @@ constexpr LPCTSTR SourceSeparator = L"----------";
 }
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonCustomizeQATPage, CZUVIPropertyPage)
+
+void ZUVISetMoveButtonImages(CZUVIButton& up, CZUVIButton& down)
+{
+    for (auto [pButton, nImage, lpszText] :
+         {std::tuple(&up, IDB_ZUVI_EDITLIST_UP, L"Up"), std::tuple(&down, IDB_ZUVI_EDITLIST_DOWN, L"Down")})
+    {
+        pButton->ScaleImages();
+        pButton->SetImage(nImage);
+        pButton->SetDrawText(FALSE, FALSE);
+        pButton->SetWindowText(lpszText);
+    }
+}
 
 BEGIN_MESSAGE_MAP(CZUVIRibbonCustomizeQATPage, CZUVIPropertyPage)
 ON_CBN_SELENDOK(IDC_ZUVI_RIBBON_CMD_SOURCE, &CZUVIRibbonCustomizeQATPage::OnSelEndOkSource)
@@ -71,10 +84,7 @@ BOOL CZUVIRibbonCustomizeQATPage::OnInitDialog()
         m_wndKeyboard.EnableWindow(FALSE);
         m_wndKeyboard.ShowWindow(SW_HIDE);
     }
-    m_wndUp.SetStdImage(CZUVIMenuGlyphSet::ArrowUpLarge);
-    m_wndUp.SetWindowText(L"Up");
-    m_wndDown.SetStdImage(CZUVIMenuGlyphSet::ArrowDownLarge);
-    m_wndDown.SetWindowText(L"Down");
+    ZUVISetMoveButtonImages(m_wndUp, m_wndDown);
 
     FillSourceCombo();
     if (m_wndSource.GetCount() > 0)

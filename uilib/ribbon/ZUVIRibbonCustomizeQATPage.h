@@ -9,6 +9,10 @@
 
 class CZUVIRibbonBar;
 
+// The Up and Down buttons of both customization pages: arrow images alone, their texts naming them
+// for accessibility.
+void ZUVISetMoveButtonImages(CZUVIButton& up, CZUVIButton& down);
+
 // A named set of commands offered as a source beside the tabs.
 class CZUVIRibbonCustomGroup : public CObject
 {

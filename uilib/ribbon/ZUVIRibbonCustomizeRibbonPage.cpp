@@ -9,7 +9,6 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
 #include "uilib/grid/ZUVIGridRow.h"
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
@@ -88,10 +87,7 @@ BOOL CZUVIRibbonCustomizeRibbonPage::OnInitDialog()
         m_wndKeyboard.EnableWindow(FALSE);
         m_wndKeyboard.ShowWindow(SW_HIDE);
     }
-    m_wndUp.SetStdImage(CZUVIMenuGlyphSet::ArrowUpLarge);
-    m_wndUp.SetWindowText(L"Up");
-    m_wndDown.SetStdImage(CZUVIMenuGlyphSet::ArrowDownLarge);
-    m_wndDown.SetWindowText(L"Down");
+    ZUVISetMoveButtonImages(m_wndUp, m_wndDown);
 
     FillSourceCombo();
     if (m_pRibbonBar->GetContextCategoryCount() == 0)

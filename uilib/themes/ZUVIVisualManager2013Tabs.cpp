@@ -36,7 +36,7 @@ BOOL IsHotTab(const CZUVIBaseTabWnd& tabs, int nTabIndex)
 // The active tab shows in the accent unless it belongs to a document group that is not the active one.
 BOOL HighlightsActiveTab(const CZUVIBaseTabWnd& tabs)
 {
-    return !tabs.IsMDITabGroup() || tabs.IsActiveMDIGroup();
+    return !tabs.IsMDITabGroup() || tabs.IsActiveTabGroup();
 }
 
 BOOL TabsAtBottom(const CZUVIBaseTabWnd& tabs)
@@ -199,7 +199,7 @@ COLORREF CZUVIVisualManager2013::GetActiveTabBkColor(CZUVIBaseTabWnd* pTabWnd)
 {
     if (!IsRichColor() || IsFlatDocumentTabs(pTabWnd))
         return CZUVIVisualManagerVS2012::GetActiveTabBkColor(pTabWnd);
-    if (pTabWnd != nullptr && pTabWnd->IsMDIGroupHighlightActive())
+    if (pTabWnd != nullptr && pTabWnd->GetTabWndStyle145())
         return ZUVIGlobalData.barHighlightColor;
     return IsDarkTheme() ? m_clrHighlightDn : ZUVIGlobalData.barFaceColor;
 }

@@ -45,7 +45,7 @@ COLORREF CZUVIVisualManagerVS2010::ActiveTabColor(const CZUVIBaseTabWnd& tabs, i
     const COLORREF clrOwn = tabs.GetTabBkColor(nTabIndex);
     if (clrOwn != kNoColor)
         return clrOwn;
-    if (!tabs.IsActiveMDIGroup())
+    if (!tabs.IsActiveTabGroup())
         return m_clrMenuBkgnd;
     return m_bGradientTabs ? m_clrHighlightDn : m_clrHighlight;
 }

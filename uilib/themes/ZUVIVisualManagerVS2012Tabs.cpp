@@ -38,7 +38,7 @@ BOOL IsDocumentTabs(const CZUVIBaseTabWnd& tabs)
 // The active group of document tabs, and the focus inside its window.
 BOOL IsGroupFocused(const CZUVIBaseTabWnd& tabs)
 {
-    if (!tabs.IsActiveMDIGroup() || tabs.GetSafeHwnd() == nullptr)
+    if (!tabs.IsActiveTabGroup() || tabs.GetSafeHwnd() == nullptr)
         return FALSE;
     const HWND hFocus = ::GetFocus();
     const HWND hTabs = tabs.GetSafeHwnd();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace shell_views_test
 {
 using editstest::Click;
@@ -482,5 +484,55 @@ TEST_F(ShellViewsTest, ShellBreadcrumbAcceptsATypedPathAndRefusesABadOne)
     EXPECT_FALSE(crumb.IsEditing());
     EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
     crumb.DestroyWindow();
+}
+
+// A 48 x 48 bitmap file of one colour, which the shell's image factory turns into a thumbnail.
+void WriteSolidBitmap(const CString& strPath, COLORREF clr)
+{
+    constexpr int kSide = 48;
+    BITMAPINFOHEADER info{sizeof(BITMAPINFOHEADER), kSide, kSide, 1, 24, BI_RGB};
+    const DWORD dwPixels = DWORD(kSide * kSide * 3);
+    BITMAPFILEHEADER file{0x4D42, DWORD(sizeof file + sizeof info + dwPixels), 0, 0, DWORD(sizeof file + sizeof info)};
+    std::string pixels;
+    for (int i = 0; i < kSide * kSide; ++i)
+        pixels += {char(GetBValue(clr)), char(GetGValue(clr)), char(GetRValue(clr))};
+    std::ofstream out(strPath.GetString(), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&info), sizeof info);
+    out << pixels;
+}
+
+TEST_F(ShellViewsTest, ThumbnailsShowInLargeIconsWithAutoArrangeOnly)
+{
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    WriteSolidBitmap(m_strRoot + L"\red.bmp", kRed);
+    ASSERT_TRUE(CreateList(LVS_ICON | LVS_AUTOARRANGE));
+    m_list.EnableThumbnails();
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot), S_OK);
+    // The shell may hide the extension of a known type.
+    const int nItem = std::max(ItemNamed(L"red.bmp"), ItemNamed(L"red"));
+    CString strNames;
+    for (int i = 0; i < m_list.GetItemCount(); ++i)
+        strNames += m_list.GetItemText(i, 0) + L";";
+    ASSERT_GE(nItem, 0) << CStringA(strNames).GetString();
+    const auto redInIcon = [&]
+    {
+        m_list.RedrawWindow();
+        CRect rect;
+        m_list.GetItemRect(nItem, rect, LVIR_ICON);
+        CRect rectWindow, rectClient = rect;
+        m_list.ClientToScreen(rectClient);
+        m_list.GetWindowRect(rectWindow);
+        rectClient.OffsetRect(-rectWindow.TopLeft());
+        return editstest::CountWindowPixels(m_list, rectClient, kRed);
+    };
+    EXPECT_TRUE(PumpUntil([&] { return redInIcon() > 400; }, 5000)) << "the thumbnail arrived";
+
+    // Details view has no thumbnails; back in large icons without auto-arrange neither.
+    m_list.ModifyStyle(LVS_TYPEMASK, LVS_REPORT);
+    EXPECT_EQ(0, redInIcon());
+    m_list.ModifyStyle(LVS_TYPEMASK | LVS_AUTOARRANGE, LVS_ICON);
+    editstest::PumpFor(300);
+    EXPECT_EQ(0, redInIcon());
 }
 }  // namespace shell_views_test

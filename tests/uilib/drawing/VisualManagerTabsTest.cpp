@@ -445,7 +445,7 @@ TEST_F(VisualManagerTabs, StripAndAreaFills)
     group.AddTab(&page, L"");
     theme.OnFillTabArea(&dc, &group, CRect(0, 0, 10, 10));
     EXPECT_EQ(SampleColor(dib, 5, 5), g.barShadowColor);
-    group.MarkActiveMDIGroup(TRUE);
+    group.SetActiveTabGroup(TRUE);
     theme.OnFillTabArea(&dc, &group, CRect(0, 0, 10, 10));
     EXPECT_EQ(SampleColor(dib, 5, 5), g.highlightColor);
 }

@@ -55,7 +55,7 @@ TEST_F(MDIClientAreaTest, AGroupsNewTabOpensADocumentThroughTheFrameAndGroupsSho
     const HICON hIcon = ::LoadIcon(nullptr, IDI_APPLICATION);
     ASSERT_GE(frame.GetTabAnimationImages().AddIcon(hIcon), 0);
     EXPECT_EQ(pGroup->GetTabImages(), &frame.GetTabAnimationImages());
-    EXPECT_EQ(pGroup->GetTabImagesCount(), 1);
+    EXPECT_EQ(pGroup->GetTabImageCount(), 1);
 }
 
 TEST_F(MDIClientAreaTest, ARightClickOnATabActivatesItAndOffersItsGroupActions)

@@ -295,7 +295,7 @@ TEST_F(TabWnd, DraggingTheActiveTabOverItsNeighbourSwapsThem)
     EXPECT_NE(::GetCapture(), m_tabs.GetSafeHwnd());
 
     // With swapping off the same drag leaves the order alone.
-    m_tabs.EnableTabSwap(FALSE);
+    m_tabs.EnableTabReorder(FALSE);
     m_tabs.SetActiveTab(0);
     Press(TabCentre(0));
     MoveMouse(TabCentre(1));
@@ -465,7 +465,7 @@ TEST_F(TabWnd, InTabsMenuModeATabThatDoesNotFitMovesToTheFront)
     }
     CreateTabs(CZUVITabWnd::STYLE_3D_SCROLLED, labels);
     ASSERT_TRUE(m_tabs.EnableActiveFilesMenu(TRUE));
-    EXPECT_TRUE(m_tabs.IsActiveFilesMenu());
+    EXPECT_TRUE(m_tabs.HasActiveFilesButton());
     EXPECT_TRUE(m_tabs.IsSomeTabHidden());
     CRect rect;
     m_tabs.GetTabRect(9, rect);

@@ -35,7 +35,7 @@ TEST_F(TabbedToolbar, PagesBecomeTabsAndTheBarFollowsTheWidestPage)
     ::GetClassName(bar.GetSafeHwnd(), className, 32);
     EXPECT_STREQ(className, L"ZUVITabbedToolBar");
     EXPECT_FALSE(pTabs->IsAutoDestroy());
-    EXPECT_FALSE(pTabs->IsTabSwapEnabled());
+    EXPECT_FALSE(pTabs->IsTabReorderEnabled());
 
     CZUVIToolBar narrow;
     CZUVIToolBar wide;

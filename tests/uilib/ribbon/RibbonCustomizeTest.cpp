@@ -755,4 +755,54 @@ TEST_F(RibbonCustomizeRibbonPageTest, ACommandGoesOnlyIntoTheUsersOwnGroups)
     ASSERT_EQ(1, pMine->GetCount());
     EXPECT_EQ(kCmdBold, pMine->GetElement(0)->GetID());
 }
+
+// The fill of a row beyond its text, as it is on the screen.
+COLORREF RowFill(CZUVIRibbonTreeCtrl& tree, CObject* pObject)
+{
+    CZUVIGridRow* pRow = tree.FindRowByData(reinterpret_cast<DWORD_PTR>(pObject));
+    if (pRow == nullptr)
+        return CLR_INVALID;
+    const CRect rect = pRow->GetRect();
+    return editstest::ClientPixel(tree, CPoint(rect.right - 6, rect.CenterPoint().y));
+}
+
+TEST_F(RibbonCustomizeRibbonPageTest, ANewGroupShowsSelectedAndTheMoveButtonsShowArrows)
+{
+    CZUVIRibbonPanel* pClipboard = frame.Home()->GetPanel(0);
+    RunRibbonSheet(
+        [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
+        {
+            CZUVIRibbonTreeCtrl& ribbon = page.GetRibbonTree();
+            ClickRow(ribbon, pClipboard);
+            const COLORREF clrSelected = RowFill(ribbon, pClipboard);
+            ASSERT_NE(::GetSysColor(COLOR_WINDOW), clrSelected) << "a clicked group shows selected";
+
+            // Made after the selected group, and at the end of the selected tab.
+            for (CObject* pFrom : {static_cast<CObject*>(pClipboard), static_cast<CObject*>(frame.Home())})
+            {
+                ClickRow(ribbon, pFrom);
+                ClickButton(page, IDC_ZUVI_RIBBON_NEW_GROUP);
+                CZUVIRibbonPanel* pMine = CZUVIRibbonTreeCtrl::GetRowPanel(ribbon.GetCurSelRow());
+                ASSERT_NE(nullptr, pMine);
+                PumpFor(100);
+                EXPECT_EQ(clrSelected, RowFill(ribbon, pMine)) << "the new group's row is highlighted";
+                EXPECT_NE(clrSelected, RowFill(ribbon, pFrom)) << "the row it was made from is not";
+            }
+            ClickRow(ribbon, pClipboard);
+            ClickButton(page, IDC_ZUVI_RIBBON_NEW_GROUP);
+
+            // The new group sits between two others: both arrows are enabled and drawn in colour.
+            for (UINT nID : {UINT(IDC_ZUVI_RIBBON_CMD_UP), UINT(IDC_ZUVI_RIBBON_CMD_DOWN)})
+            {
+                CWnd* pButton = page.GetDlgItem(int(nID));
+                ASSERT_TRUE(pButton->IsWindowEnabled()) << nID;
+                CRect rect;
+                pButton->GetWindowRect(rect);
+                rect.MoveToXY(0, 0);
+                EXPECT_GE(editstest::CountTintedPixels(*pButton, rect, RGB(0, 0, 255)), 40) << nID;
+            }
+            HoldForScreenshot();
+            ClickButton(sheet, IDOK);
+        });
+}
 }  // namespace ribbon_customize_test
