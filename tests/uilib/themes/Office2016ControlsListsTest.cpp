@@ -48,7 +48,7 @@ TEST_F(ControlPaper, ListBoxItemsAreLitByStateInEveryStyle)
     const COLORREF o13Fills[] = {o13.m_clrHighlightChecked, o13.m_clrHighlight, o13.m_clrHighlightDn};
     for (size_t i = 0; i < std::size(kItemStates); ++i)
     {
-        EXPECT_EQ(o13.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 0, 60, 20), kItemStates[i].bHighlighted,
+        EXPECT_EQ(o13.OnFillListBoxItem(&dc, nullptr, 0, CRect(0, 0, 60, 20), kItemStates[i].bHighlighted,
                                         kItemStates[i].bSelected),
                   kNoColor);
         EXPECT_EQ(At(0, 10), o13Fills[i]) << i;
@@ -65,7 +65,7 @@ TEST_F(ControlPaper, ListBoxItemsAreLitByStateInEveryStyle)
         for (size_t i = 0; i < fills.size(); ++i)
         {
             dib.Fill(kThemePaper);
-            EXPECT_EQ(t.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 0, 60, 20), kItemStates[i].bHighlighted,
+            EXPECT_EQ(t.OnFillListBoxItem(&dc, nullptr, 0, CRect(0, 0, 60, 20), kItemStates[i].bHighlighted,
                                           kItemStates[i].bSelected),
                       kNoColor);
             EXPECT_EQ(At(1, 10), fills[i]) << i;
@@ -73,7 +73,7 @@ TEST_F(ControlPaper, ListBoxItemsAreLitByStateInEveryStyle)
             EXPECT_EQ(At(59, 10), kThemePaperColor);
         }
         dib.Fill(kThemePaper);
-        t.OnFillListBoxItem(&dc, nullptr, nullptr, CRect(0, 0, 60, 20), FALSE, FALSE);
+        t.OnFillListBoxItem(&dc, nullptr, 0, CRect(0, 0, 60, 20), FALSE, FALSE);
         EXPECT_EQ(At(30, 10), kThemePaperColor) << "an idle item is the list's";
     }
 }
@@ -83,22 +83,22 @@ TEST_F(ControlPaper, PageListsTakeThePagesColoursAndHeight)
     PageList pages;
     CZUVIListBox plain;
     O16& blue = Use<O16>(O16::Colorful);
-    blue.OnFillListBoxItem(&dc, &pages, nullptr, CRect(0, 0, 60, 20), TRUE, FALSE);
+    blue.OnFillListBoxItem(&dc, &pages, 0, CRect(0, 0, 60, 20), TRUE, FALSE);
     EXPECT_EQ(At(30, 10), blue.m_clrAccentHilite);
-    blue.OnFillListBoxItem(&dc, &pages, nullptr, CRect(0, 20, 60, 40), FALSE, TRUE);
+    blue.OnFillListBoxItem(&dc, &pages, 0, CRect(0, 20, 60, 40), FALSE, TRUE);
     const COLORREF selected = At(30, 30);
     EXPECT_NE(selected, blue.m_clrAccentHilite);
     EXPECT_GT(Luma(selected), Luma(blue.m_clrAccent)) << "a pale accent";
-    blue.OnFillListBoxItem(&dc, &pages, nullptr, CRect(0, 20, 60, 40), TRUE, TRUE);
+    blue.OnFillListBoxItem(&dc, &pages, 0, CRect(0, 20, 60, 40), TRUE, TRUE);
     EXPECT_EQ(At(30, 30), selected);
     EXPECT_EQ(blue.OnFillListBox(&dc, &pages, CRect(0, 0, 60, 40)), blue.GetBackstageTextColor());
     EXPECT_EQ(blue.GetListBoxItemTextColor(&pages, nullptr), blue.GetBackstagePageTextColor());
     EXPECT_EQ(blue.GetListBoxItemTextColor(&plain, nullptr), kNoColor);
 
     O16& black = Use<O16>(O16::Black);
-    black.OnFillListBoxItem(&dc, &pages, nullptr, CRect(0, 0, 60, 20), FALSE, TRUE);
+    black.OnFillListBoxItem(&dc, &pages, 0, CRect(0, 0, 60, 20), FALSE, TRUE);
     EXPECT_EQ(At(30, 10), ZUVIGlobalData.barShadowColor);
-    black.OnFillListBoxItem(&dc, &pages, nullptr, CRect(0, 0, 60, 20), TRUE, FALSE);
+    black.OnFillListBoxItem(&dc, &pages, 0, CRect(0, 0, 60, 20), TRUE, FALSE);
     EXPECT_GT(Luma(At(30, 10)), Luma(ZUVIGlobalData.barShadowColor)) << "hot is a lighter shadow";
 
     EXPECT_EQ(black.GetListBoxItemExtraHeight(&pages), ZUVIGlobalUtils.ScaleForDpi(20));
