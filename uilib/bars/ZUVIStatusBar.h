@@ -15,6 +15,7 @@ struct CZUVIStatusBarPaneInfo
     CRect rect;  // in the bar's client area
     BOOL bHighlighted = FALSE;
     BOOL bPressed = FALSE;
+    BOOL bChecked = FALSE;
 };
 
 class CZUVIStatusBar : public CZUVIBaseControlBar

@@ -90,6 +90,7 @@ COLORREF CZUVIRibbonStatusBarPane::OnFillBackground(CDC* pDC)
     info.rect = GetRect();
     info.bHighlighted = IsHighlighted() && !m_bIsStatic && !IsDisabled();
     info.bPressed = IsPressed() && !m_bIsStatic && !IsDisabled();
+    info.bChecked = IsChecked();
     if (IsDisabled() && !m_bIsStatic)
         info.nStyle |= CZUVIStatusBarPaneInfo::StyleDisabled;
     return CZUVIVisualManager::GetCurrentManager()->OnDrawRibbonStatusBarPane(pDC, nullptr, &info);
