@@ -20,7 +20,7 @@ using namespace office2016test;
 using O13 = CZUVIVisualManager2013;
 using O16 = CZUVIVisualManager2016;
 using O19 = CZUVIVisualManager2019;
-using RibbonPaper = OfficePaperTest<80, 60>;
+using RibbonButtonPaper = OfficePaperTest<80, 60>;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kNearBlack = RGB(10, 10, 10);
@@ -36,7 +36,7 @@ int CountOf(const DibDC& dib, const CRect& rect, COLORREF color)
     return n;
 }
 
-TEST_F(RibbonPaper, TheCloseCaptionButtonIsRedWithWhiteGlyphsInTheColouredStyles)
+TEST_F(RibbonButtonPaper, TheCloseCaptionButtonIsRedWithWhiteGlyphsInTheColouredStyles)
 {
     CZUVIRibbonCaptionButton close(SC_CLOSE);
     close.SetRect(kButtonRect);
@@ -59,7 +59,7 @@ TEST_F(RibbonPaper, TheCloseCaptionButtonIsRedWithWhiteGlyphsInTheColouredStyles
 
 // In the caption the toolbar takes the caption's own hot fill; below the ribbon, in Blue, the
 // highlight's.
-TEST_F(RibbonPaper, QuickAccessButtonsLightInTheCaptionOrBelowTheRibbon)
+TEST_F(RibbonButtonPaper, QuickAccessButtonsLightInTheCaptionOrBelowTheRibbon)
 {
     CZUVIRibbonButton button(100, L"Save");
     button.SetRect(kButtonRect);
@@ -87,7 +87,7 @@ TEST_F(RibbonPaper, QuickAccessButtonsLightInTheCaptionOrBelowTheRibbon)
     EXPECT_NE(At(30, 25), gray.m_clrCaptionButtonHot);
 }
 
-TEST_F(RibbonPaper, ASplitButtonOnTheCaptionLightsThePartUnderTheMouse)
+TEST_F(RibbonButtonPaper, ASplitButtonOnTheCaptionLightsThePartUnderTheMouse)
 {
     CZUVIRibbonButton split(100, L"Undo");
     split.SetRect(kButtonRect);
@@ -106,7 +106,7 @@ TEST_F(RibbonPaper, ASplitButtonOnTheCaptionLightsThePartUnderTheMouse)
     EXPECT_EQ(t.OnFillRibbonButton(&dc, &split), ZUVIGlobalData.barLightColor) << "disabled on Gray";
 }
 
-TEST_F(RibbonPaper, TheBackstageApplicationMenuOfBlueTakesTheAccent)
+TEST_F(RibbonButtonPaper, TheBackstageApplicationMenuOfBlueTakesTheAccent)
 {
     CZUVIRibbonBar bar;
     bar.SetBackstageMode(TRUE);
@@ -123,19 +123,22 @@ TEST_F(RibbonPaper, TheBackstageApplicationMenuOfBlueTakesTheAccent)
     EXPECT_EQ(t.OnFillRibbonButton(&dc, &item), CZUVIDrawManager::ColorMakeLighter(t.m_clrAccentLight, 0.5));
 }
 
-TEST_F(RibbonPaper, StatusBarPanesPerStyle)
+TEST_F(RibbonButtonPaper, StatusBarPanesPerStyle)
 {
     CZUVIStatusBarPaneInfo pane;
     pane.rect = kButtonRect;
     const CZUVIGlobalData& g = ZUVIGlobalData;
+    // the bar colours are the style's, so the fill is read once the style is in
+    const COLORREF CZUVIGlobalData::*const kShadow = &CZUVIGlobalData::barShadowColor;
+    const COLORREF CZUVIGlobalData::*const kDarkShadow = &CZUVIGlobalData::barDarkShadowColor;
     struct Case
     {
         BOOL bHighlighted, bPressed, bChecked;
-        COLORREF fill;
-    } cases[] = {{TRUE, FALSE, FALSE, g.barShadowColor},
-                 {TRUE, TRUE, FALSE, g.barDarkShadowColor},
-                 {FALSE, FALSE, TRUE, g.barShadowColor},
-                 {FALSE, FALSE, FALSE, kThemePaper}};
+        const COLORREF CZUVIGlobalData::*fill;  // none: not filled
+    } cases[] = {{TRUE, FALSE, FALSE, kShadow},
+                 {TRUE, TRUE, FALSE, kDarkShadow},
+                 {FALSE, FALSE, TRUE, kShadow},
+                 {FALSE, FALSE, FALSE, nullptr}};
     for (int nStyle : {O16::Colorful, O16::DarkGray, O16::Black})
         for (const Case& c : cases)
         {
@@ -144,7 +147,8 @@ TEST_F(RibbonPaper, StatusBarPanesPerStyle)
             pane.bPressed = c.bPressed;
             pane.bChecked = c.bChecked;
             const COLORREF text = t.OnDrawRibbonStatusBarPane(&dc, nullptr, &pane);
-            EXPECT_EQ(At(30, 25), c.fill) << nStyle << " " << c.bHighlighted << c.bPressed << c.bChecked;
+            EXPECT_EQ(At(30, 25), c.fill != nullptr ? g.*c.fill : kThemePaper)
+                << nStyle << " " << c.bHighlighted << c.bPressed << c.bChecked;
             EXPECT_EQ(text, nStyle == O16::DarkGray ? t.m_clrMenuBkgnd : g.barTextColor) << nStyle;
         }
     // The Office 2013 dark grey marks a checked pane black.
@@ -157,7 +161,7 @@ TEST_F(RibbonPaper, StatusBarPanesPerStyle)
 }
 
 // The arrow of a drop-down button: white on the dark quick access toolbar, dark grey on a panel.
-TEST_F(RibbonPaper, DropDownArrowsShowOnTheirBackground)
+TEST_F(RibbonButtonPaper, DropDownArrowsShowOnTheirBackground)
 {
     CZUVIRibbonButton button(100, L"Paste");
     const auto whiteArrow = [&](O16& t)
@@ -180,7 +184,7 @@ TEST_F(RibbonPaper, DropDownArrowsShowOnTheirBackground)
     EXPECT_FALSE(whiteArrow(Use<O16>(O16::Colorful)));
 }
 
-TEST_F(RibbonPaper, ACollapsedPanelShowsItsIconInAFramedBox)
+TEST_F(RibbonButtonPaper, ACollapsedPanelShowsItsIconInAFramedBox)
 {
     struct XPanelButton : CZUVIRibbonButton
     {
@@ -203,7 +207,7 @@ TEST_F(RibbonPaper, ACollapsedPanelShowsItsIconInAFramedBox)
     EXPECT_EQ(At(box.left + 2, box.top + 2), CZUVIDrawManager::ColorMakeLighter(g.barLightColor, 0.1));
 }
 
-TEST_F(RibbonPaper, ContextCaptionsFillDownOverTheTabRowWithABandInTheirColour)
+TEST_F(RibbonButtonPaper, ContextCaptionsFillDownOverTheTabRowWithABandInTheirColour)
 {
     CZUVIRibbonContextCaption caption(L"Table", 1, kContext);
     caption.SetRect(CRect(10, 0, 70, 20));
@@ -217,7 +221,7 @@ TEST_F(RibbonPaper, ContextCaptionsFillDownOverTheTabRowWithABandInTheirColour)
     EXPECT_NE(white.OnDrawRibbonContextCaption(&dc, &caption), band) << "White keeps the Visual Studio caption";
 }
 
-TEST_F(RibbonPaper, GrayFillsBehindAToolbarBelowTheRibbon)
+TEST_F(RibbonButtonPaper, GrayFillsBehindAToolbarBelowTheRibbon)
 {
     O16& gray = Use<O16>(O16::DarkGray);
     gray.m_bQuickAccessToolbarOnTop = TRUE;
@@ -228,7 +232,7 @@ TEST_F(RibbonPaper, GrayFillsBehindAToolbarBelowTheRibbon)
     EXPECT_EQ(At(40, 50), gray.m_clrDialogBack);
 }
 
-TEST_F(RibbonPaper, Office2019LightsTheWindowsCaptionButtonsInTheHighlight)
+TEST_F(RibbonButtonPaper, Office2019LightsTheWindowsCaptionButtonsInTheHighlight)
 {
     CZUVIRibbonCaptionButton minimize(SC_MINIMIZE, HWND(1));
     minimize.SetRect(kButtonRect);
@@ -243,7 +247,7 @@ TEST_F(RibbonPaper, Office2019LightsTheWindowsCaptionButtonsInTheHighlight)
     EXPECT_EQ(At(30, 25), t.m_clrHighlightDn);
 }
 
-TEST_F(RibbonPaper, ApplicationButtonTextPerStyleAndAccent)
+TEST_F(RibbonButtonPaper, ApplicationButtonTextPerStyleAndAccent)
 {
     CZUVIRibbonMainButton button;
     O16& blue = Use<O16>(O16::Colorful);

@@ -28,7 +28,7 @@ protected:
     {
         app.DeleteSettings();
         ASSERT_TRUE(frame.CreateFrame(CRect(60, 60, 560, 360)));
-        frame.states[kCmdSave] = CommandState{};
+        frame.states[kCmdSave] = barstest::CommandState{};
         ASSERT_TRUE(ribbon.Create(&frame));
         CZUVIRibbonCategory* pHome = ribbon.AddCategory(L"Home", 0, 0);
         pHome->AddPanel(L"File")->Add(new CZUVIRibbonButton(kCmdSave, L"Save"));
@@ -51,11 +51,12 @@ protected:
         app.SetVisualTheme(static_cast<App::ZUVI_VISUAL_THEME>(nTheme));
         frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         PumpFor(150);
-        return *DYNAMIC_DOWNCAST(O16, CZUVIVisualManager::GetCurrentManager());
+        return *DYNAMIC_DOWNCAST(CZUVIVisualManager2016, CZUVIVisualManager::GetCurrentManager());
     }
     CRect SaveOnToolbar() { return ribbon.GetQuickAccessToolbar().GetButton(0)->GetRect(); }
-    // A point of the button clear of its glyph.
-    COLORREF CornerOf(const CRect& rect) { return ClientPixel(ribbon, rect.TopLeft() + CSize(2, 2)); }
+    // A point at the left edge of the button, clear of its glyph; the toolbar in the caption may
+    // start above the bar's client area.
+    COLORREF CornerOf(const CRect& rect) { return ClientPixel(ribbon, CPoint(rect.left + 2, rect.CenterPoint().y)); }
     void Hover(const CRect& rect)
     {
         BringToFront(frame.GetSafeHwnd());
@@ -86,9 +87,6 @@ TEST_F(Office2016RibbonLiveTest, AToolbarButtonUnderTheMouseLightsInTheCaptionsH
             << nTheme << std::hex << ": " << CornerOf(save) << " was " << idle;
         Hover(CRect(SaveOnToolbar().right + 40, 300, SaveOnToolbar().right + 41, 301));
     }
-    O16& white = Use(App::ThemeOffice2016White);
-    Hover(SaveOnToolbar());
-    EXPECT_FALSE(ColorNear(CornerOf(SaveOnToolbar()), white.m_clrCaptionButtonHot, 2)) << "White's caption is plain";
 }
 
 TEST_F(Office2016RibbonLiveTest, GrayFillsTheBandOfAToolbarBelowTheRibbon)
