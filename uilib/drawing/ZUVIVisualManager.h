@@ -578,7 +578,9 @@ public:
                                          BOOL bPressed, BOOL bDisabled);
     virtual void OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect filledRect,
                                          BOOL bInfinite);
-    virtual void OnFillRibbonBarExtra();
+    // Fills behind the quick access toolbar; the bar calls it with the toolbar's area just before
+    // the toolbar draws.
+    virtual void OnFillRibbonBarExtra(CDC* pDC, CRect rect);
     virtual void OnFillRibbonPanelMenuBar(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect);
     virtual void OnFillRibbonPanelMenuBarContent(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect);
     virtual int GetRibbonPanelMenuBorderSize(CZUVIPopupMenuBar* pMenuBar);
@@ -789,6 +791,9 @@ public:
     int m_bRibbonFlatLook = 0;                 // square tabs, no category shadow
     int m_bRibbonContextColorFill = 1;         // context colours fill active tabs instead of framing categories
     int m_nRibbonShadowColor = -1;             // base colour of the category shadow; -1 the default
+    // The quick access toolbar being drawn sits in the caption above the ribbon; the ribbon bar sets
+    // it before each toolbar drawing.
+    BOOL m_bQuickAccessToolbarOnTop = TRUE;
     std::unique_ptr<CZUVIToolBarImages> m_pRibbonCaptionGlyphs;          // caption-tab glyphs for light faces
     std::unique_ptr<CZUVIToolBarImages> m_pRibbonCaptionGlyphsInverted;  // and for dark ones
     // Zoom-button faces: minus then plus, each normal, highlighted and pressed; rendered on first use

@@ -350,7 +350,7 @@ void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl*, C
         pDC->Draw3dRect(rect, g.barShadowColor, g.barHighlightColor);
 }
 
-void CZUVIVisualManager::OnFillRibbonBarExtra() {}
+void CZUVIVisualManager::OnFillRibbonBarExtra(CDC*, CRect) {}
 
 void CZUVIVisualManager::OnFillRibbonPanelMenuBar(CDC* pDC, CZUVIPopupMenuBar*, CRect rect)
 {

@@ -88,9 +88,11 @@ void CZUVIRibbonBar::OnDraw(CDC* pDC)
     {
         CDrawOnGlassScope glass(m_bGlassActive && IsQuickAccessToolbarOnTop());
         CZUVITextColorSelector textColor(*pDC);
+        Theme()->m_bQuickAccessToolbarOnTop = IsQuickAccessToolbarOnTop();
         const COLORREF clrText = Theme()->GetRibbonButtonTextColor(FALSE);
         if (clrText != kNoColor)
             textColor.Set(clrText);
+        Theme()->OnFillRibbonBarExtra(pDC, m_QAT.GetRect());
         m_QAT.OnDraw(pDC);
     }
     if (m_pActiveCategory != nullptr && (m_dwState & (StateMinimized | StateBodyHidden)) == 0 && !m_bNoCategoryVisible)

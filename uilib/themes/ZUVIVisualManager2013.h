@@ -5,7 +5,6 @@
 
 #include "uilib/themes/ZUVIVisualManagerVS2012.h"
 
-class CZUVIRibbonCaptionButton;
 class CZUVIRibbonStatusBar;
 class CZUVIRibbonTab;
 class CZUVIRibbonCategory;
@@ -146,6 +145,13 @@ public:
     BOOL IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pElement) override;
     BOOL IsRibbonCaptionMDITabHighlighted(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
     COLORREF GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCaptionMDITab* pCaptionTab) override;
+    COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonApplicationButtonTextColor(CZUVIRibbonMainButton* pAppButton) override;
+    COLORREF GetRibbonEditFaceColor(CZUVIBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonEditFrameColor(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
+    void OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbonButton* pButton) override;
+    void OnDrawRibbonPaletteIcon(CDC* pDC, CZUVIRibbonButton* pButton, int nGlyphId, CRect rect) override;
 
     // --- planner ---
     COLORREF OnFillPlannerCaption(CDC* pDC, CZUVIPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected,
@@ -223,6 +229,8 @@ protected:
     static BOOL IsPlainNavigationButton(CZUVIToolbarButton* pButton);
     // The custom frame colour when one is set, else the style's inactive border.
     COLORREF InactiveFrameBorderColor() const;
+    // The text of a checked status-bar element on the dark grey style's black.
+    COLORREF CheckedOnBlackText(BOOL bDisabled) const;
     // Draws a tab's icon, text and close button in the colour, the window known to its buttons.
     void DrawTabContentOf(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd,
                           COLORREF clrText);
@@ -398,6 +406,21 @@ public:
     void OnDrawRibbonPanelMenuCategory(CDC* pDC, CZUVIRibbonPanelMenuBar* pMenuBar, CRect rect) override;
     void OnFillRibbonPanelMenuBar(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect) override;
     int OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMinimizeButton* pMinimizeButton, BOOL bMinimised) override;
+    COLORREF GetRibbonApplicationButtonTextColor(CZUVIRibbonMainButton* pAppButton) override;
+    COLORREF GetRibbonEditFaceColor(CZUVIBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonEditFrameColor(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
+    COLORREF GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled) override;
+    void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    int OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect) override;
+    int OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bHighlighted, COLORREF clrValue,
+                                   COLORREF clrText) override;
+    COLORREF GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink* pLink) override;
+    void OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButton* pPanelButton) override;
+    void GetRibbonSliderColors(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled,
+                               COLORREF& clrPen, COLORREF& clrBrush) override;
+    void OnFillRibbonBarExtra(CDC* pDC, CRect rect) override;
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption) override;
 
     // --- bars ---
     BOOL IsGridHeaderFlat() override;
@@ -459,8 +482,16 @@ private:
                                    COLORREF clrText);
     COLORREF OtherTabText(CDC* pDC, CZUVIRibbonTab& tab, const XTabState& state);
     void FillRibbonStatusBar(CDC* pDC, CZUVIRibbonStatusBar* pStatusBar, CRect rect);
-    COLORREF FillRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton& button);
-    COLORREF RibbonCaptionButtonText(const CZUVIRibbonCaptionButton& button) const;
+    BOOL IsInBackstage(const CZUVIBaseRibbonElement& element) const;
+    COLORREF FillTabRowEdit(CDC* pDC, const CZUVIBaseRibbonElement& edit);
+    COLORREF FillBackstageElement(CDC* pDC, CZUVIBaseRibbonElement& element);
+    // A caption button, tab-row element or quick access toolbar button lit in the caption's fills.
+    void FillCaptionElement(CDC* pDC, CZUVIBaseRibbonElement& element, BOOL bSoftQAT);
+    COLORREF CaptionElementText(const CZUVIBaseRibbonElement& element) const;
+    void FillStatusElement(CDC* pDC, const CRect& rect, BOOL bHighlighted, BOOL bPressed, BOOL bChecked);
+    int DropDownArrowVariant(const CZUVIBaseRibbonElement& element) const;
+    // The quick access toolbar stands on a dark band.
+    BOOL IsQuickAccessToolbarDark() const;
     void FillRibbonBar(CDC* pDC, CZUVIRibbonBar* pRibbon, CRect rect, CRect clipRect, BOOL bNonClient);
     void ApplyColorfulColors();
     void ApplyDarkGrayColors();
@@ -485,6 +516,12 @@ public:
     BOOL IsRibbonTabDrawnByTheme(CZUVIRibbonTab* pTab, BOOL bActive) override;
     COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive) override;
     int OnDrawRibbonMinimizeButtonImage(CDC* pDC, CZUVIRibbonMinimizeButton* pMinimizeButton, BOOL bMinimised) override;
+    COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonApplicationButtonTextColor(CZUVIRibbonMainButton* pAppButton) override;
+    void AdjustRibbonBarDrawRect(CZUVIRibbonBar* pRibbonBar, CRect& rect) override;
+    void OnDrawRibbonApplicationButton(CDC* pDC, CZUVIRibbonMainButton* pAppButton, CRect rect,
+                                       CZUVIRibbonLabel* pLabel) override;
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption) override;
 
 private:
     void DrawTabUnderline(CDC* pDC, CZUVIRibbonTab& tab, CRect rect, BOOL bFullWidth);

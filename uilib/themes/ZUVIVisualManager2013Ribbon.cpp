@@ -3,7 +3,6 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonTab.h"
 #include "uilib/themes/ZUVIVisualManager2013.h"
@@ -119,54 +118,6 @@ BOOL CZUVIVisualManager2013::IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pEl
 
 // --- Office 2016 ---
 
-// The frame's and the maximised child's system buttons on the ribbon's coloured caption; other
-// elements keep the older fills.
-COLORREF CZUVIVisualManager2016::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement)
-{
-    auto* pCaptionButton = DYNAMIC_DOWNCAST(CZUVIRibbonCaptionButton, pElement);
-    if (!IsColoredStyle() || pCaptionButton == nullptr)
-        return CZUVIVisualManager2013::OnFillRibbonButton(pDC, pElement);
-    return FillRibbonCaptionButton(pDC, *pCaptionButton);
-}
-
-COLORREF CZUVIVisualManager2016::FillRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton& button)
-{
-    const CZUVIRibbonBar* pBar = button.GetParentRibbonBar();
-    const BOOL bInDialog = pBar != nullptr && pBar->IsInDialog();
-    const BOOL bCollapsed = pBar != nullptr && pBar->IsAutoHideCollapsed();
-    if (m_Style == Colorful && ((button.IsTabRowElement() && bInDialog) || bCollapsed))
-    {
-        CZUVIVisualManager2013::OnFillRibbonButton(pDC, &button);
-        return ZUVIGlobalData.barTextColor;
-    }
-    const CRect rect = button.GetRect();
-    if (button.GetID() == SC_CLOSE && button.IsHighlighted())
-    {
-        pDC->FillRect(rect, button.IsPressed() ? &m_brCloseButtonPressed : &m_brCloseButtonHot);
-        return kOfficeWhite;
-    }
-    const BOOL bLit =
-        ((button.IsHighlighted() || button.IsDroppedDown()) && !button.IsDisabled()) || button.IsFocused();
-    if (bLit)
-        pDC->FillRect(rect,
-                      button.IsPressed() || button.IsDroppedDown() ? &m_brCaptionButtonPressed : &m_brCaptionButtonHot);
-    else if (button.IsChecked())
-        pDC->FillRect(rect, &m_brCaptionButtonHot);
-    return RibbonCaptionButtonText(button);
-}
-
-COLORREF CZUVIVisualManager2016::RibbonCaptionButtonText(const CZUVIRibbonCaptionButton& button) const
-{
-    if (button.IsDisabled())
-        return m_Style == DarkGray ? ZUVIGlobalData.barLightColor : m_clrHighlightDn;
-    if (m_Style != Colorful)
-        return ZUVIGlobalData.buttonHighlightColor;
-    const CZUVIRibbonBar* pBar = button.GetParentRibbonBar();
-    if (m_bIsAccentLight || (pBar != nullptr && pBar->IsAutoHideCollapsed()))
-        return kOfficeNearBlack;
-    return ZUVIGlobalData.buttonHighlightColor;
-}
-
 BOOL CZUVIVisualManager2016::IsRibbonColoredCaption()
 {
     return IsColoredStyle();
@@ -264,22 +215,6 @@ COLORREF CZUVIVisualManager2016::OtherTabText(CDC* pDC, CZUVIRibbonTab& tab, con
     if (m_Style == Colorful)
         return m_bIsAccentLight ? kOfficeNearBlack : kOfficeWhite;
     return m_Style == Black ? RGB(180, 180, 180) : kOfficeWhite;
-}
-
-BOOL CZUVIVisualManager2016::IsRibbonQuickAccessToolBarOnDark(CZUVIBaseRibbonElement* pElement)
-{
-    if (!IsRichColor())
-        return CZUVIVisualManager2013::IsRibbonQuickAccessToolBarOnDark(pElement);
-    switch (m_Style)
-    {
-    case DarkGray:
-    case Black:
-        return TRUE;
-    case Colorful:
-        return !m_bIsAccentLight;
-    default:
-        return FALSE;
-    }
 }
 
 BOOL CZUVIVisualManager2016::IsRibbonPanelOnDark(CZUVIBaseRibbonElement* pElement)

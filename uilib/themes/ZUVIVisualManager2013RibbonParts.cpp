@@ -35,15 +35,6 @@ COLORREF CZUVIVisualManager2013::GetRibbonCaptionMDITabBorderColor(CZUVIRibbonCa
 
 // --- Office 2016 ---
 
-COLORREF CZUVIVisualManager2016::GetRibbonButtonTextColor(BOOL bDisabled)
-{
-    if (!IsRichColor() || !IsDarkTheme())
-        return CZUVIVisualManager2013::GetRibbonButtonTextColor(bDisabled);
-    if (bDisabled)
-        return m_Style == DarkGray ? ZUVIGlobalData.barLightColor : m_clrHighlightDn;
-    return ZUVIGlobalData.buttonHighlightColor;
-}
-
 BOOL CZUVIVisualManager2016::IsRibbonStatusBarOnDark(CZUVIBaseRibbonElement* pElement)
 {
     if (!IsRibbonColoredCaption() || (m_Style == Colorful && m_bIsAccentLight))

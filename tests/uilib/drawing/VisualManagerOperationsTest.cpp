@@ -494,7 +494,7 @@ protected:
             OPERATION(theme.OnDrawRibbonSliderTrack(pDC, nullptr, rect)),
             OPERATION(theme.OnDrawRibbonSliderThumb(pDC, nullptr, rect, 0, 0, 0)),
             OPERATION(theme.OnDrawRibbonProgressBar(pDC, nullptr, rect, rect, 0)),
-            OPERATION(theme.OnFillRibbonBarExtra()),
+            OPERATION(theme.OnFillRibbonBarExtra(pDC, rect)),
             OPERATION(theme.OnFillRibbonPanelMenuBar(pDC, nullptr, rect)),
             OPERATION(theme.OnFillRibbonPanelMenuBarContent(pDC, nullptr, rect)),
             OPERATION(theme.GetRibbonPanelMenuBorderSize(nullptr)),

@@ -36,8 +36,11 @@ TEST_F(RibbonPaper, ButtonTextsOnTheDarkStylesPanels)
         EXPECT_EQ(t.GetRibbonButtonTextColor(TRUE), disabled) << c.nStyle;
     }
     O16& blue = Use<O16>(O16::Colorful);
+    EXPECT_EQ(blue.GetRibbonButtonTextColor(FALSE), ZUVIGlobalData.buttonHighlightColor)
+        << "Blue's quick access toolbar on the coloured caption";
+    blue.m_bQuickAccessToolbarOnTop = FALSE;
     EXPECT_EQ(blue.GetRibbonButtonTextColor(FALSE), blue.CZUVIVisualManagerVS2012::GetRibbonButtonTextColor(FALSE))
-        << "the light panels of Blue keep the Visual Studio text";
+        << "below the ribbon Blue keeps the Visual Studio text";
 }
 
 TEST_F(RibbonPaper, CaptionDocumentButtonsPerStyle)
