@@ -22,24 +22,7 @@ namespace carboncontrols
 using carbontest::CarbonLiveTest;
 using App = CZUVIWinApp;
 
-class CarbonControlsTest : public CarbonLiveTest
-{
-protected:
-    void SetUp() override
-    {
-        CarbonLiveTest::SetUp();
-        app.SetVisualTheme(App::ThemeCarbon);
-        pTheme = Theme();
-        ASSERT_NE(pTheme, nullptr);
-        ASSERT_TRUE(pTheme->m_bStyleLoaded);
-        dib.Fill(kThemePaper);
-    }
-    COLORREF At(int x, int y) const { return SampleColor(dib, x, y); }
-
-    CZUVIVisualManagerCarbon* pTheme = nullptr;
-    DibDC dib{80, 20};
-    CDC& dc = dib.Cdc();
-};
+using CarbonControlsTest = carbontest::CarbonPaperTest<80, 20>;
 
 TEST_F(CarbonControlsTest, GridItemsSitOnThePlainFacesAndTheColourThemeOnTheBarColours)
 {

@@ -57,23 +57,7 @@ public:
     }
 };
 
-class CarbonDrawTest : public CarbonLiveTest
-{
-protected:
-    void SetUp() override
-    {
-        CarbonLiveTest::SetUp();
-        app.SetVisualTheme(App::ThemeCarbon);
-        pTheme = Theme();
-        ASSERT_NE(pTheme, nullptr);
-        ASSERT_TRUE(pTheme->m_bStyleLoaded);
-        dib.Fill(kThemePaper);
-    }
-
-    CZUVIVisualManagerCarbon* pTheme = nullptr;
-    DibDC dib{160, 40};
-    CDC& dc = dib.Cdc();
-};
+using CarbonDrawTest = carbontest::CarbonPaperTest<160, 40>;
 
 TEST_F(CarbonDrawTest, EverySkinTheDrawingUsesHoldsItsRows)
 {

@@ -4,6 +4,7 @@
 // put back after each test.
 
 #include "ThemeLiveTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/themes/ZUVIVisualManagerCarbon.h"
 
 namespace carbontest
@@ -32,5 +33,26 @@ protected:
     {
         return DYNAMIC_DOWNCAST(CZUVIVisualManagerCarbon, CZUVIVisualManager::GetCurrentManager());
     }
+};
+
+// Carbon installed on the live frame, with a sheet of paper of Width by Height to draw on.
+template <int Width, int Height>
+class CarbonPaperTest : public CarbonLiveTest
+{
+protected:
+    void SetUp() override
+    {
+        CarbonLiveTest::SetUp();
+        app.SetVisualTheme(App::ThemeCarbon);
+        pTheme = Theme();
+        ASSERT_NE(pTheme, nullptr);
+        ASSERT_TRUE(pTheme->m_bStyleLoaded);
+        dib.Fill(kThemePaper);
+    }
+    COLORREF At(int x, int y) const { return SampleColor(dib, x, y); }
+
+    CZUVIVisualManagerCarbon* pTheme = nullptr;
+    DibDC dib{Width, Height};
+    CDC& dc = dib.Cdc();
 };
 }  // namespace carbontest
