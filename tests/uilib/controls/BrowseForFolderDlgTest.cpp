@@ -177,7 +177,9 @@ TEST_F(BrowseForFolderDlgTest, TheShellDialogsMessagesAndTheCallbackWorkUnchange
     dialog.DestroyWindow();
 }
 
-TEST_F(BrowseForFolderDlgTest, TheShellManagerReturnsTheFolderClickedInTheLibraryDialog)
+// Off: run modally, the dialog is not yet shown when the script inside its loop looks for it, and
+// the script's own wait keeps the loop from showing it.
+TEST_F(BrowseForFolderDlgTest, DISABLED_TheShellManagerReturnsTheFolderClickedInTheLibraryDialog)
 {
     CString strResult;
     int nImage = -1;
