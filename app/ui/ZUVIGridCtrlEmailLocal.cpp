@@ -3,15 +3,7 @@
 #include "app/ui/Dlg_MailList_Local.h"
 #include "uilib/controls/ZUVIMessageBox.h"
 
-#include <algorithm>
-
-CZUVIGridItem* CZUVIGridCtrlEmailLocal::OnCreateVirtualItem(ZUVI_GRID_DISPINFO* pDispInfo)
-{
-    CZUVIGridItem* item = CZUVIGridCtrlEx::OnCreateVirtualItem(pDispInfo);
-    if (item != nullptr)
-        item->SetReadOnly(TRUE);
-    return item;
-}
+#include <set>
 
 void CZUVIGridCtrlEmailLocal::DeleteSelectedEmails()
 {
@@ -22,21 +14,18 @@ void CZUVIGridCtrlEmailLocal::DeleteSelectedEmails()
     }
     // Read before asking: the question takes the focus, and the selection may go with it.
     // Overlapping ranges name a row once.
-    std::vector<int> rows;
-    const int rowCount = GetVisibleRowCount(FALSE);
+    std::set<int> rows;
     for (int index = 0; index < GetSelectionCount(); ++index)
     {
         CZUVIGridRange range;
         if (!GetSelection(index, range))
             continue;
-        const int last = std::min(std::max(range.m_nTop, range.m_nBottom), rowCount - 1);
+        const int last = std::min(std::max(range.m_nTop, range.m_nBottom), GetRowCount() - 1);
         for (int row = std::max(0, std::min(range.m_nTop, range.m_nBottom)); row <= last; ++row)
-            rows.push_back(row);
+            rows.insert(row);
     }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (ZUVIMessageBox(L"Are you sure to delete selected emails?", MB_YESNO) != IDYES)
         return;
     if (g_pMainList != nullptr)
-        g_pMainList->DeleteUncheckedRows(rows);
+        g_pMainList->DeleteUncheckedRows(std::vector<int>(rows.begin(), rows.end()));
 }
