@@ -18,8 +18,6 @@ namespace browse_for_folder_test
 {
 using editstest::Pump;
 using editstest::PumpFor;
-using testfolders::FreshTempFolder;
-using testfolders::RemoveTree;
 
 // What the callback was told, and what it answers to a failed validation.
 struct CallbackLog
@@ -40,23 +38,20 @@ int CALLBACK RecordCallback(HWND, UINT message, LPARAM lParam, LPARAM lpData)
 }
 
 // A folder made for each test: Alpha and Beta side by side.
-class BrowseForFolderDlgTest : public testing::Test
+class BrowseForFolderDlgTest : public testfolders::AlphaBetaFolderTest
 {
 protected:
+    BrowseForFolderDlgTest() : AlphaBetaFolderTest(L"BrowseForFolderDlgTest") {}
     void SetUp() override
     {
-        ::CoInitialize(nullptr);
-        m_strRoot = FreshTempFolder(L"BrowseForFolderDlgTest");
-        ::CreateDirectoryW(m_strRoot + L"\\Alpha", nullptr);
-        ::CreateDirectoryW(m_strRoot + L"\\Beta", nullptr);
+        AlphaBetaFolderTest::SetUp();
         ASSERT_TRUE(m_host.CreateHost(CRect(100, 100, 300, 200), RGB(240, 240, 240)));
     }
     void TearDown() override
     {
         m_host.DestroyWindow();
         Pump();
-        RemoveTree(m_strRoot);
-        ::CoUninitialize();
+        AlphaBetaFolderTest::TearDown();
     }
 
     static CRect ChildRect(CWnd& dialog, UINT nID)
@@ -82,7 +77,6 @@ protected:
 
     CZUVIShellManager m_manager;
     editstest::CHostWnd m_host;
-    CString m_strRoot;
 };
 
 TEST_F(BrowseForFolderDlgTest, ControlsLeftOutByTheFlagsGiveTheirRoomToTheTree)

@@ -16,8 +16,6 @@ using editstest::MoveMouse;
 using editstest::PumpFor;
 using editstest::SendMouse;
 using editstest::Type;
-using testfolders::FreshTempFolder;
-using testfolders::RemoveTree;
 using testfolders::WriteFile;
 
 constexpr LPCWSTR kFilter = L"Text files (*.txt)|*.txt|All files (*.*)|*.*||";
@@ -94,15 +92,13 @@ int CountEntries(const CString& strFolder)
 }
 
 // Alpha (a.txt), Beta (inner.txt), notes.txt, data.csv and the read-only locked.txt.
-class FileDialogTest : public testing::Test
+class FileDialogTest : public testfolders::AlphaBetaFolderTest
 {
 protected:
+    FileDialogTest() : AlphaBetaFolderTest(L"FileDialogTest") {}
     void SetUp() override
     {
-        ::CoInitialize(nullptr);
-        m_strRoot = FreshTempFolder(L"FileDialogTest");
-        ::CreateDirectoryW(m_strRoot + L"\\Alpha", nullptr);
-        ::CreateDirectoryW(m_strRoot + L"\\Beta", nullptr);
+        AlphaBetaFolderTest::SetUp();
         WriteFile(m_strRoot + L"\\Alpha\\a.txt");
         WriteFile(m_strRoot + L"\\Beta\\inner.txt");
         WriteFile(m_strRoot + L"\\notes.txt");
@@ -115,8 +111,7 @@ protected:
     {
         ::KillTimer(nullptr, m_nBoxTimer);
         g_pAnswer = nullptr;
-        RemoveTree(m_strRoot);
-        ::CoUninitialize();
+        AlphaBetaFolderTest::TearDown();
     }
 
     static CString Folder(CZUVIFileDialogEx& dialog) { return dialog.GetPane().GetCurrentFolder(); }
@@ -184,7 +179,6 @@ protected:
     }
 
     CZUVIShellManager m_manager;
-    CString m_strRoot;
     UINT_PTR m_nBoxTimer = 0;
 };
 

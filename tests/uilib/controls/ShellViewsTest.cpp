@@ -18,8 +18,6 @@ using editstest::Key;
 using editstest::Pump;
 using editstest::SendMouse;
 using editstest::Type;
-using testfolders::FreshTempFolder;
-using testfolders::RemoveTree;
 using testfolders::WriteFile;
 
 constexpr UINT kListId = 100;
@@ -46,15 +44,13 @@ protected:
 };
 
 // A folder tree made for each test: Alpha (empty), Beta (inner.txt) and three files of 0, 1 and 1,024 bytes.
-class ShellViewsTest : public testing::Test
+class ShellViewsTest : public testfolders::AlphaBetaFolderTest
 {
 protected:
+    ShellViewsTest() : AlphaBetaFolderTest(L"ShellViewsTest") {}
     void SetUp() override
     {
-        ::CoInitialize(nullptr);
-        m_strRoot = FreshTempFolder(L"ShellViewsTest");
-        ::CreateDirectoryW(m_strRoot + L"\\Alpha", nullptr);
-        ::CreateDirectoryW(m_strRoot + L"\\Beta", nullptr);
+        AlphaBetaFolderTest::SetUp();
         WriteFile(m_strRoot + L"\\Beta\\inner.txt", 10);
         WriteFile(m_strRoot + L"\\empty.txt", 0);
         WriteFile(m_strRoot + L"\\one.bin", 1);
@@ -65,8 +61,7 @@ protected:
     {
         m_host.DestroyWindow();
         Pump();
-        RemoveTree(m_strRoot);
-        ::CoUninitialize();
+        AlphaBetaFolderTest::TearDown();
     }
 
     BOOL CreateList(DWORD dwView = LVS_REPORT)
@@ -141,7 +136,6 @@ protected:
     CShellHost m_host;
     CZUVIShellList m_list;
     CZUVIShellTree m_tree;
-    CString m_strRoot;
 };
 
 TEST_F(ShellViewsTest, ListRefusesCreationWithoutShellManager)

@@ -4,6 +4,8 @@
 
 #include "platform/mfc/Mfc.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <string>
 
@@ -50,4 +52,29 @@ inline CString FreshTempFolder(LPCWSTR lpszName)
     ::CreateDirectoryW(strFolder, nullptr);
     return strFolder;
 }
+
+// A test with its own fresh folder holding the folders Alpha and Beta, COM started for the shell;
+// the folder goes when the test ends.
+class AlphaBetaFolderTest : public testing::Test
+{
+protected:
+    explicit AlphaBetaFolderTest(LPCWSTR lpszName) : m_lpszName(lpszName) {}
+    void SetUp() override
+    {
+        ::CoInitialize(nullptr);
+        m_strRoot = FreshTempFolder(m_lpszName);
+        ::CreateDirectoryW(m_strRoot + L"\\Alpha", nullptr);
+        ::CreateDirectoryW(m_strRoot + L"\\Beta", nullptr);
+    }
+    void TearDown() override
+    {
+        RemoveTree(m_strRoot);
+        ::CoUninitialize();
+    }
+
+    CString m_strRoot;
+
+private:
+    LPCWSTR m_lpszName;
+};
 }  // namespace testfolders
