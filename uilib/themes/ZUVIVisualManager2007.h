@@ -972,10 +972,6 @@ public:
 protected:
     // A renderer holds a bitmap.
     static BOOL IsRendererLoaded(CZUVIControlRenderer& renderer);
-    // The row drawn through the cache at the target's size (or the image's width and the target's
-    // height), or straight through the renderer when the cache cannot take it.
-    static void DrawThroughCache(CDC* pDC, CZUVIControlRenderer& renderer, CZUVIBitmapCache& cache, const CRect& rect,
-                                 int nRow, BOOL bImageWidth);
 
 private:
     // The element's state as the button fill reads it.

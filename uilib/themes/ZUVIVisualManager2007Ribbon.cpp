@@ -58,12 +58,6 @@ BOOL CZUVIVisualManager2007::IsRendererLoaded(CZUVIControlRenderer& renderer)
     return renderer.GetImages().GetImageWell() != nullptr;
 }
 
-void CZUVIVisualManager2007::DrawThroughCache(CDC* pDC, CZUVIControlRenderer& renderer, CZUVIBitmapCache& cache,
-                                              const CRect& rect, int nRow, BOOL bImageWidth)
-{
-    CZUVIRibbonButtonSkin::DrawThroughCache(pDC, renderer, cache, rect, nRow, bImageWidth);
-}
-
 COLORREF CZUVIVisualManager2007::OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect)
 {
     return IsStyleInForce() ? m_clrRibbonCategoryText
@@ -154,7 +148,7 @@ void CZUVIVisualManager2007::OnDrawRibbonCategory(CDC* pDC, CZUVIRibbonCategory*
             rect.InflateRect(sides.left, sides.top, sides.right, sides.bottom);
         }
     }
-    DrawThroughCache(pDC, *pRenderer, *pCache, rect, 0, TRUE);
+    CZUVIRibbonButtonSkin::DrawThroughCache(pDC, *pRenderer, *pCache, rect, 0, TRUE);
 }
 
 void CZUVIVisualManager2007::OnDrawRibbonPanelMenuCategory(CDC* pDC, CZUVIRibbonPanelMenuBar* pMenuBar, CRect rect)
@@ -288,10 +282,10 @@ COLORREF CZUVIVisualManager2007::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* p
     CRect top = rect;
     if (IsRendererLoaded(*pBottom))
         top.bottom -= captionRect.Height();
-    DrawThroughCache(pDC, *pTop, *pTopCache, top, nRow, FALSE);
+    CZUVIRibbonButtonSkin::DrawThroughCache(pDC, *pTop, *pTopCache, top, nRow, FALSE);
     if (IsRendererLoaded(*pBottom))
-        DrawThroughCache(pDC, *pBottom, *pBottomCache, CRect(rect.left, top.bottom, rect.right, rect.bottom), nRow,
-                         TRUE);
+        CZUVIRibbonButtonSkin::DrawThroughCache(pDC, *pBottom, *pBottomCache,
+                                                CRect(rect.left, top.bottom, rect.right, rect.bottom), nRow, TRUE);
     return clrText;
 }
 

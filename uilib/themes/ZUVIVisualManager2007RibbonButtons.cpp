@@ -153,9 +153,10 @@ COLORREF CZUVIVisualManager2007::FillGroupedSplitButton(CDC* pDC, CZUVIRibbonBut
                                           m_rndRibbonBtnGroupMenu_L};
     CZUVIBitmapCache* caches[3] = {m_cacheRibbonBtnGroupMenu_F, m_cacheRibbonBtnGroupMenu_M,
                                    m_cacheRibbonBtnGroupMenu_L};
-    DrawThroughCache(pDC, renderers[parts.nCommand][0], caches[parts.nCommand][0], button.GetCommandRect(), nCommand,
-                     FALSE);
-    DrawThroughCache(pDC, renderers[parts.nMenu][1], caches[parts.nMenu][1], button.GetMenuRect(), nMenu, FALSE);
+    CZUVIRibbonButtonSkin::DrawThroughCache(pDC, renderers[parts.nCommand][0], caches[parts.nCommand][0],
+                                            button.GetCommandRect(), nCommand, FALSE);
+    CZUVIRibbonButtonSkin::DrawThroughCache(pDC, renderers[parts.nMenu][1], caches[parts.nMenu][1],
+                                            button.GetMenuRect(), nMenu, FALSE);
     return kNoColor;
 }
 
@@ -167,8 +168,8 @@ COLORREF CZUVIVisualManager2007::FillGroupedButton(CDC* pDC, CZUVIBaseRibbonElem
     CZUVIBitmapCache* caches[4] = {&m_cacheRibbonBtnGroup_S, &m_cacheRibbonBtnGroup_F, &m_cacheRibbonBtnGroup_M,
                                    &m_cacheRibbonBtnGroup_L};
     const int nStrip = CZUVIRibbonButtonSkin::GroupStrip(element.GetLocationInGroup());
-    DrawThroughCache(pDC, *renderers[nStrip], *caches[nStrip], element.GetRect(),
-                     CZUVIRibbonButtonSkin::GroupRow(state.Skin()), FALSE);
+    CZUVIRibbonButtonSkin::DrawThroughCache(pDC, *renderers[nStrip], *caches[nStrip], element.GetRect(),
+                                            CZUVIRibbonButtonSkin::GroupRow(state.Skin()), FALSE);
     return RibbonButtonTextColor(element, state.bOwnDisabled, TRUE);
 }
 
@@ -185,7 +186,7 @@ COLORREF CZUVIVisualManager2007::FillDefaultPanelButton(CDC* pDC, CZUVIBaseRibbo
     }
     const int nRow = CZUVIRibbonButtonSkin::CollapsedPanelRow(state.Skin(), element.IsDroppedDown(),
                                                               m_rndRibbonBtnDefault.GetImageCount());
-    DrawThroughCache(pDC, *pRenderer, *pCache, element.GetRect(), nRow, TRUE);
+    CZUVIRibbonButtonSkin::DrawThroughCache(pDC, *pRenderer, *pCache, element.GetRect(), nRow, TRUE);
     return m_clrToolBarBtnTextHighlighted;
 }
 

@@ -168,16 +168,17 @@ COLORREF CZUVIVisualManager2010::FillGroupedButton2010(CDC* pDC, CZUVIBaseRibbon
     {
         const CPoint rows = GroupedSplitRows2010(state, *pButton);
         if (rows.x != kNoRow2010)
-            DrawThroughCache(pDC, m_rndRibbonBtnGroupMenu_F[0], m_cacheRibbonBtnGroupMenu_F[0],
-                             pButton->GetCommandRect(), rows.x, FALSE);
+            CZUVIRibbonButtonSkin::DrawThroughCache(pDC, m_rndRibbonBtnGroupMenu_F[0], m_cacheRibbonBtnGroupMenu_F[0],
+                                                    pButton->GetCommandRect(), rows.x, FALSE);
         if (rows.y != kNoRow2010)
-            DrawThroughCache(pDC, m_rndRibbonBtnGroupMenu_L[1], m_cacheRibbonBtnGroupMenu_L[1], pButton->GetMenuRect(),
-                             rows.y, FALSE);
+            CZUVIRibbonButtonSkin::DrawThroughCache(pDC, m_rndRibbonBtnGroupMenu_L[1], m_cacheRibbonBtnGroupMenu_L[1],
+                                                    pButton->GetMenuRect(), rows.y, FALSE);
         return kNoColor;
     }
     const int row = GroupedButtonRow2010(state);
     if (row != kNoRow2010)
-        DrawThroughCache(pDC, m_rndRibbonBtnGroup_S, m_cacheRibbonBtnGroup_S, element.GetRect(), row, FALSE);
+        CZUVIRibbonButtonSkin::DrawThroughCache(pDC, m_rndRibbonBtnGroup_S, m_cacheRibbonBtnGroup_S, element.GetRect(),
+                                                row, FALSE);
     if (element.IsDisabled())
         return m_clrRibbonPanelBtnTextDisabled;
     return row != kNoRow2010 ? m_clrRibbonPanelBtnTextHighlighted : m_clrRibbonPanelBtnText;
