@@ -78,7 +78,8 @@ double ExtractMegabytesPerSecond(const std::string& text, size_t& found)
 
 struct FillFigures
 {
-    double importSeconds = 0;
+    double readSeconds = 0;    // the file read and its addresses found
+    double importSeconds = 0;  // and queued for the list, the first rows in the grid
     double fillSeconds = 0;
     double worstSliceMs = 0;
     double worstPumpMs = 0;    // the grid's layout and paint between slices
@@ -131,6 +132,7 @@ FillFigures MeasureFill(const std::wstring& path, int addresses, CEngineServices
         const auto start = std::chrono::steady_clock::now();
         std::vector<std::string> found;
         ImportFile(path.c_str(), found);
+        figures.readSeconds = SecondsSince(start);
         list.ReplaceList(std::move(found));
         figures.importSeconds = SecondsSince(start);
         while (g_AddList.Size() > 0)
@@ -189,6 +191,7 @@ int wmain(int argc, wchar_t** argv)
         const FillFigures fill = MeasureFill(path, addresses, engine);
         std::printf("%d addresses (%.1f MB, %zu found):\n", addresses, text.size() / (1024.0 * 1024.0), found);
         std::printf("  extraction          %8.0f MB/s   (target 100 MB/s or more)\n", speed);
+        std::printf("  file read, extracted%8.2f s\n", fill.readSeconds);
         std::printf("  import, first rows  %8.2f s\n", fill.importSeconds);
         std::printf("  import + grid fill  %8.2f s      (target under 10 s)\n", fill.fillSeconds);
         std::printf("  rows into the grid  %8.2f s, layout and paint %.2f s\n", fill.slicesSeconds, fill.pumpsSeconds);

@@ -338,8 +338,8 @@ int main(int argc, char** argv)
     int ended = 0;
     for (const std::string& address : addresses)
     {
-        STRUCT_MAIL_ADD stored;
-        ended += g_EmailTable.Find(address, stored) && (IsValidStatus(stored.status) || IsInvalidStatus(stored.status));
+        int stored = kStatusUnchecked;
+        ended += g_EmailTable.Find(address, stored) && (IsValidStatus(stored) || IsInvalidStatus(stored));
     }
     const UsageCounters counters = run.Pool().Counters();
     const double perAddressSeconds = 0.1 + 4 * o.delayMs / 1000.0;  // sleep after a take, four replies

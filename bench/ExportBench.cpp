@@ -20,7 +20,7 @@ void FillTable(int rows)
     for (int i = 0; i < rows; ++i)
     {
         const std::string address = "user.name" + std::to_string(i) + "@example" + std::to_string(i % 97) + ".com";
-        g_EmailTable.Insert(address, {i % 2 == 0 ? kStatusValid : kStatusInvalidAddress, address});
+        g_EmailTable.Insert(address, i % 2 == 0 ? kStatusValid : kStatusInvalidAddress);
     }
 }
 

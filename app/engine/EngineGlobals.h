@@ -25,8 +25,9 @@ private:
 // Pending grid updates by row identity: a member of the main list dialog, handed to the pool at each start.
 using CUpdateMap = CSyncMap<int, STRUCT_EMAIL_UPDATE_UI>;
 
-// Address (trimmed, lower-case) to its record; its size is the run's total.
-extern CSyncMap<std::string, STRUCT_MAIL_ADD> g_EmailTable;
+// Address (trimmed, lower-case) to its status; its size is the run's total. The address is held
+// here only: the main list's rows show these keys.
+extern CSyncMap<std::string, int> g_EmailTable;
 // Requests for the workers, topped up by the main list dialog's feeder.
 extern CSyncList<STRUCT_MAIL_VERIFY> g_RequestQueue;
 // Addresses from the importers, on their way into the grid.

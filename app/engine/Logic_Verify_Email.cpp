@@ -405,11 +405,11 @@ void CLogic_Verify_Email::SetResult(int state, int status, const std::string& me
         return;
     m_state = state;
     CContainerLock table(g_EmailTable);
-    STRUCT_MAIL_ADD* stored = g_EmailTable.FindLocked(m_address);
+    int* stored = g_EmailTable.FindLocked(m_address);
     if (stored != nullptr)
     {
         PostUpdate(m_rowId, status, message);
-        stored->status = status;
+        *stored = status;
     }
     if (state != kStateFinished)
         return;

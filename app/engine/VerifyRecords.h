@@ -67,7 +67,7 @@ inline bool IsInvalidStatus(int status)
     return status == kStatusInvalidAddress || status == kStatusInvalidDomain;
 }
 
-// One address with its current status: the email table's value and the add list's element.
+// One address on its way from an import into the main list: the add list's element.
 struct STRUCT_MAIL_ADD
 {
     int status = kStatusUnchecked;

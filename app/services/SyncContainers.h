@@ -3,7 +3,7 @@
 // caller keeps a reference into a container once the lock is released.
 #pragma once
 
-#include <list>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -53,6 +53,15 @@ public:
         return m_items.try_emplace(key, value).second;
     }
 
+    // The same, for a key handed over: the stored key when the entry is new, null when the key was
+    // there already. The stored key stays in place until its entry is erased.
+    const K* Emplace(K&& key, const V& value)
+    {
+        std::lock_guard guard(m_lock);
+        const auto [it, inserted] = m_items.try_emplace(std::move(key), value);
+        return inserted ? &it->first : nullptr;
+    }
+
     bool Find(const K& key, V& value) const
     {
         std::lock_guard guard(m_lock);
@@ -99,20 +108,22 @@ public:
     }
 };
 
+// A queue at both ends. Its elements sit in blocks rather than one allocation each, so that the
+// add list carries a million imported addresses without a million nodes.
 template <typename T>
-class CSyncList : public CSyncContainer<std::list<T>>
+class CSyncList : public CSyncContainer<std::deque<T>>
 {
-    using CSyncContainer<std::list<T>>::m_lock;
-    using CSyncContainer<std::list<T>>::m_items;
+    using CSyncContainer<std::deque<T>>::m_lock;
+    using CSyncContainer<std::deque<T>>::m_items;
 
 public:
-    void Push(const T& item, bool atBack = true)
+    void Push(T item, bool atBack = true)
     {
         std::lock_guard guard(m_lock);
         if (atBack)
-            m_items.push_back(item);
+            m_items.push_back(std::move(item));
         else
-            m_items.push_front(item);
+            m_items.push_front(std::move(item));
     }
 
     bool PopFront(T& item)

@@ -3,11 +3,11 @@
 #include "app/services/UserMessages.h"
 #include "platform/mfc/MfcExceptions.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace
@@ -186,29 +186,38 @@ int EncodeUtf8(unsigned long codePoint, unsigned char* buffer)
 bool ReadTextFile(const CString& path, std::string& utf8, bool showError)
 {
     utf8.clear();
-    std::ifstream file(std::filesystem::path(path.GetString()), std::ios::binary);
-    if (!file)
+    std::ifstream file(std::filesystem::path(path.GetString()), std::ios::binary | std::ios::ate);
+    const std::streamoff fileSize = file ? std::streamoff(file.tellg()) : -1;
+    if (fileSize < 0)
     {
         if (showError)
             ShowPlainMessage(L"Can't open selected file!");
         return false;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // One read into one buffer, which becomes the result when the text needs no conversion: a
+    // list of a million addresses is tens of megabytes.
+    std::string bytes(static_cast<size_t>(fileSize), '\0');
+    file.seekg(0);
+    file.read(bytes.data(), fileSize);
+    bytes.resize(static_cast<size_t>(file.gcount()));
     if (bytes.size() <= 3)
         return true;
-    const unsigned mark = bytes[0] << 8 | bytes[1];
+    const unsigned mark = static_cast<unsigned char>(bytes[0]) << 8 | static_cast<unsigned char>(bytes[1]);
     if (mark == 0xFEFF || mark == 0xFFFE)
     {
-        utf8 = Utf16ToUtf8(bytes.data() + 2, bytes.size() - 2, mark == 0xFEFF);
+        utf8 = Utf16ToUtf8(reinterpret_cast<const unsigned char*>(bytes.data()) + 2, bytes.size() - 2, mark == 0xFEFF);
         return true;
     }
-    const size_t fileSize = bytes.size();
-    bytes.push_back(0);
-    const char* text = reinterpret_cast<const char*>(bytes.data());
     if (mark == 0xEFBB)
-    {  // the third byte of the mark is not looked at
-        utf8 = text + 3;
+        bytes.erase(0, 3);  // the third byte of the mark is not looked at
+    // Read as a C string, the text ends at its first NUL.
+    bytes.resize(std::strlen(bytes.c_str()));
+    // Every code page the system may use keeps ASCII as it is, so plain ASCII is already UTF-8.
+    if (mark == 0xEFBB ||
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    {
+        utf8 = std::move(bytes);
         return true;
     }
-    return AnsiToUtf8String(text, static_cast<int>(fileSize), utf8);
+    return AnsiToUtf8String(bytes.c_str(), static_cast<int>(std::min<size_t>(bytes.size(), kTooLong)), utf8);
 }

@@ -36,35 +36,21 @@ constexpr size_t kMaxQueuedRequests = 100;
 constexpr UINT kDrainIntervalMs = 1000;
 constexpr UINT kNextSliceDelayMs = 10;
 constexpr auto kDrainSlice = std::chrono::milliseconds(50);
+// Rows added between two looks at the clock: far below a millisecond's work.
+constexpr int kRowsBetweenClockReads = 256;
+// Each time the grid takes new rows its scroll bar is repainted: a long fill shows them twice a
+// second rather than after every slice.
+constexpr auto kShowRowsInterval = std::chrono::milliseconds(500);
 constexpr int kRowsPerDrainSlice = 110;
 constexpr COLORREF kValidTextColor = RGB(34, 177, 76);
 constexpr int kMainListRowHeaderWidth = 80;
 // The status images in status-code order: Unchecked, Valid, Invalid, Invalid, Verifying.
 constexpr UINT kStatusBitmaps[] = {346, 348, 347, 347, 345};
 
-bool IsQueued(CZUVIGridRow* row)
+void SetText(VARIANT& value, const wchar_t* text)
 {
-    return row->GetItem(kEmailColumn)->GetData() != 0;
-}
-
-void SetQueued(CZUVIGridRow* row, bool queued)
-{
-    row->GetItem(kEmailColumn)->SetData(queued ? 1 : 0);
-}
-
-int RowStatus(CZUVIGridRow* row)
-{
-    return static_cast<int>(row->GetItem(kStatusColumn)->GetData());
-}
-
-std::string RowAddress(CZUVIGridRow* row)
-{
-    return WideToUtf8String(row->GetItem(kEmailColumn)->GetLabel());
-}
-
-int RowId(CZUVIGridRow* row)
-{
-    return static_cast<int>(row->GetData());
+    value.vt = VT_BSTR;
+    value.bstrVal = ::SysAllocString(text);
 }
 }  // namespace
 
@@ -143,6 +129,7 @@ void CDlg_MailList_Local::SetupGridColumns()
     }
     if (!m_grid.Create(WS_CHILD, CRect(), this, kGridId))
         return;
+    m_grid.EnableVirtualMode(TRUE, &CDlg_MailList_Local::AnswerRowRequest, reinterpret_cast<LPARAM>(this));
     m_grid.SetImageList(&m_statusImages);
     m_grid.InsertColumn(kEmailColumn, L"Email", 200);
     m_grid.InsertColumn(kStatusColumn, L"Status", 100);
@@ -151,6 +138,40 @@ void CDlg_MailList_Local::SetupGridColumns()
     m_grid.EnableRowHeader(TRUE, CZUVIGridCtrl::kRowHeaderSelectRow, kMainListRowHeaderWidth);
     RegisterStyledGrid(&m_grid);
     m_grid.ShowWindow(SW_SHOW);
+}
+
+// Row data is the row's identity; the Email cell's data is the queued mark, the Status cell's the
+// status code, which also picks its image.
+BOOL CDlg_MailList_Local::AnswerRowRequest(ZUVI_GRID_DISPINFO* pDispInfo, LPARAM listPointer)
+{
+    const CAddressRows& rows = reinterpret_cast<const CDlg_MailList_Local*>(listPointer)->m_rows;
+    if (pDispInfo->nRow < 0 || pDispInfo->nRow >= rows.Count())
+        return FALSE;
+    const SAddressRow& row = rows[pDispInfo->nRow];
+    switch (pDispInfo->nCol)
+    {
+    case -1:
+        pDispInfo->dwData = static_cast<DWORD>(row.id);
+        break;
+    case kEmailColumn:
+        SetText(pDispInfo->varValue, Utf8ToWideCopy(row.address->c_str()));
+        pDispInfo->dwData = row.queued ? 1 : 0;
+        break;
+    case kStatusColumn:
+        SetText(pDispInfo->varValue, StatusText(row.status));
+        pDispInfo->dwData = row.status;
+        pDispInfo->iImage = row.status;
+        if (row.status == kStatusValid)
+            pDispInfo->clrText = kValidTextColor;
+        break;
+    case kLogColumn:
+        if (!row.log.empty())
+            SetText(pDispInfo->varValue, row.log.c_str());
+        break;
+    default:
+        break;
+    }
+    return TRUE;
 }
 
 void CDlg_MailList_Local::OnSize(UINT nType, int cx, int cy)
@@ -191,8 +212,14 @@ void CDlg_MailList_Local::DrainAddList()
 {
     const auto sliceEnd = std::chrono::steady_clock::now() + kDrainSlice;
     STRUCT_MAIL_ADD entry;
-    while (std::chrono::steady_clock::now() < sliceEnd && g_AddList.PopFront(entry))
-        AddAddressRow(std::move(entry.address));
+    for (int count = 1; g_AddList.PopFront(entry); ++count)
+    {
+        AppendRow(std::move(entry.address));
+        if (count % kRowsBetweenClockReads == 0 && std::chrono::steady_clock::now() >= sliceEnd)
+            break;
+    }
+    if (g_AddList.Size() == 0 || std::chrono::steady_clock::now() - m_rowsShownAt >= kShowRowsInterval)
+        ShowAppendedRows();
     UpdatePoolTotal();
     if (GetSafeHwnd() != nullptr)
         SetTimer(kDrainTimer, g_AddList.Size() > 0 ? kNextSliceDelayMs : kDrainIntervalMs, nullptr);
@@ -202,7 +229,8 @@ void CDlg_MailList_Local::DrainAddListLimited()
 {
     STRUCT_MAIL_ADD entry;
     for (int count = 0; count < kRowsPerDrainSlice && g_AddList.PopFront(entry); ++count)
-        AddAddressRow(std::move(entry.address));
+        AppendRow(std::move(entry.address));
+    ShowAppendedRows();
     UpdatePoolTotal();
 }
 
@@ -216,42 +244,40 @@ void CDlg_MailList_Local::UpdatePoolTotal()
 
 void CDlg_MailList_Local::AddAddressRow(std::string address)
 {
+    if (AppendRow(std::move(address)))
+        ShowAppendedRows();
+}
+
+bool CDlg_MailList_Local::AppendRow(std::string address)
+{
     TrimRightSpaces(address);
     TrimLeftSpaces(address);
     LowerCaseAscii(address);
-    if (!g_EmailTable.Insert(address, {kStatusUnchecked, address}))
-        return;
-    CZUVIGridRow* row = m_grid.CreateRow(m_grid.GetColumnCount());
-    const int rowId = m_nextRowId++;
-    row->SetData(static_cast<DWORD_PTR>(rowId));
-    row->GetItem(kEmailColumn)->SetValue(COleVariant(Utf8ToWideCopy(address.c_str())), FALSE);
-    row->GetItem(kEmailColumn)->SetData(0);
-    CZUVIGridItem* status = row->GetItem(kStatusColumn);
-    status->SetValue(COleVariant(StatusText(kStatusUnchecked)), FALSE);
-    status->SetData(kStatusUnchecked);
-    status->SetReadOnly(TRUE);
-    status->SetImage(kStatusUnchecked, TRUE);
-    row->GetItem(kEmailColumn)->SetReadOnly(TRUE);
-    row->GetItem(kLogColumn)->SetReadOnly(TRUE);
-    m_grid.AddRow(row, TRUE);
+    const std::string* stored = g_EmailTable.Emplace(std::move(address), kStatusUnchecked);
+    if (stored == nullptr)
+        return false;
+    m_rows.Append(*stored);
+    return true;
 }
 
-// Identities grow down the grid: rows are only appended or removed, and the grid never reorders
-// them, so a binary search finds a row without an index of its own per address.
-CZUVIGridRow* CDlg_MailList_Local::FindRow(int rowId) const
+// Rows built before are asked for again, so a change to many rows at once shows everywhere.
+void CDlg_MailList_Local::ShowRows()
 {
-    int low = 0;
-    int high = m_grid.GetRowCount();
-    while (low < high)
-    {
-        const int middle = low + (high - low) / 2;
-        if (RowId(m_grid.GetRow(middle)) < rowId)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    CZUVIGridRow* row = low < m_grid.GetRowCount() ? m_grid.GetRow(low) : nullptr;
-    return row != nullptr && RowId(row) == rowId ? row : nullptr;
+    if (m_grid.GetSafeHwnd() != nullptr)
+        m_grid.SetVirtualRows(m_rows.Count());
+}
+
+void CDlg_MailList_Local::ShowAppendedRows()
+{
+    if (m_grid.GetSafeHwnd() != nullptr)
+        m_grid.AppendVirtualRows(m_rows.Count() - m_grid.GetVisibleRowCount(FALSE));
+    m_rowsShownAt = std::chrono::steady_clock::now();
+}
+
+void CDlg_MailList_Local::SetQueued(int position, bool queued)
+{
+    m_rows[position].queued = queued;
+    m_grid.UpdateVirtualRow(position);
 }
 
 void CDlg_MailList_Local::ApplyStatusUpdates()
@@ -265,20 +291,18 @@ void CDlg_MailList_Local::ApplyStatusUpdates()
     AutoScroll();
 }
 
+// Only a row the grid has built is redrawn; the others take the result when they are next shown.
 void CDlg_MailList_Local::ApplyStatusUpdate(int rowId, const STRUCT_EMAIL_UPDATE_UI& update)
 {
-    CZUVIGridRow* row = FindRow(rowId);
-    if (row == nullptr)
+    const int position = m_rows.Find(rowId);
+    if (position < 0)
         return;
-    CZUVIGridItem* status = row->GetItem(kStatusColumn);
-    status->SetValue(COleVariant(StatusText(update.status)), FALSE);
-    status->SetData(static_cast<DWORD_PTR>(update.status));
-    status->SetImage(update.status, FALSE);
-    if (update.status == kStatusValid)
-        status->SetTextColor(kValidTextColor, FALSE);
+    SAddressRow& row = m_rows[position];
+    row.status = static_cast<uint8_t>(update.status);
     if (!update.message.empty())
-        row->GetItem(kLogColumn)->SetValue(COleVariant(Utf8ToWideCopy(update.message.c_str())), FALSE);
-    const CRect rect = row->GetRect();
+        row.log = Utf8ToWideCopy(update.message.c_str()).GetString();
+    const CZUVIGridRow* shown = m_grid.UpdateVirtualRow(position);
+    const CRect rect = shown != nullptr ? shown->GetRect() : CRect();
     if (!rect.IsRectEmpty())
         m_grid.InvalidateRect(CRect(m_grid.GetRowHeaderRect().left, rect.top, rect.right, rect.bottom), FALSE);
 }
@@ -287,7 +311,8 @@ void CDlg_MailList_Local::AutoScroll()
 {
     if (!m_bAutoScroll || !m_bRunning)
         return;
-    if (CZUVIGridRow* row = FindRow(m_nCurrentRow))
+    const int position = m_rows.Find(m_nCurrentRow);
+    if (CZUVIGridRow* row = position >= 0 ? m_grid.GetRow(position) : nullptr)
         m_grid.EnsureVisible(row, FALSE);
 }
 
@@ -296,8 +321,11 @@ void CDlg_MailList_Local::EmptyRequestQueue()
     CContainerLock queue(g_RequestQueue);
     STRUCT_MAIL_VERIFY request;
     while (g_RequestQueue.PopFront(request))
-        if (CZUVIGridRow* row = FindRow(request.rowId))
-            SetQueued(row, false);
+    {
+        const int position = m_rows.Find(request.rowId);
+        if (position >= 0)
+            SetQueued(position, false);
+    }
 }
 
 void CDlg_MailList_Local::FeedRequestQueue()
@@ -311,17 +339,16 @@ void CDlg_MailList_Local::FeedRequestQueue()
     if (g_RequestQueue.Size() > kMaxQueuedRequests)
         return;
     CContainerLock table(g_EmailTable);
-    const int rowCount = m_grid.GetRowCount();
     int index = m_nFeedCursor;
-    for (; index < rowCount; ++index)
+    for (; index < m_rows.Count(); ++index)
     {
         if (g_RequestQueue.Size() > kMaxQueuedRequests)
             break;
-        CZUVIGridRow* row = m_grid.GetRow(index);
-        if (IsQueued(row))
+        const SAddressRow& row = m_rows[index];
+        if (row.queued)
             continue;
-        g_RequestQueue.Push({RowId(row), RowAddress(row)}, true);
-        SetQueued(row, true);
+        g_RequestQueue.Push({row.id, *row.address}, true);
+        SetQueued(index, true);
     }
     m_nFeedCursor = index;
 }
@@ -353,18 +380,18 @@ void CDlg_MailList_Local::RecountForResume()
     int invalid = 0;
     {
         CContainerLock table(g_EmailTable);
-        for (int index = 0; index < m_grid.GetRowCount(); ++index)
+        for (int index = 0; index < m_rows.Count(); ++index)
         {
-            CZUVIGridRow* row = m_grid.GetRow(index);
-            const int status = RowStatus(row);
-            if (status == kStatusUnchecked || status == kStatusVerifying)
-                SetQueued(row, false);
-            else if (IsValidStatus(status))
+            SAddressRow& row = m_rows[index];
+            if (row.status == kStatusUnchecked || row.status == kStatusVerifying)
+                row.queued = false;
+            else if (IsValidStatus(row.status))
                 ++valid;
-            else if (IsInvalidStatus(status))
+            else if (IsInvalidStatus(row.status))
                 ++invalid;
         }
     }
+    ShowRows();
     m_pool.SetCounters(valid, invalid);
     m_nFeedCursor = 0;
 }
@@ -384,15 +411,18 @@ void CDlg_MailList_Local::OnClear()
 }
 
 // The add list goes too: addresses of the old list still on their way must not join the next.
+// The rows go before the email table, whose keys they show.
 void CDlg_MailList_Local::ClearAll()
 {
     g_DnsIdMap.Clear();
+    if (m_grid.GetSafeHwnd() != nullptr)
+        m_grid.RemoveAll();
+    m_rows.Clear();
+    ShowRows();
     g_EmailTable.Clear();
     g_AddList.Clear();
     g_RequestQueue.Clear();
     m_updates.Clear();
-    if (m_grid.GetSafeHwnd() != nullptr)
-        m_grid.RemoveAll();
     m_nFeedCursor = 0;
 }
 
@@ -401,30 +431,35 @@ bool CDlg_MailList_Local::ReplaceList(std::vector<std::string> addresses)
     if (addresses.empty())
         return false;
     ClearAll();
+    m_rows.Reserve(addresses.size());
     for (std::string& address : addresses)
         g_AddList.Push({kStatusUnchecked, std::move(address)}, true);
     DrainAddListLimited();
     return true;
 }
 
+// The queue is emptied first, while every row still has its address. The selection named rows by
+// position, which the removal changes: it goes with them.
 void CDlg_MailList_Local::DeleteUncheckedRows(const std::vector<int>& positions)
 {
     CContainerLock table(g_EmailTable);
-    std::vector<int> removed;
-    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
-    {
-        CZUVIGridRow* row = m_grid.GetRow(*it);
-        if (row == nullptr || RowStatus(row) != kStatusUnchecked)
-            continue;
-        g_EmailTable.Erase(RowAddress(row));
-        removed.push_back(*it);
-    }
     EmptyRequestQueue();
+    std::vector<int> removed;
+    for (int position : positions)
+    {
+        if (position < 0 || position >= m_rows.Count() || m_rows[position].status != kStatusUnchecked)
+            continue;
+        // A copy: the row's address is the very key being erased.
+        g_EmailTable.Erase(std::string(*m_rows[position].address));
+        removed.push_back(position);
+    }
     if (!removed.empty())
     {
-        m_grid.RemoveRowList(removed, {});
-        m_grid.AdjustLayout();
-        m_nFeedCursor = removed.back();
+        m_rows.EraseAt(removed);
+        if (m_grid.GetSafeHwnd() != nullptr)
+            m_grid.SetCurSel(CZUVIGridItemPos(), 0, FALSE);
+        ShowRows();
+        m_nFeedCursor = removed.front();
     }
     UpdatePoolTotal();
 }

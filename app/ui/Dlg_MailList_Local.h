@@ -5,11 +5,13 @@
 
 #include "app/engine/EngineGlobals.h"
 #include "app/engine/VerifyPool.h"
+#include "app/ui/AddressRows.h"
 #include "app/ui/ZUVIDialogEx.h"
 #include "app/ui/ZUVIGridCtrlEmailLocal.h"
 #include "uilib/controls/ZUVIButton.h"
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -40,15 +42,13 @@ public:
     void DrainAddListLimited();
     void ApplyStatusUpdates();
     void FeedRequestQueue();
-    // Removes, among the given grid positions, the rows not verified yet, in one pass.
+    // Removes, among the given ascending grid positions, the rows not verified yet, in one pass.
     void DeleteUncheckedRows(const std::vector<int>& positions);
 
     CVerifyPool& Pool() { return m_pool; }
     CZUVIGridCtrlEmailLocal& Grid() { return m_grid; }
     bool IsRunning() const { return m_bRunning; }
     int FeedCursor() const { return m_nFeedCursor; }
-    // The row of a grid position's identity, null once it is gone.
-    CZUVIGridRow* FindRow(int rowId) const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -59,8 +59,17 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The grid's requests for the cells of a row, answered from the rows.
+    static BOOL AnswerRowRequest(ZUVI_GRID_DISPINFO* pDispInfo, LPARAM listPointer);
     void SetupButtons();
     void SetupGridColumns();
+    // A new address joins the email table and the rows; false for one already there.
+    bool AppendRow(std::string address);
+    // The grid takes the rows as they are now.
+    void ShowRows();
+    // The grid takes the rows appended since, keeping those it built.
+    void ShowAppendedRows();
+    void SetQueued(int position, bool queued);
     void RecountForResume();
     void UpdatePoolTotal();
     void ApplyStatusUpdate(int rowId, const STRUCT_EMAIL_UPDATE_UI& update);
@@ -68,6 +77,7 @@ private:
     void EmptyRequestQueue();
 
     CUpdateMap m_updates;
+    CAddressRows m_rows;
     CZUVIGridCtrlEmailLocal m_grid;
     CVerifyPool m_pool;
     std::atomic<int> m_nCurrentRow{-1};  // identity of the row a worker took last
@@ -80,8 +90,8 @@ private:
     bool m_bRunning = false;
     int m_nFeedCursor = 0;
     CComboBox m_cmbThreads;
-    // Identities are never reused, so a late update of a removed row finds none.
-    int m_nextRowId = 0;
+    // When the grid last took appended rows.
+    std::chrono::steady_clock::time_point m_rowsShownAt;
 };
 
 // The one main list, for the main frame and the dialogs that work on the list.

@@ -82,9 +82,9 @@ int WriteRows(CCheckedFile& file, const SExportChoice& choice, int total, SExpor
     const char* ending = choice.fileType == kExportText ? "\r\n" : "\n";
     int written = 0;
     g_EmailTable.ForEach(
-        [&](const std::string& address, const STRUCT_MAIL_ADD& row)
+        [&](const std::string& address, int status)
         {
-            if (!IsChosen(row.status, choice))
+            if (!IsChosen(status, choice))
                 return;
             ++written;
             ++progress.exported;
@@ -92,7 +92,7 @@ int WriteRows(CCheckedFile& file, const SExportChoice& choice, int total, SExpor
                 progress.lines.Push(FormatLine("%d/%d email addresses have been exported...", written, total));
             std::string line = address;
             if (choice.status)
-                line.append(",").append(StatusTextUtf8(row.status));
+                line.append(",").append(StatusTextUtf8(status));
             file.Append(line.append(ending));
         });
     return written;

@@ -358,8 +358,10 @@ void CMainFrame::OnNetworkTest()
 void CMainFrame::OnClose()
 {
     ShowWindow(SW_HIDE);
-    // The workers and the engine's threads end here, before the windows and containers they use go.
+    // The workers and the engine's threads end here, before the windows and containers they use go;
+    // the list's rows go before the email table whose keys they show.
     g_pMainList->Pool().Stop();
+    g_pMainList->ClearAll();
     ShutdownEngine();
     CZUVIFrameWnd::OnClose();
 }

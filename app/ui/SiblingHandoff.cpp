@@ -75,9 +75,9 @@ bool WriteHandoffFile(const SHandoffJob& job)
     std::ofstream file(std::filesystem::path(job.dataFile), std::ios::binary | std::ios::trunc);
     int written = 0;
     g_EmailTable.ForEach(
-        [&](const std::string& address, const STRUCT_MAIL_ADD& row)
+        [&](const std::string& address, int status)
         {
-            if (IsValidStatus(row.status))
+            if (IsValidStatus(status))
             {
                 file << address << "\r\n";
                 ++written;

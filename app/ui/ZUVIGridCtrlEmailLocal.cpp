@@ -3,7 +3,15 @@
 #include "app/ui/Dlg_MailList_Local.h"
 #include "uilib/controls/ZUVIMessageBox.h"
 
-#include <set>
+#include <algorithm>
+
+CZUVIGridItem* CZUVIGridCtrlEmailLocal::OnCreateVirtualItem(ZUVI_GRID_DISPINFO* pDispInfo)
+{
+    CZUVIGridItem* item = CZUVIGridCtrlEx::OnCreateVirtualItem(pDispInfo);
+    if (item != nullptr)
+        item->SetReadOnly(TRUE);
+    return item;
+}
 
 void CZUVIGridCtrlEmailLocal::DeleteSelectedEmails()
 {
@@ -14,18 +22,21 @@ void CZUVIGridCtrlEmailLocal::DeleteSelectedEmails()
     }
     // Read before asking: the question takes the focus, and the selection may go with it.
     // Overlapping ranges name a row once.
-    std::set<int> rows;
+    std::vector<int> rows;
+    const int rowCount = GetVisibleRowCount(FALSE);
     for (int index = 0; index < GetSelectionCount(); ++index)
     {
         CZUVIGridRange range;
         if (!GetSelection(index, range))
             continue;
-        const int last = std::min(std::max(range.m_nTop, range.m_nBottom), GetRowCount() - 1);
+        const int last = std::min(std::max(range.m_nTop, range.m_nBottom), rowCount - 1);
         for (int row = std::max(0, std::min(range.m_nTop, range.m_nBottom)); row <= last; ++row)
-            rows.insert(row);
+            rows.push_back(row);
     }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (ZUVIMessageBox(L"Are you sure to delete selected emails?", MB_YESNO) != IDYES)
         return;
     if (g_pMainList != nullptr)
-        g_pMainList->DeleteUncheckedRows(std::vector<int>(rows.begin(), rows.end()));
+        g_pMainList->DeleteUncheckedRows(rows);
 }

@@ -1,5 +1,6 @@
 // The address grid of the main list: Delete removes the selected addresses not verified yet, and
-// edits send the parent no notices.
+// edits send the parent no notices. Its rows are the main list's, built as they are drawn, and
+// none of their cells is edited in place.
 #pragma once
 
 #include "app/ui/ZUVIGridCtrlEx.h"
@@ -12,4 +13,5 @@ public:
 
 protected:
     void OnDeleteKey() override { DeleteSelectedEmails(); }
+    CZUVIGridItem* OnCreateVirtualItem(ZUVI_GRID_DISPINFO* pDispInfo) override;
 };

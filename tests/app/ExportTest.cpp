@@ -69,7 +69,7 @@ protected:
                                                       {"cat@c.org", kStatusUnchecked},
                                                       {"dan@d.org", kStatusVerifying},
                                                       {"eve@e.org", kStatusInvalidAddress}})
-            g_EmailTable.Insert(address, {status, address});
+            g_EmailTable.Insert(address, status);
     }
 
     std::wstring folder;
@@ -124,9 +124,8 @@ TEST_F(ExportTest, WritesTheChosenRowsSortedWithEachFormatsMarkAndLineEnds)
 TEST_F(ExportTest, ProgressLinesForEveryEarlyRowThenEveryTwoHundredAndAFinalCountOfRowsWritten)
 {
     for (int i = 0; i < 450; ++i)
-        g_EmailTable.Insert("u" + std::to_string(1000 + i) + "@x.org",
-                            {kStatusValid, "u" + std::to_string(1000 + i) + "@x.org"});
-    g_EmailTable.Insert("late@x.org", {kStatusInvalidAddress, "late@x.org"});
+        g_EmailTable.Insert("u" + std::to_string(1000 + i) + "@x.org", kStatusValid);
+    g_EmailTable.Insert("late@x.org", kStatusInvalidAddress);
     SExportProgress progress;
     ASSERT_TRUE(ExportEmailTable(target, {}, 451, progress).ok);
     const std::vector<std::string> lines = AllLines(progress);
@@ -141,7 +140,7 @@ TEST_F(ExportTest, ProgressLinesForEveryEarlyRowThenEveryTwoHundredAndAFinalCoun
 TEST_F(ExportTest, ReplacesAnOlderFileWholeAndLeavesNoTemporaryFile)
 {
     WriteBytes(target, std::string(5000, 'x'));
-    g_EmailTable.Insert("one@a.org", {kStatusValid, "one@a.org"});
+    g_EmailTable.Insert("one@a.org", kStatusValid);
     SExportProgress progress;
     ASSERT_TRUE(ExportEmailTable(target, {kExportCsv}, 1, progress).ok);
     EXPECT_EQ("one@a.org\n", ReadBytes(target));
@@ -154,7 +153,7 @@ TEST_F(ExportTest, AFolderThatCannotBeWrittenFailsAndKeepsTheOlderFile)
 {
     const std::wstring blocker = folder + L"\\not-a-folder";
     WriteBytes(blocker, "file");
-    g_EmailTable.Insert("one@a.org", {kStatusValid, "one@a.org"});
+    g_EmailTable.Insert("one@a.org", kStatusValid);
     SExportProgress progress;
     const SExportResult result = ExportEmailTable(blocker + L"\\list.txt", {}, 1, progress);
     EXPECT_FALSE(result.ok);

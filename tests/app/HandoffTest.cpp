@@ -66,11 +66,11 @@ TEST_F(Handoff, WritesTheValidAddressesInOrderAndStartsTheSiblingFoundBesideThis
     for (int i = 0; i < 450; ++i)
     {
         const std::string address = "v" + std::to_string(1000 + i) + "@x.org";
-        g_EmailTable.Insert(address, {kStatusValid, address});
+        g_EmailTable.Insert(address, kStatusValid);
         expected += address + "\r\n";
     }
-    g_EmailTable.Insert("a-invalid@x.org", {kStatusInvalidAddress, "a-invalid@x.org"});
-    g_EmailTable.Insert("w-unchecked@x.org", {kStatusUnchecked, "w-unchecked@x.org"});
+    g_EmailTable.Insert("a-invalid@x.org", kStatusInvalidAddress);
+    g_EmailTable.Insert("w-unchecked@x.org", kStatusUnchecked);
     CBoxAnswerer answerer(IDOK);
     Run(kSiblingSender);
     EXPECT_TRUE(answerer.texts.empty());
@@ -99,7 +99,7 @@ TEST_F(Handoff, RefusesBeforeAnyFileIsMade)
         SCOPED_TRACE(c.name);
         g_EmailTable.Clear();
         if (c.withRows)
-            g_EmailTable.Insert("v@x.org", {kStatusValid, "v@x.org"});
+            g_EmailTable.Insert("v@x.org", kStatusValid);
         if (!c.withDataFolder)
             fs::remove_all(root / L"docs" / L"Corbish");
         CBoxAnswerer answerer(IDOK);

@@ -383,14 +383,14 @@ TEST(MainFrameCommands, ClearAsksFirstAndOnlyYesEmptiesTheList)
 {
     CMainFrame& frame = MainFrame();
     g_pMainList->ReplaceList({"one@example.com", "two@example.com"});
-    ASSERT_EQ(g_pMainList->Grid().GetRowCount(), 2);
+    ASSERT_EQ(g_pMainList->Grid().GetVisibleRowCount(FALSE), 2);
     for (const WPARAM answer : {WPARAM(IDNO), WPARAM(IDYES)})
     {
         apptest::CBoxAnswerer answerer(answer);
         frame.SendMessage(WM_COMMAND, ID_CLEAR_LIST);
         ASSERT_EQ(answerer.texts.size(), 1u);
         EXPECT_EQ(answerer.texts[0], L"Are you sure to clear email list ?");
-        EXPECT_EQ(g_pMainList->Grid().GetRowCount(), answer == IDYES ? 0 : 2);
+        EXPECT_EQ(g_pMainList->Grid().GetVisibleRowCount(FALSE), answer == IDYES ? 0 : 2);
     }
     EXPECT_EQ(g_EmailTable.Size(), 0u);
 }
@@ -406,7 +406,7 @@ TEST(MainFrameCommands, AWaitingHandoffListIsImportedDeletedAndRunAtOnceAndStopE
     }
     frame.SendMessage(WM_TIMER, 0);
     EXPECT_FALSE(std::filesystem::exists(waitData.GetString()));
-    EXPECT_EQ(g_pMainList->Grid().GetRowCount(), 110) << "the rest follows with the list's timer";
+    EXPECT_EQ(g_pMainList->Grid().GetVisibleRowCount(FALSE), 110) << "the rest follows with the list's timer";
     EXPECT_TRUE(g_pMainList->Pool().IsArmed());
     EXPECT_FALSE(UpdateOf(frame, ID_START_WIZARD).enabled);
     EXPECT_TRUE(UpdateOf(frame, ID_STOP).enabled);

@@ -26,7 +26,7 @@ TEST_F(MainListFixture, AddsOneTrimmedLowerCaseReadOnlyRowPerAddress)
 {
     list->AddAddressRow(" \t Jo@Example.COM \r\n");
     list->AddAddressRow("jo@example.com");
-    ASSERT_EQ(list->Grid().GetRowCount(), 1);
+    ASSERT_EQ(list->Grid().GetVisibleRowCount(FALSE), 1);
     EXPECT_EQ(Text(0, 0), L"jo@example.com");
     EXPECT_EQ(Text(0, 1), L"Unchecked");
     EXPECT_EQ(Status(0), kStatusUnchecked);
@@ -73,7 +73,7 @@ TEST_F(MainListFixture, ResultsFindTheirRowsAfterRowsAboveWereDeleted)
         list->Grid().DeleteSelectedEmails();
         EXPECT_EQ(answerer.texts, std::vector<std::wstring>{L"Are you sure to delete selected emails?"});
     }
-    ASSERT_EQ(list->Grid().GetRowCount(), 11);
+    ASSERT_EQ(list->Grid().GetVisibleRowCount(FALSE), 11);
     EXPECT_EQ(Text(0, 0), L"user3@example.com");
     EXPECT_EQ(Text(0, 1), L"Valid");
     EXPECT_EQ(Row(0)->GetItem(1)->GetTextColor(), RGB(34, 177, 76));
@@ -102,7 +102,7 @@ TEST_F(MainListFixture, DeleteAsksFirstAndNeedsASelection)
     CBoxAnswerer answerer(IDNO);
     list->Grid().DeleteSelectedEmails();
     EXPECT_EQ(answerer.texts.size(), 1u);
-    EXPECT_EQ(list->Grid().GetRowCount(), 5);
+    EXPECT_EQ(list->Grid().GetVisibleRowCount(FALSE), 5);
     EXPECT_EQ(g_EmailTable.Size(), 5u);
 }
 
@@ -133,7 +133,7 @@ TEST_F(MainListFixture, ARunEndsOnlyAfterAllItsRowsWereAddedAndDone)
     for (int i = 0; i < 200; ++i)
         g_AddList.Push({kStatusUnchecked, "late" + std::to_string(i) + "@example.com"}, true);
     list->DrainAddListLimited();
-    ASSERT_EQ(list->Grid().GetRowCount(), 110);
+    ASSERT_EQ(list->Grid().GetVisibleRowCount(FALSE), 110);
     list->Pool().SetFinishWindow(host.GetSafeHwnd());
     ASSERT_TRUE(list->StartRun());
     MSG finished;
@@ -152,9 +152,9 @@ TEST_F(MainListFixture, ReplacingTheListWithNothingKeepsTheCurrentOne)
 {
     AddAddresses(3);
     EXPECT_FALSE(list->ReplaceList({}));
-    EXPECT_EQ(list->Grid().GetRowCount(), 3);
+    EXPECT_EQ(list->Grid().GetVisibleRowCount(FALSE), 3);
     EXPECT_TRUE(list->ReplaceList({"new@example.org", "NEW@example.org"}));
-    ASSERT_EQ(list->Grid().GetRowCount(), 1);
+    ASSERT_EQ(list->Grid().GetVisibleRowCount(FALSE), 1);
     EXPECT_EQ(Text(0, 0), L"new@example.org");
 }
 
@@ -198,7 +198,7 @@ TEST_F(MainListFixture, DeletingTheRowsLeftEndsTheRun)
         CBoxAnswerer answerer(IDYES);
         list->Grid().DeleteSelectedEmails();
     }
-    EXPECT_EQ(list->Grid().GetRowCount(), 5);
+    EXPECT_EQ(list->Grid().GetVisibleRowCount(FALSE), 5);
     MSG finished;
     EXPECT_TRUE(
         ::PeekMessageW(&finished, host.GetSafeHwnd(), kVerifyFinishedMessage, kVerifyFinishedMessage, PM_REMOVE));

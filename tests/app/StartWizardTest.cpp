@@ -61,7 +61,7 @@ TEST_F(StartWizard, RefusesAnEmptyPathAMissingFileAndAListWithoutAddressLeavingT
         ASSERT_EQ(c.messages, answerer.texts.size());
         if (c.message != nullptr)
             EXPECT_EQ(c.message, answerer.texts[0]);
-        EXPECT_EQ(3, list->Grid().GetRowCount());
+        EXPECT_EQ(3, list->Grid().GetVisibleRowCount(FALSE));
         EXPECT_EQ(3u, g_EmailTable.Size());
     }
 }
@@ -74,7 +74,7 @@ TEST_F(StartWizard, TypedOrImportedAddressesReplaceTheWholeList)
     EXPECT_TRUE(answerer.texts.empty());
     DrainAll();
     EXPECT_EQ(2u, g_EmailTable.Size());
-    EXPECT_EQ(2, list->Grid().GetRowCount());
+    EXPECT_EQ(2, list->Grid().GetVisibleRowCount(FALSE));
 
     wchar_t temp[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, temp);

@@ -653,6 +653,9 @@ public:
     void EnableVirtualMode(BOOL bEnable = TRUE, VirtualDataCallback pfnCallback = nullptr, LPARAM lUserData = 0);
     // The number of rows the owner supplies; rows built before are asked for again.
     void SetVirtualRows(int nRows);
+    // Rows the owner appended at the end: the rows built before stay, and once the vertical bar
+    // shows only its range changes, so that a long list grows at the cost of the rows it gains.
+    void AppendVirtualRows(int nCount);
     // Resets the record, then asks the callback, else the owner.
     virtual BOOL SendDispInfo(ZUVI_GRID_DISPINFO* pDispInfo);
     // A row with its items from the owner's answers, placed at its index; null when refused.
@@ -661,6 +664,9 @@ public:
     virtual CZUVIGridItem* OnCreateVirtualItem(ZUVI_GRID_DISPINFO* pDispInfo);
     // The cached row of an index, built and cached on first use; null outside the rows.
     CZUVIGridRow* GetVirtualRow(int nRow);
+    // The owner's answers for a row changed: a cached row takes them again in place, so that no
+    // pointer to it goes stale, and is returned; a row not cached is asked for when next needed.
+    CZUVIGridRow* UpdateVirtualRow(int nRow);
     const CZUVIGridCache& GetRowCache() const { return m_Cache; }
 
     // In-place editing
@@ -992,6 +998,11 @@ protected:
     // Places only the rows appended since the last placement of the whole list, when nothing
     // else changed and the scroll bars keep their shape; FALSE (nothing done) otherwise.
     BOOL LayOutAppendedRows();
+    // TRUE when the vertical bar shows, so that a taller list changes only its range.
+    BOOL CanExtendVertRange() const;
+    // The range grows by the height of rows appended at the bottom, the first of them at y; only
+    // what they bring into view is redrawn.
+    void ExtendVertRange(int nAddedHeight, int yFirstNew);
     void AttachRow(CZUVIGridRow* pRow) { pRow->SetOwnerList(this); }
     // Adds or removes the extra lines of multi-line rows.
     void AddExtraLines(int nLines) { m_nExtraLines += nLines; }
@@ -1494,6 +1505,9 @@ protected:
     // The index of the virtual row at y; rows above the first give a negative index.
     int GetVirtualRowAt(int y) const;
     int GetVirtualRowTop(int nRow) const;
+    // What an item takes of the owner's answer: its value, and its data, colours and image.
+    static void TakeVirtualValue(CZUVIGridItem* pItem, const ZUVI_GRID_DISPINFO* pDispInfo);
+    static void TakeVirtualLook(CZUVIGridItem* pItem, const ZUVI_GRID_DISPINFO* pDispInfo);
     // A virtual grid keeps no current row pointer: its current row is the one at the current index.
     BOOL IsCurrentRow(const CZUVIGridRow* pRow) const
     {

@@ -38,23 +38,15 @@ BOOL CZUVIGridCtrl::LayOutAppendedRows()
         return FALSE;
     if (m_nRowsLaidOut == 0 || m_nRowsLaidOut >= nRows || m_nRowsInOrder != nRows || m_nRowHeight <= 0)
         return FALSE;
-    if (m_nRowsTotalCount < m_nRowsLaidOut || m_nRowsTotalCount > nRows)
-        return FALSE;
-    // Until the vertical bar shows, adding rows may bring it and narrow every row.
-    if (m_nVertScrollTotal < 1 || m_pVertScrollBar == nullptr || m_pVertScrollBar->GetSafeHwnd() == nullptr)
+    if (m_nRowsTotalCount < m_nRowsLaidOut || m_nRowsTotalCount > nRows || !CanExtendVertRange())
         return FALSE;
     for (size_t nRow = m_nRowsLaidOut; nRow < nRows; ++nRow)
     {
         if (!CanLayOutBelow(m_lstRows[nRow]) || !m_lstRows[nRow]->IsShownByFilter())
             return FALSE;
     }
-    // With the bar shown a taller list changes only its range: the page, the offset and the
-    // horizontal bar stay as they are.
-    m_nRowsTotalHeight += int(nRows - m_nRowsTotalCount) * m_nRowHeight;
+    const int nAddedHeight = int(nRows - m_nRowsTotalCount) * m_nRowHeight;
     m_nRowsTotalCount = nRows;
-    m_nVertScrollTotal = m_nRowsTotalHeight;
-    SetBarInfo(m_pVertScrollBar.get(), m_nVertScrollTotal, m_nVertScrollPage, m_nVertScrollOffset);
-
     const int yTop = m_rectList.top - m_nVertScrollOffset;
     int y = yTop + m_nLaidOutHeight;
     const int yFirstNew = y;
@@ -63,6 +55,24 @@ BOOL CZUVIGridCtrl::LayOutAppendedRows()
         m_lstRows[nRow]->Reposition(y);
     m_nRowsLaidOut = nRows;
     m_nLaidOutHeight = y - yTop;
+    ExtendVertRange(nAddedHeight, yFirstNew);
+    return TRUE;
+}
+
+// Until the vertical bar shows, adding rows may bring it and narrow every row.
+BOOL CZUVIGridCtrl::CanExtendVertRange() const
+{
+    return m_nRowHeight > 0 && m_nVertScrollTotal >= 1 && m_pVertScrollBar != nullptr &&
+           m_pVertScrollBar->GetSafeHwnd() != nullptr;
+}
+
+// With the bar shown a taller list changes only its range: the page, the offset and the
+// horizontal bar stay as they are.
+void CZUVIGridCtrl::ExtendVertRange(int nAddedHeight, int yFirstNew)
+{
+    m_nRowsTotalHeight += nAddedHeight;
+    m_nVertScrollTotal = m_nRowsTotalHeight;
+    SetBarInfo(m_pVertScrollBar.get(), m_nVertScrollTotal, m_nVertScrollPage, m_nVertScrollOffset);
     if (yFirstNew < m_rectList.bottom)
     {
         CRect rectClient;
@@ -70,7 +80,6 @@ BOOL CZUVIGridCtrl::LayOutAppendedRows()
         InvalidateRect(
             CRect(rectClient.left, std::max<int>(yFirstNew, m_rectList.top), rectClient.right, m_rectList.bottom));
     }
-    return TRUE;
 }
 
 const std::vector<CZUVIGridRow*>& CZUVIGridCtrl::GetLaidOutList() const

@@ -48,6 +48,21 @@ void CZUVIGridCtrl::SetVirtualRows(int nRows)
     AdjustLayout();
 }
 
+void CZUVIGridCtrl::AppendVirtualRows(int nCount)
+{
+    if (!m_bVirtualMode || nCount <= 0)
+        return;
+    const int yFirstNew = GetVirtualRowTop(m_nVirtualRows);
+    m_nVirtualRows += nCount;
+    if (m_bRowsChanged || GetSafeHwnd() == nullptr || !CanExtendVertRange())
+    {
+        m_bRowsChanged = TRUE;
+        AdjustLayout();
+        return;
+    }
+    ExtendVertRange(nCount * m_nRowHeight, yFirstNew);
+}
+
 // --- requests --------------------------------------------------------------------------------------
 
 BOOL CZUVIGridCtrl::SendDispInfo(ZUVI_GRID_DISPINFO* pDispInfo)
@@ -127,11 +142,7 @@ CZUVIGridItem* CZUVIGridCtrl::OnCreateVirtualItem(ZUVI_GRID_DISPINFO* pDispInfo)
         return nullptr;
     try
     {
-        // A copy that fails throws the platform's OLE exception.
-        if (pDispInfo->varValue.vt != VT_EMPTY && CZUVIGridItem::IsExchangedValueType(pDispInfo->varValue.vt))
-            pItem->m_varValue = pDispInfo->varValue;
-        else
-            pItem->m_varValue.Clear();
+        TakeVirtualValue(pItem, pDispInfo);
     }
     catch (...)
     {
@@ -141,11 +152,25 @@ CZUVIGridItem* CZUVIGridCtrl::OnCreateVirtualItem(ZUVI_GRID_DISPINFO* pDispInfo)
     pItem->Init();
     pItem->SetFlags();
     pItem->m_nIdColumn = pDispInfo->nCol;
+    TakeVirtualLook(pItem, pDispInfo);
+    return pItem;
+}
+
+void CZUVIGridCtrl::TakeVirtualValue(CZUVIGridItem* pItem, const ZUVI_GRID_DISPINFO* pDispInfo)
+{
+    // A copy that fails throws the platform's OLE exception.
+    if (pDispInfo->varValue.vt != VT_EMPTY && CZUVIGridItem::IsExchangedValueType(pDispInfo->varValue.vt))
+        pItem->m_varValue = pDispInfo->varValue;
+    else
+        pItem->m_varValue.Clear();
+}
+
+void CZUVIGridCtrl::TakeVirtualLook(CZUVIGridItem* pItem, const ZUVI_GRID_DISPINFO* pDispInfo)
+{
     pItem->m_dwData = pDispInfo->dwData;
     pItem->m_clrBackground = pDispInfo->clrBackground;
     pItem->m_clrText = pDispInfo->clrText;
     pItem->m_iImage = pDispInfo->iImage;
-    return pItem;
 }
 
 CZUVIGridRow* CZUVIGridCtrl::GetVirtualRow(int nRow)
@@ -170,6 +195,32 @@ CZUVIGridRow* CZUVIGridCtrl::GetVirtualRow(int nRow)
         const CZUVIGridRange normal(std::min(range.m_nLeft, range.m_nRight), std::min(range.m_nTop, range.m_nBottom),
                                     std::max(range.m_nLeft, range.m_nRight), std::max(range.m_nTop, range.m_nBottom));
         SelectRowInRange(pRow, normal, TRUE, FALSE);
+    }
+    return pRow;
+}
+
+CZUVIGridRow* CZUVIGridCtrl::UpdateVirtualRow(int nRow)
+{
+    CZUVIGridRow* pRow = m_bVirtualMode ? m_Cache.GetCachedRow(nRow) : nullptr;
+    if (pRow == nullptr)
+        return nullptr;
+    ZUVI_GRID_DISPINFO& info = SharedDispInfo();
+    info.nRow = nRow;
+    info.nCol = -1;
+    if (!SendDispInfo(&info))
+        return pRow;
+    pRow->m_dwData = info.dwData;
+    for (int nColumn = 0; nColumn < pRow->GetItemCount(); ++nColumn)
+    {
+        info.nRow = nRow;
+        info.nCol = nColumn;
+        if (!SendDispInfo(&info))
+            break;
+        CZUVIGridItem* pItem = pRow->GetItem(nColumn);
+        TakeVirtualValue(pItem, &info);
+        TakeVirtualLook(pItem, &info);
+        pItem->m_strLabel = pItem->FormatItem();
+        pItem->m_bLabelStale = FALSE;
     }
     return pRow;
 }

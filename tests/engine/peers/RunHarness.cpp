@@ -39,7 +39,7 @@ void CRunHarness::Add(const std::vector<std::string>& addresses)
     CContainerLock table(g_EmailTable);
     for (const std::string& address : addresses)
     {
-        if (!g_EmailTable.Insert(address, {kStatusUnchecked, address}))
+        if (!g_EmailTable.Insert(address, kStatusUnchecked))
             continue;
         m_rows.push_back(address);
     }
@@ -128,8 +128,8 @@ AddressOutcome CRunHarness::Outcome(const std::string& address) const
         if (const auto found = m_outcomes.find(static_cast<int>(row)); found != m_outcomes.end())
             outcome = found->second;
     }
-    STRUCT_MAIL_ADD stored;
+    int stored = kStatusUnchecked;
     if (g_EmailTable.Find(address, stored))
-        outcome.status = stored.status;
+        outcome.status = stored;
     return outcome;
 }
