@@ -402,6 +402,9 @@ void CDlg_MailList_Local::OnStop()
     m_btnStop.EnableWindow(FALSE);
     m_pool.Stop();
     m_bRunning = false;
+    // No result of the run comes after the stop: the last ones are shown now, not at the next
+    // tick, which may come after the completion dialog or an export has read the list.
+    ApplyStatusUpdates();
 }
 
 void CDlg_MailList_Local::OnClear()

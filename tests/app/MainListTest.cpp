@@ -127,6 +127,21 @@ TEST_F(MainListFixture, ResumeKeepsResultsAndQueuesUnfinishedRowsAgain)
     EXPECT_EQ(queued, (std::set<int>{RowIdentity(3), RowIdentity(4), RowIdentity(5)}));
 }
 
+// The last results wait for the next tick of the list's timer; a stop (the end of a run too) shows
+// them at once, before the completion dialog or an export reads the list.
+TEST_F(MainListFixture, StoppingShowsTheResultsThatArrivedBeforeIt)
+{
+    AddAddresses(2);
+    ASSERT_TRUE(list->StartRun());
+    Text(1, 1);  // the grid builds the row while it still shows its old status
+    list->Pool().Updates()->Insert(RowIdentity(1), {kStatusInvalidDomain, "Connect dns server fail!"});
+    EXPECT_EQ(Text(1, 1), L"Unchecked");
+    list->OnStop();
+    EXPECT_EQ(Text(1, 1), L"Invalid");
+    EXPECT_EQ(Text(1, 2), L"Connect dns server fail!");
+    EXPECT_EQ(list->Pool().Updates()->Size(), 0u);
+}
+
 // Rows still on their way from the add list count: finishing the rows shown so far ends nothing.
 TEST_F(MainListFixture, ARunEndsOnlyAfterAllItsRowsWereAddedAndDone)
 {
