@@ -60,7 +60,11 @@ std::vector<CString> SplitPath(const CString& strPath, TCHAR cDelimiter)
 }
 }  // namespace
 
-CZUVIBreadcrumb::CZUVIBreadcrumb() : m_bVisualManagerStyle(ZUVIGlobalData.controlsFollowTheme) {}
+CZUVIBreadcrumb::CZUVIBreadcrumb() : m_bVisualManagerStyle(ZUVIGlobalData.controlsFollowTheme)
+{
+    if (ZUVIGlobalData.accessibilityEnabled)
+        EnableActiveAccessibility();
+}
 
 CZUVIBreadcrumb::~CZUVIBreadcrumb()
 {
@@ -460,4 +464,40 @@ BOOL CZUVIBreadcrumb::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     }
     return CEdit::PreTranslateMessage(pMsg);
+}
+
+// --- accessibility ---------------------------------------------------------------------------------------
+
+namespace
+{
+bool IsTheBreadcrumbItself(const VARIANT& varChild)
+{
+    return varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF;
+}
+}  // namespace
+
+HRESULT CZUVIBreadcrumb::get_accName(VARIANT varChild, BSTR* pszName)
+{
+    if (!IsTheBreadcrumbItself(varChild) || pszName == nullptr)
+        return CEdit::get_accName(varChild, pszName);
+    *pszName = ::SysAllocString(L"Breadcrumb Control");
+    return S_OK;
+}
+
+HRESULT CZUVIBreadcrumb::get_accValue(VARIANT varChild, BSTR* pszValue)
+{
+    if (!IsTheBreadcrumbItself(varChild) || pszValue == nullptr)
+        return CEdit::get_accValue(varChild, pszValue);
+    const HBREADCRUMBITEM hSelected = GetSelectedItem();
+    *pszValue = ::SysAllocString(hSelected != nullptr ? GetItemText(hSelected).GetString() : L"");
+    return S_OK;
+}
+
+HRESULT CZUVIBreadcrumb::get_accRole(VARIANT varChild, VARIANT* pvarRole)
+{
+    if (!IsTheBreadcrumbItself(varChild) || pvarRole == nullptr)
+        return CEdit::get_accRole(varChild, pvarRole);
+    pvarRole->vt = VT_I4;
+    pvarRole->lVal = ROLE_SYSTEM_TOOLBAR;
+    return S_OK;
 }

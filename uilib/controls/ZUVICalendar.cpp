@@ -113,6 +113,8 @@ CZUVICalendar::CZUVICalendar() : m_dateMin(LowestDate()), m_dateMax(HighestDate(
     m_nFirstYear = now.GetYear();
     SetFirstDayOfWeek(-1);
     SetFirstWeekOfYear(-1);
+    if (ZUVIGlobalData.accessibilityEnabled)
+        EnableActiveAccessibility();
 }
 
 BOOL CZUVICalendar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -700,4 +702,49 @@ COLORREF CZUVICalendar::GetDateColor(const COleDateTime& date) const
 {
     const auto it = m_dayColors.find(TruncateToDay(date).m_dt);
     return it != m_dayColors.end() ? it->second : COLORREF(-1);
+}
+
+// --- accessibility ---------------------------------------------------------------------------------------
+
+namespace
+{
+bool IsTheCalendarItself(const VARIANT& varChild)
+{
+    return varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF;
+}
+}  // namespace
+
+HRESULT CZUVICalendar::get_accName(VARIANT varChild, BSTR* pszName)
+{
+    if (!IsTheCalendarItself(varChild) || pszName == nullptr)
+        return S_FALSE;
+    CString strName;
+    GetWindowText(strName);
+    *pszName = ::SysAllocString(strName.IsEmpty() ? L"CalandarCtrl" : strName.GetString());
+    return S_OK;
+}
+
+HRESULT CZUVICalendar::get_accValue(VARIANT varChild, BSTR* pszValue)
+{
+    if (!IsTheCalendarItself(varChild) || pszValue == nullptr || m_selectedDays.empty())
+        return S_FALSE;
+    *pszValue = ::SysAllocString(m_selectedDays.front().Format(L"%d.%m.%Y"));
+    return S_OK;
+}
+
+HRESULT CZUVICalendar::get_accRole(VARIANT varChild, VARIANT* pvarRole)
+{
+    if (IsTheCalendarItself(varChild) && pvarRole != nullptr)
+    {
+        pvarRole->vt = VT_I4;
+        pvarRole->lVal = ROLE_SYSTEM_CLIENT;
+    }
+    return S_OK;
+}
+
+HRESULT CZUVICalendar::get_accHelp(VARIANT varChild, BSTR* pszHelp)
+{
+    if (IsTheCalendarItself(varChild) && pszHelp != nullptr)
+        *pszHelp = ::SysAllocString(L"ZUVICalendar");
+    return S_OK;
 }

@@ -156,6 +156,13 @@ public:
     // Characters kept of each week-day name.
     int m_nDayNameLength = 2;
 
+    // Answers for the calendar itself: its title (a fixed name when it has none), the first selected
+    // day, a client role and the class name as help.
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accHelp(VARIANT varChild, BSTR* pszHelp) override;
+
 protected:
     void PostNcDestroy() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

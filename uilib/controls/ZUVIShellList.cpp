@@ -956,9 +956,12 @@ std::atomic<bool> CZUVIShellList::s_bThumbnailThreadRunning{false};
 void CZUVIShellList::EnableThumbnails(BOOL bEnable)
 {
     m_bThumbnails = bEnable;
-    // The image factory is reached through a function older systems lack.
+    // The image factory is reached through a function older systems lack; thumbnails are blended
+    // through a function bound once per process, not yet when no image strip was made before.
     if (bEnable && g_pShellManager != nullptr)
         g_pShellManager->BindShellFunctions();
+    if (bEnable)
+        CZUVIToolBarImages::BindBlendFunctions();
     if (GetSafeHwnd() == nullptr)
         return;
     ClearThumbnails();

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace browse_for_folder_test
@@ -171,12 +172,36 @@ TEST_F(BrowseForFolderDlgTest, TheShellDialogsMessagesAndTheCallbackWorkUnchange
     dialog.DestroyWindow();
 }
 
-// Off: run modally, the dialog is not yet shown when the script inside its loop looks for it, and
-// the script's own wait keeps the loop from showing it.
-TEST_F(BrowseForFolderDlgTest, DISABLED_TheShellManagerReturnsTheFolderClickedInTheLibraryDialog)
+BOOL CALLBACK FindShownOwnedWindow(HWND hWnd, LPARAM lParam)
+{
+    auto* pFound = reinterpret_cast<HWND*>(lParam);
+    if (!::IsWindowVisible(hWnd) || ::GetWindow(hWnd, GW_OWNER) != *pFound)
+        return TRUE;
+    *pFound = hWnd;
+    return FALSE;
+}
+
+// The modal loop shows its dialog on its first idle turn, which a wait inside the script would never
+// give it: the script is put off, one timer tick at a time, until a window the host owns is shown.
+void WhenShown(HWND hOwner, const std::function<void(HWND)>& script)
+{
+    HWND hFound = hOwner;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindShownOwnedWindow, reinterpret_cast<LPARAM>(&hFound));
+    if (hFound == hOwner)
+    {
+        modalscript::g_script = [hOwner, script] { WhenShown(hOwner, script); };
+        ::SetTimer(nullptr, 0, 50, modalscript::RunScript);
+        return;
+    }
+    BringToFront(hFound);
+    script(hFound);
+}
+
+TEST_F(BrowseForFolderDlgTest, TheShellManagerReturnsTheFolderClickedInTheLibraryDialog)
 {
     CString strResult;
     int nImage = -1;
+    bool bClicked = false;
     const INT_PTR nChosen = modalscript::RunModal(
         [&]
         {
@@ -185,38 +210,47 @@ TEST_F(BrowseForFolderDlgTest, DISABLED_TheShellManagerReturnsTheFolderClickedIn
         },
         [&]
         {
-            auto* pDialog = dynamic_cast<CZUVIBrowseForFolderDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
-            ASSERT_NE(nullptr, pDialog);
-            ASSERT_TRUE(PumpUntil([pDialog] { return pDialog->IsWindowVisible() != FALSE; }));
-            BringToFront(pDialog->GetSafeHwnd());
-            CZUVIShellTree& tree = pDialog->GetTree();
-            const HTREEITEM hAlpha = tree.GetSelectedItem();
-            ASSERT_NE(nullptr, hAlpha);
-            const HTREEITEM hBeta = tree.GetNextSiblingItem(hAlpha);
-            ASSERT_NE(nullptr, hBeta);
-            ASSERT_EQ(CString(L"Beta"), tree.GetItemText(hBeta));
-            tree.EnsureVisible(hBeta);
-            PumpFor(100);
-            ClickAt(ItemPoint(tree, hBeta));
-            ASSERT_TRUE(PumpUntil([&] { return tree.GetSelectedItem() == hBeta; }));
-            ClickWindow(pDialog->GetDlgItem(IDOK)->GetSafeHwnd());
+            WhenShown(m_host.GetSafeHwnd(),
+                      [&](HWND hDialog)
+                      {
+                          auto* pDialog = dynamic_cast<CZUVIBrowseForFolderDlg*>(CWnd::FromHandlePermanent(hDialog));
+                          ASSERT_NE(nullptr, pDialog);
+                          CZUVIShellTree& tree = pDialog->GetTree();
+                          const HTREEITEM hAlpha = tree.GetSelectedItem();
+                          ASSERT_NE(nullptr, hAlpha);
+                          ASSERT_EQ(CString(L"Alpha"), tree.GetItemText(hAlpha));
+                          const HTREEITEM hBeta = tree.GetNextSiblingItem(hAlpha);
+                          ASSERT_NE(nullptr, hBeta);
+                          ASSERT_EQ(CString(L"Beta"), tree.GetItemText(hBeta));
+                          tree.EnsureVisible(hBeta);
+                          PumpFor(100);
+                          ClickAt(ItemPoint(tree, hBeta));
+                          ASSERT_TRUE(PumpUntil([&] { return tree.GetSelectedItem() == hBeta; }));
+                          bClicked = true;
+                          ClickWindow(pDialog->GetDlgItem(IDOK)->GetSafeHwnd());
+                      });
         });
+    ASSERT_TRUE(bClicked);
     EXPECT_TRUE(nChosen);
     EXPECT_EQ(0, strResult.CompareNoCase(m_strRoot + L"\\Beta"));
     EXPECT_GE(nImage, 0);
 
     // Cancel chooses nothing.
     strResult.Empty();
+    bClicked = false;
     EXPECT_FALSE(modalscript::RunModal(
         [&]
         { return INT_PTR(m_manager.BrowseForFolderPath(strResult, &m_host, m_strRoot, nullptr, 0, nullptr, TRUE)); },
-        []
+        [&]
         {
-            const HWND hDialog = ::GetActiveWindow();
-            PumpUntil([hDialog] { return ::IsWindowVisible(hDialog) != FALSE; });
-            BringToFront(hDialog);
-            ClickWindow(::GetDlgItem(hDialog, IDCANCEL));
+            WhenShown(m_host.GetSafeHwnd(),
+                      [&](HWND hDialog)
+                      {
+                          bClicked = true;
+                          ClickWindow(::GetDlgItem(hDialog, IDCANCEL));
+                      });
         }));
+    EXPECT_TRUE(bClicked);
     EXPECT_TRUE(strResult.IsEmpty());
 }
 }  // namespace browse_for_folder_test

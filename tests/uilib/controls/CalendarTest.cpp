@@ -253,6 +253,52 @@ TEST_F(CalendarTest, MonthAndDayNamesAreTheUsersAndTheWheelScrolls)
     EXPECT_EQ(m_calendar.GetFirstMonth(), 4);
 }
 
+// What a screen reader hears of the calendar: found through the window as a client would.
+TEST_F(CalendarTest, AScreenReaderHearsTheNameAndTheFirstDayClicked)
+{
+    m_calendar.EnableActiveAccessibility();
+    CreateCalendar();
+    IAccessible* pAccessible = nullptr;
+    ASSERT_EQ(S_OK, ::AccessibleObjectFromWindow(m_calendar.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                                 reinterpret_cast<void**>(&pAccessible)));
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), VARIANT child, HRESULT& hr)
+    {
+        BSTR bstr = nullptr;
+        hr = (pAccessible->*get)(child, &bstr);
+        const CString result = bstr != nullptr ? CString(bstr) : CString(L"<none>");
+        ::SysFreeString(bstr);
+        return result;
+    };
+    HRESULT hr = E_FAIL;
+    EXPECT_EQ(CString(L"CalandarCtrl"), text(&IAccessible::get_accName, self, hr)) << "an untitled calendar";
+    EXPECT_EQ(S_OK, hr);
+    EXPECT_EQ(CString(L"<none>"), text(&IAccessible::get_accValue, self, hr)) << "no day selected yet";
+    EXPECT_EQ(S_FALSE, hr);
+    EXPECT_EQ(CString(L"ZUVICalendar"), text(&IAccessible::get_accHelp, self, hr));
+    VARIANT role{};
+    ASSERT_EQ(S_OK, pAccessible->get_accRole(self, &role));
+    EXPECT_EQ(VT_I4, role.vt);
+    EXPECT_EQ(ROLE_SYSTEM_CLIENT, role.lVal);
+
+    Click(DayPoint(Day(2026, 3, 5)));
+    EXPECT_EQ(CString(L"05.03.2026"), text(&IAccessible::get_accValue, self, hr)) << "day.month.year, zero-padded";
+    m_calendar.SetWindowText(L"Start date");
+    EXPECT_EQ(CString(L"Start date"), text(&IAccessible::get_accName, self, hr));
+
+    // Other children have no name or value; role and help leave the answer as it was.
+    VARIANT other = self;
+    other.lVal = 3;
+    EXPECT_EQ(CString(L"<none>"), text(&IAccessible::get_accName, other, hr));
+    EXPECT_EQ(S_FALSE, hr);
+    VARIANT untouched{};
+    EXPECT_EQ(S_OK, pAccessible->get_accRole(other, &untouched));
+    EXPECT_EQ(VT_EMPTY, untouched.vt);
+    pAccessible->Release();
+}
+
 TEST_F(CalendarTest, AHeldArrowRepeatsOnlyWhileThePointerIsOnIt)
 {
     CreateCalendar();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace shell_views_test
 {
@@ -409,6 +410,39 @@ TEST_F(ShellViewsTest, BreadcrumbPathsQuoteTheDelimiterAndDeletingTheSelectionSe
     crumb.DestroyWindow();
 }
 
+// A screen reader hears a toolbar named for what it is, whose value is the item now selected.
+TEST_F(ShellViewsTest, BreadcrumbTellsAScreenReaderTheSelectedItem)
+{
+    CZUVIBreadcrumb crumb;
+    crumb.EnableActiveAccessibility();
+    ASSERT_TRUE(CreateCrumb(crumb));
+    const HBREADCRUMBITEM hLists = crumb.InsertItem(crumb.GetRootItem(), L"Lists");
+    IAccessible* pAccessible = nullptr;
+    ASSERT_EQ(S_OK, ::AccessibleObjectFromWindow(crumb.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                                 reinterpret_cast<void**>(&pAccessible)));
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*))
+    {
+        BSTR bstr = nullptr;
+        EXPECT_EQ(S_OK, (pAccessible->*get)(self, &bstr));
+        const CString result(bstr);
+        ::SysFreeString(bstr);
+        return result;
+    };
+    EXPECT_EQ(CString(L"Breadcrumb Control"), text(&IAccessible::get_accName));
+    EXPECT_EQ(CString(L"."), text(&IAccessible::get_accValue));
+    crumb.SelectItem(hLists);
+    EXPECT_EQ(CString(L"Lists"), text(&IAccessible::get_accValue));
+    VARIANT role{};
+    ASSERT_EQ(S_OK, pAccessible->get_accRole(self, &role));
+    EXPECT_EQ(VT_I4, role.vt);
+    EXPECT_EQ(ROLE_SYSTEM_TOOLBAR, role.lVal);
+    pAccessible->Release();
+    crumb.DestroyWindow();
+}
+
 TEST_F(ShellViewsTest, ShellBreadcrumbShowsThePathAndAClickOnAnItemNavigatesTheList)
 {
     CZUVIShellBreadcrumb crumb;
@@ -480,55 +514,91 @@ TEST_F(ShellViewsTest, ShellBreadcrumbAcceptsATypedPathAndRefusesABadOne)
     crumb.DestroyWindow();
 }
 
-// A 48 x 48 bitmap file of one colour, which the shell's image factory turns into a thumbnail.
-void WriteSolidBitmap(const CString& strPath, COLORREF clr)
+// Wine's image factory answers every item with a blank 1 x 1 image, so the list's thumbnail path is
+// fed here by a stand-in for the shell's item creation: a factory that draws the pictures of .bmp
+// files as one solid colour, opaque as the shell gives them, and has nothing for other items.
+class CSolidThumbnailFactory : public IShellItemImageFactory
 {
-    constexpr int kSide = 48;
-    BITMAPINFOHEADER info{sizeof(BITMAPINFOHEADER), kSide, kSide, 1, 24, BI_RGB};
-    const DWORD dwPixels = DWORD(kSide * kSide * 3);
-    BITMAPFILEHEADER file{0x4D42, DWORD(sizeof file + sizeof info + dwPixels), 0, 0, DWORD(sizeof file + sizeof info)};
-    std::string pixels;
-    for (int i = 0; i < kSide * kSide; ++i)
-        pixels += {char(GetBValue(clr)), char(GetGValue(clr)), char(GetRValue(clr))};
-    std::ofstream out(strPath.GetString(), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&info), sizeof info);
-    out << pixels;
+public:
+    explicit CSolidThumbnailFactory(COLORREF clr) : m_clr(clr) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (riid != IID_IUnknown && riid != IID_IShellItemImageFactory)
+            return E_NOINTERFACE;
+        AddRef();
+        *ppv = this;
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ULONG(++m_nRefs); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const long nRefs = --m_nRefs;
+        if (nRefs == 0)
+            delete this;
+        return ULONG(nRefs);
+    }
+    HRESULT STDMETHODCALLTYPE GetImage(SIZE size, SIIGBF, HBITMAP* phbm) override
+    {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size.cx, -size.cy, 1, 32, BI_RGB};
+        void* pBits = nullptr;
+        *phbm = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        if (*phbm == nullptr)
+            return E_OUTOFMEMORY;
+        const DWORD dwPixel =
+            0xFF000000u | (DWORD(GetRValue(m_clr)) << 16) | (DWORD(GetGValue(m_clr)) << 8) | GetBValue(m_clr);
+        std::fill_n(static_cast<DWORD*>(pBits), size.cx * size.cy, dwPixel);
+        return S_OK;
+    }
+
+private:
+    std::atomic<long> m_nRefs{1};
+    COLORREF m_clr;
+};
+
+constexpr COLORREF kThumbnailRed = RGB(255, 0, 0);
+
+HRESULT WINAPI CreateSolidThumbnailItem(PCIDLIST_ABSOLUTE pidl, REFIID riid, void** ppv)
+{
+    *ppv = nullptr;
+    wchar_t szPath[MAX_PATH] = {};
+    if (!::SHGetPathFromIDListW(pidl, szPath) || CString(szPath).Right(4).CompareNoCase(L".bmp") != 0)
+        return E_FAIL;
+    auto* pFactory = new CSolidThumbnailFactory(kThumbnailRed);
+    const HRESULT hr = pFactory->QueryInterface(riid, ppv);
+    pFactory->Release();
+    return hr;
 }
 
-// Off: the written picture is not among the names the list shows (it lists the folder's other
-// files), so the thumbnail path is not reached yet.
-TEST_F(ShellViewsTest, DISABLED_ThumbnailsShowInLargeIconsWithAutoArrangeOnly)
+TEST_F(ShellViewsTest, ThumbnailsShowInLargeIconsWithAutoArrangeOnly)
 {
-    constexpr COLORREF kRed = RGB(255, 0, 0);
-    WriteSolidBitmap(m_strRoot + L"\red.bmp", kRed);
+    WriteFile(m_strRoot + L"\\red.bmp", 64);
     ASSERT_TRUE(CreateList(LVS_ICON | LVS_AUTOARRANGE));
     m_list.EnableThumbnails();
+    m_manager.m_pfnCreateItemFromIDList = CreateSolidThumbnailItem;
     ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot), S_OK);
     // The shell may hide the extension of a known type.
     const int nItem = std::max(ItemNamed(L"red.bmp"), ItemNamed(L"red"));
-    CString strNames;
-    for (int i = 0; i < m_list.GetItemCount(); ++i)
-        strNames += m_list.GetItemText(i, 0) + L";";
-    ASSERT_GE(nItem, 0) << CStringA(strNames).GetString();
-    const auto redInIcon = [&]
+    ASSERT_GE(nItem, 0);
+    const auto redInIcon = [&](int nIndex)
     {
         m_list.RedrawWindow();
         CRect rect;
-        m_list.GetItemRect(nItem, rect, LVIR_ICON);
+        m_list.GetItemRect(nIndex, rect, LVIR_ICON);
         CRect rectWindow, rectClient = rect;
         m_list.ClientToScreen(rectClient);
         m_list.GetWindowRect(rectWindow);
         rectClient.OffsetRect(-rectWindow.TopLeft());
-        return editstest::CountWindowPixels(m_list, rectClient, kRed);
+        return editstest::CountWindowPixels(m_list, rectClient, kThumbnailRed);
     };
-    EXPECT_TRUE(PumpUntil([&] { return redInIcon() > 400; }, 5000)) << "the thumbnail arrived";
+    EXPECT_TRUE(PumpUntil([&] { return redInIcon(nItem) > 400; }, 5000)) << "the thumbnail arrived";
+    EXPECT_EQ(0, redInIcon(ItemNamed(L"kilo.dat"))) << "an item without a thumbnail keeps its icon";
 
     // Details view has no thumbnails; back in large icons without auto-arrange neither.
     m_list.ModifyStyle(LVS_TYPEMASK, LVS_REPORT);
-    EXPECT_EQ(0, redInIcon());
+    EXPECT_EQ(0, redInIcon(nItem));
     m_list.ModifyStyle(LVS_TYPEMASK | LVS_AUTOARRANGE, LVS_ICON);
     editstest::PumpFor(300);
-    EXPECT_EQ(0, redInIcon());
+    EXPECT_EQ(0, redInIcon(nItem));
 }
 }  // namespace shell_views_test
