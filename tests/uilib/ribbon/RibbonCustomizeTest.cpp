@@ -186,6 +186,17 @@ protected:
     }
 };
 
+TEST_F(RibbonCustomizeTest, TheSheetHasARibbonPageOnlyForACustomizableBar)
+{
+    CZUVIRibbonCustomize plain(&frame, &Bar());
+    EXPECT_EQ(nullptr, plain.GetRibbonPage());
+    EXPECT_EQ(1, plain.GetPageCount());
+    Bar().EnableCustomization(TRUE);
+    CZUVIRibbonCustomize customizable(&frame, &Bar());
+    EXPECT_NE(nullptr, customizable.GetRibbonPage());
+    EXPECT_EQ(2, customizable.GetPageCount());
+}
+
 TEST_F(RibbonCustomizeTest, OkHandsTheComposedToolbarToTheBar)
 {
     CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
