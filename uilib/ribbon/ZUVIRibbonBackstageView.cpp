@@ -5,6 +5,7 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonBackstageView, CZUVIRibbonPanelMenuBar)
 
@@ -14,6 +15,7 @@ ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_WM_ERASEBKGND()
 ON_WM_MOUSEWHEEL()
+ON_WM_CANCELMODE()
 END_MESSAGE_MAP()
 
 namespace
@@ -184,6 +186,15 @@ BOOL CZUVIRibbonBackstageView::OnMouseWheel(UINT, short zDelta, CPoint)
     for (int i = 0; i < nSteps; ++i)
         OnVScroll(zDelta < 0 ? SB_LINEDOWN : SB_LINEUP, 0, &m_wndScrollBarVert);
     return TRUE;
+}
+
+// A cancelled mode leaves none of the panel's drop-downs open.
+void CZUVIRibbonBackstageView::OnCancelMode()
+{
+    CZUVIRibbonPanelMenuBar::OnCancelMode();
+    if (CZUVIRibbonPanel* pPanel = GetPanel())
+        if (CZUVIBaseRibbonElement* pDropped = pPanel->GetDroppedDown())
+            pDropped->ClosePopupMenu();
 }
 
 // A view whose creation failed stays with its creator, which deletes it.

@@ -119,6 +119,30 @@ TEST_F(BackstageTest, ACommandClickedInTheViewRunsAndClosesOnlyTheView)
     EXPECT_TRUE(frame.IsWindowVisible());
 }
 
+// An element of the view's panel that stays dropped down until it is told to close.
+class CDroppedDownButton : public CZUVIRibbonButton
+{
+public:
+    CDroppedDownButton() : CZUVIRibbonButton(kCmdDroppedDown, L"Dropped down") {}
+    BOOL IsDroppedDown() const override { return m_bOpen; }
+    void ClosePopupMenu() override { m_bOpen = FALSE; }
+
+    static constexpr UINT kCmdDroppedDown = 4711;
+    BOOL m_bOpen = TRUE;
+};
+
+TEST_F(BackstageTest, CancelModeClosesTheOpenDropDownAndKeepsTheView)
+{
+    OpenByClick();
+    CZUVIRibbonBackstageView* pView = FindView();
+    auto* pButton = new CDroppedDownButton;
+    ASSERT_TRUE(pView->GetPanel()->Insert(pButton, -1));
+    ASSERT_EQ(pButton, pView->GetPanel()->GetDroppedDown());
+    pView->SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(pButton->m_bOpen);
+    EXPECT_EQ(pView, FindView());
+}
+
 TEST_F(BackstageTest, ARefusingFrameKeepsTheViewClosed)
 {
     frame.bRefuseBackstage = TRUE;

@@ -11,7 +11,9 @@
 #include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
 #include "uilib/ribbon/ZUVIRibbonCustomizeRibbonPage.h"
 #include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/grid/ZUVIGridItemKinds.h"
 #include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
 #include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
 
 #include <cstdlib>
@@ -43,9 +45,10 @@ void CALLBACK CloseStuckWindow(HWND, UINT, UINT_PTR idEvent, DWORD)
         ::PostMessageW(hActive, WM_COMMAND, IDCANCEL, 0);
 }
 
-// The texts of the next message box the page opens, which is then answered with Enter.
+// The texts of the next message box the page opens, which is then answered with the key.
 std::vector<CString> g_boxTexts;
 HWND g_hSheet = nullptr;
+WORD g_answerKey = VK_RETURN;
 
 BOOL CALLBACK CollectText(HWND hChild, LPARAM)
 {
@@ -73,7 +76,7 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR idEvent, DWORD)
         return;
     }
     ::KillTimer(nullptr, idEvent);
-    SendKeys({VK_RETURN});
+    SendKeys({g_answerKey});
 }
 
 // With DAPPLIN_HOLD_CUSTOMIZE_SHEET=<ms> the edited sheet stays up that long for a screenshot.
@@ -140,10 +143,12 @@ protected:
         ClickAt(rect.CenterPoint());
     }
 
-    // A click on a page button that opens a message box, answered with Enter; answers the box's texts.
-    static std::vector<CString> ClickAndAnswer(CWnd& page, UINT nID)
+    // A click on a page button that opens a message box, answered with the key (Enter takes the
+    // default button); answers the box's texts.
+    static std::vector<CString> ClickAndAnswer(CWnd& page, UINT nID, WORD answerKey = VK_RETURN)
     {
         g_hSheet = page.GetParent()->GetSafeHwnd();
+        g_answerKey = answerKey;
         g_boxTexts.clear();
         const UINT_PTR answer = ::SetTimer(nullptr, 0, 100, AnswerBox);
         ClickButton(page, nID);
@@ -180,6 +185,17 @@ protected:
         EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands()) << "the bar waits for OK";
     }
 };
+
+TEST_F(RibbonCustomizeTest, TheSheetHasARibbonPageOnlyForACustomizableBar)
+{
+    CZUVIRibbonCustomize plain(&frame, &Bar());
+    EXPECT_EQ(nullptr, plain.GetRibbonPage());
+    EXPECT_EQ(1, plain.GetPageCount());
+    Bar().EnableCustomization(TRUE);
+    CZUVIRibbonCustomize customizable(&frame, &Bar());
+    EXPECT_NE(nullptr, customizable.GetRibbonPage());
+    EXPECT_EQ(2, customizable.GetPageCount());
+}
 
 TEST_F(RibbonCustomizeTest, OkHandsTheComposedToolbarToTheBar)
 {
@@ -509,6 +525,42 @@ void CALLBACK TypeName(HWND, UINT, UINT_PTR idEvent, DWORD)
     SendKeys(keys);
 }
 
+// The items of the next platform popup menu (text, greyed), and the text of the one to click in it.
+std::vector<std::pair<CString, bool>> g_menuItems;
+CString g_menuPick;
+
+// Runs inside the menu's own loop: notes the items and clicks the chosen one without pumping, so
+// that the loop reads the click itself.
+void CALLBACK PickFromMenu(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    const HWND hMenuWnd = ::FindWindowW(L"#32768", nullptr);
+    if (hMenuWnd == nullptr || !::IsWindowVisible(hMenuWnd))
+        return;
+    const auto hMenu = reinterpret_cast<HMENU>(::SendMessageW(hMenuWnd, MN_GETHMENU, 0, 0));
+    if (hMenu == nullptr)
+        return;
+    ::KillTimer(nullptr, idEvent);
+    RECT rectPick{};
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); i++)
+    {
+        wchar_t text[128] = {};
+        ::GetMenuStringW(hMenu, UINT(i), text, int(std::size(text)), MF_BYPOSITION);
+        // Separators count as enabled, whatever state the platform gives them.
+        const bool bGrayed = text[0] != 0 && (::GetMenuState(hMenu, UINT(i), MF_BYPOSITION) & MF_GRAYED) != 0;
+        g_menuItems.emplace_back(text, bGrayed);
+        if (g_menuPick == text)
+            ::GetMenuItemRect(nullptr, hMenu, UINT(i), &rectPick);
+    }
+    ::SetCursorPos((rectPick.left + rectPick.right) / 2, (rectPick.top + rectPick.bottom) / 2);
+    for (DWORD flags : {DWORD(MOUSEEVENTF_LEFTDOWN), DWORD(MOUSEEVENTF_LEFTUP)})
+    {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flags;
+        ::SendInput(1, &input, sizeof input);
+    }
+}
+
 // The application whose registry key the bars save under; it must exist before any frame does.
 struct RibbonPageTestApp
 {
@@ -589,6 +641,32 @@ protected:
     {
         CZUVIGridRow* pRow = tree.FindRowByData(reinterpret_cast<DWORD_PTR>(pObject));
         return pRow != nullptr ? RowText(pRow) : CString(L"<no row>");
+    }
+
+    static bool HasRow(CZUVIRibbonTreeCtrl& tree, CObject* pObject)
+    {
+        return tree.FindRowByData(reinterpret_cast<DWORD_PTR>(pObject)) != nullptr;
+    }
+
+    static int RowTop(CZUVIRibbonTreeCtrl& tree, CObject* pObject)
+    {
+        return tree.FindRowByData(reinterpret_cast<DWORD_PTR>(pObject))->GetRect().top;
+    }
+
+    static bool IsTabChecked(CZUVIRibbonTreeCtrl& tree, CZUVIRibbonCategory* pTab)
+    {
+        CZUVIGridRow* pRow = tree.FindRowByData(reinterpret_cast<DWORD_PTR>(pTab));
+        const auto* pCheck = DYNAMIC_DOWNCAST(CZUVIGridCheckItem, pRow->GetItem(0));
+        return pCheck != nullptr && pCheck->GetCheck() != 0;
+    }
+
+    // A real click in the check box of a tab's row, which the first click selects.
+    static void ClickTabBox(CZUVIRibbonTreeCtrl& tree, CZUVIRibbonCategory* pTab)
+    {
+        ClickRow(tree, pTab);
+        CRect rect = tree.FindRowByData(reinterpret_cast<DWORD_PTR>(pTab))->GetItem(0)->GetRect();
+        tree.ClientToScreen(rect);
+        ClickAt(CPoint(rect.left + rect.Height() / 2, rect.CenterPoint().y));
     }
 
     static CZUVIRibbonCategory* FindCategory(CZUVIRibbonBar& bar, LPCTSTR lpszName)
@@ -677,7 +755,6 @@ TEST_F(RibbonCustomizeRibbonPageTest, NewTabGroupAndCommandsReachTheBarOnOkAndCo
     ExpectMyTab(m_second);
 }
 
-// Disabled: under Wine the sheet does not come back from Cancel while the ribbon page is up.
 // Every way out but OK puts the bar back: the Cancel button, Esc and the close box (whose click
 // arrives as SC_CLOSE).
 TEST_F(RibbonCustomizeRibbonPageTest, CancelLeavesTheBarAsItWas)
@@ -804,5 +881,177 @@ TEST_F(RibbonCustomizeRibbonPageTest, ANewGroupShowsSelectedAndTheMoveButtonsSho
             HoldForScreenshot();
             ClickButton(sheet, IDOK);
         });
+}
+// View hidden by its box, Home moved behind it, Font moved first in Home and Clipboard hidden: what
+// the sheet in the test below leaves on a bar.
+void ExpectStandardItemsRearranged(CRibbonTestFrame& ribbonFrame)
+{
+    CZUVIRibbonBar& bar = ribbonFrame.Ribbon();
+    CZUVIRibbonCategory* pHome = ribbonFrame.Home();
+    CZUVIRibbonCategory* pView = ribbonFrame.View();
+    EXPECT_TRUE(pView->IsHidden());
+    EXPECT_FALSE(pHome->IsHidden());
+    EXPECT_LT(bar.GetCategoryIndex(pView), bar.GetCategoryIndex(pHome));
+    EXPECT_EQ(pHome, bar.GetActiveCategory());
+    ASSERT_EQ(2, pHome->GetPanelCount());
+    EXPECT_EQ(CString(L"Font"), pHome->GetPanel(0)->GetName());
+    EXPECT_FALSE(pHome->GetPanel(0)->IsHidden());
+    EXPECT_EQ(CString(L"Clipboard"), pHome->GetPanel(1)->GetName());
+    EXPECT_TRUE(pHome->GetPanel(1)->IsHidden());
+}
+
+TEST_F(RibbonCustomizeRibbonPageTest, HidingAndMovingStandardTabsAndGroupsReachTheBarOnOkAndComeBackInANewFrame)
+{
+    CZUVIRibbonPanel* pClipboard = frame.Home()->GetPanel(0);
+    CZUVIRibbonPanel* pFont = frame.Home()->GetPanel(1);
+    const INT_PTR result = RunRibbonSheet(
+        [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
+        {
+            CZUVIRibbonTreeCtrl& ribbon = page.GetRibbonTree();
+            ASSERT_TRUE(IsTabChecked(ribbon, frame.View()));
+            ClickTabBox(ribbon, frame.View());
+            EXPECT_FALSE(IsTabChecked(ribbon, frame.View()));
+            EXPECT_TRUE(HasRow(ribbon, frame.View())) << "a hidden tab keeps its row";
+
+            ClickRow(ribbon, pFont);
+            ClickButton(page, IDC_ZUVI_RIBBON_CMD_UP);
+            EXPECT_LT(RowTop(ribbon, pFont), RowTop(ribbon, pClipboard));
+            EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_RIBBON_CMD_UP)->IsWindowEnabled()) << "first of its tab";
+            ClickRow(ribbon, pClipboard);
+            ClickButton(page, IDC_ZUVI_RIBBON_CMD_REMOVE);
+            EXPECT_FALSE(HasRow(ribbon, pClipboard)) << "a hidden group has no row";
+
+            ClickRow(ribbon, frame.Home());
+            ClickButton(page, IDC_ZUVI_RIBBON_CMD_DOWN);
+            EXPECT_LT(RowTop(ribbon, frame.View()), RowTop(ribbon, frame.Home()));
+            EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_RIBBON_CMD_DOWN)->IsWindowEnabled())
+                << "a standard tab does not move among the tool tabs";
+
+            EXPECT_FALSE(frame.View()->IsHidden()) << "the bar waits for OK";
+            EXPECT_FALSE(pClipboard->IsHidden());
+            EXPECT_EQ(0, Bar().GetCategoryIndex(frame.Home()));
+            EXPECT_EQ(pClipboard, frame.Home()->GetPanel(0));
+            ClickButton(sheet, IDOK);
+        });
+    EXPECT_EQ(IDOK, result);
+    ExpectStandardItemsRearranged(frame);
+
+    ASSERT_TRUE(Bar().SaveState(kRibbonPageProfile));
+    ASSERT_TRUE(m_second.CreateRibbonFrame());
+    m_second.Ribbon().EnableCustomization(TRUE);
+    ASSERT_TRUE(m_second.Ribbon().LoadState(kRibbonPageProfile));
+    ExpectStandardItemsRearranged(m_second);
+}
+
+TEST_F(RibbonCustomizeRibbonPageTest, ResetAsksThenDropsEveryCustomizationOnOk)
+{
+    // The bar already carries a customization: Font hidden and a tab of the user's.
+    CZUVIRibbonPanel* pFont = frame.Home()->GetPanel(1);
+    CZUVIRibbonCustomizationData data;
+    data.ShowPanelByKey(Bar().GetPanelKey(pFont), FALSE);
+    CZUVIRibbonCategory tab(&Bar());
+    tab.SetName(L"Mine");
+    tab.SetKey(Bar().GetNextCategoryKey());
+    tab.AddPanel(L"Own group", static_cast<HICON>(nullptr))->SetKey(900);
+    data.AddCustomCategory(&tab, 0, 0);
+    Bar().ApplyCustomizationData(data);
+    CZUVIRibbonCategory* pMine = FindCategory(Bar(), L"Mine");
+    ASSERT_NE(nullptr, pMine);
+    ASSERT_TRUE(pFont->IsHidden());
+
+    RunRibbonSheet(
+        [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
+        {
+            CZUVIRibbonTreeCtrl& ribbon = page.GetRibbonTree();
+            ASSERT_TRUE(HasRow(ribbon, pMine));
+            ASSERT_FALSE(HasRow(ribbon, pFont));
+            const std::vector<CString> asked = ClickAndAnswer(page, IDC_ZUVI_RIBBON_CMD_RESET, 'N');
+            EXPECT_TRUE(HasText(asked, L"Delete all Ribbon customizations for this program?"));
+            EXPECT_TRUE(HasRow(ribbon, pMine)) << "No keeps everything";
+            EXPECT_FALSE(HasRow(ribbon, pFont));
+
+            ClickAndAnswer(page, IDC_ZUVI_RIBBON_CMD_RESET);
+            EXPECT_FALSE(HasRow(ribbon, pMine));
+            EXPECT_TRUE(HasRow(ribbon, pFont));
+            EXPECT_TRUE(pFont->IsHidden()) << "the bar waits for OK";
+            ClickButton(sheet, IDOK);
+        });
+    EXPECT_EQ(nullptr, FindCategory(Bar(), L"Mine"));
+    EXPECT_FALSE(pFont->IsHidden());
+}
+
+TEST_F(RibbonCustomizeRibbonPageTest, TheTreesContextMenuOffersTheButtonsAsTheyStandAndRunsTheChoice)
+{
+    CZUVIRibbonPanel* pClipboard = frame.Home()->GetPanel(0);
+    CZUVIRibbonPanel* pFont = frame.Home()->GetPanel(1);
+    RunRibbonSheet(
+        [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
+        {
+            CZUVIRibbonTreeCtrl& ribbon = page.GetRibbonTree();
+            ClickRow(ribbon, pFont);
+            g_menuItems.clear();
+            g_menuPick = L"Move Item Up";
+            const UINT_PTR pick = ::SetTimer(nullptr, 0, 100, PickFromMenu);
+            CRect rect = ribbon.FindRowByData(reinterpret_cast<DWORD_PTR>(pFont))->GetRect();
+            ribbon.ClientToScreen(rect);
+            ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+            for (DWORD flags : {DWORD(MOUSEEVENTF_RIGHTDOWN), DWORD(MOUSEEVENTF_RIGHTUP)})
+            {
+                INPUT input{};
+                input.type = INPUT_MOUSE;
+                input.mi.dwFlags = flags;
+                ::SendInput(1, &input, sizeof input);
+            }
+            PumpUntil([] { return !g_menuItems.empty(); }, 3000);
+            ::KillTimer(nullptr, pick);
+            PumpFor(200);
+
+            // A standard group, last of its tab: no new tab, no moving down.
+            const std::vector<std::pair<CString, bool>> expected = {
+                {L"Ne&w Tab", true},      {L"&New Group", false},   {L"", false},
+                {L"Rena&me...", false},   {L"Delete", false},       {L"", false},
+                {L"Move Item Up", false}, {L"Move Item Down", true}};
+            EXPECT_EQ(expected, g_menuItems);
+            EXPECT_LT(RowTop(ribbon, pFont), RowTop(ribbon, pClipboard)) << "the choice ran Up";
+            ClickButton(sheet, IDCANCEL);
+        });
+    EXPECT_EQ(pClipboard, frame.Home()->GetPanel(0));
+}
+// Tool tabs sit below their context's caption row; a standard tab stays in its group, the user's own
+// tab may cross into the next one and takes that group's context.
+TEST_F(RibbonCustomizeRibbonPageTest, TheUsersTabCrossesIntoAToolTabGroupAndTakesItsContext)
+{
+    RunRibbonSheet(
+        [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
+        {
+            CZUVIRibbonTreeCtrl& ribbon = page.GetRibbonTree();
+            ASSERT_FALSE(HasRow(ribbon, frame.Picture())) << "the page starts on the main tabs";
+            ClickWindow(page.GetDlgItem(IDC_ZUVI_RIBBON_TAB_KIND)->GetSafeHwnd());
+            SendKeys({VK_HOME, VK_RETURN});
+            ASSERT_TRUE(HasRow(ribbon, frame.Picture())) << "All Tabs";
+            const CZUVIGridRow* pPictureRow = ribbon.FindRowByData(reinterpret_cast<DWORD_PTR>(frame.Picture()));
+            int nPictureRow = -1;
+            for (int i = 0; i < ribbon.GetRowCount(TRUE); i++)
+                nPictureRow = ribbon.GetRow(i) == pPictureRow ? i : nPictureRow;
+            ASSERT_GT(nPictureRow, 0);
+            EXPECT_EQ(CString(L"Picture Tools"), RowText(ribbon.GetRow(nPictureRow - 1)));
+            ClickRow(ribbon, frame.Picture());
+            EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_RIBBON_CMD_UP)->IsWindowEnabled()) << "first of its group";
+
+            ClickRow(ribbon, frame.View());
+            ClickButton(page, IDC_ZUVI_RIBBON_NEW_TAB);
+            CZUVIRibbonCategory* pMine = CZUVIRibbonTreeCtrl::GetRowPanel(ribbon.GetCurSelRow())->GetParentCategory();
+            ClickRow(ribbon, pMine);
+            EXPECT_EQ(0u, pMine->GetContextID());
+            ASSERT_TRUE(page.GetDlgItem(IDC_ZUVI_RIBBON_CMD_DOWN)->IsWindowEnabled()) << "the user's tab may cross";
+            ClickButton(page, IDC_ZUVI_RIBBON_CMD_DOWN);
+            EXPECT_EQ(kPictureContext, pMine->GetContextID());
+            EXPECT_LT(RowTop(ribbon, frame.Picture()), RowTop(ribbon, pMine)) << "below the caption row";
+            ClickButton(sheet, IDOK);
+        });
+    CZUVIRibbonCategory* pMine = FindCategory(Bar(), L"New Tab");
+    ASSERT_NE(nullptr, pMine);
+    EXPECT_EQ(kPictureContext, pMine->GetContextID());
+    EXPECT_LT(Bar().GetCategoryIndex(frame.Picture()), Bar().GetCategoryIndex(pMine));
 }
 }  // namespace ribbon_customize_test
