@@ -24,6 +24,7 @@ class CZUVIAutoHideDockBar;
 class CZUVIAutoHideToolBar;
 class CZUVIDockingControlBar;
 class CZUVIMiniFrameWnd;
+class CZUVIMultiMiniFrameWnd;
 class CZUVISlider;
 
 // One pane that was auto-hidden when the layout was saved.
@@ -233,6 +234,7 @@ protected:
     BOOL IsOleContainerMode() const;
     BOOL IsFrameMinimized() const;
     CRect ClientRect() const;
+    BOOL JoinGroupAfterHover(CZUVIMultiMiniFrameWnd* pGroup, CZUVIMiniFrameWnd* pFrame);
 
     // Layout pass steps
     POSITION LayoutBoundary() const;

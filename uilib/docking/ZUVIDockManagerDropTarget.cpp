@@ -231,8 +231,18 @@ BOOL CZUVIDockManager::OnMiniFrameMoving(CZUVIMiniFrameWnd* pFrame)
     if (IsCtrlDown() || pFrame == nullptr)
         return TRUE;
     const BOOL bSmart = IsSmartDockingActive();
-    m_pHoverFrame = nullptr;
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIControlBar, pFrame->GetBar());
+    const BOOL bFloatsInGroup = pBar == nullptr || (!bSmart && pBar->IsKindOf(RUNTIME_CLASS(CZUVIDockingControlBar)) &&
+                                                    (pBar->GetBarStyle() & CZUVIBaseControlBar::StyleFloatMulti) != 0);
+    if (bFloatsInGroup)
+    {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        auto* pGroup = DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, MiniFrameFromPoint(ptCursor, pFrame, TRUE));
+        if (pGroup != nullptr && pGroup->GetDockSite() == pFrame->GetDockSite())
+            return JoinGroupAfterHover(pGroup, pFrame);
+    }
+    m_pHoverFrame = nullptr;
     if (pBar == nullptr || pBar->GetEnabledAlignment() < CZUVIBaseControlBar::AlignLeft)
         return TRUE;
 
@@ -277,4 +287,19 @@ BOOL CZUVIDockManager::OnMiniFrameMoving(CZUVIMiniFrameWnd* pFrame)
         return bResult;
     }
     return TRUE;
+}
+
+// A floating group rested on for the pane delay takes the moving frame's panes.
+BOOL CZUVIDockManager::JoinGroupAfterHover(CZUVIMultiMiniFrameWnd* pGroup, CZUVIMiniFrameWnd* pFrame)
+{
+    if (m_pHoverFrame == nullptr)
+    {
+        m_pHoverFrame = pGroup;
+        m_nHoverStart = long(std::clock());
+    }
+    if (pGroup != m_pHoverFrame || long(std::clock()) - m_nHoverStart < s_nPaneHoverDelay)
+        return TRUE;
+    m_pHoverFrame = nullptr;
+    auto* pMoving = DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, pFrame);
+    return pMoving == nullptr || pGroup->DockFrameBars(pMoving, CZUVIControlBar::DockMouse);
 }

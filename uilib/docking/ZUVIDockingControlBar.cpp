@@ -175,6 +175,10 @@ void CZUVIDockingControlBar::OnDestroy()
         KillTimer(m_nCheckTimer);
     m_nCheckTimer = 0;
     DeleteCaptionButtons();
+    // A floating pane leaves its floating frame, which goes once it is empty; not while that frame
+    // is going itself.
+    if (CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame(); pMiniFrame != nullptr && pMiniFrame->IsOpen())
+        pMiniFrame->RemoveBar(this);
     // A destroyed pane must not stay in its frame's layout lists.
     if (CZUVIDockManager* pDockManager = GetPaneDockManager())
         pDockManager->RemoveControlBar(this);
@@ -1159,7 +1163,10 @@ void CZUVIDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
             m_bRestoreIntoContainer = bSaved;
         }
         if (CZUVIMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
+        {
+            pMiniFrame->OnFocusChanged(this, bShow);
             pMiniFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+        }
         else
         {
             if (pSlider != nullptr)

@@ -11,6 +11,7 @@
 class CCreateContext;
 class CToolTipCtrl;
 class CZUVIAutoHideButton;
+class CZUVIBarContainerManager;
 class CZUVIBaseTabbedBar;
 class CZUVICaptionButton;
 class CZUVIDockingBarScrollButton;
@@ -184,6 +185,8 @@ public:
                                                 CZUVIDockingControlBar** ppTabbedBar = nullptr);
     virtual CZUVIDockingControlBar* CreateTabbedBar();
     virtual BOOL DockBesideBar(CZUVIDockingControlBar* pTarget, DWORD dwAlignment, BOOL bAfter);
+    // The panes of a floating group's tree join this docked pane's tree beside it, at the side.
+    virtual BOOL DockInContainer(CZUVIBarContainerManager* pTree, DWORD dwAlignment);
     virtual BOOL ReplaceInLayout(CZUVIDockingControlBar* pNewPane, BOOL bReplace);
     virtual void OnContainerChanged(CZUVISlider* pSlider);
     // The docking action for a pane dragged over this one.

@@ -5,6 +5,7 @@
 
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/docking/ZUVIBarContainer.h"
+#include "uilib/docking/ZUVIBarContainerManager.h"
 #include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace docking_control_bar_docking
 {
@@ -245,6 +247,35 @@ BOOL CZUVIDockingControlBar::DockBesideBar(CZUVIDockingControlBar* pTarget, DWOR
     SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChangedShow);
     RecalcFrameLayout();
     OnAfterDockFromMiniFrame(this, nullptr, 0);
+    return TRUE;
+}
+
+BOOL CZUVIDockingControlBar::DockInContainer(CZUVIBarContainerManager* pTree, DWORD dwAlignment)
+{
+    CZUVISlider* pSlider = GetDefaultSlider();
+    CZUVIDockManager* pDockManager = GetPaneDockManager();
+    if (pSlider == nullptr || pDockManager == nullptr || pTree == nullptr)
+        return FALSE;
+    // Only the shown panes go; hidden ones stay with the group.
+    std::vector<CZUVIDockingControlBar*> panes;
+    const CObList& bars = pTree->GetBars();
+    for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, bars.GetNext(pos));
+        if (pPane != nullptr && (pPane->GetStyle() & WS_VISIBLE) != 0)
+            panes.push_back(pPane);
+    }
+    if (!pSlider->AddBar(this, pTree, dwAlignment))
+        return FALSE;
+    // The group's panes follow this one in the dock manager's list, in their own order.
+    CZUVIBaseControlBar* pAfter = this;
+    for (CZUVIDockingControlBar* pPane : panes)
+    {
+        pDockManager->InsertControlBar(pPane, pAfter, TRUE);
+        pPane->SetDefaultSlider(pSlider->GetSafeHwnd());
+        pPane->SetCurrentAlignment(GetCurrentAlignment());
+        pAfter = pPane;
+    }
     return TRUE;
 }
 

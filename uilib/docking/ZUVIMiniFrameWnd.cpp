@@ -188,6 +188,11 @@ int CZUVIMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
+BOOL CZUVIMiniFrameWnd::IsOpen() const
+{
+    return m_hWnd != nullptr && std::find(s_frameWindows.begin(), s_frameWindows.end(), m_hWnd) != s_frameWindows.end();
+}
+
 void CZUVIMiniFrameWnd::OnDestroy()
 {
     if (m_bDragging)

@@ -130,6 +130,8 @@ public:
     int GetFrameKind() const { return m_nFrameKind; }
     void SetFrameKind(int nKind) { m_nFrameKind = nKind; }
     BOOL IsActive() const { return m_bActive; }
+    // FALSE once the frame's own destruction began.
+    BOOL IsOpen() const;
     BOOL IsPinned() const { return m_bPinned; }
     void SetPinned(BOOL bPinned) { m_bPinned = bPinned; }
     // The next mouse move is swallowed (a bar that just floated itself starts the frame's drag).

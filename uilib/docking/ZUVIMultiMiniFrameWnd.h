@@ -6,6 +6,8 @@
 #include "uilib/docking/ZUVIBarContainerManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
+#include <vector>
+
 class CZUVIBaseTabbedBar;
 
 class CZUVIMultiMiniFrameWnd : public CZUVIMiniFrameWnd
@@ -47,6 +49,19 @@ public:
     void SaveRecentRect() override;
     void HideFrame() override;
     void Serialize(CArchive& ar) override;
+    // A pane of the tree was shown or hidden: the frame shows while any pane does.
+    void OnFocusChanged(CZUVIDockingControlBar* pPane, BOOL bShow) override;
+
+    // Dragging the frame docks its whole tree: at a frame edge in a new default slider, beside a
+    // docked pane or as its tabs. TRUE when nothing was docked.
+    BOOL DockByMethod(int nMethod, CZUVIBaseControlBar* pTarget, int nContinueDrag) override;
+    // A double click on the caption sends every pane back to where it was docked.
+    void OnCaptionDoubleClick() override;
+    // The drop of the whole frame at the end of an outline or smart-docking drag.
+    CZUVIDockingControlBar* DropHeldBar(BOOL& bHandled) override;
+    // The panes of another multi-pane floating frame join this tree beside the pane under the
+    // cursor or as its tabs; TRUE when nothing was done.
+    virtual BOOL DockFrameBars(CZUVIMultiMiniFrameWnd* pOther, int nMethod);
 
     // The bar leaves the map of floating bars and docks back to its recent place.
     virtual void DockBarToFrame(CZUVIControlBar* pBar);
@@ -72,6 +87,11 @@ protected:
     template <typename Visit>
     void ForEachPane(Visit visit) const;
     BOOL AnyPaneRollsUp() const;
+    // Whole-tree docking
+    std::vector<HWND> RememberPanePlaces();
+    BOOL DockTreeAtEdge(CZUVIDockManager& dockManager, CPoint ptCursor);
+    void AttachPanesAsTabs(CZUVIDockingControlBar* pTarget, int nContinueDrag);
+    void ContinueDrag(CZUVIBaseControlBar* pBar);
     // Saved layout
     void TakeBackPane(CZUVIDockingControlBar* pPane);
     BOOL TakeBackSavedTabs(CZUVIBaseTabbedBar* pTabbed, CZUVIDockManager* pDockManager);

@@ -148,7 +148,7 @@ BOOL CZUVISlider::AddBar(CZUVIDockingControlBar* pBar, CZUVIBarContainerManager*
 {
     if (m_pContainerManager == nullptr)
         return FALSE;
-    const BOOL bAdded = m_pContainerManager->AddTreeBeside(pBar, dwAlignment, pOther, FALSE);
+    const BOOL bAdded = m_pContainerManager->AddTreeBeside(pBar, dwAlignment, pOther, TRUE);
     RefreshVisibility();
     return bAdded;
 }

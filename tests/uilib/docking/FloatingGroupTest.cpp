@@ -1,0 +1,191 @@
+// Panes floating together in one frame move as a group: dragged by the frame's caption with the real
+// mouse the whole group docks at a frame edge, beside a docked pane or into another floating group;
+// hiding its panes hides the frame, and a double click on its caption docks every pane back.
+
+#include "DockingTestSupport.h"
+
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/docking/ZUVISlider.h"
+
+namespace floating_group_test
+{
+using Bar = CZUVIBaseControlBar;
+using Pane = CZUVIDockingControlBar;
+
+class FloatingGroup : public dockingtest::TwoPanesTest
+{
+protected:
+    void SetUp() override
+    {
+        TwoPanesTest::SetUp();
+        CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeOutline);
+        ASSERT_TRUE(CreatePane(m_first, 501, L"First"));
+        ASSERT_TRUE(CreatePane(m_second, 502, L"Second"));
+        ASSERT_TRUE(CreatePane(m_third, 503, L"Third"));
+        ASSERT_TRUE(m_third.DockToFrameSide(Bar::AlignRight, nullptr));
+        ShowFrame();
+        m_pGroup = MakeGroup(m_first, m_second, CRect(150, 200, 450, 420));
+        ASSERT_NE(m_pGroup, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (m_third.GetSafeHwnd() != nullptr)
+            m_third.DestroyWindow();
+        TwoPanesTest::TearDown();
+    }
+
+    // The two panes float side by side in one frame at the rectangle.
+    CZUVIMultiMiniFrameWnd* MakeGroup(Pane& pane, Pane& beside, const CRect& rect)
+    {
+        if (!pane.FloatBar(rect, 0, true) || !beside.FloatBar(rect + CSize(0, 260), 0, true))
+            return nullptr;
+        PumpFor(50);
+        auto* pGroup = DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, pane.GetParentMiniFrame());
+        if (pGroup == nullptr)
+            return nullptr;
+        CRect rectPane;
+        pane.GetWindowRect(&rectPane);
+        ::SetCursorPos(rectPane.right - 6, rectPane.CenterPoint().y);
+        pGroup->AddBarAtCursor(&beside);
+        PumpFor(50);
+        return beside.GetParentMiniFrame() == pGroup ? pGroup : nullptr;
+    }
+
+    // Drags the group by its caption to the point and lets go there.
+    void DragGroupTo(CZUVIMiniFrameWnd& group, CPoint ptTo)
+    {
+        const CPoint ptFrom = dockingtest::FloatingCaptionPoint(group);
+        editstest::Press(ptFrom);
+        dockingtest::MoveInSteps(ptFrom, ptTo);
+        editstest::Release(ptTo);
+        PumpFor(150);
+    }
+
+    CRect ClientOnScreen()
+    {
+        CRect rect;
+        m_frame.GetClientRect(&rect);
+        m_frame.ClientToScreen(&rect);
+        return rect;
+    }
+
+    CZUVIDockManager& Manager() { return *m_frame.GetDockManager(); }
+
+    Pane m_third;
+    CZUVIMultiMiniFrameWnd* m_pGroup = nullptr;
+};
+
+TEST_F(FloatingGroup, DraggedToAFrameEdgeTheWholeGroupDocksInOneSliderThere)
+{
+    const HWND hGroup = m_pGroup->GetSafeHwnd();
+    const CRect rectClient = ClientOnScreen();
+    DragGroupTo(*m_pGroup, CPoint(rectClient.left + 5, rectClient.CenterPoint().y));
+
+    EXPECT_FALSE(::IsWindow(hGroup));
+    EXPECT_EQ(Manager().GetMiniFrames().GetCount(), 0);
+    for (Pane* pPane : {&m_first, &m_second})
+    {
+        EXPECT_EQ(pPane->GetParentMiniFrame(), nullptr);
+        EXPECT_EQ(pPane->GetParent(), &m_frame);
+        EXPECT_EQ(pPane->GetCurrentAlignment(), Bar::AlignLeft);
+        EXPECT_TRUE(pPane->IsWindowVisible());
+        EXPECT_NE(Manager().GetBars().Find(pPane), nullptr);
+    }
+    CZUVISlider* pSlider = m_first.GetDefaultSlider();
+    ASSERT_NE(pSlider, nullptr);
+    EXPECT_EQ(m_second.GetDefaultSlider(), pSlider);
+    EXPECT_EQ(pSlider->GetCurrentAlignment(), Bar::AlignLeft);
+    // Still side by side, and both against the frame's left edge.
+    CRect rectFirst, rectSecond;
+    m_first.GetWindowRect(&rectFirst);
+    m_second.GetWindowRect(&rectSecond);
+    EXPECT_EQ(rectFirst.left, rectClient.left);
+    EXPECT_LE(rectFirst.right, rectSecond.left);
+    EXPECT_EQ(rectFirst.top, rectSecond.top);
+}
+
+TEST_F(FloatingGroup, DroppedNearADockedPanesEdgeTheGroupGoesInBesideIt)
+{
+    CRect rectThird;
+    m_third.GetWindowRect(&rectThird);
+    DragGroupTo(*m_pGroup, CPoint(rectThird.left + 5, rectThird.CenterPoint().y));
+
+    EXPECT_EQ(Manager().GetMiniFrames().GetCount(), 0);
+    CZUVISlider* pSlider = m_third.GetDefaultSlider();
+    ASSERT_NE(pSlider, nullptr);
+    for (Pane* pPane : {&m_first, &m_second})
+    {
+        EXPECT_EQ(pPane->GetParentMiniFrame(), nullptr);
+        EXPECT_EQ(pPane->GetDefaultSlider(), pSlider);
+        EXPECT_EQ(pPane->GetCurrentAlignment(), Bar::AlignRight);
+        CRect rect;
+        pPane->GetWindowRect(&rect);
+        m_third.GetWindowRect(&rectThird);
+        EXPECT_LE(rect.right, rectThird.left);
+    }
+}
+
+TEST_F(FloatingGroup, DroppedOnAnotherGroupTheTreesBecomeOneAndTheDraggedFrameGoes)
+{
+    Pane fourth;
+    ASSERT_TRUE(CreatePane(fourth, 504, L"Fourth"));
+    CZUVIMultiMiniFrameWnd* pOther = MakeGroup(m_third, fourth, CRect(480, 150, 700, 400));
+    ASSERT_NE(pOther, nullptr);
+    const HWND hDragged = m_pGroup->GetSafeHwnd();
+    CRect rectThird;
+    m_third.GetWindowRect(&rectThird);
+    DragGroupTo(*m_pGroup, CPoint(rectThird.left + 6, rectThird.CenterPoint().y));
+
+    EXPECT_FALSE(::IsWindow(hDragged));
+    EXPECT_EQ(pOther->HasBar(), 4);
+    for (Pane* pPane : {&m_first, &m_second, &m_third, &fourth})
+        EXPECT_EQ(pPane->GetParentMiniFrame(), pOther);
+    EXPECT_EQ(Manager().GetMiniFrames().GetCount(), 1);
+    CRect rectFirst;
+    m_first.GetWindowRect(&rectFirst);
+    m_third.GetWindowRect(&rectThird);
+    EXPECT_LE(rectFirst.right, rectThird.left);
+    fourth.DestroyWindow();
+}
+
+TEST_F(FloatingGroup, HidingEveryPaneHidesTheFrameAndShowingOneBringsItBack)
+{
+    m_first.ShowBar(FALSE, FALSE, FALSE);
+    EXPECT_TRUE(m_pGroup->IsWindowVisible());
+    m_second.ShowBar(FALSE, FALSE, FALSE);
+    PumpFor(50);
+    ASSERT_TRUE(::IsWindow(m_pGroup->GetSafeHwnd()));
+    EXPECT_FALSE(m_pGroup->IsWindowVisible());
+
+    m_second.ShowBar(TRUE, FALSE, FALSE);
+    PumpFor(50);
+    EXPECT_TRUE(m_pGroup->IsWindowVisible());
+    // With one pane shown the frame's caption stands for the pane's own.
+    EXPECT_EQ(m_second.GetCaptionHeight(), 0);
+    CString strCaption;
+    m_pGroup->GetBarCaption(strCaption);
+    EXPECT_EQ(strCaption, L"Second");
+}
+
+TEST_F(FloatingGroup, ADoubleClickOnTheCaptionDocksEveryPaneBack)
+{
+    // Each pane docked at a side of its own first, then both floated together.
+    ASSERT_TRUE(m_first.DockToFrameSide(Bar::AlignLeft, nullptr));
+    ASSERT_TRUE(m_second.DockToFrameSide(Bar::AlignBottom, nullptr));
+    m_frame.RecalcLayout();
+    PumpFor(50);
+    CZUVIMultiMiniFrameWnd* pGroup = MakeGroup(m_first, m_second, CRect(200, 200, 420, 420));
+    ASSERT_NE(pGroup, nullptr);
+
+    dockingtest::DoubleClick(dockingtest::FloatingCaptionPoint(*pGroup));
+    PumpFor(100);
+    EXPECT_EQ(m_first.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(m_second.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(m_first.GetCurrentAlignment(), Bar::AlignLeft);
+    EXPECT_EQ(m_second.GetCurrentAlignment(), Bar::AlignBottom);
+    EXPECT_EQ(Manager().GetMiniFrames().GetCount(), 0);
+}
+}  // namespace floating_group_test
