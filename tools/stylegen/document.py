@@ -349,7 +349,7 @@ def carbon(pal, writer):
             ("HighlightCheckedGradientDark", c(mix(pal.hot, pal.press, 0.5))),
             ("HighlightCheckedGradientLight", c(lighter(pal.press, 0.5))),
             ("PressedButtonBorder", c(pal.press_border)),
-            ("Highlight", c(pal.press)), ("HighlightText", c(WHITE)),
+            ("Highlight", c(lighter(pal.hot, 0.4))), ("HighlightText", c(BLACK_TEXT)),
             ("LinkText", c(lighter(pal.hot, 0.3))), ("LinkHotText", c(lighter(pal.hot, 0.6))),
             ("ActionText", c(lighter(pal.hot, 0.45))),
             ("MenuShadowColor", c(darker(pal.bar_dark, 0.5))),
@@ -377,7 +377,7 @@ def carbon(pal, writer):
                   ("GroupBackground", c(pal.panel_dark)), ("GroupText", c(pal.text)),
                   ("ItemBack", R("MENU_ITEM_BACK")), ("ItemCheck", I("MENU_ITEM_MARKER_C")),
                   ("ItemRadio", I("MENU_ITEM_MARKER_R")),
-                  ("TextNormal", c(pal.text)), ("TextHighlighted", c(WHITE)), ("TextDisabled", c(pal.text_disabled)),
+                  ("TextNormal", c(pal.text)), ("TextHighlighted", c(BLACK_TEXT)), ("TextDisabled", c(pal.text_disabled)),
                   # The library draws the black glyphs on light fills (highlights) and picks the white
                   # ones for dark fills, so the variants keep their lightness order on the dark theme.
                   ("COLORS", [("Black", c(darker(pal.border, 0.3))), ("Black2", c(darker(pal.border, 0.3))),
@@ -390,7 +390,7 @@ def carbon(pal, writer):
                          ("CustomizeButtonGradientLight", c(pal.panel_light)),
                          ("CustomizeButtonGradientDark", c(pal.border)),
                          ("GRIPPER", I("GRIPPER")), ("TEAR", I("TEAR")), ("BUTTON", R("TB_BTN")),
-                         ("TextNormal", c(pal.text)), ("TextHighlighted", c(WHITE)), ("TextDisabled", c(pal.text_disabled)),
+                         ("TextNormal", c(pal.text)), ("TextHighlighted", c(BLACK_TEXT)), ("TextDisabled", c(pal.text_disabled)),
                          ("BottomLineColor", c(pal.border)), ("SeparatorDark", c(darker(pal.border, 0.2))),
                          ("SeparatorLight", c(pal.panel_light))]),
             ("MENUBAR", [("GradientLight", c(pal.bar_light)), ("GradientDark", c(pal.bar_dark)),
@@ -403,7 +403,7 @@ def carbon(pal, writer):
             ("CAPTIONBAR", [("GradientLight", c(pal.panel_light)), ("GradientDark", c(pal.panel_dark)),
                             ("TextNormal", c(pal.text)), ("TextMessage", c(pal.text))]),
         ]),
-        ("TABS", [("TextColorActive", c(WHITE)), ("TextColorInactive", c(pal.text))] +
+        ("TABS", [("TextColorActive", c(BLACK_TEXT)), ("TextColorInactive", c(pal.text))] +
          [(kind, [("Face", c(pal.panel_light)), ("Black", c(BLACK_TEXT)), ("Dark", c(pal.border)),
                   ("DarkShadow", c(darker(pal.border, 0.4))), ("Light", c(pal.panel_light)),
                   ("Highlight", c(lighter(pal.panel_light, 0.2))), ("TextActive", c(WHITE)),

@@ -857,6 +857,8 @@ protected:
     static UINT CaptionButtonCommand(const CZUVIFrameCaptionButton& button, BOOL bMaximized, DWORD dwStyle);
     // The glyph's size scaled for the DPI and shrunk to fit the rectangle, centred in it.
     static CRect ScaledGlyphRect(const CRect& rect, CSize glyph, double scale);
+    // The skinned window's region with corners of the given size; FALSE when none was set.
+    BOOL SetSkinnedWindowRegion(CWnd* pWnd, int nWidth, int nHeight, int nCorner);
 
 private:
     void DrawAppCaption(CDC& dc, CRect rect, BOOL bActive, BOOL bNoCaptionBar, BOOL bMaximized, CSize border);

@@ -167,6 +167,13 @@ COLORREF CZUVIVisualManager2007::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pList
     if (!IsStyleInForce() || m_rndRibbonBtnNormal_S.GetImageCount() == 0)
         return CZUVIVisualManagerXP::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bHighlighted, bSelected);
     rect.DeflateRect(0, 1);
+    if (pListBox != nullptr && !pListBox->IsItemEnabled(nIndex))
+    {
+        // A disabled item looks disabled even while it is selected.
+        CZUVIDrawManager dm(*pDC);
+        dm.DrawRect(rect, m_clrRibbonComboBtnDisabledStart, m_clrRibbonComboBtnBorderDisabled);
+        return m_clrToolBarBtnTextDisabled;
+    }
     const CRect& corners = m_rndRibbonBtnNormal_S.GetParams().m_rectCorners;
     FillListItem(pDC, rect, bHighlighted, bSelected, rect.Height() >= corners.top + corners.bottom);
     return m_clrToolBarBtnTextHighlighted;

@@ -101,13 +101,18 @@ BOOL CZUVIVisualManager2007::OnSetWindowRegion(CWnd* pWnd, int nWidth, int nHeig
 {
     if (!IsRichColor())
         return CZUVIVisualManager2003::OnSetWindowRegion(pWnd, nWidth, nHeight);
+    const BOOL bMenu = pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CZUVIPopupMenu));
+    return SetSkinnedWindowRegion(pWnd, nWidth, nHeight, bMenu ? kMenuCorner : kWindowCorner);
+}
+
+BOOL CZUVIVisualManager2007::SetSkinnedWindowRegion(CWnd* pWnd, int nWidth, int nHeight, int nCorner)
+{
     if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr || !IsStyleInForce() ||
         (ZUVIGlobalData.DwmIsCompositionEnabled() && IsDwmCompositionUsed()))
         return FALSE;
     if (pWnd->IsKindOf(RUNTIME_CLASS(CZUVIRibbonBar)))
         return FALSE;
-    const int nCorner = pWnd->IsKindOf(RUNTIME_CLASS(CZUVIPopupMenu)) ? kMenuCorner : kWindowCorner;
-    if (nCorner == kWindowCorner && pWnd->IsZoomed())
+    if (pWnd->IsZoomed())
     {
         pWnd->SetWindowRgn(nullptr, TRUE);
         return TRUE;

@@ -7,6 +7,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
@@ -90,4 +91,18 @@ COLORREF CZUVIVisualManager2010::OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbo
         m_ctxCategoryExtra[nColor - 1].rndSeparator.Draw(
             pDC, CRect(pContextCaption->GetRect().left, tabRow.top, nRight, tabRow.bottom), 0);
     return clrText;
+}
+
+// Behind a tab row on glass the frame's tab skin shows along the row's bottom; drawn off glass for
+// an inactive frame, the row first takes the inactive caption so that the skin sits on it.
+void CZUVIVisualManager2010::OnFillRibbonBarFrameBackground(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect)
+{
+    if (!IsStyleInForce() || pRibbonBar == nullptr || !pRibbonBar->IsGlassActive() || !pRibbonBar->IsTabRowOnGlass())
+        return;
+    CWnd* pFrame = pRibbonBar->GetParent();
+    if (!ThemeDraw::OnGlass() && pFrame != nullptr && !GetFrameActiveState(pFrame))
+        m_rndMainBorderCaption.FillInterior(pDC, rect, 1);
+    CRect frameRect = rect;
+    frameRect.top = frameRect.bottom - m_rndRibbonCategoryTabFrame.GetParams().m_rectImage.Height();
+    m_rndRibbonCategoryTabFrame.Draw(pDC, frameRect, 0);
 }

@@ -218,6 +218,14 @@ COLORREF CZUVIVisualManager2010::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* p
         return clrText;
     const int row = bHighlighted ? 1 : 0;
     const int index = pCache->CacheY(rect.Height(), *pRenderer);
+    if (pPanel->HasHorizontalSeparator())
+    {
+        // Panels stacked from top to bottom are parted by a double line along their bottom.
+        pRenderer->FillInterior(pDC, rect, row);
+        OnDrawSeparatorLines(pDC, CRect(rect.left, rect.bottom - 2, rect.right, rect.bottom), &m_penBottomLineLight,
+                             &m_penMenuSeparator2, TRUE);
+        return clrText;
+    }
     CZUVIBitmapCache::CBitmapCacheItem* pItem = index >= 0 ? pCache->Get(index) : nullptr;
     if (pItem == nullptr || pItem->GetCount() <= row)
     {

@@ -237,6 +237,7 @@ public:
                             const CString& strDocument, HICON hIcon, BOOL bPrefix, BOOL bActive, BOOL bCenter,
                             const CaptionButtonList& captionButtons) override;
     BOOL OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptionButton, CRect redrawRect) override;
+    BOOL OnSetWindowRegion(CWnd* pWnd, int nWidth, int nHeight) override;
     void OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive, BOOL bHorizontal,
                              BOOL bMaximized, BOOL bDisabled, int nGlyphId) override;
     BOOL OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT nSystemCommand, UINT nStyle, BOOL bHighlight) override;

@@ -304,10 +304,12 @@ COLORREF CZUVIVisualManagerCarbon::OnFillCommandsListBackground(CDC* pDC, CRect 
     return ZUVIGlobalData.windowTextColor;
 }
 
+// Navigation buttons drawn on glass (the library-wide switch their painting sets) take the plain
+// look's indexes.
 int CZUVIVisualManagerCarbon::GetNavigationButtonImageIndex(BOOL bHot, BOOL bDisabled)
 {
-    if (!IsStyleInForce())
-        return CZUVIVisualManager2007::GetNavigationButtonImageIndex(bHot, bDisabled);
+    if (!IsStyleInForce() || ThemeDraw::OnGlass())
+        return CZUVIVisualManager::GetNavigationButtonImageIndex(bHot, bDisabled);
     return bDisabled ? 1 : bHot ? 0 : 3;
 }
 

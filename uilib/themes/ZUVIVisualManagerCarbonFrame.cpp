@@ -30,6 +30,8 @@ constexpr BYTE kCarbonDimGlyph = 189;
 constexpr int kCarbonMiniHot = 1;
 constexpr int kCarbonMiniPressed = 2;
 constexpr int kCarbonMiniClose = 3;
+// Every skinned window, popup menus too, gets the frame's rounded corners.
+constexpr int kCarbonWindowCorner = 9;
 
 int CarbonImageHeight(const CZUVIControlRenderer& renderer)
 {
@@ -228,6 +230,13 @@ void CZUVIVisualManagerCarbon::DrawCaptionContent(CDC& dc, const CRect& captionR
 }
 
 // --- non-client area ------------------------------------------------------------------------------
+
+BOOL CZUVIVisualManagerCarbon::OnSetWindowRegion(CWnd* pWnd, int nWidth, int nHeight)
+{
+    if (!IsRichColor())
+        return CZUVIVisualManager2007::OnSetWindowRegion(pWnd, nWidth, nHeight);
+    return SetSkinnedWindowRegion(pWnd, nWidth, nHeight, kCarbonWindowCorner);
+}
 
 BOOL CZUVIVisualManagerCarbon::OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptionButton, CRect redrawRect)
 {

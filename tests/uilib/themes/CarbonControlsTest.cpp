@@ -5,6 +5,7 @@
 
 #include "CarbonTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
+#include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -170,6 +171,13 @@ TEST_F(CarbonControlsTest, MenuItemAndNavigationAnswersFollowTheirFlags)
     EXPECT_EQ(pTheme->GetNavigationButtonImageIndex(TRUE, TRUE), 1);
     EXPECT_EQ(pTheme->GetNavigationButtonImageIndex(TRUE, FALSE), 0);
     EXPECT_EQ(pTheme->GetNavigationButtonImageIndex(FALSE, FALSE), 3);
+    {
+        // on glass the skinned indexes give way to the plain ones
+        CZUVIDrawOnGlass glass(TRUE);
+        EXPECT_EQ(pTheme->GetNavigationButtonImageIndex(TRUE, FALSE), 5);
+        EXPECT_EQ(pTheme->GetNavigationButtonImageIndex(FALSE, FALSE), 0);
+        EXPECT_EQ(pTheme->GetNavigationButtonImageIndex(TRUE, TRUE), pTheme->IsDarkTheme() ? 4 : 1);
+    }
 
     pTheme->m_bStyleLoaded = FALSE;
     EXPECT_EQ(pTheme->IsMenuItemDrawnHighlighted(nullptr, CRect(), nullptr, FALSE), 0) << "the base answer";

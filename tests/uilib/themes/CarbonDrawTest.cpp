@@ -4,7 +4,9 @@
 // readable texts.
 
 #include "CarbonTestSupport.h"
+#include "Office2007TestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 #include <set>
@@ -255,5 +258,67 @@ TEST_F(CarbonTabWindowTest, TheActiveTabLeavesItsNeighboursLabelAlone)
         }
     EXPECT_GT(nInk, 10) << "the label is drawn";
     EXPECT_EQ(nDiffering, 0);
+}
+
+// How many pixels of the top-left 5 x 5 square the window's region cuts away (-1 without a region):
+// the wider the rounded corner, the more.
+int CutFromCorner(CWnd& wnd)
+{
+    CRgn region;
+    region.CreateRectRgn(0, 0, 0, 0);
+    if (::GetWindowRgn(wnd.GetSafeHwnd(), region) == ERROR)
+        return -1;
+    int nCut = 0;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            nCut += region.PtInRegion(x, y) ? 0 : 1;
+    return nCut;
+}
+
+// Popup menus take the frame's wide rounded corners here, where Office 2007 gives them narrow ones.
+TEST_F(CarbonDrawTest, PopupMenusGetTheFramesRoundedCorners)
+{
+    if (ZUVIGlobalData.DwmIsCompositionEnabled() && pTheme->IsDwmCompositionUsed())
+        GTEST_SKIP() << "composition leaves the window shape to the system";
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 101, L"&Open");
+    ::AppendMenuW(hMenu, MF_STRING, 102, L"E&xit");
+    auto* pMenu = new CZUVIPopupMenu;
+    ASSERT_TRUE(pMenu->Create(&frame, 100, 100, hMenu));
+    CRect window;
+    pMenu->GetWindowRect(window);
+    ASSERT_TRUE(pTheme->OnSetWindowRegion(pMenu, window.Width(), window.Height()));
+    const int nWide = CutFromCorner(*pMenu);
+
+    CZUVIVisualManager2007 office(TRUE);
+    ASSERT_TRUE(office2007test::LoadShippedScheme(office, office2007test::kSchemeDocuments[1]));
+    ASSERT_TRUE(office.OnSetWindowRegion(pMenu, window.Width(), window.Height()));
+    const int nNarrow = CutFromCorner(*pMenu);
+    EXPECT_GE(nNarrow, 0);
+    EXPECT_GT(nWide, nNarrow);
+    pMenu->DestroyWindow();
+}
+// Brightness on a 0 to 255 scale, weighted as the eye weighs the channels.
+int Brightness(COLORREF color)
+{
+    return (GetRValue(color) * 3 + GetGValue(color) * 6 + GetBValue(color)) / 10;
+}
+
+// Highlights are light here, so the texts written on them are dark enough to read.
+TEST_F(CarbonDrawTest, HighlightedTextsReadOnTheirHighlights)
+{
+    dib.Fill(kThemePaper);
+    pTheme->m_rndMenuItemBack.Draw(&dc, CRect(0, 0, 160, 40), 0);
+    const COLORREF menuFill = At(80, 20);
+    const struct
+    {
+        const char* name;
+        COLORREF fill, text;
+    } cases[] = {{"menu item", menuFill, pTheme->m_clrMenuTextHighlighted},
+                 {"toolbar button", pTheme->m_clrHighlightGradientDark, pTheme->m_clrToolBarBtnTextHighlighted},
+                 {"selection", ZUVIGlobalData.highlightColor, ZUVIGlobalData.highlightTextColor}};
+    for (const auto& c : cases)
+        EXPECT_GE(std::abs(Brightness(c.fill) - Brightness(c.text)), 120)
+            << c.name << ": fill " << std::hex << c.fill << " text " << c.text;
 }
 }  // namespace carbondraw

@@ -3,6 +3,7 @@
 
 #include "Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
+#include "uilib/controls/ZUVIListBox.h"
 
 #include <memory>
 #include <vector>
@@ -126,5 +127,36 @@ TEST_F(Office2007ControlsTest, ScrollBarThumbStatesDifferAndADisabledThumbShowsO
         for (size_t b = a + 1; b < states.size(); ++b)
             EXPECT_FALSE(SamePixels(*states[a], *states[b])) << a << " and " << b;
     }
+}
+
+// A disabled item is framed and filled in the disabled combo colours whatever its selection; an
+// enabled selected one shows the small button skin.
+TEST_F(Office2007ControlsTest, ADisabledListItemIsDrawnDisabledEvenWhenSelected)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+    CZUVIListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 150, 80), &host, 1));
+    list.AddString(L"On");
+    list.AddString(L"Off");
+    list.EnableItem(1, FALSE, FALSE);
+    DibDC dib(24, 24);
+    const CRect item(0, 0, 24, 24);  // the fill keeps a pixel free above and below
+    for (const BOOL bSelected : {FALSE, TRUE})
+    {
+        dib.Fill(kThemePaper);
+        EXPECT_EQ(theme.OnFillListBoxItem(&dib.Cdc(), &list, 1, item, FALSE, bSelected),
+                  theme.m_clrToolBarBtnTextDisabled);
+        EXPECT_EQ(SampleColor(dib, 12, 0), kThemePaperColor);
+        EXPECT_EQ(SampleColor(dib, 0, 12), theme.m_clrRibbonComboBtnBorderDisabled);
+        EXPECT_EQ(SampleColor(dib, 12, 22), theme.m_clrRibbonComboBtnBorderDisabled);
+        EXPECT_EQ(SampleColor(dib, 12, 12), theme.m_clrRibbonComboBtnDisabledStart);
+    }
+    dib.Fill(kThemePaper);
+    EXPECT_EQ(theme.OnFillListBoxItem(&dib.Cdc(), &list, 0, item, FALSE, TRUE), theme.m_clrToolBarBtnTextHighlighted);
+    EXPECT_NE(SampleColor(dib, 12, 12), theme.m_clrRibbonComboBtnDisabledStart);
+    EXPECT_NE(SampleColor(dib, 12, 12), kThemePaperColor);
+    list.DestroyWindow();
+    host.DestroyWindow();
 }
 }  // namespace office2007controls

@@ -4,22 +4,29 @@
 // the colour sets it changes; every image this drawing loads holds the rows it uses.
 
 #include "Office2007TestSupport.h"
+#include "RibbonGlassAccess.h"
 #include "ThemeLiveTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/controls/ZUVIListBox.h"
 #include "uilib/controls/ZUVIStatic.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/frames/ZUVIOutlookBarToolBar.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/planner/ZUVIPlannerViewDay.h"
 #include "uilib/planner/ZUVIPlannerViewMonth.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonTab.h"
 #include "uilib/themes/ZUVIVisualManager2010.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 
@@ -28,6 +35,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 namespace office2010draw
 {
@@ -568,5 +576,151 @@ TEST_F(Office2010DrawTest, OrdinaryPanelsStandWithoutAMargin)
     CZUVIRibbonCategory category;
     EXPECT_EQ(theme.GetRibbonPanelMarginTop(&category), 0);
     EXPECT_EQ(theme.GetRibbonPanelMarginTop(nullptr), 0);
+}
+
+// Behind a tab row on glass the frame's tab skin lines the row's bottom; printed off glass for an
+// inactive frame, the row first takes the inactive caption.
+TEST_F(Office2010DrawTest, ATabRowOnGlassShowsTheTabFrameSkinOverTheInactiveCaption)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Blue);
+    ASSERT_GT(Rows(theme.m_rndRibbonCategoryTabFrame), 0);
+    ASSERT_GT(Rows(theme.m_rndMainBorderCaption), 1);
+    CZUVIRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.Create(&frame));
+    const CRect tabRow(0, 0, 120, 40);
+    CRect frameRow = tabRow;
+    frameRow.top = frameRow.bottom - theme.m_rndRibbonCategoryTabFrame.GetParams().m_rectImage.Height();
+    DibDC drawn(120, 40), expected(120, 40);
+
+    for (const BOOL bTabRowOnGlass : {FALSE, TRUE})
+    {
+        ribbonglass::PutOnGlass(ribbon, TRUE, bTabRowOnGlass, 0);
+        drawn.Fill(kThemePaper);
+        theme.OnFillRibbonBarFrameBackground(&drawn.Cdc(), &ribbon, tabRow);
+        DrawExpected(expected, theme.m_rndRibbonCategoryTabFrame, frameRow, 0);
+        if (!bTabRowOnGlass)
+            expected.Fill(kThemePaper);
+        EXPECT_TRUE(SamePixels(drawn, expected)) << "tab row on glass " << bTabRowOnGlass;
+    }
+
+    theme.SetFrameActiveState(&frame, FALSE);
+    drawn.Fill(kThemePaper);
+    theme.OnFillRibbonBarFrameBackground(&drawn.Cdc(), &ribbon, tabRow);
+    expected.Fill(kThemePaper);
+    theme.m_rndMainBorderCaption.FillInterior(&expected.Cdc(), tabRow, 1);
+    theme.m_rndRibbonCategoryTabFrame.Draw(&expected.Cdc(), frameRow, 0);
+    EXPECT_TRUE(SamePixels(drawn, expected)) << "inactive, off glass";
+    EXPECT_NE(SampleColor(drawn, 60, 2), kThemePaperColor);
+    {
+        CZUVIDrawOnGlass glass(TRUE);
+        drawn.Fill(kThemePaper);
+        theme.OnFillRibbonBarFrameBackground(&drawn.Cdc(), &ribbon, tabRow);
+    }
+    EXPECT_EQ(SampleColor(drawn, 60, 2), kThemePaperColor) << "on glass the caption stays the system's";
+    theme.SetFrameActiveState(&frame, TRUE);
+    ribbonglass::PutOnGlass(ribbon, FALSE, FALSE, 0);
+    ribbon.DestroyWindow();
+}
+
+// A pen's colour, as the drawing shows it.
+COLORREF PenColor(CPen& pen)
+{
+    LOGPEN logPen{};
+    pen.GetLogPen(&logPen);
+    return logPen.lopnColor;
+}
+
+// Panels stacked from top to bottom fill only the skin's interior and end in a double line.
+TEST_F(Office2010DrawTest, PanelsStackedDownwardsEndInADoubleLine)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Blue);
+    CZUVIRibbonCategory category;
+    category.SetVertical(TRUE);
+    CZUVIRibbonPanel panel(L"Clipboard");
+    panel.SetParentCategory(&category);
+    ASSERT_TRUE(panel.HasHorizontalSeparator());
+    const CRect rect(0, 0, 96, 40);
+    DibDC drawn(96, 40), expected(96, 40);
+    drawn.Fill(kThemePaper);
+    theme.OnDrawRibbonPanel(&drawn.Cdc(), &panel, rect, CRect());
+    expected.Fill(kThemePaper);
+    theme.m_rndRibbonPanelBack.FillInterior(&expected.Cdc(), rect, 0);
+    EXPECT_TRUE(SameIn(drawn, CRect(0, 0, 96, 38), expected));
+    EXPECT_EQ(SampleColor(drawn, 48, 38), PenColor(theme.m_penBottomLineLight));
+    EXPECT_EQ(SampleColor(drawn, 48, 39), PenColor(theme.m_penMenuSeparator2));
+
+    // side by side the whole skin is drawn, without the line
+    category.SetVertical(FALSE);
+    drawn.Fill(kThemePaper);
+    theme.OnDrawRibbonPanel(&drawn.Cdc(), &panel, rect, CRect());
+    EXPECT_FALSE(SameIn(drawn, CRect(0, 0, 96, 38), expected));
+}
+// Tabs: an inactive tab at rest draws nothing, a hot or active one its skin; the minimize button
+// shows its second image when minimized and half its strength when disabled; a context caption's
+// white text stands over a grey shadow one pixel down and right.
+TEST_F(Office2010DrawTest, TabsMinimizeImageAndContextCaptionText)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Blue);
+    CZUVIRibbonBar bar;
+    CZUVIRibbonCategory category;
+    CZUVIRibbonTab& tab = category.GetTab();
+    tab.SetParentRibbonBar(&bar);
+    tab.SetRect(CRect(0, 0, 60, 24));
+    DibDC rest(64, 30), hot(64, 30), active(64, 30);
+    for (auto [pDib, bHot, bActive] :
+         {std::tuple{&rest, FALSE, FALSE}, std::tuple{&hot, TRUE, FALSE}, std::tuple{&active, FALSE, TRUE}})
+    {
+        pDib->Fill(kThemePaper);
+        tab.SetHighlighted(bHot);
+        theme.OnDrawRibbonCategoryTab(&pDib->Cdc(), &tab, bActive);
+    }
+    EXPECT_EQ(CountColor(rest, kThemePaperColor), 64 * 30) << "a tab at rest leaves the row alone";
+    EXPECT_FALSE(SamePixels(rest, hot));
+    EXPECT_FALSE(SamePixels(hot, active));
+
+    ASSERT_EQ(theme.m_imgRibbonMinimizeIcon.GetCount(), 2);
+    CZUVIRibbonMinimizeButton minimize(&bar);
+    minimize.SetRect(CRect(0, 0, 30, 30));
+    DibDC open(30, 30), minimized(30, 30), disabled(30, 30);
+    for (auto [pDib, bMinimized] : {std::pair{&open, FALSE}, std::pair{&minimized, TRUE}})
+    {
+        pDib->Fill(kThemePaper);
+        EXPECT_TRUE(theme.OnDrawRibbonMinimizeButtonImage(&pDib->Cdc(), &minimize, bMinimized));
+    }
+    EXPECT_FALSE(SamePixels(open, minimized));
+    minimize.SetDisabled(TRUE);
+    disabled.Fill(kThemePaper);
+    theme.OnDrawRibbonMinimizeButtonImage(&disabled.Cdc(), &minimize, FALSE);
+    int nFainter = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+        {
+            const COLORREF full = SampleColor(open, x, y), faint = SampleColor(disabled, x, y);
+            if (full != kThemePaperColor)
+                nFainter += faint != full && faint != kThemePaperColor;
+        }
+    EXPECT_GT(nFainter, 0) << "the disabled glyph is blended with what lies under it";
+
+    DibDC caption(80, 20);
+    caption.Fill(RGB(0, 0, 0));
+    {
+        CZUVIFontSelector font(caption.Cdc(), &ZUVIGlobalData.boldFont, COLORREF(-1), TRUE);
+        EXPECT_EQ(
+            theme.OnDrawRibbonContextCaptionText(&caption.Cdc(), nullptr, L"III", CRect(0, 0, 79, 19), FALSE, FALSE),
+            int(RGB(100, 100, 100)));
+    }
+    // the lowest and rightmost pixels of each colour: the shadow reaches one further both ways
+    CPoint white(-1, -1), grey(-1, -1);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 80; ++x)
+        {
+            const COLORREF color = SampleColor(caption, x, y);
+            CPoint* pFar = color == RGB(255, 255, 255) ? &white : color == RGB(100, 100, 100) ? &grey : nullptr;
+            if (pFar != nullptr)
+                *pFar = CPoint(std::max(pFar->x, long(x)), std::max(pFar->y, long(y)));
+        }
+    ASSERT_GE(white.x, 0);
+    EXPECT_EQ(grey.x, white.x + 1);
+    EXPECT_EQ(grey.y, white.y + 1);
 }
 }  // namespace office2010draw

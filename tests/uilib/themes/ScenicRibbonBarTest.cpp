@@ -2,6 +2,7 @@
 // tab row on glass, the line between panels stacked from top to bottom, checked status-bar panes,
 // and, in the flat look, highlighted menu items whose text shows on their fill.
 
+#include "RibbonGlassAccess.h"
 #include "ScenicTestSupport.h"
 #include "ThemeTestSupport.h"
 #include "uilib/bars/ZUVIStatusBar.h"
@@ -16,41 +17,12 @@
 
 namespace scenicribbonbar
 {
-// The bar sets its glass flags and caption height only in its layout under desktop composition,
-// which this desktop lacks; an explicit instantiation may name private members, so the tests
-// reach them that way.
-template <typename Tag, typename Tag::Type pMember>
-struct Reach
-{
-    friend typename Tag::Type MemberOf(Tag) { return pMember; }
-};
-struct GlassActive
-{
-    using Type = BOOL CZUVIRibbonBar::*;
-    friend Type MemberOf(GlassActive);
-};
-struct TabRowOnGlass
-{
-    using Type = BOOL CZUVIRibbonBar::*;
-    friend Type MemberOf(TabRowOnGlass);
-};
-struct CaptionHeight
-{
-    using Type = int CZUVIRibbonBar::*;
-    friend Type MemberOf(CaptionHeight);
-};
-template struct Reach<GlassActive, &CZUVIRibbonBar::m_bGlassActive>;
-template struct Reach<TabRowOnGlass, &CZUVIRibbonBar::m_bTabRowOnGlass>;
-template struct Reach<CaptionHeight, &CZUVIRibbonBar::m_nCaptionHeight>;
-
 class ScenicRibbonBarTest : public scenictest::ScenicSheetTest<96, 48>
 {
 protected:
     void PutOnGlass(BOOL bGlass, BOOL bTabRow, int nCaptionHeight)
     {
-        bar.*MemberOf(GlassActive{}) = bGlass;
-        bar.*MemberOf(TabRowOnGlass{}) = bTabRow;
-        bar.*MemberOf(CaptionHeight{}) = nCaptionHeight;
+        ribbonglass::PutOnGlass(bar, bGlass, bTabRow, nCaptionHeight);
     }
     BOOL Untouched() const { return CountColor(dib, kThemePaperColor) == 96 * 48; }
 
