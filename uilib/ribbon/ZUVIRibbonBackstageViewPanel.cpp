@@ -1,6 +1,7 @@
 #include "uilib/ribbon/ZUVIRibbonBackstageViewPanel.h"
 
 #include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVIScrollBar.h"
 #include "uilib/core/ZUVIAccessibilityRecord.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -12,6 +13,7 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonBackstageViewItemForm, CZUVIBaseRibbonElement)
@@ -236,15 +238,119 @@ void CZUVIRibbonBackstageViewPanel::Reposition(CDC* pDC, const CRect& rect)
     m_rectPage.top -= GetScrollPos();
     if (IsMeasuring())
         return;
+    const CSize sizeBefore = m_sizePage;
     AdjustScrollBars();
     RepositionPage();
+    // A page laid out the first time is measured only now, and may need the bars.
+    if (m_sizePage != sizeBefore && !m_bAdjustingScrollBars)
+    {
+        AdjustScrollBars();
+        RepositionPage();
+    }
+}
+
+void CZUVIRibbonBackstageViewPanel::OnDraw(CDC* pDC)
+{
+    CZUVIRibbonMainPanel::OnDraw(pDC);
+    if (!m_rectCorner.IsRectEmpty())
+        pDC->FillSolidRect(m_rectCorner, ZUVIGlobalData.buttonLightColor);
+}
+
+BOOL CZUVIRibbonBackstageViewPanel::PlaceScrollBar(CZUVIScrollBar* pScrollBar, BOOL bNeeded, const CRect& rectBar,
+                                                   int nContent, int nPage)
+{
+    if (pScrollBar == nullptr || pScrollBar->GetSafeHwnd() == nullptr)
+        return FALSE;
+    if (!bNeeded)
+    {
+        pScrollBar->ShowWindow(SW_HIDE);
+        pScrollBar->SetScrollPos(0, FALSE);
+        return FALSE;
+    }
+    pScrollBar->SetWindowPos(nullptr, rectBar.left, rectBar.top, rectBar.Width(), rectBar.Height(),
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, 0, nContent, UINT(std::max(nPage, 0)), 0, 0};
+    pScrollBar->SetScrollInfo(&info, TRUE);
+    pScrollBar->ShowWindow(SW_SHOWNA);
+    pScrollBar->RedrawWindow();
+    return TRUE;
 }
 
 void CZUVIRibbonBackstageViewPanel::AdjustScrollBars()
 {
-    // The backstage view shows no scroll bars of its own: the page takes the whole area.
-    m_rectPage.right = GetRect().right;
-    m_rectPage.bottom = GetRect().bottom;
+    if (m_bAdjustingScrollBars)
+        return;
+    m_bAdjustingScrollBars = TRUE;
+    const int nOldPos = GetScrollPos();
+    const int nOldPosH = GetScrollPosH();
+    const CRect rect = GetRect();
+    m_rectCorner.SetRectEmpty();
+    m_rectPage.right = rect.right;
+    m_rectPage.bottom = rect.bottom;
+    const int nContentWidth = m_sizePage.cx + m_rectCommands.Width();
+    const int nContentHeight = std::max(GetContentHeight(), int(m_sizePage.cy));
+    const int cxBar = ::GetSystemMetrics(SM_CXVSCROLL);
+    const int cyBar = ::GetSystemMetrics(SM_CYHSCROLL);
+    CZUVIScrollBar* pScrollBarV = GetScrollBarV();
+    CZUVIScrollBar* pScrollBarH = GetScrollBarH();
+    const BOOL bNeedsH =
+        pScrollBarH != nullptr && pScrollBarH->GetSafeHwnd() != nullptr && nContentWidth > rect.Width();
+
+    const BOOL bShowsV =
+        PlaceScrollBar(pScrollBarV, nContentHeight > rect.Height(),
+                       CRect(rect.right - cxBar, rect.top, rect.right, rect.bottom - (bNeedsH ? cyBar : 0)),
+                       nContentHeight, rect.Height());
+    if (bShowsV)
+    {
+        m_rectPage.right -= cxBar;
+        SetScrollPos(std::clamp(nOldPos, 0, std::max(0, nContentHeight - rect.Height())));
+        pScrollBarV->SetScrollPos(GetScrollPos());
+    }
+    else
+        SetScrollPos(0);
+
+    const BOOL bShowsH = PlaceScrollBar(
+        pScrollBarH, bNeedsH, CRect(rect.left, rect.bottom - cyBar, rect.right - (bShowsV ? cxBar : 0), rect.bottom),
+        nContentWidth, rect.Width());
+    if (bShowsH)
+    {
+        m_rectPage.bottom -= cyBar;
+        SetScrollPosH(std::clamp(nOldPosH, 0, std::max(0, nContentWidth - rect.Width())));
+        pScrollBarH->SetScrollPos(GetScrollPosH());
+    }
+    else
+        SetScrollPosH(0);
+
+    if (bShowsV && bShowsH)
+        m_rectCorner = CRect(rect.right - cxBar - 1, rect.bottom - cyBar - 1, rect.right, rect.bottom);
+
+    CZUVIRibbonBar* pBar = GetRibbonBarOfButton();
+    if ((GetScrollPos() != nOldPos || GetScrollPosH() != nOldPosH) && pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+    {
+        {
+            CClientDC dc(pBar);
+            CZUVIObjectSelector font(dc, HFONT(pBar->SendMessage(WM_GETFONT)));
+            Reposition(&dc, rect);
+        }
+        if (CWnd* pHost = GetParentMenuBar(); pHost != nullptr && pHost->GetSafeHwnd() != nullptr)
+            pHost->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        pBar->SetBackstageBandOffset(GetScrollPosH());
+    }
+    m_bAdjustingScrollBars = FALSE;
+}
+
+void CZUVIRibbonBackstageViewPanel::ApplyPageCaption(CZUVIBaseRibbonElement* pPage, const CZUVIRibbonBar& bar) const
+{
+    if (!bar.IsBackstagePageCaptions())
+    {
+        pPage->SetText(L"");
+        return;
+    }
+    if (!pPage->GetText().IsEmpty() || m_pSelected == nullptr)
+        return;
+    CString strText = m_pSelected->GetText();
+    ZUVIGlobalUtils.StripMnemonicMarks(strText);
+    pPage->SetText(strText);
 }
 
 void CZUVIRibbonBackstageViewPanel::RepositionPage()
@@ -254,6 +360,7 @@ void CZUVIRibbonBackstageViewPanel::RepositionPage()
     if (pPage == nullptr || pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
         return;
     pPage->SetRect(m_rectPage);
+    ApplyPageCaption(pPage, *pBar);
     CClientDC dc(pBar);
     CZUVIObjectSelector font(dc, HFONT(pBar->SendMessage(WM_GETFONT)));
     pPage->OnAfterChangeRect(&dc);

@@ -61,11 +61,16 @@ public:
     BOOL OnKey(UINT nChar) override;
     BOOL IsBackstage() const override { return TRUE; }
     void Reposition(CDC* pDC, const CRect& rect) override;
+    void OnDraw(CDC* pDC) override;
     CZUVIBaseRibbonElement* MouseButtonDown(CPoint point) override;
     int GetCommandsCount() const override { return GetCount(); }
     virtual void RepositionPage();
     virtual BOOL HasSelectedView() const { return m_pSelected != nullptr; }
+    // A page larger than the area right of the command column gets the host's scroll bars; the
+    // scroll positions are kept within what there is to scroll.
     void AdjustScrollBars();
+    // The square between two shown scroll bars; empty otherwise.
+    CRect GetCornerRect() const { return m_rectCorner; }
 
     // The page element of a command, or null.
     static CZUVIBaseRibbonElement* PageOf(const CZUVIBaseRibbonElement* pCommand);
@@ -74,9 +79,15 @@ private:
     CZUVIRibbonBar* GetRibbonBarOfButton() const;
     void SelectFirstCommand();
     void CheckOnly(CZUVIBaseRibbonElement* pCommand);
+    // Shows the bar when the content is longer than the room, else hides it; TRUE when shown.
+    static BOOL PlaceScrollBar(CZUVIScrollBar* pScrollBar, BOOL bNeeded, const CRect& rectBar, int nContent, int nPage);
+    // The page's caption text follows the ribbon's page-caption option.
+    void ApplyPageCaption(CZUVIBaseRibbonElement* pPage, const CZUVIRibbonBar& bar) const;
 
     CZUVIBaseRibbonElement* m_pSelected = nullptr;
     CRect m_rectPage;
     CSize m_sizePage;
+    CRect m_rectCorner;
+    BOOL m_bAdjustingScrollBars = FALSE;
     BOOL m_bPageCaptions = FALSE;
 };

@@ -48,6 +48,9 @@ ON_WM_SIZING()
 ON_WM_SHOWWINDOW()
 ON_WM_SETTINGCHANGE()
 ON_MESSAGE(WM_PRINT, &CZUVIRibbonBar::OnPrint)
+ON_REGISTERED_MESSAGE(RUVO_OPEN_PINNED_FILE, &CZUVIRibbonBar::OnOpenPinnedFile)
+ON_REGISTERED_MESSAGE(RUVO_ON_UPDATE_QAT_ITEMS, &CZUVIRibbonBar::OnUpdateQATItems)
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIRibbonBar::OnUpdateToolTips)
 ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
@@ -553,6 +556,27 @@ void CZUVIRibbonBar::SetQuickAccessCommands(const std::vector<UINT>& commands, B
     m_QAT.SetCommands(this, commands, strToolTip);
     if (bRecalcLayout)
         RecalcAll(TRUE);
+}
+
+void CZUVIRibbonBar::PostQuickAccessCommands(const std::vector<UINT>& commands, BOOL bOnTop)
+{
+    SetQuickAccessToolbarOnTop(bOnTop);
+    m_pendingQATCommands = commands;
+    if (GetSafeHwnd() != nullptr)
+        PostMessage(RUVO_ON_UPDATE_QAT_ITEMS);
+}
+
+LRESULT CZUVIRibbonBar::OnUpdateQATItems(WPARAM, LPARAM)
+{
+    SetQuickAccessCommands(m_pendingQATCommands, FALSE);
+    m_pendingQATCommands.clear();
+    RecalcLayout();
+    if (CFrameWnd* pFrame = GetParentFrame())
+    {
+        pFrame->RecalcLayout();
+        pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    return 0;
 }
 
 void CZUVIRibbonBar::SetApplicationButton(CZUVIRibbonMainButton* pButton, CSize sizeButton)

@@ -168,6 +168,12 @@ public:
     // button, and the quick access toolbar and the tab row are disabled.
     virtual void SetBackstageMode(BOOL bOn = TRUE);
     BOOL IsBackstageMode() const { return m_bBackstageMode; }
+    // The backstage pages show a caption band with their command's name.
+    void SetBackstagePageCaptions(BOOL bSet) { m_bBackstagePageCaptions = bSet; }
+    BOOL IsBackstagePageCaptions() const { return m_bBackstagePageCaptions; }
+    // How far the backstage view is scrolled sideways; the band above it is redrawn on a change.
+    void SetBackstageBandOffset(int nOffset);
+    int GetBackstageBandOffset() const { return m_nBackstageBandOffset; }
     CZUVIRibbonBackstageCloseButton& GetBackstageCloseButton() { return m_backstageCloseButton; }
     CRect GetBackstageBandRect() const { return m_rectBackstageBand; }
     // Closes an open backstage view; FALSE when none was open.
@@ -218,6 +224,9 @@ public:
     void SetQuickAccessToolbarOnTop(BOOL bOnTop) { m_bQATOnTop = bOnTop; }
     // Gives the Quick Access Toolbar its commands; the whole bar is laid out again when asked.
     void SetQuickAccessCommands(const std::vector<UINT>& commands, BOOL bRecalcLayout = TRUE);
+    // The same, applied later from the bar's own message queue (safe while a menu of the toolbar
+    // itself is running); the toolbar's place is set at once.
+    void PostQuickAccessCommands(const std::vector<UINT>& commands, BOOL bOnTop);
     void GetQuickAccessCommands(std::vector<UINT>& commands) const { m_QAT.GetCommands(commands); }
     CZUVIRibbonQuickAccessToolbar& GetQuickAccessToolbar() { return m_QAT; }
     BOOL IsQuickAccessToolbarOnTop() const { return m_bQATOnTop && m_bReplaceFrameCaption; }
@@ -527,6 +536,9 @@ protected:
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOpenPinnedFile(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateQATItems(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
     // System buttons and the system menu
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     // Ribbon status bar
@@ -623,6 +635,8 @@ private:
     int m_nBackstagePageToOpen = -1;
     int m_nBackstageDefaultPage = 0;
     BOOL m_bBackstageMode = FALSE;
+    BOOL m_bBackstagePageCaptions = FALSE;
+    int m_nBackstageBandOffset = 0;
     CRect m_rectBackstageBand;
     CZUVIToolBarImages m_imagesBackstageClose;
     CZUVIRibbonBackstageCloseButton m_backstageCloseButton;
@@ -665,6 +679,7 @@ private:
     int m_nLastAccessibleChild = -1;
     CZUVIRibbonTabsGroup m_tabs;
     CZUVIRibbonQuickAccessToolbar m_QAT;
+    std::vector<UINT> m_pendingQATCommands;
     int m_nQATBelowHeight = 0;
     CSize m_sizeSpacing = CSize(0, 0);
     BOOL m_bHitTestForToolTip = FALSE;

@@ -6,7 +6,9 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
 #include "uilib/ribbon/ZUVIRibbonFloaty.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
@@ -250,4 +252,47 @@ void CZUVIRibbonBar::GetElementsByID(UINT uiCmdID, std::vector<CZUVIBaseRibbonEl
         return;
     if (CZUVIRibbonPanel* pPanel = pFloaty->GetRibbonMenuBar().GetPanel())
         pPanel->GetElementsByID(uiCmdID, elements);
+}
+
+void CZUVIRibbonBar::SetBackstageBandOffset(int nOffset)
+{
+    if (nOffset == m_nBackstageBandOffset)
+        return;
+    m_nBackstageBandOffset = nOffset;
+    if (GetSafeHwnd() == nullptr)
+        return;
+    const CRect rectBand(m_rectCaption.left, m_rectBackstageBand.top, m_rectCaption.right, m_rectBackstageBand.bottom);
+    CWnd* pHost =
+        m_pPopupHost != nullptr && m_pPopupHost->GetSafeHwnd() != nullptr ? static_cast<CWnd*>(m_pPopupHost) : this;
+    pHost->RedrawWindow(rectBand, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    CWnd* pFrame = GetParent();
+    if (pFrame != nullptr && !CZUVIVisualManager::GetCurrentManager()->IsDwmCompositionUsed())
+        pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// A pinned document chosen in the application menu opens once the menu has gone.
+LRESULT CZUVIRibbonBar::OnOpenPinnedFile(WPARAM, LPARAM)
+{
+    const CString strPath = m_strPinnedFilePath;
+    m_strPinnedFilePath.Empty();
+    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && !strPath.IsEmpty())
+        pApp->OpenDocumentFile(strPath);
+    return 0;
+}
+
+// The tooltip settings changed: the ribbon's tooltip is made again, and edit boxes register their
+// windows with the new one.
+LRESULT CZUVIRibbonBar::OnUpdateToolTips(WPARAM wParam, LPARAM)
+{
+    if ((wParam & ToolTipType) == 0)
+        return 0;
+    CreateToolTip();
+    UpdateToolTipRects();
+    for (const auto& pCategory : m_categories)
+        pCategory->UpdateChildCtrls();
+    m_QAT.UpdateChildCtrl();
+    m_tabRowElements.UpdateChildCtrl();
+    if (m_pCommandSearch != nullptr)
+        m_pCommandSearch->UpdateChildCtrl();
+    return 0;
 }

@@ -158,6 +158,7 @@ public:
     int GetScrollPos() const { return m_nScrollPos; }
     void SetScrollPos(int nPos) { m_nScrollPos = nPos; }
     void SetScrollPosH(int nPos) { m_nScrollPosH = nPos; }
+    int GetScrollPosH() const { return m_nScrollPosH; }
     void SetScrollBars(CZUVIScrollBar* pScrollBarV, CZUVIScrollBar* pScrollBarH);
     void SetNavigateListItemsOnly(BOOL bSet) { m_bNavigateListItemsOnly = bSet; }
 
@@ -292,7 +293,9 @@ protected:
     void SetMeasuring(BOOL bSet) { m_bMeasuring = bSet; }
     void SetFullWidth(int nWidth) { m_nFullWidth = nWidth; }
     void SetLevelWidths(const std::vector<int>& widths) { m_arLevelWidths = widths; }
-    int GetScrollPosH() const { return m_nScrollPosH; }
+    // The host's scroll bars handed over by SetScrollBars; null when the host has none.
+    CZUVIScrollBar* GetScrollBarV() const { return m_pScrollBarV; }
+    CZUVIScrollBar* GetScrollBarH() const { return m_pScrollBarH; }
 
 private:
     // Categories: a category made from a run-time class initialises its new panels.

@@ -34,6 +34,7 @@ ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_MOUSELEAVE()
 ON_WM_VSCROLL()
+ON_WM_HSCROLL()
 ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CZUVIRibbonPanelMenuBar::OnNeedRibbonToolTipText)
 ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIRibbonPanelMenuBar::OnUpdateRibbonToolTips)
 END_MESSAGE_MAP()
@@ -43,6 +44,7 @@ namespace ribbon_panel_menu_bar
 // Layout rectangles of a panel that lays itself out without limits.
 constexpr int UnlimitedSize = 0x7FFF;
 constexpr int VertScrollBarId = 1;
+constexpr int HorzScrollBarId = 2;
 constexpr int AutoRepeatPeriodMs = 100;
 constexpr int AccFocusDelayMs = 500;
 // The ribbon's tooltip type and the one tool over the whole client area.
@@ -55,6 +57,42 @@ CString& ToolTipBuffer()
 {
     static CString text;
     return text;
+}
+// The position a scroll request leads to, within 0 .. maximum - page; the thumb position comes
+// from the caller because the two bars read it from different places.
+int ScrolledPosition(UINT nSBCode, const SCROLLINFO& info, int nStep, int nThumbPos, int nTrackPos)
+{
+    int nNewPos = info.nPos;
+    switch (nSBCode)
+    {
+    case SB_LINEUP:
+        nNewPos -= nStep;
+        break;
+    case SB_LINEDOWN:
+        nNewPos += nStep;
+        break;
+    case SB_PAGEUP:
+        nNewPos -= int(info.nPage);
+        break;
+    case SB_PAGEDOWN:
+        nNewPos += int(info.nPage);
+        break;
+    case SB_THUMBPOSITION:
+        nNewPos = nThumbPos;
+        break;
+    case SB_THUMBTRACK:
+        nNewPos = nTrackPos;
+        break;
+    case SB_TOP:
+        nNewPos = 0;
+        break;
+    case SB_BOTTOM:
+        nNewPos = info.nMax;
+        break;
+    default:
+        break;
+    }
+    return std::clamp(nNewPos, 0, std::max(0, info.nMax - int(info.nPage)));
 }
 }  // namespace ribbon_panel_menu_bar
 
@@ -503,10 +541,12 @@ int CZUVIRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CZUVIPopupMenuBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     CreateBarToolTip();
-    if (m_pPanel != nullptr && m_pPanel->IsGalleryPopup())
+    if (m_pPanel != nullptr && (m_pPanel->IsGalleryPopup() || IsBackstageView()))
     {
         m_wndScrollBarVert.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(), this, VertScrollBarId);
-        m_pPanel->SetScrollBars(&m_wndScrollBarVert, nullptr);
+        if (IsBackstageView())
+            m_wndScrollBarHorz.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(), this, HorzScrollBarId);
+        m_pPanel->SetScrollBars(&m_wndScrollBarVert, IsBackstageView() ? &m_wndScrollBarHorz : nullptr);
     }
     ::GetCursorPos(&m_ptStartMenu);
     return 0;
@@ -1118,47 +1158,43 @@ void CZUVIRibbonPanelMenuBar::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pSc
     }
     SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL};
     m_wndScrollBarVert.GetScrollInfo(&info, SIF_ALL);
-    const int nMaxPos = info.nMax - int(info.nPage);
-    if (nMaxPos <= 1)
+    if (info.nMax - int(info.nPage) <= 1)
         return;
-    const int nStep = GetScrollLineStep();
-    int nNewPos = info.nPos;
-    switch (nSBCode)
-    {
-    case SB_LINEUP:
-        nNewPos -= nStep;
-        break;
-    case SB_LINEDOWN:
-        nNewPos += nStep;
-        break;
-    case SB_PAGEUP:
-        nNewPos -= int(info.nPage);
-        break;
-    case SB_PAGEDOWN:
-        nNewPos += int(info.nPage);
-        break;
-    case SB_THUMBPOSITION:
-        nNewPos = info.nPos;
-        break;
-    case SB_THUMBTRACK:
-        nNewPos = info.nTrackPos;
-        break;
-    case SB_TOP:
-        nNewPos = 0;
-        break;
-    case SB_BOTTOM:
-        nNewPos = info.nMax;
-        break;
-    default:
-        return;
-    }
-    nNewPos = std::clamp(nNewPos, 0, nMaxPos);
+    const int nNewPos = ScrolledPosition(nSBCode, info, GetScrollLineStep(), info.nPos, info.nTrackPos);
     if (nNewPos == info.nPos)
         return;
-    m_pPanel->ScrollGallery(nNewPos - info.nPos, TRUE);
+    if (IsBackstageView())
+    {
+        m_pPanel->SetScrollPos(nNewPos);
+        RepositionButtons();
+    }
+    else
+        m_pPanel->ScrollGallery(nNewPos - info.nPos, TRUE);
     m_wndScrollBarVert.SetScrollPos(nNewPos);
     HideToolTip();
     RedrawWindow();
+}
+
+void CZUVIRibbonPanelMenuBar::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    if (pScrollBar == nullptr || pScrollBar->GetSafeHwnd() != m_wndScrollBarHorz.GetSafeHwnd() || m_pPanel == nullptr)
+    {
+        CZUVIPopupMenuBar::OnHScroll(nSBCode, nPos, pScrollBar);
+        return;
+    }
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL};
+    m_wndScrollBarHorz.GetScrollInfo(&info, SIF_ALL);
+    if (info.nMax - int(info.nPage) <= 1)
+        return;
+    const int nNewPos = ScrolledPosition(nSBCode, info, ZUVIGlobalData.textHeight, int(nPos), int(nPos));
+    if (nNewPos == info.nPos)
+        return;
+    m_pPanel->SetScrollPosH(nNewPos);
+    RepositionButtons();
+    m_wndScrollBarHorz.SetScrollPos(nNewPos);
+    RedrawWindow();
+    if (m_pRibbonBar != nullptr)
+        m_pRibbonBar->SetBackstageBandOffset(nNewPos);
 }
 
 // ---------------------------------------------------------------------------------------------

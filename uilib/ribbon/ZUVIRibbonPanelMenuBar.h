@@ -80,6 +80,8 @@ public:
     void SetFloatyBar(BOOL bSet = TRUE) { m_bIsFloaty = bSet; }
     BOOL IsFilledFromList() const { return m_bFilledFromList; }
     CZUVIScrollBar* GetVertScrollBar() { return &m_wndScrollBarVert; }
+    // The backstage view's alone.
+    CZUVIScrollBar* GetHorzScrollBar() { return &m_wndScrollBarHorz; }
     // The whole ribbon is shown through this bar.
     BOOL IsWholeRibbonPopup() const;
 
@@ -143,6 +145,7 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnNeedRibbonToolTipText(UINT nId, NMHDR* pNMH, LRESULT* pResult);
     afx_msg LRESULT OnUpdateRibbonToolTips(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
@@ -161,6 +164,7 @@ protected:
     CZUVIBaseRibbonElement* m_pAutoRepeat = nullptr;
     CZUVIBaseRibbonElement* m_pDownElement = nullptr;
     CZUVIScrollBar m_wndScrollBarVert;
+    CZUVIScrollBar m_wndScrollBarHorz;
     int m_nCategoryWidth = 0;
     int m_nCategoryHeight = 0;
     BOOL m_bIsQATPopup = FALSE;

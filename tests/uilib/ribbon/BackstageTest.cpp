@@ -265,4 +265,86 @@ TEST_F(BackstageTest, TheBackstageWindowCoversTheFrameBelowTheCaption)
     framestest::Settle(frame, 150);
     EXPECT_EQ(nBarHeight, framestest::WindowRectOf(Bar()).Height());
 }
+// The view's own panel, the one it lays out and scrolls.
+CZUVIRibbonBackstageViewPanel* ShownPanel(CZUVIRibbonBackstageView* pView)
+{
+    return pView != nullptr ? DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewPanel, pView->GetPanel()) : nullptr;
+}
+
+// A page larger than the room right of the command column gets both scroll bars with a filled
+// corner; real clicks on their arrows scroll the page, the band follows sideways, and room enough
+// takes the bars away with their positions.
+TEST_F(BackstageTest, ASmallFrameScrollsThePageAndALargeOneDropsTheBars)
+{
+    constexpr UINT kLargePageTemplate = 9302;
+    auto* pCommand = new CZUVIRibbonButton(0x8610, L"&Large");
+    pCommand->SetInMainPanel(TRUE);
+    pCommand->AddSubItem(new CZUVIRibbonBackstageViewItemForm(kLargePageTemplate, nullptr));
+    m_pPanel->Insert(pCommand, 0);
+    frame.SetWindowPos(nullptr, 0, 0, 320, 270, SWP_NOZORDER | SWP_NOMOVE);
+    framestest::Settle(frame, 100);
+    OpenByClick();
+    CZUVIRibbonBackstageView* pView = FindView();
+    CZUVIRibbonBackstageViewPanel* pShown = ShownPanel(pView);
+    ASSERT_NE(pShown, nullptr);
+    CZUVIScrollBar* pScrollV = pView->GetVertScrollBar();
+    CZUVIScrollBar* pScrollH = pView->GetHorzScrollBar();
+    ASSERT_TRUE(PumpUntil([&] { return pScrollV->IsWindowVisible() && pScrollH->IsWindowVisible(); }));
+    EXPECT_FALSE(pShown->GetCornerRect().IsRectEmpty());
+    const CRect rectPageBefore = pShown->GetPageRect();
+
+    CRect rectV;
+    pScrollV->GetWindowRect(rectV);
+    // Press and release go in together: the scroll bar waits for the release in its own loop.
+    editstest::ClickQueued(CPoint(rectV.CenterPoint().x, rectV.bottom - 4));
+    ASSERT_TRUE(PumpUntil([&] { return pShown->GetScrollPos() > 0; }));
+    EXPECT_EQ(pShown->GetPageRect().top, rectPageBefore.top - pShown->GetScrollPos());
+    EXPECT_EQ(pScrollV->GetScrollPos(), pShown->GetScrollPos());
+
+    CRect rectH;
+    pScrollH->GetWindowRect(rectH);
+    editstest::ClickQueued(CPoint(rectH.right - 4, rectH.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return pShown->GetScrollPosH() > 0; }));
+    EXPECT_EQ(pShown->GetPageRect().left, rectPageBefore.left - pShown->GetScrollPosH());
+    EXPECT_EQ(Bar().GetBackstageBandOffset(), pShown->GetScrollPosH());
+
+    frame.SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER | SWP_NOMOVE);
+    EXPECT_TRUE(PumpUntil([&] { return !pScrollV->IsWindowVisible() && !pScrollH->IsWindowVisible(); }));
+    EXPECT_EQ(pShown->GetScrollPos(), 0);
+    EXPECT_EQ(pShown->GetScrollPosH(), 0);
+    EXPECT_TRUE(pShown->GetCornerRect().IsRectEmpty());
+}
+
+// Pages show a caption band only with the ribbon's page-caption option; a page without a text of its
+// own then takes its command's name without the mnemonic mark.
+TEST_F(BackstageTest, PageCaptionsFollowTheRibbonsOption)
+{
+    const auto openPage = [&]() -> CZUVIRibbonBackstageViewItemForm*
+    {
+        OpenByClick();
+        CZUVIRibbonBackstageViewPanel* pShown = ShownPanel(FindView());
+        if (pShown == nullptr || pShown->GetSelectedCommand() == nullptr)
+            return nullptr;
+        auto* pPage = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemForm,
+                                       CZUVIRibbonBackstageViewPanel::PageOf(pShown->GetSelectedCommand()));
+        PumpUntil([&] { return pPage != nullptr && pPage->GetPageWnd() != nullptr; });
+        return pPage;
+    };
+    CZUVIRibbonBackstageViewItemForm* pPage = openPage();
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(pPage->GetPageWnd(), nullptr);
+    EXPECT_TRUE(pPage->GetText().IsEmpty());
+    EXPECT_TRUE(pPage->GetCaptionRect().IsRectEmpty());
+    EXPECT_EQ(framestest::WindowRectOf(*pPage->GetPageWnd()).top,
+              framestest::WindowRectOf(*FindView()).top + pPage->GetRect().top);
+    Bar().CloseBackstageView();
+    ExpectRibbonBodyBack();
+
+    Bar().SetBackstagePageCaptions(TRUE);
+    pPage = openPage();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->GetText(), CString(L"Info"));
+    EXPECT_FALSE(pPage->GetCaptionRect().IsRectEmpty());
+    EXPECT_EQ(pPage->GetCaptionRect().top, pPage->GetRect().top);
+}
 }  // namespace backstage_test

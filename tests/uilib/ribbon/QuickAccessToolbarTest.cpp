@@ -192,4 +192,24 @@ TEST_F(QuickAccessToolbar, RemovingACategoryTakesItsCopiesAway)
     EXPECT_EQ(CString(L"2"), qat.GetButton(1)->GetKeys());
     EXPECT_EQ(0, qat.RemoveCategoryItems(pMore));
 }
+// Commands handed over through the bar's queue reach its own toolbar only after the queue ran, and
+// the toolbar's place changes at once.
+TEST_F(QuickAccessToolbar, PostedCommandsArriveFromTheBarsQueue)
+{
+    CZUVIRibbonBar& bar = frame.Ribbon();
+    bar.SetQuickAccessCommands({kCmdCut});
+    bar.PostQuickAccessCommands({kCmdBold, kCmdItalic}, FALSE);
+    EXPECT_FALSE(bar.IsQuickAccessToolbarOnTop());
+    std::vector<UINT> commands;
+    bar.GetQuickAccessCommands(commands);
+    EXPECT_EQ((std::vector<UINT>{kCmdCut}), commands);
+    editstest::Pump();
+    bar.GetQuickAccessCommands(commands);
+    EXPECT_EQ((std::vector<UINT>{kCmdBold, kCmdItalic}), commands);
+    // The toolbar now runs along the bar's bottom.
+    framestest::Settle(frame);
+    CRect rectBar;
+    bar.GetClientRect(rectBar);
+    EXPECT_EQ(bar.GetQuickAccessToolbar().GetRect().bottom, rectBar.bottom);
+}
 }  // namespace quick_access_toolbar_test

@@ -7,7 +7,9 @@
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <algorithm>
 
@@ -275,6 +277,24 @@ TEST_F(RecentFileButtonTest, ARecentEntryRunsItsCommandAndAPinnedEntryOpensItsPa
     EXPECT_TRUE(m_entry.NotifyCommand(TRUE));
     EXPECT_EQ(m_app->opened, (std::vector<CString>{L"C:\\pinned\\p.csv"}));
     EXPECT_EQ(m_frame.commands.size(), 1u);
+}
+// From the application menu the pinned document opens only once the menu is gone: the bar takes it
+// from its own queue, once.
+TEST_F(RecentFileButtonTest, APinnedEntryChosenInTheMenuOpensThroughTheBarOnce)
+{
+    CZUVIRibbonBar bar;
+    ASSERT_TRUE(bar.Create(&m_frame));
+    PrepareEntry(CZUVIRecentFileButton::PinnedCommand, L"C:\\pinned\\later.csv", TRUE, TRUE);
+    m_entry.SetParentRibbonBar(&bar);
+    EXPECT_TRUE(m_entry.NotifyCommand(TRUE));
+    EXPECT_TRUE(m_app->opened.empty());
+    editstest::Pump();
+    EXPECT_EQ(m_app->opened, (std::vector<CString>{L"C:\\pinned\\later.csv"}));
+    EXPECT_TRUE(bar.GetPinnedFilePath().IsEmpty());
+    bar.PostMessage(RUVO_OPEN_PINNED_FILE);
+    editstest::Pump();
+    EXPECT_EQ(m_app->opened.size(), 1u);
+    m_entry.SetParentRibbonBar(nullptr);
 }
 // --- the application menu's list ---------------------------------------------------------------------
 

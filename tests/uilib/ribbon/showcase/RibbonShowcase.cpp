@@ -260,6 +260,7 @@ public:
             pPanel->Insert(pCommand, pPanel->GetCount());
         }
         m_wndRibbon.SetUseBackstage(TRUE);
+        m_wndRibbon.SetBackstagePageCaptions(TRUE);
         m_wndRibbon.RecalcLayout();
     }
 
