@@ -144,6 +144,23 @@ TEST(RibbonConstructorModel, UnknownKindsYieldNothingAndEverySkipLeavesTheRest)
     EXPECT_TRUE(bar.IsQuickAccessToolbarOnTop());
 }
 
+TEST(RibbonConstructorModel, TheBarTakesItsPrintPreviewBackstageAndPageCaptionSwitches)
+{
+    for (const BOOL on : {FALSE, TRUE})
+    {
+        CZUVIRibbonInfo info;
+        info.GetRibbonBar().m_bPrintPreview = on;
+        info.GetRibbonBar().m_bBackstageMode = on;
+        info.GetRibbonBar().m_bBackstagePageCaptions = on;
+        CZUVIRibbonBar bar;
+        bar.SetBackstagePageCaptions(!on);
+        CZUVIRibbonConstructor(info).ConstructRibbonBar(bar);
+        EXPECT_EQ(on, bar.IsPrintPreviewEnabled()) << on;
+        EXPECT_EQ(on, bar.IsUseBackstage()) << on;
+        EXPECT_EQ(on, bar.IsBackstagePageCaptions()) << on;
+    }
+}
+
 TEST(RibbonConstructorModel, BuildingAgainStartsTheCollapsedPanelIdsAfresh)
 {
     CZUVIRibbonInfo info;

@@ -56,6 +56,7 @@ void CZUVIRibbonConstructor::ConstructRibbonBar(CZUVIRibbonBar& bar) const
     bar.EnableKeyTips(info.m_bKeyTips, 200);
     bar.EnablePrintPreview(info.m_bPrintPreview);
     bar.SetUseBackstage(info.m_bBackstageMode);
+    bar.SetBackstagePageCaptions(info.m_bBackstagePageCaptions);
     CZUVIRibbonFontComboBox::m_bDrawUsingFont = info.m_bDrawUsingFont;
     CopyImages(info.m_Images, bar.GetDescriptionImages());
 
