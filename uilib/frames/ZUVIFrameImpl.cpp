@@ -14,6 +14,7 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/ZUVIShadowManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
@@ -346,6 +347,33 @@ void CZUVIFrameImpl::PlaceBackstageView()
                                    SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void CZUVIFrameImpl::SetBackstageView(CZUVIRibbonBackstageView* pView)
+{
+    m_pBackstageView = pView;
+    // The ribbon's commands were left as they stood when the view opened.
+    if (pView == nullptr && m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr)
+        m_pRibbonBar->PostMessage(WM_IDLEUPDATECMDUI, TRUE);
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pFrame))
+        pMDIFrame->OnBackstageViewChanged(pView != nullptr);
+}
+
+BOOL CZUVIFrameImpl::CloseBackstageView(BOOL bPost)
+{
+    if (m_pBackstageView == nullptr || m_pBackstageView->GetSafeHwnd() == nullptr)
+        return FALSE;
+    if (bPost)
+        m_pBackstageView->PostMessage(WM_CLOSE);
+    else
+        m_pBackstageView->SendMessage(WM_CLOSE);
+    return TRUE;
+}
+
+void CZUVIFrameImpl::FocusBackstageView()
+{
+    if (m_pBackstageView != nullptr && m_pBackstageView->GetSafeHwnd() != nullptr)
+        m_pBackstageView->SetFocus();
+}
+
 // --- frame life -----------------------------------------------------------------------------------
 
 void CZUVIFrameImpl::OnBeforeLoadFrame(UINT nIDResource)
@@ -372,6 +400,9 @@ void CZUVIFrameImpl::OnLoadFrame()
 
 void CZUVIFrameImpl::OnCloseFrame()
 {
+    // The view hides the frame's bars while it is open: they are saved as the user left them only
+    // once it has gone.
+    CloseBackstageView();
     CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
     if (pWorkspace == nullptr || !CanSaveState())
         return;

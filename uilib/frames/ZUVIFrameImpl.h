@@ -206,6 +206,9 @@ public:
     PreTranslation PreTranslateFrameMessage(MSG* pMsg);
     BOOL IsMenuActive() const;
     BOOL OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup);
+    // The toolbar's default buttons that are no longer on it, as unchecked items that put them back
+    // (the frames' customize-menu slot).
+    static void AddDefaultButtonsToCustomizeMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar);
     BOOL CyclePaneFocus(BOOL bPrevious, CFrameWnd* pFrame);
     BOOL ShowWindowsNavigator(BOOL bPrevious);
     void EnableWindowsNavigator(BOOL bEnable) { m_bWindowsNavigatorEnabled = bEnable; }
@@ -227,8 +230,11 @@ public:
     // Tells the ribbon the frame's new size: a frame too small for it hides the ribbon body.
     void OnRibbonFrameSizeChanged();
     // Backstage view: the frame keeps the view over its client area while it is shown.
-    void SetBackstageView(CZUVIRibbonBackstageView* pView) { m_pBackstageView = pView; }
+    void SetBackstageView(CZUVIRibbonBackstageView* pView);
     CZUVIRibbonBackstageView* GetBackstageView() const { return m_pBackstageView; }
+    // Sends (or posts) the open view its close; TRUE when a view was open.
+    BOOL CloseBackstageView(BOOL bPost = FALSE);
+    void FocusBackstageView();
     // Context help with the toolbars in help mode meanwhile.
     void RunToolbarHelpMode();
     BOOL IsInToolbarHelpMode() const { return m_bInToolbarHelpMode; }
@@ -341,8 +347,11 @@ private:
     BOOL FillThemePlaceholderMenu(CZUVIPopupMenu& menu);
     // The toolbar whose Add or Remove Buttons sub-menu this menu is, or null.
     static CZUVIToolBar* AddRemoveButtonsTarget(CZUVIPopupMenu& menu);
-    // One checked item per button of the toolbar, then the reset item.
+    // One checked item per button of the toolbar.
     static void BuildAddRemoveButtonsMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar);
+    // The customize-menu slot of the frame's own class; FALSE for other frames.
+    BOOL DispatchShowCustomizeMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar);
+    static void AddResetToolbarItem(CZUVIPopupMenu& menu);
     // Backstage view
     void PlaceBackstageView();
 };

@@ -275,6 +275,21 @@ void CZUVIMDIFrameWnd::OnEnable(BOOL bEnable)
     }
 }
 
+void CZUVIMDIFrameWnd::OnBackstageViewChanged(BOOL bOpen)
+{
+    if (m_bDetached || !m_bDetachEnabled)
+        return;
+    for (CFrameWnd* pFrame : CZUVIFrameImpl::GetFrameList())
+    {
+        auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame);
+        if (pMDIFrame == nullptr || !pMDIFrame->m_bDetached || pMDIFrame->GetSafeHwnd() == nullptr)
+            continue;
+        pMDIFrame->m_bNoEnablePropagation = TRUE;
+        pMDIFrame->EnableWindow(!bOpen);
+        pMDIFrame->m_bNoEnablePropagation = FALSE;
+    }
+}
+
 void CZUVIMDIFrameWnd::OnActivateApp(BOOL bActive, DWORD dwThreadID)
 {
     CMDIFrameWnd::OnActivateApp(bActive, dwThreadID);
