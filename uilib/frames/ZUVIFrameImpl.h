@@ -20,6 +20,7 @@ class CZUVIMenuBar;
 class CZUVIPopupMenu;
 class CZUVIRibbonBar;
 class CZUVIRibbonBackstageView;
+class CZUVIRibbonFrameCaptionBar;
 class CZUVIShadowManager;
 class CZUVIToolBar;
 
@@ -44,9 +45,23 @@ public:
     void SetDockManager(CZUVIDockManager* pDockManager) { m_pDockManager = pDockManager; }
     CZUVIDockManager* GetDockManager() const { return m_pDockManager; }
     CZUVIRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
-    void SetRibbonBar(CZUVIRibbonBar* pRibbonBar) { m_pRibbonBar = pRibbonBar; }
+    // A main ribbon takes the place of a frame caption bar.
+    void SetRibbonBar(CZUVIRibbonBar* pRibbonBar);
     // Lists the bar with the frame's dock manager; a main ribbon becomes the frame's ribbon.
     BOOL AddControlBar(CZUVIBaseControlBar* pBar);
+    // The frame caption bar: a ribbon bar that only draws the frame's caption, for a frame without a
+    // ribbon. It is made of the given class (null: the library's own) and takes the given flag.
+    struct CaptionBarOptions
+    {
+        CRuntimeClass* pBarClass = nullptr;
+        int nCaptionFlag = 1;
+    };
+    // FALSE when nothing changed: switching on beside a ribbon or a caption bar, a class that is no
+    // caption bar, or switching off without one.
+    BOOL EnableCaptionBar(BOOL bEnable, const CaptionBarOptions* pOptions = nullptr);
+    // Makes the window of a caption bar enabled before the frame window existed.
+    void CreatePendingCaptionBar();
+    CZUVIRibbonFrameCaptionBar* GetCaptionBar() const { return m_pCaptionBar.get(); }
     // The ribbon has a visible window and draws the frame's caption.
     BOOL IsRibbonCaption() const;
     // Whether the theme skins this frame's non-client area, taken when the frame is built; the
@@ -268,6 +283,8 @@ protected:
     // Non-client area
     void ApplyFrameShadow();
     void ApplySkinnedFrame();
+    void RemoveCaptionBar();
+    void ReframeAfterCaptionChange();
     void RestoreSystemFrame();
     void NudgeFrame();
     CPoint ScreenToWindowPoint(CPoint ptScreen) const;
@@ -276,6 +293,7 @@ protected:
     CFrameWnd* m_pFrame;
     CZUVIDockManager* m_pDockManager = nullptr;
     CZUVIRibbonBar* m_pRibbonBar = nullptr;
+    std::unique_ptr<CZUVIRibbonFrameCaptionBar> m_pCaptionBar;
     UINT m_nIDDefaultResource = 0;
     int m_nWideSpacing = 0;
     int m_nUserToolbarFirst = -1;

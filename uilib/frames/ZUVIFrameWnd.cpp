@@ -102,6 +102,7 @@ int CZUVIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_Impl.OnFrameCreated();
     m_Impl.RegisterFrame();
+    m_Impl.CreatePendingCaptionBar();
     m_Impl.TakeThemeSkinning();
     OnChangeVisualManager(0, 0);
     return 0;

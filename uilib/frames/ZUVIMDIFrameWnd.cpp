@@ -118,7 +118,9 @@ int CZUVIMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    m_Impl.OnFrameCreated();
     m_Impl.RegisterFrame();
+    m_Impl.CreatePendingCaptionBar();
     m_Impl.TakeThemeSkinning();
     return 0;
 }
