@@ -14,8 +14,10 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/ZUVIShadowManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonFrameCaptionBar.h"
 
 #include <algorithm>
 
@@ -49,6 +51,8 @@ CZUVIFrameImpl::CZUVIFrameImpl(CFrameWnd* pFrame) : m_pFrame(pFrame), m_fullScre
 CZUVIFrameImpl::~CZUVIFrameImpl()
 {
     UnregisterFrame();
+    if (m_pCaptionBar != nullptr && m_pCaptionBar->GetSafeHwnd() != nullptr)
+        m_pCaptionBar->DestroyWindow();
     DeleteUserToolbars();
     DeleteTornOffBars();
     if (m_bMenuBarOwned && m_pMenuBar != nullptr)
@@ -62,8 +66,77 @@ CZUVIFrameImpl::~CZUVIFrameImpl()
 BOOL CZUVIFrameImpl::AddControlBar(CZUVIBaseControlBar* pBar)
 {
     if (auto* pRibbonBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, pBar); pRibbonBar != nullptr && pRibbonBar->IsMainRibbon())
-        m_pRibbonBar = pRibbonBar;
+        SetRibbonBar(pRibbonBar);
     return m_pDockManager != nullptr && m_pDockManager->AddControlBar(pBar);
+}
+
+void CZUVIFrameImpl::SetRibbonBar(CZUVIRibbonBar* pRibbonBar)
+{
+    if (m_pCaptionBar != nullptr && pRibbonBar != m_pCaptionBar.get())
+        RemoveCaptionBar();
+    m_pRibbonBar = pRibbonBar;
+}
+
+BOOL CZUVIFrameImpl::EnableCaptionBar(BOOL bEnable, const CaptionBarOptions* pOptions)
+{
+    if (!bEnable)
+    {
+        if (m_pCaptionBar == nullptr)
+            return FALSE;
+        RemoveCaptionBar();
+        if (m_pFrame->GetSafeHwnd() != nullptr && !IsSystemFrameDrawing())
+        {
+            const DWORD dwCaption = m_bHasCaption ? WS_CAPTION : 0;
+            const DWORD dwBorder = !IsSkinned() && m_bHadBorder ? WS_BORDER : 0;
+            m_pFrame->ModifyStyle(0, dwCaption | dwBorder);
+        }
+        ReframeAfterCaptionChange();
+        return TRUE;
+    }
+    if (m_pCaptionBar != nullptr || m_pRibbonBar != nullptr)
+        return FALSE;
+    const CaptionBarOptions options = pOptions != nullptr ? *pOptions : CaptionBarOptions();
+    if (options.pBarClass != nullptr && !options.pBarClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIRibbonFrameCaptionBar)))
+        return FALSE;
+    CObject* pBar = options.pBarClass != nullptr ? options.pBarClass->CreateObject() : new CZUVIRibbonFrameCaptionBar;
+    if (pBar == nullptr)
+        return FALSE;
+    m_pCaptionBar.reset(static_cast<CZUVIRibbonFrameCaptionBar*>(pBar));
+    m_pCaptionBar->SetFrameCaptionFlag(options.nCaptionFlag);
+    CreatePendingCaptionBar();
+    return TRUE;
+}
+
+void CZUVIFrameImpl::CreatePendingCaptionBar()
+{
+    constexpr DWORD kCaptionBarStyle = 0x50002800;
+    constexpr UINT kCaptionBarID = 0xE807;
+    if (m_pCaptionBar == nullptr || m_pCaptionBar->GetSafeHwnd() != nullptr || m_pFrame->GetSafeHwnd() == nullptr)
+        return;
+    if (!m_pCaptionBar->Create(m_pFrame, kCaptionBarStyle, kCaptionBarID))
+        return;
+    m_pRibbonBar = m_pCaptionBar.get();
+    ReframeAfterCaptionChange();
+}
+
+// The bar leaves the dock manager and goes; the frame keeps no ribbon until another registers.
+void CZUVIFrameImpl::RemoveCaptionBar()
+{
+    if (m_pRibbonBar == m_pCaptionBar.get())
+        m_pRibbonBar = nullptr;
+    if (m_pDockManager != nullptr)
+        m_pDockManager->RemoveControlBar(m_pCaptionBar.get());
+    if (m_pCaptionBar->GetSafeHwnd() != nullptr)
+        m_pCaptionBar->DestroyWindow();
+    m_pCaptionBar.reset();
+}
+
+void CZUVIFrameImpl::ReframeAfterCaptionChange()
+{
+    if (m_pFrame->GetSafeHwnd() == nullptr)
+        return;
+    OnChangeVisualManager();
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
 }
 
 void CZUVIFrameImpl::RegisterFrame()
@@ -346,6 +419,33 @@ void CZUVIFrameImpl::PlaceBackstageView()
                                    SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void CZUVIFrameImpl::SetBackstageView(CZUVIRibbonBackstageView* pView)
+{
+    m_pBackstageView = pView;
+    // The ribbon's commands were left as they stood when the view opened.
+    if (pView == nullptr && m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr)
+        m_pRibbonBar->PostMessage(WM_IDLEUPDATECMDUI, TRUE);
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pFrame))
+        pMDIFrame->OnBackstageViewChanged(pView != nullptr);
+}
+
+BOOL CZUVIFrameImpl::CloseBackstageView(BOOL bPost)
+{
+    if (m_pBackstageView == nullptr || m_pBackstageView->GetSafeHwnd() == nullptr)
+        return FALSE;
+    if (bPost)
+        m_pBackstageView->PostMessage(WM_CLOSE);
+    else
+        m_pBackstageView->SendMessage(WM_CLOSE);
+    return TRUE;
+}
+
+void CZUVIFrameImpl::FocusBackstageView()
+{
+    if (m_pBackstageView != nullptr && m_pBackstageView->GetSafeHwnd() != nullptr)
+        m_pBackstageView->SetFocus();
+}
+
 // --- frame life -----------------------------------------------------------------------------------
 
 void CZUVIFrameImpl::OnBeforeLoadFrame(UINT nIDResource)
@@ -372,6 +472,9 @@ void CZUVIFrameImpl::OnLoadFrame()
 
 void CZUVIFrameImpl::OnCloseFrame()
 {
+    // The view hides the frame's bars while it is open: they are saved as the user left them only
+    // once it has gone.
+    CloseBackstageView();
     CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
     if (pWorkspace == nullptr || !CanSaveState())
         return;

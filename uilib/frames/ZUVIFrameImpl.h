@@ -20,6 +20,7 @@ class CZUVIMenuBar;
 class CZUVIPopupMenu;
 class CZUVIRibbonBar;
 class CZUVIRibbonBackstageView;
+class CZUVIRibbonFrameCaptionBar;
 class CZUVIShadowManager;
 class CZUVIToolBar;
 
@@ -44,9 +45,23 @@ public:
     void SetDockManager(CZUVIDockManager* pDockManager) { m_pDockManager = pDockManager; }
     CZUVIDockManager* GetDockManager() const { return m_pDockManager; }
     CZUVIRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
-    void SetRibbonBar(CZUVIRibbonBar* pRibbonBar) { m_pRibbonBar = pRibbonBar; }
+    // A main ribbon takes the place of a frame caption bar.
+    void SetRibbonBar(CZUVIRibbonBar* pRibbonBar);
     // Lists the bar with the frame's dock manager; a main ribbon becomes the frame's ribbon.
     BOOL AddControlBar(CZUVIBaseControlBar* pBar);
+    // The frame caption bar: a ribbon bar that only draws the frame's caption, for a frame without a
+    // ribbon. It is made of the given class (null: the library's own) and takes the given flag.
+    struct CaptionBarOptions
+    {
+        CRuntimeClass* pBarClass = nullptr;
+        int nCaptionFlag = 1;
+    };
+    // FALSE when nothing changed: switching on beside a ribbon or a caption bar, a class that is no
+    // caption bar, or switching off without one.
+    BOOL EnableCaptionBar(BOOL bEnable, const CaptionBarOptions* pOptions = nullptr);
+    // Makes the window of a caption bar enabled before the frame window existed.
+    void CreatePendingCaptionBar();
+    CZUVIRibbonFrameCaptionBar* GetCaptionBar() const { return m_pCaptionBar.get(); }
     // The ribbon has a visible window and draws the frame's caption.
     BOOL IsRibbonCaption() const;
     // Whether the theme skins this frame's non-client area, taken when the frame is built; the
@@ -206,6 +221,9 @@ public:
     PreTranslation PreTranslateFrameMessage(MSG* pMsg);
     BOOL IsMenuActive() const;
     BOOL OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup);
+    // The toolbar's default buttons that are no longer on it, as unchecked items that put them back
+    // (the frames' customize-menu slot).
+    static void AddDefaultButtonsToCustomizeMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar);
     BOOL CyclePaneFocus(BOOL bPrevious, CFrameWnd* pFrame);
     BOOL ShowWindowsNavigator(BOOL bPrevious);
     void EnableWindowsNavigator(BOOL bEnable) { m_bWindowsNavigatorEnabled = bEnable; }
@@ -227,8 +245,11 @@ public:
     // Tells the ribbon the frame's new size: a frame too small for it hides the ribbon body.
     void OnRibbonFrameSizeChanged();
     // Backstage view: the frame keeps the view over its client area while it is shown.
-    void SetBackstageView(CZUVIRibbonBackstageView* pView) { m_pBackstageView = pView; }
+    void SetBackstageView(CZUVIRibbonBackstageView* pView);
     CZUVIRibbonBackstageView* GetBackstageView() const { return m_pBackstageView; }
+    // Sends (or posts) the open view its close; TRUE when a view was open.
+    BOOL CloseBackstageView(BOOL bPost = FALSE);
+    void FocusBackstageView();
     // Context help with the toolbars in help mode meanwhile.
     void RunToolbarHelpMode();
     BOOL IsInToolbarHelpMode() const { return m_bInToolbarHelpMode; }
@@ -262,6 +283,8 @@ protected:
     // Non-client area
     void ApplyFrameShadow();
     void ApplySkinnedFrame();
+    void RemoveCaptionBar();
+    void ReframeAfterCaptionChange();
     void RestoreSystemFrame();
     void NudgeFrame();
     CPoint ScreenToWindowPoint(CPoint ptScreen) const;
@@ -270,6 +293,7 @@ protected:
     CFrameWnd* m_pFrame;
     CZUVIDockManager* m_pDockManager = nullptr;
     CZUVIRibbonBar* m_pRibbonBar = nullptr;
+    std::unique_ptr<CZUVIRibbonFrameCaptionBar> m_pCaptionBar;
     UINT m_nIDDefaultResource = 0;
     int m_nWideSpacing = 0;
     int m_nUserToolbarFirst = -1;
@@ -341,8 +365,11 @@ private:
     BOOL FillThemePlaceholderMenu(CZUVIPopupMenu& menu);
     // The toolbar whose Add or Remove Buttons sub-menu this menu is, or null.
     static CZUVIToolBar* AddRemoveButtonsTarget(CZUVIPopupMenu& menu);
-    // One checked item per button of the toolbar, then the reset item.
+    // One checked item per button of the toolbar.
     static void BuildAddRemoveButtonsMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar);
+    // The customize-menu slot of the frame's own class; FALSE for other frames.
+    BOOL DispatchShowCustomizeMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar);
+    static void AddResetToolbarItem(CZUVIPopupMenu& menu);
     // Backstage view
     void PlaceBackstageView();
 };

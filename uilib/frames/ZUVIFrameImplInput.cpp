@@ -21,7 +21,10 @@
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVISlider.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/ZUVIOleDocIPFrameWnd.h"
+#include "uilib/frames/ZUVIOleIPFrameWnd.h"
 #include "uilib/frames/ZUVIPopupWindow.h"
 #include "uilib/frames/ZUVIWindowsNavigator.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -386,8 +389,56 @@ BOOL CZUVIFrameImpl::OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup)
     if (!FillBarsPlaceholderMenu(*pMenuPopup) || !FillThemePlaceholderMenu(*pMenuPopup))
         return FALSE;
     if (CZUVIToolBar* pBar = AddRemoveButtonsTarget(*pMenuPopup))
+    {
         BuildAddRemoveButtonsMenu(*pMenuPopup, *pBar);
+        DispatchShowCustomizeMenu(*pMenuPopup, *pBar);
+        AddResetToolbarItem(*pMenuPopup);
+    }
     return TRUE;
+}
+
+BOOL CZUVIFrameImpl::DispatchShowCustomizeMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar)
+{
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pFrame))
+        return pMDIFrame->OnShowCustomizeMenu(&menu, &bar);
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, m_pFrame))
+        return pFrame->OnShowCustomizeMenu(&menu, &bar);
+    if (auto* pIPFrame = DYNAMIC_DOWNCAST(CZUVIOleIPFrameWnd, m_pFrame))
+        return pIPFrame->OnShowCustomizeMenu(&menu, &bar);
+    if (auto* pDocIPFrame = DYNAMIC_DOWNCAST(CZUVIOleDocIPFrameWnd, m_pFrame))
+        return pDocIPFrame->OnShowCustomizeMenu(&menu, &bar);
+    return FALSE;
+}
+
+namespace
+{
+// A button's name in the customize menu: its text, else its command's name.
+CString CustomizeItemText(const CZUVIToolbarButton& button)
+{
+    if (!button.m_strText.IsEmpty() || button.m_nID == 0 || button.m_nID == UINT(-1))
+        return button.m_strText;
+    return CZUVIToolbarButton::LoadCommandName(button.m_nID);
+}
+}  // namespace
+
+void CZUVIFrameImpl::AddDefaultButtonsToCustomizeMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar)
+{
+    const CObList& defaults = bar.GetOrigResetButtons();
+    int nIndex = 0;
+    for (POSITION pos = defaults.GetHeadPosition(); pos != nullptr; ++nIndex)
+    {
+        const auto* pDefault = static_cast<const CZUVIToolbarButton*>(defaults.GetNext(pos));
+        if (pDefault->IsSeparator() || pDefault->m_nID == 0 || pDefault->m_nID == UINT(-1) ||
+            bar.FindCommandIndex(pDefault->m_nID) >= 0)
+            continue;
+        // The separator that closed the button's group comes back with it.
+        const auto* pNext = pos != nullptr ? static_cast<const CZUVIToolbarButton*>(defaults.GetAt(pos)) : nullptr;
+        auto* pItem = new CZUVICustomizeMenuButton(pDefault->m_nID, nullptr, pDefault->GetActiveImage(),
+                                                   CustomizeItemText(*pDefault));
+        pItem->SetItem(nIndex, FALSE, pNext != nullptr && pNext->IsSeparator() ? pNext : nullptr);
+        if (menu.InsertItemAt(pItem) < 0)
+            delete pItem;
+    }
 }
 
 CZUVIToolBar* CZUVIFrameImpl::AddRemoveButtonsTarget(CZUVIPopupMenu& menu)
@@ -420,15 +471,16 @@ void CZUVIFrameImpl::BuildAddRemoveButtonsMenu(CZUVIPopupMenu& menu, CZUVIToolBa
         if (pButton->IsSeparator() || pButton->IsKindOf(RUNTIME_CLASS(CCustomizeButton)))
             continue;
         const BOOL bCommand = pButton->m_nID != 0 && pButton->m_nID != UINT(-1);
-        CString strText = pButton->m_strText;
-        if (strText.IsEmpty() && bCommand)
-            strText = CZUVIToolbarButton::LoadCommandName(pButton->m_nID);
         auto* pItem = new CZUVICustomizeMenuButton(bCommand ? pButton->m_nID : CZUVICustomizeMenuButton::NoCommand,
-                                                   nullptr, pButton->GetActiveImage(), strText);
+                                                   nullptr, pButton->GetActiveImage(), CustomizeItemText(*pButton));
         pItem->SetItem(i, TRUE, nullptr);
         if (menu.InsertItemAt(pItem) < 0)
             delete pItem;
     }
+}
+
+void CZUVIFrameImpl::AddResetToolbarItem(CZUVIPopupMenu& menu)
+{
     menu.InsertSeparatorAt();
     CString strReset;
     {

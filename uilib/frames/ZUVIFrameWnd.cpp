@@ -102,6 +102,7 @@ int CZUVIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_Impl.OnFrameCreated();
     m_Impl.RegisterFrame();
+    m_Impl.CreatePendingCaptionBar();
     m_Impl.TakeThemeSkinning();
     OnChangeVisualManager(0, 0);
     return 0;
@@ -167,6 +168,9 @@ void CZUVIFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
     if (nState == WA_CLICKACTIVE)
         UpdateWindow();
     m_Impl.UpdateShadow(nState != WA_INACTIVE);
+    // The platform gave the focus to the view, which an open backstage view covers.
+    if (nState != WA_INACTIVE)
+        m_Impl.FocusBackstageView();
 }
 
 void CZUVIFrameWnd::OnActivateApp(BOOL bActive, DWORD)
@@ -418,8 +422,9 @@ BOOL CZUVIFrameWnd::OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup)
     return TRUE;
 }
 
-BOOL CZUVIFrameWnd::OnShowCustomizeMenu(CZUVIPopupMenu*, CZUVIToolBar*)
+BOOL CZUVIFrameWnd::OnShowCustomizeMenu(CZUVIPopupMenu* pMenuPopup, CZUVIToolBar* pToolBar)
 {
+    CZUVIFrameImpl::AddDefaultButtonsToCustomizeMenu(*pMenuPopup, *pToolBar);
     return TRUE;
 }
 

@@ -96,6 +96,9 @@ void CZUVIMDIChildWnd::OnDestroy()
         m_pOwningFrame->SetPreviewingChild(nullptr);
         SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
     }
+    // The frame's backstage view may show this child's document; it goes once the child has.
+    if (m_pOwningFrame != nullptr)
+        m_pOwningFrame->GetFrameImpl().CloseBackstageView(TRUE);
     ReleaseHostedPane();
     m_Impl.UnregisterFrame();
     std::vector<HWND> miniFrames;

@@ -118,7 +118,9 @@ int CZUVIMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    m_Impl.OnFrameCreated();
     m_Impl.RegisterFrame();
+    m_Impl.CreatePendingCaptionBar();
     m_Impl.TakeThemeSkinning();
     return 0;
 }
@@ -271,6 +273,21 @@ void CZUVIMDIFrameWnd::OnEnable(BOOL bEnable)
             continue;
         pMDIFrame->m_bNoEnablePropagation = TRUE;
         pMDIFrame->EnableWindow(bEnable);
+        pMDIFrame->m_bNoEnablePropagation = FALSE;
+    }
+}
+
+void CZUVIMDIFrameWnd::OnBackstageViewChanged(BOOL bOpen)
+{
+    if (m_bDetached || !m_bDetachEnabled)
+        return;
+    for (CFrameWnd* pFrame : CZUVIFrameImpl::GetFrameList())
+    {
+        auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame);
+        if (pMDIFrame == nullptr || !pMDIFrame->m_bDetached || pMDIFrame->GetSafeHwnd() == nullptr)
+            continue;
+        pMDIFrame->m_bNoEnablePropagation = TRUE;
+        pMDIFrame->EnableWindow(!bOpen);
         pMDIFrame->m_bNoEnablePropagation = FALSE;
     }
 }

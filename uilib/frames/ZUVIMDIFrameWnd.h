@@ -85,7 +85,7 @@ public:
     virtual BOOL GetTabbedOption() const { return m_bTabbedOption; }
     virtual BOOL OnSetMenu(HMENU hMenu);
     virtual BOOL OnShowPopupMenu(CZUVIPopupMenu* pMenu);
-    virtual BOOL OnShowCustomizeMenu(CZUVIPopupMenu* pMenu, UINT nID);
+    virtual BOOL OnShowCustomizeMenu(CZUVIPopupMenu* pMenu, CZUVIToolBar* pToolBar);
     virtual CZUVIPopupMenu* OnClosePopupMenu(CZUVIPopupMenu* pMenu);
     virtual BOOL OnDrawMenuImage(CDC* pDC, const CZUVIToolbarButton* pButton, const CRect& rectImage);
     virtual BOOL OnQueryButtonTooltip(CZUVIToolbarButton* /*pButton*/, CString& /*strTip*/) { return FALSE; }
@@ -134,6 +134,8 @@ public:
     BOOL AreDetachedFramesEnabled() const { return m_bDetachEnabled; }
     void SetDetachedFrameClass(CRuntimeClass* pClass) { m_pDetachedFrameClass = pClass; }
     int ReattachAllDetachedChildren();
+    // While the main frame shows a backstage view its detached frames take no input.
+    void OnBackstageViewChanged(BOOL bOpen);
     static void ActivatePendingFrame();
     static HWND GetPendingFrame() { return s_hPendingFrame; }
     static HWND GetActiveDetachedFrame() { return s_hActiveDetachedFrame; }

@@ -95,8 +95,9 @@ BOOL CZUVIMDIFrameWnd::OnShowPopupMenu(CZUVIPopupMenu* pMenu)
     return TRUE;
 }
 
-BOOL CZUVIMDIFrameWnd::OnShowCustomizeMenu(CZUVIPopupMenu*, UINT)
+BOOL CZUVIMDIFrameWnd::OnShowCustomizeMenu(CZUVIPopupMenu* pMenu, CZUVIToolBar* pToolBar)
 {
+    CZUVIFrameImpl::AddDefaultButtonsToCustomizeMenu(*pMenu, *pToolBar);
     return TRUE;
 }
 

@@ -131,6 +131,8 @@ void CZUVIMDIFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
     CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
     if (nState != WA_INACTIVE && m_bDetachEnabled && !CZUVIToolBar::IsCustomizeMode() && m_Impl.GetMenuBar() != nullptr)
         OnSetMenu(nullptr);
+    if (nState != WA_INACTIVE)
+        m_Impl.FocusBackstageView();
 }
 
 BOOL CZUVIMDIFrameWnd::OnNcActivate(BOOL bActive)
@@ -147,6 +149,9 @@ BOOL CZUVIMDIFrameWnd::OnNcActivate(BOOL bActive)
         if (CWnd* pMain = AfxGetMainWnd(); pMain != nullptr && pMain->GetSafeHwnd() != nullptr)
             pMain->SendMessage(RUVO_ON_ACTIVATE_MDI_TEAR_OFF_FRAME, 0, reinterpret_cast<LPARAM>(m_hWnd));
     }
+    // A theme-drawn caption follows the activation as the single-document frame's does.
+    if (m_Impl.OnNcActivate(bActive))
+        return TRUE;
     return CMDIFrameWnd::OnNcActivate(bActive);
 }
 

@@ -113,7 +113,11 @@ public:
         return m_core.GetDockManager().OnMiniFrameMoving(pFrame);
     }
     virtual BOOL OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup) { return TRUE; }
-    virtual BOOL OnShowCustomizeMenu(CZUVIPopupMenu* pMenuPopup, CZUVIToolBar* pToolBar) { return TRUE; }
+    virtual BOOL OnShowCustomizeMenu(CZUVIPopupMenu* pMenuPopup, CZUVIToolBar* pToolBar)
+    {
+        CZUVIFrameImpl::AddDefaultButtonsToCustomizeMenu(*pMenuPopup, *pToolBar);
+        return TRUE;
+    }
     virtual void OnClosePopupMenu(CZUVIPopupMenu* pMenuPopup) { m_core.ClosePopupMenu(pMenuPopup); }
     virtual BOOL OnDrawMenuImage(CDC* pDC, const CZUVIToolbarButton* pButton, const CRect& rectImage) { return FALSE; }
     virtual BOOL OnQueryButtonTooltip(CZUVIToolbarButton* pButton, TOOLINFO* pTI) { return FALSE; }

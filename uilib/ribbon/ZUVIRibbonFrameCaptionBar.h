@@ -10,6 +10,8 @@ public:
     CZUVIRibbonFrameCaptionBar() : CZUVIRibbonBar(TRUE) {}
 
     BOOL IsFrameCaptionBar() const override { return m_nFrameCaptionBar != 0; }
+    // The frame that makes the bar passes the flag on from its caption-bar options.
+    void SetFrameCaptionFlag(int nFlag) { m_nFrameCaptionBar = nFlag; }
 
 private:
     int m_nFrameCaptionBar = 1;

@@ -4,6 +4,7 @@
 #include "FramesTestSupport.h"
 
 #include "uilib/docking/ZUVIFrameCaptionButton.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 namespace frame_nc_area_test
@@ -47,13 +48,43 @@ protected:
     }
 
     // A caption point clear of the title and the buttons, in window coordinates.
-    CPoint CaptionPoint()
+    static CPoint CaptionPoint(CZUVIFrameImpl& impl)
     {
-        const CRect caption = m_frame.GetFrameImpl().GetCaptionRect();
+        const CRect caption = impl.GetCaptionRect();
         int right = caption.right;
-        for (const auto& pButton : m_frame.GetFrameImpl().GetCaptionButtons())
+        for (const auto& pButton : impl.GetCaptionButtons())
             right = std::min(right, int(pButton->GetRect().left));
         return CPoint(right - 6, caption.top + 2);
+    }
+
+    // The theme paints the caption in the active colour, the inactive one while another frame is
+    // active, and the active one again once the frame is brought back; the client keeps its colour
+    // (CLR_INVALID: the colour it had at first).
+    void ExpectCaptionFollowsActivation(CFrameWnd& frame, CZUVIFrameImpl& impl, COLORREF clrClient)
+    {
+        ASSERT_TRUE(impl.IsSkinned());
+        BringToFront(frame.GetSafeHwnd());
+        framestest::Settle(frame, 100);
+        if (clrClient == CLR_INVALID)
+            clrClient = editstest::ClientPixel(frame, CPoint(10, 10));
+        const CPoint point = CaptionPoint(impl);
+        const auto captionIs = [&](int nColor)
+        {
+            return PumpUntil(
+                [&] {
+                    return framestest::ColorNear(editstest::WindowPixel(frame, point.x, point.y), ::GetSysColor(nColor),
+                                                 8);
+                },
+                1500);
+        };
+        EXPECT_TRUE(captionIs(COLOR_ACTIVECAPTION));
+
+        ASSERT_TRUE(m_other.CreateFrame(CRect(500, 60, 700, 260)));
+        EXPECT_TRUE(captionIs(COLOR_INACTIVECAPTION)) << "another frame took the activation";
+
+        BringToFront(frame.GetSafeHwnd());
+        EXPECT_TRUE(captionIs(COLOR_ACTIVECAPTION)) << "activated again";
+        EXPECT_TRUE(framestest::ColorNear(editstest::ClientPixel(frame, CPoint(10, 10)), clrClient, 8));
     }
 
     CPoint ScreenPointOf(UINT nHit)
@@ -69,27 +100,18 @@ protected:
 TEST_F(FrameNcArea, CaptionIsDrawnByTheThemeAndFollowsActivation)
 {
     ASSERT_TRUE(m_frame.CreateFrame(CRect(60, 60, 460, 360)));
-    ASSERT_TRUE(m_frame.GetFrameImpl().IsSkinned());
-    const CPoint point = CaptionPoint();
-    const auto captionIs = [&](int nColor)
-    {
-        return PumpUntil(
-            [&] {
-                return framestest::ColorNear(editstest::WindowPixel(m_frame, point.x, point.y), ::GetSysColor(nColor),
-                                             8);
-            },
-            1500);
-    };
-    EXPECT_TRUE(captionIs(COLOR_ACTIVECAPTION));
+    ExpectCaptionFollowsActivation(m_frame, m_frame.GetFrameImpl(), framestest::CFramesTestView::kColor);
+}
 
-    ASSERT_TRUE(m_other.CreateFrame(CRect(500, 60, 700, 260)));
-    EXPECT_TRUE(captionIs(COLOR_INACTIVECAPTION)) << "another frame took the activation";
-
-    BringToFront(m_frame.GetSafeHwnd());
-    EXPECT_TRUE(captionIs(COLOR_ACTIVECAPTION)) << "activated again";
-    // The client area stays the view's.
-    EXPECT_TRUE(
-        framestest::ColorNear(editstest::ClientPixel(m_frame, CPoint(10, 10)), framestest::CFramesTestView::kColor, 8));
+TEST_F(FrameNcArea, AnMDIFramesCaptionIsDrawnByTheThemeAndFollowsActivation)
+{
+    auto* pFrame = new CZUVIMDIFrameWnd;  // the window's end deletes it
+    ASSERT_TRUE(pFrame->Create(nullptr, L"MDI caption", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 460, 360)));
+    CRect rectClient;
+    ::GetClientRect(pFrame->m_hWndMDIClient, rectClient);
+    ASSERT_FALSE(rectClient.IsRectEmpty());
+    ExpectCaptionFollowsActivation(*pFrame, pFrame->GetFrameImpl(), CLR_INVALID);
+    pFrame->DestroyWindow();
 }
 
 TEST_F(FrameNcArea, CaptionButtonsFollowTheStyles)
