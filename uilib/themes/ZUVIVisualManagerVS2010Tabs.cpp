@@ -231,8 +231,8 @@ void CZUVIVisualManagerVS2010::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl
 void CZUVIVisualManagerVS2010::OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex,
                                                    BOOL bSelected)
 {
-    // a single row of tabs stands on the page without a frame, but for the selected tab's
-    if (!IsRichColor() || bSelected || HasTabRows(pTabCtrl))
+    // a single row of tabs stands on the page without a frame, the selected one too
+    if (!IsRichColor() || HasTabRows(pTabCtrl))
         CZUVIVisualManagerVS2008::OnDrawTabCtrlBorder(pDC, pTabCtrl, rect, nTabIndex, bSelected);
 }
 

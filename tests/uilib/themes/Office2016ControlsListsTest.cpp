@@ -7,6 +7,7 @@
 #include "uilib/controls/ZUVIListBox.h"
 #include "uilib/controls/ZUVIPropList.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/docking/ZUVITasksPane.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/frames/ZUVIPopupWindow.h"
@@ -112,6 +113,32 @@ TEST_F(ControlPaper, DisabledListBoxItemsShowTheirStateInGrey)
         EXPECT_EQ(At(30, 30), kThemePaperColor) << "at rest it is the list's";
     }
     host.DestroyWindow();
+}
+
+using TasksPaper = OfficePaperTest<200, 40>;
+
+// The dark looks write tasks in a light dialog text: the group's task area must stay dark beneath it.
+TEST_F(TasksPaper, TasksReadOnTheirGroupAreaInTheDarkStyles)
+{
+    CZUVITasksPane pane;
+    CZUVITasksPaneGroup* pGroup = pane.AddGroup(L"File tasks");
+    CZUVITasksPaneTask* pTask = pGroup->AddTask(L"Rename this file", -1, 1);
+    const CRect area(0, 0, 200, 40);
+    pTask->m_rect = CRect(10, 10, 190, 30);
+    for (int nStyle : {O16::DarkGray, O16::Black})
+    {
+        SCOPED_TRACE(nStyle);
+        O16& t = Use<O16>(nStyle);
+        t.OnFillTasksPaneBackground(&dc, area);
+        t.OnDrawTasksSeparator(&dc, nullptr, area, FALSE);
+        EXPECT_EQ(At(2, 2), t.m_clrDialogBack) << "the pane's own background";
+        t.OnDrawTask(&dc, pTask, nullptr, FALSE, FALSE);
+        int nReadable = 0;
+        for (int y = 10; y < 30; ++y)
+            for (int x = 10; x < 190; ++x)
+                nReadable += std::abs(Luma(At(x, y)) - Luma(t.m_clrDialogBack)) > 120;
+        EXPECT_GT(nReadable, 20) << "the task's text stands off its area";
+    }
 }
 
 TEST_F(ControlPaper, PageListsTakeThePagesColoursAndHeight)
