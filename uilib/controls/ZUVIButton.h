@@ -68,6 +68,9 @@ public:
     // A glyph of the menu glyph set in place of images; variants -1 fall back to the normal one.
     void SetStdImage(int nGlyph, int nVariant = 0, int nDisabledGlyph = -1, int nDisabledVariant = 0,
                      int nHotVariant = -1, int nPressedVariant = -1);
+    // The glyph set by SetStdImage (-1 for none) and its normal variant, for a theme that draws it.
+    int GetStdImage() const { return m_nStdImageId; }
+    int GetStdImageVariant() const { return m_nStdVariant; }
     // Once per button: the image sets follow the screen's DPI, and images added later are scaled too.
     void ScaleImages();
     // An SVG (rendered at its size, or scaled for DPI with bScale), else PNG, else bitmap resource;

@@ -524,18 +524,19 @@ public:
     virtual COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement);
     virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRecentFileButton* pRecentItem, BOOL* pDarkText);
     virtual void OnDrawRibbonElementExtra();
-    virtual COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
+    virtual COLORREF GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled,
                                                   BOOL bFocusedOrReadOnly);
-    virtual COLORREF GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled);
-    virtual COLORREF GetRibbonEditBorderColor(CZUVIEdit* pEdit);
+    virtual COLORREF GetRibbonEditTextColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled);
+    virtual COLORREF GetRibbonEditBorderColor(CZUVIRibbonEditCtrl* pEdit);
     virtual void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement);
     virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CZUVIRecentFileButton* pRecentItem);
     virtual void OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect);
     virtual COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CZUVIRibbonButton* pButton);
     virtual void OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CZUVIRibbonButton* pButton);
-    virtual void OnDrawRibbonComboDropButton(CDC* pDC, CZUVIComboBox* pComboBox, CRect rect, BOOL bDisabled,
+    virtual void OnDrawRibbonComboDropButton(CDC* pDC, CZUVIBaseRibbonElement* pComboBox, CRect rect, BOOL bDisabled,
                                              BOOL bDropped, BOOL bHighlighted);
-    virtual COLORREF GetRibbonComboDropButtonColor(CZUVIComboBox* pComboBox, BOOL bDisabled, BOOL bHighlighted);
+    virtual COLORREF GetRibbonComboDropButtonColor(CZUVIBaseRibbonElement* pComboBox, BOOL bDisabled,
+                                                   BOOL bHighlighted);
     virtual CSize GetRibbonCaptionQuickAccessOffset(CSize& size, CZUVIRibbonBar* pRibbonBar);
     virtual void OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect captionRect, CRect textRect);
     virtual BOOL IsRibbonCaptionPlain(CZUVIRibbonBar* pRibbonBar);
@@ -576,7 +577,7 @@ public:
     virtual void OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect);
     virtual void OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect thumbRect, BOOL bHighlighted,
                                          BOOL bPressed, BOOL bDisabled);
-    virtual void OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect filledRect,
+    virtual void OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect, CRect filledRect,
                                          BOOL bInfinite);
     // Fills behind the quick access toolbar; the bar calls it with the toolbar's area just before
     // the toolbar draws.
@@ -688,8 +689,9 @@ public:
     virtual COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted);
     virtual void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
                                   BOOL bSeparator);
-    virtual void OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bFill);
-    virtual void OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect);
+    // bFill: the page or the selected tab, in the control's background; bHot: the tab under the mouse.
+    virtual void OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bFill, BOOL bHot);
+    virtual void OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected);
     virtual int GetPopupMenuImageMargin(CWnd* pWnd);
     virtual int GetMenuImageMargin();
     virtual int GetPopupShadowValue();

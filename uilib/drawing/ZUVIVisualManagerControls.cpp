@@ -546,13 +546,13 @@ void CZUVIVisualManager::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl*, CRect rect, B
     pDC->Draw3dRect(rect, g.barHighlightColor, g.barShadowColor);
 }
 
-void CZUVIVisualManager::OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bFill)
+void CZUVIVisualManager::OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bFill, BOOL)
 {
     if (bFill)
         pDC->FillSolidRect(rect, GetTabCtrlBackgroundColor(pTabCtrl));
 }
 
-void CZUVIVisualManager::OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect)
+void CZUVIVisualManager::OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int, BOOL)
 {
     const DWORD style = PlainControlStyle(pTabCtrl);
     // TCS_RIGHT and TCS_BOTTOM are the same bit.

@@ -3,7 +3,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -562,7 +562,7 @@ COLORREF CZUVIVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CZUVIRecentF
 
 void CZUVIVisualManager::OnDrawRibbonElementExtra() {}
 
-COLORREF CZUVIVisualManager::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL,
+COLORREF CZUVIVisualManager::GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL,
                                                           BOOL bFocusedOrReadOnly)
 {
     const BOOL bReadOnly =
@@ -570,12 +570,12 @@ COLORREF CZUVIVisualManager::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL
     return !bHighlighted || bFocusedOrReadOnly || bReadOnly ? ZUVIGlobalData.barFaceColor : ZUVIGlobalData.windowColor;
 }
 
-COLORREF CZUVIVisualManager::GetRibbonEditTextColor(CZUVIEdit*, BOOL, BOOL bDisabled)
+COLORREF CZUVIVisualManager::GetRibbonEditTextColor(CZUVIRibbonEditCtrl*, BOOL, BOOL bDisabled)
 {
     return bDisabled ? ZUVIGlobalData.grayTextColor : kNoColor;
 }
 
-COLORREF CZUVIVisualManager::GetRibbonEditBorderColor(CZUVIEdit*)
+COLORREF CZUVIVisualManager::GetRibbonEditBorderColor(CZUVIRibbonEditCtrl*)
 {
     return GetLightGrayTextColor();
 }
@@ -641,7 +641,7 @@ void CZUVIVisualManager::OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CZUVIRibbon
     OnDrawRibbonButtonBorder(pDC, pButton);
 }
 
-void CZUVIVisualManager::OnDrawRibbonComboDropButton(CDC* pDC, CZUVIComboBox*, CRect rect, BOOL bDisabled,
+void CZUVIVisualManager::OnDrawRibbonComboDropButton(CDC* pDC, CZUVIBaseRibbonElement*, CRect rect, BOOL bDisabled,
                                                      BOOL bDropped, BOOL bHighlighted)
 {
     CZUVIToolbarComboBoxButton button;
@@ -650,7 +650,7 @@ void CZUVIVisualManager::OnDrawRibbonComboDropButton(CDC* pDC, CZUVIComboBox*, C
     OnDrawComboDropButton(pDC, rect, bDisabled, bDropped, bHighlighted, &button);
 }
 
-COLORREF CZUVIVisualManager::GetRibbonComboDropButtonColor(CZUVIComboBox*, BOOL bDisabled, BOOL bHighlighted)
+COLORREF CZUVIVisualManager::GetRibbonComboDropButtonColor(CZUVIBaseRibbonElement*, BOOL bDisabled, BOOL bHighlighted)
 {
     if (bDisabled)
         return ZUVIGlobalData.grayTextColor;

@@ -336,7 +336,7 @@ void CZUVIVisualManager::OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pS
                       nTickSides, ThemeDraw::OnGlass());
 }
 
-void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl*, CRect rect, CRect filledRect, BOOL)
+void CZUVIVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar*, CRect rect, CRect filledRect, BOOL)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
     if (!filledRect.IsRectEmpty())

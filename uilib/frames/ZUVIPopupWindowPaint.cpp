@@ -234,11 +234,7 @@ void CZUVIPopupWndButton::OnDraw(CDC* pDC, const CRect& rect, UINT uiState)
     CZUVIPopupWindow* pPopup = FindPopupWindow();
     const BOOL bThemed = (pPopup == nullptr || !pPopup->HasCustomColors()) &&
                          CZUVIVisualManager::GetCurrentManager()->IsPopupWindowButtonThemed(this);
-    // A themed button is drawn whole by the theme's fill and border; the glyph follows.
-    if (bThemed)
-    {
-        OnDrawImage(pDC, rect, uiState);
-        return;
-    }
-    CZUVIButton::OnDraw(pDC, rect, uiState);
+    // A themed button is drawn whole, glyph included, by the theme's fill and border.
+    if (!bThemed)
+        CZUVIButton::OnDraw(pDC, rect, uiState);
 }

@@ -144,7 +144,7 @@ void CZUVITabCtrl::OnDraw(CDC* pDC, const CRect& rect, BOOL bPrinting)
     const COLORREF clrBorder = pTheme->GetSpinButtonBorderColor(nullptr);
     if (!bButtons)
     {
-        pTheme->OnFillTabCtrlBackground(pDC, this, rectPage, TRUE);
+        pTheme->OnFillTabCtrlBackground(pDC, this, rectPage, TRUE, FALSE);
         CZUVIBrushSelector noBrush(*pDC, CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH))));
         CPen penBorder(PS_SOLID, 1, clrBorder);
         CZUVIPenSelector pen(*pDC, &penBorder);
@@ -200,7 +200,7 @@ void CZUVITabCtrl::OnDraw(CDC* pDC, const CRect& rect, BOOL bPrinting)
                 (bFarSide ? rectItem.left : rectItem.right) += bFarSide ? -1 : 1;
             else
                 (bFarSide ? rectItem.top : rectItem.bottom) += bFarSide ? -1 : 1;
-            pTheme->OnFillTabCtrlBackground(pDC, this, rectItem, TRUE);
+            pTheme->OnFillTabCtrlBackground(pDC, this, rectItem, TRUE, FALSE);
         }
         else if (bVertical)
         {
@@ -210,9 +210,11 @@ void CZUVITabCtrl::OnDraw(CDC* pDC, const CRect& rect, BOOL bPrinting)
         {
             (bFarSide ? rectItem.bottom : rectItem.top) += bFarSide ? -1 : 1;
         }
+        if (bHot && !bSelected)
+            pTheme->OnFillTabCtrlBackground(pDC, this, rectItem, FALSE, TRUE);
         DrawItemContent(pDC, i, rectItem, text, item.iImage, bOwnerDrawn, bSelected, bHot, bPressed, bHighlighted,
                         bSeparator);
-        pTheme->OnDrawTabCtrlBorder(pDC, this, rectItem);
+        pTheme->OnDrawTabCtrlBorder(pDC, this, rectItem, i, bSelected);
     }
     pDC->RestoreDC(nSaved);
 }

@@ -508,12 +508,11 @@ void CZUVIRibbonComboBox::DrawComboText(CDC* pDC, const CRect& rectCommand)
     const BOOL bPrompt = m_strEdit.IsEmpty() && !m_strSearchPrompt.IsEmpty() && !IsDroppedDown();
     CRect rect = rectCommand;
     rect.DeflateRect(m_nHorzMargin, m_nVertMargin);
-    COLORREF clrText = IsDisabled() ? ZUVIGlobalData.grayTextColor : ZUVIGlobalData.windowTextColor;
-    if (bPrompt && !IsDisabled())
-    {
-        COLORREF clrLink = clrText;
-        CZUVIVisualManager::GetCurrentManager()->GetEditPromptColors(clrText, clrLink, nullptr);
-    }
+    // The theme's combo text colour; its light-grey state is the prompt's.
+    COLORREF clrText =
+        CZUVIVisualManager::GetCurrentManager()->GetRibbonComboDropButtonColor(this, IsDisabled(), bPrompt);
+    if (clrText == kNoColor)
+        clrText = ZUVIGlobalData.windowTextColor;
     DrawMenuItemText(pDC, bPrompt ? m_strSearchPrompt : m_strEdit, rect, DT_SINGLELINE | DT_VCENTER | AlignFormat(),
                      clrText);
 }
@@ -551,7 +550,7 @@ void CZUVIRibbonComboBox::OnDraw(CDC* pDC)
     if (m_bCalculatorMode && m_imagesCalculator.GetCount() > kCalculatorGlyph)
         m_imagesCalculator.Draw(pDC, rectMenu, kCalculatorGlyph, 1, 1, RECT{0, 0, 0, 0}, BYTE(bDisabled ? 127 : 255));
     else
-        pTheme->OnDrawRibbonComboDropButton(pDC, nullptr, rectMenu, bDisabled, IsDroppedDown(), bHotArrow);
+        pTheme->OnDrawRibbonComboDropButton(pDC, this, rectMenu, bDisabled, IsDroppedDown(), bHotArrow);
     SetHighlighted(bHotSaved);
 }
 

@@ -599,7 +599,7 @@ void CZUVIRibbonEdit::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, C
     if (m_bHasDropDown)
     {
         rectStrip.DeflateRect(1, 1);
-        pTheme->OnDrawRibbonComboDropButton(pDC, nullptr, rectStrip, FALSE, FALSE, FALSE);
+        pTheme->OnDrawRibbonComboDropButton(pDC, this, rectStrip, FALSE, FALSE, FALSE);
     }
     else
         DrawIBeam(pDC, rectBox);

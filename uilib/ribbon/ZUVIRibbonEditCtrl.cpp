@@ -315,8 +315,8 @@ void CZUVIRibbonEditCtrl::OnPaint()
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     const BOOL bHot = m_edit.IsHighlighted() || m_edit.IsDroppedDown() || m_edit.IsFocused() || m_bIsHighlighted;
     const BOOL bDisabled = !IsWindowEnabled();
-    const COLORREF clrBack = pTheme->GetRibbonEditBackgroundColor(nullptr, bHot, bDisabled, m_edit.IsReadOnly());
-    COLORREF clrText = pTheme->GetRibbonEditTextColor(nullptr, bHot, bDisabled);
+    const COLORREF clrBack = pTheme->GetRibbonEditBackgroundColor(this, bHot, bDisabled, m_edit.IsReadOnly());
+    COLORREF clrText = pTheme->GetRibbonEditTextColor(this, bHot, bDisabled);
     if (clrText == COLORREF(-1))
         clrText = ZUVIGlobalData.windowTextColor;
     if (clrText != m_edit.m_clrAppliedText)
@@ -364,6 +364,6 @@ void CZUVIRibbonEditCtrl::OnEnable(BOOL bEnable)
         Default();
         return;
     }
-    SetBackgroundColor(
-        FALSE, CZUVIVisualManager::GetCurrentManager()->GetRibbonEditBackgroundColor(nullptr, FALSE, TRUE, FALSE));
+    SetBackgroundColor(FALSE,
+                       CZUVIVisualManager::GetCurrentManager()->GetRibbonEditBackgroundColor(this, FALSE, TRUE, FALSE));
 }

@@ -81,7 +81,7 @@ void CZUVIRibbonProgressBar::DrawBar(CDC* pDC, CRect rectBar, BOOL bVerticalFill
 {
     CRect rectFilled;
     ZUVIGlobalUtils.CalcProgressBarRect(rectFilled, rectBar, m_nMin, m_nMax, m_nPos, bVerticalFill, bInfinite);
-    CZUVIVisualManager::GetCurrentManager()->OnDrawRibbonProgressBar(pDC, nullptr, rectBar, rectFilled, bInfinite);
+    CZUVIVisualManager::GetCurrentManager()->OnDrawRibbonProgressBar(pDC, this, rectBar, rectFilled, bInfinite);
 }
 
 void CZUVIRibbonProgressBar::OnDraw(CDC* pDC)

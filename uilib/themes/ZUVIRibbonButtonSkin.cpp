@@ -1,6 +1,6 @@
 #include "uilib/themes/ZUVIRibbonButtonSkin.h"
 
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
@@ -213,8 +213,8 @@ void CZUVIRibbonButtonSkin::FillRecentFileButton(CDC* pDC, CZUVIControlRenderer&
         strip.Draw(pDC, button.GetMenuRect(), 0);
 }
 
-COLORREF CZUVIRibbonButtonSkin::EditBackground(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled, COLORREF clrNormal,
-                                               COLORREF clrDisabled, COLORREF clrHighlighted)
+COLORREF CZUVIRibbonButtonSkin::EditBackground(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled,
+                                               COLORREF clrNormal, COLORREF clrDisabled, COLORREF clrHighlighted)
 {
     if (bDisabled)
         return clrDisabled;

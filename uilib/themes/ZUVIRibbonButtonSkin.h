@@ -13,7 +13,7 @@ class CZUVIRibbonCategoryScroll;
 class CZUVIRibbonEdit;
 class CZUVIRibbonLaunchButton;
 class CZUVIRibbonPaletteIcon;
-class CZUVIEdit;
+class CZUVIRibbonEditCtrl;
 
 class CZUVIRibbonButtonSkin
 {
@@ -82,7 +82,7 @@ public:
     static void FillRecentFileButton(CDC* pDC, CZUVIControlRenderer& strip, CZUVIRibbonButton& button);
 
     // The background behind an edit's text: a read-only edit never lights up.
-    static COLORREF EditBackground(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled, COLORREF clrNormal,
+    static COLORREF EditBackground(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled, COLORREF clrNormal,
                                    COLORREF clrDisabled, COLORREF clrHighlighted);
     // An edit's border: disabled, dropped down, hot or focused, else normal.
     static COLORREF EditBorder(const CZUVIRibbonEdit& edit, COLORREF clrNormal, COLORREF clrDisabled,

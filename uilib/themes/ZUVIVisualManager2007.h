@@ -948,7 +948,7 @@ public:
 
     // --- ribbon buttons and small elements ---
     COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
-    COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
+    COLORREF GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled,
                                           BOOL bFocusedOrReadOnly) override;
     void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
     void OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect) override;
@@ -963,7 +963,7 @@ public:
     void OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect) override;
     void OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect thumbRect, BOOL bHighlighted,
                                  BOOL bPressed, BOOL bDisabled) override;
-    void OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect filledRect,
+    void OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect, CRect filledRect,
                                  BOOL bInfinite) override;
     void OnDrawRibbonCheckBoxOnList(CDC* pDC, CZUVIButton* pCheckBox, CRect rect) override;
     void OnDrawRibbonRadioButtonOnList(CDC* pDC, CZUVIButton* pRadio, CRect rect) override;

@@ -231,8 +231,8 @@ COLORREF CZUVIVisualManager2007::FillPlainButton(CDC* pDC, CZUVIBaseRibbonElemen
     return RibbonButtonTextColor(element, state.bOwnDisabled, nRow != CZUVIRibbonButtonSkin::kNoRow);
 }
 
-COLORREF CZUVIVisualManager2007::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
-                                                              BOOL bFocusedOrReadOnly)
+COLORREF CZUVIVisualManager2007::GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted,
+                                                              BOOL bDisabled, BOOL bFocusedOrReadOnly)
 {
     if (!IsStyleInForce())
         return CZUVIVisualManager2003::GetRibbonEditBackgroundColor(pEdit, bHighlighted, bDisabled, bFocusedOrReadOnly);
@@ -376,7 +376,7 @@ void CZUVIVisualManager2007::OnDrawRibbonSliderThumb(CDC* pDC, CZUVIRibbonSlider
     renderer.FillInteriorEx(pDC, thumbRect, 1, 1, nRow);
 }
 
-void CZUVIVisualManager2007::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect,
+void CZUVIVisualManager2007::OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect,
                                                      CRect filledRect, BOOL bInfinite)
 {
     if (!IsStyleInForce())

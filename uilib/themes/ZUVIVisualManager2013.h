@@ -212,6 +212,8 @@ public:
     COLORREF m_clrPlannerAppointmentText = kNoColor;
 
 protected:
+    // A list box item its list has switched off.
+    static BOOL IsListBoxItemDisabled(const CZUVIListBox* pListBox, int nIndex);
     // The menu glyph variants as the family recolours them.
     static constexpr int kNormalGlyph = 0;
     static constexpr int kGrayGlyph = 1;
@@ -410,7 +412,14 @@ public:
     COLORREF GetRibbonEditFaceColor(CZUVIBaseRibbonElement* pElement) override;
     COLORREF GetRibbonEditFrameColor(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
     COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
-    COLORREF GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled) override;
+    COLORREF GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled,
+                                          BOOL bFocusedOrReadOnly) override;
+    COLORREF GetRibbonEditTextColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled) override;
+    COLORREF GetRibbonEditBorderColor(CZUVIRibbonEditCtrl* pEdit) override;
+    void OnDrawRibbonComboDropButton(CDC* pDC, CZUVIBaseRibbonElement* pComboBox, CRect rect, BOOL bDisabled,
+                                     BOOL bDropped, BOOL bHighlighted) override;
+    COLORREF GetRibbonComboDropButtonColor(CZUVIBaseRibbonElement* pComboBox, BOOL bDisabled,
+                                           BOOL bHighlighted) override;
     void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
     int OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect) override;
     int OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bHighlighted, COLORREF clrValue,
@@ -421,6 +430,9 @@ public:
                                COLORREF& clrPen, COLORREF& clrBrush) override;
     void OnFillRibbonBarExtra(CDC* pDC, CRect rect) override;
     COLORREF OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pContextCaption) override;
+    void OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect, CRect filledRect,
+                                 BOOL bInfinite) override;
+    void OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect) override;
 
     // --- bars ---
     BOOL IsGridHeaderFlat() override;
@@ -475,6 +487,7 @@ private:
                       BOOL bDisabled);
     // The dialog text colour of the dialog an alert shows.
     COLORREF PopupDialogTextColor(CZUVIPopupWindow* pPopupWnd);
+    BOOL EraseAlertCaptionButton(CDC* pDC, CRect rect, CZUVIPopupWndButton& button);
     CBrush* PushButtonBrush(CZUVIButton& button, COLORREF& clrText);
     struct XTabState;
     XTabState StateOf(CZUVIRibbonTab& tab, BOOL bActive);
@@ -484,6 +497,9 @@ private:
     void FillRibbonStatusBar(CDC* pDC, CZUVIRibbonStatusBar* pStatusBar, CRect rect);
     BOOL IsInBackstage(const CZUVIBaseRibbonElement& element) const;
     COLORREF FillTabRowEdit(CDC* pDC, const CZUVIBaseRibbonElement& edit);
+    // The ribbon edit an edit window belongs to, when it stands in the coloured tab row; else none.
+    const CZUVIBaseRibbonElement* TabRowEditOf(CZUVIRibbonEditCtrl* pEdit);
+    BOOL IsTabRowCombo(const CZUVIBaseRibbonElement* pComboBox);
     COLORREF FillBackstageElement(CDC* pDC, CZUVIBaseRibbonElement& element);
     // A caption button, tab-row element or quick access toolbar button lit in the caption's fills.
     void FillCaptionElement(CDC* pDC, CZUVIBaseRibbonElement& element, BOOL bSoftQAT);

@@ -59,12 +59,21 @@ COLORREF CZUVIVisualManager2013::GetListBoxItemTextColor(CZUVIListBox* pListBox,
     return IsPropertySheetList(pListBox) ? GetBackstagePageTextColor() : kNoColor;
 }
 
+BOOL CZUVIVisualManager2013::IsListBoxItemDisabled(const CZUVIListBox* pListBox, int nIndex)
+{
+    return pListBox != nullptr && nIndex >= 0 && !pListBox->IsItemEnabled(nIndex);
+}
+
 COLORREF CZUVIVisualManager2013::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBox, int nIndex, CRect rect,
                                                    BOOL bHighlighted, BOOL bSelected)
 {
     if (!IsRichColor())
         return CZUVIVisualManagerVS2012::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bHighlighted, bSelected);
-    if (bHighlighted || bSelected)
+    if (!bHighlighted && !bSelected)
+        return kNoColor;
+    if (IsListBoxItemDisabled(pListBox, nIndex))
+        pDC->FillSolidRect(rect, ZUVIGlobalData.barShadowColor);
+    else
         pDC->FillSolidRect(
             rect, ByItemState(bHighlighted, bSelected, m_clrHighlightChecked, m_clrHighlight, m_clrHighlightDn));
     return kNoColor;
@@ -168,11 +177,13 @@ COLORREF CZUVIVisualManager2016::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pList
 {
     if (!IsColoredStyle())
         return CZUVIVisualManager2013::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bHighlighted, bSelected);
-    if (bHighlighted || bSelected)
-    {
-        rect.DeflateRect(1, 0);
+    if (!bHighlighted && !bSelected)
+        return kNoColor;
+    rect.DeflateRect(1, 0);
+    if (IsListBoxItemDisabled(pListBox, nIndex))
+        pDC->FillSolidRect(rect, Darker(m_clrControlBack, 0.1));
+    else
         pDC->FillSolidRect(rect, ListBoxItemFill(pListBox, bHighlighted, bSelected));
-    }
     return kNoColor;
 }
 

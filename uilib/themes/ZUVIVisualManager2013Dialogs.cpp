@@ -49,15 +49,26 @@ BOOL CZUVIVisualManager2016::OnErasePopupWindowButton(CDC* pDC, CRect rect, CZUV
     if (!IsRichColor() || pPopupButton == nullptr)
         return CZUVIVisualManager2013::OnErasePopupWindowButton(pDC, rect, pPopupButton);
     const BOOL bHot = pPopupButton->IsHighlighted();
-    if (pPopupButton->IsCaptionButton() && bHot)
-    {
-        pDC->FillRect(rect, pPopupButton->IsPushed() ? &m_brCloseButtonPressed : &m_brCloseButtonHot);
-        CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::Close, rect, kWhiteGlyph);
-        return TRUE;
-    }
+    if (pPopupButton->IsCaptionButton())
+        return EraseAlertCaptionButton(pDC, rect, *pPopupButton);
     if (!bHot)
         return CZUVIVisualManager2013::OnErasePopupWindowButton(pDC, rect, pPopupButton);
     pDC->FillRect(rect, pPopupButton->IsPushed() ? &m_brHighlightDn : &m_brHighlight);
+    return TRUE;
+}
+
+// The caption buttons are themed: their glyph is drawn here, as the button leaves it to the theme.
+BOOL CZUVIVisualManager2016::EraseAlertCaptionButton(CDC* pDC, CRect rect, CZUVIPopupWndButton& button)
+{
+    const int nGlyph = button.GetStdImage() >= 0 ? button.GetStdImage() : int(CZUVIMenuGlyphSet::Close);
+    if (!button.IsHighlighted())
+    {
+        CZUVIVisualManager2013::OnErasePopupWindowButton(pDC, rect, &button);
+        CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, button.GetStdImageVariant());
+        return TRUE;
+    }
+    pDC->FillRect(rect, button.IsPushed() ? &m_brCloseButtonPressed : &m_brCloseButtonHot);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, kWhiteGlyph);
     return TRUE;
 }
 

@@ -435,11 +435,11 @@ COLORREF CZUVIVisualManager2016::OnFillGridItem(CZUVIGridCtrl* pGrid, CDC* pDC, 
     }
     if (m_Style != Black)
         return clrText;
-    if (bActiveItem)
-        return g.barTextColor;
-    if (!bSelected)
-        return bFocused ? g.barHighlightColor : g.barLightColor;
-    return clrText;
+    // Black lifts a plain cell a shade off the dark grid by the focus and keeps its text light: the
+    // shade as the text would vanish on the dark ground.
+    if (!bSelected && !bActiveItem)
+        FillWith(pDC, rect, bFocused ? g.barHighlightColor : g.barLightColor);
+    return g.barTextColor;
 }
 
 void CZUVIVisualManager2016::OnDrawGridSelectionBorder(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect)

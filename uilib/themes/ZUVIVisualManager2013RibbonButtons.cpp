@@ -32,6 +32,21 @@ BOOL IsInDialog(const CZUVIBaseRibbonElement& element)
     return pBar != nullptr && pBar->IsInDialog();
 }
 
+// The application button's face: its rectangle less two pixels at the top and on the right.
+CRect ApplicationButtonFace(const CZUVIBaseRibbonElement& button)
+{
+    CRect rect = button.GetRect();
+    rect.top += 2;
+    rect.right -= 2;
+    return rect;
+}
+
+BOOL IsAtRest(const CZUVIBaseRibbonElement& button)
+{
+    return !button.IsDisabled() && !button.IsHighlighted() && !button.IsPressed() && !button.IsFocused() &&
+           !button.IsDroppedDown();
+}
+
 BOOL IsAutoHideCollapsed(const CZUVIBaseRibbonElement& element)
 {
     const CZUVIRibbonBar* pBar = element.GetParentRibbonBar();
@@ -43,6 +58,13 @@ BOOL IsAutoHideCollapsed(const CZUVIBaseRibbonElement& element)
 
 COLORREF CZUVIVisualManager2013::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement)
 {
+    // Dark grey keeps an application button at rest on a dark face of its own.
+    const auto* pAppButton = DYNAMIC_DOWNCAST(CZUVIRibbonMainButton, pElement);
+    if (IsRichColor() && m_Style == DarkGray && pAppButton != nullptr && IsAtRest(*pAppButton))
+    {
+        ThemeDraw::FillRect(pDC, ApplicationButtonFace(*pAppButton), RGB(51, 51, 51));
+        return kNoColor;
+    }
     const COLORREF clrText = CZUVIVisualManagerVS2012::OnFillRibbonButton(pDC, pElement);
     if (!IsRichColor() || pElement == nullptr || m_Style != DarkGray || !m_bIsAccentLight)
         return clrText;
@@ -139,6 +161,9 @@ void CZUVIVisualManager2013::OnDrawRibbonPaletteIcon(CDC* pDC, CZUVIRibbonButton
 // fills; the backstage's application menu takes the accent.
 COLORREF CZUVIVisualManager2016::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement)
 {
+    // The application button keeps the flat family's face; the Office 2013 dark grey one is not this look's.
+    if (DYNAMIC_DOWNCAST(CZUVIRibbonMainButton, pElement) != nullptr)
+        return CZUVIVisualManagerVS2012::OnFillRibbonButton(pDC, pElement);
     if (!IsColoredStyle() || pElement == nullptr)
         return CZUVIVisualManager2013::OnFillRibbonButton(pDC, pElement);
     CZUVIBaseRibbonElement& element = *pElement;
@@ -335,6 +360,14 @@ COLORREF CZUVIVisualManager2016::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatus
 // The frame's own buttons on the caption light in the highlight, the close button in red.
 COLORREF CZUVIVisualManager2019::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement)
 {
+    // The application button stands on the caption unfilled until the mouse comes over it.
+    const auto* pAppButton = DYNAMIC_DOWNCAST(CZUVIRibbonMainButton, pElement);
+    if (pAppButton != nullptr && IsColoredStyle())
+    {
+        if (pAppButton->IsHighlighted())
+            ThemeDraw::FillRect(pDC, ApplicationButtonFace(*pAppButton), ZUVIGlobalData.barHighlightColor);
+        return kNoColor;
+    }
     auto* pCaptionButton = DYNAMIC_DOWNCAST(CZUVIRibbonCaptionButton, pElement);
     const BOOL bWindowButton = pCaptionButton != nullptr && pCaptionButton->GetOwnerWnd() != nullptr;
     if (!IsRichColor() || !bWindowButton || (m_Style != Colorful && m_Style != DarkGray))

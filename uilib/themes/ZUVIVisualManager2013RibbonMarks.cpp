@@ -18,6 +18,8 @@
 #include "uilib/ribbon/ZUVIRibbonHyperlink.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
+#include "uilib/ribbon/ZUVIRibbonSlider.h"
 #include "uilib/ribbon/ZUVIRibbonStatusBar.h"
 
 namespace
@@ -55,15 +57,6 @@ BOOL CZUVIVisualManager2016::IsRibbonQuickAccessToolBarOnDark(CZUVIBaseRibbonEle
     default:
         return FALSE;
     }
-}
-
-// The ribbon's edits pass no edit window, so only the quick access toolbar's decides their colour.
-COLORREF CZUVIVisualManager2016::GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled)
-{
-    const BOOL bOnCaption = pEdit != nullptr || (m_Style == Colorful && m_bQuickAccessToolbarOnTop);
-    if (!IsRibbonColoredCaption() || !bOnCaption)
-        return CZUVIVisualManager2013::GetRibbonEditTextColor(pEdit, bHighlighted, bDisabled);
-    return bDisabled ? m_clrTextDisabled : ZUVIGlobalData.barTextColor;
 }
 
 void CZUVIVisualManager2016::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement)
@@ -189,6 +182,22 @@ void CZUVIVisualManager2016::OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbon
     OnDrawRibbonDefaultPaneButtonContext(pDC, pPanelButton);
 }
 
+// A progress bar on the quick access toolbar over the blue caption is drawn as the status bar's,
+// which marks it a ribbon progress bar while it draws.
+void CZUVIVisualManager2016::OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect,
+                                                     CRect filledRect, BOOL bInfinite)
+{
+    const BOOL bOnCaption = IsRichColor() && m_Style == Colorful && m_bQuickAccessToolbarOnTop &&
+                            pProgress != nullptr && pProgress->IsQATCopy();
+    if (!bOnCaption)
+    {
+        CZUVIVisualManager2013::OnDrawRibbonProgressBar(pDC, pProgress, rect, filledRect, bInfinite);
+        return;
+    }
+    OnDrawStatusBarProgress(pDC, nullptr, rect, pProgress->GetRangeMax() - pProgress->GetRangeMin(),
+                            pProgress->GetPos() - pProgress->GetRangeMin(), kNoColor, kNoColor, kNoColor, FALSE);
+}
+
 void CZUVIVisualManager2016::GetRibbonSliderColors(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed,
                                                    BOOL bDisabled, COLORREF& clrPen, COLORREF& clrBrush)
 {
@@ -214,6 +223,24 @@ void CZUVIVisualManager2016::GetRibbonSliderColors(CZUVISliderCtrl* pSlider, BOO
         clrPen = clrBrush = bActive ? m_clrAccent : g.barDarkShadowColor;
         break;
     }
+}
+
+// The dark styles draw a slider's channel as a hairline through its middle.
+void CZUVIVisualManager2016::OnDrawRibbonSliderTrack(CDC* pDC, CZUVIRibbonSlider* pSlider, CRect rect)
+{
+    if (!IsRichColor() || pSlider == nullptr || (m_Style != DarkGray && m_Style != Black))
+    {
+        CZUVIVisualManager2013::OnDrawRibbonSliderTrack(pDC, pSlider, rect);
+        return;
+    }
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    const BOOL bOnCaption = pSlider->IsQATCopy() && m_bQuickAccessToolbarOnTop;
+    const COLORREF clrLine = !bOnCaption ? g.barDarkShadowColor : m_Style == Black ? g.barTextColor : g.barFaceColor;
+    const CPoint centre = rect.CenterPoint();
+    if (pSlider->IsVert())
+        pDC->FillSolidRect(centre.x, rect.top, 1, rect.Height(), clrLine);
+    else
+        pDC->FillSolidRect(rect.left, centre.y, rect.Width(), 1, clrLine);
 }
 
 void CZUVIVisualManager2016::OnFillRibbonBarExtra(CDC* pDC, CRect rect)

@@ -95,7 +95,7 @@ public:
     COLORREF GetRibbonAreaTextColor() override;
     COLORREF OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect) override;
     COLORREF OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect, CRect captionRect) override;
-    COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
+    COLORREF GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled,
                                           BOOL bFocusedOrReadOnly) override;
     void OnDrawRibbonCheckedImageFrame(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect) override;
     void OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect, const CString& text) override;

@@ -221,8 +221,8 @@ void CZUVIVisualManagerScenic::DrawPanelBottomLine(CDC* pDC, const CRect& rect)
     pDC->LineTo(rect.right, rect.bottom - 1);
 }
 
-COLORREF CZUVIVisualManagerScenic::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
-                                                                BOOL bFocusedOrReadOnly)
+COLORREF CZUVIVisualManagerScenic::GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted,
+                                                                BOOL bDisabled, BOOL bFocusedOrReadOnly)
 {
     if (!IsStyleInForce())
         return CZUVIVisualManagerXP::GetRibbonEditBackgroundColor(pEdit, bHighlighted, bDisabled, bFocusedOrReadOnly);

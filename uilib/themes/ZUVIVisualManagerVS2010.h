@@ -66,7 +66,7 @@ public:
     void OnDrawTabScrollArea(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect) override;
     void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
                           BOOL bSeparator) override;
-    void OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect) override;
+    void OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected) override;
     BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
     void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton) override;
     void OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed) override;

@@ -228,18 +228,12 @@ void CZUVIVisualManagerVS2010::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl
     pDC->RoundRect(rect, CPoint(5, 5));
 }
 
-void CZUVIVisualManagerVS2010::OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect)
+void CZUVIVisualManagerVS2010::OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex,
+                                                   BOOL bSelected)
 {
-    if (!IsRichColor())
-    {
-        CZUVIVisualManagerVS2008::OnDrawTabCtrlBorder(pDC, pTabCtrl, rect);
-        return;
-    }
-    // a single row of tabs stands on the page without a frame
-    const BOOL bRows = pTabCtrl != nullptr && ::IsWindow(pTabCtrl->GetSafeHwnd()) &&
-                       (pTabCtrl->GetStyle() & TCS_MULTILINE) != 0 && pTabCtrl->SendMessage(TCM_GETROWCOUNT) >= 2;
-    if (bRows)
-        CZUVIVisualManagerVS2008::OnDrawTabCtrlBorder(pDC, pTabCtrl, rect);
+    // a single row of tabs stands on the page without a frame, the selected one too
+    if (!IsRichColor() || HasTabRows(pTabCtrl))
+        CZUVIVisualManagerVS2008::OnDrawTabCtrlBorder(pDC, pTabCtrl, rect, nTabIndex, bSelected);
 }
 
 BOOL CZUVIVisualManagerVS2010::OnEraseMDIClientArea(CDC* pDC, CRect rect)

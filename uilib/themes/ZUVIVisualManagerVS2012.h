@@ -123,7 +123,7 @@ public:
                                COLORREF& clrPen, COLORREF& clrBrush) override;
     void OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bMinus, BOOL bHighlighted,
                                 BOOL bPressed, BOOL bDisabled) override;
-    void OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect filledRect,
+    void OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect, CRect filledRect,
                                  BOOL bInfinite) override;
     BOOL OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CZUVISpinButtonCtrl* pSpin) override;
     void OnFillSpinButton(CDC* pDC, CZUVISpinButtonCtrl* pSpin, CRect rect, BOOL bDisabled) override;
@@ -374,6 +374,7 @@ public:
     int GetOutlookScrollButtonImageState(BOOL bDisabled) override;
     void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
+    void OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect, BOOL bSpecial) override;
     void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bWindowCaption,
                                  BOOL bCollapsible) override;
     void OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageList* pImageList, BOOL bHighlighted,
@@ -438,8 +439,9 @@ public:
     void OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLaunchButton* pLaunchButton, CZUVIRibbonPanel* pPanel) override;
     int OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect) override;
     COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
-    COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled, BOOL bFocused) override;
-    COLORREF GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled) override;
+    COLORREF GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled,
+                                          BOOL bFocused) override;
+    COLORREF GetRibbonEditTextColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled) override;
     COLORREF GetRibbonHyperlinkTextColor(CZUVIRibbonHyperlink* pLink) override;
     // Fills an element of the ribbon status bar by its state; answers its text colour.
     virtual COLORREF GetRibbonEditFrameColor(CDC* pDC, CZUVIBaseRibbonElement* pElement);
@@ -447,7 +449,8 @@ public:
     virtual COLORREF GetRibbonEditFaceColor(CZUVIBaseRibbonElement* pElement);
     void OnDrawRibbonCategoryScroll(CDC* pDC, CZUVIRibbonCategoryScroll* pScrollButton) override;
     void OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButton* pPanelButton) override;
-    COLORREF GetRibbonComboDropButtonColor(CZUVIComboBox* pComboBox, BOOL bDisabled, BOOL bHighlighted) override;
+    COLORREF GetRibbonComboDropButtonColor(CZUVIBaseRibbonElement* pComboBox, BOOL bDisabled,
+                                           BOOL bHighlighted) override;
     using CZUVIVisualManagerVS2010::OnFillRibbonBarArea;
     void OnFillRibbonBarArea(CDC* pDC, CZUVIRibbonBar* pBar, CRect rect) override;
 

@@ -161,6 +161,18 @@ void CZUVIVisualManagerVS2012::OnFillTasksPaneBackground(CDC* pDC, CRect rect)
 
 void CZUVIVisualManagerVS2012::OnDrawTasksGroupAreaBorder(CDC*, CRect, BOOL, BOOL) {}
 
+// A group's task area stays on the pane's own background: its tasks are written in the dialog text
+// colour, which the older themes' light area would swallow under a dark palette.
+void CZUVIVisualManagerVS2012::OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect, BOOL bSpecial)
+{
+    if (!IsRichColor())
+    {
+        CZUVIVisualManagerVS2010::OnDrawTasksSeparator(pDC, pTask, rect, bSpecial);
+        return;
+    }
+    pDC->FillRect(rect, &m_brDialogBack);
+}
+
 void CZUVIVisualManagerVS2012::OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted,
                                                        BOOL bWindowCaption, BOOL bCollapsible)
 {

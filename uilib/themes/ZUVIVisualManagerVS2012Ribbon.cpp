@@ -19,6 +19,7 @@
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 #include "uilib/ribbon/ZUVIRibbonHyperlink.h"
 #include "uilib/ribbon/ZUVIRibbonLabel.h"
 #include "uilib/ribbon/ZUVIRibbonLaunchButton.h"
@@ -634,8 +635,8 @@ int CZUVIVisualManagerVS2012::OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbo
     return CZUVIMenuGlyphSet::Draw(pDC, nGlyphId, rect, nVariant);
 }
 
-COLORREF CZUVIVisualManagerVS2012::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
-                                                                BOOL bFocused)
+COLORREF CZUVIVisualManagerVS2012::GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted,
+                                                                BOOL bDisabled, BOOL bFocused)
 {
     if (!IsRich())
         return CZUVIVisualManagerVS2010::GetRibbonEditBackgroundColor(pEdit, bHighlighted, bDisabled, bFocused);
@@ -646,7 +647,7 @@ COLORREF CZUVIVisualManagerVS2012::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit
     return bReadOnly ? m_clrRibbonBack : m_clrComboItemArea;
 }
 
-COLORREF CZUVIVisualManagerVS2012::GetRibbonEditTextColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled)
+COLORREF CZUVIVisualManagerVS2012::GetRibbonEditTextColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled)
 {
     if (bDisabled)
         return m_clrTextDisabled;

@@ -101,7 +101,7 @@ void CZUVIVisualManagerVS2012::OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibb
     OnDrawRibbonDefaultPaneButtonContext(pDC, pPanelButton);
 }
 
-COLORREF CZUVIVisualManagerVS2012::GetRibbonComboDropButtonColor(CZUVIComboBox* pComboBox, BOOL bDisabled,
+COLORREF CZUVIVisualManagerVS2012::GetRibbonComboDropButtonColor(CZUVIBaseRibbonElement* pComboBox, BOOL bDisabled,
                                                                  BOOL bHighlighted)
 {
     // the highlighted state asks for the light grey glyph, which stays the older themes'

@@ -10,6 +10,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
 #include "uilib/ribbon/ZUVIRibbonStatusBar.h"
 
 namespace
@@ -181,7 +182,7 @@ void CZUVIVisualManagerVS2012::OnDrawSliderZoomButton(CDC* pDC, CZUVISliderCtrl*
                             clrLine, 2);
 }
 
-void CZUVIVisualManagerVS2012::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect,
+void CZUVIVisualManagerVS2012::OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect,
                                                        CRect filledRect, BOOL bInfinite)
 {
     if (!IsRich())
@@ -189,7 +190,7 @@ void CZUVIVisualManagerVS2012::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCt
         CZUVIVisualManagerVS2010::OnDrawRibbonProgressBar(pDC, pProgress, rect, filledRect, bInfinite);
         return;
     }
-    CWnd* pParent = pProgress != nullptr && ::IsWindow(pProgress->GetSafeHwnd()) ? pProgress->GetParent() : nullptr;
+    const CWnd* pParent = pProgress != nullptr ? pProgress->GetParentWnd() : nullptr;
     m_bIsRibbonProgressBar = pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CZUVIRibbonStatusBar));
     m_bProgressBarBorder = TRUE;
     DrawProgressBar(pDC, rect, filledRect);

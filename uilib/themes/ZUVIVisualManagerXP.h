@@ -98,6 +98,10 @@ public:
     COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
     void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
                           BOOL bSeparator) override;
+    void OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bFill, BOOL bHot) override;
+    void OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected) override;
+    // The control shows its tabs in two rows or more.
+    static BOOL HasTabRows(CZUVITabCtrl* pTabCtrl);
 
     // --- controls ---
     void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
@@ -142,7 +146,7 @@ public:
     COLORREF GetSelectionTextColor(CWnd* pControl, BOOL bSelected) override;
 
     // --- ribbon ---
-    COLORREF GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled,
+    COLORREF GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled,
                                           BOOL bFocusedOrReadOnly) override;
     COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
     void OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;

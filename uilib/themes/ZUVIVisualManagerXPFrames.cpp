@@ -240,6 +240,57 @@ void CZUVIVisualManagerXP::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CR
     pDC->Draw3dRect(rect, ZUVIGlobalData.barDarkShadowColor, ZUVIGlobalData.barDarkShadowColor);
 }
 
+// The tab under the mouse is lit like a hot button; the page and the selected tab keep the base fill.
+void CZUVIVisualManagerXP::OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bFill, BOOL bHot)
+{
+    if (!IsRichColor() || bFill)
+    {
+        CZUVIVisualManager::OnFillTabCtrlBackground(pDC, pTabCtrl, rect, bFill, bHot);
+        return;
+    }
+    if (!bHot)
+        return;
+    const DWORD style = pTabCtrl != nullptr && pTabCtrl->GetSafeHwnd() != nullptr ? pTabCtrl->GetStyle() : 0;
+    if (style & TCS_BUTTONS)
+        rect.DeflateRect(1, 1);
+    else if (style & TCS_VERTICAL)
+        rect.DeflateRect(0, 1);
+    else
+        rect.DeflateRect(1, 0);
+    OnFillHighlightedArea(pDC, rect, &m_brHighlight, nullptr);
+}
+
+BOOL CZUVIVisualManagerXP::HasTabRows(CZUVITabCtrl* pTabCtrl)
+{
+    return pTabCtrl != nullptr && ::IsWindow(pTabCtrl->GetSafeHwnd()) && (pTabCtrl->GetStyle() & TCS_MULTILINE) != 0 &&
+           pTabCtrl->SendMessage(TCM_GETROWCOUNT) >= 2;
+}
+
+// Tabs in one row are parted by a line with the caller's pen; the selected tab keeps the outline that
+// joins it to the page, and so does every tab in several rows or of an owner-drawn control.
+void CZUVIVisualManagerXP::OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex,
+                                               BOOL bSelected)
+{
+    const DWORD style = pTabCtrl != nullptr && pTabCtrl->GetSafeHwnd() != nullptr ? pTabCtrl->GetStyle() : 0;
+    if (!IsRichColor() || bSelected || HasTabRows(pTabCtrl) || (style & TCS_OWNERDRAWFIXED) != 0)
+    {
+        CZUVIVisualManager::OnDrawTabCtrlBorder(pDC, pTabCtrl, rect, nTabIndex, bSelected);
+        return;
+    }
+    if (pTabCtrl != nullptr && pTabCtrl->GetSafeHwnd() != nullptr && nTabIndex >= pTabCtrl->GetItemCount() - 1)
+        return;
+    // TCS_RIGHT and TCS_BOTTOM are the same bit.
+    const BOOL bFarSide = (style & TCS_RIGHT) != 0;
+    if (style & TCS_VERTICAL)
+    {
+        pDC->MoveTo(bFarSide ? rect.right : rect.left, rect.bottom - 1);
+        pDC->LineTo(bFarSide ? rect.left : rect.right, rect.bottom - 1);
+        return;
+    }
+    pDC->MoveTo(rect.right - 1, bFarSide ? rect.bottom - 1 : rect.top);
+    pDC->LineTo(rect.right - 1, bFarSide ? rect.top : rect.bottom - 1);
+}
+
 void CZUVIVisualManagerXP::OnDrawDockingBarScrollButton(CDC* pDC, CZUVIDockingBarScrollButton* pScrollButton)
 {
     if (pScrollButton == nullptr)

@@ -5,7 +5,7 @@
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 
 #include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
@@ -33,7 +33,8 @@ CRect HotRecentFilePart(const CZUVIRecentFileButton& item)
 }
 }  // namespace
 
-COLORREF CZUVIVisualManagerXP::GetRibbonEditBackgroundColor(CZUVIEdit* pEdit, BOOL bHighlighted, BOOL bDisabled, BOOL)
+COLORREF CZUVIVisualManagerXP::GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted,
+                                                            BOOL bDisabled, BOOL)
 {
     const BOOL readOnly = pEdit != nullptr && ::IsWindow(pEdit->GetSafeHwnd()) && (pEdit->GetStyle() & ES_READONLY);
     if (bDisabled || readOnly)

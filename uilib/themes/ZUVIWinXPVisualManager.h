@@ -155,7 +155,7 @@ public:
                           BOOL bSeparator) override;
     void OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButton* pPanelButton) override;
     void OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbonButton* pButton) override;
-    void OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect filledRect,
+    void OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect, CRect filledRect,
                                  BOOL bInfinite) override;
 
     // Popup-menu bars fill with the system's menu colour whatever the style.

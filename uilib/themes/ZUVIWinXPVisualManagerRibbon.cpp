@@ -39,7 +39,7 @@ void CZUVIWinXPVisualManager::OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbo
         pDC->Draw3dRect(rect, shadow, shadow);
 }
 
-void CZUVIWinXPVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect,
+void CZUVIWinXPVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect,
                                                       CRect filledRect, BOOL bInfinite)
 {
     // A vertical element is taller than wide; its infinite mode runs across.

@@ -411,7 +411,7 @@ TEST_F(VisualManagerControlParts, TabControlBorderIsOpenOnOneSide)
         ControlsWindow<CZUVITabCtrl> tabs(WC_TABCONTROL, c.style);
         ASSERT_NE(tabs.GetSafeHwnd(), nullptr);
         CPen* pOld = dc.SelectObject(&pen);
-        theme.OnDrawTabCtrlBorder(&dc, &tabs, CRect(5, 2, 32, 22));
+        theme.OnDrawTabCtrlBorder(&dc, &tabs, CRect(5, 2, 32, 22), 0, FALSE);
         dc.SelectObject(pOld);
         EXPECT_EQ(SampleColor(dib, c.drawn.x, c.drawn.y), RGB(0, 0, 255)) << c.style;
         EXPECT_EQ(SampleColor(dib, c.open.x, c.open.y), kThemePaperColor) << c.style;

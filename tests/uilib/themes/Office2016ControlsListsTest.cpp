@@ -7,7 +7,9 @@
 #include "uilib/controls/ZUVIListBox.h"
 #include "uilib/controls/ZUVIPropList.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/docking/ZUVITasksPane.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/frames/ZUVIPopupWindow.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 
@@ -75,6 +77,67 @@ TEST_F(ControlPaper, ListBoxItemsAreLitByStateInEveryStyle)
         dib.Fill(kThemePaper);
         t.OnFillListBoxItem(&dc, nullptr, 0, CRect(0, 0, 60, 20), FALSE, FALSE);
         EXPECT_EQ(At(30, 10), kThemePaperColor) << "an idle item is the list's";
+    }
+}
+
+// An item its list has switched off shows its selection in a plain grey, not the lit colours.
+TEST_F(ControlPaper, DisabledListBoxItemsShowTheirStateInGrey)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+    CZUVIListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 200, 100), &host, 1));
+    list.AddString(L"On");
+    list.AddString(L"Off");
+    list.EnableItem(1, FALSE, FALSE);
+    const CRect enabledRect(0, 0, 60, 18), disabledRect(0, 20, 60, 38);
+
+    O13& o13 = Use<O13>(O13::White);
+    for (const ItemCase& c : kItemStates)
+    {
+        o13.OnFillListBoxItem(&dc, &list, 1, disabledRect, c.bHighlighted, c.bSelected);
+        EXPECT_EQ(At(30, 30), ZUVIGlobalData.barShadowColor) << c.bHighlighted << c.bSelected;
+    }
+    o13.OnFillListBoxItem(&dc, &list, 0, enabledRect, FALSE, TRUE);
+    EXPECT_EQ(At(30, 10), o13.m_clrHighlightDn) << "an enabled item keeps its lit colour";
+
+    for (int nStyle : {O16::Colorful, O16::DarkGray, O16::Black})
+    {
+        SCOPED_TRACE(nStyle);
+        O16& t = Use<O16>(nStyle);
+        t.OnFillListBoxItem(&dc, &list, 1, disabledRect, TRUE, TRUE);
+        EXPECT_EQ(At(30, 30), CZUVIDrawManager::ColorMakeDarker(t.m_clrControlBack, 0.1));
+        EXPECT_EQ(At(0, 30), kThemePaperColor) << "a pixel short of each side, as an enabled item";
+        dib.Fill(kThemePaper);
+        t.OnFillListBoxItem(&dc, &list, 1, disabledRect, FALSE, FALSE);
+        EXPECT_EQ(At(30, 30), kThemePaperColor) << "at rest it is the list's";
+    }
+    host.DestroyWindow();
+}
+
+using TasksPaper = OfficePaperTest<200, 40>;
+
+// The dark looks write tasks in a light dialog text: the group's task area must stay dark beneath it.
+TEST_F(TasksPaper, TasksReadOnTheirGroupAreaInTheDarkStyles)
+{
+    CZUVITasksPane pane;
+    CZUVITasksPaneGroup* pGroup = pane.AddGroup(L"File tasks");
+    CZUVITasksPaneTask* pTask = pGroup->AddTask(L"Rename this file", -1, 1);
+    const CRect area(0, 0, 200, 40);
+    pTask->m_rect = CRect(10, 10, 190, 30);
+    for (int nStyle : {O16::DarkGray, O16::Black})
+    {
+        SCOPED_TRACE(nStyle);
+        O16& t = Use<O16>(nStyle);
+        t.OnFillTasksPaneBackground(&dc, area);
+        t.OnDrawTasksSeparator(&dc, nullptr, area, FALSE);
+        EXPECT_EQ(At(2, 2), t.m_clrDialogBack) << "the pane's own background";
+        t.OnDrawTask(&dc, pTask, nullptr, FALSE, FALSE);
+        int nReadable = 0;
+        for (int y = 10; y < 30; ++y)
+            for (int x = 10; x < 190; ++x)
+                nReadable += std::abs(Luma(At(x, y)) - Luma(t.m_clrDialogBack)) > 120;
+        EXPECT_GT(nReadable, 20) << "the task's text stands off its area";
     }
 }
 

@@ -104,16 +104,26 @@ TEST_F(OfficeGridPaper, SelectedCellFillAndTextPerStyle)
     }
 }
 
-TEST_F(OfficeGridPaper, BlackUnselectedTextFollowsTheFocus)
+// Black shades a plain cell by the grid's focus and keeps every cell's text light on the dark grid.
+TEST_F(OfficeGridPaper, BlackPlainCellsAreShadedByFocusWithLightText)
 {
     O16& theme = Use<O16>(O16::Black);
     CZUVIGridCtrl grid;
     grid.SetVisualManagerColorTheme(TRUE, FALSE);
+    CZUVIGridColors colors;
+    theme.OnSetGridColorTheme(&grid, colors);
     const CRect cell(4, 4, 56, 36);
-    grid.SetFocused(TRUE);
-    EXPECT_EQ(g.barHighlightColor, theme.OnFillGridItem(&grid, &dc, cell, FALSE, FALSE));
-    grid.SetFocused(FALSE);
-    EXPECT_EQ(g.barLightColor, theme.OnFillGridItem(&grid, &dc, cell, FALSE, FALSE));
+    for (BOOL bFocused : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bFocused);
+        grid.SetFocused(bFocused);
+        dc.FillSolidRect(CRect(0, 0, 60, 40), colors.m_clrBackground);
+        const COLORREF text = theme.OnFillGridItem(&grid, &dc, cell, FALSE, FALSE);
+        EXPECT_EQ(bFocused ? g.barHighlightColor : g.barLightColor, At(30, 20));
+        EXPECT_EQ(g.barTextColor, text);
+        EXPECT_GT(Luma(text), Luma(At(30, 20)) + 100) << "the text stands off its cell";
+        EXPECT_GT(Luma(text), Luma(colors.m_clrBackground) + 100) << "and off the grid";
+    }
     EXPECT_EQ(g.barTextColor, theme.OnFillGridItem(&grid, &dc, cell, FALSE, TRUE)) << "the current item";
 }
 

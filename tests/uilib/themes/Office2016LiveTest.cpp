@@ -6,6 +6,8 @@
 #include "Office2016TestSupport.h"
 #include "ThemeLiveTestSupport.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/ZUVIPopupWindow.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
@@ -266,6 +268,41 @@ TEST_F(Office2016LiveTest, CaptionButtonsShowOnTheCaptionAndWork)
     editstest::Click(screenRect(2).CenterPoint());
     PumpFor(200);
     EXPECT_FALSE(::IsWindow(hFrame));
+}
+
+// An alert's caption button leaves its glyph to the theme: under the mouse it shows only the
+// theme's white glyph on red, and otherwise the glyph in the button's own grey variant.
+TEST_F(Office2016LiveTest, AlertCaptionButtonShowsOnlyTheThemesGlyph)
+{
+    Use(App::ThemeOffice2016Colorful);
+    CZUVIPopupWndButton close(nullptr, TRUE);
+    ASSERT_TRUE(close.Create(L"Close", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(20, 200, 44, 224), &frame, 4001));
+    close.SetStdImage(CZUVIMenuGlyphSet::Close, CZUVIMenuGlyphSet::Plain);
+    CRect rect;
+    close.GetWindowRect(rect);
+    rect.DeflateRect(2, 2);
+    // The style draws the plain glyph variant in this grey.
+    const auto greyGlyphPixels = [&]
+    {
+        CClientDC screen(nullptr);
+        int nGrey = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                nGrey += ColorNear(screen.GetPixel(x, y), RGB(119, 119, 119), 24);
+        return nGrey;
+    };
+
+    close.SetHighlighted(TRUE);
+    Repaint();
+    const BandColors hot = ReadBand(rect);
+    EXPECT_TRUE(ColorNear(hot.back, RGB(232, 17, 35), 2)) << "red under the mouse";
+    EXPECT_EQ(hot.text, RGB(255, 255, 255)) << "with a white glyph";
+    EXPECT_EQ(greyGlyphPixels(), 0) << "and no second glyph of the button's own over it";
+
+    close.SetHighlighted(FALSE);
+    Repaint();
+    EXPECT_GT(greyGlyphPixels(), 4) << "the glyph in the button's own variant";
+    close.DestroyWindow();
 }
 
 TEST_F(Office2016LiveTest, SwitchingThroughEveryIdAndBackLeavesNoGdiObjects)

@@ -263,4 +263,30 @@ TEST_F(RibbonButtonPaper, ApplicationButtonTextPerStyleAndAccent)
     O19& t19 = Use<O19>(O16::Black);
     EXPECT_EQ(t19.GetRibbonApplicationButtonTextColor(&button), t19.m_clrControlText);
 }
+
+// The application button's face: Office 2013's dark grey at rest, the flat family's in Office 2016
+// (whose Black style runs Office 2013 as dark grey underneath), and Office 2019's only under the mouse.
+TEST_F(RibbonButtonPaper, ApplicationButtonFacePerClass)
+{
+    CZUVIRibbonMainButton button;
+    button.SetRect(kButtonRect);
+    const CPoint inside(30, 30);
+    O13& gray13 = Use<O13>(O13::DarkGray);
+    gray13.OnFillRibbonButton(&dc, &button);
+    EXPECT_EQ(At(inside.x, inside.y), Gray(51));
+    EXPECT_EQ(At(30, kButtonRect.top + 1), kThemePaperColor) << "two pixels short at the top";
+    EXPECT_EQ(At(kButtonRect.right - 1, 30), kThemePaperColor) << "and on the right";
+
+    O16& black = Use<O16>(O16::Black);
+    ASSERT_EQ(O13::GetStyle(), O13::DarkGray);
+    black.OnFillRibbonButton(&dc, &button);
+    EXPECT_EQ(At(inside.x, inside.y), kThemePaperColor) << "an unframed face at rest";
+
+    O19& blue19 = Use<O19>(O16::Colorful);
+    blue19.OnFillRibbonButton(&dc, &button);
+    EXPECT_EQ(At(inside.x, inside.y), kThemePaperColor);
+    button.SetHighlighted(TRUE);
+    blue19.OnFillRibbonButton(&dc, &button);
+    EXPECT_EQ(At(inside.x, inside.y), ZUVIGlobalData.barHighlightColor);
+}
 }  // namespace office2016ribbonbuttons

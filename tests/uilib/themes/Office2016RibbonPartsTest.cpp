@@ -5,7 +5,12 @@
 #include "Office2016TestSupport.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/ZUVIRibbonComboBox.h"
+#include "uilib/ribbon/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 #include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
+#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
+#include "uilib/ribbon/ZUVIRibbonSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -91,5 +96,114 @@ TEST_F(RibbonPaper, OnlyTheActiveCaptionDocumentTabIsOutlined)
     tab.SetChecked(TRUE);
     EXPECT_EQ(t.GetRibbonCaptionMDITabBorderColor(&tab), t.m_clrSeparator);
     EXPECT_TRUE(t.IsRibbonCaptionMDITabHighlighted(&tab));
+}
+
+// An edit in the tab row stands on the coloured caption: its window's fill, text and prompt follow
+// the caption; an edit elsewhere, or the White style's, keeps the Visual Studio answers.
+TEST_F(RibbonPaper, TabRowEditsTakeTheCaptionsColours)
+{
+    CZUVIRibbonEdit tabRowEdit(1, 60);
+    tabRowEdit.SetTabRowElement(TRUE);
+    CZUVIRibbonEditCtrl tabRowWindow(tabRowEdit);
+    CZUVIRibbonEdit panelEdit(2, 60);
+    CZUVIRibbonEditCtrl panelWindow(panelEdit);
+    for (int nStyle : {O16::Colorful, O16::DarkGray, O16::Black})
+    {
+        SCOPED_TRACE(nStyle);
+        O16& t = Use<O16>(nStyle);
+        EXPECT_EQ(t.GetRibbonEditBackgroundColor(&tabRowWindow, FALSE, FALSE, FALSE), t.m_clrCaptionBack);
+        EXPECT_EQ(t.GetRibbonEditBackgroundColor(&tabRowWindow, TRUE, FALSE, FALSE), t.m_clrCaptionButtonPressed);
+        EXPECT_EQ(t.GetRibbonEditBackgroundColor(&tabRowWindow, TRUE, TRUE, FALSE), t.m_clrCaptionBack)
+            << "a disabled edit is not lit";
+        EXPECT_EQ(t.GetRibbonEditTextColor(&tabRowWindow, FALSE, FALSE), kWhite);
+        EXPECT_EQ(t.GetRibbonEditTextColor(&tabRowWindow, FALSE, TRUE), t.m_clrTextDisabled);
+        EXPECT_EQ(t.GetRibbonEditBorderColor(&tabRowWindow), Gray(192)) << "the prompt";
+        EXPECT_EQ(t.GetRibbonEditBackgroundColor(&panelWindow, FALSE, FALSE, FALSE),
+                  t.CZUVIVisualManagerVS2012::GetRibbonEditBackgroundColor(&panelWindow, FALSE, FALSE, FALSE));
+        EXPECT_EQ(t.GetRibbonEditTextColor(&panelWindow, FALSE, FALSE), ZUVIGlobalData.barTextColor);
+    }
+    tabRowEdit.SetFocused(TRUE);
+    O16& blue = Use<O16>(O16::Colorful);
+    EXPECT_EQ(blue.GetRibbonEditBackgroundColor(&tabRowWindow, FALSE, FALSE, FALSE), blue.m_clrCaptionButtonPressed)
+        << "a focused edit is lit";
+
+    O16& white = Use<O16>(O16::White);
+    EXPECT_EQ(white.GetRibbonEditBackgroundColor(&tabRowWindow, FALSE, FALSE, FALSE),
+              white.CZUVIVisualManagerVS2012::GetRibbonEditBackgroundColor(&tabRowWindow, FALSE, FALSE, FALSE));
+    EXPECT_EQ(white.GetRibbonEditBorderColor(&tabRowWindow), white.GetLightGrayTextColor());
+}
+
+// A combo box in the tab row fills its drop button with the caption's colours and draws a glyph
+// that shows on them; its texts are light.
+TEST_F(RibbonPaper, TabRowComboDropButtonsStandOnTheCaption)
+{
+    CZUVIRibbonComboBox combo(1, FALSE, 60);
+    combo.SetTabRowElement(TRUE);
+    const CRect button(10, 5, 30, 35);
+    for (int nStyle : {O16::Colorful, O16::DarkGray, O16::Black})
+    {
+        SCOPED_TRACE(nStyle);
+        O16& t = Use<O16>(nStyle);
+        const struct
+        {
+            BOOL bDropped;
+            BOOL bHighlighted;
+            COLORREF fill;
+        } cases[] = {{FALSE, FALSE, t.m_clrCaptionBack},
+                     {FALSE, TRUE, t.m_clrCaptionButtonHot},
+                     {TRUE, TRUE, t.m_clrCaptionButtonPressed}};
+        for (const auto& c : cases)
+        {
+            dib.Fill(kThemePaper);
+            t.OnDrawRibbonComboDropButton(&dc, &combo, button, FALSE, c.bDropped, c.bHighlighted);
+            EXPECT_EQ(At(button.left, button.top), c.fill);
+            int nContrasting = 0;
+            for (int y = button.top; y < button.bottom; ++y)
+                for (int x = button.left; x < button.right; ++x)
+                    nContrasting += std::abs(Luma(At(x, y)) - Luma(c.fill)) > 80;
+            EXPECT_GT(nContrasting, 3) << "a glyph that shows on the fill";
+        }
+        EXPECT_EQ(t.GetRibbonComboDropButtonColor(&combo, FALSE, FALSE), kWhite);
+        EXPECT_EQ(t.GetRibbonComboDropButtonColor(&combo, FALSE, TRUE), Gray(192)) << "its prompt";
+    }
+    CZUVIRibbonComboBox panelCombo(2, FALSE, 60);
+    O16& blue = Use<O16>(O16::Colorful);
+    blue.OnDrawRibbonComboDropButton(&dc, &panelCombo, button, FALSE, FALSE, FALSE);
+    EXPECT_NE(At(button.left, button.top), blue.m_clrCaptionBack) << "a combo elsewhere keeps the bar's look";
+}
+
+// Over Blue's caption a quick access progress bar is drawn as the status bar's; the dark styles draw
+// a slider's channel as a hairline through its middle.
+TEST_F(RibbonPaper, QuickAccessProgressAndDarkSliderChannels)
+{
+    CZUVIRibbonProgressBar progress(1, 40);
+    progress.SetRange(0, 100);
+    progress.SetPos(50);
+    progress.SetQATCopy(TRUE);
+    O16& blue = Use<O16>(O16::Colorful);
+    const CRect bar(4, 10, 56, 24);
+    blue.OnDrawRibbonProgressBar(&dc, &progress, bar, CRect(bar.left, bar.top, 30, bar.bottom), FALSE);
+    DibDC expected{60, 40};
+    expected.Fill(kThemePaper);
+    blue.OnDrawStatusBarProgress(&expected.Cdc(), nullptr, bar, 100, 50, kNoColor, kNoColor, kNoColor, FALSE);
+    for (const CPoint pt : {CPoint(10, 17), CPoint(45, 17), CPoint(bar.left, bar.top)})
+        EXPECT_EQ(At(pt.x, pt.y), SampleColor(expected, pt.x, pt.y)) << pt.x << "," << pt.y;
+
+    CZUVIRibbonSlider slider(2, 50);
+    for (int nStyle : {O16::DarkGray, O16::Black})
+    {
+        SCOPED_TRACE(nStyle);
+        O16& t = Use<O16>(nStyle);
+        const CRect channel(5, 10, 55, 30);
+        t.OnDrawRibbonSliderTrack(&dc, &slider, channel);
+        EXPECT_EQ(At(30, 20), ZUVIGlobalData.barDarkShadowColor);
+        EXPECT_EQ(At(30, 19), kThemePaperColor) << "one pixel high";
+        EXPECT_EQ(At(30, 21), kThemePaperColor);
+        slider.SetQATCopy(TRUE);
+        t.OnDrawRibbonSliderTrack(&dc, &slider, channel);
+        EXPECT_EQ(At(30, 20), nStyle == O16::Black ? ZUVIGlobalData.barTextColor : ZUVIGlobalData.barFaceColor)
+            << "on the caption";
+        slider.SetQATCopy(FALSE);
+    }
 }
 }  // namespace office2016ribbonparts

@@ -4,6 +4,7 @@
 #include "XPThemeTestSupport.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/frames/ZUVITabCtrl.h"
 #include "uilib/frames/ZUVITabWnd.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,53 @@ TEST_F(XPTabsTest, SeparatorsEndEveryTabButTheOneBeforeTheActiveTab)
     EXPECT_EQ(At(CTabStrip::TabRect(2).right, 12), kThemePaperColor) << "3 pixels free at the top";
     // an inactive tab without a colour of its own is not filled: the erased area shows through
     EXPECT_EQ(At(CTabStrip::TabRect(0).right - 5, CTabStrip::TabRect(0).top + 2), kThemePaperColor);
+}
+
+// A tab control of three tabs in one row, none drawn by its owner.
+class XPTabCtrlTest : public StripPaper
+{
+protected:
+    XPTabCtrlTest()
+    {
+        tabs.CWnd::CreateEx(0, WC_TABCONTROL, nullptr, WS_POPUP, CRect(0, 0, 240, 40), nullptr, 0);
+        for (LPCTSTR label : {L"One", L"Two", L"Three"})
+            tabs.InsertItem(tabs.GetItemCount(), label);
+    }
+    ~XPTabCtrlTest() override { tabs.DestroyWindow(); }
+    CZUVITabCtrl tabs;
+    const CRect tab{20, 10, 80, 34};
+};
+
+TEST_F(XPTabCtrlTest, OnlyTheHotTabIsLitInsideItsEdges)
+{
+    theme.OnFillTabCtrlBackground(&dc, &tabs, tab, FALSE, FALSE);
+    EXPECT_EQ(At(50, 20), kThemePaperColor) << "a tab that is neither the page nor hot";
+    theme.OnFillTabCtrlBackground(&dc, &tabs, tab, FALSE, TRUE);
+    EXPECT_EQ(At(50, 20), theme.m_clrHighlight);
+    EXPECT_EQ(At(50, tab.top), theme.m_clrHighlight) << "its full height";
+    EXPECT_EQ(At(tab.left, 20), kThemePaperColor) << "one pixel in from its sides";
+    EXPECT_EQ(At(tab.right - 1, 20), kThemePaperColor);
+    theme.OnFillTabCtrlBackground(&dc, &tabs, tab, TRUE, FALSE);
+    EXPECT_EQ(At(tab.left, 20), ZUVIGlobalData.barHighlightColor) << "the page's fill, whole";
+}
+
+TEST_F(XPTabCtrlTest, TabsInARowArePartedByALineButTheLastAndTheSelectedKeepTheirOutline)
+{
+    CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
+    CPen* pOld = dc.SelectObject(&pen);
+    theme.OnDrawTabCtrlBorder(&dc, &tabs, tab, 0, FALSE);
+    EXPECT_EQ(At(tab.right - 1, 20), RGB(0, 0, 255)) << "a separator on the right";
+    EXPECT_EQ(At(50, tab.top), kThemePaperColor) << "no outline along the top";
+    EXPECT_EQ(At(tab.left, 20), kThemePaperColor);
+
+    dib.Fill(kThemePaper);
+    theme.OnDrawTabCtrlBorder(&dc, &tabs, tab, 2, FALSE);
+    EXPECT_EQ(At(tab.right - 1, 20), kThemePaperColor) << "nothing after the last tab";
+
+    theme.OnDrawTabCtrlBorder(&dc, &tabs, tab, 1, TRUE);
+    EXPECT_EQ(At(50, tab.top), RGB(0, 0, 255)) << "the selected tab's outline, open to the page";
+    EXPECT_EQ(At(tab.left, 20), RGB(0, 0, 255));
+    dc.SelectObject(pOld);
 }
 
 class XPTasksTest : public StripPaper
