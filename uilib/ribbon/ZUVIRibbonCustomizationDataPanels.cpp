@@ -34,7 +34,8 @@ BOOL CZUVIRibbonCustomizationData::IsPanelHiddenByKey(int nPanelKey) const
 
 void CZUVIRibbonCustomizationData::ShowPanelByKey(int nPanelKey, BOOL bShow)
 {
-    if (nPanelKey == -1 || !bShow == IsPanelHiddenByKey(nPanelKey))
+    // Nothing to do when the panel already stands as asked.
+    if (nPanelKey == -1 || (bShow != FALSE) != (IsPanelHiddenByKey(nPanelKey) != FALSE))
         return;
     if (bShow)
     {

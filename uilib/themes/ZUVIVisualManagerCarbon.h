@@ -267,6 +267,7 @@ public:
     void OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu* pMenu, CRect rect) override;
     COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
     void OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, COLORREF& clrText) override;
+    COLORREF GetHighlightedMenuItemTextColor(CZUVIToolbarButton* pButton) override;
     void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bActive) override;
     void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bScrollDown, BOOL bHighlighted, BOOL bPressed,
                                 BOOL bDisabled) override;

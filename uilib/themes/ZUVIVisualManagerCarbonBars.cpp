@@ -202,6 +202,15 @@ void CZUVIVisualManagerCarbon::OnHighlightMenuItem(CDC* pDC, CZUVIToolbarButton*
     CZUVIVisualManagerXP::OnHighlightMenuItem(pDC, pButton, rect, clrText);
 }
 
+// A disabled item gets no highlight fill: its text stands on the dark menu, where the black
+// highlighted-item text would vanish.
+COLORREF CZUVIVisualManagerCarbon::GetHighlightedMenuItemTextColor(CZUVIToolbarButton* pButton)
+{
+    if (IsStyleInForce() && pButton != nullptr && (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0)
+        return m_clrMenuTextDisabled;
+    return CZUVIVisualManager2007::GetHighlightedMenuItemTextColor(pButton);
+}
+
 void CZUVIVisualManagerCarbon::OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bActive)
 {
     if (!IsStyleInForce())

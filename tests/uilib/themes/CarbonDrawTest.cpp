@@ -8,6 +8,7 @@
 #include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVITabWnd.h"
@@ -320,5 +321,17 @@ TEST_F(CarbonDrawTest, HighlightedTextsReadOnTheirHighlights)
     for (const auto& c : cases)
         EXPECT_GE(std::abs(Brightness(c.fill) - Brightness(c.text)), 120)
             << c.name << ": fill " << std::hex << c.fill << " text " << c.text;
+}
+
+// A disabled item under the keyboard gets no highlight: its text must read on the menu itself.
+TEST_F(CarbonDrawTest, ADisabledHighlightedMenuItemReadsOnTheMenu)
+{
+    CZUVIToolbarMenuButton item;
+    EXPECT_EQ(pTheme->GetHighlightedMenuItemTextColor(&item), pTheme->m_clrMenuTextHighlighted);
+    item.m_nStyle = CZUVIToolbarButton::StateDisabled;
+    const COLORREF text = pTheme->GetHighlightedMenuItemTextColor(&item);
+    EXPECT_EQ(text, pTheme->m_clrMenuTextDisabled);
+    EXPECT_GE(std::abs(Brightness(pTheme->GetMenuBkColor()) - Brightness(text)), 60)
+        << std::hex << pTheme->GetMenuBkColor() << " " << text;
 }
 }  // namespace carbondraw
