@@ -49,7 +49,7 @@ constexpr UINT kClearCommand = 2018;
 constexpr UINT kStyleBlackCommand = 32867;
 constexpr UINT kNetworkTestCommand = 3007;
 constexpr int kNetTestLog = 11013;
-// The main list's own Start button.
+// The main list's Verify button, created hidden.
 constexpr int kListStartButton = 1006;
 // run-e2e.sh maps the network test's host name to this address.
 constexpr char kNetTestAddress[] = "127.0.0.81";
@@ -681,13 +681,17 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
     CloseBoxWith(box, IDYES);
     EXPECT_TRUE(WaitUntil([&] { return Counter(main, kMonitorTotal) == kCount - 1; }, 10000));
 
-    // Resumed from the list's Start button against a quick exchanger: the run finishes with every
-    // remaining row done, each "@good.test" one valid.
+    // Resumed through the main list's hidden Verify button (no element gives it) against a quick
+    // exchanger: the run finishes with every remaining row done, each "@good.test" one valid.
     exchanger.reset();
     exchanger.emplace("127.0.0.3", SmtpScript{});
-    ClickItem(main, kListStartButton);
+    const HWND listStart = FindDescendant(main, kListStartButton);
+    ASSERT_NE(listStart, nullptr);
+    ::PostMessageW(::GetParent(listStart), WM_COMMAND, MAKEWPARAM(kListStartButton, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(listStart));
     const HWND over = WaitForCompletion(*program);
-    ASSERT_NE(over, nullptr) << "the resumed run's completion dialog";
+    ASSERT_NE(over, nullptr) << "the resumed run's completion dialog; verified " << Counter(main, kMonitorVerified)
+                             << " of " << Counter(main, kMonitorTotal);
     constexpr int kGood = kCount - (kCount + 2) / 3;
     EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: " + std::to_wstring(kGood)));
     const std::pair<int, int> counters[] = {{kMonitorTotal, kCount - 1},
