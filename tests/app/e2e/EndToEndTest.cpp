@@ -1,6 +1,7 @@
 // The real program in its own process, against loopback stand-ins for DNS and SMTP, driven by real
 // clicks and keys. run-e2e.sh points the machine's resolver and host names at loopback, so the
 // program reaches the stand-ins through its ordinary settings.
+#include "app/services/DesCipher.h"
 #include "tests/app/e2e/ProgramDriver.h"
 #include "tests/app/e2e/ServiceStandIn.h"
 #include "tests/engine/EngineFixture.h"
@@ -96,7 +97,7 @@ fs::path InstallProgram(const fs::path& folder)
     for (const wchar_t* name : {L"Dapplin.exe", L"libcurl.dll", L"sqlite3.dll", L"service-keys.ini"})
         fs::copy_file(BuiltFile(name), folder / name, fs::copy_options::overwrite_existing);
     if (const char* authority = std::getenv("DAPPLIN_E2E_CA"))
-        std::ofstream(folder / L"service-keys.ini", std::ios::app) << "ca_file=" << authority << "\n";
+        std::ofstream(folder / L"service-keys.ini", std::ios::app) << "\nca_file=" << authority << "\n";
     return folder / L"Dapplin.exe";
 }
 
@@ -224,6 +225,16 @@ bool Contains(const std::wstring& text, const std::wstring& part)
 bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
+}
+
+// The value of a "name=value" line of a settings file.
+std::string SettingOf(const fs::path& file, const std::string& name)
+{
+    std::ifstream settings(file);
+    for (std::string line; std::getline(settings, line);)
+        if (line.rfind(name + "=", 0) == 0)
+            return line.substr(name.size() + 1, line.find_last_not_of('\r') - name.size());
+    return {};
 }
 
 int Occurrences(const std::string& text, const std::string& part)
@@ -779,7 +790,10 @@ TEST_F(EndToEnd, HandoffWritesTheSiblingsListAndStartsIt)
 TEST_F(EndToEnd, NewVersionFromTheServiceStartsTheUpdaterInstead)
 {
     ASSERT_TRUE(ResetServiceStandIn()) << "the web-service stand-in";
-    ASSERT_TRUE(SetServiceAnswers(R"({"status":"1","version":"6.0.2.0"})"));
+    const std::string newVersion = R"("v":"6.0.2.0")";
+    const std::string download = R"("u":"https://www.dapplin.invalid/download/dapplin-6.0.2.0.exe")";
+    ASSERT_TRUE(SetServiceAnswers("{\"status\":\"1\",\"version\":\"6.0.2.0\",\"updateurl\":\"https://"
+                                  "www.dapplin.invalid/download/dapplin-6.0.2.0.exe\"}"));
     const fs::path root = ScratchFolder() / L"updating";
     const fs::path handoff = DataFolder() / L"update.utmp";
     fs::remove(handoff);
@@ -788,11 +802,10 @@ TEST_F(EndToEnd, NewVersionFromTheServiceStartsTheUpdaterInstead)
     EXPECT_TRUE(WaitUntil([&] { return fs::exists(root / L"Dapplin" / L"started.txt"); }, 20000))
         << "the updater started";
     EXPECT_EQ(program.MainWindow(), nullptr);
-    // Upper-case hexadecimal text of whole cipher blocks.
-    const std::string handed = ReadFile(handoff);
-    EXPECT_TRUE(!handed.empty() && handed.size() % 16 == 0 &&
-                handed.find_first_not_of("0123456789ABCDEF") == std::string::npos)
-        << handed;
+    // The answer's download address and version, enciphered under the updater's key.
+    const std::string handed =
+        DecipherFromHex(SettingOf(root / L"Dapplin" / L"service-keys.ini", "update_file_key"), ReadFile(handoff));
+    EXPECT_TRUE(Contains(handed, download) && Contains(handed, newVersion)) << handed;
     const std::string requests = ServiceRequests();
     EXPECT_EQ(Occurrences(requests, "\"call\": \"update\""), 1) << requests;
     EXPECT_EQ(Occurrences(requests, "\"call\": \"params\""), 0) << requests;
