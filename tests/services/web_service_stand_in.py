@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""A stand-in for the maker's web service, on loopback, for the services tests.
+"""A stand-in for the maker's web service, on loopback, for the services and end-to-end tests.
 
 It deciphers each request (DES-ECB under the payload key, hexadecimal text in a form field
 "code"), checks the envelope, records what arrived and answers as the service does: an
@@ -277,11 +277,13 @@ def main():
     parser.add_argument("--cert", required=True)
     parser.add_argument("--key", required=True)
     parser.add_argument("--ports", required=True, help="file that receives 'http_port tls_port'")
+    parser.add_argument("--address", default="127.0.0.1")
+    parser.add_argument("--tls-port", type=int, default=0, help="HTTPS port; any free one by default")
     options = parser.parse_args()
 
     Handler.state = State(load_keys(options.keys))
-    plain = Server(("127.0.0.1", 0), Handler)
-    secure = Server(("127.0.0.1", 0), Handler)
+    plain = Server((options.address, 0), Handler)
+    secure = Server((options.address, options.tls_port), Handler)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(options.cert, options.key)
     secure.socket = context.wrap_socket(secure.socket, server_side=True)

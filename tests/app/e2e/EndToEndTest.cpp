@@ -1,19 +1,27 @@
 // The real program in its own process, against loopback stand-ins for DNS and SMTP, driven by real
 // clicks and keys. run-e2e.sh points the machine's resolver and host names at loopback, so the
 // program reaches the stand-ins through its ordinary settings.
+#include "app/services/DesCipher.h"
 #include "tests/app/e2e/ProgramDriver.h"
+#include "tests/app/e2e/ServiceStandIn.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/engine/peers/PeerSocket.h"
 #include "tests/office/PackageWriter.h"
 #include "tests/support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace e2e;
@@ -40,6 +48,12 @@ constexpr int kMonitorInvalid = 1025;
 constexpr UINT kStopCommand = 2002;
 constexpr UINT kClearCommand = 2018;
 constexpr UINT kStyleBlackCommand = 32867;
+constexpr UINT kNetworkTestCommand = 3007;
+constexpr int kNetTestLog = 11013;
+// The main list's Verify button, created hidden.
+constexpr int kListStartButton = 1006;
+// run-e2e.sh maps the network test's host name to this address.
+constexpr char kNetTestAddress[] = "127.0.0.81";
 // The platform's save dialog: its file-name box.
 constexpr int kSaveNameCombo = 0x47C;
 constexpr DWORD kRunTimeoutMs = 120000;
@@ -75,17 +89,25 @@ fs::path BuiltFile(const wchar_t* name)
     return BuiltProgram().parent_path() / name;
 }
 
-// The program installed as a user would, its libraries and settings beside it, with the sorting
-// sibling (a stand-in that leaves "started.txt" beside itself) in its own folder next to it.
-fs::path InstallWithSibling(const fs::path& root)
+// The program installed as a user would, its libraries and settings beside it; the settings name
+// the authority of the web-service stand-in's certificate.
+fs::path InstallProgram(const fs::path& folder)
 {
-    fs::create_directories(root / L"Dapplin");
-    fs::create_directories(root / L"Wendlow");
+    fs::create_directories(folder);
     for (const wchar_t* name : {L"Dapplin.exe", L"libcurl.dll", L"sqlite3.dll", L"service-keys.ini"})
-        fs::copy_file(BuiltFile(name), root / L"Dapplin" / name, fs::copy_options::overwrite_existing);
-    fs::copy_file(BuiltFile(L"SiblingStandIn.exe"), root / L"Wendlow" / L"Wendlow.exe",
-                  fs::copy_options::overwrite_existing);
-    return root / L"Dapplin" / L"Dapplin.exe";
+        fs::copy_file(BuiltFile(name), folder / name, fs::copy_options::overwrite_existing);
+    if (const char* authority = std::getenv("DAPPLIN_E2E_CA"))
+        std::ofstream(folder / L"service-keys.ini", std::ios::app) << "\nca_file=" << authority << "\n";
+    return folder / L"Dapplin.exe";
+}
+
+// The program with a stand-in (which leaves "started.txt" beside itself) in a folder next to it,
+// as the given program there.
+fs::path InstallWithStandIn(const fs::path& root, const wchar_t* folder, const wchar_t* name)
+{
+    fs::create_directories(root / folder);
+    fs::copy_file(BuiltFile(L"SiblingStandIn.exe"), root / folder / name, fs::copy_options::overwrite_existing);
+    return InstallProgram(root / L"Dapplin");
 }
 
 fs::path WriteFile(const fs::path& path, const std::string& bytes)
@@ -200,6 +222,29 @@ bool Contains(const std::wstring& text, const std::wstring& part)
     return text.find(part) != std::wstring::npos;
 }
 
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// The value of a "name=value" line of a settings file.
+std::string SettingOf(const fs::path& file, const std::string& name)
+{
+    std::ifstream settings(file);
+    for (std::string line; std::getline(settings, line);)
+        if (line.rfind(name + "=", 0) == 0)
+            return line.substr(name.size() + 1, line.find_last_not_of('\r') - name.size());
+    return {};
+}
+
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 // The visible top-level windows from the top down, with their classes, titles, extended styles
 // and owners: what decides which window a click reaches.
 std::wstring StackingOrder()
@@ -255,6 +300,89 @@ void CloseBoxWith(HWND box, int button)
 {
     ClickUntil(box, button, [&] { return !::IsWindowVisible(box); });
 }
+
+// The network test's transcript without its time stamps; a line without one stays whole.
+std::vector<std::string> TranscriptLines(const std::wstring& log)
+{
+    static const std::regex stamped(R"(\[\d\d:\d\d:\d\d\] (.*))");
+    std::vector<std::string> lines;
+    std::istringstream text(std::string(log.begin(), log.end()));
+    for (std::string line; std::getline(text, line);)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::smatch match;
+        lines.push_back(std::regex_match(line, match, stamped) ? match[1].str() : line);
+    }
+    return lines;
+}
+
+// The network test's peers on its host: port 25/TCP answers "220 <request> heard", port 53/UDP
+// "<request> heard", for as many exchanges as come.
+class CNetTestPeers
+{
+public:
+    CNetTestPeers()
+    {
+        const sockaddr_in tcpAddress = LoopbackAddress(kNetTestAddress, 25);
+        const sockaddr_in udpAddress = LoopbackAddress(kNetTestAddress, 53);
+        m_listener = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        m_datagrams = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+        m_bound = ::bind(m_listener, reinterpret_cast<const sockaddr*>(&tcpAddress), sizeof tcpAddress) == 0 &&
+                  ::listen(m_listener, 4) == 0 &&
+                  ::bind(m_datagrams, reinterpret_cast<const sockaddr*>(&udpAddress), sizeof udpAddress) == 0;
+        m_tcp = std::thread([this] { ServeTcp(); });
+        m_udp = std::thread([this] { ServeUdp(); });
+    }
+    ~CNetTestPeers()
+    {
+        m_stopping = true;
+        m_tcp.join();
+        m_udp.join();
+        ::closesocket(m_listener);
+        ::closesocket(m_datagrams);
+    }
+    bool Bound() const { return m_bound; }
+
+private:
+    void ServeTcp()
+    {
+        while (!m_stopping)
+        {
+            if (!WaitReadable(m_listener, 100))
+                continue;
+            const SOCKET peer = ::accept(m_listener, nullptr, nullptr);
+            char request[16] = {};
+            ::recv(peer, request, 8, MSG_WAITALL);
+            const std::string reply = std::string("220 ") + request + " heard";
+            ::send(peer, reply.data(), static_cast<int>(reply.size()), 0);
+            ::closesocket(peer);
+        }
+    }
+    void ServeUdp()
+    {
+        while (!m_stopping)
+        {
+            if (!WaitReadable(m_datagrams, 100))
+                continue;
+            char request[16] = {};
+            sockaddr_in from{};
+            int fromLength = sizeof from;
+            ::recvfrom(m_datagrams, request, sizeof request - 1, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
+            const std::string reply = std::string(request) + " heard";
+            ::sendto(m_datagrams, reply.data(), static_cast<int>(reply.size()), 0, reinterpret_cast<sockaddr*>(&from),
+                     fromLength);
+        }
+    }
+
+    WinsockUser m_winsock;
+    SOCKET m_listener = INVALID_SOCKET;
+    SOCKET m_datagrams = INVALID_SOCKET;
+    bool m_bound = false;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_tcp;
+    std::thread m_udp;
+};
 }  // namespace
 
 class EndToEnd : public ::testing::Test
@@ -264,7 +392,7 @@ protected:
     {
         fs::remove_all(ScratchFolder());
         fs::create_directories(ScratchFolder());
-        s_program = new fs::path(BuiltProgram());
+        s_program = new fs::path(InstallProgram(ScratchFolder() / L"program"));
     }
     static void TearDownTestSuite() { delete s_program; }
 
@@ -287,9 +415,20 @@ protected:
 
     std::unique_ptr<CProgram> Start() { return std::make_unique<CProgram>(*s_program, ScratchFolder()); }
 
+    // The start wizard; the style chooser, shown when this program is the prefix's first, is
+    // answered on the way.
     static HWND WaitForWizard(CProgram& program)
     {
-        return program.WaitForWindowWithItems({kWizardPath, kWizardTypedText});
+        HWND wizard = nullptr;
+        WaitUntil(
+            [&]
+            {
+                if (const HWND chooser = program.WindowWithItems({kStyleBlue, kStyleBlack}))
+                    ClickItem(chooser, IDCANCEL);
+                return (wizard = program.WindowWithItems({kWizardPath, kWizardTypedText})) != nullptr;
+            },
+            90000);
+        return wizard;
     }
 
     // The completion dialog; the style chooser, shown when this program is the prefix's first, is
@@ -441,9 +580,11 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     EXPECT_EQ(program->Close(), 0u) << "a clean exit";
 }
 
-// A hand-off left a list for this program: it is run at once, without the wizard.
+// A hand-off left a list for this program: it is run at once, without the wizard. At start-up the
+// program asked the web service for updates (none) and its server parameters, in sound envelopes.
 TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
 {
+    ASSERT_TRUE(ResetServiceStandIn()) << "the web-service stand-in";
     fs::create_directories(DataFolder());
     WriteFile(DataFolder() / L"wait.data", "alice@good.test\r\ncarol@nomx.test\r\n");
     auto program = Start();
@@ -454,8 +595,13 @@ TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
     EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 1"));
     EXPECT_FALSE(fs::exists(DataFolder() / L"wait.data"));
     EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
-    // Closed while the server parameters are still being fetched in vain: the exit waits for no
-    // request and calls through nothing already destroyed.
+    std::string requests;
+    EXPECT_TRUE(WaitUntil([&] { return Contains(requests = ServiceRequests(), "\"call\": \"params\""); }, 20000))
+        << requests;
+    EXPECT_EQ(Occurrences(requests, "\"call\": \"update\""), 1) << requests;
+    EXPECT_LT(requests.find("\"call\": \"update\""), requests.find("\"call\": \"params\"")) << requests;
+    EXPECT_TRUE(Contains(requests, "\"debug\": 0")) << requests;
+    EXPECT_EQ(Occurrences(requests, "\"problems\": []"), Occurrences(requests, "\"call\": ")) << requests;
     EXPECT_EQ(program->Close(), 0u) << "a clean exit";
 }
 
@@ -479,8 +625,8 @@ TEST_F(EndToEnd, RunWithEveryStandInStoppedEndsWithTheDnsFailure)
 }
 
 // A run of many addresses against a slow exchanger, watched in the monitor panel while it runs:
-// stopped, a row deleted, then cleared.
-TEST_F(EndToEnd, RunStopsDeletesAndClearsWhileTheMonitorCounts)
+// stopped, a row deleted, resumed to its end, then cleared.
+TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
 {
     SmtpScript slow;
     slow.delayMs = 1000;
@@ -546,6 +692,28 @@ TEST_F(EndToEnd, RunStopsDeletesAndClearsWhileTheMonitorCounts)
     CloseBoxWith(box, IDYES);
     EXPECT_TRUE(WaitUntil([&] { return Counter(main, kMonitorTotal) == kCount - 1; }, 10000));
 
+    // Resumed through the main list's hidden Verify button (no element gives it) against a quick
+    // exchanger: the run finishes with every remaining row done, each "@good.test" one valid.
+    exchanger.reset();
+    exchanger.emplace("127.0.0.3", SmtpScript{});
+    const HWND listStart = FindDescendant(main, kListStartButton);
+    ASSERT_NE(listStart, nullptr);
+    ::PostMessageW(::GetParent(listStart), WM_COMMAND, MAKEWPARAM(kListStartButton, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(listStart));
+    const HWND over = WaitForCompletion(*program);
+    ASSERT_NE(over, nullptr) << "the resumed run's completion dialog; verified " << Counter(main, kMonitorVerified)
+                             << " of " << Counter(main, kMonitorTotal);
+    constexpr int kGood = kCount - (kCount + 2) / 3;
+    EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: " + std::to_wstring(kGood)));
+    const std::pair<int, int> counters[] = {{kMonitorTotal, kCount - 1},
+                                            {kMonitorVerified, kCount - 1},
+                                            {kMonitorValid, kGood},
+                                            {kMonitorInvalid, kCount - 1 - kGood}};
+    for (const auto& [id, expected] : counters)
+        EXPECT_TRUE(WaitUntil([&, id = id, expected = expected] { return Counter(main, id) == expected; }, 10000))
+            << "monitor counter " << id << " reads " << Counter(main, id);
+    EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
+
     ::PostMessageW(main, WM_COMMAND, kClearCommand, 0);
     EXPECT_EQ(program->WaitForMessageBox(box), L"Are you sure to clear email list ?");
     ASSERT_NE(box, nullptr);
@@ -588,15 +756,8 @@ TEST_F(EndToEnd, SpreadsheetAndDocumentImportThroughTheWizard)
         SCOPED_TRACE(fs::path(name).string());
         const fs::path file = WriteFile(ScratchFolder() / name, bytes);
         auto program = Start();
-        HWND wizard = nullptr;
-        ASSERT_TRUE(WaitUntil(
-            [&]
-            {
-                if (const HWND chooser = program->WindowWithItems({kStyleBlue, kStyleBlack}))
-                    ClickItem(chooser, IDCANCEL);
-                return (wizard = program->WindowWithItems({kWizardPath, kWizardTypedText})) != nullptr;
-            },
-            90000));
+        const HWND wizard = WaitForWizard(*program);
+        ASSERT_NE(wizard, nullptr);
         TypeIntoEdit(FindDescendant(wizard, kWizardPath), file.wstring());
         ClickItem(wizard, IDOK);
         const HWND over = WaitForCompletion(*program);
@@ -616,10 +777,83 @@ TEST_F(EndToEnd, HandoffWritesTheSiblingsListAndStartsIt)
     fs::create_directories(siblingData);
     fs::create_directories(DataFolder());
     WriteFile(DataFolder() / L"wait.data", "alice@good.test\r\ncarol@nomx.test\r\n");
-    CProgram program(InstallWithSibling(root), ScratchFolder());
+    CProgram program(InstallWithStandIn(root, L"Wendlow", L"Wendlow.exe"), ScratchFolder());
     const HWND over = WaitForCompletion(program);
     ASSERT_NE(over, nullptr);
     ClickUntil(over, kOverToSorter, [&] { return fs::exists(root / L"Wendlow" / L"started.txt"); });
     EXPECT_TRUE(WaitUntil([&] { return fs::exists(root / L"Wendlow" / L"started.txt"); }, 20000));
     EXPECT_EQ(ReadFile(siblingData / L"wait.data"), "alice@good.test\r\n");
+}
+
+// The service announces a new version: the program leaves the enciphered hand-off for the
+// updater beside it, starts the updater and quits without opening its window.
+TEST_F(EndToEnd, NewVersionFromTheServiceStartsTheUpdaterInstead)
+{
+    ASSERT_TRUE(ResetServiceStandIn()) << "the web-service stand-in";
+    const std::string newVersion = R"("v":"6.0.2.0")";
+    const std::string download = R"("u":"https://www.dapplin.invalid/download/dapplin-6.0.2.0.exe")";
+    ASSERT_TRUE(SetServiceAnswers("{\"status\":\"1\",\"version\":\"6.0.2.0\",\"updateurl\":\"https://"
+                                  "www.dapplin.invalid/download/dapplin-6.0.2.0.exe\"}"));
+    const fs::path root = ScratchFolder() / L"updating";
+    const fs::path handoff = DataFolder() / L"update.utmp";
+    fs::remove(handoff);
+    CProgram program(InstallWithStandIn(root, L"Dapplin", L"Quorvel Update.exe"), ScratchFolder());
+    EXPECT_TRUE(WaitUntil([&] { return program.HasExited(); }, 60000));
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(root / L"Dapplin" / L"started.txt"); }, 20000))
+        << "the updater started";
+    EXPECT_EQ(program.MainWindow(), nullptr);
+    // The answer's download address and version, enciphered under the updater's key.
+    const std::string handed =
+        DecipherFromHex(SettingOf(root / L"Dapplin" / L"service-keys.ini", "update_file_key"), ReadFile(handoff));
+    EXPECT_TRUE(Contains(handed, download) && Contains(handed, newVersion)) << handed;
+    const std::string requests = ServiceRequests();
+    EXPECT_EQ(Occurrences(requests, "\"call\": \"update\""), 1) << requests;
+    EXPECT_EQ(Occurrences(requests, "\"call\": \"params\""), 0) << requests;
+    EXPECT_TRUE(ResetServiceStandIn());
+    fs::remove(handoff);
+}
+
+// The network test from the ribbon's command against peers of the test host on loopback: its
+// transcript of both exchanges, then again from its Start button.
+TEST_F(EndToEnd, NetworkTestLogsBothExchangesWithTheTestHost)
+{
+    // The DNS stand-in holds port 53 on every address.
+    dns.reset();
+    CNetTestPeers peers;
+    ASSERT_TRUE(peers.Bound());
+    auto program = Start();
+    const HWND wizard = WaitForWizard(*program);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_TRUE(ClickUntil(wizard, IDCANCEL, [&] { return !::IsWindowVisible(wizard); }));
+
+    ::PostMessageW(program->MainWindow(), WM_COMMAND, kNetworkTestCommand, 0);
+    const HWND dialog = program->WaitForWindowWithItems({kNetTestLog, IDOK});
+    ASSERT_NE(dialog, nullptr);
+    const char* expected[] = {"Connect to tcp server ...", "Connect tcp server ok ",
+                              "Receive data from tcp server [length=18][220 tcp test heard]",
+                              "Connect to udp server ...", "Receive data from udp server [length=14][udp test heard]"};
+    std::vector<std::string> lines;
+    const auto transcriptHas = [&](int times)
+    {
+        return WaitUntil(
+            [&]
+            {
+                lines = TranscriptLines(WindowText(FindDescendant(dialog, kNetTestLog)));
+                return std::count(lines.begin(), lines.end(), expected[4]) == times &&
+                       std::count(lines.begin(), lines.end(), expected[2]) == times &&
+                       ::IsWindowEnabled(FindDescendant(dialog, IDOK));
+            },
+            30000);
+    };
+    EXPECT_TRUE(transcriptHas(1));
+    // Two DNS server lines, then three of TCP and two of UDP.
+    EXPECT_EQ(lines.size(), 7u);
+    for (const char* line : expected)
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
+
+    ClickItem(dialog, IDOK);
+    EXPECT_TRUE(transcriptHas(2));
+    EXPECT_EQ(lines.size(), 14u);
+    EXPECT_TRUE(ClickUntil(dialog, IDCANCEL, [&] { return !::IsWindowVisible(dialog); }));
+    EXPECT_EQ(program->Close(), 0u) << "a clean exit";
 }
