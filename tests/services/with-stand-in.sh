@@ -17,17 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-make_authority() { # name
-  openssl req -x509 -newkey rsa:2048 -nodes -sha256 -days 1 -subj "/CN=Dapplin test $1" \
-    -keyout "$work/$1.key" -out "$work/$1.pem" 2>/dev/null
-}
-make_authority ca
-make_authority other-ca
-openssl req -newkey rsa:2048 -nodes -sha256 -subj "/CN=localhost" \
-  -keyout "$work/server.key" -out "$work/server.csr" 2>/dev/null
-printf 'subjectAltName=DNS:localhost\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' > "$work/server.ext"
-openssl x509 -req -sha256 -days 1 -in "$work/server.csr" -CA "$work/ca.pem" -CAkey "$work/ca.key" \
-  -CAcreateserial -extfile "$work/server.ext" -out "$work/server.pem" 2>/dev/null
+"$here/test-certificates.sh" "$work" localhost other-ca
 
 /usr/bin/python3 "$here/web_service_stand_in.py" --keys "$keys" --cert "$work/server.pem" \
   --key "$work/server.key" --ports "$work/ports" &

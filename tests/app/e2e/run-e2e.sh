@@ -29,14 +29,7 @@ export DAPPLIN_E2E_READONLY_DIR=$work/readonly
 test_program=$1
 shift
 
-openssl req -x509 -newkey rsa:2048 -nodes -sha256 -days 1 -subj "/CN=Dapplin e2e authority" \
-  -keyout "$work/ca.key" -out "$work/ca.pem" 2>/dev/null
-openssl req -newkey rsa:2048 -nodes -sha256 -subj "/CN=www.dapplin.invalid" \
-  -keyout "$work/server.key" -out "$work/server.csr" 2>/dev/null
-printf 'subjectAltName=DNS:www.dapplin.invalid\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' \
-  >"$work/server.ext"
-openssl x509 -req -sha256 -days 1 -in "$work/server.csr" -CA "$work/ca.pem" -CAkey "$work/ca.key" \
-  -CAcreateserial -extfile "$work/server.ext" -out "$work/server.pem" 2>/dev/null
+"$root/tests/services/test-certificates.sh" "$work" www.dapplin.invalid
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 export DAPPLIN_E2E_CA=$(windows_path "$work/ca.pem")
 stand_in_command=(/usr/bin/python3 "$root/tests/services/web_service_stand_in.py"
