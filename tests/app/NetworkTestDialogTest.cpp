@@ -1,79 +1,18 @@
 // The network test dialog against a TCP server on port 25 and a UDP server on port 53 of a
 // loopback address, and against an address where nothing listens.
 #include "app/ui/Dlg_NetworkTest.h"
+#include "tests/engine/peers/NetTestPeers.h"
 
 #include <gtest/gtest.h>
-
-#include <winsock2.h>
 
 #include <algorithm>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
 {
 constexpr char kStandInHost[] = "127.0.0.7";
-
-// Answers one TCP exchange and one datagram, then ends.
-class CTestPeers
-{
-public:
-    CTestPeers()
-    {
-        WSADATA data;
-        ::WSAStartup(MAKEWORD(2, 2), &data);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = inet_addr(kStandInHost);
-        address.sin_port = htons(25);
-        m_listener = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-        m_bound = ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                  ::listen(m_listener, 1) == 0;
-        address.sin_port = htons(53);
-        m_datagrams = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
-        m_bound = m_bound && ::bind(m_datagrams, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        m_tcp = std::thread(
-            [this]
-            {
-                const SOCKET peer = ::accept(m_listener, nullptr, nullptr);
-                char request[16] = {};
-                ::recv(peer, request, 8, MSG_WAITALL);
-                const std::string reply = std::string("220 ") + request + " heard";
-                ::send(peer, reply.data(), static_cast<int>(reply.size()), 0);
-                ::closesocket(peer);
-            });
-        m_udp = std::thread(
-            [this]
-            {
-                char request[16] = {};
-                sockaddr_in from{};
-                int fromLength = sizeof from;
-                ::recvfrom(m_datagrams, request, sizeof request - 1, 0, reinterpret_cast<sockaddr*>(&from),
-                           &fromLength);
-                const std::string reply = std::string(request) + " heard";
-                ::sendto(m_datagrams, reply.data(), static_cast<int>(reply.size()), 0,
-                         reinterpret_cast<sockaddr*>(&from), fromLength);
-            });
-    }
-    ~CTestPeers()
-    {
-        ::closesocket(m_listener);
-        ::closesocket(m_datagrams);
-        m_tcp.join();
-        m_udp.join();
-        ::WSACleanup();
-    }
-    bool Bound() const { return m_bound; }
-
-private:
-    SOCKET m_listener;
-    SOCKET m_datagrams;
-    bool m_bound = false;
-    std::thread m_tcp;
-    std::thread m_udp;
-};
 
 // Reads the log and closes the dialog once both tests have ended and the buttons are back.
 struct Watch
@@ -122,7 +61,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line)
 
 TEST(NetworkTestDialog, TranscriptOfBothExchangesWithTheLoopbackPeers)
 {
-    CTestPeers peers;
+    CNetTestPeers peers(kStandInHost);
     ASSERT_TRUE(peers.Bound());
     const std::vector<std::string> lines = RunTranscript(kStandInHost);
     ASSERT_EQ(7u, lines.size());  // two DNS servers, three TCP and two UDP lines

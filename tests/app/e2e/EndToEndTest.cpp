@@ -5,7 +5,7 @@
 #include "tests/app/e2e/ProgramDriver.h"
 #include "tests/app/e2e/ServiceStandIn.h"
 #include "tests/engine/EngineFixture.h"
-#include "tests/engine/peers/PeerSocket.h"
+#include "tests/engine/peers/NetTestPeers.h"
 #include "tests/office/PackageWriter.h"
 #include "tests/support/ScreenPixels.h"
 
@@ -13,14 +13,12 @@
 #include <shlobj.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -316,73 +314,6 @@ std::vector<std::string> TranscriptLines(const std::wstring& log)
     }
     return lines;
 }
-
-// The network test's peers on its host: port 25/TCP answers "220 <request> heard", port 53/UDP
-// "<request> heard", for as many exchanges as come.
-class CNetTestPeers
-{
-public:
-    CNetTestPeers()
-    {
-        const sockaddr_in tcpAddress = LoopbackAddress(kNetTestAddress, 25);
-        const sockaddr_in udpAddress = LoopbackAddress(kNetTestAddress, 53);
-        m_listener = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-        m_datagrams = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
-        m_bound = ::bind(m_listener, reinterpret_cast<const sockaddr*>(&tcpAddress), sizeof tcpAddress) == 0 &&
-                  ::listen(m_listener, 4) == 0 &&
-                  ::bind(m_datagrams, reinterpret_cast<const sockaddr*>(&udpAddress), sizeof udpAddress) == 0;
-        m_tcp = std::thread([this] { ServeTcp(); });
-        m_udp = std::thread([this] { ServeUdp(); });
-    }
-    ~CNetTestPeers()
-    {
-        m_stopping = true;
-        m_tcp.join();
-        m_udp.join();
-        ::closesocket(m_listener);
-        ::closesocket(m_datagrams);
-    }
-    bool Bound() const { return m_bound; }
-
-private:
-    void ServeTcp()
-    {
-        while (!m_stopping)
-        {
-            if (!WaitReadable(m_listener, 100))
-                continue;
-            const SOCKET peer = ::accept(m_listener, nullptr, nullptr);
-            char request[16] = {};
-            ::recv(peer, request, 8, MSG_WAITALL);
-            const std::string reply = std::string("220 ") + request + " heard";
-            ::send(peer, reply.data(), static_cast<int>(reply.size()), 0);
-            ::closesocket(peer);
-        }
-    }
-    void ServeUdp()
-    {
-        while (!m_stopping)
-        {
-            if (!WaitReadable(m_datagrams, 100))
-                continue;
-            char request[16] = {};
-            sockaddr_in from{};
-            int fromLength = sizeof from;
-            ::recvfrom(m_datagrams, request, sizeof request - 1, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
-            const std::string reply = std::string(request) + " heard";
-            ::sendto(m_datagrams, reply.data(), static_cast<int>(reply.size()), 0, reinterpret_cast<sockaddr*>(&from),
-                     fromLength);
-        }
-    }
-
-    WinsockUser m_winsock;
-    SOCKET m_listener = INVALID_SOCKET;
-    SOCKET m_datagrams = INVALID_SOCKET;
-    bool m_bound = false;
-    std::atomic<bool> m_stopping{false};
-    std::thread m_tcp;
-    std::thread m_udp;
-};
 }  // namespace
 
 class EndToEnd : public ::testing::Test
@@ -819,7 +750,7 @@ TEST_F(EndToEnd, NetworkTestLogsBothExchangesWithTheTestHost)
 {
     // The DNS stand-in holds port 53 on every address.
     dns.reset();
-    CNetTestPeers peers;
+    CNetTestPeers peers(kNetTestAddress);
     ASSERT_TRUE(peers.Bound());
     auto program = Start();
     const HWND wizard = WaitForWizard(*program);
