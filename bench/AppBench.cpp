@@ -70,9 +70,9 @@ std::string ListText(int addresses)
 double ExtractMegabytesPerSecond(const std::string& text, size_t& found)
 {
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::string> addresses;
+    CFoundAddresses addresses;
     ExtractEmails(text, addresses);
-    found = addresses.size();
+    found = addresses.Count();
     return double(text.size()) / (1024.0 * 1024.0) / SecondsSince(start);
 }
 
@@ -130,7 +130,7 @@ FillFigures MeasureFill(const std::wstring& path, int addresses, CEngineServices
         list.MoveWindow(0, 0, 880, 660);
         Pump();
         const auto start = std::chrono::steady_clock::now();
-        std::vector<std::string> found;
+        CFoundAddresses found;
         ImportFile(path.c_str(), found);
         figures.readSeconds = SecondsSince(start);
         list.ReplaceList(std::move(found));

@@ -1,7 +1,7 @@
 #include "app/engine/EngineGlobals.h"
 
 // One unit, so that they are built in this order and destroyed in the reverse one.
-CSyncMap<std::string, int> g_EmailTable;
+CEmailTable g_EmailTable;
 CSyncList<STRUCT_MAIL_VERIFY> g_RequestQueue;
 CSyncList<STRUCT_MAIL_ADD> g_AddList;
 CSyncMap<unsigned short, CLogic_Verify_Email*> g_DnsIdMap;

@@ -1,6 +1,7 @@
 // The engine's process-wide containers.
 #pragma once
 
+#include "app/engine/EmailTable.h"
 #include "app/engine/VerifyRecords.h"
 #include "app/services/SyncContainers.h"
 
@@ -25,9 +26,8 @@ private:
 // Pending grid updates by row identity: a member of the main list dialog, handed to the pool at each start.
 using CUpdateMap = CSyncMap<int, STRUCT_EMAIL_UPDATE_UI>;
 
-// Address (trimmed, lower-case) to its status; its size is the run's total. The address is held
-// here only: the main list's rows show these keys.
-extern CSyncMap<std::string, int> g_EmailTable;
+// Address to its status; the main list's rows show its keys.
+extern CEmailTable g_EmailTable;
 // Requests for the workers, topped up by the main list dialog's feeder.
 extern CSyncList<STRUCT_MAIL_VERIFY> g_RequestQueue;
 // Addresses from the importers, on their way into the grid.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Verification status of an address.
 enum VerifyStatus : int
@@ -71,7 +72,9 @@ inline bool IsInvalidStatus(int status)
 struct STRUCT_MAIL_ADD
 {
     int status = kStatusUnchecked;
-    std::string address;
+    // Trimmed and lower-case already, as the extractor gives them, in bytes the email table holds
+    // (CEmailTable::Hold): a million of these copy nothing on their way into the table.
+    std::string_view address;
 };
 
 // One request for a worker. The row identity is the grid row's own number, never reused and not

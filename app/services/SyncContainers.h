@@ -42,6 +42,7 @@ protected:
 template <typename K, typename V>
 class CSyncMap : public CSyncContainer<std::map<K, V>>
 {
+protected:
     using CSyncContainer<std::map<K, V>>::m_lock;
     using CSyncContainer<std::map<K, V>>::m_items;
 
@@ -51,15 +52,6 @@ public:
     {
         std::lock_guard guard(m_lock);
         return m_items.try_emplace(key, value).second;
-    }
-
-    // The same, for a key handed over: the stored key when the entry is new, null when the key was
-    // there already. The stored key stays in place until its entry is erased.
-    const K* Emplace(K&& key, const V& value)
-    {
-        std::lock_guard guard(m_lock);
-        const auto [it, inserted] = m_items.try_emplace(std::move(key), value);
-        return inserted ? &it->first : nullptr;
     }
 
     bool Find(const K& key, V& value) const

@@ -1,7 +1,5 @@
 #include "app/ui/AddressExtractor.h"
 
-#include "app/services/Utilities.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -135,6 +133,16 @@ bool HasFileSuffix(std::string_view match)
     const size_t dot = match.rfind('.');
     return std::binary_search(suffixes.begin(), suffixes.end(), PackSuffix(match.substr(dot + 1)));
 }
+
+// Every match holds one '@' and at least seven bytes ("ab@c.de").
+size_t MostMatches(std::string_view text)
+{
+    constexpr size_t kShortestMatch = 7;
+    size_t ats = 0;
+    for (size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1))
+        ++ats;
+    return std::min(ats, text.size() / kShortestMatch);
+}
 }  // namespace
 
 std::vector<AddressMatch> FindAddressMatches(std::string_view text)
@@ -144,14 +152,29 @@ std::vector<AddressMatch> FindAddressMatches(std::string_view text)
     return matches;
 }
 
-void ExtractEmails(std::string_view text, std::vector<std::string>& addresses)
+void CFoundAddresses::Add(std::string_view address)
 {
+    char* copy = m_copies.Keep(address);
+    std::transform(copy, copy + address.size(), copy,
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    m_addresses.emplace_back(copy, address.size());
+}
+
+void CFoundAddresses::Reserve(size_t more)
+{
+    const size_t needed = m_addresses.size() + more;
+    if (needed > m_addresses.capacity())
+        m_addresses.reserve(std::max(needed, 2 * m_addresses.capacity()));
+}
+
+void ExtractEmails(std::string_view text, CFoundAddresses& found)
+{
+    found.Reserve(MostMatches(text));
     ForEachAddressMatch(text,
                         [&](const AddressMatch& match)
                         {
-                            const std::string_view found = text.substr(match.offset, match.length);
-                            if (found.size() > kMaxAddressLength || HasFileSuffix(found))
-                                return;
-                            LowerCaseAscii(addresses.emplace_back(found));
+                            const std::string_view address = text.substr(match.offset, match.length);
+                            if (address.size() <= kMaxAddressLength && !HasFileSuffix(address))
+                                found.Add(address);
                         });
 }

@@ -3,9 +3,10 @@
 // leftmost-first without overlap, in time linear in the text.
 #pragma once
 
+#include "app/services/StringPool.h"
+
 #include <cstddef>
 #include <cstring>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +22,30 @@ void ForEachAddressMatch(std::string_view text, Found&& found);
 // Every match of the pattern, in text order.
 std::vector<AddressMatch> FindAddressMatches(std::string_view text);
 
-// The matches that survive the filters (at most 100 bytes, no file-name suffix), lower-cased,
-// appended to addresses in text order. Duplicates stay: the main list removes them.
-void ExtractEmails(std::string_view text, std::vector<std::string>& addresses);
+// Addresses in the order found, as views of lower-case copies held together in one pool, which the
+// email table takes over as the storage of its keys: a million addresses are not a million
+// allocations, neither here nor there.
+class CFoundAddresses
+{
+public:
+    // Keeps a lower-case copy of address.
+    void Add(std::string_view address);
+    // Room for more addresses at once, so that growing moves none; the room at least doubles.
+    void Reserve(size_t more);
+    bool Empty() const { return m_addresses.empty(); }
+    size_t Count() const { return m_addresses.size(); }
+    const std::vector<std::string_view>& Addresses() const { return m_addresses; }
+    // The copies the views point into; they stay where they are when the pool moves.
+    CStringPool& Copies() { return m_copies; }
+
+private:
+    CStringPool m_copies;
+    std::vector<std::string_view> m_addresses;
+};
+
+// The matches that survive the filters (at most 100 bytes, no file-name suffix), added to found
+// in text order. Duplicates stay: the main list removes them.
+void ExtractEmails(std::string_view text, CFoundAddresses& found);
 
 namespace address_scan
 {

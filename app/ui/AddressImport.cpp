@@ -44,7 +44,7 @@ enum class AutomationResult
     kOpenFailed,
 };
 
-using AutomationWork = std::function<AutomationResult(std::vector<std::string>&)>;
+using AutomationWork = std::function<AutomationResult(CFoundAddresses&)>;
 
 // What the import thread hands back; shared, so that a thread given up on still has it.
 struct AutomationJob
@@ -56,7 +56,7 @@ struct AutomationJob
 
     HANDLE finished;
     AutomationResult result = AutomationResult::kOpenFailed;
-    std::vector<std::string> addresses;
+    CFoundAddresses addresses;
 };
 
 void PumpMessages()
@@ -71,7 +71,7 @@ void PumpMessages()
 
 // Runs the automation calls in a thread of their own while this thread keeps its windows
 // answering. A server that hangs past the time-out is given up on: the result is a failed open.
-AutomationResult RunAutomation(AutomationWork work, std::vector<std::string>& addresses)
+AutomationResult RunAutomation(AutomationWork work, CFoundAddresses& addresses)
 {
     auto job = std::make_shared<AutomationJob>();
     std::thread(
@@ -127,14 +127,14 @@ private:
     VARIANT m_value;
 };
 
-void ExtractFromCell(const VARIANT& cell, std::vector<std::string>& addresses)
+void ExtractFromCell(const VARIANT& cell, CFoundAddresses& addresses)
 {
     if (cell.vt == VT_BSTR && cell.bstrVal != nullptr)
         ExtractEmails(WideToUtf8String(cell.bstrVal), addresses);
 }
 
 // A used range of one cell answers a plain value, a larger one a two-dimensional array.
-void ExtractFromRangeValue(const VARIANT& value, std::vector<std::string>& addresses)
+void ExtractFromRangeValue(const VARIANT& value, CFoundAddresses& addresses)
 {
     if ((value.vt & VT_ARRAY) == 0)
     {
@@ -169,7 +169,7 @@ int ReadCount(const CDispatchObject& collection)
 }
 
 // An empty sheet ends the workbook's import, as later sheets are taken for unused.
-void ExtractFromSheets(const CDispatchObject& sheets, std::vector<std::string>& addresses)
+void ExtractFromSheets(const CDispatchObject& sheets, CFoundAddresses& addresses)
 {
     for (short number = 1; number <= ReadCount(sheets); ++number)
     {
@@ -185,7 +185,7 @@ void ExtractFromSheets(const CDispatchObject& sheets, std::vector<std::string>& 
     }
 }
 
-AutomationResult ReadWorkbook(const std::wstring& path, std::vector<std::string>& addresses)
+AutomationResult ReadWorkbook(const std::wstring& path, CFoundAddresses& addresses)
 {
     CDispatchObject application = CDispatchObject::Create(L"Excel.Application");
     if (!application)
@@ -214,7 +214,7 @@ AutomationResult ReadWorkbook(const std::wstring& path, std::vector<std::string>
     return AutomationResult::kDone;
 }
 
-AutomationResult ReadDocument(const std::wstring& path, std::vector<std::string>& addresses)
+AutomationResult ReadDocument(const std::wstring& path, CFoundAddresses& addresses)
 {
     CDispatchObject application = CDispatchObject::Create(L"Word.Application");
     if (!application)
@@ -267,7 +267,7 @@ std::wstring LowerCaseExtension(const CString& path)
 bool g_importRunning = false;
 }  // namespace
 
-bool ImportTextFile(const CString& path, bool showErrors, std::vector<std::string>& addresses)
+bool ImportTextFile(const CString& path, bool showErrors, CFoundAddresses& addresses)
 {
     std::string text;
     if (!ReadTextFile(path, text, showErrors))
@@ -276,23 +276,23 @@ bool ImportTextFile(const CString& path, bool showErrors, std::vector<std::strin
     return true;
 }
 
-bool ImportExcel(const CString& path, bool showErrors, std::vector<std::string>& addresses)
+bool ImportExcel(const CString& path, bool showErrors, CFoundAddresses& addresses)
 {
-    const AutomationResult result = RunAutomation(
-        [file = std::wstring(path.GetString())](std::vector<std::string>& found) { return ReadWorkbook(file, found); },
-        addresses);
+    const AutomationResult result = RunAutomation([file = std::wstring(path.GetString())](CFoundAddresses& found)
+                                                  { return ReadWorkbook(file, found); },
+                                                  addresses);
     return ReportAutomation(result, showErrors, kExcelMissing, kExcelOpenFailed);
 }
 
-bool ImportWord(const CString& path, bool showErrors, std::vector<std::string>& addresses)
+bool ImportWord(const CString& path, bool showErrors, CFoundAddresses& addresses)
 {
-    const AutomationResult result = RunAutomation(
-        [file = std::wstring(path.GetString())](std::vector<std::string>& found) { return ReadDocument(file, found); },
-        addresses);
+    const AutomationResult result = RunAutomation([file = std::wstring(path.GetString())](CFoundAddresses& found)
+                                                  { return ReadDocument(file, found); },
+                                                  addresses);
     return ReportAutomation(result, showErrors, kWordMissing, kWordOpenFailed);
 }
 
-bool ImportFile(const CString& path, std::vector<std::string>& addresses)
+bool ImportFile(const CString& path, CFoundAddresses& addresses)
 {
     if (g_importRunning)
         return false;
@@ -314,10 +314,10 @@ bool ImportListFile(CDlg_MailList_Local& list)
     CString path;
     if (!ChooseOpenFile(kImportFilter, path))
         return false;
-    std::vector<std::string> addresses;
+    CFoundAddresses addresses;
     if (!ImportFile(path, addresses))
         return false;
-    if (addresses.empty())
+    if (addresses.Empty())
     {
         ZUVIMessageBox(L"Please import email list at first!", MB_OK);
         return false;

@@ -3,18 +3,16 @@
 // the main list changes only once an import succeeded and found addresses.
 #pragma once
 
+#include "app/ui/AddressExtractor.h"
 #include "platform/mfc/MfcString.h"
-
-#include <string>
-#include <vector>
 
 class CDlg_MailList_Local;
 
-bool ImportTextFile(const CString& path, bool showErrors, std::vector<std::string>& addresses);
-bool ImportExcel(const CString& path, bool showErrors, std::vector<std::string>& addresses);
-bool ImportWord(const CString& path, bool showErrors, std::vector<std::string>& addresses);
+bool ImportTextFile(const CString& path, bool showErrors, CFoundAddresses& addresses);
+bool ImportExcel(const CString& path, bool showErrors, CFoundAddresses& addresses);
+bool ImportWord(const CString& path, bool showErrors, CFoundAddresses& addresses);
 // Picks the reader by the file's extension and shows its errors.
-bool ImportFile(const CString& path, std::vector<std::string>& addresses);
+bool ImportFile(const CString& path, CFoundAddresses& addresses);
 
 // The import command: asks for a file and replaces the main list by the addresses it holds.
 // True when the list was replaced, so that a run can start.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-void CAddressRows::Append(const std::string& address)
+void CAddressRows::Append(std::string_view address)
 {
     SAddressRow& row = m_rows.emplace_back();
-    row.address = &address;
+    row.address = address;
     row.id = m_nextId++;
 }
 

@@ -7,12 +7,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SAddressRow
 {
-    // The email table's key: valid while the table holds the entry, which lives as long as the row.
-    const std::string* address = nullptr;
+    // The email table's key, whose bytes the table holds until it is cleared; a NUL follows them.
+    std::string_view address;
     // The engine's text of the last update, converted once when it arrives.
     std::wstring log;
     // Identities grow down the list and are never reused.
@@ -31,7 +32,7 @@ public:
 
     // Room for rows about to come, so that appending them moves nothing.
     void Reserve(size_t extra) { m_rows.reserve(m_rows.size() + extra); }
-    void Append(const std::string& address);
+    void Append(std::string_view address);
     // The position of a row identity, -1 once the row is gone.
     int Find(int rowId) const;
     // Removes the rows at the given ascending positions in one pass.

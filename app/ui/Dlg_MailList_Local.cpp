@@ -154,7 +154,7 @@ BOOL CDlg_MailList_Local::AnswerRowRequest(ZUVI_GRID_DISPINFO* pDispInfo, LPARAM
         pDispInfo->dwData = static_cast<DWORD>(row.id);
         break;
     case kEmailColumn:
-        SetText(pDispInfo->varValue, Utf8ToWideCopy(row.address->c_str()));
+        SetText(pDispInfo->varValue, Utf8ToWideCopy(row.address.data()));
         pDispInfo->dwData = row.queued ? 1 : 0;
         break;
     case kStatusColumn:
@@ -214,7 +214,7 @@ void CDlg_MailList_Local::DrainAddList()
     STRUCT_MAIL_ADD entry;
     for (int count = 1; g_AddList.PopFront(entry); ++count)
     {
-        AppendRow(std::move(entry.address));
+        AppendRow(entry.address);
         if (count % kRowsBetweenClockReads == 0 && std::chrono::steady_clock::now() >= sliceEnd)
             break;
     }
@@ -229,7 +229,7 @@ void CDlg_MailList_Local::DrainAddListLimited()
 {
     STRUCT_MAIL_ADD entry;
     for (int count = 0; count < kRowsPerDrainSlice && g_AddList.PopFront(entry); ++count)
-        AppendRow(std::move(entry.address));
+        AppendRow(entry.address);
     ShowAppendedRows();
     UpdatePoolTotal();
 }
@@ -244,19 +244,18 @@ void CDlg_MailList_Local::UpdatePoolTotal()
 
 void CDlg_MailList_Local::AddAddressRow(std::string address)
 {
-    if (AppendRow(std::move(address)))
-        ShowAppendedRows();
-}
-
-bool CDlg_MailList_Local::AppendRow(std::string address)
-{
     TrimRightSpaces(address);
     TrimLeftSpaces(address);
     LowerCaseAscii(address);
-    const std::string* stored = g_EmailTable.Emplace(std::move(address), kStatusUnchecked);
-    if (stored == nullptr)
+    if (AppendRow(g_EmailTable.Hold(address)))
+        ShowAppendedRows();
+}
+
+bool CDlg_MailList_Local::AppendRow(std::string_view address)
+{
+    if (!g_EmailTable.InsertHeld(address, kStatusUnchecked))
         return false;
-    m_rows.Append(*stored);
+    m_rows.Append(address);
     return true;
 }
 
@@ -347,7 +346,7 @@ void CDlg_MailList_Local::FeedRequestQueue()
         const SAddressRow& row = m_rows[index];
         if (row.queued)
             continue;
-        g_RequestQueue.Push({row.id, *row.address}, true);
+        g_RequestQueue.Push({row.id, std::string(row.address)}, true);
         SetQueued(index, true);
     }
     m_nFeedCursor = index;
@@ -414,7 +413,7 @@ void CDlg_MailList_Local::OnClear()
 }
 
 // The add list goes too: addresses of the old list still on their way must not join the next.
-// The rows go before the email table, whose keys they show.
+// The rows and the add list go before the email table, whose keys they show.
 void CDlg_MailList_Local::ClearAll()
 {
     g_DnsIdMap.Clear();
@@ -422,21 +421,22 @@ void CDlg_MailList_Local::ClearAll()
         m_grid.RemoveAll();
     m_rows.Clear();
     ShowRows();
-    g_EmailTable.Clear();
     g_AddList.Clear();
+    g_EmailTable.Clear();
     g_RequestQueue.Clear();
     m_updates.Clear();
     m_nFeedCursor = 0;
 }
 
-bool CDlg_MailList_Local::ReplaceList(std::vector<std::string> addresses)
+bool CDlg_MailList_Local::ReplaceList(CFoundAddresses addresses)
 {
-    if (addresses.empty())
+    if (addresses.Empty())
         return false;
     ClearAll();
-    m_rows.Reserve(addresses.size());
-    for (std::string& address : addresses)
-        g_AddList.Push({kStatusUnchecked, std::move(address)}, true);
+    g_EmailTable.Hold(std::move(addresses.Copies()));
+    m_rows.Reserve(addresses.Count());
+    for (std::string_view address : addresses.Addresses())
+        g_AddList.Push({kStatusUnchecked, address}, true);
     DrainAddListLimited();
     return true;
 }
@@ -452,8 +452,7 @@ void CDlg_MailList_Local::DeleteUncheckedRows(const std::vector<int>& positions)
     {
         if (position < 0 || position >= m_rows.Count() || m_rows[position].status != kStatusUnchecked)
             continue;
-        // A copy: the row's address is the very key being erased.
-        g_EmailTable.Erase(std::string(*m_rows[position].address));
+        g_EmailTable.Erase(m_rows[position].address);
         removed.push_back(position);
     }
     if (!removed.empty())

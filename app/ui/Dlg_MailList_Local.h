@@ -5,6 +5,7 @@
 
 #include "app/engine/EngineGlobals.h"
 #include "app/engine/VerifyPool.h"
+#include "app/ui/AddressExtractor.h"
 #include "app/ui/AddressRows.h"
 #include "app/ui/ZUVIDialogEx.h"
 #include "app/ui/ZUVIGridCtrlEmailLocal.h"
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CEngineServices;
@@ -35,7 +37,7 @@ public:
     afx_msg void OnClear();
     void ClearAll();
     // Replaces the list by imported addresses: nothing changes for an empty import.
-    bool ReplaceList(std::vector<std::string> addresses);
+    bool ReplaceList(CFoundAddresses addresses);
 
     void AddAddressRow(std::string address);
     void DrainAddList();
@@ -63,8 +65,9 @@ private:
     static BOOL AnswerRowRequest(ZUVI_GRID_DISPINFO* pDispInfo, LPARAM listPointer);
     void SetupButtons();
     void SetupGridColumns();
-    // A new address joins the email table and the rows; false for one already there.
-    bool AppendRow(std::string address);
+    // A new address, trimmed, lower-case and held by the email table, joins the table and the
+    // rows; false for one already there.
+    bool AppendRow(std::string_view address);
     // The grid takes the rows as they are now.
     void ShowRows();
     // The grid takes the rows appended since, keeping those it built.

@@ -82,7 +82,7 @@ void CDlg_Start::OnImportFile()
     ChooseSource(false);
 }
 
-bool CDlg_Start::ReadAddresses(std::vector<std::string>& addresses)
+bool CDlg_Start::ReadAddresses(CFoundAddresses& addresses)
 {
     if (m_radioTyped.GetCheck() == BST_CHECKED)
     {
@@ -108,7 +108,7 @@ bool CDlg_Start::ReadAddresses(std::vector<std::string>& addresses)
 void CDlg_Start::OnOK()
 {
     UpdateData(TRUE);
-    std::vector<std::string> addresses;
+    CFoundAddresses addresses;
     if (!ReadAddresses(addresses))
         return;
     // The current list is replaced only by a list that holds addresses.

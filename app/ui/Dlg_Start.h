@@ -2,12 +2,10 @@
 // The start wizard: addresses from a file or typed in replace the current list. It ends with OK
 // only once the new list is in place; the caller then starts the run.
 
+#include "app/ui/AddressExtractor.h"
 #include "app/ui/ZUVIDialogEx.h"
 #include "app/ui/ZUVIEditEx.h"
 #include "uilib/controls/ZUVIButton.h"
-
-#include <string>
-#include <vector>
 
 class CDlg_MailList_Local;
 
@@ -31,7 +29,7 @@ protected:
 private:
     void LoadLastPath();
     // False when the dialog stays open: nothing to read, or the import showed its error.
-    bool ReadAddresses(std::vector<std::string>& addresses);
+    bool ReadAddresses(CFoundAddresses& addresses);
     void ChooseSource(bool typed);
 
     CDlg_MailList_Local& m_list;

@@ -82,7 +82,7 @@ int WriteRows(CCheckedFile& file, const SExportChoice& choice, int total, SExpor
     const char* ending = choice.fileType == kExportText ? "\r\n" : "\n";
     int written = 0;
     g_EmailTable.ForEach(
-        [&](const std::string& address, int status)
+        [&](std::string_view address, int status)
         {
             if (!IsChosen(status, choice))
                 return;
@@ -90,7 +90,7 @@ int WriteRows(CCheckedFile& file, const SExportChoice& choice, int total, SExpor
             ++progress.exported;
             if (written < kProgressStep - 1 || (written + 1) % kProgressStep == 0)
                 progress.lines.Push(FormatLine("%d/%d email addresses have been exported...", written, total));
-            std::string line = address;
+            std::string line(address);
             if (choice.status)
                 line.append(",").append(StatusTextUtf8(status));
             file.Append(line.append(ending));

@@ -212,7 +212,7 @@ BOOL CMainFrame::StartWaitingHandoff()
     const CString path = g_AppConfig.dataDir + L"/wait.data";
     if (!FileExists(path))
         return FALSE;
-    std::vector<std::string> addresses;
+    CFoundAddresses addresses;
     ImportTextFile(path, false, addresses);
     ::DeleteFileW(path);
     g_pMainList->ReplaceList(std::move(addresses));

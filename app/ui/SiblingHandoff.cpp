@@ -75,7 +75,7 @@ bool WriteHandoffFile(const SHandoffJob& job)
     std::ofstream file(std::filesystem::path(job.dataFile), std::ios::binary | std::ios::trunc);
     int written = 0;
     g_EmailTable.ForEach(
-        [&](const std::string& address, int status)
+        [&](std::string_view address, int status)
         {
             if (IsValidStatus(status))
             {

@@ -30,9 +30,9 @@ std::vector<std::string> ScannerMatches(const std::string& text)
 
 std::vector<std::string> Extract(const std::string& text)
 {
-    std::vector<std::string> addresses;
-    ExtractEmails(text, addresses);
-    return addresses;
+    CFoundAddresses found;
+    ExtractEmails(text, found);
+    return {found.Addresses().begin(), found.Addresses().end()};
 }
 }  // namespace
 

@@ -53,10 +53,10 @@ TEST_F(AddressImport, ReadsEachKindOfFileByItsExtension)
     for (const Case& c : cases)
     {
         const TestFile file(c.name, c.bytes);
-        std::vector<std::string> addresses;
+        CFoundAddresses addresses;
         CBoxAnswerer answerer(IDOK);
         EXPECT_TRUE(ImportFile(file.Path().c_str(), addresses)) << file.Path().c_str();
-        EXPECT_EQ(addresses, c.addresses) << file.Path().c_str();
+        EXPECT_EQ(apptest::Texts(addresses), c.addresses) << file.Path().c_str();
         EXPECT_TRUE(answerer.texts.empty());
         EXPECT_EQ(file.Bytes(), c.bytes) << "the user's file stays as it was";
     }
@@ -72,9 +72,9 @@ TEST_F(AddressImport, TheFolderNameDoesNotChooseTheReader)
     const std::wstring path = folder + L"\\list.txt";
     {
         const TestFile file(path.substr(std::wstring(temp).size()), "in@folder.com");
-        std::vector<std::string> addresses;
+        CFoundAddresses addresses;
         EXPECT_TRUE(ImportFile(path.c_str(), addresses));
-        EXPECT_EQ(addresses, std::vector<std::string>{"in@folder.com"});
+        EXPECT_EQ(apptest::Texts(addresses), std::vector<std::string>{"in@folder.com"});
     }
     ::RemoveDirectoryW(folder.c_str());
 }
@@ -97,10 +97,10 @@ TEST_F(AddressImport, FailuresAreReportedWithTheReadersMessages)
     };
     for (const Case& c : cases)
     {
-        std::vector<std::string> addresses;
+        CFoundAddresses addresses;
         CBoxAnswerer answerer(IDOK);
         EXPECT_FALSE(ImportFile(c.path.c_str(), addresses)) << c.path;
-        EXPECT_TRUE(addresses.empty());
+        EXPECT_TRUE(addresses.Empty());
         EXPECT_EQ(answerer.texts, std::vector<std::wstring>{c.message}) << c.path;
     }
 }

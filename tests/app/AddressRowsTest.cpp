@@ -16,7 +16,7 @@ std::vector<std::string> Addresses(const CAddressRows& rows)
 {
     std::vector<std::string> addresses;
     for (int position = 0; position < rows.Count(); ++position)
-        addresses.push_back(*rows[position].address);
+        addresses.emplace_back(rows[position].address);
     return addresses;
 }
 }  // namespace
@@ -47,7 +47,7 @@ TEST(AddressRows, RemovalsKeepTheOrderAndPositionsFollowTheIdentities)
             if (position < 0)
                 EXPECT_TRUE(std::find(c.erased.begin(), c.erased.end(), id) != c.erased.end()) << id;
             else
-                EXPECT_EQ(*rows[position].address, table[id]);
+                EXPECT_EQ(rows[position].address, table[id]);
         }
     }
 }

@@ -14,6 +14,20 @@
 
 namespace apptest
 {
+// Addresses as the extractor hands them on.
+inline CFoundAddresses Found(std::initializer_list<std::string_view> addresses)
+{
+    CFoundAddresses found;
+    for (std::string_view address : addresses)
+        found.Add(address);
+    return found;
+}
+
+inline std::vector<std::string> Texts(const CFoundAddresses& found)
+{
+    return {found.Addresses().begin(), found.Addresses().end()};
+}
+
 inline void PumpMessages()
 {
     MSG message;
@@ -107,7 +121,7 @@ protected:
     void AddAddresses(int count, const char* domain = "example.com")
     {
         for (int i = 0; i < count; ++i)
-            g_AddList.Push({kStatusUnchecked, "user" + std::to_string(i) + "@" + domain}, true);
+            g_AddList.Push({kStatusUnchecked, g_EmailTable.Hold("user" + std::to_string(i) + "@" + domain)}, true);
         DrainAll();
     }
 

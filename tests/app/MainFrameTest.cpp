@@ -198,10 +198,10 @@ TEST(MonitorPanel, DocksAtTheRightFollowsThePoolEachSecondAndTheCommandHidesAndS
     EXPECT_EQ(UpdateOf(frame, ID_MONITOR_PANEL).checked, 1);
 
     CVerifyPool& pool = g_pMainList->Pool();
-    std::vector<std::string> addresses;
+    CFoundAddresses addresses;
     for (int i = 0; i < 7; ++i)
-        addresses.push_back("user" + std::to_string(i) + "@example.invalid");
-    g_pMainList->ReplaceList(addresses);
+        addresses.Add("user" + std::to_string(i) + "@example.invalid");
+    g_pMainList->ReplaceList(std::move(addresses));
     pool.SetCounters(3, 2);
     const CString verified = IntToWide(pool.Done());
     auto shows = [&](int id, const CString& text) { return ItemText(dialog, id) == text; };
@@ -382,7 +382,7 @@ TEST(AppControls, ControlASelectsTheWholeTextAndAWithoutControlTypes)
 TEST(MainFrameCommands, ClearAsksFirstAndOnlyYesEmptiesTheList)
 {
     CMainFrame& frame = MainFrame();
-    g_pMainList->ReplaceList({"one@example.com", "two@example.com"});
+    g_pMainList->ReplaceList(apptest::Found({"one@example.com", "two@example.com"}));
     ASSERT_EQ(g_pMainList->Grid().GetVisibleRowCount(FALSE), 2);
     for (const WPARAM answer : {WPARAM(IDNO), WPARAM(IDYES)})
     {

@@ -146,7 +146,7 @@ TEST_F(MainListFixture, StoppingShowsTheResultsThatArrivedBeforeIt)
 TEST_F(MainListFixture, ARunEndsOnlyAfterAllItsRowsWereAddedAndDone)
 {
     for (int i = 0; i < 200; ++i)
-        g_AddList.Push({kStatusUnchecked, "late" + std::to_string(i) + "@example.com"}, true);
+        g_AddList.Push({kStatusUnchecked, g_EmailTable.Hold("late" + std::to_string(i) + "@example.com")}, true);
     list->DrainAddListLimited();
     ASSERT_EQ(list->Grid().GetVisibleRowCount(FALSE), 110);
     list->Pool().SetFinishWindow(host.GetSafeHwnd());
@@ -166,9 +166,9 @@ TEST_F(MainListFixture, ARunEndsOnlyAfterAllItsRowsWereAddedAndDone)
 TEST_F(MainListFixture, ReplacingTheListWithNothingKeepsTheCurrentOne)
 {
     AddAddresses(3);
-    EXPECT_FALSE(list->ReplaceList({}));
+    EXPECT_FALSE(list->ReplaceList(CFoundAddresses()));
     EXPECT_EQ(list->Grid().GetVisibleRowCount(FALSE), 3);
-    EXPECT_TRUE(list->ReplaceList({"new@example.org", "NEW@example.org"}));
+    EXPECT_TRUE(list->ReplaceList(apptest::Found({"new@example.org", "NEW@example.org"})));
     ASSERT_EQ(list->Grid().GetVisibleRowCount(FALSE), 1);
     EXPECT_EQ(Text(0, 0), L"new@example.org");
 }
