@@ -17,6 +17,9 @@ constexpr int kOverflowWidth = 15;
 constexpr int kMinTextWidth = 12;
 constexpr int kImageGap = 2;
 constexpr int kEditSlack = 50;
+constexpr int kMenuIndent = 18;
+// How far up from the selection the overflow menu looks for hidden ancestors.
+constexpr int kOverflowMenuDepth = 19;
 
 int Scaled(int nValue)
 {
@@ -307,6 +310,7 @@ void CZUVIBreadcrumbImpl::Layout()
     m_nHighlighted = -2;
     m_rectImage.SetRectEmpty();
     m_rectOverflow.SetRectEmpty();
+    m_bOverflowPressed = FALSE;
     m_layout.clear();
     m_bRootShown = FALSE;
 
@@ -390,8 +394,10 @@ void CZUVIBreadcrumbImpl::Paint(CDC& dc)
     const COLORREF clrText = m_clrText != COLORREF(-1) ? m_clrText : m_clrDefaultText;
     if (!m_rectOverflow.IsRectEmpty())
     {
-        pTheme->OnFillBreadcrumbLeftArrow(&dc, &m_owner, m_rectOverflow, kStateNormal, m_clrHighlight);
-        pTheme->OnDrawBreadcrumbLeftArrow(&dc, &m_owner, m_rectOverflow, kStateNormal, clrText);
+        const int nState = m_bOverflowPressed ? kStatePressed : kStateNormal;
+        pTheme->OnFillBreadcrumbLeftArrow(&dc, &m_owner, m_rectOverflow, nState, m_clrHighlight);
+        pTheme->OnDrawBreadcrumbLeftArrow(&dc, &m_owner, m_rectOverflow, nState,
+                                          m_bOverflowPressed ? m_clrHighlightText : clrText);
     }
     const HGDIOBJ hOldFont = dc.SelectObject(Font());
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
@@ -510,6 +516,11 @@ void CZUVIBreadcrumbImpl::OnLButtonDown(CPoint point)
     }
     else if (hit.nPart == BCHT_ITEMARROW)
         m_pPressed = static_cast<Item*>(hit.hItem);
+    else if (hit.nPart == BCHT_LEFTARROW)
+    {
+        m_bOverflowPressed = TRUE;
+        m_owner.Invalidate();
+    }
 }
 
 void CZUVIBreadcrumbImpl::OnLButtonUp(CPoint point)
@@ -521,12 +532,16 @@ void CZUVIBreadcrumbImpl::OnLButtonUp(CPoint point)
     hit.y = point.y;
     HitTest(hit);
     Item* pPressed = m_pPressed;
+    const BOOL bOverflowPressed = m_bOverflowPressed;
     m_pPressed = nullptr;
+    m_bOverflowPressed = FALSE;
     m_owner.Invalidate();
     if (NotifyMouse(UINT(NM_CLICK), point) != 0)
         return;
     if (hit.nPart == BCHT_ITEMTEXT && hit.hItem == pPressed && pPressed != nullptr)
         Select(pPressed);
+    else if (hit.nPart == BCHT_LEFTARROW && bOverflowPressed)
+        ShowOverflowMenu();
     else if (hit.nPart == BCHT_ITEMARROW && hit.hItem == pPressed && pPressed != nullptr)
     {
         for (const LayoutItem& entry : m_layout)
@@ -549,31 +564,79 @@ void CZUVIBreadcrumbImpl::ShowChildrenMenu(Item* pItem, const CRect& rectArrow)
 {
     RequestChildren(pItem);
     const std::vector<Item*> children = Children(pItem);
-    if (children.empty())
-        return;
-    CMenu menu;
-    menu.CreatePopupMenu();
-    for (size_t i = 0; i < children.size(); ++i)
-    {
-        menu.AppendMenu(MF_STRING, UINT_PTR(i + 1), children[i]->strText);
-        if (IsOnSelectedPath(children[i]))
-            ::SetMenuDefaultItem(menu.GetSafeHmenu(), UINT(i + 1), FALSE);
-    }
-    CRect rectWindow;
-    m_owner.GetWindowRect(rectWindow);
-    const int x = rectWindow.left + rectArrow.left - Scaled(18);
-    const int y = rectWindow.bottom + 1;
+    const auto onPath = std::find_if(children.begin(), children.end(), [this](Item* p) { return IsOnSelectedPath(p); });
     m_pPressed = pItem;
-    m_owner.Invalidate();
-    const HWND hwnd = m_owner.GetSafeHwnd();
-    const UINT nCommand =
-        UINT(::TrackPopupMenuEx(menu.GetSafeHmenu(), TPM_LEFTBUTTON | TPM_RETURNCMD, x, y, hwnd, nullptr));
-    if (!::IsWindow(hwnd))
-        return;
+    TrackItemMenu(children, onPath != children.end() ? *onPath : nullptr, rectArrow.left - Scaled(kMenuIndent));
+}
+
+// The ancestors that found no room, nearest first, then the root's children.
+void CZUVIBreadcrumbImpl::ShowOverflowMenu()
+{
+    Item* pRoot = Root();
+    std::vector<Item*> items;
+    Item* pStep = m_pSelected;
+    for (int nSteps = 0; pStep != nullptr && nSteps < kOverflowMenuDepth; pStep = pStep->pParent, ++nSteps)
+    {
+        const BOOL bListed = pStep != pRoot || (m_owner.GetStyle() & BCCS_SHOWROOTALWAYS) || !pStep->strText.IsEmpty();
+        if (!IsTextShown(pStep) && bListed)
+            items.push_back(pStep);
+    }
+    RequestChildren(pRoot);
+    const std::vector<Item*> children = Children(pRoot);
+    if (!items.empty() && !children.empty())
+        items.push_back(nullptr);
+    const Item* pDefault = nullptr;
+    for (Item* pChild : children)
+    {
+        items.push_back(pChild);
+        if (IsOnSelectedPath(pChild))
+            pDefault = pChild;
+    }
+    m_bOverflowPressed = TRUE;
+    TrackItemMenu(items, pDefault, m_rectOverflow.left);
+}
+
+BOOL CZUVIBreadcrumbImpl::IsTextShown(const Item* pItem) const
+{
+    return std::any_of(m_layout.begin(), m_layout.end(),
+                       [pItem](const LayoutItem& entry)
+                       { return entry.pItem == pItem && !entry.rectText.IsRectEmpty(); });
+}
+
+// The part pressed for the menu shows pressed while it is open.
+void CZUVIBreadcrumbImpl::TrackItemMenu(const std::vector<Item*>& items, const Item* pDefault, int x)
+{
+    UINT nCommand = 0;
+    if (!items.empty())
+    {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        for (size_t i = 0; i < items.size(); ++i)
+        {
+            if (items[i] == nullptr)
+            {
+                menu.AppendMenu(MF_SEPARATOR);
+                continue;
+            }
+            menu.AppendMenu(MF_STRING, UINT_PTR(i + 1), items[i]->strText);
+            if (items[i] == pDefault)
+                ::SetMenuDefaultItem(menu.GetSafeHmenu(), UINT(i + 1), FALSE);
+        }
+        CRect rectWindow;
+        m_owner.GetWindowRect(rectWindow);
+        m_owner.Invalidate();
+        const HWND hwnd = m_owner.GetSafeHwnd();
+        nCommand = UINT(::TrackPopupMenuEx(menu.GetSafeHmenu(), TPM_LEFTBUTTON | TPM_RETURNCMD, rectWindow.left + x,
+                                           rectWindow.bottom + 1, hwnd, nullptr));
+        // A choice made in the menu may have closed the control.
+        if (!::IsWindow(hwnd))
+            return;
+    }
     m_pPressed = nullptr;
+    m_bOverflowPressed = FALSE;
     m_owner.Invalidate();
-    if (nCommand >= 1 && nCommand <= children.size() && Valid(children[nCommand - 1]) != nullptr)
-        Select(children[nCommand - 1]);
+    if (nCommand >= 1 && nCommand <= items.size() && Valid(items[nCommand - 1]) != nullptr)
+        Select(items[nCommand - 1]);
 }
 
 void CZUVIBreadcrumbImpl::OnKeyDown(UINT nKey)

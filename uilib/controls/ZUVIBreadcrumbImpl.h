@@ -150,6 +150,11 @@ private:
     void OnLButtonUp(CPoint point);
     void OnKeyDown(UINT nKey);
     void ShowChildrenMenu(Item* pItem, const CRect& rectArrow);
+    void ShowOverflowMenu();
+    // Tracks a menu of the items (null: a separator) below the control, x pixels into the window;
+    // the chosen item becomes the selection.
+    void TrackItemMenu(const std::vector<Item*>& items, const Item* pDefault, int x);
+    BOOL IsTextShown(const Item* pItem) const;
 
     CZUVIBreadcrumb& m_owner;
     HIMAGELIST m_hImages = nullptr;
@@ -170,6 +175,7 @@ private:
     BOOL m_bInLayout = FALSE;
     BOOL m_bInSelectionNotice = FALSE;
     Item* m_pPressed = nullptr;
+    BOOL m_bOverflowPressed = FALSE;
     int m_nHighlighted = -2;
     int m_nProgress = 0;
 };

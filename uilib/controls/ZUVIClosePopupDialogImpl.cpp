@@ -1,6 +1,16 @@
 #include "uilib/controls/ZUVIClosePopupDialogImpl.h"
 
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIMenuButton.h"
+
+void CZUVIParentWndPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, BOOL)
+{
+    if (!HasControlWindow())
+        return;
+    if (bOK && lpszText != nullptr)
+        m_pControl->SetWindowText(lpszText);
+    CloseControlPopup();
+}
 
 CWnd* CZUVIParentWndPtr::GetParentRect(RECT* pRect)
 {
@@ -34,16 +44,26 @@ void CZUVIParentWndPtr::RedrawControl()
 
 CZUVIParentEditPtr::CZUVIParentEditPtr(CZUVIEdit* pEdit) : CZUVIParentWndPtr(pEdit) {}
 
-void CZUVIParentEditPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, BOOL)
+void CZUVIParentEditPtr::CloseControlPopup()
 {
-    if (!HasControlWindow())
-        return;
-    if (bOK && lpszText != nullptr)
-        m_pControl->SetWindowText(lpszText);
     static_cast<CZUVIEdit*>(m_pControl)->ClosePopup();
 }
 
 void CZUVIParentEditPtr::OnPopupDestroyed()
 {
+    RedrawControl();
+}
+
+CZUVIParentMenuButtonPtr::CZUVIParentMenuButtonPtr(CZUVIMenuButton* pButton) : CZUVIParentWndPtr(pButton) {}
+
+void CZUVIParentMenuButtonPtr::CloseControlPopup()
+{
+    static_cast<CZUVIMenuButton*>(m_pControl)->ClosePopupMenu();
+}
+
+void CZUVIParentMenuButtonPtr::OnPopupDestroyed()
+{
+    if (HasControlWindow())
+        static_cast<CZUVIMenuButton*>(m_pControl)->m_pPopupDlg = nullptr;
     RedrawControl();
 }

@@ -7,6 +7,7 @@
 #include "platform/mfc/Mfc.h"
 
 class CZUVIEdit;
+class CZUVIMenuButton;
 
 class CZUVIClosePopupDialogImpl
 {
@@ -26,6 +27,7 @@ public:
 class CZUVIParentWndPtr : public CZUVIClosePopupDialogImpl
 {
 public:
+    void ClosePopup(LPCTSTR lpszText, BOOL bOK, BOOL bContinueEditing) override;
     CWnd* GetParentRect(RECT* pRect) override;
     void GetParentText(CString& text) override;
     void SetParentText(const CString& text) override;
@@ -34,6 +36,8 @@ protected:
     explicit CZUVIParentWndPtr(CWnd* pControl) : m_pControl(pControl) {}
     BOOL HasControlWindow() const { return m_pControl != nullptr && ::IsWindow(m_pControl->GetSafeHwnd()); }
     void RedrawControl();
+    // Closes the popup's frame and gives the control its closed look.
+    virtual void CloseControlPopup() = 0;
 
     CWnd* m_pControl;
 };
@@ -44,6 +48,20 @@ class CZUVIParentEditPtr : public CZUVIParentWndPtr
 public:
     explicit CZUVIParentEditPtr(CZUVIEdit* pEdit);
 
-    void ClosePopup(LPCTSTR lpszText, BOOL bOK, BOOL bContinueEditing) override;
     void OnPopupDestroyed() override;
+
+protected:
+    void CloseControlPopup() override;
+};
+
+// The back-pointer to a menu button that dropped the dialog down in place of a menu.
+class CZUVIParentMenuButtonPtr : public CZUVIParentWndPtr
+{
+public:
+    explicit CZUVIParentMenuButtonPtr(CZUVIMenuButton* pButton);
+
+    void OnPopupDestroyed() override;
+
+protected:
+    void CloseControlPopup() override;
 };

@@ -1,5 +1,6 @@
 #include "uilib/controls/ZUVIDlgPopupMenu.h"
 
+#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
 #include "uilib/controls/ZUVIDialog.h"
 
 #include <vector>
@@ -35,10 +36,26 @@ std::vector<BYTE> DlgPopupChildTemplate(UINT nTemplateId)
 }  // namespace
 
 CZUVIDlgPopupMenu::CZUVIDlgPopupMenu(CZUVIEdit* pEdit, CRuntimeClass* pDialogClass, UINT nTemplateId)
+    : CZUVIDlgPopupMenu(pEdit, std::make_unique<CZUVIParentEditPtr>(pEdit), pDialogClass, nTemplateId)
+{
+}
+
+// The popup's own closing rules are an edit's only; the button hears of the close through the
+// dialog's back-pointer.
+CZUVIDlgPopupMenu::CZUVIDlgPopupMenu(CZUVIMenuButton* pButton, CRuntimeClass* pDialogClass, UINT nTemplateId)
+    : CZUVIDlgPopupMenu(nullptr, std::make_unique<CZUVIParentMenuButtonPtr>(pButton), pDialogClass, nTemplateId)
+{
+}
+
+CZUVIDlgPopupMenu::CZUVIDlgPopupMenu(CZUVIEdit* pEdit, std::unique_ptr<CZUVIClosePopupDialogImpl> pBackPointer,
+                                     CRuntimeClass* pDialogClass, UINT nTemplateId)
     : CZUVIEditPopup(pEdit), m_nTemplateId(nTemplateId)
 {
-    if (pDialogClass != nullptr && pDialogClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIDialog)))
-        m_pDialog.reset(static_cast<CZUVIDialog*>(pDialogClass->CreateObject()));
+    if (pDialogClass == nullptr || !pDialogClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIDialog)))
+        return;
+    m_pDialog.reset(static_cast<CZUVIDialog*>(pDialogClass->CreateObject()));
+    if (m_pDialog != nullptr)
+        m_pDialog->SetParentPopup(pBackPointer.release());
 }
 
 CZUVIDlgPopupMenu::~CZUVIDlgPopupMenu() = default;

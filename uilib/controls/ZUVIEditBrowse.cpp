@@ -5,7 +5,6 @@
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/ZUVICalculator.h"
-#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/controls/ZUVIDlgPopupMenu.h"
 #include "uilib/controls/ZUVIFileDialogEx.h"
@@ -81,8 +80,6 @@ void CZUVIEdit::OpenPopupDialog(const CRect& rectWindow)
     pPopup->SetResizable(m_bPopupDlgResizable);
     pPopup->SetRightAligned(m_bPopupDlgRightAligned);
     CZUVIDialog* pDialog = pPopup->GetDialog();
-    if (pDialog != nullptr)
-        pDialog->SetParentPopup(new CZUVIParentEditPtr(this));
     if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
         pMenu->SendMessage(WM_CLOSE);
     OnBeforeShowPopupDialog(pDialog);

@@ -2,6 +2,8 @@
 
 #include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/ZUVIDlgPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -29,6 +31,7 @@ ON_WM_GETDLGCODE()
 ON_WM_LBUTTONUP()
 ON_WM_KILLFOCUS()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 // --- layout and drawing ------------------------------------------------------------------------------
@@ -87,12 +90,15 @@ void CZUVIMenuButton::DrawSplitSeparator(CDC* pDC, const CRect& rectArrow)
 
 // --- the menu ----------------------------------------------------------------------------------------
 
-CPoint CZUVIMenuButton::DropDownPoint() const
+// A right-to-left window mirrors the popup dialog's side, not the menu's.
+CPoint CZUVIMenuButton::DropDownPoint(BOOL bMirrored) const
 {
     CRect rectWindow;
     GetWindowRect(rectWindow);
-    return CPoint(m_bRightArrow ? rectWindow.right : rectWindow.left,
-                  m_bRightArrow ? rectWindow.top : rectWindow.bottom);
+    BOOL bRightEdge = m_bRightArrow || m_bPopupDlgRightAligned;
+    if (bMirrored)
+        bRightEdge = !bRightEdge;
+    return CPoint(bRightEdge ? rectWindow.right : rectWindow.left, m_bRightArrow ? rectWindow.top : rectWindow.bottom);
 }
 
 UINT CZUVIMenuButton::TrackMenu(CPoint point)
@@ -107,6 +113,14 @@ UINT CZUVIMenuButton::TrackMenu(CPoint point)
 
 void CZUVIMenuButton::OnShowMenu()
 {
+    if (m_nPopupDlgTemplateId != 0)
+        ShowPopupDialog();
+    else
+        ShowMenuHandle();
+}
+
+void CZUVIMenuButton::ShowMenuHandle()
+{
     if (m_hMenu == nullptr || m_bMenuIsActive)
         return;
     if (m_bStayPressed)
@@ -114,7 +128,7 @@ void CZUVIMenuButton::OnShowMenu()
     m_bMenuIsActive = TRUE;
     Invalidate();
     const HWND hWnd = GetSafeHwnd();
-    m_nMenuResult = int(TrackMenu(DropDownPoint()));
+    m_nMenuResult = int(TrackMenu(DropDownPoint(FALSE)));
     // A command chosen in the menu may have closed the button's window.
     if (!::IsWindow(hWnd))
         return;
@@ -129,6 +143,52 @@ void CZUVIMenuButton::OnShowMenu()
     RedrawWindow();
     if (GetCapture() == this)
         ReleaseCapture();
+}
+
+// The popup is modeless: the button stays active until the dialog closes through its back-pointer.
+void CZUVIMenuButton::ShowPopupDialog()
+{
+    if (GetPopupDialog() != nullptr)
+    {
+        ClosePopupMenu();
+        return;
+    }
+    auto* pPopup = new CZUVIDlgPopupMenu(this, m_pPopupDlgClass, m_nPopupDlgTemplateId);
+    pPopup->SetResizable(m_bPopupDlgResizable);
+    pPopup->SetRightAligned(m_bPopupDlgRightAligned);
+    m_pPopupDlg = pPopup->GetDialog();
+    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+        pMenu->SendMessage(WM_CLOSE);
+    OnPrepareMenu(pPopup);
+    if (m_bStayPressed)
+        m_bPushed = TRUE;
+    m_bMenuIsActive = TRUE;
+    const CPoint point = DropDownPoint((GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+    // A popup that fails is gone with its dialog.
+    if (!pPopup->Create(this, point.x, point.y, nullptr))
+    {
+        m_pPopupDlg = nullptr;
+        ClosePopupMenu();
+    }
+}
+
+CZUVIDialog* CZUVIMenuButton::GetPopupDialog() const
+{
+    return m_pPopupDlg != nullptr && ::IsWindow(m_pPopupDlg->GetSafeHwnd()) ? m_pPopupDlg : nullptr;
+}
+
+void CZUVIMenuButton::ClosePopupMenu()
+{
+    if (CZUVIDialog* pDialog = GetPopupDialog())
+    {
+        if (CWnd* pFrame = pDialog->GetParent())
+            pFrame->PostMessage(WM_CLOSE);
+    }
+    m_pPopupDlg = nullptr;
+    m_bPushed = FALSE;
+    m_bHighlighted = FALSE;
+    m_bMenuIsActive = FALSE;
+    RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CZUVIMenuButton::OpenMenuFromKeyboard()
@@ -166,11 +226,10 @@ UINT CZUVIMenuButton::OnGetDlgCode()
 
 void CZUVIMenuButton::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    // A press while a popup dialog is open has closed it by taking the activation: it goes no
+    // further, as a press that closes a menu does.
     if (m_bMenuIsActive)
-    {
-        Default();
         return;
-    }
     m_bClickOnMenu = TRUE;
     if (m_bDefaultClick)
     {
@@ -222,4 +281,15 @@ void CZUVIMenuButton::OnKillFocus(CWnd* pNewWnd)
         return;
     }
     CZUVIButton::OnKillFocus(pNewWnd);
+}
+
+// The dialog's back-pointer holds this button: the popup must not outlive it.
+void CZUVIMenuButton::OnDestroy()
+{
+    if (CZUVIDialog* pDialog = GetPopupDialog())
+    {
+        m_pPopupDlg = nullptr;
+        pDialog->GetParent()->DestroyWindow();
+    }
+    CZUVIButton::OnDestroy();
 }

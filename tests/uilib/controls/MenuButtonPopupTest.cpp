@@ -1,0 +1,175 @@
+// The menu button's dialog shown in place of a menu, driven by real clicks and keys: it drops below
+// (or beside) the button, a second click closes it without a click of the button, confirming hands
+// the dialog's text to the button, and the button's closed look comes back however it closes.
+#include "uilib/controls/ZUVIMenuButton.h"
+
+#include "DialogTestSupport.h"
+#include "EditsTestSupport.h"
+#include "resources/uilib/uilib_res.h"
+#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
+#include "uilib/controls/ZUVIDialog.h"
+
+using namespace editstest;
+
+namespace menu_button_popup_test
+{
+constexpr UINT kPopupButtonId = 1235;
+
+// Confirming hands the dialog's find text to the button that opened it.
+class PickTextDialog : public CZUVIDialog
+{
+    DECLARE_DYNCREATE(PickTextDialog)
+protected:
+    void OnOK() override
+    {
+        CString strText;
+        GetDlgItemText(IDC_ZUVI_FIND_TEXT, strText);
+        GetParentPopup()->SetParentText(strText);
+        CZUVIDialog::OnOK();
+    }
+};
+IMPLEMENT_DYNCREATE(PickTextDialog, CZUVIDialog)
+
+class ProbeMenuButton : public CZUVIMenuButton
+{
+public:
+    BOOL IsMenuActive() const { return m_bMenuIsActive; }
+};
+
+class MenuButtonPopupTest : public HostedTest
+{
+protected:
+    void SetUp() override
+    {
+        HostedTest::SetUp();
+        ASSERT_TRUE(m_button.Create(L"Pick", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(20, 20, 180, 50),
+                                    &m_host, kPopupButtonId));
+        m_button.m_pPopupDlgClass = RUNTIME_CLASS(PickTextDialog);
+        m_button.m_nPopupDlgTemplateId = IDD_ZUVI_FIND_DIALOG;
+        PumpFor(50);
+    }
+    void TearDown() override
+    {
+        m_button.DestroyWindow();
+        HostedTest::TearDown();
+    }
+
+    void ClickButton()
+    {
+        CRect rect;
+        m_button.GetWindowRect(rect);
+        Click(rect.CenterPoint());
+    }
+    void Open()
+    {
+        ClickButton();
+        ASSERT_TRUE(PumpUntil([this] { return m_button.GetPopupDialog() != nullptr; }));
+    }
+    CRect PopupRect()
+    {
+        CRect rect;
+        m_button.GetPopupDialog()->GetParent()->GetWindowRect(rect);
+        return rect;
+    }
+    CString ButtonText()
+    {
+        CString strText;
+        m_button.GetWindowText(strText);
+        return strText;
+    }
+    void ExpectClosedLook()
+    {
+        EXPECT_EQ(m_button.GetPopupDialog(), nullptr);
+        EXPECT_FALSE(m_button.IsMenuActive());
+        EXPECT_FALSE(m_button.IsPushed());
+        EXPECT_FALSE(m_button.IsHighlighted());
+        EXPECT_EQ(::GetCapture(), nullptr);
+    }
+
+    ProbeMenuButton m_button;
+};
+
+}  // namespace menu_button_popup_test
+
+using namespace menu_button_popup_test;
+
+TEST_F(MenuButtonPopupTest, ASecondClickClosesTheDialogWithoutClickingTheButton)
+{
+    m_button.m_bStayPressed = TRUE;
+    Open();
+    EXPECT_TRUE(m_button.IsMenuActive());
+    auto* pDialog = DYNAMIC_DOWNCAST(PickTextDialog, m_button.GetPopupDialog());
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_NE(pDialog->GetStyle() & WS_CHILD, 0u);
+    EXPECT_TRUE(pDialog->IsChild(CWnd::GetFocus()));
+    const HWND hFrame = pDialog->GetParent()->GetSafeHwnd();
+
+    ClickButton();
+    EXPECT_TRUE(PumpUntil([hFrame] { return !::IsWindow(hFrame); }));
+    PumpFor(200);
+    ExpectClosedLook();
+    EXPECT_TRUE(m_host.commands.empty());
+
+    // The next click opens it again.
+    Open();
+    EXPECT_TRUE(m_button.IsMenuActive());
+}
+
+TEST_F(MenuButtonPopupTest, TheDialogHangsFromTheEdgeTheSettingsName)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bRightArrow;
+        BOOL bRightAligned;
+    };
+    for (const Case& c : {Case{"below, left-aligned", FALSE, FALSE}, Case{"below, right-aligned", FALSE, TRUE},
+                          Case{"beside", TRUE, FALSE}})
+    {
+        SCOPED_TRACE(c.name);
+        m_button.m_bRightArrow = c.bRightArrow;
+        m_button.m_bPopupDlgRightAligned = c.bRightAligned;
+        Open();
+        CRect rectButton;
+        m_button.GetWindowRect(rectButton);
+        const CRect rectPopup = PopupRect();
+        if (c.bRightArrow)
+            EXPECT_EQ(rectPopup.TopLeft(), CPoint(rectButton.right, rectButton.top));
+        else if (c.bRightAligned)
+            EXPECT_EQ(CPoint(rectPopup.right, rectPopup.top), CPoint(rectButton.right, rectButton.bottom));
+        else
+            EXPECT_EQ(rectPopup.TopLeft(), CPoint(rectButton.left, rectButton.bottom));
+        Key(VK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([this] { return m_button.GetPopupDialog() == nullptr; }));
+    }
+}
+
+TEST_F(MenuButtonPopupTest, ConfirmingHandsTheTextToTheButtonAndCancellingLeavesIt)
+{
+    m_button.m_bStayPressed = TRUE;
+    Open();
+    Type(L"picked");
+    Key(VK_RETURN);
+    EXPECT_TRUE(PumpUntil([this] { return m_button.GetPopupDialog() == nullptr; }));
+    PumpFor(100);
+    EXPECT_EQ(ButtonText(), CString(L"picked"));
+    ExpectClosedLook();
+
+    Open();
+    Type(L"other");
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([this] { return m_button.GetPopupDialog() == nullptr; }));
+    PumpFor(100);
+    EXPECT_EQ(ButtonText(), CString(L"picked"));
+    ExpectClosedLook();
+    EXPECT_TRUE(m_host.commands.empty());
+}
+
+TEST_F(MenuButtonPopupTest, ClosingTheButtonClosesItsDialog)
+{
+    Open();
+    const HWND hFrame = m_button.GetPopupDialog()->GetParent()->GetSafeHwnd();
+    m_button.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(hFrame));
+    PumpFor(100);
+}
