@@ -43,7 +43,7 @@ ON_MESSAGE(WM_EXPORT_DONE, &CDlg_Export::OnExportDone)
 END_MESSAGE_MAP()
 
 CDlg_Export::CDlg_Export(int fileType, int total, CWnd* pParent)
-    : CZUVIDialogEx(IDD, pParent), m_fileType(fileType), m_total(total > 0 ? total : 1)
+    : CZUVIDialogEx(IDD, pParent), m_fileType(fileType), m_total(total)
 {
 }
 

@@ -3,12 +3,15 @@
 #include "app/engine/EngineGlobals.h"
 #include "app/ui/Dlg_Export.h"
 #include "app/ui/EmailTableExport.h"
+#include "tests/app/AppDialogDriver.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -168,18 +171,24 @@ struct DialogRun
 {
     static inline CDlg_Export* s_dialog = nullptr;
     static inline CString s_path;
+    static inline std::function<void(HWND)> s_choose;
     static void CALLBACK Start(HWND, UINT, UINT_PTR timer, DWORD)
     {
         if (s_dialog->GetSafeHwnd() != nullptr && ::IsWindowVisible(s_dialog->GetSafeHwnd()))
         {
             ::KillTimer(nullptr, timer);
+            if (s_choose)
+                s_choose(s_dialog->GetSafeHwnd());
             s_dialog->StartExport(s_path);
         }
     }
-    static std::vector<std::wstring> Run(CDlg_Export& dialog, const std::wstring& path)
+    // choose runs on the dialog before the export starts.
+    static std::vector<std::wstring> Run(CDlg_Export& dialog, const std::wstring& path,
+                                         std::function<void(HWND)> choose = {})
     {
         s_dialog = &dialog;
         s_path = path.c_str();
+        s_choose = std::move(choose);
         apptest::CBoxAnswerer answerer(IDNO);
         ::SetTimer(nullptr, 0, 50, &DialogRun::Start);
         EXPECT_EQ(IDCANCEL, dialog.DoModal());
@@ -196,6 +205,41 @@ TEST_F(ExportTest, DialogWritesTheFileAsksToOpenItAndClosesItself)
     ASSERT_EQ(1u, texts.size());
     EXPECT_EQ(L"Exporting is completed. Do you want to open the file now?", texts[0]);
     EXPECT_EQ("bob@a.org\nzed@b.org\n", ReadBytes(target));
+}
+
+// An empty table is told as it is; the bar's empty range draws nothing.
+TEST_F(ExportTest, DialogOpensWithTheTablesCountEvenWhenItIsEmpty)
+{
+    CWinApp app{L"AppUiTests"};
+    CDlg_Export dialog(kExportText, 0);
+    CString text;
+    apptest::CModalDriver driver(
+        dialog, [&](CDialog& shown) { shown.GetDlgItemText(1002, text); }, 2);
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(CString(L"Total number of email: 0"), text);
+}
+
+// Clicked for real: the rows' "All" checks every row class, the columns' "All" the status.
+TEST_F(ExportTest, TheAllBoxesChooseEveryRowAndTheStatusColumn)
+{
+    CWinApp app{L"AppUiTests"};
+    FillMixedTable();
+    CDlg_Export dialog(kExportText, 6);
+    const std::vector<std::wstring> texts = DialogRun::Run(dialog, target,
+                                                           [](HWND window)
+                                                           {
+                                                               ClickWindow(::GetDlgItem(window, 1014));
+                                                               ClickWindow(::GetDlgItem(window, 1017));
+                                                           });
+    ASSERT_EQ(1u, texts.size());
+    EXPECT_EQ("\xEF\xBB\xBF"
+              "amy@a.org,Invalid\r\n"
+              "bob@a.org,Valid\r\n"
+              "cat@c.org,Unchecked\r\n"
+              "dan@d.org,Verifying\r\n"
+              "eve@e.org,Invalid\r\n"
+              "zed@b.org,Valid\r\n",
+              ReadBytes(target));
 }
 
 TEST_F(ExportTest, DialogReportsAFailedExportAndNeverItsCompletion)

@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 
 namespace
@@ -469,4 +470,52 @@ TEST(MainFrameCommands, TheCompletionDialogComesUpWithTheMonitorShowingTheFinalF
     EXPECT_EQ(verifiedWhenShown, L"7");
     EXPECT_EQ(validWhenShown, L"4");
     pool.SetCounters(0, 0);
+}
+
+TEST(MainFrameCommands, AboutShowsTheIconNameAndStoredVersionLaidOutInAColumn)
+{
+    constexpr int kAboutVersion = 11003;
+    constexpr int kAboutMaker = 11004;
+    constexpr int kAboutGroup = 11064;
+    constexpr int kAboutName = 11081;
+    constexpr int kAboutHome = 11084;
+    constexpr int kAboutMail = 11085;
+    constexpr int kAboutIcon = 11086;
+    CMainFrame& frame = MainFrame();
+    bool shown = false;
+    CString name;
+    CString version;
+    CString mail;
+    HICON icon = nullptr;
+    std::map<int, CRect> rects;
+    WhenWindowWithItemShows(
+        kAboutVersion,
+        [&](HWND about)
+        {
+            shown = true;
+            name = ItemText(about, kAboutName);
+            version = ItemText(about, kAboutVersion);
+            mail = ItemText(about, kAboutMail);
+            icon = reinterpret_cast<HICON>(::SendDlgItemMessageW(about, kAboutIcon, STM_GETICON, 0, 0));
+            for (int id :
+                 {kAboutIcon, kAboutName, kAboutVersion, kAboutMaker, kAboutHome, kAboutMail, kAboutGroup, IDOK})
+                rects[id] = ChildRect(about, id);
+            ::PostMessageW(about, WM_COMMAND, IDOK, 0);
+        });
+    frame.SendMessage(WM_COMMAND, ID_ABOUT);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(name, CString(L"Dapplin"));
+    EXPECT_EQ(version, CString(L"6.0.1.1")) << "the version as stored";
+    EXPECT_TRUE(mail.Find(L'@') > 0) << "the support address";
+    EXPECT_NE(icon, nullptr);
+
+    EXPECT_EQ(rects[kAboutIcon].TopLeft(), CPoint(50, 40));
+    EXPECT_EQ(rects[kAboutName].TopLeft(), CPoint(182, 45));
+    EXPECT_EQ(rects[kAboutVersion].TopLeft(), CPoint(182, rects[kAboutName].bottom + 11));
+    EXPECT_EQ(rects[kAboutMaker].TopLeft(), CPoint(182, rects[kAboutVersion].bottom + 11));
+    EXPECT_EQ(rects[kAboutHome].TopLeft(), CPoint(180, rects[kAboutMaker].bottom + 11));
+    EXPECT_EQ(rects[kAboutMail].TopLeft(), CPoint(180, rects[kAboutHome].bottom + 11));
+    EXPECT_EQ(rects[kAboutGroup].TopLeft(), CPoint(10, 10));
+    EXPECT_EQ(rects[kAboutGroup].bottom, rects[kAboutMail].bottom + 20);
+    EXPECT_EQ(rects[IDOK].TopLeft(), CPoint(180, rects[kAboutGroup].bottom + 25));
 }

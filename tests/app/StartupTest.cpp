@@ -7,6 +7,7 @@
 #include "app/ui/UiStyles.h"
 #include "resources/Dapplin_res.h"
 #include "tests/app/StartedApp.h"
+#include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/core/ZUVIWinApp.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,12 @@ TEST(Startup, PreparesDataFolderDatabaseAndProfileAndRemovesOnlyUtmpFiles)
     ::RegCloseKey(key);
     EXPECT_TRUE(TheApp().m_pRecentFileList != nullptr);
     EXPECT_EQ(TheApp().m_pRecentFileList->m_arrNames.size(), 4u) << "four recent files";
+
+    CZUVIContextMenuManager* pMenus = TheApp().GetContextMenuManager();
+    ASSERT_NE(pMenus, nullptr);
+    UINT menuId = 0;
+    EXPECT_NE(pMenus->GetMenuByName(L"My menu", &menuId), nullptr) << "registered before the state is loaded";
+    EXPECT_EQ(menuId, UINT(IDR_MY_MENU));
 }
 
 TEST(Startup, FirstRunAppliesBlueAsksForAStyleAndTakesTheChoiceAtOnce)
