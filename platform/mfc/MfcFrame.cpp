@@ -28,6 +28,7 @@ ON_WM_INITMENUPOPUP()
 ON_WM_MENUSELECT()
 ON_WM_QUERYENDSESSION()
 ON_WM_ENDSESSION()
+ON_WM_SYSCOLORCHANGE()
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
 ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
 ON_MESSAGE(WM_POPMESSAGESTRING, &CFrameWnd::OnPopMessageString)
@@ -549,6 +550,16 @@ BOOL CFrameWnd::OnQueryEndSession()
     if (pApp != nullptr && pApp->m_pMainWnd == this)
         return pApp->SaveAllModified();
     return TRUE;
+}
+
+// Only top-level windows hear of a system colour change; the bars, panes and controls inside repaint
+// in the new colours when the frame passes it on. A child frame's windows are reached from its
+// top-level frame already.
+void CFrameWnd::OnSysColorChange()
+{
+    Default();
+    if ((GetStyle() & WS_CHILD) == 0)
+        SendMessageToDescendants(WM_SYSCOLORCHANGE, 0, 0, TRUE, TRUE);
 }
 
 void CFrameWnd::OnEndSession(BOOL bEnding)

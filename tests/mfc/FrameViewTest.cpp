@@ -145,6 +145,40 @@ TEST(FrameViewTest, MdiFrameHostsChildrenInItsClientArea)
     pFrame->DestroyWindow();
 }
 
+class CColourCountingView : public CView
+{
+    DECLARE_DYNCREATE(CColourCountingView)
+public:
+    int m_nColourChanges = 0;
+    void OnDraw(CDC*) override {}
+
+protected:
+    afx_msg void OnSysColorChange() { ++m_nColourChanges; }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CColourCountingView, CView)
+BEGIN_MESSAGE_MAP(CColourCountingView, CView)
+ON_WM_SYSCOLORCHANGE()
+END_MESSAGE_MAP()
+
+// The system tells only top-level windows; the frame passes it on once to every window inside,
+// through a child frame too.
+TEST(FrameViewTest, ASystemColourChangeReachesTheWindowsInsideOnce)
+{
+    auto* pFrame = new CMDIFrameWnd;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_TESTFRAME, WS_OVERLAPPEDWINDOW));
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CColourCountingView);
+    auto* pChild = new CMDIChildWnd;
+    ASSERT_TRUE(pChild->Create(nullptr, _T("child"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CFrameWnd::rectDefault, pFrame, &context));
+    auto* pView = DYNAMIC_DOWNCAST(CColourCountingView, pChild->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(pView, nullptr);
+    pFrame->SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(pView->m_nColourChanges, 1);
+    pFrame->DestroyWindow();
+}
+
 // The creation context travels inside the MDI creation record: the child makes the view it names.
 TEST(FrameViewTest, MdiChildMakesTheViewOfItsCreationContext)
 {

@@ -98,6 +98,13 @@ CZUVIColor::CZUVIColor(COLORREF color, double alpha) : a(alpha)
     SetRGB(color);
 }
 
+CZUVIColor CZUVIColor::FromPackedRGB(int rgb, double alpha)
+{
+    // Divided in single precision, as the packed form's readers expect the same components.
+    auto component = [rgb](int shift) { return double(float((rgb >> shift) & 0xFF) / 255.f); };
+    return CZUVIColor(component(16), component(8), component(0), alpha);
+}
+
 CZUVIColor::operator COLORREF() const
 {
     return RGB(ColorComponentToByte(r), ColorComponentToByte(g), ColorComponentToByte(b));

@@ -11,6 +11,8 @@ public:
     CZUVIColor() = default;
     CZUVIColor(double red, double green, double blue, double alpha = 1.) : r(red), g(green), b(blue), a(alpha) {}
     explicit CZUVIColor(COLORREF color, double alpha = 1.);
+    // From a packed 0xRRGGBB number, the order colours are written in, not a COLORREF's 0x00BBGGRR.
+    static CZUVIColor FromPackedRGB(int rgb, double alpha = 1.);
 
     // Alpha is dropped.
     operator COLORREF() const;

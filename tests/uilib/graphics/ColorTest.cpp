@@ -31,6 +31,16 @@ TEST(Color, EveryByteSurvivesTheRoundTrip)
     EXPECT_EQ(COLORREF(CZUVIColor(1.7, -.3, .5)), RGB(255, 0, 128));
 }
 
+TEST(Color, APackedNumberReadsRedFromItsHighByte)
+{
+    const CZUVIColor color = CZUVIColor::FromPackedRGB(0x336699, .25);
+    EXPECT_EQ(COLORREF(color), RGB(0x33, 0x66, 0x99));
+    EXPECT_EQ(color.r, double(float(0x33) / 255.f));
+    EXPECT_EQ(color.b, double(float(0x99) / 255.f));
+    EXPECT_EQ(color.a, .25);
+    EXPECT_EQ(CZUVIColor::FromPackedRGB(0xFF0000).r, 1.);
+}
+
 TEST(Color, EmptyIsAllZeroAndBlackIsNot)
 {
     EXPECT_TRUE(CZUVIColor().IsEmpty());
