@@ -149,6 +149,8 @@ void CZUVIMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* p
     {
         s_bActivating = TRUE;
         Default();
+        if (bActivate && m_pOwningFrame != nullptr)
+            m_pOwningFrame->SetActiveMDIChildTab(m_hWnd);
         if (m_bTaskbarTabRegistered)
         {
             RefreshTaskbarTab();

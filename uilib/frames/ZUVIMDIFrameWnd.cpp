@@ -383,6 +383,8 @@ LRESULT CZUVIMDIFrameWnd::OnAfterTaskbarActivate(WPARAM wParam, LPARAM)
 
 void CZUVIMDIFrameWnd::EnableMDITabs(BOOL bEnable, const MDITabSettings& settings)
 {
+    if (bEnable)
+        HideRibbonCaptionTabs();
     m_bMDITabs = bEnable;
     if (bEnable)
     {
@@ -398,7 +400,9 @@ void CZUVIMDIFrameWnd::EnableMDITabs(BOOL bEnable, const MDITabSettings& setting
 
 void CZUVIMDIFrameWnd::EnableMDITabbedGroups(BOOL bEnable, const MDITabSettings& settings)
 {
-    if (!bEnable)
+    if (bEnable)
+        HideRibbonCaptionTabs();
+    else
         ReattachAllDetachedChildren();
     m_bMDITabbedGroups = bEnable;
     if (bEnable)

@@ -51,8 +51,11 @@ public:
     BOOL AreMDITabs() const { return m_bMDITabs; }
     BOOL IsMDITabbedGroup() const { return m_bMDITabbedGroups; }
     const MDITabSettings& GetMDITabSettings() const { return m_wndClientArea.GetMDITabSettings(); }
-    // The ribbon draws the document tabs in its caption (never while the ribbon is not built).
-    BOOL HasRibbonCaptionTabs() const { return FALSE; }
+    // The ribbon draws the document tabs in its caption.
+    BOOL HasRibbonCaptionTabs() const { return m_wndClientArea.GetRibbonCaptionTabs() != nullptr; }
+    // The ribbon switched its caption tabs on (detached frames take them too) or off (the documents
+    // come back from detached frames to the frame's own tabs).
+    void OnRibbonCaptionTabsChanged(BOOL bEnabled);
 
     // Docking
     // Creates the dock bars of the sides given; the frame's bars then dock in their rows.
@@ -231,6 +234,8 @@ protected:
     BOOL OnAcceleratorCommand(UINT nID);
 
     // Detached frames
+    // The frame's own tabs replace the ribbon's caption tabs.
+    void HideRibbonCaptionTabs();
     CZUVIMDIFrameWnd* NewDetachedFrameObject() const;
     static void KeepInsideWorkArea(CRect& rect);
     void RefreshMenuAfterLastTab();

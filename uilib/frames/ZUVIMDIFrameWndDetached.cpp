@@ -8,6 +8,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <vector>
 
@@ -101,6 +102,26 @@ void CZUVIMDIFrameWnd::BroadcastFrameOptions()
         if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame);
             pMDIFrame != nullptr && pMDIFrame->m_bDetached)
             pMDIFrame->PostMessage(RUVO_SYNC_FRAME_OPTIONS, 0, reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+void CZUVIMDIFrameWnd::OnRibbonCaptionTabsChanged(BOOL bEnabled)
+{
+    if (bEnabled)
+    {
+        BroadcastFrameOptions();
+        return;
+    }
+    ReattachAllDetachedChildren();
+    if (m_bMDITabbedGroups)
+        m_wndClientArea.EnableMDITabbedGroups(TRUE, m_wndClientArea.GetMDITabSettings());
+    else if (m_bMDITabs)
+        m_wndClientArea.EnableMDITabs(TRUE, m_wndClientArea.GetMDITabSettings());
+}
+
+void CZUVIMDIFrameWnd::HideRibbonCaptionTabs()
+{
+    if (CZUVIRibbonBar* pRibbon = GetRibbonBar(); pRibbon != nullptr && HasRibbonCaptionTabs())
+        pRibbon->EnableCaptionMDITabs(FALSE);
 }
 
 LRESULT CZUVIMDIFrameWnd::OnSyncFrameOptions(WPARAM, LPARAM lParam)

@@ -10,6 +10,7 @@
 #include "uilib/frames/ZUVIMDIChildDragWnd.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
 
 #include <algorithm>
 
@@ -72,6 +73,13 @@ std::vector<CWnd*> ChildWindows(const CWnd* pParent)
 int ExtentOf(const CRect& rect, int nArrangement)
 {
     return nArrangement == CZUVIMainClientAreaWnd::ArrangementHorizontal ? rect.Height() : rect.Width();
+}
+
+void RemoveTabOf(CZUVIBaseTabImpl& tabs, HWND hWndChild)
+{
+    const int nTab = tabs.GetTabFromHwnd(hWndChild);
+    if (nTab >= 0)
+        tabs.RemoveTab(nTab);
 }
 
 CRect WindowRectIn(const CWnd* pWnd, const CWnd* pParent)
@@ -245,6 +253,24 @@ void CZUVIMainClientAreaWnd::EnableMDITabbedGroups(BOOL bEnable, const MDITabSet
     }
     SetClientEdge(TRUE);
     RestoreChildFrames();
+    UpdateMDITabs(FALSE);
+}
+
+void CZUVIMainClientAreaWnd::AttachRibbonCaptionTabs(CZUVIRibbonCaptionMDITabs* pTabs)
+{
+    if (pTabs == nullptr)
+    {
+        m_pRibbonCaptionTabs = nullptr;
+        return;
+    }
+    if (m_bTabGroups)
+        EnableMDITabbedGroups(FALSE, m_settings);
+    if (m_bMDITabs)
+        EnableMDITabs(FALSE, m_settings);
+    m_bTabsShown = FALSE;
+    m_pRibbonCaptionTabs = pTabs;
+    pTabs->SetClientArea(this);
+    m_pMainIcons->Reset();
     UpdateMDITabs(FALSE);
 }
 
@@ -438,14 +464,14 @@ void CZUVIMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustTyp
     }
     *lpClientRect = rect;
     CWnd::CalcWindowRect(lpClientRect, nAdjustType);
-    if (m_bTabsShown && m_wndTabs.GetSafeHwnd() != nullptr)
-        FitChildrenToMainTabs();
+    if (CZUVIBaseTabImpl* pTabs = MainTabs())
+        FitChildrenToMainTabs(*pTabs);
 }
 
 // The main tab window takes the rectangle; the client keeps exactly the tab window's page area.
 void CZUVIMainClientAreaWnd::LayoutMainTabs(CRect& rect)
 {
-    if (!m_bTabsShown)
+    if (!m_bTabsShown || m_pRibbonCaptionTabs != nullptr)
     {
         m_wndTabs.ShowWindow(SW_HIDE);
         return;
@@ -462,14 +488,14 @@ void CZUVIMainClientAreaWnd::LayoutMainTabs(CRect& rect)
 }
 
 // Children without a system menu are tabbed: they fill the client as if maximized.
-void CZUVIMainClientAreaWnd::FitChildrenToMainTabs()
+void CZUVIMainClientAreaWnd::FitChildrenToMainTabs(CZUVIBaseTabImpl& tabs)
 {
     CRect client;
     GetClientRect(client);
-    const HWND hActive = m_wndTabs.GetActiveWnd() != nullptr ? m_wndTabs.GetActiveWnd()->GetSafeHwnd() : nullptr;
-    for (int i = 0; i < m_wndTabs.GetTabsNum(); ++i)
+    const HWND hActive = tabs.GetActiveWnd() != nullptr ? tabs.GetActiveWnd()->GetSafeHwnd() : nullptr;
+    for (int i = 0; i < tabs.GetTabsNum(); ++i)
     {
-        CWnd* pChild = m_wndTabs.GetTabWnd(i);
+        CWnd* pChild = tabs.GetTabWndNoWrapper(i);
         if (pChild == nullptr || pChild->GetSafeHwnd() == nullptr || (pChild->GetStyle() & WS_SYSMENU) != 0)
             continue;
         if (pChild->IsIconic())
@@ -550,6 +576,25 @@ void CZUVIMainClientAreaWnd::ArrangeGroupChildren(CZUVITabWnd& group)
 
 // --- synchronising tabs and children -----------------------------------------------------------
 
+CZUVIBaseTabImpl* CZUVIMainClientAreaWnd::MainTabs()
+{
+    if (m_pRibbonCaptionTabs != nullptr)
+        return m_pRibbonCaptionTabs;
+    return m_bTabsShown && m_wndTabs.GetSafeHwnd() != nullptr ? &m_wndTabs : nullptr;
+}
+
+// The main tab window shows the documents' icons and lets their tabs be dragged off.
+void CZUVIMainClientAreaWnd::AddMainTab(CZUVIBaseTabImpl& tabs, CWnd* pChild, const CString& label)
+{
+    if (&tabs != &m_wndTabs)
+    {
+        tabs.AddTab(pChild, label);
+        return;
+    }
+    m_wndTabs.AddTab(pChild, label, UINT(TabImageOf(m_wndTabs, pChild)));
+    m_wndTabs.EnableTabDetach(m_wndTabs.GetTabsNum() - 1, TRUE);
+}
+
 void CZUVIMainClientAreaWnd::UpdateMDITabs(BOOL bEnsureActiveVisible)
 {
     if (m_bLoading || GetSafeHwnd() == nullptr)
@@ -559,9 +604,11 @@ void CZUVIMainClientAreaWnd::UpdateMDITabs(BOOL bEnsureActiveVisible)
         UpdateTabGroups(bEnsureActiveVisible);
         return;
     }
-    if (!m_bTabsShown || m_wndTabs.GetSafeHwnd() == nullptr)
+    CZUVIBaseTabImpl* pTabs = MainTabs();
+    if (pTabs == nullptr)
         return;
-    const BOOL bWasEmpty = m_wndTabs.GetTabsNum() == 0;
+    CZUVIBaseTabImpl& tabs = *pTabs;
+    const BOOL bWasEmpty = tabs.GetTabsNum() == 0;
     // Selecting a new tab brings its child to the top, which activates it: the child that was
     // active before the walk is the one to show afterwards.
     const auto hActiveBefore = reinterpret_cast<HWND>(SendMessage(WM_MDIGETACTIVE, 0, 0));
@@ -571,44 +618,45 @@ void CZUVIMainClientAreaWnd::UpdateMDITabs(BOOL bEnsureActiveVisible)
         if (pChild->IsKindOf(RUNTIME_CLASS(CZUVITabWnd)))
             continue;
         const CString label = main_client_area::TabLabelOf(pChild);
-        const int nTab = m_wndTabs.GetTabFromHwnd(pChild->GetSafeHwnd());
+        const int nTab = tabs.GetTabFromHwnd(pChild->GetSafeHwnd());
         if (nTab >= 0)
         {
             if (!pChild->IsWindowVisible())
             {
-                m_wndTabs.RemoveTab(nTab);
+                tabs.RemoveTab(nTab);
                 bChanged = TRUE;
                 continue;
             }
             CString current;
-            m_wndTabs.GetTabLabel(nTab, current);
+            tabs.GetTabLabel(nTab, current);
             if (current != label && !label.IsEmpty())
             {
-                m_wndTabs.SetTabLabel(nTab, label);
+                tabs.SetTabLabel(nTab, label);
                 bChanged = TRUE;
             }
             continue;
         }
         if (!pChild->IsWindowVisible() || !main_client_area::CanHaveTab(pChild))
             continue;
-        m_wndTabs.AddTab(pChild, label, UINT(TabImageOf(m_wndTabs, pChild)));
-        m_wndTabs.EnableTabDetach(m_wndTabs.GetTabsNum() - 1, TRUE);
-        m_wndTabs.SetActiveTab(m_wndTabs.GetTabsNum() - 1);
+        AddMainTab(tabs, pChild, label);
+        tabs.SetActiveTab(tabs.GetTabsNum() - 1);
         bChanged = TRUE;
     }
     HWND hActive = hActiveBefore;
-    if (m_wndTabs.GetTabFromHwnd(hActive) < 0)
+    if (tabs.GetTabFromHwnd(hActive) < 0)
         hActive = reinterpret_cast<HWND>(SendMessage(WM_MDIGETACTIVE, 0, 0));
-    const int nActive = m_wndTabs.GetTabFromHwnd(hActive);
+    const int nActive = tabs.GetTabFromHwnd(hActive);
     if (nActive >= 0)
     {
-        m_wndTabs.SetActiveTab(nActive);
+        tabs.SetActiveTab(nActive);
         ::BringWindowToTop(hActive);
     }
+    if (bChanged && m_pRibbonCaptionTabs != nullptr)
+        m_pRibbonCaptionTabs->RecalcBarLayout();
     CFrameWnd* pFrame = GetParentFrame();
     if (bChanged && pFrame != nullptr)
         pFrame->RecalcLayout();
-    const BOOL bEmpty = m_wndTabs.GetTabsNum() == 0;
+    const BOOL bEmpty = tabs.GetTabsNum() == 0;
     if ((bWasEmpty && !bEmpty) || bEmpty)
     {
         if (pFrame != nullptr)
@@ -616,7 +664,7 @@ void CZUVIMainClientAreaWnd::UpdateMDITabs(BOOL bEnsureActiveVisible)
         RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
     if (bEnsureActiveVisible)
-        m_wndTabs.EnsureVisible(m_wndTabs.GetActiveTab());
+        tabs.EnsureVisible(tabs.GetActiveTab());
 }
 
 void CZUVIMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
@@ -713,11 +761,10 @@ void CZUVIMainClientAreaWnd::SetActiveMDIChildTab(HWND hWndChild)
         return;
     if (!m_bTabGroups)
     {
-        if (!m_bTabsShown || m_wndTabs.GetSafeHwnd() == nullptr)
-            return;
-        const int nTab = m_wndTabs.GetTabFromHwnd(hWndChild);
+        CZUVIBaseTabImpl* pTabs = MainTabs();
+        const int nTab = pTabs != nullptr ? pTabs->GetTabFromHwnd(hWndChild) : -1;
         if (nTab >= 0)
-            m_wndTabs.SetActiveTab(nTab);
+            pTabs->SetActiveTab(nTab);
         return;
     }
     CZUVITabWnd* pGroup = FindTabGroupOfChild(hWndChild);
@@ -966,11 +1013,9 @@ void CZUVIMainClientAreaWnd::ForgetChildTabs(HWND hWndChild)
         }
     }
     if (m_wndTabs.GetSafeHwnd() != nullptr)
-    {
-        const int nTab = m_wndTabs.GetTabFromHwnd(hWndChild);
-        if (nTab >= 0)
-            m_wndTabs.RemoveTab(nTab);
-    }
+        main_client_area::RemoveTabOf(m_wndTabs, hWndChild);
+    if (m_pRibbonCaptionTabs != nullptr)
+        main_client_area::RemoveTabOf(*m_pRibbonCaptionTabs, hWndChild);
 }
 
 // --- messages --------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 class CArchive;
 class CZUVIMDIChildDragWnd;
 class CZUVIMDIFrameWnd;
+class CZUVIRibbonCaptionMDITabs;
 class CZUVISDPlaceMarkerWnd;
 
 // How the tab windows of the MDI tabs and tab groups look and behave; applied to every tab window
@@ -76,6 +77,10 @@ public:
     // --- presentations and tab groups ---
     void EnableMDITabs(BOOL bEnable, const MDITabSettings& settings);
     void EnableMDITabbedGroups(BOOL bEnable, const MDITabSettings& settings);
+    // The ribbon's caption shows the documents as tabs: the client's own tabs and groups go off while
+    // they are attached. Null only forgets them.
+    void AttachRibbonCaptionTabs(CZUVIRibbonCaptionMDITabs* pTabs);
+    CZUVIRibbonCaptionMDITabs* GetRibbonCaptionTabs() const { return m_pRibbonCaptionTabs; }
     // Brings the tabs in line with the children (the groups while they are on).
     void UpdateMDITabs(BOOL bEnsureActiveVisible);
     void UpdateTabGroups(BOOL bEnsureActiveVisible);
@@ -146,8 +151,12 @@ protected:
     // The image index of the child's icon in the tab window's list; -1 without icons.
     int TabImageOf(CZUVITabWnd& tabWnd, CWnd* pChild);
     void ClearIcons(CZUVITabWnd& tabWnd);
+    // The tabs that show the children outside the groups: the ribbon caption's, else the main tab
+    // window while it is shown; null when none.
+    CZUVIBaseTabImpl* MainTabs();
+    void AddMainTab(CZUVIBaseTabImpl& tabs, CWnd* pChild, const CString& label);
     void LayoutMainTabs(CRect& rect);
-    void FitChildrenToMainTabs();
+    void FitChildrenToMainTabs(CZUVIBaseTabImpl& tabs);
     void AdjustTabGroupsLayout(const CRect& rect);
     void ArrangeGroupChildren(CZUVITabWnd& group);
     void RemoveTabGroup(CZUVITabWnd* pGroup);
@@ -206,6 +215,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CZUVITabWnd m_wndTabs;
+    CZUVIRibbonCaptionMDITabs* m_pRibbonCaptionTabs = nullptr;
     MDITabSettings m_settings;
     BOOL m_bMDITabs = FALSE;
     BOOL m_bTabsShown = FALSE;

@@ -13,6 +13,7 @@
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
@@ -233,6 +234,7 @@ void CZUVIRibbonBar::CreateToolTip()
 void CZUVIRibbonBar::OnDestroy()
 {
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+    m_pCaptionMDITabs.reset();
     CZUVIControlBar::OnDestroy();
 }
 
@@ -650,6 +652,8 @@ LRESULT CZUVIRibbonBar::OnSetFont(WPARAM wParam, LPARAM)
         pCategory->OnFontChanged();
     for (CZUVIRibbonCategory* pCategory : GetSpecialCategories())
         pCategory->OnFontChanged();
+    if (m_pCaptionMDITabs != nullptr)
+        m_pCaptionMDITabs->OnFontChanged();
     RecalcAll(TRUE);
     return 0;
 }

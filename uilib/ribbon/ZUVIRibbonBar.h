@@ -27,6 +27,8 @@ class CZUVIRibbonMainButton;
 class CZUVIRibbonMainPanel;
 class CZUVIRibbonBackstageView;
 class CZUVIRibbonBackstageViewPanel;
+class CZUVIRibbonCaptionMDITabs;
+struct CZUVIRibbonCaptionMDITabsOptions;
 class CZUVIRibbonMinimizeButton;
 class CZUVIRibbonCategory;
 class CZUVIRibbonCommandsComboBox;
@@ -90,8 +92,14 @@ public:
         m_hCaptionIcon = hIcon;
         m_rectCaptionIcon = rect;
     }
-    BOOL IsCaptionMDITabsShown() const { return m_bCaptionMDITabs; }
-    void SetCaptionMDITabsShown(BOOL bSet) { m_bCaptionMDITabs = bSet; }
+    // The caption shows the MDI documents as tabs in place of the title.
+    BOOL IsCaptionMDITabsShown() const;
+    // In an MDI frame only: the documents show as tabs in the caption instead of the client area's
+    // own tabs; new options apply to tabs shown already.
+    void EnableCaptionMDITabs(BOOL bEnable = TRUE, const CZUVIRibbonCaptionMDITabsOptions* pOptions = nullptr);
+    int GetCaptionMDITabsCount() const;
+    // Null without caption tabs.
+    const CZUVIRibbonCaptionMDITabsOptions* GetCaptionMDITabsSettings() const;
     // The bar's own caption drawing leaves no room for the caption text.
     BOOL IsCaptionHidden() const { return m_bCaptionHidden; }
     void SetCaptionHidden(BOOL bSet) { m_bCaptionHidden = bSet; }
@@ -294,6 +302,8 @@ public:
     // Asked before an element's own tooltip text is taken; TRUE when it supplied one.
     virtual BOOL GetElementToolTipText(CZUVIBaseRibbonElement* pElement, CString& strText);
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Set while the bar looks for the element whose tooltip to show.
+    BOOL IsHitTestingForToolTip() const { return m_bHitTestForToolTip; }
 
     // --- command update, command execution and accessibility ---
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
@@ -565,6 +575,7 @@ private:
     void PlaceTabs(CDC* pDC, const CRect& rectTabRow, int nLeft, int nRight);
     void PlaceContextCaptions();
     void PlaceTabRowElements(CDC* pDC, const CRect& rectTabRow);
+    void PlaceCaptionMDITabs(CDC* pDC, BOOL bBodyHidden);
     void RebuildTabs();
     void LayoutActiveCategory(CDC* pDC, const CRect& rectCategory);
     // Input
@@ -580,6 +591,9 @@ private:
     void DrawCaption(CDC* pDC, const CRect& rectTabRow);
     void DrawCaptionButtons(CDC* pDC);
     void DrawTabs(CDC* pDC, const CRect& rectTabRow);
+    void DrawCaptionMDITabs(CDC* pDC);
+    // A right press on a caption tab activates its document, a middle press closes it.
+    void OnCaptionMDITabPress(const MSG& msg);
 
     BOOL m_bReplaceFrameCaption;
     BOOL m_bToolTipHelpLineEnabled = FALSE;
@@ -596,7 +610,9 @@ private:
     CRect m_rectActiveCategory;
     HICON m_hCaptionIcon = nullptr;  // not owned
     CRect m_rectCaptionIcon;
-    BOOL m_bCaptionMDITabs = FALSE;
+    std::unique_ptr<CZUVIRibbonCaptionMDITabs> m_pCaptionMDITabs;
+    // Where the line under the caption tabs was drawn last; it stays while the tabs have no room.
+    int m_nMDITabLineY = -1;
     BOOL m_bCaptionHidden = FALSE;
     BOOL m_bCaptionCentered = FALSE;
     BOOL m_bSystemCaptionFont = TRUE;

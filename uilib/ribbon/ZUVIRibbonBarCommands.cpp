@@ -3,6 +3,7 @@
 
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCmdUI.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
@@ -52,4 +53,6 @@ void CZUVIRibbonBar::GetVisibleElements(std::vector<CZUVIBaseRibbonElement*>& el
     const_cast<CZUVIRibbonButtonsGroup&>(m_tabRowElements).GetVisibleElements(elements);
     if (m_pActiveCategory != nullptr && !IsMinimized())
         m_pActiveCategory->GetVisibleElements(elements);
+    if (m_pCaptionMDITabs != nullptr)
+        m_pCaptionMDITabs->GetVisibleElements(elements);
 }

@@ -8,6 +8,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
@@ -52,6 +53,9 @@ CZUVIBaseRibbonElement* CZUVIRibbonBar::HitTest(CPoint point, BOOL bCheckActiveC
         if (rect.PtInRect(point))
             return m_pMainButton->IsDisabled() ? nullptr : m_pMainButton;
     }
+    if (m_pCaptionMDITabs != nullptr)
+        if (CZUVIBaseRibbonElement* pHit = m_pCaptionMDITabs->HitTest(point))
+            return pHit;
     if (m_bBackstageMode && m_backstageCloseButton.GetRect().PtInRect(point))
         return &m_backstageCloseButton;
     if (!m_bBackstageMode && m_QAT.GetRect().PtInRect(point))
@@ -350,6 +354,8 @@ BOOL CZUVIRibbonBar::PreTranslateMessage(MSG* pMsg)
         if (pMsg->message == WM_LBUTTONDOWN && pMsg->hwnd == GetSafeHwnd() &&
             OnDisplayModePress(CPoint(int(short(LOWORD(pMsg->lParam))), int(short(HIWORD(pMsg->lParam))))))
             return TRUE;
+        if (pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_MBUTTONDOWN)
+            OnCaptionMDITabPress(*pMsg);
         break;
     default:
         break;

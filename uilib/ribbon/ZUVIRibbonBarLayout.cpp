@@ -6,6 +6,7 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
@@ -82,16 +83,17 @@ CSize CZUVIRibbonBar::CalcFixedLayout(BOOL, BOOL)
             m_nCaptionHeight += GetFrameBorderHeight();
         m_nCaptionHeight += m_sizeSpacing.cy;
     }
+    if (GetSafeHwnd() == nullptr)
+        return CSize(32767, m_nCaptionHeight);
+    CClientDC dc(this);
+    CZUVIFontSelector font(dc, GetFont());
     if (IsFrameCaptionBar())
     {
         m_nTabRowHeight = m_nCategoryHeight = 0;
+        if (m_pCaptionMDITabs != nullptr)
+            m_nCaptionHeight = std::max(m_nCaptionHeight, int(m_pCaptionMDITabs->GetSize(&dc).cy));
         return CSize(32767, m_nCaptionHeight);
     }
-    if (GetSafeHwnd() == nullptr)
-        return CSize(32767, m_nCaptionHeight);
-
-    CClientDC dc(this);
-    CZUVIFontSelector font(dc, GetFont());
     const int nAppButtonHeight = IsScenicLook() ? 0 : ZUVIGlobalUtils.ScaleForDpi(int(m_sizeApplicationButton.cy));
     // The backstage window covers everything below the caption.
     if (IsFrameTooSmall() || m_bBackstageWindowShown)
@@ -196,6 +198,7 @@ void CZUVIRibbonBar::RecalcLayout()
     }
     else
         PlaceQuickAccessToolbar(&dc, rectClient);
+    PlaceCaptionMDITabs(&dc, bBodyHidden);
     const int nAppButtonRight = m_pMainButton != nullptr ? nAppButtonWidth : 0;
     m_nCategoryTop = m_rectCaption.bottom;
 

@@ -12,6 +12,7 @@
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
@@ -131,6 +132,7 @@ void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
                 Theme()->GetRibbonCaptionTextColor(this, Theme()->GetFrameActiveState(GetParentFrame()));
             if (clrText != kNoColor)
                 textColor.Set(clrText);
+            DrawCaptionMDITabs(pDC);
         }
         for (const auto& pCaption : m_contextCaptions)
             if (!pCaption->GetRect().IsRectEmpty())
@@ -247,6 +249,8 @@ void CZUVIRibbonBar::OnThemeChanged()
     m_tabRowElements.OnChangeVisualManager();
     if (m_pCommandSearch != nullptr)
         m_pCommandSearch->OnChangeVisualManager();
+    if (m_pCaptionMDITabs != nullptr)
+        m_pCaptionMDITabs->OnChangeVisualManager();
     RecalcAll(TRUE);
 }
 

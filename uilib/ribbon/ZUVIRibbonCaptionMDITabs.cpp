@@ -30,7 +30,11 @@ CZUVIRibbonCaptionMDITabs::CZUVIRibbonCaptionMDITabs(const CZUVIRibbonCaptionMDI
     BuildCloseGlyphs();
 }
 
-CZUVIRibbonCaptionMDITabs::~CZUVIRibbonCaptionMDITabs() = default;
+CZUVIRibbonCaptionMDITabs::~CZUVIRibbonCaptionMDITabs()
+{
+    if (m_pClientArea != nullptr)
+        m_pClientArea->AttachRibbonCaptionTabs(nullptr);
+}
 
 void CZUVIRibbonCaptionMDITabs::CreateButtons()
 {
@@ -117,8 +121,13 @@ void CZUVIRibbonCaptionMDITabs::AddTab(CWnd* pTabWnd, LPCTSTR lpszTabLabel, UINT
 
 BOOL CZUVIRibbonCaptionMDITabs::RemoveTab(int nTab, BOOL bRecalcLayout)
 {
-    if (GetTab(nTab) == nullptr)
+    CZUVIRibbonCaptionMDITab* pTab = GetTab(nTab);
+    if (pTab == nullptr)
         return FALSE;
+    // The bar must not keep the tab as its hot or pressed element once it is gone.
+    CZUVIRibbonBar* pBar = GetParentRibbonBar();
+    if (pBar != nullptr && (pBar->GetHotElement() == pTab || pBar->GetPressedElement() == pTab))
+        pBar->Deactivate();
     GetDocumentsButton()->RemoveAllDocuments();
     RemoveButton(nTab);
     m_bDragging = FALSE;
@@ -320,6 +329,16 @@ void CZUVIRibbonCaptionMDITabs::ShowActiveChild(int nTab, BOOL bActivateChild)
 }
 
 // --- layout -----------------------------------------------------------------------------------------
+
+CZUVIBaseRibbonElement* CZUVIRibbonCaptionMDITabs::HitTest(CPoint point)
+{
+    CZUVIBaseRibbonElement* pHit = CZUVIRibbonButtonsGroup::HitTest(point);
+    const CZUVIRibbonBar* pBar = GetParentRibbonBar();
+    const auto* pTab = DYNAMIC_DOWNCAST(CZUVIRibbonCaptionMDITab, pHit);
+    if (pTab != nullptr && pBar != nullptr && pBar->IsHitTestingForToolTip() && pTab->GetCloseRect().PtInRect(point))
+        return nullptr;
+    return pHit;
+}
 
 CSize CZUVIRibbonCaptionMDITabs::GetRegularSize(CDC* pDC)
 {

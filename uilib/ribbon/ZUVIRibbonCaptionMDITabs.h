@@ -52,10 +52,14 @@ public:
     // The close glyph in the store for its state: 0 dark, 1 light, 2 hot, 3 pressed.
     CZUVIToolBarImages& GetCloseGlyph(int nStore) { return m_closeGlyphs[nStore]; }
     void InsertTab(CWnd* pChild, LPCTSTR lpszLabel, int nImage);
+    // The bar lays out its caption, and with it this row, again.
+    void RecalcBarLayout();
 
     // --- element operations ---
     CSize GetRegularSize(CDC* pDC) override;
     void OnAfterChangeRect(CDC* pDC) override;
+    // Over a tab's close button the bar shows no tooltip.
+    CZUVIBaseRibbonElement* HitTest(CPoint point) override;
     BOOL IsImageOnly() const override { return FALSE; }
 
     // --- the tab interface ---
@@ -104,7 +108,6 @@ private:
     void CreateButtons();
     void BuildCloseGlyphs();
     void UpdateDocumentsToolTip();
-    void RecalcBarLayout();
     // Moves a tab among the tabs without deleting it.
     void MoveTabTo(int nFrom, int nTo);
     BOOL PlaceTabs(CDC* pDC, const CRect& rectArea, int nLimit, int nGap, int nHeight, int nMin, int& x);

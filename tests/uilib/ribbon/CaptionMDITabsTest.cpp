@@ -1,12 +1,17 @@
 // The caption's document tabs driven by a real MDI frame with real children: the row answers the
 // tab interface, lays its tabs out (growing, capping, overflowing into the documents button),
-// switches the active child and closes documents with the close button or the middle button.
+// switches the active child and closes documents with the close button or the middle button. In
+// the caption of the frame's ribbon the client area keeps the tabs in line with the children, real
+// clicks act on the documents, and switching the tabs off gives the documents back to the frame's
+// own tabs.
 #include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
 
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/frames/MDIClientAreaTestSupport.h"
 #include "tests/uilib/ribbon/RibbonTestResources.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <atomic>
@@ -402,5 +407,170 @@ TEST_F(CaptionMDITabsDrag, ATabDroppedOutsideGoesToANewFrameOnlyWhenTheFrameLets
         ::EnumThreadWindows(::GetCurrentThreadId(), FindDragPicture, LPARAM(&bPictureLeft));
         EXPECT_FALSE(bPictureLeft);
     }
+}
+
+class CaptionMDITabsInFrame : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_frame.CreateFrame(CRect(20, 20, 820, 620)));
+        ASSERT_TRUE(m_bar.Create(&m_frame));
+        m_bar.AddCategory(L"&Home", IDB_RIBBON_TEST_SMALL, IDB_RIBBON_TEST_LARGE);
+        m_bar.EnableCaptionMDITabs(TRUE);
+        framestest::Settle(m_frame, 100);
+    }
+
+    void TearDown() override
+    {
+        m_frame.DestroyWindow();
+        editstest::Pump();
+    }
+
+    // The child's creation tells the client area once it is done; the tab follows then.
+    HWND Open(LPCTSTR lpszName)
+    {
+        const int nBefore = m_bar.GetCaptionMDITabsCount();
+        const HWND hChild = m_frame.OpenDocumentChild(lpszName)->GetSafeHwnd();
+        EXPECT_TRUE(PumpUntil([&] { return m_bar.GetCaptionMDITabsCount() == nBefore + 1; }));
+        framestest::Settle(m_frame);
+        return hChild;
+    }
+
+    CZUVIRibbonCaptionMDITabs& Row() { return *m_frame.Client().GetRibbonCaptionTabs(); }
+
+    std::vector<CString> Labels()
+    {
+        std::vector<CString> labels;
+        for (int i = 0; i < Row().GetTabsNum(); ++i)
+            labels.push_back(Row().GetTab(i)->GetText());
+        return labels;
+    }
+
+    CPoint TabCentre(int nIndex)
+    {
+        CPoint point = Row().GetTab(nIndex)->GetRect().CenterPoint();
+        m_bar.ClientToScreen(&point);
+        return point;
+    }
+
+    HWND ActiveChild() { return HWND(m_frame.Client().SendMessage(WM_MDIGETACTIVE)); }
+
+    // A pixel of what the bar paints, taken from its own drawing into a bitmap.
+    COLORREF BarPixel(CPoint point)
+    {
+        CRect rectClient;
+        m_bar.GetClientRect(rectClient);
+        CClientDC dcBar(&m_bar);
+        CDC dc;
+        dc.CreateCompatibleDC(&dcBar);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dcBar, rectClient.Width(), rectClient.Height());
+        CZUVIObjectSelector selected(dc, &bitmap);
+        m_bar.SendMessage(WM_PRINT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT);
+        return dc.GetPixel(point);
+    }
+
+    CClientAreaTestFrame m_frame;
+    CZUVIRibbonBar m_bar;
+};
+
+TEST_F(CaptionMDITabsInFrame, TheTabsFollowTheChildrenAsTheyOpenAreRetitledAndClose)
+{
+    EXPECT_TRUE(m_frame.HasRibbonCaptionTabs());
+    const HWND hAlpha = Open(L"alpha.csv");
+    const HWND hBeta = Open(L"beta.csv");
+    EXPECT_EQ((std::vector<CString>{L"alpha.csv", L"beta.csv"}), Labels());
+    EXPECT_EQ(1, Row().GetActiveTab()) << "the child opened last is the active one";
+    EXPECT_TRUE(m_bar.IsCaptionMDITabsShown());
+    const CRect rectCaption = m_bar.GetCaptionRect();
+    for (int i = 0; i < 2; ++i)
+    {
+        CRect rectTab = Row().GetTab(i)->GetRect();
+        EXPECT_FALSE(rectTab.IsRectEmpty()) << i;
+        EXPECT_EQ(rectTab, rectTab & rectCaption) << "tab " << i << " lies in the caption";
+    }
+    EXPECT_FALSE(m_frame.Client().GetMDITabs().IsWindowVisible()) << "the client's own tabs stay hidden";
+
+    ::SetWindowTextW(hAlpha, L"renamed.csv");
+    EXPECT_EQ((std::vector<CString>{L"renamed.csv", L"beta.csv"}), Labels());
+
+    ::SendMessageW(hBeta, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hBeta); }));
+    EXPECT_EQ((std::vector<CString>{L"renamed.csv"}), Labels());
+    EXPECT_EQ(0, Row().GetActiveTab()) << "the child left is active, and so is its tab";
+    EXPECT_EQ(hAlpha, ActiveChild());
+}
+
+TEST_F(CaptionMDITabsInFrame, RealPressesOnATabActivateOrCloseItsDocument)
+{
+    const std::vector<HWND> children = {Open(L"one.csv"), Open(L"two.csv"), Open(L"three.csv")};
+    ASSERT_EQ(children[2], ActiveChild());
+    const struct
+    {
+        DWORD dwDown, dwUp;
+        int nTab;
+    } presses[] = {{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 0}, {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 1}};
+    for (const auto& press : presses)
+    {
+        SCOPED_TRACE(press.nTab);
+        BringToFront(m_frame.GetSafeHwnd());
+        editstest::MoveMouse(TabCentre(press.nTab));
+        editstest::SendMouse(press.dwDown);
+        editstest::SendMouse(press.dwUp);
+        EXPECT_TRUE(PumpUntil([&] { return ActiveChild() == children[size_t(press.nTab)]; }));
+        EXPECT_EQ(press.nTab, Row().GetActiveTab());
+    }
+
+    // The middle button closes the document under it.
+    BringToFront(m_frame.GetSafeHwnd());
+    editstest::MoveMouse(TabCentre(2));
+    editstest::SendMouse(MOUSEEVENTF_MIDDLEDOWN);
+    editstest::SendMouse(MOUSEEVENTF_MIDDLEUP);
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(children[2]); }));
+    EXPECT_EQ((std::vector<CString>{L"one.csv", L"two.csv"}), Labels());
+}
+
+TEST_F(CaptionMDITabsInFrame, TheCaptionDrawsALineUnderTheTabsAcrossTheCaption)
+{
+    Open(L"one.csv");
+    const CRect rectCaption = m_bar.GetCaptionRect();
+    const CRect rectRow = Row().GetRect();
+    ASSERT_FALSE(rectRow.IsRectEmpty());
+    const COLORREF clrLine = CZUVIVisualManager::GetCurrentManager()->GetRibbonCaptionMDITabBorderColor(nullptr);
+    // Left of the first tab and at the caption's left end, below the caption's other parts.
+    for (const int x : {int(rectRow.left) + 1, int(rectCaption.left) + 1})
+        EXPECT_TRUE(framestest::ColorNear(clrLine, BarPixel(CPoint(x, rectRow.bottom - 1)), 8)) << x;
+}
+
+TEST_F(CaptionMDITabsInFrame, SwitchingThemOffGivesTheDocumentsBackToTheFramesOwnTabs)
+{
+    m_bar.EnableCaptionMDITabs(FALSE);
+    m_frame.EnableMDITabs(TRUE, MDITabSettings());
+    m_bar.EnableCaptionMDITabs(TRUE);
+    const std::vector<HWND> children = {Open(L"one.csv"), Open(L"two.csv")};
+    CZUVITabWnd& ownTabs = m_frame.Client().GetMDITabs();
+    EXPECT_FALSE(m_frame.Client().AreMDITabs());
+    EXPECT_FALSE(ownTabs.IsWindowVisible());
+    ASSERT_NE(nullptr, m_bar.GetCaptionMDITabsSettings());
+
+    m_bar.EnableCaptionMDITabs(FALSE);
+    framestest::Settle(m_frame);
+    EXPECT_FALSE(m_frame.HasRibbonCaptionTabs());
+    EXPECT_EQ(0, m_bar.GetCaptionMDITabsCount());
+    EXPECT_EQ(nullptr, m_bar.GetCaptionMDITabsSettings());
+    EXPECT_FALSE(m_bar.IsCaptionMDITabsShown());
+    EXPECT_TRUE(m_frame.Client().AreMDITabs());
+    EXPECT_TRUE(ownTabs.IsWindowVisible());
+    EXPECT_EQ(2, ownTabs.GetTabsNum());
+    for (const HWND hChild : children)
+        EXPECT_GE(ownTabs.GetTabFromHwnd(hChild), 0);
+
+    // The frame's own tabs take over from tabs shown in the caption.
+    m_bar.EnableCaptionMDITabs(TRUE);
+    EXPECT_EQ(2, m_bar.GetCaptionMDITabsCount());
+    m_frame.EnableMDITabs(TRUE, MDITabSettings());
+    EXPECT_FALSE(m_frame.HasRibbonCaptionTabs());
+    EXPECT_TRUE(ownTabs.IsWindowVisible());
 }
 }  // namespace caption_mdi_tabs_test

@@ -1,0 +1,128 @@
+// An MDI frame whose ribbon shows the open address lists as tabs in its caption, for a person to
+// look at: four lists open, the second one active. Run it with scripts/screenshot.sh.
+#include "RibbonShowcaseResources.h"
+#include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
+
+#include <vector>
+
+namespace
+{
+enum Command : UINT
+{
+    CmdPaste = 32800,
+    CmdCut,
+    CmdCopy,
+    CmdCheckAll,
+    CmdStop,
+};
+
+// A document child showing an address list; it fills the client as the caption's tabs switch it.
+class CListChild : public CZUVIMDIChildWnd
+{
+public:
+    BOOL CreateChild(CMDIFrameWnd* pFrame, LPCTSTR lpszTitle, const std::vector<LPCTSTR>& lines)
+    {
+        if (!Create(nullptr, lpszTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rectDefault, pFrame))
+            return FALSE;
+        m_list.Create(WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST);
+        m_list.SetFont(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+        for (LPCTSTR lpszLine : lines)
+            m_list.AddString(lpszLine);
+        RecalcLayout();
+        return TRUE;
+    }
+
+private:
+    CListBox m_list;
+};
+
+class CShowcaseFrame : public CZUVIMDIFrameWnd
+{
+public:
+    BOOL CreateFrame()
+    {
+        if (!Create(nullptr, L"Dapplin - caption tabs", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
+                    CRect(10, 10, 1010, 610)) ||
+            !m_wndRibbon.Create(this))
+            return FALSE;
+        BuildHome();
+        m_wndRibbon.EnableCaptionMDITabs(TRUE);
+        if (!OpenLists())
+            return FALSE;
+        MDIActivate(m_children[1]);
+        RecalcLayout();
+        return TRUE;
+    }
+
+private:
+    // Commands of the showcase run nothing; the frame only keeps them enabled.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nID >= CmdPaste && nID <= CmdStop)
+        {
+            if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra != nullptr)
+                static_cast<CCmdUI*>(pExtra)->Enable(nID != CmdStop);
+            return TRUE;
+        }
+        return CZUVIMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+
+    void BuildHome()
+    {
+        CZUVIRibbonCategory* pHome = m_wndRibbon.AddCategory(L"&Home", IDB_SHOWCASE_SMALL, IDB_SHOWCASE_LARGE);
+        CZUVIRibbonPanel* pClipboard = pHome->AddPanel(L"Clipboard");
+        pClipboard->Add(new CZUVIRibbonButton(CmdPaste, L"Paste", -1, 0));
+        pClipboard->Add(new CZUVIRibbonButton(CmdCut, L"Cut", 0));
+        pClipboard->Add(new CZUVIRibbonButton(CmdCopy, L"Copy", 1));
+        CZUVIRibbonPanel* pCheck = pHome->AddPanel(L"Check");
+        pCheck->Add(new CZUVIRibbonButton(CmdCheckAll, L"Check All", -1, 1));
+        pCheck->Add(new CZUVIRibbonButton(CmdStop, L"Stop", -1, 2));
+    }
+
+    BOOL OpenLists()
+    {
+        const struct
+        {
+            LPCTSTR lpszTitle;
+            std::vector<LPCTSTR> lines;
+        } lists[] = {
+            {L"customers.csv", {L"anna.berg@example.com", L"b.kowalski@example.org", L"chen.li@example.net"}},
+            {L"newsletter-2026.csv", {L"info@example.com", L"sales@example.org", L"team@example.net"}},
+            {L"bounces.txt", {L"old.address@example.com", L"nobody@example.invalid"}},
+            {L"leads.csv", {L"d.novak@example.com", L"e.sato@example.org", L"f.silva@example.net"}},
+        };
+        for (const auto& list : lists)
+        {
+            m_children.push_back(new CListChild);
+            if (!m_children.back()->CreateChild(this, list.lpszTitle, list.lines))
+                return FALSE;
+        }
+        return TRUE;
+    }
+
+    CZUVIRibbonBar m_wndRibbon;
+    std::vector<CListChild*> m_children;
+};
+
+class CShowcaseApp : public CWinApp
+{
+public:
+    BOOL InitInstance() override
+    {
+        auto* pFrame = new CShowcaseFrame;
+        m_pMainWnd = pFrame;
+        if (!pFrame->CreateFrame())
+            return FALSE;
+        pFrame->ShowWindow(SW_SHOW);
+        pFrame->UpdateWindow();
+        return TRUE;
+    }
+};
+
+CShowcaseApp theApp;
+}  // namespace
