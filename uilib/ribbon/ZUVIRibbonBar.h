@@ -367,6 +367,9 @@ public:
                                                    BOOL bRightScroll, int& nScroll, BOOL bWrap = TRUE);
     static CZUVIBaseRibbonElement* ElementAtPoint(int x, int y, const std::vector<CZUVIBaseRibbonElement*>& elements);
     virtual CZUVIBaseRibbonElement* GetFocused();
+    // The focused element's help id: its command, whose help the platform finds by the command id;
+    // 0 when no element with a command has the focus.
+    UINT GetFocusedHelpId();
     virtual CZUVIBaseRibbonElement* GetDroppedDown();
     // Keys for numbered items: the prefix and 1 to 9, then A, B...
     static CString MakeKeyTipKeys(LPCTSTR lpszPrefix, int nNumber);
