@@ -174,6 +174,10 @@ public:
     // How far the backstage view is scrolled sideways; the band above it is redrawn on a change.
     void SetBackstageBandOffset(int nOffset);
     int GetBackstageBandOffset() const { return m_nBackstageBandOffset; }
+    // Whether the backstage view shows its horizontal scroll bar; the frame is redrawn on a change,
+    // as themes paint the frame by it.
+    void SetBackstageFrameValue(int nValue);
+    int GetBackstageFrameValue() const { return m_nBackstageFrameValue; }
     CZUVIRibbonBackstageCloseButton& GetBackstageCloseButton() { return m_backstageCloseButton; }
     CRect GetBackstageBandRect() const { return m_rectBackstageBand; }
     // Closes an open backstage view; FALSE when none was open.
@@ -494,6 +498,8 @@ public:
     // without an own key get theirs first, in the order of the bar. -1 when it cannot be customized.
     int GetPanelKey(CZUVIRibbonPanel* pPanel);
     CZUVIRibbonPanel* FindPanelByKey(int nPanelKey) const;
+    // The first panel with the key in the category with that key (-1: in any category), or null.
+    CZUVIRibbonPanel* FindPanel(int nCategoryKey, int nPanelKey) const;
     // Takes a category made elsewhere (a custom one) at the end of the list; the bar owns it.
     void AppendCategory(CZUVIRibbonCategory* pCategory);
     // Own keys of new panels start at least here.
@@ -640,6 +646,7 @@ private:
     BOOL m_bBackstageMode = FALSE;
     BOOL m_bBackstagePageCaptions = FALSE;
     int m_nBackstageBandOffset = 0;
+    int m_nBackstageFrameValue = 0;
     CRect m_rectBackstageBand;
     CZUVIToolBarImages m_imagesBackstageClose;
     CZUVIRibbonBackstageCloseButton m_backstageCloseButton;

@@ -270,6 +270,16 @@ void CZUVIRibbonBar::SetBackstageBandOffset(int nOffset)
         pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
+void CZUVIRibbonBar::SetBackstageFrameValue(int nValue)
+{
+    if (nValue == m_nBackstageFrameValue)
+        return;
+    m_nBackstageFrameValue = nValue;
+    CWnd* pFrame = GetSafeHwnd() != nullptr ? GetParent() : nullptr;
+    if (pFrame != nullptr && !CZUVIVisualManager::GetCurrentManager()->IsDwmCompositionUsed())
+        pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
 // A pinned document chosen in the application menu opens once the menu has gone.
 LRESULT CZUVIRibbonBar::OnOpenPinnedFile(WPARAM, LPARAM)
 {

@@ -307,9 +307,12 @@ TEST_F(BackstageTest, ASmallFrameScrollsThePageAndALargeOneDropsTheBars)
     ASSERT_TRUE(PumpUntil([&] { return pShown->GetScrollPosH() > 0; }));
     EXPECT_EQ(pShown->GetPageRect().left, rectPageBefore.left - pShown->GetScrollPosH());
     EXPECT_EQ(Bar().GetBackstageBandOffset(), pShown->GetScrollPosH());
+    // The themes paint the frame by whether the horizontal bar shows.
+    EXPECT_EQ(Bar().GetBackstageFrameValue(), TRUE);
 
     frame.SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER | SWP_NOMOVE);
     EXPECT_TRUE(PumpUntil([&] { return !pScrollV->IsWindowVisible() && !pScrollH->IsWindowVisible(); }));
+    EXPECT_EQ(Bar().GetBackstageFrameValue(), FALSE);
     EXPECT_EQ(pShown->GetScrollPos(), 0);
     EXPECT_EQ(pShown->GetScrollPosH(), 0);
     EXPECT_TRUE(pShown->GetCornerRect().IsRectEmpty());
