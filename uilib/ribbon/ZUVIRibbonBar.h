@@ -544,6 +544,7 @@ protected:
     afx_msg void OnSizing(UINT nSide, LPRECT lpRect);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnSysColorChange();
     afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnOpenPinnedFile(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUpdateQATItems(WPARAM wParam, LPARAM lParam);
@@ -556,6 +557,8 @@ protected:
 
 private:
     static CZUVIVisualManager* Theme();
+    // The frame's caption is drawn without glass from now on.
+    void ClearFrameGlass();
     BOOL HasToolTipHelpLine(UINT nCommand) const;
     // Creation
     BOOL RegisterWithParent(CWnd* pParentWnd);
