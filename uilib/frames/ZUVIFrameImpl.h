@@ -255,6 +255,9 @@ public:
     BOOL IsInToolbarHelpMode() const { return m_bInToolbarHelpMode; }
     // A help call with no context while that mode runs starts it again instead: TRUE when taken.
     BOOL TakeHelpCall(DWORD_PTR dwData);
+    // The help command while a ribbon element has the keyboard focus asks for that element's help;
+    // TRUE when taken.
+    BOOL ShowRibbonElementHelp();
     // Light box: the frame shows at most one; a modal one refuses a newcomer, another gives way
     // (ended with result 1). FALSE when refused.
     BOOL SetLightBoxDialog(CZUVILightBoxDialog* pDialog);

@@ -1,8 +1,16 @@
-// Frame implementation: context help with the toolbars in help mode.
+// Frame implementation: context help with the toolbars in help mode, and the help of the focused
+// ribbon element.
 
 #include "platform/mfc/MfcFrame.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+
+namespace
+{
+// The platform's help contexts of commands start here.
+constexpr LPARAM kCommandHelpBase = 0x10000;
+}  // namespace
 
 void CZUVIFrameImpl::RunToolbarHelpMode()
 {
@@ -21,5 +29,18 @@ BOOL CZUVIFrameImpl::TakeHelpCall(DWORD_PTR dwData)
     if (dwData != 0 || !m_bInToolbarHelpMode)
         return FALSE;
     RunToolbarHelpMode();
+    return TRUE;
+}
+
+BOOL CZUVIFrameImpl::ShowRibbonElementHelp()
+{
+    if (m_pRibbonBar == nullptr || m_pRibbonBar->GetSafeHwnd() == nullptr)
+        return FALSE;
+    const UINT nHelpId = m_pRibbonBar->GetFocusedHelpId();
+    if (nHelpId == 0)
+        return FALSE;
+    m_pRibbonBar->LeaveKeyTipMode(FALSE);
+    m_pFrame->SetFocus();
+    m_pFrame->PostMessage(WM_COMMANDHELP, 0, kCommandHelpBase + LPARAM(nHelpId));
     return TRUE;
 }

@@ -392,6 +392,8 @@ BOOL CZUVIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERIN
 
 BOOL CZUVIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (LOWORD(wParam) == ID_HELP && m_Impl.ShowRibbonElementHelp())
+        return TRUE;
     if (HIWORD(wParam) == 1 && lParam == 0)
     {
         const UINT nID = LOWORD(wParam);

@@ -257,6 +257,8 @@ BOOL CZUVIMDIFrameWnd::ActivateListedWindow(UINT nID)
 BOOL CZUVIMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = LOWORD(wParam);
+    if (nID == ID_HELP && m_Impl.ShowRibbonElementHelp())
+        return TRUE;
     if (ActivateListedWindow(nID))
         return TRUE;
     if (HIWORD(wParam) == 1 && lParam == 0 && OnAcceleratorCommand(nID))

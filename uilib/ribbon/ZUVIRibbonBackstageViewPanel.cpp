@@ -336,6 +336,8 @@ void CZUVIRibbonBackstageViewPanel::AdjustScrollBars()
             pHost->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         pBar->SetBackstageBandOffset(GetScrollPosH());
     }
+    if (pBar != nullptr)
+        pBar->SetBackstageFrameValue(bShowsH);
     m_bAdjustingScrollBars = FALSE;
 }
 

@@ -182,6 +182,10 @@ public:
     // How far the backstage view is scrolled sideways; the band above it is redrawn on a change.
     void SetBackstageBandOffset(int nOffset);
     int GetBackstageBandOffset() const { return m_nBackstageBandOffset; }
+    // Whether the backstage view shows its horizontal scroll bar; the frame is redrawn on a change,
+    // as themes paint the frame by it.
+    void SetBackstageFrameValue(int nValue);
+    int GetBackstageFrameValue() const { return m_nBackstageFrameValue; }
     CZUVIRibbonBackstageCloseButton& GetBackstageCloseButton() { return m_backstageCloseButton; }
     CRect GetBackstageBandRect() const { return m_rectBackstageBand; }
     // Closes an open backstage view; FALSE when none was open.
@@ -377,6 +381,9 @@ public:
                                                    BOOL bRightScroll, int& nScroll, BOOL bWrap = TRUE);
     static CZUVIBaseRibbonElement* ElementAtPoint(int x, int y, const std::vector<CZUVIBaseRibbonElement*>& elements);
     virtual CZUVIBaseRibbonElement* GetFocused();
+    // The focused element's help id: its command, whose help the platform finds by the command id;
+    // 0 when no element with a command has the focus.
+    UINT GetFocusedHelpId();
     virtual CZUVIBaseRibbonElement* GetDroppedDown();
     // Keys for numbered items: the prefix and 1 to 9, then A, B...
     static CString MakeKeyTipKeys(LPCTSTR lpszPrefix, int nNumber);
@@ -501,6 +508,8 @@ public:
     // without an own key get theirs first, in the order of the bar. -1 when it cannot be customized.
     int GetPanelKey(CZUVIRibbonPanel* pPanel);
     CZUVIRibbonPanel* FindPanelByKey(int nPanelKey) const;
+    // The first panel with the key in the category with that key (-1: in any category), or null.
+    CZUVIRibbonPanel* FindPanel(int nCategoryKey, int nPanelKey) const;
     // Takes a category made elsewhere (a custom one) at the end of the list; the bar owns it.
     void AppendCategory(CZUVIRibbonCategory* pCategory);
     // Own keys of new panels start at least here.
@@ -545,6 +554,7 @@ protected:
     afx_msg void OnSizing(UINT nSide, LPRECT lpRect);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnSysColorChange();
     afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnOpenPinnedFile(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUpdateQATItems(WPARAM wParam, LPARAM lParam);
@@ -557,6 +567,8 @@ protected:
 
 private:
     static CZUVIVisualManager* Theme();
+    // The frame's caption is drawn without glass from now on.
+    void ClearFrameGlass();
     BOOL HasToolTipHelpLine(UINT nCommand) const;
     // Creation
     BOOL RegisterWithParent(CWnd* pParentWnd);
@@ -653,6 +665,7 @@ private:
     BOOL m_bBackstageMode = FALSE;
     BOOL m_bBackstagePageCaptions = FALSE;
     int m_nBackstageBandOffset = 0;
+    int m_nBackstageFrameValue = 0;
     CRect m_rectBackstageBand;
     CZUVIToolBarImages m_imagesBackstageClose;
     CZUVIRibbonBackstageCloseButton m_backstageCloseButton;

@@ -62,6 +62,21 @@ int CZUVIRibbonBar::GetPanelKey(CZUVIRibbonPanel* pPanel)
     return CZUVIRibbonCustomizationData::MakePanelKey(pPanel->GetKey(), pPanel->GetParentCategory()->GetKey());
 }
 
+CZUVIRibbonPanel* CZUVIRibbonBar::FindPanel(int nCategoryKey, int nPanelKey) const
+{
+    for (const auto& pCategory : m_categories)
+    {
+        if (nCategoryKey != -1 && pCategory->GetKey() != nCategoryKey)
+            continue;
+        for (int i = 0; i < pCategory->GetPanelCount(); i++)
+        {
+            if (CZUVIRibbonPanel* pPanel = pCategory->GetPanel(i); pPanel->GetKey() == nPanelKey)
+                return pPanel;
+        }
+    }
+    return nullptr;
+}
+
 CZUVIRibbonPanel* CZUVIRibbonBar::FindPanelByKey(int nPanelKey) const
 {
     if (nPanelKey == -1)

@@ -712,6 +712,13 @@ CZUVIBaseRibbonElement* CZUVIRibbonBar::GetFocused()
     return nullptr;
 }
 
+UINT CZUVIRibbonBar::GetFocusedHelpId()
+{
+    const CZUVIBaseRibbonElement* pFocused = GetFocused();
+    const UINT nID = pFocused != nullptr ? pFocused->GetID() : 0;
+    return nID != UINT(-1) ? nID : 0;
+}
+
 CZUVIBaseRibbonElement* CZUVIRibbonBar::GetDroppedDown()
 {
     if (m_pMainButton != nullptr && m_pMainButton->IsDroppedDown())

@@ -110,7 +110,7 @@ void CZUVIRibbonBar::OnDraw(CDC* pDC)
 }
 
 // The caption band: the theme's caption with the title, the frame caption buttons, the context
-// captions.
+// captions; with the backstage view open only the buttons.
 void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
 {
     {
@@ -122,7 +122,9 @@ void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
                 rectGlass.bottom += m_nTabRowHeight + 1;
             pDC->FillSolidRect(rectGlass, RGB(0, 0, 0));
         }
-        Theme()->OnDrawRibbonCaption(pDC, this, m_rectCaption, m_rectCaptionText);
+        // The open backstage view keeps the caption free of the title and the context captions.
+        if (!m_bBackstageMode)
+            Theme()->OnDrawRibbonCaption(pDC, this, m_rectCaption, m_rectCaptionText);
         if (!rectTabRow.IsRectEmpty())
             Theme()->OnFillRibbonBarFrameBackground(pDC, this, rectTabRow);
         DrawCaptionButtons(pDC);
@@ -135,7 +137,7 @@ void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
             DrawCaptionMDITabs(pDC);
         }
         for (const auto& pCaption : m_contextCaptions)
-            if (!pCaption->GetRect().IsRectEmpty())
+            if (!m_bBackstageMode && !pCaption->GetRect().IsRectEmpty())
                 pCaption->OnDraw(pDC);
     }
 }

@@ -212,10 +212,16 @@ void CZUVIRibbonBar::OnShowWindow(BOOL bShow, UINT nStatus)
         return;
     m_pHotElement = nullptr;
     m_pPressedElement = nullptr;
-    if (m_bGlassActive && GetParent() != nullptr)
+    if (m_bGlassActive)
+        ClearFrameGlass();
+}
+
+void CZUVIRibbonBar::ClearFrameGlass()
+{
+    if (CWnd* pParent = GetParent())
     {
         const MARGINS margins{};
-        ZUVIGlobalData.DwmExtendFrameIntoClientArea(GetParent()->GetSafeHwnd(), &margins);
+        ZUVIGlobalData.DwmExtendFrameIntoClientArea(pParent->GetSafeHwnd(), &margins);
     }
 }
 
@@ -225,6 +231,25 @@ void CZUVIRibbonBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
     if (uFlags != SPI_SETICONTITLELOGFONT && uFlags != SPI_SETNONCLIENTMETRICS && uFlags != SPI_SETWORKAREA)
         return;
     RecalcAll(TRUE);
+}
+
+// The library's colours and the theme's follow the system; leaving high contrast gives the
+// frame its themed layout back, entering it takes the glass away.
+void CZUVIRibbonBar::OnSysColorChange()
+{
+    const BOOL bWasHighContrast = ZUVIGlobalData.IsHighContrastMode();
+    CZUVIControlBar::OnSysColorChange();
+    ZUVIGlobalData.RefreshSystemColors();
+    Theme()->OnUpdateSystemColors();
+    const BOOL bHighContrast = ZUVIGlobalData.IsHighContrastMode();
+    if (bWasHighContrast && !bHighContrast)
+    {
+        if (CFrameWnd* pFrame = GetParentFrame())
+            pFrame->RecalcLayout();
+    }
+    else if (!bWasHighContrast && bHighContrast)
+        ClearFrameGlass();
+    RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
 LRESULT CZUVIRibbonBar::OnPrint(WPARAM wParam, LPARAM lParam)
@@ -266,6 +291,16 @@ void CZUVIRibbonBar::SetBackstageBandOffset(int nOffset)
         m_pPopupHost != nullptr && m_pPopupHost->GetSafeHwnd() != nullptr ? static_cast<CWnd*>(m_pPopupHost) : this;
     pHost->RedrawWindow(rectBand, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     CWnd* pFrame = GetParent();
+    if (pFrame != nullptr && !CZUVIVisualManager::GetCurrentManager()->IsDwmCompositionUsed())
+        pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CZUVIRibbonBar::SetBackstageFrameValue(int nValue)
+{
+    if (nValue == m_nBackstageFrameValue)
+        return;
+    m_nBackstageFrameValue = nValue;
+    CWnd* pFrame = GetSafeHwnd() != nullptr ? GetParent() : nullptr;
     if (pFrame != nullptr && !CZUVIVisualManager::GetCurrentManager()->IsDwmCompositionUsed())
         pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }

@@ -307,9 +307,12 @@ TEST_F(BackstageTest, ASmallFrameScrollsThePageAndALargeOneDropsTheBars)
     ASSERT_TRUE(PumpUntil([&] { return pShown->GetScrollPosH() > 0; }));
     EXPECT_EQ(pShown->GetPageRect().left, rectPageBefore.left - pShown->GetScrollPosH());
     EXPECT_EQ(Bar().GetBackstageBandOffset(), pShown->GetScrollPosH());
+    // The themes paint the frame by whether the horizontal bar shows.
+    EXPECT_EQ(Bar().GetBackstageFrameValue(), TRUE);
 
     frame.SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER | SWP_NOMOVE);
     EXPECT_TRUE(PumpUntil([&] { return !pScrollV->IsWindowVisible() && !pScrollH->IsWindowVisible(); }));
+    EXPECT_EQ(Bar().GetBackstageFrameValue(), FALSE);
     EXPECT_EQ(pShown->GetScrollPos(), 0);
     EXPECT_EQ(pShown->GetScrollPosH(), 0);
     EXPECT_TRUE(pShown->GetCornerRect().IsRectEmpty());
@@ -346,5 +349,63 @@ TEST_F(BackstageTest, PageCaptionsFollowTheRibbonsOption)
     EXPECT_EQ(pPage->GetText(), CString(L"Info"));
     EXPECT_FALSE(pPage->GetCaptionRect().IsRectEmpty());
     EXPECT_EQ(pPage->GetCaptionRect().top, pPage->GetRect().top);
+}
+
+// Counts the bar's requests to write the frame title and the context captions.
+class CaptionRecordingTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(CaptionRecordingTheme)
+public:
+    void OnDrawRibbonCaption(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect captionRect, CRect textRect) override
+    {
+        ++s_nTitles;
+        CZUVIVisualManager::OnDrawRibbonCaption(pDC, pRibbonBar, captionRect, textRect);
+    }
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CZUVIRibbonContextCaption* pCaption) override
+    {
+        ++s_nContextCaptions;
+        return CZUVIVisualManager::OnDrawRibbonContextCaption(pDC, pCaption);
+    }
+    static inline int s_nTitles = 0;
+    static inline int s_nContextCaptions = 0;
+};
+IMPLEMENT_DYNCREATE(CaptionRecordingTheme, CZUVIVisualManager)
+
+class BackstageCaptionTest : public BackstageTest
+{
+protected:
+    void SetUp() override
+    {
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CaptionRecordingTheme));
+        BackstageTest::SetUp();
+        Bar().ShowContextCategories(ribbontest::kPictureContext);
+        Relayout();
+    }
+    void TearDown() override
+    {
+        BackstageTest::TearDown();
+        CZUVIVisualManager::SetDefaultManager(nullptr);
+    }
+
+    // What one full repaint of the bar wrote: titles and context captions.
+    std::pair<int, int> Repaint()
+    {
+        CaptionRecordingTheme::s_nTitles = CaptionRecordingTheme::s_nContextCaptions = 0;
+        Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        return {CaptionRecordingTheme::s_nTitles, CaptionRecordingTheme::s_nContextCaptions};
+    }
+};
+
+// The open backstage view has the caption beside its band to itself: neither the frame title nor
+// the context captions are written there (the band would cut them), and both come back once the
+// view has closed.
+TEST_F(BackstageCaptionTest, TheOpenViewWritesNoTitleAndNoContextCaption)
+{
+    EXPECT_EQ(Repaint(), std::make_pair(1, 1));
+    OpenByClick();
+    EXPECT_EQ(Repaint(), std::make_pair(0, 0));
+    Bar().CloseBackstageView();
+    ExpectRibbonBodyBack();
+    EXPECT_EQ(Repaint(), std::make_pair(1, 1));
 }
 }  // namespace backstage_test

@@ -29,6 +29,32 @@ BOOL HasKeyTip(const CZUVIRibbonBar& bar, LPCTSTR lpszKeys)
     return std::find(keys.begin(), keys.end(), CString(lpszKeys)) != keys.end();
 }
 
+// A ribbon frame whose F1 is the help command, recording the help contexts it is asked for.
+class CHelpRecordingFrame : public CRibbonTestFrame
+{
+public:
+    std::vector<LPARAM> helpContexts;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMANDHELP)
+            helpContexts.push_back(lParam);
+        return CRibbonTestFrame::WindowProc(message, wParam, lParam);
+    }
+
+    void SetHelpKey()
+    {
+        ACCEL help{FVIRTKEY, VK_F1, ID_HELP};
+        m_hAccelTable = ::CreateAcceleratorTable(&help, 1);
+    }
+
+    ~CHelpRecordingFrame() override
+    {
+        if (m_hAccelTable != nullptr)
+            ::DestroyAcceleratorTable(m_hAccelTable);
+    }
+};
+
 class KeyTipsTest : public ::testing::Test
 {
 protected:
@@ -62,7 +88,7 @@ protected:
 
     CZUVIRibbonBar& Bar() { return m_frame.Ribbon(); }
 
-    CRibbonTestFrame m_frame;
+    CHelpRecordingFrame m_frame;
 };
 
 TEST_F(KeyTipsTest, AltHeldShowsTopLevelKeyTipsAfterTheDelay)
@@ -153,6 +179,39 @@ TEST_F(KeyTipsTest, EscapeGoesBackOneLevelThenLeaves)
     EXPECT_EQ(-1, Bar().GetKeyTipLevel());
     EXPECT_TRUE(Bar().GetKeyTips().empty());
     EXPECT_EQ(m_frame.GetSafeHwnd(), ::GetFocus());
+}
+
+// F1 on the element that has the keyboard focus asks the frame for the help of its command and
+// gives the focus back to the frame; a focused tab has no command, so F1 stays the frame's own help
+// command, as it is without any focus mark.
+TEST_F(KeyTipsTest, F1OnAFocusedElementAsksForItsCommandsHelp)
+{
+    m_frame.SetHelpKey();
+    m_frame.handled.push_back(ID_HELP);
+    TapAlt();
+    ASSERT_EQ(&m_frame.Home()->GetTab(), Bar().GetFocused());
+    PressKey(VK_F1);
+    EXPECT_TRUE(PumpUntil([&] { return CountCommand(m_frame, ID_HELP) == 1; }, 1000));
+    EXPECT_TRUE(m_frame.helpContexts.empty());
+    PressKey(VK_ESCAPE);
+    ASSERT_EQ(-1, Bar().GetKeyTipLevel());
+
+    TapAlt();
+    PressKey(VK_DOWN);
+    CZUVIBaseRibbonElement* pPaste = m_frame.Home()->FindByID(kCmdPaste, FALSE);
+    ASSERT_EQ(pPaste, Bar().GetFocused());
+    PressKey(VK_F1);
+    EXPECT_TRUE(PumpUntil([&] { return !m_frame.helpContexts.empty(); }, 1000));
+    EXPECT_EQ(std::vector<LPARAM>{0x10000 + LPARAM(kCmdPaste)}, m_frame.helpContexts);
+    EXPECT_EQ(1, CountCommand(m_frame, ID_HELP));
+    EXPECT_EQ(nullptr, Bar().GetFocused());
+    EXPECT_EQ(-1, Bar().GetKeyTipLevel());
+    EXPECT_EQ(m_frame.GetSafeHwnd(), ::GetFocus());
+
+    m_frame.helpContexts.clear();
+    PressKey(VK_F1);
+    EXPECT_TRUE(PumpUntil([&] { return CountCommand(m_frame, ID_HELP) == 2; }, 1000));
+    EXPECT_TRUE(m_frame.helpContexts.empty());
 }
 
 // Three tab stops in a row and one below the first.

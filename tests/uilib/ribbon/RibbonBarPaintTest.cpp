@@ -3,6 +3,7 @@
 
 #include "RibbonTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
+#include "uilib/core/ZUVIGlobalData.h"
 
 namespace ribbon_bar_paint_test
 {
@@ -47,6 +48,52 @@ TEST_F(RibbonBarPaintTest, HiddenBodyPaintsNoCategory)
     framestest::Settle(frame, 150);
     ASSERT_TRUE(Bar().IsFrameTooSmall());
     EXPECT_EQ(PastePixels(), 0);
+}
+
+// Sets one system colour for a test and puts the old one back.
+class CSystemColorScope
+{
+public:
+    CSystemColorScope(int nElement, COLORREF clr) : m_nElement(nElement), m_clrOld(::GetSysColor(nElement))
+    {
+        m_bSet = ::SetSysColors(1, &m_nElement, &clr);
+    }
+    ~CSystemColorScope()
+    {
+        if (m_bSet)
+            ::SetSysColors(1, &m_nElement, &m_clrOld);
+    }
+    BOOL IsSet() const { return m_bSet; }
+
+private:
+    int m_nElement;
+    COLORREF m_clrOld;
+    BOOL m_bSet = FALSE;
+};
+
+// A system colour change, passed on to the bar as a frame passes it to its children, gives the
+// library and the theme the new colours, and the bar repaints its background in them at once.
+TEST_F(RibbonBarPaintTest, SystemColourChangeRepaintsTheBarInTheNewColours)
+{
+    BringToFront(frame.GetSafeHwnd());
+    constexpr COLORREF kFace = RGB(250, 130, 20);
+    int nFacePixels = 0;
+    {
+        CSystemColorScope face(COLOR_BTNFACE, kFace);
+        ASSERT_TRUE(face.IsSet());
+        PumpFor(50);
+        ASSERT_EQ(editstest::CountWindowPixels(Bar(), ClientRect(), kFace), 0) << "no new colour before the notice";
+
+        Bar().SendMessage(WM_SYSCOLORCHANGE);
+        EXPECT_EQ(ZUVIGlobalData.barFaceColor, kFace);
+        nFacePixels = editstest::CountWindowPixels(Bar(), ClientRect(), kFace);
+        EXPECT_GT(nFacePixels, ClientRect().Width() * 4) << "the background, without an invalidation of its own";
+        // The images stay as they were.
+        EXPECT_GT(editstest::CountWindowPixels(Bar(), ClientRect(), kLargeColors[0]), 100);
+    }
+    Bar().SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(ZUVIGlobalData.barFaceColor, ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(editstest::CountWindowPixels(Bar(), ClientRect(), kFace), 0);
 }
 
 TEST_F(RibbonBarPaintTest, PaintingLeavesTheDeviceContextAndGdiObjects)

@@ -190,6 +190,35 @@ TEST_F(RibbonBarTest, LookUpsFindElementsOfEveryCategory)
     EXPECT_EQ(elements[0]->GetText(), CString(L"Zoom"));
 }
 
+TEST_F(RibbonBarTest, FindPanelLooksInTheNamedCategoryOrInAny)
+{
+    // Home's panels and View's first panel share key 1 between the categories.
+    CZUVIRibbonPanel* pClipboard = frame.Home()->GetPanel(0);
+    CZUVIRibbonPanel* pFont = frame.Home()->GetPanel(1);
+    CZUVIRibbonPanel* pZoom = frame.View()->GetPanel(0);
+    pClipboard->SetKey(1);
+    pFont->SetKey(2);
+    pZoom->SetKey(1);
+    const int nHome = frame.Home()->GetKey();
+    const int nView = frame.View()->GetKey();
+    const struct
+    {
+        const char* name;
+        int nCategory;
+        int nPanel;
+        CZUVIRibbonPanel* pExpected;
+    } cases[] = {
+        {"any category: the first in order", -1, 1, pClipboard},
+        {"the named category's own", nView, 1, pZoom},
+        {"a later panel of a category", nHome, 2, pFont},
+        {"a key the category lacks", nView, 2, nullptr},
+        {"an unknown category", 0x7777, 1, nullptr},
+        {"an unknown panel key", -1, 9, nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Bar().FindPanel(c.nCategory, c.nPanel), c.pExpected) << c.name;
+}
+
 TEST_F(RibbonBarTest, PanelElementsAreHostedByTheBar)
 {
     // Elements added to a panel know only their category; their window is still the bar, or their

@@ -170,6 +170,13 @@ private:
     void BuildApplicationMenu()
     {
         m_appButton.SetText(L"File");
+        // The button draws only its picture; without one its corner stays empty.
+        if (const auto hPicture = HBITMAP(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_SHOWCASE_APP),
+                                                       IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)))
+        {
+            m_appButton.SetImage(hPicture);
+            ::DeleteObject(hPicture);
+        }
         m_wndRibbon.SetApplicationButton(&m_appButton, CSize(45, 45));
         CZUVIRibbonMainPanel* pMenu = m_wndRibbon.AddMainCategory(L"File", IDB_SHOWCASE_SMALL, IDB_SHOWCASE_LARGE);
         pMenu->Add(new CZUVIRibbonButton(CmdNewList, L"&New List", -1, 3));
