@@ -121,6 +121,7 @@ void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
                 rectGlass.bottom += m_nTabRowHeight + 1;
             pDC->FillSolidRect(rectGlass, RGB(0, 0, 0));
         }
+        DrawCaptionPicture(pDC);
         Theme()->OnDrawRibbonCaption(pDC, this, m_rectCaption, m_rectCaptionText);
         if (!rectTabRow.IsRectEmpty())
             Theme()->OnFillRibbonBarFrameBackground(pDC, this, rectTabRow);
@@ -136,6 +137,21 @@ void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
             if (!pCaption->GetRect().IsRectEmpty())
                 pCaption->OnDraw(pDC);
     }
+}
+
+// The picture behind the caption, in the theme's colours outside the backstage view, at the top right.
+void CZUVIRibbonBar::DrawCaptionPicture(CDC* pDC)
+{
+    if (ZUVIGlobalData.IsHighContrastMode() || !Theme()->IsDialogHeaderImageShown())
+        return;
+    CZUVIToolBarImages& images = m_bBackstageMode || m_imagesBackgroundRecolored.GetCount() == 0
+                                     ? m_imagesBackground
+                                     : m_imagesBackgroundRecolored;
+    if (images.GetCount() == 0)
+        return;
+    CRect rect = GetHostClientRect();
+    Theme()->AdjustRibbonBarDrawRect(this, rect);
+    images.Draw(pDC, rect, 0, 2, 0);
 }
 
 void CZUVIRibbonBar::DrawCaptionButtons(CDC* pDC)
@@ -247,6 +263,8 @@ void CZUVIRibbonBar::OnThemeChanged()
     m_tabRowElements.OnChangeVisualManager();
     if (m_pCommandSearch != nullptr)
         m_pCommandSearch->OnChangeVisualManager();
+    m_imagesBackgroundRecolored.Clear();
+    Theme()->OnRecolorRibbonImages(this, &m_imagesBackgroundRecolored);
     RecalcAll(TRUE);
 }
 
