@@ -1104,6 +1104,26 @@ BOOL CZUVIToolBarImages::MapTo3DColors(HBITMAP& bitmap, COLORREF sourceColor, CO
         }
         return TRUE;
     }
+    if (walker.bytesPerPixel == 4)
+    {
+        // Pixel by pixel through GDI would clear the alpha: the new colour keeps the pixel's alpha and
+        // is premultiplied by it.
+        const int width = walker.rowBytes / 4;
+        for (int y = 0; y < walker.rows; ++y, walker.NextRow())
+        {
+            for (BYTE* p = walker.currentRow; p != walker.currentRow + width * 4; p += 4)
+            {
+                const COLORREF color = RGB(p[2], p[1], p[0]);
+                const COLORREF changed = mapped(color, sourceColor == kNoColor);
+                if (changed == color)
+                    continue;
+                p[0] = BYTE(GetBValue(changed) * p[3] / 255);
+                p[1] = BYTE(GetGValue(changed) * p[3] / 255);
+                p[2] = BYTE(GetRValue(changed) * p[3] / 255);
+            }
+        }
+        return TRUE;
+    }
 
     HBITMAP copy = CopyBitmap(bitmap);
     BitmapInfo info;

@@ -455,7 +455,8 @@ public:
     virtual void OnDrawItemTextInWindowFont(CWnd* pWnd, CDC* pDC, CZUVIGridItem* pItem, const CString& text,
                                             BOOL bState);
     virtual COLORREF GetItemTextColorByState(BOOL bState);
-    virtual void OnFillColorBar(CWnd* pWnd, CDC* pDC, CRect rect, COLORREF clrValue);
+    // The fraction (0 to 1) is the part of the bar's height, from its top, that a theme may light.
+    virtual void OnFillColorBar(CWnd* pWnd, CDC* pDC, CRect rect, COLORREF clrValue, double dblLightPart);
 
     // --- breadcrumb, owner-drawn frame, caption colours, dialog backgrounds, headers and size grips ---
     virtual COLORREF OnFillBreadcrumbArea(CDC* pDC, CZUVIBreadcrumb* pBreadcrumb, CRect rect);

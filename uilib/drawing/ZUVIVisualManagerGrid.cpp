@@ -394,7 +394,7 @@ COLORREF CZUVIVisualManager::GetItemTextColorByState(BOOL bState)
     return bState ? ZUVIGlobalData.hotLightColor : ZUVIGlobalData.barTextColor;
 }
 
-void CZUVIVisualManager::OnFillColorBar(CWnd*, CDC* pDC, CRect rect, COLORREF clrValue)
+void CZUVIVisualManager::OnFillColorBar(CWnd*, CDC* pDC, CRect rect, COLORREF clrValue, double)
 {
     pDC->FillSolidRect(rect, clrValue);
 }

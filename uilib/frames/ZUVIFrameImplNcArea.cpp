@@ -68,8 +68,12 @@ void CZUVIFrameImpl::OnChangeVisualManager()
     const BOOL bComposition = Theme()->IsDwmCompositionUsed();
     ZUVIGlobalData.SetNcRenderingPolicy(m_pFrame->GetSafeHwnd(), bComposition);
     ApplyFrameShadow();
-    if (m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr && bRibbonCaption)
-        m_pRibbonBar->RecalcLayout();
+    if (m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr)
+    {
+        m_pRibbonBar->OnThemeChanged();
+        if (bRibbonCaption)
+            m_pRibbonBar->RecalcLayout();
+    }
     if (!(bRibbonCaption && bComposition))
     {
         if (IsFullScreen())

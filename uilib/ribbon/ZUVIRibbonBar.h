@@ -501,6 +501,8 @@ public:
     BOOL LoadFromBuffer(LPCTSTR lpszBuffer);
     // The images of the description shared by panels and tab-row elements.
     CZUVIToolBarImages& GetDescriptionImages() { return m_imagesDescription; }
+    // The picture behind the caption (image 0), drawn while the theme shows header pictures.
+    CZUVIToolBarImages& GetBackgroundImages() { return m_imagesBackground; }
     // An application button the bar deletes with itself (or when it gets another one this way).
     void SetOwnedApplicationButton(CZUVIRibbonMainButton* pButton, CSize sizeButton);
     // Customization
@@ -601,6 +603,7 @@ private:
     CZUVIBaseAccessibleObject* AccessibleChild(int nChildId);
     // Painting
     void DrawCaption(CDC* pDC, const CRect& rectTabRow);
+    void DrawCaptionPicture(CDC* pDC);
     void DrawCaptionButtons(CDC* pDC);
     void DrawTabs(CDC* pDC, const CRect& rectTabRow);
     void DrawCaptionMDITabs(CDC* pDC);
@@ -784,6 +787,9 @@ private:
     // Description loading
     void BuildFromDescription(const CZUVIRibbonInfo& info);
     CZUVIToolBarImages m_imagesDescription;
+    CZUVIToolBarImages m_imagesBackground;
+    // The theme's recoloured copy of the caption picture; empty when the theme keeps it as it is.
+    CZUVIToolBarImages m_imagesBackgroundRecolored;
     std::unique_ptr<CZUVIRibbonMainButton> m_pOwnedMainButton;
     // Customization
     void AssignPanelKeys();

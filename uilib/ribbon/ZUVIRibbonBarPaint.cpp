@@ -122,6 +122,7 @@ void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
                 rectGlass.bottom += m_nTabRowHeight + 1;
             pDC->FillSolidRect(rectGlass, RGB(0, 0, 0));
         }
+        DrawCaptionPicture(pDC);
         // The open backstage view keeps the caption free of the title and the context captions.
         if (!m_bBackstageMode)
             Theme()->OnDrawRibbonCaption(pDC, this, m_rectCaption, m_rectCaptionText);
@@ -140,6 +141,21 @@ void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
             if (!m_bBackstageMode && !pCaption->GetRect().IsRectEmpty())
                 pCaption->OnDraw(pDC);
     }
+}
+
+// The picture behind the caption, in the theme's colours outside the backstage view, at the top right.
+void CZUVIRibbonBar::DrawCaptionPicture(CDC* pDC)
+{
+    if (ZUVIGlobalData.IsHighContrastMode() || !Theme()->IsDialogHeaderImageShown())
+        return;
+    CZUVIToolBarImages& images = m_bBackstageMode || m_imagesBackgroundRecolored.GetCount() == 0
+                                     ? m_imagesBackground
+                                     : m_imagesBackgroundRecolored;
+    if (images.GetCount() == 0)
+        return;
+    CRect rect = GetHostClientRect();
+    Theme()->AdjustRibbonBarDrawRect(this, rect);
+    images.Draw(pDC, rect, 0, 2, 0);
 }
 
 void CZUVIRibbonBar::DrawCaptionButtons(CDC* pDC)
@@ -253,6 +269,8 @@ void CZUVIRibbonBar::OnThemeChanged()
         m_pCommandSearch->OnChangeVisualManager();
     if (m_pCaptionMDITabs != nullptr)
         m_pCaptionMDITabs->OnChangeVisualManager();
+    m_imagesBackgroundRecolored.Clear();
+    Theme()->OnRecolorRibbonImages(this, &m_imagesBackgroundRecolored);
     RecalcAll(TRUE);
 }
 

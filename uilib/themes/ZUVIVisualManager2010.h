@@ -186,6 +186,8 @@ private:
     // --- ribbon buttons ---
 public:
     COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled,
+                                          BOOL bFocusedOrReadOnly) override;
 
 private:
     COLORREF FillBackstageButton(CDC* pDC, CZUVIBaseRibbonElement& element);

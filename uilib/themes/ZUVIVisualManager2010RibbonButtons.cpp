@@ -4,9 +4,11 @@
 
 #include "uilib/themes/ZUVIVisualManager2010.h"
 
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 
 namespace
@@ -182,4 +184,14 @@ COLORREF CZUVIVisualManager2010::FillGroupedButton2010(CDC* pDC, CZUVIBaseRibbon
     if (element.IsDisabled())
         return m_clrRibbonPanelBtnTextDisabled;
     return row != kNoRow2010 ? m_clrRibbonPanelBtnTextHighlighted : m_clrRibbonPanelBtnText;
+}
+
+// An edit that a popup or application-menu layout set out (text beside its image) stands on the menu's
+// plain background; the edits on the ribbon keep the skin's colours.
+COLORREF CZUVIVisualManager2010::GetRibbonEditBackgroundColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted,
+                                                              BOOL bDisabled, BOOL bFocusedOrReadOnly)
+{
+    if (!IsStyleInForce() || pEdit == nullptr || !pEdit->GetOwnerRibbonEdit().IsTextRightOfImage())
+        return CZUVIVisualManager2007::GetRibbonEditBackgroundColor(pEdit, bHighlighted, bDisabled, bFocusedOrReadOnly);
+    return bDisabled ? ZUVIGlobalData.buttonFaceColor : ZUVIGlobalData.barWindowColor;
 }

@@ -389,6 +389,7 @@ public:
     COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
     BOOL IsRibbonColoredCaption() override;
     BOOL IsRibbonMainPanelFramed() override;
+    void OnRecolorRibbonImages(CZUVIRibbonBar* pRibbonBar, CZUVIToolBarImages* pImages) override;
     COLORREF OnFillRibbonArea(CDC* pDC, CRect rect) override;
     COLORREF GetRibbonAreaTextColor() override;
     COLORREF OnFillRibbonPanelCaptionBackground(CDC* pDC, CZUVIRibbonPanel* pPanel, CRect rect) override;

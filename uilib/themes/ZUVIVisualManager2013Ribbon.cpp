@@ -128,6 +128,16 @@ BOOL CZUVIVisualManager2016::IsRibbonMainPanelFramed()
     return m_Style == White;
 }
 
+// The caption picture stands on the accent colour in the Colorful style, so its white takes a tint of
+// the accent; the other styles show it as it is.
+void CZUVIVisualManager2016::OnRecolorRibbonImages(CZUVIRibbonBar* pRibbonBar, CZUVIToolBarImages* pImages)
+{
+    if (m_Style != Colorful || pRibbonBar == nullptr || pImages == nullptr)
+        return;
+    if (pRibbonBar->GetBackgroundImages().CopyTo(*pImages))
+        pImages->MapStripTo3DColors(kOfficeWhite, Lighter(m_clrAccent, 0.05));
+}
+
 COLORREF CZUVIVisualManager2016::OnFillRibbonArea(CDC* pDC, CRect rect)
 {
     if (!IsRichColor() || (m_Style != DarkGray && m_Style != Black))

@@ -192,6 +192,7 @@ void CZUVIVisualManagerVS2012::OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProg
     }
     const CWnd* pParent = pProgress != nullptr ? pProgress->GetParentWnd() : nullptr;
     m_bIsRibbonProgressBar = pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CZUVIRibbonStatusBar));
-    m_bProgressBarBorder = TRUE;
+    // A bar on the quick access toolbar or in compact mode goes without a frame.
+    m_bProgressBarBorder = pProgress == nullptr || (!pProgress->IsQATCopy() && !pProgress->IsCompactMode());
     DrawProgressBar(pDC, rect, filledRect);
 }

@@ -135,6 +135,7 @@ public:
     BOOL IsGridScrollBarThemed() override;
     void OnDrawTextEditorOutlineButton(CDC* pDC, CRect rect, CZUVIGridRow* pNode) override;
     void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect) override;
+    void OnFillColorBar(CWnd* pWnd, CDC* pDC, CRect rect, COLORREF clrValue, double dblLightPart) override;
     void GetRibbonSliderColors(CZUVISliderCtrl* pSlider, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled,
                                COLORREF& clrPen, COLORREF& clrBrush) override;
     BOOL OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButton* pButton, COLORREF& clrText) override;

@@ -13,6 +13,8 @@
 
 #include <vssym32.h>
 
+#include <algorithm>
+
 namespace
 {
 // The state argument of the calculator keys.
@@ -325,6 +327,26 @@ void CZUVIWinXPVisualManager::OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect)
         CZUVIVisualManager::OnDrawFramedBox(pWnd, pDC, rect);
     else
         DrawThemePart(ThemeHeader, pDC, HP_HEADERITEM, HIS_NORMAL, rect);
+}
+
+// The bar shines: its upper part is tinted toward white, most at its foot, and the rest runs from the
+// colour at its top down to a shade of it.
+void CZUVIWinXPVisualManager::OnFillColorBar(CWnd* pWnd, CDC* pDC, CRect rect, COLORREF clrValue, double dblLightPart)
+{
+    if (!IsRichColor())
+    {
+        CZUVIVisualManagerXP::OnFillColorBar(pWnd, pDC, rect, clrValue, dblLightPart);
+        return;
+    }
+    const double dblPart = std::clamp(dblLightPart, 0.0, 1.0);
+    CRect rectLight = rect;
+    rectLight.bottom = rect.top + int(rect.Height() * dblPart);
+    const CRect rectDark(rect.left, rectLight.bottom, rect.right, rect.bottom);
+    const COLORREF clrWhite = RGB(255, 255, 255);
+    CZUVIDrawManager dm(*pDC);
+    dm.FillGradient(rectLight, CZUVIDrawManager::InterpolateColor(clrValue, clrWhite, 0.3),
+                    CZUVIDrawManager::InterpolateColor(clrValue, clrWhite, 0.15), TRUE);
+    dm.FillGradient(rectDark, CZUVIDrawManager::InterpolateColor(clrValue, RGB(0, 0, 0), 0.2), clrValue, TRUE);
 }
 
 void CZUVIWinXPVisualManager::GetRibbonSliderColors(CZUVISliderCtrl*, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled,

@@ -394,7 +394,7 @@ protected:
             OPERATION(theme.OnDrawFramedBox(nullptr, pDC, rect)),
             OPERATION(theme.OnDrawItemTextInWindowFont(nullptr, pDC, nullptr, text, 0)),
             OPERATION(theme.GetItemTextColorByState(0)),
-            OPERATION(theme.OnFillColorBar(nullptr, pDC, rect, kNoColor)),
+            OPERATION(theme.OnFillColorBar(nullptr, pDC, rect, kNoColor, 0.5)),
             OPERATION(theme.OnFillBreadcrumbArea(pDC, nullptr, rect)),
             OPERATION(theme.OnDrawBreadcrumbProgress(pDC, nullptr, rect, rect, 0)),
             OPERATION(theme.OnFillBreadcrumbItem(pDC, nullptr, nullptr, rect, 0, kNoColor)),

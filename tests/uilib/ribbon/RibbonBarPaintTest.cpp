@@ -1,8 +1,11 @@
 // The ribbon bar paints through the theme: its elements' images show on screen, hidden bodies show
-// none, and painting leaves the device context and the process's GDI objects as it found them.
+// none, and painting leaves the device context and the process's GDI objects as it found them. The
+// picture behind the caption shows while the theme shows header pictures, in the theme's colours
+// outside the backstage view.
 
 #include "RibbonTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/drawing/TestDib.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 namespace ribbon_bar_paint_test
@@ -120,5 +123,76 @@ TEST_F(RibbonBarPaintTest, PaintingLeavesTheDeviceContextAndGdiObjects)
             nPurple += framestest::ColorNear(dc.GetPixel(x, y), kLargeColors[0], 8) ? 1 : 0;
     EXPECT_GT(nPurple, 20);
     dc.SelectObject(pOld);
+}
+
+constexpr COLORREF kPictureColor = RGB(0x20, 0xA0, 0x40);
+constexpr COLORREF kRecoloredColor = RGB(0xC0, 0x30, 0x60);
+
+// A theme that shows header pictures, draws no caption over them, and gives the ribbon a copy of its
+// picture in another colour.
+class PictureTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(PictureTheme)
+public:
+    BOOL IsDialogHeaderImageShown() override { return TRUE; }
+    void OnDrawRibbonCaption(CDC*, CZUVIRibbonBar*, CRect, CRect) override {}
+    void OnRecolorRibbonImages(CZUVIRibbonBar* pRibbonBar, CZUVIToolBarImages* pImages) override
+    {
+        if (pRibbonBar->GetBackgroundImages().CopyTo(*pImages))
+            pImages->MapStripTo3DColors(kPictureColor, kRecoloredColor);
+    }
+};
+IMPLEMENT_DYNCREATE(PictureTheme, CZUVIVisualManager)
+
+class RibbonCaptionPictureTest : public RibbonFrameTest
+{
+protected:
+    static constexpr int kPictureWidth = 200;
+    static constexpr int kPictureHeight = 8;
+
+    void SetUp() override
+    {
+        RibbonFrameTest::SetUp();
+        CZUVIToolBarImages& picture = Bar().GetBackgroundImages();
+        picture.SetImageSize(SIZE{kPictureWidth, kPictureHeight});
+        TestDib strip(kPictureWidth, kPictureHeight);
+        strip.Fill(Argb(255, GetRValue(kPictureColor), GetGValue(kPictureColor), GetBValue(kPictureColor)));
+        ASSERT_EQ(picture.AddImage(strip.Handle(), TRUE), 0);
+    }
+    void TearDown() override
+    {
+        RibbonFrameTest::TearDown();
+        CZUVIVisualManager::SetDefaultManager(nullptr);
+    }
+    // What the bar paints at the picture's left end, in the top-right corner of its client area, clear
+    // of the frame's caption buttons.
+    COLORREF PictureColor()
+    {
+        CRect rect;
+        Bar().GetClientRect(rect);
+        TestDib canvas(rect.Width(), rect.Height());
+        CDC dc;
+        dc.Attach(canvas.Dc());
+        Bar().OnDraw(&dc);
+        dc.Detach();
+        const DWORD pixel = canvas.Pixel(rect.Width() - kPictureWidth + 4, kPictureHeight / 2);
+        return RGB(BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel));
+    }
+};
+
+TEST_F(RibbonCaptionPictureTest, TheThemesCopyShowsOutsideTheBackstageAndTheBarsOwnInIt)
+{
+    ASSERT_FALSE(Bar().GetCaptionRect().IsRectEmpty());
+    // Switching the theme reaches the bar through its frame.
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(PictureTheme));
+    EXPECT_EQ(PictureColor(), kRecoloredColor);
+    Bar().SetBackstageMode(TRUE);
+    EXPECT_EQ(PictureColor(), kPictureColor);
+    Bar().SetBackstageMode(FALSE);
+
+    CZUVIVisualManager::SetDefaultManager(nullptr);
+    const COLORREF clrPlain = PictureColor();
+    EXPECT_NE(clrPlain, kPictureColor) << "a theme without header pictures shows none";
+    EXPECT_NE(clrPlain, kRecoloredColor);
 }
 }  // namespace ribbon_bar_paint_test

@@ -23,6 +23,8 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
@@ -722,5 +724,35 @@ TEST_F(Office2010DrawTest, TabsMinimizeImageAndContextCaptionText)
     ASSERT_GE(white.x, 0);
     EXPECT_EQ(grey.x, white.x + 1);
     EXPECT_EQ(grey.y, white.y + 1);
+}
+
+// An edit that a menu layout set out stands on the menu's plain background: the bar's window colour,
+// the button face while disabled. An edit on the ribbon itself keeps the skin's colours.
+TEST_F(Office2010DrawTest, EditsLaidOutInAMenuStandOnThePlainBackground)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Blue);
+    CZUVIRibbonPanel menu(L"Menu");
+    auto* pEdit = new CZUVIRibbonEdit(0x8300, 60, L"Find");
+    ASSERT_TRUE(menu.Add(pEdit));
+    CZUVIRibbonEditCtrl window(*pEdit);
+    const auto skin = [&](BOOL bHighlighted, BOOL bDisabled)
+    { return theme.CZUVIVisualManager2007::GetRibbonEditBackgroundColor(&window, bHighlighted, bDisabled, FALSE); };
+    ASSERT_NE(skin(FALSE, TRUE), ZUVIGlobalData.buttonFaceColor) << "the skin's disabled edit differs";
+    for (const BOOL bDisabled : {FALSE, TRUE})
+        for (const BOOL bHighlighted : {FALSE, TRUE})
+            EXPECT_EQ(theme.GetRibbonEditBackgroundColor(&window, bHighlighted, bDisabled, FALSE),
+                      skin(bHighlighted, bDisabled));
+
+    menu.SetMenuMode(TRUE);
+    CClientDC dcScreen(nullptr);
+    menu.Reposition(&dcScreen, CRect(0, 0, 200, 200));
+    ASSERT_TRUE(pEdit->IsTextRightOfImage());
+    for (const BOOL bHighlighted : {FALSE, TRUE})
+    {
+        EXPECT_EQ(theme.GetRibbonEditBackgroundColor(&window, bHighlighted, FALSE, FALSE),
+                  ZUVIGlobalData.barWindowColor);
+        EXPECT_EQ(theme.GetRibbonEditBackgroundColor(&window, bHighlighted, TRUE, FALSE),
+                  ZUVIGlobalData.buttonFaceColor);
+    }
 }
 }  // namespace office2010draw

@@ -206,4 +206,37 @@ TEST_F(RibbonPaper, QuickAccessProgressAndDarkSliderChannels)
         slider.SetQATCopy(FALSE);
     }
 }
+
+// Blue's caption is the accent: the ribbon's caption picture is copied with its white tinted by the
+// accent, its alpha and other colours kept, the bar's own picture untouched. The other styles leave
+// the copy empty, so the ribbon shows its picture as it is.
+TEST_F(RibbonPaper, BlueTintsTheWhiteOfTheCaptionPicture)
+{
+    CZUVIRibbonBar bar;
+    CZUVIToolBarImages& picture = bar.GetBackgroundImages();
+    picture.SetImageSize(SIZE{3, 1});
+    TestDib strip(3, 1);
+    strip.SetPixel(0, 0, Argb(255, 255, 255, 255));
+    strip.SetPixel(1, 0, Argb(255, 200, 20, 10));
+    strip.SetPixel(2, 0, Argb(0, 0, 0, 0));
+    ASSERT_EQ(picture.AddImage(strip.Handle(), TRUE), 0);
+
+    O16& blue = Use<O16>(O16::Colorful);
+    CZUVIToolBarImages recolored;
+    blue.OnRecolorRibbonImages(&bar, &recolored);
+    ASSERT_EQ(recolored.GetCount(), 1);
+    const COLORREF tint = CZUVIDrawManager::ColorMakeLighter(CZUVIVisualManagerVS2012::m_clrAccent, 0.05);
+    ASSERT_NE(tint, kWhite);
+    EXPECT_EQ(StripPixel(recolored.GetImageWell(), 0, 0), Argb(255, GetRValue(tint), GetGValue(tint), GetBValue(tint)));
+    EXPECT_EQ(StripPixel(recolored.GetImageWell(), 1, 0), Argb(255, 200, 20, 10));
+    EXPECT_EQ(StripPixel(recolored.GetImageWell(), 2, 0), Argb(0, 0, 0, 0));
+    EXPECT_EQ(StripPixel(picture.GetImageWell(), 0, 0), Argb(255, 255, 255, 255)) << "the bar keeps its picture";
+
+    for (int nStyle : {O16::DarkGray, O16::White, O16::Black})
+    {
+        CZUVIToolBarImages untouched;
+        Use<O16>(nStyle).OnRecolorRibbonImages(&bar, &untouched);
+        EXPECT_EQ(untouched.GetCount(), 0) << nStyle;
+    }
+}
 }  // namespace office2016ribbonparts

@@ -8,6 +8,7 @@
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,23 @@ TEST_F(VS2012RibbonPartsPaper, TheRibbonProgressBarIsTheFlatAccentBar)
     EXPECT_EQ(At(10, 6), theme.m_clrAccent);
     EXPECT_EQ(At(40, 6), kThemePaperColor);
     EXPECT_FALSE(theme.m_bIsRibbonProgressBar);
+}
+
+// A bar on the quick access toolbar has no frame: its fill reaches its edge.
+TEST_F(VS2012RibbonPartsPaper, AQuickAccessProgressBarHasNoFrame)
+{
+    for (const BOOL bQATCopy : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bQATCopy);
+        dib.Fill(kThemePaper);
+        CZUVIRibbonProgressBar progress(1, 60);
+        progress.SetQATCopy(bQATCopy);
+        theme.OnDrawRibbonProgressBar(&dc, &progress, CRect(0, 0, 60, 12), CRect(0, 0, 20, 12), FALSE);
+        const COLORREF clrEdge = bQATCopy ? theme.m_clrAccent : ZUVIGlobalData.buttonDarkShadowColor;
+        EXPECT_EQ(At(0, 6), clrEdge);
+        EXPECT_EQ(At(10, 0), clrEdge);
+        EXPECT_EQ(At(10, 6), theme.m_clrAccent);
+    }
 }
 
 TEST_F(VS2012RibbonPartsPaper, PlannerHeaderParts)

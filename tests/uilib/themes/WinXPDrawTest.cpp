@@ -418,3 +418,44 @@ TEST_F(WinXPPaperTest, WithStylesTabsTakeTheStylesTabsOnceThemeIdZeroChoseThem)
     }
 }
 }  // namespace
+
+// A colour bar shines over the part of its height the caller names: that part is tinted toward white,
+// most at its foot, and the rest runs from the colour down to a shade of it. A fraction out of range
+// is taken at its nearest end; in high contrast the bar is the plain colour.
+TEST_F(WinXPPaperTest, AColorBarShinesOverTheNamedPartOfItsHeight)
+{
+    Theme theme(TRUE);
+    constexpr COLORREF kColor = RGB(40, 100, 200);
+    const COLORREF topTint = CZUVIDrawManager::InterpolateColor(kColor, RGB(255, 255, 255), 0.15);
+    const COLORREF footTint = CZUVIDrawManager::InterpolateColor(kColor, RGB(255, 255, 255), 0.3);
+    const COLORREF shade = CZUVIDrawManager::InterpolateColor(kColor, RGB(0, 0, 0), 0.2);
+    const CRect bar(10, 0, 50, 40);
+    const struct
+    {
+        double dblLightPart;
+        int nSplit;
+    } cases[] = {{0.25, 10}, {-0.5, 0}, {1.5, 40}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.dblLightPart);
+        sheet.Fill(kThemePaper);
+        theme.OnFillColorBar(nullptr, &sheet.Cdc(), bar, kColor, c.dblLightPart);
+        if (c.nSplit > 0)
+        {
+            EXPECT_TRUE(ColorNear(SampleColor(sheet, 30, 0), topTint, 3));
+            EXPECT_TRUE(ColorNear(SampleColor(sheet, 30, c.nSplit - 1), footTint, 8));
+        }
+        if (c.nSplit < bar.bottom)
+        {
+            EXPECT_TRUE(ColorNear(SampleColor(sheet, 30, c.nSplit), kColor, 3));
+            EXPECT_TRUE(ColorNear(SampleColor(sheet, 30, bar.bottom - 1), shade, 3));
+        }
+        EXPECT_EQ(SampleColor(sheet, 5, 20), kThemePaperColor) << "nothing beside the bar";
+    }
+
+    xptest::ScopedScheme highContrast{xptest::kClassic, 32, TRUE};
+    sheet.Fill(kThemePaper);
+    theme.OnFillColorBar(nullptr, &sheet.Cdc(), bar, kColor, 0.25);
+    EXPECT_EQ(SampleColor(sheet, 30, 0), kColor);
+    EXPECT_EQ(SampleColor(sheet, 30, 39), kColor);
+}
