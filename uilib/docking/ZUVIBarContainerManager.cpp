@@ -617,27 +617,41 @@ BOOL CZUVIBarContainerManager::SplitBeside(CZUVIDockingControlBar* pNewBar, CZUV
     return TRUE;
 }
 
-BOOL CZUVIBarContainerManager::InsertTreeBeside(CZUVIDockingControlBar* pBar, CZUVIBarContainer* pNode,
-                                                DWORD dwAlignment)
+BOOL CZUVIBarContainerManager::InsertTreeBeside(CZUVIDockingControlBar* pBar, CZUVIBarContainerManager* pOther,
+                                                DWORD dwAlignment, BOOL bTakeNodes)
 {
     if (m_pRootContainer == nullptr)
         return FALSE;
     CRect rectExisting = ClientRectOfWindow(pBar, m_pParentWnd);
     CRect rectNew;
-    pNode->CalcNodeRect(rectNew, FALSE);
+    pOther->m_pRootContainer->CalcNodeRect(rectNew, FALSE);
     if (m_pParentWnd != nullptr && m_pParentWnd->GetSafeHwnd() != nullptr)
         m_pParentWnd->ScreenToClient(&rectNew);
     CSize sizeMin;
-    pNode->CalcNodeMinSize(sizeMin);
+    pOther->m_pRootContainer->CalcNodeMinSize(sizeMin);
     CRect rectSlider;
     DWORD dwSliderStyle = 0;
     CalcSplitRects(rectExisting, rectNew, rectSlider, dwSliderStyle, dwAlignment, sizeMin);
-    HDWP hdwp = nullptr;
-    pBar->MoveBarWindow(rectExisting);
-    pNode->LayoutNode(rectNew, hdwp);
+    // The slider is the one step that can fail; both trees are still whole when it does.
     CZUVISlider* pSlider = CreateSlider(rectSlider, dwSliderStyle);
     if (pSlider == nullptr)
         return FALSE;
+
+    CZUVIBarContainer* pNode = pOther->m_pRootContainer;
+    if (bTakeNodes)
+    {
+        pNode = pOther->m_pRootContainer->CloneNode(nullptr);
+        pOther->RemoveVisibleWindows();
+    }
+    else
+    {
+        pOther->m_bOwnsNodes = FALSE;
+        pOther->m_pRootContainer = nullptr;
+    }
+    pNode->SetManagerOfSubtree(this, TRUE);
+    HDWP hdwp = nullptr;
+    pBar->MoveBarWindow(rectExisting);
+    pNode->LayoutNode(rectNew, hdwp);
 
     const DWORD dwSide = dwAlignment & CZUVIBaseControlBar::AlignAny;
     BOOL bBarFirst = dwSide == CZUVIBaseControlBar::AlignRight || dwSide == CZUVIBaseControlBar::AlignBottom;
@@ -674,22 +688,13 @@ BOOL CZUVIBarContainerManager::AddTreeBeside(CZUVIDockingControlBar* pBar, DWORD
         pOther->m_pRootContainer == nullptr)
         return FALSE;
 
-    CZUVIBarContainer* pNode = pOther->m_pRootContainer;
-    if (bTakeNodes)
-    {
-        pNode = pOther->m_pRootContainer->CloneNode(nullptr);
-        pNode->SetManagerOfSubtree(this, TRUE);
-        pOther->RemoveVisibleWindows();
-    }
     CObList windows;
     windows.AddTail(&bars);
     windows.AddTail(&sliders);
     ZUVIGlobalUtils.ReparentBars(windows, m_pParentWnd, FALSE);
-    if (!InsertTreeBeside(pBar, pNode, dwAlignment))
+    if (!InsertTreeBeside(pBar, pOther, dwAlignment, bTakeNodes))
     {
         ZUVIGlobalUtils.ReparentBars(windows, pOther->m_pParentWnd, FALSE);
-        if (bTakeNodes)
-            delete pNode;
         return FALSE;
     }
 
@@ -699,12 +704,6 @@ BOOL CZUVIBarContainerManager::AddTreeBeside(CZUVIDockingControlBar* pBar, DWORD
         auto* pSlider = static_cast<CZUVISlider*>(sliders.GetNext(pos));
         AddSlider(pSlider);
         pSlider->SetContainerManager(this);
-    }
-    if (!bTakeNodes)
-    {
-        pOther->m_bOwnsNodes = FALSE;
-        pOther->m_pRootContainer = nullptr;
-        pNode->SetManagerOfSubtree(this, TRUE);
     }
     ForEachBar(
         [](CZUVIDockingControlBar* pListed)

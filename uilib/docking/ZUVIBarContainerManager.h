@@ -88,7 +88,10 @@ public:
     void CalcSplitRects(CRect& rectExisting, CRect& rectNew, CRect& rectSlider, DWORD& dwSliderStyle, DWORD dwAlignment,
                         CSize sizeMinNew) const;
     BOOL SplitBeside(CZUVIDockingControlBar* pNewBar, CZUVIDockingControlBar* pExistingBar, DWORD dwAlignment);
-    BOOL InsertTreeBeside(CZUVIDockingControlBar* pBar, CZUVIBarContainer* pNode, DWORD dwAlignment);
+    // Hangs the other tree's visible part (taken as a copy, or the whole tree handed over) beside the
+    // bar; fails with both trees untouched.
+    BOOL InsertTreeBeside(CZUVIDockingControlBar* pBar, CZUVIBarContainerManager* pOther, DWORD dwAlignment,
+                          BOOL bTakeNodes);
     // A plain slider between two nodes; -1 takes the next free id.
     CZUVISlider* CreateSlider(CRect rect, DWORD dwSliderStyle, int nID = -1);
     void CollectVisibleWindows(CObList& bars, CObList& sliders) const;

@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 IMPLEMENT_SERIAL(CZUVIBaseTabbedBar, CZUVIDockingControlBar, VERSIONABLE_SCHEMA | 2)
 
@@ -183,6 +184,31 @@ CWnd* CZUVIBaseTabbedBar::FindTabBarById(UINT nID) const
 CWnd* CZUVIBaseTabbedBar::GetTabBar(int nTab, BOOL) const
 {
     return m_pTabWnd != nullptr ? m_pTabWnd->GetTabWnd(nTab) : nullptr;
+}
+
+void CZUVIBaseTabbedBar::OnMDITabStateChanged(BOOL bActiveOnly)
+{
+    auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, GetDockSiteFrame());
+    if (pFrame == nullptr || m_pTabWnd == nullptr)
+        return;
+    // Collected first: each pane taken out changes the tabs.
+    std::vector<CZUVIDockingControlBar*> panes;
+    for (int nTab = 0; nTab < m_pTabWnd->GetTabsNum(); ++nTab)
+    {
+        const BOOL bWanted = bActiveOnly ? nTab == m_pTabWnd->GetActiveTab() : m_pTabWnd->IsTabVisible(nTab);
+        if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_pTabWnd->GetTabWnd(nTab)); bWanted && pPane)
+            panes.push_back(pPane);
+    }
+    const HWND hWnd = m_hWnd;
+    for (CZUVIDockingControlBar* pPane : panes)
+    {
+        pPane->RecordPlace(this);
+        pFrame->CreateChildFromBar(pPane);
+        if (!::IsWindow(hWnd) || !RemoveTabBar(pPane))
+            return;
+    }
+    if (::IsWindow(hWnd) && GetTabCount() > 0 && GetVisibleTabCount() == 0)
+        ShowBar(FALSE, FALSE, FALSE);
 }
 
 CWnd* CZUVIBaseTabbedBar::GetFirstVisibleTabBar(int& nTab) const

@@ -44,6 +44,8 @@ public:
     virtual void OnActiveTabChanged(int nTab) {}
 
     BOOL CanBeTabbed() const override { return FALSE; }
+    // The active tab's pane (or every visible tab's with FALSE) becomes a document of the MDI frame.
+    void OnMDITabStateChanged(BOOL bActiveOnly) override;
     void RecalcLayout() override;
     void Serialize(CArchive& ar) override;
     // The pane's own icon, else the icon of the active tab's pane.

@@ -13,6 +13,7 @@
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -105,8 +106,8 @@ BOOL CZUVIControlBar::CanDockTo(const CZUVIBaseControlBar* pDockBar) const
 
 BOOL CZUVIControlBar::CanBecomeMDITab() const
 {
-    // Only an MDI dock site decides, and only for bars that are not auto-hidden.
-    return FALSE;
+    const auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, GetDockSiteFrame());
+    return !IsAutoHideMode() && pFrame != nullptr && pFrame->CanBarBecomeTabbedDocument(this);
 }
 
 void CZUVIControlBar::GetBarCaption(CString& strCaption) const

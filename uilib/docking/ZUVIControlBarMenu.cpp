@@ -7,6 +7,8 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 namespace control_bar_menu
 {
@@ -104,9 +106,13 @@ void CZUVIControlBar::ApplyPaneMenuCommand(UINT uiCommand)
     using control_bar_menu::IsCommand;
     if (IsCommand(uiCommand, PaneMenuTabbedDocument))
     {
-        // Turning a tabbed document back into a pane is the MDI frame's; here the pane asks to become one.
+        // Turning a tabbed document back into a pane is the MDI frame's.
+        auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, GetParent());
+        auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, GetDockSiteFrame());
         if (!IsMDITabbed())
             OnMDITabStateChanged(TRUE);
+        else if (pChild != nullptr && pFrame != nullptr)
+            pFrame->ReattachBarFromChild(pChild);
     }
     else if (IsCommand(uiCommand, PaneMenuHide))
         CloseBar();

@@ -8,11 +8,14 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVIReBar.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 #include <commctrl.h>
+
+#include <vector>
 
 namespace dock_manager_bars_menu
 {
@@ -136,11 +139,22 @@ void CZUVIDockManager::BuildBarsMenu(CMenu& menu, BOOL bToolbarsOnly)
     }
 }
 
+// The panes shown as documents, then those listed as documents while hidden.
 void CZUVIDockManager::AppendMDIBarsMenuItems(CMenu& menu, BOOL& bSeparatorPending)
 {
-    if (!m_pFrame->IsKindOf(RUNTIME_CLASS(CZUVIMDIFrameWnd)))
+    auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pFrame);
+    if (pMDIFrame == nullptr)
         return;
-    for (HWND hPane : m_lstMDITabPanes)
+    std::vector<HWND> panes;
+    for (HWND hChild = ::GetWindow(pMDIFrame->m_hWndMDIClient, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    {
+        if (auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, CWnd::FromHandlePermanent(hChild)))
+            if (CZUVIDockingControlBar* pHosted = pChild->GetHostedPane())
+                panes.push_back(pHosted->GetSafeHwnd());
+    }
+    panes.insert(panes.end(), m_lstMDITabPanes.begin(), m_lstMDITabPanes.end());
+    for (HWND hPane : panes)
     {
         if (!::IsWindow(hPane))
             continue;

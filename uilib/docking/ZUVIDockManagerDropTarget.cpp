@@ -292,12 +292,13 @@ BOOL CZUVIDockManager::OnMiniFrameMoving(CZUVIMiniFrameWnd* pFrame)
 // A floating group rested on for the pane delay takes the moving frame's panes.
 BOOL CZUVIDockManager::JoinGroupAfterHover(CZUVIMultiMiniFrameWnd* pGroup, CZUVIMiniFrameWnd* pFrame)
 {
-    if (m_pHoverFrame == nullptr)
+    // Moving from one group straight onto another starts the delay again for the new one.
+    if (pGroup != m_pHoverFrame)
     {
         m_pHoverFrame = pGroup;
         m_nHoverStart = long(std::clock());
     }
-    if (pGroup != m_pHoverFrame || long(std::clock()) - m_nHoverStart < s_nPaneHoverDelay)
+    if (long(std::clock()) - m_nHoverStart < s_nPaneHoverDelay)
         return TRUE;
     m_pHoverFrame = nullptr;
     auto* pMoving = DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, pFrame);

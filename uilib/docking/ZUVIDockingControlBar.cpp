@@ -20,6 +20,7 @@
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 #include <commctrl.h>
 
@@ -182,6 +183,8 @@ void CZUVIDockingControlBar::OnDestroy()
     // A destroyed pane must not stay in its frame's layout lists.
     if (CZUVIDockManager* pDockManager = GetPaneDockManager())
         pDockManager->RemoveControlBar(this);
+    if (IsMDITabbed())
+        LeaveTabbedDocument();
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     CZUVIControlBar::OnDestroy();
 }
@@ -265,7 +268,7 @@ CFrameWnd* CZUVIDockingControlBar::GetTopLevelPaneFrame() const
 
 int CZUVIDockingControlBar::GetCaptionHeight() const
 {
-    if (IsFloating() || m_bTabbedDocument || m_nCaptionContentHeight == 0)
+    if (IsFloating() || IsMDITabbed() || m_nCaptionContentHeight == 0)
         return 0;
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     return pTheme->GetDockingPaneCaptionExtraHeight() + pTheme->GetCaptionButtonExtraSize().cy +
@@ -1150,6 +1153,11 @@ void CZUVIDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
         }
         return;
     }
+    if (IsMDITabbed())
+    {
+        ShowAsTabbedDocument(bShow);
+        return;
+    }
     const BOOL bVisible = (GetStyle() & WS_VISIBLE) != 0;
     if (bVisible != bShow)
     {
@@ -1202,7 +1210,44 @@ CZUVIMDIChildWnd* CZUVIDockingControlBar::CreateMDIChildForPane()
     return new CZUVIMDIChildWnd;
 }
 
-void CZUVIDockingControlBar::OnMDITabStateChanged(BOOL) {}
+void CZUVIDockingControlBar::OnMDITabStateChanged(BOOL bTabbedDocument)
+{
+    auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, GetDockSiteFrame());
+    if (m_bAutoHideMode || pFrame == nullptr)
+        return;
+    if (CZUVIBaseTabbedBar* pTabbedBar = GetParentTabbedBar())
+        pTabbedBar->OnMDITabStateChanged(bTabbedDocument);
+    else
+        pFrame->CreateChildFromBar(this);
+}
+
+// Show opens a document for the pane unless its document is in sight; hide closes the document.
+void CZUVIDockingControlBar::ShowAsTabbedDocument(BOOL bShow)
+{
+    auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, GetParent());
+    if (!bShow)
+    {
+        if (pChild != nullptr)
+            pChild->SendMessage(WM_CLOSE);
+        return;
+    }
+    if (pChild == nullptr || !pChild->IsWindowVisible() || !IsWindowVisible())
+        OnMDITabStateChanged(TRUE);
+    ShowWindow(SW_SHOW);
+}
+
+// A destroyed pane leaves the frame's list of document panes and takes its document with it.
+void CZUVIDockingControlBar::LeaveTabbedDocument()
+{
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, GetDockSiteFrame()))
+        pFrame->GetDockManager()->RemoveMDITabPane(this);
+    auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, GetParent());
+    if (pChild != nullptr && pChild->GetHostedPane() == this)
+    {
+        pChild->ForgetHostedPane();
+        pChild->PostMessage(WM_CLOSE);
+    }
+}
 
 void CZUVIDockingControlBar::UpdateTabState() {}
 

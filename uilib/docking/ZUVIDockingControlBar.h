@@ -17,6 +17,7 @@ class CZUVICaptionButton;
 class CZUVIDockingBarScrollButton;
 class CZUVIDockManager;
 class CZUVIMDIChildWnd;
+class CZUVIMultiMiniFrameWnd;
 class CZUVIMiniFrameWnd;
 class CZUVISlider;
 
@@ -252,6 +253,10 @@ protected:
     CZUVIDockManager* GetPaneDockManager() const;
     CWnd* GetDockSiteWnd() const;
     CFrameWnd* GetTopLevelPaneFrame() const;
+    void ShowAsTabbedDocument(BOOL bShow);
+    // The multi-pane floating frame the pane last floated in, while its tree keeps the pane's place.
+    CZUVIMultiMiniFrameWnd* GetRecentGroup() const;
+    void LeaveTabbedDocument();
     void LayoutCaptionButtons(const CRect& rectWindow, CRect& rectClient);
     void LayoutScrollButtons(CRect& rectClient);
     int ScrollButtonThickness() const;
@@ -330,7 +335,6 @@ protected:
     CToolTipCtrl* m_pToolTip = nullptr;
     BOOL m_bRestoreIntoContainer = FALSE;
     BOOL m_bRestoringFromAutoHide = FALSE;
-    BOOL m_bTabbedDocument = FALSE;
     // Container layout
     int m_nShare = 50;
     // Tabbing by docking

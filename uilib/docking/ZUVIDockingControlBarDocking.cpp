@@ -531,7 +531,8 @@ void CZUVIDockingControlBar::EnterDragMode(BOOL bKeepOffset)
 void CZUVIDockingControlBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay)
 {
     const BOOL bToMDIChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pWndNewParent) != nullptr;
-    if (bToMDIChild)
+    // Only a docked pane has a place to go back to; a floating one keeps the place it came from.
+    if (bToMDIChild && !IsFloating())
         SaveRecentDockInfo();
     if (bToMDIChild || DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, pWndNewParent) != nullptr ||
         DYNAMIC_DOWNCAST(CZUVIBaseTabWnd, pWndNewParent) != nullptr)
@@ -607,9 +608,48 @@ BOOL CZUVIDockingControlBar::OnCaptionDragMove(UINT nFlags, CPoint point)
     m_bCursorInside = FALSE;
     return TRUE;
 }
+// A pane floating in a group docks back; a docked pane whose group still keeps its place goes back
+// into that group; any other pane toggles as a control bar does. A tab acts for its tabbed pane.
 void CZUVIDockingControlBar::OnCaptionDoubleClick(UINT nFlags, CPoint point)
 {
+    CZUVIDockingControlBar* pActing = this;
+    if (CZUVIBaseTabbedBar* pTabbed = IsTabbed() ? GetParentTabbedBar() : nullptr)
+        pActing = pTabbed;
+    if (auto* pGroup = DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, pActing->GetParentMiniFrame()))
+    {
+        StopDragging();
+        pGroup->OnBarShown(pActing);
+        pGroup->DockBarToFrame(pActing);
+        return;
+    }
+    if (CZUVIMultiMiniFrameWnd* pRecent = pActing->GetRecentGroup())
+    {
+        CRect rectFloat = pActing->m_rectRecentFloatingRect;
+        pActing->OnBeforeDock(rectFloat, DockToRecent);
+        StopDragging();
+        pActing->OnBeforeClose(FALSE);
+        const HWND hActing = pActing->GetSafeHwnd();
+        pRecent->AddRecentBar(pActing);
+        if (::IsWindow(hActing))
+            pActing->OnFloated();
+        if (pActing->ShowsCaptionByDefault())
+            pRecent->SetFocus();
+        return;
+    }
     CZUVIControlBar::OnLButtonDblClk(nFlags, point);
+}
+
+CZUVIMultiMiniFrameWnd* CZUVIDockingControlBar::GetRecentGroup() const
+{
+    auto* pGroup =
+        DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, CWnd::FromHandlePermanent(m_recentDockInfo.m_hRecentMiniFrame));
+    CZUVIBarContainer* pRoot = pGroup != nullptr ? pGroup->GetContainerManager().GetRoot() : nullptr;
+    CZUVIBarContainer* pPlace = m_recentDockInfo.GetRecentContainer(FALSE);
+    if (pPlace == nullptr)
+        pPlace = m_recentDockInfo.GetRecentTabContainer(FALSE);
+    if (pRoot == nullptr || pPlace == nullptr || pGroup == GetParentMiniFrame())
+        return nullptr;
+    return pRoot->FindNode(pPlace, CZUVIBarContainer::FindNodeItself) != nullptr ? pGroup : nullptr;
 }
 
 BOOL CZUVIDockingControlBar::OnEscapeWhileDragging()

@@ -171,6 +171,7 @@ public:
     // --- moving and docking ---
     virtual void SetBarDragState(BOOL bDragging);
     virtual void EnterDragMode(HWND hWndKeptForDrag);
+    BOOL DropsAsTabbedDocument();
     virtual CZUVIBaseControlBar* DockHeldBar(BOOL& bHandled);
     // TRUE when nothing was docked.
     virtual BOOL DockByMethod(int nMethod, CZUVIBaseControlBar* pTarget, int nContinueDrag);

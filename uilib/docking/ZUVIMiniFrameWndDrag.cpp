@@ -6,6 +6,7 @@
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVISmartDockingManager.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 namespace mini_frame_drag
 {
@@ -260,7 +261,10 @@ BOOL CZUVIMiniFrameWnd::TrackSmartTargets(CZUVIDockManager& dockManager, CZUVISm
         pDockSite->ClientToScreen(&rectOuter);
     if (rectOuter.PtInRect(ptScreen))
     {
-        smart.MoveCentralGroup(rectOuter, 0, dwDraggedAlignment);
+        const auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, dockManager.GetDockSiteFrameWnd());
+        const BOOL bDocumentCentre =
+            pMDIFrame != nullptr && pMDIFrame->ShowsDocumentTabs() && pDragged->CanBecomeMDITab();
+        smart.MoveCentralGroup(rectOuter, bDocumentCentre ? 1 : 0, dwDraggedAlignment);
         smart.ShowCentralGroup(TRUE, dwDraggedAlignment);
         return FALSE;
     }
@@ -318,6 +322,14 @@ void CZUVIMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     }
     EndDrag();
+    if (DropsAsTabbedDocument())
+    {
+        CloseMiniFrame();
+        EndDragFeedback();
+        if (CZUVISmartDockingManager* pMarkers = FindDockManager()->GetSmartDockingManagerPermanent())
+            pMarkers->Stop();
+        return;
+    }
     EndDragFeedback();
     const HWND hWnd = m_hWnd;
     BOOL bHandled = FALSE;
@@ -329,6 +341,26 @@ void CZUVIMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
     m_ptOutlineLast = CPoint(-1, -1);
     if (::IsWindow(hWnd))
         CWnd::OnLButtonUp(nFlags, point);
+}
+
+// Released on the central tabbed-document marker over the frame's documents, away from any pane or
+// other floating frame: the held pane becomes a document.
+BOOL CZUVIMiniFrameWnd::DropsAsTabbedDocument()
+{
+    CZUVIDockManager* pDockManager = FindDockManager();
+    const CZUVISmartDockingManager* pSmart =
+        pDockManager != nullptr ? pDockManager->GetSmartDockingManagerPermanent() : nullptr;
+    if (mini_frame_drag::IsCtrlDown() || pSmart == nullptr || !pSmart->IsActive() ||
+        pSmart->GetHighlightedMarker() != CZUVISmartDockingManager::MarkerCentre)
+        return FALSE;
+    const auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pDockManager->GetDockSiteFrameWnd());
+    auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, GetBar());
+    if (pMDIFrame == nullptr || !pMDIFrame->ShowsDocumentTabs() || pPane == nullptr)
+        return FALSE;
+    const CPoint ptCursor = mini_frame_drag::CursorPos();
+    return pDockManager->MiniFrameFromPoint(ptCursor, this, FALSE) == nullptr &&
+           pDockManager->ControlBarFromPoint(ptCursor, CZUVIDockManager::s_nDockSensitivity, TRUE, nullptr, TRUE,
+                                             pPane) == nullptr;
 }
 
 CZUVIBaseControlBar* CZUVIMiniFrameWnd::DockHeldBar(BOOL& bHandled)

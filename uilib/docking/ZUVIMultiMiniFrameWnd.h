@@ -65,6 +65,13 @@ public:
 
     // The bar leaves the map of floating bars and docks back to its recent place.
     virtual void DockBarToFrame(CZUVIControlBar* pBar);
+    // Puts the pane back into this tree where its floating place was recorded: into its container,
+    // or as a tab of the pane it shared a tabbed pane with; FALSE when nothing was recorded.
+    virtual BOOL AddRecentBar(CZUVIDockingControlBar* pBar);
+    // The pane's floating place becomes its container in this tree.
+    void OnBarShown(CZUVIDockingControlBar* pPane) override;
+    // The pane's floating place becomes the other pane's container.
+    void OnBarActivated(CZUVIDockingControlBar* pPane, CZUVIDockingControlBar* pOther) override;
     virtual BOOL RegisterFloatingBar(CZUVIBaseControlBar* pBar) { return UpdateFloatingBarMap(pBar, TRUE); }
     // Inserts the pane beside the pane of the tree under the cursor, on the side the cursor is at;
     // FALSE when inserted, TRUE when nothing was done.
@@ -94,6 +101,10 @@ protected:
     void ContinueDrag(CZUVIBaseControlBar* pBar);
     // Saved layout
     void TakeBackPane(CZUVIDockingControlBar* pPane);
+    // Recent places
+    void EnterTree(CZUVIDockingControlBar* pBar);
+    void AddIntoRecentContainer(CZUVIDockingControlBar* pBar, CZUVIBarContainer* pContainer);
+    void AddAsRecentTab(CZUVIDockingControlBar* pBar, CZUVIBarContainer* pPair);
     BOOL TakeBackSavedTabs(CZUVIBaseTabbedBar* pTabbed, CZUVIDockManager* pDockManager);
 
     CZUVIBarContainerManager m_barContainerManager;

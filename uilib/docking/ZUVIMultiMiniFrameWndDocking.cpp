@@ -6,6 +6,7 @@
 
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/docking/ZUVIBarContainer.h"
 #include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
@@ -266,4 +267,71 @@ void CZUVIMultiMiniFrameWnd::OnCaptionDoubleClick()
     }
     ZUVIGlobalUtils.ForceFrameRelayout(pDockManager, TRUE);
     PostMessage(ZUVIMSG_CHECKEMPTYMINIFRAME);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recent places
+
+void CZUVIMultiMiniFrameWnd::OnBarShown(CZUVIDockingControlBar* pPane)
+{
+    m_barContainerManager.RememberNodeOfBar(pPane, nullptr);
+}
+
+void CZUVIMultiMiniFrameWnd::OnBarActivated(CZUVIDockingControlBar* pPane, CZUVIDockingControlBar* pOther)
+{
+    BOOL bFirst = FALSE;
+    if (CZUVIBarContainer* pNode = m_barContainerManager.FindNodeOfBar(pOther, bFirst); pNode != nullptr && pPane)
+        pPane->m_recentDockInfo.StoreDockInfo(pNode);
+}
+
+BOOL CZUVIMultiMiniFrameWnd::AddRecentBar(CZUVIDockingControlBar* pBar)
+{
+    CZUVIRecentDockInfo& recent = pBar->m_recentDockInfo;
+    CZUVIBarContainer* pContainer = recent.GetRecentContainer(FALSE);
+    CZUVIBarContainer* pPair = recent.GetRecentTabContainer(FALSE);
+    if (pContainer != nullptr)
+        AddIntoRecentContainer(pBar, pContainer);
+    else if (pPair != nullptr)
+        AddAsRecentTab(pBar, pPair);
+    else
+        return FALSE;
+    EnterRollUpMode();
+    return TRUE;
+}
+
+void CZUVIMultiMiniFrameWnd::EnterTree(CZUVIDockingControlBar* pBar)
+{
+    pBar->SetParent(this);
+    UpdateFloatingBarMap(pBar, TRUE);
+}
+
+void CZUVIMultiMiniFrameWnd::AddIntoRecentContainer(CZUVIDockingControlBar* pBar, CZUVIBarContainer* pContainer)
+{
+    EnterTree(pBar);
+    CZUVIDockingControlBar* pPlaced = m_barContainerManager.AddBarToRecentNode(pBar, pContainer);
+    if (pPlaced != nullptr && m_hBar == nullptr)
+        SetBarWindow(pPlaced->GetSafeHwnd());
+    if (m_barContainerManager.GetVisibleBarCount() == 1 && m_barContainerManager.GetFirstVisibleBar() == pBar)
+        SetWindowPos(nullptr, m_rectRecent.left, m_rectRecent.top, m_rectRecent.Width(), m_rectRecent.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    if (pPlaced != nullptr)
+        OnFocusChanged(pPlaced, TRUE);
+}
+
+// The pane it shared a tabbed pane with takes it as a tab again; without that pane the tree puts
+// it beside the pair's place.
+void CZUVIMultiMiniFrameWnd::AddAsRecentTab(CZUVIDockingControlBar* pBar, CZUVIBarContainer* pPair)
+{
+    EnterTree(pBar);
+    const BOOL bFirst = pBar->m_recentDockInfo.IsRecentFirstPane(FALSE);
+    CZUVIDockingControlBar* pTarget = bFirst ? pPair->GetFirstPane() : pPair->GetSecondPane();
+    if (pTarget != nullptr && ::IsWindow(pTarget->GetSafeHwnd()))
+    {
+        pBar->AttachAsTab(pTarget, CZUVIControlBar::DockToRecent, TRUE);
+        pTarget->ShowBar(TRUE, FALSE, TRUE);
+        RecalcLayout();
+        return;
+    }
+    if (CZUVIDockingControlBar* pPlaced = m_barContainerManager.AddBarToRecentNode(pBar, pPair))
+        OnFocusChanged(pPlaced, TRUE);
 }

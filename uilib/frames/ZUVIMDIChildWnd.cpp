@@ -112,7 +112,9 @@ void CZUVIMDIChildWnd::OnDestroy()
     m_bDestroying = FALSE;
 }
 
-// The pane goes back to its frame's docking unless the frame is closing with it.
+// A closed document hides its pane in the frame: the pane stays a tabbed document, listed with the
+// frame's dock manager, so that showing it again opens a new document for it. Not while the frame
+// is closing with it.
 void CZUVIMDIChildWnd::ReleaseHostedPane()
 {
     CZUVIDockingControlBar* pPane = m_pHostedPane;
@@ -123,8 +125,6 @@ void CZUVIMDIChildWnd::ReleaseHostedPane()
         return;
     pPane->ShowWindow(SW_HIDE);
     pPane->SetParent(m_pOwningFrame);
-    pPane->SetMDITabbed(FALSE);
-    m_pOwningFrame->GetDockManager()->AddControlBar(pPane);
 }
 
 void CZUVIMDIChildWnd::HostDockingPane(CZUVIDockingControlBar* pPane)
@@ -132,13 +132,23 @@ void CZUVIMDIChildWnd::HostDockingPane(CZUVIDockingControlBar* pPane)
     if (pPane == nullptr)
         return;
     m_pHostedPane = pPane;
-    pPane->OnMDITabStateChanged(TRUE);
+    // The pane remembers where it stood and leaves that place before it moves in; a pane shown again
+    // as a document comes from no place.
+    if (!pPane->IsMDITabbed())
+        pPane->OnBeforeChangeParent(this);
     pPane->ShowCaption(FALSE);
     pPane->SetParent(this);
     pPane->ShowWindow(SW_SHOW);
     pPane->SetMDITabbed(TRUE);
     if (m_pOwningFrame != nullptr)
-        m_pOwningFrame->GetDockManager()->RemoveControlBar(pPane);
+    {
+        CZUVIDockManager* pDockManager = m_pOwningFrame->GetDockManager();
+        pDockManager->RemoveControlBar(pPane);
+        const std::vector<HWND>& listed = pDockManager->GetMDITabPanes();
+        if (std::find(listed.begin(), listed.end(), pPane->GetSafeHwnd()) == listed.end())
+            pDockManager->AddMDITabPane(pPane);
+        m_pOwningFrame->RecalcLayout();
+    }
     AdjustClientArea();
 }
 

@@ -11,6 +11,7 @@
 #include "uilib/frames/ZUVIFrameImpl.h"
 #include "uilib/frames/ZUVIMainClientAreaWnd.h"
 
+class CZUVIBaseControlBar;
 class CZUVIDockingControlBar;
 class CZUVIMDIChildWnd;
 class CZUVIMiniFrameWnd;
@@ -85,6 +86,11 @@ public:
     virtual BOOL CreateNewDocument();
     virtual CZUVIMDIChildWnd* CreateChildFromBar(CZUVIDockingControlBar* pBar);
     virtual BOOL ReattachBarFromChild(CZUVIMDIChildWnd* pChild);
+    // Whether a bar may be shown as a tabbed document here; the application may forbid it for all.
+    virtual BOOL CanBarBecomeTabbedDocument(const CZUVIBaseControlBar* pBar) const;
+    void ForbidTabbedDocuments(BOOL bForbid) { m_bTabbedDocumentsForbidden = bForbid; }
+    // The tabbed-document marker is offered while the children show as tabs.
+    BOOL ShowsDocumentTabs() const { return m_bMDITabs || m_bMDITabbedGroups; }
     virtual BOOL GetTabbedOption() const { return m_bTabbedOption; }
     virtual BOOL OnSetMenu(HMENU hMenu);
     virtual BOOL OnShowPopupMenu(CZUVIPopupMenu* pMenu);
@@ -256,6 +262,7 @@ protected:
     CString m_strMoreWindows;
     BOOL m_bAlwaysShowWindowsCommand = FALSE;
     BOOL m_bTabbedOption = FALSE;
+    BOOL m_bTabbedDocumentsForbidden = FALSE;
     BOOL m_bLayoutSuppressed = FALSE;
     BOOL m_bClosing = FALSE;
     BOOL m_bMinimized = FALSE;

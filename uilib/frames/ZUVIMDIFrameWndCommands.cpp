@@ -468,14 +468,20 @@ BOOL CZUVIMDIFrameWnd::ReattachBarFromChild(CZUVIMDIChildWnd* pChild)
     CZUVIDockingControlBar* pPane = pChild != nullptr ? pChild->GetHostedPane() : nullptr;
     if (pPane == nullptr)
         return FALSE;
+    pChild->ForgetHostedPane();
     pPane->ShowWindow(SW_HIDE);
     pPane->SetParent(this);
     pPane->SetMDITabbed(FALSE);
-    pPane->OnMDITabStateChanged(FALSE);
-    pChild->ForgetHostedPane();
+    m_dockManager.RemoveMDITabPane(pPane);
     m_dockManager.AddControlBar(pPane);
     pPane->DockToFrame();
     pPane->ShowWindow(SW_SHOW);
     pChild->SendMessage(WM_CLOSE);
     return TRUE;
+}
+
+BOOL CZUVIMDIFrameWnd::CanBarBecomeTabbedDocument(const CZUVIBaseControlBar* pBar) const
+{
+    // A child hosts docking panes only.
+    return !m_bTabbedDocumentsForbidden && pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CZUVIDockingControlBar));
 }

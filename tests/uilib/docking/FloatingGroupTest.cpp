@@ -1,6 +1,7 @@
 // Panes floating together in one frame move as a group: dragged by the frame's caption with the real
 // mouse the whole group docks at a frame edge, beside a docked pane or into another floating group;
-// hiding its panes hides the frame, and a double click on its caption docks every pane back.
+// hiding its panes hides the frame, and a double click on its caption docks every pane back; a pane
+// docked out of a group goes back into it on a double click.
 
 #include "DockingTestSupport.h"
 
@@ -187,5 +188,35 @@ TEST_F(FloatingGroup, ADoubleClickOnTheCaptionDocksEveryPaneBack)
     EXPECT_EQ(m_first.GetCurrentAlignment(), Bar::AlignLeft);
     EXPECT_EQ(m_second.GetCurrentAlignment(), Bar::AlignBottom);
     EXPECT_EQ(Manager().GetMiniFrames().GetCount(), 0);
+}
+
+TEST_F(FloatingGroup, APaneDockedOutOfItsGroupGoesBackIntoItOnADoubleClick)
+{
+    ASSERT_TRUE(m_first.DockToFrameSide(Bar::AlignLeft, nullptr));
+    m_frame.RecalcLayout();
+    PumpFor(50);
+    CZUVIMultiMiniFrameWnd* pGroup = MakeGroup(m_first, m_second, CRect(200, 200, 420, 420));
+    ASSERT_NE(pGroup, nullptr);
+    CRect rectInGroup;
+    m_first.GetWindowRect(&rectInGroup);
+
+    // Out of the group to its docked place...
+    dockingtest::DoubleClick(dockingtest::PaneCaptionPoint(m_first));
+    PumpFor(100);
+    ASSERT_EQ(m_first.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(m_first.GetCurrentAlignment(), Bar::AlignLeft);
+    EXPECT_EQ(pGroup->HasBar(), 1);
+
+    // ...and back where it stood in the group.
+    dockingtest::DoubleClick(dockingtest::PaneCaptionPoint(m_first));
+    PumpFor(100);
+    EXPECT_EQ(m_first.GetParentMiniFrame(), pGroup);
+    EXPECT_EQ(pGroup->HasBar(), 2);
+    EXPECT_FALSE(Manager().GetBars().Find(&m_first) != nullptr);
+    CRect rectBack;
+    m_first.GetWindowRect(&rectBack);
+    CRect rectSecond;
+    m_second.GetWindowRect(&rectSecond);
+    EXPECT_LE(rectBack.right, rectSecond.left);
 }
 }  // namespace floating_group_test
