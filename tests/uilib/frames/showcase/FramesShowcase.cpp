@@ -2,7 +2,7 @@
 // Outlook-style navigation pane docked on the left, a message bar across the top and a desktop alert
 // in the corner of the screen. Run it with scripts/screenshot.sh.
 #include "uilib/frames/ZUVICaptionBar.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "tests/uilib/frames/showcase/ShowcaseLists.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/frames/ZUVIMainClientAreaWnd.h"
 #include "uilib/frames/ZUVIOutlookBar.h"
@@ -20,26 +20,6 @@ constexpr UINT kOutlookBarId = 0xE810;
 constexpr UINT kRetryCommand = 32800;
 constexpr DWORD kAlignLeft = 0x1000;
 constexpr DWORD kAlignTop = 0x2000;
-
-// A document child showing an address list.
-class CListChild : public CZUVIMDIChildWnd
-{
-public:
-    BOOL CreateChild(CMDIFrameWnd* pFrame, LPCTSTR lpszTitle, const std::vector<LPCTSTR>& lines)
-    {
-        if (!Create(nullptr, lpszTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rectDefault, pFrame))
-            return FALSE;
-        m_list.Create(WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST);
-        m_list.SetFont(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
-        for (LPCTSTR lpszLine : lines)
-            m_list.AddString(lpszLine);
-        RecalcLayout();
-        return TRUE;
-    }
-
-private:
-    CListBox m_list;
-};
 
 // A page of the navigation pane: a list of what the page holds.
 class CNavigationPage : public CListBox
@@ -127,22 +107,8 @@ private:
 
     BOOL OpenLists()
     {
-        const struct
-        {
-            LPCTSTR lpszTitle;
-            std::vector<LPCTSTR> lines;
-        } lists[] = {
-            {L"customers.csv", {L"anna.berg@example.com", L"b.kowalski@example.org", L"chen.li@example.net"}},
-            {L"newsletter-2026.csv", {L"info@example.com", L"sales@example.org", L"team@example.net"}},
-            {L"bounces.txt", {L"old.address@example.com", L"nobody@example.invalid"}},
-            {L"leads.csv", {L"d.novak@example.com", L"e.sato@example.org", L"f.silva@example.net"}},
-        };
-        for (const auto& list : lists)
-        {
-            m_children.push_back(new CListChild);
-            if (!m_children.back()->CreateChild(this, list.lpszTitle, list.lines))
-                return FALSE;
-        }
+        if (!showcase_lists::OpenLists(this, m_children))
+            return FALSE;
         MDITabSettings settings;
         settings.m_nCloseButtonMode = 1;
         settings.m_bAutoColor = TRUE;
@@ -167,7 +133,7 @@ private:
     CZUVICaptionBar m_wndMessageBar;
     CZUVIOutlookBar m_wndNavigation;
     std::vector<std::unique_ptr<CNavigationPage>> m_pages;
-    std::vector<CListChild*> m_children;
+    std::vector<showcase_lists::CListChild*> m_children;
 };
 
 class CShowcaseApp : public CWinApp

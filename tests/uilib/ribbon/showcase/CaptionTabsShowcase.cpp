@@ -1,7 +1,7 @@
 // An MDI frame whose ribbon shows the open address lists as tabs in its caption, for a person to
 // look at: four lists open, the second one active. Run it with scripts/screenshot.sh.
 #include "RibbonShowcaseResources.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "tests/uilib/frames/showcase/ShowcaseLists.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
@@ -21,26 +21,6 @@ enum Command : UINT
     CmdStop,
 };
 
-// A document child showing an address list; it fills the client as the caption's tabs switch it.
-class CListChild : public CZUVIMDIChildWnd
-{
-public:
-    BOOL CreateChild(CMDIFrameWnd* pFrame, LPCTSTR lpszTitle, const std::vector<LPCTSTR>& lines)
-    {
-        if (!Create(nullptr, lpszTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rectDefault, pFrame))
-            return FALSE;
-        m_list.Create(WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST);
-        m_list.SetFont(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
-        for (LPCTSTR lpszLine : lines)
-            m_list.AddString(lpszLine);
-        RecalcLayout();
-        return TRUE;
-    }
-
-private:
-    CListBox m_list;
-};
-
 class CShowcaseFrame : public CZUVIMDIFrameWnd
 {
 public:
@@ -52,7 +32,7 @@ public:
             return FALSE;
         BuildHome();
         m_wndRibbon.EnableCaptionMDITabs(TRUE);
-        if (!OpenLists())
+        if (!showcase_lists::OpenLists(this, m_children))
             return FALSE;
         MDIActivate(m_children[1]);
         RecalcLayout();
@@ -84,29 +64,8 @@ private:
         pCheck->Add(new CZUVIRibbonButton(CmdStop, L"Stop", -1, 2));
     }
 
-    BOOL OpenLists()
-    {
-        const struct
-        {
-            LPCTSTR lpszTitle;
-            std::vector<LPCTSTR> lines;
-        } lists[] = {
-            {L"customers.csv", {L"anna.berg@example.com", L"b.kowalski@example.org", L"chen.li@example.net"}},
-            {L"newsletter-2026.csv", {L"info@example.com", L"sales@example.org", L"team@example.net"}},
-            {L"bounces.txt", {L"old.address@example.com", L"nobody@example.invalid"}},
-            {L"leads.csv", {L"d.novak@example.com", L"e.sato@example.org", L"f.silva@example.net"}},
-        };
-        for (const auto& list : lists)
-        {
-            m_children.push_back(new CListChild);
-            if (!m_children.back()->CreateChild(this, list.lpszTitle, list.lines))
-                return FALSE;
-        }
-        return TRUE;
-    }
-
     CZUVIRibbonBar m_wndRibbon;
-    std::vector<CListChild*> m_children;
+    std::vector<showcase_lists::CListChild*> m_children;
 };
 
 class CShowcaseApp : public CWinApp
