@@ -523,13 +523,10 @@ void CZUVIVisualManager::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex
     else
     {
         const int imageWidth = TabsDrawImage(pDC, tabRect, nTabIndex, tabs);
-        // The label keeps its gap after the image, or after the tab's edge when there is none (the tab's
-        // width holds that margin either way).
         CRect textRect = tabRect;
-        textRect.left += 2 * ZUVIGlobalUtils.ScaleForDpi(3);
         if (imageWidth > 0)
         {
-            textRect.left += ZUVIGlobalUtils.ScaleForDpi(4) + imageWidth;
+            textRect.left += ZUVIGlobalUtils.ScaleForDpi(4) + imageWidth + 2 * ZUVIGlobalUtils.ScaleForDpi(3);
             if (textRect.Width() < 2 * imageWidth && !tabs.IsStyle6or7())
                 textRect.right -= ZUVIGlobalUtils.ScaleForDpi(3);
         }

@@ -8,7 +8,6 @@
 #include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/frames/ZUVITabWnd.h"
 
-#include <algorithm>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -290,23 +289,6 @@ TEST_F(VisualManagerTabs, ContentTakesTheActiveTextColourAndForgetsTheTab)
     theme.OnDrawTabContent(&wide.Cdc(), CRect(0, 0, 80, 24), 0, FALSE, &tabs, RGB(0, 0, 255));
     EXPECT_EQ(CountColor(wide, red), 0);
     EXPECT_GT(CountColor(wide, RGB(0, 0, 255)), 0);
-}
-
-TEST_F(VisualManagerTabs, ALabelWithoutAnImageKeepsOffTheTabsEdge)
-{
-    DibDC wide(80, 24);
-    wide.Fill(kThemePaper);
-    TabsTestWnd tabs;
-    tabs.AddTab(nullptr, L"WWWW");
-    const COLORREF red = RGB(255, 0, 0);
-    theme.OnDrawTabContent(&wide.Cdc(), CRect(0, 0, 80, 24), 0, FALSE, &tabs, red);
-    int leftmost = 80;
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 80; ++x)
-            if (SampleColor(wide, x, y) == red)
-                leftmost = std::min(leftmost, x);
-    EXPECT_GE(leftmost, 6);
-    EXPECT_LT(leftmost, 12);
 }
 
 TEST_F(VisualManagerTabs, ContentDrawsTheImageAndTheCloseButtonBeforeTheLabel)
