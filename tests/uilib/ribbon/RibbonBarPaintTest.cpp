@@ -74,27 +74,24 @@ private:
     BOOL m_bSet = FALSE;
 };
 
-// A system colour change, passed on to the bar as a frame passes it to its children, gives the
-// library and the theme the new colours, and the bar repaints its background in them at once.
+// A system colour change reaches the bar through its frame, gives the library and the theme the new
+// colours, and the bar repaints its background in them at once.
 TEST_F(RibbonBarPaintTest, SystemColourChangeRepaintsTheBarInTheNewColours)
 {
     BringToFront(frame.GetSafeHwnd());
     constexpr COLORREF kFace = RGB(250, 130, 20);
-    int nFacePixels = 0;
+    ASSERT_EQ(editstest::CountWindowPixels(Bar(), ClientRect(), kFace), 0);
     {
         CSystemColorScope face(COLOR_BTNFACE, kFace);
         ASSERT_TRUE(face.IsSet());
         PumpFor(50);
-        ASSERT_EQ(editstest::CountWindowPixels(Bar(), ClientRect(), kFace), 0) << "no new colour before the notice";
-
-        Bar().SendMessage(WM_SYSCOLORCHANGE);
         EXPECT_EQ(ZUVIGlobalData.barFaceColor, kFace);
-        nFacePixels = editstest::CountWindowPixels(Bar(), ClientRect(), kFace);
-        EXPECT_GT(nFacePixels, ClientRect().Width() * 4) << "the background, without an invalidation of its own";
+        EXPECT_GT(editstest::CountWindowPixels(Bar(), ClientRect(), kFace), ClientRect().Width() * 4)
+            << "the background, without an invalidation of its own";
         // The images stay as they were.
         EXPECT_GT(editstest::CountWindowPixels(Bar(), ClientRect(), kLargeColors[0]), 100);
     }
-    Bar().SendMessage(WM_SYSCOLORCHANGE);
+    PumpFor(50);
     EXPECT_EQ(ZUVIGlobalData.barFaceColor, ::GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(editstest::CountWindowPixels(Bar(), ClientRect(), kFace), 0);
 }
