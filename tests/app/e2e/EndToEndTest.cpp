@@ -269,6 +269,8 @@ bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
     const std::wstring before = StackingOrder();
     for (int attempt = 0; attempt < 3; ++attempt)
     {
+        // As the user looks at it: a window still settling may have come up over the one clicked.
+        ::SetForegroundWindow(window);
         ClickItem(window, id);
         if (WaitUntil(done, 4000))
             return true;
