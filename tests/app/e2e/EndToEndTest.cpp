@@ -269,7 +269,9 @@ bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
     const std::wstring before = StackingOrder();
     for (int attempt = 0; attempt < 3; ++attempt)
     {
-        // As the user looks at it: a window still settling may have come up over the one clicked.
+        // As the user looks at it. A click that lands while a dialog is still coming up (its
+        // shadows shown, raised top-most and back) can leave Wine's order with the main window
+        // over the dialog, as in the fixture's note; the program itself never moves that window.
         ::SetForegroundWindow(window);
         ClickItem(window, id);
         if (WaitUntil(done, 4000))
@@ -327,7 +329,12 @@ protected:
         fs::create_directories(ScratchFolder());
         s_program = new fs::path(InstallProgram(ScratchFolder() / L"program"));
     }
-    static void TearDownTestSuite() { delete s_program; }
+    // A repeated run whose set-up failed must not delete the last run's path again.
+    static void TearDownTestSuite()
+    {
+        delete s_program;
+        s_program = nullptr;
+    }
 
     EndToEnd()
     {
