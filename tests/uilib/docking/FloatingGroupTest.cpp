@@ -204,6 +204,33 @@ TEST_F(FloatingGroup, AFrameMovedStraightOntoASecondGroupJoinsItAfterResting)
     moving.DestroyWindow();
 }
 
+// Let go over a docked pane before the hover delay passed, the frame stays where it was dropped: the
+// wait ends with the drag.
+TEST_F(FloatingGroup, AFrameDroppedBeforeTheHoverDelayStaysFloating)
+{
+    CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeImmediate);
+    struct DelayScope
+    {
+        int nPrevious = CZUVIDockManager::s_nPaneHoverDelay;
+        ~DelayScope() { CZUVIDockManager::s_nPaneHoverDelay = nPrevious; }
+    } delayScope;
+    CZUVIDockManager::s_nPaneHoverDelay = 600;
+    CRect rectThird;
+    m_third.GetWindowRect(&rectThird);
+    const CPoint ptOnThird(rectThird.left + 6, rectThird.CenterPoint().y);
+    ::BringToFront(m_pGroup->GetSafeHwnd());
+    const CPoint ptCaption = dockingtest::FloatingCaptionPoint(*m_pGroup);
+    editstest::Press(ptCaption);
+    dockingtest::MoveInSteps(ptCaption, ptOnThird, 4);
+    editstest::Release(ptOnThird);
+    PumpFor(3 * CZUVIDockManager::s_nPaneHoverDelay);
+
+    for (Pane* pPane : {&m_first, &m_second})
+        EXPECT_EQ(pPane->GetParentMiniFrame(), m_pGroup);
+    EXPECT_EQ(m_third.GetDefaultSlider()->GetCurrentAlignment(), Bar::AlignRight);
+    EXPECT_EQ(m_first.GetDefaultSlider(), nullptr);
+}
+
 TEST_F(FloatingGroup, HidingEveryPaneHidesTheFrameAndShowingOneBringsItBack)
 {
     m_first.ShowBar(FALSE, FALSE, FALSE);
