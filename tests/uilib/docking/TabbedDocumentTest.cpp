@@ -5,6 +5,7 @@
 #include "DockingTestSupport.h"
 
 #include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/ZUVISDCentralGroup.h"
 #include "uilib/docking/ZUVISmartDockingManager.h"
 #include "uilib/docking/ZUVISmartDockingMarker.h"
@@ -211,5 +212,31 @@ TEST_F(TabbedDocument, AReleaseOnTheCentralDocumentMarkerMakesTheDraggedPaneADoc
     ASSERT_TRUE(m_frame.ReattachBarFromChild(HostingChild()));
     PumpFor(100);
     ExpectDockedBack(hChild);
+}
+// A tabbed pane asked for all its visible tabs makes each one a document, and hides once none is left.
+TEST_F(TabbedDocument, EveryVisibleTabOfATabbedPaneBecomesADocument)
+{
+    CMenuPane errors;
+    ASSERT_TRUE(dockingtest::CreateCaptionedPane(errors, m_frame, CRect(0, 0, 200, 300), 602, 0xF, L"Errors"));
+    ASSERT_NE(errors.AttachAsTab(&m_pane, 3, TRUE), nullptr);
+    m_frame.RecalcLayout();
+    PumpFor(50);
+    CZUVIBaseTabbedBar* pTabbed = m_pane.GetParentTabbedBar();
+    ASSERT_NE(pTabbed, nullptr);
+    ASSERT_EQ(errors.GetParentTabbedBar(), pTabbed);
+
+    m_pane.OnMDITabStateChanged(FALSE);
+    PumpFor(100);
+
+    for (CMenuPane* pPane : {&m_pane, &errors})
+    {
+        auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pPane->GetParent());
+        ASSERT_NE(pChild, nullptr);
+        EXPECT_EQ(pChild->GetHostedPane(), pPane);
+        EXPECT_TRUE(pPane->IsMDITabbed());
+        EXPECT_GE(m_frame.Tabs().GetTabFromHwnd(pChild->GetSafeHwnd()), 0);
+    }
+    EXPECT_FALSE(::IsWindow(pTabbed->GetSafeHwnd()) && pTabbed->IsWindowVisible());
+    errors.DestroyWindow();
 }
 }  // namespace tabbed_document_test
