@@ -292,15 +292,21 @@ BOOL CZUVIDockManager::OnMiniFrameMoving(CZUVIMiniFrameWnd* pFrame)
 // A floating group rested on for the pane delay takes the moving frame's panes.
 BOOL CZUVIDockManager::JoinGroupAfterHover(CZUVIMultiMiniFrameWnd* pGroup, CZUVIMiniFrameWnd* pFrame)
 {
-    // Moving from one group straight onto another starts the delay again for the new one.
+    // Moving from one group straight onto another starts the delay again for the new one; the
+    // frame's docking timer repeats the test while the mouse rests there. A group is no docking
+    // target: the target waited for before is forgotten.
     if (pGroup != m_pHoverFrame)
     {
         m_pHoverFrame = pGroup;
         m_nHoverStart = long(std::clock());
+        m_pHoverTarget = nullptr;
+        m_nHoverAction = DockActionNone;
+        pFrame->SetDockTimer(UINT(s_nPaneHoverDelay));
     }
     if (long(std::clock()) - m_nHoverStart < s_nPaneHoverDelay)
         return TRUE;
     m_pHoverFrame = nullptr;
+    pFrame->KillDockTimer();
     auto* pMoving = DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, pFrame);
     return pMoving == nullptr || pGroup->DockFrameBars(pMoving, CZUVIControlBar::DockMouse);
 }

@@ -524,6 +524,10 @@ void CZUVIDockingControlBar::DrawDragOutline(CRect rectNew, CRect rectOld)
 
 void CZUVIDockingControlBar::EnterDragMode(BOOL bKeepOffset)
 {
+    // The tear-off distance counts from where this drag starts: a pane that joined a group while its
+    // frame was dragged goes on from there, not from where the frame's drag began.
+    ::GetCursorPos(&m_ptDragStart);
+    m_bCursorInside = FALSE;
     m_bDragByCaption = TRUE;
     CZUVIControlBar::EnterDragMode(bKeepOffset);
 }

@@ -79,6 +79,8 @@ void CZUVIMiniFrameWnd::EndDrag()
 {
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    // A hover left waiting when the button goes up docks nothing afterwards.
+    KillDockTimer();
     m_bDragging = FALSE;
     SetBarDragState(FALSE);
 }

@@ -112,6 +112,40 @@ int CZUVITasksPaneGroup::FindTask(const CZUVITasksPaneTask* pTask) const
     return -1;
 }
 
+CWnd* CZUVITasksPaneGroup::GetAccHostWnd()
+{
+    return m_pPane;
+}
+
+BOOL CZUVITasksPaneGroup::FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data)
+{
+    data.name = m_strName;
+    data.role = ROLE_SYSTEM_GROUPING;
+    data.state = !HasCaption() ? 0 : m_bIsCollapsed ? STATE_SYSTEM_COLLAPSED : STATE_SYSTEM_EXPANDED;
+    CRect rect;
+    rect.UnionRect(m_rect, m_rectGroup);
+    pHost->ClientToScreen(rect);
+    data.location = rect;
+    return TRUE;
+}
+
+HRESULT CZUVITasksPaneGroup::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild)
+{
+    if (pxLeft == nullptr || pyTop == nullptr || pcxWidth == nullptr || pcyHeight == nullptr)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF || m_pPane == nullptr ||
+        m_pPane->GetSafeHwnd() == nullptr)
+        return S_FALSE;
+    CZUVIAccessibilityRecord& data = AccData();
+    data.ClearAccessibilityData();
+    FillAccData(m_pPane, data);
+    *pxLeft = data.location.left;
+    *pyTop = data.location.top;
+    *pcxWidth = data.location.Width();
+    *pcyHeight = data.location.Height();
+    return S_OK;
+}
+
 long CZUVITasksPanePage::AccState() const
 {
     if (m_pPane == nullptr || m_pPane->GetActivePage() == this)

@@ -82,6 +82,12 @@ public:
     COLORREF m_clrText = COLORREF(-1);
     COLORREF m_clrTextHot = COLORREF(-1);
     BOOL m_bIsShown = TRUE;
+
+    // To accessibility clients the group is a grouping named by its caption, placed over its caption
+    // and task area.
+    CWnd* GetAccHostWnd() override;
+    BOOL FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
 };
 
 class CZUVITasksPanePage : public CZUVIBaseAccessibleObject
@@ -239,6 +245,8 @@ public:
     virtual int GetGroupIndex(const CZUVITasksPaneGroup* pGroup) const;
     virtual void NotifyTaskFocus(int nGroup, int nTask);
     virtual void NotifyGroupFocus(CZUVITasksPaneGroup* pGroup);
+    // The window's standard accessible object with a reference for the caller; none while hidden.
+    virtual IAccessible* GetAccessibleObject();
     virtual BOOL ProcessKey(UINT nKey);
     virtual void SetFocusedItem(CZUVITasksPaneTask* pTask, CZUVITasksPaneGroup* pGroup);
     virtual void OnTaskHighlighted(CZUVITasksPaneTask* pTask);
@@ -253,7 +261,11 @@ public:
     CZUVITasksPaneGroup* GetHotCaption() const { return m_pHotCaption; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // Clients are answered only while the pane shows.
+    BOOL WantsAccessibility() override { return IsWindowVisible(); }
     HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
     BOOL PrepareAccChildData(int nChildId) override;
 
     // --- layout and scrolling (ZUVITasksPaneLayout.cpp) ---
@@ -343,6 +355,10 @@ protected:
     void InvalidateItem(const CZUVITasksPaneTask* pTask);
     void InvalidateCaption(const CZUVITasksPaneGroup* pGroup);
     void ClearHotItems();
+    // The toolbar or tab window that is the first accessible child, if one is.
+    CWnd* GetAccStripWnd();
+    // A reference to the child object at a screen point; null for the pane itself.
+    IDispatch* AccObjectAt(CPoint ptScreen);
     void TrackMouseLeave();
     BOOL HoverScrollButtons(CPoint point);
     CZUVITasksPaneTask* GetNextTask(CZUVITasksPaneGroup* pGroup, CZUVITasksPaneTask* pAfter, BOOL bForward) const;

@@ -18,6 +18,22 @@ BOOL IsSystemCommand(UINT nID)
 {
     return nID >= 0xF000 && nID < 0xF1F0;
 }
+
+// A reference to the client accessible object of a child window; null when it has none.
+IDispatch* ClientObjectOf(const CWnd* pWnd)
+{
+    IDispatch* pDispatch = nullptr;
+    ::AccessibleObjectFromWindow(pWnd->GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                 reinterpret_cast<void**>(&pDispatch));
+    return pDispatch;
+}
+
+IDispatch* ObjectOfGroup(CZUVITasksPaneGroup* pGroup)
+{
+    IDispatch* pDispatch = pGroup->GetAccessible();
+    pDispatch->AddRef();
+    return pDispatch;
+}
 }  // namespace tasks_pane_input
 
 // --- hit tests ----------------------------------------------------------------------------------------
@@ -618,6 +634,22 @@ int CZUVITasksPane::GetGroupIndex(const CZUVITasksPaneGroup* pGroup) const
     return found != groups.end() ? int(found - groups.begin()) + m_nAccChildOffset + 1 : -1;
 }
 
+IAccessible* CZUVITasksPane::GetAccessibleObject()
+{
+    IAccessible* pAccessible = IsWindowVisible() ? GetStandardAccessible() : nullptr;
+    if (pAccessible != nullptr)
+        pAccessible->AddRef();
+    return pAccessible;
+}
+
+CWnd* CZUVITasksPane::GetAccStripWnd()
+{
+    if (m_nAccChildOffset == 0)
+        return nullptr;
+    CWnd* pStrip = m_bAlwaysShowToolBar ? static_cast<CWnd*>(&m_wndToolBar) : &m_wndTabs;
+    return pStrip->GetSafeHwnd() != nullptr ? pStrip : nullptr;
+}
+
 HRESULT CZUVITasksPane::get_accChildCount(long* pcountChildren)
 {
     if (pcountChildren == nullptr)
@@ -625,6 +657,61 @@ HRESULT CZUVITasksPane::get_accChildCount(long* pcountChildren)
     m_nAccChildOffset = m_bAlwaysShowToolBar || m_bTabPages ? 1 : 0;
     *pcountChildren = GetActivePageGroupCount() + m_nAccChildOffset;
     return S_OK;
+}
+
+HRESULT CZUVITasksPane::get_accChild(VARIANT varChild, IDispatch** ppdispChild)
+{
+    if (ppdispChild == nullptr || varChild.vt != VT_I4)
+        return E_INVALIDARG;
+    *ppdispChild = nullptr;
+    if (CWnd* pStrip = varChild.lVal == 1 ? GetAccStripWnd() : nullptr)
+        *ppdispChild = tasks_pane_input::ClientObjectOf(pStrip);
+    else if (CZUVITasksPaneGroup* pGroup = GetGroupByIndex(varChild.lVal))
+        *ppdispChild = tasks_pane_input::ObjectOfGroup(pGroup);
+    return *ppdispChild != nullptr ? S_OK : S_FALSE;
+}
+
+HRESULT CZUVITasksPane::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
+{
+    if (pvarChild == nullptr)
+        return E_INVALIDARG;
+    ::VariantInit(pvarChild);
+    if (IDispatch* pFound = AccObjectAt(CPoint(xLeft, yTop)))
+    {
+        pvarChild->vt = VT_DISPATCH;
+        pvarChild->pdispVal = pFound;
+        return S_OK;
+    }
+    pvarChild->vt = VT_I4;
+    pvarChild->lVal = CHILDID_SELF;
+    return S_OK;
+}
+
+// The toolbar or tab window under the point answers with its own object, a group in the task area
+// with its object; elsewhere there is none.
+IDispatch* CZUVITasksPane::AccObjectAt(CPoint ptScreen)
+{
+    for (CWnd* pStrip : {static_cast<CWnd*>(&m_wndToolBar), static_cast<CWnd*>(&m_wndTabs)})
+    {
+        CRect rectStrip;
+        if (pStrip->GetSafeHwnd() == nullptr || !pStrip->IsWindowVisible())
+            continue;
+        pStrip->GetWindowRect(&rectStrip);
+        if (rectStrip.PtInRect(ptScreen))
+            return tasks_pane_input::ClientObjectOf(pStrip);
+    }
+    CPoint point = ptScreen;
+    ScreenToClient(&point);
+    if (!m_rectTasks.PtInRect(point))
+        return nullptr;
+    for (CZUVITasksPaneGroup* pGroup : ActivePageGroups())
+    {
+        CRect rectGroup;
+        rectGroup.UnionRect(pGroup->m_rect, pGroup->m_rectGroup);
+        if (rectGroup.PtInRect(point))
+            return tasks_pane_input::ObjectOfGroup(pGroup);
+    }
+    return nullptr;
 }
 
 BOOL CZUVITasksPane::PrepareAccChildData(int nChildId)
@@ -645,16 +732,14 @@ BOOL CZUVITasksPane::PrepareAccChildData(int nChildId)
         pGroup = m_pFocusedCaption;
         nState = STATE_SYSTEM_FOCUSED;
     }
-    else if (CZUVITasksPaneGroup* pChild = GetGroupByIndex(nChildId))
+    else if (CWnd* pStrip = nChildId == 1 ? GetAccStripWnd() : nullptr)
     {
-        m_AccData.name = pChild->m_strName;
-        m_AccData.role = ROLE_SYSTEM_GROUPING;
-        CRect rect = pChild->m_rect;
-        rect.UnionRect(rect, pChild->m_rectGroup);
-        ClientToScreen(rect);
-        m_AccData.location = rect;
+        m_AccData.role = pStrip == &m_wndToolBar ? ROLE_SYSTEM_TOOLBAR : ROLE_SYSTEM_PAGETABLIST;
+        pStrip->GetWindowRect(&m_AccData.location);
         return TRUE;
     }
+    else if (CZUVITasksPaneGroup* pChild = GetGroupByIndex(nChildId))
+        return pChild->FillAccData(this, m_AccData);
     CRect rect;
     if (pTask != nullptr || pGroup != nullptr)
     {

@@ -152,6 +152,85 @@ TEST_F(FloatingGroup, DroppedOnAnotherGroupTheTreesBecomeOneAndTheDraggedFrameGo
     fourth.DestroyWindow();
 }
 
+// Moved without a stop from one group straight onto the next, the pane's frame waits the hover delay
+// over the second group, resting there, and joins that one only.
+TEST_F(FloatingGroup, AFrameMovedStraightOntoASecondGroupJoinsItAfterResting)
+{
+    CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeImmediate);
+    // Long enough that crossing the first group cannot join it, whatever the machine's load.
+    struct DelayScope
+    {
+        int nPrevious = CZUVIDockManager::s_nPaneHoverDelay;
+        ~DelayScope() { CZUVIDockManager::s_nPaneHoverDelay = nPrevious; }
+    } delayScope;
+    CZUVIDockManager::s_nPaneHoverDelay = 1500;
+    Pane fourth, moving;
+    ASSERT_TRUE(CreatePane(fourth, 504, L"Fourth"));
+    ASSERT_TRUE(CreatePane(moving, 505, L"Moving"));
+    CRect rectGroup;
+    m_pGroup->GetWindowRect(&rectGroup);
+    CZUVIMultiMiniFrameWnd* pOther =
+        MakeGroup(m_third, fourth, CRect(rectGroup.right, rectGroup.top, rectGroup.right + 260, rectGroup.bottom));
+    ASSERT_NE(pOther, nullptr);
+    ASSERT_TRUE(moving.FloatBar(
+        CRect(rectGroup.left, rectGroup.bottom + 40, rectGroup.left + 200, rectGroup.bottom + 200), 0, true));
+    PumpFor(50);
+    auto* pMovingFrame = DYNAMIC_DOWNCAST(CZUVIMultiMiniFrameWnd, moving.GetParentMiniFrame());
+    ASSERT_NE(pMovingFrame, nullptr);
+    const HWND hMovingFrame = pMovingFrame->GetSafeHwnd();
+
+    CRect rectFirst, rectThird;
+    m_first.GetWindowRect(&rectFirst);
+    m_third.GetWindowRect(&rectThird);
+    const CPoint ptOnFirstGroup = rectFirst.CenterPoint();
+    const CPoint ptOnSecondGroup(rectThird.left + 6, rectThird.CenterPoint().y);
+    ::BringToFront(hMovingFrame);
+    const CPoint ptCaption = dockingtest::FloatingCaptionPoint(*pMovingFrame);
+    editstest::Press(ptCaption);
+    dockingtest::MoveInSteps(ptCaption, ptOnFirstGroup, 4);
+    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptOnSecondGroup);
+    // The mouse rests: only the frame's hover timer can bring the join.
+    const bool bJoined = PumpUntil([&] { return moving.GetParentMiniFrame() == pOther; },
+                                   DWORD(3 * CZUVIDockManager::s_nPaneHoverDelay));
+    editstest::Release(ptOnSecondGroup);
+    PumpFor(100);
+
+    EXPECT_TRUE(bJoined);
+    EXPECT_EQ(moving.GetParentMiniFrame(), pOther);
+    EXPECT_EQ(pOther->HasBar(), 3);
+    EXPECT_EQ(m_pGroup->HasBar(), 2) << "the group crossed on the way takes nothing";
+    EXPECT_FALSE(::IsWindow(hMovingFrame) && ::IsWindowVisible(hMovingFrame));
+    fourth.DestroyWindow();
+    moving.DestroyWindow();
+}
+
+// Let go over a docked pane before the hover delay passed, the frame stays where it was dropped: the
+// wait ends with the drag.
+TEST_F(FloatingGroup, AFrameDroppedBeforeTheHoverDelayStaysFloating)
+{
+    CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeImmediate);
+    struct DelayScope
+    {
+        int nPrevious = CZUVIDockManager::s_nPaneHoverDelay;
+        ~DelayScope() { CZUVIDockManager::s_nPaneHoverDelay = nPrevious; }
+    } delayScope;
+    CZUVIDockManager::s_nPaneHoverDelay = 600;
+    CRect rectThird;
+    m_third.GetWindowRect(&rectThird);
+    const CPoint ptOnThird(rectThird.left + 6, rectThird.CenterPoint().y);
+    ::BringToFront(m_pGroup->GetSafeHwnd());
+    const CPoint ptCaption = dockingtest::FloatingCaptionPoint(*m_pGroup);
+    editstest::Press(ptCaption);
+    dockingtest::MoveInSteps(ptCaption, ptOnThird, 4);
+    editstest::Release(ptOnThird);
+    PumpFor(3 * CZUVIDockManager::s_nPaneHoverDelay);
+
+    for (Pane* pPane : {&m_first, &m_second})
+        EXPECT_EQ(pPane->GetParentMiniFrame(), m_pGroup);
+    EXPECT_EQ(m_third.GetDefaultSlider()->GetCurrentAlignment(), Bar::AlignRight);
+    EXPECT_EQ(m_first.GetDefaultSlider(), nullptr);
+}
+
 TEST_F(FloatingGroup, HidingEveryPaneHidesTheFrameAndShowingOneBringsItBack)
 {
     m_first.ShowBar(FALSE, FALSE, FALSE);

@@ -4,7 +4,12 @@
 
 #include "DockingTestSupport.h"
 
+#include <functional>
+
 #include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/ZUVISDCentralGroup.h"
 #include "uilib/docking/ZUVISmartDockingManager.h"
 #include "uilib/docking/ZUVISmartDockingMarker.h"
@@ -33,20 +38,30 @@ public:
     void PostNcDestroy() override {}
 };
 
-// A pane whose menu records the state of its Tabbed Document item instead of showing, and that
-// runs a menu command as a choice from the shown menu would.
+// A pane whose menu records the state of its Tabbed Document item before it shows.
 class CMenuPane : public CZUVIDockingControlBar
 {
 public:
     BOOL OnBeforePaneMenu(CMenu* pMenu) override
     {
         tabbedDocumentState = ::GetMenuState(pMenu->GetSafeHmenu(), PaneMenuTabbedDocument, MF_BYCOMMAND);
-        return FALSE;
+        return TRUE;
     }
-    using CZUVIControlBar::ApplyPaneMenuCommand;
 
     UINT tabbedDocumentState = UINT(-1);
 };
+
+// Floating, Docking, Tabbed Document, Auto Hide, Hide: unavailable items are greyed, not removed.
+constexpr int kTabbedDocumentItem = 2;
+
+// Runs once from a timer while the pane menu tracks the mouse.
+std::function<void()> g_handAction;
+void CALLBACK RunHandAction(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    ::KillTimer(nullptr, idEvent);
+    if (g_handAction)
+        g_handAction();
+}
 
 class TabbedDocument : public ::testing::Test
 {
@@ -76,15 +91,26 @@ protected:
         PumpFor(50);
     }
 
-    // The pane's menu offers Tabbed Document, checked or not, and it is chosen.
+    // A right click on the pane opens its menu, which offers Tabbed Document, checked or not; a click
+    // on that item chooses it.
     void ChooseTabbedDocument(BOOL bChecked)
     {
+        g_handAction = []
+        {
+            CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+            ASSERT_NE(pMenu, nullptr);
+            editstest::Click(barstest::ButtonPoint(*pMenu->GetMenuBar(), kTabbedDocumentItem));
+        };
+        ::SetTimer(nullptr, 0, 250, RunHandAction);
         CRect rectPane;
         m_pane.GetWindowRect(&rectPane);
-        m_pane.ShowOwnContextMenu(rectPane.CenterPoint().x, rectPane.CenterPoint().y);
+        editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, rectPane.CenterPoint());
+        editstest::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+        editstest::SendMouse(MOUSEEVENTF_RIGHTUP);
+        EXPECT_TRUE(PumpUntil([&] { return m_pane.IsMDITabbed() != bChecked; }, 4000));
+        g_handAction = nullptr;
         EXPECT_EQ(m_pane.tabbedDocumentState & (MF_GRAYED | MF_DISABLED), 0u);
         EXPECT_EQ((m_pane.tabbedDocumentState & MF_CHECKED) != 0, bChecked != FALSE);
-        m_pane.ApplyPaneMenuCommand(CZUVIControlBar::PaneMenuTabbedDocument);
     }
 
     CZUVIMDIChildWnd* HostingChild() { return DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, m_pane.GetParent()); }
@@ -126,6 +152,8 @@ protected:
         EXPECT_TRUE(m_frame.GetDockManager()->GetMDITabPanes().empty());
     }
 
+    // The pane menu tracks in the application's message loop.
+    CWinApp m_app{L"TabbedDocument"};
     CDocumentsFrame m_frame;
     CMenuPane m_pane;
     CRect m_rectDocked;
@@ -211,5 +239,31 @@ TEST_F(TabbedDocument, AReleaseOnTheCentralDocumentMarkerMakesTheDraggedPaneADoc
     ASSERT_TRUE(m_frame.ReattachBarFromChild(HostingChild()));
     PumpFor(100);
     ExpectDockedBack(hChild);
+}
+// A tabbed pane asked for all its visible tabs makes each one a document, and hides once none is left.
+TEST_F(TabbedDocument, EveryVisibleTabOfATabbedPaneBecomesADocument)
+{
+    CMenuPane errors;
+    ASSERT_TRUE(dockingtest::CreateCaptionedPane(errors, m_frame, CRect(0, 0, 200, 300), 602, 0xF, L"Errors"));
+    ASSERT_NE(errors.AttachAsTab(&m_pane, 3, TRUE), nullptr);
+    m_frame.RecalcLayout();
+    PumpFor(50);
+    CZUVIBaseTabbedBar* pTabbed = m_pane.GetParentTabbedBar();
+    ASSERT_NE(pTabbed, nullptr);
+    ASSERT_EQ(errors.GetParentTabbedBar(), pTabbed);
+
+    m_pane.OnMDITabStateChanged(FALSE);
+    PumpFor(100);
+
+    for (CMenuPane* pPane : {&m_pane, &errors})
+    {
+        auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pPane->GetParent());
+        ASSERT_NE(pChild, nullptr);
+        EXPECT_EQ(pChild->GetHostedPane(), pPane);
+        EXPECT_TRUE(pPane->IsMDITabbed());
+        EXPECT_GE(m_frame.Tabs().GetTabFromHwnd(pChild->GetSafeHwnd()), 0);
+    }
+    EXPECT_FALSE(::IsWindow(pTabbed->GetSafeHwnd()) && pTabbed->IsWindowVisible());
+    errors.DestroyWindow();
 }
 }  // namespace tabbed_document_test
