@@ -278,3 +278,34 @@ TEST_F(BreadcrumbHotTrackTest, MovingOntoAnotherItemWhileAMenuIsOpenSwapsTheMenu
     EXPECT_TRUE(IsFilled(m_parts[m_items[L"Beta"]].rectText));
     EXPECT_EQ(FilledPixels(m_parts[m_items[L"Alpha"]].rectArrow), 0);
 }
+
+TEST_F(BreadcrumbHotTrackTest, AClickOnTheArrowOfTheOpenMenuClosesItForGood)
+{
+    bool bMenuAfterClick = true;
+    g_walk.steps = {
+        [&]
+        {
+            if (VisibleMenuWindow() == nullptr)
+                return false;
+            SendMouse(MOUSEEVENTF_LEFTDOWN);
+            SendMouse(MOUSEEVENTF_LEFTUP);
+            return true;
+        },
+        [&]
+        {
+            if (g_walk.nTicks < 6)
+                return false;
+            bMenuAfterClick = VisibleMenuWindow() != nullptr;
+            if (bMenuAfterClick)
+            {
+                SendKey(VK_ESCAPE);
+                SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+            }
+            return true;
+        },
+    };
+    m_nTimer = ::SetTimer(nullptr, 0, 50, RunWalkStep);
+    Click(ArrowCentre(L"Alpha"));
+    EXPECT_TRUE(PumpUntil([] { return g_walk.nStep == g_walk.steps.size(); }, 4000));
+    EXPECT_FALSE(bMenuAfterClick);
+}
