@@ -11,6 +11,9 @@ namespace
 constexpr int kStateNormal = 32;
 constexpr int kStatePressed = 1;
 constexpr int kStateHighlighted = 64;
+constexpr int kStateOtherPart = 2048;
+constexpr UINT_PTR kTrackTimerId = 1;
+constexpr UINT kTrackInterval = 50;
 constexpr int kTextPadding = 10;
 constexpr int kArrowWidth = 13;
 constexpr int kOverflowWidth = 15;
@@ -46,6 +49,8 @@ void CopyOut(const CString& strText, LPWSTR pszBuffer, int& cchMax)
 
 CZUVIBreadcrumbImpl::CZUVIBreadcrumbImpl(CZUVIBreadcrumb& owner) : m_owner(owner)
 {
+    // The mouse is polled: a menu open below the control holds the capture and takes every move.
+    ::SetTimer(m_owner.GetSafeHwnd(), kTrackTimerId, kTrackInterval, nullptr);
     m_pSelected = Root();
 }
 
@@ -392,30 +397,34 @@ void CZUVIBreadcrumbImpl::Paint(CDC& dc)
         ::ImageList_Draw(m_hImages, m_pSelected->nImage, dc.GetSafeHdc(), m_rectImage.left, m_rectImage.top,
                          ILD_TRANSPARENT);
     const COLORREF clrText = m_clrText != COLORREF(-1) ? m_clrText : m_clrDefaultText;
+    auto inkFor = [&](int nState) { return nState == kStateNormal ? clrText : m_clrHighlightText; };
+    // An open menu holds its part pressed wherever the mouse goes.
+    const int nHot = m_bMenuOpen ? -2 : HotIndex();
     if (!m_rectOverflow.IsRectEmpty())
     {
-        const int nState = m_bOverflowPressed ? kStatePressed : kStateNormal;
+        const int nState = PartState(-1, BCHT_LEFTARROW, nHot);
         pTheme->OnFillBreadcrumbLeftArrow(&dc, &m_owner, m_rectOverflow, nState, m_clrHighlight);
-        pTheme->OnDrawBreadcrumbLeftArrow(&dc, &m_owner, m_rectOverflow, nState,
-                                          m_bOverflowPressed ? m_clrHighlightText : clrText);
+        pTheme->OnDrawBreadcrumbLeftArrow(&dc, &m_owner, m_rectOverflow, nState, inkFor(nState));
     }
     const HGDIOBJ hOldFont = dc.SelectObject(Font());
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    for (const LayoutItem& entry : m_layout)
+    for (int i = 0; i < int(m_layout.size()); ++i)
     {
-        const int nState = entry.pItem == m_pPressed ? kStatePressed : kStateNormal;
-        const COLORREF clrItem = nState == kStateNormal ? clrText : m_clrHighlightText;
+        const LayoutItem& entry = m_layout[size_t(i)];
         if (!entry.rectText.IsRectEmpty())
         {
+            const int nState = PartState(i, BCHT_ITEMTEXT, nHot);
             pTheme->OnFillBreadcrumbItem(&dc, &m_owner, ThemeItem(entry.pItem), entry.rectText, nState, m_clrHighlight);
-            pTheme->OnDrawBreadcrumbItemText(&dc, &m_owner, ThemeItem(entry.pItem), entry.rectText, nState, clrItem);
+            pTheme->OnDrawBreadcrumbItemText(&dc, &m_owner, ThemeItem(entry.pItem), entry.rectText, nState,
+                                             inkFor(nState));
         }
         if (!entry.rectArrow.IsRectEmpty())
         {
+            const int nState = PartState(i, BCHT_ITEMARROW, nHot);
             CRect rectArrow = entry.rectArrow;
             if (!entry.rectText.IsRectEmpty())
                 rectArrow.left--;
-            const COLORREF clrArrow = m_owner.IsWindowEnabled() ? clrItem : ::GetSysColor(COLOR_GRAYTEXT);
+            const COLORREF clrArrow = m_owner.IsWindowEnabled() ? inkFor(nState) : ::GetSysColor(COLOR_GRAYTEXT);
             pTheme->OnFillBreadcrumbArrow(&dc, &m_owner, ThemeItem(entry.pItem), rectArrow, nState, m_clrHighlight);
             pTheme->OnDrawBreadcrumbArrow(&dc, &m_owner, ThemeItem(entry.pItem), rectArrow, nState, clrArrow);
         }
@@ -543,11 +552,7 @@ void CZUVIBreadcrumbImpl::OnLButtonUp(CPoint point)
     else if (hit.nPart == BCHT_LEFTARROW && bOverflowPressed)
         ShowOverflowMenu();
     else if (hit.nPart == BCHT_ITEMARROW && hit.hItem == pPressed && pPressed != nullptr)
-    {
-        for (const LayoutItem& entry : m_layout)
-            if (entry.pItem == pPressed)
-                ShowChildrenMenu(pPressed, entry.rectArrow);
-    }
+        OpenMenuOf(LayoutIndexOf(pPressed));
     else if (hit.nPart == BCHT_EDIT)
     {
         if (pPressed != nullptr)
@@ -560,13 +565,15 @@ void CZUVIBreadcrumbImpl::OnLButtonUp(CPoint point)
     }
 }
 
-void CZUVIBreadcrumbImpl::ShowChildrenMenu(Item* pItem, const CRect& rectArrow)
+void CZUVIBreadcrumbImpl::ShowChildrenMenu(int nIndex)
 {
+    Item* pItem = m_layout[size_t(nIndex)].pItem;
+    const int x = m_layout[size_t(nIndex)].rectArrow.left - Scaled(kMenuIndent);
     RequestChildren(pItem);
     const std::vector<Item*> children = Children(pItem);
     const auto onPath = std::find_if(children.begin(), children.end(), [this](Item* p) { return IsOnSelectedPath(p); });
     m_pPressed = pItem;
-    TrackItemMenu(children, onPath != children.end() ? *onPath : nullptr, rectArrow.left - Scaled(kMenuIndent));
+    TrackItemMenu(children, onPath != children.end() ? *onPath : nullptr, x, nIndex);
 }
 
 // The ancestors that found no room, nearest first, then the root's children.
@@ -593,18 +600,42 @@ void CZUVIBreadcrumbImpl::ShowOverflowMenu()
             pDefault = pChild;
     }
     m_bOverflowPressed = TRUE;
-    TrackItemMenu(items, pDefault, m_rectOverflow.left);
+    TrackItemMenu(items, pDefault, m_rectOverflow.left, -1);
 }
 
 BOOL CZUVIBreadcrumbImpl::IsTextShown(const Item* pItem) const
 {
-    return std::any_of(m_layout.begin(), m_layout.end(),
-                       [pItem](const LayoutItem& entry)
-                       { return entry.pItem == pItem && !entry.rectText.IsRectEmpty(); });
+    const int nIndex = LayoutIndexOf(pItem);
+    return nIndex >= 0 && !m_layout[size_t(nIndex)].rectText.IsRectEmpty();
+}
+
+int CZUVIBreadcrumbImpl::LayoutIndexOf(const Item* pItem) const
+{
+    const auto found = std::find_if(m_layout.begin(), m_layout.end(),
+                                    [pItem](const LayoutItem& entry) { return entry.pItem == pItem; });
+    return found != m_layout.end() ? int(found - m_layout.begin()) : -2;
+}
+
+int CZUVIBreadcrumbImpl::MenuTarget(int nIndex, int nPart) const
+{
+    if (nPart == BCHT_IMAGE || nPart == BCHT_LEFTARROW)
+        return -1;
+    const BOOL bItemPart = nPart == BCHT_ITEMTEXT || nPart == BCHT_ITEMARROW;
+    if (bItemPart && nIndex >= 0 && !m_layout[size_t(nIndex)].rectArrow.IsRectEmpty())
+        return nIndex;
+    return -2;
+}
+
+void CZUVIBreadcrumbImpl::OpenMenuOf(int nTarget)
+{
+    if (nTarget == -1)
+        ShowOverflowMenu();
+    else if (nTarget >= 0 && nTarget < int(m_layout.size()))
+        ShowChildrenMenu(nTarget);
 }
 
 // The part pressed for the menu shows pressed while it is open.
-void CZUVIBreadcrumbImpl::TrackItemMenu(const std::vector<Item*>& items, const Item* pDefault, int x)
+void CZUVIBreadcrumbImpl::TrackItemMenu(const std::vector<Item*>& items, const Item* pDefault, int x, int nTarget)
 {
     UINT nCommand = 0;
     if (!items.empty())
@@ -624,6 +655,9 @@ void CZUVIBreadcrumbImpl::TrackItemMenu(const std::vector<Item*>& items, const I
         }
         CRect rectWindow;
         m_owner.GetWindowRect(rectWindow);
+        m_bMenuOpen = TRUE;
+        m_nMenuTarget = nTarget;
+        m_nHighlighted = nTarget;
         m_owner.Invalidate();
         const HWND hwnd = m_owner.GetSafeHwnd();
         nCommand = UINT(::TrackPopupMenuEx(menu.GetSafeHmenu(), TPM_LEFTBUTTON | TPM_RETURNCMD, rectWindow.left + x,
@@ -631,6 +665,10 @@ void CZUVIBreadcrumbImpl::TrackItemMenu(const std::vector<Item*>& items, const I
         // A choice made in the menu may have closed the control.
         if (!::IsWindow(hwnd))
             return;
+        m_bMenuOpen = FALSE;
+        m_nMenuTarget = -2;
+        // The next tick highlights what the cursor is on now.
+        m_ptLastCursor = CPoint(INT_MIN, INT_MIN);
     }
     m_pPressed = nullptr;
     m_bOverflowPressed = FALSE;
@@ -638,6 +676,100 @@ void CZUVIBreadcrumbImpl::TrackItemMenu(const std::vector<Item*>& items, const I
     if (nCommand >= 1 && nCommand <= items.size() && Valid(items[nCommand - 1]) != nullptr)
         Select(items[nCommand - 1]);
 }
+
+// --- hot tracking ------------------------------------------------------------------------------------
+
+int CZUVIBreadcrumbImpl::IndexOfHit(const BREADCRUMBHITTEST& hit) const
+{
+    if (hit.nPart == BCHT_LEFTARROW)
+        return -1;
+    if (hit.nPart == BCHT_ITEMTEXT || hit.nPart == BCHT_ITEMARROW)
+        return LayoutIndexOf(static_cast<const Item*>(hit.hItem));
+    return -2;
+}
+
+int CZUVIBreadcrumbImpl::HotIndex()
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    m_owner.ScreenToClient(&point);
+    BREADCRUMBHITTEST hit{};
+    hit.x = point.x;
+    hit.y = point.y;
+    HitTest(hit);
+    return IndexOfHit(hit);
+}
+
+int CZUVIBreadcrumbImpl::PartState(int nIndex, int nPart, int nHot) const
+{
+    const BOOL bPressed = nIndex < 0 ? m_bOverflowPressed : m_layout[size_t(nIndex)].pItem == m_pPressed;
+    // A press shows while the mouse stays on its part, or while its menu is open.
+    if (bPressed && (m_bMenuOpen || nHot == nIndex))
+        return kStatePressed;
+    if (nIndex != m_nHighlighted)
+        return kStateNormal;
+    return nPart == m_nHighlightedPart || nIndex < 0 ? kStateHighlighted : kStateOtherPart;
+}
+
+void CZUVIBreadcrumbImpl::OnTrackTimer()
+{
+    if (m_bMenuSwitchPending && !m_bMenuOpen)
+    {
+        m_bMenuSwitchPending = FALSE;
+        OpenMenuOf(m_nHighlighted);
+        return;
+    }
+    CPoint point;
+    ::GetCursorPos(&point);
+    if (point == m_ptLastCursor)
+        return;
+    m_ptLastCursor = point;
+    if (m_owner.IsWindowEnabled())
+        TrackCursor(point);
+}
+
+void CZUVIBreadcrumbImpl::TrackCursor(CPoint ptScreen)
+{
+    CPoint point = ptScreen;
+    m_owner.ScreenToClient(&point);
+    BREADCRUMBHITTEST hit{};
+    hit.x = point.x;
+    hit.y = point.y;
+    HitTest(hit);
+    int nIndex = IndexOfHit(hit);
+    if (m_bMenuOpen)
+    {
+        // Moving onto another part with a menu swaps the open menu for that one; the open menu ends
+        // first, and the next tick opens the new one.
+        const int nTarget = MenuTarget(nIndex, hit.nPart);
+        if (nTarget == -2 || nTarget == m_nMenuTarget || m_bMenuSwitchPending)
+            return;
+        SetHighlight(nTarget, hit.nPart);
+        m_bMenuSwitchPending = TRUE;
+        ::EndMenu();
+        return;
+    }
+    const BOOL bFocused = ::GetFocus() == m_owner.GetSafeHwnd();
+    if (bFocused && (hit.nPart == BCHT_NOWHERE || hit.nPart == BCHT_IMAGE || hit.nPart == BCHT_EDIT))
+        return;
+    const BOOL bPressedElsewhere =
+        (m_pPressed != nullptr && (nIndex < 0 || m_layout[size_t(nIndex)].pItem != m_pPressed)) ||
+        (m_bOverflowPressed && nIndex != -1);
+    if (bPressedElsewhere)
+        nIndex = -2;
+    SetHighlight(nIndex, hit.nPart);
+}
+
+void CZUVIBreadcrumbImpl::SetHighlight(int nIndex, int nPart)
+{
+    if (nIndex == m_nHighlighted && nPart == m_nHighlightedPart)
+        return;
+    m_nHighlighted = nIndex;
+    m_nHighlightedPart = nPart;
+    m_owner.Invalidate();
+}
+
+// --- keyboard ----------------------------------------------------------------------------------------
 
 void CZUVIBreadcrumbImpl::OnKeyDown(UINT nKey)
 {
@@ -840,6 +972,11 @@ BOOL CZUVIBreadcrumbImpl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     case WM_KEYDOWN:
         OnKeyDown(UINT(wParam));
         return TRUE;
+    case WM_TIMER:
+        if (wParam != kTrackTimerId)
+            return FALSE;
+        OnTrackTimer();
+        return TRUE;
     case WM_LBUTTONDOWN:
         OnLButtonDown(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
         return TRUE;
@@ -869,6 +1006,7 @@ BOOL CZUVIBreadcrumbImpl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         result = m_owner.GetSelectedPath(L'\\').GetLength();
         return TRUE;
     case WM_DESTROY:
+        ::KillTimer(m_owner.GetSafeHwnd(), kTrackTimerId);
         for (const auto& pItem : m_items)
             pItem->bDeleted = TRUE;
         Purge();

@@ -5,6 +5,7 @@
 
 #include "platform/mfc/Mfc.h"
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -149,12 +150,26 @@ private:
     void OnLButtonDown(CPoint point);
     void OnLButtonUp(CPoint point);
     void OnKeyDown(UINT nKey);
-    void ShowChildrenMenu(Item* pItem, const CRect& rectArrow);
+    void ShowChildrenMenu(int nIndex);
     void ShowOverflowMenu();
+    // The menu behind a highlight: the layout index of the item whose children it lists, -1 for the
+    // overflow menu, -2 for none.
+    int MenuTarget(int nIndex, int nPart) const;
+    void OpenMenuOf(int nTarget);
+    void OnTrackTimer();
+    void TrackCursor(CPoint ptScreen);
+    void SetHighlight(int nIndex, int nPart);
+    // The layout index of the item hit (-1 the overflow button, -2 none), and of the one under the
+    // cursor.
+    int IndexOfHit(const BREADCRUMBHITTEST& hit) const;
+    int HotIndex();
+    // The state a part of a layout entry (or, for -1, the overflow button) is drawn in.
+    int PartState(int nIndex, int nPart, int nHot) const;
     // Tracks a menu of the items (null: a separator) below the control, x pixels into the window;
-    // the chosen item becomes the selection.
-    void TrackItemMenu(const std::vector<Item*>& items, const Item* pDefault, int x);
+    // the chosen item becomes the selection. The target is the menu's, as MenuTarget answers.
+    void TrackItemMenu(const std::vector<Item*>& items, const Item* pDefault, int x, int nTarget);
     BOOL IsTextShown(const Item* pItem) const;
+    int LayoutIndexOf(const Item* pItem) const;
 
     CZUVIBreadcrumb& m_owner;
     HIMAGELIST m_hImages = nullptr;
@@ -176,6 +191,15 @@ private:
     BOOL m_bInSelectionNotice = FALSE;
     Item* m_pPressed = nullptr;
     BOOL m_bOverflowPressed = FALSE;
+    BOOL m_bMenuOpen = FALSE;
+    // Target of the open menu (as MenuTarget answers).
+    int m_nMenuTarget = -2;
+    BOOL m_bMenuSwitchPending = FALSE;
+    // Layout index of the highlighted item (-1 the overflow button, -2 none) and its part under the
+    // cursor.
     int m_nHighlighted = -2;
+    int m_nHighlightedPart = BCHT_NOWHERE;
+    // Screen position of the cursor at the last tracking tick.
+    CPoint m_ptLastCursor{INT_MIN, INT_MIN};
     int m_nProgress = 0;
 };

@@ -131,6 +131,8 @@ TEST_F(BreadcrumbOverflowTest, APressShowsItPressedAndTheReleaseOffersTheHiddenA
     EXPECT_NEAR(g_overflowVisit.rect.left, rectWindow.left, 2);
     EXPECT_NEAR(g_overflowVisit.rect.top, rectWindow.bottom + 1, 2);
     EXPECT_EQ(m_crumb.GetSelectedItem(), m_path[1]);
-    PumpFor(100);
+    // The resting mouse only highlights the button; once it leaves, nothing pressed is left.
+    MoveMouse(HostToScreen(CPoint(200, 150)));
+    PumpFor(150);
     EXPECT_EQ(CountWindowPixels(m_crumb, kOverflowRect, clrFill), 0);
 }

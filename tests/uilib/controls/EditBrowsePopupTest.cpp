@@ -5,31 +5,14 @@
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
-#include "resources/uilib/uilib_res.h"
+#include "PickTextDialog.h"
 #include "uilib/controls/ZUVICalculator.h"
-#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
-#include "uilib/controls/ZUVIDialog.h"
 
 using namespace editstest;
 
 namespace edit_browse_popup_test
 {
 constexpr UINT kEditId = 140;
-
-// Confirming hands the dialog's find text to the edit.
-class PickDialog : public CZUVIDialog
-{
-    DECLARE_DYNCREATE(PickDialog)
-protected:
-    void OnOK() override
-    {
-        CString strText;
-        GetDlgItemText(IDC_ZUVI_FIND_TEXT, strText);
-        GetParentPopup()->SetParentText(strText);
-        CZUVIDialog::OnOK();
-    }
-};
-IMPLEMENT_DYNCREATE(PickDialog, CZUVIDialog)
 
 class EditBrowsePopupTest : public HostedTest
 {
@@ -137,10 +120,10 @@ TEST_F(EditBrowsePopupTest, TheCalculatorClosesByButtonAltDownOrEscapeAndRefuses
 TEST_F(EditBrowsePopupTest, APopupDialogSetsTheTextOnConfirmAndLeavesItOnCancel)
 {
     CreateEdit(L"before");
-    m_edit.EnablePopupDialog(RUNTIME_CLASS(PickDialog), IDD_ZUVI_FIND_DIALOG);
+    m_edit.EnablePopupDialog(RUNTIME_CLASS(PickTextDialog), PickTextDialog::kTemplateId);
     Click(ButtonCentre());
     ASSERT_TRUE(PumpUntil([this] { return m_edit.GetPopupDialog() != nullptr; }));
-    auto* pDialog = DYNAMIC_DOWNCAST(PickDialog, m_edit.GetPopupDialog());
+    auto* pDialog = DYNAMIC_DOWNCAST(PickTextDialog, m_edit.GetPopupDialog());
     ASSERT_NE(pDialog, nullptr);
     EXPECT_NE(pDialog->GetStyle() & WS_CHILD, 0u);
     CRect rectEdit;

@@ -5,30 +5,13 @@
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
-#include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "PickTextDialog.h"
 
 using namespace editstest;
 
 namespace menu_button_popup_test
 {
 constexpr UINT kPopupButtonId = 1235;
-
-// Confirming hands the dialog's find text to the button that opened it.
-class PickTextDialog : public CZUVIDialog
-{
-    DECLARE_DYNCREATE(PickTextDialog)
-protected:
-    void OnOK() override
-    {
-        CString strText;
-        GetDlgItemText(IDC_ZUVI_FIND_TEXT, strText);
-        GetParentPopup()->SetParentText(strText);
-        CZUVIDialog::OnOK();
-    }
-};
-IMPLEMENT_DYNCREATE(PickTextDialog, CZUVIDialog)
 
 class ProbeMenuButton : public CZUVIMenuButton
 {
@@ -45,7 +28,7 @@ protected:
         ASSERT_TRUE(m_button.Create(L"Pick", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(20, 20, 180, 50),
                                     &m_host, kPopupButtonId));
         m_button.m_pPopupDlgClass = RUNTIME_CLASS(PickTextDialog);
-        m_button.m_nPopupDlgTemplateId = IDD_ZUVI_FIND_DIALOG;
+        m_button.m_nPopupDlgTemplateId = PickTextDialog::kTemplateId;
         PumpFor(50);
     }
     void TearDown() override

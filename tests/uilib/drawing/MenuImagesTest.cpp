@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -206,4 +207,40 @@ TEST(MenuGlyphSet, VariantForColour)
     CZUVIToolBarImages::SetDrawOnGlass(TRUE);
     EXPECT_EQ(CZUVIMenuGlyphSet::GetVariantForColor(RGB(0, 0, 0), TRUE), 0);
     CZUVIToolBarImages::SetDrawOnGlass(FALSE);
+}
+
+// The pins at the set's own size, pixel for pixel: needle, head and a hollow in the head, all on the
+// pixel grid (no half-covered pixels), the pinned one pointing down.
+TEST(MenuGlyphSet, PinsSitOnThePixelGrid)
+{
+    CZUVIMenuGlyphSet::CleanUp(FALSE);
+    CSize size;
+    ASSERT_EQ(*CZUVIMenuGlyphSet::GetSize(&size), CSize(9, 9));
+    const struct
+    {
+        int glyph;
+        const char* rows[9];
+    } cases[] = {{CZUVIMenuGlyphSet::Pin,
+                  {".........", "...#.....", "...#####.", "...##..#.", "#####..#.", "...#####.", "...#####.",
+                   "...#.....", "........."}},
+                 {CZUVIMenuGlyphSet::Pinned,
+                  {".........", "..#####..", "..#..##..", "..#..##..", "..#####..", ".#######.", "....#....",
+                   "....#....", "....#...."}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.glyph);
+        DibDC target(9, 9);
+        target.Fill(0xFFFFFF);
+        ASSERT_TRUE(CZUVIMenuGlyphSet::DrawAt(&target.Cdc(), c.glyph, CPoint(0, 0)));
+        for (int y = 0; y < 9; ++y)
+        {
+            std::string row;
+            for (int x = 0; x < 9; ++x)
+            {
+                const DWORD pixel = target.Pixel(x, y) & 0xFFFFFF;
+                row += pixel == 0 ? '#' : pixel == 0xFFFFFF ? '.' : '+';
+            }
+            EXPECT_EQ(row, c.rows[y]) << "row " << y;
+        }
+    }
 }

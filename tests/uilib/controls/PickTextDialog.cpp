@@ -1,0 +1,3 @@
+#include "PickTextDialog.h"
+
+IMPLEMENT_DYNCREATE(PickTextDialog, CZUVIDialog)
