@@ -173,6 +173,8 @@ public:
                            CZUVIBaseTabWnd* pTabWnd);
     virtual void OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd,
                                   COLORREF clrText);
+    // How far OnDrawTabContent sets a label in from what stands before it: the image, or the tab's edge.
+    static int GetTabLabelGap();
     virtual void OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bFramed, BOOL bPressed);
     virtual void OnDrawTabCloseButton(CDC* pDC, CRect rect, BOOL bFramed, BOOL bPressed);
     virtual void OnDrawTabPinButton(CDC* pDC, CRect rect, BOOL bFramed, BOOL bPressed, BOOL bPinned);

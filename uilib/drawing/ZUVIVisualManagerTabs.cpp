@@ -523,10 +523,12 @@ void CZUVIVisualManager::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex
     else
     {
         const int imageWidth = TabsDrawImage(pDC, tabRect, nTabIndex, tabs);
+        // The tab window sizes every tab to hold this gap, so a label without an image keeps off the edge.
         CRect textRect = tabRect;
+        textRect.left += GetTabLabelGap();
         if (imageWidth > 0)
         {
-            textRect.left += ZUVIGlobalUtils.ScaleForDpi(4) + imageWidth + 2 * ZUVIGlobalUtils.ScaleForDpi(3);
+            textRect.left += ZUVIGlobalUtils.ScaleForDpi(4) + imageWidth;
             if (textRect.Width() < 2 * imageWidth && !tabs.IsStyle6or7())
                 textRect.right -= ZUVIGlobalUtils.ScaleForDpi(3);
         }
@@ -534,6 +536,11 @@ void CZUVIVisualManager::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex
         pDC->DrawText(label, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | noPrefix | centre);
     }
     m_nCurrDrawedTab = -1;
+}
+
+int CZUVIVisualManager::GetTabLabelGap()
+{
+    return 2 * ZUVIGlobalUtils.ScaleForDpi(3);
 }
 
 void CZUVIVisualManager::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bFramed, BOOL bPressed)

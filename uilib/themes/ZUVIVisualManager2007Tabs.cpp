@@ -55,7 +55,8 @@ BOOL Office2007TabHasImage(const CZUVIBaseTabWnd& tabs, int nTab)
 }
 
 // The content of a 3-D tab lies between the skin's sides; a plain label is centred there, as the tab
-// window gives each tab room for its label plus padding on both sides.
+// window gives each tab room for its label plus padding on both sides. The rectangle starts the label
+// gap before the label, where the base content drawing sets it.
 CRect Office2007Tab3DContentRect(CDC* pDC, CRect rect, const CRect& sides, const CZUVIBaseTabWnd& tabs, int nTab)
 {
     rect.DeflateRect(sides.left, 0, sides.right, 0);
@@ -68,6 +69,7 @@ CRect Office2007Tab3DContentRect(CDC* pDC, CRect rect, const CRect& sides, const
     const int spare = rect.Width() - pDC->GetTextExtent(label).cx;
     if (spare > 0)
         rect.DeflateRect(spare / 2, 0, spare - spare / 2, 0);
+    rect.left -= CZUVIVisualManager::GetTabLabelGap();
     return rect;
 }
 

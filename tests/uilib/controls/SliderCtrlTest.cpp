@@ -28,7 +28,8 @@ public:
     int releasedCaptures = 0;
 };
 
-// Opens the step buttons' rectangles to the test.
+// Opens the step buttons' rectangles to the test, and records every move with its time, when a press
+// reached the slider and where the thumb stood when a release did.
 class ProbedSlider : public CZUVISliderCtrl
 {
 public:
@@ -39,10 +40,34 @@ public:
         return rect;
     }
     std::vector<std::pair<int, int>> moves;
+    std::vector<DWORD> moveTicks;
+    DWORD pressTick = 0;
+    int posAtRelease = -1;
 
 protected:
-    void OnPositionChanged(int nOldPos, int nNewPos) override { moves.emplace_back(nOldPos, nNewPos); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_LBUTTONDOWN)
+            pressTick = ::GetTickCount();
+        if (message == WM_LBUTTONUP)
+            posAtRelease = GetPos();
+        return CZUVISliderCtrl::WindowProc(message, wParam, lParam);
+    }
+    void OnPositionChanged(int nOldPos, int nNewPos) override
+    {
+        moves.emplace_back(nOldPos, nNewPos);
+        moveTicks.push_back(::GetTickCount());
+    }
 };
+
+// A real press or release of the left button where the cursor stands.
+void SendLeftButton(DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    ::SendInput(1, &input, sizeof input);
+}
 
 class SliderCtrl : public ::testing::Test
 {
@@ -127,20 +152,24 @@ TEST_F(SliderCtrl, HoldingAStepButtonRepeatsAndTheReleaseAddsNoStep)
 {
     const CRect plus = m_slider.ScreenButton(ProbedSlider::PlusButton);
     ::SetCursorPos(plus.CenterPoint().x, plus.CenterPoint().y);
-    PumpFor(50);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    ::SendInput(1, &input, sizeof input);
-    PumpFor(700);
-    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(1, &input, sizeof input);
-    PumpFor(100);
-    // Three repeats at 200 ms; timers may run a little late, never early.
-    EXPECT_GE(m_slider.GetPos(), 70);
-    EXPECT_LE(m_slider.GetPos(), 80);
-    EXPECT_EQ(m_slider.GetPos() % 10, 0);
+    // Hovering a step button gives the slider the mouse; a press before that would miss the button.
+    ASSERT_TRUE(PumpUntil([&] { return ::GetCapture() == m_slider.GetSafeHwnd(); }));
+    m_slider.moves.clear();
+    SendLeftButton(MOUSEEVENTF_LEFTDOWN);
+    constexpr size_t kRepeats = 3;
+    ASSERT_TRUE(PumpUntil([&] { return m_slider.moves.size() >= kRepeats; }, 10000)) << m_slider.moves.size();
+    SendLeftButton(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(PumpUntil([&] { return m_dialog.releasedCaptures > 0; }));
+
+    EXPECT_EQ(m_slider.GetPos(), m_slider.posAtRelease) << "the release added a step";
     EXPECT_EQ(m_dialog.releasedCaptures, 1);
+    // Every repeat moves on by one step from 50, and a timer may run late but never early: repeat k comes no sooner
+    // than k intervals of 200 ms after the press (less the clock's granularity).
+    for (size_t k = 0; k < m_slider.moves.size(); ++k)
+    {
+        EXPECT_EQ(m_slider.moves[k].second, 50 + 10 * int(k + 1)) << k;
+        EXPECT_GE(long(m_slider.moveTicks[k] - m_slider.pressTick), long(200 * (k + 1)) - 20) << k;
+    }
 }
 
 TEST_F(SliderCtrl, AVerticalSliderGivesItsButtonsRoomAtBothEnds)
