@@ -573,4 +573,29 @@ TEST_F(CaptionMDITabsInFrame, SwitchingThemOffGivesTheDocumentsBackToTheFramesOw
     EXPECT_FALSE(m_frame.HasRibbonCaptionTabs());
     EXPECT_TRUE(ownTabs.IsWindowVisible());
 }
+// Children are created hidden and shown afterwards, here after their creation's notice was handled;
+// a maximized one comes into sight without WM_SHOWWINDOW.
+TEST_F(CaptionMDITabsInFrame, ChildrenShownAfterTheirCreationGetTheirTabs)
+{
+    for (const int nShow : {SW_SHOWMAXIMIZED, SW_SHOWNORMAL})
+    {
+        SCOPED_TRACE(nShow);
+        std::vector<HWND> children;
+        for (LPCTSTR lpszName : {L"one.csv", L"two.csv"})
+        {
+            auto* pChild = new mdiclienttest::CDocumentChild;
+            pChild->m_strDocument = lpszName;
+            ASSERT_TRUE(
+                pChild->Create(nullptr, lpszName, WS_CHILD | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, &m_frame));
+            editstest::Pump();
+            pChild->ShowWindow(nShow);
+            children.push_back(pChild->GetSafeHwnd());
+        }
+        EXPECT_TRUE(PumpUntil([&] { return m_bar.GetCaptionMDITabsCount() == 2; }));
+        EXPECT_EQ((std::vector<CString>{L"one.csv", L"two.csv"}), Labels());
+        for (const HWND hChild : children)
+            ::SendMessageW(hChild, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(PumpUntil([&] { return m_bar.GetCaptionMDITabsCount() == 0; }));
+    }
+}
 }  // namespace caption_mdi_tabs_test
