@@ -607,6 +607,8 @@ private:
     void DrawCaptionButtons(CDC* pDC);
     void DrawTabs(CDC* pDC, const CRect& rectTabRow);
     void DrawCaptionMDITabs(CDC* pDC);
+    // Where the theme writes the title: beside the caption tabs, not under them.
+    CRect GetCaptionTitleRect() const;
     // A right press on a caption tab activates its document, a middle press closes it.
     void OnCaptionMDITabPress(const MSG& msg);
 

@@ -103,6 +103,18 @@ void CZUVIRibbonBar::DrawCaptionMDITabs(CDC* pDC)
         m_pCaptionMDITabs->OnDraw(pDC);
 }
 
+CRect CZUVIRibbonBar::GetCaptionTitleRect() const
+{
+    CRect rect = m_rectCaptionText;
+    if (!IsCaptionMDITabsShown())
+        return rect;
+    for (const CZUVIBaseRibbonElement* pItem : m_pCaptionMDITabs->GetButtons())
+        if (!pItem->GetRect().IsRectEmpty())
+            rect.left = std::max(rect.left, pItem->GetRect().right + ZUVIGlobalUtils.ScaleForDpi(4));
+    rect.left = std::min(rect.left, rect.right);
+    return rect;
+}
+
 void CZUVIRibbonBar::OnCaptionMDITabPress(const MSG& msg)
 {
     if (m_pCaptionMDITabs == nullptr || msg.hwnd != GetSafeHwnd())

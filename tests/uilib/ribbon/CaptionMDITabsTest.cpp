@@ -456,8 +456,9 @@ protected:
 
     HWND ActiveChild() { return HWND(m_frame.Client().SendMessage(WM_MDIGETACTIVE)); }
 
-    // A pixel of what the bar paints, taken from its own drawing into a bitmap.
-    COLORREF BarPixel(CPoint point)
+    // The pixels of what the bar paints in a rectangle, row by row, taken from its own drawing into a
+    // bitmap.
+    std::vector<COLORREF> BarPixels(const CRect& rect)
     {
         CRect rectClient;
         m_bar.GetClientRect(rectClient);
@@ -468,8 +469,14 @@ protected:
         bitmap.CreateCompatibleBitmap(&dcBar, rectClient.Width(), rectClient.Height());
         CZUVIObjectSelector selected(dc, &bitmap);
         m_bar.SendMessage(WM_PRINT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT);
-        return dc.GetPixel(point);
+        std::vector<COLORREF> pixels;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
     }
+
+    COLORREF BarPixel(CPoint point) { return BarPixels(CRect(point, CSize(1, 1))).front(); }
 
     CClientAreaTestFrame m_frame;
     CZUVIRibbonBar m_bar;
@@ -597,5 +604,24 @@ TEST_F(CaptionMDITabsInFrame, ChildrenShownAfterTheirCreationGetTheirTabs)
             ::SendMessageW(hChild, WM_CLOSE, 0, 0);
         EXPECT_TRUE(PumpUntil([&] { return m_bar.GetCaptionMDITabsCount() == 0; }));
     }
+}
+TEST_F(CaptionMDITabsInFrame, TheTitleShowsOnlyBesideTheTabs)
+{
+    Open(L"one.csv");
+    Open(L"two.csv");
+    const CRect rectRow = Row().GetRect();
+    ASSERT_FALSE(rectRow.IsRectEmpty());
+    const int nItemsRight = Row().GetDocumentsButton()->GetRect().right;
+    const CRect rectUnderTabs(rectRow.left, rectRow.top, nItemsRight, rectRow.bottom);
+    const CRect rectBeside(nItemsRight, rectRow.top, rectRow.right, rectRow.bottom);
+    m_frame.SetWindowText(L"");
+    const std::vector<COLORREF> underTabs = BarPixels(rectUnderTabs);
+    const std::vector<COLORREF> beside = BarPixels(rectBeside);
+
+    // A title far longer than the tabs: no letter of it shows between or under the tabs, and it still
+    // shows in the room they leave.
+    m_frame.SetWindowText(CString(L'W', 200));
+    EXPECT_TRUE(underTabs == BarPixels(rectUnderTabs));
+    EXPECT_FALSE(beside == BarPixels(rectBeside));
 }
 }  // namespace caption_mdi_tabs_test
