@@ -589,6 +589,7 @@ private:
     void PlaceTabs(CDC* pDC, const CRect& rectTabRow, int nLeft, int nRight);
     void PlaceContextCaptions();
     void PlaceTabRowElements(CDC* pDC, const CRect& rectTabRow);
+    BOOL AreCaptionElementsSuppressed();
     void PlaceCaptionMDITabs(CDC* pDC, BOOL bBodyHidden);
     void RebuildTabs();
     void LayoutActiveCategory(CDC* pDC, const CRect& rectCategory);

@@ -2,6 +2,7 @@
 // their place in the caption, their painting and the presses the bar routes to them.
 
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -57,14 +58,22 @@ const CZUVIRibbonCaptionMDITabsOptions* CZUVIRibbonBar::GetCaptionMDITabsSetting
     return m_pCaptionMDITabs != nullptr ? &m_pCaptionMDITabs->GetOptions() : nullptr;
 }
 
-// The tabs take the caption's text area right of the quick access toolbar; in backstage mode,
-// without the ribbon body or in too little room they show nothing and the title comes back.
+// The frame's print preview keeps its caption free of the bar's caption elements.
+BOOL CZUVIRibbonBar::AreCaptionElementsSuppressed()
+{
+    const CZUVIDockManager* pDockManager = ZUVIGlobalUtils.FindDockManager(GetParentFrame());
+    return pDockManager != nullptr && pDockManager->IsPreviewMode();
+}
+
+// The tabs take the caption's text area right of the quick access toolbar; in backstage mode, in
+// print preview, without the ribbon body or in too little room they show nothing and the title
+// comes back.
 void CZUVIRibbonBar::PlaceCaptionMDITabs(CDC* pDC, BOOL bBodyHidden)
 {
     if (m_pCaptionMDITabs == nullptr)
         return;
     CRect rect;
-    if (m_bReplaceFrameCaption && !m_bBackstageMode && !bBodyHidden &&
+    if (m_bReplaceFrameCaption && !m_bBackstageMode && !bBodyHidden && !AreCaptionElementsSuppressed() &&
         m_rectCaptionText.Width() >= ZUVIGlobalUtils.ScaleForDpi(16))
         rect = m_rectCaptionText;
     m_pCaptionMDITabs->OnCalcTextSize(pDC);

@@ -10,6 +10,7 @@
 #include "tests/uilib/frames/MDIClientAreaTestSupport.h"
 #include "tests/uilib/ribbon/RibbonTestResources.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -623,5 +624,19 @@ TEST_F(CaptionMDITabsInFrame, TheTitleShowsOnlyBesideTheTabs)
     m_frame.SetWindowText(CString(L'W', 200));
     EXPECT_TRUE(underTabs == BarPixels(rectUnderTabs));
     EXPECT_FALSE(beside == BarPixels(rectBeside));
+}
+TEST_F(CaptionMDITabsInFrame, ThePrintPreviewOfTheFrameKeepsTheTabsOutOfTheCaption)
+{
+    Open(L"one.csv");
+    CZUVIDockManager* pDockManager = ZUVIGlobalUtils.FindDockManager(&m_frame);
+    ASSERT_NE(nullptr, pDockManager);
+    for (const BOOL bPreview : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bPreview);
+        pDockManager->HideBarsForPreview(bPreview);
+        m_bar.RecalcLayout();
+        EXPECT_NE(bPreview, m_bar.IsCaptionMDITabsShown());
+        EXPECT_EQ(1, m_bar.GetCaptionMDITabsCount()) << "the documents keep their tabs";
+    }
 }
 }  // namespace caption_mdi_tabs_test
