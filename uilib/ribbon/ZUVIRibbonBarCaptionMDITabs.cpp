@@ -39,7 +39,9 @@ void CZUVIRibbonBar::EnableCaptionMDITabs(BOOL bEnable, const CZUVIRibbonCaption
     }
     else if (m_pCaptionMDITabs != nullptr)
     {
-        // The row lets go of the client area as it goes.
+        // Documents move between frames only while the tabs exist: they come back first. The row
+        // lets go of the client area as it goes.
+        pFrame->ReattachAllDetachedChildren();
         m_pCaptionMDITabs.reset();
         pFrame->OnRibbonCaptionTabsChanged(FALSE);
     }

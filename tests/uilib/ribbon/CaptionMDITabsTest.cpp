@@ -14,6 +14,7 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonFrameCaptionBar.h"
 
 #include <atomic>
 #include <functional>
@@ -638,5 +639,42 @@ TEST_F(CaptionMDITabsInFrame, ThePrintPreviewOfTheFrameKeepsTheTabsOutOfTheCapti
         EXPECT_NE(bPreview, m_bar.IsCaptionMDITabsShown());
         EXPECT_EQ(1, m_bar.GetCaptionMDITabsCount()) << "the documents keep their tabs";
     }
+}
+// A document torn off into a detached frame keeps its tab in that frame's caption bar, with the main
+// frame's settings; switching the tabs off brings it back and the detached frame goes.
+TEST(CaptionMDITabsDetached, ADetachedFrameShowsItsDocumentsAsTheMainFramesCaptionDoes)
+{
+    CClientAreaTestFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(CRect(20, 20, 820, 620)));
+    ASSERT_TRUE(frame.GetFrameImpl().EnableCaptionBar(TRUE));
+    CZUVIRibbonBar* pMainBar = frame.GetRibbonBar();
+    ASSERT_NE(nullptr, pMainBar);
+    frame.EnableDetachedFrames(TRUE);
+    CZUVIRibbonCaptionMDITabsOptions options;
+    options.nMaxTabWidth = 123;
+    options.bNewTabButton = TRUE;
+    pMainBar->EnableCaptionMDITabs(TRUE, &options);
+    frame.OpenDocumentChild(L"stay.csv");
+    CZUVIMDIChildWnd* pMoved = frame.OpenDocumentChild(L"moved.csv");
+    EXPECT_TRUE(PumpUntil([&] { return pMainBar->GetCaptionMDITabsCount() == 2; }));
+
+    CZUVIMDIFrameWnd* pDetached = frame.CreateDetachedFrame(pMoved, CRect(100, 100, 500, 400));
+    ASSERT_NE(nullptr, pDetached);
+    const HWND hDetached = pDetached->GetSafeHwnd();
+    EXPECT_TRUE(pDetached->HasRibbonCaptionTabs());
+    const CZUVIRibbonBar* pDetachedBar = pDetached->GetRibbonBar();
+    ASSERT_NE(nullptr, pDetachedBar);
+    EXPECT_TRUE(pDetachedBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonFrameCaptionBar)));
+    ASSERT_NE(nullptr, pDetachedBar->GetCaptionMDITabsSettings());
+    EXPECT_EQ(123, pDetachedBar->GetCaptionMDITabsSettings()->nMaxTabWidth);
+    EXPECT_TRUE(pDetachedBar->GetCaptionMDITabsSettings()->bNewTabButton);
+    EXPECT_TRUE(PumpUntil([&] { return pDetachedBar->GetCaptionMDITabsCount() == 1; }));
+    EXPECT_EQ(1, pMainBar->GetCaptionMDITabsCount());
+
+    pMainBar->EnableCaptionMDITabs(FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hDetached); }));
+    EXPECT_EQ(frame.GetSafeHwnd(), ::GetParent(::GetParent(pMoved->GetSafeHwnd())));
+    frame.DestroyWindow();
+    editstest::Pump();
 }
 }  // namespace caption_mdi_tabs_test
