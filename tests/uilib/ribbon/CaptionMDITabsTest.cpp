@@ -640,6 +640,65 @@ TEST_F(CaptionMDITabsInFrame, ThePrintPreviewOfTheFrameKeepsTheTabsOutOfTheCapti
         EXPECT_EQ(1, m_bar.GetCaptionMDITabsCount()) << "the documents keep their tabs";
     }
 }
+// An opaque small icon of one colour, with its alpha channel set as documents' icons have it.
+HICON OpaqueIcon(int nSize, COLORREF clr)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), nSize, -nSize, 1, 32, BI_RGB};
+    void* pBits = nullptr;
+    HBITMAP hColor = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    const DWORD dwPixel = 0xFF000000 | (DWORD(GetRValue(clr)) << 16) | (DWORD(GetGValue(clr)) << 8) | GetBValue(clr);
+    std::fill_n(static_cast<DWORD*>(pBits), size_t(nSize) * size_t(nSize), dwPixel);
+    const std::vector<BYTE> opaque(size_t((nSize + 15) / 16 * 2) * size_t(nSize), 0);
+    HBITMAP hMask = ::CreateBitmap(nSize, nSize, 1, 1, opaque.data());
+    ICONINFO icon = {TRUE, 0, 0, hMask, hColor};
+    const HICON hIcon = ::CreateIconIndirect(&icon);
+    ::DeleteObject(hMask);
+    ::DeleteObject(hColor);
+    return hIcon;
+}
+
+// With document icons on, each tab shows its child's small icon from the client area's image list,
+// and follows a new icon of the child.
+TEST_F(CaptionMDITabsInFrame, TheTabsShowTheirDocumentsIcons)
+{
+    MDITabSettings settings;
+    settings.m_bDocumentIcons = TRUE;
+    m_frame.EnableMDITabs(TRUE, settings);
+    m_bar.EnableCaptionMDITabs(TRUE);
+    const int nSize = ::GetSystemMetrics(SM_CXSMICON);
+    const HICON hRed = OpaqueIcon(nSize, RGB(220, 0, 0));
+    const HICON hBlue = OpaqueIcon(nSize, RGB(0, 0, 220));
+    const std::vector<HWND> children = {Open(L"red.csv"), Open(L"blue.csv")};
+    ::SendMessageW(children[0], WM_SETICON, ICON_SMALL, LPARAM(hRed));
+    ::SendMessageW(children[1], WM_SETICON, ICON_SMALL, LPARAM(hBlue));
+    framestest::Settle(m_frame);
+    // Whether a tab's picture holds a run of the icon's colour as wide as the icon.
+    const auto showsIcon = [&](int nTab, COLORREF clr)
+    {
+        const CRect rectTab = Row().GetTab(nTab)->GetRect();
+        const std::vector<COLORREF> pixels =
+            BarPixels(CRect(rectTab.left, rectTab.CenterPoint().y, rectTab.right, rectTab.CenterPoint().y + 1));
+        int nRun = 0;
+        for (const COLORREF pixel : pixels)
+            if ((nRun = framestest::ColorNear(clr, pixel, 8) ? nRun + 1 : 0) >= nSize)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(showsIcon(0, RGB(220, 0, 0)));
+    EXPECT_TRUE(showsIcon(1, RGB(0, 0, 220)));
+    EXPECT_NE(Row().GetTabIcon(0), Row().GetTabIcon(1));
+
+    ::SendMessageW(children[1], WM_SETICON, ICON_SMALL, LPARAM(hRed));
+    framestest::Settle(m_frame);
+    EXPECT_EQ(Row().GetTabIcon(0), Row().GetTabIcon(1)) << "one icon, one image";
+    EXPECT_TRUE(showsIcon(1, RGB(220, 0, 0)));
+    for (const HWND hChild : children)
+        ::SendMessageW(hChild, WM_SETICON, ICON_SMALL, 0);
+    ::DestroyIcon(hRed);
+    ::DestroyIcon(hBlue);
+}
+
 // A document torn off into a detached frame keeps its tab in that frame's caption bar, with the main
 // frame's settings; switching the tabs off brings it back and the detached frame goes.
 TEST(CaptionMDITabsDetached, ADetachedFrameShowsItsDocumentsAsTheMainFramesCaptionDoes)
