@@ -215,13 +215,17 @@ void CZUVIMDIChildWnd::OnSizing(UINT, LPRECT pRect)
         AdjustDockingLayout();
 }
 
-// In tab groups the child fills its page: no region of a themed frame may clip it.
+// In tab groups the child fills its page: no region of a themed frame may clip it. A child created
+// hidden comes into sight later, after its creation's notice was handled, and shown maximized it
+// gets no WM_SHOWWINDOW: the tabs take it in now.
 void CZUVIMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     if ((lpwndpos->flags & SWP_FRAMECHANGED) != 0 && m_pOwningFrame != nullptr && m_pOwningFrame->IsMDITabbedGroup() &&
         ::GetWindowRgn(m_hWnd, nullptr) != ERROR)
         SetWindowRgn(nullptr, FALSE);
     CMDIChildWnd::OnWindowPosChanged(lpwndpos);
+    if ((lpwndpos->flags & SWP_SHOWWINDOW) != 0 && m_pOwningFrame != nullptr && !m_pOwningFrame->IsMDITabbedGroup())
+        GetParent()->PostMessage(CZUVIMainClientAreaWnd::UpdateTabsMessage);
 }
 
 BOOL CZUVIMDIChildWnd::OnNcActivate(BOOL bActive)

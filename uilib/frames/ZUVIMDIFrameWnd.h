@@ -54,8 +54,8 @@ public:
     const MDITabSettings& GetMDITabSettings() const { return m_wndClientArea.GetMDITabSettings(); }
     // The ribbon draws the document tabs in its caption.
     BOOL HasRibbonCaptionTabs() const { return m_wndClientArea.GetRibbonCaptionTabs() != nullptr; }
-    // The ribbon switched its caption tabs on (detached frames take them too) or off (the documents
-    // come back from detached frames to the frame's own tabs).
+    // The ribbon switched its caption tabs on (detached frames take them too) or off (the frame's own
+    // tabs come back).
     void OnRibbonCaptionTabsChanged(BOOL bEnabled);
 
     // Docking
@@ -242,6 +242,7 @@ protected:
     // Detached frames
     // The frame's own tabs replace the ribbon's caption tabs.
     void HideRibbonCaptionTabs();
+    void CopyCaptionBar(const CZUVIMDIFrameWnd& main);
     CZUVIMDIFrameWnd* NewDetachedFrameObject() const;
     static void KeepInsideWorkArea(CRect& rect);
     void RefreshMenuAfterLastTab();

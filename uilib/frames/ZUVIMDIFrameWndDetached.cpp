@@ -8,7 +8,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonFrameCaptionBar.h"
 
 #include <vector>
 
@@ -111,7 +111,6 @@ void CZUVIMDIFrameWnd::OnRibbonCaptionTabsChanged(BOOL bEnabled)
         BroadcastFrameOptions();
         return;
     }
-    ReattachAllDetachedChildren();
     if (m_bMDITabbedGroups)
         m_wndClientArea.EnableMDITabbedGroups(TRUE, m_wndClientArea.GetMDITabSettings());
     else if (m_bMDITabs)
@@ -124,14 +123,47 @@ void CZUVIMDIFrameWnd::HideRibbonCaptionTabs()
         pRibbon->EnableCaptionMDITabs(FALSE);
 }
 
+// A detached frame has the main frame's caption bar, and the main frame's caption tabs in it.
+void CZUVIMDIFrameWnd::CopyCaptionBar(const CZUVIMDIFrameWnd& main)
+{
+    const CZUVIRibbonFrameCaptionBar* pMainBar = main.m_Impl.GetCaptionBar();
+    if (pMainBar == nullptr)
+    {
+        m_Impl.EnableCaptionBar(FALSE);
+        return;
+    }
+    if (m_Impl.GetCaptionBar() == nullptr)
+    {
+        CZUVIFrameImpl::CaptionBarOptions options;
+        // The library's own bar is made directly; an application's class is made from its record.
+        if (pMainBar->GetRuntimeClass() != RUNTIME_CLASS(CZUVIRibbonFrameCaptionBar))
+            options.pBarClass = pMainBar->GetRuntimeClass();
+        options.nCaptionFlag = pMainBar->GetFrameCaptionFlag();
+        m_Impl.EnableCaptionBar(TRUE, &options);
+    }
+    CZUVIRibbonFrameCaptionBar* pOwnBar = m_Impl.GetCaptionBar();
+    if (pOwnBar == nullptr || pOwnBar->GetSafeHwnd() == nullptr)
+        return;
+    const CZUVIRibbonBar* pMainRibbon = main.GetRibbonBar();
+    const CZUVIRibbonCaptionMDITabsOptions* pTabsOptions =
+        main.HasRibbonCaptionTabs() && pMainRibbon != nullptr ? pMainRibbon->GetCaptionMDITabsSettings() : nullptr;
+    if (pTabsOptions != nullptr)
+        pOwnBar->EnableCaptionMDITabs(TRUE, pTabsOptions);
+    else if (HasRibbonCaptionTabs())
+        pOwnBar->EnableCaptionMDITabs(FALSE);
+}
+
 LRESULT CZUVIMDIFrameWnd::OnSyncFrameOptions(WPARAM, LPARAM lParam)
 {
     CZUVIMDIFrameWnd* pMain = MDIFrameFromHandle(reinterpret_cast<HWND>(lParam));
     if (pMain == nullptr || pMain == this)
         return 0;
+    CopyCaptionBar(*pMain);
     m_pDetachedFrameClass = pMain->m_pDetachedFrameClass;
     m_bDetachEnabled = pMain->m_bDetachEnabled;
-    if (pMain->m_bMDITabbedGroups)
+    if (HasRibbonCaptionTabs())
+        m_wndClientArea.UpdateMDITabs(TRUE);
+    else if (pMain->m_bMDITabbedGroups)
         EnableMDITabbedGroups(TRUE, pMain->GetMDITabSettings());
     return 0;
 }
@@ -278,7 +310,10 @@ CZUVIMDIFrameWnd* CZUVIMDIFrameWnd::CreateDetachedFrame(CZUVIMDIChildWnd* pChild
     pFrame->SendMessage(RUVO_SYNC_FRAME_OPTIONS, 0, reinterpret_cast<LPARAM>(m_hWnd));
     pFrame->ShowWindow(SW_SHOW);
     // Only children in sight get tabs: the frame is in sight only now.
-    pFrame->UpdateTabGroups(TRUE);
+    if (pFrame->HasRibbonCaptionTabs())
+        pFrame->UpdateMDITabs(TRUE);
+    else
+        pFrame->UpdateTabGroups(TRUE);
     pFrame->SetMenu(nullptr);
     RefreshMenuAfterLastTab();
     if (bAnimating && pChild != nullptr)

@@ -373,9 +373,10 @@ void CZUVIMainClientAreaWnd::ApplySettings(CZUVITabWnd& tabWnd) const
     tabWnd.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
-CZUVIMainClientAreaWnd::TabIcons& CZUVIMainClientAreaWnd::IconsOf(const CZUVITabWnd* pTabWnd)
+CZUVIMainClientAreaWnd::TabIcons& CZUVIMainClientAreaWnd::IconsOf(const CZUVIBaseTabImpl* pTabs)
 {
-    if (!m_bTabGroups || pTabWnd == &m_wndTabs)
+    const auto* pTabWnd = dynamic_cast<const CZUVITabWnd*>(pTabs);
+    if (!m_bTabGroups || pTabWnd == nullptr || pTabWnd == &m_wndTabs)
         return *m_pMainIcons;
     std::unique_ptr<TabIcons>& pIcons = m_groupIcons[pTabWnd->GetSafeHwnd()];
     if (pIcons == nullptr)
@@ -397,17 +398,17 @@ void CZUVIMainClientAreaWnd::PrepareIcons(const CZUVITabWnd& tabWnd)
     IconsOf(&tabWnd).Reset();
 }
 
-int CZUVIMainClientAreaWnd::TabImageOf(CZUVITabWnd& tabWnd, CWnd* pChild)
+int CZUVIMainClientAreaWnd::TabImageOf(CZUVIBaseTabImpl& tabs, CWnd* pChild)
 {
     if (!m_settings.m_bDocumentIcons)
     {
-        ClearIcons(tabWnd);
+        ClearIcons(tabs);
         return -1;
     }
     const HICON hIcon = main_client_area::FrameIconOf(pChild);
     if (hIcon == nullptr)
         return -1;
-    TabIcons& icons = IconsOf(&tabWnd);
+    TabIcons& icons = IconsOf(&tabs);
     if (icons.images.GetSafeHandle() == nullptr)
         icons.Reset();
     auto found = icons.indexes.find(hIcon);
@@ -417,18 +418,23 @@ int CZUVIMainClientAreaWnd::TabImageOf(CZUVITabWnd& tabWnd, CWnd* pChild)
     if (nImage < 0)
         return -1;
     icons.indexes[hIcon] = nImage;
-    if (tabWnd.GetImageList() == nullptr || tabWnd.GetImageList()->GetSafeHandle() != icons.images.GetSafeHandle())
-        tabWnd.SetImageList(icons.images.GetSafeHandle());
+    // A tab window shares the list; the caption tabs keep a copy, which takes every new icon again.
+    const auto* pTabWnd = dynamic_cast<const CZUVITabWnd*>(&tabs);
+    if (pTabWnd == nullptr || pTabWnd->GetImageList() == nullptr ||
+        pTabWnd->GetImageList()->GetSafeHandle() != icons.images.GetSafeHandle())
+        tabs.SetImageList(icons.images.GetSafeHandle());
     return nImage;
 }
 
-void CZUVIMainClientAreaWnd::ClearIcons(CZUVITabWnd& tabWnd)
+void CZUVIMainClientAreaWnd::ClearIcons(CZUVIBaseTabImpl& tabs)
 {
-    TabIcons& icons = IconsOf(&tabWnd);
+    TabIcons& icons = IconsOf(&tabs);
     if (icons.indexes.empty())
         return;
     icons.indexes.clear();
     icons.images.Remove(-1);
+    if (dynamic_cast<const CZUVITabWnd*>(&tabs) == nullptr)
+        tabs.ClearImageList();
 }
 
 // --- layout ----------------------------------------------------------------------------------------
@@ -583,16 +589,12 @@ CZUVIBaseTabImpl* CZUVIMainClientAreaWnd::MainTabs()
     return m_bTabsShown && m_wndTabs.GetSafeHwnd() != nullptr ? &m_wndTabs : nullptr;
 }
 
-// The main tab window shows the documents' icons and lets their tabs be dragged off.
+// The main tab window lets its tabs be dragged off; the caption tabs drag theirs themselves.
 void CZUVIMainClientAreaWnd::AddMainTab(CZUVIBaseTabImpl& tabs, CWnd* pChild, const CString& label)
 {
-    if (&tabs != &m_wndTabs)
-    {
-        tabs.AddTab(pChild, label);
-        return;
-    }
-    m_wndTabs.AddTab(pChild, label, UINT(TabImageOf(m_wndTabs, pChild)));
-    m_wndTabs.EnableTabDetach(m_wndTabs.GetTabsNum() - 1, TRUE);
+    tabs.AddTab(pChild, label, UINT(TabImageOf(tabs, pChild)));
+    if (&tabs == &m_wndTabs)
+        m_wndTabs.EnableTabDetach(m_wndTabs.GetTabsNum() - 1, TRUE);
 }
 
 void CZUVIMainClientAreaWnd::UpdateMDITabs(BOOL bEnsureActiveVisible)
@@ -632,6 +634,11 @@ void CZUVIMainClientAreaWnd::UpdateMDITabs(BOOL bEnsureActiveVisible)
             if (current != label && !label.IsEmpty())
             {
                 tabs.SetTabLabel(nTab, label);
+                bChanged = TRUE;
+            }
+            if (const UINT nImage = UINT(TabImageOf(tabs, pChild)); tabs.GetTabIcon(nTab) != nImage)
+            {
+                tabs.SetTabIcon(nTab, nImage);
                 bChanged = TRUE;
             }
             continue;

@@ -146,11 +146,11 @@ protected:
     BOOL IsActiveChildFramed() const;
     void SetClientEdge(BOOL bEdge);
     void ApplySettings(CZUVITabWnd& tabWnd) const;
-    TabIcons& IconsOf(const CZUVITabWnd* pTabWnd);
+    TabIcons& IconsOf(const CZUVIBaseTabImpl* pTabs);
     void PrepareIcons(const CZUVITabWnd& tabWnd);
     // The image index of the child's icon in the tab window's list; -1 without icons.
-    int TabImageOf(CZUVITabWnd& tabWnd, CWnd* pChild);
-    void ClearIcons(CZUVITabWnd& tabWnd);
+    int TabImageOf(CZUVIBaseTabImpl& tabs, CWnd* pChild);
+    void ClearIcons(CZUVIBaseTabImpl& tabs);
     // The tabs that show the children outside the groups: the ribbon caption's, else the main tab
     // window while it is shown; null when none.
     CZUVIBaseTabImpl* MainTabs();

@@ -589,6 +589,7 @@ private:
     void PlaceTabs(CDC* pDC, const CRect& rectTabRow, int nLeft, int nRight);
     void PlaceContextCaptions();
     void PlaceTabRowElements(CDC* pDC, const CRect& rectTabRow);
+    BOOL AreCaptionElementsSuppressed();
     void PlaceCaptionMDITabs(CDC* pDC, BOOL bBodyHidden);
     void RebuildTabs();
     void LayoutActiveCategory(CDC* pDC, const CRect& rectCategory);
@@ -607,6 +608,8 @@ private:
     void DrawCaptionButtons(CDC* pDC);
     void DrawTabs(CDC* pDC, const CRect& rectTabRow);
     void DrawCaptionMDITabs(CDC* pDC);
+    // Where the theme writes the title: beside the caption tabs, not under them.
+    CRect GetCaptionTitleRect() const;
     // A right press on a caption tab activates its document, a middle press closes it.
     void OnCaptionMDITabPress(const MSG& msg);
 

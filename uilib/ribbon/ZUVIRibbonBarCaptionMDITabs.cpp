@@ -2,6 +2,7 @@
 // their place in the caption, their painting and the presses the bar routes to them.
 
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -38,7 +39,9 @@ void CZUVIRibbonBar::EnableCaptionMDITabs(BOOL bEnable, const CZUVIRibbonCaption
     }
     else if (m_pCaptionMDITabs != nullptr)
     {
-        // The row lets go of the client area as it goes.
+        // Documents move between frames only while the tabs exist: they come back first. The row
+        // lets go of the client area as it goes.
+        pFrame->ReattachAllDetachedChildren();
         m_pCaptionMDITabs.reset();
         pFrame->OnRibbonCaptionTabsChanged(FALSE);
     }
@@ -57,14 +60,22 @@ const CZUVIRibbonCaptionMDITabsOptions* CZUVIRibbonBar::GetCaptionMDITabsSetting
     return m_pCaptionMDITabs != nullptr ? &m_pCaptionMDITabs->GetOptions() : nullptr;
 }
 
-// The tabs take the caption's text area right of the quick access toolbar; in backstage mode,
-// without the ribbon body or in too little room they show nothing and the title comes back.
+// The frame's print preview keeps its caption free of the bar's caption elements.
+BOOL CZUVIRibbonBar::AreCaptionElementsSuppressed()
+{
+    const CZUVIDockManager* pDockManager = ZUVIGlobalUtils.FindDockManager(GetParentFrame());
+    return pDockManager != nullptr && pDockManager->IsPreviewMode();
+}
+
+// The tabs take the caption's text area right of the quick access toolbar; in backstage mode, in
+// print preview, without the ribbon body or in too little room they show nothing and the title
+// comes back.
 void CZUVIRibbonBar::PlaceCaptionMDITabs(CDC* pDC, BOOL bBodyHidden)
 {
     if (m_pCaptionMDITabs == nullptr)
         return;
     CRect rect;
-    if (m_bReplaceFrameCaption && !m_bBackstageMode && !bBodyHidden &&
+    if (m_bReplaceFrameCaption && !m_bBackstageMode && !bBodyHidden && !AreCaptionElementsSuppressed() &&
         m_rectCaptionText.Width() >= ZUVIGlobalUtils.ScaleForDpi(16))
         rect = m_rectCaptionText;
     m_pCaptionMDITabs->OnCalcTextSize(pDC);
@@ -101,6 +112,18 @@ void CZUVIRibbonBar::DrawCaptionMDITabs(CDC* pDC)
     }
     if (bShown)
         m_pCaptionMDITabs->OnDraw(pDC);
+}
+
+CRect CZUVIRibbonBar::GetCaptionTitleRect() const
+{
+    CRect rect = m_rectCaptionText;
+    if (!IsCaptionMDITabsShown())
+        return rect;
+    for (const CZUVIBaseRibbonElement* pItem : m_pCaptionMDITabs->GetButtons())
+        if (!pItem->GetRect().IsRectEmpty())
+            rect.left = std::max(rect.left, pItem->GetRect().right + ZUVIGlobalUtils.ScaleForDpi(4));
+    rect.left = std::min(rect.left, rect.right);
+    return rect;
 }
 
 void CZUVIRibbonBar::OnCaptionMDITabPress(const MSG& msg)

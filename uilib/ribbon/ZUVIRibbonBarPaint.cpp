@@ -125,7 +125,7 @@ void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
         DrawCaptionPicture(pDC);
         // The open backstage view keeps the caption free of the title and the context captions.
         if (!m_bBackstageMode)
-            Theme()->OnDrawRibbonCaption(pDC, this, m_rectCaption, m_rectCaptionText);
+            Theme()->OnDrawRibbonCaption(pDC, this, m_rectCaption, GetCaptionTitleRect());
         if (!rectTabRow.IsRectEmpty())
             Theme()->OnFillRibbonBarFrameBackground(pDC, this, rectTabRow);
         DrawCaptionButtons(pDC);

@@ -12,6 +12,7 @@ public:
     BOOL IsFrameCaptionBar() const override { return m_nFrameCaptionBar != 0; }
     // The frame that makes the bar passes the flag on from its caption-bar options.
     void SetFrameCaptionFlag(int nFlag) { m_nFrameCaptionBar = nFlag; }
+    int GetFrameCaptionFlag() const { return m_nFrameCaptionBar; }
 
 private:
     int m_nFrameCaptionBar = 1;

@@ -10,9 +10,11 @@
 #include "tests/uilib/frames/MDIClientAreaTestSupport.h"
 #include "tests/uilib/ribbon/RibbonTestResources.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonFrameCaptionBar.h"
 
 #include <atomic>
 #include <functional>
@@ -456,8 +458,9 @@ protected:
 
     HWND ActiveChild() { return HWND(m_frame.Client().SendMessage(WM_MDIGETACTIVE)); }
 
-    // A pixel of what the bar paints, taken from its own drawing into a bitmap.
-    COLORREF BarPixel(CPoint point)
+    // The pixels of what the bar paints in a rectangle, row by row, taken from its own drawing into a
+    // bitmap.
+    std::vector<COLORREF> BarPixels(const CRect& rect)
     {
         CRect rectClient;
         m_bar.GetClientRect(rectClient);
@@ -468,8 +471,14 @@ protected:
         bitmap.CreateCompatibleBitmap(&dcBar, rectClient.Width(), rectClient.Height());
         CZUVIObjectSelector selected(dc, &bitmap);
         m_bar.SendMessage(WM_PRINT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT);
-        return dc.GetPixel(point);
+        std::vector<COLORREF> pixels;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
     }
+
+    COLORREF BarPixel(CPoint point) { return BarPixels(CRect(point, CSize(1, 1))).front(); }
 
     CClientAreaTestFrame m_frame;
     CZUVIRibbonBar m_bar;
@@ -572,5 +581,159 @@ TEST_F(CaptionMDITabsInFrame, SwitchingThemOffGivesTheDocumentsBackToTheFramesOw
     m_frame.EnableMDITabs(TRUE, MDITabSettings());
     EXPECT_FALSE(m_frame.HasRibbonCaptionTabs());
     EXPECT_TRUE(ownTabs.IsWindowVisible());
+}
+// Children are created hidden and shown afterwards, here after their creation's notice was handled;
+// a maximized one comes into sight without WM_SHOWWINDOW.
+TEST_F(CaptionMDITabsInFrame, ChildrenShownAfterTheirCreationGetTheirTabs)
+{
+    for (const int nShow : {SW_SHOWMAXIMIZED, SW_SHOWNORMAL})
+    {
+        SCOPED_TRACE(nShow);
+        std::vector<HWND> children;
+        for (LPCTSTR lpszName : {L"one.csv", L"two.csv"})
+        {
+            auto* pChild = new mdiclienttest::CDocumentChild;
+            pChild->m_strDocument = lpszName;
+            ASSERT_TRUE(
+                pChild->Create(nullptr, lpszName, WS_CHILD | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, &m_frame));
+            editstest::Pump();
+            pChild->ShowWindow(nShow);
+            children.push_back(pChild->GetSafeHwnd());
+        }
+        EXPECT_TRUE(PumpUntil([&] { return m_bar.GetCaptionMDITabsCount() == 2; }));
+        EXPECT_EQ((std::vector<CString>{L"one.csv", L"two.csv"}), Labels());
+        for (const HWND hChild : children)
+            ::SendMessageW(hChild, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(PumpUntil([&] { return m_bar.GetCaptionMDITabsCount() == 0; }));
+    }
+}
+TEST_F(CaptionMDITabsInFrame, TheTitleShowsOnlyBesideTheTabs)
+{
+    Open(L"one.csv");
+    Open(L"two.csv");
+    const CRect rectRow = Row().GetRect();
+    ASSERT_FALSE(rectRow.IsRectEmpty());
+    const int nItemsRight = Row().GetDocumentsButton()->GetRect().right;
+    const CRect rectUnderTabs(rectRow.left, rectRow.top, nItemsRight, rectRow.bottom);
+    const CRect rectBeside(nItemsRight, rectRow.top, rectRow.right, rectRow.bottom);
+    m_frame.SetWindowText(L"");
+    const std::vector<COLORREF> underTabs = BarPixels(rectUnderTabs);
+    const std::vector<COLORREF> beside = BarPixels(rectBeside);
+
+    // A title far longer than the tabs: no letter of it shows between or under the tabs, and it still
+    // shows in the room they leave.
+    m_frame.SetWindowText(CString(L'W', 200));
+    EXPECT_TRUE(underTabs == BarPixels(rectUnderTabs));
+    EXPECT_FALSE(beside == BarPixels(rectBeside));
+}
+TEST_F(CaptionMDITabsInFrame, ThePrintPreviewOfTheFrameKeepsTheTabsOutOfTheCaption)
+{
+    Open(L"one.csv");
+    CZUVIDockManager* pDockManager = ZUVIGlobalUtils.FindDockManager(&m_frame);
+    ASSERT_NE(nullptr, pDockManager);
+    for (const BOOL bPreview : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bPreview);
+        pDockManager->HideBarsForPreview(bPreview);
+        m_bar.RecalcLayout();
+        EXPECT_NE(bPreview, m_bar.IsCaptionMDITabsShown());
+        EXPECT_EQ(1, m_bar.GetCaptionMDITabsCount()) << "the documents keep their tabs";
+    }
+}
+// An opaque small icon of one colour, with its alpha channel set as documents' icons have it.
+HICON OpaqueIcon(int nSize, COLORREF clr)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), nSize, -nSize, 1, 32, BI_RGB};
+    void* pBits = nullptr;
+    HBITMAP hColor = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    const DWORD dwPixel = 0xFF000000 | (DWORD(GetRValue(clr)) << 16) | (DWORD(GetGValue(clr)) << 8) | GetBValue(clr);
+    std::fill_n(static_cast<DWORD*>(pBits), size_t(nSize) * size_t(nSize), dwPixel);
+    const std::vector<BYTE> opaque(size_t((nSize + 15) / 16 * 2) * size_t(nSize), 0);
+    HBITMAP hMask = ::CreateBitmap(nSize, nSize, 1, 1, opaque.data());
+    ICONINFO icon = {TRUE, 0, 0, hMask, hColor};
+    const HICON hIcon = ::CreateIconIndirect(&icon);
+    ::DeleteObject(hMask);
+    ::DeleteObject(hColor);
+    return hIcon;
+}
+
+// With document icons on, each tab shows its child's small icon from the client area's image list,
+// and follows a new icon of the child.
+TEST_F(CaptionMDITabsInFrame, TheTabsShowTheirDocumentsIcons)
+{
+    MDITabSettings settings;
+    settings.m_bDocumentIcons = TRUE;
+    m_frame.EnableMDITabs(TRUE, settings);
+    m_bar.EnableCaptionMDITabs(TRUE);
+    const int nSize = ::GetSystemMetrics(SM_CXSMICON);
+    const HICON hRed = OpaqueIcon(nSize, RGB(220, 0, 0));
+    const HICON hBlue = OpaqueIcon(nSize, RGB(0, 0, 220));
+    const std::vector<HWND> children = {Open(L"red.csv"), Open(L"blue.csv")};
+    ::SendMessageW(children[0], WM_SETICON, ICON_SMALL, LPARAM(hRed));
+    ::SendMessageW(children[1], WM_SETICON, ICON_SMALL, LPARAM(hBlue));
+    framestest::Settle(m_frame);
+    // Whether a tab's picture holds a run of the icon's colour as wide as the icon.
+    const auto showsIcon = [&](int nTab, COLORREF clr)
+    {
+        const CRect rectTab = Row().GetTab(nTab)->GetRect();
+        const std::vector<COLORREF> pixels =
+            BarPixels(CRect(rectTab.left, rectTab.CenterPoint().y, rectTab.right, rectTab.CenterPoint().y + 1));
+        int nRun = 0;
+        for (const COLORREF pixel : pixels)
+            if ((nRun = framestest::ColorNear(clr, pixel, 8) ? nRun + 1 : 0) >= nSize)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(showsIcon(0, RGB(220, 0, 0)));
+    EXPECT_TRUE(showsIcon(1, RGB(0, 0, 220)));
+    EXPECT_NE(Row().GetTabIcon(0), Row().GetTabIcon(1));
+
+    ::SendMessageW(children[1], WM_SETICON, ICON_SMALL, LPARAM(hRed));
+    framestest::Settle(m_frame);
+    EXPECT_EQ(Row().GetTabIcon(0), Row().GetTabIcon(1)) << "one icon, one image";
+    EXPECT_TRUE(showsIcon(1, RGB(220, 0, 0)));
+    for (const HWND hChild : children)
+        ::SendMessageW(hChild, WM_SETICON, ICON_SMALL, 0);
+    ::DestroyIcon(hRed);
+    ::DestroyIcon(hBlue);
+}
+
+// A document torn off into a detached frame keeps its tab in that frame's caption bar, with the main
+// frame's settings; switching the tabs off brings it back and the detached frame goes.
+TEST(CaptionMDITabsDetached, ADetachedFrameShowsItsDocumentsAsTheMainFramesCaptionDoes)
+{
+    CClientAreaTestFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(CRect(20, 20, 820, 620)));
+    ASSERT_TRUE(frame.GetFrameImpl().EnableCaptionBar(TRUE));
+    CZUVIRibbonBar* pMainBar = frame.GetRibbonBar();
+    ASSERT_NE(nullptr, pMainBar);
+    frame.EnableDetachedFrames(TRUE);
+    CZUVIRibbonCaptionMDITabsOptions options;
+    options.nMaxTabWidth = 123;
+    options.bNewTabButton = TRUE;
+    pMainBar->EnableCaptionMDITabs(TRUE, &options);
+    frame.OpenDocumentChild(L"stay.csv");
+    CZUVIMDIChildWnd* pMoved = frame.OpenDocumentChild(L"moved.csv");
+    EXPECT_TRUE(PumpUntil([&] { return pMainBar->GetCaptionMDITabsCount() == 2; }));
+
+    CZUVIMDIFrameWnd* pDetached = frame.CreateDetachedFrame(pMoved, CRect(100, 100, 500, 400));
+    ASSERT_NE(nullptr, pDetached);
+    const HWND hDetached = pDetached->GetSafeHwnd();
+    EXPECT_TRUE(pDetached->HasRibbonCaptionTabs());
+    const CZUVIRibbonBar* pDetachedBar = pDetached->GetRibbonBar();
+    ASSERT_NE(nullptr, pDetachedBar);
+    EXPECT_TRUE(pDetachedBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonFrameCaptionBar)));
+    ASSERT_NE(nullptr, pDetachedBar->GetCaptionMDITabsSettings());
+    EXPECT_EQ(123, pDetachedBar->GetCaptionMDITabsSettings()->nMaxTabWidth);
+    EXPECT_TRUE(pDetachedBar->GetCaptionMDITabsSettings()->bNewTabButton);
+    EXPECT_TRUE(PumpUntil([&] { return pDetachedBar->GetCaptionMDITabsCount() == 1; }));
+    EXPECT_EQ(1, pMainBar->GetCaptionMDITabsCount());
+
+    pMainBar->EnableCaptionMDITabs(FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hDetached); }));
+    EXPECT_EQ(frame.GetSafeHwnd(), ::GetParent(::GetParent(pMoved->GetSafeHwnd())));
+    frame.DestroyWindow();
+    editstest::Pump();
 }
 }  // namespace caption_mdi_tabs_test

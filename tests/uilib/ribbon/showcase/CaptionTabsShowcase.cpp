@@ -1,5 +1,5 @@
 // An MDI frame whose ribbon shows the open address lists as tabs in its caption, for a person to
-// look at: four lists open, the second one active. Run it with scripts/screenshot.sh.
+// look at: four lists open with their icons, the second one active. Run it with scripts/screenshot.sh.
 #include "RibbonShowcaseResources.h"
 #include "tests/uilib/frames/showcase/ShowcaseLists.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
@@ -31,9 +31,14 @@ public:
             !m_wndRibbon.Create(this))
             return FALSE;
         BuildHome();
+        // The tabs take the documents' icons from the frame's tab settings.
+        MDITabSettings settings;
+        settings.m_bDocumentIcons = TRUE;
+        EnableMDITabs(TRUE, settings);
         m_wndRibbon.EnableCaptionMDITabs(TRUE);
         if (!showcase_lists::OpenLists(this, m_children))
             return FALSE;
+        SetListIcons();
         MDIActivate(m_children[1]);
         RecalcLayout();
         return TRUE;
@@ -50,6 +55,19 @@ private:
             return TRUE;
         }
         return CZUVIMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+
+    // Text lists show one icon, tables another.
+    void SetListIcons()
+    {
+        const int nSize = ::GetSystemMetrics(SM_CXSMICON);
+        for (showcase_lists::CListChild* pChild : m_children)
+        {
+            CString title;
+            pChild->GetWindowText(title);
+            const LPCTSTR lpszIcon = title.Right(4) == L".txt" ? IDI_INFORMATION : IDI_APPLICATION;
+            pChild->SetIcon(HICON(::LoadImageW(nullptr, lpszIcon, IMAGE_ICON, nSize, nSize, LR_SHARED)), FALSE);
+        }
     }
 
     void BuildHome()
