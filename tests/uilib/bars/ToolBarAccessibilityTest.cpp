@@ -1,6 +1,7 @@
 // Accessibility children of a toolbar are its visible buttons, numbered from 1: separators and
 // hidden buttons get no child id, so ids differ from positions.
 #include "BarsTestSupport.h"
+#include "tests/support/AccessibleArguments.h"
 
 #include <oleacc.h>
 
@@ -9,14 +10,7 @@ namespace tool_bar_accessibility_test
 using barstest::CBarsTestFrame;
 using barstest::CreateTextToolBar;
 
-VARIANT Child(LONG nId)
-{
-    VARIANT var;
-    ::VariantInit(&var);
-    var.vt = VT_I4;
-    var.lVal = nId;
-    return var;
-}
+using acctest::Child;
 
 TEST(ToolBarAccessibility, ChildrenAreTheVisibleButtonsAndNavigationStaysInsideThem)
 {

@@ -1,6 +1,7 @@
 // A windowless part answers accessibility clients through its IAccessible: from its host's fill
 // for itself, from its prepared record for its children.
 #include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "tests/support/AccessibleArguments.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIWnd.h"
@@ -40,21 +41,8 @@ public:
     CWnd* host = nullptr;
 };
 
-VARIANT Child(LONG id, VARTYPE type = VT_I4)
-{
-    VARIANT child;
-    ::VariantInit(&child);
-    child.vt = type;
-    child.lVal = id;
-    return child;
-}
-
-CString Take(BSTR text)
-{
-    CString copy(text != nullptr ? text : L"");
-    ::SysFreeString(text);
-    return copy;
-}
+using acctest::Child;
+using acctest::Take;
 
 TEST(BaseAccessibleObject, AnswersFromTheHostAndItsChildren)
 {

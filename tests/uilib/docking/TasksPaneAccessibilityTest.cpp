@@ -3,6 +3,7 @@
 // active page), their places, the hit test, and silence while the pane is hidden.
 
 #include "tests/uilib/docking/TasksPaneTestSupport.h"
+#include "tests/support/AccessibleArguments.h"
 
 #include <oleacc.h>
 
@@ -10,21 +11,8 @@ namespace tasks_pane_accessibility_test
 {
 using taskspanetest::TasksPaneFixture;
 
-VARIANT Child(LONG nId)
-{
-    VARIANT var;
-    ::VariantInit(&var);
-    var.vt = VT_I4;
-    var.lVal = nId;
-    return var;
-}
-
-CString Take(BSTR text)
-{
-    CString copy(text != nullptr ? text : L"");
-    ::SysFreeString(text);
-    return copy;
-}
+using acctest::Child;
+using acctest::Take;
 
 // The object's own place on the screen (empty when it answers none).
 CRect LocationOf(IAccessible* pAccessible, LONG nChild = CHILDID_SELF)

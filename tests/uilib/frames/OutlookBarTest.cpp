@@ -3,6 +3,7 @@
 // the popup, and the custom pages kept in the registry.
 
 #include "tests/uilib/frames/FramesTestSupport.h"
+#include "tests/support/AccessibleArguments.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/ZUVICheckListBox.h"
 #include "uilib/core/ZUVIRegistry.h"
@@ -554,13 +555,7 @@ CRect ToolRect(CToolTipCtrl& tip, CWnd& owner, UINT nId)
     return info.rect;
 }
 
-VARIANT Child(long nId)
-{
-    VARIANT var{};
-    var.vt = VT_I4;
-    var.lVal = nId;
-    return var;
-}
+using acctest::Child;
 
 // A text answer of an accessibility getter, freed after copying.
 CString AccText(CZUVIOutlookWnd& wnd, HRESULT (CZUVIOutlookWnd::*getter)(VARIANT, BSTR*), long nChild)

@@ -3,6 +3,7 @@
 // owner and clear the other pages' selections, and typing into the search box.
 
 #include "tests/uilib/frames/FramesTestSupport.h"
+#include "tests/support/AccessibleArguments.h"
 #include "tests/uilib/frames/ToolBoxTestSupport.h"
 #include "uilib/frames/ZUVIToolBoxEx.h"
 #include "uilib/frames/ZUVIToolBoxPage.h"
@@ -233,13 +234,7 @@ TEST_F(ToolBoxEx, PageKeysScrollThePaneAndEndScrollsTheLastToolIntoView)
         << "the last tool stands wholly in its page";
 }
 
-VARIANT Child(long nId)
-{
-    VARIANT var;
-    var.vt = VT_I4;
-    var.lVal = nId;
-    return var;
-}
+using acctest::Child;
 
 CString AccText(HRESULT (CZUVIToolBoxPage::*get)(VARIANT, BSTR*), CZUVIToolBoxPage& page, long nId)
 {

@@ -2,6 +2,7 @@
 // WM_GETOBJECT), its rows and cells as child objects, and the focus events of the current cell.
 
 #include "tests/uilib/grid/GridTestSupport.h"
+#include "tests/support/AccessibleArguments.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
 
 #include <oleacc.h>
@@ -11,14 +12,7 @@ namespace accessibility_test
 using namespace gridtest;
 using Grid = CZUVIGridCtrl;
 
-VARIANT Child(LONG nId)
-{
-    VARIANT v;
-    ::VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = nId;
-    return v;
-}
+using acctest::Child;
 
 // A COM reference released when it goes.
 template <class T>

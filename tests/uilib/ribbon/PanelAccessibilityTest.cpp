@@ -2,6 +2,7 @@
 // visible elements.
 
 #include "tests/uilib/drawing/TestDib.h"
+#include "tests/support/AccessibleArguments.h"
 #include "tests/uilib/ribbon/PanelTestSupport.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
@@ -10,14 +11,7 @@
 
 namespace panel_accessibility_test
 {
-VARIANT Child(long nChild)
-{
-    VARIANT var;
-    ::VariantInit(&var);
-    var.vt = VT_I4;
-    var.lVal = nChild;
-    return var;
-}
+using acctest::Child;
 
 TEST(PanelAccessibility, ChildrenAreTheVisibleElementsAndNavigationStopsAtTheEnds)
 {
