@@ -6,6 +6,7 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
 
 #include <algorithm>
 #include <vector>
@@ -490,25 +491,41 @@ void CZUVIMDIChildWnd::GetDisplayInfo(CString& strName, CString& strPath, HICON&
 }
 
 // The tab window holding this child's tab: its tab group while that shows it.
+// The group the child was put in first, then the caption row while it is laid out, then the frame's
+// own tab window while the frame shows.
 CZUVIBaseTabImpl* CZUVIMDIChildWnd::FindTabOfChild() const
 {
+    const auto holdsChild = [this](const CZUVIBaseTabImpl& tabs) { return tabs.GetTabFromHwnd(m_hWnd) >= 0; };
     if (m_pOwningTabGroup != nullptr && m_pOwningTabGroup->GetSafeHwnd() != nullptr &&
-        m_pOwningTabGroup->IsWindowVisible() && m_pOwningTabGroup->GetTabFromHwnd(m_hWnd) >= 0)
+        m_pOwningTabGroup->IsWindowVisible() && holdsChild(*m_pOwningTabGroup))
         return m_pOwningTabGroup;
+    if (m_pOwningFrame == nullptr)
+        return nullptr;
+    CZUVIMainClientAreaWnd& clientArea = m_pOwningFrame->GetClientArea();
+    CZUVIRibbonCaptionMDITabs* pCaptionTabs = clientArea.GetRibbonCaptionTabs();
+    if (pCaptionTabs != nullptr && !pCaptionTabs->GetRect().IsRectEmpty() && holdsChild(*pCaptionTabs))
+        return pCaptionTabs;
+    CZUVITabWnd& frameTabs = clientArea.GetMDITabs();
+    if (m_pOwningFrame->IsWindowVisible() && frameTabs.GetSafeHwnd() != nullptr && holdsChild(frameTabs))
+        return &frameTabs;
     return nullptr;
 }
 
 BOOL CZUVIMDIChildWnd::StartTabAnimation(int nInterval)
 {
-    if (m_pOwningFrame == nullptr || m_pOwningFrame->GetTabAnimationImages().GetCount() == 0 ||
-        FindTabOfChild() == nullptr)
+    if (m_pOwningFrame == nullptr || m_pOwningFrame->GetTabAnimationImages().GetCount() == 0)
+        return FALSE;
+    CZUVIBaseTabImpl* pTabs = FindTabOfChild();
+    if (pTabs == nullptr)
         return FALSE;
     if (nInterval != 0)
         m_nAnimationInterval = nInterval;
-    return FALSE;
+    pTabs->SetTabAnimationInterval(m_nAnimationInterval);
+    return pTabs->StartTabAnimation(pTabs->GetTabFromHwnd(m_hWnd));
 }
 
 BOOL CZUVIMDIChildWnd::IsTabAnimating() const
 {
-    return FALSE;
+    const CZUVIBaseTabImpl* pTabs = FindTabOfChild();
+    return pTabs != nullptr && pTabs->IsTabAnimated(pTabs->GetTabFromHwnd(m_hWnd));
 }

@@ -552,6 +552,33 @@ TEST_F(CaptionMDITabsInFrame, TheCaptionDrawsALineUnderTheTabsAcrossTheCaption)
         EXPECT_TRUE(framestest::ColorNear(clrLine, BarPixel(CPoint(x, rectRow.bottom - 1)), 8)) << x;
 }
 
+// A document's tab is found where it shows, in the caption row and, once the row is switched off,
+// in the frame's own tab window; its animation needs the frame's animation images and runs with the
+// row's images.
+TEST_F(CaptionMDITabsInFrame, ADocumentFindsAndAnimatesItsTabWhereTheTabShows)
+{
+    m_bar.EnableCaptionMDITabs(FALSE);
+    m_frame.EnableMDITabs(TRUE, MDITabSettings());
+    m_bar.EnableCaptionMDITabs(TRUE);
+    auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, CWnd::FromHandle(Open(L"one.csv")));
+    ASSERT_NE(nullptr, pChild);
+    framestest::Settle(m_frame);
+    EXPECT_EQ(static_cast<CZUVIBaseTabImpl*>(&Row()), pChild->FindTabOfChild());
+    const HICON hIcon = ::LoadIcon(nullptr, IDI_APPLICATION);
+    Row().GetTabImages()->SetImageSize(CSize(16, 16));
+    ASSERT_GE(Row().GetTabImages()->AddIcon(hIcon), 0);
+    EXPECT_FALSE(pChild->StartTabAnimation()) << "the frame has no animation images";
+
+    m_frame.GetTabAnimationImages().SetImageSize(CSize(16, 16));
+    ASSERT_GE(m_frame.GetTabAnimationImages().AddIcon(hIcon), 0);
+    EXPECT_TRUE(pChild->StartTabAnimation(40));
+    EXPECT_TRUE(pChild->IsTabAnimating());
+
+    m_bar.EnableCaptionMDITabs(FALSE);
+    framestest::Settle(m_frame);
+    EXPECT_EQ(static_cast<CZUVIBaseTabImpl*>(&m_frame.Client().GetMDITabs()), pChild->FindTabOfChild());
+}
+
 TEST_F(CaptionMDITabsInFrame, SwitchingThemOffGivesTheDocumentsBackToTheFramesOwnTabs)
 {
     m_bar.EnableCaptionMDITabs(FALSE);
