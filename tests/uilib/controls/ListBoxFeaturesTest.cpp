@@ -2,6 +2,7 @@
 // images, colour markers and badges painted, tooltips for cut-off page names, the accessibility tree
 // with a child per pin, and the themed scroll bars kept in step with the list's own scrolling.
 #include "uilib/controls/ZUVIListBox.h"
+#include "tests/support/AccessibleArguments.h"
 
 #include "EditsTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -17,6 +18,9 @@ constexpr UINT kListId = 350;
 constexpr COLORREF kBackground = RGB(255, 255, 255);
 constexpr COLORREF kImageColor = RGB(220, 20, 60);
 constexpr COLORREF kMarkerColor = RGB(0, 160, 0);
+
+using acctest::Child;
+using acctest::Take;
 
 // Records the pin clicks its lists report.
 class CPinHost : public CHostWnd
@@ -115,21 +119,6 @@ protected:
         ::AccessibleObjectFromWindow(m_list.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                                      reinterpret_cast<void**>(&pAcc));
         return pAcc;
-    }
-
-    static CString Take(BSTR text)
-    {
-        CString copy(text != nullptr ? text : L"");
-        ::SysFreeString(text);
-        return copy;
-    }
-
-    static VARIANT Child(long nId)
-    {
-        VARIANT v;
-        v.vt = VT_I4;
-        v.lVal = nId;
-        return v;
     }
 
     CPinHost m_host;

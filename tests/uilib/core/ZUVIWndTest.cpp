@@ -1,6 +1,7 @@
 // The base window answers an accessibility client in this process through WM_GETOBJECT, and keeps
 // the state that dialogs push into their children.
 #include "uilib/core/ZUVIWnd.h"
+#include "tests/support/AccessibleArguments.h"
 
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/controls/ZUVIPropertyPage.h"
@@ -17,6 +18,9 @@
 
 namespace
 {
+using acctest::Child;
+using acctest::Take;
+
 // Two windowless buttons: child 1 "Start", child 2 "Stop" (with a shortcut); the hit test finds
 // child 2 on the right half.
 class CButtonsWnd : public CZUVIWnd
@@ -59,20 +63,6 @@ protected:
         ::AccessibleObjectFromWindow(m_wnd.GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
                                      reinterpret_cast<void**>(&accessible));
         return accessible;
-    }
-    static VARIANT Child(LONG id)
-    {
-        VARIANT child;
-        ::VariantInit(&child);
-        child.vt = VT_I4;
-        child.lVal = id;
-        return child;
-    }
-    static CString Take(BSTR text)
-    {
-        CString copy(text != nullptr ? text : L"");
-        ::SysFreeString(text);
-        return copy;
     }
 
     CButtonsWnd m_wnd;
