@@ -11,6 +11,10 @@ if [ "${1:-}" = --arch ]; then
 fi
 # precompiled headers and ccache go together only with these
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Paths inside the clone hashed relative to it, so that a clone in another folder hits the same
+# cache; room for both architectures' objects and a few clones' worth of changes.
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 
 # Configured once, and anew when the dependencies were rebuilt since (their paths are cached
 # find results, which a second configure would keep).
