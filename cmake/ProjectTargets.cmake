@@ -30,15 +30,35 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-test.sh ${C
 
 # A GoogleTest executable run by ctest through Wine, all of its cases in one process (a process
 # start under Wine costs most of a second). PRECOMPILE names the headers of its layer that most of
-# its sources include, compiled once into its precompiled header.
+# its sources include, compiled once into its precompiled header. SHARDS splits a long program into
+# that many ctest tests (GoogleTest's own sharding), NAME/1 to NAME/N, which run side by side.
+# Every test program runs in an isolated run of its own (display, Wine prefix and wineserver: see
+# scripts/wine-test.sh), so programs that drive windows with the keyboard, the mouse and the focus
+# run beside each other; what they still share and cannot share at once (port 53) is locked by name.
+# Each counts as two of ctest's processors (the program and its wineserver and display): more at once
+# than the machine has cores would starve the X server and the wineservers whose input they wait on.
 function(dapplin_add_test_executable name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;PRECOMPILE" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBRARIES;PRECOMPILE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE project_options gtest_main gmock ${ARG_LIBRARIES})
   target_link_options(${name} PRIVATE -mconsole)
   dapplin_precompile_headers(${name} <windows.h> <gtest/gtest.h> <string> <vector> ${ARG_PRECOMPILE})
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  # Test programs drive real windows with the keyboard, the mouse and the focus on one shared
-  # display: they take turns, so that one's input or activation never lands in another's windows.
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600 RESOURCE_LOCK desktop)
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  set(tests)
+  foreach(shard RANGE 1 ${ARG_SHARDS})
+    if(ARG_SHARDS EQUAL 1)
+      set(test ${name})
+    else()
+      set(test ${name}/${shard})
+    endif()
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${test} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${test} PROPERTIES TIMEOUT 600 PROCESSORS 2
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    list(APPEND tests ${test})
+  endforeach()
+  # the ctest names of this program, for properties set beside it (locks, fixtures)
+  set(${name}_TESTS ${tests} PARENT_SCOPE)
 endfunction()

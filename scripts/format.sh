@@ -7,10 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
 if [ "${1:-}" = --check ]; then
-  unformatted=()
-  for f in "${files[@]}"; do
-    clang-format --style=file "$f" | cmp -s - "$f" || unformatted+=("$f")
-  done
+  # one clang-format per file, as many at once as there are cores
+  mapfile -t unformatted < <(printf '%s\0' "${files[@]}" | xargs -0 -n 32 -P "$(nproc)" sh -c '
+    for f; do clang-format --style=file "$f" | cmp -s - "$f" || echo "$f"; done' _ | sort)
   if [ ${#unformatted[@]} -gt 0 ]; then
     printf 'not formatted (run scripts/format.sh):\n'; printf '  %s\n' "${unformatted[@]}"
     exit 1

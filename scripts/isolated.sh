@@ -8,8 +8,14 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/arch.sh"
 source "$here/printer.sh"
-[ -n "${DAPPLIN_ISOLATED:-}" ] || exec unshare --net -- env DAPPLIN_ISOLATED=1 "$0" "$@"
-ip link set lo up
+# The outer run makes the loopback-only network; a run started inside one (a test program's own,
+# see wine-test.sh) shares that network and its printer, and is already one program's own run.
+if [ -z "${DAPPLIN_ISOLATED:-}" ]; then
+  exec unshare --net -- env DAPPLIN_ISOLATED=1 DAPPLIN_RUN_PER_TEST=1 "$0" "$@"
+fi
+unset DAPPLIN_RUN_PER_TEST
+nested=${DAPPLIN_PRINT_OUT:+1}
+[ -n "$nested" ] || ip link set lo up
 
 export WINEDEBUG=${DAPPLIN_WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC
 export WINEARCH=$wine_arch WINELOADER=$wine_loader WINESERVER=$wine_server
@@ -19,7 +25,7 @@ mkdir -p "$build"
 run=$(mktemp -d "$build/isolated.XXXXXX")
 cleanup() {
   WINEPREFIX=$run/prefix "$wine_server" -k 2>/dev/null || true
-  stop_printer "$run"
+  [ -n "$nested" ] || stop_printer "$run"
   [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$run"
 }
@@ -38,7 +44,7 @@ if [ "${DAPPLIN_USE_DISPLAY:-}" != 1 ]; then
   for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
   export DISPLAY=:$(cat "$run/display")
 fi
-start_printer "$run"
+[ -n "$nested" ] || start_printer "$run"
 
 # The template: Windows 10, Wine's fonts installed, no Mono or Gecko, user folders inside the
 # prefix instead of links to $HOME, so that nothing a test writes reaches a real user's files.

@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
 # Sets up, builds, and runs every test inside the loopback-only test run. The architecture that this
 # machine runs is tested; the other one is compiled too, so that a break in either is seen anywhere.
+# Each step's time goes to build/ARCH/ci-steps.txt, which scripts/ci-times.sh prints.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/arch.sh"
-"$here/setup-machine.sh"
-"$here/build.sh"
-"$here/build.sh" --arch "$DAPPLIN_OTHER_ARCH"
-"$here/isolated.sh" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+mkdir -p "$build"
+steps=$build/ci-steps.txt
+: >"$steps"
+timed() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  printf '%6d  %s\n' $((SECONDS - start)) "$name" >>"$steps"
+}
+timed "set-up" "$here/setup-machine.sh"
+timed "build $DAPPLIN_ARCH" "$here/build.sh"
+DAPPLIN_BUILD_TYPE=CompileCheck timed "build $DAPPLIN_OTHER_ARCH (compiled only)" \
+  "$here/build.sh" --arch "$DAPPLIN_OTHER_ARCH"
+# Every test program runs in an isolated run of its own (scripts/wine-test.sh): as many at once as
+# there are cores.
+timed "tests" "$here/isolated.sh" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
