@@ -594,13 +594,9 @@ BOOL CZUVIFrameImpl::ShowWindowsNavigator(BOOL bPrevious)
                                        CPoint(CZUVIPopupWindow::PositionCentered, CZUVIPopupWindow::PositionCentered),
                                        RUNTIME_CLASS(CZUVIWindowsNavigator), this);
     }
+    // A popup that failed to create has deleted itself.
     if (!bCreated)
-    {
-        // A window that was made goes with its own destruction; an object without one is ours.
-        if (pPopup->GetSafeHwnd() == nullptr)
-            delete pPopup;
         return FALSE;
-    }
     m_hWndNavigator = pPopup->GetSafeHwnd();
     return TRUE;
 }
