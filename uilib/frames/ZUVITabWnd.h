@@ -211,6 +211,7 @@ protected:
     std::vector<CRect> ScrollButtonAreas() const;
     void RecalcCloseButtonRect(CZUVITabInfo* pTab);
     int ClampScrollOffset(int nOffset) const;
+    int OverlappedOffsetOf(int nFirst) const;
     void OnButtonCommand(UINT nId);
     void ActivateFromKeyboard(int nTab);
     void SyncSharedScrollBar();

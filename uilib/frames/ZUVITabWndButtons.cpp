@@ -219,7 +219,7 @@ void CZUVITabWnd::OnButtonCommand(UINT nId)
         }
         if (bOverlapped)
         {
-            if (m_nFirstVisibleTab < GetTabsNum())
+            if (m_nFirstVisibleTab < GetTabsNum() - 1)
             {
                 m_nTabsHorzOffset += m_arTabs[size_t(m_nFirstVisibleTab)]->m_rect.Width() - (H - G - 1);
                 ++m_nFirstVisibleTab;
