@@ -600,7 +600,7 @@ void CZUVITabWnd::OnCancelMode()
 
 void CZUVITabWnd::UpdateTabButtons(int nPrevHot)
 {
-    if (!GetTabWndOption150())
+    if (!HasTabCloseButtons())
         return;
     const int nMode = m_bFlat && m_nTabCloseButtonMode <= 3 ? 1 : m_nTabCloseButtonMode;
     if (CZUVITabInfo* pPrev = TabAt(nPrevHot))

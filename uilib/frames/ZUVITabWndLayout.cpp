@@ -126,7 +126,7 @@ void CZUVITabWnd::PlaceButtons(int nButtonSize, int nRoom, BOOL bStripHidden)
     const int y =
         m_bFlat && m_bTallButtons ? m_rectTabsArea.top : m_rectTabsArea.top + (m_rectTabsArea.Height() - nHeight) / 2;
     const BOOL bOverlapped = (m_bStyle4 || m_bStyle5 || m_bStyle6or7) && !m_bTabsMenu;
-    const BOOL bTabCloseButtons = GetTabWndOption150();
+    const BOOL bTabCloseButtons = HasTabCloseButtons();
     for (size_t i = 0; i < m_lstButtons.size(); ++i)
     {
         CWnd* pButton = CWnd::FromHandle(m_lstButtons[i]);
@@ -188,7 +188,7 @@ void CZUVITabWnd::RecalcLayout()
     {
         nButtonSize = ButtonSize();
         int nButtons = int(m_lstButtons.size());
-        if (nButtons > 0 && (!m_bCloseBtn || GetTabWndOption150()))
+        if (nButtons > 0 && (!m_bCloseBtn || HasTabCloseButtons()))
             --nButtons;
         if (nButtons > 0 && m_bTabsMenu)
             --nButtons;
@@ -463,7 +463,7 @@ void CZUVITabWnd::RecalcTabRects()
         }
     }
 
-    if (GetTabWndOption150())
+    if (HasTabCloseButtons())
     {
         for (int i = 0; i < GetTabsNum(); ++i)
         {
