@@ -132,6 +132,14 @@ struct CZUVIRestoredTabInfo
     COLORREF m_clrBack = COLORREF(-1);
 };
 
+// A tab window's record of a saved layout as read, before the window takes it.
+struct CZUVIRestoredTabs
+{
+    std::vector<CZUVIRestoredTabInfo> tabs;
+    int nActiveTab = 0;
+    int nLocation = 1;
+};
+
 // The OLE drop target of a tab window: toolbar buttons dragged during customization go to the owner,
 // any other drag over the strip activates the tab under the cursor.
 class CZUVITabDropTarget : public COleDropTarget
@@ -388,6 +396,9 @@ public:
 
     // The tab state of a saved layout: read into the restored list, applied later.
     void Serialize(CArchive& ar) override;
+    // The loading half in two steps, for a reader that takes nothing until the whole layout read.
+    static void ReadRestoredTabs(CArchive& ar, CZUVIRestoredTabs& restored);
+    void TakeRestoredTabs(CZUVIRestoredTabs&& restored);
     const std::vector<CZUVIRestoredTabInfo>& GetRestoredTabs() const { return m_restoredTabs; }
     int GetRestoredActiveTab() const { return m_nRestoredActiveTab; }
     int GetRestoredLocation() const { return m_nRestoredLocation; }
