@@ -265,18 +265,18 @@ BOOL CZUVIWorkspace::SaveState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
                  });
     CZUVIToolBar::SaveParameters(base);
     GetCommandManager()->SaveState(base);
-    if (pFrameImpl != nullptr)
-        SaveFrameBars(*pFrameImpl, base);
+    // The docking layout is what a failed save loses most visibly: it decides the answer.
+    const BOOL bFrameSaved = pFrameImpl == nullptr || SaveFrameBars(*pFrameImpl, base);
     CZUVIToolBar::SaveChangedUserImages();
     SaveManagers(base, pFrameImpl);
     AfterSaveStateHook();
-    return TRUE;
+    return bFrameSaved;
 }
 
-void CZUVIWorkspace::SaveFrameBars(CZUVIFrameImpl& frameImpl, const CString& base)
+BOOL CZUVIWorkspace::SaveFrameBars(CZUVIFrameImpl& frameImpl, const CString& base)
 {
     WriteInt(kWorkspaceInputModeValue, frameImpl.GetWideSpacing());
-    frameImpl.SaveDockingState(base);
+    const BOOL bDockingSaved = frameImpl.SaveDockingState(base);
     for (CZUVIToolBar* pToolBar : CZUVIToolBar::GetToolbarList())
     {
         if (WorkspaceHasWindow(pToolBar) &&
@@ -286,6 +286,7 @@ void CZUVIWorkspace::SaveFrameBars(CZUVIFrameImpl& frameImpl, const CString& bas
     frameImpl.SaveUserToolbars(m_bThisFrameToolbarsOnly);
     frameImpl.SaveTornOffBars(m_bThisFrameToolbarsOnly);
     frameImpl.StoreWindowPlacement();
+    return bDockingSaved;
 }
 
 void CZUVIWorkspace::SaveManagers(const CString& base, CZUVIFrameImpl* pFrameImpl)

@@ -108,7 +108,7 @@ public:
 protected:
     void LoadFrameBars(CZUVIFrameImpl& frameImpl, const CString& base, BOOL& bButtonsReset);
     void LoadFrameDocking(CZUVIFrameImpl& frameImpl, const CString& base);
-    void SaveFrameBars(CZUVIFrameImpl& frameImpl, const CString& base);
+    BOOL SaveFrameBars(CZUVIFrameImpl& frameImpl, const CString& base);
     void RelayoutAfterLoad(CZUVIFrameImpl* pFrameImpl, BOOL bButtonsReset);
     void LoadManagers(const CString& base, CZUVIFrameImpl* pFrameImpl);
     void SaveManagers(const CString& base, CZUVIFrameImpl* pFrameImpl);

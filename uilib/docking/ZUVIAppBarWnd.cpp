@@ -417,15 +417,13 @@ BOOL CZUVIAppBarWnd::SaveState(LPCTSTR lpszProfileName, int nIndex)
 {
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-    if (!registry.CreateKey(AppBarKey(lpszProfileName, nIndex)))
+    if (!registry.CreateKey(AppBarKey(lpszProfileName, nIndex)) || !registry.WriteInt(L"IsAutoHide", m_bAutoHide) ||
+        !registry.WriteInt(L"IsAlwaysOnTop", m_bAlwaysOnTop) || !registry.WriteInt(L"Side", m_nSide))
         return FALSE;
-    registry.WriteInt(L"IsAutoHide", m_bAutoHide);
-    registry.WriteInt(L"IsAlwaysOnTop", m_bAlwaysOnTop);
-    registry.WriteInt(L"Side", m_nSide);
     for (int nDockSide = SideLeft; nDockSide <= SideBottom; ++nDockSide)
-        registry.WriteInt(DimsValueName(nDockSide), m_nDockDims[nDockSide]);
-    registry.WriteRect(L"RectFloat", m_rectFloat);
-    return TRUE;
+        if (!registry.WriteInt(DimsValueName(nDockSide), m_nDockDims[nDockSide]))
+            return FALSE;
+    return registry.WriteRect(L"RectFloat", m_rectFloat);
 }
 
 // --- border and caption ---

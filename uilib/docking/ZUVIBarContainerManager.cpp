@@ -465,6 +465,13 @@ void CZUVIBarContainerManager::MoveOwnerEdge(int nDelta, HDWP& hdwp)
     ResizeTree(rect, hdwp);
 }
 
+void CZUVIBarContainerManager::SetSliderDragState(BOOL bDragging)
+{
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+        if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_lstControlBars.GetNext(pos)))
+            pPane->SetHoldFlag(bDragging);
+}
+
 void CZUVIBarContainerManager::GetSliderDragLimits(CZUVISlider* pSlider, int& nBefore, int& nAfter,
                                                    int& nDragValue) const
 {

@@ -57,6 +57,9 @@ public:
     // How far a slider of the tree may move before (negative) and after its place, and the
     // highest default index of the panes it separates.
     virtual void GetSliderDragLimits(CZUVISlider* pSlider, int& nBefore, int& nAfter, int& nDragValue) const;
+    // Tells every pane of the tree that a drag of one of its sliders starts or ends: an auto-hidden
+    // pane stays out while it runs.
+    void SetSliderDragState(BOOL bDragging);
     virtual CWnd* UpdateNodeSliders();
     virtual BOOL HasVisibleBar() const;
     virtual void GetMinSize(CSize& size) const;

@@ -185,14 +185,7 @@ void ReadEntries(CArchive& ar, CZUVIDockManager& manager, LoadedSliders& sliders
         else
             pending.push_back(wanted);
     }
-    // Panes that no slider read holds keep the place they have.
-    for (const Pending& wanted : pending)
-    {
-        if (wanted.m_bTab)
-            continue;
-        if (auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, manager.ControlBarFromID(UINT(wanted.m_nID), TRUE)))
-            panes.push_back({pPane, nullptr});
-    }
+    // Ids that no slider read holds are dropped: their panes keep the place they have.
 }
 
 }  // namespace dock_manager_state
@@ -469,7 +462,7 @@ void CZUVIDockManager::LoadLayout(CArchive& ar)
 {
     DiscardLoadedLayout();
 
-    std::vector<CZUVIBaseTabbedBar*> fixedTabbed;
+    std::vector<std::pair<CZUVIBaseTabbedBar*, CZUVIRestoredTabs>> fixedTabbed;
     const int nFixedTabbed = ReadCount(ar, 4 * sizeof(int));
     for (int i = 0; i < nFixedTabbed; ++i)
     {
@@ -479,8 +472,9 @@ void CZUVIDockManager::LoadLayout(CArchive& ar)
         // Its tab record cannot be skipped: without the bar the rest cannot be read.
         if (pTabbed == nullptr || pTabbed->GetTabWnd() == nullptr)
             Damaged();
-        pTabbed->SerializeTabs(ar);
-        fixedTabbed.push_back(pTabbed);
+        CZUVIRestoredTabs restored;
+        CZUVIBaseTabWnd::ReadRestoredTabs(ar, restored);
+        fixedTabbed.emplace_back(pTabbed, std::move(restored));
     }
 
     LoadedSliders sliders;
@@ -510,8 +504,11 @@ void CZUVIDockManager::LoadLayout(CArchive& ar)
     }
 
     // Everything was read: only now does the layout take it.
-    for (CZUVIBaseTabbedBar* pTabbed : fixedTabbed)
+    for (auto& [pTabbed, restored] : fixedTabbed)
+    {
+        pTabbed->GetTabWnd()->TakeRestoredTabs(std::move(restored));
         m_lstLoadedTabbedBars.AddTail(pTabbed);
+    }
     sliders.Release();
     for (const LoadedPane& loaded : panes)
     {

@@ -219,6 +219,7 @@ public:
     virtual BOOL CheckStopSlideCondition(BOOL bIntoView);
     virtual void UpdateAutoHideButton(BOOL bIntoView);
     void SetHoldFlag(BOOL bHold) { m_bKeepShown = bHold; }
+    BOOL GetHoldFlag() const { return m_bKeepShown; }
     // The strip and the strip's button while the pane is auto-hidden; set by the strip.
     void SetAutoHideParents(CZUVIBaseControlBar* pStrip, CZUVIAutoHideButton* pButton)
     {

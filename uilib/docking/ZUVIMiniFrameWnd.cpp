@@ -39,6 +39,7 @@ ON_MESSAGE(0x00AF, &CZUVIMiniFrameWnd::OnNcActivateNative)
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
 ON_WM_CANCELMODE()
+ON_WM_CAPTURECHANGED()
 ON_WM_CHAR()
 ON_WM_MOVING()
 // Geometry and window states

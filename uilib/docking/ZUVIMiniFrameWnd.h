@@ -183,6 +183,9 @@ public:
     BOOL NotifyMoveToDockSite();
     void MoveDragOutline();
     BOOL IsDragging() const { return m_bDragging; }
+    // Escape during a drag: the bar goes back where it was docked (outline mode: the drag is
+    // cancelled where it stands). The frame never holds the focus, so its dock site sends the key.
+    void CancelDragByEscape();
     void SetPresetDocking(int nMethod, CZUVIDockingControlBar* pTarget)
     {
         m_nPresetDockingMethod = nMethod;
@@ -243,6 +246,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnMoving(UINT nSide, LPRECT lpRect);
     // Geometry and window states
@@ -272,6 +276,10 @@ protected:
     BOOL HoldsTabbedToolbar() const;
     // Steps of the drag, the caption painting and the sizing of a toolbar frame.
     void EndDrag();
+    // Ends a running drag without docking: outlines and markers go, and an outline drag of a frame
+    // hidden for it puts the bar back.
+    void CancelDrag();
+    void StopMarkers();
     void DragStep(CPoint ptScreen);
     void MoveWindowWithCursor(CPoint ptCursor);
     void RestoreForDrag();

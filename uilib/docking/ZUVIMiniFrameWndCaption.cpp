@@ -696,6 +696,12 @@ BOOL CZUVIMiniFrameWnd::PreTranslateMessage(MSG* pMsg)
     default:
         break;
     }
+    // The focus may sit in a pane of this frame while the frame is dragged by its caption.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_bDragging)
+    {
+        CancelDragByEscape();
+        return TRUE;
+    }
     return CWnd::PreTranslateMessage(pMsg);
 }
 

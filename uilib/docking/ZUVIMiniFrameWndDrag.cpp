@@ -77,11 +77,12 @@ void CZUVIMiniFrameWnd::SetBarDragState(BOOL bDragging)
 
 void CZUVIMiniFrameWnd::EndDrag()
 {
+    // Cleared first: releasing the capture is no capture loss to cancel.
+    m_bDragging = FALSE;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     // A hover left waiting when the button goes up docks nothing afterwards.
     KillDockTimer();
-    m_bDragging = FALSE;
     SetBarDragState(FALSE);
 }
 
@@ -474,48 +475,68 @@ void CZUVIMiniFrameWnd::OnCaptionDoubleClick()
         ZUVIGlobalUtils.ForceFrameRelayout(pDockManager);
 }
 
+void CZUVIMiniFrameWnd::StopMarkers()
+{
+    if (CZUVIDockManager* pDockManager = FindDockManager())
+        if (CZUVISmartDockingManager* pSmart = pDockManager->GetSmartDockingManagerPermanent();
+            pSmart != nullptr && pSmart->IsActive())
+            pSmart->Stop();
+}
+
+void CZUVIMiniFrameWnd::CancelDrag()
+{
+    EndDragFeedback();
+    StopMarkers();
+    // An outline drag leaves the frame where it was; a frame hidden for it puts the bar back.
+    GetWindowRect(&m_rectOutline);
+    CZUVIControlBar* pBar = GetControlBar();
+    const BOOL bOutline = (GetDockingMode() & DockOutline) != 0;
+    const BOOL bDockBack = bOutline && pBar != nullptr && !IsWindowVisible() && pBar->GetParent() == this;
+    EndDrag();
+    if (bDockBack && pBar->DockByMouse(pBar, nullptr, CZUVIControlBar::DockToRecent))
+        pBar->ShowBar(TRUE, FALSE, TRUE);
+}
+
 void CZUVIMiniFrameWnd::OnCancelMode()
 {
     OnReleaseCaptionButton();
+    const HWND hWnd = m_hWnd;
     if (m_bDragging)
-    {
-        EndDragFeedback();
-        CZUVIDockManager* pDockManager = FindDockManager();
-        if (pDockManager != nullptr)
-            if (CZUVISmartDockingManager* pSmart = pDockManager->GetSmartDockingManagerPermanent();
-                pSmart != nullptr && pSmart->IsActive())
-                pSmart->Stop();
-        // An outline drag leaves the frame where it was; a frame hidden for it puts the bar back.
-        GetWindowRect(&m_rectOutline);
-        CZUVIControlBar* pBar = GetControlBar();
-        const BOOL bOutline = (GetDockingMode() & DockOutline) != 0;
-        if (bOutline && pBar != nullptr && !IsWindowVisible() && pBar->GetParent() == this)
-        {
-            const HWND hWnd = m_hWnd;
-            EndDrag();
-            if (pBar->DockByMouse(pBar, nullptr, CZUVIControlBar::DockToRecent))
-                pBar->ShowBar(TRUE, FALSE, TRUE);
-            if (!::IsWindow(hWnd))
-                return;
-        }
-        EndDrag();
-    }
-    if (::IsWindow(m_hWnd))
+        CancelDrag();
+    if (::IsWindow(hWnd))
         CWnd::OnCancelMode();
+}
+
+// Alt+Tab, a message box or any other window taking the mouse ends the drag where the frame stands:
+// no markers stay up and no hover docks the frame afterwards.
+void CZUVIMiniFrameWnd::OnCaptureChanged(CWnd* pWnd)
+{
+    const HWND hWnd = m_hWnd;
+    if (m_bDragging && pWnd != this)
+        CancelDrag();
+    if (::IsWindow(hWnd))
+        CWnd::OnCaptureChanged(pWnd);
 }
 
 void CZUVIMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (nChar != VK_ESCAPE || !m_bDragging)
-    {
+    if (nChar == VK_ESCAPE && m_bDragging)
+        CancelDragByEscape();
+    else
         CWnd::OnChar(nChar, nRepCnt, nFlags);
+}
+
+void CZUVIMiniFrameWnd::CancelDragByEscape()
+{
+    if (!m_bDragging)
         return;
-    }
     if ((GetDockingMode() & DockOutline) != 0)
     {
-        OnCancelMode();
+        CancelDrag();
         return;
     }
+    EndDragFeedback();
+    StopMarkers();
     EndDrag();
     if (CZUVIControlBar* pBar = GetControlBar();
         pBar != nullptr && (pBar->GetEnabledAlignment() & CZUVIBaseControlBar::AlignAny) != 0)

@@ -8,6 +8,7 @@
 #include "uilib/docking/ZUVIBarContainerManager.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
@@ -348,11 +349,15 @@ void CZUVISlider::StartTracking()
     SetCapture();
     CRect rectWindow;
     GetWindowRect(&rectWindow);
+    m_pDragMarker = new CZUVISDPlaceMarkerWnd(CZUVISDPlaceMarkerWnd::ShapeFilled, ZUVIGlobalData.barShadowColor, 128);
+    if (!m_pDragMarker->Create(rectWindow, this))
+        m_pDragMarker = nullptr;
     m_rectDragging = rectWindow;
     m_rectDragBounds = rectWindow;
     if (m_pContainerManager == nullptr)
         return;
     m_pContainerManager->GetSliderDragLimits(this, m_nDragLimitBefore, m_nDragLimitAfter, m_nDragValue);
+    m_pContainerManager->SetSliderDragState(TRUE);
     if (IsHorizontal())
     {
         m_rectDragBounds.top = rectWindow.top + m_nDragLimitBefore;
@@ -390,6 +395,9 @@ void CZUVISlider::TrackTo(CPoint ptScreen)
             rect.OffsetRect(rectAllowed.right - rect.right, 0);
     }
     m_rectDragging = rect;
+    if (m_pDragMarker != nullptr)
+        m_pDragMarker->SetWindowPos(&CWnd::wndTop, rect.left, rect.top, 0, 0,
+                                    SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 void CZUVISlider::StopTracking(BOOL bCommit)
@@ -399,11 +407,18 @@ void CZUVISlider::StopTracking(BOOL bCommit)
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     const CSize offset(m_rectDragging.left - rectWindow.left, m_rectDragging.top - rectWindow.top);
+    if (m_pDragMarker != nullptr)
+    {
+        m_pDragMarker->DestroyWindow();
+        m_pDragMarker = nullptr;
+    }
     if (bCommit)
         MoveByOffset(offset);
     m_rectDragging.SetRectEmpty();
     m_bDragging = FALSE;
     ReleaseCapture();
+    if (m_pContainerManager != nullptr)
+        m_pContainerManager->SetSliderDragState(FALSE);
 }
 
 void CZUVISlider::OnLButtonDown(UINT nFlags, CPoint point)

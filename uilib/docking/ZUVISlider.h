@@ -7,6 +7,8 @@
 
 #include "uilib/docking/ZUVIBaseControlBar.h"
 
+class CZUVISDPlaceMarkerWnd;
+
 class CZUVIBarContainer;
 class CZUVIBarContainerManager;
 class CZUVIDockingControlBar;
@@ -80,6 +82,7 @@ public:
     BOOL IsDragging() const { return m_bDragging; }
     const CRect& GetDragRect() const { return m_rectDragging; }
     const CRect& GetDragBounds() const { return m_rectDragBounds; }
+    CZUVISDPlaceMarkerWnd* GetDragMarker() const { return m_pDragMarker; }
     CZUVIBarContainerManager* GetContainerManager() const { return m_pContainerManager; }
     void SetContainerManager(CZUVIBarContainerManager* pManager) { m_pContainerManager = pManager; }
     // The dock site's client area in screen coordinates: the farthest a default slider may go.
@@ -123,5 +126,8 @@ protected:
     int m_nDragValue = -1;
     CRect m_rectDragging;
     CRect m_rectDragBounds;
+    // The marker that shows where the slider would go while it is dragged; deletes itself with
+    // its window.
+    CZUVISDPlaceMarkerWnd* m_pDragMarker = nullptr;
     CZUVIBarContainerManager* m_pContainerManager = nullptr;
 };

@@ -265,7 +265,7 @@ void TabsDrawColorBand(CDC* pDC, const CRect& tabRect, int nTabIndex, CZUVIBaseT
 
 void TabsDrawCloseButton(CZUVIVisualManager& theme, CDC* pDC, CRect& tabRect, int nTabIndex, CZUVIBaseTabWnd& tabs)
 {
-    if (!tabs.GetTabWndOption150())
+    if (!tabs.HasTabCloseButtons())
         return;
     CRect closeRect;
     BOOL bHot = FALSE, bPressed = FALSE;

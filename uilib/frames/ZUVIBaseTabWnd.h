@@ -132,6 +132,14 @@ struct CZUVIRestoredTabInfo
     COLORREF m_clrBack = COLORREF(-1);
 };
 
+// A tab window's record of a saved layout as read, before the window takes it.
+struct CZUVIRestoredTabs
+{
+    std::vector<CZUVIRestoredTabInfo> tabs;
+    int nActiveTab = 0;
+    int nLocation = 1;
+};
+
 // The OLE drop target of a tab window: toolbar buttons dragged during customization go to the owner,
 // any other drag over the strip activates the tab under the cursor.
 class CZUVITabDropTarget : public COleDropTarget
@@ -281,14 +289,14 @@ public:
     // Closes a tab's window as its close button asks.
     virtual void CloseTabWnd(CWnd* pTabWnd);
     // Whether an active MDI tab group fills its strip with the highlight colour.
-    virtual BOOL GetTabWndStyle145() const { return FALSE; }
+    virtual BOOL IsActiveGroupHighlighted() const { return FALSE; }
     virtual void SetLocation(int location);
     virtual BOOL IsTabVisible(int nTab) const;
     // The look, chosen by the concrete tab window.
     virtual BOOL IsStyleFlat() const { return FALSE; }
-    // A close button on the active tab only; on every tab (the active one included).
-    virtual BOOL GetTabWndOption149() const { return FALSE; }
-    virtual BOOL GetTabWndOption150() const { return FALSE; }
+    // Close buttons on the tabs: on the active tab only; on some tab at all (the active one or every).
+    virtual BOOL HasActiveTabCloseButtonOnly() const { return FALSE; }
+    virtual BOOL HasTabCloseButtons() const { return FALSE; }
     virtual BOOL IsStyle4() const { return FALSE; }
     virtual BOOL IsStyle3() const { return FALSE; }
     virtual BOOL IsStyle5() const { return FALSE; }
@@ -297,7 +305,7 @@ public:
     virtual BOOL IsStyle9() const { return FALSE; }
     virtual BOOL IsStyle10() const { return FALSE; }
     // Whether the theme frames the area of the pages.
-    virtual BOOL GetTabWndOption158() const { return FALSE; }
+    virtual BOOL IsPageAreaFramed() const { return FALSE; }
     virtual BOOL IsInPlaceEdit() const { return m_bIsInPlaceEdit; }
     virtual int GetFirstShownTab() const { return -1; }
     virtual BOOL CanActivateOnClick() const { return TRUE; }
@@ -388,6 +396,9 @@ public:
 
     // The tab state of a saved layout: read into the restored list, applied later.
     void Serialize(CArchive& ar) override;
+    // The loading half in two steps, for a reader that takes nothing until the whole layout read.
+    static void ReadRestoredTabs(CArchive& ar, CZUVIRestoredTabs& restored);
+    void TakeRestoredTabs(CZUVIRestoredTabs&& restored);
     const std::vector<CZUVIRestoredTabInfo>& GetRestoredTabs() const { return m_restoredTabs; }
     int GetRestoredActiveTab() const { return m_nRestoredActiveTab; }
     int GetRestoredLocation() const { return m_nRestoredLocation; }

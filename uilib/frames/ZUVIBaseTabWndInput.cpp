@@ -417,7 +417,7 @@ void CZUVIBaseTabWnd::OnMouseMove(UINT nFlags, CPoint point)
     if (GetTabsNum() == 1 && m_bSingleTabLock)
         return;
 
-    if (CZUVITabInfo* pHot = TabAt(m_iHighlighted); pHot != nullptr && GetTabWndOption150())
+    if (CZUVITabInfo* pHot = TabAt(m_iHighlighted); pHot != nullptr && HasTabCloseButtons())
     {
         const BOOL bCloseHot = pHot->m_rectClose.PtInRect(point);
         if (bCloseHot != pHot->m_bCloseHot)
@@ -449,9 +449,9 @@ void CZUVIBaseTabWnd::OnMouseMove(UINT nFlags, CPoint point)
     int nHot = GetTabFromPoint(point);
     if (m_iPressed >= 0 && nHot != m_iPressed)
         nHot = -1;
-    if (!m_bHighLightTabs && !GetTabWndOption150())
+    if (!m_bHighLightTabs && !HasTabCloseButtons())
         nHot = -1;
-    if (nHot != nOldHot && (m_bHighLightTabs || GetTabWndOption150()))
+    if (nHot != nOldHot && (m_bHighLightTabs || HasTabCloseButtons()))
     {
         m_iHighlighted = nHot;
         if (nHot >= 0 && GetCapture() != this)

@@ -238,11 +238,17 @@ void CZUVIBaseTabWnd::Serialize(CArchive& ar)
         return;
     }
 
+    CZUVIRestoredTabs restored;
+    ReadRestoredTabs(ar, restored);
+    TakeRestoredTabs(std::move(restored));
+}
+
+void CZUVIBaseTabWnd::ReadRestoredTabs(CArchive& ar, CZUVIRestoredTabs& restored)
+{
     int nCount = 0;
     ar >> nCount;
     if (nCount > kMaxRestoredTabs)
         AfxThrowArchiveException(CArchiveException::badIndex);
-    std::vector<CZUVIRestoredTabInfo> restored;
     for (int i = 0; i < nCount; ++i)
     {
         CZUVIRestoredTabInfo info;
@@ -251,10 +257,16 @@ void CZUVIBaseTabWnd::Serialize(CArchive& ar)
         ar >> info.m_strText >> info.m_bVisible >> info.m_nControlID >> info.m_bDetachable >> nText >> nBack;
         info.m_clrText = COLORREF(nText);
         info.m_clrBack = COLORREF(nBack);
-        restored.push_back(info);
+        restored.tabs.push_back(info);
     }
-    ar >> m_nRestoredActiveTab >> m_nRestoredLocation;
-    m_restoredTabs = std::move(restored);
+    ar >> restored.nActiveTab >> restored.nLocation;
+}
+
+void CZUVIBaseTabWnd::TakeRestoredTabs(CZUVIRestoredTabs&& restored)
+{
+    m_restoredTabs = std::move(restored.tabs);
+    m_nRestoredActiveTab = restored.nActiveTab;
+    m_nRestoredLocation = restored.nLocation;
 }
 
 int CZUVIBaseTabWnd::TabFromControlId(int nControlId) const

@@ -393,9 +393,10 @@ void CZUVIFrameImpl::ApplyDockingState()
         m_pDockManager->ApplyLoadedLayout();
 }
 
+// A frame without docking has no layout to lose.
 BOOL CZUVIFrameImpl::SaveDockingState(LPCTSTR lpszSectionName)
 {
-    return m_pDockManager != nullptr && m_pDockManager->SaveState(lpszSectionName, m_nIDDefaultResource);
+    return m_pDockManager == nullptr || m_pDockManager->SaveState(lpszSectionName, m_nIDDefaultResource);
 }
 
 void CZUVIFrameImpl::RecalcLayout(const CRect& rectBorder)

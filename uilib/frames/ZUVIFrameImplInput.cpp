@@ -20,6 +20,7 @@
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
@@ -265,6 +266,13 @@ CZUVIFrameImpl::PreTranslation CZUVIFrameImpl::PreTranslateKeyDown(const MSG* pM
         if (IsFullScreen() && !IsPrintPreview())
         {
             SendFullScreenCommand();
+            return PreTranslation::Taken;
+        }
+        // A floating frame being dragged never has the focus: the key reaches it from here.
+        if (auto* pMiniFrame = DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, CWnd::GetCapture());
+            pMiniFrame != nullptr && pMiniFrame->IsDragging())
+        {
+            pMiniFrame->CancelDragByEscape();
             return PreTranslation::Taken;
         }
         if (CWnd* pCapture = CWnd::GetCapture(); DYNAMIC_DOWNCAST(CZUVISlider, pCapture) != nullptr)
@@ -594,13 +602,9 @@ BOOL CZUVIFrameImpl::ShowWindowsNavigator(BOOL bPrevious)
                                        CPoint(CZUVIPopupWindow::PositionCentered, CZUVIPopupWindow::PositionCentered),
                                        RUNTIME_CLASS(CZUVIWindowsNavigator), this);
     }
+    // A popup that failed to create has deleted itself.
     if (!bCreated)
-    {
-        // A window that was made goes with its own destruction; an object without one is ours.
-        if (pPopup->GetSafeHwnd() == nullptr)
-            delete pPopup;
         return FALSE;
-    }
     m_hWndNavigator = pPopup->GetSafeHwnd();
     return TRUE;
 }

@@ -114,6 +114,9 @@ public:
     virtual BOOL SaveMDIState(LPCTSTR lpszProfileName);
     virtual CZUVIMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszDocumentName, CObject* pObject);
     virtual CZUVIMDIChildWnd* CreateNewWindow(LPCTSTR lpszDocumentName, CObject* pObject);
+    // The class (or base class) of the extra objects this frame's children save with their
+    // documents; a saved state naming any other class is refused. None by default.
+    virtual const CRuntimeClass* GetDocumentObjectClass() const { return nullptr; }
     virtual void CancelMode(CWnd* pWnd);
     virtual BOOL IsSystemFrameDrawing() const { return FALSE; }
     virtual CObject* QueryActiveView() { return nullptr; }

@@ -442,6 +442,10 @@ BOOL CZUVIMDIFrameWnd::SaveMDIState(LPCTSTR lpszProfileName)
         return FALSE;
     if (!m_bDetachEnabled)
         return TRUE;
+    // Keys of frames the user closed since the last save would bring them back.
+    int nOld = 1;
+    while (CZUVIMainClientAreaWnd::DeleteMDITabsState(lpszProfileName, nOld))
+        ++nOld;
     int nFrame = 1;
     for (CFrameWnd* pFrame : CZUVIFrameImpl::GetFrameList())
         if (auto* pDetached = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame);

@@ -129,6 +129,8 @@ public:
 
     // --- saved state ---
     BOOL LoadMDITabsState(LPCTSTR lpszProfileName, int nFrame, BOOL bWithPlacement);
+    // Removes a frame's saved key; FALSE when there was none to remove.
+    static BOOL DeleteMDITabsState(LPCTSTR lpszProfileName, int nFrame);
     BOOL SaveMDITabsState(LPCTSTR lpszProfileName, int nFrame, BOOL bWithPlacement);
     void Serialize(CArchive& ar) override;
 
@@ -188,6 +190,7 @@ protected:
     // State
     void WriteTabSet(CArchive& ar, CZUVIBaseTabWnd* pTabs) const;
     void WriteChildren(CArchive& ar) const;
+    void WriteDocument(CArchive& ar, CWnd* pChild) const;
     void ApplyState(const SavedState& state);
     CZUVITabWnd* ApplyTabSet(const SavedTabSet& set, CZUVITabWnd* pTabWnd, BOOL bBindToGroup);
     void ApplyChildren(const std::vector<SavedChild>& children);
@@ -195,6 +198,7 @@ protected:
     static int PaneIDOf(CWnd* pWnd);
     int SplitterSideOf(const CZUVIBaseTabWnd* pTabs) const;
     CWnd* ReopenDocument(const CString& strDocument, CObject* pObject, int nPaneID);
+    const CRuntimeClass* DocumentObjectClass() const;
     void CloseAllChildWindows();
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

@@ -132,6 +132,9 @@ struct CZUVIMainClientAreaWnd::SavedState
     int nNewGroupZone = 0;
     std::vector<SavedTabSet> sets;
     std::vector<SavedChild> children;
+    // The only class an extra object may be of (or derive from); none when null. Checked before
+    // the object is made: the archive names the class and could name any serializable one.
+    const CRuntimeClass* pObjectClass = nullptr;
 
     void Read(CArchive& ar)
     {
@@ -155,33 +158,37 @@ struct CZUVIMainClientAreaWnd::SavedState
         if (bMDITabs)
         {
             sets.resize(1);
-            ReadTabSet(ar, sets.front());
+            ReadTabSet(ar, sets.front(), pObjectClass);
         }
         else if (bTabGroups)
         {
             sets.resize(size_t(ReadInRange(ar, 0, kMaxGroups)));
             for (SavedTabSet& set : sets)
-                ReadTabSet(ar, set);
+                ReadTabSet(ar, set, pObjectClass);
         }
         else
         {
             children.resize(size_t(ReadInRange(ar, 0, kMaxTabs)));
             for (SavedChild& child : children)
-                ReadChild(ar, child);
+                ReadChild(ar, child, pObjectClass);
         }
         // Bytes after the last record mean the value is not what this code wrote.
         if (!ar.IsBufferEmpty())
             Damaged();
     }
 
-    static void ReadDocument(CArchive& ar, CString& strDocument, std::unique_ptr<CObject>& pObject)
+    static void ReadDocument(CArchive& ar, CString& strDocument, std::unique_ptr<CObject>& pObject,
+                             const CRuntimeClass* pObjectClass)
     {
         ar >> strDocument;
-        if (main_client_area_state::ReadFlag(ar))
-            pObject.reset(ar.ReadObject(RUNTIME_CLASS(CObject)));
+        if (!main_client_area_state::ReadFlag(ar))
+            return;
+        if (pObjectClass == nullptr)
+            main_client_area_state::Damaged();
+        pObject.reset(ar.ReadObject(pObjectClass));
     }
 
-    static void ReadTabSet(CArchive& ar, SavedTabSet& set)
+    static void ReadTabSet(CArchive& ar, SavedTabSet& set, const CRuntimeClass* pObjectClass)
     {
         using namespace main_client_area_state;
         const BOOL bPaneIDs = HasPaneIDs();
@@ -190,7 +197,7 @@ struct CZUVIMainClientAreaWnd::SavedState
         set.bActiveGroup = ReadFlag(ar);
         for (SavedTab& tab : set.tabs)
         {
-            ReadDocument(ar, tab.strDocument, tab.pObject);
+            ReadDocument(ar, tab.strDocument, tab.pObject, pObjectClass);
             ar >> tab.strLabel;
             tab.nSplitterSide = ReadInRange(ar, 0, 2);
             tab.clrTab = COLORREF(ReadInt(ar));
@@ -210,10 +217,10 @@ struct CZUVIMainClientAreaWnd::SavedState
         set.rect.SetRect(coordinates[0], coordinates[1], coordinates[2], coordinates[3]);
     }
 
-    static void ReadChild(CArchive& ar, SavedChild& child)
+    static void ReadChild(CArchive& ar, SavedChild& child, const CRuntimeClass* pObjectClass)
     {
         using namespace main_client_area_state;
-        ReadDocument(ar, child.strDocument, child.pObject);
+        ReadDocument(ar, child.strDocument, child.pObject, pObjectClass);
         child.placement.flags = UINT(ReadInt(ar));
         child.placement.length = UINT(ReadInRange(ar, sizeof(WINDOWPLACEMENT), sizeof(WINDOWPLACEMENT)));
         for (LONG* pValue : {&child.placement.ptMaxPosition.x, &child.placement.ptMaxPosition.y,
@@ -235,6 +242,7 @@ void CZUVIMainClientAreaWnd::Serialize(CArchive& ar)
     if (ar.IsLoading())
     {
         SavedState state;
+        state.pObjectClass = DocumentObjectClass();
         state.Read(ar);
         ApplyState(state);
         return;
@@ -266,20 +274,32 @@ void CZUVIMainClientAreaWnd::WriteTabSet(CArchive& ar, CZUVIBaseTabWnd* pTabs) c
     for (int i = 0; i < pTabs->GetTabsNum(); ++i)
     {
         CWnd* pChild = pTabs->GetTabWnd(i);
-        std::unique_ptr<CObject> pObject;
-        const CString name = DocumentNameOf(pChild, &pObject);
-        ar << name << int(pObject != nullptr);
-        if (pObject != nullptr)
-            ar << pObject.get();
+        WriteDocument(ar, pChild);
         CString label;
         pTabs->GetTabLabel(i, label);
         ar << label << SplitterSideOf(pTabs) << int(pTabs->GetTabBkColor(i)) << PaneIDOf(pChild);
     }
-    ar << int(m_settings.m_bAutoColor) << 0 << int(m_settings.m_bDocumentsButton) << m_settings.m_nTabInterfaceOption
-       << m_settings.m_nBorderSize;
+    const std::vector<COLORREF>& colors = pTabs->GetAutoColors();
+    ar << int(m_settings.m_bAutoColor) << int(colors.size());
+    for (const COLORREF color : colors)
+        ar << int(color);
+    ar << int(m_settings.m_bDocumentsButton) << m_settings.m_nTabInterfaceOption << m_settings.m_nBorderSize;
     CRect rect;
     pTabs->GetWindowRect(rect);
     ar << int(rect.left) << int(rect.top) << int(rect.right) << int(rect.bottom);
+}
+
+// The document's name and its extra object; an object of a class the frame would not read back
+// is left out.
+void CZUVIMainClientAreaWnd::WriteDocument(CArchive& ar, CWnd* pChild) const
+{
+    std::unique_ptr<CObject> pObject;
+    const CString name = DocumentNameOf(pChild, &pObject);
+    const CRuntimeClass* pClass = DocumentObjectClass();
+    const BOOL bObject = pObject != nullptr && pClass != nullptr && pObject->IsKindOf(pClass);
+    ar << name << int(bObject);
+    if (bObject)
+        ar << pObject.get();
 }
 
 void CZUVIMainClientAreaWnd::WriteChildren(CArchive& ar) const
@@ -298,11 +318,7 @@ void CZUVIMainClientAreaWnd::WriteChildren(CArchive& ar) const
         WINDOWPLACEMENT placement{};
         placement.length = sizeof(placement);
         pChild->GetWindowPlacement(&placement);
-        std::unique_ptr<CObject> pObject;
-        const CString name = DocumentNameOf(pChild, &pObject);
-        ar << name << int(pObject != nullptr);
-        if (pObject != nullptr)
-            ar << pObject.get();
+        WriteDocument(ar, pChild);
         ar << int(placement.flags) << int(placement.length) << int(placement.ptMaxPosition.x)
            << int(placement.ptMaxPosition.y) << int(placement.ptMinPosition.x) << int(placement.ptMinPosition.y)
            << int(placement.rcNormalPosition.left) << int(placement.rcNormalPosition.top)
@@ -400,6 +416,9 @@ CZUVITabWnd* CZUVIMainClientAreaWnd::ApplyTabSet(const SavedTabSet& set, CZUVITa
         if (bBindToGroup && pChild->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd)))
             static_cast<CZUVIMDIChildWnd*>(pChild)->SetOwningTabGroup(pTabWnd);
     }
+    // A list equal to the one shown leaves the tabs on their default colours, which follow the theme.
+    if (!set.autoColors.empty() && set.autoColors != pTabWnd->GetAutoColors())
+        pTabWnd->SetAutoColors(set.autoColors);
     m_settings.m_bAutoColor = set.bAutoColor;
     m_settings.m_bDocumentsButton = set.bDocumentsButton;
     m_settings.m_nTabInterfaceOption = set.nTabInterfaceOption;
@@ -461,6 +480,12 @@ BOOL CZUVIMainClientAreaWnd::SaveMDITabsState(LPCTSTR lpszProfileName, int nFram
     return TRUE;
 }
 
+BOOL CZUVIMainClientAreaWnd::DeleteMDITabsState(LPCTSTR lpszProfileName, int nFrame)
+{
+    CZUVIRegistryProvider provider;
+    return provider.GetRegistry(FALSE, FALSE).DeleteKeyTree(main_client_area_state::StateKey(lpszProfileName, nFrame));
+}
+
 BOOL CZUVIMainClientAreaWnd::LoadMDITabsState(LPCTSTR lpszProfileName, int nFrame, BOOL bWithPlacement)
 {
     using namespace main_client_area_state;
@@ -471,6 +496,7 @@ BOOL CZUVIMainClientAreaWnd::LoadMDITabsState(LPCTSTR lpszProfileName, int nFram
     // Read whole before anything changes: a damaged value leaves the documents and the presentation
     // as they are.
     SavedState state;
+    state.pObjectClass = DocumentObjectClass();
     const auto readState = [&state](CArchive& ar, UINT)
     {
         state.Read(ar);
@@ -498,6 +524,12 @@ BOOL CZUVIMainClientAreaWnd::LoadMDITabsState(LPCTSTR lpszProfileName, int nFram
     }
     ApplyState(state);
     return TRUE;
+}
+
+const CRuntimeClass* CZUVIMainClientAreaWnd::DocumentObjectClass() const
+{
+    const CZUVIMDIFrameWnd* pFrame = GetMDIFrame();
+    return pFrame != nullptr ? pFrame->GetDocumentObjectClass() : nullptr;
 }
 
 // The document a window shows, with the extra object its child archives along (owned by the caller).

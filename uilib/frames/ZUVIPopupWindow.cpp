@@ -11,6 +11,7 @@
 #include "uilib/frames/ZUVIPopupDlg.h"
 
 #include <algorithm>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CZUVIPopupWindow, CWnd)
 
@@ -102,9 +103,16 @@ BOOL CZUVIPopupWindow::CreateFromTemplate(CWnd* pWndOwner, UINT uiDlgResID, HMEN
     m_hMenu = hMenu;
     m_uiDlgResID = uiDlgResID;
     CRuntimeClass* pClass = pRTIDlgBar != nullptr ? pRTIDlgBar : RUNTIME_CLASS(CZUVIPopupDlg);
-    m_pWndDlg = DYNAMIC_DOWNCAST(CZUVIPopupDlg, pClass->CreateObject());
+    std::unique_ptr<CObject> pObject(pClass->CreateObject());
+    m_pWndDlg = DYNAMIC_DOWNCAST(CZUVIPopupDlg, pObject.get());
     if (m_pWndDlg == nullptr)
+    {
+        // No window was made to end in PostNcDestroy: the failure ends the object here, as it
+        // would have there.
+        PostNcDestroy();
         return FALSE;
+    }
+    pObject.release();
     m_pWndDlg->SetDialogData(pDlgData);
     return CommonCreate(ptPos, nullptr);
 }
@@ -172,7 +180,6 @@ BOOL CZUVIPopupWindow::CommonCreate(CPoint ptPos, CZUVIPopupWndParams* pParams)
 {
     using namespace popup_window;
     m_ptLastPos = ptPos;
-    m_bCreating = TRUE;
     m_nTailSize = m_nTailSize > 6 ? std::min(m_nTailSize, ::GetSystemMetrics(SM_CYCAPTION)) : 7;
 
     const int nCaptionHeight = GetCaptionHeight();
@@ -183,15 +190,12 @@ BOOL CZUVIPopupWindow::CommonCreate(CPoint ptPos, CZUVIPopupWndParams* pParams)
     const CString strClass = ::AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW),
                                                    reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
     const DWORD dwExStyle = WS_EX_TOOLWINDOW | (m_bTopMost ? WS_EX_TOPMOST : 0);
+    // A failed CreateEx has deleted the object already (PostNcDestroy); nothing of it is touched.
     if (!CWnd::CreateEx(dwExStyle, strClass, L"", WS_POPUP, CRect(0, 0, 0, 0), nullptr, 0))
-    {
-        m_bCreating = FALSE;
         return FALSE;
-    }
     CSize sizeDialog;
     if (!CreateDialogWindow(pParams, sizeDialog))
     {
-        m_bCreating = FALSE;
         DestroyWindow();
         return FALSE;
     }
@@ -246,7 +250,6 @@ BOOL CZUVIPopupWindow::CommonCreate(CPoint ptPos, CZUVIPopupWndParams* pParams)
         pMenu->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (m_nAnimationType == AnimationNone)
         PlaceShadow(TRUE);
-    m_bCreating = FALSE;
     return TRUE;
 }
 

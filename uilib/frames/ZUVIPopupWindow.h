@@ -63,6 +63,9 @@ public:
     CZUVIPopupWindow();
     ~CZUVIPopupWindow() override;
 
+    // The window owns the object from the call on: it deletes itself when its window goes, and a
+    // creation that fails has deleted it already. Callers allocate it with new and never touch it
+    // after a FALSE answer.
     virtual BOOL Create(CWnd* pWndOwner, CZUVIPopupWndParams& params, HMENU hMenu = nullptr,
                         CPoint ptPos = CPoint(-1, -1), void* pDlgData = nullptr);
     virtual BOOL CreateFromTemplate(CWnd* pWndOwner, UINT uiDlgResID, HMENU hMenu = nullptr,
@@ -201,7 +204,6 @@ protected:
     CZUVIPopupWindowColors m_Colors;
     CWnd* m_pWndOwner = nullptr;
     BOOL m_bIsHovered = FALSE;
-    BOOL m_bCreating = FALSE;
     UINT m_uiDlgResID = 0;
     CZUVIPopupDlg* m_pWndDlg = nullptr;
     BOOL m_bHasCloseButton = TRUE;

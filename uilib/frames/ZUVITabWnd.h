@@ -157,10 +157,10 @@ public:
     BOOL IsStyle8() const override { return m_bStyle8; }
     BOOL IsStyle9() const override { return m_bStyle9; }
     BOOL IsStyle10() const override { return m_bStyle10; }
-    BOOL GetTabWndOption158() const override { return m_bThemeFrame; }
-    BOOL GetTabWndOption149() const override { return m_nTabCloseButtonMode == CLOSE_ACTIVE && !m_bStyle9; }
-    BOOL GetTabWndOption150() const override { return m_nTabCloseButtonMode != CLOSE_NONE && !m_bStyle9; }
-    BOOL GetTabWndStyle145() const override { return m_bMDIGroupHighlight; }
+    BOOL IsPageAreaFramed() const override { return m_bThemeFrame; }
+    BOOL HasActiveTabCloseButtonOnly() const override { return m_nTabCloseButtonMode == CLOSE_ACTIVE && !m_bStyle9; }
+    BOOL HasTabCloseButtons() const override { return m_nTabCloseButtonMode != CLOSE_NONE && !m_bStyle9; }
+    BOOL IsActiveGroupHighlighted() const override { return m_bMDIGroupHighlight; }
     int GetFirstShownTab() const override;
     void CleanUp() override;
 
@@ -211,6 +211,7 @@ protected:
     std::vector<CRect> ScrollButtonAreas() const;
     void RecalcCloseButtonRect(CZUVITabInfo* pTab);
     int ClampScrollOffset(int nOffset) const;
+    int OverlappedOffsetOf(int nFirst) const;
     void OnButtonCommand(UINT nId);
     void ActivateFromKeyboard(int nTab);
     void SyncSharedScrollBar();

@@ -219,7 +219,7 @@ void CZUVITabWnd::OnButtonCommand(UINT nId)
         }
         if (bOverlapped)
         {
-            if (m_nFirstVisibleTab < GetTabsNum())
+            if (m_nFirstVisibleTab < GetTabsNum() - 1)
             {
                 m_nTabsHorzOffset += m_arTabs[size_t(m_nFirstVisibleTab)]->m_rect.Width() - (H - G - 1);
                 ++m_nFirstVisibleTab;
@@ -600,7 +600,7 @@ void CZUVITabWnd::OnCancelMode()
 
 void CZUVITabWnd::UpdateTabButtons(int nPrevHot)
 {
-    if (!GetTabWndOption150())
+    if (!HasTabCloseButtons())
         return;
     const int nMode = m_bFlat && m_nTabCloseButtonMode <= 3 ? 1 : m_nTabCloseButtonMode;
     if (CZUVITabInfo* pPrev = TabAt(nPrevHot))

@@ -126,7 +126,7 @@ void CZUVITabWnd::PlaceButtons(int nButtonSize, int nRoom, BOOL bStripHidden)
     const int y =
         m_bFlat && m_bTallButtons ? m_rectTabsArea.top : m_rectTabsArea.top + (m_rectTabsArea.Height() - nHeight) / 2;
     const BOOL bOverlapped = (m_bStyle4 || m_bStyle5 || m_bStyle6or7) && !m_bTabsMenu;
-    const BOOL bTabCloseButtons = GetTabWndOption150();
+    const BOOL bTabCloseButtons = HasTabCloseButtons();
     for (size_t i = 0; i < m_lstButtons.size(); ++i)
     {
         CWnd* pButton = CWnd::FromHandle(m_lstButtons[i]);
@@ -188,7 +188,7 @@ void CZUVITabWnd::RecalcLayout()
     {
         nButtonSize = ButtonSize();
         int nButtons = int(m_lstButtons.size());
-        if (nButtons > 0 && (!m_bCloseBtn || GetTabWndOption150()))
+        if (nButtons > 0 && (!m_bCloseBtn || HasTabCloseButtons()))
             --nButtons;
         if (nButtons > 0 && m_bTabsMenu)
             --nButtons;
@@ -463,7 +463,7 @@ void CZUVITabWnd::RecalcTabRects()
         }
     }
 
-    if (GetTabWndOption150())
+    if (HasTabCloseButtons())
     {
         for (int i = 0; i < GetTabsNum(); ++i)
         {
@@ -563,16 +563,35 @@ int CZUVITabWnd::ClampScrollOffset(int nOffset) const
     return nOffset;
 }
 
+// The offset that scrolls an overlapping strip so that the tab shows first.
+int CZUVITabWnd::OverlappedOffsetOf(int nFirst) const
+{
+    const int H = m_rectTabsArea.Height();
+    const int G = tab_wnd_layout::Gap();
+    int nOffset = 0;
+    for (int i = 0; i < nFirst; ++i)
+        nOffset += m_arTabs[size_t(i)]->m_rect.Width() - (H - G - 1);
+    return nOffset;
+}
+
 void CZUVITabWnd::UpdateScrollPosition()
 {
+    const BOOL bOverlapped = m_bStyle4 || m_bStyle5 || m_bStyle6or7;
     if (!m_bScroll || GetTabsNum() == 0)
     {
         m_nTabsHorzOffset = m_nTabsHorzOffsetMax = 0;
+        m_nFirstVisibleTab = 0;
     }
     else
     {
         m_nTabsHorzOffsetMax = std::max(0, int(m_rectTabsArea.left + m_nTabsTotalWidth - m_rectTabsArea.right));
-        const int nOffset = ClampScrollOffset(m_nTabsHorzOffset);
+        int nOffset = ClampScrollOffset(m_nTabsHorzOffset);
+        // Tabs removed while the strip was scrolled to its end leave the first shown tab past the last.
+        if (bOverlapped && m_nFirstVisibleTab > GetTabsNum() - 1)
+        {
+            m_nFirstVisibleTab = GetTabsNum() - 1;
+            nOffset = OverlappedOffsetOf(m_nFirstVisibleTab);
+        }
         if (nOffset != m_nTabsHorzOffset)
         {
             m_nTabsHorzOffset = nOffset;
@@ -584,7 +603,6 @@ void CZUVITabWnd::UpdateScrollPosition()
     if (!m_bScroll || m_btnScrollLeft.GetSafeHwnd() == nullptr)
         return;
 
-    const BOOL bOverlapped = m_bStyle4 || m_bStyle5 || m_bStyle6or7;
     BOOL bLeft = bOverlapped ? m_nFirstVisibleTab > 0 : m_nTabsHorzOffset > 0;
     BOOL bRight = m_nTabsHorzOffset < m_nTabsHorzOffsetMax;
     if (bOverlapped && GetTabsNum() > 0)
@@ -656,9 +674,7 @@ BOOL CZUVITabWnd::EnsureVisible(int nTab)
                 --nFirst;
             }
             m_nFirstVisibleTab = nFirst;
-            m_nTabsHorzOffset = 0;
-            for (int i = 0; i < nFirst; ++i)
-                m_nTabsHorzOffset += m_arTabs[size_t(i)]->m_rect.Width() - (H - G - 1);
+            m_nTabsHorzOffset = OverlappedOffsetOf(nFirst);
         }
     }
     m_nTabsHorzOffset = std::max(0, m_nTabsHorzOffset);

@@ -360,12 +360,14 @@ void CZUVIRecentFilesListBox::OpenFolder(LPCTSTR lpszFolder)
     run(dialog);
 }
 
+// Posted: the view and this list go with the close, and the click that asks for it is still being
+// handled here.
 BOOL CZUVIRecentFilesListBox::CloseBackstage()
 {
     for (CWnd* pParent = GetParent(); pParent != nullptr; pParent = pParent->GetParent())
         if (pParent->IsKindOf(RUNTIME_CLASS(CZUVIRibbonBackstageView)))
         {
-            pParent->SendMessage(WM_CLOSE);
+            pParent->PostMessage(WM_CLOSE);
             return TRUE;
         }
     return FALSE;

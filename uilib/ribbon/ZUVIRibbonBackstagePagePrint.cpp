@@ -3,6 +3,7 @@
 #include "resources/uilib/uilib_res.h"
 
 #include "uilib/controls/ZUVIControlsLayout.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/frames/ZUVIPrintPreviewCtrl.h"
 #include "uilib/ribbon/ZUVIRibbonBackstageView.h"
@@ -21,6 +22,7 @@ ON_BN_CLICKED(IDC_ZUVI_BACKSTAGE_PRINT_NEXT, &CZUVIRibbonBackstagePagePrint::OnN
 ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_PAGE, &CZUVIRibbonBackstagePagePrint::OnPageChanged)
 ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_ZOOM, &CZUVIRibbonBackstagePagePrint::OnZoomChanged)
 ON_WM_HSCROLL()
+ON_WM_SETTINGCHANGE()
 ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_PRINTERS, &CZUVIRibbonBackstagePagePrint::OnSelectPrinter)
 ON_BN_CLICKED(IDC_ZUVI_BACKSTAGE_PRINT_PROPERTIES, &CZUVIRibbonBackstagePagePrint::OnPrinterProperties)
 ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_COLLATE, &CZUVIRibbonBackstagePagePrint::OnSettingChosen)
@@ -112,9 +114,25 @@ void CZUVIRibbonBackstagePagePrint::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_ZUVI_BACKSTAGE_PRINT_PAPERS, m_wndPapers);
 }
 
+void CZUVIRibbonBackstagePagePrint::InitFonts()
+{
+    for (UINT nID : {IDC_ZUVI_BACKSTAGE_PRINT_PRINT_CAPTION, IDC_ZUVI_BACKSTAGE_PRINT_PRINTER_CAPTION,
+                     IDC_ZUVI_BACKSTAGE_PRINT_SETTINGS_CAPTION})
+        if (CWnd* pCaption = GetDlgItem(int(nID)))
+            pCaption->SetFont(&ZUVIGlobalData.regularFont, TRUE);
+}
+
+// The library's fonts may have been made anew for the new settings.
+void CZUVIRibbonBackstagePagePrint::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    InitFonts();
+    CZUVIDialog::OnSettingChange(uFlags, lpszSection);
+}
+
 BOOL CZUVIRibbonBackstagePagePrint::OnInitDialog()
 {
     CZUVIDialog::OnInitDialog();
+    InitFonts();
     CreatePreview();
     auto* pSpin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_ZUVI_BACKSTAGE_PRINT_COPIES_SPIN));
     pSpin->SetRange(1, kPrintMaxCopies);

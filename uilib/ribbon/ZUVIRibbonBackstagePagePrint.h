@@ -72,6 +72,8 @@ public:
     // TRUE: from the controls into the printer's settings; FALSE: back to the controls. The preview
     // is rendered again when asked.
     virtual void ApplySettings(BOOL bToDevice, BOOL bRefreshPreview);
+    // The captions take the library's regular font, the one the ribbon lays itself out with.
+    virtual void InitFonts();
     virtual CRuntimeClass* GetPreviewClass() const;
     virtual void ResetPrintSettings();
     // TRUE when printing may start.
@@ -86,6 +88,7 @@ protected:
     afx_msg void OnPageChanged();
     afx_msg void OnZoomChanged();
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg void OnSelectPrinter();
     afx_msg void OnPrinterProperties();
     afx_msg void OnSettingChosen();

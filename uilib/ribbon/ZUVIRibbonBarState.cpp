@@ -201,27 +201,33 @@ void CZUVIRibbonBar::ApplySavedModes(BOOL bAutoHide, BOOL bMinimized)
 
 void CZUVIRibbonBar::ApplySavedCustomization(const CString& text)
 {
-    if (!m_bCustomizationEnabled || text.IsEmpty() || !m_customizationData.LoadFromText(text, this))
+    // Read aside: a text the bar refuses leaves the data and the tabs shown from it as they are,
+    // so that the next save writes them back instead of deleting the saved value.
+    CZUVIRibbonCustomizationData saved;
+    if (!m_bCustomizationEnabled || text.IsEmpty() || !saved.LoadFromText(text, this))
         return;
     // Made for another version of the ribbon: the user's own tabs and groups stay, the hiding,
     // names and order of the standard ones no longer fit.
-    if (m_customizationData.GetVersionStamp() != m_nVersionStamp)
-        m_customizationData.ResetStandard();
-    m_customizationData.Apply(this);
+    if (saved.GetVersionStamp() != m_nVersionStamp)
+        saved.ResetStandard();
+    saved.Apply(this);
     ActivateFirstShownInOrder();
 }
 
 BOOL CZUVIRibbonBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
+    BOOL bWritten = FALSE;
     {
         CZUVIRegistryProvider provider;
         CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-        // A failed write stops the writes that follow; the base state is saved all the same.
-        if (registry.CreateKey(
-                ribbon_bar_state::StateKey(lpszProfileName, nIndex == -1 ? GetDlgCtrlID() : nIndex, uiID)))
-            WriteSavedState(registry);
+        // A failed write stops the writes that follow; the base state is saved all the same, and
+        // the answer tells of the failure.
+        bWritten = registry.CreateKey(
+                       ribbon_bar_state::StateKey(lpszProfileName, nIndex == -1 ? GetDlgCtrlID() : nIndex, uiID)) &&
+                   WriteSavedState(registry);
     }
-    return CZUVIControlBar::SaveState(lpszProfileName, nIndex, uiID);
+    const BOOL bBaseSaved = CZUVIControlBar::SaveState(lpszProfileName, nIndex, uiID);
+    return bWritten && bBaseSaved;
 }
 
 BOOL CZUVIRibbonBar::WriteSavedState(CZUVIRegistry& registry)

@@ -102,9 +102,11 @@ BOOL CZUVIRibbonCustomizationData::Read(const CString& text, CZUVIRibbonBar* pBa
 {
     RemoveAll();
     CZUVIRibbonCustomizationInfo info;
-    if (!info.FromTag(text) || (pBar != nullptr && !pBar->AcceptCustomizationData(text)))
+    if (!info.FromTag(text))
         return FALSE;
     CZUVIRibbonCustomizationConstructor constructor(info);
+    if (!constructor.HasKeysInRange() || (pBar != nullptr && !pBar->AcceptCustomizationData(text)))
+        return FALSE;
     constructor.Construct(*this);
     return TRUE;
 }
@@ -251,7 +253,7 @@ std::vector<std::pair<int, CZUVIRibbonCustomPanel*>> CZUVIRibbonCustomizationDat
 
 int CZUVIRibbonCustomizationData::MakePanelKey(int nPanelKey, int nCategoryKey)
 {
-    if (nPanelKey < 1 || nCategoryKey < 0)
+    if (nPanelKey < 1 || nPanelKey > MaxKey || nCategoryKey < 0 || nCategoryKey > MaxKey)
         return -1;
-    return int((DWORD(nPanelKey) & 0xFFFF) << 16 | (DWORD(nCategoryKey) & 0xFFFF));
+    return nPanelKey << 16 | nCategoryKey;
 }

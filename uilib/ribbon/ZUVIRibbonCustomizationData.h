@@ -92,6 +92,9 @@ public:
     static constexpr LPCTSTR RootElement = L"ZUVI_RIBBON_CUSTOMIZATION";
     // The position of a hidden panel.
     static constexpr int HiddenPanelPosition = 9999;
+    // The largest category or panel key the data takes: a panel key joins two of them in one
+    // positive int, so that keys of different categories never meet.
+    static constexpr int MaxKey = 0x7FFF;
 
     CZUVIRibbonCustomizationData() = default;
     CZUVIRibbonCustomizationData(const CZUVIRibbonCustomizationData&) = delete;
@@ -168,7 +171,7 @@ public:
     BOOL MoveElementByKey(int nPanelKey, UINT uiID, int nDelta);
 
     // A panel's key in the data: its own key in the high word, its category's in the low word;
-    // -1 when either key cannot be customized.
+    // -1 when either key cannot be customized (below 1 or 0, or above MaxKey).
     static int MakePanelKey(int nPanelKey, int nCategoryKey);
     // The key of a live panel; panels of a bar get their own keys from the bar first.
     static int GetPanelKey(CZUVIRibbonPanel* pPanel);

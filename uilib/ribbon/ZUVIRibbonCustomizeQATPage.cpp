@@ -9,6 +9,7 @@
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonKeyboardCustomizeDlg.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace ribbon_customize_qat_page
@@ -85,22 +86,48 @@ BOOL CZUVIRibbonCustomizeQATPage::OnInitDialog()
         m_wndKeyboard.ShowWindow(SW_HIDE);
     }
     ZUVISetMoveButtonImages(m_wndUp, m_wndDown);
-
-    FillSourceCombo();
-    if (m_wndSource.GetCount() > 0)
-    {
-        m_nSourceIndex = 0;
-        m_wndSource.SetCurSel(0);
-        FillCommandsFromSource();
-    }
-    std::vector<UINT> commands;
-    m_pRibbonBar->GetQuickAccessCommands(commands);
-    m_wndQATList.FillFromCommandIds(commands);
-    UpdateButtons();
-    OnSelChangeCommands();
+    m_pRibbonBar->GetQuickAccessCommands(m_toolbarCommands);
+    m_nSourceIndex = 0;
     if (!m_pRibbonBar->IsReplaceFrameCaption())
         GetDlgItem(IDC_ZUVI_RIBBON_QAT_BELOW)->EnableWindow(FALSE);
     return TRUE;
+}
+
+// The sources and both lists are made afresh from the bar as it is now: the ribbon page may have
+// added or removed the user's tabs and their commands meanwhile.
+BOOL CZUVIRibbonCustomizeQATPage::OnSetActive()
+{
+    m_wndSource.ResetContent();
+    FillSourceCombo();
+    m_nSourceIndex = m_wndSource.GetCount() > 0 ? std::clamp(m_nSourceIndex, 0, m_wndSource.GetCount() - 1) : -1;
+    m_wndSource.SetCurSel(m_nSourceIndex);
+    m_wndCommandsList.ResetContent();
+    FillCommandsFromSource();
+    m_wndQATList.FillFromCommandIds(m_toolbarCommands);
+    m_bListsFilled = TRUE;
+    UpdateButtons();
+    OnSelChangeCommands();
+    return CZUVIPropertyPage::OnSetActive();
+}
+
+BOOL CZUVIRibbonCustomizeQATPage::OnKillActive()
+{
+    if (!CZUVIPropertyPage::OnKillActive())
+        return FALSE;
+    // No entry may keep pointing at an element the other pages can delete.
+    m_wndQATList.GetCommandIds(m_toolbarCommands);
+    m_wndQATList.ResetContent();
+    m_wndCommandsList.ResetContent();
+    m_wndSource.ResetContent();
+    m_bListsFilled = FALSE;
+    return TRUE;
+}
+
+const std::vector<UINT>& CZUVIRibbonCustomizeQATPage::ToolbarCommands()
+{
+    if (m_bListsFilled)
+        m_wndQATList.GetCommandIds(m_toolbarCommands);
+    return m_toolbarCommands;
 }
 
 // The lists share the page's growth; the buttons between and beside them follow.
@@ -140,7 +167,8 @@ void CZUVIRibbonCustomizeQATPage::FillSourceCombo()
     for (int i = 0; i < m_pRibbonBar->GetCategoryCount(); i++)
     {
         CZUVIRibbonCategory* pCategory = m_pRibbonBar->GetCategory(i);
-        if (pCategory == nullptr || pCategory == m_pRibbonBar->GetPrintPreviewCategory())
+        if (pCategory == nullptr || pCategory == m_pRibbonBar->GetPrintPreviewCategory() ||
+            pCategory->IsMarkedForRemoval())
             continue;
         if (pCategory->GetContextID() != 0)
         {
@@ -340,8 +368,7 @@ void CZUVIRibbonCustomizeQATPage::ApplyToBar()
         return;
     m_bApplied = TRUE;
     UpdateData();
-    std::vector<UINT> commands;
-    m_wndQATList.GetCommandIds(commands);
+    const std::vector<UINT> commands = ToolbarCommands();
     // The place is the user's choice only where the ribbon draws the caption (the check box is
     // disabled otherwise); elsewhere the remembered place stays for when it does.
     if (m_pRibbonBar->IsReplaceFrameCaption())

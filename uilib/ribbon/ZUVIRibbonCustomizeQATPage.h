@@ -1,6 +1,8 @@
 #pragma once
 // The customization sheet's Quick Access Toolbar page: commands picked from a tab or command group
-// compose the toolbar; nothing reaches the bar until the sheet's OK.
+// compose the toolbar; nothing reaches the bar until the sheet's OK. The ribbon page may delete the
+// commands of the user's tabs while this page is hidden, so the page keeps the toolbar as command ids
+// then and lists elements only while it shows.
 
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVIComboBox.h"
@@ -43,6 +45,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
     void OnOK() override;
 
     afx_msg void OnSelEndOkSource();
@@ -60,6 +64,8 @@ private:
     void AnchorControls();
     void FillSourceCombo();
     void FillCommandsFromSource();
+    // The toolbar's command ids: the list's while the page shows, else those kept when it hid.
+    const std::vector<UINT>& ToolbarCommands();
     void UpdateButtons();
     void MoveSelected(int nDelta);
     int ShowMessage(LPCTSTR lpszText, UINT nType);
@@ -73,6 +79,8 @@ private:
     CZUVIButton m_wndUp;
     CZUVIButton m_wndDown;
     std::vector<std::unique_ptr<CZUVIRibbonCustomGroup>> m_customGroups;
+    std::vector<UINT> m_toolbarCommands;
+    BOOL m_bListsFilled = FALSE;
     int m_nSourceIndex = -1;
     BOOL m_bQATBelow;
     CZUVIRibbonBar* m_pRibbonBar;

@@ -224,12 +224,13 @@ void CZUVIRibbonQuickAccessToolbar::ReplaceCommands(CZUVIRibbonBar* pRibbonBar, 
     const BOOL bNewButton = pCustButton != nullptr;
     if (!bNewButton)
     {
-        if (m_items.empty())
-            return;
-        pCustButton = DYNAMIC_DOWNCAST(CZUVIRibbonQuickAccessCustomizeButton, m_items.back());
-        m_items.pop_back();
+        // The customize button closes the items and is kept; a toolbar without one is not set up
+        // and stays as it is.
+        pCustButton =
+            m_items.empty() ? nullptr : DYNAMIC_DOWNCAST(CZUVIRibbonQuickAccessCustomizeButton, m_items.back());
         if (pCustButton == nullptr)
             return;
+        m_items.pop_back();
     }
     RemoveAll();
     SetParentRibbonBar(pRibbonBar);

@@ -60,7 +60,7 @@ BOOL Office2007TabHasImage(const CZUVIBaseTabWnd& tabs, int nTab)
 CRect Office2007Tab3DContentRect(CDC* pDC, CRect rect, const CRect& sides, const CZUVIBaseTabWnd& tabs, int nTab)
 {
     rect.DeflateRect(sides.left, 0, sides.right, 0);
-    if (Office2007TabHasImage(tabs, nTab) || tabs.GetTabWndOption150())
+    if (Office2007TabHasImage(tabs, nTab) || tabs.HasTabCloseButtons())
         return rect;
     CString label;
     tabs.GetTabLabel(nTab, label);

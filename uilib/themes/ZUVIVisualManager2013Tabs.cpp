@@ -199,7 +199,7 @@ COLORREF CZUVIVisualManager2013::GetActiveTabBkColor(CZUVIBaseTabWnd* pTabWnd)
 {
     if (!IsRichColor() || IsFlatDocumentTabs(pTabWnd))
         return CZUVIVisualManagerVS2012::GetActiveTabBkColor(pTabWnd);
-    if (pTabWnd != nullptr && pTabWnd->GetTabWndStyle145())
+    if (pTabWnd != nullptr && pTabWnd->IsActiveGroupHighlighted())
         return ZUVIGlobalData.barHighlightColor;
     return IsDarkTheme() ? m_clrHighlightDn : ZUVIGlobalData.barFaceColor;
 }

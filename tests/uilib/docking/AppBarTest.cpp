@@ -2,6 +2,7 @@
 // registry, its non-client hit areas, the states it refuses, a real drag of a floating bar, and
 // docking on a screen edge as far as the shell here takes part.
 #include "platform/mfc/Mfc.h"
+#include "tests/support/FailingRegistry.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "uilib/docking/ZUVIAppBarWnd.h"
 
@@ -107,6 +108,18 @@ TEST_F(AppBarTest, SavedFloatingStateRestoresTheBarAtItsRectangle)
 
     CZUVIAppBarWnd unsaved;
     EXPECT_FALSE(unsaved.LoadState(kProfile, kIndex + 1));
+}
+
+// Any value the registry refuses makes the save answer FALSE.
+TEST_F(AppBarTest, AFailedWriteMakesTheSaveFail)
+{
+    ASSERT_TRUE(CreateBar(m_bar, CRect(100, 100, 300, 220)));
+    for (LPCTSTR lpszValue : {L"IsAutoHide", L"Side", L"DimsDock2", L"RectFloat"})
+    {
+        const testsupport::CFailingValueScope failing(lpszValue);
+        EXPECT_FALSE(m_bar.SaveState(kProfile, kIndex)) << CStringA(lpszValue).GetString();
+    }
+    EXPECT_TRUE(m_bar.SaveState(kProfile, kIndex));
 }
 
 TEST_F(AppBarTest, UnusableSavedValuesLeaveTheBuiltInPlacement)

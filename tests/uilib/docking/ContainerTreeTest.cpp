@@ -9,12 +9,15 @@
 #include "uilib/docking/ZUVIBarContainer.h"
 #include "uilib/docking/ZUVIBarContainerManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -270,6 +273,55 @@ TEST_F(ContainerTree, AnInterruptedDragLeavesEveryPaneInPlace)
         EXPECT_EQ(ClientRectOf(*m_pB), rectB) << test.name;
         EXPECT_EQ(ClientRectOf(*pSlider).left, rectA.right) << test.name;
     }
+}
+
+// While a slider is dragged a marker shows where it would go and every pane of its tree is held in
+// view; both end with the drag.
+TEST_F(ContainerTree, ADraggedSliderShowsItsMarkerAndHoldsThePanesInView)
+{
+    BuildThreePanes();
+    Layout(CRect(0, 0, 300, 200));
+    CZUVISlider* pSlider = SliderOfNode(m_pA);
+    CRect rectSlider;
+    pSlider->GetWindowRect(&rectSlider);
+    const CPoint ptGrip = rectSlider.CenterPoint();
+    std::atomic<bool> released{false};
+    std::atomic<bool> done{false};
+    std::thread hand(
+        [&]
+        {
+            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptGrip);
+            ::Sleep(80);
+            editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+            ::Sleep(120);
+            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptGrip + CSize(30, 0));
+            while (!released.load())
+                ::Sleep(20);
+            editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+            ::Sleep(150);
+            done = true;
+        });
+    const bool bMoved = PumpUntil([&] { return pSlider->GetDragRect().left == rectSlider.left + 30; }, 3000);
+    CZUVISDPlaceMarkerWnd* pMarker = pSlider->GetDragMarker();
+    const bool bMarkerShown = pMarker != nullptr && pMarker->IsWindowVisible();
+    CRect rectMarker;
+    if (pMarker != nullptr)
+        pMarker->GetWindowRect(&rectMarker);
+    std::vector<BOOL> held;
+    for (CZUVIDockingControlBar* pPane : {m_pA, m_pB, m_pC})
+        held.push_back(pPane->GetHoldFlag());
+    released = true;
+    PumpUntil([&] { return done.load(); }, 8000);
+    hand.join();
+    PumpFor(100);
+
+    ASSERT_TRUE(bMoved);
+    EXPECT_TRUE(bMarkerShown);
+    EXPECT_EQ(rectMarker, CRect(rectSlider.left + 30, rectSlider.top, rectSlider.right + 30, rectSlider.bottom));
+    EXPECT_EQ(held, (std::vector<BOOL>{TRUE, TRUE, TRUE}));
+    EXPECT_EQ(pSlider->GetDragMarker(), nullptr);
+    for (CZUVIDockingControlBar* pPane : {m_pA, m_pB, m_pC})
+        EXPECT_FALSE(pPane->GetHoldFlag());
 }
 
 TEST_F(ContainerTree, RemovingAPaneHidesItsSliderAndTheNeighbourTakesItsRoom)

@@ -6,6 +6,8 @@
 #include "platform/mfc/MfcFile.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/ZUVITabbedControlBar.h"
+#include "uilib/frames/ZUVIBaseTabWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +118,8 @@ TEST_F(DockManagerState, ALayoutRoundTripsThroughTheRegistryByteForByte)
     EXPECT_EQ(saved, Ints({0, 2, 1, 102, 1, 101, 0, 0, 0}));
 
     ASSERT_TRUE(Manager().LoadState(kProfile, kFrameID));
-    EXPECT_EQ(Loaded(), (std::vector<CObject*>{&m_first, &m_second}));
+    // No slider read holds the panes: they keep the places they have.
+    EXPECT_TRUE(Loaded().empty());
     Manager().ApplyLoadedLayout();
     EXPECT_TRUE(Manager().GetLoadedBars().IsEmpty());
     ASSERT_TRUE(Manager().SaveState(kProfile, kFrameID));
@@ -162,4 +165,34 @@ TEST_F(DockManagerState, SavingReportsAFailedWriteAndLoadingAMissingValueAnswers
     const CString tooLong = CString(kProfile) + CString(L'x', 300) + L"\\";
     EXPECT_FALSE(Manager().SaveState(tooLong, kFrameID));
     EXPECT_FALSE(CZUVIDockManager::s_bSavingState);
+}
+
+// A tabbed bar that cannot float keeps its restored tabs when a later part of the layout is damaged.
+TEST_F(DockManagerState, AFixedTabbedBarKeepsItsRestoredTabsWhenTheLayoutIsRefused)
+{
+    auto* pTabbed = new CZUVITabbedControlBar(TRUE);  // deletes itself with its window
+    ASSERT_TRUE(pTabbed->CreateWithRect(L"Tabs", &m_frame, CRect(0, 0, 120, 120), TRUE, 103));
+    pTabbed->SetControlBarStyle(0);
+    ASSERT_TRUE(Manager().AddControlBar(pTabbed));
+    const auto tabbedRecord = [](LPCTSTR lpszTab)
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            ar << 1 << 103 << 1 << CString(lpszTab) << 1 << 101 << 1 << -1 << -1 << 0 << 1;
+            ar.Close();
+        }
+        std::vector<BYTE> bytes(size_t(file.GetLength()));
+        file.SeekToBegin();
+        file.Read(bytes.data(), UINT(bytes.size()));
+        return bytes;
+    };
+    StoreLayout(tabbedRecord(L"Kept") + Ints({0, 0, 0, 0}));
+    ASSERT_TRUE(Manager().LoadState(kProfile, kFrameID));
+    ASSERT_EQ(pTabbed->GetTabWnd()->GetRestoredTabs().size(), 1u);
+
+    StoreLayout(tabbedRecord(L"Damaged") + Ints({1, 7, 101}));
+    EXPECT_FALSE(Manager().LoadState(kProfile, kFrameID));
+    ASSERT_EQ(pTabbed->GetTabWnd()->GetRestoredTabs().size(), 1u);
+    EXPECT_EQ(pTabbed->GetTabWnd()->GetRestoredTabs()[0].m_strText, CString(L"Kept"));
 }

@@ -110,6 +110,70 @@ TEST_F(PaneDrag, CaptionDragFloatsThePaneInARegisteredFrameWithCaptionButtons)
     EXPECT_TRUE(rectFloating.PtInRect(ptMiddle));
 }
 
+// Escape during a drag puts the pane back where it was docked; a release afterwards docks nothing.
+TEST_F(PaneDrag, EscapeEndsTheDragAndPutsThePaneBack)
+{
+    CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeSmart);
+    const CPoint ptMiddle = TearOff(m_right);
+    CZUVIMiniFrameWnd* pFloating = m_right.GetParentMiniFrame();
+    ASSERT_NE(pFloating, nullptr);
+    ASSERT_TRUE(pFloating->IsDragging());
+    ASSERT_TRUE(Markers() != nullptr && Markers()->IsActive());
+
+    editstest::SendKey(VK_ESCAPE);
+    editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+    PumpUntil([&] { return m_right.GetParentMiniFrame() == nullptr; }, 2000);
+    EXPECT_EQ(m_right.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(m_right.GetCurrentAlignment(), Bar::AlignRight);
+    EXPECT_FALSE(Markers()->IsActive());
+    EXPECT_EQ(m_frame.GetDockManager()->GetMiniFrames().GetCount(), 0);
+
+    dockingtest::MoveInSteps(ptMiddle, CPoint(ptMiddle.x - 200, ptMiddle.y));
+    editstest::Release(CPoint(ptMiddle.x - 200, ptMiddle.y));
+    PumpFor(100);
+    EXPECT_EQ(m_right.GetCurrentAlignment(), Bar::AlignRight);
+    EXPECT_EQ(m_right.GetParentMiniFrame(), nullptr);
+}
+
+// Losing the mouse during a drag (Alt+Tab, a message box) ends the drag where the frame stands: the
+// markers go and the frame neither follows the held button nor docks on a hover afterwards.
+TEST_F(PaneDrag, ALostCaptureEndsTheDragWhereTheFrameStands)
+{
+    CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeSmart);
+    const CPoint ptMiddle = TearOff(m_right);
+    CZUVIMiniFrameWnd* pFloating = m_right.GetParentMiniFrame();
+    ASSERT_NE(pFloating, nullptr);
+    ASSERT_TRUE(pFloating->IsDragging());
+    const CPoint ptLeftMarker = MarkerPoint(Marker::IdLeft);
+    ASSERT_NE(ptLeftMarker, CPoint(-1, -1));
+
+    // Another window takes the mouse, as the system's window switcher does.
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"Other", WS_POPUP | WS_VISIBLE,
+                               CRect(0, 0, 20, 20), nullptr, 0));
+    other.SetCapture();
+    PumpFor(50);
+    ::ReleaseCapture();
+    other.DestroyWindow();
+    PumpFor(50);
+    EXPECT_FALSE(pFloating->IsDragging());
+    EXPECT_FALSE(Markers()->IsActive());
+    CRect rectBefore;
+    pFloating->GetWindowRect(&rectBefore);
+
+    // The button is still held: a move onto where the left marker stood, and a wait longer than the
+    // docking delay, change nothing.
+    dockingtest::MoveInSteps(ptMiddle, ptLeftMarker);
+    PumpFor(1200);
+    ASSERT_EQ(m_right.GetParentMiniFrame(), pFloating);
+    CRect rectAfter;
+    pFloating->GetWindowRect(&rectAfter);
+    EXPECT_EQ(rectAfter, rectBefore);
+    editstest::Release(ptLeftMarker);
+    PumpFor(100);
+    EXPECT_EQ(m_right.GetParentMiniFrame(), pFloating) << "still floating";
+}
+
 TEST_F(PaneDrag, AReleaseOnASideMarkerDocksThePaneAtThatSide)
 {
     const struct

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace desktop_alert_test
 {
 CRect WorkArea()
@@ -45,8 +47,9 @@ protected:
 
     BOOL Show(CZUVIPopupWindow* pAlert, CPoint ptPos = CPoint(-1, -1), CWnd* pOwner = nullptr)
     {
+        // A failed creation has deleted the alert.
         const BOOL bShown = pAlert->Create(pOwner != nullptr ? pOwner : &owner, params, nullptr, ptPos);
-        hAlert = pAlert->GetSafeHwnd();
+        hAlert = bShown ? pAlert->GetSafeHwnd() : nullptr;
         editstest::PumpFor(100);
         return bShown;
     }
@@ -206,5 +209,65 @@ TEST_F(DesktopAlertTest, CustomColoursPaintTheBodyAndFallBackWhenTheTextColourIs
     colors.clrText = COLORREF(-1);
     pAlert->SetCustomColors(colors);
     EXPECT_FALSE(pAlert->HasCustomColors());
+}
+
+// An alert that counts its deletions and may refuse to make its window.
+class CCountedAlert : public CZUVIPopupWindow
+{
+public:
+    CCountedAlert(int& nDeleted, BOOL bRefuseWindow) : m_nDeleted(nDeleted), m_bRefuseWindow(bRefuseWindow) {}
+    ~CCountedAlert() override { ++m_nDeleted; }
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        return !m_bRefuseWindow && CZUVIPopupWindow::PreCreateWindow(cs);
+    }
+
+private:
+    int& m_nDeleted;
+    BOOL m_bRefuseWindow;
+};
+
+// A creatable class that is no alert dialog.
+class CNotADialog : public CWnd
+{
+    DECLARE_DYNCREATE(CNotADialog)
+};
+IMPLEMENT_DYNCREATE(CNotADialog, CWnd)
+
+// However creation fails, the alert has been deleted exactly once when Create answers, so that no
+// caller deletes or reads it again.
+TEST_F(DesktopAlertTest, AFailedCreationHasDeletedTheAlertOnce)
+{
+    constexpr UINT kMissingTemplate = 0x7FF0;
+    const struct
+    {
+        const char* what;
+        BOOL bRefuseWindow;
+        std::function<BOOL(CZUVIPopupWindow&, CWnd&, CZUVIPopupWndParams&)> create;
+    } cases[] = {
+        {"dialog class that is no alert dialog", FALSE,
+         [](CZUVIPopupWindow& alert, CWnd& owner, CZUVIPopupWndParams&) {
+             return alert.CreateFromTemplate(&owner, kMissingTemplate, nullptr, CPoint(-1, -1),
+                                             RUNTIME_CLASS(CNotADialog));
+         }},
+        {"missing dialog template", FALSE,
+         [](CZUVIPopupWindow& alert, CWnd& owner, CZUVIPopupWndParams&)
+         { return alert.CreateFromTemplate(&owner, kMissingTemplate); }},
+        {"window refused", TRUE,
+         [](CZUVIPopupWindow& alert, CWnd& owner, CZUVIPopupWndParams& params)
+         { return alert.Create(&owner, params); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        int nDeleted = 0;
+        auto* pAlert = new CCountedAlert(nDeleted, c.bRefuseWindow);
+        EXPECT_FALSE(c.create(*pAlert, owner, params));
+        EXPECT_EQ(nDeleted, 1);
+        editstest::PumpFor(50);
+        EXPECT_EQ(nDeleted, 1);
+    }
 }
 }  // namespace desktop_alert_test

@@ -3,6 +3,8 @@
 // menu bar made at state load for a frame that still has a platform menu.
 #include "FramesTestSupport.h"
 
+#include "tests/support/FailingRegistry.h"
+
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIWorkspace.h"
@@ -88,6 +90,17 @@ TEST_F(FrameState, TornOffBarsRoundTripOnlyTheShownOnes)
     // Loading again (as leaving full-screen mode does) keeps one bar per saved entry.
     ASSERT_TRUE(m_restored.GetFrameImpl().LoadTornOffBars());
     EXPECT_EQ(Bars(m_restored.GetFrameImpl().GetTornOffBars()), expected);
+}
+
+// A docking layout the registry refuses makes the workspace's save answer FALSE.
+TEST_F(FrameState, TheWorkspaceSaveFailsWhenTheDockingLayoutCannotBeWritten)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(CZUVIBaseControlBar::AlignAny));
+    {
+        const testsupport::CFailingValueScope failing(L"DockingCBAndSliders");
+        EXPECT_FALSE(m_workspace.SaveStateOfFrame(&m_frame));
+    }
+    EXPECT_TRUE(m_workspace.SaveStateOfFrame(&m_frame));
 }
 
 TEST_F(FrameState, ADamagedSavedSetIsRefusedWhole)

@@ -23,11 +23,13 @@ public:
     CString GetDocumentName(CObject** ppObject) override
     {
         if (ppObject != nullptr)
-            *ppObject = nullptr;
+            *ppObject = m_pObjectClass != nullptr ? m_pObjectClass->CreateObject() : nullptr;
         return m_strDocument;
     }
 
     CString m_strDocument;
+    // The class of the extra object the child saves with its document; none when null.
+    const CRuntimeClass* m_pObjectClass = nullptr;
 };
 
 class CClientAreaTestFrame : public CZUVIMDIFrameWnd
@@ -58,11 +60,13 @@ public:
     }
 
     // The application's side of reopening saved documents.
-    CZUVIMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszDocumentName, CObject*) override
+    CZUVIMDIChildWnd* CreateDocumentWindow(LPCTSTR lpszDocumentName, CObject* pObject) override
     {
         createdDocuments.emplace_back(lpszDocumentName);
+        receivedObjects.push_back(pObject != nullptr ? pObject->GetRuntimeClass() : nullptr);
         return OpenDocumentChild(lpszDocumentName);
     }
+    const CRuntimeClass* GetDocumentObjectClass() const override { return pAcceptedObjectClass; }
     CZUVIMDIChildWnd* CreateNewWindow(LPCTSTR lpszDocumentName, CObject*) override
     {
         newWindows.emplace_back(lpszDocumentName);
@@ -88,6 +92,8 @@ public:
     int newDocuments = 0;
     int newTabNotices = 0;
     std::vector<CString> createdDocuments;
+    std::vector<const CRuntimeClass*> receivedObjects;
+    const CRuntimeClass* pAcceptedObjectClass = nullptr;
     std::vector<CString> newWindows;
 
 protected:

@@ -113,4 +113,46 @@ TEST_F(MDIFrameWiringTest, TabGroupsRoundTripThroughTheFrameState)
     EXPECT_EQ(TabLabel(*Client().GetTabGroups()[0], 0), L"a.txt");
     EXPECT_EQ(TabLabel(*Client().GetTabGroups()[1], 0), L"b.txt");
 }
+
+// The open detached frames, as the frame list has them.
+int DetachedFrameCount()
+{
+    int nCount = 0;
+    for (CFrameWnd* pFrame : CZUVIFrameImpl::GetFrameList())
+        if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame);
+            pMDIFrame != nullptr && pMDIFrame->IsDetached() && ::IsWindow(pMDIFrame->GetSafeHwnd()))
+            ++nCount;
+    return nCount;
+}
+
+// A detached frame the user closed after one save is not saved again, and the next start does not
+// bring it back.
+TEST_F(MDIFrameWiringTest, ADetachedFrameClosedSinceTheLastSaveStaysClosed)
+{
+    frame.OpenDocumentChild(L"stay.csv");
+    CZUVIMDIChildWnd* pMoved = frame.OpenDocumentChild(L"moved.csv");
+    frame.EnableDetachedFrames(TRUE);
+    frame.EnableMDITabbedGroups(TRUE, MDITabSettings());
+    CZUVIMDIFrameWnd* pDetached = frame.CreateDetachedFrame(pMoved, CRect(100, 100, 500, 400));
+    ASSERT_NE(pDetached, nullptr);
+    PumpFor(50);
+    ASSERT_TRUE(frame.SaveMDIState(nullptr));
+    const CString detachedKey = m_app.RootKey() + L"\\MDIClientArea\\MDIClientArea-1";
+    HKEY hKey = nullptr;
+    ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, detachedKey, 0, KEY_READ, &hKey), ERROR_SUCCESS);
+    ::RegCloseKey(hKey);
+
+    const HWND hDetached = pDetached->GetSafeHwnd();
+    pDetached->SendMessage(WM_CLOSE);
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(hDetached); }));
+    ASSERT_EQ(DetachedFrameCount(), 0);
+    ASSERT_TRUE(frame.SaveMDIState(nullptr));
+    EXPECT_NE(::RegOpenKeyExW(HKEY_CURRENT_USER, detachedKey, 0, KEY_READ, &hKey), ERROR_SUCCESS);
+
+    Client().CloseAllMDIChildren(nullptr);
+    PumpFor(50);
+    ASSERT_TRUE(frame.LoadMDIState(nullptr));
+    PumpFor(100);
+    EXPECT_EQ(DetachedFrameCount(), 0);
+}
 }  // namespace mdi_frame_wiring_test

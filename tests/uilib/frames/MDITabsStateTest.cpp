@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace mdi_tabs_state_test
 {
@@ -163,5 +164,108 @@ TEST_F(MDITabsStateTest, FurtherTabsOfADocumentAreNewWindowsAndTheActiveTabIsKep
     ASSERT_EQ(Client().GetTabGroups().size(), 1u);
     EXPECT_EQ(Client().GetTabGroups()[0]->GetTabsNum(), 5);
     EXPECT_EQ(Client().GetTabGroups()[0]->GetActiveTab(), 4);
+}
+
+// The extra object a document child saves with its document, and a class the frame never reads;
+// both count what was made of them.
+class CDocumentMark : public CObject
+{
+    DECLARE_SERIAL(CDocumentMark)
+public:
+    CDocumentMark() { ++s_nMade; }
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_nValue;
+        else
+            ar >> m_nValue;
+    }
+    static int s_nMade;
+    int m_nValue = 7;
+};
+IMPLEMENT_SERIAL(CDocumentMark, CObject, 1)
+int CDocumentMark::s_nMade = 0;
+
+class CForeignObject : public CDocumentMark
+{
+    DECLARE_SERIAL(CForeignObject)
+};
+IMPLEMENT_SERIAL(CForeignObject, CDocumentMark, 1)
+
+class CUnrelatedObject : public CObject
+{
+    DECLARE_SERIAL(CUnrelatedObject)
+public:
+    CUnrelatedObject() { ++s_nMade; }
+    void Serialize(CArchive&) override {}
+    static int s_nMade;
+};
+IMPLEMENT_SERIAL(CUnrelatedObject, CObject, 1)
+int CUnrelatedObject::s_nMade = 0;
+
+// A saved extra object comes back only as the class the frame names (or one derived from it); a
+// state naming any other class is refused before an object of it is made.
+TEST_F(MDITabsStateTest, ExtraObjectsAreReadOnlyAsTheClassTheFrameNames)
+{
+    const struct
+    {
+        const char* what;
+        const CRuntimeClass* pSaved;
+        const CRuntimeClass* pAccepted;
+        bool bLoads;
+    } cases[] = {
+        {"the named class", RUNTIME_CLASS(CDocumentMark), RUNTIME_CLASS(CDocumentMark), true},
+        {"a class derived from it", RUNTIME_CLASS(CForeignObject), RUNTIME_CLASS(CDocumentMark), true},
+        {"an unrelated class", RUNTIME_CLASS(CUnrelatedObject), RUNTIME_CLASS(CDocumentMark), false},
+        {"no class named", RUNTIME_CLASS(CUnrelatedObject), nullptr, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Client().CloseAllMDIChildren(nullptr);
+        PumpFor(50);
+        // Saved while the frame took the class, so that the object is written.
+        frame.pAcceptedObjectClass = c.pSaved;
+        auto* pChild = static_cast<mdiclienttest::CDocumentChild*>(AddDocumentChild(L"a.txt"));
+        ASSERT_NE(pChild, nullptr);
+        pChild->m_pObjectClass = c.pSaved;
+        EnableGroups();
+        ASSERT_TRUE(Client().SaveMDITabsState(nullptr, 0, FALSE));
+
+        frame.pAcceptedObjectClass = c.pAccepted;
+        frame.createdDocuments.clear();
+        frame.receivedObjects.clear();
+        const int nMarksBefore = CDocumentMark::s_nMade;
+        const int nUnrelatedBefore = CUnrelatedObject::s_nMade;
+        EXPECT_EQ(Client().LoadMDITabsState(nullptr, 0, FALSE), c.bLoads ? TRUE : FALSE);
+        if (c.bLoads)
+        {
+            EXPECT_EQ(frame.receivedObjects, (std::vector<const CRuntimeClass*>{c.pSaved}));
+        }
+        else
+        {
+            EXPECT_TRUE(frame.createdDocuments.empty());
+            EXPECT_EQ(CDocumentMark::s_nMade, nMarksBefore);
+            EXPECT_EQ(CUnrelatedObject::s_nMade, nUnrelatedBefore) << "no object of the class was made";
+            EXPECT_TRUE(::IsWindow(pChild->GetSafeHwnd())) << "the open document stays";
+        }
+    }
+}
+
+// The tab set's automatic colour list is saved and comes back.
+TEST_F(MDITabsStateTest, TheAutomaticColourListComesBack)
+{
+    AddDocumentChild(L"a.txt");
+    AddDocumentChild(L"b.txt");
+    EnableGroups();
+    const std::vector<COLORREF> colors = {RGB(200, 10, 10), RGB(10, 200, 10), RGB(10, 10, 200)};
+    Client().GetTabGroups()[0]->SetAutoColors(colors);
+    ASSERT_TRUE(Client().SaveMDITabsState(nullptr, 0, FALSE));
+
+    Client().CloseAllMDIChildren(nullptr);
+    PumpFor(50);
+    ASSERT_TRUE(Client().LoadMDITabsState(nullptr, 0, FALSE));
+    ASSERT_EQ(Client().GetTabGroups().size(), 1u);
+    EXPECT_EQ(Client().GetTabGroups()[0]->GetAutoColors(), colors);
 }
 }  // namespace mdi_tabs_state_test

@@ -357,6 +357,29 @@ TEST_F(TabWnd, ScrollButtonsMoveTheTabsAndNeverPastEitherEnd)
     EXPECT_LE(rectTab.right, rectStrip.right);
 }
 
+// Tabs closed while the overlapping strip is scrolled to its end leave a tab to show first, and
+// scrolling left from there stays among the tabs.
+TEST_F(TabWnd, ClosingTabsWhileScrolledToTheEndKeepsTheFirstShownTabAmongTheTabs)
+{
+    CreateTabs(CZUVITabWnd::STYLE_ROUNDED_SCROLLED, std::vector<CString>(12, L"A wide tab label"));
+    CZUVITabButton* pLeft = m_tabs.GetButton(CZUVITabWnd::ID_SCROLL_LEFT);
+    CZUVITabButton* pRight = m_tabs.GetButton(CZUVITabWnd::ID_SCROLL_RIGHT);
+    ASSERT_NE(pLeft, nullptr);
+    ASSERT_NE(pRight, nullptr);
+    for (int i = 0; i < 20 && pRight->IsWindowEnabled(); ++i)
+        ClickWindow(pRight->GetSafeHwnd());
+    ASSERT_GT(m_tabs.GetFirstShownTab(), 3);
+
+    while (m_tabs.GetTabsNum() > 3)
+        m_tabs.RemoveTab(m_tabs.GetTabsNum() - 1);
+    EXPECT_GE(m_tabs.GetFirstShownTab(), 0);
+    EXPECT_LT(m_tabs.GetFirstShownTab(), m_tabs.GetTabsNum());
+    for (int i = 0; i < 4 && pLeft->IsWindowEnabled(); ++i)
+        ClickWindow(pLeft->GetSafeHwnd());
+    EXPECT_EQ(m_tabs.GetFirstShownTab(), 0);
+    EXPECT_EQ(m_tabs.GetScrollOffset(), 0);
+}
+
 TEST_F(TabWnd, TabsTooWideForAStripWithoutButtonsShareItsWidth)
 {
     CreateTabs(CZUVITabWnd::STYLE_3D, {L"x", L"A very very long label one", L"A very very long label two",

@@ -8,6 +8,8 @@
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/ribbon/ZUVIRibbonBackstagePageRecent.h"
 
+#include <functional>
+
 namespace backstage_pages_test
 {
 using namespace appmenutest;
@@ -28,9 +30,12 @@ public:
     CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override
     {
         opened.push_back(lpszFileName);
+        if (onOpen)
+            onOpen();
         return nullptr;
     }
     std::vector<CString> opened;
+    std::function<void()> onOpen;
 };
 
 class BackstagePagesTest : public AppMenuFrameTest
@@ -224,6 +229,28 @@ TEST_F(BackstagePagesTest, APinClickOnTheRecentPagePinsTheFile)
     EXPECT_EQ(documents.GetItemPath(0), CString(L"C:\\data\\three.csv"));
     EXPECT_NE(FindView(), nullptr);
     EXPECT_TRUE(m_app->opened.empty());
+}
+
+// The backstage closes once the click that opens a file is handled: the list that took the click
+// still stands while the file opens.
+TEST_F(BackstagePagesTest, OpeningAPinnedFileClosesTheBackstageAfterTheClick)
+{
+    CZUVIWorkspace workspace;
+    CZUVIRibbonBackstagePageRecent* pPage = OpenRecentPage();
+    ASSERT_NE(pPage, nullptr);
+    CZUVIRecentFilesListBox& documents = pPage->GetDocumentsList();
+    editstest::Click(RowPoint(documents, 2, TRUE));
+    PumpFor(100);
+    ASSERT_TRUE(documents.IsItemPinned(0));
+    const HWND hList = documents.GetSafeHwnd();
+    BOOL bListStood = FALSE;
+    m_app->onOpen = [&] { bListStood = ::IsWindow(hList); };
+    editstest::Click(RowPoint(documents, 0, FALSE));
+    ASSERT_TRUE(PumpUntil([&] { return !m_app->opened.empty(); }));
+    m_app->onOpen = nullptr;
+    EXPECT_TRUE(bListStood);
+    EXPECT_EQ(m_app->opened, (std::vector<CString>{L"C:\\data\\three.csv"}));
+    EXPECT_TRUE(PumpUntil([&] { return FindView() == nullptr; }));
 }
 
 // The page alone in a resizable host, with each set of flags.

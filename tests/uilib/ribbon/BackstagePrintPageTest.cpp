@@ -169,6 +169,29 @@ TEST_F(BackstagePrintPageTest, WithoutAViewTheSettingsAndPrintAreDisabled)
     EXPECT_EQ(Text(*pPage, IDC_ZUVI_BACKSTAGE_PRINT_ZOOM), CString(L"100 %"));
 }
 
+// The three captions take the library's regular font, and take it again on a settings change.
+TEST_F(BackstagePrintPageTest, TheCaptionsTakeTheLibrarysRegularFont)
+{
+    CZUVIRibbonBackstagePagePrint* pPage = OpenPrintPage();
+    ASSERT_NE(pPage, nullptr);
+    const UINT captions[] = {IDC_ZUVI_BACKSTAGE_PRINT_PRINT_CAPTION, IDC_ZUVI_BACKSTAGE_PRINT_PRINTER_CAPTION,
+                             IDC_ZUVI_BACKSTAGE_PRINT_SETTINGS_CAPTION};
+    const auto captionFonts = [&]
+    {
+        std::vector<HFONT> fonts;
+        for (UINT nID : captions)
+            fonts.push_back(HFONT(pPage->GetDlgItem(int(nID))->SendMessage(WM_GETFONT)));
+        return fonts;
+    };
+    const std::vector<HFONT> regular(3, HFONT(ZUVIGlobalData.regularFont.GetSafeHandle()));
+    EXPECT_EQ(captionFonts(), regular);
+
+    for (UINT nID : captions)
+        pPage->GetDlgItem(int(nID))->SendMessage(WM_SETFONT, WPARAM(::GetStockObject(SYSTEM_FONT)));
+    pPage->SendMessage(WM_SETTINGCHANGE);
+    EXPECT_EQ(captionFonts(), regular);
+}
+
 TEST_F(BackstagePrintPageTest, ThePreviewPagesByClicksAndPrintRunsAtTheFrameWithTheSettings)
 {
     AddView();

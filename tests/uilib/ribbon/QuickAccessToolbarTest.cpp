@@ -130,6 +130,17 @@ TEST_F(QuickAccessToolbar, AddPutsTheCopyBeforeTheCustomizeButtonAndRemoveTakesI
     EXPECT_EQ(3u, Commands().size()) << "a command not on the toolbar changes nothing";
 }
 
+// Replacing the commands of a toolbar whose last item is no customize button changes nothing: its
+// items stay where their owner can reach and delete them.
+TEST_F(QuickAccessToolbar, ReplacingCommandsWithoutACustomizeButtonKeepsEveryItem)
+{
+    auto* pButton = new CZUVIRibbonButton(kCmdBold, L"Bold", 2);
+    qat.AddButton(pButton);
+    qat.ReplaceCommandList({kCmdCut, kCmdCopy});
+    ASSERT_EQ(1, qat.GetCount());
+    EXPECT_EQ(pButton, qat.GetButton(0));
+}
+
 TEST_F(QuickAccessToolbar, CommandsThatDoNotFitMoveBehindTheCustomizeButton)
 {
     SetCommands(FirstCommands(6));

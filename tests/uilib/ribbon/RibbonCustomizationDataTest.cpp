@@ -98,6 +98,55 @@ TEST(RibbonCustomizationData, DamagedTextLeavesTheDataEmpty)
     }
 }
 
+// Keys beyond what a panel key can join would make panels of two tabs one (65,538 and 2 share
+// their low 16 bits), and the largest int plus one overflows: such text is refused whole.
+TEST(RibbonCustomizationData, KeysOutOfRangeAreRefusedWhole)
+{
+    const auto customTab = [](LPCTSTR lpszKey, LPCTSTR lpszPanelKey, LPCTSTR lpszOriginal)
+    {
+        CString text;
+        text.Format(L"<ZUVI_RIBBON_CUSTOMIZATION><HEADER></HEADER><DATA_CATEGORY><CUSTOM><CATEGORY><KEY>%s</KEY>"
+                    L"<TEXT>Mine</TEXT><PANELS><PANEL><KEY>%s</KEY><ORIGINAL>%s</ORIGINAL></PANEL></PANELS>"
+                    L"</CATEGORY></CUSTOM></DATA_CATEGORY></ZUVI_RIBBON_CUSTOMIZATION>",
+                    lpszKey, lpszPanelKey, lpszOriginal);
+        return text;
+    };
+    const auto panelItem = [](LPCTSTR lpszList, LPCTSTR lpszKey)
+    {
+        CString text;
+        text.Format(L"<ZUVI_RIBBON_CUSTOMIZATION><HEADER></HEADER><DATA_PANEL><%s><ITEM><KEY_MAP>%s</KEY_MAP>"
+                    L"<VALUE>1</VALUE></ITEM></%s></DATA_PANEL></ZUVI_RIBBON_CUSTOMIZATION>",
+                    lpszList, lpszKey, lpszList);
+        return text;
+    };
+    CZUVIRibbonCustomizationData data;
+    ASSERT_TRUE(data.Read(customTab(L"9", L"2", L"196610"), nullptr));
+    ASSERT_TRUE(data.Read(panelItem(L"INDEX", L"196610"), nullptr));
+    const struct
+    {
+        const char* what;
+        CString text;
+    } cases[] = {
+        {"tab key aliasing tab 2", customTab(L"65538", L"2", L"196610")},
+        {"tab key at the top of the int range", customTab(L"2147483647", L"2", L"196610")},
+        {"tab key 0", customTab(L"0", L"2", L"196610")},
+        {"panel key aliasing panel 1", customTab(L"9", L"65537", L"196610")},
+        {"original of a panel key 0", customTab(L"9", L"2", L"2")},
+        {"panel key with a category beyond the range", panelItem(L"INDEX", L"98304")},
+        {"negative panel key", panelItem(L"NAMES", L"-65534")},
+        {"two tabs of one key", CString(L"<ZUVI_RIBBON_CUSTOMIZATION><HEADER></HEADER><DATA_CATEGORY><CUSTOM>"
+                                        L"<CATEGORY><KEY>9</KEY></CATEGORY><CATEGORY><KEY>9</KEY></CATEGORY>"
+                                        L"</CUSTOM></DATA_CATEGORY></ZUVI_RIBBON_CUSTOMIZATION>")},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(data.Read(kStored, nullptr));
+        EXPECT_FALSE(data.Read(c.text, nullptr));
+        EXPECT_TRUE(data.IsEmpty());
+    }
+}
+
 TEST(RibbonCustomizationData, CopiesAreDeepAndResetKeepsCustomItems)
 {
     CZUVIRibbonCustomizationData data;
@@ -128,7 +177,8 @@ TEST(RibbonCustomizationData, PanelKeysJoinPanelAndCategory)
         int nPanel;
         int nCategory;
         int expected;
-    } cases[] = {{3, 2, 0x30002}, {0, 2, -1}, {3, -1, -1}, {0x12345, 0x10002, 0x23450002}};
+    } cases[] = {{3, 2, 0x30002},  {0, 2, -1},      {3, -1, -1}, {0x7FFF, 0x7FFF, 0x7FFF7FFF},
+                 {0x10001, 2, -1}, {1, 0x10002, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, CZUVIRibbonCustomizationData::MakePanelKey(c.nPanel, c.nCategory))
             << c.nPanel << " " << c.nCategory;

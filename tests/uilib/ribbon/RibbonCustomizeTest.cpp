@@ -833,6 +833,63 @@ TEST_F(RibbonCustomizeRibbonPageTest, ACommandGoesOnlyIntoTheUsersOwnGroups)
     EXPECT_EQ(kCmdBold, pMine->GetElement(0)->GetID());
 }
 
+// The toolbar page takes a command from a tab the ribbon page made; the ribbon page then removes
+// that command's copy. Back on the toolbar page no entry points at the deleted copy, and OK keeps
+// the command on the toolbar.
+TEST_F(RibbonCustomizeRibbonPageTest, TheToolbarPageKeepsNoCommandCopyTheRibbonPageDeleted)
+{
+    CZUVIBaseRibbonElement* pBold = frame.Home()->GetPanel(1)->GetElement(0);
+    const auto showPage = [](CZUVIRibbonCustomize& sheet, CPropertyPage& shown)
+    {
+        sheet.SetActivePage(&shown);
+        ASSERT_TRUE(PumpUntil([&] { return shown.GetSafeHwnd() != nullptr && shown.IsWindowVisible(); }, 3000));
+    };
+    const INT_PTR result = RunRibbonSheet(
+        [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
+        {
+            CZUVIRibbonTreeCtrl& ribbon = page.GetRibbonTree();
+            ClickRow(ribbon, frame.Home());
+            ClickButton(page, IDC_ZUVI_RIBBON_NEW_TAB);
+            CZUVIRibbonPanel* pGroup = CZUVIRibbonTreeCtrl::GetRowPanel(ribbon.GetCurSelRow());
+            ASSERT_NE(nullptr, pGroup);
+            ClickRow(page.GetCommandsTree(), pBold);
+            ClickRow(ribbon, pGroup);
+            ClickButton(page, IDC_ZUVI_RIBBON_CMD_ADD);
+            ASSERT_EQ(1, pGroup->GetCount());
+            CZUVIBaseRibbonElement* pCopy = pGroup->GetElement(0);
+
+            CZUVIRibbonCustomizeQATPage& qat = *sheet.GetQATPage();
+            showPage(sheet, qat);
+            auto* pSource = static_cast<CComboBox*>(qat.GetDlgItem(IDC_ZUVI_RIBBON_CMD_SOURCE));
+            const int nNewTab = pSource->FindStringExact(-1, L"New Tab");
+            ASSERT_GE(nNewTab, 0);
+            pSource->SetCurSel(nNewTab);
+            qat.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZUVI_RIBBON_CMD_SOURCE, CBN_SELENDOK),
+                            reinterpret_cast<LPARAM>(pSource->GetSafeHwnd()));
+            CZUVIRibbonCommandsListBox& commands = qat.GetCommandsList();
+            const int nBold = FindEntry(commands, kCmdBold);
+            ASSERT_GE(nBold, 0);
+            ASSERT_EQ(pCopy, commands.GetElementAt(nBold)) << "the new tab's own copy is offered";
+            ClickEntry(commands, nBold);
+            ClickButton(qat, IDC_ZUVI_RIBBON_CMD_ADD);
+            CZUVIRibbonCommandsListBox& toolbar = qat.GetToolbarList();
+            ASSERT_GE(FindEntry(toolbar, kCmdBold), 0);
+
+            showPage(sheet, page);
+            ClickRow(ribbon, pCopy);
+            ClickButton(page, IDC_ZUVI_RIBBON_CMD_REMOVE);
+            ASSERT_EQ(0, pGroup->GetCount());
+
+            showPage(sheet, qat);
+            const int nKept = FindEntry(toolbar, kCmdBold);
+            ASSERT_GE(nKept, 0);
+            EXPECT_EQ(pBold, toolbar.GetElementAt(nKept)) << "the command stands for its standard element now";
+            ClickButton(sheet, IDOK);
+        });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ((std::vector<UINT>{kCmdCut, kCmdBold}), Commands());
+}
+
 // The fill of a row beyond its text, as it is on the screen.
 COLORREF RowFill(CZUVIRibbonTreeCtrl& tree, CObject* pObject)
 {

@@ -3,6 +3,8 @@
 
 #include "RibbonTestSupport.h"
 
+#include "tests/support/FailingRegistry.h"
+
 #include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
 
 namespace ribbon_state_test
@@ -142,6 +144,79 @@ TEST_F(RibbonStateTest, EmptyCustomizationRemovesTheSavedText)
     bar.ApplyCustomizationData(CZUVIRibbonCustomizationData());
     ASSERT_TRUE(bar.SaveState());
     EXPECT_FALSE(ValueExists(L"CustomizationData"));
+}
+
+// Any value the registry refuses makes the save answer FALSE; the base state is still written.
+TEST_F(RibbonStateTest, AFailedWriteMakesTheSaveFail)
+{
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    bar.EnableCustomization(TRUE);
+    CZUVIRibbonCustomizationData data;
+    ASSERT_TRUE(data.LoadFromText(L"<ZUVI_RIBBON_CUSTOMIZATION><HEADER></HEADER><DATA_CATEGORY><HIDDEN>"
+                                  L"<ITEM>1</ITEM></HIDDEN></DATA_CATEGORY></ZUVI_RIBBON_CUSTOMIZATION>",
+                                  &bar));
+    bar.ApplyCustomizationData(data);
+    for (LPCTSTR lpszValue : {L"QuickAccessToolbarOnTop", L"QuickAccessToolbarCommands", L"CustomizationData"})
+    {
+        const testsupport::CFailingValueScope failing(lpszValue);
+        EXPECT_FALSE(bar.SaveState()) << CStringA(lpszValue).GetString();
+    }
+    EXPECT_TRUE(bar.SaveState());
+}
+
+// A ribbon that can refuse customization texts, in a frame of its own with one tab.
+class CRefusingRibbonBar : public CZUVIRibbonBar
+{
+public:
+    BOOL bAccept = TRUE;
+    BOOL AcceptCustomizationData(const CString&) override { return bAccept; }
+};
+
+class CRefusingRibbonFrame : public framestest::CFramesTestFrame
+{
+public:
+    BOOL CreateRibbonFrame()
+    {
+        if (!CreateFrame(CRect(60, 60, 700, 400)) || !bar.Create(this))
+            return FALSE;
+        bar.AddCategory(L"&Home", IDB_RIBBON_TEST_SMALL, IDB_RIBBON_TEST_LARGE)
+            ->AddPanel(L"Font", nullptr)
+            ->Add(new CZUVIRibbonButton(kCmdBold, L"Bold", 2));
+        bar.EnableCustomization(TRUE);
+        RecalcLayout();
+        return TRUE;
+    }
+
+    CRefusingRibbonBar bar;
+};
+
+// A saved text the bar refuses on load leaves the user's tab, its data and the saved value alone.
+TEST_F(RibbonStateTest, ACustomizationTextTheBarRefusesKeepsTheUsersTabsAndTheirSavedValue)
+{
+    CRefusingRibbonFrame refusing;
+    ASSERT_TRUE(refusing.CreateRibbonFrame());
+    CRefusingRibbonBar& bar = refusing.bar;
+    CString text;
+    text.Format(L"<ZUVI_RIBBON_CUSTOMIZATION><HEADER></HEADER><DATA_CATEGORY><CUSTOM><CATEGORY><KEY>9</KEY>"
+                L"<TEXT>Mine</TEXT><PANELS><PANEL><KEY>5</KEY><TEXT>Own</TEXT><ELEMENTS><ELEMENT><ID>%u</ID>"
+                L"</ELEMENT></ELEMENTS></PANEL></PANELS></CATEGORY></CUSTOM></DATA_CATEGORY>"
+                L"</ZUVI_RIBBON_CUSTOMIZATION>",
+                kCmdBold);
+    CZUVIRibbonCustomizationData data;
+    ASSERT_TRUE(data.LoadFromText(text, &bar));
+    bar.ApplyCustomizationData(data);
+    ASSERT_EQ(2, bar.GetCategoryCount());
+    ASSERT_TRUE(bar.SaveState());
+    ASSERT_TRUE(ValueExists(L"CustomizationData"));
+
+    bar.bAccept = FALSE;
+    bar.LoadState();
+    ASSERT_EQ(2, bar.GetCategoryCount());
+    EXPECT_EQ(CString(L"Mine"), bar.GetCategory(1)->GetName());
+    EXPECT_FALSE(bar.GetCustomizationData().IsEmpty()) << "the data still describes the tab shown";
+    ASSERT_TRUE(bar.SaveState());
+    EXPECT_TRUE(ValueExists(L"CustomizationData"));
+    refusing.DestroyWindow();
 }
 
 }  // namespace ribbon_state_test

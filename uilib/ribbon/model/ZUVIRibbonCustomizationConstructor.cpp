@@ -1,6 +1,91 @@
 #include "uilib/ribbon/model/ZUVIRibbonCustomizationConstructor.h"
 
+#include <set>
+
 using CInfo = CZUVIRibbonCustomizationInfo;
+
+namespace ribbon_customization_constructor
+{
+using CData = CZUVIRibbonCustomizationData;
+
+bool IsKeyInRange(int nKey)
+{
+    return nKey >= 0 && nKey <= CData::MaxKey;
+}
+
+bool IsPanelKey(DWORD dwKey)
+{
+    const int nOwnKey = int(dwKey >> 16);
+    return nOwnKey >= 1 && nOwnKey <= CData::MaxKey && IsKeyInRange(int(dwKey & 0xFFFF));
+}
+
+// The source of a copy of a standard panel, or none (0 or -1).
+bool IsOriginalKey(DWORD dwKey)
+{
+    return dwKey == 0 || dwKey == 0xFFFFFFFF || IsPanelKey(dwKey);
+}
+
+bool IsCustomPanelInRange(const CInfo::XCustomPanel& panel)
+{
+    return IsKeyInRange(panel.m_nKey) && IsOriginalKey(panel.m_dwOriginal);
+}
+
+template <class TMap, class TCheck>
+bool AllMapKeys(const TMap& map, TCheck check)
+{
+    for (auto* pPair = map.PGetFirstAssoc(); pPair != nullptr; pPair = map.PGetNextAssoc(pPair))
+        if (!check(pPair->key))
+            return false;
+    return true;
+}
+
+bool CategoriesInRange(const CInfo::XDataCategory& data)
+{
+    for (INT_PTR i = 0; i < data.m_arHidden.GetSize(); i++)
+        if (!IsKeyInRange(data.m_arHidden[i]))
+            return false;
+    if (!AllMapKeys(data.m_mapIndexes, IsKeyInRange) || !AllMapKeys(data.m_mapNames, IsKeyInRange))
+        return false;
+    std::set<int> keys;
+    for (INT_PTR i = 0; i < data.m_arCustom.GetSize(); i++)
+    {
+        const CInfo::XCustomCategory* pCategory = data.m_arCustom[i];
+        if (pCategory == nullptr)
+            continue;
+        if (pCategory->m_nKey < 1 || !IsKeyInRange(pCategory->m_nKey) || !keys.insert(pCategory->m_nKey).second)
+            return false;
+        for (INT_PTR j = 0; j < pCategory->m_arPanels.GetSize(); j++)
+            if (pCategory->m_arPanels[j] != nullptr && !IsCustomPanelInRange(*pCategory->m_arPanels[j]))
+                return false;
+    }
+    return true;
+}
+
+bool PanelsInRange(const CInfo::XDataPanel& data)
+{
+    for (INT_PTR i = 0; i < data.m_arHidden.GetSize(); i++)
+        if (!IsPanelKey(data.m_arHidden[i]))
+            return false;
+    if (!AllMapKeys(data.m_mapIndexes, IsPanelKey) || !AllMapKeys(data.m_mapNames, IsPanelKey) ||
+        !AllMapKeys(data.m_mapCustom, IsPanelKey))
+        return false;
+    for (POSITION pos = data.m_mapCustom.GetStartPosition(); pos != nullptr;)
+    {
+        DWORD dwKey = 0;
+        CInfo::XCustomPanel* pPanel = nullptr;
+        data.m_mapCustom.GetNextAssoc(pos, dwKey, pPanel);
+        if (pPanel != nullptr && !IsCustomPanelInRange(*pPanel))
+            return false;
+    }
+    return true;
+}
+}  // namespace ribbon_customization_constructor
+
+BOOL CZUVIRibbonCustomizationConstructor::HasKeysInRange() const
+{
+    using namespace ribbon_customization_constructor;
+    return CategoriesInRange(m_Info.GetDataCategory()) && PanelsInRange(m_Info.GetDataPanel());
+}
 
 void CZUVIRibbonCustomizationConstructor::Construct(CZUVIRibbonCustomizationData& data) const
 {

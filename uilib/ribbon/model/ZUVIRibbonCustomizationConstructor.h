@@ -13,6 +13,9 @@ public:
     virtual ~CZUVIRibbonCustomizationConstructor() = default;
 
     virtual void Construct(CZUVIRibbonCustomizationData& data) const;
+    // Every key of the description lies in the range the data joins into panel keys, and no two of
+    // the user's tabs share a key; a description from the registry may claim anything.
+    BOOL HasKeysInRange() const;
 
 protected:
     virtual void ConstructCategories(CZUVIRibbonCustomizationData& data,

@@ -60,7 +60,8 @@ public:
         pAlert->SetAutoCloseTime(0);
         pAlert->SetSmallCaption(FALSE);
         pAlert->EnablePinButton();
-        pAlert->Create(this, params);
+        if (!pAlert->Create(this, params))
+            return;
         pAlert->SetWindowText(L"Check finished");
         pAlert->RedrawWindow();
     }
