@@ -194,24 +194,24 @@ TEST(Appointment, OrderingTable)
         int nMode;
         int nExpected;  // sign
     };
-    const COleDateTimeSpan h(0, 1, 0, 0);
+    auto at = [&](int nHours) { return day + COleDateTimeSpan(0, nHours, 0, 0); };
     Case cases[] = {
-        {"smaller resource first", std::unique_ptr<CZUVIAppointment>(Ordered(1, day + h * 9, day + h * 10, _T("z"))),
-         std::unique_ptr<CZUVIAppointment>(Ordered(2, day + h * 8, day + h * 9, _T("a"))), 1, -1},
+        {"smaller resource first", std::unique_ptr<CZUVIAppointment>(Ordered(1, at(9), at(10), _T("z"))),
+         std::unique_ptr<CZUVIAppointment>(Ordered(2, at(8), at(9), _T("a"))), 1, -1},
         {"an all-day one before a timed one of its day",
-         std::unique_ptr<CZUVIAppointment>(Ordered(0, day + h * 9, day + h * 10, _T("a"))),
+         std::unique_ptr<CZUVIAppointment>(Ordered(0, at(9), at(10), _T("a"))),
          std::unique_ptr<CZUVIAppointment>(Ordered(0, day, day, _T("b"), TRUE)), 1, 1},
         {"the same without mode 1 goes by start",
-         std::unique_ptr<CZUVIAppointment>(Ordered(0, day + h * 9, day + h * 10, _T("a"))),
-         std::unique_ptr<CZUVIAppointment>(Ordered(0, day + h * 10, day + h * 30, _T("b"))), 0, -1},
-        {"longer first at the same start", std::unique_ptr<CZUVIAppointment>(Ordered(0, day + h * 9, day + h * 10, _T("a"))),
-         std::unique_ptr<CZUVIAppointment>(Ordered(0, day + h * 9, day + h * 11, _T("b"))), 1, 1},
-        {"same first letter: case-sensitive", std::unique_ptr<CZUVIAppointment>(Ordered(0, day, day + h, _T("apple"))),
-         std::unique_ptr<CZUVIAppointment>(Ordered(0, day, day + h, _T("Apple"))), 1, 1},
-        {"other first letters: case-insensitive", std::unique_ptr<CZUVIAppointment>(Ordered(0, day, day + h, _T("b"))),
-         std::unique_ptr<CZUVIAppointment>(Ordered(0, day, day + h, _T("Apple"))), 1, 1},
-        {"an empty subject first", std::unique_ptr<CZUVIAppointment>(Ordered(0, day, day + h, _T(""))),
-         std::unique_ptr<CZUVIAppointment>(Ordered(0, day, day + h, _T("A"))), 1, -1},
+         std::unique_ptr<CZUVIAppointment>(Ordered(0, at(9), at(10), _T("a"))),
+         std::unique_ptr<CZUVIAppointment>(Ordered(0, at(10), at(30), _T("b"))), 0, -1},
+        {"longer first at the same start", std::unique_ptr<CZUVIAppointment>(Ordered(0, at(9), at(10), _T("a"))),
+         std::unique_ptr<CZUVIAppointment>(Ordered(0, at(9), at(11), _T("b"))), 1, 1},
+        {"same first letter: case-sensitive", std::unique_ptr<CZUVIAppointment>(Ordered(0, day, at(1), _T("apple"))),
+         std::unique_ptr<CZUVIAppointment>(Ordered(0, day, at(1), _T("Apple"))), 1, 1},
+        {"other first letters: case-insensitive", std::unique_ptr<CZUVIAppointment>(Ordered(0, day, at(1), _T("b"))),
+         std::unique_ptr<CZUVIAppointment>(Ordered(0, day, at(1), _T("Apple"))), 1, 1},
+        {"an empty subject first", std::unique_ptr<CZUVIAppointment>(Ordered(0, day, at(1), _T(""))),
+         std::unique_ptr<CZUVIAppointment>(Ordered(0, day, at(1), _T("A"))), 1, -1},
     };
     for (const Case& c : cases)
     {
@@ -250,11 +250,15 @@ TEST(Appointment, TheOrderingIsStrictWeakEvenForNearlyEqualTimes)
                 for (const auto& c : apps)
                 {
                     if (less(a.get(), b.get()) && less(b.get(), c.get()))
+                    {
                         ASSERT_TRUE(less(a.get(), c.get()));
+                    }
                     const bool ab = !less(a.get(), b.get()) && !less(b.get(), a.get());
                     const bool bc = !less(b.get(), c.get()) && !less(c.get(), b.get());
                     if (ab && bc)
+                    {
                         ASSERT_TRUE(!less(a.get(), c.get()) && !less(c.get(), a.get()));
+                    }
                 }
         }
     }
