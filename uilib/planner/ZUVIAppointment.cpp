@@ -13,6 +13,8 @@
 #include <cwctype>
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_SERIAL(CZUVIAppointment, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -77,6 +79,33 @@ int CompareDescriptions(const CString& a, const CString& b)
     if (!a.IsEmpty() && !b.IsEmpty() && std::towupper(a[0]) == std::towupper(b[0]))
         return Order(a.Compare(b), 0);
     return CompareFolded(a, b);
+}
+
+// Everything the ordering looks at before the descriptions, worked out once per appointment.
+struct SortKey
+{
+    UINT nResource = 0;
+    std::tuple<int, LONGLONG> day;  // mode 1 only
+    bool bShort = false;            // mode 1 only
+    std::tuple<int, LONGLONG> start;
+    LONGLONG nShorter = 0;  // the duration negated: longer first
+
+    auto operator<=>(const SortKey&) const = default;
+};
+
+SortKey MakeSortKey(const CZUVIAppointment& app, int nMode)
+{
+    SortKey key;
+    key.nResource = app.GetResourceID();
+    if (nMode == 1)
+    {
+        key.day = DayKey(app.GetStart());
+        key.bShort = !app.IsLong();
+    }
+    key.start = SecondKey(app.GetStart());
+    const LONGLONG nDuration = SpanKey(app.GetDuration());
+    key.nShorter = nDuration == LLONG_MIN ? LLONG_MAX : -nDuration;
+    return key;
 }
 
 CString ReadLocale(LCID lcid, LCTYPE type)
@@ -345,13 +374,17 @@ void CZUVIAppointment::SetProperties(const CZUVIAppointmentPropertyList& props)
         return;
     const auto* pStart = props.GetValue(ZUVI_APPOINTMENT_PROPERTY_START);
     const auto* pFinish = props.GetValue(ZUVI_APPOINTMENT_PROPERTY_FINISH);
+    const COleDateTime oldStart = m_dtStart;
+    const COleDateTime oldFinish = m_dtFinish;
     if (pStart != nullptr)
         m_dtStart = pStart->AsCheckedDate();
     if (pFinish != nullptr)
         m_dtFinish = pFinish->AsCheckedDate();
     if (const auto* pAllDay = props.GetValue(ZUVI_APPOINTMENT_PROPERTY_ALLDAY))
         SetAllDay(pAllDay->AsBool());
-    if (pStart != nullptr || pFinish != nullptr)
+    // the texts show the times of day only: formatting is skipped when those stay
+    if (GetMinuteOfDay(m_dtStart) != GetMinuteOfDay(oldStart) ||
+        GetMinuteOfDay(m_dtFinish) != GetMinuteOfDay(oldFinish) || m_strStart.IsEmpty())
         UpdateTimeText();
     if (const auto* pDescription = props.GetValue(ZUVI_APPOINTMENT_PROPERTY_DESCRIPTION))
         SetDescription(pDescription->AsString());
@@ -416,6 +449,11 @@ CZUVIAppointment* CZUVIAppointment::CreateRecurrenceClone(const CZUVIAppointment
     auto* pClone = DYNAMIC_DOWNCAST(CZUVIAppointment, pObject.get());
     if (pClone == nullptr)
         return nullptr;
+    // an occurrence shows the master's times of day: it takes the master's texts with them
+    pClone->m_dtStart = pMaster->m_dtStart;
+    pClone->m_dtFinish = pMaster->m_dtFinish;
+    pClone->m_strStart = pMaster->m_strStart;
+    pClone->m_strFinish = pMaster->m_strFinish;
     CZUVIAppointmentPropertyList props;
     pMaster->GetProperties(props);
     pClone->SetProperties(props);
@@ -425,7 +463,11 @@ CZUVIAppointment* CZUVIAppointment::CreateRecurrenceClone(const CZUVIAppointment
     const COleDateTime& masterStart = pMaster->m_dtStart;
     const COleDateTime start(date.GetYear(), date.GetMonth(), date.GetDay(), masterStart.GetHour(),
                              masterStart.GetMinute(), masterStart.GetSecond());
-    pClone->SetInterval(start, start + duration);
+    pClone->m_dtStart = start;
+    pClone->m_dtFinish = start + duration;
+    if (pClone->m_strStart.IsEmpty() || GetMinuteOfDay(start) != GetMinuteOfDay(pMaster->m_dtStart) ||
+        GetMinuteOfDay(pClone->m_dtFinish) != GetMinuteOfDay(pMaster->m_dtFinish))
+        pClone->UpdateTimeText();
 
     pClone->m_bRecurrence = TRUE;
     pClone->m_dwRecurrenceID = pMaster->m_dwRecurrenceID;
@@ -443,27 +485,15 @@ int CZUVIAppointment::CompareAppointments(const CZUVIAppointment* a, const CZUVI
 {
     if (a == b)
         return 0;
-    if (const int n = Order(a->m_nResourceID, b->m_nResourceID))
-        return n;
-    if (nMode == 1)
-    {
-        if (const int n = Order(DayKey(a->m_dtStart), DayKey(b->m_dtStart)))
-            return n;
-        if (const int n = Order(!a->IsLong(), !b->IsLong()))
-            return n;
-    }
-    if (const int n = Order(SecondKey(a->m_dtStart), SecondKey(b->m_dtStart)))
-        return n;
-    if (const int n = Order(SpanKey(b->GetDuration()), SpanKey(a->GetDuration())))
+    if (const int n = Order(MakeSortKey(*a, nMode), MakeSortKey(*b, nMode)))
         return n;
     return CompareDescriptions(a->m_strDescription, b->m_strDescription);
 }
 
-int CZUVIAppointment::CompareByStart(const CZUVIAppointment* a, const CZUVIAppointment* b)
+LONGLONG CZUVIAppointment::GetOrderSeconds(const COleDateTime& date)
 {
-    if (const int n = Order(SecondKey(a->m_dtStart), SecondKey(b->m_dtStart)))
-        return n;
-    return CompareAppointments(a, b, 1);
+    const auto [nInvalid, nSeconds] = SecondKey(date);
+    return nInvalid != 0 ? LLONG_MAX : nSeconds;
 }
 
 int CZUVIAppointment::GetMinuteOfDay(const COleDateTime& date)
@@ -479,10 +509,20 @@ void CZUVIAppointment::SortAppointments(CZUVIAppointmentArray& ar, INT_PTR nCoun
 {
     if (nCount <= 0 || nCount > ar.GetSize())
         return;
-    CZUVIAppointment** pFirst = ar.GetData();
-    std::sort(pFirst, pFirst + nCount,
-              [nMode](const CZUVIAppointment* a, const CZUVIAppointment* b)
-              { return CompareAppointments(a, b, nMode) < 0; });
+    // the keys are worked out once, not at every comparison
+    std::vector<std::pair<SortKey, CZUVIAppointment*>> keyed;
+    keyed.reserve(size_t(nCount));
+    for (INT_PTR i = 0; i < nCount; ++i)
+        keyed.emplace_back(MakeSortKey(*ar[i], nMode), ar[i]);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b)
+              {
+                  if (const int n = Order(a.first, b.first))
+                      return n < 0;
+                  return CompareDescriptions(a.second->m_strDescription, b.second->m_strDescription) < 0;
+              });
+    for (INT_PTR i = 0; i < nCount; ++i)
+        ar[i] = keyed[size_t(i)].second;
 }
 
 // --- layout --------------------------------------------------------------------------------------

@@ -131,8 +131,8 @@ public:
     // Negative when a comes first: by resource, with mode 1 long before short on the same start
     // day, start, longer first, description. A strict weak ordering.
     static int CompareAppointments(const CZUVIAppointment* a, const CZUVIAppointment* b, int nMode);
-    // Earlier start first (to the second; dates that are not valid last), then as mode 1.
-    static int CompareByStart(const CZUVIAppointment* a, const CZUVIAppointment* b);
+    // The date in whole seconds on one line, for ordering; dates that are not valid come last.
+    static LONGLONG GetOrderSeconds(const COleDateTime& date);
     // Minutes since midnight of the date's hour and minute; -1 for a date that is not valid.
     static int GetMinuteOfDay(const COleDateTime& date);
     // Sorts elements 0 .. nCount - 1; nothing for 0 or a count beyond the array.

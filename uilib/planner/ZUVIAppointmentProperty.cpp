@@ -151,11 +151,15 @@ COleDateTime CZUVIAppointmentProperty::AsCheckedDate() const
 
 double CZUVIAppointmentProperty::AsDouble() const
 {
+    if (m_varValue.vt == VT_R8 || m_varValue.vt == VT_DATE)
+        return m_varValue.dblVal;
     return Converted(VT_R8).dblVal;
 }
 
 CString CZUVIAppointmentProperty::AsString() const
 {
+    if (m_varValue.vt == VT_BSTR)
+        return CString(m_varValue.bstrVal, int(SysStringLen(m_varValue.bstrVal)));
     VARIANT value = Converted(VT_BSTR);
     CString text(value.bstrVal, int(SysStringLen(value.bstrVal)));
     VariantClear(&value);
@@ -164,11 +168,15 @@ CString CZUVIAppointmentProperty::AsString() const
 
 int CZUVIAppointmentProperty::AsInt() const
 {
+    if (m_varValue.vt == VT_I4)
+        return int(m_varValue.lVal);
     return int(Converted(VT_I4).lVal);
 }
 
 BOOL CZUVIAppointmentProperty::AsBool() const
 {
+    if (m_varValue.vt == VT_BOOL)
+        return m_varValue.boolVal != VARIANT_FALSE;
     return Converted(VT_BOOL).boolVal != VARIANT_FALSE;
 }
 

@@ -66,38 +66,31 @@ void CZUVIAppointmentStorage::InsertIntoDay(XDayList& list, CZUVIAppointment* pA
 {
     const int nStart = CZUVIAppointment::GetMinuteOfDay(pApp->GetStart());
     const int nFinish = CZUVIAppointment::GetMinuteOfDay(pApp->GetFinish());
-    // after the last one with the same times, so that equal times keep the order of addition
-    for (POSITION pos = list.GetTailPosition(); pos != nullptr;)
-    {
-        const POSITION posThis = pos;
-        const CZUVIAppointment* pOther = list.GetPrev(pos);
-        if (CZUVIAppointment::GetMinuteOfDay(pOther->GetStart()) == nStart &&
-            CZUVIAppointment::GetMinuteOfDay(pOther->GetFinish()) == nFinish)
+    CZUVIAppointment** pFirst = list.GetData();
+    CZUVIAppointment** pLast = pFirst + list.GetSize();
+    // the run of the same start time of day
+    const auto startOf = [](const CZUVIAppointment* pOther)
+    { return CZUVIAppointment::GetMinuteOfDay(pOther->GetStart()); };
+    CZUVIAppointment** pRunBegin =
+        std::lower_bound(pFirst, pLast, nStart, [&](const CZUVIAppointment* a, int n) { return startOf(a) < n; });
+    CZUVIAppointment** pRunEnd =
+        std::upper_bound(pRunBegin, pLast, nStart, [&](int n, const CZUVIAppointment* a) { return n < startOf(a); });
+    // after the last one with the same times, so that equal times keep the order of addition;
+    // else after the run
+    CZUVIAppointment** pAt = pRunEnd;
+    for (CZUVIAppointment** p = pRunEnd; p != pRunBegin; --p)
+        if (CZUVIAppointment::GetMinuteOfDay(p[-1]->GetFinish()) == nFinish)
         {
-            list.InsertAfter(posThis, pApp);
-            return;
+            pAt = p;
+            break;
         }
-    }
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
-    {
-        const POSITION posThis = pos;
-        if (CZUVIAppointment::GetMinuteOfDay(list.GetNext(pos)->GetStart()) > nStart)
-        {
-            list.InsertBefore(posThis, pApp);
-            return;
-        }
-    }
-    list.AddTail(pApp);
+    list.InsertAt(pAt - pFirst, pApp);
 }
 
 void CZUVIAppointmentStorage::InsertMultiDay(CZUVIAppointment* pApp)
 {
-    CZUVIAppointment** pFirst = m_arMultiDay.GetData();
-    CZUVIAppointment** pLast = pFirst + m_arMultiDay.GetSize();
-    CZUVIAppointment** pAt = std::upper_bound(pFirst, pLast, pApp,
-                                              [](const CZUVIAppointment* a, const CZUVIAppointment* b)
-                                              { return CZUVIAppointment::CompareByStart(a, b) < 0; });
-    m_arMultiDay.InsertAt(pAt - pFirst, pApp);
+    const auto at = m_multiDay.emplace(CZUVIAppointment::GetOrderSeconds(pApp->GetStart()), pApp);
+    m_multiDayPlaces[pApp] = at;
 }
 
 BOOL CZUVIAppointmentStorage::Add(CZUVIAppointment* pApp)
@@ -164,10 +157,12 @@ BOOL CZUVIAppointmentStorage::Remove(CZUVIAppointment* pApp)
     XDayList* pList = nullptr;
     if (!m_mapYears.Lookup(nYear, pDays) || !pDays->Lookup(nDay, pList))
         return FALSE;
-    const POSITION pos = pList->Find(pApp);
-    if (pos == nullptr)
+    CZUVIAppointment** pFirst = pList->GetData();
+    CZUVIAppointment** pLast = pFirst + pList->GetSize();
+    CZUVIAppointment** pFound = std::find(pFirst, pLast, pApp);
+    if (pFound == pLast)
         return FALSE;
-    pList->RemoveAt(pos);
+    pList->RemoveAt(pFound - pFirst);
     if (pList->IsEmpty())
     {
         delete pList;
@@ -178,12 +173,11 @@ BOOL CZUVIAppointmentStorage::Remove(CZUVIAppointment* pApp)
             m_mapYears.RemoveKey(nYear);
         }
     }
-    for (INT_PTR i = 0; i < m_arMultiDay.GetSize(); ++i)
-        if (m_arMultiDay[i] == pApp)
-        {
-            m_arMultiDay.RemoveAt(i);
-            break;
-        }
+    if (const auto found = m_multiDayPlaces.find(pApp); found != m_multiDayPlaces.end())
+    {
+        m_multiDay.erase(found->second);
+        m_multiDayPlaces.erase(found);
+    }
     if (m_bAutoDelete)
         delete pApp;
     return TRUE;
@@ -203,14 +197,15 @@ BOOL CZUVIAppointmentStorage::RemoveAll()
             XDayList* pList = nullptr;
             pDays->GetNextAssoc(posDay, nDay, pList);
             if (m_bAutoDelete)
-                for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
-                    delete pList->GetNext(pos);
+                for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+                    delete pList->GetAt(i);
             delete pList;
         }
         delete pDays;
     }
     m_mapYears.RemoveAll();
-    m_arMultiDay.RemoveAll();
+    m_multiDay.clear();
+    m_multiDayPlaces.clear();
     return TRUE;
 }
 
@@ -242,8 +237,7 @@ void CZUVIAppointmentStorage::Query(CZUVIAppointmentArray& ar, const COleDateTim
     COleDateTime date = dtFrom;
     for (LONGLONG i = 0; i <= nDays; ++i, date += COleDateTimeSpan(1.0))
         if (const XDayList* pList = FindDayList(date))
-            for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
-                ar.Add(pList->GetNext(pos));
+            ar.Append(*pList);
 
     AppendEarlierMultiDay(ar, dtFrom, dtTo);
     if (!ar.IsEmpty())
@@ -259,12 +253,10 @@ void CZUVIAppointmentStorage::AppendEarlierMultiDay(CZUVIAppointmentArray& ar, c
     if (firstDay.GetStatus() != COleDateTime::valid)
         return;
     const bool bBackwards = dtTo < dtFrom;
-    for (INT_PTR i = 0; i < m_arMultiDay.GetSize(); ++i)
+    const LONGLONG nFirstDay = CZUVIAppointment::GetOrderSeconds(firstDay);
+    for (auto it = m_multiDay.begin(); it != m_multiDay.end() && it->first < nFirstDay; ++it)
     {
-        CZUVIAppointment* pApp = m_arMultiDay[i];
-        const COleDateTime& start = pApp->GetStart();
-        if (start.GetStatus() != COleDateTime::valid || !(start < firstDay))
-            break;
+        CZUVIAppointment* pApp = it->second;
         const COleDateTime& finish = pApp->GetFinish();
         const bool bReaches = !(finish < dtFrom) || (bBackwards && finish > dtTo);
         const bool bEndsAtFirstMidnight = !pApp->IsAllDay() && finish == firstDay;
@@ -285,8 +277,7 @@ void CZUVIAppointmentStorage::QueryAll(CZUVIAppointmentArray& ar)
             int nDay = 0;
             XDayList* pList = nullptr;
             pDays->GetNextAssoc(posDay, nDay, pList);
-            for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
-                ar.Add(pList->GetNext(pos));
+            ar.Append(*pList);
         }
     }
     for (POSITION pos = m_mapRecurrences.GetStartPosition(); pos != nullptr;)

@@ -8,6 +8,9 @@
 #include "platform/mfc/Mfc.h"
 #include "uilib/planner/ZUVIAppointment.h"
 
+#include <map>
+#include <unordered_map>
+
 class CZUVIAppointmentBaseStorage : public CObject
 {
     DECLARE_DYNAMIC(CZUVIAppointmentBaseStorage)
@@ -58,7 +61,9 @@ public:
     BOOL IsAutoDelete() const { return m_bAutoDelete; }
 
 protected:
-    using XDayList = CList<CZUVIAppointment*, CZUVIAppointment*>;
+    // One day's appointments by start time of day; an array, so that an insert finds its place by
+    // a binary search.
+    using XDayList = CZUVIAppointmentArray;
     using XDayMap = CMap<int, int, XDayList*, XDayList*>;
     using XYearMap = CMap<int, int, XDayMap*, XDayMap*>;
 
@@ -73,8 +78,11 @@ protected:
 
     BOOL m_bAutoDelete = TRUE;
     XYearMap m_mapYears;
-    // Appointments whose start and finish fall on different days, by start.
-    CZUVIAppointmentArray m_arMultiDay;
+    // Appointments whose start and finish fall on different days, by the start they were filed
+    // with (a tree, so that an insert is a search and not a shift of the rest), and where each is.
+    using XMultiDay = std::multimap<LONGLONG, CZUVIAppointment*>;
+    XMultiDay m_multiDay;
+    std::unordered_map<const CZUVIAppointment*, XMultiDay::iterator> m_multiDayPlaces;
     DWORD m_dwLastRecurrenceID = 0;
     CMap<DWORD, DWORD, CZUVIAppointment*, CZUVIAppointment*> m_mapRecurrences;
 };

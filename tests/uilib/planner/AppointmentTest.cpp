@@ -35,7 +35,8 @@ TEST(Appointment, AllDayCutsTheTimesAndCountsWholeDays)
 TEST(Appointment, ToolTipShowsTimesAndAtMost256CharactersOfTheSubject)
 {
     auto pApp = MakeAppointment(Date(2024, 6, 3, 9, 30, 0), Date(2024, 6, 3, 11, 0, 0), _T("Review"));
-    EXPECT_EQ(pApp->GetStartTimeText() + _T("-") + pApp->GetFinishTimeText() + _T("\r\nReview"), pApp->GetToolTipText());
+    EXPECT_EQ(pApp->GetStartTimeText() + _T("-") + pApp->GetFinishTimeText() + _T("\r\nReview"),
+              pApp->GetToolTipText());
     pApp->SetInterval(Date(2024, 6, 3, 9, 30, 0), Date(2024, 6, 3, 9, 30, 0));
     EXPECT_EQ(pApp->GetStartTimeText() + _T("\r\nReview"), pApp->GetToolTipText());
     CString strLong;
@@ -116,13 +117,16 @@ void ExpectSameData(const CZUVIAppointment& a, const CZUVIAppointment& b)
 // An appointment record as a writer from before the resource id wrote it.
 Bytes OldRecord(const CZUVIAppointment& app)
 {
-    return Store([&](CArchive& ar) {
-        ar.WriteClass(RUNTIME_CLASS(CZUVIAppointment));
-        ar << app.GetStart() << app.GetFinish() << app.GetDescription() << BOOL(FALSE) << DWORD(app.GetBackgroundColor())
-           << DWORD(app.GetDurationColor()) << DWORD(app.GetForegroundColor()) << BOOL(FALSE);
-        ar.WriteCount(2);
-        ar << 3 << 1;
-    });
+    return Store(
+        [&](CArchive& ar)
+        {
+            ar.WriteClass(RUNTIME_CLASS(CZUVIAppointment));
+            ar << app.GetStart() << app.GetFinish() << app.GetDescription() << BOOL(FALSE)
+               << DWORD(app.GetBackgroundColor()) << DWORD(app.GetDurationColor()) << DWORD(app.GetForegroundColor())
+               << BOOL(FALSE);
+            ar.WriteCount(2);
+            ar << 3 << 1;
+        });
 }
 
 TEST(Appointment, ArchivesReadBackWithTheResourceIdByDataVersion)
@@ -201,8 +205,7 @@ TEST(Appointment, OrderingTable)
         {"an all-day one before a timed one of its day",
          std::unique_ptr<CZUVIAppointment>(Ordered(0, at(9), at(10), _T("a"))),
          std::unique_ptr<CZUVIAppointment>(Ordered(0, day, day, _T("b"), TRUE)), 1, 1},
-        {"the same without mode 1 goes by start",
-         std::unique_ptr<CZUVIAppointment>(Ordered(0, at(9), at(10), _T("a"))),
+        {"the same without mode 1 goes by start", std::unique_ptr<CZUVIAppointment>(Ordered(0, at(9), at(10), _T("a"))),
          std::unique_ptr<CZUVIAppointment>(Ordered(0, at(10), at(30), _T("b"))), 0, -1},
         {"longer first at the same start", std::unique_ptr<CZUVIAppointment>(Ordered(0, at(9), at(10), _T("a"))),
          std::unique_ptr<CZUVIAppointment>(Ordered(0, at(9), at(11), _T("b"))), 1, 1},
@@ -240,9 +243,8 @@ TEST(Appointment, TheOrderingIsStrictWeakEvenForNearlyEqualTimes)
     }
     for (int nMode : {0, 1})
     {
-        auto less = [&](const CZUVIAppointment* a, const CZUVIAppointment* b) {
-            return CZUVIAppointment::CompareAppointments(a, b, nMode) < 0;
-        };
+        auto less = [&](const CZUVIAppointment* a, const CZUVIAppointment* b)
+        { return CZUVIAppointment::CompareAppointments(a, b, nMode) < 0; };
         for (const auto& a : apps)
         {
             ASSERT_FALSE(less(a.get(), a.get()));
@@ -271,10 +273,12 @@ TEST(Appointment, SortTakesAPrefixAndRefusesCountsBeyondTheArray)
     CZUVIAppointmentArray ar;
     for (int nHour : {5, 3, 4, 1})
     {
-        apps.push_back(MakeAppointment(day + COleDateTimeSpan(0, nHour, 0, 0), day + COleDateTimeSpan(0, nHour + 1, 0, 0)));
+        apps.push_back(
+            MakeAppointment(day + COleDateTimeSpan(0, nHour, 0, 0), day + COleDateTimeSpan(0, nHour + 1, 0, 0)));
         ar.Add(apps.back().get());
     }
-    auto hours = [&] {
+    auto hours = [&]
+    {
         std::string text;
         for (INT_PTR i = 0; i < ar.GetSize(); ++i)
             text += std::to_string(ar[i]->GetStart().GetHour());

@@ -107,7 +107,8 @@ TEST(AppointmentStorage, UpdateMovesAnAppointmentAndRemoveFindsItsDay)
 TEST(AppointmentStorage, RecurrenceIdsOnlyRise)
 {
     CZUVIAppointmentStorage storage;
-    auto master = [&](DWORD dwID) {
+    auto master = [&](DWORD dwID)
+    {
         CZUVIRecurrenceRuleDaily rule;
         rule.SetStartDate(Date(2024, 1, 1));
         auto* pRecurrence = new CZUVIRecurrence;
@@ -171,7 +172,8 @@ std::set<const CZUVIAppointment*> Expected(const std::vector<CZUVIAppointment*>&
                                            const COleDateTime& to)
 {
     const COleDateTime firstDay(from.GetYear(), from.GetMonth(), from.GetDay(), 0, 0, 0);
-    const COleDateTime afterLast = COleDateTime(to.GetYear(), to.GetMonth(), to.GetDay(), 0, 0, 0) + COleDateTimeSpan(1.0);
+    const COleDateTime afterLast =
+        COleDateTime(to.GetYear(), to.GetMonth(), to.GetDay(), 0, 0, 0) + COleDateTimeSpan(1.0);
     std::set<const CZUVIAppointment*> expected;
     for (const CZUVIAppointment* pApp : all)
     {
@@ -193,7 +195,8 @@ TEST(AppointmentStorage, QueriesAgreeWithAPlainFilterAndComeSorted)
     const COleDateTime origin = Date(2024, 1, 1);
     for (int i = 0; i < 1500; ++i)
     {
-        const COleDateTime start = origin + COleDateTimeSpan(int(random() % 200), int(random() % 24), int(random() % 4) * 15, 0);
+        const COleDateTime start =
+            origin + COleDateTimeSpan(int(random() % 200), int(random() % 24), int(random() % 4) * 15, 0);
         const bool bLong = random() % 8 == 0;
         const COleDateTimeSpan length = bLong ? COleDateTimeSpan(int(random() % 9), int(random() % 24), 0, 0)
                                               : COleDateTimeSpan(0, 0, 15 * int(1 + random() % 8), 0);
