@@ -64,27 +64,25 @@ CZUVIAppointmentStorage::XDayList* CZUVIAppointmentStorage::FindDayList(const CO
 
 void CZUVIAppointmentStorage::InsertIntoDay(XDayList& list, CZUVIAppointment* pApp)
 {
-    const int nStart = CZUVIAppointment::GetMinuteOfDay(pApp->GetStart());
-    const int nFinish = CZUVIAppointment::GetMinuteOfDay(pApp->GetFinish());
-    CZUVIAppointment** pFirst = list.GetData();
-    CZUVIAppointment** pLast = pFirst + list.GetSize();
+    const XDayEntry entry{CZUVIAppointment::GetMinuteOfDay(pApp->GetStart()),
+                          CZUVIAppointment::GetMinuteOfDay(pApp->GetFinish()), pApp};
+    XDayEntry* pFirst = list.GetData();
+    XDayEntry* pLast = pFirst + list.GetSize();
     // the run of the same start time of day
-    const auto startOf = [](const CZUVIAppointment* pOther)
-    { return CZUVIAppointment::GetMinuteOfDay(pOther->GetStart()); };
-    CZUVIAppointment** pRunBegin =
-        std::lower_bound(pFirst, pLast, nStart, [&](const CZUVIAppointment* a, int n) { return startOf(a) < n; });
-    CZUVIAppointment** pRunEnd =
-        std::upper_bound(pRunBegin, pLast, nStart, [&](int n, const CZUVIAppointment* a) { return n < startOf(a); });
+    XDayEntry* pRunBegin =
+        std::lower_bound(pFirst, pLast, entry.nStart, [](const XDayEntry& other, int n) { return other.nStart < n; });
+    XDayEntry* pRunEnd = std::upper_bound(pRunBegin, pLast, entry.nStart,
+                                          [](int n, const XDayEntry& other) { return n < other.nStart; });
     // after the last one with the same times, so that equal times keep the order of addition;
     // else after the run
-    CZUVIAppointment** pAt = pRunEnd;
-    for (CZUVIAppointment** p = pRunEnd; p != pRunBegin; --p)
-        if (CZUVIAppointment::GetMinuteOfDay(p[-1]->GetFinish()) == nFinish)
+    XDayEntry* pAt = pRunEnd;
+    for (XDayEntry* p = pRunEnd; p != pRunBegin; --p)
+        if (p[-1].nFinish == entry.nFinish)
         {
             pAt = p;
             break;
         }
-    list.InsertAt(pAt - pFirst, pApp);
+    list.InsertAt(pAt - pFirst, entry);
 }
 
 void CZUVIAppointmentStorage::InsertMultiDay(CZUVIAppointment* pApp)
@@ -157,9 +155,10 @@ BOOL CZUVIAppointmentStorage::Remove(CZUVIAppointment* pApp)
     XDayList* pList = nullptr;
     if (!m_mapYears.Lookup(nYear, pDays) || !pDays->Lookup(nDay, pList))
         return FALSE;
-    CZUVIAppointment** pFirst = pList->GetData();
-    CZUVIAppointment** pLast = pFirst + pList->GetSize();
-    CZUVIAppointment** pFound = std::find(pFirst, pLast, pApp);
+    const XDayEntry* pFirst = pList->GetData();
+    const XDayEntry* pLast = pFirst + pList->GetSize();
+    const XDayEntry* pFound =
+        std::find_if(pFirst, pLast, [pApp](const XDayEntry& entry) { return entry.pApp == pApp; });
     if (pFound == pLast)
         return FALSE;
     pList->RemoveAt(pFound - pFirst);
@@ -198,7 +197,7 @@ BOOL CZUVIAppointmentStorage::RemoveAll()
             pDays->GetNextAssoc(posDay, nDay, pList);
             if (m_bAutoDelete)
                 for (INT_PTR i = 0; i < pList->GetSize(); ++i)
-                    delete pList->GetAt(i);
+                    delete pList->GetAt(i).pApp;
             delete pList;
         }
         delete pDays;
@@ -237,7 +236,8 @@ void CZUVIAppointmentStorage::Query(CZUVIAppointmentArray& ar, const COleDateTim
     COleDateTime date = dtFrom;
     for (LONGLONG i = 0; i <= nDays; ++i, date += COleDateTimeSpan(1.0))
         if (const XDayList* pList = FindDayList(date))
-            ar.Append(*pList);
+            for (INT_PTR j = 0; j < pList->GetSize(); ++j)
+                ar.Add(pList->GetAt(j).pApp);
 
     AppendEarlierMultiDay(ar, dtFrom, dtTo);
     if (!ar.IsEmpty())
@@ -277,7 +277,8 @@ void CZUVIAppointmentStorage::QueryAll(CZUVIAppointmentArray& ar)
             int nDay = 0;
             XDayList* pList = nullptr;
             pDays->GetNextAssoc(posDay, nDay, pList);
-            ar.Append(*pList);
+            for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+                ar.Add(pList->GetAt(i).pApp);
         }
     }
     for (POSITION pos = m_mapRecurrences.GetStartPosition(); pos != nullptr;)

@@ -61,9 +61,15 @@ public:
     BOOL IsAutoDelete() const { return m_bAutoDelete; }
 
 protected:
-    // One day's appointments by start time of day; an array, so that an insert finds its place by
-    // a binary search.
-    using XDayList = CZUVIAppointmentArray;
+    // One day's appointments by start time of day, with the minutes of their start and finish as
+    // they were filed: an insert finds its place by a binary search over the array alone.
+    struct XDayEntry
+    {
+        int nStart;
+        int nFinish;
+        CZUVIAppointment* pApp;
+    };
+    using XDayList = CArray<XDayEntry, const XDayEntry&>;
     using XDayMap = CMap<int, int, XDayList*, XDayList*>;
     using XYearMap = CMap<int, int, XDayMap*, XDayMap*>;
 
