@@ -591,3 +591,7 @@
 #define ID_ZUVI_FILEDIALOG_VIEW_LARGE 59409
 #define ID_ZUVI_FILEDIALOG_VIEW_LIST 59410
 #define ID_ZUVI_FILEDIALOG_VIEW_DETAILS 59411
+
+// the planner: its "more above/below" marks and its default appointment images
+#define IDB_ZUVI_PLANNER_UPDOWN 17059
+#define IDB_ZUVI_PLANNER_APPOINTMENT_IMAGES 17062

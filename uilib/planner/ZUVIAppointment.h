@@ -1,26 +1,178 @@
 #pragma once
-// One entry of the planner. So far it holds the colours of its duration strip and its background
-// that the theme reads.
+// One entry of the planner: a start and a finish, a subject, an all-day flag, colours, image
+// indexes and a resource. It may be the master of a recurring series (it then owns its
+// CZUVIRecurrence) or an occurrence made from one for a date. Besides its data it keeps where the
+// views laid it out, so that they can hit-test and draw it.
 
 #include "platform/mfc/Mfc.h"
+#include "uilib/planner/ZUVIAppointmentDrawStruct.h"
+
+class CZUVIAppointmentPropertyList;
+class CZUVIRecurrence;
+
+enum
+{
+    ZUVI_APPOINTMENT_PROPERTY_START = 0,
+    ZUVI_APPOINTMENT_PROPERTY_FINISH = 1,
+    ZUVI_APPOINTMENT_PROPERTY_DESCRIPTION = 2,
+    ZUVI_APPOINTMENT_PROPERTY_BACKGROUND = 3,
+    ZUVI_APPOINTMENT_PROPERTY_DURATION = 4,
+    ZUVI_APPOINTMENT_PROPERTY_FOREGROUND = 5,
+    ZUVI_APPOINTMENT_PROPERTY_IMAGES = 6,
+    ZUVI_APPOINTMENT_PROPERTY_ALLDAY = 7,
+};
+
+// What HitTestEx answers; the views add 10.
+enum
+{
+    ZUVI_APPOINTMENT_HITTEST_NOWHERE = 0,
+    ZUVI_APPOINTMENT_HITTEST_INSIDE = 1,
+    ZUVI_APPOINTMENT_HITTEST_MOVE = 2,
+    ZUVI_APPOINTMENT_HITTEST_TOP = 3,
+    ZUVI_APPOINTMENT_HITTEST_BOTTOM = 4,
+    ZUVI_APPOINTMENT_HITTEST_LEFT = 5,
+    ZUVI_APPOINTMENT_HITTEST_RIGHT = 6,
+};
+
+using CZUVIAppointmentArray = CArray<class CZUVIAppointment*, class CZUVIAppointment*>;
 
 class CZUVIAppointment : public CObject
 {
-    DECLARE_DYNCREATE(CZUVIAppointment)
+    DECLARE_SERIAL(CZUVIAppointment)
 
 public:
     // The colour that means "none": the theme then chooses.
     static constexpr COLORREF kNoDurationColor = 0xFF000000;
+    static constexpr COLORREF kNoColor = 0xFF000000;
 
-    CZUVIAppointment() = default;
+    CZUVIAppointment();
+    ~CZUVIAppointment() override;
 
-    COLORREF GetDurationColor() const { return m_clrDuration; }
-    void SetDurationColor(COLORREF clr) { m_clrDuration = clr; }
-    // kNoDurationColor too when the appointment has no background colour of its own.
+    void Serialize(CArchive& ar) override;
+
+    virtual CString GetDescription() const { return m_strDescription; }
+    virtual CString GetToolTipText() const;
+    virtual BOOL CanBeCopied() const { return TRUE; }
+    virtual void GetProperties(CZUVIAppointmentPropertyList& props) const;
+    virtual void SetProperties(const CZUVIAppointmentPropertyList& props);
+    virtual int HitTest(CPoint point) const;
+    virtual int HitTestEx(CPoint point, UINT nMode) const;
+    virtual CString GetAccessibleName() const { return _T("Appointment"); }
+    virtual CString GetAccessibleDescription() const { return CString(); }
+
+    // --- times and text ---
+    void SetInterval(const COleDateTime& start, const COleDateTime& finish);
+    const COleDateTime& GetStart() const { return m_dtStart; }
+    const COleDateTime& GetFinish() const { return m_dtFinish; }
+    void SetAllDay(BOOL bAllDay);
+    BOOL IsAllDay() const { return m_bAllDay; }
+    void SetDescription(const CString& strDescription);
+    COleDateTimeSpan GetDuration() const;
+    BOOL IsMultiDay() const;
+    // All-day or multi-day: drawn as a bar across days.
+    BOOL IsLong() const { return m_bAllDay || IsMultiDay(); }
+    void UpdateTimeText();
+    const CString& GetStartTimeText() const { return m_strStart; }
+    const CString& GetFinishTimeText() const { return m_strFinish; }
+    static CString FormatTime(const COleDateTime& date, DWORD dwFlags, BOOL bNoFormat, LCID lcid);
+
     COLORREF GetBackgroundColor() const { return m_clrBackground; }
     void SetBackgroundColor(COLORREF clr) { m_clrBackground = clr; }
+    COLORREF GetDurationColor() const { return m_clrDuration; }
+    void SetDurationColor(COLORREF clr) { m_clrDuration = clr; }
+    COLORREF GetForegroundColor() const { return m_clrForeground; }
+    void SetForegroundColor(COLORREF clr) { m_clrForeground = clr; }
+    const CList<int, int>& GetImages() const { return m_lstImages; }
+    void SetImages(const CList<int, int>& lstImages);
+    BOOL IsSelected() const { return m_bSelected; }
+    void SetSelected(BOOL bSelected) { m_bSelected = bSelected; }
+    UINT GetResourceID() const { return m_nResourceID; }
+    void SetResourceID(UINT nResourceID) { m_nResourceID = nResourceID; }
+
+    // --- recurrence ---
+    DWORD GetRecurrenceID() const { return m_dwRecurrenceID; }
+    void SetRecurrenceID(DWORD dwID) { m_dwRecurrenceID = dwID; }
+    BOOL IsRecurrence() const { return m_bRecurrence; }
+    BOOL IsRecurrenceClone() const { return m_bRecurrenceClone; }
+    BOOL IsRecurrenceException() const { return m_bRecurrenceException; }
+    const COleDateTime& GetRecurrenceDate() const { return m_dtRecurrenceDate; }
+    CZUVIRecurrence* GetRecurrence() const { return m_pRecurrence; }
+    // Takes the recurrence (null removes it) and derives start and finish from its rule.
+    void SetRecurrence(CZUVIRecurrence* pRecurrence);
+    void RemoveRecurrence();
+    void UpdateFromRecurrence();
+    // The occurrence of the master on the date; null for a missing master, an occurrence given
+    // as master, a master without recurrence id or a failed creation. The caller owns it.
+    static CZUVIAppointment* CreateRecurrenceClone(const CZUVIAppointment* pMaster, const COleDateTime& date);
+
+    // --- layout and hit testing; a zero date addresses the one-piece members ---
+    void ResetDraw();
+    void ResetPrint();
+    void SetDrawRect(const CRect& rect, const COleDateTime& date);
+    void SetPrintRect(const CRect& rect, const COleDateTime& date);
+    CRect GetDrawRect(const COleDateTime& date) const;
+    CRect GetEditRect(const COleDateTime& date) const;
+    CRect GetEditHitRect(const COleDateTime& date) const;
+    CRect GetPrintRect(const COleDateTime& date) const;
+    DWORD GetDrawFlags(const COleDateTime& date) const;
+    BOOL IsVisibleDraw(const COleDateTime& date) const;
+    BOOL IsVisiblePrint(const COleDateTime& date) const;
+    void SetVisibleDraw(BOOL bVisible, const COleDateTime& date);
+    void SetVisiblePrint(BOOL bVisible, const COleDateTime& date);
+    CRect GetVisibleDrawRect(BOOL bFirst) const;
+    BOOL PtInDrawRect(CPoint point) const;
+    BOOL PtInEditHitRect(CPoint point) const;
+    void DeflateDrawRect(CRect& rect, BOOL bVertical) const;
+    void AdjustEditRect(CPoint point);
+    const CZUVIAppointmentDSExMap& GetDrawParts() const { return m_DSDraw; }
+    const CZUVIAppointmentDSMap& GetPrintParts() const { return m_DSPrint; }
+
+    // --- ordering ---
+    // Negative when a comes first: by resource, with mode 1 long before short on the same start
+    // day, start, longer first, description. A strict weak ordering.
+    static int CompareAppointments(const CZUVIAppointment* a, const CZUVIAppointment* b, int nMode);
+    // The date in whole seconds on one line, for ordering; dates that are not valid come last.
+    static LONGLONG GetOrderSeconds(const COleDateTime& date);
+    // Minutes since midnight of the date's hour and minute; -1 for a date that is not valid.
+    static int GetMinuteOfDay(const COleDateTime& date);
+    // Sorts elements 0 .. nCount - 1; nothing for 0 or a count beyond the array.
+    static void SortAppointments(CZUVIAppointmentArray& ar, INT_PTR nCount, int nMode);
 
 protected:
-    COLORREF m_clrDuration = kNoDurationColor;
-    COLORREF m_clrBackground = kNoDurationColor;
+    void Init();
+    // Reads and writes the members in the archive's field order.
+    void Load(CArchive& ar);
+    void Store(CArchive& ar) const;
+    BOOL IsResourceIDStored() const;
+    static void PlacePart(CZUVIAppointmentDSMap& map, const CZUVIAppointment& app, const CRect& rect,
+                          const COleDateTime& date);
+    BOOL IsOneDay() const;
+
+    COleDateTime m_dtStart;
+    COleDateTime m_dtFinish;
+    CString m_strDescription;
+    CList<int, int> m_lstImages;
+    COLORREF m_clrBackground = kNoColor;
+    COLORREF m_clrDuration = kNoColor;
+    COLORREF m_clrForeground = kNoColor;
+    BOOL m_bSelected = FALSE;
+    BOOL m_bAllDay = FALSE;
+    CRect m_rectDraw;
+    CRect m_rectPrint;
+    CRect m_rectEdit;
+    CRect m_rectEditHit;
+    BOOL m_bVisibleDraw = TRUE;
+    BOOL m_bVisiblePrint = TRUE;
+    DWORD m_dwDrawFlags = 0;
+    CZUVIAppointmentDSExMap m_DSDraw;
+    CZUVIAppointmentDSMap m_DSPrint;
+    BOOL m_bRecurrence = FALSE;
+    DWORD m_dwRecurrenceID = 0;
+    BOOL m_bRecurrenceClone = FALSE;
+    COleDateTime m_dtRecurrenceDate;
+    BOOL m_bRecurrenceException = FALSE;
+    CZUVIRecurrence* m_pRecurrence = nullptr;
+    UINT m_nResourceID = 0;
+    CString m_strStart;
+    CString m_strFinish;
 };

@@ -1,0 +1,132 @@
+// Appointment archives come from other instances through the clipboard and drag data: every
+// stream cut short, objects shared between owners and rules with bad values are refused, under a
+// watchdog, and a refused stream leaves nothing behind.
+
+#include "tests/uilib/planner/PlannerTestSupport.h"
+#include "uilib/planner/ZUVIAppointmentProperty.h"
+#include "uilib/planner/ZUVIRecurrence.h"
+#include "uilib/planner/ZUVIRecurrenceRule.h"
+
+namespace hostile_archive_test
+{
+using namespace plannertest;
+
+// A master on Mondays and Thursdays with one changed and one deleted occurrence.
+std::unique_ptr<CZUVIAppointment> MasterWithExceptions()
+{
+    CZUVIRecurrenceRuleWeekly rule;
+    rule.SetDays(RULE_DAY_MONDAY | RULE_DAY_THURSDAY);
+    rule.SetStartDate(Date(2024, 4, 1));
+    rule.SetTimeSpans(COleDateTimeSpan(0, 8, 0, 0), COleDateTimeSpan(0, 9, 0, 0));
+    auto* pRecurrence = new CZUVIRecurrence;
+    pRecurrence->SetRule(&rule);
+    auto pMaster = std::make_unique<CZUVIAppointment>();
+    pMaster->SetDescription(_T("Delivery"));
+    pMaster->SetRecurrence(pRecurrence);
+    pMaster->SetRecurrenceID(1);
+    std::unique_ptr<CZUVIAppointment> pChanged(pRecurrence->CreateOccurrence(Date(2024, 4, 4)));
+    pChanged->SetDescription(_T("Delivery, late"));
+    CZUVIAppointmentPropertyList props;
+    pChanged->GetProperties(props);
+    pRecurrence->SetException(Date(2024, 4, 4), &props, FALSE);
+    pRecurrence->SetException(Date(2024, 4, 8), nullptr, TRUE);
+    return pMaster;
+}
+
+TEST(HostileArchive, EveryCutOfAMasterIsRefused)
+{
+    const auto pMaster = MasterWithExceptions();
+    const Bytes bytes = Store([&](CArchive& ar) { ar.WriteObject(pMaster.get()); });
+    std::unique_ptr<CZUVIAppointment> pRead;
+    ASSERT_TRUE(ReadsBack(bytes, &pRead));
+    EXPECT_EQ(2, pRead->GetRecurrence()->GetExceptionCount());
+    int nAccepted = 0;
+    WithWatchdog(
+        [&]
+        {
+            for (size_t nLength = 0; nLength < bytes.size(); ++nLength)
+                nAccepted +=
+                    Load(Bytes(bytes.begin(), bytes.begin() + nLength), [](CArchive& ar)
+                         { std::unique_ptr<CObject> pObject(ar.ReadObject(RUNTIME_CLASS(CZUVIAppointment))); });
+        });
+    EXPECT_EQ(0, nAccepted);
+}
+
+TEST(HostileArchive, ObjectsSharedBetweenOwnersAreRefused)
+{
+    // two appointments in one stream, the second naming the first one's recurrence as its own
+    const auto pMaster = MasterWithExceptions();
+    const Bytes first = Store([&](CArchive& ar) { ar.WriteObject(pMaster.get()); });
+    const auto pPlain = MakeAppointment(Date(2024, 4, 2, 8, 0, 0), Date(2024, 4, 2, 9, 0, 0), _T("second"));
+    auto twoMasters = [&](WORD wRecurrenceReference)
+    {
+        return Store(
+            [&](CArchive& ar)
+            {
+                ar.WriteObject(pMaster.get());
+                // the second record: a back-reference to the appointment class (index 1), its
+                // fields, then the recurrence
+                ar << WORD(0x8001) << pPlain->GetStart() << pPlain->GetFinish() << pPlain->GetDescription() << FALSE
+                   << DWORD(0) << DWORD(0) << DWORD(0) << TRUE << DWORD(9) << Date(2024, 4, 2) << FALSE;
+                ar << wRecurrenceReference;
+                ar << UINT(0);
+                ar.WriteCount(0);
+            });
+    };
+    // the master is object 2 and its recurrence object 4 (classes 1 and 3 come first)
+    bool bSecondRead = false;
+    bool bSharedRead = true;
+    WithWatchdog(
+        [&]
+        {
+            bSecondRead = Load(twoMasters(0),
+                               [](CArchive& ar)
+                               {
+                                   std::unique_ptr<CObject> pA(ar.ReadObject(RUNTIME_CLASS(CZUVIAppointment)));
+                                   std::unique_ptr<CObject> pB(ar.ReadObject(RUNTIME_CLASS(CZUVIAppointment)));
+                               });
+            bSharedRead = Load(twoMasters(4),
+                               [](CArchive& ar)
+                               {
+                                   std::unique_ptr<CObject> pA(ar.ReadObject(RUNTIME_CLASS(CZUVIAppointment)));
+                                   std::unique_ptr<CObject> pB(ar.ReadObject(RUNTIME_CLASS(CZUVIAppointment)));
+                               });
+        });
+    EXPECT_TRUE(bSecondRead) << "the same stream with a null recurrence reads";
+    EXPECT_FALSE(bSharedRead);
+
+    // one exception's property list named again by a second exception
+    CZUVIAppointmentPropertyList props;
+    props.Add(ZUVI_APPOINTMENT_PROPERTY_DESCRIPTION, new CZUVIAppointmentProperty(CString(_T("x"))));
+    const Bytes sharedList = Store(
+        [&](CArchive& ar)
+        {
+            ar.WriteClass(RUNTIME_CLASS(CZUVIRecurrence));  // class 1, the recurrence object 2
+            ar << WORD(0) << DWORD(2);                      // no rule, two records
+            ar << Date(2024, 4, 4) << Date(2024, 4, 4) << Date(2024, 4, 4) << DWORD(0);
+            ar.WriteObject(&props);  // class 3, object 4, its property class 5 and object 6
+            ar << Date(2024, 4, 11) << Date(2024, 4, 11) << Date(2024, 4, 11) << DWORD(0) << WORD(4);
+        });
+    EXPECT_FALSE(ReadsBack<CZUVIRecurrence>(sharedList));
+}
+
+TEST(HostileArchive, RulesWithBadValuesAreRefusedInsideAnAppointment)
+{
+    const auto pMaster = MasterWithExceptions();
+    Bytes bytes = Store([&](CArchive& ar) { ar.WriteObject(pMaster.get()); });
+    // the weekly rule's day set follows its span of weeks: find the set (Monday | Thursday)
+    const BYTE days[] = {0x09, 0, 0, 0};
+    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(days), std::end(days));
+    ASSERT_NE(bytes.end(), at);
+    for (BYTE bad : {BYTE(0x00), BYTE(0x80)})
+    {
+        *at = bad;
+        EXPECT_FALSE(ReadsBack<CZUVIAppointment>(bytes)) << int(bad);
+    }
+    *at = 0x40;
+    std::unique_ptr<CZUVIAppointment> pRead;
+    ASSERT_TRUE(ReadsBack(bytes, &pRead));
+    EXPECT_EQ(DWORD(RULE_DAY_SUNDAY),
+              static_cast<CZUVIRecurrenceRuleWeekly*>(pRead->GetRecurrence()->GetRule())->GetDays());
+}
+}  // namespace hostile_archive_test

@@ -1,0 +1,223 @@
+// Storages: the order inside a day, the days a query visits, appointments that began earlier,
+// recurrence ids, the per-resource storage, and a query checked against a plain filter over many
+// appointments.
+
+#include "tests/uilib/planner/PlannerTestSupport.h"
+#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
+#include "uilib/planner/ZUVIRecurrence.h"
+#include "uilib/planner/ZUVIRecurrenceRule.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+namespace storage_test
+{
+using namespace plannertest;
+
+CZUVIAppointment* Add(CZUVIAppointmentBaseStorage& storage, const COleDateTime& start, const COleDateTime& finish,
+                      LPCTSTR lpszDescription = _T(""), BOOL bAllDay = FALSE)
+{
+    CZUVIAppointment* pApp = MakeAppointment(start, finish, lpszDescription).release();
+    pApp->SetAllDay(bAllDay);
+    EXPECT_TRUE(storage.Add(pApp));
+    return pApp;
+}
+
+std::string Descriptions(const CZUVIAppointmentArray& ar)
+{
+    std::string text;
+    for (INT_PTR i = 0; i < ar.GetSize(); ++i)
+        text += Narrow(ar[i]->GetDescription()) + " ";
+    return text;
+}
+
+std::string Found(CZUVIAppointmentBaseStorage& storage, const COleDateTime& from, const COleDateTime& to)
+{
+    CZUVIAppointmentArray ar;
+    storage.Query(ar, from, to);
+    return Descriptions(ar);
+}
+
+TEST(AppointmentStorage, ADayKeepsStartOrderAndTheOrderOfAddition)
+{
+    CZUVIAppointmentStorage storage;
+    Add(storage, Date(2024, 4, 2, 10, 0, 0), Date(2024, 4, 2, 11, 0, 0), _T("first"));
+    Add(storage, Date(2024, 4, 2, 10, 0, 0), Date(2024, 4, 2, 11, 0, 0), _T("second"));
+    Add(storage, Date(2024, 4, 2, 10, 0, 0), Date(2024, 4, 2, 10, 30, 0), _T("third"));
+    Add(storage, Date(2024, 4, 2, 9, 30, 0), Date(2024, 4, 2, 10, 0, 0), _T("fourth"));
+    Add(storage, Date(2024, 4, 2, 10, 0, 0), Date(2024, 4, 2, 11, 0, 0), _T("fifth"));
+    CZUVIAppointmentArray ar;
+    storage.QueryAll(ar);
+    EXPECT_EQ("fourth first second fifth third ", Descriptions(ar));
+}
+
+TEST(AppointmentStorage, QueriesVisitTheirDaysAndFindWhatBeganEarlier)
+{
+    CZUVIAppointmentStorage storage;
+    Add(storage, Date(2024, 4, 1, 8, 0, 0), Date(2024, 4, 1, 9, 0, 0), _T("monday"));
+    Add(storage, Date(2024, 4, 8, 8, 0, 0), Date(2024, 4, 8, 9, 0, 0), _T("next-monday"));
+    Add(storage, Date(2024, 4, 5, 22, 0, 0), Date(2024, 4, 8, 2, 0, 0), _T("fri-to-mon"));
+    Add(storage, Date(2024, 4, 5, 22, 0, 0), Date(2024, 4, 7, 0, 0, 0), _T("fri-to-sun-midnight"));
+    Add(storage, Date(2024, 4, 5), Date(2024, 4, 7), _T("all-day-fri-to-sun"), TRUE);
+    struct Case
+    {
+        const char* name;
+        COleDateTime from;
+        COleDateTime to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"one day", Date(2024, 4, 1), Date(2024, 4, 1), "monday "},
+        {"Monday to the next Monday at 00:00", Date(2024, 4, 1), Date(2024, 4, 8),
+         "monday all-day-fri-to-sun fri-to-mon fri-to-sun-midnight next-monday "},
+        {"Sunday alone", Date(2024, 4, 7), Date(2024, 4, 7), "all-day-fri-to-sun fri-to-mon "},
+        {"Tuesday alone", Date(2024, 4, 2), Date(2024, 4, 2), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, Found(storage, c.from, c.to)) << c.name;
+
+    COleDateTime invalid;
+    invalid.SetStatus(COleDateTime::invalid);
+    EXPECT_EQ("", Found(storage, invalid, Date(2024, 4, 8)));
+    EXPECT_EQ("", Found(storage, Date(2024, 4, 1), invalid));
+    EXPECT_EQ("", Found(storage, Date(100, 1, 1), Date(9999, 12, 31)));
+}
+
+TEST(AppointmentStorage, UpdateMovesAnAppointmentAndRemoveFindsItsDay)
+{
+    CZUVIAppointmentStorage storage;
+    CZUVIAppointment* pApp = Add(storage, Date(2024, 4, 2, 10, 0, 0), Date(2024, 4, 2, 11, 0, 0), _T("moved"));
+    const COleDateTime old = pApp->GetStart();
+    pApp->SetInterval(Date(2024, 4, 4, 10, 0, 0), Date(2024, 4, 5, 11, 0, 0));
+    ASSERT_TRUE(storage.Update(pApp, old, FALSE));
+    EXPECT_EQ("", Found(storage, Date(2024, 4, 2), Date(2024, 4, 2)));
+    EXPECT_EQ("moved ", Found(storage, Date(2024, 4, 5), Date(2024, 4, 5)));
+
+    auto pStranger = MakeAppointment(Date(2024, 4, 3, 10, 0, 0), Date(2024, 4, 3, 11, 0, 0), _T("stranger"));
+    EXPECT_FALSE(storage.Remove(pStranger.get()));
+    EXPECT_FALSE(storage.Update(pStranger.get(), pStranger->GetStart(), FALSE));
+    EXPECT_TRUE(storage.Update(pStranger.release(), Date(2024, 4, 3), TRUE));
+    EXPECT_EQ("stranger ", Found(storage, Date(2024, 4, 3), Date(2024, 4, 3)));
+
+    ASSERT_TRUE(storage.Remove(pApp));
+    EXPECT_EQ("", Found(storage, Date(2024, 4, 5), Date(2024, 4, 5))) << "gone from the multi-day list too";
+}
+
+TEST(AppointmentStorage, RecurrenceIdsOnlyRise)
+{
+    CZUVIAppointmentStorage storage;
+    auto master = [&](DWORD dwID)
+    {
+        CZUVIRecurrenceRuleDaily rule;
+        rule.SetStartDate(Date(2024, 1, 1));
+        auto* pRecurrence = new CZUVIRecurrence;
+        pRecurrence->SetRule(&rule);
+        auto* pApp = new CZUVIAppointment;
+        pApp->SetRecurrence(pRecurrence);
+        pApp->SetRecurrenceID(dwID);
+        EXPECT_TRUE(storage.Add(pApp));
+        return pApp;
+    };
+    EXPECT_EQ(1u, master(0)->GetRecurrenceID());
+    EXPECT_EQ(7u, master(7)->GetRecurrenceID());
+    EXPECT_EQ(8u, master(0)->GetRecurrenceID());
+    // an id another master holds is not taken over: that master would have no owner
+    CZUVIAppointment* pDuplicate = master(7);
+    EXPECT_EQ(9u, pDuplicate->GetRecurrenceID());
+    EXPECT_EQ(pDuplicate, storage.GetRecurrence(9));
+    EXPECT_TRUE(storage.IsEmpty());
+    storage.RemoveAll();
+    EXPECT_EQ(10u, master(0)->GetRecurrenceID());
+}
+
+TEST(AppointmentStorage, MultiStorageForwardsByResource)
+{
+    CZUVIAppointmentMultiStorage storage;
+    auto pSpare = std::make_unique<CZUVIAppointmentStorage>();
+    EXPECT_FALSE(storage.AddResource(0, pSpare.get(), nullptr, TRUE));
+    EXPECT_TRUE(storage.AddResource(5, new CZUVIAppointmentStorage, nullptr, TRUE));
+    EXPECT_TRUE(storage.AddResource(2, new CZUVIAppointmentStorage, nullptr, TRUE));
+    EXPECT_FALSE(storage.AddResource(5, pSpare.get(), nullptr, TRUE));
+    EXPECT_FALSE(storage.AddResource(3, nullptr, nullptr, TRUE));
+    CArray<UINT, UINT> ids;
+    storage.GetResourceIDs(ids);
+    ASSERT_EQ(2, ids.GetSize());
+    EXPECT_EQ(2u, ids[0]);
+    EXPECT_EQ(5u, ids[1]);
+    EXPECT_EQ(5u, storage.GetCurrentResourceID());
+
+    CZUVIAppointment* pFive = Add(storage, Date(2024, 4, 2, 9, 0, 0), Date(2024, 4, 2, 10, 0, 0), _T("five"));
+    EXPECT_EQ(5u, pFive->GetResourceID());
+    auto pTwo = MakeAppointment(Date(2024, 4, 2, 8, 0, 0), Date(2024, 4, 2, 9, 0, 0), _T("two"));
+    pTwo->SetResourceID(2);
+    EXPECT_TRUE(storage.Add(pTwo.release()));
+    auto pNowhere = MakeAppointment(Date(2024, 4, 2, 8, 0, 0), Date(2024, 4, 2, 9, 0, 0), _T("nowhere"));
+    pNowhere->SetResourceID(4);
+    EXPECT_FALSE(storage.Add(pNowhere.get()));
+    EXPECT_EQ("five ", Found(storage, Date(2024, 4, 2), Date(2024, 4, 2)));
+
+    EXPECT_FALSE(storage.SetCurrentResourceID(4));
+    EXPECT_TRUE(storage.RemoveResource(5));
+    EXPECT_EQ(0u, storage.GetCurrentResourceID());
+    EXPECT_EQ("two ", Found(storage, Date(2024, 4, 2), Date(2024, 4, 2)));
+    EXPECT_FALSE(storage.IsEmpty());
+    EXPECT_TRUE(storage.AddResource(9, new CZUVIAppointmentStorage, nullptr, TRUE));
+    EXPECT_EQ(0u, storage.GetCurrentResourceID());
+}
+
+// What a query must give by the storage's own rules: what starts on a day of the range, and what
+// began earlier and reaches into it (not counting a finish at 00:00 of the first day).
+std::set<const CZUVIAppointment*> Expected(const std::vector<CZUVIAppointment*>& all, const COleDateTime& from,
+                                           const COleDateTime& to)
+{
+    const COleDateTime firstDay(from.GetYear(), from.GetMonth(), from.GetDay(), 0, 0, 0);
+    const COleDateTime afterLast =
+        COleDateTime(to.GetYear(), to.GetMonth(), to.GetDay(), 0, 0, 0) + COleDateTimeSpan(1.0);
+    std::set<const CZUVIAppointment*> expected;
+    for (const CZUVIAppointment* pApp : all)
+    {
+        const COleDateTime& start = pApp->GetStart();
+        const COleDateTime& finish = pApp->GetFinish();
+        const bool bStartsInside = start >= firstDay && start < afterLast;
+        const bool bReachesIn = start < firstDay && finish >= from && (pApp->IsAllDay() || !(finish == firstDay));
+        if (bStartsInside || bReachesIn)
+            expected.insert(pApp);
+    }
+    return expected;
+}
+
+TEST(AppointmentStorage, QueriesAgreeWithAPlainFilterAndComeSorted)
+{
+    std::mt19937 random(20240401);
+    CZUVIAppointmentStorage storage;
+    std::vector<CZUVIAppointment*> all;
+    const COleDateTime origin = Date(2024, 1, 1);
+    for (int i = 0; i < 1500; ++i)
+    {
+        const COleDateTime start =
+            origin + COleDateTimeSpan(int(random() % 200), int(random() % 24), int(random() % 4) * 15, 0);
+        const bool bLong = random() % 8 == 0;
+        const COleDateTimeSpan length = bLong ? COleDateTimeSpan(int(random() % 9), int(random() % 24), 0, 0)
+                                              : COleDateTimeSpan(0, 0, 15 * int(1 + random() % 8), 0);
+        CZUVIAppointment* pApp = MakeAppointment(start, start + length).release();
+        pApp->SetAllDay(random() % 10 == 0);
+        pApp->SetResourceID(random() % 3);
+        pApp->SetDescription(CString(L"abcdefghijklmnopqrstuvwxyz" + random() % 26, 1));
+        storage.Add(pApp);
+        all.push_back(pApp);
+    }
+    for (int nQuery = 0; nQuery < 60; ++nQuery)
+    {
+        const COleDateTime from = origin + COleDateTimeSpan(double(random() % 210));
+        const COleDateTime to = from + COleDateTimeSpan(double(random() % 43));
+        CZUVIAppointmentArray ar;
+        storage.Query(ar, from, to);
+        const std::set<const CZUVIAppointment*> found(ar.GetData(), ar.GetData() + ar.GetSize());
+        ASSERT_EQ(size_t(ar.GetSize()), found.size()) << "no appointment twice";
+        ASSERT_TRUE(found == Expected(all, from, to)) << "query " << nQuery;
+        for (INT_PTR i = 1; i < ar.GetSize(); ++i)
+            ASSERT_LE(CZUVIAppointment::CompareAppointments(ar[i - 1], ar[i], 1), 0);
+    }
+}
+}  // namespace storage_test

@@ -1,0 +1,100 @@
+#pragma once
+// Where an appointment was laid out: one piece per run of days that share a row, on screen or on
+// paper. A week view draws a multi-day appointment as one bar per row, a day view as one piece
+// per day column.
+
+#include "platform/mfc/Mfc.h"
+
+class CZUVIAppointmentDrawStruct
+{
+public:
+    enum : DWORD
+    {
+        BORDER_START = 0x01,   // the piece holds the appointment's start edge
+        BORDER_FINISH = 0x02,  // the piece holds its finish edge
+    };
+
+    CZUVIAppointmentDrawStruct() { CZUVIAppointmentDrawStruct::Reset(); }
+    virtual ~CZUVIAppointmentDrawStruct() = default;
+
+    virtual void Reset();
+
+    const CRect& GetRect() const { return m_rect; }
+    void SetRect(const CRect& rect) { m_rect = rect; }
+    DWORD GetBorder() const { return m_dwBorder; }
+    void SetBorder(DWORD dwBorder) { m_dwBorder = dwBorder; }
+    BOOL IsVisible() const { return m_bVisible; }
+    void SetVisible(BOOL bVisible) { m_bVisible = bVisible; }
+
+protected:
+    CRect m_rect;
+    DWORD m_dwBorder = 0;
+    BOOL m_bVisible = FALSE;
+};
+
+// A piece on screen: the view also records where editing happens and whether the text fitted.
+class CZUVIAppointmentDrawStructEx : public CZUVIAppointmentDrawStruct
+{
+public:
+    CZUVIAppointmentDrawStructEx() { CZUVIAppointmentDrawStructEx::Reset(); }
+
+    void Reset() override;
+
+    DWORD GetFlags() const { return m_dwFlags; }
+    void SetFlags(DWORD dwFlags) { m_dwFlags = dwFlags; }
+    const CRect& GetEditRect() const { return m_rectEdit; }
+    void SetEditRect(const CRect& rect) { m_rectEdit = rect; }
+    const CRect& GetEditHitRect() const { return m_rectEditHit; }
+    void SetEditHitRect(const CRect& rect) { m_rectEditHit = rect; }
+
+protected:
+    DWORD m_dwFlags = 0;
+    CRect m_rectEdit;
+    CRect m_rectEditHit;
+};
+
+// Pieces by date. Consecutive days on the same row merge into one piece unless concatenation is
+// off (the multi-resource view turns it off).
+class CZUVIAppointmentDSMap
+{
+public:
+    struct XDateInterval
+    {
+        COleDateTime m_dtStart;
+        COleDateTime m_dtFinish;
+        CZUVIAppointmentDrawStruct* m_pDS = nullptr;
+    };
+
+    CZUVIAppointmentDSMap() = default;
+    virtual ~CZUVIAppointmentDSMap() { RemoveAll(); }
+    CZUVIAppointmentDSMap(const CZUVIAppointmentDSMap&) = delete;
+    CZUVIAppointmentDSMap& operator=(const CZUVIAppointmentDSMap&) = delete;
+
+    virtual void Add(const COleDateTime& date, const CRect& rect);
+
+    CZUVIAppointmentDrawStruct* Find(const COleDateTime& date) const;
+    CZUVIAppointmentDrawStruct* FindByPoint(CPoint point) const;
+    BOOL PtInRect(CPoint point) const { return FindByPoint(point) != nullptr; }
+    BOOL PtInEditHitRect(CPoint point) const;
+    CRect GetVisibleRect(BOOL bFirst) const;
+    void RemoveAll();
+
+    int GetCount() const { return int(m_arIntervals.GetSize()); }
+    CZUVIAppointmentDrawStruct* GetAt(int nIndex) const { return m_arIntervals[nIndex].m_pDS; }
+    // Makes the piece covering the date reach to `date` (used to extend a part to the finish day).
+    void ExtendLast(const COleDateTime& date);
+    void SetConcatenate(BOOL bConcatenate) { m_bConcatenate = bConcatenate; }
+    BOOL IsConcatenate() const { return m_bConcatenate; }
+
+protected:
+    virtual CZUVIAppointmentDrawStruct* CreateDrawStruct() const { return new CZUVIAppointmentDrawStruct; }
+
+    CArray<XDateInterval, XDateInterval&> m_arIntervals;
+    BOOL m_bConcatenate = TRUE;
+};
+
+class CZUVIAppointmentDSExMap : public CZUVIAppointmentDSMap
+{
+protected:
+    CZUVIAppointmentDrawStruct* CreateDrawStruct() const override { return new CZUVIAppointmentDrawStructEx; }
+};

@@ -1,0 +1,373 @@
+#include "uilib/planner/ZUVIAppointmentStorage.h"
+
+#include "uilib/planner/ZUVIAppointmentProperty.h"
+#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/ZUVIRecurrence.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_DYNAMIC(CZUVIAppointmentBaseStorage, CObject)
+IMPLEMENT_DYNCREATE(CZUVIAppointmentStorage, CZUVIAppointmentBaseStorage)
+
+namespace appointment_storage
+{
+constexpr UINT kHashSize = 17;
+
+// Whole days from one date to the other, half a second added in the direction of the sign;
+// false when the dates are not both valid.
+bool GetDayCount(const COleDateTime& from, const COleDateTime& to, LONGLONG& nDays)
+{
+    if (from.GetStatus() != COleDateTime::valid || to.GetStatus() != COleDateTime::valid)
+        return false;
+    const double dDays = double((to - from).GetTotalDays());
+    if (!std::isfinite(dDays))
+        return false;
+    nDays = LONGLONG(dDays + (dDays < 0 ? -planner_dates::kHalfSecond : planner_dates::kHalfSecond));
+    return true;
+}
+}  // namespace appointment_storage
+
+using namespace appointment_storage;
+using namespace planner_dates;
+
+CZUVIAppointmentStorage::CZUVIAppointmentStorage()
+{
+    m_mapYears.InitHashTable(kHashSize, FALSE);
+    m_mapRecurrences.InitHashTable(kHashSize, FALSE);
+}
+
+CZUVIAppointmentStorage::~CZUVIAppointmentStorage()
+{
+    RemoveAll();
+}
+
+void CZUVIAppointmentStorage::GetDayKey(const COleDateTime& date, int& nYear, int& nDay)
+{
+    nYear = date.GetYear();
+    nDay = date.GetDayOfYear();
+}
+
+CZUVIAppointmentStorage::XDayList* CZUVIAppointmentStorage::FindDayList(const COleDateTime& date) const
+{
+    int nYear = 0;
+    int nDay = 0;
+    GetDayKey(date, nYear, nDay);
+    XDayMap* pDays = nullptr;
+    XDayList* pList = nullptr;
+    if (!m_mapYears.Lookup(nYear, pDays) || !pDays->Lookup(nDay, pList))
+        return nullptr;
+    return pList;
+}
+
+// --- adding --------------------------------------------------------------------------------------
+
+void CZUVIAppointmentStorage::InsertIntoDay(XDayList& list, CZUVIAppointment* pApp)
+{
+    const XDayEntry entry{CZUVIAppointment::GetMinuteOfDay(pApp->GetStart()),
+                          CZUVIAppointment::GetMinuteOfDay(pApp->GetFinish()), pApp};
+    XDayEntry* pFirst = list.GetData();
+    XDayEntry* pLast = pFirst + list.GetSize();
+    // the run of the same start time of day
+    XDayEntry* pRunBegin =
+        std::lower_bound(pFirst, pLast, entry.nStart, [](const XDayEntry& other, int n) { return other.nStart < n; });
+    XDayEntry* pRunEnd = std::upper_bound(pRunBegin, pLast, entry.nStart,
+                                          [](int n, const XDayEntry& other) { return n < other.nStart; });
+    // after the last one with the same times, so that equal times keep the order of addition;
+    // else after the run
+    XDayEntry* pAt = pRunEnd;
+    for (XDayEntry* p = pRunEnd; p != pRunBegin; --p)
+        if (p[-1].nFinish == entry.nFinish)
+        {
+            pAt = p;
+            break;
+        }
+    list.InsertAt(pAt - pFirst, entry);
+}
+
+void CZUVIAppointmentStorage::InsertMultiDay(CZUVIAppointment* pApp)
+{
+    const auto at = m_multiDay.emplace(CZUVIAppointment::GetOrderSeconds(pApp->GetStart()), pApp);
+    m_multiDayPlaces[pApp] = at;
+}
+
+BOOL CZUVIAppointmentStorage::Add(CZUVIAppointment* pApp)
+{
+    if (pApp == nullptr)
+        return FALSE;
+    if (pApp->IsRecurrence() && AddRecurrence(pApp))
+        return TRUE;
+    int nYear = 0;
+    int nDay = 0;
+    GetDayKey(pApp->GetStart(), nYear, nDay);
+    XDayMap*& pDays = m_mapYears[nYear];
+    if (pDays == nullptr)
+    {
+        pDays = new XDayMap;
+        pDays->InitHashTable(kHashSize, FALSE);
+    }
+    XDayList*& pList = (*pDays)[nDay];
+    if (pList == nullptr)
+        pList = new XDayList;
+    InsertIntoDay(*pList, pApp);
+    if (!IsSameDay(pApp->GetStart(), pApp->GetFinish()))
+        InsertMultiDay(pApp);
+    return TRUE;
+}
+
+BOOL CZUVIAppointmentStorage::Update(CZUVIAppointment* pApp, const COleDateTime& dtOld, BOOL bForceAdd)
+{
+    if (pApp == nullptr)
+        return FALSE;
+    if (pApp->IsRecurrence() && UpdateRecurrence(pApp, dtOld))
+        return TRUE;
+    const BOOL bAutoDelete = m_bAutoDelete;
+    m_bAutoDelete = FALSE;
+    const COleDateTime start = pApp->GetStart();
+    const COleDateTime finish = pApp->GetFinish();
+    // the appointment is filed under its old day: find it there
+    if (!IsZeroDate(dtOld))
+        pApp->SetInterval(dtOld, dtOld);
+    const BOOL bRemoved = Remove(pApp);
+    pApp->SetInterval(start, finish);
+    if (!bRemoved && !bForceAdd)
+    {
+        m_bAutoDelete = bAutoDelete;
+        return FALSE;
+    }
+    Add(pApp);
+    m_bAutoDelete = bAutoDelete;
+    return TRUE;
+}
+
+// --- removing ------------------------------------------------------------------------------------
+
+BOOL CZUVIAppointmentStorage::Remove(CZUVIAppointment* pApp)
+{
+    if (pApp == nullptr)
+        return FALSE;
+    if (pApp->IsRecurrence() && RemoveRecurrence(pApp))
+        return TRUE;
+    int nYear = 0;
+    int nDay = 0;
+    GetDayKey(pApp->GetStart(), nYear, nDay);
+    XDayMap* pDays = nullptr;
+    XDayList* pList = nullptr;
+    if (!m_mapYears.Lookup(nYear, pDays) || !pDays->Lookup(nDay, pList))
+        return FALSE;
+    const XDayEntry* pFirst = pList->GetData();
+    const XDayEntry* pLast = pFirst + pList->GetSize();
+    const XDayEntry* pFound =
+        std::find_if(pFirst, pLast, [pApp](const XDayEntry& entry) { return entry.pApp == pApp; });
+    if (pFound == pLast)
+        return FALSE;
+    pList->RemoveAt(pFound - pFirst);
+    if (pList->IsEmpty())
+    {
+        delete pList;
+        pDays->RemoveKey(nDay);
+        if (pDays->IsEmpty())
+        {
+            delete pDays;
+            m_mapYears.RemoveKey(nYear);
+        }
+    }
+    if (const auto found = m_multiDayPlaces.find(pApp); found != m_multiDayPlaces.end())
+    {
+        m_multiDay.erase(found->second);
+        m_multiDayPlaces.erase(found);
+    }
+    if (m_bAutoDelete)
+        delete pApp;
+    return TRUE;
+}
+
+BOOL CZUVIAppointmentStorage::RemoveAll()
+{
+    RemoveAllRecurrences();
+    for (POSITION posYear = m_mapYears.GetStartPosition(); posYear != nullptr;)
+    {
+        int nYear = 0;
+        XDayMap* pDays = nullptr;
+        m_mapYears.GetNextAssoc(posYear, nYear, pDays);
+        for (POSITION posDay = pDays->GetStartPosition(); posDay != nullptr;)
+        {
+            int nDay = 0;
+            XDayList* pList = nullptr;
+            pDays->GetNextAssoc(posDay, nDay, pList);
+            if (m_bAutoDelete)
+                for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+                    delete pList->GetAt(i).pApp;
+            delete pList;
+        }
+        delete pDays;
+    }
+    m_mapYears.RemoveAll();
+    m_multiDay.clear();
+    m_multiDayPlaces.clear();
+    return TRUE;
+}
+
+// --- queries -------------------------------------------------------------------------------------
+
+void CZUVIAppointmentStorage::Query(CZUVIAppointmentArray& ar, const COleDateTime& dtFrom, const COleDateTime& dtTo)
+{
+    ar.RemoveAll();
+    LONGLONG nDays = 0;
+    if (!GetDayCount(dtFrom, dtTo, nDays) || nDays > kMaxQueryDays || nDays < -kMaxQueryDays)
+        return;
+
+    // occurrences touch whole days too, as the day lists do: up to the end of the last day
+    const COleDateTime dtLastMoment =
+        nDays >= 0 ? CutToDay(dtTo) + COleDateTimeSpan(1.0) - COleDateTimeSpan(0, 0, 0, 1) : dtTo;
+    CZUVIAppointmentArray arOccurrences;
+    for (POSITION pos = m_mapRecurrences.GetStartPosition(); pos != nullptr;)
+    {
+        DWORD dwID = 0;
+        CZUVIAppointment* pMaster = nullptr;
+        m_mapRecurrences.GetNextAssoc(pos, dwID, pMaster);
+        if (CZUVIRecurrence* pRecurrence = pMaster->GetRecurrence())
+        {
+            pRecurrence->QueryOccurrences(arOccurrences, dtFrom, dtLastMoment);
+            ar.Append(arOccurrences);
+        }
+    }
+
+    COleDateTime date = dtFrom;
+    for (LONGLONG i = 0; i <= nDays; ++i, date += COleDateTimeSpan(1.0))
+        if (const XDayList* pList = FindDayList(date))
+            for (INT_PTR j = 0; j < pList->GetSize(); ++j)
+                ar.Add(pList->GetAt(j).pApp);
+
+    AppendEarlierMultiDay(ar, dtFrom, dtTo);
+    if (!ar.IsEmpty())
+        CZUVIAppointment::SortAppointments(ar, ar.GetSize(), 1);
+}
+
+void CZUVIAppointmentStorage::AppendEarlierMultiDay(CZUVIAppointmentArray& ar, const COleDateTime& dtFrom,
+                                                    const COleDateTime& dtTo) const
+{
+    // those that begin on the range's first day or later were found by their day lists
+    COleDateTime firstDay;
+    firstDay.SetDate(dtFrom.GetYear(), dtFrom.GetMonth(), dtFrom.GetDay());
+    if (firstDay.GetStatus() != COleDateTime::valid)
+        return;
+    const bool bBackwards = dtTo < dtFrom;
+    const LONGLONG nFirstDay = CZUVIAppointment::GetOrderSeconds(firstDay);
+    for (auto it = m_multiDay.begin(); it != m_multiDay.end() && it->first < nFirstDay; ++it)
+    {
+        CZUVIAppointment* pApp = it->second;
+        const COleDateTime& finish = pApp->GetFinish();
+        const bool bReaches = !(finish < dtFrom) || (bBackwards && finish > dtTo);
+        const bool bEndsAtFirstMidnight = !pApp->IsAllDay() && finish == firstDay;
+        if (bReaches && !bEndsAtFirstMidnight)
+            ar.Add(pApp);
+    }
+}
+
+void CZUVIAppointmentStorage::QueryAll(CZUVIAppointmentArray& ar)
+{
+    for (POSITION posYear = m_mapYears.GetStartPosition(); posYear != nullptr;)
+    {
+        int nYear = 0;
+        XDayMap* pDays = nullptr;
+        m_mapYears.GetNextAssoc(posYear, nYear, pDays);
+        for (POSITION posDay = pDays->GetStartPosition(); posDay != nullptr;)
+        {
+            int nDay = 0;
+            XDayList* pList = nullptr;
+            pDays->GetNextAssoc(posDay, nDay, pList);
+            for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+                ar.Add(pList->GetAt(i).pApp);
+        }
+    }
+    for (POSITION pos = m_mapRecurrences.GetStartPosition(); pos != nullptr;)
+    {
+        DWORD dwID = 0;
+        CZUVIAppointment* pMaster = nullptr;
+        m_mapRecurrences.GetNextAssoc(pos, dwID, pMaster);
+        ar.Add(pMaster);
+    }
+}
+
+// --- recurring series ----------------------------------------------------------------------------
+
+CZUVIAppointment* CZUVIAppointmentStorage::GetRecurrence(DWORD dwRecurrenceID) const
+{
+    CZUVIAppointment* pMaster = nullptr;
+    m_mapRecurrences.Lookup(dwRecurrenceID, pMaster);
+    return pMaster;
+}
+
+BOOL CZUVIAppointmentStorage::RecordException(CZUVIAppointment* pOccurrence, BOOL bDeleted) const
+{
+    CZUVIAppointment* pMaster = GetRecurrence(pOccurrence->GetRecurrenceID());
+    if (pMaster == nullptr || pMaster->GetRecurrence() == nullptr)
+        return FALSE;
+    CZUVIAppointmentPropertyList props;
+    pOccurrence->GetProperties(props);
+    pMaster->GetRecurrence()->SetException(pOccurrence->GetRecurrenceDate(), &props, bDeleted);
+    return TRUE;
+}
+
+BOOL CZUVIAppointmentStorage::AddRecurrence(CZUVIAppointment* pApp)
+{
+    if (pApp->IsRecurrenceClone())
+    {
+        if (!RecordException(pApp, FALSE))
+            return FALSE;
+        delete pApp;
+        return TRUE;
+    }
+    DWORD dwID = pApp->GetRecurrenceID();
+    CZUVIAppointment* pStored = GetRecurrence(dwID);
+    // an id held by another master would leave that one unowned: the newcomer gets a new id
+    if (dwID == 0 || (pStored != nullptr && pStored != pApp))
+    {
+        dwID = ++m_dwLastRecurrenceID;
+        pApp->SetRecurrenceID(dwID);
+    }
+    else if (dwID > m_dwLastRecurrenceID)
+        m_dwLastRecurrenceID = dwID;
+    m_mapRecurrences[dwID] = pApp;
+    return TRUE;
+}
+
+BOOL CZUVIAppointmentStorage::UpdateRecurrence(CZUVIAppointment* pApp, const COleDateTime&)
+{
+    if (pApp->IsRecurrenceClone())
+        RecordException(pApp, FALSE);
+    return TRUE;
+}
+
+BOOL CZUVIAppointmentStorage::RemoveRecurrence(CZUVIAppointment* pApp)
+{
+    if (pApp->IsRecurrenceClone())
+    {
+        RecordException(pApp, TRUE);
+        delete pApp;
+        return TRUE;
+    }
+    CZUVIAppointment* pMaster = GetRecurrence(pApp->GetRecurrenceID());
+    if (pMaster != nullptr)
+    {
+        m_mapRecurrences.RemoveKey(pApp->GetRecurrenceID());
+        if (m_bAutoDelete)
+            delete pMaster;
+    }
+    return TRUE;
+}
+
+BOOL CZUVIAppointmentStorage::RemoveAllRecurrences()
+{
+    if (m_bAutoDelete)
+        for (POSITION pos = m_mapRecurrences.GetStartPosition(); pos != nullptr;)
+        {
+            DWORD dwID = 0;
+            CZUVIAppointment* pMaster = nullptr;
+            m_mapRecurrences.GetNextAssoc(pos, dwID, pMaster);
+            delete pMaster;
+        }
+    m_mapRecurrences.RemoveAll();
+    return TRUE;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// Where the planner keeps its appointments. The control talks to the abstract storage; the plain
+// storage files appointments by the year and the day of their start, keeps those that span days
+// in a list of their own, and keeps the masters of recurring series, whose occurrences it makes
+// at query time. A changed or deleted occurrence becomes an exception of its master instead of
+// being stored.
+
+#include "platform/mfc/Mfc.h"
+#include "uilib/planner/ZUVIAppointment.h"
+
+#include <map>
+#include <unordered_map>
+
+class CZUVIAppointmentBaseStorage : public CObject
+{
+    DECLARE_DYNAMIC(CZUVIAppointmentBaseStorage)
+
+public:
+    virtual BOOL Add(CZUVIAppointment* pApp) = 0;
+    virtual BOOL Update(CZUVIAppointment* pApp, const COleDateTime& dtOld, BOOL bForceAdd) = 0;
+    virtual BOOL Remove(CZUVIAppointment* pApp) = 0;
+    virtual BOOL RemoveAll() = 0;
+    // Empties ar and fills it with the appointments that touch the days dtFrom..dtTo, sorted for
+    // drawing; occurrences are new objects the caller owns. Nothing for a range that is not valid
+    // or longer than kMaxQueryDays.
+    virtual void Query(CZUVIAppointmentArray& ar, const COleDateTime& dtFrom, const COleDateTime& dtTo) = 0;
+    virtual void QueryAll(CZUVIAppointmentArray& ar) = 0;
+    virtual BOOL IsEmpty() const = 0;
+    virtual CZUVIAppointment* GetRecurrence(DWORD dwRecurrenceID) const = 0;
+
+    // About ten years: more than any view or page shows.
+    static constexpr LONGLONG kMaxQueryDays = 3700;
+
+protected:
+    CZUVIAppointmentBaseStorage() = default;
+};
+
+class CZUVIAppointmentStorage : public CZUVIAppointmentBaseStorage
+{
+    DECLARE_DYNCREATE(CZUVIAppointmentStorage)
+
+public:
+    CZUVIAppointmentStorage();
+    ~CZUVIAppointmentStorage() override;
+
+    BOOL Add(CZUVIAppointment* pApp) override;
+    BOOL Update(CZUVIAppointment* pApp, const COleDateTime& dtOld, BOOL bForceAdd) override;
+    BOOL Remove(CZUVIAppointment* pApp) override;
+    BOOL RemoveAll() override;
+    void Query(CZUVIAppointmentArray& ar, const COleDateTime& dtFrom, const COleDateTime& dtTo) override;
+    void QueryAll(CZUVIAppointmentArray& ar) override;
+    BOOL IsEmpty() const override { return m_mapYears.IsEmpty(); }
+    CZUVIAppointment* GetRecurrence(DWORD dwRecurrenceID) const override;
+
+    virtual BOOL AddRecurrence(CZUVIAppointment* pApp);
+    virtual BOOL UpdateRecurrence(CZUVIAppointment* pApp, const COleDateTime& dtOld);
+    virtual BOOL RemoveRecurrence(CZUVIAppointment* pApp);
+    virtual BOOL RemoveAllRecurrences();
+
+    void SetAutoDelete(BOOL bAutoDelete) { m_bAutoDelete = bAutoDelete; }
+    BOOL IsAutoDelete() const { return m_bAutoDelete; }
+
+protected:
+    // One day's appointments by start time of day, with the minutes of their start and finish as
+    // they were filed: an insert finds its place by a binary search over the array alone.
+    struct XDayEntry
+    {
+        int nStart;
+        int nFinish;
+        CZUVIAppointment* pApp;
+    };
+    using XDayList = CArray<XDayEntry, const XDayEntry&>;
+    using XDayMap = CMap<int, int, XDayList*, XDayList*>;
+    using XYearMap = CMap<int, int, XDayMap*, XDayMap*>;
+
+    // The year and the day of the year of a date; -1 each for a date that is not valid.
+    static void GetDayKey(const COleDateTime& date, int& nYear, int& nDay);
+    XDayList* FindDayList(const COleDateTime& date) const;
+    static void InsertIntoDay(XDayList& list, CZUVIAppointment* pApp);
+    void InsertMultiDay(CZUVIAppointment* pApp);
+    void AppendEarlierMultiDay(CZUVIAppointmentArray& ar, const COleDateTime& dtFrom, const COleDateTime& dtTo) const;
+    // Records the occurrence's values as an exception of its master; FALSE without a master.
+    BOOL RecordException(CZUVIAppointment* pOccurrence, BOOL bDeleted) const;
+
+    BOOL m_bAutoDelete = TRUE;
+    XYearMap m_mapYears;
+    // Appointments whose start and finish fall on different days, by the start they were filed
+    // with (a tree, so that an insert is a search and not a shift of the rest), and where each is.
+    using XMultiDay = std::multimap<LONGLONG, CZUVIAppointment*>;
+    XMultiDay m_multiDay;
+    std::unordered_map<const CZUVIAppointment*, XMultiDay::iterator> m_multiDayPlaces;
+    DWORD m_dwLastRecurrenceID = 0;
+    CMap<DWORD, DWORD, CZUVIAppointment*, CZUVIAppointment*> m_mapRecurrences;
+};

@@ -1,0 +1,24 @@
+#include "uilib/planner/ZUVIPlannerArchive.h"
+
+#include <memory>
+
+CObject* ZUVIReadOwnedObject(CArchive& ar, const CRuntimeClass* pClass)
+{
+    UINT nSchema = 0;
+    DWORD dwTag = 0;
+    const CRuntimeClass* pClassRef = ar.ReadClass(pClass, &nSchema, &dwTag);
+    if (pClassRef == nullptr)
+    {
+        if (dwTag != 0)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        return nullptr;
+    }
+    std::unique_ptr<CObject> pObject(pClassRef->CreateObject());
+    if (pObject == nullptr)
+        AfxThrowArchiveException(CArchiveException::badClass);
+    ar.MapObject(pObject.get());
+    ar.SetObjectSchema(nSchema);
+    pObject->Serialize(ar);
+    ar.SetObjectSchema(UINT(-1));
+    return pObject.release();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Date helpers the planner's model shares. Two dates are equal within half a second; the zero
+// date (a valid 0.0) means "no date".
+
+#include "platform/mfc/Mfc.h"
+
+namespace planner_dates
+{
+constexpr double kHalfSecond = 0.5 / 86400.0;
+
+inline COleDateTime ZeroDate()
+{
+    return COleDateTime(0.0);
+}
+
+inline bool IsZeroDate(const COleDateTime& date)
+{
+    return date == ZeroDate();
+}
+
+inline bool IsValidDate(const COleDateTime& date)
+{
+    return date.GetStatus() == COleDateTime::valid;
+}
+
+// Same year and day of the year.
+inline bool IsSameDay(const COleDateTime& a, const COleDateTime& b)
+{
+    return a.GetYear() == b.GetYear() && a.GetDayOfYear() == b.GetDayOfYear();
+}
+
+// Midnight of the date's day; status invalid when that day cannot be built.
+inline COleDateTime CutToDay(const COleDateTime& date)
+{
+    COleDateTime day;
+    day.SetDate(date.GetYear(), date.GetMonth(), date.GetDay());
+    return day;
+}
+
+// Whole days from one date to another: half a second added in the direction of the sign, then
+// truncated. Only for valid dates.
+inline LONGLONG WholeDays(const COleDateTime& from, const COleDateTime& to)
+{
+    const double dDays = (to - from).GetTotalDays();
+    return LONGLONG(dDays + (dDays < 0 ? -kHalfSecond : kHalfSecond));
+}
+
+inline LONGLONG FloorDiv(LONGLONG a, LONGLONG b)
+{
+    const LONGLONG q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+}  // namespace planner_dates

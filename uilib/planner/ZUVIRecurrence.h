@@ -1,0 +1,74 @@
+#pragma once
+// The recurrence of a master appointment: its rule and the occurrences the user changed or
+// deleted, keyed by the date the pattern gave them. It makes the occurrences of a range anew at
+// every query; the appointments it hands out belong to the caller.
+
+#include "platform/mfc/Mfc.h"
+#include "uilib/planner/ZUVIAppointmentProperty.h"
+
+class CZUVIAppointment;
+class CZUVIRecurrenceBaseRule;
+
+#include <cmath>
+
+// Hashes a date by its whole day, as the exceptions are looked up; a date read from outside may
+// hold any double, which must not reach the integer conversion.
+template <>
+inline UINT HashKey<const COleDateTime&>(const COleDateTime& key)
+{
+    const double dDays = key.m_dt;
+    return HashKey<long>(std::isfinite(dDays) && std::fabs(dDays) < 1e9 ? long(dDays) : 0L);
+}
+
+class CZUVIRecurrence : public CObject
+{
+    DECLARE_SERIAL(CZUVIRecurrence)
+
+public:
+    struct XZUVIRecurrenceException
+    {
+        BOOL m_bDeleted = FALSE;
+        COleDateTime m_dtStart;
+        COleDateTime m_dtFinish;
+        CZUVIAppointmentPropertyList m_Properties;
+    };
+
+    // Occurrences one query makes at most, whatever the rule and the range.
+    static constexpr int kMaxOccurrences = 10000;
+
+    CZUVIRecurrence() = default;
+    ~CZUVIRecurrence() override;
+
+    void Serialize(CArchive& ar) override;
+
+    // Empties arResult and appends a new occurrence for each one that touches the range.
+    virtual void QueryOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult, const COleDateTime& dtFrom,
+                                  const COleDateTime& dtTo);
+    virtual CZUVIAppointment* CreateOccurrence(const COleDateTime& date);
+
+    void SetAppointment(CZUVIAppointment* pAppointment) { m_pAppointment = pAppointment; }
+    CZUVIAppointment* GetAppointment() const { return m_pAppointment; }
+    // Keeps a clone of the rule (the caller keeps its own) and forgets every exception; null is
+    // ignored.
+    void SetRule(const CZUVIRecurrenceBaseRule* pRule);
+    CZUVIRecurrenceBaseRule* GetRule() const { return m_pRule; }
+
+    void SetException(const COleDateTime& date, const CZUVIAppointmentPropertyList* pProps, BOOL bDelete);
+    XZUVIRecurrenceException* FindException(const COleDateTime& date) const;
+    BOOL IsException(const COleDateTime& date) const { return FindException(date) != nullptr; }
+    int GetExceptionCount() const { return int(m_Exceptions.GetCount()); }
+    void RemoveExceptions();
+
+private:
+    XZUVIRecurrenceException& FindOrCreateException(const COleDateTime& date);
+    void CollectChangedOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult, CList<COleDateTime>& lstDone,
+                                   const COleDateTime& dtFrom, const COleDateTime& dtTo);
+    void CollectPatternOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult,
+                                   const CList<COleDateTime>& lstDone, const COleDateTime& dtFrom,
+                                   const COleDateTime& dtTo);
+    COleDateTime GetFirstPatternDate(const COleDateTime& dtFrom, const COleDateTime& dtTo) const;
+
+    CZUVIAppointment* m_pAppointment = nullptr;
+    CZUVIRecurrenceBaseRule* m_pRule = nullptr;
+    CMap<COleDateTime, const COleDateTime&, XZUVIRecurrenceException*, XZUVIRecurrenceException*> m_Exceptions;
+};
