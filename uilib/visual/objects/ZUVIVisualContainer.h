@@ -10,6 +10,8 @@
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 #include "uilib/visual/parts/ZUVIVisualScrollBar.h"
 
+class CZUVIWndHostVisualObject;
+
 // Edit-mode options of a container.
 constexpr UINT CONTAINER_EDIT_SINGLESEL = 0x1;
 constexpr UINT CONTAINER_EDIT_GRID = 0x2;
@@ -96,6 +98,12 @@ public:
     virtual void OnBeforeDestroy() {}
     virtual int EnableObjects(BOOL bEnable);
     virtual void OnChildNotify(NMHDR* pHeader, UINT_PTR idFrom) {}
+    // Creates the window of a generic window-hosting object; containers that know its class do.
+    virtual BOOL CreateHostedWindow(CZUVIWndHostVisualObject* pHost, CWnd* pWnd, const CRect& rect, UINT id,
+                                    CWnd* pParent)
+    {
+        return FALSE;
+    }
     virtual void RemoveAll();
     virtual void RemoveSelected();
     virtual void ClearSelection(BOOL bRedraw = FALSE);
@@ -109,6 +117,15 @@ public:
     virtual void NotifyObjectMove(BOOL bAfter, BOOL bMoved);
     virtual void AdjustLayout();
     virtual void AdjustScrollBars(BOOL bRedraw);
+    // Objects and settings from a visual description; FALSE, with nothing changed, when it cannot
+    // be read. A file's relative image paths are taken from its folder, a resource's or a text's
+    // from the executable's.
+    virtual BOOL LoadFromResource(LPCTSTR lpszResource);
+    virtual BOOL LoadFromResourceId(UINT uiResourceId);
+    virtual BOOL LoadFromFile(LPCTSTR lpszPath);
+    virtual BOOL LoadFromBuffer(LPCTSTR lpszText);
+    // The current colours go into the current theme first.
+    virtual BOOL SaveToFile(LPCTSTR lpszPath);
     virtual BOOL SetColorTheme(int index, BOOL bRedraw = FALSE);
     virtual BOOL SetColorThemeByName(LPCTSTR name, BOOL bRedraw = FALSE);
     virtual int AddColorTheme(int sourceIndex, LPCTSTR name = nullptr);
@@ -250,6 +267,9 @@ protected:
     void RecalcHostFrame() const;
     CWnd* GetOwnerWindow() const;
     CSize GetExportSize(BOOL bFullContent) const;
+    void DrawHostedWindows(CZUVIGraphicsManager* pGM);
+    // Builds from a description that was read; the folder its relative image paths are taken from.
+    void BuildFrom(const class CZUVIVisualInfo& info, const CString& imageFolder);
     BOOL IsCtrlDown() const;
     void DropCache();
     void DrawRubberBand(CZUVIGraphicsManager* pGM);

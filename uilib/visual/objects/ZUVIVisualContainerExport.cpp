@@ -1,11 +1,13 @@
 // The container rendered into a bitmap (the visible part or the whole content), an image file or
 // the clipboard.
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIPngImage.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
+#include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,24 @@ CSize CZUVIVisualContainer::GetExportSize(BOOL bFullContent) const
     if (!(width >= 1. && height >= 1. && width <= kMaxExportSide && height <= kMaxExportSide))
         return CSize(0, 0);
     return CSize(int(width), int(height));
+}
+
+void CZUVIVisualContainer::DrawHostedWindows(CZUVIGraphicsManager* pGM)
+{
+    // Live child windows are not part of the drawing: their own pictures go where they stand.
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, m_arObjects[i]);
+        CWnd* pWnd = pHost != nullptr ? pHost->GetHostedWnd() : nullptr;
+        CBitmap snapshot;
+        if (pWnd == nullptr || !ZUVIGlobalUtils.CreateWindowSnapshot(snapshot, pWnd))
+            continue;
+        CZUVIImage image(HBITMAP(snapshot.GetSafeHandle()));
+        const CZUVIRect& rect = pHost->GetRect();
+        pGM->DrawImage(image, CZUVIPoint(rect.left - m_ptScrollOffset.x, rect.top - m_ptScrollOffset.y), CZUVISize(),
+                       1.);
+        image.Destroy(TRUE);
+    }
 }
 
 HBITMAP CZUVIVisualContainer::GetBitmap(CZUVIGraphicsManager* pGM, BOOL bFullContent)
@@ -80,6 +100,7 @@ HBITMAP CZUVIVisualContainer::GetBitmap(CZUVIGraphicsManager* pGM, BOOL bFullCon
             pGM->FillRectangle(m_rect, white);
         }
         OnDraw(pGM, m_rect);
+        DrawHostedWindows(pGM);
         pGM->EndDraw();
     }
     ::SelectObject(dc.GetSafeHdc(), hOld);
