@@ -54,15 +54,22 @@ std::vector<CString> SplitList(const CString& value)
     return items;
 }
 
-void ParseNumber(const CString& text, int& value)
+bool ParseNumber(const CString& text, int& value)
 {
     value = int(std::wcstol(text, nullptr, 10));
+    return true;
 }
 
 // Through the ANSI code page, so that the decimal separator is a point whatever the locale.
-void ParseNumber(const CString& text, double& value)
+// Infinities and NaNs are refused: documents come from files a user opens, and every reader
+// clamps or converts the numbers it takes.
+bool ParseNumber(const CString& text, double& value)
 {
-    value = std::atof(CStringA(text));
+    const double parsed = std::atof(CStringA(text));
+    if (!std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
 }
 
 BOOL ReadNumber(CZUVITagManager& tags, LPCTSTR lpszName, int& value)
@@ -81,8 +88,13 @@ bool ParseNumbers(const CString& value, std::size_t count, T* out)
     const std::vector<CString> items = SplitList(value);
     if (items.size() != count)
         return false;
+    T parsed[4] = {};
     for (std::size_t i = 0; i < count; ++i)
-        ParseNumber(items[i], out[i]);
+    {
+        if (!ParseNumber(items[i], parsed[i]))
+            return false;
+    }
+    std::copy(parsed, parsed + count, out);
     return true;
 }
 
@@ -242,8 +254,7 @@ BOOL CZUVITagManager::ReadDouble(LPCTSTR lpszName, double& value)
     CString text;
     if (!CutTag(lpszName, text) || text.IsEmpty())
         return FALSE;
-    ParseNumber(text, value);
-    return TRUE;
+    return ParseNumber(text, value) ? TRUE : FALSE;
 }
 
 BOOL CZUVITagManager::ReadRawString(LPCTSTR lpszName, CString& value)

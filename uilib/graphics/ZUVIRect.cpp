@@ -12,6 +12,18 @@ bool CZUVIRect::IntersectRect(const CZUVIRect& a, const CZUVIRect& b)
     return !IsRectEmpty();
 }
 
+void CZUVIRect::UnionRect(const CZUVIRect& a, const CZUVIRect& b)
+{
+    const auto isProper = [](const CZUVIRect& r) { return r.left < r.right && r.top < r.bottom; };
+    if (!isProper(a))
+        *this = b;
+    else if (!isProper(b))
+        *this = a;
+    else
+        *this = CZUVIRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                          std::max(a.bottom, b.bottom));
+}
+
 bool CZUVIEllipse::PtInEllipse(const CZUVIPoint& pt) const
 {
     return IsPointInEllipse(point, radiusX, radiusY, pt);

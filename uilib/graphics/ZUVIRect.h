@@ -25,6 +25,9 @@ public:
     // An intersection without area is all zeros; both return whether it is not empty.
     bool IntersectRect(const CZUVIRect& a, const CZUVIRect& b);
     bool operator&=(const CZUVIRect& other) { return IntersectRect(*this, other); }
+    // The smallest rectangle holding both; an empty or inverted one gives way to the other (b when
+    // both are).
+    void UnionRect(const CZUVIRect& a, const CZUVIRect& b);
     // Edges included.
     bool PtInRect(const CZUVIPoint& point) const
     {

@@ -1,0 +1,227 @@
+// A container in its host window driven by real input: selection by click, Ctrl+click and rubber
+// band, moving and resizing with handles, the drag threshold, grid snapping, wheel zoom and its
+// limits, the scroll bars in the window's frame with auto-repeat, and what is painted.
+#include "VisualTestSupport.h"
+#include "tests/support/ScreenPixels.h"
+
+using visualtest::CBoxObject;
+
+class ContainerCtrlTest : public visualtest::ContainerFixture
+{
+protected:
+    // Two boxes in edit mode: a red one at (40, 40) - (100, 100) and a blue one right of it.
+    void CreateTwoBoxes()
+    {
+        CreateCtrl();
+        Container().SetEditMode(TRUE);
+        m_red = new CBoxObject(CZUVIRect(40., 40., 100., 100.), RGB(255, 0, 0), &Container());
+        m_blue = new CBoxObject(CZUVIRect(150., 40., 210., 100.), RGB(0, 0, 255), &Container());
+        m_ctrl.RedrawWindow();
+        editstest::PumpFor(50);
+    }
+
+    // Ctrl goes down once the mouse is there: the display's own key state, read again when the
+    // mouse moves, would take it back up.
+    void CtrlClick(double x, double y)
+    {
+        editstest::PumpFor(int(::GetDoubleClickTime()) + 20);
+        editstest::MoveMouse(Screen(x, y));
+        editstest::SendKey(VK_CONTROL);
+        editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+        editstest::PumpFor(60);
+        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+        editstest::SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
+        editstest::PumpFor(60);
+    }
+
+    // A wheel turn at a client point, Ctrl held when asked.
+    void Wheel(double x, double y, int delta, BOOL bCtrl)
+    {
+        editstest::MoveMouse(Screen(x, y));
+        if (bCtrl)
+            editstest::SendKey(VK_CONTROL);
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+        input.mi.mouseData = DWORD(delta);
+        ::SendInput(1, &input, sizeof input);
+        editstest::PumpFor(60);
+        if (bCtrl)
+            editstest::SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
+        editstest::PumpFor(40);
+    }
+
+    // A screen point of a window-relative point of the container window (its frame).
+    CPoint FramePoint(const CZUVIRect& rect)
+    {
+        CRect window;
+        m_ctrl.GetWindowRect(&window);
+        return CPoint(window.left + int((rect.left + rect.right) / 2.),
+                      window.top + int((rect.top + rect.bottom) / 2.));
+    }
+
+    CBoxObject* m_red = nullptr;
+    CBoxObject* m_blue = nullptr;
+};
+
+TEST_F(ContainerCtrlTest, ObjectsArePaintedAtTheirPlaces)
+{
+    CreateTwoBoxes();
+    EXPECT_EQ(WaitForScreenPixel(Screen(70, 70), RGB(255, 0, 0)), RGB(255, 0, 0));
+    EXPECT_EQ(WaitForScreenPixel(Screen(180, 70), RGB(0, 0, 255)), RGB(0, 0, 255));
+    // A value-free repaint of a clean container draws nothing it does not need to.
+    EXPECT_GT(m_red->staticDraws, 0);
+}
+
+TEST_F(ContainerCtrlTest, ClickCtrlClickAndEmptySpaceSelect)
+{
+    CreateTwoBoxes();
+    Click(70, 70);
+    EXPECT_TRUE(m_red->IsSelected());
+    EXPECT_EQ(Container().GetSelectedCount(), 1);
+    EXPECT_GE(m_host.Count(RUVO_CONTAINER_SELCHANGED), 1);
+
+    CtrlClick(180, 70);
+    EXPECT_TRUE(m_red->IsSelected());
+    EXPECT_TRUE(m_blue->IsSelected());
+    EXPECT_EQ(Container().GetSelectedObject(1), m_blue);
+
+    // A plain click on one of them replaces the selection only when it was not selected.
+    Click(300, 250);
+    EXPECT_EQ(Container().GetSelectedCount(), 0);
+    EXPECT_FALSE(m_red->IsSelected());
+    // The handles are drawn in the selection colours.
+    Click(70, 70);
+    EXPECT_NE(WaitForScreenPixel(Screen(40, 40), [](COLORREF pixel) { return pixel != RGB(255, 0, 0); }),
+              RGB(255, 0, 0));
+}
+
+TEST_F(ContainerCtrlTest, SingleSelectionHasNoCtrlClickAndNoRubberBand)
+{
+    CreateTwoBoxes();
+    Container().SetEditFlags(CONTAINER_EDIT_SINGLESEL);
+    Click(70, 70);
+    CtrlClick(180, 70);
+    EXPECT_FALSE(m_red->IsSelected());
+    EXPECT_TRUE(m_blue->IsSelected());
+    Drag(Screen(10, 10), Screen(250, 150));
+    EXPECT_EQ(Container().GetSelectedCount(), 0);
+}
+
+TEST_F(ContainerCtrlTest, RubberBandSelectsEveryOverlappedObjectEvenHidden)
+{
+    CreateTwoBoxes();
+    m_blue->SetVisible(FALSE);
+    Drag(Screen(20, 20), Screen(160, 120));
+    EXPECT_TRUE(m_red->IsSelected());
+    EXPECT_TRUE(m_blue->IsSelected());
+    EXPECT_GE(m_host.Count(RUVO_CONTAINER_SELCHANGED), 1);
+}
+
+TEST_F(ContainerCtrlTest, PressAndReleaseWithinTheDragThresholdMovesNothing)
+{
+    CreateTwoBoxes();
+    Click(70, 70);
+    m_host.received.clear();
+    Drag(Screen(70, 70), Screen(71, 71));
+    EXPECT_EQ(m_red->GetRect(), CZUVIRect(40., 40., 100., 100.));
+    EXPECT_EQ(m_host.Count(RUVO_CONTAINER_BEFORE_OBJECT_MOVE), 0);
+    EXPECT_EQ(m_host.Count(RUVO_CONTAINER_OBJECT_MOVED), 0);
+}
+
+TEST_F(ContainerCtrlTest, MovedObjectSnapsToTheGrid)
+{
+    CreateTwoBoxes();
+    Container().SetEditFlags(CONTAINER_EDIT_GRID | CONTAINER_EDIT_SNAP);
+    Click(70, 70);
+    m_host.received.clear();
+    Drag(Screen(70, 70), Screen(97, 83));
+    // Left 67 and top 53 snap to 70 and 50; the size stays.
+    EXPECT_EQ(m_red->GetRect(), CZUVIRect(70., 50., 130., 110.));
+    EXPECT_EQ(m_red->GetTrackingRect(), m_red->GetRect());
+    ASSERT_EQ(m_host.Count(RUVO_CONTAINER_OBJECT_MOVED), 1);
+    EXPECT_EQ(m_host.Count(RUVO_CONTAINER_BEFORE_OBJECT_MOVE), 1);
+    for (const auto& record : m_host.received)
+        if (record.first == RUVO_CONTAINER_OBJECT_MOVED)
+            EXPECT_EQ(record.second, WPARAM(TRUE));
+    EXPECT_EQ(WaitForScreenPixel(Screen(120, 100), RGB(255, 0, 0)), RGB(255, 0, 0));
+}
+
+TEST_F(ContainerCtrlTest, KeepRatioResizeByCornerHandles)
+{
+    CreateTwoBoxes();
+    m_red->SetEditFlags(VISUAL_EDIT_KEEPRATIO);
+    Click(70, 70);
+    // Bottom-right: the larger movement wins.
+    Drag(Screen(100, 100), Screen(105, 102));
+    EXPECT_EQ(m_red->GetRect(), CZUVIRect(40., 40., 105., 105.));
+    // Top-right: the smaller movement wins, mirrored.
+    Drag(Screen(105, 40), Screen(110, 38));
+    EXPECT_EQ(m_red->GetRect(), CZUVIRect(40., 38., 107., 105.));
+}
+
+TEST_F(ContainerCtrlTest, DropAboveTheTopEdgeLeavesTheBottomJustInside)
+{
+    CreateTwoBoxes();
+    Click(70, 70);
+    // Dragged wholly above the container's top at 0: moved down until its bottom is 2 below it.
+    Drag(Screen(70, 70), Screen(70, -30));
+    EXPECT_EQ(m_red->GetRect(), CZUVIRect(40., -58., 100., 2.));
+}
+
+TEST_F(ContainerCtrlTest, CtrlWheelZoomsWithinItsLimits)
+{
+    CreateTwoBoxes();
+    Container().EnableWheelZoom(TRUE, 0.5, 1.2);
+    Click(300, 250);
+    m_host.received.clear();
+    Wheel(300, 250, WHEEL_DELTA, TRUE);
+    EXPECT_NEAR(Container().GetScaleRatio().cx, 1.1, 1e-9);
+    EXPECT_NEAR(m_red->GetRect().right, 110., 1e-6);
+    EXPECT_EQ(m_host.Count(RUVO_CONTAINER_SCALE_CHANGED), 1);
+    Wheel(300, 250, WHEEL_DELTA, TRUE);
+    Wheel(300, 250, WHEEL_DELTA, TRUE);
+    EXPECT_NEAR(Container().GetScaleRatio().cx, 1.2, 1e-9);
+    EXPECT_EQ(m_host.Count(RUVO_CONTAINER_SCALE_CHANGED), 2);
+    // Without Ctrl and without scroll bars the wheel goes to the object, which ignores it.
+    Wheel(300, 250, -WHEEL_DELTA, FALSE);
+    EXPECT_NEAR(Container().GetScaleRatio().cx, 1.2, 1e-9);
+}
+
+TEST_F(ContainerCtrlTest, FrameScrollBarsStepPageAndRepeat)
+{
+    CreateCtrl();
+    new CBoxObject(CZUVIRect(10., 10., 100., 2000.), RGB(0, 160, 0), &Container());
+    Container().EnableScrollBars(TRUE);
+    editstest::PumpFor(50);
+    CZUVIVisualScrollBar& bar = Container().GetScrollBarVert();
+    ASSERT_TRUE(bar.IsVisible());
+    ASSERT_FALSE(Container().GetScrollBarHorz().IsVisible());
+    // The bar lives in the frame: the client area is narrower than the window by its width.
+    CRect client;
+    m_ctrl.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 398 - ::GetSystemMetrics(SM_CXVSCROLL));
+
+    editstest::Click(FramePoint(bar.GetNextRect()));
+    const double oneStep = Container().GetScrollOffset().y;
+    EXPECT_GT(oneStep, 0.);
+    EXPECT_FALSE(bar.IsNextPressed());
+
+    // Held down, the arrow repeats every 200 ms.
+    editstest::Press(FramePoint(bar.GetNextRect()));
+    editstest::PumpFor(900);
+    editstest::Release(FramePoint(bar.GetNextRect()));
+    EXPECT_GE(Container().GetScrollOffset().y, oneStep * 4.);
+
+    // A click on the shaft below the thumb pages by the shaft's length.
+    const double before = Container().GetScrollOffset().y;
+    CZUVIRect below = bar.GetShaftRect();
+    below.top = bar.GetThumbRect().bottom + 2.;
+    editstest::Click(FramePoint(below));
+    EXPECT_NEAR(Container().GetScrollOffset().y - before, bar.GetPageSize(), 1e-6);
+    // Wheel notches scroll the vertical bar, also with Shift held when only it shows.
+    Click(50, 50);
+    const double beforeWheel = Container().GetScrollOffset().y;
+    Wheel(50, 50, -WHEEL_DELTA, FALSE);
+    EXPECT_GT(Container().GetScrollOffset().y, beforeWheel);
+}

@@ -1,0 +1,179 @@
+// The container without a window: object order and ownership, moving with its rectangle, scale
+// ratios, grid snapping, colour themes and the scroll bars' layout.
+#include "VisualTestSupport.h"
+
+using visualtest::CBoxObject;
+
+namespace
+{
+// An object that counts its theme calls, to see that the container repeats them by index.
+class CThemedBox : public CBoxObject
+{
+public:
+    using CBoxObject::CBoxObject;
+    BOOL SetColorTheme(int index, BOOL) override
+    {
+        m_nColorTheme = index;
+        return TRUE;
+    }
+    int AddColorTheme(int sourceIndex) override { return ++themes; }
+    BOOL RemoveColorTheme(int) override
+    {
+        --themes;
+        return TRUE;
+    }
+    void SetColorThemeCount(int count) override { themes = count; }
+
+    int themes = 0;
+};
+
+// An object that is not owned: it must outlive the container.
+class CLoneBox : public CBoxObject
+{
+public:
+    using CBoxObject::CBoxObject;
+};
+}  // namespace
+
+TEST(ContainerTest, InsertKeepsOrderOwnershipAndRefusesBadIndexes)
+{
+    CZUVIVisualContainer container;
+    auto* first = new CBoxObject(CZUVIRect(0., 0., 10., 10.), RGB(1, 1, 1));
+    auto* second = new CBoxObject(CZUVIRect(5., 5., 15., 15.), RGB(2, 2, 2));
+    EXPECT_FALSE(container.Insert(first, 1));
+    EXPECT_TRUE(container.Insert(first, 0));
+    EXPECT_TRUE(container.Add(second));
+    // Adding again keeps the single place.
+    EXPECT_TRUE(container.Add(first));
+    ASSERT_EQ(container.GetCount(), 2);
+    EXPECT_EQ(container.GetAt(0), first);
+    EXPECT_EQ(container.FindIndex(second), 1);
+    EXPECT_EQ(first->GetParentContainer(), &container);
+    // The later object is on top.
+    container.SetEditMode(TRUE);
+    EXPECT_EQ(container.GetObjectAtPoint(CPoint(7, 7)), second);
+    EXPECT_EQ(container.GetObjectAtPoint(CPoint(2, 2)), first);
+    EXPECT_EQ(container.GetObjectsRect(), CZUVIRect(0., 0., 15., 15.));
+
+    CLoneBox detached(CZUVIRect(0., 0., 1., 1.), RGB(0, 0, 0));
+    container.Add(&detached, FALSE);
+    container.RemoveAll();
+    EXPECT_EQ(container.GetCount(), 0);
+    EXPECT_EQ(detached.GetParentContainer(), nullptr);
+}
+
+TEST(ContainerTest, SetRectMovesTheObjectsWithTheTopLeftCorner)
+{
+    CZUVIVisualContainer container;
+    auto* box = new CBoxObject(CZUVIRect(10., 20., 30., 40.), RGB(0, 0, 0), &container);
+    // From an empty rectangle the objects move by the new left and top.
+    container.SetRect(CZUVIRect(100., 50., 400., 300.));
+    EXPECT_EQ(box->GetRect(), CZUVIRect(110., 70., 130., 90.));
+    container.SetRect(CZUVIRect(90., 60., 400., 300.));
+    EXPECT_EQ(box->GetRect(), CZUVIRect(100., 80., 120., 100.));
+    container.SetRect(CZUVIRect(0., 0., 400., 300.), FALSE);
+    EXPECT_EQ(box->GetRect(), CZUVIRect(100., 80., 120., 100.));
+}
+
+TEST(ContainerTest, ScaleRatioScalesRectanglesFromTheOrigin)
+{
+    CZUVIVisualContainer container;
+    auto* box = new CBoxObject(CZUVIRect(10., 20., 30., 60.), RGB(0, 0, 0), &container);
+    container.SetScaleRatio(CZUVISize(2., 2.));
+    EXPECT_EQ(box->GetScaleRatio(), CZUVISize(2., 2.));
+    EXPECT_EQ(box->GetRect(), CZUVIRect(20., 40., 60., 120.));
+    EXPECT_DOUBLE_EQ(container.GetMeanScaleRatio(), 2.);
+    container.SetScaleRatio(CZUVISize(1., 3.));
+    EXPECT_DOUBLE_EQ(container.GetMeanScaleRatio(), 2.);
+}
+
+TEST(ContainerTest, GridStepsRoundToTheNearerLineAndTiesGoDown)
+{
+    const struct
+    {
+        double x;
+        int step;
+        int expected;
+    } cases[] = {{14.6, 10, 10}, {15., 10, 10}, {15.2, 10, 20}, {0., 10, 0}, {27., 5, 25}, {-3., 10, 0}, {9., 0, 9}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CZUVIVisualContainer::SnapToGridStep(c.x, c.step), c.expected) << c.x << " / " << c.step;
+}
+
+TEST(ContainerTest, MinimumSizeCheckKeepsTheOldRectangle)
+{
+    CZUVIRect rect(0., 0., 0.5, 40.);
+    CZUVIVisualContainer::CheckMinSize(CZUVIRect(0., 0., 20., 40.), rect, CZUVISize(), TRUE);
+    EXPECT_EQ(rect, CZUVIRect(0., 0., 20., 40.));
+    rect = CZUVIRect(0., 0., 60., 40.);
+    CZUVIVisualContainer::CheckMinSize(CZUVIRect(0., 0., 100., 100.), rect, CZUVISize(50., 50.), TRUE);
+    EXPECT_EQ(rect, CZUVIRect(0., 0., 100., 100.));
+}
+
+TEST(ContainerTest, ColorThemesStartWithTheCurrentColoursAndFollowByIndex)
+{
+    CZUVIVisualContainer container;
+    auto* box = new CThemedBox(CZUVIRect(0., 0., 10., 10.), RGB(0, 0, 0), &container);
+    const CZUVIBrush red(CZUVIColor(RGB(255, 0, 0)), 1.);
+    container.SetFillBrush(red);
+    EXPECT_EQ(container.AddColorTheme(0), 1);
+    ASSERT_EQ(container.GetColorThemeCount(), 2);
+    EXPECT_EQ(container.GetColorThemeName(0), CString(L"Default"));
+    EXPECT_EQ(container.GetColorThemeName(1), CString(L"Theme 2"));
+    EXPECT_EQ(container.GetColorThemeAt(1).m_brFill, red);
+    EXPECT_EQ(box->themes, 1);
+    EXPECT_EQ(container.AddColorTheme(7, L"Night"), 2);
+
+    // Removing the current theme is refused; one before it moves the current index down.
+    ASSERT_TRUE(container.SetColorTheme(2));
+    EXPECT_EQ(box->GetColorTheme(), 2);
+    EXPECT_FALSE(container.RemoveColorTheme(2));
+    EXPECT_TRUE(container.RemoveColorTheme(0));
+    EXPECT_EQ(container.GetColorTheme(), 1);
+    EXPECT_EQ(container.GetColorThemeName(1), CString(L"Night"));
+    EXPECT_TRUE(container.SetColorThemeByName(L"theme 2"));
+    EXPECT_EQ(container.GetColorTheme(), 0);
+    EXPECT_FALSE(container.SetColorTheme(5));
+}
+
+TEST(ContainerTest, EditsOfTheCurrentThemeSurviveASwitchOnlyInEditMode)
+{
+    for (const BOOL bEditMode : {TRUE, FALSE})
+    {
+        CZUVIVisualContainer container;
+        container.AddColorTheme(0);
+        ASSERT_TRUE(container.SetColorTheme(0));
+        container.SetEditMode(bEditMode);
+        const CZUVIBrush blue(CZUVIColor(RGB(0, 0, 255)), 1.);
+        container.SetFillBrush(blue);
+        container.SetColorTheme(1);
+        container.SetColorTheme(0);
+        EXPECT_EQ(container.GetFillBrush() == blue, bEditMode == TRUE) << bEditMode;
+    }
+}
+
+TEST(ContainerTest, ScrollBarsFollowTheContentAndTheOffsetIsClamped)
+{
+    CZUVIVisualContainer container;
+    container.SetRect(CZUVIRect(0., 0., 300., 200.));
+    container.EnableScrollBars(TRUE);
+    const double cxV = ::GetSystemMetrics(SM_CXVSCROLL);
+    // Content whose right edge is the container's right minus the bar width already scrolls.
+    auto* box = new CBoxObject(CZUVIRect(10., 10., 300. - cxV, 50.), RGB(0, 0, 0), &container);
+    container.AdjustLayout();
+    EXPECT_TRUE(container.GetScrollBarHorz().IsVisible());
+    EXPECT_FALSE(container.GetScrollBarVert().IsVisible());
+    EXPECT_EQ(container.GetContentSize().cx, 300. - cxV);
+
+    box->SetRect(CZUVIRect(10., 10., 900., 700.));
+    container.AdjustScrollBars(FALSE);
+    EXPECT_TRUE(container.GetScrollBarVert().IsVisible());
+    EXPECT_FALSE(container.GetScrollCorner().IsRectEmpty());
+    container.GetScrollBarVert().Step(TRUE);
+    EXPECT_GT(container.GetScrollOffset().y, 0.);
+    EXPECT_EQ(box->GetScrollOffset(), container.GetScrollOffset());
+
+    container.RemoveAll();
+    EXPECT_EQ(container.GetScrollOffset(), CZUVIPoint());
+    EXPECT_FALSE(container.GetScrollBarVert().IsVisible());
+    EXPECT_FALSE(container.GetScrollBarHorz().IsVisible());
+}

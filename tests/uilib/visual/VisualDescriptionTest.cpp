@@ -1,0 +1,272 @@
+// The container saved as a visual description and rebuilt from it: the text written, read and
+// written again is the same; hostile descriptions are refused or bounded without harm.
+#include "VisualTestSupport.h"
+#include "uilib/visual/model/ZUVIVisualInfoLoader.h"
+#include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
+
+#include <string>
+
+namespace
+{
+CString TempFile(LPCTSTR name)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    return CString(folder) + name;
+}
+
+std::string ReadBytes(const CString& path)
+{
+    CFile file(path, CFile::modeRead);
+    std::string bytes(size_t(file.GetLength()), '\0');
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+CString Description(const CString& container)
+{
+    return L"<?xml version=\"1.0\" encoding=\"UTF-8\" "
+           L"standalone=\"yes\"?>\r\n<ZUVI_CONTAINER><HEADER><VERSION>1</VERSION>"
+           L"</HEADER><CONTAINER>" +
+           container + L"</CONTAINER></ZUVI_CONTAINER>";
+}
+
+// A container with everything its description carries.
+void Furnish(CZUVIVisualContainer& container)
+{
+    container.SetRect(CZUVIRect(10., 20., 310., 220.));
+    container.SetFillBrush(CZUVIBrush(CZUVIColor(RGB(10, 20, 30)), CZUVIColor(RGB(200, 210, 220)), 2, .5));
+    container.SetOutlineBrush(CZUVIBrush(CZUVIColor(RGB(255, 0, 0)), 1.));
+    CZUVIVisualScrollBarColorTheme colors(CZUVIColor(RGB(0, 90, 160)));
+    container.EnableScrollBars(TRUE, &colors, 3);
+    container.SetDrawDynamicObjectsOnTop(FALSE);
+    container.AddColorTheme(0, L"Night & <day>");
+    container.SetColorTheme(1);
+}
+}  // namespace
+
+TEST(VisualDescriptionTest, WrittenReadAndWrittenAgainIsTheSameText)
+{
+    CZUVIVisualContainer original;
+    Furnish(original);
+    const CString first = TempFile(L"visual-first.xml");
+    const CString second = TempFile(L"visual-second.xml");
+    ASSERT_TRUE(original.SaveToFile(first));
+
+    CZUVIVisualContainer loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(first));
+    EXPECT_EQ(loaded.GetRect(), CZUVIRect(10., 20., 310., 220.));
+    EXPECT_EQ(loaded.GetFillBrush(), original.GetFillBrush());
+    EXPECT_EQ(loaded.GetOutlineBrush(), original.GetOutlineBrush());
+    EXPECT_TRUE(loaded.IsScrollBarsEnabled());
+    EXPECT_EQ(loaded.GetScrollBarVert().GetStyle(), 3);
+    EXPECT_FALSE(loaded.IsDrawDynamicObjectsOnTop());
+    ASSERT_EQ(loaded.GetColorThemeCount(), 2);
+    EXPECT_EQ(loaded.GetColorThemeName(1), CString(L"Night & <day>"));
+    EXPECT_EQ(loaded.GetColorTheme(), 1);
+    ASSERT_TRUE(loaded.SaveToFile(second));
+
+    const std::string text = ReadBytes(first);
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>", 0), 0u);
+    EXPECT_EQ(text, ReadBytes(second));
+    ::DeleteFileW(first);
+    ::DeleteFileW(second);
+}
+
+TEST(VisualDescriptionTest, EmptyContainerWritesItsBrushesAndScrollBarsOnly)
+{
+    CZUVIVisualInfo info;
+    CString text;
+    info.ToTag(text);
+    EXPECT_NE(text.Find(L"<ELEMENT_NAME>Container</ELEMENT_NAME>"), -1);
+    EXPECT_NE(text.Find(L"<FILL_BRUSH></FILL_BRUSH>"), -1);
+    EXPECT_NE(text.Find(L"<FILL_OUTLINE></FILL_OUTLINE>"), -1);
+    EXPECT_NE(text.Find(L"<SCROLLBARS>"), -1);
+    EXPECT_EQ(text.Find(L"<ELEMENTS>"), -1);
+    EXPECT_EQ(text.Find(L"<VISUAL_THEMES>"), -1);
+    // A version of 0 leaves the header empty, and such a text is not readable.
+    info.SetVersion(0);
+    text.Empty();
+    info.ToTag(text);
+    CZUVIVisualInfo reread;
+    EXPECT_FALSE(reread.FromTag(text));
+}
+
+TEST(VisualDescriptionTest, ThemesWithoutSelectionAndScrollBarStylesAreBounded)
+{
+    const struct
+    {
+        LPCTSTR style;
+        int expected;
+    } cases[] = {{L"7", 4}, {L"-3", 0}, {L"2", 2}};
+    for (const auto& c : cases)
+    {
+        CZUVIVisualInfo info;
+        ASSERT_TRUE(info.FromTag(Description(CString(L"<SCROLLBARS><STYLE>") + c.style +
+                                             L"</STYLE></SCROLLBARS><VISUAL_THEMES><VISUAL_THEME><THEME_NAME>A"
+                                             L"</THEME_NAME></VISUAL_THEME><VISUAL_THEME></VISUAL_THEME>"
+                                             L"</VISUAL_THEMES>")));
+        EXPECT_EQ(info.m_Container.m_ScrollBars.m_nStyle, c.expected) << c.style;
+        EXPECT_EQ(info.m_Container.m_nColorTheme, -1);
+        ASSERT_EQ(info.m_Container.m_arColorThemes.GetSize(), 2);
+        EXPECT_EQ(info.m_Container.m_arColorThemeNames[1], CString());
+    }
+}
+
+TEST(VisualDescriptionTest, HostileDescriptionsAreRefusedOrBounded)
+{
+    CZUVIVisualContainer container;
+    container.SetRect(CZUVIRect(0., 0., 50., 50.));
+    // No root, no header: nothing changes.
+    EXPECT_FALSE(container.LoadFromBuffer(L"<CONTAINER><RECT>1, 2, 3, 4</RECT></CONTAINER>"));
+    EXPECT_FALSE(
+        container.LoadFromBuffer(L"<ZUVI_CONTAINER><CONTAINER><RECT>1, 2, 3, 4</RECT></CONTAINER></ZUVI_CONTAINER>"));
+    EXPECT_EQ(container.GetRect(), CZUVIRect(0., 0., 50., 50.));
+    EXPECT_FALSE(container.LoadFromFile(TempFile(L"visual-missing.xml")));
+
+    // Unknown kinds, huge coordinates and an infinite number.
+    const CString hostile = Description(
+        L"<RECT>-99999999999, 0, 99999999999, 40</RECT>"
+        L"<FILL_BRUSH><OPACITY>1e999</OPACITY><COLOR>1, 2, 3</COLOR></FILL_BRUSH>"
+        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>CWnd</ELEMENT_NAME></ELEMENT><ELEMENT><ELEMENT_NAME>circulargauge"
+        L"</ELEMENT_NAME></ELEMENT><ELEMENT></ELEMENT></ELEMENTS>");
+    ASSERT_TRUE(container.LoadFromBuffer(hostile));
+    EXPECT_EQ(container.GetCount(), 0);
+    EXPECT_EQ(container.GetRect(), CZUVIRect(-16777216., 0., 16777216., 40.));
+    EXPECT_EQ(container.GetFillBrush().GetOpacity(), 1.);
+
+    // An infinite number is refused where nothing would clamp it.
+    CZUVIVisualInfo::XImage image;
+    image.FromTag(L"<LIGHT_RATIO>1e999</LIGHT_RATIO><SIZE_DEST>-1e999, 5</SIZE_DEST>");
+    EXPECT_EQ(image.m_dblLightRatio, 1.);
+    EXPECT_EQ(image.m_sizeDest, CZUVISize());
+
+    // Deeply nested elements are read without recursion and without a crash.
+    CString nested;
+    for (int i = 0; i < 5000; ++i)
+        nested += L"<ELEMENT>";
+    for (int i = 0; i < 5000; ++i)
+        nested += L"</ELEMENT>";
+    CZUVIVisualInfo info;
+    EXPECT_TRUE(info.FromTag(Description(L"<ELEMENTS>" + nested + L"</ELEMENTS>")));
+    EXPECT_EQ(info.m_Container.m_arElements.GetSize(), 0);
+}
+
+TEST(VisualDescriptionTest, TexturePathsAreResolvedAndDeviceOrNetworkPathsRefused)
+{
+    const struct
+    {
+        LPCTSTR path;
+        bool kept;
+    } cases[] = {{L"pattern.png", true},
+                 {L"\\\\.\\PhysicalDrive0", false},
+                 {L"\\\\?\\C:\\pattern.png", false},
+                 {L"\\\\server\\share\\pattern.png", false},
+                 {L"//server/share/pattern.png", false},
+                 {L"images\\CON.png", false},
+                 {L"C:\\images\\pattern.png", true},
+                 {L"C:pattern.png", false}};
+    const CString file = TempFile(L"visual-texture.xml");
+    for (const auto& c : cases)
+    {
+        const CString text = Description(CString(L"<FILL_BRUSH><COLOR>1, 2, 3</COLOR><TEXTURE><PATH>") + c.path +
+                                         L"</PATH></TEXTURE></FILL_BRUSH>");
+        CStringA bytes(text);
+        {
+            CFile out(file, CFile::modeCreate | CFile::modeWrite);
+            out.Write(bytes.GetString(), UINT(bytes.GetLength()));
+        }
+        CZUVIVisualContainer container;
+        ASSERT_TRUE(container.LoadFromFile(file)) << CStringA(c.path).GetString();
+        const CString loaded = container.GetFillBrush().GetTexture().GetPath();
+        EXPECT_EQ(!loaded.IsEmpty(), c.kept) << CStringA(c.path).GetString();
+        // The colour stays either way.
+        EXPECT_EQ(COLORREF(container.GetFillBrush().GetColor()), RGB(1, 2, 3));
+        if (CString(c.path) == L"pattern.png")
+            EXPECT_EQ(loaded, TempFile(L"pattern.png"));
+    }
+    ::DeleteFileW(file);
+}
+
+TEST(VisualDescriptionTest, WriterRefusesEmptyPathsAndReadOnlyFiles)
+{
+    CZUVIVisualContainer container;
+    EXPECT_FALSE(container.SaveToFile(L""));
+    const CString path = TempFile(L"visual-readonly.xml");
+    ::SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL);
+    ASSERT_TRUE(container.SaveToFile(path));
+    ::SetFileAttributesW(path, FILE_ATTRIBUTE_READONLY);
+    container.SetFillBrush(CZUVIBrush(CZUVIColor(RGB(1, 1, 1)), 1.));
+    EXPECT_FALSE(container.SaveToFile(path));
+    ::SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileW(path);
+}
+
+TEST(VisualDescriptionTest, SavingStoresTheCurrentColoursIntoTheCurrentTheme)
+{
+    CZUVIVisualContainer container;
+    container.AddColorTheme(0);
+    container.SetColorTheme(1);
+    const CZUVIBrush green(CZUVIColor(RGB(0, 200, 0)), 1.);
+    container.SetFillBrush(green);
+    const CString path = TempFile(L"visual-theme.xml");
+    ASSERT_TRUE(container.SaveToFile(path));
+    CZUVIVisualContainer loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    EXPECT_EQ(loaded.GetColorThemeAt(1).m_brFill, green);
+    EXPECT_EQ(loaded.GetFillBrush(), green);
+    ::DeleteFileW(path);
+}
+
+TEST(VisualDescriptionTest, HostedEditAndGridRoundTripAndUnfitClassesFallBack)
+{
+    CZUVIVisualContainer original;
+    original.SetRect(CZUVIRect(100., 50., 500., 350.));
+    auto* edit = new CZUVIEditVisualObject(&original);
+    edit->SetName(L"Mail");
+    edit->SetRect(CZUVIRect(120., 60., 220., 160.));
+    edit->SetText(L"line one\r\n<two> & \"three\"");
+    CZUVIEditColors colors;
+    colors.clrBackground = RGB(1, 2, 3);
+    edit->SetEditColors(colors);
+    auto* grid = new CZUVIGridVisualObject(&original);
+    grid->SetRect(CZUVIRect(230., 60., 430., 200.));
+    original.AddColorTheme(0, L"Second");
+    const CString path = TempFile(L"visual-controls.xml");
+    ASSERT_TRUE(original.SaveToFile(path));
+    const std::string text = ReadBytes(path);
+    // Rectangles are stored relative to the container.
+    EXPECT_NE(text.find("<RECT>20, 10, 120, 110</RECT>"), std::string::npos);
+    // A grid whose colours are all unset writes no colours, scroll bars or header.
+    EXPECT_EQ(text.find("<HEADER><"), std::string::npos);
+
+    CZUVIVisualContainer loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    ASSERT_EQ(loaded.GetCount(), 2);
+    auto* loadedEdit = DYNAMIC_DOWNCAST(CZUVIEditVisualObject, loaded.GetAt(0));
+    ASSERT_NE(loadedEdit, nullptr);
+    EXPECT_EQ(loadedEdit->GetText(), edit->GetText());
+    EXPECT_EQ(loadedEdit->GetName(), CString(L"Mail"));
+    EXPECT_EQ(loadedEdit->GetRect(), CZUVIRect(120., 60., 220., 160.));
+    EXPECT_EQ(loadedEdit->GetEditColors().clrBackground, RGB(1, 2, 3));
+    EXPECT_EQ(loadedEdit->GetEditColorThemes().GetSize(), 2);
+    EXPECT_NE(DYNAMIC_DOWNCAST(CZUVIGridVisualObject, loaded.GetAt(1)), nullptr);
+    const CString again = TempFile(L"visual-controls-again.xml");
+    ASSERT_TRUE(loaded.SaveToFile(again));
+    EXPECT_EQ(ReadBytes(again), text);
+
+    // A class name that is not an edit (or no class at all) leaves the default edit class.
+    for (LPCTSTR name : {L"CZUVIGridCtrl", L"CWinApp", L"NoSuchClass"})
+    {
+        CZUVIVisualContainer container;
+        ASSERT_TRUE(container.LoadFromBuffer(
+            Description(CString(L"<ELEMENTS><ELEMENT><ELEMENT_NAME>ControlEdit</ELEMENT_NAME><RTC_CONTROL_NAME>") +
+                        name + L"</RTC_CONTROL_NAME></ELEMENT></ELEMENTS>")));
+        ASSERT_EQ(container.GetCount(), 1);
+        auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, container.GetAt(0));
+        ASSERT_NE(pHost, nullptr);
+        EXPECT_EQ(pHost->GetWndClass(), nullptr) << CStringA(name).GetString();
+    }
+    ::DeleteFileW(path);
+    ::DeleteFileW(again);
+}

@@ -1,0 +1,6 @@
+#include "VisualTestSupport.h"
+
+namespace visualtest
+{
+IMPLEMENT_DYNCREATE(CBoxObject, CZUVIBaseVisualObject)
+}  // namespace visualtest

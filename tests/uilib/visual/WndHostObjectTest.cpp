@@ -1,0 +1,138 @@
+// Visual objects that host real windows: the window follows the object and the scroll offset,
+// a single-line edit is only as tall as its text, edit mode shows a picture in its place, colour
+// themes follow the container, and an export shows the live window.
+#include "VisualTestSupport.h"
+#include "tests/support/ScreenPixels.h"
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
+
+class WndHostObjectTest : public visualtest::ContainerFixture
+{
+protected:
+    CRect ChildRect(CWnd& child)
+    {
+        CRect rect;
+        child.GetWindowRect(&rect);
+        m_ctrl.ScreenToClient(&rect);
+        return rect;
+    }
+};
+
+TEST_F(WndHostObjectTest, EditFollowsTheObjectAndIsAsTallAsItsText)
+{
+    CreateCtrl();
+    auto* host = new CZUVIEditVisualObject(&Container());
+    host->SetName(L"Address");
+    host->SetText(L"ann@example.com");
+    host->SetRect(CZUVIRect(20., 30., 220., 130.));
+    CZUVIEdit* pEdit = host->GetEdit();
+    ASSERT_NE(pEdit, nullptr);
+    editstest::PumpFor(30);
+    const CRect rect = ChildRect(*pEdit);
+    EXPECT_EQ(rect.TopLeft(), CPoint(20, 30));
+    EXPECT_EQ(rect.Width(), 200);
+    // A single-line edit 100 high shows a window as tall as its font's text plus 8.
+    EXPECT_LT(rect.Height(), 60);
+    CString text;
+    pEdit->GetWindowText(text);
+    EXPECT_EQ(text, CString(L"ann@example.com"));
+
+    // Scrolling moves the window with the content.
+    Container().SetScrollOffset(CZUVIPoint(5., 10.));
+    EXPECT_EQ(ChildRect(*pEdit).TopLeft(), CPoint(15, 20));
+}
+
+TEST_F(WndHostObjectTest, EditModeShowsAPictureAndMovesTheWindowOnRelease)
+{
+    CreateCtrl();
+    auto* host = new CZUVIEditVisualObject(&Container());
+    host->SetRect(CZUVIRect(20., 30., 220., 60.));
+    CZUVIEdit* pEdit = host->GetEdit();
+    ASSERT_NE(pEdit, nullptr);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+    EXPECT_TRUE(pEdit->IsWindowVisible());
+    Container().SetEditMode(TRUE);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+    EXPECT_FALSE(pEdit->IsWindowVisible());
+    Click(100, 45);
+    EXPECT_TRUE(host->IsSelected());
+    Drag(Screen(100, 45), Screen(140, 85));
+    EXPECT_EQ(host->GetRect().left, 60.);
+    EXPECT_EQ(ChildRect(*pEdit).TopLeft(), CPoint(60, 70));
+    Container().SetEditMode(FALSE);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+    EXPECT_TRUE(pEdit->IsWindowVisible());
+}
+
+TEST_F(WndHostObjectTest, GenericHostsWithoutACreatingContainerHaveNoWindow)
+{
+    CreateCtrl();
+    auto* host = new CZUVIWndHostVisualObject(&Container(), RUNTIME_CLASS(CWnd));
+    host->SetRect(CZUVIRect(0., 0., 50., 50.));
+    EXPECT_EQ(host->GetWnd(), nullptr);
+    long count = -1;
+    EXPECT_EQ(host->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 0);
+    VARIANT self;
+    ::VariantInit(&self);
+    self.vt = VT_I4;
+    BSTR name = nullptr;
+    ASSERT_EQ(host->get_accName(self, &name), S_OK);
+    EXPECT_STREQ(name, L"WndHostVisualObject");
+    ::SysFreeString(name);
+    // An edit host of a class that is no edit falls back to nothing.
+    auto* wrong = new CZUVIEditVisualObject(&Container(), RUNTIME_CLASS(CZUVIGridCtrl));
+    wrong->SetRect(CZUVIRect(0., 60., 50., 90.));
+    EXPECT_EQ(wrong->GetEdit(), nullptr);
+}
+
+TEST_F(WndHostObjectTest, ColourThemesFollowTheContainer)
+{
+    CreateCtrl();
+    auto* host = new CZUVIEditVisualObject(&Container());
+    host->SetRect(CZUVIRect(20., 30., 220., 60.));
+    CZUVIEditColors blue;
+    blue.clrBackground = RGB(0, 0, 255);
+    host->SetEditColors(blue);
+    EXPECT_EQ(Container().AddColorTheme(0), 1);
+    ASSERT_EQ(host->GetEditColorThemes().GetSize(), 2);
+    EXPECT_EQ(host->GetEditColorThemes()[1].clrBackground, RGB(0, 0, 255));
+    // Edited in edit mode, theme 0 keeps its change across a switch.
+    Container().SetEditMode(TRUE);
+    ASSERT_TRUE(Container().SetColorTheme(0));
+    CZUVIEditColors red;
+    red.clrBackground = RGB(255, 0, 0);
+    host->SetEditColors(red);
+    Container().SetColorTheme(1);
+    EXPECT_EQ(host->GetEditColors().clrBackground, RGB(0, 0, 255));
+    Container().SetColorTheme(0);
+    EXPECT_EQ(host->GetEditColors().clrBackground, RGB(255, 0, 0));
+}
+
+TEST_F(WndHostObjectTest, ExportShowsTheLiveGrid)
+{
+    CreateCtrl();
+    auto* host = new CZUVIGridVisualObject(&Container());
+    host->SetRect(CZUVIRect(20., 20., 220., 120.));
+    CZUVIGridColors colors;
+    colors.m_clrBackground = RGB(0, 160, 0);
+    host->SetGridColors(colors);
+    ASSERT_NE(host->GetGrid(), nullptr);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+    HBITMAP bitmap = Container().GetBitmap(m_ctrl.GetGraphicsManager(), FALSE);
+    ASSERT_NE(bitmap, nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), bitmap);
+    const COLORREF inside = ::GetPixel(dc.GetSafeHdc(), 120, 100);
+    const COLORREF outside = ::GetPixel(dc.GetSafeHdc(), 300, 200);
+    ::SelectObject(dc.GetSafeHdc(), old);
+    ::DeleteObject(bitmap);
+    EXPECT_NE(inside, RGB(255, 255, 255));
+    EXPECT_EQ(outside, RGB(255, 255, 255));
+}

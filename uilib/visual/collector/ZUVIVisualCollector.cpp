@@ -1,0 +1,125 @@
+#include "uilib/visual/collector/ZUVIVisualCollector.h"
+
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/visual/model/ZUVIVisualInfoControls.h"
+
+void CZUVIVisualCollector::Collect(CZUVIVisualContainer& container)
+{
+    CWnd* pWnd = container.GetOwner();
+    const BOOL bWindow = pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr;
+    if (bWindow)
+        pWnd->SendMessage(WM_SETREDRAW, FALSE);
+    const CZUVISize ratio = container.GetScaleRatio();
+    container.SetScaleRatio(CZUVISize(1., 1.));
+    CollectContainer(container, m_Info.m_Container);
+    container.SetScaleRatio(ratio);
+    if (bWindow)
+        pWnd->SendMessage(WM_SETREDRAW, TRUE);
+}
+
+void CZUVIVisualCollector::CollectContainer(CZUVIVisualContainer& container, CZUVIVisualInfo::XContainer& record)
+{
+    record.m_bDrawDynamicObjectsOnTop = container.IsDrawDynamicObjectsOnTop();
+    const CZUVIRect& rect = container.GetRect();
+    record.m_Rect = CRect(rect);
+    record.m_brFill = container.GetFillBrush();
+    record.m_brOutline = container.GetOutlineBrush();
+    record.m_ScrollBars.m_bEnable = container.IsScrollBarsEnabled();
+    record.m_ScrollBars.m_nStyle = container.GetScrollBarHorz().GetStyle();
+    record.m_ScrollBars.m_Colors = container.GetScrollBarHorz().GetColorTheme();
+    const double dx = rect.IsRectEmpty() ? 0. : rect.left;
+    const double dy = rect.IsRectEmpty() ? 0. : rect.top;
+    for (int i = 0; i < container.GetCount(); ++i)
+    {
+        CZUVIVisualInfo::XElement* pElement = CollectElement(*container.GetAt(i));
+        if (pElement == nullptr)
+            continue;
+        pElement->m_Rect.OffsetRect(-int(dx), -int(dy));
+        record.m_arElements.Add(pElement);
+    }
+    for (int i = 0; i < container.GetColorThemeCount(); ++i)
+    {
+        record.m_arColorThemes.Add(container.GetColorThemeAt(i));
+        record.m_arColorThemeNames.Add(container.GetColorThemeName(i));
+    }
+    record.m_nColorTheme = container.GetColorTheme();
+}
+
+CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectElement(const CZUVIBaseVisualObject& object)
+{
+    if (const auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, const_cast<CZUVIBaseVisualObject*>(&object)))
+        return CollectControl(*pHost);
+    return nullptr;
+}
+
+void CZUVIVisualCollector::CollectControlBase(const CZUVIWndHostVisualObject& host, CZUVIVisualInfo::XElement& element)
+{
+    CollectBase(host, element);
+    static_cast<CZUVIVisualInfoControls::XControlElement&>(element).m_TextFormat = host.GetTextFormat();
+}
+
+CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectControl(const CZUVIWndHostVisualObject& host)
+{
+    auto& object = const_cast<CZUVIWndHostVisualObject&>(host);
+    // The hosted window's class is named only when it is not the kind's own.
+    const auto className = [&object](CRuntimeClass* pDefault)
+    {
+        CWnd* pWnd = object.GetHostedWnd();
+        return pWnd != nullptr && pWnd->GetRuntimeClass() != pDefault
+                   ? CString(pWnd->GetRuntimeClass()->m_lpszClassName)
+                   : CString();
+    };
+    if (auto* pEdit = DYNAMIC_DOWNCAST(CZUVIEditVisualObject, &object))
+    {
+        auto* pElement = new CZUVIVisualInfoControls::XElementControlEdit();
+        CollectControlBase(host, *pElement);
+        pElement->m_strControlName = className(RUNTIME_CLASS(CZUVIEdit));
+        pElement->m_Colors = pEdit->GetEditColors();
+        pElement->m_strText = pEdit->GetText();
+        pElement->m_arColorThemes.Append(pEdit->GetEditColorThemes());
+        return pElement;
+    }
+    if (auto* pGrid = DYNAMIC_DOWNCAST(CZUVIGridVisualObject, &object))
+    {
+        auto* pElement = new CZUVIVisualInfoControls::XElementControlGrid();
+        CollectControlBase(host, *pElement);
+        pElement->m_strControlName = className(RUNTIME_CLASS(CZUVIGridCtrl));
+        pElement->m_Colors = pGrid->GetGridColors();
+        for (int i = 0; i < pGrid->GetGridColorThemeCount(); ++i)
+            pElement->m_arColorThemes.push_back(pGrid->GetGridColorTheme(i));
+        return pElement;
+    }
+    auto* pElement = new CZUVIVisualInfoControls::XElementControlHost();
+    CollectControlBase(host, *pElement);
+    pElement->m_Colors = host.GetColors();
+    pElement->m_arColorThemes.Append(host.GetColorThemes());
+    return pElement;
+}
+
+void CZUVIVisualCollector::CollectBase(const CZUVIBaseVisualObject& object, CZUVIVisualInfo::XElement& element)
+{
+    element.m_ID.m_Name = object.GetName();
+    element.m_ID.m_Value = object.GetID();
+    element.m_Rect = CRect(object.GetRect());
+    element.m_bIsVisible = object.IsVisible();
+    element.m_bIsEnabled = object.IsEnabled();
+    element.m_bIsAutoDestroy = object.IsAutoDestroy();
+}
+
+void CZUVIVisualCollector::CollectImage(const CZUVIImage& image, CZUVIVisualInfo::XImage& record)
+{
+    if (!(m_dwFlags & CollectTreeMapDataAndImages))
+        return;
+    record.m_ID.m_Value = image.GetResourceID();
+    record.m_strResourceType = image.GetResourceType() != nullptr ? image.GetResourceType() : L"";
+    record.m_strPath = image.GetPath();
+    record.m_sizeIcon = CSize(image.GetIconWidth(), image.GetIconHeight());
+    record.m_bAlphaIcon = image.IsIconAlpha();
+    record.m_bIgnoreAlphaBitmap = image.IsIgnoreAlpha();
+    record.m_bMapTo3D = image.IsMapTo3DColors();
+    record.m_dblLightRatio = image.GetColorEffect();
+    record.m_clrTheme = image.GetTintColor();
+    record.m_sizeDest = image.GetRequestedSize();
+}

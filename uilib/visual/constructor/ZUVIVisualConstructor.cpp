@@ -1,0 +1,206 @@
+#include "uilib/visual/constructor/ZUVIVisualConstructor.h"
+
+#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/visual/model/ZUVIVisualInfoControls.h"
+
+namespace visualconstructor
+{
+// Names the system takes for devices whatever the folder: "CON", "NUL", "COM1", ... with or
+// without an extension.
+bool IsDeviceName(const CString& path)
+{
+    const int slash = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
+    CString name = path.Mid(slash + 1);
+    const int dot = name.Find(L'.');
+    if (dot >= 0)
+        name = name.Left(dot);
+    name.TrimRight();
+    name.MakeUpper();
+    for (LPCTSTR device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
+    {
+        if (name == device)
+            return true;
+    }
+    return name.GetLength() == 4 && (name.Left(3) == L"COM" || name.Left(3) == L"LPT") && name[3] >= L'1' &&
+           name[3] <= L'9';
+}
+
+bool IsSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
+}  // namespace visualconstructor
+using namespace visualconstructor;
+
+void CZUVIVisualConstructor::SetImageFolder(const CString& folder, BOOL bAllowRemote)
+{
+    m_strImageFolder = folder;
+    m_bAllowRemote = bAllowRemote;
+}
+
+BOOL CZUVIVisualConstructor::ResolveImagePath(CString& path) const
+{
+    if (path.IsEmpty())
+        return TRUE;
+    const bool bDoubleSeparator = path.GetLength() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
+    // "\\.\" and "\\?\" name devices and raw paths; any other double separator a network share.
+    if ((bDoubleSeparator || IsDeviceName(path)) && !m_bAllowRemote)
+        return FALSE;
+    if (bDoubleSeparator)
+        return TRUE;
+    const bool bDrive = path.GetLength() >= 2 && path[1] == L':';
+    if (bDrive)
+        return path.GetLength() >= 3 && IsSeparator(path[2]);
+    if (IsSeparator(path[0]) || m_strImageFolder.IsEmpty())
+        return FALSE;
+    CString folder = m_strImageFolder;
+    if (!IsSeparator(folder[folder.GetLength() - 1]))
+        folder += L'\\';
+    path = folder + path;
+    return TRUE;
+}
+
+CZUVIBrush CZUVIVisualConstructor::CheckedBrush(const CZUVIBrush& brush) const
+{
+    const CZUVIImage& texture = brush.GetTexture();
+    if (texture.GetPath().IsEmpty())
+        return brush;
+    CString path = texture.GetPath();
+    if (!ResolveImagePath(path))
+        return CZUVIBrush(brush.GetColor(), brush.GetGradientColor(), brush.GetGradientType(), brush.GetOpacity());
+    CZUVIBrush checked(brush);
+    CZUVIImage image(texture);
+    image.SetPath(path);
+    checked.SetTexture(image, brush.GetColor(), brush.GetTextureAnchoring());
+    return checked;
+}
+
+BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
+{
+    const CZUVIVisualInfo::XContainer& record = m_Info.m_Container;
+    CArray<CZUVIVisualContainerColorTheme, const CZUVIVisualContainerColorTheme&> themes;
+    for (INT_PTR i = 0; i < record.m_arColorThemes.GetSize(); ++i)
+    {
+        CZUVIVisualContainerColorTheme theme = record.m_arColorThemes[i];
+        theme.m_brFill = CheckedBrush(theme.m_brFill);
+        theme.m_brOutline = CheckedBrush(theme.m_brOutline);
+        themes.Add(theme);
+    }
+    container.SetColorThemes(themes, record.m_arColorThemeNames);
+
+    CZUVIVisualScrollBarColorTheme colors = record.m_ScrollBars.m_Colors;
+    for (CZUVIBrush* pBrush : {&colors.m_brFace, &colors.m_brBorder, &colors.m_brButton, &colors.m_brButtonPressed})
+        *pBrush = CheckedBrush(*pBrush);
+    // The bars take the colours and the style even while they stay off.
+    if (!record.m_ScrollBars.m_bEnable)
+        container.EnableScrollBars(TRUE, &colors, record.m_ScrollBars.m_nStyle);
+    container.EnableScrollBars(record.m_ScrollBars.m_bEnable, &colors, record.m_ScrollBars.m_nStyle);
+
+    for (INT_PTR i = 0; i < record.m_arElements.GetSize(); ++i)
+    {
+        if (CZUVIBaseVisualObject* pObject = CreateObject(*record.m_arElements[i], container))
+            container.Add(pObject, TRUE);
+    }
+    container.SetDrawDynamicObjectsOnTop(record.m_bDrawDynamicObjectsOnTop);
+    if (!record.m_Rect.IsRectEmpty())
+        container.SetRect(CZUVIRect(record.m_Rect), TRUE, FALSE);
+    container.SetFillBrush(CheckedBrush(record.m_brFill));
+    container.SetOutlineBrush(CheckedBrush(record.m_brOutline));
+    if (container.GetColorThemeCount() > 0)
+        return container.SetColorTheme(record.m_nColorTheme, FALSE);
+    return TRUE;
+}
+
+CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateObject(const CZUVIVisualInfo::XElement& element,
+                                                            CZUVIVisualContainer&)
+{
+    const CString& kind = element.GetElementName();
+    if (kind == L"ControlHost" || kind == L"ControlEdit" || kind == L"ControlGrid")
+        return CreateControl(element);
+    return nullptr;
+}
+
+CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateControl(const CZUVIVisualInfo::XElement& element)
+{
+    const auto* pControl = dynamic_cast<const CZUVIVisualInfoControls::XControlElement*>(&element);
+    if (pControl == nullptr)
+        return nullptr;
+    // Looked up, never created from the name: only a class of the expected kind is kept.
+    CRuntimeClass* pClass =
+        pControl->m_strControlName.IsEmpty() ? nullptr : CRuntimeClass::FromName(LPCTSTR(pControl->m_strControlName));
+    const auto kept = [pClass](CRuntimeClass* pBase)
+    { return pClass != nullptr && pClass->IsDerivedFrom(pBase) ? pClass : nullptr; };
+    CZUVIWndHostVisualObject* pHost = nullptr;
+    const CString& kind = element.GetElementName();
+    if (kind == L"ControlEdit")
+        pHost = new CZUVIEditVisualObject(nullptr, kept(RUNTIME_CLASS(CZUVIEdit)));
+    else if (kind == L"ControlGrid")
+        pHost = new CZUVIGridVisualObject(nullptr, kept(RUNTIME_CLASS(CZUVIGridCtrl)));
+    else
+        pHost = new CZUVIWndHostVisualObject(nullptr, kept(RUNTIME_CLASS(CWnd)));
+    ApplyControl(*pHost, element);
+    return pHost;
+}
+
+void CZUVIVisualConstructor::ApplyControl(CZUVIWndHostVisualObject& host, const CZUVIVisualInfo::XElement& element)
+{
+    ApplyBase(host, element);
+    const auto& control = static_cast<const CZUVIVisualInfoControls::XControlElement&>(element);
+    host.SetTextFormat(control.m_TextFormat, FALSE);
+    if (const auto* pEdit = dynamic_cast<const CZUVIVisualInfoControls::XElementControlEdit*>(&element))
+    {
+        auto& edit = static_cast<CZUVIEditVisualObject&>(host);
+        edit.SetEditColorThemes(pEdit->m_arColorThemes);
+        edit.SetEditColors(pEdit->m_Colors);
+        edit.SetText(pEdit->m_strText);
+    }
+    else if (const auto* pGrid = dynamic_cast<const CZUVIVisualInfoControls::XElementControlGrid*>(&element))
+    {
+        auto& grid = static_cast<CZUVIGridVisualObject&>(host);
+        if (!pGrid->m_arColorThemes.empty())
+            grid.SetGridColorThemes(pGrid->m_arColorThemes);
+        grid.SetGridColors(pGrid->m_Colors);
+    }
+    else if (const auto* pHost = dynamic_cast<const CZUVIVisualInfoControls::XElementControlHost*>(&element))
+    {
+        host.SetColorThemes(pHost->m_arColorThemes);
+        host.SetColors(pHost->m_Colors);
+    }
+}
+
+void CZUVIVisualConstructor::ApplyBase(CZUVIBaseVisualObject& object, const CZUVIVisualInfo::XElement& element)
+{
+    object.SetName(element.m_ID.m_Name);
+    object.SetID(element.m_ID.m_Value);
+    object.SetRect(CZUVIRect(element.m_Rect), FALSE);
+    object.SetVisible(element.m_bIsVisible);
+    object.SetAutoDestroy(element.m_bIsAutoDestroy);
+    object.SetEnabled(element.m_bIsEnabled);
+}
+
+BOOL CZUVIVisualConstructor::ApplyImage(CZUVIImage& image, const CZUVIVisualInfo::XImage& record)
+{
+    CString path = record.m_strPath;
+    if (record.m_ID.m_Value == 0 && !ResolveImagePath(path))
+        return FALSE;
+    image.SetMapTo3DColors(record.m_bMapTo3D);
+    const double ratio = record.m_dblLightRatio;
+    if (ratio > 0. && ratio <= 1.)
+        image.MakeDarker(ratio);
+    else if (ratio > 1. && ratio <= 2.)
+        image.MakeLighter(ratio - 1.);
+    else if (ratio > 2.)
+        image.MakePale(std::min(ratio, 3.) - 2.);
+    if (!record.m_clrTheme.IsEmpty())
+        image.SetTintColor(record.m_clrTheme);
+    if (record.m_sizeDest.cx != 0. || record.m_sizeDest.cy != 0.)
+        image.SetSize(record.m_sizeDest);
+    if (record.m_ID.m_Value != 0)
+        image.SetResource(record.m_ID.m_Value,
+                          record.m_strResourceType.IsEmpty() ? nullptr : LPCTSTR(record.m_strResourceType));
+    else if (!path.IsEmpty())
+        image.SetPath(path);
+    return TRUE;
+}

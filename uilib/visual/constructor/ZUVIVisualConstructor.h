@@ -1,0 +1,45 @@
+#pragma once
+// Builds live objects and the container's settings from a visual description that a loader has
+// read. Image and texture paths are resolved against the description's folder; device and
+// network paths are refused unless the caller allows them.
+
+#include "uilib/visual/model/ZUVIVisualInfo.h"
+
+class CZUVIImage;
+class CZUVIWndHostVisualObject;
+
+class CZUVIVisualConstructor
+{
+public:
+    explicit CZUVIVisualConstructor(const CZUVIVisualInfo& info) : m_Info(info) {}
+    CZUVIVisualConstructor(const CZUVIVisualConstructor&) = delete;
+    CZUVIVisualConstructor& operator=(const CZUVIVisualConstructor&) = delete;
+    virtual ~CZUVIVisualConstructor() = default;
+
+    // The folder relative paths are taken from; device and network paths only with bAllowRemote.
+    void SetImageFolder(const CString& folder, BOOL bAllowRemote = FALSE);
+
+    // The result of the container's theme switch when the description has themes, else TRUE.
+    virtual BOOL Build(CZUVIVisualContainer& container);
+    // The object of an element, owned by the caller; null for a kind without objects.
+    virtual CZUVIBaseVisualObject* CreateObject(const CZUVIVisualInfo::XElement& element,
+                                                CZUVIVisualContainer& container);
+    // A window-hosting object of a control kind; its named window class is used only when it is
+    // known and derives from the kind's window class.
+    virtual CZUVIBaseVisualObject* CreateControl(const CZUVIVisualInfo::XElement& element);
+    virtual void ApplyControl(CZUVIWndHostVisualObject& host, const CZUVIVisualInfo::XElement& element);
+    virtual void ApplyBase(CZUVIBaseVisualObject& object, const CZUVIVisualInfo::XElement& element);
+    // FALSE, with the image unchanged, when its path is refused.
+    virtual BOOL ApplyImage(CZUVIImage& image, const CZUVIVisualInfo::XImage& record);
+
+    // The path made absolute against the image folder; FALSE for a device or network path that
+    // is not allowed, and for a relative one without a folder.
+    BOOL ResolveImagePath(CString& path) const;
+    // The brush, its texture dropped when the texture's path is refused.
+    CZUVIBrush CheckedBrush(const CZUVIBrush& brush) const;
+
+protected:
+    const CZUVIVisualInfo& m_Info;
+    CString m_strImageFolder;
+    BOOL m_bAllowRemote = FALSE;
+};

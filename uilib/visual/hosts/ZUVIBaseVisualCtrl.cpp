@@ -1,0 +1,557 @@
+#include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"
+
+#include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <tpcshrd.h>
+
+IMPLEMENT_DYNAMIC(CZUVIBaseVisualCtrl, CStatic)
+
+namespace visualhost
+{
+// Set while a host window paints: WM_PRINTCLIENT sent from inside a paint is not answered again.
+BOOL s_bPainting = FALSE;
+
+constexpr UINT kToolTipType = 64;
+constexpr UINT_PTR kClientTool = 1;
+
+CZUVIGraphicsManager* CreateDefaultManager(const CZUVIGraphicsManagerParams* pParams = nullptr)
+{
+    return CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kDefault, TRUE, pParams);
+}
+
+CZUVIRect ToVisualRect(const CRect& rect)
+{
+    return CZUVIRect(rect.left, rect.top, rect.right, rect.bottom);
+}
+}  // namespace visualhost
+using namespace visualhost;
+
+BEGIN_MESSAGE_MAP(CZUVIBaseVisualCtrl, CStatic)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, &CZUVIBaseVisualCtrl::OnPrintClient)
+ON_MESSAGE(WM_PRINT, &CZUVIBaseVisualCtrl::OnPrint)
+ON_WM_SIZE()
+ON_WM_SETCURSOR()
+ON_WM_ENABLE()
+ON_WM_GETDLGCODE()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_MESSAGE(WM_KEYDOWN, &CZUVIBaseVisualCtrl::OnKeyMessage)
+ON_MESSAGE(WM_KEYUP, &CZUVIBaseVisualCtrl::OnKeyMessage)
+ON_WM_NCCALCSIZE()
+ON_WM_NCHITTEST()
+ON_WM_NCPAINT()
+ON_WM_NCLBUTTONDOWN()
+ON_WM_NCLBUTTONUP()
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CZUVIBaseVisualCtrl::OnNeedToolTipText)
+ON_MESSAGE(WM_GESTURE, &CZUVIBaseVisualCtrl::OnGestureMessage)
+ON_MESSAGE(WM_TABLET_QUERYSYSTEMGESTURESTATUS, &CZUVIBaseVisualCtrl::OnTabletQuerySystemGestureStatus)
+ON_MESSAGE(WM_GETOBJECT, &CZUVIBaseVisualCtrl::OnGetObject)
+ON_REGISTERED_MESSAGE(RUVO_POSTREDRAW, &CZUVIBaseVisualCtrl::OnPostRedraw)
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIBaseVisualCtrl::OnUpdateToolTips)
+END_MESSAGE_MAP()
+
+CZUVIBaseVisualCtrl::~CZUVIBaseVisualCtrl()
+{
+    delete m_pGM;
+    m_pGM = nullptr;
+}
+
+BOOL CZUVIBaseVisualCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle)
+{
+    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIVisualCtrl");
+    return CWnd::Create(strClass, L"", dwStyle | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, pParentWnd, nID);
+}
+
+CZUVIGraphicsManager* CZUVIBaseVisualCtrl::GetGraphicsManager()
+{
+    if (m_pGM == nullptr)
+        m_pGM = CreateDefaultManager();
+    return m_pGM;
+}
+
+void CZUVIBaseVisualCtrl::RecreateGraphicsManager(int kind, const CZUVIGraphicsManagerParams* pParams)
+{
+    delete m_pGM;
+    m_pGM = CZUVIGraphicsManager::CreateInstance(kind, TRUE, pParams);
+}
+
+void CZUVIBaseVisualCtrl::SetGraphicsManagerClass(CRuntimeClass* pClass)
+{
+    delete m_pGM;
+    m_pGM = nullptr;
+    if (pClass == nullptr || !pClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIGraphicsManager)))
+        return;
+    CObject* pObject = pClass->CreateObject();
+    m_pGM = DYNAMIC_DOWNCAST(CZUVIGraphicsManager, pObject);
+    if (m_pGM == nullptr)
+        delete pObject;
+}
+
+// --- creation and destruction --------------------------------------------------------------------
+
+int CZUVIBaseVisualCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CStatic::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    InitVisual(TRUE);
+    OnAfterCreate();
+    return 0;
+}
+
+void CZUVIBaseVisualCtrl::PreSubclassWindow()
+{
+    CStatic::PreSubclassWindow();
+    ModifyStyle(0, SS_NOTIFY);
+    // A window created by Create runs these steps from WM_CREATE.
+    if (GetCurrentMessage() != nullptr && GetCurrentMessage()->message == WM_CREATE)
+        return;
+    InitVisual(TRUE);
+    OnAfterCreate();
+}
+
+void CZUVIBaseVisualCtrl::InitVisual(BOOL bAttach)
+{
+    if (bAttach)
+        AttachVisual();
+    CreateToolTipCtrl();
+    CZUVIRect rect;
+    GetVisualRect(rect);
+    if (rect.IsRectEmpty())
+    {
+        CRect client;
+        GetClientRect(&client);
+        m_bInitialSizing = TRUE;
+        SetVisualRect(ToVisualRect(client), FALSE);
+        m_bInitialSizing = FALSE;
+    }
+    ApplyGestureConfig();
+}
+
+void CZUVIBaseVisualCtrl::ApplyGestureConfig()
+{
+    CZUVIGestureConfig config;
+    if (OnGetGestureConfig(config))
+        ZUVIGestureManager.SetWindowGestureConfig(GetSafeHwnd(), config, FALSE);
+}
+
+void CZUVIBaseVisualCtrl::OnDestroy()
+{
+    OnBeforeDestroy();
+    CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+    CStatic::OnDestroy();
+}
+
+void CZUVIBaseVisualCtrl::CreateToolTipCtrl()
+{
+    if (!m_bEnableToolTips || GetSafeHwnd() == nullptr)
+        return;
+    if (!CZUVITooltipManager::CreateToolTip(m_pToolTip, this, kToolTipType) || m_pToolTip == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &client, kClientTool);
+}
+
+// --- painting ------------------------------------------------------------------------------------
+
+BOOL CZUVIBaseVisualCtrl::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CZUVIBaseVisualCtrl::OnFillBackground(CDC* pDC, const CRect& rect)
+{
+    pDC->FillRect(&rect, &ZUVIGlobalData.buttonFaceBrush);
+    ZUVIGlobalData.PaintParentBackground(this, pDC);
+}
+
+void CZUVIBaseVisualCtrl::OnPaint()
+{
+    CPaintDC dc(this);
+    CZUVIGraphicsManager* pGM = GetGraphicsManager();
+    if (pGM == nullptr)
+        return;
+    const BOOL bOwnScaling = pGM->GetType() == CZUVIGraphicsManager::kD2D;
+    CZUVIMemDC memDC(dc, this, 0, bOwnScaling || m_dblScale <= 0. ? 1.0 : m_dblScale);
+    CZUVIRect clip;
+    if (!IsVisualDirty())
+    {
+        CRect box;
+        dc.GetClipBox(&box);
+        clip = ToVisualRect(box);
+    }
+    DoPaint(&memDC.GetDC(), clip);
+}
+
+CZUVIGraphicsManager* CZUVIBaseVisualCtrl::DoPaint(CDC* pDC, const CZUVIRect& rectClip)
+{
+    s_bPainting = TRUE;
+    CRect client;
+    GetClientRect(&client);
+    OnFillBackground(pDC, client);
+    CZUVIGraphicsManager* pGM = GetGraphicsManager();
+    if (pGM == nullptr)
+    {
+        s_bPainting = FALSE;
+        return nullptr;
+    }
+    CZUVIRect visual;
+    GetVisualRect(visual);
+    if (visual.Width() == 0. || visual.Height() == 0.)
+    {
+        SetVisualRect(ToVisualRect(client), FALSE);
+        GetVisualRect(visual);
+    }
+    pGM->BindDC(pDC, CRect(visual));
+    if (m_dblScale > 0. && pGM->GetType() == CZUVIGraphicsManager::kD2D)
+        pGM->SetScale(m_dblScale);
+    if (!pGM->BeginDraw())
+    {
+        s_bPainting = FALSE;
+        return nullptr;
+    }
+    const BOOL bClip = !rectClip.IsRectEmpty();
+    if (bClip)
+        pGM->SetClipRect(rectClip);
+    OnDrawVisual(pGM, bClip ? rectClip : visual);
+    if (bClip)
+        pGM->ReleaseClipArea();
+    SetVisualDirty(FALSE);
+    pGM->EndDraw();
+    s_bPainting = FALSE;
+    return pGM;
+}
+
+LRESULT CZUVIBaseVisualCtrl::OnPrintClient(WPARAM wParam, LPARAM lParam)
+{
+    if (!s_bPainting && (lParam & PRF_CLIENT))
+    {
+        DoPaint(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), CZUVIRect());
+        return 0;
+    }
+    return Default();
+}
+
+LRESULT CZUVIBaseVisualCtrl::OnPrint(WPARAM wParam, LPARAM lParam)
+{
+    if ((lParam & PRF_NONCLIENT) && GetGraphicsManager() != nullptr)
+    {
+        CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+        CRect window;
+        GetWindowRect(&window);
+        CRect client;
+        GetClientRect(&client);
+        ClientToScreen(&client);
+        client.OffsetRect(-window.TopLeft());
+        pDC->ExcludeClipRect(&client);
+        window.OffsetRect(-window.TopLeft());
+        m_pGM->BindDC(pDC, window);
+        if (m_pGM->BeginDraw())
+        {
+            OnDrawNonClient(m_pGM, ToVisualRect(window));
+            m_pGM->EndDraw();
+        }
+        m_pGM->BindDC(nullptr, CRect());
+        pDC->SelectClipRgn(nullptr);
+    }
+    return Default();
+}
+
+void CZUVIBaseVisualCtrl::UpdateLayeredContent()
+{
+    CRect client;
+    GetClientRect(&client);
+    if (client.IsRectEmpty())
+        return;
+    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(client.Size(), nullptr);
+    if (hBitmap == nullptr)
+        return;
+    CClientDC windowDC(this);
+    CDC memDC;
+    memDC.CreateCompatibleDC(&windowDC);
+    HGDIOBJ hOld = ::SelectObject(memDC.GetSafeHdc(), hBitmap);
+    if (m_pGM == nullptr)
+    {
+        CZUVIGraphicsManagerParams params;
+        params.bPremultipliedAlpha = TRUE;
+        m_pGM = CreateDefaultManager(&params);
+    }
+    if (m_pGM != nullptr)
+    {
+        m_pGM->BindDC(&memDC, client);
+        if (m_pGM->BeginDraw())
+        {
+            CZUVIRect visual;
+            GetVisualRect(visual);
+            OnDrawVisual(m_pGM, visual);
+            SetVisualDirty(FALSE);
+            m_pGM->EndDraw();
+        }
+        m_pGM->BindDC(nullptr, CRect());
+    }
+    POINT source{0, 0};
+    SIZE size = client.Size();
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, m_nTempOpacity != 255 ? m_nTempOpacity : m_nOpacity, AC_SRC_ALPHA};
+    ZUVIGlobalData.UpdateLayeredWindow(GetSafeHwnd(), nullptr, nullptr, &size, memDC.GetSafeHdc(), &source, 0, &blend,
+                                       ULW_ALPHA);
+    ::SelectObject(memDC.GetSafeHdc(), hOld);
+    ::DeleteObject(hBitmap);
+}
+
+void CZUVIBaseVisualCtrl::OnSize(UINT nType, int cx, int cy)
+{
+    CStatic::OnSize(nType, cx, cy);
+    SetVisualRect(CZUVIRect(0., 0., cx, cy), TRUE);
+    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr)
+        m_pToolTip->SetToolRect(this, kClientTool, CRect(0, 0, cx, cy));
+    if (GetExStyle() & WS_EX_LAYERED)
+        UpdateLayeredContent();
+}
+
+// --- non-client frame ----------------------------------------------------------------------------
+
+void CZUVIBaseVisualCtrl::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    CZUVIRect margins;
+    GetNonClientMargins(margins);
+    RECT& rect = lpncsp->rgrc[0];
+    rect.left += int(margins.left);
+    rect.top += int(margins.top);
+    rect.right -= int(margins.right);
+    rect.bottom -= int(margins.bottom);
+    CStatic::OnNcCalcSize(bCalcValidRects, lpncsp);
+}
+
+LRESULT CZUVIBaseVisualCtrl::OnNcHitTest(CPoint point)
+{
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    return client.PtInRect(point) ? HTCLIENT : HTBORDER;
+}
+
+void CZUVIBaseVisualCtrl::OnNcPaint()
+{
+    CZUVIGraphicsManager* pGM = GetGraphicsManager();
+    if (pGM == nullptr)
+        return;
+    CWindowDC dc(this);
+    CRect window;
+    GetWindowRect(&window);
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    client.OffsetRect(-window.TopLeft());
+    dc.ExcludeClipRect(&client);
+    window.OffsetRect(-window.TopLeft());
+    if (pGM->GetType() == CZUVIGraphicsManager::kD2D)
+        pGM->BindDC(&dc, window);
+    else
+        pGM->BindDCEx(&dc, FALSE);
+    if (pGM->BeginDraw())
+    {
+        OnDrawNonClient(pGM, ToVisualRect(window));
+        pGM->EndDraw();
+    }
+    pGM->BindDC(nullptr, CRect());
+}
+
+CZUVIPoint CZUVIBaseVisualCtrl::WindowRelative(CPoint ptScreen) const
+{
+    CRect window;
+    GetWindowRect(&window);
+    return CZUVIPoint(ptScreen.x - window.left, ptScreen.y - window.top);
+}
+
+void CZUVIBaseVisualCtrl::OnNcLButtonDown(UINT nHitTest, CPoint point)
+{
+    if (!OnNcMouseDown(0, WindowRelative(point)))
+    {
+        CStatic::OnNcLButtonDown(nHitTest, point);
+        return;
+    }
+    CaptureFor(TRUE);
+}
+
+void CZUVIBaseVisualCtrl::OnNcLButtonUp(UINT nHitTest, CPoint point)
+{
+    OnNcMouseUp(0, WindowRelative(point));
+    ReleaseCaptureHeld();
+    StopScrollRepeat();
+}
+
+// --- capture and auto-repeat ---------------------------------------------------------------------
+
+void CZUVIBaseVisualCtrl::CaptureFor(BOOL bHandled)
+{
+    if (!bHandled)
+        return;
+    SetCapture();
+    m_bCaptured = TRUE;
+    StartScrollRepeat();
+}
+
+void CZUVIBaseVisualCtrl::ReleaseCaptureHeld()
+{
+    if (!m_bCaptured)
+        return;
+    m_bCaptured = FALSE;
+    if (GetCapture() == this)
+        ::ReleaseCapture();
+}
+
+BOOL CZUVIBaseVisualCtrl::IsPointOutside(const CPoint& ptScreen)
+{
+    CRect window;
+    GetWindowRect(&window);
+    return !window.PtInRect(ptScreen);
+}
+
+void CZUVIBaseVisualCtrl::StartScrollRepeat()
+{
+    CZUVIRect rect;
+    GetScrollRepeatRect(rect);
+    if (!rect.IsRectEmpty())
+        SetTimer(GetScrollRepeatTimerID(), 200);
+}
+
+void CZUVIBaseVisualCtrl::StopScrollRepeat()
+{
+    CZUVIRect rect;
+    GetScrollRepeatRect(rect);
+    if (!rect.IsRectEmpty())
+        KillTimer(GetScrollRepeatTimerID());
+}
+
+// --- plain messages ------------------------------------------------------------------------------
+
+CZUVIPoint CZUVIBaseVisualCtrl::CursorClientPoint() const
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    return CZUVIPoint(point.x, point.y);
+}
+
+BOOL CZUVIBaseVisualCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (OnSetCursor(CursorClientPoint()))
+        return TRUE;
+    return CStatic::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CZUVIBaseVisualCtrl::OnEnable(BOOL bEnable)
+{
+    EnableVisual(bEnable);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+UINT CZUVIBaseVisualCtrl::OnGetDlgCode()
+{
+    return m_nDlgCode != 0 ? m_nDlgCode : CStatic::OnGetDlgCode();
+}
+
+void CZUVIBaseVisualCtrl::OnSetFocus(CWnd* pOldWnd)
+{
+    CStatic::OnSetFocus(pOldWnd);
+    m_bHasFocus = TRUE;
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CZUVIBaseVisualCtrl::OnKillFocus(CWnd* pNewWnd)
+{
+    CStatic::OnKillFocus(pNewWnd);
+    m_bHasFocus = FALSE;
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+LRESULT CZUVIBaseVisualCtrl::OnKeyMessage(WPARAM wParam, LPARAM lParam)
+{
+    const UINT message = GetCurrentMessage()->message;
+    const UINT key = UINT(wParam);
+    const UINT repeat = LOWORD(lParam);
+    const UINT flags = HIWORD(lParam);
+    const BOOL bHandled = message == WM_KEYDOWN ? OnKeyDown(key, repeat, flags) : OnKeyUp(key, repeat, flags);
+    return bHandled ? 0 : Default();
+}
+
+LRESULT CZUVIBaseVisualCtrl::OnPostRedraw(WPARAM wParam, LPARAM)
+{
+    if (wParam != 0)
+        SetVisualDirty(BOOL(wParam));
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return 0;
+}
+
+LRESULT CZUVIBaseVisualCtrl::OnUpdateToolTips(WPARAM wParam, LPARAM)
+{
+    if (!(wParam & 1))
+        return 0;
+    if (!CZUVITooltipManager::CreateToolTip(m_pToolTip, this, kToolTipType) || m_pToolTip == nullptr)
+        return 0;
+    CRect client;
+    GetClientRect(&client);
+    m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &client, kClientTool);
+    return 0;
+}
+
+LRESULT CZUVIBaseVisualCtrl::OnTabletQuerySystemGestureStatus(WPARAM, LPARAM)
+{
+    return ZUVIGlobalData.disableTabletPressAndHold ? TABLET_DISABLE_PRESSANDHOLD : 0;
+}
+
+LRESULT CZUVIBaseVisualCtrl::OnGetObject(WPARAM wParam, LPARAM lParam)
+{
+    if (!ZUVIGlobalData.accessibilityEnabled || LONG(lParam) != OBJID_CLIENT)
+        return 0;
+    CZUVIBaseAccessibleObject* pVisual = GetVisualObject();
+    if (pVisual == nullptr)
+        return 0;
+    return ::LresultFromObject(__uuidof(IAccessible), wParam, pVisual->GetAccessible());
+}
+
+// --- gestures ------------------------------------------------------------------------------------
+
+LRESULT CZUVIBaseVisualCtrl::OnGestureMessage(WPARAM wParam, LPARAM lParam)
+{
+    return ProcessGestureMessage(GetSafeHwnd(), wParam, lParam) ? Default() : 0;
+}
+
+BOOL CZUVIBaseVisualCtrl::HandleZoomGesture(const CPoint& ptCenter, double dblZoomFactor)
+{
+    return OnGestureZoom(CZUVIPoint(ptCenter.x, ptCenter.y), dblZoomFactor);
+}
+
+BOOL CZUVIBaseVisualCtrl::HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan)
+{
+    CZUVISize overPan(sizeOverPan.cx, sizeOverPan.cy);
+    const BOOL bHandled = OnGesturePan(CZUVIPoint(ptFrom.x, ptFrom.y), CZUVIPoint(ptTo.x, ptTo.y), overPan);
+    sizeOverPan = CSize(int(overPan.cx), int(overPan.cy));
+    return bHandled;
+}
+
+BOOL CZUVIBaseVisualCtrl::HandleRotateGesture(const CPoint& ptCenter, double dblAngle)
+{
+    return OnGestureRotate(CZUVIPoint(ptCenter.x, ptCenter.y), dblAngle);
+}
+
+BOOL CZUVIBaseVisualCtrl::HandleTwoFingerTapGesture(const CPoint& ptCenter)
+{
+    return OnGestureTwoFingerTap(CZUVIPoint(ptCenter.x, ptCenter.y));
+}
+
+BOOL CZUVIBaseVisualCtrl::HandlePressAndTapGesture(const CPoint& ptPress, DWORD dwDelta)
+{
+    return OnGesturePressAndTap(CZUVIPoint(ptPress.x, ptPress.y), long(dwDelta));
+}

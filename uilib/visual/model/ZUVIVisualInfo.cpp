@@ -1,0 +1,362 @@
+#include "uilib/visual/model/ZUVIVisualInfo.h"
+
+#include "uilib/core/ZUVITagManager.h"
+
+#include <algorithm>
+
+namespace visualinfo
+{
+void Append(CString& strTag, const CString& strElement)
+{
+    CZUVITagManager::AppendTag(strTag, strElement);
+}
+
+int Bounded(int value)
+{
+    return std::clamp(value, -CZUVIVisualInfo::MaxCoordinate, CZUVIVisualInfo::MaxCoordinate);
+}
+}  // namespace visualinfo
+using namespace visualinfo;
+
+// --- shared readers and writers ------------------------------------------------------------------
+
+BOOL CZUVIVisualInfo::ReadBoundedRect(CZUVITagManager& tm, LPCTSTR lpszName, CRect& rect)
+{
+    CRect read;
+    if (!tm.ReadRect(lpszName, read))
+        return FALSE;
+    rect = CRect(Bounded(read.left), Bounded(read.top), Bounded(read.right), Bounded(read.bottom));
+    return TRUE;
+}
+
+void CZUVIVisualInfo::WriteForcedBrush(CString& strTag, LPCTSTR lpszName, const CZUVIBrush& brush)
+{
+    const CString element = CZUVITagManager::FormatBrush(lpszName, brush, CZUVIBrush());
+    Append(strTag, element.IsEmpty() ? CZUVITagManager::FormatTag(lpszName, L"", nullptr, TRUE) : element);
+}
+
+void CZUVIVisualInfo::ReadScrollBarColors(const CString& strTag, CZUVIVisualScrollBarColorTheme& colors)
+{
+    CZUVITagManager tm(strTag);
+    tm.ReadBrush(L"FILL_BRUSH", colors.m_brFace);
+    tm.ReadBrush(L"FILL_OUTLINE", colors.m_brBorder);
+    tm.ReadBrush(L"NORMAL_BRUSH", colors.m_brButton);
+    tm.ReadBrush(L"PRESSED_BRUSH", colors.m_brButtonPressed);
+}
+
+void CZUVIVisualInfo::WriteScrollBarColors(CString& strTag, const CZUVIVisualScrollBarColorTheme& colors)
+{
+    WriteForcedBrush(strTag, L"FILL_BRUSH", colors.m_brFace);
+    WriteForcedBrush(strTag, L"FILL_OUTLINE", colors.m_brBorder);
+    WriteForcedBrush(strTag, L"NORMAL_BRUSH", colors.m_brButton);
+    WriteForcedBrush(strTag, L"PRESSED_BRUSH", colors.m_brButtonPressed);
+}
+
+// --- image and data records ----------------------------------------------------------------------
+
+BOOL CZUVIVisualInfo::XImage::FromTag(const CString& strTag)
+{
+    CZUVITagManager tm(strTag);
+    CString strID;
+    if (tm.CutTag(L"RESOURCE_ID", strID))
+        m_ID.FromTag(strID);
+    tm.ReadRawString(L"RESOURCE_TYPE", m_strResourceType);
+    tm.ReadString(L"PATH", m_strPath);
+    CSize icon;
+    if (tm.ReadSize(L"ICON_SIZE", icon))
+        m_sizeIcon = CSize(Bounded(icon.cx), Bounded(icon.cy));
+    tm.ReadBool(L"ALPHA_ICON", m_bAlphaIcon);
+    tm.ReadBool(L"IGNORE_ALPHA_BITMAP", m_bIgnoreAlphaBitmap);
+    tm.ReadBool(L"MAPTO3D", m_bMapTo3D);
+    tm.ReadDouble(L"LIGHT_RATIO", m_dblLightRatio);
+    tm.ReadDrawColor(L"COLOR_THEME", m_clrTheme);
+    CZUVISize dest;
+    if (tm.ReadDoubleSize(L"SIZE_DEST", dest))
+        m_sizeDest =
+            CZUVISize(std::clamp(dest.cx, 0., double(MaxCoordinate)), std::clamp(dest.cy, 0., double(MaxCoordinate)));
+    return TRUE;
+}
+
+void CZUVIVisualInfo::XImage::ToTag(CString& strTag) const
+{
+    if (!m_ID.IsEmpty())
+    {
+        CString strID;
+        m_ID.ToTag(strID);
+        CZUVITagManager::AppendNestedTag(strTag, L"RESOURCE_ID", strID);
+    }
+    Append(strTag, CZUVITagManager::FormatTag(L"RESOURCE_TYPE", m_strResourceType));
+    Append(strTag, CZUVITagManager::FormatStringTag(L"PATH", m_strPath));
+    Append(strTag, CZUVITagManager::WriteSize(L"ICON_SIZE", m_sizeIcon, CSize(0, 0)));
+    Append(strTag, CZUVITagManager::FormatBool(L"ALPHA_ICON", m_bAlphaIcon, FALSE));
+    Append(strTag, CZUVITagManager::FormatBool(L"IGNORE_ALPHA_BITMAP", m_bIgnoreAlphaBitmap, FALSE));
+    Append(strTag, CZUVITagManager::FormatBool(L"MAPTO3D", m_bMapTo3D, FALSE));
+    Append(strTag, CZUVITagManager::FormatDouble(L"LIGHT_RATIO", m_dblLightRatio, 1.));
+    Append(strTag, CZUVITagManager::FormatDrawColor(L"COLOR_THEME", m_clrTheme, CZUVIColor()));
+    Append(strTag, CZUVITagManager::FormatDoublePair(L"SIZE_DEST", m_sizeDest, CZUVISize()));
+}
+
+BOOL CZUVIVisualInfo::XData::FromTag(const CString& strTag)
+{
+    CZUVITagManager tm(strTag);
+    tm.ReadDouble(L"DATA_VALUE", m_dblValue);
+    return TRUE;
+}
+
+void CZUVIVisualInfo::XData::ToTag(CString& strTag) const
+{
+    Append(strTag, CZUVITagManager::FormatTag(L"DATA_NAME", m_strDataName));
+    Append(strTag, CZUVITagManager::FormatDouble(L"DATA_VALUE", m_dblValue, 0.));
+}
+
+// --- element base --------------------------------------------------------------------------------
+
+BOOL CZUVIVisualInfo::XElement::FromTag(const CString& strTag)
+{
+    CZUVITagManager tm(strTag);
+    CString strID;
+    if (tm.CutTag(L"ID", strID))
+        m_ID.FromTag(strID);
+    ReadBoundedRect(tm, L"RECT", m_Rect);
+    tm.ReadBool(L"VISIBLE", m_bIsVisible);
+    tm.ReadBool(L"ENABLED", m_bIsEnabled);
+    tm.ReadBool(L"AUTO_DESTROY", m_bIsAutoDestroy);
+    return TRUE;
+}
+
+void CZUVIVisualInfo::XElement::ToTag(CString& strTag) const
+{
+    XBase::ToTag(strTag);
+    CString strID;
+    m_ID.ToTag(strID);
+    CZUVITagManager::AppendNestedTag(strTag, L"ID", strID);
+    Append(strTag, CZUVITagManager::FormatRect(L"RECT", m_Rect, CRect(0, 0, 0, 0)));
+    Append(strTag, CZUVITagManager::FormatBool(L"VISIBLE", m_bIsVisible, TRUE));
+    Append(strTag, CZUVITagManager::FormatBool(L"ENABLED", m_bIsEnabled, TRUE));
+    Append(strTag, CZUVITagManager::FormatBool(L"AUTO_DESTROY", m_bIsAutoDestroy, TRUE));
+}
+
+void CZUVIVisualInfo::XElement::ReadVisualThemes(CZUVITagManager& tm)
+{
+    CString strThemes;
+    if (!tm.CutTag(L"VISUAL_THEMES", strThemes))
+        return;
+    CZUVITagManager themes(strThemes);
+    CString strTheme;
+    for (int i = 0; i < MaxColorThemes && themes.CutTag(L"VISUAL_THEME", strTheme); ++i)
+        AddColorTheme(strTheme, -1);
+}
+
+void CZUVIVisualInfo::XElement::WriteVisualThemes(CString& strTag) const
+{
+    if (GetColorThemeCount() <= 0)
+        return;
+    CString strThemes;
+    for (int i = 0; i < GetColorThemeCount(); ++i)
+    {
+        CString strTheme;
+        WriteColorTheme(strTheme, i);
+        CZUVITagManager::AppendNestedTag(strThemes, L"VISUAL_THEME", strTheme, TRUE);
+    }
+    CZUVITagManager::AppendNestedTag(strTag, L"VISUAL_THEMES", strThemes, TRUE);
+}
+
+// --- container -----------------------------------------------------------------------------------
+
+BOOL CZUVIVisualInfo::XScrollBars::FromTag(const CString& strTag)
+{
+    CZUVITagManager tm(strTag);
+    tm.ReadBool(L"ENABLE", m_bEnable);
+    int style = 0;
+    tm.ReadInt(L"STYLE", style);
+    m_nStyle = std::clamp(style, 0, 4);
+    CString strColors;
+    if (tm.CutTag(L"COLORS", strColors))
+        ReadScrollBarColors(strColors, m_Colors);
+    return TRUE;
+}
+
+void CZUVIVisualInfo::XScrollBars::ToTag(CString& strTag) const
+{
+    Append(strTag, CZUVITagManager::FormatBool(L"ENABLE", m_bEnable, FALSE));
+    Append(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
+    CString strColors;
+    WriteScrollBarColors(strColors, m_Colors);
+    CZUVITagManager::AppendNestedTag(strTag, L"COLORS", strColors);
+}
+
+CZUVIVisualInfo::XContainer::XContainer() : XBase(L"Container")
+{
+    // An empty colour set: a description states every colour it wants.
+    m_ScrollBars.m_Colors.m_brFace.Empty();
+    m_ScrollBars.m_Colors.m_brBorder.Empty();
+    m_ScrollBars.m_Colors.m_brButton.Empty();
+    m_ScrollBars.m_Colors.m_brButtonPressed.Empty();
+    m_ScrollBars.m_Colors.m_brButtonHot.Empty();
+}
+
+CZUVIVisualInfo::XContainer::~XContainer()
+{
+    for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i)
+        delete m_arElements[i];
+    m_arElements.RemoveAll();
+}
+
+BOOL CZUVIVisualInfo::XContainer::FromTag(const CString& strTag)
+{
+    CZUVITagManager tm(strTag);
+    CString strBlock;
+    if (tm.CutTag(L"SCROLLBARS", strBlock))
+        m_ScrollBars.FromTag(strBlock);
+    if (tm.CutTag(L"ELEMENTS", strBlock))
+    {
+        CZUVITagManager elements(strBlock);
+        CString strElement;
+        while (m_arElements.GetSize() < MaxElements && elements.CutTag(L"ELEMENT", strElement))
+        {
+            if (XElement* pElement = CreateElementFromTag(strElement))
+                m_arElements.Add(pElement);
+        }
+    }
+    if (tm.CutTag(L"VISUAL_THEMES", strBlock))
+    {
+        CZUVITagManager themes(strBlock);
+        themes.ReadInt(L"SELECTED", m_nColorTheme);
+        CString strTheme;
+        while (m_arColorThemes.GetSize() < MaxColorThemes && themes.CutTag(L"VISUAL_THEME", strTheme))
+            AddColorTheme(strTheme, -1);
+    }
+    tm.ReadBool(L"DYNAMIC_OBJECTS_ON_TOP", m_bDrawDynamicObjectsOnTop);
+    ReadBoundedRect(tm, L"RECT", m_Rect);
+    tm.ReadBrush(L"FILL_BRUSH", m_brFill);
+    tm.ReadBrush(L"FILL_OUTLINE", m_brOutline);
+    return TRUE;
+}
+
+void CZUVIVisualInfo::XContainer::ToTag(CString& strTag) const
+{
+    XBase::ToTag(strTag);
+    Append(strTag, CZUVITagManager::FormatBool(L"DYNAMIC_OBJECTS_ON_TOP", m_bDrawDynamicObjectsOnTop, TRUE));
+    Append(strTag, CZUVITagManager::FormatRect(L"RECT", m_Rect, CRect(0, 0, 0, 0)));
+    WriteForcedBrush(strTag, L"FILL_BRUSH", m_brFill);
+    WriteForcedBrush(strTag, L"FILL_OUTLINE", m_brOutline);
+    CString strScrollBars;
+    m_ScrollBars.ToTag(strScrollBars);
+    CZUVITagManager::AppendNestedTag(strTag, L"SCROLLBARS", strScrollBars, TRUE);
+    if (!m_arElements.IsEmpty())
+    {
+        CString strElements;
+        for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i)
+        {
+            CString strElement;
+            m_arElements[i]->ToTag(strElement);
+            CZUVITagManager::AppendNestedTag(strElements, L"ELEMENT", strElement, TRUE);
+        }
+        CZUVITagManager::AppendNestedTag(strTag, L"ELEMENTS", strElements);
+    }
+    if (m_arColorThemes.IsEmpty())
+        return;
+    CString strThemes;
+    Append(strThemes, CZUVITagManager::FormatInt(L"SELECTED", m_nColorTheme, -1));
+    for (int i = 0; i < int(m_arColorThemes.GetSize()); ++i)
+    {
+        CString strTheme;
+        WriteColorTheme(strTheme, i);
+        CZUVITagManager::AppendNestedTag(strThemes, L"VISUAL_THEME", strTheme, TRUE);
+    }
+    CZUVITagManager::AppendNestedTag(strTag, L"VISUAL_THEMES", strThemes, TRUE);
+}
+
+BOOL CZUVIVisualInfo::XContainer::AddColorTheme(const CString& strTag, int)
+{
+    CZUVITagManager tm(strTag);
+    CString strName;
+    tm.ReadString(L"THEME_NAME", strName);
+    CZUVIVisualContainerColorTheme theme;
+    theme.m_ScrollBarColors = CZUVIVisualScrollBarColorTheme();
+    for (CZUVIBrush* pBrush :
+         {&theme.m_ScrollBarColors.m_brFace, &theme.m_ScrollBarColors.m_brBorder, &theme.m_ScrollBarColors.m_brButton,
+          &theme.m_ScrollBarColors.m_brButtonPressed, &theme.m_ScrollBarColors.m_brButtonHot})
+        pBrush->Empty();
+    CString strScrollBars;
+    if (tm.CutTag(L"SCROLLBARS", strScrollBars))
+        ReadScrollBarColors(strScrollBars, theme.m_ScrollBarColors);
+    tm.ReadBrush(L"FILL_BRUSH", theme.m_brFill);
+    tm.ReadBrush(L"FILL_OUTLINE", theme.m_brOutline);
+    m_arColorThemes.Add(theme);
+    m_arColorThemeNames.Add(strName);
+    return TRUE;
+}
+
+void CZUVIVisualInfo::XContainer::WriteColorTheme(CString& strTag, int index) const
+{
+    Append(strTag, CZUVITagManager::FormatStringTag(L"THEME_NAME", m_arColorThemeNames[index]));
+    if (index < 0 || index >= m_arColorThemes.GetSize())
+        return;
+    const CZUVIVisualContainerColorTheme& theme = m_arColorThemes[index];
+    WriteForcedBrush(strTag, L"FILL_BRUSH", theme.m_brFill);
+    WriteForcedBrush(strTag, L"FILL_OUTLINE", theme.m_brOutline);
+    CString strScrollBars;
+    WriteScrollBarColors(strScrollBars, theme.m_ScrollBarColors);
+    CZUVITagManager::AppendNestedTag(strTag, L"SCROLLBARS", strScrollBars, TRUE);
+}
+
+// --- root and factories --------------------------------------------------------------------------
+
+CZUVIVisualInfo::CZUVIVisualInfo() : CZUVIBaseInfo(1, 0) {}
+
+BOOL CZUVIVisualInfo::FromTag(const CString& strTag)
+{
+    CZUVITagManager tm(strTag);
+    CString strRoot;
+    if (!tm.CutTag(L"ZUVI_CONTAINER", strRoot))
+        return FALSE;
+    CZUVITagManager root(strRoot);
+    CString strHeader;
+    if (!root.CutTag(L"HEADER", strHeader))
+        return FALSE;
+    CZUVITagManager header(strHeader);
+    UINT version = m_dwVersion;
+    if (header.ReadUInt(L"VERSION", version))
+        m_dwVersion = version;
+    CString strContainer;
+    if (root.CutTag(L"CONTAINER", strContainer))
+        m_Container.FromTag(strContainer);
+    return TRUE;
+}
+
+void CZUVIVisualInfo::ToTag(CString& strTag) const
+{
+    CString strHeader;
+    Append(strHeader, CZUVITagManager::WriteUInt(L"VERSION", m_dwVersion, 0));
+    CString strRoot;
+    CZUVITagManager::AppendNestedTag(strRoot, L"HEADER", strHeader);
+    CString strContainer;
+    m_Container.ToTag(strContainer);
+    CZUVITagManager::AppendNestedTag(strRoot, L"CONTAINER", strContainer);
+    CZUVITagManager::AppendNestedTag(strTag, L"ZUVI_CONTAINER", strRoot);
+}
+
+CZUVIVisualInfo::XElement* CZUVIVisualInfo::CreateElementFromTag(const CString& strTag)
+{
+    CZUVITagManager tm(strTag);
+    CString strName;
+    if (!tm.ReadRawString(L"ELEMENT_NAME", strName) || strName.IsEmpty())
+        return nullptr;
+    XElement* pElement = CreateElement(strName);
+    if (pElement != nullptr)
+        pElement->FromTag(strTag);
+    return pElement;
+}
+
+CZUVIVisualInfo::XData* CZUVIVisualInfo::CreateDataFromTag(const CString& strTag)
+{
+    CZUVITagManager tm(strTag);
+    CString strName;
+    if (!tm.ReadRawString(L"DATA_NAME", strName) || strName.IsEmpty())
+        return nullptr;
+    XData* pData = CreateDataObject(strName);
+    if (pData != nullptr)
+        pData->FromTag(strTag);
+    return pData;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Element records of the window-hosting objects: a generic hosted window, an edit and a grid,
+// each with its own colour record and colour themes, the hosted window's class name and font.
+
+#include "uilib/grid/ZUVIGridColors.h"
+#include "uilib/visual/model/ZUVIVisualInfo.h"
+#include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
+
+#include <vector>
+
+class CZUVIVisualInfoControls
+{
+public:
+    // What the three kinds share: the class name, the font, the colours through the kind's record.
+    class XControlElement : public CZUVIVisualInfo::XElement
+    {
+    public:
+        using XElement::XElement;
+        BOOL FromTag(const CString& strTag) override;
+        void ToTag(CString& strTag) const override;
+
+        CString m_strControlName;
+        CZUVITextFormat m_TextFormat;
+    };
+
+    class XElementControlHost : public XControlElement
+    {
+    public:
+        XElementControlHost() : XControlElement(L"ControlHost") {}
+        BOOL ReadColors(const CString& strTag) override;
+        void WriteColors(CString& strTag) const override;
+        int GetColorThemeCount() const override { return int(m_arColorThemes.GetSize()); }
+        BOOL AddColorTheme(const CString& strTag, int index) override;
+        void WriteColorTheme(CString& strTag, int index) const override;
+
+        CZUVIWndHostColors m_Colors;
+        CArray<CZUVIWndHostColors, const CZUVIWndHostColors&> m_arColorThemes;
+    };
+
+    class XElementControlEdit : public XControlElement
+    {
+    public:
+        XElementControlEdit() : XControlElement(L"ControlEdit") {}
+        BOOL FromTag(const CString& strTag) override;
+        void ToTag(CString& strTag) const override;
+        BOOL ReadColors(const CString& strTag) override;
+        void WriteColors(CString& strTag) const override;
+        int GetColorThemeCount() const override { return int(m_arColorThemes.GetSize()); }
+        BOOL AddColorTheme(const CString& strTag, int index) override;
+        void WriteColorTheme(CString& strTag, int index) const override;
+
+        CZUVIEditColors m_Colors;
+        CArray<CZUVIEditColors, const CZUVIEditColors&> m_arColorThemes;
+        CString m_strText;
+    };
+
+    class XElementControlGrid : public XControlElement
+    {
+    public:
+        XElementControlGrid() : XControlElement(L"ControlGrid") {}
+        BOOL FromTag(const CString& strTag) override;
+        void ToTag(CString& strTag) const override;
+        BOOL ReadColors(const CString& strTag) override;
+        void WriteColors(CString& strTag) const override;
+        int GetColorThemeCount() const override { return int(m_arColorThemes.size()); }
+        BOOL AddColorTheme(const CString& strTag, int index) override;
+        void WriteColorTheme(CString& strTag, int index) const override;
+
+        CZUVIGridColors m_Colors;
+        std::vector<CZUVIGridColors> m_arColorThemes;
+        BOOL m_bHeader = TRUE;
+        BOOL m_bSelectAllMarker = TRUE;
+        BOOL m_bDragHeaderItems = TRUE;
+        UINT m_nHeaderFlags = 0xFFFFFFFF;
+    };
+
+    static CZUVIVisualInfo::XElement* CreateElement(const CString& strElementName);
+};

@@ -1,0 +1,338 @@
+#pragma once
+// An ordered set of visual objects inside one rectangle of a window (later objects on top): draws
+// them through a graphics manager with an optional cached static layer, routes the window's input
+// to them, and offers an edit mode in which the user selects, moves, resizes and creates objects.
+// It owns two window-less scroll bars, a list of colour themes that its objects follow by index,
+// and sends its notifications to the owner window's owner (else its parent).
+
+#include "platform/mfc/MfcList.h"
+#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/visual/objects/ZUVIBaseVisualObject.h"
+#include "uilib/visual/parts/ZUVIVisualScrollBar.h"
+
+class CZUVIWndHostVisualObject;
+
+// Edit-mode options of a container.
+constexpr UINT CONTAINER_EDIT_SINGLESEL = 0x1;
+constexpr UINT CONTAINER_EDIT_GRID = 0x2;
+constexpr UINT CONTAINER_EDIT_KEYBOARD = 0x4;
+constexpr UINT CONTAINER_EDIT_EATKEYS = 0x8;
+constexpr UINT CONTAINER_EDIT_DRAGCOPY = 0x10;
+constexpr UINT CONTAINER_EDIT_SNAP = 0x20;
+
+// The colours a container theme switches: border, background and scroll bars.
+class CZUVIVisualContainerColorTheme
+{
+public:
+    CZUVIVisualContainerColorTheme() = default;
+    CZUVIVisualContainerColorTheme(const CZUVIVisualContainerColorTheme& other) { CopyFrom(other); }
+    CZUVIVisualContainerColorTheme& operator=(const CZUVIVisualContainerColorTheme& other)
+    {
+        CopyFrom(other);
+        return *this;
+    }
+    virtual ~CZUVIVisualContainerColorTheme() = default;
+    virtual void CopyFrom(const CZUVIVisualContainerColorTheme& other);
+
+    CZUVIBrush m_brOutline;
+    CZUVIBrush m_brFill;
+    CZUVIVisualScrollBarColorTheme m_ScrollBarColors;
+};
+
+// The layout a container may be given: asked to lay the objects out on every layout change.
+class CZUVIVisualLayout
+{
+public:
+    virtual ~CZUVIVisualLayout() = default;
+    virtual void AdjustLayout() = 0;
+};
+
+class CZUVIVisualContainer : public CZUVIBaseAccessibleObject
+{
+    DECLARE_DYNCREATE(CZUVIVisualContainer)
+
+public:
+    explicit CZUVIVisualContainer(CWnd* pWndOwner = nullptr);
+    ~CZUVIVisualContainer() override;
+    CZUVIVisualContainer(const CZUVIVisualContainer&) = delete;
+    CZUVIVisualContainer& operator=(const CZUVIVisualContainer&) = delete;
+
+    virtual CWnd* SetOwner(CWnd* pWnd, BOOL bRedraw = FALSE);
+    virtual void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip);
+    virtual void Redraw();
+    virtual void RedrawRect(const CZUVIRect& rect);
+    virtual void OnVisualManagerChanged();
+    virtual void OnFillBackground(CZUVIGraphicsManager* pGM);
+    virtual void OnDrawBorder(CZUVIGraphicsManager* pGM);
+    virtual void OnDrawGrid(CZUVIGraphicsManager* pGM);
+    // Input in window (client) coordinates.
+    virtual BOOL OnMouseDown(int button, const CZUVIPoint& pt);
+    virtual void OnMouseUp(int button, const CZUVIPoint& pt);
+    virtual BOOL OnMouseDblClick(int button, const CZUVIPoint& pt) { return FALSE; }
+    virtual void OnMouseMove(const CZUVIPoint& pt);
+    virtual void OnScrollBarsHover(const CZUVIPoint& ptScreen);
+    virtual void OnMouseLeave();
+    virtual BOOL OnSetCursor(const CZUVIPoint& pt);
+    virtual BOOL OnMouseWheel(const CZUVIPoint& pt, short delta);
+    virtual void OnCancelMode();
+    virtual BOOL OnGetToolTip(const CZUVIPoint& pt, CString& text, CString& description);
+    virtual COLORREF GetColorAtPoint(const CZUVIPoint& pt, int kind);
+    virtual BOOL OnKeyDown(UINT key, UINT repeat, UINT flags);
+    virtual BOOL OnKeyUp(UINT key, UINT repeat, UINT flags);
+    virtual BOOL WantsReturnKey() const { return FALSE; }
+    virtual BOOL OnGetGestureConfig(CZUVIGestureConfig& config) { return FALSE; }
+    virtual BOOL OnGestureZoom(const CZUVIPoint& center, double factor);
+    virtual BOOL OnGesturePan(const CZUVIPoint& from, const CZUVIPoint& to, CZUVISize& overPan);
+    virtual BOOL OnGestureRotate(const CZUVIPoint& center, double angle);
+    virtual BOOL OnGestureTwoFingerTap(const CZUVIPoint& pt);
+    virtual BOOL OnGesturePressAndTap(const CZUVIPoint& pt, long delta);
+    virtual void RescaleObjects(const CZUVISize& oldRatio);
+    virtual void OnScrollButtonRepeat(int button, const CZUVIPoint& pt);
+    virtual void OnScroll(CZUVIVisualScrollBar* pBar, double delta);
+    // The frame a control host keeps around its client area for the scroll bars.
+    virtual CZUVIRect GetNonClientMargins();
+    virtual void OnDrawScrollBars(CZUVIGraphicsManager* pGM, const CZUVIRect& rectWindow);
+    virtual BOOL OnScrollBarsMouseDown(int button, const CZUVIPoint& pt);
+    virtual void OnScrollBarsMouseUp();
+    virtual void OnAfterCreate() {}
+    virtual void OnBeforeDestroy() {}
+    virtual int EnableObjects(BOOL bEnable);
+    virtual void OnChildNotify(NMHDR* pHeader, UINT_PTR idFrom) {}
+    // Creates the window of a generic window-hosting object; containers that know its class do.
+    virtual BOOL CreateHostedWindow(CZUVIWndHostVisualObject* pHost, CWnd* pWnd, const CRect& rect, UINT id,
+                                    CWnd* pParent)
+    {
+        return FALSE;
+    }
+    virtual void RemoveAll();
+    virtual void RemoveSelected();
+    virtual void ClearSelection(BOOL bRedraw = FALSE);
+    virtual CZUVIBaseVisualObject* CreateNewObject(const CZUVIPoint& pt) { return nullptr; }
+    virtual BOOL CanAddNewObject(CZUVIBaseVisualObject* pObject, const CZUVIRect& rect) { return TRUE; }
+    virtual void OnDrawObjects(CZUVIGraphicsManager* pGM, CZUVIRect rectClip, DWORD drawFlags,
+                               const CZUVIPoint& offset);
+    virtual void OnDrawTrackers(CZUVIGraphicsManager* pGM);
+    virtual void OnDrawSelectionRect(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    virtual void OnSelectionChanged();
+    virtual void NotifyObjectMove(BOOL bAfter, BOOL bMoved);
+    virtual void AdjustLayout();
+    virtual void AdjustScrollBars(BOOL bRedraw);
+    // Objects and settings from a visual description; FALSE, with nothing changed, when it cannot
+    // be read. A file's relative image paths are taken from its folder, a resource's or a text's
+    // from the executable's.
+    virtual BOOL LoadFromResource(LPCTSTR lpszResource);
+    virtual BOOL LoadFromResourceId(UINT uiResourceId);
+    virtual BOOL LoadFromFile(LPCTSTR lpszPath);
+    virtual BOOL LoadFromBuffer(LPCTSTR lpszText);
+    // The current colours go into the current theme first.
+    virtual BOOL SaveToFile(LPCTSTR lpszPath);
+    virtual BOOL SetColorTheme(int index, BOOL bRedraw = FALSE);
+    virtual BOOL SetColorThemeByName(LPCTSTR name, BOOL bRedraw = FALSE);
+    virtual int AddColorTheme(int sourceIndex, LPCTSTR name = nullptr);
+    virtual BOOL RemoveColorTheme(int index);
+    virtual void MoveSelected(const CZUVIPoint& pt);
+    virtual void Unselect(CZUVIBaseVisualObject* pObject);
+    virtual void ApplyScaleRatio(CZUVIBaseVisualObject* pObject);
+    virtual BOOL AddCopy(const CZUVIBaseVisualObject* pObject, const CZUVIRect& rect);
+
+    CWnd* GetAccHostWnd() override { return m_pWndOwner; }
+    // The object of a 1-based child id, null outside the range; the child id of an object, 0 when
+    // it is hidden or absent.
+    CZUVIBaseVisualObject* GetAccChild(long childId) const;
+    long GetAccChildID(const CZUVIBaseVisualObject* pObject) const;
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    HRESULT accSelect(long flagsSelect, VARIANT varChild) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+    HRESULT put_accName(VARIANT varChild, BSTR szName) override { return S_FALSE; }
+    HRESULT put_accValue(VARIANT varChild, BSTR szValue) override { return S_FALSE; }
+
+    // --- objects ---
+    BOOL Add(CZUVIBaseVisualObject* pObject, BOOL bAutoDestroy = TRUE);
+    // Index -1: the end, or the front for diagram connectors.
+    BOOL Insert(CZUVIBaseVisualObject* pObject, int index, BOOL bAutoDestroy = TRUE);
+    int FindIndex(const CZUVIBaseVisualObject* pObject) const;
+    int GetCount() const { return int(m_arObjects.GetSize()); }
+    CZUVIBaseVisualObject* GetAt(int index) const;
+    CZUVIRect GetObjectsRect(BOOL bVisibleOnly = FALSE) const;
+    void SetRect(const CZUVIRect& rect, BOOL bMoveObjects = TRUE, BOOL bRedraw = FALSE);
+    const CZUVIRect& GetRect() const { return m_rect; }
+    void SetScaleRatio(const CZUVISize& ratio);
+    const CZUVISize& GetScaleRatio() const { return m_sizeScaleRatio; }
+    double GetMeanScaleRatio() const;
+    void SetDirtyAll(BOOL bDirty = TRUE);
+    BOOL IsAnyObjectDirty() const;
+    void SetDrawDynamicObjectsOnTop(BOOL bOnTop);
+    BOOL IsDrawDynamicObjectsOnTop() const { return m_bDrawDynamicObjectsOnTop; }
+    void SetFillBrush(const CZUVIBrush& brush) { m_brFill = brush; }
+    const CZUVIBrush& GetFillBrush() const { return m_brFill; }
+    void SetOutlineBrush(const CZUVIBrush& brush) { m_brOutline = brush; }
+    const CZUVIBrush& GetOutlineBrush() const { return m_brOutline; }
+    // Takes ownership.
+    void SetLayout(CZUVIVisualLayout* pLayout);
+    // Whether the object is a diagram connector (drawn below everything and never rescaled).
+    static BOOL IsDiagramConnector(const CZUVIBaseVisualObject* pObject);
+
+    // --- selection and edit mode ---
+    CZUVIBaseVisualObject* GetObjectAtPoint(const CPoint& pt) const;
+    void Select(CZUVIBaseVisualObject* pObject, BOOL bAdd = FALSE);
+    int GetSelectedCount() const { return int(m_lstSel.GetCount()); }
+    CZUVIBaseVisualObject* GetSelectedObject(int position) const;
+    BOOL SnapToGrid(CZUVIRect& rect) const;
+    static int SnapToGridStep(double x, int step);
+    static void CheckMinSize(const CZUVIRect& oldRect, CZUVIRect& newRect, CZUVISize minSize, BOOL bAtLeastOne);
+    BOOL IsEditMode() const { return m_bIsEditMode; }
+    void SetEditMode(BOOL bEditMode = TRUE) { m_bIsEditMode = bEditMode; }
+    UINT GetEditFlags() const { return m_nEditFlags; }
+    void SetEditFlags(UINT flags) { m_nEditFlags = flags; }
+    const CZUVISize& GetGridSize() const { return m_sizeGrid; }
+    void SetGridSize(const CZUVISize& size) { m_sizeGrid = size; }
+    BOOL IsGridDots() const { return m_bGridDots; }
+    void SetGridDots(BOOL bDots) { m_bGridDots = bDots; }
+    int GetNewObjectMode() const { return m_nNewObjectMode; }
+    void SetNewObjectMode(int mode) { m_nNewObjectMode = mode; }
+    BOOL IsWheelZoom() const { return m_bWheelZoom; }
+    void EnableWheelZoom(BOOL bEnable = TRUE, double minScale = 0.01, double maxScale = 4.0);
+    double GetMinScale() const { return m_dblMinScale; }
+    double GetMaxScale() const { return m_dblMaxScale; }
+
+    // --- scrolling ---
+    void EnableScrollBars(BOOL bEnable = TRUE, const CZUVIVisualScrollBarColorTheme* pColors = nullptr, int nStyle = 0);
+    BOOL IsScrollBarsEnabled() const { return m_bScrollBars; }
+    const CZUVIPoint& GetScrollOffset() const { return m_ptScrollOffset; }
+    const CZUVISize& GetContentSize() const { return m_sizeContent; }
+    CZUVIVisualScrollBar& GetScrollBarVert() { return m_ScrollBarVert; }
+    CZUVIVisualScrollBar& GetScrollBarHorz() { return m_ScrollBarHorz; }
+    const CZUVIRect& GetScrollCorner() const { return m_rectScrollCorner; }
+    UINT GetScrollRepeatTimerID() const;
+    CZUVIRect GetScrollRepeatRect() const;
+    // Where a held arrow of the container's bars is: its repeat id and rectangle.
+    void SetRepeat(UINT id, const CZUVIRect& rect)
+    {
+        m_nRepeatTimerID = id;
+        m_rectRepeat = rect;
+    }
+    // Repaints a part of a scroll bar: in the window, or the host's frame when the bars live there.
+    void RedrawScrollBar(const CZUVIRect& rect);
+
+    // --- export ---
+    // A 32-bit picture of the visible part or of the whole content (scroll position 0), owned by
+    // the caller; null without a manager or for a size of 0 or above 16,384 pixels.
+    HBITMAP GetBitmap(CZUVIGraphicsManager* pGM, BOOL bFullContent = FALSE);
+    // PNG by the ".png" extension (any case), any other through the image strip's writer.
+    BOOL ExportToFile(LPCTSTR lpszPath, CZUVIGraphicsManager* pGM, BOOL bFullContent = FALSE);
+    static BOOL SaveBitmapToFile(HBITMAP hBitmap, LPCTSTR lpszPath);
+    BOOL CopyToClipboard(CZUVIGraphicsManager* pGM, BOOL bFullContent = FALSE);
+
+    // --- colour themes ---
+    void UpdateColorTheme();
+    void StoreColorTheme(CZUVIVisualContainerColorTheme& theme) const;
+    void ApplyColorTheme(const CZUVIVisualContainerColorTheme& theme);
+    int GetColorThemeCount() const { return int(m_arColorThemes.GetSize()); }
+    int GetColorTheme() const { return m_nColorTheme; }
+    CString GetColorThemeName(int index) const;
+    const CZUVIVisualContainerColorTheme& GetColorThemeAt(int index) const { return m_arColorThemes[index]; }
+    // Replaces every theme and name; the current index becomes -1.
+    void SetColorThemes(const CArray<CZUVIVisualContainerColorTheme, const CZUVIVisualContainerColorTheme&>& themes,
+                        const CStringArray& names);
+
+    // --- state read by the host window ---
+    CWnd* GetOwner() const { return m_pWndOwner; }
+    BOOL IsHostedByCtrl() const { return m_bHostedByCtrl; }
+    void SetHostedByCtrl(BOOL bHosted) { m_bHostedByCtrl = bHosted; }
+    BOOL IsPrinting() const { return m_bIsPrinting; }
+    void SetPrinting(BOOL bPrinting) { m_bIsPrinting = bPrinting; }
+    BOOL IsExporting() const { return m_bIsExporting; }
+    BOOL IsRedrawEnabled() const { return m_bIsRedrawEnabled; }
+    void EnableRedraw(BOOL bEnable) { m_bIsRedrawEnabled = bEnable; }
+    BOOL IsCacheImage() const { return m_bCacheImage; }
+    void SetCacheImage(BOOL bCache) { m_bCacheImage = bCache; }
+    BOOL HasCachedImage() const { return !m_ImageCache.IsEmpty(); }
+    BOOL IsDrawDecorations() const { return m_bDrawDecorations; }
+    void SetScrollOffset(const CZUVIPoint& offset);
+
+protected:
+    // Sends one of the container's notifications to the application.
+    void Notify(UINT message, WPARAM wParam) const;
+    // Recalculates a control host's frame so that the non-client scroll bars are measured again.
+    void RecalcHostFrame() const;
+    CWnd* GetOwnerWindow() const;
+    CSize GetExportSize(BOOL bFullContent) const;
+    void DrawHostedWindows(CZUVIGraphicsManager* pGM);
+    // Builds from a description that was read; the folder its relative image paths are taken from.
+    void BuildFrom(const class CZUVIVisualInfo& info, const CString& imageFolder);
+    BOOL IsCtrlDown() const;
+    void DropCache();
+    void DrawRubberBand(CZUVIGraphicsManager* pGM);
+    CZUVIRect GetRubberBand() const;
+    BOOL IsDragging() const { return !(m_ptDragStart == UnsetPoint()); }
+    BOOL IsWithinDragThreshold(const CZUVIPoint& pt) const;
+    void FinishRubberBandOrCreation(BOOL& bSelChanged);
+    void CommitMoveOrResize(const CZUVIPoint& pt);
+    BOOL MoveSelectedByKey(int dx, int dy);
+    BOOL OnScrollBarsMouseDownInside(const CZUVIPoint& pt);
+    void AutoScrollTowards(const CZUVIPoint& pt);
+    // The frame drawn around the content: the outline brush when opaque, else an opaque one-pixel
+    // frame in the first set colour of the two (white when neither is).
+    void DrawFrame(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CZUVIBrush& first, const CZUVIBrush& second);
+    static CZUVIPoint UnsetPoint() { return CZUVIPoint(-1., -1.); }
+
+    CWnd* m_pWndOwner = nullptr;
+    CZUVIRect m_rect;
+    BOOL m_bScrollBars = FALSE;
+    BOOL m_bIsEditMode = FALSE;
+    BOOL m_bDrawDynamicObjectsOnTop = TRUE;
+    UINT m_nEditFlags = 0;
+    BOOL m_bCacheImage = FALSE;
+    CZUVIImage m_ImageCache;
+    CZUVISize m_sizeScaleRatio{1., 1.};
+    BOOL m_bIsPrinting = FALSE;
+    BOOL m_bIsExporting = FALSE;
+    BOOL m_bIsRedrawEnabled = TRUE;
+    CZUVIVisualLayout* m_pLayout = nullptr;
+    CZUVIBrush m_brOutline;
+    CZUVIBrush m_brFill;
+    CArray<CZUVIVisualContainerColorTheme, const CZUVIVisualContainerColorTheme&> m_arColorThemes;
+    CStringArray m_arColorThemeNames;
+    int m_nColorTheme = -1;
+    CArray<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> m_arObjects;
+    CList<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> m_lstSel{10};
+    BOOL m_bHitSelectedFirst = FALSE;
+    CZUVIPoint m_ptDragStart = UnsetPoint();
+    CZUVIPoint m_ptDragCurrent = UnsetPoint();
+    CZUVIPoint m_ptMouseDown = UnsetPoint();
+    CZUVISize m_sizeDragThreshold;
+    CZUVIBaseVisualObject* m_pNewObject = nullptr;
+    int m_nNewObjectMode = 0;
+    CZUVIBrush m_brSelFill;
+    CZUVIBrush m_brSelOutline;
+    CZUVIBrush m_brGridLines;
+    CZUVIBrush m_brGridDots;
+    CZUVISize m_sizeGrid{10., 10.};
+    BOOL m_bGridDots = FALSE;
+    int m_nTrackHitCode = 0;
+    CZUVIVisualScrollBar m_ScrollBarVert{FALSE};
+    CZUVIVisualScrollBar m_ScrollBarHorz{TRUE};
+    CZUVIRect m_rectScrollCorner;
+    BOOL m_bDrawDecorations = TRUE;
+    BOOL m_bHostedByCtrl = FALSE;
+    CZUVIPoint m_ptScrollOffset;
+    CZUVISize m_sizeContent;
+    UINT m_nRepeatTimerID = 0;
+    CZUVIRect m_rectRepeat;
+    BOOL m_bWheelZoom = FALSE;
+    double m_dblMinScale = 0.01;
+    double m_dblMaxScale = 4.0;
+    BOOL m_bScaleBackground = TRUE;
+    // Set first by the destructor: layout work stops.
+    BOOL m_bIsDestroying = FALSE;
+};
