@@ -960,6 +960,7 @@ protected:
     void SetUp() override
     {
         ::CoInitialize(nullptr);
+        CZUVIGraphicsManagerGDI::EnableTransparency(TRUE);
         m_manager.reset(CZUVIGraphicsManager::CreateInstance(GetParam(), FALSE));
         if (m_manager == nullptr || !m_manager->IsValid())
             GTEST_SKIP() << "the factory gives no back-end of kind " << GetParam() << " without falling back";
@@ -967,10 +968,10 @@ protected:
     void TearDown() override
     {
         m_manager.reset();
+        CZUVIGraphicsManagerGDI::EnableTransparency(FALSE);
         ::CoUninitialize();
     }
 
-    GdiTransparency m_transparency;
     std::unique_ptr<CZUVIGraphicsManager> m_manager;
 };
 
