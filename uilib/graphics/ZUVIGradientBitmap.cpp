@@ -90,6 +90,29 @@ int CZUVIGradientBitmap::IndexAt(int kind, int x, int y)
     }
 }
 
+BOOL CZUVIGradientBitmap::IsPlacedBetweenPoints(const CZUVIBrush& brush)
+{
+    return brush.GetGradientType() == CZUVIBrush::kGradientHorizontal && !brush.GetGradientStops().IsEmpty() &&
+           brush.GetGradientStart().m_bIsAbsolute == 0 && brush.GetGradientEnd().m_bIsAbsolute == 0;
+}
+
+int CZUVIGradientBitmap::IndexBetweenPoints(const CZUVIBrush& brush, int x, int y)
+{
+    // The pixel in percentages of the area, projected on the line from the start to the end; the
+    // end colours go on beyond.
+    const CZUVIBrushGradientPoint& start = brush.GetGradientStart();
+    const CZUVIBrushGradientPoint& end = brush.GetGradientEnd();
+    const double dx = end.x - start.x;
+    const double dy = end.y - start.y;
+    const double length2 = dx * dx + dy * dy;
+    if (!(length2 > 0.))
+        return 0;
+    const double px = (x + .5) * 100. / 256.;
+    const double py = (y + .5) * 100. / 256.;
+    const double t = ((px - start.x) * dx + (py - start.y) * dy) / length2;
+    return std::clamp(int(t * 255. + .5), 0, 255);
+}
+
 void CZUVIGradientBitmap::StopsOf(const CZUVIBrush& brush, CZUVIBrushGradientStops& stops)
 {
     const int kind = brush.GetGradientType();
@@ -153,7 +176,8 @@ BOOL CZUVIGradientBitmap::Build(const CZUVIBrush& brush, CZUVIToolBarImages& str
     CZUVIBrushGradientStops stops;
     StopsOf(brush, stops);
     FillTable(stops, table);
-    const Layout layout = LayoutOf(kind);
+    const BOOL bAlongPoints = IsPlacedBetweenPoints(brush);
+    const Layout layout = bAlongPoints ? Layout{256, 256} : LayoutOf(kind);
     void* bits = nullptr;
     // Top-down, so that row y of the layout is row y of the bitmap.
     HBITMAP bitmap = CZUVIDrawManager::CreateBitmap32(SIZE{layout.width, -layout.height}, &bits);
@@ -162,7 +186,7 @@ BOOL CZUVIGradientBitmap::Build(const CZUVIBrush& brush, CZUVIToolBarImages& str
     auto* pixels = static_cast<DWORD*>(bits);
     for (int y = 0; y < layout.height; ++y)
         for (int x = 0; x < layout.width; ++x)
-            pixels[y * layout.width + x] = table[IndexAt(kind, x, y)];
+            pixels[y * layout.width + x] = table[bAlongPoints ? IndexBetweenPoints(brush, x, y) : IndexAt(kind, x, y)];
     strip.Clear();
     strip.SetImageSize(SIZE{layout.width, layout.height});
     const BOOL added = strip.AddImage(bitmap, TRUE, FALSE, FALSE) >= 0;

@@ -21,6 +21,10 @@ private:
     };
     static Layout LayoutOf(int kind);
     static int IndexAt(int kind, int x, int y);
+    // A gradient between two points given in percentages of the area (an SVG gradient in
+    // bounding-box units), laid out along them.
+    static BOOL IsPlacedBetweenPoints(const CZUVIBrush& brush);
+    static int IndexBetweenPoints(const CZUVIBrush& brush, int x, int y);
     static void StopsOf(const CZUVIBrush& brush, CZUVIBrushGradientStops& stops);
     // Premultiplied blue, green, red, alpha pixels for the 256 indices.
     static void FillTable(const CZUVIBrushGradientStops& stops, DWORD table[256]);

@@ -421,6 +421,11 @@ void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
         return DrawPathOutline(*path, brush, width, pStyle);
     if (auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &geometry); ellipse != nullptr && thin)
         return DrawEllipse(ellipse->GetEllipse(), brush, width, pStyle);
+    // Rectangles with the pen, as their own calls draw them, rather than as framed regions.
+    if (auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &geometry); rectangle != nullptr)
+        return DrawRectangle(rectangle->GetRect(), brush, width, pStyle);
+    if (auto* rounded = DYNAMIC_DOWNCAST(CZUVIRoundedRectangleGeometry, &geometry); rounded != nullptr)
+        return DrawRoundedRectangle(rounded->GetRoundedRect(), brush, width, pStyle);
     if (auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &geometry); group != nullptr)
     {
         const auto& members = group->GetGeometries();

@@ -167,8 +167,11 @@ private:
     // --- brushes, pens, text formats and geometries (ZUVIGraphicsManagerGdiPlusResources.cpp) ---
     LPVOID RealiseBrush(CZUVIBrush& brush);
     std::unique_ptr<BrushHolder> CreateLineGradient(const CZUVIBrush& brush);
+    // The stops run over [from, to] of the axis from start (0) to end (1): a padded gradient
+    // reaches past its stops to the ends of the shape in the first and last colours.
     static std::unique_ptr<BrushHolder> CreateLineGradientBetween(const CZUVIBrush& brush, const Gdiplus::PointF& start,
-                                                                  const Gdiplus::PointF& end);
+                                                                  const Gdiplus::PointF& end, double from = 0.,
+                                                                  double to = 1.);
     std::unique_ptr<BrushHolder> CreatePathGradient(const CZUVIBrush& brush);
     // The brush's colours over the path, without a focus.
     static std::unique_ptr<BrushHolder> CreatePathGradientFromPath(const CZUVIBrush& brush, PathHolder& path);

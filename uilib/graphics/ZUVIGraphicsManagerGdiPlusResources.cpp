@@ -89,6 +89,62 @@ Gdiplus::StringAlignment GdiPlusAlignment(int alignment, Gdiplus::StringAlignmen
     }
 }
 
+// The stops as a GDI+ blend over [from, to] of the gradient's axis. GDI+ takes a blend only from 0
+// to 1 in order: offsets are kept in order and in 0..1, and the first and last colours reach the ends.
+void GdiPlusStopBlend(const CZUVIBrushGradientStops& stops, double opacity, double from, double to,
+                      std::vector<Gdiplus::ARGB>& colors, std::vector<Gdiplus::REAL>& positions)
+{
+    const auto add = [&](const CZUVIColor& color, double position)
+    {
+        colors.push_back(CZUVIGraphicsManagerGdiPlus::ColorToArgb(color, opacity));
+        positions.push_back(Gdiplus::REAL(position));
+    };
+    add(stops[0].m_Color, 0.);
+    double previous = 0.;
+    for (INT_PTR i = 0; i < stops.GetSize(); ++i)
+    {
+        previous = std::clamp(stops[i].m_dblOffset, previous, 1.);
+        add(stops[i].m_Color, (previous - from) / (to - from));
+    }
+    add(stops[stops.GetUpperBound()].m_Color, 1.);
+}
+
+// Where along the axis from start (0) to end (1) the rectangle's corners lie, taken back through
+// the gradient's transforms, widened to hold 0 and 1: the reach of a padded gradient.
+void GdiPlusPaddedRange(const CZUVIPoint& start, const CZUVIPoint& end, const CZUVIRect& rect,
+                        const CZUVIGdiPlusMatrix* pTransforms, double& from, double& to)
+{
+    from = 0.;
+    to = 1.;
+    const double dx = end.x - start.x;
+    const double dy = end.y - start.y;
+    const double length2 = dx * dx + dy * dy;
+    if (!(length2 > 0.))
+        return;
+    Gdiplus::PointF corners[4] = {{Gdiplus::REAL(rect.left), Gdiplus::REAL(rect.top)},
+                                  {Gdiplus::REAL(rect.right), Gdiplus::REAL(rect.top)},
+                                  {Gdiplus::REAL(rect.left), Gdiplus::REAL(rect.bottom)},
+                                  {Gdiplus::REAL(rect.right), Gdiplus::REAL(rect.bottom)}};
+    if (pTransforms != nullptr)
+    {
+        Gdiplus::GpMatrix* inverse = nullptr;
+        if (GdipCloneMatrix(pTransforms->Get(), &inverse) != Gdiplus::Ok)
+            return;
+        const auto invertible = GdipInvertMatrix(inverse);
+        if (invertible == Gdiplus::Ok)
+            GdipTransformMatrixPoints(inverse, corners, 4);
+        GdipDeleteMatrix(inverse);
+        if (invertible != Gdiplus::Ok)
+            return;
+    }
+    for (const Gdiplus::PointF& corner : corners)
+    {
+        const double t = ((corner.X - start.x) * dx + (corner.Y - start.y) * dy) / length2;
+        from = std::min(from, t);
+        to = std::max(to, t);
+    }
+}
+
 // The start and end of a two-colour line gradient of the kind over the rectangle.
 void GdiPlusLineEnds(int kind, const CZUVIRect& rect, CZUVIPoint& start, CZUVIPoint& end)
 {
@@ -179,7 +235,8 @@ std::unique_ptr<CZUVIGdiPlusBrush> CZUVIGraphicsManagerGdiPlus::CreateLineGradie
 
 std::unique_ptr<CZUVIGdiPlusBrush> CZUVIGraphicsManagerGdiPlus::CreateLineGradientBetween(const CZUVIBrush& brush,
                                                                                           const Gdiplus::PointF& start,
-                                                                                          const Gdiplus::PointF& end)
+                                                                                          const Gdiplus::PointF& end,
+                                                                                          double from, double to)
 {
     const double opacity = brush.GetOpacity();
     const CZUVIBrushGradientStops& stops = brush.GetGradientStops();
@@ -195,11 +252,7 @@ std::unique_ptr<CZUVIGdiPlusBrush> CZUVIGraphicsManagerGdiPlus::CreateLineGradie
     std::vector<Gdiplus::ARGB> colors;
     std::vector<Gdiplus::REAL> positions;
     if (!stops.IsEmpty())
-        for (INT_PTR i = 0; i < stops.GetSize(); ++i)
-        {
-            colors.push_back(ColorToArgb(stops[i].m_Color, opacity));
-            positions.push_back(Gdiplus::REAL(stops[i].m_dblOffset));
-        }
+        GdiPlusStopBlend(stops, opacity, from, to, colors, positions);
     else if (brush.GetGradientType() == 5 || brush.GetGradientType() == 6)
     {
         colors = {c2, c1, c2};
@@ -254,11 +307,11 @@ std::unique_ptr<CZUVIGdiPlusBrush> CZUVIGraphicsManagerGdiPlus::CreatePathGradie
         // GDI+ counts positions from the edge inwards.
         std::vector<Gdiplus::ARGB> colors;
         std::vector<Gdiplus::REAL> positions;
-        for (INT_PTR i = stops.GetUpperBound(); i >= 0; --i)
-        {
-            colors.push_back(ColorToArgb(stops[i].m_Color, opacity));
-            positions.push_back(Gdiplus::REAL(1. - stops[i].m_dblOffset));
-        }
+        GdiPlusStopBlend(stops, opacity, 0., 1., colors, positions);
+        std::reverse(colors.begin(), colors.end());
+        std::reverse(positions.begin(), positions.end());
+        for (Gdiplus::REAL& position : positions)
+            position = 1.f - position;
         holder->Call(GdipSetPathGradientPresetBlend, colors.data(), positions.data(), int(colors.size()));
     }
     holder->Call(GdipSetPathGradientWrapMode, Gdiplus::WrapModeClamp);
@@ -383,6 +436,34 @@ std::unique_ptr<CZUVIGdiPlusMatrix> CZUVIGraphicsManagerGdiPlus::BrushTransforms
     const double w = rect.Width();
     const double h = rect.Height();
     const CZUVITransformMatrices& transforms = brush.GetTransforms();
+    // Stops placed in percentages of the shape (an SVG gradient in bounding-box units) take their
+    // transforms in the shape's unit square.
+    if (!brush.GetGradientStops().IsEmpty() && brush.GetGradientStart().m_bIsAbsolute == 0 && w > 0. && h > 0. &&
+        !transforms.IsEmpty())
+    {
+        combined->Call(GdipTranslateMatrix, Gdiplus::REAL(-rect.left), Gdiplus::REAL(-rect.top),
+                       Gdiplus::MatrixOrderAppend);
+        combined->Call(GdipScaleMatrix, Gdiplus::REAL(1. / w), Gdiplus::REAL(1. / h), Gdiplus::MatrixOrderAppend);
+        for (INT_PTR i = 0; i < transforms.GetSize(); ++i)
+        {
+            const CZUVITransformMatrix& step = transforms[i];
+            const CZUVIPoint& centre = step.m_ptCenter;
+            const bool hasCentre = centre.x != CZUVITransformMatrix::kNoCentre;
+            if (hasCentre)
+                combined->Call(GdipTranslateMatrix, Gdiplus::REAL(-centre.x), Gdiplus::REAL(-centre.y),
+                               Gdiplus::MatrixOrderAppend);
+            const auto value = [&step](INT_PTR n) { return n < step.m_arValues.GetSize() ? step.m_arValues[n] : 0.; };
+            if (const auto matrix = GdiPlusMatrixOf(value(0), value(1), value(2), value(3), value(4), value(5)))
+                combined->Call(GdipMultiplyMatrix, matrix->Get(), Gdiplus::MatrixOrderAppend);
+            if (hasCentre)
+                combined->Call(GdipTranslateMatrix, Gdiplus::REAL(centre.x), Gdiplus::REAL(centre.y),
+                               Gdiplus::MatrixOrderAppend);
+        }
+        combined->Call(GdipScaleMatrix, Gdiplus::REAL(w), Gdiplus::REAL(h), Gdiplus::MatrixOrderAppend);
+        combined->Call(GdipTranslateMatrix, Gdiplus::REAL(rect.left), Gdiplus::REAL(rect.top),
+                       Gdiplus::MatrixOrderAppend);
+        return combined;
+    }
     for (INT_PTR i = 0; i < transforms.GetSize(); ++i)
     {
         const CZUVITransformMatrix& step = transforms[i];
@@ -419,7 +500,8 @@ void CZUVIGraphicsManagerGdiPlus::PlaceLineGradient(CZUVIBrush& brush, Gdiplus::
 {
     CZUVIPoint start;
     CZUVIPoint end;
-    if (brush.GetGradientStops().IsEmpty())
+    const BOOL bStops = !brush.GetGradientStops().IsEmpty();
+    if (!bStops)
         GdiPlusLineEnds(brush.GetGradientType(), rect, start, end);
     else
     {
@@ -430,6 +512,24 @@ void CZUVIGraphicsManagerGdiPlus::PlaceLineGradient(CZUVIBrush& brush, Gdiplus::
     BOOL identity = TRUE;
     if (transforms != nullptr && GdipIsMatrixIdentity(transforms->Get(), &identity) != Gdiplus::Ok)
         identity = TRUE;
+    // GDI+ line gradients only tile: a padded one is stretched over the whole shape instead.
+    double from = 0.;
+    double to = 1.;
+    if (bStops && brush.GetExtendMode() == 0)
+        GdiPlusPaddedRange(start, end, rect, identity ? nullptr : transforms.get(), from, to);
+    const CZUVIPoint axis(end.x - start.x, end.y - start.y);
+    end = CZUVIPoint(start.x + to * axis.x, start.y + to * axis.y);
+    start = CZUVIPoint(start.x + from * axis.x, start.y + from * axis.y);
+    const auto replace = [&](const Gdiplus::PointF& first, const Gdiplus::PointF& second)
+    {
+        auto rebuilt = CreateLineGradientBetween(brush, first, second, from, to);
+        if (rebuilt == nullptr)
+            return false;
+        line = static_cast<Gdiplus::GpLineGradient*>(rebuilt->Get());
+        delete static_cast<CZUVIGdiPlusBrush*>(brush.GetHandle());
+        brush.Attach(this, rebuilt.release());
+        return true;
+    };
     if (!GradientTransformsWork())
     {
         // Made again between the shape's own points, the brush's transforms applied to them.
@@ -437,13 +537,11 @@ void CZUVIGraphicsManagerGdiPlus::PlaceLineGradient(CZUVIBrush& brush, Gdiplus::
                                    {Gdiplus::REAL(end.x), Gdiplus::REAL(end.y)}};
         if (!identity)
             transforms->Call(GdipTransformMatrixPoints, ends, 2);
-        if (auto rebuilt = CreateLineGradientBetween(brush, ends[0], ends[1]); rebuilt != nullptr)
-        {
-            delete static_cast<CZUVIGdiPlusBrush*>(brush.GetHandle());
-            brush.Attach(this, rebuilt.release());
-        }
+        replace(ends[0], ends[1]);
         return;
     }
+    if ((from != 0. || to != 1.) && !replace(Gdiplus::PointF(0.f, 0.f), Gdiplus::PointF(1.f, 0.f)))
+        return;
     const double dx = end.x - start.x;
     const double dy = end.y - start.y;
     GdipRotateLineTransform(line, Gdiplus::REAL(SafeAtan2(dx, dy) * 180. / std::numbers::pi),
@@ -703,6 +801,13 @@ std::unique_ptr<CZUVIGdiPlusPath> CZUVIGraphicsManagerGdiPlus::BuildPath(CZUVIGe
             if (const auto member = BuildPath(*group->GetGeometries()[i]); member != nullptr)
                 path->Call(GdipAddPathPath, member->Get(), FALSE);
     }
+    // A geometry's own transform (a clip path's transformed outline).
+    const CZUVITransformMatrix& transform = geometry.GetTransform();
+    if (transform.m_arValues.GetSize() >= 6)
+        if (const auto matrix =
+                GdiPlusMatrixOf(transform.m_arValues[0], transform.m_arValues[1], transform.m_arValues[2],
+                                transform.m_arValues[3], transform.m_arValues[4], transform.m_arValues[5]))
+            path->Call(GdipTransformPath, matrix->Get());
     return path;
 }
 

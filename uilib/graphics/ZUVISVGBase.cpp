@@ -56,6 +56,8 @@ void CZUVISVGBrush::Apply(const ZUVISVGPaint& paint)
         break;
     case ZUVISVGPaint::kReference:
         m_strReference = paint.reference;
+        if (!paint.color.IsEmpty())
+            SetColor(paint.color, paint.opacity);
         break;
     case ZUVISVGPaint::kUnchanged:
         break;
@@ -116,6 +118,32 @@ BOOL CZUVISVGBase::ConsumeElement()
         AddMessage(L"CZUVISVGImage: too many elements, the rest is skipped");
     }
     return FALSE;
+}
+
+BOOL CZUVISVGBase::ConsumeCopiedBytes(long long nBytes)
+{
+    ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits == nullptr)
+        return TRUE;
+    if (pLimits->nCopiedBytesLeft >= nBytes)
+    {
+        pLimits->nCopiedBytesLeft -= nBytes;
+        return TRUE;
+    }
+    if (!pLimits->bCopyLimitReported)
+    {
+        pLimits->bCopyLimitReported = TRUE;
+        AddMessage(L"CZUVISVGImage: copies too large, the rest is skipped");
+    }
+    return FALSE;
+}
+
+long long CZUVISVGBase::GetCopyWeight() const
+{
+    using Bytes = long long;
+    return Bytes(GetRuntimeClass()->m_nObjectSize) + m_arTransforms.GetSize() * Bytes(sizeof(CZUVITransformMatrix)) +
+           m_strokeStyle.GetDashes().GetSize() * Bytes(sizeof(float)) +
+           Bytes(m_midMarkers.size() * sizeof(m_midMarkers[0]));
 }
 
 void CZUVISVGBase::ApplyClassStyles()
@@ -196,6 +224,7 @@ void CZUVISVGBase::CopyFrom(const CZUVISVGBase& source)
     m_bOwnTextFormat = source.m_bOwnTextFormat;
     m_bVisible = source.m_bVisible;
     m_strClipPath = source.m_strClipPath;
+    m_strClipRule = source.m_strClipRule;
     m_strMask = source.m_strMask;
     m_strMarkerStart = source.m_strMarkerStart;
     m_ptMarkerStart = source.m_ptMarkerStart;
@@ -203,6 +232,8 @@ void CZUVISVGBase::CopyFrom(const CZUVISVGBase& source)
     m_strMarkerEnd = source.m_strMarkerEnd;
     m_ptMarkerEnd = source.m_ptMarkerEnd;
     m_dblMarkerEndAngle = source.m_dblMarkerEndAngle;
+    m_strMarkerMid = source.m_strMarkerMid;
+    m_midMarkers = source.m_midMarkers;
     m_arTransforms.Copy(source.m_arTransforms);
 }
 
@@ -226,16 +257,20 @@ void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransf
         m_strMarkerStart = ExtractURLReference(text);
     if (node.GetAttribute(L"marker-end", text))
         m_strMarkerEnd = ExtractURLReference(text);
-    m_dblStrokeWidth = ReadNumberAttribute(node, L"stroke-width", m_dblStrokeWidth, nullptr, FALSE);
-    m_dblOpacity = ReadNumberAttribute(node, L"opacity", m_dblOpacity, nullptr, FALSE);
-    m_dblFillOpacity = ReadNumberAttribute(node, L"fill-opacity", m_dblFillOpacity, nullptr, FALSE);
-    m_dblStrokeOpacity = ReadNumberAttribute(node, L"stroke-opacity", m_dblStrokeOpacity, nullptr, FALSE);
+    if (node.GetAttribute(L"marker-mid", text))
+        m_strMarkerMid = ExtractURLReference(text);
+    m_dblStrokeWidth = ReadStrokeWidth(ReadAttributeText(node, L"stroke-width"), m_dblStrokeWidth);
+    m_dblOpacity = ParseSVGOpacity(ReadAttributeText(node, L"opacity"), m_dblOpacity);
+    m_dblFillOpacity = ParseSVGOpacity(ReadAttributeText(node, L"fill-opacity"), m_dblFillOpacity);
+    m_dblStrokeOpacity = ParseSVGOpacity(ReadAttributeText(node, L"stroke-opacity"), m_dblStrokeOpacity);
     m_bVisible = !IsSVGHidden(ReadAttributeText(node, L"visibility"), ReadAttributeText(node, L"display"));
     ReadStyleAttribute(node);
     ReadTransform(node, L"transform", bAppendTransforms);
     ReadStrokeAttributes(node);
     if (node.GetAttribute(L"clip-path", text))
         m_strClipPath = ReadReference(text);
+    if (node.GetAttribute(L"clip-rule", text))
+        m_strClipRule = text;
     if (node.GetAttribute(L"mask", text))
         m_strMask = ReadReference(text);
     ReadFontAttributes(node);
@@ -270,17 +305,19 @@ void CZUVISVGBase::ApplyStyle(const CZUVISVGStyle& style)
         m_brFill.Apply(ParseSVGPaint(style.Get(S::kFill)));
     if (given(S::kStroke))
         m_brStroke.Apply(ParseSVGPaint(style.Get(S::kStroke)));
+    if (given(S::kColor))
+        m_brCurrentColor.Apply(ParseSVGPaint(style.Get(S::kColor)));
     if (given(S::kFillRule))
         m_strFillRule = style.Get(S::kFillRule);
-    const std::pair<int, double*> numbers[] = {{S::kOpacity, &m_dblOpacity},
-                                               {S::kFillOpacity, &m_dblFillOpacity},
-                                               {S::kStrokeWidth, &m_dblStrokeWidth},
-                                               {S::kStrokeOpacity, &m_dblStrokeOpacity}};
-    for (const auto& [property, pValue] : numbers)
+    const std::pair<int, double*> opacities[] = {
+        {S::kOpacity, &m_dblOpacity}, {S::kFillOpacity, &m_dblFillOpacity}, {S::kStrokeOpacity, &m_dblStrokeOpacity}};
+    for (const auto& [property, pValue] : opacities)
     {
         if (given(property))
-            *pValue = ParseNumber(style.Get(property), *pValue);
+            *pValue = ParseSVGOpacity(style.Get(property), *pValue);
     }
+    if (given(S::kStrokeWidth))
+        m_dblStrokeWidth = ReadStrokeWidth(style.Get(S::kStrokeWidth), m_dblStrokeWidth);
     for (int property : {S::kStrokeDashArray, S::kStrokeDashOffset, S::kStrokeLineCap, S::kStrokeLineJoin})
     {
         if (given(property))
@@ -288,6 +325,8 @@ void CZUVISVGBase::ApplyStyle(const CZUVISVGStyle& style)
     }
     if (given(S::kClipPath))
         m_strClipPath = ReadReference(style.Get(S::kClipPath));
+    if (given(S::kClipRule))
+        m_strClipRule = style.Get(S::kClipRule);
     if (given(S::kMask))
         m_strMask = ReadReference(style.Get(S::kMask));
     for (int property :
@@ -302,6 +341,8 @@ void CZUVISVGBase::ApplyStyle(const CZUVISVGStyle& style)
         m_strMarkerStart = ExtractURLReference(style.Get(S::kMarkerStart));
     if (given(S::kMarkerEnd))
         m_strMarkerEnd = ExtractURLReference(style.Get(S::kMarkerEnd));
+    if (given(S::kMarkerMid))
+        m_strMarkerMid = ExtractURLReference(style.Get(S::kMarkerMid));
 }
 
 void CZUVISVGBase::ReadStrokeAttributes(CZUVIXmlElement& node)
@@ -437,6 +478,15 @@ BOOL CZUVISVGBase::ReadTransform(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL b
     if (!bAppend)
         m_arTransforms.RemoveAll();
     return ReadSVGTransformList(ReadAttributeText(node, lpszName), m_arTransforms);
+}
+
+double CZUVISVGBase::ReadStrokeWidth(const CString& text, double dblDefault)
+{
+    double value = ParseNumber(text, dblDefault);
+    // A percentage is of the viewport's width (its diagonal for a square viewport).
+    if (text.Find(L'%') >= 0 && value != 0.)
+        ResolvePercent(value, TRUE, TRUE);
+    return value;
 }
 
 double CZUVISVGBase::ReadLength(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL bHorizontal, BOOL bIsLength,

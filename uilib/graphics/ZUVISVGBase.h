@@ -11,6 +11,8 @@
 #include "uilib/graphics/ZUVITextFormat.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class CZUVIGeometry;
 class CZUVIGraphicsManager;
@@ -45,6 +47,11 @@ struct ZUVISVGLimits
     int nElementsLeft = kMaxElements;
     BOOL bElementLimitReported = FALSE;
     long long nSearchStepsLeft = kMaxSearchSteps;
+    // What copies ("use", and gradients that take another's stops) may add to the document, in
+    // bytes of the copied paths, points, texts and stops.
+    static constexpr long long kMaxCopiedBytes = 16ll * 1024 * 1024;
+    long long nCopiedBytesLeft = kMaxCopiedBytes;
+    BOOL bCopyLimitReported = FALSE;
     BOOL bSearchLimitReported = FALSE;
     // Groups visited by CSS rule searches.
     static constexpr long long kMaxRuleSteps = 20000000;
@@ -53,7 +60,7 @@ struct ZUVISVGLimits
     // Rendering: markers may name markers, so their nesting and the elements one render draws are
     // bounded; the steps are given again at the start of every render.
     static constexpr int kMaxMarkerDepth = 8;
-    static constexpr long long kMaxDrawSteps = 200000;
+    static constexpr long long kMaxDrawSteps = 20000;
     int nMarkerDepth = 0;
     BOOL bMarkerLimitReported = FALSE;
     long long nDrawStepsLeft = kMaxDrawSteps;
@@ -91,6 +98,10 @@ public:
     void AddMessage(const CString& message);
     // Takes one element from the document's budget; FALSE (with one message) once it is spent.
     BOOL ConsumeElement();
+    // Takes the bytes of a copy from the document's budget; FALSE (with one message) once it is spent.
+    BOOL ConsumeCopiedBytes(long long nBytes);
+    // What a copy of this element alone (without its children) holds, in bytes.
+    virtual long long GetCopyWeight() const;
 
     virtual BOOL IsPreserveAspectRatio() const { return FALSE; }
     virtual void ApplyClassStyles();
@@ -153,6 +164,7 @@ public:
     BOOL ReadTransform(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL bAppend);
     double ReadLength(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL bHorizontal, BOOL bIsLength,
                       double dblDefault = 0.);
+    double ReadStrokeWidth(const CString& text, double dblDefault);
 
     CString m_strID;
     CString m_strClassKey;
@@ -172,6 +184,8 @@ public:
     int m_bVisible = 1;
     CZUVITransformMatrices m_arTransforms;
     CString m_strClipPath;
+    // "clip-rule": how the element's outline clips when it is part of a clip path.
+    CString m_strClipRule;
     CString m_strMask;
     CString m_strMarkerStart;
     CZUVIPoint m_ptMarkerStart;
@@ -179,6 +193,9 @@ public:
     CString m_strMarkerEnd;
     CZUVIPoint m_ptMarkerEnd;
     double m_dblMarkerEndAngle = 0.;
+    // "marker-mid": drawn at every vertex between the first and the last, each with its angle.
+    CString m_strMarkerMid;
+    std::vector<std::pair<CZUVIPoint, double>> m_midMarkers;
     // Rewritten for every draw of the alpha pass: the paints in white with their opacity.
     CZUVISVGBrush m_brFillAlpha;
     CZUVISVGBrush m_brStrokeAlpha;
@@ -195,6 +212,8 @@ protected:
     BOOL DrawsDefaultFill() const;
     // Steps 1 and 2 of paint resolution: the paint itself, inherited, or a gradient's brush.
     CZUVISVGBrush& ResolvePaint(BOOL bFill, BOOL bUseDefault);
+    // The nearest "color" of the element and its ancestors, else the document's default colour.
+    CZUVISVGBrush& ResolveCurrentColor();
     // Takes one element draw from the render's budget; FALSE (with one message) once it is spent.
     BOOL ConsumeDrawStep();
 

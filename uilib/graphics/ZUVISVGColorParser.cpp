@@ -15,30 +15,34 @@ CZUVIColor OpaqueColor(COLORREF color)
     return CZUVIColor(color, 1.);
 }
 
+// "#rgb", "#rgba", "#rrggbb" and "#rrggbbaa".
 CZUVIColor ParseHexColor(const CString& digits)
 {
-    CString six = digits;
-    if (digits.GetLength() == 3)
+    CString full = digits;
+    if (digits.GetLength() == 3 || digits.GetLength() == 4)
     {
-        six.Empty();
-        for (int i = 0; i < 3; i++)
+        full.Empty();
+        for (int i = 0; i < digits.GetLength(); i++)
         {
-            six += digits[i];
-            six += digits[i];
+            full += digits[i];
+            full += digits[i];
         }
     }
-    if (six.GetLength() != 6)
+    if (full.GetLength() == 6)
+        full += L"ff";
+    if (full.GetLength() != 8)
         return CZUVIColor(0., 0., 0., 1.);
     unsigned int red = 0;
     unsigned int green = 0;
     unsigned int blue = 0;
-    swscanf(six.GetString(), L"%2x%2x%2x", &red, &green, &blue);
-    return CZUVIColor(red / 255., green / 255., blue / 255., 1.);
+    unsigned int alpha = 0;
+    swscanf(full.GetString(), L"%2x%2x%2x%2x", &red, &green, &blue, &alpha);
+    return CZUVIColor(red / 255., green / 255., blue / 255., alpha / 255.);
 }
 
 double ColorAlpha(const CStringArray& tokens)
 {
-    return tokens.GetSize() == 4 ? ParseNumber(tokens[3], 1.) : 1.;
+    return tokens.GetSize() == 4 ? ParseSVGOpacity(tokens[3], 1.) : 1.;
 }
 
 CZUVIColor RGBFunctionColor(const CStringArray& tokens)
@@ -73,8 +77,10 @@ BOOL ParseFunctionalColor(const CString& text, CZUVIColor& color)
         nameLength = 3;
     else
         return FALSE;
+    // Either name takes three components and an optional alpha, after commas or after a "/".
     CStringArray tokens;
-    if (SplitNumbers(text.Mid(nameLength), tokens, L",()") != nameLength)
+    const int nCount = SplitNumbers(text.Mid(nameLength), tokens, L",()/");
+    if (nCount != 3 && nCount != 4)
         return FALSE;
     color = text[0] == L'r' ? RGBFunctionColor(tokens) : HSLFunctionColor(tokens);
     return TRUE;
@@ -160,6 +166,12 @@ CZUVIColor ParseSVGColor(const CString& text)
     return CZUVIColor();
 }
 
+double ParseSVGOpacity(const CString& text, double dblDefault)
+{
+    const double value = ParseNumber(text, dblDefault);
+    return text.Find(L'%') >= 0 ? value * .01 : value;
+}
+
 ZUVISVGPaint ParseSVGPaint(const CString& text)
 {
     const CString paint = TrimWhiteSpace(text);
@@ -177,7 +189,13 @@ ZUVISVGPaint ParseSVGPaint(const CString& text)
         result.opacity = 0.;
     }
     else if (!(result.reference = ExtractURLReference(paint)).IsEmpty())
+    {
         result.kind = ZUVISVGPaint::kReference;
+        // A colour after the reference paints when the reference names nothing.
+        const int nClose = paint.Find(L')');
+        if (nClose >= 0)
+            result.color = ParseSVGColor(paint.Mid(nClose + 1));
+    }
     else if (!(result.color = ParseSVGColor(paint)).IsEmpty())
         result.kind = ZUVISVGPaint::kSolid;
     return result;

@@ -19,7 +19,7 @@ struct ZUVISVGPaint
         kNone,          // "none": the "none" flag is set
         kCurrentColor,  // "currentColor": the "currentColor" flag is set
         kSolid,         // a solid colour with an opacity
-        kReference      // a gradient or pattern by id
+        kReference      // a gradient or pattern by id, with a fallback colour when one follows it
     };
     Kind kind = kUnchanged;
     CZUVIColor color;
@@ -28,3 +28,6 @@ struct ZUVISVGPaint
 };
 
 ZUVISVGPaint ParseSVGPaint(const CString& text);
+
+// An opacity: a number, or a percentage.
+double ParseSVGOpacity(const CString& text, double dblDefault);

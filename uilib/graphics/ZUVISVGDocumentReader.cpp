@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <new>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -17,52 +20,167 @@ unsigned long long SaturatingAdd(unsigned long long a, unsigned long long b)
     return a + b > kTooLarge ? kTooLarge : a + b;
 }
 
-// The general entities of the internal subset by name, with their literal replacement texts.
-// FALSE when the subset declares what the reader refuses.
-BOOL ReadEntityDeclarations(const std::string& text, std::map<std::string, std::string>& entities)
+unsigned long long SaturatingMultiply(unsigned long long a, unsigned long long b)
 {
-    for (size_t at = text.find("<!ENTITY"); at != std::string::npos; at = text.find("<!ENTITY", at + 8))
+    return b != 0 && a > kTooLarge / b ? kTooLarge : std::min(a * b, kTooLarge);
+}
+
+BOOL IsSpace(char ch)
+{
+    return isspace(static_cast<unsigned char>(ch)) != 0;
+}
+
+// Enough of the XML name characters to find where a reference's or a tag's name ends.
+BOOL IsNameChar(char ch)
+{
+    return isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == ':' || ch == '-' || ch == '.' ||
+           static_cast<unsigned char>(ch) >= 0x80;
+}
+
+size_t SkipSpace(const std::string& text, size_t i)
+{
+    while (i < text.size() && IsSpace(text[i]))
+        i++;
+    return i;
+}
+
+size_t SkipName(const std::string& text, size_t i)
+{
+    while (i < text.size() && IsNameChar(text[i]))
+        i++;
+    return i;
+}
+
+// An entity's literal value with its character references replaced: the parser does that when it
+// reads the declaration, so "&#38;name;" there becomes a reference to another entity.
+std::string ReplaceCharacterReferences(const std::string& value)
+{
+    constexpr size_t kLongestReference = 12;
+    std::string result;
+    result.reserve(value.size());
+    for (size_t i = 0; i < value.size(); i++)
     {
-        size_t i = at + 8;
-        while (i < text.size() && isspace(static_cast<unsigned char>(text[i])))
-            i++;
+        const BOOL bReference = value.compare(i, 2, "&#") == 0;
+        size_t end = i + 2;
+        while (bReference && end < value.size() && end - i < kLongestReference && value[end] != ';')
+            end++;
+        if (!bReference || end >= value.size() || value[end] != ';')
+        {
+            result += value[i];
+            continue;
+        }
+        const BOOL bHex = value[i + 2] == 'x' || value[i + 2] == 'X';
+        const unsigned long code =
+            std::strtoul(value.substr(i + (bHex ? 3 : 2), end - i).c_str(), nullptr, bHex ? 16 : 10);
+        // Only the size and the markup characters matter to the measure; wider characters count as
+        // their longest UTF-8 form.
+        result += code < 0x80 ? std::string(1, char(code)) : std::string(4, 'x');
+        i = end;
+    }
+    return result;
+}
+
+// The quoted literal at i, or FALSE (an external entity, or no closing quote).
+BOOL ReadLiteral(const std::string& text, size_t& i, std::string& literal)
+{
+    if (i >= text.size() || (text[i] != '"' && text[i] != '\''))
+        return FALSE;
+    const size_t end = text.find(text[i], i + 1);
+    if (end == std::string::npos)
+        return FALSE;
+    literal = text.substr(i + 1, end - i - 1);
+    i = end + 1;
+    return TRUE;
+}
+
+struct DocumentTypeDeclarations
+{
+    // General entities by name, with their replacement texts.
+    std::map<std::string, std::string, std::less<>> entities;
+    // Default attribute values by element name: each element of that name without the attribute
+    // gets the value, its references expanded.
+    std::multimap<std::string, std::string> defaults;
+};
+
+// FALSE when the subset declares what the reader refuses.
+BOOL ReadEntityDeclarations(const std::string& text, DocumentTypeDeclarations& declarations)
+{
+    // Each search goes on where the last declaration ended, so that no text is read twice.
+    for (size_t at = text.find("<!ENTITY"); at != std::string::npos;)
+    {
+        size_t i = SkipSpace(text, at + 8);
         if (i >= text.size() || text[i] == '%')
             return FALSE;
         const size_t nameStart = i;
-        while (i < text.size() && !isspace(static_cast<unsigned char>(text[i])))
+        while (i < text.size() && !IsSpace(text[i]))
             i++;
         const std::string name = text.substr(nameStart, i - nameStart);
-        while (i < text.size() && isspace(static_cast<unsigned char>(text[i])))
-            i++;
-        if (i >= text.size() || (text[i] != '"' && text[i] != '\''))
+        i = SkipSpace(text, i);
+        std::string value;
+        if (!ReadLiteral(text, i, value))
             return FALSE;  // SYSTEM or PUBLIC: external entities are not read
-        const size_t valueEnd = text.find(text[i], i + 1);
-        if (valueEnd == std::string::npos)
-            return FALSE;
-        entities.emplace(name, text.substr(i + 1, valueEnd - i - 1));
+        declarations.entities.emplace(name, ReplaceCharacterReferences(value));
+        at = text.find("<!ENTITY", i);
     }
     return TRUE;
+}
+
+// Every quoted literal of an attribute-list declaration is a default value.
+BOOL ReadAttributeListDeclarations(const std::string& text, DocumentTypeDeclarations& declarations)
+{
+    for (size_t at = text.find("<!ATTLIST"); at != std::string::npos;)
+    {
+        const size_t nameStart = SkipSpace(text, at + 9);
+        const size_t nameEnd = SkipName(text, nameStart);
+        const std::string element = text.substr(nameStart, nameEnd - nameStart);
+        size_t i = nameEnd;
+        while (i < text.size() && text[i] != '>')
+        {
+            std::string value;
+            if (text[i] != '"' && text[i] != '\'')
+                i++;
+            else if (ReadLiteral(text, i, value))
+                declarations.defaults.emplace(element, value);
+            else
+                return FALSE;
+        }
+        at = text.find("<!ATTLIST", i);
+    }
+    return TRUE;
+}
+
+// How many start tags each element name has, in one pass over the text.
+std::map<std::string, unsigned long long, std::less<>> CountStartTags(const std::string& text)
+{
+    std::map<std::string, unsigned long long, std::less<>> counts;
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1))
+    {
+        const size_t end = SkipName(text, at + 1);
+        if (end > at + 1)
+            counts[text.substr(at + 1, end - at - 1)]++;
+    }
+    return counts;
 }
 
 class CEntityExpansion
 {
 public:
-    explicit CEntityExpansion(const std::map<std::string, std::string>& entities) : m_entities(entities) {}
+    explicit CEntityExpansion(const std::map<std::string, std::string, std::less<>>& entities) : m_entities(entities) {}
 
-    // The text's length with its references expanded.
+    // The text's length with its references expanded, in one pass: a reference's name ends at the
+    // first character that cannot be in a name.
     unsigned long long Measure(const std::string& text, int nDepth)
     {
         unsigned long long size = text.size();
-        for (size_t at = text.find('&'); at != std::string::npos; at = text.find('&', at + 1))
+        for (size_t at = text.find('&'); at != std::string::npos && size < kTooLarge; at = text.find('&', at + 1))
         {
-            const size_t end = text.find(';', at);
-            if (end == std::string::npos)
-                break;
-            const auto it = m_entities.find(text.substr(at + 1, end - at - 1));
+            const size_t end = SkipName(text, at + 1);
+            if (end >= text.size() || text[end] != ';')
+                continue;
+            const auto it = m_entities.find(std::string_view(text).substr(at + 1, end - at - 1));
             if (it != m_entities.end())
                 size = SaturatingAdd(size, MeasureEntity(it->first, it->second, nDepth));
-            if (size >= kTooLarge)
-                break;
+            at = end;
         }
         return size;
     }
@@ -82,7 +200,7 @@ private:
         return size;
     }
 
-    const std::map<std::string, std::string>& m_entities;
+    const std::map<std::string, std::string, std::less<>>& m_entities;
     std::map<std::string, unsigned long long> m_sizes;
     std::set<std::string> m_open;
 };
@@ -92,13 +210,23 @@ unsigned long long CZUVISVGDocumentReader::EstimateExpandedSize(const BYTE* pDat
 {
     std::string document(reinterpret_cast<const char*>(pData), nBytes);
     document.erase(std::remove(document.begin(), document.end(), '\0'), document.end());
-    std::map<std::string, std::string> entities;
-    if (!ReadEntityDeclarations(document, entities))
+    DocumentTypeDeclarations declarations;
+    if (!ReadEntityDeclarations(document, declarations) || !ReadAttributeListDeclarations(document, declarations))
         return kTooLarge;
-    if (entities.empty())
+    if (declarations.entities.empty() && declarations.defaults.empty())
         return document.size();
-    CEntityExpansion expansion(entities);
-    return expansion.Measure(document, 0);
+    CEntityExpansion expansion(declarations.entities);
+    unsigned long long size = expansion.Measure(document, 0);
+    if (declarations.defaults.empty())
+        return size;
+    const auto tags = CountStartTags(document);
+    for (const auto& [element, value] : declarations.defaults)
+    {
+        const auto count = tags.find(element);
+        if (count != tags.end())
+            size = SaturatingAdd(size, SaturatingMultiply(expansion.Measure(value, 0), count->second));
+    }
+    return size;
 }
 
 BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocument& document, CZUVIXmlElement& element,
@@ -144,8 +272,26 @@ BOOL CZUVISVGDocumentReader::Read(const BYTE* pData, UINT nBytes, CZUVISVG& root
     CZUVIXmlElement element;
     if (!Open(pData, nBytes, document, element, root.m_arMessages))
         return FALSE;
-    root.ReadViewBox(element, TRUE);
-    return TRUE;
+    return ReadElements(element, root);
+}
+
+BOOL CZUVISVGDocumentReader::ReadElements(CZUVIXmlElement& element, CZUVISVG& root)
+{
+    try
+    {
+        return root.ReadViewBox(element, TRUE);
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
+    catch (CMemoryException* pException)
+    {
+        pException->Delete();
+    }
+    // What was built so far is dropped with the document.
+    root.RemoveChildren();
+    root.m_arMessages.Add(L"CZUVISVGImage: document refused: not enough memory");
+    return FALSE;
 }
 
 CZUVISVGDocumentReader::FileStatus CZUVISVGDocumentReader::ReadFileBytes(LPCTSTR lpszPath, std::vector<BYTE>& data,

@@ -39,8 +39,14 @@ public:
     static BOOL Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocument& document, CZUVIXmlElement& element,
                      CStringArray& messages);
 
-    // The size of the text with every internal entity expanded, saturating at kMaxExpandedBytes + 1;
-    // parameter entities, entities that refer to themselves and external entities count as too large.
-    // Zero bytes are left out, so wide encodings (UTF-16, UTF-32) are measured by their markup too.
+    // The elements of a loaded DOM into the root: viewport attributes, children and style rules. A
+    // document that runs out of memory on the way is refused whole, with a message.
+    static BOOL ReadElements(CZUVIXmlElement& element, CZUVISVG& root);
+
+    // The size of the text with every internal entity expanded (character references in entity
+    // values read as the parser reads them) and every default attribute value counted once for each
+    // start tag of its element, saturating at kMaxExpandedBytes + 1; parameter entities, entities
+    // that refer to themselves and external entities count as too large. Zero bytes are left out,
+    // so wide encodings (UTF-16, UTF-32) are measured by their markup too.
     static unsigned long long EstimateExpandedSize(const BYTE* pData, UINT nBytes);
 };

@@ -43,6 +43,40 @@ CZUVIRect FlattenedBounds(const CZUVIGeometry& geometry)
     return bounds;
 }
 
+// A transform list as one affine matrix, the centres of its rotations folded in.
+CZUVITransformMatrix CombinedTransform(const CZUVITransformMatrices& transforms)
+{
+    double m[6] = {1., 0., 0., 1., 0., 0.};
+    const auto multiply = [&m](const double n[6])
+    {
+        const double r[6] = {m[0] * n[0] + m[2] * n[1],        m[1] * n[0] + m[3] * n[1],
+                             m[0] * n[2] + m[2] * n[3],        m[1] * n[2] + m[3] * n[3],
+                             m[0] * n[4] + m[2] * n[5] + m[4], m[1] * n[4] + m[3] * n[5] + m[5]};
+        std::copy(std::begin(r), std::end(r), std::begin(m));
+    };
+    for (int i = 0; i < transforms.GetSize(); i++)
+    {
+        const CZUVITransformMatrix& step = transforms[i];
+        double values[6] = {1., 0., 0., 1., 0., 0.};
+        for (int j = 0; j < 6 && j < step.m_arValues.GetSize(); j++)
+            values[j] = step.m_arValues[j];
+        const BOOL bCentre = HasCentre(step.m_ptCenter);
+        const double toCentre[6] = {1., 0., 0., 1., step.m_ptCenter.x, step.m_ptCenter.y};
+        const double fromCentre[6] = {1., 0., 0., 1., -step.m_ptCenter.x, -step.m_ptCenter.y};
+        if (bCentre)
+            multiply(toCentre);
+        multiply(values);
+        if (bCentre)
+            multiply(fromCentre);
+    }
+    CZUVITransformMatrix combined;
+    combined.m_arValues.SetSize(6);
+    for (int j = 0; j < 6; j++)
+        combined.m_arValues[j] = m[j];
+    combined.m_ptCenter = CZUVIPoint(CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre);
+    return combined;
+}
+
 BOOL IsValidRect(const CZUVIRect& rect)
 {
     return rect.left < rect.right && rect.top < rect.bottom;
@@ -148,7 +182,15 @@ void CZUVISVGBase::DrawMarkers(CZUVIGraphicsManager* pGM)
         if (end.reference.IsEmpty())
             continue;
         if (auto* pMarker = DYNAMIC_DOWNCAST(CZUVISVGMarker, FindDrawnElement(end.reference)))
-            pMarker->DrawAt(pGM, end.position, end.angle);
+            pMarker->DrawAt(pGM, end.position, end.angle, GetStrokeWidth(TRUE));
+    }
+    auto* pMid =
+        m_strMarkerMid.IsEmpty() ? nullptr : DYNAMIC_DOWNCAST(CZUVISVGMarker, FindDrawnElement(m_strMarkerMid));
+    for (size_t i = 0; pMid != nullptr && i < m_midMarkers.size(); i++)
+    {
+        if (!ConsumeDrawStep())
+            return;
+        pMid->DrawAt(pGM, m_midMarkers[i].first, m_midMarkers[i].second, GetStrokeWidth(TRUE));
     }
 }
 
@@ -244,6 +286,7 @@ void CZUVISVGGroup::GetBoundingRect(CZUVIRect& rect)
 
 int CZUVISVGViewBox::Draw(CZUVIGraphicsManager* pGM)
 {
+    const BOOL bClipped = ClipToViewport(pGM);
     const BOOL bViewport = PushViewportTransform(pGM);
     // Nested viewports take their own transforms from their parent's group loop.
     const BOOL bOwn = m_pParent == nullptr && ApplyTransforms(pGM);
@@ -252,7 +295,28 @@ int CZUVISVGViewBox::Draw(CZUVIGraphicsManager* pGM)
         pGM->SetTransform();
     if (bViewport)
         pGM->SetTransform();
+    if (bClipped)
+        pGM->ReleaseClipArea();
     return 1;
+}
+
+BOOL CZUVISVGViewBox::ClipToViewport(CZUVIGraphicsManager* pGM)
+{
+    if (m_pParent == nullptr || !IsKindOf(RUNTIME_CLASS(CZUVISVG)) || m_dblWidth <= 0. || m_dblHeight <= 0.)
+        return FALSE;
+    CZUVIRectangleGeometry viewport(
+        CZUVIRect(m_ptPosition.x, m_ptPosition.y, m_ptPosition.x + m_dblWidth, m_ptPosition.y + m_dblHeight));
+    pGM->SetClipArea(viewport, 1);
+    return TRUE;
+}
+
+CZUVIPoint CZUVISVGViewBox::GetAlignmentOffset() const
+{
+    if (!m_bUniformScale || m_rectViewBox.Width() <= 0. || m_rectViewBox.Height() <= 0. || m_dblWidth <= 0. ||
+        m_dblHeight <= 0.)
+        return CZUVIPoint();
+    return CZUVIPoint((m_dblWidth - m_rectViewBox.Width() * m_dblScaleX) * m_aspect.alignX,
+                      (m_dblHeight - m_rectViewBox.Height() * m_dblScaleY) * m_aspect.alignY);
 }
 
 BOOL CZUVISVGViewBox::PushViewportTransform(CZUVIGraphicsManager* pGM)
@@ -262,11 +326,15 @@ BOOL CZUVISVGViewBox::PushViewportTransform(CZUVIGraphicsManager* pGM)
     const BOOL bMirror = m_bMirror && m_rectViewBox.Width() > 0.;
     const BOOL bOrigin = m_rectViewBox.left != 0. || m_rectViewBox.top != 0.;
     const BOOL bPosition = m_ptPosition.x != 0. || m_ptPosition.y != 0.;
-    if (!bOrigin && sx == 1. && sy == 1. && !bPosition && !bMirror)
+    const CZUVIPoint offset = GetAlignmentOffset();
+    const BOOL bOffset = offset.x != 0. || offset.y != 0.;
+    if (!bOrigin && sx == 1. && sy == 1. && !bPosition && !bMirror && !bOffset)
         return FALSE;
     pGM->GetTransform();
     if (bPosition)
         pGM->SetTranslateTransform(CZUVISize(m_ptPosition.x, m_ptPosition.y));
+    if (bOffset)
+        pGM->SetTranslateTransform(CZUVISize(offset.x * GetScaleX(), offset.y * GetScaleY()));
     if (sx != 1. || sy != 1.)
         pGM->SetScaleTransform(CZUVISize(sx, sy), CZUVIPoint(-1., -1.));
     if (bOrigin)
@@ -339,7 +407,7 @@ CZUVITextFormat& CZUVISVG::GetDefaultTextFormat()
     return m_defaultTextFormat;
 }
 
-void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle)
+void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle, double strokeWidth)
 {
     ZUVISVGLimits* pLimits = GetLimits();
     if (pLimits != nullptr && pLimits->nMarkerDepth >= ZUVISVGLimits::kMaxMarkerDepth)
@@ -351,21 +419,36 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
         }
         return;
     }
-    const INT_PTR nOwn = m_arTransforms.GetSize();
-    m_arTransforms.Add(Translation(position.x - m_ptPosition.x, position.y - m_ptPosition.y));
+    if (!ConsumeDrawStep())
+        return;
+    // The reference point (refX, refY, in the marker's viewBox) lands on the vertex; the viewBox
+    // is fitted to markerWidth by markerHeight.
+    double sx = 1.;
+    double sy = 1.;
+    if (m_rectViewBox.Width() > 0. && m_rectViewBox.Height() > 0.)
+    {
+        sx = m_dblMarkerWidth / m_rectViewBox.Width();
+        sy = m_dblMarkerHeight / m_rectViewBox.Height();
+        if (m_bUniformScale)
+            sx = sy = m_aspect.bSlice ? std::max(sx, sy) : std::min(sx, sy);
+    }
+    const double units = m_bStrokeWidthUnits ? strokeWidth : 1.;
     CZUVITransformMatrix rotation;
-    rotation.SetRotate(angle, CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre);
-    m_arTransforms.Add(rotation);
-    m_arTransforms.Add(Translation(-m_dblMarkerWidth, -m_dblMarkerHeight));
-    const BOOL bSaved = ApplyTransforms(pGM);
+    rotation.SetRotate(m_bOrientAuto ? angle : m_dblOrientAngle, CZUVITransformMatrix::kNoCentre,
+                       CZUVITransformMatrix::kNoCentre);
+    CZUVITransformMatrix scale;
+    scale.SetScale(sx * units, sy * units);
+    pGM->GetTransform();
+    pGM->MultiplyTransform(Translation(position.x, position.y));
+    pGM->MultiplyTransform(rotation);
+    pGM->MultiplyTransform(scale);
+    pGM->MultiplyTransform(Translation(-m_ptPosition.x, -m_ptPosition.y));
     if (pLimits != nullptr)
         pLimits->nMarkerDepth++;
-    CZUVISVGViewBox::Draw(pGM);
+    DrawChildren(pGM);
     if (pLimits != nullptr)
         pLimits->nMarkerDepth--;
-    if (bSaved)
-        pGM->SetTransform();
-    m_arTransforms.SetSize(nOwn);
+    pGM->SetTransform();
 }
 
 CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()
@@ -375,13 +458,21 @@ CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()
         m_bClipGeometriesMade = TRUE;
         for (int i = 0; i < GetChildCount(); i++)
         {
-            if (CZUVIGeometry* pGeometry = GetChild(i)->CreateGeometry())
-                m_clipGeometries.emplace_back(pGeometry);
+            // Each outline clips under its own transforms and by its clip rule, not its fill rule.
+            CZUVISVGBase& child = *GetChild(i);
+            CZUVIGeometry* pGeometry = child.CreateGeometry();
+            if (pGeometry == nullptr)
+                continue;
+            if (!child.m_arTransforms.IsEmpty())
+                pGeometry->GetTransform() = CombinedTransform(child.m_arTransforms);
+            pGeometry->SetWinding(IsSVGEvenOddRule(child.m_strClipRule) ? 0 : 1);
+            m_clipGeometries.emplace_back(pGeometry);
         }
     }
     if (m_clipGeometries.empty())
         return nullptr;
     auto* pGroup = new CZUVIGeometryGroup;
+    pGroup->SetWinding(m_clipGeometries.front()->IsWinding());
     for (const auto& pGeometry : m_clipGeometries)
         pGroup->AddGeometry(pGeometry.get());
     return pGroup;
@@ -406,17 +497,14 @@ int CZUVISVGRect::Draw(CZUVIGraphicsManager* pGM)
     PaintShape(pGM,
                [&](CZUVIBrush& fill, CZUVIBrush& stroke, double width, const CZUVIStrokeStyle* pStyle)
                {
+                   // Outlines as geometries: the rectangle calls put lines on pixel centres, which
+                   // suits a window's frames but moves an SVG outline by half a unit.
+                   const std::unique_ptr<CZUVIGeometry> pOutline(CreateGeometry());
                    if (m_dblRadiusX != 0. || m_dblRadiusY != 0.)
-                   {
-                       const CZUVIRoundedRect rounded(GetRect(), m_dblRadiusX, m_dblRadiusY);
-                       pGM->FillRoundedRectangle(rounded, fill);
-                       pGM->DrawRoundedRectangle(rounded, stroke, width, pStyle);
-                   }
+                       pGM->FillRoundedRectangle(CZUVIRoundedRect(GetRect(), m_dblRadiusX, m_dblRadiusY), fill);
                    else
-                   {
                        pGM->FillRectangle(GetRect(), fill);
-                       pGM->DrawRectangle(GetRect(), stroke, width, pStyle);
-                   }
+                   pGM->DrawGeometry(*pOutline, stroke, width, pStyle);
                });
     return 1;
 }

@@ -19,6 +19,27 @@ CString ReadHref(CZUVIXmlElement& node)
     return href.IsEmpty() ? href : href.Mid(1);
 }
 
+// A coordinate or length of a gradient in user space: a percentage refers to the viewport, and a
+// number is user units however small (fractions are for bounding-box units only).
+double ReadUserSpaceValue(CZUVISVGBase& gradient, CZUVIXmlElement& node, LPCWSTR lpszName, LPCWSTR lpszDefault,
+                          BOOL bHorizontal, BOOL bIsLength)
+{
+    CString text = ReadAttributeText(node, lpszName);
+    if (text.IsEmpty())
+        text = lpszDefault;
+    double value = ParseNumber(text, 0.);
+    if (text.Find(L'%') >= 0 && value != 0.)
+        gradient.ResolvePercent(value, bHorizontal, bIsLength);
+    return value;
+}
+
+CZUVIBrushGradientPoint ReadUserSpacePoint(CZUVISVGBase& gradient, CZUVIXmlElement& node, LPCWSTR x, LPCWSTR y,
+                                           LPCWSTR defaultX, LPCWSTR defaultY)
+{
+    return CZUVIBrushGradientPoint{ReadUserSpaceValue(gradient, node, x, defaultX, TRUE, FALSE),
+                                   ReadUserSpaceValue(gradient, node, y, defaultY, FALSE, FALSE), 1};
+}
+
 CZUVIBrushGradientPoint ReadGradientPoint(CZUVIXmlElement& node, LPCWSTR x, LPCWSTR y, double defaultX, double defaultY,
                                           int& bAbsoluteX, int& bAbsoluteY)
 {
@@ -44,7 +65,8 @@ CZUVISVGGradient::CZUVISVGGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node)
         {
             if (pBase->m_arStops.GetSize() > 0)
             {
-                m_arStops.Copy(pBase->m_arStops);
+                if (ConsumeCopiedBytes(GetStopsWeight(pBase->m_arStops)))
+                    m_arStops.Copy(pBase->m_arStops);
                 break;
             }
         }
@@ -71,12 +93,22 @@ int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& 
             opacity = ReadAttributeText(child, L"stop-opacity");
         const CZUVIColor parsed = ParseSVGColor(color);
         CZUVIBrushGradientStop stop;
-        stop.m_Color = CZUVIColor(parsed.r, parsed.g, parsed.b, ParseNumber(opacity, 1.));
+        stop.m_Color = CZUVIColor(parsed.r, parsed.g, parsed.b, ParseSVGOpacity(opacity, 1.));
         const CString offset = ReadAttributeText(child, L"offset");
         stop.m_dblOffset = ParseNumber(offset, 0.) * (offset.Find(L'%') >= 0 ? .01 : 1.);
         stops.Add(stop);
     }
     return int(stops.GetSize());
+}
+
+long long CZUVISVGGradient::GetStopsWeight(const CZUVIBrushGradientStops& stops)
+{
+    return 2 * stops.GetSize() * static_cast<long long>(sizeof(CZUVIBrushGradientStop));
+}
+
+long long CZUVISVGGradient::GetCopyWeight() const
+{
+    return CZUVISVGBase::GetCopyWeight() + GetStopsWeight(m_arStops);
 }
 
 void CZUVISVGGradient::CopyFrom(const CZUVISVGBase& source)
@@ -98,16 +130,8 @@ CZUVISVGLinearGradient::CZUVISVGLinearGradient(CZUVISVGBase* pParent, CZUVIXmlEl
     CZUVIBrushGradientPoint end = ReadGradientPoint(node, L"x2", L"y2", 100., 0., absolute[2], absolute[3]);
     if (m_bUserSpace)
     {
-        const auto place = [](CZUVIBrushGradientPoint& point, int bAbsoluteX, int bAbsoluteY)
-        {
-            point.m_bIsAbsolute = (bAbsoluteX || bAbsoluteY) && !(point.x == 0. && point.y == 0.);
-            if (!point.m_bIsAbsolute)
-                return;
-            point.x *= bAbsoluteX ? 1. : .01;
-            point.y *= bAbsoluteY ? 1. : .01;
-        };
-        place(start, absolute[0], absolute[1]);
-        place(end, absolute[2], absolute[3]);
+        start = ReadUserSpacePoint(*this, node, L"x1", L"y1", L"0%", L"0%");
+        end = ReadUserSpacePoint(*this, node, L"x2", L"y2", L"100%", L"0%");
     }
     m_brGradient.SetLinearGradient(m_arStops, start, end, m_arTransforms, m_nSpreadMethod);
 }
@@ -115,6 +139,19 @@ CZUVISVGLinearGradient::CZUVISVGLinearGradient(CZUVISVGBase* pParent, CZUVIXmlEl
 CZUVISVGRadialGradient::CZUVISVGRadialGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node)
     : CZUVISVGGradient(pParent, node)
 {
+    if (m_bUserSpace)
+    {
+        const CZUVIBrushGradientPoint centre = ReadUserSpacePoint(*this, node, L"cx", L"cy", L"50%", L"50%");
+        CZUVIBrushGradientPoint focus = centre;
+        if (!ReadAttributeText(node, L"fx").IsEmpty())
+            focus.x = ReadUserSpaceValue(*this, node, L"fx", L"", TRUE, FALSE);
+        if (!ReadAttributeText(node, L"fy").IsEmpty())
+            focus.y = ReadUserSpaceValue(*this, node, L"fy", L"", FALSE, FALSE);
+        const double radius = ReadUserSpaceValue(*this, node, L"r", L"50%", TRUE, TRUE);
+        m_brGradient.SetRadialGradient(m_arStops, centre, CZUVIBrushGradientPoint{radius, radius, 1}, focus,
+                                       m_arTransforms, m_nSpreadMethod);
+        return;
+    }
     int centreX = 0;
     int centreY = 0;
     CZUVIBrushGradientPoint centre = ReadGradientPoint(node, L"cx", L"cy", 50., 50., centreX, centreY);

@@ -12,10 +12,13 @@ public:
     CZUVISVGGradient() = default;
     CZUVISVGGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     void CopyFrom(const CZUVISVGBase& source) override;
+    long long GetCopyWeight() const override;
     void ChangeColors(const ZUVISVGColorChange& operation) override;
 
     // The "stop" children of the node; the count.
     static int ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops);
+    // The stops are held twice: in the list and in the brush.
+    static long long GetStopsWeight(const CZUVIBrushGradientStops& stops);
 
     CZUVISVGBrush m_brGradient;
     CZUVIBrushGradientStops m_arStops;

@@ -251,7 +251,9 @@ BOOL CZUVISVGViewBox::ReadViewBox(CZUVIXmlElement& node, BOOL bApplyClassStyles)
         m_dblWidth = ParseNumber(numbers[2], 0.);
         m_dblHeight = ParseNumber(numbers[3], 0.);
         m_rectViewBox = CZUVIRect(x, y, x + m_dblWidth, y + m_dblHeight);
-        m_bUniformScale = !IsSVGNonUniformAspect(ReadAttributeText(node, L"preserveAspectRatio"));
+        const CString aspect = ReadAttributeText(node, L"preserveAspectRatio");
+        m_bUniformScale = !IsSVGNonUniformAspect(aspect);
+        m_aspect = ParseSVGAspect(aspect);
     }
     m_ptPosition.x = ReadLength(node, L"x", TRUE, FALSE);
     m_ptPosition.y = ReadLength(node, L"y", FALSE, FALSE);
@@ -262,7 +264,8 @@ BOOL CZUVISVGViewBox::ReadViewBox(CZUVIXmlElement& node, BOOL bApplyClassStyles)
         m_dblScaleX = m_dblWidth / m_rectViewBox.Width();
         m_dblScaleY = m_dblHeight / m_rectViewBox.Height();
         if (m_bUniformScale)
-            m_dblScaleX = m_dblScaleY = std::min(m_dblScaleX, m_dblScaleY);
+            m_dblScaleX = m_dblScaleY =
+                m_aspect.bSlice ? std::max(m_dblScaleX, m_dblScaleY) : std::min(m_dblScaleX, m_dblScaleY);
     }
     ReadStyleAttributes(node, FALSE);
     ReadStyleAttribute(node);
@@ -298,6 +301,7 @@ void CZUVISVGViewBox::CopyFrom(const CZUVISVGBase& source)
     const CZUVISVGViewBox& viewBox = static_cast<const CZUVISVGViewBox&>(source);
     m_rectViewBox = viewBox.m_rectViewBox;
     m_bUniformScale = viewBox.m_bUniformScale;
+    m_aspect = viewBox.m_aspect;
     m_dblWidth = viewBox.m_dblWidth;
     m_dblHeight = viewBox.m_dblHeight;
     m_dblScaleX = viewBox.m_dblScaleX;
@@ -312,14 +316,20 @@ CStringArray* CZUVISVG::GetErrorList()
 
 ZUVISVGLimits* CZUVISVG::GetLimits()
 {
-    return m_pParent != nullptr ? m_pParent->GetLimits() : &m_limits;
+    if (m_pParent != nullptr)
+        return m_pParent->GetLimits();
+    return m_pSharedLimits != nullptr ? m_pSharedLimits : &m_limits;
 }
 
 CZUVISVGMarker::CZUVISVGMarker(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGViewBox(pParent, node, L"marker")
 {
     m_ptPosition = CZUVIPoint(ReadLength(node, L"refX", TRUE, FALSE), ReadLength(node, L"refY", FALSE, FALSE));
-    m_dblMarkerWidth = ReadLength(node, L"markerWidth", TRUE, TRUE);
-    m_dblMarkerHeight = ReadLength(node, L"markerHeight", FALSE, TRUE);
+    m_dblMarkerWidth = ReadLength(node, L"markerWidth", TRUE, TRUE, 3.);
+    m_dblMarkerHeight = ReadLength(node, L"markerHeight", FALSE, TRUE, 3.);
+    const CString orient = TrimWhiteSpace(ReadAttributeText(node, L"orient"));
+    m_bOrientAuto = orient == L"auto" || orient == L"auto-start-reverse";
+    m_dblOrientAngle = m_bOrientAuto ? 0. : ParseNumber(orient, 0.);
+    m_bStrokeWidthUnits = ReadAttributeText(node, L"markerUnits") != L"userSpaceOnUse";
 }
 
 void CZUVISVGMarker::CopyFrom(const CZUVISVGBase& source)
@@ -328,6 +338,9 @@ void CZUVISVGMarker::CopyFrom(const CZUVISVGBase& source)
     const CZUVISVGMarker& marker = static_cast<const CZUVISVGMarker&>(source);
     m_dblMarkerWidth = marker.m_dblMarkerWidth;
     m_dblMarkerHeight = marker.m_dblMarkerHeight;
+    m_bOrientAuto = marker.m_bOrientAuto;
+    m_dblOrientAngle = marker.m_dblOrientAngle;
+    m_bStrokeWidthUnits = marker.m_bStrokeWidthUnits;
 }
 
 CZUVISVGMask::CZUVISVGMask(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGGroup(pParent, node)

@@ -4,6 +4,7 @@
 
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVISVGBase.h"
+#include "uilib/graphics/ZUVISVGSettings.h"
 #include "uilib/graphics/ZUVISVGStyle.h"
 
 #include <map>
@@ -87,6 +88,8 @@ public:
 
     CZUVIRect m_rectViewBox;
     int m_bUniformScale = 0;
+    // Where the uniformly scaled viewBox sits in the viewport, and whether it fills it.
+    ZUVISVGAspect m_aspect;
     double m_dblWidth = 0.;
     double m_dblHeight = 0.;
     double m_dblScaleX = 1.;
@@ -94,8 +97,12 @@ public:
     int m_bMirror = 0;
 
 private:
+    // The offset of the uniformly scaled viewBox in the viewport.
+    CZUVIPoint GetAlignmentOffset() const;
     // Whether a transform was saved for the viewport.
     BOOL PushViewportTransform(CZUVIGraphicsManager* pGM);
+    // A nested "svg" shows nothing outside its viewport; FALSE when no clip was set.
+    BOOL ClipToViewport(CZUVIGraphicsManager* pGM);
 };
 
 // An "svg" element, or the document root when it has no parent.
@@ -121,6 +128,9 @@ public:
     CZUVISVGBase* FindIndexed(const CString& id, BOOL& bIndexed) const;
     // A new document is read with the whole budget.
     void ResetLimits() { m_limits = ZUVISVGLimits(); }
+    // While the documents of one image sheet are read they take from the sheet's budget; null gives
+    // the document its own again.
+    void ShareLimits(ZUVISVGLimits* pLimits) { m_pSharedLimits = pLimits; }
 
     CZUVITextFormat m_defaultTextFormat;
     double m_dblZoomX = 1.;
@@ -133,6 +143,7 @@ private:
     void IndexIDs(CZUVISVGBase& element);
 
     ZUVISVGLimits m_limits;
+    ZUVISVGLimits* m_pSharedLimits = nullptr;
     std::map<std::wstring, CZUVISVGBase*, std::less<>> m_idIndex;
     BOOL m_bIndexed = FALSE;
 };
@@ -156,11 +167,16 @@ public:
     CZUVISVGMarker() { m_strTagKey = L"marker"; }
     CZUVISVGMarker(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     void CopyFrom(const CZUVISVGBase& source) override;
-    // The marker drawn at a vertex, turned by the angle in degrees.
-    void DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle);
+    // The marker drawn with its reference point at a vertex: turned by the direction of the path
+    // there (angle, degrees) when its orientation is automatic, and scaled by the stroke width
+    // when its units are the stroke's.
+    void DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle, double strokeWidth);
 
-    double m_dblMarkerWidth = 0.;
-    double m_dblMarkerHeight = 0.;
+    double m_dblMarkerWidth = 3.;
+    double m_dblMarkerHeight = 3.;
+    int m_bOrientAuto = 0;
+    double m_dblOrientAngle = 0.;
+    int m_bStrokeWidthUnits = 1;
 };
 
 class CZUVISVGClipPath : public CZUVISVGGroup

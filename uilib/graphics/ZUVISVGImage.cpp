@@ -56,10 +56,13 @@ BOOL CZUVISVGImage::LoadFromString(const BYTE* pData, UINT nLength)
     return CZUVISVGDocumentReader::Read(pData, nLength, m_document);
 }
 
-BOOL CZUVISVGImage::ReadDocument(CZUVIXmlElement& element)
+BOOL CZUVISVGImage::ReadDocument(CZUVIXmlElement& element, ZUVISVGLimits* pSheetLimits)
 {
     Clear();
-    return m_document.ReadViewBox(element, TRUE);
+    m_document.ShareLimits(pSheetLimits);
+    const BOOL bRead = CZUVISVGDocumentReader::ReadElements(element, m_document);
+    m_document.ShareLimits(nullptr);
+    return bRead;
 }
 
 BOOL CZUVISVGImage::LoadFromFile(LPCTSTR lpszPath)
@@ -107,6 +110,11 @@ BOOL CZUVISVGImage::LoadFromResource(LPCTSTR lpszName, HINSTANCE hModule)
 HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, double scaleX, COLORREF background,
                                       double scaleY)
 {
+    if (!IsRenderSizeAllowed(size))
+    {
+        m_document.m_arMessages.Add(L"CZUVISVGImage: render size refused");
+        return nullptr;
+    }
     const CZUVIRect target(offset.x, offset.y, offset.x + size.cx, offset.y + size.cy);
     const BOOL bTransparent = background == COLORREF(-1);
     void* pBits = nullptr;
@@ -128,27 +136,30 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     CDC dc;
     if (!dc.CreateCompatibleDC(nullptr))
         return nullptr;
-    DrawPass(*pGM, dc, color.get(), target, background, scaleX, scaleY);
-    if (bTransparent)
+    BOOL bDrawn = DrawPass(*pGM, dc, color.get(), target, background, scaleX, scaleY);
+    if (bDrawn && bTransparent)
     {
         m_document.m_bAlphaPass = 1;
-        DrawPass(*pGM, dc, alpha.get(), target, background, scaleX, scaleY);
+        bDrawn = DrawPass(*pGM, dc, alpha.get(), target, background, scaleX, scaleY);
     }
     m_document.m_bAlphaPass = 0;
     pGM->BindDCEx(nullptr, FALSE);
     pCreated.reset();
+    // A blank bitmap is no picture of the document.
+    if (!bDrawn)
+        return nullptr;
     if (bTransparent)
         CombineAlpha(color.get(), alpha.get(), size);
     return color.release();
 }
 
-void CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target,
+BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target,
                              COLORREF background, double scaleX, double scaleY)
 {
     CZUVIObjectSelector selected(dc, bitmap);
     gm.BindDC(&dc, CRect(int(target.left), int(target.top), int(target.right), int(target.bottom)));
     if (!gm.BeginDraw())
-        return;
+        return FALSE;
     if (background != COLORREF(-1))
     {
         CZUVIBrush fill{CZUVIColor(background), 1.};
@@ -162,6 +173,7 @@ void CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, 
     m_document.m_dblZoomX = zoomX;
     m_document.m_dblZoomY = zoomY;
     gm.EndDraw();
+    return TRUE;
 }
 
 void CZUVISVGImage::CombineAlpha(HBITMAP colorBitmap, HBITMAP alphaBitmap, SIZE size) const
@@ -223,12 +235,16 @@ HBITMAP CZUVISVGImage::ExportToBitmap(SIZE size, COLORREF background, BOOL bKeep
 HBITMAP CZUVISVGImage::ExportToBitmap(double scale, COLORREF background, double scaleY, BOOL bUseViewBoxScale)
 {
     const CZUVISize document = GetExportSize(bUseViewBoxScale);
-    const SIZE size{int(std::ceil(document.cx * scale)), int(std::ceil(document.cy * (scaleY > 0. ? scaleY : scale)))};
-    if (size.cx <= 0 || size.cy <= 0)
+    const double width = std::ceil(document.cx * scale);
+    const double height = std::ceil(document.cy * (scaleY > 0. ? scaleY : scale));
+    if (!(width > 0.) || !(height > 0.))
     {
         ReportNoSize();
         return nullptr;
     }
+    // Beyond the largest render the size is refused there; kept in range on the way.
+    const SIZE size{int(std::min(width, double(kMaxRenderPixels) + 1.)),
+                    int(std::min(height, double(kMaxRenderPixels) + 1.))};
     return RenderToBitmap(size, CZUVIPoint(0., 0.), scale, background, scaleY);
 }
 

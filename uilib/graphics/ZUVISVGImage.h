@@ -33,8 +33,16 @@ public:
     {
         return LoadFromResource(MAKEINTRESOURCE(nID), hModule);
     }
-    // Resets the document and reads it from an "svg" element of a loaded DOM.
-    BOOL ReadDocument(CZUVIXmlElement& element);
+    // Resets the document and reads it from an "svg" element of a loaded DOM, from the budget of
+    // the sheet it belongs to when one is given.
+    BOOL ReadDocument(CZUVIXmlElement& element, ZUVISVGLimits* pSheetLimits = nullptr);
+
+    // The largest bitmap a render makes: a document's own size must not ask for gigabytes.
+    static constexpr long long kMaxRenderPixels = 4096ll * 4096ll;
+    static BOOL IsRenderSizeAllowed(SIZE size)
+    {
+        return size.cx > 0 && size.cy > 0 && static_cast<long long>(size.cx) * size.cy <= kMaxRenderPixels;
+    }
 
     // Background -1 gives a transparent 32-bit result, else a 24-bit one on that colour. A vertical
     // scale of 0 follows the horizontal one. The caller owns the bitmap.
@@ -85,7 +93,8 @@ private:
     // w and h of the document, in viewBox scale when asked and the document has one.
     CZUVISize GetExportSize(BOOL bUseViewBoxScale) const;
     void ReportNoSize();
-    void DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target, COLORREF background,
+    // FALSE when the manager could not draw.
+    BOOL DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target, COLORREF background,
                   double scaleX, double scaleY);
     // Colour bitmap plus alpha bitmap into one premultiplied 32-bit bitmap.
     void CombineAlpha(HBITMAP colorBitmap, HBITMAP alphaBitmap, SIZE size) const;

@@ -114,25 +114,29 @@ BOOL CZUVISVGImageList::LoadFromString(const BYTE* pData, UINT nLength)
     if (!CZUVISVGDocumentReader::Open(pData, nLength, document, root, messages))
         return FALSE;
     const INT_PTR nBefore = GetSize();
+    // The sheet's documents share one budget, as the parts of one document would.
+    ZUVISVGLimits limits;
+    int nImages = 0;
     CZUVIXmlNodeList children;
     CZUVIXmlElement child;
     if (root.GetChildNodes(children))
     {
-        while (children.GetNextItem(child))
+        while (children.GetNextItem(child) && nImages < kMaxSheetImages)
         {
             DOMNodeType type = NODE_INVALID;
             CString name;
             if (!child.GetNodeType(type) || type != NODE_ELEMENT || !child.GetName(name) || name != L"svg")
                 continue;
+            nImages++;
             auto pImage = std::make_unique<CZUVISVGImage>();
-            if (pImage->ReadDocument(child))
+            if (pImage->ReadDocument(child, &limits))
                 InsertByPosition(pImage.release());
         }
     }
     if (GetSize() == nBefore)
     {
         auto pImage = std::make_unique<CZUVISVGImage>();
-        if (!pImage->ReadDocument(root))
+        if (!pImage->ReadDocument(root, &limits))
             return FALSE;
         Add(pImage.release());
     }
@@ -175,8 +179,10 @@ HBITMAP CZUVISVGImageList::ExportToBitmap(double scale, COLORREF background, dou
         width += GetAt(i)->GetWidth() * scale;
         height = std::max(height, GetAt(i)->GetHeight() * verticalScale);
     }
+    if (!(width < double(CZUVISVGImage::kMaxRenderPixels)) || !(height < double(CZUVISVGImage::kMaxRenderPixels)))
+        return nullptr;
     const SIZE size{int(std::lround(width)), int(std::lround(height))};
-    if (size.cx <= 0 || size.cy <= 0)
+    if (!CZUVISVGImage::IsRenderSizeAllowed(size))
         return nullptr;
     void* pBits = nullptr;
     const HBITMAP strip = background == COLORREF(-1) ? CZUVIDrawManager::CreateBitmap32(size, &pBits)

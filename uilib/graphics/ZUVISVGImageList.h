@@ -16,6 +16,9 @@ public:
     CZUVISVGImageList(const CZUVISVGImageList&) = delete;
     CZUVISVGImageList& operator=(const CZUVISVGImageList&) = delete;
 
+    // The images one sheet may give; further nested documents are not read.
+    static constexpr int kMaxSheetImages = 2048;
+
     // Each is TRUE when the list holds at least one image.
     BOOL Load(UINT nResID, HINSTANCE hInstance = nullptr)
     {

@@ -47,16 +47,7 @@ CZUVISVGBrush& CZUVISVGBase::ResolvePaint(BOOL bFill, BOOL bUseDefault)
     if (IsUnset(*pBrush) && !pBrush->m_bIsNone)
     {
         if (pBrush->m_bIsCurrentColor)
-        {
-            for (CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->m_pParent)
-            {
-                if (!IsUnset(pElement->m_brCurrentColor))
-                {
-                    pBrush = &pElement->m_brCurrentColor;
-                    break;
-                }
-            }
-        }
+            pBrush = &ResolveCurrentColor();
         else if (m_pParent != nullptr)
         {
             CZUVISVGBrush& inherited = m_pParent->ResolvePaint(bFill, FALSE);
@@ -75,6 +66,19 @@ CZUVISVGBrush& CZUVISVGBase::ResolvePaint(BOOL bFill, BOOL bUseDefault)
             return pGradient->m_brGradient;
     }
     return *pBrush;
+}
+
+CZUVISVGBrush& CZUVISVGBase::ResolveCurrentColor()
+{
+    for (CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->m_pParent)
+    {
+        if (!IsUnset(pElement->m_brCurrentColor))
+            return pElement->m_brCurrentColor;
+    }
+    // Without a "color" anywhere the current colour is the document's default, black.
+    const CZUVISVG* pDocument = DYNAMIC_DOWNCAST(CZUVISVG, GetRoot());
+    m_brCurrentColor.SetColor(pDocument != nullptr ? pDocument->m_colorDefault : CZUVIColor(0., 0., 0., 1.), 1.);
+    return m_brCurrentColor;
 }
 
 CZUVISVGBrush& CZUVISVGBase::GetBrush(BOOL bFill, BOOL bUseDefault)

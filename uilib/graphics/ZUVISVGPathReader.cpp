@@ -57,11 +57,13 @@ void CZUVISVGPathReader::Reset()
     m_pMessages = nullptr;
     m_subpaths.clear();
     m_current = m_lastControl = CZUVIPoint();
+    m_lastCurve = LastCurve::kNone;
     m_dblBearing = 0.;
     m_chPreviousCommand = 0;
     m_bHasMovePoint = FALSE;
     m_nSegments = 0;
     m_startMarker = m_endMarker = ZUVISVGMarkerPlacement();
+    m_vertices.clear();
 }
 
 void CZUVISVGPathReader::ReadCommand(wchar_t command, BOOL bFirstToken)
@@ -108,6 +110,7 @@ void CZUVISVGPathReader::ReadMoveTo(BOOL bRelative, BOOL bFirstToken)
     subpath.hasStart = TRUE;
     subpath.start = point;
     m_current = m_lastControl = point;
+    m_lastCurve = LastCurve::kNone;
     if (!m_bHasMovePoint)
     {
         m_bHasMovePoint = TRUE;
@@ -167,7 +170,9 @@ void CZUVISVGPathReader::ReadSmoothCubicsTo(wchar_t command)
             return;
         if (!ReadPoint(end, bRelative))
             return ReportMissingPoint(command, 2);
-        AddCurve(Reflect(m_lastControl, m_current), control2, end, control2);
+        // After anything but a cubic the first control point is the current point.
+        const CZUVIPoint control1 = m_lastCurve == LastCurve::kCubic ? Reflect(m_lastControl, m_current) : m_current;
+        AddCurve(control1, control2, end, control2);
     }
 }
 
@@ -191,7 +196,7 @@ void CZUVISVGPathReader::ReadSmoothQuadraticsTo(BOOL bRelative)
     CZUVIPoint end = m_current;
     while (ReadPoint(end, bRelative))
     {
-        AddQuadratic(Reflect(m_lastControl, m_current), end);
+        AddQuadratic(m_lastCurve == LastCurve::kQuadratic ? Reflect(m_lastControl, m_current) : m_current, end);
         end = m_current;
     }
 }
@@ -210,17 +215,25 @@ void CZUVISVGPathReader::ReadArcsTo(wchar_t command)
             return;
         if (!ReadNumber(rotation))
             return ReportMissingPoint(command, 2);
-        if (!ReadNumber(largeArc))
+        if (!ReadFlag(largeArc))
             return ReportMissingPoint(command, 3);
-        if (!ReadNumber(sweep))
+        if (!ReadFlag(sweep))
             return ReportMissingPoint(command, 4);
         if (!ReadPoint(end, bRelative))
             return ReportMissingPoint(command, 5);
+        // An arc to its own start is left out; one without a radius is a straight line.
+        if (end.x == m_current.x && end.y == m_current.y)
+            continue;
+        if (radii[0] == 0. || radii[1] == 0.)
+        {
+            AddLine(end);
+            continue;
+        }
         ZUVISVGPathSegment arc;
         arc.kind = ZUVISVGPathSegment::kArc;
         arc.end = end;
-        arc.radiusX = std::max(radii[0], 0.);
-        arc.radiusY = std::max(radii[1], 0.);
+        arc.radiusX = std::fabs(radii[0]);
+        arc.radiusY = std::fabs(radii[1]);
         arc.rotation = rotation;
         arc.clockwise = sweep != 0.;
         arc.largeArc = largeArc != 0.;
@@ -232,10 +245,17 @@ void CZUVISVGPathReader::ClosePath()
 {
     ZUVISVGSubpath& subpath = m_subpaths.back();
     subpath.closed = TRUE;
+    m_lastCurve = LastCurve::kNone;
     if (subpath.hasStart)
         m_current = subpath.start;
     if (m_tokens.GetSize() - m_nIndex >= 2)
-        m_subpaths.emplace_back();
+    {
+        // What follows without a move starts where the closed subpath started.
+        ZUVISVGSubpath next;
+        next.hasStart = subpath.hasStart;
+        next.start = m_current;
+        m_subpaths.push_back(next);
+    }
 }
 
 void CZUVISVGPathReader::ReadBearing(BOOL bRelative)
@@ -273,6 +293,18 @@ BOOL CZUVISVGPathReader::ReadNumber(double& value)
     return ReadNextNumber(m_tokens, m_nIndex, value, TRUE);
 }
 
+BOOL CZUVISVGPathReader::ReadFlag(double& value)
+{
+    if (m_nIndex >= m_tokens.GetSize())
+        return FALSE;
+    CString& token = m_tokens[m_nIndex];
+    if (token.GetLength() < 2 || (token[0] != L'0' && token[0] != L'1'))
+        return ReadNumber(value);
+    value = token[0] - L'0';
+    token = token.Mid(1);
+    return TRUE;
+}
+
 CZUVIPoint CZUVISVGPathReader::RotateByBearing(const CZUVIPoint& point) const
 {
     if (m_dblBearing == 0.)
@@ -292,6 +324,7 @@ void CZUVISVGPathReader::AddLine(const CZUVIPoint& end)
 void CZUVISVGPathReader::AddQuadratic(const CZUVIPoint& control, const CZUVIPoint& end)
 {
     AddCurve(TwoThirdsTowards(m_current, control), TwoThirdsTowards(end, control), end, control);
+    m_lastCurve = LastCurve::kQuadratic;
 }
 
 void CZUVISVGPathReader::AddCurve(const CZUVIPoint& control1, const CZUVIPoint& control2, const CZUVIPoint& end,
@@ -304,17 +337,20 @@ void CZUVISVGPathReader::AddCurve(const CZUVIPoint& control1, const CZUVIPoint& 
     cubic.end = end;
     AddSegment(cubic, &lastControl);
     m_lastControl = lastControl;
+    m_lastCurve = LastCurve::kCubic;
 }
 
 void CZUVISVGPathReader::AddSegment(const ZUVISVGPathSegment& segment, const CZUVIPoint* curveControl)
 {
     m_nSegments++;
+    m_lastCurve = LastCurve::kNone;
     if (m_nSegments == 1)
         m_firstSegmentReference = curveControl != nullptr ? *curveControl : segment.end;
     m_lastSegmentReference = curveControl != nullptr ? *curveControl : m_current;
     ZUVISVGSubpath& subpath = m_subpaths.back();
     if (subpath.hasStart)
         subpath.segments.push_back(segment);
+    m_vertices.push_back({TRUE, segment.end, GetMarkerAngle(m_lastSegmentReference, segment.end)});
     m_current = segment.end;
 }
 
@@ -333,6 +369,21 @@ void CZUVISVGPathReader::PlaceMarkers()
         m_endMarker.point = m_current;
         m_endMarker.angle = GetMarkerAngle(m_lastSegmentReference, m_current);
     }
+}
+
+std::vector<ZUVISVGMarkerPlacement> CZUVISVGPathReader::GetMidMarkers() const
+{
+    if (m_vertices.size() < 2)
+        return {};
+    return std::vector<ZUVISVGMarkerPlacement>(m_vertices.begin(), m_vertices.end() - 1);
+}
+
+std::vector<ZUVISVGMarkerPlacement> CZUVISVGPathReader::GetMidPointMarkers(const std::vector<CZUVIPoint>& points)
+{
+    std::vector<ZUVISVGMarkerPlacement> markers;
+    for (size_t i = 1; i + 1 < points.size(); i++)
+        markers.push_back({TRUE, points[i], GetMarkerAngle(points[i - 1], points[i])});
+    return markers;
 }
 
 std::vector<CZUVIPoint> CZUVISVGPathReader::ReadPoints(const CString& text)

@@ -55,12 +55,15 @@ public:
     const std::vector<ZUVISVGSubpath>& GetSubpaths() const { return m_subpaths; }
     const ZUVISVGMarkerPlacement& GetStartMarker() const { return m_startMarker; }
     const ZUVISVGMarkerPlacement& GetEndMarker() const { return m_endMarker; }
+    // The vertices between the first and the last, each along the segment that reaches it.
+    std::vector<ZUVISVGMarkerPlacement> GetMidMarkers() const;
 
     // The points of a "points" list; a final odd number is dropped.
     static std::vector<CZUVIPoint> ReadPoints(const CString& text);
     // Markers of a polygon or polyline: at the first and last point, along the first and last edge.
     static ZUVISVGMarkerPlacement GetFirstPointMarker(const std::vector<CZUVIPoint>& points);
     static ZUVISVGMarkerPlacement GetLastPointMarker(const std::vector<CZUVIPoint>& points);
+    static std::vector<ZUVISVGMarkerPlacement> GetMidPointMarkers(const std::vector<CZUVIPoint>& points);
 
     // atan2 in degrees, with a horizontal direction giving 0 or -180 (never 180).
     static double GetMarkerAngle(const CZUVIPoint& from, const CZUVIPoint& to);
@@ -83,6 +86,8 @@ private:
 
     BOOL ReadPoint(CZUVIPoint& point, BOOL bRelative);
     BOOL ReadNumber(double& value);
+    // An arc flag: one digit, which may be written together with what follows ("11-18").
+    BOOL ReadFlag(double& value);
     CZUVIPoint RotateByBearing(const CZUVIPoint& point) const;
     void AddLine(const CZUVIPoint& end);
     void AddQuadratic(const CZUVIPoint& control, const CZUVIPoint& end);
@@ -99,6 +104,14 @@ private:
     std::vector<ZUVISVGSubpath> m_subpaths;
     CZUVIPoint m_current;
     CZUVIPoint m_lastControl;
+    // What the last segment was, for the reflected control point of "S" and "T".
+    enum class LastCurve
+    {
+        kNone,
+        kCubic,
+        kQuadratic
+    };
+    LastCurve m_lastCurve = LastCurve::kNone;
     double m_dblBearing = 0.;
     wchar_t m_chPreviousCommand = 0;
     BOOL m_bHasMovePoint = FALSE;
@@ -108,4 +121,6 @@ private:
     CZUVIPoint m_lastSegmentReference;
     ZUVISVGMarkerPlacement m_startMarker;
     ZUVISVGMarkerPlacement m_endMarker;
+    // Every segment's end, along the segment.
+    std::vector<ZUVISVGMarkerPlacement> m_vertices;
 };

@@ -73,8 +73,17 @@ CZUVISVGBase* CZUVISVGBase::FindReference(CZUVISVGBase* pParent, const CString& 
 
 CZUVISVGBase* CZUVISVGBase::CreateCopy(CZUVISVGBase* pNewParent) const
 {
-    if (pNewParent != nullptr && !pNewParent->ConsumeElement())
-        return nullptr;
+    if (pNewParent != nullptr)
+    {
+        // A copy of a deep subtree placed deep again would nest past what the reader allows.
+        if (pNewParent->GetDepth() >= ZUVISVGLimits::kMaxDepth)
+        {
+            pNewParent->AddMessage(L"CZUVISVGImage: elements nested too deeply: copy of " + m_strID);
+            return nullptr;
+        }
+        if (!pNewParent->ConsumeElement() || !pNewParent->ConsumeCopiedBytes(GetCopyWeight()))
+            return nullptr;
+    }
     const CRuntimeClass* pClass =
         IsKindOf(RUNTIME_CLASS(CZUVISVGSymbol)) ? RUNTIME_CLASS(CZUVISVGViewBox) : GetRuntimeClass();
     CObject* pObject = pClass->CreateObject();

@@ -50,8 +50,20 @@ std::vector<double> ParseSVGDashArray(const CString& text)
     std::vector<double> dashes;
     int index = 0;
     double value = 0.;
+    double total = 0.;
     while (ReadNextNumber(tokens, index, value, FALSE))
+    {
+        // A negative length makes the whole list invalid, and one that sums to nothing is solid.
+        if (value < 0.)
+            return {};
+        total += value;
         dashes.push_back(value);
+    }
+    if (total <= 0.)
+        return {};
+    // An odd count is repeated to make it even.
+    if (dashes.size() % 2 != 0)
+        dashes.insert(dashes.end(), dashes.begin(), dashes.end());
     return dashes;
 }
 
@@ -133,4 +145,24 @@ int ParseSVGSpreadMethod(const CString& text)
 BOOL IsSVGNonUniformAspect(const CString& text)
 {
     return text == L"none";
+}
+
+ZUVISVGAspect ParseSVGAspect(const CString& text)
+{
+    ZUVISVGAspect aspect;
+    const auto fraction = [](const CString& word) { return word == L"Min" ? 0. : word == L"Max" ? 1. : .5; };
+    CStringArray words;
+    SplitTokens(text, words, L"");
+    for (int i = 0; i < words.GetSize(); i++)
+    {
+        const CString& word = words[i];
+        if (word.GetLength() == 8 && word[0] == L'x' && word[4] == L'Y')
+        {
+            aspect.alignX = fraction(word.Mid(1, 3));
+            aspect.alignY = fraction(word.Mid(5, 3));
+        }
+        else if (word == L"slice")
+            aspect.bSlice = TRUE;
+    }
+    return aspect;
 }

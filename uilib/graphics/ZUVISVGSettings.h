@@ -25,3 +25,12 @@ BOOL IsSVGUserSpaceUnits(const CString& text);
 // 0 pad, 1 repeat, 2 reflect.
 int ParseSVGSpreadMethod(const CString& text);
 BOOL IsSVGNonUniformAspect(const CString& text);
+// Where a uniformly scaled viewBox sits in its viewport: 0, .5 or 1 of the room left on each axis
+// (the middle by default), and whether it fills the viewport ("slice") rather than fits in it.
+struct ZUVISVGAspect
+{
+    double alignX = .5;
+    double alignY = .5;
+    BOOL bSlice = FALSE;
+};
+ZUVISVGAspect ParseSVGAspect(const CString& text);

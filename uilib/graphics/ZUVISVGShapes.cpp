@@ -3,6 +3,8 @@
 #include "uilib/graphics/ZUVISVGPathReader.h"
 #include "uilib/graphics/ZUVISVGTokens.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CZUVISVGRect, CZUVISVGBase)
 IMPLEMENT_DYNCREATE(CZUVISVGEllipse, CZUVISVGBase)
 IMPLEMENT_DYNCREATE(CZUVISVGLine, CZUVISVGBase)
@@ -18,6 +20,14 @@ void PlaceMarker(const ZUVISVGMarkerPlacement& placement, CZUVIPoint& point, dou
         return;
     point = placement.point;
     angle = placement.angle;
+}
+
+void PlaceMidMarkers(const std::vector<ZUVISVGMarkerPlacement>& placements,
+                     std::vector<std::pair<CZUVIPoint, double>>& markers)
+{
+    markers.clear();
+    for (const ZUVISVGMarkerPlacement& placement : placements)
+        markers.emplace_back(placement.point, placement.angle);
 }
 
 std::unique_ptr<CZUVIComplexGeometry> MakeGeometry(const ZUVISVGSubpath& subpath)
@@ -45,12 +55,15 @@ CZUVISVGRect::CZUVISVGRect(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVI
     m_ptPosition = CZUVIPoint(ReadLength(node, L"x", TRUE, FALSE), ReadLength(node, L"y", FALSE, FALSE));
     m_dblWidth = ReadLength(node, L"width", TRUE, TRUE);
     m_dblHeight = ReadLength(node, L"height", FALSE, TRUE);
-    m_dblRadiusX = std::max(0., ReadNumberAttribute(node, L"rx", 0., nullptr, FALSE));
-    m_dblRadiusY = std::max(0., ReadNumberAttribute(node, L"ry", 0., nullptr, FALSE));
+    m_dblRadiusX = std::max(0., ReadLength(node, L"rx", TRUE, TRUE));
+    m_dblRadiusY = std::max(0., ReadLength(node, L"ry", FALSE, TRUE));
     if (m_dblRadiusX > 0. && m_dblRadiusY == 0.)
         m_dblRadiusY = m_dblRadiusX;
     else if (m_dblRadiusY > 0. && m_dblRadiusX == 0.)
         m_dblRadiusX = m_dblRadiusY;
+    // A corner takes at most half the side.
+    m_dblRadiusX = std::min(m_dblRadiusX, m_dblWidth / 2.);
+    m_dblRadiusY = std::min(m_dblRadiusY, m_dblHeight / 2.);
 }
 
 void CZUVISVGRect::CopyFrom(const CZUVISVGBase& source)
@@ -69,6 +82,11 @@ CZUVISVGEllipse::CZUVISVGEllipse(CZUVISVGBase* pParent, CZUVIXmlElement& node) :
     const double radius = ReadLength(node, L"r", TRUE, TRUE);
     m_dblRadiusX = radius != 0. ? radius : ReadLength(node, L"rx", TRUE, TRUE);
     m_dblRadiusY = radius != 0. ? radius : ReadLength(node, L"ry", FALSE, TRUE);
+    // An ellipse with one radius takes it for both.
+    if (radius == 0. && ReadAttributeText(node, L"ry").IsEmpty())
+        m_dblRadiusY = m_dblRadiusX;
+    else if (radius == 0. && ReadAttributeText(node, L"rx").IsEmpty())
+        m_dblRadiusX = m_dblRadiusY;
 }
 
 void CZUVISVGEllipse::CopyFrom(const CZUVISVGBase& source)
@@ -108,6 +126,8 @@ CZUVISVGPolygon::CZUVISVGPolygon(CZUVISVGBase* pParent, CZUVIXmlElement& node, B
         PlaceMarker(CZUVISVGPathReader::GetFirstPointMarker(points), m_ptMarkerStart, m_dblMarkerStartAngle);
     if (!m_strMarkerEnd.IsEmpty())
         PlaceMarker(CZUVISVGPathReader::GetLastPointMarker(points), m_ptMarkerEnd, m_dblMarkerEndAngle);
+    if (!m_strMarkerMid.IsEmpty())
+        PlaceMidMarkers(CZUVISVGPathReader::GetMidPointMarkers(points), m_midMarkers);
 }
 
 void CZUVISVGPolygon::CopyFrom(const CZUVISVGBase& source)
@@ -116,6 +136,12 @@ void CZUVISVGPolygon::CopyFrom(const CZUVISVGBase& source)
     const CZUVIPolygonGeometry& geometry = *static_cast<const CZUVISVGPolygon&>(source).m_pGeometry;
     m_pGeometry = std::make_unique<CZUVIPolygonGeometry>(geometry.GetPoints(), geometry.IsClosed(), geometry.IsCurve());
     m_rectBounds = CZUVIRect();
+}
+
+long long CZUVISVGPolygon::GetCopyWeight() const
+{
+    return CZUVISVGBase::GetCopyWeight() +
+           m_pGeometry->GetPoints().GetSize() * static_cast<long long>(sizeof(CZUVIPoint));
 }
 
 CZUVISVGPath::CZUVISVGPath(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGBase(pParent, node, L"path")
@@ -143,6 +169,8 @@ BOOL CZUVISVGPath::ReadPathAttribute(CZUVIXmlElement& node, LPCWSTR lpszName, CS
         PlaceMarker(reader.GetStartMarker(), m_ptMarkerStart, m_dblMarkerStartAngle);
     if (!m_strMarkerEnd.IsEmpty())
         PlaceMarker(reader.GetEndMarker(), m_ptMarkerEnd, m_dblMarkerEndAngle);
+    if (!m_strMarkerMid.IsEmpty())
+        PlaceMidMarkers(reader.GetMidMarkers(), m_midMarkers);
     return TRUE;
 }
 
@@ -156,6 +184,18 @@ void CZUVISVGPath::CopyFrom(const CZUVISVGBase& source)
         pCopy->CopyFrom(*pSubpath);
         m_subpaths.push_back(std::move(pCopy));
     }
+}
+
+long long CZUVISVGPath::GetCopyWeight() const
+{
+    // Each segment an object of its own, counted as the largest kind.
+    constexpr long long kSegmentBytes =
+        std::max({sizeof(CZUVILineSegment), sizeof(CZUVIBezierSegment), sizeof(CZUVIArcSegment)}) +
+        sizeof(std::unique_ptr<CObject>);
+    long long nBytes = CZUVISVGBase::GetCopyWeight();
+    for (const auto& pSubpath : m_subpaths)
+        nBytes += static_cast<long long>(sizeof(CZUVIComplexGeometry) + pSubpath->GetSegments().size() * kSegmentBytes);
+    return nBytes;
 }
 
 CZUVISVGText::CZUVISVGText(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGBase(pParent, node, L"text")
@@ -183,8 +223,9 @@ void CZUVISVGText::ReadY(CZUVIXmlElement& node)
     m_bYGiven = y.IsEmpty() ? 0 : 1;
     const CString yNumber = TakeEm(y, m_bYInEm);
     m_ptPosition.y = ParseNumber(yNumber, 0.);
+    // A percentage is of the viewport's height, without the viewBox's top.
     if (yNumber.Find(L'%') >= 0 && m_ptPosition.y != 0.)
-        ResolvePercent(m_ptPosition.y, FALSE, FALSE);
+        ResolvePercent(m_ptPosition.y, FALSE, TRUE);
     m_dblDY = ParseNumber(TakeEm(ReadAttributeText(node, L"dy"), m_bDYInEm), 0.);
 }
 
@@ -228,6 +269,11 @@ void CZUVISVGText::AddRun(const CString& text)
     pRun->m_bXGiven = 0;
     pRun->m_bYGiven = 0;
     m_runs.push_back(std::move(pRun));
+}
+
+long long CZUVISVGText::GetCopyWeight() const
+{
+    return CZUVISVGBase::GetCopyWeight() + m_strText.GetLength() * static_cast<long long>(sizeof(wchar_t));
 }
 
 void CZUVISVGText::CopyFrom(const CZUVISVGBase& source)

@@ -67,6 +67,7 @@ public:
     CZUVISVGPolygon() = default;
     CZUVISVGPolygon(CZUVISVGBase* pParent, CZUVIXmlElement& node, BOOL bClosed);
     void CopyFrom(const CZUVISVGBase& source) override;
+    long long GetCopyWeight() const override;
     int Draw(CZUVIGraphicsManager* pGM) override;
     CZUVIGeometry* CreateGeometry() override;
     CZUVIGeometry* GetGeometry() override;
@@ -89,6 +90,7 @@ public:
     CZUVISVGPath() { m_strTagKey = L"path"; }
     CZUVISVGPath(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     void CopyFrom(const CZUVISVGBase& source) override;
+    long long GetCopyWeight() const override;
 
     // One geometry per subpath; FALSE for an empty attribute.
     BOOL ReadPathAttribute(CZUVIXmlElement& node, LPCWSTR lpszName, CStringArray* pMessages);
@@ -114,6 +116,7 @@ public:
     CZUVISVGText() { m_strTagKey = L"text"; }
     CZUVISVGText(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     void CopyFrom(const CZUVISVGBase& source) override;
+    long long GetCopyWeight() const override;
     int Draw(CZUVIGraphicsManager* pGM) override;
     void ChangeColors(const ZUVISVGColorChange& operation) override;
 

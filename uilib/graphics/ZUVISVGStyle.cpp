@@ -10,7 +10,8 @@ const LPCWSTR kPropertyNames[CZUVISVGStyle::kPropertyCount] = {
     L"stroke-opacity", L"stroke-linecap",  L"stroke-linejoin",  L"clip-path",
     L"mask",           L"font-family",     L"font-size",        L"font-weight",
     L"font-style",     L"text-decoration", L"text-anchor",      L"visibility",
-    L"display",        L"marker-start",    L"marker-end"};
+    L"display",        L"marker-start",    L"marker-end",       L"color",
+    L"clip-rule",      L"marker-mid"};
 
 // Where the value of the name found at nAt starts, or -1 when this occurrence is no declaration.
 int FindValueStart(const CString& text, int nAt, int nNameLength)

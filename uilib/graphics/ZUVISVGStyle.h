@@ -32,6 +32,9 @@ public:
         kDisplay,
         kMarkerStart,
         kMarkerEnd,
+        kColor,
+        kClipRule,
+        kMarkerMid,
         kPropertyCount
     };
 

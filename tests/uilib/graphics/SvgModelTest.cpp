@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 namespace
@@ -92,7 +94,7 @@ TEST(SvgModel, ViewportAndShapesReadTheirAttributes)
     EXPECT_EQ(pRect->m_dblWidth, 50.);
     EXPECT_EQ(pRect->m_dblHeight, 0.);   // unreadable: the default
     EXPECT_EQ(pRect->m_dblRadiusX, 4.);  // negative rx is 0 and takes ry
-    EXPECT_EQ(pRect->m_dblRadiusY, 4.);
+    EXPECT_EQ(pRect->m_dblRadiusY, 0.);  // at most half the height
 
     const CZUVISVGEllipse* pCircle = document.Element<CZUVISVGEllipse>(L"c");
     ASSERT_NE(pCircle, nullptr);
@@ -210,6 +212,16 @@ TEST(SvgStyles, StyleTextWithoutRulesAppliesToItsGroup)
     EXPECT_EQ(pGroup->m_dblStrokeWidth, 3.);
 }
 
+// A text's y in percent is a share of the viewport's height, whatever the viewBox's top.
+TEST(SvgModel, TextPercentagesAreOfTheViewportHeight)
+{
+    SvgDocument document("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 10 100 50' width='200' height='100'>"
+                         "<text id='t' y='50%'>a</text></svg>");
+    const CZUVISVGText* pText = document.Element<CZUVISVGText>(L"t");
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->m_ptPosition.y, 25.);
+}
+
 TEST(SvgReferences, GradientsTakeStopsFromEarlierGradientsOnly)
 {
     SvgDocument document(
@@ -234,7 +246,7 @@ TEST(SvgReferences, GradientsTakeStopsFromEarlierGradientsOnly)
     EXPECT_EQ(pDerived->m_arStops.GetSize(), 2);
     EXPECT_EQ(pDerived->m_bUserSpace, 1);
     EXPECT_EQ(pDerived->m_nSpreadMethod, 2);
-    EXPECT_EQ(pDerived->m_brGradient.GetGradientStart().x, .1);
+    EXPECT_EQ(pDerived->m_brGradient.GetGradientStart().x, 10.);  // 10 % of the viewport's width
     EXPECT_EQ(pDerived->m_brGradient.GetGradientStart().y, 5.);
     EXPECT_EQ(pDerived->m_brGradient.GetGradientStart().m_bIsAbsolute, 1);
 
@@ -350,6 +362,104 @@ TEST_F(SvgHostile, DoctypeLoadsAndEntityBombsAreRefused)
     }
 }
 
+std::string Repeated(const std::string& text, int nTimes)
+{
+    std::string result;
+    for (int i = 0; i < nTimes; i++)
+        result += text;
+    return result;
+}
+
+// Entities of ten references each, nine levels deep (10^9 copies of the first); refer(name) writes
+// one reference as the subset does.
+std::string EntityLevels(const std::function<std::string(const std::string&)>& refer)
+{
+    std::string subset = "<!ENTITY e0 \"lollollollollol\">";
+    for (int i = 1; i < 10; i++)
+        subset += "<!ENTITY e" + std::to_string(i) + " \"" + Repeated(refer("e" + std::to_string(i - 1)), 10) + "\">";
+    return subset;
+}
+
+int TreeDepth(const CZUVISVGBase& element)
+{
+    int nDepth = 0;
+    if (const auto* pGroup = dynamic_cast<const CZUVISVGGroup*>(&element))
+        for (int i = 0; i < pGroup->GetChildCount(); i++)
+            nDepth = std::max(nDepth, 1 + TreeDepth(*pGroup->GetChild(i)));
+    return nDepth;
+}
+
+// Each refused within a second, by the reader's own measure or budget rather than by the parser
+// running out of memory.
+TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"character references", "<!DOCTYPE svg [" +
+                                     EntityLevels([](const std::string& name) { return "&#38;" + name + ";"; }) + "]>" +
+                                     Svg("<text>&e9;</text>")},
+        {"hexadecimal references", "<!DOCTYPE svg [" +
+                                       EntityLevels([](const std::string& name) { return "&#x26;" + name + ";"; }) +
+                                       "]>" + Svg("<text>&e9;</text>")},
+        {"attribute defaults", "<!DOCTYPE svg [" +
+                                   EntityLevels([](const std::string& name) { return "&" + name + ";"; }) +
+                                   "<!ATTLIST rect class CDATA \"&e5;\">]>" + Svg(Repeated("<rect/>", 50))},
+    };
+    for (const auto& c : cases)
+    {
+        Read(c.text);
+        EXPECT_FALSE(m_document->bRead) << c.name;
+        EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: its entities expand too far")) << c.name;
+        EXPECT_LT(m_seconds, 1.) << c.name;
+    }
+    // Every "&" used to copy the text up to the next ";"; the parser then refuses the text.
+    Read("<!DOCTYPE svg [<!ENTITY a \"x\">]>" + Svg("<text>" + std::string(400000, '&') + ";&a;</text>"));
+    EXPECT_FALSE(m_document->bRead);
+    EXPECT_LT(m_seconds, 1.);
+
+    // A small default of an ordinary file is no reason to refuse it.
+    Read("<!DOCTYPE svg [<!ATTLIST svg xmlns:xlink CDATA #FIXED \"http://www.w3.org/1999/xlink\">]>" +
+         Svg(Repeated("<rect/>", 100)));
+    EXPECT_TRUE(m_document->bRead);
+}
+
+// Copies weigh what they hold: a few references to a large path or to many stops must not ask for
+// gigabytes, and copies stay within the depth the reader allows.
+TEST_F(SvgHostile, CopiesTakeTheirWeightFromOneBudget)
+{
+    const std::string path = "<defs><path id='p' d='M0 0" + Repeated(" L1 1", 20000) + "'/></defs>";
+    const std::string gradient =
+        "<defs><linearGradient id='g0'>" + Repeated("<stop offset='.5'/>", 20000) + "</linearGradient></defs>";
+    std::string derived;
+    for (int i = 1; i < 400; i++)
+        derived += "<linearGradient id='g" + std::to_string(i) + "' href='#g" + std::to_string(i - 1) + "'/>";
+    const struct
+    {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"used paths", Svg(path + Repeated("<use href='#p'/>", 300))},
+        {"used gradients", Svg(gradient + Repeated("<use href='#g0'/>", 400))},
+        {"derived gradients", Svg(gradient + derived)},
+    };
+    for (const auto& c : cases)
+    {
+        Read(c.text);
+        EXPECT_TRUE(m_document->bRead) << c.name;
+        EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: copies too large, the rest is skipped")) << c.name;
+        EXPECT_LT(m_seconds, 1.) << c.name;
+    }
+
+    const std::string deep = "<g id='deep'>" + Repeated("<g>", 50) + "<rect/>" + Repeated("</g>", 50) + "</g>" +
+                             Repeated("<g>", 50) + "<use href='#deep'/>" + Repeated("</g>", 50);
+    Read(Svg(deep));
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: elements nested too deeply: copy of")) << m_seconds;
+    EXPECT_LE(TreeDepth(m_document->root), ZUVISVGLimits::kMaxDepth);
+}
+
 TEST_F(SvgHostile, UseLoopsEndWithAMessage)
 {
     Read(Svg("<g id='loop'><rect/><use href='#loop'/></g><use id='copy' href='#loop'/>"));
@@ -371,7 +481,9 @@ TEST_F(SvgHostile, GrowthByUseAndNestedViewportsStopsAtTheElementBudget)
         body += "</g>";
     }
     Read(Svg(body));
-    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many elements"));
+    // Copies stop at whichever budget is spent first: their count or their weight.
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many elements") ||
+                m_document->HasMessage(L"CZUVISVGImage: copies too large"));
     EXPECT_LT(m_seconds, 20.);
 
     // Viewports read their children twice: 2^40 reads unbounded.

@@ -409,10 +409,16 @@ TEST_F(SvgTransforms, ViewportsTransformsAndUsePlaceTheContent)
         const char* document;
         CZUVIRect expected;
     } cases[] = {
-        // Uniform scaling keeps the content at the top-left; "none" stretches it.
+        // Uniform scaling centres the content, or aligns it as asked; "none" stretches it.
         {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16' width='32' height='16'>"
          "<rect width='16' height='16'/></svg>",
-         CZUVIRect(0., 0., 16., 16.)},
+         CZUVIRect(8., 0., 24., 16.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16' width='32' height='16' "
+         "preserveAspectRatio='xMaxYMin'><rect width='16' height='16'/></svg>",
+         CZUVIRect(16., 0., 32., 16.)},
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16' width='32' height='16' "
+         "preserveAspectRatio='xMinYMid slice'><rect width='16' height='16'/></svg>",
+         CZUVIRect(0., -8., 32., 24.)},
         {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16' width='32' height='16' "
          "preserveAspectRatio='none'><rect width='16' height='16'/></svg>",
          CZUVIRect(0., 0., 32., 16.)},
@@ -456,20 +462,30 @@ TEST_F(SvgTransforms, ClipsAndMasksNestInsideTheTransforms)
     EXPECT_EQ(m_recorder.Calls("mask")[0].color, RGB(0, 255, 0));
 }
 
-// Markers sit at the ends turned by the line's direction; mirroring flips about the viewBox centre.
+// Markers put their reference point on the ends, turned by the line's direction when their
+// orientation is automatic, scaled by the stroke width and by their viewBox; mirroring flips
+// about the viewBox centre.
 TEST_F(SvgTransforms, MarkersAndMirroringPlaceTheirDrawings)
 {
     const std::string markers =
         "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><defs>"
-        "<marker id='m' refX='0' refY='0'><rect width='2' height='1'/></marker></defs>"
+        "<marker id='m' refX='0' refY='0'><rect width='2' height='1'/></marker>"
+        "<marker id='a' orient='auto'><rect width='2' height='1'/></marker>"
+        "<marker id='v' refX='5' refY='5' viewBox='0 0 10 10' markerWidth='4' markerHeight='4'>"
+        "<rect width='10' height='10'/></marker></defs>"
         "<line x1='10' y1='5' x2='30' y2='5' stroke='black' marker-start='url(#m)' marker-end='url(#m)'/>"
-        "<line x1='30' y1='15' x2='10' y2='15' stroke='black' marker-end='url(#m)'/></svg>";
+        "<line x1='30' y1='15' x2='10' y2='15' stroke='black' marker-start='url(#m)' marker-end='url(#a)'/>"
+        "<line x1='2' y1='2' x2='4' y2='2' stroke='black' stroke-width='2' marker-end='url(#v)'/></svg>";
     const auto fills = Fills(markers);
-    ASSERT_EQ(fills.size(), 3u);
+    ASSERT_EQ(fills.size(), 5u);
     EXPECT_TRUE(RectNear(fills[0].rect, CZUVIRect(10., 5., 12., 6.))) << Rect(fills[0].rect);
     EXPECT_TRUE(RectNear(fills[1].rect, CZUVIRect(30., 5., 32., 6.))) << Rect(fills[1].rect);
+    // Not turned: the orientation is 0 unless it is automatic.
+    EXPECT_TRUE(RectNear(fills[2].rect, CZUVIRect(30., 15., 32., 16.))) << Rect(fills[2].rect);
     // Turned by -180 degrees about the end point.
-    EXPECT_TRUE(RectNear(fills[2].rect, CZUVIRect(8., 14., 10., 15.))) << Rect(fills[2].rect);
+    EXPECT_TRUE(RectNear(fills[3].rect, CZUVIRect(8., 14., 10., 15.))) << Rect(fills[3].rect);
+    // 4 x 4 user units times the stroke width of 2, centred on the end by its reference point.
+    EXPECT_TRUE(RectNear(fills[4].rect, CZUVIRect(0., -2., 8., 6.))) << Rect(fills[4].rect);
 
     const std::string mirrored = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16' width='16' "
                                  "height='16'><rect x='2' width='4' height='4'/></svg>";
@@ -623,6 +639,16 @@ double TimedRender(CZUVISVGImage& image, const std::string& text, BOOL& bLoaded,
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The thread's own processor time, so that other processes on the machine do not count.
+double ThreadSeconds()
+{
+    FILETIME created{}, exited{}, kernel{}, user{};
+    ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
+    const auto toTicks = [](const FILETIME& time)
+    { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
+    return double(toTicks(kernel) + toTicks(user)) / 1e7;
+}
+
 std::string Repeat(const std::string& text, int count)
 {
     std::string result;
@@ -687,7 +713,7 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
         {"markers growing", wideMarker, TRUE, L"CZUVISVGImage: too many elements to draw"},
         {"deep nesting", deep, TRUE, L"CZUVISVGImage: elements nested too deeply"},
         {"deep viewports", deepViewports, TRUE, L"CZUVISVGImage: elements nested too deeply"},
-        {"use fan-out", useFanOut, TRUE, L"CZUVISVGImage: too many elements"},
+        {"use fan-out", useFanOut, TRUE, L"CZUVISVGImage: copies too large"},
         {"use loop", useLoop, TRUE, L"cannot create used element"},
         {"wrong types", wrongTypes, TRUE, L"CZUVISVGImage: Unsupported command: x"},
         {"truncated", truncated, FALSE, L"CZUVISVGImage: cannot read document"},
@@ -710,6 +736,38 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
             EXPECT_TRUE(ColorNear(pixels.Color(2, 2), RGB(255, 0, 0))) << c.name;
         }
     }
+}
+
+// A sheet's documents take from one budget and their number is bounded; a render's size, which a
+// file gives, is bounded too.
+TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
+{
+    const auto loadSheet = [](CZUVISVGImageList& list, const std::string& text)
+    { return list.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())); };
+    std::string sheet;
+    for (int i = 0; i < 100; i++)
+        sheet += "<svg x='" + std::to_string(i) + "' width='1' height='1'>" + Repeat("<rect/>", 1000) + "</svg>";
+    CZUVISVGImageList rich;
+    ASSERT_TRUE(loadSheet(rich, "<svg xmlns=\"http://www.w3.org/2000/svg\">" + sheet + "</svg>"));
+    int nElements = 0;
+    for (INT_PTR i = 0; i < rich.GetSize(); i++)
+        nElements += rich[i]->GetDocument().GetChildCount();
+    EXPECT_LE(nElements, ZUVISVGLimits::kMaxElements);
+
+    CZUVISVGImageList many;
+    ASSERT_TRUE(loadSheet(many, Document(Repeat("<svg width='1' height='1'/>", 3000))));
+    EXPECT_EQ(many.GetSize(), CZUVISVGImageList::kMaxSheetImages);
+
+    const double start = ThreadSeconds();
+    const std::string huge = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"20000\">"
+                             "<rect width='20000' height='20000' fill='red'/></svg>";
+    ASSERT_TRUE(Load(huge));
+    EXPECT_EQ(m_image.ExportToBitmap(1.), nullptr);
+    EXPECT_TRUE(HasMessage(m_image, L"CZUVISVGImage: render size refused"));
+    CZUVISVGImageList hugeList;
+    ASSERT_TRUE(loadSheet(hugeList, huge));
+    EXPECT_EQ(hugeList.ExportToBitmap(1.), nullptr);
+    EXPECT_LT(ThreadSeconds() - start, 1.);
 }
 
 // Text runs flow after each other in the fill colour; the anchor moves a run back by its width.
@@ -803,4 +861,159 @@ TEST_F(SvgRender, RenderingLeaksNoGdiObjects)
     EXPECT_LE(GdiObjectCount(), objects);
     ::SelectObject(dc.GetSafeHdc(), previous);
     ::DeleteObject(target);
+}
+
+// What icon sets draw, sampled in pixels through every back-end the factory gives, over white.
+// The expected colours are the reference renderer's (rsvg-convert) at the same points.
+namespace
+{
+struct IconSample
+{
+    POINT at;
+    COLORREF color;
+    int tolerance;
+};
+
+struct IconCase
+{
+    const char* name;
+    std::string body;
+    std::vector<IconSample> samples;
+    // Why Direct2D under Wine, or GDI, cannot draw it; the case is then not checked on it.
+    const char* d2dGap = nullptr;
+    const char* gdiGap = nullptr;
+};
+
+std::string RedToBlue(const std::string& attributes, const char* firstOffset = "0", const char* lastOffset = "1")
+{
+    return "<defs><linearGradient id='g' " + attributes + "><stop offset='" + firstOffset +
+           "' stop-color='#FF0000'/><stop offset='" + lastOffset + "' stop-color='#0000FF'/></linearGradient></defs>";
+}
+
+const COLORREF kIconRed = RGB(255, 0, 0);
+const COLORREF kIconBlue = RGB(0, 0, 255);
+const COLORREF kIconWhite = RGB(255, 255, 255);
+const char* const kNoArcs = "Wine's Direct2D builds no arcs in paths";
+const char* const kUnfilledPaths = "Wine's Direct2D leaves these path figures unfilled";
+const char* const kGdiGradientBox =
+    "GDI lays a gradient out over the filled shape's own box: no gradient transform, no user-space end points";
+
+std::vector<IconCase> IconCases()
+{
+    return {
+        {"currentColor without a colour is black",
+         "<rect x='2' y='2' width='16' height='16' fill='none' stroke='currentColor' stroke-width='4'/>",
+         {{{3, 10}, RGB(0, 0, 0), 8}, {{10, 10}, kIconWhite, 8}}},
+        {"colour from the style attribute",
+         "<rect width='20' height='20' style='color:#0000FF' fill='currentColor'/>",
+         {{{10, 10}, kIconBlue, 8}}},
+        {"gradient runs from its first stop to its last",
+         RedToBlue("") + "<rect width='20' height='20' fill='url(#g)'/>",
+         {{{1, 10}, RGB(236, 0, 19), 30}, {{18, 10}, RGB(19, 0, 236), 30}}},
+        {"vertical gradient",
+         RedToBlue("x2='0' y2='1'") + "<rect width='20' height='20' fill='url(#g)'/>",
+         {{{10, 1}, RGB(236, 0, 19), 30}, {{10, 18}, RGB(19, 0, 236), 30}}},
+        {"pad spread keeps the end colours",
+         RedToBlue("x1='.25' x2='.75'") + "<rect width='20' height='20' fill='url(#g)'/>",
+         {{{1, 10}, kIconRed, 8}, {{18, 10}, kIconBlue, 8}, {{10, 10}, RGB(115, 0, 140), 30}}},
+        {"stops inside 0 to 1",
+         RedToBlue("", ".25", ".75") + "<rect width='20' height='20' fill='url(#g)'/>",
+         {{{1, 10}, kIconRed, 8}, {{18, 10}, kIconBlue, 8}, {{10, 10}, RGB(115, 0, 140), 30}}},
+        {"gradient transform in bounding-box units",
+         RedToBlue("gradientTransform='rotate(90)'") + "<rect x='4' y='4' width='12' height='12' fill='url(#g)'/>",
+         {{{10, 5}, RGB(223, 0, 32), 30}, {{10, 14}, RGB(32, 0, 223), 30}},
+         nullptr,
+         kGdiGradientBox},
+        {"user-space gradient from the origin",
+         RedToBlue("gradientUnits='userSpaceOnUse' x1='0' x2='20'") +
+             "<rect x='10' width='10' height='20' fill='url(#g)'/>",
+         {{{11, 10}, RGB(108, 0, 147), 30}, {{18, 10}, RGB(19, 0, 236), 30}},
+         nullptr,
+         kGdiGradientBox},
+        {"arc flags written together",
+         "<path d='M18 10a8 8 0 11-16 0z' fill='#FF0000'/>",
+         {{{10, 15}, kIconRed, 8}, {{10, 5}, kIconWhite, 8}},
+         kNoArcs},
+        {"arc without a radius is a line",
+         "<path d='M2 2 L18 2 A0 0 0 0 1 18 18 L2 18 Z' fill='#FF0000'/>",
+         {{{16, 10}, kIconRed, 8}, {{4, 16}, kIconRed, 8}},
+         kUnfilledPaths},
+        {"S after a line starts at the current point",
+         "<path d='M18 18 L2 18 L2 10 S10 2 18 10 Z' fill='#FF0000'/>",
+         {{{3, 6}, kIconWhite, 8}, {{10, 14}, kIconRed, 8}, {{10, 8}, kIconRed, 8}},
+         kUnfilledPaths},
+        {"T after a line is straight",
+         "<path d='M18 18 L2 18 L2 10 T18 10 Z' fill='#FF0000'/>",
+         {{{4, 8}, kIconWhite, 8}, {{10, 14}, kIconRed, 8}},
+         kUnfilledPaths},
+        {"a segment after Z starts at the closed start",
+         "<path d='M2 2 L10 2 L10 10 Z L2 18 L10 18 Z' fill='#FF0000'/>",
+         {{{4, 15}, kIconRed, 8}, {{8, 4}, kIconRed, 8}},
+         kUnfilledPaths},
+    };
+}
+}  // namespace
+
+class SvgIconPixels : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        ::CoInitialize(nullptr);
+        CZUVIGraphicsManagerGDI::EnableTransparency(TRUE);
+        m_manager.reset(CZUVIGraphicsManager::CreateInstance(GetParam(), FALSE));
+        if (m_manager == nullptr || !m_manager->IsValid())
+            GTEST_SKIP() << "the factory gives no back-end of kind " << GetParam() << " without falling back";
+    }
+    void TearDown() override
+    {
+        m_manager.reset();
+        CZUVIGraphicsManagerGDI::EnableTransparency(FALSE);
+        ::CoUninitialize();
+    }
+
+    std::unique_ptr<CZUVIGraphicsManager> m_manager;
+};
+
+TEST_P(SvgIconPixels, DrawAsTheReferenceDoes)
+{
+    for (const IconCase& c : IconCases())
+    {
+        if ((GetParam() == CZUVIGraphicsManager::kD2D && c.d2dGap != nullptr) ||
+            (GetParam() == CZUVIGraphicsManager::kGDI && c.gdiGap != nullptr))
+            continue;
+        CZUVISVGImage image;
+        image.SetGraphicsManager(m_manager.get());
+        const std::string text = Document(c.body);
+        ASSERT_TRUE(image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()))) << c.name;
+        const Pixels pixels(image.ExportToBitmap(1., kIconWhite));
+        ASSERT_TRUE(pixels.Valid()) << c.name;
+        for (const IconSample& sample : c.samples)
+        {
+            const COLORREF actual = pixels.Color(sample.at.x, sample.at.y);
+            EXPECT_TRUE(ColorNear(actual, sample.color, sample.tolerance))
+                << c.name << " at " << sample.at.x << "," << sample.at.y << ": " << std::hex << actual << " instead of "
+                << sample.color;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, SvgIconPixels,
+                         ::testing::Values(CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus,
+                                           CZUVIGraphicsManager::kD2D),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         {
+                             return info.param == CZUVIGraphicsManager::kD2D       ? std::string("Direct2D")
+                                    : info.param == CZUVIGraphicsManager::kGdiPlus ? std::string("GdiPlus")
+                                                                                   : std::string("GDI");
+                         });
+
+// A manager that cannot draw gives no bitmap rather than a blank one.
+TEST_F(SvgTransforms, FailedDrawingGivesNoBitmap)
+{
+    ASSERT_TRUE(Load(Document("<rect width='20' height='20' fill='red'/>")));
+    m_image.SetGraphicsManager(&m_recorder);
+    m_recorder.m_bRefuseDraw = TRUE;
+    EXPECT_EQ(m_image.ExportToBitmap(1.), nullptr);
+    EXPECT_EQ(m_image.ExportToBitmap(1., RGB(255, 255, 255)), nullptr);
 }

@@ -101,6 +101,8 @@ public:
         m_calls.push_back({"mask", CZUVIRect(), COLORREF(brush.GetColor()), brush.GetOpacity()});
     }
     void EndLayer() override { Record("end layer"); }
+    // A target that cannot be drawn on, when asked.
+    BOOL BeginDraw() override { return !m_bRefuseDraw && CZUVIGraphicsManagerGDI::BeginDraw(); }
     void BindDC(CDC* pDC, const CRect& rect) override
     {
         m_bound.push_back(rect);
@@ -135,6 +137,7 @@ public:
     std::vector<Call> m_calls;
     std::vector<CRect> m_bound;
     Matrix m_current;
+    BOOL m_bRefuseDraw = FALSE;
 
 private:
     void Record(const std::string& op) { m_calls.push_back({op}); }

@@ -1,0 +1,283 @@
+#!/usr/bin/env python3
+"""Draws the SVG documents of the corpus through each graphics back-end (the program given after
+"--", run under Wine) and through the reference renderer rsvg-convert, both at the document's own
+size over white, and compares them pixel by pixel. A document passes when its picture stays within
+the back-end's tolerance; the test fails when a document differs that the table below does not name
+for that back-end, or when a named one no longer differs (the table must say what is true).
+
+Usage: check_svg_corpus.py [--sheet OUT.png] DOCUMENTS -- PROGRAM [ARGS...]
+"""
+import argparse
+import collections
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+BACK_ENDS = ('gdiplus', 'd2d', 'gdi')
+
+Tolerance = collections.namedtuple('Tolerance', 'channel edge share')
+
+# How far each back-end may stray from the reference: a pixel differs when one of its channels is
+# further off than `channel`; pixels within `edge` pixels of a colour change in the reference are
+# not compared (every renderer smooths edges its own way); a document passes when at most `share`
+# of the compared pixels differ.
+TOLERANCES = {
+    'gdiplus': Tolerance(channel=40, edge=1, share=0.01),
+    'd2d': Tolerance(channel=40, edge=1, share=0.01),
+    # GDI interpolates gradients in fewer steps and draws without smoothing.
+    'gdi': Tolerance(channel=48, edge=1, share=0.02),
+}
+
+# Why a document comes out differently from the reference, by cause.
+SELECTORS = ('style sheets hold only rules for one class, one id or one tag: attribute, universal, compound and '
+             'descendant selectors, "!important" and comments are not understood')
+HREF_ATTRIBUTES = 'a gradient takes only the stops of the gradient it names by href, not its coordinates'
+BOX_CLIP = 'clipPathUnits="objectBoundingBox" is not read: the clip stays in user units'
+EM = 'an em is 16 units here; the reference takes its default font size of 12'
+LAYERS = 'masks and group opacity are drawn as layers, which only Direct2D draws (and Wine\'s Direct2D does not)'
+RADIAL_OUTSIDE = 'a radial gradient paints only inside its circle: the corners of the shape stay unpainted'
+GDIPLUS_WRAP = ('GDI+ line gradients only tile: past the padded range (a reversed gradient\'s last column, a stroke\'s '
+                'outer half) the blend wraps to the other end colour')
+MITER = 'the default miter limit is 10 here, 4 in SVG: sharp joins reach further'
+GDIPLUS_CAPS = 'GDI+ under Wine draws square caps flat and no caps on a line of zero length'
+DASH_OFFSET = 'the dash offset does not reach the pen'
+NO_TRANSFORMS = ('the GDI back-end draws without world transforms: viewBox scaling, transform lists, "use" positions, '
+                 'markers and nested viewports stay in place')
+GDI_CLIP = 'the GDI back-end clips in device units, without the drawing\'s transforms'
+GDI_RADIAL = 'GDI draws radial gradients as the nearest linear ones'
+GDI_GRADIENT_BOX = ('GDI lays a gradient out over the filled shape\'s own box: no spread method, gradient transform, '
+                    'user-space end points or gradient on a stroke')
+GDI_THIN = 'GDI strokes of a translucent paint or a geometry come out thinner or unblended'
+D2D_PATHS = 'Wine\'s Direct2D leaves the filled path geometries of these documents blank'
+D2D_STROKES = 'Wine\'s Direct2D ignores stroke styles: no caps, no dashes'
+D2D_NO_LAYERS = 'Wine\'s Direct2D draws no layers: a geometry does not clip, nested viewports are not cut'
+D2D_SPREAD = 'Wine\'s Direct2D draws repeat and reflect spreads as pad'
+
+CSS = {name: SELECTORS for name in ('css-attribute-selector', 'css-comment', 'css-compound-selector',
+                                    'css-descendant-selector', 'css-important', 'css-universal')}
+COMMON = dict(CSS, **{'gradient-href-attributes': HREF_ATTRIBUTES, 'clip-path-bbox-units': BOX_CLIP,
+                      'length-em': EM, 'mask': LAYERS, 'opacity-group': LAYERS})
+
+# Documents a back-end draws differently from the reference, and why.
+EXPECTED = {
+    'gdiplus': dict(COMMON, **{
+        'gradient-radial-rect': RADIAL_OUTSIDE,
+        'gradient-linear-reversed': GDIPLUS_WRAP,
+        'gradient-stroke': GDIPLUS_WRAP,
+        'polyline': MITER,
+        'stroke-cap-square': GDIPLUS_CAPS,
+        'stroke-zero-length-round-cap': GDIPLUS_CAPS,
+        'stroke-dashoffset': DASH_OFFSET,
+    }),
+    'd2d': dict(COMMON, **{name: D2D_PATHS for name in (
+        'fill-rule-evenodd', 'fill-rule-nonzero', 'path-after-close', 'path-arc', 'path-arc-compact-flags',
+        'path-arc-large-sweep', 'path-arc-zero-radius', 'path-cubic', 'path-implicit-lineto', 'path-lines',
+        'path-number-forms', 'path-quadratic', 'path-relative', 'path-s-after-line', 'path-smooth-cubic',
+        'path-t-after-line', 'path-t-after-q', 'marker-orient-auto')}, **{name: D2D_STROKES for name in (
+            'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
+            'stroke-zero-length-round-cap', 'opacity-stroke')}, **{name: D2D_NO_LAYERS for name in (
+                'clip-path', 'clip-path-rule', 'clip-path-transformed-child', 'nested-svg', 'nested-svg-clip')},
+        **{'gradient-reflect': D2D_SPREAD, 'gradient-repeat': D2D_SPREAD}),
+    'gdi': dict(COMMON, **{name: NO_TRANSFORMS for name in (
+        'marker-end', 'marker-orient-auto', 'nested-svg', 'nested-svg-clip', 'transform-list', 'transform-matrix',
+        'transform-nested', 'transform-rotate', 'transform-rotate-centre', 'transform-scale', 'transform-skew',
+        'transform-translate', 'use-fill-inherited', 'use-position', 'use-symbol', 'use-xlink', 'viewbox-align-max',
+        'viewbox-align-min', 'viewbox-meet-tall', 'viewbox-meet-wide', 'viewbox-none', 'viewbox-origin',
+        'viewbox-scale', 'viewbox-slice')}, **{name: GDI_CLIP for name in (
+            'clip-path', 'clip-path-transformed-child')}, **{name: GDI_RADIAL for name in (
+                'gradient-radial', 'gradient-radial-focus', 'gradient-radial-rect', 'gradient-radial-user-space')},
+        **{name: GDI_GRADIENT_BOX for name in (
+            'gradient-reflect', 'gradient-repeat', 'gradient-stroke', 'gradient-transform-bbox', 'gradient-user-space',
+            'gradient-user-space-diagonal')}, **{name: GDI_THIN for name in (
+                'opacity-stroke', 'stroke-cap-butt', 'stroke-dasharray', 'stroke-dasharray-odd',
+                'stroke-dashoffset')}),
+}
+
+
+def read_png(path):
+    """The RGB rows of an 8-bit, non-interlaced PNG, flattened onto white."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    pos, width, height, colour_type, idat = 8, 0, 0, 0, b''
+    while pos < len(data):
+        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, colour_type, _, _, interlace = struct.unpack('>IIBBBBB', body)
+            if depth != 8 or interlace != 0 or colour_type not in (2, 6):
+                raise ValueError(f'{path}: unsupported PNG form')
+        elif kind == b'IDAT':
+            idat += body
+        pos += 12 + length
+    channels = 4 if colour_type == 6 else 3
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        previous = line
+        row = []
+        for x in range(width):
+            px = line[x * channels:x * channels + channels]
+            alpha = px[3] if channels == 4 else 255
+            row.append(tuple((v * alpha + 255 * (255 - alpha) + 127) // 255 for v in px[:3]))
+        rows.append(row)
+    return rows
+
+
+def read_ppm(path):
+    with open(path, 'rb') as f:
+        data = f.read()
+    # Four fields (P6, width, height, 255), each ended by one blank; the pixels follow.
+    fields, pos = [], 0
+    while len(fields) < 4:
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end + 1
+    width, height, pixels = int(fields[1]), int(fields[2]), data[pos:]
+    return [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)] for y in range(height)]
+
+
+def write_png(path, rows):
+    height, width = len(rows), len(rows[0])
+    raw = b''.join(b'\0' + bytes(v for px in row for v in px) for row in rows)
+
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)) +
+                chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def distance(a, b):
+    return max(abs(a[0] - b[0]), abs(a[1] - b[1]), abs(a[2] - b[2]))
+
+
+def edge_mask(reference, radius, channel):
+    height, width = len(reference), len(reference[0])
+    mask = [[False] * width for _ in range(height)]
+    for y in range(height):
+        for x in range(width):
+            centre = reference[y][x]
+            mask[y][x] = any(distance(reference[ny][nx], centre) > channel
+                             for ny in range(max(0, y - radius), min(height, y + radius + 1))
+                             for nx in range(max(0, x - radius), min(width, x + radius + 1)))
+    return mask
+
+
+def differing_share(drawn, reference, tolerance):
+    if len(drawn) != len(reference) or len(drawn[0]) != len(reference[0]):
+        return 1.
+    mask = edge_mask(reference, tolerance.edge, tolerance.channel)
+    compared = differing = 0
+    for y, row in enumerate(reference):
+        for x, expected in enumerate(row):
+            if mask[y][x]:
+                continue
+            compared += 1
+            differing += distance(drawn[y][x], expected) > tolerance.channel
+    return differing / compared if compared else 0.
+
+
+def windows_path(path):
+    return 'Z:' + os.path.abspath(path).replace('/', '\\')
+
+
+def write_sheet(path, names, references, pictures, verdicts):
+    """Each document as the reference beside every back-end's picture, a bar under each of ours
+    green where it matches and red where it does not; four documents to a row."""
+    side, gap, bar, per_row = 64, 4, 3, 4
+    cell = (side + gap) * (1 + len(BACK_ENDS)) + 3 * gap
+    rows_needed = (len(names) + per_row - 1) // per_row
+    width, height = cell * per_row, rows_needed * (side + bar + 2 * gap)
+    sheet = [[(96, 96, 96)] * width for _ in range(height)]
+
+    def paste(picture, left, top):
+        for y, row in enumerate(picture[:side]):
+            sheet[top + y][left:left + len(row[:side])] = row[:side]
+
+    for i, name in enumerate(names):
+        left, top = (i % per_row) * cell + gap, (i // per_row) * (side + bar + 2 * gap) + gap
+        paste(references[name], left, top)
+        for j, back_end in enumerate(BACK_ENDS):
+            x = left + (j + 1) * (side + gap)
+            if (name, back_end) in pictures:
+                paste(pictures[name, back_end], x, top)
+            colour = (40, 200, 40) if verdicts.get((name, back_end)) else (220, 40, 40)
+            for y in range(top + side + 1, top + side + 1 + bar):
+                sheet[y][x:x + side] = [colour] * side
+    write_png(path, sheet)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--sheet')
+    parser.add_argument('--keep', help='a folder to keep the pictures in')
+    parser.add_argument('documents')
+    parser.add_argument('program', nargs=argparse.REMAINDER)
+    args = parser.parse_args()
+    program = args.program[1:] if args.program[:1] == ['--'] else args.program
+    names = sorted(n[:-4] for n in os.listdir(args.documents) if n.endswith('.svg'))
+    with tempfile.TemporaryDirectory() as scratch:
+        work = args.keep or scratch
+        os.makedirs(work, exist_ok=True)
+        run = subprocess.run(program + [windows_path(args.documents), windows_path(work)], capture_output=True, text=True)
+        print(run.stdout, end='')
+        if run.returncode != 0:
+            sys.exit(f'the renderer failed: {run.stderr}')
+        references, pictures = {}, {}
+        for name in names:
+            png = os.path.join(work, name + '.png')
+            subprocess.run(['rsvg-convert', '-b', 'white', '-o', png, os.path.join(args.documents, name + '.svg')],
+                           check=True)
+            references[name] = read_png(png)
+            for back_end in BACK_ENDS:
+                ppm = os.path.join(work, f'{name}.{back_end}.ppm')
+                if os.path.exists(ppm):
+                    pictures[name, back_end] = read_ppm(ppm)
+    available = [b for b in BACK_ENDS if any(key[1] == b for key in pictures)]
+    verdicts, faults = {}, []
+    for back_end in available:
+        tolerance, expected = TOLERANCES[back_end], EXPECTED[back_end]
+        passed = []
+        for name in names:
+            drawn = pictures.get((name, back_end))
+            share = differing_share(drawn, references[name], tolerance) if drawn else 1.
+            verdicts[name, back_end] = ok = share <= tolerance.share
+            if ok:
+                passed.append(name)
+            if not ok and name not in expected:
+                faults.append(f'{back_end}: {name} differs from the reference ({share:.1%} of its pixels)')
+            if ok and name in expected:
+                faults.append(f'{back_end}: {name} now matches the reference: remove it from EXPECTED')
+        print(f'{back_end}: {len(passed)} of {len(names)} documents match the reference')
+    if args.sheet:
+        write_sheet(args.sheet, names, references, pictures, verdicts)
+    for fault in faults:
+        print(fault)
+    sys.exit(1 if faults else 0)
+
+
+if __name__ == '__main__':
+    main()
