@@ -3,6 +3,7 @@
 that embeds them. Same inputs, same bytes: nothing depends on time, order of hashing or locale.
 
     stylegen.py OUTPUT_DIR
+    stylegen.py --list        (the names of the files it writes, one a line, without drawing)
 """
 
 import os
@@ -19,10 +20,31 @@ from palette import mix  # noqa: E402
 from templates import TEMPLATES, glyph  # noqa: E402
 
 
-def draw_entry(entry, pal):
+# Skins the themes enlarge for the screen's scale: they are drawn again at 144 and 192 dpi (per cent of
+# 96 dpi), under the skin's name with that number appended, so that no reader has to blur them.
+SCALED_SKINS = {"RB_BTN_MAIN", "RB_BTN_CHECK", "RB_BTN_RADIO", "RB_SLIDER_THUMB", "RB_SLIDER_THUMB_H",
+                "RB_SLIDER_THUMB_T", "RB_SLIDER_THUMB_R", "RB_SLIDER_THUMB_V", "RB_SLIDER_THUMB_L",
+                "RB_SLIDER_BTN_PLUS", "RB_SLIDER_BTN_MINUS", "TAB_DOT_E"}
+SCALES = (150, 200)
+
+
+def _scaled(length, percent):
+    # as the library rounds a scaled length: half away from zero
+    return int(length * percent / 100.0 + 0.5)
+
+
+def skin_names(prefix, entry):
+    """The resource names of one skin: the skin itself and its copies for the screen scales."""
+    names = [prefix + entry.base]
+    if entry.base in SCALED_SKINS:
+        names.extend("%s%s_%d" % (prefix, entry.base, percent) for percent in SCALES)
+    return names
+
+
+def draw_entry(entry, pal, percent=100):
     """A renderer's states are stacked as rows; an image list's images lie side by side, the way
-    the image store counts and indexes them."""
-    w, h = entry.cell
+    the image store counts and indexes them. At another scale the cell and its radius grow."""
+    w, h = _scaled(entry.cell[0], percent), _scaled(entry.cell[1], percent)
     across = entry.kind == "images"
     count = len(entry.rows)
     image = cv.Canvas(w * count, h) if across else cv.Canvas(w, h * count)
@@ -30,6 +52,8 @@ def draw_entry(entry, pal):
         if state is None:
             continue
         params = dict(entry.params, **overrides)
+        if "radius" in params:
+            params["radius"] = params["radius"] * percent / 100.0
         row = TEMPLATES[entry.template](w, h, entry.args(pal, state, params), params)
         if entry.glyph:
             colour = mix(pal.text, pal.panel_light, 0.6) if state == "disabled" else pal.text
@@ -110,6 +134,17 @@ def write_set(out, resource, text, prefix, entries, pal, writer):
     out.style(resource, text)
     for entry in entries:
         out.image(prefix + entry.base, draw_entry(entry, pal))
+        for percent, name in zip(SCALES, skin_names(prefix, entry)[1:]):
+            out.image(name, draw_entry(entry, pal, percent))
+
+
+def output_names():
+    names = ["stylegen.rc"]
+    for resource, _pal, prefix, image_set, _writes in DOCUMENTS:
+        names.append("style_%s.xml" % resource)
+        for entry in image_set():
+            names.extend("skin_%s.png" % name for name in skin_names(prefix, entry))
+    return names
 
 
 def generate(directory):
@@ -125,4 +160,7 @@ def generate(directory):
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         raise SystemExit(__doc__)
-    generate(sys.argv[1])
+    if sys.argv[1] == "--list":
+        print("\n".join(output_names()))
+    else:
+        generate(sys.argv[1])

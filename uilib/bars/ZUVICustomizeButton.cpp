@@ -131,8 +131,21 @@ void CCustomizeButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages*, 
     const COLORREF clrText = pTheme->GetToolbarButtonTextColor(this, bHighlighted ? FaceHighlighted : FaceNormal);
     const int nVariant =
         customize_button::UsesLightGlyphs(clrText, IsOnGlass()) ? CZUVIMenuGlyphSet::White : CZUVIMenuGlyphSet::Plain;
+    m_bDrawOwnGlyphs = TRUE;
     FillAndFrame(pDC, rect, bHighlighted, FALSE);
+    if (m_bDrawOwnGlyphs)
+        DrawGlyphs(pDC, rect, bHorz, nVariant);
 
+    constexpr UINT kStates =
+        CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StateDisabled | CZUVIToolbarButton::StateIndeterminate;
+    if ((m_nStyle & (CZUVIToolbarButton::StatePressed | CZUVIToolbarButton::StateChecked)) != 0 || bOpen)
+        pTheme->OnDrawButtonBorder(pDC, this, rect, FacePressed);
+    else if (bHighlight && (m_nStyle & kStates) == 0)
+        pTheme->OnDrawButtonBorder(pDC, this, rect, FaceHighlighted);
+}
+
+void CCustomizeButton::DrawGlyphs(CDC* pDC, const CRect& rect, BOOL bHorz, int nVariant) const
+{
     int nMargin = 0;
     const CSize sizeGlyph = MeasureGlyphArea(nMargin);
     const customize_button::ChevronGlyphs glyphs = customize_button::GlyphsFor(bHorz);
@@ -161,13 +174,6 @@ void CCustomizeButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages*, 
         }
         CZUVIMenuGlyphSet::Draw(pDC, glyphs.nMoreButtons, rectGlyph, nVariant, sizeGlyph);
     }
-
-    constexpr UINT kStates =
-        CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StateDisabled | CZUVIToolbarButton::StateIndeterminate;
-    if ((m_nStyle & (CZUVIToolbarButton::StatePressed | CZUVIToolbarButton::StateChecked)) != 0 || bOpen)
-        pTheme->OnDrawButtonBorder(pDC, this, rect, FacePressed);
-    else if (bHighlight && (m_nStyle & kStates) == 0)
-        pTheme->OnDrawButtonBorder(pDC, this, rect, FaceHighlighted);
 }
 
 void CCustomizeButton::OnCancelMode()

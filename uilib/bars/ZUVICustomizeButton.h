@@ -48,9 +48,12 @@ public:
     BOOL IsEmpty() const { return m_bIsEmpty; }
     void SetEmpty(BOOL bEmpty) { m_bIsEmpty = bEmpty; }
     void SetMenuRightAlign(BOOL bRightAlign) { m_bMenuRightAlign = bRightAlign; }
+    // A theme that paints the glyphs with the button's face clears this while the button draws.
+    void SetDrawOwnGlyphs(BOOL bDraw) { m_bDrawOwnGlyphs = bDraw; }
 
 protected:
     CSize MeasureGlyphArea(int& nMargin) const;
+    void DrawGlyphs(CDC* pDC, const CRect& rect, BOOL bHorz, int nVariant) const;
     void AddHiddenItems(CZUVIPopupMenu* pPopup) const;
     void AddCustomizeItems(CZUVIPopupMenu* pPopup, BOOL bAfterHidden) const;
     CZUVIToolbarMenuButton* BuildAddRemoveMenu() const;
@@ -63,5 +66,6 @@ protected:
     CSize m_sizeExtra{0, 0};
     BOOL m_bExtraSizeValid = TRUE;
     BOOL m_bMenuRightAlign = TRUE;
+    BOOL m_bDrawOwnGlyphs = TRUE;
     CObList m_lstInvisibleButtons;
 };

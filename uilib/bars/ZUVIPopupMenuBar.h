@@ -34,6 +34,9 @@ public:
     // Palette bars and drop-down lists set it: the items then have no image column.
     void SetImageColumnDisabled(BOOL bDisabled) { m_bDisableImageColumn = bDisabled; }
     BOOL IsImageColumnDisabled() const { return m_bDisableImageColumn; }
+    // The menu's alternate look: the image column runs the bar's full height, its edge inside it.
+    void SetFullHeightImageColumn(BOOL bFullHeight) { m_bFullHeightImageColumn = bFullHeight; }
+    BOOL IsFullHeightImageColumn() const { return m_bFullHeightImageColumn; }
 
     // Drop-down lists and picker bars paint the window colour behind their items instead of the
     // bar face.
@@ -168,6 +171,7 @@ protected:
     BOOL m_bLayoutFrozen = FALSE;
     std::vector<int> m_itemHeights;
     BOOL m_bDisableImageColumn = FALSE;
+    BOOL m_bFullHeightImageColumn = FALSE;
     BOOL m_bPaintWindowBackground = FALSE;
 
     // Non-client area: the menu draws its own border around the items, so the item bar takes

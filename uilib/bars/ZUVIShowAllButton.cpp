@@ -36,11 +36,14 @@ void CZUVIShowAllButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages*
     CRect rectItem = rect;
     rectItem.DeflateRect(1, 1);
     FillAndFrame(pDC, rectItem, bHighlight, FALSE);
-    pTheme->OnDrawShowAllMenuItems(pDC, rectItem);
+    int nState = 0;
     if ((m_nStyle & (StatePressed | StateChecked)) != 0)
-        pTheme->OnDrawButtonBorder(pDC, this, rectItem, 1);
+        nState = 1;
     else if (bHighlight)
-        pTheme->OnDrawButtonBorder(pDC, this, rectItem, 2);
+        nState = 2;
+    pTheme->OnDrawShowAllMenuItems(pDC, rectItem, nState);
+    if (nState != 0)
+        pTheme->OnDrawButtonBorder(pDC, this, rectItem, nState);
 }
 
 BOOL CZUVIShowAllButton::OnClick(CWnd*, BOOL bDelay)

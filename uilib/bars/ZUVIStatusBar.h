@@ -8,6 +8,8 @@
 struct CZUVIStatusBarPaneInfo
 {
     static constexpr UINT StyleDisabled = 0x4000000;
+    // A pane that loses its border while its bar asks for that (SetMarkedPanesBorderless).
+    static constexpr UINT StyleMarked = 0x8000000;
 
     UINT nStyle = 0;
     COLORREF clrText = COLORREF(-1);  // -1: the theme's
@@ -26,8 +28,12 @@ public:
     // Pane texts (the least the print preview's page text needs): kept by pane index.
     void SetPaneText(int nIndex, LPCTSTR lpszText, BOOL bUpdate = TRUE);
     CString GetPaneText(int nIndex) const;
+    // The skinned themes draw no border around panes whose style has the marked bit while this is on.
+    void SetMarkedPanesBorderless(BOOL bBorderless) { m_bMarkedPanesBorderless = bBorderless; }
+    BOOL AreMarkedPanesBorderless() const { return m_bMarkedPanesBorderless; }
 
 protected:
+    BOOL m_bMarkedPanesBorderless = FALSE;
     // Pane texts
     std::map<int, CString> m_paneTexts;
 };

@@ -651,7 +651,7 @@ void CZUVIToolbarComboBoxButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBa
     pTheme->OnDrawComboBorder(pDC, m_rectCombo, bDisabled, bDropped, bHot, this);
     CRect rectArea = m_rectCombo;
     rectArea.DeflateRect(2, 2);
-    pTheme->OnFillComboBoxItemArea(pDC, rectArea, bHot);
+    pTheme->OnFillComboBoxItemArea(pDC, rectArea, bHot, bDisabled);
     CRect rectDrop = m_rectButton;
     if (ZUVIGlobalData.IsHighContrastMode())
         rectDrop.DeflateRect(1, 1);

@@ -294,7 +294,7 @@ void CZUVIEdit::OnFillBrowseButton(CDC* pDC, CRect rect)
     }
     else if (bPressedLook)
     {
-        pDC->FillSolidRect(rect, EditTheme()->GetActiveCaptionGradientColor(nullptr));
+        pDC->FillSolidRect(rect, EditTheme()->GetActiveCaptionGradientColor(TRUE));
     }
     else
     {

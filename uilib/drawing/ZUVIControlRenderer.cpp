@@ -335,9 +335,25 @@ BOOL CZUVIControlRenderer::CopyTo(CZUVIControlRenderer& target)
     return TRUE;
 }
 
+// The style modules hold some skins drawn again for the common screen scales, named after the skin
+// with the scale in per cent ("RB_BTN_CHECK_150" for 144 dpi, "_200" for 192 dpi): sharp where
+// resampling would blur. The geometry is the one resampling would give.
+static BOOL LoadDrawnForScale(const CZUVIControlRendererParams& params, double scale, CZUVIToolBarImages& images)
+{
+    const long percent = std::lround(scale * 100);
+    if (params.m_strResourceName.IsEmpty() || params.m_hBitmap != nullptr || std::fabs(scale * 100 - percent) > 1e-6)
+        return FALSE;
+    CZUVIControlRendererParams drawn = params;
+    drawn.m_strResourceName.AppendFormat(L"_%ld", percent);
+    drawn.m_rectImage = ScaleRect(params.m_rectImage, scale);
+    drawn.m_rectInter = ScaleRect(params.m_rectInter, scale);
+    CZUVIControlRenderer renderer;
+    return renderer.Create(drawn) && renderer.GetImages().CopyTo(images);
+}
+
 BOOL CZUVIControlRenderer::SmoothResize(double scale)
 {
-    if (scale <= 1.0 || !m_images.SmoothResize(scale))
+    if (scale <= 1.0 || (!LoadDrawnForScale(m_params, scale, m_images) && !m_images.SmoothResize(scale)))
         return FALSE;
     m_params.m_rectImage = ScaleRect(m_params.m_rectImage, scale);
     m_params.m_rectInter = ScaleRect(m_params.m_rectInter, scale);

@@ -102,7 +102,7 @@ public:
                                        CZUVIToolbarButton* pButton);
     virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
                                    CZUVIToolbarButton* pButton);
-    virtual void OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted);
+    virtual void OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bDisabled);
     virtual COLORREF GetComboBoxTextColor(CZUVIToolbarButton* pButton, BOOL bDisabled);
     virtual void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHasBorder,
                                   CZUVIToolbarEditBoxButton* pEditBox);
@@ -139,7 +139,8 @@ public:
     virtual COLORREF GetDisabledTextColor();
     virtual COLORREF GetLightGrayTextColor();
     virtual int GetDockingPaneCaptionExtraHeight();
-    virtual COLORREF GetActiveCaptionGradientColor(CZUVIBaseControlBar* pBar);
+    // The tint of a hot item, or of a pressed one with the flag.
+    virtual COLORREF GetActiveCaptionGradientColor(BOOL bPressed);
     virtual COLORREF GetWindowBkColor();
     virtual COLORREF GetWindowTextColor();
 
@@ -166,7 +167,7 @@ public:
     virtual BOOL IsOutlookBarClassicLayout(CZUVIBaseControlBar* pBar);
     virtual void OnDrawOutlookBarFrame(CDC* pDC, CRect rect);
     virtual COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted,
-                                            BOOL bPressed);
+                                            BOOL bPressed, BOOL bExpanded);
     virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd);
     virtual void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd);
     virtual void OnFillTab(CDC* pDC, CRect fillRect, CBrush* pBrush, int nTabIndex, BOOL bActive,
@@ -707,7 +708,7 @@ public:
     virtual BOOL IsPopupMenuParentRedrawn();
     virtual int GetPopupMenuBorderSize();
     virtual int GetShowAllMenuItemsHeight(CDC* pDC, CSize size);
-    virtual int OnDrawShowAllMenuItems(CDC* pDC, CRect rect);
+    virtual int OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState);
     virtual BOOL IsButtonFocusRectShown();
     virtual BOOL IsRibbonInFrameCaption(CWnd* pWnd);
     virtual void SetFrameActiveState(CWnd* pWnd, BOOL bActiveState);

@@ -624,7 +624,7 @@ void CZUVIVisualManager::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL, BOOL bDro
         pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barHighlightColor);
 }
 
-void CZUVIVisualManager::OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted)
+void CZUVIVisualManager::OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL)
 {
     if (ThemeDraw::OnGlass())
     {
@@ -912,7 +912,7 @@ int CZUVIVisualManager::GetDockingPaneCaptionExtraHeight()
     return 0;
 }
 
-COLORREF CZUVIVisualManager::GetActiveCaptionGradientColor(CZUVIBaseControlBar*)
+COLORREF CZUVIVisualManager::GetActiveCaptionGradientColor(BOOL)
 {
     return ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.highlightColor
                                                : ZUVIGlobalData.activeCaptionGradientColor;

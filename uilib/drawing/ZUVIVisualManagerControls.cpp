@@ -460,7 +460,7 @@ COLORREF CZUVIVisualManager::GetSliderCtrlThumbFillColor(CZUVISliderCtrl* pSlide
     if (bDisabled)
         return ZUVIGlobalData.barShadowColor;
     if (bHighlighted || bPressed)
-        return GetActiveCaptionGradientColor(nullptr);
+        return GetActiveCaptionGradientColor(FALSE);
     // The slider's own colour stands in for the theme's at rest; hot and pressed stay the theme's.
     if (pSlider != nullptr && pSlider->GetThumbColor() != kNoColor)
         return pSlider->GetThumbColor();
@@ -641,7 +641,7 @@ int CZUVIVisualManager::GetShowAllMenuItemsHeight(CDC*, CSize)
     return 2 * ZUVIGlobalUtils.ScaleForDpi(3) + glyph.cy;
 }
 
-int CZUVIVisualManager::OnDrawShowAllMenuItems(CDC* pDC, CRect rect)
+int CZUVIVisualManager::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int)
 {
     CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::PageDown, rect);
     return rect.Height();

@@ -620,7 +620,7 @@ int CZUVIVisualManager::OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bH
         }
         else
         {
-            const COLORREF clrFill = clrValue != kNoColor ? clrValue : GetActiveCaptionGradientColor(nullptr);
+            const COLORREF clrFill = clrValue != kNoColor ? clrValue : GetActiveCaptionGradientColor(FALSE);
             CBrush brush;
             brush.CreateSolidBrush(clrFill);
             pDC->FillRect(rect, &brush);

@@ -447,7 +447,8 @@ void CZUVIVisualManager::OnDrawOutlookBarFrame(CDC* pDC, CRect rect)
     pDC->Draw3dRect(rect, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barShadowColor);
 }
 
-COLORREF CZUVIVisualManager::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar*, BOOL, BOOL bPressed)
+COLORREF CZUVIVisualManager::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar*, BOOL, BOOL bPressed,
+                                                    BOOL)
 {
     pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
     if (bPressed)

@@ -49,7 +49,8 @@ void CZUVIOutlookPopupButton::Draw(CDC* pDC, CFont* pVerticalFont)
     if (m_rect.IsRectEmpty())
         return;
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    const COLORREF clrText = pTheme->OnDrawOutlookBarButton(pDC, m_rect, nullptr, m_bHot, m_bPressed && m_bHot);
+    const COLORREF clrText =
+        pTheme->OnDrawOutlookBarButton(pDC, m_rect, nullptr, m_bHot, m_bPressed && m_bHot, m_bExpanded);
     if (m_nGlyph >= 0)
     {
         CZUVIMenuGlyphSet::Draw(pDC, m_nGlyph, m_rect, CZUVIMenuGlyphSet::GetVariantForColor(clrText, FALSE));

@@ -359,6 +359,11 @@ COLORREF CZUVIVisualManager2003::GetToolbarDisabledImageColor()
     return m_clrToolBarDisabled;
 }
 
+COLORREF CZUVIVisualManager2003::GetActiveCaptionGradientColor(BOOL bPressed)
+{
+    return bPressed ? m_clrHighlightDnGradientDark : m_clrHighlightGradientDark;
+}
+
 COLORREF CZUVIVisualManager2003::GetPaletteColor()
 {
     return m_clrHighlightMenuItem;

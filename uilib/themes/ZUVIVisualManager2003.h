@@ -7,7 +7,10 @@
 
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 
+#include <functional>
 #include <vector>
+
+class CZUVIToolBar;
 
 class CZUVIVisualManager2003 : public CZUVIVisualManagerXP
 {
@@ -41,6 +44,9 @@ public:
     void OnDrawBarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect& rect) override;
     void OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal, CZUVIBaseControlBar* pBar) override;
     void OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+    void OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    void OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
+    COLORREF GetActiveCaptionGradientColor(BOOL bPressed) override;
     COLORREF OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect) override;
     void OnDrawCaptionBarBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, COLORREF clrBorder,
                                 BOOL bFlat) override;
@@ -62,6 +68,22 @@ public:
     BOOL OnFillStateButton(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
     BOOL OnDrawStateButtonBorder(CDC* pDC, CRect rect, CZUVIStateButton* pButton) override;
     COLORREF GetButtonTextColor(CZUVIButton* pButton, BOOL bHot, BOOL bPressed = FALSE) override;
+    // Drawn through the visual styles as the Windows XP look draws them.
+    void OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nTotal, int nPosition,
+                                 COLORREF clrBar, COLORREF clrGradientEnd, COLORREF clrText, BOOL bShowText) override;
+    void OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect innerRect,
+                                 BOOL bVertical) override;
+    void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue) override;
+    void OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+    void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass) override;
+    BOOL DrawComboDropButtonThemed(CDC* pDC, CRect rect) override;
+    BOOL DrawComboBorderThemed(CDC* pDC, CRect rect) override;
+    void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect) override;
+    void OnFillColorBar(CWnd* pWnd, CDC* pDC, CRect rect, COLORREF clrValue, double dblLightPart) override;
+    void OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect, CRect filledRect,
+                                 BOOL bInfinite) override;
+    void OnDrawTextEditorOutlineButton(CDC* pDC, CRect rect, CZUVIGridRow* pNode) override;
 
     // --- menus and tooltips ---
     void OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu* pMenu, CRect rect) override;
@@ -69,7 +91,7 @@ public:
     void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bActive) override;
     COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bSelected) override;
     int GetShowAllMenuItemsHeight(CDC* pDC, CSize size) override;
-    int OnDrawShowAllMenuItems(CDC* pDC, CRect rect) override;
+    int OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) override;
     BOOL GetToolTipParams(CZUVIToolTipParams& params, CZUVIToolTipCtrl* pToolTip) override;
 
     // --- tab windows and tab controls ---
@@ -93,6 +115,8 @@ public:
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
     void OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) override;
     void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted, BOOL bPressed,
+                                    BOOL bExpanded) override;
     void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CZUVIAutoHideButton* pButton) override;
     void OnDrawAutoHideButtonBorder(CDC* pDC, CRect boundsRect, CRect borderSizes,
                                     CZUVIAutoHideButton* pButton) override;
@@ -242,11 +266,18 @@ protected:
     // A visual-style colour of a theme class, part, state and property; the system colour when the
     // class is not open or the style does not answer.
     COLORREF GetThemedColor(ThemeClass themeClass, int nPart, int nState, int nProperty, int nFallbackIndex) const;
+    // A group box whose frame sits at half the caption's height and breaks under the caption; the
+    // theme draws the frame, the group its caption. Answers what the group's caption drawing answers.
+    int DrawGroupBox(CDC* pDC, CZUVIGroup& group, CRect rect, const CString& text,
+                     const std::function<void(const CRect& frame)>& drawFrame);
     // Paints the tabs area again behind a tab button, in the button's own coordinates.
     void EraseTabsAreaBehind(CDC* pDC, const CRect& rect, CZUVIButton& button, CZUVIBaseTabWnd& tabs);
 
 private:
     friend class CZUVIVisualManager2003TestAccess;
+
+    // Under a toolbar's borders: the bottom line of the cut shape and the customize button's part.
+    void DrawToolBarEnd(CDC* pDC, CZUVIToolBar& toolBar, const CRect& rect, BOOL bCutShape);
 
     int DetectWindowsColorScheme();
     // Steps of the palette after the scheme is known; split so each reads as one rule.

@@ -3,6 +3,7 @@
 
 #include "uilib/themes/ZUVIVisualManager2003.h"
 
+#include "uilib/bars/ZUVICustomizeButton.h"
 #include "uilib/bars/ZUVIDropDownToolBar.h"
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
@@ -67,6 +68,10 @@ BOOL Office2003IsPlainToolBar(const CZUVIBaseControlBar* pBar)
     return pBar->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)) && !pBar->IsKindOf(RUNTIME_CLASS(CZUVIMenuBar));
 }
 
+// The states of the customize button passed to the bar shape.
+constexpr int kOffice2003CustomizePressed = 1;
+constexpr int kOffice2003CustomizeHighlighted = 2;
+
 // Glyphs of the customize button: hidden buttons and the customize arrow, for horizontal and vertical bars.
 constexpr int kGlyphHiddenHorz = 29;
 constexpr int kGlyphHiddenVert = 30;
@@ -86,6 +91,65 @@ void Office2003WidenToWorkArea(CRect& rect)
 {
     const RECT& area = ZUVIGlobalData.workArea;
     rect.right = rect.left + 10 + (area.right - area.left);
+}
+
+// The client area inside the window, in screen coordinates, and the window around it.
+struct Office2003BarFrame
+{
+    CRect window;
+    CRect client;
+};
+
+Office2003BarFrame Office2003FrameOf(CWnd& wnd)
+{
+    Office2003BarFrame frame;
+    wnd.GetWindowRect(frame.window);
+    wnd.GetClientRect(frame.client);
+    wnd.ClientToScreen(frame.client);
+    return frame;
+}
+
+// A toolbar's client gradient continues the one under its borders, so it spans the whole window.
+void Office2003GrowByBorders(CRect& rect, CWnd& bar)
+{
+    const Office2003BarFrame frame = Office2003FrameOf(bar);
+    rect.left -= frame.client.left - frame.window.left;
+    rect.top -= frame.client.top - frame.window.top;
+    rect.right += frame.window.right - frame.client.right;
+    rect.bottom += frame.window.bottom - frame.client.bottom;
+}
+
+// The customize button of a toolbar when the theme draws it as the bar's end: not inside a rebar.
+CCustomizeButton* Office2003BarEndButton(CZUVIToolbarButton* pButton)
+{
+    auto* pCustomize = DYNAMIC_DOWNCAST(CCustomizeButton, pButton);
+    if (pCustomize == nullptr)
+        return nullptr;
+    CZUVIToolBar* pToolBar = pCustomize->GetParentToolbar();
+    if (pToolBar != nullptr && Office2003IsInRebar(pToolBar))
+        return nullptr;
+    return pCustomize;
+}
+
+// The parent's own background shows at the two cut corners at the top left of a docked toolbar.
+void Office2003FillCutShape(CZUVIVisualManager& theme, CDC* pDC, CZUVIToolBar& toolBar, const CRect& rect,
+                            const Office2003BarGradient& gradient)
+{
+    if (auto* pParent = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, toolBar.GetParent()))
+    {
+        CRect window;
+        toolBar.GetWindowRect(window);
+        pParent->ScreenToClient(window);
+        CRect parentClient;
+        pParent->GetClientRect(parentClient);
+        const CZUVIWindowOrgSelector origin(*pDC, pDC->GetWindowOrg() + window.TopLeft());
+        theme.OnFillBarBackground(pDC, pParent, parentClient, parentClient, FALSE);
+    }
+    CRect inner = rect;
+    inner.DeflateRect(1, 0);
+    Office2003FillBarGradient(pDC, inner, gradient);
+    Office2003FillBarGradient(pDC, CRect(rect.left, rect.top + 1, rect.left + 1, rect.bottom), gradient, FALSE);
+    Office2003FillBarGradient(pDC, CRect(rect.right - 1, rect.top, rect.right, rect.bottom), gradient, FALSE);
 }
 }  // namespace
 
@@ -135,7 +199,8 @@ void CZUVIVisualManager2003::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* 
             return;
         CRect column = clientRect;
         column.right = column.left + pMenuBar->GetImageColumnWidth();
-        column.DeflateRect(0, 1);
+        if (!pMenuBar->IsFullHeightImageColumn())
+            column.DeflateRect(0, 1);
         Office2003FillBarGradient(pDC, column, {m_clrToolBarGradientLight, m_clrToolBarGradientDark, FALSE, 35});
         return;
     }
@@ -151,9 +216,75 @@ void CZUVIVisualManager2003::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* 
         gradient = {m_clrBarGradientDark, m_clrBarGradientLight, FALSE, 0};
         Office2003WidenToWorkArea(clientRect);
     }
-    if (bToolBar)
-        gradient.nStartBand = 25;
-    Office2003FillBarGradient(pDC, clientRect, gradient);
+    if (!bToolBar)
+    {
+        Office2003FillBarGradient(pDC, clientRect, gradient);
+        return;
+    }
+    gradient.nStartBand = 25;
+    auto& toolBar = static_cast<CZUVIToolBar&>(*pBar);
+    const BOOL bDocked = toolBar.GetParentDockBar() != nullptr;
+    if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIDropDownToolBar)))
+        bNonClient = FALSE;
+    if (bDocked && bNonClient)
+        Office2003FillCutShape(*this, pDC, toolBar, clientRect, gradient);
+    else
+    {
+        if (bDocked)
+            Office2003GrowByBorders(clientRect, toolBar);
+        Office2003FillBarGradient(pDC, clientRect, gradient);
+    }
+    if (bNonClient)
+        DrawToolBarEnd(pDC, toolBar, clientRect, bDocked);
+}
+
+// Under the toolbar's borders: its bottom line and the part of the customize button that lies there.
+void CZUVIVisualManager2003::DrawToolBarEnd(CDC* pDC, CZUVIToolBar& toolBar, const CRect& rect, BOOL bCutShape)
+{
+    CCustomizeButton* pCustomize = Office2003BarEndButton(toolBar.GetChevronButton());
+    const CRect button = pCustomize != nullptr ? pCustomize->Rect() : CRect();
+    const BOOL bHorizontal = toolBar.IsHorizontal();
+    if (bCutShape)
+    {
+        const CZUVIPenSelector pen(*pDC, &m_penToolBarBottomLine);
+        if (bHorizontal)
+        {
+            pDC->MoveTo(rect.left + 2, rect.bottom - 1);
+            pDC->LineTo(rect.right - button.Width(), rect.bottom - 1);
+        }
+        else
+        {
+            pDC->MoveTo(rect.right - 1, rect.top + 2);
+            pDC->LineTo(rect.right - 1, rect.bottom - 2 - button.Height());
+        }
+    }
+    if (pCustomize == nullptr || button.IsRectEmpty())
+        return;
+    CRect buttonOnScreen = button;
+    toolBar.ClientToScreen(buttonOnScreen);
+    CRect window;
+    toolBar.GetWindowRect(window);
+    CRect shape = rect;
+    if (bHorizontal)
+    {
+        const BOOL bRightToLeft = (toolBar.GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        shape.left =
+            shape.right - (bRightToLeft ? buttonOnScreen.right - window.left : window.right - buttonOnScreen.left);
+        pCustomize->SetExtraSize(CSize(0, window.bottom - buttonOnScreen.bottom));
+    }
+    else
+    {
+        shape.top = shape.bottom - (window.bottom - buttonOnScreen.top);
+        pCustomize->SetExtraSize(CSize(window.right - buttonOnScreen.right, 0));
+    }
+    int nState = 0;
+    const int nIndex = toolBar.GetHighlightedButtonIndex();
+    if ((nIndex >= 0 && toolBar.GetButton(nIndex) == pCustomize) || pCustomize->IsMenuOpen())
+        nState = kOffice2003CustomizeHighlighted;
+    else if (pCustomize->m_nStyle & (CZUVIToolbarButton::StatePressed | CZUVIToolbarButton::StateChecked))
+        nState = kOffice2003CustomizePressed;
+    OnFillBarShape(pDC, shape, bHorizontal, nState, !pCustomize->GetHiddenButtons().IsEmpty(),
+                   pCustomize->GetCustomizeCmdId() != 0);
 }
 
 void CZUVIVisualManager2003::OnFillBarShape(CDC* pDC, CRect rect, BOOL bHorizontal, int nState, BOOL bHiddenButtons,
@@ -170,7 +301,8 @@ void CZUVIVisualManager2003::OnFillBarShape(CDC* pDC, CRect rect, BOOL bHorizont
                               {rect.right, rect.top}, {rect.right, rect.bottom},     {rect.left, rect.bottom}};
     CRgn shape;
     shape.CreatePolygonRgn(bHorizontal ? horizontal : vertical, 6, WINDING);
-    CZUVIClipSelector clip(*pDC, &shape);
+    // within what the caller lets through: under the borders, the client area stays out
+    CZUVIClipSelector clip(*pDC, &shape, RGN_AND);
     CZUVIDrawManager(*pDC).FillGradient(rect, clrFirst, clrSecond, bHorizontal);
 
     if (bHorizontal)
@@ -210,6 +342,41 @@ void CZUVIVisualManager2003::OnFillBarShape(CDC* pDC, CRect rect, BOOL bHorizont
         }
         Office2003DrawShapeGlyph(pDC, bHorizontal ? kGlyphCustomizeHorz : kGlyphCustomizeVert, area, glyph);
     }
+}
+
+// The customize button paints the bar's end: its shape reaches the toolbar's edge and the part under
+// the borders, and it carries the glyphs, so the button draws none of its own.
+void CZUVIVisualManager2003::OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
+{
+    CCustomizeButton* pCustomize = Office2003BarEndButton(pButton);
+    if (pCustomize == nullptr || !IsRichColor())
+    {
+        CZUVIVisualManagerXP::OnFillButtonInterior(pDC, pButton, rect, nState);
+        return;
+    }
+    BOOL bHorizontal = pCustomize->IsHorizontal();
+    if (CZUVIToolBar* pToolBar = pCustomize->GetParentToolbar())
+    {
+        bHorizontal = pToolBar->IsHorizontal();
+        CRect client;
+        pToolBar->GetClientRect(client);
+        if (bHorizontal)
+            rect.right = client.right;
+        else
+            rect.bottom = client.bottom;
+        const CSize extra = pCustomize->GetExtraSize();
+        rect.right += extra.cx;
+        rect.bottom += extra.cy;
+    }
+    OnFillBarShape(pDC, rect, bHorizontal, nState, !pCustomize->GetHiddenButtons().IsEmpty(),
+                   pCustomize->GetCustomizeCmdId() != 0);
+    pCustomize->SetDrawOwnGlyphs(FALSE);
+}
+
+void CZUVIVisualManager2003::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
+{
+    if (Office2003BarEndButton(pButton) == nullptr || !IsRichColor())
+        CZUVIVisualManagerXP::OnDrawButtonBorder(pDC, pButton, rect, nState);
 }
 
 void CZUVIVisualManager2003::OnDrawBarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect& rect)

@@ -7,6 +7,8 @@
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIGroup.h"
+#include "uilib/controls/ZUVIOutlineNode.h"
 #include "uilib/controls/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/docking/ZUVIBaseControlBar.h"
@@ -194,4 +196,100 @@ COLORREF CZUVIVisualManager2003::GetButtonTextColor(CZUVIButton* pButton, BOOL b
     if (ZUVIGlobalData.IsHighContrastMode() && bPressed)
         return ZUVIGlobalData.highlightTextColor;
     return CZUVIVisualManagerXP::GetButtonTextColor(pButton, bHot, bPressed);
+}
+
+// --- parts drawn through the visual styles, as the Windows XP look draws them ---
+
+void CZUVIVisualManager2003::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nTotal,
+                                                     int nPosition, COLORREF clrBar, COLORREF clrGradientEnd,
+                                                     COLORREF clrText, BOOL bShowText)
+{
+    DrawStyledStatusBarProgress(pDC, pStatusBar, rect, nTotal, nPosition, clrBar, clrGradientEnd, clrText, bShowText);
+}
+
+void CZUVIVisualManager2003::OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect,
+                                                     CRect innerRect, BOOL bVertical)
+{
+    DrawStyledProgressBarBorder(pDC, pProgress, rect, innerRect, bVertical);
+}
+
+void CZUVIVisualManager2003::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue)
+{
+    DrawStyledExpandingBox(pDC, rect, bOpened, clrValue);
+}
+
+void CZUVIVisualManager2003::OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed,
+                                              BOOL bEnabled)
+{
+    DrawStyledCheckBox(pDC, rect, nState, bHighlighted, bPressed, bEnabled);
+}
+
+void CZUVIVisualManager2003::OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed,
+                                               BOOL bEnabled)
+{
+    DrawStyledRadioButton(pDC, rect, bOn, bHighlighted, bPressed, bEnabled);
+}
+
+void CZUVIVisualManager2003::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass)
+{
+    DrawStyledControlBorder(pDC, rect, pWnd, bGlass);
+}
+
+BOOL CZUVIVisualManager2003::DrawComboDropButtonThemed(CDC* pDC, CRect rect)
+{
+    return DrawComboDropButton(pDC, rect, FALSE, FALSE, FALSE);
+}
+
+BOOL CZUVIVisualManager2003::DrawComboBorderThemed(CDC* pDC, CRect rect)
+{
+    return DrawComboBorder(pDC, rect, FALSE, FALSE, FALSE);
+}
+
+void CZUVIVisualManager2003::OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect)
+{
+    DrawStyledFramedBox(pWnd, pDC, rect);
+}
+
+void CZUVIVisualManager2003::OnFillColorBar(CWnd* pWnd, CDC* pDC, CRect rect, COLORREF clrValue, double dblLightPart)
+{
+    DrawStyledColorBar(pWnd, pDC, rect, clrValue, dblLightPart);
+}
+
+void CZUVIVisualManager2003::OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect,
+                                                     CRect filledRect, BOOL bInfinite)
+{
+    DrawStyledRibbonProgressBar(pDC, pProgress, rect, filledRect, bInfinite);
+}
+
+// The outline node's own button in its themed look.
+void CZUVIVisualManager2003::OnDrawTextEditorOutlineButton(CDC* pDC, CRect rect, CZUVIGridRow* pNode)
+{
+    if (!IsRichColor())
+        CZUVIVisualManagerXP::OnDrawTextEditorOutlineButton(pDC, rect, pNode);
+    else
+        CZUVIOutlineBaseNode::DrawOutlineButton(pDC, rect, TRUE);
+}
+
+int CZUVIVisualManager2003::DrawGroupBox(CDC* pDC, CZUVIGroup& group, CRect rect, const CString& text,
+                                         const std::function<void(const CRect& frame)>& drawFrame)
+{
+    CSize textSize = group.GetCaptionTextSize(pDC, text);
+    if (textSize == CSize(0, 0))
+        textSize.cy = pDC->GetTextExtent(CString(L"A")).cy;
+    const int indent = textSize.cy / 2;
+    CRect frame = rect;
+    frame.top += indent;
+    const int captionWidth = std::max(0, std::min(int(textSize.cx), rect.Width() - 3 * indent));
+    const CSize image = group.GetCheckSize(this);
+    CRect caption(rect.left + indent, rect.top, rect.left + captionWidth + 2 * indent,
+                  rect.top + std::max(textSize.cy, image.cy));
+    if (image.cx > 0)
+        caption.right += indent / 2 + image.cx;
+    {
+        CZUVIClipSelector clip(*pDC);
+        if (!text.IsEmpty())
+            clip.Exclude(caption);
+        drawFrame(frame);
+    }
+    return text.IsEmpty() ? 0 : group.OnDrawCaption(pDC, caption, image, indent);
 }

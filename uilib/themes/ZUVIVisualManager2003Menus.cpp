@@ -81,7 +81,7 @@ int CZUVIVisualManager2003::GetShowAllMenuItemsHeight(CDC* pDC, CSize size)
     return CZUVIVisualManagerXP::GetShowAllMenuItemsHeight(pDC, size) + 4;
 }
 
-int CZUVIVisualManager2003::OnDrawShowAllMenuItems(CDC* pDC, CRect rect)
+int CZUVIVisualManager2003::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState)
 {
     if (IsRichColor())
     {
@@ -91,7 +91,7 @@ int CZUVIVisualManager2003::OnDrawShowAllMenuItems(CDC* pDC, CRect rect)
         rect.DeflateRect(1, 1);
         CZUVIDrawManager(*pDC).DrawEllipse(rect, m_clrMenuBkgnd, m_clrToolBarGradientDark);
     }
-    return CZUVIVisualManagerXP::OnDrawShowAllMenuItems(pDC, rect);
+    return CZUVIVisualManagerXP::OnDrawShowAllMenuItems(pDC, rect, nState);
 }
 
 BOOL CZUVIVisualManager2003::GetToolTipParams(CZUVIToolTipParams& params, CZUVIToolTipCtrl* pToolTip)

@@ -85,6 +85,17 @@ void CZUVIVisualManager2003::OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLOR
     clrText = ZUVIGlobalData.barHighlightColor;
 }
 
+// The XP look draws the button; one at rest on the expanded bar's dark caption reads in the highlight colour.
+COLORREF CZUVIVisualManager2003::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
+                                                        BOOL bHighlighted, BOOL bPressed, BOOL bExpanded)
+{
+    const COLORREF clrText =
+        CZUVIVisualManagerXP::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed, bExpanded);
+    if (IsRichColor() && bExpanded && !bHighlighted && !bPressed)
+        return ZUVIGlobalData.barHighlightColor;
+    return clrText;
+}
+
 void CZUVIVisualManager2003::OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CZUVIAutoHideButton* pButton)
 {
     if (!IsRichColor() || pButton == nullptr)

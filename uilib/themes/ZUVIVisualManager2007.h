@@ -581,6 +581,7 @@ public:
     COLORREF GetToolbarButtonTextColor(CZUVIToolbarButton* pButton, int nState) override;
     int GetSmartDockingStyle() override;
     void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CZUVIToolbarButton* pButton) override;
+    void OnFillItemByState(CDC* pDC, CWnd* pWnd, CRect rect, int nState) override;
     // Two parallel lines, dark then light, across the middle of the rectangle.
     virtual void OnDrawSeparatorLines(CDC* pDC, CRect rect, CPen* pPenDark, CPen* pPenLight, BOOL bHorizontal);
     // The separator lines in the menu separator pens.
@@ -627,6 +628,7 @@ public:
     void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bScrollDown, BOOL bHighlighted, BOOL bPressed,
                                 BOOL bDisabled) override;
     int GetShowAllMenuItemsHeight(CDC* pDC, CSize size) override;
+    int OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) override;
     CSize GetPinSize(BOOL bPinned) override;
     BOOL OnDrawPin(CDC* pDC, CRect rect, BOOL bPinned, BOOL bHighlighted, BOOL bThirdFlag, BOOL bFourthFlag,
                    BOOL bAlternateColor) override;
@@ -652,8 +654,11 @@ public:
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
     void OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) override;
     void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted, BOOL bPressed,
+                                    BOOL bExpanded) override;
     COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
     void OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect, CSize borderSizes) override;
+    void OnDrawFloatingToolbarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect borderRect, CSize borderSizes) override;
     void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
     void OnFillTab(CDC* pDC, CRect fillRect, CBrush* pBrush, int nTabIndex, BOOL bActive,

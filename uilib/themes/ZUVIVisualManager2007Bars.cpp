@@ -11,6 +11,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/ZUVICalculator.h"
+#include "uilib/controls/ZUVIBreadcrumb.h"
 #include "uilib/controls/ZUVICalendarBar.h"
 #include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVIProgressCtrl.h"
@@ -213,9 +214,13 @@ void CZUVIVisualManager2007::FillPopupMenuBarBackground(CDC* pDC, CZUVIPopupMenu
         return;
     CRect column = clientRect;
     column.right = column.left + pMenuBar->GetImageColumnWidth();
-    column.DeflateRect(0, 1);
+    const BOOL bFullHeight = pMenuBar->IsFullHeightImageColumn();
+    if (!bFullHeight)
+        column.DeflateRect(0, 1);
     pDC->FillRect(column, &m_brBarBkgnd);
-    OnDrawDefaultSeparator(pDC, CRect(column.right, column.top, column.right + 2, column.bottom), FALSE);
+    // the edge lies just outside the column, or just inside it in the full-height look
+    const int edge = bFullHeight ? column.right - 2 : column.right;
+    OnDrawDefaultSeparator(pDC, CRect(edge, column.top, edge + 2, column.bottom), FALSE);
 }
 
 // The skin runs on under the frame's border so that the bar and the frame meet without a seam.
@@ -540,6 +545,28 @@ void CZUVIVisualManager2007::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush*
     CZUVIDrawManager(*pDC).FillGradient(rect, clrDark, clrLight, pButton == nullptr || pButton->IsHorizontal());
 }
 
+// Breadcrumb items in the theme's look take the toolbar button rows.
+void CZUVIVisualManager2007::OnFillItemByState(CDC* pDC, CWnd* pWnd, CRect rect, int nState)
+{
+    auto* pBreadcrumb = DYNAMIC_DOWNCAST(CZUVIBreadcrumb, pWnd);
+    if (!IsStyleInForce() || pBreadcrumb == nullptr || !pBreadcrumb->IsVisualManagerStyle())
+    {
+        CZUVIVisualManager2003::OnFillItemByState(pDC, pWnd, rect, nState);
+        return;
+    }
+    if (pBreadcrumb->GetSafeHwnd() != nullptr && !pBreadcrumb->IsWindowEnabled())
+        return;
+    constexpr int kCrumbSelected = 0x0001;
+    constexpr int kCrumbHot = 0x0040;
+    constexpr int kCrumbOtherSideHot = 0x0800;
+    if (nState == kCrumbSelected)
+        DrawRow(pDC, m_rndToolBarBtn, rect, kToolBarRowPressed);
+    else if (nState == kCrumbOtherSideHot)
+        DrawRow(pDC, m_rndToolBarBtn, rect, kToolBarRowHot);
+    else if (nState == kCrumbHot)
+        DrawRow(pDC, m_rndToolBarBtn, rect, kToolBarRowChecked);
+}
+
 // --- status bar -----------------------------------------------------------------------------------
 
 void CZUVIVisualManager2007::OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nPaneId,
@@ -552,6 +579,9 @@ void CZUVIVisualManager2007::OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar*
     }
     constexpr UINT kNoBorders = 0x100;
     if (nPaneStyle & kNoBorders)
+        return;
+    if (pStatusBar != nullptr && pStatusBar->AreMarkedPanesBorderless() &&
+        (nPaneStyle & CZUVIStatusBarPaneInfo::StyleMarked))
         return;
     rect.OffsetRect(1, 0);
     m_imgStatusBarPaneBorder.Draw(pDC, rect, 0, 2, 3);

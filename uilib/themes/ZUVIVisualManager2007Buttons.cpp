@@ -76,24 +76,8 @@ int CZUVIVisualManager2007::OnDrawGroup(CDC* pDC, CZUVIGroup* pGroup, CRect rect
 {
     if (!IsStyleInForce() || pGroup == nullptr)
         return CZUVIVisualManager2003::OnDrawGroup(pDC, pGroup, rect, text);
-    CSize textSize = pGroup->GetCaptionTextSize(pDC, text);
-    if (textSize == CSize(0, 0))
-        textSize.cy = pDC->GetTextExtent(CString(L"A")).cy;
-    const int h = textSize.cy / 2;
-    CRect frame = rect;
-    frame.top += h;
-    const int gap = std::max(0, std::min(int(textSize.cx), rect.Width() - 3 * h));
-    const CSize image = pGroup->GetCheckSize(this);
-    CRect caption(rect.left + h, rect.top, rect.left + gap + 2 * h, rect.top + std::max(textSize.cy, image.cy));
-    if (image.cx > 0)
-        caption.right += h / 2 + image.cx;
-    {
-        CZUVIClipSelector clip(*pDC);
-        if (!text.IsEmpty())
-            clip.Exclude(caption);
-        m_rndRibbonBtnGroup.DrawFrame(pDC, frame, 0);
-    }
-    return text.IsEmpty() ? 0 : pGroup->OnDrawCaption(pDC, caption, image, h);
+    return DrawGroupBox(pDC, *pGroup, rect, text,
+                        [&](const CRect& frame) { m_rndRibbonBtnGroup.DrawFrame(pDC, frame, 0); });
 }
 
 BOOL CZUVIVisualManager2007::IsControlSeparatorDrawnByTheme()

@@ -249,6 +249,17 @@ int CZUVIVisualManager2007::GetShowAllMenuItemsHeight(CDC* pDC, CSize size)
     return m_rndMenuItemShowAll.GetParams().m_rectImage.Height() + 2 * ZUVIGlobalUtils.ScaleForDpi(3);
 }
 
+// The skin's image holds the glyph as well.
+int CZUVIVisualManager2007::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState)
+{
+    if (!IsStyleInForce() || !MenuSkinLoaded(m_rndMenuItemShowAll))
+        return CZUVIVisualManager2003::OnDrawShowAllMenuItems(pDC, rect, nState);
+    constexpr int kCentred = 1;
+    constexpr int kHighlighted = 2;
+    m_rndMenuItemShowAll.FillInteriorEx(pDC, rect, kCentred, kCentred, nState == kHighlighted ? 1 : 0);
+    return rect.Height();
+}
+
 // --- pins -----------------------------------------------------------------------------------------
 
 // The pin strip is resampled once for the screen's scale, on first use.

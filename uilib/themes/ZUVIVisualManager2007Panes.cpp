@@ -137,6 +137,16 @@ void CZUVIVisualManager2007::OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLOR
         clrText = m_clrOutlookCaptionText;
 }
 
+COLORREF CZUVIVisualManager2007::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
+                                                        BOOL bHighlighted, BOOL bPressed, BOOL bExpanded)
+{
+    const COLORREF clrText =
+        CZUVIVisualManager2003::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed, bExpanded);
+    if (!IsStyleInForce() || bHighlighted || bPressed)
+        return clrText;
+    return bExpanded ? m_clrOutlookCaptionText : m_clrMenuBarBtnText;
+}
+
 COLORREF CZUVIVisualManager2007::OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame,
                                                         BOOL bActive)
 {
@@ -158,6 +168,18 @@ void CZUVIVisualManager2007::OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* 
     if (!IsStyleInForce() || pMiniFrame == nullptr || !pMiniFrame->IsKindOf(RUNTIME_CLASS(CZUVITaskPaneMiniFrameWnd)))
     {
         CZUVIVisualManagerXP::OnDrawMiniFrameBorder(pDC, pMiniFrame, borderRect, borderSizes);
+        return;
+    }
+    DrawTwoBandBorder(pDC, borderRect, CRect(borderSizes.cx, borderSizes.cy, borderSizes.cx, borderSizes.cy),
+                      &m_brFloatToolBarBorder, &ZUVIGlobalData.barFaceBrush);
+}
+
+void CZUVIVisualManager2007::OnDrawFloatingToolbarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect borderRect,
+                                                         CSize borderSizes)
+{
+    if (!IsStyleInForce())
+    {
+        CZUVIVisualManagerXP::OnDrawFloatingToolbarBorder(pDC, pBar, borderRect, borderSizes);
         return;
     }
     DrawTwoBandBorder(pDC, borderRect, CRect(borderSizes.cx, borderSizes.cy, borderSizes.cx, borderSizes.cy),

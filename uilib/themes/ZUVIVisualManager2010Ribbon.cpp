@@ -217,7 +217,10 @@ COLORREF CZUVIVisualManager2010::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel* p
     if (!IsLoaded2010(*pRenderer))
         return clrText;
     const int row = bHighlighted ? 1 : 0;
-    const int index = pCache->CacheY(rect.Height(), *pRenderer);
+    // The cache answers -1 for a size it already holds, so it is asked first.
+    int index = pCache->FindIndex(CSize(pRenderer->GetParams().m_rectImage.Width(), rect.Height()));
+    if (index < 0)
+        index = pCache->CacheY(rect.Height(), *pRenderer);
     if (pPanel->HasHorizontalSeparator())
     {
         // Panels stacked from top to bottom are parted by a double line along their bottom.

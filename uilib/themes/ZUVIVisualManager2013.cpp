@@ -270,6 +270,14 @@ int CZUVIVisualManager2013::GetPlannerMonthViewDefaultOption()
     return 2;
 }
 
+// The modern planner look turns on more of the views' drawing steps.
+DWORD CZUVIVisualManager2013::GetPlannerDrawFlags()
+{
+    constexpr DWORD kModernPlannerSteps = 0x30890000;
+    const DWORD flags = CZUVIVisualManagerVS2012::GetPlannerDrawFlags();
+    return IsRichColor() ? flags | kModernPlannerSteps : flags;
+}
+
 BOOL CZUVIVisualManager2013::IsGridScrollBarThemed()
 {
     return TRUE;

@@ -44,6 +44,7 @@ public:
     BOOL IsPropSheetHeaderFlat(CZUVIPropertySheet* pSheet) override;
     BOOL IsPlannerModernLook() override;
     int GetPlannerMonthViewDefaultOption() override;
+    DWORD GetPlannerDrawFlags() override;
     BOOL IsGridScrollBarThemed() override;
     BOOL IsRibbonKeyTipLayered() override;
     BOOL IsRibbonCaptionSupported() override;
@@ -60,8 +61,8 @@ public:
                                      COLORREF& clrText) override;
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
     void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
-    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted,
-                                    BOOL bPressed) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted, BOOL bPressed,
+                                    BOOL bExpanded) override;
     COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bSelected) override;
     void OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;
     void OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState) override;

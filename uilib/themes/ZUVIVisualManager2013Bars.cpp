@@ -137,9 +137,10 @@ void CZUVIVisualManager2013::OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLOR
 }
 
 COLORREF CZUVIVisualManager2013::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
-                                                        BOOL bHighlighted, BOOL bPressed)
+                                                        BOOL bHighlighted, BOOL bPressed, BOOL bExpanded)
 {
-    const COLORREF clrText = CZUVIVisualManagerVS2012::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed);
+    const COLORREF clrText =
+        CZUVIVisualManagerVS2012::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed, bExpanded);
     return IsRichColor() ? ZUVIGlobalData.barTextColor : clrText;
 }
 

@@ -389,6 +389,11 @@ void CZUVIVisualManagerCarbon::LoadCarbonStyle()
         return;
     CString strStyle;
     document.CutTag(L"STYLE", strStyle);
+    ReadCarbonStyle(strStyle);
+}
+
+BOOL CZUVIVisualManagerCarbon::ReadCarbonStyle(const CString& strStyle)
+{
     CZUVITagManager tags(strStyle);
     m_nType = 20;
     CString strVersion;
@@ -410,7 +415,7 @@ void CZUVIVisualManagerCarbon::LoadCarbonStyle()
         }
     }
     if (!m_bStyleLoaded)
-        return;
+        return FALSE;
     m_szSysBtnConst[0] = CSize(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE));
     m_szSysBtnConst[1] = CSize(::GetSystemMetrics(SM_CXSMSIZE), ::GetSystemMetrics(SM_CYSMSIZE));
     ReadCarbonDocument(tags);
@@ -419,6 +424,7 @@ void CZUVIVisualManagerCarbon::LoadCarbonStyle()
     if (m_clrSrcMenuGutterDark == kColorNotSet)
         m_clrSrcMenuGutterDark = m_clrSrcToolBarGradientLight;
     RebuildBrush(m_brBarLight, m_clrSrcToolBarGradientLight);
+    return TRUE;
 }
 
 // --- reset ----------------------------------------------------------------------------------------

@@ -147,6 +147,10 @@ public:
     double m_dblHueShift = 0.0;
     double m_dblSaturationShift = 0.0;
 
+    // The Carbon document's text (the content of its STYLE element) over the loaded black Office 2007
+    // look; FALSE, reading nothing, when neither that look nor the document's version is a style.
+    BOOL ReadCarbonStyle(const CString& strStyle);
+
 private:
     void AddImageLinks();
     void AddColorLinks();
@@ -272,7 +276,7 @@ public:
     void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bScrollDown, BOOL bHighlighted, BOOL bPressed,
                                 BOOL bDisabled) override;
     void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted) override;
-    int OnDrawShowAllMenuItems(CDC* pDC, CRect rect) override;
+    int OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) override;
     void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect) override;
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
     void OnDrawSlider(CDC* pDC, CZUVISlider* pSlider, CRect rect, BOOL bAutoHide) override;

@@ -269,16 +269,16 @@ void CZUVIVisualManagerCarbon::OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOO
     CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, CZUVIMenuGlyphSet::Plain);
 }
 
-int CZUVIVisualManagerCarbon::OnDrawShowAllMenuItems(CDC* pDC, CRect rect)
+int CZUVIVisualManagerCarbon::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState)
 {
     if (!IsStyleInForce())
-        return CZUVIVisualManager2007::OnDrawShowAllMenuItems(pDC, rect);
+        return CZUVIVisualManager2007::OnDrawShowAllMenuItems(pDC, rect, nState);
     const int nSide = rect.Height();
     rect.left += (rect.Width() - nSide) / 2;
     rect.right = rect.left + nSide;
     rect.DeflateRect(1, 1);
     CZUVIDrawManager(*pDC).DrawEllipse(rect, m_clrHighlightGradientLight, m_clrHighlightDnGradientLight);
-    return CZUVIVisualManager::OnDrawShowAllMenuItems(pDC, rect);
+    return CZUVIVisualManager::OnDrawShowAllMenuItems(pDC, rect, nState);
 }
 
 // 1 for a highlighted item, 0 for one drawn in a place or a window, 3 otherwise; items on glass keep

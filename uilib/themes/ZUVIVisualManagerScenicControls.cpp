@@ -191,9 +191,10 @@ void CZUVIVisualManagerScenic::OnFillOutlookBarCaption(CDC* pDC, CRect rect, COL
 }
 
 COLORREF CZUVIVisualManagerScenic::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
-                                                          BOOL bHighlighted, BOOL bPressed)
+                                                          BOOL bHighlighted, BOOL bPressed, BOOL bExpanded)
 {
-    const COLORREF clrText = CZUVIWinXPVisualManager::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed);
+    const COLORREF clrText =
+        CZUVIWinXPVisualManager::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed, bExpanded);
     return IsRichColor() ? ZUVIGlobalData.barTextColor : clrText;
 }
 

@@ -23,6 +23,8 @@ public:
     void OnDrawTasksPaneFrame(CDC* pDC, CRect rect) override;
     COLORREF GetPropListGroupColor(CZUVIPropList* pPropList) override;
     BOOL IsOutlookBarClassicLayout(CZUVIBaseControlBar* pBar) override;
+    // The Office XP grid colours: the Office 2003 ones are not applied here.
+    BOOL OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors) override;
 
     // --- pane captions and caption buttons ---
     COLORREF OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect) override;

@@ -77,6 +77,11 @@ BOOL CZUVIVisualManagerVS2005::IsOutlookBarClassicLayout(CZUVIBaseControlBar*)
     return FALSE;
 }
 
+BOOL CZUVIVisualManagerVS2005::OnSetGridColorTheme(CZUVIGridCtrl* pGrid, CZUVIGridColors& colors)
+{
+    return CZUVIVisualManagerXP::OnSetGridColorTheme(pGrid, colors);
+}
+
 COLORREF CZUVIVisualManagerVS2005::OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive,
                                                      CRect captionRect)
 {

@@ -10,6 +10,7 @@
 #include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/ZUVIBreadcrumb.h"
 #include "uilib/controls/ZUVICalculator.h"
 #include "uilib/controls/ZUVICalendarBar.h"
 #include "uilib/controls/ZUVIColorBar.h"
@@ -122,7 +123,8 @@ void CZUVIVisualManagerVS2010::FillPopupMenu(CDC* pDC, CZUVIPopupMenuBar* pMenuB
         return;
     CRect column = clientRect;
     column.right = column.left + pMenuBar->GetImageColumnWidth();
-    column.DeflateRect(0, 1);
+    if (!pMenuBar->IsFullHeightImageColumn())
+        column.DeflateRect(0, 1);
     pDC->FillRect(column, &m_brHeader);
 }
 
@@ -211,4 +213,30 @@ void CZUVIVisualManagerVS2010::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrus
         CZUVIVisualManagerXP::OnFillHighlightedArea(pDC, rect, pBrush, nullptr);
     else
         CZUVIVisualManagerVS2005::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
+}
+
+// Breadcrumb items in the theme's look: the highlight fills, framed like hot menu items.
+void CZUVIVisualManagerVS2010::OnFillItemByState(CDC* pDC, CWnd* pWnd, CRect rect, int nState)
+{
+    auto* pBreadcrumb = DYNAMIC_DOWNCAST(CZUVIBreadcrumb, pWnd);
+    if (!IsRichColor() || pBreadcrumb == nullptr || !pBreadcrumb->IsVisualManagerStyle())
+    {
+        CZUVIVisualManagerXP::OnFillItemByState(pDC, pWnd, rect, nState);
+        return;
+    }
+    if (pBreadcrumb->GetSafeHwnd() != nullptr && !pBreadcrumb->IsWindowEnabled())
+        return;
+    constexpr int kCrumbPressed = 0x0001;
+    constexpr int kCrumbHot = 0x0040;
+    constexpr int kCrumbSelected = 0x0800;
+    CBrush* pBrush = nullptr;
+    if (nState == kCrumbPressed)
+        pBrush = &m_brHighlightDn;
+    else if (nState == kCrumbHot || nState == kCrumbSelected)
+        pBrush = &m_brHighlight;
+    if (pBrush == nullptr)
+        return;
+    rect.DeflateRect(1, 1);
+    OnFillHighlightedArea(pDC, rect, pBrush, nullptr);
+    DrawFrame(pDC, rect, m_clrHighlightBorder);
 }

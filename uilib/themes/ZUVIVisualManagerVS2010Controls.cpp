@@ -5,6 +5,7 @@
 
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIGroup.h"
 #include "uilib/controls/ZUVIPropList.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -36,6 +37,20 @@ void CZUVIVisualManagerVS2010::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL 
     }
     CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect,
                             bDisabled ? CZUVIMenuGlyphSet::Gray : CZUVIMenuGlyphSet::Plain);
+}
+
+void CZUVIVisualManagerVS2010::OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bDisabled)
+{
+    if (!IsRichColor())
+    {
+        CZUVIVisualManager::OnFillComboBoxItemArea(pDC, rect, bHighlighted, bDisabled);
+        return;
+    }
+    const COLORREF fill = bDisabled ? m_clrEditBackDisabled : m_clrComboItemArea;
+    if (ThemeDraw::OnGlass())
+        CZUVIDrawManager(*pDC).DrawRect(rect, fill, kNoColor);
+    else
+        pDC->FillSolidRect(rect, fill);
 }
 
 void CZUVIVisualManagerVS2010::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHighlighted,
@@ -108,6 +123,20 @@ BOOL CZUVIVisualManagerVS2010::OnDrawPushButton(CDC* pDC, CRect rect, CZUVIButto
     return TRUE;
 }
 
+// A group on glass paints over its parent's background through a memory context: the base draws it.
+int CZUVIVisualManagerVS2010::OnDrawGroup(CDC* pDC, CZUVIGroup* pGroup, CRect rect, const CString& text)
+{
+    if (!IsRichColor() || pGroup == nullptr || pGroup->IsOnGlass())
+        return CZUVIVisualManagerVS2008::OnDrawGroup(pDC, pGroup, rect, text);
+    return DrawGroupBox(pDC, *pGroup, rect, text,
+                        [&](const CRect& frame)
+                        {
+                            const CZUVIPenSelector pen(*pDC, &m_penSeparator);
+                            const CZUVIBrushSelector brush(*pDC, ::GetStockObject(NULL_BRUSH));
+                            pDC->RoundRect(frame, CPoint(6, 6));
+                        });
+}
+
 void CZUVIVisualManagerVS2010::OnDrawControlSeparator(CDC* pDC, CWnd*, CRect rect, BOOL bHorizontal)
 {
     if (!IsRichColor())
@@ -148,7 +177,7 @@ void CZUVIVisualManagerVS2010::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOp
 {
     if (!IsRichColor())
     {
-        CZUVIVisualManagerVS2008::OnDrawExpandingBox(pDC, rect, bOpened, clrValue);
+        CZUVIVisualManagerXP::OnDrawExpandingBox(pDC, rect, bOpened, clrValue);
         return;
     }
     const CZUVIGlobalData& g = ZUVIGlobalData;

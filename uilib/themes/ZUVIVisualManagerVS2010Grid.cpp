@@ -33,6 +33,14 @@ void CZUVIVisualManagerVS2010::FillGridHeader(CDC* pDC, const CRect& rect)
     CZUVIDrawManager(*pDC).FillGradient(rect, m_clrMenuBkgnd, m_clrHeader, TRUE);
 }
 
+void CZUVIVisualManagerVS2010::OnDrawGridExpandingBox(CDC* pDC, CRect rect, BOOL bExpanded, COLORREF clrValue)
+{
+    if (!IsRichColor())
+        CZUVIVisualManagerVS2008::OnDrawGridExpandingBox(pDC, rect, bExpanded, clrValue);
+    else
+        OnDrawExpandingBox(pDC, rect, bExpanded, clrValue);
+}
+
 BOOL CZUVIVisualManagerVS2010::OnFillGridHeaderItem(CZUVIGridCtrl* pGrid, CDC* pDC, CRect rect)
 {
     if (!IsRichColor())

@@ -132,6 +132,16 @@ COLORREF CZUVIVisualManagerVS2010::OnFillOutlookPageButton(CDC* pDC, CRect rect,
     return clrText;
 }
 
+COLORREF CZUVIVisualManagerVS2010::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
+                                                          BOOL bHighlighted, BOOL bPressed, BOOL bExpanded)
+{
+    const COLORREF clrText =
+        CZUVIVisualManagerVS2008::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed, bExpanded);
+    if (!IsRichColor())
+        return clrText;
+    return bHighlighted || bPressed || !bExpanded ? ZUVIGlobalData.barTextColor : kVS2010PaneWhite;
+}
+
 COLORREF CZUVIVisualManagerVS2010::OnDrawRibbonTabsArea(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect)
 {
     if (!IsRichColor())

@@ -60,7 +60,7 @@ public:
     CSize GetNcFrameOffset(CWnd* pWnd) override;
     CSize GetNcSysButtonSize(CSize& size) override;
     COLORREF GetCaptionTextColor(CWnd* pWnd, BOOL bActive) override;
-    COLORREF GetActiveCaptionGradientColor(CZUVIBaseControlBar* pBar) override;
+    COLORREF GetActiveCaptionGradientColor(BOOL bPressed) override;
     BOOL OnNcPaint(CWnd* pWnd, CZUVICaptionButton* pCaptionButton, CRect redrawRect) override;
     void SetFrameActiveState(CWnd* pWnd, BOOL bActive) override;
     COLORREF GetDialogHighlightColor(CWnd* pWnd) override;
@@ -87,7 +87,7 @@ public:
                                 BOOL bDisabled) override;
     void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bActive) override;
     void OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
-    int OnDrawShowAllMenuItems(CDC* pDC, CRect rect) override;
+    int OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) override;
     int GetShowAllMenuItemsHeight(CDC* pDC, CSize size) override;
 
     // --- check boxes, buttons, progress bars and scroll bars ---
@@ -211,7 +211,7 @@ public:
     // --- toolbar combo and edit boxes, combo box text, calendar colours ---
     void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHighlighted,
                            CZUVIToolbarButton* pButton) override;
-    void OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted) override;
+    void OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bDisabled) override;
     void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHasBorder,
                           CZUVIToolbarEditBoxButton* pEditBox) override;
     void GetEditPromptColors(COLORREF& clrPrompt, COLORREF& clrLink, CZUVIEdit* pEdit) override;
@@ -369,8 +369,8 @@ public:
                                      COLORREF& clrText) override;
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
     void OnDrawOutlookBarFrame(CDC* pDC, CRect rect) override;
-    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted,
-                                    BOOL bPressed) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted, BOOL bPressed,
+                                    BOOL bExpanded) override;
     int GetOutlookScrollButtonImageState(BOOL bDisabled) override;
     void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
@@ -696,6 +696,7 @@ public:
     void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect borderRect, COLORREF clrBorder,
                             CPen* pPen) override;
+    void OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed) override;
     COLORREF OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar* pBar, BOOL bActive, CRect captionRect) override;
     COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CZUVIMiniFrameWnd* pMiniFrame, BOOL bActive) override;
     void OnDrawMiniFrameBorder(CDC* pDC, CZUVIMiniFrameWnd* pMiniFrame, CRect borderRect, CSize borderSizes) override;

@@ -322,10 +322,10 @@ COLORREF CZUVIVisualManagerVS2012::GetCaptionTextColor(CWnd* pWnd, BOOL bActive)
     return bActive ? m_clrCaptionText : m_clrInactiveCaptionText;
 }
 
-COLORREF CZUVIVisualManagerVS2012::GetActiveCaptionGradientColor(CZUVIBaseControlBar* pBar)
+COLORREF CZUVIVisualManagerVS2012::GetActiveCaptionGradientColor(BOOL bPressed)
 {
     // the flat look has no gradient of its own: the plain Office XP answer
-    return CZUVIVisualManagerXP::GetActiveCaptionGradientColor(pBar);
+    return CZUVIVisualManagerXP::GetActiveCaptionGradientColor(bPressed);
 }
 
 int CZUVIVisualManagerVS2012::GetCaptionSysButtonImageState(int nState, BOOL bActive, BOOL bEnabled)

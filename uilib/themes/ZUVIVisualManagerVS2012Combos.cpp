@@ -66,15 +66,13 @@ void CZUVIVisualManagerVS2019::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDis
     FrameComboBox(pDC, rect, clrFrame);
 }
 
-void CZUVIVisualManagerVS2012::OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted)
+void CZUVIVisualManagerVS2012::OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bDisabled)
 {
     if (!IsRich() || ThemeDraw::OnGlass())
     {
-        CZUVIVisualManager::OnFillComboBoxItemArea(pDC, rect, bHighlighted);
+        CZUVIVisualManager::OnFillComboBoxItemArea(pDC, rect, bHighlighted, bDisabled);
         return;
     }
-    // the caller marks a disabled box by the disabled text colour it selected
-    const BOOL bDisabled = pDC->GetTextColor() == ZUVIGlobalData.grayTextColor;
     COLORREF clrFill = bHighlighted && m_Style != Blue ? ZUVIGlobalData.barHighlightColor : m_clrComboItemArea;
     if (bDisabled)
         clrFill = m_clrEditBackDisabled;

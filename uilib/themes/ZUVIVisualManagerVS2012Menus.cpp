@@ -246,10 +246,10 @@ void CZUVIVisualManagerVS2012::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pB
                         m_bIsAccentLight ? m_clrAccentText : Lighter(m_clrAccent, 0.2));
 }
 
-int CZUVIVisualManagerVS2012::OnDrawShowAllMenuItems(CDC* pDC, CRect rect)
+int CZUVIVisualManagerVS2012::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState)
 {
     if (!IsRich())
-        return CZUVIVisualManagerVS2010::OnDrawShowAllMenuItems(pDC, rect);
+        return CZUVIVisualManagerVS2010::OnDrawShowAllMenuItems(pDC, rect, nState);
     CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::PageDown, rect,
                             m_Style == Dark ? CZUVIMenuGlyphSet::White : CZUVIMenuGlyphSet::Plain);
     return rect.Height();

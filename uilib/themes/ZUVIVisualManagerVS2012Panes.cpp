@@ -132,9 +132,10 @@ void CZUVIVisualManagerVS2012::OnDrawOutlookBarFrame(CDC* pDC, CRect rect)
 }
 
 COLORREF CZUVIVisualManagerVS2012::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
-                                                          BOOL bHighlighted, BOOL bPressed)
+                                                          BOOL bHighlighted, BOOL bPressed, BOOL bExpanded)
 {
-    const COLORREF clrText = CZUVIVisualManagerVS2010::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed);
+    const COLORREF clrText =
+        CZUVIVisualManagerVS2010::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed, bExpanded);
     if (!IsRichColor() || m_Style != Light)
         return clrText;
     return bPressed ? ZUVIGlobalData.barHighlightColor : ZUVIGlobalData.barTextColor;

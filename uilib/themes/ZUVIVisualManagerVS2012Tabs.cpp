@@ -648,3 +648,28 @@ void CZUVIVisualManagerVS2019::OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTa
     CLentColor highlight(m_clrHighlight, m_clrActivePaneCaption);
     CZUVIVisualManagerVS2012::OnDrawTabWndBorder(pDC, pTabWnd, borderRect, clrBorder, pPen);
 }
+
+// In the blue palette the glyph alone shows the button's state, on the tab's own face.
+void CZUVIVisualManagerVS2019::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed)
+{
+    const CZUVIBaseTabWnd* pTabWnd = m_pDrawnTabWnd;
+    if (!IsBlueLook() || pTabWnd == nullptr)
+    {
+        CZUVIVisualManagerVS2013::OnDrawTabButtonGlyph(pDC, rect, nGlyph, bHot, bPressed);
+        return;
+    }
+    const CZUVIBaseTabWnd& tabs = *pTabWnd;
+    const int nTab = m_nCurrDrawedTab;
+    const BOOL bActiveTab = nTab == tabs.GetActiveTab() && (!IsDocumentTabs(tabs) || IsGroupFocused(tabs));
+    int nVariant = bHot ? GlyphDisabledOnDark : GlyphNormal;
+    if (bActiveTab)
+    {
+        if (bHot && bPressed)
+            nVariant = GlyphAccent;
+        else
+            nVariant = bHot || bPressed ? GlyphNormal : GlyphDisabledOnDark;
+    }
+    else if (IsDocumentTabs(tabs) && tabs.IsStyle3() && nTab != tabs.GetActiveTab() && nTab != tabs.GetHighlightedTab())
+        nVariant = GlyphWhite;
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, nVariant);
+}

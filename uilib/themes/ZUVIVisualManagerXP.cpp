@@ -262,9 +262,9 @@ COLORREF CZUVIVisualManagerXP::GetBarFaceColor()
     return m_clrHighlight;
 }
 
-COLORREF CZUVIVisualManagerXP::GetActiveCaptionGradientColor(CZUVIBaseControlBar*)
+COLORREF CZUVIVisualManagerXP::GetActiveCaptionGradientColor(BOOL bPressed)
 {
-    return m_clrHighlight;
+    return bPressed ? m_clrHighlightDn : m_clrHighlight;
 }
 
 COLORREF CZUVIVisualManagerXP::GetWindowBkColor()

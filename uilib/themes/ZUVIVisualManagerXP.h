@@ -35,11 +35,11 @@ public:
     void OnDrawFloatingToolbarBorder(CDC* pDC, CZUVIBaseControlBar* pBar, CRect borderRect, CSize borderSizes) override;
     void OnDrawAppBarBorder(CDC* pDC, CZUVIAppBarWnd* pAppBar, CRect borderRect, CRect borderSizes) override;
     COLORREF GetBarFaceColor() override;
-    COLORREF GetActiveCaptionGradientColor(CZUVIBaseControlBar* pBar) override;
+    COLORREF GetActiveCaptionGradientColor(BOOL bPressed) override;
     BOOL IsShadowHighlightedImage() override;
     COLORREF GetWindowBkColor() override;
-    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted,
-                                    BOOL bPressed) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted, BOOL bPressed,
+                                    BOOL bExpanded) override;
     void FillRebarPane(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rectClient) override;
 
     // --- menus and popup windows ---
@@ -245,6 +245,28 @@ protected:
     void FillAndFrameHighlight(CDC* pDC, const CRect& rect, CBrush* pBrush);
     // The two bands of a floating or application bar border: outer brush, then the inner one 2 pixels in.
     static void DrawTwoBandBorder(CDC* pDC, CRect borderRect, CRect borderSizes, CBrush* pOuter, CBrush* pInner);
+
+    // --- visual-style parts shared by the Windows XP and the Office 2003 looks ---
+    BOOL HasStyle(ThemeClass themeClass) const { return GetThemeHandle(themeClass) != nullptr; }
+    // Writes one colour of the style into its target and answers TRUE; a failed read leaves the
+    // target as it was.
+    BOOL ReadStyleColor(ThemeClass themeClass, int nPart, int nState, int nProperty, COLORREF& target);
+    // A one-pixel frame; with alpha through the draw manager so that the alpha stays right.
+    static void DrawStyledFrame(CDC* pDC, const CRect& rect, COLORREF color, BOOL bAlpha);
+    // Each draws the style's part, or the look of the base theme without it.
+    void DrawStyledStatusBarProgress(CDC* pDC, CZUVIStatusBar* pStatusBar, CRect rect, int nTotal, int nPosition,
+                                     COLORREF clrBar, COLORREF clrGradientEnd, COLORREF clrText, BOOL bShowText);
+    void DrawStyledProgressBarBorder(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect innerRect,
+                                     BOOL bVertical);
+    void DrawStyledExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue);
+    void DrawStyledCheckBox(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled);
+    void DrawStyledRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled);
+    void DrawStyledControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass);
+    void DrawStyledFramedBox(CWnd* pWnd, CDC* pDC, CRect rect);
+    // Below 9 bits per pixel or in high contrast the Office XP colour bar.
+    void DrawStyledColorBar(CWnd* pWnd, CDC* pDC, CRect rect, COLORREF clrValue, double dblLightPart);
+    void DrawStyledRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect, CRect filledRect,
+                                     BOOL bInfinite);
 
 private:
     static BOOL TintsCaptionTabs();

@@ -428,10 +428,10 @@ void CZUVIVisualManagerXP::OnDrawMenuButtonPopupJoint(CZUVIToolbarButton* pButto
 
 // A button at rest shows the bar through; the text colour is the one a toolbar button in that state takes.
 COLORREF CZUVIVisualManagerXP::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
-                                                      BOOL bHighlighted, BOOL bPressed)
+                                                      BOOL bHighlighted, BOOL bPressed, BOOL bExpanded)
 {
     if (!IsRichColor())
-        return CZUVIVisualManager::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed);
+        return CZUVIVisualManager::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed, bExpanded);
     int nState = kXPButtonRegular;
     if (bHighlighted)
     {

@@ -84,21 +84,14 @@ void CZUVIWinXPVisualManager::ReadStyleColors()
     ReadStyleColor(ThemeExplorerBar, EBP_NORMALGROUPBACKGROUND, 0, TMT_TEXTCOLOR, m_clrExplorerGroupText);
 }
 
-BOOL CZUVIWinXPVisualManager::ReadStyleColor(ThemeClass themeClass, int nPart, int nState, int nProperty,
-                                             COLORREF& target)
-{
-    const HTHEME hTheme = GetThemeHandle(themeClass);
-    COLORREF color = 0;
-    if (hTheme == nullptr || m_pfnGetThemeColor == nullptr ||
-        m_pfnGetThemeColor(hTheme, nPart, nState, nProperty, &color) != S_OK)
-        return FALSE;
-    target = color;
-    return TRUE;
-}
-
 BOOL CZUVIWinXPVisualManager::DrawComboDropButtonThemed(CDC* pDC, CRect rect)
 {
     return DrawComboDropButton(pDC, rect, FALSE, FALSE, FALSE);
+}
+
+void CZUVIWinXPVisualManager::FillRebarPane(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rectClient)
+{
+    CZUVIWinXPThemeManager::FillRebarPane(pDC, pBar, rectClient);
 }
 
 BOOL CZUVIWinXPVisualManager::DrawComboBorderThemed(CDC* pDC, CRect rect)

@@ -21,6 +21,8 @@ public:
     void OnUpdateSystemColors() override;
     BOOL DrawComboDropButtonThemed(CDC* pDC, CRect rect) override;
     BOOL DrawComboBorderThemed(CDC* pDC, CRect rect) override;
+    // The system's own rebar fill, not the Office XP one.
+    void FillRebarPane(CDC* pDC, CZUVIBaseControlBar* pBar, CRect rectClient) override;
 
     // --- bars, menus and toolbar buttons ---
     void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, CRect clipRect,
@@ -74,8 +76,8 @@ public:
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
     void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
     BOOL IsOutlookBarClassicLayout(CZUVIBaseControlBar* pBar) override;
-    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted,
-                                    BOOL bPressed) override;
+    COLORREF OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar, BOOL bHighlighted, BOOL bPressed,
+                                    BOOL bExpanded) override;
     void OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTabCloseButton(CDC* pDC, CRect rect, BOOL bFramed, BOOL bPressed) override;
@@ -173,10 +175,6 @@ public:
     static BOOL m_bThemedDialogBackground;
 
 protected:
-    // Writes one colour of the style into its target and answers TRUE; a failed read leaves the
-    // target as it was.
-    BOOL ReadStyleColor(ThemeClass themeClass, int nPart, int nState, int nProperty, COLORREF& target);
-    BOOL HasStyle(ThemeClass themeClass) const { return GetThemeHandle(themeClass) != nullptr; }
     // The Office XP look keeps the menus while the menu switch is on or the style has no windows.
     BOOL HasStyledMenus() const { return HasStyle(ThemeWindow) && !m_bOfficeXPStyleMenus; }
 

@@ -82,9 +82,7 @@ void CZUVIWinXPVisualManager::OnDrawStatusBarProgress(CDC* pDC, CZUVIStatusBar* 
                                                       int nPosition, COLORREF clrBar, COLORREF clrGradientEnd,
                                                       COLORREF clrText, BOOL bShowText)
 {
-    if (!DrawStatusBarProgress(pDC, pStatusBar, rect, nTotal, nPosition, clrBar, clrGradientEnd, clrText, bShowText))
-        CZUVIVisualManager::OnDrawStatusBarProgress(pDC, pStatusBar, rect, nTotal, nPosition, clrBar, clrGradientEnd,
-                                                    clrText, bShowText);
+    DrawStyledStatusBarProgress(pDC, pStatusBar, rect, nTotal, nPosition, clrBar, clrGradientEnd, clrText, bShowText);
 }
 
 void CZUVIWinXPVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped,
@@ -158,10 +156,7 @@ BOOL CZUVIWinXPVisualManager::IsPropSheetNavigationThemed()
 
 void CZUVIWinXPVisualManager::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue)
 {
-    if (!HasStyle(ThemeTreeView))
-        CZUVIVisualManager::OnDrawExpandingBox(pDC, rect, bOpened, clrValue);
-    else
-        DrawThemePart(ThemeTreeView, pDC, TVP_GLYPH, bOpened ? GLPS_OPENED : GLPS_CLOSED, rect);
+    DrawStyledExpandingBox(pDC, rect, bOpened, clrValue);
 }
 
 COLORREF CZUVIWinXPVisualManager::GetPropListGroupColor(CZUVIPropList* pPropList)
@@ -195,15 +190,13 @@ void CZUVIWinXPVisualManager::GetCalendarColors(CZUVICalendar* pCalendar, CZUVIC
 void CZUVIWinXPVisualManager::OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed,
                                                BOOL bEnabled)
 {
-    if (!DrawCheckBox(pDC, rect, bHighlighted, nState, bEnabled, bPressed))
-        CZUVIVisualManager::OnDrawCheckBoxEx(pDC, rect, nState, bHighlighted, bPressed, bEnabled);
+    DrawStyledCheckBox(pDC, rect, nState, bHighlighted, bPressed, bEnabled);
 }
 
 void CZUVIWinXPVisualManager::OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed,
                                                 BOOL bEnabled)
 {
-    if (!DrawRadioButton(pDC, rect, bHighlighted, bOn, bEnabled, bPressed))
-        CZUVIVisualManager::OnDrawRadioButton(pDC, rect, bOn, bHighlighted, bPressed, bEnabled);
+    DrawStyledRadioButton(pDC, rect, bOn, bHighlighted, bPressed, bEnabled);
 }
 
 BOOL CZUVIWinXPVisualManager::OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState,
@@ -323,30 +316,12 @@ BOOL CZUVIWinXPVisualManager::IsGridScrollBarThemed()
 
 void CZUVIWinXPVisualManager::OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect)
 {
-    if (!HasStyle(ThemeHeader))
-        CZUVIVisualManager::OnDrawFramedBox(pWnd, pDC, rect);
-    else
-        DrawThemePart(ThemeHeader, pDC, HP_HEADERITEM, HIS_NORMAL, rect);
+    DrawStyledFramedBox(pWnd, pDC, rect);
 }
 
-// The bar shines: its upper part is tinted toward white, most at its foot, and the rest runs from the
-// colour at its top down to a shade of it.
 void CZUVIWinXPVisualManager::OnFillColorBar(CWnd* pWnd, CDC* pDC, CRect rect, COLORREF clrValue, double dblLightPart)
 {
-    if (!IsRichColor())
-    {
-        CZUVIVisualManagerXP::OnFillColorBar(pWnd, pDC, rect, clrValue, dblLightPart);
-        return;
-    }
-    const double dblPart = std::clamp(dblLightPart, 0.0, 1.0);
-    CRect rectLight = rect;
-    rectLight.bottom = rect.top + int(rect.Height() * dblPart);
-    const CRect rectDark(rect.left, rectLight.bottom, rect.right, rect.bottom);
-    const COLORREF clrWhite = RGB(255, 255, 255);
-    CZUVIDrawManager dm(*pDC);
-    dm.FillGradient(rectLight, CZUVIDrawManager::InterpolateColor(clrValue, clrWhite, 0.3),
-                    CZUVIDrawManager::InterpolateColor(clrValue, clrWhite, 0.15), TRUE);
-    dm.FillGradient(rectDark, CZUVIDrawManager::InterpolateColor(clrValue, RGB(0, 0, 0), 0.2), clrValue, TRUE);
+    DrawStyledColorBar(pWnd, pDC, rect, clrValue, dblLightPart);
 }
 
 void CZUVIWinXPVisualManager::GetRibbonSliderColors(CZUVISliderCtrl*, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled,

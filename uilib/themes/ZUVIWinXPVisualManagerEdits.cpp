@@ -26,23 +26,12 @@ constexpr int kSmallDropButton = 13;
 constexpr int kComboEditBorderPart = 5;
 constexpr int kComboFillPart = 2;
 constexpr int kComboBorderPart = 4;
-
-// A one-pixel frame; on glass through the draw manager so that alpha stays right.
-void FrameRect(CDC* pDC, const CRect& rect, COLORREF color, BOOL bAlpha)
-{
-    if (bAlpha)
-        CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, color);
-    else
-        pDC->Draw3dRect(rect, color, color);
-}
 }  // namespace
 
 void CZUVIWinXPVisualManager::OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect,
                                                       CRect innerRect, BOOL bVertical)
 {
-    if (pProgress == nullptr ||
-        !DrawProgressBar(pDC, rect, innerRect, (pProgress->GetStyle() & PBS_MARQUEE) != 0, bVertical))
-        CZUVIVisualManager::OnDrawProgressBarBorder(pDC, pProgress, rect, innerRect, bVertical);
+    DrawStyledProgressBarBorder(pDC, pProgress, rect, innerRect, bVertical);
 }
 
 void CZUVIWinXPVisualManager::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHasBorder,
@@ -57,27 +46,19 @@ void CZUVIWinXPVisualManager::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisab
     if (CZUVIToolbarEditBoxButton::m_bFlatLook)
     {
         if (bHasBorder)
-            FrameRect(pDC, rect, ZUVIGlobalData.buttonHighlightColor, ThemeDraw::OnGlass());
+            DrawStyledFrame(pDC, rect, ZUVIGlobalData.buttonHighlightColor, ThemeDraw::OnGlass());
         return;
     }
     COLORREF border = 0;
     if (ReadStyleColor(ThemeComboBox, kComboEditBorderPart, 0, TMT_BORDERCOLOR, border))
-        FrameRect(pDC, rect, border, ThemeDraw::OnGlass());
+        DrawStyledFrame(pDC, rect, border, ThemeDraw::OnGlass());
     else
         CZUVIVisualManagerXP::OnDrawEditBorder(pDC, rect, bDisabled, bHasBorder, pEditBox);
 }
 
 void CZUVIWinXPVisualManager::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass)
 {
-    COLORREF border = 0;
-    if (!ReadStyleColor(ThemeComboBox, kComboEditBorderPart, 0, TMT_BORDERCOLOR, border))
-    {
-        CZUVIVisualManager::OnDrawControlBorder(pDC, rect, pWnd, bGlass);
-        return;
-    }
-    FrameRect(pDC, rect, border, bGlass);
-    rect.DeflateRect(1, 1);
-    FrameRect(pDC, rect, ZUVIGlobalData.barWindowColor, bGlass);
+    DrawStyledControlBorder(pDC, rect, pWnd, bGlass);
 }
 
 BOOL CZUVIWinXPVisualManager::OnDrawBrowseButton(CDC* pDC, CRect rect, CZUVIEdit* pEdit, int nState, COLORREF& clrText)

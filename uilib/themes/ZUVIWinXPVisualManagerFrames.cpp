@@ -429,15 +429,15 @@ void CZUVIWinXPVisualManager::OnDrawLightBoxCloseButton(CDC* pDC, CZUVILightBoxD
 }
 
 COLORREF CZUVIWinXPVisualManager::OnDrawOutlookBarButton(CDC* pDC, CRect rect, CZUVIBaseControlBar* pBar,
-                                                         BOOL bHighlighted, BOOL bPressed)
+                                                         BOOL bHighlighted, BOOL bPressed, BOOL bExpanded)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
     if (!g.isVistaOrLater || g.bitsPerPixel <= 8 || g.IsHighContrastMode() || !HasStyle(ThemeToolBar))
-        return CZUVIVisualManagerXP::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed);
+        return CZUVIVisualManagerXP::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed, bExpanded);
     // A button at rest lies flat on the bar.
     if (bPressed)
         DrawThemePart(ThemeToolBar, pDC, TP_BUTTON, TS_PRESSED, rect);
-    return g.barTextColor;
+    return bExpanded && !bHighlighted && !bPressed ? g.inactiveCaptionTextColor : g.barTextColor;
 }
 
 void CZUVIWinXPVisualManager::OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton)

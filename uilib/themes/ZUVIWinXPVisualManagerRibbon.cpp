@@ -42,8 +42,5 @@ void CZUVIWinXPVisualManager::OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbo
 void CZUVIWinXPVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect,
                                                       CRect filledRect, BOOL bInfinite)
 {
-    // A vertical element is taller than wide; its infinite mode runs across.
-    const BOOL vertical = !bInfinite && rect.Height() > rect.Width();
-    if (!DrawProgressBar(pDC, rect, filledRect, bInfinite, vertical))
-        CZUVIVisualManager::OnDrawRibbonProgressBar(pDC, pProgress, rect, filledRect, bInfinite);
+    DrawStyledRibbonProgressBar(pDC, pProgress, rect, filledRect, bInfinite);
 }

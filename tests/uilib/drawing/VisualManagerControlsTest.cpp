@@ -337,7 +337,7 @@ TEST_F(VisualManagerControlParts, SliderColoursByState)
 {
     EXPECT_EQ(theme.GetSliderCtrlThumbFillColor(nullptr, FALSE, FALSE, TRUE), g.barShadowColor);
     EXPECT_EQ(theme.GetSliderCtrlThumbFillColor(nullptr, FALSE, TRUE, FALSE),
-              theme.GetActiveCaptionGradientColor(nullptr));
+              theme.GetActiveCaptionGradientColor(FALSE));
     EXPECT_EQ(theme.GetSliderCtrlThumbFillColor(nullptr, FALSE, FALSE, FALSE), g.highlightColor);
     CZUVISliderCtrl slider;
     EXPECT_EQ(theme.GetSliderCtrlSelectionColor(&slider, FALSE), g.highlightColor);

@@ -121,7 +121,7 @@ TEST_F(VisualManagerHighContrast, BarTabAndRibbonColorsInBothModes)
          g.windowTextColor},
         {"disabled Outlook button text", [&] { return theme.GetToolbarButtonTextColor(&outlookDisabled, 0); },
          g.grayTextColor, g.grayTextColor},
-        {"active caption gradient", [&] { return theme.GetActiveCaptionGradientColor(nullptr); }, g.highlightColor,
+        {"active caption gradient", [&] { return theme.GetActiveCaptionGradientColor(FALSE); }, g.highlightColor,
          g.highlightColor},
         {"message bar text", [&] { return theme.GetCaptionBarTextColor(&messageBar); }, g.barTextColor, g.barTextColor},
         {"caption bar text", [&] { return theme.GetCaptionBarTextColor(nullptr); }, g.barTextColor, g.barTextColor},

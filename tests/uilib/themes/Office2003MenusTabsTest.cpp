@@ -51,7 +51,7 @@ TEST_F(Office2003MenusTest, ASelectedCommandTakesWhiteTextOnADarkFillAndBlackOnA
 TEST_F(Office2003MenusTest, TheShowAllButtonIsARoundMarkCentredInItsRow)
 {
     const CRect rect(10, 10, 110, 30);
-    theme.OnDrawShowAllMenuItems(&dc, rect);
+    theme.OnDrawShowAllMenuItems(&dc, rect, 0);
     EXPECT_EQ(At(40, 20), kThemePaperColor) << "nothing outside the square of the row's height";
     EXPECT_EQ(At(51, 12), kThemePaperColor) << "the circle leaves the square's corners";
     // the outline, smoothed at its edge, on the deflated square

@@ -580,6 +580,37 @@ TEST_F(Office2010DrawTest, OrdinaryPanelsStandWithoutAMargin)
     EXPECT_EQ(theme.GetRibbonPanelMarginTop(nullptr), 0);
 }
 
+// A panel's skin is stretched to the panel's height once; a second paint of the same height draws
+// the stretched copy, so a change to the skin after the first paint does not show.
+TEST_F(Office2010DrawTest, ASecondPaintOfAPanelDrawsFromTheCache)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Blue);
+    CZUVIRibbonCategory category;
+    CZUVIRibbonPanel panel(L"Clipboard");
+    panel.SetParentCategory(&category);
+    ASSERT_FALSE(panel.HasHorizontalSeparator());
+    const CRect rect(0, 0, 96, 40);
+    DibDC first(96, 40), second(96, 40);
+    first.Fill(kThemePaper);
+    theme.OnDrawRibbonPanel(&first.Cdc(), &panel, rect, CRect());
+    ASSERT_LT(CountColor(first, kThemePaperColor), 96 * 40);
+
+    // the skin itself now paints magenta
+    CZUVIToolBarImages& skin = theme.m_rndRibbonPanelBack.GetImages();
+    CDC skinDC;
+    ASSERT_TRUE(skinDC.CreateCompatibleDC(nullptr));
+    CBitmap* pOld = skinDC.SelectObject(CBitmap::FromHandle(skin.GetImageWell()));
+    BITMAP info{};
+    ::GetObject(skin.GetImageWell(), sizeof(info), &info);
+    skinDC.FillSolidRect(0, 0, info.bmWidth, info.bmHeight, RGB(255, 0, 255));
+    skinDC.SelectObject(pOld);
+
+    second.Fill(kThemePaper);
+    theme.OnDrawRibbonPanel(&second.Cdc(), &panel, rect, CRect());
+    EXPECT_TRUE(SamePixels(first, second));
+    EXPECT_EQ(theme.m_cacheRibbonPanelBack.GetCount(), 1);
+}
+
 // Behind a tab row on glass the frame's tab skin lines the row's bottom; printed off glass for an
 // inactive frame, the row first takes the inactive caption.
 TEST_F(Office2010DrawTest, ATabRowOnGlassShowsTheTabFrameSkinOverTheInactiveCaption)

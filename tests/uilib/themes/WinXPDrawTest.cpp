@@ -105,7 +105,8 @@ const FallbackCase kFallbackCases[] = {
     {"active tab control tab", Fallback::OfficeXP,
      [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTabCtrlTab(&dc, nullptr, CRect(4, 4, 40, 30), TRUE, FALSE, FALSE); }},
     {"pressed Outlook bar button", Fallback::OfficeXP,
-     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, TRUE, TRUE); }},
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, TRUE, TRUE, FALSE); }},
     {"popup window caption", Fallback::OfficeXP,
      [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawPopupWindowCaption(&dc, CRect(10, 10, 50, 30), nullptr); }},
     {"popup window caption button", Fallback::OfficeXP,
@@ -269,9 +270,11 @@ const StyledCase kStyledCases[] = {
     {"active tab control tab", Theme::ThemeButton, BP_PUSHBUTTON, PBS_PRESSED, CRect(4, 4, 40, 30),
      [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTabCtrlTab(&dc, nullptr, CRect(4, 4, 40, 30), TRUE, FALSE, FALSE); }},
     {"pressed Outlook bar button", Theme::ThemeToolBar, TP_BUTTON, TS_PRESSED, CRect(4, 4, 40, 30),
-     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, TRUE, TRUE); }},
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, TRUE, TRUE, FALSE); }},
     {"Outlook bar button at rest lies flat", Theme::ThemeToolBar, 0, 0, CRect(),
-     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, FALSE, FALSE); }},
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, FALSE, FALSE, FALSE); }},
     {"popup window caption overhangs by five", Theme::ThemeWindow, WP_CAPTION, 0, CRect(5, 5, 55, 35),
      [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawPopupWindowCaption(&dc, CRect(10, 10, 50, 30), nullptr); }},
     {"popup window caption button", Theme::ThemeWindow, WP_SMALLCLOSEBUTTON, PBS_NORMAL, CRect(10, 10, 26, 26),

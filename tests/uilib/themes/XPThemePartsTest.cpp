@@ -57,11 +57,13 @@ TEST_F(PartsPaper, HotAndPressedPartsTakeTheThemesTints)
     recent.SetRect(kPart);
     const TintCase cases[] = {
         {"Outlook bar button at rest",
-         [](XP& t, CDC& dc) { t.OnDrawOutlookBarButton(&dc, kPart, nullptr, FALSE, FALSE); }, Paper, Paper},
-        {"hot Outlook bar button", [](XP& t, CDC& dc) { t.OnDrawOutlookBarButton(&dc, kPart, nullptr, TRUE, FALSE); },
-         Highlight, Highlight},
+         [](XP& t, CDC& dc) { t.OnDrawOutlookBarButton(&dc, kPart, nullptr, FALSE, FALSE, FALSE); }, Paper, Paper},
+        {"hot Outlook bar button",
+         [](XP& t, CDC& dc) { t.OnDrawOutlookBarButton(&dc, kPart, nullptr, TRUE, FALSE, FALSE); }, Highlight,
+         Highlight},
         {"pressed Outlook bar button",
-         [](XP& t, CDC& dc) { t.OnDrawOutlookBarButton(&dc, kPart, nullptr, TRUE, TRUE); }, HighlightDn, HighlightDn},
+         [](XP& t, CDC& dc) { t.OnDrawOutlookBarButton(&dc, kPart, nullptr, TRUE, TRUE, FALSE); }, HighlightDn,
+         HighlightDn},
         {"category scroll button at rest",
          [&](XP& t, CDC& dc)
          {
@@ -115,7 +117,7 @@ TEST_F(PartsPaper, HotAndPressedPartsTakeTheThemesTints)
 TEST_F(PartsPaper, BelowNineBitsTheOutlookBarButtonIsTheBaseOne)
 {
     xptest::ScopedScheme lowColour(xptest::kClassic, 8);
-    EXPECT_EQ(theme.OnDrawOutlookBarButton(&dc, kPart, nullptr, TRUE, FALSE), ZUVIGlobalData.barTextColor);
+    EXPECT_EQ(theme.OnDrawOutlookBarButton(&dc, kPart, nullptr, TRUE, FALSE, FALSE), ZUVIGlobalData.barTextColor);
     EXPECT_EQ(At(40, 25), xptest::BrushColor(ZUVIGlobalData.barFaceBrush)) << "no tint, the bar face";
 }
 
