@@ -155,6 +155,15 @@ TEST(MainFrame, RibbonHoldsTheFileCategoryWithItsPanelsAndTheStyleMenuOnTheTabRo
     ASSERT_NE(pStyle, nullptr);
     EXPECT_EQ(CString(pStyle->GetText()).Trim(), CString(L"UI Style"));
     EXPECT_TRUE(pStyle->HasMenu());
+    const std::pair<UINT, const wchar_t*> styleItems[] = {
+        {ID_STYLE_BLUE, L"&Blue"}, {ID_STYLE_BLACK, L"Blac&k"}, {ID_STYLE_GRAY, L"&Gray"}, {ID_STYLE_WHITE, L"&White"}};
+    const auto& subItems = pStyle->GetSubItems();
+    ASSERT_EQ(subItems.size(), std::size(styleItems)) << "the styles are the drop-down's own items";
+    for (size_t i = 0; i < subItems.size(); ++i)
+    {
+        EXPECT_EQ(subItems[i]->GetID(), styleItems[i].first);
+        EXPECT_EQ(subItems[i]->GetText(), CString(styleItems[i].second));
+    }
 
     std::vector<UINT> quickAccess;
     pRibbon->GetQuickAccessCommands(quickAccess);
