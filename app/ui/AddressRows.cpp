@@ -2,6 +2,34 @@
 
 #include <algorithm>
 
+namespace
+{
+bool IsControl(wchar_t c)
+{
+    return c < L' ' || (c >= 0x7F && c < 0xA0);
+}
+}  // namespace
+
+std::wstring LogText(std::wstring_view message)
+{
+    std::wstring text;
+    text.reserve(message.size());
+    bool broken = false;
+    for (const wchar_t c : message)
+    {
+        if (IsControl(c))
+        {
+            broken = !text.empty();
+            continue;
+        }
+        if (broken)
+            text += L' ';
+        broken = false;
+        text += c;
+    }
+    return text;
+}
+
 void CAddressRows::Append(std::string_view address)
 {
     SAddressRow& row = m_rows.emplace_back();

@@ -23,6 +23,11 @@ struct SAddressRow
     bool queued = false;
 };
 
+// The Log text of an engine message as the server sent its words: each run of control characters
+// (a reply's line ends, the breaks of a reply of several lines) becomes one blank between words and
+// goes at either end, so that no cell or copy shows a box for a character that has no glyph.
+std::wstring LogText(std::wstring_view message);
+
 class CAddressRows
 {
 public:

@@ -299,7 +299,7 @@ void CDlg_MailList_Local::ApplyStatusUpdate(int rowId, const STRUCT_EMAIL_UPDATE
     SAddressRow& row = m_rows[position];
     row.status = static_cast<uint8_t>(update.status);
     if (!update.message.empty())
-        row.log = Utf8ToWideCopy(update.message.c_str()).GetString();
+        row.log = LogText(Utf8ToWideCopy(update.message.c_str()).GetString());
     const CZUVIGridRow* shown = m_grid.UpdateVirtualRow(position);
     const CRect rect = shown != nullptr ? shown->GetRect() : CRect();
     if (!rect.IsRectEmpty())

@@ -66,3 +66,22 @@ TEST(AddressRows, IdentitiesGoOnGrowingAfterAClear)
     EXPECT_EQ(rows.Find(2), 0);
     EXPECT_EQ(rows.Find(1), -1);
 }
+
+// The server's words stay as they were sent; only the characters without a glyph go.
+TEST(AddressRows, LogTextsKeepTheRepliesWordsWithoutControlCharacters)
+{
+    const struct
+    {
+        const wchar_t* message;
+        const wchar_t* shown;
+    } cases[] = {
+        {L"550 No such user here\r\n", L"550 No such user here"},
+        {L"550-First line\r\n550 Second  line\r\n", L"550-First line 550 Second  line"},
+        {L"\r\n\t 421 busy \x7F", L" 421 busy "},
+        {L"Get smtp server error!", L"Get smtp server error!"},
+        {L"\r\n", L""},
+        {L"", L""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LogText(c.message), c.shown) << testing::PrintToString(std::wstring(c.message));
+}

@@ -6,6 +6,7 @@
 #include "app/services/Utilities.h"
 #include "app/ui/Dlg_MailList_Local.h"
 #include "app/ui/Dlg_Monitor.h"
+#include "app/ui/Dlg_SelectUI.h"
 #include "app/ui/UiStyles.h"
 #include "app/ui/ZUVIEditEx.h"
 #include "resources/Dapplin_res.h"
@@ -21,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -87,6 +91,86 @@ void PressWithControl(WORD key, bool withShift)
     PumpFor(150);
 }
 
+// A colour's lightness as the eye weighs it (relative luminance, 0 to 1).
+double Luminance(COLORREF colour)
+{
+    const auto channel = [](int value)
+    {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(colour)) + 0.7152 * channel(GetGValue(colour)) +
+           0.0722 * channel(GetBValue(colour));
+}
+
+// From 1 (the same) to 21 (black on white); 4.5 is what ordinary text needs to be read.
+double ContrastRatio(COLORREF a, COLORREF b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The screen's pixels in a rectangle, row by row.
+std::vector<COLORREF> ScreenPixels(const CRect& rect)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), rect.Width(), -rect.Height(), 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top, SRCCOPY);
+    ::GdiFlush();
+    std::vector<COLORREF> pixels;
+    const auto* quads = static_cast<const RGBQUAD*>(bits);
+    for (int i = 0; i < rect.Width() * rect.Height(); ++i)
+        pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// A cell as the user sees it: its background (the most frequent pixel) and the contrast of its
+// text (the pixel farthest in lightness from that background).
+struct CellLook
+{
+    COLORREF background = 0;
+    COLORREF text = 0;
+    double contrast = 0;
+};
+
+CellLook LookOf(CZUVIGridCtrl& grid, CZUVIGridItem& item, int imageWidth)
+{
+    CRect rect = item.GetRect();
+    rect.DeflateRect(2 + imageWidth, 3, 2, 3);
+    grid.ClientToScreen(&rect);
+    std::map<COLORREF, int> counts;
+    const std::vector<COLORREF> pixels = ScreenPixels(rect);
+    for (COLORREF pixel : pixels)
+        ++counts[pixel];
+    // Text is drawn without smoothing here: its one colour is the most frequent after the
+    // background's.
+    std::vector<std::pair<int, COLORREF>> byCount;
+    for (const auto& [colour, count] : counts)
+        byCount.emplace_back(count, colour);
+    std::sort(byCount.rbegin(), byCount.rend());
+    CellLook look;
+    look.background = byCount[0].second;
+    look.text = byCount.size() > 1 ? byCount[1].second : look.background;
+    look.contrast = ContrastRatio(look.text, look.background);
+    return look;
+}
+
+std::string Hex(COLORREF colour)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    return text;
+}
 }  // namespace
 
 TEST(MainFrame, OpensAtEightyFivePercentOfTheScreenCentredWithTheProductTitle)
@@ -155,6 +239,15 @@ TEST(MainFrame, RibbonHoldsTheFileCategoryWithItsPanelsAndTheStyleMenuOnTheTabRo
     ASSERT_NE(pStyle, nullptr);
     EXPECT_EQ(CString(pStyle->GetText()).Trim(), CString(L"UI Style"));
     EXPECT_TRUE(pStyle->HasMenu());
+    const std::pair<UINT, const wchar_t*> styleItems[] = {
+        {ID_STYLE_BLUE, L"&Blue"}, {ID_STYLE_BLACK, L"Blac&k"}, {ID_STYLE_GRAY, L"&Gray"}, {ID_STYLE_WHITE, L"&White"}};
+    const auto& subItems = pStyle->GetSubItems();
+    ASSERT_EQ(subItems.size(), std::size(styleItems)) << "the styles are the drop-down's own items";
+    for (size_t i = 0; i < subItems.size(); ++i)
+    {
+        EXPECT_EQ(subItems[i]->GetID(), styleItems[i].first);
+        EXPECT_EQ(subItems[i]->GetText(), CString(styleItems[i].second));
+    }
 
     std::vector<UINT> quickAccess;
     pRibbon->GetQuickAccessCommands(quickAccess);
@@ -328,6 +421,74 @@ TEST(UiStyles, MenuCommandsApplyTheFourSchemesRecordThemAndMarkTheCurrentOne)
     }
     EXPECT_STREQ(StyleName(0), "Default");
     EXPECT_STREQ(StyleName(CZUVIWinApp::ThemeOffice2019Black), "Default");
+}
+
+// Each style, chosen from the menu or in the chooser, applied to a grid that already shows its rows
+// or to one whose list is replaced afterwards (as an import does), leaves every cell's text readable
+// on its background.
+TEST(UiStyles, EveryStyleGivesTheGridCellsTextThatStandsOutFromTheirBackground)
+{
+    CMainFrame& frame = MainFrame();
+    CZUVIGridCtrl& grid = g_pMainList->Grid();
+    const auto fillList = []
+    {
+        for (int i = 0; i < 40; ++i)
+            g_pMainList->AddAddressRow("user" + std::to_string(i) + "@example.com");
+    };
+    const struct
+    {
+        UINT command;
+        int radio;
+        const char* name;
+    } styles[] = {{ID_STYLE_BLACK, IDC_STYLE_BLACK, "Black"},
+                  {ID_STYLE_GRAY, IDC_STYLE_GRAY, "Gray"},
+                  {ID_STYLE_WHITE, IDC_STYLE_WHITE, "White"},
+                  {ID_STYLE_BLUE, IDC_STYLE_BLUE, "Blue"}};
+    for (const bool inChooser : {true, false})
+        for (const bool rowsFirst : {true, false})
+            for (const auto& style : styles)
+            {
+                SCOPED_TRACE(std::string(style.name) + (inChooser ? " in the chooser" : " from the menu") +
+                             (rowsFirst ? ", rows shown before" : ", list replaced after"));
+                if (rowsFirst)
+                {
+                    g_pMainList->ClearAll();
+                    fillList();
+                }
+                if (inChooser)
+                {
+                    WhenWindowWithItemShows(IDC_STYLE_BLUE,
+                                            [&](HWND chooser)
+                                            {
+                                                BringToFront(chooser);
+                                                ClickWindow(::GetDlgItem(chooser, style.radio));
+                                                ClickWindow(::GetDlgItem(chooser, IDCANCEL));
+                                            });
+                    CDlg_SelectUI(&frame).DoModal();
+                }
+                else
+                {
+                    frame.SendMessage(WM_COMMAND, style.command);
+                }
+                if (!rowsFirst)
+                {
+                    g_pMainList->ClearAll();
+                    fillList();
+                }
+                BringToFront(frame.GetSafeHwnd());
+                grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                PumpFor(300);
+                ASSERT_EQ(grid.GetVisibleRowCount(FALSE), 40);
+                for (int row = 0; row < 2; ++row)
+                    for (int column = 0; column < 2; ++column)
+                    {
+                        // The status image is left out: it is not the text.
+                        const CellLook look = LookOf(grid, *grid.GetRow(row)->GetItem(column), column == 1 ? 20 : 0);
+                        EXPECT_GE(look.contrast, 4.5) << "row " << row << " column " << column << ": text "
+                                                      << Hex(look.text) << " on " << Hex(look.background);
+                    }
+            }
+    g_pMainList->ClearAll();
 }
 
 TEST(AppControls, DialogsTakeANinePointFontOfTheIconTitleFace)

@@ -81,12 +81,12 @@ TEST_F(MainListFixture, ResultsFindTheirRowsAfterRowsAboveWereDeleted)
     EXPECT_EQ(list->Pool().Counters().total, 11);
     EXPECT_EQ(g_EmailTable.Size(), 11u);
     PostUpdate(deletedId, kStatusInvalidDomain, "gone");
-    PostUpdate(laterId, kStatusInvalidDomain, "Get smtp server error!");
+    PostUpdate(laterId, kStatusInvalidAddress, "550 No such user here\r\n");
     for (int row = 0; row < 11; ++row)
     {
         const bool isLater = Text(row, 0) == L"user15@example.com";
         EXPECT_EQ(Text(row, 1), isLater ? L"Invalid" : row == 0 ? L"Valid" : L"Unchecked") << row;
-        EXPECT_EQ(Text(row, 2), isLater ? L"Get smtp server error!" : row == 0 ? L"250 OK" : L"") << row;
+        EXPECT_EQ(Text(row, 2), isLater ? L"550 No such user here" : row == 0 ? L"250 OK" : L"") << row;
     }
 }
 

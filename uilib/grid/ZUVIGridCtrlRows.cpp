@@ -367,6 +367,11 @@ void CZUVIGridCtrl::RemoveAll()
     m_posLastSel = CZUVIGridItemPos();
     m_nVertScrollOffset = 0;
     Cleanup();
+    // Cleanup drops the brushes, pens and fonts with the rows, but the grid keeps drawing: without
+    // them its cells would fall back to the window colour under the theme's text colour.
+    InitColors();
+    UpdateFonts();
+    UpdateGridFonts();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();
     m_bRowsChanged = TRUE;

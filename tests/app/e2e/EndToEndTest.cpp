@@ -318,6 +318,7 @@ std::vector<std::string> TranscriptLines(const std::wstring& log)
     }
     return lines;
 }
+
 }  // namespace
 
 class EndToEnd : public ::testing::Test
@@ -796,4 +797,58 @@ TEST_F(EndToEnd, NetworkTestLogsBothExchangesWithTheTestHost)
     EXPECT_EQ(lines.size(), 14u);
     EXPECT_TRUE(ClickUntil(dialog, IDCANCEL, [&] { return !::IsWindowVisible(dialog); }));
     EXPECT_EQ(program->Close(), 0u) << "a clean exit";
+}
+
+// Black chosen in the first run's chooser, then a list imported through the wizard: the list's
+// cells are dark under their light text, mid-run; then every style from the menu, for the eye.
+TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
+{
+    SmtpScript slow;
+    slow.delayMs = 1500;
+    exchanger.reset();
+    exchanger.emplace("127.0.0.3", slow);
+    exchanger->SetRecipientReply("bob@good.test", {"550 No such user here\r\n"});
+    std::string addresses = "bob@good.test\r\ncarol@nomx.test\r\n";
+    for (int i = 0; i < 60; ++i)
+        addresses += "user" + std::to_string(i) + "@good.test\r\n";
+    const fs::path list = WriteFile(ScratchFolder() / L"styled.txt", addresses);
+    auto program = Start();
+    HWND wizard = nullptr;
+    bool blackChosen = false;
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            if (const HWND chooser = program->WindowWithItems({kStyleBlue, kStyleBlack}))
+            {
+                ClickItem(chooser, kStyleBlack);
+                ClickItem(chooser, IDCANCEL);
+                blackChosen = true;
+            }
+            return (wizard = program->WindowWithItems({kWizardPath, kWizardTypedText})) != nullptr;
+        },
+        90000));
+    if (!blackChosen)
+        GTEST_SKIP() << "not the prefix's first run: no chooser";
+    TypeIntoEdit(FindDescendant(wizard, kWizardPath), list.wstring());
+    ClickItem(wizard, IDOK);
+    const HWND main = program->MainWindow();
+    ASSERT_TRUE(WaitUntil([&] { return Counter(main, kMonitorVerified) > 3; }, kRunTimeoutMs));
+    const HWND grid = FindGrid(main);
+    ASSERT_NE(grid, nullptr);
+    RECT cells = ScreenClient(grid);
+    cells.left += 100;
+    cells.top += 40;
+    const int pixels = (cells.right - cells.left) / 2 * (cells.bottom - cells.top);
+    EXPECT_GT(CountPixelsNear(cells, RGB(48, 48, 48)), pixels / 2) << "the cells' dark background";
+    EXPECT_LT(CountPixelsNear(cells, RGB(255, 255, 255)), pixels / 20) << "no white cells";
+    const std::pair<UINT, const char*> styles[] = {{kStyleBlackCommand, "app-style-black"},
+                                                   {32866, "app-style-gray"},
+                                                   {32865, "app-style-white"},
+                                                   {32864, "app-style-blue"}};
+    for (const auto& [command, name] : styles)
+    {
+        ::PostMessageW(main, WM_COMMAND, command, 0);
+        WaitUntil([] { return false; }, 4000);
+        Screenshot(name);
+    }
 }
