@@ -293,19 +293,12 @@ ScaleFigures MeasureScale()
 
 void ReportScale(const ScaleFigures& figures)
 {
-    std::printf("
-%d rows, costs that follow what changed   grid      target
-", kScaleRows);
-    std::printf("remove half the rows (ms)                %10.1f   < 2000
-", figures.removeHalfMs);
-    std::printf("expand a group of %d (ms)           %10.1f   < 100
-", kGroupRows, figures.expandGroupMs);
-    std::printf("live column-width step (ms)              %10.1f   < 100
-", figures.columnStepMs);
-    std::printf("paint, filter hiding 99 %% (ms)           %10.1f   < 100
-", figures.filteredPaintMs);
-    std::printf("Ctrl+A Ctrl+C (ms)                       %10.1f   < 2000
-", figures.selectAllCopyMs);
+    std::printf("\n%d rows, costs that follow what changed   grid      target\n", kScaleRows);
+    std::printf("remove half the rows (ms)                %10.1f   < 2000\n", figures.removeHalfMs);
+    std::printf("expand a group of %d (ms)           %10.1f   < 100\n", kGroupRows, figures.expandGroupMs);
+    std::printf("live column-width step (ms)              %10.1f   < 100\n", figures.columnStepMs);
+    std::printf("paint, filter hiding 99 %% (ms)           %10.1f   < 100\n", figures.filteredPaintMs);
+    std::printf("Ctrl+A Ctrl+C (ms)                       %10.1f   < 2000\n", figures.selectAllCopyMs);
 }
 
 void SetListText(HWND list, int row, int column, const wchar_t* text)
