@@ -2,7 +2,10 @@
 // 100,000 and 1,000,000 rows and prints, beside each target, what appending and the layout that
 // follows take, the memory a row costs, what painting the visible page, scrolling to the end and
 // setting one item's text cost, and what sorting by a text column costs. The system's list view in
-// report mode, filled with the same texts, is timed beside it as the peer.
+// report mode, filled with the same texts, is timed beside it as the peer. At 1,000,000 rows the
+// costs that must follow only what changed are timed as well: removing half the rows, expanding a
+// group of 100,000 rows, one step of a live column resize, painting while a filter hides 99 % of
+// the rows, and Ctrl+A Ctrl+C.
 //
 // GridBench [--rows N]...   (default: 10000 100000 1000000)
 #include "uilib/core/ZUVIGlobalData.h"
@@ -23,6 +26,8 @@
 namespace
 {
 constexpr int kSortRows = 100000;
+constexpr int kScaleRows = 1000000;
+constexpr int kGroupRows = 100000;
 
 struct Figures
 {
@@ -141,6 +146,161 @@ Figures MeasureGrid(int nRows)
     return figures;
 }
 
+// Fills a grid with rows whose status column takes ten values, so that grouping by it makes groups
+// of a tenth of the rows each.
+void FillForScale(CZUVIGridCtrl& grid, int nRows)
+{
+    static const wchar_t* const kStatuses[] = {L"Unchecked", L"Valid",   L"Invalid",    L"Unknown", L"Catch-all",
+                                               L"Timeout",   L"Refused", L"Greylisted", L"No MX",   L"Syntax"};
+    for (int i = 0; i < nRows; ++i)
+    {
+        CZUVIGridRow* pRow = grid.CreateRow(grid.GetColumnCount(FALSE));
+        pRow->GetItem(0)->SetValue(COleVariant(AddressOf(i).c_str()), FALSE);
+        pRow->GetItem(1)->SetValue(COleVariant(kStatuses[i % 10]), FALSE);
+        pRow->GetItem(2)->SetValue(COleVariant(kLog), FALSE);
+        grid.AddRow(pRow, TRUE);
+    }
+    Pump();
+}
+
+struct ScaleFigures
+{
+    double removeHalfMs = -1;
+    double expandGroupMs = -1;
+    double columnStepMs = -1;
+    double filteredPaintMs = -1;
+    double selectAllCopyMs = -1;
+};
+
+// Keeps only every hundredth row.
+BOOL HideMostRows(CZUVIGridRow* pRow, LPARAM)
+{
+    return pRow->GetRowId() % 100 != 0;
+}
+
+// Answers the message box a refused copy shows, from inside its modal loop.
+void CALLBACK AnswerMessageBox(HWND, UINT, UINT_PTR, DWORD)
+{
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM) -> BOOL
+        {
+            wchar_t className[16] = {};
+            ::GetClassNameW(hWnd, className, 16);
+            if (std::wcscmp(className, L"#32770") != 0 || !::IsWindowVisible(hWnd))
+                return TRUE;
+            ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
+            return FALSE;
+        },
+        0);
+}
+
+// Presses a key with Ctrl held, as the grid reads it.
+void CtrlKey(HWND hwnd, WORD key)
+{
+    BYTE state[256] = {};
+    ::GetKeyboardState(state);
+    state[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(state);
+    ::SendMessageW(hwnd, WM_KEYDOWN, key, 1);
+    state[VK_CONTROL] = 0;
+    ::SetKeyboardState(state);
+}
+
+ScaleFigures MeasureScale()
+{
+    ScaleFigures figures;
+    CWnd host;
+    host.Attach(CreateHostWindow());
+    CRect client;
+    host.GetClientRect(client);
+    const auto MakeGrid = [&](CZUVIGridCtrl& grid)
+    {
+        grid.Create(WS_CHILD | WS_VISIBLE, client, &host, 1);
+        grid.InsertColumn(0, L"Address", 200, -1, TRUE);
+        grid.InsertColumn(1, L"Status", 100, -1, TRUE);
+        grid.InsertColumn(2, L"Log", 250, -1, TRUE);
+        grid.CreateSerializeManager();
+        FillForScale(grid, kScaleRows);
+    };
+    {
+        CZUVIGridCtrl grid;
+        MakeGrid(grid);
+        figures.columnStepMs = MillisecondsOf(
+            [&]
+            {
+                grid.SetColumnWidth(0, 201);
+                ::UpdateWindow(grid.GetSafeHwnd());
+            });
+        grid.EnableFilter(TRUE);
+        grid.SetUserFilter(&HideMostRows);
+        grid.AdjustLayout();
+        Pump();
+        figures.filteredPaintMs = RepaintMs(grid.GetSafeHwnd());
+        grid.SetUserFilter(nullptr);
+        grid.EnableFilter(FALSE);
+        grid.AdjustLayout();
+        Pump();
+
+        grid.SetFocus();
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, &AnswerMessageBox);
+        figures.selectAllCopyMs = MillisecondsOf(
+            [&]
+            {
+                // Ctrl+C is the owner's key: the application's grid calls Copy for it.
+                CtrlKey(grid.GetSafeHwnd(), 'A');
+                grid.Copy();
+                Pump();
+            });
+        ::KillTimer(nullptr, timer);
+
+        grid.SetCurSel(CZUVIGridItemPos(0, -1), CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelWholeRows, FALSE);
+        grid.SetCurSel(CZUVIGridItemPos(kScaleRows / 2 - 1, -1),
+                       CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelWholeRows, FALSE);
+        figures.removeHalfMs = MillisecondsOf(
+            [&]
+            {
+                grid.DeleteSelectedRows();
+                Pump();
+                ::UpdateWindow(grid.GetSafeHwnd());
+            });
+        grid.DestroyWindow();
+    }
+    {
+        CZUVIGridCtrl grid;
+        MakeGrid(grid);
+        grid.InsertGroupColumn(0, 1);
+        Pump();
+        CZUVIGridRow* pGroup = grid.GetGroupRows().empty() ? nullptr : grid.GetGroupRows().front();
+        if (pGroup != nullptr && pGroup->GetSubRowCount() == kGroupRows)
+        {
+            pGroup->Expand(FALSE);
+            grid.AdjustLayout();
+            Pump();
+            figures.expandGroupMs = MillisecondsOf(
+                [&]
+                {
+                    pGroup->Expand(TRUE);
+                    Pump();
+                    ::UpdateWindow(grid.GetSafeHwnd());
+                });
+        }
+        grid.DestroyWindow();
+    }
+    host.DestroyWindow();
+    return figures;
+}
+
+void ReportScale(const ScaleFigures& figures)
+{
+    std::printf("\n%d rows, costs that follow what changed   grid      target\n", kScaleRows);
+    std::printf("remove half the rows (ms)                %10.1f   < 2000\n", figures.removeHalfMs);
+    std::printf("expand a group of %d (ms)           %10.1f   < 100\n", kGroupRows, figures.expandGroupMs);
+    std::printf("live column-width step (ms)              %10.1f   < 100\n", figures.columnStepMs);
+    std::printf("paint, filter hiding 99 %% (ms)           %10.1f   < 100\n", figures.filteredPaintMs);
+    std::printf("Ctrl+A Ctrl+C (ms)                       %10.1f   < 2000\n", figures.selectAllCopyMs);
+}
+
 void SetListText(HWND list, int row, int column, const wchar_t* text)
 {
     LVITEMW item{};
@@ -255,6 +415,8 @@ int wmain(int argc, wchar_t** argv)
         const Figures grid = MeasureGrid(nRows);
         const Figures peer = MeasureListView(nRows);
         Report(nRows, grid, peer);
+        if (nRows == kScaleRows)
+            ReportScale(MeasureScale());
     }
     return 0;
 }

@@ -465,6 +465,21 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         return pOb;
     }
 
+    return LoadNewObject(pClassRef, nSchema);
+}
+
+CObject* CArchive::ReadNewObject(const CRuntimeClass* pClassRefRequested)
+{
+    UINT nSchema = 0;
+    DWORD obTag = 0;
+    const CRuntimeClass* pClassRef = ReadClass(pClassRefRequested, &nSchema, &obTag);
+    if (pClassRef == nullptr)
+        Fail(CArchiveException::badIndex);
+    return LoadNewObject(pClassRef, nSchema);
+}
+
+CObject* CArchive::LoadNewObject(const CRuntimeClass* pClassRef, UINT nSchema)
+{
     std::unique_ptr<CObject> pOb(pClassRef->CreateObject());
     if (pOb == nullptr)
         Fail(CArchiveException::badClass);

@@ -69,6 +69,10 @@ public:
 
     // Objects and classes. A requested class makes a stored object of any other kind an error.
     CObject* ReadObject(const CRuntimeClass* pClassRefRequested);
+    // For lists that own their elements, where a reference would give one object two owners or
+    // make an object its own element: like ReadObject, but a null object or a reference to an
+    // object read before fails with CArchiveException::badIndex.
+    CObject* ReadNewObject(const CRuntimeClass* pClassRefRequested);
     void WriteObject(const CObject* pOb);
     // Without pSchema the stored schema becomes the object schema; without pObTag a stored object
     // reference where a class was expected is an error.
@@ -175,6 +179,7 @@ private:
     std::basic_string<CharT> ReadCharacters(DWORD nLength);
 
     void WriteReference(DWORD nIndex, DWORD dwFlag);
+    CObject* LoadNewObject(const CRuntimeClass* pClassRef, UINT nSchema);
     DWORD AddLoadEntry(void* pEntry, bool bClass, UINT nSchema);
 
     struct LoadEntry

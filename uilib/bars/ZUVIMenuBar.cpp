@@ -1,9 +1,11 @@
 #include "uilib/bars/ZUVIMenuBar.h"
 
+#include "uilib/bars/ZUVIMenuHash.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/ZUVIToolbarMenuButtonsButton.h"
 #include "uilib/bars/ZUVIToolbarSystemMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "resources/uilib/uilib_res.h"
@@ -23,12 +25,6 @@ namespace menu_bar
 {
 constexpr DWORD kHideInPlace = 0x0008;
 constexpr int kLabelPadding = 6;
-
-void FreeButtons(CObList& list)
-{
-    while (!list.IsEmpty())
-        delete list.RemoveHead();
-}
 
 CZUVIToolbarButton* NewSeparator()
 {
@@ -65,7 +61,6 @@ CZUVIMenuBar::CZUVIMenuBar() = default;
 
 CZUVIMenuBar::~CZUVIMenuBar()
 {
-    menu_bar::FreeButtons(m_MenuResourceButtons);
     if (m_hMenu != nullptr && ::IsMenu(m_hMenu))
         ::DestroyMenu(m_hMenu);
 }
@@ -106,16 +101,24 @@ void CZUVIMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpda
         return;
 
     const BOOL bChildButtonsWereShown = m_bChildButtonsShown;
+    if (bChildButtonsWereShown)
+        RemoveChildWindowButtons();
+    // The user's items of the menu shown so far are kept for the next time it is shown.
+    if (m_hMenu != nullptr)
+        g_menuHash.SaveButtons(m_hMenu, this);
     m_bChildButtonsShown = FALSE;
     m_nChildWindowButtons = 0;
     m_hMenu = hMenu;
     if (bDefaultMenu)
         m_hDefaultMenu = hMenu;
     m_iHot = -1;
-    RemoveAllButtons();
-    const int nCount = ::GetMenuItemCount(hMenu);
-    for (int i = 0; i < nCount; i++)
-        InsertButton(menu_bar::ButtonForItem(hMenu, i, TRUE));
+    if (bForceUpdate || !g_menuHash.LoadButtons(hMenu, this))
+    {
+        RemoveAllButtons();
+        const int nCount = ::GetMenuItemCount(hMenu);
+        for (int i = 0; i < nCount; i++)
+            InsertButton(menu_bar::ButtonForItem(hMenu, i, TRUE));
+    }
     if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, m_pParentWnd); pMDIFrame != nullptr && bChildButtonsWereShown)
         ShowChildWindowButtons(TRUE, pMDIFrame->MDIGetActive(), FALSE);
     if (GetSafeHwnd() != nullptr)
@@ -236,17 +239,22 @@ void CZUVIMenuBar::AddChildWindowButtons(CWnd* pChildFrame)
 
 BOOL CZUVIMenuBar::LoadMenuResource(UINT uiMenuResId)
 {
-    menu_bar::FreeButtons(m_MenuResourceButtons);
-    if (uiMenuResId == 0)
-        return FALSE;
-    HMENU hMenu = ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(uiMenuResId));
-    if (hMenu == nullptr)
-        return FALSE;
-    const int nCount = ::GetMenuItemCount(hMenu);
-    for (int i = 0; i < nCount; i++)
-        m_MenuResourceButtons.AddTail(menu_bar::ButtonForItem(hMenu, i, FALSE));
-    ::DestroyMenu(hMenu);
-    return TRUE;
+    // The toolbar state compares these default buttons with the ones saved beside the user's
+    // items, so that items added to the menu resource since then join the saved menu.
+    CObList defaults;
+    const CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
+    HMENU hMenu = nullptr;
+    if (pWorkspace != nullptr && pWorkspace->m_bResourceUpdateMode && uiMenuResId != 0)
+        hMenu = ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(uiMenuResId));
+    if (hMenu != nullptr)
+    {
+        const int nCount = ::GetMenuItemCount(hMenu);
+        for (int i = 0; i < nCount; i++)
+            defaults.AddTail(menu_bar::ButtonForItem(hMenu, i, FALSE));
+        ::DestroyMenu(hMenu);
+    }
+    SetOriginalButtons(defaults);
+    return hMenu != nullptr;
 }
 
 int CZUVIMenuBar::GetRowHeight() const

@@ -50,7 +50,8 @@ public:
 
     BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
     BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
-    BOOL IsExcludedFromStateLoading() const override { return TRUE; }
+    // The menu resource's items are the bar's default buttons.
+    BOOL HasDefaultButtons() const override { return TRUE; }
 
     // --- layout ---
     // A docked menu bar fills its row: as wide as the frame's client area.
@@ -112,8 +113,6 @@ protected:
     BOOL m_bChildButtonsShown = FALSE;
     int m_nChildWindowButtons = 0;
     HMENU m_hChildSysMenu = nullptr;
-    // The buttons of the menu resource being saved or loaded.
-    CObList m_MenuResourceButtons;
 
     static BOOL s_bShowAllCommands;
 

@@ -488,6 +488,9 @@ void CZUVIPopupMenu::ShowAllCommands()
         return;
     CZUVIMenuBar::SetShowAllCommands(TRUE);
     PlayMenuSound(ZUVIMenuSound::Popup);
+    // The opening animation's images have the old size: the grown menu shows at once.
+    if (!m_bAnimationDone)
+        FinishAnimation();
     ShowWindow(SW_HIDE);
     m_bPaintedOnce = FALSE;
     m_bmpShadowRight.DeleteObject();

@@ -330,6 +330,7 @@ protected:
     int m_nMaxHeight = -1;
     CZUVIScrollBar m_wndScrollBar;
     CBitmap m_bmpScreen;
+    CSize m_sizeScreen;
     CBitmap m_bmpMenu;
     CBitmap m_bmpBlend;
     int m_nFadePercent = 0;

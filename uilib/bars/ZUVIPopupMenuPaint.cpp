@@ -166,6 +166,7 @@ void CZUVIPopupMenu::CaptureScreenUnderWindow()
         return;
     }
     m_bmpScreen.Attach(hScreen);
+    m_sizeScreen = rectWindow.Size();
     CClientDC dcScreen(nullptr);
     CBitmapDC screen(&dcScreen, m_bmpScreen);
     screen.dc().BitBlt(0, 0, rectWindow.Width(), rectWindow.Height(), &dcScreen, rectWindow.left, rectWindow.top,
@@ -230,7 +231,9 @@ void CZUVIPopupMenu::DrawAnimationFrame(CDC* pDC)
     CRect rectClient;
     GetClientRect(rectClient);
     const CSize size = rectClient.Size();
-    if (m_bmpMenu.GetSafeHandle() == nullptr && !PrepareAnimationImages(pDC, size))
+    // Every image of the animation has the size of the screen taken under the window; a window
+    // that changed its size since would be drawn from past their ends.
+    if (size != m_sizeScreen || (m_bmpMenu.GetSafeHandle() == nullptr && !PrepareAnimationImages(pDC, size)))
         return;
     if (GetAnimationKind() == Fade)
     {

@@ -364,7 +364,7 @@ public:
     BOOL PrepareAccChildData(int nChildId) override;
     void NotifyAccFocus(int nIndex) override;
 
-    // Customization (ZUVIToolBarCustomize.cpp)
+    // Customization (ZUVIToolBarCustomizeMode.cpp)
     // The commands of the button context menu, and of a new menu button.
     static constexpr UINT CmdResetToDefault = 16910;
     static constexpr UINT CmdCopyButtonImage = 16911;
@@ -389,7 +389,7 @@ public:
     int GetDropIndex() const { return m_iDragIndex; }
     static CZUVIToolbarDropSource& GetDropSource() { return s_DropSource; }
 
-    // Chevron (ZUVIToolBarCustomize.cpp)
+    // Chevron (ZUVIToolBarCustomizeMode.cpp)
     void SetChevronEnabled(BOOL bEnable, UINT uiCustomizeCmd = 0, LPCTSTR lpszCustomizeText = nullptr,
                            BOOL bQuickCustomize = FALSE);
     BOOL IsQuickCustomize() const { return m_bQuickCustomize; }

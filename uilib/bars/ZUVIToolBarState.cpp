@@ -103,6 +103,7 @@ void CZUVIToolBar::Serialize(CArchive& ar)
     const DWORD dwBarStyle = m_dwBarStyle;
     const BOOL bRecentVisible = m_bRecentVisibleState;
     CObList loaded;
+    CZUVIToolbarButton::ImageRegistrationHold hold;
     try
     {
         CZUVIBaseToolBar::Serialize(ar);
@@ -117,6 +118,7 @@ void CZUVIToolBar::Serialize(CArchive& ar)
             ar >> nMRUWidth;
 
         ApplyLoadedButtons(loaded);
+        hold.Commit();
         if (AllowsTextLabels())
             m_bTextLabels = bTextLabels;
         RepositionButtons();
@@ -145,10 +147,8 @@ void CZUVIToolBar::ReadButtonList(CArchive& ar, CObList& buttons)
         AfxThrowArchiveException(CArchiveException::badIndex);
     for (DWORD_PTR i = 0; i < nCount; ++i)
     {
-        CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CZUVIToolbarButton));
-        if (pObject == nullptr || buttons.Find(pObject) != nullptr)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        buttons.AddTail(pObject);
+        // A reference would be a button listed twice, or a child of a menu listed beside it.
+        buttons.AddTail(ar.ReadNewObject(RUNTIME_CLASS(CZUVIToolbarButton)));
     }
 }
 
@@ -195,11 +195,13 @@ BOOL CZUVIToolBar::ReadButtonsValue(CZUVIRegistry& registry, LPCTSTR lpszName, C
     if (!registry.ReadBinary(lpszName, pData, nBytes) || pData == nullptr)
         return FALSE;
     const std::unique_ptr<BYTE[]> bytes(pData);
+    CZUVIToolbarButton::ImageRegistrationHold hold;
     try
     {
         CMemFile file(bytes.get(), nBytes);
         CArchive ar(&file, CArchive::load, toolbar_state::kArchiveBufferSize);
         ReadButtonList(ar, buttons);
+        hold.Commit();
         return TRUE;
     }
     catch (CException* pException)

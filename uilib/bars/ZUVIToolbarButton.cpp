@@ -139,7 +139,37 @@ int CZUVIToolbarButton::CommandImage(BOOL bUser) const
 
 void CZUVIToolbarButton::RegisterCommandImage(int iImage, BOOL bUser) const
 {
-    GetCommandManager()->SetImageIndex(m_nID, iImage, bUser);
+    ImageRegistrationHold::Register(m_nID, iImage, bUser);
+}
+
+CZUVIToolbarButton::ImageRegistrationHold::ImageRegistrationHold() : m_pOuter(s_pCurrent)
+{
+    s_pCurrent = this;
+}
+
+CZUVIToolbarButton::ImageRegistrationHold::~ImageRegistrationHold()
+{
+    s_pCurrent = m_pOuter;
+}
+
+void CZUVIToolbarButton::ImageRegistrationHold::Commit()
+{
+    for (const Registration& registration : m_held)
+    {
+        if (m_pOuter != nullptr)
+            m_pOuter->m_held.push_back(registration);
+        else
+            GetCommandManager()->SetImageIndex(registration.nID, registration.iImage, registration.bUser);
+    }
+    m_held.clear();
+}
+
+void CZUVIToolbarButton::ImageRegistrationHold::Register(UINT nID, int iImage, BOOL bUser)
+{
+    if (s_pCurrent != nullptr)
+        s_pCurrent->m_held.push_back({nID, iImage, bUser});
+    else
+        GetCommandManager()->SetImageIndex(nID, iImage, bUser);
 }
 
 void CZUVIToolbarButton::SetImage(int iImage)
@@ -295,6 +325,7 @@ CZUVIToolbarButton* CZUVIToolbarButton::CreateFromOleData(COleDataObject* pDataO
     CSharedFile file;
     file.SetHandle(hData, FALSE);
     std::unique_ptr<CZUVIToolbarButton> pButton;
+    ImageRegistrationHold hold;
     try
     {
         CArchive ar(&file, CArchive::load, toolbar_button::kArchiveBufferSize);
@@ -306,6 +337,7 @@ CZUVIToolbarButton* CZUVIToolbarButton::CreateFromOleData(COleDataObject* pDataO
         pButton->Serialize(ar);
         pButton->m_bTransfer = FALSE;
         ar.Close();
+        hold.Commit();
     }
     catch (CException* pException)
     {

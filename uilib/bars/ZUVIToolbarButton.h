@@ -7,6 +7,8 @@
 #include "platform/mfc/Mfc.h"
 #include "uilib/core/ZUVIAccessibilityRecord.h"
 
+#include <vector>
+
 class CZUVIToolBarImages;
 class CZUVIToolbarMenuButton;
 class CZUVIToolTipCtrl;
@@ -46,6 +48,33 @@ public:
     static CZUVIToolbarButton* CreateFromOleData(COleDataObject* pDataObject);
     // The upper-cased character after the first single "&", or 0.
     static UINT GetMnemonicKey(const CString& strText);
+
+    // While one lives on this thread, the images that buttons being read would register with the
+    // command manager are held back: Commit hands them on (to an enclosing hold, else to the
+    // command manager) once the read was accepted; without it they are dropped, so that a refused
+    // archive, or drag data that is only looked at, leaves the command manager as it was.
+    class ImageRegistrationHold
+    {
+    public:
+        ImageRegistrationHold();
+        ~ImageRegistrationHold();
+        ImageRegistrationHold(const ImageRegistrationHold&) = delete;
+        ImageRegistrationHold& operator=(const ImageRegistrationHold&) = delete;
+        void Commit();
+        // Registers at once, or holds back while a hold lives.
+        static void Register(UINT nID, int iImage, BOOL bUser);
+
+    private:
+        struct Registration
+        {
+            UINT nID;
+            int iImage;
+            BOOL bUser;
+        };
+        std::vector<Registration> m_held;
+        ImageRegistrationHold* m_pOuter;
+        static inline thread_local ImageRegistrationHold* s_pCurrent = nullptr;
+    };
     // Labels under images are word-wrapped.
     static BOOL s_bWrapText;
 

@@ -19,7 +19,27 @@ namespace toolbar_menu_button
 {
 // More items than any menu has: a count beyond it comes from a damaged archive.
 constexpr DWORD_PTR MaxArchivedChildren = 0x4000;
+// Deeper than any menu is nested: a record nesting further is refused before the stack runs out.
+constexpr int MaxArchivedNesting = 32;
 constexpr UINT SubMenuId = UINT(-1);
+
+// Counts the sub-menus being read inside one another on this thread.
+class ArchivedNesting
+{
+public:
+    ArchivedNesting()
+    {
+        if (s_nDepth >= MaxArchivedNesting)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        ++s_nDepth;
+    }
+    ~ArchivedNesting() { --s_nDepth; }
+    ArchivedNesting(const ArchivedNesting&) = delete;
+    ArchivedNesting& operator=(const ArchivedNesting&) = delete;
+
+private:
+    static inline thread_local int s_nDepth = 0;
+};
 
 CString MenuItemText(HMENU hMenu, int nPos)
 {
@@ -258,13 +278,16 @@ void CZUVIToolbarMenuButton::SerializeChildren(CArchive& ar)
             ar.WriteObject(m_listCommands.GetNext(pos));
         return;
     }
-    // The record may come from the registry or the clipboard: a count no menu has, or an object
-    // that is not a button, fails the whole load before anything is built from it.
+    // The record may come from the registry, the clipboard or drag data: a count no menu has, an
+    // object that is not a button, nesting deeper than any menu, and a null child or a reference
+    // (to this button, an ancestor or a button read before, which would be owned twice) all fail
+    // the whole load before anything is built from it.
     const DWORD_PTR nCount = ar.ReadCount();
     if (nCount > toolbar_menu_button::MaxArchivedChildren)
         AfxThrowArchiveException(CArchiveException::badIndex);
+    const toolbar_menu_button::ArchivedNesting nesting;
     for (DWORD_PTR i = 0; i < nCount; i++)
-        m_listCommands.AddTail(ar.ReadObject(RUNTIME_CLASS(CZUVIToolbarButton)));
+        m_listCommands.AddTail(ar.ReadNewObject(RUNTIME_CLASS(CZUVIToolbarButton)));
 }
 
 void CZUVIToolbarMenuButton::CopyFrom(const CZUVIToolbarButton& src)

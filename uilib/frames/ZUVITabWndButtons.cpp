@@ -17,6 +17,7 @@
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>
+#include <memory>
 #include <commctrl.h>
 
 IMPLEMENT_DYNAMIC(CZUVITabButton, CZUVIButton)
@@ -625,10 +626,12 @@ DROPEFFECT CZUVITabWnd::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState
 {
     if (GetParent() == nullptr || !GetParent()->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)))
         return DROPEFFECT_NONE;
-    CZUVIToolbarButton* pButton = CZUVIToolbarButton::CreateFromOleData(pDataObject);
-    if (pButton == nullptr)
-        return DROPEFFECT_NONE;
-    delete pButton;
+    {
+        // The carried button is only looked at: what it would register is dropped with it.
+        const CZUVIToolbarButton::ImageRegistrationHold hold;
+        if (std::unique_ptr<CZUVIToolbarButton>(CZUVIToolbarButton::CreateFromOleData(pDataObject)) == nullptr)
+            return DROPEFFECT_NONE;
+    }
     const int nTab = GetTabFromPoint(point);
     if (nTab >= 0 && nTab != m_iActiveTab)
         ActivateByUser(nTab, FALSE);

@@ -275,13 +275,19 @@ void CZUVIGridCtrl::OnDestroy()
 
 void CZUVIGridCtrl::Cleanup()
 {
+    ReleaseAllRows();
+    CleanUpFonts();
+    CleanUpColors();
+}
+
+void CZUVIGridCtrl::ReleaseAllRows()
+{
     m_lstSel.clear();
-    for (CZUVIGridRow* pGroupRow : m_lstGroupRows)
-        DestroyRow(pGroupRow);
-    m_lstGroupRows.clear();
+    // Group rows go first, each unlinked from its children, so that no row reaches a freed parent.
     DestroyGroupRows(m_lstPrevGroupRows);
     DestroyGroupRows(m_lstGroupRows);
     m_lstDisplayRows.clear();
+    m_arrNextShownRow.clear();
     // Children go before their parents so that no row outlives the bookkeeping it touches.
     std::vector<CZUVIGridRow*> rows;
     rows.swap(m_lstRows);
@@ -290,8 +296,6 @@ void CZUVIGridCtrl::Cleanup()
     m_nRowsInOrder = 0;
     m_Cache.CleanUp();
     m_PrintCache.CleanUp();
-    CleanUpFonts();
-    CleanUpColors();
 }
 
 // --- factories ---------------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CZUVIBaseFindDlg;
@@ -68,7 +69,7 @@ struct ZUVI_GRID_FIND_INFO
     BOOL bStartsWith = FALSE;
     BOOL bWholeCell = TRUE;
     BOOL bByColumns = FALSE;
-    // 0x10: item texts.
+    // 0x10: item texts; 0x20: each row's description text as well.
     DWORD dwTargets = 0x10;
     int nReserved2 = 0;
 };
@@ -831,6 +832,9 @@ public:
     virtual BOOL DeleteSelectedRows();
     virtual BOOL CopyTextToClipboard();
     virtual BOOL CopyToClipboardAsHTML();
+    // The most cells one copy takes: beyond it the copied text alone would run to hundreds of
+    // megabytes, more than a 32-bit process can hold.
+    static constexpr LONGLONG kMaxCopyCells = 200000;
     virtual BOOL OnQueryReplaceCells();
     virtual BOOL OnQueryClearCells();
     // Asks the owner whether it drags the items itself.
@@ -868,6 +872,7 @@ public:
     static constexpr DWORD kFindByColumns = 0x1;
     static constexpr DWORD kFindWholeCell = 0x2;
     static constexpr DWORD kFindItemTexts = 0x10;
+    static constexpr DWORD kFindRowDescriptions = 0x20;
     // Opens the find (or find and replace) dialog, or focuses the open one.
     virtual BOOL OpenFindDialog(BOOL bFindOnly = TRUE);
     virtual void CloseFindDialog();
@@ -888,6 +893,9 @@ public:
     virtual CZUVIGridItem* SearchColumn(int nColumnPos, int nColumn, int& nFoundRow, int nStartRow,
                                         const ZUVI_GRID_FIND_INFO& info);
     virtual BOOL SearchInText(CZUVIGridItem* pItem, const ZUVI_GRID_FIND_INFO& info);
+    // The row's description text holds the search text; nPos is where it starts (searched from
+    // nStart with match case, else from 0).
+    virtual BOOL SearchItem(CZUVIGridRow* pRow, int& nPos, int nStart, const ZUVI_GRID_FIND_INFO& info);
     // Fills the record from the dialog's flags and the options; TRUE for a search by columns.
     virtual BOOL OnPrepareFindInfo(ZUVI_GRID_FIND_INFO& info, DWORD dwFlags, DWORD dwOptions);
     CZUVIBaseFindDlg* GetFindDialog() const { return m_pFindDlg; }
@@ -1010,6 +1018,12 @@ protected:
     void ForgetRow(const CZUVIGridRow* pRow);
     // Unlinks a row that leaves the row list from the tree and the grid, then lets it go.
     void ReleaseRow(CZUVIGridRow* pRow);
+    // ReleaseRow for a row that its parent no longer lists.
+    void LetRowGo(CZUVIGridRow* pRow);
+    // Takes the rows out of the row and display lists in one pass and lets them go; the count.
+    int RemoveRows(const std::unordered_set<CZUVIGridRow*>& going);
+    // Lets every row, group row and cached row go, with the selection.
+    void ReleaseAllRows();
     // A group row made by grouping: only the grouping removes it.
     static BOOL IsGroupByRow(const CZUVIGridRow* pRow);
     // The list being laid out: the display list while sorted or grouped, else the row list.
@@ -1160,6 +1174,13 @@ protected:
     void InvalidateGridRect(const CRect& rect, BOOL bErase = TRUE);
     // The position in the laid-out list of the shown row at y; -1 above the first.
     int FindLaidOutRowAt(int y) const;
+    // The first position at or after nPos of the laid-out list whose row is shown (has a rectangle),
+    // or the list's size; runs of hidden rows are stepped over at once.
+    size_t NextShownRow(size_t nPos) const;
+    // Indexes the shown rows of a list just placed.
+    void IndexShownRows(const std::vector<CZUVIGridRow*>& rows);
+    // For each position of the list placed last, the next position whose row is shown.
+    std::vector<int> m_arrNextShownRow;
 
     std::list<CZUVIGridRange> m_lstSel;
     CZUVIGridItemPos m_posCurrent;
@@ -1581,6 +1602,8 @@ protected:
     // Reads the grid format of a data object into the serialize manager.
     BOOL ReadSerializedData(COleDataObject* pDataObject);
     // The newest range, or every shown row and column without a selection.
+    // TRUE when the cells fit one copy; otherwise the user is told and the clipboard is left alone.
+    BOOL CheckCopySize(const std::list<CZUVIGridRange>& ranges) const;
     CZUVIGridRange GetCopyRange() const;
     // Walks a range's items: each must be enabled and editable; the first one holding a value asks
     // the question once. With bClear the items are emptied.

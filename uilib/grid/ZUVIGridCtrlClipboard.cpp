@@ -85,6 +85,11 @@ BOOL PutBlock(UINT nFormat, HGLOBAL hGlobal)
     return TRUE;
 }
 
+LONGLONG CellCount(const CZUVIGridRange& range)
+{
+    return (LONGLONG(range.m_nBottom) - range.m_nTop + 1) * (LONGLONG(range.m_nRight) - range.m_nLeft + 1);
+}
+
 BOOL HasTextFlags(DWORD dwFlags)
 {
     return (dwFlags & (CZUVIGridCtrl::kExportQuoted | CZUVIGridCtrl::kExportTabs)) != 0;
@@ -131,9 +136,26 @@ CZUVIGridRange CZUVIGridCtrl::GetCopyRange() const
     return CZUVIGridRange(limits.nFirstColumn, 0, limits.nLastColumn, limits.nLastRow);
 }
 
+BOOL CZUVIGridCtrl::CheckCopySize(const std::list<CZUVIGridRange>& ranges) const
+{
+    LONGLONG nCells = 0;
+    for (const CZUVIGridRange& range : ranges)
+        nCells += CellCount(range);
+    if (nCells <= kMaxCopyCells)
+        return TRUE;
+    CZUVILocalResource localResource;
+    CString strFormat;
+    strFormat.LoadString(IDS_ZUVI_GRID_COPY_TOO_LARGE);
+    CString strText;
+    strText.Format(strFormat, int(kMaxCopyCells));
+    ZUVIMessageBox(strText, MB_OK | MB_ICONINFORMATION);
+    return FALSE;
+}
+
 BOOL CZUVIGridCtrl::Copy(DWORD dwFlags)
 {
-    if (!IsCopyEnabled() || m_lstSel.empty())
+    // The grid's own data holds the whole selection.
+    if (!IsCopyEnabled() || m_lstSel.empty() || !CheckCopySize(m_lstSel))
         return FALSE;
     if (dwFlags == DWORD(-1))
         dwFlags = m_dwCopyFlags | kExportHTML | kExportTabs;
@@ -182,6 +204,8 @@ BOOL CZUVIGridCtrl::Cut(DWORD dwFlags)
 
 BOOL CZUVIGridCtrl::CopyTextToClipboard()
 {
+    if (!CheckCopySize({GetCopyRange()}))
+        return FALSE;
     CString strText;
     ExportRangeToText(strText, GetCopyRange(), m_dwTextCopyFlags | kExportQuoted);
     if (!::OpenClipboard(GetSafeHwnd()))
@@ -193,6 +217,8 @@ BOOL CZUVIGridCtrl::CopyTextToClipboard()
 
 BOOL CZUVIGridCtrl::CopyToClipboardAsHTML()
 {
+    if (!CheckCopySize({GetCopyRange()}))
+        return FALSE;
     CString strHTML;
     ExportRangeToHTML(strHTML, GetCopyRange(), m_dwCopyFlags);
     if (!::OpenClipboard(GetSafeHwnd()))

@@ -100,12 +100,16 @@ void CZUVIGridCtrl::OnPrepareHTMLText(CString& strText)
 
 void CZUVIGridCtrl::OnPrepareTextValue(CString& strValue, DWORD dwFlags)
 {
-    if (!(dwFlags & kExportQuoted))
+    // A value holding a tab or a line end would split its cell or its row: it is quoted in both
+    // forms. Separated text also quotes the fixed separators and quotes, whatever the grid's
+    // separator.
+    const BOOL bQuoted = (dwFlags & kExportQuoted) != 0;
+    if (!bQuoted && (dwFlags & kExportTabs) == 0)
+        return;
+    if (strValue.FindOneOf(bQuoted ? L";,\"\t\r\n" : L"\t\r\n") < 0)
         return;
     strValue.Replace(L"\"", L"\"\"");
-    // The characters that need quotes are fixed, whatever the grid's separator.
-    if (strValue.FindOneOf(L";,\"\n") >= 0)
-        strValue = L"\"" + strValue + L"\"";
+    strValue = L"\"" + strValue + L"\"";
 }
 
 // --- HTML --------------------------------------------------------------------------------------------
@@ -231,6 +235,7 @@ void CZUVIGridCtrl::ExportRangeToText(CString& strText, const CZUVIGridRange& ra
     if (dwFlags & kExportHeaderLine)
     {
         CString strHeader;
+        BOOL bFirstCaption = TRUE;
         ForEachColumnInRange(range,
                              [&](int nColumn)
                              {
@@ -238,13 +243,16 @@ void CZUVIGridCtrl::ExportRangeToText(CString& strText, const CZUVIGridRange& ra
                                      return;
                                  CString strCaption = m_Columns.GetColumnName(nColumn);
                                  OnPrepareTextValue(strCaption, dwFlags);
-                                 if (!strHeader.IsEmpty())
+                                 if (!bFirstCaption)
                                      strHeader += strSeparator;
                                  strHeader += strCaption;
+                                 bFirstCaption = FALSE;
                              });
         strText += strHeader;
     }
 
+    // A line is written for every row with a value, empty or not; lines end where the next begins.
+    BOOL bLineWritten = (dwFlags & kExportHeaderLine) != 0 || !strText.IsEmpty();
     CString strLine;
     BOOL bFirstValue = TRUE;
     const auto StartRow = [&](CZUVIGridRow*)
@@ -265,11 +273,12 @@ void CZUVIGridCtrl::ExportRangeToText(CString& strText, const CZUVIGridRange& ra
     };
     const auto EndRow = [&](CZUVIGridRow*)
     {
-        if (strLine.IsEmpty())
+        if (bFirstValue)
             return;
-        if (!strText.IsEmpty())
+        if (bLineWritten)
             strText += kLineEnd;
         strText += strLine;
+        bLineWritten = TRUE;
     };
     ForEachItemInRange(range, StartRow, AddValue, EndRow);
 }

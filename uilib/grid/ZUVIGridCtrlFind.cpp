@@ -268,7 +268,9 @@ BOOL CZUVIGridCtrl::GetNextSearchCell(int& nRow, int& nColumn, const ZUVI_GRID_F
 BOOL CZUVIGridCtrl::SearchRowByRow(int& nFoundRow, int& nFoundColumn, int nStartRow, int nStartColumn,
                                    const ZUVI_GRID_FIND_INFO& info)
 {
-    if ((info.dwTargets & kFindItemTexts) == 0)
+    const BOOL bItems = (info.dwTargets & kFindItemTexts) != 0;
+    const BOOL bDescriptions = (info.dwTargets & kFindRowDescriptions) != 0;
+    if (!bItems && !bDescriptions)
         return FALSE;
     const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
     const std::vector<int> order = GetVisibleColumnOrder();
@@ -280,7 +282,10 @@ BOOL CZUVIGridCtrl::SearchRowByRow(int& nFoundRow, int& nFoundColumn, int nStart
             continue;
         const int nFirstColumn = nRow == nStartRow ? nStartColumn : (info.bDown ? order.front() : order.back());
         int nColumn = -1;
-        if (SearchRow(pRow, nColumn, nFirstColumn, info) != nullptr)
+        int nTextPos = 0;
+        // A hit in the description names the row alone.
+        if ((bItems && SearchRow(pRow, nColumn, nFirstColumn, info) != nullptr) ||
+            (bDescriptions && SearchItem(pRow, nTextPos, 0, info)))
         {
             nFoundRow = nRow;
             nFoundColumn = nColumn;
@@ -333,6 +338,23 @@ CZUVIGridItem* CZUVIGridCtrl::SearchRow(CZUVIGridRow* pRow, int& nFoundColumn, i
         }
     }
     return nullptr;
+}
+
+BOOL CZUVIGridCtrl::SearchItem(CZUVIGridRow* pRow, int& nPos, int nStart, const ZUVI_GRID_FIND_INFO& info)
+{
+    CString strDescription;
+    pRow->GetTooltipDescription(strDescription);
+    CString strFind = info.lpszText;
+    if (strDescription.IsEmpty() || strFind.IsEmpty())
+        return FALSE;
+    if (!info.bMatchCase)
+    {
+        strDescription.MakeUpper();
+        strFind.MakeUpper();
+        nStart = 0;
+    }
+    nPos = strDescription.Find(strFind, std::max(nStart, 0));
+    return nPos >= 0;
 }
 
 CZUVIGridItem* CZUVIGridCtrl::SearchColumn(int, int nColumn, int& nFoundRow, int nStartRow,

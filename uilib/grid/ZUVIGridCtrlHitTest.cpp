@@ -6,6 +6,31 @@
 
 // --- rows by position --------------------------------------------------------------------------------
 
+size_t CZUVIGridCtrl::NextShownRow(size_t nPos) const
+{
+    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
+    if (nPos >= rows.size())
+        return rows.size();
+    // The index of the last placement, while it still describes the list.
+    if (m_arrNextShownRow.size() == rows.size())
+        return size_t(m_arrNextShownRow[nPos]);
+    while (nPos < rows.size() && rows[nPos]->GetRect().IsRectEmpty())
+        ++nPos;
+    return nPos;
+}
+
+void CZUVIGridCtrl::IndexShownRows(const std::vector<CZUVIGridRow*>& rows)
+{
+    m_arrNextShownRow.resize(rows.size());
+    int nNext = int(rows.size());
+    for (size_t nPos = rows.size(); nPos-- > 0;)
+    {
+        if (!rows[nPos]->GetRect().IsRectEmpty())
+            nNext = int(nPos);
+        m_arrNextShownRow[nPos] = nNext;
+    }
+}
+
 int CZUVIGridCtrl::FindLaidOutRowAt(int y) const
 {
     // Shown rows follow each other downwards; hidden rows take no room and are stepped over.
@@ -16,9 +41,7 @@ int CZUVIGridCtrl::FindLaidOutRowAt(int y) const
     while (nLow <= nHigh)
     {
         const int nMiddle = nLow + (nHigh - nLow) / 2;
-        int nShown = nMiddle;
-        while (nShown <= nHigh && rows[size_t(nShown)]->GetRect().IsRectEmpty())
-            ++nShown;
+        const int nShown = int(NextShownRow(size_t(nMiddle)));
         if (nShown > nHigh)
         {
             nHigh = nMiddle - 1;

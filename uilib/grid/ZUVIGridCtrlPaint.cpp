@@ -227,7 +227,7 @@ void CZUVIGridCtrl::OnDrawList(CDC* pDC)
     else
     {
         const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
-        for (size_t i = FindFirstVisibleRow(); i < rows.size(); ++i)
+        for (size_t i = NextShownRow(FindFirstVisibleRow()); i < rows.size(); i = NextShownRow(i + 1))
         {
             if (!drawRow(rows[i]))
                 break;
@@ -316,9 +316,7 @@ size_t CZUVIGridCtrl::FindFirstVisibleRow() const
     while (nLow < nHigh)
     {
         const size_t nMiddle = nLow + (nHigh - nLow) / 2;
-        size_t nShown = nMiddle;
-        while (nShown < nHigh && rows[nShown]->GetRect().IsRectEmpty())
-            ++nShown;
+        const size_t nShown = std::min(NextShownRow(nMiddle), nHigh);
         if (nShown == nHigh)
             nHigh = nMiddle;
         else if (rows[nShown]->GetRect().bottom <= m_rectUpdate.top)

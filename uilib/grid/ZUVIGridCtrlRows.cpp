@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 // --- changes and the deferred layout ---------------------------------------------------------------
 
 void CZUVIGridCtrl::OnRowsChanged(BOOL bRedraw)
 {
     m_bRowsChanged = TRUE;
+    m_arrNextShownRow.clear();
     PostLayout(bRedraw);
 }
 
@@ -51,8 +53,13 @@ BOOL CZUVIGridCtrl::LayOutAppendedRows()
     int y = yTop + m_nLaidOutHeight;
     const int yFirstNew = y;
     m_idRowNumber = int(m_nRowsLaidOut);
+    const BOOL bIndexed = m_arrNextShownRow.size() == m_nRowsLaidOut;
     for (size_t nRow = m_nRowsLaidOut; nRow < nRows; ++nRow)
+    {
         m_lstRows[nRow]->Reposition(y);
+        if (bIndexed)
+            m_arrNextShownRow.push_back(int(nRow));
+    }
     m_nRowsLaidOut = nRows;
     m_nLaidOutHeight = y - yTop;
     ExtendVertRange(nAddedHeight, yFirstNew);
@@ -240,15 +247,20 @@ void CZUVIGridCtrl::ForgetRow(const CZUVIGridRow* pRow)
 
 void CZUVIGridCtrl::ReleaseRow(CZUVIGridRow* pRow)
 {
-    ForgetRow(pRow);
-    CZUVIGridRow* pParent = pRow->m_pParent;
-    if (pParent != nullptr)
+    if (CZUVIGridRow* pParent = pRow->m_pParent)
     {
         std::vector<CZUVIGridRow*>& siblings = pParent->m_lstSubItems;
         const auto it = std::find(siblings.rbegin(), siblings.rend(), pRow);
         if (it != siblings.rend())
             siblings.erase(std::next(it).base());
     }
+    LetRowGo(pRow);
+}
+
+void CZUVIGridCtrl::LetRowGo(CZUVIGridRow* pRow)
+{
+    ForgetRow(pRow);
+    CZUVIGridRow* pParent = pRow->m_pParent;
     // Children left behind become top-level rows, shown again when this row hid them.
     if (!pRow->m_bExpanded)
         AddExtraLines(pRow->GetChildrenExtraLines());
@@ -266,26 +278,68 @@ void CZUVIGridCtrl::ReleaseRow(CZUVIGridRow* pRow)
 
 BOOL CZUVIGridCtrl::RemoveRowNode(int nPos, BOOL bRedraw)
 {
-    if (nPos < 0 || size_t(nPos) >= m_lstRows.size())
+    if (nPos < 0 || size_t(nPos) >= m_lstRows.size() || RemoveRows({m_lstRows[size_t(nPos)]}) == 0)
         return FALSE;
-    CZUVIGridRow* pRow = m_lstRows[size_t(nPos)];
-    if (pRow == m_pSelRow || pRow->IsSelected())
-        ForgetSelection();
-    m_lstRows.erase(m_lstRows.begin() + nPos);
-    const auto itDisplayed = std::find(m_lstDisplayRows.begin(), m_lstDisplayRows.end(), pRow);
-    if (itDisplayed != m_lstDisplayRows.end())
-        m_lstDisplayRows.erase(itDisplayed);
-    ReleaseRow(pRow);
-    m_nRowsInOrder = std::min(m_nRowsInOrder, size_t(nPos));
     OnRowsChanged(bRedraw);
     return TRUE;
 }
 
 BOOL CZUVIGridCtrl::RemoveRowByPointer(CZUVIGridRow* pRow, BOOL bRedraw)
 {
-    if (pRow == nullptr || IsGroupByRow(pRow))
+    if (pRow == nullptr || IsGroupByRow(pRow) || RemoveRows({pRow}) == 0)
         return FALSE;
-    return RemoveRowNode(FindRowPos(pRow), bRedraw);
+    OnRowsChanged(bRedraw);
+    return TRUE;
+}
+
+int CZUVIGridCtrl::RemoveRows(const std::unordered_set<CZUVIGridRow*>& going)
+{
+    // One pass over each list for the whole burst, however many rows go.
+    size_t nFirstGone = m_lstRows.size();
+    std::vector<CZUVIGridRow*> gone;
+    size_t nKept = 0;
+    for (size_t nPos = 0; nPos < m_lstRows.size(); ++nPos)
+    {
+        CZUVIGridRow* pRow = m_lstRows[nPos];
+        if (going.count(pRow) == 0)
+        {
+            m_lstRows[nKept++] = pRow;
+            continue;
+        }
+        nFirstGone = std::min(nFirstGone, nPos);
+        gone.push_back(pRow);
+    }
+    if (gone.empty())
+        return 0;
+    m_lstRows.resize(nKept);
+    const auto IsGoing = [&going](CZUVIGridRow* pRow) { return going.count(pRow) != 0; };
+    m_lstDisplayRows.erase(std::remove_if(m_lstDisplayRows.begin(), m_lstDisplayRows.end(), IsGoing),
+                           m_lstDisplayRows.end());
+    if (std::any_of(gone.begin(), gone.end(),
+                    [this](const CZUVIGridRow* pRow) { return pRow == m_pSelRow || pRow->IsSelected(); }))
+        ForgetSelection();
+    // Each parent loses its going children in one pass.
+    std::unordered_set<CZUVIGridRow*> parents;
+    for (CZUVIGridRow* pRow : gone)
+    {
+        if (pRow->m_pParent != nullptr && parents.insert(pRow->m_pParent).second)
+        {
+            std::vector<CZUVIGridRow*>& children = pRow->m_pParent->m_lstSubItems;
+            children.erase(std::remove_if(children.begin(), children.end(), IsGoing), children.end());
+        }
+    }
+    // Children before their parents, from the bottom up.
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it)
+        LetRowGo(*it);
+    // The rows below the first gap are numbered again at once, so that finding one stays direct.
+    m_nRowsInOrder = std::min(m_nRowsInOrder, nFirstGone);
+    if (!IsDisplayListUsed() && m_nRowsInOrder == nFirstGone)
+    {
+        for (size_t nPos = nFirstGone; nPos < m_lstRows.size(); ++nPos)
+            m_lstRows[nPos]->m_nIdRow = int(nPos);
+        m_nRowsInOrder = m_lstRows.size();
+    }
+    return int(gone.size());
 }
 
 BOOL CZUVIGridCtrl::IsGroupByRow(const CZUVIGridRow* pRow)
@@ -324,22 +378,21 @@ int CZUVIGridCtrl::RemoveRowList(const std::vector<int>& positions, const std::v
 {
     if (m_bVirtualMode)
         return 0;
-    int nRemoved = 0;
-    // From the bottom up, so that the positions still to go stay valid.
-    std::vector<int> sorted(positions);
-    std::sort(sorted.rbegin(), sorted.rend());
-    for (int nPos : sorted)
+    std::unordered_set<CZUVIGridRow*> going;
+    going.reserve(positions.size() + rows.size());
+    for (int nPos : positions)
     {
-        if (nPos >= 0 && size_t(nPos) < m_lstRows.size() && !IsGroupByRow(m_lstRows[size_t(nPos)]) &&
-            RemoveRowNode(nPos, FALSE))
-            ++nRemoved;
+        if (nPos >= 0 && size_t(nPos) < m_lstRows.size() && !IsGroupByRow(m_lstRows[size_t(nPos)]))
+            going.insert(m_lstRows[size_t(nPos)]);
     }
-    // Children first, for the same reason.
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    for (CZUVIGridRow* pRow : rows)
     {
-        if (RemoveRowByPointer(*it, FALSE))
-            ++nRemoved;
+        if (pRow != nullptr && !IsGroupByRow(pRow))
+            going.insert(pRow);
     }
+    const int nRemoved = RemoveRows(going);
+    if (nRemoved > 0)
+        OnRowsChanged(FALSE);
     return nRemoved;
 }
 
@@ -366,12 +419,8 @@ void CZUVIGridCtrl::RemoveAll()
     m_posCurrent = CZUVIGridItemPos();
     m_posLastSel = CZUVIGridItemPos();
     m_nVertScrollOffset = 0;
-    Cleanup();
-    // Cleanup drops the brushes, pens and fonts with the rows, but the grid keeps drawing: without
-    // them its cells would fall back to the window colour under the theme's text colour.
-    InitColors();
-    UpdateFonts();
-    UpdateGridFonts();
+    // The pens, brushes and fonts stay: only the rows go.
+    ReleaseAllRows();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();
     m_bRowsChanged = TRUE;

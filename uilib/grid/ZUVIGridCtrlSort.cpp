@@ -340,6 +340,7 @@ void CZUVIGridCtrl::RepositionRows(const std::vector<CZUVIGridRow*>& rows)
     int y = yTop;
     for (CZUVIGridRow* pRow : rows)
         pRow->Reposition(y);
+    IndexShownRows(rows);
     m_nRowsInOrder = IsDisplayListUsed() ? 0 : m_lstRows.size();
     m_nRowsLaidOut = &rows == &m_lstRows && !m_bVirtualMode ? rows.size() : 0;
     m_nLaidOutHeight = y - yTop;

@@ -64,6 +64,7 @@ struct StoredLayout
     std::vector<int> visible;
     std::vector<int> widths;
     std::vector<int> order;
+    std::vector<int> priority;
     std::vector<int> groups;
     std::map<int, int> sort;
     CRect rectChooser;
@@ -84,7 +85,8 @@ struct StoredLayout
             if (nColumn < 0 || nColumn >= nColumnCount || (nDirection != 1 && nDirection != -1))
                 return false;
         }
-        return AreDistinctColumns(order, nColumnCount) && AreDistinctColumns(groups, nColumnCount);
+        return AreDistinctColumns(order, nColumnCount) && AreDistinctColumns(priority, nColumnCount) &&
+               AreDistinctColumns(groups, nColumnCount);
     }
 };
 
@@ -95,6 +97,7 @@ StoredLayout ReadLayout(CZUVIRegistry& registry)
     CIntArray visible;
     CIntArray widths;
     CIntArray order;
+    CIntArray priority;
     CIntList groups;
     CIntMap sort;
     const auto ReadOrEmpty = [&registry](LPCTSTR lpszName, auto& collection)
@@ -105,11 +108,13 @@ StoredLayout ReadLayout(CZUVIRegistry& registry)
     ReadOrEmpty(kColumns, visible);
     ReadOrEmpty(kColumnWidth, widths);
     ReadOrEmpty(kColumnOrder, order);
+    ReadOrEmpty(kSortingPriority, priority);
     ReadOrEmpty(kGrouping, groups);
     ReadOrEmpty(kSortColumns, sort);
     layout.visible = ToVector(visible);
     layout.widths = ToVector(widths);
     layout.order = ToVector(order);
+    layout.priority = ToVector(priority);
     layout.groups = ToVector(groups);
     for (POSITION pos = sort.GetStartPosition(); pos != nullptr;)
     {
@@ -165,6 +170,9 @@ BOOL CZUVIGridCtrl::SaveState(LPCTSTR lpszProfileName, int nIndex)
     CIntArray order;
     for (int nColumn : m_Columns.GetDisplayOrder())
         order.Add(nColumn);
+    CIntArray priority;
+    for (int nColumn : m_Columns.GetSortingPriority())
+        priority.Add(nColumn);
     CIntList groups;
     for (int nColumn : m_Columns.GetGroupColumns())
         groups.AddTail(nColumn);
@@ -176,6 +184,7 @@ BOOL CZUVIGridCtrl::SaveState(LPCTSTR lpszProfileName, int nIndex)
     registry.WriteObject(kColumns, visible);
     registry.WriteObject(kColumnWidth, widths);
     registry.WriteObject(kColumnOrder, order);
+    registry.WriteObject(kSortingPriority, priority);
     registry.WriteObject(kGrouping, groups);
     registry.WriteRect(kChooserPos, m_rectColumnChooser);
     registry.WriteDWord(kChooserVisible, DWORD(m_bColumnChooserVisible));
@@ -204,6 +213,7 @@ BOOL CZUVIGridCtrl::LoadState(LPCTSTR lpszProfileName, int nIndex)
         m_Columns.SetColumnDefaultWidth(nColumn, layout.widths[size_t(nColumn)]);
     }
     m_Columns.RestoreLayout(layout.order, layout.groups, layout.sort);
+    m_Columns.SetSortingPriority(layout.priority);
     m_rectColumnChooser = layout.rectChooser;
     m_bColumnChooserVisible = layout.dwChooserVisible != 0;
     m_bColumnChooserThemed = layout.dwChooserThemed != 0;

@@ -162,7 +162,7 @@ BOOL CZUVIGridRow::InsertSubRow(CZUVIGridRow* pRow, CZUVIGridRow* pReference, BO
             return FALSE;
         const auto it = std::find(m_lstSubItems.begin(), m_lstSubItems.end(), pChild);
         nChildPos = size_t(it - m_lstSubItems.begin()) + 1;
-        nGridPos = m_pWndList->FindRowPos(pChild) + pChild->GetSubRowCount(TRUE);
+        nGridPos = m_pWndList->FindRowPos(pChild->GetLastOfTree());
     }
     else if (bAtHead)
     {
@@ -171,7 +171,7 @@ BOOL CZUVIGridRow::InsertSubRow(CZUVIGridRow* pRow, CZUVIGridRow* pReference, BO
     else
     {
         nChildPos = m_lstSubItems.size();
-        nGridPos = m_pWndList->FindRowPos(this) + GetSubRowCount(TRUE);
+        nGridPos = m_pWndList->FindRowPos(GetLastOfTree());
     }
     pRow->SetParent(this);
     m_lstSubItems.insert(m_lstSubItems.begin() + std::ptrdiff_t(nChildPos), pRow);
@@ -180,6 +180,15 @@ BOOL CZUVIGridRow::InsertSubRow(CZUVIGridRow* pRow, CZUVIGridRow* pReference, BO
     if (!m_bExpanded)
         m_pWndList->AddExtraLines(-pRow->GetExtraLines());
     return TRUE;
+}
+
+const CZUVIGridRow* CZUVIGridRow::GetLastOfTree() const
+{
+    // In pre-order the tree ends with its deepest last child: found without counting the tree.
+    const CZUVIGridRow* pLast = this;
+    while (!pLast->m_lstSubItems.empty())
+        pLast = pLast->m_lstSubItems.back();
+    return pLast;
 }
 
 CZUVIGridRow* CZUVIGridRow::GetSubRow(int nIndex) const

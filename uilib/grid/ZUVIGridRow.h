@@ -70,6 +70,8 @@ public:
     BOOL AddSubRow(CZUVIGridRow* pRow, BOOL bRedraw = TRUE);
     // Inserts a child after the child that holds the reference row (or at the end, or at the head).
     BOOL InsertSubRow(CZUVIGridRow* pRow, CZUVIGridRow* pReference, BOOL bRedraw, BOOL bAtHead);
+    // The row that ends this row's tree in the row list: the row itself when it has no children.
+    const CZUVIGridRow* GetLastOfTree() const;
     CZUVIGridRow* GetParent() const { return m_pParent; }
     CZUVIGridRow* GetSubRow(int nIndex) const;
     int GetSubRowCount(BOOL bRecursive = FALSE) const;
@@ -154,6 +156,8 @@ public:
     virtual void OnDrawRowExtra(CDC* pDC, CRect rect) {}
     // TRUE lets a row draw its name area itself through OnDrawRowExtra.
     virtual BOOL IsExtendedRowDrawing() { return FALSE; }
+    // The row's description text, which the grid's find searches; empty for plain rows.
+    virtual void GetTooltipDescription(CString& strText) { strText.Empty(); }
     virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
     // Repaints the row from the row header's left edge.
     void Redraw();

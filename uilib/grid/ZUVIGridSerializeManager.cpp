@@ -654,11 +654,13 @@ BOOL CZUVIGridSerializeManager::ReadItems(CArchive& ar, const CZUVIGridRange& ra
 {
     const std::vector<int> columns = GetDisplayedColumns();
     const int nDisplayRows = GetDisplayRowCount();
+    // A row holds no more items than the range that was checked is wide.
+    const LONGLONG nRangeWidth = LONGLONG(range.m_nRight) - range.m_nLeft + 1;
     for (int nRow = range.m_nTop; nRow <= range.m_nBottom; ++nRow)
     {
         int nCount = 0;
         ar >> nCount;
-        if (nCount < 0 || nCount > int(columns.size()) || nRow > nDisplayRows)
+        if (nCount < 0 || nCount > nRangeWidth || nCount > int(columns.size()) || nRow > nDisplayRows)
             return FALSE;
         CZUVIGridRow* pRow = m_pWndGrid->GetRow(nRow);
         if (pRow == nullptr)

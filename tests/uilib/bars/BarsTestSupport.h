@@ -173,48 +173,5 @@ inline void DragWithHand(CPoint ptFrom, CPoint ptTo, DWORD dwExtraKeyDown = 0)
     PumpFor(100);
 }
 
-// Answers the message boxes that open while it lives (visible dialogs of this thread other than
-// the windows it is told to leave alone) with a command, from inside their own modal loops.
-class CMessageBoxAnswerer
-{
-public:
-    CMessageBoxAnswerer(WPARAM answer, std::vector<HWND> ignored) : m_answer(answer), m_ignored(std::move(ignored))
-    {
-        s_pCurrent = this;
-        m_uTimer = ::SetTimer(nullptr, 0, 100, &CMessageBoxAnswerer::OnTimer);
-    }
-    ~CMessageBoxAnswerer()
-    {
-        ::KillTimer(nullptr, m_uTimer);
-        s_pCurrent = nullptr;
-    }
-    CMessageBoxAnswerer(const CMessageBoxAnswerer&) = delete;
-    CMessageBoxAnswerer& operator=(const CMessageBoxAnswerer&) = delete;
-
-    int answered = 0;
-
-private:
-    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
-    {
-        if (s_pCurrent != nullptr)
-            ::EnumThreadWindows(::GetCurrentThreadId(), &CMessageBoxAnswerer::AnswerBox, 0);
-    }
-    static BOOL CALLBACK AnswerBox(HWND hWnd, LPARAM)
-    {
-        wchar_t className[16] = {};
-        ::GetClassNameW(hWnd, className, 16);
-        const auto& ignored = s_pCurrent->m_ignored;
-        if (lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(hWnd) ||
-            std::find(ignored.begin(), ignored.end(), hWnd) != ignored.end())
-            return TRUE;
-        ++s_pCurrent->answered;
-        ::PostMessageW(hWnd, WM_COMMAND, s_pCurrent->m_answer, 0);
-        return FALSE;
-    }
-
-    WPARAM m_answer;
-    std::vector<HWND> m_ignored;
-    UINT_PTR m_uTimer = 0;
-    static inline CMessageBoxAnswerer* s_pCurrent = nullptr;
-};
+using ::CMessageBoxAnswerer;
 }  // namespace barstest

@@ -4,10 +4,12 @@
 #include "MenuTestResources.h"
 
 #include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIMenuHash.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIShowAllButton.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/core/ZUVIWorkspace.h"
 
 namespace menu_bar_test
 {
@@ -44,6 +46,8 @@ protected:
         delete m_pBar;
         if (m_pFrame->GetSafeHwnd() != nullptr)
             m_pFrame->DestroyWindow();
+        // The bar kept the menus it showed in the process's menu hash.
+        g_menuHash.CleanUp();
         PumpFor(20);
     }
 
@@ -291,6 +295,32 @@ TEST_F(PersonalisedMenuTest, RarelyUsedItemsHideUntilTheShowAllItemIsClicked)
     EXPECT_TRUE(pFile->IsMenuOpen());
 }
 
+TEST_F(PersonalisedMenuTest, ShowingAllItemsDuringTheFadeEndsTheFadeFirst)
+{
+    const int nSavedKind = CZUVIPopupMenu::GetStoredAnimationKind();
+    const int nSavedStep = CZUVIPopupMenu::s_nAnimationStep;
+    CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::Fade);
+    // One fade step a minute: the fade is still running when all items are asked for.
+    CZUVIPopupMenu::s_nAnimationStep = 60000;
+    CZUVIToolbarMenuButton* pFile = MenuButton(L"&File");
+    SendKeys({VK_MENU, 'F'});
+    ASSERT_TRUE(PumpUntil([&] { return pFile->IsMenuOpen(); }));
+    CZUVIPopupMenu* pPopup = pFile->GetPopupMenu();
+    ASSERT_FALSE(pPopup->IsAnimationDone());
+
+    // The fade's images have the window's old size, which showing all items may change.
+    pPopup->ShowAllCommands();
+    pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_TRUE(pPopup->IsAnimationDone());
+    CRect rectAfter;
+    pPopup->GetWindowRect(rectAfter);
+    EXPECT_EQ(rectAfter.Size(), pPopup->GetFinalSize() + CSize(pPopup->GetShadowDepth(), pPopup->GetShadowDepth()));
+    EXPECT_TRUE(pPopup->GetMenuBar()->IsWindowVisible());
+    EXPECT_TRUE(pPopup->GetMenuBar()->AreAllItemsShown());
+    CZUVIPopupMenu::s_nAnimationStep = nSavedStep;
+    CZUVIPopupMenu::SetAnimationKind(nSavedKind);
+}
+
 TEST_F(MenuBarTest, AltThenALetterRunsACommandOrOpensAMenu)
 {
     SendKeys({VK_MENU, 'H'});
@@ -337,6 +367,28 @@ TEST_F(MenuBarTest, SavedItemsComeBackAndMissingStateRebuildsFromTheMenu)
     ASSERT_TRUE(m_pBar->LoadState(L"SOFTWARE\\DapplinTests\\MenuBarNeverSaved\\"));
     EXPECT_EQ(Texts(), saved);
     ::DestroyMenu(hOther);
+}
+
+TEST_F(MenuBarTest, AMenuResourceChangedSinceTheSaveIsMergedIntoTheLoadedBar)
+{
+    CZUVIWorkspace workspace;
+    workspace.m_bResourceUpdateMode = TRUE;
+    constexpr LPCTSTR kPath = L"SOFTWARE\\DapplinTests\\MenuBarMerge\\";
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\DapplinTests\\MenuBarMerge");
+    // The user took "View" off the bar of this version's menu.
+    m_pBar->SetDefaultMenuResId(IDR_MENU_TEST_MAIN);
+    ASSERT_TRUE(m_pBar->RemoveButton(IndexOfText(L"&View")));
+    ASSERT_TRUE(m_pBar->SaveState(kPath));
+    ASSERT_TRUE(m_pBar->LoadState(kPath));
+    EXPECT_FALSE(m_pBar->GetStateFlag());
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Edit", L"&Help"}));
+
+    // The next version's menu resource has one more sub-menu: its bar is built anew from the menu.
+    m_pBar->SetDefaultMenuResId(IDR_MENU_TEST_GROWN);
+    ASSERT_TRUE(m_pBar->LoadState(kPath));
+    EXPECT_TRUE(m_pBar->GetStateFlag());
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Edit", L"&View", L"&Help"}));
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\DapplinTests\\MenuBarMerge");
 }
 
 TEST(MenuBarLookups, FindsItemTextsDeepInTheMenu)

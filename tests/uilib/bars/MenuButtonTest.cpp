@@ -10,6 +10,7 @@
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <memory>
@@ -234,14 +235,71 @@ TEST(MenuButton, DamagedArchivesAreRefusedWhole)
     foreignChild.push_back(1);
     foreignChild.push_back(0);
     foreignChild.insert(foreignChild.end(), list.begin(), list.end());
+    // Children after the empty button's record: a count, then each child as the archive stores it.
+    // Objects are numbered from 1 with the classes: the menu button's class is 1, the button 2.
+    const auto WithChildren = [&good](WORD nCount, const std::vector<Bytes>& children)
+    {
+        Bytes bytes(good.begin(), good.end() - 2);
+        bytes.push_back(BYTE(nCount));
+        bytes.push_back(BYTE(nCount >> 8));
+        for (const Bytes& child : children)
+            bytes.insert(bytes.end(), child.begin(), child.end());
+        return bytes;
+    };
+    const auto Tag = [](WORD nTag) { return Bytes{BYTE(nTag), BYTE(nTag >> 8)}; };
+    // A plain button as the first new class (3) and object (4) of the record.
+    CZUVIToolbarButton plain(101, -1, L"Open");
+    const Bytes plainChild = Store([&](CArchive& ar) { ar.WriteObject(&plain); });
     const Case cases[] = {
         {"a child count no menu has", hugeCount},
         {"a child that is not a button", foreignChild},
         {"a record cut short", Bytes(good.begin(), good.end() - 1)},
+        {"a null child", WithChildren(1, {Tag(0)})},
+        {"the button as its own child", WithChildren(1, {Tag(2)})},
+        {"one child listed twice", WithChildren(2, {plainChild, Tag(4)})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Load(c.bytes), nullptr) << c.name;
     EXPECT_NE(Load(good), nullptr);
+    const std::unique_ptr<CZUVIToolbarMenuButton> pOneChild = Load(WithChildren(1, {plainChild}));
+    ASSERT_NE(pOneChild, nullptr);
+    EXPECT_EQ(pOneChild->GetCommands().GetCount(), 1);
+}
+
+// How many menus deep the first items go.
+int Depth(const CZUVIToolbarMenuButton& button)
+{
+    int nDepth = 0;
+    for (const CZUVIToolbarMenuButton* pMenu = &button; pMenu != nullptr && !pMenu->GetCommands().IsEmpty(); ++nDepth)
+        pMenu = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pMenu->GetCommands().GetHead());
+    return nDepth;
+}
+
+TEST(MenuButton, SubMenusNestedDeeperThanAnyMenuAreRefused)
+{
+    // A chain of menu buttons, each the only child of the one above, written record by record:
+    // the class record once, then the class by reference (tag 0x8001).
+    CZUVIToolbarMenuButton empty(0, nullptr, -1, L"&Sub");
+    const Bytes one = Store([&](CArchive& ar) { ar.WriteObject(&empty); });
+    const size_t nClassRecord = 6 + std::strlen("CZUVIToolbarMenuButton");
+    ASSERT_GT(one.size(), nClassRecord + 2);
+    const Bytes body(one.begin() + std::ptrdiff_t(nClassRecord), one.end() - 2);
+    const auto Nested = [&](int nDepth)
+    {
+        Bytes bytes(one.begin(), one.begin() + std::ptrdiff_t(nClassRecord));
+        for (int nLevel = 0; nLevel <= nDepth; ++nLevel)
+        {
+            if (nLevel > 0)
+                bytes.insert(bytes.end(), {0x01, 0x80});
+            bytes.insert(bytes.end(), body.begin(), body.end());
+            bytes.insert(bytes.end(), {BYTE(nLevel < nDepth ? 1 : 0), 0});
+        }
+        return bytes;
+    };
+    const std::unique_ptr<CZUVIToolbarMenuButton> pShallow = Load(Nested(20));
+    ASSERT_NE(pShallow, nullptr);
+    EXPECT_EQ(Depth(*pShallow), 20);
+    EXPECT_EQ(Load(Nested(40)), nullptr);
 }
 }  // namespace menu_button_test
 

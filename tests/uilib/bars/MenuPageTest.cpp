@@ -227,6 +227,20 @@ TEST_F(MenuPageTest, ShowsTheDefaultMenuOnTheBarAndPutsTheOpeningMenuBackOnClosi
     EXPECT_EQ(pMenuBar->GetButtonCount(), 4);
 }
 
+TEST_F(MenuPageTest, TheUsersMenuBarItemsSurviveAVisitToThePage)
+{
+    AddMenuBar();
+    // The user took the second item off the bar before opening the sheet.
+    ASSERT_EQ(pMenuBar->GetButtonCount(), 4);
+    const CString strRemoved = pMenuBar->GetButton(1)->m_strText;
+    ASSERT_TRUE(pMenuBar->RemoveButton(1));
+    ASSERT_NE(OpenMenuPage(), nullptr);
+    CloseSheet();
+    ASSERT_EQ(pMenuBar->GetButtonCount(), 3);
+    for (int i = 0; i < pMenuBar->GetButtonCount(); i++)
+        EXPECT_NE(pMenuBar->GetButton(i)->m_strText, strRemoved) << i;
+}
+
 TEST_F(MenuPageTest, WithoutAMenuBarTheFrameMenusAreOff)
 {
     AddContextMenuManager();

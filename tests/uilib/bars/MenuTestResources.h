@@ -1,8 +1,10 @@
 #pragma once
 // The menus the menu tests load: a frame's main menu with sub-menus, separators, a disabled and a
-// checked item, a second column and a plain command on the bar itself.
+// checked item, a second column and a plain command on the bar itself; and the same menu as a
+// later version of the program has it, with one more sub-menu.
 
 #define IDR_MENU_TEST_MAIN 3000
+#define IDR_MENU_TEST_GROWN 3010
 
 #define ID_MENU_TEST_NEW 3001
 #define ID_MENU_TEST_OPEN 3002
@@ -16,3 +18,4 @@
 #define ID_MENU_TEST_LARGE 3202
 #define ID_MENU_TEST_SMALL 3203
 #define ID_MENU_TEST_HELP 3300
+#define ID_MENU_TEST_OPTIONS 3400

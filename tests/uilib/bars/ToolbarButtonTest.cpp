@@ -4,10 +4,12 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcOleData.h"
+#include "uilib/bars/ZUVICommandManager.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/bars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -255,6 +257,44 @@ TEST_F(ToolbarButton, DamagedOrForeignDragDataIsRefusedWhole)
         EXPECT_EQ(CCountedButton::s_nAlive, nAliveBefore) << c.name;
     }
     EXPECT_EQ(CForeignRecord::s_nCreated, 0);  // refused before anything was made
+}
+
+TEST_F(ToolbarButton, ImagesOfRefusedDragDataOrDataOnlyDraggedOverAreNotRegistered)
+{
+    SetVersion(21, 0);
+    // The button record with its visible flag: command, style, image 5, text and flags.
+    const auto ButtonRecord = [](UINT nID)
+    {
+        return [nID](CArchive& ar)
+        {
+            ar << nID << UINT(0) << int(5) << CString(L"Tools") << BOOL(FALSE) << BOOL(FALSE) << BOOL(TRUE)
+               << BOOL(TRUE) << BOOL(TRUE);
+        };
+    };
+    // A menu button whose own fields are missing: refused after its image was read.
+    const Bytes cutMenu = DragRecord(RUNTIME_CLASS(CZUVIToolbarMenuButton), ButtonRecord(4501));
+    EXPECT_EQ(RebuildFrom(cutMenu), nullptr);
+    EXPECT_EQ(GetCommandManager()->GetImageIndex(4501), -1);
+
+    // A whole button carried over a toolbar: looked at, not dropped.
+    const Bytes whole = DragRecord(RUNTIME_CLASS(CZUVIToolbarButton), ButtonRecord(4502));
+    barstest::CBarsTestFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 440, 300)));
+    CZUVIToolBar bar;
+    ASSERT_TRUE(bar.Create(&frame));
+    COleDataSource source;
+    HGLOBAL hData = ::GlobalAlloc(GMEM_MOVEABLE, whole.size());
+    std::memcpy(::GlobalLock(hData), whole.data(), whole.size());
+    ::GlobalUnlock(hData);
+    source.CacheGlobalData(CZUVIToolbarButton::GetClipboardFormat(), hData);
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(source.GetInterface(&IID_IDataObject)), FALSE);
+    EXPECT_NE(bar.OnDragOver(&data, 0, CPoint(4, 4)), DROPEFFECT_NONE);
+    EXPECT_EQ(GetCommandManager()->GetImageIndex(4502), -1);
+    // Taken whole, the record registers its image as before.
+    EXPECT_NE(RebuildFrom(whole), nullptr);
+    EXPECT_EQ(GetCommandManager()->GetImageIndex(4502), 5);
+    frame.DestroyWindow();
 }
 
 TEST_F(ToolbarButton, MnemonicKeysAndMeasuredTextsIgnoreMarkers)

@@ -6,6 +6,7 @@
 #include "tests/support/FailingRegistry.h"
 
 #include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIMenuHash.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
@@ -24,6 +25,8 @@ protected:
             if (pFrame->GetSafeHwnd() != nullptr)
                 pFrame->DestroyWindow();
         }
+        // A menu bar keeps the menus it showed in the process's menu hash.
+        g_menuHash.CleanUp();
         PumpFor(20);
     }
 
@@ -158,5 +161,38 @@ TEST_F(FrameState, StateLoadGivesAPlatformMenuItsMenuBar)
     EXPECT_EQ(::GetMenu(m_frame.GetSafeHwnd()), nullptr);
     EXPECT_EQ(pMenuBar->GetButtonCount(), 2);
     EXPECT_FALSE(m_frame.GetFrameImpl().CreateMenuBarIfNeeded()) << "one menu bar only";
+}
+
+TEST_F(FrameState, TheUsersMenuBarItemsSurviveARestart)
+{
+    const auto GiveMenu = [this](CFramesTestFrame& frame)
+    {
+        HMENU hMenu = ::CreateMenu();
+        ::AppendMenuW(hMenu, MF_STRING, 40001, L"&File");
+        ::AppendMenuW(hMenu, MF_STRING, 40003, L"&Edit");
+        ::AppendMenuW(hMenu, MF_STRING, 40002, L"&Help");
+        ::SetMenu(frame.GetSafeHwnd(), hMenu);
+        m_workspace.m_bCreateMenuBar = TRUE;
+    };
+    const auto Texts = [](CZUVIMenuBar* pMenuBar)
+    {
+        std::vector<CString> texts;
+        for (int i = 0; pMenuBar != nullptr && i < pMenuBar->GetButtonCount(); i++)
+            texts.push_back(pMenuBar->GetButton(i)->m_strText);
+        return texts;
+    };
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, m_workspace.GetRegSectionPath());
+    GiveMenu(m_frame);
+    ASSERT_TRUE(m_workspace.LoadStateOfFrame(&m_frame));
+    CZUVIMenuBar* pMenuBar = m_frame.GetFrameImpl().GetMenuBar();
+    ASSERT_EQ(Texts(pMenuBar), (std::vector<CString>{L"&File", L"&Edit", L"&Help"}));
+    ASSERT_TRUE(pMenuBar->RemoveButton(1));
+    ASSERT_TRUE(m_workspace.SaveStateOfFrame(&m_frame));
+    m_frame.DestroyWindow();
+
+    ASSERT_TRUE(m_restored.CreateFrame(CRect(80, 80, 480, 380)));
+    GiveMenu(m_restored);
+    ASSERT_TRUE(m_workspace.LoadStateOfFrame(&m_restored));
+    EXPECT_EQ(Texts(m_restored.GetFrameImpl().GetMenuBar()), (std::vector<CString>{L"&File", L"&Help"}));
 }
 }  // namespace frame_state_test

@@ -531,6 +531,26 @@ TEST_F(SerializeManagerTest, ADamagedLaterRangeLeavesEveryCellAsItWas)
     EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 0u);
 }
 
+TEST_F(SerializeManagerTest, ARowHoldingMoreItemsThanItsRangeIsWideIsRefused)
+{
+    // Two cells of row 0, declared as a range one column wide: the second would land in a column
+    // that no check covered.
+    Bytes data = Serialize({CZUVIGridRange(0, 0, 1, 0)});
+    constexpr size_t kColumnsField = 7 * sizeof(int);
+    ASSERT_GT(data.size(), kColumnsField + sizeof(int));
+    int nColumns = 0;
+    memcpy(&nColumns, &data[kColumnsField], sizeof nColumns);
+    ASSERT_EQ(nColumns, 2);
+    nColumns = 1;
+    memcpy(&data[kColumnsField], &nColumns, sizeof nColumns);
+    ASSERT_TRUE(Read(data));
+    const std::vector<CString> before = Texts();
+    EXPECT_FALSE(m_target.GetSerializeManager()->CanPaste(0, 1, FALSE));
+    EXPECT_FALSE(m_target.GetSerializeManager()->Paste(0, 1, FALSE));
+    EXPECT_EQ(Texts(), before);
+    EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 0u);
+}
+
 TEST_F(SerializeManagerTest, FilteredRowsAreLeftOutAndTheShownOnesPasteAsConsecutiveRows)
 {
     class CFilteredRow : public CZUVIGridRow

@@ -353,3 +353,32 @@ TEST_F(ClipboardTest, EnableTestsFollowTheManagerTheCurrentPositionAndReadOnly)
     EXPECT_FALSE(grid.IsCutEnabled());
     EXPECT_FALSE(grid.IsClearEnabled());
 }
+
+TEST_F(ClipboardTest, ASelectionBeyondTheCopyBoundIsRefusedWithAMessageAndTheClipboardKept)
+{
+    const int nRows = int(CZUVIGridCtrl::kMaxCopyCells / 3) + 1;
+    while (m_source.GetRowCount() < nRows)
+        AddTextRow(m_source, {L"a", L"b"});
+    m_source.AdjustLayout();
+    const Bytes marker = {'k', 0, 'e', 0, 'p', 0, 't', 0, 0, 0};
+    PutOnClipboard(CF_UNICODETEXT, marker);
+
+    Select(m_source, 0, 0, 2, nRows - 1);
+    {
+        CMessageBoxAnswerer answerer(IDOK, {});
+        EXPECT_FALSE(m_source.Copy());
+        EXPECT_EQ(answerer.answered, 1);
+    }
+    {
+        CMessageBoxAnswerer answerer(IDOK, {});
+        EXPECT_FALSE(m_source.CopyTextToClipboard());
+        EXPECT_EQ(answerer.answered, 1);
+    }
+    EXPECT_EQ(ClipboardText(), L"kept");
+    EXPECT_EQ(ClipboardBytes(GridItemsFormat()).size(), 0u);
+
+    // One row fewer fits.
+    Select(m_source, 0, 0, 2, nRows - 2);
+    EXPECT_TRUE(m_source.CopyTextToClipboard());
+    EXPECT_NE(ClipboardText(), L"kept");
+}

@@ -251,3 +251,30 @@ TEST_F(GridColorsTest, ThemesAndFontsLeaveNoGdiObjectsBehind)
         });
     EXPECT_LE(nLeft, 0);
 }
+
+TEST_F(GridColorsTest, RemovingEveryRowOrSwitchingToVirtualModeKeepsPensBrushesAndFonts)
+{
+    CreateGrid(m_grid, 2);
+    CZUVIGridColors theme;
+    theme.m_clrBackground = RGB(10, 20, 30);
+    theme.m_clrHorzLine = RGB(70, 80, 90);
+    m_grid.SetColorTheme(theme);
+    AddTextRow(m_grid, {L"a", L"b"});
+    const auto expectDrawingObjects = [this](const char* step)
+    {
+        for (CPen* pPen :
+             {&m_grid.GetHorzLinePen(), &m_grid.GetVertLinePen(), &m_grid.GetTreeLinePen(), &m_grid.GetDragMarkerPen()})
+            EXPECT_EQ(::GetObjectType(pPen->GetSafeHandle()), DWORD(OBJ_PEN)) << step;
+        LOGPEN lp{};
+        m_grid.GetHorzLinePen().GetObject(sizeof lp, &lp);
+        EXPECT_EQ(lp.lopnColor, RGB(70, 80, 90)) << step;
+        ASSERT_NE(m_grid.GetBackgroundBrush(), nullptr) << step;
+        EXPECT_EQ(::GetObjectType(m_grid.GetBackgroundBrush()->GetSafeHandle()), DWORD(OBJ_BRUSH)) << step;
+        ASSERT_NE(m_grid.GetBoldFont(), nullptr) << step;
+        EXPECT_EQ(FontWeight(m_grid.GetBoldFont()->GetSafeHandle()), FW_BOLD) << step;
+    };
+    m_grid.RemoveAll();
+    expectDrawingObjects("RemoveAll");
+    m_grid.EnableVirtualMode();
+    expectDrawingObjects("EnableVirtualMode");
+}

@@ -1,6 +1,7 @@
 // The grid's HTML and text exports compared byte for byte with the expected files: markup
 // characters escaped, colours as styles, merged blocks as spans, filtered rows and excluded columns
-// left out, values quoted for separated text.
+// left out, values quoted for separated text, and values holding tabs or line ends quoted in both
+// text forms.
 
 #include "GridTestResources.h"
 #include "tests/uilib/grid/GridTestSupport.h"
@@ -104,17 +105,20 @@ TEST_F(ExportTest, TheWholeGridAsSeparatedText)
 
 TEST_F(ExportTest, EmptyValuesAndCaptionsInText)
 {
-    // A one-column row whose value is empty writes no line at all.
+    // A one-column row whose value is empty still writes its (empty) line.
     CString text;
     m_grid.ExportRangeToText(text, CZUVIGridRange(0, 0, 0, 1), CZUVIGridCtrl::kExportTabs);
-    EXPECT_EQ(text, L"a<b>");
+    EXPECT_EQ(text, L"a<b>\r\n");
+    CString last;
+    m_grid.ExportRangeToText(last, CZUVIGridRange(0, 1, 0, 3), CZUVIGridCtrl::kExportTabs);
+    EXPECT_EQ(last, L"\r\nz3");
 
-    // An empty first caption puts no separator before the next one.
+    // An empty first caption keeps the separator after it.
     m_grid.GetColumnsInfo().SetColumnName(0, L"");
     CString header;
     m_grid.ExportRangeToText(header, CZUVIGridRange(0, 0, 1, 0),
                              CZUVIGridCtrl::kExportQuoted | CZUVIGridCtrl::kExportHeaderLine);
-    EXPECT_EQ(header, L"Note <b>\r\na<b>;\"Tom & \"\"Jerry\"\"\"");
+    EXPECT_EQ(header, L";Note <b>\r\na<b>;\"Tom & \"\"Jerry\"\"\"");
 }
 
 TEST_F(ExportTest, OneRowAsHTMLInItemOrder)

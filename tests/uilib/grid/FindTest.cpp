@@ -49,6 +49,13 @@ protected:
 };
 
 using Cells = std::vector<std::pair<int, int>>;
+
+// A row with a description text, which only a search of row descriptions reads.
+class CDescribedRow : public CZUVIGridRow
+{
+public:
+    void GetTooltipDescription(CString& strText) override { strText = L"Sleeps in the Barn"; }
+};
 }  // namespace find_test
 
 using namespace find_test;
@@ -114,6 +121,27 @@ TEST_F(FindTest, FindsTheNextMatchForwardAndBackward)
     EXPECT_EQ(FindSeveral(L"", FR_DOWN, 1), (Cells{{-1, -1}}));
     // Replace requests find nothing.
     EXPECT_EQ(FindSeveral(L"cat", FR_DOWN | FR_REPLACE, 1), (Cells{{-1, -1}}));
+}
+
+TEST_F(FindTest, RowDescriptionsAreSearchedOnlyWhenAskedAndAHitNamesTheRow)
+{
+    CreateAnimals();
+    // A row without items: only its description holds text.
+    m_grid.AddRow(new CDescribedRow, FALSE);
+    m_grid.AdjustLayout();
+    const DWORD dwBoth = CZUVIGridCtrl::kFindItemTexts | CZUVIGridCtrl::kFindRowDescriptions;
+    EXPECT_FALSE(m_grid.FindText(L"barn", FR_DOWN));
+    for (const DWORD dwOptions : {DWORD(CZUVIGridCtrl::kFindRowDescriptions), dwBoth})
+    {
+        m_host.received.clear();
+        m_grid.SetCurSel(CZUVIGridItemPos(0, 0), CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelKeyboard, FALSE);
+        ASSERT_TRUE(m_grid.FindText(L"barn", FR_DOWN, dwOptions)) << dwOptions;
+        ASSERT_EQ(m_host.Count(RUVO_GRID_FIND_RESULT), 1u);
+        EXPECT_EQ(m_host.received.back().found, CZUVIGridItemPos(4, -1)) << dwOptions;
+    }
+    // Match case reads the description as it is.
+    EXPECT_FALSE(m_grid.FindText(L"barn", FR_DOWN | FR_MATCHCASE, CZUVIGridCtrl::kFindRowDescriptions));
+    EXPECT_TRUE(m_grid.FindText(L"Barn", FR_DOWN | FR_MATCHCASE, CZUVIGridCtrl::kFindRowDescriptions));
 }
 
 TEST_F(FindTest, SearchesColumnByColumnAndSkipsHiddenRows)

@@ -4,6 +4,8 @@
 
 #include "tests/uilib/grid/GridTestSupport.h"
 
+#include <algorithm>
+
 namespace group_test
 {
 using namespace gridtest;
@@ -36,9 +38,80 @@ protected:
 
     CZUVIGridCtrl m_grid;
 };
+
+// Keeps every released row alive until the test ends and records, for each release, whether a
+// row not yet released still named it as its parent.
+class CReleaseOrderGrid : public CZUVIGridCtrl
+{
+public:
+    ~CReleaseOrderGrid() override
+    {
+        if (GetSafeHwnd() != nullptr)
+            DestroyWindow();
+        Cleanup();
+        for (CZUVIGridRow* pRow : released)
+            CZUVIGridCtrl::DestroyRow(pRow);
+    }
+
+    void DestroyRow(CZUVIGridRow* pRow) override
+    {
+        if (pRow == nullptr)
+            return;
+        for (CZUVIGridRow* pOther : tracked)
+        {
+            if (pOther->GetParent() == pRow && std::find(released.begin(), released.end(), pOther) == released.end())
+                ++releasedBeforeChild;
+        }
+        released.push_back(pRow);
+    }
+
+    std::vector<CZUVIGridRow*> tracked;
+    std::vector<CZUVIGridRow*> released;
+    int releasedBeforeChild = 0;
+};
+
+class GroupReleaseTest : public GroupTest
+{
+protected:
+    void FillGrouped(CReleaseOrderGrid& grid)
+    {
+        for (const auto& texts : std::vector<std::vector<CString>>{
+                 {L"FR", L"Paris", L"Eve"}, {L"DE", L"Bonn", L"Max"}, {L"FR", L"Lyon", L"Ann"}})
+            grid.tracked.push_back(AddTextRow(grid, texts));
+        grid.InsertGroupColumn(0, 0);
+        grid.InsertGroupColumn(1, 1);
+        grid.AdjustLayout();
+        const std::vector<CZUVIGridRow*>& groups = grid.GetGroupRows();
+        grid.tracked.insert(grid.tracked.end(), groups.begin(), groups.end());
+        ASSERT_EQ(groups.size(), 5u);
+    }
+};
 }  // namespace group_test
 
 using namespace group_test;
+
+TEST_F(GroupReleaseTest, NoRowIsReleasedWhileARowStillNamesItAsParent)
+{
+    // Removing every row and destroying the window of a grouped grid both release its group rows.
+    for (const bool bDestroy : {false, true})
+    {
+        CReleaseOrderGrid grid;
+        if (m_host.GetSafeHwnd() == nullptr)
+            ASSERT_TRUE(m_host.CreateHost(CRect(100, 100, 600, 400)));
+        grid.InsertColumn(0, L"Country", 100);
+        grid.InsertColumn(1, L"City", 100);
+        grid.InsertColumn(2, L"Name", 100);
+        ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 490, 290), &m_host, kGridId));
+        FillGrouped(grid);
+        if (bDestroy)
+            grid.DestroyWindow();
+        else
+            grid.RemoveAll();
+        for (CZUVIGridRow* pRow : grid.tracked)
+            EXPECT_NE(std::find(grid.released.begin(), grid.released.end(), pRow), grid.released.end()) << bDestroy;
+        EXPECT_EQ(grid.releasedBeforeChild, 0) << bDestroy;
+    }
+}
 
 TEST_F(GroupTest, NestedGroupsStandBeforeTheirRowsWithCaptions)
 {

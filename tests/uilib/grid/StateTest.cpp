@@ -73,6 +73,7 @@ protected:
         m_saved.GetColumnsInfo().SetColumnVisible(1, FALSE);
         m_saved.GetColumnsInfo().SetColumnDefaultWidth(2, 150);
         m_saved.GetColumnsInfo().RestoreLayout({2, 0, 1}, {2, 0}, {{0, -1}});
+        m_saved.GetColumnsInfo().SetSortingPriority({1, 2});
         m_saved.ChooserRect() = CRect(10, 20, 300, 400);
         m_saved.ChooserVisible() = TRUE;
         m_saved.ChooserThemed() = TRUE;
@@ -143,6 +144,7 @@ TEST_F(StateTest, ALoadedLayoutRestoresEverySettingAndTellsTheOwnerOnce)
     EXPECT_EQ(columns.GetColumnDefaultWidth(2), 150);
     EXPECT_EQ(columns.GetDisplayOrder(), (std::vector<int>{2, 0, 1}));
     EXPECT_EQ(columns.GetGroupColumns(), (std::vector<int>{2, 0}));
+    EXPECT_EQ(columns.GetSortingPriority(), (std::vector<int>{1, 2}));
     EXPECT_EQ(columns.GetColumnState(0), -1);
     EXPECT_EQ(columns.GetColumnState(2), 0);
     EXPECT_EQ(m_loaded.ChooserRect(), CRect(10, 20, 300, 400));
@@ -180,6 +182,8 @@ TEST_F(StateTest, DamagedValuesAreRefusedBeforeAnythingIsApplied)
         {L"fewer visible flags than columns", L"Columns", Collection({1, 1})},
         {L"a sort direction that is none", L"SortColumns", Collection({1, 7}, 1)},
         {L"a sort column past the last", L"SortColumns", Collection({3, 1}, 1)},
+        {L"a sorting priority of no column", L"ColumnSortingPriority", Collection({0, 3})},
+        {L"a column twice in the sorting priority", L"ColumnSortingPriority", Collection({2, 2})},
     };
     SaveLayout();
     CreateGrid(m_loaded, 3);

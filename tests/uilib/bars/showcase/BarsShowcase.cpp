@@ -136,17 +136,21 @@ private:
         }
     }
 
+    // A sheet with a window deletes itself when the window goes; only one that failed is deleted here.
     void OpenSheet()
     {
-        m_sheet = std::make_unique<CZUVIToolbarCustomize>(this, TRUE);
-        if (m_sheet->CreateSheetWindow())
-            m_sheet->SetWindowPos(nullptr, 660, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        auto* pSheet = new CZUVIToolbarCustomize(this, TRUE);
+        if (!pSheet->CreateSheetWindow())
+        {
+            delete pSheet;
+            return;
+        }
+        pSheet->SetWindowPos(nullptr, 660, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     CZUVIMenuBar m_menuBar;
     CZUVIToolBar m_standardBar;
     CZUVIToolBar m_findBar;
-    std::unique_ptr<CZUVIToolbarCustomize> m_sheet;
     int m_nStep = 0;
 };
 

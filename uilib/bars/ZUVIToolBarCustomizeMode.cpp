@@ -17,6 +17,7 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include <algorithm>
+#include <memory>
 
 CZUVIToolbarDropSource CZUVIToolBar::s_DropSource;
 
@@ -323,9 +324,13 @@ DROPEFFECT CZUVIToolBar::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyStat
 {
     if (m_bLocked || m_bDisableCustomize)
         return DROPEFFECT_NONE;
-    CZUVIToolbarButton* pCarried = CZUVIToolbarButton::CreateFromOleData(pDataObject);
-    const BOOL bAccepted = pCarried != nullptr && pCarried->CanBeDroppedOn(this);
-    delete pCarried;
+    // The carried button is only looked at: what it would register is dropped with it.
+    BOOL bAccepted = FALSE;
+    {
+        const CZUVIToolbarButton::ImageRegistrationHold hold;
+        const std::unique_ptr<CZUVIToolbarButton> pCarried(CZUVIToolbarButton::CreateFromOleData(pDataObject));
+        bAccepted = pCarried != nullptr && pCarried->CanBeDroppedOn(this);
+    }
     if (!bAccepted)
         return DROPEFFECT_NONE;
 
