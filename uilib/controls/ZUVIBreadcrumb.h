@@ -80,7 +80,8 @@ protected:
     virtual CZUVIEdit* CreateInplaceEdit(const CRect& rect, CWnd* pParent, UINT nID);
     virtual void DeleteInplaceEdit(CZUVIEdit* pEdit);
     virtual BOOL IsInputValid(const CString& strText) { return !strText.IsEmpty(); }
-    virtual BOOL ValidatePath(const CString&) { return TRUE; }
+    // May complete the typed path in place (a relative one against the selected item's path).
+    virtual BOOL ValidatePath(CString&) { return TRUE; }
 
     void EndEditPath();
     // The typed text when valid: editing ends and the path is selected; otherwise editing goes on.

@@ -431,7 +431,9 @@ BOOL CZUVICalculator::RunCommand(UINT uiCommand)
     {
         ApplyPendingOperation();
         FormatValue();
-        if (m_pRibbonEdit != nullptr)
+        if (m_pEdit != nullptr)
+            m_pEdit->OnCalculatorUserCommand(this, uiCommand);
+        else if (m_pRibbonEdit != nullptr)
             m_pRibbonEdit->OnCalculatorUserCommand(this, uiCommand);
         else
             OnUserCommand(uiCommand);

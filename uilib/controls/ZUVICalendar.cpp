@@ -1,15 +1,16 @@
 #include "uilib/controls/ZUVICalendar.h"
 
 #include "uilib/controls/ZUVICalendarBar.h"
+#include "uilib/bars/ZUVIShadowWnd.h"
 #include "uilib/controls/ZUVIDateTimeCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 
 IMPLEMENT_DYNCREATE(CZUVICalendar, CZUVIWnd)
@@ -31,6 +32,10 @@ ON_WM_ERASEBKGND()
 ON_WM_NCPAINT()
 ON_WM_NCCALCSIZE()
 ON_WM_SIZE()
+ON_WM_NCDESTROY()
+ON_WM_ENABLE()
+ON_MESSAGE(WM_PRINT, &CZUVICalendar::OnPrint)
+ON_MESSAGE(WM_PRINTCLIENT, &CZUVICalendar::OnPrintClient)
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_MOUSEMOVE()
@@ -51,26 +56,37 @@ END_MESSAGE_MAP()
 
 // --- the user's locale -----------------------------------------------------------------------------------
 
-CZUVIUserLocaleScope::CZUVIUserLocaleScope(BOOL bSkip)
+namespace calendar_locale
 {
-    if (bSkip)
-        return;
-    const wchar_t* pszCurrent = ::_wsetlocale(LC_ALL, nullptr);
-    if (pszCurrent == nullptr)
-        return;
-    m_strSaved = pszCurrent;
-    wchar_t szLanguage[64] = {};
-    wchar_t szCountry[64] = {};
-    ::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SENGLANGUAGE, szLanguage, int(std::size(szLanguage)));
-    ::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SENGCOUNTRY, szCountry, int(std::size(szCountry)));
-    const CString name = CString(szLanguage) + L"_" + szCountry;
-    m_bSaved = ::_wsetlocale(LC_ALL, name) != nullptr;
-}
+// The user locale's pictures of the fields that have words; numeric fields read the same anywhere.
+struct UserDatePicture
+{
+    LPCTSTR crtFormat;
+    LPCTSTR picture;
+    BOOL time;
+};
+const UserDatePicture kUserDatePictures[] = {
+    {L"%B", L"MMMM", FALSE}, {L"%b", L"MMM", FALSE}, {L"%A", L"dddd", FALSE},
+    {L"%a", L"ddd", FALSE},  {L"%p", L"tt", TRUE},
+};
+}  // namespace calendar_locale
 
-CZUVIUserLocaleScope::~CZUVIUserLocaleScope()
+CString FormatDateField(const COleDateTime& date, LPCTSTR lpszFormat, BOOL bRuntimeLocale)
 {
-    if (m_bSaved)
-        ::_wsetlocale(LC_ALL, m_strSaved);
+    using namespace calendar_locale;
+    const UserDatePicture* pPicture = nullptr;
+    for (const UserDatePicture& entry : kUserDatePictures)
+        if (!bRuntimeLocale && wcscmp(entry.crtFormat, lpszFormat) == 0)
+            pPicture = &entry;
+    SYSTEMTIME st{};
+    if (pPicture == nullptr || !date.GetAsSystemTime(st))
+        return date.Format(lpszFormat);
+    wchar_t szText[128] = {};
+    const int nLength =
+        pPicture->time
+            ? ::GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &st, pPicture->picture, szText, int(std::size(szText)))
+            : ::GetDateFormatW(LOCALE_USER_DEFAULT, 0, &st, pPicture->picture, szText, int(std::size(szText)));
+    return nLength > 0 ? CString(szText) : date.Format(lpszFormat);
 }
 
 // --- dates -------------------------------------------------------------------------------------------------
@@ -116,6 +132,8 @@ CZUVICalendar::CZUVICalendar() : m_dateMin(LowestDate()), m_dateMax(HighestDate(
     if (ZUVIGlobalData.accessibilityEnabled)
         EnableActiveAccessibility();
 }
+
+CZUVICalendar::~CZUVICalendar() = default;
 
 BOOL CZUVICalendar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
@@ -165,6 +183,17 @@ void CZUVICalendar::OnDestroy()
     CZUVIWnd::OnDestroy();
 }
 
+void CZUVICalendar::OnNcDestroy()
+{
+    if (m_pShadow != nullptr && m_pShadow->GetSafeHwnd() != nullptr)
+    {
+        m_pShadow->ShowWindow(SW_HIDE);
+        m_pShadow->DestroyWindow();
+    }
+    m_pShadow.reset();
+    CZUVIWnd::OnNcDestroy();
+}
+
 void CZUVICalendar::PostNcDestroy()
 {
     CZUVIWnd::PostNcDestroy();
@@ -206,9 +235,29 @@ void CZUVICalendar::PlacePopup()
         rectWindow.OffsetRect(0, rectWork.top - rectWindow.top);
     else if (rectWindow.bottom > rectWork.bottom)
         rectWindow.OffsetRect(0, rectWork.bottom - rectWindow.bottom);
+    m_pShadow = std::make_unique<CZUVIShadowWnd>(this, ZUVIGlobalUtils.ScaleForDpi(5));
+    if (!m_pShadow->Create())
+        m_pShadow.reset();
     SetWindowPos(&CWnd::wndTopMost, rectWindow.left, rectWindow.top, rectWindow.Width(), rectWindow.Height(),
                  SWP_SHOWWINDOW);
+    RepositionShadow();
     SetFocus();
+}
+
+void CZUVICalendar::RepositionShadow()
+{
+    if (m_pShadow == nullptr)
+        return;
+    m_pShadow->UpdatePosition();
+    m_pShadow->SetWindowPos(this, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void CZUVICalendar::SetColors(const CZUVICalendarColors& colors)
+{
+    m_colors = colors;
+    m_bColorsFixed = TRUE;
+    if (GetSafeHwnd() != nullptr)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 // --- properties ----------------------------------------------------------------------------------------------

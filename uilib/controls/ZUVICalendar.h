@@ -13,24 +13,17 @@
 
 #include <climits>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CZUVIDateTimeCtrl;
+class CZUVIPlannerManagerCtrl;
+class CZUVIShadowWnd;
 
-// Switches the run-time library's locale to the user's for its lifetime, so that month and day
-// names are formatted in the user's language.
-class CZUVIUserLocaleScope
-{
-public:
-    explicit CZUVIUserLocaleScope(BOOL bSkip);
-    ~CZUVIUserLocaleScope();
-    CZUVIUserLocaleScope(const CZUVIUserLocaleScope&) = delete;
-    CZUVIUserLocaleScope& operator=(const CZUVIUserLocaleScope&) = delete;
-
-private:
-    CString m_strSaved;
-    BOOL m_bSaved = FALSE;
-};
+// One field of a date in a run-time library format ("%B", "%a", "%p", "%d", ...): names in the
+// user's language, or in the run-time library's current locale when bRuntimeLocale is set. The
+// process-wide locale is never switched for this: other threads format under it meanwhile.
+CString FormatDateField(const COleDateTime& date, LPCTSTR lpszFormat, BOOL bRuntimeLocale);
 
 class CZUVICalendar : public CZUVIWnd
 {
@@ -40,6 +33,7 @@ public:
     static constexpr UINT kTodayButtonId = 101;
 
     CZUVICalendar();
+    ~CZUVICalendar() override;
 
     // 1 January 100 and 31 December 9998 23:59:59: the range of dates the library's pickers take.
     static COleDateTime LowestDate();
@@ -96,6 +90,12 @@ public:
     void SetThemeLook(BOOL bThemeLook);
     BOOL IsThemeLook() const { return m_bVisualManagerStyle; }
     void SetKeepRuntimeLocale(BOOL bKeep) { m_bKeepRuntimeLocale = bKeep; }
+    // Month captions with a colour are filled with a horizontal gradient of it.
+    void SetGradientCaptions(BOOL bGradient) { m_bGradientCaptions = bGradient; }
+    // The calendar paints with these colours from now on instead of asking the theme at every paint.
+    void SetColors(const CZUVICalendarColors& colors);
+    // The planner that the calendar navigates: keys the calendar does not take go on to it.
+    void SetPlanner(CZUVIPlannerManagerCtrl* pPlanner) { m_pPlanner = pPlanner; }
     // Places the month blocks, the arrows and the Today button in the client area.
     void RecalcLayout(BOOL bRedraw);
     void NextMonth();
@@ -201,6 +201,7 @@ protected:
     virtual void OnDraw(CDC& dc);
     virtual void OnDrawMonth(CDC& dc, const CRect& rectMonth, int nIndex);
     UINT DayTextFormat() const;
+    void FillCaption(CDC& dc, const CRect& rectCaption, COLORREF clrCaption) const;
     void DrawCaption(CDC& dc, const CRect& rectMonth, int nIndex);
     void DrawDayNames(CDC& dc, const CRect& rectMonth);
     // Answers the bottom of the last cell painted.
@@ -208,6 +209,8 @@ protected:
     void DrawWeekNumbers(CDC& dc, const CRect& rectMonth, int nIndex, int nCellsBottom);
     void DrawFocus(CDC& dc);
     void DrawArrows(CDC& dc);
+    void RepositionShadow();
+    BOOL IsTodayInRange() const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -216,6 +219,10 @@ protected:
     afx_msg void OnNcPaint();
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnNcDestroy();
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
@@ -280,7 +287,11 @@ protected:
     CZUVIDateTimeCtrl* m_pOwnerDateTime = nullptr;
     BOOL m_bSelfDeleting = FALSE;
     BOOL m_bKeepRuntimeLocale = FALSE;
+    BOOL m_bGradientCaptions = FALSE;
+    BOOL m_bColorsFixed = FALSE;
     CZUVICalendarColors m_colors;
+    std::unique_ptr<CZUVIShadowWnd> m_pShadow;
+    CZUVIPlannerManagerCtrl* m_pPlanner = nullptr;
     std::vector<COleDateTime> m_markedDays;
     std::map<DATE, COLORREF> m_dayColors;
 };

@@ -5,6 +5,8 @@
 
 #include "uilib/controls/ZUVICalendarBar.h"
 #include "uilib/controls/ZUVIMonthPickerWnd.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "resources/uilib/uilib_res.h"
@@ -377,7 +379,21 @@ BOOL CZUVICalendar::PreTranslateMessage(MSG* pMsg)
         NotifySelectionChanged(pMsg->wParam == VK_ESCAPE ? COleDateTime() : GetFirstSelectedDate());
         return TRUE;
     }
+    // The calendar steers its planner: the planner takes the keys, unless a menu of ours is open.
+    if (pMsg->message == WM_KEYDOWN && m_pPlanner != nullptr && m_pPlanner->GetSafeHwnd() != nullptr &&
+        CZUVIPopupMenu::GetCurrentMenu() == nullptr)
+    {
+        m_pPlanner->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+        return TRUE;
+    }
     return CZUVIWnd::PreTranslateMessage(pMsg);
+}
+
+void CZUVICalendar::OnEnable(BOOL bEnable)
+{
+    CZUVIWnd::OnEnable(bEnable);
+    m_btnToday.EnableWindow(bEnable && m_bShowTodayButton && IsTodayInRange());
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void CZUVICalendar::OnSetFocus(CWnd* pOldWnd)

@@ -29,13 +29,12 @@ using namespace calendar_layout;
 
 void CZUVICalendar::ReadDayNames()
 {
-    CZUVIUserLocaleScope locale(m_bKeepRuntimeLocale);
     COleDateTime day = COleDateTime::GetCurrentTime();
     for (int i = 0; i < 7; ++i)
     {
         while (day.GetDayOfWeek() != (i + m_nFirstDayOfWeek) % 7 + 1)
             day += COleDateTimeSpan(1, 0, 0, 0);
-        CString name = day.Format(L"%a");
+        CString name = FormatDateField(day, L"%a", m_bKeepRuntimeLocale);
         if (m_nDayNameLength < name.GetLength())
             name = name.Left(m_nDayNameLength);
         m_dayNames[i] = name;
@@ -145,14 +144,20 @@ void CZUVICalendar::LayoutTodayButton(CDC& dc, CRect& rectClient)
     const int y = rectClient.bottom - nHeight - 4 - m_nCaptionGap / 2;
     m_btnToday.SetWindowPos(nullptr, x, y, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     rectClient.bottom -= nHeight + 8;
+    m_btnToday.EnableWindow(IsWindowEnabled() && IsTodayInRange());
+}
+
+BOOL CZUVICalendar::IsTodayInRange() const
+{
     const COleDateTime now = COleDateTime::GetCurrentTime();
-    m_btnToday.EnableWindow(IsWindowEnabled() && now >= m_dateMin && now <= m_dateMax);
+    return now >= m_dateMin && now <= m_dateMax;
 }
 
 void CZUVICalendar::OnSize(UINT nType, int cx, int cy)
 {
     CZUVIWnd::OnSize(nType, cx, cy);
     RecalcLayout(TRUE);
+    RepositionShadow();
 }
 
 // --- month blocks --------------------------------------------------------------------------------------------

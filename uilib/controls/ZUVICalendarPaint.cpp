@@ -5,6 +5,7 @@
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -67,12 +68,15 @@ BOOL CZUVICalendar::OnEraseBkgnd(CDC*)
 void CZUVICalendar::OnDraw(CDC& dc)
 {
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    m_colors = CZUVICalendarColors();
-    // Without the theme look a calendar keeps the base look under any theme.
-    if (m_bVisualManagerStyle)
-        pTheme->GetCalendarColors(this, m_colors);
-    else
-        pTheme->CZUVIVisualManager::GetCalendarColors(this, m_colors);
+    if (!m_bColorsFixed)
+    {
+        m_colors = CZUVICalendarColors();
+        // Without the theme look a calendar keeps the base look under any theme.
+        if (m_bVisualManagerStyle)
+            pTheme->GetCalendarColors(this, m_colors);
+        else
+            pTheme->CZUVIVisualManager::GetCalendarColors(this, m_colors);
+    }
     const Palette palette = MakePalette(m_colors);
     CRect rectClient;
     GetClientRect(rectClient);
@@ -114,6 +118,22 @@ void CZUVICalendar::OnDrawMonth(CDC& dc, const CRect& rectMonth, int nIndex)
     }
 }
 
+// A light colour runs from a darker shade to itself, any other from itself to a lighter one.
+void CZUVICalendar::FillCaption(CDC& dc, const CRect& rectCaption, COLORREF clrCaption) const
+{
+    if (!m_bGradientCaptions)
+    {
+        dc.FillSolidRect(rectCaption, clrCaption);
+        return;
+    }
+    const BOOL bLight = GetRValue(clrCaption) > 192 && GetGValue(clrCaption) > 192 && GetBValue(clrCaption) > 192;
+    CZUVIDrawManager dm(dc);
+    if (bLight)
+        dm.FillGradient(rectCaption, CZUVIDrawManager::ScaleColor(clrCaption, 80), clrCaption);
+    else
+        dm.FillGradient(rectCaption, clrCaption, CZUVIDrawManager::ScaleColor(clrCaption, 120));
+}
+
 UINT CZUVICalendar::DayTextFormat() const
 {
     return m_bSingleMonth ? kCentredText : DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
@@ -125,7 +145,7 @@ void CZUVICalendar::DrawCaption(CDC& dc, const CRect& rectMonth, int nIndex)
     CRect rectCaption(rectMonth.left + 1, rectMonth.top + 1, rectMonth.right - 1,
                       rectMonth.top + m_nRowHeight + m_nCaptionGap);
     if (palette.caption != kUnset)
-        dc.FillSolidRect(rectCaption, palette.caption);
+        FillCaption(dc, rectCaption, palette.caption);
     rectCaption.right -= m_nCaptionGap;
     CZUVITextColorSelector color(dc, palette.captionText);
     dc.DrawText(GetMonthTitle(nIndex), rectCaption, kCentredText);
@@ -232,11 +252,7 @@ void CZUVICalendar::DrawFocus(CDC& dc)
 CString CZUVICalendar::GetMonthTitle(int nMonthIndex) const
 {
     const COleDateTime first = GetMonthStartDate(nMonthIndex);
-    CString title;
-    {
-        CZUVIUserLocaleScope locale(m_bKeepRuntimeLocale);
-        title = first.Format(L"%B");
-    }
+    CString title = FormatDateField(first, L"%B", m_bKeepRuntimeLocale);
     title.AppendFormat(L" %04d", first.GetYear());
     return title;
 }
@@ -286,6 +302,32 @@ void CZUVICalendar::OnNcPaint()
 {
     if (!DrawFrameBorder(this, m_bVisualManagerStyle))
         Default();
+}
+
+LRESULT CZUVICalendar::OnPrint(WPARAM wParam, LPARAM lParam)
+{
+    if ((lParam & PRF_NONCLIENT) != 0 && (GetStyle() & WS_BORDER) != 0)
+    {
+        CDC* pDC = CDC::FromHandle(HDC(wParam));
+        CRect rectWindow;
+        GetWindowRect(rectWindow);
+        rectWindow.OffsetRect(-rectWindow.TopLeft());
+        CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+        if (m_bVisualManagerStyle)
+            pTheme->OnDrawControlBorder(pDC, rectWindow, this, FALSE);
+        else
+            pTheme->OnDrawBoxBorder(pDC, rectWindow, this, FALSE);
+    }
+    return Default();
+}
+
+LRESULT CZUVICalendar::OnPrintClient(WPARAM wParam, LPARAM lParam)
+{
+    if ((lParam & PRF_CLIENT) == 0)
+        return Default();
+    CZUVIMemDC memDC(*CDC::FromHandle(HDC(wParam)), this);
+    OnDraw(memDC.GetDC());
+    return 0;
 }
 
 BOOL CZUVICalendar::DrawFrameBorder(CWnd* pWnd, BOOL bVisualManagerStyle)

@@ -8,6 +8,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/graphics/ZUVIColor.h"
 
 #include <cmath>
 #include <commdlg.h>
@@ -33,7 +34,8 @@ CZUVIVisualManager* ColorBarTheme()
 
 BOOL IsSelectable(const CZUVIToolbarButton* pButton)
 {
-    if (pButton == nullptr || pButton->IsSeparator() || pButton->Rect().IsRectEmpty())
+    if (pButton == nullptr || pButton->IsSeparator() || pButton->Rect().IsRectEmpty() ||
+        (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0)
         return FALSE;
     const auto* pColorButton = DYNAMIC_DOWNCAST(CZUVIToolBarColorButton, const_cast<CZUVIToolbarButton*>(pButton));
     return pColorButton == nullptr || !pColorButton->m_bIsLabel;
@@ -63,6 +65,35 @@ CZUVIToolBarColorButton::CZUVIToolBarColorButton(LPCTSTR lpszText, BOOL bIsDocum
     m_bIsLabel = TRUE;
 }
 
+CString CZUVIToolBarColorButton::GetTooltipText() const
+{
+    CString strText = m_strText;
+    if (!m_bIsAutomatic && !m_bIsOther && !m_bIsLabel && m_Color != COLORREF(-1))
+        CZUVIColor::GetColorName(m_Color, strText);
+    strText.Remove(L'&');
+    return strText;
+}
+
+BOOL CZUVIToolBarColorButton::OnToolHitTest(const CWnd*, TOOLINFO* pTI)
+{
+    if ((m_nStyle & StateDisabled) != 0 || !CZUVIToolBar::s_bShowTooltips)
+        return FALSE;
+    const CString strText = GetTooltipText();
+    if (strText.IsEmpty())
+        return FALSE;
+    if (pTI != nullptr)
+    {
+        // The tooltip code frees the text it is handed.
+        const size_t nChars = size_t(strText.GetLength()) + 1;
+        auto* pszText = static_cast<LPWSTR>(::malloc(nChars * sizeof(wchar_t)));
+        if (pszText == nullptr)
+            return FALSE;
+        ::wcscpy_s(pszText, nChars, strText);
+        pTI->lpszText = pszText;
+    }
+    return TRUE;
+}
+
 void CZUVIToolBarColorButton::OnChangeParent(CWnd* pWndParent)
 {
     CZUVIToolbarButton::OnChangeParent(pWndParent);
@@ -72,22 +103,38 @@ void CZUVIToolBarColorButton::OnChangeParent(CWnd* pWndParent)
 void CZUVIToolBarColorButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages*, BOOL, BOOL, BOOL bHighlight,
                                      BOOL, BOOL)
 {
+    const BOOL bDisabled = IsDisabledInBar();
     CRect face = rect;
     if (m_bIsOther)
         face.DeflateRect(0, 1);
-    if (!m_bIsLabel)
+    if (!m_bIsLabel && !bDisabled)
         DrawFace(pDC, face, bHighlight);
 
     CRect inner = face;
     inner.DeflateRect(2 * ::GetSystemMetrics(SM_CXBORDER), 2 * ::GetSystemMetrics(SM_CYBORDER));
     if (m_bIsAutomatic || m_bIsOther || m_bIsLabel)
     {
-        DrawLabel(pDC, inner);
+        DrawLabel(pDC, inner, bDisabled && !m_bIsLabel);
         return;
     }
     inner.right--;
     inner.bottom--;
-    DrawColorBox(pDC, inner, m_Color);
+    if (!bDisabled)
+    {
+        DrawColorBox(pDC, inner, m_Color);
+        return;
+    }
+    // A cell of a disabled command shows an etched frame in place of its colour.
+    inner.DeflateRect(0, 0, 1, 1);
+    pDC->Draw3dRect(inner, ZUVIGlobalData.buttonHighlightColor, ZUVIGlobalData.buttonShadowColor);
+    inner.OffsetRect(1, 1);
+    pDC->Draw3dRect(inner, ZUVIGlobalData.buttonShadowColor, ZUVIGlobalData.buttonHighlightColor);
+}
+
+BOOL CZUVIToolBarColorButton::IsDisabledInBar() const
+{
+    return (m_nStyle & StateDisabled) != 0 ||
+           (m_pParentBar != nullptr && m_pParentBar->GetSafeHwnd() != nullptr && !m_pParentBar->IsWindowEnabled());
 }
 
 void CZUVIToolBarColorButton::DrawFace(CDC* pDC, const CRect& rect, BOOL bHot)
@@ -109,7 +156,7 @@ void CZUVIToolBarColorButton::DrawColorBox(CDC* pDC, const CRect& rect, COLORREF
     dm.DrawRect(rect, PALETTERGB(GetRValue(color), GetGValue(color), GetBValue(color)), ZUVIGlobalData.barShadowColor);
 }
 
-void CZUVIToolBarColorButton::DrawLabel(CDC* pDC, CRect rect)
+void CZUVIToolBarColorButton::DrawLabel(CDC* pDC, CRect rect, BOOL bDisabled)
 {
     if (m_bIsAutomatic && m_Color != COLORREF(-1))
     {
@@ -119,7 +166,8 @@ void CZUVIToolBarColorButton::DrawLabel(CDC* pDC, CRect rect)
         DrawColorBox(pDC, box, m_Color);
         rect.left = box.right + ::GetSystemMetrics(SM_CXBORDER);
     }
-    const COLORREF clrText = ColorBarTheme()->GetToolbarButtonTextColor(this, 0);
+    const COLORREF clrText =
+        bDisabled ? ZUVIGlobalData.grayTextColor : ColorBarTheme()->GetToolbarButtonTextColor(this, 0);
     CZUVIFontSelector font(*pDC, &ZUVIGlobalData.regularFont, clrText, TRUE);
     if (m_pParentBar != nullptr && m_pParentBar->GetFont() != nullptr)
         font.SelectFont(m_pParentBar->GetFont());
@@ -149,6 +197,8 @@ CZUVIColorBar::CZUVIColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF 
 {
     m_colors.Copy(colors);
     SetImageColumnDisabled(TRUE);
+    // Its cells are the palette's: nothing of them is stored with the bar or customized.
+    SetLocked(TRUE);
 }
 
 CZUVIColorBar::CZUVIColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
@@ -163,18 +213,44 @@ CZUVIColorBar::CZUVIColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF 
 }
 
 CZUVIColorBar::CZUVIColorBar(const CZUVIColorBar& src, UINT nCommandID)
-    : m_nNumColumns(src.m_nNumColumns), m_ColorSelected(src.m_ColorSelected), m_ColorAutomatic(src.m_ColorAutomatic),
-      m_strAutoColor(src.m_strAutoColor), m_strOtherColor(src.m_strOtherColor), m_nCommandID(nCommandID),
-      m_bStdColorDlg(src.m_bStdColorDlg), m_strDocColors(src.m_strDocColors), m_bShowDocColorsWhenDocked(FALSE)
+    : m_nNumColumns(src.m_nNumColumns), m_nHorzDockRows(src.m_nHorzDockRows),
+      m_nVertDockColumns(src.m_nVertDockColumns), m_bDockedBar(TRUE), m_ColorSelected(src.m_ColorSelected),
+      m_ColorAutomatic(src.m_ColorAutomatic), m_strAutoColor(src.m_strAutoColor), m_strOtherColor(src.m_strOtherColor),
+      m_nCommandID(nCommandID), m_bStdColorDlg(src.m_bStdColorDlg), m_strDocColors(src.m_strDocColors),
+      m_bShowDocColorsWhenDocked(FALSE)
 {
     m_colors.Copy(src.m_colors);
     m_lstDocColors.AddTail(&src.m_lstDocColors);
     SetImageColumnDisabled(TRUE);
+    // Its cells are the palette's: nothing of them is stored with the bar or customized.
+    SetLocked(TRUE);
 }
 
-BOOL CZUVIColorBar::CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+BOOL CZUVIColorBar::CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID, CPalette* pPalette, int nColumns,
+                                  int nRowsDockHorz, int nColDockVert)
 {
+    if (m_colors.GetSize() == 0)
+    {
+        m_nNumColumns = nColumns;
+        m_nHorzDockRows = nRowsDockHorz;
+        m_nVertDockColumns = nColDockVert;
+        InitColors(pPalette, m_colors);
+    }
     return Create(pParentWnd, dwStyle, nID);
+}
+
+void CZUVIColorBar::SetHorzMargin(int nMargin)
+{
+    m_nHorzMargin = nMargin;
+    RepositionButtons();
+    Invalidate();
+}
+
+void CZUVIColorBar::SetVertMargin(int nMargin)
+{
+    m_nVertMargin = nMargin;
+    RepositionButtons();
+    Invalidate();
 }
 
 void CZUVIColorBar::EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable)
@@ -210,32 +286,132 @@ void CZUVIColorBar::SetColor(COLORREF color)
 
 // --- layout ------------------------------------------------------------------------------------------
 
-CSize CZUVIColorBar::GetColorGridSize() const
+CSize CZUVIColorBar::GetColorGridSize(BOOL bVertical) const
 {
     const int nColors = int(m_colors.GetSize());
+    const auto rowsOf = [nColors](int nColumns) { return (nColors + nColumns - 1) / nColumns; };
+    const BOOL bDocked = m_bDockedBar && !IsFloating();
+    if (bDocked && !bVertical && m_nHorzDockRows > 0)
+        return CSize((nColors + m_nHorzDockRows - 1) / m_nHorzDockRows, m_nHorzDockRows);
+    if (bDocked && m_nVertDockColumns > 0)
+        return CSize(m_nVertDockColumns, rowsOf(m_nVertDockColumns));
     const int nColumns = m_nNumColumns > 0 ? m_nNumColumns : int(std::sqrt(double(nColors))) + 1;
-    return CSize(nColumns, (nColors + nColumns - 1) / nColumns);
+    return CSize(nColumns, rowsOf(nColumns));
 }
 
-int CZUVIColorBar::GetExtraHeight() const
+int CZUVIColorBar::GetExtraHeight(int nColumns) const
 {
     int nHeight = !m_strAutoColor.IsEmpty() ? m_nRowHeight : !m_strOtherColor.IsEmpty() ? m_nVertMargin : 0;
     if (!m_strOtherColor.IsEmpty())
         nHeight += m_nRowHeight;
     if (IsDocSectionShown())
     {
-        const int nColumns = std::max<int>(1, GetColorGridSize().cx);
+        nColumns = std::max(1, nColumns);
         const int nDocRows = (int(m_lstDocColors.GetCount()) + nColumns - 1) / nColumns;
         nHeight += nDocRows * m_nBoxSize.cy + m_nVertMargin + m_nRowHeight + 4;
     }
     return nHeight;
 }
 
-CSize CZUVIColorBar::CalcContentSize() const
+CSize CZUVIColorBar::CalcContentSize(BOOL bVertical)
 {
-    const CSize grid = GetColorGridSize();
+    const CSize grid = GetColorGridSize(bVertical);
     return CSize(m_nBoxSize.cx * grid.cx + 2 * m_nHorzMargin,
-                 GetExtraHeight() + m_nBoxSize.cy * grid.cy + 2 * m_nVertMargin);
+                 GetExtraHeight(grid.cx) + m_nBoxSize.cy * grid.cy + 2 * m_nVertMargin);
+}
+
+void CZUVIColorBar::Serialize(CArchive& ar)
+{
+    CZUVIPopupMenuBar::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << m_nNumColumns << m_nHorzDockRows << m_nVertDockColumns << m_ColorAutomatic;
+        ar << m_strAutoColor << m_strOtherColor << m_strDocColors;
+        ar << m_bDockedBar << m_nCommandID << m_bStdColorDlg;
+        ar << int(m_colors.GetSize());
+        for (INT_PTR i = 0; i < m_colors.GetSize(); ++i)
+            ar << m_colors[i];
+        return;
+    }
+    // Read whole, then applied: a damaged archive leaves the bar as it was.
+    int nColumns = 0, nHorzDockRows = 0, nVertDockColumns = 0, nCount = 0;
+    COLORREF colorAutomatic = 0;
+    CString strAutoColor, strOtherColor, strDocColors;
+    BOOL bDockedBar = FALSE, bStdColorDlg = FALSE;
+    UINT nCommandID = 0;
+    ar >> nColumns >> nHorzDockRows >> nVertDockColumns >> colorAutomatic;
+    ar >> strAutoColor >> strOtherColor >> strDocColors;
+    ar >> bDockedBar >> nCommandID >> bStdColorDlg;
+    ar >> nCount;
+    // No palette is larger than a palette can be.
+    constexpr int kMaxColors = 256;
+    if (nCount < 0 || nCount > kMaxColors)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    CArray<COLORREF, COLORREF> colors;
+    colors.SetSize(nCount);
+    for (int i = 0; i < nCount; ++i)
+        ar >> colors[i];
+    m_nNumColumns = nColumns;
+    m_nHorzDockRows = nHorzDockRows;
+    m_nVertDockColumns = nVertDockColumns;
+    m_ColorAutomatic = colorAutomatic;
+    m_strAutoColor = strAutoColor;
+    m_strOtherColor = strOtherColor;
+    m_strDocColors = strDocColors;
+    m_bDockedBar = bDockedBar;
+    m_nCommandID = nCommandID;
+    m_bStdColorDlg = bStdColorDlg;
+    m_colors.Copy(colors);
+    Rebuild();
+}
+
+void CZUVIColorBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    if (pTarget != nullptr && m_nCommandID != 0 && m_nCommandID != UINT(-1))
+    {
+        CZUVIColorCCmdUI state;
+        state.m_pOther = this;
+        state.m_nIndexMax = 1;
+        state.m_nID = m_nCommandID;
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+        if (state.m_bEnabled != m_bIsEnabled)
+        {
+            m_bIsEnabled = state.m_bEnabled;
+            ApplyEnabledState();
+            Invalidate();
+        }
+    }
+    CZUVIPopupMenuBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+}
+
+void CZUVIColorBar::ApplyEnabledState()
+{
+    for (int i = 0; i < GetButtonCount(); ++i)
+    {
+        CZUVIToolbarButton* pButton = GetButton(i);
+        if (m_bIsEnabled)
+            pButton->m_nStyle &= ~CZUVIToolbarButton::StateDisabled;
+        else
+            pButton->m_nStyle |= CZUVIToolbarButton::StateDisabled;
+    }
+    if (!m_bIsEnabled)
+        m_nHotButton = -1;
+}
+
+INT_PTR CZUVIColorBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    auto* pThis = const_cast<CZUVIColorBar*>(this);
+    const int nIndex = pThis->HitTestButton(point);
+    auto* pButton = DYNAMIC_DOWNCAST(CZUVIToolBarColorButton, GetButton(nIndex));
+    if (pButton == nullptr || !IsSelectable(pButton) || !pButton->OnToolHitTest(this, pTI))
+        return -1;
+    if (pTI != nullptr)
+    {
+        pTI->rect = pButton->Rect();
+        pTI->hwnd = m_hWnd;
+        pTI->uId = UINT_PTR(nIndex + 1);
+    }
+    return nIndex + 1;
 }
 
 BOOL CZUVIColorBar::HasDocSection() const
@@ -287,6 +463,7 @@ void CZUVIColorBar::Rebuild()
         InsertButton(new CZUVIToolBarColorButton(COLORREF(-1), FALSE, TRUE, m_strOtherColor, FALSE));
         InsertButton(new CZUVIToolBarColorButton(m_ColorSelected, FALSE, FALSE, nullptr, !bFound, FALSE, TRUE));
     }
+    ApplyEnabledState();
     RepositionButtons();
     Invalidate();
 }
@@ -691,7 +868,7 @@ BOOL CColorPopup::Create(CWnd* pWndParent, int x, int y)
     const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIColorPopup");
     if (!CreateEx(WS_EX_TOPMOST, strClass, L"", WS_POPUP, CRect(x, y, x, y), pWndParent, 0))
         return FALSE;
-    const CSize content = m_wndColorBar.CalcContentSize();
+    const CSize content = m_wndColorBar.CalcContentSize(FALSE);
     SetWindowPos(nullptr, x, y, content.cx + 2 * kColorPopupBorder, content.cy + 2 * kColorPopupBorder,
                  SWP_NOZORDER | SWP_SHOWWINDOW);
     m_wndColorBar.SetFocus();

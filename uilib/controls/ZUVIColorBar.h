@@ -42,6 +42,9 @@ public:
                 BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
                 BOOL bGrayDisabledButtons = TRUE) override;
     void OnChangeParent(CWnd* pWndParent) override;
+    // The button's text; a cell's is its colour's name.
+    BOOL OnToolHitTest(const CWnd* pWnd, TOOLINFO* pTI) override;
+    CString GetTooltipText() const;
 
     COLORREF m_Color;
     BOOL m_bHighlight;
@@ -57,9 +60,23 @@ public:
 protected:
     void DrawFace(CDC* pDC, const CRect& rect, BOOL bHot);
     void DrawColorBox(CDC* pDC, const CRect& rect, COLORREF color);
-    void DrawLabel(CDC* pDC, CRect rect);
+    void DrawLabel(CDC* pDC, CRect rect, BOOL bDisabled);
+    BOOL IsDisabledInBar() const;
 
     CZUVIColorBar* m_pParentBar = nullptr;
+};
+
+// Asks a command target whether the bar's command is enabled without touching any window.
+class CZUVIColorCCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn = TRUE) override
+    {
+        m_bEnabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+
+    BOOL m_bEnabled = TRUE;
 };
 
 class CZUVIColorBar : public CZUVIPopupMenuBar
@@ -80,7 +97,11 @@ public:
     // A stand-alone bar configured like the template (a torn-off popup's bar), for the command.
     CZUVIColorBar(const CZUVIColorBar& src, UINT nCommandID);
 
-    BOOL CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+    // A bar without colours yet takes the palette's (the system's default palette's without one)
+    // and the counts: its columns, and the rows docked horizontally and the columns docked
+    // vertically (0 or less: the columns count applies).
+    BOOL CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID, CPalette* pPalette = nullptr, int nColumns = 0,
+                       int nRowsDockHorz = 0, int nColDockVert = 0);
 
     void EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable = TRUE);
     // bAltColorDlg: the library's colour dialog rather than the platform's.
@@ -93,9 +114,23 @@ public:
     void SetFont(CFont* pFont) { m_pFont = pFont; }
     CFont* GetFont() const { return m_pFont; }
 
-    CSize GetColorGridSize() const;
-    int GetExtraHeight() const;
-    CSize CalcContentSize() const;
+    // Columns and rows of the palette cells; a docked bar follows its docked counts.
+    CSize GetColorGridSize(BOOL bVertical) const;
+    int GetExtraHeight(int nColumns) const;
+    CSize CalcContentSize(BOOL bVertical = FALSE) override;
+    void SetHorzMargin(int nMargin);
+    void SetVertMargin(int nMargin);
+    // Stores the configuration (counts, labels, flags, command, palette), not the selected colour.
+    void Serialize(CArchive& ar) override;
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // The bar's cells follow whether its command is enabled.
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    BOOL IsCommandEnabled() const { return m_bIsEnabled; }
+
+protected:
+    void ApplyEnabledState();
+
+public:
     int GetHotButton() const { return m_nHotButton; }
 
     virtual BOOL OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes);
@@ -136,6 +171,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     int m_nNumColumns = 0;
+    int m_nHorzDockRows = 0;
+    int m_nVertDockColumns = 0;
+    // A toolbar of its own (docked or floating) rather than the bar of a popup.
+    BOOL m_bDockedBar = FALSE;
     CArray<COLORREF, COLORREF> m_colors;
     CSize m_nBoxSize;
     int m_nRowHeight = 0;
@@ -145,6 +184,7 @@ protected:
     CString m_strOtherColor;
     UINT m_nCommandID = 0;
     BOOL m_bStdColorDlg = FALSE;
+    BOOL m_bIsEnabled = TRUE;
     CZUVIColorBarOwner* m_pOwner = nullptr;
     CFont* m_pFont = nullptr;
     int m_nVertMargin = 4;

@@ -362,15 +362,16 @@ END_MESSAGE_MAP()
 
 CZUVIColorDialog::CZUVIColorDialog(COLORREF clrInit, DWORD, CWnd* pParentWnd, HPALETTE hPal)
     : CZUVIDialog(IDD_ZUVI_COLOR_DIALOG, pParentWnd), m_CurrentColor(clrInit), m_NewColor(clrInit),
-      m_pPalette(hPal != nullptr ? CPalette::FromHandle(hPal) : nullptr), m_bIsMyPalette(hPal == nullptr)
+      m_bIsMyPalette(hPal == nullptr)
 {
+    if (hPal != nullptr && m_palCaller.Attach(hPal))
+        m_pPalette = &m_palCaller;
     EnableVisualManagerStyle(ZUVIGlobalData.controlsFollowTheme);
 }
 
 CZUVIColorDialog::~CZUVIColorDialog()
 {
-    if (m_bIsMyPalette)
-        delete m_pPalette;
+    m_palCaller.Detach();
 }
 
 void CZUVIColorDialog::DoDataExchange(CDataExchange* pDX)
@@ -420,9 +421,8 @@ BOOL CZUVIColorDialog::RunStandardDialogInstead()
 
 void CZUVIColorDialog::RebuildPalette()
 {
-    if (m_bIsMyPalette)
-        delete m_pPalette;
     m_pPalette = nullptr;
+    m_pOwnPalette.reset();
     std::vector<BYTE> buffer(sizeof(LOGPALETTE) + kSystemPaletteSize * sizeof(PALETTEENTRY));
     auto* pLogPalette = reinterpret_cast<LOGPALETTE*>(buffer.data());
     pLogPalette->palVersion = 0x300;
@@ -431,8 +431,10 @@ void CZUVIColorDialog::RebuildPalette()
     ::GetSystemPaletteEntries(dc.GetSafeHdc(), 0, kSystemPaletteSize, pLogPalette->palPalEntry);
     auto pPalette = std::make_unique<CPalette>();
     if (pPalette->CreatePalette(pLogPalette))
-        m_pPalette = pPalette.release();
-    m_bIsMyPalette = TRUE;
+    {
+        m_pOwnPalette = std::move(pPalette);
+        m_pPalette = m_pOwnPalette.get();
+    }
 }
 
 // The pages sit in a property sheet control where the placeholder is; a sheet that needs more room
@@ -516,13 +518,16 @@ void CZUVIColorDialog::CopyColorToClipboard() const
     std::swprintf(text, 64, L"RGB(%d, %d, %d)", GetRValue(m_NewColor), GetGValue(m_NewColor), GetBValue(m_NewColor));
     const size_t nBytes = (std::wcslen(text) + 1) * sizeof(wchar_t);
     HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
-    if (hText != nullptr)
+    void* pText = hText != nullptr ? ::GlobalLock(hText) : nullptr;
+    if (pText != nullptr)
     {
-        std::memcpy(::GlobalLock(hText), text, nBytes);
+        std::memcpy(pText, text, nBytes);
         ::GlobalUnlock(hText);
-        if (::SetClipboardData(CF_UNICODETEXT, hText) == nullptr)
-            ::GlobalFree(hText);
+        if (::SetClipboardData(CF_UNICODETEXT, hText) != nullptr)
+            hText = nullptr;
     }
+    if (hText != nullptr)
+        ::GlobalFree(hText);
     ::CloseClipboard();
 }
 
@@ -550,7 +555,11 @@ void CZUVIColorDialog::OnSelect()
 
 void CZUVIColorDialog::RunPickerLoop()
 {
-    while (m_bPickerMode)
+    // Picking ends with the dialog too: when its window goes (the object may then be gone as well,
+    // so the window is tested first) or its modal loop is told to end.
+    const HWND hWnd = GetSafeHwnd();
+    const BOOL bModal = ContinueModal();
+    while (::IsWindow(hWnd) && m_bPickerMode && (!bModal || ContinueModal()))
     {
         MSG msg = {};
         if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
@@ -569,11 +578,13 @@ void CZUVIColorDialog::RunPickerLoop()
         }
         if (!AfxGetThread()->PumpMessage())
         {
+            // The program quits: the outer loops must see the quit message too.
             ::PostQuitMessage(0);
-            return;
+            break;
         }
     }
-    EndPicking(TRUE);
+    if (::IsWindow(hWnd))
+        EndPicking(TRUE);
 }
 
 void CZUVIColorDialog::EndPicking(BOOL)
@@ -666,8 +677,8 @@ void CZUVIColorDialog::OnDestroy()
         m_pPropSheet->DestroyWindow();
     if (m_bIsMyPalette)
     {
-        delete m_pPalette;
         m_pPalette = nullptr;
+        m_pOwnPalette.reset();
     }
     CZUVIDialog::OnDestroy();
 }

@@ -166,7 +166,11 @@ protected:
     std::unique_ptr<CZUVIPropertySheetCtrl> m_pPropSheet;
     COLORREF m_CurrentColor;
     COLORREF m_NewColor;
-    CPalette* m_pPalette;
+    // The caller's palette is borrowed through a wrapper of our own (FromHandle's would be freed at
+    // idle) and detached again; a palette the dialog makes is its own.
+    CPalette m_palCaller;
+    std::unique_ptr<CPalette> m_pOwnPalette;
+    CPalette* m_pPalette = nullptr;
     BOOL m_bIsMyPalette;
     BOOL m_bPickerMode = FALSE;
     // The colour before the eyedropper started; Escape brings it back.

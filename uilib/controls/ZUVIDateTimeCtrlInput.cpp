@@ -232,13 +232,12 @@ void CZUVIDateTimeCtrl::SetPartToLimit(BOOL bHigh)
 
 void CZUVIDateTimeCtrl::SelectMonthByLetter(wchar_t chLetter)
 {
-    CZUVIUserLocaleScope locale(m_bNoLocaleSwitch);
     DateParts parts = PartsOf(m_date);
     for (int nStep = 1; nStep < 12; ++nStep)
     {
         const int nMonth = (parts.month - 1 + nStep) % 12 + 1;
-        const CString name =
-            COleDateTime(parts.year, nMonth, 1, 0, 0, 0).Format(m_nMonthFormat == MonthFull ? L"%B" : L"%b");
+        const CString name = FormatDateField(COleDateTime(parts.year, nMonth, 1, 0, 0, 0),
+                                             m_nMonthFormat == MonthFull ? L"%B" : L"%b", m_bNoLocaleSwitch);
         if (name.GetLength() > 1 && ::towupper(name[0]) == chLetter)
         {
             MoveToMonth(parts, nMonth);

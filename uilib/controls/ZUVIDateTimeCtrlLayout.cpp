@@ -88,7 +88,11 @@ CString CZUVIDateTimeCtrl::FormatPart(int nType, const COleDateTime& date) const
     case PartDay:
         return date.Format(L"%d");
     case PartMonth:
-        return date.Format(m_nMonthFormat == MonthFull ? L"%B" : m_nMonthFormat == MonthNumber ? L"%m" : L"%b");
+        return FormatDateField(date,
+                               m_nMonthFormat == MonthFull     ? L"%B"
+                               : m_nMonthFormat == MonthNumber ? L"%m"
+                                                               : L"%b",
+                               m_bNoLocaleSwitch);
     case PartYear:
         text.Format(L"%04d", date.GetYear());
         return text;
@@ -99,7 +103,7 @@ CString CZUVIDateTimeCtrl::FormatPart(int nType, const COleDateTime& date) const
     case PartSecond:
         return date.Format(L"%S");
     case PartAmPm:
-        text = date.Format(L"%p");
+        text = FormatDateField(date, L"%p", m_bNoLocaleSwitch);
         if (text.IsEmpty())
             text = date.GetHour() < 12 ? m_strAM : m_strPM;
         return text;
@@ -123,7 +127,6 @@ CString CZUVIDateTimeCtrl::SeparatorAfter(int nIndex) const
 
 CString CZUVIDateTimeCtrl::GetText() const
 {
-    CZUVIUserLocaleScope locale(m_bNoLocaleSwitch);
     CString text;
     for (int i = FirstPartAfterCheckBox(); i < m_nPartCount; ++i)
         text += FormatPart(m_partTypes[i], m_date) + SeparatorAfter(i);
@@ -176,7 +179,6 @@ void CZUVIDateTimeCtrl::RecalcLayout(CRect rect)
     m_rectSpin.SetRectEmpty();
     CClientDC dc(this);
     CZUVIObjectSelector font(dc, GetDrawFont());
-    CZUVIUserLocaleScope locale(m_bNoLocaleSwitch);
     if (CZUVICalendar::IsZeroDate(m_dateSizing))
         ComputeSizingDate(dc);
     BuildParts();

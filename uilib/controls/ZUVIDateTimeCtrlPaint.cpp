@@ -27,7 +27,6 @@ void CZUVIDateTimeCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     FillBackground(dc, rect, bEnabled, clrText);
     CZUVIBkModeSelector bkMode(dc, TRANSPARENT);
     CZUVIObjectSelector font(dc, GetDrawFont());
-    CZUVIUserLocaleScope locale(m_bNoLocaleSwitch);
 
     if (!bTextOnly && m_bHasCheckBox)
         DrawCheckBox(dc, bEnabled);

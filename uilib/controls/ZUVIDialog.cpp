@@ -296,6 +296,7 @@ BOOL CZUVIDialog::OnEraseBkgnd(CDC* pDC)
     }
     m_Impl.DrawSizeGrip(pDC);
     m_Impl.ClearAeroAreas(pDC);
+    m_Impl.DrawGroupBoxes(pDC);
     m_Impl.DrawInfoTips(pDC);
     return bResult;
 }
@@ -306,7 +307,7 @@ void CZUVIDialog::EraseThemedBackground(CDC* pDC, const CRect& client)
     if (IsBackstageMode())
     {
         CZUVIMemDC memDC(*pDC, this);
-        pTheme->OnFillPanelBackground(&memDC.GetDC(), this, client);
+        EraseBackstageBackground(memDC.GetDC(), client);
         return;
     }
     if (m_Impl.IsWhiteBackground() && !ZUVIGlobalData.IsHighContrastMode() && !pTheme->IsDarkTheme())
@@ -316,6 +317,33 @@ void CZUVIDialog::EraseThemedBackground(CDC* pDC, const CRect& client)
     }
     if (!pTheme->OnFillDialog(pDC, this, client))
         CDialog::OnEraseBkgnd(pDC);
+}
+
+void CZUVIDialog::EraseBackstageBackground(CDC& dc, const CRect& client)
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    pTheme->OnFillPanelBackground(&dc, this, client);
+    const int nHeaderHeight = m_bBackstageHeaderImage ? GetBackstageHeaderHeight() : 0;
+    if (nHeaderHeight > 0)
+        pTheme->OnFillRibbonArea(&dc, CRect(client.left, client.top, client.right, client.top + nHeaderHeight));
+    if (m_rectBackstageWatermark.IsRectEmpty() || ZUVIGlobalData.IsHighContrastMode())
+        return;
+    if (m_pBackstageWatermarkImages != nullptr)
+        m_pBackstageWatermarkImages->Draw(&dc, m_rectBackstageWatermark, 0);
+    else
+        OnDrawBackstageWatermark(&dc, m_rectBackstageWatermark);
+}
+
+void CZUVIDialog::SetGroupBoxesOnBackground(BOOL bOnBackground)
+{
+    if (GetSafeHwnd() == nullptr)
+        m_Impl.SetGroupBoxesOnBackground(bOnBackground);
+}
+
+void CZUVIDialog::SetBackstageWatermark(CZUVIToolBarImages* pImages, const CRect& rect)
+{
+    m_pBackstageWatermarkImages = pImages;
+    m_rectBackstageWatermark = rect;
 }
 
 HBRUSH CZUVIDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

@@ -41,6 +41,10 @@ public:
     virtual BOOL RestoreWindowPlacement(const WINDOWPLACEMENT& placement);
     virtual BOOL IsLibraryDialogSwitchOn() const { return FALSE; }
     virtual void SetActiveMenu(CZUVIPopupMenu* pMenu) { m_Impl.SetActiveMenu(pMenu); }
+    // A backstage page's watermark when no watermark images are given; nothing here.
+    virtual void OnDrawBackstageWatermark(CDC* /*pDC*/, CRect /*rect*/) {}
+    // The height of the band at the top of a backstage form page that shows the ribbon's header.
+    virtual int GetBackstageHeaderHeight() const { return 0; }
 
     // --- configuration ---
     void EnableVisualManagerStyle(BOOL bEnable = TRUE, BOOL bNonClientArea = FALSE,
@@ -63,6 +67,12 @@ public:
         m_Impl.EnableLayout(bEnable, pLayoutClass, bSizeGrip && !IsLightBoxMode());
     }
     CZUVIControlsLayout* GetLayout() const { return m_Impl.GetLayout(); }
+    // Only before the window exists: its group boxes are made when its controls are themed.
+    void SetGroupBoxesOnBackground(BOOL bOnBackground);
+    // Set by the backstage view for its pages: image 0 of the images (kept by the caller) drawn in
+    // the rectangle over the page's background, and whether the page shows the ribbon's header band.
+    void SetBackstageWatermark(CZUVIToolBarImages* pImages, const CRect& rect);
+    void SetBackstageHeaderImage(BOOL bHeader) { m_bBackstageHeaderImage = bHeader; }
     // -1 removes the dialog's own colour.
     void SetBackgroundColor(COLORREF color, BOOL bRepaint = TRUE);
     void SetBackgroundImage(CZUVIToolBarImages* pImages, int nLocation)
@@ -91,6 +101,7 @@ protected:
     void OpenLocalResourceScope();
     BOOL HasOwnBackground() const;
     void EraseThemedBackground(CDC* pDC, const CRect& client);
+    void EraseBackstageBackground(CDC& dc, const CRect& client);
     void CloseParentPopup(BOOL bOK);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -134,5 +145,8 @@ protected:
     std::unique_ptr<CZUVILocalResource> m_pLocalResource;
     std::unique_ptr<CZUVIClosePopupDialogImpl> m_pParentPopup;
     BOOL m_bClosedPopup = FALSE;
+    CRect m_rectBackstageWatermark;
+    CZUVIToolBarImages* m_pBackstageWatermarkImages = nullptr;
+    BOOL m_bBackstageHeaderImage = FALSE;
     static inline BOOL s_bVisualManagerDialogs = FALSE;
 };

@@ -23,6 +23,7 @@
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIFrameCaptionButton.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIShadowManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -151,7 +152,11 @@ CWnd* CZUVIDlgImpl::CreateControlObject(ControlKind kind)
     case KindButton:
         return new CZUVIButton;
     case KindGroupBox:
-        return new CZUVIGroup;
+    {
+        auto pGroup = new CZUVIGroup;
+        pGroup->m_bDrawByParent = m_bGroupBoxesOnBackground;
+        return pGroup;
+    }
     case KindProgress:
         return new CZUVIProgressCtrl;
     case KindSlider:
@@ -825,6 +830,24 @@ void CZUVIDlgImpl::DrawBackgroundImage(CDC* pDC, CRect rect)
         break;
     }
     m_pBackgroundImage->EndDrawImage(state);
+}
+
+void CZUVIDlgImpl::DrawGroupBoxes(CDC* pDC)
+{
+    if (!m_bGroupBoxesOnBackground || !HasOwnerWindow())
+        return;
+    for (CWnd* pChild = m_owner.GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT))
+    {
+        auto* pGroup = DYNAMIC_DOWNCAST(CZUVIGroup, CWnd::FromHandlePermanent(pChild->GetSafeHwnd()));
+        if (pGroup == nullptr || !pGroup->m_bDrawByParent || (pGroup->GetStyle() & WS_VISIBLE) == 0)
+            continue;
+        CRect rect;
+        pGroup->GetWindowRect(rect);
+        m_owner.ScreenToClient(rect);
+        // The group draws in its own coordinates, where it keeps its caption's place for its clicks.
+        CZUVIWindowOrgSelector origin(*pDC, pDC->GetWindowOrg() - CSize(rect.left, rect.top));
+        pGroup->OnDraw(pDC, CRect(CPoint(0, 0), rect.Size()));
+    }
 }
 
 void CZUVIDlgImpl::ClearAeroAreas(CDC* pDC)

@@ -90,6 +90,10 @@ public:
     BOOL HasBackgroundImage() const;
     int GetBackgroundLocation() const { return m_nBackgroundLocation; }
     void SetNoDropShadow(BOOL bNoShadow) { m_bNoDropShadow = bNoShadow; }
+    // Group boxes that theming creates leave their drawing to the owner's background (see
+    // DrawGroupBoxes), so that the controls inside them are never painted over.
+    void SetGroupBoxesOnBackground(BOOL bOnBackground) { m_bGroupBoxesOnBackground = bOnBackground; }
+    BOOL IsGroupBoxesOnBackground() const { return m_bGroupBoxesOnBackground; }
     void SetHadBorderAndCaption(BOOL bHadBorder, BOOL bHadCaption);
     BOOL HadCaption() const { return m_bHadCaption; }
     void SetLastFocusedChild(HWND hWnd) { m_hwndLastFocused = hWnd; }
@@ -133,6 +137,7 @@ public:
 
     // --- background painting ---
     void DrawBackgroundImage(CDC* pDC, CRect rect);
+    void DrawGroupBoxes(CDC* pDC);
     void ClearAeroAreas(CDC* pDC);
 
     // --- owner-drawn caption and frame ---
@@ -237,6 +242,7 @@ protected:
 
     CWnd& m_owner;
     BOOL m_bNoDropShadow = FALSE;
+    BOOL m_bGroupBoxesOnBackground = TRUE;
     BOOL m_bVisualManagerStyle = FALSE;
     BOOL m_bVisualManagerNCArea = FALSE;
     std::vector<std::unique_ptr<CWnd>> m_subclassedControls;

@@ -133,7 +133,9 @@ BOOL CZUVIDlgImpl::LoadState(LPCTSTR lpszProfile)
     m_owner.GetWindowPlacement(&placement);
     if (IsAcceptablePlacementRect(rect))
         placement.rcNormalPosition = rect;
-    placement.showCmd = showCmd;
+    // A saved minimised or hidden state would bring the window back out of the user's reach (a
+    // modal dialog then blocks its owner unseen); anything but maximised opens normal.
+    placement.showCmd = showCmd == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
     if (auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, &m_owner))
         m_bPlacementRestored = pDialog->RestoreWindowPlacement(placement);
     else

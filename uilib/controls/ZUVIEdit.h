@@ -14,6 +14,7 @@
 #include <shlobj.h>
 
 class CToolTipCtrl;
+class CZUVICalculator;
 class CZUVICalculatorPopup;
 class CZUVIEditPopup;
 class CZUVIEditCompletionSource;
@@ -120,6 +121,8 @@ public:
     virtual BOOL ClosePopup();
     virtual void OnBeforeShowPopupDialog(CWnd*) {}
     virtual BOOL IsValidCalculatorChar(UINT nChar);
+    // A key of the calculator's additional commands (ids 100 and up) was pressed in its popup.
+    virtual void OnCalculatorUserCommand(CZUVICalculator* /*pCalculator*/, UINT /*uiCmd*/) {}
     virtual BOOL ShowBalloonTip(const CString& strText);
     virtual BOOL IsPromptShown();
     virtual void DoPaintClient(CDC* pDC, BOOL bIsPromptShown);

@@ -81,14 +81,19 @@ BOOL CZUVIMaskEdit::IsEditablePos(int nPos) const
     return nPos >= 0 && nPos < m_strInputTemplate.GetLength() && m_strInputTemplate[nPos] == L'_';
 }
 
-void CZUVIMaskEdit::SetMask(LPCTSTR lpszMask, LPCTSTR lpszInputTemplate, TCHAR chPlaceholder, LPCTSTR lpszValid)
+BOOL CZUVIMaskEdit::SetMask(LPCTSTR lpszMask, LPCTSTR lpszInputTemplate, TCHAR chPlaceholder, LPCTSTR lpszValid)
 {
-    m_strMask = lpszMask != nullptr ? lpszMask : L"";
-    m_strInputTemplate = lpszInputTemplate != nullptr ? lpszInputTemplate : L"";
+    const CString strMask = lpszMask != nullptr ? lpszMask : L"";
+    const CString strTemplate = lpszInputTemplate != nullptr ? lpszInputTemplate : L"";
+    if (!strMask.IsEmpty() && strMask.GetLength() != strTemplate.GetLength())
+        return FALSE;
+    m_strMask = strMask;
+    m_strInputTemplate = strTemplate;
     m_chPlaceholder = chPlaceholder;
     SetValidChars(lpszValid);
     m_strValue = m_strInputTemplate;
     m_bMasked = !m_strMask.IsEmpty();
+    return TRUE;
 }
 
 void CZUVIMaskEdit::SetValidChars(LPCTSTR lpszValid)

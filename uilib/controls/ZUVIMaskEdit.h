@@ -17,7 +17,10 @@ public:
     virtual BOOL IsValidChar(TCHAR chChar, int nPos) const;
     BOOL IsPromptShown() override;
 
-    void SetMask(LPCTSTR lpszMask, LPCTSTR lpszInputTemplate, TCHAR chPlaceholder, LPCTSTR lpszValid = nullptr);
+    // A mask needs a template of its own length (every key and value walks both together); a mask
+    // and template that do not pair are refused and the edit keeps its shape. Without a mask, any
+    // template is taken.
+    BOOL SetMask(LPCTSTR lpszMask, LPCTSTR lpszInputTemplate, TCHAR chPlaceholder, LPCTSTR lpszValid = nullptr);
     void SetValidChars(LPCTSTR lpszValid);
     // Validates and stores a new value; the text holds the literals when bWithLiterals is set.
     BOOL SetValue(LPCTSTR lpszText, BOOL bWithLiterals = TRUE);

@@ -80,16 +80,14 @@ int CZUVIMonthPickerWnd::MeasureItems()
     CZUVIObjectSelector font(dc, reinterpret_cast<HFONT>(m_pCalendar->SendMessage(WM_GETFONT)));
     int nNameWidth = 0;
     int nNameHeight = 0;
+    const int nYear = COleDateTime::GetCurrentTime().GetYear();
+    for (int i = 0; i < 12; ++i)
     {
-        CZUVIUserLocaleScope locale(m_pCalendar->IsKeepRuntimeLocale());
-        const int nYear = COleDateTime::GetCurrentTime().GetYear();
-        for (int i = 0; i < 12; ++i)
-        {
-            m_monthNames[i] = COleDateTime(nYear, i + 1, 1, 0, 0, 0).Format(L"%B");
-            const CSize size = dc.GetTextExtent(m_monthNames[i]);
-            nNameWidth = std::max(nNameWidth, int(size.cx));
-            nNameHeight = std::max(nNameHeight, int(size.cy));
-        }
+        m_monthNames[i] =
+            FormatDateField(COleDateTime(nYear, i + 1, 1, 0, 0, 0), L"%B", m_pCalendar->IsKeepRuntimeLocale());
+        const CSize size = dc.GetTextExtent(m_monthNames[i]);
+        nNameWidth = std::max(nNameWidth, int(size.cx));
+        nNameHeight = std::max(nNameHeight, int(size.cy));
     }
     const int nYearWidth = dc.GetTextExtent(CString(L" 9999")).cx;
     m_nItemHeight = ZUVIGlobalUtils.ScaleForDpi(4) + nNameHeight;

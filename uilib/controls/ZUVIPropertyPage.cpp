@@ -272,6 +272,7 @@ void CZUVIPropertyPage::EraseThemed(CDC* pDC, const CRect& client)
     CZUVIPropertySheet* pSheet = GetLibrarySheet();
     if (pSheet != nullptr && !m_rectHeader.IsRectEmpty() && m_rectHeader.Height() > 1)
         pSheet->OnDrawPageHeader(pDC, pSheet->GetPageIndex(this), m_rectHeader);
+    m_Impl.DrawGroupBoxes(pDC);
     m_Impl.DrawInfoTips(pDC);
 }
 

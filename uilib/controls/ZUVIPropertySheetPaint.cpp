@@ -194,12 +194,14 @@ BOOL CZUVIPropertySheet::OnEraseBkgnd(CDC* pDC)
         DrawWizardSeparator(pDC);
         DrawBand(pDC);
         m_Impl.DrawBackgroundImage(pDC, client);
+        m_Impl.DrawGroupBoxes(pDC);
         return TRUE;
     }
     DrawPageFrameLine(pDC);
     DrawWizardSeparator(pDC);
     DrawBand(pDC);
     m_Impl.DrawBackgroundImage(pDC, client);
+    m_Impl.DrawGroupBoxes(pDC);
     return TRUE;
 }
 

@@ -1,6 +1,8 @@
 #include "uilib/controls/ZUVIShellBreadcrumb.h"
 
+#include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIShellList.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 
 #include <algorithm>
 #include <shellapi.h>
@@ -180,14 +182,12 @@ HBREADCRUMBITEM CZUVIShellBreadcrumb::FindItemByIDList(LPCITEMIDLIST pidlFQ)
     {
         if (hItem != nullptr)
         {
-            const CString strName = CZUVIShellManager::GetDisplayName(pidl);
             HBREADCRUMBITEM hFound = nullptr;
             for (int i = GetSubItemsCount(hItem) - 1; i >= 0 && hFound == nullptr; --i)
             {
                 const HBREADCRUMBITEM hChild = GetSubItem(hItem, i);
                 LPZUVI_SHELLITEMINFO pRecord = ItemRecord(hChild);
-                if (pRecord != nullptr &&
-                    CZUVIShellManager::GetDisplayName(pRecord->pidlFQ).CompareNoCase(strName) == 0)
+                if (pRecord != nullptr && CZUVIShellManager::IsSameItem(pRecord->pidlFQ, pidl))
                     hFound = hChild;
             }
             hItem = hFound;
@@ -258,10 +258,17 @@ void CZUVIShellBreadcrumb::OnSelectionChanged(HBREADCRUMBITEM hItem)
         pParent->SendMessage(ZUVIM_CHANGE_CURRENT_FOLDER);
 }
 
-BOOL CZUVIShellBreadcrumb::ValidatePath(const CString& strPath)
+CZUVIEdit* CZUVIShellBreadcrumb::CreateInplaceEdit(const CRect& rect, CWnd* pParent, UINT nID)
 {
-    CString strFull = strPath;
-    return CZUVIShellManager::MakeFullPath(strFull, GetSelectedPath(L'\\'), TRUE);
+    CZUVIEdit* pEdit = CZUVIBreadcrumb::CreateInplaceEdit(rect, pParent, nID);
+    if (pEdit != nullptr)
+        ZUVIGlobalUtils.SetupEditAutoComplete(pEdit, FALSE, GetSelectedPath(L'\\'));
+    return pEdit;
+}
+
+BOOL CZUVIShellBreadcrumb::ValidatePath(CString& strPath)
+{
+    return CZUVIShellManager::MakeFullPath(strPath, GetSelectedPath(L'\\'), TRUE);
 }
 
 BOOL CZUVIShellBreadcrumb::AddFolderItem(HBREADCRUMBITEM hParent, LPCITEMIDLIST pidlFQ, BOOL bCheckDuplicate)
@@ -271,10 +278,12 @@ BOOL CZUVIShellBreadcrumb::AddFolderItem(HBREADCRUMBITEM hParent, LPCITEMIDLIST 
         return FALSE;
     if (bCheckDuplicate)
     {
-        const CString strName = CZUVIShellManager::GetDisplayName(pidlFQ);
         for (int i = 0; i < GetSubItemsCount(hParent); ++i)
-            if (GetItemText(GetSubItem(hParent, i)).CompareNoCase(strName) == 0)
+        {
+            LPZUVI_SHELLITEMINFO pRecord = ItemRecord(GetSubItem(hParent, i));
+            if (pRecord != nullptr && CZUVIShellManager::IsSameItem(pRecord->pidlFQ, pidlFQ))
                 return FALSE;
+        }
     }
     IShellFolder* pFolder = nullptr;
     const HRESULT hr = pParentRecord->pParentFolder != nullptr

@@ -33,7 +33,9 @@ protected:
     void OnInitRoot() override;
     void OnSelectionChanged(HBREADCRUMBITEM hItem) override;
     void OnRequestChildren(HBREADCRUMBITEM hItem) override;
-    BOOL ValidatePath(const CString& strPath) override;
+    // The base's edit, completing file-system names from the selected folder on.
+    CZUVIEdit* CreateInplaceEdit(const CRect& rect, CWnd* pParent, UINT nID) override;
+    BOOL ValidatePath(CString& strPath) override;
     virtual void OnAddChildItems(HBREADCRUMBITEM, std::vector<BREADCRUMBITEMINFO>&) {}
     virtual BOOL IsItemExcluded(IShellFolder*, LPCITEMIDLIST) { return FALSE; }
 

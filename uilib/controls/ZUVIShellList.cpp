@@ -555,14 +555,13 @@ BOOL CZUVIShellList::GetItemPath(CString& strPath, int nItem) const
 
 int CZUVIShellList::FindItem(LPCITEMIDLIST pidlFQ) const
 {
-    const CString strName = CZUVIShellManager::GetDisplayName(pidlFQ);
-    if (strName.IsEmpty())
+    if (pidlFQ == nullptr)
         return -1;
     const int nCount = const_cast<CZUVIShellList*>(this)->GetItemCount();
     for (int nItem = 0; nItem < nCount; ++nItem)
     {
         LPZUVI_SHELLITEMINFO pItemInfo = ItemInfo(nItem);
-        if (pItemInfo != nullptr && CZUVIShellManager::GetDisplayName(pItemInfo->pidlFQ).CompareNoCase(strName) == 0)
+        if (pItemInfo != nullptr && CZUVIShellManager::IsSameItem(pItemInfo->pidlFQ, pidlFQ))
             return nItem;
     }
     return -1;

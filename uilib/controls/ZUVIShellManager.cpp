@@ -183,6 +183,24 @@ CString CZUVIShellManager::GetPath(LPCITEMIDLIST pidlFQ)
     return szPath;
 }
 
+BOOL CZUVIShellManager::IsSameItem(LPCITEMIDLIST pidlFirst, LPCITEMIDLIST pidlSecond)
+{
+    if (pidlFirst == nullptr || pidlSecond == nullptr)
+        return FALSE;
+    // Lists of the same file-system item may be built differently (a notice's from a path, the
+    // views' from enumeration): their paths tell. Virtual items are compared by their folders.
+    const CString strFirst = GetPath(pidlFirst);
+    const CString strSecond = GetPath(pidlSecond);
+    if (!strFirst.IsEmpty() || !strSecond.IsEmpty())
+        return strFirst.CompareNoCase(strSecond) == 0;
+    IShellFolder* pDesktop = nullptr;
+    if (FAILED(::SHGetDesktopFolder(&pDesktop)) || pDesktop == nullptr)
+        return FALSE;
+    const HRESULT hr = pDesktop->CompareIDs(SHCIDS_CANONICALONLY, pidlFirst, pidlSecond);
+    pDesktop->Release();
+    return SUCCEEDED(hr) && HRESULT_CODE(hr) == 0;
+}
+
 ULONG CZUVIShellManager::GetItemAttributes(LPCITEMIDLIST pidlFQ)
 {
     SHFILEINFOW info{};
@@ -488,8 +506,9 @@ LRESULT CZUVIShellNotifier::DispatchNotify(WPARAM wParam, LPARAM lParam)
     HANDLE hLock = pManager->m_pfnNotificationLock(reinterpret_cast<HANDLE>(wParam), DWORD(lParam), &ppidls, &nEvent);
     if (hLock == nullptr)
         return 0;
+    // Notices raised at interrupt level carry SHCNE_INTERRUPT beside the event itself.
     if (ppidls != nullptr)
-        OnShellChange(ppidls[0], ppidls[1], nEvent);
+        OnShellChange(ppidls[0], ppidls[1], nEvent & ~LONG(SHCNE_INTERRUPT));
     pManager->m_pfnNotificationUnlock(hLock);
     return 0;
 }

@@ -43,6 +43,9 @@ public:
     // The shell's display name and file-system path of an item; empty when it has none.
     static CString GetDisplayName(LPCITEMIDLIST pidlFQ);
     static CString GetPath(LPCITEMIDLIST pidlFQ);
+    // Whether two absolute lists name the same item, as the desktop folder compares them; display
+    // names are no identity (two folders may share one, hidden extensions make files share one).
+    static BOOL IsSameItem(LPCITEMIDLIST pidlFirst, LPCITEMIDLIST pidlSecond);
     ULONG GetItemAttributes(LPCITEMIDLIST pidlFQ);
     HRESULT ItemListFromPath(LPCTSTR lpszPath, LPITEMIDLIST& pidl);
     void BindShellFunctions();

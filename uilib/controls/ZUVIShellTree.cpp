@@ -371,9 +371,8 @@ BOOL CZUVIShellTree::SelectPathItem(LPCITEMIDLIST pidlFQ, BOOL bExpand)
         {
             if (GetChildItem(hItem) == nullptr && bExpand)
                 Expand(hItem, TVE_EXPAND);
-            const CString strName = CZUVIShellManager::GetDisplayName(pidl);
             HTREEITEM hChild = GetChildItem(hItem);
-            while (hChild != nullptr && GetItemText(hChild).CompareNoCase(strName) != 0)
+            while (hChild != nullptr && !IsItemOf(hChild, pidl))
                 hChild = GetNextSiblingItem(hChild);
             hItem = hChild;
         }
@@ -420,8 +419,7 @@ BOOL CZUVIShellTree::GetItemPath(CString& strPath, HTREEITEM hItem)
 
 HTREEITEM CZUVIShellTree::FindItem(LPCITEMIDLIST pidlFQ, HTREEITEM hStart)
 {
-    const CString strName = CZUVIShellManager::GetDisplayName(pidlFQ);
-    if (strName.IsEmpty())
+    if (pidlFQ == nullptr)
         return nullptr;
     std::vector<HTREEITEM> pending{hStart != nullptr ? hStart : GetRootItem()};
     while (!pending.empty())
@@ -430,8 +428,7 @@ HTREEITEM CZUVIShellTree::FindItem(LPCITEMIDLIST pidlFQ, HTREEITEM hStart)
         pending.pop_back();
         if (hItem == nullptr)
             continue;
-        LPZUVI_SHELLITEMINFO pItemInfo = ItemInfo(hItem);
-        if (pItemInfo != nullptr && CZUVIShellManager::GetDisplayName(pItemInfo->pidlFQ).CompareNoCase(strName) == 0)
+        if (IsItemOf(hItem, pidlFQ))
             return hItem;
         std::vector<HTREEITEM> children;
         for (HTREEITEM hChild = GetChildItem(hItem); hChild != nullptr; hChild = GetNextSiblingItem(hChild))
@@ -439,6 +436,12 @@ HTREEITEM CZUVIShellTree::FindItem(LPCITEMIDLIST pidlFQ, HTREEITEM hStart)
         pending.insert(pending.end(), children.rbegin(), children.rend());
     }
     return nullptr;
+}
+
+BOOL CZUVIShellTree::IsItemOf(HTREEITEM hItem, LPCITEMIDLIST pidlFQ) const
+{
+    LPZUVI_SHELLITEMINFO pItemInfo = ItemInfo(hItem);
+    return pItemInfo != nullptr && CZUVIShellManager::IsSameItem(pItemInfo->pidlFQ, pidlFQ);
 }
 
 HTREEITEM CZUVIShellTree::FindComputerItem()

@@ -70,6 +70,7 @@ protected:
     HTREEITEM InsertShellItem(HTREEITEM hParent, IShellFolder* pParentFolder, LPCITEMIDLIST pidl, LPITEMIDLIST pidlRel,
                               BOOL bJoin);
     LPZUVI_SHELLITEMINFO ItemInfo(HTREEITEM hItem) const;
+    BOOL IsItemOf(HTREEITEM hItem, LPCITEMIDLIST pidlFQ) const;
     IShellFolder* BindItemFolder(LPZUVI_SHELLITEMINFO pItemInfo);
     void ReplaceItemLists(HTREEITEM hItem, LPCITEMIDLIST pidlFQ);
     void CollapseWithReset(HTREEITEM hItem);

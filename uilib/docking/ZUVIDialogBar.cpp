@@ -134,6 +134,7 @@ BOOL CZUVIDialogBar::OnEraseBkgnd(CDC* pDC)
         CZUVIVisualManager::GetCurrentManager()->OnFillBarBackground(pDC, this, rectClient, rectClient, FALSE);
     else
         pDC->FillRect(rectClient, &ZUVIGlobalData.buttonFaceBrush);
+    m_Impl.DrawGroupBoxes(pDC);
     m_Impl.DrawInfoTips(pDC);
     return TRUE;
 }

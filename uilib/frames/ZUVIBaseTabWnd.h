@@ -31,6 +31,9 @@ public:
 
     virtual int GetTabsNum() const = 0;
     virtual BOOL IsNewTabEnabled() const = 0;
+    // The object given with the new-tab pseudo-tab (EnableNewTab), which keeps that tab at the end
+    // of the row; null when there is none.
+    virtual CObject* GetExtraTabObject() const = 0;
     virtual BOOL IsNewTab(int nTab) const = 0;
     virtual int GetActiveTab() const = 0;
     // FALSE when the index is bad or the change was vetoed.
@@ -180,6 +183,7 @@ public:
     // --- the tab interface ---
     int GetTabsNum() const override { return int(m_arTabs.size()); }
     BOOL IsNewTabEnabled() const override { return FALSE; }
+    CObject* GetExtraTabObject() const override { return nullptr; }
     BOOL IsNewTab(int nTab) const override;
     int GetActiveTab() const override { return m_iActiveTab; }
     CWnd* GetActiveWnd() const override;

@@ -145,6 +145,7 @@ BOOL CZUVIFormView::OnEraseBkgnd(CDC* pDC)
     if (!bErased)
         bErased = BOOL(Default());
     m_Impl.DrawBackgroundImage(pDC, rectClient);
+    m_Impl.DrawGroupBoxes(pDC);
     return bErased;
 }
 

@@ -121,6 +121,7 @@ public:
 
     // --- the tab interface ---
     BOOL IsNewTabEnabled() const override { return m_pNewTab != nullptr; }
+    CObject* GetExtraTabObject() const override { return m_pNewTab; }
     BOOL SetActiveTab(int nTab) override;
     BOOL IsActiveTabGroup() const override { return m_bActiveMDIGroup; }
     void SetActiveTabGroup(BOOL bActive) override { m_bActiveMDIGroup = bActive; }

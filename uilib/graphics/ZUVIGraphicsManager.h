@@ -36,6 +36,13 @@ public:
     static constexpr int kD2D = 2;
     static constexpr int kGdiPlus = 3;
 
+    // How an image drawn at another size than its own is resampled: GDI always smooths (halftone).
+    enum ImageInterpolation
+    {
+        InterpolationNearestNeighbor = 0,
+        InterpolationLinear = 1,
+    };
+
     // Kind 0 is the default (Direct2D); with the fallback flag a kind that cannot draw gives way to
     // the next in the order Direct2D, GDI+, GDI. The caller owns the result; null for an unknown kind.
     static CZUVIGraphicsManager* CreateInstance(int kind = kDefault, BOOL fallback = TRUE,
@@ -92,7 +99,8 @@ public:
     virtual void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) = 0;
     // 0 size components mean the image's own size; an empty source rectangle the whole image.
     virtual void DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size = CZUVISize(),
-                           double opacity = 1., const CZUVIRect& sourceRect = CZUVIRect()) = 0;
+                           double opacity = 1., int interpolation = InterpolationLinear,
+                           const CZUVIRect& sourceRect = CZUVIRect()) = 0;
     virtual void DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat,
                           CZUVIBrush& brush) = 0;
     // Within the width when the format wraps; rotated by the format's angle unless asked not to.

@@ -537,7 +537,7 @@ void CZUVIGraphicsManagerD2D::FillGeometryPair(CZUVIBrush& brush, CZUVIGeometry&
 // --- images and text ----------------------------------------------------------------------------
 
 void CZUVIGraphicsManagerD2D::DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size,
-                                        double opacity, const CZUVIRect& sourceRect)
+                                        double opacity, int interpolation, const CZUVIRect& sourceRect)
 {
     if (m_pCurrentRenderTarget == nullptr || size.cx < 0. || size.cy < 0.)
         return;
@@ -550,7 +550,9 @@ void CZUVIGraphicsManagerD2D::DrawImage(CZUVIImage& image, const CZUVIPoint& poi
     if (GetGlobalOpacity() >= 0.)
         opacity *= GetGlobalOpacity();
     m_pCurrentRenderTarget->DrawBitmap(bitmap, &destination, float(std::clamp(opacity, 0., 1.)),
-                                       D2D1_BITMAP_INTERPOLATION_MODE_LINEAR,
+                                       interpolation == InterpolationLinear
+                                           ? D2D1_BITMAP_INTERPOLATION_MODE_LINEAR
+                                           : D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR,
                                        sourceRect.IsRectEmpty() ? nullptr : &source);
 }
 

@@ -77,7 +77,7 @@ ID2D1Bitmap* CZUVIGraphicsManagerD2D::CreateAdjustedImage(CZUVIImage& image)
         {
             const D2D1_COLOR_F transparent{0.f, 0.f, 0.f, 0.f};
             drawer.m_pCurrentRenderTarget->Clear(&transparent);
-            drawer.DrawImage(plain, CZUVIPoint(), size, 1.);
+            drawer.DrawImage(plain, CZUVIPoint(), size, 1., InterpolationNearestNeighbor);
             drawer.EndDraw();
         }
     }

@@ -567,7 +567,7 @@ void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
 }
 
 void CZUVIGraphicsManagerGDI::DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size,
-                                        double opacity, const CZUVIRect& sourceRect)
+                                        double opacity, int /*interpolation*/, const CZUVIRect& sourceRect)
 {
     if (!IsDrawing())
         return;

@@ -391,7 +391,8 @@ void CZUVIGraphicsManagerGDI::FillRectangleArea(const CRect& rect, CZUVIBrush& b
             for (double y = rect.top; y < rect.bottom; y += tile.cy)
             {
                 const CZUVISize part(std::min(tile.cx, rect.right - x), std::min(tile.cy, rect.bottom - y));
-                DrawImage(texture, CZUVIPoint(x, y), part, brush.GetOpacity(), CZUVIRect(0., 0., part.cx, part.cy));
+                DrawImage(texture, CZUVIPoint(x, y), part, brush.GetOpacity(), InterpolationLinear,
+                          CZUVIRect(0., 0., part.cx, part.cy));
             }
         return;
     }

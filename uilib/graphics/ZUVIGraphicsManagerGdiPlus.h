@@ -93,7 +93,7 @@ public:
                       const CZUVIStrokeStyle* pStyle = nullptr) override;
     void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override;
     void DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size = CZUVISize(), double opacity = 1.,
-                   const CZUVIRect& sourceRect = CZUVIRect()) override;
+                   int interpolation = InterpolationLinear, const CZUVIRect& sourceRect = CZUVIRect()) override;
     void DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, CZUVIBrush& brush) override;
     CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
                           BOOL ignoreTextRotation = FALSE) override;

@@ -419,7 +419,7 @@ void CZUVIGraphicsManagerGdiPlus::PaintGeometry(
 }
 
 void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size,
-                                            double opacity, const CZUVIRect& sourceRect)
+                                            double opacity, int interpolation, const CZUVIRect& sourceRect)
 {
     if (!IsDrawing() || size.cx < 0. || size.cy < 0.)
         return;
@@ -432,11 +432,13 @@ void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint&
         return;
     const CZUVISize target = size.cx != 0. && size.cy != 0. ? size : CZUVISize(source.Width(), source.Height());
 
-    Gdiplus::InterpolationMode interpolation = Gdiplus::InterpolationModeDefault;
+    Gdiplus::InterpolationMode previousInterpolation = Gdiplus::InterpolationModeDefault;
     Gdiplus::CompositingMode compositing = Gdiplus::CompositingModeSourceOver;
-    m_pGraphics->Call(GdipGetInterpolationMode, &interpolation);
+    m_pGraphics->Call(GdipGetInterpolationMode, &previousInterpolation);
     m_pGraphics->Call(GdipGetCompositingMode, &compositing);
-    m_pGraphics->Call(GdipSetInterpolationMode, Gdiplus::InterpolationModeHighQualityBilinear);
+    m_pGraphics->Call(GdipSetInterpolationMode, interpolation == InterpolationLinear
+                                                    ? Gdiplus::InterpolationModeHighQualityBilinear
+                                                    : Gdiplus::InterpolationModeNearestNeighbor);
     if (image.IsIgnoreAlpha())
         m_pGraphics->Call(GdipSetCompositingMode, Gdiplus::CompositingModeSourceCopy);
 
@@ -448,7 +450,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint&
                       GdiPlusReal(target.cy), GdiPlusReal(source.left), GdiPlusReal(source.top),
                       GdiPlusReal(source.Width()), GdiPlusReal(source.Height()), Gdiplus::UnitPixel,
                       attributes != nullptr ? attributes->Get() : nullptr, nullptr, nullptr);
-    m_pGraphics->Call(GdipSetInterpolationMode, interpolation);
+    m_pGraphics->Call(GdipSetInterpolationMode, previousInterpolation);
     m_pGraphics->Call(GdipSetCompositingMode, compositing);
 }
 

@@ -65,6 +65,7 @@ public:
     // --- the tab interface ---
     int GetTabsNum() const override;
     BOOL IsNewTabEnabled() const override { return FALSE; }
+    CObject* GetExtraTabObject() const override { return nullptr; }
     BOOL IsNewTab(int) const override { return FALSE; }
     int GetActiveTab() const override;
     BOOL SetActiveTab(int nTab) override;

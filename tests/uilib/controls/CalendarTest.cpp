@@ -14,6 +14,10 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "resources/uilib/uilib_res.h"
 
+#include <atomic>
+#include <clocale>
+#include <thread>
+
 using namespace editstest;
 
 namespace calendar_test
@@ -251,6 +255,36 @@ TEST_F(CalendarTest, MonthAndDayNamesAreTheUsersAndTheWheelScrolls)
     ::SendInput(1, &input, sizeof input);
     PumpFor(100);
     EXPECT_EQ(m_calendar.GetFirstMonth(), 4);
+}
+
+// Export and network threads format under the process-wide C locale while the calendar paints: the
+// names come in the user's language without that locale ever changing under them.
+TEST_F(CalendarTest, PaintingNeverSwitchesTheProcessLocale)
+{
+    CreateCalendar();
+    const CString strLocale = ::_wsetlocale(LC_ALL, nullptr);
+    std::atomic<bool> bStop{false};
+    std::atomic<bool> bStarted{false};
+    std::atomic<int> nSwitches{0};
+    std::thread watcher(
+        [&]
+        {
+            bStarted = true;
+            while (!bStop)
+                if (strLocale != ::_wsetlocale(LC_ALL, nullptr))
+                    ++nSwitches;
+        });
+    while (!bStarted)
+        std::this_thread::yield();
+    for (int i = 0; i < 100; ++i)
+    {
+        m_calendar.RecalcLayout(TRUE);
+        m_calendar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    bStop = true;
+    watcher.join();
+    EXPECT_EQ(nSwitches, 0);
+    EXPECT_EQ(CString(::_wsetlocale(LC_ALL, nullptr)), strLocale);
 }
 
 // What a screen reader hears of the calendar: found through the window as a client would.

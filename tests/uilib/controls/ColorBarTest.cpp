@@ -5,6 +5,9 @@
 #include "uilib/controls/ZUVICalendar.h"
 #include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVIColorMenuButton.h"
+#include "uilib/graphics/ZUVIColor.h"
+#include "platform/mfc/MfcArchive.h"
+#include "platform/mfc/MfcFile.h"
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
@@ -273,4 +276,117 @@ TEST_F(ColorBarTest, OnePixelBorderShrinksTheClientOnlyOfBorderedWindows)
     EXPECT_EQ(ClientSizeOf(WS_BORDER, TRUE, &m_host), plainBordered - CSize(2, 2));
     EXPECT_EQ(ClientSizeOf(0, TRUE, &m_host), ClientSizeOf(0, FALSE, &m_host));
     EXPECT_EQ(ClientSizeOf(0, FALSE, &m_host), CSize(100, 60));
+}
+
+// A stand-alone bar (as one torn off a popup) stores its configuration, not its colour: read into a
+// bar of another make-up, it takes the palette, labels and counts and keeps the colour it had.
+TEST_F(ColorBarTest, AStoredBarComesBackWithItsPaletteLabelsAndCountsButItsOwnColour)
+{
+    CArray<COLORREF, COLORREF> colors;
+    for (COLORREF clr : kPalette)
+        colors.Add(clr);
+    CZUVIColorBar popupBar(colors, kPalette[0], L"Automatic", L"More...", 2, RGB(0, 0, 0), 0);
+    CZUVIColorBar stored(popupBar, 32810);
+    ASSERT_TRUE(stored.CreateControl(&m_host, WS_CHILD | WS_VISIBLE, 201));
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        stored.Serialize(ar);
+    }
+
+    CArray<COLORREF, COLORREF> other;
+    other.Add(RGB(9, 9, 9));
+    CZUVIColorBar plainPopup(other, RGB(1, 1, 1), nullptr, nullptr, 0, COLORREF(-1), 0);
+    CZUVIColorBar loaded(plainPopup, 1);
+    ASSERT_TRUE(loaded.CreateControl(&m_host, WS_CHILD | WS_VISIBLE, 202));
+    file.SeekToBegin();
+    {
+        CArchive ar(&file, CArchive::load);
+        loaded.Serialize(ar);
+    }
+    EXPECT_EQ(loaded.GetCommandID(), 32810u);
+    EXPECT_EQ(loaded.GetColor(), RGB(1, 1, 1));
+    EXPECT_EQ(loaded.GetColorGridSize(FALSE), CSize(2, 4));
+    ASSERT_EQ(loaded.GetButtonCount(), stored.GetButtonCount());
+    for (int i = 0; i < loaded.GetButtonCount(); ++i)
+    {
+        const auto* pStored = DYNAMIC_DOWNCAST(CZUVIToolBarColorButton, stored.GetButton(i));
+        const auto* pLoaded = DYNAMIC_DOWNCAST(CZUVIToolBarColorButton, loaded.GetButton(i));
+        ASSERT_EQ(pStored == nullptr, pLoaded == nullptr) << i;
+        if (pStored != nullptr)
+        {
+            EXPECT_EQ(pLoaded->m_strText, pStored->m_strText) << i;
+            if (!pStored->m_bIsCurrent)
+                EXPECT_EQ(pLoaded->m_Color, pStored->m_Color) << i;
+        }
+    }
+
+    // A damaged archive (a colour count no palette has) leaves the bar as it was.
+    CMemFile damaged;
+    {
+        CArchive ar(&damaged, CArchive::store);
+        CZUVIPopupMenuBar lockedBase;
+        lockedBase.SetLocked(TRUE);
+        lockedBase.Serialize(ar);
+        ar << 2 << 0 << 0 << COLORREF(0) << CString(L"A") << CString(L"O") << CString() << TRUE << UINT(5) << FALSE
+           << 100000;
+    }
+    damaged.SeekToBegin();
+    {
+        CArchive ar(&damaged, CArchive::load);
+        bool bRefused = false;
+        try
+        {
+            loaded.Serialize(ar);
+        }
+        catch (CArchiveException* pException)
+        {
+            bRefused = true;
+            pException->Delete();
+        }
+        EXPECT_TRUE(bRefused);
+    }
+    EXPECT_EQ(loaded.GetCommandID(), 32810u);
+    EXPECT_EQ(loaded.GetColorGridSize(FALSE), CSize(2, 4));
+    stored.DestroyWindow();
+    loaded.DestroyWindow();
+}
+
+// Cells name their colour in the tooltip; text buttons give their text without the mnemonic mark.
+TEST_F(ColorBarTest, TooltipsNameTheCellsColour)
+{
+    CZUVIColorBar* pBar = Open(kPalette[0]);
+    ASSERT_NE(pBar, nullptr);
+    const auto tipAt = [&](int nIndex)
+    {
+        TOOLINFO info{};
+        info.cbSize = sizeof info;
+        CString strText;
+        if (pBar->OnToolHitTest(pBar->GetButton(nIndex)->Rect().CenterPoint(), &info) == -1)
+            return strText;
+        strText = info.lpszText;
+        ::free(info.lpszText);
+        return strText;
+    };
+    CString strRed, strBlue;
+    ASSERT_TRUE(CZUVIColor::GetColorName(kPalette[0], strRed));
+    ASSERT_TRUE(CZUVIColor::GetColorName(kPalette[2], strBlue));
+    EXPECT_EQ(tipAt(kFirstCellIndex), strRed);
+    EXPECT_EQ(tipAt(kFirstCellIndex + 2), strBlue);
+    EXPECT_EQ(tipAt(kAutomaticIndex), CString(L"Automatic"));
+}
+
+// The margins frame the cells: wider margins make a wider bar and move the first cell in.
+TEST_F(ColorBarTest, MarginsFrameTheCells)
+{
+    CZUVIColorBar* pBar = Open(kPalette[0]);
+    ASSERT_NE(pBar, nullptr);
+    const CSize before = pBar->CalcContentSize(FALSE);
+    const CRect firstBefore = pBar->GetButton(kFirstCellIndex)->Rect();
+    pBar->SetHorzMargin(10);
+    pBar->SetVertMargin(7);
+    EXPECT_EQ(pBar->CalcContentSize(FALSE) - before, CSize(2 * (10 - 4), 2 * (7 - 4)));
+    const CPoint firstAfter = pBar->GetButton(kFirstCellIndex)->Rect().TopLeft();
+    EXPECT_EQ(firstAfter.x - firstBefore.left, 10 - 4);
+    EXPECT_GT(firstAfter.y, firstBefore.top);
 }

@@ -5,6 +5,7 @@
 #include "uilib/controls/ZUVIColorDialog.h"
 #include "uilib/controls/ZUVIColorMenuButton.h"
 #include "resources/uilib/uilib_res.h"
+#include "platform/mfc/MfcHandleMap.h"
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
@@ -325,4 +326,89 @@ TEST(ColorDialogTest, ThemedDialogShowsItsPagesBehindTheLibrarysTabs)
                            ClickControl(dlg, IDCANCEL);
                        }});
     ZUVIGlobalData.controlsFollowTheme = bSaved;
+}
+
+// A caller's palette stays the dialog's through idle time, when the framework frees its temporary
+// wrappers, and is the caller's again afterwards: the dialog neither loses nor deletes it.
+TEST(ColorDialogTest, ACallersPaletteOutlivesIdleAndIsNotDeleted)
+{
+    struct
+    {
+        LOGPALETTE header;
+        PALETTEENTRY more[1];
+    } logPalette{{0x300, 2, {{255, 0, 0, 0}}}, {{0, 0, 255, 0}}};
+    const HPALETTE hPal = ::CreatePalette(&logPalette.header);
+    ASSERT_NE(hPal, nullptr);
+    {
+        CZUVIColorDialog dialog(RGB(1, 2, 3), 0, nullptr, hPal);
+        ASSERT_NE(dialog.GetPalette(), nullptr);
+        AfxDeleteTempMaps();
+        // Another wrapper takes whatever memory a freed temporary left.
+        HPALETTE hOther = HPALETTE(::GetStockObject(DEFAULT_PALETTE));
+        EXPECT_NE(CPalette::FromHandle(hOther), nullptr);
+        EXPECT_EQ(CPalette::FromHandle(hPal), dialog.GetPalette());
+        EXPECT_EQ(dialog.GetPalette()->GetSafeHandle(), hPal);
+    }
+    EXPECT_EQ(::GetObjectType(hPal), DWORD(OBJ_PAL));
+    ::DeleteObject(hPal);
+}
+
+namespace color_dialog_test
+{
+// The eyedropper's own loop, run inside the dialog's modal loop, while the dialog is told to end.
+struct EndWhilePicking
+{
+    CZUVIColorDialog* pDialog = nullptr;
+    int nPhase = 0;
+    bool bStillPickingAfterEnd = false;
+};
+EndWhilePicking* g_pEndWhilePicking = nullptr;
+
+void CALLBACK EndDialogWhilePicking(HWND, UINT, UINT_PTR, DWORD)
+{
+    EndWhilePicking* pState = g_pEndWhilePicking;
+    if (pState == nullptr || !pState->pDialog->IsWindowVisible())
+        return;
+    switch (pState->nPhase)
+    {
+    case 0:
+        pState->nPhase = 1;
+        ClickControl(*pState->pDialog, IDC_ZUVI_COLOR_SELECT);  // returns when picking ends
+        break;
+    case 1:
+        if (!pState->pDialog->IsPickerMode())
+            return;
+        pState->nPhase = 2;
+        pState->pDialog->EndDialog(IDABORT);
+        break;
+    case 2:
+        if (!pState->pDialog->IsPickerMode())
+            return;
+        // Still picking: the eyedropper's loop outlived its dialog; a key ends it so the test goes on.
+        pState->nPhase = 3;
+        pState->bStillPickingAfterEnd = true;
+        SendKey(VK_ESCAPE);
+        SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+        break;
+    default:
+        break;
+    }
+}
+}  // namespace color_dialog_test
+
+TEST(ColorDialogTest, EndingTheDialogEndsTheEyedropper)
+{
+    CWinApp app(L"ColorDialogTest");
+    CZUVIColorDialog dialog(RGB(0, 0, 255));
+    EndWhilePicking state;
+    state.pDialog = &dialog;
+    g_pEndWhilePicking = &state;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 150, EndDialogWhilePicking);
+    const INT_PTR result = dialog.DoModal();
+    ::KillTimer(nullptr, timer);
+    g_pEndWhilePicking = nullptr;
+    EXPECT_EQ(result, IDABORT);
+    EXPECT_GE(state.nPhase, 2);
+    EXPECT_FALSE(state.bStillPickingAfterEnd);
+    EXPECT_FALSE(dialog.IsPickerMode());
 }

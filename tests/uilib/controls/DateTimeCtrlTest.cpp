@@ -119,16 +119,13 @@ TEST_F(DateTimeTest, PartsTextsAndSeparatorsComeFromTheUsersLocale)
     // The window text joins the parts with the locale's separators, and a space between date and time.
     const COleDateTime value(2026, 1, 31, 14, 5, 0);
     CString strExpected;
+    for (size_t i = 1; i < expected.size(); ++i)
     {
-        CZUVIUserLocaleScope locale(FALSE);
-        for (size_t i = 1; i < expected.size(); ++i)
-        {
-            strExpected += m_ctrl.FormatPart(expected[i], value);
-            if (i + 1 < expected.size())
-                strExpected += i < 3              ? LocaleText(LOCALE_SDATE)
-                               : i == 3 || i == 5 ? CString(L" ")
-                                                  : LocaleText(LOCALE_STIME);
-        }
+        strExpected += m_ctrl.FormatPart(expected[i], value);
+        if (i + 1 < expected.size())
+            strExpected += i < 3              ? LocaleText(LOCALE_SDATE)
+                           : i == 3 || i == 5 ? CString(L" ")
+                                              : LocaleText(LOCALE_STIME);
     }
     EXPECT_EQ(m_ctrl.GetText(), strExpected);
     EXPECT_EQ(m_ctrl.FormatPart(Ctrl::PartYear, value), L"2026");
@@ -399,11 +396,8 @@ TEST_F(DateTimeTest, ALetterPicksTheNextMonthWhoseNameStartsWithIt)
     Create(COleDateTime(2026, 1, 31, 0, 0, 0));
     ClickPart(Ctrl::PartMonth);
     std::vector<CString> names;
-    {
-        CZUVIUserLocaleScope locale(FALSE);
-        for (int i = 1; i <= 12; ++i)
-            names.push_back(COleDateTime(2026, i, 1, 0, 0, 0).Format(L"%b").MakeUpper());
-    }
+    for (int i = 1; i <= 12; ++i)
+        names.push_back(FormatDateField(COleDateTime(2026, i, 1, 0, 0, 0), L"%b", FALSE).MakeUpper());
     // Each press of the letter of March's name goes on to the next month of that letter, wrapping.
     const wchar_t chLetter = names[2][0];
     int nMonth = 1;

@@ -1,5 +1,6 @@
 // A dialog that saves its state writes its placement to the registry when it goes away and takes it
-// back on its next first show; a saved placement that is off every screen or absurd is refused.
+// back on its next first show; a saved placement that is off every screen or absurd is refused, and
+// one saved minimised or hidden opens normal.
 
 #include "DialogTestSupport.h"
 #include "uilib/controls/ZUVIDialog.h"
@@ -105,6 +106,11 @@ TEST_F(DialogPlacement, ABadSavedPlacementIsRefused)
         {"upside down", {300, 300, 100, 100}, SW_SHOWNORMAL, created},
         {"a rectangle of the wrong size", {100, 100, 300}, SW_SHOWNORMAL, created},
         {"a good one", {10, 20, 200, 150}, SW_SHOWNORMAL, CPoint(10, 20)},
+        // A window must not come back minimised or hidden: it opens normal at its saved place.
+        {"saved minimised", {10, 20, 200, 150}, SW_SHOWMINIMIZED, CPoint(10, 20)},
+        {"saved as minimise", {10, 20, 200, 150}, SW_MINIMIZE, CPoint(10, 20)},
+        {"saved hidden", {10, 20, 200, 150}, SW_HIDE, CPoint(10, 20)},
+        {"an unknown show command", {10, 20, 200, 150}, 77, CPoint(10, 20)},
     };
     for (const auto& c : cases)
     {
@@ -114,6 +120,7 @@ TEST_F(DialogPlacement, ABadSavedPlacementIsRefused)
         dialog.ShowWindow(SW_SHOWNORMAL);
         EXPECT_EQ(TopLeftOf(dialog), c.expected) << c.what;
         EXPECT_TRUE(dialog.IsWindowVisible()) << c.what;
+        EXPECT_FALSE(dialog.IsIconic()) << c.what;
         dialog.DestroyWindow();
     }
 }

@@ -194,6 +194,42 @@ TEST_F(DialogTheming, BackgroundAndLabelsArePaintedThroughTheTheme)
     EXPECT_GT(DialogRecordingTheme::s_textColors, 0);
 }
 
+// Group boxes made by theming are drawn by the dialog's background, under the controls inside them,
+// and draw nothing themselves; a dialog told so before its window exists leaves them their own.
+TEST_F(DialogTheming, GroupBoxesAreDrawnOnTheDialogsBackground)
+{
+    for (const BOOL bOnBackground : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bOnBackground ? "on the background" : "on their own");
+        m_template = DialogTemplateBuilder{WS_POPUP | WS_CAPTION, 160, 80};
+        m_dialog.SetGroupBoxesOnBackground(bOnBackground);
+        m_dialog.EnableVisualManagerStyle(TRUE);
+        ASSERT_TRUE(CreateDialogAt(POINT{80, 80}));
+        auto* pGroup = DYNAMIC_DOWNCAST(CZUVIGroup, Permanent(kGroupId));
+        ASSERT_NE(pGroup, nullptr);
+        EXPECT_EQ(pGroup->m_bDrawByParent, bOnBackground);
+
+        // The dialog's background, erased into a bitmap: the group's left edge is there or not.
+        CRect client, group;
+        m_dialog.GetClientRect(client);
+        pGroup->GetWindowRect(group);
+        m_dialog.ScreenToClient(group);
+        CClientDC screen(nullptr);
+        CDC memory;
+        memory.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height());
+        CGdiObject* pOld = memory.SelectObject(&bitmap);
+        m_dialog.SendMessage(WM_ERASEBKGND, WPARAM(memory.GetSafeHdc()));
+        const COLORREF edge = memory.GetPixel(group.left, group.CenterPoint().y);
+        const COLORREF inside = memory.GetPixel(group.CenterPoint());
+        memory.SelectObject(pOld);
+        EXPECT_EQ(inside, kThemeDialogColor);
+        EXPECT_EQ(edge != kThemeDialogColor, bool(bOnBackground));
+        m_dialog.DestroyWindow();
+    }
+}
+
 TEST_F(DialogTheming, AnOwnColourWithoutThemeStillMakesLabelsTransparent)
 {
     m_dialog.SetBackgroundColor(kOwnColor, FALSE);

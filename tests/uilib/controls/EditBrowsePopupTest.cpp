@@ -14,6 +14,21 @@ namespace edit_browse_popup_test
 {
 constexpr UINT kEditId = 140;
 
+// Records the calculator's additional commands that reach the edit, with the value at that moment.
+class CCommandRecordingEdit : public CZUVIEdit
+{
+public:
+    std::vector<UINT> commands;
+    double valueSeen = 0.0;
+
+protected:
+    void OnCalculatorUserCommand(CZUVICalculator* pCalculator, UINT uiCmd) override
+    {
+        commands.push_back(uiCmd);
+        valueSeen = pCalculator->GetValue();
+    }
+};
+
 class EditBrowsePopupTest : public HostedTest
 {
 protected:
@@ -55,7 +70,7 @@ protected:
         return rect;
     }
 
-    CZUVIEdit m_edit;
+    CCommandRecordingEdit m_edit;
 };
 
 TEST_F(EditBrowsePopupTest, TheCalculatorStartsFromTheTextAndTypedResultGoesBack)
@@ -149,5 +164,26 @@ TEST_F(EditBrowsePopupTest, APopupDialogSetsTheTextOnConfirmAndLeavesItOnCancel)
     Click(ButtonCentre());
     PumpFor(200);
     EXPECT_EQ(m_edit.GetPopupDialog(), nullptr);
+}
+
+// The calculator's own keys of the edit's owner reach the edit, after the pending sum is worked out.
+TEST_F(EditBrowsePopupTest, TheCalculatorsAdditionalCommandsReachTheEdit)
+{
+    CreateEdit(L"2");
+    CStringList own;
+    own.AddTail(L"Ta&x");
+    own.AddTail(L"&Vat");
+    m_edit.EnableCalculatorButton(&own);
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+    Type(L"+3V");
+    ASSERT_EQ(m_edit.commands.size(), 1u);
+    EXPECT_EQ(m_edit.commands.front(), UINT(CZUVICalculator::CommandFirstUser + 1));
+    EXPECT_DOUBLE_EQ(m_edit.valueSeen, 5.0);
+    // The command leaves the popup open and the edit's text alone.
+    EXPECT_NE(m_edit.GetCalculatorPopup(), nullptr);
+    EXPECT_EQ(EditText(), CString(L"2"));
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
 }
 }  // namespace edit_browse_popup_test

@@ -252,3 +252,24 @@ TEST_F(MaskEditWindowTest, PastesThatKeepTheShapeLandAndOthersAreUndone)
     EXPECT_EQ(m_edit.GetValue(), L"987-4567");
     EXPECT_EQ(Selection(), CPoint(0, 3));
 }
+
+// Every key walks the mask and the template together, so a pair of different lengths is refused
+// whole: the edit keeps the shape it had and typing goes on in it.
+TEST_F(MaskEditWindowTest, AMaskOfAnotherLengthThanItsTemplateIsRefused)
+{
+    const struct
+    {
+        const wchar_t* mask;
+        const wchar_t* inputTemplate;
+    } cases[] = {{L"DD", L"___-__"}, {L"DDDDDDDDDD", L"__"}, {L"DDD", L""}};
+    for (const auto& c : cases)
+    {
+        m_edit.SetMask(c.mask, c.inputTemplate, L'_');
+        ASSERT_EQ(m_edit.GetValue(), L"___-____") << CStringA(c.mask).GetString();
+    }
+    m_edit.SetSel(0, 0);
+    Type(L"12");
+    EXPECT_EQ(m_edit.GetValue(), L"12_-____");
+    EXPECT_TRUE(m_edit.SetMask(L"DD", L"__", L'_'));
+    EXPECT_EQ(m_edit.GetValue(), L"__");
+}

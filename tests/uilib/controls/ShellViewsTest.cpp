@@ -278,6 +278,43 @@ TEST_F(ShellViewsTest, TreeFollowsFoldersMadeAndRemovedOnDisk)
     EXPECT_TRUE(PumpUntil([&] { return childNames() == L"Beta;Gamma;"; })) << CStringA(childNames()).GetString();
 }
 
+// Notices name items by their item-id lists: a folder is known by its place, never by a display name
+// that another folder may share.
+TEST_F(ShellViewsTest, TreeNoticesTouchOnlyTheFolderTheyNameAtAnyLevel)
+{
+    ::CreateDirectoryW(m_strRoot + L"\\Alpha\\Same", nullptr);
+    ::CreateDirectoryW(m_strRoot + L"\\Beta\\Same", nullptr);
+    ASSERT_TRUE(CreateTree());
+    ASSERT_TRUE(m_tree.EnableShellNotifications());
+    ASSERT_TRUE(m_tree.SelectPath(m_strRoot + L"\\Alpha\\Same"));
+    const HTREEITEM hAlpha = m_tree.GetParentItem(m_tree.GetSelectedItem());
+    ASSERT_TRUE(m_tree.SelectPath(m_strRoot + L"\\Beta\\Same"));
+    const HTREEITEM hBeta = m_tree.GetParentItem(m_tree.GetSelectedItem());
+    const auto childNames = [&](HTREEITEM hParent)
+    {
+        CString strNames;
+        for (HTREEITEM hChild = m_tree.GetChildItem(hParent); hChild != nullptr;
+             hChild = m_tree.GetNextSiblingItem(hChild))
+            strNames += m_tree.GetItemText(hChild) + L";";
+        return strNames;
+    };
+    ASSERT_EQ(childNames(hAlpha), CString(L"Same;"));
+    ASSERT_EQ(childNames(hBeta), CString(L"Same;"));
+
+    const CString strOld = m_strRoot + L"\\Beta\\Same";
+    const CString strNew = m_strRoot + L"\\Beta\\Moved";
+    ASSERT_TRUE(::MoveFileW(strOld, strNew));
+    ::SHChangeNotify(SHCNE_RENAMEFOLDER, SHCNF_PATHW | SHCNF_FLUSH, strOld.GetString(), strNew.GetString());
+    EXPECT_TRUE(PumpUntil([&] { return childNames(hBeta) == L"Moved;"; })) << CStringA(childNames(hBeta)).GetString();
+    EXPECT_EQ(childNames(hAlpha), CString(L"Same;"));
+
+    const CString strGone = m_strRoot + L"\\Alpha\\Same";
+    ::RemoveDirectoryW(strGone);
+    ::SHChangeNotify(SHCNE_RMDIR, SHCNF_PATHW | SHCNF_FLUSH, strGone.GetString(), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return childNames(hAlpha).IsEmpty(); })) << CStringA(childNames(hAlpha)).GetString();
+    EXPECT_EQ(childNames(hBeta), CString(L"Moved;"));
+}
+
 TEST_F(ShellViewsTest, ListRefreshShowsFilesMadeOnDisk)
 {
     ASSERT_TRUE(CreateList());
@@ -511,6 +548,45 @@ TEST_F(ShellViewsTest, ShellBreadcrumbAcceptsATypedPathAndRefusesABadOne)
     Key(VK_ESCAPE);
     EXPECT_FALSE(crumb.IsEditing());
     EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
+    crumb.DestroyWindow();
+}
+
+// A typed path is completed against the selected folder and the completed path is selected: a
+// name inside it, one through "..", and a rooted one on the folder's drive.
+TEST_F(ShellViewsTest, ShellBreadcrumbTakesRelativeAndRootedPathsFromTheSelectedFolder)
+{
+    CZUVIShellBreadcrumb crumb;
+    ASSERT_TRUE(CreateCrumb(crumb));
+    BringToFront(m_host.GetSafeHwnd());
+    const struct
+    {
+        const wchar_t* from;
+        const wchar_t* typed;
+        CString expected;
+    } cases[] = {
+        {L"", L"Beta", m_strRoot + L"\\Beta"},
+        {L"\\Beta", L"..\\Alpha", m_strRoot + L"\\Alpha"},
+        {L"\\Beta", L"..", m_strRoot},
+        {L"\\Alpha", L"\\", m_strRoot.Left(3)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(CStringA(c.typed).GetString());
+        ASSERT_TRUE(crumb.SelectPathItem(m_strRoot + c.from));
+        crumb.UpdateWindow();
+        CRect rect;
+        crumb.GetClientRect(rect);
+        CPoint pt(rect.right - 10, rect.CenterPoint().y);
+        crumb.ClientToScreen(&pt);
+        Click(pt);
+        ASSERT_TRUE(PumpUntil([&] { return crumb.IsEditing(); }));
+        Type(c.typed);
+        Key(VK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return !crumb.IsEditing(); }));
+        EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(c.expected), 0)
+            << CStringA(crumb.GetSelectedPath()).GetString();
+        PumpFor(DWORD(::GetDoubleClickTime() + 20));
+    }
     crumb.DestroyWindow();
 }
 

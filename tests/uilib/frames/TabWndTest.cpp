@@ -579,7 +579,9 @@ TEST_F(TabWnd, TheNewTabPseudoTabAsksTheParentAndIsNeverActive)
     CreateTabs(CZUVITabWnd::STYLE_3D, {});
     CCmdTarget newTab;
     m_tabs.SetNewTabLabel(L"+");
+    EXPECT_EQ(m_tabs.GetExtraTabObject(), nullptr);
     m_tabs.EnableNewTab(&newTab);
+    EXPECT_EQ(m_tabs.GetExtraTabObject(), &newTab);
     ASSERT_EQ(m_tabs.GetTabsNum(), 1);
     EXPECT_TRUE(m_tabs.IsNewTab(0));
     EXPECT_FALSE(m_tabs.SetActiveTab(0));  // nothing to activate besides it
@@ -601,5 +603,6 @@ TEST_F(TabWnd, TheNewTabPseudoTabAsksTheParentAndIsNeverActive)
     EXPECT_EQ(m_tabs.GetTabsNum(), 1);  // kept as the only record
     m_tabs.EnableNewTab(nullptr);
     EXPECT_EQ(m_tabs.GetTabsNum(), 0);
+    EXPECT_EQ(m_tabs.GetExtraTabObject(), nullptr);
 }
 }  // namespace tab_wnd_test

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <set>
 
 namespace
 {
@@ -243,6 +244,43 @@ TEST_P(BackendComparison, ScenesLeaveTheContextAndNoObjectsBehind)
     for (int round = 0; round < 3; ++round)
         drawAll();
     EXPECT_EQ(GdiObjectCount(), before);
+}
+
+// An image of two pixels, red beside blue, stretched twenty times: nearest-neighbour sampling keeps
+// the edge between them sharp, linear sampling blends across it. GDI has one way only (halftone).
+TEST_P(BackendComparison, ImagesStretchByTheInterpolationAsked)
+{
+    if (manager->GetType() == CZUVIGraphicsManager::kGDI)
+        GTEST_SKIP() << "GDI stretches one way only";
+    TestDib source(2, 1);
+    *reinterpret_cast<DWORD*>(source.At(0, 0)) = 0xFFFF0000;
+    *reinterpret_cast<DWORD*>(source.At(1, 0)) = 0xFF0000FF;
+    const struct
+    {
+        int interpolation;
+        bool blended;
+    } cases[] = {{CZUVIGraphicsManager::InterpolationNearestNeighbor, false},
+                 {CZUVIGraphicsManager::InterpolationLinear, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.interpolation);
+        TestDib target(40, 20);
+        manager->BindDC(CDC::FromHandle(target.Dc()), CRect(0, 0, 40, 20));
+        ASSERT_TRUE(manager->BeginDraw());
+        CZUVIImage image(source.Handle());
+        manager->DrawImage(image, CZUVIPoint(), CZUVISize(40., 20.), 1., c.interpolation);
+        manager->EndDraw();
+        manager->BindDCEx(nullptr, FALSE);
+        // Nearest neighbour gives two colours along the row, pure red then pure blue; linear
+        // sampling passes through mixes of them.
+        std::set<DWORD> shades;
+        for (int x = 0; x < 40; ++x)
+            shades.insert(target.Pixel(x, 10) & 0xFFFFFF);
+        if (c.blended)
+            EXPECT_GT(shades.size(), 2u);
+        else
+            EXPECT_EQ(shades, (std::set<DWORD>{0xFF0000, 0x0000FF}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BackendComparison,

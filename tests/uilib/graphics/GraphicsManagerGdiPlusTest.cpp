@@ -377,7 +377,8 @@ TEST_F(GdiPlusSceneTest, ImagesBlendTheirAlphaAtTheirOpacity)
         EXPECT_EQ(At(44, 6), kBlue) << "above 1 is opaque";
         manager.DrawImage(blue, CZUVIPoint(50., 2.), CZUVISize(), -1.);
         EXPECT_EQ(At(54, 6), kWhite) << "below 0 is transparent";
-        manager.DrawImage(blue, CZUVIPoint(2., 30.), CZUVISize(), 1., CZUVIRect(2., 2., 6., 6.));
+        manager.DrawImage(blue, CZUVIPoint(2., 30.), CZUVISize(), 1., CZUVIGraphicsManager::InterpolationLinear,
+                          CZUVIRect(2., 2., 6., 6.));
         EXPECT_EQ(At(3, 31), kBlue) << "a source rectangle";
         EXPECT_EQ(At(7, 31), kWhite) << "of its own size";
         manager.DrawImage(blue, CZUVIPoint(2., 30.), CZUVISize(-1., 4.));
