@@ -33,10 +33,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-test.sh ${C
 # its sources include, compiled once into its precompiled header. SHARDS splits a long program into
 # that many ctest tests (GoogleTest's own sharding), NAME/1 to NAME/N, which run side by side.
 # Every test program runs in an isolated run of its own (display, Wine prefix and wineserver: see
-# scripts/wine-test.sh), so programs that drive windows with the keyboard, the mouse and the focus
-# run beside each other; what they still share and cannot share at once (port 53) is locked by name.
-# Each counts as two of ctest's processors (the program and its wineserver and display): more at once
-# than the machine has cores would starve the X server and the wineservers whose input they wait on.
+# scripts/wine-test.sh), so no program's input or activation lands in another's windows. They still
+# take turns (the "desktop" lock): many input helpers wait fixed times for input to arrive, and with
+# several programs at once those waits are missed; until they wait on state, only programs without
+# windows run beside them. What programs share and cannot share at once (port 53) is locked by name.
 function(dapplin_add_test_executable name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBRARIES;PRECOMPILE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -55,7 +55,7 @@ function(dapplin_add_test_executable name)
     endif()
     math(EXPR index "${shard} - 1")
     add_test(NAME ${test} COMMAND ${name} --gtest_color=no)
-    set_tests_properties(${test} PROPERTIES TIMEOUT 600 PROCESSORS 2
+    set_tests_properties(${test} PROPERTIES TIMEOUT 600 RESOURCE_LOCK desktop
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
     list(APPEND tests ${test})
   endforeach()
