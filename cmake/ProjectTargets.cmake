@@ -34,9 +34,9 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-test.sh ${C
 # that many ctest tests (GoogleTest's own sharding), NAME/1 to NAME/N, which run side by side.
 # Every test program runs in an isolated run of its own (display, Wine prefix and wineserver: see
 # scripts/wine-test.sh), so no program's input or activation lands in another's windows. They still
-# take turns (the "desktop" lock): many input helpers wait fixed times for input to arrive, and with
-# several programs at once those waits are missed; until they wait on state, only programs without
-# windows run beside them. What programs share and cannot share at once (port 53) is locked by name.
+# take turns (the "desktop" lock) until side by side is shown to hold under load: many input helpers
+# wait fixed times for input to arrive, which a loaded machine can outlast. What programs share and
+# cannot share at once (port 53) is locked by name.
 function(dapplin_add_test_executable name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBRARIES;PRECOMPILE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

@@ -13,9 +13,9 @@ source "$here/printer.sh"
 if [ -z "${DAPPLIN_ISOLATED:-}" ]; then
   exec unshare --net -- env DAPPLIN_ISOLATED=1 DAPPLIN_RUN_PER_TEST=1 "$0" "$@"
 fi
-unset DAPPLIN_RUN_PER_TEST
+# the printer is started by the outer run only
 nested=${DAPPLIN_PRINT_OUT:+1}
-[ -n "$nested" ] || ip link set lo up
+if [ -n "$nested" ]; then unset DAPPLIN_RUN_PER_TEST; else ip link set lo up; fi
 
 export WINEDEBUG=${DAPPLIN_WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC
 export WINEARCH=$wine_arch WINELOADER=$wine_loader WINESERVER=$wine_server
