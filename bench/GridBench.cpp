@@ -178,21 +178,21 @@ BOOL HideMostRows(CZUVIGridRow* pRow, LPARAM)
     return pRow->GetRowId() % 100 != 0;
 }
 
+// Closes the thread's visible dialog box, and stops there.
+BOOL CALLBACK CloseVisibleDialog(HWND hWnd, LPARAM)
+{
+    wchar_t className[16] = {};
+    ::GetClassNameW(hWnd, className, 16);
+    if (std::wcscmp(className, L"#32770") != 0 || !::IsWindowVisible(hWnd))
+        return TRUE;
+    ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
 // Answers the message box a refused copy shows, from inside its modal loop.
 void CALLBACK AnswerMessageBox(HWND, UINT, UINT_PTR, DWORD)
 {
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND hWnd, LPARAM) -> BOOL
-        {
-            wchar_t className[16] = {};
-            ::GetClassNameW(hWnd, className, 16);
-            if (std::wcscmp(className, L"#32770") != 0 || !::IsWindowVisible(hWnd))
-                return TRUE;
-            ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
-            return FALSE;
-        },
-        0);
+    ::EnumThreadWindows(::GetCurrentThreadId(), CloseVisibleDialog, 0);
 }
 
 // Presses a key with Ctrl held, as the grid reads it.
