@@ -35,7 +35,7 @@ CZUVIColor ParseHexColor(const CString& digits)
     unsigned int red = 0;
     unsigned int green = 0;
     unsigned int blue = 0;
-    unsigned int alpha = 0;
+    unsigned int alpha = 255;  // digits that do not scan leave opaque black, as without alpha
     swscanf(full.GetString(), L"%2x%2x%2x%2x", &red, &green, &blue, &alpha);
     return CZUVIColor(red / 255., green / 255., blue / 255., alpha / 255.);
 }

@@ -259,7 +259,7 @@ TEST(SvgColors, HexFunctionalNamedAndSystemColors)
     } cases[] = {
         {L"#abc", 170, 187, 204, 1.},
         {L" #FF8000 ", 255, 128, 0, 1.},
-        {L"#abcd", 0, 0, 0, 1.},
+        {L"#abcd", 170, 187, 204, 221 / 255.},
         {L"#", 0, 0, 0, 1.},
         {L"#zzzzzz", 0, 0, 0, 1.},
         {L"rgb(100%, 0%, 50%)", 255, 0, 127, 1.},
@@ -295,8 +295,8 @@ TEST(SvgColors, HexFunctionalNamedAndSystemColors)
 
 TEST(SvgColors, UnreadableColorsAreEmpty)
 {
-    for (const wchar_t* text : {L"", L"none", L"NONE", L"rgb(1,2)", L"rgb(1,2,3,4)", L"rgba(1,2,3)", L"nonsense",
-                                L"light slate gray", L"((((((((((", L"hsl", L"rgb", L"rgb(nan,inf,0)"})
+    for (const wchar_t* text : {L"", L"none", L"NONE", L"rgb(1,2)", L"rgb(1,2,3,4,5)", L"nonsense", L"light slate gray",
+                                L"((((((((((", L"hsl", L"rgb", L"rgb(nan,inf,0)"})
         EXPECT_TRUE(ParseSVGColor(text).IsEmpty()) << text;
 }
 
@@ -547,7 +547,7 @@ TEST(SvgPathData, ArcsTakeRadiiRotationFlagsAndEnd)
         {L"M0 0 A5 5 0 0 1 10 0", 5., 5., 0., TRUE, FALSE, {10., 0.}},
         {L"M0 0 A5 5 0 1 0 10 0", 5., 5., 0., FALSE, TRUE, {10., 0.}},
         {L"M1 1 a4,3 30 1,1 10,0", 4., 3., 30., TRUE, TRUE, {11., 1.}},
-        {L"M0 0 A-5 -3 0 0 0 10 0", 0., 0., 0., FALSE, FALSE, {10., 0.}},
+        {L"M0 0 A-5 -3 0 0 0 10 0", 5., 3., 0., FALSE, FALSE, {10., 0.}},  // negative radii count whole
     };
     for (const auto& c : cases)
     {
@@ -579,15 +579,18 @@ TEST(SvgPathData, SubpathsCloseAndStartWithoutEmptyOnes)
     // A move after a move starts a new subpath; a close at the end starts none.
     EXPECT_EQ(ReadSvgPath(L"M0 0 M5 5 L6 6").subpaths.size(), 2u);
     EXPECT_EQ(ReadSvgPath(L"M0 0 L1 1 Z").subpaths.size(), 1u);
-    // Segments before any move, and after a close without a move, have no start to hang on.
+    // Segments before any move have no start to hang on; after a close they start where the closed
+    // subpath started.
     const SvgPathResult unstarted = ReadSvgPath(L"L10 10 20 20");
     EXPECT_TRUE(unstarted.read);
     ASSERT_EQ(unstarted.subpaths.size(), 1u);
     EXPECT_FALSE(unstarted.subpaths[0].hasStart);
     EXPECT_TRUE(unstarted.subpaths[0].segments.empty());
-    const SvgPathResult afterClose = ReadSvgPath(L"M0 0 L1 0 Z L5 5");
+    const SvgPathResult afterClose = ReadSvgPath(L"M1 2 L1 0 Z L5 5");
     ASSERT_EQ(afterClose.subpaths.size(), 2u);
-    EXPECT_TRUE(afterClose.subpaths[1].segments.empty());
+    EXPECT_TRUE(afterClose.subpaths[1].hasStart);
+    ExpectSvgPoint(afterClose.subpaths[1].start, 1., 2., L"start after the close");
+    ASSERT_EQ(afterClose.subpaths[1].segments.size(), 1u);
 }
 
 TEST(SvgPathData, MissingPointsAndUnknownCommandsAreReported)
@@ -741,7 +744,8 @@ TEST(SvgSettings, StrokeValues)
     EXPECT_EQ(ParseSVGLineJoin(L"bevel"), 1);
     EXPECT_EQ(ParseSVGLineJoin(L"miter-clip"), 3);
     EXPECT_EQ(ParseSVGLineJoin(L"arcs"), 0);
-    EXPECT_EQ(ParseSVGDashArray(L" 5,3 2 "), (std::vector<double>{5., 3., 2.}));
+    // an odd count is repeated to make it even
+    EXPECT_EQ(ParseSVGDashArray(L" 5,3 2 "), (std::vector<double>{5., 3., 2., 5., 3., 2.}));
     EXPECT_EQ(ParseSVGDashArray(L"4 2.5 x 3"), (std::vector<double>{4., 2.5}));
     EXPECT_TRUE(ParseSVGDashArray(L"none").empty());
     EXPECT_TRUE(ParseSVGDashArray(L"").empty());
