@@ -80,13 +80,13 @@ BOOL CZUVIAppointmentMultiStorage::RemoveAll()
     return TRUE;
 }
 
-void CZUVIAppointmentMultiStorage::Query(CZUVIAppointmentArray& ar, const COleDateTime& dtFrom,
-                                         const COleDateTime& dtTo)
+template <class Ask>
+void CZUVIAppointmentMultiStorage::Collect(CZUVIAppointmentArray& ar, Ask ask) const
 {
     if (m_nCurrentResourceID != 0)
     {
         if (CZUVIAppointmentBaseStorage* pStorage = GetResourceStorage(m_nCurrentResourceID))
-            pStorage->Query(ar, dtFrom, dtTo);
+            ask(*pStorage, ar);
         return;
     }
     // resource by resource, so that each resource's appointments form one run
@@ -97,29 +97,21 @@ void CZUVIAppointmentMultiStorage::Query(CZUVIAppointmentArray& ar, const COleDa
         XResource* pResource = nullptr;
         m_mapResources.GetNextAssoc(pos, nID, pResource);
         arResource.RemoveAll();
-        pResource->m_pStorage->Query(arResource, dtFrom, dtTo);
+        ask(*pResource->m_pStorage, arResource);
         ar.Append(arResource);
     }
 }
 
+void CZUVIAppointmentMultiStorage::Query(CZUVIAppointmentArray& ar, const COleDateTime& dtFrom,
+                                         const COleDateTime& dtTo)
+{
+    Collect(ar, [&](CZUVIAppointmentBaseStorage& storage, CZUVIAppointmentArray& arOut)
+            { storage.Query(arOut, dtFrom, dtTo); });
+}
+
 void CZUVIAppointmentMultiStorage::QueryAll(CZUVIAppointmentArray& ar)
 {
-    if (m_nCurrentResourceID != 0)
-    {
-        if (CZUVIAppointmentBaseStorage* pStorage = GetResourceStorage(m_nCurrentResourceID))
-            pStorage->QueryAll(ar);
-        return;
-    }
-    CZUVIAppointmentArray arResource;
-    for (POSITION pos = m_mapResources.GetStartPosition(); pos != nullptr;)
-    {
-        UINT nID = 0;
-        XResource* pResource = nullptr;
-        m_mapResources.GetNextAssoc(pos, nID, pResource);
-        arResource.RemoveAll();
-        pResource->m_pStorage->QueryAll(arResource);
-        ar.Append(arResource);
-    }
+    Collect(ar, [](CZUVIAppointmentBaseStorage& storage, CZUVIAppointmentArray& arOut) { storage.QueryAll(arOut); });
 }
 
 BOOL CZUVIAppointmentMultiStorage::IsEmpty() const

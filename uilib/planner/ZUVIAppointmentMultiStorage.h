@@ -76,6 +76,9 @@ protected:
     // The storage of the appointment's resource, else of the current one; null when none.
     CZUVIAppointmentBaseStorage* GetStorageFor(const CZUVIAppointment* pApp, UINT& nResourceID) const;
     static void DeleteResource(XResource* pResource);
+    // The current resource's answer, else every resource's answer one after another.
+    template <class Ask>
+    void Collect(CZUVIAppointmentArray& ar, Ask ask) const;
 
     CMap<UINT, UINT, XResource*, XResource*> m_mapResources;
     UINT m_nCurrentResourceID = 0;

@@ -18,6 +18,7 @@
 #include "uilib/docking/ZUVIThemeSelectorComboBox.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
+#include "tests/support/ShowcaseArguments.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -241,24 +242,6 @@ void CThemeShowcaseWnd::DrawSkinAndShadow(CDC& dc, int y)
     CZUVIDrawManager(dc).DrawShadow(box, 6);
     dc.FillSolidRect(box, ZUVIGlobalData.barFaceColor);
     dc.Draw3dRect(box, ZUVIGlobalData.barShadowColor, ZUVIGlobalData.barShadowColor);
-}
-}  // namespace
-
-namespace
-{
-// The theme id after "--theme" on the command line; -1 without one.
-int ThemeFromCommandLine()
-{
-    int nArgs = 0;
-    LPWSTR* args = ::CommandLineToArgvW(::GetCommandLineW(), &nArgs);
-    int nTheme = -1;
-    for (int i = 1; i + 1 < nArgs; ++i)
-    {
-        if (::lstrcmpW(args[i], L"--theme") == 0)
-            nTheme = _wtoi(args[i + 1]);
-    }
-    ::LocalFree(args);
-    return nTheme;
 }
 }  // namespace
 

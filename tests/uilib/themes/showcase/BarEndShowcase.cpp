@@ -5,6 +5,7 @@
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIWinApp.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
+#include "tests/support/ShowcaseArguments.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -64,21 +65,6 @@ private:
     CZUVIToolBar m_second;
     CZUVIToolBar m_left;
 };
-
-// The theme id after "--theme" on the command line; -1 without one.
-int ThemeFromCommandLine()
-{
-    int nArgs = 0;
-    LPWSTR* args = ::CommandLineToArgvW(::GetCommandLineW(), &nArgs);
-    int nTheme = -1;
-    for (int i = 1; i + 1 < nArgs; ++i)
-    {
-        if (::lstrcmpW(args[i], L"--theme") == 0)
-            nTheme = _wtoi(args[i + 1]);
-    }
-    ::LocalFree(args);
-    return nTheme;
-}
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
