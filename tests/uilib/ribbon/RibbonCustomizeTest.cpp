@@ -486,20 +486,23 @@ TEST_F(RibbonCustomizeTest, ChoosingTheSeparatorSourceStepsPastItFromWhereTheUse
                  CString strSeparator;
                  pSource->GetLBText(2, strSeparator);
                  ASSERT_EQ(CString(L"----------"), strSeparator);
-                 const auto choose = [&](std::vector<WORD> keys)
+                 // A loaded machine may deliver the click and keys late: each step waits on what it caused.
+                 // Clicks on one spot within the double-click time would make a double click.
+                 const auto choose = [&](WORD key, int nExpected)
                  {
+                     PumpFor(::GetDoubleClickTime() + 50);
                      ClickWindow(pSource->GetSafeHwnd());
-                     keys.push_back(VK_RETURN);
-                     SendKeys(keys);
-                     PumpFor(150);
+                     ASSERT_TRUE(PumpUntil([&] { return pSource->GetDroppedState() != FALSE; }, 5000));
+                     SendKeys({key, VK_RETURN});
+                     PumpUntil([&] { return !pSource->GetDroppedState() && pSource->GetCurSel() == nExpected; }, 5000);
                  };
                  pSource->SetCurSel(1);
                  page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZUVI_RIBBON_CMD_SOURCE, CBN_SELENDOK),
                                   LPARAM(pSource->GetSafeHwnd()));
-                 choose({VK_DOWN});
+                 choose(VK_DOWN, 3);
                  EXPECT_EQ(3, pSource->GetCurSel()) << "from above: the entry below";
                  EXPECT_GE(page.GetCommandsList().FindCommand(kCmdCrop), 0);
-                 choose({VK_UP});
+                 choose(VK_UP, 1);
                  EXPECT_EQ(1, pSource->GetCurSel()) << "from below: the entry above";
                  EXPECT_GE(page.GetCommandsList().FindCommand(kCmdZoom), 0);
                  ClickButton(sheet, IDCANCEL);
