@@ -33,10 +33,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-test.sh ${C
 # its sources include, compiled once into its precompiled header. SHARDS splits a long program into
 # that many ctest tests (GoogleTest's own sharding), NAME/1 to NAME/N, which run side by side.
 # Every test program runs in an isolated run of its own (display, Wine prefix and wineserver: see
-# scripts/wine-test.sh), so no program's input or activation lands in another's windows. They still
-# take turns (the "desktop" lock) until side by side is shown to hold under load: many input helpers
-# wait fixed times for input to arrive, which a loaded machine can outlast. What programs share and
-# cannot share at once (port 53) is locked by name.
+# scripts/wine-test.sh), so no program's input or activation lands in another's windows, and they
+# run side by side. Each counts as two processors (the program, its wineserver and its display keep
+# about two cores busy): ctest -j N runs N/2 at once, so a loaded machine does not stretch the waits
+# of input tests. What programs share and cannot share at once (port 53) is locked by name.
 function(dapplin_add_test_executable name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBRARIES;PRECOMPILE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -55,7 +55,7 @@ function(dapplin_add_test_executable name)
     endif()
     math(EXPR index "${shard} - 1")
     add_test(NAME ${test} COMMAND ${name} --gtest_color=no)
-    set_tests_properties(${test} PROPERTIES TIMEOUT 600 RESOURCE_LOCK desktop
+    set_tests_properties(${test} PROPERTIES TIMEOUT 600 PROCESSORS 2
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
     list(APPEND tests ${test})
   endforeach()

@@ -369,7 +369,8 @@ TEST_F(EngineLifecycle, AResultCountsInItsOwnRunNotInTheNext)
 }
 
 // A worker that found the run armed and is about to take a request when the pool stops
-// either leaves the request in the queue or takes it before the stop and shows it held.
+// either leaves the request in the queue or takes it before the stop and shows it held. A loaded
+// machine may start the stop only after the worker took and finished it: then its result stands.
 TEST_F(EngineLifecycle, ARequestTakenAsThePoolStopsIsNotLost)
 {
     StartEngine();
@@ -390,7 +391,9 @@ TEST_F(EngineLifecycle, ARequestTakenAsThePoolStopsIsNotLost)
     const bool waiting = g_RequestQueue.Size() == 1;
     const bool shownHeld =
         outcome.status == kStatusVerifying && HasLineStarting(outcome, "Begin lookup for: <u@taken.test>");
-    EXPECT_TRUE(waiting || shownHeld) << "status " << outcome.status;
+    const bool finished = outcome.status == kStatusValid || outcome.status == kStatusInvalidAddress ||
+                          outcome.status == kStatusInvalidDomain;
+    EXPECT_TRUE(waiting || shownHeld || finished) << "status " << outcome.status;
 }
 
 // An exchange name whose look-up never ends: the connection fails at the connect time-out,

@@ -65,7 +65,7 @@ TEST_F(DropDownToolbarButton, ShortPressLeavesTheDefaultCommandToTheBar)
 {
     ASSERT_TRUE(pButton->OnClick(&bar, FALSE));
     EXPECT_TRUE(pButton->IsTimerRunning());
-    editstest::PumpFor(100);
+    // Released before anything is pumped, so before the timer can fire on a loaded machine.
     EXPECT_FALSE(pButton->OnClickUp());  // released in time: the bar runs the command
     EXPECT_FALSE(pButton->IsTimerRunning());
     editstest::PumpFor(CZUVIDropDownToolbarButton::s_uiShowBarDelay + 200);

@@ -30,10 +30,12 @@ inline void Pump()
     }
 }
 
-// Input from the X server arrives some time after SendInput.
+// Input from the X server arrives some time after SendInput. The time is the clock's, not a count of
+// sleeps: a loaded machine sleeps longer than asked, and a held button would repeat meanwhile.
 inline void PumpFor(int nMilliseconds)
 {
-    for (int waited = 0; waited < nMilliseconds; waited += 10)
+    const DWORD dwStart = ::GetTickCount();
+    while (::GetTickCount() - dwStart < DWORD(nMilliseconds))
     {
         Pump();
         ::Sleep(10);
