@@ -538,11 +538,21 @@ int CStringT<CharT>::Replace(PCXSTR pszOld, PCXSTR pszNew)
     if (nOld == 0)
         return 0;
     const std::basic_string<CharT> replacement = pszNew != nullptr ? pszNew : std::basic_string<CharT>();
+    // Built into a new string: replacing in place moves the whole tail once per match.
+    std::basic_string<CharT> result;
     int nCount = 0;
-    for (auto nPos = m_str.find(pszOld); nPos != m_str.npos; nPos = m_str.find(pszOld, nPos + replacement.size()))
+    std::size_t nCopied = 0;
+    for (auto nPos = m_str.find(pszOld); nPos != m_str.npos; nPos = m_str.find(pszOld, nCopied))
     {
-        m_str.replace(nPos, nOld, replacement);
+        result.append(m_str, nCopied, nPos - nCopied);
+        result += replacement;
+        nCopied = nPos + nOld;
         ++nCount;
+    }
+    if (nCount != 0)
+    {
+        result.append(m_str, nCopied, m_str.npos);
+        m_str = std::move(result);
     }
     return nCount;
 }

@@ -81,6 +81,7 @@ public:
     CStringT(XCHAR ch, int nRepeat = 1) : m_str(std::size_t(nRepeat > 0 ? nRepeat : 0), ch) {}
     explicit CStringT(const CStringT<YCHAR>& other) { AssignOther(other.GetString(), other.GetLength()); }
     explicit CStringT(const std::basic_string<XCHAR>& text) : m_str(text) {}
+    explicit CStringT(std::basic_string<XCHAR>&& text) noexcept : m_str(std::move(text)) {}
 
     CStringT& operator=(PCXSTR psz)
     {

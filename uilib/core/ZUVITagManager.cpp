@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cwctype>
 #include <vector>
 
 BOOL CZUVITagManager::s_formattedOutput = TRUE;
@@ -32,6 +33,34 @@ const EscapePair kEscapes[] = {{L"&amp;", L'&'},   {L"&lt;", L'<'},   {L"&gt;", 
                                {L"&apos;", L'\''}, {L"&circ;", L'^'}, {L"&tilde;", L'~'}, {L"&#09;", L'\t'},
                                {L"&#x9;", L'\t'},  {L"&#10;", L'\r'}, {L"&#xA;", L'\r'},  {L"&#0A;", L'\r'},
                                {L"&#13;", L'\n'},  {L"&#xD;", L'\n'}, {L"&#0D;", L'\n'}};
+
+using TextIterator = std::wstring::const_iterator;
+
+// Copied in one block per run between cut elements rather than character by character: values
+// cut from a description are as long as the description.
+std::wstring WithoutCutMarks(TextIterator first, TextIterator last)
+{
+    std::wstring text;
+    text.reserve(std::size_t(last - first));
+    while (first != last)
+    {
+        const TextIterator run = std::find(first, last, kCutMark);
+        text.append(first, run);
+        first = std::find_if(run, last, [](wchar_t c) { return c != kCutMark; });
+    }
+    return text;
+}
+
+// Cut marks around a value count as the blanks they replaced.
+std::wstring TrimmedWithoutCutMarks(TextIterator first, TextIterator last)
+{
+    const auto blank = [](wchar_t c) { return c == kCutMark || std::iswspace(c) != 0; };
+    while (first != last && blank(*first))
+        ++first;
+    while (last != first && blank(*(last - 1)))
+        --last;
+    return WithoutCutMarks(first, last);
+}
 
 bool HasAt(const std::wstring& text, std::size_t pos, const std::wstring& part)
 {
@@ -146,10 +175,7 @@ void CZUVITagManager::SetBuffer(LPCTSTR lpszBuffer)
 
 CString CZUVITagManager::GetBuffer() const
 {
-    std::wstring left;
-    left.reserve(m_buffer.size());
-    std::copy_if(m_buffer.begin(), m_buffer.end(), std::back_inserter(left), [](wchar_t c) { return c != kCutMark; });
-    return CString(left);
+    return CString(WithoutCutMarks(m_buffer.begin(), m_buffer.end()));
 }
 
 BOOL CZUVITagManager::LoadFromResource(LPCTSTR lpszResourceName, LPCTSTR lpszResourceType)
@@ -200,12 +226,7 @@ BOOL CZUVITagManager::CutTag(LPCTSTR lpszName, CString& strValue)
             ++pos;
     }
 
-    std::wstring value;
-    value.reserve(pos - valueStart);
-    std::copy_if(m_buffer.begin() + valueStart, m_buffer.begin() + pos, std::back_inserter(value),
-                 [](wchar_t c) { return c != kCutMark; });
-    strValue = CString(value);
-    strValue.Trim();
+    strValue = CString(TrimmedWithoutCutMarks(m_buffer.begin() + valueStart, m_buffer.begin() + pos));
 
     const std::size_t end = pos + close.size();
     std::fill(m_buffer.begin() + start, m_buffer.begin() + end, kCutMark);
@@ -549,18 +570,39 @@ void CZUVITagManager::AppendTag(CString& strOutput, const CString& strElement)
     strOutput += strElement;
 }
 
+// The content is indented while it is copied into the output, once per level: a description of
+// many elements is as deep as its records, however long it is.
 void CZUVITagManager::AppendNestedTag(CString& strOutput, LPCTSTR lpszName, const CString& strContent, BOOL bForce)
 {
     if (strContent.IsEmpty() && !bForce)
         return;
-    CString content = strContent;
-    if (s_formattedOutput && !content.IsEmpty())
+    if (!s_formattedOutput)
     {
-        content = kLineBreak + content;
-        content.Replace(kLineBreak, kNestedLineBreak);
-        content += kLineBreak;
+        strOutput += FormatTag(lpszName, strContent, nullptr, TRUE);
+        return;
     }
-    if (s_formattedOutput && !strOutput.IsEmpty())
+    const std::wstring& content = strContent.str();
+    const std::wstring lineBreak(kLineBreak);
+    std::size_t lines = 0;
+    for (auto pos = content.find(lineBreak); pos != content.npos; pos = content.find(lineBreak, pos + lineBreak.size()))
+        ++lines;
+    const int nameLength = int(wcslen(lpszName));
+    strOutput.Preallocate(strOutput.GetLength() + int(content.size() + lines) + 2 * nameLength + 16);
+    if (!strOutput.IsEmpty())
         strOutput += kLineBreak;
-    strOutput += FormatTag(lpszName, content, nullptr, TRUE);
+    strOutput.AppendFormat(L"<%s>", lpszName);
+    if (!content.empty())
+    {
+        std::size_t copied = 0;
+        for (auto pos = content.find(lineBreak); pos != content.npos; pos = content.find(lineBreak, copied))
+        {
+            strOutput += kNestedLineBreak;
+            strOutput.Append(content.data() + copied, int(pos - copied));
+            copied = pos + lineBreak.size();
+        }
+        strOutput += kNestedLineBreak;
+        strOutput.Append(content.data() + copied, int(content.size() - copied));
+        strOutput += kLineBreak;
+    }
+    strOutput.AppendFormat(L"</%s>", lpszName);
 }

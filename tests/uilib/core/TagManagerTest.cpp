@@ -35,6 +35,25 @@ TEST(TagManager, CutTagTakesTheWholeNestedElementAndLeavesTheRest)
     EXPECT_STREQ(tags.GetBuffer(), L"<B>b</B>");
 }
 
+// What was cut out of an element is gone from its value, and counts as blank at its ends.
+TEST(TagManager, ValuesAroundCutElementsKeepOnlyTheirOwnText)
+{
+    CZUVITagManager tags(L"<P> <B>1</B> x <C>2</C> </P><Q>p<B>3</B>q<C>4</C>r</Q><R> <B>5</B> </R>");
+    CString value;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(tags.CutTag(L"B", value));
+    EXPECT_STREQ(value, L"5");
+    ASSERT_TRUE(tags.CutTag(L"C", value));
+    ASSERT_TRUE(tags.CutTag(L"C", value));
+    ASSERT_TRUE(tags.CutTag(L"P", value));
+    EXPECT_STREQ(value, L"x");
+    ASSERT_TRUE(tags.CutTag(L"Q", value));
+    EXPECT_STREQ(value, L"pqr");
+    ASSERT_TRUE(tags.CutTag(L"R", value));
+    EXPECT_TRUE(value.IsEmpty());
+    EXPECT_TRUE(tags.GetBuffer().IsEmpty());
+}
+
 TEST(TagManager, UnclosedElementsAreRefusedAndLeaveTheBuffer)
 {
     for (LPCTSTR text : {L"<A>abc", L"<A>abc</A", L"<A><A>x</A>", L"<A>abc</a>", L"</A><A>"})

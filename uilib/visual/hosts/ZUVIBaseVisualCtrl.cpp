@@ -1,5 +1,6 @@
 #include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"
 
+#include "platform/mfc/MfcDocView.h"
 #include "uilib/core/ZUVIBaseAccessibleObject.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
@@ -8,8 +9,12 @@
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <tpcshrd.h>
+
+#include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CZUVIBaseVisualCtrl, CStatic)
 
@@ -554,4 +559,303 @@ BOOL CZUVIBaseVisualCtrl::HandleTwoFingerTapGesture(const CPoint& ptCenter)
 BOOL CZUVIBaseVisualCtrl::HandlePressAndTapGesture(const CPoint& ptPress, DWORD dwDelta)
 {
     return OnGesturePressAndTap(CZUVIPoint(ptPress.x, ptPress.y), long(dwDelta));
+}
+
+// --- printing: the whole visual scaled to fit one page with its aspect ratio kept, drawn (or
+// stretched from a bitmap) while the window does not redraw; what the page changed is given back.
+
+namespace visualprint
+{
+constexpr UINT kAppTitleString = 0xE000;
+
+// A document the window opened itself on the printer the user chose; it is ended when the job
+// goes. The page is started and ended too: a document without one prints nothing.
+class OwnPrintJob
+{
+public:
+    OwnPrintJob() = default;
+    OwnPrintJob(const OwnPrintJob&) = delete;
+    OwnPrintJob& operator=(const OwnPrintJob&) = delete;
+    ~OwnPrintJob()
+    {
+        if (m_bStarted)
+        {
+            m_dc.EndPage();
+            m_dc.EndDoc();
+        }
+        if (m_dc.GetSafeHdc() != nullptr)
+            m_dc.DeleteDC();
+    }
+
+    // FALSE when the dialog was cancelled or the document could not be started.
+    BOOL Open(CWnd* pOwner)
+    {
+        m_info.m_pd.hwndOwner = pOwner->GetSafeHwnd();
+        m_info.m_pd.Flags =
+            PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE | PD_HIDEPRINTTOFILE;
+        if (!::PrintDlgW(&m_info.m_pd) || m_info.m_pd.hDC == nullptr)
+            return FALSE;
+        m_dc.Attach(m_info.m_pd.hDC);
+        m_dc.m_bPrinting = TRUE;
+        CString title;
+        title.LoadString(kAppTitleString);
+        DOCINFOW doc{};
+        doc.cbSize = sizeof doc;
+        doc.lpszDocName = title;
+        if (m_dc.StartDoc(&doc) <= 0)
+        {
+            m_dc.AbortDoc();
+            return FALSE;
+        }
+        m_bStarted = TRUE;
+        m_dc.StartPage();
+        m_info.m_rectDraw.SetRect(0, 0, m_dc.GetDeviceCaps(HORZRES), m_dc.GetDeviceCaps(VERTRES));
+        return TRUE;
+    }
+
+    CDC* GetDC() { return &m_dc; }
+    CPrintInfo* GetInfo() { return &m_info; }
+
+private:
+    CPrintInfo m_info;
+    CDC m_dc;
+    BOOL m_bStarted = FALSE;
+};
+
+// HALFTONE for the copy onto the page; the previous mode comes back at the end of the scope.
+class HalftoneScope
+{
+public:
+    explicit HalftoneScope(CDC& dc) : m_dc(dc), m_previous(::SetStretchBltMode(dc.GetSafeHdc(), HALFTONE))
+    {
+        ::SetBrushOrgEx(dc.GetSafeHdc(), 0, 0, nullptr);
+    }
+    ~HalftoneScope() { ::SetStretchBltMode(m_dc.GetSafeHdc(), m_previous); }
+    HalftoneScope(const HalftoneScope&) = delete;
+    HalftoneScope& operator=(const HalftoneScope&) = delete;
+
+private:
+    CDC& m_dc;
+    int m_previous;
+};
+
+// What printing changes on the visual, taken before and given back after.
+struct PrintedVisualState
+{
+    CZUVIRect rect;
+    CZUVISize ratio;
+    CZUVIPoint scrollOffset;
+    double posVert = 0.;
+    double posHorz = 0.;
+    // Scaled to the page and back, a rectangle would not come back to the same doubles.
+    std::vector<CZUVIRect> objectRects;
+};
+
+void FillWhite(CDC& dc, const CRect& rect)
+{
+    dc.FillSolidRect(&rect, RGB(255, 255, 255));
+}
+CSize PrintSourceSize(CZUVIBaseAccessibleObject* pVisual)
+{
+    if (auto* pContainer = DYNAMIC_DOWNCAST(CZUVIVisualContainer, pVisual))
+    {
+        const CZUVIRect& rect = pContainer->GetRect();
+        const CZUVISize& content = pContainer->GetContentSize();
+        return CSize(int(std::max(rect.Width(), content.cx + 10.)), int(std::max(rect.Height(), content.cy + 10.)));
+    }
+    const CZUVIRect& rect = static_cast<CZUVIBaseVisualObject*>(pVisual)->GetRect();
+    return CSize(int(rect.Width()), int(rect.Height()));
+}
+
+BOOL PrintAsBitmap(CZUVIGraphicsManager* pGM, CZUVIBaseAccessibleObject* pVisual, CDC& dc, CPoint ptPage,
+                   const CSize& output)
+{
+    HBITMAP hBitmap = nullptr;
+    if (auto* pContainer = DYNAMIC_DOWNCAST(CZUVIVisualContainer, pVisual))
+        hBitmap = pContainer->GetBitmap(pGM, TRUE);
+    else
+        hBitmap = static_cast<CZUVIBaseVisualObject*>(pVisual)->GetBitmap(pGM);
+    BITMAP info{};
+    if (hBitmap == nullptr || ::GetObject(hBitmap, sizeof info, &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0)
+    {
+        if (hBitmap != nullptr)
+            ::DeleteObject(hBitmap);
+        return FALSE;
+    }
+    const double factor =
+        std::min(double(output.cy) / std::abs(info.bmHeight), double(output.cx) / std::abs(info.bmWidth));
+    BOOL bDrawn = FALSE;
+    if (factor > 0.)
+    {
+        CDC memDC;
+        memDC.CreateCompatibleDC(&dc);
+        HGDIOBJ hOld = ::SelectObject(memDC.GetSafeHdc(), hBitmap);
+        HalftoneScope halftone(dc);
+        bDrawn = dc.StretchBlt(ptPage.x, ptPage.y, int(info.bmWidth * factor), int(std::abs(info.bmHeight) * factor),
+                               &memDC, 0, 0, info.bmWidth, std::abs(info.bmHeight), SRCCOPY);
+        ::SelectObject(memDC.GetSafeHdc(), hOld);
+    }
+    ::DeleteObject(hBitmap);
+    return bDrawn;
+}
+
+void RestoreAfterPrint(CZUVIBaseAccessibleObject* pVisual, const PrintedVisualState& state)
+{
+    if (auto* pContainer = DYNAMIC_DOWNCAST(CZUVIVisualContainer, pVisual))
+    {
+        pContainer->SetPrinting(FALSE);
+        pContainer->SetScaleRatio(state.ratio);
+        pContainer->SetRect(state.rect, TRUE, FALSE);
+        for (int i = 0; i < pContainer->GetCount() && i < int(state.objectRects.size()); ++i)
+        {
+            CZUVIBaseVisualObject* pChild = pContainer->GetAt(i);
+            pChild->SetScaling(TRUE);
+            pChild->SetRect(state.objectRects[size_t(i)]);
+            pChild->SetScaling(FALSE);
+        }
+        pContainer->SetScrollOffset(pContainer->HasLayout() ? CZUVIPoint() : state.scrollOffset);
+        if (pContainer->IsScrollBarsEnabled())
+        {
+            pContainer->GetScrollBarVert().SetPos(state.posVert);
+            pContainer->GetScrollBarHorz().SetPos(state.posHorz);
+            pContainer->AdjustScrollBars(FALSE);
+        }
+        pContainer->SetDirtyAll(TRUE);
+        pContainer->EnableRedraw(TRUE);
+        return;
+    }
+    auto* pObject = static_cast<CZUVIBaseVisualObject*>(pVisual);
+    pObject->SetPrinting(FALSE);
+    pObject->SetScaleRatio(state.ratio);
+    pObject->SetRect(state.rect);
+    pObject->SetDirty(TRUE);
+    pObject->EnableRedraw(TRUE);
+}
+void PrintDrawn(CZUVIGraphicsManager* pGM, CZUVIBaseAccessibleObject* pVisual, CDC& dc, CPoint ptPage,
+                const CSize& output, double scale)
+{
+    auto* pContainer = DYNAMIC_DOWNCAST(CZUVIVisualContainer, pVisual);
+    auto* pObject = DYNAMIC_DOWNCAST(CZUVIBaseVisualObject, pVisual);
+    PrintedVisualState state;
+    if (pContainer != nullptr)
+    {
+        state = {pContainer->GetRect(), pContainer->GetScaleRatio(), pContainer->GetScrollOffset(),
+                 pContainer->GetScrollBarVert().GetPos(), pContainer->GetScrollBarHorz().GetPos()};
+        for (int i = 0; i < pContainer->GetCount(); ++i)
+            state.objectRects.push_back(pContainer->GetAt(i)->GetRect());
+        pContainer->SetPrinting(TRUE);
+        pContainer->EnableRedraw(FALSE);
+    }
+    else
+    {
+        state = {pObject->GetRect(), pObject->GetScaleRatio()};
+        pObject->SetPrinting(TRUE);
+        pObject->EnableRedraw(FALSE);
+    }
+
+    // The back-ends that cannot draw onto a printer draw into a bitmap that is copied onto it.
+    const BOOL bThroughBitmap = pGM->GetType() != CZUVIGraphicsManager::kD2D;
+    HBITMAP hBitmap = bThroughBitmap ? CZUVIDrawManager::CreateBitmap32(output, nullptr) : nullptr;
+    CDC memDC;
+    HGDIOBJ hOld = nullptr;
+    if (hBitmap != nullptr)
+    {
+        memDC.CreateCompatibleDC(&dc);
+        hOld = ::SelectObject(memDC.GetSafeHdc(), hBitmap);
+    }
+    CDC& target = hBitmap != nullptr ? memDC : dc;
+    const CRect area = hBitmap != nullptr ? CRect(CPoint(0, 0), output) : CRect(ptPage, output);
+    FillWhite(target, area);
+    pGM->BindDC(&target, area);
+    if (pGM->IsBindFailed())
+    {
+        FillWhite(target, area);
+        target.TextOut(area.left, area.top, CString(L"Out of memory"));
+    }
+    else if (pGM->BeginDraw())
+    {
+        const CZUVIRect rectOutput(0., 0., output.cx, output.cy);
+        if (pContainer != nullptr)
+        {
+            pContainer->SetScaleRatio(CZUVISize(state.ratio.cx * scale, state.ratio.cy * scale));
+            pContainer->SetScrollOffset(CZUVIPoint());
+            pContainer->SetRect(rectOutput, TRUE, FALSE);
+            pContainer->SetDirtyAll(TRUE);
+            pGM->Clear(CZUVIColor(RGB(255, 255, 255)));
+            pContainer->OnDraw(pGM, rectOutput);
+            pContainer->DrawHostedWindows(pGM);
+        }
+        else
+        {
+            pObject->SetRect(rectOutput);
+            pObject->SetScaleRatio(CZUVISize(state.ratio.cx * scale, state.ratio.cy * scale));
+            pGM->Clear(CZUVIColor(RGB(255, 255, 255)));
+            pObject->OnDraw(pGM, rectOutput, VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC);
+        }
+        pGM->EndDraw();
+    }
+    pGM->BindDC(nullptr, CRect());
+
+    if (hBitmap != nullptr)
+    {
+        SetAlphaInBits(CRect(CPoint(0, 0), output), hBitmap, 255);
+        HalftoneScope halftone(dc);
+        dc.BitBlt(ptPage.x, ptPage.y, output.cx, output.cy, &memDC, 0, 0, SRCCOPY);
+        ::SelectObject(memDC.GetSafeHdc(), hOld);
+        ::DeleteObject(hBitmap);
+    }
+    RestoreAfterPrint(pVisual, state);
+}
+
+}  // namespace visualprint
+using namespace visualprint;
+
+BOOL CZUVIBaseVisualCtrl::DoPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    CZUVIBaseAccessibleObject* pVisual = GetVisualObject();
+    const BOOL bVisual = pVisual != nullptr && (pVisual->IsKindOf(RUNTIME_CLASS(CZUVIVisualContainer)) ||
+                                                pVisual->IsKindOf(RUNTIME_CLASS(CZUVIBaseVisualObject)));
+    if (!bVisual || GetGraphicsManager() == nullptr)
+        return FALSE;
+    OwnPrintJob job;
+    if (pDC == nullptr || pInfo == nullptr)
+    {
+        if (!job.Open(this))
+            return FALSE;
+        pDC = job.GetDC();
+        pInfo = job.GetInfo();
+    }
+
+    // A replaced manager comes back as the same kind.
+    const int savedKind = m_pGM->GetType();
+    const BOOL bReplaced = m_bPrintWithGDI && savedKind != CZUVIGraphicsManager::kGDI;
+    if (bReplaced)
+        RecreateGraphicsManager(CZUVIGraphicsManager::kGDI);
+
+    const CRect page = pInfo->m_rectDraw;
+    const CSize source = PrintSourceSize(pVisual);
+    const double scale = source.cx > 0 && source.cy > 0
+                             ? std::min(double(page.Height()) / source.cy, double(page.Width()) / source.cx)
+                             : 0.;
+    const CSize output(std::clamp(int(source.cx * scale), 0, std::max(0, page.Width())),
+                       std::clamp(int(source.cy * scale), 0, std::max(0, page.Height())));
+
+    BOOL bResult = TRUE;
+    if (m_bPrintAsBitmap)
+        bResult = PrintAsBitmap(m_pGM, pVisual, *pDC, page.TopLeft(), output);
+    else
+    {
+        SetRedraw(FALSE);
+        if (output.cx > 0 && output.cy > 0)
+            PrintDrawn(m_pGM, pVisual, *pDC, page.TopLeft(), output, scale);
+    }
+    if (bReplaced && m_pGM != nullptr && m_pGM->GetType() != savedKind)
+        RecreateGraphicsManager(savedKind);
+    if (!m_bPrintAsBitmap)
+    {
+        SetRedraw(TRUE);
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
+    return bResult;
 }

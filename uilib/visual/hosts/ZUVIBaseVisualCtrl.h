@@ -9,6 +9,7 @@
 #include "uilib/graphics/ZUVIRect.h"
 #include "uilib/graphics/ZUVISize.h"
 
+class CPrintInfo;
 class CToolTipCtrl;
 class CZUVIBaseAccessibleObject;
 class CZUVIGraphicsManager;
@@ -65,6 +66,9 @@ public:
     virtual void OnFillBackground(CDC* pDC, const CRect& rect);
     // Null when nothing could be drawn.
     virtual CZUVIGraphicsManager* DoPaint(CDC* pDC, const CZUVIRect& rectClip);
+    // The whole visual on one page: onto the printer DC and the drawing rectangle of the print
+    // info, or, with both null, in a document of its own on a printer the user chooses.
+    virtual BOOL DoPrint(CDC* pDC = nullptr, CPrintInfo* pInfo = nullptr);
     virtual void GetNonClientMargins(CZUVIRect& margins) {}
     virtual void OnDrawNonClient(CZUVIGraphicsManager* pGM, const CZUVIRect& rectWindow) {}
     // Button 0; points relative to the window rectangle.
@@ -87,6 +91,8 @@ public:
     void SetDlgCode(UINT code) { m_nDlgCode = code; }
     void SetOpacity(BYTE opacity) { m_nOpacity = opacity; }
     void SetTempOpacity(BYTE opacity) { m_nTempOpacity = opacity; }
+    void SetPrintAsBitmap(BOOL bAsBitmap) { m_bPrintAsBitmap = bAsBitmap; }
+    void SetPrintWithGDI(BOOL bWithGDI) { m_bPrintWithGDI = bWithGDI; }
     BOOL IsCaptured() const { return m_bCaptured; }
     BOOL HasFocus() const { return m_bHasFocus; }
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
@@ -154,5 +160,7 @@ protected:
     UINT m_nDlgCode = 0;
     BYTE m_nOpacity = 255;
     BYTE m_nTempOpacity = 255;
+    BOOL m_bPrintAsBitmap = FALSE;
+    BOOL m_bPrintWithGDI = FALSE;
     BOOL m_bInitialSizing = FALSE;
 };

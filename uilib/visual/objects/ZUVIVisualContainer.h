@@ -179,6 +179,7 @@ public:
     const CZUVIBrush& GetOutlineBrush() const { return m_brOutline; }
     // Takes ownership.
     void SetLayout(CZUVIVisualLayout* pLayout);
+    BOOL HasLayout() const { return m_pLayout != nullptr; }
     // Whether the object is a diagram connector (drawn below everything and never rescaled).
     static BOOL IsDiagramConnector(const CZUVIBaseVisualObject* pObject);
 
@@ -231,6 +232,8 @@ public:
     // PNG by the ".png" extension (any case), any other through the image strip's writer.
     BOOL ExportToFile(LPCTSTR lpszPath, CZUVIGraphicsManager* pGM, BOOL bFullContent = FALSE);
     static BOOL SaveBitmapToFile(HBITMAP hBitmap, LPCTSTR lpszPath);
+    // The pictures of the live windows of window-hosting objects, each in its object's rectangle.
+    void DrawHostedWindows(CZUVIGraphicsManager* pGM);
     BOOL CopyToClipboard(CZUVIGraphicsManager* pGM, BOOL bFullContent = FALSE);
 
     // --- colour themes ---
@@ -267,7 +270,6 @@ protected:
     void RecalcHostFrame() const;
     CWnd* GetOwnerWindow() const;
     CSize GetExportSize(BOOL bFullContent) const;
-    void DrawHostedWindows(CZUVIGraphicsManager* pGM);
     // Builds from a description that was read; the folder its relative image paths are taken from.
     void BuildFrom(const class CZUVIVisualInfo& info, const CString& imageFolder);
     BOOL IsCtrlDown() const;
