@@ -221,3 +221,19 @@ TEST_F(PlannerWindowTest, SelectedCellsPaintInTheSelectionColour)
     EXPECT_NE(clrSelection, editstest::ClientPixel(*planner, CPoint(other.right - 10, other.CenterPoint().y)));
 }
 }  // namespace dayview_test
+
+namespace dayview_test
+{
+TEST_F(PlannerWindowTest, TheModernThemesFlagsLayOutAndPaintAWorkWeek)
+{
+    // Two-part captions, large fonts, no up and down icons, plain strips, the full-width time line.
+    planner->SetDrawFlags(0xFEFFEB5C);
+    planner->SetType(ZUVI_PLANNER_TYPE_WORK_WEEK);
+    Add(1, 9, 0, 11, 0, L"Planning");
+    Add(1, 9, 30, 10, 0, L"Call");
+    Add(2, 13, 0, 14, 0, L"Lunch");
+    editstest::PumpFor(50);
+    EXPECT_EQ(5, planner->GetCurrentView()->GetViewRects().GetSize());
+    EXPECT_GT(DayView().GetHeaderHeight(), DayView().GetRowHeight());
+}
+}  // namespace dayview_test
