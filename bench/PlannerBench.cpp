@@ -1,10 +1,13 @@
 // Times the planner's storage as a calendar of several years is used: adding 10,000 and 100,000
 // appointments (a tenth of them spanning days), querying one day, one month and 42 days out of
-// 100,000, and a week of 1,000 daily series begun years before. Each figure is printed beside its
-// target.
+// 100,000, and a week of 1,000 daily series begun years before; then the planner window: one
+// scroll step of a day view with 200 visible appointments, and the layout and paint of a work week
+// with 1,000. Each figure is printed beside its target.
 //
 // PlannerBench
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/planner/ZUVIAppointmentStorage.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "uilib/planner/ZUVIRecurrence.h"
 #include "uilib/planner/ZUVIRecurrenceRule.h"
 
@@ -101,6 +104,66 @@ void Print(const char* what, double value, const char* unit, const char* target)
 {
     std::printf("%-58s %10.2f %-4s (target: %s)\n", what, value, unit, target);
 }
+
+// A visible planner of the size of a large window, filled with nPerDay appointments on each of
+// nDays days from Monday 4 March 2024, every hour of the day busy and many overlapping.
+class CPlannerBenchWindow
+{
+public:
+    CPlannerBenchWindow(int nType, int nDays, int nPerDay)
+    {
+        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIPlannerBench");
+        m_host.CreateEx(0, strClass, L"Planner bench", WS_POPUP | WS_VISIBLE, 0, 0, 1200, 900, nullptr, 0);
+        m_planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 900), &m_host, 1);
+        m_planner.SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30, FALSE);
+        m_planner.SetDate(COleDateTime(2024, 3, 4, 0, 0, 0), FALSE);
+        m_planner.SetType(nType, FALSE);
+        if (nType == ZUVI_PLANNER_TYPE_DAY)
+            m_planner.SetDateInterval(COleDateTime(2024, 3, 4, 0, 0, 0), COleDateTime(2024, 3, 4, 0, 0, 0), FALSE);
+        for (int d = 0; d < nDays; ++d)
+            for (int i = 0; i < nPerDay; ++i)
+            {
+                auto* pApp = new CZUVIAppointment;
+                const COleDateTime start = COleDateTime(2024, 3, 4 + d, (i * 7) % 23, (i * 13) % 60, 0);
+                pApp->SetInterval(start, start + COleDateTimeSpan(0, 0, 30 + (i % 5) * 20, 0));
+                pApp->SetDescription(_T("Benchmark appointment with a longer subject"));
+                m_planner.AddAppointment(pApp, FALSE, FALSE);
+            }
+        m_planner.QueryAppointments();
+        m_planner.AdjustLayout(TRUE);
+    }
+    ~CPlannerBenchWindow() { m_host.DestroyWindow(); }
+
+    CZUVIPlannerManagerCtrl& Planner() { return m_planner; }
+
+private:
+    CWnd m_host;
+    CZUVIPlannerManagerCtrl m_planner;
+};
+
+void ViewFigures()
+{
+    {
+        CPlannerBenchWindow day(ZUVI_PLANNER_TYPE_DAY, 1, 200);
+        CZUVIPlannerView* pView = day.Planner().GetCurrentView();
+        std::printf("(visible appointments: %d)\n", int(day.Planner().GetQueriedAppointmentsCount()));
+        int nStep = 0;
+        const double scroll = MedianOf(21,
+                                       [&]
+                                       {
+                                           // down and up again, so that every step really moves
+                                           const UINT nCode = (nStep++ % 2) == 0 ? SB_LINEDOWN : SB_LINEUP;
+                                           return MillisecondsOf([&] { pView->OnVScroll(nCode, 0, nullptr); });
+                                       });
+        Print("day view, 200 appointments: one scroll step", scroll, "ms", "under 16 ms");
+    }
+    {
+        CPlannerBenchWindow week(ZUVI_PLANNER_TYPE_WORK_WEEK, 5, 200);
+        std::printf("(appointments in the week: %d)\n", int(week.Planner().GetQueriedAppointmentsCount()));
+        const double layout = MedianOf(11, [&] { return MillisecondsOf([&] { week.Planner().AdjustLayout(TRUE); }); });
+        Print("work week, 1,000 appointments: layout and paint", layout, "ms", "under 50 ms");
+    }
+}
 }  // namespace
 
 int wmain(int, wchar_t**)
@@ -147,5 +210,6 @@ int wmain(int, wchar_t**)
         TimeQuery(series, COleDateTime(2024, 3, 4, 0, 0, 0), COleDateTime(2024, 3, 10, 0, 0, 0), &nWeek);
     std::printf("(found: %d occurrences)\n", int(nWeek));
     Print("one week of 1,000 daily series begun in 2015", week, "ms", "under 50 ms");
+    ViewFigures();
     return 0;
 }

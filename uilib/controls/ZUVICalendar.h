@@ -106,6 +106,9 @@ public:
     BOOL ScrollMonths(int nMonths);
 
     COleDateTime GetFocusedDate() const { return m_dateFocused; }
+    // The first and last day of the months shown (a linked planner marks the days in between).
+    COleDateTime GetFirstVisibleDate() const { return FirstVisibleDate(); }
+    COleDateTime GetLastVisibleDate() const { return LastVisibleDate(); }
     BOOL IsLastRangeInWeeks() const { return m_bLastRangeInWeeks; }
     // The first day of the week that holds the date.
     COleDateTime StartOfWeek(const COleDateTime& date) const;

@@ -132,6 +132,7 @@ CZUVIAppointment::CZUVIAppointment()
 
 CZUVIAppointment::~CZUVIAppointment()
 {
+    DestroyEditControl();
     if (!m_bRecurrenceClone)
         delete m_pRecurrence;
 }

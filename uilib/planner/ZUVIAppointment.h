@@ -7,7 +7,9 @@
 #include "platform/mfc/Mfc.h"
 #include "uilib/planner/ZUVIAppointmentDrawStruct.h"
 
+class CZUVIAppointmentEdit;
 class CZUVIAppointmentPropertyList;
+class CZUVIPlannerView;
 class CZUVIRecurrence;
 
 enum
@@ -58,7 +60,20 @@ public:
     virtual int HitTest(CPoint point) const;
     virtual int HitTestEx(CPoint point, UINT nMode) const;
     virtual CString GetAccessibleName() const { return _T("Appointment"); }
+    virtual CString GetAccessibleValue() const;
     virtual CString GetAccessibleDescription() const { return CString(); }
+    // Draws every visible piece through the view; OnDrawPart only the piece of the date (all
+    // pieces for the zero date).
+    virtual void OnDraw(CDC* pDC, CZUVIPlannerView* pView);
+    virtual void OnDrawPart(CDC* pDC, CZUVIPlannerView* pView, const COleDateTime& date);
+
+    // --- in-place editing of the description ---
+    // Only for a selected appointment without an open editor.
+    BOOL StartEditing(CWnd* pWndParent);
+    // Takes the typed text unless cancelled; the planner may refuse it, which puts the old text
+    // back. FALSE when no editor is open.
+    virtual BOOL OnEndEdit(BOOL bCancel);
+    CWnd* GetInPlaceEdit() const;
 
     // --- times and text ---
     void SetInterval(const COleDateTime& start, const COleDateTime& finish);
@@ -95,6 +110,7 @@ public:
     BOOL IsRecurrence() const { return m_bRecurrence; }
     BOOL IsRecurrenceClone() const { return m_bRecurrenceClone; }
     BOOL IsRecurrenceException() const { return m_bRecurrenceException; }
+    void SetRecurrenceException(BOOL bException) { m_bRecurrenceException = bException; }
     const COleDateTime& GetRecurrenceDate() const { return m_dtRecurrenceDate; }
     CZUVIRecurrence* GetRecurrence() const { return m_pRecurrence; }
     // Takes the recurrence (null removes it) and derives start and finish from its rule.
@@ -147,6 +163,9 @@ protected:
     static void PlacePart(CZUVIAppointmentDSMap& map, const CZUVIAppointment& app, const CRect& rect,
                           const COleDateTime& date);
     BOOL IsOneDay() const;
+    virtual CZUVIAppointmentEdit* CreateEditControl(CWnd* pWndParent);
+    // The editor's window goes later, outside its own message handling.
+    void DestroyEditControl();
 
     COleDateTime m_dtStart;
     COleDateTime m_dtFinish;
@@ -175,4 +194,5 @@ protected:
     UINT m_nResourceID = 0;
     CString m_strStart;
     CString m_strFinish;
+    CZUVIAppointmentEdit* m_pWndInPlace = nullptr;
 };

@@ -8,6 +8,17 @@ namespace planner_dates
 {
 constexpr double kHalfSecond = 0.5 / 86400.0;
 
+// A day, and a day less one second: the last second of a day from its midnight.
+inline COleDateTimeSpan OneDay()
+{
+    return COleDateTimeSpan(1, 0, 0, 0);
+}
+
+inline COleDateTimeSpan DayLessSecond()
+{
+    return COleDateTimeSpan(0, 23, 59, 59);
+}
+
 inline COleDateTime ZeroDate()
 {
     return COleDateTime(0.0);

@@ -1,3 +1,508 @@
+// The day view's layout: the areas of the control (time bar, caption row, all-day band, time
+// rows, day columns), the time scale, and where the appointments of the range go.
+
 #include "uilib/planner/ZUVIPlannerViewDay.h"
 
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CZUVIPlannerViewDay, CZUVIPlannerView)
+
+CZUVIPlannerViewDay::CZUVIPlannerViewDay()
+{
+    m_DateEnd = m_DateStart + planner_dates::DayLessSecond();
+}
+
+CZUVIPlannerViewDay::~CZUVIPlannerViewDay()
+{
+    StopTimer(FALSE);
+}
+
+int CZUVIPlannerViewDay::GetTimeDelta() const
+{
+    return m_pPlanner == nullptr ? 0 : m_pPlanner->GetTimeDelta();
+}
+
+int CZUVIPlannerViewDay::GetMinutesPerRow() const
+{
+    return GetTimeDeltaMinutes(GetTimeDelta());
+}
+
+int CZUVIPlannerViewDay::GetFirstViewHour() const
+{
+    return m_pPlanner == nullptr ? 0 : int(m_pPlanner->GetFirstViewHour());
+}
+
+int CZUVIPlannerViewDay::GetLastViewHour() const
+{
+    return m_pPlanner == nullptr ? 23 : int(m_pPlanner->GetLastViewHour());
+}
+
+int CZUVIPlannerViewDay::GetRowsPerDay() const
+{
+    return std::max(1, GetViewHoursCount() * 60 / GetMinutesPerRow());
+}
+
+int CZUVIPlannerViewDay::GetFirstViewRow() const
+{
+    return GetFirstViewHour() * 60 / GetMinutesPerRow() + m_ScrollVert.nPos;
+}
+
+COleDateTime CZUVIPlannerViewDay::AtTime(const COleDateTime& day, int nHour, int nMinute, int nSecond) const
+{
+    return planner_dates::CutToDay(day) + COleDateTimeSpan(0, nHour, nMinute, nSecond);
+}
+
+int CZUVIPlannerViewDay::RowOf(const COleDateTime& time) const
+{
+    return ((time.GetHour() - GetFirstViewHour()) * 60 + time.GetMinute()) / GetMinutesPerRow();
+}
+
+// --- the areas ---
+
+void CZUVIPlannerViewDay::AdjustLayout(CDC*, const CRect& rectClient)
+{
+    if (IsCurrentTimeVisible())
+        StartTimer(FALSE);
+    else
+        StopTimer(FALSE);
+
+    const DWORD dwFlags = GetDrawFlags();
+    const BOOL bCaptionRows =
+        (dwFlags & (ZUVI_PLANNER_DRAW_VIEW_CAPTION_LARGE | ZUVI_PLANNER_DRAW_VIEW_CAPTION_TWO_PARTS)) != 0;
+    const int h = m_nRowHeight;
+    const int h54 = h * 5 / 4;
+    m_nHeaderHeight = 1;
+    if (bCaptionRows)
+    {
+        m_nHeaderHeight = (dwFlags & ZUVI_PLANNER_DRAW_VIEW_CAPTION_LARGE) != 0 ? h54 : h;
+        if ((dwFlags & ZUVI_PLANNER_DRAW_VIEW_CAPTION_TWO_PARTS) != 0)
+            m_nHeaderHeight += (dwFlags & ZUVI_PLANNER_DRAW_VIEW_CAPTION_SECOND_LARGE) != 0 ? h54 : h;
+    }
+    const int nRows = GetRowsPerDay();
+
+    const double dFactor =
+        GetMinutesPerRow() == 60 || (dwFlags & ZUVI_PLANNER_DRAW_VIEW_TIME_BAR_NARROW) != 0 ? 2.5 : 3.0;
+    m_rectTimeBar = rectClient;
+    m_rectTimeBar.right = rectClient.left + ZUVIGlobalUtils.ScaleForDpi(5) + int(m_nRowHeight * dFactor);
+    m_rectApps.left = m_rectTimeBar.right;
+
+    const int nBandRows = CountAllDayRows();
+    const int h0 = m_nRowHeight;
+    const int nUsable = bCaptionRows ? rectClient.Height() - m_nHeaderHeight : rectClient.Height();
+    const int nTotal = bCaptionRows ? nBandRows + nRows : nBandRows + m_nHeaderHeight + nRows;
+    m_nRowHeight = std::max(m_nRowHeight, nUsable / nTotal);
+    if (!bCaptionRows)
+        m_nHeaderHeight = m_nRowHeight;
+
+    m_ScrollHeader.nMax = 0;
+    m_ScrollHeader.nPage = 1;
+    m_rectApps.top += m_nHeaderHeight;
+    int nBand = (m_nRowHeight + 2) * nBandRows;
+    if (m_pPlanner->IsAllDayScrollBarEnabled() && m_rectApps.Height() / 2 < nBand)
+    {
+        const int k = std::clamp(m_rectApps.Height() / ((m_nRowHeight + 2) * 2), 1, nBandRows);
+        if (k != nBandRows)
+        {
+            m_ScrollHeader.nPage = k;
+            m_ScrollHeader.nMax = nBandRows - 1;
+        }
+        nBand = (m_nRowHeight + 2) * k;
+    }
+    const int D = (m_rectApps.Height() - nBand) / nRows;
+    if (h0 < D)
+        m_nRowHeight = D;
+    const int R = m_rectApps.Height() - nBand;
+    if (R < 0)
+        nBand = m_rectApps.Height();
+    else
+        nBand = m_rectApps.Height() - m_nRowHeight * std::min(R / m_nRowHeight, nRows);
+    m_nHeaderAllDayHeight = nBand;
+    m_rectApps.top += nBand;
+    AdjustScrollSizes();
+    SetSelection(m_SelStart, m_SelEnd, FALSE);
+}
+
+// The most all-day-like appointments on one day of the range, at least one.
+int CZUVIPlannerViewDay::CountAllDayRows() const
+{
+    const int nDays = GetViewDuration();
+    CArray<int, int> counters;
+    counters.SetSize(std::max(nDays, 1));
+    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+    {
+        const CZUVIAppointment* pApp = apps[i];
+        if (pApp == nullptr || !IsAllDayLike(pApp))
+            continue;
+        if (nDays == 1)
+        {
+            ++counters[0];
+            continue;
+        }
+        COleDateTime first = planner_dates::CutToDay(pApp->GetStart());
+        COleDateTime end;
+        const COleDateTime& finish = pApp->GetFinish();
+        if (pApp->IsAllDay())
+            end = finish + COleDateTimeSpan(1, 0, 0, 0);
+        else if (finish.GetHour() == 0 && finish.GetMinute() == 0)
+            end = finish;
+        else
+            end = planner_dates::CutToDay(finish) + COleDateTimeSpan(1, 0, 0, 0);
+        if (first < m_DateStart)
+            first = m_DateStart;
+        const LONGLONG nFrom = planner_dates::WholeDays(m_DateStart, first);
+        const LONGLONG nTo = std::min<LONGLONG>(nFrom + planner_dates::WholeDays(first, end), nDays);
+        for (LONGLONG d = std::max<LONGLONG>(nFrom, 0); d < nTo; ++d)
+            ++counters[INT_PTR(d)];
+    }
+    int nMost = 1;
+    for (INT_PTR d = 0; d < counters.GetSize(); ++d)
+        nMost = std::max(nMost, counters[d]);
+    return nMost;
+}
+
+void CZUVIPlannerViewDay::AdjustRects()
+{
+    const int nDays = std::max(GetViewDuration(), 1);
+    const int w = RoundHalfUp(double(m_rectApps.Width()) / nDays);
+    m_ViewRects.SetSize(nDays);
+    m_arDaySelected.SetSize(nDays);
+    for (int i = 0; i < nDays; ++i)
+    {
+        m_ViewRects[i] =
+            CRect(m_rectApps.left + i * w, m_rectApps.top, m_rectApps.left + (i + 1) * w, m_rectApps.bottom);
+        m_arDaySelected[i] = 0;
+    }
+    m_ViewRects[nDays - 1].right = m_rectApps.right;
+}
+
+void CZUVIPlannerViewDay::AdjustScrollSizes()
+{
+    const int nRows = GetRowsPerDay();
+    const int nVisible = m_nRowHeight > 0 ? m_rectApps.Height() / m_nRowHeight : 0;
+    m_ScrollVert.nMax = nRows - 1;
+    m_ScrollVert.nPage = nVisible;
+    m_ScrollVert.nPos = std::max(0, std::min(m_ScrollVert.nPos, nRows - nVisible));
+    m_ScrollHeader.nPos = std::max(0, std::min(m_ScrollHeader.nPos, m_ScrollHeader.nMax - m_ScrollHeader.nPage + 1));
+    CZUVIPlannerView::AdjustScrollSizes();
+}
+
+// --- placement ---
+
+void CZUVIPlannerViewDay::AssignLanes(const CArray<CRect, CRect&>& rects, CArray<int, int>& lanes)
+{
+    // The last appointment kept in each lane; an appointment goes to the first lane it does not
+    // overlap there, which is the lowest free lane of the column sweep, in one pass.
+    CArray<CRect, CRect&> lastInLane;
+    lanes.SetSize(rects.GetSize());
+    for (INT_PTR i = 0; i < rects.GetSize(); ++i)
+    {
+        INT_PTR nLane = 0;
+        for (; nLane < lastInLane.GetSize(); ++nLane)
+        {
+            CRect common;
+            if (!common.IntersectRect(rects[i], lastInLane[nLane]))
+                break;
+        }
+        CRect rect = rects[i];
+        if (nLane == lastInLane.GetSize())
+            lastInLane.Add(rect);
+        else
+            lastInLane[nLane] = rect;
+        lanes[i] = int(nLane);
+    }
+}
+
+void CZUVIPlannerViewDay::AdjustAppointments()
+{
+    CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    if (apps.IsEmpty() || m_ViewRects.GetSize() != GetViewDuration())
+    {
+        ClearUpDownRects();
+        return;
+    }
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+        if (apps[i] != nullptr)
+            apps[i]->ResetDraw();
+
+    CZUVIAppointmentArray allDay;
+    const BOOL bNoStrip = (GetDrawFlags() & ZUVI_PLANNER_DRAW_VIEW_NO_DURATION) != 0;
+    for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+    {
+        const COleDateTime date = m_DateStart + COleDateTimeSpan(d, 0, 0, 0);
+        const CRect& rectDay = m_ViewRects[d];
+        const int nLeft = rectDay.left + (d > 0 && bNoStrip ? 1 : 0);
+        CZUVIAppointmentArray dayList;
+        for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+        {
+            CZUVIAppointment* pApp = apps[i];
+            if (pApp == nullptr || !IsAppointmentInDate(pApp, date))
+                continue;
+            if (IsAllDayLike(pApp))
+            {
+                INT_PTR j = 0;
+                while (j < allDay.GetSize() && allDay[j] != pApp)
+                    ++j;
+                if (j == allDay.GetSize())
+                    allDay.Add(pApp);
+                continue;
+            }
+            dayList.Add(pApp);
+        }
+        PlaceTimed(date, rectDay, nLeft, dayList);
+    }
+    StackAllDay(allDay);
+    for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+        CheckVisibleAppointments(m_DateStart + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, FALSE);
+    AdjustUpDownIcons(FALSE);
+    m_bLayoutChanged = TRUE;
+}
+
+void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft,
+                                     CZUVIAppointmentArray& dayList)
+{
+    const int m = GetMinutesPerRow();
+    const int nGap = ZUVIGlobalUtils.ScaleForDpi(3);
+    const int y0 = rectDay.top - GetFirstViewRow() * m_nRowHeight;
+    CZUVIAppointmentArray placed;
+    for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
+    {
+        CZUVIAppointment* pApp = dayList[i];
+        const COleDateTime& start = pApp->GetStart();
+        const COleDateTime& finish = pApp->GetFinish();
+        CRect rect(nLeft, 0, rectDay.right - 2 * nGap, 0);
+        rect.top = ((start.GetHour() * 60 + start.GetMinute()) / m) * m_nRowHeight + y0 - 1;
+        if (start == finish)
+            rect.bottom = rect.top + m_nRowHeight;
+        else
+        {
+            int f = finish.GetHour() * 60 + finish.GetMinute();
+            if (!planner_dates::IsSameDay(start, finish))
+            {
+                const BOOL bStartsHere = planner_dates::IsSameDay(start, date);
+                const BOOL bMidnight = finish.GetHour() == 0 && finish.GetMinute() == 0;
+                if (bStartsHere)
+                    f = 1440;
+                else if (!bMidnight)
+                    rect.top = y0 - 1;
+                else if (pApp->GetDrawParts().GetCount() == 1)
+                    continue;  // ends at midnight: its start day's piece covers it
+            }
+            rect.bottom = ((f + m - 1) / m) * m_nRowHeight + y0 - 1;
+        }
+        pApp->SetDrawRect(rect, date);
+        placed.Add(pApp);
+    }
+    if (placed.GetSize() > 1)
+        SpreadOverlaps(date, rectDay, nLeft, placed);
+}
+
+void CZUVIPlannerViewDay::SpreadOverlaps(const COleDateTime& date, const CRect& rectDay, int nLeft,
+                                         const CZUVIAppointmentArray& dayList) const
+{
+    CArray<CRect, CRect&> rects;
+    for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
+    {
+        CRect rect = dayList[i]->GetDrawRect(date);
+        rects.Add(rect);
+    }
+    CArray<int, int> lanes;
+    AssignLanes(rects, lanes);
+    int nLanes = 0;
+    for (INT_PTR i = 0; i < lanes.GetSize(); ++i)
+        nLanes = std::max(nLanes, lanes[i] + 1);
+    if (nLanes <= 1)
+        return;
+    const int w = (rectDay.right - nLeft) / nLanes;
+    const int nGap = CanDrawShadow() ? ZUVIGlobalUtils.ScaleForDpi(3) : 0;
+    for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
+    {
+        CRect rect = rects[i];
+        rect.left = nLeft + lanes[i] * w;
+        // The first lane to the right that holds an overlapping appointment ends this one.
+        int nNextLane = nLanes;
+        for (INT_PTR j = 0; j < dayList.GetSize(); ++j)
+        {
+            CRect common;
+            if (lanes[j] > lanes[i] && lanes[j] < nNextLane && common.IntersectRect(rects[i], rects[j]))
+                nNextLane = lanes[j];
+        }
+        if (nNextLane < nLanes)
+            rect.right = nLeft + nNextLane * w - nGap;
+        dayList[i]->SetDrawRect(rect, date);
+    }
+}
+
+void CZUVIPlannerViewDay::StackAllDay(const CZUVIAppointmentArray& allDay)
+{
+    if (allDay.IsEmpty())
+        return;
+    const int y = m_nHeaderHeight + 1 - (m_nRowHeight + 2) * m_ScrollHeader.nPos;
+    for (INT_PTR i = 0; i < allDay.GetSize(); ++i)
+    {
+        for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+        {
+            const COleDateTime date = m_DateStart + COleDateTimeSpan(d, 0, 0, 0);
+            if (IsAppointmentInDate(allDay[i], date))
+                allDay[i]->SetDrawRect(CRect(m_ViewRects[d].left, y, m_ViewRects[d].right, y + m_nRowHeight), date);
+        }
+    }
+    // Each bar takes the lowest row that no earlier bar it overlaps holds.
+    CArray<CRect, CRect&> placed;
+    for (INT_PTR i = 0; i < allDay.GetSize(); ++i)
+    {
+        CZUVIAppointment* pApp = allDay[i];
+        const CZUVIAppointmentDSExMap& parts = pApp->GetDrawParts();
+        CRect rect = parts.GetCount() > 0 ? parts.GetAt(0)->GetRect() : pApp->GetDrawRect(planner_dates::ZeroDate());
+        CArray<int, int> taken;
+        for (INT_PTR j = 0; j < placed.GetSize(); ++j)
+        {
+            if (placed[j].left < rect.right && rect.left < placed[j].right)
+                taken.Add((placed[j].top - y) / (m_nRowHeight + 2));
+        }
+        int nRow = 0;
+        for (bool bFree = false; !bFree; ++nRow)
+        {
+            bFree = true;
+            for (INT_PTR t = 0; t < taken.GetSize() && bFree; ++t)
+                bFree = taken[t] != nRow;
+            if (bFree)
+                break;
+        }
+        rect.OffsetRect(0, nRow * (m_nRowHeight + 2));
+        if (nRow > 0)
+        {
+            if (parts.GetCount() > 0)
+                parts.GetAt(0)->SetRect(rect);
+            else
+                pApp->SetDrawRect(rect, planner_dates::ZeroDate());
+        }
+        placed.Add(rect);
+    }
+}
+
+void CZUVIPlannerViewDay::CheckVisibleAppointments(const COleDateTime& date, const CRect& rect, BOOL bFull)
+{
+    if (m_pPlanner == nullptr)
+        return;
+    const BOOL bAllDates = planner_dates::IsZeroDate(date);
+    CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+    {
+        CZUVIAppointment* pApp = apps[i];
+        if (pApp == nullptr || (!bAllDates && !IsAppointmentInDate(pApp, date)))
+            continue;
+        CRect rectTest = rect;
+        BOOL bStrict = bFull;
+        if (IsAllDayLike(pApp))
+        {
+            rectTest.top = rect.top - m_nHeaderAllDayHeight;
+            rectTest.bottom = rect.top;
+            bStrict = TRUE;
+        }
+        const CRect rectApp = pApp->GetDrawRect(date);
+        CRect inside;
+        inside.IntersectRect(rectApp, rectTest);
+        const BOOL bVisible =
+            bStrict ? inside.Height() == rectApp.Height() && inside.bottom < rectTest.bottom : inside.Height() > 1;
+        pApp->SetVisibleDraw(bVisible, date);
+    }
+}
+
+// --- icons for more appointments ---
+
+void CZUVIPlannerViewDay::ClearUpDownRects()
+{
+    CZUVIPlannerView::ClearUpDownRects();
+    m_arUpRectsAllDay.RemoveAll();
+    m_arDownRectsAllDay.RemoveAll();
+}
+
+void CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
+{
+    ClearUpDownRects();
+    if (m_pPlanner == nullptr || m_pPlanner->GetImageSize() == CSize(0, 0))
+        return;
+    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    if (apps.IsEmpty())
+        return;
+    for (int nPass = 0; nPass < 2; ++nPass)
+    {
+        for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+        {
+            const COleDateTime date = m_DateStart + COleDateTimeSpan(d, 0, 0, 0);
+            CRect rect = m_ViewRects[d];
+            if (nPass == 0)
+                rect = CRect(rect.left, rect.top - m_nHeaderAllDayHeight, rect.right, rect.top);
+            int nBits = 0;
+            for (INT_PTR i = 0; i < apps.GetSize() && nBits != 3; ++i)
+            {
+                const CZUVIAppointment* pApp = apps[i];
+                if (pApp == nullptr || (IsAllDayLike(pApp) != (nPass == 0)) || !IsAppointmentInDate(pApp, date) ||
+                    pApp->IsVisibleDraw(date) || m_ViewRects[d].IsRectNull())
+                    continue;
+                const CRect rectApp = pApp->GetDrawRect(date);
+                if (nPass == 0)
+                    nBits |= rectApp.top < rect.top ? 1 : (rectApp.bottom > rect.bottom ? 2 : 0);
+                else
+                    nBits |= rectApp.bottom <= rect.top ? 1 : (rectApp.top + 1 >= rect.bottom ? 2 : 0);
+            }
+            if (nBits != 0 && nPass == 0)
+                AddAllDayUpDownIcon(nBits, rect);
+            else if (nBits != 0)
+                AddUpDownIcon(nBits, rect);
+        }
+    }
+}
+
+void CZUVIPlannerViewDay::PlaceIcons(int nWhich, const CRect& rect, CArray<CRect, CRect&>& upRects,
+                                     CArray<CRect, CRect&>& downRects, int yUp, int yDown) const
+{
+    const CSize size = m_pPlanner->GetImageSize();
+    const DWORD dwFlags = GetDrawFlags();
+    const int c = (dwFlags & ZUVI_PLANNER_DRAW_VIEW_UPDOWN_VCENTER) != 0 ? (m_nRowHeight - size.cy) / 2 : 0;
+    if ((dwFlags & ZUVI_PLANNER_DRAW_VIEW_UPDOWN_IN_CELL) != 0)
+    {
+        if ((nWhich & 1) != 0)
+        {
+            CRect rectUp(CPoint(rect.right - size.cx, rect.top + c), size);
+            upRects.Add(rectUp);
+        }
+        if ((nWhich & 2) != 0)
+        {
+            CRect rectDown(CPoint(rect.right - size.cx, rect.bottom - size.cy - c - 1), size);
+            downRects.Add(rectDown);
+        }
+        return;
+    }
+    // One pair at the time bar for the whole view.
+    const int x = m_rectTimeBar.right - size.cx;
+    if ((nWhich & 1) != 0 && upRects.IsEmpty())
+    {
+        CRect rectUp(CPoint(x, yUp), size);
+        upRects.Add(rectUp);
+    }
+    if ((nWhich & 2) != 0 && downRects.IsEmpty())
+    {
+        CRect rectDown(CPoint(x, yDown), size);
+        downRects.Add(rectDown);
+    }
+}
+
+void CZUVIPlannerViewDay::AddUpDownIcon(int nWhich, const CRect& rect)
+{
+    const int nIcon = m_pPlanner->GetImageSize().cy;
+    PlaceIcons(nWhich, rect, m_UpRects, m_DownRects, m_rectTimeBar.top + m_nHeaderHeight + m_nHeaderAllDayHeight + 1,
+               m_rectTimeBar.bottom - nIcon - 1);
+}
+
+void CZUVIPlannerViewDay::AddAllDayUpDownIcon(int nWhich, const CRect& rect)
+{
+    const int nIcon = m_pPlanner->GetImageSize().cy;
+    PlaceIcons(nWhich, rect, m_arUpRectsAllDay, m_arDownRectsAllDay, m_rectTimeBar.top + m_nHeaderHeight + 1,
+               m_rectTimeBar.top + m_nHeaderHeight + m_nHeaderAllDayHeight - nIcon - 1);
+}

@@ -1,12 +1,143 @@
 #pragma once
-// The planner view that shows one day or a run of days in hour rows.
+// The planner view that shows one day or a run of days as columns of time rows: a time bar at the
+// left, a caption row, an all-day band for appointments that last a day or more, and the time
+// rows in which timed appointments stand side by side where they overlap. The base of the work
+// week, full week, multi-resource and schedule views.
 
 #include "uilib/planner/ZUVIPlannerView.h"
+
+enum ZUVI_PLANNER_VISIBLE_POSITION
+{
+    VISIBLE_FIRST_VIEW_HOUR = 0,
+    VISIBLE_LAST_VIEW_HOUR = 1,
+    VISIBLE_FIRST_WORKING_TIME = 2,
+    VISIBLE_LAST_WORKING_TIME = 3,
+    VISIBLE_FIRST_APPOINTMENT = 4,
+    VISIBLE_LAST_APPOINTMENT = 5,
+    VISIBLE_EARLIEST_START = 6,
+    VISIBLE_LATEST_FINISH = 7,
+    VISIBLE_CURRENT_TIME = 8
+};
 
 class CZUVIPlannerViewDay : public CZUVIPlannerView
 {
     DECLARE_DYNCREATE(CZUVIPlannerViewDay)
 
 public:
-    CZUVIPlannerViewDay() = default;
+    static constexpr UINT_PTR kCurrentTimeTimerId = 1974;
+    static constexpr UINT kCurrentTimePeriod = 60000;
+
+    CZUVIPlannerViewDay();
+    ~CZUVIPlannerViewDay() override;
+
+    // Lane of each timed appointment of one day, in list order: the first lane whose last
+    // appointment does not overlap it (rectangles that only touch do not overlap).
+    static void AssignLanes(const CArray<CRect, CRect&>& rects, CArray<int, int>& lanes);
+
+    // --- the view base's operations ---
+    COleDateTime CalculateDateStart(const COleDateTime& date) const override;
+    void SetDate(const COleDateTime& date) override;
+    void SetDateInterval(const COleDateTime& start, const COleDateTime& end) override;
+    COleDateTimeSpan GetMinimumSpan() const override;
+    void OnActivate(CZUVIPlannerManagerCtrl* pPlanner, const CZUVIPlannerView* pOldView) override;
+    void OnDeactivate(CZUVIPlannerManagerCtrl* pPlanner) override;
+    BOOL OnTimer(UINT_PTR nIDEvent) override;
+    BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point) override;
+    BOOL OnGesturePan(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan) override;
+    BOOL EnsureVisible(CZUVIAppointment* pApp, BOOL bPartialOK) override;
+    BOOL EnsureVisiblePosition(int nPosition, BOOL bPartialOK) override;
+    BOOL EnsureVisibleTime(const COleDateTime& date, BOOL bPartialOK) override;
+    CString GetAccName() const override { return L"Day View"; }
+    void GetCaptionFormats(CStringArray& arFormats) const override;
+    void OnPaint(CDC* pDC, const CRect& rectClient) override;
+    void OnDrawClient(CDC* pDC, const CRect& rect) override;
+    BYTE OnDrawAppointments(CDC* pDC, const CRect& rect, const COleDateTime& date) override;
+    void OnDrawUpDownIcons(CDC* pDC) override;
+    void OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS) override;
+    BOOL IsDateInSelection(const COleDateTime& date) const override;
+    void SetSelection(const COleDateTime& start, const COleDateTime& end, BOOL bRedraw) override;
+    COleDateTime GetDateFromPoint(const CPoint& point) const override;
+    CRect GetRectFromDate(const COleDateTime& date) const override;
+    int HitTest(const CPoint& point) const override;
+    int HitTestArea(const CPoint& point) const override;
+    BOOL OnMouseMove(UINT nFlags, CPoint point) override;
+    BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+    BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void GetDragScrollRect(CRect& rect) const override;
+    void StartEditing(CZUVIAppointment* pApp) override;
+    using CZUVIPlannerView::AdjustLayout;
+    void AdjustLayout(CDC* pDC, const CRect& rectClient) override;
+    void AdjustRects() override;
+    void AdjustAppointments() override;
+    void AdjustScrollSizes() override;
+    void CheckVisibleAppointments(const COleDateTime& date, const CRect& rect, BOOL bFull) override;
+    void ClearUpDownRects() override;
+    void AdjustUpDownIcons(BOOL bFull) override;
+    void AddUpDownIcon(int nWhich, const CRect& rect) override;
+    BOOL CanDrawShadow() const override { return TRUE; }
+    BOOL HasHeaderScrollBar() const override { return TRUE; }
+
+    // --- its own ---
+    virtual int GetFirstViewRow() const;
+    virtual BOOL IsCurrentTimeVisible() const;
+    virtual void OnDrawHeader(CDC* pDC, const CRect& rectHeader);
+    virtual void OnDrawHeaderAllDay(CDC* pDC, const CRect& rectAllDay);
+    virtual void OnDrawTimeLine(CDC* pDC, const CRect& rect);
+    virtual void OnDrawTimeBar(CDC* pDC, const CRect& rectTimeBar, BOOL bDrawCurrentTime);
+    virtual void OnDrawMultiDayBars(CDC* pDC);
+    virtual void AddAllDayUpDownIcon(int nWhich, const CRect& rect);
+    virtual COleDateTime GetNextDate() const;
+    virtual COleDateTime GetPrevDate() const;
+
+    int GetTimeDelta() const;
+    int GetMinutesPerRow() const;
+    int GetFirstViewHour() const;
+    int GetLastViewHour() const;
+    int GetViewHoursCount() const { return GetLastViewHour() - GetFirstViewHour() + 1; }
+    // Time rows of one day (at least one).
+    int GetRowsPerDay() const;
+    void StartTimer(BOOL bRedraw);
+    void StopTimer(BOOL bRedraw);
+    const CRect& GetTimeBarRect() const { return m_rectTimeBar; }
+    int GetHeaderHeight() const { return m_nHeaderHeight; }
+    int GetAllDayHeight() const { return m_nHeaderAllDayHeight; }
+    BOOL IsDaySelected(int nDay) const { return nDay < m_arDaySelected.GetSize() && m_arDaySelected[nDay] != 0; }
+    const COleDateTime& GetCurrentTime() const { return m_dtCurrentTime; }
+
+protected:
+    using CZUVIPlannerView::OnDrawHeader;
+
+    static BOOL IsAllDayLike(const CZUVIAppointment* pApp) { return pApp->IsAllDay() || pApp->IsMultiDay(); }
+    int CountAllDayRows() const;
+    void PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft, CZUVIAppointmentArray& dayList);
+    void SpreadOverlaps(const COleDateTime& date, const CRect& rectDay, int nLeft,
+                        const CZUVIAppointmentArray& dayList) const;
+    void StackAllDay(const CZUVIAppointmentArray& allDay);
+    void PlaceIcons(int nWhich, const CRect& rect, CArray<CRect, CRect&>& upRects, CArray<CRect, CRect&>& downRects,
+                    int yUp, int yDown) const;
+    BOOL ScrollTo(XScroll& state, int nPos, CScrollBar* pScrollBar);
+    int ClampScroll(const XScroll& state, int nPos) const;
+    void KeySelectionEnds(COleDateTime& anchor, COleDateTime& active) const;
+    // The arrow keys: a day or a row, paging the range at its edges.
+    BOOL MoveSelectionByKey(UINT nChar, BOOL bShift, COleDateTime anchor, COleDateTime active);
+    COleDateTime AtTime(const COleDateTime& day, int nHour, int nMinute, int nSecond = 0) const;
+    // The time row of a time, counted from the first view hour.
+    int RowOf(const COleDateTime& time) const;
+    void DrawTimedBox(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS);
+    void DrawAllDayBar(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS);
+    // Images, times and description inside a timed box, left of R's left edge onwards.
+    void DrawBoxContents(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS, CRect R, COLORREF clrText,
+                         BOOL bShowTimes);
+    void DrawHourTexts(CDC* pDC, const CRect& rectTimeBar, int y0, int nClear);
+    void DrawCaptionCell(CDC* pDC, int nDay, const CRect& rectCell, const COleDateTime& today);
+
+    CRect m_rectTimeBar;
+    int m_nHeaderHeight = 0;
+    int m_nHeaderAllDayHeight = 0;
+    CArray<CRect, CRect&> m_arUpRectsAllDay;
+    CArray<CRect, CRect&> m_arDownRectsAllDay;
+    COleDateTime m_dtCurrentTime;
+    UINT_PTR m_nTimerID = 0;
+    CArray<int, int> m_arDaySelected;
 };

@@ -1,0 +1,239 @@
+// The day view on a real window: placement of overlapping appointments, the selection snapped to
+// rows, keys, a new appointment typed into a selected slot, and resizing by a real drag.
+
+#include "tests/uilib/planner/PlannerCtrlTestSupport.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+
+namespace dayview_test
+{
+using namespace plannerctrltest;
+
+TEST(DayViewLanes, EachAppointmentTakesTheLowestLaneFreeOfOverlap)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<CRect> rects;
+        std::vector<int> lanes;
+    };
+    const Case cases[] = {
+        {"P 9-11, Q 9:30-10, R 10-12", {{0, 90, 10, 110}, {0, 95, 10, 100}, {0, 100, 10, 120}}, {0, 1, 1}},
+        {"touching edges share a lane", {{0, 90, 10, 100}, {0, 100, 10, 110}}, {0, 0}},
+        {"four at once", {{0, 0, 10, 50}, {0, 10, 10, 60}, {0, 20, 10, 70}, {0, 30, 10, 80}}, {0, 1, 2, 3}},
+        {"a freed lane is taken again", {{0, 0, 10, 20}, {0, 10, 10, 40}, {0, 25, 10, 30}}, {0, 1, 0}},
+        {"lowest lane, not the last", {{0, 0, 10, 100}, {0, 0, 10, 10}, {0, 5, 10, 30}, {0, 20, 10, 40}}, {0, 1, 2, 1}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CArray<CRect, CRect&> rects;
+        for (CRect rect : c.rects)
+            rects.Add(rect);
+        CArray<int, int> lanes;
+        CZUVIPlannerViewDay::AssignLanes(rects, lanes);
+        ASSERT_EQ(INT_PTR(c.lanes.size()), lanes.GetSize());
+        for (size_t i = 0; i < c.lanes.size(); ++i)
+            EXPECT_EQ(c.lanes[i], lanes[INT_PTR(i)]) << i;
+    }
+}
+
+TEST_F(PlannerWindowTest, OverlappingAppointmentsStandSideBySide)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30);
+    CZUVIAppointment* p = Add(1, 9, 0, 11, 0, L"P");
+    CZUVIAppointment* q = Add(1, 9, 30, 10, 0, L"Q");
+    CZUVIAppointment* r = Add(1, 10, 0, 12, 0, L"R");
+    CZUVIAppointment* s = Add(1, 9, 10, 9, 20, L"S");
+    CZUVIAppointment* z = Add(1, 14, 0, 14, 0, L"Z");
+    ASSERT_TRUE(p && q && r && s && z);
+    const CRect day = DayView().GetViewRects()[0];
+    const int h = DayView().GetRowHeight();
+    const int gap = ZUVIGlobalUtils.ScaleForDpi(3);
+    const COleDateTime zero;
+    // S snaps to the whole 9:00 row and overlaps P; Q and R only touch S and Q: two lanes.
+    const CRect rp = p->GetDrawRect(zero), rq = q->GetDrawRect(zero), rr = r->GetDrawRect(zero);
+    const CRect rs = s->GetDrawRect(zero), rz = z->GetDrawRect(zero);
+    EXPECT_EQ(h, rs.Height());
+    EXPECT_EQ(h, rz.Height());  // zero length: one row
+    EXPECT_EQ(4 * h, rp.Height());
+    const int w = (day.right - day.left) / 2;
+    std::vector<int> lefts = {rp.left - day.left, rs.left - day.left, rq.left - day.left, rr.left - day.left};
+    EXPECT_EQ(0, lefts[0]);
+    EXPECT_EQ(w, lefts[1]);
+    EXPECT_EQ(w, lefts[2]);  // Q after S in the second lane
+    EXPECT_EQ(w, lefts[3]);  // R after Q
+    EXPECT_EQ(day.left + w - gap, rp.right);
+    EXPECT_EQ(day.right - 2 * gap, rq.right);  // nothing overlaps Q to its right
+    EXPECT_EQ(day.right - 2 * gap, rz.right);
+    EXPECT_EQ(rp.top + 2 * h, rr.top);
+}
+
+TEST_F(PlannerWindowTest, SelectionSnapsToWholeRows)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30);
+    CZUVIPlannerView& view = *planner->GetCurrentView();
+    struct Case
+    {
+        COleDateTime from, to, start, end;
+    };
+    const Case cases[] = {
+        {Date(2024, 4, 1, 9, 10), Date(2024, 4, 1, 9, 10), Date(2024, 4, 1, 9, 0), Date(2024, 4, 1, 9, 29, 59)},
+        {Date(2024, 4, 1, 9, 0), Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 9, 0), Date(2024, 4, 1, 10, 29, 59)},
+        {Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 9, 0), Date(2024, 4, 1, 10, 29, 59), Date(2024, 4, 1, 9, 0)},
+        // outside the range: both ends become the range's start
+        {Date(2024, 3, 30, 10, 0), Date(2024, 3, 30, 10, 0), Date(2024, 4, 1, 0, 0), Date(2024, 4, 1, 0, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        view.SetSelection(c.from, c.to, FALSE);
+        EXPECT_EQ(c.start, view.GetSelectionStart()) << c.from.Format(L"%H:%M").GetString();
+        EXPECT_EQ(c.end, view.GetSelectionEnd()) << c.to.Format(L"%H:%M").GetString();
+    }
+}
+
+TEST_F(PlannerWindowTest, KeysMoveTheSelectionByRowsAndPageTheDays)
+{
+    host.SetFocus();
+    planner->SetFocus();
+    editstest::PumpFor(50);
+    CZUVIPlannerView& view = *planner->GetCurrentView();
+    view.SetSelection(Date(2024, 4, 1, 9, 0), Date(2024, 4, 1, 9, 0), FALSE);
+
+    editstest::Key(VK_DOWN);
+    EXPECT_EQ(Date(2024, 4, 1, 10, 0), view.GetSelectionStart());
+    editstest::ShiftKey(VK_DOWN);
+    EXPECT_EQ(Date(2024, 4, 1, 10, 0), view.GetSelectionStart());
+    EXPECT_EQ(Date(2024, 4, 1, 11, 59, 59), view.GetSelectionEnd());
+    EXPECT_GE(host.Count(ZUVI_PLANNER_KEYDOWN), 2u);  // keys the view handled too
+
+    editstest::Key(VK_HOME);
+    EXPECT_EQ(Date(2024, 4, 1, 9, 0), view.GetSelectionStart());
+    editstest::Key(VK_END);
+    EXPECT_EQ(Date(2024, 4, 1, 17, 0), view.GetSelectionStart());
+
+    host.received.clear();
+    editstest::Key(VK_RIGHT);
+    EXPECT_EQ(Date(2024, 4, 2), planner->GetDateStart());
+    EXPECT_EQ(Date(2024, 4, 2, 17, 0), view.GetSelectionStart());
+    EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_DATE_CHANGED));
+
+    // Tab walks the appointments of the day, and past the last selects nothing.
+    CZUVIAppointment* pFirst = Add(2, 9, 0, 10, 0);
+    CZUVIAppointment* pSecond = Add(2, 11, 0, 12, 0);
+    editstest::Key(VK_TAB);
+    EXPECT_TRUE(pFirst->IsSelected());
+    editstest::Key(VK_TAB);
+    EXPECT_TRUE(pSecond->IsSelected());
+    EXPECT_FALSE(pFirst->IsSelected());
+    editstest::Key(VK_TAB);
+    EXPECT_EQ(0, planner->GetSelectedAppointmentsCount());
+}
+
+TEST_F(PlannerWindowTest, TypingIntoASelectedSlotMakesAnAppointment)
+{
+    // The host creates an appointment for the selected slot on Enter and opens its editor.
+    host.onMessage = [&](const Notification& n)
+    {
+        if (n.nMessage != ZUVI_PLANNER_KEYDOWN || n.wParam != VK_RETURN || planner->GetSelectedAppointmentsCount() != 0)
+            return;
+        auto pApp =
+            MakeAppointment(planner->GetSelectionStart(), planner->GetSelectionEnd() + COleDateTimeSpan(0, 0, 0, 1));
+        CZUVIAppointment* pRaw = pApp.get();
+        if (!planner->AddAppointment(pApp.release()))
+            return;
+        planner->SelectAppointment(pRaw, TRUE);
+        planner->GetCurrentView()->StartEditing(pRaw);
+    };
+    const CRect cell = DayView().GetRectFromDate(Date(2024, 4, 1, 14, 0));
+    ASSERT_FALSE(cell.IsRectEmpty());
+    editstest::Click(Screen(cell.CenterPoint()));
+    EXPECT_EQ(Date(2024, 4, 1, 14, 0), planner->GetSelectionStart());
+
+    editstest::Key(VK_RETURN);
+    ASSERT_EQ(1u, host.Count(ZUVI_PLANNER_KEYDOWN));
+    ASSERT_EQ(1, planner->GetQueriedAppointmentsCount());
+    CZUVIAppointment* pApp = planner->GetQueriedAppointment(0);
+    ASSERT_NE(nullptr, pApp->GetInPlaceEdit());
+    editstest::Type(L"Lunch");
+    editstest::Key(VK_RETURN);
+    editstest::PumpFor(50);
+    EXPECT_EQ(nullptr, pApp->GetInPlaceEdit());
+    EXPECT_STREQ(L"Lunch", pApp->GetDescription());
+    EXPECT_EQ(Date(2024, 4, 1, 14, 0), pApp->GetStart());
+    EXPECT_EQ(Date(2024, 4, 1, 15, 0), pApp->GetFinish());
+    EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
+    // The editor's window is gone once its queue has been served.
+    editstest::PumpFor(50);
+    EXPECT_EQ(nullptr, planner->GetDlgItem(CZUVIPlannerManagerCtrl::kInPlaceEditId));
+}
+
+TEST_F(PlannerWindowTest, DraggingTheBottomEdgeResizesAndTheHostMayRefuse)
+{
+    CZUVIAppointment* pApp = Add(1, 10, 0, 11, 0, L"Resize me");
+    ASSERT_NE(nullptr, pApp);
+    const COleDateTime zero;
+    for (const bool bRefuse : {true, false})
+    {
+        SCOPED_TRACE(bRefuse ? "refused" : "accepted");
+        host.answers[ZUVI_PLANNER_BEFORE_UPDATE_APPOINTMENT] = bRefuse ? -1 : 0;
+        const CRect rect = pApp->GetDrawRect(zero);
+        const CPoint edge(rect.CenterPoint().x, rect.bottom - 1);
+        ASSERT_EQ(HITTEST_APPOINTMENT_BOTTOM, planner->HitTest(edge));
+        const CRect target = DayView().GetRectFromDate(Date(2024, 4, 1, 12, 0));
+        editstest::Press(Screen(edge));
+        editstest::MoveMouse(Screen(CPoint(edge.x, target.CenterPoint().y - 4)));
+        editstest::MoveMouse(Screen(CPoint(edge.x, target.CenterPoint().y)));
+        editstest::Release(Screen(CPoint(edge.x, target.CenterPoint().y)));
+        EXPECT_FALSE(planner->IsCaptured());
+        EXPECT_EQ(Date(2024, 4, 1, 10, 0), pApp->GetStart());
+        EXPECT_EQ(bRefuse ? Date(2024, 4, 1, 11, 0) : Date(2024, 4, 1, 13, 0), pApp->GetFinish());
+    }
+    EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
+}
+
+TEST_F(PlannerWindowTest, EscapeWhileResizingPutsTheTimesBack)
+{
+    CZUVIAppointment* pApp = Add(1, 10, 0, 11, 0);
+    const CRect rect = pApp->GetDrawRect(COleDateTime());
+    const CPoint edge(rect.CenterPoint().x, rect.bottom - 1);
+    const CRect target = DayView().GetRectFromDate(Date(2024, 4, 1, 13, 0));
+    editstest::Press(Screen(edge));
+    editstest::MoveMouse(Screen(CPoint(edge.x, target.CenterPoint().y)));
+    EXPECT_EQ(Date(2024, 4, 1, 14, 0), pApp->GetFinish());
+    editstest::Key(VK_ESCAPE);
+    EXPECT_FALSE(planner->IsCaptured());
+    EXPECT_EQ(Date(2024, 4, 1, 11, 0), pApp->GetFinish());
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    editstest::PumpFor(60);
+    EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
+}
+
+TEST_F(PlannerWindowTest, SelectedCellsPaintInTheSelectionColour)
+{
+    CZUVIPlannerView& view = *planner->GetCurrentView();
+    view.SetSelection(Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 10, 0), TRUE);
+    editstest::PumpFor(50);
+    const CRect selected = DayView().GetRectFromDate(Date(2024, 4, 1, 10, 0));
+    const CRect other = DayView().GetRectFromDate(Date(2024, 4, 1, 12, 0));
+    const COLORREF clrSelection = CZUVIVisualManager::GetCurrentManager()->GetPlannerSelectionColor(&view);
+    const CPoint inside(selected.right - 10, selected.CenterPoint().y);
+    EXPECT_EQ(clrSelection, editstest::ClientPixel(*planner, inside));
+    EXPECT_NE(clrSelection, editstest::ClientPixel(*planner, CPoint(other.right - 10, other.CenterPoint().y)));
+}
+}  // namespace dayview_test
+
+namespace dayview_test
+{
+TEST_F(PlannerWindowTest, TheModernThemesFlagsLayOutAndPaintAWorkWeek)
+{
+    // Two-part captions, large fonts, no up and down icons, plain strips, the full-width time line.
+    planner->SetDrawFlags(0xFEFFEB5C);
+    planner->SetType(ZUVI_PLANNER_TYPE_WORK_WEEK);
+    Add(1, 9, 0, 11, 0, L"Planning");
+    Add(1, 9, 30, 10, 0, L"Call");
+    Add(2, 13, 0, 14, 0, L"Lunch");
+    editstest::PumpFor(50);
+    EXPECT_EQ(5, planner->GetCurrentView()->GetViewRects().GetSize());
+    EXPECT_GT(DayView().GetHeaderHeight(), DayView().GetRowHeight());
+}
+}  // namespace dayview_test

@@ -1,0 +1,139 @@
+// The planner under locale variants (day first, twelve hours with long markers, Monday first),
+// each set for the test and put back, and the link to a month calendar: the calendar's selection
+// follows the planner's days and its bold days are the days with appointments.
+
+#include "tests/uilib/planner/PlannerCtrlTestSupport.h"
+#include "uilib/controls/ZUVICalendar.h"
+
+namespace localelink_test
+{
+using namespace plannerctrltest;
+
+// Sets one value of the user's locale for the scope and puts the old one back.
+class CScopedLocaleValue
+{
+public:
+    CScopedLocaleValue(LCTYPE type, LPCWSTR lpszValue) : m_type(type), m_strSaved(CZUVIPlannerView::GetLocaleText(type))
+    {
+        m_bSet = ::SetLocaleInfoW(LOCALE_USER_DEFAULT, type, lpszValue) != FALSE;
+    }
+    ~CScopedLocaleValue()
+    {
+        ::SetLocaleInfoW(LOCALE_USER_DEFAULT, m_type, m_strSaved);
+        CZUVIPlannerManagerCtrl::SetFirstDayOfWeekFromLocale();
+    }
+    bool IsSet() const { return m_bSet; }
+
+private:
+    LCTYPE m_type;
+    CString m_strSaved;
+    bool m_bSet = false;
+};
+
+TEST(PlannerLocale, FirstDayOfWeekFollowsTheLocaleDigit)
+{
+    struct Case
+    {
+        LPCWSTR digit;
+        int firstDay;  // 0 Sunday .. 6 Saturday
+    };
+    // 0 is Monday and 6 Sunday in the locale; anything else falls back to Sunday.
+    const Case cases[] = {{L"0", 1}, {L"6", 0}, {L"4", 5}};
+    for (const Case& c : cases)
+    {
+        CScopedLocaleValue value(LOCALE_IFIRSTDAYOFWEEK, c.digit);
+        ASSERT_TRUE(value.IsSet());
+        CZUVIPlannerManagerCtrl::SetFirstDayOfWeekFromLocale();
+        EXPECT_EQ(c.firstDay, CZUVIPlannerManagerCtrl::GetFirstDayOfWeek()) << CStringA(c.digit).GetString();
+    }
+}
+
+TEST(PlannerLocale, LongDayPeriodMarkersAreReadWhole)
+{
+    CScopedLocaleValue am(LOCALE_S1159, L"before-noon-hours");
+    CScopedLocaleValue pm(LOCALE_S2359, L"after-noon-hours");
+    ASSERT_TRUE(am.IsSet() && pm.IsSet());
+    EXPECT_STREQ(L"before-noon-hours", CZUVIPlannerView::GetLocaleAMPM(TRUE));
+    EXPECT_STREQ(L"after-noon-hours", CZUVIPlannerView::GetLocaleAMPM(FALSE));
+}
+
+TEST(PlannerLocale, CaptionFormatsFollowTheDateOrder)
+{
+    CZUVIPlannerViewDay view;
+    CStringArray formats;
+    {
+        CScopedLocaleValue order(LOCALE_SSHORTDATE, L"d/M/yyyy");
+        ASSERT_TRUE(order.IsSet());
+        ASSERT_TRUE(CZUVIPlannerView::IsLocaleDayFirst());
+        view.GetCaptionFormats(formats);
+        ASSERT_EQ(4, formats.GetSize());
+        EXPECT_STREQ(L"dddd d MMMM", formats[0]);
+        EXPECT_STREQ(CString(L"d") + CZUVIPlannerView::GetLocaleDateSeparator() + L"M", formats[3]);
+    }
+    {
+        CScopedLocaleValue order(LOCALE_SSHORTDATE, L"M/d/yyyy");
+        view.GetCaptionFormats(formats);
+        EXPECT_STREQ(L"dddd MMMM d", formats[0]);
+    }
+    // Dates before 1601 are formatted by the view itself.
+    EXPECT_STREQ(L"05", CZUVIPlannerView::FormatDate(COleDateTime(2005, 3, 1, 0, 0, 0), L"yy", LOCALE_USER_DEFAULT));
+    const CString strOld =
+        CZUVIPlannerView::FormatDate(COleDateTime(1600, 3, 7, 0, 0, 0), L"d MMM", LOCALE_USER_DEFAULT);
+    EXPECT_STREQ(CString(L"7 ") + CZUVIPlannerManagerCtrl::GetMonthName(2, TRUE), strOld);
+}
+
+TEST_F(PlannerWindowTest, TwelveHourTimeBarAndMondayFirstFullWeek)
+{
+    CScopedLocaleValue hours(LOCALE_ITIME, L"0");
+    CScopedLocaleValue first(LOCALE_IFIRSTDAYOFWEEK, L"0");
+    ASSERT_TRUE(hours.IsSet() && first.IsSet());
+    CZUVIPlannerManagerCtrl::SetFirstDayOfWeekFromLocale();
+    EXPECT_FALSE(CZUVIPlannerView::IsLocale24Hour());
+    planner->SetDate(Date(2024, 4, 7));  // a Sunday
+    planner->SetType(ZUVI_PLANNER_TYPE_FULL_WEEK);
+    EXPECT_EQ(Date(2024, 4, 1), planner->GetDateStart());
+    EXPECT_EQ(Date(2024, 4, 7, 23, 59, 59), planner->GetDateEnd());
+    // The time bar paints in the twelve-hour form without trouble at every row length.
+    for (int delta : {ZUVI_PLANNER_TIME_DELTA_60, ZUVI_PLANNER_TIME_DELTA_30, ZUVI_PLANNER_TIME_DELTA_15})
+    {
+        planner->SetTimeDelta(delta);
+        editstest::PumpFor(30);
+        EXPECT_EQ(7, planner->GetCurrentView()->GetViewRects().GetSize());
+    }
+}
+
+TEST_F(PlannerWindowTest, ALinkedCalendarSelectsTheDaysShownAndMarksBusyDays)
+{
+    CZUVICalendar calendar;
+    ASSERT_TRUE(calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 200), &host, 9));
+    calendar.SetMultiSelect(TRUE, 42);
+    calendar.SetDate(Date(2024, 4, 1));
+    planner->SetLinkedCalendar(&calendar);
+
+    // A timed appointment from Monday 22:00 to Wednesday 00:00 marks Monday and Tuesday.
+    ASSERT_TRUE(planner->AddAppointment(MakeAppointment(Date(2024, 4, 1, 22, 0), Date(2024, 4, 3, 0, 0)).release()));
+    ASSERT_TRUE(planner->AddAppointment(MakeAppointment(Date(2024, 4, 10, 9, 0), Date(2024, 4, 10, 10, 0)).release()));
+    EXPECT_TRUE(calendar.IsDateMarked(Date(2024, 4, 1)));
+    EXPECT_TRUE(calendar.IsDateMarked(Date(2024, 4, 2)));
+    EXPECT_FALSE(calendar.IsDateMarked(Date(2024, 4, 3)));
+    EXPECT_TRUE(calendar.IsDateMarked(Date(2024, 4, 10)));
+
+    planner->SetType(ZUVI_PLANNER_TYPE_WORK_WEEK);
+    std::vector<COleDateTime> selected = calendar.GetSelectedDates();
+    ASSERT_EQ(5u, selected.size());
+    EXPECT_EQ(Date(2024, 4, 1), selected.front());
+    EXPECT_EQ(Date(2024, 4, 5), selected.back());
+
+    // Paging the planner by a key moves the calendar's selection with it.
+    planner->SetType(ZUVI_PLANNER_TYPE_DAY);
+    planner->SetFocus();
+    editstest::PumpFor(30);
+    editstest::Key(VK_RIGHT);
+    selected = calendar.GetSelectedDates();
+    ASSERT_EQ(1u, selected.size());
+    EXPECT_EQ(Date(2024, 4, 2), selected.front());
+
+    planner->SetLinkedCalendar(nullptr);
+    calendar.DestroyWindow();
+}
+}  // namespace localelink_test

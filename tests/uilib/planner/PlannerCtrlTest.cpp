@@ -1,0 +1,182 @@
+// The planner window's model operations against a host that records and vetoes: adding, updating
+// and removing appointments, their selection, change operations, the view kinds and the dates.
+
+#include "tests/uilib/planner/PlannerCtrlTestSupport.h"
+#include "uilib/planner/ZUVIAppointmentStorage.h"
+#include "uilib/planner/ZUVIPlannerViewWorkWeek.h"
+
+namespace plannerctrl_test
+{
+using namespace plannerctrltest;
+
+TEST_F(PlannerWindowTest, TheHostRefusesAnAdditionAnUpdateAndASelection)
+{
+    host.answers[ZUVI_PLANNER_ADD_APPOINTMENT] = -1;
+    EXPECT_EQ(nullptr, Add(1, 9, 0, 10, 0));
+    EXPECT_TRUE(planner->GetStorage()->IsEmpty());
+    EXPECT_EQ(0, planner->GetQueriedAppointmentsCount());
+
+    host.answers.clear();
+    CZUVIAppointment* pApp = Add(1, 9, 0, 10, 0, L"Standup");
+    ASSERT_NE(nullptr, pApp);
+    ASSERT_EQ(1, planner->GetQueriedAppointmentsCount());
+    EXPECT_EQ(LPARAM(pApp), host.Received(ZUVI_PLANNER_ADD_APPOINTMENT).back().lParam);
+
+    host.answers[ZUVI_PLANNER_BEFORE_UPDATE_APPOINTMENT] = -1;
+    const COleDateTime old = pApp->GetStart();
+    EXPECT_FALSE(planner->UpdateAppointment(pApp, old));
+    EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
+
+    host.answers[ZUVI_PLANNER_BEFORE_SELECT_APPOINTMENT] = 1;
+    planner->SelectAppointment(pApp, TRUE);
+    EXPECT_FALSE(pApp->IsSelected());
+    EXPECT_EQ(0, planner->GetSelectedAppointmentsCount());
+    EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_SELECT_APPOINTMENT));
+}
+
+TEST_F(PlannerWindowTest, ClearingTheSelectionTellsEachAppointmentLastSelectedFirst)
+{
+    CZUVIAppointment* pFirst = Add(1, 9, 0, 10, 0);
+    CZUVIAppointment* pSecond = Add(1, 11, 0, 12, 0);
+    planner->SelectAppointment(pFirst, TRUE);
+    planner->SelectAppointment(pSecond, TRUE);
+    planner->SelectAppointment(pSecond, TRUE);  // already selected: nothing
+    EXPECT_EQ(2u, host.Count(ZUVI_PLANNER_SELECT_APPOINTMENT));
+    host.received.clear();
+
+    planner->ClearAppointmentSelection();
+    const std::vector<Notification> sent = host.Received(ZUVI_PLANNER_SELECT_APPOINTMENT);
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_EQ(LPARAM(pSecond), sent[0].lParam);
+    EXPECT_EQ(LPARAM(pFirst), sent[1].lParam);
+    EXPECT_EQ(0u, sent[0].wParam);
+    EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_BEFORE_SELECT_APPOINTMENT));
+    EXPECT_FALSE(pFirst->IsSelected());
+}
+
+TEST_F(PlannerWindowTest, RemovingTheSelectionAsksPerAppointmentAndKeepsRefusedOnes)
+{
+    CZUVIAppointment* pKept = Add(1, 9, 0, 10, 0, L"kept");
+    CZUVIAppointment* pGone = Add(1, 11, 0, 12, 0, L"gone");
+    planner->SelectAppointment(pKept, TRUE);
+    planner->SelectAppointment(pGone, TRUE);
+    host.onMessage = [&](const Notification& n)
+    {
+        if (n.nMessage == ZUVI_PLANNER_REMOVE_APPOINTMENT && n.lParam == LPARAM(pKept))
+            host.answers[ZUVI_PLANNER_REMOVE_APPOINTMENT] = 0;
+    };
+    // The first asked (kept) is refused; the answer then turns to yes for the second.
+    host.answers[ZUVI_PLANNER_REMOVE_APPOINTMENT] = -1;
+    planner->RemoveSelectedAppointments();
+    EXPECT_EQ(2u, host.Count(ZUVI_PLANNER_REMOVE_APPOINTMENT));
+    ASSERT_EQ(1, planner->GetQueriedAppointmentsCount());
+    EXPECT_STREQ(L"kept", planner->GetQueriedAppointment(0)->GetDescription());
+    EXPECT_EQ(0, planner->GetSelectedAppointmentsCount());
+
+    host.received.clear();
+    planner->DestroyWindow();
+    EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_REMOVE_ALL_APPOINTMENTS));
+    EXPECT_TRUE(planner->GetStorage()->IsEmpty());
+}
+
+TEST_F(PlannerWindowTest, ChangeOperationsAreBracketedAndNeverNested)
+{
+    EXPECT_TRUE(planner->ChangeOperation(ZUVI_PLANNER_CHANGE_OPERATION_PASTE));
+    EXPECT_FALSE(planner->ChangeOperation(ZUVI_PLANNER_CHANGE_OPERATION_CUT));
+    EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_BEGIN_CHANGE_OPERATION));
+    EXPECT_FALSE(planner->ChangeOperation(ZUVI_PLANNER_CHANGE_OPERATION_NONE, TRUE));
+    editstest::PumpFor(50);
+    const std::vector<Notification> ended = host.Received(ZUVI_PLANNER_END_CHANGE_OPERATION);
+    ASSERT_EQ(1u, ended.size());
+    EXPECT_EQ(WPARAM(ZUVI_PLANNER_CHANGE_OPERATION_PASTE), ended[0].wParam);
+
+    host.answers[ZUVI_PLANNER_BEGIN_CHANGE_OPERATION] = 1;
+    EXPECT_FALSE(planner->ChangeOperation(ZUVI_PLANNER_CHANGE_OPERATION_DRAG));
+    planner->SetNotifyParent(FALSE);
+    EXPECT_TRUE(planner->ChangeOperation(ZUVI_PLANNER_CHANGE_OPERATION_DRAG));
+}
+
+TEST_F(PlannerWindowTest, ViewKindsKeepTheirDatesAndSelections)
+{
+    // No multi-resource storage: the multi kind is refused without a message.
+    planner->SetType(ZUVI_PLANNER_TYPE_MULTI);
+    EXPECT_EQ(ZUVI_PLANNER_TYPE_DAY, planner->GetType());
+    EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_TYPE_CHANGED));
+
+    planner->SetType(ZUVI_PLANNER_TYPE_WEEK);
+    ASSERT_EQ(1u, host.Count(ZUVI_PLANNER_TYPE_CHANGED));
+    EXPECT_EQ(WPARAM(ZUVI_PLANNER_TYPE_DAY), host.Received(ZUVI_PLANNER_TYPE_CHANGED)[0].wParam);
+    planner->SetType(ZUVI_PLANNER_TYPE_DAY);
+    // From the week kind the selection goes to the first working row of the new range.
+    EXPECT_EQ(Date(2024, 4, 1, 9, 0, 0), planner->GetSelectionStart());
+    EXPECT_EQ(Date(2024, 4, 1, 9, 59, 59), planner->GetSelectionEnd());
+
+    // Sunday 7 April: the work week is Monday 1 to Friday 5 whatever the locale's first day.
+    planner->SetDate(Date(2024, 4, 7));
+    planner->SetType(ZUVI_PLANNER_TYPE_WORK_WEEK);
+    EXPECT_EQ(Date(2024, 4, 1), planner->GetDateStart());
+    EXPECT_EQ(Date(2024, 4, 5, 23, 59, 59), planner->GetDateEnd());
+    EXPECT_STREQ(L"Work Week View", planner->GetCurrentView()->GetAccName());
+}
+
+TEST_F(PlannerWindowTest, SetDateCarriesTheSelectionAndSetDateIntervalChoosesTheKind)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30);
+    planner->SetDate(Date(2024, 4, 2));
+    planner->GetCurrentView()->SetSelection(Date(2024, 4, 2, 10, 0, 0), Date(2024, 4, 2, 11, 29, 59), FALSE);
+    host.received.clear();
+    planner->SetDate(Date(2024, 4, 4, 15, 0, 0));
+    EXPECT_EQ(Date(2024, 4, 4), planner->GetDateStart());
+    EXPECT_EQ(Date(2024, 4, 4, 10, 0, 0), planner->GetSelectionStart());
+    EXPECT_EQ(Date(2024, 4, 4, 11, 29, 59), planner->GetSelectionEnd());
+    EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_DATE_CHANGED));
+    planner->SetDate(Date(2024, 4, 4, 8, 0, 0));  // the same day: nothing
+    EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_DATE_CHANGED));
+
+    planner->SetDateInterval(Date(2024, 4, 2), Date(2024, 4, 4));
+    EXPECT_EQ(ZUVI_PLANNER_TYPE_DAY, planner->GetType());
+    EXPECT_EQ(3, planner->GetViewDuration());
+    planner->SetDateInterval(Date(2024, 4, 2), Date(2024, 4, 11));
+    EXPECT_EQ(ZUVI_PLANNER_TYPE_MONTH, planner->GetType());
+}
+
+TEST_F(PlannerWindowTest, HoursAreClampedAndWorkingHoursReadAsHoursAndMinutes)
+{
+    planner->SetWorkingHours(8.15, 16.45);
+    EXPECT_EQ(8, planner->GetFirstWorkingHour());
+    EXPECT_EQ(15, planner->GetFirstWorkingMinute());
+    EXPECT_EQ(16, planner->GetLastWorkingHour());
+    EXPECT_EQ(45, planner->GetLastWorkingMinute());
+    planner->SetViewHours(-3.0, 40.0);
+    EXPECT_EQ(0.0, planner->GetFirstViewHour());
+    EXPECT_LE(planner->GetLastViewHour(), 23.59);
+    planner->SetViewHours(12.0, 7.0);  // the last never comes before the first
+    EXPECT_EQ(12.0, planner->GetLastViewHour());
+    EXPECT_EQ(1, DayView().GetViewHoursCount());
+    EXPECT_GE(DayView().GetRowsPerDay(), 1);
+}
+
+TEST_F(PlannerWindowTest, AccessibilityNamesTheViewAndTheSelectedAppointment)
+{
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    ASSERT_EQ(S_OK, planner->get_accName(self, &name));
+    EXPECT_STREQ(L"Calendar - Day View", name);
+    ::SysFreeString(name);
+    EXPECT_EQ(E_INVALIDARG, planner->get_accName(self, nullptr));
+
+    CZUVIAppointment* pApp = Add(1, 9, 0, 10, 0, L"Review");
+    planner->SelectAppointment(pApp, TRUE);
+    VARIANT child = self;
+    child.lVal = 1;
+    BSTR value = nullptr;
+    ASSERT_EQ(S_OK, planner->get_accValue(child, &value));
+    EXPECT_NE(nullptr, wcsstr(value, L" Subject Review."));
+    ::SysFreeString(value);
+    VARIANT role;
+    ASSERT_EQ(S_OK, planner->get_accRole(self, &role));
+    EXPECT_EQ(ROLE_SYSTEM_STATICTEXT, role.lVal);
+}
+}  // namespace plannerctrl_test

@@ -1,0 +1,159 @@
+#pragma once
+// What the planner window tests share: a visible host that owns a created planner, records every
+// ZUVI_PLANNER_ message and answers them as told, real input, and a fixed theme and locale.
+
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/planner/PlannerTestSupport.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/ZUVIPlannerViewDay.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace plannerctrltest
+{
+using plannertest::Date;
+using plannertest::MakeAppointment;
+
+constexpr UINT kPlannerId = 7;
+
+inline std::vector<UINT> PlannerMessages()
+{
+    return {ZUVI_PLANNER_ADD_APPOINTMENT,
+            ZUVI_PLANNER_BEFORE_SELECT_APPOINTMENT,
+            ZUVI_PLANNER_BEFORE_UPDATE_APPOINTMENT,
+            ZUVI_PLANNER_BEGIN_CHANGE_OPERATION,
+            ZUVI_PLANNER_DATE_CHANGED,
+            ZUVI_PLANNER_DAYCAPTION_CLICK,
+            ZUVI_PLANNER_END_CHANGE_OPERATION,
+            ZUVI_PLANNER_ICONUPDOWN_CLICK,
+            ZUVI_PLANNER_KEYDOWN,
+            ZUVI_PLANNER_LBUTTONDBLCLK,
+            ZUVI_PLANNER_REMOVE_ALL_APPOINTMENTS,
+            ZUVI_PLANNER_REMOVE_APPOINTMENT,
+            ZUVI_PLANNER_SELECT_APPOINTMENT,
+            ZUVI_PLANNER_TYPE_CHANGED,
+            ZUVI_PLANNER_UPDATED_ALL_APPOINTMENTS,
+            ZUVI_PLANNER_UPDATE_APPOINTMENT};
+}
+
+struct Notification
+{
+    UINT nMessage = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};
+
+// The planner's parent: records its messages, answers them from a table, and may act on them.
+class CPlannerHostWnd : public CWnd
+{
+public:
+    BOOL CreateHost(const CRect& rect)
+    {
+        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIPlannerTestHost");
+        if (!CreateEx(0, strClass, L"Planner host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect.left, rect.top,
+                      rect.Width(), rect.Height(), nullptr, 0))
+            return FALSE;
+        editstest::Pump();
+        ::SetForegroundWindow(GetSafeHwnd());
+        editstest::PumpFor(100);
+        return TRUE;
+    }
+
+    size_t Count(UINT nMessage) const
+    {
+        size_t n = 0;
+        for (const Notification& notification : received)
+            n += notification.nMessage == nMessage;
+        return n;
+    }
+
+    std::vector<Notification> Received(UINT nMessage) const
+    {
+        std::vector<Notification> found;
+        for (const Notification& notification : received)
+            if (notification.nMessage == nMessage)
+                found.push_back(notification);
+        return found;
+    }
+
+    std::vector<Notification> received;
+    std::map<UINT, LRESULT> answers;
+    // Runs after a message is recorded, inside the planner's call.
+    std::function<void(const Notification&)> onMessage;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        for (UINT nNotification : PlannerMessages())
+        {
+            if (message != nNotification)
+                continue;
+            const Notification notification{message, wParam, lParam};
+            received.push_back(notification);
+            const auto it = answers.find(message);
+            *pResult = it != answers.end() ? it->second : 0;
+            if (onMessage)
+                onMessage(notification);
+            return TRUE;
+        }
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+// A host with a created planner on a fixed day, in the base theme with its own drawing flags.
+class PlannerWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
+        ASSERT_TRUE(host.CreateHost(CRect(20, 20, 620, 620)));
+        planner = std::make_unique<CZUVIPlannerManagerCtrl>();
+        ASSERT_TRUE(planner->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 600), &host, kPlannerId));
+        planner->SetUseThemeDrawFlags(FALSE, FALSE);
+        planner->SetDrawFlags(0, FALSE);
+        planner->SetDate(kMonday, TRUE);
+        editstest::PumpFor(50);
+        host.received.clear();
+    }
+
+    void TearDown() override
+    {
+        if (planner != nullptr && planner->GetSafeHwnd() != nullptr)
+            planner->DestroyWindow();
+        planner.reset();
+        host.DestroyWindow();
+        editstest::Pump();
+    }
+
+    CZUVIPlannerViewDay& DayView() const { return *static_cast<CZUVIPlannerViewDay*>(planner->GetCurrentView()); }
+
+    // Adds a timed appointment of the day; the planner owns it.
+    CZUVIAppointment* Add(int nDay, int nStartHour, int nStartMinute, int nFinishHour, int nFinishMinute,
+                          LPCTSTR lpszText = L"")
+    {
+        auto pApp = MakeAppointment(Date(2024, 4, nDay, nStartHour, nStartMinute),
+                                    Date(2024, 4, nDay, nFinishHour, nFinishMinute), lpszText);
+        CZUVIAppointment* pRaw = pApp.get();
+        return planner->AddAppointment(pApp.release()) ? pRaw : nullptr;
+    }
+
+    // The screen point of a client point of the planner.
+    CPoint Screen(CPoint point) const
+    {
+        planner->ClientToScreen(&point);
+        return point;
+    }
+
+    // Monday 1 April 2024.
+    static inline const COleDateTime kMonday = COleDateTime(2024, 4, 1, 0, 0, 0);
+
+    CPlannerHostWnd host;
+    std::unique_ptr<CZUVIPlannerManagerCtrl> planner;
+};
+}  // namespace plannerctrltest

@@ -1,0 +1,186 @@
+// A planner for a person to look at: the work week of today in the day-kind view with
+// overlapping appointments, all-day and multi-day bars, a daily series with one changed
+// occurrence, a selected appointment with its handles, the current-time line, and a month
+// calendar linked to the planner. Clicking a day in the calendar shows it in the planner.
+#include "tests/support/ShowcaseArguments.h"
+#include "uilib/controls/ZUVICalendar.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/ZUVIPlannerViewDay.h"
+#include "uilib/planner/ZUVIRecurrence.h"
+#include "uilib/planner/ZUVIRecurrenceRule.h"
+
+#include <commctrl.h>
+
+namespace
+{
+struct Sample
+{
+    int nDay;  // from the week's Monday
+    int nStart;
+    int nFinish;  // minutes of the day
+    LPCWSTR text;
+    COLORREF back;
+    COLORREF duration;
+};
+
+const Sample kSamples[] = {
+    {0, 9 * 60, 11 * 60, L"Planning", RGB(222, 235, 255), RGB(70, 130, 200)},
+    {0, 9 * 60 + 30, 10 * 60, L"Call with Ana", RGB(255, 236, 206), RGB(230, 140, 40)},
+    {0, 10 * 60, 12 * 60, L"Review of the import", RGB(226, 245, 224), RGB(60, 160, 80)},
+    {1, 13 * 60, 14 * 60 + 30, L"Lunch & learn", RGB(240, 226, 250), RGB(140, 90, 190)},
+    {2, 8 * 60, 9 * 60 + 15, L"Early train", RGB(255, 255, 255), RGB(120, 120, 120)},
+    {2, 14 * 60, 17 * 60, L"Workshop", RGB(222, 235, 255), RGB(70, 130, 200)},
+    {2, 15 * 60, 16 * 60, L"Interview", RGB(255, 226, 226), RGB(200, 60, 60)},
+    {3, 11 * 60, 11 * 60 + 40, L"Dentist", RGB(255, 236, 206), RGB(230, 140, 40)},
+    {4, 15 * 60, 18 * 60, L"Release", RGB(226, 245, 224), RGB(60, 160, 80)},
+};
+
+class CPlannerShowcaseWnd : public CWnd
+{
+public:
+    BOOL CreateShowcase()
+    {
+        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIPlannerShowcase");
+        if (!CreateEx(0, strClass, L"Planner", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1180, 760,
+                      nullptr, 0))
+            return FALSE;
+        CRect rect;
+        GetClientRect(rect);
+        if (!m_calendar.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(8, 8, 228, 200), this, 2))
+            return FALSE;
+        m_calendar.SetMultiSelect(TRUE, 42);
+        if (!m_planner.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(236, 8, rect.right - 8, rect.bottom - 8), this,
+                              1))
+            return FALSE;
+        const COleDateTime today = planner_dates::CutToDay(COleDateTime::GetCurrentTime());
+        m_calendar.SetDate(today);
+        m_planner.SetLinkedCalendar(&m_calendar);
+        m_planner.SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30, FALSE);
+        m_planner.SetDate(today);
+        m_planner.SetType(ZUVI_PLANNER_TYPE_WORK_WEEK);
+        Fill(m_planner.GetDateStart());
+        m_planner.GetCurrentView()->EnsureVisiblePosition(VISIBLE_LAST_WORKING_TIME, FALSE);
+        m_planner.SetFocus();
+        return TRUE;
+    }
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == RUVO_CALENDAR_ON_SELCHANGED)
+        {
+            const std::vector<COleDateTime> days = m_calendar.GetSelectedDates();
+            if (!days.empty())
+                m_planner.SetDateInterval(days.front(), days.back());
+            *pResult = 0;
+            return TRUE;
+        }
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+
+private:
+    void Fill(const COleDateTime& monday)
+    {
+        CZUVIAppointment* pSelected = nullptr;
+        for (const Sample& sample : kSamples)
+        {
+            auto* pApp = new CZUVIAppointment;
+            const COleDateTime day = monday + COleDateTimeSpan(sample.nDay, 0, 0, 0);
+            pApp->SetInterval(day + COleDateTimeSpan(0, 0, sample.nStart, 0),
+                              day + COleDateTimeSpan(0, 0, sample.nFinish, 0));
+            pApp->SetDescription(sample.text);
+            pApp->SetBackgroundColor(sample.back);
+            pApp->SetDurationColor(sample.duration);
+            if (sample.nDay == 2 && sample.nStart == 14 * 60)
+                pSelected = pApp;
+            m_planner.AddAppointment(pApp, FALSE, FALSE);
+        }
+        AddAllDay(monday + COleDateTimeSpan(1, 0, 0, 0), monday + COleDateTimeSpan(1, 0, 0, 0), L"Company holiday",
+                  TRUE);
+        AddAllDay(monday + COleDateTimeSpan(2, 12, 0, 0), monday + COleDateTimeSpan(4, 12, 0, 0), L"Trade fair in Lyon",
+                  FALSE);
+        AddSeries(monday);
+        m_planner.QueryAppointments();
+        ChangeOneOccurrence(monday + COleDateTimeSpan(3, 0, 0, 0));
+        for (INT_PTR i = 0; i < m_planner.GetQueriedAppointmentsCount(); ++i)
+            if (m_planner.GetQueriedAppointment(i) == pSelected)
+                m_planner.SelectAppointment(pSelected, TRUE, FALSE);
+        m_planner.AdjustLayout(TRUE);
+        m_planner.UpdateCalendarsState();
+    }
+
+    void AddAllDay(const COleDateTime& start, const COleDateTime& finish, LPCWSTR lpszText, BOOL bAllDay)
+    {
+        auto* pApp = new CZUVIAppointment;
+        pApp->SetInterval(start, finish);
+        pApp->SetAllDay(bAllDay);
+        pApp->SetDescription(lpszText);
+        pApp->SetBackgroundColor(RGB(255, 244, 200));
+        pApp->SetDurationColor(RGB(230, 170, 30));
+        m_planner.AddAppointment(pApp, FALSE, FALSE);
+    }
+
+    // A stand-up every working day at 9:00.
+    void AddSeries(const COleDateTime& monday)
+    {
+        CZUVIRecurrenceRuleDaily rule;
+        rule.SetType(1);  // every weekday
+        rule.SetStartDate(monday);
+        rule.SetTimeSpans(COleDateTimeSpan(0, 9, 0, 0), COleDateTimeSpan(0, 9, 15, 0));
+        auto* pRecurrence = new CZUVIRecurrence;
+        pRecurrence->SetRule(&rule);
+        auto* pMaster = new CZUVIAppointment;
+        pMaster->SetDescription(L"Stand-up");
+        pMaster->SetBackgroundColor(RGB(230, 230, 230));
+        pMaster->SetRecurrence(pRecurrence);
+        m_planner.AddAppointment(pMaster, FALSE, FALSE);
+    }
+
+    // Thursday's stand-up moves to 9:30: the series keeps it as an exception.
+    void ChangeOneOccurrence(const COleDateTime& day)
+    {
+        for (INT_PTR i = 0; i < m_planner.GetQueriedAppointmentsCount(); ++i)
+        {
+            CZUVIAppointment* pApp = m_planner.GetQueriedAppointment(i);
+            if (pApp == nullptr || !pApp->IsRecurrenceClone() || !planner_dates::IsSameDay(pApp->GetStart(), day))
+                continue;
+            const COleDateTime old = pApp->GetStart();
+            pApp->SetInterval(day + COleDateTimeSpan(0, 9, 30, 0), day + COleDateTimeSpan(0, 9, 50, 0));
+            pApp->SetDescription(L"Stand-up (moved)");
+            pApp->SetRecurrenceException(TRUE);
+            m_planner.UpdateAppointment(pApp, old);
+            return;
+        }
+    }
+
+    CZUVICalendar m_calendar;
+    CZUVIPlannerManagerCtrl m_planner;
+};
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    CZUVIWinApp app(L"PlannerShowcase");
+    const int nTheme = ThemeFromCommandLine();
+    if (nTheme >= 0)
+        app.SetVisualTheme(nTheme);
+    CPlannerShowcaseWnd window;
+    if (!window.CreateShowcase())
+        return 1;
+    app.m_pMainWnd = &window;
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0)
+    {
+        if (CWnd::WalkPreTranslateTree(::GetAncestor(message.hwnd, GA_ROOT), &message))
+            continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    return 0;
+}

@@ -1,0 +1,626 @@
+// The window side of the planner control: creation, double-buffered painting, mouse and keys
+// (handed to the current view first), the capture before a drag, tooltips over appointments,
+// the pan gesture and the accessibility answers.
+
+#include "uilib/core/ZUVIGestures.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+
+BEGIN_MESSAGE_MAP(CZUVIPlannerManagerCtrl, CZUVIWnd)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_DESTROY()
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_MOUSEWHEEL()
+ON_WM_VSCROLL()
+ON_WM_HSCROLL()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_SETCURSOR()
+ON_WM_KEYDOWN()
+ON_WM_TIMER()
+ON_WM_TIMECHANGE()
+ON_WM_CANCELMODE()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_GETDLGCODE()
+ON_MESSAGE(WM_SETFONT, &CZUVIPlannerManagerCtrl::OnSetFont)
+ON_MESSAGE(WM_GETFONT, &CZUVIPlannerManagerCtrl::OnGetFont)
+ON_NOTIFY_EX_RANGE(TTN_GETDISPINFOW, 0, 0xFFFF, &CZUVIPlannerManagerCtrl::OnNeedToolTipText)
+ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIPlannerManagerCtrl::OnUpdateToolTips)
+ON_MESSAGE(WM_PRINTCLIENT, &CZUVIPlannerManagerCtrl::OnPrintClient)
+ON_REGISTERED_MESSAGE(RUVO_ONGETGESTURECONFIG, &CZUVIPlannerManagerCtrl::OnGetGestureConfig)
+END_MESSAGE_MAP()
+
+namespace
+{
+// The text of the tooltip asked last; it must outlive the notification.
+CString g_strToolTip;
+
+// Runs the handler and tells the host when the view's current date moved.
+class CDateWatch
+{
+public:
+    CDateWatch(CZUVIPlannerManagerCtrl& planner) : m_planner(planner)
+    {
+        if (planner.GetCurrentView() != nullptr)
+            m_date = planner.GetCurrentView()->GetDate();
+    }
+
+    void Check() const
+    {
+        const CZUVIPlannerView* pView = m_planner.GetCurrentView();
+        if (pView != nullptr && !(pView->GetDate() == m_date))
+            m_planner.OnDateChanged();
+    }
+
+private:
+    CZUVIPlannerManagerCtrl& m_planner;
+    COleDateTime m_date;
+};
+
+bool IsWeekOrMonth(int nType)
+{
+    return nType == ZUVI_PLANNER_TYPE_WEEK || nType == ZUVI_PLANNER_TYPE_MONTH;
+}
+}  // namespace
+
+int CZUVIPlannerManagerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    CZUVIGestureConfig config;
+    config.SetPanOptions(TRUE, 0x1E);
+    ZUVIGestureManager.SetWindowGestureConfig(GetSafeHwnd(), config);
+    const CRect rectEmpty;
+    m_wndScrollVert.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, rectEmpty, this, kVertScrollId);
+    m_wndScrollVertHeader.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, rectEmpty, this, kHeaderScrollId);
+    m_wndScrollHorz.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, rectEmpty, this, kHorzScrollId);
+    if (CZUVITooltipManager::CreateToolTip(m_pToolTip, this, kToolTipType))
+    {
+        m_pToolTip->Activate(TRUE);
+        m_pToolTip->SetMaxTipWidth(ZUVIGlobalUtils.ScaleForDpi(150));
+        m_pToolTip->SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    AdjustLayout(FALSE);
+    return 0;
+}
+
+void CZUVIPlannerManagerCtrl::OnDestroy()
+{
+    CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+    m_nToolCount = 0;
+    RemoveAllAppointments(FALSE);
+    DeleteViews();
+    CZUVIWnd::OnDestroy();
+}
+
+UINT CZUVIPlannerManagerCtrl::OnGetDlgCode()
+{
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+void CZUVIPlannerManagerCtrl::OnSize(UINT nType, int cx, int cy)
+{
+    CZUVIWnd::OnSize(nType, cx, cy);
+    AdjustLayout(TRUE);
+}
+
+LRESULT CZUVIPlannerManagerCtrl::OnSetFont(WPARAM wParam, LPARAM)
+{
+    if (m_pCurrentView != nullptr)
+    {
+        // The view hands back its old font, which nobody else holds.
+        const HFONT hOld = m_pCurrentView->SetFont(reinterpret_cast<HFONT>(wParam));
+        if (hOld != nullptr && hOld != reinterpret_cast<HFONT>(wParam))
+            ::DeleteObject(hOld);
+    }
+    AdjustLayout(TRUE);
+    return 0;
+}
+
+LRESULT CZUVIPlannerManagerCtrl::OnGetFont(WPARAM, LPARAM)
+{
+    return m_pCurrentView == nullptr ? 0 : LRESULT(m_pCurrentView->GetFont());
+}
+
+void CZUVIPlannerManagerCtrl::OnTimeChange()
+{
+    if (m_pCurrentView != nullptr && IsDayKind(m_Type) && m_Type != ZUVI_PLANNER_TYPE_FULL_WEEK)
+        m_pCurrentView->OnTimer(1974);
+}
+
+void CZUVIPlannerManagerCtrl::OnTimer(UINT_PTR nIDEvent)
+{
+    if (m_pCurrentView == nullptr || !m_pCurrentView->OnTimer(nIDEvent))
+        Default();
+}
+
+// --- painting ---
+
+void CZUVIPlannerManagerCtrl::OnPaint()
+{
+    CPaintDC dc(this);
+    OnDraw(&dc);
+}
+
+BOOL CZUVIPlannerManagerCtrl::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+LRESULT CZUVIPlannerManagerCtrl::OnPrintClient(WPARAM wParam, LPARAM lParam)
+{
+    if ((lParam & PRF_CLIENT) != 0)
+        OnDraw(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
+    return 0;
+}
+
+void CZUVIPlannerManagerCtrl::OnDraw(CDC* pDC)
+{
+    if (m_pCurrentView == nullptr)
+        return;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CRect rectPaint = rectClient;
+    rectPaint.right = m_pCurrentView->GetAppsRect().right;
+    rectPaint.bottom = m_pCurrentView->GetAppsRect().bottom;
+
+    CDC dcMem;
+    CBitmap bmp;
+    CDC* pTarget = pDC;
+    if (dcMem.CreateCompatibleDC(pDC) && bmp.CreateCompatibleBitmap(pDC, rectPaint.Width(), rectPaint.Height()))
+        pTarget = &dcMem;
+    {
+        CZUVIObjectSelector bitmap(*pTarget, pTarget == &dcMem ? &bmp : nullptr);
+        CZUVIBkModeSelector mode(*pTarget, TRANSPARENT);
+        CZUVIObjectSelector font(*pTarget, HGDIOBJ(m_pCurrentView->GetFont()));
+        OnDrawPlanner(pTarget);
+        if (pTarget == &dcMem)
+            pDC->BitBlt(rectPaint.left, rectPaint.top, rectPaint.Width(), rectPaint.Height(), &dcMem, 0, 0, SRCCOPY);
+    }
+    if (m_wndScrollVert.GetSafeHwnd() != nullptr && m_wndScrollVert.IsWindowVisible() &&
+        m_wndScrollHorz.GetSafeHwnd() != nullptr && m_wndScrollHorz.IsWindowVisible())
+    {
+        const CRect rectCorner(rectPaint.right, rectPaint.bottom, rectClient.right, rectClient.bottom);
+        pDC->FillRect(rectCorner, &ZUVIGlobalData.buttonFaceBrush);
+    }
+}
+
+void CZUVIPlannerManagerCtrl::OnDrawPlanner(CDC* pDC)
+{
+    CRect rect;
+    GetClientRect(rect);
+    rect.right = m_pCurrentView->GetAppsRect().right;
+    rect.bottom = m_pCurrentView->GetAppsRect().bottom;
+    m_pCurrentView->OnPaint(pDC, rect);
+}
+
+// --- scrolling ---
+
+BOOL CZUVIPlannerManagerCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    if (m_pCurrentView == nullptr)
+        return FALSE;
+    m_pCurrentView->EndEditing();
+    CDateWatch watch(*this);
+    const BOOL bResult = m_pCurrentView->OnMouseWheel(nFlags, zDelta, pt);
+    if (bResult && IsWeekOrMonth(m_Type))
+        watch.Check();
+    return bResult;
+}
+
+void CZUVIPlannerManagerCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    if (m_pCurrentView == nullptr)
+        return;
+    CDateWatch watch(*this);
+    m_pCurrentView->OnVScroll(nSBCode, nPos, pScrollBar);
+    if (IsWeekOrMonth(m_Type))
+        watch.Check();
+}
+
+void CZUVIPlannerManagerCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    if (m_pCurrentView != nullptr)
+        m_pCurrentView->OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+BOOL CZUVIPlannerManagerCtrl::HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan)
+{
+    if (m_pCurrentView == nullptr)
+        return FALSE;
+    m_pCurrentView->EndEditing();
+    CPoint from = ptFrom;
+    CPoint to = ptTo;
+    ClientToScreen(&from);
+    ClientToScreen(&to);
+    if ((m_wndScrollVert.GetSafeHwnd() != nullptr && m_wndScrollVert.SimulateDrag(from, to)) ||
+        (m_wndScrollVertHeader.GetSafeHwnd() != nullptr && m_wndScrollVertHeader.SimulateDrag(from, to)))
+        return FALSE;
+    CDateWatch watch(*this);
+    const BOOL bResult = m_pCurrentView->OnGesturePan(ptFrom, ptTo, sizeOverPan);
+    if (bResult && IsWeekOrMonth(m_Type))
+        watch.Check();
+    return bResult;
+}
+
+LRESULT CZUVIPlannerManagerCtrl::OnGetGestureConfig(WPARAM, LPARAM)
+{
+    return TRUE;
+}
+
+// --- mouse ---
+
+void CZUVIPlannerManagerCtrl::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    SetFocus();
+    if (m_pCurrentView == nullptr)
+        return;
+    const int nHit = m_pCurrentView->HitTest(point);
+    if (nHit >= HITTEST_DAY_CAPTION && nHit <= HITTEST_DOWNICON)
+    {
+        if (m_bNotifyParent)
+        {
+            const UINT nMessage = nHit == HITTEST_DAY_CAPTION ? ZUVI_PLANNER_DAYCAPTION_CLICK
+                                  : nHit == HITTEST_WEEKBAR   ? ZUVI_PLANNER_WEEKCAPTION_CLICK
+                                                              : ZUVI_PLANNER_ICONUPDOWN_CLICK;
+            const WPARAM wParam = nMessage == ZUVI_PLANNER_ICONUPDOWN_CLICK ? WPARAM(nHit) : 0;
+            if (NotifyParent(nMessage, wParam, 0) != 0)
+                return;
+        }
+        if (IsWeekOrMonth(m_Type))
+        {
+            const BOOL bRedrawOff = HasVisibleWindow();
+            if (bRedrawOff)
+                SetRedraw(FALSE);
+            const int nWeek = nHit == HITTEST_WEEKBAR && m_Type == ZUVI_PLANNER_TYPE_MONTH
+                                  ? m_pCurrentView->GetWeekBarFromPoint(point)
+                                  : -1;
+            if (nWeek != -1)
+            {
+                const COleDateTime first = GetDateStart() + COleDateTimeSpan(7 * nWeek, 0, 0, 0);
+                SetDateInterval(first, first + COleDateTimeSpan(6, 0, 0, 0), TRUE);
+            }
+            else
+            {
+                const COleDateTime date = m_pCurrentView->GetDateFromPoint(point);
+                const BOOL bSame = date == GetDate();
+                SetType(ZUVI_PLANNER_TYPE_DAY, bSame);
+                if (!bSame)
+                    SetDate(date, TRUE);
+            }
+            if (bRedrawOff)
+                SetRedraw(TRUE);
+            RedrawNow();
+            return;
+        }
+    }
+    CDateWatch watch(*this);
+    if (m_pCurrentView->OnLButtonDown(nFlags, point))
+        StartCapture();
+    else
+        Default();
+    watch.Check();
+}
+
+void CZUVIPlannerManagerCtrl::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_pCurrentView == nullptr)
+        return;
+    const BOOL bWasCaptured = m_bCaptured;
+    const COleDateTime dtStart = m_pCurrentView->GetCaptureStartDate();
+    const COleDateTime dtCurrent = m_pCurrentView->GetCaptureCurrentDate();
+    StopCapture();
+    if (!m_pCurrentView->OnLButtonUp(nFlags, point))
+        Default();
+    if (bWasCaptured && !(dtStart == dtCurrent) && m_lsSelectedApps.IsEmpty())
+    {
+        COleDateTime start = dtStart < dtCurrent ? dtStart : dtCurrent;
+        COleDateTime end = dtStart < dtCurrent ? dtCurrent : dtStart;
+        if (IsDayKind(m_Type) && m_Type != ZUVI_PLANNER_TYPE_FULL_WEEK)
+            end += m_pCurrentView->GetMinimumSpan();
+        OnSelectTimeInterval(start, end);
+    }
+}
+
+void CZUVIPlannerManagerCtrl::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    SetFocus();
+    if (m_pCurrentView == nullptr || !m_pCurrentView->OnRButtonDown(nFlags, point))
+        Default();
+}
+
+void CZUVIPlannerManagerCtrl::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (m_bCaptured)
+        m_ptCaptureCurrent = point;
+    if (m_pCurrentView == nullptr || !m_pCurrentView->OnMouseMove(nFlags, point))
+        Default();
+}
+
+void CZUVIPlannerManagerCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (m_pCurrentView == nullptr || !m_pCurrentView->OnLButtonDblClk(nFlags, point))
+        Default();
+    if (m_bNotifyParent)
+        NotifyParent(ZUVI_PLANNER_LBUTTONDBLCLK, nFlags, MAKELPARAM(point.x, point.y));
+}
+
+BOOL CZUVIPlannerManagerCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (m_pCurrentView != nullptr && m_pCurrentView->OnSetCursor(pWnd, nHitTest, message))
+        return TRUE;
+    return CZUVIWnd::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CZUVIPlannerManagerCtrl::OnCancelMode()
+{
+    StopCapture();
+    Default();
+}
+
+void CZUVIPlannerManagerCtrl::StartCapture()
+{
+    if (m_bCaptured || m_pCurrentView == nullptr)
+        return;
+    ::GetCursorPos(&m_ptCaptureStart);
+    ScreenToClient(&m_ptCaptureStart);
+    m_ptCaptureCurrent = m_ptCaptureStart;
+    m_pCurrentView->StartCapture();
+    m_pWndLastCapture = SetCapture();
+    m_bCaptured = TRUE;
+}
+
+void CZUVIPlannerManagerCtrl::StopCapture()
+{
+    if (!m_bCaptured)
+        return;
+    m_bCaptured = FALSE;
+    ::ReleaseCapture();
+    if (m_pWndLastCapture != nullptr && m_pWndLastCapture->GetSafeHwnd() != nullptr)
+        m_pWndLastCapture->SetCapture();
+    m_pWndLastCapture = nullptr;
+    if (m_pCurrentView != nullptr)
+        m_pCurrentView->StopCapture();
+    m_ptCaptureStart = m_ptCaptureCurrent = CPoint(0, 0);
+}
+
+LRESULT CZUVIPlannerManagerCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_bCaptured)
+    {
+        if (message == WM_KEYDOWN && (wParam == VK_CANCEL || wParam == VK_ESCAPE))
+        {
+            if (m_pCurrentView != nullptr)
+                m_pCurrentView->RestoreAppointment();
+            StopCapture();
+        }
+        else if (message >= WM_LBUTTONDBLCLK && message <= WM_MOUSEHWHEEL)
+            StopCapture();
+    }
+    return CZUVIWnd::WindowProc(message, wParam, lParam);
+}
+
+// --- keyboard ---
+
+void CZUVIPlannerManagerCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_pCurrentView == nullptr)
+        return;
+    CDateWatch watch(*this);
+    const BOOL bHandled = m_pCurrentView->OnKeyDown(nChar, nRepCnt, nFlags);
+    watch.Check();
+    if (!bHandled)
+    {
+        if (nChar == VK_TAB && m_arQueryApps.GetSize() > 0)
+        {
+            CZUVIAppointment* pNext = nullptr;
+            if (m_lsSelectedApps.GetCount() >= 2)
+            {
+                pNext = m_lsSelectedApps.GetTail();
+                ClearAppointmentSelection(FALSE);
+            }
+            else if (m_lsSelectedApps.IsEmpty())
+                pNext = m_arQueryApps[0];
+            else
+            {
+                CZUVIAppointment* pSelected = m_lsSelectedApps.GetHead();
+                for (INT_PTR i = 0; i + 1 < m_arQueryApps.GetSize(); ++i)
+                {
+                    if (m_arQueryApps[i] == pSelected)
+                    {
+                        pNext = m_arQueryApps[i + 1];
+                        break;
+                    }
+                }
+                if (pNext != pSelected)
+                    ClearAppointmentSelection(pNext == nullptr);
+            }
+            if (pNext != nullptr)
+            {
+                SelectAppointment(pNext, TRUE, TRUE);
+                EnsureVisible(pNext, TRUE);
+            }
+        }
+        Default();
+    }
+    if (m_bNotifyParent)
+        NotifyParent(ZUVI_PLANNER_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
+}
+
+BOOL CZUVIPlannerManagerCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_nToolCount > 0 && m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr)
+        m_pToolTip->RelayEvent(pMsg);
+    if (pMsg->message == WM_KEYDOWN && m_lsSelectedApps.GetCount() == 1)
+    {
+        CWnd* pEdit = m_lsSelectedApps.GetHead()->GetInPlaceEdit();
+        BOOL bChanged = FALSE;
+        if (pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr &&
+            ZUVIGlobalUtils.HandleEditShortcutKey(pEdit, UINT(pMsg->wParam), TRUE, bChanged))
+            return TRUE;
+    }
+    return CZUVIWnd::PreTranslateMessage(pMsg);
+}
+
+// --- tooltips ---
+
+void CZUVIPlannerManagerCtrl::UpdateToolTips()
+{
+    ClearToolTips();
+    if (!m_bToolTipsEnabled || m_pCurrentView == nullptr)
+        return;
+    m_pCurrentView->UpdateToolTips();
+    for (INT_PTR i = 0; i < m_arQueryApps.GetSize(); ++i)
+    {
+        if (m_arQueryApps[i] != nullptr)
+            AddAppointmentToolTips(m_arQueryApps[i]);
+    }
+}
+
+void CZUVIPlannerManagerCtrl::AddAppointmentToolTips(CZUVIAppointment* pApp)
+{
+    const BOOL bVertical =
+        m_Type == ZUVI_PLANNER_TYPE_DAY || m_Type == ZUVI_PLANNER_TYPE_WORK_WEEK || m_Type == ZUVI_PLANNER_TYPE_MULTI;
+    const COleDateTime zero = planner_dates::ZeroDate();
+    const CZUVIAppointmentDSExMap& parts = pApp->GetDrawParts();
+    if (parts.GetCount() == 0)
+    {
+        if (!pApp->IsVisibleDraw(zero) || (!m_bToolTipsAll && pApp->GetDrawFlags(zero) == 0))
+            return;
+        CRect rect = m_bToolTipsWholeRect ? pApp->GetDrawRect(zero) : pApp->GetEditHitRect(zero);
+        if (!m_bToolTipsWholeRect)
+            pApp->DeflateDrawRect(rect, bVertical);
+        AddToolTip(rect);
+        return;
+    }
+    for (int i = 0; i < parts.GetCount(); ++i)
+    {
+        const auto* pPart = static_cast<const CZUVIAppointmentDrawStructEx*>(parts.GetAt(i));
+        if (!pPart->IsVisible() || (!m_bToolTipsAll && pPart->GetFlags() == 0))
+            continue;
+        CRect rect = m_bToolTipsWholeRect ? pPart->GetRect() : pPart->GetEditHitRect();
+        if (!m_bToolTipsWholeRect)
+            pApp->DeflateDrawRect(rect, bVertical);
+        AddToolTip(rect);
+    }
+}
+
+void CZUVIPlannerManagerCtrl::AddToolTip(const CRect& rect)
+{
+    if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr || rect.IsRectEmpty())
+        return;
+    ++m_nToolCount;
+    m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, rect, UINT_PTR(m_nToolCount));
+}
+
+void CZUVIPlannerManagerCtrl::ClearToolTips()
+{
+    if (m_nToolCount <= 0 || m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr)
+        return;
+    for (int nTool = 1; nTool <= m_nToolCount; ++nTool)
+        m_pToolTip->DelTool(this, UINT_PTR(nTool));
+    m_nToolCount = 0;
+}
+
+BOOL CZUVIPlannerManagerCtrl::OnNeedToolTipText(UINT, NMHDR* pNMH, LRESULT*)
+{
+    if (!m_bToolTipsEnabled || m_nToolCount == 0 || m_pToolTip == nullptr ||
+        pNMH->hwndFrom != m_pToolTip->GetSafeHwnd() || m_pCurrentView == nullptr)
+        return FALSE;
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    g_strToolTip = m_pCurrentView->GetToolTipText(point);
+    if (g_strToolTip.IsEmpty())
+        return FALSE;
+    reinterpret_cast<NMTTDISPINFOW*>(pNMH)->lpszText = const_cast<LPWSTR>(g_strToolTip.GetString());
+    m_pToolTip->SetFont(CFont::FromHandle(m_pCurrentView->GetFont()), FALSE);
+    return TRUE;
+}
+
+LRESULT CZUVIPlannerManagerCtrl::OnUpdateToolTips(WPARAM wParam, LPARAM)
+{
+    if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr || (wParam & kToolTipType) == 0)
+        return 0;
+    ClearToolTips();
+    if (CZUVITooltipManager::CreateToolTip(m_pToolTip, this, kToolTipType))
+        UpdateToolTips();
+    return 0;
+}
+
+// --- accessibility ---
+
+HRESULT CZUVIPlannerManagerCtrl::get_accChildCount(long* pcountChildren)
+{
+    if (pcountChildren == nullptr)
+        return E_INVALIDARG;
+    *pcountChildren = 0;
+    return S_OK;
+}
+
+HRESULT CZUVIPlannerManagerCtrl::AnswerText(const VARIANT& varChild, BSTR* pszText, const CString& strSelf,
+                                            CString (CZUVIAppointment::*pfnApp)() const)
+{
+    if (pszText == nullptr)
+        return E_INVALIDARG;
+    if (m_pCurrentView == nullptr)
+        return S_FALSE;
+    CString strText = strSelf;
+    if (!(varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF))
+    {
+        const CZUVIAppointment* pApp = GetSelectedAppointment();
+        strText = pApp == nullptr ? CString() : (pApp->*pfnApp)();
+    }
+    if (strText.IsEmpty())
+        return S_FALSE;
+    *pszText = ::SysAllocString(strText);
+    return S_OK;
+}
+
+HRESULT CZUVIPlannerManagerCtrl::get_accName(VARIANT varChild, BSTR* pszName)
+{
+    CString strName = L"Calendar";
+    if (m_pCurrentView != nullptr && !m_pCurrentView->GetAccName().IsEmpty())
+        strName += L" - " + m_pCurrentView->GetAccName();
+    return AnswerText(varChild, pszName, strName, &CZUVIAppointment::GetAccessibleName);
+}
+
+HRESULT CZUVIPlannerManagerCtrl::get_accValue(VARIANT varChild, BSTR* pszValue)
+{
+    const CString strSelf = m_pCurrentView == nullptr ? CString() : m_pCurrentView->GetAccValue();
+    return AnswerText(varChild, pszValue, strSelf, &CZUVIAppointment::GetAccessibleValue);
+}
+
+HRESULT CZUVIPlannerManagerCtrl::get_accDescription(VARIANT varChild, BSTR* pszDescription)
+{
+    const CString strSelf = m_pCurrentView == nullptr ? CString() : m_pCurrentView->GetAccDescription();
+    return AnswerText(varChild, pszDescription, strSelf, &CZUVIAppointment::GetAccessibleDescription);
+}
+
+HRESULT CZUVIPlannerManagerCtrl::get_accRole(VARIANT varChild, VARIANT* pvarRole)
+{
+    if (pvarRole == nullptr || (varChild.vt != VT_I4 && varChild.vt != VT_EMPTY))
+        return E_INVALIDARG;
+    pvarRole->vt = VT_I4;
+    pvarRole->lVal = ROLE_SYSTEM_STATICTEXT;
+    return S_OK;
+}
+
+HRESULT CZUVIPlannerManagerCtrl::get_accState(VARIANT varChild, VARIANT* pvarState)
+{
+    if (pvarState == nullptr || (varChild.vt != VT_I4 && varChild.vt != VT_EMPTY))
+        return E_INVALIDARG;
+    pvarState->vt = VT_I4;
+    pvarState->lVal = STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSED;
+    return S_OK;
+}
