@@ -413,17 +413,22 @@ TEST_F(RibbonCustomizeTest, RenameDialogReturnsTheTypedNameAndMayRefuseAnEmptyOn
         CZUVIRenameDlg dialog(&frame);
         dialog.m_strName = L"Home";
         dialog.m_bAllowEmpty = c.bAllowEmpty;
-        const INT_PTR result = RunDialog(dialog,
-                                         [&]
-                                         {
-                                             CWnd* pEdit = dialog.GetDlgItem(IDC_ZUVI_RENAME_NAME);
-                                             ClickWindow(pEdit->GetSafeHwnd());
-                                             SendKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK});
-                                             EXPECT_EQ(c.bOkForEmpty, bool(dialog.GetDlgItem(IDOK)->IsWindowEnabled()));
-                                             SendKeys({'T', 'O', 'O', 'L', 'S'});
-                                             EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
-                                             ClickWindow(dialog.GetDlgItem(IDOK)->GetSafeHwnd());
-                                         });
+        const INT_PTR result =
+            RunDialog(dialog,
+                      [&]
+                      {
+                          // Each step waits on what it caused: a loaded machine delivers late.
+                          CWnd* pEdit = dialog.GetDlgItem(IDC_ZUVI_RENAME_NAME);
+                          ClickWindow(pEdit->GetSafeHwnd());
+                          ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == pEdit->GetSafeHwnd(); }, 5000));
+                          SendKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK});
+                          ASSERT_TRUE(PumpUntil([&] { return pEdit->GetWindowTextLength() == 0; }, 5000));
+                          EXPECT_EQ(c.bOkForEmpty, bool(dialog.GetDlgItem(IDOK)->IsWindowEnabled()));
+                          SendKeys({'T', 'O', 'O', 'L', 'S'});
+                          ASSERT_TRUE(PumpUntil([&] { return pEdit->GetWindowTextLength() == 5; }, 5000));
+                          EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+                          ClickWindow(dialog.GetDlgItem(IDOK)->GetSafeHwnd());
+                      });
         EXPECT_EQ(IDOK, result);
         EXPECT_EQ(CString(L"tools"), dialog.m_strName.MakeLower());
     }
