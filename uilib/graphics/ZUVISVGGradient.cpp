@@ -61,7 +61,7 @@ CZUVISVGGradient::CZUVISVGGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node)
     ReadSVGTransformList(GetAttribute(L"gradientTransform"), m_arTransforms);
     m_bUserSpace = IsSVGUserSpaceUnits(GetAttribute(L"gradientUnits")) ? 1 : 0;
     m_nSpreadMethod = ParseSVGSpreadMethod(GetAttribute(L"spreadMethod"));
-    if (ReadStops(node, m_arStops) == 0)
+    if (ReadStops(node, m_arStops, ResolveCurrentColor().GetColor()) == 0)
     {
         // Earlier gradients only, so the chain cannot loop; its length is bounded by the budget.
         for (const CZUVISVGGradient* pBase = m_pBaseGradient; pBase != nullptr; pBase = pBase->m_pBaseGradient)
@@ -111,7 +111,7 @@ CString CZUVISVGGradient::GetAttribute(LPCWSTR lpszName) const
     return it != m_attributes.end() ? it->second : CString();
 }
 
-int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops)
+int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops, const CZUVIColor& current)
 {
     stops.RemoveAll();
     CZUVIXmlNodeList childNodes;
@@ -129,7 +129,12 @@ int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& 
             color = ReadAttributeText(child, L"stop-color");
         if (opacity.IsEmpty())
             opacity = ReadAttributeText(child, L"stop-opacity");
-        const CZUVIColor parsed = ParseSVGColor(color);
+        // "currentColor" is the stop's own "color", else the one the gradient has where it stands.
+        const CString stopColor = ReadAttributeText(child, L"color");
+        const BOOL bCurrent = TrimWhiteSpace(color) == L"currentColor";
+        const CZUVIColor parsed = !bCurrent             ? ParseSVGColor(color)
+                                  : stopColor.IsEmpty() ? current
+                                                        : ParseSVGColor(stopColor);
         CZUVIBrushGradientStop stop;
         stop.m_Color = CZUVIColor(parsed.r, parsed.g, parsed.b, ParseSVGOpacity(opacity, 1.));
         const CString offset = ReadAttributeText(child, L"offset");

@@ -21,8 +21,8 @@ public:
     // A gradient attribute (coordinates, units, spread, transform) as the element gives it, else
     // as the gradient named by href has it; empty when neither does.
     CString GetAttribute(LPCWSTR lpszName) const;
-    // The "stop" children of the node; the count.
-    static int ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops);
+    // The "stop" children of the node, "currentColor" being current; the count.
+    static int ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops, const CZUVIColor& current);
     // The stops are held twice: in the list and in the brush.
     static long long GetStopsWeight(const CZUVIBrushGradientStops& stops);
 

@@ -232,6 +232,8 @@ TEST(SvgReferences, GradientsTakeWhatTheyLeaveOutFromEarlierGradientsOnly)
             "<linearGradient id='plain' href='#base'/><linearGradient id='second' href='#derived' x2='30'/>"
             "<linearGradient id='forward' href='#later'/>"
             "<radialGradient id='later'><stop offset='1' stop-color='rgba(0,0,255,0.5)'/></radialGradient>"
+            "<g color='#0000ff'><linearGradient id='current'><stop stop-color='currentColor'/>"
+            "<stop offset='1' stop-color='currentColor' color='lime'/></linearGradient></g>"
             "</defs>"));
     const CZUVISVGGradient* pBase = document.Element<CZUVISVGGradient>(L"base");
     ASSERT_NE(pBase, nullptr);
@@ -269,6 +271,12 @@ TEST(SvgReferences, GradientsTakeWhatTheyLeaveOutFromEarlierGradientsOnly)
     EXPECT_EQ(pForward->m_arStops.GetSize(), 0);
     // A stop colour's own alpha is dropped.
     EXPECT_EQ(document.Element<CZUVISVGGradient>(L"later")->m_arStops[0].m_Color, CZUVIColor(0., 0., 1., 1.));
+    // A stop of the current colour takes its own "color", else the gradient's where it stands.
+    const CZUVISVGGradient* pCurrent = document.Element<CZUVISVGGradient>(L"current");
+    ASSERT_NE(pCurrent, nullptr);
+    ASSERT_EQ(pCurrent->m_arStops.GetSize(), 2);
+    EXPECT_EQ(pCurrent->m_arStops[0].m_Color, CZUVIColor(0., 0., 1., 1.));
+    EXPECT_EQ(pCurrent->m_arStops[1].m_Color, CZUVIColor(0., 1., 0., 1.));
 }
 
 TEST(SvgReferences, UseCopiesEarlierElementsWithItsOwnAttributes)
