@@ -443,12 +443,24 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
     pGM->MultiplyTransform(rotation);
     pGM->MultiplyTransform(scale);
     pGM->MultiplyTransform(Translation(-m_ptPosition.x, -m_ptPosition.y));
+    // What reaches past the marker's viewport is hidden, as SVG's default overflow for markers is.
+    CZUVIRectangleGeometry viewport(GetMarkerViewport());
+    pGM->SetClipArea(viewport, 1);
     if (pLimits != nullptr)
         pLimits->nMarkerDepth++;
     DrawChildren(pGM);
     if (pLimits != nullptr)
         pLimits->nMarkerDepth--;
+    pGM->ReleaseClipArea();
     pGM->SetTransform();
+}
+
+CZUVIRect CZUVISVGMarker::GetMarkerViewport() const
+{
+    // With a viewBox, what lies outside it is hidden even where the viewport is wider.
+    if (m_rectViewBox.Width() > 0. && m_rectViewBox.Height() > 0.)
+        return m_rectViewBox;
+    return CZUVIRect(0., 0., m_dblMarkerWidth, m_dblMarkerHeight);
 }
 
 CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()

@@ -4,6 +4,7 @@
 #include "uilib/graphics/ZUVISVGSettings.h"
 #include "uilib/graphics/ZUVISVGStyle.h"
 #include "uilib/graphics/ZUVISVGTokens.h"
+#include "uilib/graphics/ZUVISVGTransformReader.h"
 
 IMPLEMENT_DYNCREATE(CZUVISVGGradient, CZUVISVGBase)
 IMPLEMENT_DYNCREATE(CZUVISVGLinearGradient, CZUVISVGGradient)
@@ -21,10 +22,10 @@ CString ReadHref(CZUVIXmlElement& node)
 
 // A coordinate or length of a gradient in user space: a percentage refers to the viewport, and a
 // number is user units however small (fractions are for bounding-box units only).
-double ReadUserSpaceValue(CZUVISVGBase& gradient, CZUVIXmlElement& node, LPCWSTR lpszName, LPCWSTR lpszDefault,
-                          BOOL bHorizontal, BOOL bIsLength)
+double ReadUserSpaceValue(CZUVISVGGradient& gradient, LPCWSTR lpszName, LPCWSTR lpszDefault, BOOL bHorizontal,
+                          BOOL bIsLength)
 {
-    CString text = ReadAttributeText(node, lpszName);
+    CString text = gradient.GetAttribute(lpszName);
     if (text.IsEmpty())
         text = lpszDefault;
     double value = ParseNumber(text, 0.);
@@ -33,19 +34,19 @@ double ReadUserSpaceValue(CZUVISVGBase& gradient, CZUVIXmlElement& node, LPCWSTR
     return value;
 }
 
-CZUVIBrushGradientPoint ReadUserSpacePoint(CZUVISVGBase& gradient, CZUVIXmlElement& node, LPCWSTR x, LPCWSTR y,
-                                           LPCWSTR defaultX, LPCWSTR defaultY)
+CZUVIBrushGradientPoint ReadUserSpacePoint(CZUVISVGGradient& gradient, LPCWSTR x, LPCWSTR y, LPCWSTR defaultX,
+                                           LPCWSTR defaultY)
 {
-    return CZUVIBrushGradientPoint{ReadUserSpaceValue(gradient, node, x, defaultX, TRUE, FALSE),
-                                   ReadUserSpaceValue(gradient, node, y, defaultY, FALSE, FALSE), 1};
+    return CZUVIBrushGradientPoint{ReadUserSpaceValue(gradient, x, defaultX, TRUE, FALSE),
+                                   ReadUserSpaceValue(gradient, y, defaultY, FALSE, FALSE), 1};
 }
 
-CZUVIBrushGradientPoint ReadGradientPoint(CZUVIXmlElement& node, LPCWSTR x, LPCWSTR y, double defaultX, double defaultY,
-                                          int& bAbsoluteX, int& bAbsoluteY)
+CZUVIBrushGradientPoint ReadGradientPoint(const CZUVISVGGradient& gradient, LPCWSTR x, LPCWSTR y, double defaultX,
+                                          double defaultY, int& bAbsoluteX, int& bAbsoluteY)
 {
     CZUVIBrushGradientPoint point;
-    point.x = ReadNumberAttribute(node, x, defaultX, &bAbsoluteX, TRUE);
-    point.y = ReadNumberAttribute(node, y, defaultY, &bAbsoluteY, TRUE);
+    point.x = ParseNumberFraction(gradient.GetAttribute(x), defaultX, &bAbsoluteX, TRUE);
+    point.y = ParseNumberFraction(gradient.GetAttribute(y), defaultY, &bAbsoluteY, TRUE);
     return point;
 }
 }  // namespace
@@ -55,10 +56,12 @@ CZUVISVGGradient::CZUVISVGGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node)
     const CString href = ReadHref(node);
     if (!href.IsEmpty())
         m_pBaseGradient = DYNAMIC_DOWNCAST(CZUVISVGGradient, FindReference(pParent, href));
-    ReadTransform(node, L"gradientTransform", FALSE);
-    m_bUserSpace = IsSVGUserSpaceUnits(ReadAttributeText(node, L"gradientUnits")) ? 1 : 0;
-    m_nSpreadMethod = ParseSVGSpreadMethod(ReadAttributeText(node, L"spreadMethod"));
-    if (ReadStops(node, m_arStops) == 0)
+    ReadAttributes(node);
+    m_arTransforms.RemoveAll();
+    ReadSVGTransformList(GetAttribute(L"gradientTransform"), m_arTransforms);
+    m_bUserSpace = IsSVGUserSpaceUnits(GetAttribute(L"gradientUnits")) ? 1 : 0;
+    m_nSpreadMethod = ParseSVGSpreadMethod(GetAttribute(L"spreadMethod"));
+    if (ReadStops(node, m_arStops, ResolveCurrentColor().GetColor()) == 0)
     {
         // Earlier gradients only, so the chain cannot loop; its length is bounded by the budget.
         for (const CZUVISVGGradient* pBase = m_pBaseGradient; pBase != nullptr; pBase = pBase->m_pBaseGradient)
@@ -73,7 +76,42 @@ CZUVISVGGradient::CZUVISVGGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node)
     }
 }
 
-int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops)
+void CZUVISVGGradient::ReadAttributes(CZUVIXmlElement& node)
+{
+    static const LPCWSTR kNames[] = {L"gradientTransform",
+                                     L"gradientUnits",
+                                     L"spreadMethod",
+                                     L"x1",
+                                     L"y1",
+                                     L"x2",
+                                     L"y2",
+                                     L"cx",
+                                     L"cy",
+                                     L"r",
+                                     L"fx",
+                                     L"fy"};
+    for (const LPCWSTR name : kNames)
+    {
+        CString text = ReadAttributeText(node, name);
+        // What the element leaves out comes from the gradient it names, which took it the same way.
+        if (text.IsEmpty() && m_pBaseGradient != nullptr)
+        {
+            text = m_pBaseGradient->GetAttribute(name);
+            if (!ConsumeCopiedBytes(text.GetLength() * static_cast<long long>(sizeof(wchar_t))))
+                text.Empty();
+        }
+        if (!text.IsEmpty())
+            m_attributes[name] = text;
+    }
+}
+
+CString CZUVISVGGradient::GetAttribute(LPCWSTR lpszName) const
+{
+    const auto it = m_attributes.find(lpszName);
+    return it != m_attributes.end() ? it->second : CString();
+}
+
+int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops, const CZUVIColor& current)
 {
     stops.RemoveAll();
     CZUVIXmlNodeList childNodes;
@@ -91,7 +129,12 @@ int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& 
             color = ReadAttributeText(child, L"stop-color");
         if (opacity.IsEmpty())
             opacity = ReadAttributeText(child, L"stop-opacity");
-        const CZUVIColor parsed = ParseSVGColor(color);
+        // "currentColor" is the stop's own "color", else the one the gradient has where it stands.
+        const CString stopColor = ReadAttributeText(child, L"color");
+        const BOOL bCurrent = TrimWhiteSpace(color) == L"currentColor";
+        const CZUVIColor parsed = !bCurrent             ? ParseSVGColor(color)
+                                  : stopColor.IsEmpty() ? current
+                                                        : ParseSVGColor(stopColor);
         CZUVIBrushGradientStop stop;
         stop.m_Color = CZUVIColor(parsed.r, parsed.g, parsed.b, ParseSVGOpacity(opacity, 1.));
         const CString offset = ReadAttributeText(child, L"offset");
@@ -108,7 +151,10 @@ long long CZUVISVGGradient::GetStopsWeight(const CZUVIBrushGradientStops& stops)
 
 long long CZUVISVGGradient::GetCopyWeight() const
 {
-    return CZUVISVGBase::GetCopyWeight() + GetStopsWeight(m_arStops);
+    long long weight = CZUVISVGBase::GetCopyWeight() + GetStopsWeight(m_arStops);
+    for (const auto& attribute : m_attributes)
+        weight += attribute.second.GetLength() * static_cast<long long>(sizeof(wchar_t));
+    return weight;
 }
 
 void CZUVISVGGradient::CopyFrom(const CZUVISVGBase& source)
@@ -119,6 +165,7 @@ void CZUVISVGGradient::CopyFrom(const CZUVISVGBase& source)
     m_arStops.Copy(gradient.m_arStops);
     m_bUserSpace = gradient.m_bUserSpace;
     m_nSpreadMethod = gradient.m_nSpreadMethod;
+    m_attributes = gradient.m_attributes;
     m_pBaseGradient = nullptr;
 }
 
@@ -126,12 +173,12 @@ CZUVISVGLinearGradient::CZUVISVGLinearGradient(CZUVISVGBase* pParent, CZUVIXmlEl
     : CZUVISVGGradient(pParent, node)
 {
     int absolute[4] = {};
-    CZUVIBrushGradientPoint start = ReadGradientPoint(node, L"x1", L"y1", 0., 0., absolute[0], absolute[1]);
-    CZUVIBrushGradientPoint end = ReadGradientPoint(node, L"x2", L"y2", 100., 0., absolute[2], absolute[3]);
+    CZUVIBrushGradientPoint start = ReadGradientPoint(*this, L"x1", L"y1", 0., 0., absolute[0], absolute[1]);
+    CZUVIBrushGradientPoint end = ReadGradientPoint(*this, L"x2", L"y2", 100., 0., absolute[2], absolute[3]);
     if (m_bUserSpace)
     {
-        start = ReadUserSpacePoint(*this, node, L"x1", L"y1", L"0%", L"0%");
-        end = ReadUserSpacePoint(*this, node, L"x2", L"y2", L"100%", L"0%");
+        start = ReadUserSpacePoint(*this, L"x1", L"y1", L"0%", L"0%");
+        end = ReadUserSpacePoint(*this, L"x2", L"y2", L"100%", L"0%");
     }
     m_brGradient.SetLinearGradient(m_arStops, start, end, m_arTransforms, m_nSpreadMethod);
 }
@@ -141,27 +188,27 @@ CZUVISVGRadialGradient::CZUVISVGRadialGradient(CZUVISVGBase* pParent, CZUVIXmlEl
 {
     if (m_bUserSpace)
     {
-        const CZUVIBrushGradientPoint centre = ReadUserSpacePoint(*this, node, L"cx", L"cy", L"50%", L"50%");
+        const CZUVIBrushGradientPoint centre = ReadUserSpacePoint(*this, L"cx", L"cy", L"50%", L"50%");
         CZUVIBrushGradientPoint focus = centre;
-        if (!ReadAttributeText(node, L"fx").IsEmpty())
-            focus.x = ReadUserSpaceValue(*this, node, L"fx", L"", TRUE, FALSE);
-        if (!ReadAttributeText(node, L"fy").IsEmpty())
-            focus.y = ReadUserSpaceValue(*this, node, L"fy", L"", FALSE, FALSE);
-        const double radius = ReadUserSpaceValue(*this, node, L"r", L"50%", TRUE, TRUE);
+        if (!GetAttribute(L"fx").IsEmpty())
+            focus.x = ReadUserSpaceValue(*this, L"fx", L"", TRUE, FALSE);
+        if (!GetAttribute(L"fy").IsEmpty())
+            focus.y = ReadUserSpaceValue(*this, L"fy", L"", FALSE, FALSE);
+        const double radius = ReadUserSpaceValue(*this, L"r", L"50%", TRUE, TRUE);
         m_brGradient.SetRadialGradient(m_arStops, centre, CZUVIBrushGradientPoint{radius, radius, 1}, focus,
                                        m_arTransforms, m_nSpreadMethod);
         return;
     }
     int centreX = 0;
     int centreY = 0;
-    CZUVIBrushGradientPoint centre = ReadGradientPoint(node, L"cx", L"cy", 50., 50., centreX, centreY);
+    CZUVIBrushGradientPoint centre = ReadGradientPoint(*this, L"cx", L"cy", 50., 50., centreX, centreY);
     centre.m_bIsAbsolute = centreX && centreY && !(centre.x == 0. && centre.y == 0.);
     int focusX = centre.m_bIsAbsolute;
     int focusY = centre.m_bIsAbsolute;
-    CZUVIBrushGradientPoint focus = ReadGradientPoint(node, L"fx", L"fy", centre.x, centre.y, focusX, focusY);
+    CZUVIBrushGradientPoint focus = ReadGradientPoint(*this, L"fx", L"fy", centre.x, centre.y, focusX, focusY);
     focus.m_bIsAbsolute = focusX && focusY;
     int radiusAbsolute = 0;
-    double radius = ReadNumberAttribute(node, L"r", 50., &radiusAbsolute, TRUE);
+    double radius = ParseNumberFraction(GetAttribute(L"r"), 50., &radiusAbsolute, TRUE);
     if (!(centre.m_bIsAbsolute && focus.m_bIsAbsolute) && radiusAbsolute && !m_bUserSpace)
     {
         radius *= 100.;

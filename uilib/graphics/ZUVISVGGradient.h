@@ -1,8 +1,11 @@
 #pragma once
-// SVG gradients: stops (own or from an earlier gradient named by href), units and spread method,
-// and the gradient brush built from them.
+// SVG gradients: stops, coordinates, units, spread method and transform (own, or from an earlier
+// gradient named by href), and the gradient brush built from them.
 
 #include "uilib/graphics/ZUVISVGBase.h"
+
+#include <map>
+#include <string>
 
 class CZUVISVGGradient : public CZUVISVGBase
 {
@@ -15,8 +18,11 @@ public:
     long long GetCopyWeight() const override;
     void ChangeColors(const ZUVISVGColorChange& operation) override;
 
-    // The "stop" children of the node; the count.
-    static int ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops);
+    // A gradient attribute (coordinates, units, spread, transform) as the element gives it, else
+    // as the gradient named by href has it; empty when neither does.
+    CString GetAttribute(LPCWSTR lpszName) const;
+    // The "stop" children of the node, "currentColor" being current; the count.
+    static int ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops, const CZUVIColor& current);
     // The stops are held twice: in the list and in the brush.
     static long long GetStopsWeight(const CZUVIBrushGradientStops& stops);
 
@@ -25,6 +31,11 @@ public:
     CZUVISVGGradient* m_pBaseGradient = nullptr;
     int m_bUserSpace = 0;
     int m_nSpreadMethod = 0;
+
+private:
+    void ReadAttributes(CZUVIXmlElement& node);
+
+    std::map<std::wstring, CString> m_attributes;
 };
 
 class CZUVISVGLinearGradient : public CZUVISVGGradient

@@ -16,6 +16,25 @@ IMPLEMENT_DYNCREATE(CZUVISVGMarker, CZUVISVGViewBox)
 IMPLEMENT_DYNCREATE(CZUVISVGClipPath, CZUVISVGGroup)
 IMPLEMENT_DYNCREATE(CZUVISVGMask, CZUVISVGGroup)
 
+namespace
+{
+// The style sheet without its comments; one left open runs to the end.
+CString WithoutCssComments(const CString& text)
+{
+    CString result;
+    int start = 0;
+    for (int open = text.Find(L"/*"); open >= 0; open = text.Find(L"/*", start))
+    {
+        result += text.Mid(start, open - start);
+        const int close = text.Find(L"*/", open + 2);
+        if (close < 0)
+            return result;
+        start = close + 2;
+    }
+    return result + text.Mid(start);
+}
+}  // namespace
+
 CZUVISVGGroup::CZUVISVGGroup(CZUVISVGBase* pParent, CZUVIXmlElement& node, BOOL bDefinitions, LPCWSTR tagKey)
     : CZUVISVGBase(pParent, node, tagKey), m_bIsDefinitions(bDefinitions)
 {
@@ -105,9 +124,10 @@ CZUVISVGBase* CZUVISVGGroup::CreateChild(CZUVIXmlElement& child, const CString& 
     return nullptr;
 }
 
-void CZUVISVGGroup::ReadStyleSheet(const CString& text)
+void CZUVISVGGroup::ReadStyleSheet(const CString& source)
 {
     m_rules.clear();
+    const CString text = WithoutCssComments(source);
     CString selector;
     CString body;
     int nDepth = 0;

@@ -172,6 +172,9 @@ public:
     // when its units are the stroke's.
     void DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle, double strokeWidth);
 
+    // The area of the marker's content that is shown, in the units of that content.
+    CZUVIRect GetMarkerViewport() const;
+
     double m_dblMarkerWidth = 3.;
     double m_dblMarkerHeight = 3.;
     int m_bOrientAuto = 0;

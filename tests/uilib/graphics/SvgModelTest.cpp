@@ -222,15 +222,18 @@ TEST(SvgModel, TextPercentagesAreOfTheViewportHeight)
     EXPECT_EQ(pText->m_ptPosition.y, 25.);
 }
 
-TEST(SvgReferences, GradientsTakeStopsFromEarlierGradientsOnly)
+TEST(SvgReferences, GradientsTakeWhatTheyLeaveOutFromEarlierGradientsOnly)
 {
     SvgDocument document(
-        Svg("<defs><linearGradient id='base' x2='1'><stop offset='0' stop-color='red'/>"
+        Svg("<defs><linearGradient id='base' x2='1' y2='0.5'><stop offset='0' stop-color='red'/>"
             "<stop offset='50%' style='stop-color:#00ff00;stop-opacity:0.5'/></linearGradient>"
             "<linearGradient id='derived' xlink:href='#base' x1='10%' y1='5' gradientUnits='userSpaceOnUse' "
             "spreadMethod='reflect'/>"
+            "<linearGradient id='plain' href='#base'/><linearGradient id='second' href='#derived' x2='30'/>"
             "<linearGradient id='forward' href='#later'/>"
             "<radialGradient id='later'><stop offset='1' stop-color='rgba(0,0,255,0.5)'/></radialGradient>"
+            "<g color='#0000ff'><linearGradient id='current'><stop stop-color='currentColor'/>"
+            "<stop offset='1' stop-color='currentColor' color='lime'/></linearGradient></g>"
             "</defs>"));
     const CZUVISVGGradient* pBase = document.Element<CZUVISVGGradient>(L"base");
     ASSERT_NE(pBase, nullptr);
@@ -250,12 +253,30 @@ TEST(SvgReferences, GradientsTakeStopsFromEarlierGradientsOnly)
     EXPECT_EQ(pDerived->m_brGradient.GetGradientStart().y, 5.);
     EXPECT_EQ(pDerived->m_brGradient.GetGradientStart().m_bIsAbsolute, 1);
 
+    // What a gradient leaves out it takes from the one it names, which took it the same way.
+    const CZUVISVGGradient* pPlain = document.Element<CZUVISVGGradient>(L"plain");
+    ASSERT_NE(pPlain, nullptr);
+    EXPECT_EQ(pPlain->m_brGradient.GetGradientEnd().y, 50.);
+    const CZUVISVGGradient* pSecond = document.Element<CZUVISVGGradient>(L"second");
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pSecond->m_arStops.GetSize(), 2);
+    EXPECT_EQ(pSecond->m_bUserSpace, 1);
+    EXPECT_EQ(pSecond->m_nSpreadMethod, 2);
+    EXPECT_EQ(pSecond->m_brGradient.GetGradientStart().x, 10.);
+    EXPECT_EQ(pSecond->m_brGradient.GetGradientEnd().x, 30.);
+
     const CZUVISVGGradient* pForward = document.Element<CZUVISVGGradient>(L"forward");
     ASSERT_NE(pForward, nullptr);
     EXPECT_EQ(pForward->m_pBaseGradient, nullptr);
     EXPECT_EQ(pForward->m_arStops.GetSize(), 0);
     // A stop colour's own alpha is dropped.
     EXPECT_EQ(document.Element<CZUVISVGGradient>(L"later")->m_arStops[0].m_Color, CZUVIColor(0., 0., 1., 1.));
+    // A stop of the current colour takes its own "color", else the gradient's where it stands.
+    const CZUVISVGGradient* pCurrent = document.Element<CZUVISVGGradient>(L"current");
+    ASSERT_NE(pCurrent, nullptr);
+    ASSERT_EQ(pCurrent->m_arStops.GetSize(), 2);
+    EXPECT_EQ(pCurrent->m_arStops[0].m_Color, CZUVIColor(0., 0., 1., 1.));
+    EXPECT_EQ(pCurrent->m_arStops[1].m_Color, CZUVIColor(0., 1., 0., 1.));
 }
 
 TEST(SvgReferences, UseCopiesEarlierElementsWithItsOwnAttributes)

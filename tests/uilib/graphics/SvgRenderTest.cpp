@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -169,6 +168,8 @@ TEST_F(SvgRender, PaintsComeFromStylesClassesInheritanceAndDefaults)
         {"<rect width='20' height='20' style='fill:#0000FF'/>", RGB(0, 0, 255), 255},
         {"<style>.a{fill:#00FF00}</style><rect class='a' width='20' height='20'/>", RGB(0, 255, 0), 255},
         {"<style>rect{fill:#0000FF}</style><rect width='20' height='20'/>", RGB(0, 0, 255), 255},
+        {"<style>/* .a{fill:#FF0000} */ .a{fill:/* red */#00FF00}</style><rect class='a' width='20' height='20'/>",
+         RGB(0, 255, 0), 255},
         {"<g fill='#0000FF'><g><rect width='20' height='20'/></g></g>", RGB(0, 0, 255), 255},
         {"<g color='#FF0000'><rect width='20' height='20' fill='currentColor'/></g>", RGB(255, 0, 0), 255},
         {"<g fill='none'><rect width='20' height='20'/></g>", RGB(0, 0, 0), 0},
@@ -486,6 +487,12 @@ TEST_F(SvgTransforms, MarkersAndMirroringPlaceTheirDrawings)
     EXPECT_TRUE(RectNear(fills[3].rect, CZUVIRect(8., 14., 10., 15.))) << Rect(fills[3].rect);
     // 4 x 4 user units times the stroke width of 2, centred on the end by its reference point.
     EXPECT_TRUE(RectNear(fills[4].rect, CZUVIRect(0., -2., 8., 6.))) << Rect(fills[4].rect);
+    // Each marker is cut to its viewport: 3 x 3 by default, else its viewBox.
+    const auto clips = m_recorder.Calls("clip 1");
+    ASSERT_EQ(clips.size(), 5u);
+    EXPECT_TRUE(RectNear(clips[0].rect, CZUVIRect(10., 5., 13., 8.))) << Rect(clips[0].rect);
+    EXPECT_TRUE(RectNear(clips[4].rect, fills[4].rect)) << Rect(clips[4].rect);
+    EXPECT_EQ(m_recorder.Calls("unclip").size(), 5u);
 
     const std::string mirrored = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16' width='16' "
                                  "height='16'><rect x='2' width='4' height='4'/></svg>";
@@ -631,14 +638,6 @@ TEST_F(SvgRender, FilesLoadOrSayWhyNot)
 namespace
 {
 // Loads and renders the document at its size; the seconds both took.
-double TimedRender(CZUVISVGImage& image, const std::string& text, BOOL& bLoaded, HBITMAP& bitmap)
-{
-    const auto start = std::chrono::steady_clock::now();
-    bLoaded = image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()));
-    bitmap = image.ExportToBitmap(1.);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The thread's own processor time, so that other processes on the machine do not count.
 double ThreadSeconds()
 {
@@ -647,6 +646,15 @@ double ThreadSeconds()
     const auto toTicks = [](const FILETIME& time)
     { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
     return double(toTicks(kernel) + toTicks(user)) / 1e7;
+}
+
+// The processor time a load and a render take.
+double TimedRender(CZUVISVGImage& image, const std::string& text, BOOL& bLoaded, HBITMAP& bitmap)
+{
+    const double start = ThreadSeconds();
+    bLoaded = image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()));
+    bitmap = image.ExportToBitmap(1.);
+    return ThreadSeconds() - start;
 }
 
 std::string Repeat(const std::string& text, int count)

@@ -94,7 +94,11 @@ public:
     }
     void DrawEllipse(const CZUVIEllipse&, CZUVIBrush&, double = 1., const CZUVIStrokeStyle* = nullptr) override {}
     void DrawGeometry(CZUVIGeometry&, CZUVIBrush&, double = 1., const CZUVIStrokeStyle* = nullptr) override {}
-    void SetClipArea(CZUVIGeometry&, int combineMode = 1) override { Record("clip " + std::to_string(combineMode)); }
+    // The area's bounds through the transform.
+    void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) override
+    {
+        m_calls.push_back({"clip " + std::to_string(combineMode), Transformed(GetGeometryBoundingRect(geometry))});
+    }
     void ReleaseClipArea() override { Record("unclip"); }
     void BeginMaskLayer(CZUVIGeometry&, CZUVIBrush& brush, const CZUVITransformMatrix* = nullptr) override
     {
@@ -141,18 +145,21 @@ public:
 
 private:
     void Record(const std::string& op) { m_calls.push_back({op}); }
-    // The shape's corners through the transform, as a bounding rectangle.
     void RecordShape(const std::string& op, const CZUVIRect& rect, CZUVIBrush& brush)
     {
         if (brush.IsEmpty())
             return;
+        m_calls.push_back({op, Transformed(rect), COLORREF(brush.GetColor()), brush.GetOpacity()});
+    }
+    // The rectangle's corners through the transform, as a bounding rectangle.
+    CZUVIRect Transformed(const CZUVIRect& rect) const
+    {
         const CZUVIPoint p1 = m_current.Apply(CZUVIPoint(rect.left, rect.top));
         const CZUVIPoint p2 = m_current.Apply(CZUVIPoint(rect.right, rect.bottom));
         const CZUVIPoint p3 = m_current.Apply(CZUVIPoint(rect.left, rect.bottom));
         const CZUVIPoint p4 = m_current.Apply(CZUVIPoint(rect.right, rect.top));
-        const CZUVIRect box(std::min({p1.x, p2.x, p3.x, p4.x}), std::min({p1.y, p2.y, p3.y, p4.y}),
-                            std::max({p1.x, p2.x, p3.x, p4.x}), std::max({p1.y, p2.y, p3.y, p4.y}));
-        m_calls.push_back({op, box, COLORREF(brush.GetColor()), brush.GetOpacity()});
+        return CZUVIRect(std::min({p1.x, p2.x, p3.x, p4.x}), std::min({p1.y, p2.y, p3.y, p4.y}),
+                         std::max({p1.x, p2.x, p3.x, p4.x}), std::max({p1.y, p2.y, p3.y, p4.y}));
     }
 
     std::vector<Matrix> m_saved;

@@ -33,8 +33,7 @@ TOLERANCES = {
 
 # Why a document comes out differently from the reference, by cause.
 SELECTORS = ('style sheets hold only rules for one class, one id or one tag: attribute, universal, compound and '
-             'descendant selectors, "!important" and comments are not understood')
-HREF_ATTRIBUTES = 'a gradient takes only the stops of the gradient it names by href, not its coordinates'
+             'descendant selectors and "!important" are not understood')
 BOX_CLIP = 'clipPathUnits="objectBoundingBox" is not read: the clip stays in user units'
 EM = 'an em is 16 units here; the reference takes its default font size of 12'
 LAYERS = 'masks and group opacity are drawn as layers, which only Direct2D draws (and Wine\'s Direct2D does not)'
@@ -53,17 +52,18 @@ GDI_GRADIENT_BOX = ('GDI lays a gradient out over the filled shape\'s own box: n
 GDI_THIN = 'GDI strokes of a translucent paint or a geometry come out thinner or unblended'
 D2D_PATHS = 'Wine\'s Direct2D leaves the filled path geometries of these documents blank'
 D2D_STROKES = 'Wine\'s Direct2D ignores stroke styles: no caps, no dashes'
-D2D_NO_LAYERS = 'Wine\'s Direct2D draws no layers: a geometry does not clip, nested viewports are not cut'
+D2D_NO_LAYERS = ('Wine\'s Direct2D draws no layers: a geometry does not clip, nested viewports and markers are not '
+                 'cut')
 D2D_SPREAD = 'Wine\'s Direct2D draws repeat and reflect spreads as pad'
 
-CSS = {name: SELECTORS for name in ('css-attribute-selector', 'css-comment', 'css-compound-selector',
+CSS = {name: SELECTORS for name in ('css-attribute-selector', 'css-compound-selector',
                                     'css-descendant-selector', 'css-important', 'css-universal')}
-COMMON = dict(CSS, **{'gradient-href-attributes': HREF_ATTRIBUTES, 'clip-path-bbox-units': BOX_CLIP,
-                      'length-em': EM, 'mask': LAYERS, 'opacity-group': LAYERS})
+COMMON = dict(CSS, **{'clip-path-bbox-units': BOX_CLIP, 'length-em': EM, 'mask': LAYERS, 'opacity-group': LAYERS})
 
 # Documents a back-end draws differently from the reference, and why.
 EXPECTED = {
     'gdiplus': dict(COMMON, **{
+        'gradient-href-radial-units': RADIAL_OUTSIDE,
         'gradient-radial-rect': RADIAL_OUTSIDE,
         'gradient-linear-reversed': GDIPLUS_WRAP,
         'gradient-stroke': GDIPLUS_WRAP,
@@ -79,16 +79,18 @@ EXPECTED = {
         'path-t-after-line', 'path-t-after-q', 'marker-orient-auto')}, **{name: D2D_STROKES for name in (
             'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
             'stroke-zero-length-round-cap', 'opacity-stroke')}, **{name: D2D_NO_LAYERS for name in (
-                'clip-path', 'clip-path-rule', 'clip-path-transformed-child', 'nested-svg', 'nested-svg-clip')},
+                'clip-path', 'clip-path-rule', 'clip-path-transformed-child', 'marker-overflow',
+                'marker-viewbox-overflow', 'nested-svg', 'nested-svg-clip')},
         **{'gradient-reflect': D2D_SPREAD, 'gradient-repeat': D2D_SPREAD}),
     'gdi': dict(COMMON, **{name: NO_TRANSFORMS for name in (
-        'marker-end', 'marker-orient-auto', 'nested-svg', 'nested-svg-clip', 'transform-list', 'transform-matrix',
-        'transform-nested', 'transform-rotate', 'transform-rotate-centre', 'transform-scale', 'transform-skew',
-        'transform-translate', 'use-fill-inherited', 'use-position', 'use-symbol', 'use-xlink', 'viewbox-align-max',
-        'viewbox-align-min', 'viewbox-meet-tall', 'viewbox-meet-wide', 'viewbox-none', 'viewbox-origin',
-        'viewbox-scale', 'viewbox-slice')}, **{name: GDI_CLIP for name in (
+        'marker-end', 'marker-orient-auto', 'marker-overflow', 'nested-svg', 'nested-svg-clip', 'transform-list',
+        'transform-matrix', 'transform-nested', 'transform-rotate', 'transform-rotate-centre', 'transform-scale',
+        'transform-skew', 'transform-translate', 'use-fill-inherited', 'use-position', 'use-symbol', 'use-xlink',
+        'viewbox-align-max', 'viewbox-align-min', 'viewbox-meet-tall', 'viewbox-meet-wide', 'viewbox-none',
+        'viewbox-origin', 'viewbox-scale', 'viewbox-slice')}, **{name: GDI_CLIP for name in (
             'clip-path', 'clip-path-transformed-child')}, **{name: GDI_RADIAL for name in (
-                'gradient-radial', 'gradient-radial-focus', 'gradient-radial-rect', 'gradient-radial-user-space')},
+                'gradient-href-radial-units', 'gradient-radial', 'gradient-radial-focus', 'gradient-radial-rect',
+                'gradient-radial-user-space')},
         **{name: GDI_GRADIENT_BOX for name in (
             'gradient-reflect', 'gradient-repeat', 'gradient-stroke', 'gradient-transform-bbox', 'gradient-user-space',
             'gradient-user-space-diagonal')}, **{name: GDI_THIN for name in (
