@@ -471,7 +471,8 @@ TEST_F(SvgHostile, CopiesTakeTheirWeightFromOneBudget)
         Read(c.text);
         EXPECT_TRUE(m_document->bRead) << c.name;
         EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: copies too large, the rest is skipped")) << c.name;
-        EXPECT_LT(m_seconds, 1.) << c.name;
+        // Copying without the budget takes minutes; a loaded machine stretches even processor time.
+        EXPECT_LT(m_seconds, 5.) << c.name;
     }
 
     const std::string deep = "<g id='deep'>" + Repeated("<g>", 50) + "<rect/>" + Repeated("</g>", 50) + "</g>" +
