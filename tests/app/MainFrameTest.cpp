@@ -680,3 +680,40 @@ TEST(MainFrameCommands, AboutShowsTheIconNameAndStoredVersionLaidOutInAColumn)
     EXPECT_EQ(rects[kAboutGroup].bottom, rects[kAboutMail].bottom + 20);
     EXPECT_EQ(rects[IDOK].TopLeft(), CPoint(180, rects[kAboutGroup].bottom + 25));
 }
+
+// The ribbon draws the frame's caption: below the frame's top border comes the ribbon's caption
+// straight away, in every style, with no strip of the frame's own caption above it.
+TEST(UiStyles, TheRibbonCaptionStartsRightBelowTheFrameBorderInEveryStyle)
+{
+    CMainFrame& frame = MainFrame();
+    CZUVIRibbonBar& ribbon = *frame.GetRibbonBar();
+    const std::pair<UINT, const char*> styles[] = {
+        {ID_STYLE_BLACK, "Black"}, {ID_STYLE_GRAY, "Gray"}, {ID_STYLE_WHITE, "White"}, {ID_STYLE_BLUE, "Blue"}};
+    for (const auto& [command, name] : styles)
+    {
+        SCOPED_TRACE(name);
+        frame.SendMessage(WM_COMMAND, command);
+        BringToFront(frame.GetSafeHwnd());
+        PumpFor(300);
+        CRect window;
+        frame.GetWindowRect(&window);
+        CRect client;
+        frame.GetClientRect(&client);
+        frame.ClientToScreen(&client);
+        const int border = client.left - window.left;
+        EXPECT_EQ(client.top - window.top, border) << "the top border is as wide as the side ones";
+
+        // A column clear of the title and the caption buttons: from the border down, the caption's colour.
+        const CRect caption = ribbon.GetCaptionRect();
+        ASSERT_GT(caption.Height(), 10);
+        CPoint inCaption(caption.left + caption.Width() / 4, caption.CenterPoint().y);
+        ribbon.ClientToScreen(&inCaption);
+        const COLORREF captionColour = ReadScreenPixel(inCaption);
+        for (int y = window.top + border; y < inCaption.y; ++y)
+        {
+            const COLORREF pixel = WaitForScreenPixel({inCaption.x, y}, captionColour);
+            ASSERT_EQ(pixel, captionColour) << y - window.top << " pixels below the frame's top: " << Hex(pixel)
+                                            << " above a caption of " << Hex(captionColour);
+        }
+    }
+}
