@@ -19,6 +19,7 @@
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCheckBox.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -715,5 +716,50 @@ TEST(UiStyles, TheRibbonCaptionStartsRightBelowTheFrameBorderInEveryStyle)
             ASSERT_EQ(pixel, captionColour) << y - window.top << " pixels below the frame's top: " << Hex(pixel)
                                             << " above a caption of " << Hex(captionColour);
         }
+    }
+}
+
+// The user's way to a style: a click on "UI Style" on the tab row drops its four styles down, and a
+// click on one switches to it and closes the menu.
+TEST(UiStyles, AClickOnTheStyleDropDownShowsTheFourStylesAndAClickOnOneSwitchesToIt)
+{
+    CMainFrame& frame = MainFrame();
+    CZUVIRibbonBar& ribbon = *frame.GetRibbonBar();
+    auto* pStyle = DYNAMIC_DOWNCAST(CZUVIRibbonButton, ribbon.FindByID(UINT(-1), FALSE));
+    ASSERT_NE(pStyle, nullptr);
+    const auto screenCentre = [](CWnd& host, const CRect& rect)
+    {
+        CPoint point = rect.CenterPoint();
+        host.ClientToScreen(&point);
+        return point;
+    };
+    const struct
+    {
+        UINT command;
+        int theme;
+    } choices[] = {{ID_STYLE_BLACK, CZUVIWinApp::ThemeOffice2016Black},
+                   {ID_STYLE_WHITE, CZUVIWinApp::ThemeOffice2016White},
+                   {ID_STYLE_BLUE, CZUVIWinApp::ThemeOffice2016Colorful}};
+    for (const auto& choice : choices)
+    {
+        BringToFront(frame.GetSafeHwnd());
+        ClickAt(screenCentre(ribbon, pStyle->GetRect()));
+        ASSERT_TRUE(PumpUntil([&] { return pStyle->GetPopupMenu() != nullptr; }));
+        auto* pMenu = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, pStyle->GetPopupMenu());
+        ASSERT_NE(pMenu, nullptr);
+        EXPECT_TRUE(::IsWindowVisible(pMenu->GetSafeHwnd()));
+        CZUVIRibbonPanel& items = *pMenu->GetRibbonMenuBar().GetPanel();
+        ASSERT_EQ(items.GetCount(), 4);
+        CZUVIBaseRibbonElement* pChoice = nullptr;
+        for (int i = 0; i < items.GetCount(); ++i)
+        {
+            if (items.GetElement(i)->GetID() == choice.command)
+                pChoice = items.GetElement(i);
+        }
+        ASSERT_NE(pChoice, nullptr);
+        ClickAt(screenCentre(pMenu->GetRibbonMenuBar(), pChoice->GetRect()));
+        EXPECT_TRUE(PumpUntil([&] { return TheApp().GetVisualTheme() == choice.theme; }));
+        EXPECT_TRUE(PumpUntil([&] { return pStyle->GetPopupMenu() == nullptr; }));
+        EXPECT_EQ(g_AppConfig.uiStyle, choice.theme);
     }
 }

@@ -20,6 +20,7 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 
 #include <algorithm>
 
@@ -365,11 +366,14 @@ void CZUVIPopupMenu::CloseMenu(CZUVIPopupMenu* pMenu, BOOL bRestoreFocus)
     pMenu->SendMessage(WM_CLOSE);
 }
 
+// The menu that holds the button or the ribbon element that opened this one.
 CZUVIPopupMenu* CZUVIPopupMenu::GetParentMenu() const
 {
-    if (m_pParentButton == nullptr)
-        return nullptr;
-    CWnd* pBar = m_pParentButton->GetParentWnd();
+    CWnd* pBar = nullptr;
+    if (m_pParentButton != nullptr)
+        pBar = m_pParentButton->GetParentWnd();
+    else if (m_pRibbonElement != nullptr)
+        pBar = m_pRibbonElement->GetParentMenuBar();
     if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
         return nullptr;
     return DYNAMIC_DOWNCAST(CZUVIPopupMenu, pBar->GetParent());
