@@ -376,7 +376,10 @@ CZUVIPopupMenu* CZUVIPopupMenu::GetParentMenu() const
         pBar = m_pRibbonElement->GetParentMenuBar();
     if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
         return nullptr;
-    return DYNAMIC_DOWNCAST(CZUVIPopupMenu, pBar->GetParent());
+    // Never its own parent, even where the element that opened it counts as shown in it (as with
+    // the category popup of a minimized ribbon).
+    auto* pParent = DYNAMIC_DOWNCAST(CZUVIPopupMenu, pBar->GetParent());
+    return pParent != this ? pParent : nullptr;
 }
 
 CZUVIToolBar* CZUVIPopupMenu::GetParentToolBar() const
