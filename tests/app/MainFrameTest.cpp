@@ -19,6 +19,7 @@
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCheckBox.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -679,4 +680,86 @@ TEST(MainFrameCommands, AboutShowsTheIconNameAndStoredVersionLaidOutInAColumn)
     EXPECT_EQ(rects[kAboutGroup].TopLeft(), CPoint(10, 10));
     EXPECT_EQ(rects[kAboutGroup].bottom, rects[kAboutMail].bottom + 20);
     EXPECT_EQ(rects[IDOK].TopLeft(), CPoint(180, rects[kAboutGroup].bottom + 25));
+}
+
+// The ribbon draws the frame's caption: below the frame's top border comes the ribbon's caption
+// straight away, in every style, with no strip of the frame's own caption above it.
+TEST(UiStyles, TheRibbonCaptionStartsRightBelowTheFrameBorderInEveryStyle)
+{
+    CMainFrame& frame = MainFrame();
+    CZUVIRibbonBar& ribbon = *frame.GetRibbonBar();
+    const std::pair<UINT, const char*> styles[] = {
+        {ID_STYLE_BLACK, "Black"}, {ID_STYLE_GRAY, "Gray"}, {ID_STYLE_WHITE, "White"}, {ID_STYLE_BLUE, "Blue"}};
+    for (const auto& [command, name] : styles)
+    {
+        SCOPED_TRACE(name);
+        frame.SendMessage(WM_COMMAND, command);
+        BringToFront(frame.GetSafeHwnd());
+        PumpFor(300);
+        CRect window;
+        frame.GetWindowRect(&window);
+        CRect client;
+        frame.GetClientRect(&client);
+        frame.ClientToScreen(&client);
+        const int border = client.left - window.left;
+        EXPECT_EQ(client.top - window.top, border) << "the top border is as wide as the side ones";
+
+        // A column clear of the title and the caption buttons: from the border down, the caption's colour.
+        const CRect caption = ribbon.GetCaptionRect();
+        ASSERT_GT(caption.Height(), 10);
+        CPoint inCaption(caption.left + caption.Width() / 4, caption.CenterPoint().y);
+        ribbon.ClientToScreen(&inCaption);
+        const COLORREF captionColour = ReadScreenPixel(inCaption);
+        for (int y = window.top + border; y < inCaption.y; ++y)
+        {
+            const COLORREF pixel = WaitForScreenPixel({inCaption.x, y}, captionColour);
+            ASSERT_EQ(pixel, captionColour) << y - window.top << " pixels below the frame's top: " << Hex(pixel)
+                                            << " above a caption of " << Hex(captionColour);
+        }
+    }
+}
+
+// The user's way to a style: a click on "UI Style" on the tab row drops its four styles down, and a
+// click on one switches to it and closes the menu.
+TEST(UiStyles, AClickOnTheStyleDropDownShowsTheFourStylesAndAClickOnOneSwitchesToIt)
+{
+    CMainFrame& frame = MainFrame();
+    CZUVIRibbonBar& ribbon = *frame.GetRibbonBar();
+    auto* pStyle = DYNAMIC_DOWNCAST(CZUVIRibbonButton, ribbon.FindByID(UINT(-1), FALSE));
+    ASSERT_NE(pStyle, nullptr);
+    const auto screenCentre = [](CWnd& host, const CRect& rect)
+    {
+        CPoint point = rect.CenterPoint();
+        host.ClientToScreen(&point);
+        return point;
+    };
+    const struct
+    {
+        UINT command;
+        int theme;
+    } choices[] = {{ID_STYLE_BLACK, CZUVIWinApp::ThemeOffice2016Black},
+                   {ID_STYLE_WHITE, CZUVIWinApp::ThemeOffice2016White},
+                   {ID_STYLE_BLUE, CZUVIWinApp::ThemeOffice2016Colorful}};
+    for (const auto& choice : choices)
+    {
+        BringToFront(frame.GetSafeHwnd());
+        ClickAt(screenCentre(ribbon, pStyle->GetRect()));
+        ASSERT_TRUE(PumpUntil([&] { return pStyle->GetPopupMenu() != nullptr; }));
+        auto* pMenu = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, pStyle->GetPopupMenu());
+        ASSERT_NE(pMenu, nullptr);
+        EXPECT_TRUE(::IsWindowVisible(pMenu->GetSafeHwnd()));
+        CZUVIRibbonPanel& items = *pMenu->GetRibbonMenuBar().GetPanel();
+        ASSERT_EQ(items.GetCount(), 4);
+        CZUVIBaseRibbonElement* pChoice = nullptr;
+        for (int i = 0; i < items.GetCount(); ++i)
+        {
+            if (items.GetElement(i)->GetID() == choice.command)
+                pChoice = items.GetElement(i);
+        }
+        ASSERT_NE(pChoice, nullptr);
+        ClickAt(screenCentre(pMenu->GetRibbonMenuBar(), pChoice->GetRect()));
+        EXPECT_TRUE(PumpUntil([&] { return TheApp().GetVisualTheme() == choice.theme; }));
+        EXPECT_TRUE(PumpUntil([&] { return pStyle->GetPopupMenu() == nullptr; }));
+        EXPECT_EQ(g_AppConfig.uiStyle, choice.theme);
+    }
 }

@@ -20,6 +20,7 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 
 #include <algorithm>
 
@@ -365,14 +366,20 @@ void CZUVIPopupMenu::CloseMenu(CZUVIPopupMenu* pMenu, BOOL bRestoreFocus)
     pMenu->SendMessage(WM_CLOSE);
 }
 
+// The menu that holds the button or the ribbon element that opened this one.
 CZUVIPopupMenu* CZUVIPopupMenu::GetParentMenu() const
 {
-    if (m_pParentButton == nullptr)
-        return nullptr;
-    CWnd* pBar = m_pParentButton->GetParentWnd();
+    CWnd* pBar = nullptr;
+    if (m_pParentButton != nullptr)
+        pBar = m_pParentButton->GetParentWnd();
+    else if (m_pRibbonElement != nullptr)
+        pBar = m_pRibbonElement->GetParentMenuBar();
     if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
         return nullptr;
-    return DYNAMIC_DOWNCAST(CZUVIPopupMenu, pBar->GetParent());
+    // Never its own parent, even where the element that opened it counts as shown in it (as with
+    // the category popup of a minimized ribbon).
+    auto* pParent = DYNAMIC_DOWNCAST(CZUVIPopupMenu, pBar->GetParent());
+    return pParent != this ? pParent : nullptr;
 }
 
 CZUVIToolBar* CZUVIPopupMenu::GetParentToolBar() const

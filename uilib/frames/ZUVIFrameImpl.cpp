@@ -163,10 +163,13 @@ void CZUVIFrameImpl::UnregisterFrame()
         CZUVIVisualManager::GetCurrentManager()->RemoveFrameActiveState(m_pFrame);
 }
 
+// The ribbon's own visible style, not whether it can be seen: the frame is not visible before it is
+// first shown and while a theme is applied with its redraw off, and its caption must not come back
+// in those moments.
 BOOL CZUVIFrameImpl::IsRibbonCaption() const
 {
-    return m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr && m_pRibbonBar->IsWindowVisible() &&
-           m_pRibbonBar->IsReplaceFrameCaption();
+    return m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr &&
+           (m_pRibbonBar->GetStyle() & WS_VISIBLE) != 0 && m_pRibbonBar->IsReplaceFrameCaption();
 }
 
 void CZUVIFrameImpl::TakeThemeSkinning()

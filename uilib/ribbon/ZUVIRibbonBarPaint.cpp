@@ -257,7 +257,7 @@ void CZUVIRibbonBar::ApplyFrameCaptionStyle()
 void CZUVIRibbonBar::OnThemeChanged()
 {
     ShowAutoHidePopup(FALSE);
-    if (GetSafeHwnd() != nullptr && IsWindowVisible())
+    if (GetSafeHwnd() != nullptr && (GetStyle() & WS_VISIBLE) != 0)
         ApplyFrameCaptionStyle();
     for (CZUVIRibbonCategory* pCategory : GetSpecialCategories())
         pCategory->OnChangeVisualManager();

@@ -7,6 +7,7 @@
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 
 namespace ribbon_bar_input_test
 {
@@ -224,5 +225,66 @@ TEST_F(RibbonBarInputTest, TooltipShowsTextAndDescription)
     HoverElement(Bar(), pCopy->GetRect());
     PumpFor(1200);
     EXPECT_FALSE(pTip->IsWindowVisible());
+}
+// A drop-down whose menu comes from a menu with a pop-up in it (as a menu resource gives it): a
+// click opens the menu, the pop-up item opens its own menu when the mouse rests on it and when it is
+// clicked, and an item chosen there reaches the frame and closes every menu.
+TEST_F(RibbonBarInputTest, AMenuWithASubMenuOpensBothAndRunsTheItemChosenInTheSubMenu)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    HMENU hMore = ::CreatePopupMenu();
+    ::AppendMenuW(hMore, MF_STRING, kCmdItalic, L"&Italic");
+    ::AppendMenuW(hMore, MF_STRING, kCmdZoom, L"&Zoom");
+    ::AppendMenuW(hMenu, MF_STRING, kCmdBold, L"&Bold");
+    ::AppendMenuW(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), L"&More");
+    auto* pButton = new CZUVIRibbonButton(UINT(-1), L"Styles");
+    pButton->SetMenu(hMenu);
+    ::DestroyMenu(hMenu);
+    Bar().AddToTabs(pButton);
+    Bar().RecalcLayout();
+    framestest::Settle(frame);
+
+    const auto openMenu = [&]() -> CZUVIRibbonPanelMenuBar*
+    {
+        ClickElement(Bar(), pButton->GetRect());
+        if (!PumpUntil([&] { return pButton->GetPopupMenu() != nullptr; }))
+            return nullptr;
+        auto* pMenu = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, pButton->GetPopupMenu());
+        return pMenu != nullptr ? &pMenu->GetRibbonMenuBar() : nullptr;
+    };
+    const auto chooseInSubMenu = [&](CZUVIBaseRibbonElement* pMore, UINT nID)
+    {
+        auto* pSubMenu = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, pMore->GetPopupMenu());
+        ASSERT_NE(pSubMenu, nullptr);
+        CZUVIRibbonPanelMenuBar& subBar = pSubMenu->GetRibbonMenuBar();
+        ASSERT_EQ(subBar.GetPanel()->GetCount(), 2);
+        CZUVIBaseRibbonElement* pItem = subBar.GetPanel()->GetElement(nID == kCmdItalic ? 0 : 1);
+        ASSERT_EQ(pItem->GetID(), nID);
+        const CPoint point = ElementScreenPoint(subBar, pItem->GetRect());
+        editstest::MoveMouse(point);
+        PumpFor(100);
+        editstest::Click(point);
+        EXPECT_TRUE(PumpUntil([&] { return CountCommand(frame, nID) == 1; }));
+        EXPECT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() == nullptr; }));
+    };
+
+    for (const bool byClick : {false, true})
+    {
+        SCOPED_TRACE(byClick ? "sub-menu opened by a click" : "sub-menu opened by the resting mouse");
+        CZUVIRibbonPanelMenuBar* pMenuBar = openMenu();
+        ASSERT_NE(pMenuBar, nullptr);
+        ASSERT_EQ(pMenuBar->GetPanel()->GetCount(), 2);
+        CZUVIBaseRibbonElement* pMore = pMenuBar->GetPanel()->GetElement(1);
+        ASSERT_TRUE(pMore->HasMenu());
+        const CPoint point = ElementScreenPoint(*pMenuBar, pMore->GetRect());
+        editstest::MoveMouse(point + CPoint(12, 0));
+        PumpFor(50);
+        editstest::MoveMouse(point);
+        if (byClick)
+            editstest::Click(point);
+        ASSERT_TRUE(PumpUntil([&] { return pMore->GetPopupMenu() != nullptr; }, 3000));
+        chooseInSubMenu(pMore, byClick ? kCmdZoom : kCmdItalic);
+    }
+    EXPECT_EQ(CountCommand(frame, kCmdBold), 0);
 }
 }  // namespace ribbon_bar_input_test
