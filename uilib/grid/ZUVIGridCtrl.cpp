@@ -265,6 +265,7 @@ void CZUVIGridCtrl::OnDestroy()
     m_pSelItem = nullptr;
     m_pLastSelRow = nullptr;
     m_pLastSelItem = nullptr;
+    m_pHotItem = nullptr;
     if (m_pInplaceToolTip != nullptr)
     {
         m_pInplaceToolTip->DestroyWindow();

@@ -12,6 +12,7 @@
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
 #include "uilib/grid/ZUVIGridCache.h"
+#include "uilib/grid/ZUVIGridDataStateIconSet.h"
 #include "uilib/grid/ZUVIGridDispInfo.h"
 #include "uilib/grid/ZUVIGridHeaderPart.h"
 #include "uilib/grid/ZUVIGridFilter.h"
@@ -450,6 +451,8 @@ public:
     virtual void OnFillBackground(CDC* pDC, CRect rect);
     // The row-header column's background.
     virtual void OnFillLeftOffset(CDC* pDC, CRect rect);
+    // The filter bar behind its edits: a header cell with the funnel left, the columns' lines right.
+    virtual void OnFillFilterBar(CDC* pDC);
     virtual void OnDrawList(CDC* pDC);
     // Draws one row; FALSE once the row starts below the area being painted.
     virtual BOOL OnDrawItems(CDC* pDC, CZUVIGridRow* pRow);
@@ -495,6 +498,12 @@ public:
     void EnableLineNumbers(BOOL bEnable = TRUE) { m_bLineNumbers = bEnable; }
     BOOL IsLineNumbersEnabled() const { return m_bLineNumbers; }
     BOOL IsRowMarkerEnabled() const { return m_bRowMarker; }
+    // While a row in view has a flagged item (IsAnyItemFlagged), the item under the pointer is told so.
+    void EnableHotTrackItems(BOOL bEnable = TRUE);
+    BOOL IsHotTrackItemsEnabled() const { return m_bHotTrackItems; }
+    CZUVIGridItem* GetHotItem() const { return m_pHotItem; }
+    // Rows show a check box in their name area; their cells move right by a button width.
+    void EnableRowCheckBoxes(BOOL bEnable = TRUE);
     BOOL IsRowCheckBoxesEnabled() const { return m_bRowCheckBoxes; }
     BOOL IsFullWidthGroupStyle() const { return m_bFullWidthGroup; }
     BOOL IsSortedColumnHighlighted() const { return m_bHighlightSorted; }
@@ -509,6 +518,12 @@ public:
     int GetLastTextWidth() const { return m_nLastTextWidth; }
     // The five state icons cells show when no set of their own is given; loaded on first use.
     CZUVIToolBarImages* GetDefaultStateIcons();
+    // A column's own state icons and data-bar colours; those given for column -1 serve every column
+    // without its own. A null set or an unset entry takes the column's away.
+    void SetColumnStateIconSet(int nColumn, std::unique_ptr<CZUVIGridDataStateIconSet> pSet);
+    CZUVIGridDataStateIconSet* GetColumnStateIconSet(int nColumn) const;
+    void SetColumnDataBarColors(int nColumn, const ZUVI_GRID_COLOR_DATA::ColorData& colors);
+    const ZUVI_GRID_COLOR_DATA::ColorData* GetColumnDataBarColors(int nColumn) const;
     // Puts a merged cell's block on the list drawn after all rows, once per block.
     void QueueMergedItem(CZUVIGridItem* pItem);
     // Marks where dropped rows go: before or after the row, or at the list top without one.
@@ -532,6 +547,10 @@ public:
     BOOL RemoveGroupColumn(int nColumn);
     virtual int GetGroupIndent() const;
     virtual void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending);
+    // A column's filter button: its image framed by the theme, else the sort mark.
+    virtual void OnDrawHeaderSortImage(CDC* pDC, CRect rect, int nColumn, BOOL bShown);
+    // The built-in 14 x 14 header button images; loaded on first use.
+    CZUVIToolBarImages* GetHeaderImages();
     // 1 ascending, 2 descending, 0 none (or marks not shown); -1 when the built-in list lacks it.
     virtual int GetHeaderSortImage(int nColumn, BOOL bShowSortMarks);
     // Negative, zero or positive; a total order, so that a sort can rely on it.
@@ -680,6 +699,7 @@ public:
     static constexpr DWORD kBeginDblClick = 0x18000;
     static constexpr DWORD kBeginChar = 0x20000;
     static constexpr DWORD kBeginDropDown = 0x40000;
+    static constexpr DWORD kBeginSetValue = 0x4000;
     // End reasons, set just before an edit ends.
     static constexpr DWORD kEndEnter = 0x11;
     static constexpr DWORD kEndTab = 0x21;
@@ -699,6 +719,8 @@ public:
     static constexpr UINT kInplaceComboId = 32766;
 
     virtual BOOL EditItem(CZUVIGridRow* pRow, LPPOINT lptClick = nullptr);
+    // Opens the editor again on an item whose value was set while it was being edited.
+    void ReopenEdit(CZUVIGridItem* pItem);
     // Closes the open editor; with bUpdateData its text is stored first, and a text that does not
     // convert keeps the editor open (FALSE).
     virtual BOOL EndEditItem(BOOL bUpdateData = TRUE);
@@ -1409,6 +1431,12 @@ protected:
     BOOL m_bRowHeaderSelecting = FALSE;
     BOOL m_bColumnHeaderSelecting = FALSE;
     BOOL m_bLeaveTracked = FALSE;
+    // Hot tracking of items: the item under the pointer while a row in view has a flagged item.
+    BOOL m_bHotTrackItems = FALSE;
+    CZUVIGridItem* m_pHotItem = nullptr;
+    void UpdateHotItem(CPoint point);
+    void DropHotItem();
+    BOOL IsFlaggedRowInView();
 
     // Tooltips
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
@@ -1437,6 +1465,8 @@ protected:
     static BOOL HasNextSibling(const CZUVIGridRow* pRow);
     void DrawColumnHeader(CDC* pDC, const CRect& rect, int nColumn, BOOL bFirst);
     void DrawHeaderImage(CDC* pDC, CRect& rect, const CZUVIGridHeaderItemParams& params);
+    void DrawHeaderSortMark(CDC* pDC, CRect& rect, const CZUVIGridHeaderItemParams& params);
+    BOOL HasHeaderFilterButton(const CZUVIGridHeaderItemParams& params) const;
     const ZUVI_GRID_COLOR_DATA::ColorData& GetHeaderEntry(BOOL bSelected) const;
     void DrawHeaderPartBorder(CDC* pDC, const CZUVIGridHeaderPart& part);
     void DrawSelectAllMarker(CDC* pDC, const CZUVIGridHeaderPart& part, const ZUVI_GRID_COLOR_DATA::ColorData* pEntry);
@@ -1478,6 +1508,12 @@ protected:
     BOOL m_bColumnChooserVisible = FALSE;
     BOOL m_bColumnChooserThemed = FALSE;
     std::unique_ptr<CZUVIToolBarImages> m_pDefaultStateIcons;
+    std::unique_ptr<CZUVIToolBarImages> m_pHeaderImages;
+    std::map<int, std::unique_ptr<CZUVIGridDataStateIconSet>> m_mapStateIconSets;
+    std::map<int, ZUVI_GRID_COLOR_DATA::ColorData> m_mapDataBarColors;
+    std::unique_ptr<CZUVIToolBarImages> m_pFilterBarImages;
+    void DrawFilterBarRowHeaderPart(CDC* pDC);
+    void DrawFilterBarLines(CDC* pDC);
     // Accessibility
     // Cells are named by their texts instead of their places; no operation sets it.
     BOOL m_bAccTextsAsNames = FALSE;

@@ -233,6 +233,8 @@ CString CZUVIGridCtrl::GetRowHeaderText(CZUVIGridRow* pRow)
 void CZUVIGridCtrl::ForgetRow(const CZUVIGridRow* pRow)
 {
     ForgetEditedRow(pRow);
+    if (m_pHotItem != nullptr && m_pHotItem->GetParentRow() == pRow)
+        m_pHotItem = nullptr;
     if (m_pSelRow == pRow || (m_pSelItem != nullptr && m_pSelItem->GetParentRow() == pRow))
     {
         m_pSelRow = nullptr;
@@ -412,6 +414,7 @@ int CZUVIGridCtrl::RemoveRow(int nIndex, BOOL bRedraw)
 void CZUVIGridCtrl::RemoveAll()
 {
     ForgetSelection();
+    m_pHotItem = nullptr;
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;
     m_pLastSelRow = nullptr;
@@ -429,6 +432,7 @@ void CZUVIGridCtrl::RemoveAll()
 
 void CZUVIGridCtrl::ShiftRows(int dx, int dy)
 {
+    DropHotItem();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();
     if (m_bVirtualMode)

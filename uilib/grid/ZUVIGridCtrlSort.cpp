@@ -203,7 +203,8 @@ int CZUVIGridCtrl::GetHeaderSortImage(int nColumn, BOOL bShowSortMarks)
     if (!bShowSortMarks)
         return 0;
     const int nState = m_Columns.GetColumnState(nColumn);
-    return nState == 1 ? 1 : (nState == -1 ? 2 : 0);
+    const int nImage = nState == 1 ? 1 : (nState == -1 ? 2 : 0);
+    return nImage < GetHeaderImages()->GetCount() ? nImage : -1;
 }
 
 // --- comparisons -------------------------------------------------------------------------------------

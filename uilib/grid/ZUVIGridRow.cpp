@@ -89,6 +89,8 @@ BOOL CZUVIGridRow::ReplaceItem(int nColumn, CZUVIGridItem* pNewItem, BOOL bRedra
     m_arrRowItems[size_t(nColumn)] = pNewItem;
     if (m_pWndList != nullptr && m_pWndList->m_pSelItem == pOld)
         m_pWndList->m_pSelItem = pNewItem;
+    if (m_pWndList != nullptr && m_pWndList->m_pHotItem == pOld)
+        m_pWndList->m_pHotItem = nullptr;
     DestroyItem(pOld);
     if (m_pWndList != nullptr)
     {
@@ -340,7 +342,7 @@ BOOL CZUVIGridRow::HasExpandButton() const
 
 BOOL CZUVIGridRow::HasCheckBox() const
 {
-    return FALSE;
+    return m_pWndList != nullptr && m_pWndList->IsRowCheckBoxesEnabled();
 }
 
 // --- texts -----------------------------------------------------------------------------------------
