@@ -8,6 +8,7 @@
 #include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/core/ZUVIWnd.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
@@ -463,6 +464,13 @@ public:
     void EnableTreeLines(BOOL bEnable = TRUE) { m_bTreeLines = bEnable; }
     virtual void OnDrawRowHeaderItem(CDC* pDC, CZUVIGridRow* pRow);
     virtual void OnDrawLineNumber(CDC* pDC, CZUVIGridRow* pRow, CRect rect, BOOL bSelected, BOOL bPressed);
+    // The marker of a row being edited, centred in the rectangle; FALSE when it drew nothing.
+    virtual BOOL OnDrawRowHeaderImage(CDC* pDC, CZUVIGridRow* pRow, CRect rect);
+    // A glyph of the menu glyph set; -1 draws no editing marker.
+    void SetEditMarkerGlyph(int nGlyph) { m_nEditMarkerGlyph = nGlyph; }
+    int GetEditMarkerGlyph() const { return m_nEditMarkerGlyph; }
+    // What the row markers are drawn on, for a glyph colour that stands out from it.
+    COLORREF GetRowMarkerBackground() const;
     virtual void OnDrawGridTopArea(CDC* pDC);
     virtual void OnDrawGridBottomArea(CDC* pDC);
     virtual void OnDrawSelectAllArea(CDC* pDC);
@@ -1038,12 +1046,19 @@ protected:
     void AddExtraLines(int nLines) { m_nExtraLines += nLines; }
     // Forgets the current row and item when they belong to a row that goes.
     void ForgetRow(const CZUVIGridRow* pRow);
+    // Gives the rows below a burst of removals their numbers, once, when one is asked for.
+    void NumberPendingRows() const
+    {
+        if (m_bRenumberPending)
+            NumberRowsBelowRemovals();
+    }
+    void NumberRowsBelowRemovals() const;
     // Unlinks a row that leaves the row list from the tree and the grid, then lets it go.
     void ReleaseRow(CZUVIGridRow* pRow);
     // ReleaseRow for a row that its parent no longer lists.
     void LetRowGo(CZUVIGridRow* pRow);
     // Takes the rows out of the row and display lists in one pass and lets them go; the count.
-    int RemoveRows(const std::unordered_set<CZUVIGridRow*>& going);
+    int RemoveRows(const std::unordered_set<CZUVIGridRow*>& going, size_t nFrom = 0);
     // Lets every row, group row and cached row go, with the selection.
     void ReleaseAllRows();
     // A group row made by grouping: only the grouping removes it.
@@ -1062,7 +1077,10 @@ protected:
     BOOL m_bLayoutPosted = FALSE;
     // How many rows from the top of the row list have their position as index: GetRow finds
     // those without a search. Insertions and removals shorten it until the next layout.
-    size_t m_nRowsInOrder = 0;
+    // Rows from this position on are out of order: numbered before an insertion above them, or,
+    // while a renumbering is pending, to be numbered by their positions after removals above them.
+    mutable size_t m_nRowsInOrder = 0;
+    mutable BOOL m_bRenumberPending = FALSE;
     // Appending rows costs a layout of the new rows only: the leading rows of the row list the
     // last placement of the whole list covered and the height they take, and the scrollable
     // height last computed with the number of rows it counted.
@@ -1475,6 +1493,7 @@ protected:
     BOOL m_bGridItemBorders = TRUE;
     BOOL m_bTreeLines = FALSE;
     BOOL m_bRowCheckBoxes = FALSE;
+    int m_nEditMarkerGlyph = CZUVIMenuGlyphSet::Edit;
     BOOL m_bRowMarker = TRUE;
     BOOL m_bLineNumbers = FALSE;
     BOOL m_bSelectAllMarker = TRUE;

@@ -582,6 +582,21 @@ void CZUVIGridCtrl::OnDrawRowHeaderItem(CDC* pDC, CZUVIGridRow* pRow)
         pRow->OnDrawRowMarker(pDC, part.rect);
 }
 
+BOOL CZUVIGridCtrl::OnDrawRowHeaderImage(CDC* pDC, CZUVIGridRow*, CRect rect)
+{
+    if (m_nEditMarkerGlyph < 0)
+        return FALSE;
+    return CZUVIMenuGlyphSet::Draw(pDC, m_nEditMarkerGlyph, rect,
+                                   CZUVIMenuGlyphSet::GetVariantForColor(GetRowMarkerBackground(), TRUE));
+}
+
+COLORREF CZUVIGridCtrl::GetRowMarkerBackground() const
+{
+    const COLORREF clrBackground = m_bRowMarker && m_bRowHeader ? m_ColorData.m_HeaderSelColors.m_clrBackground
+                                                                : m_ColorData.m_LeftOffsetColors.m_clrBackground;
+    return clrBackground != kNoColor ? clrBackground : ZUVIGlobalData.windowColor;
+}
+
 void CZUVIGridCtrl::OnDrawLineNumber(CDC* pDC, CZUVIGridRow* pRow, CRect rect, BOOL bSelected, BOOL)
 {
     COLORREF clrText = kNoColor;

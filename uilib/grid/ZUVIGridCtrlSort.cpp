@@ -343,6 +343,7 @@ void CZUVIGridCtrl::RepositionRows(const std::vector<CZUVIGridRow*>& rows)
         pRow->Reposition(y);
     IndexShownRows(rows);
     m_nRowsInOrder = IsDisplayListUsed() ? 0 : m_lstRows.size();
+    m_bRenumberPending = FALSE;
     m_nRowsLaidOut = &rows == &m_lstRows && !m_bVirtualMode ? rows.size() : 0;
     m_nLaidOutHeight = y - yTop;
 }

@@ -808,3 +808,33 @@ TEST_F(GridPaintTest, ACustomPartFollowsTheTextOrTakesTheRightEdge)
     EXPECT_EQ(pShort->rectDrawn.Size(), CSize(12, 8));
     EXPECT_EQ(canvas.CountColor(pShort->rectDrawn, kBlue), 12 * 8);
 }
+
+TEST_F(GridPaintTest, ARowBeingEditedShowsTheEditingMarker)
+{
+    CreateGrid(m_grid, 1);
+    m_grid.SetColorTheme(PlainTheme());
+    m_grid.EnableRowHeader(TRUE, DWORD(-1), 40);
+    CZUVIGridRow* pRow = AddTextRow(m_grid, {L"alpha"});
+    m_grid.AdjustLayout();
+    m_grid.SetCurSel(CZUVIGridItemPos(0, 0));
+    ASSERT_EQ(m_grid.GetCurSelRow(), pRow);
+    const CRect rectRowHeader = m_grid.GetRowHeaderRect();
+    const CRect rectCell(rectRowHeader.left, pRow->GetRect().top, rectRowHeader.right, pRow->GetRect().bottom);
+    Canvas idle(m_grid);
+    Paint(idle, m_grid);
+
+    CPoint ptCell = pRow->GetItem(0)->GetRect().CenterPoint();
+    m_grid.SetBeginEditReason(CZUVIGridCtrl::kBeginClick);
+    ASSERT_TRUE(m_grid.EditItem(pRow, &ptCell));
+    ASSERT_TRUE(pRow->IsInPlaceEditing());
+    Canvas editing(m_grid);
+    Paint(editing, m_grid);
+    EXPECT_GT(CountDifferent(editing, idle, rectCell), 5) << "the editing marker replaces the current-row arrow";
+
+    // Without a glyph the row keeps its arrow while edited.
+    m_grid.SetEditMarkerGlyph(-1);
+    Canvas arrow(m_grid);
+    Paint(arrow, m_grid);
+    EXPECT_EQ(CountDifferent(arrow, idle, rectCell), 0);
+    m_grid.EndEditItem(FALSE);
+}
