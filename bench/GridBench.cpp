@@ -5,7 +5,7 @@
 // report mode, filled with the same texts, is timed beside it as the peer. At 1,000,000 rows the
 // costs that must follow only what changed are timed as well: removing half the rows, expanding a
 // group of 100,000 rows, one step of a live column resize, painting while a filter hides 99 % of
-// the rows, and Ctrl+A Ctrl+C.
+// the rows, Ctrl+A Ctrl+C, and bursts of single removals and of inserts in the middle.
 //
 // GridBench [--rows N]...   (default: 10000 100000 1000000)
 #include "uilib/core/ZUVIGlobalData.h"
@@ -28,6 +28,9 @@ namespace
 constexpr int kSortRows = 100000;
 constexpr int kScaleRows = 1000000;
 constexpr int kGroupRows = 100000;
+// A burst of single-row changes in the middle of the list, as an owner removing or inserting rows
+// one call at a time makes.
+constexpr int kBurstRows = 1000;
 
 struct Figures
 {
@@ -170,6 +173,8 @@ struct ScaleFigures
     double columnStepMs = -1;
     double filteredPaintMs = -1;
     double selectAllCopyMs = -1;
+    double singleRemovalsMs = -1;
+    double middleInsertsMs = -1;
 };
 
 // Keeps only every hundredth row.
@@ -254,6 +259,27 @@ ScaleFigures MeasureScale()
             });
         ::KillTimer(nullptr, timer);
 
+        figures.singleRemovalsMs = MillisecondsOf(
+            [&]
+            {
+                for (int i = 0; i < kBurstRows; ++i)
+                    grid.RemoveRow(kScaleRows / 2, TRUE);
+                Pump();
+                ::UpdateWindow(grid.GetSafeHwnd());
+            });
+        figures.middleInsertsMs = MillisecondsOf(
+            [&]
+            {
+                for (int i = 0; i < kBurstRows; ++i)
+                {
+                    CZUVIGridRow* pRow = grid.CreateRow(grid.GetColumnCount(FALSE));
+                    pRow->GetItem(0)->SetValue(COleVariant(AddressOf(i).c_str()), FALSE);
+                    grid.InsertRowAfter(kScaleRows / 2, pRow, TRUE);
+                }
+                Pump();
+                ::UpdateWindow(grid.GetSafeHwnd());
+            });
+
         grid.SetCurSel(CZUVIGridItemPos(0, -1), CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelWholeRows, FALSE);
         grid.SetCurSel(CZUVIGridItemPos(kScaleRows / 2 - 1, -1),
                        CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelWholeRows, FALSE);
@@ -299,6 +325,8 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("live column-width step (ms)              %10.1f   < 100\n", figures.columnStepMs);
     std::printf("paint, filter hiding 99 %% (ms)           %10.1f   < 100\n", figures.filteredPaintMs);
     std::printf("Ctrl+A Ctrl+C (ms)                       %10.1f   < 2000\n", figures.selectAllCopyMs);
+    std::printf("%d single removals in the middle (ms)  %10.1f   < 2000\n", kBurstRows, figures.singleRemovalsMs);
+    std::printf("%d inserts in the middle (ms)          %10.1f   < 2000\n", kBurstRows, figures.middleInsertsMs);
 }
 
 void SetListText(HWND list, int row, int column, const wchar_t* text)

@@ -265,6 +265,7 @@ void CZUVIGridCtrl::OnDestroy()
     m_pSelItem = nullptr;
     m_pLastSelRow = nullptr;
     m_pLastSelItem = nullptr;
+    m_pHotItem = nullptr;
     if (m_pInplaceToolTip != nullptr)
     {
         m_pInplaceToolTip->DestroyWindow();
@@ -291,6 +292,7 @@ void CZUVIGridCtrl::ReleaseAllRows()
     // Children go before their parents so that no row outlives the bookkeeping it touches.
     std::vector<CZUVIGridRow*> rows;
     rows.swap(m_lstRows);
+    m_bRenumberPending = FALSE;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         ReleaseRow(*it);
     m_nRowsInOrder = 0;

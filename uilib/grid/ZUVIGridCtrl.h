@@ -8,10 +8,12 @@
 #include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/core/ZUVIWnd.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridColumnsInfo.h"
 #include "uilib/grid/ZUVIGridCache.h"
+#include "uilib/grid/ZUVIGridDataStateIconSet.h"
 #include "uilib/grid/ZUVIGridDispInfo.h"
 #include "uilib/grid/ZUVIGridHeaderPart.h"
 #include "uilib/grid/ZUVIGridFilter.h"
@@ -450,6 +452,8 @@ public:
     virtual void OnFillBackground(CDC* pDC, CRect rect);
     // The row-header column's background.
     virtual void OnFillLeftOffset(CDC* pDC, CRect rect);
+    // The filter bar behind its edits: a header cell with the funnel left, the columns' lines right.
+    virtual void OnFillFilterBar(CDC* pDC);
     virtual void OnDrawList(CDC* pDC);
     // Draws one row; FALSE once the row starts below the area being painted.
     virtual BOOL OnDrawItems(CDC* pDC, CZUVIGridRow* pRow);
@@ -460,6 +464,13 @@ public:
     void EnableTreeLines(BOOL bEnable = TRUE) { m_bTreeLines = bEnable; }
     virtual void OnDrawRowHeaderItem(CDC* pDC, CZUVIGridRow* pRow);
     virtual void OnDrawLineNumber(CDC* pDC, CZUVIGridRow* pRow, CRect rect, BOOL bSelected, BOOL bPressed);
+    // The marker of a row being edited, centred in the rectangle; FALSE when it drew nothing.
+    virtual BOOL OnDrawRowHeaderImage(CDC* pDC, CZUVIGridRow* pRow, CRect rect);
+    // A glyph of the menu glyph set; -1 draws no editing marker.
+    void SetEditMarkerGlyph(int nGlyph) { m_nEditMarkerGlyph = nGlyph; }
+    int GetEditMarkerGlyph() const { return m_nEditMarkerGlyph; }
+    // What the row markers are drawn on, for a glyph colour that stands out from it.
+    COLORREF GetRowMarkerBackground() const;
     virtual void OnDrawGridTopArea(CDC* pDC);
     virtual void OnDrawGridBottomArea(CDC* pDC);
     virtual void OnDrawSelectAllArea(CDC* pDC);
@@ -495,6 +506,12 @@ public:
     void EnableLineNumbers(BOOL bEnable = TRUE) { m_bLineNumbers = bEnable; }
     BOOL IsLineNumbersEnabled() const { return m_bLineNumbers; }
     BOOL IsRowMarkerEnabled() const { return m_bRowMarker; }
+    // While a row in view has a flagged item (IsAnyItemFlagged), the item under the pointer is told so.
+    void EnableHotTrackItems(BOOL bEnable = TRUE);
+    BOOL IsHotTrackItemsEnabled() const { return m_bHotTrackItems; }
+    CZUVIGridItem* GetHotItem() const { return m_pHotItem; }
+    // Rows show a check box in their name area; their cells move right by a button width.
+    void EnableRowCheckBoxes(BOOL bEnable = TRUE);
     BOOL IsRowCheckBoxesEnabled() const { return m_bRowCheckBoxes; }
     BOOL IsFullWidthGroupStyle() const { return m_bFullWidthGroup; }
     BOOL IsSortedColumnHighlighted() const { return m_bHighlightSorted; }
@@ -509,6 +526,12 @@ public:
     int GetLastTextWidth() const { return m_nLastTextWidth; }
     // The five state icons cells show when no set of their own is given; loaded on first use.
     CZUVIToolBarImages* GetDefaultStateIcons();
+    // A column's own state icons and data-bar colours; those given for column -1 serve every column
+    // without its own. A null set or an unset entry takes the column's away.
+    void SetColumnStateIconSet(int nColumn, std::unique_ptr<CZUVIGridDataStateIconSet> pSet);
+    CZUVIGridDataStateIconSet* GetColumnStateIconSet(int nColumn) const;
+    void SetColumnDataBarColors(int nColumn, const ZUVI_GRID_COLOR_DATA::ColorData& colors);
+    const ZUVI_GRID_COLOR_DATA::ColorData* GetColumnDataBarColors(int nColumn) const;
     // Puts a merged cell's block on the list drawn after all rows, once per block.
     void QueueMergedItem(CZUVIGridItem* pItem);
     // Marks where dropped rows go: before or after the row, or at the list top without one.
@@ -532,6 +555,10 @@ public:
     BOOL RemoveGroupColumn(int nColumn);
     virtual int GetGroupIndent() const;
     virtual void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending);
+    // A column's filter button: its image framed by the theme, else the sort mark.
+    virtual void OnDrawHeaderSortImage(CDC* pDC, CRect rect, int nColumn, BOOL bShown);
+    // The built-in 14 x 14 header button images; loaded on first use.
+    CZUVIToolBarImages* GetHeaderImages();
     // 1 ascending, 2 descending, 0 none (or marks not shown); -1 when the built-in list lacks it.
     virtual int GetHeaderSortImage(int nColumn, BOOL bShowSortMarks);
     // Negative, zero or positive; a total order, so that a sort can rely on it.
@@ -680,6 +707,7 @@ public:
     static constexpr DWORD kBeginDblClick = 0x18000;
     static constexpr DWORD kBeginChar = 0x20000;
     static constexpr DWORD kBeginDropDown = 0x40000;
+    static constexpr DWORD kBeginSetValue = 0x4000;
     // End reasons, set just before an edit ends.
     static constexpr DWORD kEndEnter = 0x11;
     static constexpr DWORD kEndTab = 0x21;
@@ -699,6 +727,8 @@ public:
     static constexpr UINT kInplaceComboId = 32766;
 
     virtual BOOL EditItem(CZUVIGridRow* pRow, LPPOINT lptClick = nullptr);
+    // Opens the editor again on an item whose value was set while it was being edited.
+    void ReopenEdit(CZUVIGridItem* pItem);
     // Closes the open editor; with bUpdateData its text is stored first, and a text that does not
     // convert keeps the editor open (FALSE).
     virtual BOOL EndEditItem(BOOL bUpdateData = TRUE);
@@ -1016,12 +1046,19 @@ protected:
     void AddExtraLines(int nLines) { m_nExtraLines += nLines; }
     // Forgets the current row and item when they belong to a row that goes.
     void ForgetRow(const CZUVIGridRow* pRow);
+    // Gives the rows below a burst of removals their numbers, once, when one is asked for.
+    void NumberPendingRows() const
+    {
+        if (m_bRenumberPending)
+            NumberRowsBelowRemovals();
+    }
+    void NumberRowsBelowRemovals() const;
     // Unlinks a row that leaves the row list from the tree and the grid, then lets it go.
     void ReleaseRow(CZUVIGridRow* pRow);
     // ReleaseRow for a row that its parent no longer lists.
     void LetRowGo(CZUVIGridRow* pRow);
     // Takes the rows out of the row and display lists in one pass and lets them go; the count.
-    int RemoveRows(const std::unordered_set<CZUVIGridRow*>& going);
+    int RemoveRows(const std::unordered_set<CZUVIGridRow*>& going, size_t nFrom = 0);
     // Lets every row, group row and cached row go, with the selection.
     void ReleaseAllRows();
     // A group row made by grouping: only the grouping removes it.
@@ -1040,7 +1077,10 @@ protected:
     BOOL m_bLayoutPosted = FALSE;
     // How many rows from the top of the row list have their position as index: GetRow finds
     // those without a search. Insertions and removals shorten it until the next layout.
-    size_t m_nRowsInOrder = 0;
+    // Rows from this position on are out of order: numbered before an insertion above them, or,
+    // while a renumbering is pending, to be numbered by their positions after removals above them.
+    mutable size_t m_nRowsInOrder = 0;
+    mutable BOOL m_bRenumberPending = FALSE;
     // Appending rows costs a layout of the new rows only: the leading rows of the row list the
     // last placement of the whole list covered and the height they take, and the scrollable
     // height last computed with the number of rows it counted.
@@ -1409,6 +1449,12 @@ protected:
     BOOL m_bRowHeaderSelecting = FALSE;
     BOOL m_bColumnHeaderSelecting = FALSE;
     BOOL m_bLeaveTracked = FALSE;
+    // Hot tracking of items: the item under the pointer while a row in view has a flagged item.
+    BOOL m_bHotTrackItems = FALSE;
+    CZUVIGridItem* m_pHotItem = nullptr;
+    void UpdateHotItem(CPoint point);
+    void DropHotItem();
+    BOOL IsFlaggedRowInView();
 
     // Tooltips
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
@@ -1437,6 +1483,8 @@ protected:
     static BOOL HasNextSibling(const CZUVIGridRow* pRow);
     void DrawColumnHeader(CDC* pDC, const CRect& rect, int nColumn, BOOL bFirst);
     void DrawHeaderImage(CDC* pDC, CRect& rect, const CZUVIGridHeaderItemParams& params);
+    void DrawHeaderSortMark(CDC* pDC, CRect& rect, const CZUVIGridHeaderItemParams& params);
+    BOOL HasHeaderFilterButton(const CZUVIGridHeaderItemParams& params) const;
     const ZUVI_GRID_COLOR_DATA::ColorData& GetHeaderEntry(BOOL bSelected) const;
     void DrawHeaderPartBorder(CDC* pDC, const CZUVIGridHeaderPart& part);
     void DrawSelectAllMarker(CDC* pDC, const CZUVIGridHeaderPart& part, const ZUVI_GRID_COLOR_DATA::ColorData* pEntry);
@@ -1445,6 +1493,7 @@ protected:
     BOOL m_bGridItemBorders = TRUE;
     BOOL m_bTreeLines = FALSE;
     BOOL m_bRowCheckBoxes = FALSE;
+    int m_nEditMarkerGlyph = CZUVIMenuGlyphSet::Edit;
     BOOL m_bRowMarker = TRUE;
     BOOL m_bLineNumbers = FALSE;
     BOOL m_bSelectAllMarker = TRUE;
@@ -1478,6 +1527,12 @@ protected:
     BOOL m_bColumnChooserVisible = FALSE;
     BOOL m_bColumnChooserThemed = FALSE;
     std::unique_ptr<CZUVIToolBarImages> m_pDefaultStateIcons;
+    std::unique_ptr<CZUVIToolBarImages> m_pHeaderImages;
+    std::map<int, std::unique_ptr<CZUVIGridDataStateIconSet>> m_mapStateIconSets;
+    std::map<int, ZUVI_GRID_COLOR_DATA::ColorData> m_mapDataBarColors;
+    std::unique_ptr<CZUVIToolBarImages> m_pFilterBarImages;
+    void DrawFilterBarRowHeaderPart(CDC* pDC);
+    void DrawFilterBarLines(CDC* pDC);
     // Accessibility
     // Cells are named by their texts instead of their places; no operation sets it.
     BOOL m_bAccTextsAsNames = FALSE;

@@ -97,6 +97,14 @@ BOOL CZUVIGridCtrl::EditItem(CZUVIGridRow* pRow, LPPOINT lptClick)
     return TRUE;
 }
 
+void CZUVIGridCtrl::ReopenEdit(CZUVIGridItem* pItem)
+{
+    CPoint point = pItem->GetRect().TopLeft();
+    m_dwBeginEditReason = kBeginSetValue;
+    if (EditItem(pItem->GetParentRow(), &point))
+        SetEditSelectionFor(kBeginSetValue);
+}
+
 BOOL CZUVIGridCtrl::EndEditItem(BOOL bUpdateData)
 {
     CZUVIGridRow* pRow = GetEditedRow();

@@ -183,8 +183,17 @@ void CZUVIGridCtrl::ExportRangeToHTML(CString& strHTML, const CZUVIGridRange& ra
         pItem->ExportToHTML(strText, dwFlags);
 
         CString strStyle;
-        const COLORREF clrText = pItem->GetTextColor();
-        const COLORREF clrBackground = pItem->GetBackgroundColor();
+        COLORREF clrText = pItem->GetTextColor();
+        COLORREF clrBackground = pItem->GetBackgroundColor();
+        // A colour-scale cell is exported in the colours it shows.
+        COLORREF clrScale = COLORREF(-1);
+        if (pItem->GetColorScaleColor(clrScale, FALSE) && clrScale != COLORREF(-1))
+        {
+            clrBackground = clrScale;
+            const COLORREF clrContrast = CZUVIDrawManager::GetContrastColor(clrScale, clrText);
+            if (clrContrast != COLORREF(-1))
+                clrText = clrContrast;
+        }
         if ((dwFlags & kExportTextColors) && clrText != COLORREF(-1))
             strStyle += ColorStyle(L"color", clrText);
         if ((dwFlags & kExportBackColors) && clrBackground != COLORREF(-1))

@@ -6,12 +6,17 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "resources/uilib/uilib_res.h"
+
+#include <algorithm>
 
 namespace grid_ctrl_header_paint
 {
 constexpr int kSortMarkMargin = 5;
 constexpr int kMarkerMargin = 5;
+constexpr int kHeaderImageSize = 14;
 // The sort mark loses this share of its side at top and at bottom.
 constexpr double kSortMarkInset = 0.134;
 
@@ -89,23 +94,79 @@ void CZUVIGridCtrl::DrawHeaderItem(CDC* pDC, CRect rect, CZUVIGridHeaderItemPara
         rect.left += params.nLeftOffset;
 
     DrawHeaderImage(pDC, rect, params);
-    const int nSortState = params.nColumn >= 0 ? m_Columns.GetColumnState(params.nColumn) : 0;
-    if (!params.bNoSortMark && nSortState != 0)
+    if (HasHeaderFilterButton(params))
     {
-        CRect rectMark = rect;
-        rectMark.DeflateRect(params.nSortMargin, params.nSortMargin);
-        const int nSide = GetBaseRowHeight() - 2 * params.nSortMargin;
-        if (nSide > 0 && rectMark.Width() >= nSide)
-        {
-            rectMark.left = rectMark.right - nSide;
-            const int nInset = int(nSide * grid_ctrl_header_paint::kSortMarkInset);
-            rectMark.DeflateRect(0, nInset);
-            OnDrawSortArrow(pDC, rectMark, nSortState > 0);
-            rect.right = rectMark.left - 1;
-        }
+        const CRect rectButton = GetColumnButtonRect(params.nColumn);
+        OnDrawHeaderSortImage(pDC, rectButton, params.nColumn, TRUE);
+        rect.right = std::min(rect.right, rectButton.left);
+    }
+    else
+    {
+        DrawHeaderSortMark(pDC, rect, params);
     }
     if (!params.strCaption.IsEmpty() && !params.bCaptionHidden)
         params.bTextTruncated = DrawHeaderItemText(pDC, rect, params);
+}
+
+BOOL CZUVIGridCtrl::HasHeaderFilterButton(const CZUVIGridHeaderItemParams& params) const
+{
+    return params.nColumn >= 0 && !params.bNoFilterButton && !params.bPlain && IsFilterEnabled(params.nColumn);
+}
+
+void CZUVIGridCtrl::DrawHeaderSortMark(CDC* pDC, CRect& rect, const CZUVIGridHeaderItemParams& params)
+{
+    const int nSortState = params.nColumn >= 0 ? m_Columns.GetColumnState(params.nColumn) : 0;
+    if (params.bNoSortMark || nSortState == 0)
+        return;
+    CRect rectMark = rect;
+    rectMark.DeflateRect(params.nSortMargin, params.nSortMargin);
+    const int nSide = GetBaseRowHeight() - 2 * params.nSortMargin;
+    if (nSide <= 0 || rectMark.Width() < nSide)
+        return;
+    rectMark.left = rectMark.right - nSide;
+    const int nInset = int(nSide * grid_ctrl_header_paint::kSortMarkInset);
+    rectMark.DeflateRect(0, nInset);
+    OnDrawSortArrow(pDC, rectMark, nSortState > 0);
+    rect.right = rectMark.left - 1;
+}
+
+CZUVIToolBarImages* CZUVIGridCtrl::GetHeaderImages()
+{
+    if (m_pHeaderImages == nullptr)
+    {
+        m_pHeaderImages = std::make_unique<CZUVIToolBarImages>();
+        m_pHeaderImages->SetImageSize(
+            CSize(grid_ctrl_header_paint::kHeaderImageSize, grid_ctrl_header_paint::kHeaderImageSize));
+        m_pHeaderImages->Load(IDB_ZUVI_GRID_HEADER_IMAGES);
+    }
+    return m_pHeaderImages.get();
+}
+
+void CZUVIGridCtrl::OnDrawHeaderSortImage(CDC* pDC, CRect rect, int nColumn, BOOL bShown)
+{
+    CZUVIToolBarImages* pImages = GetHeaderImages();
+    const int nImage = GetHeaderSortImage(nColumn, bShown);
+    if (nImage >= 0 && nImage < pImages->GetCount())
+    {
+        const BOOL bPressed = nColumn == m_Columns.GetHotColumnButton();
+        CZUVIVisualManager::GetCurrentManager()->OnDrawGridHeaderImageFrame(this, pDC, rect, bPressed);
+        const CSize size = pImages->GetImageSize();
+        if (size.cx < rect.Width())
+        {
+            // One pixel right of the centre, as the frame's light edge is thicker on the left.
+            rect.OffsetRect(1, 0);
+            pImages->Draw(pDC, rect, nImage, 1, size.cy > rect.Height() ? 0 : 1);
+        }
+        return;
+    }
+    const int nState = m_Columns.GetColumnState(nColumn);
+    if (!bShown || nState == 0)
+        return;
+    rect.DeflateRect(grid_ctrl_header_paint::kSortMarkMargin, grid_ctrl_header_paint::kSortMarkMargin);
+    if (rect.Width() > rect.Height())
+        rect.left = rect.right - rect.Height();
+    rect.DeflateRect(0, int(rect.Height() * grid_ctrl_header_paint::kSortMarkInset));
+    OnDrawSortArrow(pDC, rect, nState > 0);
 }
 
 void CZUVIGridCtrl::DrawHeaderImage(CDC* pDC, CRect& rect, const CZUVIGridHeaderItemParams& params)
@@ -116,7 +177,10 @@ void CZUVIGridCtrl::DrawHeaderImage(CDC* pDC, CRect& rect, const CZUVIGridHeader
     if (!m_pImages->GetImageInfo(params.iImage, &info))
         return;
     const CSize size(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
-    const int nSortRoom = size.cx + GetBaseRowHeight() <= rect.Width() ? GetBaseRowHeight() : 0;
+    // Room for the sort mark and for the filter button stays free right of a moved image.
+    int nSortRoom = size.cx + GetBaseRowHeight() <= rect.Width() ? GetBaseRowHeight() : 0;
+    if (HasHeaderFilterButton(params))
+        nSortRoom += GetColumnButtonRect(params.nColumn).Width();
     int x = rect.left + 1;
     const BOOL bLeft = params.bForceImageLeft || params.bPlain || params.strCaption.IsEmpty() ||
                        params.bCaptionHidden || size.cx + nSortRoom >= rect.Width();

@@ -114,6 +114,13 @@ void CZUVIGridCtrl::EnableRowHeader(BOOL bShow, DWORD dwFlags, int nWidth)
     AdjustLayout();
 }
 
+void CZUVIGridCtrl::EnableRowCheckBoxes(BOOL bEnable)
+{
+    m_bRowCheckBoxes = bEnable;
+    if (GetSafeHwnd() != nullptr)
+        AdjustLayout();
+}
+
 int CZUVIGridCtrl::GetExpandColumnWidth() const
 {
     const BOOL bGrouped = !m_Columns.GetGroupColumns().empty();

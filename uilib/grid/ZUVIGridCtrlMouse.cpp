@@ -278,6 +278,8 @@ void CZUVIGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
     }
     if (!IsMouseModeActive())
         UpdateHotHeader(point);
+    if (m_bHotTrackItems)
+        UpdateHotItem(point);
     if (!IsMouseModeActive() && !m_bLeaveTracked)
     {
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
@@ -537,6 +539,7 @@ void CZUVIGridCtrl::OnCancelMode()
     if (m_bMouseSelecting)
         EndMouseSelection();
     ClearHotHeader();
+    DropHotItem();
     if (GetCapture() == this)
         ::ReleaseCapture();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
@@ -552,6 +555,7 @@ void CZUVIGridCtrl::OnMouseLeave()
 {
     m_bLeaveTracked = FALSE;
     ClearHotHeader();
+    DropHotItem();
     if (m_bInplaceToolTips && m_pInplaceToolTip != nullptr && m_pInplaceToolTip->IsWindowVisible())
     {
         CPoint point;
@@ -562,6 +566,54 @@ void CZUVIGridCtrl::OnMouseLeave()
         if (!rectClient.PtInRect(point))
             UpdateToolTip(point);
     }
+}
+
+// --- hot items --------------------------------------------------------------------------------------
+
+void CZUVIGridCtrl::EnableHotTrackItems(BOOL bEnable)
+{
+    m_bHotTrackItems = bEnable;
+    if (!bEnable)
+        DropHotItem();
+}
+
+BOOL CZUVIGridCtrl::IsFlaggedRowInView()
+{
+    // Virtual rows come and go with the row cache: they are never tracked.
+    if (m_bVirtualMode)
+        return FALSE;
+    const std::pair<size_t, size_t> inView = LaidOutRowsBetween(m_rectList.top, m_rectList.bottom);
+    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
+    for (size_t nPos = inView.first; nPos < inView.second; ++nPos)
+    {
+        if (rows[nPos]->IsAnyItemFlagged())
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CZUVIGridCtrl::UpdateHotItem(CPoint point)
+{
+    CZUVIGridItem* pItem = nullptr;
+    if (IsFlaggedRowInView())
+    {
+        CZUVIGridItemPos pos;
+        int nArea = 0;
+        HitTest(point, pos, pItem, nArea);
+    }
+    if (pItem != m_pHotItem)
+        DropHotItem();
+    m_pHotItem = pItem;
+    if (pItem != nullptr)
+        pItem->SpareHookG(point);
+}
+
+void CZUVIGridCtrl::DropHotItem()
+{
+    CZUVIGridItem* pOld = m_pHotItem;
+    m_pHotItem = nullptr;
+    if (pOld != nullptr)
+        pOld->OnLeaveHot();
 }
 
 // --- check boxes and header notifications ------------------------------------------------------------

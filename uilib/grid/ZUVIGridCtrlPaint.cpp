@@ -18,6 +18,7 @@ namespace grid_ctrl_paint
 {
 constexpr int kExpandBoxSize = 9;
 constexpr int kStateIconSize = 14;
+constexpr int kFilterBarImageSize = 16;
 // Any ellipsis asked by a DrawText format.
 constexpr UINT kAnyEllipsis = 0x4C000;
 
@@ -96,6 +97,8 @@ void CZUVIGridCtrl::OnDraw(CDC* pDCPaint)
     OnFillBackground(pDC,
                      CRect(rectClient.left + m_rectRowHeader.Width(), nAreasTop, rectClient.right, rectClient.bottom));
     OnFillLeftOffset(pDC, m_rectRowHeader);
+    if (m_bFilterBar)
+        OnFillFilterBar(pDC);
 
     CZUVIObjectSelector font(*pDC, pDC->GetCurrentFont());
     SetDCFont(pDC);
@@ -579,6 +582,21 @@ void CZUVIGridCtrl::OnDrawRowHeaderItem(CDC* pDC, CZUVIGridRow* pRow)
         pRow->OnDrawRowMarker(pDC, part.rect);
 }
 
+BOOL CZUVIGridCtrl::OnDrawRowHeaderImage(CDC* pDC, CZUVIGridRow*, CRect rect)
+{
+    if (m_nEditMarkerGlyph < 0)
+        return FALSE;
+    return CZUVIMenuGlyphSet::Draw(pDC, m_nEditMarkerGlyph, rect,
+                                   CZUVIMenuGlyphSet::GetVariantForColor(GetRowMarkerBackground(), TRUE));
+}
+
+COLORREF CZUVIGridCtrl::GetRowMarkerBackground() const
+{
+    const COLORREF clrBackground = m_bRowMarker && m_bRowHeader ? m_ColorData.m_HeaderSelColors.m_clrBackground
+                                                                : m_ColorData.m_LeftOffsetColors.m_clrBackground;
+    return clrBackground != kNoColor ? clrBackground : ZUVIGlobalData.windowColor;
+}
+
 void CZUVIGridCtrl::OnDrawLineNumber(CDC* pDC, CZUVIGridRow* pRow, CRect rect, BOOL bSelected, BOOL)
 {
     COLORREF clrText = kNoColor;
@@ -600,6 +618,70 @@ void CZUVIGridCtrl::OnDrawLineNumber(CDC* pDC, CZUVIGridRow* pRow, CRect rect, B
     pDC->DrawText(GetRowHeaderText(pRow), rect, nFormat);
 }
 
+void CZUVIGridCtrl::OnFillFilterBar(CDC* pDC)
+{
+    if (m_rectFilterBar.IsRectEmpty())
+        return;
+    DrawFilterBarRowHeaderPart(pDC);
+    if (m_filterBarColors.clrBackground != kNoColor)
+        pDC->FillSolidRect(m_rectFilterBar, m_filterBarColors.clrBackground);
+    else
+        OnFillBackground(pDC, m_rectFilterBar);
+    DrawFilterBarLines(pDC);
+}
+
+void CZUVIGridCtrl::DrawFilterBarRowHeaderPart(CDC* pDC)
+{
+    const int nRowHeaderWidth = m_rectRowHeader.IsRectEmpty() ? 0 : m_rectRowHeader.Width();
+    if (nRowHeaderWidth <= 0)
+        return;
+    CZUVIGridHeaderPart part;
+    part.nKind = CZUVIGridHeaderPart::RowHeader;
+    part.rect.SetRect(m_rectFilterBar.left - nRowHeaderWidth, m_rectFilterBar.top, m_rectFilterBar.left,
+                      m_rectFilterBar.bottom);
+    OnGetHeaderBorders(part.rectBorder, part.rectBorderWidths, part);
+    CZUVIClipSelector clip(*pDC);
+    clip.Intersect(part.rect);
+    FillHeaderPart(pDC, part);
+    DrawHeaderPart(pDC, part);
+    if (IsFilterBarActive())
+        return;
+    if (m_pFilterBarImages == nullptr)
+    {
+        m_pFilterBarImages = std::make_unique<CZUVIToolBarImages>();
+        m_pFilterBarImages->SetImageSize(
+            CSize(grid_ctrl_paint::kFilterBarImageSize, grid_ctrl_paint::kFilterBarImageSize));
+        m_pFilterBarImages->Load(IDB_ZUVI_GRID_FILTER_BAR);
+    }
+    m_pFilterBarImages->Draw(pDC, part.rect, 0, 1, 1);
+}
+
+void CZUVIGridCtrl::DrawFilterBarLines(CDC* pDC)
+{
+    const CRect& rectBar = m_rectFilterBar;
+    // The bar's own line colour, else the grid's lines.
+    CPen penOwn;
+    if (m_filterBarColors.clrBorder != kNoColor)
+        penOwn.CreatePen(PS_SOLID, 1, m_filterBarColors.clrBorder);
+    const BOOL bOwn = penOwn.GetSafeHandle() != nullptr;
+    {
+        CZUVIPenSelector pen(*pDC, bOwn ? &penOwn : &m_penHLine);
+        pDC->MoveTo(rectBar.left, rectBar.bottom - 1);
+        pDC->LineTo(rectBar.right, rectBar.bottom - 1);
+    }
+    CZUVIPenSelector pen(*pDC, bOwn ? &penOwn : &m_penVLine);
+    int nPos = 0;
+    for (int nColumn = m_Columns.GetNextVisibleColumn(nPos); nColumn >= 0;
+         nColumn = m_Columns.GetNextVisibleColumn(nPos))
+    {
+        const int x = GetHeaderItemRect(nColumn).right - 1;
+        if (x <= rectBar.left || x > rectBar.right)
+            continue;
+        pDC->MoveTo(x, rectBar.top);
+        pDC->LineTo(x, rectBar.bottom);
+    }
+}
+
 CZUVIToolBarImages* CZUVIGridCtrl::GetDefaultStateIcons()
 {
     if (m_pDefaultStateIcons == nullptr)
@@ -609,6 +691,44 @@ CZUVIToolBarImages* CZUVIGridCtrl::GetDefaultStateIcons()
         m_pDefaultStateIcons->Load(IDB_ZUVI_GRID_STATE_ICONS);
     }
     return m_pDefaultStateIcons.get();
+}
+
+void CZUVIGridCtrl::SetColumnStateIconSet(int nColumn, std::unique_ptr<CZUVIGridDataStateIconSet> pSet)
+{
+    if (pSet != nullptr)
+        m_mapStateIconSets[nColumn] = std::move(pSet);
+    else
+        m_mapStateIconSets.erase(nColumn);
+}
+
+CZUVIGridDataStateIconSet* CZUVIGridCtrl::GetColumnStateIconSet(int nColumn) const
+{
+    for (const int nKey : {nColumn, -1})
+    {
+        const auto it = m_mapStateIconSets.find(nKey);
+        if (it != m_mapStateIconSets.end())
+            return it->second.get();
+    }
+    return nullptr;
+}
+
+void CZUVIGridCtrl::SetColumnDataBarColors(int nColumn, const ZUVI_GRID_COLOR_DATA::ColorData& colors)
+{
+    if (colors.m_clrBackground != kNoColor || colors.m_clrBorder != kNoColor)
+        m_mapDataBarColors[nColumn] = colors;
+    else
+        m_mapDataBarColors.erase(nColumn);
+}
+
+const ZUVI_GRID_COLOR_DATA::ColorData* CZUVIGridCtrl::GetColumnDataBarColors(int nColumn) const
+{
+    for (const int nKey : {nColumn, -1})
+    {
+        const auto it = m_mapDataBarColors.find(nKey);
+        if (it != m_mapDataBarColors.end())
+            return &it->second;
+    }
+    return nullptr;
 }
 
 // --- shared drawing of cells -----------------------------------------------------------------------

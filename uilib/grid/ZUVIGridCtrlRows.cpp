@@ -98,6 +98,7 @@ const std::vector<CZUVIGridRow*>& CZUVIGridCtrl::GetLaidOutList() const
 
 int CZUVIGridCtrl::AddRow(CZUVIGridRow* pRow, BOOL bRedraw)
 {
+    NumberPendingRows();
     AttachRow(pRow);
     if (m_nRowsInOrder == m_lstRows.size())
         ++m_nRowsInOrder;
@@ -114,6 +115,7 @@ int CZUVIGridCtrl::AddRow(CZUVIGridRow* pRow, BOOL bRedraw)
 
 int CZUVIGridCtrl::InsertRowAt(size_t nPos, CZUVIGridRow* pRow, BOOL bRedraw)
 {
+    NumberPendingRows();
     AttachRow(pRow);
     m_lstRows.insert(m_lstRows.begin() + std::ptrdiff_t(nPos), pRow);
     pRow->m_nIdRow = int(nPos);
@@ -165,7 +167,8 @@ CZUVIGridRow* CZUVIGridCtrl::GetRow(int nIndex) const
         const size_t nGroupPos = size_t(nIndex) - nDisplayed;
         return nGroupPos < m_lstGroupRows.size() ? m_lstGroupRows[nGroupPos] : nullptr;
     }
-    if (size_t(nIndex) < m_nRowsInOrder)
+    // Removals only: a row's number is to be its position.
+    if (size_t(nIndex) < m_nRowsInOrder || (m_bRenumberPending && size_t(nIndex) < m_lstRows.size()))
         return m_lstRows[size_t(nIndex)];
     // Between an insertion or removal and the next layout the rows below it are out of order.
     const auto it = std::find_if(m_lstRows.begin() + std::ptrdiff_t(m_nRowsInOrder), m_lstRows.end(),
@@ -189,7 +192,7 @@ CZUVIGridRow* CZUVIGridCtrl::FindRowByData(DWORD_PTR dwData, BOOL bSearchChildre
 int CZUVIGridCtrl::FindRowPos(const CZUVIGridRow* pRow) const
 {
     // A row's number is usually its position; look there first.
-    const int nGuess = pRow != nullptr ? pRow->m_nIdRow : -1;
+    const int nGuess = pRow != nullptr ? pRow->GetRowId() : -1;
     if (nGuess >= 0 && size_t(nGuess) < m_lstRows.size() && m_lstRows[size_t(nGuess)] == pRow)
         return nGuess;
     const auto it = std::find(m_lstRows.begin(), m_lstRows.end(), pRow);
@@ -233,6 +236,8 @@ CString CZUVIGridCtrl::GetRowHeaderText(CZUVIGridRow* pRow)
 void CZUVIGridCtrl::ForgetRow(const CZUVIGridRow* pRow)
 {
     ForgetEditedRow(pRow);
+    if (m_pHotItem != nullptr && m_pHotItem->GetParentRow() == pRow)
+        m_pHotItem = nullptr;
     if (m_pSelRow == pRow || (m_pSelItem != nullptr && m_pSelItem->GetParentRow() == pRow))
     {
         m_pSelRow = nullptr;
@@ -292,14 +297,30 @@ BOOL CZUVIGridCtrl::RemoveRowByPointer(CZUVIGridRow* pRow, BOOL bRedraw)
     return TRUE;
 }
 
-int CZUVIGridCtrl::RemoveRows(const std::unordered_set<CZUVIGridRow*>& going)
+void CZUVIGridCtrl::NumberRowsBelowRemovals() const
 {
-    // One pass over each list for the whole burst, however many rows go.
+    for (size_t nPos = m_nRowsInOrder; nPos < m_lstRows.size(); ++nPos)
+        m_lstRows[nPos]->m_nIdRow = int(nPos);
+    m_nRowsInOrder = m_lstRows.size();
+    m_bRenumberPending = FALSE;
+}
+
+int CZUVIGridCtrl::RemoveRows(const std::unordered_set<CZUVIGridRow*>& going, size_t nFrom)
+{
+    // One pass over each list for the whole burst, however many rows go; it starts where the first
+    // may be, and once all are found the rest of the list moves up in one piece.
     size_t nFirstGone = m_lstRows.size();
     std::vector<CZUVIGridRow*> gone;
-    size_t nKept = 0;
-    for (size_t nPos = 0; nPos < m_lstRows.size(); ++nPos)
+    size_t nKept = std::min(nFrom, m_lstRows.size());
+    for (size_t nPos = nKept; nPos < m_lstRows.size(); ++nPos)
     {
+        if (gone.size() == going.size())
+        {
+            std::move(m_lstRows.begin() + std::ptrdiff_t(nPos), m_lstRows.end(),
+                      m_lstRows.begin() + std::ptrdiff_t(nKept));
+            nKept += m_lstRows.size() - nPos;
+            break;
+        }
         CZUVIGridRow* pRow = m_lstRows[nPos];
         if (going.count(pRow) == 0)
         {
@@ -331,14 +352,12 @@ int CZUVIGridCtrl::RemoveRows(const std::unordered_set<CZUVIGridRow*>& going)
     // Children before their parents, from the bottom up.
     for (auto it = gone.rbegin(); it != gone.rend(); ++it)
         LetRowGo(*it);
-    // The rows below the first gap are numbered again at once, so that finding one stays direct.
+    // The rows below the first gap take their positions as numbers: at once for whoever asks, all
+    // of them once per burst.
+    const BOOL bNumbered = m_bRenumberPending || m_nRowsInOrder >= nFirstGone;
     m_nRowsInOrder = std::min(m_nRowsInOrder, nFirstGone);
-    if (!IsDisplayListUsed() && m_nRowsInOrder == nFirstGone)
-    {
-        for (size_t nPos = nFirstGone; nPos < m_lstRows.size(); ++nPos)
-            m_lstRows[nPos]->m_nIdRow = int(nPos);
-        m_nRowsInOrder = m_lstRows.size();
-    }
+    if (!IsDisplayListUsed() && bNumbered)
+        m_bRenumberPending = TRUE;
     return int(gone.size());
 }
 
@@ -354,8 +373,9 @@ void CZUVIGridCtrl::CollectRowTree(int nIndex, std::vector<int>& positions, std:
         return;
     if (!IsDisplayListUsed())
     {
-        // In pre-order the descendants are the rows that follow.
-        const int nPos = FindRowPos(pRow);
+        // In pre-order the descendants are the rows that follow; a row's index is its position.
+        const int nPos =
+            size_t(nIndex) < m_lstRows.size() && m_lstRows[size_t(nIndex)] == pRow ? nIndex : FindRowPos(pRow);
         const int nLast = nPos + pRow->GetSubRowCount(TRUE);
         for (int nRowPos = nPos; nRowPos <= nLast; ++nRowPos)
         {
@@ -390,7 +410,11 @@ int CZUVIGridCtrl::RemoveRowList(const std::vector<int>& positions, const std::v
         if (pRow != nullptr && !IsGroupByRow(pRow))
             going.insert(pRow);
     }
-    const int nRemoved = RemoveRows(going);
+    // Rows named by position only: none lies above the first of them.
+    const size_t nFrom = rows.empty() && !positions.empty()
+                             ? size_t(std::max(0, *std::min_element(positions.begin(), positions.end())))
+                             : 0;
+    const int nRemoved = RemoveRows(going, nFrom);
     if (nRemoved > 0)
         OnRowsChanged(FALSE);
     return nRemoved;
@@ -412,6 +436,7 @@ int CZUVIGridCtrl::RemoveRow(int nIndex, BOOL bRedraw)
 void CZUVIGridCtrl::RemoveAll()
 {
     ForgetSelection();
+    m_pHotItem = nullptr;
     m_pSelRow = nullptr;
     m_pSelItem = nullptr;
     m_pLastSelRow = nullptr;
@@ -429,6 +454,7 @@ void CZUVIGridCtrl::RemoveAll()
 
 void CZUVIGridCtrl::ShiftRows(int dx, int dy)
 {
+    DropHotItem();
     if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
         m_pInplaceToolTip->Deactivate();
     if (m_bVirtualMode)

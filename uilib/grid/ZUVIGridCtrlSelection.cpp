@@ -492,8 +492,15 @@ void CZUVIGridCtrl::SelectRowInRange(CZUVIGridRow* pRow, const CZUVIGridRange& r
 
 void CZUVIGridCtrl::InvalidateGridRect(const CRect& rect, BOOL bErase)
 {
-    if (GetSafeHwnd() != nullptr && !rect.IsRectEmpty())
-        InvalidateRect(rect, bErase);
+    if (GetSafeHwnd() == nullptr || rect.IsRectEmpty())
+        return;
+    // Rows scrolled out of the window cost nothing: selecting a million of them must not ask the
+    // window system a million times.
+    CRect rectClient;
+    GetClientRect(rectClient);
+    if (rect.bottom <= rectClient.top || rect.top >= rectClient.bottom)
+        return;
+    InvalidateRect(rect, bErase);
 }
 
 // --- notifications -----------------------------------------------------------------------------------

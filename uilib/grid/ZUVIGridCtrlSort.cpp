@@ -203,7 +203,8 @@ int CZUVIGridCtrl::GetHeaderSortImage(int nColumn, BOOL bShowSortMarks)
     if (!bShowSortMarks)
         return 0;
     const int nState = m_Columns.GetColumnState(nColumn);
-    return nState == 1 ? 1 : (nState == -1 ? 2 : 0);
+    const int nImage = nState == 1 ? 1 : (nState == -1 ? 2 : 0);
+    return nImage < GetHeaderImages()->GetCount() ? nImage : -1;
 }
 
 // --- comparisons -------------------------------------------------------------------------------------
@@ -342,6 +343,7 @@ void CZUVIGridCtrl::RepositionRows(const std::vector<CZUVIGridRow*>& rows)
         pRow->Reposition(y);
     IndexShownRows(rows);
     m_nRowsInOrder = IsDisplayListUsed() ? 0 : m_lstRows.size();
+    m_bRenumberPending = FALSE;
     m_nRowsLaidOut = &rows == &m_lstRows && !m_bVirtualMode ? rows.size() : 0;
     m_nLaidOutHeight = y - yTop;
 }

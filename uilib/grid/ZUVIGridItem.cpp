@@ -183,9 +183,15 @@ void CZUVIGridItem::SetValue(const VARIANT& varValue, BOOL bRedraw)
     // The first non-empty value fixes the item's type.
     if (m_varValue.vt != VT_EMPTY && varValue.vt != m_varValue.vt)
         return;
+    // An open editor would go on showing the old value: it closes and opens again on the new one.
+    CZUVIGridRow* pEditedRow = IsInPlaceEditing() ? m_pGridRow : nullptr;
+    if (pEditedRow != nullptr)
+        pEditedRow->OnEndEdit();
     StoreValue(varValue);
     if (bRedraw)
         Redraw();
+    if (pEditedRow != nullptr && pEditedRow->GetOwnerList() != nullptr)
+        pEditedRow->GetOwnerList()->ReopenEdit(this);
 }
 
 void CZUVIGridItem::EmptyValue(BOOL bRedraw)

@@ -7,6 +7,7 @@
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcVariant.h"
 #include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/grid/ZUVIGridItemCustomPart.h"
 #include "uilib/grid/ZUVIGridRange.h"
 
 #include <memory>
@@ -206,6 +207,14 @@ public:
     virtual void OnDrawBorders(CDC* pDC, CRect rect);
     virtual void OnDrawColorScale(CDC* pDC, CRect rect);
     virtual void OnDrawDataBar(CDC* pDC, CRect rect);
+    // The custom part's room at the right of the text rectangle, with a margin before it.
+    virtual void OnAdjustTextRect(CDC* pDC, CRect& rect);
+    // Draws the custom part after text nTextWidth wide (0: the width of the text just drawn),
+    // beginning x right of it; right-aligned and multi-line items have it at the right edge.
+    virtual void OnDrawCustomPart(CDC* pDC, int x, CRect rectText, int nPartWidth, int nPartHeight, int nAlign,
+                                  int nTextWidth);
+    void SetCustomPart(std::unique_ptr<CZUVIGridItemCustomPart> pPart) { m_pCustomPart = std::move(pPart); }
+    CZUVIGridItemCustomPart* GetCustomPart() const { return m_pCustomPart.get(); }
     // The colour-scale colour of the value; FALSE without a value.
     virtual BOOL GetColorScaleColor(COLORREF& clr, BOOL bDimSelected);
     // The border widths (0 or 1) on each side.
@@ -260,6 +269,9 @@ public:
     virtual void DoClickButton(CPoint point);
     virtual void OnClickButton(CPoint point);
     virtual BOOL OnClickValue(UINT uiMsg, CPoint point);
+    // Hot tracking: the pointer left the item, or moved over it (the hot hook, with the point).
+    virtual void OnLeaveHot() {}
+    virtual void SpareHookG(CPoint point) {}
     virtual BOOL OnDblClick(CPoint point);
     virtual void OnSelectCombo();
     virtual void OnCloseCombo();
@@ -369,10 +381,13 @@ protected:
     };
     InPlaceState& InPlace();
     std::unique_ptr<InPlaceState> m_pInPlace;
+    std::unique_ptr<CZUVIGridItemCustomPart> m_pCustomPart;
 
     // Colours and painting
     // The DrawText format of the value by the column alignment and the item flags.
     UINT GetTextFormat(DWORD dwFlags);
+    // The gap between the text and a custom part.
+    int CustomPartMargin() const;
     COLORREF FillCurrent(CDC* pDC, CRect rect, CZUVIGridCtrl& grid);
     COLORREF FillNormal(CDC* pDC, const CRect& rect, CZUVIGridCtrl& grid);
     void DrawDropDownButton(CDC* pDC, CRect rect, BOOL bFollow);

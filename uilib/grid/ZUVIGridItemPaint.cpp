@@ -87,7 +87,47 @@ void CZUVIGridItem::OnDrawValue(CDC* pDC, CRect rect)
     const UINT nFormat = GetTextFormat(pSource->GetFlags());
     if ((GetColumnAlign() & CZUVIGridColumnsInfo::kAlignRight) != 0 && !m_rectButton.IsRectEmpty())
         rect.right = std::min(rect.right, m_rectButton.left);
+    const CRect rectFull = rect;
+    const CSize sizePart =
+        m_pCustomPart != nullptr && !IsInPlaceEditing() ? m_pCustomPart->GetSize(pDC, *this) : CSize();
+    if (sizePart.cx > 0 || sizePart.cy > 0)
+        OnAdjustTextRect(pDC, rect);
     m_bValueTruncated = pGrid->OnDrawItemExtra(pDC, this, strText, rect, nFormat);
+    if (sizePart.cx > 0 || sizePart.cy > 0)
+        OnDrawCustomPart(pDC, CustomPartMargin(), rectFull, sizePart.cx, sizePart.cy, GetColumnAlign(), 0);
+}
+
+int CZUVIGridItem::CustomPartMargin() const
+{
+    const CZUVIGridCtrl* pGrid = GetOwnerList();
+    return pGrid != nullptr ? std::max(1, pGrid->Zoomed(ZUVIGlobalUtils.ScaleForDpi(3))) : 1;
+}
+
+void CZUVIGridItem::OnAdjustTextRect(CDC* pDC, CRect& rect)
+{
+    if (m_pCustomPart == nullptr || IsInPlaceEditing())
+        return;
+    const CSize size = m_pCustomPart->GetSize(pDC, *this);
+    rect.right = std::max(rect.left, rect.right - size.cx - CustomPartMargin());
+}
+
+void CZUVIGridItem::OnDrawCustomPart(CDC* pDC, int x, CRect rectText, int nPartWidth, int nPartHeight, int nAlign,
+                                     int nTextWidth)
+{
+    CZUVIGridCtrl* pGrid = GetOwnerList();
+    if (m_pCustomPart == nullptr || pGrid == nullptr || (nPartWidth == 0 && nPartHeight == 0))
+        return;
+    int nLeft = 0;
+    if ((nAlign & CZUVIGridColumnsInfo::kAlignRight) != 0 || (m_dwFlags & grid_item_paint::kFlagLines) != 0)
+        nLeft = rectText.right - nPartWidth;
+    else if (nTextWidth > 0)
+        nLeft = x + nTextWidth;
+    else if ((nAlign & CZUVIGridColumnsInfo::kAlignCenter) != 0)
+        nLeft = x + rectText.CenterPoint().x + pGrid->GetLastTextWidth() / 2 - nPartWidth / 2;
+    else
+        nLeft = x + rectText.left + pGrid->GetLastTextWidth();
+    const CRect rectPart(nLeft, rectText.top, nLeft + nPartWidth, rectText.top + nPartHeight);
+    m_pCustomPart->Draw(pDC, rectPart, *this);
 }
 
 UINT CZUVIGridItem::GetTextFormat(DWORD dwFlags)
@@ -232,6 +272,9 @@ void CZUVIGridItem::OnDrawDataBar(CDC* pDC, CRect rect)
     rect.top++;
     rect.DeflateRect(1, 1);
     rect.right = rect.left + std::max(1, rect.Width() * m_nDataBar / 100);
+    const ZUVI_GRID_COLOR_DATA::ColorData* pColumnEntry = pGrid->GetColumnDataBarColors(m_nIdColumn);
+    if (pColumnEntry != nullptr && pColumnEntry->Draw(pDC, rect))
+        return;
     const ZUVI_GRID_COLOR_DATA::ColorData& entry = pGrid->GetColorTheme().m_DataBarColors;
     if (entry.Draw(pDC, rect))
         return;
@@ -280,15 +323,21 @@ void CZUVIGridItem::OnDrawIcon(CDC* pDC, CRect& rect)
 void CZUVIGridItem::OnDrawStateIcon(CDC* pDC, CRect& rect)
 {
     CZUVIGridCtrl* pGrid = GetOwnerList();
-    CZUVIToolBarImages* pIcons = pGrid != nullptr ? pGrid->GetDefaultStateIcons() : nullptr;
+    if (pGrid == nullptr)
+        return;
+    CZUVIGridDataStateIconSet* pSet = pGrid->GetColumnStateIconSet(m_nIdColumn);
+    CZUVIToolBarImages* pIcons = pSet != nullptr ? &pSet->GetImages() : pGrid->GetDefaultStateIcons();
     if (pIcons == nullptr || pIcons->GetCount() == 0)
         return;
     const int nCount = pIcons->GetCount();
-    const int nIndex = std::clamp(nCount * m_nStateIcon / 100, 0, nCount - 1);
+    int nIndex = std::clamp(nCount * m_nStateIcon / 100, 0, nCount - 1);
+    if (pSet != nullptr && pSet->IsReversed())
+        nIndex = nCount - 1 - nIndex;
+    const BOOL bRight = pSet != nullptr && pSet->IsIconRight();
     const int nMargin = pGrid->Zoomed(ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextHorzMargin()));
     const CSize size(pGrid->Zoomed(pIcons->GetImageSize().cx), pGrid->Zoomed(pIcons->GetImageSize().cy));
     CRect rectIcon = rect;
-    rectIcon.left += nMargin;
+    rectIcon.left = bRight ? rect.right - nMargin - size.cx : rect.left + nMargin;
     rectIcon.top++;
     rectIcon.right = rectIcon.left + size.cx;
     if (rectIcon.Height() > size.cy)
@@ -297,7 +346,10 @@ void CZUVIGridItem::OnDrawStateIcon(CDC* pDC, CRect& rect)
     // Zoomed, the icon is stretched to its zoomed size.
     const int nAlign = pGrid->GetZoomScale() == 1.0 ? 0 : 3;
     pIcons->Draw(pDC, rectIcon, nIndex, nAlign, nAlign);
-    rect.left += nMargin + size.cx;
+    if (bRight)
+        rect.right -= nMargin + size.cx;
+    else
+        rect.left += nMargin + size.cx;
 }
 
 DWORD CZUVIGridItem::OnGetBorderFlags()

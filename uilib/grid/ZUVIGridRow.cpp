@@ -41,6 +41,13 @@ CZUVIGridRow::~CZUVIGridRow()
         DestroyItem(*it);
 }
 
+int CZUVIGridRow::GetRowId() const
+{
+    if (m_pWndList != nullptr)
+        m_pWndList->NumberPendingRows();
+    return m_nIdRow;
+}
+
 void CZUVIGridRow::SetCheck(int nState)
 {
     if (HasCheckBox())
@@ -89,11 +96,13 @@ BOOL CZUVIGridRow::ReplaceItem(int nColumn, CZUVIGridItem* pNewItem, BOOL bRedra
     m_arrRowItems[size_t(nColumn)] = pNewItem;
     if (m_pWndList != nullptr && m_pWndList->m_pSelItem == pOld)
         m_pWndList->m_pSelItem = pNewItem;
+    if (m_pWndList != nullptr && m_pWndList->m_pHotItem == pOld)
+        m_pWndList->m_pHotItem = nullptr;
     DestroyItem(pOld);
     if (m_pWndList != nullptr)
     {
         // A repositioning keeps this row's number.
-        m_pWndList->m_idRowNumber = m_nIdRow;
+        m_pWndList->m_idRowNumber = GetRowId();
         if (bRepos)
         {
             int y = m_Rect.top;
@@ -129,7 +138,7 @@ void CZUVIGridRow::CopyFrom(const CZUVIGridRow& src)
     m_dwRowFlags = src.m_dwRowFlags;
     m_bOwnsChildren = src.m_bOwnsChildren;
     m_nLines = src.m_nLines;
-    m_nIdRow = src.m_nIdRow;
+    m_nIdRow = src.GetRowId();
 }
 
 void CZUVIGridRow::OnItemChanged(CZUVIGridItem* pItem, int nRow, int nColumn)
@@ -213,7 +222,7 @@ CZUVIGridRow* CZUVIGridRow::FindSubRow(int nIndex) const
 {
     for (CZUVIGridRow* pChild : m_lstSubItems)
     {
-        if (pChild->m_nIdRow == nIndex)
+        if (pChild->GetRowId() == nIndex)
             return pChild;
         if (CZUVIGridRow* pFound = pChild->FindSubRow(nIndex))
             return pFound;
@@ -340,7 +349,7 @@ BOOL CZUVIGridRow::HasExpandButton() const
 
 BOOL CZUVIGridRow::HasCheckBox() const
 {
-    return FALSE;
+    return m_pWndList != nullptr && m_pWndList->IsRowCheckBoxesEnabled();
 }
 
 // --- texts -----------------------------------------------------------------------------------------

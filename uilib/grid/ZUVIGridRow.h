@@ -26,7 +26,7 @@ public:
     ~CZUVIGridRow() override;
 
     CZUVIGridCtrl* GetOwnerList() const { return m_pWndList; }
-    int GetRowId() const { return m_nIdRow; }
+    int GetRowId() const;
     DWORD_PTR GetData() const { return m_dwData; }
     void SetData(DWORD_PTR dwData) { m_dwData = dwData; }
     CRect GetRect() const

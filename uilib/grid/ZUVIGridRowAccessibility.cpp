@@ -25,7 +25,7 @@ BOOL CZUVIGridRow::FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data)
     if (m_pWndList != nullptr && m_pWndList->IsAccTextsAsNames())
         data.name = data.value;
     else
-        data.name.Format(L"Row %d", m_nIdRow + 1);
+        data.name.Format(L"Row %d", GetRowId() + 1);
     data.role = ROLE_SYSTEM_ROW;
 
     data.state = kStateSelectable | (m_bSelected ? kStateSelected : 0);
@@ -132,7 +132,7 @@ HRESULT CZUVIGridRow::get_accName(VARIANT varChild, BSTR* pszName)
     if (ClassifyAccChild(varChild.lVal, nColumn) == AccChild::RowHeader)
     {
         CString strName;
-        strName.Format(L"Select Row %d", m_nIdRow + 1);
+        strName.Format(L"Select Row %d", GetRowId() + 1);
         return AnswerText(strName, pszName);
     }
     return PrepareAccChild(varChild.lVal) ? AnswerText(AccData().name, pszName) : S_FALSE;
@@ -147,8 +147,8 @@ HRESULT CZUVIGridRow::get_accValue(VARIANT varChild, BSTR* pszValue)
     {
         // The row-header cell reads its number only where the header shows numbers.
         CString strValue;
-        if (m_pWndList->IsLineNumbersEnabled() && m_nIdRow >= 0)
-            strValue.Format(L"%d", m_nIdRow + 1);
+        if (m_pWndList->IsLineNumbersEnabled() && GetRowId() >= 0)
+            strValue.Format(L"%d", GetRowId() + 1);
         return AnswerText(strValue, pszValue);
     }
     return PrepareAccChild(varChild.lVal) ? AnswerText(AccData().value, pszValue) : S_FALSE;

@@ -61,7 +61,7 @@ BOOL CZUVIGridRow::OnUpdateValue()
     {
         CZUVIGridItem* pItem = m_pWndList->GetCurSelItem();
         if (pItem != nullptr && pItem->GetParentRow() == this)
-            m_pWndList->OnItemChanged(pItem, m_nIdRow, pItem->GetColumnId());
+            m_pWndList->OnItemChanged(pItem, GetRowId(), pItem->GetColumnId());
         return TRUE;
     }
     for (CZUVIGridItem* pItem : m_arrRowItems)

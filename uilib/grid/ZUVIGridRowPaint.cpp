@@ -126,15 +126,11 @@ void CZUVIGridRow::OnDrawRowMarker(CDC* pDC, CRect rect)
         return;
     const int nSide = std::min(ZUVIGlobalUtils.ScaleForDpi(grid_row_paint::kMarkerSize), rect.Width());
     CRect rectMarker(CPoint(rect.CenterPoint().x - nSide / 2, rect.CenterPoint().y - nSide / 2), CSize(nSide, nSide));
-    const CZUVIGridColors& colors = pGrid->GetColorTheme();
-    COLORREF clrBackground = pGrid->IsRowMarkerEnabled() && pGrid->IsRowHeaderEnabled()
-                                 ? colors.m_HeaderSelColors.m_clrBackground
-                                 : colors.m_LeftOffsetColors.m_clrBackground;
-    if (clrBackground == kNoColor)
-        clrBackground = ZUVIGlobalData.windowColor;
+    if (IsInPlaceEditing() && pGrid->OnDrawRowHeaderImage(pDC, this, rectMarker))
+        return;
     const BOOL bRtl = (pGrid->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     CZUVIMenuGlyphSet::Draw(pDC, bRtl ? CZUVIMenuGlyphSet::ArrowLeftTall : CZUVIMenuGlyphSet::ArrowRightTall,
-                            rectMarker, CZUVIMenuGlyphSet::GetVariantForColor(clrBackground, TRUE));
+                            rectMarker, CZUVIMenuGlyphSet::GetVariantForColor(pGrid->GetRowMarkerBackground(), TRUE));
 }
 
 HBRUSH CZUVIGridRow::OnCtlColor(CDC* pDC, UINT nCtlColor)

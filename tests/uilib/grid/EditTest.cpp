@@ -161,6 +161,30 @@ TEST_F(EditTest, EscapeDiscardsTheTextAndReportsTheCancel)
     EXPECT_TRUE(m_grid.IsEditAccepted());
 }
 
+TEST_F(EditTest, SettingTheValueOfTheEditedItemReopensItsEditorOnTheNewValue)
+{
+    CWnd* pEditor = OpenEditor(1);
+    ASSERT_NE(pEditor, nullptr);
+    TypeOver(pEditor, L"typed");
+
+    // A value of another type is refused and leaves the editor alone.
+    Item(1)->SetValue(COleVariant(long(7)));
+    EXPECT_EQ(Item(1)->GetInPlaceWnd(), pEditor);
+
+    Item(1)->SetValue(COleVariant(L"delta"));
+    ASSERT_TRUE(Item(1)->IsInPlaceEditing());
+    CString strShown;
+    Item(1)->GetInPlaceWnd()->GetWindowText(strShown);
+    EXPECT_EQ(strShown, L"delta");
+    EXPECT_EQ(m_grid.GetBeginEditReason(), CZUVIGridCtrl::kBeginSetValue);
+    EXPECT_EQ(m_host.Count(RUVO_GRID_ITEM_CHANGED), 0u);
+
+    Item(1)->GetInPlaceWnd()->SetFocus();
+    SendKeys({VK_RETURN});
+    ASSERT_TRUE(WaitForEnd(2));
+    EXPECT_EQ(TextOf(Item(1)), L"delta");
+}
+
 TEST_F(EditTest, ATextThatDoesNotConvertKeepsTheEditorOpenUntilItIsFixed)
 {
     CZUVIGridItem* pItem = Replace(2, new CZUVIGridItem(COleVariant(BYTE(7))));

@@ -128,3 +128,35 @@ TEST_F(ExportTest, OneRowAsHTMLInItemOrder)
     EXPECT_EQ(html, L" <TR>\r\n  <TD>it&#39;s</TD>\r\n  <TD>tab\there</TD>\r\n  <TD>line\nfeed</TD>\r\n  "
                     L"<TD>s5</TD>\r\n </TR>\r\n");
 }
+
+TEST_F(ExportTest, AColourScaleCellIsExportedInTheColoursItShows)
+{
+    CZUVIGridColors theme;
+    theme.m_clrColorScaleLow = RGB(0x20, 0x40, 0x80);
+    theme.m_clrColorScaleMiddle = RGB(0x80, 0x80, 0x80);
+    theme.m_clrColorScaleHigh = RGB(0xf0, 0xf0, 0xe0);
+    m_grid.SetColorTheme(theme, FALSE);
+    const struct
+    {
+        int nScale;
+        COLORREF clrText;
+        const wchar_t* pszStyle;
+    } cases[] = {
+        // The text contrasts with the scale colour; a text colour that contrasts already stays.
+        {0, COLORREF(-1), L" style=\"color:#ffffff;background-color:#204080;\""},
+        {100, RGB(255, 255, 255), L" style=\"color:#000000;background-color:#f0f0e0;\""},
+        {100, RGB(255, 0, 0), L" style=\"color:#ff0000;background-color:#f0f0e0;\""},
+        // No scale value: the cell's own colours.
+        {-1, RGB(255, 0, 0), L" style=\"color:#ff0000;\""},
+    };
+    CZUVIGridItem* pItem = m_grid.GetRow(0)->GetItem(0);
+    for (const auto& c : cases)
+    {
+        pItem->SetVisualValues(-1, c.nScale, -1);
+        pItem->SetTextColor(c.clrText, FALSE);
+        CString html;
+        m_grid.ExportRangeToHTML(html, CZUVIGridRange(0, 0, 0, 0),
+                                 CZUVIGridCtrl::kExportTextColors | CZUVIGridCtrl::kExportBackColors);
+        EXPECT_NE(html.Find(CString(L"<TD") + c.pszStyle + L">"), -1) << c.nScale;
+    }
+}

@@ -228,6 +228,42 @@ TEST(GridRows, RemoveRowTakesTheDescendantsAlong)
     EXPECT_EQ(grid.GetRow(0), nullptr);
 }
 
+TEST(GridRows, ABurstOfSingleRemovalsLeavesEveryRowAtItsNumber)
+{
+    RowTree tree;
+    CTestGrid& grid = tree.m_grid;
+    for (DWORD_PTR i = 0; i < 12; ++i)
+        grid.AddRow(tree.Leaf(i), FALSE);
+    grid.AdjustLayout();
+    const auto expectNumbered = [&grid](const char* pszStep)
+    {
+        for (int i = 0; i < grid.GetRowCount(); ++i)
+        {
+            CZUVIGridRow* pRow = grid.GetRow(i);
+            ASSERT_NE(pRow, nullptr) << pszStep << " row " << i;
+            EXPECT_EQ(pRow->GetRowId(), i) << pszStep;
+            EXPECT_EQ(grid.FindRowPos(pRow), i) << pszStep;
+        }
+    };
+
+    // No layout between the removals: each finds its row by the numbers the one before left.
+    EXPECT_EQ(grid.RemoveRow(6, FALSE), 1);
+    EXPECT_EQ(grid.RemoveRow(6, FALSE), 1);
+    EXPECT_EQ(grid.RemoveRow(2, FALSE), 1);
+    EXPECT_EQ(grid.GetRow(8)->GetData(), DWORD_PTR(11));
+    EXPECT_EQ(grid.RemoveRow(8, FALSE), 1);
+    EXPECT_EQ(tree.Order(), (std::vector<DWORD_PTR>{0, 1, 3, 4, 5, 8, 9, 10}));
+    expectNumbered("removals");
+
+    // An insertion and an addition after the burst take their places among the renumbered rows.
+    grid.RemoveRow(0, FALSE);
+    grid.InsertRowAfter(3, tree.Leaf(20), FALSE);
+    EXPECT_EQ(grid.AddRow(tree.Leaf(21), FALSE), 8);
+    grid.AdjustLayout();
+    EXPECT_EQ(tree.Order(), (std::vector<DWORD_PTR>{1, 3, 4, 5, 20, 8, 9, 10, 21}));
+    expectNumbered("insertion");
+}
+
 TEST(GridRows, CopiesTakeValuesAndTreeButNotPlace)
 {
     RowTree tree;

@@ -46,14 +46,7 @@ void MoveWithoutTimers(CPoint ptScreen)
     PumpInputOnlyFor(60);
 }
 
-// A row that shows a check box, whatever the grid's setting.
-class CCheckRow : public CZUVIGridRow
-{
-public:
-    BOOL HasCheckBox() const override { return TRUE; }
-};
-
-// A grid whose rows all carry check boxes and whose empty row parts may be blocked.
+// A grid whose empty row parts may be blocked.
 class CMouseGrid : public CSelectionGrid
 {
 public:
@@ -61,10 +54,6 @@ public:
     CMouseGrid() { SetReadOnly(TRUE); }
     BOOL IsRowHitBlocked(CPoint, CZUVIGridRow*) override { return m_bBlockRowHits; }
     BOOL m_bBlockRowHits = FALSE;
-    BOOL m_bCheckRows = FALSE;
-
-protected:
-    CZUVIGridRow* AllocateRow() override { return m_bCheckRows ? new CCheckRow : CSelectionGrid::AllocateRow(); }
 };
 
 class GridMouse : public SelectionFixtureOf<CMouseGrid>
@@ -281,8 +270,8 @@ TEST_F(GridMouse, ADoubleClickOnTheCurrentGroupRowTogglesItAndTellsTheOwner)
 
 TEST_F(GridMouse, ARowCheckBoxClickAsksTheOwnerBeforeToggling)
 {
-    m_grid.m_bCheckRows = TRUE;
     Fill(2, 3);
+    m_grid.EnableRowCheckBoxes(TRUE);
     CRect rectCheck;
     m_grid.GetRow(1)->GetCheckBoxRect(rectCheck);
     ASSERT_FALSE(rectCheck.IsRectEmpty());
@@ -301,6 +290,64 @@ TEST_F(GridMouse, ARowCheckBoxClickAsksTheOwnerBeforeToggling)
     m_grid.m_bClickCheckBoxSelects = FALSE;
     ClickWith(0, pt);
     EXPECT_EQ(m_grid.m_posCurrent, CZUVIGridItemPos(0, 1));
+}
+
+// An item that marks its row for hot tracking and keeps what the pointer told it.
+class HotItem : public CZUVIGridItem
+{
+public:
+    HotItem(LPCWSTR pszText, BOOL bFlagged, std::vector<CString>& log)
+        : CZUVIGridItem(COleVariant(pszText)), m_bFlagged(bFlagged), m_log(log)
+    {
+    }
+    void OnLeaveHot() override { m_log.push_back(L"leave " + GetLabel()); }
+    void SpareHookG(CPoint) override
+    {
+        if (m_log.empty() || m_log.back() != L"hot " + GetLabel())
+            m_log.push_back(L"hot " + GetLabel());
+    }
+
+protected:
+    BOOL SpareHookF() override { return m_bFlagged; }
+
+private:
+    BOOL m_bFlagged;
+    std::vector<CString>& m_log;
+};
+
+TEST_F(GridMouse, HotTrackingFollowsThePointerOverItemsWhileAFlaggedRowIsInView)
+{
+    Fill(2, 3);
+    std::vector<CString> log;
+    for (int nRow = 0; nRow < 2; ++nRow)
+    {
+        ASSERT_TRUE(m_grid.GetRow(nRow)->ReplaceItem(0, new HotItem(nRow == 0 ? L"a" : L"b", nRow == 1, log)));
+    }
+    m_grid.AdjustLayout();
+
+    // Off by default.
+    editstest::MoveMouse(CellPoint(0, 0));
+    EXPECT_TRUE(log.empty());
+
+    m_grid.EnableHotTrackItems(TRUE);
+    editstest::MoveMouse(CellPoint(0, 0) + CSize(1, 0));
+    editstest::MoveMouse(CellPoint(1, 0));
+    EXPECT_EQ(m_grid.GetHotItem(), m_grid.GetRow(1)->GetItem(0));
+    // Leaving the window tells the last hot item.
+    CRect rectWindow;
+    m_grid.GetWindowRect(rectWindow);
+    editstest::MoveMouse(CPoint(rectWindow.right + 20, rectWindow.bottom + 20));
+    editstest::PumpFor(150);
+    const std::vector<CString> expected = {L"hot a", L"leave a", L"hot b", L"leave b"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(m_grid.GetHotItem(), nullptr);
+
+    // Without a flagged row in view nothing is tracked.
+    log.clear();
+    m_grid.RemoveRow(1);
+    m_grid.AdjustLayout();
+    editstest::MoveMouse(CellPoint(0, 0));
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(GridMouse, HeaderFlagsNeverLetAClickBothSortAndSelect)
@@ -345,8 +392,8 @@ Hit HitAt(CZUVIGridCtrl& grid, CPoint pt)
 
 TEST_F(GridMouse, HitTestsReportEveryPartOfARow)
 {
-    m_grid.m_bCheckRows = TRUE;
     CreateGrid(m_grid, 3);
+    m_grid.EnableRowCheckBoxes(TRUE);
     auto* pGroup = new CZUVIGridRow(CString(L"Group"));
     m_grid.SetupRow(pGroup, 3, 0);
     m_grid.AddRow(pGroup, FALSE);

@@ -2,6 +2,7 @@
 // current cells, grid lines, the empty-list text, the header with its sort mark, row numbers, what
 // a paint leaves in the device context and the GDI, and that a paint visits only the visible rows.
 
+#include "resources/uilib/uilib_res.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/grid/GridTestSupport.h"
@@ -602,4 +603,238 @@ TEST_F(GridPaintTest, ParentRowsShowExpandBoxesAndTreeLines)
         EXPECT_GT(canvas.CountColor(rectIndent, RGB(0, 170, 0)), 4) << pChild->GetRowId();
     }
     EXPECT_GT(canvas.CountReddish(children[0]->GetItem(0)->GetRect()), 4) << "children show their cells";
+}
+
+TEST_F(GridPaintTest, RowCheckBoxesShowOnceEnabledAndMoveTheFirstCell)
+{
+    CreateGrid(m_grid, 2);
+    m_grid.SetColorTheme(PlainTheme());
+    CZUVIGridRow* pChecked = AddTextRow(m_grid, {L"", L""});
+    CZUVIGridRow* pUnchecked = AddTextRow(m_grid, {L"", L""});
+    m_grid.AdjustLayout();
+    const int xCell = pChecked->GetItem(0)->GetRect().left;
+    CRect rectCheck;
+    pChecked->GetCheckBoxRect(rectCheck);
+    EXPECT_FALSE(pChecked->HasCheckBox());
+
+    m_grid.EnableRowCheckBoxes(TRUE);
+    ASSERT_TRUE(pChecked->HasCheckBox());
+    EXPECT_EQ(pChecked->GetItem(0)->GetRect().left, xCell + m_grid.GetButtonWidth());
+    pChecked->SetCheck(1);
+    Canvas canvas(m_grid);
+    Paint(canvas, m_grid);
+    CRect rectChecked, rectUnchecked;
+    pChecked->GetCheckBoxRect(rectChecked);
+    pUnchecked->GetCheckBoxRect(rectUnchecked);
+    rectChecked.DeflateRect(2, 2);
+    rectUnchecked.DeflateRect(2, 2);
+    EXPECT_GT(canvas.Count(rectUnchecked, [](COLORREF c) { return c != RGB(255, 255, 255); }), 8) << "the box's frame";
+    EXPECT_GT(canvas.CountDark(rectChecked), canvas.CountDark(rectUnchecked) + 3) << "the mark";
+}
+
+TEST_F(GridPaintTest, FilteredColumnsShowTheirButtonWithTheSortState)
+{
+    CreateGrid(m_grid, 2);
+    m_grid.SetColorTheme(PlainTheme());
+    m_grid.AdjustLayout();
+    const CRect rectHeader = m_grid.GetHeaderRect();
+    ASSERT_TRUE(m_grid.GetColumnButtonRect(0).IsRectEmpty());
+    Canvas plain(m_grid);
+    Paint(plain, m_grid);
+
+    m_grid.EnableFilter(TRUE);
+    const CRect rectButton = m_grid.GetColumnButtonRect(0);
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    EXPECT_EQ(m_grid.GetHeaderSortImage(0, TRUE), 0);
+    EXPECT_EQ(m_grid.GetHeaderSortImage(0, FALSE), 0);
+    Canvas button(m_grid);
+    Paint(button, m_grid);
+    EXPECT_GT(CountDifferent(button, plain, rectButton), 8) << "the drop-down mark";
+
+    // Sorted, the button carries the direction; the caption's part of the header stays as it was.
+    const struct
+    {
+        BOOL bAscending;
+        int nImage;
+    } cases[] = {{TRUE, 1}, {FALSE, 2}};
+    for (const auto& c : cases)
+    {
+        m_grid.GetColumnsInfo().SetSortColumn(0, c.bAscending);
+        EXPECT_EQ(m_grid.GetHeaderSortImage(0, TRUE), c.nImage);
+        Canvas sorted(m_grid);
+        Paint(sorted, m_grid);
+        EXPECT_GT(CountDifferent(sorted, button, rectButton), 8) << c.bAscending;
+        EXPECT_EQ(CountDifferent(sorted, button,
+                                 CRect(rectHeader.left, rectHeader.top, rectButton.left - 2, rectHeader.bottom)),
+                  0);
+    }
+}
+
+TEST_F(GridPaintTest, TheFilterBarShowsItsColoursLinesAndFunnel)
+{
+    CreateGrid(m_grid, 2);
+    m_grid.SetColorTheme(PlainTheme());
+    m_grid.EnableRowHeader(TRUE, DWORD(-1), 40);
+    AddTextRow(m_grid, {L"alpha", L"beta"});
+    m_grid.EnableFilterBar(TRUE, L"");
+    CZUVIEditColors colors;
+    colors.clrBackground = kEven;
+    colors.clrBorder = kOdd;
+    m_grid.SetFilterBarColors(colors);
+    m_grid.AdjustLayout();
+    const CRect rectBar = m_grid.GetFilterBarRect();
+    ASSERT_FALSE(rectBar.IsRectEmpty());
+    const CRect rectRowHeaderPart(rectBar.left - 40, rectBar.top, rectBar.left, rectBar.bottom);
+    const int xFirstRight = m_grid.GetHeaderItemRect(0).right - 1;
+
+    Canvas idle(m_grid);
+    Paint(idle, m_grid);
+    EXPECT_EQ(idle.Pixel(CPoint(xFirstRight - 5, rectBar.top + 3)), kEven);
+    EXPECT_EQ(idle.Pixel(CPoint(xFirstRight - 5, rectBar.bottom - 1)), kOdd);
+    EXPECT_EQ(idle.Pixel(CPoint(xFirstRight, rectBar.top + 3)), kOdd);
+
+    // The funnel shows only while no filter text is active.
+    m_grid.OnFilterBarChanged(0, L"al");
+    Canvas filtering(m_grid);
+    Paint(filtering, m_grid);
+    EXPECT_GT(idle.CountDark(rectRowHeaderPart), filtering.CountDark(rectRowHeaderPart) + 10);
+}
+
+TEST_F(GridPaintTest, AColumnsOwnStateIconsMayRunBackwardsAndSitRight)
+{
+    CreateGrid(m_grid, 1);
+    CZUVIGridItem* pItem = AddTextRow(m_grid, {L""})->GetItem(0);
+    m_grid.AdjustLayout();
+    auto pSet = std::make_unique<CZUVIGridDataStateIconSet>();
+    pSet->GetImages().SetImageSize(CSize(14, 14));
+    ASSERT_TRUE(pSet->GetImages().Load(IDB_ZUVI_GRID_STATE_ICONS));
+    pSet->SetReversed(TRUE);
+    pSet->SetIconRight(TRUE);
+    CZUVIGridDataStateIconSet* pKept = pSet.get();
+    // Given for every column, the set serves this one.
+    m_grid.SetColumnStateIconSet(-1, std::move(pSet));
+    ASSERT_EQ(m_grid.GetColumnStateIconSet(0), pKept);
+
+    const CRect rectCell(0, 0, 60, 20);
+    const int nMargin = ZUVIGlobalUtils.ScaleForDpi(m_grid.GetTextHorzMargin());
+    const struct
+    {
+        int nValue;
+        int nIcon;
+    } cases[] = {{0, 4}, {100, 0}, {40, 2}};
+    for (const auto& c : cases)
+    {
+        pItem->SetVisualValues(c.nValue, -1, -1);
+        Canvas drawn(m_grid);
+        CRect rectLeft = rectCell;
+        pItem->OnDrawStateIcon(&drawn.Dc(), rectLeft);
+        EXPECT_EQ(rectLeft.left, rectCell.left);
+        EXPECT_EQ(rectLeft.right, rectCell.right - nMargin - 14);
+        Canvas expected(m_grid);
+        pKept->GetImages().Draw(&expected.Dc(), CRect(60 - nMargin - 14, 3, 60 - nMargin, 17), c.nIcon);
+        EXPECT_EQ(CountDifferent(drawn, expected, rectCell), 0) << "value " << c.nValue;
+    }
+}
+
+TEST_F(GridPaintTest, AColumnsOwnDataBarColoursComeBeforeTheTheme)
+{
+    CreateGrid(m_grid, 2);
+    CZUVIGridColors theme = PlainTheme();
+    theme.m_DataBarColors.m_clrBackground = kEven;
+    m_grid.SetColorTheme(theme);
+    CZUVIGridRow* pRow = AddTextRow(m_grid, {L"", L""});
+    m_grid.AdjustLayout();
+    ZUVI_GRID_COLOR_DATA::ColorData own;
+    own.m_clrBackground = kOdd;
+    m_grid.SetColumnDataBarColors(1, own);
+    const CRect rectCell(0, 0, 60, 20);
+    const struct
+    {
+        int nColumn;
+        COLORREF clrBar;
+    } cases[] = {{0, kEven}, {1, kOdd}};
+    for (const auto& c : cases)
+    {
+        CZUVIGridItem* pItem = pRow->GetItem(c.nColumn);
+        pItem->SetVisualValues(-1, -1, 50);
+        Canvas drawn(m_grid);
+        pItem->OnDrawDataBar(&drawn.Dc(), rectCell);
+        EXPECT_EQ(drawn.Pixel(CPoint(10, 10)), c.clrBar) << c.nColumn;
+        EXPECT_EQ(drawn.Pixel(CPoint(50, 10)), RGB(255, 255, 255)) << "beyond half the cell";
+    }
+}
+
+// A part that fills its room with one colour and remembers where it went.
+class SwatchPart : public CZUVIGridItemCustomPart
+{
+public:
+    CSize GetSize(CDC*, CZUVIGridItem&) override { return CSize(12, 8); }
+    void Draw(CDC* pDC, const CRect& rect, CZUVIGridItem&) override
+    {
+        pDC->FillSolidRect(rect, kBlue);
+        rectDrawn = rect;
+    }
+    CRect rectDrawn;
+};
+
+TEST_F(GridPaintTest, ACustomPartFollowsTheTextOrTakesTheRightEdge)
+{
+    CreateGrid(m_grid, 2);
+    m_grid.SetColorTheme(PlainTheme());
+    CZUVIGridRow* pRow = AddTextRow(m_grid, {L"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", L"ab"});
+    m_grid.AdjustLayout();
+    for (int nColumn = 0; nColumn < 2; ++nColumn)
+    {
+        auto pPart = std::make_unique<SwatchPart>();
+        pRow->GetItem(nColumn)->SetCustomPart(std::move(pPart));
+    }
+    Canvas canvas(m_grid);
+    Paint(canvas, m_grid);
+    auto* pLong = static_cast<SwatchPart*>(pRow->GetItem(0)->GetCustomPart());
+    auto* pShort = static_cast<SwatchPart*>(pRow->GetItem(1)->GetCustomPart());
+    const CRect rectLong = pRow->GetItem(0)->GetRect();
+    const CRect rectShort = pRow->GetItem(1)->GetRect();
+
+    // A text too long for its cell gives way: the part keeps its room inside the cell.
+    ASSERT_FALSE(pLong->rectDrawn.IsRectEmpty());
+    EXPECT_LE(pLong->rectDrawn.right, rectLong.right);
+    EXPECT_EQ(
+        canvas.CountReddish(CRect(pLong->rectDrawn.left - 2, rectLong.top, pLong->rectDrawn.right, rectLong.bottom)),
+        0);
+    // A short text has the part right after it, far from the cell's right edge.
+    ASSERT_FALSE(pShort->rectDrawn.IsRectEmpty());
+    EXPECT_LT(pShort->rectDrawn.left, rectShort.left + 40);
+    EXPECT_GT(pShort->rectDrawn.left, rectShort.left + 5);
+    EXPECT_EQ(pShort->rectDrawn.Size(), CSize(12, 8));
+    EXPECT_EQ(canvas.CountColor(pShort->rectDrawn, kBlue), 12 * 8);
+}
+
+TEST_F(GridPaintTest, ARowBeingEditedShowsTheEditingMarker)
+{
+    CreateGrid(m_grid, 1);
+    m_grid.SetColorTheme(PlainTheme());
+    m_grid.EnableRowHeader(TRUE, DWORD(-1), 40);
+    CZUVIGridRow* pRow = AddTextRow(m_grid, {L"alpha"});
+    m_grid.AdjustLayout();
+    m_grid.SetCurSel(CZUVIGridItemPos(0, 0));
+    ASSERT_EQ(m_grid.GetCurSelRow(), pRow);
+    const CRect rectRowHeader = m_grid.GetRowHeaderRect();
+    const CRect rectCell(rectRowHeader.left, pRow->GetRect().top, rectRowHeader.right, pRow->GetRect().bottom);
+    Canvas idle(m_grid);
+    Paint(idle, m_grid);
+
+    CPoint ptCell = pRow->GetItem(0)->GetRect().CenterPoint();
+    m_grid.SetBeginEditReason(CZUVIGridCtrl::kBeginClick);
+    ASSERT_TRUE(m_grid.EditItem(pRow, &ptCell));
+    ASSERT_TRUE(pRow->IsInPlaceEditing());
+    Canvas editing(m_grid);
+    Paint(editing, m_grid);
+    EXPECT_GT(CountDifferent(editing, idle, rectCell), 5) << "the editing marker replaces the current-row arrow";
+
+    // Without a glyph the row keeps its arrow while edited.
+    m_grid.SetEditMarkerGlyph(-1);
+    Canvas arrow(m_grid);
+    Paint(arrow, m_grid);
+    EXPECT_EQ(CountDifferent(arrow, idle, rectCell), 0);
+    m_grid.EndEditItem(FALSE);
 }
