@@ -109,6 +109,9 @@
 #define IDC_ZUVI_REPLACE 17343
 #define IDC_ZUVI_REPLACE_ALL 17344
 
+// the calculator's keys, 36 cells of 25 x 20 in the order of the keys' image indexes
+#define IDB_ZUVI_CALCULATOR_KEYS 17140
+
 // the grid: its header buttons (filter drop-down, with ascending and descending sort marks) and
 // its default state icons, 14 x 14 each; its six 12 x 12 filter icons (PNG, and 16 colours for low
 // colour depths); the filter bar's funnel; the filter bar's clear button takes IDB_ZUVI_EDIT_CLEAR

@@ -1,8 +1,11 @@
 #include "uilib/controls/ZUVICalculator.h"
 
+#include "resources/uilib/uilib_res.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonEdit.h"
@@ -11,18 +14,25 @@
 #include <algorithm>
 #include <cmath>
 
-IMPLEMENT_DYNAMIC(CZUVICalculator, CWnd)
+IMPLEMENT_DYNAMIC(CCalculatorButton, CZUVIToolbarButton)
+IMPLEMENT_DYNAMIC(CCalculatorDisplay, CZUVIToolbarButton)
+IMPLEMENT_SERIAL(CZUVICalculator, CZUVIPopupMenuBar, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_DYNAMIC(CZUVICalculatorPopup, CZUVIEditPopup)
 
-BEGIN_MESSAGE_MAP(CZUVICalculator, CWnd)
-ON_WM_PAINT()
-ON_WM_ERASEBKGND()
+BEGIN_MESSAGE_MAP(CZUVICalculator, CZUVIPopupMenuBar)
+ON_WM_CREATE()
 ON_WM_SIZE()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
 ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_CONTEXTMENU()
 ON_WM_CHAR()
 ON_WM_KEYDOWN()
 ON_WM_SYSKEYDOWN()
 ON_WM_GETDLGCODE()
+ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVICalculator::OnChangeVisualManager)
 END_MESSAGE_MAP()
 
 namespace calculator_keys
@@ -30,6 +40,13 @@ namespace calculator_keys
 constexpr int kCharKey = 0;
 constexpr int kVirtualKey = 1;
 constexpr int kMinKeySize = 25;
+const CSize kImageSize(25, 20);
+constexpr UINT kPopupBarId = 1;
+// Bar style bits: tooltips, and status texts while the pointer moves over the keys.
+constexpr DWORD kBarTooltips = 0x10;
+constexpr DWORD kBarFlyBy = 0x20;
+constexpr int kStatePressed = 1;
+constexpr int kStateHighlighted = 2;
 
 struct KeyDefinition
 {
@@ -87,156 +104,305 @@ double PowInt(double dblBase, int nExponent)
     return nExponent < 0 ? 1.0 / dblResult : dblResult;
 }
 
+// --- keys and display --------------------------------------------------------------------------------------------
+
+CCalculatorButton::CCalculatorButton(LPCTSTR lpszText, UINT uiCommand, short nDigit, UINT nKey, UINT nKeySecond,
+                                     int nKind, BOOL bCtrl, BOOL bAdditional)
+    : m_nDigit(nDigit), m_uiCommand(uiCommand), m_nKey(nKey), m_nKeySecond(nKeySecond), m_nKind(nKind), m_bCtrl(bCtrl),
+      m_bAdditional(bAdditional)
+{
+    m_strText = lpszText;
+    m_bText = TRUE;
+    m_bImage = FALSE;
+}
+
+BOOL CCalculatorButton::Answers(UINT nKey, int nKind, BOOL bCtrlDown) const
+{
+    return m_nKind == nKind && m_nKey != 0 && (m_nKey == nKey || m_nKeySecond == nKey) && (!m_bCtrl || bCtrlDown);
+}
+
+int CCalculatorButton::ImageIndex() const
+{
+    if (m_bAdditional)
+        return -1;
+    if (m_uiCommand == CZUVICalculator::CommandDigit)
+        return m_nDigit;
+    if (m_uiCommand >= CZUVICalculator::CommandClearEntry && m_uiCommand <= CZUVICalculator::CommandBackspace)
+        return int(m_uiCommand) + 9;
+    if (m_uiCommand >= CZUVICalculator::CommandSin && m_uiCommand <= CZUVICalculator::CommandPi)
+        return int(m_uiCommand) - 24;
+    return -1;
+}
+
+void CCalculatorButton::OnChangeParent(CWnd* pWndParent)
+{
+    CZUVIToolbarButton::OnChangeParent(pWndParent);
+    m_pCalculator = DYNAMIC_DOWNCAST(CZUVICalculator, pWndParent);
+}
+
+void CCalculatorButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages*, BOOL, BOOL, BOOL bHighlight, BOOL,
+                               BOOL)
+{
+    if (m_pCalculator != nullptr)
+        m_pCalculator->OnDrawButton(pDC, this, rect, bHighlight);
+}
+
+CCalculatorDisplay::CCalculatorDisplay()
+{
+    m_strText = L"0";
+    m_bText = TRUE;
+    m_bImage = FALSE;
+}
+
+void CCalculatorDisplay::OnChangeParent(CWnd* pWndParent)
+{
+    CZUVIToolbarButton::OnChangeParent(pWndParent);
+    m_pCalculator = DYNAMIC_DOWNCAST(CZUVICalculator, pWndParent);
+}
+
+void CCalculatorDisplay::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages*, BOOL, BOOL, BOOL, BOOL, BOOL)
+{
+    if (m_pCalculator != nullptr)
+        m_pCalculator->OnDrawDisplay(pDC, this, rect);
+}
+
+// --- creation ----------------------------------------------------------------------------------------------------
+
 CZUVICalculator::CZUVICalculator()
 {
+    // Its keys are its own: nothing of them is customized or takes the application's images.
+    SetLocked(TRUE);
     FormatValue();
 }
 
 CZUVICalculator::CZUVICalculator(double dblValue, UINT uiCmdID, CZUVIEdit* pEdit)
     : m_dblValue(dblValue), m_uiCmdID(uiCmdID), m_pEdit(pEdit)
 {
+    SetLocked(TRUE);
     FormatValue();
 }
 
 CZUVICalculator::CZUVICalculator(double dblValue, UINT uiCmdID, CZUVIRibbonEdit* pRibbonEdit)
     : m_dblValue(dblValue), m_uiCmdID(uiCmdID), m_pRibbonEdit(pRibbonEdit)
 {
+    SetLocked(TRUE);
     FormatValue();
 }
 
-BOOL CZUVICalculator::Create(CWnd* pParent)
+BOOL CZUVICalculator::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
+    m_rectDisplay.SetRectEmpty();
+    return CZUVIPopupMenuBar::Create(pParentWnd, dwStyle, nID);
+}
+
+BOOL CZUVICalculator::CreateControl(CWnd* pParent, const CRect& rect, UINT nID)
+{
+    if (!Create(pParent, WS_CHILD | WS_VISIBLE | AlignTop, nID))
+        return FALSE;
+    SetBarStyle(GetBarStyle() & ~(BorderAny | StyleGripper));
+    SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
+    SetOwner(pParent);
+    m_uiCmdID = nID;
+    InheritDialogOption(pParent);
+    UpdateKeyImageColors();
+    return TRUE;
+}
+
+CWnd* CZUVICalculator::DoCreateControl(CWnd* pParent, UINT nID, DWORD dwStyle, const CRect& rect, LPVOID)
+{
+    if (!CreateControl(pParent, rect, nID))
+        return nullptr;
+    ModifyStyle(0, dwStyle);
+    return this;
+}
+
+int CZUVICalculator::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CZUVIPopupMenuBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    LoadKeyImages();
+    UpdateKeyImageColors();
     RebuildButtons();
-    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVICalculator");
-    return CWnd::Create(strClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(CPoint(0, 0), CalcContentSize()),
-                        pParent, 1);
+    return 0;
+}
+
+void CZUVICalculator::LoadKeyImages()
+{
+    CZUVILocalResource localResource;
+    m_Images.Clear();
+    m_Images.SetImageSize(calculator_keys::kImageSize);
+    if (!m_Images.Load(IDB_ZUVI_CALCULATOR_KEYS))
+        return;
+    const double dblScale = ZUVIGlobalUtils.GetDpiScale();
+    if (dblScale != 1.0)
+        m_Images.SmoothResize(dblScale);
+}
+
+void CZUVICalculator::UpdateKeyImageColors()
+{
+    if (!HasKeyImages())
+        return;
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    const struct
+    {
+        CZUVIToolBarImages& images;
+        COLORREF color;
+    } copies[] = {{m_ImagesDigits, pTheme->GetCalculatorButtonTextColor(FALSE, CommandDigit)},
+                  {m_ImagesOperations, pTheme->GetCalculatorButtonTextColor(FALSE, CommandAdd)},
+                  {m_ImagesAdditional, pTheme->GetCalculatorButtonTextColor(TRUE, CommandFirstUser)}};
+    for (const auto& copy : copies)
+    {
+        copy.images.Clear();
+        m_Images.CopyTo(copy.images);
+        copy.images.MapStripTo3DColors(RGB(0, 0, 0), copy.color);
+    }
+    if (GetSafeHwnd() != nullptr)
+        Invalidate();
+}
+
+LRESULT CZUVICalculator::OnChangeVisualManager(WPARAM, LPARAM)
+{
+    UpdateKeyImageColors();
+    return 0;
+}
+
+void CZUVICalculator::Serialize(CArchive& ar)
+{
+    CZUVIPopupMenuBar::Serialize(ar);
+    if (ar.IsLoading())
+        RebuildButtons();
 }
 
 // --- keys ------------------------------------------------------------------------------------------------------
 
+void CZUVICalculator::AddKey(LPCTSTR lpszText, UINT uiCommand, short nDigit, UINT nKey, UINT nKeySecond, int nKind,
+                             BOOL bCtrl, BOOL bAdditional)
+{
+    InsertButton(new CCalculatorButton(lpszText, uiCommand, nDigit, nKey, nKeySecond, nKind, bCtrl, bAdditional));
+}
+
 void CZUVICalculator::RebuildButtons()
 {
     using namespace calculator_keys;
-    m_keys.clear();
+    if (GetSafeHwnd() == nullptr)
+        return;
+    RemoveAllButtons();
+    InsertButton(new CCalculatorDisplay);
     for (const KeyDefinition& definition : kPad)
     {
-        Key key;
-        key.command = definition.command;
-        key.digit = definition.digit;
-        key.text =
+        const CString strText =
             definition.digit >= 0 ? CString(wchar_t(L'0' + definition.digit)) : GetCommandName(definition.command);
-        key.key = definition.key;
-        key.keySecond = definition.keySecond;
-        key.kind = definition.kind;
-        key.ctrl = definition.ctrl;
-        m_keys.push_back(key);
+        AddKey(strText, definition.command, definition.digit, definition.key, definition.keySecond, definition.kind,
+               definition.ctrl, FALSE);
     }
     for (POSITION pos = m_lstExtendedCommands.GetHeadPosition(); pos != nullptr;)
     {
-        Key key;
-        key.command = m_lstExtendedCommands.GetNext(pos);
-        key.text = GetCommandName(key.command);
-        m_keys.push_back(key);
+        const UINT uiCommand = m_lstExtendedCommands.GetNext(pos);
+        AddKey(GetCommandName(uiCommand), uiCommand, -1, 0, 0, kCharKey, FALSE, FALSE);
     }
     UINT uiUser = CommandFirstUser;
     for (POSITION pos = m_lstAdditionalCommands.GetHeadPosition(); pos != nullptr;)
     {
-        Key key;
-        key.command = uiUser++;
-        key.text = m_lstAdditionalCommands.GetNext(pos);
-        key.additional = TRUE;
-        const int nAmpersand = key.text.Find(L'&');
-        if (nAmpersand >= 0 && nAmpersand + 1 < key.text.GetLength())
-            key.key = UINT(::towupper(key.text[nAmpersand + 1]));
-        m_keys.push_back(key);
+        const CString strText = m_lstAdditionalCommands.GetNext(pos);
+        const int nAmpersand = strText.Find(L'&');
+        const UINT nKey =
+            nAmpersand >= 0 && nAmpersand + 1 < strText.GetLength() ? UINT(::towupper(strText[nAmpersand + 1])) : 0;
+        AddKey(strText, uiUser++, -1, nKey, 0, kCharKey, FALSE, TRUE);
     }
-    // The display counts as one of the buttons.
-    const int nButtons = int(m_keys.size()) + 1;
     m_nRows = m_lstExtendedCommands.IsEmpty() && m_lstAdditionalCommands.IsEmpty()
                   ? 5
-                  : int(std::lround(double(nButtons) / m_nColumns));
+                  : int(std::lround(double(GetButtonCount()) / m_nColumns));
+    UpdateDisplay();
     RepositionButtons();
+    Invalidate();
 }
 
 void CZUVICalculator::SetAdditionalCommands(const CStringList& lstCommands)
 {
     m_lstAdditionalCommands.RemoveAll();
-    m_lstAdditionalCommands.AddTail(&lstCommands);
-    if (GetSafeHwnd() != nullptr)
-        RebuildButtons();
+    m_lstAdditionalCommands.AddTail(const_cast<CStringList*>(&lstCommands));
+    RebuildButtons();
 }
 
 void CZUVICalculator::SetExtendedCommands(const CList<UINT, UINT>& lstCommands)
 {
     m_lstExtendedCommands.RemoveAll();
-    m_lstExtendedCommands.AddTail(&lstCommands);
-    if (GetSafeHwnd() != nullptr)
-        RebuildButtons();
+    m_lstExtendedCommands.AddTail(const_cast<CList<UINT, UINT>*>(&lstCommands));
+    RebuildButtons();
+}
+
+CCalculatorDisplay* CZUVICalculator::Display() const
+{
+    return DYNAMIC_DOWNCAST(CCalculatorDisplay, GetButton(0));
+}
+
+CCalculatorButton* CZUVICalculator::FindKey(UINT uiCommand, int nDigit) const
+{
+    for (int i = 0; i < GetButtonCount(); ++i)
+    {
+        auto* pKey = DYNAMIC_DOWNCAST(CCalculatorButton, GetButton(i));
+        if (pKey != nullptr && pKey->m_uiCommand == uiCommand &&
+            (uiCommand != CommandDigit || pKey->m_nDigit == nDigit))
+            return pKey;
+    }
+    return nullptr;
 }
 
 CRect CZUVICalculator::GetKeyRect(UINT uiCommand, int nDigit) const
 {
-    for (const Key& key : m_keys)
-        if (key.command == uiCommand && (uiCommand != CommandDigit || key.digit == nDigit))
-            return key.rect;
-    return CRect();
+    const CCalculatorButton* pKey = FindKey(uiCommand, nDigit);
+    return pKey != nullptr ? pKey->Rect() : CRect();
 }
 
 // --- layout ----------------------------------------------------------------------------------------------------
 
-int CZUVICalculator::Margin() const
-{
-    CRect rectClient;
-    GetClientRect(rectClient);
-    return rectClient.Width() < 150 || rectClient.Height() < 150 ? 1 : 3;
-}
-
 void CZUVICalculator::RepositionButtons()
 {
-    if (GetSafeHwnd() == nullptr || m_keys.empty())
+    if (GetSafeHwnd() == nullptr || GetButtonCount() < 2)
         return;
     CClientDC dc(this);
     CZUVIObjectSelector font(dc, ZUVIGlobalData.regularFont.GetSafeHandle());
-    const int nMargin = Margin();
     CRect rectClient;
     GetClientRect(rectClient);
-    rectClient.DeflateRect(nMargin, nMargin);
+    m_nVertMargin = m_nHorzMargin = rectClient.Width() < 150 || rectClient.Height() < 150 ? 1 : 3;
+    rectClient.DeflateRect(m_nHorzMargin, m_nVertMargin);
     const int nColumnWidth = std::max(calculator_keys::kMinKeySize, rectClient.Width() / m_nColumns);
-    const int nFirstRowHeight = dc.GetTextExtent(L"0").cy + 4 * nMargin + 2;
+    const int nFirstRowHeight = dc.GetTextExtent(L"0").cy + 4 * m_nVertMargin + 2;
 
     // "<-" (the first key) shares the display's row, in the last column.
     const int nLastColumn = rectClient.left + (m_nColumns - 1) * nColumnWidth;
     CRect rectBack(nLastColumn, rectClient.top, nLastColumn + nColumnWidth, rectClient.top + nFirstRowHeight);
-    rectBack.DeflateRect(nMargin, nMargin);
-    m_keys.front().rect = rectBack;
+    rectBack.DeflateRect(m_nHorzMargin, m_nVertMargin);
+    GetButton(1)->SetRect(rectBack);
     m_rectDisplay.SetRect(rectClient.left, rectClient.top, nLastColumn, rectClient.top + nFirstRowHeight);
-    m_rectDisplay.DeflateRect(nMargin, nMargin);
-    m_rectDisplay.right = rectBack.left - 2 * nMargin;
+    m_rectDisplay.DeflateRect(m_nHorzMargin, m_nVertMargin);
+    m_rectDisplay.right = rectBack.left - 2 * m_nHorzMargin;
+    GetButton(0)->SetRect(m_rectDisplay);
 
     const int nTop = rectClient.top + nFirstRowHeight;
     const int nRowHeight = std::max(calculator_keys::kMinKeySize, int(rectClient.bottom - nTop) / std::max(1, m_nRows));
-    for (size_t i = 1; i < m_keys.size(); ++i)
+    for (int i = 2; i < GetButtonCount(); ++i)
     {
-        const int nIndex = int(i) - 1;
+        const int nIndex = i - 2;
         CRect rect(
             CPoint(rectClient.left + nIndex % m_nColumns * nColumnWidth, nTop + nIndex / m_nColumns * nRowHeight),
             CSize(nColumnWidth, nRowHeight));
-        rect.DeflateRect(nMargin, nMargin);
-        m_keys[i].rect = rect;
+        rect.DeflateRect(m_nHorzMargin, m_nVertMargin);
+        GetButton(i)->SetRect(rect);
     }
-    Invalidate();
+    RebuildTooltips();
 }
 
-CSize CZUVICalculator::CalcContentSize()
+CSize CZUVICalculator::CalcContentSize(BOOL)
 {
     const int nMargin = 3;
     CClientDC dc(CWnd::GetDesktopWindow());
     CZUVIObjectSelector font(dc, ZUVIGlobalData.regularFont.GetSafeHandle());
     int nKeyWidth = 2 * nMargin + calculator_keys::kMinKeySize;
     int nKeyHeight = 2 * nMargin + calculator_keys::kMinKeySize;
-    for (const Key& key : m_keys)
+    for (int i = 1; i < GetButtonCount(); ++i)
     {
-        const CSize text = dc.GetTextExtent(key.text);
+        const CSize text = dc.GetTextExtent(GetButton(i)->m_strText);
         nKeyWidth = std::max(nKeyWidth, int(text.cx) + 2 * nMargin + 8);
         nKeyHeight = std::max(nKeyHeight, int(text.cy) + 2 * nMargin + 8);
     }
@@ -246,8 +412,9 @@ CSize CZUVICalculator::CalcContentSize()
 
 void CZUVICalculator::OnSize(UINT nType, int cx, int cy)
 {
-    CWnd::OnSize(nType, cx, cy);
+    CZUVIPopupMenuBar::OnSize(nType, cx, cy);
     RepositionButtons();
+    Invalidate();
 }
 
 // --- the value -------------------------------------------------------------------------------------------------
@@ -286,8 +453,12 @@ void CZUVICalculator::FormatValue()
 
 void CZUVICalculator::UpdateDisplay()
 {
-    if (GetSafeHwnd() != nullptr)
-        InvalidateRect(m_rectDisplay);
+    CCalculatorDisplay* pDisplay = Display();
+    if (pDisplay == nullptr)
+        return;
+    pDisplay->m_strText = GetDisplayText();
+    pDisplay->m_bMemory = IsMemoryShown();
+    InvalidateRect(m_rectDisplay);
 }
 
 void CZUVICalculator::ParseText()
@@ -340,16 +511,16 @@ void CZUVICalculator::ApplyPendingOperation()
 
 // --- keys pressed ----------------------------------------------------------------------------------------------
 
-void CZUVICalculator::PressKey(const Key& key)
+void CZUVICalculator::PressKey(const CCalculatorButton& key)
 {
-    if (key.command == CommandDigit)
+    if (key.m_uiCommand == CommandDigit)
     {
         if (!m_bError)
             m_bAfterEquals = FALSE;
-        PushDigit(key.digit);
+        PushDigit(key.m_nDigit);
         return;
     }
-    if (RunCommand(key.command))
+    if (RunCommand(key.m_uiCommand))
     {
         m_bNewNumber = TRUE;
         FormatValue();
@@ -558,6 +729,15 @@ void CZUVICalculator::ClosePopup()
 
 // --- input -----------------------------------------------------------------------------------------------------
 
+BOOL CZUVICalculator::OnMenuItemChosen(CZUVIToolbarButton* pButton)
+{
+    auto* pKey = DYNAMIC_DOWNCAST(CCalculatorButton, pButton);
+    if (pKey == nullptr)
+        return FALSE;
+    PressKey(*pKey);
+    return TRUE;
+}
+
 BOOL CZUVICalculator::ProcessKey(UINT nKey, int nKind)
 {
     if (HasOwner() && nKind == calculator_keys::kVirtualKey && nKey == VK_ESCAPE)
@@ -566,27 +746,93 @@ BOOL CZUVICalculator::ProcessKey(UINT nKey, int nKind)
         return TRUE;
     }
     const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
-    for (const Key& key : m_keys)
+    for (int i = 0; i < GetButtonCount(); ++i)
     {
-        if (key.kind != nKind || key.key == 0 || (key.key != nKey && key.keySecond != nKey) || (key.ctrl && !bCtrl))
-            continue;
-        PressKey(key);
-        return TRUE;
+        auto* pKey = DYNAMIC_DOWNCAST(CCalculatorButton, GetButton(i));
+        if (pKey != nullptr && pKey->Answers(nKey, nKind, bCtrl))
+        {
+            PressKey(*pKey);
+            return TRUE;
+        }
     }
     return FALSE;
+}
+
+// The key under the point, -1 for the display or no key.
+int CZUVICalculator::KeyIndexAt(CPoint point)
+{
+    const int nIndex = HitTestButton(point);
+    return DYNAMIC_DOWNCAST(CCalculatorButton, GetButton(nIndex)) != nullptr ? nIndex : -1;
+}
+
+void CZUVICalculator::SetHotKey(int nIndex)
+{
+    if (nIndex == m_iHot)
+        return;
+    const int nOld = m_iHot;
+    m_iHot = nIndex;
+    RepaintItem(nOld);
+    RepaintItem(nIndex);
+    ShowCommandMessage(nIndex >= 0 ? m_uiCmdID : UINT(-1));
+}
+
+void CZUVICalculator::ShowCommandMessage(UINT nID)
+{
+    CWnd* pTarget = GetOwner();
+    if (pTarget != nullptr)
+        pTarget->SendMessage(WM_SETMESSAGESTRING, nID == UINT(-1) ? AFX_IDS_IDLEMESSAGE : nID);
+}
+
+void CZUVICalculator::OnMouseMove(UINT, CPoint point)
+{
+    if (!m_bTrackingMouse)
+    {
+        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
+        m_bTrackingMouse = ::TrackMouseEvent(&track);
+    }
+    SetHotKey(KeyIndexAt(point));
+}
+
+void CZUVICalculator::OnMouseLeave()
+{
+    m_bTrackingMouse = FALSE;
+    SetHotKey(-1);
 }
 
 void CZUVICalculator::OnLButtonDown(UINT, CPoint point)
 {
     SetFocus();
-    for (const Key& key : m_keys)
+    m_iButtonCapture = KeyIndexAt(point);
+    if (CZUVIToolbarButton* pKey = GetButton(m_iButtonCapture))
     {
-        if (key.rect.PtInRect(point))
-        {
-            PressKey(key);
-            return;
-        }
+        pKey->m_nStyle |= CZUVIToolbarButton::StatePressed;
+        RepaintItem(m_iButtonCapture);
     }
+}
+
+void CZUVICalculator::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    OnLButtonDown(nFlags, point);
+}
+
+// A key is pressed when the button goes up over the key it went down on.
+void CZUVICalculator::OnLButtonUp(UINT, CPoint point)
+{
+    const int nPressed = m_iButtonCapture;
+    m_iButtonCapture = -1;
+    CZUVIToolbarButton* pKey = GetButton(nPressed);
+    if (pKey == nullptr)
+        return;
+    pKey->m_nStyle &= ~CZUVIToolbarButton::StatePressed;
+    RepaintItem(nPressed);
+    if (KeyIndexAt(point) == nPressed)
+        OnMenuItemChosen(pKey);
+}
+
+void CZUVICalculator::OnContextMenu(CWnd*, CPoint)
+{
+    if (HasOwner())
+        ClosePopup();
 }
 
 void CZUVICalculator::OnChar(UINT nChar, UINT, UINT)
@@ -615,40 +861,48 @@ UINT CZUVICalculator::OnGetDlgCode()
 
 // --- drawing ---------------------------------------------------------------------------------------------------
 
-BOOL CZUVICalculator::OnEraseBkgnd(CDC*)
+CZUVIToolBarImages* CZUVICalculator::ImagesFor(const CCalculatorButton& key)
 {
-    return TRUE;
+    if (key.m_bAdditional)
+        return &m_ImagesAdditional;
+    return key.m_uiCommand != CommandDigit && key.m_uiCommand != CommandPoint ? &m_ImagesOperations : &m_ImagesDigits;
 }
 
-void CZUVICalculator::OnPaint()
+void CZUVICalculator::OnDrawButton(CDC* pDC, CCalculatorButton* pButton, CRect rect, BOOL bHighlighted)
 {
-    CPaintDC dcPaint(this);
-    CZUVIMemDC memDC(dcPaint, this);
-    CDC& dc = memDC.GetDC();
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    CRect rectClient;
-    GetClientRect(rectClient);
-    dc.FillRect(rectClient, &ZUVIGlobalData.buttonFaceBrush);
-    CZUVIObjectSelector font(dc, ZUVIGlobalData.regularFont.GetSafeHandle());
-    CZUVIBkModeSelector bkMode(dc, TRANSPARENT);
-
-    pTheme->OnDrawCalculatorDisplay(&dc, m_rectDisplay);
-    const COLORREF clrDisplay = pTheme->GetCalculatorDisplayTextColor();
-    CZUVITextColorSelector displayColor(dc, clrDisplay != COLORREF(-1) ? clrDisplay : ZUVIGlobalData.windowTextColor);
-    CRect rectText = m_rectDisplay;
-    rectText.DeflateRect(4, 2);
-    dc.DrawText(GetDisplayText(), rectText, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    if (IsMemoryShown())
-        dc.DrawText(L"M", rectText, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-
-    for (const Key& key : m_keys)
+    const int nState = (pButton->m_nStyle & CZUVIToolbarButton::StatePressedLook) != 0 ? calculator_keys::kStatePressed
+                       : bHighlighted ? calculator_keys::kStateHighlighted
+                                      : 0;
+    if (!pTheme->OnDrawCalculatorButton(pDC, rect, pButton, nState, int(pButton->m_uiCommand)))
+        return;
+    const int nImage = pButton->ImageIndex();
+    CZUVIToolBarImages* pImages = ImagesFor(*pButton);
+    if (nImage >= 0 && nImage < pImages->GetCount() && ZUVIGlobalData.bitsPerPixel > 8 &&
+        !ZUVIGlobalData.IsHighContrastMode())
     {
-        if (!pTheme->OnDrawCalculatorButton(&dc, key.rect, nullptr, 0, int(key.command)))
-            continue;
-        CZUVITextColorSelector keyColor(dc, pTheme->GetCalculatorButtonTextColor(key.additional, int(key.command)));
-        CRect rectKey = key.rect;
-        dc.DrawText(key.text, rectKey, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        // An even height keeps the picture centred without a half pixel to round.
+        rect.bottom -= rect.Height() % 2;
+        pImages->Draw(pDC, rect, nImage, 1, 1);
+        return;
     }
+    CZUVIFontSelector font(*pDC, &ZUVIGlobalData.regularFont,
+                           pTheme->GetCalculatorButtonTextColor(pButton->m_bAdditional, int(pButton->m_uiCommand)),
+                           TRUE);
+    pDC->DrawText(pButton->m_strText, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void CZUVICalculator::OnDrawDisplay(CDC* pDC, CCalculatorDisplay* pDisplay, CRect rect)
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    pTheme->OnDrawCalculatorDisplay(pDC, rect);
+    const COLORREF clrDisplay = pTheme->GetCalculatorDisplayTextColor();
+    CZUVIFontSelector font(*pDC, &ZUVIGlobalData.regularFont,
+                           clrDisplay != COLORREF(-1) ? clrDisplay : ZUVIGlobalData.windowTextColor, TRUE);
+    rect.DeflateRect(4, 2);
+    pDC->DrawText(pDisplay->m_strText, rect, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (pDisplay->m_bMemory)
+        pDC->DrawText(L"M", rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 // --- popup -----------------------------------------------------------------------------------------------------
@@ -665,7 +919,45 @@ CZUVICalculatorPopup::CZUVICalculatorPopup(double dblValue, UINT uiCmdID, CZUVIR
 
 CWnd* CZUVICalculatorPopup::CreateContent()
 {
-    return m_wndCalculator.Create(this) ? &m_wndCalculator : nullptr;
+    using namespace calculator_keys;
+    if (!m_wndCalculator.Create(this, WS_CHILD | WS_VISIBLE | CZUVIToolBar::AlignTop | kBarTooltips, kPopupBarId))
+        return nullptr;
+    m_wndCalculator.SetBarStyle(m_wndCalculator.GetBarStyle() &
+                                ~(CZUVIToolBar::BorderAny | CZUVIToolBar::StyleGripper));
+    const CSize size = m_wndCalculator.CalcContentSize();
+    m_wndCalculator.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    return &m_wndCalculator;
+}
+
+namespace calculator_keys
+{
+// A calculator torn off a popup belongs to nobody but its window.
+class TornOffCalculator : public CZUVICalculator
+{
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+}  // namespace calculator_keys
+
+CZUVIToolBar* CZUVICalculatorPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPCTSTR lpszName)
+{
+    using namespace calculator_keys;
+    const CZUVICalculator& source = m_wndCalculator;
+    CZUVICalculator* pBar = new TornOffCalculator;
+    pBar->m_uiCmdID = source.m_uiCmdID;
+    pBar->m_dblValue = source.m_dblValue;
+    pBar->m_lstExtendedCommands.AddTail(const_cast<CList<UINT, UINT>*>(&source.m_lstExtendedCommands));
+    pBar->m_lstAdditionalCommands.AddTail(const_cast<CStringList*>(&source.m_lstAdditionalCommands));
+    pBar->m_dblOperand = source.m_dblOperand;
+    pBar->m_dblMemory = source.m_dblMemory;
+    pBar->m_strDisplay = source.m_strDisplay;
+    // A failed creation has deleted the bar already.
+    if (!pBar->Create(pFrame, CZUVIToolBar::DefaultBarStyle, uiBarId))
+        return nullptr;
+    pBar->SetWindowText(lpszName);
+    pBar->SetBarStyle(pBar->GetBarStyle() | kBarTooltips | kBarFlyBy);
+    pBar->EnableDocking(0);
+    return pBar;
 }
 
 namespace calculator_command_names

@@ -1,21 +1,69 @@
 #pragma once
-// The pocket calculator that an edit drops down: a display over a pad of keys, driven by clicks and
-// the keyboard. "=" writes the result into the owner edit and closes the popup; values that are
-// not numbers (division by zero, roots of negatives, overflow) put it into an error state that only
-// "C" and "CE" leave.
+// The pocket calculator: a keypad bar whose buttons are a display and the keys, driven by clicks and
+// the keyboard. It drops down from a themed edit or a ribbon edit, where "=" writes the result into
+// the edit and closes the popup, or stands in a dialog. Values that are not numbers (division by
+// zero, roots of negatives, overflow) put it into an error state that only "C" and "CE" leave.
 
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/controls/ZUVIEditPopup.h"
+#include "uilib/core/ZUVIWnd.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 
-#include <vector>
-
+class CZUVICalculator;
 class CZUVIRibbonEdit;
 
 // A double raised to an integer power by repeated squaring; negative exponents give the reciprocal.
 double PowInt(double dblBase, int nExponent);
 
-class CZUVICalculator : public CWnd
+// One key: a digit, a named command or one of the caller's commands, with the keys that press it.
+class CCalculatorButton : public CZUVIToolbarButton
 {
-    DECLARE_DYNAMIC(CZUVICalculator)
+    DECLARE_DYNAMIC(CCalculatorButton)
+public:
+    // nKind 0: the key is a character of WM_CHAR; 1: a virtual key of WM_KEYDOWN.
+    CCalculatorButton(LPCTSTR lpszText, UINT uiCommand, short nDigit, UINT nKey, UINT nKeySecond, int nKind, BOOL bCtrl,
+                      BOOL bAdditional);
+
+    void OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bHorz = TRUE,
+                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnChangeParent(CWnd* pWndParent) override;
+
+    // Whether a typed key presses it (Ctrl must be down for keys that require it).
+    BOOL Answers(UINT nKey, int nKind, BOOL bCtrlDown) const;
+    // The key's picture in the calculator's key images; -1 for text only.
+    int ImageIndex() const;
+
+    short m_nDigit;
+    UINT m_uiCommand;
+    UINT m_nKey;
+    UINT m_nKeySecond;
+    CZUVICalculator* m_pCalculator = nullptr;
+    int m_nKind;
+    BOOL m_bCtrl;
+    BOOL m_bAdditional;
+};
+
+// The display row: the number, and "M" while the memory holds a value.
+class CCalculatorDisplay : public CZUVIToolbarButton
+{
+    DECLARE_DYNAMIC(CCalculatorDisplay)
+public:
+    CCalculatorDisplay();
+
+    void OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bHorz = TRUE,
+                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnChangeParent(CWnd* pWndParent) override;
+
+    BOOL m_bMemory = FALSE;
+    CZUVICalculator* m_pCalculator = nullptr;
+};
+
+class CZUVICalculator : public CZUVIPopupMenuBar, public CZUVICtrlPlaceHolderHelper
+{
+    DECLARE_SERIAL(CZUVICalculator)
 public:
     enum Command : UINT
     {
@@ -54,7 +102,9 @@ public:
     // Dropped from a ribbon edit: "=" sets its text, and its own keys go to its calculator hook.
     CZUVICalculator(double dblValue, UINT uiCmdID, CZUVIRibbonEdit* pRibbonEdit);
 
-    BOOL Create(CWnd* pParent);
+    // The calculator as a control of a dialog: it fills the rectangle and reports to the parent.
+    virtual BOOL CreateControl(CWnd* pParent, const CRect& rect, UINT nID);
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = DefaultBarStyle, UINT nID = 0xE800) override;
 
     void SetValue(double dblValue);
     // Keys that run the caller's commands (ids 100, 101, ...); "&x" in a text makes X its key.
@@ -72,39 +122,42 @@ public:
     const CList<UINT, UINT>& GetExtendedCommands() const { return m_lstExtendedCommands; }
     int GetRows() const { return m_nRows; }
     CRect GetDisplayRect() const { return m_rectDisplay; }
-    // The key area of a command (a digit's with CommandDigit); empty when there is none.
+    // The key of a command (a digit's with CommandDigit); null when there is none.
+    CCalculatorButton* FindKey(UINT uiCommand, int nDigit = -1) const;
     CRect GetKeyRect(UINT uiCommand, int nDigit = -1) const;
+    BOOL HasKeyImages() const { return m_Images.GetCount() > 0; }
+    UINT GetCommandID() const { return m_uiCmdID; }
 
     // Command names, as descriptions store extended commands: empty for an unknown id, 0 for an
     // unknown name (names compare without regard to case).
     static CString GetCommandName(UINT nCommand);
     static UINT GetCommandByName(LPCTSTR lpszName);
 
-    // A typed key: nKind 0 for a character, 1 for a virtual key; FALSE when no key answers it.
-    virtual BOOL ProcessKey(UINT nKey, int nKind);
-    virtual void PushDigit(short nDigit);
-    // The size the keys need.
-    CSize CalcContentSize();
-
-protected:
-    struct Key
-    {
-        CString text;
-        UINT command = CommandDigit;
-        short digit = -1;
-        UINT key = 0;
-        UINT keySecond = 0;
-        int kind = 0;
-        BOOL ctrl = FALSE;
-        BOOL additional = FALSE;
-        CRect rect;
-    };
+    // The base's record; a loaded calculator builds its keys again.
+    void Serialize(CArchive& ar) override;
+    CSize CalcContentSize(BOOL bVertical = FALSE) override;
+    void RepositionButtons() override;
+    // A key was clicked.
+    BOOL OnMenuItemChosen(CZUVIToolbarButton* pButton) override;
+    // The status bar shows the calculator's command while a key is hot, the idle text for -1.
+    void ShowCommandMessage(UINT nID) override;
+    BOOL HasImageColumn() const override { return FALSE; }
 
     // Commands of the caller's own keys when no owner takes them.
     virtual void OnUserCommand(UINT uiCmd);
+    virtual void OnDrawButton(CDC* pDC, CCalculatorButton* pButton, CRect rect, BOOL bHighlighted);
+    virtual void OnDrawDisplay(CDC* pDC, CCalculatorDisplay* pDisplay, CRect rect);
     virtual void RebuildButtons();
-    void RepositionButtons();
-    void PressKey(const Key& key);
+    virtual void PushDigit(short nDigit);
+    // A typed key: nKind 0 for a character, 1 for a virtual key; FALSE when no key answers it.
+    virtual BOOL ProcessKey(UINT nKey, int nKind);
+
+protected:
+    CWnd* DoCreateControl(CWnd* pParent, UINT nID, DWORD dwStyle, const CRect& rect, LPVOID lpParam) override;
+
+    void AddKey(LPCTSTR lpszText, UINT uiCommand, short nDigit, UINT nKey, UINT nKeySecond, int nKind, BOOL bCtrl,
+                BOOL bAdditional);
+    void PressKey(const CCalculatorButton& key);
     // Returns FALSE when the key's work ends without the common reformatting.
     BOOL RunCommand(UINT uiCommand);
     BOOL RunFunction(UINT uiCommand);
@@ -119,16 +172,27 @@ protected:
     // The calculator lives in a popup of an edit or of a ribbon edit.
     BOOL HasOwner() const { return m_pEdit != nullptr || m_pRibbonEdit != nullptr; }
     void ClosePopup();
-    int Margin() const;
+    CCalculatorDisplay* Display() const;
+    int KeyIndexAt(CPoint point);
+    void SetHotKey(int nIndex);
+    void LoadKeyImages();
+    // The three recoloured copies of the key images follow the theme's text colours.
+    void UpdateKeyImageColors();
+    CZUVIToolBarImages* ImagesFor(const CCalculatorButton& key);
 
-    afx_msg void OnPaint();
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     double m_dblValue = 0.0;
@@ -140,16 +204,26 @@ protected:
     UINT m_uiCmdID = 0;
     CZUVIEdit* m_pEdit = nullptr;
     CZUVIRibbonEdit* m_pRibbonEdit = nullptr;
+    int m_nVertMargin = 3;
+    int m_nHorzMargin = 3;
+    CRect m_rectDisplay;
     BOOL m_bNewNumber = TRUE;
     BOOL m_bError = FALSE;
     BOOL m_bAfterEquals = FALSE;
     int m_nRows = 5;
     int m_nColumns = 5;
-    CRect m_rectDisplay;
     CStringList m_lstAdditionalCommands;
-    CList<UINT, UINT> m_lstExtendedCommands;
+    CList<UINT, UINT> m_lstExtendedCommands{10};
     CString m_strDisplayFormat = L"%.16lf";
-    std::vector<Key> m_keys;
+    // The key pictures, black on clear, and their copies in the theme's colours for digits,
+    // operations and the caller's commands.
+    CZUVIToolBarImages m_Images;
+    CZUVIToolBarImages m_ImagesDigits;
+    CZUVIToolBarImages m_ImagesOperations;
+    CZUVIToolBarImages m_ImagesAdditional;
+    BOOL m_bTrackingMouse = FALSE;
+
+    friend class CZUVICalculatorPopup;
 };
 
 // The popup that holds the calculator.
@@ -161,6 +235,10 @@ public:
     CZUVICalculatorPopup(double dblValue, UINT uiCmdID, CZUVIRibbonEdit* pRibbonEdit);
 
     CZUVICalculator* GetCalculator() { return &m_wndCalculator; }
+    CZUVIPopupMenuBar* GetMenuBar() override { return &m_wndCalculator; }
+    // A calculator of its own, docked in the frame, that goes on from this one's state; null (and
+    // nothing left behind) when its window cannot be made.
+    CZUVIToolBar* CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPCTSTR lpszName) override;
 
 protected:
     CWnd* CreateContent() override;

@@ -26,6 +26,11 @@ constexpr int kColorButtonHighlighted = 2;
 constexpr UINT kColorBarId = 1;
 // The popup's frame, as the theme's menu border draws it.
 constexpr int kColorPopupBorder = 2;
+// Bar style bits: tooltips, and status texts while the pointer moves over the cells.
+constexpr DWORD kBarTooltips = 0x10;
+constexpr DWORD kBarFlyBy = 0x20;
+// A bar's own palette holds no more colours than this; the others are drawn by nearest match.
+constexpr int kMaxPaletteColors = 100;
 
 CZUVIVisualManager* ColorBarTheme()
 {
@@ -40,6 +45,21 @@ BOOL IsSelectable(const CZUVIToolbarButton* pButton)
     const auto* pColorButton = DYNAMIC_DOWNCAST(CZUVIToolBarColorButton, const_cast<CZUVIToolbarButton*>(pButton));
     return pColorButton == nullptr || !pColorButton->m_bIsLabel;
 }
+
+// Puts the DC's own palette back after a paint through the bar's.
+struct PaletteRestorer
+{
+    HDC hdc;
+    HPALETTE hOld;
+    PaletteRestorer(HDC hdcPainted, HPALETTE hPrevious) : hdc(hdcPainted), hOld(hPrevious) {}
+    PaletteRestorer(const PaletteRestorer&) = delete;
+    PaletteRestorer& operator=(const PaletteRestorer&) = delete;
+    ~PaletteRestorer()
+    {
+        if (hOld != nullptr)
+            ::SelectPalette(hdc, hOld, FALSE);
+    }
+};
 
 }  // namespace
 
@@ -187,7 +207,16 @@ ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_KEYDOWN()
 ON_WM_GETDLGCODE()
+ON_WM_QUERYNEWPALETTE()
+ON_WM_PALETTECHANGED()
 END_MESSAGE_MAP()
+
+CZUVIColorBar::CZUVIColorBar() : m_bDockedBar(TRUE), m_bShowDocColorsWhenDocked(FALSE)
+{
+    SetImageColumnDisabled(TRUE);
+    // Its cells are the palette's: nothing of them is stored with the bar or customized.
+    SetLocked(TRUE);
+}
 
 CZUVIColorBar::CZUVIColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF color, LPCTSTR lpszAutoColor,
                              LPCTSTR lpszOtherColor, int nColumns, COLORREF colorAutomatic, UINT nCommandID)
@@ -237,6 +266,124 @@ BOOL CZUVIColorBar::CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID, CPa
         InitColors(pPalette, m_colors);
     }
     return Create(pParentWnd, dwStyle, nID);
+}
+
+BOOL CZUVIColorBar::CreateControlWithPalette(CWnd* pParentWnd, const CRect& rect, UINT nID, int nColumns,
+                                             CPalette* pPalette)
+{
+    if (nColumns < 1)
+        nColumns = ChooseColumns(rect, pPalette);
+    if (!CreateControl(pParentWnd, WS_CHILD | WS_VISIBLE | AlignTop, nID, pPalette, nColumns, 0, 0))
+        return FALSE;
+    SetBarStyle(GetBarStyle() & ~(BorderAny | StyleGripper));
+    SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    FitCellsToClient(TRUE, TRUE);
+    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetOwner(pParentWnd);
+    m_nCommandID = nID;
+    InheritDialogOption(pParentWnd);
+    return TRUE;
+}
+
+int CZUVIColorBar::ChooseColumns(const CRect& rect, CPalette* pPalette) const
+{
+    const int nEntries = pPalette != nullptr ? pPalette->GetEntryCount() : 20;
+    const int nWidth = rect.Width() - 2 * m_nHorzMargin;
+    const int nHeight = rect.Height() - 2 * m_nVertMargin;
+    for (int n = nEntries; n >= 2; --n)
+        if (nWidth / n >= 1 && nHeight < nWidth / n * (nEntries / n))
+            return n + 1;
+    return 0;
+}
+
+void CZUVIColorBar::FitCellsToClient(BOOL bSquare, BOOL bCenter)
+{
+    CRect client;
+    GetClientRect(client);
+    FitCellSide(m_nBoxSize.cy, client.Height(), FALSE);
+    FitCellSide(m_nBoxSize.cx, client.Width(), TRUE);
+    m_nBoxSize.cx = std::max(1L, m_nBoxSize.cx - 1);
+    m_nBoxSize.cy = std::max(1L, m_nBoxSize.cy - 1);
+    if (bSquare)
+        m_nBoxSize.cx = m_nBoxSize.cy = std::min(m_nBoxSize.cx, m_nBoxSize.cy);
+    SetTextRowHeightFromCells();
+    const CSize content = CalcContentSize(TRUE);
+    m_nHorzOffset = bCenter ? (client.Width() - content.cx) / 2 : 0;
+    m_nVertOffset = bCenter ? (client.Height() - content.cy) / 2 : 0;
+    RepositionButtons();
+    Invalidate();
+}
+
+// The content may not grow with the side (a bar without cells): the side never passes the target.
+void CZUVIColorBar::FitCellSide(LONG& nSide, int nTarget, BOOL bWidth)
+{
+    const auto measure = [this, bWidth]()
+    {
+        SetTextRowHeightFromCells();
+        const CSize content = CalcContentSize(TRUE);
+        return int(bWidth ? content.cx : content.cy);
+    };
+    if (measure() < nTarget)
+    {
+        while (measure() < nTarget && nSide < nTarget)
+            ++nSide;
+        if (measure() > nTarget)
+            --nSide;
+    }
+    else
+    {
+        while (measure() > nTarget && nSide > 1)
+            --nSide;
+    }
+    SetTextRowHeightFromCells();
+}
+
+void CZUVIColorBar::BuildBarPalette()
+{
+    m_Palette.DeleteObject();
+    if (ZUVIGlobalData.bitsPerPixel != 8 || m_colors.IsEmpty())
+        return;
+    const int nEntries = std::min(int(m_colors.GetSize()), kMaxPaletteColors);
+    std::vector<BYTE> buffer(sizeof(LOGPALETTE) + size_t(nEntries) * sizeof(PALETTEENTRY));
+    auto* pLogPalette = reinterpret_cast<LOGPALETTE*>(buffer.data());
+    pLogPalette->palVersion = 0x300;
+    pLogPalette->palNumEntries = WORD(nEntries);
+    for (int i = 0; i < nEntries; ++i)
+        pLogPalette->palPalEntry[i] = {GetRValue(m_colors[i]), GetGValue(m_colors[i]), GetBValue(m_colors[i]), 0};
+    m_Palette.CreatePalette(pLogPalette);
+}
+
+// The palette that was selected before, or null when none was selected.
+HPALETTE CZUVIColorBar::SelectBarPalette(CDC& dc)
+{
+    if (ZUVIGlobalData.bitsPerPixel != 8)
+    {
+        m_Palette.DeleteObject();
+        return nullptr;
+    }
+    if (m_Palette.GetSafeHandle() == nullptr)
+        BuildBarPalette();
+    if (m_Palette.GetSafeHandle() == nullptr)
+        return nullptr;
+    const HPALETTE hOld = ::SelectPalette(dc.GetSafeHdc(), m_Palette, FALSE);
+    dc.RealizePalette();
+    return hOld;
+}
+
+BOOL CZUVIColorBar::OnQueryNewPalette()
+{
+    Invalidate();
+    UpdateWindow();
+    return TRUE;
+}
+
+void CZUVIColorBar::OnPaletteChanged(CWnd* pFocusWnd)
+{
+    if (pFocusWnd != this)
+    {
+        Invalidate();
+        UpdateWindow();
+    }
 }
 
 void CZUVIColorBar::SetHorzMargin(int nMargin)
@@ -474,7 +621,7 @@ void CZUVIColorBar::RepositionButtons()
         return;
     CRect work;
     GetClientRect(work);
-    work.DeflateRect(m_nHorzMargin, m_nVertMargin);
+    work.DeflateRect(m_nHorzOffset + m_nHorzMargin, m_nVertOffset + m_nVertMargin);
     int x = work.left;
     int y = work.top;
     // The current-colour cell is shown only while no other cell holds the selected colour.
@@ -762,6 +909,7 @@ BOOL CZUVIColorBar::OnEraseBkgnd(CDC*)
 void CZUVIColorBar::OnPaint()
 {
     CPaintDC dc(this);
+    const PaletteRestorer palette(dc.GetSafeHdc(), SelectBarPalette(dc));
     CRect client;
     GetClientRect(client);
     ColorBarTheme()->OnFillBarBackground(&dc, this, client, client, FALSE);
@@ -898,6 +1046,23 @@ void CColorPopup::OnPaint()
     CRect client;
     GetClientRect(client);
     ColorBarTheme()->OnDrawMenuBorder(&dc, this, client);
+}
+
+CZUVIToolBar* CColorPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPCTSTR lpszName)
+{
+    CZUVIColorMenuButton* pMenuButton = m_wndColorBar.ParentColorMenuButton();
+    if (pMenuButton == nullptr)
+        return nullptr;
+    CZUVIColorBar* pBar = pMenuButton->CreateColorBar(m_wndColorBar);
+    if (!pBar->Create(pFrame, CZUVIToolBar::DefaultBarStyle, uiBarId))
+    {
+        delete pBar;
+        return nullptr;
+    }
+    pBar->SetWindowText(lpszName);
+    pBar->SetBarStyle(pBar->GetBarStyle() | kBarTooltips | kBarFlyBy);
+    pBar->EnableDocking(CZUVIToolBar::AlignAny);
+    return pBar;
 }
 
 void CColorPopup::OnSize(UINT, int cx, int cy)

@@ -96,12 +96,25 @@ public:
 
     // A stand-alone bar configured like the template (a torn-off popup's bar), for the command.
     CZUVIColorBar(const CZUVIColorBar& src, UINT nCommandID);
+    // A stand-alone bar; its colours come with its creation.
+    CZUVIColorBar();
 
     // A bar without colours yet takes the palette's (the system's default palette's without one)
     // and the counts: its columns, and the rows docked horizontally and the columns docked
     // vertically (0 or less: the columns count applies).
     BOOL CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID, CPalette* pPalette = nullptr, int nColumns = 0,
                        int nRowsDockHorz = 0, int nColDockVert = 0);
+
+    // A bar that fills the rectangle of a dialog with square cells, centred, and reports its
+    // choices to the dialog under the id. Columns below 1: as many as suit the rectangle.
+    BOOL CreateControlWithPalette(CWnd* pParentWnd, const CRect& rect, UINT nID, int nColumns = -1,
+                                  CPalette* pPalette = nullptr);
+    // Grows or shrinks the cells until the content fills the client area; bSquare makes them
+    // square, bCenter centres the content.
+    void FitCellsToClient(BOOL bSquare, BOOL bCenter);
+    CSize GetCellSize() const { return m_nBoxSize; }
+    // The palette the cells are drawn through on 8-bit displays; no palette elsewhere.
+    const CPalette& GetBarPalette() const { return m_Palette; }
 
     void EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable = TRUE);
     // bAltColorDlg: the library's colour dialog rather than the platform's.
@@ -142,6 +155,14 @@ public:
     virtual void Rebuild();
 
 protected:
+    // The columns for a rectangle: those that leave the cells of the palette's colours too low for
+    // it, plus one; 0 (about square) when none does.
+    int ChooseColumns(const CRect& rect, CPalette* pPalette) const;
+    // Steps one cell side by a pixel until the measured content side reaches the target.
+    void FitCellSide(LONG& nSide, int nTarget, BOOL bWidth);
+    // On 8-bit displays: the palette of the first 100 colours, selected into the DC and realised.
+    void BuildBarPalette();
+    HPALETTE SelectBarPalette(CDC& dc);
     void RepositionButtons();
     void SetHotButton(int nIndex);
     // A click or Enter on a button: FALSE when it chose nothing.
@@ -168,6 +189,8 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
+    afx_msg BOOL OnQueryNewPalette();
+    afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     DECLARE_MESSAGE_MAP()
 
     int m_nNumColumns = 0;
@@ -176,6 +199,7 @@ protected:
     // A toolbar of its own (docked or floating) rather than the bar of a popup.
     BOOL m_bDockedBar = FALSE;
     CArray<COLORREF, COLORREF> m_colors;
+    CPalette m_Palette;
     CSize m_nBoxSize;
     int m_nRowHeight = 0;
     COLORREF m_ColorSelected = COLORREF(-1);
@@ -187,6 +211,9 @@ protected:
     BOOL m_bIsEnabled = TRUE;
     CZUVIColorBarOwner* m_pOwner = nullptr;
     CFont* m_pFont = nullptr;
+    // Centre the content inside a window larger than it.
+    int m_nHorzOffset = 0;
+    int m_nVertOffset = 0;
     int m_nVertMargin = 4;
     int m_nHorzMargin = 4;
     int m_nHotButton = -1;
@@ -217,7 +244,10 @@ public:
     // Opens the popup with its top-left corner at the screen point, owned by the parent window,
     // and gives the bar the focus.
     BOOL Create(CWnd* pWndParent, int x, int y);
-    CZUVIColorBar* GetMenuBar() { return &m_wndColorBar; }
+    CZUVIColorBar* GetMenuBar() override { return &m_wndColorBar; }
+    // Opened by a colour menu button: a colour bar of the frame, made by that button like this
+    // one; null otherwise or when its window cannot be made.
+    CZUVIToolBar* CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPCTSTR lpszName) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -10,6 +10,9 @@
 #include "uilib/drawing/ZUVIShadowManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIDialog, CDialog)
 
@@ -323,15 +326,49 @@ void CZUVIDialog::EraseBackstageBackground(CDC& dc, const CRect& client)
 {
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     pTheme->OnFillPanelBackground(&dc, this, client);
-    const int nHeaderHeight = m_bBackstageHeaderImage ? GetBackstageHeaderHeight() : 0;
-    if (nHeaderHeight > 0)
-        pTheme->OnFillRibbonArea(&dc, CRect(client.left, client.top, client.right, client.top + nHeaderHeight));
+    if (m_bBackstageHeaderImage)
+    {
+        DrawFrameRibbonImage(&dc, client);
+        const int nHeaderHeight = GetBackstageHeaderHeight();
+        if (nHeaderHeight > 0)
+            pTheme->OnFillRibbonArea(&dc, CRect(client.left, client.top, client.right, client.top + nHeaderHeight));
+    }
     if (m_rectBackstageWatermark.IsRectEmpty() || ZUVIGlobalData.IsHighContrastMode())
         return;
     if (m_pBackstageWatermarkImages != nullptr)
         m_pBackstageWatermarkImages->Draw(&dc, m_rectBackstageWatermark, 0);
     else
         OnDrawBackstageWatermark(&dc, m_rectBackstageWatermark);
+}
+
+void CZUVIDialog::DrawFrameRibbonImage(CDC* pDC, CRect rect)
+{
+    CZUVIRibbonBar* pRibbonBar = FrameRibbonBar();
+    if (pRibbonBar == nullptr || ZUVIGlobalData.IsHighContrastMode() ||
+        !CZUVIVisualManager::GetCurrentManager()->IsDialogHeaderImageShown())
+        return;
+    CZUVIToolBarImages& images = pRibbonBar->GetBackgroundImages();
+    if (images.GetCount() == 0)
+        return;
+    CRect rectBar;
+    pRibbonBar->GetClientRect(rectBar);
+    pRibbonBar->MapWindowPoints(this, rectBar);
+    rectBar.bottom = rectBar.top + rect.Height();
+    // Placed as the bar places it, so that the page continues the bar's picture.
+    images.Draw(pDC, rectBar, 0, 2, 0);
+}
+
+// The ribbon bar of the library frame (SDI or MDI) that holds or owns the dialog.
+CZUVIRibbonBar* CZUVIDialog::FrameRibbonBar() const
+{
+    for (CWnd* pWnd = GetParent(); pWnd != nullptr; pWnd = pWnd->GetParent())
+    {
+        if (const auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pWnd))
+            return pFrame->GetRibbonBar();
+        if (const auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pWnd))
+            return pMDIFrame->GetRibbonBar();
+    }
+    return nullptr;
 }
 
 void CZUVIDialog::SetGroupBoxesOnBackground(BOOL bOnBackground)

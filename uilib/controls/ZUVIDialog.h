@@ -14,6 +14,7 @@
 class CZUVIClosePopupDialogImpl;
 class CZUVILocalResource;
 class CZUVIPopupMenu;
+class CZUVIRibbonBar;
 
 class CZUVIDialog : public CDialog
 {
@@ -45,6 +46,9 @@ public:
     virtual void OnDrawBackstageWatermark(CDC* /*pDC*/, CRect /*rect*/) {}
     // The height of the band at the top of a backstage form page that shows the ribbon's header.
     virtual int GetBackstageHeaderHeight() const { return 0; }
+    // A backstage page with the ribbon's header picture: the picture of the owning frame's ribbon
+    // bar continues over the page, across the bar's width and as tall as the rectangle.
+    virtual void DrawFrameRibbonImage(CDC* pDC, CRect rect);
 
     // --- configuration ---
     void EnableVisualManagerStyle(BOOL bEnable = TRUE, BOOL bNonClientArea = FALSE,
@@ -72,6 +76,7 @@ public:
     // Set by the backstage view for its pages: image 0 of the images (kept by the caller) drawn in
     // the rectangle over the page's background, and whether the page shows the ribbon's header band.
     void SetBackstageWatermark(CZUVIToolBarImages* pImages, const CRect& rect);
+    CRect GetBackstageWatermarkRect() const { return m_rectBackstageWatermark; }
     void SetBackstageHeaderImage(BOOL bHeader) { m_bBackstageHeaderImage = bHeader; }
     // -1 removes the dialog's own colour.
     void SetBackgroundColor(COLORREF color, BOOL bRepaint = TRUE);
@@ -102,6 +107,7 @@ protected:
     BOOL HasOwnBackground() const;
     void EraseThemedBackground(CDC* pDC, const CRect& client);
     void EraseBackstageBackground(CDC& dc, const CRect& client);
+    CZUVIRibbonBar* FrameRibbonBar() const;
     void CloseParentPopup(BOOL bOK);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

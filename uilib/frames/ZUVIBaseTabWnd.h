@@ -31,7 +31,7 @@ public:
 
     virtual int GetTabsNum() const = 0;
     virtual BOOL IsNewTabEnabled() const = 0;
-    // The object given with the new-tab pseudo-tab (EnableNewTab), which keeps that tab at the end
+    // The object given with the new-tab pseudo-tab (SetExtraTab), which keeps that tab at the end
     // of the row; null when there is none.
     virtual CObject* GetExtraTabObject() const = 0;
     virtual BOOL IsNewTab(int nTab) const = 0;
@@ -253,7 +253,7 @@ public:
     virtual BOOL SetTabHicon(int nTab, HICON hIcon);
     virtual HICON GetTabHicon(int nTab) const;
     virtual int GetTabFullWidth(int nTab) const;
-    virtual void EnableNewTab(CObject*) {}
+    virtual void SetExtraTab(CObject*) {}
     virtual BOOL IsTabDetachable(int nTab) const;
     virtual BOOL EnableTabDetach(int nTab, BOOL bEnable);
     virtual BOOL StartRenameTab(int nTab);

@@ -196,7 +196,7 @@ BOOL CZUVITabWnd::EnableActiveFilesMenu(BOOL bEnable, int nGlyphKind)
     return TRUE;
 }
 
-void CZUVITabWnd::EnableNewTab(CObject* pNewTab)
+void CZUVITabWnd::SetExtraTab(CObject* pNewTab)
 {
     if (pNewTab != nullptr)
     {

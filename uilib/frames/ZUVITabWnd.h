@@ -95,7 +95,7 @@ public:
     void EnableActiveTabCloseButton(BOOL bEnable = TRUE) { SetTabCloseButtonMode(bEnable ? CLOSE_ACTIVE : CLOSE_NONE); }
     // nGlyphKind 1 or 2 picks the menu button's glyph; refused for a flat window without scroll buttons.
     BOOL EnableActiveFilesMenu(BOOL bEnable = TRUE, int nGlyphKind = 0);
-    void EnableNewTab(CObject* pNewTab) override;
+    void SetExtraTab(CObject* pNewTab) override;
     void SetNewTabLabel(const CString& label) { m_strNewTabLabel = label; }
     void EnableInPlaceEdit(BOOL bEnable) override;
     void HideNoTabs(BOOL bHide = TRUE);

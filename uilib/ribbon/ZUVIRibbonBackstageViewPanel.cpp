@@ -5,6 +5,7 @@
 #include "uilib/core/ZUVIAccessibilityRecord.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -54,7 +55,57 @@ void CZUVIRibbonBackstageViewItemForm::CopyFrom(const CZUVIBaseRibbonElement& sr
     {
         m_nTemplateID = pSource->m_nTemplateID;
         m_pDialogClass = pSource->m_pDialogClass;
+        m_sizeWatermark = pSource->m_sizeWatermark;
+        m_Watermark.Clear();
+        const_cast<CZUVIToolBarImages&>(pSource->m_Watermark).CopyTo(m_Watermark);
+        m_bWatermarkMirrored = pSource->m_bWatermarkMirrored;
     }
+}
+
+BOOL CZUVIRibbonBackstageViewItemForm::SetWatermark(UINT uiImageResID)
+{
+    m_Watermark.Clear();
+    m_sizeWatermark = CSize();
+    m_bWatermarkMirrored = FALSE;
+    {
+        CZUVILocalResource localResource;
+        if (!m_Watermark.Load(uiImageResID))
+            return FALSE;
+    }
+    // The whole picture is the watermark.
+    m_Watermark.SetSingleImage(FALSE);
+    if (m_Watermark.GetCount() == 0)
+    {
+        m_Watermark.Clear();
+        return FALSE;
+    }
+    m_sizeWatermark = m_Watermark.GetImageSize();
+    return TRUE;
+}
+
+void CZUVIRibbonBackstageViewItemForm::MirrorWatermarkFor(const CWnd& host)
+{
+    const BOOL bRightToLeft = (host.GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    if (m_Watermark.GetCount() == 0 || bRightToLeft == m_bWatermarkMirrored)
+        return;
+    m_Watermark.Mirror();
+    m_bWatermarkMirrored = bRightToLeft;
+}
+
+// At the bottom right of the page, which is at least as large as the form.
+CRect CZUVIRibbonBackstageViewItemForm::PlaceWatermark(const CRect& rect, int nBodyTop) const
+{
+    if (m_sizeWatermark.cx <= 0 || m_sizeWatermark.cy <= 0)
+        return CRect();
+    const int nLeft = std::max<int>(m_sizeForm.cx, rect.Width()) - m_sizeWatermark.cx;
+    const int nTop = std::max<int>(m_sizeForm.cy, rect.bottom - nBodyTop) - m_sizeWatermark.cy;
+    return CRect(CPoint(nLeft, nTop), m_sizeWatermark);
+}
+
+void CZUVIRibbonBackstageViewItemForm::SetWatermarkRect(CRect rect)
+{
+    if (auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, m_pWnd))
+        pDialog->SetBackstageWatermark(m_Watermark.GetCount() > 0 ? &m_Watermark : nullptr, rect);
 }
 
 CZUVIRibbonBackstageViewPanel* CZUVIRibbonBackstageViewItemForm::GetBackstagePanel() const
@@ -124,6 +175,8 @@ void CZUVIRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC)
         if (CreateFormWnd() == nullptr)
             return;
         NotifyLayout(FALSE);
+        if (CWnd* pHost = GetHostWnd())
+            MirrorWatermarkFor(*pHost);
         if (auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, m_pWnd))
             pDialog->EnableGestures(TRUE);
     }
@@ -133,6 +186,7 @@ void CZUVIRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC)
         m_rectCaption = CRect(rect.left, rect.top, rect.right, rect.top + GetCaptionHeight());
         nBodyTop = m_rectCaption.bottom;
     }
+    SetWatermarkRect(PlaceWatermark(rect, nBodyTop));
     m_pWnd->SetWindowPos(nullptr, rect.left, nBodyTop, rect.Width(), rect.bottom - nBodyTop + 1,
                          SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     NotifyLayout(TRUE);

@@ -2,6 +2,7 @@
 // The backstage's layout: the command column at the left and, right of it, the page of the
 // selected command. A command is a button of the panel whose first sub-item is a page element.
 
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/ribbon/ZUVIRibbonMainPanel.h"
 
 class CZUVIDialog;
@@ -29,12 +30,21 @@ public:
     // Null when the window could not be made.
     virtual CWnd* CreateFormWnd();
     virtual void NotifyLayout(BOOL) {}
+    // The page's watermark rectangle, in the page window's coordinates: the form's dialog paints
+    // the watermark there.
+    virtual void SetWatermarkRect(CRect rect);
     int GetCaptionHeight() const;
+    // A picture at the bottom right of the page (the resource's whole image); FALSE when it cannot
+    // be loaded, which leaves the page without one.
+    BOOL SetWatermark(UINT uiImageResID);
 
 private:
     CZUVIRibbonBackstageViewPanel* GetBackstagePanel() const;
     CWnd* GetHostWnd() const;
     BOOL IsCaptionShown(CDC* pDC) const;
+    // Right-to-left hosts show the watermark mirrored.
+    void MirrorWatermarkFor(const CWnd& host);
+    CRect PlaceWatermark(const CRect& rect, int nBodyTop) const;
 
     CWnd* m_pWnd = nullptr;
     UINT m_nTemplateID = 0;
@@ -42,6 +52,9 @@ private:
     CSize m_sizeForm;
     CRect m_rectCaption;
     CString m_strCaptionOverride;
+    CSize m_sizeWatermark;
+    CZUVIToolBarImages m_Watermark;
+    BOOL m_bWatermarkMirrored = FALSE;
 };
 
 class CZUVIRibbonBackstageViewPanel : public CZUVIRibbonMainPanel

@@ -87,3 +87,36 @@ TEST_F(ColorMenuButtonTest, ButtonReadBackTakesTheColourOfItsTwin)
     ASSERT_NE(pLoaded, nullptr);
     EXPECT_EQ(pLoaded->GetColor(), kPalette[2]);
 }
+
+// A popup torn off a colour menu button becomes a colour bar of the frame with the button's
+// palette; a colour clicked there is every button's and the command's.
+TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheCommand)
+{
+    ASSERT_TRUE(m_buttons[0]->OpenMenu(&m_toolBars[0]));
+    auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_buttons[0]->GetPopupMenu());
+    ASSERT_NE(pPopup, nullptr);
+    PumpFor(200);
+    std::unique_ptr<CZUVIToolBar> pBar(pPopup->CreateTearOffBar(&m_frame, 0xE900, L"Colours"));
+    m_buttons[0]->OnCancelMode();
+    auto* pColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pBar.get());
+    ASSERT_NE(pColorBar, nullptr);
+    EXPECT_EQ(pColorBar->GetParent(), &m_frame);
+    EXPECT_EQ(pColorBar->GetDlgCtrlID(), 0xE900);
+    EXPECT_EQ(pColorBar->GetCommandID(), kColorCommand);
+    CString strTitle;
+    pColorBar->GetWindowText(strTitle);
+    EXPECT_EQ(strTitle, CString(L"Colours"));
+    EXPECT_EQ(pColorBar->GetColorGridSize(FALSE), CSize(4, 2));
+
+    const CSize size = pColorBar->CalcContentSize(FALSE);
+    pColorBar->SetWindowPos(nullptr, 10, 80, size.cx, size.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    PumpFor(100);
+    CPoint cell = pColorBar->GetButton(2)->Rect().CenterPoint();
+    pColorBar->ClientToScreen(&cell);
+    ClickAt(cell);
+    ASSERT_TRUE(PumpUntil([&] { return !m_frame.commands.empty(); }));
+    for (CZUVIColorMenuButton* pButton : m_buttons)
+        EXPECT_EQ(pButton->GetColor(), kPalette[2]);
+    EXPECT_EQ(m_frame.commands, std::vector<UINT>{kColorCommand});
+    pColorBar->DestroyWindow();
+}

@@ -5,6 +5,9 @@
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 
 using namespace editstest;
 
@@ -73,6 +76,33 @@ void Enter(const wchar_t* lpszKeys)
     }
 }
 
+constexpr UINT kCalculatorId = 1234;
+constexpr COLORREF kGreenKeys = RGB(0, 160, 0);
+
+// Every key's ink is green.
+class GreenKeysTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(GreenKeysTheme)
+public:
+    COLORREF GetCalculatorButtonTextColor(BOOL, int) override { return kGreenKeys; }
+};
+IMPLEMENT_DYNCREATE(GreenKeysTheme, CZUVIVisualManager)
+
+// The width of what is drawn in the tint inside the rectangle (client coordinates of a window
+// without a frame); 0 when nothing is.
+int TintedWidth(CWnd& wnd, const CRect& rect, COLORREF clrTint)
+{
+    int nLeft = INT_MAX;
+    int nRight = INT_MIN;
+    for (int x = rect.left; x < rect.right; ++x)
+        if (CountTintedPixels(wnd, CRect(x, rect.top, x + 1, rect.bottom), clrTint) > 0)
+        {
+            nLeft = std::min(nLeft, x);
+            nRight = std::max(nRight, x);
+        }
+    return nLeft > nRight ? 0 : nRight - nLeft + 1;
+}
+
 class CalculatorTest : public HostedTest
 {
 protected:
@@ -83,11 +113,10 @@ protected:
     }
     void CreateCalculator()
     {
-        ASSERT_TRUE(m_calculator.Create(&m_host));
         // Room for every key, so that clicks land on them.
-        CRect rect;
-        m_calculator.GetWindowRect(rect);
-        m_host.SetWindowPos(nullptr, 0, 0, rect.Width() + 100, rect.Height() + 100, SWP_NOMOVE | SWP_NOZORDER);
+        const CSize size = m_calculator.CalcContentSize();
+        m_host.SetWindowPos(nullptr, 0, 0, size.cx + 100, size.cy + 100, SWP_NOMOVE | SWP_NOZORDER);
+        ASSERT_TRUE(m_calculator.CreateControl(&m_host, CRect(CPoint(10, 10), size), kCalculatorId));
         BringToFront(m_host.GetSafeHwnd());
         m_calculator.SetFocus();
         PumpFor(50);
@@ -192,6 +221,60 @@ TEST_F(CalculatorTest, NamedAndOwnKeysAreClickedAndTyped)
     EXPECT_EQ(m_calculator.commands.front(), UINT(CZUVICalculator::CommandFirstUser));
     EXPECT_DOUBLE_EQ(m_calculator.valueSeen, 5.0);
     EXPECT_EQ(m_calculator.GetDisplayText(), CString(L"5"));
+}
+
+// The keys show their pictures in the theme's colours for digits and operations; a theme change
+// recolours the pictures.
+TEST_F(CalculatorTest, KeysShowPicturesInTheThemesColoursAndFollowAThemeChange)
+{
+    CreateCalculator();
+    ASSERT_TRUE(m_calculator.HasKeyImages());
+    m_calculator.UpdateWindow();
+    const CRect rectSeven = m_calculator.GetKeyRect(CZUVICalculator::CommandDigit, 7);
+    const CRect rectSqrt = m_calculator.GetKeyRect(CZUVICalculator::CommandSqrt);
+    EXPECT_GT(CountTintedPixels(m_calculator, rectSeven, RGB(0, 0, 255)), 0);
+    EXPECT_EQ(CountTintedPixels(m_calculator, rectSeven, RGB(255, 0, 0)), 0);
+    // The root key shows its sign, not its much wider name.
+    CClientDC dc(&m_calculator);
+    CZUVIObjectSelector font(dc, ZUVIGlobalData.regularFont.GetSafeHandle());
+    const int nSqrtWidth = TintedWidth(m_calculator, rectSqrt, RGB(255, 0, 0));
+    EXPECT_GT(nSqrtWidth, 0);
+    EXPECT_LT(nSqrtWidth, dc.GetTextExtent(L"Sqrt").cx * 2 / 3);
+
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(GreenKeysTheme));
+    m_calculator.SendMessage(RUVO_CHANGEVISUALMANAGER);
+    m_calculator.UpdateWindow();
+    EXPECT_GT(CountTintedPixels(m_calculator, rectSeven, kGreenKeys), 0);
+    EXPECT_EQ(CountTintedPixels(m_calculator, rectSeven, RGB(0, 0, 255)), 0);
+    EXPECT_GT(CountTintedPixels(m_calculator, rectSqrt, kGreenKeys), 0);
+    CZUVIVisualManager::SetDefaultManager(nullptr);
+}
+
+// The key under the pointer lights up and the status bar shows the calculator's command; leaving
+// the keys puts both back.
+TEST_F(CalculatorTest, TheKeyUnderThePointerLightsUpAndTheStatusTextFollows)
+{
+    CreateCalculator();
+    m_calculator.UpdateWindow();
+    const CRect rectKey = m_calculator.GetKeyRect(CZUVICalculator::CommandDigit, 5);
+    const CPoint ptFace(rectKey.left + 2, rectKey.top + 2);
+    const COLORREF clrCold = ClientPixel(m_calculator, ptFace);
+    m_host.statusMessages.clear();
+
+    CPoint ptKey = rectKey.CenterPoint();
+    m_calculator.ClientToScreen(&ptKey);
+    MoveMouse(ptKey);
+    ASSERT_TRUE(PumpUntil([this] { return !m_host.statusMessages.empty(); }));
+    EXPECT_EQ(m_host.statusMessages.back(), WPARAM(kCalculatorId));
+    m_calculator.UpdateWindow();
+    EXPECT_NE(ClientPixel(m_calculator, ptFace), clrCold);
+
+    CRect rectCalculator;
+    m_calculator.GetWindowRect(rectCalculator);
+    MoveMouse(CPoint(rectCalculator.right + 40, rectCalculator.top + 5));
+    ASSERT_TRUE(PumpUntil([this] { return m_host.statusMessages.back() == AFX_IDS_IDLEMESSAGE; }));
+    m_calculator.UpdateWindow();
+    EXPECT_EQ(ClientPixel(m_calculator, ptFace), clrCold);
 }
 
 TEST(CalculatorPowInt, RaisesByRepeatedSquaring)

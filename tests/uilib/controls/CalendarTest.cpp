@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <clocale>
+#include <set>
 #include <thread>
 
 using namespace editstest;
@@ -694,5 +695,50 @@ TEST_F(CalendarTest, AnArchivedCalendarBarKeepsItsCommandAndOwnerFlag)
     EXPECT_TRUE(loaded.IsNotifyOwner());
     torn.DestroyWindow();
     loaded.DestroyWindow();
+}
+}  // namespace calendar_test
+
+namespace calendar_test
+{
+// Gradient captions shade across their band where plain ones are one colour; printing the calendar
+// draws what the screen shows.
+TEST_F(CalendarTest, GradientCaptionsShadeTheBandAndPrintingDrawsWhatTheScreenShows)
+{
+    CreateCalendar();
+    const CRect rectPrev = m_calendar.GetPrevButtonRect();
+    const CRect rectNext = m_calendar.GetNextButtonRect();
+    const std::vector<CPoint> band = {
+        CPoint(rectPrev.right + 2, rectPrev.top + 1), CPoint(rectPrev.right + 2, rectPrev.bottom - 2),
+        CPoint(rectNext.left - 3, rectPrev.top + 1), CPoint(rectNext.left - 3, rectPrev.bottom - 2)};
+    const auto shades = [&]
+    {
+        m_calendar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        std::set<COLORREF> colours;
+        for (const CPoint& point : band)
+            colours.insert(ClientPixel(m_calendar, point));
+        return colours.size();
+    };
+    EXPECT_EQ(shades(), 1u);
+    m_calendar.SetGradientCaptions(TRUE);
+    EXPECT_GT(shades(), 1u);
+
+    CRect rectClient;
+    m_calendar.GetClientRect(rectClient);
+    CClientDC dcScreen(&m_calendar);
+    CDC dcPrint;
+    ASSERT_TRUE(dcPrint.CreateCompatibleDC(&dcScreen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcScreen, rectClient.Width(), rectClient.Height()));
+    CBitmap* pOld = dcPrint.SelectObject(&bitmap);
+    dcPrint.FillSolidRect(rectClient, RGB(1, 2, 3));
+    m_calendar.SendMessage(WM_PRINT, WPARAM(dcPrint.GetSafeHdc()), PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND);
+    CRect rectDay;
+    ASSERT_TRUE(m_calendar.GetDayCellRect(Day(2026, 3, 14), rectDay));
+    std::vector<CPoint> samples = band;
+    samples.push_back(rectDay.TopLeft() + CPoint(1, 1));
+    samples.push_back(CPoint(rectClient.Width() / 2, rectClient.Height() - 3));
+    for (const CPoint& point : samples)
+        EXPECT_EQ(dcPrint.GetPixel(point), ClientPixel(m_calendar, point)) << point.x << "," << point.y;
+    dcPrint.SelectObject(pOld);
 }
 }  // namespace calendar_test

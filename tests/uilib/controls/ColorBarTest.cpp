@@ -390,3 +390,65 @@ TEST_F(ColorBarTest, MarginsFrameTheCells)
     EXPECT_EQ(firstAfter.x - firstBefore.left, 10 - 4);
     EXPECT_GT(firstAfter.y, firstBefore.top);
 }
+
+// In a dialog the bar fills the rectangle it is given: columns that suit its shape, square cells
+// as large as fit, the content centred; a clicked cell is the bar's colour and the dialog's command.
+TEST_F(ColorBarTest, APaletteBarFillsItsRectangleWithSquareCentredCells)
+{
+    constexpr UINT kBarId = 77;
+    const CRect rect(10, 10, 210, 110);
+    CZUVIColorBar bar;
+    ASSERT_TRUE(bar.CreateControlWithPalette(&m_host, rect, kBarId));
+    // 20 colours in 200 by 100 pixels less the margins: 6 columns would need 96 pixels of height.
+    EXPECT_EQ(bar.GetColorGridSize(FALSE), CSize(7, 3));
+    CRect rectWindow;
+    bar.GetWindowRect(rectWindow);
+    m_host.ScreenToClient(rectWindow);
+    EXPECT_EQ(rectWindow, rect);
+    const CSize cell = bar.GetCellSize();
+    EXPECT_EQ(cell.cx, cell.cy);
+    CRect cells;
+    for (int i = 0; i < bar.GetButtonCount(); ++i)
+        cells.UnionRect(cells, bar.GetButton(i)->Rect());
+    EXPECT_EQ(cells.Size(), CSize(7 * cell.cx, 3 * cell.cy));
+    EXPECT_LE(std::abs(cells.left - (rect.Width() - cells.right)), 1);
+    EXPECT_LE(std::abs(cells.top - (rect.Height() - cells.bottom)), 1);
+    // As large as fit less the pixel that keeps them off the edges: two more would overflow.
+    EXPECT_TRUE((cell.cx + 2) * 7 + 8 > rect.Width() || (cell.cy + 2) * 3 + 8 > rect.Height());
+
+    CArray<COLORREF, COLORREF> defaults;
+    CZUVIColorBar::InitColors(nullptr, defaults);
+    const CPoint point = ButtonCentre(&bar, 9);
+    Click(point);
+    EXPECT_TRUE(PumpUntil([&] { return !m_host.menuCommands.empty(); }));
+    EXPECT_EQ(m_host.menuCommands, std::vector<UINT>{kBarId});
+    EXPECT_EQ(bar.GetColor(), defaults[9]);
+    bar.DestroyWindow();
+}
+
+// On an 8-bit display the cells are drawn through a palette of the bar's first 100 colours; on
+// deeper displays the bar keeps no palette.
+TEST_F(ColorBarTest, AnEightBitDisplayDrawsThroughAPaletteOfAtMostAHundredColours)
+{
+    constexpr int kColours = 120;
+    std::vector<BYTE> buffer(sizeof(LOGPALETTE) + kColours * sizeof(PALETTEENTRY));
+    auto* pLogPalette = reinterpret_cast<LOGPALETTE*>(buffer.data());
+    pLogPalette->palVersion = 0x300;
+    pLogPalette->palNumEntries = kColours;
+    for (int i = 0; i < kColours; ++i)
+        pLogPalette->palPalEntry[i] = {BYTE(i * 2), BYTE(255 - i), BYTE(i), 0};
+    CPalette palette;
+    ASSERT_TRUE(palette.CreatePalette(pLogPalette));
+    CZUVIColorBar bar;
+    ASSERT_TRUE(bar.CreateControlWithPalette(&m_host, CRect(10, 10, 330, 190), 78, 12, &palette));
+
+    const int nBitsPerPixel = ZUVIGlobalData.bitsPerPixel;
+    ZUVIGlobalData.bitsPerPixel = 8;
+    bar.RedrawWindow();
+    ASSERT_NE(bar.GetBarPalette().GetSafeHandle(), nullptr);
+    EXPECT_EQ(bar.GetBarPalette().GetEntryCount(), 100);
+    ZUVIGlobalData.bitsPerPixel = nBitsPerPixel;
+    bar.RedrawWindow();
+    EXPECT_EQ(bar.GetBarPalette().GetSafeHandle(), nullptr);
+    bar.DestroyWindow();
+}

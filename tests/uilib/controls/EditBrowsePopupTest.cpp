@@ -7,6 +7,7 @@
 #include "EditsTestSupport.h"
 #include "PickTextDialog.h"
 #include "uilib/controls/ZUVICalculator.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
 
 using namespace editstest;
 
@@ -185,5 +186,40 @@ TEST_F(EditBrowsePopupTest, TheCalculatorsAdditionalCommandsReachTheEdit)
     EXPECT_EQ(EditText(), CString(L"2"));
     Key(VK_ESCAPE);
     EXPECT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
+}
+// Torn off, the calculator becomes a bar of the frame that goes on from the popup's number and memory.
+TEST_F(EditBrowsePopupTest, ATornOffCalculatorGoesOnFromThePopupsState)
+{
+    // Hidden, the frame takes no activation from the popup.
+    auto* pFrame = new CZUVIFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(20, 20, 420, 320)));
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    CreateEdit(L"12");
+    m_edit.EnableCalculatorButton();
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+    // Ctrl+P adds the 12 to the memory.
+    SendKey(VK_CONTROL);
+    SendKey('P');
+    SendKey('P', KEYEVENTF_KEYUP);
+    SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
+    PumpFor(60);
+    Type(L"3");
+
+    CZUVIToolBar* pBar = m_edit.GetCalculatorPopup()->CreateTearOffBar(pFrame, 0xE900, L"Calculator");
+    auto* pCalculator = DYNAMIC_DOWNCAST(CZUVICalculator, pBar);
+    ASSERT_NE(pCalculator, nullptr);
+    EXPECT_EQ(pCalculator->GetParent(), pFrame);
+    EXPECT_EQ(pCalculator->GetDlgCtrlID(), 0xE900);
+    CString strTitle;
+    pCalculator->GetWindowText(strTitle);
+    EXPECT_EQ(strTitle, CString(L"Calculator"));
+    EXPECT_EQ(pCalculator->GetDisplayText(), CString(L"3"));
+    EXPECT_TRUE(pCalculator->IsMemoryShown());
+    EXPECT_GT(pCalculator->GetButtonCount(), 26);
+
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
+    ::DestroyWindow(hFrame);
 }
 }  // namespace edit_browse_popup_test

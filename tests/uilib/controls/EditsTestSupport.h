@@ -268,6 +268,8 @@ public:
     std::vector<NMIPADDRESS> fieldChanges;
     // Commands sent as menu commands (no control window).
     std::vector<UINT> menuCommands;
+    // The status texts asked for.
+    std::vector<WPARAM> statusMessages;
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
@@ -284,6 +286,8 @@ protected:
             commands.push_back({LOWORD(wParam), HIWORD(wParam)});
         if (message == WM_COMMAND && lParam == 0)
             menuCommands.push_back(LOWORD(wParam));
+        if (message == WM_SETMESSAGESTRING)
+            statusMessages.push_back(wParam);
         if (message == RUVO_EDIT_ON_FILL_AUTOCOMPLETE_LIST)
         {
             CString strText;

@@ -40,7 +40,7 @@ TEST_F(MDIClientAreaTest, AGroupsNewTabOpensADocumentThroughTheFrameAndGroupsSho
     EnableGroups();
     CZUVITabWnd* pGroup = Client().GetTabGroups().front();
     CCmdTarget newTab;
-    pGroup->EnableNewTab(&newTab);
+    pGroup->SetExtraTab(&newTab);
     ASSERT_TRUE(pGroup->IsNewTab(1));
     CRect rectNew;
     ASSERT_TRUE(pGroup->GetTabRect(1, rectNew));

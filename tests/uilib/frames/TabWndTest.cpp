@@ -580,7 +580,7 @@ TEST_F(TabWnd, TheNewTabPseudoTabAsksTheParentAndIsNeverActive)
     CCmdTarget newTab;
     m_tabs.SetNewTabLabel(L"+");
     EXPECT_EQ(m_tabs.GetExtraTabObject(), nullptr);
-    m_tabs.EnableNewTab(&newTab);
+    m_tabs.SetExtraTab(&newTab);
     EXPECT_EQ(m_tabs.GetExtraTabObject(), &newTab);
     ASSERT_EQ(m_tabs.GetTabsNum(), 1);
     EXPECT_TRUE(m_tabs.IsNewTab(0));
@@ -601,7 +601,7 @@ TEST_F(TabWnd, TheNewTabPseudoTabAsksTheParentAndIsNeverActive)
     EXPECT_FALSE(m_tabs.RemoveTab(1));  // only switching it off removes it
     m_tabs.RemoveAllTabs();
     EXPECT_EQ(m_tabs.GetTabsNum(), 1);  // kept as the only record
-    m_tabs.EnableNewTab(nullptr);
+    m_tabs.SetExtraTab(nullptr);
     EXPECT_EQ(m_tabs.GetTabsNum(), 0);
     EXPECT_EQ(m_tabs.GetExtraTabObject(), nullptr);
 }

@@ -5,6 +5,8 @@
 // command column, selects the first command that has a page and switches pages, creating each page
 // window once.
 #include "AppMenuTestSupport.h"
+#include "resources/uilib/uilib_res.h"
+#include "uilib/controls/ZUVIDialog.h"
 #include "uilib/ribbon/ZUVIRecentFilesListBox.h"
 
 namespace backstage_test
@@ -407,5 +409,44 @@ TEST_F(BackstageCaptionTest, TheOpenViewWritesNoTitleAndNoContextCaption)
     Bar().CloseBackstageView();
     ExpectRibbonBodyBack();
     EXPECT_EQ(Repaint(), std::make_pair(1, 1));
+}
+// A page's watermark sits at the bottom right of the page, which is at least as large as its form,
+// and the page's dialog paints the picture there.
+TEST_F(BackstageTest, APagesWatermarkSitsAtItsBottomRightAndShows)
+{
+    auto* pCommand = new CZUVIRibbonButton(0x8611, L"&Marked");
+    pCommand->SetInMainPanel(TRUE);
+    auto* pForm = new CZUVIRibbonBackstageViewItemForm(kPageTemplate, nullptr);
+    ASSERT_TRUE(pForm->SetWatermark(IDB_ZUVI_INFOTIP_32));
+    pCommand->AddSubItem(pForm);
+    m_pPanel->Insert(pCommand, 0);
+    OpenByClick();
+    CZUVIRibbonBackstageViewPanel* pShown = ShownPanel(FindView());
+    ASSERT_NE(pShown, nullptr);
+    auto* pPage = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemForm,
+                                   CZUVIRibbonBackstageViewPanel::PageOf(pShown->GetSelectedCommand()));
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pPage->GetPageWnd() != nullptr; }));
+    auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, pPage->GetPageWnd());
+    ASSERT_NE(pDialog, nullptr);
+    PumpFor(100);
+
+    const CSize sizeForm = pPage->GetRegularSize(nullptr);
+    const CRect rectPage = pPage->GetRect();
+    const CRect expected(
+        CPoint(std::max<int>(sizeForm.cx, rectPage.Width()) - 32, std::max<int>(sizeForm.cy, rectPage.Height()) - 32),
+        CSize(32, 32));
+    EXPECT_EQ(pDialog->GetBackstageWatermarkRect(), expected);
+
+    pDialog->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    CRect rectVisible;
+    pDialog->GetClientRect(rectVisible);
+    ASSERT_TRUE(rectVisible.PtInRect(expected.BottomRight() - CSize(1, 1)));
+    const COLORREF clrBackground = editstest::ClientPixel(*pDialog, CPoint(expected.left - 4, expected.top + 16));
+    int nPicture = 0;
+    for (int y = expected.top; y < expected.bottom; y += 2)
+        for (int x = expected.left; x < expected.right; x += 2)
+            nPicture += editstest::ClientPixel(*pDialog, CPoint(x, y)) != clrBackground;
+    EXPECT_GT(nPicture, 40);
 }
 }  // namespace backstage_test
