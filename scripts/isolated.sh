@@ -84,6 +84,20 @@ wineserver -p
 # Wine's own services start with the first program and keep its output pipes open (a test
 # runner waiting for them would hang): start them here, detached from our output.
 wineboot </dev/null >/dev/null 2>&1
-# One desktop for the whole run: see tests/support/DesktopKeeper.cpp.
-[ ! -f "$build/bin/DesktopKeeper.exe" ] || wine "$build/bin/DesktopKeeper.exe" </dev/null >/dev/null 2>&1 &
+# One desktop for the whole run: see tests/support/DesktopKeeper.cpp. The program starts once the
+# keeper's window stands; a keeper whose desktop start timed out on a loaded machine is started again.
+start_desktop_keeper() {
+  local ready=$run/desktop-ready attempt keeper
+  for attempt in 1 2 3; do
+    wine "$build/bin/DesktopKeeper.exe" "Z:$ready" </dev/null >/dev/null 2>&1 &
+    keeper=$!
+    for _ in $(seq 1200); do
+      [ ! -f "$ready" ] && kill -0 "$keeper" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -f "$ready" ] && return 0
+    echo "the Wine desktop did not start (attempt $attempt)" >&2
+  done
+}
+[ ! -f "$build/bin/DesktopKeeper.exe" ] || start_desktop_keeper
 "$@"

@@ -54,7 +54,7 @@ constexpr int kListStartButton = 1006;
 constexpr char kNetTestAddress[] = "127.0.0.81";
 // The platform's save dialog: its file-name box.
 constexpr int kSaveNameCombo = 0x47C;
-constexpr DWORD kRunTimeoutMs = 120000;
+constexpr DWORD kRunTimeoutMs = 240000;
 constexpr COLORREF kValidTextColor = RGB(34, 177, 76);
 
 fs::path ShellFolder(int csidl)
