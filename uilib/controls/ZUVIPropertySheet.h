@@ -186,6 +186,8 @@ protected:
     void DrawPageFrameLine(CDC* pDC);
     void DrawWizardSeparator(CDC* pDC);
     void DrawBand(CDC* pDC);
+    // The line under the band in the kind the theme chose (CZUVIVisualManager::PropSheetSeparator).
+    static void DrawBandSeparator(CDC* pDC, const CRect& client, int nBandBottom, int nSeparator);
     void LoadBackImages();
     void SetPagesClipStyles(BOOL bClip);
 

@@ -263,12 +263,12 @@ void CZUVIPropertySheet::DrawBand(CDC* pDC)
         pDC->FillSolidRect(rectBand, RGB(0, 0, 0));
     else
     {
+        int nSeparator = CZUVIVisualManager::PropSheetTwoLineSeparator;
         if (IsVisualManagerStyle())
-            CZUVIVisualManager::GetCurrentManager()->OnFillPropSheetHeaderArea(pDC, this, rectBand);
+            CZUVIVisualManager::GetCurrentManager()->OnFillPropSheetHeaderArea(pDC, this, rectBand, nSeparator);
         else
             pDC->FillRect(rectBand, &ZUVIGlobalData.buttonFaceBrush);
-        pDC->FillSolidRect(client.left, rectBand.bottom - 1, client.Width(), 1, ::GetSysColor(COLOR_3DSHADOW));
-        pDC->FillSolidRect(client.left, rectBand.bottom, client.Width(), 1, ::GetSysColor(COLOR_3DHIGHLIGHT));
+        DrawBandSeparator(pDC, client, rectBand.bottom, nSeparator);
     }
     if (m_bHeaderInBand && m_nHeaderHeight > 1)
     {
@@ -284,6 +284,18 @@ void CZUVIPropertySheet::DrawBand(CDC* pDC)
         }
         OnDrawPageHeader(pDC, GetActiveIndex(), rectHeader);
     }
+}
+
+void CZUVIPropertySheet::DrawBandSeparator(CDC* pDC, const CRect& client, int nBandBottom, int nSeparator)
+{
+    const COLORREF shadow = ::GetSysColor(COLOR_3DSHADOW);
+    if (nSeparator == CZUVIVisualManager::PropSheetTwoLineSeparator)
+    {
+        pDC->FillSolidRect(client.left, nBandBottom - 1, client.Width(), 1, shadow);
+        pDC->FillSolidRect(client.left, nBandBottom, client.Width(), 1, ::GetSysColor(COLOR_3DHIGHLIGHT));
+    }
+    else if (nSeparator == CZUVIVisualManager::PropSheetLowerLineSeparator)
+        pDC->FillSolidRect(client.left, nBandBottom, client.Width(), 1, shadow);
 }
 
 // --- Back images ------------------------------------------------------------------------------------

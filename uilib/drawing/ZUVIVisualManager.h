@@ -259,7 +259,15 @@ public:
     virtual void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted);
     virtual void OnDrawTasksPaneFrame(CDC* pDC, CRect rect);
     virtual void OnDrawFocusRect(CDC* pDC, CRect rect);
-    virtual void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect);
+    // The line a property sheet draws under its band, which the band's theme chooses.
+    enum PropSheetSeparator
+    {
+        PropSheetNoSeparator = 0,
+        PropSheetTwoLineSeparator = 1,
+        PropSheetLowerLineSeparator = 2  // the shadow line alone, one pixel lower
+    };
+    // Fills a property sheet's band; a theme whose band needs another separator sets it.
+    virtual void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect, int& nSeparator);
     virtual BOOL IsPropSheetHeaderFlat(CZUVIPropertySheet* pSheet);
     virtual BOOL IsPropSheetNavigationThemed();
     virtual void OnDrawSlider(CDC* pDC, CZUVISlider* pSlider, CRect rect, BOOL bAutoHide);

@@ -529,7 +529,7 @@ void CZUVIVisualManager::OnDrawFocusRect(CDC* pDC, CRect rect)
     pDC->DrawFocusRect(rect);
 }
 
-void CZUVIVisualManager::OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet*, CRect rect)
+void CZUVIVisualManager::OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet*, CRect rect, int&)
 {
     pDC->FillRect(rect, &ZUVIGlobalData.barFaceBrush);
 }

@@ -93,6 +93,23 @@ void Office2003WidenToWorkArea(CRect& rect)
     rect.right = rect.left + 10 + (area.right - area.left);
 }
 
+// A dock bar or auto-hide toolbar at the frame's right edge takes up the gradient where the frame's
+// client area starts, so that it continues the one of the bars across the top.
+void Office2003AlignWithFrame(CRect& rect, CZUVIBaseControlBar& bar)
+{
+    const BOOL bDockedRight = (bar.GetCurrentAlignment() & CZUVIBaseControlBar::AlignRight) != 0;
+    CFrameWnd* pFrame = bar.GetTopLevelFrame();
+    if (!bDockedRight || pFrame == nullptr ||
+        (!bar.IsKindOf(RUNTIME_CLASS(CZUVIDockBar)) && !bar.IsKindOf(RUNTIME_CLASS(CZUVIAutoHideToolBar))))
+        return;
+    CRect frameClient;
+    pFrame->GetClientRect(frameClient);
+    pFrame->MapWindowPoints(&bar, frameClient);
+    rect.left = frameClient.left;
+    rect.top = frameClient.top;
+    Office2003WidenToWorkArea(rect);
+}
+
 // The client area inside the window, in screen coordinates, and the window around it.
 struct Office2003BarFrame
 {
@@ -215,6 +232,8 @@ void CZUVIVisualManager2003::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* 
     {
         gradient = {m_clrBarGradientDark, m_clrBarGradientLight, FALSE, 0};
         Office2003WidenToWorkArea(clientRect);
+        if (gradient.clrFirst != gradient.clrSecond)
+            Office2003AlignWithFrame(clientRect, *pBar);
     }
     if (!bToolBar)
     {

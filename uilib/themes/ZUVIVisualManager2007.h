@@ -606,7 +606,6 @@ private:
     void FillStatusBarBackground(CDC* pDC, CZUVIBaseControlBar* pBar, CRect clientRect, const CRect* pExtended,
                                  BOOL bIntoBottomBorder);
     static void CentreGripperAcrossBar(CZUVIToolBar* pToolBar, CRect& rect, BOOL bHorizontal);
-    void DrawPopupMenuSeparator(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect);
     void FillPopupMenuButton(CDC* pDC, UINT nStyle, CRect rect, int nState);
     void DrawOpenMenuButtonShadow(CDC* pDC, CZUVIToolbarMenuButton* pButton, CRect rect);
     void DrawInfiniteProgress(CDC* pDC, const CRect& inner, const XProgressState& state);
@@ -757,7 +756,7 @@ public:
                     BOOL bSelected) override;
     void OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL bUp, int nGlyph, BOOL bHighlighted) override;
     void OnDrawTasksSeparator(CDC* pDC, CZUVITasksPaneTask* pTask, CRect rect, BOOL bSpecial) override;
-    void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect) override;
+    void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect, int& nSeparator) override;
     BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState, int nCommandId) override;
     BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
     COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int nCommandId) override;

@@ -319,7 +319,7 @@ void CZUVIVisualManager2007::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar
     }
     if (!bHorizontal && pBar->IsKindOf(RUNTIME_CLASS(CZUVIPopupMenuBar)) && pPanelMenuBar == nullptr)
     {
-        DrawPopupMenuSeparator(pDC, static_cast<CZUVIPopupMenuBar*>(pBar), rect);
+        OnDrawDefaultSeparator(pDC, MenuSeparatorSpan(*static_cast<CZUVIPopupMenuBar*>(pBar), rect, 0), TRUE);
         return;
     }
     if (bHorizontal)
@@ -372,25 +372,6 @@ void CZUVIVisualManager2007::OnDrawSeparatorLines(CDC* pDC, CRect rect, CPen* pP
 void CZUVIVisualManager2007::OnDrawDefaultSeparator(CDC* pDC, CRect rect, BOOL bHorizontal)
 {
     OnDrawSeparatorLines(pDC, rect, &m_penSeparator, &m_penMenuSeparator2, bHorizontal);
-}
-
-// A menu separator starts after the image column and runs on to the bar's edge.
-void CZUVIVisualManager2007::DrawPopupMenuSeparator(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect)
-{
-    const BOOL ownColumn = pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVIColorBar)) ||
-                           pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVICalculator)) ||
-                           pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVICalendarBar));
-    if (!ownColumn)
-    {
-        rect.left = pMenuBar->HasImageColumn()
-                        ? rect.left + CZUVIToolBar::GetScaledMenuImageSize().cx + GetMenuImageMargin() + 1
-                        : 0;
-        CRect client;
-        pMenuBar->GetClientRect(client);
-        if (client.right - rect.right < 50)
-            rect.right = client.right;
-    }
-    OnDrawDefaultSeparator(pDC, rect, TRUE);
 }
 
 // --- toolbar buttons ------------------------------------------------------------------------------

@@ -81,11 +81,12 @@ void CZUVIVisualManager2007::OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL 
     CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, CZUVIMenuGlyphSet::Plain);
 }
 
-void CZUVIVisualManager2007::OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect)
+void CZUVIVisualManager2007::OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect,
+                                                       int& nSeparator)
 {
     if (!IsStyleInForce())
     {
-        CZUVIVisualManager2003::OnFillPropSheetHeaderArea(pDC, pSheet, rect);
+        CZUVIVisualManager2003::OnFillPropSheetHeaderArea(pDC, pSheet, rect, nSeparator);
         return;
     }
     const BOOL luna = m_nStyleScheme == VS2007_LunaBlue;

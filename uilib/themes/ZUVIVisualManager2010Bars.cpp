@@ -5,10 +5,6 @@
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVICalculator.h"
-#include "uilib/controls/ZUVICalendarBar.h"
-#include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVIPropList.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/docking/ZUVIBaseControlBar.h"
@@ -133,19 +129,7 @@ void CZUVIVisualManager2010::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar
 
 void CZUVIVisualManager2010::DrawPopupMenuSeparator2010(CDC* pDC, CZUVIPopupMenuBar* pMenuBar, CRect rect)
 {
-    const BOOL ownColumn = pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVIColorBar)) ||
-                           pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVICalculator)) ||
-                           pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVICalendarBar));
-    if (!ownColumn)
-    {
-        rect.left = pMenuBar->HasImageColumn()
-                        ? rect.left + GetMenuImageMargin() + CZUVIToolBar::GetScaledMenuImageSize().cx + 1
-                        : 0;
-        CRect client;
-        pMenuBar->GetClientRect(client);
-        if (client.right - rect.right < 50)
-            rect.right = client.right;
-    }
+    rect = MenuSeparatorSpan(*pMenuBar, rect, 0);
     CWnd* pParent = pMenuBar->GetParent();
     if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
         OnDrawSeparatorLines(pDC, rect, &m_penBottomLineLight, &m_penMenuSeparator2, TRUE);

@@ -202,7 +202,7 @@ public:
     BOOL IsButtonTransparentBackground() override;
     BOOL IsButtonFocusRectShown() override;
 
-    void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect) override;
+    void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect, int& nSeparator) override;
     COLORREF OnFillPropListDescriptionArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect,
                                            COLORREF& clrBackground) override;
     COLORREF OnFillPropListExpandBoxArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;

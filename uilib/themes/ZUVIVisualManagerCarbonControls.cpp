@@ -93,16 +93,18 @@ BOOL CZUVIVisualManagerCarbon::IsButtonFocusRectShown()
 
 // --- property sheets and lists --------------------------------------------------------------------
 
-void CZUVIVisualManagerCarbon::OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect)
+void CZUVIVisualManagerCarbon::OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect,
+                                                         int& nSeparator)
 {
     if (!IsStyleInForce())
     {
-        CZUVIVisualManager2007::OnFillPropSheetHeaderArea(pDC, pSheet, rect);
+        CZUVIVisualManager2007::OnFillPropSheetHeaderArea(pDC, pSheet, rect, nSeparator);
         return;
     }
     const CZUVIGlobalData& global = ZUVIGlobalData;
     CZUVIDrawManager(*pDC).FillGradient2(rect, global.barLightColor, global.barFaceColor, global.barFaceColor,
                                          global.barLightColor, TRUE, 50);
+    nSeparator = PropSheetNoSeparator;
 }
 
 HBRUSH CZUVIVisualManagerCarbon::PropListBackgroundBrush(CZUVIPropList* pPropList)

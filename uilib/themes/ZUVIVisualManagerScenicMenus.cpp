@@ -7,7 +7,6 @@
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/ZUVICalculator.h"
 #include "uilib/controls/ZUVICalendarBar.h"
@@ -138,20 +137,8 @@ void CZUVIVisualManagerScenic::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pB
         OnDrawSeparatorLines(pDC, rect, m_penSeparator1, m_penSeparator2, TRUE);
         return;
     }
-    const BOOL bKeepsRect = pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonPanelMenuBar)) ||
-                            pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVIColorBar)) ||
-                            pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVICalculator)) ||
-                            pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVICalendarBar));
-    if (!bKeepsRect)
-    {
-        rect.left = pMenuBar->HasImageColumn()
-                        ? rect.left + GetMenuImageMargin() + CZUVIToolBar::GetScaledMenuImageSize().cx + 1
-                        : 0;
-        CRect client;
-        pMenuBar->GetClientRect(client);
-        if (client.right - rect.right < 50)
-            rect.right = client.right;
-    }
+    if (!pMenuBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonPanelMenuBar)))
+        rect = MenuSeparatorSpan(*pMenuBar, rect, 0);
     OnDrawDefaultSeparator(pDC, rect, TRUE);
 }
 

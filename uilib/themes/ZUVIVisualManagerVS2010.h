@@ -117,6 +117,7 @@ public:
     void OnDrawControlSeparator(CDC* pDC, CWnd* pControl, CRect rect, BOOL bHorizontal) override;
     void OnDrawFramedBox(CWnd* pWnd, CDC* pDC, CRect rect) override;
     void OnFillPropListCommandsArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
+    void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect, int& nSeparator) override;
     void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue) override;
     void OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIProp* pProp, BOOL bEnabled) override;
     COLORREF OnDrawPropListBrowseButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook, BOOL bEnabled,

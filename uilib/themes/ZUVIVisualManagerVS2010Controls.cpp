@@ -53,6 +53,14 @@ void CZUVIVisualManagerVS2010::OnFillComboBoxItemArea(CDC* pDC, CRect rect, BOOL
         pDC->FillSolidRect(rect, fill);
 }
 
+// The flat band ends in a single line rather than the raised two-line edge.
+void CZUVIVisualManagerVS2010::OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect,
+                                                         int& nSeparator)
+{
+    CZUVIVisualManagerVS2008::OnFillPropSheetHeaderArea(pDC, pSheet, rect, nSeparator);
+    nSeparator = PropSheetLowerLineSeparator;
+}
+
 void CZUVIVisualManagerVS2010::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHighlighted,
                                                 CZUVIToolbarEditBoxButton* pEditBox)
 {

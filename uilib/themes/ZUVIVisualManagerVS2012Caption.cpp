@@ -220,7 +220,9 @@ void PaintSheetHeader(Theme& theme, CDC& dc, CWnd* pWnd, const CRect& windowRect
     if (pSheet == nullptr || pSheet->GetHeaderHeight() <= 0 || !pSheet->IsHeaderInBand())
         return;
     const CRect header(windowRect.left + 1, band.bottom, windowRect.right - 1, band.bottom + pSheet->GetHeaderHeight());
-    theme.OnFillPropSheetHeaderArea(&dc, pSheet, header);
+    // the caption paints the fill alone; no separator follows it here
+    int nSeparator = Theme::PropSheetTwoLineSeparator;
+    theme.OnFillPropSheetHeaderArea(&dc, pSheet, header, nSeparator);
 }
 
 // The status bar's accent band carried on across the bottom border.

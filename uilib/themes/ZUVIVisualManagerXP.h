@@ -245,6 +245,12 @@ protected:
     void FillAndFrameHighlight(CDC* pDC, const CRect& rect, CBrush* pBrush);
     // The two bands of a floating or application bar border: outer brush, then the inner one 2 pixels in.
     static void DrawTwoBandBorder(CDC* pDC, CRect borderRect, CRect borderSizes, CBrush* pOuter, CBrush* pInner);
+    // Colour, calculator and calendar bars: popup menu bars that lay out cells of their own.
+    static BOOL IsPickerBar(const CZUVIPopupMenuBar& menuBar);
+    // The stretch of a popup menu's separator line: from past the image column (twice as wide in a
+    // menu the frame builds for itself) to the menu's edge less the inset when the given end lies
+    // near it. A picker bar keeps the given stretch.
+    CRect MenuSeparatorSpan(CZUVIPopupMenuBar& menuBar, CRect rect, int nEdgeInset);
 
     // --- visual-style parts shared by the Windows XP and the Office 2003 looks ---
     BOOL HasStyle(ThemeClass themeClass) const { return GetThemeHandle(themeClass) != nullptr; }

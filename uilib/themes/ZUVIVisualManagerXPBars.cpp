@@ -9,6 +9,7 @@
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/ZUVICalculator.h"
 #include "uilib/controls/ZUVICalendarBar.h"
 #include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVIProgressCtrl.h"
@@ -219,27 +220,43 @@ void CZUVIVisualManagerXP::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar, 
         return;
     }
     const int y = (rect.top + rect.bottom) / 2;
-    int x1 = rect.left;
-    int x2 = rect.right;
+    COLORREF color = m_clrSeparator;
     auto* pMenuBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pBar);
-    if (pMenuBar != nullptr && !pBar->IsKindOf(RUNTIME_CLASS(CZUVIColorBar)) &&
-        !pBar->IsKindOf(RUNTIME_CLASS(CZUVICalendarBar)))
+    if (pMenuBar != nullptr && !IsPickerBar(*pMenuBar))
     {
-        x1 = pMenuBar->HasImageColumn()
-                 ? rect.left + CZUVIToolBar::GetScaledMenuImageSize().cx + GetMenuImageMargin() + 1
-                 : 0;
-        CRect client;
-        pMenuBar->GetClientRect(client);
         // the line stops short of the menu's edge rather than running into its frame
-        if (client.right - x2 < 50)
-            x2 = client.right - 5;
+        rect = MenuSeparatorSpan(*pMenuBar, rect, 5);
         if (m_clrMenuSeparator != kNoColor)
-        {
-            ThemeDraw::DrawLine(pDC, CPoint(x1, y), CPoint(x2, y), m_clrMenuSeparator);
-            return;
-        }
+            color = m_clrMenuSeparator;
     }
-    ThemeDraw::DrawLine(pDC, CPoint(x1, y), CPoint(x2, y), m_clrSeparator);
+    ThemeDraw::DrawLine(pDC, CPoint(rect.left, y), CPoint(rect.right, y), color);
+}
+
+BOOL CZUVIVisualManagerXP::IsPickerBar(const CZUVIPopupMenuBar& menuBar)
+{
+    return menuBar.IsKindOf(RUNTIME_CLASS(CZUVIColorBar)) || menuBar.IsKindOf(RUNTIME_CLASS(CZUVICalculator)) ||
+           menuBar.IsKindOf(RUNTIME_CLASS(CZUVICalendarBar));
+}
+
+CRect CZUVIVisualManagerXP::MenuSeparatorSpan(CZUVIPopupMenuBar& menuBar, CRect rect, int nEdgeInset)
+{
+    if (IsPickerBar(menuBar))
+        return rect;
+    CRect client;
+    menuBar.GetClientRect(client);
+    if (client.right - rect.right < 50)
+        rect.right = client.right - nEdgeInset;
+    if (!menuBar.HasImageColumn())
+    {
+        rect.left = 0;
+        return rect;
+    }
+    const int margin = GetMenuImageMargin();
+    const int image = CZUVIToolBar::GetScaledMenuImageSize().cx;
+    const CZUVIPopupMenu* pMenu = menuBar.GetParentMenu();
+    const BOOL bDoubleColumn = pMenu != nullptr && pMenu->GetOriginKind() == 0;
+    rect.left += bDoubleColumn ? 3 * margin + 2 * (image + 1) : image + margin + 1;
+    return rect;
 }
 
 void CZUVIVisualManagerXP::OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar*, CRect rect, int, UINT nPaneStyle)

@@ -234,7 +234,7 @@ protected:
             OPERATION(theme.OnDrawTasksScrollButton(pDC, rect, 0, 0, 0)),
             OPERATION(theme.OnDrawTasksPaneFrame(pDC, rect)),
             OPERATION(theme.OnDrawFocusRect(pDC, rect)),
-            OPERATION(theme.OnFillPropSheetHeaderArea(pDC, nullptr, rect)),
+            OPERATION(theme.OnFillPropSheetHeaderArea(pDC, nullptr, rect, separator)),
             OPERATION(theme.IsPropSheetHeaderFlat(nullptr)),
             OPERATION(theme.IsPropSheetNavigationThemed()),
             OPERATION(theme.OnDrawSlider(pDC, nullptr, rect, 0)),
@@ -607,6 +607,7 @@ protected:
     CRect rect{2, 2, 40, 34};
     CRect inOutRect = rect;
     COLORREF color = 0;
+    int separator = 0;
     CSize size{16, 16};
     CSize outSize;
     const CString text = L"Text";

@@ -25,6 +25,15 @@ using App = CZUVIWinApp;
 
 using CarbonControlsTest = carbontest::CarbonPaperTest<80, 20>;
 
+// Carbon's band fades from the bar light colour to the face and back, with no line under it.
+TEST_F(CarbonControlsTest, APropertySheetBandIsFilledWithoutALineUnderIt)
+{
+    int nSeparator = CZUVIVisualManager::PropSheetTwoLineSeparator;
+    pTheme->OnFillPropSheetHeaderArea(&dc, nullptr, CRect(0, 0, 80, 20), nSeparator);
+    EXPECT_EQ(nSeparator, CZUVIVisualManager::PropSheetNoSeparator);
+    EXPECT_EQ(CountColor(dib, kThemePaperColor), 0);
+}
+
 TEST_F(CarbonControlsTest, GridItemsSitOnThePlainFacesAndTheColourThemeOnTheBarColours)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;

@@ -1,16 +1,20 @@
 // The Office 2003 look of a toolbar docked in a real frame under Xvfb: the bar is cut at its top
 // left corner where the dock area shows through, a line runs under it, and the customize button
-// at its end is a dark gradient shape with a slanted edge towards the buttons. Colours are read
+// at its end is a dark gradient shape with a slanted edge towards the buttons; a dock area at the
+// frame's right edge takes up the dock areas' one wide gradient where it stands. Colours are read
 // back from the screen.
 
 #include "Office2003TestSupport.h"
 #include "ThemeLiveTestSupport.h"
 
+#include "tests/support/ScreenPixels.h"
 #include "uilib/bars/ZUVICustomizeButton.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 namespace office2003barend
 {
@@ -42,6 +46,8 @@ protected:
     }
     void TearDown() override
     {
+        if (sideBar.GetSafeHwnd() != nullptr)
+            sideBar.DestroyWindow();
         toolbar.DestroyWindow();
         frame.DestroyWindow();
         CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
@@ -72,6 +78,7 @@ protected:
     themelive::CThemeTestApp app;
     barstest::CBarsTestFrame frame;
     CZUVIToolBar toolbar;
+    CZUVIToolBar sideBar;
 };
 
 TEST_F(Office2003BarEndLiveTest, TheCustomizeButtonEndsTheBarInItsDarkCutShape)
@@ -126,6 +133,47 @@ TEST_F(Office2003BarEndLiveTest, TheDockedBarIsCutAtItsCornerAndLinedBelow)
 
     // the bottom line under the buttons, up to the customize button
     EXPECT_EQ(WindowPixel(6, window.Height() - 1), theme.m_clrToolBarBottomLine);
+}
+
+// The dock areas share one wide gradient that starts at the frame's client left edge and runs 10
+// pixels past the work area's width, so the right one shows the part of it that lies at its place
+// rather than starting over at its own left edge.
+TEST_F(Office2003BarEndLiveTest, TheRightDockAreaTakesUpTheGradientWhereItStands)
+{
+    constexpr UINT kRightDockBar = 0xE81D;
+    ASSERT_TRUE(barstest::CreateTextToolBar(sideBar, frame, CRect(0, 0, 30, 80), {111, 112}, 0xE801));
+    sideBar.SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+    sideBar.EnableDocking(CZUVIBaseControlBar::AlignAny);
+    frame.AddControlBar(&sideBar);
+    frame.DockControlBar(&sideBar, kRightDockBar);
+    Repaint();
+    ASSERT_NE(Theme(), nullptr);
+    CZUVIBaseControlBar* pRight = sideBar.GetParentDockBar();
+    ASSERT_NE(pRight, nullptr);
+    ASSERT_NE(pRight->GetCurrentAlignment() & CZUVIBaseControlBar::AlignRight, 0u);
+
+    // the channel in which the gradient's two ends differ most
+    const COLORREF first = Theme()->m_clrBarGradientDark, second = Theme()->m_clrBarGradientLight;
+    const auto channels = [](COLORREF c) { return std::array<int, 3>{GetRValue(c), GetGValue(c), GetBValue(c)}; };
+    int channel = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::abs(channels(second)[i] - channels(first)[i]) >
+            std::abs(channels(second)[channel] - channels(first)[channel]))
+            channel = i;
+    const int span = channels(second)[channel] - channels(first)[channel];
+    ASSERT_GE(std::abs(span), 20);
+
+    CRect right, side;
+    pRight->GetWindowRect(right);
+    sideBar.GetWindowRect(side);
+    const CPoint below(right.left, right.bottom - 3);
+    ASSERT_GT(below.y, side.bottom) << "the area shows below its bar";
+    CPoint frameLeft(0, 0);
+    frame.ClientToScreen(&frameLeft);
+    const RECT& work = ZUVIGlobalData.workArea;
+    const double expected = double(right.left - frameLeft.x) / (10 + work.right - work.left);
+    const double shown = double(channels(ReadScreenPixel(below))[channel] - channels(first)[channel]) / span;
+    EXPECT_NEAR(shown, expected, 0.05) << "of the way along the gradient";
 }
 
 TEST_F(Office2003BarEndLiveTest, OtherThemesDrawTheCustomizeButtonAsAPlainButton)

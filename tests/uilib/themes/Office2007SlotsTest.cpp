@@ -1,9 +1,10 @@
 // The Office 2007 theme with a shipped style: the "show all items" button drawn from its skin in
 // the row of its state, breadcrumb items in the toolbar button rows, the floating toolbar's two-band
-// border and the text colours of Outlook-bar buttons at rest.
+// border, the text colours of Outlook-bar buttons at rest and the status bar's pane borders.
 
 #include "Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
+#include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/controls/ZUVIBreadcrumb.h"
 
 #include <gtest/gtest.h>
@@ -94,5 +95,29 @@ TEST_F(Office2007SlotsTest, OutlookButtonsAtRestTakeTheCaptionOrTheMenuBarText)
     EXPECT_EQ(theme.OnDrawOutlookBarButton(&dc, rect, nullptr, FALSE, FALSE, FALSE), theme.m_clrMenuBarBtnText);
     EXPECT_EQ(theme.OnDrawOutlookBarButton(&dc, rect, nullptr, TRUE, FALSE, TRUE),
               theme.CZUVIVisualManager2003::OnDrawOutlookBarButton(&dc, rect, nullptr, TRUE, FALSE, TRUE));
+}
+// A pane loses its border for its own no-border style, and for the marked style while its status
+// bar asks for marked panes to go without one.
+TEST_F(Office2007SlotsTest, StatusBarPaneBordersFollowThePaneStyleAndTheBarsMarkedPanes)
+{
+    ASSERT_GT(theme.m_imgStatusBarPaneBorder.GetCount(), 0);
+    constexpr UINT kNoBorders = 0x100;
+    constexpr UINT kMarked = CZUVIStatusBarPaneInfo::StyleMarked;
+    const struct
+    {
+        UINT nStyle;
+        BOOL bMarkedBorderless;
+        BOOL bBorder;
+    } cases[] = {{0, FALSE, TRUE},       {kMarked, FALSE, TRUE},     {0, TRUE, TRUE},
+                 {kMarked, TRUE, FALSE}, {kNoBorders, FALSE, FALSE}, {kMarked | kNoBorders, FALSE, FALSE}};
+    CZUVIStatusBar statusBar;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << c.nStyle << " borderless " << c.bMarkedBorderless);
+        statusBar.SetMarkedPanesBorderless(c.bMarkedBorderless);
+        dib.Fill(kThemePaper);
+        theme.OnDrawStatusBarPaneBorder(&dc, &statusBar, CRect(4, 4, 40, 30), 1, c.nStyle);
+        EXPECT_EQ(CountColor(dib, kThemePaperColor) < 64 * 40, c.bBorder);
+    }
 }
 }  // namespace office2007slots

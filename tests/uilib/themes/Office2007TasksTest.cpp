@@ -74,7 +74,9 @@ TEST_F(Office2007TasksTest, PropertySheetsUseTheCaptionColoursUnderLunaBlueAndTh
         ScopedValue<int> styleScheme(CZUVIVisualManager2007::m_nStyleScheme,
                                      luna ? CZUVIVisualManager2007::VS2007_LunaBlue
                                           : CZUVIVisualManager2007::VS2007_Silver);
-        theme.OnFillPropSheetHeaderArea(&dc, nullptr, CRect(0, 0, 100, 30));
+        int nSeparator = CZUVIVisualManager::PropSheetTwoLineSeparator;
+        theme.OnFillPropSheetHeaderArea(&dc, nullptr, CRect(0, 0, 100, 30), nSeparator);
+        EXPECT_EQ(nSeparator, CZUVIVisualManager::PropSheetTwoLineSeparator) << "the edge stays raised";
         // Two mirrored bands, top and bottom, meeting in the middle.
         const COLORREF outer = luna ? theme.m_clrCaptionActiveStart : ZUVIGlobalData.barHighlightColor;
         const COLORREF inner = luna ? theme.m_clrCaptionActiveFinish : ZUVIGlobalData.barLightColor;

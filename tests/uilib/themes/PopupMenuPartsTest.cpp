@@ -1,0 +1,186 @@
+// The themes' parts of a real popup menu opened over a frame: where a separator starts beside the
+// image column, which a menu the frame builds for itself holds twice; the two looks of the Office
+// 2007 image column; and the visual-styles look filling a rebar inside a menu the system's way.
+
+#include "Office2007TestSupport.h"
+#include "ThemeTestSupport.h"
+#include "WinXPTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+
+#include <gtest/gtest.h>
+#include <vssym32.h>
+
+namespace popupmenuparts
+{
+// Menus of two items around a separator, opened without animation over a frame of their own.
+class MenuHost
+{
+public:
+    MenuHost() : m_nSavedAnimation(CZUVIPopupMenu::GetStoredAnimationKind())
+    {
+        CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::NoAnimation);
+        m_frame.CreateFrame(CRect(60, 60, 460, 300));
+    }
+    ~MenuHost()
+    {
+        CloseMenus();
+        m_frame.DestroyWindow();
+        CZUVIPopupMenu::SetAnimationKind(m_nSavedAnimation);
+    }
+    // The origin kind decides the image column's width, so it is set before the menu lays out.
+    CZUVIPopupMenuBar* Open(int nOriginKind)
+    {
+        CloseMenus();
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuW(hMenu, MF_STRING, 101, L"First");
+        ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenuW(hMenu, MF_STRING, 102, L"Second");
+        auto* pMenu = new CZUVIPopupMenu;
+        pMenu->SetOriginKind(nOriginKind);
+        if (!pMenu->Create(&m_frame, 120, 120, hMenu))
+            return nullptr;
+        editstest::Pump();
+        return pMenu->GetMenuBar();
+    }
+    BOOL HasFrame() const { return m_frame.GetSafeHwnd() != nullptr; }
+
+private:
+    static void CloseMenus()
+    {
+        while (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+            pMenu->DestroyWindow();
+        editstest::Pump();
+    }
+
+    int m_nSavedAnimation;
+    barstest::CBarsTestFrame m_frame;
+};
+
+class PopupMenuPartsTest : public office2007test::Office2007StyleTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(host.HasFrame());
+        ASSERT_TRUE(office2007test::LoadShippedScheme(theme, L"BLUE_IDX_RUZ_OFFICE2007_STYLE"));
+    }
+    // The first column off the paper after the theme drew a separator across the menu bar.
+    int SeparatorStart(CZUVIVisualManager& drawing, CZUVIPopupMenuBar& bar)
+    {
+        CRect client;
+        bar.GetClientRect(client);
+        dib.Fill(kThemePaper);
+        drawing.OnDrawSeparator(&dib.Cdc(), &bar, CRect(0, 4, client.right, 12), FALSE);
+        for (int x = 0; x < dib.Width(); ++x)
+            for (int y = 0; y < dib.Height(); ++y)
+                if (SampleColor(dib, x, y) != kThemePaperColor)
+                    return x;
+        return -1;
+    }
+
+    MenuHost host;
+    DibDC dib{400, 240};
+};
+
+TEST_F(PopupMenuPartsTest, ASeparatorStartsPastTheImageColumnWhichAFramesOwnMenuHoldsTwice)
+{
+    CZUVIVisualManagerXP officeXP(TRUE);
+    const int image = CZUVIToolBar::GetScaledMenuImageSize().cx;
+    for (CZUVIVisualManager* pTheme :
+         {static_cast<CZUVIVisualManager*>(&officeXP), static_cast<CZUVIVisualManager*>(&theme)})
+    {
+        SCOPED_TRACE(pTheme->GetRuntimeClass()->m_lpszClassName);
+        const int margin = pTheme->GetMenuImageMargin();
+        CZUVIPopupMenuBar* pOrdinary = host.Open(2);
+        ASSERT_NE(pOrdinary, nullptr);
+        const int nOrdinaryColumn = pOrdinary->GetImageColumnWidth();
+        EXPECT_EQ(SeparatorStart(*pTheme, *pOrdinary), image + margin + 1);
+
+        CZUVIPopupMenuBar* pFramesOwn = host.Open(0);
+        ASSERT_NE(pFramesOwn, nullptr);
+        EXPECT_EQ(pFramesOwn->GetImageColumnWidth(), 2 * nOrdinaryColumn);
+        EXPECT_EQ(SeparatorStart(*pTheme, *pFramesOwn), 3 * margin + 2 * (image + 1));
+
+        pFramesOwn->SetImageColumnDisabled(TRUE);
+        EXPECT_EQ(SeparatorStart(*pTheme, *pFramesOwn), 0) << "no column: from the menu's edge";
+    }
+}
+
+// The column is one pixel shorter at top and bottom with its edge line just outside; a menu in its
+// alternate look runs it the bar's full height with the edge line in its last two pixels.
+TEST_F(PopupMenuPartsTest, Office2007ImageColumnShortWithTheEdgeOutsideOrFullHeightWithTheEdgeInside)
+{
+    CZUVIPopupMenuBar* pBar = host.Open(2);
+    ASSERT_NE(pBar, nullptr);
+    CRect client;
+    pBar->GetClientRect(client);
+    ASSERT_LT(client.Height(), dib.Height());
+    const int right = pBar->GetImageColumnWidth();
+    ASSERT_GT(right, 4);
+    const COLORREF menu = xptest::BrushColor(theme.m_brMenuBkgnd);
+    const COLORREF column = xptest::BrushColor(theme.m_brBarBkgnd);
+    ASSERT_NE(menu, column);
+    const int middle = client.Height() / 2;
+    const auto fill = [&](BOOL bFullHeight)
+    {
+        pBar->SetFullHeightImageColumn(bFullHeight);
+        dib.Fill(kThemePaper);
+        theme.OnFillBarBackground(&dib.Cdc(), pBar, client, client, FALSE);
+    };
+
+    fill(FALSE);
+    EXPECT_EQ(SampleColor(dib, 2, 0), menu);
+    EXPECT_EQ(SampleColor(dib, 2, client.bottom - 1), menu);
+    EXPECT_EQ(SampleColor(dib, 2, 1), column);
+    EXPECT_EQ(SampleColor(dib, right - 1, middle), column);
+    EXPECT_NE(SampleColor(dib, right, middle), menu) << "the edge line lies outside";
+    EXPECT_NE(SampleColor(dib, right, middle), column);
+    EXPECT_EQ(SampleColor(dib, right + 2, middle), menu);
+
+    fill(TRUE);
+    EXPECT_EQ(SampleColor(dib, 2, 0), column);
+    EXPECT_EQ(SampleColor(dib, 2, client.bottom - 1), column);
+    EXPECT_NE(SampleColor(dib, right - 2, middle), column) << "the edge line lies inside";
+    EXPECT_EQ(SampleColor(dib, right - 3, middle), column);
+    EXPECT_EQ(SampleColor(dib, right, middle), menu);
+}
+}  // namespace popupmenuparts
+
+namespace
+{
+using winxptest::DrawStylePart;
+using winxptest::Theme;
+using winxptest::WinXPPaperTest;
+
+// A rebar inside a popup menu keeps the style's rebar background in the visual-styles look, where
+// the Office XP look gives it the menu's bar face.
+TEST_F(WinXPPaperTest, WithStylesARebarInAMenuTakesTheStylesRebarBackground)
+{
+    if (!StylesOn())
+        GTEST_SKIP() << "the system's visual styles are off";
+    Theme theme(TRUE);
+    const HTHEME hRebar = theme.GetThemeHandle(Theme::ThemeRebar);
+    if (hRebar == nullptr)
+        GTEST_SKIP() << "the style has no rebar part";
+    popupmenuparts::MenuHost host;
+    CZUVIPopupMenuBar* pBar = host.Open(2);
+    ASSERT_NE(pBar, nullptr);
+    auto* pMenu = DYNAMIC_DOWNCAST(CZUVIPopupMenu, pBar->GetParent());
+    ASSERT_NE(pMenu, nullptr);
+    pMenu->SetImageMargin(4);
+    ASSERT_NE(theme.GetPopupMenuImageMargin(pBar), 0);
+    const CRect rect(0, 0, kWidth, kHeight);
+
+    DrawStylePart(hRebar, xpSheet.Dc(), 0, 0, rect);
+    ASSERT_LT(CountColor(xpSheet, ZUVIGlobalData.barFaceColor), kWidth * kHeight)
+        << "the style's rebar background is not the plain bar face";
+    theme.FillRebarPane(&sheet.Cdc(), pBar, rect);
+    EXPECT_EQ(Differences(), 0);
+
+    CZUVIVisualManagerXP officeXP(TRUE);
+    officeXP.FillRebarPane(&sheet.Cdc(), pBar, rect);
+    EXPECT_EQ(CountColor(sheet, xptest::BrushColor(ZUVIGlobalData.barFaceBrush)), kWidth * kHeight);
+}
+}  // namespace
