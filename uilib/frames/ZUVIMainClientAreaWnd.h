@@ -15,6 +15,7 @@
 
 class CArchive;
 class CZUVIMDIChildDragWnd;
+class CZUVIMDIChildWnd;
 class CZUVIMDIFrameWnd;
 class CZUVIRibbonCaptionMDITabs;
 class CZUVISDPlaceMarkerWnd;
@@ -188,17 +189,22 @@ protected:
     void DropInsideFrame(CZUVITabWnd* pSource, CPoint ptScreen, const CRect& rectDrop);
 
     // State
-    void WriteTabSet(CArchive& ar, CZUVIBaseTabWnd* pTabs) const;
+    // A tab set of the tab interface; with its tab window when it has one (the caption's has none).
+    void WriteTabSet(CArchive& ar, const CZUVIBaseTabImpl& tabs, CZUVITabWnd* pTabWnd) const;
     void WriteChildren(CArchive& ar) const;
     void WriteDocument(CArchive& ar, CWnd* pChild) const;
     void ApplyState(const SavedState& state);
-    CZUVITabWnd* ApplyTabSet(const SavedTabSet& set, CZUVITabWnd* pTabWnd, BOOL bBindToGroup);
+    // Reopens the set's documents as tabs of the interface; answers how many tabs it holds then.
+    int ApplyTabSet(const SavedTabSet& set, CZUVIBaseTabImpl& tabs, CZUVITabWnd* pTabWnd, BOOL bBindToGroup);
     void ApplyChildren(const std::vector<SavedChild>& children);
     static CString DocumentNameOf(CWnd* pWnd, std::unique_ptr<CObject>* ppObject);
     static int PaneIDOf(CWnd* pWnd);
-    int SplitterSideOf(const CZUVIBaseTabWnd* pTabs) const;
+    int SplitterSideOf(const CZUVITabWnd* pTabWnd) const;
     CWnd* ReopenDocument(const CString& strDocument, CObject* pObject, int nPaneID);
     const CRuntimeClass* DocumentObjectClass() const;
+    // What a read needs to know of the client area before the bytes: the class extra objects may
+    // have, and whether the caption shows the tabs.
+    void PrepareRead(SavedState& state) const;
     void CloseAllChildWindows();
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
