@@ -95,6 +95,9 @@ public:
     virtual CZUVITabWnd* CreateTabGroupWindow(CZUVITabWnd* pTabWnd = nullptr);
     // The child that WM_MDINEXT activates next.
     CWnd* GetNextMDIChildToActivate(BOOL bBackwards) const;
+    // The child on the tab that follows the child's tab, the groups taken in their order: the
+    // taskbar lists the children's entries in that order. Null for the last tab or a child without one.
+    CZUVIMDIChildWnd* GetNextChildInTabOrder(const CWnd* pChild) const;
 
     BOOL AreMDITabs() const { return m_bMDITabs; }
     BOOL IsMDITabbedGroup() const { return m_bTabGroups; }
@@ -222,6 +225,7 @@ protected:
     afx_msg LRESULT OnTabGroupMouseMove(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMoveTabComplete(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCancelTabMove(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CZUVITabWnd m_wndTabs;
