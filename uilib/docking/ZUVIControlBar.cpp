@@ -208,6 +208,14 @@ void CZUVIControlBar::RecalcFullRect()
         pParent->ScreenToClient(m_rectFull);
 }
 
+void CZUVIControlBar::OnLayoutRTLChanged(BOOL bRTL)
+{
+    ZUVIGlobalData.isRtlLayout = bRTL;
+    if (m_pParentDockBar != nullptr && IsHorizontal())
+        SetBarWindowPos(nullptr, m_rectFull.left, m_rectFull.top, m_rectFull.Width(), m_rectFull.Height(),
+                        SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CZUVIControlBar::RecalcNonClientArea()
 {
     // Borders and gripper depend on the docked or floating state; the window measures them again.

@@ -62,6 +62,9 @@ public:
     BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
     BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
     void OnBeforeClose(BOOL bDelay = FALSE) override;
+    // The library draws mirrored while the bar is laid out right-to-left; a horizontal bar in a row
+    // takes its full rectangle again.
+    void OnLayoutRTLChanged(BOOL bRTL) override;
 
     // --- virtual operations of the control bar ---
     virtual int IsInDragMode() const { return m_nDragMode; }

@@ -206,6 +206,9 @@ public:
     BOOL ProcessKeyboard(int nKey, BOOL* pbProcessAccel = nullptr);
     BOOL ProcessSysKeyUp(WPARAM wParam, LPARAM lParam);
     BOOL ProcessMouseClick(UINT message, CPoint ptScreen, HWND hWnd);
+    // A click on the ribbon while its backstage view is open closes the view; TRUE when the click
+    // was on a button that would open it again, which then takes no click.
+    BOOL CloseBackstageByClick(CPoint ptScreen, HWND hWnd);
     BOOL ProcessMouseMove(CPoint ptScreen);
     BOOL ProcessMouseWheel(WPARAM wParam, LPARAM lParam);
     void ResetToolbarsHotState();

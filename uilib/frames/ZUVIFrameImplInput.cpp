@@ -29,6 +29,8 @@
 #include "uilib/frames/ZUVIPopupWindow.h"
 #include "uilib/frames/ZUVIWindowsNavigator.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVILocalResource.h"
@@ -324,6 +326,8 @@ BOOL CZUVIFrameImpl::ProcessMouseClick(UINT message, CPoint ptScreen, HWND hWnd)
             m_pFrame->SendMessage(WM_SYSCOMMAND, nCommand);
         return TRUE;
     }
+    if (CloseBackstageByClick(ptScreen, hWnd))
+        return TRUE;
     CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
     if (pMenu == nullptr || CZUVIToolBar::IsCustomizeMode() || pMenu->HitTest(ptScreen) != CZUVIPopupMenu::HitOutside)
         return FALSE;
@@ -343,6 +347,23 @@ BOOL CZUVIFrameImpl::ProcessMouseClick(UINT message, CPoint ptScreen, HWND hWnd)
     if (!bAllowsAnimation)
         return ::WindowFromPoint(ptScreen) != nullptr;
     return DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, CWnd::FromHandlePermanent(hWnd)) != nullptr;
+}
+
+BOOL CZUVIFrameImpl::CloseBackstageByClick(CPoint ptScreen, HWND hWnd)
+{
+    CZUVIRibbonBar* pRibbon = m_pRibbonBar;
+    if (m_pBackstageView == nullptr || pRibbon == nullptr || pRibbon->GetSafeHwnd() == nullptr ||
+        hWnd != pRibbon->GetSafeHwnd())
+        return FALSE;
+    CPoint point = ptScreen;
+    pRibbon->ScreenToClient(&point);
+    const CZUVIBaseRibbonElement* pHit = pRibbon->HitTest(point);
+    // The caption's own buttons still minimise, maximise or close the frame behind the view.
+    if (pHit == nullptr || pHit->IsKindOf(RUNTIME_CLASS(CZUVIRibbonCaptionButton)))
+        return FALSE;
+    const BOOL bReopens = pHit == pRibbon->GetMainButton() || pHit == &pRibbon->GetBackstageCloseButton();
+    pRibbon->CloseBackstageView();
+    return bReopens;
 }
 
 BOOL CZUVIFrameImpl::ProcessMouseMove(CPoint ptScreen)

@@ -40,6 +40,9 @@ void CZUVIMDIChildWnd::RegisterTaskbarTab(CZUVIMDIChildWnd* pInsertBefore)
         m_wndTaskbarProxy.DestroyWindow();
         return;
     }
+    // The entry takes its place among the others in the order of the tabs.
+    if (pInsertBefore == nullptr && m_pOwningFrame != nullptr)
+        pInsertBefore = m_pOwningFrame->GetClientArea().GetNextChildInTabOrder(this);
     HWND hBefore = pInsertBefore != nullptr ? pInsertBefore->m_wndTaskbarProxy.GetSafeHwnd() : nullptr;
     if (!ZUVIGlobalData.TaskbarSetTabOrder(m_wndTaskbarProxy.GetSafeHwnd(), hBefore))
         return;

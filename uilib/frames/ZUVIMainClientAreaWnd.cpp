@@ -135,6 +135,7 @@ ON_REGISTERED_MESSAGE(RUVO_ON_DRAGCOMPLETE, &CZUVIMainClientAreaWnd::OnDragCompl
 ON_REGISTERED_MESSAGE(RUVO_ON_TABGROUPMOUSEMOVE, &CZUVIMainClientAreaWnd::OnTabGroupMouseMove)
 ON_REGISTERED_MESSAGE(RUVO_ON_MOVETABCOMPLETE, &CZUVIMainClientAreaWnd::OnMoveTabComplete)
 ON_REGISTERED_MESSAGE(RUVO_ON_CANCELTABMOVE, &CZUVIMainClientAreaWnd::OnCancelTabMove)
+ON_REGISTERED_MESSAGE(RUVO_ONCHANGE_ACTIVE_TAB, &CZUVIMainClientAreaWnd::OnChangeActiveTab)
 END_MESSAGE_MAP()
 
 CZUVIMainClientAreaWnd::CZUVIMainClientAreaWnd() : m_pMainIcons(std::make_unique<TabIcons>()) {}
@@ -895,6 +896,30 @@ CWnd* CZUVIMainClientAreaWnd::GetNextMDIChildToActivate(BOOL bBackwards) const
     return pTabs->GetTabWnd(nNext);
 }
 
+CZUVIMDIChildWnd* CZUVIMainClientAreaWnd::GetNextChildInTabOrder(const CWnd* pChild) const
+{
+    const HWND hChild = pChild != nullptr ? pChild->GetSafeHwnd() : nullptr;
+    std::vector<const CZUVIBaseTabImpl*> sets;
+    if (m_bTabGroups)
+        sets.assign(m_groups.begin(), m_groups.end());
+    else if (m_pRibbonCaptionTabs != nullptr)
+        sets.push_back(m_pRibbonCaptionTabs);
+    else if (m_wndTabs.GetSafeHwnd() != nullptr)
+        sets.push_back(&m_wndTabs);
+    BOOL bFound = FALSE;
+    for (const CZUVIBaseTabImpl* pTabs : sets)
+    {
+        for (int i = 0; i < pTabs->GetTabsNum(); ++i)
+        {
+            CWnd* pTabWnd = pTabs->GetTabWndNoWrapper(i);
+            if (bFound)
+                return DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pTabWnd);
+            bFound = hChild != nullptr && pTabWnd != nullptr && pTabWnd->GetSafeHwnd() == hChild;
+        }
+    }
+    return nullptr;
+}
+
 void CZUVIMainClientAreaWnd::CloseAllMDIChildren(CZUVITabWnd* pGroup)
 {
     if (pGroup != nullptr)
@@ -1111,6 +1136,18 @@ LRESULT CZUVIMainClientAreaWnd::OnMDINext(WPARAM wParam, LPARAM lParam)
 LRESULT CZUVIMainClientAreaWnd::OnMDIArrange(WPARAM, LPARAM)
 {
     return m_bTabGroups ? 0 : Default();
+}
+
+// A tab chosen in a group may have moved since its taskbar entry was placed.
+LRESULT CZUVIMainClientAreaWnd::OnChangeActiveTab(WPARAM wParam, LPARAM lParam)
+{
+    auto* pGroup = reinterpret_cast<CZUVITabWnd*>(lParam);
+    if (!m_bTabGroups || !IsTabGroup(pGroup))
+        return TRUE;
+    if (auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pGroup->GetTabWnd(int(wParam)));
+        pChild != nullptr && pChild->UsesTaskbarTabs())
+        pChild->SetTaskbarTabOrder(GetNextChildInTabOrder(pChild));
+    return TRUE;
 }
 
 BOOL CZUVIMainClientAreaWnd::UpdateActiveFrameFlag()

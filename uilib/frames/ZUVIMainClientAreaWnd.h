@@ -15,6 +15,7 @@
 
 class CArchive;
 class CZUVIMDIChildDragWnd;
+class CZUVIMDIChildWnd;
 class CZUVIMDIFrameWnd;
 class CZUVIRibbonCaptionMDITabs;
 class CZUVISDPlaceMarkerWnd;
@@ -94,6 +95,9 @@ public:
     virtual CZUVITabWnd* CreateTabGroupWindow(CZUVITabWnd* pTabWnd = nullptr);
     // The child that WM_MDINEXT activates next.
     CWnd* GetNextMDIChildToActivate(BOOL bBackwards) const;
+    // The child on the tab that follows the child's tab, the groups taken in their order: the
+    // taskbar lists the children's entries in that order. Null for the last tab or a child without one.
+    CZUVIMDIChildWnd* GetNextChildInTabOrder(const CWnd* pChild) const;
 
     BOOL AreMDITabs() const { return m_bMDITabs; }
     BOOL IsMDITabbedGroup() const { return m_bTabGroups; }
@@ -188,17 +192,22 @@ protected:
     void DropInsideFrame(CZUVITabWnd* pSource, CPoint ptScreen, const CRect& rectDrop);
 
     // State
-    void WriteTabSet(CArchive& ar, CZUVIBaseTabWnd* pTabs) const;
+    // A tab set of the tab interface; with its tab window when it has one (the caption's has none).
+    void WriteTabSet(CArchive& ar, const CZUVIBaseTabImpl& tabs, CZUVITabWnd* pTabWnd) const;
     void WriteChildren(CArchive& ar) const;
     void WriteDocument(CArchive& ar, CWnd* pChild) const;
     void ApplyState(const SavedState& state);
-    CZUVITabWnd* ApplyTabSet(const SavedTabSet& set, CZUVITabWnd* pTabWnd, BOOL bBindToGroup);
+    // Reopens the set's documents as tabs of the interface; answers how many tabs it holds then.
+    int ApplyTabSet(const SavedTabSet& set, CZUVIBaseTabImpl& tabs, CZUVITabWnd* pTabWnd, BOOL bBindToGroup);
     void ApplyChildren(const std::vector<SavedChild>& children);
     static CString DocumentNameOf(CWnd* pWnd, std::unique_ptr<CObject>* ppObject);
     static int PaneIDOf(CWnd* pWnd);
-    int SplitterSideOf(const CZUVIBaseTabWnd* pTabs) const;
+    int SplitterSideOf(const CZUVITabWnd* pTabWnd) const;
     CWnd* ReopenDocument(const CString& strDocument, CObject* pObject, int nPaneID);
     const CRuntimeClass* DocumentObjectClass() const;
+    // What a read needs to know of the client area before the bytes: the class extra objects may
+    // have, and whether the caption shows the tabs.
+    void PrepareRead(SavedState& state) const;
     void CloseAllChildWindows();
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -216,6 +225,7 @@ protected:
     afx_msg LRESULT OnTabGroupMouseMove(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMoveTabComplete(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCancelTabMove(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CZUVITabWnd m_wndTabs;

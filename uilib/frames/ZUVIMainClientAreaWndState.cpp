@@ -12,6 +12,7 @@
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -135,6 +136,8 @@ struct CZUVIMainClientAreaWnd::SavedState
     // The only class an extra object may be of (or derive from); none when null. Checked before
     // the object is made: the archive names the class and could name any serializable one.
     const CRuntimeClass* pObjectClass = nullptr;
+    // The ribbon's caption shows the tabs now: the body is their one tab set, whatever the flags say.
+    BOOL bCaptionTabs = FALSE;
 
     void Read(CArchive& ar)
     {
@@ -155,7 +158,7 @@ struct CZUVIMainClientAreaWnd::SavedState
         nNewGroupZone = ReadInRange(ar, 0, kMaxGroupSize);
         if (bMDITabs && bTabGroups)
             Damaged();
-        if (bMDITabs)
+        if (bCaptionTabs || bMDITabs)
         {
             sets.resize(1);
             ReadTabSet(ar, sets.front(), pObjectClass);
@@ -242,7 +245,7 @@ void CZUVIMainClientAreaWnd::Serialize(CArchive& ar)
     if (ar.IsLoading())
     {
         SavedState state;
-        state.pObjectClass = DocumentObjectClass();
+        PrepareRead(state);
         state.Read(ar);
         ApplyState(state);
         return;
@@ -252,15 +255,19 @@ void CZUVIMainClientAreaWnd::Serialize(CArchive& ar)
        << m_settings.m_nTabInterfaceOption << m_settings.m_nBorderSize;
     ar << int(m_bMDITabs) << int(m_bTabGroups) << int(m_bTabsShown) << m_nArrangement << m_nMinGroupSize
        << m_nNewGroupZone;
-    if (m_bMDITabs)
+    if (m_pRibbonCaptionTabs != nullptr)
     {
-        WriteTabSet(ar, &m_wndTabs);
+        WriteTabSet(ar, *m_pRibbonCaptionTabs, nullptr);
+    }
+    else if (m_bMDITabs)
+    {
+        WriteTabSet(ar, m_wndTabs, &m_wndTabs);
     }
     else if (m_bTabGroups)
     {
         ar << int(m_groups.size());
         for (CZUVITabWnd* pGroup : m_groups)
-            WriteTabSet(ar, pGroup);
+            WriteTabSet(ar, *pGroup, pGroup);
     }
     else
     {
@@ -268,24 +275,29 @@ void CZUVIMainClientAreaWnd::Serialize(CArchive& ar)
     }
 }
 
-void CZUVIMainClientAreaWnd::WriteTabSet(CArchive& ar, CZUVIBaseTabWnd* pTabs) const
+void CZUVIMainClientAreaWnd::WriteTabSet(CArchive& ar, const CZUVIBaseTabImpl& tabs, CZUVITabWnd* pTabWnd) const
 {
-    ar << pTabs->GetTabsNum() << pTabs->GetActiveTab() << int(pTabs->GetActiveGroupFlag() != FALSE);
-    for (int i = 0; i < pTabs->GetTabsNum(); ++i)
+    int nTabs = tabs.GetTabsNum();
+    // The new-tab pseudo-tab is no document.
+    if (nTabs > 0 && tabs.IsNewTab(nTabs - 1))
+        --nTabs;
+    ar << nTabs << tabs.GetActiveTab() << int(tabs.IsActiveTabGroup() != FALSE);
+    for (int i = 0; i < nTabs; ++i)
     {
-        CWnd* pChild = pTabs->GetTabWnd(i);
+        CWnd* pChild = tabs.GetTabWndNoWrapper(i);
         WriteDocument(ar, pChild);
         CString label;
-        pTabs->GetTabLabel(i, label);
-        ar << label << SplitterSideOf(pTabs) << int(pTabs->GetTabBkColor(i)) << PaneIDOf(pChild);
+        tabs.GetTabLabel(i, label);
+        ar << label << SplitterSideOf(pTabWnd) << int(tabs.GetTabBkColor(i)) << PaneIDOf(pChild);
     }
-    const std::vector<COLORREF>& colors = pTabs->GetAutoColors();
+    const std::vector<COLORREF>& colors = tabs.GetAutoColors();
     ar << int(m_settings.m_bAutoColor) << int(colors.size());
     for (const COLORREF color : colors)
         ar << int(color);
     ar << int(m_settings.m_bDocumentsButton) << m_settings.m_nTabInterfaceOption << m_settings.m_nBorderSize;
     CRect rect;
-    pTabs->GetWindowRect(rect);
+    if (pTabWnd != nullptr)
+        pTabWnd->GetWindowRect(rect);
     ar << int(rect.left) << int(rect.top) << int(rect.right) << int(rect.bottom);
 }
 
@@ -342,15 +354,23 @@ void CZUVIMainClientAreaWnd::ApplyState(const SavedState& state)
     CloseAllChildWindows();
     m_lstOpenedDocuments.RemoveAll();
     m_bLoading = TRUE;
-    m_bMDITabs = state.bMDITabs;
-    m_bTabGroups = state.bTabGroups;
-    m_bTabsShown = state.bTabsShown;
+    // While the caption shows the tabs the client's own tabs and groups stay off.
+    if (!state.bCaptionTabs)
+    {
+        m_bMDITabs = state.bMDITabs;
+        m_bTabGroups = state.bTabGroups;
+        m_bTabsShown = state.bTabsShown;
+    }
     m_nArrangement = state.nArrangement;
     m_nMinGroupSize = state.nMinGroupSize;
     m_nNewGroupZone = state.nNewGroupZone;
-    if (state.bMDITabs)
+    if (state.bCaptionTabs)
     {
-        ApplyTabSet(state.sets.front(), &m_wndTabs, FALSE);
+        ApplyTabSet(state.sets.front(), *m_pRibbonCaptionTabs, nullptr, FALSE);
+    }
+    else if (state.bMDITabs)
+    {
+        ApplyTabSet(state.sets.front(), m_wndTabs, &m_wndTabs, FALSE);
         EnableMDITabs(TRUE, m_settings);
     }
     else if (state.bTabGroups)
@@ -360,7 +380,7 @@ void CZUVIMainClientAreaWnd::ApplyState(const SavedState& state)
             CZUVITabWnd* pGroup = CreateTabGroupWindow();
             if (pGroup == nullptr)
                 continue;
-            if (ApplyTabSet(set, pGroup, TRUE)->GetTabsNum() > 0)
+            if (ApplyTabSet(set, *pGroup, pGroup, TRUE) > 0)
             {
                 m_groups.push_back(pGroup);
                 continue;
@@ -377,7 +397,16 @@ void CZUVIMainClientAreaWnd::ApplyState(const SavedState& state)
         ApplyChildren(state.children);
     }
     m_bLoading = FALSE;
-    if (state.bTabGroups)
+    if (state.bCaptionTabs)
+    {
+        // Placed first: a tab not yet placed counts as out of sight, and the row would move the active
+        // one to the front. The saved active tab's document becomes the active child.
+        m_pRibbonCaptionTabs->RecalcBarLayout();
+        if (CWnd* pActive = m_pRibbonCaptionTabs->GetActiveWnd(); pActive != nullptr)
+            SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pActive->GetSafeHwnd()));
+        UpdateMDITabs(TRUE);
+    }
+    else if (state.bTabGroups)
     {
         UpdateTabGroups(TRUE);
         for (CZUVITabWnd* pGroup : m_groups)
@@ -394,44 +423,47 @@ void CZUVIMainClientAreaWnd::ApplyState(const SavedState& state)
         pFrame->RecalcLayout();
 }
 
-CZUVITabWnd* CZUVIMainClientAreaWnd::ApplyTabSet(const SavedTabSet& set, CZUVITabWnd* pTabWnd, BOOL bBindToGroup)
+int CZUVIMainClientAreaWnd::ApplyTabSet(const SavedTabSet& set, CZUVIBaseTabImpl& tabs, CZUVITabWnd* pTabWnd,
+                                        BOOL bBindToGroup)
 {
     if (set.bActiveGroup)
     {
         for (CZUVITabWnd* pGroup : m_groups)
             pGroup->SetActiveTabGroup(FALSE);
-        pTabWnd->SetActiveTabGroup(TRUE);
+        tabs.SetActiveTabGroup(TRUE);
     }
     for (const SavedTab& tab : set.tabs)
     {
-        pTabWnd->SetResizeBarMode(tab.nSplitterSide);
+        if (pTabWnd != nullptr)
+            pTabWnd->SetResizeBarMode(tab.nSplitterSide);
         CWnd* pChild = ReopenDocument(tab.strDocument, tab.pObject.get(), tab.nPaneID);
         if (pChild == nullptr)
             continue;
-        pTabWnd->AddTab(pChild, tab.strLabel);
-        const int nTab = pTabWnd->GetTabsNum() - 1;
-        pTabWnd->EnableTabDetach(nTab, TRUE);
+        tabs.AddTab(pChild, tab.strLabel, UINT(-1), TRUE);
+        const int nTab = tabs.GetTabsNum() - 1;
+        if (pTabWnd != nullptr)
+            pTabWnd->EnableTabDetach(nTab, TRUE);
         // The colour goes to the tab of its own record even when earlier records reopened nothing.
-        pTabWnd->SetTabBkColor(nTab, tab.clrTab);
-        if (bBindToGroup && pChild->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd)))
+        tabs.SetTabBkColor(nTab, tab.clrTab);
+        if (bBindToGroup && pTabWnd != nullptr && pChild->IsKindOf(RUNTIME_CLASS(CZUVIMDIChildWnd)))
             static_cast<CZUVIMDIChildWnd*>(pChild)->SetOwningTabGroup(pTabWnd);
     }
     // A list equal to the one shown leaves the tabs on their default colours, which follow the theme.
-    if (!set.autoColors.empty() && set.autoColors != pTabWnd->GetAutoColors())
-        pTabWnd->SetAutoColors(set.autoColors);
+    if (!set.autoColors.empty() && set.autoColors != tabs.GetAutoColors())
+        tabs.SetAutoColors(set.autoColors);
     m_settings.m_bAutoColor = set.bAutoColor;
     m_settings.m_bDocumentsButton = set.bDocumentsButton;
     m_settings.m_nTabInterfaceOption = set.nTabInterfaceOption;
     m_settings.m_nBorderSize = set.nBorderSize;
-    if (pTabWnd->GetSafeHwnd() != nullptr && !set.rect.IsRectEmpty())
+    if (pTabWnd != nullptr && pTabWnd->GetSafeHwnd() != nullptr && !set.rect.IsRectEmpty())
     {
         CRect rect(set.rect);
         pTabWnd->GetParent()->ScreenToClient(rect);
         pTabWnd->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (pTabWnd->GetTabsNum() > 0)
-        pTabWnd->SetActiveTab(std::clamp(set.nActiveTab, 0, pTabWnd->GetTabsNum() - 1));
-    return pTabWnd;
+    if (tabs.GetTabsNum() > 0)
+        tabs.SetActiveTab(std::clamp(set.nActiveTab, 0, tabs.GetTabsNum() - 1));
+    return tabs.GetTabsNum();
 }
 
 void CZUVIMainClientAreaWnd::ApplyChildren(const std::vector<SavedChild>& children)
@@ -496,7 +528,7 @@ BOOL CZUVIMainClientAreaWnd::LoadMDITabsState(LPCTSTR lpszProfileName, int nFram
     // Read whole before anything changes: a damaged value leaves the documents and the presentation
     // as they are.
     SavedState state;
-    state.pObjectClass = DocumentObjectClass();
+    PrepareRead(state);
     const auto readState = [&state](CArchive& ar, UINT)
     {
         state.Read(ar);
@@ -526,6 +558,12 @@ BOOL CZUVIMainClientAreaWnd::LoadMDITabsState(LPCTSTR lpszProfileName, int nFram
     return TRUE;
 }
 
+void CZUVIMainClientAreaWnd::PrepareRead(SavedState& state) const
+{
+    state.pObjectClass = DocumentObjectClass();
+    state.bCaptionTabs = m_pRibbonCaptionTabs != nullptr;
+}
+
 const CRuntimeClass* CZUVIMainClientAreaWnd::DocumentObjectClass() const
 {
     const CZUVIMDIFrameWnd* pFrame = GetMDIFrame();
@@ -546,9 +584,9 @@ CString CZUVIMainClientAreaWnd::DocumentNameOf(CWnd* pWnd, std::unique_ptr<CObje
 }
 
 // Every group but the last has its splitter on the side the arrangement gives.
-int CZUVIMainClientAreaWnd::SplitterSideOf(const CZUVIBaseTabWnd* pTabs) const
+int CZUVIMainClientAreaWnd::SplitterSideOf(const CZUVITabWnd* pTabWnd) const
 {
-    const int nIndex = GroupIndex(static_cast<const CZUVITabWnd*>(pTabs));
+    const int nIndex = GroupIndex(pTabWnd);
     return nIndex >= 0 && nIndex + 1 < int(m_groups.size()) ? m_nArrangement : 0;
 }
 

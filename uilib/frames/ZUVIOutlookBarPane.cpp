@@ -9,6 +9,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <commctrl.h>
 
 IMPLEMENT_SERIAL(CZUVIOutlookBarPane, CZUVIToolBar, 1)
@@ -116,6 +117,17 @@ int CZUVIOutlookBarPane::AddIconImage(HICON hIcon, BOOL bAlpha)
         ::DrawIconEx(cell.Dc(), 0, 0, hIcon, sizeIcon.cx, sizeIcon.cy, 0, nullptr, DI_NORMAL);
     }
     return images.AddImage(HBITMAP(bitmap.GetSafeHandle()));
+}
+
+int CZUVIOutlookBarPane::AddBitmapImage(HBITMAP hBitmap)
+{
+    BITMAP bm{};
+    if (hBitmap == nullptr || ::GetObject(hBitmap, sizeof bm, &bm) == 0)
+        return -1;
+    CZUVIToolBarImages& images = Images();
+    if (images.GetCount() == 0)
+        images.SetImageSize(CSize(bm.bmWidth, std::abs(bm.bmHeight)));
+    return images.AddImage(hBitmap);
 }
 
 void CZUVIOutlookBarPane::AdjustLayout()

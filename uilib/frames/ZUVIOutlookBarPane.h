@@ -55,6 +55,9 @@ public:
     BOOL IsOwnImages() const { return m_bOwnImages; }
     CZUVIToolBarImages& Images() { return m_bOwnImages ? m_images : SharedImages(); }
     static CZUVIToolBarImages& SharedImages();
+    // Appends the bitmap (copied) to the pane's strip; the first image fixes the strip's image size.
+    // The new image's index, -1 when it could not be added.
+    int AddBitmapImage(HBITMAP hBitmap);
 
     // Default buttons (ZUVIOutlookBarPaneCustomize.cpp): copies of the defaults come back.
     void RestoreOriginalButtons() override;

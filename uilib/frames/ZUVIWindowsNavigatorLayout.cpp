@@ -31,7 +31,9 @@ void CZUVIWindowsNavigator::CollectToolWindows()
     for (POSITION pos = lstBars.GetHeadPosition(); pos != nullptr;)
     {
         auto* pPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, lstBars.GetNext(pos));
-        if (pPane == nullptr || pPane->GetSafeHwnd() == nullptr || !pPane->IsBarVisible() ||
+        // An auto-hidden pane is out of sight but still at hand.
+        if (pPane == nullptr || pPane->GetSafeHwnd() == nullptr ||
+            !(pPane->IsBarVisible() || pPane->IsAutoHideMode()) ||
             pPane->IsKindOf(RUNTIME_CLASS(CZUVITabbedControlBar)) || !pPane->HasCaptionButtons())
             continue;
         CString strLabel, strTooltip;

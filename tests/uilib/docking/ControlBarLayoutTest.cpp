@@ -97,6 +97,36 @@ TEST_F(ControlBarLayout, StretchingStaysWithinTheFullRectangleAndTheMinimumSize)
     EXPECT_EQ(m_bar.CalcSizeForFloating(CRect(0, 0, 10, 100)), CSize(0, 100 - rect.Height()));
 }
 
+// Switching the bar's layout direction sets the library's flag that themes mirror by; a horizontal
+// bar in its dock bar goes back to its full rectangle, a vertical one stays where it is.
+TEST_F(ControlBarLayout, ALayoutDirectionChangeSetsTheLibraryFlagAndReplacesAHorizontalBar)
+{
+    const int nSavedFlag = ZUVIGlobalData.isRtlLayout;
+    const auto windowInFrame = [this]
+    {
+        CRect rect;
+        m_bar.GetWindowRect(rect);
+        m_frame.ScreenToClient(rect);
+        return rect;
+    };
+    m_bar.SetCurrentAlignment(Bar::AlignTop);
+    m_bar.SetFullRectSize(200, 30);
+    const CRect rectFull = m_bar.GetFullRect();
+    m_bar.MoveWindow(CRect(120, 12, 180, 38));
+
+    m_bar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    EXPECT_EQ(ZUVIGlobalData.isRtlLayout, TRUE);
+    EXPECT_EQ(windowInFrame(), rectFull);
+
+    m_bar.SetCurrentAlignment(Bar::AlignLeft);
+    const CRect rectMoved(120, 12, 150, 200);
+    m_bar.MoveWindow(rectMoved);
+    m_bar.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+    EXPECT_EQ(ZUVIGlobalData.isRtlLayout, FALSE);
+    EXPECT_EQ(windowInFrame(), rectMoved);
+    ZUVIGlobalData.isRtlLayout = nSavedFlag;
+}
+
 TEST_F(ControlBarLayout, CommandsOfTheBarsControlsReachItsOwner)
 {
     constexpr UINT kButtonID = 40100;

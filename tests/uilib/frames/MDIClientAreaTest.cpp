@@ -318,6 +318,27 @@ TEST_F(MDIClientAreaTest, ClosingTheLastChildOfAGroupGivesItsSpaceToANeighbour)
     EXPECT_EQ(Client().GetArrangement(), CZUVIMainClientAreaWnd::ArrangementUndecided);
 }
 
+// The taskbar lists the children in the order of their tabs: within a group, then on in the next
+// group; the last tab has none after it and a child without a tab none at all.
+TEST_F(MDIClientAreaTest, TheNextChildInTabOrderRunsThroughTheGroupsInOrder)
+{
+    AddChild(L"Four");
+    MakeThreeVerticalGroups();
+    CZUVITabWnd* pFirst = Client().GetTabGroups()[0];
+    Client().MoveTabToGroup(Client().GetTabGroups()[1], pFirst, 0);
+    ASSERT_EQ(Client().GetTabGroups().size(), 2u);
+    std::vector<CWnd*> order;
+    for (const CZUVITabWnd* pGroup : Client().GetTabGroups())
+        for (int i = 0; i < pGroup->GetTabsNum(); ++i)
+            order.push_back(pGroup->GetTabWnd(i));
+    ASSERT_EQ(order.size(), 4u);
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        EXPECT_EQ(Client().GetNextChildInTabOrder(order[i]), order[i + 1]) << i;
+    EXPECT_EQ(Client().GetNextChildInTabOrder(order.back()), nullptr);
+    EXPECT_EQ(Client().GetNextChildInTabOrder(&Client()), nullptr);
+    EXPECT_EQ(Client().GetNextChildInTabOrder(nullptr), nullptr);
+}
+
 TEST_F(MDIClientAreaTest, NextWindowWrapsAcrossGroupsBothWays)
 {
     const std::vector<CZUVIMDIChildWnd*> children = MakeThreeVerticalGroups();

@@ -363,6 +363,43 @@ TEST_F(OutlookBarPane, PanesShareOneImageStripUnlessOneKeepsItsOwn)
     own.DestroyWindow();
 }
 
+// Bitmaps go into the pane's strip as they are: the first one sets the image size, each one is the
+// next image, and the caller keeps its own bitmap.
+TEST_F(OutlookBarPane, BitmapImagesAreAppendedToThePanesStrip)
+{
+    CZUVIOutlookBarPane pane;
+    ASSERT_TRUE(pane.Create(&m_frame, WS_CHILD | 0x2800, 0x1237));
+    pane.UseOwnImages(TRUE);
+    const auto solidBitmap = [](CSize size, COLORREF clr)
+    {
+        CClientDC screen(nullptr);
+        HBITMAP hBitmap = ::CreateCompatibleBitmap(screen.GetSafeHdc(), size.cx, size.cy);
+        CZUVIBitmapDC cell(hBitmap);
+        const RECT all{0, 0, size.cx, size.cy};
+        ::SetBkColor(cell.Dc(), clr);
+        ::ExtTextOutW(cell.Dc(), 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
+        return hBitmap;
+    };
+    HBITMAP hRed = solidBitmap(CSize(20, 18), RGB(220, 0, 0));
+    HBITMAP hBlue = solidBitmap(CSize(20, 18), RGB(0, 0, 220));
+    EXPECT_EQ(pane.AddBitmapImage(hRed), 0);
+    EXPECT_EQ(pane.GetButtonImageSize(), CSize(20, 18));
+    EXPECT_EQ(pane.AddBitmapImage(hBlue), 1);
+    EXPECT_EQ(pane.AddBitmapImage(nullptr), -1);
+    EXPECT_EQ(pane.Images().GetCount(), 2);
+    BITMAP bm{};
+    EXPECT_EQ(::GetObject(hRed, sizeof bm, &bm), int(sizeof bm)) << "the caller's bitmap stays its own";
+    {
+        CZUVIBitmapDC strip(pane.Images().GetImageWell());
+        ASSERT_TRUE(strip.IsValid());
+        EXPECT_TRUE(framestest::ColorNear(::GetPixel(strip.Dc(), 10, 9), RGB(220, 0, 0)));
+        EXPECT_TRUE(framestest::ColorNear(::GetPixel(strip.Dc(), 30, 9), RGB(0, 0, 220)));
+    }
+    ::DeleteObject(hRed);
+    ::DeleteObject(hBlue);
+    pane.DestroyWindow();
+}
+
 TEST_F(OutlookBarPane, TheDefaultButtonsComeBackAsCopies)
 {
     CObList defaults;

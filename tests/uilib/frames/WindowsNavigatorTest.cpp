@@ -199,6 +199,31 @@ TEST_F(WindowsNavigator, WithOneChildTabStaysAndDownReachesTheTools)
     EXPECT_EQ(SelectedName(), L"Output");
 }
 
+// A pane hidden at a side of the frame is still a tool window: it is listed after the panes in
+// sight, and choosing it brings it forward with the focus.
+TEST_F(WindowsNavigator, AnAutoHiddenPaneIsListedAndChoosingItActivatesIt)
+{
+    ASSERT_TRUE(m_frame.CreateFrame(1));
+    ASSERT_TRUE(m_frame.GetDockManager()->EnableAutoHideSides(Bar::AlignAny));
+    ASSERT_NE(m_frame.Pane(0).SetAutoHideMode(TRUE, Bar::AlignBottom, nullptr, FALSE), nullptr);
+    m_frame.RecalcLayout();
+    ASSERT_FALSE(m_frame.Pane(0).IsWindowVisible());
+    OpenWithCtrlTab();
+    ASSERT_TRUE(m_frame.IsNavigatorOpen());
+    const CZUVIWindowsNavigator::ObjectList& tools = m_frame.Navigator().GetToolWindows();
+    ASSERT_EQ(tools.size(), 2u);
+    EXPECT_EQ(std::wstring(tools[0]->m_strName), L"Properties");
+    EXPECT_EQ(std::wstring(tools[1]->m_strName), L"Output");
+    Tap(VK_DOWN);
+    Tap(VK_DOWN);
+    EXPECT_EQ(SelectedName(), L"Output");
+    Tap(VK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return !m_frame.IsNavigatorOpen(); }));
+    EXPECT_TRUE(m_frame.Pane(0).IsActive());
+    const HWND hFocus = ::GetFocus();
+    EXPECT_TRUE(hFocus == m_frame.Pane(0).GetSafeHwnd() || ::IsChild(m_frame.Pane(0).GetSafeHwnd(), hFocus));
+}
+
 TEST_F(WindowsNavigator, ALetterOrAClickOutsideClosesWithoutSwitching)
 {
     ASSERT_TRUE(m_frame.CreateFrame(3));

@@ -726,6 +726,35 @@ TEST_F(CaptionMDITabsInFrame, TheTabsShowTheirDocumentsIcons)
     ::DestroyIcon(hBlue);
 }
 
+// The caption's tabs are saved as one tab set: the documents come back in the order of their tabs,
+// a second window of a document through the frame's new-window operation, and the saved active tab
+// is active again; the frame's own tabs stay off.
+TEST_F(CaptionMDITabsInFrame, TheSavedStateReopensTheCaptionsDocumentsInTabOrder)
+{
+    framestest::CFramesTestApp app(L"CaptionMDITabsState");
+    Open(L"alpha.csv");
+    const HWND hBeta = Open(L"beta.csv");
+    Open(L"alpha.csv");
+    m_frame.Client().SendMessage(WM_MDIACTIVATE, WPARAM(hBeta));
+    framestest::Settle(m_frame);
+    ASSERT_EQ(1, Row().GetActiveTab());
+    ASSERT_TRUE(m_frame.Client().SaveMDITabsState(nullptr, 0, FALSE));
+
+    m_frame.Client().CloseAllMDIChildren(nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Row().GetTabsNum() == 0; }));
+    ASSERT_TRUE(m_frame.Client().LoadMDITabsState(nullptr, 0, FALSE));
+    framestest::Settle(m_frame);
+
+    EXPECT_EQ((std::vector<CString>{L"alpha.csv", L"beta.csv"}), m_frame.createdDocuments);
+    EXPECT_EQ((std::vector<CString>{L"alpha.csv"}), m_frame.newWindows);
+    EXPECT_EQ((std::vector<CString>{L"alpha.csv", L"beta.csv", L"alpha.csv"}), Labels());
+    EXPECT_EQ(1, Row().GetActiveTab());
+    EXPECT_EQ(Row().GetTabWndNoWrapper(1)->GetSafeHwnd(), ActiveChild());
+    EXPECT_FALSE(m_frame.Client().AreMDITabs());
+    EXPECT_FALSE(m_frame.Client().GetMDITabs().IsWindowVisible());
+    EXPECT_TRUE(m_bar.IsCaptionMDITabsShown());
+}
+
 // A document torn off into a detached frame keeps its tab in that frame's caption bar, with the main
 // frame's settings; switching the tabs off brings it back and the detached frame goes.
 TEST(CaptionMDITabsDetached, ADetachedFrameShowsItsDocumentsAsTheMainFramesCaptionDoes)
