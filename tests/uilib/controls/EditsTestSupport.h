@@ -30,12 +30,10 @@ inline void Pump()
     }
 }
 
-// Input from the X server arrives some time after SendInput. The time is the clock's, not a count of
-// sleeps: a loaded machine sleeps longer than asked, and a held button would repeat meanwhile.
+// Input from the X server arrives some time after SendInput.
 inline void PumpFor(int nMilliseconds)
 {
-    const DWORD dwStart = ::GetTickCount();
-    while (::GetTickCount() - dwStart < DWORD(nMilliseconds))
+    for (int waited = 0; waited < nMilliseconds; waited += 10)
     {
         Pump();
         ::Sleep(10);
