@@ -3,6 +3,7 @@
 
 #include <windows.h>
 #include <shellapi.h>
+#include <stdlib.h>
 
 // The theme id after "--theme" on the command line; -1 without one.
 inline int ThemeFromCommandLine()
