@@ -41,6 +41,20 @@ inline void PumpFor(int nMilliseconds)
     Pump();
 }
 
+// A visible popup of a library window class at a screen rectangle, in front so that real input
+// reaches it: the parent that a test's control reports to.
+inline BOOL CreateFrontPopup(CWnd& wnd, LPCTSTR pszClass, LPCTSTR pszTitle, const CRect& rect)
+{
+    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(pszClass);
+    if (!wnd.CreateEx(0, strClass, pszTitle, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect.left, rect.top, rect.Width(),
+                      rect.Height(), nullptr, 0))
+        return FALSE;
+    Pump();
+    ::SetForegroundWindow(wnd.GetSafeHwnd());
+    PumpFor(100);
+    return TRUE;
+}
+
 inline void SendMouse(DWORD dwFlags, CPoint ptScreen = CPoint(0, 0))
 {
     INPUT input{};

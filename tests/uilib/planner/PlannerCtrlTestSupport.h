@@ -54,14 +54,7 @@ class CPlannerHostWnd : public CWnd
 public:
     BOOL CreateHost(const CRect& rect)
     {
-        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIPlannerTestHost");
-        if (!CreateEx(0, strClass, L"Planner host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect.left, rect.top,
-                      rect.Width(), rect.Height(), nullptr, 0))
-            return FALSE;
-        editstest::Pump();
-        ::SetForegroundWindow(GetSafeHwnd());
-        editstest::PumpFor(100);
-        return TRUE;
+        return editstest::CreateFrontPopup(*this, L"ZUVIPlannerTestHost", L"Planner host", rect);
     }
 
     size_t Count(UINT nMessage) const

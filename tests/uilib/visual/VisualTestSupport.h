@@ -63,13 +63,7 @@ class CVisualHostWnd : public CWnd
 public:
     BOOL CreateHost(const CRect& rect)
     {
-        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIVisualTestHost");
-        if (!CreateEx(0, strClass, L"Visual host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect.left, rect.top,
-                      rect.Width(), rect.Height(), nullptr, 0))
-            return FALSE;
-        ::SetForegroundWindow(GetSafeHwnd());
-        editstest::PumpFor(100);
-        return TRUE;
+        return editstest::CreateFrontPopup(*this, L"ZUVIVisualTestHost", L"Visual host", rect);
     }
 
     int Count(UINT message) const

@@ -2,6 +2,7 @@
 // "Recent Lists" sub-menu, a standard toolbar and a find toolbar with a combo box and an edit box
 // (both docked at the bottom, clear of the menu), and the customization sheet beside the frame. The menu is opened by real clicks once everything is
 // shown. Run it with scripts/screenshot.sh.
+#include "tests/support/ShowcaseApp.h"
 #include "ShowcaseResources.h"
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
@@ -11,10 +12,6 @@
 #include "uilib/bars/ZUVIToolbarCustomize.h"
 #include "uilib/bars/ZUVIToolbarEditBoxButton.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
-
-#include <commctrl.h>
-
-#include <memory>
 
 namespace
 {
@@ -154,24 +151,5 @@ private:
     int m_nStep = 0;
 };
 
-class CShowcaseApp : public CWinApp
-{
-public:
-    BOOL InitInstance() override
-    {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
-        ::InitCommonControlsEx(&controls);
-        m_frame = std::make_unique<CShowcaseFrame>();
-        if (!m_frame->CreateFrame())
-            return FALSE;
-        m_frame->SetForegroundWindow();
-        m_pMainWnd = m_frame.get();
-        return TRUE;
-    }
-
-private:
-    std::unique_ptr<CShowcaseFrame> m_frame;
-};
-
-CShowcaseApp theApp;
+CShowcaseAppOf<CShowcaseFrame, ICC_WIN95_CLASSES | ICC_BAR_CLASSES> theApp;
 }  // namespace

@@ -2,15 +2,13 @@
 // tabbed group at the bottom, a pane auto-hidden on the left strip, a floating frame holding two
 // panes, and a floating pane dragged by the real mouse into the frame while the smart-docking
 // markers show where it could land. Run it with scripts/screenshot.sh.
+#include "tests/support/ShowcaseApp.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 
-#include <commctrl.h>
-
-#include <memory>
 #include <vector>
 
 namespace
@@ -215,24 +213,5 @@ private:
     int m_nStep = 0;
 };
 
-class CShowcaseApp : public CWinApp
-{
-public:
-    BOOL InitInstance() override
-    {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
-        ::InitCommonControlsEx(&controls);
-        m_frame = std::make_unique<CShowcaseFrame>();
-        if (!m_frame->CreateFrame())
-            return FALSE;
-        m_frame->SetForegroundWindow();
-        m_pMainWnd = m_frame.get();
-        return TRUE;
-    }
-
-private:
-    std::unique_ptr<CShowcaseFrame> m_frame;
-};
-
-CShowcaseApp theApp;
+CShowcaseAppOf<CShowcaseFrame, ICC_WIN95_CLASSES | ICC_BAR_CLASSES> theApp;
 }  // namespace

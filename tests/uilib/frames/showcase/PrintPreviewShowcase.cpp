@@ -1,12 +1,9 @@
 // A window for a person to look at the print preview: a library frame whose view prints a
 // three-page report of checked addresses, in print preview with the preview toolbar, two pages side
 // by side. Run it with scripts/screenshot.sh.
+#include "tests/support/ShowcaseApp.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIPrintPreviewView.h"
-
-#include <commctrl.h>
-
-#include <memory>
 
 namespace
 {
@@ -75,7 +72,7 @@ protected:
 class CShowcaseFrame : public CZUVIFrameWnd
 {
 public:
-    BOOL CreateShowcase()
+    BOOL CreateFrame()
     {
         if (!Create(nullptr, L"Print preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
                     CRect(20, 20, 980, 720)))
@@ -99,24 +96,5 @@ private:
     CReportView* m_pView = nullptr;
 };
 
-class CShowcaseApp : public CWinApp
-{
-public:
-    BOOL InitInstance() override
-    {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-        ::InitCommonControlsEx(&controls);
-        m_wnd = std::make_unique<CShowcaseFrame>();
-        if (!m_wnd->CreateShowcase())
-            return FALSE;
-        m_wnd->SetForegroundWindow();
-        m_pMainWnd = m_wnd.get();
-        return TRUE;
-    }
-
-private:
-    std::unique_ptr<CShowcaseFrame> m_wnd;
-};
-
-CShowcaseApp theApp;
+CShowcaseAppOf<CShowcaseFrame> theApp;
 }  // namespace

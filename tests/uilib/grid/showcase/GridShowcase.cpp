@@ -2,11 +2,10 @@
 // grouping by two columns (groups nested in groups), one column of each item kind (text, check,
 // colour, date and time), a filter bar with one text typed, a selected block and line numbers.
 // Run it with scripts/screenshot.sh.
+#include "tests/support/ShowcaseApp.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
-
-#include <commctrl.h>
 
 namespace
 {
@@ -103,24 +102,5 @@ private:
     CZUVIGridCtrl m_grid;
 };
 
-class CShowcaseApp : public CWinApp
-{
-public:
-    BOOL InitInstance() override
-    {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-        ::InitCommonControlsEx(&controls);
-        m_frame = std::make_unique<CShowcaseFrame>();
-        if (!m_frame->CreateFrame())
-            return FALSE;
-        m_frame->SetForegroundWindow();
-        m_pMainWnd = m_frame.get();
-        return TRUE;
-    }
-
-private:
-    std::unique_ptr<CShowcaseFrame> m_frame;
-};
-
-CShowcaseApp theApp;
+CShowcaseAppOf<CShowcaseFrame> theApp;
 }  // namespace

@@ -1,6 +1,7 @@
 // A window for a person to look at a visual container in edit mode: its grid, labelled blocks of
 // which two are selected with their handles, a hosted edit and a hosted grid, and content that
 // reaches past the window so that both scroll bars show. Run it with scripts/screenshot.sh.
+#include "tests/support/ShowcaseApp.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
@@ -8,10 +9,6 @@
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
-
-#include <commctrl.h>
-
-#include <memory>
 
 namespace
 {
@@ -122,24 +119,5 @@ private:
     CZUVIVisualContainerCtrl m_ctrl;
 };
 
-class CShowcaseApp : public CWinApp
-{
-public:
-    BOOL InitInstance() override
-    {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-        ::InitCommonControlsEx(&controls);
-        m_frame = std::make_unique<CShowcaseFrame>();
-        if (!m_frame->CreateFrame())
-            return FALSE;
-        m_frame->SetForegroundWindow();
-        m_pMainWnd = m_frame.get();
-        return TRUE;
-    }
-
-private:
-    std::unique_ptr<CShowcaseFrame> m_frame;
-};
-
-CShowcaseApp theApp;
+CShowcaseAppOf<CShowcaseFrame> theApp;
 }  // namespace
