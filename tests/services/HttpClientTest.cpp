@@ -151,7 +151,13 @@ TEST_F(HttpClient, ConnectionFailuresReturnLibcurlsCodeAndNoStatus)
     EXPECT_EQ(HttpRequest(status, head, body, "http://127.0.0.1:1/", "", "", "", "", ""), 7);  // couldn't connect
     EXPECT_EQ(status, -1);
     EXPECT_TRUE(body.empty());
-    EXPECT_EQ(HttpRequest(status, head, body, "https://www.dapplin.invalid/", "", "x", "", "", ""), 6);
+    // A name that cannot resolve: the machine's resolver either says so (6) or, where its
+    // nameserver is unreachable and silent, the request times out (28). Either way no status.
+    body = "stale";
+    const int unresolved = HttpRequest(status, head, body, "https://www.dapplin.invalid/", "", "x", "", "", "");
+    EXPECT_TRUE(unresolved == 6 || unresolved == 28) << unresolved;
+    EXPECT_EQ(status, -1);
+    EXPECT_TRUE(body.empty());
 }
 
 TEST_F(HttpClient, ConcurrentRequestsAreServedOneAfterTheOther)
