@@ -6,6 +6,11 @@ target_compile_definitions(project_options INTERFACE UNICODE _UNICODE WIN32_LEAN
   _WIN32_WINNT=0x0A00 WINVER=0x0A00)
 target_compile_options(project_options INTERFACE -Wall -Wextra -Wno-unused-parameter
   -Wno-missing-field-initializers -Wno-cast-function-type)
+# __FILE__ (in test failure messages) relative to the clone, so that a clone in another folder
+# preprocesses to the same text and hits the compiler cache. Not where a precompiled header is used:
+# there the compiler cache hashes every argument, and this one names the clone's folder.
+target_compile_options(project_options INTERFACE
+  "$<$<AND:$<COMPILE_LANGUAGE:C,CXX>,$<STREQUAL:$<TARGET_PROPERTY:PRECOMPILE_HEADERS>,>,$<STREQUAL:$<TARGET_PROPERTY:PRECOMPILE_HEADERS_REUSE_FROM>,>>:-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=>")
 # Everything but system DLLs linked in: the executable runs on a bare Windows.
 target_link_options(project_options INTERFACE -static)
 
