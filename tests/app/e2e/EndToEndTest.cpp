@@ -546,6 +546,28 @@ TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
     EXPECT_EQ(program->Close(), 0u) << "a clean exit";
 }
 
+// Closed from outside (the taskbar, another program) while the start wizard is up, alone or under
+// its own message: the dialogs are cancelled and the program ends cleanly.
+TEST_F(EndToEnd, ClosingTheMainWindowOverTheWizardEndsCleanly)
+{
+    const fs::path empty = WriteFile(ScratchFolder() / L"nothing.txt", "no address in here\r\n");
+    for (const bool withMessage : {false, true})
+    {
+        SCOPED_TRACE(withMessage ? "a message over the wizard" : "the wizard alone");
+        auto program = Start();
+        const HWND wizard = WaitForWizard(*program);
+        ASSERT_NE(wizard, nullptr);
+        if (withMessage)
+        {
+            TypeIntoEdit(FindDescendant(wizard, kWizardPath), empty.wstring());
+            ClickItem(wizard, IDOK);
+            HWND box = nullptr;
+            EXPECT_EQ(program->WaitForMessageBox(box, wizard), L"Email list is empty!");
+        }
+        EXPECT_EQ(program->Close(), 0u) << "a clean exit";
+    }
+}
+
 // With no DNS server and no exchanger answering, every address ends on the DNS failure.
 TEST_F(EndToEnd, RunWithEveryStandInStoppedEndsWithTheDnsFailure)
 {
