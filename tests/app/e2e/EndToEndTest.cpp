@@ -69,6 +69,12 @@ fs::path DataFolder()
     return ShellFolder(CSIDL_PERSONAL) / L"Dapplin";
 }
 
+// The program's profile in the registry gone, its next start is a first run: no style remembered.
+void ForgetEarlierRuns()
+{
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Vossmark\\app-102-7");
+}
+
 fs::path ScratchFolder()
 {
     return fs::temp_directory_path() / L"dapplin-e2e";
@@ -428,6 +434,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     const fs::path empty = WriteFile(scratch / L"no-address.txt", "no address in here\r\nnor here\r\n");
     const fs::path list =
         WriteFile(scratch / L"list.txt", "alice@good.test\r\nbob@good.test; carol@nomx.test\r\nnot an address\r\n");
+    ForgetEarlierRuns();
     auto program = Start();
 
     const HWND chooser = program->WaitForWindowWithItems({kStyleBlue, kStyleBlack});
@@ -834,23 +841,14 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
     for (int i = 0; i < 60; ++i)
         addresses += "user" + std::to_string(i) + "@good.test\r\n";
     const fs::path list = WriteFile(ScratchFolder() / L"styled.txt", addresses);
+    ForgetEarlierRuns();
     auto program = Start();
-    HWND wizard = nullptr;
-    bool blackChosen = false;
-    ASSERT_TRUE(WaitUntil(
-        [&]
-        {
-            if (const HWND chooser = program->WindowWithItems({kStyleBlue, kStyleBlack}))
-            {
-                ClickItem(chooser, kStyleBlack);
-                ClickItem(chooser, IDCANCEL);
-                blackChosen = true;
-            }
-            return (wizard = program->WindowWithItems({kWizardPath, kWizardTypedText})) != nullptr;
-        },
-        90000));
-    if (!blackChosen)
-        GTEST_SKIP() << "not the prefix's first run: no chooser";
+    const HWND chooser = program->WaitForWindowWithItems({kStyleBlue, kStyleBlack});
+    ASSERT_NE(chooser, nullptr) << "the style chooser of the first run";
+    ClickItem(chooser, kStyleBlack);
+    ClickItem(chooser, IDCANCEL);
+    const HWND wizard = WaitForWizard(*program);
+    ASSERT_NE(wizard, nullptr);
     TypeIntoEdit(FindDescendant(wizard, kWizardPath), list.wstring());
     ClickItem(wizard, IDOK);
     const HWND main = program->MainWindow();
