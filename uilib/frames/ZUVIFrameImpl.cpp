@@ -39,6 +39,55 @@ CRect NearestWorkArea(HWND hWnd)
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rect, 0);
     return rect;
 }
+
+struct FrameDialogs
+{
+    HWND hFrame;
+    std::vector<std::pair<int, HWND>> found;
+};
+
+BOOL CALLBACK CollectFrameDialog(HWND hWnd, LPARAM lParam)
+{
+    auto* pSearch = reinterpret_cast<FrameDialogs*>(lParam);
+    wchar_t className[16] = {};
+    ::GetClassNameW(hWnd, className, int(std::size(className)));
+    if (!::IsWindowVisible(hWnd) || lstrcmpW(className, L"#32770") != 0)
+        return TRUE;
+    int depth = 1;
+    for (HWND hOwner = ::GetWindow(hWnd, GW_OWNER); hOwner != nullptr; hOwner = ::GetWindow(hOwner, GW_OWNER), ++depth)
+    {
+        if (hOwner == pSearch->hFrame)
+        {
+            pSearch->found.emplace_back(depth, hWnd);
+            break;
+        }
+    }
+    return TRUE;
+}
+
+// The visible dialogs a frame owns, directly or through another window, the most deeply owned
+// first.
+std::vector<HWND> DialogsOver(HWND hFrame)
+{
+    FrameDialogs search{hFrame, {}};
+    ::EnumThreadWindows(::GetWindowThreadProcessId(hFrame, nullptr), CollectFrameDialog,
+                        reinterpret_cast<LPARAM>(&search));
+    std::stable_sort(search.found.begin(), search.found.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<HWND> dialogs;
+    for (const auto& [depth, hDialog] : search.found)
+        dialogs.push_back(hDialog);
+    return dialogs;
+}
+
+// Cancels a dialog as its Cancel button or the Escape key would; TRUE when it ended.
+BOOL CancelDialog(HWND hDialog)
+{
+    const HWND hCancel = ::GetDlgItem(hDialog, IDCANCEL);
+    if (hCancel == nullptr || ::IsWindowEnabled(hCancel))
+        ::SendMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(hCancel));
+    return !::IsWindow(hDialog) || !::IsWindowVisible(hDialog);
+}
 }  // namespace frame_impl
 
 using namespace frame_impl;
@@ -487,6 +536,24 @@ void CZUVIFrameImpl::OnCloseFrame()
         m_fullScreen.LeaveFullScreen(m_pFrame);
     pWorkspace->SaveState(nullptr, this);
     StoreWindowPlacement();
+}
+
+BOOL CZUVIFrameImpl::PutCloseAfterDialogs()
+{
+    const HWND hFrame = m_pFrame->GetSafeHwnd();
+    if (::IsWindowEnabled(hFrame))
+        return FALSE;
+    const std::vector<HWND> dialogs = DialogsOver(hFrame);
+    // Disabled with no dialog over it, the frame is not to be closed now either.
+    if (dialogs.empty())
+        return TRUE;
+    for (HWND hDialog : dialogs)
+    {
+        if (!CancelDialog(hDialog))
+            return TRUE;
+    }
+    m_pFrame->PostMessage(WM_CLOSE);
+    return TRUE;
 }
 
 void CZUVIFrameImpl::RestorePosition(CREATESTRUCT& cs)

@@ -106,6 +106,11 @@ public:
     // when the frame closes.
     void OnLoadFrame();
     void OnCloseFrame();
+    // A close that comes while dialogs run their modal loops over the frame (it is disabled under
+    // them) cannot destroy it there: the handler that opened them goes on once they return. The
+    // dialogs are cancelled, innermost first, and the close is posted again for after them; one
+    // that refuses keeps the frame open. TRUE when the close is not to go on now.
+    BOOL PutCloseAfterDialogs();
     BOOL IsLoadingFrame() const { return m_bLoadingFrame; }
     void SetLoadingFrame(BOOL bLoading) { m_bLoadingFrame = bLoading; }
     // The stored placement applied to the creation structure, before the window exists.

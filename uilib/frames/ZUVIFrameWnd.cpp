@@ -136,6 +136,13 @@ void CZUVIFrameWnd::OnDestroy()
     CFrameWnd::OnDestroy();
 }
 
+LRESULT CZUVIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE && m_Impl.PutCloseAfterDialogs())
+        return 0;
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+}
+
 // While print preview runs, a close ends the preview only.
 void CZUVIFrameWnd::OnClose()
 {

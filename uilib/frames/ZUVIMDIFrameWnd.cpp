@@ -162,6 +162,13 @@ void CZUVIMDIFrameWnd::OnDestroy()
     CMDIFrameWnd::OnDestroy();
 }
 
+LRESULT CZUVIMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE && m_Impl.PutCloseAfterDialogs())
+        return 0;
+    return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
 void CZUVIMDIFrameWnd::OnClose()
 {
     // A light box that refuses to end keeps the frame open.

@@ -69,6 +69,12 @@ fs::path DataFolder()
     return ShellFolder(CSIDL_PERSONAL) / L"Dapplin";
 }
 
+// The program's profile in the registry gone, its next start is a first run: no style remembered.
+void ForgetEarlierRuns()
+{
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Vossmark\\app-102-7");
+}
+
 fs::path ScratchFolder()
 {
     return fs::temp_directory_path() / L"dapplin-e2e";
@@ -428,6 +434,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     const fs::path empty = WriteFile(scratch / L"no-address.txt", "no address in here\r\nnor here\r\n");
     const fs::path list =
         WriteFile(scratch / L"list.txt", "alice@good.test\r\nbob@good.test; carol@nomx.test\r\nnot an address\r\n");
+    ForgetEarlierRuns();
     auto program = Start();
 
     const HWND chooser = program->WaitForWindowWithItems({kStyleBlue, kStyleBlack});
@@ -544,6 +551,28 @@ TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
     EXPECT_TRUE(Contains(requests, "\"debug\": 0")) << requests;
     EXPECT_EQ(Occurrences(requests, "\"problems\": []"), Occurrences(requests, "\"call\": ")) << requests;
     EXPECT_EQ(program->Close(), 0u) << "a clean exit";
+}
+
+// Closed from outside (the taskbar, another program) while the start wizard is up, alone or under
+// its own message: the dialogs are cancelled and the program ends cleanly.
+TEST_F(EndToEnd, ClosingTheMainWindowOverTheWizardEndsCleanly)
+{
+    const fs::path empty = WriteFile(ScratchFolder() / L"nothing.txt", "no address in here\r\n");
+    for (const bool withMessage : {false, true})
+    {
+        SCOPED_TRACE(withMessage ? "a message over the wizard" : "the wizard alone");
+        auto program = Start();
+        const HWND wizard = WaitForWizard(*program);
+        ASSERT_NE(wizard, nullptr);
+        if (withMessage)
+        {
+            TypeIntoEdit(FindDescendant(wizard, kWizardPath), empty.wstring());
+            ClickItem(wizard, IDOK);
+            HWND box = nullptr;
+            EXPECT_EQ(program->WaitForMessageBox(box, wizard), L"Email list is empty!");
+        }
+        EXPECT_EQ(program->Close(), 0u) << "a clean exit";
+    }
 }
 
 // With no DNS server and no exchanger answering, every address ends on the DNS failure.
@@ -812,23 +841,14 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
     for (int i = 0; i < 60; ++i)
         addresses += "user" + std::to_string(i) + "@good.test\r\n";
     const fs::path list = WriteFile(ScratchFolder() / L"styled.txt", addresses);
+    ForgetEarlierRuns();
     auto program = Start();
-    HWND wizard = nullptr;
-    bool blackChosen = false;
-    ASSERT_TRUE(WaitUntil(
-        [&]
-        {
-            if (const HWND chooser = program->WindowWithItems({kStyleBlue, kStyleBlack}))
-            {
-                ClickItem(chooser, kStyleBlack);
-                ClickItem(chooser, IDCANCEL);
-                blackChosen = true;
-            }
-            return (wizard = program->WindowWithItems({kWizardPath, kWizardTypedText})) != nullptr;
-        },
-        90000));
-    if (!blackChosen)
-        GTEST_SKIP() << "not the prefix's first run: no chooser";
+    const HWND chooser = program->WaitForWindowWithItems({kStyleBlue, kStyleBlack});
+    ASSERT_NE(chooser, nullptr) << "the style chooser of the first run";
+    ClickItem(chooser, kStyleBlack);
+    ClickItem(chooser, IDCANCEL);
+    const HWND wizard = WaitForWizard(*program);
+    ASSERT_NE(wizard, nullptr);
     TypeIntoEdit(FindDescendant(wizard, kWizardPath), list.wstring());
     ClickItem(wizard, IDOK);
     const HWND main = program->MainWindow();
