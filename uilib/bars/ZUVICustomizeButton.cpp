@@ -1,6 +1,7 @@
 #include "uilib/bars/ZUVICustomizeButton.h"
 
 #include "resources/uilib/uilib_res.h"
+#include "uilib/bars/ZUVICustomizeMenuButton.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
@@ -9,7 +10,10 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/docking/ZUVIDockBarRow.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+
+#include <vector>
 
 IMPLEMENT_SERIAL(CCustomizeButton, CZUVIToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
 
@@ -51,6 +55,23 @@ CZUVIToolbarButton* CopyOf(const CZUVIToolbarButton& button)
     if (pCopy != nullptr)
         pCopy->CopyFrom(button);
     return pCopy;
+}
+
+// The visible bars of the bar's dock row that show a chevron, in row order; the bar alone when it
+// is in no row.
+std::vector<CZUVIToolBar*> BarsOfRow(CZUVIToolBar& bar)
+{
+    const CZUVIDockBarRow* pRow = bar.GetDockBarRow();
+    if (pRow == nullptr)
+        return {&bar};
+    std::vector<CZUVIToolBar*> bars;
+    for (POSITION pos = pRow->GetBars().GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pBar = DYNAMIC_DOWNCAST(CZUVIToolBar, pRow->GetBars().GetNext(pos));
+        if (pBar != nullptr && pBar->IsBarVisible() && pBar->GetChevronButton() != nullptr)
+            bars.push_back(pBar);
+    }
+    return bars;
 }
 
 CString LoadLibraryString(UINT nID)
@@ -261,24 +282,43 @@ void CCustomizeButton::AddCustomizeItems(CZUVIPopupMenu* pPopup, BOOL bAfterHidd
                                      new CZUVIToolbarMenuButton(m_uiCustomizeCmdId, nullptr, -1, m_strCustomizeText));
         return;
     }
+    if (m_pWndParentToolbar->CanHandleSiblings())
+    {
+        CZUVICustomizeMenuButton::SetCurrentToolbar(m_pWndParentToolbar);
+        const UINT nText =
+            m_pWndParentToolbar->IsOneRowWithSibling() ? IDS_ZUVI_BUTTONS_ON_TWO_ROWS : IDS_ZUVI_BUTTONS_ON_ONE_ROW;
+        auto* pRows = new CZUVICustomizeMenuButton(CZUVICustomizeMenuButton::NoCommand, nullptr, -1,
+                                                   customize_button::LoadLibraryString(nText));
+        pRows->SetSiblingRows();
+        customize_button::InsertItem(pPopup, pRows);
+    }
     if (CZUVIToolbarMenuButton* pAddRemove = BuildAddRemoveMenu())
         customize_button::InsertItem(pPopup, pAddRemove);
 }
 
-// The sub-menu with one entry per bar whose buttons the user may switch on and off (this bar alone
-// while bars are not kept in dock rows), then the customize command.
+// The sub-menu with one entry per bar of this bar's dock row (this bar alone when it is in no row)
+// whose buttons the user may switch on and off, then the customize command. Each entry's popup
+// holds the bar's control id, by which the frame finds the bar when it fills the popup.
 CZUVIToolbarMenuButton* CCustomizeButton::BuildAddRemoveMenu() const
 {
     CMenu menu;
-    CMenu barMenu;
-    if (!menu.CreatePopupMenu() || !barMenu.CreatePopupMenu())
+    if (!menu.CreatePopupMenu())
         return nullptr;
-    CString strCaption;
-    m_pWndParentToolbar->GetWindowText(strCaption);
-    strCaption.Trim();
-    if (strCaption.IsEmpty())
-        strCaption = customize_button::LoadLibraryString(IDS_ZUVI_TOOLBAR_UNTITLED);
-    menu.AppendMenu(MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(barMenu.Detach()), strCaption);
+    for (CZUVIToolBar* pBar : customize_button::BarsOfRow(*m_pWndParentToolbar))
+    {
+        CMenu barMenu;
+        if (!barMenu.CreatePopupMenu())
+            continue;
+        CString strID;
+        strID.Format(L"%d", pBar->GetDlgCtrlID());
+        barMenu.AppendMenu(MF_STRING, CZUVICustomizeMenuButton::NoCommand, strID);
+        CString strCaption;
+        pBar->GetWindowText(strCaption);
+        strCaption.Trim();
+        if (strCaption.IsEmpty())
+            strCaption = customize_button::LoadLibraryString(IDS_ZUVI_TOOLBAR_UNTITLED);
+        menu.AppendMenu(MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(barMenu.Detach()), strCaption);
+    }
     menu.AppendMenu(MF_STRING, m_uiCustomizeCmdId, m_strCustomizeText);
     auto* pAddRemove = new CZUVIToolbarMenuButton(UINT(-1), menu.GetSafeHmenu(), -1,
                                                   customize_button::LoadLibraryString(IDS_ZUVI_ADD_REMOVE_BUTTONS));

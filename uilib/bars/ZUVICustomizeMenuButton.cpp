@@ -165,10 +165,16 @@ BOOL CZUVICustomizeMenuButton::OnClickMenuItem()
         if (pPopupBar->GetHotIndex() != nSelf)
             pPopupBar->SetHotButton(nSelf);
     }
-    if (m_bSiblingRows)
-        return FALSE;
     if (s_pCurrentToolbar == nullptr)
         return FALSE;
+    if (m_bSiblingRows)
+    {
+        if (s_pCurrentToolbar->IsOneRowWithSibling())
+            s_pCurrentToolbar->ShowPartnerOnTwoRows();
+        else
+            s_pCurrentToolbar->ShowPartnerOnOneRow();
+        return FALSE;
+    }
     if (m_nIndex == ResetItemIndex)
     {
         s_pCurrentToolbar->PostMessage(ZUVITOOLBAR_RESETRPROMPT);

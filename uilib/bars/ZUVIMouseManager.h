@@ -1,9 +1,14 @@
 #pragma once
-// For each kind of view the application registers, the command a double click in it runs.
+// For each kind of view the application registers, the command a double click in it runs, and the
+// customization sheet's Mouse page on which the user chooses it.
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcMap.h"
+#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/ZUVIListCtrl.h"
+#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/controls/ZUVIStatic.h"
 
 #include <map>
 
@@ -45,3 +50,36 @@ protected:
 
 // The application's mouse manager, or null.
 extern CZUVIMouseManager* g_pMouseManager;
+
+// The Mouse page: a view chosen in the list shows its command, and choosing another command or
+// none changes the mouse manager at once.
+class CZUVIMousePage : public CZUVIPropertyPage
+{
+    DECLARE_DYNAMIC(CZUVIMousePage)
+
+public:
+    CZUVIMousePage();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    void FillViewList();
+    // The view's command shown, or the list disabled when it has none.
+    void ShowViewCommand();
+    void EnableCommandList(BOOL bEnable);
+    CString CommandPrompt(UINT nCommandID) const;
+
+    afx_msg void OnViewChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnNoCommand();
+    afx_msg void OnAssociate();
+    afx_msg void OnSelChangeCommand();
+    DECLARE_MESSAGE_MAP()
+
+    CImageList m_viewImages;
+    CZUVIListCtrl m_wndViews;
+    CZUVIListBox m_wndCommands;
+    CZUVIStatic m_wndDescription;
+    CString m_strDescription;
+    int m_nSelectedView = -1;
+};

@@ -15,6 +15,7 @@ IMPLEMENT_SERIAL(CZUVIPopupMenuBar, CZUVIToolBar, VERSIONABLE_SCHEMA | 1)
 
 int CZUVIPopupMenuBar::s_nShowDelay = -1;
 int CZUVIPopupMenuBar::s_iLastCommandIndex = -1;
+BOOL CZUVIPopupMenuBar::s_bMenuSelectNotify = FALSE;
 
 BEGIN_MESSAGE_MAP(CZUVIPopupMenuBar, CZUVIToolBar)
 ON_WM_CREATE()

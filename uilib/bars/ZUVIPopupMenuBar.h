@@ -108,6 +108,9 @@ public:
     // The popup menu that holds the bar, when it is one.
     CZUVIPopupMenu* GetParentMenu() const;
     static int GetLastCommandIndex() { return s_iLastCommandIndex; }
+    // With it on, every change of the hot item sends WM_MENUSELECT to the command target, as the
+    // system's menus do; off by default.
+    static void EnableMenuSelectNotify(BOOL bEnable = TRUE) { s_bMenuSelectNotify = bEnable; }
 
     // The sub-menu delay in milliseconds, read once per process from the user's desktop settings.
     static int GetShowDelay();
@@ -126,6 +129,9 @@ protected:
     BOOL ChooseHotItem();
     int FindOpenSubMenuItem() const;
     void KeepOpenInParent();
+    void NotifyMenuSelect();
+    // The position of the item that opened this menu in its own bar; 0 when none.
+    int ParentButtonIndex() const;
     void AddItemFromMenu(HMENU hMenu, int nIndex, BOOL bShowAll, int& nLastAdded);
     BOOL IsRarelyUsed(UINT uiCmd) const;
     int MeasureItem(CDC& dc, CZUVIToolbarButton& button, int nRowHeight) const;
@@ -181,4 +187,5 @@ protected:
 
     static int s_nShowDelay;
     static int s_iLastCommandIndex;
+    static BOOL s_bMenuSelectNotify;
 };

@@ -118,6 +118,33 @@ void CZUVIPopupMenuBar::SetHotButton(int iHot)
     RepaintItem(m_iHot);
     m_iHot = iHot;
     RepaintItem(m_iHot);
+    if (CZUVIPopupMenu* pMenu = m_bListMode ? GetParentMenu() : nullptr)
+        pMenu->OnChangeHotItem(m_iHot);
+    NotifyMenuSelect();
+}
+
+void CZUVIPopupMenuBar::NotifyMenuSelect()
+{
+    CWnd* pTarget = s_bMenuSelectNotify ? GetCommandTarget() : nullptr;
+    const CZUVIPopupMenu* pMenu = GetParentMenu();
+    // The menu only routes commands on to its target; window messages go to the target itself.
+    if (pTarget != nullptr && pTarget == pMenu)
+        pTarget = pMenu->GetMessageTargetWnd();
+    if (pTarget == nullptr)
+        return;
+    UINT nItem = 0;
+    UINT nFlags = MF_HILITE;
+    if (CZUVIToolbarButton* pItem = ItemAt(m_iHot))
+    {
+        // A sub-menu item is named by its position, as it has no command.
+        const BOOL bSubMenu = popup_menu_bar_input::HasSubMenu(DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pItem));
+        nItem = bSubMenu ? UINT(m_iHot) : pItem->m_nID;
+        nFlags |= bSubMenu ? MF_POPUP : 0;
+        nFlags |= (pItem->m_nStyle & CZUVIToolbarButton::StateChecked) != 0 ? MF_CHECKED : 0;
+        nFlags |= (pItem->m_nStyle & CZUVIToolbarButton::StateDisabled) != 0 ? MF_DISABLED : 0;
+    }
+    pTarget->SendMessage(WM_MENUSELECT, MAKEWPARAM(nItem, nFlags),
+                         LPARAM(pMenu != nullptr ? pMenu->GetHMenu() : nullptr));
 }
 
 // The pointer reached this menu from its parent: the parent must not close it after the delay.

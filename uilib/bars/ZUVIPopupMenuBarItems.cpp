@@ -11,6 +11,8 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 
+#include <algorithm>
+
 namespace popup_menu_bar_items
 {
 constexpr int kMaxItemText = 1024;
@@ -73,9 +75,10 @@ BOOL CZUVIPopupMenuBar::LoadItemsFromMenu(HMENU hMenu, BOOL bShowAllCommands)
     if (hMenu == nullptr || !::IsMenu(hMenu))
         return FALSE;
 
-    // Lets the application bring the menu up to date before it shows.
+    // Lets the application bring the menu up to date before it shows; the low word tells which
+    // item of its bar opened it.
     if (CWnd* pTarget = GetCommandTarget())
-        pTarget->SendMessage(WM_INITMENUPOPUP, WPARAM(hMenu), 0);
+        pTarget->SendMessage(WM_INITMENUPOPUP, WPARAM(hMenu), MAKELPARAM(ParentButtonIndex(), 0));
 
     const int nCount = ::GetMenuItemCount(hMenu);
     int nLastAdded = -1;
@@ -85,6 +88,14 @@ BOOL CZUVIPopupMenuBar::LoadItemsFromMenu(HMENU hMenu, BOOL bShowAllCommands)
     const UINT uiDefault = ::GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
     m_uiDefaultMenuCmdId = uiDefault == UINT(-1) ? 0 : uiDefault;
     return TRUE;
+}
+
+int CZUVIPopupMenuBar::ParentButtonIndex() const
+{
+    const CZUVIPopupMenu* pMenu = GetParentMenu();
+    const CZUVIToolbarMenuButton* pButton = pMenu != nullptr ? pMenu->GetParentButton() : nullptr;
+    const auto* pBar = pButton != nullptr ? DYNAMIC_DOWNCAST(CZUVIToolBar, pButton->GetParentWnd()) : nullptr;
+    return pBar != nullptr ? std::max(0, pBar->FindButtonIndex(pButton)) : 0;
 }
 
 void CZUVIPopupMenuBar::AddItemFromMenu(HMENU hMenu, int nIndex, BOOL bShowAll, int& nLastAdded)

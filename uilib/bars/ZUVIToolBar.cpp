@@ -127,6 +127,7 @@ void CZUVIToolBar::ForgetToolbar()
     if (s_pSelToolbar == this)
         s_pSelToolbar = nullptr;
     s_toolbars.erase(std::remove(s_toolbars.begin(), s_toolbars.end(), this), s_toolbars.end());
+    UnlinkSibling();
 }
 
 void CZUVIToolBar::DeleteButtonList(CObList& list)

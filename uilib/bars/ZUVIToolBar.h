@@ -23,6 +23,7 @@
 #include <vector>
 
 class CToolTipCtrl;
+class CZUVIDockBar;
 class CZUVIRegistry;
 class CZUVIToolbarButton;
 class CZUVIToolbarMenuButton;
@@ -393,6 +394,15 @@ public:
     void SetChevronEnabled(BOOL bEnable, UINT uiCustomizeCmd = 0, LPCTSTR lpszCustomizeText = nullptr,
                            BOOL bQuickCustomize = FALSE);
     BOOL IsQuickCustomize() const { return m_bQuickCustomize; }
+    // The partner bar that the chevron puts on one row with this bar or on two rows; the pairing is
+    // mutual. With bSiblingFirst this bar is the one that moves when the pair shares a row.
+    void SetSiblingToolBar(CZUVIToolBar* pSibling, BOOL bSiblingFirst = FALSE);
+    CZUVIToolBar* GetSiblingToolBar() const { return m_pSiblingToolBar; }
+    // The partner is docked in the same dock bar as this bar.
+    BOOL CanHandleSiblings() const;
+    BOOL IsOneRowWithSibling() const;
+    void ShowPartnerOnOneRow();
+    void ShowPartnerOnTwoRows();
 
 protected:
     CString StateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const;
@@ -488,9 +498,8 @@ protected:
     int m_nMaxFloatingLength = 0;
     CZUVIToolbarButton* m_pCustomizeBtn = nullptr;
     BOOL m_bQuickCustomize = FALSE;
-    BOOL m_bHasBrother = FALSE;
-    BOOL m_bElderBrother = FALSE;
-    CZUVIToolBar* m_pBrotherToolBar = nullptr;
+    BOOL m_bSiblingFirst = FALSE;
+    CZUVIToolBar* m_pSiblingToolBar = nullptr;
     int m_iAccHotItem = -10;
     BOOL m_bRoundShape = FALSE;
     BOOL m_bNoRepositionOnSize = FALSE;
@@ -592,6 +601,9 @@ protected:
 
     // Chevron
     void RelayoutForChevron();
+    void UnlinkSibling();
+    // The dock bar that holds this bar and its partner; null when they are not docked in one.
+    CZUVIDockBar* DockBarWithSibling() const;
 
     // Button appearance
     afx_msg void OnCustomizeAppearance();

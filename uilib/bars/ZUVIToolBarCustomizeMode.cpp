@@ -14,6 +14,8 @@
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
+#include "uilib/docking/ZUVIDockBar.h"
+#include "uilib/docking/ZUVIDockBarRow.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include <algorithm>
@@ -924,6 +926,62 @@ void CZUVIToolBar::SetChevronEnabled(BOOL bEnable, UINT uiCustomizeCmd, LPCTSTR 
     }
     if (GetSafeHwnd() != nullptr)
         Invalidate();
+}
+
+void CZUVIToolBar::SetSiblingToolBar(CZUVIToolBar* pSibling, BOOL bSiblingFirst)
+{
+    UnlinkSibling();
+    if (pSibling == nullptr || pSibling == this)
+        return;
+    pSibling->UnlinkSibling();
+    m_pSiblingToolBar = pSibling;
+    m_bSiblingFirst = bSiblingFirst;
+    // Seen from the partner, the same bar moves.
+    pSibling->m_pSiblingToolBar = this;
+    pSibling->m_bSiblingFirst = !bSiblingFirst;
+}
+
+void CZUVIToolBar::UnlinkSibling()
+{
+    if (m_pSiblingToolBar != nullptr)
+        m_pSiblingToolBar->m_pSiblingToolBar = nullptr;
+    m_pSiblingToolBar = nullptr;
+}
+
+CZUVIDockBar* CZUVIToolBar::DockBarWithSibling() const
+{
+    const CZUVIDockBarRow* pRow = GetDockBarRow();
+    const CZUVIDockBarRow* pSiblingRow = m_pSiblingToolBar != nullptr ? m_pSiblingToolBar->GetDockBarRow() : nullptr;
+    if (pRow == nullptr || pSiblingRow == nullptr || pRow->GetDockBar() != pSiblingRow->GetDockBar())
+        return nullptr;
+    return pRow->GetDockBar();
+}
+
+BOOL CZUVIToolBar::CanHandleSiblings() const
+{
+    return DockBarWithSibling() != nullptr;
+}
+
+BOOL CZUVIToolBar::IsOneRowWithSibling() const
+{
+    return CanHandleSiblings() && GetDockBarRow() == m_pSiblingToolBar->GetDockBarRow();
+}
+
+void CZUVIToolBar::ShowPartnerOnOneRow()
+{
+    CZUVIDockBar* pDockBar = DockBarWithSibling();
+    if (pDockBar == nullptr || IsOneRowWithSibling())
+        return;
+    if (m_bSiblingFirst)
+        pDockBar->MoveBarIntoRow(m_pSiblingToolBar, GetDockBarRow());
+    else
+        pDockBar->MoveBarIntoRow(this, m_pSiblingToolBar->GetDockBarRow());
+}
+
+void CZUVIToolBar::ShowPartnerOnTwoRows()
+{
+    if (IsOneRowWithSibling())
+        DockBarWithSibling()->MoveBarToNewRow(m_bSiblingFirst ? this : m_pSiblingToolBar);
 }
 
 void CZUVIToolBar::RelayoutForChevron()

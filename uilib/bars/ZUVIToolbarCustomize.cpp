@@ -8,6 +8,7 @@
 #include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIMenuPage.h"
+#include "uilib/bars/ZUVIMouseManager.h"
 #include "uilib/bars/ZUVIOptionsPage.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
@@ -19,6 +20,9 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/ZUVIBaseToolBar.h"
+#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
@@ -66,10 +70,14 @@ CZUVIToolbarCustomize::CZUVIToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bA
         m_uiFlags &= ~OptionLook2000;
 
     const BOOL bMenuBar = FrameMenuBar() != nullptr;
+    // The frame's bars placeholder stands for a list built at run time, not for a command.
+    if (const CZUVIFrameImpl* pImpl = FrameImpl())
+        m_uiExcludedCommand = pImpl->GetBarsMenuCommand();
     m_pCustomizePage = std::make_unique<CZUVICustomizePage>();
     m_pToolbarsPage = std::make_unique<CZUVIToolbarsPage>(m_pParentFrame);
     m_pKeyboardPage = std::make_unique<CZUVIKeyboardPage>(m_pParentFrame, m_bAutoSetFromMenus);
     m_pMenuPage = std::make_unique<CZUVIMenuPage>(m_pParentFrame, m_bAutoSetFromMenus);
+    m_pMousePage = std::make_unique<CZUVIMousePage>();
     AddPages(bMenuBar);
 
     SetTitle(LoadLibraryString(IDS_ZUVI_CUSTOMIZE));
@@ -117,6 +125,8 @@ void CZUVIToolbarCustomize::AddPages(BOOL bMenuBar)
         AddPage(m_pKeyboardPage.get());
     if (g_pContextMenuManager != nullptr || bMenuBar)
         AddPage(m_pMenuPage.get());
+    if (g_pMouseManager != nullptr)
+        AddPage(m_pMousePage.get());
     for (POSITION pos = m_customPages.GetHeadPosition(); pos != nullptr;)
         AddPage(m_customPages.GetNext(pos));
     m_pOptionsPage = std::make_unique<CZUVIOptionsPage>(bMenuBar);
@@ -312,13 +322,19 @@ void CZUVIToolbarCustomize::CollectFrameMenuCommands()
     CollectMenuCommands(hMenu, FALSE, nullptr, nullptr);
 }
 
-CZUVIMenuBar* CZUVIToolbarCustomize::FrameMenuBar() const
+CZUVIFrameImpl* CZUVIToolbarCustomize::FrameImpl() const
 {
     if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, m_pParentFrame))
-        return pFrame->GetFrameImpl().GetMenuBar();
+        return &pFrame->GetFrameImpl();
     if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pParentFrame))
-        return pFrame->GetFrameImpl().GetMenuBar();
+        return &pFrame->GetFrameImpl();
     return nullptr;
+}
+
+CZUVIMenuBar* CZUVIToolbarCustomize::FrameMenuBar() const
+{
+    const CZUVIFrameImpl* pImpl = FrameImpl();
+    return pImpl != nullptr ? pImpl->GetMenuBar() : nullptr;
 }
 
 void CZUVIToolbarCustomize::AddUserToolButtons(LPCTSTR lpszCategory)
@@ -457,6 +473,16 @@ void CZUVIToolbarCustomize::SwitchFrameCustomizeMode(BOOL bEnter)
     {
         if (!StaysEnabledWhileCustomizing(hChild))
             ::EnableWindow(hChild, !bEnter);
+    }
+    // Floating panes go with the frame's other windows; floating toolbars take drops.
+    const CZUVIFrameImpl* pImpl = FrameImpl();
+    const CZUVIDockManager* pDockManager = pImpl != nullptr ? pImpl->GetDockManager() : nullptr;
+    const CObList* pMiniFrames = pDockManager != nullptr ? &pDockManager->GetMiniFrames() : nullptr;
+    for (POSITION pos = pMiniFrames != nullptr ? pMiniFrames->GetHeadPosition() : nullptr; pos != nullptr;)
+    {
+        auto* pMiniFrame = static_cast<CZUVIMiniFrameWnd*>(pMiniFrames->GetNext(pos));
+        if (DYNAMIC_DOWNCAST(CZUVIBaseToolBar, pMiniFrame->GetBar()) == nullptr)
+            pMiniFrame->EnableWindow(!bEnter);
     }
 
     const BOOL bLocked = m_pParentFrame->LockWindowUpdate();

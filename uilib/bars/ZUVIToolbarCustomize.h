@@ -17,7 +17,9 @@ class CListBox;
 class CZUVICustomizePage;
 class CZUVIKeyboardPage;
 class CZUVIMenuBar;
+class CZUVIFrameImpl;
 class CZUVIMenuPage;
+class CZUVIMousePage;
 class CZUVIOptionsPage;
 class CZUVIToolBar;
 class CZUVIToolbarButton;
@@ -123,6 +125,7 @@ protected:
     std::unique_ptr<CZUVIToolsPage> m_pToolsPage;
     std::unique_ptr<CZUVIKeyboardPage> m_pKeyboardPage;
     std::unique_ptr<CZUVIMenuPage> m_pMenuPage;
+    std::unique_ptr<CZUVIMousePage> m_pMousePage;
     CList<CPropertyPage*, CPropertyPage*> m_customPages;
     CString m_strAllCommands;
     CFrameWnd* m_pParentFrame = nullptr;
@@ -136,6 +139,8 @@ private:
     void DeleteCatalogue();
     // The menu bar of a library frame; null for other frames or a frame without one.
     CZUVIMenuBar* FrameMenuBar() const;
+    // The implementation object of a library frame; null for other frames.
+    CZUVIFrameImpl* FrameImpl() const;
 
     static CZUVIToolbarCustomize* s_pOpenSheet;
 };

@@ -495,6 +495,37 @@ void CZUVIDockBar::MoveBarToRow(CZUVIControlBar* pBar, CZUVIDockBarRow* pRow)
     pRow->AddBarFromPoint(pBar, DockByMouseMethod);
 }
 
+void CZUVIDockBar::MoveBarIntoRow(CZUVIControlBar* pBar, CZUVIDockBarRow* pRow)
+{
+    CZUVIDockBarRow* pOldRow = pBar->GetDockBarRow();
+    if (pOldRow == nullptr || pRow == pOldRow || m_lstDockBarRows.Find(pRow) == nullptr)
+        return;
+    SetRedraw(FALSE);
+    // An emptied row goes; the target row is another one and stays.
+    pOldRow->RemoveBar(pBar);
+    pRow->AddBar(pBar, DockAtRect, nullptr, TRUE);
+    RecalcFrameLayout();
+    RelayoutRows();
+    SetRedraw(TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+BOOL CZUVIDockBar::MoveBarToNewRow(CZUVIControlBar* pBar)
+{
+    CZUVIDockBarRow* pRow = pBar->GetDockBarRow();
+    if (pRow == nullptr || pRow->GetBars().GetCount() < 2)
+        return FALSE;
+    SetRedraw(FALSE);
+    CZUVIDockBarRow* pNewRow = AddRow(GetRowIndex(pRow) + 1, Thickness(pBar->CalcFixedLayout(FALSE, IsHorizontal())));
+    if (pNewRow != nullptr)
+        MoveBarToRow(pBar, pNewRow);
+    RecalcFrameLayout();
+    RelayoutRows();
+    SetRedraw(TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return pNewRow != nullptr;
+}
+
 void CZUVIDockBar::MoveBarAcrossRows(CZUVIControlBar* pBar, CZUVIDockBarRow* pRow, CZUVIDockBarRow* pOtherRow,
                                      int nDisplacement, int nThickness)
 {

@@ -86,6 +86,10 @@ public:
     int GetRowCount() const { return int(m_lstDockBarRows.GetCount()); }
     const CObList& GetDockedBars() const { return m_lstControlBars; }
     CZUVIControlBar* FindBarById(UINT nID) const;
+    // Moves a docked bar after the last bar of another of this dock bar's rows.
+    void MoveBarIntoRow(CZUVIControlBar* pBar, CZUVIDockBarRow* pRow);
+    // Moves a docked bar that shares its row into a new row right after it; FALSE when it is alone.
+    BOOL MoveBarToNewRow(CZUVIControlBar* pBar);
 
 protected:
     // A row inserted before the index (appended for -1) after the window grew by its height.

@@ -18,6 +18,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIWinApp.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/docking/ZUVIDockBarRow.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
@@ -487,7 +488,23 @@ CZUVIToolBar* CZUVIFrameImpl::AddRemoveButtonsTarget(CZUVIPopupMenu& menu)
             return nullptr;
     }
     const auto* pCustomize = DYNAMIC_DOWNCAST(CCustomizeButton, pCustomizeMenu->GetParentButton());
-    return pCustomize != nullptr ? pCustomize->GetParentToolbar() : nullptr;
+    CZUVIToolBar* pChevronBar = pCustomize != nullptr ? pCustomize->GetParentToolbar() : nullptr;
+    if (pChevronBar == nullptr)
+        return nullptr;
+    // The chevron named the bar by its control id, the popup's one item; the bar is the chevron's
+    // own or one of its dock row.
+    const CZUVIToolbarButton* pNamed = menu.GetItemAt(0);
+    const int nBarID = pNamed != nullptr ? _wtoi(pNamed->m_strText) : 0;
+    if (pChevronBar->GetDlgCtrlID() == nBarID)
+        return pChevronBar;
+    const CZUVIDockBarRow* pRow = pChevronBar->GetDockBarRow();
+    for (POSITION pos = pRow != nullptr ? pRow->GetBars().GetHeadPosition() : nullptr; pos != nullptr;)
+    {
+        auto* pBar = DYNAMIC_DOWNCAST(CZUVIToolBar, pRow->GetBars().GetNext(pos));
+        if (pBar != nullptr && pBar->GetDlgCtrlID() == nBarID)
+            return pBar;
+    }
+    return nullptr;
 }
 
 void CZUVIFrameImpl::BuildAddRemoveButtonsMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar)

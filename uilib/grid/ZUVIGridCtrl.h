@@ -559,6 +559,13 @@ public:
     virtual void OnDrawHeaderSortImage(CDC* pDC, CRect rect, int nColumn, BOOL bShown);
     // The built-in 14 x 14 header button images; loaded on first use.
     CZUVIToolBarImages* GetHeaderImages();
+    // The application's header button images, drawn instead of the built-in ones (a copy is kept);
+    // null goes back to the built-in images.
+    void SetCustomHeaderImages(CZUVIToolBarImages* pImages);
+    // The six 12 x 12 filter icons, recoloured to the current text colour; FALSE when they could not
+    // be loaded. A grid that loaded them reloads them when the theme changes.
+    BOOL LoadFilterIcons();
+    CZUVIToolBarImages* GetFilterIcons() const { return m_pFilterIcons.get(); }
     // 1 ascending, 2 descending, 0 none (or marks not shown); -1 when the built-in list lacks it.
     virtual int GetHeaderSortImage(int nColumn, BOOL bShowSortMarks);
     // Negative, zero or positive; a total order, so that a sort can rely on it.
@@ -1528,6 +1535,10 @@ protected:
     BOOL m_bColumnChooserThemed = FALSE;
     std::unique_ptr<CZUVIToolBarImages> m_pDefaultStateIcons;
     std::unique_ptr<CZUVIToolBarImages> m_pHeaderImages;
+    std::unique_ptr<CZUVIToolBarImages> m_pCustomHeaderImages;
+    std::unique_ptr<CZUVIToolBarImages> m_pFilterIcons;
+    // A selected range covers every row of the column (and the selection is not by whole rows).
+    BOOL IsColumnWhollySelected(int nColumn) const;
     std::map<int, std::unique_ptr<CZUVIGridDataStateIconSet>> m_mapStateIconSets;
     std::map<int, ZUVI_GRID_COLOR_DATA::ColorData> m_mapDataBarColors;
     std::unique_ptr<CZUVIToolBarImages> m_pFilterBarImages;

@@ -4,13 +4,22 @@
 #include "uilib/grid/ZUVIGridCtrl.h"
 
 #include "uilib/controls/ZUVIScrollBar.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 namespace grid_ctrl_colors
 {
 constexpr int kBoldWeight = FW_BOLD;
+constexpr int kFilterIconSize = 12;
+// The grey the filter icons are drawn in, replaced by the text colour of the moment.
+constexpr COLORREF kFilterIconInk = RGB(92, 92, 92);
+// Below this colour depth the 16-colour strip stands in for the PNG one.
+constexpr int kRichImageBits = 16;
 
 // A copy of a font's description; FALSE when the handle is not a font.
 BOOL ReadLogFont(HGDIOBJ hFont, LOGFONT& lf)
@@ -128,7 +137,33 @@ void CZUVIGridCtrl::SetVisualManagerColorTheme(BOOL bFollow, BOOL bRedraw, BOOL 
     if (bRestyleScrollBars)
         SetScrollBarsVisualStyle(bFollow);
     m_bVisualManagerStyle = bFollow;
+    if (m_pFilterIcons != nullptr)
+        LoadFilterIcons();
     SetColorTheme(theme, bRedraw, FALSE);
+}
+
+BOOL CZUVIGridCtrl::LoadFilterIcons()
+{
+    if (m_pFilterIcons == nullptr)
+        m_pFilterIcons = std::make_unique<CZUVIToolBarImages>();
+    m_pFilterIcons->Clear();
+    m_pFilterIcons->SetImageSize(CSize(grid_ctrl_colors::kFilterIconSize, grid_ctrl_colors::kFilterIconSize));
+    CZUVILocalResource localResource;
+    if (ZUVIGlobalData.bitsPerPixel >= grid_ctrl_colors::kRichImageBits)
+    {
+        if (!m_pFilterIcons->Load(IDB_ZUVI_GRID_FILTER_ICONS))
+            return FALSE;
+        m_pFilterIcons->MapColor(grid_ctrl_colors::kFilterIconInk,
+                                 m_bVisualManagerStyle ? ZUVIGlobalData.barTextColor : ZUVIGlobalData.buttonTextColor);
+        ZUVIGlobalUtils.ScaleToolBarImagesForDpi(*m_pFilterIcons);
+    }
+    else if (!m_pFilterIcons->Load(IDB_ZUVI_GRID_FILTER_ICONS_LOWCOLOR))
+    {
+        return FALSE;
+    }
+    if (GetSafeHwnd() != nullptr)
+        RedrawWindow(m_rectHeader);
+    return TRUE;
 }
 
 void CZUVIGridCtrl::SetScrollBarsVisualStyle(BOOL bThemed)
@@ -170,6 +205,10 @@ LRESULT CZUVIGridCtrl::OnChangeVisualManager(WPARAM, LPARAM)
     {
         InitColors();
         SetVisualManagerColorTheme(TRUE, TRUE, TRUE, TRUE);
+    }
+    else if (m_pFilterIcons != nullptr)
+    {
+        LoadFilterIcons();
     }
     return 0;
 }

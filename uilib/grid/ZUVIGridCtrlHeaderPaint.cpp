@@ -78,8 +78,11 @@ void CZUVIGridCtrl::OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn)
     part.nKind = CZUVIGridHeaderPart::ColumnHeader;
     part.rect = rect;
     part.nColumn = nColumn;
-    if (nColumn >= 0 && nColumn == m_Columns.GetHotColumn())
+    if (nColumn >= 0 && nColumn == m_nDraggedColumn)
+        part.nState = CZUVIGridHeaderPart::Pressed;
+    else if (nColumn >= 0 && nColumn == m_Columns.GetHotColumn())
         part.nState = CZUVIGridHeaderPart::Hot;
+    part.bSelected = nColumn >= 0 && IsColumnWhollySelected(nColumn);
     OnGetHeaderBorders(part.rectBorder, part.rectBorderWidths, part);
     DrawHeaderPart(pDC, part);
 }
@@ -142,9 +145,37 @@ CZUVIToolBarImages* CZUVIGridCtrl::GetHeaderImages()
     return m_pHeaderImages.get();
 }
 
+void CZUVIGridCtrl::SetCustomHeaderImages(CZUVIToolBarImages* pImages)
+{
+    m_pCustomHeaderImages.reset();
+    if (pImages != nullptr)
+    {
+        m_pCustomHeaderImages = std::make_unique<CZUVIToolBarImages>();
+        pImages->CopyTo(*m_pCustomHeaderImages);
+    }
+    if (GetSafeHwnd() != nullptr)
+        RedrawWindow(m_rectHeader);
+}
+
+BOOL CZUVIGridCtrl::IsColumnWhollySelected(int nColumn) const
+{
+    if (m_bWholeRowSel)
+        return FALSE;
+    const SelectionLimits limits = GetSelectionLimits();
+    if (limits.nLastRow < 0)
+        return FALSE;
+    return std::any_of(m_lstSel.begin(), m_lstSel.end(),
+                       [&](const CZUVIGridRange& range)
+                       {
+                           return std::min(range.m_nTop, range.m_nBottom) <= 0 &&
+                                  std::max(range.m_nTop, range.m_nBottom) >= limits.nLastRow &&
+                                  IsColumnInRange(range, nColumn);
+                       });
+}
+
 void CZUVIGridCtrl::OnDrawHeaderSortImage(CDC* pDC, CRect rect, int nColumn, BOOL bShown)
 {
-    CZUVIToolBarImages* pImages = GetHeaderImages();
+    CZUVIToolBarImages* pImages = m_pCustomHeaderImages != nullptr ? m_pCustomHeaderImages.get() : GetHeaderImages();
     const int nImage = GetHeaderSortImage(nColumn, bShown);
     if (nImage >= 0 && nImage < pImages->GetCount())
     {
@@ -200,7 +231,7 @@ BOOL CZUVIGridCtrl::DrawHeaderItemText(CDC* pDC, CRect rect, CZUVIGridHeaderItem
         nFormat |= (params.nAlign & 2) != 0 ? DT_CENTER : (params.nAlign & 1) != 0 ? DT_RIGHT : DT_LEFT;
     nFormat |= params.bMultiLine ? DT_WORDBREAK : DT_SINGLELINE;
     CZUVITextColorSelector text(*pDC);
-    const COLORREF clrText = OnGetHeaderTextColor(FALSE, FALSE);
+    const COLORREF clrText = OnGetHeaderTextColor(params.nColumn >= 0 && IsColumnWhollySelected(params.nColumn), FALSE);
     if (clrText != kNoColor)
         text.Set(clrText);
     return DoDrawItemText(pDC, params.strCaption, rect, nFormat);

@@ -66,16 +66,20 @@ void CZUVIGridItem::OnDrawValue(CDC* pDC, CRect rect)
     if (clrText != kNoColor)
         textColor.Set(clrText);
 
-    OnDrawColorScale(pDC, rect);
-    if (pGrid->GetColorScaleBackground() != kNoColor)
+    // The editor covers the cell: its colour scale and data bar would only show around it.
+    if (!IsInPlaceEditing())
     {
-        const COLORREF clrContrast =
-            CZUVIDrawManager::GetContrastColor(pGrid->GetColorScaleBackground(), pDC->GetTextColor());
-        if (clrContrast != kNoColor)
-            textColor.Set(clrContrast);
-        pGrid->SetColorScaleBackground(kNoColor);
+        OnDrawColorScale(pDC, rect);
+        if (pGrid->GetColorScaleBackground() != kNoColor)
+        {
+            const COLORREF clrContrast =
+                CZUVIDrawManager::GetContrastColor(pGrid->GetColorScaleBackground(), pDC->GetTextColor());
+            if (clrContrast != kNoColor)
+                textColor.Set(clrContrast);
+            pGrid->SetColorScaleBackground(kNoColor);
+        }
+        OnDrawDataBar(pDC, rect);
     }
-    OnDrawDataBar(pDC, rect);
     OnDrawIcon(pDC, rect);
 
     rect.DeflateRect(pGrid->Zoomed(ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextHorzMargin())),
@@ -294,7 +298,7 @@ void CZUVIGridItem::OnDrawIcon(CDC* pDC, CRect& rect)
     CZUVIGridCtrl* pGrid = GetOwnerList();
     if (pGrid == nullptr)
         return;
-    if (m_nStateIcon >= 0 && m_nStateIcon <= 100)
+    if (m_nStateIcon >= 0 && m_nStateIcon <= 100 && !IsInPlaceEditing())
         OnDrawStateIcon(pDC, rect);
     if (m_iImage < 0)
         return;

@@ -85,9 +85,20 @@ public:
                registeredMessages.end();
     }
 
+    // WM_INITMENUPOPUP and WM_MENUSELECT as they reached the frame, in order.
+    struct MenuMessage
+    {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    std::vector<MenuMessage> menuMessages;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == WM_INITMENUPOPUP || message == WM_MENUSELECT)
+            menuMessages.push_back({message, wParam, lParam});
         if (message == WM_SETMESSAGESTRING)
             prompts.push_back(UINT(wParam));
         if (message >= 0xC000 && message <= 0xFFFF)

@@ -12,6 +12,7 @@
 #include "uilib/bars/ZUVIToolbarsPage.h"
 #include "uilib/controls/ZUVICheckListBox.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 
 #include <memory>
 
@@ -344,4 +345,40 @@ TEST_F(CustomizeSheet, ToolbarsPageShowsAndHidesABarByItsCheckMark)
     EXPECT_EQ(list.GetCheck(0), 0);
 }
 
+TEST_F(CustomizeSheet, TheFramesBarsPlaceholderIsNoCommandToOffer)
+{
+    frame.GetFrameImpl().ApplyToolbarOptions(0, nullptr, kCopy);
+    CZUVIToolbarCustomize sheet(&frame, TRUE);
+    const Texts all = EntryTexts(sheet.GetCategoryButtons(L"All Commands"));
+    EXPECT_EQ(std::count(all.begin(), all.end(), L"Copy"), 0);
+    EXPECT_EQ(std::count(all.begin(), all.end(), L"Save"), 1);
+}
+
+TEST_F(CustomizeSheet, FloatingPanesAreDisabledWhileCustomizingAndFloatingToolbarsAreNot)
+{
+    ASSERT_TRUE(frame.EnableDocking(CZUVIBaseControlBar::AlignAny));
+    CZUVIControlBar pane;
+    ASSERT_TRUE(pane.Create(nullptr, WS_CHILD | WS_VISIBLE | CZUVIBaseControlBar::AlignTop, CRect(0, 0, 160, 40),
+                            &frame, 501, CZUVIBaseControlBar::CanFloatBit));
+    pane.EnableDocking(CZUVIBaseControlBar::AlignAny);
+    frame.AddControlBar(&pane);
+    ASSERT_TRUE(pane.FloatBar(CRect(300, 300, 460, 340), CZUVIControlBar::DockByCommand, true));
+    standardBar.SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+    standardBar.EnableDocking(CZUVIBaseControlBar::AlignAny);
+    frame.AddControlBar(&standardBar);
+    ASSERT_TRUE(standardBar.FloatBar(CRect(300, 360, 460, 400), CZUVIControlBar::DockByCommand, true));
+    CZUVIMiniFrameWnd* pPaneFrame = pane.GetParentMiniFrame();
+    CZUVIMiniFrameWnd* pBarFrame = standardBar.GetParentMiniFrame();
+    ASSERT_NE(pPaneFrame, nullptr);
+    ASSERT_NE(pBarFrame, nullptr);
+
+    CZUVIToolbarCustomize* pSheet = OpenSheet();
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_FALSE(pPaneFrame->IsWindowEnabled());
+    EXPECT_TRUE(pBarFrame->IsWindowEnabled());
+    pSheet->DestroyWindow();
+    ASSERT_TRUE(PumpUntil([] { return CZUVIToolbarCustomize::GetOpenSheet() == nullptr; }));
+    EXPECT_TRUE(pPaneFrame->IsWindowEnabled());
+    pane.DestroyWindow();
+}
 }  // namespace customize_sheet_test

@@ -122,6 +122,49 @@ CPoint ItemCentre(CZUVIPopupMenuBar* pBar, int nIndex)
     return point;
 }
 
+TEST_F(MenuBarTest, AnOpeningMenuNamesItsItemAndTheHotItemIsReportedAsByTheSystem)
+{
+    CZUVIPopupMenuBar::EnableMenuSelectNotify(TRUE);
+    CZUVIToolbarMenuButton* pEdit = MenuButton(L"&Edit");
+    ASSERT_NE(pEdit, nullptr);
+    CRect rectItem = pEdit->Rect();
+    m_pBar->ClientToScreen(rectItem);
+    m_pFrame->menuMessages.clear();
+    ClickAt(rectItem.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return pEdit->IsMenuOpen(); }));
+    CZUVIPopupMenuBar* pItems = OpenPopupBar(pEdit);
+    ASSERT_NE(pItems, nullptr);
+    const HMENU hMenu = pEdit->GetPopupMenu()->GetHMenu();
+    const auto init = std::find_if(m_pFrame->menuMessages.begin(), m_pFrame->menuMessages.end(),
+                                   [](const auto& m) { return m.message == WM_INITMENUPOPUP; });
+    ASSERT_NE(init, m_pFrame->menuMessages.end());
+    EXPECT_EQ(LOWORD(init->lParam), IndexOfText(L"&Edit"));
+
+    struct Step
+    {
+        WORD wKey;
+        UINT nItem;
+        UINT nFlags;
+    };
+    // Down lands on the first item; Up wraps to the sub-menu item, named by its position.
+    const Step steps[] = {{VK_DOWN, ID_MENU_TEST_UNDO, MF_HILITE},
+                          {VK_UP, UINT(pItems->GetButtonCount() - 1), MF_HILITE | MF_POPUP}};
+    for (const Step& step : steps)
+    {
+        m_pFrame->menuMessages.clear();
+        editstest::Key(step.wKey);
+        ASSERT_TRUE(PumpUntil([&] { return !m_pFrame->menuMessages.empty(); }, 1500)) << step.wKey;
+        const auto& select = m_pFrame->menuMessages.back();
+        EXPECT_EQ(select.message, UINT(WM_MENUSELECT));
+        EXPECT_EQ(LOWORD(select.wParam), step.nItem);
+        EXPECT_EQ(HIWORD(select.wParam), step.nFlags);
+        EXPECT_EQ(HMENU(select.lParam), hMenu);
+    }
+    CZUVIPopupMenuBar::EnableMenuSelectNotify(FALSE);
+    editstest::Key(VK_ESCAPE);
+    PumpFor(50);
+}
+
 TEST_F(MenuBarTest, RestingOnASubMenuItemOpensItAfterTheDelayAndLeavingClosesIt)
 {
     CZUVIToolbarMenuButton* pEdit = MenuButton(L"&Edit");

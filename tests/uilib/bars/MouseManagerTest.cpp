@@ -1,7 +1,10 @@
 // Double-click commands of registered views: lookups, the registry value byte for byte and damaged
 // values refused.
 #include "BarManagersTestSupport.h"
+#include "BarsTestSupport.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIMouseManager.h"
+#include "uilib/bars/ZUVIToolbarCustomize.h"
 
 namespace mouse_manager_test
 {
@@ -59,4 +62,159 @@ TEST_F(MouseManagerState, AssignmentsRoundTripByteForByteAndDamagedValuesChangeN
     EXPECT_EQ(manager.GetDoubleClickCommand(5), 0u);
 }
 
+// The customization sheet's Mouse page, driven by real clicks.
+class MousePage : public ::testing::Test
+{
+protected:
+    static constexpr UINT kOpenFile = 101;
+    static constexpr UINT kSave = 102;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 640, 460)));
+        HMENU hFile = ::CreatePopupMenu();
+        ::AppendMenuW(hFile, MF_STRING, kOpenFile, L"&Open File...");
+        ::AppendMenuW(hFile, MF_STRING, kSave, L"&Save");
+        HMENU hMenu = ::CreateMenu();
+        ::AppendMenuW(hMenu, MF_POPUP, UINT_PTR(hFile), L"&File");
+        ::SetMenu(frame.GetSafeHwnd(), hMenu);
+        // Registered out of alphabetical order.
+        manager.AddView(7, L"Results");
+        manager.AddView(3, L"Addresses");
+        manager.AddView(5, L"Log");
+        manager.SetCommandForDblClick(7, kSave);
+    }
+
+    void TearDown() override
+    {
+        if (CZUVIToolbarCustomize* pSheet = CZUVIToolbarCustomize::GetOpenSheet())
+            pSheet->DestroyWindow();
+        if (frame.GetSafeHwnd() != nullptr)
+            frame.DestroyWindow();
+    }
+
+    // Opens the sheet on its Mouse page; the sheet deletes itself when its window goes.
+    bool OpenPage()
+    {
+        auto* pSheet = new CZUVIToolbarCustomize(&frame, TRUE);
+        if (!pSheet->CreateSheetWindow())
+        {
+            delete pSheet;
+            return false;
+        }
+        BringToFront(pSheet->GetSafeHwnd());
+        for (int i = 0; i < pSheet->GetPageCount(); i++)
+        {
+            if (pSheet->GetPage(i)->IsKindOf(RUNTIME_CLASS(CZUVIMousePage)))
+                pSheet->SetActivePage(i);
+        }
+        page = DYNAMIC_DOWNCAST(CZUVIMousePage, pSheet->GetActivePage());
+        PumpFor(100);
+        return page != nullptr;
+    }
+
+    HWND Item(int nID) const { return ::GetDlgItem(page->GetSafeHwnd(), nID); }
+
+    std::vector<std::wstring> ViewNames() const
+    {
+        std::vector<std::wstring> names;
+        const int nCount = int(::SendMessageW(Item(IDC_ZUVI_MOUSE_VIEWS), LVM_GETITEMCOUNT, 0, 0));
+        for (int i = 0; i < nCount; i++)
+        {
+            wchar_t text[64] = {};
+            LVITEMW item{};
+            item.iSubItem = 0;
+            item.pszText = text;
+            item.cchTextMax = 64;
+            ::SendMessageW(Item(IDC_ZUVI_MOUSE_VIEWS), LVM_GETITEMTEXTW, WPARAM(i), LPARAM(&item));
+            names.push_back(text);
+        }
+        return names;
+    }
+
+    void ClickView(int nItem)
+    {
+        RECT rect{LVIR_LABEL};
+        ::SendMessageW(Item(IDC_ZUVI_MOUSE_VIEWS), LVM_GETITEMRECT, WPARAM(nItem), LPARAM(&rect));
+        POINT point{rect.left + 8, (rect.top + rect.bottom) / 2};
+        ::ClientToScreen(Item(IDC_ZUVI_MOUSE_VIEWS), &point);
+        ClickAt(point);
+        PumpFor(50);
+    }
+
+    // Clicks the command list's entry for the command.
+    void ClickCommand(UINT nCommandID)
+    {
+        const HWND hList = Item(IDC_ZUVI_MOUSE_COMMANDS);
+        const int nCount = int(::SendMessageW(hList, LB_GETCOUNT, 0, 0));
+        int nEntry = 0;
+        while (nEntry < nCount && ::SendMessageW(hList, LB_GETITEMDATA, WPARAM(nEntry), 0) != LRESULT(nCommandID))
+            ++nEntry;
+        ASSERT_LT(nEntry, nCount);
+        ::SendMessageW(hList, LB_SETTOPINDEX, WPARAM(nEntry), 0);
+        RECT rect{};
+        ::SendMessageW(hList, LB_GETITEMRECT, WPARAM(nEntry), LPARAM(&rect));
+        POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        ::ClientToScreen(hList, &point);
+        ClickAt(point);
+        PumpFor(50);
+    }
+
+    UINT SelectedCommand() const
+    {
+        const HWND hList = Item(IDC_ZUVI_MOUSE_COMMANDS);
+        const LRESULT nSel = ::SendMessageW(hList, LB_GETCURSEL, 0, 0);
+        return nSel < 0 ? 0 : UINT(::SendMessageW(hList, LB_GETITEMDATA, WPARAM(nSel), 0));
+    }
+
+    barstest::CBarsTestFrame frame;
+    CZUVIMouseManager manager;
+    CZUVIMousePage* page = nullptr;
+};
+
+TEST_F(MousePage, ViewsInNameOrderShowTheirCommandAndClicksChangeIt)
+{
+    ASSERT_TRUE(OpenPage());
+    EXPECT_EQ(ViewNames(), (std::vector<std::wstring>{L"Addresses", L"Log", L"Results"}));
+    // The first view is selected: it has no command.
+    EXPECT_EQ(::IsDlgButtonChecked(page->GetSafeHwnd(), IDC_ZUVI_MOUSE_NO_COMMAND), UINT(BST_CHECKED));
+    EXPECT_FALSE(::IsWindowEnabled(Item(IDC_ZUVI_MOUSE_COMMANDS)));
+
+    ClickView(2);
+    EXPECT_EQ(::IsDlgButtonChecked(page->GetSafeHwnd(), IDC_ZUVI_MOUSE_COMMAND), UINT(BST_CHECKED));
+    EXPECT_TRUE(::IsWindowEnabled(Item(IDC_ZUVI_MOUSE_COMMANDS)));
+    EXPECT_EQ(SelectedCommand(), kSave);
+
+    // Another view gets a command: associate, then choose it in the list.
+    ClickView(0);
+    ClickWindow(Item(IDC_ZUVI_MOUSE_COMMAND));
+    PumpFor(50);
+    EXPECT_TRUE(::IsWindowEnabled(Item(IDC_ZUVI_MOUSE_COMMANDS)));
+    ClickCommand(kOpenFile);
+    EXPECT_EQ(manager.GetDoubleClickCommand(3), kOpenFile);
+    EXPECT_EQ(manager.GetDoubleClickCommand(7), kSave);
+
+    // And loses it again.
+    ClickWindow(Item(IDC_ZUVI_MOUSE_NO_COMMAND));
+    PumpFor(50);
+    EXPECT_EQ(manager.GetDoubleClickCommand(3), 0u);
+    EXPECT_FALSE(::IsWindowEnabled(Item(IDC_ZUVI_MOUSE_COMMANDS)));
+    EXPECT_EQ(SelectedCommand(), 0u);
+}
+
+TEST_F(MousePage, TheSheetOffersThePageOnlyWithAMouseManager)
+{
+    const auto hasPage = [&]
+    {
+        CZUVIToolbarCustomize sheet(&frame, TRUE);
+        for (int i = 0; i < sheet.GetPageCount(); i++)
+            if (sheet.GetPage(i)->IsKindOf(RUNTIME_CLASS(CZUVIMousePage)))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(hasPage());
+    g_pMouseManager = nullptr;
+    EXPECT_FALSE(hasPage());
+    g_pMouseManager = &manager;
+}
 }  // namespace mouse_manager_test

@@ -3,7 +3,11 @@
 #include "BarsTestSupport.h"
 
 #include "uilib/bars/ZUVICustomizeButton.h"
+#include "uilib/bars/ZUVICustomizeMenuButton.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/docking/ZUVIDockBar.h"
+#include "uilib/docking/ZUVIDockBarRow.h"
 
 namespace tool_bar_chevron_test
 {
@@ -108,5 +112,135 @@ TEST_F(ToolBarChevronTest, ClickingTheChevronOffersTheHiddenButtonsAndTheCustomi
     EXPECT_EQ(items, expected);
     Chevron()->OnCancelMode();
     PumpFor(100);
+}
+
+// Two partner bars docked at the top of a frame, each with a quick-customize chevron.
+class ChevronPartnerRows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateFrame(CRect(60, 60, 660, 360)));
+        ASSERT_TRUE(frame.EnableDocking(CZUVIBaseControlBar::AlignAny));
+        ASSERT_TRUE(CreateTextToolBar(first, frame, CRect(0, 0, 150, 26), {101, 102}, 0xE801));
+        ASSERT_TRUE(CreateTextToolBar(second, frame, CRect(0, 0, 150, 26), {201, 202}, 0xE802));
+        for (CZUVIToolBar* pBar : {&first, &second})
+        {
+            pBar->SetChevronEnabled(TRUE, kCustomizeCommand, L"Customize...", TRUE);
+            pBar->SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+            pBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
+            frame.DockControlBar(pBar, CZUVIDockBar::IdTop);
+        }
+        frame.RecalcLayout();
+        first.SetSiblingToolBar(&second);
+        ASSERT_NE(first.GetDockBarRow(), nullptr);
+        ASSERT_NE(second.GetDockBarRow(), nullptr);
+        ASSERT_NE(first.GetDockBarRow(), second.GetDockBarRow());
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    static CCustomizeButton* ChevronOf(const CZUVIToolBar& bar)
+    {
+        return DYNAMIC_DOWNCAST(CCustomizeButton, bar.GetChevronButton());
+    }
+
+    // Opens the bar's chevron by a click and answers the texts of its popup's items.
+    std::vector<CString> OpenChevron(CZUVIToolBar& bar)
+    {
+        BringToFront(frame.GetSafeHwnd());
+        CCustomizeButton* pChevron = ChevronOf(bar);
+        editstest::Click(ButtonPoint(bar, bar.GetButtonCount() - 1));
+        std::vector<CString> texts;
+        if (!PumpUntil([&] { return pChevron->IsMenuOpen(); }, 1500))
+            return texts;
+        CZUVIPopupMenuBar* pItems = pChevron->GetPopupMenu()->GetMenuBar();
+        for (int i = 0; i < pItems->GetButtonCount(); ++i)
+            texts.push_back(pItems->GetButton(i)->m_strText);
+        return texts;
+    }
+
+    // Clicks the open popup's item that puts the pair on one or two rows.
+    void ClickRowsItem(CZUVIToolBar& bar)
+    {
+        CCustomizeButton* pChevron = ChevronOf(bar);
+        CZUVIPopupMenuBar* pItems = pChevron->GetPopupMenu()->GetMenuBar();
+        const int nItem = pItems->FindCommandIndex(CZUVICustomizeMenuButton::NoCommand);
+        ASSERT_GE(nItem, 0);
+        CPoint point = pItems->GetButton(nItem)->Rect().CenterPoint();
+        pItems->ClientToScreen(&point);
+        editstest::Click(point);
+        ASSERT_TRUE(PumpUntil([&] { return !pChevron->IsMenuOpen(); }, 1500));
+    }
+
+    CBarsTestFrame frame;
+    CZUVIToolBar first;
+    CZUVIToolBar second;
+};
+
+TEST_F(ChevronPartnerRows, ThePartnerItemPutsThePairOnOneRowAndBackOnTwo)
+{
+    const std::vector<CString> texts = OpenChevron(first);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString(L"S&how Buttons on One Row")), texts.end());
+    EXPECT_EQ(texts.back(), CString(L"&Add or Remove Buttons"));
+    ClickRowsItem(first);
+    // Without the sibling-first flag this bar joins its partner's row; the emptied row goes.
+    ASSERT_TRUE(first.IsOneRowWithSibling());
+    EXPECT_EQ(first.GetDockBarRow()->GetDockBar()->GetRowCount(), 1);
+    CRect rectFirst;
+    CRect rectSecond;
+    first.GetWindowRect(rectFirst);
+    second.GetWindowRect(rectSecond);
+    EXPECT_EQ(rectFirst.top, rectSecond.top);
+    EXPECT_TRUE((rectFirst & rectSecond).IsRectEmpty());
+
+    // Seen from the partner the pair now shares a row; its chevron splits it again.
+    const std::vector<CString> again = OpenChevron(second);
+    EXPECT_NE(std::find(again.begin(), again.end(), CString(L"S&how Buttons on Two Rows")), again.end());
+    ClickRowsItem(second);
+    EXPECT_FALSE(second.IsOneRowWithSibling());
+    EXPECT_TRUE(second.CanHandleSiblings());
+    EXPECT_EQ(second.GetDockBarRow()->GetDockBar()->GetRowCount(), 2);
+    // Seen from either bar the same one moves: the partner of the bar without the sibling-first flag.
+    first.GetWindowRect(rectFirst);
+    second.GetWindowRect(rectSecond);
+    EXPECT_GE(rectSecond.top, rectFirst.bottom);
+}
+
+TEST_F(ChevronPartnerRows, AddOrRemoveButtonsListsEveryChevronBarOfTheRow)
+{
+    first.ShowPartnerOnOneRow();
+    ASSERT_TRUE(first.IsOneRowWithSibling());
+    first.SetWindowText(L"  Standard ");
+    second.SetWindowText(L"");
+    OpenChevron(first);
+    CZUVIPopupMenuBar* pItems = ChevronOf(first)->GetPopupMenu()->GetMenuBar();
+    auto* pAddRemove = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pItems->GetButton(pItems->GetButtonCount() - 1));
+    ASSERT_NE(pAddRemove, nullptr);
+    std::vector<CString> entries;
+    const CObList& children = pAddRemove->GetCommands();
+    for (POSITION pos = children.GetHeadPosition(); pos != nullptr;)
+        entries.push_back(static_cast<CZUVIToolbarButton*>(children.GetNext(pos))->m_strText);
+    // Row order: the bar that joined went after its partner.
+    EXPECT_EQ(entries, (std::vector<CString>{L"<Untitled>", L"Standard", L"Customize..."}));
+    ChevronOf(first)->OnCancelMode();
+    PumpFor(100);
+}
+
+TEST_F(ChevronPartnerRows, APartnerGoneOrDockedElsewhereOffersNoRowsItem)
+{
+    CZUVIToolBar third;
+    ASSERT_TRUE(CreateTextToolBar(third, frame, CRect(0, 0, 150, 26), {301}, 0xE803));
+    third.SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+    third.EnableDocking(CZUVIBaseControlBar::AlignAny);
+    frame.DockControlBar(&third, CZUVIDockBar::IdLeft);
+    frame.RecalcLayout();
+    first.SetSiblingToolBar(&third);
+    EXPECT_EQ(second.GetSiblingToolBar(), nullptr);
+    EXPECT_FALSE(first.CanHandleSiblings());
+    first.ShowPartnerOnOneRow();
+    EXPECT_NE(first.GetDockBarRow(), third.GetDockBarRow());
+    third.DestroyWindow();
+    EXPECT_EQ(first.GetSiblingToolBar(), nullptr);
 }
 }  // namespace tool_bar_chevron_test

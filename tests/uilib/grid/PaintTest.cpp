@@ -7,8 +7,12 @@
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
+
+#include <map>
 
 namespace grid_paint_test
 {
@@ -116,8 +120,16 @@ public:
         m_nVertScrollOffset = nOffset;
         AdjustLayout();
     }
+    // The state each column header was last drawn in.
+    void DrawHeaderPart(CDC* pDC, const CZUVIGridHeaderPart& part) override
+    {
+        if (part.nKind == CZUVIGridHeaderPart::ColumnHeader && part.nColumn >= 0)
+            headerStates[part.nColumn] = part.nState;
+        CZUVIGridCtrl::DrawHeaderPart(pDC, part);
+    }
     int nRowsVisited = 0;
     int nFirstRowVisited = -1;
+    std::map<int, int> headerStates;
 };
 
 class GridPaintTest : public GridFixture
@@ -837,4 +849,159 @@ TEST_F(GridPaintTest, ARowBeingEditedShowsTheEditingMarker)
     Paint(arrow, m_grid);
     EXPECT_EQ(CountDifferent(arrow, idle, rectCell), 0);
     m_grid.EndEditItem(FALSE);
+}
+
+TEST_F(GridPaintTest, AnItemBeingEditedShowsNeitherDataBarNorStateIcon)
+{
+    CreateGrid(m_grid, 1);
+    m_grid.SetColorTheme(PlainTheme());
+    CZUVIGridRow* pRow = AddTextRow(m_grid, {L""});
+    CZUVIGridItem* pItem = pRow->GetItem(0);
+    m_grid.AdjustLayout();
+    const CRect rectItem = pItem->GetRect();
+    // Pixels of the cell that change when the item shows the value against when it shows none.
+    const auto valueMarks = [&](int nStateIcon, int nDataBar)
+    {
+        pItem->SetVisualValues(-1, -1, -1);
+        Canvas without(m_grid);
+        Paint(without, m_grid);
+        pItem->SetVisualValues(nStateIcon, -1, nDataBar);
+        Canvas with(m_grid);
+        Paint(with, m_grid);
+        return CountDifferent(with, without, rectItem);
+    };
+    const struct
+    {
+        int nStateIcon;
+        int nDataBar;
+    } cases[] = {{-1, 100}, {50, -1}};
+    for (const auto& c : cases)
+    {
+        EXPECT_GT(valueMarks(c.nStateIcon, c.nDataBar), 20) << c.nStateIcon;
+        m_grid.SetCurSel(CZUVIGridItemPos(0, 0));
+        CPoint ptCell = rectItem.CenterPoint();
+        m_grid.SetBeginEditReason(CZUVIGridCtrl::kBeginClick);
+        ASSERT_TRUE(m_grid.EditItem(pRow, &ptCell));
+        ASSERT_TRUE(pItem->IsInPlaceEditing());
+        EXPECT_EQ(valueMarks(c.nStateIcon, c.nDataBar), 0) << c.nStateIcon;
+        m_grid.EndEditItem(FALSE);
+        ASSERT_TRUE(PumpUntil([&] { return !pItem->IsInPlaceEditing(); }, 1500));
+    }
+}
+
+TEST_F(GridPaintTest, TheFilterIconsTakeTheTextColourOfTheirTheme)
+{
+    CreateGrid(m_grid, 1);
+    const COLORREF clrSavedButtonText = ZUVIGlobalData.buttonTextColor;
+    const COLORREF clrSavedBarText = ZUVIGlobalData.barTextColor;
+    ZUVIGlobalData.buttonTextColor = kRed;
+    ZUVIGlobalData.barTextColor = kBlue;
+    const auto countInk = [&](COLORREF clrInk)
+    {
+        CZUVIToolBarImages* pIcons = m_grid.GetFilterIcons();
+        Canvas canvas(m_grid);
+        const CSize size = pIcons->GetImageSize();
+        for (int i = 0; i < pIcons->GetCount(); ++i)
+            pIcons->Draw(&canvas.Dc(), CRect(CPoint(i * 20, 0), size), i);
+        return canvas.Count(CRect(0, 0, 6 * 20, 20), [clrInk](COLORREF c) { return Near(c, clrInk, 40); });
+    };
+
+    m_grid.SetVisualManagerColorTheme(FALSE);
+    ASSERT_TRUE(m_grid.LoadFilterIcons());
+    EXPECT_EQ(m_grid.GetFilterIcons()->GetCount(), 6);
+    EXPECT_EQ(CSize(m_grid.GetFilterIcons()->GetImageSize()),
+              CSize(ZUVIGlobalUtils.ScaleForDpi(12), ZUVIGlobalUtils.ScaleForDpi(12)));
+    EXPECT_GT(countInk(kRed), 20);
+    EXPECT_EQ(countInk(RGB(92, 92, 92)), 0);
+
+    // Following the theme, the icons are loaded again in the bars' text colour.
+    m_grid.SetVisualManagerColorTheme(TRUE);
+    EXPECT_GT(countInk(kBlue), 20);
+    EXPECT_EQ(countInk(kRed), 0);
+    ZUVIGlobalData.buttonTextColor = clrSavedButtonText;
+    ZUVIGlobalData.barTextColor = clrSavedBarText;
+}
+
+TEST_F(GridPaintTest, TheApplicationsHeaderImagesReplaceTheBuiltInOnes)
+{
+    CreateGrid(m_grid, 1);
+    m_grid.SetColorTheme(PlainTheme());
+    m_grid.EnableFilter(TRUE);
+    m_grid.AdjustLayout();
+    const CRect rectButton = m_grid.GetColumnButtonRect(0);
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    // The state icons stand in for the application's images: they look nothing like the buttons.
+    CZUVIToolBarImages own;
+    own.SetImageSize(CSize(14, 14));
+    ASSERT_TRUE(own.Load(IDB_ZUVI_GRID_STATE_ICONS));
+    Canvas builtIn(m_grid);
+    Paint(builtIn, m_grid);
+
+    m_grid.SetCustomHeaderImages(&own);
+    Canvas custom(m_grid);
+    Paint(custom, m_grid);
+    EXPECT_GT(CountDifferent(custom, builtIn, rectButton), 8);
+
+    m_grid.SetCustomHeaderImages(nullptr);
+    Canvas back(m_grid);
+    Paint(back, m_grid);
+    EXPECT_EQ(CountDifferent(back, builtIn, rectButton), 0);
+}
+
+TEST_F(GridPaintTest, AWhollySelectedColumnTakesTheSelectedHeaderEntry)
+{
+    CreateGrid(m_grid, 2);
+    CZUVIGridColors theme = PlainTheme();
+    theme.m_HeaderColors.m_clrBackground = kHeader;
+    theme.m_HeaderSelColors.m_clrBackground = kSelection;
+    m_grid.SetColorTheme(theme);
+    for (const wchar_t* pszText : {L"a", L"b", L"c"})
+        AddTextRow(m_grid, {pszText, pszText});
+    m_grid.AdjustLayout();
+    const auto headerColour = [&](int nColumn)
+    {
+        Canvas canvas(m_grid);
+        Paint(canvas, m_grid);
+        const CRect rect = m_grid.GetHeaderItemRect(nColumn);
+        return canvas.Pixel(CPoint(rect.right - 8, rect.top + 3));
+    };
+    constexpr DWORD kMouse = CZUVIGridCtrl::kSelMouse;
+    m_grid.SetCurSel(CZUVIGridItemPos(0, 1), CZUVIGridCtrl::kSelNew | kMouse);
+    m_grid.SetCurSel(CZUVIGridItemPos(1, 1), CZUVIGridCtrl::kSelExtend | kMouse);
+    EXPECT_EQ(headerColour(1), kHeader) << "two of three rows";
+    m_grid.SetCurSel(CZUVIGridItemPos(-1, 1), CZUVIGridCtrl::kSelNew | kMouse | CZUVIGridCtrl::kSelWholeColumns);
+    EXPECT_EQ(headerColour(1), kSelection);
+    EXPECT_EQ(headerColour(0), kHeader);
+}
+
+TEST_F(GridPaintTest, AHeaderItemDraggedByTheMouseIsDrawnPressed)
+{
+    CreateGrid(m_grid, 3);
+    m_grid.SetColorTheme(PlainTheme());
+    AddTextRow(m_grid, {L"a", L"b", L"c"});
+    m_grid.AdjustLayout();
+    BringToFront(m_host.GetSafeHwnd());
+    CPoint ptFrom = m_grid.GetHeaderItemRect(1).CenterPoint();
+    m_grid.ClientToScreen(&ptFrom);
+    const auto paintedStates = [&]
+    {
+        m_grid.headerStates.clear();
+        Canvas canvas(m_grid);
+        Paint(canvas, m_grid);
+        return m_grid.headerStates;
+    };
+
+    editstest::Press(ptFrom);
+    editstest::MoveMouse(ptFrom + CSize(10, 2));
+    editstest::MoveMouse(ptFrom + CSize(25, 3));
+    ASSERT_TRUE(PumpUntil([&] { return m_grid.GetDraggedColumn() == 1; }, 1500));
+    const auto dragged = paintedStates();
+    editstest::MoveMouse(ptFrom);
+    editstest::Release(ptFrom);
+    ASSERT_TRUE(PumpUntil([&] { return m_grid.GetDraggedColumn() == -1; }, 1500));
+    const auto dropped = paintedStates();
+
+    EXPECT_EQ(dragged.at(1), CZUVIGridHeaderPart::Pressed);
+    EXPECT_NE(dragged.at(0), CZUVIGridHeaderPart::Pressed);
+    EXPECT_NE(dropped.at(1), CZUVIGridHeaderPart::Pressed);
 }
