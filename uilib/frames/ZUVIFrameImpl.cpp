@@ -1,6 +1,7 @@
 #include "uilib/frames/ZUVIFrameImpl.h"
 
 #include "platform/mfc/MfcDocView.h"
+#include "platform/mfc/MfcDockState.h"
 #include "platform/mfc/MfcFrame.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIMenuBar.h"
@@ -390,10 +391,22 @@ BOOL CZUVIFrameImpl::LoadDockingState(LPCTSTR lpszSectionName)
            m_pDockManager->LoadState(lpszSectionName, m_nIDDefaultResource);
 }
 
-void CZUVIFrameImpl::ApplyDockingState()
+void CZUVIFrameImpl::ApplyDockingState(const CDockState& state)
 {
     if (m_pDockManager != nullptr)
-        m_pDockManager->ApplyLoadedLayout();
+        m_pDockManager->SetDockState(state);
+}
+
+void CZUVIFrameImpl::GetDockState(CDockState& state) const
+{
+    state.Clear();
+    if (m_pDockManager != nullptr)
+        m_pDockManager->GetDockState(state);
+}
+
+BOOL CZUVIFrameImpl::IsDockStateValid(const CDockState& state) const
+{
+    return m_pDockManager == nullptr || m_pDockManager->IsDockStateValid(state);
 }
 
 // A frame without docking has no layout to lose.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CDockState;
 class CFrameWnd;
 class CZUVIBaseControlBar;
 class CZUVIDockManager;
@@ -92,7 +93,12 @@ public:
 
     // --- docking layout ---
     BOOL LoadDockingState(LPCTSTR lpszSectionName);
-    void ApplyDockingState();
+    // Applies the loaded layout and the platform's record of the bars.
+    void ApplyDockingState(const CDockState& state);
+    // The platform's record of the frame's bars; empty without a dock manager.
+    void GetDockState(CDockState& state) const;
+    // TRUE when the record names only bars the frame has.
+    BOOL IsDockStateValid(const CDockState& state) const;
     BOOL SaveDockingState(LPCTSTR lpszSectionName);
     // The dock manager carves the client area; the view (or MDI client) takes what it leaves.
     void RecalcLayout(const CRect& rectBorder);
