@@ -71,7 +71,25 @@ public:
     // Alt+letter: opens the menu whose mnemonic it is; FALSE when no item has it.
     BOOL OpenByMnemonic(UINT nChar);
     BOOL IsKeyboardMode() const { return m_bKeyboardMode; }
+    // Leaves the keyboard mode without opening anything; the frame gets the focus back.
+    void Deactivate() { LeaveKeyboardMode(); }
     BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // --- shown on demand ---
+    // An auto-hidden bar stays hidden until the frame shows it for the keyboard (Alt, F10 or a
+    // mnemonic); it hides again once used.
+    void SetAutoHide(BOOL bAutoHide);
+    BOOL IsAutoHide() const { return m_bAutoHide; }
+    BOOL GetMenuBarState() const override { return m_bAutoHide; }
+    // Shows a hidden auto-hidden bar until it is used; FALSE when the bar is not auto-hidden.
+    BOOL ShowTemporarily();
+    BOOL IsShownTemporarily() const { return m_bShownTemporarily; }
+    // Hides a bar shown on demand, unless the mouse is still over it.
+    void HideAfterUse();
+    // Hides a bar shown on demand at once (a click elsewhere).
+    void HideShownOnDemand();
+    BOOL HasMnemonic(UINT nChar) const { return FindMnemonic(nChar) >= 0; }
+    void OnCustomizeModeChanged(BOOL bCustomize) override;
 
     // --- personalised menus ---
     static void SetShowAllCommands(BOOL bShowAll) { s_bShowAllCommands = bShowAll; }
@@ -103,6 +121,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnCancelMode();
     DECLARE_MESSAGE_MAP()
 
     CFrameWnd* m_pParentWnd = nullptr;
@@ -110,6 +129,10 @@ protected:
     HMENU m_hDefaultMenu = nullptr;
     UINT m_uiDefMenuResId = 0;
     BOOL m_bKeyboardMode = FALSE;
+    BOOL m_bAutoHide = FALSE;
+    // Auto-hide was switched off for customize mode and comes back when it ends.
+    BOOL m_bAutoHideSaved = FALSE;
+    BOOL m_bShownTemporarily = FALSE;
     BOOL m_bChildButtonsShown = FALSE;
     int m_nChildWindowButtons = 0;
     HMENU m_hChildSysMenu = nullptr;

@@ -66,6 +66,65 @@ void CZUVIMenuBar::OnKillFocus(CWnd* pNewWnd)
     m_bKeyboardMode = FALSE;
     if (CZUVIPopupMenu::GetCurrentMenu() == nullptr)
         SetHotButton(-1);
+    HideAfterUse();
+}
+
+void CZUVIMenuBar::OnCancelMode()
+{
+    CZUVIToolBar::OnCancelMode();
+    HideAfterUse();
+}
+
+// --- shown on demand ------------------------------------------------------------------------------
+
+void CZUVIMenuBar::SetAutoHide(BOOL bAutoHide)
+{
+    m_bAutoHide = bAutoHide;
+    m_bShownTemporarily = FALSE;
+    if (GetSafeHwnd() != nullptr)
+        ShowBar(!bAutoHide, FALSE, FALSE);
+}
+
+BOOL CZUVIMenuBar::ShowTemporarily()
+{
+    if (!m_bAutoHide || GetSafeHwnd() == nullptr)
+        return FALSE;
+    if (!IsWindowVisible())
+    {
+        m_bShownTemporarily = TRUE;
+        ShowBar(TRUE, FALSE, FALSE);
+    }
+    return TRUE;
+}
+
+void CZUVIMenuBar::HideAfterUse()
+{
+    if (!m_bTracked)
+        HideShownOnDemand();
+}
+
+void CZUVIMenuBar::HideShownOnDemand()
+{
+    if (!m_bAutoHide || !m_bShownTemporarily || GetSafeHwnd() == nullptr)
+        return;
+    m_bShownTemporarily = FALSE;
+    ShowBar(FALSE, FALSE, FALSE);
+}
+
+void CZUVIMenuBar::OnCustomizeModeChanged(BOOL bCustomize)
+{
+    CZUVIToolBar::OnCustomizeModeChanged(bCustomize);
+    // The user must see the bar to customize it.
+    if (bCustomize && m_bAutoHide)
+    {
+        m_bAutoHideSaved = TRUE;
+        SetAutoHide(FALSE);
+    }
+    else if (!bCustomize && m_bAutoHideSaved)
+    {
+        m_bAutoHideSaved = FALSE;
+        SetAutoHide(TRUE);
+    }
 }
 
 BOOL CZUVIMenuBar::PreTranslateMessage(MSG* pMsg)
@@ -104,6 +163,9 @@ BOOL CZUVIMenuBar::PreTranslateMessage(MSG* pMsg)
         s_bShowAllCommands = FALSE;
         return TRUE;
     default:
-        return OpenByMnemonic(nKey) || CZUVIToolBar::PreTranslateMessage(pMsg);
+        if (OpenByMnemonic(nKey))
+            return TRUE;
+        HideAfterUse();
+        return CZUVIToolBar::PreTranslateMessage(pMsg);
     }
 }

@@ -13,6 +13,8 @@
 #include "uilib/frames/ZUVIFrameImpl.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
 
 #include <climits>
 
@@ -90,6 +92,22 @@ void CZUVILightBoxDialog::ClearFrameLightBox(CWnd* pFrame, const CZUVILightBoxDi
 {
     if (CZUVIFrameImpl* pImpl = FrameImplOf(pFrame))
         pImpl->ForgetLightBoxDialog(pDialog);
+}
+
+BOOL CZUVILightBoxDialog::IsPointOnRibbonElement(CWnd* pWnd, CPoint ptScreen)
+{
+    auto* pRibbon = DYNAMIC_DOWNCAST(CZUVIRibbonBar, pWnd);
+    if (pRibbon == nullptr || pRibbon->GetSafeHwnd() == nullptr || !pRibbon->IsWindowVisible() ||
+        !pRibbon->IsReplaceFrameCaption())
+        return FALSE;
+    CRect rectRibbon;
+    pRibbon->GetWindowRect(rectRibbon);
+    if (!rectRibbon.PtInRect(ptScreen))
+        return FALSE;
+    CPoint point = ptScreen;
+    pRibbon->ScreenToClient(&point);
+    const CZUVIBaseRibbonElement* pHit = pRibbon->HitTest(point, FALSE, FALSE);
+    return pHit != nullptr && !pHit->IsKindOf(RUNTIME_CLASS(CZUVIRibbonCaptionButton));
 }
 
 BOOL CZUVILightBoxDialog::CloseLightBox(CZUVILightBoxDialog* pDialog, int nResult, BOOL bRestoreFrame)

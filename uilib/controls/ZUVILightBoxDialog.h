@@ -83,6 +83,9 @@ public:
     static BOOL CloseLightBox(CZUVILightBoxDialog* pDialog, int nResult, BOOL bRestoreFrame);
     // The light box open on a frame, or null.
     static CZUVILightBoxDialog* GetFrameLightBox(CWnd* pFrame);
+    // TRUE when the window is a visible ribbon that replaces the frame's caption and the point lies
+    // on one of its elements other than a caption button: a click there ends the light box.
+    static BOOL IsPointOnRibbonElement(CWnd* pWnd, CPoint ptScreen);
 
     const CZUVILightBoxOptions& GetOptions() const { return m_options; }
     CZUVILightBoxShadow* GetShadow() const { return m_pShadow; }

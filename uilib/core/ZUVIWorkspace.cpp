@@ -1,6 +1,7 @@
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcDockState.h"
 #include "platform/mfc/MfcFrame.h"
 #include "platform/mfc/MfcWnd.h"
 #include "uilib/bars/ZUVICommandManager.h"
@@ -192,11 +193,20 @@ void CZUVIWorkspace::LoadFrameBars(CZUVIFrameImpl& frameImpl, const CString& bas
     frameImpl.LoadTornOffBars();
 }
 
+CString CZUVIWorkspace::DockStateSection() const
+{
+    return m_strBaseSection + L"\\ControlBars";
+}
+
 void CZUVIWorkspace::LoadFrameDocking(CZUVIFrameImpl& frameImpl, const CString& base)
 {
+    CDockState dockState;
+    if (m_bDockState)
+        dockState.LoadState(DockStateSection());
     const BOOL bVersionRead = m_nSavedVersionMajor != -1 && m_nSavedVersionMinor != -1;
-    if (bVersionRead && frameImpl.LoadDockingState(base))
-        frameImpl.ApplyDockingState();
+    if (bVersionRead && (m_bForceDockingLoad || frameImpl.IsDockStateValid(dockState)) &&
+        frameImpl.LoadDockingState(base))
+        frameImpl.ApplyDockingState(dockState);
     if (m_bPlacementAfterLoad)
         RestoreWindowPlacement(frameImpl.GetFrame());
 }
@@ -275,8 +285,15 @@ BOOL CZUVIWorkspace::SaveState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
 
 BOOL CZUVIWorkspace::SaveFrameBars(CZUVIFrameImpl& frameImpl, const CString& base)
 {
+    BOOL bDockStateSaved = TRUE;
+    if (m_bDockState)
+    {
+        CDockState dockState;
+        frameImpl.GetDockState(dockState);
+        bDockStateSaved = dockState.SaveState(DockStateSection());
+    }
     WriteInt(kWorkspaceInputModeValue, frameImpl.GetWideSpacing());
-    const BOOL bDockingSaved = frameImpl.SaveDockingState(base);
+    const BOOL bDockingSaved = frameImpl.SaveDockingState(base) && bDockStateSaved;
     for (CZUVIToolBar* pToolBar : CZUVIToolBar::GetToolbarList())
     {
         if (WorkspaceHasWindow(pToolBar) &&

@@ -108,6 +108,8 @@ public:
 protected:
     void LoadFrameBars(CZUVIFrameImpl& frameImpl, const CString& base, BOOL& bButtonsReset);
     void LoadFrameDocking(CZUVIFrameImpl& frameImpl, const CString& base);
+    // The profile section of the platform's record of the frame's bars.
+    CString DockStateSection() const;
     BOOL SaveFrameBars(CZUVIFrameImpl& frameImpl, const CString& base);
     void RelayoutAfterLoad(CZUVIFrameImpl* pFrameImpl, BOOL bButtonsReset);
     void LoadManagers(const CString& base, CZUVIFrameImpl* pFrameImpl);

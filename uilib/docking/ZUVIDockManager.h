@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class CDockState;
 class CFrameWnd;
 class CMenu;
 class CZUVIBaseControlBar;
@@ -193,6 +194,13 @@ public:
     // Applies what LoadState read; nothing after a failed load.
     virtual void ApplyLoadedLayout();
     void SuppressApply(BOOL bSuppress) { m_bApplySuppressed = bSuppress; }
+    // The platform's record of the frame's bars, saved beside the layout.
+    void GetDockState(CDockState& state) const;
+    // TRUE when every bar the record names is one of the frame's: a layout saved with other bars
+    // is not the frame's to take.
+    BOOL IsDockStateValid(const CDockState& state) const;
+    // Applies the loaded layout; then the bars the record names are shown or hidden as recorded.
+    void SetDockState(const CDockState& state);
     BOOL IsLoadFailed() const { return m_bLoadFailed; }
     void Serialize(CArchive& ar) override;
 

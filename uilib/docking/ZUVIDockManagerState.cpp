@@ -5,6 +5,7 @@
 #include "uilib/docking/ZUVIDockManager.h"
 
 #include "platform/mfc/MfcArchive.h"
+#include "platform/mfc/MfcDockState.h"
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/mfc/MfcFile.h"
 #include "platform/mfc/MfcFrame.h"
@@ -608,6 +609,76 @@ void CZUVIDockManager::ApplyLoadedLayout()
     m_lstLoadedMiniFrames.RemoveAll();
     m_lstLoadedTabbedBars.RemoveAll();
     s_bRestoringDockState = FALSE;
+}
+
+namespace
+{
+// The bars a record can name: panes and toolbars with a window and a control id of their own (the
+// frame's dock bars and sliders come and go with the layout).
+std::vector<CZUVIControlBar*> RecordableBars(const CZUVIDockManager& manager)
+{
+    CObList bars;
+    manager.CollectControlBars(bars, TRUE, nullptr, TRUE);
+    std::vector<CZUVIControlBar*> result;
+    for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pBar = DYNAMIC_DOWNCAST(CZUVIControlBar, bars.GetNext(pos));
+        const int nID = pBar != nullptr && pBar->GetSafeHwnd() != nullptr ? pBar->GetDlgCtrlID() : 0;
+        if (nID != 0 && nID != -1)
+            result.push_back(pBar);
+    }
+    return result;
+}
+
+CZUVIControlBar* FindRecordedBar(const std::vector<CZUVIControlBar*>& bars, UINT nID)
+{
+    for (CZUVIControlBar* pBar : bars)
+    {
+        if (UINT(pBar->GetDlgCtrlID()) == nID)
+            return pBar;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void CZUVIDockManager::GetDockState(CDockState& state) const
+{
+    state.Clear();
+    for (CZUVIControlBar* pBar : RecordableBars(*this))
+    {
+        if (state.m_arrBarInfo.size() == CDockState::kMaxBars)
+            break;
+        state.m_arrBarInfo.push_back(
+            {UINT(pBar->GetDlgCtrlID()), pBar->IsBarVisible(), pBar->IsFloating(), pBar->IsHorizontal()});
+    }
+}
+
+BOOL CZUVIDockManager::IsDockStateValid(const CDockState& state) const
+{
+    const std::vector<CZUVIControlBar*> bars = RecordableBars(*this);
+    for (const CControlBarInfo& info : state.m_arrBarInfo)
+    {
+        if (FindRecordedBar(bars, info.m_nBarID) == nullptr)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CZUVIDockManager::SetDockState(const CDockState& state)
+{
+    ApplyLoadedLayout();
+    BOOL bChanged = FALSE;
+    const std::vector<CZUVIControlBar*> bars = RecordableBars(*this);
+    for (const CControlBarInfo& info : state.m_arrBarInfo)
+    {
+        CZUVIControlBar* pBar = FindRecordedBar(bars, info.m_nBarID);
+        if (pBar == nullptr || (pBar->IsBarVisible() != FALSE) == (info.m_bVisible != FALSE))
+            continue;
+        pBar->ShowBar(info.m_bVisible, TRUE, FALSE);
+        bChanged = TRUE;
+    }
+    if (bChanged)
+        RecalcAllLayouts();
 }
 
 void CZUVIDockManager::RestoreToolbarLikeBars()

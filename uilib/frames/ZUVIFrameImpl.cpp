@@ -1,6 +1,7 @@
 #include "uilib/frames/ZUVIFrameImpl.h"
 
 #include "platform/mfc/MfcDocView.h"
+#include "platform/mfc/MfcDockState.h"
 #include "platform/mfc/MfcFrame.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIMenuBar.h"
@@ -439,10 +440,22 @@ BOOL CZUVIFrameImpl::LoadDockingState(LPCTSTR lpszSectionName)
            m_pDockManager->LoadState(lpszSectionName, m_nIDDefaultResource);
 }
 
-void CZUVIFrameImpl::ApplyDockingState()
+void CZUVIFrameImpl::ApplyDockingState(const CDockState& state)
 {
     if (m_pDockManager != nullptr)
-        m_pDockManager->ApplyLoadedLayout();
+        m_pDockManager->SetDockState(state);
+}
+
+void CZUVIFrameImpl::GetDockState(CDockState& state) const
+{
+    state.Clear();
+    if (m_pDockManager != nullptr)
+        m_pDockManager->GetDockState(state);
+}
+
+BOOL CZUVIFrameImpl::IsDockStateValid(const CDockState& state) const
+{
+    return m_pDockManager == nullptr || m_pDockManager->IsDockStateValid(state);
 }
 
 // A frame without docking has no layout to lose.
@@ -673,8 +686,10 @@ void CZUVIFrameImpl::OnMenuBarCreated(CZUVIMenuBar* pMenuBar)
 
 BOOL CZUVIFrameImpl::ProcessMenuBarKey(const MSG* pMsg)
 {
-    if (m_pMenuBar == nullptr || !::IsWindowVisible(m_pMenuBar->GetSafeHwnd()))
+    if (m_pMenuBar == nullptr || m_pMenuBar->GetSafeHwnd() == nullptr)
         return FALSE;
+    if (!m_pMenuBar->IsWindowVisible())
+        return ProcessHiddenMenuBarKey(pMsg);
     // An open menu never takes the focus: its keys come through the frame.
     if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
     {
@@ -698,10 +713,50 @@ BOOL CZUVIFrameImpl::ProcessMenuBarKey(const MSG* pMsg)
         return FALSE;
     case WM_SYSCHAR:
         m_bAltAlone = FALSE;
-        return m_pMenuBar->OpenByMnemonic(UINT(pMsg->wParam));
+        return !IsPrintPreview() && m_pMenuBar->OpenByMnemonic(UINT(pMsg->wParam));
     default:
         return FALSE;
     }
+}
+
+// A menu bar shown on demand comes up for F10, Alt alone (on its release) and its mnemonics.
+BOOL CZUVIFrameImpl::ProcessHiddenMenuBarKey(const MSG* pMsg)
+{
+    if (!m_pMenuBar->IsAutoHide() || CZUVIPopupMenu::GetCurrentMenu() != nullptr)
+        return FALSE;
+    switch (pMsg->message)
+    {
+    case WM_SYSKEYDOWN:
+        if (pMsg->wParam == VK_F10)
+        {
+            m_bAltAlone = FALSE;
+            return ShowMenuBarOnDemand();
+        }
+        if ((pMsg->lParam & (1 << 30)) == 0)
+            m_bAltAlone = pMsg->wParam == VK_MENU;
+        return FALSE;
+    case WM_SYSCHAR:
+    {
+        m_bAltAlone = FALSE;
+        const UINT nChar = UINT(pMsg->wParam);
+        if (IsFullScreen() || IsPrintPreview() || !m_pMenuBar->HasMnemonic(nChar))
+            return FALSE;
+        m_pFrame->ActivateFrame();
+        m_pMenuBar->ShowTemporarily();
+        m_pMenuBar->SetFocus();
+        return m_pMenuBar->OpenByMnemonic(nChar);
+    }
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CZUVIFrameImpl::ShowMenuBarOnDemand()
+{
+    if (!m_pMenuBar->IsAutoHide() || IsFullScreen() || IsPrintPreview() || !m_pMenuBar->ShowTemporarily())
+        return FALSE;
+    m_pMenuBar->ActivateByKeyboard();
+    return TRUE;
 }
 
 // --- activation -----------------------------------------------------------------------------------

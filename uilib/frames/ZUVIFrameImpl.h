@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CDockState;
 class CFrameWnd;
 class CZUVIBaseControlBar;
 class CZUVIDockManager;
@@ -92,7 +93,12 @@ public:
 
     // --- docking layout ---
     BOOL LoadDockingState(LPCTSTR lpszSectionName);
-    void ApplyDockingState();
+    // Applies the loaded layout and the platform's record of the bars.
+    void ApplyDockingState(const CDockState& state);
+    // The platform's record of the frame's bars; empty without a dock manager.
+    void GetDockState(CDockState& state) const;
+    // TRUE when the record names only bars the frame has.
+    BOOL IsDockStateValid(const CDockState& state) const;
     BOOL SaveDockingState(LPCTSTR lpszSectionName);
     // The dock manager carves the client area; the view (or MDI client) takes what it leaves.
     void RecalcLayout(const CRect& rectBorder);
@@ -142,6 +148,9 @@ public:
     // F10 activates the menu bar, Alt+letter opens the menu of that mnemonic, and keys pressed while
     // a menu is open go to that menu; TRUE when the key was taken. Alt alone is noted for its release.
     BOOL ProcessMenuBarKey(const MSG* pMsg);
+    BOOL ProcessHiddenMenuBarKey(const MSG* pMsg);
+    // Shows and activates a hidden menu bar that is shown on demand; FALSE when it stays hidden.
+    BOOL ShowMenuBarOnDemand();
 
     // Frame life
     // The platform has a status prompt for no command of this id: the application's registered text.
@@ -214,6 +223,16 @@ public:
     // A click on the ribbon while its backstage view is open closes the view; TRUE when the click
     // was on a button that would open it again, which then takes no click.
     BOOL CloseBackstageByClick(CPoint ptScreen, HWND hWnd);
+    // A click ends the ribbon's key tips and may end a light box; TRUE when the light box refused.
+    BOOL LeaveRibbonModesByClick(CPoint ptScreen);
+    // A click elsewhere hides a menu bar shown on demand and takes the focus from the menu bar.
+    void DeactivateMenuBarByClick(UINT message, HWND hWnd);
+    // During customization or with Alt held, a click on a toolbar's hosted control goes to the
+    // toolbar, which moves the button; TRUE when it went there.
+    BOOL PassClickToHostingToolbar(CPoint ptScreen, HWND hWnd);
+    // The skinned caption's system menu on a right-button release; TRUE when it opened.
+    BOOL OpenSkinnedSystemMenu(UINT message, CPoint ptScreen, HWND hWnd);
+    BOOL ProcessPopupMenuClick(CPoint ptScreen, HWND hWnd);
     BOOL ProcessMouseMove(CPoint ptScreen);
     BOOL ProcessMouseWheel(WPARAM wParam, LPARAM lParam);
     void ResetToolbarsHotState();

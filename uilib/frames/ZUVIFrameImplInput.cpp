@@ -14,6 +14,7 @@
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/controls/ZUVILightBoxDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIWinApp.h"
@@ -160,12 +161,13 @@ BOOL CZUVIFrameImpl::ProcessSysKeyUp(WPARAM wParam, LPARAM lParam)
     const BOOL bAlt = wParam == VK_MENU && m_bAltAlone;
     const BOOL bF10 = wParam == VK_F10 && !IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_SHIFT);
     m_bAltAlone = FALSE;
-    if ((!bAlt && !bF10) || m_pMenuBar == nullptr || m_pMenuBar->GetSafeHwnd() == nullptr ||
-        !m_pMenuBar->IsWindowVisible())
+    if ((!bAlt && !bF10) || m_pMenuBar == nullptr || m_pMenuBar->GetSafeHwnd() == nullptr)
         return bPopupOpen;
+    const BOOL bOldSystem = !ZUVIGlobalData.isWin8OrLater && (lParam & (1 << 29)) != 0;
+    if (!m_pMenuBar->IsWindowVisible())
+        return (bAlt && !bOldSystem && ShowMenuBarOnDemand()) || bPopupOpen;
     if (bF10)
         return TRUE;
-    const BOOL bOldSystem = !ZUVIGlobalData.isWin8OrLater && (lParam & (1 << 29)) != 0;
     if (m_pMenuBar->IsKeyboardMode() || ::GetFocus() == m_pMenuBar->GetSafeHwnd())
         m_pFrame->SetFocus();
     else if (!bOldSystem)
@@ -305,30 +307,92 @@ CZUVIFrameImpl::PreTranslation CZUVIFrameImpl::PreTranslateSysKeyOrMenu(const MS
 
 BOOL CZUVIFrameImpl::ProcessMouseClick(UINT message, CPoint ptScreen, HWND hWnd)
 {
-    if (message == WM_NCRBUTTONUP && hWnd == m_pFrame->GetSafeHwnd() && IsSkinned() &&
-        (m_pFrame->GetStyle() & WS_SYSMENU) != 0)
+    if (LeaveRibbonModesByClick(ptScreen) || CloseBackstageByClick(ptScreen, hWnd))
+        return TRUE;
+    DeactivateMenuBarByClick(message, hWnd);
+    if (message == WM_LBUTTONDOWN && PassClickToHostingToolbar(ptScreen, hWnd))
+        return TRUE;
+    return ProcessPopupMenuClick(ptScreen, hWnd) || OpenSkinnedSystemMenu(message, ptScreen, hWnd);
+}
+
+BOOL CZUVIFrameImpl::LeaveRibbonModesByClick(CPoint ptScreen)
+{
+    CZUVIRibbonBar* pRibbon = m_pRibbonBar;
+    if (pRibbon == nullptr || pRibbon->GetSafeHwnd() == nullptr || !pRibbon->IsWindowVisible())
+        return FALSE;
+    if (pRibbon->GetKeyTipLevel() >= 0)
     {
-        const UINT nHit = UINT(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y)));
-        if (nHit != HTCAPTION && nHit != HTSYSMENU && nHit != HTMINBUTTON && nHit != HTMAXBUTTON && nHit != HTCLOSE)
+        CRect rectRibbon;
+        pRibbon->GetWindowRect(rectRibbon);
+        pRibbon->LeaveKeyTipMode(rectRibbon.PtInRect(ptScreen));
+    }
+    // A click on a ribbon element ends the light box over the frame; one that refuses keeps the click.
+    if (m_pLightBoxDialog == nullptr || !CZUVILightBoxDialog::IsPointOnRibbonElement(pRibbon, ptScreen))
+        return FALSE;
+    return !CloseLightBoxDialog(1);
+}
+
+void CZUVIFrameImpl::DeactivateMenuBarByClick(UINT message, HWND hWnd)
+{
+    if (m_pMenuBar == nullptr || m_pMenuBar->GetSafeHwnd() == nullptr)
+        return;
+    const HWND hBar = m_pMenuBar->GetSafeHwnd();
+    const BOOL bElsewhere = hWnd != hBar && m_pMenuBar->FindOpenMenuButton() == nullptr;
+    if (message == WM_NCLBUTTONDOWN || bElsewhere)
+        m_pMenuBar->HideShownOnDemand();
+    if (bElsewhere && ::GetFocus() == hBar && !CZUVIToolBar::IsCustomizeMode())
+        m_pMenuBar->Deactivate();
+}
+
+BOOL CZUVIFrameImpl::PassClickToHostingToolbar(CPoint ptScreen, HWND hWnd)
+{
+    if (!CZUVIToolBar::IsCustomizeMode() && !IsKeyDown(VK_MENU))
+        return FALSE;
+    for (CZUVIToolBar* pToolBar : CZUVIToolBar::GetToolbarList())
+    {
+        if (pToolBar->GetSafeHwnd() == nullptr)
+            continue;
+        CPoint point = ptScreen;
+        pToolBar->ScreenToClient(&point);
+        const int nHit = pToolBar->HitTestButton(point);
+        if (nHit < 0)
+            continue;
+        CZUVIToolbarButton* pButton = pToolBar->GetButton(nHit);
+        if (pButton == nullptr || !IsWindowOrChild(pButton->GetHwnd(), hWnd) || !pButton->Rect().PtInRect(point))
             return FALSE;
-        CMenu* pSysMenu = m_pFrame->GetSystemMenu(FALSE);
-        if (pSysMenu == nullptr)
-            return FALSE;
-        const HMENU hMenu = pSysMenu->GetSafeHmenu();
-        ::EnableMenuItem(hMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_ENABLED);
-        ::EnableMenuItem(hMenu, SC_RESTORE, MF_BYCOMMAND | MF_ENABLED);
-        if (m_pFrame->IsZoomed())
-            ::EnableMenuItem(hMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
-        else if (!m_pFrame->IsIconic())
-            ::EnableMenuItem(hMenu, SC_RESTORE, MF_BYCOMMAND | MF_GRAYED);
-        const UINT nCommand = UINT(::TrackPopupMenu(hMenu, TPM_RIGHTBUTTON | TPM_RETURNCMD, ptScreen.x, ptScreen.y, 0,
-                                                    m_pFrame->GetSafeHwnd(), nullptr));
-        if (nCommand != 0)
-            m_pFrame->SendMessage(WM_SYSCOMMAND, nCommand);
+        pToolBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
         return TRUE;
     }
-    if (CloseBackstageByClick(ptScreen, hWnd))
-        return TRUE;
+    return FALSE;
+}
+
+BOOL CZUVIFrameImpl::OpenSkinnedSystemMenu(UINT message, CPoint ptScreen, HWND hWnd)
+{
+    if (message != WM_NCRBUTTONUP || hWnd != m_pFrame->GetSafeHwnd() || !IsSkinned() ||
+        (m_pFrame->GetStyle() & WS_SYSMENU) == 0)
+        return FALSE;
+    const UINT nHit = UINT(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y)));
+    if (nHit != HTCAPTION && nHit != HTSYSMENU && nHit != HTMINBUTTON && nHit != HTMAXBUTTON && nHit != HTCLOSE)
+        return FALSE;
+    CMenu* pSysMenu = m_pFrame->GetSystemMenu(FALSE);
+    if (pSysMenu == nullptr)
+        return FALSE;
+    const HMENU hMenu = pSysMenu->GetSafeHmenu();
+    ::EnableMenuItem(hMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_ENABLED);
+    ::EnableMenuItem(hMenu, SC_RESTORE, MF_BYCOMMAND | MF_ENABLED);
+    if (m_pFrame->IsZoomed())
+        ::EnableMenuItem(hMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
+    else if (!m_pFrame->IsIconic())
+        ::EnableMenuItem(hMenu, SC_RESTORE, MF_BYCOMMAND | MF_GRAYED);
+    const UINT nCommand = UINT(::TrackPopupMenu(hMenu, TPM_RIGHTBUTTON | TPM_RETURNCMD, ptScreen.x, ptScreen.y, 0,
+                                                m_pFrame->GetSafeHwnd(), nullptr));
+    if (nCommand != 0)
+        m_pFrame->SendMessage(WM_SYSCOMMAND, nCommand);
+    return TRUE;
+}
+
+BOOL CZUVIFrameImpl::ProcessPopupMenuClick(CPoint ptScreen, HWND hWnd)
+{
     CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
     if (pMenu == nullptr || CZUVIToolBar::IsCustomizeMode() || pMenu->HitTest(ptScreen) != CZUVIPopupMenu::HitOutside)
         return FALSE;

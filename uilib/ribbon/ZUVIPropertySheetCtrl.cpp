@@ -16,13 +16,20 @@ CZUVIPropertySheetCtrl::CZUVIPropertySheetCtrl(LPCTSTR pszCaption, CWnd* pParent
 {
 }
 
-BOOL CZUVIPropertySheetCtrl::CreateInPlace(CWnd* pParent, CWnd* pWndAfter, DWORD dwStyle, const CRect& rect)
+BOOL CZUVIPropertySheetCtrl::CreateAsChild(CWnd* pParent, DWORD dwStyle)
 {
     m_bChild = (dwStyle & WS_CHILD) != 0;
     if (!Create(pParent, dwStyle | WS_CLIPSIBLINGS, 0))
         return FALSE;
     if (m_bChild && GetParent() != pParent)
         SetParent(pParent);
+    return TRUE;
+}
+
+BOOL CZUVIPropertySheetCtrl::CreateInPlace(CWnd* pParent, CWnd* pWndAfter, DWORD dwStyle, const CRect& rect)
+{
+    if (!CreateAsChild(pParent, dwStyle))
+        return FALSE;
     UINT nFlags = SWP_NOACTIVATE;
     if (pWndAfter == nullptr)
         nFlags |= SWP_NOZORDER;

@@ -16,6 +16,8 @@ public:
     // A modeless child sheet with the style (plus WS_CLIPSIBLINGS) at the rectangle, after the window
     // given in the Z order.
     virtual BOOL CreateInPlace(CWnd* pParent, CWnd* pWndAfter, DWORD dwStyle, const CRect& rect);
+    // The sheet at its natural size, with the style (plus WS_CLIPSIBLINGS).
+    BOOL CreateAsChild(CWnd* pParent, DWORD dwStyle);
 
     // The owner's shortcuts, tried before the sheet's own keyboard handling.
     void SetAccelerators(HACCEL hAccel) { m_hAccel = hAccel; }

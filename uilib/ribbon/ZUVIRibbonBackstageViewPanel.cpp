@@ -8,6 +8,7 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonBackstageViewItemPropertySheet.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
@@ -421,6 +422,8 @@ void CZUVIRibbonBackstageViewPanel::RepositionPage()
     CZUVIObjectSelector font(dc, HFONT(pBar->SendMessage(WM_GETFONT)));
     pPage->OnAfterChangeRect(&dc);
     m_sizePage = pPage->GetSize(&dc);
+    if (const auto* pSheetPage = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemPropertySheet, pPage))
+        m_sizePage.cy += pSheetPage->GetPageHeaderHeight();
 }
 
 void CZUVIRibbonBackstageViewPanel::SelectView(CZUVIBaseRibbonElement* pCommand)

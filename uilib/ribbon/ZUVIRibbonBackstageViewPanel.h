@@ -38,18 +38,23 @@ public:
     // be loaded, which leaves the page without one.
     BOOL SetWatermark(UINT uiImageResID);
 
-private:
+protected:
     CZUVIRibbonBackstageViewPanel* GetBackstagePanel() const;
+    // The window the page windows are children of.
     CWnd* GetHostWnd() const;
+
+    CWnd* m_pWnd = nullptr;
+    // The page's natural size, its caption band included.
+    CSize m_sizeForm;
+
+private:
     BOOL IsCaptionShown(CDC* pDC) const;
     // Right-to-left hosts show the watermark mirrored.
     void MirrorWatermarkFor(const CWnd& host);
     CRect PlaceWatermark(const CRect& rect, int nBodyTop) const;
 
-    CWnd* m_pWnd = nullptr;
     UINT m_nTemplateID = 0;
     CRuntimeClass* m_pDialogClass = nullptr;
-    CSize m_sizeForm;
     CRect m_rectCaption;
     CString m_strCaptionOverride;
     CSize m_sizeWatermark;

@@ -166,6 +166,14 @@ public:
     CZUVIRibbonCustomPanel* FindCustomPanelRecord(int nPanelKey) const;
     // Gives a command of a custom panel its own text; FALSE when the panel's record has no such command.
     BOOL SetElementText(int nPanelKey, UINT uiID, const CString& strText);
+    // Gives a command of a custom panel its own image (-1: the command's own); FALSE as above.
+    BOOL SetElementImage(int nPanelKey, UINT uiID, int nImage);
+    // The text and image the user gave an element of a custom panel; FALSE and -1 when its panel
+    // has no record for it.
+    BOOL GetElementText(const CZUVIBaseRibbonElement* pElement, CString& strText) const;
+    int GetElementImage(const CZUVIBaseRibbonElement* pElement) const;
+    // The panel's elements in the order of its custom record; commands the panel lacks are skipped.
+    void GetCustomPanelElements(CZUVIRibbonPanel* pPanel, std::vector<CZUVIBaseRibbonElement*>& elements) const;
     // Moves a command of a custom panel by delta places, kept within the panel; FALSE when the
     // panel has no record or the record no such command.
     BOOL MoveElementByKey(int nPanelKey, UINT uiID, int nDelta);
@@ -193,6 +201,8 @@ public:
     void RemoveAll(CZUVIRibbonBar* pBar);
 
 private:
+    CZUVIRibbonCustomElement* FindElementRecord(int nPanelKey, UINT uiID) const;
+
     int m_nVersionStamp = 0;
     CArray<int, int> m_arHiddenCategories;
     CMap<int, int, int, int> m_mapCategoryIndexes;

@@ -124,18 +124,69 @@ void CZUVIRibbonCustomizationData::AddElementToCustomPanel(CZUVIRibbonPanel* pPa
     pRecord->m_arElements.Add(new CZUVIRibbonCustomElement(pElement->GetID(), pElement->GetText()));
 }
 
-BOOL CZUVIRibbonCustomizationData::SetElementText(int nPanelKey, UINT uiID, const CString& strText)
+CZUVIRibbonCustomElement* CZUVIRibbonCustomizationData::FindElementRecord(int nPanelKey, UINT uiID) const
 {
     CZUVIRibbonCustomPanel* pRecord = FindCustomPanelRecord(nPanelKey);
     for (INT_PTR i = 0; pRecord != nullptr && i < pRecord->m_arElements.GetSize(); i++)
     {
         if (pRecord->m_arElements[i]->m_uiID == uiID)
+            return pRecord->m_arElements[i];
+    }
+    return nullptr;
+}
+
+BOOL CZUVIRibbonCustomizationData::SetElementText(int nPanelKey, UINT uiID, const CString& strText)
+{
+    CZUVIRibbonCustomElement* pElement = FindElementRecord(nPanelKey, uiID);
+    if (pElement == nullptr)
+        return FALSE;
+    pElement->m_strName = strText;
+    return TRUE;
+}
+
+BOOL CZUVIRibbonCustomizationData::SetElementImage(int nPanelKey, UINT uiID, int nImage)
+{
+    CZUVIRibbonCustomElement* pElement = FindElementRecord(nPanelKey, uiID);
+    if (pElement == nullptr)
+        return FALSE;
+    pElement->m_nCustomIcon = nImage;
+    return TRUE;
+}
+
+BOOL CZUVIRibbonCustomizationData::GetElementText(const CZUVIBaseRibbonElement* pElement, CString& strText) const
+{
+    const CZUVIRibbonCustomElement* pRecord =
+        pElement != nullptr ? FindElementRecord(GetPanelKey(pElement->GetParentPanel()), pElement->GetID()) : nullptr;
+    if (pRecord == nullptr)
+        return FALSE;
+    strText = pRecord->m_strName;
+    return TRUE;
+}
+
+int CZUVIRibbonCustomizationData::GetElementImage(const CZUVIBaseRibbonElement* pElement) const
+{
+    const CZUVIRibbonCustomElement* pRecord =
+        pElement != nullptr ? FindElementRecord(GetPanelKey(pElement->GetParentPanel()), pElement->GetID()) : nullptr;
+    return pRecord != nullptr ? pRecord->m_nCustomIcon : -1;
+}
+
+void CZUVIRibbonCustomizationData::GetCustomPanelElements(CZUVIRibbonPanel* pPanel,
+                                                          std::vector<CZUVIBaseRibbonElement*>& elements) const
+{
+    elements.clear();
+    const CZUVIRibbonCustomPanel* pRecord = pPanel != nullptr ? FindCustomPanelRecord(GetPanelKey(pPanel)) : nullptr;
+    for (INT_PTR i = 0; pRecord != nullptr && i < pRecord->m_arElements.GetSize(); i++)
+    {
+        for (int j = 0; j < pPanel->GetCount(); j++)
         {
-            pRecord->m_arElements[i]->m_strName = strText;
-            return TRUE;
+            CZUVIBaseRibbonElement* pElement = pPanel->GetElement(j);
+            if (pElement != nullptr && pElement->GetID() == pRecord->m_arElements[i]->m_uiID)
+            {
+                elements.push_back(pElement);
+                break;
+            }
         }
     }
-    return FALSE;
 }
 
 void CZUVIRibbonCustomizationData::RemoveElementFromCustomPanel(CZUVIRibbonPanel* pPanel,

@@ -1,13 +1,21 @@
 // Input routed by a real SDI frame before the platform translates it: Alt alone moves the focus to
-// the menu bar and back, Ctrl+Tab is left to the view in a single-document frame, and the
-// next-pane and previous-pane commands walk the focus between the view and the docked panes.
+// the menu bar and back, a menu bar shown on demand comes and goes, a click ends the ribbon's key
+// tips and the light box over the frame, Alt+click on a hosted control reaches its toolbar,
+// Ctrl+Tab is left to the view in a single-document frame, and the next-pane and previous-pane
+// commands walk the focus between the view and the docked panes.
 #include "FramesTestSupport.h"
 
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/controls/ZUVILightBoxDialog.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 
 namespace frame_input_test
 {
@@ -63,6 +71,152 @@ TEST_F(FrameInput, AltAloneMovesTheFocusToTheMenuBarAndBack)
     EXPECT_TRUE(PumpUntil([&] { return ::GetFocus() != menuBar.GetSafeHwnd(); }));
     EXPECT_FALSE(m_frame.GetFrameImpl().IsMenuActive());
     menuBar.DestroyWindow();
+}
+
+TEST_F(FrameInput, AMenuBarShownOnDemandComesUpForAltAndItsMnemonicsAndGoesWithAClickElsewhere)
+{
+    HMENU hMenu = ::CreateMenu();
+    HMENU hFile = ::CreatePopupMenu();
+    ::AppendMenuW(hFile, MF_STRING, 40011, L"&Open");
+    ::AppendMenuW(hMenu, MF_POPUP, UINT_PTR(hFile), L"&File");
+    ::SetMenu(m_frame.GetSafeHwnd(), hMenu);
+    CZUVIMenuBar menuBar;
+    ASSERT_TRUE(menuBar.Create(&m_frame));
+    menuBar.SetAutoHide(TRUE);
+    m_frame.RecalcLayout();
+    ASSERT_FALSE(menuBar.IsWindowVisible());
+    FocusView();
+
+    SendKeys({VK_MENU});
+    EXPECT_TRUE(PumpUntil([&] { return menuBar.IsWindowVisible() && ::GetFocus() == menuBar.GetSafeHwnd(); }));
+    EXPECT_TRUE(menuBar.IsShownTemporarily());
+    ClickWindow(m_frame.View().GetSafeHwnd());
+    EXPECT_TRUE(PumpUntil([&] { return !menuBar.IsWindowVisible(); })) << "a click elsewhere hides it again";
+    EXPECT_NE(::GetFocus(), menuBar.GetSafeHwnd());
+
+    FocusView();
+    SendKeys({VK_MENU});
+    ASSERT_TRUE(PumpUntil([&] { return menuBar.IsWindowVisible(); }));
+    SendKeys({VK_MENU});
+    EXPECT_TRUE(PumpUntil([&] { return !menuBar.IsWindowVisible(); })) << "Alt again gives the focus back";
+
+    FocusView();
+    editstest::SendKey(VK_MENU);
+    SendKeys({'F'});
+    editstest::SendKey(VK_MENU, KEYEVENTF_KEYUP);
+    EXPECT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() != nullptr; })) << "Alt+F opens File";
+    EXPECT_TRUE(menuBar.IsWindowVisible());
+    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+        CZUVIPopupMenu::CloseMenu(pMenu, FALSE);
+    PumpFor(50);
+    menuBar.DestroyWindow();
+}
+
+TEST_F(FrameInput, AClickEndsTheRibbonKeyTipsAndOnTheRibbonGivesTheFocusToTheFrame)
+{
+    CZUVIRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.Create(&m_frame));
+    CZUVIRibbonCategory* pHome = ribbon.AddCategory(L"&Home", 0, 0);
+    pHome->AddPanel(L"Edit")->Add(new CZUVIRibbonButton(40201, L"Paste"));
+    m_frame.RecalcLayout();
+    framestest::Settle(m_frame, 100);
+    CRect rectRibbon;
+    ribbon.GetWindowRect(rectRibbon);
+    // The empty end of the panel row: the ribbon's own window, no element under it.
+    const CPoint ptOnRibbon(rectRibbon.right - 30, rectRibbon.bottom - 25);
+
+    for (const BOOL bOnRibbon : {FALSE, TRUE})
+    {
+        FocusView();
+        ribbon.ShowKeyTips(nullptr, TRUE);
+        ASSERT_GE(ribbon.GetKeyTipLevel(), 0);
+        const HWND hFocusBefore = ::GetFocus();
+        if (bOnRibbon)
+            ClickAt(ptOnRibbon);
+        else
+            ClickWindow(m_frame.View().GetSafeHwnd());
+        EXPECT_EQ(ribbon.GetKeyTipLevel(), -1) << "on the ribbon: " << bOnRibbon;
+        EXPECT_EQ(::GetFocus(), bOnRibbon ? m_frame.GetSafeHwnd() : hFocusBefore) << "on the ribbon: " << bOnRibbon;
+    }
+    ribbon.DestroyWindow();
+}
+
+TEST_F(FrameInput, AClickOnARibbonElementEndsTheLightBoxAndGoesOn)
+{
+    framestest::CFramesTestApp app(L"FrameInputLightBox");
+    app.App().m_pMainWnd = &m_frame;
+    CZUVIRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.Create(&m_frame));
+    CZUVIRibbonCategory* pHome = ribbon.AddCategory(L"&Home", 0, 0);
+    pHome->AddPanel(L"Edit")->Add(new CZUVIRibbonButton(40201, L"Paste"));
+    m_frame.RecalcLayout();
+    framestest::Settle(m_frame, 100);
+    CZUVILightBoxOptions options;
+    options.openDuration = 0;
+    options.closeDuration = 0;
+    auto* pDialog = new CZUVILightBoxDialog(0, nullptr, &options);  // modeless: deletes itself
+    ASSERT_TRUE(pDialog->Create());
+    ASSERT_EQ(m_frame.GetFrameImpl().GetLightBoxDialog(), pDialog);
+
+    CPoint ptTab = pHome->GetTabRect().CenterPoint();
+    ribbon.ClientToScreen(&ptTab);
+    EXPECT_FALSE(m_frame.GetFrameImpl().ProcessMouseClick(WM_LBUTTONDOWN, ptTab, ribbon.GetSafeHwnd()));
+    EXPECT_EQ(m_frame.GetFrameImpl().GetLightBoxDialog(), nullptr);
+    PumpFor(50);
+    ribbon.DestroyWindow();
+    app.App().m_pMainWnd = nullptr;
+}
+
+// A toolbar that keeps the presses it receives and does nothing more with them.
+class CPressRecordingToolBar : public CZUVIToolBar
+{
+public:
+    std::vector<CPoint> presses;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_LBUTTONDOWN)
+            return CZUVIToolBar::WindowProc(message, wParam, lParam);
+        presses.emplace_back(int(short(LOWORD(lParam))), int(short(HIWORD(lParam))));
+        return 0;
+    }
+};
+
+// Alt+drag moves a toolbar's buttons; on a hosted edit box the press must reach the toolbar.
+TEST_F(FrameInput, AnAltClickOnAHostedControlGoesToItsToolbar)
+{
+    CPressRecordingToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(&m_frame, CZUVIToolBar::DefaultBarStyle, 0xE800));
+    // Above the view, which fills the client area.
+    toolBar.SetWindowPos(&CWnd::wndTop, 0, 0, 300, 30, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    auto* pEdit = new CZUVIToolbarEditBoxButton(40301, -1, ES_AUTOHSCROLL, 150);
+    pEdit->SetRect(CRect(4, 2, 154, 24));
+    ASSERT_GE(toolBar.InsertButton(pEdit), 0);
+    pEdit->OnShow(TRUE);
+    ASSERT_NE(pEdit->GetEditBox(), nullptr);
+    const HWND hEdit = pEdit->GetEditBox()->GetSafeHwnd();
+    ASSERT_TRUE(::IsWindowVisible(hEdit));
+    FocusView();
+    CRect rectEdit;
+    ::GetWindowRect(hEdit, rectEdit);
+
+    // Alt held in the thread's key state only: a real Alt released afterwards would open the
+    // frame's system menu.
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    const BYTE saved = keys[VK_MENU];
+    keys[VK_MENU] = 0x80;
+    ::SetKeyboardState(keys);
+    editstest::ClickQueued(rectEdit.CenterPoint());
+    keys[VK_MENU] = saved;
+    ::SetKeyboardState(keys);
+
+    CPoint expected = rectEdit.CenterPoint();
+    toolBar.ScreenToClient(&expected);
+    EXPECT_EQ(toolBar.presses, std::vector<CPoint>{expected});
+    EXPECT_NE(::GetFocus(), hEdit) << "the edit box took no press";
+    toolBar.DestroyWindow();
 }
 
 // The navigator lists an MDI frame's windows; a single-document frame leaves Ctrl+Tab alone.

@@ -1,14 +1,20 @@
 // What a frame keeps in the registry through the workspace: torn-off toolbars (only the shown ones,
-// numbered from 0; a damaged saved set is refused whole), the user-defined toolbar limit, and the
-// menu bar made at state load for a frame that still has a platform menu.
+// numbered from 0; a damaged saved set is refused whole), the record of the frame's bars under
+// "ControlBars" that decides whether a saved layout is the frame's, the user-defined toolbar limit,
+// and the menu bar made at state load for a frame that still has a platform menu.
 #include "FramesTestSupport.h"
 
 #include "tests/support/FailingRegistry.h"
+
+#include "platform/mfc/MfcDockState.h"
 
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIMenuHash.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
+
+#include <memory>
 
 namespace frame_state_test
 {
@@ -104,6 +110,113 @@ TEST_F(FrameState, TheWorkspaceSaveFailsWhenTheDockingLayoutCannotBeWritten)
         EXPECT_FALSE(m_workspace.SaveStateOfFrame(&m_frame));
     }
     EXPECT_TRUE(m_workspace.SaveStateOfFrame(&m_frame));
+}
+
+// Two docked panes of the ids given; the frame's window deletes nothing of them.
+class CTwoPaneFrame
+{
+public:
+    std::vector<std::unique_ptr<CZUVIDockingControlBar>> panes;
+
+    BOOL Create(CFramesTestFrame& frame, std::initializer_list<UINT> ids)
+    {
+        if (!frame.CreateFrame(CRect(80, 80, 580, 480)) || !frame.EnableDocking(CZUVIBaseControlBar::AlignAny))
+            return FALSE;
+        for (const UINT nID : ids)
+        {
+            auto pPane = std::make_unique<CZUVIDockingControlBar>();
+            if (!pPane->Create(nullptr, L"Pane", WS_CHILD | WS_VISIBLE | CZUVIBaseControlBar::AlignLeft,
+                               CRect(0, 0, 120, 120), &frame, nID))
+                return FALSE;
+            pPane->EnableDocking(CZUVIBaseControlBar::AlignAny);
+            frame.AddControlBar(pPane.get());
+            frame.DockControlBar(pPane.get());
+            panes.push_back(std::move(pPane));
+        }
+        frame.RecalcLayout();
+        return TRUE;
+    }
+
+    CZUVIDockingControlBar& Pane(UINT nID)
+    {
+        for (auto& pPane : panes)
+        {
+            if (UINT(pPane->GetDlgCtrlID()) == nID)
+                return *pPane;
+        }
+        throw std::out_of_range("no such pane");
+    }
+};
+
+TEST_F(FrameState, TheRecordOfTheBarsDecidesWhetherTheSavedLayoutIsTheFrames)
+{
+    CTwoPaneFrame saved;
+    ASSERT_TRUE(saved.Create(m_restored, {1001, 1002}));
+    saved.Pane(1001).ShowBar(FALSE, FALSE, FALSE);
+    ASSERT_TRUE(m_workspace.SaveStateOfFrame(&m_restored));
+    const CString strRecordKey = m_workspace.GetRegSectionPath() + L"ControlBars";
+    std::vector<BYTE> record(64);
+    DWORD dwBytes = DWORD(record.size());
+    ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, strRecordKey, L"BarInfo", RRF_RT_REG_BINARY, nullptr, record.data(),
+                             &dwBytes),
+              ERROR_SUCCESS);
+    record.resize(dwBytes);
+    // Each bar: id, shown, floating, horizontal, as little-endian 32-bit words.
+    const std::vector<BYTE> expected{0xE9, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                     0xEA, 3, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(record, expected);
+    m_restored.DestroyWindow();
+
+    // A frame without pane 1002 keeps its own layout, unless the load is forced.
+    for (const BOOL bForce : {FALSE, TRUE})
+    {
+        CFramesTestFrame frame;
+        CTwoPaneFrame other;
+        ASSERT_TRUE(other.Create(frame, {1001}));
+        m_workspace.m_bForceDockingLoad = bForce;
+        ASSERT_TRUE(m_workspace.LoadStateOfFrame(&frame));
+        EXPECT_EQ(other.Pane(1001).IsBarVisible() != FALSE, !bForce) << "forced: " << bForce;
+        frame.DestroyWindow();
+    }
+    m_workspace.m_bForceDockingLoad = FALSE;
+
+    // Without the record the workspace neither writes it nor asks for it.
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, strRecordKey);
+    m_workspace.m_bDockState = FALSE;
+    ASSERT_TRUE(m_workspace.SaveStateOfFrame(&m_frame));
+    EXPECT_NE(::RegGetValueW(HKEY_CURRENT_USER, strRecordKey, L"BarInfo", RRF_RT_ANY, nullptr, nullptr, nullptr),
+              ERROR_SUCCESS);
+}
+
+TEST_F(FrameState, ADamagedRecordOfTheBarsIsRefusedWhole)
+{
+    const CString strSection = m_workspace.GetBaseSection() + L"\\ControlBars";
+    const CString strKey = m_workspace.GetRegSectionPath() + L"ControlBars";
+    const struct
+    {
+        const char* what;
+        std::vector<BYTE> data;
+    } cases[] = {
+        {"a cut record", {0xE9, 3, 0, 0, 1, 0, 0, 0, 0}},
+        {"a flag that is no flag", {0xE9, 3, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"more bars than a frame holds", std::vector<BYTE>(16 * (CDockState::kMaxBars + 1))},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(
+            ::RegSetKeyValueW(HKEY_CURRENT_USER, strKey, L"BarInfo", REG_BINARY, c.data.data(), DWORD(c.data.size())),
+            ERROR_SUCCESS);
+        CDockState state;
+        state.m_arrBarInfo.push_back({7, TRUE, FALSE, TRUE});
+        EXPECT_FALSE(state.LoadState(strSection)) << c.what;
+        EXPECT_TRUE(state.m_arrBarInfo.empty()) << c.what;
+    }
+    CDockState written;
+    written.m_arrBarInfo = {{1001, TRUE, FALSE, FALSE}, {59419, FALSE, TRUE, TRUE}};
+    ASSERT_TRUE(written.SaveState(strSection));
+    CDockState read;
+    ASSERT_TRUE(read.LoadState(strSection));
+    EXPECT_EQ(read.m_arrBarInfo, written.m_arrBarInfo);
 }
 
 TEST_F(FrameState, ADamagedSavedSetIsRefusedWhole)

@@ -1,12 +1,18 @@
 // The backstage view with real pages: it hides exactly the frame's visible children while it is up
-// and follows the frame's size; real clicks on its commands switch pages; the recent page lists the
-// application's recent files, opens one by a click and pins one by a click on its pin; its flags
-// choose pins and the places column, which share the width the page gains.
+// and follows the frame's size; real clicks on its commands switch pages; a page of property pages
+// shows them in a backstage sheet that lists its group and pages under headers; the recent page
+// lists the application's recent files, opens one by a click and pins one by a click on its pin;
+// its flags choose pins and the places column, which share the width the page gains.
 #include "AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/ribbon/ZUVIBackstagePropertySheetCtrl.h"
 #include "uilib/ribbon/ZUVIRibbonBackstagePageRecent.h"
+#include "uilib/ribbon/ZUVIRibbonBackstageViewItemPropertySheet.h"
+
+#include <commctrl.h>
 
 #include <functional>
 
@@ -17,6 +23,24 @@ using namespace appmenutest;
 constexpr UINT kCmdRecent = 0x8610;
 constexpr UINT kCmdInfo = 0x8611;
 constexpr UINT kFirstRecent = 0xE110;
+constexpr UINT kCmdOptions = 0x8612;
+
+// A property page of one edit, from a template in memory.
+class CEditPage : public CZUVIPropertyPage
+{
+public:
+    explicit CEditPage(LPCWSTR title) : m_title(title)
+    {
+        m_template.Item(L"Edit", L"", 300, WS_BORDER | WS_TABSTOP, 30, 10, 80, 12);
+        m_psp.dwFlags |= PSP_DLGINDIRECT | PSP_USETITLE;
+        m_psp.pResource = m_template.Get();
+        m_psp.pszTitle = m_title;
+    }
+
+private:
+    CString m_title;
+    DialogTemplateBuilder m_template{WS_CHILD | DS_CONTROL, 160, 90};
+};
 
 // An application with recent files that records the documents it is asked to open.
 class CRecentApp : public CWinApp
@@ -49,6 +73,7 @@ protected:
         m_app->m_pMainWnd = &frame;
         frame.handled.insert(frame.handled.end(), {kFirstRecent, kFirstRecent + 1, kFirstRecent + 2});
         CZUVIRibbonBackstageViewPanel* pPanel = Bar().AddBackstageCategory(L"File", IDB_RIBBON_TEST_SMALL);
+        m_pPanel = pPanel;
         AddPageCommand(pPanel, kCmdInfo, L"&Info", kPageTemplate, nullptr);
         AddPageCommand(pPanel, kCmdRecent, L"&Recent", IDD_ZUVI_BACKSTAGE_PAGE_RECENT,
                        RUNTIME_CLASS(CZUVIRibbonBackstagePageRecent));
@@ -121,6 +146,7 @@ protected:
     CWnd& ClientView() { return frame.framestest::CFramesTestFrame::View(); }
 
     std::unique_ptr<CRecentApp> m_app;
+    CZUVIRibbonBackstageViewPanel* m_pPanel = nullptr;
 };
 
 CRect ClientRectIn(CWnd& wnd, CWnd& parent)
@@ -192,6 +218,39 @@ TEST_F(BackstagePagesTest, AClickOnACommandSwitchesPages)
     ASSERT_TRUE(PumpUntil([&] { return pInfo->IsWindowVisible(); }));
     EXPECT_FALSE(PageOf(kCmdRecent)->IsWindowVisible());
     EXPECT_NE(FindView(), nullptr);
+}
+
+TEST_F(BackstagePagesTest, APageOfPropertyPagesShowsABackstageSheetListingItsGroupAndPages)
+{
+    CEditPage general(L"General");
+    CEditPage advanced(L"Advanced");
+    auto* pCommand = new CZUVIRibbonButton(kCmdOptions, L"&Options");
+    pCommand->SetInMainPanel(TRUE);
+    auto* pItem = new CZUVIRibbonBackstageViewItemPropertySheet(L"&Options");
+    pItem->AddGroup(L"Settings");
+    pItem->AddPage(&general);
+    pItem->AddPage(&advanced);
+    pItem->EnablePageHeaders();
+    pCommand->AddSubItem(pItem);
+    m_pPanel->Insert(pCommand, m_pPanel->GetCount());
+    Relayout();
+    CZUVIRibbonBackstageView* pView = OpenByClick();
+    ASSERT_NE(pView, nullptr);
+    editstest::Click(ribbontest::ElementScreenPoint(*pView, ShownCommand(kCmdOptions)->GetRect()));
+    ASSERT_TRUE(PumpUntil([&] { return PageOf(kCmdOptions) != nullptr && PageOf(kCmdOptions)->IsWindowVisible(); }));
+    auto* pSheet = DYNAMIC_DOWNCAST(CZUVIBackstagePropertySheetCtrl, PageOf(kCmdOptions));
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_TRUE(pSheet->IsBackstageMode());
+    EXPECT_EQ(pSheet->GetPageCount(), 2);
+    CZUVIListBox& list = pSheet->GetNavigationList();
+    EXPECT_EQ(list.GetCount(), 3) << "the group caption and both pages";
+    const auto* pShownItem = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemPropertySheet,
+                                              CZUVIRibbonBackstageViewPanel::PageOf(ShownCommand(kCmdOptions)));
+    ASSERT_NE(pShownItem, nullptr);
+    EXPECT_GT(pShownItem->GetPageHeaderHeight(), 1);
+
+    pView->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(PumpUntil([&] { return FindView() == nullptr; }));
 }
 
 TEST_F(BackstagePagesTest, TheRecentPageListsTheRecentFilesAndAClickOpensOne)

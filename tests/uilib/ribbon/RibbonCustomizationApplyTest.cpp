@@ -208,6 +208,57 @@ TEST_F(RibbonCustomizationApplyTest, CustomGroupOfAStandardTabIsPlacedAndRemoved
     EXPECT_EQ(CString(L"Clipboard"), pHome->GetPanel(0)->GetName());
 }
 
+TEST_F(RibbonCustomizationApplyTest, ACustomGroupsCommandsCarryTheUsersTextsImagesAndOrder)
+{
+    constexpr UINT kCmdVerify = 103;
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    CZUVIRibbonCategory* pHome = FindCategory(bar, L"Home");
+    CZUVIRibbonCustomizationData data;
+    CZUVIRibbonPanel group(L"Extra");
+    group.SetParentCategory(pHome);
+    group.SetKey(kMyPanelKey);
+    for (const UINT nID : {100u, kCmdCut, kCmdVerify})
+        group.Add(new CZUVIRibbonButton(nID, L"Command"));
+    data.AddCustomPanel(&group, 0);
+    data.RemoveElementFromCustomPanel(&group, group.GetElement(2));
+    const int nExtra = CZUVIRibbonCustomizationData::MakePanelKey(kMyPanelKey, pHome->GetKey());
+    ASSERT_TRUE(data.MoveElementByKey(nExtra, kCmdCut, -1));
+    EXPECT_TRUE(data.SetElementText(nExtra, kCmdCut, L"Cut it"));
+    EXPECT_TRUE(data.SetElementImage(nExtra, kCmdCut, 7));
+    EXPECT_FALSE(data.SetElementImage(nExtra, kCmdVerify, 7)) << "the record has no such command";
+
+    bar.ApplyCustomizationData(data);
+    CZUVIRibbonPanel* pExtra = nullptr;
+    CZUVIRibbonPanel* pStandard = nullptr;
+    for (int i = 0; i < pHome->GetPanelCount(); i++)
+        (pHome->GetPanel(i)->GetName() == L"Extra" ? pExtra : pStandard) = pHome->GetPanel(i);
+    ASSERT_NE(nullptr, pExtra);
+    ASSERT_NE(nullptr, pStandard);
+    // The live group gets one more command the record does not hold.
+    pExtra->Add(new CZUVIRibbonButton(kCmdVerify, L"Verify"));
+    std::vector<CZUVIBaseRibbonElement*> ordered;
+    data.GetCustomPanelElements(pExtra, ordered);
+    std::vector<UINT> ids;
+    for (const CZUVIBaseRibbonElement* pElement : ordered)
+        ids.push_back(pElement->GetID());
+    EXPECT_EQ(ids, (std::vector<UINT>{kCmdCut, 100u}));
+
+    ASSERT_EQ(2u, ordered.size());
+    CString strText;
+    EXPECT_TRUE(data.GetElementText(ordered[0], strText));
+    EXPECT_EQ(CString(L"Cut it"), strText);
+    EXPECT_EQ(7, data.GetElementImage(ordered[0]));
+    EXPECT_TRUE(data.GetElementText(ordered[1], strText));
+    EXPECT_EQ(CString(L"Command"), strText);
+    EXPECT_EQ(-1, data.GetElementImage(ordered[1]));
+    const CZUVIBaseRibbonElement* pUnrecorded = pExtra->FindByID(kCmdVerify);
+    ASSERT_NE(nullptr, pUnrecorded);
+    EXPECT_FALSE(data.GetElementText(pUnrecorded, strText));
+    EXPECT_EQ(-1, data.GetElementImage(pUnrecorded));
+    // A standard group has no record: its commands keep their own.
+    EXPECT_FALSE(data.GetElementText(pStandard->GetElement(0), strText));
+}
+
 TEST_F(RibbonCustomizationApplyTest, RemovingEverythingGivesTheCustomTabKeysOutAgain)
 {
     CZUVIRibbonBar& bar = m_frame.Ribbon();

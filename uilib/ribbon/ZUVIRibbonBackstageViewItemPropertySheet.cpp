@@ -1,0 +1,128 @@
+#include "uilib/ribbon/ZUVIRibbonBackstageViewItemPropertySheet.h"
+
+#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/frames/ZUVIPageTransitionManager.h"
+#include "uilib/ribbon/ZUVIBackstagePropertySheetCtrl.h"
+
+#include <memory>
+
+IMPLEMENT_DYNCREATE(CZUVIRibbonBackstageViewItemPropertySheet, CZUVIRibbonBackstageViewItemForm)
+
+namespace
+{
+// The ribbon's backstage pages change without an animation.
+constexpr int kRibbonTransitionEffect = CZUVIPageTransitionManager::EffectNone;
+constexpr int kRibbonTransitionTime = 300;
+constexpr int kTransitionType = 1;
+constexpr COLORREF kIconsTransparentColor = RGB(255, 0, 255);
+}  // namespace
+
+CZUVIRibbonBackstageViewItemPropertySheet::CZUVIRibbonBackstageViewItemPropertySheet(LPCTSTR lpszTitle,
+                                                                                     UINT uiIconsResID, int cxIcon)
+    : m_uiIconsResID(uiIconsResID), m_cxIcon(cxIcon)
+{
+    SetText(lpszTitle);
+}
+
+void CZUVIRibbonBackstageViewItemPropertySheet::AddPage(CZUVIPropertyPage* pPage)
+{
+    if (pPage != nullptr)
+        m_pages.push_back(pPage);
+}
+
+void CZUVIRibbonBackstageViewItemPropertySheet::AddGroup(LPCTSTR lpszCaption)
+{
+    m_groupCaptions.Add(lpszCaption);
+    m_pages.push_back(nullptr);
+}
+
+void CZUVIRibbonBackstageViewItemPropertySheet::SetPageTransitionEffect(int nEffect, int nTime)
+{
+    m_nTransitionEffect = nEffect;
+    m_nTransitionTime = nTime;
+    m_bUseRibbonTransition = FALSE;
+}
+
+CZUVIBackstagePropertySheetCtrl* CZUVIRibbonBackstageViewItemPropertySheet::GetSheet() const
+{
+    return DYNAMIC_DOWNCAST(CZUVIBackstagePropertySheetCtrl, m_pWnd);
+}
+
+int CZUVIRibbonBackstageViewItemPropertySheet::GetPageHeaderHeight() const
+{
+    const CZUVIBackstagePropertySheetCtrl* pSheet = GetSheet();
+    return m_bPageHeaders && pSheet != nullptr && pSheet->GetSafeHwnd() != nullptr ? pSheet->GetHeaderHeight() : 0;
+}
+
+void CZUVIRibbonBackstageViewItemPropertySheet::CopyFrom(const CZUVIBaseRibbonElement& src)
+{
+    CZUVIRibbonBackstageViewItemForm::CopyFrom(src);
+    const auto* pSource =
+        DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemPropertySheet, const_cast<CZUVIBaseRibbonElement*>(&src));
+    if (pSource == nullptr)
+        return;
+    m_uiIconsResID = pSource->m_uiIconsResID;
+    m_cxIcon = pSource->m_cxIcon;
+    m_groupCaptions.Copy(pSource->m_groupCaptions);
+    m_pages = pSource->m_pages;
+    m_nTransitionEffect = pSource->m_nTransitionEffect;
+    m_nTransitionTime = pSource->m_nTransitionTime;
+    m_bUseRibbonTransition = pSource->m_bUseRibbonTransition;
+    m_bPageHeaders = pSource->m_bPageHeaders;
+}
+
+void CZUVIRibbonBackstageViewItemPropertySheet::FillSheet(CZUVIBackstagePropertySheetCtrl& sheet) const
+{
+    INT_PTR nGroup = 0;
+    for (CZUVIPropertyPage* pPage : m_pages)
+    {
+        if (pPage != nullptr)
+            sheet.AddPage(pPage);
+        else if (nGroup < m_groupCaptions.GetSize())
+            sheet.AddGroup(m_groupCaptions.GetAt(nGroup++));
+    }
+}
+
+CWnd* CZUVIRibbonBackstageViewItemPropertySheet::CreateFormWnd()
+{
+    CWnd* pHost = GetHostWnd();
+    if (pHost == nullptr || pHost->GetSafeHwnd() == nullptr)
+        return nullptr;
+    auto pSheet = std::make_unique<CZUVIBackstagePropertySheetCtrl>();
+    pSheet->EnableVisualManagerStyle(TRUE, FALSE);
+    pSheet->EnableLayout(TRUE);
+    pSheet->SetLook(CZUVIPropertySheet::LookList, 0, TRUE, TRUE);
+    pSheet->SetHeaderIsListRow(m_bPageHeaders);
+    if (m_uiIconsResID != 0)
+        pSheet->SetPageIcons(m_uiIconsResID, m_cxIcon, kIconsTransparentColor);
+    pSheet->EnableBackstageMode();
+    // The item deletes the sheet.
+    pSheet->SetAutoDelete(FALSE);
+    FillSheet(*pSheet);
+    pHost->LockWindowUpdate();
+    const BOOL bCreated = pSheet->CreateAsChild(pHost, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    pHost->UnlockWindowUpdate();
+    if (!bCreated)
+        return nullptr;
+    CRect rect;
+    pSheet->GetWindowRect(rect);
+    m_sizeForm = CSize(rect.Width() + pSheet->GetNavigationWidth(), rect.Height() + GetCaptionHeight());
+    m_pWnd = pSheet.release();
+    return m_pWnd;
+}
+
+void CZUVIRibbonBackstageViewItemPropertySheet::NotifyLayout(BOOL bDone)
+{
+    CZUVIBackstagePropertySheetCtrl* pSheet = GetSheet();
+    if (pSheet == nullptr || pSheet->GetSafeHwnd() == nullptr)
+        return;
+    if (m_bUseRibbonTransition && GetParentRibbonBar() != nullptr)
+        pSheet->SetPageTransitionEffect(kRibbonTransitionEffect, kRibbonTransitionTime, kTransitionType);
+    else
+        pSheet->SetPageTransitionEffect(m_nTransitionEffect, m_nTransitionTime, kTransitionType);
+    if (!bDone)
+        return;
+    pSheet->AdjustLayout();
+    if (auto* pPage = DYNAMIC_DOWNCAST(CZUVIPropertyPage, pSheet->GetActivePage()))
+        pPage->AdjustControlsLayout();
+}
