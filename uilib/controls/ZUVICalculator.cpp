@@ -17,7 +17,7 @@
 IMPLEMENT_DYNAMIC(CCalculatorButton, CZUVIToolbarButton)
 IMPLEMENT_DYNAMIC(CCalculatorDisplay, CZUVIToolbarButton)
 IMPLEMENT_SERIAL(CZUVICalculator, CZUVIPopupMenuBar, VERSIONABLE_SCHEMA | 1)
-IMPLEMENT_DYNAMIC(CZUVICalculatorPopup, CZUVIEditPopup)
+IMPLEMENT_DYNAMIC(CZUVICalculatorPopup, CZUVIPopupMenu)
 
 BEGIN_MESSAGE_MAP(CZUVICalculator, CZUVIPopupMenuBar)
 ON_WM_CREATE()
@@ -27,11 +27,7 @@ ON_WM_MOUSELEAVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
-ON_WM_CONTEXTMENU()
-ON_WM_CHAR()
-ON_WM_KEYDOWN()
-ON_WM_SYSKEYDOWN()
-ON_WM_GETDLGCODE()
+ON_WM_DESTROY()
 ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVICalculator::OnChangeVisualManager)
 END_MESSAGE_MAP()
 
@@ -41,7 +37,6 @@ constexpr int kCharKey = 0;
 constexpr int kVirtualKey = 1;
 constexpr int kMinKeySize = 25;
 const CSize kImageSize(25, 20);
-constexpr UINT kPopupBarId = 1;
 // Bar style bits: tooltips, and status texts while the pointer moves over the keys.
 constexpr DWORD kBarTooltips = 0x10;
 constexpr DWORD kBarFlyBy = 0x20;
@@ -223,6 +218,9 @@ int CZUVICalculator::OnCreate(LPCREATESTRUCT lpCreateStruct)
     LoadKeyImages();
     UpdateKeyImageColors();
     RebuildButtons();
+    // In a popup every press comes here: one outside the keys closes the popup.
+    if (HasOwner())
+        SetCapture();
     return 0;
 }
 
@@ -720,11 +718,20 @@ void CZUVICalculator::HandBackToRibbonEdit()
 void CZUVICalculator::ClosePopup()
 {
     GetParent()->PostMessage(WM_CLOSE);
+}
+
+// The owner forgets the popup and takes the focus back.
+void CZUVICalculator::OnDestroy()
+{
     if (m_pEdit != nullptr && ::IsWindow(m_pEdit->GetSafeHwnd()))
+    {
+        m_pEdit->OnPopupClosed(GetParent());
         m_pEdit->SetFocus();
+    }
     else if (m_pRibbonEdit != nullptr && m_pRibbonEdit->GetEditCtrl() != nullptr &&
              ::IsWindow(m_pRibbonEdit->GetEditCtrl()->GetSafeHwnd()))
         m_pRibbonEdit->GetEditCtrl()->SetFocus();
+    CZUVIPopupMenuBar::OnDestroy();
 }
 
 // --- input -----------------------------------------------------------------------------------------------------
@@ -736,6 +743,42 @@ BOOL CZUVICalculator::OnMenuItemChosen(CZUVIToolbarButton* pButton)
         return FALSE;
     PressKey(*pKey);
     return TRUE;
+}
+
+BOOL CZUVICalculator::ClosesPopup(const MSG& msg)
+{
+    switch (msg.message)
+    {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    {
+        CRect rectClient;
+        GetClientRect(rectClient);
+        CPoint point(msg.pt);
+        ScreenToClient(&point);
+        return !rectClient.PtInRect(point);
+    }
+    case WM_CONTEXTMENU:
+    case WM_SYSKEYDOWN:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CZUVICalculator::PreTranslateMessage(MSG* pMsg)
+{
+    if (HasOwner() && ClosesPopup(*pMsg))
+    {
+        ClosePopup();
+        return TRUE;
+    }
+    if (pMsg->hwnd == m_hWnd && (pMsg->message == WM_CHAR || pMsg->message == WM_KEYDOWN) &&
+        ProcessKey(UINT(pMsg->wParam),
+                   pMsg->message == WM_CHAR ? calculator_keys::kCharKey : calculator_keys::kVirtualKey))
+        return TRUE;
+    return CZUVIPopupMenuBar::PreTranslateMessage(pMsg);
 }
 
 BOOL CZUVICalculator::ProcessKey(UINT nKey, int nKind)
@@ -829,36 +872,6 @@ void CZUVICalculator::OnLButtonUp(UINT, CPoint point)
         OnMenuItemChosen(pKey);
 }
 
-void CZUVICalculator::OnContextMenu(CWnd*, CPoint)
-{
-    if (HasOwner())
-        ClosePopup();
-}
-
-void CZUVICalculator::OnChar(UINT nChar, UINT, UINT)
-{
-    ProcessKey(nChar, calculator_keys::kCharKey);
-}
-
-void CZUVICalculator::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    if (!ProcessKey(nChar, calculator_keys::kVirtualKey))
-        CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-}
-
-void CZUVICalculator::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    if (HasOwner())
-        ClosePopup();
-    else
-        CWnd::OnSysKeyDown(nChar, nRepCnt, nFlags);
-}
-
-UINT CZUVICalculator::OnGetDlgCode()
-{
-    return DLGC_WANTALLKEYS | DLGC_WANTCHARS;
-}
-
 // --- drawing ---------------------------------------------------------------------------------------------------
 
 CZUVIToolBarImages* CZUVICalculator::ImagesFor(const CCalculatorButton& key)
@@ -907,26 +920,30 @@ void CZUVICalculator::OnDrawDisplay(CDC* pDC, CCalculatorDisplay* pDisplay, CRec
 
 // --- popup -----------------------------------------------------------------------------------------------------
 
+BEGIN_MESSAGE_MAP(CZUVICalculatorPopup, CZUVIPopupMenu)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
 CZUVICalculatorPopup::CZUVICalculatorPopup(double dblValue, UINT uiCmdID, CZUVIEdit* pEdit)
-    : CZUVIEditPopup(pEdit), m_wndCalculator(dblValue, uiCmdID, pEdit)
+    : m_wndCalculator(dblValue, uiCmdID, pEdit)
 {
 }
 
 CZUVICalculatorPopup::CZUVICalculatorPopup(double dblValue, UINT uiCmdID, CZUVIRibbonEdit* pRibbonEdit)
-    : CZUVIEditPopup(nullptr), m_wndCalculator(dblValue, uiCmdID, pRibbonEdit)
+    : m_wndCalculator(dblValue, uiCmdID, pRibbonEdit)
 {
 }
 
-CWnd* CZUVICalculatorPopup::CreateContent()
+// The menu's creation makes the calculator its bar, registers the popup as the open menu and sizes
+// it to the keys.
+int CZUVICalculatorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
+    if (CZUVIPopupMenu::OnCreate(lpCreateStruct) == -1)
+        return -1;
     using namespace calculator_keys;
-    if (!m_wndCalculator.Create(this, WS_CHILD | WS_VISIBLE | CZUVIToolBar::AlignTop | kBarTooltips, kPopupBarId))
-        return nullptr;
-    m_wndCalculator.SetBarStyle(m_wndCalculator.GetBarStyle() &
+    m_wndCalculator.SetBarStyle((m_wndCalculator.GetBarStyle() | kBarTooltips | kBarFlyBy) &
                                 ~(CZUVIToolBar::BorderAny | CZUVIToolBar::StyleGripper));
-    const CSize size = m_wndCalculator.CalcContentSize();
-    m_wndCalculator.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    return &m_wndCalculator;
+    return 0;
 }
 
 namespace calculator_keys

@@ -6,11 +6,12 @@
 
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIEditPopup.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIWnd.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 
 class CZUVICalculator;
+class CZUVIEdit;
 class CZUVIRibbonEdit;
 
 // A double raised to an integer power by repeated squaring; negative exponents give the reciprocal.
@@ -135,6 +136,9 @@ public:
 
     // The base's record; a loaded calculator builds its keys again.
     void Serialize(CArchive& ar) override;
+    // Typed keys press the calculator's keys; in a popup, a press outside it, the context menu key
+    // or a system key closes the popup.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     CSize CalcContentSize(BOOL bVertical = FALSE) override;
     void RepositionButtons() override;
     // A key was clicked.
@@ -172,6 +176,7 @@ protected:
     // The calculator lives in a popup of an edit or of a ribbon edit.
     BOOL HasOwner() const { return m_pEdit != nullptr || m_pRibbonEdit != nullptr; }
     void ClosePopup();
+    BOOL ClosesPopup(const MSG& msg);
     CCalculatorDisplay* Display() const;
     int KeyIndexAt(CPoint point);
     void SetHotKey(int nIndex);
@@ -187,11 +192,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
-    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
-    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnDestroy();
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
@@ -226,8 +227,9 @@ protected:
     friend class CZUVICalculatorPopup;
 };
 
-// The popup that holds the calculator.
-class CZUVICalculatorPopup : public CZUVIEditPopup
+// The popup menu that holds the calculator. The calculator captures the mouse: a press outside it
+// closes the popup, and the popup ends with its window.
+class CZUVICalculatorPopup : public CZUVIPopupMenu
 {
     DECLARE_DYNAMIC(CZUVICalculatorPopup)
 public:
@@ -236,12 +238,13 @@ public:
 
     CZUVICalculator* GetCalculator() { return &m_wndCalculator; }
     CZUVIPopupMenuBar* GetMenuBar() override { return &m_wndCalculator; }
-    // A calculator of its own, docked in the frame, that goes on from this one's state; null (and
-    // nothing left behind) when its window cannot be made.
+    // A calculator of its own in the frame that goes on from this one's state; null (and nothing
+    // left behind) when its window cannot be made.
     CZUVIToolBar* CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPCTSTR lpszName) override;
 
 protected:
-    CWnd* CreateContent() override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
 
     CZUVICalculator m_wndCalculator;
 };

@@ -81,6 +81,13 @@ BOOL CZUVICalendarBar::CreateControlPopup(CWnd* pParent, const CRect& rect, UINT
     return TRUE;
 }
 
+void CZUVICalendarBar::PostNcDestroy()
+{
+    CZUVIPopupMenuBar::PostNcDestroy();
+    if (m_bDeleteWithWindow)
+        delete this;
+}
+
 int CZUVICalendarBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CZUVIPopupMenuBar::OnCreate(lpCreateStruct) == -1)
@@ -210,11 +217,10 @@ CZUVIToolBar* CCalendarPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, 
     if (pButton == nullptr)
         return nullptr;
     auto* pBar = new CZUVICalendarBar(m_wndCalendarBar, pButton->m_nID, FALSE);
+    pBar->DeleteWithWindow();
+    // A failed creation has deleted the bar already.
     if (!pBar->CreateControl(pFrame, kTearOffStyle, uiBarId, FALSE))
-    {
-        delete pBar;
         return nullptr;
-    }
     pBar->SetWindowText(lpszName);
     pBar->SetBarStyle(pBar->GetBarStyle() | kTooltipsAndFlyBy);
     pBar->EnableDocking(CZUVIBaseControlBar::AlignAny);

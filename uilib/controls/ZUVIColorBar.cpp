@@ -979,6 +979,13 @@ void CZUVIColorBar::OnKeyDown(UINT nChar, UINT, UINT)
     }
 }
 
+void CZUVIColorBar::PostNcDestroy()
+{
+    CZUVIPopupMenuBar::PostNcDestroy();
+    if (m_bDeleteWithWindow)
+        delete this;
+}
+
 UINT CZUVIColorBar::OnGetDlgCode()
 {
     return DLGC_WANTALLKEYS | DLGC_WANTARROWS;
@@ -1054,11 +1061,10 @@ CZUVIToolBar* CColorPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPC
     if (pMenuButton == nullptr)
         return nullptr;
     CZUVIColorBar* pBar = pMenuButton->CreateColorBar(m_wndColorBar);
+    pBar->DeleteWithWindow();
+    // A failed creation has deleted the bar already.
     if (!pBar->Create(pFrame, CZUVIToolBar::DefaultBarStyle, uiBarId))
-    {
-        delete pBar;
         return nullptr;
-    }
     pBar->SetWindowText(lpszName);
     pBar->SetBarStyle(pBar->GetBarStyle() | kBarTooltips | kBarFlyBy);
     pBar->EnableDocking(CZUVIToolBar::AlignAny);

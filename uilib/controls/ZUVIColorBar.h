@@ -153,6 +153,8 @@ public:
     static BOOL OpenStandardColorDialog(CWnd* pOwner, COLORREF colorDefault, COLORREF& colorRes);
     UINT GetCommandID() const { return m_nCommandID; }
     virtual void Rebuild();
+    // A bar torn off a popup belongs to its window: the bar goes with it.
+    void DeleteWithWindow() { m_bDeleteWithWindow = TRUE; }
 
 protected:
     // The columns for a rectangle: those that leave the cells of the palette's colours too low for
@@ -178,6 +180,7 @@ protected:
     BOOL HasDocSection() const;
     // Docked bars show the document section only when asked to; popups and floating bars always.
     BOOL IsDocSectionShown() const;
+    void PostNcDestroy() override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -223,6 +226,7 @@ protected:
     CList<COLORREF, COLORREF> m_lstDocColors{10};
     // Bars in popups always show the document section.
     BOOL m_bShowDocColorsWhenDocked = TRUE;
+    BOOL m_bDeleteWithWindow = FALSE;
 
     friend class CColorPopup;
     friend class CZUVIColorMenuButton;

@@ -101,7 +101,7 @@ public:
     CWnd* GetPopupDialog() const;
     // The popups tell the edit when they are deactivated and when their window goes.
     void OnPopupDeactivated();
-    void OnPopupClosed(CZUVIEditPopup* pPopup);
+    void OnPopupClosed(CWnd* pPopup);
 
     // --- auto-complete list: the owner fills it in answer to "RUVO_EDIT_ON_FILL_AUTOCOMPLETE_LIST" ---
     void ShowAutoCompleteList(const CStringList& list);

@@ -139,6 +139,9 @@ void CZUVIEdit::ToggleCalculator(const CRect& rectWindow)
         return;
     }
     pCalculator->SetFocus();
+    CRect rectPopup;
+    pPopup->GetWindowRect(rectPopup);
+    pPopup->RefreshShadow(rectPopup);
 }
 
 void CZUVIEdit::OnPopupDeactivated()
@@ -150,7 +153,7 @@ void CZUVIEdit::OnPopupDeactivated()
     m_bPopupClosedByButtonPress = (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 && m_rectClick.PtInRect(point);
 }
 
-void CZUVIEdit::OnPopupClosed(CZUVIEditPopup* pPopup)
+void CZUVIEdit::OnPopupClosed(CWnd* pPopup)
 {
     if (pPopup == m_pCalcPopup)
         m_pCalcPopup = nullptr;
@@ -164,7 +167,7 @@ void CZUVIEdit::OnPopupClosed(CZUVIEditPopup* pPopup)
 
 void CZUVIEdit::ClosePopups()
 {
-    for (CZUVIEditPopup* pPopup : {static_cast<CZUVIEditPopup*>(m_pCalcPopup), m_pDlgPopup})
+    for (CWnd* pPopup : {static_cast<CWnd*>(m_pCalcPopup), static_cast<CWnd*>(m_pDlgPopup)})
     {
         if (pPopup != nullptr && ::IsWindow(pPopup->GetSafeHwnd()))
             pPopup->DestroyWindow();

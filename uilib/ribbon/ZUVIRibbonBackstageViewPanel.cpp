@@ -23,6 +23,17 @@ IMPLEMENT_DYNCREATE(CZUVIRibbonBackstageViewPanel, CZUVIRibbonMainPanel)
 
 namespace ribbon_backstage_view_panel
 {
+// The colour a theme was given as its option (-1: none). Themes keep it for their own drawing; a
+// derived scope may name the member, and the pointer to it reads any theme's.
+COLORREF ThemeColorOption(CZUVIVisualManager& theme)
+{
+    struct OptionReader : CZUVIVisualManager
+    {
+        static int Read(const CZUVIVisualManager& source) { return source.*(&OptionReader::m_nThemeOption); }
+    };
+    return COLORREF(OptionReader::Read(theme));
+}
+
 void RepaintWithChildren(CWnd* pWnd)
 {
     if (pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr)
@@ -59,13 +70,18 @@ void CZUVIRibbonBackstageViewItemForm::CopyFrom(const CZUVIBaseRibbonElement& sr
         m_sizeWatermark = pSource->m_sizeWatermark;
         m_Watermark.Clear();
         const_cast<CZUVIToolBarImages&>(pSource->m_Watermark).CopyTo(m_Watermark);
+        m_WatermarkColored.Clear();
+        const_cast<CZUVIToolBarImages&>(pSource->m_WatermarkColored).CopyTo(m_WatermarkColored);
+        m_clrWatermarkKey = pSource->m_clrWatermarkKey;
         m_bWatermarkMirrored = pSource->m_bWatermarkMirrored;
     }
 }
 
-BOOL CZUVIRibbonBackstageViewItemForm::SetWatermark(UINT uiImageResID)
+BOOL CZUVIRibbonBackstageViewItemForm::SetWatermark(UINT uiImageResID, COLORREF clrKey)
 {
     m_Watermark.Clear();
+    m_WatermarkColored.Clear();
+    m_clrWatermarkKey = clrKey;
     m_sizeWatermark = CSize();
     m_bWatermarkMirrored = FALSE;
     {
@@ -81,7 +97,34 @@ BOOL CZUVIRibbonBackstageViewItemForm::SetWatermark(UINT uiImageResID)
         return FALSE;
     }
     m_sizeWatermark = m_Watermark.GetImageSize();
+    OnChangeVisualManager();
     return TRUE;
+}
+
+void CZUVIRibbonBackstageViewItemForm::OnChangeVisualManager()
+{
+    if (m_clrWatermarkKey == COLORREF(-1) || m_Watermark.GetCount() == 0)
+        return;
+    m_WatermarkColored.Clear();
+    const COLORREF clrTheme = ThemeColorOption(*CZUVIVisualManager::GetCurrentManager());
+    if (clrTheme != COLORREF(-1))
+    {
+        m_Watermark.CopyTo(m_WatermarkColored);
+        m_WatermarkColored.MapColor(m_clrWatermarkKey, clrTheme & 0x00FFFFFF);
+    }
+    // The page shows the new copy at once, where it already shows one.
+    if (auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, m_pWnd); pDialog != nullptr && pDialog->GetSafeHwnd() != nullptr)
+    {
+        SetWatermarkRect(pDialog->GetBackstageWatermarkRect());
+        pDialog->Invalidate();
+    }
+}
+
+CZUVIToolBarImages* CZUVIRibbonBackstageViewItemForm::GetShownWatermark()
+{
+    if (m_WatermarkColored.GetCount() > 0)
+        return &m_WatermarkColored;
+    return m_Watermark.GetCount() > 0 ? &m_Watermark : nullptr;
 }
 
 void CZUVIRibbonBackstageViewItemForm::MirrorWatermarkFor(const CWnd& host)
@@ -91,6 +134,7 @@ void CZUVIRibbonBackstageViewItemForm::MirrorWatermarkFor(const CWnd& host)
         return;
     m_Watermark.Mirror();
     m_bWatermarkMirrored = bRightToLeft;
+    OnChangeVisualManager();
 }
 
 // At the bottom right of the page, which is at least as large as the form.
@@ -106,7 +150,7 @@ CRect CZUVIRibbonBackstageViewItemForm::PlaceWatermark(const CRect& rect, int nB
 void CZUVIRibbonBackstageViewItemForm::SetWatermarkRect(CRect rect)
 {
     if (auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, m_pWnd))
-        pDialog->SetBackstageWatermark(m_Watermark.GetCount() > 0 ? &m_Watermark : nullptr, rect);
+        pDialog->SetBackstageWatermark(GetShownWatermark(), rect);
 }
 
 CZUVIRibbonBackstageViewPanel* CZUVIRibbonBackstageViewItemForm::GetBackstagePanel() const

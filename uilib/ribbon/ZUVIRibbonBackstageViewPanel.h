@@ -27,6 +27,8 @@ public:
     BOOL CanBeAddedToQAT() const override { return FALSE; }
     void CopyFrom(const CZUVIBaseRibbonElement& src) override;
     void OnDraw(CDC* pDC) override;
+    // A watermark with a key colour takes the theme's colour option in place of that colour.
+    void OnChangeVisualManager() override;
     // Null when the window could not be made.
     virtual CWnd* CreateFormWnd();
     virtual void NotifyLayout(BOOL) {}
@@ -35,8 +37,11 @@ public:
     virtual void SetWatermarkRect(CRect rect);
     int GetCaptionHeight() const;
     // A picture at the bottom right of the page (the resource's whole image); FALSE when it cannot
-    // be loaded, which leaves the page without one.
-    BOOL SetWatermark(UINT uiImageResID);
+    // be loaded, which leaves the page without one. Where the picture has the key colour, themes
+    // with a colour option show their colour.
+    BOOL SetWatermark(UINT uiImageResID, COLORREF clrKey = COLORREF(-1));
+    // What the page's dialog paints: the theme-coloured copy when there is one.
+    CZUVIToolBarImages* GetShownWatermark();
 
 protected:
     CZUVIRibbonBackstageViewPanel* GetBackstagePanel() const;
@@ -59,6 +64,8 @@ private:
     CString m_strCaptionOverride;
     CSize m_sizeWatermark;
     CZUVIToolBarImages m_Watermark;
+    CZUVIToolBarImages m_WatermarkColored;
+    COLORREF m_clrWatermarkKey = COLORREF(-1);
     BOOL m_bWatermarkMirrored = FALSE;
 };
 

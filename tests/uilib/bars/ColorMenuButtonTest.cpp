@@ -16,6 +16,33 @@ constexpr UINT kColorCommand = 4950;
 const COLORREF kPalette[] = {RGB(255, 0, 0),   RGB(0, 160, 0),   RGB(0, 0, 255),  RGB(255, 255, 0),
                              RGB(255, 0, 255), RGB(0, 255, 255), RGB(128, 64, 0), RGB(64, 0, 128)};
 
+// Counts the bars torn off its popups that were deleted.
+class TearOffCountingButton : public CZUVIColorMenuButton
+{
+public:
+    using CZUVIColorMenuButton::CZUVIColorMenuButton;
+    int deletedBars = 0;
+
+    CZUVIColorBar* CreateColorBar(const CZUVIColorBar& templateBar) override
+    {
+        return new CountedBar(templateBar, m_nID, deletedBars);
+    }
+
+private:
+    class CountedBar : public CZUVIColorBar
+    {
+    public:
+        CountedBar(const CZUVIColorBar& templateBar, UINT nCommandID, int& nDeleted)
+            : CZUVIColorBar(templateBar, nCommandID), m_nDeleted(nDeleted)
+        {
+        }
+        ~CountedBar() override { ++m_nDeleted; }
+
+    private:
+        int& m_nDeleted;
+    };
+};
+
 class ColorMenuButtonTest : public testing::Test
 {
 protected:
@@ -26,7 +53,7 @@ protected:
         for (int i = 0; i < 2; ++i)
         {
             ASSERT_TRUE(m_toolBars[i].Create(&m_frame, CZUVIToolBar::DefaultBarStyle, 0xE800 + i));
-            m_buttons[i] = new CZUVIColorMenuButton(kColorCommand, L"Colour");
+            m_buttons[i] = new TearOffCountingButton(kColorCommand, L"Colour");
             CArray<COLORREF, COLORREF> colors;
             for (COLORREF clr : kPalette)
                 colors.Add(clr);
@@ -43,7 +70,7 @@ protected:
 
     barstest::CBarsTestFrame m_frame;
     CZUVIToolBar m_toolBars[2];
-    CZUVIColorMenuButton* m_buttons[2] = {};
+    TearOffCountingButton* m_buttons[2] = {};
 };
 
 }  // namespace color_menu_button_test
@@ -89,16 +116,16 @@ TEST_F(ColorMenuButtonTest, ButtonReadBackTakesTheColourOfItsTwin)
 }
 
 // A popup torn off a colour menu button becomes a colour bar of the frame with the button's
-// palette; a colour clicked there is every button's and the command's.
+// palette; a colour clicked there is every button's and the command's. The bar belongs to its window.
 TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheCommand)
 {
     ASSERT_TRUE(m_buttons[0]->OpenMenu(&m_toolBars[0]));
     auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_buttons[0]->GetPopupMenu());
     ASSERT_NE(pPopup, nullptr);
     PumpFor(200);
-    std::unique_ptr<CZUVIToolBar> pBar(pPopup->CreateTearOffBar(&m_frame, 0xE900, L"Colours"));
+    CZUVIToolBar* pBar = pPopup->CreateTearOffBar(&m_frame, 0xE900, L"Colours");
     m_buttons[0]->OnCancelMode();
-    auto* pColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pBar.get());
+    auto* pColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pBar);
     ASSERT_NE(pColorBar, nullptr);
     EXPECT_EQ(pColorBar->GetParent(), &m_frame);
     EXPECT_EQ(pColorBar->GetDlgCtrlID(), 0xE900);
@@ -119,4 +146,5 @@ TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheComman
         EXPECT_EQ(pButton->GetColor(), kPalette[2]);
     EXPECT_EQ(m_frame.commands, std::vector<UINT>{kColorCommand});
     pColorBar->DestroyWindow();
+    EXPECT_EQ(m_buttons[0]->deletedBars, 1);
 }

@@ -11,7 +11,9 @@
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <atomic>
@@ -740,5 +742,105 @@ TEST_F(CalendarTest, GradientCaptionsShadeTheBandAndPrintingDrawsWhatTheScreenSh
     for (const CPoint& point : samples)
         EXPECT_EQ(dcPrint.GetPixel(point), ClientPixel(m_calendar, point)) << point.x << "," << point.y;
     dcPrint.SelectObject(pOld);
+}
+}  // namespace calendar_test
+
+namespace calendar_test
+{
+// A drop-down calendar casts its shadow right behind it, below and to the right, and takes the
+// shadow along when it goes.
+TEST_F(CalendarTest, APopupCalendarCastsAShadowThatGoesWithIt)
+{
+    BringToFront(m_host.GetSafeHwnd());
+    auto* pPopup = new CZUVICalendar;  // deletes itself with its window
+    ASSERT_TRUE(pPopup->Create(WS_POPUP, CRect(150, 150, 151, 151), &m_host, 0));
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    PumpFor(50);
+    const HWND hShadow = ::GetWindow(hPopup, GW_HWNDNEXT);
+    ASSERT_NE(hShadow, nullptr);
+    EXPECT_NE(::GetWindowLongW(hShadow, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+    EXPECT_TRUE(::IsWindowVisible(hShadow));
+    CRect rectPopup;
+    CRect rectShadow;
+    ::GetWindowRect(hPopup, rectPopup);
+    ::GetWindowRect(hShadow, rectShadow);
+    const int nDepth = ZUVIGlobalUtils.ScaleForDpi(5);
+    rectPopup.OffsetRect(nDepth, nDepth);
+    EXPECT_EQ(rectShadow, rectPopup);
+
+    ::DestroyWindow(hPopup);
+    EXPECT_FALSE(::IsWindow(hShadow));
+}
+
+// Disabling the calendar greys its arrows at once, without waiting for a paint, and disables its
+// Today button; enabling brings both back.
+TEST_F(CalendarTest, DisablingGreysTheArrowsAndTheTodayButtonAtOnce)
+{
+    CreateCalendar();
+    m_calendar.ShowTodayButton(TRUE);
+    m_calendar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ASSERT_TRUE(m_calendar.GetTodayButton().IsWindowEnabled());
+    const CRect rectPrev = m_calendar.GetPrevButtonRect();
+    const auto darkPixels = [&]
+    {
+        int nDark = 0;
+        for (int y = rectPrev.top; y < rectPrev.bottom; ++y)
+            for (int x = rectPrev.left; x < rectPrev.right; ++x)
+            {
+                const COLORREF clr = ClientPixel(m_calendar, CPoint(x, y));
+                nDark += GetRValue(clr) < 80 && GetGValue(clr) < 80 && GetBValue(clr) < 80;
+            }
+        return nDark;
+    };
+    const int nDarkEnabled = darkPixels();
+    EXPECT_GT(nDarkEnabled, 0);
+
+    m_calendar.EnableWindow(FALSE);
+    EXPECT_FALSE(m_calendar.GetTodayButton().IsWindowEnabled());
+    EXPECT_EQ(darkPixels(), 0);
+    m_calendar.EnableWindow(TRUE);
+    EXPECT_TRUE(m_calendar.GetTodayButton().IsWindowEnabled());
+    EXPECT_EQ(darkPixels(), nDarkEnabled);
+}
+
+// Records the keys that reach the planner.
+class KeyRecordingPlanner : public CZUVIPlannerManagerCtrl
+{
+public:
+    std::vector<WPARAM> keys;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == WM_KEYDOWN)
+        {
+            keys.push_back(wParam);
+            *pResult = 0;
+            return TRUE;
+        }
+        return CZUVIPlannerManagerCtrl::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+// A calendar that navigates a planner hands the typed keys to it and keeps its own selection; once
+// unlinked, it takes the keys itself again.
+TEST_F(CalendarTest, TypedKeysGoOnToALinkedPlanner)
+{
+    CreateCalendar();
+    KeyRecordingPlanner planner;
+    ASSERT_TRUE(planner.Create(WS_CHILD, CRect(0, 0, 200, 100), &m_host, kCalendarId + 1));
+    Click(DayPoint(Day(2026, 3, 10)));
+    m_calendar.SetPlanner(&planner);
+    Key(VK_RIGHT);
+    Key(VK_DOWN);
+    EXPECT_EQ(planner.keys, (std::vector<WPARAM>{VK_RIGHT, VK_DOWN}));
+    ExpectSelected({Day(2026, 3, 10)});
+
+    m_calendar.SetPlanner(nullptr);
+    m_calendar.SetFocus();
+    Key(VK_RIGHT);
+    ExpectSelected({Day(2026, 3, 11)});
+    EXPECT_EQ(planner.keys.size(), 2u);
+    planner.DestroyWindow();
 }
 }  // namespace calendar_test

@@ -96,6 +96,38 @@ TEST_F(EditBrowsePopupTest, TheCalculatorStartsFromTheTextAndTypedResultGoesBack
     EXPECT_EQ(::GetFocus(), m_edit.GetSafeHwnd());
 }
 
+// The calculator drops down as the open popup menu and holds the mouse: the key under the pointer
+// lights up with its status text, leaving puts the idle text back, and a press outside closes the
+// popup, changing nothing and giving the edit the focus again.
+TEST_F(EditBrowsePopupTest, TheCalculatorIsTheOpenMenuAndAPressOutsideItClosesIt)
+{
+    CreateEdit(L"7");
+    m_edit.EnableCalculatorButton();
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+    CZUVICalculatorPopup* pPopup = m_edit.GetCalculatorPopup();
+    CZUVICalculator* pCalculator = pPopup->GetCalculator();
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), pPopup);
+    EXPECT_EQ(pPopup->GetMenuBar(), pCalculator);
+    EXPECT_EQ(::GetCapture(), pCalculator->GetSafeHwnd());
+
+    m_host.statusMessages.clear();
+    CPoint ptKey = pCalculator->GetKeyRect(CZUVICalculator::CommandDigit, 5).CenterPoint();
+    pCalculator->ClientToScreen(&ptKey);
+    MoveMouse(ptKey);
+    ASSERT_TRUE(PumpUntil([this] { return !m_host.statusMessages.empty(); }));
+    EXPECT_NE(m_host.statusMessages.back(), WPARAM(AFX_IDS_IDLEMESSAGE));
+    const CPoint ptOutside = HostToScreen(CPoint(380, 30));
+    MoveMouse(ptOutside);
+    ASSERT_TRUE(PumpUntil([this] { return m_host.statusMessages.back() == AFX_IDS_IDLEMESSAGE; }));
+
+    Click(ptOutside);
+    EXPECT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
+    EXPECT_EQ(EditText(), CString(L"7"));
+    EXPECT_EQ(::GetFocus(), m_edit.GetSafeHwnd());
+}
+
 TEST_F(EditBrowsePopupTest, TheCalculatorClosesByButtonAltDownOrEscapeAndRefusesToDivideByZero)
 {
     CreateEdit(L"not a number");

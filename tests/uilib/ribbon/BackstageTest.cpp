@@ -410,26 +410,56 @@ TEST_F(BackstageCaptionTest, TheOpenViewWritesNoTitleAndNoContextCaption)
     ExpectRibbonBodyBack();
     EXPECT_EQ(Repaint(), std::make_pair(1, 1));
 }
+// A backstage with one command whose page has a watermark, opened by a click.
+class BackstageWatermarkTest : public BackstageTest
+{
+protected:
+    // The page of the open view; null when it did not come up.
+    CZUVIRibbonBackstageViewItemForm* OpenWatermarkedPage(COLORREF clrKey)
+    {
+        auto* pCommand = new CZUVIRibbonButton(0x8611, L"&Marked");
+        pCommand->SetInMainPanel(TRUE);
+        auto* pForm = new CZUVIRibbonBackstageViewItemForm(kPageTemplate, nullptr);
+        pCommand->AddSubItem(pForm);
+        m_pPanel->Insert(pCommand, 0);
+        if (!pForm->SetWatermark(IDB_ZUVI_INFOTIP_32, clrKey))
+            return nullptr;
+        OpenByClick();
+        CZUVIRibbonBackstageViewPanel* pShown = ShownPanel(FindView());
+        auto* pPage = pShown != nullptr
+                          ? DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemForm,
+                                             CZUVIRibbonBackstageViewPanel::PageOf(pShown->GetSelectedCommand()))
+                          : nullptr;
+        if (pPage == nullptr || !PumpUntil([&] { return pPage->GetPageWnd() != nullptr; }))
+            return nullptr;
+        PumpFor(100);
+        return pPage;
+    }
+    static CZUVIDialog* Dialog(CZUVIRibbonBackstageViewItemForm& page)
+    {
+        return DYNAMIC_DOWNCAST(CZUVIDialog, page.GetPageWnd());
+    }
+    // Every other pixel of the painted watermark.
+    static std::vector<COLORREF> WatermarkPixels(CZUVIDialog& dialog)
+    {
+        dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const CRect rect = dialog.GetBackstageWatermarkRect();
+        std::vector<COLORREF> pixels;
+        for (int y = rect.top; y < rect.bottom; y += 2)
+            for (int x = rect.left; x < rect.right; x += 2)
+                pixels.push_back(editstest::ClientPixel(dialog, CPoint(x, y)));
+        return pixels;
+    }
+};
+
 // A page's watermark sits at the bottom right of the page, which is at least as large as its form,
 // and the page's dialog paints the picture there.
-TEST_F(BackstageTest, APagesWatermarkSitsAtItsBottomRightAndShows)
+TEST_F(BackstageWatermarkTest, APagesWatermarkSitsAtItsBottomRightAndShows)
 {
-    auto* pCommand = new CZUVIRibbonButton(0x8611, L"&Marked");
-    pCommand->SetInMainPanel(TRUE);
-    auto* pForm = new CZUVIRibbonBackstageViewItemForm(kPageTemplate, nullptr);
-    ASSERT_TRUE(pForm->SetWatermark(IDB_ZUVI_INFOTIP_32));
-    pCommand->AddSubItem(pForm);
-    m_pPanel->Insert(pCommand, 0);
-    OpenByClick();
-    CZUVIRibbonBackstageViewPanel* pShown = ShownPanel(FindView());
-    ASSERT_NE(pShown, nullptr);
-    auto* pPage = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemForm,
-                                   CZUVIRibbonBackstageViewPanel::PageOf(pShown->GetSelectedCommand()));
+    CZUVIRibbonBackstageViewItemForm* pPage = OpenWatermarkedPage(COLORREF(-1));
     ASSERT_NE(pPage, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return pPage->GetPageWnd() != nullptr; }));
-    auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, pPage->GetPageWnd());
+    CZUVIDialog* pDialog = Dialog(*pPage);
     ASSERT_NE(pDialog, nullptr);
-    PumpFor(100);
 
     const CSize sizeForm = pPage->GetRegularSize(nullptr);
     const CRect rectPage = pPage->GetRect();
@@ -438,15 +468,37 @@ TEST_F(BackstageTest, APagesWatermarkSitsAtItsBottomRightAndShows)
         CSize(32, 32));
     EXPECT_EQ(pDialog->GetBackstageWatermarkRect(), expected);
 
-    pDialog->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     CRect rectVisible;
     pDialog->GetClientRect(rectVisible);
     ASSERT_TRUE(rectVisible.PtInRect(expected.BottomRight() - CSize(1, 1)));
+    const std::vector<COLORREF> pixels = WatermarkPixels(*pDialog);
     const COLORREF clrBackground = editstest::ClientPixel(*pDialog, CPoint(expected.left - 4, expected.top + 16));
-    int nPicture = 0;
-    for (int y = expected.top; y < expected.bottom; y += 2)
-        for (int x = expected.left; x < expected.right; x += 2)
-            nPicture += editstest::ClientPixel(*pDialog, CPoint(x, y)) != clrBackground;
-    EXPECT_GT(nPicture, 40);
+    EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [&](COLORREF clr) { return clr != clrBackground; }), 40);
+}
+
+// A watermark with a key colour shows in the theme's colour option while the theme has one, and
+// as drawn again once the option is gone.
+TEST_F(BackstageWatermarkTest, AKeyedWatermarkTakesTheThemesColourOption)
+{
+    CZUVIRibbonBackstageViewItemForm* pPage = OpenWatermarkedPage(RGB(0, 0, 255));
+    ASSERT_NE(pPage, nullptr);
+    CZUVIDialog* pDialog = Dialog(*pPage);
+    ASSERT_NE(pDialog, nullptr);
+    const std::vector<COLORREF> plain = WatermarkPixels(*pDialog);
+
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    pTheme->SetThemeOption(int(RGB(220, 0, 0)));
+    pPage->OnChangeVisualManager();
+    const std::vector<COLORREF> tinted = WatermarkPixels(*pDialog);
+    pTheme->SetThemeOption(-1);
+    pPage->OnChangeVisualManager();
+    const std::vector<COLORREF> restored = WatermarkPixels(*pDialog);
+
+    ASSERT_EQ(tinted.size(), plain.size());
+    int nChanged = 0;
+    for (size_t i = 0; i < plain.size(); ++i)
+        nChanged += tinted[i] != plain[i];
+    EXPECT_GT(nChanged, 20);
+    EXPECT_EQ(restored, plain);
 }
 }  // namespace backstage_test
