@@ -76,6 +76,8 @@ public:
 
     // Reads the viewport attributes and the children again; TRUE when the children were read.
     BOOL ReadViewBox(CZUVIXmlElement& node, BOOL bApplyClassStyles);
+    // The viewport's size, and the scale that fits the viewBox into it.
+    void SetViewportSize(double width, double height);
 
     BOOL IsPreserveAspectRatio() const override { return m_bUniformScale; }
     CZUVIRect GetViewBox() const override { return m_rectViewBox; }
@@ -117,6 +119,7 @@ public:
 
     CStringArray* GetErrorList() override;
     ZUVISVGLimits* GetLimits() override;
+    const CZUVISVGStyleSheet* GetStyleSheet() override;
     void CopyFrom(const CZUVISVGBase& source) override { CZUVISVGViewBox::CopyFrom(source); }
     // A document root gives its render budget again and indexes its ids for the draw.
     int Draw(CZUVIGraphicsManager* pGM) override;
@@ -137,6 +140,8 @@ public:
     double m_dblZoomY = 0.;
     int m_bAlphaPass = 0;
     CStringArray m_arMessages;
+    // Every rule of the document's style elements, kept while the document is read.
+    CZUVISVGStyleSheet m_styleSheet;
     CZUVIColor m_colorDefault = CZUVIColor(0., 0., 0., 1.);
 
 private:
