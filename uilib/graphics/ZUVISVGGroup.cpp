@@ -332,6 +332,12 @@ const CZUVISVGStyleSheet* CZUVISVG::GetStyleSheet()
     return m_pParent != nullptr ? m_pParent->GetStyleSheet() : &m_styleSheet;
 }
 
+CZUVISVGClipPath::CZUVISVGClipPath(CZUVISVGBase* pParent, CZUVIXmlElement& node)
+    : CZUVISVGGroup(pParent, node),
+      m_bBoundingBoxUnits(ReadAttributeText(node, L"clipPathUnits") == L"objectBoundingBox")
+{
+}
+
 CZUVISVGMarker::CZUVISVGMarker(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGViewBox(pParent, node, L"marker")
 {
     m_ptPosition = CZUVIPoint(ReadLength(node, L"refX", TRUE, FALSE), ReadLength(node, L"refY", FALSE, FALSE));

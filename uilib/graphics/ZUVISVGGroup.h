@@ -193,11 +193,16 @@ class CZUVISVGClipPath : public CZUVISVGGroup
 
 public:
     CZUVISVGClipPath() = default;
-    CZUVISVGClipPath(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGGroup(pParent, node) {}
+    CZUVISVGClipPath(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     int Draw(CZUVIGraphicsManager*) override { return 1; }
     // A group of the children's geometries, or null when none has one.
     CZUVIGeometry* CreateGeometry() override;
     void CopyFrom(const CZUVISVGBase& source) override;
+    // Sets the clip on an element: in units of the element's bounds when the clip path says so.
+    void ClipElement(CZUVIGraphicsManager* pGM, CZUVISVGBase& element, CZUVIGeometry& geometry);
+
+    // "clipPathUnits" is "objectBoundingBox": the content is in fractions of the clipped element.
+    int m_bBoundingBoxUnits = 0;
 
 private:
     std::vector<std::unique_ptr<CZUVIGeometry>> m_clipGeometries;

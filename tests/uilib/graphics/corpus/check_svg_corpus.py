@@ -32,7 +32,6 @@ TOLERANCES = {
 }
 
 # Why a document comes out differently from the reference, by cause.
-BOX_CLIP = 'clipPathUnits="objectBoundingBox" is not read: the clip stays in user units'
 EM = 'without a font size an em is CSS\'s medium of 16 units here; the reference takes its own default of 12'
 LAYERS = 'masks and group opacity are drawn as layers, which only Direct2D draws (and Wine\'s Direct2D does not)'
 GDIPLUS_WRAP = ('GDI+ line gradients only tile: past the padded range (a reversed gradient\'s last column, a stroke\'s '
@@ -55,7 +54,7 @@ D2D_NO_LAYERS = ('Wine\'s Direct2D draws no layers: a geometry does not clip, ne
                  'cut')
 D2D_SPREAD = 'Wine\'s Direct2D draws repeat and reflect spreads as pad'
 
-COMMON = {'clip-path-bbox-units': BOX_CLIP, 'length-em': EM, 'mask': LAYERS, 'opacity-group': LAYERS,
+COMMON = {'length-em': EM, 'mask': LAYERS, 'opacity-group': LAYERS,
           'use-svg-size': USE_SIZE}
 
 # Documents a back-end draws differently from the reference, and why.
@@ -75,7 +74,7 @@ EXPECTED = {
         'path-t-after-line', 'path-t-after-q', 'marker-orient-auto')}, **{name: D2D_STROKES for name in (
             'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
             'stroke-zero-length-round-cap', 'opacity-stroke')}, **{name: D2D_NO_LAYERS for name in (
-                'clip-path', 'clip-path-rule', 'clip-path-transformed-child', 'marker-overflow',
+                'clip-path', 'clip-path-bbox-units', 'clip-path-rule', 'clip-path-transformed-child', 'marker-overflow',
                 'marker-viewbox-overflow', 'nested-svg', 'nested-svg-clip')},
         **{'gradient-reflect': D2D_SPREAD, 'gradient-repeat': D2D_SPREAD}),
     'gdi': dict(COMMON, **{name: NO_TRANSFORMS for name in (
@@ -84,7 +83,7 @@ EXPECTED = {
         'transform-skew', 'transform-translate', 'use-fill-inherited', 'use-position', 'use-symbol', 'use-xlink',
         'viewbox-align-max', 'viewbox-align-min', 'viewbox-meet-tall', 'viewbox-meet-wide', 'viewbox-none',
         'viewbox-origin', 'viewbox-scale', 'viewbox-slice')}, **{name: GDI_CLIP for name in (
-            'clip-path', 'clip-path-transformed-child')}, **{name: GDI_RADIAL for name in (
+            'clip-path', 'clip-path-bbox-units', 'clip-path-transformed-child')}, **{name: GDI_RADIAL for name in (
                 'gradient-href-radial-units', 'gradient-radial', 'gradient-radial-focus', 'gradient-radial-rect',
                 'gradient-radial-user-space')},
         **{name: GDI_GRADIENT_BOX for name in (
