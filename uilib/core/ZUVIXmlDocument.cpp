@@ -120,6 +120,21 @@ BOOL CZUVIXmlNode::GetChildNodes(CZUVIXmlNodeList& children)
     return TRUE;
 }
 
+BOOL CZUVIXmlNode::GetParentElement(CZUVIXmlElement& parent)
+{
+    IXMLDOMNode* pParent = nullptr;
+    if (!Check(m_pNode != nullptr ? m_pNode->get_parentNode(&pParent) : E_POINTER) || pParent == nullptr)
+        return FALSE;
+    DOMNodeType type = NODE_INVALID;
+    if (FAILED(pParent->get_nodeType(&type)) || type != NODE_ELEMENT)
+    {
+        pParent->Release();
+        return FALSE;
+    }
+    parent.Attach(pParent);
+    return TRUE;
+}
+
 // --- element -----------------------------------------------------------------------------------------
 
 BOOL CZUVIXmlElement::GetAttributeAs(LPCTSTR lpszName, VARTYPE type, VARIANT& value)
@@ -143,6 +158,22 @@ BOOL CZUVIXmlElement::GetAttributeAs(LPCTSTR lpszName, VARTYPE type, VARIANT& va
         ::VariantClear(&value);
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CZUVIXmlElement::GetElementsByTagName(LPCTSTR lpszName, CZUVIXmlNodeList& elements)
+{
+    IXMLDOMElement* pElement = nullptr;
+    if (!Check(m_pNode != nullptr ? m_pNode->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&pElement))
+                                  : E_POINTER))
+        return FALSE;
+    const Bstr name = MakeBstr(lpszName);
+    IXMLDOMNodeList* pList = nullptr;
+    const HRESULT result = pElement->getElementsByTagName(name.get(), &pList);
+    pElement->Release();
+    if (!Check(result) || pList == nullptr)
+        return FALSE;
+    elements.Attach(pList);
     return TRUE;
 }
 

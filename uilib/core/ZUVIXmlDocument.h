@@ -28,6 +28,7 @@ protected:
 };
 
 class CZUVIXmlNodeList;
+class CZUVIXmlElement;
 
 class CZUVIXmlNode : public CZUVIXmlBase
 {
@@ -48,6 +49,8 @@ public:
     BOOL GetText(CString& text);
     BOOL GetXml(CString& xml);
     BOOL GetChildNodes(CZUVIXmlNodeList& children);
+    // FALSE at the top, where the parent is the document rather than an element.
+    BOOL GetParentElement(CZUVIXmlElement& parent);
 
 protected:
     IXMLDOMNode* m_pNode = nullptr;
@@ -65,6 +68,8 @@ public:
     BOOL GetAttribute(LPCTSTR lpszName, CString& value);
     BOOL GetAttribute(LPCTSTR lpszName, int& value);
     BOOL GetAttribute(LPCTSTR lpszName, double& value);
+    // Every element of the name below this one, in document order.
+    BOOL GetElementsByTagName(LPCTSTR lpszName, CZUVIXmlNodeList& elements);
 
 private:
     BOOL GetAttributeAs(LPCTSTR lpszName, VARTYPE type, VARIANT& value);

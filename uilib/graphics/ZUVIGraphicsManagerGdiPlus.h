@@ -186,6 +186,16 @@ private:
     void PlaceBrush(CZUVIBrush& brush, Gdiplus::GpBrush* realised, const CZUVIRect& shape);
     void PlaceLineGradient(CZUVIBrush& brush, Gdiplus::GpLineGradient* line, const CZUVIRect& rect);
     void PlacePathGradient(CZUVIBrush& brush, Gdiplus::GpPathGradient* radial, const CZUVIRect& rect);
+    // The circle of a radial gradient over the rectangle (before the brush's transforms), its
+    // centre and the focus as a share of the radii.
+    static void GetPathGradientFrame(const CZUVIBrush& brush, const CZUVIRect& rect, CZUVIPoint& scale,
+                                     CZUVIPoint& translation, Gdiplus::PointF& focus);
+    // A path gradient paints only inside its circle: a padded radial gradient with stops paints
+    // its last colour outside it. The circle in the drawing's coordinates, or null when the brush
+    // pads nothing.
+    static std::unique_ptr<PathHolder> CreatePaddedOutline(const CZUVIBrush& brush, const CZUVIRect& rect);
+    // A solid brush of the gradient's last stop at its opacity.
+    static std::unique_ptr<BrushHolder> CreatePaddingBrush(const CZUVIBrush& brush);
     // Where gradient brushes do not follow their transforms (Wine), a gradient is made again for
     // each shape in the coordinates of the drawing.
     static BOOL GradientTransformsWork();
@@ -224,6 +234,9 @@ private:
 
     // --- drawing (ZUVIGraphicsManagerGdiPlusDraw.cpp) ---
     BOOL CanDraw(const CZUVIBrush& brush) const;
+    // Paints with the brush everywhere the current clip allows except inside the outline.
+    void PaintOutside(PathHolder& outline, Gdiplus::GpBrush* brush,
+                      const std::function<void(Gdiplus::GpBrush*)>& paint);
     // The shadow offset in shadow mode, else none.
     CZUVIPoint Shift() const;
     void StrokeLine(Gdiplus::GpPen* pen, double x1, double y1, double x2, double y2);

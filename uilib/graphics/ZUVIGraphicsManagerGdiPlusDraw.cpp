@@ -95,6 +95,18 @@ public:
             m_savedTransform.reset();
         }
     }
+    // Places the brush on the rectangle and paints with it; a padded radial gradient first paints
+    // its last colour where its circle does not reach.
+    void PlaceAndPaint(const CZUVIRect& rect, const std::function<void(Gdiplus::GpBrush*)>& paint)
+    {
+        Place(rect);
+        if (const auto outline = CreatePaddedOutline(m_brush, rect); outline != nullptr && !m_manager.IsShadowMode())
+        {
+            if (const auto padding = CreatePaddingBrush(m_brush); padding != nullptr)
+                m_manager.PaintOutside(*outline, padding->Get(), paint);
+        }
+        paint(m_realised);
+    }
     // Places a brush that belongs to this one (a bevelled brush's parts) by its own description.
     void PlaceOther(CZUVIBrush& description, Gdiplus::GpBrush* realised, const CZUVIRect& rect)
     {
@@ -115,6 +127,20 @@ private:
     Gdiplus::GpBrushType m_type = Gdiplus::BrushTypeSolidColor;
     std::unique_ptr<CZUVIGdiPlusMatrix> m_savedTransform;
 };
+
+void CZUVIGraphicsManagerGdiPlus::PaintOutside(PathHolder& outline, Gdiplus::GpBrush* brush,
+                                               const std::function<void(Gdiplus::GpBrush*)>& paint)
+{
+    Gdiplus::GpRegion* created = nullptr;
+    GdipCreateRegion(&created);
+    const auto saved = CZUVIGdiPlusObject<Gdiplus::GpRegion>::Wrap(created);
+    if (saved == nullptr)
+        return;
+    m_pGraphics->Call(GdipGetClip, saved->Get());
+    m_pGraphics->Call(GdipSetClipPath, outline.Get(), Gdiplus::CombineModeExclude);
+    paint(brush);
+    m_pGraphics->Call(GdipSetClipRegion, saved->Get(), Gdiplus::CombineModeReplace);
+}
 
 CZUVIPoint CZUVIGraphicsManagerGdiPlus::Shift() const
 {
@@ -221,10 +247,14 @@ void CZUVIGraphicsManagerGdiPlus::FillRectangle(const CZUVIRect& rect, CZUVIBrus
     BrushScope scope(*this, brush);
     if (scope.Get() == nullptr)
         return;
-    scope.Place(rect);
     const CZUVIPoint shift = Shift();
-    m_pGraphics->Call(GdipFillRectangle, scope.Get(), GdiPlusReal(rect.left + shift.x), GdiPlusReal(rect.top + shift.y),
-                      GdiPlusReal(rect.Width()), GdiPlusReal(rect.Height()));
+    scope.PlaceAndPaint(rect,
+                        [&](Gdiplus::GpBrush* realised)
+                        {
+                            m_pGraphics->Call(GdipFillRectangle, realised, GdiPlusReal(rect.left + shift.x),
+                                              GdiPlusReal(rect.top + shift.y), GdiPlusReal(rect.Width()),
+                                              GdiPlusReal(rect.Height()));
+                        });
 }
 
 std::unique_ptr<CZUVIGraphicsManagerGdiPlus::PathHolder> CZUVIGraphicsManagerGdiPlus::ShiftedRoundedRectPath(
@@ -262,8 +292,8 @@ void CZUVIGraphicsManagerGdiPlus::FillRoundedRectangle(const CZUVIRoundedRect& r
     BrushScope scope(*this, brush);
     if (scope.Get() == nullptr)
         return;
-    scope.Place(rect.rect);
-    m_pGraphics->Call(GdipFillPath, scope.Get(), path->Get());
+    scope.PlaceAndPaint(rect.rect,
+                        [&](Gdiplus::GpBrush* realised) { m_pGraphics->Call(GdipFillPath, realised, path->Get()); });
 }
 
 void CZUVIGraphicsManagerGdiPlus::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width,
@@ -296,8 +326,7 @@ void CZUVIGraphicsManagerGdiPlus::FillEllipse(const CZUVIEllipse& ellipse, CZUVI
     const CZUVIRect box = EllipseBox(ellipse);
     if (!brush.GetTexture().IsEmpty() || brush.GetGradientType() != kGradientBevel)
     {
-        scope.Place(box);
-        fill(scope.Get(), box);
+        scope.PlaceAndPaint(box, [&](Gdiplus::GpBrush* realised) { fill(realised, box); });
         return;
     }
     // A bevelled ellipse: the rim in the third part, the inside in the main part. Where a gradient
@@ -411,8 +440,10 @@ void CZUVIGraphicsManagerGdiPlus::PaintGeometry(
         const BOOL needsPlacing = !brush.GetTexture().IsEmpty() ||
                                   (brush.GetGradientType() != 0 && brush.GetGradientType() != kGradientBevel);
         if (needsPlacing)
-            scope.Place(GetFillBounds().IsRectEmpty() ? GetGeometryBoundingRect(geometry) : GetFillBounds());
-        paint(scope.Get(), *shape);
+            scope.PlaceAndPaint(GetFillBounds().IsRectEmpty() ? GetGeometryBoundingRect(geometry) : GetFillBounds(),
+                                [&](Gdiplus::GpBrush* realised) { paint(realised, *shape); });
+        else
+            paint(scope.Get(), *shape);
     }
     if (IsShadowMode())
         DestroyGeometry(geometry);

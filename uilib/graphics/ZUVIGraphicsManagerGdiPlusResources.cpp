@@ -553,31 +553,75 @@ void CZUVIGraphicsManagerGdiPlus::PlaceLineGradient(CZUVIBrush& brush, Gdiplus::
         GdipMultiplyLineTransform(line, transforms->Get(), Gdiplus::MatrixOrderAppend);
 }
 
-void CZUVIGraphicsManagerGdiPlus::PlacePathGradient(CZUVIBrush& brush, Gdiplus::GpPathGradient* radial,
-                                                    const CZUVIRect& rect)
+void CZUVIGraphicsManagerGdiPlus::GetPathGradientFrame(const CZUVIBrush& brush, const CZUVIRect& rect,
+                                                       CZUVIPoint& scale, CZUVIPoint& translation,
+                                                       Gdiplus::PointF& focus)
 {
     const double w = rect.Width();
     const double h = rect.Height();
     constexpr double kCornerReach = .7071067811865476;
-    CZUVIPoint scale(w * kCornerReach, h * kCornerReach);
-    CZUVIPoint translation((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
+    scale = CZUVIPoint(w * kCornerReach, h * kCornerReach);
+    translation = CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
+    if (brush.GetGradientStops().IsEmpty())
+        return;
+    const CZUVIPoint start = GdiPlusGradientPoint(brush.GetGradientStart(), rect);
+    const CZUVIPoint end = GdiPlusGradientPoint(brush.GetGradientEnd(), rect);
+    const CZUVIBrushGradientPoint& radius = brush.GetGradientRadius();
+    scale = radius.m_bIsAbsolute != 0 ? CZUVIPoint(radius.x, radius.y)
+                                      : CZUVIPoint(w * radius.x / 100., h * radius.y / 100.);
+    if (scale.x == 0.)
+        scale.x = w / 2.;
+    if (scale.y == 0.)
+        scale.y = h / 2.;
+    translation = start;
+    focus = Gdiplus::PointF(Gdiplus::REAL((end.x - start.x) / scale.x), Gdiplus::REAL((end.y - start.y) / scale.y));
+}
+
+std::unique_ptr<CZUVIGraphicsManagerGdiPlus::PathHolder> CZUVIGraphicsManagerGdiPlus::CreatePaddedOutline(
+    const CZUVIBrush& brush, const CZUVIRect& rect)
+{
+    if (brush.GetGradientStops().IsEmpty() || !GdiPlusIsRadialKind(brush.GetGradientType()) ||
+        brush.GetExtendMode() != 0)
+        return nullptr;
+    CZUVIPoint scale;
+    CZUVIPoint translation;
+    Gdiplus::PointF focus{};
+    GetPathGradientFrame(brush, rect, scale, translation, focus);
+    const auto transforms = BrushTransforms(brush, rect);
+    auto ellipse = GdiPlusNewPath();
+    if (transforms == nullptr || ellipse == nullptr)
+        return nullptr;
+    ellipse->Call(GdipAddPathEllipse, Gdiplus::REAL(translation.x - scale.x), Gdiplus::REAL(translation.y - scale.y),
+                  Gdiplus::REAL(2. * scale.x), Gdiplus::REAL(2. * scale.y));
+    ellipse->Call(GdipTransformPath, transforms->Get());
+    return ellipse;
+}
+
+std::unique_ptr<CZUVIGraphicsManagerGdiPlus::BrushHolder> CZUVIGraphicsManagerGdiPlus::CreatePaddingBrush(
+    const CZUVIBrush& brush)
+{
+    const CZUVIBrushGradientStops& stops = brush.GetGradientStops();
+    const CZUVIBrushGradientStop* pLast = &stops[0];
+    for (int i = 1; i < stops.GetSize(); i++)
+    {
+        if (stops[i].m_dblOffset >= pLast->m_dblOffset)
+            pLast = &stops[i];
+    }
+    Gdiplus::GpSolidFill* solid = nullptr;
+    GdipCreateSolidFill(Gdiplus::ARGB(ColorToArgb(pLast->m_Color, brush.GetOpacity())), &solid);
+    return BrushHolder::Wrap(solid);
+}
+
+void CZUVIGraphicsManagerGdiPlus::PlacePathGradient(CZUVIBrush& brush, Gdiplus::GpPathGradient* radial,
+                                                    const CZUVIRect& rect)
+{
+    CZUVIPoint scale;
+    CZUVIPoint translation;
     Gdiplus::PointF focus{};
     GdipGetPathGradientCenterPoint(radial, &focus);
+    GetPathGradientFrame(brush, rect, scale, translation, focus);
     if (!brush.GetGradientStops().IsEmpty())
-    {
-        const CZUVIPoint start = GdiPlusGradientPoint(brush.GetGradientStart(), rect);
-        const CZUVIPoint end = GdiPlusGradientPoint(brush.GetGradientEnd(), rect);
-        const CZUVIBrushGradientPoint& radius = brush.GetGradientRadius();
-        scale = radius.m_bIsAbsolute != 0 ? CZUVIPoint(radius.x, radius.y)
-                                          : CZUVIPoint(w * radius.x / 100., h * radius.y / 100.);
-        if (scale.x == 0.)
-            scale.x = w / 2.;
-        if (scale.y == 0.)
-            scale.y = h / 2.;
-        translation = start;
-        focus = Gdiplus::PointF(Gdiplus::REAL((end.x - start.x) / scale.x), Gdiplus::REAL((end.y - start.y) / scale.y));
         GdipSetPathGradientCenterPoint(radial, &focus);
-    }
     const auto transforms = BrushTransforms(brush, rect);
     if (transforms == nullptr)
         return;

@@ -7,6 +7,8 @@
 #include "uilib/graphics/ZUVISVGTokens.h"
 #include "uilib/graphics/ZUVISVGTransformReader.h"
 
+#include <cmath>
+
 IMPLEMENT_DYNCREATE(CZUVISVGBase, CObject)
 
 CString ReadAttributeText(CZUVIXmlElement& node, LPCWSTR lpszName)
@@ -94,6 +96,11 @@ CStringArray* CZUVISVGBase::GetErrorList()
 ZUVISVGLimits* CZUVISVGBase::GetLimits()
 {
     return m_pParent != nullptr ? m_pParent->GetLimits() : nullptr;
+}
+
+const CZUVISVGStyleSheet* CZUVISVGBase::GetStyleSheet()
+{
+    return m_pParent != nullptr ? m_pParent->GetStyleSheet() : nullptr;
 }
 
 void CZUVISVGBase::AddMessage(const CString& message)
@@ -215,6 +222,7 @@ void CZUVISVGBase::CopyFrom(const CZUVISVGBase& source)
     m_dblStrokeWidth = source.m_dblStrokeWidth;
     m_dblFillOpacity = source.m_dblFillOpacity;
     m_strFillRule = source.m_strFillRule;
+    m_dblMiterLimit = source.m_dblMiterLimit;
     m_brStroke = source.m_brStroke;
     m_brFill = source.m_brFill;
     m_brCurrentColor = source.m_brCurrentColor;
@@ -243,9 +251,9 @@ void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransf
     const CString className = ReadAttributeText(node, L"class");
     m_strClassKey = !className.IsEmpty() ? L"." + className : !m_strID.IsEmpty() ? L"#" + m_strID : CString();
     CZUVISVGStyle rule;
-    if (!m_strClassKey.IsEmpty() && FindRule(m_strClassKey, rule))
+    const BOOL bClassRule = !m_strClassKey.IsEmpty() && FindRule(m_strClassKey, rule);
+    if (bClassRule)
     {
-        ApplyStyle(rule);
         m_strClassKey.Empty();
         m_strTagKey.Empty();
     }
@@ -260,6 +268,7 @@ void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransf
     if (node.GetAttribute(L"marker-mid", text))
         m_strMarkerMid = ExtractURLReference(text);
     m_dblStrokeWidth = ReadStrokeWidth(ReadAttributeText(node, L"stroke-width"), m_dblStrokeWidth);
+    m_dblMiterLimit = ParseSVGMiterLimit(ReadAttributeText(node, L"stroke-miterlimit"), m_dblMiterLimit);
     m_dblOpacity = ParseSVGOpacity(ReadAttributeText(node, L"opacity"), m_dblOpacity);
     m_dblFillOpacity = ParseSVGOpacity(ReadAttributeText(node, L"fill-opacity"), m_dblFillOpacity);
     m_dblStrokeOpacity = ParseSVGOpacity(ReadAttributeText(node, L"stroke-opacity"), m_dblStrokeOpacity);
@@ -274,6 +283,30 @@ void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransf
     if (node.GetAttribute(L"mask", text))
         m_strMask = ReadReference(text);
     ReadFontAttributes(node);
+    // Style sheet rules win over presentation attributes, the element's own style over them, and
+    // declarations marked important over all.
+    if (bClassRule)
+        ApplyStyle(rule);
+    if (ApplyStyleSheet(node, FALSE) || bClassRule)
+        ReadStyleAttribute(node);
+    ApplyStyleSheet(node, TRUE);
+}
+
+BOOL CZUVISVGBase::ApplyStyleSheet(CZUVIXmlElement& node, BOOL bImportant)
+{
+    const CZUVISVGStyleSheet* pSheet = GetStyleSheet();
+    ZUVISVGLimits* pLimits = GetLimits();
+    if (pSheet == nullptr || pSheet->IsEmpty() || pLimits == nullptr)
+        return FALSE;
+    const std::vector<const CZUVISVGStyle*> styles = pSheet->Match(node, bImportant, pLimits->nSelectorStepsLeft);
+    if (pLimits->nSelectorStepsLeft < 0 && !pLimits->bSelectorLimitReported)
+    {
+        pLimits->bSelectorLimitReported = TRUE;
+        AddMessage(L"CZUVISVGImage: too many style selector tests, the rest are not applied");
+    }
+    for (const CZUVISVGStyle* pStyle : styles)
+        ApplyStyle(*pStyle);
+    return !styles.empty();
 }
 
 void CZUVISVGBase::ReadPaints(CZUVIXmlElement& node)
@@ -343,6 +376,8 @@ void CZUVISVGBase::ApplyStyle(const CZUVISVGStyle& style)
         m_strMarkerEnd = ExtractURLReference(style.Get(S::kMarkerEnd));
     if (given(S::kMarkerMid))
         m_strMarkerMid = ExtractURLReference(style.Get(S::kMarkerMid));
+    if (given(S::kStrokeMiterLimit))
+        m_dblMiterLimit = ParseSVGMiterLimit(style.Get(S::kStrokeMiterLimit), m_dblMiterLimit);
 }
 
 void CZUVISVGBase::ReadStrokeAttributes(CZUVIXmlElement& node)
@@ -480,9 +515,35 @@ BOOL CZUVISVGBase::ReadTransform(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL b
     return ReadSVGTransformList(ReadAttributeText(node, lpszName), m_arTransforms);
 }
 
+double CZUVISVGBase::ResolveFontUnits(const CString& text, double value) const
+{
+    const CString trimmed = TrimWhiteSpace(text);
+    if (trimmed.GetLength() <= 2)
+        return value;
+    CString unit = trimmed.Right(2);
+    unit.MakeLower();
+    // ParseNumber counts an em as 16 and an ex as 7 units; here they follow the font size, and an
+    // ex is half an em.
+    if (unit == L"em")
+        return value / 16. * GetFontSize();
+    if (unit == L"ex")
+        return value / 7. * GetFontSize() / 2.;
+    return value;
+}
+
+double CZUVISVGBase::GetFontSize() const
+{
+    for (const CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->m_pParent)
+    {
+        if (pElement->m_bOwnTextFormat && pElement->m_textFormat.GetFontSize() != 0.f)
+            return std::fabs(pElement->m_textFormat.GetFontSize());
+    }
+    return kDefaultFontSize;
+}
+
 double CZUVISVGBase::ReadStrokeWidth(const CString& text, double dblDefault)
 {
-    double value = ParseNumber(text, dblDefault);
+    double value = ResolveFontUnits(text, ParseNumber(text, dblDefault));
     // A percentage is of the viewport's width (its diagonal for a square viewport).
     if (text.Find(L'%') >= 0 && value != 0.)
         ResolvePercent(value, TRUE, TRUE);
@@ -493,7 +554,7 @@ double CZUVISVGBase::ReadLength(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL bH
                                 double dblDefault)
 {
     const CString text = ReadAttributeText(node, lpszName);
-    double value = ParseNumber(text, dblDefault);
+    double value = ResolveFontUnits(text, ParseNumber(text, dblDefault));
     if (text.Find(L'%') >= 0 && value != 0.)
         ResolvePercent(value, bHorizontal, bIsLength);
     return value;

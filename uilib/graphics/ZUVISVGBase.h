@@ -17,6 +17,7 @@
 class CZUVIGeometry;
 class CZUVIGraphicsManager;
 class CZUVISVGStyle;
+class CZUVISVGStyleSheet;
 struct ZUVISVGPaint;
 
 // A paint: a brush, or a reference to a gradient by id, or the "none" / "currentColor" flags.
@@ -57,6 +58,10 @@ struct ZUVISVGLimits
     static constexpr long long kMaxRuleSteps = 20000000;
     long long nRuleStepsLeft = kMaxRuleSteps;
     BOOL bRuleLimitReported = FALSE;
+    // Elements tried against the parts of the document's style sheet selectors.
+    static constexpr long long kMaxSelectorSteps = 1000000;
+    long long nSelectorStepsLeft = kMaxSelectorSteps;
+    BOOL bSelectorLimitReported = FALSE;
     // Rendering: markers may name markers, so their nesting and the elements one render draws are
     // bounded; the steps are given again at the start of every render.
     static constexpr int kMaxMarkerDepth = 8;
@@ -95,6 +100,8 @@ public:
     // The document's message list; null for an element without a document.
     virtual CStringArray* GetErrorList();
     virtual ZUVISVGLimits* GetLimits();
+    // The document's style sheet while it is read, else null.
+    virtual const CZUVISVGStyleSheet* GetStyleSheet();
     void AddMessage(const CString& message);
     // Takes one element from the document's budget; FALSE (with one message) once it is spent.
     BOOL ConsumeElement();
@@ -134,6 +141,8 @@ public:
     double GetStrokeOpacity() const;
     double GetStrokeWidth(BOOL bDefault) const;
     const CZUVIStrokeStyle* FindStrokeStyle() const;
+    // The nearest "stroke-miterlimit" of the element and its ancestors, else SVG's default of 4.
+    double GetMiterLimit() const;
     // The inherited style, or a new copy (bCreated) with dashes in units of the width.
     const CZUVIStrokeStyle* GetStrokeStyle(double width, BOOL& bCreated) const;
     CString GetFillRule() const;
@@ -165,6 +174,11 @@ public:
     double ReadLength(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL bHorizontal, BOOL bIsLength,
                       double dblDefault = 0.);
     double ReadStrokeWidth(const CString& text, double dblDefault);
+    // The font size that em and ex lengths refer to: the nearest one set on the element or an
+    // ancestor, else the CSS default.
+    double GetFontSize() const;
+    static constexpr double kDefaultFontSize = 16.;
+    static constexpr double kDefaultMiterLimit = 4.;
 
     CString m_strID;
     CString m_strClassKey;
@@ -177,6 +191,8 @@ public:
     double m_dblFillOpacity = -1.;
     CZUVISVGBrush m_brFill;
     CString m_strFillRule;
+    // "stroke-miterlimit"; below 1 when not set here.
+    double m_dblMiterLimit = -1.;
     CZUVISVGBrush m_brCurrentColor;
     CZUVIPoint m_ptPosition;
     CZUVITextFormat m_textFormat;
@@ -221,6 +237,9 @@ protected:
     void ApplyOwnClassStyles();
     // A CSS rule of the document by its key; the searches of one document share a budget.
     BOOL FindRule(const CString& key, CZUVISVGStyle& style);
+    // The style sheet's rules that match the node: the "!important" declarations, or the others
+    // that the groups' rule maps cannot apply; FALSE when none matched.
+    BOOL ApplyStyleSheet(CZUVIXmlElement& node, BOOL bImportant);
 
     CZUVISVGBase* m_pParent = nullptr;
 
@@ -229,6 +248,8 @@ private:
     static double GetRootSize(CZUVISVGBase* pParent, BOOL bHorizontal);
     void AppendUseScale(CZUVIXmlElement& use, const CZUVISVGBase& found);
     void ReadPaints(CZUVIXmlElement& node);
+    // A length's value read by ParseNumber, its em or ex taken in the element's font size.
+    double ResolveFontUnits(const CString& text, double value) const;
     void ReadStrokeAttributes(CZUVIXmlElement& node);
     void ReadFontAttributes(CZUVIXmlElement& node);
     void SetFontProperty(int property, const CString& value);

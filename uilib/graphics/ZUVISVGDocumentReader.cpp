@@ -279,7 +279,11 @@ BOOL CZUVISVGDocumentReader::ReadElements(CZUVIXmlElement& element, CZUVISVG& ro
 {
     try
     {
-        return root.ReadViewBox(element, TRUE);
+        if (!root.m_styleSheet.ReadDocument(element))
+            root.m_arMessages.Add(L"CZUVISVGImage: too many style rules, the rest are not applied");
+        const BOOL bRead = root.ReadViewBox(element, TRUE);
+        root.m_styleSheet.Clear();
+        return bRead;
     }
     catch (const std::bad_alloc&)
     {
@@ -288,6 +292,7 @@ BOOL CZUVISVGDocumentReader::ReadElements(CZUVIXmlElement& element, CZUVISVG& ro
     {
         pException->Delete();
     }
+    root.m_styleSheet.Clear();
     // What was built so far is dropped with the document.
     root.RemoveChildren();
     root.m_arMessages.Add(L"CZUVISVGImage: document refused: not enough memory");

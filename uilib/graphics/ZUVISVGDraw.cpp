@@ -227,9 +227,13 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
     std::unique_ptr<CZUVIGeometry> pClip;
     if (!child.m_strClipPath.IsEmpty())
     {
-        if (CZUVISVGBase* pClipElement = FindDrawnElement(child.m_strClipPath))
+        CZUVISVGBase* pClipElement = FindDrawnElement(child.m_strClipPath);
+        if (pClipElement != nullptr)
             pClip.reset(pClipElement->CreateGeometry());
-        if (pClip != nullptr)
+        if (auto* pClipPath = DYNAMIC_DOWNCAST(CZUVISVGClipPath, pClipElement);
+            pClipPath != nullptr && pClip != nullptr)
+            pClipPath->ClipElement(pGM, child, *pClip);
+        else if (pClip != nullptr)
             pGM->SetClipArea(*pClip, 5);
     }
     std::unique_ptr<CZUVIGeometry> pMask;
@@ -490,8 +494,30 @@ CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()
     return pGroup;
 }
 
+void CZUVISVGClipPath::ClipElement(CZUVIGraphicsManager* pGM, CZUVISVGBase& element, CZUVIGeometry& geometry)
+{
+    CZUVIRect bounds;
+    if (m_bBoundingBoxUnits)
+        element.GetBoundingRect(bounds);
+    if (bounds.Width() <= 0. || bounds.Height() <= 0.)
+    {
+        pGM->SetClipArea(geometry, 5);
+        return;
+    }
+    // The clip is placed once it is set: the transform to the bounds is needed only for that call.
+    pGM->GetTransform();
+    CZUVITransformMatrix step;
+    step.SetTranslate(bounds.left, bounds.top);
+    pGM->MultiplyTransform(step);
+    step.SetScale(bounds.Width(), bounds.Height());
+    pGM->MultiplyTransform(step);
+    pGM->SetClipArea(geometry, 5);
+    pGM->SetTransform();
+}
+
 void CZUVISVGClipPath::CopyFrom(const CZUVISVGBase& source)
 {
+    m_bBoundingBoxUnits = static_cast<const CZUVISVGClipPath&>(source).m_bBoundingBoxUnits;
     CZUVISVGGroup::CopyFrom(source);
     m_clipGeometries.clear();
     m_bClipGeometriesMade = FALSE;

@@ -16,25 +16,6 @@ IMPLEMENT_DYNCREATE(CZUVISVGMarker, CZUVISVGViewBox)
 IMPLEMENT_DYNCREATE(CZUVISVGClipPath, CZUVISVGGroup)
 IMPLEMENT_DYNCREATE(CZUVISVGMask, CZUVISVGGroup)
 
-namespace
-{
-// The style sheet without its comments; one left open runs to the end.
-CString WithoutCssComments(const CString& text)
-{
-    CString result;
-    int start = 0;
-    for (int open = text.Find(L"/*"); open >= 0; open = text.Find(L"/*", start))
-    {
-        result += text.Mid(start, open - start);
-        const int close = text.Find(L"*/", open + 2);
-        if (close < 0)
-            return result;
-        start = close + 2;
-    }
-    return result + text.Mid(start);
-}
-}  // namespace
-
 CZUVISVGGroup::CZUVISVGGroup(CZUVISVGBase* pParent, CZUVIXmlElement& node, BOOL bDefinitions, LPCWSTR tagKey)
     : CZUVISVGBase(pParent, node, tagKey), m_bIsDefinitions(bDefinitions)
 {
@@ -127,7 +108,7 @@ CZUVISVGBase* CZUVISVGGroup::CreateChild(CZUVIXmlElement& child, const CString& 
 void CZUVISVGGroup::ReadStyleSheet(const CString& source)
 {
     m_rules.clear();
-    const CString text = WithoutCssComments(source);
+    const CString text = CZUVISVGStyleSheet::WithoutComments(source);
     CString selector;
     CString body;
     int nDepth = 0;
@@ -277,22 +258,27 @@ BOOL CZUVISVGViewBox::ReadViewBox(CZUVIXmlElement& node, BOOL bApplyClassStyles)
     }
     m_ptPosition.x = ReadLength(node, L"x", TRUE, FALSE);
     m_ptPosition.y = ReadLength(node, L"y", FALSE, FALSE);
-    m_dblWidth = ReadLength(node, L"width", TRUE, TRUE, m_dblWidth);
-    m_dblHeight = ReadLength(node, L"height", FALSE, TRUE, m_dblHeight);
-    if (m_dblWidth != 0. && m_dblHeight != 0. && m_rectViewBox.Width() != 0. && m_rectViewBox.Height() != 0.)
-    {
-        m_dblScaleX = m_dblWidth / m_rectViewBox.Width();
-        m_dblScaleY = m_dblHeight / m_rectViewBox.Height();
-        if (m_bUniformScale)
-            m_dblScaleX = m_dblScaleY =
-                m_aspect.bSlice ? std::max(m_dblScaleX, m_dblScaleY) : std::min(m_dblScaleX, m_dblScaleY);
-    }
+    SetViewportSize(ReadLength(node, L"width", TRUE, TRUE, m_dblWidth),
+                    ReadLength(node, L"height", FALSE, TRUE, m_dblHeight));
     ReadStyleAttributes(node, FALSE);
     ReadStyleAttribute(node);
     const BOOL bRead = ReadChildElements(node);
     if (bApplyClassStyles)
         ApplyClassStyles();
     return bRead;
+}
+
+void CZUVISVGViewBox::SetViewportSize(double width, double height)
+{
+    m_dblWidth = width;
+    m_dblHeight = height;
+    if (m_dblWidth == 0. || m_dblHeight == 0. || m_rectViewBox.Width() == 0. || m_rectViewBox.Height() == 0.)
+        return;
+    m_dblScaleX = m_dblWidth / m_rectViewBox.Width();
+    m_dblScaleY = m_dblHeight / m_rectViewBox.Height();
+    if (m_bUniformScale)
+        m_dblScaleX = m_dblScaleY =
+            m_aspect.bSlice ? std::max(m_dblScaleX, m_dblScaleY) : std::min(m_dblScaleX, m_dblScaleY);
 }
 
 BOOL CZUVISVGViewBox::ResolvePercent(double& value, BOOL bHorizontal, BOOL bIsLength)
@@ -339,6 +325,17 @@ ZUVISVGLimits* CZUVISVG::GetLimits()
     if (m_pParent != nullptr)
         return m_pParent->GetLimits();
     return m_pSharedLimits != nullptr ? m_pSharedLimits : &m_limits;
+}
+
+const CZUVISVGStyleSheet* CZUVISVG::GetStyleSheet()
+{
+    return m_pParent != nullptr ? m_pParent->GetStyleSheet() : &m_styleSheet;
+}
+
+CZUVISVGClipPath::CZUVISVGClipPath(CZUVISVGBase* pParent, CZUVIXmlElement& node)
+    : CZUVISVGGroup(pParent, node),
+      m_bBoundingBoxUnits(ReadAttributeText(node, L"clipPathUnits") == L"objectBoundingBox")
+{
 }
 
 CZUVISVGMarker::CZUVISVGMarker(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGViewBox(pParent, node, L"marker")

@@ -76,6 +76,8 @@ public:
 
     // Reads the viewport attributes and the children again; TRUE when the children were read.
     BOOL ReadViewBox(CZUVIXmlElement& node, BOOL bApplyClassStyles);
+    // The viewport's size, and the scale that fits the viewBox into it.
+    void SetViewportSize(double width, double height);
 
     BOOL IsPreserveAspectRatio() const override { return m_bUniformScale; }
     CZUVIRect GetViewBox() const override { return m_rectViewBox; }
@@ -117,6 +119,7 @@ public:
 
     CStringArray* GetErrorList() override;
     ZUVISVGLimits* GetLimits() override;
+    const CZUVISVGStyleSheet* GetStyleSheet() override;
     void CopyFrom(const CZUVISVGBase& source) override { CZUVISVGViewBox::CopyFrom(source); }
     // A document root gives its render budget again and indexes its ids for the draw.
     int Draw(CZUVIGraphicsManager* pGM) override;
@@ -137,6 +140,8 @@ public:
     double m_dblZoomY = 0.;
     int m_bAlphaPass = 0;
     CStringArray m_arMessages;
+    // Every rule of the document's style elements, kept while the document is read.
+    CZUVISVGStyleSheet m_styleSheet;
     CZUVIColor m_colorDefault = CZUVIColor(0., 0., 0., 1.);
 
 private:
@@ -188,11 +193,16 @@ class CZUVISVGClipPath : public CZUVISVGGroup
 
 public:
     CZUVISVGClipPath() = default;
-    CZUVISVGClipPath(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGGroup(pParent, node) {}
+    CZUVISVGClipPath(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     int Draw(CZUVIGraphicsManager*) override { return 1; }
     // A group of the children's geometries, or null when none has one.
     CZUVIGeometry* CreateGeometry() override;
     void CopyFrom(const CZUVISVGBase& source) override;
+    // Sets the clip on an element: in units of the element's bounds when the clip path says so.
+    void ClipElement(CZUVIGraphicsManager* pGM, CZUVISVGBase& element, CZUVIGeometry& geometry);
+
+    // "clipPathUnits" is "objectBoundingBox": the content is in fractions of the clipped element.
+    int m_bBoundingBoxUnits = 0;
 
 private:
     std::vector<std::unique_ptr<CZUVIGeometry>> m_clipGeometries;

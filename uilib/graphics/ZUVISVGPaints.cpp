@@ -8,6 +8,10 @@
 
 namespace
 {
+// The stroke style's joins that a miter limit bounds.
+constexpr int kStrokeJoinMiter = 0;
+constexpr int kStrokeJoinMiterOrBevel = 3;
+
 // On only while a mask's brush is looked up: a mask paints in its own colours in both passes.
 BOOL s_bMaskBrush = FALSE;
 
@@ -150,23 +154,42 @@ const CZUVIStrokeStyle* CZUVISVGBase::FindStrokeStyle() const
     return nullptr;
 }
 
+double CZUVISVGBase::GetMiterLimit() const
+{
+    for (const CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->m_pParent)
+    {
+        if (pElement->m_dblMiterLimit >= 1.)
+            return pElement->m_dblMiterLimit;
+    }
+    return kDefaultMiterLimit;
+}
+
 const CZUVIStrokeStyle* CZUVISVGBase::GetStrokeStyle(double width, BOOL& bCreated) const
 {
     bCreated = FALSE;
     const CZUVIStrokeStyle* pStyle = FindStrokeStyle();
-    if (pStyle == nullptr || width <= 1. || (pStyle->GetDashes().IsEmpty() && pStyle->GetDashOffset() == 0.f))
+    const CZUVIStrokeStyle plain;
+    const CZUVIStrokeStyle& found = pStyle != nullptr ? *pStyle : plain;
+    const float miterLimit = float(GetMiterLimit());
+    const BOOL bScaleDashes = width > 1. && (!found.GetDashes().IsEmpty() || found.GetDashOffset() != 0.f);
+    // Only miter joins have a limit: the others keep the inherited style.
+    const BOOL bMiter = found.GetLineJoin() == kStrokeJoinMiter || found.GetLineJoin() == kStrokeJoinMiterOrBevel;
+    if (!bScaleDashes && (!bMiter || found.GetMiterLimit() == miterLimit))
         return pStyle;
-    // The back-ends scale dashes by the line width.
-    auto* pScaled = new CZUVIStrokeStyle;
-    CopySVGStrokeStyle(*pScaled, *pStyle);
-    CArray<float, float> dashes;
-    for (int i = 0; i < pStyle->GetDashes().GetSize(); i++)
-        dashes.Add(float(pStyle->GetDashes()[i] / width));
-    if (!dashes.IsEmpty())
-        pScaled->SetDashes(dashes);
-    pScaled->SetDashOffset(float(pStyle->GetDashOffset() / width));
+    auto* pMade = new CZUVIStrokeStyle;
+    CopySVGStrokeStyle(*pMade, found);
+    pMade->SetMiterLimit(miterLimit);
     bCreated = TRUE;
-    return pScaled;
+    if (!bScaleDashes)
+        return pMade;
+    // The back-ends scale dashes by the line width.
+    CArray<float, float> dashes;
+    for (int i = 0; i < found.GetDashes().GetSize(); i++)
+        dashes.Add(float(found.GetDashes()[i] / width));
+    if (!dashes.IsEmpty())
+        pMade->SetDashes(dashes);
+    pMade->SetDashOffset(float(found.GetDashOffset() / width));
+    return pMade;
 }
 
 CString CZUVISVGBase::GetFillRule() const

@@ -134,7 +134,13 @@ CZUVISVGBase* CZUVISVGBase::ReadUse(CZUVISVGBase* pParent, CZUVIXmlElement& use,
         translation.SetTranslate(x, y);
         pCopy->m_arTransforms.Add(translation);
     }
-    pCopy->AppendUseScale(use, *pFound);
+    // The width and height of a "use" are those of the viewport it copies, which fits its viewBox
+    // into them as its own would be.
+    if (auto* pViewport = DYNAMIC_DOWNCAST(CZUVISVGViewBox, pCopy))
+        pViewport->SetViewportSize(pParent->ReadLength(use, L"width", TRUE, TRUE, pViewport->m_dblWidth),
+                                   pParent->ReadLength(use, L"height", FALSE, TRUE, pViewport->m_dblHeight));
+    else
+        pCopy->AppendUseScale(use, *pFound);
     return pCopy;
 }
 

@@ -67,6 +67,12 @@ std::vector<double> ParseSVGDashArray(const CString& text)
     return dashes;
 }
 
+double ParseSVGMiterLimit(const CString& text, double dblCurrent)
+{
+    const double limit = ParseNumber(text, -1.);
+    return limit >= 1. ? limit : dblCurrent;
+}
+
 double ParseSVGDashOffset(const CString& text)
 {
     return ParseNumber(TrimWhiteSpace(text), 0.);

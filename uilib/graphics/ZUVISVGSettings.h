@@ -12,6 +12,8 @@ int ParseSVGLineJoin(const CString& text);
 // The dash lengths; a text that starts with no number ("none") gives a solid line.
 std::vector<double> ParseSVGDashArray(const CString& text);
 double ParseSVGDashOffset(const CString& text);
+// A miter limit is at least 1; anything else keeps the current value.
+double ParseSVGMiterLimit(const CString& text, double dblCurrent);
 
 // Each of these changes the value only when the text asks for a change ("inherit" never does).
 void ParseSVGFontWeight(const CString& text, int& nWeight);

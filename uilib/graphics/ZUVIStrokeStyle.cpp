@@ -71,6 +71,11 @@ void CZUVIStrokeStyle::SetDashCap(int cap)
     AdjustDashCap(kThinLine);
 }
 
+void CZUVIStrokeStyle::SetMiterLimit(float limit)
+{
+    Change(m_fMiterLimit, limit);
+}
+
 void CZUVIStrokeStyle::SetDashOffset(float offset)
 {
     Change(m_fDashOffset, offset);

@@ -32,6 +32,7 @@ public:
     void SetEndCap(int cap);
     void SetDashCap(int cap);
     void SetDashOffset(float offset);
+    void SetMiterLimit(float limit);
     void SetDashStyle(int style, float offset = 0.f);
     // Dash and gap lengths in line widths; makes the style custom.
     void SetDashes(const CArray<float, float>& dashes);

@@ -125,7 +125,7 @@ TEST_F(GdiPlusSceneTest, LinearAndRadialGradientsRunAsTheirKindsSay)
 }
 
 // SVG radial gradients: stops laid out from the centre. Where GDI+ draws no blend (Wine), the end
-// stops' colours still run from the centre to the edge.
+// stops' colours still run from the centre to the edge; past the circle the last stop pads the shape.
 TEST_F(GdiPlusSceneTest, RadialGradientWithStopsRunsFromTheCentreOut)
 {
     CZUVIBrushGradientStops stops;
@@ -136,7 +136,8 @@ TEST_F(GdiPlusSceneTest, RadialGradientWithStopsRunsFromTheCentreOut)
     manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), svg);
     EXPECT_GT(GetBValue(At(32, 32)), 200) << "the first stop in the middle";
     EXPECT_GT(GetRValue(At(32, 2)), 150) << "the last stop toward the edge";
-    EXPECT_TRUE(IsNear(At(1, 1), kWhite, 0)) << "outside the circle";
+    EXPECT_TRUE(IsNear(At(1, 1), kRed, 8)) << "outside the circle";
+    EXPECT_TRUE(IsNear(At(62, 62), kRed, 8)) << "outside the circle";
 
     CZUVIBrushGradientStops linearStops;
     linearStops.Add({CZUVIColor(kRed), 0.});

@@ -190,8 +190,9 @@ TEST(SvgStyles, CssRulesApplyByClassIdAndTag)
                              "<rect id='byid'/><path id='tagged'/><path id='two' class='a b'/>"
                              "<rect id='late' class='later' fill='green'/><rect id='descendant' class='x'/>"
                              "<g><style>.later{fill:teal}</style></g>"));
-    // A rule known at construction comes before the attributes, which win.
-    EXPECT_EQ(FillOf(document.Element<CZUVISVGRect>(L"e")), RGB(0, 128, 0));
+    // A style sheet rule wins over the element's presentation attributes.
+    EXPECT_EQ(FillOf(document.Element<CZUVISVGRect>(L"e")), RGB(255, 0, 0));
+    EXPECT_EQ(COLORREF(document.Element<CZUVISVGRect>(L"e")->m_brStroke.GetColor()), RGB(0, 0, 0));
     EXPECT_EQ(FillOf(document.Element<CZUVISVGRect>(L"byid")), RGB(0, 0, 255));
     EXPECT_EQ(FillOf(document.Element<CZUVISVGPath>(L"tagged")), RGB(255, 255, 0));
     // Both classes in order; the tag rule is then left out.
@@ -201,6 +202,43 @@ TEST(SvgStyles, CssRulesApplyByClassIdAndTag)
     // A rule defined later is applied after the load and wins over the attribute.
     EXPECT_EQ(FillOf(document.Element<CZUVISVGRect>(L"late")), RGB(0, 128, 128));
     EXPECT_TRUE(document.Element<CZUVISVGRect>(L"descendant")->m_brFill.IsEmpty());
+}
+
+// Selectors beyond one class, id or tag match through the element's attributes and ancestors,
+// wherever their style element stands; the more specific rule wins, then the later one; the
+// element's own style wins over rules, and "!important" over both.
+TEST(SvgStyles, CssSelectorsMatchAttributesCompoundsAndAncestors)
+{
+    SvgDocument document(
+        Svg("<g id='outer' class='k'><rect id='attr' width='5'/><rect id='attrValue' height='7'/>"
+            "<rect id='compound' class='a'/><g><rect id='deep' class='c'/></g><rect id='child' class='c'/>"
+            "<rect id='specific' class='e f'/><rect id='important' class='d' style='fill:blue' fill='green'/>"
+            "<rect id='styled' class='a' style='fill:blue'/><rect id='pseudo' class='p'/>"
+            "<rect id='word' data-kind='x y'/></g><rect id='outside' class='c'/>"
+            "<style>/* rules after the elements */ rect[width] { fill: red } rect[height='7'] { fill: #010203 }"
+            "* { stroke: blue } rect.a { fill: lime } g.k > rect.c { fill: navy } g g rect.c { fill: teal }"
+            ".e.f { fill: red } rect.e { fill: green } .d { fill: yellow !important }"
+            ".p:first-child, .p + .p { fill: red } @media print { rect { fill: maroon } }"
+            "[data-kind~=y] { fill: #040506 }</style>"));
+    const struct
+    {
+        const wchar_t* id;
+        COLORREF fill;
+    } cases[] = {
+        {L"attr", RGB(255, 0, 0)},        {L"attrValue", RGB(1, 2, 3)}, {L"compound", RGB(0, 255, 0)},
+        {L"deep", RGB(0, 128, 128)},      {L"child", RGB(0, 0, 128)},   {L"specific", RGB(255, 0, 0)},
+        {L"important", RGB(255, 255, 0)}, {L"styled", RGB(0, 0, 255)},  {L"word", RGB(4, 5, 6)},
+    };
+    for (const auto& expected : cases)
+    {
+        CZUVISVGRect* pRect = document.Element<CZUVISVGRect>(expected.id);
+        ASSERT_NE(pRect, nullptr) << CStringA(expected.id).GetString();
+        EXPECT_EQ(FillOf(pRect), expected.fill) << CStringA(expected.id).GetString();
+        EXPECT_EQ(COLORREF(pRect->m_brStroke.GetColor()), RGB(0, 0, 255)) << CStringA(expected.id).GetString();
+    }
+    // Pseudo-classes, sibling combinators and at-rules match nothing; a child rule needs the parent.
+    EXPECT_TRUE(document.Element<CZUVISVGRect>(L"pseudo")->m_brFill.IsEmpty());
+    EXPECT_TRUE(document.Element<CZUVISVGRect>(L"outside")->m_brFill.IsEmpty());
 }
 
 TEST(SvgStyles, StyleTextWithoutRulesAppliesToItsGroup)
@@ -298,14 +336,17 @@ TEST(SvgReferences, UseCopiesEarlierElementsWithItsOwnAttributes)
     EXPECT_EQ(pCopy->m_arTransforms[1].m_arValues[4], 3.);
     EXPECT_EQ(pCopy->m_arTransforms[1].m_arValues[5], 4.);
 
-    // A symbol is copied as a viewport so that it is drawn, scaled uniformly to the size asked.
-    CZUVISVGBase* pSized = document.root.FindElementByID(L"sized");
+    // A symbol is copied as a viewport so that it is drawn; the size asked becomes the viewport,
+    // which the viewBox fits into uniformly.
+    auto* pSized = dynamic_cast<CZUVISVGViewBox*>(document.root.FindElementByID(L"sized"));
     ASSERT_NE(pSized, nullptr);
     EXPECT_EQ(pSized->GetRuntimeClass(), RUNTIME_CLASS(CZUVISVGViewBox));
-    EXPECT_EQ(static_cast<CZUVISVGGroup*>(pSized)->GetChildCount(), 1);
-    ASSERT_EQ(pSized->m_arTransforms.GetSize(), 1);
-    EXPECT_EQ(pSized->m_arTransforms[0].m_arValues[0], 2.);
-    EXPECT_EQ(pSized->m_arTransforms[0].m_arValues[3], 2.);
+    EXPECT_EQ(pSized->GetChildCount(), 1);
+    EXPECT_EQ(pSized->m_arTransforms.GetSize(), 0);
+    EXPECT_EQ(pSized->m_dblWidth, 20.);
+    EXPECT_EQ(pSized->m_dblHeight, 80.);
+    EXPECT_EQ(pSized->m_dblScaleX, 2.);
+    EXPECT_EQ(pSized->m_dblScaleY, 2.);
 
     EXPECT_TRUE(document.HasMessage(L"cannot create used element: missing"));
     EXPECT_TRUE(document.HasMessage(L"cannot create used element: after"));
@@ -548,6 +589,32 @@ TEST_F(SvgHostile, ManyElementsAndReferencesStayCheap)
         sheets += "<rect class='b'/>";
     Read(sheets + "</svg>");
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style rule searches, the rest are not applied"));
+    EXPECT_LT(m_seconds, 10.);
+}
+
+// Selectors with many descendant steps that fail at their first step, over deeply nested elements,
+// would try every choice of ancestors; rules beyond the sheet's limit are dropped.
+TEST_F(SvgHostile, StyleSheetSelectorsStayCheap)
+{
+    std::string rules = "<style>";
+    for (int i = 0; i < 200; i++)
+        rules += "a g g g g g g g g g g g g g g g g g g g rect.x" + std::to_string(i) + ", ";
+    std::string body = "<svg>" + rules + "g rect.y { fill: red }</style>";
+    for (int i = 0; i < 60; i++)
+        body += "<g>";
+    for (int i = 0; i < 2000; i++)
+        body += "<rect class='x" + std::to_string(i % 200) + "'/>";
+    for (int i = 0; i < 60; i++)
+        body += "</g>";
+    Read(body + "</svg>");
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style selector tests, the rest are not applied"));
+    EXPECT_LT(m_seconds, 10.);
+
+    std::string many = "<svg><style>";
+    for (size_t i = 0; i <= CZUVISVGStyleSheet::kMaxRules; i++)
+        many += "rect.r" + std::to_string(i) + " { fill: red }";
+    Read(many + "</style><rect/></svg>");
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style rules, the rest are not applied"));
     EXPECT_LT(m_seconds, 10.);
 }
 

@@ -805,11 +805,12 @@ TEST_F(SvgRender, TextDrawsItsRunsAtTheBaseline)
     EXPECT_GT(inkIn(end, CRect(40, 10, 80, 31)), 10);
 }
 
-// Dashes are passed in units of the line width; a width of 1 passes the element's own style.
+// Dashes are passed in units of the line width; a width of 1 passes the element's own style, unless
+// it joins in miters without a limit of its own: SVG's default limit is 4, the library's 10.
 TEST_F(SvgRender, DashesFollowTheStrokeWidth)
 {
     ASSERT_TRUE(Load(Document("<g stroke-dasharray='8,4'><rect id='wide' stroke-width='4'/><rect id='thin' "
-                              "stroke-width='1'/></g>")));
+                              "stroke-width='1' stroke-miterlimit='10'/><rect id='plain' stroke-width='1'/></g>")));
     CZUVISVGBase* pWide = m_image.GetDocument().FindElementByID(L"wide");
     BOOL bCreated = FALSE;
     std::unique_ptr<const CZUVIStrokeStyle> pStyle(pWide->GetStrokeStyle(pWide->GetStrokeWidth(TRUE), bCreated));
@@ -820,6 +821,13 @@ TEST_F(SvgRender, DashesFollowTheStrokeWidth)
     CZUVISVGBase* pThin = m_image.GetDocument().FindElementByID(L"thin");
     EXPECT_EQ(pThin->GetStrokeStyle(1., bCreated), &pThin->GetParent()->m_strokeStyle);
     EXPECT_FALSE(bCreated);
+    EXPECT_FLOAT_EQ(pStyle->GetMiterLimit(), 4.f);
+    CZUVISVGBase* pPlain = m_image.GetDocument().FindElementByID(L"plain");
+    std::unique_ptr<const CZUVIStrokeStyle> pLimited(pPlain->GetStrokeStyle(1., bCreated));
+    ASSERT_TRUE(bCreated);
+    EXPECT_FLOAT_EQ(pLimited->GetMiterLimit(), 4.f);
+    ASSERT_EQ(pLimited->GetDashes().GetSize(), 2);
+    EXPECT_FLOAT_EQ(pLimited->GetDashes()[0], 8.f);
 }
 
 // A group's bounds join its children's; a viewport with a viewBox answers the viewBox.

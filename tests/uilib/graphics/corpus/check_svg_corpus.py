@@ -32,15 +32,13 @@ TOLERANCES = {
 }
 
 # Why a document comes out differently from the reference, by cause.
-SELECTORS = ('style sheets hold only rules for one class, one id or one tag: attribute, universal, compound and '
-             'descendant selectors and "!important" are not understood')
-BOX_CLIP = 'clipPathUnits="objectBoundingBox" is not read: the clip stays in user units'
-EM = 'an em is 16 units here; the reference takes its default font size of 12'
+EM = 'without a font size an em is CSS\'s medium of 16 units here; the reference takes its own default of 12'
 LAYERS = 'masks and group opacity are drawn as layers, which only Direct2D draws (and Wine\'s Direct2D does not)'
-RADIAL_OUTSIDE = 'a radial gradient paints only inside its circle: the corners of the shape stay unpainted'
 GDIPLUS_WRAP = ('GDI+ line gradients only tile: past the padded range (a reversed gradient\'s last column, a stroke\'s '
                 'outer half) the blend wraps to the other end colour')
-MITER = 'the default miter limit is 10 here, 4 in SVG: sharp joins reach further'
+MITER = 'Wine\'s GDI+ ignores the miter limit: sharp joins reach further'
+USE_SIZE = ('the reference draws a "use" of an "svg" at the size of the "svg", leaving out the width and height of '
+            'the "use"; here they size the viewport, as SVG has it')
 GDIPLUS_CAPS = 'GDI+ under Wine draws square caps flat and no caps on a line of zero length'
 DASH_OFFSET = 'the dash offset does not reach the pen'
 NO_TRANSFORMS = ('the GDI back-end draws without world transforms: viewBox scaling, transform lists, "use" positions, '
@@ -56,15 +54,12 @@ D2D_NO_LAYERS = ('Wine\'s Direct2D draws no layers: a geometry does not clip, ne
                  'cut')
 D2D_SPREAD = 'Wine\'s Direct2D draws repeat and reflect spreads as pad'
 
-CSS = {name: SELECTORS for name in ('css-attribute-selector', 'css-compound-selector',
-                                    'css-descendant-selector', 'css-important', 'css-universal')}
-COMMON = dict(CSS, **{'clip-path-bbox-units': BOX_CLIP, 'length-em': EM, 'mask': LAYERS, 'opacity-group': LAYERS})
+COMMON = {'length-em': EM, 'mask': LAYERS, 'opacity-group': LAYERS,
+          'use-svg-size': USE_SIZE}
 
 # Documents a back-end draws differently from the reference, and why.
 EXPECTED = {
     'gdiplus': dict(COMMON, **{
-        'gradient-href-radial-units': RADIAL_OUTSIDE,
-        'gradient-radial-rect': RADIAL_OUTSIDE,
         'gradient-linear-reversed': GDIPLUS_WRAP,
         'gradient-stroke': GDIPLUS_WRAP,
         'polyline': MITER,
@@ -79,7 +74,7 @@ EXPECTED = {
         'path-t-after-line', 'path-t-after-q', 'marker-orient-auto')}, **{name: D2D_STROKES for name in (
             'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
             'stroke-zero-length-round-cap', 'opacity-stroke')}, **{name: D2D_NO_LAYERS for name in (
-                'clip-path', 'clip-path-rule', 'clip-path-transformed-child', 'marker-overflow',
+                'clip-path', 'clip-path-bbox-units', 'clip-path-rule', 'clip-path-transformed-child', 'marker-overflow',
                 'marker-viewbox-overflow', 'nested-svg', 'nested-svg-clip')},
         **{'gradient-reflect': D2D_SPREAD, 'gradient-repeat': D2D_SPREAD}),
     'gdi': dict(COMMON, **{name: NO_TRANSFORMS for name in (
@@ -88,7 +83,7 @@ EXPECTED = {
         'transform-skew', 'transform-translate', 'use-fill-inherited', 'use-position', 'use-symbol', 'use-xlink',
         'viewbox-align-max', 'viewbox-align-min', 'viewbox-meet-tall', 'viewbox-meet-wide', 'viewbox-none',
         'viewbox-origin', 'viewbox-scale', 'viewbox-slice')}, **{name: GDI_CLIP for name in (
-            'clip-path', 'clip-path-transformed-child')}, **{name: GDI_RADIAL for name in (
+            'clip-path', 'clip-path-bbox-units', 'clip-path-transformed-child')}, **{name: GDI_RADIAL for name in (
                 'gradient-href-radial-units', 'gradient-radial', 'gradient-radial-focus', 'gradient-radial-rect',
                 'gradient-radial-user-space')},
         **{name: GDI_GRADIENT_BOX for name in (
