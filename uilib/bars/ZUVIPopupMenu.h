@@ -129,6 +129,8 @@ public:
     BOOL IsScrollable() const { return m_bScrollable; }
     BOOL IsAnimationDone() const { return m_bAnimationDone; }
     int GetShadowDepth() const { return m_nShadowDepth; }
+    // Set once the frame has been painted; cleared when the menu hides.
+    BOOL IsPaintedOnce() const { return m_bPaintedOnce; }
     BOOL IsClosing() const { return m_bClosing; }
     BOOL IsClosedByEscape() const { return m_bClosedByEscape; }
     BOOL IsResizable() const { return m_bResizable; }

@@ -607,7 +607,7 @@ private:
                                  BOOL bIntoBottomBorder);
     static void CentreGripperAcrossBar(CZUVIToolBar* pToolBar, CRect& rect, BOOL bHorizontal);
     void FillPopupMenuButton(CDC* pDC, UINT nStyle, CRect rect, int nState);
-    void DrawOpenMenuButtonShadow(CDC* pDC, CZUVIToolbarMenuButton* pButton, CRect rect);
+    void DrawOpenMenuButtonShadow(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect);
     void DrawInfiniteProgress(CDC* pDC, const CRect& inner, const XProgressState& state);
     void DrawHorizontalProgressChunk(CDC* pDC, const CRect& inner, const CRect& chunk);
     void DrawVerticalProgressChunk(CDC* pDC, const CRect& inner, const CRect& chunk);

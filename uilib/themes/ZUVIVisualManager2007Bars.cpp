@@ -441,18 +441,14 @@ void CZUVIVisualManager2007::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pB
     }
     if (nState != kStatePressed && nState != kStateHighlighted)
         return;
-    DrawOpenMenuButtonShadow(pDC, AsMenuButton(pButton), rect);
+    DrawOpenMenuButtonShadow(pDC, pButton, rect);
 }
 
 // The only mark a skinned button gets beside its image: the shadow beside an open drop-down menu.
-void CZUVIVisualManager2007::DrawOpenMenuButtonShadow(CDC* pDC, CZUVIToolbarMenuButton* pButton, CRect rect)
+void CZUVIVisualManager2007::DrawOpenMenuButtonShadow(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect)
 {
-    if (pButton == nullptr || !m_bMenuButtonShadow || !CZUVIPopupMenu::s_bMenuShadows ||
-        CZUVIToolBar::IsCustomizeMode() || !pButton->IsMenuOpen() ||
-        ButtonOnBar(pButton, RUNTIME_CLASS(CZUVIPopupMenuBar)))
-        return;
-    CZUVIPopupMenu* pPopup = pButton->GetPopupMenu();
-    if (pPopup == nullptr || !::IsWindowVisible(pPopup->GetSafeHwnd()) || (pPopup->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
+    CZUVIPopupMenu* pPopup = ShownMenuOf(pButton);
+    if (pPopup == nullptr || !CastsButtonShadow(*pPopup))
         return;
     OnDrawMenuButtonPopupJoint(pButton, rect);
     CZUVIDrawManager(*pDC).DrawShadow(rect, m_nMenuShadowDepth, 100, 75, nullptr, nullptr, m_clrMenuShadowTint, TRUE);

@@ -90,7 +90,8 @@ void CZUVIVisualManagerVS2008::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar
         return;
     CRect column = clientRect;
     column.right = column.left + pMenuBar->GetImageColumnWidth();
-    column.DeflateRect(0, 1);
+    if (!pMenuBar->IsFullHeightImageColumn())
+        column.DeflateRect(0, 1);
     DrawImageColumn(pDC, column);
 }
 

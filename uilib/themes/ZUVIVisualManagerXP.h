@@ -251,6 +251,11 @@ protected:
     // menu the frame builds for itself) to the menu's edge less the inset when the given end lies
     // near it. A picker bar keeps the given stretch.
     CRect MenuSeparatorSpan(CZUVIPopupMenuBar& menuBar, CRect rect, int nEdgeInset);
+    // The open menu of a menu button outside menus once it shows (visible, or already painted), else null.
+    static CZUVIPopupMenu* ShownMenuOf(CZUVIToolbarButton* pButton);
+    // A shadow falls beside the button only where its menu casts one of its own, left to right and
+    // outside customization.
+    BOOL CastsButtonShadow(const CZUVIPopupMenu& menu) const;
 
     // --- visual-style parts shared by the Windows XP and the Office 2003 looks ---
     BOOL HasStyle(ThemeClass themeClass) const { return GetThemeHandle(themeClass) != nullptr; }

@@ -317,17 +317,12 @@ void CZUVIVisualManagerXP::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pBut
     COLORREF border = m_clrHighlightBorder;
     const UINT style = XPButtonStyle(pButton);
     const BOOL inMenu = XPIsOnPopupMenu(pButton);
-    CZUVIToolbarMenuButton* pOpenMenu = XPOpenMenuButton(pButton);
-    CZUVIPopupMenu* pPopup = pOpenMenu != nullptr ? pOpenMenu->GetPopupMenu() : nullptr;
-    if (pPopup != nullptr && ::IsWindowVisible(pPopup->GetSafeHwnd()))
+    if (CZUVIPopupMenu* pPopup = ShownMenuOf(pButton))
     {
         border = m_clrMenuBorder;
         OnDrawMenuButtonPopupJoint(pButton, rect);
-        const BOOL rtl = (pPopup->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-        if (m_bMenuButtonShadow && !rtl && !CZUVIToolBar::IsCustomizeMode())
-        {
+        if (CastsButtonShadow(*pPopup))
             CZUVIDrawManager(*pDC).DrawShadow(rect, m_nMenuShadowDepth, 100, 75, nullptr, nullptr, kNoColor, TRUE);
-        }
     }
     else if (nState == kXPButtonPressed && !inMenu && m_clrPressedButtonBorder != kNoColor &&
              (style & CZUVIToolbarButton::StateChecked) == 0 && rect.Width() > 5 && rect.Height() > 5)
@@ -339,6 +334,21 @@ void CZUVIVisualManagerXP::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pBut
         rect.bottom++;
     }
     DrawFrame(pDC, rect, border);
+}
+
+CZUVIPopupMenu* CZUVIVisualManagerXP::ShownMenuOf(CZUVIToolbarButton* pButton)
+{
+    CZUVIToolbarMenuButton* pOpenMenu = XPOpenMenuButton(pButton);
+    CZUVIPopupMenu* pPopup = pOpenMenu != nullptr ? pOpenMenu->GetPopupMenu() : nullptr;
+    if (pPopup == nullptr || (!::IsWindowVisible(pPopup->GetSafeHwnd()) && !pPopup->IsPaintedOnce()))
+        return nullptr;
+    return pPopup;
+}
+
+BOOL CZUVIVisualManagerXP::CastsButtonShadow(const CZUVIPopupMenu& menu) const
+{
+    return m_bMenuButtonShadow && CZUVIPopupMenu::s_bMenuShadows && menu.GetShadowDepth() > 0 &&
+           (menu.GetExStyle() & WS_EX_LAYOUTRTL) == 0 && !CZUVIToolBar::IsCustomizeMode();
 }
 
 // Divides the main part of a split menu button from its arrow part: along the arrow's left edge on a

@@ -3,6 +3,7 @@
 // 2007 image column; and the visual-styles look filling a rebar inside a menu the system's way.
 
 #include "Office2007TestSupport.h"
+#include "VS2005TestSupport.h"
 #include "ThemeTestSupport.h"
 #include "WinXPTestSupport.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
@@ -145,6 +146,35 @@ TEST_F(PopupMenuPartsTest, Office2007ImageColumnShortWithTheEdgeOutsideOrFullHei
     EXPECT_NE(SampleColor(dib, right - 2, middle), column) << "the edge line lies inside";
     EXPECT_EQ(SampleColor(dib, right - 3, middle), column);
     EXPECT_EQ(SampleColor(dib, right, middle), menu);
+}
+
+// The Visual Studio 2008 blue look closes its grey column with a separator line; the column keeps off
+// the bar's top and bottom rows unless the menu asks for it at full height.
+TEST_F(PopupMenuPartsTest, VS2008BlueImageColumnSpansTheFullHeightOnlyWhenTheMenuAsks)
+{
+    vs2005test::CSchemeTheme<CZUVIVisualManagerVS2008> vs2008(CZUVIVisualManager2003::SchemeBlue);
+    CZUVIPopupMenuBar* pBar = host.Open(2);
+    ASSERT_NE(pBar, nullptr);
+    CRect client;
+    pBar->GetClientRect(client);
+    ASSERT_LT(client.Height(), dib.Height());
+    const int right = pBar->GetImageColumnWidth();
+    ASSERT_GT(right, 4);
+    constexpr COLORREF kColumn = RGB(241, 241, 241);
+    ASSERT_NE(vs2008.m_clrMenuBkgnd, kColumn);
+    for (const BOOL bFullHeight : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bFullHeight ? "full height" : "short");
+        pBar->SetFullHeightImageColumn(bFullHeight);
+        dib.Fill(kThemePaper);
+        vs2008.OnFillBarBackground(&dib.Cdc(), pBar, client, client, FALSE);
+        const COLORREF edge = bFullHeight ? kColumn : vs2008.m_clrMenuBkgnd;
+        EXPECT_EQ(SampleColor(dib, 2, 0), edge);
+        EXPECT_EQ(SampleColor(dib, 2, client.bottom - 1), edge);
+        EXPECT_EQ(SampleColor(dib, 2, client.Height() / 2), kColumn);
+        EXPECT_EQ(SampleColor(dib, right, client.Height() / 2), vs2008.m_clrSeparator);
+        EXPECT_EQ(SampleColor(dib, right + 3, client.Height() / 2), vs2008.m_clrMenuBkgnd);
+    }
 }
 }  // namespace popupmenuparts
 

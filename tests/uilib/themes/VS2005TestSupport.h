@@ -44,6 +44,9 @@ protected:
     SchemePaperTest() { dib.Fill(kThemePaper); }
     COLORREF At(int x, int y) const { return SampleColor(dib, x, y); }
 
+    // The current theme is made on first use, and making it reloads every system colour: were that to
+    // happen inside a test (a tab window lays itself out through it), the colours the test set would go.
+    CZUVIVisualManager* current = CZUVIVisualManager::GetCurrentManager();
     office2003test::ScopedBarColors barColors;
     xptest::ScopedScheme scheme{xptest::kClassic};
     DibDC dib{Width, Height};
