@@ -425,3 +425,13 @@ BOOL CZUVIGlobalUtils::CreateWindowSnapshot(CBitmap& bitmap, CWnd* pWnd)
     bitmap.Attach(dib);
     return TRUE;
 }
+
+BOOL CZUVIGlobalUtils::CaptureWindow(CBitmap& bmp, CWnd* pWnd)
+{
+    if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr)
+    {
+        bmp.DeleteObject();
+        return FALSE;
+    }
+    return CreateWindowSnapshot(bmp, pWnd);
+}

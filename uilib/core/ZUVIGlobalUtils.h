@@ -99,6 +99,8 @@ public:
     HICON CreateAlphaIcon(HICON hIcon);
     // The window's image (null: the main window) as an opaque 32-bit top-down bitmap.
     BOOL CreateWindowSnapshot(CBitmap& bitmap, CWnd* pWnd = nullptr);
+    // The same image of the given window only: FALSE, with the bitmap released, without a window.
+    BOOL CaptureWindow(CBitmap& bmp, CWnd* pWnd);
 
     // --- text ---
     // "&&" stays one ampersand (or two), every other "&" goes.

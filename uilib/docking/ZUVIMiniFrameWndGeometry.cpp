@@ -4,6 +4,7 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVIFloatStatus.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVICaptionButton.h"
@@ -579,36 +580,13 @@ BOOL CZUVIMiniFrameWnd::OnNcCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (!CWnd::OnNcCreate(lpCreateStruct))
         return FALSE;
-    if ((GetStyle() & MFS_SYNCACTIVE) != 0)
-    {
-        CWnd* pParent = GetParent();
-        const HWND hForeground = ::GetForegroundWindow();
-        const BOOL bActive =
-            pParent != nullptr && (hForeground == pParent->GetSafeHwnd() ||
-                                   (hForeground == ::GetLastActivePopup(pParent->GetSafeHwnd()) &&
-                                    ::SendMessageW(hForeground, WM_FLOATSTATUS, FS_SYNCACTIVE, 0) != 0));
-        SendMessage(WM_FLOATSTATUS, bActive ? FS_ACTIVATE : FS_DEACTIVATE);
-    }
+    ZUVIFloatStatus::SyncActivationOnCreate(*this, GetParent());
     return TRUE;
 }
 
 LRESULT CZUVIMiniFrameWnd::OnFloatStatus(WPARAM wParam, LPARAM)
 {
-    const UINT nFlags = UINT(wParam);
-    if ((nFlags & (FS_SHOW | FS_HIDE)) != 0)
-        SetWindowPos(nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
-                         ((nFlags & FS_HIDE) != 0 ? SWP_HIDEWINDOW : SWP_SHOWWINDOW));
-    if ((nFlags & (FS_ENABLE | FS_DISABLE)) != 0)
-        EnableWindow((nFlags & FS_ENABLE) != 0);
-    const BOOL bSync = (GetStyle() & MFS_SYNCACTIVE) != 0;
-    if (bSync && (nFlags & (FS_ACTIVATE | FS_DEACTIVATE)) != 0)
-    {
-        ModifyStyle(MFS_SYNCACTIVE, 0);
-        SendMessage(WM_NCACTIVATE, (nFlags & FS_ACTIVATE) != 0);
-        ModifyStyle(0, MFS_SYNCACTIVE);
-    }
-    return bSync && (nFlags & FS_SYNCACTIVE) != 0;
+    return ZUVIFloatStatus::OnFloatStatus(*this, UINT(wParam));
 }
 
 void CZUVIMiniFrameWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)

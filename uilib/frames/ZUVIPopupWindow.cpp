@@ -291,8 +291,13 @@ CRect CZUVIPopupWindow::GetWorkArea(CPoint ptPos) const
 
 CPoint CZUVIPopupWindow::ApplyTailRule(CPoint ptAnchor) const
 {
+    return PointTailAt(ptAnchor, m_nTailDistance);
+}
+
+CPoint CZUVIPopupWindow::PointTailAt(CPoint ptAnchor, int nDistance) const
+{
     const int t = m_nTailSize;
-    const int d = m_nTailDistance;
+    const int d = nDistance;
     const int nWidth = m_sizeFinal.cx;
     const int nHeight = m_sizeFinal.cy;
     switch (m_nTailPosition)

@@ -86,6 +86,8 @@ public:
 
     // Updates the text and anchor of a shown message alert; FALSE when the dialog has no size.
     BOOL UpdateMessage(const CString& strText, CPoint ptAnchor);
+    // Where the window goes for its tail to point at the anchor from the given distance.
+    CPoint PointTailAt(CPoint ptAnchor, int nDistance) const;
     // The Close, Pin and Options buttons, wherever they sit, send their commands to the window.
     BOOL IsOwnButton(HWND hwnd) const;
     // Starts moving the window with the mouse (from a press on the window or its dialog).

@@ -216,6 +216,25 @@ TEST_F(GlobalUtilsWindows, SnapshotsAreOpaqueImagesOfTheWindow)
     EXPECT_EQ(kept.GetSafeHandle(), nullptr);
 }
 
+TEST_F(GlobalUtilsWindows, CaptureTakesTheGivenWindowOnly)
+{
+    HWND top = Probe(WS_POPUP | WS_VISIBLE, CRect(10, 10, 60, 50), RGB(0, 0, 255));
+    PumpProbeMessages();
+    CBitmap capture;
+    ASSERT_TRUE(WindowUtils().CaptureWindow(capture, CWnd::FromHandle(top)));
+    DIBSECTION section{};
+    ASSERT_EQ(::GetObjectW(capture.GetSafeHandle(), sizeof section, &section), int(sizeof section));
+    EXPECT_EQ(CSize(section.dsBm.bmWidth, section.dsBm.bmHeight), CSize(50, 40));
+    EXPECT_EQ(static_cast<const DWORD*>(section.dsBm.bmBits)[0], 0xFF0000FFu);
+
+    // Unlike a snapshot, no window does not mean the main window: the old picture goes all the same.
+    EXPECT_FALSE(WindowUtils().CaptureWindow(capture, nullptr));
+    EXPECT_EQ(capture.GetSafeHandle(), nullptr);
+    capture.Attach(::CreateBitmap(1, 1, 1, 1, nullptr));
+    EXPECT_FALSE(WindowUtils().CaptureWindow(capture, CWnd::FromHandle(nullptr)));
+    EXPECT_EQ(capture.GetSafeHandle(), nullptr);
+}
+
 TEST_F(GlobalUtilsWindows, OnlyDescendantsOfTheOpenMenuAreInIt)
 {
     CZUVIPopupMenu menu;

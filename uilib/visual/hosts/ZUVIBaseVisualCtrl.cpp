@@ -2,6 +2,7 @@
 
 #include "platform/mfc/MfcDocView.h"
 #include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/core/ZUVIFloatStatus.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -39,7 +40,9 @@ CZUVIRect ToVisualRect(const CRect& rect)
 using namespace visualhost;
 
 BEGIN_MESSAGE_MAP(CZUVIBaseVisualCtrl, CStatic)
+ON_WM_NCCREATE()
 ON_WM_CREATE()
+ON_MESSAGE(WM_FLOATSTATUS, &CZUVIBaseVisualCtrl::OnFloatStatus)
 ON_WM_DESTROY()
 ON_WM_ERASEBKGND()
 ON_WM_PAINT()
@@ -72,10 +75,10 @@ CZUVIBaseVisualCtrl::~CZUVIBaseVisualCtrl()
     m_pGM = nullptr;
 }
 
-BOOL CZUVIBaseVisualCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle)
+BOOL CZUVIBaseVisualCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle, CCreateContext* pContext)
 {
     const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIVisualCtrl");
-    return CWnd::Create(strClass, L"", dwStyle | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, pParentWnd, nID);
+    return CWnd::Create(strClass, L"", dwStyle | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, pParentWnd, nID, pContext);
 }
 
 CZUVIGraphicsManager* CZUVIBaseVisualCtrl::GetGraphicsManager()
@@ -105,10 +108,27 @@ void CZUVIBaseVisualCtrl::SetGraphicsManagerClass(CRuntimeClass* pClass)
 
 // --- creation and destruction --------------------------------------------------------------------
 
+BOOL CZUVIBaseVisualCtrl::OnNcCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (!CStatic::OnNcCreate(lpCreateStruct))
+        return FALSE;
+    if (m_bIsPopup)
+        ZUVIFloatStatus::SyncActivationOnCreate(*this, GetTopLevelParent());
+    return TRUE;
+}
+
+LRESULT CZUVIBaseVisualCtrl::OnFloatStatus(WPARAM wParam, LPARAM)
+{
+    return m_bIsPopup ? ZUVIFloatStatus::OnFloatStatus(*this, UINT(wParam)) : Default();
+}
+
 int CZUVIBaseVisualCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CStatic::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // A floating popup brings its command states up to date before it shows anything.
+    if (m_bIsPopup)
+        SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     InitVisual(TRUE);
     OnAfterCreate();
     return 0;
@@ -118,18 +138,27 @@ void CZUVIBaseVisualCtrl::PreSubclassWindow()
 {
     CStatic::PreSubclassWindow();
     ModifyStyle(0, SS_NOTIFY);
-    // A window created by Create runs these steps from WM_CREATE.
-    if (GetCurrentMessage() != nullptr && GetCurrentMessage()->message == WM_CREATE)
+    // A window being created runs these steps from WM_CREATE, once.
+    if (AfxIsWindowCreationInProgress())
         return;
-    InitVisual(TRUE);
+    InitVisual(!m_bIsPopup);
     OnAfterCreate();
+}
+
+void CZUVIBaseVisualCtrl::PostNcDestroy()
+{
+    CStatic::PostNcDestroy();
+    if (m_bIsPopup)
+        delete this;
 }
 
 void CZUVIBaseVisualCtrl::InitVisual(BOOL bAttach)
 {
     if (bAttach)
+    {
         AttachVisual();
-    CreateToolTipCtrl();
+        CreateToolTipCtrl();
+    }
     CZUVIRect rect;
     GetVisualRect(rect);
     if (rect.IsRectEmpty())
@@ -154,6 +183,7 @@ void CZUVIBaseVisualCtrl::OnDestroy()
 {
     OnBeforeDestroy();
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
+    HideInfoTip();
     CStatic::OnDestroy();
 }
 

@@ -2,7 +2,9 @@
 // The window that shows a visual (an object or a container): keeps a graphics manager,
 // double-buffers its painting, turns window messages into calls on the visual with points in
 // client coordinates, captures the mouse for a handled press, repeats held scroll arrows on a
-// timer, shows the visual's tips and gives the non-client frame to the container's scroll bars.
+// timer, shows the visual's tips (in a tooltip control or in an info-tip popup with a callout) and
+// gives the non-client frame to the container's scroll bars. A popup host floats over its owner,
+// closes when the application is deactivated and deletes itself with its window.
 
 #include "platform/mfc/MfcControls.h"
 #include "uilib/core/ZUVIGestures.h"
@@ -14,6 +16,7 @@ class CToolTipCtrl;
 class CZUVIBaseAccessibleObject;
 class CZUVIGraphicsManager;
 class CZUVIGraphicsManagerParams;
+class CZUVIPopupWindow;
 
 class CZUVIBaseVisualCtrl : public CStatic, public CZUVIGestureBase
 {
@@ -23,7 +26,8 @@ public:
     CZUVIBaseVisualCtrl() = default;
     ~CZUVIBaseVisualCtrl() override;
 
-    virtual BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle = WS_CHILD | WS_VISIBLE);
+    virtual BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle = WS_CHILD | WS_VISIBLE,
+                        CCreateContext* pContext = nullptr);
     virtual void AttachVisual() = 0;
     virtual void OnAfterCreate() {}
     virtual void OnBeforeDestroy() {}
@@ -83,6 +87,8 @@ public:
     void SetGraphicsManagerClass(CRuntimeClass* pClass);
     CZUVIGraphicsManager* GetGraphicsManager();
     void CreateToolTipCtrl();
+    // Destroys the info-tip popup when there is one.
+    void HideInfoTip();
 
     // Settings of the window's owner.
     void SetScale(double scale) { m_dblScale = scale; }
@@ -93,6 +99,41 @@ public:
     void SetTempOpacity(BYTE opacity) { m_nTempOpacity = opacity; }
     void SetPrintAsBitmap(BOOL bAsBitmap) { m_bPrintAsBitmap = bAsBitmap; }
     void SetPrintWithGDI(BOOL bWithGDI) { m_bPrintWithGDI = bWithGDI; }
+    // A popup host is created by CreateEx with WS_POPUP on the heap: its window deletes it. Flag
+    // bit 0 keeps it open while the application is inactive.
+    void SetPopup(BOOL bPopup, DWORD dwFlags = 0)
+    {
+        m_bIsPopup = bPopup;
+        m_dwPopupFlags = dwFlags;
+    }
+    BOOL IsPopup() const { return m_bIsPopup; }
+    // Tips in the info-tip popup instead of the tooltip control. Colours of -1 are the visual's
+    // own at the cursor; a callout side of 0 means no callout.
+    void SetInfoTipMode(BOOL bInfoTipMode) { m_bInfoTipMode = bInfoTipMode; }
+    void SetInfoTipLook(BOOL bRoundCorners, BOOL bShadow, BYTE alpha)
+    {
+        m_bInfoTipRoundCorners = bRoundCorners;
+        m_bInfoTipShadow = bShadow;
+        m_nInfoTipAlpha = alpha;
+    }
+    void SetInfoTipMargins(int x, int y)
+    {
+        m_nInfoTipMarginX = x;
+        m_nInfoTipMarginY = y;
+    }
+    void SetInfoTipColors(COLORREF clr1, COLORREF clr2, COLORREF clr3)
+    {
+        m_clrInfoTip1 = clr1;
+        m_clrInfoTip2 = clr2;
+        m_clrInfoTip3 = clr3;
+    }
+    void SetInfoTipCallout(int side, int size = 10)
+    {
+        m_nInfoTipCalloutSide = side;
+        m_nInfoTipCalloutSize = size;
+    }
+    // The shown info tip, or null.
+    CZUVIPopupWindow* GetInfoTip();
     BOOL IsCaptured() const { return m_bCaptured; }
     BOOL HasFocus() const { return m_bHasFocus; }
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
@@ -101,6 +142,7 @@ public:
 protected:
     void PreSubclassWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
 
     BOOL HandleZoomGesture(const CPoint& ptCenter, double dblZoomFactor) override;
     BOOL HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan) override;
@@ -108,7 +150,9 @@ protected:
     BOOL HandleTwoFingerTapGesture(const CPoint& ptCenter) override;
     BOOL HandlePressAndTapGesture(const CPoint& ptPress, DWORD dwDelta) override;
 
+    afx_msg BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg LRESULT OnFloatStatus(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDestroy();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
@@ -136,10 +180,15 @@ protected:
 
     // The client point of the cursor.
     CZUVIPoint CursorClientPoint() const;
-    // The steps that follow creation and subclassing alike.
+    // The steps that follow creation and subclassing alike; a subclassed popup is not attached
+    // and gets no tooltip control.
     void InitVisual(BOOL bAttach);
     void ApplyGestureConfig();
     void UpdateToolTip(const CZUVIPoint& pt);
+    void UpdateInfoTip(const CZUVIPoint& pt, const CString& text, const CString& description);
+    void ShowInfoTip(const CZUVIPoint& pt, const CString& text);
+    // Keeps the shown info tip beside the cursor and inside the work area.
+    void FollowInfoTip();
     void CaptureFor(BOOL bHandled);
     void ReleaseCaptureHeld();
     // The point of a non-client mouse message relative to the window rectangle.
@@ -152,15 +201,32 @@ protected:
     BOOL m_bTracked = FALSE;
     BOOL m_bEnableToolTips = FALSE;
     CToolTipCtrl* m_pToolTip = nullptr;
+    CZUVIPopupWindow* m_pInfoTip = nullptr;
+    // The popup deletes itself with its window (also when the frame that owns it goes first): it
+    // is used only while this handle still maps to it.
+    HWND m_hInfoTip = nullptr;
     BOOL m_bToolTipCleared = FALSE;
     BOOL m_bUpdateToolTip = FALSE;
     CString m_strLastToolTip;
     CString m_strLastDescription;
     BOOL m_bHasFocus = FALSE;
     UINT m_nDlgCode = 0;
+    BOOL m_bIsPopup = FALSE;
     BYTE m_nOpacity = 255;
+    DWORD m_dwPopupFlags = 0;
     BYTE m_nTempOpacity = 255;
     BOOL m_bPrintAsBitmap = FALSE;
     BOOL m_bPrintWithGDI = FALSE;
     BOOL m_bInitialSizing = FALSE;
+    BOOL m_bInfoTipMode = FALSE;
+    BOOL m_bInfoTipRoundCorners = TRUE;
+    BOOL m_bInfoTipShadow = TRUE;
+    BYTE m_nInfoTipAlpha = 240;
+    int m_nInfoTipMarginX = 5;
+    int m_nInfoTipMarginY = 2;
+    COLORREF m_clrInfoTip1 = COLORREF(-1);
+    COLORREF m_clrInfoTip2 = COLORREF(-1);
+    COLORREF m_clrInfoTip3 = COLORREF(-1);
+    int m_nInfoTipCalloutSize = 10;
+    int m_nInfoTipCalloutSide = 0;
 };

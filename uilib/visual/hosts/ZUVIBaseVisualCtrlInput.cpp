@@ -1,14 +1,24 @@
 // The host window's input routing before dispatch, its mouse-leave handling and its tooltips.
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVITrackMouse.h"
+#include "uilib/frames/ZUVIPopupDlg.h"
+#include "uilib/frames/ZUVIPopupWindow.h"
 #include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"
+
+#include <algorithm>
 
 namespace visualhostinput
 {
 // The tip text handed to the tooltip control must outlive the notification.
 CString s_strToolTipText;
+
+// The info tip keeps this far from the cursor, also along its callout.
+constexpr int kInfoTipOffset = 20;
+constexpr int kInfoTipCornerRadius = 7;
 
 CZUVIPoint LParamPoint(LPARAM lParam)
 {
@@ -45,7 +55,8 @@ BOOL CZUVIBaseVisualCtrl::RouteMouseDown(MSG* pMsg, int button)
 {
     if (GetSafeHwnd() == nullptr)
         return FALSE;
-    SetFocus();
+    if (!m_bIsPopup)
+        SetFocus();
     if (!OnMouseDown(button, LParamPoint(pMsg->lParam)))
         return FALSE;
     // A handled press closes a library popup menu that this window is not part of.
@@ -59,6 +70,8 @@ BOOL CZUVIBaseVisualCtrl::RouteMouseDown(MSG* pMsg, int button)
 BOOL CZUVIBaseVisualCtrl::PreTranslateMessage(MSG* pMsg)
 {
     const UINT message = pMsg->message;
+    if (IsButtonOrKeyMessage(message))
+        HideInfoTip();
     if ((IsButtonOrKeyMessage(message) || message == WM_MOUSEMOVE) && m_pToolTip != nullptr &&
         m_pToolTip->GetSafeHwnd() != nullptr)
         m_pToolTip->RelayEvent(pMsg);
@@ -116,6 +129,7 @@ BOOL CZUVIBaseVisualCtrl::PreTranslateMessage(MSG* pMsg)
             {
                 if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr)
                     m_pToolTip->Pop();
+                HideInfoTip();
                 return TRUE;
             }
         }
@@ -151,6 +165,7 @@ BOOL CZUVIBaseVisualCtrl::PreTranslateMessage(MSG* pMsg)
                 OnCancelMode();
             }
             StopScrollRepeat();
+            HideInfoTip();
         }
         break;
     default:
@@ -164,8 +179,11 @@ LRESULT CZUVIBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     if (message == WM_MOUSELEAVE)
     {
         m_bTracked = FALSE;
+        HideInfoTip();
         OnMouseLeave();
     }
+    else if (message == WM_ACTIVATEAPP && !wParam && m_bIsPopup && !(m_dwPopupFlags & 1))
+        PostMessage(WM_CLOSE);
     return CStatic::WindowProc(message, wParam, lParam);
 }
 
@@ -173,12 +191,21 @@ LRESULT CZUVIBaseVisualCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 
 void CZUVIBaseVisualCtrl::UpdateToolTip(const CZUVIPoint& pt)
 {
-    if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr)
+    if (!m_bInfoTipMode && (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr))
         return;
     CString text;
     CString description;
     OnGetToolTip(pt, text, description);
-    if (text == m_strLastToolTip && description == m_strLastDescription)
+    const BOOL bChanged = text != m_strLastToolTip || description != m_strLastDescription;
+    if (m_bInfoTipMode)
+    {
+        if (bChanged)
+            UpdateInfoTip(pt, text, description);
+        else
+            FollowInfoTip();
+        return;
+    }
+    if (!bChanged)
         return;
     if (m_bUpdateToolTip)
         m_pToolTip->Update();
@@ -207,4 +234,108 @@ BOOL CZUVIBaseVisualCtrl::OnNeedToolTipText(UINT, NMHDR* pNMH, LRESULT* pResult)
     m_strLastToolTip = text;
     m_strLastDescription = description;
     return TRUE;
+}
+
+// --- info tip ------------------------------------------------------------------------------------
+
+CZUVIPopupWindow* CZUVIBaseVisualCtrl::GetInfoTip()
+{
+    // Only the pointer is compared: the object may be gone.
+    if (m_pInfoTip != nullptr && CWnd::FromHandlePermanent(m_hInfoTip) != m_pInfoTip)
+    {
+        m_pInfoTip = nullptr;
+        m_hInfoTip = nullptr;
+    }
+    return m_pInfoTip;
+}
+
+void CZUVIBaseVisualCtrl::HideInfoTip()
+{
+    CZUVIPopupWindow* pInfoTip = GetInfoTip();
+    m_pInfoTip = nullptr;
+    m_hInfoTip = nullptr;
+    // The popup deletes itself with its window.
+    if (pInfoTip != nullptr)
+        pInfoTip->DestroyWindow();
+}
+
+void CZUVIBaseVisualCtrl::UpdateInfoTip(const CZUVIPoint& pt, const CString& text, const CString& description)
+{
+    // Remembered also when hidden: coming back to the same tip after an empty one shows it again.
+    m_strLastToolTip = text;
+    m_strLastDescription = description;
+    if (text.IsEmpty())
+    {
+        HideInfoTip();
+        return;
+    }
+    ShowInfoTip(pt, description.IsEmpty() ? text : text + L"\r\n\r\n" + description);
+}
+
+namespace visualhostinput
+{
+// The setting, else the visual's own colour of that kind at the point.
+COLORREF InfoTipColor(CZUVIBaseVisualCtrl& ctrl, COLORREF setting, const CZUVIPoint& pt, int kind)
+{
+    return setting != COLORREF(-1) ? setting : ctrl.GetColorAtPoint(pt, kind);
+}
+}  // namespace visualhostinput
+
+void CZUVIBaseVisualCtrl::ShowInfoTip(const CZUVIPoint& pt, const CString& text)
+{
+    CPoint position(int(pt.x), int(pt.y));
+    ClientToScreen(&position);
+    position += CSize(kInfoTipOffset, kInfoTipOffset);
+    if (CZUVIPopupWindow* pInfoTip = GetInfoTip())
+    {
+        pInfoTip->UpdateMessage(text, position);
+        return;
+    }
+
+    CZUVIPopupWindowColors colors;
+    colors.clrFill = InfoTipColor(*this, m_clrInfoTip1, pt, 1);
+    colors.clrText = InfoTipColor(*this, m_clrInfoTip2, pt, 2);
+    colors.clrBorder = InfoTipColor(*this, m_clrInfoTip3, pt, 3);
+    // The callout's outline stands out from the fill it joins.
+    if (m_nInfoTipCalloutSide != 0 && colors.clrBorder != COLORREF(-1))
+        colors.clrBorder = CZUVIDrawManager::IsDarkColor(colors.clrBorder)
+                               ? CZUVIDrawManager::ColorMakeLighter(colors.clrBorder, .4)
+                               : CZUVIDrawManager::ColorMakeDarker(colors.clrBorder, .4);
+
+    auto* pPopup = new CZUVIPopupWindow;
+    pPopup->SetCornerRadius(m_bInfoTipRoundCorners ? kInfoTipCornerRadius : 0);
+    pPopup->SetTail(m_nInfoTipCalloutSide, m_nInfoTipCalloutSize, kInfoTipOffset);
+    pPopup->EnableShadow(m_bInfoTipShadow);
+    pPopup->SetTransparency(m_nInfoTipAlpha);
+    pPopup->SetAnimationType(CZUVIPopupWindow::AnimationNone);
+    pPopup->SetAutoCloseTime(0);
+    pPopup->EnableCloseButton(FALSE);
+    pPopup->SetSmallCaption(TRUE, FALSE);
+    pPopup->SetCustomColors(colors);
+    CZUVIPopupWndParams params;
+    params.strText = text;
+    params.nHorzMargin = m_nInfoTipMarginX;
+    params.nVertMargin = m_nInfoTipMarginY;
+    // A popup that fails to come up has deleted itself.
+    if (!pPopup->Create(this, params, nullptr, position))
+        return;
+    m_pInfoTip = pPopup;
+    m_hInfoTip = pPopup->GetSafeHwnd();
+}
+
+void CZUVIBaseVisualCtrl::FollowInfoTip()
+{
+    CZUVIPopupWindow* pInfoTip = GetInfoTip();
+    if (pInfoTip == nullptr)
+        return;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    CPoint position = m_nInfoTipCalloutSide != 0 ? pInfoTip->PointTailAt(cursor, kInfoTipOffset)
+                                                 : cursor + CSize(kInfoTipOffset, kInfoTipOffset);
+    CRect rect;
+    pInfoTip->GetWindowRect(&rect);
+    const CRect work(ZUVIGlobalData.workArea);
+    position.x = std::max(LONG(work.left), std::min(position.x, work.right - rect.Width()));
+    position.y = std::max(LONG(work.top), std::min(position.y, work.bottom - rect.Height()));
+    pInfoTip->SetWindowPos(nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -235,6 +235,8 @@ public:
     // The pictures of the live windows of window-hosting objects, each in its object's rectangle.
     void DrawHostedWindows(CZUVIGraphicsManager* pGM);
     BOOL CopyToClipboard(CZUVIGraphicsManager* pGM, BOOL bFullContent = FALSE);
+    // The picture as CF_BITMAP; the caller keeps the bitmap.
+    static BOOL CopyBitmapToClipboard(HBITMAP hBitmap);
 
     // --- colour themes ---
     void UpdateColorTheme();

@@ -41,7 +41,7 @@ void CZUVIVisualContainer::DrawHostedWindows(CZUVIGraphicsManager* pGM)
         auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, m_arObjects[i]);
         CWnd* pWnd = pHost != nullptr ? pHost->GetHostedWnd() : nullptr;
         CBitmap snapshot;
-        if (pWnd == nullptr || !ZUVIGlobalUtils.CreateWindowSnapshot(snapshot, pWnd))
+        if (!ZUVIGlobalUtils.CaptureWindow(snapshot, pWnd))
             continue;
         CZUVIImage image(HBITMAP(snapshot.GetSafeHandle()));
         const CZUVIRect& rect = pHost->GetRect();
@@ -165,12 +165,16 @@ BOOL CZUVIVisualContainer::CopyToClipboard(CZUVIGraphicsManager* pGM, BOOL bFull
     if (pGM == nullptr)
         return FALSE;
     HBITMAP hBitmap = GetBitmap(pGM, bFullContent);
-    if (hBitmap == nullptr)
-        return FALSE;
+    const BOOL bCopied = CopyBitmapToClipboard(hBitmap);
+    if (hBitmap != nullptr)
+        ::DeleteObject(hBitmap);
+    return bCopied;
+}
+
+BOOL CZUVIVisualContainer::CopyBitmapToClipboard(HBITMAP hBitmap)
+{
     CZUVIToolBarImages images;
-    const BOOL bAdded = images.AddImage(hBitmap, TRUE) >= 0;
-    ::DeleteObject(hBitmap);
-    if (!bAdded)
+    if (hBitmap == nullptr || images.AddImage(hBitmap, TRUE) < 0)
         return FALSE;
     images.SetSingleImage(FALSE);
     return images.CopyImageToClipboard(0);
