@@ -62,6 +62,17 @@ public:
     CZUVIBrush m_brBar{CZUVIColor(RGB(0, 128, 0))};
 };
 
+// A pixel of a picture made by an object's GetBitmap.
+inline COLORREF PixelOf(HBITMAP hBitmap, int x, int y)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    const COLORREF pixel = ::GetPixel(dc.GetSafeHdc(), x, y);
+    ::SelectObject(dc.GetSafeHdc(), old);
+    return pixel;
+}
+
 // One gauge notification as the host received it.
 struct Notification
 {

@@ -23,15 +23,6 @@ public:
     std::vector<BOOL> phases;
 };
 
-COLORREF PixelOf(HBITMAP hBitmap, int x, int y)
-{
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hBitmap);
-    const COLORREF pixel = ::GetPixel(dc.GetSafeHdc(), x, y);
-    ::SelectObject(dc.GetSafeHdc(), old);
-    return pixel;
-}
 }  // namespace
 
 class StaticElementTest : public gaugetest::GaugeFixture
@@ -164,10 +155,10 @@ TEST_F(StaticElementTest, FrameDrawsItsFillAndAScaledOutline)
     ASSERT_NE(pGM, nullptr);
     HBITMAP picture = m_pFrame->GetBitmap(pGM);
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(PixelOf(picture, 50, 20), RGB(255, 0, 0));
+    EXPECT_EQ(gaugetest::PixelOf(picture, 50, 20), RGB(255, 0, 0));
     // A 4-unit outline centred on the edge: black a pixel inside it.
-    EXPECT_EQ(PixelOf(picture, 1, 20), RGB(0, 0, 0));
-    EXPECT_EQ(PixelOf(picture, 50, 1), RGB(0, 0, 0));
-    EXPECT_EQ(PixelOf(picture, 10, 20), RGB(255, 0, 0));
+    EXPECT_EQ(gaugetest::PixelOf(picture, 1, 20), RGB(0, 0, 0));
+    EXPECT_EQ(gaugetest::PixelOf(picture, 50, 1), RGB(0, 0, 0));
+    EXPECT_EQ(gaugetest::PixelOf(picture, 10, 20), RGB(255, 0, 0));
     ::DeleteObject(picture);
 }
