@@ -1,0 +1,6 @@
+#include "GaugeTestSupport.h"
+
+namespace gaugetest
+{
+IMPLEMENT_DYNCREATE(CBarGauge, CZUVIGaugeImpl)
+}  // namespace gaugetest

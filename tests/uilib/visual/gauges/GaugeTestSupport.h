@@ -1,0 +1,166 @@
+#pragma once
+// What the gauge tests share: a plain horizontal gauge kind (a bar whose x maps onto scale 0), a
+// visible host window with a container window that records the gauges' notifications, and waits
+// on states with deadlines.
+
+#include "platform/mfc/Mfc.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
+#include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
+#include "uilib/visual/objects/ZUVIVisualContainer.h"
+
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace gaugetest
+{
+// Scale 0 runs from the left edge to the right edge; the pointer is a 6-pixel wide mark.
+class CBarGauge : public CZUVIGaugeImpl
+{
+    DECLARE_DYNCREATE(CBarGauge)
+
+public:
+    explicit CBarGauge(CZUVIVisualContainer* pContainer = nullptr) : CZUVIGaugeImpl(pContainer)
+    {
+        AdoptScale(new CZUVIGaugeScaleObject);
+        AddData(new CZUVIGaugeDataObject);
+    }
+
+    CZUVISize GetDefaultSize(CZUVIGraphicsManager*, const CZUVIBaseVisualObject*) override
+    {
+        return CZUVISize(200., 40.);
+    }
+    void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, DWORD drawFlags) override
+    {
+        if (drawFlags & VISUAL_DRAW_DYNAMIC)
+            pGM->FillRectangle(m_rect, m_brBar);
+    }
+    BOOL ValueFromPoint(const CZUVIPoint& pt, double& value, int scale, BOOL mustBeInside) const override
+    {
+        if (mustBeInside && !m_rect.PtInRect(pt))
+            return FALSE;
+        value = GetScaleStart(scale) +
+                (pt.x - m_rect.left) / m_rect.Width() * (GetScaleFinish(scale) - GetScaleStart(scale));
+        return TRUE;
+    }
+    int HitTestPointer(const CZUVIPoint& pt, int scale, BOOL& onPointer) const override
+    {
+        onPointer = std::abs(pt.x - PointerX()) <= 3.;
+        return 0;
+    }
+    double PointerX() const
+    {
+        const double range = GetScaleFinish() - GetScaleStart();
+        return m_rect.left + (GetValue(0) - GetScaleStart()) / range * m_rect.Width();
+    }
+
+    CZUVIBrush m_brBar{CZUVIColor(RGB(0, 128, 0))};
+};
+
+// A pixel of a picture made by an object's GetBitmap.
+inline COLORREF PixelOf(HBITMAP hBitmap, int x, int y)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    const COLORREF pixel = ::GetPixel(dc.GetSafeHdc(), x, y);
+    ::SelectObject(dc.GetSafeHdc(), old);
+    return pixel;
+}
+
+// One gauge notification as the host received it.
+struct Notification
+{
+    UINT message = 0;
+    WPARAM id = 0;
+    LPARAM lParam = 0;
+    double value = 0.;
+    CZUVIPoint point;
+};
+
+// The container window's parent: records gauge notifications and, when asked, answers tracking
+// ones by replacing the value.
+class CGaugeHostWnd : public CWnd
+{
+public:
+    BOOL CreateHost(const CRect& rect)
+    {
+        return editstest::CreateFrontPopup(*this, L"ZUVIGaugeTestHost", L"Gauge host", rect);
+    }
+
+    int Count(UINT message) const
+    {
+        int n = 0;
+        for (const auto& record : received)
+            n += record.message == message;
+        return n;
+    }
+
+    std::vector<Notification> received;
+    std::optional<double> replaceValue;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        const UINT tracking[] = {RUVO_ON_GAUGE_START_TRACK, RUVO_ON_GAUGE_TRACK, RUVO_ON_GAUGE_FINISH_TRACK};
+        for (UINT notification : tracking)
+        {
+            if (message != notification)
+                continue;
+            auto* pData = reinterpret_cast<CZUVIGaugeTrackingData*>(lParam);
+            received.push_back({message, wParam, lParam, pData->m_dblValue, pData->m_point});
+            *pResult = replaceValue.has_value() ? 1 : 0;
+            if (replaceValue.has_value())
+                pData->m_dblValue = *replaceValue;
+            return TRUE;
+        }
+        for (UINT notification : {RUVO_ON_GAUGE_CANCEL_TRACK, RUVO_ON_GAUGE_CLICK, RUVO_ON_GAUGE_SCROLL_FINISHED})
+        {
+            if (message != notification)
+                continue;
+            received.push_back({message, wParam, lParam});
+            *pResult = 0;
+            return TRUE;
+        }
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+// A host window with a container window filling it.
+class GaugeFixture : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (m_ctrl.GetSafeHwnd() != nullptr)
+            m_ctrl.DestroyWindow();
+        if (m_host.GetSafeHwnd() != nullptr)
+            m_host.DestroyWindow();
+        editstest::PumpFor(20);
+    }
+
+    void CreateCtrl(const CRect& rect = CRect(100, 100, 500, 400))
+    {
+        ASSERT_TRUE(m_host.CreateHost(rect));
+        ASSERT_TRUE(m_ctrl.Create(CRect(0, 0, rect.Width(), rect.Height()), &m_host, 1));
+        editstest::PumpFor(50);
+    }
+
+    CZUVIVisualContainer& Container() { return *m_ctrl.GetVisualContainer(); }
+
+    CPoint Screen(double x, double y)
+    {
+        CPoint point{int(x), int(y)};
+        m_ctrl.ClientToScreen(&point);
+        return point;
+    }
+
+    CGaugeHostWnd m_host;
+    CZUVIVisualContainerCtrl m_ctrl;
+};
+}  // namespace gaugetest
