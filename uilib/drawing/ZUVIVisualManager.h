@@ -629,6 +629,7 @@ public:
     virtual BOOL IsDialogBackgroundWhite();
     virtual HBITMAP GetRibbonButtonImageBitmap();
     virtual void SetThemeOption(int nValue);
+    int GetThemeOption() const { return m_nThemeOption; }
     virtual void OnFillRibbonBarFrameBackground(CDC* pDC, CZUVIRibbonBar* pRibbonBar, CRect rect);
     virtual int OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonElement* pElement, int nGlyphId, CRect rect);
     virtual void OnFillRibbonBarArea();

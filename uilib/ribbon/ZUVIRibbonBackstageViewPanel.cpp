@@ -23,17 +23,6 @@ IMPLEMENT_DYNCREATE(CZUVIRibbonBackstageViewPanel, CZUVIRibbonMainPanel)
 
 namespace ribbon_backstage_view_panel
 {
-// The colour a theme was given as its option (-1: none). Themes keep it for their own drawing; a
-// derived scope may name the member, and the pointer to it reads any theme's.
-COLORREF ThemeColorOption(CZUVIVisualManager& theme)
-{
-    struct OptionReader : CZUVIVisualManager
-    {
-        static int Read(const CZUVIVisualManager& source) { return source.*(&OptionReader::m_nThemeOption); }
-    };
-    return COLORREF(OptionReader::Read(theme));
-}
-
 void RepaintWithChildren(CWnd* pWnd)
 {
     if (pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr)
@@ -106,7 +95,7 @@ void CZUVIRibbonBackstageViewItemForm::OnChangeVisualManager()
     if (m_clrWatermarkKey == COLORREF(-1) || m_Watermark.GetCount() == 0)
         return;
     m_WatermarkColored.Clear();
-    const COLORREF clrTheme = ThemeColorOption(*CZUVIVisualManager::GetCurrentManager());
+    const COLORREF clrTheme = COLORREF(CZUVIVisualManager::GetCurrentManager()->GetThemeOption());
     if (clrTheme != COLORREF(-1))
     {
         m_Watermark.CopyTo(m_WatermarkColored);
