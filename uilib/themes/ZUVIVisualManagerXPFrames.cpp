@@ -18,6 +18,7 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/frames/ZUVITabCtrl.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
 
