@@ -2,6 +2,7 @@
 // that puts every toolbar into customize mode until it closes, and its Commands, Toolbars and
 // Options pages driven by real clicks.
 #include "BarsTestSupport.h"
+#include "CustomizeSheetTestSupport.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "tests/support/BaseThemeWinApp.h"
@@ -92,25 +93,12 @@ protected:
         view.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 100, 200, 200), &frame, 0xE900);
     }
 
-    void TearDown() override
-    {
-        if (CZUVIToolbarCustomize* pSheet = CZUVIToolbarCustomize::GetOpenSheet())
-            pSheet->DestroyWindow();
-        if (frame.GetSafeHwnd() != nullptr)
-            frame.DestroyWindow();
-    }
+    void TearDown() override { barstest::CloseCustomizeSheetAndFrame(frame); }
 
     // A sheet with its window open; the sheet deletes itself when its window goes.
     CZUVIToolbarCustomize* OpenSheet(UINT uiFlags = CZUVIToolbarCustomize::OptionsDefault)
     {
-        auto* pSheet = new CZUVIToolbarCustomize(&frame, TRUE, uiFlags);
-        if (!pSheet->CreateSheetWindow())
-        {
-            delete pSheet;
-            return nullptr;
-        }
-        BringToFront(pSheet->GetSafeHwnd());
-        return pSheet;
+        return barstest::OpenCustomizeSheet(frame, uiFlags);
     }
 
     CBarsTestFrame frame;

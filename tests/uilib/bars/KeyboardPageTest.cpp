@@ -2,6 +2,7 @@
 // captured in the key field, assigned, reassigned and removed, each change installed in the
 // frame's accelerator table at once.
 #include "BarsTestSupport.h"
+#include "CustomizeSheetTestSupport.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIKeyHelper.h"
@@ -104,10 +105,7 @@ protected:
 
     void TearDown() override
     {
-        if (CZUVIToolbarCustomize* pSheet = CZUVIToolbarCustomize::GetOpenSheet())
-            pSheet->DestroyWindow();
-        if (frame.GetSafeHwnd() != nullptr)
-            frame.DestroyWindow();
+        barstest::CloseCustomizeSheetAndFrame(frame);
         ::DestroyAcceleratorTable(frame.m_hAccelTable);
         frame.m_hAccelTable = nullptr;
         CZUVIKeyboardManager::CleanUp();
@@ -117,20 +115,7 @@ protected:
     // Opens the sheet on its Keyboard page; the sheet deletes itself when its window goes.
     bool OpenPage()
     {
-        auto* pSheet = new CZUVIToolbarCustomize(&frame, TRUE);
-        if (!pSheet->CreateSheetWindow())
-        {
-            delete pSheet;
-            return false;
-        }
-        BringToFront(pSheet->GetSafeHwnd());
-        for (int i = 0; i < pSheet->GetPageCount(); i++)
-        {
-            if (pSheet->GetPage(i)->IsKindOf(RUNTIME_CLASS(CZUVIKeyboardPage)))
-                pSheet->SetActivePage(i);
-        }
-        page = DYNAMIC_DOWNCAST(CZUVIKeyboardPage, pSheet->GetActivePage());
-        PumpFor(100);
+        page = barstest::OpenCustomizePage<CZUVIKeyboardPage>(frame);
         return page != nullptr;
     }
 

@@ -3,6 +3,7 @@
 // and the default menu's reset - driven by real keys and clicks.
 #include "BarManagersTestResources.h"
 #include "BarsTestSupport.h"
+#include "CustomizeSheetTestSupport.h"
 #include "MenuTestResources.h"
 
 #include "resources/uilib/uilib_res.h"
@@ -107,23 +108,7 @@ protected:
     // The sheet's Menu page with its window, or null when the sheet has none.
     CZUVIMenuPage* OpenMenuPage(UINT uiFlags = CZUVIToolbarCustomize::OptionsDefault)
     {
-        auto* pSheet = new CZUVIToolbarCustomize(&frame, TRUE, uiFlags);
-        if (!pSheet->CreateSheetWindow())
-        {
-            delete pSheet;
-            return nullptr;
-        }
-        BringToFront(pSheet->GetSafeHwnd());
-        for (int i = 0; i < pSheet->GetPageCount(); i++)
-        {
-            if (auto* pPage = DYNAMIC_DOWNCAST(CZUVIMenuPage, pSheet->GetPage(i)))
-            {
-                pSheet->SetActivePage(pPage);
-                PumpFor(50);
-                return pPage;
-            }
-        }
-        return nullptr;
+        return barstest::OpenCustomizePage<CZUVIMenuPage>(frame, uiFlags);
     }
 
     void ResetDefaultMenu(UINT uiResId);

@@ -2,6 +2,7 @@
 // values refused.
 #include "BarManagersTestSupport.h"
 #include "BarsTestSupport.h"
+#include "CustomizeSheetTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIMouseManager.h"
 #include "uilib/bars/ZUVIToolbarCustomize.h"
@@ -85,31 +86,12 @@ protected:
         manager.SetCommandForDblClick(7, kSave);
     }
 
-    void TearDown() override
-    {
-        if (CZUVIToolbarCustomize* pSheet = CZUVIToolbarCustomize::GetOpenSheet())
-            pSheet->DestroyWindow();
-        if (frame.GetSafeHwnd() != nullptr)
-            frame.DestroyWindow();
-    }
+    void TearDown() override { barstest::CloseCustomizeSheetAndFrame(frame); }
 
     // Opens the sheet on its Mouse page; the sheet deletes itself when its window goes.
     bool OpenPage()
     {
-        auto* pSheet = new CZUVIToolbarCustomize(&frame, TRUE);
-        if (!pSheet->CreateSheetWindow())
-        {
-            delete pSheet;
-            return false;
-        }
-        BringToFront(pSheet->GetSafeHwnd());
-        for (int i = 0; i < pSheet->GetPageCount(); i++)
-        {
-            if (pSheet->GetPage(i)->IsKindOf(RUNTIME_CLASS(CZUVIMousePage)))
-                pSheet->SetActivePage(i);
-        }
-        page = DYNAMIC_DOWNCAST(CZUVIMousePage, pSheet->GetActivePage());
-        PumpFor(100);
+        page = barstest::OpenCustomizePage<CZUVIMousePage>(frame);
         return page != nullptr;
     }
 

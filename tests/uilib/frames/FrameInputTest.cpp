@@ -44,6 +44,19 @@ protected:
         m_frame.View().keys.clear();
     }
 
+    // A ribbon over the frame with one Paste button on its Home tab, laid out; its Home tab, or null
+    // when the ribbon could not be made.
+    CZUVIRibbonCategory* AddRibbonWithPaste(CZUVIRibbonBar& ribbon)
+    {
+        if (!ribbon.Create(&m_frame))
+            return nullptr;
+        CZUVIRibbonCategory* pHome = ribbon.AddCategory(L"&Home", 0, 0);
+        pHome->AddPanel(L"Edit")->Add(new CZUVIRibbonButton(40201, L"Paste"));
+        m_frame.RecalcLayout();
+        framestest::Settle(m_frame, 100);
+        return pHome;
+    }
+
     void SendPaneCommand(UINT nID)
     {
         m_frame.SendMessage(WM_COMMAND, MAKEWPARAM(nID, 1), 0);
@@ -115,11 +128,7 @@ TEST_F(FrameInput, AMenuBarShownOnDemandComesUpForAltAndItsMnemonicsAndGoesWithA
 TEST_F(FrameInput, AClickEndsTheRibbonKeyTipsAndOnTheRibbonGivesTheFocusToTheFrame)
 {
     CZUVIRibbonBar ribbon;
-    ASSERT_TRUE(ribbon.Create(&m_frame));
-    CZUVIRibbonCategory* pHome = ribbon.AddCategory(L"&Home", 0, 0);
-    pHome->AddPanel(L"Edit")->Add(new CZUVIRibbonButton(40201, L"Paste"));
-    m_frame.RecalcLayout();
-    framestest::Settle(m_frame, 100);
+    ASSERT_NE(AddRibbonWithPaste(ribbon), nullptr);
     CRect rectRibbon;
     ribbon.GetWindowRect(rectRibbon);
     // The empty end of the panel row: the ribbon's own window, no element under it.
@@ -146,11 +155,8 @@ TEST_F(FrameInput, AClickOnARibbonElementEndsTheLightBoxAndGoesOn)
     framestest::CFramesTestApp app(L"FrameInputLightBox");
     app.App().m_pMainWnd = &m_frame;
     CZUVIRibbonBar ribbon;
-    ASSERT_TRUE(ribbon.Create(&m_frame));
-    CZUVIRibbonCategory* pHome = ribbon.AddCategory(L"&Home", 0, 0);
-    pHome->AddPanel(L"Edit")->Add(new CZUVIRibbonButton(40201, L"Paste"));
-    m_frame.RecalcLayout();
-    framestest::Settle(m_frame, 100);
+    CZUVIRibbonCategory* pHome = AddRibbonWithPaste(ribbon);
+    ASSERT_NE(pHome, nullptr);
     CZUVILightBoxOptions options;
     options.openDuration = 0;
     options.closeDuration = 0;

@@ -81,6 +81,17 @@ protected:
         return -1;
     }
 
+    // A two-item menu that fits the paper, its client rectangle and its image column's width.
+    void OpenMenuWithImageColumn(CZUVIPopupMenuBar*& pBar, CRect& client, int& columnWidth)
+    {
+        pBar = host.Open(2);
+        ASSERT_NE(pBar, nullptr);
+        pBar->GetClientRect(client);
+        ASSERT_LT(client.Height(), dib.Height());
+        columnWidth = pBar->GetImageColumnWidth();
+        ASSERT_GT(columnWidth, 4);
+    }
+
     MenuHost host;
     DibDC dib{400, 240};
 };
@@ -113,13 +124,10 @@ TEST_F(PopupMenuPartsTest, ASeparatorStartsPastTheImageColumnWhichAFramesOwnMenu
 // alternate look runs it the bar's full height with the edge line in its last two pixels.
 TEST_F(PopupMenuPartsTest, Office2007ImageColumnShortWithTheEdgeOutsideOrFullHeightWithTheEdgeInside)
 {
-    CZUVIPopupMenuBar* pBar = host.Open(2);
-    ASSERT_NE(pBar, nullptr);
+    CZUVIPopupMenuBar* pBar = nullptr;
     CRect client;
-    pBar->GetClientRect(client);
-    ASSERT_LT(client.Height(), dib.Height());
-    const int right = pBar->GetImageColumnWidth();
-    ASSERT_GT(right, 4);
+    int right = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenMenuWithImageColumn(pBar, client, right));
     const COLORREF menu = xptest::BrushColor(theme.m_brMenuBkgnd);
     const COLORREF column = xptest::BrushColor(theme.m_brBarBkgnd);
     ASSERT_NE(menu, column);
@@ -153,13 +161,10 @@ TEST_F(PopupMenuPartsTest, Office2007ImageColumnShortWithTheEdgeOutsideOrFullHei
 TEST_F(PopupMenuPartsTest, VS2008BlueImageColumnSpansTheFullHeightOnlyWhenTheMenuAsks)
 {
     vs2005test::CSchemeTheme<CZUVIVisualManagerVS2008> vs2008(CZUVIVisualManager2003::SchemeBlue);
-    CZUVIPopupMenuBar* pBar = host.Open(2);
-    ASSERT_NE(pBar, nullptr);
+    CZUVIPopupMenuBar* pBar = nullptr;
     CRect client;
-    pBar->GetClientRect(client);
-    ASSERT_LT(client.Height(), dib.Height());
-    const int right = pBar->GetImageColumnWidth();
-    ASSERT_GT(right, 4);
+    int right = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenMenuWithImageColumn(pBar, client, right));
     constexpr COLORREF kColumn = RGB(241, 241, 241);
     ASSERT_NE(vs2008.m_clrMenuBkgnd, kColumn);
     for (const BOOL bFullHeight : {FALSE, TRUE})
