@@ -47,6 +47,9 @@ function(dapplin_add_test_executable name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE project_options gtest_main gmock ${ARG_LIBRARIES})
   target_link_options(${name} PRIVATE -mconsole)
+  # A test's own code needs no speed: optimised lightly, it compiles in half the time of the
+  # library's. What it tests is built as the program ships.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-Og>)
   dapplin_precompile_headers(${name} <windows.h> <gtest/gtest.h> <string> <vector> ${ARG_PRECOMPILE})
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)

@@ -16,8 +16,8 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 
-# Release builds the program that runs; CompileCheck (unoptimised, for the architecture that is
-# only compiled) shows the same compiler's errors and warnings in half the time.
+# Release builds the program that runs; CompileCheck, for the architecture that is only compiled,
+# shows the same compiler's errors and warnings without generating code (see CMakeLists.txt).
 build_type=${DAPPLIN_BUILD_TYPE:-Release}
 
 # Configured once, and anew when the dependencies were rebuilt since (their paths are cached
