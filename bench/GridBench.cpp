@@ -173,6 +173,7 @@ struct ScaleFigures
     double columnStepMs = -1;
     double filteredPaintMs = -1;
     double selectAllCopyMs = -1;
+    double selectAllMs = -1;
     double singleRemovalsMs = -1;
     double middleInsertsMs = -1;
 };
@@ -252,8 +253,8 @@ ScaleFigures MeasureScale()
         figures.selectAllCopyMs = MillisecondsOf(
             [&]
             {
+                figures.selectAllMs = MillisecondsOf([&] { CtrlKey(grid.GetSafeHwnd(), 'A'); });
                 // Ctrl+C is the owner's key: the application's grid calls Copy for it.
-                CtrlKey(grid.GetSafeHwnd(), 'A');
                 grid.Copy();
                 Pump();
             });
@@ -325,6 +326,7 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("live column-width step (ms)              %10.1f   < 100\n", figures.columnStepMs);
     std::printf("paint, filter hiding 99 %% (ms)           %10.1f   < 100\n", figures.filteredPaintMs);
     std::printf("Ctrl+A Ctrl+C (ms)                       %10.1f   < 2000\n", figures.selectAllCopyMs);
+    std::printf("  of which Ctrl+A (ms)                   %10.1f\n", figures.selectAllMs);
     std::printf("%d single removals in the middle (ms)  %10.1f   < 2000\n", kBurstRows, figures.singleRemovalsMs);
     std::printf("%d inserts in the middle (ms)          %10.1f   < 2000\n", kBurstRows, figures.middleInsertsMs);
 }

@@ -331,18 +331,20 @@ BOOL CCustomizeButton::InvokeHiddenButton(CZUVIPopupMenuBar* pMenuBar, const CZU
         return TRUE;
     int nPosition = pMenuBar->FindButtonIndex(pItem);
     if (nPosition < 0)
-        return TRUE;
+        return FALSE;
     // The popup skipped a separator that starts the hidden list.
     if (!m_lstInvisibleButtons.IsEmpty() &&
         static_cast<const CZUVIToolbarButton*>(m_lstInvisibleButtons.GetHead())->IsSeparator())
         ++nPosition;
+    // The items after the hidden buttons (the customize command) run as any menu item.
     const POSITION pos = m_lstInvisibleButtons.FindIndex(nPosition);
     if (pos == nullptr)
-        return TRUE;
+        return FALSE;
     auto* pButton = static_cast<CZUVIToolbarButton*>(m_lstInvisibleButtons.GetAt(pos));
     const UINT nID = pButton->m_nID;
     if (m_pWndParentToolbar->OnMenuItemChosen(pButton) || nID == 0 || nID == UINT(-1))
         return TRUE;
+    CZUVIToolBar::CountCommandUse(nID);
     const BOOL bRunByTool = g_pUserToolsManager != nullptr && g_pUserToolsManager->InvokeTool(nID);
     if (!pButton->OnClickUp() && !bRunByTool)
     {

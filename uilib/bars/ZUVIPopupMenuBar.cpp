@@ -1,6 +1,7 @@
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 
 #include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/ZUVICustomizeButton.h"
 #include "uilib/bars/ZUVIMenuSounds.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIShowAllButton.h"
@@ -209,10 +210,13 @@ void CZUVIPopupMenuBar::InvokeMenuCommand(UINT uiCmdId, const CZUVIToolbarButton
         // A tracked context menu returns the choice to whoever tracks it instead of sending it.
         if (bTrackMode && g_pContextMenuManager != nullptr)
             g_pContextMenuManager->SetLastCommand(uiCmdId);
-        if (!bTrackMode)
+        // A toolbar chevron runs its hidden buttons through their own bar.
+        auto* pChevron = pMenu != nullptr ? DYNAMIC_DOWNCAST(CCustomizeButton, pMenu->GetParentButton()) : nullptr;
+        const BOOL bHandled = !bTrackMode && pChevron != nullptr && pChevron->InvokeHiddenButton(this, pButton);
+        if (!bTrackMode && !bHandled)
             CZUVIToolBar::CountCommandUse(uiCmdId);
         // Posted: the receiver runs the command once the menu chain is gone.
-        if (!bTrackMode && pReceiver != nullptr)
+        if (!bTrackMode && !bHandled && pReceiver != nullptr)
         {
             const BOOL bSystem =
                 uiCmdId >= popup_menu_bar::kFirstSystemCommand && uiCmdId <= popup_menu_bar::kLastSystemCommand;

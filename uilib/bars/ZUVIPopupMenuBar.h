@@ -60,6 +60,8 @@ public:
     virtual HMENU BuildMenuFromItems();
     // Menu size: the columns of measured items, or the empty-menu size when nothing shows.
     CSize CalcContentSize(BOOL bVertical = FALSE) override;
+    // Menu items keep the menu's own metrics, whatever the theme adds to toolbar buttons.
+    BOOL AllowsExtraButtonSize() const override { return FALSE; }
     // Places the items in their columns from the current scroll row on.
     void RepositionButtons() override;
     virtual CSize GetEmptyMenuSize() const;

@@ -353,6 +353,11 @@ void CZUVIToolbarButton::OnChangeParent(CWnd* pWndParent)
 {
     m_bExtraSize = FALSE;
     m_pWndParent = pWndParent;
+    if (const CZUVIToolBar* pBar = DYNAMIC_DOWNCAST(CZUVIToolBar, pWndParent))
+    {
+        SetOnGlass(pBar->IsOnGlass());
+        m_bExtraSize = pBar->AllowsExtraButtonSize();
+    }
 }
 
 BOOL CZUVIToolbarButton::CopyToMenuButton(CZUVIToolbarMenuButton& menuButton) const

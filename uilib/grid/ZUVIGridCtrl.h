@@ -1537,8 +1537,14 @@ protected:
     std::unique_ptr<CZUVIToolBarImages> m_pHeaderImages;
     std::unique_ptr<CZUVIToolBarImages> m_pCustomHeaderImages;
     std::unique_ptr<CZUVIToolBarImages> m_pFilterIcons;
-    // A selected range covers every row of the column (and the selection is not by whole rows).
+    // The loaded filter icon for the column's filter and sort state; FALSE when none is loaded.
+    BOOL DrawFilterIcon(CDC* pDC, CRect rect, int nColumn, BOOL bShown);
+    // A selected range covers every row of the column, and column highlighting is on.
     BOOL IsColumnWhollySelected(int nColumn) const;
+    BOOL IsColumnHighlightOn() const;
+    BOOL IsEverythingSelected() const;
+    static BOOL CoversAllRows(const CZUVIGridRange& range, const SelectionLimits& limits);
+    BOOL CoversAllColumns(const CZUVIGridRange& range, const SelectionLimits& limits) const;
     std::map<int, std::unique_ptr<CZUVIGridDataStateIconSet>> m_mapStateIconSets;
     std::map<int, ZUVI_GRID_COLOR_DATA::ColorData> m_mapDataBarColors;
     std::unique_ptr<CZUVIToolBarImages> m_pFilterBarImages;

@@ -20,6 +20,21 @@ constexpr int kHeaderImageSize = 14;
 // The sort mark loses this share of its side at top and at bottom.
 constexpr double kSortMarkInset = 0.134;
 
+// The filter icon strip: the drop-down arrow, the funnel of a filtered column, the two sort marks,
+// and the sort marks beside the funnel (the sort marks' indexes moved by FilteredSorted).
+namespace FilterIcon
+{
+enum
+{
+    DropDown,
+    Filtered,
+    Ascending,
+    Descending,
+    FilteredSorted = 2,
+    Count = 6
+};
+}  // namespace FilterIcon
+
 }  // namespace grid_ctrl_header_paint
 
 void CZUVIGridCtrl::OnDrawHeader(CDC* pDC)
@@ -78,7 +93,8 @@ void CZUVIGridCtrl::OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn)
     part.nKind = CZUVIGridHeaderPart::ColumnHeader;
     part.rect = rect;
     part.nColumn = nColumn;
-    if (nColumn >= 0 && nColumn == m_nDraggedColumn)
+    // A column drag under an item drop over the grid would show two drags at once.
+    if (nColumn >= 0 && nColumn == m_nDraggedColumn && !m_bDragOver)
         part.nState = CZUVIGridHeaderPart::Pressed;
     else if (nColumn >= 0 && nColumn == m_Columns.GetHotColumn())
         part.nState = CZUVIGridHeaderPart::Hot;
@@ -159,22 +175,54 @@ void CZUVIGridCtrl::SetCustomHeaderImages(CZUVIToolBarImages* pImages)
 
 BOOL CZUVIGridCtrl::IsColumnWhollySelected(int nColumn) const
 {
+    if (!IsColumnHighlightOn())
+        return FALSE;
+    const SelectionLimits limits = GetSelectionLimits();
+    return std::any_of(m_lstSel.begin(), m_lstSel.end(),
+                       [&](const CZUVIGridRange& range)
+                       { return CoversAllRows(range, limits) && IsColumnInRange(range, nColumn); });
+}
+
+// Rows selected across every column highlight their row headers, not every column header; only
+// a grid with a row header that has everything selected highlights both.
+BOOL CZUVIGridCtrl::IsColumnHighlightOn() const
+{
     if (m_bWholeRowSel)
         return FALSE;
     const SelectionLimits limits = GetSelectionLimits();
-    if (limits.nLastRow < 0)
+    if (limits.IsEmpty())
+        return FALSE;
+    const BOOL bSpansColumns = std::any_of(
+        m_lstSel.begin(), m_lstSel.end(), [&](const CZUVIGridRange& range) { return CoversAllColumns(range, limits); });
+    return !bSpansColumns || (m_bRowHeader && IsEverythingSelected());
+}
+
+BOOL CZUVIGridCtrl::IsEverythingSelected() const
+{
+    const SelectionLimits limits = GetSelectionLimits();
+    if (limits.IsEmpty())
         return FALSE;
     return std::any_of(m_lstSel.begin(), m_lstSel.end(),
                        [&](const CZUVIGridRange& range)
-                       {
-                           return std::min(range.m_nTop, range.m_nBottom) <= 0 &&
-                                  std::max(range.m_nTop, range.m_nBottom) >= limits.nLastRow &&
-                                  IsColumnInRange(range, nColumn);
-                       });
+                       { return CoversAllRows(range, limits) && CoversAllColumns(range, limits); });
+}
+
+BOOL CZUVIGridCtrl::CoversAllRows(const CZUVIGridRange& range, const SelectionLimits& limits)
+{
+    return limits.nLastRow >= 0 && std::min(range.m_nTop, range.m_nBottom) <= 0 &&
+           std::max(range.m_nTop, range.m_nBottom) >= limits.nLastRow;
+}
+
+BOOL CZUVIGridCtrl::CoversAllColumns(const CZUVIGridRange& range, const SelectionLimits& limits) const
+{
+    return limits.nFirstColumn >= 0 && IsColumnInRange(range, limits.nFirstColumn) &&
+           IsColumnInRange(range, limits.nLastColumn);
 }
 
 void CZUVIGridCtrl::OnDrawHeaderSortImage(CDC* pDC, CRect rect, int nColumn, BOOL bShown)
 {
+    if (m_pCustomHeaderImages == nullptr && DrawFilterIcon(pDC, rect, nColumn, bShown))
+        return;
     CZUVIToolBarImages* pImages = m_pCustomHeaderImages != nullptr ? m_pCustomHeaderImages.get() : GetHeaderImages();
     const int nImage = GetHeaderSortImage(nColumn, bShown);
     if (nImage >= 0 && nImage < pImages->GetCount())
@@ -198,6 +246,24 @@ void CZUVIGridCtrl::OnDrawHeaderSortImage(CDC* pDC, CRect rect, int nColumn, BOO
         rect.left = rect.right - rect.Height();
     rect.DeflateRect(0, int(rect.Height() * grid_ctrl_header_paint::kSortMarkInset));
     OnDrawSortArrow(pDC, rect, nState > 0);
+}
+
+BOOL CZUVIGridCtrl::DrawFilterIcon(CDC* pDC, CRect rect, int nColumn, BOOL bShown)
+{
+    namespace FilterIcon = grid_ctrl_header_paint::FilterIcon;
+    if (m_pFilterIcons == nullptr || m_pFilterIcons->GetCount() < FilterIcon::Count)
+        return FALSE;
+    const ZUVI_GRID_COLUMN_FILTER* pFilter = m_pFilter != nullptr ? m_pFilter->FindColumnFilter(nColumn) : nullptr;
+    const BOOL bFiltered = pFilter != nullptr && !pFilter->bAll;
+    const int nState = bShown ? m_Columns.GetColumnState(nColumn) : 0;
+    int nIcon = bFiltered ? FilterIcon::Filtered : FilterIcon::DropDown;
+    if (nState != 0)
+        nIcon = (nState > 0 ? FilterIcon::Ascending : FilterIcon::Descending) +
+                (bFiltered ? FilterIcon::FilteredSorted : 0);
+    const BOOL bPressed = nColumn == m_Columns.GetHotColumnButton();
+    CZUVIVisualManager::GetCurrentManager()->OnDrawGridHeaderImageFrame(this, pDC, rect, bPressed);
+    m_pFilterIcons->Draw(pDC, rect, nIcon, 1, 1);
+    return TRUE;
 }
 
 void CZUVIGridCtrl::DrawHeaderImage(CDC* pDC, CRect& rect, const CZUVIGridHeaderItemParams& params)
@@ -341,6 +407,7 @@ void CZUVIGridCtrl::OnDrawSelectAllArea(CDC* pDC)
     CZUVIGridHeaderPart part;
     part.nKind = CZUVIGridHeaderPart::SelectAll;
     part.rect = m_rectSelectAllArea;
+    part.bSelected = IsEverythingSelected();
     OnGetHeaderBorders(part.rectBorder, part.rectBorderWidths, part);
     FillHeaderPart(pDC, part);
     DrawHeaderPart(pDC, part);

@@ -430,7 +430,17 @@ void CZUVIGridCtrl::SelectRange(const CZUVIGridRange& range, BOOL bSelect, BOOL 
     if (range.IsValid())
     {
         const CZUVIGridRange normal = Normalized(range);
-        const auto mark = [&](CZUVIGridRow* pRow) { SelectRowInRange(pRow, normal, bSelect, bRedraw); };
+        CRect rectClient;
+        if (bRedraw && GetSafeHwnd() != nullptr)
+            GetClientRect(rectClient);
+        // Rows out of the window need no repaint: selecting a million of them must not ask the
+        // window system about each of their items.
+        const auto mark = [&](CZUVIGridRow* pRow)
+        {
+            const CRect rectRow = pRow->GetRect();
+            const BOOL bInView = rectRow.bottom + 1 > rectClient.top && rectRow.top - 1 < rectClient.bottom;
+            SelectRowInRange(pRow, normal, bSelect, bRedraw && bInView);
+        };
         // A virtual row built later takes its mark when it enters the cache.
         if (m_bVirtualMode)
         {

@@ -17,6 +17,19 @@ using barstest::CreateTextToolBar;
 
 constexpr UINT kCustomizeCommand = 301;
 
+// A bar that may run a chosen command itself, and records what its menus chose.
+class CChoosingToolBar : public CZUVIToolBar
+{
+public:
+    BOOL OnMenuItemChosen(CZUVIToolbarButton* pButton) override
+    {
+        chosen.push_back(pButton->m_nID);
+        return pButton->m_nID == nRunsItself;
+    }
+    std::vector<UINT> chosen;
+    UINT nRunsItself = 0;
+};
+
 class ToolBarChevronTest : public ::testing::Test
 {
 protected:
@@ -44,7 +57,7 @@ protected:
     }
 
     CBarsTestFrame frame;
-    CZUVIToolBar bar;
+    CChoosingToolBar bar;
 };
 
 TEST_F(ToolBarChevronTest, TheChevronIsTheLastButtonAndNeverSavedOrDragged)
@@ -112,6 +125,49 @@ TEST_F(ToolBarChevronTest, ClickingTheChevronOffersTheHiddenButtonsAndTheCustomi
     EXPECT_EQ(items, expected);
     Chevron()->OnCancelMode();
     PumpFor(100);
+}
+
+TEST_F(ToolBarChevronTest, AHiddenButtonChosenFromTheChevronRunsThroughItsOwnBar)
+{
+    bar.SetChevronEnabled(TRUE, kCustomizeCommand, L"Customize...");
+    Relayout(bar.GetButton(2)->Rect().right + 20);
+    const std::vector<UINT> hidden = HiddenCommands();
+    ASSERT_GE(hidden.size(), 2u);
+    BringToFront(frame.GetSafeHwnd());
+    const auto choose = [&](UINT nID)
+    {
+        frame.commands.clear();
+        editstest::Click(ButtonPoint(bar, bar.GetButtonCount() - 1));
+        ASSERT_TRUE(PumpUntil([&] { return Chevron()->IsMenuOpen(); }, 1500));
+        CZUVIPopupMenuBar* pMenuBar = Chevron()->GetPopupMenu()->GetMenuBar();
+        const int nItem = pMenuBar->FindCommandIndex(nID);
+        ASSERT_GE(nItem, 0);
+        CPoint point = pMenuBar->GetButton(nItem)->Rect().CenterPoint();
+        pMenuBar->ClientToScreen(&point);
+        editstest::MoveMouse(point);
+        PumpFor(50);
+        editstest::Click(point);
+        ASSERT_TRUE(PumpUntil([&] { return !Chevron()->IsMenuOpen(); }, 1500));
+        PumpFor(100);
+    };
+    const UINT nFirst = hidden.front();
+    const UINT nLast = hidden.back();
+    frame.states[nFirst] = {};
+    frame.states[nLast] = {};
+    bar.nRunsItself = nLast;
+    CCmdUsageCount& usage = CZUVIToolBar::GetCommandsUsage();
+    const UINT nFirstUses = usage.GetCount(nFirst);
+    const UINT nLastUses = usage.GetCount(nLast);
+
+    choose(nFirst);
+    EXPECT_EQ(bar.chosen, std::vector<UINT>{nFirst});
+    EXPECT_EQ(frame.commands, std::vector<UINT>{nFirst});
+    EXPECT_EQ(usage.GetCount(nFirst), nFirstUses + 1);
+    // The bar ran this one itself: no command, no use counted.
+    choose(nLast);
+    EXPECT_EQ(bar.chosen, (std::vector<UINT>{nFirst, nLast}));
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(usage.GetCount(nLast), nLastUses);
 }
 
 // Two partner bars docked at the top of a frame, each with a quick-customize chevron.

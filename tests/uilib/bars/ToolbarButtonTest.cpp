@@ -5,6 +5,7 @@
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcOleData.h"
 #include "uilib/bars/ZUVICommandManager.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
@@ -13,6 +14,7 @@
 #include "uilib/controls/ZUVIComboBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -488,6 +490,37 @@ TEST_F(ToolbarButton, ButtonsOnARealToolbarPaintTheirTexts)
     EXPECT_FALSE(pCombo->GetComboBox()->IsWindowVisible());
     const COLORREF clrCombo = pTheme->GetComboBoxTextColor(pCombo, FALSE);
     EXPECT_GT(editstest::CountWindowPixels(toolBar, ClientToWindow(toolBar, pCombo->Rect()), clrCombo), 4);
+    frame.DestroyWindow();
+}
+TEST_F(ToolbarButton, AButtonTakesItsToolbarsGlassAndExtraSize)
+{
+    barstest::CBarsTestFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 640, 300)));
+    CZUVIToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(&frame));
+    toolBar.SendMessage(RUVO_ONSETCONTROLAERO, TRUE);
+    auto* pButton = new CZUVIToolbarButton(4710, -1, L"Verify");
+    ASSERT_GE(toolBar.InsertButton(pButton), 0);
+    EXPECT_TRUE(pButton->IsOnGlass());
+    EXPECT_TRUE(pButton->UsesExtraSize());
+
+    // A menu's items and a button without a bar take neither.
+    CZUVIPopupMenuBar menuBar;
+    const struct
+    {
+        const char* pszParent;
+        CWnd* pParent;
+        BOOL bExtraSize;
+    } cases[] = {{"toolbar", &toolBar, TRUE},
+                 {"menu", &menuBar, FALSE},
+                 {"toolbar again", &toolBar, TRUE},
+                 {"none", nullptr, FALSE}};
+    CZUVIToolbarButton button(4711, -1, L"Stop");
+    for (const auto& c : cases)
+    {
+        button.OnChangeParent(c.pParent);
+        EXPECT_EQ(button.UsesExtraSize(), c.bExtraSize) << c.pszParent;
+    }
     frame.DestroyWindow();
 }
 }  // namespace toolbar_button_test

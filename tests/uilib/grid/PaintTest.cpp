@@ -682,6 +682,52 @@ TEST_F(GridPaintTest, FilteredColumnsShowTheirButtonWithTheSortState)
     }
 }
 
+TEST_F(GridPaintTest, LoadedFilterIconsShowEachColumnsFilterAndSortState)
+{
+    CreateGrid(m_grid, 1);
+    m_grid.SetColorTheme(PlainTheme());
+    AddTextRow(m_grid, {L"a"});
+    m_grid.EnableFilter(TRUE);
+    m_grid.AdjustLayout();
+    const CRect rectButton = m_grid.GetColumnButtonRect(0);
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    const COLORREF clrSavedButtonText = ZUVIGlobalData.buttonTextColor;
+    ZUVIGlobalData.buttonTextColor = kRed;
+    m_grid.SetVisualManagerColorTheme(FALSE);
+    ASSERT_TRUE(m_grid.LoadFilterIcons());
+    ZUVIGlobalData.buttonTextColor = clrSavedButtonText;
+    // The icons' ink is red: the places of red pixels on the button tell which icon it shows.
+    const auto inkOf = [&](Canvas& canvas)
+    {
+        std::vector<CPoint> ink;
+        for (int y = rectButton.top; y < rectButton.bottom; ++y)
+            for (int x = rectButton.left; x < rectButton.right; ++x)
+                if (Near(canvas.Pixel(CPoint(x, y)), kRed, 40))
+                    ink.emplace_back(x, y);
+        return ink;
+    };
+    const struct
+    {
+        BOOL bFiltered;
+        int nSort;  // 1 ascending, -1 descending, 0 unsorted
+        int nIcon;
+    } cases[] = {{FALSE, 0, 0}, {TRUE, 0, 1}, {FALSE, 1, 2}, {FALSE, -1, 3}, {TRUE, 1, 4}, {TRUE, -1, 5}};
+    for (const auto& c : cases)
+    {
+        m_grid.GetFilter().GetColumnFilter(0).bAll = !c.bFiltered;
+        m_grid.GetColumnsInfo().RemoveAllSortColumns();
+        if (c.nSort != 0)
+            m_grid.GetColumnsInfo().SetSortColumn(0, c.nSort > 0);
+        Canvas painted(m_grid);
+        Paint(painted, m_grid);
+        Canvas expected(m_grid);
+        m_grid.GetFilterIcons()->Draw(&expected.Dc(), rectButton, c.nIcon, 1, 1);
+        const std::vector<CPoint> ink = inkOf(expected);
+        ASSERT_GT(ink.size(), 3u) << c.nIcon;
+        EXPECT_EQ(inkOf(painted), ink) << "icon " << c.nIcon;
+    }
+}
+
 TEST_F(GridPaintTest, TheFilterBarShowsItsColoursLinesAndFunnel)
 {
     CreateGrid(m_grid, 2);
@@ -957,21 +1003,43 @@ TEST_F(GridPaintTest, AWhollySelectedColumnTakesTheSelectedHeaderEntry)
     m_grid.SetColorTheme(theme);
     for (const wchar_t* pszText : {L"a", L"b", L"c"})
         AddTextRow(m_grid, {pszText, pszText});
-    m_grid.AdjustLayout();
-    const auto headerColour = [&](int nColumn)
+    constexpr DWORD kMouse = CZUVIGridCtrl::kSelMouse;
+    const auto selectColumn = [&]
+    { m_grid.SetCurSel(CZUVIGridItemPos(-1, 1), CZUVIGridCtrl::kSelNew | kMouse | CZUVIGridCtrl::kSelWholeColumns); };
+    const auto selectTwoRows = [&]
     {
+        m_grid.SetCurSel(CZUVIGridItemPos(0, 1), CZUVIGridCtrl::kSelNew | kMouse);
+        m_grid.SetCurSel(CZUVIGridItemPos(1, 1), CZUVIGridCtrl::kSelExtend | kMouse);
+    };
+    const auto selectAll = [&] { m_grid.SelectAll(FALSE); };
+    const struct
+    {
+        const char* pszName;
+        BOOL bRowHeader;
+        std::function<void()> select;
+        bool bFirstSelected, bSecondSelected, bCornerSelected;
+    } cases[] = {
+        {"two of three rows", FALSE, selectTwoRows, false, false, false},
+        {"the second column", FALSE, selectColumn, false, true, false},
+        {"the second column beside a row header", TRUE, selectColumn, false, true, false},
+        // Everything selected spans every column: only a grid with a row header marks the columns.
+        {"everything", FALSE, selectAll, false, false, false},
+        {"everything beside a row header", TRUE, selectAll, true, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        m_grid.EnableRowHeader(c.bRowHeader, DWORD(-1), 30);
+        m_grid.AdjustLayout();
+        c.select();
         Canvas canvas(m_grid);
         Paint(canvas, m_grid);
-        const CRect rect = m_grid.GetHeaderItemRect(nColumn);
-        return canvas.Pixel(CPoint(rect.right - 8, rect.top + 3));
-    };
-    constexpr DWORD kMouse = CZUVIGridCtrl::kSelMouse;
-    m_grid.SetCurSel(CZUVIGridItemPos(0, 1), CZUVIGridCtrl::kSelNew | kMouse);
-    m_grid.SetCurSel(CZUVIGridItemPos(1, 1), CZUVIGridCtrl::kSelExtend | kMouse);
-    EXPECT_EQ(headerColour(1), kHeader) << "two of three rows";
-    m_grid.SetCurSel(CZUVIGridItemPos(-1, 1), CZUVIGridCtrl::kSelNew | kMouse | CZUVIGridCtrl::kSelWholeColumns);
-    EXPECT_EQ(headerColour(1), kSelection);
-    EXPECT_EQ(headerColour(0), kHeader);
+        const auto isSelected = [&](const CRect& rect)
+        { return canvas.Pixel(CPoint(rect.right - 8, rect.top + 3)) == kSelection; };
+        EXPECT_EQ(isSelected(m_grid.GetHeaderItemRect(0)), c.bFirstSelected) << c.pszName;
+        EXPECT_EQ(isSelected(m_grid.GetHeaderItemRect(1)), c.bSecondSelected) << c.pszName;
+        if (c.bRowHeader)
+            EXPECT_EQ(isSelected(m_grid.GetSelectAllAreaRect()), c.bCornerSelected) << c.pszName;
+    }
 }
 
 TEST_F(GridPaintTest, AHeaderItemDraggedByTheMouseIsDrawnPressed)
@@ -996,6 +1064,11 @@ TEST_F(GridPaintTest, AHeaderItemDraggedByTheMouseIsDrawnPressed)
     editstest::MoveMouse(ptFrom + CSize(25, 3));
     ASSERT_TRUE(PumpUntil([&] { return m_grid.GetDraggedColumn() == 1; }, 1500));
     const auto dragged = paintedStates();
+    // Cells dragged over the grid meanwhile: their drop is pending, and the header shows no drag.
+    COleDataObject cells;
+    m_grid.OnDragEnter(&cells, 0, m_grid.GetHeaderItemRect(1).CenterPoint());
+    const auto dropPending = paintedStates();
+    m_grid.OnDragLeave();
     editstest::MoveMouse(ptFrom);
     editstest::Release(ptFrom);
     ASSERT_TRUE(PumpUntil([&] { return m_grid.GetDraggedColumn() == -1; }, 1500));
@@ -1003,5 +1076,6 @@ TEST_F(GridPaintTest, AHeaderItemDraggedByTheMouseIsDrawnPressed)
 
     EXPECT_EQ(dragged.at(1), CZUVIGridHeaderPart::Pressed);
     EXPECT_NE(dragged.at(0), CZUVIGridHeaderPart::Pressed);
+    EXPECT_NE(dropPending.at(1), CZUVIGridHeaderPart::Pressed);
     EXPECT_NE(dropped.at(1), CZUVIGridHeaderPart::Pressed);
 }
