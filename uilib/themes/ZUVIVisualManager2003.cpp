@@ -298,6 +298,7 @@ void CZUVIVisualManager2003::BuildRichPalette()
     Office2003ResetBrush(m_brToolBarGradientLight, m_clrToolBarGradientLight);
     Office2003ResetPen(m_penSeparator, lines.clrSeparator);
 
+    m_clrMenuShadowTint = g.barFaceColor;
     m_clrToolBarDisabled = Office2003Mix(m_clrToolBarGradientDark, m_clrToolBarGradientLight, 0.92, 1, 1);
     Office2003ResetPen(m_penToolBarBottomLine, m_clrToolBarBottomLine);
 

@@ -116,7 +116,7 @@ void CZUVIVisualManager2010::OnDrawSeparator(CDC* pDC, CZUVIBaseControlBar* pBar
     }
     auto* pMenuBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pBar);
     const BOOL panelMenuBar = pBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonPanelMenuBar));
-    if (!bHorizontal && pMenuBar != nullptr && !panelMenuBar)
+    if (!bHorizontal && pMenuBar != nullptr && !panelMenuBar && !IsPickerBar(*pMenuBar))
     {
         DrawPopupMenuSeparator2010(pDC, pMenuBar, rect);
         return;

@@ -173,6 +173,12 @@ void CZUVIVisualManagerScenic::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar
         CZUVIWinXPVisualManager::OnFillBarBackground(pDC, pBar, clientRect, clipRect, bNonClient);
         return;
     }
+    // Black is what the glass shows through.
+    if (IsStyleInForce() && pBar->IsOnGlass())
+    {
+        pDC->FillSolidRect(clientRect, RGB(0, 0, 0));
+        return;
+    }
     const HTHEME hStatus = GetThemeHandle(ThemeStatus);
     if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonStatusBar)) && hStatus != nullptr && m_pfnDrawThemeBackground)
     {
@@ -189,9 +195,10 @@ void CZUVIVisualManagerScenic::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar
                 !pBar->IsKindOf(RUNTIME_CLASS(CZUVICalculator)) && !pBar->IsKindOf(RUNTIME_CLASS(CZUVIColorBar)))
             {
                 const int x = clientRect.left + pMenuBar->GetImageColumnWidth();
+                const int inset = pMenuBar->IsFullHeightImageColumn() ? 0 : 1;
                 CZUVIPenSelector pen(*pDC, &m_penSeparator);
-                pDC->MoveTo(x, clientRect.top + 1);
-                pDC->LineTo(x, clientRect.bottom - 1);
+                pDC->MoveTo(x, clientRect.top + inset);
+                pDC->LineTo(x, clientRect.bottom - inset);
             }
         }
         else if (pBar->IsKindOf(RUNTIME_CLASS(CZUVIRibbonBar)) && GetEffectiveStyle() == StyleWindows8)
@@ -230,9 +237,13 @@ void CZUVIVisualManagerScenic::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar
             return;
         CRect column = clientRect;
         column.right = column.left + pMenuBar->GetImageColumnWidth() + 2;
-        column.DeflateRect(0, 1);
+        // a full-height column carries its edge line inside, a short one just outside
+        const BOOL bFullHeight = pMenuBar->IsFullHeightImageColumn();
+        if (!bFullHeight)
+            column.DeflateRect(0, 1);
         pDC->FillRect(column, &m_brBarBkgnd);
-        OnDrawDefaultSeparator(pDC, CRect(column.right, column.top, column.right + 2, column.bottom), FALSE);
+        const int edge = bFullHeight ? column.right - 2 : column.right;
+        OnDrawDefaultSeparator(pDC, CRect(edge, column.top, edge + 2, column.bottom), FALSE);
     }
     else
         CZUVIWinXPVisualManager::OnFillBarBackground(pDC, pBar, clientRect, clipRect, bNonClient);

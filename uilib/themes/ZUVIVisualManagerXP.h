@@ -256,6 +256,9 @@ protected:
     // A shadow falls beside the button only where its menu casts one of its own, left to right and
     // outside customization.
     BOOL CastsButtonShadow(const CZUVIPopupMenu& menu) const;
+    // Whether a chevron's menu (screen rectangle) lies across the chevron's row or column, the
+    // chevron's rectangle given in its bar's client coordinates.
+    static BOOL ChevronFacesMenu(CZUVIToolbarButton& chevron, CRect rect, const CRect& menuRect);
 
     // --- visual-style parts shared by the Windows XP and the Office 2003 looks ---
     BOOL HasStyle(ThemeClass themeClass) const { return GetThemeHandle(themeClass) != nullptr; }

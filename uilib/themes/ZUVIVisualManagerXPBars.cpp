@@ -3,6 +3,7 @@
 
 #include "uilib/themes/ZUVIVisualManagerXP.h"
 
+#include "uilib/bars/ZUVICustomizeButton.h"
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIOutlookButton.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
@@ -76,7 +77,8 @@ void CZUVIVisualManagerXP::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pB
                                                BOOL bNonClient)
 {
     // glass, rebars, bars of no kind and the kinds with their own look keep the base's answer
-    if (pBar == nullptr || pBar->IsOnGlass() || XPIsInRebar(pBar) || pBar->IsKindOf(RUNTIME_CLASS(CZUVIMenuBar)))
+    if (pBar == nullptr || pBar->IsOnGlass() || XPIsInRebar(pBar) || pBar->IsKindOf(RUNTIME_CLASS(CZUVIMenuBar)) ||
+        pBar->IsKindOf(RUNTIME_CLASS(CZUVICalculator)))
     {
         CZUVIVisualManager::OnFillBarBackground(pDC, pBar, clientRect, clipRect, bNonClient);
         return;
@@ -106,7 +108,8 @@ void CZUVIVisualManagerXP::OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar* pB
             return;
         CRect column = clientRect;
         column.right = column.left + pMenuBar->GetImageColumnWidth();
-        column.DeflateRect(0, 1);
+        if (!pMenuBar->IsFullHeightImageColumn())
+            column.DeflateRect(0, 1);
         pDC->FillRect(column, &m_brBarBkgnd);
         return;
     }
@@ -270,7 +273,8 @@ void CZUVIVisualManagerXP::OnDrawStatusBarPaneBorder(CDC* pDC, CZUVIStatusBar*, 
 
 void CZUVIVisualManagerXP::OnFillProgressBar(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect)
 {
-    if (!IsRichColor() || pProgress == nullptr || pProgress->GetBarColor() != kNoColor)
+    if (!IsRichColor() || pProgress == nullptr || !pProgress->IsVisualManagerStyle() ||
+        pProgress->GetBarColor() != kNoColor)
     {
         CZUVIVisualManager::OnFillProgressBar(pDC, pProgress, rect);
         return;
@@ -322,7 +326,8 @@ void CZUVIVisualManagerXP::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pBut
         border = m_clrMenuBorder;
         OnDrawMenuButtonPopupJoint(pButton, rect);
         if (CastsButtonShadow(*pPopup))
-            CZUVIDrawManager(*pDC).DrawShadow(rect, m_nMenuShadowDepth, 100, 75, nullptr, nullptr, kNoColor, TRUE);
+            CZUVIDrawManager(*pDC).DrawShadow(rect, m_nMenuShadowDepth, 100, 75, nullptr, nullptr, m_clrMenuShadowTint,
+                                              TRUE);
     }
     else if (nState == kXPButtonPressed && !inMenu && m_clrPressedButtonBorder != kNoColor &&
              (style & CZUVIToolbarButton::StateChecked) == 0 && rect.Width() > 5 && rect.Height() > 5)
@@ -425,6 +430,29 @@ void CZUVIVisualManagerXP::OnDrawAppBarBorder(CDC* pDC, CZUVIAppBarWnd*, CRect b
                       IsDarkTheme() ? &ZUVIGlobalData.barFaceBrush : &ZUVIGlobalData.lightBrush);
 }
 
+// The chevron's menu may open beside the chevron rather than against it; only a menu that lies across
+// the chevron's row (or column) is joined to it.
+BOOL CZUVIVisualManagerXP::ChevronFacesMenu(CZUVIToolbarButton& chevron, CRect rect, const CRect& menuRect)
+{
+    CWnd* pBar = chevron.GetParentWnd();
+    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+        return TRUE;
+    pBar->ClientToScreen(rect);
+    if (chevron.IsHorizontal())
+    {
+        rect.top = menuRect.top;
+        rect.bottom = menuRect.bottom;
+    }
+    else
+    {
+        rect.left = menuRect.left;
+        rect.right = menuRect.right;
+        rect.bottom++;
+    }
+    CRect common;
+    return common.IntersectRect(rect, menuRect);
+}
+
 void CZUVIVisualManagerXP::OnDrawMenuButtonPopupJoint(CZUVIToolbarButton* pButton, CRect& rect)
 {
     auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pButton);
@@ -433,6 +461,8 @@ void CZUVIVisualManagerXP::OnDrawMenuButtonPopupJoint(CZUVIToolbarButton* pButto
         return;
     CRect menuRect;
     pPopup->GetWindowRect(menuRect);
+    if (pButton->IsKindOf(RUNTIME_CLASS(CCustomizeButton)) && !ChevronFacesMenu(*pButton, rect, menuRect))
+        return;
     // the joint narrows to a pixel where the menu is narrower (or lower) than the button
     switch (pPopup->GetDropDirection())
     {

@@ -9,6 +9,7 @@
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/ZUVIListBox.h"
 #include "uilib/controls/ZUVIPropList.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -195,8 +196,11 @@ BOOL CZUVIVisualManagerXP::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, B
     return TRUE;
 }
 
-void CZUVIVisualManagerXP::OnFillSpinButton(CDC* pDC, CZUVISpinButtonCtrl*, CRect rect, BOOL bDisabled)
+// A transparent spin control shows what lies under it.
+void CZUVIVisualManagerXP::OnFillSpinButton(CDC* pDC, CZUVISpinButtonCtrl* pSpin, CRect rect, BOOL bDisabled)
 {
+    if (pSpin != nullptr && pSpin->GetSafeHwnd() != nullptr && pSpin->IsTransparent())
+        return;
     const COLORREF face = bDisabled ? ZUVIGlobalData.buttonFaceColor : ZUVIGlobalData.barFaceColor;
     if (ThemeDraw::OnGlass())
     {
@@ -340,6 +344,11 @@ COLORREF CZUVIVisualManagerXP::OnFillListBoxItem(CDC* pDC, CZUVIListBox* pListBo
 {
     if (!IsRichColor())
         return CZUVIVisualManager::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bFocused, bSelected);
+    if (pListBox != nullptr && !pListBox->IsItemEnabled(nIndex))
+    {
+        pDC->FillSolidRect(rect, ZUVIGlobalData.barLightColor);
+        return ZUVIGlobalData.grayTextColor;
+    }
     if (bFocused || bSelected)
     {
         CBrush* pBrush = &m_brHighlight;

@@ -83,7 +83,7 @@ void CZUVIVisualManagerXP::OnDrawMenuShadow(CDC* pDC, CRect clientRect, CRect ex
     if (excludedRect.IsRectNull())
     {
         CZUVIDrawManager(*pDC).DrawShadow(clientRect, nDepth, nDarkestPercent, nLightestPercent, &bmpSaveRight,
-                                          &bmpSaveBottom, kNoColor, !bRightLeft);
+                                          &bmpSaveBottom, m_clrMenuShadowTint, !bRightLeft);
         return;
     }
     // drawn off screen, so that the shadow never covers the button the menu drops from
@@ -95,7 +95,7 @@ void CZUVIVisualManagerXP::OnDrawMenuShadow(CDC* pDC, CRect clientRect, CRect ex
     CZUVIObjectSelector select(memory, &bitmap);
     memory.BitBlt(0, 0, size.cx, size.cy, pDC, clientRect.left, clientRect.top, SRCCOPY);
     CZUVIDrawManager(memory).DrawShadow(CRect(0, 0, clientRect.Width(), clientRect.Height()), nDepth, nDarkestPercent,
-                                        nLightestPercent, nullptr, nullptr, kNoColor, !bRightLeft);
+                                        nLightestPercent, nullptr, nullptr, m_clrMenuShadowTint, !bRightLeft);
     memory.BitBlt(excludedRect.left - clientRect.left, excludedRect.top - clientRect.top, excludedRect.Width(),
                   excludedRect.Height(), pDC, excludedRect.left, excludedRect.top, SRCCOPY);
     pDC->BitBlt(clientRect.left, clientRect.top, size.cx, size.cy, &memory, 0, 0, SRCCOPY);

@@ -15,6 +15,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/frames/ZUVIOutlookBarToolBar.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/ZUVIRibbonStatusBar.h"
 
@@ -113,8 +114,11 @@ void CZUVIWinXPVisualManager::FillPopupMenuBar(CDC* pDC, CZUVIPopupMenuBar& menu
         return;
     CRect gutter = rect;
     gutter.right = gutter.left + menuBar.GetImageColumnWidth();
-    gutter.DeflateRect(0, 1);
-    gutter.right += 2;
+    if (!menuBar.IsFullHeightImageColumn())
+    {
+        gutter.DeflateRect(0, 1);
+        gutter.right += 2;
+    }
     DrawThemePart(ThemeMenu, pDC, MENU_POPUPGUTTER, 0, gutter);
 }
 
@@ -225,6 +229,8 @@ void CZUVIWinXPVisualManager::OnFillButtonInterior(CDC* pDC, CZUVIToolbarButton*
     }
     if (onPopupMenu && nState != kButtonPressed && nState != kButtonHot)
         return;
+    if (pButton != nullptr && DYNAMIC_DOWNCAST(CZUVIOutlookBarToolBar, pButton->GetParentWnd()) != nullptr)
+        rect.DeflateRect(0, 2);
     const int nThemeState = ToolbarButtonState(pButton, nState, rect);
     DrawThemePart(ThemeToolBar, pDC, TP_BUTTON, nThemeState, rect);
 }

@@ -435,9 +435,10 @@ COLORREF CZUVIWinXPVisualManager::OnDrawOutlookBarButton(CDC* pDC, CRect rect, C
     if (!g.isVistaOrLater || g.bitsPerPixel <= 8 || g.IsHighContrastMode() || !HasStyle(ThemeToolBar))
         return CZUVIVisualManagerXP::OnDrawOutlookBarButton(pDC, rect, pBar, bHighlighted, bPressed, bExpanded);
     // A button at rest lies flat on the bar.
-    if (bPressed)
-        DrawThemePart(ThemeToolBar, pDC, TP_BUTTON, TS_PRESSED, rect);
-    return bExpanded && !bHighlighted && !bPressed ? g.inactiveCaptionTextColor : g.barTextColor;
+    if (!bHighlighted && !bPressed)
+        return bExpanded ? g.inactiveCaptionTextColor : g.barTextColor;
+    DrawThemePart(ThemeToolBar, pDC, TP_BUTTON, bPressed ? TS_PRESSED : TS_HOT, rect);
+    return g.barTextColor;
 }
 
 void CZUVIWinXPVisualManager::OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton)

@@ -7,6 +7,7 @@
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/themes/ZUVIVisualManager2003.h"
 
 #include <gtest/gtest.h>
 
@@ -121,5 +122,36 @@ TEST_F(MenuButtonShadowTest, NoneBesideAMenuThatCastsNone)
     dib.Fill(kThemePaper);
     officeXP.OnDrawButtonBorder(&dib.Cdc(), pButton, kButton, 1);
     EXPECT_EQ(SampleColor(dib, kButton.left, kButton.CenterPoint().y), officeXP.m_clrMenuBorder);
+}
+// The Office 2003 look tints the shadows of its menus and of the button under an open menu with the
+// bar face, where the Office XP look leaves them grey.
+TEST_F(MenuButtonShadowTest, Office2003TintsTheShadowsWithTheBarFace)
+{
+    CZUVIVisualManager2003 office2003(TRUE);
+    ASSERT_EQ(office2003.m_clrMenuShadowTint, ZUVIGlobalData.barFaceColor);
+    ASSERT_NE(office2003.m_clrMenuShadowTint, RGB(0xC0, 0xC0, 0xC0)) << "the untinted shadow's own base";
+    ASSERT_EQ(officeXP.m_clrMenuShadowTint, kNoColor);
+    ASSERT_NE(Open(), nullptr);
+    officeXP.m_nMenuShadowDepth = office2003.m_nMenuShadowDepth;
+    const CPoint inShadow(kButton.right + 1, kButton.CenterPoint().y);
+    const auto buttonShadow = [&](CZUVIVisualManager& drawing)
+    {
+        EXPECT_TRUE(ShadowFalls(drawing));
+        return SampleColor(dib, inShadow.x, inShadow.y);
+    };
+    const auto menuShadow = [&](CZUVIVisualManager& drawing)
+    {
+        dib.Fill(kThemePaper);
+        CBitmap bottom, right;
+        drawing.OnDrawMenuShadow(&dib.Cdc(), kButton, CRect(), 3, 100, 75, bottom, right, FALSE);
+        return SampleColor(dib, inShadow.x, inShadow.y);
+    };
+    const COLORREF grey[] = {buttonShadow(officeXP), menuShadow(officeXP)};
+    const COLORREF tinted[] = {buttonShadow(office2003), menuShadow(office2003)};
+    EXPECT_NE(tinted[0], grey[0]);
+    EXPECT_NE(tinted[1], grey[1]);
+    officeXP.m_clrMenuShadowTint = office2003.m_clrMenuShadowTint;
+    EXPECT_EQ(buttonShadow(officeXP), tinted[0]);
+    EXPECT_EQ(menuShadow(officeXP), tinted[1]);
 }
 }  // namespace menubuttonshadow

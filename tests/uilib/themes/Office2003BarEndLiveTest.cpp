@@ -9,6 +9,7 @@
 
 #include "tests/support/ScreenPixels.h"
 #include "uilib/bars/ZUVICustomizeButton.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -187,5 +188,41 @@ TEST_F(Office2003BarEndLiveTest, OtherThemesDrawTheCustomizeButtonAsAPlainButton
     // no dark end: the button lies on the bar's own face
     const COLORREF face = ClientPixel(toolbar, CPoint(button.left - 2, button.top + 2));
     EXPECT_TRUE(ColorNear(ClientPixel(toolbar, CPoint(button.left + 2, button.top + 2)), face, 6));
+}
+// The chevron's menu joins the chevron only where it lies across the chevron's column; a menu that
+// opened beside it leaves the chevron's outline as it is.
+TEST_F(Office2003BarEndLiveTest, TheChevronJoinsItsMenuOnlyWhereTheMenuLiesAcrossIt)
+{
+    const int nSavedAnimation = CZUVIPopupMenu::GetStoredAnimationKind();
+    CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::NoAnimation);
+    app.SetVisualTheme(App::ThemeOfficeXP);
+    Repaint();
+    auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManagerXP, CZUVIVisualManager::GetCurrentManager());
+    ASSERT_NE(pTheme, nullptr);
+    CCustomizeButton* pChevron = Chevron();
+    ASSERT_NE(pChevron, nullptr);
+    ASSERT_TRUE(pChevron->DropDownNow(&toolbar));
+    CZUVIPopupMenu* pMenu = pChevron->GetPopupMenu();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pMenu->IsPaintedOnce() != FALSE; }));
+    ASSERT_EQ(pMenu->GetDropDirection(), CZUVIPopupMenu::DropBottom);
+
+    const CRect button = pChevron->Rect();
+    CRect joined = button;
+    pTheme->OnDrawMenuButtonPopupJoint(pChevron, joined);
+    EXPECT_GT(joined.bottom, button.bottom) << "the menu lies below the chevron";
+
+    CRect screenButton = button;
+    toolbar.ClientToScreen(screenButton);
+    CRect menu;
+    pMenu->GetWindowRect(menu);
+    pMenu->SetWindowPos(nullptr, screenButton.right + 20, menu.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect beside = button;
+    pTheme->OnDrawMenuButtonPopupJoint(pChevron, beside);
+    EXPECT_EQ(beside, button);
+
+    pChevron->OnCancelMode();
+    PumpFor(50);
+    CZUVIPopupMenu::SetAnimationKind(nSavedAnimation);
 }
 }  // namespace office2003barend

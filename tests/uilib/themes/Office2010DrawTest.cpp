@@ -9,6 +9,7 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVIDrawOnGlass.h"
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/controls/ZUVIListBox.h"
@@ -569,6 +570,24 @@ TEST_F(Office2010DrawTest, BackstageSeparatorsTakeTheBackstageImagesOnWhite)
     theme.m_imgBackstageSepVert.Draw(&stretched.Cdc(), CRect(4, 0, 5, 40), 0, 3, 3);
     EXPECT_TRUE(SamePixels(column, stretched));
     separator.DestroyWindow();
+}
+
+// A separator on a colour bar is no menu separator: it keeps off a fifth of its length at each end
+// and is the double line of other bars, not the backstage line across the whole menu.
+TEST_F(Office2010DrawTest, AColourBarSeparatorIsTheDoubleLineOfOtherBars)
+{
+    VM2010& theme = Install(App::ThemeOffice2010Blue);
+    CZUVIColorBar colorBar;
+    const CRect rect(0, 0, 60, 9);
+    DibDC drawn(60, 9), lines(60, 9);
+    drawn.Fill(kThemePaper);
+    theme.OnDrawSeparator(&drawn.Cdc(), &colorBar, rect, FALSE);
+    lines.Fill(kThemePaper);
+    theme.OnDrawSeparatorLines(&lines.Cdc(), CRect(12, 0, 48, 9), &theme.m_penBottomLineLight,
+                               &theme.m_penSeparatorLight, TRUE);
+    EXPECT_EQ(SampleColor(drawn, 4, 3), kThemePaperColor) << "a fifth kept free at the end";
+    EXPECT_NE(SampleColor(drawn, 30, 3), kThemePaperColor);
+    EXPECT_TRUE(SamePixels(drawn, lines));
 }
 
 // Panels stand without a margin outside the application menu.

@@ -3,6 +3,7 @@
 // 2007 image column; and the visual-styles look filling a rebar inside a menu the system's way.
 
 #include "Office2007TestSupport.h"
+#include "ScenicTestSupport.h"
 #include "VS2005TestSupport.h"
 #include "ThemeTestSupport.h"
 #include "WinXPTestSupport.h"
@@ -181,6 +182,69 @@ TEST_F(PopupMenuPartsTest, VS2008BlueImageColumnSpansTheFullHeightOnlyWhenTheMen
         EXPECT_EQ(SampleColor(dib, right + 3, client.Height() / 2), vs2008.m_clrMenuBkgnd);
     }
 }
+// The Office XP column in the bar colour keeps off the bar's top and bottom rows unless the menu asks
+// for it at full height.
+TEST_F(PopupMenuPartsTest, OfficeXPImageColumnSpansTheFullHeightOnlyWhenTheMenuAsks)
+{
+    CZUVIVisualManagerXP officeXP(TRUE);
+    CZUVIPopupMenuBar* pBar = host.Open(2);
+    ASSERT_NE(pBar, nullptr);
+    CRect client;
+    pBar->GetClientRect(client);
+    ASSERT_LT(client.Height(), dib.Height());
+    const int right = pBar->GetImageColumnWidth();
+    ASSERT_GT(right, 4);
+    ASSERT_NE(officeXP.m_clrBarBkgnd, officeXP.m_clrMenuBkgnd);
+    for (const BOOL bFullHeight : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bFullHeight ? "full height" : "short");
+        pBar->SetFullHeightImageColumn(bFullHeight);
+        dib.Fill(kThemePaper);
+        officeXP.OnFillBarBackground(&dib.Cdc(), pBar, client, client, FALSE);
+        const COLORREF edge = bFullHeight ? officeXP.m_clrBarBkgnd : officeXP.m_clrMenuBkgnd;
+        EXPECT_EQ(SampleColor(dib, 2, 0), edge);
+        EXPECT_EQ(SampleColor(dib, 2, client.bottom - 1), edge);
+        EXPECT_EQ(SampleColor(dib, right - 1, client.Height() / 2), officeXP.m_clrBarBkgnd);
+        EXPECT_EQ(SampleColor(dib, right, client.Height() / 2), officeXP.m_clrMenuBkgnd);
+    }
+}
+// The Scenic column in the bar colour keeps off the bar's top and bottom rows with its edge line just
+// outside, or runs the full height with the edge line in its last two pixels when the menu asks.
+class ScenicMenuColumnTest : public scenictest::ScenicTest
+{
+protected:
+    MenuHost host;
+    DibDC dib{400, 240};
+};
+
+TEST_F(ScenicMenuColumnTest, TheColumnSpansTheFullHeightOnlyWhenTheMenuAsks)
+{
+    ASSERT_TRUE(theme.m_bStyleLoaded);
+    CZUVIPopupMenuBar* pBar = host.Open(2);
+    ASSERT_NE(pBar, nullptr);
+    CRect client;
+    pBar->GetClientRect(client);
+    ASSERT_LT(client.Height(), dib.Height());
+    const int right = pBar->GetImageColumnWidth() + 2;
+    const COLORREF menu = xptest::BrushColor(theme.m_brMenuBkgnd);
+    const COLORREF column = xptest::BrushColor(theme.m_brBarBkgnd);
+    ASSERT_NE(menu, column);
+    const int middle = client.Height() / 2;
+    for (const BOOL bFullHeight : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bFullHeight ? "full height" : "short");
+        pBar->SetFullHeightImageColumn(bFullHeight);
+        dib.Fill(kThemePaper);
+        theme.OnFillBarBackground(&dib.Cdc(), pBar, client, client, FALSE);
+        EXPECT_EQ(SampleColor(dib, 2, 0), bFullHeight ? column : menu);
+        EXPECT_EQ(SampleColor(dib, 2, client.bottom - 1), bFullHeight ? column : menu);
+        EXPECT_EQ(SampleColor(dib, right - 3, middle), column);
+        const int edge = bFullHeight ? right - 2 : right;
+        EXPECT_NE(SampleColor(dib, edge, middle), column) << "the edge line";
+        EXPECT_NE(SampleColor(dib, edge, middle), menu);
+        EXPECT_EQ(SampleColor(dib, right + 3, middle), menu);
+    }
+}
 }  // namespace popupmenuparts
 
 namespace
@@ -217,5 +281,35 @@ TEST_F(WinXPPaperTest, WithStylesARebarInAMenuTakesTheStylesRebarBackground)
     CZUVIVisualManagerXP officeXP(TRUE);
     officeXP.FillRebarPane(&sheet.Cdc(), pBar, rect);
     EXPECT_EQ(CountColor(sheet, xptest::BrushColor(ZUVIGlobalData.barFaceBrush)), kWidth * kHeight);
+}
+// The style's gutter beside a popup menu's images keeps off the bar's top and bottom rows, reaching two
+// pixels past the column, unless the menu asks for it at full height.
+TEST_F(WinXPPaperTest, WithStylesTheMenuGutterSpansTheFullHeightOnlyWhenTheMenuAsks)
+{
+    if (!StylesOn())
+        GTEST_SKIP() << "the system's visual styles are off";
+    Theme theme(TRUE);
+    const HTHEME hMenuStyle = theme.GetThemeHandle(Theme::ThemeMenu);
+    if (hMenuStyle == nullptr || theme.GetThemeHandle(Theme::ThemeRebar) == nullptr)
+        GTEST_SKIP() << "the style has no menu or rebar part";
+    popupmenuparts::MenuHost host;
+    CZUVIPopupMenuBar* pBar = host.Open(2);
+    ASSERT_NE(pBar, nullptr);
+    const int column = pBar->GetImageColumnWidth();
+    ASSERT_GT(column, 4);
+    ASSERT_LT(column + 2, kWidth);
+    const CRect rect(0, 0, kWidth, kHeight);
+    for (const BOOL bFullHeight : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bFullHeight ? "full height" : "short");
+        pBar->SetFullHeightImageColumn(bFullHeight);
+        ::FillRect(xpSheet.Dc(), rect, ::GetSysColorBrush(COLOR_MENU));
+        DrawStylePart(hMenuStyle, xpSheet.Dc(), MENU_POPUPGUTTER, 0,
+                      bFullHeight ? CRect(0, 0, column, kHeight) : CRect(0, 1, column + 2, kHeight - 1));
+        ASSERT_LT(CountColor(xpSheet, ::GetSysColor(COLOR_MENU)), kWidth * kHeight) << "the style draws a gutter";
+        sheet.Fill(kThemePaper);
+        theme.OnFillBarBackground(&sheet.Cdc(), pBar, rect, rect, FALSE);
+        EXPECT_EQ(Differences(), 0);
+    }
 }
 }  // namespace

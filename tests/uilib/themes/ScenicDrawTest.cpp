@@ -5,6 +5,7 @@
 #include "ScenicTestSupport.h"
 #include "ThemeTestSupport.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/ZUVICalculator.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonTab.h"
@@ -61,6 +62,19 @@ TEST_F(ScenicDrawTest, ABarlessSeparatorIsTheShortenedDoubleLine)
     EXPECT_NE(At(32, y), kThemePaperColor);
     EXPECT_EQ(At(5, y), kThemePaperColor);
     EXPECT_EQ(At(60, y), kThemePaperColor);
+}
+
+// A bar drawn on glass is filled black, whatever face its kind takes off glass.
+TEST_F(ScenicDrawTest, ABarOnGlassIsBlack)
+{
+    CZUVICalculator calculator;
+    const CRect rect(0, 0, 64, 32);
+    theme.OnFillBarBackground(&dc, &calculator, rect, rect, FALSE);
+    EXPECT_EQ(At(30, 16), xptest::BrushColor(theme.m_brBarBkgnd)) << "off glass";
+    calculator.SetOnGlass(TRUE);
+    theme.OnFillBarBackground(&dc, &calculator, rect, rect, FALSE);
+    EXPECT_EQ(At(30, 16), RGB(0, 0, 0));
+    EXPECT_EQ(At(63, 31), RGB(0, 0, 0));
 }
 
 TEST_F(ScenicDrawTest, MenuItemsPaintTheirStateSkinsAndTexts)

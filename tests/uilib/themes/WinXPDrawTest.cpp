@@ -8,6 +8,7 @@
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/controls/ZUVIStateButton.h"
+#include "uilib/frames/ZUVIOutlookBarToolBar.h"
 #include "uilib/frames/ZUVIPopupWindow.h"
 #include "uilib/frames/ZUVITabWnd.h"
 #include "uilib/themes/ZUVIWinXPVisualManager.h"
@@ -272,6 +273,18 @@ const StyledCase kStyledCases[] = {
     {"pressed Outlook bar button", Theme::ThemeToolBar, TP_BUTTON, TS_PRESSED, CRect(4, 4, 40, 30),
      [](CZUVIVisualManager& t, CDC& dc)
      { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, TRUE, TRUE, FALSE); }},
+    {"hot button of the Outlook bar's toolbar keeps two pixels free above and below", Theme::ThemeToolBar, TP_BUTTON,
+     TS_HOT, CRect(4, 6, 40, 28),
+     [](CZUVIVisualManager& t, CDC& dc)
+     {
+         CZUVIOutlookBarToolBar bar;
+         CZUVIToolbarButton button;
+         button.OnChangeParent(&bar);
+         t.OnFillButtonInterior(&dc, &button, CRect(4, 4, 40, 30), 2);
+     }},
+    {"hot Outlook bar button", Theme::ThemeToolBar, TP_BUTTON, TS_HOT, CRect(4, 4, 40, 30),
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, TRUE, FALSE, FALSE); }},
     {"Outlook bar button at rest lies flat", Theme::ThemeToolBar, 0, 0, CRect(),
      [](CZUVIVisualManager& t, CDC& dc)
      { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, FALSE, FALSE, FALSE); }},

@@ -7,6 +7,10 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/bars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/controls/ZUVICalculator.h"
+#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/ZUVIProgressCtrl.h"
+#include "uilib/controls/ZUVISpinButtonCtrl.h"
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
@@ -303,5 +307,85 @@ TEST_F(XPControlTest, FlatEditBoxesAreFramedInTheHighlightBorderOnlyWhileHot)
     for (const CPoint point : {CPoint(10, 10), CPoint(11, 11), CPoint(79, 29), CPoint(78, 28)})
         EXPECT_EQ(At(point.x, point.y), SampleColor(baseSheet, point.x, point.y));
     EXPECT_NE(At(10, 10), kThemePaperColor);
+}
+// The calculator keypad and a progress control that does not draw in the theme's style keep the base
+// theme's faces: the keypad is not a menu, and the control's marquee dots ask the theme all the same.
+TEST_F(XPControlTest, TheCalculatorAndAnUnstyledProgressControlKeepTheBaseFaces)
+{
+    const CRect rect(10, 10, 80, 60);
+    CZUVIVisualManager base(TRUE);
+    DibDC baseSheet(120, 90);
+    CZUVICalculator calculator;
+    CZUVIProgressCtrl progress;
+    progress.SetVisualManagerStyle(FALSE);
+    const auto compare = [&](auto draw)
+    {
+        baseSheet.Fill(kThemePaper);
+        dib.Fill(kThemePaper);
+        draw(base, baseSheet.Cdc());
+        draw(theme, dc);
+        EXPECT_NE(SampleColor(baseSheet, 40, 30), kThemePaperColor);
+        EXPECT_EQ(At(40, 30), SampleColor(baseSheet, 40, 30));
+    };
+    {
+        SCOPED_TRACE("calculator");
+        compare([&](CZUVIVisualManager& drawing, CDC& target)
+                { drawing.OnFillBarBackground(&target, &calculator, rect, rect, FALSE); });
+        EXPECT_NE(At(40, 30), theme.m_clrMenuBkgnd);
+    }
+    {
+        SCOPED_TRACE("unstyled progress");
+        compare([&](CZUVIVisualManager& drawing, CDC& target) { drawing.OnFillProgressBar(&target, &progress, rect); });
+    }
+    progress.SetVisualManagerStyle(TRUE);
+    theme.OnFillProgressBar(&dc, &progress, rect);
+    EXPECT_EQ(At(40, 30), ZUVIGlobalData.barDarkShadowColor) << "styled: the theme's dark fill";
+}
+
+// A list item its list box disables is shown on the light bar face in grey, whatever its selection.
+TEST_F(XPControlTest, ADisabledListItemIsLightAndGreyWhateverItsSelection)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+    CZUVIListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 150, 80), &host, 1));
+    list.AddString(L"On");
+    list.AddString(L"Off");
+    list.EnableItem(1, FALSE, FALSE);
+    const CRect rect(10, 10, 100, 30);
+    for (const BOOL bSelected : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bSelected ? "selected" : "not selected");
+        dib.Fill(kThemePaper);
+        EXPECT_EQ(theme.OnFillListBoxItem(&dc, &list, 1, rect, TRUE, bSelected), ZUVIGlobalData.grayTextColor);
+        EXPECT_EQ(At(10, 10), ZUVIGlobalData.barLightColor);
+        EXPECT_EQ(At(50, 20), ZUVIGlobalData.barLightColor);
+    }
+    dib.Fill(kThemePaper);
+    EXPECT_EQ(theme.OnFillListBoxItem(&dc, &list, 0, rect, TRUE, TRUE), ZUVIGlobalData.buttonTextColor);
+    EXPECT_EQ(At(50, 20), theme.m_clrHighlightDn);
+    EXPECT_EQ(At(10, 10), theme.m_clrHighlightBorder);
+    list.DestroyWindow();
+    host.DestroyWindow();
+}
+// A transparent spin control keeps what lies under its idle halves; an opaque one gets the bar face.
+TEST_F(XPControlTest, ATransparentSpinControlLeavesItsIdleHalvesUnfilled)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+    CZUVISpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_CHILD | UDS_ARROWKEYS, CRect(0, 0, 16, 40), &host, 1));
+    const CRect rect(30, 10, 50, 50);
+    for (const BOOL bTransparent : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bTransparent ? "transparent" : "opaque");
+        spin.SetTransparent(bTransparent);
+        dib.Fill(kThemePaper);
+        theme.OnFillSpinButton(&dc, &spin, rect, FALSE);
+        EXPECT_EQ(At(40, 30), bTransparent ? kThemePaperColor : xptest::BrushColor(ZUVIGlobalData.barFaceBrush));
+        EXPECT_EQ(At(30, 30), bTransparent ? kThemePaperColor : ZUVIGlobalData.barHighlightColor);
+    }
+    spin.DestroyWindow();
+    host.DestroyWindow();
 }
 }  // namespace
