@@ -179,6 +179,15 @@ public:
     // The backstage pages show a caption band with their command's name.
     void SetBackstagePageCaptions(BOOL bSet) { m_bBackstagePageCaptions = bSet; }
     BOOL IsBackstagePageCaptions() const { return m_bBackstagePageCaptions; }
+    // How the backstage view's pages change when a command is clicked: a page transition effect
+    // (none by default) and its duration in milliseconds.
+    void SetBackstageTransition(int nEffect, int nTime = 300)
+    {
+        m_nBackstageTransitionEffect = nEffect;
+        m_nBackstageTransitionTime = nTime;
+    }
+    int GetBackstageTransitionEffect() const { return m_nBackstageTransitionEffect; }
+    int GetBackstageTransitionTime() const { return m_nBackstageTransitionTime; }
     // How far the backstage view is scrolled sideways; the band above it is redrawn on a change.
     void SetBackstageBandOffset(int nOffset);
     int GetBackstageBandOffset() const { return m_nBackstageBandOffset; }
@@ -672,6 +681,8 @@ private:
     BOOL m_bBackstagePageCaptions = FALSE;
     int m_nBackstageBandOffset = 0;
     int m_nBackstageFrameValue = 0;
+    int m_nBackstageTransitionEffect = 0;
+    int m_nBackstageTransitionTime = 300;
     CRect m_rectBackstageBand;
     CZUVIToolBarImages m_imagesBackstageClose;
     CZUVIRibbonBackstageCloseButton m_backstageCloseButton;
