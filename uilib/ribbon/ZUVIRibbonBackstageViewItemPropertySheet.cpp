@@ -1,8 +1,8 @@
 #include "uilib/ribbon/ZUVIRibbonBackstageViewItemPropertySheet.h"
 
 #include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/frames/ZUVIPageTransitionManager.h"
 #include "uilib/ribbon/ZUVIBackstagePropertySheetCtrl.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include <memory>
 
@@ -10,9 +10,6 @@ IMPLEMENT_DYNCREATE(CZUVIRibbonBackstageViewItemPropertySheet, CZUVIRibbonBackst
 
 namespace
 {
-// The ribbon's backstage pages change without an animation.
-constexpr int kRibbonTransitionEffect = CZUVIPageTransitionManager::EffectNone;
-constexpr int kRibbonTransitionTime = 300;
 constexpr int kTransitionType = 1;
 constexpr COLORREF kIconsTransparentColor = RGB(255, 0, 255);
 }  // namespace
@@ -91,7 +88,8 @@ CWnd* CZUVIRibbonBackstageViewItemPropertySheet::CreateFormWnd()
     auto pSheet = std::make_unique<CZUVIBackstagePropertySheetCtrl>();
     pSheet->EnableVisualManagerStyle(TRUE, FALSE);
     pSheet->EnableLayout(TRUE);
-    pSheet->SetLook(CZUVIPropertySheet::LookList, 0, TRUE, TRUE);
+    // The list takes the width its labels need.
+    pSheet->SetLook(CZUVIPropertySheet::LookList, -1, TRUE, TRUE);
     pSheet->SetHeaderIsListRow(m_bPageHeaders);
     if (m_uiIconsResID != 0)
         pSheet->SetPageIcons(m_uiIconsResID, m_cxIcon, kIconsTransparentColor);
@@ -116,8 +114,9 @@ void CZUVIRibbonBackstageViewItemPropertySheet::NotifyLayout(BOOL bDone)
     CZUVIBackstagePropertySheetCtrl* pSheet = GetSheet();
     if (pSheet == nullptr || pSheet->GetSafeHwnd() == nullptr)
         return;
-    if (m_bUseRibbonTransition && GetParentRibbonBar() != nullptr)
-        pSheet->SetPageTransitionEffect(kRibbonTransitionEffect, kRibbonTransitionTime, kTransitionType);
+    if (const CZUVIRibbonBar* pBar = GetParentRibbonBar(); m_bUseRibbonTransition && pBar != nullptr)
+        pSheet->SetPageTransitionEffect(pBar->GetBackstageTransitionEffect(), pBar->GetBackstageTransitionTime(),
+                                        kTransitionType);
     else
         pSheet->SetPageTransitionEffect(m_nTransitionEffect, m_nTransitionTime, kTransitionType);
     if (!bDone)

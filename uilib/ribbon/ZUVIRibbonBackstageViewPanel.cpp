@@ -184,10 +184,16 @@ CWnd* CZUVIRibbonBackstageViewItemForm::CreateFormWnd()
     return pDialog;
 }
 
+// With an animated page change the band follows the page-caption option, so that it can name the
+// next page while the bodies slide.
 BOOL CZUVIRibbonBackstageViewItemForm::IsCaptionShown(CDC* pDC) const
 {
     const CZUVIRibbonBackstageViewPanel* pPanel = GetBackstagePanel();
-    return pPanel != nullptr && pDC != nullptr && !GetText().IsEmpty();
+    if (pPanel == nullptr || pDC == nullptr)
+        return FALSE;
+    if (pPanel->m_nPageTransitionEffect != CZUVIPageTransitionManager::EffectNone)
+        return pPanel->IsPageCaptions();
+    return !GetText().IsEmpty();
 }
 
 void CZUVIRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC)
@@ -340,6 +346,11 @@ void CZUVIRibbonBackstageViewPanel::Reposition(CDC* pDC, const CRect& rect)
 void CZUVIRibbonBackstageViewPanel::OnDraw(CDC* pDC)
 {
     CZUVIRibbonMainPanel::OnDraw(pDC);
+    if (IsTransitionRunning())
+    {
+        CZUVIVisualManager::GetCurrentManager()->OnFillPanelBackground(pDC, GetParentMenuBar(), GetTransitionRect());
+        DrawTransition(pDC);
+    }
     if (!m_rectCorner.IsRectEmpty())
         pDC->FillSolidRect(m_rectCorner, ZUVIGlobalData.buttonLightColor);
 }
@@ -445,7 +456,7 @@ void CZUVIRibbonBackstageViewPanel::ApplyPageCaption(CZUVIBaseRibbonElement* pPa
 
 void CZUVIRibbonBackstageViewPanel::RepositionPage()
 {
-    CZUVIBaseRibbonElement* pPage = PageOf(m_pSelected);
+    CZUVIBaseRibbonElement* pPage = PageOf(m_pPending != nullptr ? m_pPending : m_pSelected);
     CZUVIRibbonBar* pBar = GetRibbonBarOfButton();
     if (pPage == nullptr || pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
         return;
@@ -457,34 +468,118 @@ void CZUVIRibbonBackstageViewPanel::RepositionPage()
     m_sizePage = pPage->GetSize(&dc);
     if (const auto* pSheetPage = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemPropertySheet, pPage))
         m_sizePage.cy += pSheetPage->GetPageHeaderHeight();
+    if (m_pPending != nullptr)
+        pPage->Redraw();
 }
 
 void CZUVIRibbonBackstageViewPanel::SelectView(CZUVIBaseRibbonElement* pCommand)
 {
+    m_pPending = nullptr;
     if (pCommand == nullptr || pCommand->IsDisabled() || pCommand == m_pSelected || PageOf(pCommand) == nullptr)
         return;
-    CZUVIBaseRibbonElement* pOld = m_pSelected;
-    if (CZUVIBaseRibbonElement* pOldPage = PageOf(pOld))
+    BOOL bTried = FALSE;
+    if (m_pSelected != nullptr)
     {
-        pOldPage->SetRect(CRect());
-        pOldPage->OnAfterChangeRect(nullptr);
-        pOld->SetChecked(FALSE);
-        pOld->Redraw();
+        if (const CZUVIRibbonBar* pBar = GetRibbonBarOfButton())
+        {
+            m_nPageTransitionEffect = pBar->GetBackstageTransitionEffect();
+            m_nPageTransitionTime = pBar->GetBackstageTransitionTime();
+        }
+        bTried = m_bClicked && m_nPageTransitionEffect != EffectNone && !ZUVIGlobalData.IsHighContrastMode();
+        if (bTried)
+        {
+            m_bClicked = FALSE;
+            if (StartPageChange(pCommand))
+                return;
+        }
     }
+    HideSelectedPage();
     m_pSelected = pCommand;
     pCommand->SetChecked(TRUE);
+    LayOutSelectedPage();
+    pCommand->Redraw();
+    auto* pPage = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemForm, PageOf(pCommand));
     CWnd* pHost = GetParentMenuBar();
-    if (pHost != nullptr && pHost->GetSafeHwnd() != nullptr)
+    if (!bTried && m_bPageCaptions && pPage != nullptr && pHost != nullptr && pHost->GetSafeHwnd() != nullptr)
+        pHost->InvalidateRect(pPage->GetCaptionRect());
+}
+
+void CZUVIRibbonBackstageViewPanel::HideSelectedPage()
+{
+    CZUVIBaseRibbonElement* pOldPage = PageOf(m_pSelected);
+    if (pOldPage == nullptr)
+        return;
+    pOldPage->SetRect(CRect());
+    pOldPage->OnAfterChangeRect(nullptr);
+    m_pSelected->SetChecked(FALSE);
+    m_pSelected->Redraw();
+}
+
+void CZUVIRibbonBackstageViewPanel::LayOutSelectedPage()
+{
+    CWnd* pHost = GetParentMenuBar();
+    const BOOL bHost = pHost != nullptr && pHost->GetSafeHwnd() != nullptr;
+    if (bHost)
         pHost->SendMessage(WM_SETREDRAW, FALSE);
     RepositionPage();
     AdjustScrollBars();
     RepositionPage();
-    if (pHost != nullptr && pHost->GetSafeHwnd() != nullptr)
+    if (bHost)
     {
         pHost->SendMessage(WM_SETREDRAW, TRUE);
         RepaintWithChildren(pHost);
     }
-    pCommand->Redraw();
+}
+
+BOOL CZUVIRibbonBackstageViewPanel::StartPageChange(CZUVIBaseRibbonElement* pCommand)
+{
+    auto* pOldPage = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemForm, PageOf(m_pSelected));
+    auto* pNewPage = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemForm, PageOf(pCommand));
+    CWnd* pHost = GetParentMenuBar();
+    if (pOldPage == nullptr || pNewPage == nullptr || pOldPage->GetPageWnd() == nullptr || pHost == nullptr ||
+        pHost->GetSafeHwnd() == nullptr)
+        return FALSE;
+    if (pNewPage->GetPageWnd() == nullptr && pNewPage->CreateFormWnd() == nullptr)
+        return FALSE;
+    pHost->SendMessage(WM_SETREDRAW, FALSE);
+    m_pPending = pCommand;
+    RepositionPage();
+    CWnd* pFrom = pOldPage->GetPageWnd();
+    CWnd* pTo = pNewPage->GetPageWnd();
+    pFrom->ShowWindow(SW_HIDE);
+    pTo->ShowWindow(SW_HIDE);
+    m_clrFillFrame = CZUVIVisualManager::GetCurrentManager()->IsDialogBackgroundWhite()
+                         ? RGB(255, 255, 255)
+                         : ZUVIGlobalData.buttonFaceColor;
+    pCommand->SetChecked(TRUE);
+    m_pSelected->SetChecked(FALSE);
+    const BOOL bBackward = m_pSelected->GetRect().top > pCommand->GetRect().top;
+    // The transition switches the host's drawing on again once it has its snapshots.
+    if (StartPageTransition(pHost->GetSafeHwnd(), pFrom->GetSafeHwnd(), pTo->GetSafeHwnd(), bBackward, CSize(0, 0),
+                            CSize(GetRect().Width(), 0)))
+    {
+        m_pSelected->Redraw();
+        if (m_bPageCaptions)
+        {
+            pOldPage->SetCaptionTextOverride(pNewPage->GetText());
+            pHost->InvalidateRect(pOldPage->GetCaptionRect());
+        }
+        return TRUE;
+    }
+    m_pPending = nullptr;
+    pHost->SendMessage(WM_SETREDRAW, TRUE);
+    return FALSE;
+}
+
+void CZUVIRibbonBackstageViewPanel::OnPageTransitionFinished()
+{
+    if (m_pPending == nullptr)
+        return;
+    HideSelectedPage();
+    m_pSelected = m_pPending;
+    LayOutSelectedPage();
+    m_pSelected->Redraw();
+    m_pPending = nullptr;
 }
 
 CZUVIBaseRibbonElement* CZUVIRibbonBackstageViewPanel::MouseButtonDown(CPoint point)
@@ -492,12 +587,26 @@ CZUVIBaseRibbonElement* CZUVIRibbonBackstageViewPanel::MouseButtonDown(CPoint po
     CZUVIBaseRibbonElement* pElement = CZUVIRibbonMainPanel::MouseButtonDown(point);
     if (pElement == nullptr || pElement->IsDisabled())
         return nullptr;
+    if (!IsTransitionRunning())
+    {
+        m_bClicked = TRUE;
+    }
+    else
+    {
+        // The running change ends first; the press counts where the element stands afterwards.
+        StopTransition(TRUE);
+        OnPageTransitionFinished();
+        if (!pElement->GetRect().PtInRect(point))
+            return nullptr;
+    }
     SelectView(pElement);
     return pElement;
 }
 
 BOOL CZUVIRibbonBackstageViewPanel::OnKey(UINT nChar)
 {
+    if (IsTransitionRunning())
+        return TRUE;
     CZUVIBaseRibbonElement* pHighlighted = GetHighlighted();
     if (nChar == VK_RIGHT || nChar == VK_TAB)
     {

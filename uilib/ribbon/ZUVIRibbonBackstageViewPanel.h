@@ -3,6 +3,7 @@
 // selected command. A command is a button of the panel whose first sub-item is a page element.
 
 #include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/frames/ZUVIPageTransitionManager.h"
 #include "uilib/ribbon/ZUVIRibbonMainPanel.h"
 
 class CZUVIDialog;
@@ -69,13 +70,16 @@ private:
     BOOL m_bWatermarkMirrored = FALSE;
 };
 
-class CZUVIRibbonBackstageViewPanel : public CZUVIRibbonMainPanel
+// A click on a command changes the page with the ribbon's backstage transition, when it has one:
+// the new command is pending until the transition ends.
+class CZUVIRibbonBackstageViewPanel : public CZUVIRibbonMainPanel, public CZUVIPageTransitionManager
 {
     DECLARE_DYNCREATE(CZUVIRibbonBackstageViewPanel)
 public:
     CZUVIRibbonBackstageViewPanel();
 
     CZUVIBaseRibbonElement* GetSelectedCommand() const { return m_pSelected; }
+    CZUVIBaseRibbonElement* GetPendingCommand() const { return m_pPending; }
     CRect GetPageRect() const { return m_rectPage; }
     BOOL IsPageCaptions() const { return m_bPageCaptions; }
 
@@ -100,8 +104,17 @@ public:
     // The page element of a command, or null.
     static CZUVIBaseRibbonElement* PageOf(const CZUVIBaseRibbonElement* pCommand);
 
+protected:
+    void OnPageTransitionFinished() override;
+
 private:
     CZUVIRibbonBar* GetRibbonBarOfButton() const;
+    // Starts the animated change to the command's page; FALSE when it cannot run.
+    BOOL StartPageChange(CZUVIBaseRibbonElement* pCommand);
+    // The selected command's page goes out of sight and the command is unchecked.
+    void HideSelectedPage();
+    // Lays the selected page out, measured first for the scroll bars.
+    void LayOutSelectedPage();
     void SelectFirstCommand();
     void CheckOnly(CZUVIBaseRibbonElement* pCommand);
     // Shows the bar when the content is longer than the room, else hides it; TRUE when shown.
@@ -110,6 +123,9 @@ private:
     void ApplyPageCaption(CZUVIBaseRibbonElement* pPage, const CZUVIRibbonBar& bar) const;
 
     CZUVIBaseRibbonElement* m_pSelected = nullptr;
+    CZUVIBaseRibbonElement* m_pPending = nullptr;
+    // A command was pressed with the mouse: the next selection may animate.
+    BOOL m_bClicked = FALSE;
     CRect m_rectPage;
     CSize m_sizePage;
     CRect m_rectCorner;

@@ -27,6 +27,14 @@ class CZUVIRibbonMainButton;
 class CZUVIRibbonMainPanel;
 class CZUVIRibbonBackstageView;
 class CZUVIRibbonBackstageViewPanel;
+
+// What the customization offers besides the bar's own: image resources (small 16 x 16, large
+// 32 x 32) of symbols the user may give the commands of the user's own groups.
+struct CZUVIRibbonCustomizationOptions
+{
+    UINT uiSmallImagesResID = 0;
+    UINT uiLargeImagesResID = 0;
+};
 class CZUVIRibbonCaptionMDITabs;
 struct CZUVIRibbonCaptionMDITabsOptions;
 class CZUVIRibbonMinimizeButton;
@@ -179,6 +187,15 @@ public:
     // The backstage pages show a caption band with their command's name.
     void SetBackstagePageCaptions(BOOL bSet) { m_bBackstagePageCaptions = bSet; }
     BOOL IsBackstagePageCaptions() const { return m_bBackstagePageCaptions; }
+    // How the backstage view's pages change when a command is clicked: a page transition effect
+    // (none by default) and its duration in milliseconds.
+    void SetBackstageTransition(int nEffect, int nTime = 300)
+    {
+        m_nBackstageTransitionEffect = nEffect;
+        m_nBackstageTransitionTime = nTime;
+    }
+    int GetBackstageTransitionEffect() const { return m_nBackstageTransitionEffect; }
+    int GetBackstageTransitionTime() const { return m_nBackstageTransitionTime; }
     // How far the backstage view is scrolled sideways; the band above it is redrawn on a change.
     void SetBackstageBandOffset(int nOffset);
     int GetBackstageBandOffset() const { return m_nBackstageBandOffset; }
@@ -402,7 +419,12 @@ public:
     // Disabling removes the print-preview category.
     void EnablePrintPreview(BOOL bEnable = TRUE);
     BOOL IsPrintPreviewEnabled() const { return m_bPrintPreviewEnabled; }
-    void EnableCustomization(BOOL bEnable = TRUE);
+    // With options, the images of the options become the symbols the user may give commands of
+    // the user's own groups.
+    void EnableCustomization(BOOL bEnable = TRUE, const CZUVIRibbonCustomizationOptions* pOptions = nullptr);
+    // The symbols for the user's commands (16 x 16); empty unless the options named some.
+    CZUVIToolBarImages& GetCustomizationImages() { return m_imagesCustomization; }
+    CZUVIToolBarImages& GetCustomizationImagesLarge() { return m_imagesCustomizationLarge; }
     BOOL IsCustomizationEnabled() const { return m_bCustomizationEnabled; }
     // 0 asks the theme, 1 not on a dark background, 2 on a dark background.
     void SetTabRowOnDark(int nOnDark);
@@ -672,6 +694,8 @@ private:
     BOOL m_bBackstagePageCaptions = FALSE;
     int m_nBackstageBandOffset = 0;
     int m_nBackstageFrameValue = 0;
+    int m_nBackstageTransitionEffect = 0;
+    int m_nBackstageTransitionTime = 300;
     CRect m_rectBackstageBand;
     CZUVIToolBarImages m_imagesBackstageClose;
     CZUVIRibbonBackstageCloseButton m_backstageCloseButton;
@@ -743,6 +767,8 @@ private:
     // Settings and display modes
     BOOL m_bPrintPreviewEnabled = TRUE;
     BOOL m_bCustomizationEnabled = FALSE;
+    CZUVIToolBarImages m_imagesCustomization;
+    CZUVIToolBarImages m_imagesCustomizationLarge;
     int m_nTabRowOnDark = 0;
     int m_nQATOnDark = 0;
     int m_nCaptionTabsColorMode = 1;

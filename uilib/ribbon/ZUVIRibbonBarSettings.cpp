@@ -14,6 +14,19 @@
 #include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/ZUVIRibbonTab.h"
 
+namespace ribbon_bar_settings
+{
+void LoadSymbols(CZUVIToolBarImages& images, UINT uiResID, int nSize)
+{
+    images.Clear();
+    images.SetImageSize(CSize(nSize, nSize));
+    if (uiResID != 0)
+        images.Load(uiResID);
+}
+}  // namespace ribbon_bar_settings
+
+using namespace ribbon_bar_settings;
+
 void CZUVIRibbonBar::EnablePrintPreview(BOOL bEnable)
 {
     m_bPrintPreviewEnabled = bEnable;
@@ -25,9 +38,13 @@ void CZUVIRibbonBar::EnablePrintPreview(BOOL bEnable)
         RemoveCategory(nIndex);
 }
 
-void CZUVIRibbonBar::EnableCustomization(BOOL bEnable)
+void CZUVIRibbonBar::EnableCustomization(BOOL bEnable, const CZUVIRibbonCustomizationOptions* pOptions)
 {
     m_bCustomizationEnabled = bEnable;
+    if (pOptions == nullptr)
+        return;
+    LoadSymbols(m_imagesCustomization, pOptions->uiSmallImagesResID, 16);
+    LoadSymbols(m_imagesCustomizationLarge, pOptions->uiLargeImagesResID, 32);
 }
 
 void CZUVIRibbonBar::SetTabRowOnDark(int nOnDark)

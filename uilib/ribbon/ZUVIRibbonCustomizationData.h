@@ -164,6 +164,12 @@ public:
     // The record of a custom panel: in its custom category, else among the custom panels of
     // standard categories, else in any custom category by its own key.
     CZUVIRibbonCustomPanel* FindCustomPanelRecord(int nPanelKey) const;
+    // The record of the panel with an own key in a category: in that category's record when the
+    // category is custom, else among the custom panels of standard categories.
+    CZUVIRibbonCustomPanel* FindCustomPanel(int nCategoryKey, int nOwnKey) const;
+    // The first record with an own key: among the custom panels of standard categories, then in
+    // the custom categories.
+    CZUVIRibbonCustomPanel* FindCustomPanelByKey(int nOwnKey) const;
     // Gives a command of a custom panel its own text; FALSE when the panel's record has no such command.
     BOOL SetElementText(int nPanelKey, UINT uiID, const CString& strText);
     // Gives a command of a custom panel its own image (-1: the command's own); FALSE as above.
@@ -177,6 +183,31 @@ public:
     // Moves a command of a custom panel by delta places, kept within the panel; FALSE when the
     // panel has no record or the record no such command.
     BOOL MoveElementByKey(int nPanelKey, UINT uiID, int nDelta);
+
+    // --- The same for live panels and elements, named by their panels' keys ---
+    BOOL IsPanelHidden(CZUVIRibbonPanel* pPanel) const { return IsPanelHiddenByKey(GetPanelKey(pPanel)); }
+    int GetPanelPosition(CZUVIRibbonPanel* pPanel) const { return GetPanelPositionByKey(GetPanelKey(pPanel)); }
+    // For a custom panel its record's name, else the name the user gave it.
+    BOOL GetPanelName(CZUVIRibbonPanel* pPanel, CString& strName) const
+    {
+        return GetPanelNameByKey(GetPanelKey(pPanel), strName);
+    }
+    void ShowPanel(CZUVIRibbonPanel* pPanel, BOOL bShow) { ShowPanelByKey(GetPanelKey(pPanel), bShow); }
+    void SetPanelName(CZUVIRibbonPanel* pPanel, const CString& strName)
+    {
+        SetPanelNameByKey(GetPanelKey(pPanel), strName);
+    }
+    void SetPanelPosition(CZUVIRibbonPanel* pPanel, int nPosition)
+    {
+        SetPanelPositionByKey(GetPanelKey(pPanel), nPosition);
+    }
+    void SortPanels(const CArray<CZUVIRibbonPanel*, CZUVIRibbonPanel*>& panels,
+                    CArray<CZUVIRibbonPanel*, CZUVIRibbonPanel*>& sorted);
+    // The record of a panel the bar flags as custom; null for any other.
+    CZUVIRibbonCustomPanel* GetCustomPanel(CZUVIRibbonPanel* pPanel) const;
+    BOOL SetElementText(const CZUVIBaseRibbonElement* pElement, const CString& strText);
+    BOOL SetElementImage(const CZUVIBaseRibbonElement* pElement, int nImage);
+    BOOL MoveElement(const CZUVIBaseRibbonElement* pElement, int nDelta);
 
     // A panel's key in the data: its own key in the high word, its category's in the low word;
     // -1 when either key cannot be customized (below 1 or 0, or above MaxKey).

@@ -1,6 +1,9 @@
 // The customization data's operations on panels (groups) and the commands of custom panels.
 #include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
 
+#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -14,6 +17,14 @@ int CategoryOf(int nPanelKey)
 int OwnKeyOf(int nPanelKey)
 {
     return int(DWORD(nPanelKey) >> 16);
+}
+
+CZUVIRibbonCustomPanel* FindIn(const CZUVIRibbonCustomCategory& category, int nOwnKey)
+{
+    for (INT_PTR i = 0; i < category.m_arPanels.GetSize(); i++)
+        if (category.m_arPanels[i]->m_nKey == nOwnKey)
+            return category.m_arPanels[i];
+    return nullptr;
 }
 
 INT_PTR FindKey(const CArray<int, int>& keys, int nKey)
@@ -100,26 +111,80 @@ void CZUVIRibbonCustomizationData::SortPanelsByKey(const CArray<int, int>& panel
         sorted.Add(nKey);
 }
 
+CZUVIRibbonCustomPanel* CZUVIRibbonCustomizationData::FindCustomPanel(int nCategoryKey, int nOwnKey) const
+{
+    if (const CZUVIRibbonCustomCategory* pCategory = FindCustomCategory(nCategoryKey))
+        return FindIn(*pCategory, nOwnKey);
+    return GetCustomPanelByKey(MakePanelKey(nOwnKey, nCategoryKey));
+}
+
+CZUVIRibbonCustomPanel* CZUVIRibbonCustomizationData::FindCustomPanelByKey(int nOwnKey) const
+{
+    if (nOwnKey < 1)
+        return nullptr;
+    for (const auto& [nPanelKey, pRecord] : GetCustomPanelRecords())
+        if (OwnKeyOf(nPanelKey) == nOwnKey)
+            return pRecord;
+    for (INT_PTR i = 0; i < m_arCustomCategories.GetSize(); i++)
+        if (CZUVIRibbonCustomPanel* pPanel = FindIn(*m_arCustomCategories[i], nOwnKey))
+            return pPanel;
+    return nullptr;
+}
+
 CZUVIRibbonCustomPanel* CZUVIRibbonCustomizationData::FindCustomPanelRecord(int nPanelKey) const
 {
     if (nPanelKey == -1)
         return nullptr;
-    const int nOwnKey = OwnKeyOf(nPanelKey);
-    auto findIn = [nOwnKey](const CZUVIRibbonCustomCategory* pCategory) -> CZUVIRibbonCustomPanel*
-    {
-        for (INT_PTR i = 0; i < pCategory->m_arPanels.GetSize(); i++)
-            if (pCategory->m_arPanels[i]->m_nKey == nOwnKey)
-                return pCategory->m_arPanels[i];
-        return nullptr;
-    };
-    if (const CZUVIRibbonCustomCategory* pCategory = FindCustomCategory(CategoryOf(nPanelKey)))
-        return findIn(pCategory);
+    // A custom category is made again from its own record alone: no other record stands for its panels.
+    if (FindCustomCategory(CategoryOf(nPanelKey)) != nullptr)
+        return FindCustomPanel(CategoryOf(nPanelKey), OwnKeyOf(nPanelKey));
     if (CZUVIRibbonCustomPanel* pPanel = GetCustomPanelByKey(nPanelKey))
         return pPanel;
-    for (INT_PTR i = 0; i < m_arCustomCategories.GetSize(); i++)
-        if (CZUVIRibbonCustomPanel* pPanel = findIn(m_arCustomCategories[i]))
-            return pPanel;
-    return nullptr;
+    return FindCustomPanelByKey(OwnKeyOf(nPanelKey));
+}
+
+CZUVIRibbonCustomPanel* CZUVIRibbonCustomizationData::GetCustomPanel(CZUVIRibbonPanel* pPanel) const
+{
+    return pPanel != nullptr && pPanel->IsCustom() ? FindCustomPanelRecord(GetPanelKey(pPanel)) : nullptr;
+}
+
+void CZUVIRibbonCustomizationData::SortPanels(const CArray<CZUVIRibbonPanel*, CZUVIRibbonPanel*>& panels,
+                                              CArray<CZUVIRibbonPanel*, CZUVIRibbonPanel*>& sorted)
+{
+    CArray<int, int> keys;
+    for (INT_PTR i = 0; i < panels.GetSize(); i++)
+        keys.Add(GetPanelKey(panels[i]));
+    CArray<int, int> sortedKeys;
+    SortPanelsByKey(keys, sortedKeys);
+    // Equal keys (panels that cannot be customized) keep their order of arrival.
+    std::vector<bool> taken(size_t(panels.GetSize()), false);
+    sorted.RemoveAll();
+    for (INT_PTR i = 0; i < sortedKeys.GetSize(); i++)
+    {
+        for (INT_PTR j = 0; j < panels.GetSize(); j++)
+        {
+            if (taken[size_t(j)] || keys[j] != sortedKeys[i])
+                continue;
+            taken[size_t(j)] = true;
+            sorted.Add(panels[j]);
+            break;
+        }
+    }
+}
+
+BOOL CZUVIRibbonCustomizationData::SetElementText(const CZUVIBaseRibbonElement* pElement, const CString& strText)
+{
+    return pElement != nullptr && SetElementText(GetPanelKey(pElement->GetParentPanel()), pElement->GetID(), strText);
+}
+
+BOOL CZUVIRibbonCustomizationData::SetElementImage(const CZUVIBaseRibbonElement* pElement, int nImage)
+{
+    return pElement != nullptr && SetElementImage(GetPanelKey(pElement->GetParentPanel()), pElement->GetID(), nImage);
+}
+
+BOOL CZUVIRibbonCustomizationData::MoveElement(const CZUVIBaseRibbonElement* pElement, int nDelta)
+{
+    return pElement != nullptr && MoveElementByKey(GetPanelKey(pElement->GetParentPanel()), pElement->GetID(), nDelta);
 }
 
 BOOL CZUVIRibbonCustomizationData::MoveElementByKey(int nPanelKey, UINT uiID, int nDelta)

@@ -9,6 +9,8 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
 #include "uilib/grid/ZUVIGridRow.h"
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
@@ -40,6 +42,20 @@ CZUVIRibbonCustomizeRibbonPage::CZUVIRibbonCustomizeRibbonPage(CZUVIRibbonBar* p
       m_wndCommandsTree(nullptr, pRibbonBar, bShowAllCategories),
       m_wndRibbonTree(&m_data, pRibbonBar, bShowAllCategories)
 {
+    LeavePrintPreview();
+}
+
+// The page lists the bar's tabs as the user keeps them, without the preview's.
+void CZUVIRibbonCustomizeRibbonPage::LeavePrintPreview()
+{
+    if (!m_pRibbonBar->IsPrintPreviewMode())
+        return;
+    m_pRibbonBar->SetPrintPreviewMode(FALSE);
+    CWnd* pFrame = m_pRibbonBar->GetParentFrame();
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame))
+        pMDIFrame->CloseActiveChildPreview();
+    else if (auto* pSDIFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pFrame))
+        pSDIFrame->ClosePrintPreview();
 }
 
 CZUVIRibbonCustomizeRibbonPage::~CZUVIRibbonCustomizeRibbonPage() = default;
@@ -333,9 +349,7 @@ void CZUVIRibbonCustomizeRibbonPage::UpdateAddAllowed()
         // A group the tab shows already is not added again; a hidden one is shown again.
         CZUVIRibbonCategory* pCategory = TargetCategory();
         CZUVIRibbonPanel* pHeld = pCategory != nullptr ? FindCopyOf(pCategory, m_left.pPanel) : nullptr;
-        m_bAddAllowed =
-            pCategory != nullptr &&
-            (pHeld == nullptr || m_data.IsPanelHiddenByKey(CZUVIRibbonCustomizationData::GetPanelKey(pHeld)));
+        m_bAddAllowed = pCategory != nullptr && (pHeld == nullptr || m_data.IsPanelHidden(pHeld));
         m_wndAdd.EnableWindow(m_bAddAllowed);
     }
     else if (CZUVIRibbonPanel* pPanel = TargetPanel(); CZUVIRibbonTreeCtrl::IsUserMadePanel(pPanel))

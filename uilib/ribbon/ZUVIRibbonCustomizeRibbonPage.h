@@ -63,6 +63,8 @@ private:
         CZUVIBaseRibbonElement* pElement = nullptr;
     };
 
+    // A bar in print preview leaves it, and its frame closes the preview.
+    void LeavePrintPreview();
     void CreateTree(CZUVIRibbonTreeCtrl& tree, UINT nPlaceholderID, LPCTSTR lpszAccName);
     void AnchorControls();
     void FillSourceCombo();

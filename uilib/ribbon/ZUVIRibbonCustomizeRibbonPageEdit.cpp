@@ -4,8 +4,10 @@
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/ZUVIRenameDlg.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCustomizeRibbonPage.h"
+#include "uilib/ribbon/ZUVIRibbonItemDlg.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 
 namespace ribbon_customize_ribbon_page
@@ -48,7 +50,7 @@ int CZUVIRibbonCustomizeRibbonPage::PanelInsertPosition(CZUVIRibbonCategory* pCa
     CZUVIRibbonPanel* pSelected = TargetPanel();
     if (pSelected == nullptr)
         return ShownPanelCount(pCategory);
-    return m_data.GetPanelPositionByKey(CZUVIRibbonCustomizationData::GetPanelKey(pSelected)) + 1;
+    return m_data.GetPanelPosition(pSelected) + 1;
 }
 
 // --- Add -----------------------------------------------------------------------------------------
@@ -90,7 +92,7 @@ void CZUVIRibbonCustomizeRibbonPage::AddPanel(CZUVIRibbonPanel* pSource)
     CZUVIRibbonCategory* pCategory = TargetCategory();
     if (CZUVIRibbonPanel* pHeld = FindCopyOf(pCategory, pSource))
     {
-        m_data.ShowPanelByKey(CZUVIRibbonCustomizationData::GetPanelKey(pHeld), TRUE);
+        m_data.ShowPanel(pHeld, TRUE);
         FillRibbonTree(pHeld, TRUE);
         return;
     }
@@ -175,6 +177,7 @@ void CZUVIRibbonCustomizeRibbonPage::OnRename()
         RenameElement(m_right.pElement);
 }
 
+// Names go into the page's data alone: the tree shows them from there, and the bar takes them on OK.
 void CZUVIRibbonCustomizeRibbonPage::RenameCategory(CZUVIRibbonCategory* pCategory)
 {
     CString strName = pCategory->GetName();
@@ -182,34 +185,40 @@ void CZUVIRibbonCustomizeRibbonPage::RenameCategory(CZUVIRibbonCategory* pCatego
     if (!AskName(strName))
         return;
     m_data.SetCategoryName(pCategory, strName);
-    // The user's own tab is made again from its record on OK; until then it carries the name itself.
-    if (pCategory->IsCustom())
-        pCategory->SetName(strName);
     FillRibbonTree(pCategory, FALSE);
 }
 
 void CZUVIRibbonCustomizeRibbonPage::RenamePanel(CZUVIRibbonPanel* pPanel)
 {
-    const int nPanelKey = CZUVIRibbonCustomizationData::GetPanelKey(pPanel);
     CString strName = pPanel->GetName();
-    if (!pPanel->IsCustom())
-        m_data.GetPanelNameByKey(nPanelKey, strName);
+    m_data.GetPanelName(pPanel, strName);
     if (!AskName(strName))
         return;
-    m_data.SetPanelNameByKey(nPanelKey, strName);
-    if (pPanel->IsCustom())
-        pPanel->SetName(strName);
+    m_data.SetPanelName(pPanel, strName);
     FillRibbonTree(pPanel, FALSE);
 }
 
 void CZUVIRibbonCustomizeRibbonPage::RenameElement(CZUVIBaseRibbonElement* pElement)
 {
     CString strName = pElement->GetText();
-    if (!AskName(strName))
+    m_data.GetElementText(pElement, strName);
+    CZUVIToolBarImages& symbols = m_pRibbonBar->GetCustomizationImages();
+    const auto* pButton = DYNAMIC_DOWNCAST(CZUVIRibbonButton, pElement);
+    if (symbols.GetCount() > 0 && pButton != nullptr)
+    {
+        CZUVIRibbonItemDlg dialog(symbols, this);
+        dialog.EnableVisualManagerStyle(IsVisualManagerStyle(), IsVisualManagerStyle());
+        dialog.m_strName = strName;
+        const int nImage = m_data.GetElementImage(pElement);
+        dialog.m_nImage = nImage != -1 ? nImage : pButton->GetImageIndex(FALSE);
+        if (dialog.DoModal() != IDOK)
+            return;
+        strName = dialog.m_strName;
+        m_data.SetElementImage(pElement, dialog.m_nImage);
+    }
+    else if (!AskName(strName))
         return;
-    CZUVIRibbonPanel* pPanel = pElement->GetParentPanel();
-    m_data.SetElementText(CZUVIRibbonCustomizationData::GetPanelKey(pPanel), pElement->GetID(), strName);
-    pElement->SetText(strName);
+    m_data.SetElementText(pElement, strName);
     FillRibbonTree(pElement, FALSE);
 }
 
@@ -232,7 +241,7 @@ void CZUVIRibbonCustomizeRibbonPage::OnRemove()
         }
         else
         {
-            m_data.ShowPanelByKey(CZUVIRibbonCustomizationData::GetPanelKey(pPanel), FALSE);
+            m_data.ShowPanel(pPanel, FALSE);
         }
     }
     else if (CZUVIBaseRibbonElement* pElement = m_right.pElement)
@@ -296,13 +305,11 @@ void CZUVIRibbonCustomizeRibbonPage::Move(int nDelta)
     }
     else if (CZUVIRibbonPanel* pPanel = m_right.pPanel)
     {
-        const int nPanelKey = CZUVIRibbonCustomizationData::GetPanelKey(pPanel);
-        m_data.SetPanelPositionByKey(nPanelKey, m_data.GetPanelPositionByKey(nPanelKey) + nDelta);
+        m_data.SetPanelPosition(pPanel, m_data.GetPanelPosition(pPanel) + nDelta);
     }
     else if (CZUVIBaseRibbonElement* pElement = m_right.pElement)
     {
-        m_data.MoveElementByKey(CZUVIRibbonCustomizationData::GetPanelKey(pElement->GetParentPanel()),
-                                pElement->GetID(), nDelta);
+        m_data.MoveElement(pElement, nDelta);
     }
     FillRibbonTree(pMoved, bExpanded);
 }

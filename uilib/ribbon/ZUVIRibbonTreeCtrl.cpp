@@ -158,31 +158,15 @@ CZUVIGridRow* CZUVIRibbonTreeCtrl::AddCategoryRow(CZUVIRibbonCategory* pCategory
 
 std::vector<CZUVIRibbonPanel*> CZUVIRibbonTreeCtrl::OrderedPanels(const CZUVIRibbonCategory* pCategory) const
 {
-    std::vector<CZUVIRibbonPanel*> panels;
+    CArray<CZUVIRibbonPanel*, CZUVIRibbonPanel*> panels;
     for (int i = 0; i < pCategory->GetPanelCount(); i++)
-        panels.push_back(pCategory->GetPanel(i));
-    if (m_pData == nullptr)
-        return panels;
-    CArray<int, int> keys;
-    for (CZUVIRibbonPanel* pPanel : panels)
-        keys.Add(CZUVIRibbonCustomizationData::GetPanelKey(pPanel));
-    CArray<int, int> sorted;
-    m_pData->SortPanelsByKey(keys, sorted);
-    std::vector<CZUVIRibbonPanel*> ordered;
-    for (INT_PTR i = 0; i < sorted.GetSize(); i++)
-    {
-        // Panels without keys are not ordered by the data; they keep their place at the end.
-        auto it = std::find_if(panels.begin(), panels.end(),
-                               [&](CZUVIRibbonPanel* pPanel)
-                               { return CZUVIRibbonCustomizationData::GetPanelKey(pPanel) == sorted[i]; });
-        if (it != panels.end())
-        {
-            ordered.push_back(*it);
-            panels.erase(it);
-        }
-    }
-    ordered.insert(ordered.end(), panels.begin(), panels.end());
-    return ordered;
+        panels.Add(pCategory->GetPanel(i));
+    CArray<CZUVIRibbonPanel*, CZUVIRibbonPanel*> sorted;
+    if (m_pData != nullptr)
+        m_pData->SortPanels(panels, sorted);
+    else
+        sorted.Copy(panels);
+    return std::vector<CZUVIRibbonPanel*>(sorted.GetData(), sorted.GetData() + sorted.GetSize());
 }
 
 std::vector<CZUVIBaseRibbonElement*> CZUVIRibbonTreeCtrl::OrderedElements(CZUVIRibbonPanel* pPanel) const
@@ -191,9 +175,7 @@ std::vector<CZUVIBaseRibbonElement*> CZUVIRibbonTreeCtrl::OrderedElements(CZUVIR
     for (int i = 0; i < pPanel->GetCount(); i++)
         elements.push_back(pPanel->GetElement(i));
     const CZUVIRibbonCustomPanel* pRecord =
-        m_pData != nullptr && IsUserMadePanel(pPanel)
-            ? m_pData->FindCustomPanelRecord(CZUVIRibbonCustomizationData::GetPanelKey(pPanel))
-            : nullptr;
+        m_pData != nullptr && IsUserMadePanel(pPanel) ? m_pData->GetCustomPanel(pPanel) : nullptr;
     if (pRecord == nullptr)
         return elements;
     // The record holds the order the user gave; commands it does not know follow.
@@ -215,20 +197,26 @@ std::vector<CZUVIBaseRibbonElement*> CZUVIRibbonTreeCtrl::OrderedElements(CZUVIR
 
 void CZUVIRibbonTreeCtrl::AddPanelRow(CZUVIGridRow* pCategoryRow, CZUVIRibbonPanel* pPanel)
 {
-    const int nPanelKey = CZUVIRibbonCustomizationData::GetPanelKey(pPanel);
     if (pPanel->IsRemoved())
         return;
-    if (m_pData != nullptr ? m_pData->IsPanelHiddenByKey(nPanelKey) : pPanel->IsCustom())
+    if (m_pData != nullptr ? m_pData->IsPanelHidden(pPanel) : pPanel->IsCustom())
         return;
     CString strName = pPanel->GetName();
-    if (m_pData != nullptr && !pPanel->IsCustom())
-        m_pData->GetPanelNameByKey(nPanelKey, strName);
+    if (m_pData != nullptr)
+        m_pData->GetPanelName(pPanel, strName);
     const BOOL bUserMade = IsUserMadePanel(pPanel);
     CZUVIGridRow* pRow = NewParentRow(pPanel, MakeRowText(strName, bUserMade));
     pCategoryRow->AddSubRow(pRow, FALSE);
     for (CZUVIBaseRibbonElement* pElement : OrderedElements(pPanel))
-        if (CZUVIGridRow* pElementRow = pElement->AddToTree(this, pRow))
-            pElementRow->Expand(FALSE);
+    {
+        CZUVIGridRow* pElementRow = pElement->AddToTree(this, pRow);
+        if (pElementRow == nullptr)
+            continue;
+        pElementRow->Expand(FALSE);
+        // The name the user gave the command in the dialog, which the bar takes only on OK.
+        if (CString strText; m_pData != nullptr && m_pData->GetElementText(pElement, strText))
+            pElementRow->GetItem(0)->SetValue(COleVariant(strText), FALSE);
+    }
     if (!bUserMade)
         pPanel->GetLaunchButton().AddToTree(this, pRow);
     pRow->Expand(FALSE);

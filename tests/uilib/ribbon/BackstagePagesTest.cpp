@@ -1,8 +1,9 @@
 // The backstage view with real pages: it hides exactly the frame's visible children while it is up
-// and follows the frame's size; real clicks on its commands switch pages; a page of property pages
-// shows them in a backstage sheet that lists its group and pages under headers; the recent page
-// lists the application's recent files, opens one by a click and pins one by a click on its pin;
-// its flags choose pins and the places column, which share the width the page gains.
+// and follows the frame's size; real clicks on its commands switch pages, through the ribbon's
+// page transition when it has one; a page of property pages shows them in a backstage sheet that
+// lists its group and pages under headers and switches them by a click on their rows; the recent
+// page lists the application's recent files, opens one by a click and pins one by a click on its
+// pin; its flags choose pins and the places column, which share the width the page gains.
 #include "AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -220,6 +221,58 @@ TEST_F(BackstagePagesTest, AClickOnACommandSwitchesPages)
     EXPECT_NE(FindView(), nullptr);
 }
 
+// With the ribbon's backstage transition a click changes pages through an animation: the clicked
+// command is checked and pending while both pages are hidden, keys are swallowed, and the new
+// page shows when it ends. A press during it ends it first and then switches without a new one.
+TEST_F(BackstagePagesTest, AClickChangesPagesThroughTheRibbonsTransitionWhichAPressEnds)
+{
+    // Long enough to be seen running on a loaded machine; a press ends it well before.
+    Bar().SetBackstageTransition(CZUVIPageTransitionManager::EffectHorizontalSlide, 4000);
+    CZUVIRibbonBackstageView* pView = OpenByClick();
+    ASSERT_NE(pView, nullptr);
+    auto* pPanel = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewPanel, pView->GetPanel());
+    ASSERT_NE(pPanel, nullptr);
+    CWnd* pInfo = PageOf(kCmdInfo);
+    ASSERT_NE(pInfo, nullptr);
+    CZUVIBaseRibbonElement* pRecent = ShownCommand(kCmdRecent);
+    CZUVIBaseRibbonElement* pInfoCommand = ShownCommand(kCmdInfo);
+
+    editstest::Click(ribbontest::ElementScreenPoint(*pView, pRecent->GetRect()));
+    ASSERT_TRUE(PumpUntil([&] { return pPanel->IsTransitionRunning(); }));
+    EXPECT_EQ(pPanel->GetPendingCommand(), pRecent);
+    EXPECT_EQ(pPanel->GetSelectedCommand(), pInfoCommand);
+    EXPECT_TRUE(pRecent->IsChecked());
+    EXPECT_FALSE(pInfoCommand->IsChecked());
+    ASSERT_NE(PageOf(kCmdRecent), nullptr) << "made for the transition";
+    EXPECT_FALSE(PageOf(kCmdRecent)->IsWindowVisible());
+    EXPECT_FALSE(pInfo->IsWindowVisible());
+    EXPECT_TRUE(pPanel->OnKey(VK_DOWN)) << "keys wait for the transition";
+    EXPECT_EQ(pPanel->GetPendingCommand(), pRecent);
+
+    editstest::Click(ribbontest::ElementScreenPoint(*pView, pInfoCommand->GetRect()));
+    ASSERT_TRUE(PumpUntil([&] { return pPanel->GetSelectedCommand() == pInfoCommand; }));
+    EXPECT_FALSE(pPanel->IsTransitionRunning()) << "the press ended it and switched at once";
+    EXPECT_EQ(pPanel->GetPendingCommand(), nullptr);
+    EXPECT_TRUE(pInfo->IsWindowVisible());
+    EXPECT_FALSE(PageOf(kCmdRecent)->IsWindowVisible());
+    EXPECT_TRUE(pInfoCommand->IsChecked());
+    EXPECT_FALSE(pRecent->IsChecked());
+
+    // Left alone, a transition ends by itself with the new page shown.
+    Bar().SetBackstageTransition(CZUVIPageTransitionManager::EffectFade, 300);
+    editstest::Click(ribbontest::ElementScreenPoint(*pView, pRecent->GetRect()));
+    ASSERT_TRUE(PumpUntil([&] { return pPanel->GetSelectedCommand() == pRecent; }, 5000));
+    EXPECT_FALSE(pPanel->IsTransitionRunning());
+    EXPECT_TRUE(PageOf(kCmdRecent)->IsWindowVisible());
+    EXPECT_FALSE(pInfo->IsWindowVisible());
+
+    // The keyboard switches without one.
+    pPanel->SelectView(pInfoCommand);
+    EXPECT_FALSE(pPanel->IsTransitionRunning());
+    EXPECT_EQ(pPanel->GetSelectedCommand(), pInfoCommand);
+    EXPECT_TRUE(pInfo->IsWindowVisible());
+}
+
 TEST_F(BackstagePagesTest, APageOfPropertyPagesShowsABackstageSheetListingItsGroupAndPages)
 {
     CEditPage general(L"General");
@@ -248,6 +301,19 @@ TEST_F(BackstagePagesTest, APageOfPropertyPagesShowsABackstageSheetListingItsGro
                                               CZUVIRibbonBackstageViewPanel::PageOf(ShownCommand(kCmdOptions)));
     ASSERT_NE(pShownItem, nullptr);
     EXPECT_GT(pShownItem->GetPageHeaderHeight(), 1);
+    EXPECT_EQ(pSheet->GetActiveIndex(), 0);
+    ASSERT_TRUE(general.GetSafeHwnd() != nullptr && general.IsWindowVisible());
+
+    // A real click on the second page's row shows that page.
+    CRect rectRow;
+    ASSERT_NE(list.GetItemRect(2, rectRow), LB_ERR);
+    CPoint point = rectRow.CenterPoint();
+    list.ClientToScreen(&point);
+    editstest::Click(point);
+    EXPECT_TRUE(PumpUntil([&] { return advanced.GetSafeHwnd() != nullptr && advanced.IsWindowVisible(); }));
+    EXPECT_EQ(pSheet->GetActiveIndex(), 1);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    EXPECT_FALSE(general.IsWindowVisible());
 
     pView->SendMessage(WM_CLOSE);
     EXPECT_TRUE(PumpUntil([&] { return FindView() == nullptr; }));

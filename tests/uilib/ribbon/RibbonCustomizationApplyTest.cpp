@@ -259,6 +259,81 @@ TEST_F(RibbonCustomizationApplyTest, ACustomGroupsCommandsCarryTheUsersTextsImag
     EXPECT_FALSE(data.GetElementText(pStandard->GetElement(0), strText));
 }
 
+// The forms that take live panels and elements find the records the keys name: a custom tab's
+// group only in that tab's record, a standard tab's custom group in the custom groups, either by
+// its own key alone; panels the bar does not flag as custom have none.
+TEST_F(RibbonCustomizationApplyTest, LivePanelsAndElementsFindTheirRecords)
+{
+    CZUVIRibbonBar& bar = m_frame.Ribbon();
+    CZUVIRibbonCategory* pHome = FindCategory(bar, L"Home");
+    CZUVIRibbonCustomizationData data;
+    Customize(bar, data);
+    CArray<CZUVIRibbonPanel*, CZUVIRibbonPanel*> panels, sorted;
+    for (int i = 0; i < pHome->GetPanelCount(); i++)
+        panels.Add(pHome->GetPanel(i));
+    data.SortPanels(panels, sorted);
+    ASSERT_EQ(2, sorted.GetSize());
+    EXPECT_EQ(1, data.GetPanelPosition(panels[1])) << "numbered in their order";
+    CZUVIRibbonPanel extra(L"Extra");
+    extra.SetParentCategory(pHome);
+    extra.SetKey(kMyPanelKey + 1);
+    for (const UINT nID : {100u, kCmdCut})
+        extra.Add(new CZUVIRibbonButton(nID, L"Command"));
+    data.AddCustomPanel(&extra, 0);
+    bar.ApplyCustomizationData(data);
+
+    const int nMyTab = FindCategory(bar, L"My tab")->GetKey();
+    const CZUVIRibbonCustomPanel* pMine = data.FindCustomPanel(nMyTab, kMyPanelKey);
+    ASSERT_NE(nullptr, pMine);
+    EXPECT_EQ(CString(L"My group"), pMine->m_strName);
+    EXPECT_EQ(pMine, data.FindCustomPanelByKey(kMyPanelKey));
+    EXPECT_EQ(nullptr, data.FindCustomPanel(pHome->GetKey(), kMyPanelKey)) << "not a group of Home";
+    const CZUVIRibbonCustomPanel* pExtra = data.FindCustomPanel(pHome->GetKey(), kMyPanelKey + 1);
+    ASSERT_NE(nullptr, pExtra);
+    EXPECT_EQ(pExtra, data.FindCustomPanelByKey(kMyPanelKey + 1));
+    EXPECT_EQ(nullptr, data.FindCustomPanel(nMyTab, kMyPanelKey + 1)) << "not a group of My tab";
+    EXPECT_EQ(nullptr, data.FindCustomPanelByKey(0));
+
+    CZUVIRibbonPanel* pLiveExtra =
+        bar.FindPanelByKey(CZUVIRibbonCustomizationData::MakePanelKey(kMyPanelKey + 1, pHome->GetKey()));
+    ASSERT_NE(nullptr, pLiveExtra);
+    EXPECT_EQ(pExtra, data.GetCustomPanel(pLiveExtra));
+    CZUVIRibbonPanel* pClipboard = pHome->GetPanel(pHome->GetPanel(0) == pLiveExtra ? 1 : 0);
+    EXPECT_EQ(nullptr, data.GetCustomPanel(pClipboard)) << "a standard group";
+
+    // Elements and panels through their live objects.
+    CZUVIBaseRibbonElement* pCut = pLiveExtra->FindByID(kCmdCut);
+    ASSERT_NE(nullptr, pCut);
+    EXPECT_TRUE(data.MoveElement(pCut, -1));
+    EXPECT_EQ(kCmdCut, pExtra->m_arElements[0]->m_uiID);
+    EXPECT_TRUE(data.SetElementText(pCut, L"Cut it"));
+    EXPECT_TRUE(data.SetElementImage(pCut, 3));
+    EXPECT_EQ(CString(L"Cut it"), pExtra->m_arElements[0]->m_strName);
+    EXPECT_EQ(3, pExtra->m_arElements[0]->m_nCustomIcon);
+    EXPECT_FALSE(data.SetElementText(pClipboard->GetElement(0), L"No")) << "a standard group has no records";
+    EXPECT_FALSE(data.MoveElement(nullptr, 1));
+
+    data.SetPanelName(pClipboard, L"Clip");
+    CString strName;
+    EXPECT_TRUE(data.GetPanelName(pClipboard, strName));
+    EXPECT_EQ(CString(L"Clip"), strName);
+    EXPECT_TRUE(data.GetPanelName(pLiveExtra, strName));
+    EXPECT_EQ(CString(L"Extra"), strName);
+    EXPECT_EQ(0, data.GetPanelPosition(pLiveExtra)) << "placed first";
+    data.SetPanelPosition(pLiveExtra, 1);
+    EXPECT_EQ(0, data.GetPanelPosition(pClipboard));
+    panels.RemoveAll();
+    for (int i = 0; i < pHome->GetPanelCount(); i++)
+        panels.Add(pHome->GetPanel(i));
+    data.SortPanels(panels, sorted);
+    ASSERT_EQ(3, sorted.GetSize());
+    EXPECT_EQ(pClipboard, sorted[0]);
+    EXPECT_EQ(pLiveExtra, sorted[1]);
+    data.ShowPanel(pClipboard, FALSE);
+    EXPECT_TRUE(data.IsPanelHidden(pClipboard));
+    EXPECT_EQ(0, data.GetPanelPosition(pLiveExtra)) << "the gap closes";
+}
+
 TEST_F(RibbonCustomizationApplyTest, RemovingEverythingGivesTheCustomTabKeysOutAgain)
 {
     CZUVIRibbonBar& bar = m_frame.Ribbon();

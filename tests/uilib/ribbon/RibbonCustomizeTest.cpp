@@ -533,6 +533,32 @@ void CALLBACK TypeName(HWND, UINT, UINT_PTR idEvent, DWORD)
     SendKeys(keys);
 }
 
+// The symbol clicked in the next item dialog before its name is typed as for the rename dialog.
+int g_symbol = -1;
+bool g_itemDialogShown = false;
+
+void CALLBACK PickSymbolAndName(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    const HWND hActive = ::GetActiveWindow();
+    auto* pDialog = dynamic_cast<CZUVIRibbonItemDlg*>(CWnd::FromHandlePermanent(hActive));
+    if (pDialog == nullptr || !::IsWindowVisible(hActive))
+        return;
+    ::KillTimer(nullptr, idEvent);
+    g_itemDialogShown = true;
+    CButtonsList& list = pDialog->GetImageList();
+    CRect rect = list.GetButtonAt(g_symbol)->Rect();
+    list.ClientToScreen(rect);
+    ClickAt(rect.CenterPoint());
+    PumpUntil([&] { return list.GetSelectedButton() == list.GetButtonAt(g_symbol); }, 5000);
+    const HWND hEdit = ::GetDlgItem(hActive, IDC_ZUVI_RENAME_NAME);
+    ClickWindow(hEdit);
+    PumpUntil([&] { return ::GetFocus() == hEdit; }, 5000);
+    ::SendMessageW(hEdit, EM_SETSEL, 0, -1);
+    std::vector<WORD> keys = g_nameKeys;
+    keys.push_back(VK_RETURN);
+    SendKeys(keys);
+}
+
 // The items of the next platform popup menu (text, greyed), and the text of the one to click in it.
 std::vector<std::pair<CString, bool>> g_menuItems;
 CString g_menuPick;
@@ -765,6 +791,65 @@ TEST_F(RibbonCustomizeRibbonPageTest, NewTabGroupAndCommandsReachTheBarOnOkAndCo
 
 // Every way out but OK puts the bar back: the Cancel button, Esc and the close box (whose click
 // arrives as SC_CLOSE).
+// A bar in print preview leaves it when the page is made. Renaming the user's tab and a command of
+// its group, the command with a symbol through the item dialog, shows in the tree and leaves the
+// live bar as it was until OK, which gives the bar the names and the symbol.
+TEST_F(RibbonCustomizeRibbonPageTest, RenamesAndSymbolsWaitForOkAndThePageEndsThePrintPreview)
+{
+    CZUVIRibbonCustomizationOptions options;
+    options.uiSmallImagesResID = IDB_RIBBON_TEST_SMALL;
+    Bar().EnableCustomization(TRUE, &options);
+    ASSERT_GE(Bar().GetCustomizationImages().GetCount(), 2);
+    CZUVIRibbonCustomizationData data;
+    {
+        CZUVIRibbonCategory tab(&Bar());
+        tab.SetName(L"Mine");
+        tab.SetKey(Bar().GetNextCategoryKey());
+        CZUVIRibbonPanel* pGroup = tab.AddPanel(L"Group", static_cast<HICON>(nullptr));
+        pGroup->SetKey(900);
+        pGroup->Add(new CZUVIRibbonButton(kCmdBold, L"Bold"));
+        data.AddCustomCategory(&tab, 0, 0);
+    }
+    Bar().ApplyCustomizationData(data);
+    CZUVIRibbonCategory* pMine = FindCategory(Bar(), L"Mine");
+    ASSERT_NE(nullptr, pMine);
+    CZUVIBaseRibbonElement* pBold = pMine->GetPanel(0)->FindByID(kCmdBold);
+    ASSERT_NE(nullptr, pBold);
+    Bar().SetPrintPreviewMode(TRUE);
+    ASSERT_TRUE(Bar().IsPrintPreviewMode());
+
+    g_itemDialogShown = false;
+    const INT_PTR result = RunRibbonSheet(
+        [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
+        {
+            EXPECT_FALSE(Bar().IsPrintPreviewMode());
+            CZUVIRibbonTreeCtrl& ribbon = page.GetRibbonTree();
+            ClickRow(ribbon, pMine);
+            RenameTo(page, {'T', 'A', 'B'});
+            EXPECT_EQ(CString(L"tab (Custom)"), ObjectText(ribbon, pMine));
+            EXPECT_EQ(CString(L"Mine"), pMine->GetName()) << "the live tab waits for OK";
+
+            ClickRow(ribbon, pBold);
+            g_nameKeys = {'C', 'U', 'T'};
+            g_symbol = 1;
+            const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, PickSymbolAndName);
+            ClickButton(page, IDC_ZUVI_RIBBON_RENAME);
+            ::KillTimer(nullptr, timer);
+            EXPECT_TRUE(g_itemDialogShown);
+            EXPECT_EQ(CString(L"cut"), ObjectText(ribbon, pBold));
+            EXPECT_EQ(1, page.GetCustomizationData().GetElementImage(pBold));
+            EXPECT_EQ(CString(L"Bold"), pBold->GetText()) << "the live command waits for OK";
+            ClickButton(sheet, IDOK);
+        });
+    EXPECT_EQ(IDOK, result);
+    pMine = FindCategory(Bar(), L"tab");
+    ASSERT_NE(nullptr, pMine);
+    CZUVIBaseRibbonElement* pCut = pMine->GetPanel(0)->FindByID(kCmdBold);
+    ASSERT_NE(nullptr, pCut);
+    EXPECT_EQ(CString(L"cut"), pCut->GetText());
+    EXPECT_EQ(1, pCut->GetCustomFlags());
+}
+
 TEST_F(RibbonCustomizeRibbonPageTest, CancelLeavesTheBarAsItWas)
 {
     const std::pair<const char*, std::function<void(CZUVIRibbonCustomize&)>> ways[] = {
