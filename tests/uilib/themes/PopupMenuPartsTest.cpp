@@ -60,6 +60,17 @@ private:
     barstest::CBarsTestFrame m_frame;
 };
 
+// A two-item menu that fits the paper, its client rectangle and its image column's width.
+void OpenMenuWithImageColumn(MenuHost& host, DibDC& dib, CZUVIPopupMenuBar*& pBar, CRect& client, int& columnWidth)
+{
+    pBar = host.Open(2);
+    ASSERT_NE(pBar, nullptr);
+    pBar->GetClientRect(client);
+    ASSERT_LT(client.Height(), dib.Height());
+    columnWidth = pBar->GetImageColumnWidth();
+    ASSERT_GT(columnWidth, 4);
+}
+
 class PopupMenuPartsTest : public office2007test::Office2007StyleTest
 {
 protected:
@@ -80,17 +91,6 @@ protected:
                 if (SampleColor(dib, x, y) != kThemePaperColor)
                     return x;
         return -1;
-    }
-
-    // A two-item menu that fits the paper, its client rectangle and its image column's width.
-    void OpenMenuWithImageColumn(CZUVIPopupMenuBar*& pBar, CRect& client, int& columnWidth)
-    {
-        pBar = host.Open(2);
-        ASSERT_NE(pBar, nullptr);
-        pBar->GetClientRect(client);
-        ASSERT_LT(client.Height(), dib.Height());
-        columnWidth = pBar->GetImageColumnWidth();
-        ASSERT_GT(columnWidth, 4);
     }
 
     MenuHost host;
@@ -128,7 +128,7 @@ TEST_F(PopupMenuPartsTest, Office2007ImageColumnShortWithTheEdgeOutsideOrFullHei
     CZUVIPopupMenuBar* pBar = nullptr;
     CRect client;
     int right = 0;
-    ASSERT_NO_FATAL_FAILURE(OpenMenuWithImageColumn(pBar, client, right));
+    ASSERT_NO_FATAL_FAILURE(OpenMenuWithImageColumn(host, dib, pBar, client, right));
     const COLORREF menu = xptest::BrushColor(theme.m_brMenuBkgnd);
     const COLORREF column = xptest::BrushColor(theme.m_brBarBkgnd);
     ASSERT_NE(menu, column);
@@ -165,7 +165,7 @@ TEST_F(PopupMenuPartsTest, VS2008BlueImageColumnSpansTheFullHeightOnlyWhenTheMen
     CZUVIPopupMenuBar* pBar = nullptr;
     CRect client;
     int right = 0;
-    ASSERT_NO_FATAL_FAILURE(OpenMenuWithImageColumn(pBar, client, right));
+    ASSERT_NO_FATAL_FAILURE(OpenMenuWithImageColumn(host, dib, pBar, client, right));
     constexpr COLORREF kColumn = RGB(241, 241, 241);
     ASSERT_NE(vs2008.m_clrMenuBkgnd, kColumn);
     for (const BOOL bFullHeight : {FALSE, TRUE})
@@ -187,13 +187,10 @@ TEST_F(PopupMenuPartsTest, VS2008BlueImageColumnSpansTheFullHeightOnlyWhenTheMen
 TEST_F(PopupMenuPartsTest, OfficeXPImageColumnSpansTheFullHeightOnlyWhenTheMenuAsks)
 {
     CZUVIVisualManagerXP officeXP(TRUE);
-    CZUVIPopupMenuBar* pBar = host.Open(2);
-    ASSERT_NE(pBar, nullptr);
+    CZUVIPopupMenuBar* pBar = nullptr;
     CRect client;
-    pBar->GetClientRect(client);
-    ASSERT_LT(client.Height(), dib.Height());
-    const int right = pBar->GetImageColumnWidth();
-    ASSERT_GT(right, 4);
+    int right = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenMenuWithImageColumn(host, dib, pBar, client, right));
     ASSERT_NE(officeXP.m_clrBarBkgnd, officeXP.m_clrMenuBkgnd);
     for (const BOOL bFullHeight : {FALSE, TRUE})
     {
@@ -220,12 +217,11 @@ protected:
 TEST_F(ScenicMenuColumnTest, TheColumnSpansTheFullHeightOnlyWhenTheMenuAsks)
 {
     ASSERT_TRUE(theme.m_bStyleLoaded);
-    CZUVIPopupMenuBar* pBar = host.Open(2);
-    ASSERT_NE(pBar, nullptr);
+    CZUVIPopupMenuBar* pBar = nullptr;
     CRect client;
-    pBar->GetClientRect(client);
-    ASSERT_LT(client.Height(), dib.Height());
-    const int right = pBar->GetImageColumnWidth() + 2;
+    int columnWidth = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenMenuWithImageColumn(host, dib, pBar, client, columnWidth));
+    const int right = columnWidth + 2;
     const COLORREF menu = xptest::BrushColor(theme.m_brMenuBkgnd);
     const COLORREF column = xptest::BrushColor(theme.m_brBarBkgnd);
     ASSERT_NE(menu, column);
