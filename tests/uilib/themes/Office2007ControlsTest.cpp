@@ -1,9 +1,9 @@
 // The Office 2007 theme's ordinary controls with the shipped Luna blue document, drawn into 32-bit
 // device contexts: check and radio boxes per state, combo borders by state, header items.
 
+#include "DisabledListItemSupport.h"
 #include "Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/controls/ZUVIListBox.h"
 
 #include <memory>
 #include <vector>
@@ -133,13 +133,9 @@ TEST_F(Office2007ControlsTest, ScrollBarThumbStatesDifferAndADisabledThumbShowsO
 // enabled selected one shows the small button skin.
 TEST_F(Office2007ControlsTest, ADisabledListItemIsDrawnDisabledEvenWhenSelected)
 {
-    CWnd host;
-    ASSERT_TRUE(host.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
-    CZUVIListBox list;
-    ASSERT_TRUE(list.Create(WS_CHILD | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 150, 80), &host, 1));
-    list.AddString(L"On");
-    list.AddString(L"Off");
-    list.EnableItem(1, FALSE, FALSE);
+    ListWithADisabledItem lists;
+    ASSERT_NO_FATAL_FAILURE(lists.Create());
+    CZUVIListBox& list = lists.list;
     DibDC dib(24, 24);
     const CRect item(0, 0, 24, 24);  // the fill keeps a pixel free above and below
     for (const BOOL bSelected : {FALSE, TRUE})

@@ -2,9 +2,9 @@
 // property lists on paper: items lit by state in each style, page lists in the page's colours, the
 // red close button of alerts, and selected properties framed unless they are being edited.
 
+#include "DisabledListItemSupport.h"
 #include "Office2016TestSupport.h"
 #include "uilib/controls/ZUVICalendarColors.h"
-#include "uilib/controls/ZUVIListBox.h"
 #include "uilib/controls/ZUVIPropList.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
 #include "uilib/docking/ZUVITasksPane.h"
@@ -83,13 +83,9 @@ TEST_F(ControlPaper, ListBoxItemsAreLitByStateInEveryStyle)
 // An item its list has switched off shows its selection in a plain grey, not the lit colours.
 TEST_F(ControlPaper, DisabledListBoxItemsShowTheirStateInGrey)
 {
-    CWnd host;
-    ASSERT_TRUE(host.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
-    CZUVIListBox list;
-    ASSERT_TRUE(list.Create(WS_CHILD | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 200, 100), &host, 1));
-    list.AddString(L"On");
-    list.AddString(L"Off");
-    list.EnableItem(1, FALSE, FALSE);
+    ListWithADisabledItem lists;
+    ASSERT_NO_FATAL_FAILURE(lists.Create());
+    CZUVIListBox& list = lists.list;
     const CRect enabledRect(0, 0, 60, 18), disabledRect(0, 20, 60, 38);
 
     O13& o13 = Use<O13>(O13::White);

@@ -3,12 +3,12 @@
 // windows, caption and tab buttons, spin buttons, combo items and the grid's select-all marker. Each
 // fixture also checks that the device context is left as it was found.
 
+#include "DisabledListItemSupport.h"
 #include "XPThemeTestSupport.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/bars/ZUVIToolbarEditBoxButton.h"
 #include "uilib/controls/ZUVICalculator.h"
-#include "uilib/controls/ZUVIListBox.h"
 #include "uilib/controls/ZUVIProgressCtrl.h"
 #include "uilib/controls/ZUVISpinButtonCtrl.h"
 #include "uilib/docking/ZUVICaptionButton.h"
@@ -345,13 +345,9 @@ TEST_F(XPControlTest, TheCalculatorAndAnUnstyledProgressControlKeepTheBaseFaces)
 // A list item its list box disables is shown on the light bar face in grey, whatever its selection.
 TEST_F(XPControlTest, ADisabledListItemIsLightAndGreyWhateverItsSelection)
 {
-    CWnd host;
-    ASSERT_TRUE(host.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
-    CZUVIListBox list;
-    ASSERT_TRUE(list.Create(WS_CHILD | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 150, 80), &host, 1));
-    list.AddString(L"On");
-    list.AddString(L"Off");
-    list.EnableItem(1, FALSE, FALSE);
+    ListWithADisabledItem lists;
+    ASSERT_NO_FATAL_FAILURE(lists.Create());
+    CZUVIListBox& list = lists.list;
     const CRect rect(10, 10, 100, 30);
     for (const BOOL bSelected : {FALSE, TRUE})
     {
