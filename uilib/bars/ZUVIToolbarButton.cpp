@@ -533,9 +533,9 @@ BOOL CZUVIToolbarButton::IsExplorerNavigation() const
 {
     return FALSE;
 }
-CZUVIToolBarImages* CZUVIToolbarButton::GetOwnImages()
+BOOL CZUVIToolbarButton::IsExplorerCompact() const
 {
-    return nullptr;
+    return FALSE;
 }
 BOOL CZUVIToolbarButton::HasOnlyListedItems() const
 {

@@ -133,7 +133,8 @@ public:
     virtual BOOL IsLastInGroup() const;
     virtual BOOL KeepsTextColor() const;
     virtual BOOL IsExplorerNavigation() const;
-    virtual CZUVIToolBarImages* GetOwnImages();
+    // An explorer navigation button drawn small and flat rather than large and round.
+    virtual BOOL IsExplorerCompact() const;
     virtual BOOL LookupShortcut(CString& strShortcut);
     virtual BOOL FillAccessibleData(CWnd* pParent, CZUVIAccessibilityRecord& data);
     virtual BOOL IsVisibleButton() const;

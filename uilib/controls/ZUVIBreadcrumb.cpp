@@ -13,51 +13,8 @@ namespace
 constexpr UINT kInplaceEditId = 4097;
 constexpr DWORD kKeptTemplateStyles = WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_BORDER | WS_GROUP | WS_TABSTOP;
 
-// A component that holds the delimiter, or none at all, goes in double quotes, inner quotes doubled.
-CString QuotedComponent(const CString& strText, TCHAR cDelimiter)
-{
-    if (!strText.IsEmpty() && strText.Find(cDelimiter) < 0)
-        return strText;
-    CString strQuoted = strText;
-    strQuoted.Replace(L"\"", L"\"\"");
-    return L"\"" + strQuoted + L"\"";
-}
-
-std::vector<CString> SplitPath(const CString& strPath, TCHAR cDelimiter)
-{
-    std::vector<CString> components;
-    int i = 0;
-    const int nLength = strPath.GetLength();
-    while (i < nLength)
-    {
-        CString strComponent;
-        if (strPath[i] == L'"')
-        {
-            for (++i; i < nLength; ++i)
-            {
-                if (strPath[i] == L'"')
-                {
-                    if (i + 1 < nLength && strPath[i + 1] == L'"')
-                        ++i;
-                    else
-                    {
-                        ++i;
-                        break;
-                    }
-                }
-                strComponent += strPath[i];
-            }
-            while (i < nLength && strPath[i] != cDelimiter)
-                ++i;
-        }
-        else
-            for (; i < nLength && strPath[i] != cDelimiter; ++i)
-                strComponent += strPath[i];
-        components.push_back(strComponent);
-        ++i;
-    }
-    return components;
-}
+// Path components that hold the delimiter, or nothing, are quoted.
+constexpr TCHAR kQuote = L'"';
 }  // namespace
 
 CZUVIBreadcrumb::CZUVIBreadcrumb() : m_bVisualManagerStyle(ZUVIGlobalData.controlsFollowTheme)
@@ -304,8 +261,7 @@ CString CZUVIBreadcrumb::GetItemPath(HBREADCRUMBITEM hItem, TCHAR cDelimiter) co
         const CString strText = GetItemText(hStep);
         if (hStep == hRoot && strText.IsEmpty())
             break;
-        const CString strComponent = QuotedComponent(strText, cDelimiter);
-        strPath = strPath.IsEmpty() ? strComponent : strComponent + cDelimiter + strPath;
+        ZUVIGlobalUtils.AppendQuotedItem(strPath, strText, TRUE, cDelimiter, kQuote);
     }
     return strPath;
 }
@@ -324,21 +280,20 @@ HBREADCRUMBITEM CZUVIBreadcrumb::FindChildItem(HBREADCRUMBITEM hParent, LPCTSTR 
 
 BOOL CZUVIBreadcrumb::SelectPathItem(LPCTSTR lpszPath, TCHAR cDelimiter)
 {
-    const std::vector<CString> components = SplitPath(lpszPath != nullptr ? lpszPath : L"", cDelimiter);
-    const HBREADCRUMBITEM hRoot = GetRootItem();
-    if (components.empty())
+    const CString strPath = lpszPath != nullptr ? lpszPath : L"";
+    const TCHAR szDelimiter[] = {cDelimiter, 0};
+    int nPosition = 0;
+    if (strPath.IsEmpty())
         return FALSE;
-    HBREADCRUMBITEM hItem = nullptr;
-    size_t nNext = 1;
-    if (components[0] == GetItemText(hRoot))
-        hItem = hRoot;
-    else
-        hItem = FindChildItem(hRoot, components[0]);
+    const CString strFirst = ZUVIGlobalUtils.GetNextQuotedItem(strPath, szDelimiter, nPosition, kQuote);
+    const HBREADCRUMBITEM hRoot = GetRootItem();
+    HBREADCRUMBITEM hItem = strFirst == GetItemText(hRoot) ? hRoot : FindChildItem(hRoot, strFirst);
     if (hItem == nullptr)
         return FALSE;
-    for (; nNext < components.size() && !components[nNext].IsEmpty(); ++nNext)
+    while (nPosition < strPath.GetLength())
     {
-        const HBREADCRUMBITEM hChild = FindChildItem(hItem, components[nNext]);
+        const CString strComponent = ZUVIGlobalUtils.GetNextQuotedItem(strPath, szDelimiter, nPosition, kQuote);
+        const HBREADCRUMBITEM hChild = strComponent.IsEmpty() ? nullptr : FindChildItem(hItem, strComponent);
         if (hChild == nullptr)
             break;
         hItem = hChild;

@@ -45,6 +45,8 @@ public:
     virtual void OnDraw(CDC* pDC, const CRect& rect, UINT uiState);
     virtual void OnDrawText(CDC* pDC, const CRect& rect, const CString& strText, UINT uiDTFlags, UINT uiState);
     virtual void OnDrawImage(CDC* pDC, CRect rectImage, UINT uiState);
+    // The glyph set by SetStdImage, in the variant of the state.
+    virtual void DrawStdImage(CDC* pDC, const CRect& rectImage, UINT uiState);
     virtual void OnDrawBadge(CDC* pDC, CRect rect, int nNumber, COLORREF clrBadge);
     virtual CFont* SelectFont(CDC* pDC);
     virtual void UpdateFont() {}

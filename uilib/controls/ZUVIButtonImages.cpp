@@ -302,25 +302,29 @@ CZUVIToolBarImages* CZUVIButton::ChooseImageSet(UINT uiState, BOOL& bGreyed)
     return pick(0);
 }
 
+void CZUVIButton::DrawStdImage(CDC* pDC, const CRect& rectImage, UINT uiState)
+{
+    int nGlyph = m_nStdImageId;
+    int nVariant = m_nStdVariant;
+    if ((uiState & ODS_DISABLED) != 0 && m_bGrayDisabled)
+    {
+        if (m_nStdImageDisabledId != -1)
+            nGlyph = m_nStdImageDisabledId;
+        if (m_nStdDisabledVariant != -1)
+            nVariant = m_nStdDisabledVariant;
+    }
+    else if (IsPressed() && (m_nStdPressedVariant != -1 || m_nStdHotVariant != -1))
+        nVariant = m_nStdPressedVariant != -1 ? m_nStdPressedVariant : m_nStdHotVariant;
+    else if (m_bHighlighted && m_nStdHotVariant != -1)
+        nVariant = m_nStdHotVariant;
+    CZUVIMenuGlyphSet::DrawAt(pDC, nGlyph, rectImage.TopLeft(), nVariant);
+}
+
 void CZUVIButton::OnDrawImage(CDC* pDC, CRect rectImage, UINT uiState)
 {
-    const BOOL bDisabled = (uiState & ODS_DISABLED) != 0 && m_bGrayDisabled;
     if (m_nStdImageId >= 0)
     {
-        int nGlyph = m_nStdImageId;
-        int nVariant = m_nStdVariant;
-        if (bDisabled)
-        {
-            if (m_nStdImageDisabledId != -1)
-                nGlyph = m_nStdImageDisabledId;
-            if (m_nStdDisabledVariant != -1)
-                nVariant = m_nStdDisabledVariant;
-        }
-        else if (IsPressed() && (m_nStdPressedVariant != -1 || m_nStdHotVariant != -1))
-            nVariant = m_nStdPressedVariant != -1 ? m_nStdPressedVariant : m_nStdHotVariant;
-        else if (m_bHighlighted && m_nStdHotVariant != -1)
-            nVariant = m_nStdHotVariant;
-        CZUVIMenuGlyphSet::DrawAt(pDC, nGlyph, rectImage.TopLeft(), nVariant);
+        DrawStdImage(pDC, rectImage, uiState);
         return;
     }
     BOOL bGreyed = FALSE;

@@ -29,6 +29,7 @@ ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_DESTROY()
 ON_REGISTERED_MESSAGE(RUVO_CHANGEVISUALMANAGER, &CZUVICalculator::OnChangeVisualManager)
+ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROLVMMODE, &CZUVICalculator::OnSetThemedLook)
 END_MESSAGE_MAP()
 
 namespace calculator_keys
@@ -240,14 +241,13 @@ void CZUVICalculator::UpdateKeyImageColors()
 {
     if (!HasKeyImages())
         return;
-    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     const struct
     {
         CZUVIToolBarImages& images;
         COLORREF color;
-    } copies[] = {{m_ImagesDigits, pTheme->GetCalculatorButtonTextColor(FALSE, CommandDigit)},
-                  {m_ImagesOperations, pTheme->GetCalculatorButtonTextColor(FALSE, CommandAdd)},
-                  {m_ImagesAdditional, pTheme->GetCalculatorButtonTextColor(TRUE, CommandFirstUser)}};
+    } copies[] = {{m_ImagesDigits, KeyTextColor(FALSE, CommandDigit)},
+                  {m_ImagesOperations, KeyTextColor(FALSE, CommandAdd)},
+                  {m_ImagesAdditional, KeyTextColor(TRUE, CommandFirstUser)}};
     for (const auto& copy : copies)
     {
         copy.images.Clear();
@@ -262,6 +262,14 @@ LRESULT CZUVICalculator::OnChangeVisualManager(WPARAM, LPARAM)
 {
     UpdateKeyImageColors();
     return 0;
+}
+
+// The key pictures take the colours of the look the dialog switched to.
+LRESULT CZUVICalculator::OnSetThemedLook(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = OnSetControlVMMode(wParam, lParam);
+    UpdateKeyImageColors();
+    return lResult;
 }
 
 void CZUVICalculator::Serialize(CArchive& ar)
@@ -883,11 +891,10 @@ CZUVIToolBarImages* CZUVICalculator::ImagesFor(const CCalculatorButton& key)
 
 void CZUVICalculator::OnDrawButton(CDC* pDC, CCalculatorButton* pButton, CRect rect, BOOL bHighlighted)
 {
-    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     const int nState = (pButton->m_nStyle & CZUVIToolbarButton::StatePressedLook) != 0 ? calculator_keys::kStatePressed
                        : bHighlighted ? calculator_keys::kStateHighlighted
                                       : 0;
-    if (!pTheme->OnDrawCalculatorButton(pDC, rect, pButton, nState, int(pButton->m_uiCommand)))
+    if (!DrawKeyFace(pDC, rect, pButton, nState))
         return;
     const int nImage = pButton->ImageIndex();
     CZUVIToolBarImages* pImages = ImagesFor(*pButton);
@@ -900,22 +907,69 @@ void CZUVICalculator::OnDrawButton(CDC* pDC, CCalculatorButton* pButton, CRect r
         return;
     }
     CZUVIFontSelector font(*pDC, &ZUVIGlobalData.regularFont,
-                           pTheme->GetCalculatorButtonTextColor(pButton->m_bAdditional, int(pButton->m_uiCommand)),
-                           TRUE);
+                           KeyTextColor(pButton->m_bAdditional, pButton->m_uiCommand), TRUE);
     pDC->DrawText(pButton->m_strText, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 void CZUVICalculator::OnDrawDisplay(CDC* pDC, CCalculatorDisplay* pDisplay, CRect rect)
 {
-    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    pTheme->OnDrawCalculatorDisplay(pDC, rect);
-    const COLORREF clrDisplay = pTheme->GetCalculatorDisplayTextColor();
+    DrawDisplayFace(pDC, rect);
+    const COLORREF clrDisplay = DisplayTextColor();
     CZUVIFontSelector font(*pDC, &ZUVIGlobalData.regularFont,
                            clrDisplay != COLORREF(-1) ? clrDisplay : ZUVIGlobalData.windowTextColor, TRUE);
     rect.DeflateRect(4, 2);
     pDC->DrawText(pDisplay->m_strText, rect, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (pDisplay->m_bMemory)
         pDC->DrawText(L"M", rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void CZUVICalculator::PaintBar(CDC* pDC)
+{
+    CZUVIPopupMenuBar::PaintBar(pDC);
+    if (!m_bBorder)
+        return;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CZUVIVisualManager::GetCurrentManager()->OnDrawControlBorder(pDC, rectClient, this, FALSE);
+}
+
+void CZUVICalculator::EnableBorder(BOOL bEnable)
+{
+    m_bBorder = bEnable;
+    if (GetSafeHwnd() != nullptr)
+        Invalidate();
+}
+
+BOOL CZUVICalculator::DrawKeyFace(CDC* pDC, CRect rect, CCalculatorButton* pButton, int nState)
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    const int nCommand = int(pButton->m_uiCommand);
+    return IsUnthemedDialogBar()
+               ? pTheme->CZUVIVisualManager::OnDrawCalculatorButton(pDC, rect, pButton, nState, nCommand)
+               : pTheme->OnDrawCalculatorButton(pDC, rect, pButton, nState, nCommand);
+}
+
+COLORREF CZUVICalculator::KeyTextColor(BOOL bAdditional, UINT uiCommand)
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    return IsUnthemedDialogBar() ? pTheme->CZUVIVisualManager::GetCalculatorButtonTextColor(bAdditional, int(uiCommand))
+                                 : pTheme->GetCalculatorButtonTextColor(bAdditional, int(uiCommand));
+}
+
+void CZUVICalculator::DrawDisplayFace(CDC* pDC, CRect rect)
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    if (IsUnthemedDialogBar())
+        pTheme->CZUVIVisualManager::OnDrawCalculatorDisplay(pDC, rect);
+    else
+        pTheme->OnDrawCalculatorDisplay(pDC, rect);
+}
+
+COLORREF CZUVICalculator::DisplayTextColor()
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    return IsUnthemedDialogBar() ? pTheme->CZUVIVisualManager::GetCalculatorDisplayTextColor()
+                                 : pTheme->GetCalculatorDisplayTextColor();
 }
 
 // --- popup -----------------------------------------------------------------------------------------------------

@@ -114,6 +114,9 @@ public:
     void SetExtendedCommands(const CList<UINT, UINT>& lstCommands);
     // A printf format for one double; trailing zeros of its fraction are dropped.
     void SetDisplayFormat(LPCTSTR lpszFormat);
+    // A frame in the theme's control border round the keys.
+    void EnableBorder(BOOL bEnable = TRUE);
+    BOOL HasBorder() const { return m_bBorder; }
 
     double GetValue() const { return m_dblValue; }
     BOOL IsError() const { return m_bError; }
@@ -146,6 +149,10 @@ public:
     // The status bar shows the calculator's command while a key is hot, the idle text for -1.
     void ShowCommandMessage(UINT nID) override;
     BOOL HasImageColumn() const override { return FALSE; }
+    // Its keys never show labels of their own, and it is no toolbar that the user shows or hides.
+    BOOL AllowsTextLabels() const override { return FALSE; }
+    BOOL AllowsCustomizeMenu() const override { return FALSE; }
+    void PaintBar(CDC* pDC) override;
 
     // Commands of the caller's own keys when no owner takes them.
     virtual void OnUserCommand(UINT uiCmd);
@@ -184,6 +191,11 @@ protected:
     // The three recoloured copies of the key images follow the theme's text colours.
     void UpdateKeyImageColors();
     CZUVIToolBarImages* ImagesFor(const CCalculatorButton& key);
+    // A calculator in a dialog without the themed look draws as the base theme does.
+    BOOL DrawKeyFace(CDC* pDC, CRect rect, CCalculatorButton* pButton, int nState);
+    COLORREF KeyTextColor(BOOL bAdditional, UINT uiCommand);
+    void DrawDisplayFace(CDC* pDC, CRect rect);
+    COLORREF DisplayTextColor();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -194,8 +206,10 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetThemedLook(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    BOOL m_bBorder = FALSE;
     double m_dblValue = 0.0;
     // The first operand of the pending operation; after "=" the operand that "=" repeats.
     double m_dblOperand = 0.0;

@@ -345,6 +345,7 @@ void CZUVICalendar::SetMaxDate(const COleDateTime& date)
 LRESULT CZUVICalendar::OnSetFont(WPARAM wParam, LPARAM lParam)
 {
     m_hFont = reinterpret_cast<HFONT>(wParam);
+    m_fontBold.DeleteObject();
     if ((GetStyle() & WS_POPUP) != 0)
     {
         CClientDC dc(this);
@@ -363,11 +364,21 @@ LRESULT CZUVICalendar::OnGetFont(WPARAM, LPARAM)
     return reinterpret_cast<LRESULT>(GetCalendarFont());
 }
 
-HFONT CZUVICalendar::GetCalendarFont() const
+HFONT CZUVICalendar::GetCalendarFont(BOOL bBold) const
 {
-    if (m_hFont != nullptr && ::GetObjectType(m_hFont) == OBJ_FONT)
-        return m_hFont;
-    return static_cast<HFONT>(ZUVIGlobalData.regularFont.GetSafeHandle());
+    const BOOL bOwnFont = m_hFont != nullptr && ::GetObjectType(m_hFont) == OBJ_FONT;
+    if (!bBold)
+        return bOwnFont ? m_hFont : static_cast<HFONT>(ZUVIGlobalData.regularFont.GetSafeHandle());
+    if (!bOwnFont)
+        return static_cast<HFONT>(ZUVIGlobalData.boldFont.GetSafeHandle());
+    if (m_fontBold.GetSafeHandle() == nullptr)
+    {
+        LOGFONT lf{};
+        ::GetObject(m_hFont, sizeof lf, &lf);
+        lf.lfWeight = FW_BOLD;
+        m_fontBold.CreateFontIndirect(&lf);
+    }
+    return static_cast<HFONT>(m_fontBold.GetSafeHandle());
 }
 
 // --- selection -----------------------------------------------------------------------------------------------

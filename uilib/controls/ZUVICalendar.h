@@ -195,7 +195,8 @@ protected:
     void ShiftSelection(int nDays);
     void NotifyMonthChanged();
     BOOL IsInDragRange(const COleDateTime& day) const;
-    HFONT GetCalendarFont() const;
+    // The font given with WM_SETFONT, else the library's; bold: the same face in weight 700.
+    HFONT GetCalendarFont(BOOL bBold = FALSE) const;
     // The week number of the week that begins on the day, by the first-week rule.
     int WeekOfYear(const COleDateTime& weekStart) const;
     COleDateTime FirstWeekOfYear(int nYear) const;
@@ -297,4 +298,6 @@ protected:
     CZUVIPlannerManagerCtrl* m_pPlanner = nullptr;
     std::vector<COleDateTime> m_markedDays;
     std::map<DATE, COLORREF> m_dayColors;
+    // Marked days in the weight of the given font; made when first drawn.
+    mutable CFont m_fontBold;
 };

@@ -201,8 +201,7 @@ int CZUVICalendar::DrawDays(CDC& dc, int nIndex)
         CString text;
         text.Format(L"%d", day.GetDay());
         CZUVITextColorSelector color(dc, clrText);
-        CZUVIObjectSelector bold(dc,
-                                 bThisMonth && IsDateMarked(day) ? ZUVIGlobalData.boldFont.GetSafeHandle() : nullptr);
+        CZUVIObjectSelector bold(dc, bThisMonth && IsDateMarked(day) ? GetCalendarFont(TRUE) : nullptr);
         CRect rectText = cells[k];
         if (!m_bSingleMonth)
             rectText.OffsetRect(-1, 0);

@@ -136,6 +136,9 @@ public:
     // Stores the configuration (counts, labels, flags, command, palette), not the selected colour.
     void Serialize(CArchive& ar) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // Cells show no text labels, and the palette is no toolbar that the user shows or hides.
+    BOOL AllowsTextLabels() const override { return FALSE; }
+    BOOL AllowsCustomizeMenu() const override { return FALSE; }
     // The bar's cells follow whether its command is enabled.
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     BOOL IsCommandEnabled() const { return m_bIsEnabled; }

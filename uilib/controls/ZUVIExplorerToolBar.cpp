@@ -638,6 +638,12 @@ void CZUVIExplorerNavigationButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToo
         pBar->OnDrawButton(pDC, this, m_nID == pBar->GetForwardID(), rect, bHighlight);
 }
 
+BOOL CZUVIExplorerNavigationButton::IsExplorerCompact() const
+{
+    const CZUVIExplorerToolBar* pBar = GetExplorerBar();
+    return pBar != nullptr && pBar->IsCompact();
+}
+
 SIZE CZUVIExplorerNavigationButton::CalcSize(CDC*, const CSize& sizeDefault, BOOL)
 {
     if (m_nID == 0)

@@ -129,6 +129,7 @@ public:
                 BOOL bGrayDisabledButtons = TRUE) override;
     SIZE CalcSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
     BOOL IsExplorerNavigation() const override { return TRUE; }
+    BOOL IsExplorerCompact() const override;
 
     int m_nSpacerWidth = 0;
 

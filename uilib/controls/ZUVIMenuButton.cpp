@@ -63,6 +63,12 @@ void CZUVIMenuButton::OnDraw(CDC* pDC, const CRect& rect, UINT uiState)
         DrawSplitSeparator(pDC, rectArrow);
 }
 
+void CZUVIMenuButton::DrawStdImage(CDC* pDC, const CRect& rectImage, UINT uiState)
+{
+    if (m_bDefaultClick)
+        CZUVIButton::DrawStdImage(pDC, rectImage, uiState);
+}
+
 void CZUVIMenuButton::OnDrawArrow(CDC* pDC, const CRect& rectArrow, UINT uiState)
 {
     int nVariant = CZUVIMenuGlyphSet::Gray;

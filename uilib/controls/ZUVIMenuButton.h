@@ -49,6 +49,8 @@ public:
 
 protected:
     void OnDraw(CDC* pDC, const CRect& rect, UINT uiState) override;
+    // A plain drop-down shows only its arrow; a split button shows its glyph beside it.
+    void DrawStdImage(CDC* pDC, const CRect& rectImage, UINT uiState) override;
     // Called with the popup of the dialog before it opens.
     virtual void OnPrepareMenu(CZUVIDlgPopupMenu*) {}
     virtual void OnDrawArrow(CDC* pDC, const CRect& rectArrow, UINT uiState);

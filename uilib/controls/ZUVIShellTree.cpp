@@ -1,5 +1,6 @@
 #include "uilib/controls/ZUVIShellTree.h"
 
+#include "platform/border/CallBorder.h"
 #include "uilib/controls/ZUVIShellList.h"
 
 #include <shellapi.h>
@@ -28,16 +29,6 @@ constexpr UINT kTreeItemMask = TVIF_TEXT | TVIF_IMAGE | TVIF_PARAM | TVIF_SELECT
 
 // The shell's context menu being tracked by a shell tree; one at a time in the process.
 IContextMenu2* g_pTreeContextMenu = nullptr;
-
-int CALLBACK CompareTreeItems(LPARAM lParam1, LPARAM lParam2, LPARAM)
-{
-    auto pInfo1 = reinterpret_cast<LPZUVI_SHELLITEMINFO>(lParam1);
-    auto pInfo2 = reinterpret_cast<LPZUVI_SHELLITEMINFO>(lParam2);
-    if (pInfo1 == nullptr || pInfo2 == nullptr || pInfo1->pParentFolder == nullptr)
-        return 0;
-    const HRESULT hr = pInfo1->pParentFolder->CompareIDs(0, pInfo1->pidlRel, pInfo2->pidlRel);
-    return FAILED(hr) ? 0 : short(HRESULT_CODE(hr));
-}
 
 // Turns redraw off for a scope and repaints once at its end.
 class CTreeRedrawOff
@@ -223,6 +214,20 @@ void CZUVIShellTree::OnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult)
     }
 }
 
+int CALLBACK CZUVIShellTree::CompareItemsProc(LPARAM lParam1, LPARAM lParam2, LPARAM)
+{
+    return CallBorder(0,
+                      [&]
+                      {
+                          auto pInfo1 = reinterpret_cast<LPZUVI_SHELLITEMINFO>(lParam1);
+                          auto pInfo2 = reinterpret_cast<LPZUVI_SHELLITEMINFO>(lParam2);
+                          if (pInfo1 == nullptr || pInfo2 == nullptr || pInfo1->pParentFolder == nullptr)
+                              return 0;
+                          const HRESULT hr = pInfo1->pParentFolder->CompareIDs(0, pInfo1->pidlRel, pInfo2->pidlRel);
+                          return FAILED(hr) ? 0 : int(short(HRESULT_CODE(hr)));
+                      });
+}
+
 BOOL CZUVIShellTree::PopulateItem(HTREEITEM hItem)
 {
     CWaitCursor wait;
@@ -234,7 +239,7 @@ BOOL CZUVIShellTree::PopulateItem(HTREEITEM hItem)
     if (pFolder == nullptr)
         return FALSE;
     EnumObjects(hItem, pFolder, pItemInfo->pidlFQ);
-    TVSORTCB sort{hItem, CompareTreeItems, 0};
+    TVSORTCB sort{hItem, CompareItemsProc, 0};
     SendMessage(TVM_SORTCHILDRENCB, 0, LPARAM(&sort));
     pFolder->Release();
     return TRUE;

@@ -49,6 +49,8 @@ protected:
     // TRUE leaves the item out.
     virtual BOOL OnFilterItem(IShellFolder*, LPCITEMIDLIST) { return FALSE; }
     virtual HRESULT EnumObjects(HTREEITEM hParent, IShellFolder* pParentFolder, LPITEMIDLIST pidlParent);
+    // Orders two children of one folder as their folder does.
+    static int CALLBACK CompareItemsProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 
     LPITEMIDLIST GetNotifyItem(BOOL& bFree) override;
     void OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LONG nEvent) override;

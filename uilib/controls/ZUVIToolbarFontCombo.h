@@ -38,7 +38,17 @@ public:
     // The number of buttons sharing the process-wide list.
     static int GetSharedListUsers() { return s_nCount; }
 
+    // One enumerated font, with its type bits and outline kinds (CZUVIFontDesc), into the list in
+    // name and script order: 1 when added, 0 when the font is left out.
+    virtual int AddFont(const LOGFONT* pLogFont, int nType, const CString& strScript);
+
 protected:
+    // Screen fonts that carry outline kinds count as TrueType; printer fonts keep the reported type.
+    static int CALLBACK OnEnumScreenFont(const LOGFONT* pLogFont, const TEXTMETRIC* pMetric, DWORD dwType,
+                                         LPARAM lParam);
+    static int CALLBACK OnEnumPrinterFont(const LOGFONT* pLogFont, const TEXTMETRIC* pMetric, DWORD dwType,
+                                          LPARAM lParam);
+
     FontList& Fonts() const;
     void RebuildFontList();
     void FillItems();

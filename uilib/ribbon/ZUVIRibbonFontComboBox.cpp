@@ -1,5 +1,6 @@
 #include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
 
+#include "uilib/controls/ZUVIToolbarFontCombo.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-
-#include <winspool.h>
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonFontComboBox, CZUVIRibbonComboBox)
 IMPLEMENT_DYNCREATE(CZUVIRibbonFontSizeComboBox, CZUVIRibbonComboBox)
@@ -25,58 +24,6 @@ int ScaledListHeight(int nHeight)
     return int(std::lround(nHeight * ZUVIGlobalData.GetUiScale()));
 }
 
-struct FontEnumState
-{
-    BYTE nPitchAndFamily = 0;
-    BOOL bDoubleByte = FALSE;
-    std::map<CString, std::unique_ptr<CZUVIFontDesc>> byName;
-};
-
-int OutlineFlags(DWORD ntmFlags)
-{
-    return ((ntmFlags & NTM_PS_OPENTYPE) != 0 ? CZUVIFontDesc::PostScriptOpenType : 0) |
-           ((ntmFlags & NTM_TT_OPENTYPE) != 0 ? CZUVIFontDesc::TrueTypeOpenType : 0) |
-           ((ntmFlags & NTM_TYPE1) != 0 ? CZUVIFontDesc::Type1 : 0);
-}
-
-int CALLBACK CollectFont(const LOGFONT* pLogFont, const TEXTMETRIC* pMetric, DWORD dwType, LPARAM lParam) noexcept
-{
-    auto& state = *reinterpret_cast<FontEnumState*>(lParam);
-    const auto* pEx = reinterpret_cast<const ENUMLOGFONTEX*>(pLogFont);
-    if (pLogFont->lfCharSet == MAC_CHARSET)
-        return 1;
-    if (state.nPitchAndFamily != 0 && (pLogFont->lfPitchAndFamily & state.nPitchAndFamily) == 0)
-        return 1;
-    // The face field of a record from outside is read only up to its own end.
-    const CString strName(pLogFont->lfFaceName, int(::wcsnlen(pLogFont->lfFaceName, LF_FACESIZE)));
-    if (strName.IsEmpty() || (state.bDoubleByte && strName[0] == _T('@')) || state.byName.count(strName) != 0)
-        return 1;
-    const CString strScript(pEx->elfScript, int(::wcsnlen(pEx->elfScript, LF_FACESIZE)));
-    const DWORD ntmFlags =
-        (dwType & TRUETYPE_FONTTYPE) != 0 ? reinterpret_cast<const NEWTEXTMETRICEX*>(pMetric)->ntmTm.ntmFlags : 0;
-    state.byName.emplace(strName, std::make_unique<CZUVIFontDesc>(strName, strScript, pLogFont->lfCharSet,
-                                                                  pLogFont->lfPitchAndFamily,
-                                                                  int(dwType & kFontTypeMask), OutlineFlags(ntmFlags)));
-    return 1;
-}
-
-void EnumerateInto(HDC hDC, BYTE nCharSet, FontEnumState& state)
-{
-    if (hDC == nullptr)
-        return;
-    LOGFONT lf{};
-    lf.lfCharSet = nCharSet;
-    ::EnumFontFamiliesEx(hDC, &lf, FONTENUMPROC(CollectFont), LPARAM(&state), 0);
-}
-
-HDC CreateDefaultPrinterDC()
-{
-    TCHAR szPrinter[512] = {};
-    DWORD nSize = DWORD(std::size(szPrinter));
-    if (!::GetDefaultPrinter(szPrinter, &nSize))
-        return nullptr;
-    return ::CreateDC(nullptr, szPrinter, nullptr, nullptr);
-}
 }  // namespace ribbon_font_combo_box
 
 using namespace ribbon_font_combo_box;
@@ -158,26 +105,8 @@ void CZUVIRibbonFontComboBox::SetFontFilter(int nFontType, BYTE nCharSet, BYTE n
 
 std::vector<std::unique_ptr<CZUVIFontDesc>> CZUVIRibbonFontComboBox::EnumerateFonts(BYTE nCharSet, BYTE nPitchAndFamily)
 {
-    FontEnumState state;
-    state.nPitchAndFamily = nPitchAndFamily;
-    state.bDoubleByte = ::GetSystemMetrics(SM_DBCSENABLED);
-    HDC hScreen = ::GetDC(nullptr);
-    EnumerateInto(hScreen, nCharSet, state);
-    ::ReleaseDC(nullptr, hScreen);
-    if (HDC hPrinter = CreateDefaultPrinterDC())
-    {
-        EnumerateInto(hPrinter, nCharSet, state);
-        ::DeleteDC(hPrinter);
-    }
-    std::vector<std::unique_ptr<CZUVIFontDesc>> fonts;
-    for (auto& entry : state.byName)
-        fonts.push_back(std::move(entry.second));
-    std::sort(fonts.begin(), fonts.end(),
-              [](const auto& a, const auto& b)
-              {
-                  const int nByName = a->m_strName.Compare(b->m_strName);
-                  return nByName != 0 ? nByName < 0 : a->m_strScript.Compare(b->m_strScript) < 0;
-              });
+    CZUVIToolbarFontCombo::FontList fonts;
+    const CZUVIToolbarFontCombo reader(&fonts, kFontTypeMask, nCharSet, nPitchAndFamily);
     return fonts;
 }
 

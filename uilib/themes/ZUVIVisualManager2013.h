@@ -228,7 +228,7 @@ protected:
 
     // The accent table of the Office looks by index; -1 is the desktop's colorization colour.
     static COLORREF OfficeAccentColor(int nIndex, COLORREF clrCurrent);
-    // An explorer navigation button without images of its own.
+    // A large round explorer navigation button, which draws its own face.
     static BOOL IsPlainNavigationButton(CZUVIToolbarButton* pButton);
     // The custom frame colour when one is set, else the style's inactive border.
     COLORREF InactiveFrameBorderColor() const;

@@ -223,7 +223,7 @@ BOOL CZUVIVisualManager2013::IsIdleRebarButton(CZUVIToolbarButton* pButton)
 
 BOOL CZUVIVisualManager2013::IsPlainNavigationButton(CZUVIToolbarButton* pButton)
 {
-    return pButton->IsExplorerNavigation() && pButton->GetOwnImages() == nullptr;
+    return pButton->IsExplorerNavigation() && !pButton->IsExplorerCompact();
 }
 
 BOOL CZUVIVisualManager2013::IsToolbarButtonDisabled(CZUVIToolbarButton* pButton)

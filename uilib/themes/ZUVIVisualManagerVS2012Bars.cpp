@@ -51,9 +51,10 @@ BOOL IsChecked(const CZUVIToolbarButton* pButton)
     return (ButtonStyle(pButton) & CZUVIToolbarButton::StateChecked) != 0;
 }
 
+// The large round explorer navigation buttons draw their own faces; compact ones look like any button.
 BOOL IsExplorerNavigation(const CZUVIToolbarButton* pButton)
 {
-    return pButton != nullptr && pButton->IsExplorerNavigation();
+    return pButton != nullptr && pButton->IsExplorerNavigation() && !pButton->IsExplorerCompact();
 }
 
 CZUVIBaseControlBar* ParentBar(const CZUVIToolbarButton* pButton)

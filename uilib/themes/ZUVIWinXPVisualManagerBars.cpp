@@ -289,8 +289,8 @@ COLORREF CZUVIWinXPVisualManager::GetToolbarButtonTextColor(CZUVIToolbarButton* 
 {
     if (!HasStyle(ThemeToolBar) || (pButton != nullptr && pButton->IsKindOf(RUNTIME_CLASS(CZUVIOutlookButton))))
         return CZUVIVisualManagerXP::GetToolbarButtonTextColor(pButton, nState);
-    // Only the explorer's navigation buttons drawn as text links take the style's colours.
-    if (pButton == nullptr || !pButton->IsExplorerNavigation() || pButton->GetOwnImages() != nullptr)
+    // Only the explorer's large navigation buttons take the style's colours.
+    if (pButton == nullptr || !pButton->IsExplorerNavigation() || pButton->IsExplorerCompact())
         return CZUVIVisualManager::GetToolbarButtonTextColor(pButton, nState);
     COLORREF text = 0;
     if (pButton->m_nStyle & CZUVIToolbarButton::StateDisabled)

@@ -136,3 +136,33 @@ TEST_F(BreadcrumbOverflowTest, APressShowsItPressedAndTheReleaseOffersTheHiddenA
     PumpFor(150);
     EXPECT_EQ(CountWindowPixels(m_crumb, kOverflowRect, clrFill), 0);
 }
+
+// Texts that hold the delimiter or a quote, or nothing, travel in quotes in a path (after the root's
+// own text, ".") and are found again from it; the walk stops at the first component that names no
+// child.
+TEST_F(BreadcrumbOverflowTest, PathsQuoteTheirComponentsAndSelectWhatTheyName)
+{
+    const HBREADCRUMBITEM hBeta = m_path[1];
+    const HBREADCRUMBITEM hOdd = m_crumb.InsertItem(hBeta, L"a\\b \"c\"");
+    const HBREADCRUMBITEM hEmpty = m_crumb.InsertItem(hOdd, L"");
+    EXPECT_STREQ(m_crumb.GetItemPath(hOdd), L".\\Alpha\\Beta\\\"a\\b \"\"c\"\"\"");
+    EXPECT_STREQ(m_crumb.GetItemPath(hEmpty), L".\\Alpha\\Beta\\\"a\\b \"\"c\"\"\"\\\"\"");
+
+    struct Case
+    {
+        const wchar_t* path;
+        BOOL selected;
+        HBREADCRUMBITEM item;
+    };
+    const Case cases[] = {
+        {L"alpha\\BETA\\\"A\\B \"\"C\"\"\"", TRUE, hOdd},
+        {L"Nowhere\\Beta", FALSE, hOdd},
+        {L"Alpha\\Beta\\\"a\\b \"\"c\"\"\"\\Nothing\\Gamma", TRUE, hOdd},
+        {L"Alpha\\\\Beta", TRUE, m_path[0]},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(m_crumb.SelectPathItem(c.path), c.selected) << c.path;
+        EXPECT_EQ(m_crumb.GetSelectedItem(), c.item) << c.path;
+    }
+}

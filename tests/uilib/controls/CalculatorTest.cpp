@@ -88,6 +88,26 @@ public:
 };
 IMPLEMENT_DYNCREATE(GreenKeysTheme, CZUVIVisualManager)
 
+constexpr COLORREF kMarkedFace = RGB(0, 200, 0);
+constexpr COLORREF kMarkedBorder = RGB(0, 200, 200);
+
+// Fills every key face and draws control borders in colours of its own.
+class MarkedFacesTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(MarkedFacesTheme)
+public:
+    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton*, int, int) override
+    {
+        pDC->FillSolidRect(rect, kMarkedFace);
+        return FALSE;
+    }
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd*, BOOL) override
+    {
+        pDC->Draw3dRect(rect, kMarkedBorder, kMarkedBorder);
+    }
+};
+IMPLEMENT_DYNCREATE(MarkedFacesTheme, CZUVIVisualManager)
+
 // The width of what is drawn in the tint inside the rectangle (client coordinates of a window
 // without a frame); 0 when nothing is.
 int TintedWidth(CWnd& wnd, const CRect& rect, COLORREF clrTint)
@@ -247,6 +267,37 @@ TEST_F(CalculatorTest, KeysShowPicturesInTheThemesColoursAndFollowAThemeChange)
     EXPECT_GT(CountTintedPixels(m_calculator, rectSeven, kGreenKeys), 0);
     EXPECT_EQ(CountTintedPixels(m_calculator, rectSeven, RGB(0, 0, 255)), 0);
     EXPECT_GT(CountTintedPixels(m_calculator, rectSqrt, kGreenKeys), 0);
+    CZUVIVisualManager::SetDefaultManager(nullptr);
+}
+
+// A calculator in a dialog that has not switched to the themed look keeps the base theme's keys;
+// switching the look over gives it the current theme's. The border is the theme's control border.
+TEST_F(CalculatorTest, AnUnthemedDialogCalculatorDrawsAsTheBaseThemeAndTheBorderIsTheThemes)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(MarkedFacesTheme));
+    CreateCalculator();
+    const CRect rectSeven = m_calculator.GetKeyRect(CZUVICalculator::CommandDigit, 7);
+    const int nFace = rectSeven.Width() * rectSeven.Height();
+    auto repaint = [this]
+    { m_calculator.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN); };
+    repaint();
+    EXPECT_GT(CountTintedPixels(m_calculator, rectSeven, kMarkedFace), nFace / 2);
+    EXPECT_NE(ClientPixel(m_calculator, CPoint(0, 0)), kMarkedBorder);
+
+    m_calculator.SetInDialog(TRUE);
+    m_calculator.SendMessage(RUVO_ONSETCONTROLVMMODE, FALSE);
+    repaint();
+    EXPECT_EQ(CountTintedPixels(m_calculator, rectSeven, kMarkedFace), 0);
+    EXPECT_GT(CountTintedPixels(m_calculator, rectSeven, RGB(0, 0, 255)), 0);
+
+    m_calculator.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    m_calculator.EnableBorder();
+    repaint();
+    EXPECT_GT(CountTintedPixels(m_calculator, rectSeven, kMarkedFace), nFace / 2);
+    CRect rectClient;
+    m_calculator.GetClientRect(rectClient);
+    EXPECT_EQ(ClientPixel(m_calculator, CPoint(0, 0)), kMarkedBorder);
+    EXPECT_EQ(ClientPixel(m_calculator, CPoint(rectClient.right - 1, rectClient.bottom / 2)), kMarkedBorder);
     CZUVIVisualManager::SetDefaultManager(nullptr);
 }
 

@@ -382,6 +382,45 @@ TEST_F(CalendarTest, OnlyMarksOfTheMonthShownStayAndTheyAreBold)
     EXPECT_GT(CellInk(m_calendar, Day(2026, 3, 24)), nPlain);
 }
 
+// A calendar given a font of its own draws its marked days in the bold form of that font, not in
+// the library's bold font.
+TEST_F(CalendarTest, MarkedDaysAreTheBoldFormOfTheCalendarsOwnFont)
+{
+    CFont fontLarge;
+    ASSERT_TRUE(fontLarge.CreatePointFont(200, L"Tahoma"));
+    CreateCalendar();
+    m_calendar.SendMessage(WM_SETFONT, WPARAM(fontLarge.GetSafeHandle()), FALSE);
+    const CSize sizeMonth = m_calendar.GetMonthSize();
+    m_host.SetWindowPos(nullptr, 0, 0, sizeMonth.cx + 2 * kSlack, sizeMonth.cy + 2 * kSlack, SWP_NOMOVE | SWP_NOZORDER);
+    m_calendar.SetWindowPos(nullptr, 0, 0, sizeMonth.cx + kSlack, sizeMonth.cy + kSlack, SWP_NOMOVE | SWP_NOZORDER);
+    m_calendar.EnsureVisible(Day(2026, 3, 14), TRUE);
+    m_calendar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // The digits of the library's bold font are less than half as tall as those of this one.
+    auto inkRows = [this]
+    {
+        CRect rect;
+        EXPECT_TRUE(m_calendar.GetDayCellRect(Day(2026, 3, 24), rect));
+        int nRows = 0;
+        for (int y = rect.top + 1; y < rect.bottom - 1; ++y)
+            for (int x = rect.left + 1; x < rect.right - 1; ++x)
+            {
+                const COLORREF clr = ClientPixel(m_calendar, CPoint(x, y));
+                if (GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < 3 * 128)
+                {
+                    ++nRows;
+                    break;
+                }
+            }
+        return nRows;
+    };
+    const int nPlainRows = inkRows();
+    ASSERT_GT(nPlainRows, 12);
+    m_calendar.SetMarkedDates({Day(2026, 3, 24)}, TRUE);
+    PumpFor(50);
+    EXPECT_GE(inkRows(), nPlainRows - 2);
+    m_calendar.SendMessage(WM_SETFONT, 0, FALSE);
+}
+
 // A calendar bar of its own: the day clicked becomes its date and its command goes to the owner.
 TEST_F(CalendarTest, ADayClickedOnACalendarBarSendsItsCommand)
 {

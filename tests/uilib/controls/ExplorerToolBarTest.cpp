@@ -1,6 +1,7 @@
 #include "uilib/controls/ZUVIExplorerToolBar.h"
 
 #include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/themes/ZUVIVisualManagerVS2012.h"
 
 #include <gtest/gtest.h>
 
@@ -171,5 +172,32 @@ TEST_F(ExplorerToolBarTest, LargeNavigationButtonsMeasureByTheirImages)
     EXPECT_EQ(ButtonRect(kForward).Width(), sizeImage.cx + 3);
     EXPECT_EQ(ButtonRect(kHistory).Size(),
               CSize(m_bar.GetFrameImages().GetImageSize().cx - 2 * sizeImage.cx - 3, sizeImage.cy + 2));
+}
+
+// A flat theme lights up a compact navigation button like any toolbar button; the large round ones
+// draw their own faces and get no fill from it.
+TEST_F(ExplorerToolBarTest, OnlyCompactNavigationButtonsTakeTheThemesButtonFill)
+{
+    CZUVIVisualManagerVS2012 theme(TRUE);
+    for (const BOOL bCompact : {TRUE, FALSE})
+    {
+        m_bar.SetNavigationButtons(kBack, kForward, 0, 0, 15, kUp, bCompact, 0, 0, 0);
+        Layout();
+        CZUVIToolbarButton* pUp = m_bar.GetButton(m_bar.FindCommandIndex(kUp));
+        ASSERT_NE(pUp, nullptr);
+        EXPECT_EQ(pUp->IsExplorerCompact(), bCompact);
+
+        const CRect rect(0, 0, 24, 24);
+        CClientDC dcScreen(&m_bar);
+        CDC dc;
+        dc.CreateCompatibleDC(&dcScreen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dcScreen, rect.Width(), rect.Height());
+        CGdiObject* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(rect, RGB(255, 255, 255));
+        theme.OnFillButtonInterior(&dc, pUp, rect, 2);
+        EXPECT_EQ(dc.GetPixel(rect.CenterPoint()) != RGB(255, 255, 255), bCompact);
+        dc.SelectObject(pOld);
+    }
 }
 }  // namespace explorer_toolbar_test

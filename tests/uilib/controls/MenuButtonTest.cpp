@@ -5,6 +5,7 @@
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 
 using namespace editstest;
 
@@ -140,6 +141,29 @@ TEST_F(MenuButtonTest, SplitButtonClicksOutsideTheArrowAndOpensTheMenuOnIt)
     ASSERT_EQ(g_menuVisit.nVisits, 1);
     EXPECT_EQ(m_button.m_nMenuResult, int(kMenuCommands[0]));
     ASSERT_EQ(m_host.commands.size(), 1u);
+}
+
+// A standard glyph shows beside the arrow of a split button; a plain drop-down shows only its arrow.
+TEST_F(MenuButtonTest, TheStandardGlyphShowsOnlyOnASplitButton)
+{
+    m_button.SetWindowText(L"");
+    m_button.SetStdImage(CZUVIMenuGlyphSet::Check, CZUVIMenuGlyphSet::Black);
+    CRect rectContent;
+    m_button.GetClientRect(rectContent);
+    rectContent.right = ArrowPart().x - 20;
+    rectContent.DeflateRect(4, 4);
+    auto darkPixels = [&]
+    {
+        m_button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        // The button has no frame: its window and client coordinates are the same.
+        int nDark = 0;
+        for (const COLORREF clr : WindowPixels(m_button, rectContent))
+            nDark += GetRValue(clr) < 0x80 && GetGValue(clr) < 0x80 && GetBValue(clr) < 0x80;
+        return nDark;
+    };
+    EXPECT_EQ(darkPixels(), 0);
+    m_button.m_bDefaultClick = TRUE;
+    EXPECT_GT(darkPixels(), 0);
 }
 
 TEST_F(MenuButtonTest, DownAndEnterOpenTheMenuFromTheKeyboard)
