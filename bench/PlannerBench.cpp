@@ -2,7 +2,7 @@
 // appointments (a tenth of them spanning days), querying one day, one month and 42 days out of
 // 100,000, and a week of 1,000 daily series begun years before; then the planner window: one
 // scroll step of a day view with 200 visible appointments, and the layout and paint of a work week
-// with 1,000. Each figure is printed beside its target.
+// with 1,000, and of a month view with 10,000. Each figure is printed beside its target.
 //
 // PlannerBench
 #include "uilib/core/ZUVIGlobalData.h"
@@ -124,7 +124,8 @@ public:
             for (int i = 0; i < nPerDay; ++i)
             {
                 auto* pApp = new CZUVIAppointment;
-                const COleDateTime start = COleDateTime(2024, 3, 4 + d, (i * 7) % 23, (i * 13) % 60, 0);
+                const COleDateTime start =
+                    COleDateTime(2024, 3, 4, 0, 0, 0) + COleDateTimeSpan(d, (i * 7) % 23, (i * 13) % 60, 0);
                 pApp->SetInterval(start, start + COleDateTimeSpan(0, 0, 30 + (i % 5) * 20, 0));
                 pApp->SetDescription(_T("Benchmark appointment with a longer subject"));
                 m_planner.AddAppointment(pApp, FALSE, FALSE);
@@ -162,6 +163,13 @@ void ViewFigures()
         std::printf("(appointments in the week: %d)\n", int(week.Planner().GetQueriedAppointmentsCount()));
         const double layout = MedianOf(11, [&] { return MillisecondsOf([&] { week.Planner().AdjustLayout(TRUE); }); });
         Print("work week, 1,000 appointments: layout and paint", layout, "ms", "under 50 ms");
+    }
+    {
+        // The 28 days from 4 March that the month view of March shows, 358 appointments each.
+        CPlannerBenchWindow month(ZUVI_PLANNER_TYPE_MONTH, 28, 358);
+        std::printf("(appointments in the month view: %d)\n", int(month.Planner().GetQueriedAppointmentsCount()));
+        const double layout = MedianOf(11, [&] { return MillisecondsOf([&] { month.Planner().AdjustLayout(TRUE); }); });
+        Print("month view, 10,000 appointments: layout and paint", layout, "ms", "under 100 ms");
     }
 }
 }  // namespace

@@ -19,3 +19,15 @@ inline int ThemeFromCommandLine()
     ::LocalFree(args);
     return nTheme;
 }
+
+// Whether the command line holds the switch, as "--month".
+inline bool HasSwitchOnCommandLine(LPCWSTR lpszSwitch)
+{
+    int nArgs = 0;
+    LPWSTR* args = ::CommandLineToArgvW(::GetCommandLineW(), &nArgs);
+    bool bFound = false;
+    for (int i = 1; i < nArgs && !bFound; ++i)
+        bFound = ::lstrcmpW(args[i], lpszSwitch) == 0;
+    ::LocalFree(args);
+    return bFound;
+}

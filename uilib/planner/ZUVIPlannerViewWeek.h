@@ -1,10 +1,11 @@
 #pragma once
-// The planner view that shows whole days as cells, one week of them. Each cell holds a caption and
-// the day's appointments as one-row bars, as many as fit.
+// The planner view that shows one week as six day cells in two columns of three, Saturday and
+// Sunday sharing the last cell in two halves. Each cell holds a caption and the day's
+// appointments as one-row bars, as many as fit; the vertical bar pages from week to week.
 
-#include "uilib/planner/ZUVIPlannerView.h"
+#include "uilib/planner/ZUVIPlannerViewDayCells.h"
 
-class CZUVIPlannerViewWeek : public CZUVIPlannerView
+class CZUVIPlannerViewWeek : public CZUVIPlannerViewDayCells
 {
     DECLARE_DYNCREATE(CZUVIPlannerViewWeek)
 
@@ -19,16 +20,16 @@ public:
     void AdjustLayout(CDC* pDC, const CRect& rectClient) override;
     void AdjustRects() override;
     void AdjustAppointments() override;
-    void AddUpDownIcon(int nWhich, const CRect& rect) override;
+    void AdjustScrollSizes() override;
+    int HitTestArea(const CPoint& point) const override;
     void OnPaint(CDC* pDC, const CRect& rectClient) override;
     void OnDrawClient(CDC* pDC, const CRect& rect) override;
-    BOOL OnKeyDown(UINT, UINT, UINT) override { return FALSE; }
-    BOOL IsScrollBarVisible(BOOL) const override { return FALSE; }
     CString GetAccName() const override { return L"Week View"; }
 
 protected:
-    // Monday.
-    static constexpr int kFirstDay = 2;
+    int GetFirstDay() const override;
+    COleDateTime GetArrowDate(UINT nChar) const override;
 
-    virtual int GetWeekCount() const { return 1; }
+private:
+    void DrawCaption(CDC* pDC, const CRect& rectCaption, const COleDateTime& date, BOOL bToday, BOOL bSelected);
 };

@@ -48,6 +48,27 @@ struct Notification
     LPARAM lParam = 0;
 };
 
+// Sets one value of the user's locale for the scope and puts the old one back.
+class CScopedLocaleValue
+{
+public:
+    CScopedLocaleValue(LCTYPE type, LPCWSTR lpszValue) : m_type(type), m_strSaved(CZUVIPlannerView::GetLocaleText(type))
+    {
+        m_bSet = ::SetLocaleInfoW(LOCALE_USER_DEFAULT, type, lpszValue) != FALSE;
+    }
+    ~CScopedLocaleValue()
+    {
+        ::SetLocaleInfoW(LOCALE_USER_DEFAULT, m_type, m_strSaved);
+        CZUVIPlannerManagerCtrl::SetFirstDayOfWeekFromLocale();
+    }
+    bool IsSet() const { return m_bSet; }
+
+private:
+    LCTYPE m_type;
+    CString m_strSaved;
+    bool m_bSet = false;
+};
+
 // The planner's parent: records its messages, answers them from a table, and may act on them.
 class CPlannerHostWnd : public CWnd
 {

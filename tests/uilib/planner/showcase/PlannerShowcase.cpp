@@ -2,6 +2,8 @@
 // overlapping appointments, all-day and multi-day bars, a daily series with one changed
 // occurrence, a selected appointment with its handles, the current-time line, and a month
 // calendar linked to the planner. Clicking a day in the calendar shows it in the planner.
+// With "--month" the planner shows the month view, with bars over several days and a day that
+// holds more appointments than fit.
 #include "tests/support/ShowcaseArguments.h"
 #include "uilib/controls/ZUVICalendar.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -42,7 +44,7 @@ const Sample kSamples[] = {
 class CPlannerShowcaseWnd : public CWnd
 {
 public:
-    BOOL CreateShowcase()
+    BOOL CreateShowcase(bool bMonth)
     {
         const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIPlannerShowcase");
         if (!CreateEx(0, strClass, L"Planner", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1180, 760,
@@ -63,6 +65,11 @@ public:
         m_planner.SetDate(today);
         m_planner.SetType(ZUVI_PLANNER_TYPE_WORK_WEEK);
         Fill(m_planner.GetDateStart());
+        if (bMonth)
+        {
+            FillMonth(m_planner.GetDateStart());
+            m_planner.SetType(ZUVI_PLANNER_TYPE_MONTH);
+        }
         m_planner.GetCurrentView()->EnsureVisiblePosition(VISIBLE_LAST_WORKING_TIME, FALSE);
         m_planner.SetFocus();
         return TRUE;
@@ -111,6 +118,25 @@ private:
                 m_planner.SelectAppointment(pSelected, TRUE, FALSE);
         m_planner.AdjustLayout(TRUE);
         m_planner.UpdateCalendarsState();
+    }
+
+    // A sprint over the next week's first four days, a weekend trip and a crowded Friday.
+    void FillMonth(const COleDateTime& monday)
+    {
+        AddAllDay(monday + COleDateTimeSpan(7, 0, 0, 0), monday + COleDateTimeSpan(10, 0, 0, 0), L"Sprint 14", TRUE);
+        AddAllDay(monday + COleDateTimeSpan(18, 0, 0, 0), monday + COleDateTimeSpan(20, 0, 0, 0), L"Trip to Porto",
+                  TRUE);
+        static const LPCWSTR kCalls[] = {L"Call A", L"Call B", L"Call C", L"Call D", L"Call E", L"Call F"};
+        const COleDateTime friday = monday + COleDateTimeSpan(11, 0, 0, 0);
+        for (int i = 0; i < 6; ++i)
+        {
+            auto* pApp = new CZUVIAppointment;
+            pApp->SetInterval(friday + COleDateTimeSpan(0, 9 + i, 0, 0), friday + COleDateTimeSpan(0, 9 + i, 45, 0));
+            pApp->SetDescription(kCalls[i]);
+            pApp->SetBackgroundColor(RGB(222, 235, 255));
+            m_planner.AddAppointment(pApp, FALSE, FALSE);
+        }
+        m_planner.QueryAppointments();
     }
 
     void AddAllDay(const COleDateTime& start, const COleDateTime& finish, LPCWSTR lpszText, BOOL bAllDay)
@@ -171,7 +197,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     if (nTheme >= 0)
         app.SetVisualTheme(nTheme);
     CPlannerShowcaseWnd window;
-    if (!window.CreateShowcase())
+    if (!window.CreateShowcase(HasSwitchOnCommandLine(L"--month")))
         return 1;
     app.m_pMainWnd = &window;
     MSG message;
