@@ -460,15 +460,15 @@ TEST_F(SvgTransforms, ViewportsTransformsAndUsePlaceTheContent)
     }
 }
 
-// A child's clip is set under its transforms and released before they are restored; masks pass
-// their first child's geometry and paint.
+// A child's clip is set under its transforms, narrowing the clip it is drawn in, and released
+// before they are restored; masks pass their first child's geometry and paint.
 TEST_F(SvgTransforms, ClipsAndMasksNestInsideTheTransforms)
 {
     Fills("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'><defs>"
           "<clipPath id='c'><rect width='5' height='5'/></clipPath>"
           "<mask id='m'><rect width='5' height='5' fill='#00FF00'/></mask></defs>"
           "<rect width='9' height='9' transform='translate(1)' clip-path='url(#c)' mask='url(#m)'/></svg>");
-    const std::vector<std::string> expected = {"push", "clip 5", "mask", "fill rect", "end layer", "unclip", "pop"};
+    const std::vector<std::string> expected = {"push", "clip 1", "mask", "fill rect", "end layer", "unclip", "pop"};
     EXPECT_EQ(m_recorder.Ops(), expected);
     EXPECT_EQ(m_recorder.Calls("mask")[0].color, RGB(0, 255, 0));
 }
