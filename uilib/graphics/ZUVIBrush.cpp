@@ -67,6 +67,7 @@ void CZUVIBrush::CopyFields(const CZUVIBrush& other)
     m_ptGradientStart = other.m_ptGradientStart;
     m_ptGradientEnd = other.m_ptGradientEnd;
     m_ptGradientRadius = other.m_ptGradientRadius;
+    m_dblFocalRadius = other.m_dblFocalRadius;
     m_arTransforms.Copy(other.m_arTransforms);
     m_nExtendMode = other.m_nExtendMode;
     m_bTransformsApplied = FALSE;
@@ -182,12 +183,13 @@ void CZUVIBrush::SetLinearGradient(const CZUVIBrushGradientStops& stops, const C
 
 void CZUVIBrush::SetRadialGradient(const CZUVIBrushGradientStops& stops, const CZUVIBrushGradientPoint& centre,
                                    const CZUVIBrushGradientPoint& radius, const CZUVIBrushGradientPoint& focus,
-                                   const CZUVITransformMatrices& transforms, int extendMode)
+                                   const CZUVITransformMatrices& transforms, int extendMode, double focalRadius)
 {
     SetGradient(stops, kGradientRadialCentre, transforms, extendMode);
     m_ptGradientStart = centre;
     m_ptGradientEnd = focus;
     m_ptGradientRadius = radius;
+    m_dblFocalRadius = focalRadius;
 }
 
 template <class Operation>

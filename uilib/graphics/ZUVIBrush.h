@@ -73,9 +73,10 @@ public:
     void SetLinearGradient(const CZUVIBrushGradientStops& stops, const CZUVIBrushGradientPoint& start,
                            const CZUVIBrushGradientPoint& end, const CZUVITransformMatrices& transforms,
                            int extendMode = 0);
+    // The focal radius is the share of the radius that the gradient starts at, round the focus.
     void SetRadialGradient(const CZUVIBrushGradientStops& stops, const CZUVIBrushGradientPoint& centre,
                            const CZUVIBrushGradientPoint& radius, const CZUVIBrushGradientPoint& focus,
-                           const CZUVITransformMatrices& transforms, int extendMode = 0);
+                           const CZUVITransformMatrices& transforms, int extendMode = 0, double focalRadius = 0.);
 
     // Shades of every colour: both colours and each stop's.
     void MakeDarker(double ratio = .2);
@@ -115,6 +116,7 @@ public:
     const CZUVIBrushGradientPoint& GetGradientStart() const { return m_ptGradientStart; }
     const CZUVIBrushGradientPoint& GetGradientEnd() const { return m_ptGradientEnd; }
     const CZUVIBrushGradientPoint& GetGradientRadius() const { return m_ptGradientRadius; }
+    double GetFocalRadius() const { return m_dblFocalRadius; }
     const CZUVITransformMatrices& GetTransforms() const { return m_arTransforms; }
     // Set by the back-end once it applied the transforms to the realised brush.
     BOOL IsTransformsApplied() const { return m_bTransformsApplied; }
@@ -144,6 +146,7 @@ private:
     CZUVIBrushGradientPoint m_ptGradientStart;
     CZUVIBrushGradientPoint m_ptGradientEnd;
     CZUVIBrushGradientPoint m_ptGradientRadius;
+    double m_dblFocalRadius = 0.;
     CZUVITransformMatrices m_arTransforms;
     BOOL m_bTransformsApplied = FALSE;
     int m_nExtendMode = 0;

@@ -111,8 +111,9 @@ void CZUVIGraphicsManagerD2D::BeginLayer(CZUVIGeometry& geometry, double opacity
     const D2D1_MATRIX_3X2_F maskTransform = pMaskTransform != nullptr && pMaskTransform->m_arValues.GetSize() > 0
                                                 ? ToD2DMatrix(*pMaskTransform, CZUVISize())
                                                 : D2DIdentity();
-    PushLayer(m_pUserLayer, static_cast<ID2D1Geometry*>(CreateGeometry(geometry)), maskTransform, float(opacity),
-              nullptr);
+    // A null geometry cuts nothing: the layer only sets the opacity.
+    PushLayer(m_pUserLayer, geometry.IsNull() ? nullptr : static_cast<ID2D1Geometry*>(CreateGeometry(geometry)),
+              maskTransform, float(opacity), nullptr);
 }
 
 void CZUVIGraphicsManagerD2D::BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush,

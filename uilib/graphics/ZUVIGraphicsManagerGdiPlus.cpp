@@ -1,5 +1,9 @@
 // The GDI+ manager's process-wide start-up, its drawing surface (binding, passes, the double
-// buffer and off-screen bitmaps), clearing, antialiasing, clipping and world transforms.
+// buffer and off-screen bitmaps), clearing, antialiasing, clipping, layers and world transforms.
+// Clip areas nest: each keeps the clip it changed, in device units, and its release puts that one
+// back. A layer is a transparent bitmap over the visible part of the surface that takes the
+// drawing until the layer ends; it is then drawn onto what lies below at its opacity, inside its
+// geometry and, for a mask layer, weighted by the mask's luminance.
 #include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
@@ -9,6 +13,7 @@
 #include "uilib/graphics/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <mutex>
 
@@ -52,6 +57,49 @@ Gdiplus::CombineMode GdiPlusCombineMode(int combineMode)
     default:
         return Gdiplus::CombineModeReplace;
     }
+}
+
+std::unique_ptr<CZUVIGdiPlusRegion> GdiPlusNewRegion()
+{
+    Gdiplus::GpRegion* region = nullptr;
+    GdipCreateRegion(&region);
+    return CZUVIGdiPlusRegion::Wrap(region);
+}
+
+std::unique_ptr<CZUVIGdiPlusBitmap> GdiPlusNewLayerBitmap(INT width, INT height)
+{
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppPARGB, nullptr, &bitmap);
+    return CZUVIGdiPlusBitmap::Wrap(bitmap);
+}
+
+// Scales every premultiplied pixel of the content by the luminance of the mask's pixel there (its
+// alpha is already in its premultiplied colours).
+void GdiPlusApplyLuminanceMask(Gdiplus::GpBitmap* content, Gdiplus::GpBitmap* mask, int width, int height)
+{
+    const Gdiplus::Rect all(0, 0, width, height);
+    Gdiplus::BitmapData contentData{};
+    Gdiplus::BitmapData maskData{};
+    if (GdipBitmapLockBits(content, &all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite,
+                           PixelFormat32bppPARGB, &contentData) != Gdiplus::Ok)
+        return;
+    if (GdipBitmapLockBits(mask, &all, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &maskData) == Gdiplus::Ok)
+    {
+        for (INT y = 0; y < height; ++y)
+        {
+            auto* pixel = static_cast<BYTE*>(contentData.Scan0) + y * contentData.Stride;
+            const auto* weight = static_cast<const BYTE*>(maskData.Scan0) + y * maskData.Stride;
+            for (INT x = 0; x < width; ++x, pixel += 4, weight += 4)
+            {
+                // Bytes in blue, green, red, alpha order; the SVG luminance coefficients.
+                const double luminance = (.0721 * weight[0] + .7154 * weight[1] + .2125 * weight[2]) / 255.;
+                for (int channel = 0; channel < 4; ++channel)
+                    pixel[channel] = BYTE(std::clamp(pixel[channel] * luminance + .5, 0., 255.));
+            }
+        }
+        GdipBitmapUnlockBits(mask, &maskData);
+    }
+    GdipBitmapUnlockBits(content, &contentData);
 }
 
 std::unique_ptr<CZUVIGdiPlusMatrix> GdiPlusNewMatrix()
@@ -265,7 +313,12 @@ BOOL CZUVIGraphicsManagerGdiPlus::BeginOffScreen()
 
 void CZUVIGraphicsManagerGdiPlus::EndDraw()
 {
-    ReleaseClipArea();
+    // Layers left open still show what was drawn into them.
+    while (!m_layers.empty())
+        EndLayer();
+    m_clips.clear();
+    if (IsDrawing())
+        m_pGraphics->Call(GdipResetClip);
     m_pGraphics.reset();
     // Copies the buffer to the window.
     m_pMemDC.reset();
@@ -310,6 +363,32 @@ BOOL CZUVIGraphicsManagerGdiPlus::IsAntialiasingEnabled() const
     return mode != Gdiplus::SmoothingModeNone;
 }
 
+void CZUVIGraphicsManagerGdiPlus::InDeviceUnits(const std::function<void()>& step)
+{
+    Gdiplus::GpMatrix* created = nullptr;
+    GdipCreateMatrix(&created);
+    const auto world = CZUVIGdiPlusMatrix::Wrap(created);
+    if (world == nullptr)
+        return;
+    m_pGraphics->Call(GdipGetWorldTransform, world->Get());
+    m_pGraphics->Call(GdipResetWorldTransform);
+    step();
+    m_pGraphics->Call(GdipSetWorldTransform, world->Get());
+}
+
+std::unique_ptr<CZUVIGdiPlusRegion> CZUVIGraphicsManagerGdiPlus::GetDeviceClip()
+{
+    auto clip = GdiPlusNewRegion();
+    if (clip != nullptr)
+        InDeviceUnits([&] { m_pGraphics->Call(GdipGetClip, clip->Get()); });
+    return clip;
+}
+
+void CZUVIGraphicsManagerGdiPlus::SetDeviceClip(CZUVIGdiPlusRegion& clip)
+{
+    InDeviceUnits([&] { m_pGraphics->Call(GdipSetClipRegion, clip.Get(), Gdiplus::CombineModeReplace); });
+}
+
 void CZUVIGraphicsManagerGdiPlus::SetClipArea(CZUVIGeometry& geometry, int combineMode)
 {
     if (!IsDrawing())
@@ -317,6 +396,10 @@ void CZUVIGraphicsManagerGdiPlus::SetClipArea(CZUVIGeometry& geometry, int combi
     const auto* realised = static_cast<CZUVIGdiPlusGeometry*>(CreateGeometry(geometry));
     if (realised == nullptr)
         return;
+    auto previous = GetDeviceClip();
+    if (previous == nullptr)
+        return;
+    m_clips.push_back(std::move(previous));
     const Gdiplus::CombineMode mode = GdiPlusCombineMode(combineMode);
     if (realised->IsRegion())
         m_pGraphics->Call(GdipSetClipRegion, realised->region->Get(), mode);
@@ -326,8 +409,172 @@ void CZUVIGraphicsManagerGdiPlus::SetClipArea(CZUVIGeometry& geometry, int combi
 
 void CZUVIGraphicsManagerGdiPlus::ReleaseClipArea()
 {
-    if (IsDrawing())
+    if (!IsDrawing())
+        return;
+    if (m_clips.empty())
+    {
         m_pGraphics->Call(GdipResetClip);
+        return;
+    }
+    const std::unique_ptr<CZUVIGdiPlusRegion> previous = std::move(m_clips.back());
+    m_clips.pop_back();
+    SetDeviceClip(*previous);
+}
+
+std::unique_ptr<CZUVIGdiPlusRegion> CZUVIGraphicsManagerGdiPlus::DeviceRegionOf(CZUVIGeometry& geometry)
+{
+    if (geometry.IsNull())
+        return nullptr;
+    const auto* realised = static_cast<CZUVIGdiPlusGeometry*>(CreateGeometry(geometry));
+    if (realised == nullptr)
+        return nullptr;
+    Gdiplus::GpRegion* region = nullptr;
+    if (realised->IsRegion())
+        GdipCloneRegion(realised->region->Get(), &region);
+    else
+        GdipCreateRegionPath(realised->path->Get(), &region);
+    auto holder = CZUVIGdiPlusRegion::Wrap(region);
+    Gdiplus::GpMatrix* created = nullptr;
+    GdipCreateMatrix(&created);
+    const auto world = CZUVIGdiPlusMatrix::Wrap(created);
+    if (holder == nullptr || world == nullptr)
+        return nullptr;
+    m_pGraphics->Call(GdipGetWorldTransform, world->Get());
+    holder->Call(GdipTransformRegion, world->Get());
+    return holder;
+}
+
+std::unique_ptr<CZUVIGraphicsManagerGdiPlus::GraphicsHolder> CZUVIGraphicsManagerGdiPlus::CreateLayerGraphics(
+    Gdiplus::GpBitmap* bitmap, const CRect& area)
+{
+    Gdiplus::GpGraphics* created = nullptr;
+    GdipGetImageGraphicsContext(bitmap, &created);
+    auto graphics = CZUVIGdiPlusGraphics::Wrap(created);
+    if (graphics == nullptr)
+        return nullptr;
+    // The settings of the surface below, its world shifted to the bitmap's corner and its clip with it.
+    Gdiplus::SmoothingMode smoothing = Gdiplus::SmoothingModeNone;
+    Gdiplus::PixelOffsetMode offset = Gdiplus::PixelOffsetModeDefault;
+    Gdiplus::TextRenderingHint hint = Gdiplus::TextRenderingHintSystemDefault;
+    m_pGraphics->Call(GdipGetSmoothingMode, &smoothing);
+    m_pGraphics->Call(GdipGetPixelOffsetMode, &offset);
+    m_pGraphics->Call(GdipGetTextRenderingHint, &hint);
+    graphics->Call(GdipSetPageUnit, Gdiplus::UnitPixel);
+    graphics->Call(GdipSetSmoothingMode, smoothing);
+    graphics->Call(GdipSetPixelOffsetMode, offset);
+    graphics->Call(GdipSetTextRenderingHint, hint);
+    if (const auto clip = GetDeviceClip(); clip != nullptr)
+    {
+        clip->Call(GdipTranslateRegionI, -area.left, -area.top);
+        graphics->Call(GdipSetClipRegion, clip->Get(), Gdiplus::CombineModeReplace);
+    }
+    Gdiplus::GpMatrix* matrix = nullptr;
+    GdipCreateMatrix(&matrix);
+    if (const auto world = CZUVIGdiPlusMatrix::Wrap(matrix); world != nullptr)
+    {
+        m_pGraphics->Call(GdipGetWorldTransform, world->Get());
+        world->Call(GdipTranslateMatrix, Gdiplus::REAL(-area.left), Gdiplus::REAL(-area.top),
+                    Gdiplus::MatrixOrderAppend);
+        graphics->Call(GdipSetWorldTransform, world->Get());
+    }
+    return graphics;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::PushLayer(CZUVIGeometry& geometry, double opacity)
+{
+    if (!IsDrawing())
+        return FALSE;
+    Gdiplus::Rect visible;
+    InDeviceUnits([&] { m_pGraphics->Call(GdipGetVisibleClipBoundsI, &visible); });
+    Layer layer;
+    layer.area =
+        CRect(visible.X, visible.Y, visible.X + std::max(visible.Width, 1), visible.Y + std::max(visible.Height, 1));
+    layer.pBitmap = GdiPlusNewLayerBitmap(layer.area.Width(), layer.area.Height());
+    if (layer.pBitmap == nullptr)
+        return FALSE;
+    auto graphics = CreateLayerGraphics(layer.pBitmap->Get(), layer.area);
+    if (graphics == nullptr)
+        return FALSE;
+    layer.opacity = std::clamp(opacity, 0., 1.);
+    layer.pGeometry = DeviceRegionOf(geometry);
+    layer.pBelow = std::move(m_pGraphics);
+    m_pGraphics = std::move(graphics);
+    m_layers.push_back(std::move(layer));
+    return TRUE;
+}
+
+void CZUVIGraphicsManagerGdiPlus::BeginLayer(CZUVIGeometry& geometry, double opacity, const CZUVITransformMatrix*)
+{
+    PushLayer(geometry, opacity);
+}
+
+void CZUVIGraphicsManagerGdiPlus::BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush,
+                                                 const CZUVITransformMatrix*)
+{
+    if (!PushLayer(geometry, 1.))
+        return;
+    // The mask is painted at once, through a graphics object like the layer's, while the brush
+    // and geometry are at hand.
+    Layer& layer = m_layers.back();
+    auto mask = GdiPlusNewLayerBitmap(layer.area.Width(), layer.area.Height());
+    if (mask == nullptr)
+        return;
+    std::swap(m_pGraphics, layer.pBelow);
+    auto maskGraphics = CreateLayerGraphics(mask->Get(), layer.area);
+    std::swap(m_pGraphics, layer.pBelow);
+    if (maskGraphics == nullptr)
+        return;
+    std::swap(m_pGraphics, maskGraphics);
+    FillGeometry(geometry, brush);
+    std::swap(m_pGraphics, maskGraphics);
+    maskGraphics.reset();
+    layer.pMask = std::move(mask);
+}
+
+void CZUVIGraphicsManagerGdiPlus::EndLayer()
+{
+    if (m_layers.empty() || !IsDrawing())
+        return;
+    Layer layer = std::move(m_layers.back());
+    m_layers.pop_back();
+    // The world the drawing ended in goes back to the surface below, in its own device units.
+    Gdiplus::GpMatrix* matrix = nullptr;
+    GdipCreateMatrix(&matrix);
+    const auto world = CZUVIGdiPlusMatrix::Wrap(matrix);
+    if (world != nullptr)
+    {
+        m_pGraphics->Call(GdipGetWorldTransform, world->Get());
+        world->Call(GdipTranslateMatrix, Gdiplus::REAL(layer.area.left), Gdiplus::REAL(layer.area.top),
+                    Gdiplus::MatrixOrderAppend);
+    }
+    // The layer's graphics object goes first: its drawing is then in the bitmap.
+    m_pGraphics = std::move(layer.pBelow);
+    if (world != nullptr)
+        m_pGraphics->Call(GdipSetWorldTransform, world->Get());
+    const CRect& area = layer.area;
+    if (layer.pMask != nullptr)
+        GdiPlusApplyLuminanceMask(layer.pBitmap->Get(), layer.pMask->Get(), area.Width(), area.Height());
+    const auto attributes = CreateOpacityAttributes(layer.opacity);
+    InDeviceUnits(
+        [&]
+        {
+            std::unique_ptr<CZUVIGdiPlusRegion> outer;
+            if (layer.pGeometry != nullptr)
+            {
+                outer = GetDeviceClip();
+                m_pGraphics->Call(GdipSetClipRegion, layer.pGeometry->Get(), Gdiplus::CombineModeIntersect);
+            }
+            Gdiplus::InterpolationMode interpolation = Gdiplus::InterpolationModeDefault;
+            m_pGraphics->Call(GdipGetInterpolationMode, &interpolation);
+            m_pGraphics->Call(GdipSetInterpolationMode, Gdiplus::InterpolationModeNearestNeighbor);
+            m_pGraphics->Call(GdipDrawImageRectRectI, static_cast<Gdiplus::GpImage*>(layer.pBitmap->Get()),
+                              INT(area.left), INT(area.top), INT(area.Width()), INT(area.Height()), 0, 0,
+                              INT(area.Width()), INT(area.Height()), Gdiplus::UnitPixel,
+                              attributes != nullptr ? attributes->Get() : nullptr, nullptr, nullptr);
+            m_pGraphics->Call(GdipSetInterpolationMode, interpolation);
+            if (outer != nullptr)
+                m_pGraphics->Call(GdipSetClipRegion, outer->Get(), Gdiplus::CombineModeReplace);
+        });
 }
 
 void CZUVIGraphicsManagerGdiPlus::GetTransform()

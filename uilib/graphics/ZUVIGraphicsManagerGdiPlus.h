@@ -26,6 +26,7 @@ class GpMatrix;
 class GpPath;
 class GpPathGradient;
 class GpPen;
+class GpRegion;
 struct PointF;
 struct RectF;
 }  // namespace Gdiplus
@@ -98,12 +99,18 @@ public:
     CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
                           BOOL ignoreTextRotation = FALSE) override;
 
-    // Modes 1 intersect, 2 union, 3 exclusive or, 4 exclude; any other replaces the clip.
+    // Modes 1 intersect, 2 union, 3 exclusive or, 4 exclude; any other replaces the clip. Each
+    // release puts back the clip that its clip area changed.
     void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) override;
     void ReleaseClipArea() override;
-    void BeginLayer(CZUVIGeometry&, double = 1., const CZUVITransformMatrix* = nullptr) override {}
-    void BeginMaskLayer(CZUVIGeometry&, CZUVIBrush&, const CZUVITransformMatrix* = nullptr) override {}
-    void EndLayer() override {}
+    // Layers nest; a null geometry cuts nothing. The mask transform is not read: the geometry and
+    // the mask brush are placed by the world transform in force.
+    void BeginLayer(CZUVIGeometry& geometry, double opacity = 1.,
+                    const CZUVITransformMatrix* pMaskTransform = nullptr) override;
+    // The brush's luminance over the geometry weighs what the layer shows.
+    void BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush,
+                        const CZUVITransformMatrix* pMaskTransform = nullptr) override;
+    void EndLayer() override;
 
     // The result is a region; a mode other than 1 to 4 leaves a copy of the first geometry.
     void CombineGeometry(CZUVIGeometry& result, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2,
@@ -147,6 +154,19 @@ private:
     using BrushHolder = CZUVIGdiPlusObject<Gdiplus::GpBrush>;
     using FontHolder = CZUVIGdiPlusObject<Gdiplus::GpFont>;
     class BrushScope;
+    // A layer: the bitmap that takes the drawing, the area of the surface below that it covers,
+    // the graphics object drawing there, and how the bitmap is drawn onto it when the layer ends.
+    struct Layer
+    {
+        std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpGraphics>> pBelow;
+        std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpBitmap>> pBitmap;
+        CRect area;
+        double opacity = 1.;
+        // In device units; null: no geometry cuts the layer.
+        std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpRegion>> pGeometry;
+        // The mask brush painted over the geometry; null for a plain layer.
+        std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpBitmap>> pMask;
+    };
 
     // Bevelled brushes are three sub-brushes; filled in steps, never placed.
     static constexpr int kGradientBevel = 16;
@@ -190,17 +210,15 @@ private:
     // centre and the focus as a share of the radii.
     static void GetPathGradientFrame(const CZUVIBrush& brush, const CZUVIRect& rect, CZUVIPoint& scale,
                                      CZUVIPoint& translation, Gdiplus::PointF& focus);
-    // A path gradient paints only inside its circle: a padded radial gradient with stops paints
-    // its last colour outside it. The circle in the drawing's coordinates, or null when the brush
-    // pads nothing.
-    static std::unique_ptr<PathHolder> CreatePaddedOutline(const CZUVIBrush& brush, const CZUVIRect& rect);
-    // A solid brush of the gradient's last stop at its opacity.
-    static std::unique_ptr<BrushHolder> CreatePaddingBrush(const CZUVIBrush& brush);
     // Where gradient brushes do not follow their transforms (Wine), a gradient is made again for
     // each shape in the coordinates of the drawing.
     static BOOL GradientTransformsWork();
     void RebuildPathGradient(CZUVIBrush& brush, const CZUVIPoint& scale, const CZUVIPoint& translation,
                              const Gdiplus::PointF& focus, MatrixHolder& transforms);
+    // A texture of the device pixels round the rectangle, each in its colour of the gradient: its
+    // stops, focus, focal radius and spread method, inside and outside its circle.
+    void RenderRadialGradient(CZUVIBrush& brush, const CZUVIRect& rect, const CZUVIPoint& scale,
+                              const CZUVIPoint& translation, const Gdiplus::PointF& focus, MatrixHolder& transforms);
     // The brush's own transforms over the rectangle, as one matrix.
     static std::unique_ptr<MatrixHolder> BrushTransforms(const CZUVIBrush& brush, const CZUVIRect& rect);
     // A new pen from a realised brush; null when GDI+ cannot make one.
@@ -232,11 +250,25 @@ private:
     // changes (or the redrawing fails), and the given one stays.
     static Gdiplus::GpBitmap* AdjustBitmap(const CZUVIImage& image, Gdiplus::GpBitmap* bitmap, double scale);
 
+    // --- clips and layers (ZUVIGraphicsManagerGdiPlus.cpp) ---
+    // Runs the step with the world transform set aside.
+    void InDeviceUnits(const std::function<void()>& step);
+    std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpRegion>> GetDeviceClip();
+    void SetDeviceClip(CZUVIGdiPlusObject<Gdiplus::GpRegion>& clip);
+    // The geometry's area under the world transform; null for a null geometry.
+    std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpRegion>> DeviceRegionOf(CZUVIGeometry& geometry);
+    // A graphics object drawing into the bitmap as this one draws onto the area of its surface.
+    std::unique_ptr<GraphicsHolder> CreateLayerGraphics(Gdiplus::GpBitmap* bitmap, const CRect& area);
+    BOOL PushLayer(CZUVIGeometry& geometry, double opacity);
+
+    // --- strokes laid out here (ZUVIGraphicsManagerGdiPlusDraw.cpp) ---
+    // Whether the style has dashes, caps or miter joins that StrokePath lays out itself.
+    static BOOL IsOwnStroke(const CZUVIStrokeStyle* pStyle);
+    // Draws the path with the pen made from the style at the width.
+    void StrokePath(Gdiplus::GpPen* pen, Gdiplus::GpPath* path, double width, const CZUVIStrokeStyle* pStyle);
+
     // --- drawing (ZUVIGraphicsManagerGdiPlusDraw.cpp) ---
     BOOL CanDraw(const CZUVIBrush& brush) const;
-    // Paints with the brush everywhere the current clip allows except inside the outline.
-    void PaintOutside(PathHolder& outline, Gdiplus::GpBrush* brush,
-                      const std::function<void(Gdiplus::GpBrush*)>& paint);
     // The shadow offset in shadow mode, else none.
     CZUVIPoint Shift() const;
     void StrokeLine(Gdiplus::GpPen* pen, double x1, double y1, double x2, double y2);
@@ -261,4 +293,7 @@ private:
     CZUVIOffScreenSurface m_offScreen;
     std::unique_ptr<GraphicsHolder> m_pGraphics;
     std::vector<std::unique_ptr<MatrixHolder>> m_transforms;
+    // The clips that the open clip areas replaced, in device units, innermost last.
+    std::vector<std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpRegion>>> m_clips;
+    std::vector<Layer> m_layers;
 };

@@ -5,10 +5,12 @@
 #include "uilib/graphics/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
 #include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -55,6 +57,176 @@ void GdiPlusRestoreBrushTransform(Gdiplus::GpBrush* brush, Gdiplus::GpBrushType 
     else
         GdipSetTextureTransform(static_cast<Gdiplus::GpTexture*>(brush), matrix);
 }
+// Strokes whose dashes, caps or joins the manager lays out itself: Wine's GDI+ ignores the dash
+// offset and the miter limit, draws square caps flat and draws no caps on a figure of zero length.
+// The outline is flattened, cut into its dashes, square caps become lengthened ends, zero-length
+// dashes with round or square caps become dots and figures with a join past the miter limit are
+// bevelled; what is left is drawn with a plain pen.
+constexpr int kCapSquare = 1;
+constexpr int kCapRound = 2;
+constexpr int kDashStyleCustom = 5;
+constexpr int kJoinMiter = 0;
+constexpr int kJoinMiterOrBevel = 3;
+// More dashes than this are finer than anything they could show: the stroke is drawn solid.
+constexpr double kMaxDashes = 100000.;
+
+using Figure = std::vector<Gdiplus::PointF>;
+
+double Distance(const Gdiplus::PointF& a, const Gdiplus::PointF& b)
+{
+    return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y);
+}
+
+Gdiplus::PointF Along(const Gdiplus::PointF& a, const Gdiplus::PointF& b, double share)
+{
+    return Gdiplus::PointF(Gdiplus::REAL(a.X + (b.X - a.X) * share), Gdiplus::REAL(a.Y + (b.Y - a.Y) * share));
+}
+
+// The flattened figures of the path; a closed one ends on its first point again.
+std::vector<Figure> FlattenedFigures(Gdiplus::GpPath* path, Gdiplus::REAL flatness, std::vector<bool>& closed)
+{
+    std::vector<Figure> figures;
+    Gdiplus::GpPath* copy = nullptr;
+    if (GdipClonePath(path, &copy) != Gdiplus::Ok)
+        return figures;
+    const auto holder = CZUVIGdiPlusPath::Wrap(copy);
+    INT count = 0;
+    if (holder == nullptr || holder->Call(GdipFlattenPath, nullptr, flatness) != Gdiplus::Ok ||
+        holder->Call(GdipGetPointCount, &count) != Gdiplus::Ok || count <= 0)
+        return figures;
+    std::vector<Gdiplus::PointF> points(static_cast<size_t>(count));
+    std::vector<BYTE> types(static_cast<size_t>(count));
+    holder->Call(GdipGetPathPoints, points.data(), count);
+    holder->Call(GdipGetPathTypes, types.data(), count);
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        if ((types[i] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart || figures.empty())
+        {
+            figures.emplace_back();
+            closed.push_back(false);
+        }
+        figures.back().push_back(points[i]);
+        if ((types[i] & Gdiplus::PathPointTypeCloseSubpath) != 0 && !closed.back())
+        {
+            closed.back() = true;
+            figures.back().push_back(figures.back().front());
+        }
+    }
+    return figures;
+}
+
+// The figure cut into its dashes, the pattern starting the offset into it.
+void CutDashes(const Figure& figure, const std::vector<double>& pattern, double offset, std::vector<Figure>& dashes)
+{
+    double total = 0.;
+    for (double length : pattern)
+        total += length;
+    double phase = std::fmod(offset, total);
+    if (phase < 0.)
+        phase += total;
+    size_t index = 0;
+    while (phase > 0. && phase >= pattern[index])
+    {
+        phase -= pattern[index];
+        index = (index + 1) % pattern.size();
+    }
+    double left = pattern[index] - phase;
+    bool on = index % 2 == 0;
+    Figure dash;
+    if (on)
+        dash.push_back(figure.front());
+    for (size_t i = 1; i < figure.size(); ++i)
+    {
+        const Gdiplus::PointF& a = figure[i - 1];
+        const Gdiplus::PointF& b = figure[i];
+        const double length = Distance(a, b);
+        double position = 0.;
+        while (length - position > left)
+        {
+            position += left;
+            const Gdiplus::PointF cut = length > 0. ? Along(a, b, position / length) : a;
+            if (on)
+            {
+                dash.push_back(cut);
+                dashes.push_back(std::move(dash));
+                dash.clear();
+            }
+            else
+                dash.push_back(cut);
+            on = !on;
+            index = (index + 1) % pattern.size();
+            left = pattern[index];
+        }
+        left -= length - position;
+        if (on)
+            dash.push_back(b);
+    }
+    if (on && !dash.empty())
+        dashes.push_back(std::move(dash));
+}
+
+std::unique_ptr<CZUVIGdiPlusPath> NewPath()
+{
+    Gdiplus::GpPath* path = nullptr;
+    GdipCreatePath(Gdiplus::FillModeWinding, &path);
+    return CZUVIGdiPlusPath::Wrap(path);
+}
+
+// Whether a join of the figure is sharper than the miter limit allows, which SVG then bevels
+// (Wine's GDI+ draws every miter however long).
+bool ExceedsMiterLimit(const Figure& figure, bool closed, double limit)
+{
+    Figure points;
+    for (const Gdiplus::PointF& point : figure)
+    {
+        if (points.empty() || Distance(points.back(), point) > 0.)
+            points.push_back(point);
+    }
+    if (closed && points.size() > 2 && Distance(points.front(), points.back()) == 0.)
+        points.push_back(points[1]);
+    // A join is cut when 1 / sin(angle / 2) exceeds the limit.
+    const double bound = 1. / (std::max(limit, 1.) * std::max(limit, 1.));
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+    {
+        const Gdiplus::PointF& a = points[i - 1];
+        const Gdiplus::PointF& v = points[i];
+        const Gdiplus::PointF& b = points[i + 1];
+        const double cosine =
+            ((a.X - v.X) * double(b.X - v.X) + (a.Y - v.Y) * double(b.Y - v.Y)) / (Distance(a, v) * Distance(b, v));
+        if ((1. - cosine) / 2. < bound)
+            return true;
+    }
+    return false;
+}
+
+bool IsPoint(const Figure& figure)
+{
+    for (const Gdiplus::PointF& point : figure)
+    {
+        if (point.X != figure.front().X || point.Y != figure.front().Y)
+            return false;
+    }
+    return true;
+}
+
+// Lengthens both ends of an open figure by half the width along its end segments.
+void AddSquareEnds(Figure& figure, double half)
+{
+    const auto extend = [half](Gdiplus::PointF& end, const Gdiplus::PointF& inner)
+    {
+        const double length = Distance(inner, end);
+        if (length > 0.)
+            end = Along(inner, end, 1. + half / length);
+    };
+    size_t inner = 1;
+    while (inner + 1 < figure.size() && Distance(figure[0], figure[inner]) == 0.)
+        ++inner;
+    extend(figure.front(), figure[inner]);
+    size_t before = figure.size() - 2;
+    while (before > 0 && Distance(figure.back(), figure[before]) == 0.)
+        --before;
+    extend(figure.back(), figure[before]);
+}
 }  // namespace
 
 // The common frame of a drawing call with a brush: the global opacity applied to the brush for the
@@ -95,16 +267,10 @@ public:
             m_savedTransform.reset();
         }
     }
-    // Places the brush on the rectangle and paints with it; a padded radial gradient first paints
-    // its last colour where its circle does not reach.
+    // Places the brush on the rectangle and paints with it.
     void PlaceAndPaint(const CZUVIRect& rect, const std::function<void(Gdiplus::GpBrush*)>& paint)
     {
         Place(rect);
-        if (const auto outline = CreatePaddedOutline(m_brush, rect); outline != nullptr && !m_manager.IsShadowMode())
-        {
-            if (const auto padding = CreatePaddingBrush(m_brush); padding != nullptr)
-                m_manager.PaintOutside(*outline, padding->Get(), paint);
-        }
         paint(m_realised);
     }
     // Places a brush that belongs to this one (a bevelled brush's parts) by its own description.
@@ -127,20 +293,6 @@ private:
     Gdiplus::GpBrushType m_type = Gdiplus::BrushTypeSolidColor;
     std::unique_ptr<CZUVIGdiPlusMatrix> m_savedTransform;
 };
-
-void CZUVIGraphicsManagerGdiPlus::PaintOutside(PathHolder& outline, Gdiplus::GpBrush* brush,
-                                               const std::function<void(Gdiplus::GpBrush*)>& paint)
-{
-    Gdiplus::GpRegion* created = nullptr;
-    GdipCreateRegion(&created);
-    const auto saved = CZUVIGdiPlusObject<Gdiplus::GpRegion>::Wrap(created);
-    if (saved == nullptr)
-        return;
-    m_pGraphics->Call(GdipGetClip, saved->Get());
-    m_pGraphics->Call(GdipSetClipPath, outline.Get(), Gdiplus::CombineModeExclude);
-    paint(brush);
-    m_pGraphics->Call(GdipSetClipRegion, saved->Get(), Gdiplus::CombineModeReplace);
-}
 
 CZUVIPoint CZUVIGraphicsManagerGdiPlus::Shift() const
 {
@@ -178,7 +330,20 @@ void CZUVIGraphicsManagerGdiPlus::DrawLine(const CZUVIPoint& from, const CZUVIPo
         start = CZUVIPoint(GdiPlusAlign(from.x), GdiPlusAlign(from.y));
         end = CZUVIPoint(GdiPlusAlign(to.x), GdiPlusAlign(to.y));
     }
-    StrokeLine(pen->Get(), start.x, start.y, end.x, end.y);
+    if (!IsOwnStroke(pStyle))
+    {
+        StrokeLine(pen->Get(), start.x, start.y, end.x, end.y);
+        return;
+    }
+    Gdiplus::GpPath* created = nullptr;
+    GdipCreatePath(Gdiplus::FillModeAlternate, &created);
+    if (const auto path = CZUVIGdiPlusPath::Wrap(created); path != nullptr)
+    {
+        const CZUVIPoint shift = Shift();
+        path->Call(GdipAddPathLine, GdiPlusReal(start.x + shift.x), GdiPlusReal(start.y + shift.y),
+                   GdiPlusReal(end.x + shift.x), GdiPlusReal(end.y + shift.y));
+        StrokePath(pen->Get(), path->Get(), width, pStyle);
+    }
 }
 
 void CZUVIGraphicsManagerGdiPlus::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,
@@ -279,7 +444,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawRoundedRectangle(const CZUVIRoundedRect& r
         return;
     scope.Place(rect.rect);
     if (const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle); pen != nullptr)
-        m_pGraphics->Call(GdipDrawPath, pen->Get(), path->Get());
+        StrokePath(pen->Get(), path->Get(), width, pStyle);
 }
 
 void CZUVIGraphicsManagerGdiPlus::FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush)
@@ -306,9 +471,23 @@ void CZUVIGraphicsManagerGdiPlus::DrawEllipse(const CZUVIEllipse& ellipse, CZUVI
         return;
     const CZUVIRect box = EllipseBox(ellipse);
     scope.Place(box);
-    if (const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle); pen != nullptr)
+    const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);
+    if (pen == nullptr)
+        return;
+    if (!IsOwnStroke(pStyle))
+    {
         m_pGraphics->Call(GdipDrawEllipse, pen->Get(), GdiPlusReal(box.left + Shift().x),
                           GdiPlusReal(box.top + Shift().y), GdiPlusReal(box.Width()), GdiPlusReal(box.Height()));
+        return;
+    }
+    Gdiplus::GpPath* created = nullptr;
+    GdipCreatePath(Gdiplus::FillModeAlternate, &created);
+    if (const auto path = CZUVIGdiPlusPath::Wrap(created); path != nullptr)
+    {
+        path->Call(GdipAddPathEllipse, GdiPlusReal(box.left + Shift().x), GdiPlusReal(box.top + Shift().y),
+                   GdiPlusReal(box.Width()), GdiPlusReal(box.Height()));
+        StrokePath(pen->Get(), path->Get(), width, pStyle);
+    }
 }
 
 void CZUVIGraphicsManagerGdiPlus::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush)
@@ -404,7 +583,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawGeometry(CZUVIGeometry& geometry, CZUVIBru
                       if (shape.IsRegion())
                           return;
                       if (const auto pen = CreatePenFromStrokeStyle(realised, width, pStyle); pen != nullptr)
-                          m_pGraphics->Call(GdipDrawPath, pen->Get(), shape.path->Get());
+                          StrokePath(pen->Get(), shape.path->Get(), width, pStyle);
                   });
 }
 
@@ -605,4 +784,124 @@ CZUVISize CZUVIGraphicsManagerGdiPlus::GetTextSize(const CString& text, CZUVITex
     if (!ignoreTextRotation)
         GetRotatedSize(textFormat.GetDrawingAngle(), size);
     return size;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::IsOwnStroke(const CZUVIStrokeStyle* pStyle)
+{
+    if (pStyle == nullptr)
+        return FALSE;
+    const BOOL bDashes = pStyle->GetDashStyle() == kDashStyleCustom && !pStyle->GetDashes().IsEmpty();
+    const auto isCap = [pStyle](int cap)
+    { return pStyle->GetStartCap() == cap || pStyle->GetEndCap() == cap || pStyle->GetDashCap() == cap; };
+    const BOOL bMiter = pStyle->GetLineJoin() == kJoinMiter || pStyle->GetLineJoin() == kJoinMiterOrBevel;
+    return bDashes || bMiter || isCap(kCapSquare) || isCap(kCapRound);
+}
+
+void CZUVIGraphicsManagerGdiPlus::StrokePath(Gdiplus::GpPen* pen, Gdiplus::GpPath* path, double width,
+                                             const CZUVIStrokeStyle* pStyle)
+{
+    if (!IsOwnStroke(pStyle))
+    {
+        m_pGraphics->Call(GdipDrawPath, pen, path);
+        return;
+    }
+    // Flat to a fraction of a device pixel.
+    Gdiplus::REAL elements[6] = {1.f, 0.f, 0.f, 1.f, 0.f, 0.f};
+    Gdiplus::GpMatrix* created = nullptr;
+    GdipCreateMatrix(&created);
+    if (const auto world = CZUVIGdiPlusMatrix::Wrap(created); world != nullptr)
+    {
+        m_pGraphics->Call(GdipGetWorldTransform, world->Get());
+        world->Call(GdipGetMatrixElements, elements);
+    }
+    const double scale = std::sqrt(std::fabs(double(elements[0]) * elements[3] - double(elements[1]) * elements[2]));
+    std::vector<bool> closed;
+    std::vector<Figure> figures = FlattenedFigures(path, Gdiplus::REAL(.2 / std::max(scale, 1e-3)), closed);
+
+    std::vector<double> pattern;
+    double total = 0.;
+    if (pStyle->GetDashStyle() == kDashStyleCustom)
+    {
+        for (INT_PTR i = 0; i < pStyle->GetDashes().GetSize(); ++i)
+        {
+            pattern.push_back(std::max(0., double(pStyle->GetDashes()[i])) * width);
+            total += pattern.back();
+        }
+    }
+    double length = 0.;
+    for (const Figure& figure : figures)
+        for (size_t i = 1; i < figure.size(); ++i)
+            length += Distance(figure[i - 1], figure[i]);
+    const BOOL bDashed = total > 0. && length / total * double(pattern.size()) <= kMaxDashes;
+    if (bDashed)
+    {
+        std::vector<Figure> dashes;
+        for (const Figure& figure : figures)
+            CutDashes(figure, pattern, pStyle->GetDashOffset() * width, dashes);
+        figures = std::move(dashes);
+        closed.assign(figures.size(), false);
+    }
+
+    const int cap = pStyle->GetStartCap();
+    const auto outline = NewPath();
+    const auto bevelled = NewPath();
+    const auto dots = NewPath();
+    if (outline == nullptr || bevelled == nullptr || dots == nullptr)
+        return;
+    const BOOL bMiter = pStyle->GetLineJoin() == kJoinMiter || pStyle->GetLineJoin() == kJoinMiterOrBevel;
+    const double half = width / 2.;
+    for (size_t i = 0; i < figures.size(); ++i)
+    {
+        Figure& figure = figures[i];
+        if (IsPoint(figure))
+        {
+            // SVG draws the caps of a figure of zero length: a dot as wide as the line.
+            const Gdiplus::PointF& at = figure.front();
+            if (cap == kCapRound)
+                dots->Call(GdipAddPathEllipse, Gdiplus::REAL(at.X - half), Gdiplus::REAL(at.Y - half),
+                           Gdiplus::REAL(width), Gdiplus::REAL(width));
+            else if (cap == kCapSquare)
+                dots->Call(GdipAddPathRectangle, Gdiplus::REAL(at.X - half), Gdiplus::REAL(at.Y - half),
+                           Gdiplus::REAL(width), Gdiplus::REAL(width));
+            continue;
+        }
+        if (cap == kCapSquare && !closed[i])
+            AddSquareEnds(figure, half);
+        CZUVIGdiPlusPath& target =
+            bMiter && ExceedsMiterLimit(figure, closed[i], pStyle->GetMiterLimit()) ? *bevelled : *outline;
+        target.Call(GdipStartPathFigure);
+        target.Call(GdipAddPathLine2, figure.data(), INT(figure.size()));
+        if (closed[i])
+            target.Call(GdipClosePathFigure);
+    }
+    // Square caps are in the lengthened ends now.
+    Gdiplus::GpPen* plain = nullptr;
+    if (GdipClonePen(pen, &plain) != Gdiplus::Ok)
+        return;
+    const auto plainHolder = CZUVIGdiPlusPen::Wrap(plain);
+    if (plainHolder == nullptr)
+        return;
+    // The pen's own dash styles stay; a dash array was cut above.
+    if (!pattern.empty())
+        plainHolder->Call(GdipSetPenDashStyle, Gdiplus::DashStyleSolid);
+    if (cap == kCapSquare)
+        plainHolder->Call(GdipSetPenLineCap197819, Gdiplus::LineCapFlat, Gdiplus::LineCapFlat, Gdiplus::DashCapFlat);
+    m_pGraphics->Call(GdipDrawPath, plain, outline->Get());
+    // A figure with a join past the limit is bevelled as a whole.
+    INT bevelledCount = 0;
+    bevelled->Call(GdipGetPointCount, &bevelledCount);
+    if (bevelledCount > 0)
+    {
+        plainHolder->Call(GdipSetPenLineJoin, Gdiplus::LineJoinBevel);
+        m_pGraphics->Call(GdipDrawPath, plain, bevelled->Get());
+    }
+    INT dotCount = 0;
+    dots->Call(GdipGetPointCount, &dotCount);
+    Gdiplus::GpBrush* fill = nullptr;
+    if (dotCount > 0 && GdipGetPenBrushFill(plain, &fill) == Gdiplus::Ok)
+    {
+        const auto fillHolder = CZUVIGdiPlusBrush::Wrap(fill);
+        if (fillHolder != nullptr)
+            m_pGraphics->Call(GdipFillPath, fill, dots->Get());
+    }
 }

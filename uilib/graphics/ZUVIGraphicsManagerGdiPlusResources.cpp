@@ -109,6 +109,76 @@ void GdiPlusStopBlend(const CZUVIBrushGradientStops& stops, double opacity, doub
     add(stops[stops.GetUpperBound()].m_Color, 1.);
 }
 
+// SVG's radial gradients are painted pixel by pixel: GDI+ path gradients paint only inside their
+// path and, under Wine, only between two colours. Every circle between the focal and the outer one
+// is the outer one scaled about their centre of similitude, so a point's place in the gradient is
+// how far out it lies along its ray from that centre.
+struct GdiPlusStop
+{
+    double offset;
+    CZUVIColor color;
+};
+
+// Offsets kept in 0..1 and in order, as SVG clamps them.
+std::vector<GdiPlusStop> GdiPlusOrderedStops(const CZUVIBrushGradientStops& stops)
+{
+    std::vector<GdiPlusStop> ordered;
+    double previous = 0.;
+    for (INT_PTR i = 0; i < stops.GetSize(); ++i)
+    {
+        previous = std::clamp(stops[i].m_dblOffset, previous, 1.);
+        ordered.push_back({previous, stops[i].m_Color});
+    }
+    return ordered;
+}
+
+// The colour at the offset, approached from below or from above (where stops share an offset,
+// the earlier one below, the later one above).
+CZUVIColor GdiPlusStopColor(const std::vector<GdiPlusStop>& stops, double offset, bool fromBelow)
+{
+    size_t next = 0;
+    while (next < stops.size() && (fromBelow ? stops[next].offset < offset : stops[next].offset <= offset))
+        ++next;
+    if (next == 0)
+        return stops.front().color;
+    if (next == stops.size())
+        return stops.back().color;
+    const GdiPlusStop& a = stops[next - 1];
+    const GdiPlusStop& b = stops[next];
+    const double u = (offset - a.offset) / (b.offset - a.offset);
+    return CZUVIColor(a.color.r + (b.color.r - a.color.r) * u, a.color.g + (b.color.g - a.color.g) * u,
+                      a.color.b + (b.color.b - a.color.b) * u, a.color.a + (b.color.a - a.color.a) * u);
+}
+
+// The colour at the gradient's parameter t after the spread method (0 pad, 1 repeat, 2 reflect).
+CZUVIColor GdiPlusSpreadColor(const std::vector<GdiPlusStop>& stops, int spread, double t, bool fromBelow)
+{
+    if (spread == 1)
+    {
+        const double u = t - std::floor(t);
+        return u == 0. && fromBelow ? stops.back().color : GdiPlusStopColor(stops, u, fromBelow);
+    }
+    if (spread == 2)
+    {
+        const double u = t - 2. * std::floor(t / 2.);
+        // The odd periods run backwards: what comes from below there comes from above in the stops.
+        return u <= 1. && !(u == 0. && fromBelow) ? GdiPlusStopColor(stops, u, fromBelow)
+                                                  : GdiPlusStopColor(stops, u == 0. ? 0. : 2. - u, !fromBelow);
+    }
+    return GdiPlusStopColor(stops, std::clamp(t, 0., 1.), fromBelow);
+}
+
+// How far out, in outer radii from the centre of similitude, a ray must reach to hold the point
+// (in the gradient's unit space, where the outer circle is the unit circle).
+double GdiPlusRadialReach(const Gdiplus::PointF& point, const CZUVIPoint& similitude)
+{
+    const double dx = point.X - similitude.x;
+    const double dy = point.Y - similitude.y;
+    const double along = dx * similitude.x + dy * similitude.y;
+    const double inside = 1. - (similitude.x * similitude.x + similitude.y * similitude.y);
+    return (along + std::sqrt(along * along + inside * (dx * dx + dy * dy))) / inside;
+}
+
 // Where along the axis from start (0) to end (1) the rectangle's corners lie, taken back through
 // the gradient's transforms, widened to hold 0 and 1: the reach of a padded gradient.
 void GdiPlusPaddedRange(const CZUVIPoint& start, const CZUVIPoint& end, const CZUVIRect& rect,
@@ -423,7 +493,8 @@ void CZUVIGraphicsManagerGdiPlus::PlaceBrush(CZUVIBrush& brush, Gdiplus::GpBrush
     GdipGetBrushType(realised, &type);
     if (type == Gdiplus::BrushTypeLinearGradient)
         PlaceLineGradient(brush, static_cast<Gdiplus::GpLineGradient*>(realised), rect);
-    else if (type == Gdiplus::BrushTypePathGradient)
+    else if (type == Gdiplus::BrushTypePathGradient ||
+             (GdiPlusIsRadialKind(kind) && !brush.GetGradientStops().IsEmpty()))
         PlacePathGradient(brush, static_cast<Gdiplus::GpPathGradient*>(realised), rect);
 }
 
@@ -512,11 +583,16 @@ void CZUVIGraphicsManagerGdiPlus::PlaceLineGradient(CZUVIBrush& brush, Gdiplus::
     BOOL identity = TRUE;
     if (transforms != nullptr && GdipIsMatrixIdentity(transforms->Get(), &identity) != Gdiplus::Ok)
         identity = TRUE;
-    // GDI+ line gradients only tile: a padded one is stretched over the whole shape instead.
+    // GDI+ line gradients only tile: a padded one is stretched over the whole shape instead, with
+    // room for a stroke's outer half and the pixels on its edge.
     double from = 0.;
     double to = 1.;
     if (bStops && brush.GetExtendMode() == 0)
-        GdiPlusPaddedRange(start, end, rect, identity ? nullptr : transforms.get(), from, to);
+    {
+        const double margin = std::max(rect.Width(), rect.Height()) / 2. + 1.;
+        const CZUVIRect reach(rect.left - margin, rect.top - margin, rect.right + margin, rect.bottom + margin);
+        GdiPlusPaddedRange(start, end, reach, identity ? nullptr : transforms.get(), from, to);
+    }
     const CZUVIPoint axis(end.x - start.x, end.y - start.y);
     end = CZUVIPoint(start.x + to * axis.x, start.y + to * axis.y);
     start = CZUVIPoint(start.x + from * axis.x, start.y + from * axis.y);
@@ -577,51 +653,22 @@ void CZUVIGraphicsManagerGdiPlus::GetPathGradientFrame(const CZUVIBrush& brush, 
     focus = Gdiplus::PointF(Gdiplus::REAL((end.x - start.x) / scale.x), Gdiplus::REAL((end.y - start.y) / scale.y));
 }
 
-std::unique_ptr<CZUVIGraphicsManagerGdiPlus::PathHolder> CZUVIGraphicsManagerGdiPlus::CreatePaddedOutline(
-    const CZUVIBrush& brush, const CZUVIRect& rect)
-{
-    if (brush.GetGradientStops().IsEmpty() || !GdiPlusIsRadialKind(brush.GetGradientType()) ||
-        brush.GetExtendMode() != 0)
-        return nullptr;
-    CZUVIPoint scale;
-    CZUVIPoint translation;
-    Gdiplus::PointF focus{};
-    GetPathGradientFrame(brush, rect, scale, translation, focus);
-    const auto transforms = BrushTransforms(brush, rect);
-    auto ellipse = GdiPlusNewPath();
-    if (transforms == nullptr || ellipse == nullptr)
-        return nullptr;
-    ellipse->Call(GdipAddPathEllipse, Gdiplus::REAL(translation.x - scale.x), Gdiplus::REAL(translation.y - scale.y),
-                  Gdiplus::REAL(2. * scale.x), Gdiplus::REAL(2. * scale.y));
-    ellipse->Call(GdipTransformPath, transforms->Get());
-    return ellipse;
-}
-
-std::unique_ptr<CZUVIGraphicsManagerGdiPlus::BrushHolder> CZUVIGraphicsManagerGdiPlus::CreatePaddingBrush(
-    const CZUVIBrush& brush)
-{
-    const CZUVIBrushGradientStops& stops = brush.GetGradientStops();
-    const CZUVIBrushGradientStop* pLast = &stops[0];
-    for (int i = 1; i < stops.GetSize(); i++)
-    {
-        if (stops[i].m_dblOffset >= pLast->m_dblOffset)
-            pLast = &stops[i];
-    }
-    Gdiplus::GpSolidFill* solid = nullptr;
-    GdipCreateSolidFill(Gdiplus::ARGB(ColorToArgb(pLast->m_Color, brush.GetOpacity())), &solid);
-    return BrushHolder::Wrap(solid);
-}
-
 void CZUVIGraphicsManagerGdiPlus::PlacePathGradient(CZUVIBrush& brush, Gdiplus::GpPathGradient* radial,
                                                     const CZUVIRect& rect)
 {
     CZUVIPoint scale;
     CZUVIPoint translation;
     Gdiplus::PointF focus{};
+    if (!brush.GetGradientStops().IsEmpty())
+    {
+        // Painted again for each shape: the realised brush is the texture of the last one.
+        GetPathGradientFrame(brush, rect, scale, translation, focus);
+        if (const auto transforms = BrushTransforms(brush, rect); transforms != nullptr)
+            RenderRadialGradient(brush, rect, scale, translation, focus, *transforms);
+        return;
+    }
     GdipGetPathGradientCenterPoint(radial, &focus);
     GetPathGradientFrame(brush, rect, scale, translation, focus);
-    if (!brush.GetGradientStops().IsEmpty())
-        GdipSetPathGradientCenterPoint(radial, &focus);
     const auto transforms = BrushTransforms(brush, rect);
     if (transforms == nullptr)
         return;
@@ -670,6 +717,110 @@ void CZUVIGraphicsManagerGdiPlus::RebuildPathGradient(CZUVIBrush& brush, const C
     }
     delete static_cast<CZUVIGdiPlusBrush*>(brush.GetHandle());
     brush.Attach(this, rebuilt.release());
+}
+
+void CZUVIGraphicsManagerGdiPlus::RenderRadialGradient(CZUVIBrush& brush, const CZUVIRect& rect,
+                                                       const CZUVIPoint& scale, const CZUVIPoint& translation,
+                                                       const Gdiplus::PointF& focus, MatrixHolder& transforms)
+{
+    if (!IsDrawing() || !(scale.x > 0.) || !(scale.y > 0.))
+        return;
+    // In the gradient's unit space the outer circle is the unit circle. The focal circle stays
+    // inside it: a focus beyond is drawn back towards the centre, as SVG 1.1 has it.
+    const double share = std::clamp(brush.GetFocalRadius(), 0., .999);
+    CZUVIPoint focal(focus.X, focus.Y);
+    const double distance = std::hypot(focal.x, focal.y);
+    const double room = (1. - share) * .999;
+    if (distance > room)
+        focal = CZUVIPoint(focal.x * room / distance, focal.y * room / distance);
+    const CZUVIPoint similitude(focal.x / (1. - share), focal.y / (1. - share));
+
+    // Device pixels to the gradient's space before its unit scaling: the world and the brush's
+    // transforms undone.
+    auto world = GdiPlusMatrixOf(1., 0., 0., 1., 0., 0.);
+    auto toGradient = GdiPlusMatrixOf(1., 0., 0., 1., 0., 0.);
+    auto brushInverse = GdiPlusMatrixOf(1., 0., 0., 1., 0., 0.);
+    if (world == nullptr || toGradient == nullptr || brushInverse == nullptr)
+        return;
+    m_pGraphics->Call(GdipGetWorldTransform, world->Get());
+    m_pGraphics->Call(GdipGetWorldTransform, toGradient->Get());
+    Gdiplus::REAL values[6] = {};
+    transforms.Call(GdipGetMatrixElements, values);
+    brushInverse->Call(GdipSetMatrixElements, values[0], values[1], values[2], values[3], values[4], values[5]);
+    if (toGradient->Call(GdipInvertMatrix) != Gdiplus::Ok || brushInverse->Call(GdipInvertMatrix) != Gdiplus::Ok)
+        return;
+    toGradient->Call(GdipMultiplyMatrix, brushInverse->Get(), Gdiplus::MatrixOrderAppend);
+    Gdiplus::REAL m[6] = {};
+    toGradient->Call(GdipGetMatrixElements, m);
+
+    // The shape's device box, with room for a stroke's outer half, within what can be seen.
+    const double margin = std::max(rect.Width(), rect.Height()) / 2. + 1.;
+    Gdiplus::PointF corners[4] = {{Gdiplus::REAL(rect.left - margin), Gdiplus::REAL(rect.top - margin)},
+                                  {Gdiplus::REAL(rect.right + margin), Gdiplus::REAL(rect.top - margin)},
+                                  {Gdiplus::REAL(rect.left - margin), Gdiplus::REAL(rect.bottom + margin)},
+                                  {Gdiplus::REAL(rect.right + margin), Gdiplus::REAL(rect.bottom + margin)}};
+    world->Call(GdipTransformMatrixPoints, corners, 4);
+    Gdiplus::Rect visible;
+    InDeviceUnits([&] { m_pGraphics->Call(GdipGetVisibleClipBoundsI, &visible); });
+    double left = corners[0].X, top = corners[0].Y, right = left, bottom = top;
+    for (const Gdiplus::PointF& corner : corners)
+    {
+        left = std::min(left, double(corner.X));
+        top = std::min(top, double(corner.Y));
+        right = std::max(right, double(corner.X));
+        bottom = std::max(bottom, double(corner.Y));
+    }
+    const CRect area(std::max(int(std::floor(left)), visible.X), std::max(int(std::floor(top)), visible.Y),
+                     std::min(int(std::ceil(right)), visible.X + visible.Width),
+                     std::min(int(std::ceil(bottom)), visible.Y + visible.Height));
+    constexpr long long kMaxPixels = 16LL * 1024 * 1024;
+    if (area.IsRectEmpty() || static_cast<long long>(area.Width()) * area.Height() > kMaxPixels)
+        return;
+
+    Gdiplus::GpBitmap* created = nullptr;
+    GdipCreateBitmapFromScan0(area.Width(), area.Height(), 0, PixelFormat32bppPARGB, nullptr, &created);
+    auto bitmap = CZUVIGdiPlusBitmap::Wrap(created);
+    if (bitmap == nullptr)
+        return;
+    const Gdiplus::Rect all(0, 0, area.Width(), area.Height());
+    Gdiplus::BitmapData data{};
+    if (bitmap->Call(GdipBitmapLockBits, &all, UINT(Gdiplus::ImageLockModeWrite), PixelFormat32bppPARGB, &data) !=
+        Gdiplus::Ok)
+        return;
+    const std::vector<GdiPlusStop> stops = GdiPlusOrderedStops(brush.GetGradientStops());
+    const double opacity = std::clamp(brush.GetOpacity(), 0., 1.);
+    for (int y = 0; y < area.Height(); ++y)
+    {
+        auto* pixel = static_cast<BYTE*>(data.Scan0) + y * data.Stride;
+        for (int x = 0; x < area.Width(); ++x, pixel += 4)
+        {
+            const double dx = area.left + x + .5;
+            const double dy = area.top + y + .5;
+            const Gdiplus::PointF unit(Gdiplus::REAL((m[0] * dx + m[2] * dy + m[4] - translation.x) / scale.x),
+                                       Gdiplus::REAL((m[1] * dx + m[3] * dy + m[5] - translation.y) / scale.y));
+            const double t = (GdiPlusRadialReach(unit, similitude) - share) / (1. - share);
+            const CZUVIColor color = GdiPlusSpreadColor(stops, brush.GetExtendMode(), t, false);
+            const double alpha = std::clamp(color.a * opacity, 0., 1.);
+            pixel[0] = BYTE(std::clamp(color.b, 0., 1.) * alpha * 255. + .5);
+            pixel[1] = BYTE(std::clamp(color.g, 0., 1.) * alpha * 255. + .5);
+            pixel[2] = BYTE(std::clamp(color.r, 0., 1.) * alpha * 255. + .5);
+            pixel[3] = BYTE(alpha * 255. + .5);
+        }
+    }
+    bitmap->Call(GdipBitmapUnlockBits, &data);
+    // The picture lies on the device pixels it was computed for, whatever the world transform.
+    Gdiplus::GpTexture* texture = nullptr;
+    GdipCreateTexture(bitmap->Get(), Gdiplus::WrapModeClamp, &texture);
+    auto holder = CZUVIGdiPlusBrush::Wrap(texture);
+    if (holder == nullptr)
+        return;
+    auto placement = GdiPlusMatrixOf(1., 0., 0., 1., area.left, area.top);
+    if (placement == nullptr || world->Call(GdipInvertMatrix) != Gdiplus::Ok)
+        return;
+    placement->Call(GdipMultiplyMatrix, world->Get(), Gdiplus::MatrixOrderAppend);
+    GdipSetTextureTransform(texture, placement->Get());
+    delete static_cast<CZUVIGdiPlusBrush*>(brush.GetHandle());
+    brush.Attach(this, holder.release());
 }
 
 std::unique_ptr<CZUVIGdiPlusPen> CZUVIGraphicsManagerGdiPlus::CreatePenFromStrokeStyle(Gdiplus::GpBrush* brush,

@@ -139,6 +139,9 @@ public:
     // Below 0 when no element sets one.
     double GetFillOpacity() const;
     double GetStrokeOpacity() const;
+    // Whether the element's opacity is drawn as one layer over what it holds: a group's, where the
+    // back-end draws layers.
+    BOOL IsOpacityLayer() const;
     double GetStrokeWidth(BOOL bDefault) const;
     const CZUVIStrokeStyle* FindStrokeStyle() const;
     // The nearest "stroke-miterlimit" of the element and its ancestors, else SVG's default of 4.
@@ -256,6 +259,8 @@ private:
     void SetStrokeProperty(int property, const CString& value);
     void EnsureOwnTextFormat();
     const CZUVITextFormat* GetInheritedTextFormat() const;
+    // The own or the nearest ancestor's fill or stroke opacity, with the opacities handed down.
+    double GetPaintOpacity(double CZUVISVGBase::*pOwn) const;
 };
 
 CString ReadAttributeText(CZUVIXmlElement& node, LPCWSTR lpszName);

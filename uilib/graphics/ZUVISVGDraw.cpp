@@ -234,11 +234,14 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
             pClipPath != nullptr && pClip != nullptr)
             pClipPath->ClipElement(pGM, child, *pClip);
         else if (pClip != nullptr)
-            pGM->SetClipArea(*pClip, 5);
+            pGM->SetClipArea(*pClip, 1);
     }
     std::unique_ptr<CZUVIGeometry> pMask;
     const BOOL bMasked = !child.m_strMask.IsEmpty() && BeginMask(pGM, child.m_strMask, pMask);
+    const BOOL bLayer = BeginOpacityLayer(pGM, child);
     child.Draw(pGM);
+    if (bLayer)
+        pGM->EndLayer();
     if (bMasked)
         pGM->EndLayer();
     pMask.reset();
@@ -247,6 +250,16 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
     pClip.reset();
     if (bSaved)
         pGM->SetTransform();
+}
+
+BOOL CZUVISVGGroup::BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element)
+{
+    if (!element.IsOpacityLayer())
+        return FALSE;
+    // A null geometry: the layer cuts nothing, it only fades.
+    CZUVIRectangleGeometry everywhere;
+    pGM->BeginLayer(everywhere, element.m_dblOpacity);
+    return TRUE;
 }
 
 BOOL CZUVISVGGroup::BeginMask(CZUVIGraphicsManager* pGM, const CString& reference,
@@ -368,7 +381,12 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
     m_idIndex.clear();
     IndexIDs(*this);
     m_bIndexed = TRUE;
+    // GDI draws no layers: there a group's opacity goes to the paints of its children.
+    m_bOpacityLayers = pGM->GetType() != CZUVIGraphicsManager::kGDI;
+    const BOOL bLayer = BeginOpacityLayer(pGM, *this);
     CZUVISVGViewBox::Draw(pGM);
+    if (bLayer)
+        pGM->EndLayer();
     m_bIndexed = FALSE;
     m_idIndex.clear();
     return 1;
@@ -501,7 +519,7 @@ void CZUVISVGClipPath::ClipElement(CZUVIGraphicsManager* pGM, CZUVISVGBase& elem
         element.GetBoundingRect(bounds);
     if (bounds.Width() <= 0. || bounds.Height() <= 0.)
     {
-        pGM->SetClipArea(geometry, 5);
+        pGM->SetClipArea(geometry, 1);
         return;
     }
     // The clip is placed once it is set: the transform to the bounds is needed only for that call.
@@ -511,7 +529,7 @@ void CZUVISVGClipPath::ClipElement(CZUVIGraphicsManager* pGM, CZUVISVGBase& elem
     pGM->MultiplyTransform(step);
     step.SetScale(bounds.Width(), bounds.Height());
     pGM->MultiplyTransform(step);
-    pGM->SetClipArea(geometry, 5);
+    pGM->SetClipArea(geometry, 1);
     pGM->SetTransform();
 }
 

@@ -6,6 +6,8 @@
 #include "uilib/graphics/ZUVISVGTokens.h"
 #include "uilib/graphics/ZUVISVGTransformReader.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CZUVISVGGradient, CZUVISVGBase)
 IMPLEMENT_DYNCREATE(CZUVISVGLinearGradient, CZUVISVGGradient)
 IMPLEMENT_DYNCREATE(CZUVISVGRadialGradient, CZUVISVGGradient)
@@ -39,6 +41,12 @@ CZUVIBrushGradientPoint ReadUserSpacePoint(CZUVISVGGradient& gradient, LPCWSTR x
 {
     return CZUVIBrushGradientPoint{ReadUserSpaceValue(gradient, x, defaultX, TRUE, FALSE),
                                    ReadUserSpaceValue(gradient, y, defaultY, FALSE, FALSE), 1};
+}
+
+// SVG's fr as a share of r; a focal circle as large as the gradient's leaves only its last colour.
+double FocalShare(double focalRadius, double radius)
+{
+    return radius > 0. && focalRadius > 0. ? std::min(focalRadius / radius, 1.) : 0.;
 }
 
 CZUVIBrushGradientPoint ReadGradientPoint(const CZUVISVGGradient& gradient, LPCWSTR x, LPCWSTR y, double defaultX,
@@ -89,7 +97,8 @@ void CZUVISVGGradient::ReadAttributes(CZUVIXmlElement& node)
                                      L"cy",
                                      L"r",
                                      L"fx",
-                                     L"fy"};
+                                     L"fy",
+                                     L"fr"};
     for (const LPCWSTR name : kNames)
     {
         CString text = ReadAttributeText(node, name);
@@ -195,8 +204,9 @@ CZUVISVGRadialGradient::CZUVISVGRadialGradient(CZUVISVGBase* pParent, CZUVIXmlEl
         if (!GetAttribute(L"fy").IsEmpty())
             focus.y = ReadUserSpaceValue(*this, L"fy", L"", FALSE, FALSE);
         const double radius = ReadUserSpaceValue(*this, L"r", L"50%", TRUE, TRUE);
+        const double focalRadius = ReadUserSpaceValue(*this, L"fr", L"0%", TRUE, TRUE);
         m_brGradient.SetRadialGradient(m_arStops, centre, CZUVIBrushGradientPoint{radius, radius, 1}, focus,
-                                       m_arTransforms, m_nSpreadMethod);
+                                       m_arTransforms, m_nSpreadMethod, FocalShare(focalRadius, radius));
         return;
     }
     int centreX = 0;
@@ -214,6 +224,12 @@ CZUVISVGRadialGradient::CZUVISVGRadialGradient(CZUVISVGBase* pParent, CZUVIXmlEl
         radius *= 100.;
         radiusAbsolute = 0;
     }
+    // fr in the units r was read in: a fraction of the box, or its percentage when r is one.
+    int focalAbsolute = 0;
+    double focalRadius = ParseNumberFraction(GetAttribute(L"fr"), 0., &focalAbsolute, TRUE);
+    if (focalAbsolute && !radiusAbsolute)
+        focalRadius *= 100.;
     const CZUVIBrushGradientPoint radii{radius, radius, radiusAbsolute};
-    m_brGradient.SetRadialGradient(m_arStops, centre, radii, focus, m_arTransforms, m_nSpreadMethod);
+    m_brGradient.SetRadialGradient(m_arStops, centre, radii, focus, m_arTransforms, m_nSpreadMethod,
+                                   FocalShare(focalRadius, radius));
 }

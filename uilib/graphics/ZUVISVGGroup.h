@@ -49,6 +49,8 @@ public:
 protected:
     // The visible children in order, each under its transforms, clip path and mask.
     void DrawChildren(CZUVIGraphicsManager* pGM);
+    // Whether a layer at the element's opacity was begun.
+    static BOOL BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element);
 
 private:
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
@@ -139,6 +141,8 @@ public:
     double m_dblZoomX = 1.;
     double m_dblZoomY = 0.;
     int m_bAlphaPass = 0;
+    // Set for each render: whether the back-end draws a group's opacity as one layer.
+    int m_bOpacityLayers = 0;
     CStringArray m_arMessages;
     // Every rule of the document's style elements, kept while the document is read.
     CZUVISVGStyleSheet m_styleSheet;

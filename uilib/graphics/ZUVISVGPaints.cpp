@@ -125,14 +125,27 @@ double CombineOpacity(double own, double opacity)
 
 double CZUVISVGBase::GetFillOpacity() const
 {
-    const double opacity = CombineOpacity(m_dblFillOpacity, m_dblOpacity);
-    return opacity < 0. && m_pParent != nullptr ? m_pParent->GetFillOpacity() : opacity;
+    return GetPaintOpacity(&CZUVISVGBase::m_dblFillOpacity);
 }
 
 double CZUVISVGBase::GetStrokeOpacity() const
 {
-    const double opacity = CombineOpacity(m_dblStrokeOpacity, m_dblOpacity);
-    return opacity < 0. && m_pParent != nullptr ? m_pParent->GetStrokeOpacity() : opacity;
+    return GetPaintOpacity(&CZUVISVGBase::m_dblStrokeOpacity);
+}
+
+double CZUVISVGBase::GetPaintOpacity(double CZUVISVGBase::*pOwn) const
+{
+    // An opacity drawn as a layer over the children is not handed down to their paints.
+    const double opacity = CombineOpacity(this->*pOwn, IsOpacityLayer() ? -1. : m_dblOpacity);
+    return opacity < 0. && m_pParent != nullptr ? m_pParent->GetPaintOpacity(pOwn) : opacity;
+}
+
+BOOL CZUVISVGBase::IsOpacityLayer() const
+{
+    if (m_dblOpacity < 0. || m_dblOpacity >= 1. || !IsKindOf(RUNTIME_CLASS(CZUVISVGGroup)))
+        return FALSE;
+    const CZUVISVG* pDocument = DYNAMIC_DOWNCAST(CZUVISVG, const_cast<CZUVISVGBase*>(this)->GetRoot());
+    return pDocument != nullptr && pDocument->m_bOpacityLayers;
 }
 
 double CZUVISVGBase::GetStrokeWidth(BOOL bDefault) const

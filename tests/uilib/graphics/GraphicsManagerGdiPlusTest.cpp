@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 class GdiPlusSceneTest : public ::testing::Test
 {
@@ -147,6 +148,105 @@ TEST_F(GdiPlusSceneTest, RadialGradientWithStopsRunsFromTheCentreOut)
     manager.FillRectangle(CZUVIRect(0., 40., 64., 64.), linear);
     EXPECT_TRUE(IsNear(At(1, 50), kRed, 12)) << "start";
     EXPECT_TRUE(IsNear(At(62, 50), kGreen, 12)) << "end";
+    manager.EndDraw();
+}
+
+// Past its circle a padded gradient keeps its last stop, a repeated one starts again and a
+// reflected one runs back; inside a focal circle the first stop fills. A 64-pixel square with the
+// circle at a quarter of it: 16 pixels about the middle.
+TEST_F(GdiPlusSceneTest, RadialGradientSpreadsPastItsCircleAndStartsAtItsFocalCircle)
+{
+    CZUVIBrushGradientStops stops;
+    stops.Add({CZUVIColor(kBlue), 0.});
+    stops.Add({CZUVIColor(kRed), 1.});
+    const struct
+    {
+        int spread;
+        double focalRadius;
+        int x;
+        COLORREF expected;
+    } cases[] = {
+        {0, 0., 52, kRed},              // 1.25 radii out
+        {1, 0., 52, RGB(64, 0, 191)},   // a quarter into the second period
+        {2, 0., 52, RGB(191, 0, 64)},   // the same, running back
+        {1, 0., 42, RGB(159, 0, 96)},   // inside the circle all spreads agree
+        {0, .5, 36, kBlue},             // inside the focal circle of 8 pixels
+        {0, .5, 44, RGB(128, 0, 128)},  // halfway from the focal circle to the outer one
+    };
+    for (const auto& c : cases)
+    {
+        CZUVIBrush radial;
+        radial.SetRadialGradient(stops, {50., 50., 0}, {25., 25., 0}, {50., 50., 0}, CZUVITransformMatrices(), c.spread,
+                                 c.focalRadius);
+        manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), radial);
+        EXPECT_TRUE(IsNear(At(c.x, 32), c.expected, 32))
+            << "spread " << c.spread << " focal " << c.focalRadius << " at " << c.x << ": " << std::hex << At(c.x, 32);
+    }
+    manager.EndDraw();
+}
+
+// A layer fades what it holds as one: where its shapes overlap only the upper one shows. Layers
+// nest, a geometry cuts a layer, and a mask layer shows it as far as the mask brush is light.
+TEST_F(GdiPlusSceneTest, LayersFadeWhatTheyHoldAsOne)
+{
+    CZUVIBrush red{CZUVIColor(kRed)};
+    CZUVIBrush blue{CZUVIColor(kBlue)};
+    CZUVIBrush green{CZUVIColor(kGreen)};
+    CZUVIRectangleGeometry everywhere;
+    manager.BeginLayer(everywhere, .5);
+    manager.FillRectangle(CZUVIRect(0., 0., 32., 32.), red);
+    manager.FillRectangle(CZUVIRect(16., 16., 40., 40.), blue);
+    manager.BeginLayer(everywhere, .5);
+    manager.FillRectangle(CZUVIRect(48., 0., 64., 16.), green);
+    manager.EndLayer();
+    manager.EndLayer();
+    EXPECT_TRUE(IsNear(At(8, 8), RGB(255, 128, 128), 4)) << std::hex << At(8, 8);
+    EXPECT_TRUE(IsNear(At(24, 24), RGB(128, 128, 255), 4)) << "only the upper shape, faded once";
+    EXPECT_TRUE(IsNear(At(56, 8), RGB(191, 223, 191), 4)) << "a quarter: half of a half";
+    EXPECT_EQ(At(44, 44), kWhite);
+
+    CZUVIRectangleGeometry left(CZUVIRect(0., 48., 32., 64.));
+    manager.BeginLayer(left, 1.);
+    manager.FillRectangle(CZUVIRect(0., 48., 64., 64.), blue);
+    manager.EndLayer();
+    EXPECT_EQ(At(16, 56), kBlue);
+    EXPECT_EQ(At(48, 56), kWhite) << "outside the layer's geometry";
+
+    CZUVIRectangleGeometry masked(CZUVIRect(48., 16., 64., 32.));
+    CZUVIBrush grey{CZUVIColor(RGB(128, 128, 128))};
+    manager.BeginMaskLayer(masked, grey);
+    manager.FillRectangle(CZUVIRect(48., 16., 64., 48.), red);
+    manager.EndLayer();
+    EXPECT_TRUE(IsNear(At(56, 24), RGB(255, 127, 127), 4)) << "half shown under a mid-grey mask";
+    EXPECT_EQ(At(56, 40), kWhite) << "outside the mask";
+    manager.EndDraw();
+}
+
+// Dashes start the offset into their pattern, square caps reach half the width past the ends and
+// a line of no length with round caps is a dot: GDI+ under Wine leaves all three out.
+TEST_F(GdiPlusSceneTest, DashOffsetsAndCapsAreDrawnAsSvgHasThem)
+{
+    CZUVIBrush blue{CZUVIColor(kBlue)};
+    CZUVIStrokeStyle dashed;
+    CArray<float, float> dashes;
+    dashes.Add(2.f);
+    dashes.Add(2.f);
+    dashed.SetDashes(dashes);
+    dashed.SetDashOffset(1.f);
+    // Width 4: dashes of 8 from x 0.5, the pattern begun 4 in.
+    manager.DrawLine(CZUVIPoint(0., 8.), CZUVIPoint(64., 8.), blue, 4., &dashed);
+    for (const auto& [x, inked] : {std::pair{2, true}, {8, false}, {16, true}, {24, false}})
+        EXPECT_EQ(At(x, 8) == kBlue, inked) << "x " << x;
+
+    CZUVIStrokeStyle square(1, 1, 1);
+    manager.DrawLine(CZUVIPoint(20., 24.), CZUVIPoint(40., 24.), blue, 8., &square);
+    EXPECT_EQ(At(42, 24), kBlue) << "a square cap";
+    EXPECT_EQ(At(46, 24), kWhite);
+
+    CZUVIStrokeStyle round(2, 2, 2);
+    manager.DrawLine(CZUVIPoint(32., 44.), CZUVIPoint(32., 44.), blue, 10., &round);
+    EXPECT_EQ(At(35, 44), kBlue) << "a dot";
+    EXPECT_EQ(At(32, 51), kWhite);
     manager.EndDraw();
 }
 
@@ -425,7 +525,7 @@ TEST_F(GdiPlusSceneTest, ImagesBlendTheirAlphaAtTheirOpacity)
     manager.EndDraw();
 }
 
-TEST_F(GdiPlusSceneTest, ClippingNarrowsReplacesAndIsReleased)
+TEST_F(GdiPlusSceneTest, ClippingNarrowsReplacesAndIsReleasedToTheOuterClip)
 {
     CZUVIBrush red{CZUVIColor(kRed)};
     manager.SetClipRect(CZUVIRect(0., 0., 32., 64.));
@@ -441,10 +541,19 @@ TEST_F(GdiPlusSceneTest, ClippingNarrowsReplacesAndIsReleased)
     EXPECT_EQ(At(56, 8), kBlue) << "mode 0 replaces the clip";
     EXPECT_EQ(At(20, 32), kRed);
 
-    manager.ReleaseClipArea();
+    // Each release puts back the clip its clip area changed.
     CZUVIBrush green{CZUVIColor(kGreen)};
+    manager.ReleaseClipArea();
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), green);
+    EXPECT_EQ(At(20, 32), kGreen) << "the rectangle and ellipse again";
+    EXPECT_EQ(At(56, 8), kBlue);
+    manager.ReleaseClipArea();
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), red);
+    EXPECT_EQ(At(2, 62), kRed) << "the rectangle alone";
+    EXPECT_EQ(At(40, 32), kWhite);
+    manager.ReleaseClipArea();
     manager.FillRectangle(CZUVIRect(0., 60., 64., 64.), green);
-    EXPECT_EQ(At(2, 62), kGreen);
+    EXPECT_EQ(At(62, 62), kGreen);
     manager.EndDraw();
 }
 

@@ -184,28 +184,38 @@ TEST_F(SvgRender, PaintsComeFromStylesClassesInheritanceAndDefaults)
 }
 
 // The alpha pass paints each element white at its own effective opacity; colours are premultiplied.
+// GDI+ draws a group's opacity as one layer over its children, as SVG has it; GDI, which draws no
+// layers, hands it to the paints of the children that set none of their own.
 TEST_F(SvgRender, OpacitiesGiveAlphaAndPremultipliedColours)
 {
     const GdiTransparency transparency;
     const struct
     {
         const char* body;
-        int alpha;
+        int gdiAlpha;
+        int gdiPlusAlpha;
     } cases[] = {
-        {"<rect width='20' height='20' fill='#FF0000' fill-opacity='0.5'/>", 128},
-        {"<rect width='20' height='20' fill='#FF0000' opacity='0.5'/>", 128},
-        {"<rect width='20' height='20' fill='rgba(255,0,0,0.5)'/>", 128},
-        // The group's opacity is not multiplied into a child that sets its own.
-        {"<g opacity='0.5'><rect width='20' height='20' fill='#FF0000' fill-opacity='0.5'/></g>", 128},
-        {"<g opacity='0.5' fill-opacity='0.5'><rect width='20' height='20' fill='#FF0000'/></g>", 64},
+        {"<rect width='20' height='20' fill='#FF0000' fill-opacity='0.5'/>", 128, 128},
+        {"<rect width='20' height='20' fill='#FF0000' opacity='0.5'/>", 128, 128},
+        {"<rect width='20' height='20' fill='rgba(255,0,0,0.5)'/>", 128, 128},
+        {"<g opacity='0.5'><rect width='20' height='20' fill='#FF0000' fill-opacity='0.5'/></g>", 128, 64},
+        {"<g opacity='0.5' fill-opacity='0.5'><rect width='20' height='20' fill='#FF0000'/></g>", 64, 64},
     };
-    for (const auto& c : cases)
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
     {
-        const Pixels pixels = Render(Document(c.body));
-        ASSERT_TRUE(pixels.Valid()) << c.body;
-        EXPECT_NEAR(pixels.Alpha(10, 10), c.alpha, 3) << c.body;
-        EXPECT_NEAR(GetRValue(pixels.Color(10, 10)), c.alpha, 3) << c.body;
-        EXPECT_EQ(GetGValue(pixels.Color(10, 10)), 0) << c.body;
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        ASSERT_NE(manager, nullptr);
+        m_image.SetGraphicsManager(manager.get());
+        for (const auto& c : cases)
+        {
+            const int alpha = kind == CZUVIGraphicsManager::kGDI ? c.gdiAlpha : c.gdiPlusAlpha;
+            const Pixels pixels = Render(Document(c.body));
+            ASSERT_TRUE(pixels.Valid()) << c.body;
+            EXPECT_NEAR(pixels.Alpha(10, 10), alpha, 3) << kind << " " << c.body;
+            EXPECT_NEAR(GetRValue(pixels.Color(10, 10)), alpha, 3) << kind << " " << c.body;
+            EXPECT_EQ(GetGValue(pixels.Color(10, 10)), 0) << kind << " " << c.body;
+        }
+        m_image.SetGraphicsManager(nullptr);
     }
 }
 
@@ -450,15 +460,15 @@ TEST_F(SvgTransforms, ViewportsTransformsAndUsePlaceTheContent)
     }
 }
 
-// A child's clip is set under its transforms and released before they are restored; masks pass
-// their first child's geometry and paint.
+// A child's clip is set under its transforms, narrowing the clip it is drawn in, and released
+// before they are restored; masks pass their first child's geometry and paint.
 TEST_F(SvgTransforms, ClipsAndMasksNestInsideTheTransforms)
 {
     Fills("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'><defs>"
           "<clipPath id='c'><rect width='5' height='5'/></clipPath>"
           "<mask id='m'><rect width='5' height='5' fill='#00FF00'/></mask></defs>"
           "<rect width='9' height='9' transform='translate(1)' clip-path='url(#c)' mask='url(#m)'/></svg>");
-    const std::vector<std::string> expected = {"push", "clip 5", "mask", "fill rect", "end layer", "unclip", "pop"};
+    const std::vector<std::string> expected = {"push", "clip 1", "mask", "fill rect", "end layer", "unclip", "pop"};
     EXPECT_EQ(m_recorder.Ops(), expected);
     EXPECT_EQ(m_recorder.Calls("mask")[0].color, RGB(0, 255, 0));
 }
@@ -911,6 +921,11 @@ const COLORREF kIconBlue = RGB(0, 0, 255);
 const COLORREF kIconWhite = RGB(255, 255, 255);
 const char* const kNoArcs = "Wine's Direct2D builds no arcs in paths";
 const char* const kUnfilledPaths = "Wine's Direct2D leaves these path figures unfilled";
+const char* const kNoLayers = "Wine's Direct2D draws no layers: neither opacity nor clip geometries";
+const char* const kNoStrokeStyles = "Wine's Direct2D ignores stroke styles";
+const char* const kGdiNoLayers = "GDI draws no layers: a group's opacity goes to each child's paint";
+const char* const kGdiRadial = "GDI draws radial gradients as the nearest linear ones";
+const char* const kGdiThin = "GDI draws dashed strokes thinner";
 const char* const kGdiGradientBox =
     "GDI lays a gradient out over the filled shape's own box: no gradient transform, no user-space end points";
 
@@ -962,6 +977,31 @@ std::vector<IconCase> IconCases()
          "<path d='M18 18 L2 18 L2 10 T18 10 Z' fill='#FF0000'/>",
          {{{4, 8}, kIconWhite, 8}, {{10, 14}, kIconRed, 8}},
          kUnfilledPaths},
+        {"group opacity fades the group as one",
+         "<g opacity='0.5'><rect width='14' height='20' fill='#FF0000'/><rect x='6' width='14' height='20' "
+         "fill='#0000FF'/></g>",
+         {{{3, 10}, RGB(255, 128, 128), 12}, {{10, 10}, RGB(128, 128, 255), 12}},
+         kNoLayers,
+         kGdiNoLayers},
+        {"nested clip paths cut by both",
+         "<defs><clipPath id='l'><rect width='10' height='20'/></clipPath><clipPath id='t'><rect width='20' "
+         "height='10'/></clipPath></defs><g clip-path='url(#l)'><rect width='20' height='20' fill='#FF0000' "
+         "clip-path='url(#t)'/></g><rect y='16' width='20' height='4' fill='#0000FF'/>",
+         {{{5, 5}, kIconRed, 8}, {{15, 5}, kIconWhite, 8}, {{5, 12}, kIconWhite, 8}, {{15, 18}, kIconBlue, 8}},
+         kNoLayers,
+         "GDI leaves these clip paths uncut"},
+        {"radial gradient repeats past its circle",
+         "<defs><radialGradient id='g' r='.25' spreadMethod='repeat'><stop offset='0' stop-color='#FF0000'/>"
+         "<stop offset='1' stop-color='#0000FF'/></radialGradient></defs><rect width='20' height='20' fill='url(#g)'/>",
+         {{{10, 10}, kIconRed, 40}, {{17, 10}, RGB(128, 0, 128), 40}},
+         "Wine's Direct2D draws repeat and reflect spreads as pad",
+         kGdiRadial},
+        {"dash offset starts the pattern",
+         "<line x1='0' y1='10' x2='20' y2='10' stroke='#0000FF' stroke-width='4' stroke-dasharray='4 4' "
+         "stroke-dashoffset='2'/>",
+         {{{3, 10}, kIconWhite, 40}, {{7, 10}, kIconBlue, 40}, {{11, 10}, kIconWhite, 40}},
+         kNoStrokeStyles,
+         kGdiThin},
         {"a segment after Z starts at the closed start",
          "<path d='M2 2 L10 2 L10 10 Z L2 18 L10 18 Z' fill='#FF0000'/>",
          {{{4, 15}, kIconRed, 8}, {{8, 4}, kIconRed, 8}},
