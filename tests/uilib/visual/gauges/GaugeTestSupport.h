@@ -1,11 +1,11 @@
 #pragma once
-// What the gauge tests share: a plain horizontal gauge kind (a bar whose x maps onto scale 0), a
-// visible host window with a container window that records the gauges' notifications, and waits
-// on states with deadlines.
+// What the gauge tests share: a plain horizontal gauge kind (a bar whose x maps onto scale 0) and a
+// host window that records the gauges' notifications, hosted by the visual tests' fixture.
 
 #include "platform/mfc/Mfc.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
@@ -62,16 +62,7 @@ public:
     CZUVIBrush m_brBar{CZUVIColor(RGB(0, 128, 0))};
 };
 
-// A pixel of a picture made by an object's GetBitmap.
-inline COLORREF PixelOf(HBITMAP hBitmap, int x, int y)
-{
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hBitmap);
-    const COLORREF pixel = ::GetPixel(dc.GetSafeHdc(), x, y);
-    ::SelectObject(dc.GetSafeHdc(), old);
-    return pixel;
-}
+using visualtest::PixelOf;
 
 // One gauge notification as the host received it.
 struct Notification
@@ -131,36 +122,5 @@ protected:
     }
 };
 
-// A host window with a container window filling it.
-class GaugeFixture : public testing::Test
-{
-protected:
-    void TearDown() override
-    {
-        if (m_ctrl.GetSafeHwnd() != nullptr)
-            m_ctrl.DestroyWindow();
-        if (m_host.GetSafeHwnd() != nullptr)
-            m_host.DestroyWindow();
-        editstest::PumpFor(20);
-    }
-
-    void CreateCtrl(const CRect& rect = CRect(100, 100, 500, 400))
-    {
-        ASSERT_TRUE(m_host.CreateHost(rect));
-        ASSERT_TRUE(m_ctrl.Create(CRect(0, 0, rect.Width(), rect.Height()), &m_host, 1));
-        editstest::PumpFor(50);
-    }
-
-    CZUVIVisualContainer& Container() { return *m_ctrl.GetVisualContainer(); }
-
-    CPoint Screen(double x, double y)
-    {
-        CPoint point{int(x), int(y)};
-        m_ctrl.ClientToScreen(&point);
-        return point;
-    }
-
-    CGaugeHostWnd m_host;
-    CZUVIVisualContainerCtrl m_ctrl;
-};
+using GaugeFixture = visualtest::HostedContainerFixture<CGaugeHostWnd>;
 }  // namespace gaugetest
