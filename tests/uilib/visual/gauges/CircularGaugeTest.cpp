@@ -5,6 +5,8 @@
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
 
 #include <cmath>
+
+using gaugetest::Distance;
 #include <limits>
 #include <vector>
 
@@ -31,11 +33,6 @@ public:
     std::vector<double> ticks;
     std::vector<CString> labels;
 };
-
-double Distance(const CZUVIPoint& a, const CZUVIPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
 
 bool Near(COLORREF actual, COLORREF expected, int tolerance = 40)
 {

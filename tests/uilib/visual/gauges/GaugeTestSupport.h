@@ -12,6 +12,7 @@
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,11 @@ public:
 };
 
 using visualtest::PixelOf;
+
+inline double Distance(const CZUVIPoint& a, const CZUVIPoint& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // One gauge notification as the host received it.
 struct Notification
