@@ -116,7 +116,9 @@ protected:
     // Tick walk shared by drawing and measuring: index, value, whether major and whether last.
     template <class TVisit>
     void WalkTicks(const CZUVICircularGaugeScale& scale, TVisit visit) const;
-    void DrawStaticPart(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre, double radius, BOOL bIntoImage);
+    // Sub-gauges are drawn too when asked, moved by minus the picture's origin while they are.
+    void DrawStaticPart(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre, double radius, BOOL bSubGauges,
+                        const CZUVIPoint& imageOrigin);
     void DrawFace(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre, double radius);
     void DrawDynamicPart(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre, double pointerRadius);
     // Builds (or reads from the cache) and draws one major tick's label.

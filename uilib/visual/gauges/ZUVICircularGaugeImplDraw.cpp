@@ -139,7 +139,8 @@ void CZUVICircularGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&,
     double pointerRadius = radius;
     if (drawFlags & VISUAL_DRAW_STATIC)
     {
-        DrawStaticPart(pImageGM != nullptr ? pImageGM : pGM, centre, radius, pImageGM != nullptr || !bCaching);
+        DrawStaticPart(pImageGM != nullptr ? pImageGM : pGM, centre, radius, pImageGM != nullptr || !bCaching,
+                       pImageGM != nullptr ? corner : CZUVIPoint());
         pointerRadius = m_dblScaleRadius;
     }
     else if (const CZUVIGaugeScaleObject* pScale = GetScale(0))
@@ -165,7 +166,7 @@ void CZUVICircularGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&,
 }
 
 void CZUVICircularGaugeImpl::DrawStaticPart(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre, double radius,
-                                            BOOL bSubGauges)
+                                            BOOL bSubGauges, const CZUVIPoint& imageOrigin)
 {
     const double k = GetScaleRatioMid();
     const double fw = m_nFrameSize * k;
@@ -201,7 +202,19 @@ void CZUVICircularGaugeImpl::DrawStaticPart(CZUVIGraphicsManager* pGM, const CZU
     {
         if (!pSub->IsVisible() || pSub->GetRect().IsRectEmpty())
             continue;
+        // In the picture the sub-gauge sits where it sits on this gauge, whose corner is (0, 0).
+        const CZUVIRect placed = pSub->GetRect();
+        const bool bMoved = imageOrigin.x != 0. || imageOrigin.y != 0.;
+        if (bMoved)
+            pSub->CZUVIBaseVisualObject::SetRect(CZUVIRect(placed.left - imageOrigin.x, placed.top - imageOrigin.y,
+                                                           placed.right - imageOrigin.x, placed.bottom - imageOrigin.y),
+                                                 FALSE);
         pSub->OnDraw(pGM, CZUVIRect(), VISUAL_DRAW_STATIC);
+        if (bMoved)
+        {
+            pSub->CZUVIBaseVisualObject::SetRect(placed, FALSE);
+            pSub->SetDirty(FALSE, FALSE);
+        }
     }
 }
 

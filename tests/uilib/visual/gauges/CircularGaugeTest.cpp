@@ -3,6 +3,7 @@
 #include "GaugeTestSupport.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
+#include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
 
 #include <cmath>
 
@@ -316,4 +317,27 @@ TEST_F(CircularGaugeWindowTest, DraggingTheNeedleTurnsIt)
     editstest::Release(Screen(190, 100));
     EXPECT_TRUE(PumpUntil([&] { return std::abs(pGauge->GetValue(0) - 83.333) < 1.; }));
     EXPECT_GT(m_host.Count(RUVO_ON_GAUGE_FINISH_TRACK), 0);
+}
+
+TEST_F(CircularGaugeWindowTest, CachedPictureHoldsSubGaugesWhereTheyArePlaced)
+{
+    auto* pGauge = new CZUVICircularGaugeImpl(&Container());
+    pGauge->SetRect(CZUVIRect(50., 20., 250., 220.));
+    auto* pFrame = new CZUVIStaticFrameImpl;
+    pFrame->SetFillBrush(CZUVIBrush(CZUVIColor(RGB(255, 0, 0))));
+    pGauge->AddSubGauge(pFrame, SUBGAUGE_POS_TOP, CZUVISize(40., 20.));
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+    ASSERT_EQ(pFrame->GetRect(), CZUVIRect(130., 58.75, 170., 78.75));
+    EXPECT_FALSE(pGauge->IsDirty()) << "drawing sub-gauges into the picture leaves it valid";
+    // Twice: the second paint takes the static part from the cached picture.
+    for (int paint = 0; paint < 2; ++paint)
+    {
+        HBITMAP picture = Container().GetBitmap(m_ctrl.GetGraphicsManager(), FALSE);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(gaugetest::PixelOf(picture, 150, 68), RGB(255, 0, 0)) << paint;
+        EXPECT_NE(gaugetest::PixelOf(picture, 110, 50), RGB(255, 0, 0)) << paint;
+        ::DeleteObject(picture);
+    }
+    EXPECT_EQ(pFrame->GetRect(), CZUVIRect(130., 58.75, 170., 78.75));
 }
