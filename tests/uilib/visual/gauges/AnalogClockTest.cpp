@@ -70,11 +70,7 @@ TEST(AnalogClockTest, HandsFollowTheTimeOnATwelveHourDial)
     EXPECT_EQ(clock.GetTimerID(), 0u) << "a clock never drawn starts no timer";
 }
 
-class AnalogClockWindowTest : public gaugetest::GaugeFixture
-{
-protected:
-    void SetUp() override { CreateCtrl(CRect(100, 100, 500, 300)); }
-};
+using AnalogClockWindowTest = gaugetest::GaugeWindowFixture;
 
 TEST_F(AnalogClockWindowTest, DrawnClocksEachGetATimerAndAdvance)
 {

@@ -282,11 +282,7 @@ TEST(CircularGaugeTest, ClosedScaleDrawsOnlyOneOfItsCoincidingEnds)
     }
 }
 
-class CircularGaugeWindowTest : public gaugetest::GaugeFixture
-{
-protected:
-    void SetUp() override { CreateCtrl(CRect(100, 100, 400, 400)); }
-};
+using CircularGaugeWindowTest = gaugetest::GaugeWindowFixture;
 
 TEST_F(CircularGaugeWindowTest, DrawsFrameFaceCapAndNeedle)
 {

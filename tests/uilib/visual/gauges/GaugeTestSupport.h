@@ -129,4 +129,11 @@ protected:
 };
 
 using GaugeFixture = visualtest::HostedContainerFixture<CGaugeHostWnd>;
+
+// The host window already shown, large enough for a few gauges side by side.
+class GaugeWindowFixture : public GaugeFixture
+{
+protected:
+    void SetUp() override { CreateCtrl(CRect(100, 100, 500, 400)); }
+};
 }  // namespace gaugetest

@@ -97,11 +97,7 @@ TEST(KnobTest, RotateGesturesTurnTheValueWithinTheScale)
     EXPECT_FALSE(knob.OnGestureRotate(CZUVIPoint(), 0.)) << "the same value";
 }
 
-class KnobWindowTest : public gaugetest::GaugeFixture
-{
-protected:
-    void SetUp() override { CreateCtrl(CRect(100, 100, 400, 400)); }
-};
+using KnobWindowTest = gaugetest::GaugeWindowFixture;
 
 TEST_F(KnobWindowTest, DraggingTurnsTheKnob)
 {

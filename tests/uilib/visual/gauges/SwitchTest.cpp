@@ -77,11 +77,7 @@ TEST(SwitchTest, AnswersAsACheckButton)
     EXPECT_EQ(button.get_accValue(self, &text), S_FALSE);
 }
 
-class SwitchWindowTest : public gaugetest::GaugeFixture
-{
-protected:
-    void SetUp() override { CreateCtrl(CRect(100, 100, 400, 300)); }
-};
+using SwitchWindowTest = gaugetest::GaugeWindowFixture;
 
 TEST_F(SwitchWindowTest, ClickTogglesAndReportsOnceTheThumbArrives)
 {
