@@ -6,6 +6,11 @@
 class CZUVICircularGaugeColors
 {
 public:
+    // Ids 0 to 4 are built-in looks, 5 the current theme's; other ids leave the set empty.
+    explicit CZUVICircularGaugeColors(int themeId = 0) { SetTheme(themeId); }
+
+    void SetTheme(int themeId);
+
     CZUVIBrush m_brPointer;
     CZUVIBrush m_brPointerOutline;
     CZUVIBrush m_brScale;

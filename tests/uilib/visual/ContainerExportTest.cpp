@@ -6,6 +6,7 @@
 #include <memory>
 
 using visualtest::CBoxObject;
+using visualtest::PixelOf;
 
 class ContainerExportTest : public visualtest::ContainerFixture
 {
@@ -30,16 +31,6 @@ protected:
         BITMAP info{};
         ::GetObjectW(hBitmap, sizeof info, &info);
         return CSize(info.bmWidth, std::abs(info.bmHeight));
-    }
-
-    static COLORREF PixelOf(HBITMAP hBitmap, int x, int y)
-    {
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hBitmap);
-        const COLORREF pixel = ::GetPixel(dc.GetSafeHdc(), x, y);
-        ::SelectObject(dc.GetSafeHdc(), old);
-        return pixel;
     }
 
     CBoxObject* m_far = nullptr;

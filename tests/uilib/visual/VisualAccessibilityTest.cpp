@@ -30,7 +30,7 @@ protected:
     {
         if (m_pAcc != nullptr)
             m_pAcc->Release();
-        ContainerFixture::TearDown();
+        visualtest::ContainerFixture::TearDown();
     }
 
     CString Name(LONG id)

@@ -93,8 +93,21 @@ protected:
     }
 };
 
-// A host window with a container window filling it; the container in edit mode when asked.
-class ContainerFixture : public testing::Test
+// A pixel of a picture made by an object's or a container's GetBitmap.
+inline COLORREF PixelOf(HBITMAP hBitmap, int x, int y)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    const COLORREF pixel = ::GetPixel(dc.GetSafeHdc(), x, y);
+    ::SelectObject(dc.GetSafeHdc(), old);
+    return pixel;
+}
+
+// A host window of the given kind with a container window filling it; the container in edit mode
+// when asked.
+template <class Host>
+class HostedContainerFixture : public testing::Test
 {
 protected:
     void TearDown() override
@@ -135,7 +148,9 @@ protected:
         editstest::Release(to);
     }
 
-    CVisualHostWnd m_host;
+    Host m_host;
     CZUVIVisualContainerCtrl m_ctrl;
 };
+
+using ContainerFixture = HostedContainerFixture<CVisualHostWnd>;
 }  // namespace visualtest

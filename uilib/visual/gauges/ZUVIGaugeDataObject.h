@@ -17,6 +17,8 @@ public:
     void CopyFrom(const CZUVIVisualDataObject& src) override;
     // Kinds whose pointers cache a shape drop it here.
     virtual void ResetShape() {}
+    // Whether the kind's shape is a circle given as centre and radii rather than a polygon.
+    virtual BOOL IsEllipse() const { return FALSE; }
 
     // What the kinds draw: the animation's value while it runs.
     double GetDisplayValue() const { return m_isRunning ? m_currentValue : m_dblValue; }

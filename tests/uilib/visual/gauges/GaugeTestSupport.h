@@ -1,17 +1,18 @@
 #pragma once
-// What the gauge tests share: a plain horizontal gauge kind (a bar whose x maps onto scale 0), a
-// visible host window with a container window that records the gauges' notifications, and waits
-// on states with deadlines.
+// What the gauge tests share: a plain horizontal gauge kind (a bar whose x maps onto scale 0) and a
+// host window that records the gauges' notifications, hosted by the visual tests' fixture.
 
 #include "platform/mfc/Mfc.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -62,15 +63,11 @@ public:
     CZUVIBrush m_brBar{CZUVIColor(RGB(0, 128, 0))};
 };
 
-// A pixel of a picture made by an object's GetBitmap.
-inline COLORREF PixelOf(HBITMAP hBitmap, int x, int y)
+using visualtest::PixelOf;
+
+inline double Distance(const CZUVIPoint& a, const CZUVIPoint& b)
 {
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hBitmap);
-    const COLORREF pixel = ::GetPixel(dc.GetSafeHdc(), x, y);
-    ::SelectObject(dc.GetSafeHdc(), old);
-    return pixel;
+    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 // One gauge notification as the host received it.
@@ -131,36 +128,12 @@ protected:
     }
 };
 
-// A host window with a container window filling it.
-class GaugeFixture : public testing::Test
+using GaugeFixture = visualtest::HostedContainerFixture<CGaugeHostWnd>;
+
+// The host window already shown, large enough for a few gauges side by side.
+class GaugeWindowFixture : public GaugeFixture
 {
 protected:
-    void TearDown() override
-    {
-        if (m_ctrl.GetSafeHwnd() != nullptr)
-            m_ctrl.DestroyWindow();
-        if (m_host.GetSafeHwnd() != nullptr)
-            m_host.DestroyWindow();
-        editstest::PumpFor(20);
-    }
-
-    void CreateCtrl(const CRect& rect = CRect(100, 100, 500, 400))
-    {
-        ASSERT_TRUE(m_host.CreateHost(rect));
-        ASSERT_TRUE(m_ctrl.Create(CRect(0, 0, rect.Width(), rect.Height()), &m_host, 1));
-        editstest::PumpFor(50);
-    }
-
-    CZUVIVisualContainer& Container() { return *m_ctrl.GetVisualContainer(); }
-
-    CPoint Screen(double x, double y)
-    {
-        CPoint point{int(x), int(y)};
-        m_ctrl.ClientToScreen(&point);
-        return point;
-    }
-
-    CGaugeHostWnd m_host;
-    CZUVIVisualContainerCtrl m_ctrl;
+    void SetUp() override { CreateCtrl(CRect(100, 100, 500, 400)); }
 };
 }  // namespace gaugetest
