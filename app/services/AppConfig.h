@@ -49,7 +49,10 @@ public:
     std::string osText;
     std::array<CString, 8> siblingPages;
     CString aboutLine;
+    // The UI style's theme id (0 until a style was applied since the start) and its name, which
+    // ends the OS text of web requests.
     int uiStyle = 0;
+    std::string uiStyleName;
     // A certificate authority file that HTTPS peers are verified against in place of the
     // system's store; empty for the system's store.
     std::string caFile;

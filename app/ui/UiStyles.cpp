@@ -13,6 +13,7 @@
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -68,9 +69,10 @@ void ApplyStyleToGrids(int theme)
 
 void UpdateOsTextWithStyle()
 {
+    g_AppConfig.uiStyleName = StyleName(g_AppConfig.uiStyle);
     CString description;
     GetOsDescription(description);
-    g_AppConfig.osText = WideToUtf8String(description) + "(" + StyleName(g_AppConfig.uiStyle) + ")";
+    g_AppConfig.osText = WideToUtf8String(description) + "(" + g_AppConfig.uiStyleName + ")";
 }
 
 void ShowStyleChooserIfNeeded(CWnd& mainFrame)
@@ -83,7 +85,7 @@ void ShowStyleChooserIfNeeded(CWnd& mainFrame)
         ZUVIGetWinApp()->SetVisualTheme(CZUVIWinApp::ThemeOffice2016Colorful);
         SetConfigValue(kStyleChooserRow, "0");
     }
-    else if (GetConfigValue(kStyleChooserRow) != "1")
+    else if (std::atoi(GetConfigValue(kStyleChooserRow).c_str()) != 1)
     {
         return;
     }

@@ -10,7 +10,7 @@
 class CZUVIGridCtrl;
 class CZUVIWinApp;
 
-// Settings row that asks for the style chooser at the next start when it reads "1".
+// Settings row that asks for the style chooser at the next start when its number is 1.
 inline constexpr int kStyleChooserRow = 3;
 
 // The library's own dialogs follow the theme; the menu commands switch the four themes.

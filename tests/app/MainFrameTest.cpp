@@ -18,6 +18,7 @@
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/ZUVIRibbonKeyTip.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 
@@ -166,6 +167,21 @@ CellLook LookOf(CZUVIGridCtrl& grid, CZUVIGridItem& item, int imageWidth)
     return look;
 }
 
+// Alt that reaches the frame's default handling starts the system menu's loop, which waits for a
+// key: Escape ends it, so that a test fails where it would wait for ever.
+void CALLBACK EscapeFromAMenuLoop(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    ::KillTimer(nullptr, idEvent);
+    for (DWORD flags : {DWORD(0), DWORD(KEYEVENTF_KEYUP)})
+    {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = VK_ESCAPE;
+        input.ki.dwFlags = flags;
+        ::SendInput(1, &input, sizeof input);
+    }
+}
+
 std::string Hex(COLORREF colour)
 {
     char text[16];
@@ -254,6 +270,46 @@ TEST(MainFrame, RibbonHoldsTheFileCategoryWithItsPanelsAndTheStyleMenuOnTheTabRo
     pRibbon->GetQuickAccessCommands(quickAccess);
     EXPECT_TRUE(quickAccess.empty()) << "the quick access toolbar starts empty";
     EXPECT_TRUE(pRibbon->IsCustomizationEnabled());
+}
+
+// Alt with the focus in the address grid: the list dialog around the grid would take the key as
+// its own, yet the ribbon's key tips come up, and the style menu's key drops its menu down.
+TEST(MainFrame, AltWithTheFocusInTheAddressGridShowsTheRibbonsKeyTips)
+{
+    CMainFrame& frame = MainFrame();
+    CZUVIRibbonBar& ribbon = *frame.GetRibbonBar();
+    CZUVIGridCtrl& grid = g_pMainList->Grid();
+    BringToFront(frame.GetSafeHwnd());
+    ClickWindow(grid.GetSafeHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == grid.GetSafeHwnd(); }));
+
+    const UINT_PTR guard = ::SetTimer(nullptr, 0, 4000, &EscapeFromAMenuLoop);
+    SendKeys({VK_MENU});
+    const bool shown = PumpUntil([&] { return ribbon.GetKeyTipLevel() == 0; });
+    ::KillTimer(nullptr, guard);
+    ASSERT_TRUE(shown);
+    std::vector<CString> keys;
+    for (CZUVIRibbonKeyTip* pKeyTip : ribbon.GetKeyTips())
+        if (pKeyTip->GetSafeHwnd() != nullptr && pKeyTip->IsWindowVisible())
+            keys.push_back(pKeyTip->GetKeys());
+    EXPECT_NE(std::find(keys.begin(), keys.end(), CString(L"F")), keys.end()) << "the File tab's tip";
+    EXPECT_NE(std::find(keys.begin(), keys.end(), CString(L"S")), keys.end()) << "the UI Style menu's tip";
+
+    auto* pStyle = DYNAMIC_DOWNCAST(CZUVIRibbonButton, ribbon.FindByID(UINT(-1), FALSE));
+    ASSERT_NE(pStyle, nullptr);
+    const int theme = TheApp().GetVisualTheme();
+    SendKeys({'S'});
+    EXPECT_TRUE(PumpUntil([&] { return pStyle->GetPopupMenu() != nullptr; })) << "the style menu dropped down";
+    auto* pMenu = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, pStyle->GetPopupMenu());
+    ASSERT_NE(pMenu, nullptr);
+    CZUVIBaseRibbonElement* pBlack = pMenu->GetRibbonMenuBar().GetPanel()->FindByID(ID_STYLE_BLACK);
+    ASSERT_NE(pBlack, nullptr);
+    CPoint point = pBlack->GetRect().CenterPoint();
+    pMenu->GetRibbonMenuBar().ClientToScreen(&point);
+    ClickAt(point);
+    EXPECT_TRUE(PumpUntil([&] { return TheApp().GetVisualTheme() == CZUVIWinApp::ThemeOffice2016Black; }));
+    EXPECT_TRUE(PumpUntil([&] { return pStyle->GetPopupMenu() == nullptr && ribbon.GetKeyTipLevel() < 0; }));
+    TheApp().SetVisualTheme(theme);
 }
 
 TEST(MainFrame, StopTurnsStartAndClearOnAndAStartTurnsThemOff)
@@ -412,6 +468,7 @@ TEST(UiStyles, MenuCommandsApplyTheFourSchemesRecordThemAndMarkTheCurrentOne)
         frame.SendMessage(WM_COMMAND, style.command);
         EXPECT_EQ(TheApp().GetVisualTheme(), style.theme);
         EXPECT_EQ(g_AppConfig.uiStyle, style.theme) << "recorded through the view's hook";
+        EXPECT_EQ(g_AppConfig.uiStyleName, style.name);
         const std::string suffix = std::string("(") + style.name + ")";
         EXPECT_EQ(g_AppConfig.osText.substr(g_AppConfig.osText.size() - suffix.size()), suffix);
         for (const auto& other : styles)

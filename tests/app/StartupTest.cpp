@@ -105,3 +105,32 @@ TEST(Startup, ChooserAskedForByTheSettingsShowsTheCurrentStyleAndIsAskedOnlyOnce
     EXPECT_FALSE(shownAgain);
     WhenWindowWithItemShows(IDC_STYLE_BLUE, nullptr);
 }
+
+// Row 3 is read as a number: any text whose number is 1 asks for the chooser, nothing else does.
+TEST(Startup, TheChooserOpensOnlyWhenRowThreeReadsTheNumberOne)
+{
+    CMainFrame& frame = MainFrame();
+    const struct
+    {
+        const char* row;
+        bool shown;
+    } cases[] = {{"1", true}, {"01", true}, {" 1", true}, {"0", false}, {"", false}, {"10", false}, {"yes", false}};
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(std::string("row 3 \"") + item.row + "\"");
+        SetConfigValue(kStyleChooserRow, item.row);
+        bool shown = false;
+        WhenWindowWithItemShows(IDC_STYLE_BLUE,
+                                [&](HWND chooser)
+                                {
+                                    shown = true;
+                                    ::PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
+                                });
+        ShowStyleChooserIfNeeded(frame);
+        WhenWindowWithItemShows(IDC_STYLE_BLUE, nullptr);
+        EXPECT_EQ(shown, item.shown);
+        if (item.shown)
+            EXPECT_EQ(GetConfigValue(kStyleChooserRow), "0");
+    }
+    SetConfigValue(kStyleChooserRow, "0");
+}

@@ -21,6 +21,27 @@ namespace
 // Messages the system uses to draw the caption and frame itself; an owner-drawn frame swallows them.
 constexpr UINT kUndocumentedNcDrawCaption = 0xAE;
 constexpr UINT kUndocumentedNcDrawFrame = 0xAF;
+
+// The dialog's keyboard handling takes every key and click meant for a child dialog's controls, so
+// the frames it sits in (the ribbon's key tips, a click that ends them) look first, as they do for
+// a form view's controls. Only parents count: a popup dialog's owner is not asked.
+BOOL PreTranslateInEnclosingFrames(HWND hDialog, MSG* pMsg)
+{
+    const BOOL bInput = (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) ||
+                        (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST);
+    if (!bInput)
+        return FALSE;
+    for (HWND hWnd = hDialog; (::GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD) != 0;)
+    {
+        hWnd = ::GetParent(hWnd);
+        if (hWnd == nullptr)
+            return FALSE;
+        CWnd* pParent = CWnd::FromHandlePermanent(hWnd);
+        if (pParent != nullptr && pParent->IsFrameWnd() && pParent->PreTranslateMessage(pMsg))
+            return TRUE;
+    }
+    return FALSE;
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CZUVIDialog, CDialog)
@@ -226,7 +247,8 @@ BOOL CZUVIDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CZUVIDialog::PreTranslateMessage(MSG* pMsg)
 {
-    return m_Impl.PreTranslateMessage(pMsg) || CDialog::PreTranslateMessage(pMsg);
+    return m_Impl.PreTranslateMessage(pMsg) || PreTranslateInEnclosingFrames(m_hWnd, pMsg) ||
+           CDialog::PreTranslateMessage(pMsg);
 }
 
 // --- activation and life ----------------------------------------------------------------------------

@@ -304,6 +304,20 @@ bool IsChecked(HWND window, int id)
     return state == BST_CHECKED;
 }
 
+// The program's top-most tool windows that were not there before: key tips.
+int NewKeyTips(const CProgram& program, const std::vector<HWND>& before)
+{
+    int count = 0;
+    for (HWND window : program.TopWindows())
+    {
+        const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
+        if (std::find(before.begin(), before.end(), window) == before.end() && (style & WS_EX_TOPMOST) != 0 &&
+            (style & WS_EX_TOOLWINDOW) != 0)
+            ++count;
+    }
+    return count;
+}
+
 void CloseBoxWith(HWND box, int button)
 {
     ClickUntil(box, button, [&] { return !::IsWindowVisible(box); });
@@ -838,7 +852,7 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
     exchanger.emplace("127.0.0.3", slow);
     exchanger->SetRecipientReply("bob@good.test", {"550 No such user here\r\n"});
     std::string addresses = "bob@good.test\r\ncarol@nomx.test\r\n";
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 400; ++i)
         addresses += "user" + std::to_string(i) + "@good.test\r\n";
     const fs::path list = WriteFile(ScratchFolder() / L"styled.txt", addresses);
     ForgetEarlierRuns();
@@ -871,4 +885,13 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
         WaitUntil([] { return false; }, 4000);
         Screenshot(name);
     }
+
+    // Alt with the focus in the grid, still mid-run, brings up the ribbon's key tips: small
+    // top-most windows of their own.
+    ::SetForegroundWindow(main);
+    ClickAt({cells.left + 50, cells.top + 10});
+    const std::vector<HWND> before = program->TopWindows();
+    PressKey(VK_MENU);
+    EXPECT_TRUE(WaitUntil([&] { return NewKeyTips(*program, before) >= 2; }, 10000)) << StackingOrder();
+    PressKey(VK_ESCAPE);
 }

@@ -36,8 +36,10 @@ public:
     // The process's exit code.
     DWORD Close();
 
-private:
+    // The program's visible top-level windows, from the top down.
     std::vector<HWND> TopWindows() const;
+
+private:
     PROCESS_INFORMATION m_process{};
 };
 
