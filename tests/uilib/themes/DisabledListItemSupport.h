@@ -17,6 +17,14 @@ struct ListWithADisabledItem
         list.EnableItem(1, FALSE, FALSE);
     }
 
+    ~ListWithADisabledItem()
+    {
+        if (list.GetSafeHwnd() != nullptr)
+            list.DestroyWindow();
+        if (host.GetSafeHwnd() != nullptr)
+            host.DestroyWindow();
+    }
+
     CWnd host;
     CZUVIListBox list;
 };

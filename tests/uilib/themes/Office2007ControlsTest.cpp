@@ -152,7 +152,5 @@ TEST_F(Office2007ControlsTest, ADisabledListItemIsDrawnDisabledEvenWhenSelected)
     EXPECT_EQ(theme.OnFillListBoxItem(&dib.Cdc(), &list, 0, item, FALSE, TRUE), theme.m_clrToolBarBtnTextHighlighted);
     EXPECT_NE(SampleColor(dib, 12, 12), theme.m_clrRibbonComboBtnDisabledStart);
     EXPECT_NE(SampleColor(dib, 12, 12), kThemePaperColor);
-    list.DestroyWindow();
-    host.DestroyWindow();
 }
 }  // namespace office2007controls

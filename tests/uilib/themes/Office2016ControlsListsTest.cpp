@@ -108,7 +108,6 @@ TEST_F(ControlPaper, DisabledListBoxItemsShowTheirStateInGrey)
         t.OnFillListBoxItem(&dc, &list, 1, disabledRect, FALSE, FALSE);
         EXPECT_EQ(At(30, 30), kThemePaperColor) << "at rest it is the list's";
     }
-    host.DestroyWindow();
 }
 
 using TasksPaper = OfficePaperTest<200, 40>;

@@ -361,8 +361,6 @@ TEST_F(XPControlTest, ADisabledListItemIsLightAndGreyWhateverItsSelection)
     EXPECT_EQ(theme.OnFillListBoxItem(&dc, &list, 0, rect, TRUE, TRUE), ZUVIGlobalData.buttonTextColor);
     EXPECT_EQ(At(50, 20), theme.m_clrHighlightDn);
     EXPECT_EQ(At(10, 10), theme.m_clrHighlightBorder);
-    list.DestroyWindow();
-    host.DestroyWindow();
 }
 // A transparent spin control keeps what lies under its idle halves; an opaque one gets the bar face.
 TEST_F(XPControlTest, ATransparentSpinControlLeavesItsIdleHalvesUnfilled)
