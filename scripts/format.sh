@@ -7,11 +7,20 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
 if [ "${1:-}" = --check ]; then
-  # one clang-format per file, as many at once as there are cores
-  mapfile -t unformatted < <(printf '%s\0' "${files[@]}" | xargs -0 -n 32 -P "$(nproc)" sh -c '
-    for f; do clang-format --style=file "$f" | cmp -s - "$f" || echo "$f"; done' _ | sort)
+  # clang-format reports every line that differs; files in batches, as many batches at once as there
+  # are cores (a process per file took a minute and a half)
+  command -v clang-format >/dev/null || { echo "clang-format is not installed" >&2; exit 1; }
+  report=$(printf '%s\0' "${files[@]}" |
+    xargs -0 -n 64 -P "$(nproc)" clang-format --style=file --dry-run -Werror 2>&1) || true
+  mapfile -t unformatted < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' \
+    <<<"$report" | sort -u)
   if [ ${#unformatted[@]} -gt 0 ]; then
     printf 'not formatted (run scripts/format.sh):\n'; printf '  %s\n' "${unformatted[@]}"
+    exit 1
+  fi
+  # anything else clang-format said is a failure of the check itself
+  if [ -n "$report" ]; then
+    printf '%s\n' "$report" >&2
     exit 1
   fi
   echo "all ${#files[@]} sources formatted"
