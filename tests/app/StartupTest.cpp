@@ -16,6 +16,25 @@
 
 namespace fs = std::filesystem;
 
+namespace
+{
+// Runs start-up's chooser check; true when the chooser showed (it is cancelled at once).
+bool ChooserShowsOnStartUp(CMainFrame& frame)
+{
+    bool shown = false;
+    WhenWindowWithItemShows(IDC_STYLE_BLUE,
+                            [&](HWND chooser)
+                            {
+                                shown = true;
+                                ::PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
+                            });
+    ShowStyleChooserIfNeeded(frame);
+    PumpFor(300);
+    WhenWindowWithItemShows(IDC_STYLE_BLUE, nullptr);
+    return shown;
+}
+}  // namespace
+
 TEST(Startup, PreparesDataFolderDatabaseAndProfileAndRemovesOnlyUtmpFiles)
 {
     ASSERT_TRUE(Startup().started);
@@ -93,17 +112,7 @@ TEST(Startup, ChooserAskedForByTheSettingsShowsTheCurrentStyleAndIsAskedOnlyOnce
     EXPECT_EQ(checkedStyle, buttonOfTheme.at(TheApp().GetVisualTheme()));
     EXPECT_EQ(GetConfigValue(kStyleChooserRow), "0");
 
-    bool shownAgain = false;
-    WhenWindowWithItemShows(IDC_STYLE_BLUE,
-                            [&](HWND chooser)
-                            {
-                                shownAgain = true;
-                                ::PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
-                            });
-    ShowStyleChooserIfNeeded(frame);
-    PumpFor(300);
-    EXPECT_FALSE(shownAgain);
-    WhenWindowWithItemShows(IDC_STYLE_BLUE, nullptr);
+    EXPECT_FALSE(ChooserShowsOnStartUp(frame));
 }
 
 // Row 3 is read as a number: any text whose number is 1 asks for the chooser, nothing else does.
@@ -119,16 +128,7 @@ TEST(Startup, TheChooserOpensOnlyWhenRowThreeReadsTheNumberOne)
     {
         SCOPED_TRACE(std::string("row 3 \"") + item.row + "\"");
         SetConfigValue(kStyleChooserRow, item.row);
-        bool shown = false;
-        WhenWindowWithItemShows(IDC_STYLE_BLUE,
-                                [&](HWND chooser)
-                                {
-                                    shown = true;
-                                    ::PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
-                                });
-        ShowStyleChooserIfNeeded(frame);
-        WhenWindowWithItemShows(IDC_STYLE_BLUE, nullptr);
-        EXPECT_EQ(shown, item.shown);
+        EXPECT_EQ(ChooserShowsOnStartUp(frame), item.shown);
         if (item.shown)
             EXPECT_EQ(GetConfigValue(kStyleChooserRow), "0");
     }
