@@ -268,6 +268,20 @@ std::wstring StackingOrder()
     return order.str();
 }
 
+// The root window under the centre of a dialog's control.
+HWND RootAtItem(HWND window, int id)
+{
+    RECT itemRect{};
+    ::GetWindowRect(FindDescendant(window, id), &itemRect);
+    return ::GetAncestor(
+        ::WindowFromPoint({(itemRect.left + itemRect.right) / 2, (itemRect.top + itemRect.bottom) / 2}), GA_ROOT);
+}
+
+bool IsOnTopAt(HWND window, int id)
+{
+    return RootAtItem(window, id) == window;
+}
+
 // Clicks a control until what it should do is done: a click that lands while the window is
 // being activated can be taken by the activation alone.
 bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
@@ -277,23 +291,23 @@ bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
     {
         // As the user looks at it. A click that lands while a dialog is still coming up (its
         // shadows shown, raised top-most and back) can leave Wine's order with the main window
-        // over the dialog, as in the fixture's note; the program itself never moves that window.
+        // over the dialog, as in the fixture's note: an owner above the window it owns, which
+        // Windows never allows. Foreground alone does not mend that order, raising the dialog does.
         ::SetForegroundWindow(window);
+        if (!IsOnTopAt(window, id))
+            ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         ClickItem(window, id);
         if (WaitUntil(done, 4000))
             return true;
     }
     // What the user can click is what is on top: a dialog another window covers is a fault.
-    RECT itemRect{};
-    ::GetWindowRect(FindDescendant(window, id), &itemRect);
-    const HWND top = ::WindowFromPoint({(itemRect.left + itemRect.right) / 2, (itemRect.top + itemRect.bottom) / 2});
+    const HWND top = RootAtItem(window, id);
     wchar_t className[64] = L"";
     wchar_t title[128] = L"";
-    ::GetClassNameW(::GetAncestor(top, GA_ROOT), className, 64);
-    ::GetWindowTextW(::GetAncestor(top, GA_ROOT), title, 128);
-    EXPECT_EQ(::GetAncestor(top, GA_ROOT), window)
-        << "control " << id << " is covered by a \"" << className << "\" window \"" << title << "\""
-        << "\nbefore the clicks:" << before << "\nafter them:" << StackingOrder();
+    ::GetClassNameW(top, className, 64);
+    ::GetWindowTextW(top, title, 128);
+    EXPECT_EQ(top, window) << "control " << id << " is covered by a \"" << className << "\" window \"" << title << "\""
+                           << "\nbefore the clicks:" << before << "\nafter them:" << StackingOrder();
     return false;
 }
 
@@ -513,7 +527,9 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
               "\xEF\xBB\xBF"
               "alice@good.test,Valid\r\nbob@good.test,Invalid\r\ncarol@nomx.test,Invalid\r\n");
     if (::IsWindowVisible(over))
+    {
         EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
+    }
 
     // The valid row is drawn in green; the grid's rows as the user copies them.
     EXPECT_GT(CountPixelsNear(ScreenClient(grid), kValidTextColor), 20);
