@@ -165,6 +165,36 @@ TEST_F(KeyTipsTest, SharedFirstLetterNarrowsTheTipsAndTheSecondRunsTheElement)
     EXPECT_EQ(0, CountCommand(m_frame, kCmdCut));
 }
 
+// A menu's key tip drops the menu down; once the idle pass has brought the menu's command states,
+// its items show their "&" letters in place of the tab row's tips, and a letter runs its item's
+// command and closes the menu.
+TEST_F(KeyTipsTest, AMenuOpenedFromItsKeyTipShowsItsItemsLettersAndOneRunsItsCommand)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, kCmdCut, L"C&ut");
+    ::AppendMenuW(hMenu, MF_STRING, kCmdZoom, L"&Zoom");
+    auto* pButton = new CZUVIRibbonButton(UINT(-1), L"Styles\nM");
+    pButton->SetMenu(hMenu);
+    ::DestroyMenu(hMenu);
+    Bar().AddToTabs(pButton);
+    Bar().RecalcLayout();
+    TapAlt();
+    ASSERT_TRUE(HasKeyTip(Bar(), L"M"));
+
+    PressKey('M');
+    ASSERT_NE(pButton->GetPopupMenu(), nullptr);
+    EXPECT_TRUE(VisibleKeyTips(Bar()).empty()) << "the tab row's tips go with the menu's opening";
+    pButton->GetPopupMenu()->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    EXPECT_EQ(1, Bar().GetKeyTipLevel());
+    EXPECT_EQ((std::vector<CString>{L"U", L"Z"}), VisibleKeyTips(Bar()));
+
+    PressKey('Z');
+    EXPECT_TRUE(PumpUntil([&] { return CountCommand(m_frame, kCmdZoom) == 1; }, 1000));
+    EXPECT_EQ(0, CountCommand(m_frame, kCmdCut));
+    EXPECT_TRUE(PumpUntil([&] { return pButton->GetPopupMenu() == nullptr; }, 1000));
+    EXPECT_EQ(-1, Bar().GetKeyTipLevel());
+}
+
 TEST_F(KeyTipsTest, EscapeGoesBackOneLevelThenLeaves)
 {
     TapAlt();
