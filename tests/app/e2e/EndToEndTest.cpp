@@ -363,12 +363,14 @@ void PressRibbonButton(const CProgram& program, HWND main, int tabs)
 }
 
 // A style through the key tips: Alt, "S" drops the "UI Style" menu down with a key tip on each of
-// its four styles, then the style's own letter.
-void ChooseStyle(const CProgram& program, HWND main, WORD letter)
+// its four styles (saved as the named screenshot when one is named), then the style's own letter.
+void ChooseStyle(const CProgram& program, HWND main, WORD letter, const char* screenshot = nullptr)
 {
     ASSERT_TRUE(ShowKeyTips(program, main)) << "the ribbon's key tips";
     PressKey('S');
     ASSERT_TRUE(WaitUntil([&] { return KeyTipCount(program) == 4; }, 10000)) << "the styles' key tips";
+    if (screenshot != nullptr)
+        Screenshot(screenshot);
     PressKey(letter);
     EXPECT_TRUE(WaitUntil([&] { return KeyTipCount(program) == 0; }, 10000)) << "key tips left after the choice";
 }
@@ -700,7 +702,7 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
     ::GetWindowRect(main, &frame);
     const POINT caption{(frame.left + frame.right) / 2, frame.top + 30};
     const COLORREF blue = ReadScreenPixel(caption);
-    ChooseStyle(*program, main, 'K');
+    ChooseStyle(*program, main, 'K', "app-style-menu-key-tips");
     EXPECT_NE(WaitForScreenPixel(
                   caption, [&](COLORREF pixel) { return pixel != blue; }, 10000),
               blue);
