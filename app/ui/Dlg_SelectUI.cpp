@@ -6,6 +6,7 @@
 #include "app/ui/UiStyles.h"
 #include "resources/Dapplin_res.h"
 #include "uilib/core/ZUVIWinApp.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
 namespace
 {
@@ -27,9 +28,11 @@ void FitToText(CButton& button)
     CString text;
     button.GetWindowText(text);
     CClientDC dc(&button);
-    CFont* pOldFont = dc.SelectObject(button.GetFont());
-    const CSize textSize = dc.GetTextExtent(text);
-    dc.SelectObject(pOldFont);
+    CSize textSize;
+    {
+        CZUVIFontSelector font(dc, button.GetFont());
+        textSize = dc.GetTextExtent(text);
+    }
     const int markWidth = ::GetSystemMetrics(SM_CXMENUCHECK) + 8;
     button.SetWindowPos(nullptr, 0, 0, markWidth + textSize.cx, std::max<int>(textSize.cy + 4, 16),
                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

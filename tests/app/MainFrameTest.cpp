@@ -300,13 +300,21 @@ TEST(MainFrame, AltWithTheFocusInTheAddressGridShowsTheRibbonsKeyTips)
     const int theme = TheApp().GetVisualTheme();
     SendKeys({'S'});
     EXPECT_TRUE(PumpUntil([&] { return pStyle->GetPopupMenu() != nullptr; })) << "the style menu dropped down";
-    auto* pMenu = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, pStyle->GetPopupMenu());
-    ASSERT_NE(pMenu, nullptr);
-    CZUVIBaseRibbonElement* pBlack = pMenu->GetRibbonMenuBar().GetPanel()->FindByID(ID_STYLE_BLACK);
-    ASSERT_NE(pBlack, nullptr);
-    CPoint point = pBlack->GetRect().CenterPoint();
-    pMenu->GetRibbonMenuBar().ClientToScreen(&point);
-    ClickAt(point);
+    // The open menu shows the key tips of its styles in place of the tab row's, once the
+    // application's idle pass has brought its command states.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            TheApp().OnIdle(0);
+            std::vector<CString> shown;
+            for (CZUVIRibbonKeyTip* pKeyTip : ribbon.GetKeyTips())
+                if (pKeyTip->GetSafeHwnd() != nullptr && pKeyTip->IsWindowVisible())
+                    shown.push_back(pKeyTip->GetKeys());
+            std::sort(shown.begin(), shown.end());
+            return ribbon.GetKeyTipLevel() == 1 && shown == std::vector<CString>{L"B", L"G", L"K", L"W"};
+        }))
+        << "the styles' key tips";
+    SendKeys({'K'});
     EXPECT_TRUE(PumpUntil([&] { return TheApp().GetVisualTheme() == CZUVIWinApp::ThemeOffice2016Black; }));
     EXPECT_TRUE(PumpUntil([&] { return pStyle->GetPopupMenu() == nullptr && ribbon.GetKeyTipLevel() < 0; }));
     TheApp().SetVisualTheme(theme);

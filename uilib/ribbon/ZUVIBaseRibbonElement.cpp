@@ -659,11 +659,13 @@ CSize CZUVIBaseRibbonElement::GetKeyTipSize(CDC* pDC)
     return CSize(std::max(sizeO.cx, sizeKeys.cx) + 10, std::max(sizeO.cy, sizeKeys.cy) + 2);
 }
 
+// The keys the tip answers to: a menu item without keys of its own shows the letter after its "&".
 void CZUVIBaseRibbonElement::OnDrawKeyTip(CDC* pDC, CRect rect, BOOL bIsMenu)
 {
-    if (m_strKeys.IsEmpty())
+    const CString keys = bIsMenu ? m_strMenuKeys : GetEffectiveKeys();
+    if (keys.IsEmpty())
         return;
-    CZUVIVisualManager::GetCurrentManager()->OnDrawRibbonKeyTip(pDC, this, rect, bIsMenu ? m_strMenuKeys : m_strKeys);
+    CZUVIVisualManager::GetCurrentManager()->OnDrawRibbonKeyTip(pDC, this, rect, keys);
 }
 
 void CZUVIBaseRibbonElement::AddKeyTips(std::vector<CZUVIRibbonKeyTip*>& keyTips)

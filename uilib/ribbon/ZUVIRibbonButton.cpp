@@ -8,6 +8,7 @@
 #include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 
 #include <algorithm>
 
@@ -1070,10 +1071,23 @@ BOOL CZUVIRibbonButton::OnKey(BOOL bIsMenuKey)
     {
         if (IsDroppedDown())
             return TRUE;
+        // The popup shows its own key tips once it stands; the ones that opened it go meanwhile.
+        auto* pBar = DYNAMIC_DOWNCAST(CZUVIRibbonBar, GetParentWnd());
+        if (pBar == nullptr)
+            pBar = GetParentRibbonBar();
+        if (pBar != nullptr)
+            pBar->HideKeyTips();
         OnShowPopupMenu();
         if (CZUVIPopupMenu* pPopup = GetPopupMenu())
             pPopup->SendMessage(WM_KEYDOWN, VK_HOME);
         return FALSE;
+    }
+    // Inside a popup the bar runs the command and closes the menus, from a key tip as from the
+    // mouse; this copy goes with them.
+    if (CZUVIRibbonPanelMenuBar* pMenuBar = GetParentMenuBar())
+    {
+        pMenuBar->OnClickElement(this);
+        return TRUE;
     }
     CWnd* pHost = GetParentWnd();
     if (pHost != nullptr && pHost->GetSafeHwnd() != nullptr && pHost->GetTopLevelFrame() != nullptr)

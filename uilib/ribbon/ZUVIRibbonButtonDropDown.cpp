@@ -215,7 +215,9 @@ void CZUVIRibbonButton::OnShowPopupMenu()
     auto* pPopup = new CZUVIRibbonPanelMenu(pBar != nullptr ? pBar : GetParentRibbonBar(), m_subItems);
     const BOOL bMenuLook = UseMenuItemLook() && std::all_of(m_subItems.begin(), m_subItems.end(),
                                                             [](const auto* pItem) { return pItem->IsMenuItemLook(); });
+    // Items drawn as menu items put their texts after the menu's image column: the menu makes room for it.
     pPopup->GetRibbonMenuBar().SetMenuMode(bMenuLook);
+    pPopup->GetRibbonMenuBar().SetMenuLook(bMenuLook);
     pPopup->SetParentRibbonElement(this);
     pPopup->SetRightAlign(m_bFromMenuResource && m_bRightAlignMenu && !bRTL);
     if (!pPopup->Create(pOwner, point.x, point.y, nullptr))

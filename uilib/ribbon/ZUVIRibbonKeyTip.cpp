@@ -8,6 +8,7 @@
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonKeyTip, CWnd)
 
@@ -35,6 +36,9 @@ BOOL CZUVIRibbonKeyTip::IsLayered() const
 
 CWnd* CZUVIRibbonKeyTip::HostWnd() const
 {
+    // An element shown in a popup lies in the popup's bar, whichever ribbon it belongs to.
+    if (CWnd* pMenuBar = m_pElement->GetParentMenuBar())
+        return pMenuBar;
     // An element on a panel of the bar knows the bar through its category.
     if (CWnd* pHost = m_pElement->GetParentWnd())
         return pHost;

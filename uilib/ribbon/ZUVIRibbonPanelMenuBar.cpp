@@ -548,6 +548,7 @@ int CZUVIRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
             m_wndScrollBarHorz.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(), this, HorzScrollBarId);
         m_pPanel->SetScrollBars(&m_wndScrollBarVert, IsBackstageView() ? &m_wndScrollBarHorz : nullptr);
     }
+    m_bShowKeyTipsOnUpdate = m_pRibbonBar != nullptr && m_pRibbonBar->GetKeyTipLevel() >= 0;
     ::GetCursorPos(&m_ptStartMenu);
     return 0;
 }
@@ -595,6 +596,22 @@ void CZUVIRibbonPanelMenuBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfN
     else if (m_pPanel != nullptr)
         m_pPanel->OnUpdateCmdUI(&state, pTarget, bDisableIfNoHndler);
     CZUVIPopupMenuBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+    if (bDisableIfNoHndler && m_bShowKeyTipsOnUpdate && m_pRibbonBar != nullptr)
+        ShowContentKeyTips();
+}
+
+// Once the popup stands with its command states, the key tips move from its opener to its content.
+void CZUVIRibbonPanelMenuBar::ShowContentKeyTips()
+{
+    m_bShowKeyTipsOnUpdate = FALSE;
+    if (m_pPanel != nullptr)
+    {
+        if (m_pPanel->GetDroppedDown() == nullptr)
+            m_pRibbonBar->ShowKeyTips(m_pPanel);
+    }
+    else if (m_pCategory != nullptr)
+        m_pRibbonBar->ShowKeyTips(m_pCategory);
+    CZUVIPopupMenu::RefreshAllShadows();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1099,6 +1116,8 @@ void CZUVIRibbonPanelMenuBar::OnTimer(UINT_PTR nIDEvent)
 
 BOOL CZUVIRibbonPanelMenuBar::OnKey(UINT nChar)
 {
+    if (m_pRibbonBar != nullptr && m_pRibbonBar->ProcessKeyTipChar(nChar))
+        return TRUE;
     if (m_pPanel != nullptr)
     {
         // Buttons leave their click inside a popup to the bar, from the keyboard as from the mouse.

@@ -126,6 +126,7 @@ protected:
     void OnAutoRepeatTimer();
     void StopAutoRepeat();
     void CreateBarToolTip();
+    void ShowContentKeyTips();
     BOOL TipLocation(const CZUVIBaseRibbonElement* pElement, CPoint& ptLocation) const;
     BOOL IsClickOnElement(CZUVIBaseRibbonElement* pElement, CPoint point) const;
     int GetVisibleIndex(CZUVIBaseRibbonElement* pElement) const;
@@ -171,6 +172,8 @@ protected:
     BOOL m_bContextMenu = TRUE;
     BOOL m_bIsFloaty = FALSE;
     BOOL m_bAutoCommandTimer = FALSE;
+    // Opened while the ribbon showed key tips: the first command-state update shows the content's.
+    BOOL m_bShowKeyTipsOnUpdate = FALSE;
     CRect m_rectAutoCommand;
     CPoint m_ptStartMenu{-1, -1};
     BOOL m_bTracked = FALSE;

@@ -42,11 +42,13 @@ constexpr int kMonitorTotal = 1020;
 constexpr int kMonitorVerified = 1022;
 constexpr int kMonitorValid = 1024;
 constexpr int kMonitorInvalid = 1025;
-// The ribbon's commands, posted where a ribbon button would be clicked.
-constexpr UINT kStopCommand = 2002;
-constexpr UINT kClearCommand = 2018;
-constexpr UINT kStyleBlackCommand = 32867;
+// The network test has a command and no ribbon element: it is posted.
 constexpr UINT kNetworkTestCommand = 3007;
+// The ribbon's buttons as Tab reaches them from the first one, which Down on the File tab marks.
+constexpr int kTabsToStop = 1;
+constexpr int kTabsToClear = 2;
+constexpr int kTabsToExportTxt = 6;
+constexpr int kTabsToExportCsv = 7;
 constexpr int kNetTestLog = 11013;
 // The main list's Verify button, created hidden.
 constexpr int kListStartButton = 1006;
@@ -318,18 +320,59 @@ bool IsChecked(HWND window, int id)
     return state == BST_CHECKED;
 }
 
-// The program's top-most tool windows that were not there before: key tips.
-int NewKeyTips(const CProgram& program, const std::vector<HWND>& before)
+// The program's key tips: small top-most tool windows of their own, without text (a menu's
+// shadows are as thin as a few pixels).
+int KeyTipCount(const CProgram& program)
 {
     int count = 0;
     for (HWND window : program.TopWindows())
     {
         const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
-        if (std::find(before.begin(), before.end(), window) == before.end() && (style & WS_EX_TOPMOST) != 0 &&
-            (style & WS_EX_TOOLWINDOW) != 0)
+        RECT rect;
+        ::GetWindowRect(window, &rect);
+        const LONG width = rect.right - rect.left;
+        const LONG height = rect.bottom - rect.top;
+        if ((style & WS_EX_TOPMOST) != 0 && (style & WS_EX_TOOLWINDOW) != 0 &&
+            ::GetWindow(window, GW_OWNER) == nullptr && width >= 8 && width <= 60 && height >= 8 && height <= 40 &&
+            WindowText(window).empty())
             ++count;
     }
     return count;
+}
+
+// With the focus in the address list, Alt brings up the ribbon's top-level key tips (the File
+// tab's and the style menu's). Alt while the ribbon holds the focus would give it back instead.
+bool ShowKeyTips(const CProgram& program, HWND main)
+{
+    ::SetForegroundWindow(main);
+    const RECT list = ScreenClient(FindGrid(main));
+    ClickAt({list.left + 150, list.top + 40});
+    PressKey(VK_MENU);
+    return WaitUntil([&] { return KeyTipCount(program) >= 2; }, 10000);
+}
+
+// A ribbon button pressed from the keyboard: Alt, Down to the File tab's first button, Tab to the
+// button, Enter.
+void PressRibbonButton(const CProgram& program, HWND main, int tabs)
+{
+    ASSERT_TRUE(ShowKeyTips(program, main)) << "the ribbon's key tips";
+    PressKey(VK_DOWN);
+    for (int i = 0; i < tabs; ++i)
+        PressKey(VK_TAB);
+    PressKey(VK_RETURN);
+}
+
+// A style through the key tips: Alt, "S" drops the "UI Style" menu down with a key tip on each of
+// its four styles (saved as the named screenshot when one is named), then the style's own letter.
+void ChooseStyle(const CProgram& program, HWND main, WORD letter, const char* screenshot = nullptr)
+{
+    ASSERT_TRUE(ShowKeyTips(program, main)) << "the ribbon's key tips";
+    PressKey('S');
+    ASSERT_TRUE(WaitUntil([&] { return KeyTipCount(program) == 4; }, 10000)) << "the styles' key tips";
+    if (screenshot != nullptr)
+        Screenshot(screenshot);
+    PressKey(letter);
+    EXPECT_TRUE(WaitUntil([&] { return KeyTipCount(program) == 0; }, 10000)) << "key tips left after the choice";
 }
 
 void CloseBoxWith(HWND box, int button)
@@ -541,8 +584,8 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     const std::wstring carol = LineOf(copied, L"carol@nomx.test");
     EXPECT_TRUE(Contains(carol, L"Invalid") && Contains(carol, L"Get smtp server error!")) << copied.c_str();
 
-    // CSV through the ribbon's command, then into a folder that cannot be written.
-    ::PostMessageW(main, WM_COMMAND, 2014, 0);
+    // CSV through the ribbon's button, then text into a folder that cannot be written.
+    PressRibbonButton(*program, main, kTabsToExportCsv);
     EXPECT_EQ(ExportAllRows(*program, scratch / L"all.csv"),
               L"Exporting is completed. Do you want to open the file now?");
     EXPECT_EQ(ReadFile(scratch / L"all.csv"),
@@ -551,7 +594,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     {
         const fs::path target =
             (fs::path(L"Z:\\") / fs::path(readOnly).relative_path() / L"refused.txt").make_preferred();
-        ::PostMessageW(main, WM_COMMAND, 2013, 0);
+        PressRibbonButton(*program, main, kTabsToExportTxt);
         EXPECT_EQ(ExportAllRows(*program, target), L"Failed to create the selected file!");
         EXPECT_FALSE(fs::exists(target));
     }
@@ -654,18 +697,18 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
         kRunTimeoutMs));
     EXPECT_EQ(Counter(main, kMonitorTotal), kCount);
     Screenshot("app-midrun-blue");
-    // The tab row's "UI Style" menu holds the styles; its command is posted here.
+    // The tab row's "UI Style" menu holds the styles.
     RECT frame;
     ::GetWindowRect(main, &frame);
     const POINT caption{(frame.left + frame.right) / 2, frame.top + 30};
     const COLORREF blue = ReadScreenPixel(caption);
-    ::PostMessageW(main, WM_COMMAND, kStyleBlackCommand, 0);
+    ChooseStyle(*program, main, 'K', "app-style-menu-key-tips");
     EXPECT_NE(WaitForScreenPixel(
                   caption, [&](COLORREF pixel) { return pixel != blue; }, 10000),
               blue);
     Screenshot("app-midrun-black");
 
-    ::PostMessageW(main, WM_COMMAND, kStopCommand, 0);
+    PressRibbonButton(*program, main, kTabsToStop);
     // Workers finish the addresses they hold; after that nothing more is verified.
     int verified = 0;
     EXPECT_TRUE(WaitUntil(
@@ -714,7 +757,7 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
             << "monitor counter " << id << " reads " << Counter(main, id);
     EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
 
-    ::PostMessageW(main, WM_COMMAND, kClearCommand, 0);
+    PressRibbonButton(*program, main, kTabsToClear);
     EXPECT_EQ(program->WaitForMessageBox(box), L"Are you sure to clear email list ?");
     ASSERT_NE(box, nullptr);
     CloseBoxWith(box, IDYES);
@@ -859,7 +902,7 @@ TEST_F(EndToEnd, NetworkTestLogsBothExchangesWithTheTestHost)
 }
 
 // Black chosen in the first run's chooser, then a list imported through the wizard: the list's
-// cells are dark under their light text, mid-run; then every style from the menu, for the eye.
+// cells are dark under their light text, mid-run; then every style from the menu's key tips.
 TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
 {
     SmtpScript slow;
@@ -891,23 +934,27 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
     const int pixels = (cells.right - cells.left) / 2 * (cells.bottom - cells.top);
     EXPECT_GT(CountPixelsNear(cells, RGB(48, 48, 48)), pixels / 2) << "the cells' dark background";
     EXPECT_LT(CountPixelsNear(cells, RGB(255, 255, 255)), pixels / 20) << "no white cells";
-    const std::pair<UINT, const char*> styles[] = {{kStyleBlackCommand, "app-style-black"},
-                                                   {32866, "app-style-gray"},
-                                                   {32865, "app-style-white"},
-                                                   {32864, "app-style-blue"}};
-    for (const auto& [command, name] : styles)
+    // Each style from the menu through its key tip turns the caption to its own colour.
+    RECT frame;
+    ::GetWindowRect(main, &frame);
+    const POINT caption{(frame.left + frame.right) / 2, frame.top + 30};
+    const std::pair<WORD, const char*> styles[] = {
+        {'G', "app-style-gray"}, {'W', "app-style-white"}, {'B', "app-style-blue"}, {'K', "app-style-black"}};
+    for (const auto& [letter, name] : styles)
     {
-        ::PostMessageW(main, WM_COMMAND, command, 0);
+        SCOPED_TRACE(name);
+        const COLORREF before = ReadScreenPixel(caption);
+        ChooseStyle(*program, main, letter);
+        EXPECT_NE(WaitForScreenPixel(
+                      caption, [&](COLORREF pixel) { return pixel != before; }, 10000),
+                  before);
         WaitUntil([] { return false; }, 4000);
         Screenshot(name);
     }
 
     // Alt with the focus in the grid, still mid-run, brings up the ribbon's key tips: small
-    // top-most windows of their own.
-    ::SetForegroundWindow(main);
-    ClickAt({cells.left + 50, cells.top + 10});
-    const std::vector<HWND> before = program->TopWindows();
-    PressKey(VK_MENU);
-    EXPECT_TRUE(WaitUntil([&] { return NewKeyTips(*program, before) >= 2; }, 10000)) << StackingOrder();
+    // top-most windows of their own; Escape takes them away.
+    EXPECT_TRUE(ShowKeyTips(*program, main)) << StackingOrder();
     PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return KeyTipCount(*program) == 0; }, 10000));
 }

@@ -4,7 +4,12 @@
 
 #include "RibbonTestSupport.h"
 
+#include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/ribbon/ZUVIRibbonKeyTip.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+
+#include <set>
 
 namespace key_tips_test
 {
@@ -21,6 +26,20 @@ std::vector<CString> VisibleKeyTips(const CZUVIRibbonBar& bar)
     }
     std::sort(keys.begin(), keys.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
     return keys;
+}
+
+// The colours a window shows on the screen: one for a blank face, more with a letter on it.
+size_t ScreenColours(const CWnd& window)
+{
+    CRect rect;
+    window.GetWindowRect(rect);
+    std::set<COLORREF> colours;
+    HDC screen = ::GetDC(nullptr);
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            colours.insert(::GetPixel(screen, x, y));
+    ::ReleaseDC(nullptr, screen);
+    return colours.size();
 }
 
 BOOL HasKeyTip(const CZUVIRibbonBar& bar, LPCTSTR lpszKeys)
@@ -163,6 +182,61 @@ TEST_F(KeyTipsTest, SharedFirstLetterNarrowsTheTipsAndTheSecondRunsTheElement)
     PumpUntil([&] { return CountCommand(m_frame, kCmdCopy) == 1; }, 1000);
     EXPECT_EQ(1, CountCommand(m_frame, kCmdCopy));
     EXPECT_EQ(0, CountCommand(m_frame, kCmdCut));
+}
+
+// A menu's key tip drops the menu down; once the idle pass has brought the menu's command states,
+// its items show their "&" letters in place of the tab row's tips, and a letter runs its item's
+// command and closes the menu.
+TEST_F(KeyTipsTest, AMenuOpenedFromItsKeyTipShowsItsItemsLettersAndOneRunsItsCommand)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, kCmdCut, L"C&ut");
+    ::AppendMenuW(hMenu, MF_STRING, kCmdZoom, L"&Zoom");
+    auto* pButton = new CZUVIRibbonButton(UINT(-1), L"Styles\nM");
+    pButton->SetMenu(hMenu);
+    ::DestroyMenu(hMenu);
+    Bar().AddToTabs(pButton);
+    Bar().RecalcLayout();
+    TapAlt();
+    ASSERT_TRUE(HasKeyTip(Bar(), L"M"));
+
+    PressKey('M');
+    ASSERT_NE(pButton->GetPopupMenu(), nullptr);
+    // The items' texts stand after the menu's image column, which the menu makes room for.
+    auto* pMenu = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, pButton->GetPopupMenu());
+    ASSERT_NE(pMenu, nullptr);
+    CZUVIRibbonPanel& items = *pMenu->GetRibbonMenuBar().GetPanel();
+    {
+        CClientDC dc(&pMenu->GetRibbonMenuBar());
+        for (int i = 0; i < items.GetCount(); ++i)
+            EXPECT_GE(items.GetElement(i)->GetRect().Width(),
+                      items.GetElement(i)->GetSize(&dc).cx + CZUVIToolBar::GetMenuImageSize().cx)
+                << CStringA(items.GetElement(i)->GetText()).GetString();
+    }
+    EXPECT_TRUE(VisibleKeyTips(Bar()).empty()) << "the tab row's tips go with the menu's opening";
+    pButton->GetPopupMenu()->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    EXPECT_EQ(1, Bar().GetKeyTipLevel());
+    EXPECT_EQ((std::vector<CString>{L"U", L"Z"}), VisibleKeyTips(Bar()));
+    // Each tip stands on its item in the menu and shows its letter.
+    CRect rectMenu;
+    pButton->GetPopupMenu()->GetWindowRect(rectMenu);
+    PumpFor(100);
+    for (CZUVIRibbonKeyTip* pKeyTip : Bar().GetKeyTips())
+    {
+        if (pKeyTip->GetSafeHwnd() == nullptr || !pKeyTip->IsWindowVisible())
+            continue;
+        CRect rectTip;
+        pKeyTip->GetWindowRect(rectTip);
+        CRect rectMeet;
+        EXPECT_TRUE(rectMeet.IntersectRect(rectTip, rectMenu)) << CStringA(pKeyTip->GetKeys()).GetString();
+        EXPECT_GT(ScreenColours(*pKeyTip), 1u) << CStringA(pKeyTip->GetKeys()).GetString();
+    }
+
+    PressKey('Z');
+    EXPECT_TRUE(PumpUntil([&] { return CountCommand(m_frame, kCmdZoom) == 1; }, 1000));
+    EXPECT_EQ(0, CountCommand(m_frame, kCmdCut));
+    EXPECT_TRUE(PumpUntil([&] { return pButton->GetPopupMenu() == nullptr; }, 1000));
+    EXPECT_EQ(-1, Bar().GetKeyTipLevel());
 }
 
 TEST_F(KeyTipsTest, EscapeGoesBackOneLevelThenLeaves)
