@@ -102,10 +102,10 @@ void CZUVIRibbonBackstageViewItemForm::OnChangeVisualManager()
         m_WatermarkColored.MapColor(m_clrWatermarkKey, clrTheme & 0x00FFFFFF);
     }
     // The page shows the new copy at once, where it already shows one.
-    if (auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, m_pWnd); pDialog != nullptr && pDialog->GetSafeHwnd() != nullptr)
+    if (m_pWnd != nullptr && m_pWnd->GetSafeHwnd() != nullptr)
     {
-        SetWatermarkRect(pDialog->GetBackstageWatermarkRect());
-        pDialog->Invalidate();
+        SetWatermarkRect(m_rectWatermark);
+        m_pWnd->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
 }
 
@@ -226,7 +226,8 @@ void CZUVIRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC)
         m_rectCaption = CRect(rect.left, rect.top, rect.right, rect.top + GetCaptionHeight());
         nBodyTop = m_rectCaption.bottom;
     }
-    SetWatermarkRect(PlaceWatermark(rect, nBodyTop));
+    m_rectWatermark = PlaceWatermark(rect, nBodyTop);
+    SetWatermarkRect(m_rectWatermark);
     m_pWnd->SetWindowPos(nullptr, rect.left, nBodyTop, rect.Width(), rect.bottom - nBodyTop + 1,
                          SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     NotifyLayout(TRUE);

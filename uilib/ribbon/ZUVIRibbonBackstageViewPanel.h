@@ -64,6 +64,8 @@ private:
     CRect m_rectCaption;
     CString m_strCaptionOverride;
     CSize m_sizeWatermark;
+    // Where the last layout placed the watermark, in the page window's coordinates.
+    CRect m_rectWatermark;
     CZUVIToolBarImages m_Watermark;
     CZUVIToolBarImages m_WatermarkColored;
     COLORREF m_clrWatermarkKey = COLORREF(-1);
