@@ -8,6 +8,8 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonBackstagePagePrint.h"
+#include "uilib/ribbon/ZUVIRibbonBackstagePageRecent.h"
 #include "uilib/ribbon/ZUVIRibbonBackstageViewItemPropertySheet.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
@@ -63,6 +65,8 @@ void CZUVIRibbonBackstageViewItemForm::CopyFrom(const CZUVIBaseRibbonElement& sr
         const_cast<CZUVIToolBarImages&>(pSource->m_WatermarkColored).CopyTo(m_WatermarkColored);
         m_clrWatermarkKey = pSource->m_clrWatermarkKey;
         m_bWatermarkMirrored = pSource->m_bWatermarkMirrored;
+        m_nRecentPageFlags = pSource->m_nRecentPageFlags;
+        m_nPrintZoom = pSource->m_nPrintZoom;
     }
 }
 
@@ -172,6 +176,10 @@ CWnd* CZUVIRibbonBackstageViewItemForm::CreateFormWnd()
     if (pDialog == nullptr)
         return nullptr;
     pDialog->EnableBackstageMode();
+    if (auto* pRecent = DYNAMIC_DOWNCAST(CZUVIRibbonBackstagePageRecent, pDialog))
+        pRecent->SetFlags(int(m_nRecentPageFlags));
+    else if (auto* pPrint = DYNAMIC_DOWNCAST(CZUVIRibbonBackstagePagePrint, pDialog))
+        pPrint->SetInitialZoom(m_nPrintZoom);
     if (!pDialog->Create(m_nTemplateID, pHost))
         return nullptr;
     pObject.release();

@@ -3,8 +3,8 @@
 // page transition when it has one; a page of property pages shows them in a backstage sheet that
 // lists its group and pages under headers, switches them by a click on their rows and shows its
 // watermark on every page; the recent page lists the application's recent files, opens one by a
-// click and pins one by a click on its pin; its flags choose pins and the places column, which
-// share the width the page gains.
+// click and pins one by a click on its pin; its flags, its item's in the backstage, choose pins and
+// the places column, which share the width the page gains.
 #include "AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -474,6 +474,20 @@ TEST_F(BackstagePagesTest, OpeningAPinnedFileClosesTheBackstageAfterTheClick)
     EXPECT_TRUE(bListStood);
     EXPECT_EQ(m_app->opened, (std::vector<CString>{L"C:\\data\\three.csv"}));
     EXPECT_TRUE(PumpUntil([&] { return FindView() == nullptr; }));
+}
+
+// The flags given to the recent page's item reach the page the view shows.
+TEST_F(BackstagePagesTest, TheRecentPageTakesItsItemsFlags)
+{
+    auto* pItem = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemForm,
+                                   CZUVIRibbonBackstageViewPanel::PageOf(m_pPanel->FindByID(kCmdRecent)));
+    ASSERT_NE(pItem, nullptr);
+    pItem->SetRecentPageFlags(CZUVIRibbonBackstagePageRecent::ShowPins);
+    CZUVIRibbonBackstagePageRecent* pPage = OpenRecentPage();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->GetFlags(), CZUVIRibbonBackstagePageRecent::ShowPins);
+    EXPECT_TRUE(pPage->GetDocumentsList().HasPins());
+    EXPECT_FALSE(pPage->GetPlacesList().IsWindowVisible());
 }
 
 // The page alone in a resizable host, with each set of flags.
