@@ -248,6 +248,9 @@ BOOL CZUVIPropertyPage::OnEraseBkgnd(CDC* pDC)
         pTheme->OnFillPanelBackground(&paint, this, client);
         if (m_pSideImage != nullptr && !m_rectHeader.IsRectEmpty() && !bHighContrast)
             m_pSideImage->Draw(&paint, m_rectHeader, 0, 0, 0, RECT{0, 0, 0, 0}, 255);
+        // The sheet paints its watermark behind the page, where the page itself covers it.
+        if (m_pSideImage != nullptr && !m_rectImage.IsRectEmpty() && !bHighContrast)
+            m_pSideImage->Draw(&paint, m_rectImage, 0, 0, 0, RECT{0, 0, 0, 0}, 255);
         EraseThemed(&paint, client);
         return TRUE;
     }

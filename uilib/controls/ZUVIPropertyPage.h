@@ -56,6 +56,9 @@ public:
     int GetBadgeNumber() const { return m_nBadgeNumber; }
     // The image drawn in the header (and on behind the backstage page list); not owned.
     void SetSideImage(CZUVIToolBarImages* pImage) { m_pSideImage = pImage; }
+    // Where a backstage sheet's watermark (the side image) lies, in this page's coordinates.
+    void SetImageRect(const CRect& rect) { m_rectImage = rect; }
+    const CRect& GetImageRect() const { return m_rectImage; }
     COLORREF GetBadgeColor() const { return m_clrBadge; }
     BOOL IsWhiteBackground() const { return m_bIsWhiteBackground; }
     // A wizard page or a white page paints its own background, not the theme's.

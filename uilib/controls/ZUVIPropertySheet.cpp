@@ -620,6 +620,13 @@ void CZUVIPropertySheet::AdjustLayout()
         {
             if (m_wndTab.GetSafeHwnd() != nullptr)
                 m_wndTab.SetActiveTab(m_wndTab.GetActiveTab());
+            else if ((GetStyle() & WS_CHILD) != 0 && GetNavigationWidth() >= 1)
+            {
+                // Its activation places a child sheet's page beside the navigation; the platform's
+                // tab row, which the page would follow otherwise, is not where the page goes.
+                m_bIsInitialized = FALSE;
+                SetActivePage(pActive);
+            }
             else
                 PlaceActivePage();
         }

@@ -96,6 +96,9 @@ public:
     void AddPageToTree(CZUVIPropSheetCategory* pCategory, CZUVIPropertyPage* pPage);
     BOOL IsBackstageMode() const { return m_bBackstageMode; }
     BOOL IsInitialized() const { return m_bIsInitialized; }
+    // An embedding window clears this while it moves the sheet, and sets it when the sheet may lay
+    // itself out again.
+    void SetLayoutReady(BOOL bReady) { m_bIsInitialized = bReady; }
     BOOL IsWizard() const { return (m_psh.dwFlags & (PSH_WIZARD | PSH_WIZARD97)) != 0; }
     int GetNavigationWidth() const;
     // Draws the active page's side image into the page list, where the page's header runs on.

@@ -50,6 +50,8 @@ public:
     ~CZUVIRibbonBackstagePagePrint() override;
 
     static ZUVIBackstagePrintSettings& GetPrintSettings();
+    // The preview's zoom, in per cent, when the page's window is created.
+    void SetInitialZoom(int nZoom) { m_nZoom = nZoom; }
     // The spooler's status bits as text, joined with "; "; attributes tell an idle off-line printer.
     static CString GetPrinterStatusText(DWORD dwStatus, DWORD dwAttributes);
     // "name" or "name on server", then a line break and the status.

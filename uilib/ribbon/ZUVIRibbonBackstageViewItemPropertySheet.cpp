@@ -21,6 +21,21 @@ CZUVIRibbonBackstageViewItemPropertySheet::CZUVIRibbonBackstageViewItemPropertyS
     SetText(lpszTitle);
 }
 
+CZUVIRibbonBackstageViewItemPropertySheet::~CZUVIRibbonBackstageViewItemPropertySheet()
+{
+    // The pages outlive the item that showed them: they keep none of its images.
+    if (m_pWnd == nullptr)
+        return;
+    for (CZUVIPropertyPage* pPage : m_pages)
+    {
+        if (pPage != nullptr)
+        {
+            pPage->SetSideImage(nullptr);
+            pPage->SetImageRect(CRect());
+        }
+    }
+}
+
 void CZUVIRibbonBackstageViewItemPropertySheet::AddPage(CZUVIPropertyPage* pPage)
 {
     if (pPage != nullptr)
@@ -68,13 +83,16 @@ void CZUVIRibbonBackstageViewItemPropertySheet::CopyFrom(const CZUVIBaseRibbonEl
     m_bPageHeaders = pSource->m_bPageHeaders;
 }
 
-void CZUVIRibbonBackstageViewItemPropertySheet::FillSheet(CZUVIBackstagePropertySheetCtrl& sheet) const
+void CZUVIRibbonBackstageViewItemPropertySheet::FillSheet(CZUVIBackstagePropertySheetCtrl& sheet)
 {
     INT_PTR nGroup = 0;
     for (CZUVIPropertyPage* pPage : m_pages)
     {
         if (pPage != nullptr)
+        {
+            pPage->SetSideImage(GetShownWatermark());
             sheet.AddPage(pPage);
+        }
         else if (nGroup < m_groupCaptions.GetSize())
             sheet.AddGroup(m_groupCaptions.GetAt(nGroup++));
     }
@@ -109,11 +127,35 @@ CWnd* CZUVIRibbonBackstageViewItemPropertySheet::CreateFormWnd()
     return m_pWnd;
 }
 
+// The rectangle is the sheet's; the pages, which all lie where the first one does, take it in their
+// own coordinates.
+void CZUVIRibbonBackstageViewItemPropertySheet::SetWatermarkRect(CRect rect)
+{
+    CZUVIBackstagePropertySheetCtrl* pSheet = GetSheet();
+    if (pSheet == nullptr || pSheet->GetSafeHwnd() == nullptr)
+        return;
+    BOOL bMapped = FALSE;
+    for (CZUVIPropertyPage* pPage : m_pages)
+    {
+        if (pPage == nullptr)
+            continue;
+        if (!bMapped && pPage->GetSafeHwnd() != nullptr)
+        {
+            pSheet->MapWindowPoints(pPage, rect);
+            bMapped = TRUE;
+        }
+        pPage->SetSideImage(GetShownWatermark());
+        pPage->SetImageRect(bMapped ? rect : CRect());
+    }
+}
+
 void CZUVIRibbonBackstageViewItemPropertySheet::NotifyLayout(BOOL bDone)
 {
     CZUVIBackstagePropertySheetCtrl* pSheet = GetSheet();
     if (pSheet == nullptr || pSheet->GetSafeHwnd() == nullptr)
         return;
+    // The sheet's own layout waits while the page moves it, and runs once, after the move.
+    pSheet->SetLayoutReady(bDone);
     if (const CZUVIRibbonBar* pBar = GetParentRibbonBar(); m_bUseRibbonTransition && pBar != nullptr)
         pSheet->SetPageTransitionEffect(pBar->GetBackstageTransitionEffect(), pBar->GetBackstageTransitionTime(),
                                         kTransitionType);

@@ -16,6 +16,7 @@ public:
     CZUVIRibbonBackstageViewItemPropertySheet() = default;
     // The icons of the list, one per page, from an image resource of icons cxIcon wide.
     explicit CZUVIRibbonBackstageViewItemPropertySheet(LPCTSTR lpszTitle, UINT uiIconsResID = 0, int cxIcon = 0);
+    ~CZUVIRibbonBackstageViewItemPropertySheet() override;
 
     // Pages stay the caller's; they must outlive the item's window.
     void AddPage(CZUVIPropertyPage* pPage);
@@ -31,10 +32,11 @@ public:
 
     void CopyFrom(const CZUVIBaseRibbonElement& src) override;
     CWnd* CreateFormWnd() override;
+    void SetWatermarkRect(CRect rect) override;
     void NotifyLayout(BOOL bDone) override;
 
 private:
-    void FillSheet(CZUVIBackstagePropertySheetCtrl& sheet) const;
+    void FillSheet(CZUVIBackstagePropertySheetCtrl& sheet);
 
     UINT m_uiIconsResID = 0;
     int m_cxIcon = 0;

@@ -8,6 +8,8 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonBackstagePagePrint.h"
+#include "uilib/ribbon/ZUVIRibbonBackstagePageRecent.h"
 #include "uilib/ribbon/ZUVIRibbonBackstageViewItemPropertySheet.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
@@ -63,6 +65,8 @@ void CZUVIRibbonBackstageViewItemForm::CopyFrom(const CZUVIBaseRibbonElement& sr
         const_cast<CZUVIToolBarImages&>(pSource->m_WatermarkColored).CopyTo(m_WatermarkColored);
         m_clrWatermarkKey = pSource->m_clrWatermarkKey;
         m_bWatermarkMirrored = pSource->m_bWatermarkMirrored;
+        m_nRecentPageFlags = pSource->m_nRecentPageFlags;
+        m_nPrintZoom = pSource->m_nPrintZoom;
     }
 }
 
@@ -102,10 +106,10 @@ void CZUVIRibbonBackstageViewItemForm::OnChangeVisualManager()
         m_WatermarkColored.MapColor(m_clrWatermarkKey, clrTheme & 0x00FFFFFF);
     }
     // The page shows the new copy at once, where it already shows one.
-    if (auto* pDialog = DYNAMIC_DOWNCAST(CZUVIDialog, m_pWnd); pDialog != nullptr && pDialog->GetSafeHwnd() != nullptr)
+    if (m_pWnd != nullptr && m_pWnd->GetSafeHwnd() != nullptr)
     {
-        SetWatermarkRect(pDialog->GetBackstageWatermarkRect());
-        pDialog->Invalidate();
+        SetWatermarkRect(m_rectWatermark);
+        m_pWnd->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
 }
 
@@ -172,6 +176,10 @@ CWnd* CZUVIRibbonBackstageViewItemForm::CreateFormWnd()
     if (pDialog == nullptr)
         return nullptr;
     pDialog->EnableBackstageMode();
+    if (auto* pRecent = DYNAMIC_DOWNCAST(CZUVIRibbonBackstagePageRecent, pDialog))
+        pRecent->SetFlags(int(m_nRecentPageFlags));
+    else if (auto* pPrint = DYNAMIC_DOWNCAST(CZUVIRibbonBackstagePagePrint, pDialog))
+        pPrint->SetInitialZoom(m_nPrintZoom);
     if (!pDialog->Create(m_nTemplateID, pHost))
         return nullptr;
     pObject.release();
@@ -226,7 +234,8 @@ void CZUVIRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC)
         m_rectCaption = CRect(rect.left, rect.top, rect.right, rect.top + GetCaptionHeight());
         nBodyTop = m_rectCaption.bottom;
     }
-    SetWatermarkRect(PlaceWatermark(rect, nBodyTop));
+    m_rectWatermark = PlaceWatermark(rect, nBodyTop);
+    SetWatermarkRect(m_rectWatermark);
     m_pWnd->SetWindowPos(nullptr, rect.left, nBodyTop, rect.Width(), rect.bottom - nBodyTop + 1,
                          SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     NotifyLayout(TRUE);

@@ -43,6 +43,10 @@ public:
     BOOL SetWatermark(UINT uiImageResID, COLORREF clrKey = COLORREF(-1));
     // What the page's dialog paints: the theme-coloured copy when there is one.
     CZUVIToolBarImages* GetShownWatermark();
+    // Handed to a recent page (its flags) or a print page (its first zoom, in per cent) when the
+    // page's window is made.
+    void SetRecentPageFlags(UINT nFlags) { m_nRecentPageFlags = nFlags; }
+    void SetPrintZoom(int nZoom) { m_nPrintZoom = nZoom; }
 
 protected:
     CZUVIRibbonBackstageViewPanel* GetBackstagePanel() const;
@@ -64,10 +68,14 @@ private:
     CRect m_rectCaption;
     CString m_strCaptionOverride;
     CSize m_sizeWatermark;
+    // Where the last layout placed the watermark, in the page window's coordinates.
+    CRect m_rectWatermark;
     CZUVIToolBarImages m_Watermark;
     CZUVIToolBarImages m_WatermarkColored;
     COLORREF m_clrWatermarkKey = COLORREF(-1);
     BOOL m_bWatermarkMirrored = FALSE;
+    UINT m_nRecentPageFlags = 0xFFFF;
+    int m_nPrintZoom = 100;
 };
 
 // A click on a command changes the page with the ribbon's backstage transition, when it has one:

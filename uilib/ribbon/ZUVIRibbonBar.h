@@ -83,6 +83,8 @@ public:
     void SetMainButton(CZUVIRibbonMainButton* pButton) { m_pMainButton = pButton; }
     // Places everything inside the client area (the frame lays the bar out first when asked for it).
     void RecalcLayout() override;
+    // Mirrored images are mirrored back or forth, and the bar is laid out again.
+    void OnLayoutRTLChanged(BOOL bRTL) override;
     DWORD GetRibbonState() const { return m_dwState; }
     void SetRibbonState(DWORD dwState) { m_dwState = dwState; }
     BOOL IsMinimized() const { return (m_dwState & StateMinimized) != 0; }

@@ -7,9 +7,11 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
 #include "uilib/ribbon/ZUVIRibbonFloaty.h"
+#include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/ZUVIRibbonTab.h"
@@ -240,6 +242,24 @@ void CZUVIRibbonBar::ClearFrameGlass()
         const MARGINS margins{};
         ZUVIGlobalData.DwmExtendFrameIntoClientArea(pParent->GetSafeHwnd(), &margins);
     }
+}
+
+void CZUVIRibbonBar::OnLayoutRTLChanged(BOOL bRTL)
+{
+    CZUVIControlBar::OnLayoutRTLChanged(bRTL);
+    if (m_pMainButton != nullptr)
+        m_pMainButton->ResetImages();
+    m_QAT.ResetImages();
+    m_tabRowElements.ResetImages();
+    if (m_pCommandSearch != nullptr)
+        m_pCommandSearch->ResetImages();
+    if (m_pCaptionMDITabs != nullptr)
+        m_pCaptionMDITabs->ResetImages();
+    for (CZUVIRibbonCategory* pCategory : GetSpecialCategories())
+        pCategory->ResetImages();
+    for (const auto& pCategory : m_categories)
+        pCategory->ResetImages();
+    RecalcAll(TRUE);
 }
 
 void CZUVIRibbonBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)

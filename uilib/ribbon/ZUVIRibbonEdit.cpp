@@ -230,6 +230,17 @@ void CZUVIRibbonEdit::OnAfterChangeRect(CDC* pDC)
     RepositionEditCtrl();
 }
 
+void CZUVIRibbonEdit::ResetImages()
+{
+    m_rectCommand.SetRectEmpty();
+    m_rectMenu.SetRectEmpty();
+    CWnd* pHost = GetParentWnd();
+    if (GetRect().IsRectEmpty() || !HasWindow(m_pWndEdit) || !m_pWndEdit->IsWindowVisible() || !HasWindow(pHost))
+        return;
+    CClientDC dc(pHost);
+    OnAfterChangeRect(&dc);
+}
+
 BOOL CZUVIRibbonEdit::EnsureEditCtrl(CWnd* pHost)
 {
     if (m_pWndEdit != nullptr)

@@ -65,6 +65,8 @@ public:
     BOOL HasLargeMode() const override { return FALSE; }
     BOOL HasCompactMode() const override { return TRUE; }
     void OnAfterChangeRect(CDC* pDC) override;
+    // The edit window is placed again, for a bar whose layout changed direction.
+    void ResetImages() override;
     void OnShow(BOOL bShow) override;
     BOOL IsCustomizable() const override { return FALSE; }
     void CopyFrom(const CZUVIBaseRibbonElement& src) override;

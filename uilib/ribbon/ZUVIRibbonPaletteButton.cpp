@@ -551,6 +551,11 @@ void CZUVIRibbonPaletteButton::ReduceSize()
 // ---------------------------------------------------------------------------------------------
 // Inline layout
 
+void CZUVIRibbonPaletteButton::ResetImages()
+{
+    m_imagesPalette.Mirror();
+}
+
 void CZUVIRibbonPaletteButton::OnAfterChangeRect(CDC* pDC)
 {
     CZUVIRibbonButton::OnAfterChangeRect(pDC);

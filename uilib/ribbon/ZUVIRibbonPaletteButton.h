@@ -107,6 +107,8 @@ public:
     BOOL HasLargeMode() const override;
     void ResetMode(BOOL bInMenu = FALSE) override;
     void OnAfterChangeRect(CDC* pDC) override;
+    // The item images are mirrored, for a bar whose layout changed direction.
+    void ResetImages() override;
     CZUVIBaseRibbonElement* HitTest(CPoint point) override;
     BOOL HasMenu() const override;
     BOOL HasSubItems() const override { return m_nIcons > 0; }

@@ -1,13 +1,15 @@
 // The backstage view with real pages: it hides exactly the frame's visible children while it is up
 // and follows the frame's size; real clicks on its commands switch pages, through the ribbon's
 // page transition when it has one; a page of property pages shows them in a backstage sheet that
-// lists its group and pages under headers and switches them by a click on their rows; the recent
-// page lists the application's recent files, opens one by a click and pins one by a click on its
-// pin; its flags choose pins and the places column, which share the width the page gains.
+// lists its group and pages under headers, switches them by a click on their rows and shows its
+// watermark on every page; the recent page lists the application's recent files, opens one by a
+// click and pins one by a click on its pin; its flags, its item's in the backstage, choose pins and
+// the places column, which share the width the page gains.
 #include "AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/controls/ZUVIPropertyPage.h"
 #include "uilib/ribbon/ZUVIBackstagePropertySheetCtrl.h"
 #include "uilib/ribbon/ZUVIRibbonBackstagePageRecent.h"
@@ -15,6 +17,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace backstage_pages_test
@@ -145,6 +148,36 @@ protected:
     }
 
     CWnd& ClientView() { return frame.framestest::CFramesTestFrame::View(); }
+
+    // Puts the sheet under an Options command, opens the view and the sheet's page by real clicks;
+    // the shown sheet, or null.
+    CZUVIBackstagePropertySheetCtrl* OpenSheetPage(CZUVIRibbonBackstageViewItemPropertySheet* pItem)
+    {
+        auto* pCommand = new CZUVIRibbonButton(kCmdOptions, L"&Options");
+        pCommand->SetInMainPanel(TRUE);
+        pCommand->AddSubItem(pItem);
+        m_pPanel->Insert(pCommand, m_pPanel->GetCount());
+        Relayout();
+        CZUVIRibbonBackstageView* pView = OpenByClick();
+        if (pView == nullptr)
+            return nullptr;
+        editstest::Click(ribbontest::ElementScreenPoint(*pView, ShownCommand(kCmdOptions)->GetRect()));
+        if (!PumpUntil([&] { return PageOf(kCmdOptions) != nullptr && PageOf(kCmdOptions)->IsWindowVisible(); }))
+            return nullptr;
+        return DYNAMIC_DOWNCAST(CZUVIBackstagePropertySheetCtrl, PageOf(kCmdOptions));
+    }
+
+    // A real click on a row of the sheet's page list; TRUE once the page shows.
+    static BOOL ClickPageRow(CZUVIBackstagePropertySheetCtrl& sheet, int nRow, CWnd& page)
+    {
+        CRect rectRow;
+        if (sheet.GetNavigationList().GetItemRect(nRow, rectRow) == LB_ERR)
+            return FALSE;
+        CPoint point = rectRow.CenterPoint();
+        sheet.GetNavigationList().ClientToScreen(&point);
+        editstest::Click(point);
+        return PumpUntil([&] { return page.GetSafeHwnd() != nullptr && page.IsWindowVisible(); });
+    }
 
     std::unique_ptr<CRecentApp> m_app;
     CZUVIRibbonBackstageViewPanel* m_pPanel = nullptr;
@@ -277,21 +310,12 @@ TEST_F(BackstagePagesTest, APageOfPropertyPagesShowsABackstageSheetListingItsGro
 {
     CEditPage general(L"General");
     CEditPage advanced(L"Advanced");
-    auto* pCommand = new CZUVIRibbonButton(kCmdOptions, L"&Options");
-    pCommand->SetInMainPanel(TRUE);
     auto* pItem = new CZUVIRibbonBackstageViewItemPropertySheet(L"&Options");
     pItem->AddGroup(L"Settings");
     pItem->AddPage(&general);
     pItem->AddPage(&advanced);
     pItem->EnablePageHeaders();
-    pCommand->AddSubItem(pItem);
-    m_pPanel->Insert(pCommand, m_pPanel->GetCount());
-    Relayout();
-    CZUVIRibbonBackstageView* pView = OpenByClick();
-    ASSERT_NE(pView, nullptr);
-    editstest::Click(ribbontest::ElementScreenPoint(*pView, ShownCommand(kCmdOptions)->GetRect()));
-    ASSERT_TRUE(PumpUntil([&] { return PageOf(kCmdOptions) != nullptr && PageOf(kCmdOptions)->IsWindowVisible(); }));
-    auto* pSheet = DYNAMIC_DOWNCAST(CZUVIBackstagePropertySheetCtrl, PageOf(kCmdOptions));
+    CZUVIBackstagePropertySheetCtrl* pSheet = OpenSheetPage(pItem);
     ASSERT_NE(pSheet, nullptr);
     EXPECT_TRUE(pSheet->IsBackstageMode());
     EXPECT_EQ(pSheet->GetPageCount(), 2);
@@ -305,17 +329,91 @@ TEST_F(BackstagePagesTest, APageOfPropertyPagesShowsABackstageSheetListingItsGro
     ASSERT_TRUE(general.GetSafeHwnd() != nullptr && general.IsWindowVisible());
 
     // A real click on the second page's row shows that page.
-    CRect rectRow;
-    ASSERT_NE(list.GetItemRect(2, rectRow), LB_ERR);
-    CPoint point = rectRow.CenterPoint();
-    list.ClientToScreen(&point);
-    editstest::Click(point);
-    EXPECT_TRUE(PumpUntil([&] { return advanced.GetSafeHwnd() != nullptr && advanced.IsWindowVisible(); }));
+    EXPECT_TRUE(ClickPageRow(*pSheet, 2, advanced));
     EXPECT_EQ(pSheet->GetActiveIndex(), 1);
     EXPECT_EQ(list.GetCurSel(), 2);
     EXPECT_FALSE(general.IsWindowVisible());
 
-    pView->SendMessage(WM_CLOSE);
+    FindView()->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(PumpUntil([&] { return FindView() == nullptr; }));
+}
+
+// Every pixel of a page's watermark rectangle, as painted, once all of it is on the screen.
+std::vector<COLORREF> ImagePixels(CZUVIPropertyPage& page)
+{
+    std::vector<COLORREF> pixels;
+    PumpUntil(
+        [&]
+        {
+            page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            pixels.clear();
+            const CRect rect = page.GetImageRect();
+            for (int y = rect.top; y < rect.bottom; ++y)
+                for (int x = rect.left; x < rect.right; ++x)
+                    pixels.push_back(editstest::ClientPixel(page, CPoint(x, y)));
+            return std::find(pixels.begin(), pixels.end(), CLR_INVALID) == pixels.end();
+        });
+    return pixels;
+}
+
+int CountDifferent(const std::vector<COLORREF>& pixels, COLORREF clr)
+{
+    return int(std::count_if(pixels.begin(), pixels.end(), [&](COLORREF each) { return each != clr; }));
+}
+
+// A sheet's first page fills the sheet beside its list at once, and the sheet's watermark sits at
+// its bottom right and shows on every page, in the theme's colour option where it has the key
+// colour; the page list runs down the sheet's height.
+TEST_F(BackstagePagesTest, ASheetsFirstPageFillsItAndItsWatermarkShowsOnEveryPage)
+{
+    CEditPage general(L"General");
+    CEditPage advanced(L"Advanced");
+    auto* pItem = new CZUVIRibbonBackstageViewItemPropertySheet(L"&Options");
+    pItem->AddPage(&general);
+    pItem->AddPage(&advanced);
+    ASSERT_TRUE(pItem->SetWatermark(IDB_ZUVI_INFOTIP_32, RGB(0, 0, 255)));
+    CZUVIBackstagePropertySheetCtrl* pSheet = OpenSheetPage(pItem);
+    ASSERT_NE(pSheet, nullptr);
+    PumpFor(100);
+
+    CRect rectSheet;
+    pSheet->GetClientRect(rectSheet);
+    CRect rectList = ClientRectIn(pSheet->GetNavigationList(), *pSheet);
+    EXPECT_NEAR(rectList.bottom, rectSheet.bottom, 2);
+    // The first page shown fills the sheet beside its list, as every page chosen later does.
+    EXPECT_EQ(ClientRectIn(general, *pSheet),
+              CRect(pSheet->GetNavigationWidth(), 0, rectSheet.right, rectSheet.bottom));
+
+    CRect rectImage = general.GetImageRect();
+    ASSERT_EQ(rectImage.Size(), CSize(32, 32));
+    general.MapWindowPoints(pSheet, rectImage);
+    EXPECT_EQ(rectImage.right, rectSheet.right);
+    EXPECT_NEAR(rectImage.bottom, rectSheet.bottom, 1) << "the sheet reaches one pixel past the page";
+    const COLORREF clrBackground = editstest::ClientPixel(general, general.GetImageRect().TopLeft() - CSize(4, 0));
+    const std::vector<COLORREF> plain = ImagePixels(general);
+    EXPECT_GT(CountDifferent(plain, clrBackground), 100);
+
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    pTheme->SetThemeOption(int(RGB(220, 0, 0)));
+    auto* pShownItem = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemPropertySheet,
+                                        CZUVIRibbonBackstageViewPanel::PageOf(ShownCommand(kCmdOptions)));
+    ASSERT_NE(pShownItem, nullptr);
+    pShownItem->OnChangeVisualManager();
+    const std::vector<COLORREF> tinted = ImagePixels(general);
+    pTheme->SetThemeOption(-1);
+    pShownItem->OnChangeVisualManager();
+    ASSERT_EQ(tinted.size(), plain.size());
+    int nChanged = 0;
+    for (size_t i = 0; i < plain.size(); ++i)
+        nChanged += tinted[i] != plain[i];
+    EXPECT_GT(nChanged, 20);
+
+    ASSERT_TRUE(ClickPageRow(*pSheet, 1, advanced));
+    EXPECT_EQ(ClientRectIn(advanced, *pSheet), ClientRectIn(general, *pSheet));
+    EXPECT_EQ(advanced.GetImageRect(), general.GetImageRect());
+    EXPECT_EQ(ImagePixels(advanced), plain);
+
+    FindView()->SendMessage(WM_CLOSE);
     EXPECT_TRUE(PumpUntil([&] { return FindView() == nullptr; }));
 }
 
@@ -376,6 +474,20 @@ TEST_F(BackstagePagesTest, OpeningAPinnedFileClosesTheBackstageAfterTheClick)
     EXPECT_TRUE(bListStood);
     EXPECT_EQ(m_app->opened, (std::vector<CString>{L"C:\\data\\three.csv"}));
     EXPECT_TRUE(PumpUntil([&] { return FindView() == nullptr; }));
+}
+
+// The flags given to the recent page's item reach the page the view shows.
+TEST_F(BackstagePagesTest, TheRecentPageTakesItsItemsFlags)
+{
+    auto* pItem = DYNAMIC_DOWNCAST(CZUVIRibbonBackstageViewItemForm,
+                                   CZUVIRibbonBackstageViewPanel::PageOf(m_pPanel->FindByID(kCmdRecent)));
+    ASSERT_NE(pItem, nullptr);
+    pItem->SetRecentPageFlags(CZUVIRibbonBackstagePageRecent::ShowPins);
+    CZUVIRibbonBackstagePageRecent* pPage = OpenRecentPage();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->GetFlags(), CZUVIRibbonBackstagePageRecent::ShowPins);
+    EXPECT_TRUE(pPage->GetDocumentsList().HasPins());
+    EXPECT_FALSE(pPage->GetPlacesList().IsWindowVisible());
 }
 
 // The page alone in a resizable host, with each set of flags.

@@ -1,6 +1,7 @@
 // The backstage's print page: printer texts and states, and in a real backstage the preview of the
-// frame's active view with page buttons, the setting galleries, and Print keeping the settings that
-// the frame's direct print then uses; without a view to preview, Print stays disabled.
+// frame's active view at its item's zoom with page buttons, the setting galleries, and Print keeping
+// the settings that the frame's direct print then uses; without a view to preview, Print stays
+// disabled.
 #include "AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/frames/ZUVIPrintPreviewCtrl.h"
@@ -94,8 +95,9 @@ protected:
         CZUVIRibbonBackstageViewPanel* pPanel = Bar().AddBackstageCategory(L"File", IDB_RIBBON_TEST_SMALL);
         auto* pCommand = new CZUVIRibbonButton(kCmdPrintPage, L"&Print");
         pCommand->SetInMainPanel(TRUE);
-        pCommand->AddSubItem(new CZUVIRibbonBackstageViewItemForm(IDD_ZUVI_BACKSTAGE_PAGE_PRINT, L"Print",
-                                                                  RUNTIME_CLASS(CZUVIRibbonBackstagePagePrint)));
+        m_pItem = new CZUVIRibbonBackstageViewItemForm(IDD_ZUVI_BACKSTAGE_PAGE_PRINT, L"Print",
+                                                       RUNTIME_CLASS(CZUVIRibbonBackstagePagePrint));
+        pCommand->AddSubItem(m_pItem);
         pPanel->Insert(pCommand, 0);
         Relayout();
     }
@@ -155,6 +157,8 @@ protected:
 
     std::unique_ptr<CWinApp> m_app;
     CThreePagesView* m_pView = nullptr;
+    // The page item of the backstage's panel (the view shows a copy).
+    CZUVIRibbonBackstageViewItemForm* m_pItem = nullptr;
 };
 
 TEST_F(BackstagePrintPageTest, WithoutAViewTheSettingsAndPrintAreDisabled)
@@ -167,6 +171,18 @@ TEST_F(BackstagePrintPageTest, WithoutAViewTheSettingsAndPrintAreDisabled)
                      UINT(IDC_ZUVI_BACKSTAGE_PRINT_PAPERS), UINT(IDC_ZUVI_BACKSTAGE_PRINT_COPIES)})
         EXPECT_FALSE(pPage->GetDlgItem(int(nID))->IsWindowEnabled()) << nID;
     EXPECT_EQ(Text(*pPage, IDC_ZUVI_BACKSTAGE_PRINT_ZOOM), CString(L"100 %"));
+}
+
+// The page starts at the zoom its item was given, through the copy that the view shows.
+TEST_F(BackstagePrintPageTest, ThePageStartsAtItsItemsZoom)
+{
+    m_pItem->SetPrintZoom(50);
+    AddView();
+    CZUVIRibbonBackstagePagePrint* pPage = OpenPrintPage();
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(pPage->GetPreview(), nullptr);
+    EXPECT_EQ(pPage->GetPreview()->GetZoom(), 50);
+    EXPECT_EQ(Text(*pPage, IDC_ZUVI_BACKSTAGE_PRINT_ZOOM), CString(L"50 %"));
 }
 
 // The three captions take the library's regular font, and take it again on a settings change.

@@ -1,11 +1,13 @@
 // The ribbon bar's model and layout in a real frame: categories and context categories, the active
-// category, the bar's height, the tab row, squeezed tabs and the frame-too-small rule.
+// category, the bar's height, the tab row, squeezed tabs, the frame-too-small rule and a change of
+// the bar's layout direction.
 
 #include "RibbonTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 
 namespace ribbon_bar_test
 {
@@ -283,5 +285,56 @@ TEST_F(RibbonBarTest, FrameTooSmallHidesTheBody)
         EXPECT_EQ(frame.Home()->GetRect().IsRectEmpty() != FALSE, c.bTooSmall);
         EXPECT_EQ(frame.Home()->GetTabRect().IsRectEmpty() != FALSE, c.bTooSmall);
     }
+}
+
+// A 16 x 16 picture, red on its left half and white on its right.
+HBITMAP HalfRedBitmap()
+{
+    CWindowDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(screen.GetSafeHdc(), 16, 16);
+    HGDIOBJ hOld = dc.SelectObject(hBitmap);
+    dc.FillSolidRect(0, 0, 16, 16, RGB(255, 255, 255));
+    dc.FillSolidRect(0, 0, 8, 16, RGB(255, 0, 0));
+    dc.SelectObject(hOld);
+    return hBitmap;
+}
+
+// The left and the right pixel of the middle row of a store's first image.
+std::pair<COLORREF, COLORREF> LeftAndRight(CZUVIToolBarImages& images)
+{
+    CWindowDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), images.GetImageWell());
+    const std::pair<COLORREF, COLORREF> pixels(dc.GetPixel(2, 8), dc.GetPixel(13, 8));
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    return pixels;
+}
+
+// Turned to right-to-left layout, the bar sets the library's mirroring flag and mirrors its
+// galleries' images; turned back, the images are as they were.
+TEST_F(RibbonBarTest, ChangingTheBarsLayoutDirectionMirrorsItsGalleriesImages)
+{
+    auto* pGallery = new CZUVIRibbonPaletteButton(kCmdBold + 0x10, L"Gallery", -1, -1);
+    CZUVIToolBarImages& images = pGallery->GetImages();
+    images.SetImageSize(CSize(16, 16));
+    HBITMAP hBitmap = HalfRedBitmap();
+    ASSERT_EQ(images.AddImage(hBitmap), 0);
+    ::DeleteObject(hBitmap);
+    frame.Home()->GetPanel(0)->Add(pGallery);
+    Bar().RecalcAll(TRUE);
+    framestest::Settle(frame, 100);
+    const auto [clrLeft, clrRight] = LeftAndRight(images);
+    ASSERT_NE(clrLeft, clrRight);
+
+    Bar().ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    EXPECT_TRUE(ZUVIGlobalData.isRtlLayout);
+    EXPECT_EQ(LeftAndRight(images), std::make_pair(clrRight, clrLeft));
+
+    Bar().ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+    EXPECT_FALSE(ZUVIGlobalData.isRtlLayout);
+    EXPECT_EQ(LeftAndRight(images), std::make_pair(clrLeft, clrRight));
 }
 }  // namespace ribbon_bar_test
