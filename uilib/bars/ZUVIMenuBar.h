@@ -163,6 +163,8 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     // An open menu whose item the pointer rests on expands to all its items.
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    // Focus without an open menu: the frame shows its idle prompt and the first item becomes hot.
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnCancelMode();
     DECLARE_MESSAGE_MAP()

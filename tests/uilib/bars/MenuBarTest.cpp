@@ -157,6 +157,16 @@ TEST_F(MenuBarTest, ASubMenuThatCanBeTornOffKeepsItsBarIdAndShowsItsOwnText)
     g_pTearOffIdPool = pWasPool;
 }
 
+TEST_F(MenuBarTest, FocusWithoutAnOpenMenuShowsTheIdlePromptAndMakesTheFirstItemHot)
+{
+    ASSERT_EQ(m_pBar->GetHotButtonIndex(), -1);
+    m_pFrame->prompts.clear();
+    m_pBar->SetFocus();
+    EXPECT_EQ(m_pBar->GetHotButtonIndex(), IndexOfText(L"&File"));
+    EXPECT_NE(std::find(m_pFrame->prompts.begin(), m_pFrame->prompts.end(), UINT(AFX_IDS_IDLEMESSAGE)),
+              m_pFrame->prompts.end());
+}
+
 TEST_F(MenuBarTest, ClickOnAnItemOpensItsMenuBelowIt)
 {
     CZUVIToolbarMenuButton* pEdit = MenuButton(L"&Edit");
