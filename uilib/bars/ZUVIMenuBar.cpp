@@ -1,6 +1,9 @@
 #include "uilib/bars/ZUVIMenuBar.h"
 
 #include "uilib/bars/ZUVIMenuHash.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVITearOffIdPool.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/ZUVIToolbarMenuButtonsButton.h"
 #include "uilib/bars/ZUVIToolbarSystemMenuButton.h"
@@ -11,6 +14,7 @@
 #include "resources/uilib/uilib_res.h"
 
 IMPLEMENT_SERIAL(CZUVIMenuBar, CZUVIToolBar, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CZUVIHelpComboBoxButton, CZUVIToolbarComboBoxButton, VERSIONABLE_SCHEMA | 1)
 
 BOOL CZUVIMenuBar::s_bShowAllCommands = FALSE;
 
@@ -18,6 +22,9 @@ BEGIN_MESSAGE_MAP(CZUVIMenuBar, CZUVIToolBar)
 ON_WM_CREATE()
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_TIMER()
+ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_CANCELMODE()
 END_MESSAGE_MAP()
@@ -26,6 +33,8 @@ namespace menu_bar
 {
 constexpr DWORD kHideInPlace = 0x0008;
 constexpr int kLabelPadding = 6;
+constexpr UINT_PTR kExpandTimer = 1;
+constexpr UINT kExpandDelayMs = 5000;
 
 CZUVIToolbarButton* NewSeparator()
 {
@@ -49,16 +58,35 @@ CZUVIToolbarButton* ButtonForItem(HMENU hMenu, int nIndex, BOOL bWithText)
     }
     if (hSubMenu == nullptr && uiID == 0)
         return NewSeparator();
-    CZUVIToolbarButton* pButton =
-        hSubMenu != nullptr ? static_cast<CZUVIToolbarButton*>(new CZUVIToolbarMenuButton(0, hSubMenu, -1, strText))
-                            : new CZUVIToolbarButton(uiID, -1, strText);
+    CZUVIToolbarButton* pButton = nullptr;
+    if (hSubMenu != nullptr)
+    {
+        // A sub-menu that can be torn off carries its bar id in front of its text.
+        const UINT uiTearOffId = g_pTearOffIdPool != nullptr ? CZUVITearOffIdPool::DecodeMenuText(strText) : 0;
+        auto* pMenuButton = new CZUVIToolbarMenuButton(0, hSubMenu, -1, strText);
+        pMenuButton->SetTearOffId(uiTearOffId);
+        pButton = pMenuButton;
+    }
+    else
+    {
+        pButton = new CZUVIToolbarButton(uiID, -1, strText);
+    }
     pButton->m_bText = TRUE;
     pButton->m_bImage = FALSE;
     return pButton;
 }
 }  // namespace menu_bar
 
-CZUVIMenuBar::CZUVIMenuBar() = default;
+CZUVIMenuBar::CZUVIMenuBar()
+{
+    // Items are laid out, painted and announced to accessibility clients as menu items.
+    m_bMenuMode = TRUE;
+}
+
+BOOL CZUVIMenuBar::IsMenuModeButton(CZUVIToolbarButton* pButton) const
+{
+    return pButton != nullptr && pButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarMenuButton));
+}
 
 CZUVIMenuBar::~CZUVIMenuBar()
 {
@@ -106,7 +134,11 @@ void CZUVIMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpda
         RemoveChildWindowButtons();
     // The user's items of the menu shown so far are kept for the next time it is shown.
     if (m_hMenu != nullptr)
+    {
+        if (g_pTearOffIdPool != nullptr)
+            g_pTearOffIdPool->Reset(m_hMenu);
         g_menuHash.SaveButtons(m_hMenu, this);
+    }
     m_bChildButtonsShown = FALSE;
     m_nChildWindowButtons = 0;
     m_hMenu = hMenu;
@@ -115,11 +147,14 @@ void CZUVIMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpda
     m_iHot = -1;
     if (bForceUpdate || !g_menuHash.LoadButtons(hMenu, this))
     {
+        if (g_pTearOffIdPool != nullptr)
+            g_pTearOffIdPool->PrepareMenu(hMenu);
         RemoveAllButtons();
         const int nCount = ::GetMenuItemCount(hMenu);
         for (int i = 0; i < nCount; i++)
             InsertButton(menu_bar::ButtonForItem(hMenu, i, TRUE));
     }
+    PutBackAddedButtons();
     if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, m_pParentWnd); pMDIFrame != nullptr && bChildButtonsWereShown)
         ShowChildWindowButtons(TRUE, pMDIFrame->MDIGetActive(), FALSE);
     if (GetSafeHwnd() != nullptr)
@@ -192,21 +227,32 @@ BOOL CZUVIMenuBar::OnMenuItemChosen(CZUVIToolbarButton* pButton)
 void CZUVIMenuBar::RepositionButtons()
 {
     CZUVIToolBar::RepositionButtons();
-    if (!m_bChildButtonsShown || m_nChildWindowButtons <= 0 || GetSafeHwnd() == nullptr)
+    if (GetSafeHwnd() == nullptr)
         return;
     CRect rectClient;
     GetClientRect(rectClient);
+    int nWindowButtonsLeft = rectClient.right;
+    if (m_bChildButtonsShown && m_nChildWindowButtons > 0)
+        nWindowButtonsLeft = PlaceChildWindowButtons(rectClient);
+    PlaceAddedButtons(rectClient, nWindowButtonsLeft);
+}
+
+int CZUVIMenuBar::PlaceChildWindowButtons(CRect rectClient)
+{
     const BOOL bHorz = IsHorizontal();
     if (!bHorz)
         rectClient.bottom -= m_cyTopBorder + m_cyBottomBorder;
     const CSize sizeButton(::GetSystemMetrics(SM_CXMENUSIZE), ::GetSystemMetrics(SM_CYMENUSIZE));
     const int nLast = GetButtonCount() - 1 - (GetChevronButton() != nullptr ? 1 : 0);
     CRect rect(rectClient.BottomRight() - sizeButton, sizeButton);
+    int nLeft = rectClient.right;
     for (int i = 0; i < m_nChildWindowButtons && nLast - i >= 0; ++i)
     {
         GetButton(nLast - i)->SetRect(rect);
+        nLeft = rect.left - 1;
         rect.OffsetRect(bHorz ? -(sizeButton.cx + 1) : 0, bHorz ? 0 : -(sizeButton.cy + 1));
     }
+    return nLeft;
 }
 
 void CZUVIMenuBar::AddChildWindowButtons(CWnd* pChildFrame)
@@ -265,6 +311,7 @@ int CZUVIMenuBar::GetRowHeight() const
 
 CSize CZUVIMenuBar::CalcBarLayout(int nLength, DWORD dwMode)
 {
+    PutBackAddedButtons();
     CSize size = CZUVIToolBar::CalcBarLayout(nLength, dwMode);
     CWnd* pParent = GetParent();
     if (IsFloating() || !IsHorizontal() || pParent == nullptr || pParent->GetSafeHwnd() == nullptr)
@@ -275,6 +322,26 @@ CSize CZUVIMenuBar::CalcBarLayout(int nLength, DWORD dwMode)
     return size;
 }
 
+INT_PTR CZUVIMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    const int nHit = const_cast<CZUVIMenuBar*>(this)->HitTestButton(point);
+    if (GetButton(nHit) != nullptr && GetButton(nHit)->IsKindOf(RUNTIME_CLASS(CZUVIToolbarMenuButton)))
+        return -1;
+    return CZUVIToolBar::OnToolHitTest(point, pTI);
+}
+
+CString CZUVIMenuBar::GetButtonTooltipText(CZUVIToolbarButton* pButton)
+{
+    CString strText;
+    if (!FindMenuItemText(m_hMenu, pButton->m_nID, strText))
+        return CZUVIToolBar::GetButtonTooltipText(pButton);
+    // The item's shortcut column is not part of its name.
+    if (const int nTab = strText.Find(L'\t'); nTab >= 0)
+        strText = strText.Left(nTab);
+    strText.Remove(L'&');
+    return strText;
+}
+
 BOOL CZUVIMenuBar::IsMenuItem(int nIndex) const
 {
     const CZUVIToolbarButton* pButton = GetButton(nIndex);
@@ -283,12 +350,15 @@ BOOL CZUVIMenuBar::IsMenuItem(int nIndex) const
 
 void CZUVIMenuBar::SetHotButton(int iHot)
 {
+    if (FindOpenMenuButton() != nullptr && GetSafeHwnd() != nullptr)
+        SetTimer(menu_bar::kExpandTimer, menu_bar::kExpandDelayMs, nullptr);
     if (iHot == m_iHot)
         return;
     // With a menu open the toolbar moves the open menu to the new item as well.
     if (FindOpenMenuButton() != nullptr)
     {
         CZUVIToolBar::SetHotButton(iHot);
+        NotifyAccessibleFocus();
         return;
     }
     if (CZUVIToolbarButton* pOld = GetButton(m_iHot))
@@ -296,6 +366,13 @@ void CZUVIMenuBar::SetHotButton(int iHot)
     m_iHot = iHot;
     if (CZUVIToolbarButton* pNew = GetButton(m_iHot))
         InvalidateRect(pNew->Rect());
+    NotifyAccessibleFocus();
+}
+
+void CZUVIMenuBar::NotifyAccessibleFocus()
+{
+    if (m_iHot >= 0)
+        NotifyAccFocus(m_iHot);
 }
 
 void CZUVIMenuBar::OnMouseMove(UINT nFlags, CPoint point)
@@ -305,8 +382,47 @@ void CZUVIMenuBar::OnMouseMove(UINT nFlags, CPoint point)
         SetHotButton(HitTestButton(point));
 }
 
+void CZUVIMenuBar::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != menu_bar::kExpandTimer)
+    {
+        CZUVIToolBar::OnTimer(nIDEvent);
+        return;
+    }
+    KillTimer(menu_bar::kExpandTimer);
+    CZUVIToolbarMenuButton* pOpen = FindOpenMenuButton();
+    CZUVIPopupMenu* pPopup = pOpen != nullptr ? pOpen->GetPopupMenu() : nullptr;
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (pPopup != nullptr && pOpen->Rect().PtInRect(point) && !pPopup->GetMenuBar()->AreAllItemsShown())
+        pPopup->ShowAllCommands();
+}
+
+void CZUVIMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    const int nHit = HitTestButton(point);
+    auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, GetButton(nHit));
+    if (pMenuButton == nullptr || IsMDISystemMenuButton(pMenuButton) || s_bShowAllCommands || !s_bRecentlyUsedMenus ||
+        !GetCommandsUsage().HasMinimumData() || IsCustomizeMode())
+    {
+        CZUVIToolBar::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    // The first click opened the menu with its frequent items; this one opens it whole.
+    pMenuButton->OnCancelMode();
+    SetHotButton(nHit);
+    s_bShowAllCommands = TRUE;
+    if ((pMenuButton->m_nStyle & CZUVIToolbarButton::StateDisabled) == 0)
+        pMenuButton->OpenMenu(this);
+    InvalidateRect(pMenuButton->Rect());
+}
+
 void CZUVIMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    // A menu opened by a single click shows its frequent items again.
+    if (CZUVIPopupMenu::GetCurrentMenu() == nullptr)
+        s_bShowAllCommands = FALSE;
     const int nHit = HitTestButton(point);
     if (nHit < 0)
     {
@@ -337,6 +453,93 @@ void CZUVIMenuBar::DropDownHot()
     }
     if ((pButton->m_nStyle & CZUVIToolbarButton::StateDisabled) == 0 && GetOwner() != nullptr)
         GetOwner()->PostMessage(WM_COMMAND, pButton->m_nID);
+}
+
+void CZUVIHelpComboBoxButton::Serialize(CArchive& ar)
+{
+    CZUVIToolbarComboBoxButton::Serialize(ar);
+    if (ar.IsStoring())
+        ar << m_strPrompt;
+    else
+        ar >> m_strPrompt;
+}
+
+// --- buttons of the application ---------------------------------------------------------------------
+
+void CZUVIMenuBar::AddButtonAtEnd(CZUVIToolbarButton* pButton)
+{
+    if (pButton == nullptr)
+        return;
+    pButton->m_bTemporary = TRUE;
+    m_addedButtons.emplace_back(pButton);
+    PutBackAddedButtons();
+    if (GetSafeHwnd() != nullptr)
+        AdjustLayout();
+}
+
+CZUVIToolbarButton* CZUVIMenuBar::FindAddedCopy(const CZUVIToolbarButton* pAdded, int* pIndex) const
+{
+    // Matched by class as well: every sub-menu item has command 0 too.
+    for (int i = 0; i < GetButtonCount(); i++)
+    {
+        CZUVIToolbarButton* pButton = GetButton(i);
+        if (pButton->m_bTemporary && pButton->m_nID == pAdded->m_nID &&
+            pButton->GetRuntimeClass() == pAdded->GetRuntimeClass())
+        {
+            if (pIndex != nullptr)
+                *pIndex = i;
+            return pButton;
+        }
+    }
+    return nullptr;
+}
+
+void CZUVIMenuBar::PutBackAddedButtons()
+{
+    for (const auto& pAdded : m_addedButtons)
+    {
+        if (!pAdded->m_bTemporary || FindAddedCopy(pAdded.get()) != nullptr)
+            continue;
+        const int nEnd = GetButtonCount() - m_nChildWindowButtons - (GetChevronButton() != nullptr ? 1 : 0);
+        InsertButtonCopy(*pAdded, GetButtonCount() > 0 ? nEnd : -1);
+    }
+}
+
+void CZUVIMenuBar::PlaceAddedButtons(const CRect& rectClient, int nRight)
+{
+    const BOOL bWrapped = HasWrappedButtons();
+    if (bWrapped && (m_nChildWindowButtons > 0 || m_addedButtons.size() > 1))
+        return;
+    int x = nRight;
+    for (auto it = m_addedButtons.rbegin(); it != m_addedButtons.rend(); ++it)
+    {
+        CZUVIToolbarButton* pCopy = FindAddedCopy(it->get());
+        if (pCopy == nullptr || !IsCommandPermitted(pCopy->m_nID))
+            continue;
+        if (!IsHorizontal())
+        {
+            pCopy->SetRect(CRect());
+            continue;
+        }
+        CRect rect = pCopy->Rect();
+        rect.OffsetRect(std::min<int>(x, rectClient.right) - rect.right, 0);
+        pCopy->SetRect(rect);
+        x = rect.left;
+    }
+}
+
+void CZUVIMenuBar::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        for (const auto& pAdded : m_addedButtons)
+        {
+            int nIndex = -1;
+            if (FindAddedCopy(pAdded.get(), &nIndex) != nullptr)
+                RemoveButton(nIndex);
+        }
+    }
+    CZUVIToolBar::Serialize(ar);
 }
 
 BOOL CZUVIMenuBar::FindMenuItemText(HMENU hMenu, UINT nItemID, CString& strText)

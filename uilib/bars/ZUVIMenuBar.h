@@ -5,9 +5,27 @@
 // the registry section "RUZMenuBar".
 
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
+
+#include <memory>
+#include <vector>
 
 class CZUVIMenuPage;
 class CZUVIToolbarMenuButton;
+
+// A help-search box that an application adds to its menu bar: an editable combo box with a prompt
+// in the empty box. It belongs to the running bar only and is never saved with its state.
+class CZUVIHelpComboBoxButton : public CZUVIToolbarComboBoxButton
+{
+    DECLARE_SERIAL(CZUVIHelpComboBoxButton)
+public:
+    CZUVIHelpComboBoxButton() : CZUVIToolbarComboBoxButton(0, -1, CBS_DROPDOWN) {}
+    CZUVIHelpComboBoxButton(UINT uiID, int iWidth = 0) : CZUVIToolbarComboBoxButton(uiID, -1, CBS_DROPDOWN, iWidth) {}
+
+    // The combo box record followed by the prompt.
+    void Serialize(CArchive& ar) override;
+    BOOL CanBeStored() const override { return FALSE; }
+};
 
 class CZUVIMenuBar : public CZUVIToolBar
 {
@@ -48,10 +66,16 @@ public:
     void SetDefaultMenuResId(UINT uiResId) { m_uiDefMenuResId = uiResId; }
     CFrameWnd* GetParentFrame() const { return m_pParentWnd; }
 
+    // A sub-menu item has no tooltip; a command item's is its text in the current menu.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // The buttons the application added are left out.
+    void Serialize(CArchive& ar) override;
     BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
     BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
     // The menu resource's items are the bar's default buttons.
     BOOL HasDefaultButtons() const override { return TRUE; }
+    // A sub-menu item shows its text only; a command item may take an image.
+    BOOL IsMenuModeButton(CZUVIToolbarButton* pButton) const override;
 
     // --- layout ---
     // A docked menu bar fills its row: as wide as the frame's client area.
@@ -74,6 +98,8 @@ public:
     // Leaves the keyboard mode without opening anything; the frame gets the focus back.
     void Deactivate() { LeaveKeyboardMode(); }
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Tells accessibility clients that the hot item has the focus (as when a menu of it closes).
+    void NotifyAccessibleFocus();
 
     // --- shown on demand ---
     // An auto-hidden bar stays hidden until the frame shows it for the keyboard (Alt, F10 or a
@@ -95,6 +121,11 @@ public:
     static void SetShowAllCommands(BOOL bShowAll) { s_bShowAllCommands = bShowAll; }
     static BOOL IsShowAllCommands() { return s_bShowAllCommands; }
 
+    // --- buttons of the application ---
+    // The bar owns the button and keeps a copy of it at its right end, before the window buttons,
+    // whatever menu it shows; the copy is never saved with the bar.
+    void AddButtonAtEnd(CZUVIToolbarButton* pButton);
+
     // Depth-first search of the menu and its sub-menus; FALSE for no menu, command 0 or -1.
     static BOOL FindMenuItemText(HMENU hMenu, UINT nItemID, CString& strText);
 
@@ -106,6 +137,7 @@ public:
 
 protected:
     BOOL IsMenuItem(int nIndex) const;
+    CString GetButtonTooltipText(CZUVIToolbarButton* pButton) override;
     // A window button sends its system command to the active MDI child.
     BOOL OnMenuItemChosen(CZUVIToolbarButton* pButton) override;
     CMDIChildWnd* ActiveMDIChild() const;
@@ -116,10 +148,23 @@ protected:
     void LeaveKeyboardMode();
     void RemoveNonMenuState();
     CString StateSection(LPCTSTR lpszProfileName) const;
+    // Puts a copy of every added button that is not on the bar back in front of the window buttons.
+    void PutBackAddedButtons();
+    // The bar's copy of an added button, or null.
+    CZUVIToolbarButton* FindAddedCopy(const CZUVIToolbarButton* pAdded, int* pIndex = nullptr) const;
+    void PlaceAddedButtons(const CRect& rectClient, int nRight);
+    // Places the window buttons from the bar's far end; answers the left edge they leave free.
+    int PlaceChildWindowButtons(CRect rectClient);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    // With personalised menus, a double click opens the item's menu with all its items.
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // An open menu whose item the pointer rests on expands to all its items.
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    // Focus without an open menu: the frame shows its idle prompt and the first item becomes hot.
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnCancelMode();
     DECLARE_MESSAGE_MAP()
@@ -136,6 +181,8 @@ protected:
     BOOL m_bChildButtonsShown = FALSE;
     int m_nChildWindowButtons = 0;
     HMENU m_hChildSysMenu = nullptr;
+    // The buttons the application added, owned; the bar shows copies of them.
+    std::vector<std::unique_ptr<CZUVIToolbarButton>> m_addedButtons;
 
     static BOOL s_bShowAllCommands;
 

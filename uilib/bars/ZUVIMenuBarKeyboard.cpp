@@ -60,6 +60,25 @@ BOOL CZUVIMenuBar::OpenByMnemonic(UINT nChar)
     return TRUE;
 }
 
+void CZUVIMenuBar::OnSetFocus(CWnd* pOldWnd)
+{
+    CZUVIToolBar::OnSetFocus(pOldWnd);
+    if (FindOpenMenuButton() != nullptr)
+        return;
+    if (m_pParentWnd != nullptr)
+        m_pParentWnd->SendMessage(menu_bar_keyboard::kSetMessageString, menu_bar_keyboard::kIdleMessageId);
+    if (m_iHot >= 0)
+        return;
+    for (int i = 0; i < GetButtonCount(); i++)
+    {
+        if (IsMenuItem(i) && !IsMDISystemMenuButton(GetButton(i)))
+        {
+            SetHotButton(i);
+            return;
+        }
+    }
+}
+
 void CZUVIMenuBar::OnKillFocus(CWnd* pNewWnd)
 {
     CZUVIToolBar::OnKillFocus(pNewWnd);

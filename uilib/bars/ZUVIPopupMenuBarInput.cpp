@@ -4,9 +4,15 @@
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/core/ZUVIGlobalData.h"
 
 namespace popup_menu_bar_input
 {
+// The toolbar's accessibility hover timer and its delays for an item and for a sub-menu item.
+constexpr UINT_PTR kAccHoverTimer = 20;
+constexpr UINT kAccHoverMs = 500;
+constexpr UINT kAccHoverSubMenuMs = 1300;
+
 BOOL HasSubMenu(const CZUVIToolbarMenuButton* pButton)
 {
     return pButton != nullptr &&
@@ -353,6 +359,15 @@ void CZUVIPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point)
         const int nHit = HitTestButton(point);
         if (nHit >= 0)
             SetHotButton(nHit);
+        // The item the pointer comes to rest on, hot or not, is announced when the timer ends.
+        if (ZUVIGlobalData.accessibilityEnabled && nHit >= 0 && nHit != m_iAccHotItem)
+        {
+            namespace input = popup_menu_bar_input;
+            m_iAccHotItem = nHit;
+            const auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, GetButton(nHit));
+            SetTimer(input::kAccHoverTimer,
+                     input::HasSubMenu(pMenuButton) ? input::kAccHoverSubMenuMs : input::kAccHoverMs, nullptr);
+        }
         return;
     }
     if (CWnd* pWnd = WindowUnderCursor(ptScreen))

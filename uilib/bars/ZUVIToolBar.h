@@ -514,6 +514,8 @@ protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
+    // Menu-mode bars announce the item the pointer has rested on to accessibility clients.
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnCancelMode();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
@@ -558,7 +560,7 @@ protected:
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetControlAeroForButtons(WPARAM wParam, LPARAM lParam);
     void RelayToToolTip(MSG* pMsg);
-    CString GetButtonTooltipText(CZUVIToolbarButton* pButton);
+    virtual CString GetButtonTooltipText(CZUVIToolbarButton* pButton);
 
     // Command state
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);

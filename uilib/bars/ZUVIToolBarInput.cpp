@@ -403,11 +403,28 @@ void CZUVIToolBar::OnHotButtonChanged(int nOldHot)
     {
         const auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, GetButton(m_iHot));
         const BOOL bSubMenu = pMenuButton != nullptr && pMenuButton->IsDrawArrow();
+        if (m_iHot >= 0)
+            m_iAccHotItem = m_iHot;
         SetTimer(input::kAccHoverTimer, bSubMenu ? input::kAccHoverMenuMs : input::kAccHoverMs, nullptr);
     }
     SetHotButton(m_iHot);
     if (bRepainted)
         UpdateWindow();
+}
+
+void CZUVIToolBar::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != input::kAccHoverTimer || !m_bMenuMode)
+    {
+        CZUVIBaseToolBar::OnTimer(nIDEvent);
+        return;
+    }
+    KillTimer(input::kAccHoverTimer);
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (m_iAccHotItem >= 0 && HitTestButton(point) == m_iAccHotItem)
+        NotifyAccFocus(m_iAccHotItem);
 }
 
 void CZUVIToolBar::OnMouseLeave()

@@ -13,6 +13,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/ZUVIToolbarsPage.h"
+#include "uilib/bars/ZUVITearOffIdPool.h"
 #include "uilib/bars/ZUVIToolsPage.h"
 #include "uilib/bars/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -25,6 +26,8 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/ZUVIOleDocIPFrameWnd.h"
+#include "uilib/frames/ZUVIOleIPFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CZUVIToolbarCustomize, CZUVIPropertySheet)
 
@@ -48,6 +51,9 @@ CString LoadLibraryString(UINT nID)
 
 // Help ids of the pages' controls: each control id plus this offset.
 constexpr DWORD kCustomizeHelpIdOffset = 0x41000;
+// The platform's window-arrangement commands (cascade, tile, arrange and their kin).
+constexpr UINT kFirstWindowCommand = 0xE130;
+constexpr UINT kLastWindowCommand = 0xE13F;
 }  // namespace
 
 CZUVIToolbarCustomize::CZUVIToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSetFromMenus, UINT uiFlags,
@@ -245,6 +251,7 @@ void CZUVIToolbarCustomize::CollectMenuCommands(HMENU hMenu, BOOL bAddPopups, LP
 {
     if (hMenu == nullptr)
         return;
+    BOOL bWindowMenu = FALSE;
     const int nCount = ::GetMenuItemCount(hMenu);
     for (int i = 0; i < nCount; i++)
     {
@@ -260,25 +267,28 @@ void CZUVIToolbarCustomize::CollectMenuCommands(HMENU hMenu, BOOL bAddPopups, LP
         if (uiCmd == UINT(-1))
         {
             HMENU hSubMenu = ::GetSubMenu(hMenu, i);
+            // A sub-menu that can be torn off carries its bar id in front of its text.
+            const UINT uiTearOffId = g_pTearOffIdPool != nullptr ? CZUVITearOffIdPool::DecodeMenuText(strItem) : 0;
             if (!m_bAutoSetFromMenus)
             {
                 CollectMenuCommands(hSubMenu, bAddPopups, nullptr, nullptr);
                 continue;
             }
-            CString strCategory = lpszCategory != nullptr ? CString(lpszCategory) : CString(szItem);
+            CString strCategory = lpszCategory != nullptr ? CString(lpszCategory) : strItem;
             if (lpszCategory == nullptr)
                 strCategory.Remove(L'&');
             if (bAddPopups)
             {
-                CZUVIToolbarMenuButton popupButton;
-                popupButton.m_nID = UINT(-1);
-                popupButton.m_strText = strItem;
+                CZUVIToolbarMenuButton popupButton(UINT(-1), hSubMenu, -1, strItem);
+                popupButton.SetTearOffId(uiTearOffId);
                 AddCommandButton(strCategory, popupButton);
             }
             const CString strPath = CString(lpszPath != nullptr ? lpszPath : L"") + strItem;
             CollectMenuCommands(hSubMenu, bAddPopups, strCategory, strPath);
             continue;
         }
+        if (bAddPopups && uiCmd >= kFirstWindowCommand && uiCmd <= kLastWindowCommand)
+            bWindowMenu = TRUE;
         if (lpszCategory != nullptr && g_pUserToolsManager != nullptr &&
             uiCmd == g_pUserToolsManager->GetToolsEntryCmd())
         {
@@ -287,6 +297,18 @@ void CZUVIToolbarCustomize::CollectMenuCommands(HMENU hMenu, BOOL bAddPopups, LP
         }
         AddMenuCommand(strItem, uiCmd, lpszCategory, lpszPath);
     }
+    if (bWindowMenu && lpszCategory != nullptr)
+        AddWindowsDialogCommand(lpszCategory);
+}
+
+// The MDI frame's own window-selection command joins the menu that arranges the windows.
+void CZUVIToolbarCustomize::AddWindowsDialogCommand(LPCTSTR lpszCategory)
+{
+    const auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pParentFrame);
+    if (pMDIFrame == nullptr || pMDIFrame->GetWindowsCommand() == 0 || pMDIFrame->GetWindowsCommandText().IsEmpty())
+        return;
+    const CZUVIToolbarButton button(pMDIFrame->GetWindowsCommand(), -1, pMDIFrame->GetWindowsCommandText());
+    AddCommandButton(lpszCategory, button);
 }
 
 void CZUVIToolbarCustomize::AddMenuCommand(const CString& strItem, UINT uiCmd, LPCTSTR lpszCategory, LPCTSTR lpszPath)
@@ -329,6 +351,16 @@ CZUVIFrameImpl* CZUVIToolbarCustomize::FrameImpl() const
     if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pParentFrame))
         return &pFrame->GetFrameImpl();
     return nullptr;
+}
+
+CZUVIDockManager* CZUVIToolbarCustomize::FrameDockManager() const
+{
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIOleIPFrameWnd, m_pParentFrame))
+        return pFrame->GetDockManager();
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIOleDocIPFrameWnd, m_pParentFrame))
+        return pFrame->GetDockManager();
+    const CZUVIFrameImpl* pImpl = FrameImpl();
+    return pImpl != nullptr ? pImpl->GetDockManager() : nullptr;
 }
 
 CZUVIMenuBar* CZUVIToolbarCustomize::FrameMenuBar() const
@@ -475,8 +507,7 @@ void CZUVIToolbarCustomize::SwitchFrameCustomizeMode(BOOL bEnter)
             ::EnableWindow(hChild, !bEnter);
     }
     // Floating panes go with the frame's other windows; floating toolbars take drops.
-    const CZUVIFrameImpl* pImpl = FrameImpl();
-    const CZUVIDockManager* pDockManager = pImpl != nullptr ? pImpl->GetDockManager() : nullptr;
+    const CZUVIDockManager* pDockManager = FrameDockManager();
     const CObList* pMiniFrames = pDockManager != nullptr ? &pDockManager->GetMiniFrames() : nullptr;
     for (POSITION pos = pMiniFrames != nullptr ? pMiniFrames->GetHeadPosition() : nullptr; pos != nullptr;)
     {

@@ -17,6 +17,7 @@ class CListBox;
 class CZUVICustomizePage;
 class CZUVIKeyboardPage;
 class CZUVIMenuBar;
+class CZUVIDockManager;
 class CZUVIFrameImpl;
 class CZUVIMenuPage;
 class CZUVIMousePage;
@@ -106,6 +107,7 @@ protected:
     static BOOL MergeDuplicate(ButtonList& list, const CZUVIToolbarButton& button, const CString& strText);
     ButtonList& CategoryList(LPCTSTR lpszCategory);
     void AddMenuCommand(const CString& strItem, UINT uiCmd, LPCTSTR lpszCategory, LPCTSTR lpszPath);
+    void AddWindowsDialogCommand(LPCTSTR lpszCategory);
 
     // --- window steps ---
     void PlaceCloseButton();
@@ -141,6 +143,8 @@ private:
     CZUVIMenuBar* FrameMenuBar() const;
     // The implementation object of a library frame; null for other frames.
     CZUVIFrameImpl* FrameImpl() const;
+    // The dock manager of a library frame or in-place frame, whose floating frames it holds.
+    CZUVIDockManager* FrameDockManager() const;
 
     static CZUVIToolbarCustomize* s_pOpenSheet;
 };

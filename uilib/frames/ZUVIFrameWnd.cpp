@@ -442,6 +442,10 @@ void CZUVIFrameWnd::OnClosePopupMenu(CZUVIPopupMenu* pMenuPopup)
     if (pMenuPopup != nullptr && pMenuPopup->GetSafeHwnd() != nullptr)
         ZUVIGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPEND, pMenuPopup->GetSafeHwnd(), OBJID_CLIENT, CHILDID_SELF);
     m_dockManager.ResetBarsMenuShown();
+    // The focus goes back to the menu bar's item whose menu closed.
+    if (CZUVIMenuBar* pMenuBar = m_Impl.GetMenuBar();
+        pMenuBar != nullptr && pMenuPopup != nullptr && pMenuPopup->GetParentToolBar() == pMenuBar)
+        pMenuBar->NotifyAccessibleFocus();
 }
 
 // A menu item of a ribbon command shows the ribbon's image of it.

@@ -106,6 +106,10 @@ CZUVIPopupMenu* CZUVIMDIFrameWnd::OnClosePopupMenu(CZUVIPopupMenu* pMenu)
     if (ZUVIGlobalData.accessibilityEnabled && pMenu != nullptr)
         ZUVIGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPEND, pMenu->GetSafeHwnd(), OBJID_CLIENT, CHILDID_SELF);
     m_dockManager.ResetBarsMenuShown();
+    // The focus goes back to the menu bar's item whose menu closed.
+    if (CZUVIMenuBar* pMenuBar = m_Impl.GetMenuBar();
+        pMenuBar != nullptr && pMenu != nullptr && pMenu->GetParentToolBar() == pMenuBar)
+        pMenuBar->NotifyAccessibleFocus();
     CZUVIPopupMenu* pCurrent = CZUVIPopupMenu::GetCurrentMenu();
     return pCurrent != pMenu ? pCurrent : nullptr;
 }

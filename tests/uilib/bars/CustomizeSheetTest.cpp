@@ -14,6 +14,8 @@
 #include "uilib/controls/ZUVICheckListBox.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/bars/ZUVITearOffIdPool.h"
 
 #include <memory>
 
@@ -145,6 +147,39 @@ TEST_F(CustomizeSheet, CataloguesMenuCommandsByCategoryWithoutMarkersOrShortcuts
     const auto* pNewMenuButton = static_cast<const CZUVIToolbarButton*>(pNewMenu->GetHead());
     EXPECT_TRUE(pNewMenuButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarMenuButton)));
     EXPECT_EQ(pNewMenuButton->m_nID, 0u);
+}
+
+// Collected with their sub-menus, a menu that arranges the MDI frame's windows also offers the
+// frame's own window-selection command, and a sub-menu that can be torn off is named by its text.
+TEST(CustomizeSheetMenus, TheWindowMenuOffersTheFramesWindowsCommand)
+{
+    constexpr UINT kWindows = 0x7F00;
+    auto* pFrame = new CZUVIMDIFrameWnd;  // deleted with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, L"App", WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 420)));
+    pFrame->SetWindowsCommand(kWindows, L"&Windows...");
+    CZUVITearOffIdPool pool(700, 710);
+    CZUVITearOffIdPool* pWasPool = g_pTearOffIdPool;
+    g_pTearOffIdPool = &pool;
+
+    HMENU hWindow = ::CreatePopupMenu();
+    ::AppendMenuW(hWindow, MF_STRING, 0xE130, L"&Cascade");
+    HMENU hEdit = ::CreatePopupMenu();
+    ::AppendMenuW(hEdit, MF_STRING, kCopy, L"&Copy");
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenuW(hMenu, MF_POPUP | MF_MENUBARBREAK, UINT_PTR(hWindow), L"&Window");
+    ::AppendMenuW(hMenu, MF_POPUP, UINT_PTR(hEdit), L"&Edit");
+    pool.PrepareMenu(hMenu);
+    {
+        CZUVIToolbarCustomize sheet(pFrame, TRUE);
+        sheet.CollectMenuCommands(hMenu, TRUE);
+        EXPECT_EQ(EntryTexts(sheet.GetCategoryButtons(L"Window")), (Texts{L"Cascade", L"Windows..."}));
+        EXPECT_EQ(EntryTexts(sheet.GetCategoryButtons(L"Edit")), (Texts{L"Copy"}));
+        EXPECT_EQ(static_cast<const CZUVIToolbarButton*>(sheet.GetCategoryButtons(L"Window")->GetTail())->m_nID,
+                  kWindows);
+    }
+    g_pTearOffIdPool = pWasPool;
+    ::DestroyMenu(hMenu);
+    pFrame->DestroyWindow();
 }
 
 TEST_F(CustomizeSheet, EntersACategoryOnceForDuplicatesAndNeverForTextlessCommands)

@@ -8,7 +8,10 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIShowAllButton.h"
+#include "uilib/bars/ZUVITearOffIdPool.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "tests/support/FocusEvents.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
 namespace menu_bar_test
@@ -92,6 +95,76 @@ TEST_F(MenuBarTest, TakesOverTheFramesMenu)
     const CRect rectEdit = m_pBar->GetButton(1)->Rect();
     EXPECT_EQ(rectEdit.left, rectFile.right);
     EXPECT_GT(rectFile.Width(), 0);
+}
+
+// The bar's items are menu items: with accessibility on, the one the pointer rests on is announced.
+TEST_F(MenuBarTest, ItemThePointerRestsOnIsAnnouncedToAccessibilityClients)
+{
+    const int nWasEnabled = ZUVIGlobalData.accessibilityEnabled;
+    ZUVIGlobalData.accessibilityEnabled = 1;
+    acctest::FocusEvents focus;
+    ASSERT_TRUE(focus.IsHooked());
+    const int nView = IndexOfText(L"&View");
+    CRect rectItem = m_pBar->GetButton(nView)->Rect();
+    m_pBar->ClientToScreen(rectItem);
+    editstest::MoveMouse(rectItem.CenterPoint());
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return std::any_of(focus.events.begin(), focus.events.end(),
+                               [&](const acctest::FocusEvents::Event& event)
+                               { return event.hWnd == m_pBar->GetSafeHwnd() && event.idChild == nView + 1; });
+        },
+        3000));
+    ZUVIGlobalData.accessibilityEnabled = nWasEnabled;
+}
+
+TEST_F(MenuBarTest, OnlyCommandItemsHaveTooltipsAndTheirTextIsTheMenuItemsText)
+{
+    const auto tooltip = [&](LPCTSTR lpszItem)
+    {
+        TOOLINFO info{};
+        info.cbSize = sizeof(TOOLINFO);
+        const INT_PTR nHit =
+            m_pBar->OnToolHitTest(m_pBar->GetButton(IndexOfText(lpszItem))->Rect().CenterPoint(), &info);
+        CString strText;
+        if (info.lpszText != nullptr && info.lpszText != LPSTR_TEXTCALLBACK)
+        {
+            strText = info.lpszText;
+            ::free(info.lpszText);
+        }
+        return std::make_pair(nHit, strText);
+    };
+    // The command has no string of its own: the menu names it.
+    EXPECT_EQ(tooltip(L"&Help"), std::make_pair(INT_PTR(ID_MENU_TEST_HELP), CString(L"Help")));
+    EXPECT_EQ(tooltip(L"&Edit").first, -1);
+}
+
+TEST_F(MenuBarTest, ASubMenuThatCanBeTornOffKeepsItsBarIdAndShowsItsOwnText)
+{
+    CZUVITearOffIdPool pool(700, 710);
+    CZUVITearOffIdPool* pWasPool = g_pTearOffIdPool;
+    g_pTearOffIdPool = &pool;
+    const HMENU hMenu = ::CreateMenu();
+    const HMENU hColors = ::CreatePopupMenu();
+    ::AppendMenuW(hColors, MF_STRING, ID_MENU_TEST_NEW, L"Red");
+    ::AppendMenuW(hMenu, MF_POPUP | MF_MENUBARBREAK, UINT_PTR(hColors), L"&Colors");
+    m_pBar->BuildFromMenu(hMenu, FALSE, TRUE);
+    auto* pColors = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, m_pBar->GetButton(0));
+    ASSERT_NE(pColors, nullptr);
+    EXPECT_EQ(pColors->m_strText, CString(L"&Colors"));
+    EXPECT_EQ(pColors->GetTearOffId(), 700u);
+    g_pTearOffIdPool = pWasPool;
+}
+
+TEST_F(MenuBarTest, FocusWithoutAnOpenMenuShowsTheIdlePromptAndMakesTheFirstItemHot)
+{
+    ASSERT_EQ(m_pBar->GetHotButtonIndex(), -1);
+    m_pFrame->prompts.clear();
+    m_pBar->SetFocus();
+    EXPECT_EQ(m_pBar->GetHotButtonIndex(), IndexOfText(L"&File"));
+    EXPECT_NE(std::find(m_pFrame->prompts.begin(), m_pFrame->prompts.end(), UINT(AFX_IDS_IDLEMESSAGE)),
+              m_pFrame->prompts.end());
 }
 
 TEST_F(MenuBarTest, ClickOnAnItemOpensItsMenuBelowIt)
@@ -338,6 +411,46 @@ TEST_F(PersonalisedMenuTest, RarelyUsedItemsHideUntilTheShowAllItemIsClicked)
     EXPECT_TRUE(pFile->IsMenuOpen());
 }
 
+TEST_F(PersonalisedMenuTest, AMenuWhoseItemThePointerRestsOnExpandsAfterADelay)
+{
+    CZUVIToolbarMenuButton* pFile = MenuButton(L"&File");
+    CRect rectItem = pFile->Rect();
+    m_pBar->ClientToScreen(rectItem);
+    ClickAt(rectItem.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return pFile->IsMenuOpen(); }));
+    EXPECT_FALSE(OpenPopupBar(pFile)->AreAllItemsShown());
+    // The delay is five seconds.
+    EXPECT_TRUE(PumpUntil([&] { return OpenPopupBar(pFile)->AreAllItemsShown(); }, 9000));
+    EXPECT_EQ(PopupTexts(OpenPopupBar(pFile)), (std::vector<CString>{L"&New", L"&Open...", L"E&xit"}));
+}
+
+TEST_F(PersonalisedMenuTest, ADoubleClickOpensTheMenuWithAllItemsAndASingleClickAgainWithout)
+{
+    CZUVIToolbarMenuButton* pFile = MenuButton(L"&File");
+    CRect rectItem = pFile->Rect();
+    m_pBar->ClientToScreen(rectItem);
+    ::SetCursorPos(rectItem.CenterPoint().x, rectItem.CenterPoint().y);
+    PumpFor(30);
+    for (DWORD flags : {DWORD(MOUSEEVENTF_LEFTDOWN), DWORD(MOUSEEVENTF_LEFTUP), DWORD(MOUSEEVENTF_LEFTDOWN),
+                        DWORD(MOUSEEVENTF_LEFTUP)})
+    {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flags;
+        ::SendInput(1, &input, sizeof input);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return pFile->IsMenuOpen() && OpenPopupBar(pFile)->AreAllItemsShown(); }));
+    EXPECT_EQ(PopupTexts(OpenPopupBar(pFile)), (std::vector<CString>{L"&New", L"&Open...", L"E&xit"}));
+    EXPECT_EQ(m_pBar->GetHotButtonIndex(), IndexOfText(L"&File"));
+
+    SendKeys({VK_ESCAPE});
+    ASSERT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() == nullptr; }));
+    PumpFor(::GetDoubleClickTime());
+    ClickAt(rectItem.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return pFile->IsMenuOpen(); }));
+    EXPECT_FALSE(OpenPopupBar(pFile)->AreAllItemsShown());
+}
+
 TEST_F(PersonalisedMenuTest, ShowingAllItemsDuringTheFadeEndsTheFadeFirst)
 {
     const int nSavedKind = CZUVIPopupMenu::GetStoredAnimationKind();
@@ -410,6 +523,34 @@ TEST_F(MenuBarTest, SavedItemsComeBackAndMissingStateRebuildsFromTheMenu)
     ASSERT_TRUE(m_pBar->LoadState(L"SOFTWARE\\DapplinTests\\MenuBarNeverSaved\\"));
     EXPECT_EQ(Texts(), saved);
     ::DestroyMenu(hOther);
+}
+
+TEST_F(MenuBarTest, AnAddedHelpBoxStaysAtTheRightEndThroughRebuildsAndIsNeverSaved)
+{
+    m_pBar->AddButtonAtEnd(new CZUVIHelpComboBoxButton(ID_MENU_TEST_STATUS, 120));
+    const auto expectHelpBoxAtTheEnd = [&]
+    {
+        m_pBar->AdjustLayout();
+        int nHelpBoxes = 0;
+        for (int i = 0; i < m_pBar->GetButtonCount(); i++)
+            nHelpBoxes += m_pBar->GetButton(i)->IsKindOf(RUNTIME_CLASS(CZUVIHelpComboBoxButton)) ? 1 : 0;
+        EXPECT_EQ(nHelpBoxes, 1);
+        const CZUVIToolbarButton* pLast = m_pBar->GetButton(m_pBar->GetButtonCount() - 1);
+        ASSERT_TRUE(pLast->IsKindOf(RUNTIME_CLASS(CZUVIHelpComboBoxButton)));
+        CRect rectClient;
+        m_pBar->GetClientRect(rectClient);
+        EXPECT_EQ(pLast->Rect().right, rectClient.right);
+        EXPECT_GT(pLast->Rect().left, m_pBar->GetButton(IndexOfText(L"&Help"))->Rect().right);
+    };
+    expectHelpBoxAtTheEnd();
+
+    m_pBar->BuildFromMenu(m_pBar->GetHMenu(), FALSE, TRUE);
+    expectHelpBoxAtTheEnd();
+
+    // Saved without it: loading brings back the menu's items and the box once.
+    ASSERT_TRUE(m_pBar->SaveState(kStatePath));
+    ASSERT_TRUE(m_pBar->LoadState(kStatePath));
+    expectHelpBoxAtTheEnd();
 }
 
 TEST_F(MenuBarTest, AMenuResourceChangedSinceTheSaveIsMergedIntoTheLoadedBar)

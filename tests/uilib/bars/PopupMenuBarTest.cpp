@@ -5,6 +5,8 @@
 
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "tests/support/FocusEvents.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 
 namespace popup_menu_bar_test
@@ -196,6 +198,36 @@ TEST_F(PopupMenuBarTest, ClickOnAnItemSendsItsCommandToTheFrame)
     ClickAt(ptOpen);
     EXPECT_TRUE(PumpUntil([&] { return !m_pFrame->commands.empty(); }));
     EXPECT_EQ(m_pFrame->commands, std::vector<UINT>{ID_MENU_TEST_OPEN});
+}
+
+// With accessibility on, the item the pointer rests on, hot or disabled, is announced as focused
+// once the pointer has stayed; the announcement names it by its place among the shown items.
+TEST_F(PopupMenuBarTest, ItemThePointerRestsOnIsAnnouncedToAccessibilityClients)
+{
+    const int nWasEnabled = ZUVIGlobalData.accessibilityEnabled;
+    ZUVIGlobalData.accessibilityEnabled = 1;
+    acctest::FocusEvents focus;
+    ASSERT_TRUE(focus.IsHooked());
+    ShowItems(EditMenu);
+    BringToFront(m_pFrame->GetSafeHwnd());
+    const auto announced = [&](int nIndex)
+    {
+        return std::any_of(focus.events.begin(), focus.events.end(),
+                           [&](const acctest::FocusEvents::Event& event)
+                           {
+                               return event.hWnd == m_bar.GetSafeHwnd() && event.idObject == OBJID_CLIENT &&
+                                      event.idChild == m_bar.GetVisibleOrdinal(nIndex);
+                           });
+    };
+    for (const UINT nID : {UINT(ID_MENU_TEST_CUT), UINT(ID_MENU_TEST_COPY)})
+    {
+        SCOPED_TRACE(nID);
+        // A new menu lets its first move pass.
+        editstest::MoveMouse(ItemCentreOnScreen(IndexOf(nID)) + CPoint(0, 1));
+        editstest::MoveMouse(ItemCentreOnScreen(IndexOf(nID)));
+        EXPECT_TRUE(PumpUntil([&] { return announced(IndexOf(nID)); }, 3000));
+    }
+    ZUVIGlobalData.accessibilityEnabled = nWasEnabled;
 }
 
 TEST(PopupMenuBarShowDelay, SettingIsReadAsTheSystemReadsIt)

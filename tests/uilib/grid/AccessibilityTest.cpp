@@ -3,6 +3,7 @@
 
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "tests/support/AccessibleArguments.h"
+#include "tests/support/FocusEvents.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
 
 #include <oleacc.h>
@@ -129,42 +130,7 @@ Hit HitTestAt(IAccessible* acc, CPoint ptScreen)
     return hit;
 }
 
-// The focus events raised while it lives, as (window, object, child).
-class FocusEvents
-{
-public:
-    FocusEvents()
-    {
-        s_pCurrent = this;
-        m_hHook = ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &FocusEvents::OnEvent,
-                                    ::GetCurrentProcessId(), ::GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
-    }
-    ~FocusEvents()
-    {
-        if (m_hHook != nullptr)
-            ::UnhookWinEvent(m_hHook);
-        s_pCurrent = nullptr;
-    }
-    bool IsHooked() const { return m_hHook != nullptr; }
-
-    struct Event
-    {
-        HWND hWnd;
-        LONG idObject;
-        LONG idChild;
-    };
-    std::vector<Event> events;
-
-private:
-    static void CALLBACK OnEvent(HWINEVENTHOOK, DWORD, HWND hWnd, LONG idObject, LONG idChild, DWORD, DWORD)
-    {
-        if (s_pCurrent != nullptr)
-            s_pCurrent->events.push_back(Event{hWnd, idObject, idChild});
-    }
-
-    static inline FocusEvents* s_pCurrent = nullptr;
-    HWINEVENTHOOK m_hHook = nullptr;
-};
+using acctest::FocusEvents;
 
 constexpr UINT kSelectable = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
 constexpr UINT kSelected = STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED;
