@@ -153,4 +153,32 @@ TEST_F(Office2007ControlsTest, ADisabledListItemIsDrawnDisabledEvenWhenSelected)
     EXPECT_NE(SampleColor(dib, 12, 12), theme.m_clrRibbonComboBtnDisabledStart);
     EXPECT_NE(SampleColor(dib, 12, 12), kThemePaperColor);
 }
+// The breadcrumb's progress is the progress skin at the control's full width, slid in from the left
+// so that only its right end shows: squeezed into the done part, its left end would show too. The
+// skin here is a ramp with a colour of its own in every column, so that the two differ.
+TEST_F(Office2007ControlsTest, BreadcrumbProgressSlidesInAtTheControlsWidth)
+{
+    TestDib ramp(20, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x)
+            ramp.SetPixel(x, y, Argb(255, BYTE(12 * x), 40, BYTE(240 - 12 * x)));
+    ASSERT_TRUE(theme.m_rndRibbonProgressNormal.Create(
+        CZUVIControlRendererParams(ramp.Handle(), kNoColor, CRect(0, 0, 20, 12), CRect(0, 0, 0, 0))));
+
+    const CRect client(0, 0, 100, 20);
+    const auto progress = [&](int nRight)
+    {
+        auto sheet = std::make_unique<DibDC>(client.Width(), client.Height());
+        sheet->Fill(kThemePaper);
+        theme.OnDrawBreadcrumbProgress(&sheet->Cdc(), nullptr, client, CRect(0, 0, nRight, 20), nRight);
+        return sheet;
+    };
+    const auto full = progress(100);
+    const auto part = progress(40);
+    for (int x = 0; x < 40; ++x)
+        EXPECT_EQ(SampleColor(*part, x, 10), SampleColor(*full, x + 60, 10)) << "column " << x;
+    EXPECT_EQ(CountColor(*part, kThemePaperColor, CRect(40, 0, 100, 20)), 60 * 20) << "nothing past the done part";
+    EXPECT_EQ(CountColor(*progress(0), kThemePaperColor), 100 * 20);
+}
+
 }  // namespace office2007controls
