@@ -72,6 +72,45 @@ TEST_F(Office2007ControlsTest, AScaledCheckedBoxIsTheEmptyImageWithAVectorMark)
     EXPECT_GT(CountColor(*checked, theme.m_clrRibbonPanelBtnText), 0);
 }
 
+// In a right-to-left layout a checked box shows its image mirrored, and the strip is turned back
+// afterwards. (The radio strip goes the same way; its round marks look the same either way.)
+TEST_F(Office2007ControlsTest, InARightToLeftLayoutTheCheckImageIsMirrored)
+{
+    const CRect box(2, 2, 22, 22);
+    const auto inked = [](const DibDC& dib)
+    {
+        CRect bounds;
+        for (int y = 0; y < dib.Height(); ++y)
+            for (int x = 0; x < dib.Width(); ++x)
+                if (SampleColor(dib, x, y) != kThemePaperColor)
+                    bounds.UnionRect(bounds.IsRectEmpty() ? CRect(x, y, x + 1, y + 1) : bounds,
+                                     CRect(x, y, x + 1, y + 1));
+        return bounds;
+    };
+    const auto draw = [&](CDC& dc) { theme.DrawCheckBox(&dc, box, FALSE, 1, TRUE, FALSE); };
+    const auto leftToRight = Sheet(draw);
+    std::unique_ptr<DibDC> rightToLeft;
+    {
+        ScopedValue<int> rtl(ZUVIGlobalData.isRtlLayout, 1);
+        rightToLeft = Sheet(draw);
+    }
+    EXPECT_TRUE(SamePixels(*leftToRight, *Sheet(draw))) << "the strip is turned back";
+    const CRect l = inked(*leftToRight);
+    const CRect r = inked(*rightToLeft);
+    ASSERT_EQ(l.Size(), r.Size());
+    int asymmetric = 0, mismatched = 0;
+    for (int y = l.top; y < l.bottom; ++y)
+        for (int x = l.left; x < l.right; ++x)
+        {
+            const int mirrored = l.right - 1 - (x - l.left);
+            asymmetric += SampleColor(*leftToRight, x, y) != SampleColor(*leftToRight, mirrored, y);
+            mismatched += SampleColor(*leftToRight, x, y) !=
+                          SampleColor(*rightToLeft, r.left + (mirrored - l.left), y - l.top + r.top);
+        }
+    ASSERT_GT(asymmetric, 0) << "the image must tell its sides apart";
+    EXPECT_EQ(mismatched, 0);
+}
+
 TEST_F(Office2007ControlsTest, ComboBordersTakeTheColourOfTheirState)
 {
     const struct
