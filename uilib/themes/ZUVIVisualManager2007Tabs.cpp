@@ -219,11 +219,13 @@ void CZUVIVisualManager2007::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGly
         return;
     }
     CZUVIBaseTabWnd* pTabWnd = m_pDrawnTabWnd;
+    // an unthemed dialog's tabs keep black glyphs, also in high contrast
+    const int variant =
+        pTabWnd != nullptr && Office2007PlainDialogTabs(*pTabWnd) ? CZUVIMenuGlyphSet::Black : CZUVIMenuGlyphSet::Plain;
     if (bHot)
     {
-        const BOOL plainDialog = pTabWnd != nullptr && Office2007PlainDialogTabs(*pTabWnd);
         OnFillHighlightedArea(pDC, rect, bPressed ? &m_brHighlightDn : &m_brHighlight, nullptr);
-        CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, plainDialog ? CZUVIMenuGlyphSet::Black : CZUVIMenuGlyphSet::Plain);
+        CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, variant);
         DrawFrame(pDC, rect, m_clrHighlightBorder);
         return;
     }
@@ -235,7 +237,7 @@ void CZUVIVisualManager2007::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGly
     }
     const COLORREF text = TabButtonGlyphTextColor(pTabWnd);
     const BOOL light = GetRValue(text) > 100 && GetGValue(text) > 100 && GetBValue(text) > 100;
-    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, light ? CZUVIMenuGlyphSet::Silver : CZUVIMenuGlyphSet::Plain);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, light ? CZUVIMenuGlyphSet::Silver : variant);
 }
 
 // The text colour of the tab whose content is being drawn, which its buttons match.
