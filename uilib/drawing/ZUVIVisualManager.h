@@ -771,6 +771,8 @@ public:
     // --- values the concrete themes use ---
     CFont m_fontRibbonCaption;  // the system's caption font, made when a ribbon caption first asks
     int m_nCurrDrawedTab = -1;
+    // The tab window whose tab content is being drawn, for the buttons drawn with it; null otherwise.
+    CZUVIBaseTabWnd* m_pDrawnTabWnd = nullptr;
     // 3-D tabs get their full outline with an inner line; off, one mid-tone line
     int m_b3DTabsInnerLine = 1;
     double m_dblGrayImageLuminance = 1.0;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -506,6 +507,7 @@ void CZUVIVisualManager::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex
     std::optional<CZUVITabWnd> fallback;
     CZUVIBaseTabWnd& tabs = TabsWindowOrDefault(pTabWnd, fallback);
     m_nCurrDrawedTab = nTabIndex;
+    CZUVIBaseTabWnd* pPreviousTabWnd = std::exchange(m_pDrawnTabWnd, pTabWnd);
     if (bActive && tabs.GetActiveTabTextColor() != ZUVIGlobalData.windowTextColor)
         clrText = tabs.GetActiveTabTextColor();
     CZUVITextColorSelector textColor(*pDC);
@@ -537,6 +539,7 @@ void CZUVIVisualManager::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex
         pDC->DrawText(label, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | noPrefix | centre);
     }
     m_nCurrDrawedTab = -1;
+    m_pDrawnTabWnd = pPreviousTabWnd;
 }
 
 int CZUVIVisualManager::GetTabLabelGap()

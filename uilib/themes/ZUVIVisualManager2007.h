@@ -684,6 +684,7 @@ private:
     BOOL TabsSkinned(CZUVIBaseTabWnd* pTabWnd) const;
     void Draw3DTab(CDC* pDC, const CRect& rect, int nTab, BOOL bActive, CZUVIBaseTabWnd& tabs);
     void DrawFlatTab(CDC* pDC, CRect rect, int nTab, BOOL bActive, CZUVIBaseTabWnd& tabs);
+    COLORREF TabButtonGlyphTextColor(CZUVIBaseTabWnd* pTabWnd);
 
     // --- check boxes, combo borders, headers, list items and selection colours ---
 public:

@@ -257,6 +257,10 @@ void CZUVIVisualManager2007::OnDrawBreadcrumbProgress(CDC* pDC, CZUVIBreadcrumb*
         CZUVIVisualManager2003::OnDrawBreadcrumbProgress(pDC, pBreadcrumb, rect, progressRect, nPercentage);
         return;
     }
+    // As on the progress bar, the bar slides in from the left at its full width rather than squeezing.
     if (!progressRect.IsRectEmpty())
-        m_rndRibbonProgressNormal.Draw(pDC, progressRect, 0);
+        m_rndRibbonProgressNormal.Draw(pDC,
+                                       CRect(rect.left + progressRect.right - rect.right, progressRect.top,
+                                             progressRect.right, progressRect.bottom),
+                                       0);
 }

@@ -13,6 +13,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/themes/ZUVICheckMarkSkin.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ BOOL CZUVIVisualManager2007::DrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighte
     const CSize image = m_rndRibbonBtnCheck.GetParams().m_rectImage.Size();
     const BOOL stretch = scaled || rect.Width() < image.cx || rect.Height() < image.cy;
     const int placement = stretch ? kPlacementStretch : kPlacementCentre;
-    m_rndRibbonBtnCheck.FillInteriorEx(pDC, rect, placement, placement, UINT(row));
+    CZUVICheckMarkSkin::FillRow(m_rndRibbonBtnCheck, pDC, rect, placement, row);
     if (vectorMark)
     {
         rect.DeflateRect(rect.Width() / 3, rect.Height() / 3);
@@ -63,7 +64,7 @@ BOOL CZUVIVisualManager2007::DrawRadioButton(CDC* pDC, CRect rect, BOOL bHighlig
         return CZUVIVisualManager2003::DrawRadioButton(pDC, rect, bHighlighted, bChecked, bEnabled, bPressed);
     const int row = (bChecked ? 4 : 0) + Office2007CheckVisualState(bHighlighted, bEnabled, bPressed);
     const int placement = m_nVectorCheckMark != 0 ? kPlacementStretch : kPlacementCentre;
-    m_rndRibbonBtnRadio.FillInteriorEx(pDC, rect, placement, placement, UINT(row));
+    CZUVICheckMarkSkin::FillRow(m_rndRibbonBtnRadio, pDC, rect, placement, row);
     return TRUE;
 }
 

@@ -221,11 +221,15 @@ void CZUVIVisualManager2007::OnFillGridColorSet(CZUVIGridCtrl* pGrid, CZUVIGridC
     const BOOL bDefault = clrBase == kColorNotSet;
     const COLORREF clrOwn = bDefault ? m_clrPlannerWorkingDefault : clrBase;
     colors.m_clrBackground = ZUVIGlobalData.barWindowColor;
-    colors.m_clrBackground2 = CalcPlannerCellColor(clrOwn, TRUE);
+    colors.m_clrBackground2 = RGB(255, 255, 255);
+    colors.m_clrCell = CalcPlannerCellColor(clrOwn, TRUE);
     colors.m_clrMarker1 = GridMarkerColor(RGB(0, 0, 255));
     colors.m_clrMarker2 = GridMarkerColor(RGB(0, 255, 0));
     colors.m_clrLine = CalcPlannerLineColor(clrOwn);
     colors.m_clrLineLight = bDefault ? ZUVIGlobalData.barFaceColor : CalcPlannerTint(clrOwn, TRUE, TRUE);
-    colors.m_clrSelection = colors.m_clrSelection2 = CalcPlannerSelectionColor(clrOwn);
+    colors.m_clrFrame = CalcPlannerSelectionColor(clrOwn);
     colors.m_clrShadow = m_clrMenuShadowTint;
+    // the first selection colour repeats the line, the second the frame
+    colors.m_clrSelection = colors.m_clrLine;
+    colors.m_clrSelection2 = colors.m_clrFrame;
 }

@@ -26,10 +26,11 @@ BOOL Office2007PlainDialogTabs(const CZUVIBaseTabWnd& tabs)
     return tabs.IsDialogControl() && !tabs.IsVisualManagerStyle();
 }
 
-// Looks the skins do not cover: the one-note, Visual Studio and rounded tab styles.
+// Looks the skins do not cover: the one-note, Visual Studio and rounded tab styles, and tabs in
+// colours of their own, which a skin would hide.
 BOOL Office2007TabsOwnLook(const CZUVIBaseTabWnd& tabs)
 {
-    return tabs.IsStyle4() || tabs.IsStyle5() || tabs.IsStyle6or7();
+    return tabs.IsStyle4() || tabs.IsStyle5() || tabs.IsStyle6or7() || tabs.HasColoredTabs();
 }
 
 // Index of the renderer pair: top tabs draw the skin as it is, bottom tabs its flipped copy.
@@ -49,18 +50,13 @@ void Office2007ReplaceIfSet(COLORREF& target, COLORREF value, COLORREF notSet)
         target = value;
 }
 
-BOOL Office2007TabHasImage(const CZUVIBaseTabWnd& tabs, int nTab)
-{
-    return tabs.GetTabHicon(nTab) != nullptr || (tabs.GetImageList() != nullptr && tabs.GetTabIcon(nTab) != UINT(-1));
-}
-
 // The content of a 3-D tab lies between the skin's sides; a plain label is centred there, as the tab
 // window gives each tab room for its label plus padding on both sides. The rectangle starts the label
 // gap before the label, where the base content drawing sets it.
 CRect Office2007Tab3DContentRect(CDC* pDC, CRect rect, const CRect& sides, const CZUVIBaseTabWnd& tabs, int nTab)
 {
     rect.DeflateRect(sides.left, 0, sides.right, 0);
-    if (Office2007TabHasImage(tabs, nTab) || tabs.HasTabCloseButtons())
+    if (tabs.HasTabImage(nTab) || tabs.HasTabCloseButtons())
         return rect;
     CString label;
     tabs.GetTabLabel(nTab, label);
@@ -214,7 +210,7 @@ void CZUVIVisualManager2007::OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* 
     m_rndToolBarBtn.Draw(pDC, rect, pButton->IsPushed() ? 2 : 1);
 }
 
-// A quiet glyph takes the light variant where the tab text is light, so that it shows on dark tabs.
+// A quiet glyph takes the light variant where its tab's text is light, so that it shows on dark tabs.
 void CZUVIVisualManager2007::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed)
 {
     if (!IsStyleInForce())
@@ -222,16 +218,41 @@ void CZUVIVisualManager2007::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGly
         CZUVIVisualManagerXP::OnDrawTabButtonGlyph(pDC, rect, nGlyph, bHot, bPressed);
         return;
     }
+    CZUVIBaseTabWnd* pTabWnd = m_pDrawnTabWnd;
+    // an unthemed dialog's tabs keep black glyphs, also in high contrast
+    const int variant =
+        pTabWnd != nullptr && Office2007PlainDialogTabs(*pTabWnd) ? CZUVIMenuGlyphSet::Black : CZUVIMenuGlyphSet::Plain;
     if (bHot)
     {
         OnFillHighlightedArea(pDC, rect, bPressed ? &m_brHighlightDn : &m_brHighlight, nullptr);
-        CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, CZUVIMenuGlyphSet::Plain);
+        CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, variant);
         DrawFrame(pDC, rect, m_clrHighlightBorder);
         return;
     }
-    const COLORREF text = m_clrTabTextInactive != kNoColor ? m_clrTabTextInactive : ZUVIGlobalData.barTextColor;
+    if (pTabWnd != nullptr && pTabWnd->HasSpecialTabShape())
+    {
+        CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::Close, rect,
+                                CZUVIMenuGlyphSet::GetVariantForColor(ZUVIGlobalData.barFaceColor, TRUE));
+        return;
+    }
+    const COLORREF text = TabButtonGlyphTextColor(pTabWnd);
     const BOOL light = GetRValue(text) > 100 && GetGValue(text) > 100 && GetBValue(text) > 100;
-    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, light ? CZUVIMenuGlyphSet::Silver : CZUVIMenuGlyphSet::Plain);
+    CZUVIMenuGlyphSet::Draw(pDC, nGlyph, rect, light ? CZUVIMenuGlyphSet::Silver : variant);
+}
+
+// The text colour of the tab whose content is being drawn, which its buttons match.
+COLORREF CZUVIVisualManager2007::TabButtonGlyphTextColor(CZUVIBaseTabWnd* pTabWnd)
+{
+    COLORREF text = kNoColor;
+    if (pTabWnd != nullptr)
+    {
+        const BOOL active = m_nCurrDrawedTab == pTabWnd->GetActiveTab();
+        if (pTabWnd->IsStyleFlat())
+            text = active ? m_clrTabFlatTextActive : m_clrTabFlatTextInactive;
+        else
+            text = GetTabTextColor(pTabWnd, m_nCurrDrawedTab, active);
+    }
+    return text != kNoColor ? text : ZUVIGlobalData.barTextColor;
 }
 
 void CZUVIVisualManager2007::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVIButton* pButton, int nState)
@@ -246,7 +267,7 @@ int CZUVIVisualManager2007::OnDrawTabIndicator(CDC* pDC, CZUVIBaseTabWnd* pTabWn
                                                int nTabIndex, BOOL bActive, BOOL bHighlighted)
 {
     if (!IsStyleInForce() || pTabWnd == nullptr || Office2007PlainDialogTabs(*pTabWnd) ||
-        pTabWnd->GetTabIcon(nTabIndex) != UINT(-1))
+        pTabWnd->HasTabImage(nTabIndex))
         return CZUVIVisualManager2003::OnDrawTabIndicator(pDC, pTabWnd, nShape, rect, nTabIndex, bActive, bHighlighted);
     const UINT row = bHighlighted ? 1 : bActive ? 2 : 0;
     if (nShape == 0)
@@ -295,7 +316,7 @@ COLORREF CZUVIVisualManager2007::GetTabTextColor(CZUVIBaseTabWnd* pTabWnd, int n
     const COLORREF own = pTabWnd->GetTabTextColor(nTabIndex);
     if (own != kNoColor)
         return own;
-    if (pTabWnd->IsStyle4() || pTabWnd->GetTabIcon(nTabIndex) != UINT(-1))
+    if (pTabWnd->IsStyle4() || pTabWnd->HasTabImage(nTabIndex))
         return kNoColor;
     return bActive ? m_clrTabTextActive : m_clrTabTextInactive;
 }

@@ -3,8 +3,10 @@
 
 #include "uilib/themes/ZUVIVisualManager2007.h"
 
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/docking/ZUVITasksPane.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -98,7 +100,9 @@ void CZUVIVisualManager2007::OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySh
 BOOL CZUVIVisualManager2007::OnDrawCalculatorButton(CDC* pDC, CRect rect, CZUVIToolbarButton* pButton, int nState,
                                                     int nCommandId)
 {
-    if (!IsStyleInForce())
+    // a calculator on a dialog that does not follow the theme keeps the older keys
+    auto* pBar = pButton != nullptr ? DYNAMIC_DOWNCAST(CZUVIBaseControlBar, pButton->GetParentWnd()) : nullptr;
+    if (!IsStyleInForce() || (pBar != nullptr && pBar->IsUnthemedDialogBar()))
         return CZUVIVisualManager2003::OnDrawCalculatorButton(pDC, rect, pButton, nState, nCommandId);
     const int stateRow = nState == kCalculatorPressed                                            ? 2
                          : nState == kCalculatorHot || nCommandId == kCalculatorCommandAlwaysHot ? 1

@@ -234,9 +234,6 @@ protected:
     COLORREF InactiveFrameBorderColor() const;
     // The text of a checked status-bar element on the dark grey style's black.
     COLORREF CheckedOnBlackText(BOOL bDisabled) const;
-    // Draws a tab's icon, text and close button in the colour, the window known to its buttons.
-    void DrawTabContentOf(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd,
-                          COLORREF clrText);
 
 private:
     COLORREF PageTabTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive, BOOL bHot) const;

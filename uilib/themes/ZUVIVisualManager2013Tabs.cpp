@@ -12,8 +12,6 @@
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVITabCtrl.h"
 
-#include <utility>
-
 namespace
 {
 // A dialog's tab window that does not follow the theme keeps the system look.
@@ -120,7 +118,7 @@ void CZUVIVisualManager2013::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabI
 {
     if (pTabWnd != nullptr)
         clrText = TabContentTextColor(*pTabWnd, nTabIndex, bActive, clrText);
-    DrawTabContentOf(pDC, tabRect, nTabIndex, bActive, pTabWnd, clrText);
+    CZUVIVisualManager::OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, pTabWnd, clrText);
 }
 
 COLORREF CZUVIVisualManager2013::TabContentTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive,
@@ -135,15 +133,6 @@ COLORREF CZUVIVisualManager2013::TabContentTextColor(const CZUVIBaseTabWnd& tabs
     if (bShaped && (bAccented || bHot))
         return ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.barTextColor : m_clrAccentText;
     return clrText;
-}
-
-// The close button drawn with the content asks which window it belongs to.
-void CZUVIVisualManager2013::DrawTabContentOf(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive,
-                                              CZUVIBaseTabWnd* pTabWnd, COLORREF clrText)
-{
-    CZUVIBaseTabWnd* pPrevious = std::exchange(m_pDrawnTabWnd, pTabWnd);
-    CZUVIVisualManager::OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, pTabWnd, clrText);
-    m_pDrawnTabWnd = pPrevious;
 }
 
 void CZUVIVisualManager2013::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nGlyph, BOOL bHot, BOOL bPressed)
@@ -253,7 +242,7 @@ void CZUVIVisualManager2016::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabI
         CZUVIVisualManager2013::OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, pTabWnd, clrText);
         return;
     }
-    DrawTabContentOf(pDC, tabRect, nTabIndex, bActive, pTabWnd, chosen);
+    CZUVIVisualManager::OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, pTabWnd, chosen);
 }
 
 // No colour when the Office 2013 rule stands.

@@ -20,10 +20,12 @@ namespace
 {
 constexpr int kGaugeRadial = 3;
 
-// -1 takes the hot-light hover colour; the "not set" sentinel is passed on as it is.
+// A link colour the style left out, or one reset with the style, takes the hot-light hover colour:
+// the "not set" mark is no colour to draw with.
 COLORREF LinkOrHotLight(COLORREF color)
 {
-    return color == kNoColor ? ZUVIGlobalData.hotLightHoverColor : color;
+    return color == kNoColor || color == CZUVIVisualManager2007::kColorNotSet ? ZUVIGlobalData.hotLightHoverColor
+                                                                              : color;
 }
 }  // namespace
 
@@ -144,6 +146,12 @@ void CZUVIVisualManagerCarbon::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* p
     if (!IsStyleInForce())
     {
         CZUVIVisualManager2003::OnDrawControlBorder(pDC, rect, pWnd, bGlass);
+        return;
+    }
+    // On glass the outline alone, drawn with its alpha.
+    if (bGlass)
+    {
+        CZUVIDrawManager(*pDC).DrawRect(rect, kNoColor, m_clrToolBarSeparatorLight);
         return;
     }
     pDC->Draw3dRect(rect, m_clrToolBarSeparatorLight, m_clrToolBarSeparatorLight);

@@ -14,6 +14,7 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/themes/ZUVICheckMarkSkin.h"
 
 namespace
 {
@@ -22,17 +23,6 @@ int CheckRow(int nState, BOOL bHighlighted, BOOL bEnabled, BOOL bPressed)
 {
     const int nLook = !bEnabled ? 3 : bPressed && bHighlighted ? 2 : bHighlighted ? 1 : 0;
     return nState * 4 + nLook;
-}
-
-// A check or radio row over the rectangle, mirrored for the draw in right-to-left layouts.
-void FillCheckRow(CZUVIControlRenderer& renderer, CDC* pDC, const CRect& rect, int nMode, int nRow)
-{
-    const BOOL bMirror = ZUVIGlobalData.isRtlLayout != 0;
-    if (bMirror)
-        renderer.Mirror();
-    renderer.FillInteriorEx(pDC, rect, nMode, nMode, nRow);
-    if (bMirror)
-        renderer.Mirror();
 }
 
 // Tabs drawn in the library's plain look: dialog tabs that do not follow the theme.
@@ -53,7 +43,7 @@ BOOL CZUVIVisualManagerScenic::DrawCheckBox(CDC* pDC, CRect rect, BOOL bHighligh
     if (nRow >= m_rndRibbonBtnCheck.GetImageCount())
         return CZUVIWinXPVisualManager::DrawCheckBox(pDC, rect, bHighlighted, nState, bEnabled, bPressed);
     const int nMode = bGlyphMode ? 3 : 1;
-    FillCheckRow(m_rndRibbonBtnCheck, pDC, rect, nMode, nRow);
+    CZUVICheckMarkSkin::FillRow(m_rndRibbonBtnCheck, pDC, rect, nMode, nRow);
     if (bAddMark)
     {
         CRect mark = rect;
@@ -71,7 +61,7 @@ BOOL CZUVIVisualManagerScenic::DrawRadioButton(CDC* pDC, CRect rect, BOOL bHighl
     const int nRow = CheckRow(bChecked ? 1 : 0, bHighlighted, bEnabled, bPressed);
     if (!IsStyleInForce() || nRow >= m_rndRibbonBtnRadio.GetImageCount())
         return CZUVIWinXPVisualManager::DrawRadioButton(pDC, rect, bHighlighted, bChecked, bEnabled, bPressed);
-    FillCheckRow(m_rndRibbonBtnRadio, pDC, rect, 1, nRow);
+    CZUVICheckMarkSkin::FillRow(m_rndRibbonBtnRadio, pDC, rect, 1, nRow);
     return TRUE;
 }
 

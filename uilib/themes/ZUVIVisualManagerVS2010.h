@@ -182,11 +182,6 @@ public:
     COLORREF m_clrHighlightBase = kNoColor;  // highlight of ribbon and grid selections
     COLORREF m_clrBackstageItem = kNoColor;
 
-protected:
-    // The tab window whose tab is being drawn, for the buttons drawn with its content; null otherwise.
-    // The derived themes set it around their own content drawing too.
-    CZUVIBaseTabWnd* m_pDrawnTabWnd = nullptr;
-
 private:
     // Active: the warm gradient split in two; inactive: the blue one. The text colour that reads on it.
     COLORREF FillCaption(CDC* pDC, const CRect& rect, BOOL bActive);

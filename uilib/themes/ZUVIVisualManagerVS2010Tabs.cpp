@@ -14,8 +14,6 @@
 
 #include <commctrl.h>
 
-#include <utility>
-
 namespace
 {
 constexpr COLORREF kVS2010TabWhite = RGB(255, 255, 255);
@@ -63,10 +61,7 @@ void CZUVIVisualManagerVS2010::OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex,
     BOOL bLight = FALSE;
     if (bActive || bHot || clrOwn != kNoColor)
         bLight = DrawTabShape(pDC, tabRect, nTabIndex, bActive, tabs);
-    // the close button drawn with the content asks which window it belongs to
-    CZUVIBaseTabWnd* pPreviousTabWnd = std::exchange(m_pDrawnTabWnd, pTabWnd);
     OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, pTabWnd, TabTextColor(tabs, nTabIndex, bActive, bHot, bLight));
-    m_pDrawnTabWnd = pPreviousTabWnd;
 }
 
 BOOL CZUVIVisualManagerVS2010::DrawTabShape(CDC* pDC, const CRect& tabRect, int nTabIndex, BOOL bActive,

@@ -15,7 +15,6 @@
 #include "uilib/frames/ZUVITabWnd.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace
 {
@@ -221,9 +220,7 @@ void CZUVIVisualManagerVS2012::OnDrawTabContent(CDC* pDC, CRect tabRect, int nTa
         pTabWnd->GetTabTextColor(nTabIndex) == kNoColor)
         clrText = ContentTextColor(*pTabWnd, nTabIndex, bActive, clrText);
     CZUVITextColorSelector textColor(*pDC, clrText);
-    CZUVIBaseTabWnd* pPreviousTabWnd = std::exchange(m_pDrawnTabWnd, pTabWnd);
     CZUVIVisualManagerVS2010::OnDrawTabContent(pDC, tabRect, nTabIndex, bActive, pTabWnd, clrText);
-    m_pDrawnTabWnd = pPreviousTabWnd;
 }
 
 COLORREF CZUVIVisualManagerVS2012::ContentTextColor(const CZUVIBaseTabWnd& tabs, int nTabIndex, BOOL bActive,

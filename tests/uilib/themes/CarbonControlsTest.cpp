@@ -34,6 +34,23 @@ TEST_F(CarbonControlsTest, APropertySheetBandIsFilledWithoutALineUnderIt)
     EXPECT_EQ(CountColor(dib, kThemePaperColor), 0);
 }
 
+// A control's border is the separator colour with a window-coloured line inside it; on glass only the
+// outline is drawn.
+TEST_F(CarbonControlsTest, AControlBorderOnGlassIsTheOutlineAlone)
+{
+    const CRect border(0, 0, 40, 20);
+    pTheme->OnDrawControlBorder(&dc, border, nullptr, FALSE);
+    EXPECT_EQ(At(0, 10), pTheme->m_clrToolBarSeparatorLight);
+    EXPECT_EQ(At(1, 10), ZUVIGlobalData.windowColor);
+    EXPECT_EQ(At(20, 10), kThemePaperColor);
+
+    dib.Fill(kThemePaper);
+    pTheme->OnDrawControlBorder(&dc, border, nullptr, TRUE);
+    EXPECT_EQ(At(0, 10), pTheme->m_clrToolBarSeparatorLight);
+    EXPECT_EQ(At(39, 10), pTheme->m_clrToolBarSeparatorLight);
+    EXPECT_EQ(At(1, 10), kThemePaperColor);
+}
+
 TEST_F(CarbonControlsTest, GridItemsSitOnThePlainFacesAndTheColourThemeOnTheBarColours)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;

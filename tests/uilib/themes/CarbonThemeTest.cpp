@@ -177,10 +177,11 @@ TEST_F(CarbonLiveTest, ControlsTakeTheCarbonColoursOnlyWhileSkinned)
     EXPECT_EQ(SampleColor(dib, 0, 5), RGB(44, 116, 69));
     EXPECT_TRUE(ColorNear(SampleColor(dib, 38, 5), RGB(60, 160, 95), 6));
 
-    // after a reset the link colours are "not set": commands take the hot light, popup links keep it
+    // after a reset the link colours are "not set": commands and popup links take the hot light
     pTheme->ResetStyleResources();
     EXPECT_EQ(pTheme->m_clrActionText, VM2007::kColorNotSet);
-    EXPECT_EQ(pTheme->GetPopupWindowLinkTextColor(nullptr, FALSE), VM2007::kColorNotSet);
+    EXPECT_EQ(pTheme->GetPopupWindowLinkTextColor(nullptr, FALSE), ZUVIGlobalData.hotLightHoverColor);
+    EXPECT_EQ(pTheme->GetPopupWindowLinkTextColor(nullptr, TRUE), ZUVIGlobalData.hotLightHoverColor);
     EXPECT_NE(pTheme->GetGridSelectionBorderColor(nullptr), RGB(197, 197, 197));
 }
 

@@ -72,6 +72,45 @@ TEST_F(Office2007ControlsTest, AScaledCheckedBoxIsTheEmptyImageWithAVectorMark)
     EXPECT_GT(CountColor(*checked, theme.m_clrRibbonPanelBtnText), 0);
 }
 
+// In a right-to-left layout a checked box shows its image mirrored, and the strip is turned back
+// afterwards. (The radio strip goes the same way; its round marks look the same either way.)
+TEST_F(Office2007ControlsTest, InARightToLeftLayoutTheCheckImageIsMirrored)
+{
+    const CRect box(2, 2, 22, 22);
+    const auto inked = [](const DibDC& dib)
+    {
+        CRect bounds;
+        for (int y = 0; y < dib.Height(); ++y)
+            for (int x = 0; x < dib.Width(); ++x)
+                if (SampleColor(dib, x, y) != kThemePaperColor)
+                    bounds.UnionRect(bounds.IsRectEmpty() ? CRect(x, y, x + 1, y + 1) : bounds,
+                                     CRect(x, y, x + 1, y + 1));
+        return bounds;
+    };
+    const auto draw = [&](CDC& dc) { theme.DrawCheckBox(&dc, box, FALSE, 1, TRUE, FALSE); };
+    const auto leftToRight = Sheet(draw);
+    std::unique_ptr<DibDC> rightToLeft;
+    {
+        ScopedValue<int> rtl(ZUVIGlobalData.isRtlLayout, 1);
+        rightToLeft = Sheet(draw);
+    }
+    EXPECT_TRUE(SamePixels(*leftToRight, *Sheet(draw))) << "the strip is turned back";
+    const CRect l = inked(*leftToRight);
+    const CRect r = inked(*rightToLeft);
+    ASSERT_EQ(l.Size(), r.Size());
+    int asymmetric = 0, mismatched = 0;
+    for (int y = l.top; y < l.bottom; ++y)
+        for (int x = l.left; x < l.right; ++x)
+        {
+            const int mirrored = l.right - 1 - (x - l.left);
+            asymmetric += SampleColor(*leftToRight, x, y) != SampleColor(*leftToRight, mirrored, y);
+            mismatched += SampleColor(*leftToRight, x, y) !=
+                          SampleColor(*rightToLeft, r.left + (mirrored - l.left), y - l.top + r.top);
+        }
+    ASSERT_GT(asymmetric, 0) << "the image must tell its sides apart";
+    EXPECT_EQ(mismatched, 0);
+}
+
 TEST_F(Office2007ControlsTest, ComboBordersTakeTheColourOfTheirState)
 {
     const struct
@@ -153,4 +192,32 @@ TEST_F(Office2007ControlsTest, ADisabledListItemIsDrawnDisabledEvenWhenSelected)
     EXPECT_NE(SampleColor(dib, 12, 12), theme.m_clrRibbonComboBtnDisabledStart);
     EXPECT_NE(SampleColor(dib, 12, 12), kThemePaperColor);
 }
+// The breadcrumb's progress is the progress skin at the control's full width, slid in from the left
+// so that only its right end shows: squeezed into the done part, its left end would show too. The
+// skin here is a ramp with a colour of its own in every column, so that the two differ.
+TEST_F(Office2007ControlsTest, BreadcrumbProgressSlidesInAtTheControlsWidth)
+{
+    TestDib ramp(20, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x)
+            ramp.SetPixel(x, y, Argb(255, BYTE(12 * x), 40, BYTE(240 - 12 * x)));
+    ASSERT_TRUE(theme.m_rndRibbonProgressNormal.Create(
+        CZUVIControlRendererParams(ramp.Handle(), kNoColor, CRect(0, 0, 20, 12), CRect(0, 0, 0, 0))));
+
+    const CRect client(0, 0, 100, 20);
+    const auto progress = [&](int nRight)
+    {
+        auto sheet = std::make_unique<DibDC>(client.Width(), client.Height());
+        sheet->Fill(kThemePaper);
+        theme.OnDrawBreadcrumbProgress(&sheet->Cdc(), nullptr, client, CRect(0, 0, nRight, 20), nRight);
+        return sheet;
+    };
+    const auto full = progress(100);
+    const auto part = progress(40);
+    for (int x = 0; x < 40; ++x)
+        EXPECT_EQ(SampleColor(*part, x, 10), SampleColor(*full, x + 60, 10)) << "column " << x;
+    EXPECT_EQ(CountColor(*part, kThemePaperColor, CRect(40, 0, 100, 20)), 60 * 20) << "nothing past the done part";
+    EXPECT_EQ(CountColor(*progress(0), kThemePaperColor), 100 * 20);
+}
+
 }  // namespace office2007controls

@@ -9,6 +9,8 @@
 #include "uilib/planner/ZUVIPlannerViewDay.h"
 #include "uilib/planner/ZUVIPlannerViewMonth.h"
 
+#include <iterator>
+
 namespace
 {
 using namespace office2007test;
@@ -106,18 +108,39 @@ TEST_F(Office2007GridPaper, SelectAllMarkerIsTheLowerRightTriangle)
     EXPECT_EQ(At(1, 1), RGB(1, 2, 3));
 }
 
+// Every member of the set in its declared order, from the base colour or, by default, the work colour.
 TEST_F(Office2007GridPaper, ColourSetFollowsTheBaseColourOrTheWorkColour)
 {
-    CZUVIGridColorSet colors;
-    theme.OnFillGridColorSet(nullptr, colors, CZUVIVisualManager2007::kColorNotSet);
-    EXPECT_EQ(colors.m_clrLine, CZUVIVisualManager2007::CalcPlannerLineColor(kWork));
-    EXPECT_EQ(colors.m_clrSelection, CZUVIVisualManager2007::CalcPlannerSelectionColor(kWork));
-    EXPECT_EQ(colors.m_clrLineLight, ZUVIGlobalData.barFaceColor) << "the default case";
-
-    const COLORREF base = RGB(200, 80, 80);
-    theme.OnFillGridColorSet(nullptr, colors, base);
-    EXPECT_EQ(colors.m_clrLine, CZUVIVisualManager2007::CalcPlannerLineColor(base));
-    EXPECT_EQ(colors.m_clrLineLight, CZUVIVisualManager2007::CalcPlannerTint(base, TRUE, TRUE));
-    EXPECT_EQ(colors.m_clrBackground2, CZUVIVisualManager2007::CalcPlannerCellColor(base, TRUE));
+    using VM = CZUVIVisualManager2007;
+    const COLORREF kLeftAlone = RGB(1, 2, 3);
+    for (const COLORREF base : {VM::kColorNotSet, RGB(200, 80, 80)})
+    {
+        const BOOL bDefault = base == VM::kColorNotSet;
+        const COLORREF own = bDefault ? kWork : base;
+        CZUVIGridColorSet colors;
+        colors.m_clrBase = kLeftAlone;
+        theme.OnFillGridColorSet(nullptr, colors, base);
+        const COLORREF line = VM::CalcPlannerLineColor(own);
+        const COLORREF selection = VM::CalcPlannerSelectionColor(own);
+        const COLORREF expected[] = {ZUVIGlobalData.barWindowColor,
+                                     RGB(255, 255, 255),
+                                     VM::CalcPlannerCellColor(own, TRUE),
+                                     colors.m_clrMarker1,
+                                     kLeftAlone,
+                                     colors.m_clrMarker2,
+                                     line,
+                                     bDefault ? ZUVIGlobalData.barFaceColor : VM::CalcPlannerTint(own, TRUE, TRUE),
+                                     selection,
+                                     theme.m_clrMenuShadowTint,
+                                     line,
+                                     selection};
+        const COLORREF actual[] = {colors.m_clrBackground, colors.m_clrBackground2, colors.m_clrCell,
+                                   colors.m_clrMarker1,    colors.m_clrBase,        colors.m_clrMarker2,
+                                   colors.m_clrLine,       colors.m_clrLineLight,   colors.m_clrFrame,
+                                   colors.m_clrShadow,     colors.m_clrSelection,   colors.m_clrSelection2};
+        for (size_t i = 0; i < std::size(expected); ++i)
+            EXPECT_EQ(actual[i], expected[i]) << "member " << i + 1 << (bDefault ? " by default" : " from a base");
+        EXPECT_NE(colors.m_clrMarker1, RGB(0, 0, 255)) << "the markers are lightened";
+    }
 }
 }  // namespace

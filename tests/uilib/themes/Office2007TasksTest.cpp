@@ -3,10 +3,14 @@
 
 #include "Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/controls/ZUVICalculator.h"
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/docking/ZUVITasksPane.h"
 #include "uilib/visual/ZUVISwitchColors.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
+
+#include <memory>
 
 namespace office2007tasks
 {
@@ -51,6 +55,31 @@ TEST_F(Office2007TasksTest, CalculatorKeysShowTheRowOfTheirKindAndState)
     EXPECT_EQ(theme.GetCalculatorButtonTextColor(TRUE, 3), theme.m_clrCalculatorBtnTextUser);
     EXPECT_EQ(theme.GetCalculatorButtonTextColor(FALSE, 55), theme.m_clrCalculatorBtnTextExt);
     EXPECT_EQ(theme.GetCalculatorButtonTextColor(FALSE, 20), theme.m_clrCalculatorBtnText);
+}
+
+// A calculator on a dialog that does not follow the theme keeps the older theme's keys.
+TEST_F(Office2007TasksTest, AnUnthemedDialogsCalculatorKeepsTheOlderKeys)
+{
+    ASSERT_TRUE(LoadScheme(kSchemeDocuments[0]));
+    const CRect key(0, 0, 40, 24);
+    CZUVICalculator calculator;
+    CZUVIToolbarButton button;
+    button.OnChangeParent(&calculator);
+    const auto drawn = [&](auto draw)
+    {
+        auto sheet = std::make_unique<DibDC>(40, 24);
+        sheet->Fill(kThemePaper);
+        draw(sheet->Cdc());
+        return sheet;
+    };
+    const auto older =
+        drawn([&](CDC& dc) { theme.CZUVIVisualManager2003::OnDrawCalculatorButton(&dc, key, &button, 2, 3); });
+    const auto themed = drawn([&](CDC& dc) { theme.OnDrawCalculatorButton(&dc, key, &button, 2, 3); });
+    EXPECT_FALSE(SamePixels(*themed, *older)) << "a themed calculator shows the skin";
+    calculator.SetInDialog(TRUE);
+    ASSERT_TRUE(calculator.IsUnthemedDialogBar());
+    const auto unthemed = drawn([&](CDC& dc) { theme.OnDrawCalculatorButton(&dc, key, &button, 2, 3); });
+    EXPECT_TRUE(SamePixels(*unthemed, *older));
 }
 
 TEST_F(Office2007TasksTest, ASeparatorTaskIsAOnePixelLineDarkestInTheMiddle)
