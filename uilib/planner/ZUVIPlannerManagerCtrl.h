@@ -209,6 +209,7 @@ public:
     BOOL IsCaptured() const { return m_bCaptured; }
     void EnableToolTips(BOOL bEnable, BOOL bAll = FALSE, BOOL bWholeRect = FALSE);
     int GetToolCount() const { return m_nToolCount; }
+    void UpdateToolTipsOnDemand() { m_bToolTipsStale = TRUE; }
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
     BOOL SetImages(UINT nResID, COLORREF clrTransparent, BOOL bScale);
     HICON GetImageIcon(int nIndex) const;
@@ -329,6 +330,7 @@ protected:
     CZUVICalendar* m_pWndCalendar = nullptr;
     CToolTipCtrl* m_pToolTip = nullptr;
     int m_nToolCount = 0;
+    BOOL m_bToolTipsStale = FALSE;
     BOOL m_bToolTipsEnabled = TRUE;
     BOOL m_bToolTipsAll = FALSE;
     BOOL m_bToolTipsWholeRect = FALSE;
