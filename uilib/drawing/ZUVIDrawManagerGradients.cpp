@@ -239,23 +239,19 @@ void CZUVIDrawManager::DrawTwoPhaseGradientFrame(CDC& dc, int left, int top, int
     }
 }
 
-void CZUVIDrawManager::SetShadowPixel(BYTE* bits, const RECT& rect, int x, int y, int percentage, int depth,
-                                      COLORREF baseColor, BOOL leftSide)
+namespace
 {
-    const int width = rect.right - rect.left + depth;
-    const int rowFromBottom = (rect.bottom - rect.top) + depth - y;
-    const int column = leftSide ? width - x : x;
-    BYTE* pixel = bits + (size_t(rowFromBottom) * width + column) * 4;
-    const COLORREF scaled = ScaleColor(RGB(pixel[2], pixel[1], pixel[0]), percentage);
+
+// Darkens one pixel of a shadow, tinted toward the base colour.
+void ShadePixel(BYTE* pixel, int percentage, COLORREF baseColor)
+{
+    const COLORREF scaled = CZUVIDrawManager::ScaleColor(RGB(pixel[2], pixel[1], pixel[0]), percentage);
     const auto mix = [baseColor](int c, int b)
     { return baseColor == kNoColor ? BYTE(c) : BYTE(std::min(255, (3 * c + b) / 4)); };
     pixel[0] = mix(GetBValue(scaled), GetBValue(baseColor));
     pixel[1] = mix(GetGValue(scaled), GetGValue(baseColor));
     pixel[2] = mix(GetRValue(scaled), GetRValue(baseColor));
 }
-
-namespace
-{
 
 void DrawSavedStrip(HDC dc, CBitmap* saved, int x, int y, int width, int height)
 {
@@ -273,6 +269,121 @@ void SaveStrip(HDC dc, CBitmap* save, int x, int y, int width, int height, int b
     CZUVIBitmapDC memory(bitmap, dc);
     BitBlt(memory.Dc(), 0, 0, width, height, dc, x, y, SRCCOPY);
 }
+
+// A top-down 32-bit canvas kept for the next shadow: a planner paints one shadow per appointment,
+// and a new DIB section and context for each took most of its paint time. It only grows, and
+// shadows are a few pixels deep, so it stays small. Drawing runs on the UI thread only.
+class ReusedCanvas
+{
+public:
+    ReusedCanvas() = default;
+    ~ReusedCanvas() { Release(); }
+    ReusedCanvas(const ReusedCanvas&) = delete;
+    ReusedCanvas& operator=(const ReusedCanvas&) = delete;
+
+    // The canvas's context with at least the size, or null when none could be made.
+    HDC Reserve(int width, int height)
+    {
+        if (width <= m_width && height <= m_height)
+            return m_dc;
+        const int newWidth = std::max(width, m_width);
+        const int newHeight = std::max(height, m_height);
+        Release();
+        void* bits = nullptr;
+        m_bitmap = CZUVIDrawManager::CreateBitmap32(SIZE{newWidth, -newHeight}, &bits);
+        m_dc = m_bitmap != nullptr && bits != nullptr ? CreateCompatibleDC(nullptr) : nullptr;
+        if (m_dc == nullptr)
+        {
+            Release();
+            return nullptr;
+        }
+        m_previous = SelectObject(m_dc, m_bitmap);
+        m_bits = static_cast<BYTE*>(bits);
+        m_width = newWidth;
+        m_height = newHeight;
+        return m_dc;
+    }
+    BYTE* Pixel(int x, int y) const { return m_bits + (size_t(y) * size_t(m_width) + size_t(x)) * 4; }
+
+private:
+    void Release()
+    {
+        if (m_previous != nullptr)
+            SelectObject(m_dc, m_previous);
+        if (m_dc != nullptr)
+            DeleteDC(m_dc);
+        if (m_bitmap != nullptr)
+            DeleteObject(m_bitmap);
+        m_dc = nullptr;
+        m_bitmap = nullptr;
+        m_previous = nullptr;
+        m_bits = nullptr;
+        m_width = m_height = 0;
+    }
+
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_previous = nullptr;
+    BYTE* m_bits = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+// The pixels a shadow changes, as two thin bands of the box of the object and its shadow: the rows
+// from the object's last one down (the bottom band) and, above them, the columns beside the
+// object (the side band). Each band is copied to a canvas of its own and back.
+class ShadowBands
+{
+public:
+    ShadowBands(HDC target, int x0, int top, int width, int height, int depth, BOOL rightSide)
+        : m_target(target), m_x0(x0), m_top(top), m_firstBottomRow(height - 1), m_sideLeft(rightSide ? width : 1),
+          m_boxWidth(width + depth), m_depth(depth)
+    {
+        m_sideDc = SideCanvas().Reserve(depth, m_firstBottomRow);
+        m_bottomDc = BottomCanvas().Reserve(m_boxWidth, depth);
+    }
+
+    bool IsValid() const { return m_sideDc != nullptr && m_bottomDc != nullptr; }
+    void CopyIn() const
+    {
+        BitBlt(m_sideDc, 0, 0, m_depth, m_firstBottomRow, m_target, m_x0 + m_sideLeft, m_top, SRCCOPY);
+        BitBlt(m_bottomDc, 0, 0, m_boxWidth, m_depth, m_target, m_x0, m_top + m_firstBottomRow, SRCCOPY);
+        GdiFlush();
+    }
+    void CopyOut() const
+    {
+        BitBlt(m_target, m_x0 + m_sideLeft, m_top, m_depth, m_firstBottomRow, m_sideDc, 0, 0, SRCCOPY);
+        BitBlt(m_target, m_x0, m_top + m_firstBottomRow, m_boxWidth, m_depth, m_bottomDc, 0, 0, SRCCOPY);
+    }
+    // Pixel (column, row) of the box.
+    BYTE* Pixel(int column, int row) const
+    {
+        return row >= m_firstBottomRow ? BottomCanvas().Pixel(column, row - m_firstBottomRow)
+                                       : SideCanvas().Pixel(column - m_sideLeft, row);
+    }
+
+private:
+    static ReusedCanvas& SideCanvas()
+    {
+        static ReusedCanvas canvas;
+        return canvas;
+    }
+    static ReusedCanvas& BottomCanvas()
+    {
+        static ReusedCanvas canvas;
+        return canvas;
+    }
+
+    HDC m_target;
+    int m_x0;
+    int m_top;
+    int m_firstBottomRow;
+    int m_sideLeft;
+    int m_boxWidth;
+    int m_depth;
+    HDC m_sideDc = nullptr;
+    HDC m_bottomDc = nullptr;
+};
 
 }  // namespace
 
@@ -297,32 +408,28 @@ BOOL CZUVIDrawManager::DrawShadow(const RECT& rect, int depth, int farPercentage
         return TRUE;
     }
 
-    // The canvas is bottom-up for the shadow pixel arithmetic below.
-    void* bits = nullptr;
-    CBitmap canvas;
-    canvas.Attach(CreateBitmap32(SIZE{width + depth, height + depth}, &bits));
-    CZUVIBitmapDC memory(static_cast<HBITMAP>(canvas.GetSafeHandle()), dc);
-    if (!memory.IsValid() || bits == nullptr)
+    const ShadowBands bands(dc, x0, rect.top, width, height, depth, rightSide);
+    if (!bands.IsValid())
         return FALSE;
-    BitBlt(memory.Dc(), 0, 0, width + depth, height + depth, dc, x0, rect.top, SRCCOPY);
-    GdiFlush();
-
-    auto* pixels = static_cast<BYTE*>(bits);
+    bands.CopyIn();
+    // (x, y) count from the box's top-left corner, y from 1; the far side mirrors for a left shadow.
+    const auto shade = [&](int x, int y, int percentage)
+    { ShadePixel(bands.Pixel(rightSide ? x : width + depth - x, y - 1), percentage, baseColor); };
     const int step = (nearPercentage - farPercentage) / depth;
     for (int c = 0; c < depth; ++c)
     {
         const int nearSide = nearPercentage - c * step;
         const int corner = nearPercentage - (depth - c) * step;
         for (int x = 2 * depth - c; x < width + c; ++x)
-            SetShadowPixel(pixels, rect, x, height + c, nearSide, depth, baseColor, !rightSide);
+            shade(x, height + c, nearSide);
         for (int y = height; y < height + depth - c; ++y)
-            SetShadowPixel(pixels, rect, depth + c, y, corner, depth, baseColor, !rightSide);
+            shade(depth + c, y, corner);
         for (int y = 2 * depth - c; y <= height + c; ++y)
-            SetShadowPixel(pixels, rect, width + c, y, nearSide, depth, baseColor, !rightSide);
+            shade(width + c, y, nearSide);
         for (int x = width; x < width + depth - c; ++x)
-            SetShadowPixel(pixels, rect, x, depth + c, corner, depth, baseColor, !rightSide);
+            shade(x, depth + c, corner);
     }
-    BitBlt(dc, x0, rect.top, width + depth, height + depth, memory.Dc(), 0, 0, SRCCOPY);
+    bands.CopyOut();
 
     if (saveRight != nullptr)
         SaveStrip(dc, saveRight, stripX, rect.top, depth, height + depth, depth + 1, height + depth);

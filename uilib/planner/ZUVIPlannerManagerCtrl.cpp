@@ -89,6 +89,7 @@ CZUVIPlannerManagerCtrl::CZUVIPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
     rules.RegisterRule(RUNTIME_CLASS(CZUVIRecurrenceRuleYearly));
     SetImages(0, RGB(255, 0, 255), TRUE);
     SetFirstDayOfWeekFromLocale();
+    RegisterClipboardFormat();
 }
 
 CZUVIPlannerManagerCtrl::~CZUVIPlannerManagerCtrl()

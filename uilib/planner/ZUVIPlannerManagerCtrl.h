@@ -11,6 +11,7 @@
 #include "uilib/planner/ZUVIAppointmentStorage.h"
 #include "uilib/planner/ZUVIPlannerView.h"
 
+class COleDataObject;
 class CZUVICalendar;
 class CZUVIPlannerClockIcons;
 
@@ -130,6 +131,32 @@ public:
     void SetNotifyWnd(CWnd* pWnd) { m_pWndNotify = pWnd; }
     BOOL ChangeOperation(int nOperation, BOOL bResult = TRUE);
 
+    // --- clipboard ---
+    virtual BOOL CanCopy() const;
+    virtual BOOL CanCut() const;
+    virtual BOOL CanPaste() const;
+    // A failure other than a refusal shows the library's error box unless bShowError is FALSE.
+    virtual BOOL Copy(BOOL bShowError = TRUE);
+    virtual BOOL Cut(BOOL bShowError = TRUE);
+    // The zero date pastes at the selection's start.
+    virtual BOOL Paste(const COleDateTime& dtTo, BOOL bShowError = TRUE);
+    BOOL SerializeSelectedAppointments(CFile* pFile);
+    // Reads the appointments of the planner format and adds them, moved to the date.
+    BOOL PasteAppointments(CFile* pFile, const COleDateTime& dtTo);
+    static BOOL WriteAppointments(CFile* pFile, const CZUVIAppointmentArray& apps);
+    static BOOL WriteAppointments(CArchive& ar, const CZUVIAppointmentArray& apps);
+    // The appointments read belong to the caller. With a date that is not zero the earliest one
+    // moves there (day kinds keep its minutes below the time row, week and month kinds its time of
+    // day) and the others keep their distance to it. A damaged stream gives FALSE and nothing.
+    static BOOL ReadAppointments(CFile* pFile, CZUVIAppointmentArray& apps, int nType, const COleDateTime& dtTo,
+                                 int nTimeDelta);
+    static BOOL ReadAppointments(CArchive& ar, CZUVIAppointmentArray& apps, int nType, const COleDateTime& dtTo,
+                                 int nTimeDelta);
+    static void ShiftAppointments(CZUVIAppointmentArray& apps, const COleDateTimeSpan& span, BOOL bForward);
+    static BOOL IsPlannerDataAvailable(COleDataObject* pDataObject);
+    // 0 until the first planner is made.
+    static CLIPFORMAT GetClipboardFormat();
+
     // --- dates and hours ---
     const COleDateTime& GetDate() const;
     const COleDateTime& GetDateStart() const;
@@ -182,6 +209,7 @@ public:
     BOOL IsCaptured() const { return m_bCaptured; }
     void EnableToolTips(BOOL bEnable, BOOL bAll = FALSE, BOOL bWholeRect = FALSE);
     int GetToolCount() const { return m_nToolCount; }
+    void UpdateToolTipsOnDemand() { m_bToolTipsStale = TRUE; }
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
     BOOL SetImages(UINT nResID, COLORREF clrTransparent, BOOL bScale);
     HICON GetImageIcon(int nIndex) const;
@@ -215,6 +243,10 @@ protected:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL HandlePanGesture(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan) override;
+
+    BOOL HasInPlaceEdit() const;
+    BOOL CopySelection();
+    static void RegisterClipboardFormat();
 
     void SetStorageClass(CRuntimeClass* pClass, BOOL bDeleteOld);
     void SetClockIconsClass(CRuntimeClass* pClass, BOOL bDeleteOld);
@@ -298,6 +330,7 @@ protected:
     CZUVICalendar* m_pWndCalendar = nullptr;
     CToolTipCtrl* m_pToolTip = nullptr;
     int m_nToolCount = 0;
+    BOOL m_bToolTipsStale = FALSE;
     BOOL m_bToolTipsEnabled = TRUE;
     BOOL m_bToolTipsAll = FALSE;
     BOOL m_bToolTipsWholeRect = FALSE;
@@ -306,6 +339,7 @@ protected:
     BOOL m_bFullWeekForWeekRanges = FALSE;
     BOOL m_bDefaultMultiStorage = FALSE;
 
+    static CLIPFORMAT s_cfPlanner;
     static int s_nFirstDayOfWeek;
     static CImageList s_ilDefaultImages;
     static CSize s_sizeDefaultImages;

@@ -459,6 +459,13 @@ void CZUVIPlannerManagerCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 BOOL CZUVIPlannerManagerCtrl::PreTranslateMessage(MSG* pMsg)
 {
+    // Rebuilding the tools costs more than painting a scroll step, so a layout only marks them
+    // and they are rebuilt when the pointer comes to ask for them.
+    if (m_bToolTipsStale && pMsg->hwnd == m_hWnd && pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST)
+    {
+        m_bToolTipsStale = FALSE;
+        UpdateToolTips();
+    }
     if (m_nToolCount > 0 && m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr)
         m_pToolTip->RelayEvent(pMsg);
     if (pMsg->message == WM_KEYDOWN && m_lsSelectedApps.GetCount() == 1)

@@ -197,7 +197,7 @@ void CZUVIPlannerView::CheckLayoutChanged()
     if (m_bLayoutChanged && m_pPlanner != nullptr)
     {
         m_bLayoutChanged = FALSE;
-        m_pPlanner->UpdateToolTips();
+        m_pPlanner->UpdateToolTipsOnDemand();
     }
 }
 
@@ -408,15 +408,26 @@ void CZUVIPlannerView::AdjustScrollSizes()
 {
     if (!HasWindow())
         return;
+    // Each change redraws the bar at once, and a layout runs on every scroll step, so a bar is
+    // only told what differs from what it already shows.
     auto apply = [](CScrollBar* pBar, const XScroll& state)
     {
         if (pBar == nullptr)
             return;
-        SCROLLINFO si = {
-            sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, state.nMax, UINT(state.nPage), state.nPos, 0};
-        pBar->SetScrollInfo(&si, TRUE);
-        pBar->EnableScrollBar(ESB_ENABLE_BOTH);
-        pBar->EnableWindow(TRUE);
+        SCROLLINFO shown = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS};
+        if (!pBar->GetScrollInfo(&shown, SIF_RANGE | SIF_PAGE | SIF_POS) || shown.nMin != 0 ||
+            shown.nMax != state.nMax || shown.nPage != UINT(state.nPage) || shown.nPos != state.nPos)
+        {
+            SCROLLINFO si = {
+                sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, state.nMax, UINT(state.nPage), state.nPos, 0};
+            pBar->SetScrollInfo(&si, TRUE);
+        }
+        SCROLLBARINFO bar = {sizeof(SCROLLBARINFO)};
+        if (!::GetScrollBarInfo(pBar->GetSafeHwnd(), OBJID_CLIENT, &bar) ||
+            ((bar.rgstate[1] | bar.rgstate[5]) & STATE_SYSTEM_UNAVAILABLE) != 0)
+            pBar->EnableScrollBar(ESB_ENABLE_BOTH);
+        if (!pBar->IsWindowEnabled())
+            pBar->EnableWindow(TRUE);
     };
     if (m_pPlanner->IsAllDayScrollBarEnabled())
         apply(m_pPlanner->GetHeaderScrollBarCtrl(SB_VERT), m_ScrollHeader);

@@ -122,3 +122,49 @@ TEST(DrawManagerGradients, ShadowDarkensRightAndBelowAndRestores)
     EXPECT_EQ(dib.At(25, 15)[0], rightBand);
     EXPECT_EQ(dib.Pixel(15, 15), Argb(0, 10, 20, 30));
 }
+
+// A shadow to the left is the mirror image of one to the right, one pixel over, on a background
+// mirrored the same way: both read and write exactly the pixels beside and below the object. The
+// shadows run after a larger one, as they do when a window paints many, so their working canvas is
+// larger than they need.
+TEST(DrawManagerGradients, LeftShadowsMirrorRightShadowsAfterLargerOnes)
+{
+    constexpr int kWidth = 120;
+    constexpr int kHeight = 90;
+    const auto background = [](int x, int y)
+    { return Argb(0, (x * 7 + y) & 255, (y * 5 + x * 3) & 255, (x ^ y) & 255); };
+    struct Case
+    {
+        RECT rect;
+        int depth;
+        COLORREF base;
+    };
+    const Case cases[] = {
+        {{20, 10, 70, 50}, 5, kNoColor}, {{30, 5, 40, 60}, 4, RGB(40, 90, 200)}, {{10, 30, 100, 38}, 6, kNoColor}};
+    for (const Case& c : cases)
+    {
+        DibDC large(300, 200);
+        CZUVIDrawManager(large.Cdc()).DrawShadow(RECT{10, 10, 280, 180}, 8);
+
+        DibDC right(kWidth, kHeight);
+        DibDC left(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+            {
+                right.SetPixel(x, y, background(x, y));
+                left.SetPixel(x, y, background((kWidth - x) % kWidth, y));
+            }
+        const RECT mirrored{kWidth - c.rect.right, c.rect.top, kWidth - c.rect.left, c.rect.bottom};
+        ASSERT_TRUE(CZUVIDrawManager(right.Cdc()).DrawShadow(c.rect, c.depth, 100, 60, nullptr, nullptr, c.base, TRUE));
+        ASSERT_TRUE(
+            CZUVIDrawManager(left.Cdc()).DrawShadow(mirrored, c.depth, 100, 60, nullptr, nullptr, c.base, FALSE));
+        int nDarkened = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 1; x < kWidth; ++x)
+            {
+                ASSERT_EQ(right.Pixel(kWidth - x, y), left.Pixel(x, y)) << "at " << x << ", " << y;
+                nDarkened += left.Pixel(x, y) != background((kWidth - x) % kWidth, y);
+            }
+        EXPECT_GT(nDarkened, c.depth * (c.rect.bottom - c.rect.top));
+    }
+}

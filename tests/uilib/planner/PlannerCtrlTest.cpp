@@ -179,4 +179,36 @@ TEST_F(PlannerWindowTest, AccessibilityNamesTheViewAndTheSelectedAppointment)
     ASSERT_EQ(S_OK, planner->get_accRole(self, &role));
     EXPECT_EQ(ROLE_SYSTEM_STATICTEXT, role.lVal);
 }
+// Tools are rebuilt for the layout the pointer finds: after a new layout they cover the
+// appointments where they are now drawn.
+TEST_F(PlannerWindowTest, ToolTipToolsFollowTheLayoutWhenThePointerComes)
+{
+    planner->EnableToolTips(TRUE, TRUE);
+    ASSERT_NE(nullptr, planner->GetToolTip());
+    Add(1, 9, 0, 10, 0, L"Review");
+    Add(1, 10, 30, 11, 0, L"Lunch");
+    auto toolTop = [&]
+    {
+        TOOLINFO info = {sizeof(TOOLINFO)};
+        return planner->GetToolTip()->GetToolInfo(info, planner.get(), 1) ? info.rect.top : LONG(-1);
+    };
+    // The pointer moves over the planner; then the tools are awaited with a deadline.
+    auto pointerComes = [&](CPoint point, const std::function<bool()>& ready)
+    {
+        editstest::MoveMouse(Screen(point));
+        for (int waited = 0; waited < 2000 && !ready(); waited += 20)
+            editstest::PumpFor(20);
+    };
+    pointerComes(CPoint(300, 300), [&] { return planner->GetToolCount() == 2; });
+    ASSERT_EQ(2, planner->GetToolCount());
+    const LONG topBefore = toolTop();
+    ASSERT_GE(topBefore, 0);
+
+    // a lower window gives lower rows, so the appointments move up
+    planner->SetWindowPos(nullptr, 0, 0, 600, 400, SWP_NOMOVE | SWP_NOZORDER);
+    planner->UpdateWindow();
+    pointerComes(CPoint(310, 200), [&] { return toolTop() != topBefore; });
+    EXPECT_EQ(2, planner->GetToolCount());
+    EXPECT_LT(toolTop(), topBefore);
+}
 }  // namespace plannerctrl_test

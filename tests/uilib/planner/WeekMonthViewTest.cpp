@@ -2,7 +2,9 @@
 // range they show and how it moves (keys, paging, the limits of the calendar), the placing of
 // bars with the icon for a day that holds more, and the week numbers of the month's week bar.
 
+#include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
+#include "uilib/planner/ZUVIAppointmentDrawStruct.h"
 #include "uilib/planner/ZUVIPlannerViewMonth.h"
 #include "uilib/planner/ZUVIPlannerViewWeek.h"
 
@@ -270,6 +272,75 @@ TEST_F(WeekMonthTest, MonthBarsRunAcrossTheDaysOfARow)
     // A short appointment on a day of the long bar goes below it.
     CZUVIAppointment* pShort = Add(2, 9, 0, 10, 0);
     EXPECT_EQ(bar.top + View().GetRowHeight() + 2, pShort->GetDrawRect(Date(2024, 4, 2)).top);
+}
+
+// The widest time text of the locale and a blank, as the bars measure them in the context's font.
+int TimeRoom(CDC& dc)
+{
+    CString strFormat = L"%H" + CZUVIPlannerView::GetLocaleTimeSeparator() + L"%M";
+    if (!CZUVIPlannerView::IsLocale24Hour())
+        strFormat += L"%p";
+    CString strWidest = COleDateTime(2005, 1, 1, 23, 59, 0).Format(strFormat);
+    strWidest.MakeLower();
+    return dc.GetTextExtent(strWidest).cx + dc.GetTextExtent(L" ").cx;
+}
+
+int DarkPixels(const DibDC& dib, const CRect& box)
+{
+    int n = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            n += (dib.Pixel(x, y) & 0xFFFFFF) < 0x808080;
+    return n;
+}
+
+// One bar piece drawn straight into a bitmap: the times take their room from the left (a timed
+// bar) or at the real ends (a long one), a piece too narrow for two times shows none and asks for
+// a tool tip, a zero-length appointment keeps its finish time's room empty, and the middle piece
+// of a long bar shows no times.
+TEST_F(WeekMonthTest, BarPiecesPlaceTimesAndReportCutTexts)
+{
+    planner->SetType(ZUVI_PLANNER_TYPE_WEEK);
+    auto& week = static_cast<CZUVIPlannerViewDayCells&>(View());
+    week.SetDrawTimeFinish(TRUE);
+    DibDC dib(400, 40);
+    const int room = TimeRoom(dib.Cdc());
+    const CSize clock = View().GetClockIconSize();
+    ASSERT_GT(clock.cx, 0);
+    struct Case
+    {
+        const char* name;
+        COleDateTime start;
+        COleDateTime finish;
+        DWORD dwBorder;
+        int nWidth;
+        int nHitLeft;  // relative to the piece's left
+        DWORD dwCut;
+    };
+    const Case cases[] = {
+        {"timed with both times", Date(2024, 4, 2, 9, 0), Date(2024, 4, 2, 10, 0), 3, 380, 5 + 2 * room + 1, 0},
+        {"timed too narrow for two times", Date(2024, 4, 2, 9, 0), Date(2024, 4, 2, 10, 0), 3, 2 * room + 9, 6, 1},
+        {"zero length", Date(2024, 4, 2, 9, 0), Date(2024, 4, 2, 9, 0), 3, 380, 5 + 2 * room + 1, 0},
+        {"first piece of a long bar", Date(2024, 4, 2, 9, 0), Date(2024, 4, 4, 10, 0), 1, 380, 3 + clock.cx + 5, 0},
+        {"middle piece of a long bar", Date(2024, 4, 2, 9, 0), Date(2024, 4, 4, 10, 0), 0, 380, 4, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        dib.Fill(0xFFFFFF);
+        auto pApp = MakeAppointment(c.start, c.finish, L"x");
+        CZUVIAppointmentDrawStructEx ds;
+        ds.SetRect(CRect(10, 10, 10 + c.nWidth, 30));
+        ds.SetBorder(c.dwBorder);
+        View().OnDrawAppointment(&dib.Cdc(), pApp.get(), &ds);
+        EXPECT_EQ(c.dwCut, ds.GetFlags());
+        EXPECT_EQ(10 + c.nHitLeft, ds.GetEditHitRect().left);
+        if (!pApp->IsLong() && c.dwCut == 0)
+        {
+            const CRect finishRoom(15 + room, 10, 15 + 2 * room, 30);
+            EXPECT_EQ(pApp->GetStart() == pApp->GetFinish(), DarkPixels(dib, finishRoom) == 0);
+        }
+    }
 }
 
 TEST(MonthWeekNumbers, WeekOneHoldsTheFirstOfJanuary)

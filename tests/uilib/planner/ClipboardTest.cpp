@@ -1,0 +1,140 @@
+// Appointments through the real clipboard: what a copy puts there (the planner's archive and the
+// descriptions as text, nothing announced without data), where a paste lands them in day and month
+// kinds with the host refusing one, and damaged or overlong records refused whole.
+
+#include "tests/uilib/planner/PlannerCtrlTestSupport.h"
+
+#include <cstring>
+#include <vector>
+
+namespace clipboard_test
+{
+using namespace plannerctrltest;
+
+// The clipboard's bytes under a format, empty when it holds none.
+std::vector<BYTE> ClipboardBytes(UINT nFormat)
+{
+    std::vector<BYTE> bytes;
+    if (!::OpenClipboard(nullptr))
+        return bytes;
+    HGLOBAL hData = ::GetClipboardData(nFormat);
+    if (const auto* pData = hData != nullptr ? static_cast<const BYTE*>(::GlobalLock(hData)) : nullptr)
+    {
+        bytes.assign(pData, pData + ::GlobalSize(hData));
+        ::GlobalUnlock(hData);
+    }
+    ::CloseClipboard();
+    return bytes;
+}
+
+CString ClipboardText()
+{
+    const std::vector<BYTE> bytes = ClipboardBytes(CF_UNICODETEXT);
+    return bytes.empty() ? CString() : CString(reinterpret_cast<const wchar_t*>(bytes.data()));
+}
+
+void PutPlannerBytes(const std::vector<BYTE>& bytes)
+{
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    HGLOBAL hData = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    std::memcpy(::GlobalLock(hData), bytes.data(), bytes.size());
+    ::GlobalUnlock(hData);
+    ::SetClipboardData(CZUVIPlannerManagerCtrl::GetClipboardFormat(), hData);
+    ::CloseClipboard();
+}
+
+class ClipboardTest : public PlannerWindowTest
+{
+protected:
+    // The stored appointments of a day, by start.
+    std::vector<std::pair<COleDateTime, COleDateTime>> Day(int nDay) const
+    {
+        CZUVIAppointmentArray apps;
+        planner->GetStorage()->Query(apps, Date(2024, 4, nDay), Date(2024, 4, nDay));
+        std::vector<std::pair<COleDateTime, COleDateTime>> times;
+        for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+            times.emplace_back(apps[i]->GetStart(), apps[i]->GetFinish());
+        return times;
+    }
+
+    void CopyMondayPair()
+    {
+        CZUVIAppointment* pFirst = Add(1, 10, 20, 11, 0, L"Review");
+        CZUVIAppointment* pSecond = Add(1, 14, 0, 15, 0, L"");
+        CZUVIAppointment* pThird = Add(2, 8, 0, 8, 30, L"Call");
+        ASSERT_TRUE(pFirst && pSecond && pThird);
+        planner->SelectAppointment(pFirst, TRUE, FALSE);
+        planner->SelectAppointment(pSecond, TRUE, FALSE);
+        planner->SelectAppointment(pThird, TRUE, FALSE);
+        ASSERT_TRUE(planner->Copy(FALSE));
+    }
+};
+
+TEST_F(ClipboardTest, CopyWritesTheArchiveAndTheDescriptionsOnly)
+{
+    CopyMondayPair();
+    EXPECT_EQ(CString(L"Review\r\nCall"), ClipboardText());
+    EXPECT_FALSE(::IsClipboardFormatAvailable(CF_OWNERDISPLAY));
+    std::vector<BYTE> bytes = ClipboardBytes(CZUVIPlannerManagerCtrl::GetClipboardFormat());
+    CMemFile file(bytes.data(), UINT(bytes.size()));
+    CZUVIAppointmentArray read;
+    ASSERT_TRUE(CZUVIPlannerManagerCtrl::ReadAppointments(&file, read, ZUVI_PLANNER_TYPE_DAY, COleDateTime(0.0), 0));
+    ASSERT_EQ(3, read.GetSize());
+    EXPECT_EQ(Date(2024, 4, 1, 10, 20), read[0]->GetStart());
+    for (INT_PTR i = 0; i < read.GetSize(); ++i)
+        delete read[i];
+    EXPECT_TRUE(planner->CanPaste());
+    planner->SetReadOnly(TRUE);
+    EXPECT_FALSE(planner->CanPaste());
+}
+
+// The earliest copy starts at the target (day kinds: plus its minutes below the time row; week and
+// month: at its own time of day), the others keep their distance to it; a copy the host refuses
+// is left out.
+TEST_F(ClipboardTest, PasteLandsTheEarliestOnTheTargetAndKeepsTheDistances)
+{
+    CopyMondayPair();
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_15, FALSE);
+    ASSERT_TRUE(planner->Paste(Date(2024, 4, 3, 9, 0), FALSE));
+    using Span = std::pair<COleDateTime, COleDateTime>;
+    EXPECT_EQ((std::vector<Span>{{Date(2024, 4, 3, 9, 5), Date(2024, 4, 3, 9, 45)},
+                                 {Date(2024, 4, 3, 12, 45), Date(2024, 4, 3, 13, 45)}}),
+              Day(3));
+    EXPECT_EQ((std::vector<Span>{{Date(2024, 4, 4, 6, 45), Date(2024, 4, 4, 7, 15)}}), Day(4));
+    EXPECT_EQ(0u, planner->GetSelectedAppointmentsCount());
+
+    planner->SetType(ZUVI_PLANNER_TYPE_MONTH, FALSE);
+    host.received.clear();
+    host.onMessage = [this](const Notification& n)
+    {
+        if (n.nMessage == ZUVI_PLANNER_ADD_APPOINTMENT)
+            host.answers[ZUVI_PLANNER_ADD_APPOINTMENT] = -1;
+    };
+    ASSERT_TRUE(planner->Paste(Date(2024, 4, 11), FALSE));
+    EXPECT_EQ((std::vector<Span>{{Date(2024, 4, 11, 10, 20), Date(2024, 4, 11, 11, 0)}}), Day(11));
+    EXPECT_EQ(3u, host.Count(ZUVI_PLANNER_ADD_APPOINTMENT));
+    EXPECT_TRUE(Day(12).empty());
+}
+
+// Every shortened copy of a valid record, and a count larger than the records that follow, are
+// refused: nothing is added and the paste answers FALSE without a message box.
+TEST_F(ClipboardTest, ADamagedRecordIsRefusedWhole)
+{
+    CopyMondayPair();
+    const std::vector<BYTE> bytes = ClipboardBytes(CZUVIPlannerManagerCtrl::GetClipboardFormat());
+    ASSERT_GT(bytes.size(), 8u);
+    std::vector<std::vector<BYTE>> damaged = {{bytes.begin(), bytes.begin() + bytes.size() / 2},
+                                              {bytes.begin(), bytes.begin() + 3}};
+    std::vector<BYTE> overlong = bytes;
+    overlong[0] = 0x40;  // the count's low byte: 64 records announced, three follow
+    damaged.push_back(overlong);
+    for (const std::vector<BYTE>& record : damaged)
+    {
+        PutPlannerBytes(record);
+        EXPECT_FALSE(planner->Paste(Date(2024, 4, 10, 9, 0), FALSE));
+        EXPECT_TRUE(Day(10).empty());
+        EXPECT_TRUE(Day(11).empty());
+    }
+}
+}  // namespace clipboard_test
