@@ -99,9 +99,6 @@ public:
     static BOOL IsDashGap(int lineStyle, int n);
 
 protected:
-    static void SetShadowPixel(BYTE* bits, const RECT& rect, int x, int y, int percentage, int depth,
-                               COLORREF baseColor, BOOL leftSide);
-
     CDC& m_dc;
 };
 
