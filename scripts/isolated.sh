@@ -50,6 +50,15 @@ fi
 # prefix instead of links to $HOME, so that nothing a test writes reaches a real user's files.
 template=$build/wine/template-$wine_arch-$(wine --version | tr -c "A-Za-z0-9.\n" _)
 mkdir -p "$build/wine"
+# Waits for the template's programs to end and its registry to be written. Now and then the boot
+# leaves two desktops waiting on each other and never ends: after a minute the server is stopped,
+# which writes the registry as it goes.
+end_template_server() {
+  WINEPREFIX=$template timeout 60 wineserver -w && return
+  echo "the Wine prefix template's programs did not end: stopping its server" >&2
+  WINEPREFIX=$template wineserver -k
+  WINEPREFIX=$template wineserver -w
+}
 (
   flock 9
   if [ ! -f "$template/.booted" ]; then
@@ -62,7 +71,7 @@ mkdir -p "$build/wine"
     for value in Decorated Managed; do
       WINEPREFIX=$template HOME=$run wine reg add 'HKCU\Software\Wine\X11 Driver' /v $value /d N /f >/dev/null 2>&1
     done
-    WINEPREFIX=$template wineserver -w
+    end_template_server
     # Wine's own fonts (Tahoma, Marlett for caption buttons) where programs look for fonts
     cp /usr/share/wine/fonts/*.ttf "$template/drive_c/windows/Fonts/"
     find "$template/drive_c/users" -maxdepth 2 -type l -exec sh -c 'rm "$1" && mkdir "$1"' _ {} \;
@@ -72,7 +81,7 @@ mkdir -p "$build/wine"
   # "Excel.Application" and "Word.Application" in its place, registered once it has been built.
   if [ -f "$build/bin/OfficeStandin.dll" ] && [ ! -f "$template/.office-standin" ]; then
     WINEPREFIX=$template HOME=$run wine regsvr32 /s "$build/bin/OfficeStandin.dll" >/dev/null 2>&1 &&
-      WINEPREFIX=$template wineserver -w && touch "$template/.office-standin"
+      end_template_server && touch "$template/.office-standin"
   fi
 ) 9>"$build/wine/template.lock"
 
