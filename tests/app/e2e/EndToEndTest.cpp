@@ -45,10 +45,19 @@ constexpr int kMonitorInvalid = 1025;
 // The network test has a command and no ribbon element: it is posted.
 constexpr UINT kNetworkTestCommand = 3007;
 // The ribbon's buttons as Tab reaches them from the first one, which Down on the File tab marks.
+constexpr int kTabsToStartWizard = 0;
 constexpr int kTabsToStop = 1;
 constexpr int kTabsToClear = 2;
+constexpr int kTabsToSorter = 3;
+constexpr int kTabsToSender = 4;
+constexpr int kTabsToMonitorPanel = 5;
 constexpr int kTabsToExportTxt = 6;
 constexpr int kTabsToExportCsv = 7;
+constexpr int kTabsToHome = 8;
+constexpr int kTabsToAbout = 9;
+// The About dialog's name and version lines.
+constexpr int kAboutName = 11081;
+constexpr int kAboutVersion = 11003;
 constexpr int kNetTestLog = 11013;
 // The main list's Verify button, created hidden.
 constexpr int kListStartButton = 1006;
@@ -379,6 +388,36 @@ void CloseBoxWith(HWND box, int button)
 {
     ClickUntil(box, button, [&] { return !::IsWindowVisible(box); });
 }
+
+// The command that opens a web address of the scheme, in the run's own Wine prefix: the shell runs
+// it for every address of that scheme a program opens. The earlier command comes back at the end.
+class CUrlHandler
+{
+public:
+    CUrlHandler(const wchar_t* scheme, const fs::path& program)
+        : m_key(std::wstring(scheme) + L"\\shell\\open\\command")
+    {
+        wchar_t earlier[1024] = {};
+        DWORD size = sizeof(earlier);
+        if (::RegGetValueW(HKEY_CLASSES_ROOT, m_key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, earlier, &size) ==
+            ERROR_SUCCESS)
+            m_earlier = earlier;
+        Set(L"\"" + program.wstring() + L"\" \"%1\"");
+    }
+    ~CUrlHandler() { Set(m_earlier); }
+    CUrlHandler(const CUrlHandler&) = delete;
+    CUrlHandler& operator=(const CUrlHandler&) = delete;
+
+private:
+    void Set(const std::wstring& command) const
+    {
+        ::RegSetKeyValueW(HKEY_CLASSES_ROOT, m_key.c_str(), nullptr, REG_SZ, command.c_str(),
+                          DWORD((command.size() + 1) * sizeof(wchar_t)));
+    }
+
+    std::wstring m_key;
+    std::wstring m_earlier;
+};
 
 // The network test's transcript without its time stamps; a line without one stays whole.
 std::vector<std::string> TranscriptLines(const std::wstring& log)
@@ -957,4 +996,82 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
     EXPECT_TRUE(ShowKeyTips(*program, main)) << StackingOrder();
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return KeyTipCount(*program) == 0; }, 10000));
+}
+
+// The ribbon's other buttons, each pressed from the keyboard as the user does, after a run of a
+// list left for this program: the wizard and About come up and close; each hand-off writes its
+// sibling's list and starts it; the monitor panel hides and comes back; Home opens the program's
+// page in the browser the prefix names.
+TEST_F(EndToEnd, RibbonButtonsOpenDialogsHandOffToggleTheMonitorAndOpenTheHomePage)
+{
+    const fs::path root = ScratchFolder() / L"ribbon";
+    InstallWithStandIn(root, L"Corbish", L"Corbish.exe");
+    const fs::path installed = InstallWithStandIn(root, L"Wendlow", L"Wendlow.exe");
+    fs::create_directories(root / L"browser");
+    fs::copy_file(BuiltFile(L"SiblingStandIn.exe"), root / L"browser" / L"browser.exe",
+                  fs::copy_options::overwrite_existing);
+    fs::create_directories(DataFolder());
+    WriteFile(DataFolder() / L"wait.data", "alice@good.test\r\ncarol@nomx.test\r\n");
+    CProgram program(installed, ScratchFolder());
+    const HWND over = WaitForCompletion(program);
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
+    const HWND main = program.MainWindow();
+    // A modal window up (a dialog, the hand-off's progress) keeps the main window disabled.
+    const auto mainIsFree = [&] { return WaitUntil([&] { return ::IsWindowEnabled(main) != FALSE; }, 20000); };
+
+    struct DialogButton
+    {
+        const char* name;
+        int tabs;
+        std::initializer_list<int> items;
+        int closeWith;
+    };
+    const DialogButton dialogs[] = {
+        {"Start Wizard", kTabsToStartWizard, {kWizardPath, kWizardTypedText}, IDCANCEL},
+        {"About", kTabsToAbout, {kAboutName, kAboutVersion}, IDOK},
+    };
+    for (const DialogButton& button : dialogs)
+    {
+        SCOPED_TRACE(button.name);
+        ASSERT_TRUE(mainIsFree());
+        PressRibbonButton(program, main, button.tabs);
+        const HWND dialog = program.WaitForWindowWithItems(button.items, 20000);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(ClickUntil(dialog, button.closeWith, [&] { return !::IsWindowVisible(dialog); }));
+    }
+
+    const std::pair<int, const wchar_t*> siblings[] = {{kTabsToSorter, L"Wendlow"}, {kTabsToSender, L"Corbish"}};
+    for (const auto& [tabs, name] : siblings)
+    {
+        SCOPED_TRACE(fs::path(name).string());
+        const fs::path siblingData = ShellFolder(CSIDL_PERSONAL) / name;
+        fs::create_directories(siblingData);
+        fs::remove(siblingData / L"wait.data");
+        ASSERT_TRUE(mainIsFree());
+        PressRibbonButton(program, main, tabs);
+        EXPECT_TRUE(WaitUntil([&, name = name] { return fs::exists(root / name / L"started.txt"); }, 20000));
+        EXPECT_EQ(ReadFile(siblingData / L"wait.data"), "alice@good.test\r\n");
+    }
+
+    // The monitor panel's check box: pressed once the panel goes, twice it is back.
+    for (const bool shown : {false, true})
+    {
+        ASSERT_TRUE(mainIsFree());
+        PressRibbonButton(program, main, kTabsToMonitorPanel);
+        EXPECT_TRUE(WaitUntil(
+            [&] { return (::IsWindowVisible(FindDescendant(main, kMonitorTotal)) != FALSE) == shown; }, 10000))
+            << (shown ? "the monitor panel back" : "the monitor panel gone");
+    }
+
+    std::string opened;
+    {
+        const CUrlHandler https(L"https", root / L"browser" / L"browser.exe");
+        const CUrlHandler http(L"http", root / L"browser" / L"browser.exe");
+        ASSERT_TRUE(mainIsFree());
+        PressRibbonButton(program, main, kTabsToHome);
+        WaitUntil([&] { return Contains(opened = ReadFile(root / L"browser" / L"started.txt"), ".html"); }, 20000);
+    }
+    EXPECT_TRUE(Contains(opened, "://www.dapplin.invalid/product/dapplin.html")) << opened;
+    EXPECT_EQ(program.Close(), 0u) << "a clean exit";
 }
