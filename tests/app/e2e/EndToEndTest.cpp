@@ -33,6 +33,7 @@ constexpr int kWizardPath = 1007;
 constexpr int kOverInfo = 11011;
 constexpr int kOverExportText = 11086;
 constexpr int kOverToSorter = 11084;
+constexpr int kOverToSender = 11085;
 constexpr int kExportRowsAll = 1014;
 constexpr int kExportColumnsAll = 1017;
 constexpr int kExportProgress = 1019;
@@ -58,6 +59,11 @@ constexpr int kTabsToAbout = 9;
 // The About dialog's name and version lines.
 constexpr int kAboutName = 11081;
 constexpr int kAboutVersion = 11003;
+constexpr int kAboutHomePage = 11084;
+constexpr int kAboutSupport = 11085;
+// The monitor panel's links to the maker's product pages.
+constexpr int kMonitorFirstLink = 3000;
+constexpr int kMonitorLastLink = 3004;
 constexpr int kNetTestLog = 11013;
 // The main list's Verify button, created hidden.
 constexpr int kListStartButton = 1006;
@@ -850,21 +856,31 @@ TEST_F(EndToEnd, SpreadsheetAndDocumentImportThroughTheWizard)
     }
 }
 
-// The completion dialog's hand-off to the sorting sibling: the valid addresses in the sibling's
-// "wait.data", then the sibling started.
+// The completion dialog's hand-offs to each sibling: the valid addresses in the sibling's
+// "wait.data", then the sibling started; the dialog stays for the next one.
 TEST_F(EndToEnd, HandoffWritesTheSiblingsListAndStartsIt)
 {
     const fs::path root = ScratchFolder() / L"installed";
-    const fs::path siblingData = ShellFolder(CSIDL_PERSONAL) / L"Wendlow";
-    fs::create_directories(siblingData);
     fs::create_directories(DataFolder());
     WriteFile(DataFolder() / L"wait.data", "alice@good.test\r\ncarol@nomx.test\r\n");
+    InstallWithStandIn(root, L"Corbish", L"Corbish.exe");
     CProgram program(InstallWithStandIn(root, L"Wendlow", L"Wendlow.exe"), ScratchFolder());
     const HWND over = WaitForCompletion(program);
     ASSERT_NE(over, nullptr);
-    ClickUntil(over, kOverToSorter, [&] { return fs::exists(root / L"Wendlow" / L"started.txt"); });
-    EXPECT_TRUE(WaitUntil([&] { return fs::exists(root / L"Wendlow" / L"started.txt"); }, 20000));
-    EXPECT_EQ(ReadFile(siblingData / L"wait.data"), "alice@good.test\r\n");
+    const std::pair<int, const wchar_t*> links[] = {{kOverToSorter, L"Wendlow"}, {kOverToSender, L"Corbish"}};
+    for (const auto& [link, name] : links)
+    {
+        SCOPED_TRACE(fs::path(name).string());
+        const fs::path siblingData = ShellFolder(CSIDL_PERSONAL) / name;
+        fs::create_directories(siblingData);
+        fs::remove(siblingData / L"wait.data");
+        const fs::path started = root / name / L"started.txt";
+        fs::remove(started);
+        EXPECT_TRUE(ClickUntil(over, link, [&] { return fs::exists(started); }));
+        EXPECT_EQ(ReadFile(siblingData / L"wait.data"), "alice@good.test\r\n");
+        // The hand-off's progress closes by itself.
+        EXPECT_TRUE(WaitUntil([&] { return program.WindowWithItems({kOverInfo, IDOK}) == nullptr; }, 20000));
+    }
 }
 
 // The service announces a new version: the program leaves the enciphered hand-off for the
@@ -1074,4 +1090,52 @@ TEST_F(EndToEnd, RibbonButtonsOpenDialogsHandOffToggleTheMonitorAndOpenTheHomePa
     }
     EXPECT_TRUE(Contains(opened, "://www.dapplin.invalid/product/dapplin.html")) << opened;
     EXPECT_EQ(program.Close(), 0u) << "a clean exit";
+}
+
+// The links to web pages, clicked: the monitor panel's product pages, and the About dialog's home
+// page and support address, each opened with the command the prefix names for its scheme.
+TEST_F(EndToEnd, LinksOpenTheirPagesWithTheShell)
+{
+    const fs::path browser = ScratchFolder() / L"browser";
+    fs::create_directories(browser);
+    fs::copy_file(BuiltFile(L"SiblingStandIn.exe"), browser / L"browser.exe", fs::copy_options::overwrite_existing);
+    const CUrlHandler https(L"https", browser / L"browser.exe");
+    const CUrlHandler mail(L"mailto", browser / L"browser.exe");
+    fs::create_directories(DataFolder());
+    WriteFile(DataFolder() / L"wait.data", "alice@good.test\r\n");
+    auto program = Start();
+    const HWND over = WaitForCompletion(*program);
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
+    const HWND main = program->MainWindow();
+    // What the last click handed to the browser, once it has been started with it.
+    const auto openedBy = [&](HWND window, int link)
+    {
+        fs::remove(browser / L"started.txt");
+        std::string opened;
+        ClickUntil(window, link, [&] { return fs::exists(browser / L"started.txt"); });
+        WaitUntil([&] { return !(opened = ReadFile(browser / L"started.txt")).empty(); }, 10000);
+        return opened;
+    };
+    PressRibbonButton(*program, main, kTabsToAbout);
+    const HWND about = program->WaitForWindowWithItems({kAboutName, kAboutVersion}, 20000);
+    ASSERT_NE(about, nullptr);
+    const std::pair<int, const char*> aboutLinks[] = {
+        {kAboutHomePage, "https://www.dapplin.invalid/product/dapplin.html"},
+        {kAboutSupport, "mailto:support@www.dapplin.invalid"},
+    };
+    for (const auto& [link, address] : aboutLinks)
+        EXPECT_TRUE(Contains(openedBy(about, link), address)) << address;
+    EXPECT_TRUE(ClickUntil(about, IDOK, [&] { return !::IsWindowVisible(about); }));
+
+    // Last: a browser that starts and ends leaves Wine with no active window, where Alt reaches
+    // no ribbon until a window manager would have activated the program again.
+    const char* pages[] = {"halvoss", "dapplin", "corbish", "wendlow", "threnody"};
+    for (int link = kMonitorFirstLink; link <= kMonitorLastLink; ++link)
+    {
+        const std::string page =
+            std::string("https://www.dapplin.invalid/product/") + pages[link - kMonitorFirstLink] + ".html";
+        EXPECT_TRUE(Contains(openedBy(main, link), page)) << page;
+    }
+    EXPECT_EQ(program->Close(), 0u) << "a clean exit";
 }
