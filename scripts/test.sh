@@ -18,6 +18,9 @@ timed "set-up" "$here/setup-machine.sh"
 timed "build $DAPPLIN_ARCH" "$here/build.sh"
 DAPPLIN_BUILD_TYPE=CompileCheck timed "build $DAPPLIN_OTHER_ARCH (compiled only)" \
   "$here/build.sh" --arch "$DAPPLIN_OTHER_ARCH"
-# Every test program runs in an isolated run of its own (scripts/wine-test.sh): as many at once as
-# there are cores.
-timed "tests" "$here/isolated.sh" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+# Every test program runs in an isolated run of its own (scripts/wine-test.sh), each counted as two
+# cores: as many at once as there are cores for two, and never fewer than two at once, since a test
+# waits on Wine and the display much of its time (on two cores, two at once took half as long).
+jobs=$(nproc)
+[ "$jobs" -ge 4 ] || jobs=4
+timed "tests" "$here/isolated.sh" ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
