@@ -735,6 +735,36 @@ int CZUVIPlannerView::GetTimeDeltaMinutes(int nTimeDelta)
     return nTimeDelta >= 0 && nTimeDelta <= 10 ? minutes[nTimeDelta] : 60;
 }
 
+BOOL CZUVIPlannerView::CollectAppointmentImages(const CZUVIAppointment* pApp, DWORD dwFlags, int xFrom, int xTo,
+                                                CArray<int, int>& images)
+{
+    const CSize sizeImage = CZUVIPlannerManagerCtrl::GetDefaultImageSize();
+    BOOL bImagesCut = FALSE;
+    int x = xFrom;
+    if (sizeImage.cx != 0 && sizeImage.cy != 0)
+    {
+        if (pApp->IsRecurrenceClone() && (dwFlags & ZUVI_PLANNER_DRAW_APP_NO_RECURRENCE_IMAGE) == 0 &&
+            xTo - x > 1.5 * sizeImage.cx)
+        {
+            images.Add(pApp->IsRecurrenceException() ? 1 : 0);
+            x += sizeImage.cx;
+        }
+        if ((dwFlags & ZUVI_PLANNER_DRAW_APP_NO_IMAGES) == 0)
+            for (POSITION pos = pApp->GetImages().GetHeadPosition(); pos != nullptr;)
+            {
+                const int nImage = pApp->GetImages().GetNext(pos);
+                if (xTo - x <= sizeImage.cx)
+                {
+                    bImagesCut = TRUE;
+                    break;
+                }
+                images.Add(nImage);
+                x += sizeImage.cx;
+            }
+    }
+    return bImagesCut;
+}
+
 CString CZUVIPlannerView::GetLocaleText(LCTYPE type)
 {
     const int nLength = ::GetLocaleInfoW(LOCALE_USER_DEFAULT, type, nullptr, 0);

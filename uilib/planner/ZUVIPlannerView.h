@@ -243,6 +243,10 @@ public:
     static BOOL IsOneDay(const COleDateTime& a, const COleDateTime& b);
     static COleDateTime GetWeekStart(const COleDateTime& date, int nFirstDayOfWeek);
     static int GetTimeDeltaMinutes(int nTimeDelta);
+    // The images an appointment shows from xFrom on: its recurrence image, then its own while they
+    // fit before xTo. TRUE when some of its own did not fit.
+    static BOOL CollectAppointmentImages(const CZUVIAppointment* pApp, DWORD dwFlags, int xFrom, int xTo,
+                                         CArray<int, int>& images);
     static BOOL IsLocale24Hour();
     static BOOL IsLocaleDayFirst();
     static BOOL IsLocaleDayLeadingZero();

@@ -197,32 +197,10 @@ void CZUVIPlannerViewDay::DrawBoxContents(CDC* pDC, CZUVIAppointment* pApp, CZUV
 {
     const DWORD dwFlags = GetDrawFlags();
     CZUVITextColorSelector text(*pDC, clrText);
-    BOOL bImagesCut = FALSE;
     CArray<int, int> images;
     CZUVIPlannerManagerCtrl::InitDefaultImages();
     const CSize sizeImage = CZUVIPlannerManagerCtrl::GetDefaultImageSize();
-    int x = R.left + 4;
-    if (sizeImage.cx != 0 && sizeImage.cy != 0)
-    {
-        if (pApp->IsRecurrenceClone() && (dwFlags & ZUVI_PLANNER_DRAW_APP_NO_RECURRENCE_IMAGE) == 0 &&
-            R.right - x > 1.5 * sizeImage.cx)
-        {
-            images.Add(pApp->IsRecurrenceException() ? 1 : 0);
-            x += sizeImage.cx;
-        }
-        if ((dwFlags & ZUVI_PLANNER_DRAW_APP_NO_IMAGES) == 0)
-            for (POSITION pos = pApp->GetImages().GetHeadPosition(); pos != nullptr;)
-            {
-                const int nImage = pApp->GetImages().GetNext(pos);
-                if (R.right - x <= sizeImage.cx)
-                {
-                    bImagesCut = TRUE;
-                    break;
-                }
-                images.Add(nImage);
-                x += sizeImage.cx;
-            }
-    }
+    const BOOL bImagesCut = CollectAppointmentImages(pApp, dwFlags, R.left + 4, R.right, images);
     const CString& strDescription = pApp->GetDescription();
     const BOOL bDrawText = !strDescription.IsEmpty() && !bImagesCut;
     const CSize sizeText = bDrawText ? pDC->GetTextExtent(strDescription) : CSize(0, 0);

@@ -652,29 +652,7 @@ void DrawBarContents(CDC* pDC, const CZUVIAppointment* pApp, XBar& bar)
     CRect& R = bar.R;
     const CSize sizeImage = CZUVIPlannerManagerCtrl::GetDefaultImageSize();
     CArray<int, int> images;
-    BOOL bImagesCut = FALSE;
-    int x = R.left + 1;
-    if (sizeImage.cx != 0 && sizeImage.cy != 0)
-    {
-        if (pApp->IsRecurrenceClone() && (bar.dwFlags & ZUVI_PLANNER_DRAW_APP_NO_RECURRENCE_IMAGE) == 0 &&
-            R.right - x > 1.5 * sizeImage.cx)
-        {
-            images.Add(pApp->IsRecurrenceException() ? 1 : 0);
-            x += sizeImage.cx;
-        }
-        if ((bar.dwFlags & ZUVI_PLANNER_DRAW_APP_NO_IMAGES) == 0)
-            for (POSITION pos = pApp->GetImages().GetHeadPosition(); pos != nullptr;)
-            {
-                const int nImage = pApp->GetImages().GetNext(pos);
-                if (R.right - x <= sizeImage.cx)
-                {
-                    bImagesCut = TRUE;
-                    break;
-                }
-                images.Add(nImage);
-                x += sizeImage.cx;
-            }
-    }
+    const BOOL bImagesCut = CZUVIPlannerView::CollectAppointmentImages(pApp, bar.dwFlags, R.left + 1, R.right, images);
     const CString& strText = pApp->GetDescription();
     const int nTextWidth = strText.IsEmpty() ? 0 : pDC->GetTextExtent(strText).cx;
     if (!images.IsEmpty())

@@ -17,8 +17,6 @@
 
 namespace
 {
-// Black text on a highlight whose every channel is above this, white otherwise.
-constexpr int kLightChannel = 100;
 // Caption grip dots of a popup window, on each side of the centre.
 constexpr int kGripCellsEachSide = 3;
 // Space before a group's expanding box or icon and between it and the caption text.
@@ -28,13 +26,6 @@ constexpr int kExpandBox = 9;
 BOOL IsMessageBar(const CZUVICaptionBar* pCaptionBar)
 {
     return pCaptionBar != nullptr && pCaptionBar->IsMessageBarMode();
-}
-
-COLORREF TextOnFill(COLORREF fill)
-{
-    const BOOL light =
-        GetRValue(fill) > kLightChannel && GetGValue(fill) > kLightChannel && GetBValue(fill) > kLightChannel;
-    return light ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }
 
 // The pane's own offset; without a pane, or with -1, the theme's.

@@ -135,7 +135,9 @@ TEST_F(Office2007TasksTest, GroupCaptionsFillByStyleTypeAndHotnessInsideTheirBor
         const COLORREF top = At(50, 3), bottom = At(50, 23), middle = At(50, 13);
         EXPECT_EQ(ColorNear(top, bottom, 10), twoPart) << CStringA(document).GetString();
         if (twoPart)
+        {
             EXPECT_TRUE(ColorNear(middle, theme.m_clrTaskPaneGroupCaptionLight, 10));
+        }
         const COLORREF normal = At(50, 13);
         theme.OnDrawTasksGroupCaption(&dc, pGroup, TRUE, FALSE, FALSE);
         EXPECT_NE(At(50, 13), normal) << "hot caption";

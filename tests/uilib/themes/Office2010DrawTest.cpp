@@ -497,7 +497,9 @@ TEST_F(Office2010DrawTest, SelectionsCalendarAndTilesTakeTheStyleColours)
         EXPECT_EQ(COLORREF(tiles.m_brFill.GetColor()),
                   bBlack ? theme.m_clrToolBarGradientDark : theme.m_clrToolBarGradientLight);
         if (bBlack)
+        {
             EXPECT_EQ(COLORREF(tiles.m_brTile.GetColor()), theme.m_clrToolBarGradientLight);
+        }
     }
 }
 // Outlook page buttons: hot 1, pressed while hot 4, checked 3 (hot or not); a plain resting button

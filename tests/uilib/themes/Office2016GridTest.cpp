@@ -64,7 +64,9 @@ TEST_F(OfficeGridPaper, ColourSetPerStyle)
         EXPECT_EQ(theme.m_clrAccentText, colors.m_GroupSelColors.m_clrText);
         EXPECT_EQ(c.bDark ? kNoColor : RGB(171, 171, 171), colors.m_HeaderColors.m_clrBorder);
         if (c.bDark)
+        {
             EXPECT_EQ(g.barFaceColor, colors.m_LeftOffsetColors.m_clrBackground);
+        }
     }
 }
 

@@ -183,7 +183,9 @@ TEST(VisualDescriptionTest, TexturePathsAreResolvedAndDeviceOrNetworkPathsRefuse
         // The colour stays either way.
         EXPECT_EQ(COLORREF(container.GetFillBrush().GetColor()), RGB(1, 2, 3));
         if (CString(c.path) == L"pattern.png")
+        {
             EXPECT_EQ(loaded, TempFile(L"pattern.png"));
+        }
     }
     ::DeleteFileW(file);
 }
