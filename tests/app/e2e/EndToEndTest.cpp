@@ -258,6 +258,15 @@ std::string SettingOf(const fs::path& file, const std::string& name)
     return {};
 }
 
+// A sibling's data folder with no list waiting in it: what a hand-off writes is then all it holds.
+fs::path EmptySiblingData(const wchar_t* sibling)
+{
+    const fs::path data = ShellFolder(CSIDL_PERSONAL) / sibling;
+    fs::create_directories(data);
+    fs::remove(data / L"wait.data");
+    return data;
+}
+
 int Occurrences(const std::string& text, const std::string& part)
 {
     int count = 0;
@@ -871,9 +880,7 @@ TEST_F(EndToEnd, HandoffWritesTheSiblingsListAndStartsIt)
     for (const auto& [link, name] : links)
     {
         SCOPED_TRACE(fs::path(name).string());
-        const fs::path siblingData = ShellFolder(CSIDL_PERSONAL) / name;
-        fs::create_directories(siblingData);
-        fs::remove(siblingData / L"wait.data");
+        const fs::path siblingData = EmptySiblingData(name);
         const fs::path started = root / name / L"started.txt";
         fs::remove(started);
         EXPECT_TRUE(ClickUntil(over, link, [&] { return fs::exists(started); }));
@@ -1061,9 +1068,7 @@ TEST_F(EndToEnd, RibbonButtonsOpenDialogsHandOffToggleTheMonitorAndOpenTheHomePa
     for (const auto& [tabs, name] : siblings)
     {
         SCOPED_TRACE(fs::path(name).string());
-        const fs::path siblingData = ShellFolder(CSIDL_PERSONAL) / name;
-        fs::create_directories(siblingData);
-        fs::remove(siblingData / L"wait.data");
+        const fs::path siblingData = EmptySiblingData(name);
         ASSERT_TRUE(mainIsFree());
         PressRibbonButton(program, main, tabs);
         EXPECT_TRUE(WaitUntil([&, name = name] { return fs::exists(root / name / L"started.txt"); }, 20000));
