@@ -41,7 +41,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-test.sh ${C
 # scripts/wine-test.sh), so no program's input or activation lands in another's windows, and they
 # run side by side. Each counts as two processors (the program, its wineserver and its display keep
 # about two cores busy): ctest -j N runs N/2 at once, so a loaded machine does not stretch the waits
-# of input tests. What programs share and cannot share at once (port 53) is locked by name.
+# of input tests. Each run has a loopback network of its own too, so programs whose stand-in
+# servers hold fixed ports (DNS on 53) run side by side.
 function(dapplin_add_test_executable name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBRARIES;PRECOMPILE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

@@ -8,14 +8,19 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/arch.sh"
 source "$here/printer.sh"
-# The outer run makes the loopback-only network; a run started inside one (a test program's own,
-# see wine-test.sh) shares that network and its printer, and is already one program's own run.
-if [ -z "${DAPPLIN_ISOLATED:-}" ]; then
-  exec unshare --net -- env DAPPLIN_ISOLATED=1 DAPPLIN_RUN_PER_TEST=1 "$0" "$@"
+# Every run has a loopback-only network of its own, a run started inside one (a test program's own,
+# see wine-test.sh) too, so that the stand-in servers of programs side by side (DNS on port 53 of
+# every address) never meet. unshare executes this script again in the same process: its id marks
+# the run that already has its network.
+if [ "${DAPPLIN_NETWORK_OF:-}" != $$ ]; then
+  exec unshare --net -- env DAPPLIN_ISOLATED=1 DAPPLIN_NETWORK_OF=$$ \
+    DAPPLIN_RUN_PER_TEST=1 "$0" "$@"
 fi
-# the printer is started by the outer run only
+ip link set lo up
+# A run inside another shares its printer (a socket in the outer run's folder) and is already one
+# program's own run.
 nested=${DAPPLIN_PRINT_OUT:+1}
-if [ -n "$nested" ]; then unset DAPPLIN_RUN_PER_TEST; else ip link set lo up; fi
+[ -z "$nested" ] || unset DAPPLIN_RUN_PER_TEST
 
 export WINEDEBUG=${DAPPLIN_WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC
 export WINEARCH=$wine_arch WINELOADER=$wine_loader WINESERVER=$wine_server

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 using namespace std::chrono_literals;
 
 namespace
@@ -187,12 +189,22 @@ TEST_F(EngineRun, EveryScenarioEndsWithItsStatusAndMessage)
 // pending long enough for the grid timer to show it.
 TEST_F(EngineRun, TheTranscriptFollowsTheDialogue)
 {
-    SmtpScript slow;
-    slow.delayMs = 150;
-    CSmtpPeer mx("127.0.0.10", slow);
-    dns.SetDefaultScript(Mx("127.0.0.10", slow.delayMs));
     StartEngine();
     CRunHarness run(engine, kDns, kDns);
+    // Each peer answers once the harness has taken the line posted for the step in progress, which
+    // the next line would replace: every line is seen however slowly the machine runs.
+    const auto lineTaken = [&run]
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (run.Updates().Size() != 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(5ms);
+    };
+    SmtpScript gated;
+    gated.beforeReply = lineTaken;
+    CSmtpPeer mx("127.0.0.10", gated);
+    DnsScript answer = Mx("127.0.0.10");
+    answer.beforeAnswer = lineTaken;
+    dns.SetDefaultScript(answer);
     run.Add({"who@talk.test"});
     ASSERT_TRUE(run.Run(10s));
     run.Drain(100ms);

@@ -40,15 +40,11 @@ stand_in_command=(/usr/bin/python3 "$root/tests/services/web_service_stand_in.py
 # The web-service stand-in runs inside the isolated network, for the run only: its plain port (for
 # the test's requests) goes to the test as DAPPLIN_E2E_SERVICE.
 "$root/scripts/isolated.sh" bash -c '
-  dns_address=
   stand_in=
-  cleanup() {
-    [ -z "$stand_in" ] || { kill "$stand_in"; wait "$stand_in" || true; }
-    [ -z "$dns_address" ] || ip addr del "$dns_address/32" dev lo
-  }
+  cleanup() { [ -z "$stand_in" ] || { kill "$stand_in"; wait "$stand_in" || true; }; }
   trap cleanup EXIT
-  # the run shares the isolated network with the tests beside it: the address goes with the run
-  case $1 in 127.*) ;; *) ip addr add "$1/32" dev lo && dns_address=$1 ;; esac
+  # the run has a network of its own: the address goes with it
+  case $1 in 127.*) ;; *) ip addr add "$1/32" dev lo ;; esac
   ports=$2
   service_address=$3
   shift 3

@@ -81,12 +81,18 @@ void CDnsPeer::Answer(const uint8_t* query, size_t length, const sockaddr_in& cl
 {
     const std::string domain = QuestionDomain(query, length);
     ++m_totalQueries;
-    std::lock_guard lock(m_lock);
+    std::unique_lock lock(m_lock);
     const int seen = m_queries[domain]++;
     const auto found = m_scripts.find(domain);
-    const DnsScript& script = found != m_scripts.end() ? found->second : m_default;
+    const DnsScript script = found != m_scripts.end() ? found->second : m_default;
     if (script.silent || seen < script.ignoreFirst)
         return;
+    if (script.beforeAnswer)
+    {
+        lock.unlock();
+        script.beforeAnswer();
+        lock.lock();
+    }
     const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(script.delayMs);
     if (script.forgedFirst)
     {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -26,6 +27,7 @@ struct DnsScript
     bool silent = false;                               // never answers
     int ignoreFirst = 0;                               // queries left unanswered before answering
     int delayMs = 0;
+    std::function<void()> beforeAnswer;  // waited on before answering, without the peer's lock
     // Before the answer, the same answer with another exchange from another port.
     bool forgedFirst = false;
 };

@@ -91,6 +91,8 @@ bool CSmtpPeer::SendReply(SOCKET peer, const SmtpReply& reply)
 {
     if (!Pause(m_script.delayMs))
         return false;
+    if (m_script.beforeReply)
+        m_script.beforeReply();
     for (size_t i = 0; i < reply.size(); ++i)
     {
         if (i > 0 && !Pause(60))

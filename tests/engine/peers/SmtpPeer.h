@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,10 +24,11 @@ struct SmtpScript
     SmtpReply defaultRecipientReply = {"250 2.1.5 Ok\r\n"};
     std::map<std::string, SmtpReply> recipientReplies;  // by the address inside RCPT TO:<...>
     bool closeAfterGreeting = false;
-    bool silent = false;               // accepts and never sends a byte
-    int delayMs = 0;                   // before every reply, the greeting included
-    int trickleMs = 0;                 // when set, every reply goes out one byte at a time, this long apart
-    bool endlessContinuation = false;  // greets with continuation lines ("220-") that never end
+    bool silent = false;                // accepts and never sends a byte
+    int delayMs = 0;                    // before every reply, the greeting included
+    std::function<void()> beforeReply;  // waited on before every reply, after the delay
+    int trickleMs = 0;                  // when set, every reply goes out one byte at a time, this long apart
+    bool endlessContinuation = false;   // greets with continuation lines ("220-") that never end
     bool recordLines = true;
 };
 
