@@ -51,6 +51,9 @@ function(dapplin_add_test_executable name)
   # A test's own code needs no speed: optimised lightly, it compiles in half the time of the
   # library's. What it tests is built as the program ships.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-Og>)
+  # A fixture in an anonymous namespace is the rule in a test file; in a unity batch every file is
+  # an included one, for which the compiler takes it for a header's type.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   dapplin_precompile_headers(${name} <windows.h> <gtest/gtest.h> <string> <vector> ${ARG_PRECOMPILE})
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)

@@ -45,8 +45,13 @@ chmod +x "$run/bin/"*
 export PATH=$run/bin:$PATH
 
 if [ "${DAPPLIN_USE_DISPLAY:-}" != 1 ]; then
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" 2>/dev/null & xvfb=$!
-  for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" 2>"$run/xvfb.log" & xvfb=$!
+  # A loaded machine can take many seconds to start it; without a display no window opens.
+  for _ in $(seq 1200); do
+    [ ! -s "$run/display" ] && kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$run/display" ] || { echo "the X display did not start:" >&2; cat "$run/xvfb.log" >&2; exit 1; }
   export DISPLAY=:$(cat "$run/display")
 fi
 [ -n "$nested" ] || start_printer "$run"
@@ -103,7 +108,7 @@ wineboot </dev/null >/dev/null 2>&1
 start_desktop_keeper() {
   local ready=$run/desktop-ready attempt keeper
   for attempt in 1 2 3; do
-    wine "$build/bin/DesktopKeeper.exe" "Z:$ready" </dev/null >/dev/null 2>&1 &
+    wine "$build/bin/DesktopKeeper.exe" "Z:$ready" </dev/null >"$run/desktop.log" 2>&1 &
     keeper=$!
     for _ in $(seq 1200); do
       [ ! -f "$ready" ] && kill -0 "$keeper" 2>/dev/null || break
@@ -112,6 +117,9 @@ start_desktop_keeper() {
     [ -f "$ready" ] && return 0
     echo "the Wine desktop did not start (attempt $attempt)" >&2
   done
+  tail -n 20 "$run/desktop.log" >&2
+  echo "no window can open without it: the run stops" >&2
+  return 1
 }
 [ ! -f "$build/bin/DesktopKeeper.exe" ] || start_desktop_keeper
 "$@"

@@ -60,7 +60,9 @@ TEST_F(StartWizard, RefusesAnEmptyPathAMissingFileAndAListWithoutAddressLeavingT
         EXPECT_TRUE(stayedOpen);
         ASSERT_EQ(c.messages, answerer.texts.size());
         if (c.message != nullptr)
+        {
             EXPECT_EQ(c.message, answerer.texts[0]);
+        }
         EXPECT_EQ(3, list->Grid().GetVisibleRowCount(FALSE));
         EXPECT_EQ(3u, g_EmailTable.Size());
     }

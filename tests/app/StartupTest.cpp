@@ -130,7 +130,9 @@ TEST(Startup, TheChooserOpensOnlyWhenRowThreeReadsTheNumberOne)
         SetConfigValue(kStyleChooserRow, item.row);
         EXPECT_EQ(ChooserShowsOnStartUp(frame), item.shown);
         if (item.shown)
+        {
             EXPECT_EQ(GetConfigValue(kStyleChooserRow), "0");
+        }
     }
     SetConfigValue(kStyleChooserRow, "0");
 }

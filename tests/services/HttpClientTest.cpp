@@ -139,7 +139,9 @@ TEST_F(HttpClient, BodiesPastTheCapAreRefused)
         EXPECT_EQ(StandIn::Fetch(c.path, status, head, body), c.result) << c.path;
         EXPECT_LE(body.size(), 8 * kMiB) << c.path;
         if (c.result == 0)
+        {
             EXPECT_EQ(body.size(), kMiB) << c.path;
+        }
     }
 }
 

@@ -206,9 +206,13 @@ TEST_F(BreadcrumbHotTrackTest, TheItemUnderTheMouseShowsHighlightedUntilTheMouse
             EXPECT_EQ(IsFilled(parts.rectText), bHot);
             // The other part of the hot item shows with it.
             if (!parts.rectArrow.IsRectEmpty())
+            {
                 EXPECT_EQ(IsFilled(parts.rectArrow), bHot);
+            }
             if (!bHot)
+            {
                 EXPECT_EQ(FilledPixels(parts.rectText), 0);
+            }
         }
     }
 

@@ -115,7 +115,9 @@ TEST_F(BrowseForFolderDlgTest, ControlsLeftOutByTheFlagsGiveTheirRoomToTheTree)
         EXPECT_EQ(test.bMessage, IsShown(dialog, IDC_ZUVI_BROWSE_MESSAGE));
         EXPECT_EQ(test.bEdit, IsShown(dialog, IDC_ZUVI_BROWSE_NAME));
         if (test.bEdit)
+        {
             EXPECT_EQ(test.nEditTop, ChildRect(dialog, IDC_ZUVI_BROWSE_NAME).top);
+        }
         const CRect rect = ChildRect(dialog, IDC_ZUVI_BROWSE_TREE);
         EXPECT_EQ(test.nTreeTop, rect.top);
         EXPECT_EQ(rectTree.bottom, rect.bottom) << "the tree keeps its bottom edge";

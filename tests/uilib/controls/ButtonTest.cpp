@@ -168,7 +168,9 @@ TEST_F(ButtonTest, AccessibilityReportsTheKindAndTheCheckState)
         VARIANT role{}, state{};
         ASSERT_EQ(c.button->get_accRole(self, &role), S_OK);
         if (c.role != 0)
+        {
             EXPECT_EQ(role.lVal, c.role);
+        }
         ASSERT_EQ(c.button->get_accState(self, &state), S_OK);
         EXPECT_EQ(state.lVal & (STATE_SYSTEM_CHECKED | STATE_SYSTEM_MIXED), c.checkedBits) << c.role;
     }

@@ -260,7 +260,9 @@ TEST_F(ColorBarTest, DocumentColoursFollowThePaletteAndAreMarkedOnlyWhenThePalet
         {
             const auto* pButton = static_cast<CZUVIToolBarColorButton*>(pBar->GetButton(i));
             if (!pButton->IsSeparator())
+            {
                 EXPECT_EQ(pButton->m_bHighlight, i == c.nMarked) << i;
+            }
         }
         const CRect docCell = pBar->GetButton(nCaption + 2)->Rect();
         EXPECT_EQ(ClientPixel(*pBar, docCell.CenterPoint()), clrDocOnly);
@@ -317,7 +319,9 @@ TEST_F(ColorBarTest, AStoredBarComesBackWithItsPaletteLabelsAndCountsButItsOwnCo
         {
             EXPECT_EQ(pLoaded->m_strText, pStored->m_strText) << i;
             if (!pStored->m_bIsCurrent)
+            {
                 EXPECT_EQ(pLoaded->m_Color, pStored->m_Color) << i;
+            }
         }
     }
 

@@ -156,7 +156,9 @@ TEST_F(ExplorerToolBarTest, RightClickOpensTheHistoryOnlyWithoutADropDown)
         ::KillTimer(nullptr, nTimer);
         EXPECT_EQ(g_bMenuWasOpen, nHistory == 0) << nHistory;
         if (nHistory == 0)
+        {
             EXPECT_EQ(g_nSource, 1);
+        }
         EXPECT_FALSE(m_bar.IsHistoryMenuOpen());
         g_pBar = nullptr;
     }

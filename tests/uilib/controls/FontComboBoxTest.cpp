@@ -61,7 +61,9 @@ TEST_F(FontComboBoxTest, ListsEveryScreenFontOnceWithItsDescription)
         EXPECT_TRUE(listed.insert(pDesc->m_strName).second)
             << "listed twice: " << CStringA(pDesc->m_strName).GetString();
         if (i > 0)
+        {
             EXPECT_LE(ItemText(i - 1).Compare(ItemText(i)), 0) << i;
+        }
     }
     for (const CString& strName : expected)
         EXPECT_EQ(listed.count(strName), 1u) << CStringA(strName).GetString();

@@ -110,7 +110,9 @@ protected:
         for (int i = 0; i < int(m_pages.size()); ++i)
         {
             if (i != nPage && m_pages[size_t(i)]->GetSafeHwnd() != nullptr)
+            {
                 EXPECT_FALSE(m_pages[size_t(i)]->IsWindowVisible()) << "page " << i;
+            }
         }
     }
 

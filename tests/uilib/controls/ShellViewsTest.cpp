@@ -593,7 +593,7 @@ TEST_F(ShellViewsTest, ShellBreadcrumbTakesRelativeAndRootedPathsFromTheSelected
 // Wine's image factory answers every item with a blank 1 x 1 image, so the list's thumbnail path is
 // fed here by a stand-in for the shell's item creation: a factory that draws the pictures of .bmp
 // files as one solid colour, opaque as the shell gives them, and has nothing for other items.
-class CSolidThumbnailFactory : public IShellItemImageFactory
+class CSolidThumbnailFactory final : public IShellItemImageFactory
 {
 public:
     explicit CSolidThumbnailFactory(COLORREF clr) : m_clr(clr) {}

@@ -212,7 +212,9 @@ TEST_F(SliderCtrlPaint, EveryTickIsDrawnBelowTheThumb)
         {
             EXPECT_FALSE(NearColor(WindowPixel(m_slider, p, y), kFace)) << "tick at " << p;
             if (p > thumb.right + 2)
+            {
                 EXPECT_TRUE(NearColor(WindowPixel(m_slider, p + 3, y), kFace)) << "gap after " << p;
+            }
         }
         EXPECT_TRUE(NearColor(WindowPixel(m_slider, ticks[0], thumb.top - 2), kFace)) << "no ticks above";
         m_slider.DestroyWindow();

@@ -134,7 +134,9 @@ TEST_F(SplitterWndTest, InDialogModeAButtonInAPaneReachesTheParent)
         editstest::Click(editstest::ClientCentre(m_panes[1]));
         ASSERT_EQ(m_host.commands.size(), size_t(bDialogMode ? 1 : 0)) << bDialogMode;
         if (bDialogMode)
+        {
             EXPECT_EQ(m_host.commands[0].nId, UINT(m_splitter.IdFromRowCol(0, 1)));
+        }
         m_splitter.DestroyWindow();
     }
 }

@@ -389,7 +389,9 @@ TEST_F(ToolbarToolTipTest, TipShowsTheImageOfTheHoveredButtonOnly)
         EXPECT_EQ(rect.Width(), labelWidth + imagePart + 2 * 6);
         m_pTip->RedrawWindow();
         if (c.image != kFill)
+        {
             EXPECT_EQ(WaitForScreenPixel(ImagePixel(rect, CSize(16, 15)), c.image), c.image);
+        }
         HideTrackedTip();
     }
     EXPECT_EQ(m_toolBar.GetButton(2)->m_nStyle, kCheckedDisabled) << "the button's own look comes back";
@@ -445,7 +447,9 @@ TEST_F(ToolbarToolTipTest, ImageComesFromTheStripTheBarDrawsTheButtonFrom)
         EXPECT_EQ(WaitForScreenPixel(ImagePixel(rect, c.size), c.image), c.image);
         const POINT belowSmall{rect.left + 6 + 8, rect.top + 4 + 15 + 2};
         if (c.size.cy > 15)
+        {
             EXPECT_EQ(ReadScreenPixel(belowSmall), c.image) << "drawn at the strip's size";
+        }
         HideTrackedTip();
     }
     CZUVIToolBar::ReleaseUserImageSet();

@@ -664,7 +664,9 @@ TEST_F(MDIFrameTest, TaskbarTabsAreSkippedCleanlyWithoutTheTaskbarList)
     EXPECT_EQ(pTabbed->GetTaskbarProxy().GetSafeHwnd() != nullptr, bRegistered != FALSE);
     EXPECT_EQ(pFrame->CountTaskbarTabs(), bRegistered ? 1 : 0);
     if (ZUVIGlobalData.GetTaskbarList() == nullptr)
+    {
         EXPECT_FALSE(bRegistered);
+    }
 
     pTabbed->SetWindowText(L"Renamed");
     pFrame->MDIActivate(pTabbed);

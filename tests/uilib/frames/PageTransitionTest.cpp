@@ -123,7 +123,9 @@ TEST_P(PageTransitionEffects, CapturesThePagesStartsWhereTheEffectBeginsAndFinis
     EXPECT_EQ(m_owner.GetTransitionRect(), CRect(20, 10, 220, 150));
     EXPECT_FALSE(m_pages[0].IsWindowVisible());
     if (c.startColor != CLR_INVALID)
+    {
         EXPECT_EQ(FramePixel(CPoint(100, 70)), c.startColor);
+    }
 
     EXPECT_TRUE(PumpUntil([&] { return !m_owner.IsTransitionRunning(); }, 3000));
     EXPECT_EQ(m_owner.m_nFinished, 1);

@@ -273,8 +273,10 @@ TEST_F(WindowsNavigator, ManyFilesUseUpToFourColumnsThenScrollWithArrows)
     for (CZUVIWindowsNavigatorObject* pFile : navigator.GetFiles())
     {
         if (pFile->IsShown())
+        {
             EXPECT_TRUE(rectDialog.right >= pFile->m_rect.right && rectDialog.bottom >= pFile->m_rect.bottom)
                 << std::wstring(pFile->m_strName);
+        }
     }
     const auto& files = navigator.GetFiles();
     const auto itDown = std::find_if(files.begin(), files.end(), [](auto* p) { return p->m_nArrow == 1; });

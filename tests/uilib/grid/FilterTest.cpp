@@ -104,7 +104,9 @@ TEST_F(FilterTest, FilterTextsHideTheRowsThatDoNotContainThem)
             CZUVIGridRow* pRow = m_grid.GetRow(nIndex);
             EXPECT_EQ(pRow->IsFilteredOut(), !pRow->IsShownByFilter());
             if (pRow->IsFilteredOut())
+            {
                 EXPECT_TRUE(pRow->GetRect().IsRectEmpty());
+            }
         }
     }
     // Texts survive a re-sort.

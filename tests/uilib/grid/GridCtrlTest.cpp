@@ -82,7 +82,9 @@ TEST(GridCtrlModel, InsertColumnRaisesSmallWidthsAndRefusesOutOfRange)
         EXPECT_EQ(grid.InsertColumn(c.nPos, L"c", c.nWidth), c.nAnswer);
         EXPECT_EQ(grid.GetColumnCount(), nCountBefore + (c.nAnswer >= 0 ? 1 : 0));
         if (c.nAnswer >= 0)
+        {
             EXPECT_EQ(grid.GetColumnsInfo().GetColumnDefaultWidth(c.nAnswer), c.nStoredWidth);
+        }
     }
 }
 

@@ -113,7 +113,9 @@ TEST(GridItem, TextToVarParsesIntoTheCurrentType)
         EXPECT_EQ(cell.Item().TextToVar(c.text), c.bAccepted);
         EXPECT_EQ(cell.Item().GetValue().vt, vt);
         if (c.shown != nullptr)
+        {
             EXPECT_EQ(cell.Item().GetLabel(), CString(c.shown));
+        }
     }
     // The exact value is kept, not its text.
     ItemInGrid number(COleVariant(2.0));

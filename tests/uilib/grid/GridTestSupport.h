@@ -121,7 +121,7 @@ protected:
 private:
     bool RecordSelNotification(const ZUVI_GRID_SEL_NOTIFY& notify)
     {
-        if (int(notify.hdr.code) != LVN_ITEMCHANGING && int(notify.hdr.code) != LVN_ITEMCHANGED)
+        if (notify.hdr.code != LVN_ITEMCHANGING && notify.hdr.code != LVN_ITEMCHANGED)
             return false;
         SelNotification record;
         record.nCode = int(notify.hdr.code);

@@ -97,7 +97,9 @@ TEST_F(GroupReleaseTest, NoRowIsReleasedWhileARowStillNamesItAsParent)
     {
         CReleaseOrderGrid grid;
         if (m_host.GetSafeHwnd() == nullptr)
+        {
             ASSERT_TRUE(m_host.CreateHost(CRect(100, 100, 600, 400)));
+        }
         grid.InsertColumn(0, L"Country", 100);
         grid.InsertColumn(1, L"City", 100);
         grid.InsertColumn(2, L"Name", 100);

@@ -1038,7 +1038,9 @@ TEST_F(GridPaintTest, AWhollySelectedColumnTakesTheSelectedHeaderEntry)
         EXPECT_EQ(isSelected(m_grid.GetHeaderItemRect(0)), c.bFirstSelected) << c.pszName;
         EXPECT_EQ(isSelected(m_grid.GetHeaderItemRect(1)), c.bSecondSelected) << c.pszName;
         if (c.bRowHeader)
+        {
             EXPECT_EQ(isSelected(m_grid.GetSelectAllAreaRect()), c.bCornerSelected) << c.pszName;
+        }
     }
 }
 

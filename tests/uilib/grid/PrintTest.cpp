@@ -268,7 +268,9 @@ TEST_F(PrintFixture, EveryPageRepeatsTheHeaderBandAndRowHeaders)
         const CZUVIGridPage& page = m_grid.GetPrintPage(nPage - 1);
         const int yEnd = metrics.rectList.top + page.m_nRows * metrics.nRowHeight + 2;
         if (yEnd + 10 < metrics.rectList.bottom)
+        {
             EXPECT_EQ(paper.DarkPixels(CRect(metrics.rectList.left, yEnd, metrics.rectList.right, yEnd + 10)), 0);
+        }
     }
 }
 

@@ -185,7 +185,6 @@ TEST_F(GridScroll, EnsureVisibleBringsARowIn)
 
 TEST_F(GridScroll, WideCenteredColumnIsCentered)
 {
-    const int B = m_grid.GetBaseRowHeight();
     m_grid.SetColumnWidth(1, 1000);
     m_grid.GetColumnsInfo().SetColumnAlign(1, 2);
     m_grid.AdjustLayout();
@@ -215,7 +214,9 @@ TEST_F(GridScroll, ZoomWithinItsLimits)
     for (const Notification& notification : m_host.received)
     {
         if (notification.nMessage == RUVO_GRID_SCALE_CHANGED)
+        {
             EXPECT_EQ(notification.lParam, reinterpret_cast<LPARAM>(&m_grid));
+        }
     }
 
     // Without an anchor the offsets stay; with one the content under it stays under it.

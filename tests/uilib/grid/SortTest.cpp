@@ -175,7 +175,9 @@ TEST_F(SortTest, ValuesOfAnyTypeOrderTotally)
             for (CZUVIGridRow* c : rows)
             {
                 if (ab <= 0 && m_grid.CompareAsSorted(b, c) <= 0)
+                {
                     EXPECT_LE(m_grid.CompareAsSorted(a, c), 0);
+                }
             }
         }
     }

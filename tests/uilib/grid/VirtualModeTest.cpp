@@ -416,7 +416,7 @@ TEST_F(GridVirtualMode, ACallbackAnswersInsteadOfTheOwner)
         m_grid.EnableVirtualMode(TRUE, answer, reinterpret_cast<LPARAM>(&answers));
         m_grid.SetVirtualRows(5);
         CZUVIGridItem* pItem = m_grid.GetRow(1)->GetItem(2);
-        EXPECT_EQ(pItem->GetValue().vt, test.copied ? test.vt : VT_EMPTY) << test.vt;
+        EXPECT_EQ(pItem->GetValue().vt, test.copied ? test.vt : VARTYPE(VT_EMPTY)) << test.vt;
         EXPECT_EQ(pItem->GetImage(), 2);
         EXPECT_EQ(pItem->GetTextColor(), RGB(1, 2, 3));
         EXPECT_FALSE(answers.userData.empty());

@@ -115,7 +115,9 @@ protected:
         CZUVIBaseRibbonElement* pCommand = pView != nullptr ? pView->GetPanel()->FindByID(nID) : nullptr;
         EXPECT_NE(pCommand, nullptr);
         if (pCommand != nullptr)
+        {
             EXPECT_TRUE(PumpUntil([&] { return !pCommand->GetRect().IsRectEmpty(); }));
+        }
         return pCommand;
     }
 
@@ -512,7 +514,9 @@ TEST_F(BackstagePagesTest, TheFlagsChoosePinsAndThePlacesColumnWhichShareTheAdde
         const CRect rectDocuments = ClientRectIn(documents, page);
         const CRect rectPlaces = ClientRectIn(places, page);
         if (!c.bPlaces)
+        {
             EXPECT_EQ(rectDocuments.right, rectPlaces.right);
+        }
 
         CRect rectPage;
         page.GetWindowRect(rectPage);

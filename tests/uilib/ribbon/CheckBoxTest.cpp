@@ -128,7 +128,9 @@ TEST_F(CheckBoxElement, MarksFollowCheckPressAndHotStates)
         EXPECT_EQ(c.nState, mark.nState);
         EXPECT_EQ(c.bHot2, mark.bHot);
         if (mark.kind != L"switch")
+        {
             EXPECT_EQ(c.bPressed2, mark.bPressed);
+        }
         EXPECT_EQ(c.bEnabled, mark.bEnabled);
     }
 }

@@ -51,7 +51,9 @@ TEST(PanelAccessibility, ChildrenAreTheVisibleElementsAndNavigationStopsAtTheEnd
         EXPECT_EQ(c.hr, pPanel->accNavigate(c.nDir, Child(c.nStart), &end)) << c.nDir << " from " << c.nStart;
         EXPECT_EQ(c.nEnd == 0 ? VT_EMPTY : VT_I4, end.vt) << c.nDir << " from " << c.nStart;
         if (c.nEnd != 0)
+        {
             EXPECT_EQ(c.nEnd, end.lVal);
+        }
     }
 
     VARIANT text;

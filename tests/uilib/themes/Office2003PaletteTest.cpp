@@ -153,7 +153,9 @@ TEST_F(Office2003PaletteTest, EachWindowsSchemeHasItsBarColoursAndTheSharedRules
         EXPECT_EQ(g.barHighlightColor, Scale(g.barFaceColor, 130));
         EXPECT_EQ(g.barLightColor, Scale(g.barFaceColor, 110));
         if (!c.barShadowFromAccent)
+        {
             EXPECT_EQ(g.barShadowColor, Scale(g.barFaceColor, 70));
+        }
         EXPECT_EQ(theme.m_clrMenuBorder, Scale(base, 80));
         switch (c.scheme)
         {

@@ -112,7 +112,9 @@ TEST_F(WinXPPaperTest, WithStylesSelectedGridRowsAreTheStylesMenuItems)
     EXPECT_EQ(selected.m_clrBorder, theme.m_clrMenuBkgnd);
     COLORREF text = xpText;
     if (ReadStyleColor(menu, MENU_POPUPITEM, MPI_HOT, TMT_TEXTCOLOR, text))
+    {
         EXPECT_EQ(selected.m_clrText, text);
+    }
     const CZUVIGridColors::ColorData& groupSelected = colors.m_GroupSelColors;
     EXPECT_EQ(groupSelected.m_clrBackground, selected.m_clrBackground) << "selected groups look the same";
     EXPECT_EQ(groupSelected.m_clrText, selected.m_clrText);

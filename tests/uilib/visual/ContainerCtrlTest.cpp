@@ -143,7 +143,9 @@ TEST_F(ContainerCtrlTest, MovedObjectSnapsToTheGrid)
     EXPECT_EQ(m_host.Count(RUVO_CONTAINER_BEFORE_OBJECT_MOVE), 1);
     for (const auto& record : m_host.received)
         if (record.first == RUVO_CONTAINER_OBJECT_MOVED)
+        {
             EXPECT_EQ(record.second, WPARAM(TRUE));
+        }
     EXPECT_EQ(WaitForScreenPixel(Screen(120, 100), RGB(255, 0, 0)), RGB(255, 0, 0));
 }
 
