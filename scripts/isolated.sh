@@ -108,7 +108,8 @@ wineboot </dev/null >/dev/null 2>&1
 start_desktop_keeper() {
   local ready=$run/desktop-ready attempt keeper
   for attempt in 1 2 3; do
-    wine "$build/bin/DesktopKeeper.exe" "Z:$ready" </dev/null >"$run/desktop.log" 2>&1 &
+    # with Wine's errors, which say why when the desktop fails
+    WINEDEBUG=fixme-all wine "$build/bin/DesktopKeeper.exe" "Z:$ready" </dev/null >"$run/desktop.log" 2>&1 &
     keeper=$!
     for _ in $(seq 1200); do
       [ ! -f "$ready" ] && kill -0 "$keeper" 2>/dev/null || break
