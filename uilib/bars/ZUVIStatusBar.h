@@ -18,6 +18,8 @@ struct CZUVIStatusBarPaneInfo
     BOOL bHighlighted = FALSE;
     BOOL bPressed = FALSE;
     BOOL bChecked = FALSE;
+    // The pane sits in the extended (right-hand) area of a ribbon status bar.
+    BOOL bExtended = FALSE;
 };
 
 class CZUVIStatusBar : public CZUVIBaseControlBar

@@ -241,7 +241,7 @@ void CZUVIVisualManager::UpdateBaseColors()
     }
     m_brBarShadow.DeleteObject();
     m_brBarShadow.CreateSolidBrush(ZUVIGlobalData.barShadowColor);
-    m_clrCaptionBar = ZUVIGlobalData.barShadowColor;
+    m_clrSliderTick = ZUVIGlobalData.barShadowColor;
     m_clrCaptionBarText = ZUVIGlobalData.barTextColor;
     m_mapActiveFrames.RemoveAll();
     m_pSwitchOn.reset();

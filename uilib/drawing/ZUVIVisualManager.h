@@ -151,7 +151,7 @@ public:
     virtual void OnDrawCaptionBarBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, COLORREF clrBorder,
                                         BOOL bFlat);
     virtual COLORREF OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
-                                            BOOL bHighlighted, BOOL bDisabled);
+                                            BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDown, BOOL bCloseButton);
     virtual void OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
                                               BOOL bHighlighted);
     virtual void OnDrawCaptionBarCloseGlyph(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, COLORREF clrGlyph);
@@ -285,7 +285,8 @@ public:
     virtual COLORREF GetPropListDisabledTextColor(CZUVIPropList* pPropList);
     virtual COLORREF GetPropListGroupTextColor(CZUVIPropList* pPropList);
     virtual COLORREF GetPropListCommandTextColor(CZUVIPropList* pPropList);
-    virtual void OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIProp* pProp, BOOL bEnabled);
+    virtual void OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook, BOOL bEnabled,
+                                           BOOL bPressed, BOOL bHighlighted);
     virtual COLORREF OnDrawPropListBrowseButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook,
                                                 BOOL bEnabled, BOOL bPressed, BOOL bHighlighted);
     virtual COLORREF OnFillPropListExpandBoxArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect);
@@ -302,7 +303,7 @@ public:
     virtual void GetChartColors(CZUVIChartColors& colors);
     virtual void GetCircularGaugeColors(CZUVICircularGaugeColors& colors);
     virtual void GetLinearGaugeColors(CZUVILinearGaugeColors& colors);
-    virtual void GetSwitchColors(CZUVISwitchColors& colors);
+    virtual void GetSwitchColors(CZUVISwitchColors& colors, BOOL bHorizontalGradient);
     virtual void GetWinUITilesColors(CZUVIWinUITilesColors& colors);
     virtual void GetInfoBoxColors(CZUVIInfoBoxCtrl* pInfoBox, COLORREF& clrBackground, COLORREF& clrText,
                                   COLORREF& clrBorder, COLORREF& clrLink);
@@ -765,7 +766,7 @@ public:
     COLORREF m_clrEditorSelectionText = 0;
     COLORREF m_clrEditorSelectionFocusedText = 0;
     CBrush m_brBarShadow;
-    COLORREF m_clrCaptionBar = 0;
+    COLORREF m_clrSliderTick = 0;
     COLORREF m_clrCaptionBarText = 0;
 
     // --- values the concrete themes use ---

@@ -145,8 +145,8 @@ void CZUVIVisualManager::OnDrawSwitch(CDC* pDC, CRect rect, BOOL bOn, BOOL bHigh
 std::unique_ptr<CZUVIToolBarImages> CZUVIVisualManager::LoadSwitchImages(BOOL bOn)
 {
     const CSize size(34, 14);
-    CZUVISwitchColors colors(FALSE, TRUE);
-    GetSwitchColors(colors);
+    CZUVISwitchColors colors(FALSE, FALSE, TRUE);
+    GetSwitchColors(colors, FALSE);
     if (bOn)
         return ButtonsLoadImages(IDB_ZUVI_SWITCH_ON, size, colors.m_brFillOn.GetColor());
 

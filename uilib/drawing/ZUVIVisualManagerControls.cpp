@@ -402,7 +402,7 @@ void CZUVIVisualManager::OnDrawSliderThumb(CDC* pDC, CZUVISliderCtrl* pSlider, C
 void CZUVIVisualManager::OnDrawSliderCtrlTic(CDC* pDC, CZUVISliderCtrl* pSlider, CRect rect, BOOL bStrong)
 {
     const BOOL disabled = PlainControlIsDisabled(pSlider);
-    COLORREF color = disabled ? ZUVIGlobalData.grayTextColor : m_clrCaptionBar;
+    COLORREF color = disabled ? ZUVIGlobalData.grayTextColor : m_clrSliderTick;
     if (bStrong)
         color = disabled ? ZUVIGlobalData.buttonShadowColor : ZUVIGlobalData.buttonDarkShadowColor;
     CZUVIDrawManager dm(*pDC);

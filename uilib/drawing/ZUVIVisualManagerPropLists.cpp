@@ -156,12 +156,13 @@ COLORREF CZUVIVisualManager::GetPropListCommandTextColor(CZUVIPropList*)
     return ZUVIGlobalData.hotLightColor;
 }
 
-void CZUVIVisualManager::OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIProp*, BOOL bEnabled)
+void CZUVIVisualManager::OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIPropList*, BOOL, BOOL bEnabled,
+                                                   BOOL bPressed, BOOL bHighlighted)
 {
     if (DrawComboDropButtonThemed(pDC, rect))
         return;
     CZUVIToolbarComboBoxButton button;
-    OnDrawComboDropButton(pDC, rect, !bEnabled, FALSE, FALSE, &button);
+    OnDrawComboDropButton(pDC, rect, !bEnabled, bPressed, bHighlighted, &button);
 }
 
 COLORREF CZUVIVisualManager::OnDrawPropListBrowseButton(CDC* pDC, CRect rect, CZUVIPropList*, BOOL bBarLook,
@@ -315,7 +316,7 @@ void CZUVIVisualManager::GetLinearGaugeColors(CZUVILinearGaugeColors& colors)
     PropListSetGaugeColors(colors);
 }
 
-void CZUVIVisualManager::GetSwitchColors(CZUVISwitchColors& colors)
+void CZUVIVisualManager::GetSwitchColors(CZUVISwitchColors& colors, BOOL)
 {
     if (colors.m_bSystemLook)
         PropListSetSystemSwitchColors(colors);

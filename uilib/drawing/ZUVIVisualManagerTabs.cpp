@@ -350,7 +350,7 @@ void CZUVIVisualManager::OnDrawCaptionBarBorder(CDC* pDC, CZUVICaptionBar*, CRec
 }
 
 COLORREF CZUVIVisualManager::OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL, BOOL,
-                                                    BOOL bDisabled)
+                                                    BOOL bDisabled, BOOL, BOOL)
 {
     if (!TabsIsMessageBar(pCaptionBar))
         return kNoColor;

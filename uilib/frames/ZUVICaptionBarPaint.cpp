@@ -89,8 +89,8 @@ void CZUVICaptionBar::OnDrawButton(CDC* pDC, CRect rect, const CString& strButto
         return;
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     const BOOL bPressed = m_bIsBtnPressed || m_bIsBtnForcePressed;
-    const COLORREF clrButtonText =
-        pTheme->OnFillCaptionBarButton(pDC, this, rect, bPressed, m_bIsBtnHighlighted, !m_bBtnEnabled);
+    const COLORREF clrButtonText = pTheme->OnFillCaptionBarButton(pDC, this, rect, bPressed, m_bIsBtnHighlighted,
+                                                                  !m_bBtnEnabled, m_bBtnHasDropDownArrow, FALSE);
     const BOOL bArrow = HasCommandButton() && bEnabled && m_bBtnHasDropDownArrow;
     CRect rectText = rect;
     rectText.DeflateRect(m_nHorzElementOffset, 0);
@@ -184,8 +184,8 @@ void CZUVICaptionBar::OnDrawImage(CDC* pDC, CRect rect)
 void CZUVICaptionBar::DrawCloseButton(CDC* pDC)
 {
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
-    COLORREF clrGlyph =
-        pTheme->OnFillCaptionBarButton(pDC, this, m_rectClose, m_bIsCloseBtnPressed, m_bIsCloseBtnHighlighted, FALSE);
+    COLORREF clrGlyph = pTheme->OnFillCaptionBarButton(pDC, this, m_rectClose, m_bIsCloseBtnPressed,
+                                                       m_bIsCloseBtnHighlighted, FALSE, FALSE, TRUE);
     if (m_bIsMessageBarMode && !pTheme->IsCaptionBarCloseButtonSeparated() && !m_bIsCloseBtnPressed &&
         !m_bIsCloseBtnHighlighted)
         clrGlyph = pDC->GetTextColor();

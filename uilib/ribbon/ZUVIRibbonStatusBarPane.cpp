@@ -2,6 +2,7 @@
 
 #include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonStatusBarPane, CZUVIRibbonButton)
 
@@ -91,6 +92,8 @@ COLORREF CZUVIRibbonStatusBarPane::OnFillBackground(CDC* pDC)
     info.bHighlighted = IsHighlighted() && !m_bIsStatic && !IsDisabled();
     info.bPressed = IsPressed() && !m_bIsStatic && !IsDisabled();
     info.bChecked = IsChecked() && !m_bIsStatic;
+    const auto* pStatusBar = DYNAMIC_DOWNCAST(CZUVIRibbonStatusBar, GetParentRibbonBar());
+    info.bExtended = pStatusBar != nullptr && pStatusBar->IsExtendedElement(this);
     if (IsDisabled() && !m_bIsStatic)
         info.nStyle |= CZUVIStatusBarPaneInfo::StyleDisabled;
     return CZUVIVisualManager::GetCurrentManager()->OnDrawRibbonStatusBarPane(pDC, nullptr, &info);

@@ -313,6 +313,7 @@ void CZUVIVisualManager2003::BuildRichPalette()
     Office2003ResetPen(m_penPlannerTodayBorder, m_clrPlannerTodayBorder);
     m_clrDockingBarScrollButton = m_clrBarGradientDark;
     m_clrGridSelectAllMarker = m_clrHighlightDn;
+    m_clrSliderTick = g.barDarkShadowColor;
 }
 
 void CZUVIVisualManager2003::BuildTasksPaneColors()

@@ -647,7 +647,7 @@ public:
     COLORREF GetCaptionBarTextColor(CZUVICaptionBar* pCaptionBar) override;
     void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect) override;
     COLORREF OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
-                                    BOOL bHighlighted, BOOL bDisabled) override;
+                                    BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDown, BOOL bCloseButton) override;
     COLORREF OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
                                      COLORREF& clrText) override;
     void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
@@ -763,7 +763,8 @@ public:
     COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int nCommandId) override;
     void OnDrawTasksGroupCaption(CDC* pDC, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected,
                                  BOOL bCollapsible) override;
-    void OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIProp* pProp, BOOL bEnabled) override;
+    void OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook, BOOL bEnabled,
+                                   BOOL bPressed, BOOL bHighlighted) override;
     COLORREF OnDrawPropListBrowseButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook, BOOL bEnabled,
                                         BOOL bPressed, BOOL bHighlighted) override;
     // The colours handed to calendars, charts, gauges, switches and tile views.
@@ -771,7 +772,7 @@ public:
     void GetChartColors(CZUVIChartColors& colors) override;
     void GetCircularGaugeColors(CZUVICircularGaugeColors& colors) override;
     void GetLinearGaugeColors(CZUVILinearGaugeColors& colors) override;
-    void GetSwitchColors(CZUVISwitchColors& colors) override;
+    void GetSwitchColors(CZUVISwitchColors& colors, BOOL bHorizontalGradient) override;
     void GetWinUITilesColors(CZUVIWinUITilesColors& colors) override;
 
 private:

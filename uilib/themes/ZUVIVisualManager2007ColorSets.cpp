@@ -84,9 +84,9 @@ void CZUVIVisualManager2007::GetLinearGaugeColors(CZUVILinearGaugeColors& colors
     colors.m_brPointer.SetColors(CZUVIColor(m_clrComboBtnStart), CZUVIColor(m_clrComboBtnFinish), kGradientRadial);
 }
 
-void CZUVIVisualManager2007::GetSwitchColors(CZUVISwitchColors& colors)
+void CZUVIVisualManager2007::GetSwitchColors(CZUVISwitchColors& colors, BOOL bHorizontalGradient)
 {
-    CZUVIVisualManager2003::GetSwitchColors(colors);
+    CZUVIVisualManager2003::GetSwitchColors(colors, bHorizontalGradient);
     if (!IsStyleInForce())
         return;
     // The system look keeps its own light-blue switch whatever the scheme.
@@ -97,11 +97,12 @@ void CZUVIVisualManager2007::GetSwitchColors(CZUVISwitchColors& colors)
         colors.m_brFillOn.SetColor(CZUVIColor(RGB(66, 172, 255)));
         return;
     }
-    colors.m_brThumb.SetColors(CZUVIColor(m_clrComboBtnStart), CZUVIColor(m_clrComboBtnFinish), kGradientVertical);
+    const int nGradient = bHorizontalGradient ? CZUVIBrush::kGradientHorizontal : kGradientVertical;
+    colors.m_brThumb.SetColors(CZUVIColor(m_clrComboBtnStart), CZUVIColor(m_clrComboBtnFinish), nGradient);
     colors.m_brLabelOff.SetColor(CZUVIColor(ZUVIGlobalData.barTextColor));
     colors.m_brLabelOn.SetColor(CZUVIColor(m_clrMenuTextHighlighted));
     colors.m_brFillOn.SetColors(CZUVIColor(m_clrComboBtnHighlightedStart), CZUVIColor(m_clrComboBtnHighlightedFinish),
-                                kGradientVertical);
+                                nGradient);
 }
 
 void CZUVIVisualManager2007::GetWinUITilesColors(CZUVIWinUITilesColors& colors)

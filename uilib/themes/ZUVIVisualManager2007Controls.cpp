@@ -267,13 +267,16 @@ COLORREF CZUVIVisualManager2007::GetListControlItemTextColor(CZUVIListCtrl* pLis
     return bSelected ? m_clrToolBarBtnTextHighlighted : ZUVIGlobalData.barTextColor;
 }
 
-// Asked with nothing selected, the answer is the control's own background.
+// The tree asks with its selected flag clear for its background, which its unselected items share; a
+// selection keeps the highlight only while the tree has the focus.
 COLORREF CZUVIVisualManager2007::GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
                                                        BOOL bDisabled)
 {
     if (!IsStyleInForce())
         return CZUVIVisualManager2003::GetTreeControlBkColor(pTreeCtrl, bSelected, bFocused, bDisabled);
-    return bSelected ? m_clrRibbonComboBtnHighlightedStart : ZUVIGlobalData.barLightColor;
+    if (!bSelected)
+        return ZUVIGlobalData.barLightColor;
+    return bFocused ? m_clrRibbonComboBtnHighlightedStart : ZUVIGlobalData.barShadowColor;
 }
 
 COLORREF CZUVIVisualManager2007::GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
@@ -281,5 +284,5 @@ COLORREF CZUVIVisualManager2007::GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtr
 {
     if (!IsStyleInForce())
         return CZUVIVisualManager2003::GetTreeControlTextColor(pTreeCtrl, bSelected, bFocused, bDisabled);
-    return bSelected ? m_clrToolBarBtnTextHighlighted : ZUVIGlobalData.barTextColor;
+    return bSelected && bFocused ? m_clrToolBarBtnTextHighlighted : ZUVIGlobalData.barTextColor;
 }

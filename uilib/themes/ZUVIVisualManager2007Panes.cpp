@@ -65,12 +65,13 @@ void CZUVIVisualManager2007::OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar*
 }
 
 COLORREF CZUVIVisualManager2007::OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect,
-                                                        BOOL bPressed, BOOL bHighlighted, BOOL bDisabled)
+                                                        BOOL bPressed, BOOL bHighlighted, BOOL bDisabled,
+                                                        BOOL bHasDropDown, BOOL bCloseButton)
 {
-    const COLORREF text =
-        CZUVIVisualManagerXP::OnFillCaptionBarButton(pDC, pCaptionBar, rect, bPressed, bHighlighted, bDisabled);
+    const COLORREF text = CZUVIVisualManagerXP::OnFillCaptionBarButton(pDC, pCaptionBar, rect, bPressed, bHighlighted,
+                                                                       bDisabled, bHasDropDown, bCloseButton);
     if (IsStyleInForce() && pCaptionBar != nullptr && pCaptionBar->IsMessageBarMode() && !bHighlighted)
-        return m_clrMenuText;
+        return bCloseButton ? m_clrMenuBarBtnText : m_clrMenuText;
     return text;
 }
 

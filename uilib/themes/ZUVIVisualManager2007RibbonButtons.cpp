@@ -18,6 +18,7 @@
 #include "uilib/ribbon/ZUVIRibbonHyperlink.h"
 #include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
 #include "uilib/ribbon/ZUVIRibbonSlider.h"
 #include "uilib/ribbon/ZUVIRibbonStatusBar.h"
 
@@ -94,7 +95,7 @@ COLORREF CZUVIVisualManager2007::OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonEle
     if (auto* pEdit = DYNAMIC_DOWNCAST(CZUVIRibbonEdit, pElement))
     {
         const COLORREF clrBack =
-            GetRibbonEditBackgroundColor(nullptr, state.bChecked || state.bHot, state.bDisabled, FALSE);
+            GetRibbonEditBackgroundColor(pEdit->GetEditCtrl(), state.bChecked || state.bHot, state.bDisabled, FALSE);
         CZUVIDrawManager(*pDC).DrawRect(CZUVIRibbonButtonSkin::EditBox(*pEdit), clrBack, kNoColor);
         return kNoColor;
     }
@@ -311,21 +312,22 @@ void CZUVIVisualManager2007::OnDrawRibbonPaletteBorder(CDC* pDC, CZUVIRibbonPale
     CZUVIDrawManager(*pDC).DrawRect(rect, m_clrRibbonEdit, m_clrRibbonEditBorder);
 }
 
-// The pane hands over its rectangle and state; it has no checked state and no place in the extended area.
+// A lit or checked pane shows the pane skin: the second row while it is held down, or checked at rest.
 COLORREF CZUVIVisualManager2007::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar,
                                                            CZUVIStatusBarPaneInfo* pPane)
 {
     if (!IsStyleInForce() || pPane == nullptr)
         return CZUVIVisualManager2003::OnDrawRibbonStatusBarPane(pDC, pStatusBar, pPane);
     const BOOL bHot = pPane->bHighlighted;
-    if (bHot)
+    if (bHot || pPane->bChecked)
     {
         CRect rect = pPane->rect;
         rect.DeflateRect(1, 1);
-        m_rndRibbonBtnStatusPane.Draw(pDC, rect, pPane->bPressed ? 1 : 0);
+        const BOOL bSecondRow = pPane->bPressed ? bHot : pPane->bChecked && !bHot;
+        m_rndRibbonBtnStatusPane.Draw(pDC, rect, bSecondRow ? 1 : 0);
     }
     if ((pPane->nStyle & CZUVIStatusBarPaneInfo::StyleDisabled) != 0)
-        return m_clrStatusBarTextDisabled;
+        return pPane->bExtended ? m_clrStatusBarTextExtendedDisabled : m_clrStatusBarTextDisabled;
     return bHot ? m_clrToolBarBtnTextHighlighted : m_clrStatusBarText;
 }
 
@@ -384,7 +386,14 @@ void CZUVIVisualManager2007::OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgre
         CZUVIVisualManager2003::OnDrawRibbonProgressBar(pDC, pProgress, rect, filledRect, bInfinite);
         return;
     }
-    // the element hands over its rectangles only: the position is the filled part of the width
+    if (pProgress != nullptr)
+    {
+        const XProgressState state{bInfinite, pProgress->IsVertical() && !pProgress->IsQATCopy(), pProgress->GetPos(),
+                                   pProgress->GetRangeMin(), pProgress->GetRangeMax()};
+        DrawStyledProgress(pDC, rect, filledRect, state);
+        return;
+    }
+    // without an element the filled part of the length stands for the position
     const BOOL bVertical = rect.Height() > rect.Width() && filledRect.Width() == rect.Width();
     const XProgressState state{bInfinite, bVertical, bVertical ? filledRect.Height() : filledRect.Width(), 0,
                                bVertical ? rect.Height() : rect.Width()};

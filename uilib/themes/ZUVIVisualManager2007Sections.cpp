@@ -283,26 +283,27 @@ void CZUVIVisualManager2007::SetGridSelectAllDefaults()
         *dark = m_clrGridHeaderNormalFinish;
 }
 
-// Each colour the document leaves out follows its partner read just before.
+// Within a section each finish or shadow colour the document leaves out follows its partner read
+// just before; a sign's finish follows only a start the document gives.
 void CZUVIVisualManager2007::ReadGridSelectAll(const CString& strSection)
 {
     CZUVITagManager tags(strSection);
-    if (ReadStyleColor(tags, L"NormalBackStart", m_clrGridHeaderAllNormalBackStart))
-        m_clrGridHeaderAllNormalBackFinish = m_clrGridHeaderAllNormalBackStart;
+    ReadStyleColor(tags, L"NormalBackStart", m_clrGridHeaderAllNormalBackStart);
+    m_clrGridHeaderAllNormalBackFinish = m_clrGridHeaderAllNormalBackStart;
     ReadStyleColor(tags, L"NormalBackFinish", m_clrGridHeaderAllNormalBackFinish);
     m_clrGridHeaderAllPressedBackStart = m_clrGridHeaderAllNormalBackStart;
     m_clrGridHeaderAllPressedBackFinish = m_clrGridHeaderAllNormalBackFinish;
-    if (ReadStyleColor(tags, L"PressedBackStart", m_clrGridHeaderAllPressedBackStart))
-        m_clrGridHeaderAllPressedBackFinish = m_clrGridHeaderAllPressedBackStart;
+    ReadStyleColor(tags, L"PressedBackStart", m_clrGridHeaderAllPressedBackStart);
+    m_clrGridHeaderAllPressedBackFinish = m_clrGridHeaderAllPressedBackStart;
     ReadStyleColor(tags, L"PressedBackFinish", m_clrGridHeaderAllPressedBackFinish);
 
-    if (ReadStyleColor(tags, L"NormalBorderHighlighted", m_clrGridHeaderAllNormalBorderHighlighted))
-        m_clrGridHeaderAllNormalBorderShadow = m_clrGridHeaderAllNormalBorderHighlighted;
+    ReadStyleColor(tags, L"NormalBorderHighlighted", m_clrGridHeaderAllNormalBorderHighlighted);
+    m_clrGridHeaderAllNormalBorderShadow = m_clrGridHeaderAllNormalBorderHighlighted;
     ReadStyleColor(tags, L"NormalBorderShadow", m_clrGridHeaderAllNormalBorderShadow);
     m_clrGridHeaderAllPressedBorderHighlighted = m_clrGridHeaderAllNormalBorderHighlighted;
     m_clrGridHeaderAllPressedBorderShadow = m_clrGridHeaderAllNormalBorderShadow;
-    if (ReadStyleColor(tags, L"PressedBorderHighlighted", m_clrGridHeaderAllPressedBorderHighlighted))
-        m_clrGridHeaderAllPressedBorderShadow = m_clrGridHeaderAllPressedBorderHighlighted;
+    ReadStyleColor(tags, L"PressedBorderHighlighted", m_clrGridHeaderAllPressedBorderHighlighted);
+    m_clrGridHeaderAllPressedBorderShadow = m_clrGridHeaderAllPressedBorderHighlighted;
     ReadStyleColor(tags, L"PressedBorderShadow", m_clrGridHeaderAllPressedBorderShadow);
 
     if (ReadStyleColor(tags, L"NormalSignStart", m_clrGridHeaderAllNormalSignStart))

@@ -264,14 +264,16 @@ void CZUVIVisualManager2007::DrawTasksGroupCollapseGlyph(CDC* pDC, const CZUVITa
                               cell.TopLeft());
 }
 
-void CZUVIVisualManager2007::OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIProp* pProp, BOOL bEnabled)
+void CZUVIVisualManager2007::OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook,
+                                                       BOOL bEnabled, BOOL bPressed, BOOL bHighlighted)
 {
-    if (!IsStyleInForce())
+    if (!IsStyleInForce() || !bBarLook)
     {
-        CZUVIVisualManager2003::OnDrawPropListComboButton(pDC, rect, pProp, bEnabled);
+        CZUVIVisualManager2003::OnDrawPropListComboButton(pDC, rect, pPropList, bBarLook, bEnabled, bPressed,
+                                                          bHighlighted);
         return;
     }
-    DrawPropListButton(pDC, rect, bEnabled, FALSE, FALSE);
+    DrawPropListButton(pDC, rect, bEnabled, bPressed, bHighlighted);
     CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect,
                             bEnabled ? CZUVIMenuGlyphSet::Plain : CZUVIMenuGlyphSet::Gray);
 }

@@ -86,8 +86,10 @@ void CZUVIVisualManager2010::OnUpdateSystemColors()
     }
     if (!LoadStyle(GetStyleResourceName(m_nStyleScheme), kStyleType2010))
         return;
-    // The Office 2007 reader leaves this brush in the global bar light colour.
+    // The Office 2007 reader leaves this brush in the global bar light colour; slider ticks take the
+    // style's bar shadow rather than the older theme's darker one.
     RebuildBrush(m_brBarLight, m_clrToolBarGradientLight);
+    m_clrSliderTick = ZUVIGlobalData.barShadowColor;
 }
 
 BOOL CZUVIVisualManager2010::ParseStyleVersion(const CString& strItem)

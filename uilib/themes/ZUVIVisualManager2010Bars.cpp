@@ -188,13 +188,19 @@ COLORREF CZUVIVisualManager2010::GetCaptionBarTextColor(CZUVICaptionBar* pCaptio
 }
 
 COLORREF CZUVIVisualManager2010::OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect,
-                                                        BOOL bPressed, BOOL bHighlighted, BOOL bDisabled)
+                                                        BOOL bPressed, BOOL bHighlighted, BOOL bDisabled,
+                                                        BOOL bHasDropDown, BOOL bCloseButton)
 {
     const COLORREF own = CaptionBarOwnColor(pCaptionBar);
     if (!IsStyleInForce() || own == kNoColor || !pCaptionBar->IsMessageBarMode())
-        return CZUVIVisualManager2007::OnFillCaptionBarButton(pDC, pCaptionBar, rect, bPressed, bHighlighted,
-                                                              bDisabled);
+        return CZUVIVisualManager2007::OnFillCaptionBarButton(pDC, pCaptionBar, rect, bPressed, bHighlighted, bDisabled,
+                                                              bHasDropDown, bCloseButton);
+    // The close button of a message bar shows only its glyph until the cursor is over it.
+    if (bCloseButton && !bHighlighted)
+        return kNoColor;
     FillMessageBarButton2010(pDC, rect, own, bPressed, bHighlighted);
+    if (bCloseButton)
+        return 0;
     return bDisabled ? GetCaptionBarTextColor(pCaptionBar) : kNoColor;
 }
 

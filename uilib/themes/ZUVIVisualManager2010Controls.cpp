@@ -110,13 +110,15 @@ COLORREF CZUVIVisualManager2010::GetListControlItemTextColor(CZUVIListCtrl* pLis
     return m_clrToolBarBtnTextHighlighted;
 }
 
-// The tree asks with every flag clear for its own background, which its unselected items share.
+// As in the 2007 theme, with lighter colours for the background and an unfocused selection.
 COLORREF CZUVIVisualManager2010::GetTreeControlBkColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
                                                        BOOL bDisabled)
 {
     if (!IsStyleInForce())
         return CZUVIVisualManager2007::GetTreeControlBkColor(pTreeCtrl, bSelected, bFocused, bDisabled);
-    return bSelected ? m_clrRibbonComboBtnHighlightedStart : m_clrToolBarGradientLight;
+    if (!bSelected)
+        return m_clrToolBarGradientLight;
+    return bFocused ? m_clrRibbonComboBtnHighlightedStart : ZUVIGlobalData.barFaceColor;
 }
 
 COLORREF CZUVIVisualManager2010::GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
@@ -124,7 +126,7 @@ COLORREF CZUVIVisualManager2010::GetTreeControlTextColor(CZUVITreeCtrl* pTreeCtr
 {
     if (!IsStyleInForce())
         return CZUVIVisualManager2007::GetTreeControlTextColor(pTreeCtrl, bSelected, bFocused, bDisabled);
-    return bSelected ? m_clrToolBarBtnTextHighlighted : ZUVIGlobalData.barTextColor;
+    return bSelected && bFocused ? m_clrToolBarBtnTextHighlighted : ZUVIGlobalData.barTextColor;
 }
 
 void CZUVIVisualManager2010::GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalendarColors& colors)

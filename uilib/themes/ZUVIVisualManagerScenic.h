@@ -158,7 +158,7 @@ public:
     BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
     COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int nCommandId) override;
     COLORREF OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
-                                    BOOL bHighlighted, BOOL bDisabled) override;
+                                    BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDown, BOOL bCloseButton) override;
     void OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
                                       BOOL bHighlighted) override;
 

@@ -290,17 +290,18 @@ COLORREF CZUVIVisualManagerScenic::GetCalculatorButtonTextColor(BOOL bUserComman
 // --- caption bar buttons ----------------------------------------------------------------------------
 
 COLORREF CZUVIVisualManagerScenic::OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect,
-                                                          BOOL bPressed, BOOL bHighlighted, BOOL bDisabled)
+                                                          BOOL bPressed, BOOL bHighlighted, BOOL bDisabled,
+                                                          BOOL bHasDropDown, BOOL bCloseButton)
 {
     if (!IsStyleInForce() || pCaptionBar == nullptr || !pCaptionBar->IsMessageBarMode() ||
         pCaptionBar->GetMessageAreaColor() == kNoColor)
-        return CZUVIVisualManagerXP::OnFillCaptionBarButton(pDC, pCaptionBar, rect, bPressed, bHighlighted, bDisabled);
+        return CZUVIVisualManagerXP::OnFillCaptionBarButton(pDC, pCaptionBar, rect, bPressed, bHighlighted, bDisabled,
+                                                            bHasDropDown, bCloseButton);
     const COLORREF clrBar = pCaptionBar->GetMessageAreaColor();
     const int nBottomScale = bPressed ? 100 : bHighlighted ? 150 : 120;
     const int nTopScale = bPressed ? 95 : bHighlighted ? 200 : 180;
     const COLORREF clrFrame = CZUVIDrawManager::ScaleColor(clrBar, 80);
-    const BOOL bClose = rect == pCaptionBar->GetCloseButtonRect();
-    if (bClose && !bHighlighted)
+    if (bCloseButton && !bHighlighted)
         return clrFrame;
     {
         CRgn clip;
@@ -314,7 +315,7 @@ COLORREF CZUVIVisualManagerScenic::OnFillCaptionBarButton(CDC* pDC, CZUVICaption
         CZUVIObjectSelector brush(*pDC, ::GetStockObject(NULL_BRUSH));
         pDC->RoundRect(rect, CPoint(5, 5));
     }
-    if (!bClose || bPressed)
+    if (!bCloseButton || bPressed)
         return bDisabled ? pCaptionBar->GetTextColor() : kNoColor;
     return 0;
 }

@@ -119,7 +119,8 @@ public:
     void OnFillPropListCommandsArea(CDC* pDC, CZUVIPropList* pPropList, CRect rect) override;
     void OnFillPropSheetHeaderArea(CDC* pDC, CZUVIPropertySheet* pSheet, CRect rect, int& nSeparator) override;
     void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bOpened, COLORREF clrValue) override;
-    void OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIProp* pProp, BOOL bEnabled) override;
+    void OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook, BOOL bEnabled,
+                                   BOOL bPressed, BOOL bHighlighted) override;
     COLORREF OnDrawPropListBrowseButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook, BOOL bEnabled,
                                         BOOL bPressed, BOOL bHighlighted) override;
 

@@ -260,17 +260,19 @@ COLORREF CZUVIVisualManagerVS2010::FillPropListButton(CDC* pDC, const CRect& rec
     return bPressed ? m_clrHighlightDn : m_clrHighlight;
 }
 
-void CZUVIVisualManagerVS2010::OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIProp* pProp, BOOL bEnabled)
+void CZUVIVisualManagerVS2010::OnDrawPropListComboButton(CDC* pDC, CRect rect, CZUVIPropList* pPropList, BOOL bBarLook,
+                                                         BOOL bEnabled, BOOL bPressed, BOOL bHighlighted)
 {
-    if (!IsRichColor())
+    if (!IsRichColor() || !bBarLook)
     {
-        CZUVIVisualManagerVS2008::OnDrawPropListComboButton(pDC, rect, pProp, bEnabled);
+        CZUVIVisualManagerVS2008::OnDrawPropListComboButton(pDC, rect, pPropList, bBarLook, bEnabled, bPressed,
+                                                            bHighlighted);
         return;
     }
     rect.DeflateRect(1, 0);
     int nVariant = CZUVIMenuGlyphSet::Gray;
     if (bEnabled)
-        nVariant = CZUVIMenuGlyphSet::GetVariantForColor(FillPropListButton(pDC, rect, FALSE, FALSE), TRUE);
+        nVariant = CZUVIMenuGlyphSet::GetVariantForColor(FillPropListButton(pDC, rect, bPressed, bHighlighted), TRUE);
     CZUVIMenuGlyphSet::Draw(pDC, CZUVIMenuGlyphSet::ArrowDown, rect, nVariant);
 }
 

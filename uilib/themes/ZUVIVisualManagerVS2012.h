@@ -220,7 +220,7 @@ public:
     void GetChartColors(CZUVIChartColors& colors) override;
     void GetCircularGaugeColors(CZUVICircularGaugeColors& colors) override;
     void GetLinearGaugeColors(CZUVILinearGaugeColors& colors) override;
-    void GetSwitchColors(CZUVISwitchColors& colors) override;
+    void GetSwitchColors(CZUVISwitchColors& colors, BOOL bHorizontalGradient) override;
     void GetInfoBoxColors(CZUVIInfoBoxCtrl* pInfoBox, COLORREF& clrBackground, COLORREF& clrText, COLORREF& clrBorder,
                           COLORREF& clrLink) override;
 
@@ -384,7 +384,7 @@ public:
                                 BOOL bFlat) override;
     void OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect) override;
     COLORREF OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
-                                    BOOL bHighlighted, BOOL bDisabled) override;
+                                    BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDown, BOOL bCloseButton) override;
     void OnDrawCaptionBarButtonBorder(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
                                       BOOL bHighlighted) override;
     void OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;

@@ -138,9 +138,9 @@ void CZUVIVisualManagerVS2012::GetLinearGaugeColors(CZUVILinearGaugeColors& colo
         SetGaugeColors(colors);
 }
 
-void CZUVIVisualManagerVS2012::GetSwitchColors(CZUVISwitchColors& colors)
+void CZUVIVisualManagerVS2012::GetSwitchColors(CZUVISwitchColors& colors, BOOL bHorizontalGradient)
 {
-    CZUVIVisualManagerVS2010::GetSwitchColors(colors);
+    CZUVIVisualManagerVS2010::GetSwitchColors(colors, bHorizontalGradient);
     if (!IsRich() || (colors.m_bSystemLook && m_Style == Blue))
         return;
     const COLORREF clrOn = m_bIsAccentLight ? m_clrAccentText : m_clrAccent;

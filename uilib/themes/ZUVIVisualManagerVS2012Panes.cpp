@@ -350,11 +350,12 @@ void CZUVIVisualManagerVS2012::OnDrawCaptionBarInfoArea(CDC* pDC, CZUVICaptionBa
 }
 
 COLORREF CZUVIVisualManagerVS2012::OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect,
-                                                          BOOL bPressed, BOOL bHighlighted, BOOL bDisabled)
+                                                          BOOL bPressed, BOOL bHighlighted, BOOL bDisabled,
+                                                          BOOL bHasDropDown, BOOL bCloseButton)
 {
     if (!IsRichColor() || IsBluePalette())
         return CZUVIVisualManagerVS2010::OnFillCaptionBarButton(pDC, pCaptionBar, rect, bPressed, bHighlighted,
-                                                                bDisabled);
+                                                                bDisabled, bHasDropDown, bCloseButton);
     if (bDisabled)
         return kNoColor;
     if (bPressed)

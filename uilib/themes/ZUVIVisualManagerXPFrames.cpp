@@ -89,7 +89,7 @@ void CZUVIVisualManagerXP::OnDrawCaptionButtonIcon(CDC* pDC, CZUVICaptionButton*
 }
 
 COLORREF CZUVIVisualManagerXP::OnFillCaptionBarButton(CDC* pDC, CZUVICaptionBar* pCaptionBar, CRect rect, BOOL bPressed,
-                                                      BOOL bHighlighted, BOOL bDisabled)
+                                                      BOOL bHighlighted, BOOL bDisabled, BOOL, BOOL)
 {
     if (bDisabled)
         return kNoColor;

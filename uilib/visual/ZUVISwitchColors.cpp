@@ -10,7 +10,7 @@ CZUVIColor SwitchGrey(int level)
 }
 }  // namespace
 
-CZUVISwitchColors::CZUVISwitchColors(BOOL bIsVisualManagerTheme, BOOL bSystemLook)
+CZUVISwitchColors::CZUVISwitchColors(BOOL bIsVisualManagerTheme, BOOL bHorizontalGradient, BOOL bSystemLook)
     : m_brFillOutline(SwitchGrey(128)), m_brFill(SwitchGrey(245)), m_brThumbOutline(SwitchGrey(128)),
       m_brThumb(SwitchGrey(169)), m_brFillOn(CZUVIColor(RGB(30, 144, 255))), m_brFillOff(SwitchGrey(192)),
       m_brLabelOn(CZUVIColor(RGB(255, 255, 255))), m_brLabelOff(SwitchGrey(105)), m_brFocus(SwitchGrey(211)),
@@ -19,5 +19,5 @@ CZUVISwitchColors::CZUVISwitchColors(BOOL bIsVisualManagerTheme, BOOL bSystemLoo
     if (!bIsVisualManagerTheme)
         return;
     if (CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager())
-        pTheme->GetSwitchColors(*this);
+        pTheme->GetSwitchColors(*this, bHorizontalGradient);
 }

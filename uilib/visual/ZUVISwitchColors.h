@@ -7,8 +7,10 @@
 class CZUVISwitchColors
 {
 public:
-    // bSystemLook chooses the theme's scheme of the system's own switch over its face-colour one.
-    explicit CZUVISwitchColors(BOOL bIsVisualManagerTheme = FALSE, BOOL bSystemLook = FALSE);
+    // bHorizontalGradient asks the theme for gradients that run across the switch; bSystemLook
+    // chooses the theme's scheme of the system's own switch over its face-colour one.
+    explicit CZUVISwitchColors(BOOL bIsVisualManagerTheme = FALSE, BOOL bHorizontalGradient = FALSE,
+                               BOOL bSystemLook = FALSE);
 
     CZUVIBrush m_brFillOutline;
     CZUVIBrush m_brFill;

@@ -251,7 +251,7 @@ TEST(VisualManagerColors, RefreshTakesTheHighlightAndTheBarShadow)
     theme.OnUpdateSystemColors();
     EXPECT_EQ(theme.m_clrEditorSelectionFocusedBk, ZUVIGlobalData.highlightColor);
     EXPECT_EQ(theme.m_clrEditorSelectionFocusedText, ZUVIGlobalData.highlightTextColor);
-    EXPECT_EQ(theme.m_clrCaptionBar, ZUVIGlobalData.barShadowColor);
+    EXPECT_EQ(theme.m_clrSliderTick, ZUVIGlobalData.barShadowColor);
     EXPECT_EQ(theme.m_clrCaptionBarText, ZUVIGlobalData.barTextColor);
     LOGBRUSH brush{};
     ASSERT_TRUE(theme.m_brBarShadow.GetObject(sizeof(brush), &brush));

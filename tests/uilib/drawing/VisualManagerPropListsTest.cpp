@@ -132,7 +132,7 @@ TEST_F(VisualManagerPropLists, ExpandBoxOfABarLookListIsFilledInBarHighlight)
 TEST_F(VisualManagerPropLists, UnthemedButtonsDrawFromTheirState)
 {
     theme.CloseThemeHandles();
-    theme.OnDrawPropListComboButton(&dc, CRect(0, 0, 24, 24), nullptr, TRUE);
+    theme.OnDrawPropListComboButton(&dc, CRect(0, 0, 24, 24), nullptr, FALSE, TRUE, FALSE, FALSE);
     EXPECT_EQ(SampleColor(dib, 2, 2), g.barFaceColor);
 
     struct Case
@@ -250,7 +250,7 @@ TEST(VisualManagerColourSets, SwitchSchemes)
     CZUVIVisualManager theme(TRUE);
     const CZUVIGlobalData& g = ZUVIGlobalData;
     CZUVISwitchColors face;
-    theme.GetSwitchColors(face);
+    theme.GetSwitchColors(face, FALSE);
     EXPECT_EQ(COLORREF(face.m_brFillOutline.GetColor()), g.barShadowColor);
     EXPECT_EQ(COLORREF(face.m_brFill.GetColor()), g.barLightColor);
     EXPECT_EQ(COLORREF(face.m_brThumbOutline.GetColor()), g.barDarkShadowColor);
@@ -261,8 +261,8 @@ TEST(VisualManagerColourSets, SwitchSchemes)
 
     // The system look sets the track only: thumb, labels and focus keep the built-in colours.
     const CZUVISwitchColors builtIn;
-    CZUVISwitchColors system(FALSE, TRUE);
-    theme.GetSwitchColors(system);
+    CZUVISwitchColors system(FALSE, FALSE, TRUE);
+    theme.GetSwitchColors(system, FALSE);
     EXPECT_EQ(system.m_brThumb, builtIn.m_brThumb);
     EXPECT_EQ(system.m_brLabelOn, builtIn.m_brLabelOn);
     EXPECT_EQ(system.m_brFocus, builtIn.m_brFocus);

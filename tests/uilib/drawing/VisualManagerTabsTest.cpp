@@ -59,7 +59,8 @@ class VisualManagerTabs : public ThemePaperTest<40, 24>
 
 TEST_F(VisualManagerTabs, CaptionBarButtonOutsideMessageModeDrawsNothing)
 {
-    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, nullptr, CRect(0, 0, 40, 24), FALSE, TRUE, FALSE), kNoColor);
+    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, nullptr, CRect(0, 0, 40, 24), FALSE, TRUE, FALSE, FALSE, FALSE),
+              kNoColor);
     EXPECT_EQ(CountColor(dib, kThemePaperColor), 40 * 24);
 }
 
@@ -67,9 +68,11 @@ TEST_F(VisualManagerTabs, MessageBarButtonsAndText)
 {
     CZUVICaptionBar bar;
     bar.SetMessageBarMode(TRUE);
-    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, CRect(0, 0, 40, 24), FALSE, FALSE, TRUE), g.grayTextColor);
+    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, CRect(0, 0, 40, 24), FALSE, FALSE, TRUE, FALSE, FALSE),
+              g.grayTextColor);
     EXPECT_EQ(SampleColor(dib, 20, 12), g.barFaceColor);
-    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, CRect(0, 0, 40, 24), FALSE, FALSE, FALSE), g.barTextColor);
+    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, CRect(0, 0, 40, 24), FALSE, FALSE, FALSE, FALSE, FALSE),
+              g.barTextColor);
     theme.OnDrawCaptionBarButtonBorder(&dc, &bar, CRect(0, 0, 40, 24), FALSE, FALSE);
     EXPECT_EQ(SampleColor(dib, 0, 0), g.barHighlightColor);  // a message bar's buttons stay raised
     if (!g.IsHighContrastMode())

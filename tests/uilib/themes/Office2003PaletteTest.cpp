@@ -79,6 +79,7 @@ void ExpectRichCommons(const Theme& t, const CZUVIGlobalData& g)
     EXPECT_EQ(t.m_clrPlannerWork, RGB(255, 255, 213));
     EXPECT_EQ(t.m_clrDockingBarScrollButton, t.m_clrBarGradientDark);
     EXPECT_EQ(t.m_clrGridSelectAllMarker, t.m_clrHighlightDn);
+    EXPECT_EQ(t.m_clrSliderTick, g.barDarkShadowColor);
     EXPECT_EQ(t.m_clrTaskHotText, g.highlightColor);
 }
 

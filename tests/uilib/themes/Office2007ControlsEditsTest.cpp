@@ -302,9 +302,22 @@ TEST_F(Office2007ControlsEditsTest, ListTreeAndSliderColoursFollowTheStyle)
     EXPECT_EQ(theme.GetListControlItemBkColor(nullptr, TRUE, FALSE), theme.m_clrRibbonComboBtnHighlightedStart);
     EXPECT_EQ(theme.GetListControlItemBkColor(nullptr, FALSE, FALSE), ZUVIGlobalData.barShadowColor);
     EXPECT_EQ(theme.GetListControlItemTextColor(nullptr, TRUE, FALSE), theme.m_clrToolBarBtnTextHighlighted);
-    EXPECT_EQ(theme.GetTreeControlBkColor(nullptr, FALSE, FALSE, FALSE), ZUVIGlobalData.barLightColor);
-    EXPECT_EQ(theme.GetTreeControlBkColor(nullptr, TRUE, TRUE, FALSE), theme.m_clrRibbonComboBtnHighlightedStart);
-    EXPECT_EQ(theme.GetTreeControlTextColor(nullptr, FALSE, FALSE, FALSE), ZUVIGlobalData.barTextColor);
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    // the tree's background and unselected items; a selection in a focused tree; one the tree shows without focus
+    const struct
+    {
+        BOOL bSelected, bFocused;
+        COLORREF clrBk, clrText;
+    } items[] = {{FALSE, FALSE, g.barLightColor, g.barTextColor},
+                 {TRUE, TRUE, theme.m_clrRibbonComboBtnHighlightedStart, theme.m_clrToolBarBtnTextHighlighted},
+                 {TRUE, FALSE, g.barShadowColor, g.barTextColor}};
+    for (const auto& item : items)
+    {
+        EXPECT_EQ(theme.GetTreeControlBkColor(nullptr, item.bSelected, item.bFocused, FALSE), item.clrBk)
+            << item.bSelected << item.bFocused;
+        EXPECT_EQ(theme.GetTreeControlTextColor(nullptr, item.bSelected, item.bFocused, FALSE), item.clrText)
+            << item.bSelected << item.bFocused;
+    }
     EXPECT_EQ(theme.GetSliderCtrlBorderColor(nullptr, TRUE, FALSE, FALSE), theme.m_clrComboBorderHighlighted);
     EXPECT_EQ(theme.GetSliderCtrlBorderColor(nullptr, TRUE, TRUE, FALSE), theme.m_clrComboBorderPressed);
     EXPECT_EQ(theme.GetSliderCtrlBorderColor(nullptr, FALSE, FALSE, FALSE), ZUVIGlobalData.barDarkShadowColor);

@@ -4,12 +4,16 @@
 
 #include "Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
 #include "uilib/ribbon/ZUVIRibbonTab.h"
+#include "uilib/bars/ZUVIStatusBar.h"
 
 #include <set>
 #include <vector>
@@ -173,5 +177,85 @@ TEST_F(Office2007RibbonPaper, KeyTipTakesTheDisabledColourOfADisabledElement)
     theme.OnDrawRibbonKeyTip(&dc, &button, CRect(0, 0, 40, 30), L"w");
     EXPECT_GT(CountColor(dib, RGB(255, 0, 0)), 0);
     EXPECT_EQ(dc.GetTextColor(), before) << "the text colour is restored";
+}
+// A read-only edit keeps the plain background when the cursor is over it; one that takes input lights up.
+TEST_F(Office2007RibbonPaper, AReadOnlyRibbonEditStaysPlainUnderTheMouse)
+{
+    struct CHostedEdit : CZUVIRibbonEdit
+    {
+        CHostedEdit() : CZUVIRibbonEdit(1, 40) {}
+        using CZUVIRibbonEdit::EnsureEditCtrl;
+    };
+    editstest::CHostWnd host;
+    ASSERT_TRUE(host.CreateHost(CRect(100, 100, 300, 200), RGB(0xF0, 0xE0, 0xD0)));
+    for (const BOOL bReadOnly : {FALSE, TRUE})
+    {
+        CHostedEdit edit;
+        edit.SetReadOnly(bReadOnly);
+        ASSERT_TRUE(edit.EnsureEditCtrl(&host));
+        edit.SetRect(CRect(4, 4, 76, 26));
+        edit.SetEditRect(CRect(30, 4, 70, 26));
+        edit.SetHighlighted(TRUE);
+        dib.Fill(kThemePaper);
+        theme.OnFillRibbonButton(&dc, &edit);
+        EXPECT_EQ(At(60, 15), bReadOnly ? theme.m_clrRibbonEdit : theme.m_clrRibbonEditHighlighted) << bReadOnly;
+    }
+    host.DestroyWindow();
+}
+// A status bar pane shows the pane skin while lit or checked: the second row when held down under the
+// mouse or checked at rest; a disabled pane in the extended area takes that area's grey.
+TEST_F(Office2007RibbonPaper, StatusBarPanesShowTheirRowWhenLitOrChecked)
+{
+    const CRect rect(0, 0, 60, 22);
+    const auto rowPixel = [&](int nRow)
+    {
+        DibDC sheet(80, 40);
+        sheet.Fill(kThemePaper);
+        theme.m_rndRibbonBtnStatusPane.Draw(&sheet.Cdc(), CRect(1, 1, 59, 21), nRow);
+        return SampleColor(sheet, 30, 11);
+    };
+    const struct
+    {
+        BOOL bHot, bPressed, bChecked;
+        int nRow;  // -1: nothing drawn
+    } cases[] = {{FALSE, FALSE, FALSE, -1}, {TRUE, FALSE, FALSE, 0}, {TRUE, TRUE, FALSE, 1},
+                 {FALSE, FALSE, TRUE, 1},   {TRUE, FALSE, TRUE, 0},  {FALSE, TRUE, TRUE, 0}};
+    for (const auto& c : cases)
+    {
+        CZUVIStatusBarPaneInfo pane;
+        pane.rect = rect;
+        pane.bHighlighted = c.bHot;
+        pane.bPressed = c.bPressed;
+        pane.bChecked = c.bChecked;
+        dib.Fill(kThemePaper);
+        theme.OnDrawRibbonStatusBarPane(&dc, nullptr, &pane);
+        EXPECT_EQ(At(30, 11), c.nRow < 0 ? kThemePaperColor : rowPixel(c.nRow)) << c.bHot << c.bPressed << c.bChecked;
+    }
+    CZUVIStatusBarPaneInfo disabled;
+    disabled.nStyle = CZUVIStatusBarPaneInfo::StyleDisabled;
+    theme.m_clrStatusBarTextDisabled = RGB(1, 2, 3);
+    theme.m_clrStatusBarTextExtendedDisabled = RGB(4, 5, 6);
+    EXPECT_EQ(theme.OnDrawRibbonStatusBarPane(&dc, nullptr, &disabled), RGB(1, 2, 3));
+    disabled.bExtended = TRUE;
+    EXPECT_EQ(theme.OnDrawRibbonStatusBarPane(&dc, nullptr, &disabled), RGB(4, 5, 6));
+}
+// An endless bar shows the frame of its element's position in its range, whatever rectangle it fills.
+TEST_F(Office2007RibbonPaper, AnEndlessProgressBarShowsTheFrameOfItsPosition)
+{
+    ASSERT_GT(RendererRows(theme.m_rndRibbonProgressInfinity), 1);
+    CZUVIRibbonProgressBar progress(1, 60);
+    progress.SetRange(0, 100);
+    progress.SetPos(0, FALSE);
+    const CRect rect(4, 10, 64, 26);
+    theme.OnDrawRibbonProgressBar(&dc, &progress, rect, rect, TRUE);
+
+    DibDC expected{80, 40};
+    expected.Fill(kThemePaper);
+    theme.m_rndRibbonProgressBack.Draw(&expected.Cdc(), rect, 0);
+    const CRect& corners = theme.m_rndRibbonProgressBack.GetParams().m_rectCorners;
+    const CRect inner(rect.left + corners.left, rect.top + corners.top, rect.right - corners.right,
+                      rect.bottom - corners.bottom);
+    theme.m_rndRibbonProgressInfinity.Draw(&expected.Cdc(), inner, 0);
+    EXPECT_TRUE(SamePixels(dib, expected)) << "the first frame at the start of the range";
 }
 }  // namespace

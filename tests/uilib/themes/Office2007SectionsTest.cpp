@@ -120,7 +120,8 @@ TEST_F(Office2007SectionsTest, GridWithoutColourSetOrSelectAllAreaTakesTheBarsAn
 TEST_F(Office2007SectionsTest, GridSelectAllColoursEachFollowTheirPartner)
 {
     ASSERT_TRUE(LoadDocument(theme,
-                             L"<HEADER></HEADER><GRID><HEADER><ALL_AREA><NormalBackStart>1, 1, 1</NormalBackStart>"
+                             L"<HEADER></HEADER><GRID><HEADER><NormalStart>5, 5, 5</NormalStart>"
+                             L"<NormalFinish>6, 6, 6</NormalFinish><ALL_AREA><NormalBackStart>1, 1, 1</NormalBackStart>"
                              L"<NormalSignStart>2, 2, 2</NormalSignStart>"
                              L"<PressedBorderHighlighted>3, 3, 3</PressedBorderHighlighted>"
                              L"</ALL_AREA></HEADER><COLORS><ODD_COLORS><COLOR_FILL>4, 4, 4</COLOR_FILL>"
@@ -131,6 +132,9 @@ TEST_F(Office2007SectionsTest, GridSelectAllColoursEachFollowTheirPartner)
     EXPECT_EQ(theme.m_clrGridHeaderAllNormalSignFinish, RGB(2, 2, 2));
     EXPECT_EQ(theme.m_clrGridHeaderAllPressedSignFinish, RGB(2, 2, 2));
     EXPECT_EQ(theme.m_clrGridHeaderAllPressedBorderShadow, RGB(3, 3, 3));
+    // a border the section leaves out is flat in the highlighted colour, whatever the header's gradient
+    EXPECT_EQ(theme.m_clrGridHeaderAllNormalBorderHighlighted, RGB(5, 5, 5));
+    EXPECT_EQ(theme.m_clrGridHeaderAllNormalBorderShadow, RGB(5, 5, 5));
     EXPECT_EQ(theme.m_gridColors.m_OddColors.m_clrBackground, RGB(4, 4, 4));
     EXPECT_EQ(theme.m_gridColors.m_EvenColors.m_clrBackground, kNoColor);
 }

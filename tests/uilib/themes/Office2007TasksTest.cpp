@@ -7,6 +7,7 @@
 #include "uilib/controls/ZUVICalculator.h"
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/frames/ZUVICaptionBar.h"
 #include "uilib/visual/ZUVISwitchColors.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 
@@ -192,17 +193,71 @@ TEST_F(Office2007TasksTest, ColourSetsTakeTheStyleColoursInTheirOrder)
 
     CZUVISwitchColors own;
     own.m_bSystemLook = TRUE;
-    theme.GetSwitchColors(own);
+    theme.GetSwitchColors(own, FALSE);
     EXPECT_EQ(COLORREF(own.m_brFillOn.GetColor()), RGB(66, 172, 255));
     CZUVISwitchColors styled;
-    theme.GetSwitchColors(styled);
+    theme.GetSwitchColors(styled, FALSE);
     EXPECT_EQ(COLORREF(styled.m_brLabelOn.GetColor()), theme.m_clrMenuTextHighlighted);
     EXPECT_EQ(COLORREF(styled.m_brLabelOff.GetColor()), ZUVIGlobalData.barTextColor);
+    EXPECT_EQ(styled.m_brThumb.GetGradientType(), 1) << "down the switch";
+    CZUVISwitchColors across;
+    theme.GetSwitchColors(across, TRUE);
+    EXPECT_EQ(across.m_brThumb.GetGradientType(), CZUVIBrush::kGradientHorizontal);
+    EXPECT_EQ(across.m_brFillOn.GetGradientType(), CZUVIBrush::kGradientHorizontal);
 
     CZUVIWinUITilesColors tiles;
     theme.GetWinUITilesColors(tiles);
     EXPECT_EQ(COLORREF(tiles.m_clrBorder), theme.m_clrHeaderNormalBorder);
     EXPECT_EQ(COLORREF(tiles.m_clrBorderFocused), theme.m_clrHeaderHighlightedBorder);
     EXPECT_EQ(COLORREF(tiles.m_clrTileText), theme.m_clrRibbonPanelBtnText);
+}
+// A property list's drop-down button shows the push-button row of its state, clear of the grid lines
+// at its left and bottom, when the list asks for the bars' look; otherwise the older theme draws it.
+TEST_F(Office2007TasksTest, APropertyListsComboButtonShowsTheRowOfItsState)
+{
+    ASSERT_TRUE(LoadScheme(kSchemeDocuments[0]));
+    const CRect button(0, 0, 24, 20);
+    const auto drawn = [&](auto draw)
+    {
+        auto sheet = std::make_unique<DibDC>(24, 20);
+        sheet->Fill(kThemePaper);
+        draw(sheet->Cdc());
+        return sheet;
+    };
+    const struct
+    {
+        BOOL bEnabled, bPressed, bHot;
+        UINT nRow;
+    } cases[] = {{TRUE, FALSE, FALSE, 0}, {TRUE, FALSE, TRUE, 1}, {TRUE, TRUE, TRUE, 2}, {FALSE, TRUE, TRUE, 6}};
+    for (const auto& c : cases)
+    {
+        const auto sheet =
+            drawn([&](CDC& dc)
+                  { theme.OnDrawPropListComboButton(&dc, button, nullptr, TRUE, c.bEnabled, c.bPressed, c.bHot); });
+        const auto row = drawn([&](CDC& dc) { theme.m_rndRibbonBtnPush.Draw(&dc, CRect(1, 0, 24, 19), c.nRow); });
+        // the row's face, away from the glyph in the middle
+        EXPECT_EQ(SampleColor(*sheet, 4, 4), SampleColor(*row, 4, 4)) << c.nRow;
+        EXPECT_EQ(SampleColor(*sheet, 4, 19), kThemePaperColor) << c.nRow;
+    }
+    const auto older = drawn(
+        [&](CDC& dc)
+        { theme.CZUVIVisualManager2003::OnDrawPropListComboButton(&dc, button, nullptr, FALSE, TRUE, FALSE, FALSE); });
+    const auto plain =
+        drawn([&](CDC& dc) { theme.OnDrawPropListComboButton(&dc, button, nullptr, FALSE, TRUE, FALSE, FALSE); });
+    EXPECT_TRUE(SamePixels(*plain, *older)) << "a list without the bars' look";
+}
+// A message bar's buttons at rest take the menu text, its close button the menu bar's button text.
+TEST_F(Office2007TasksTest, MessageBarButtonsTakeTheMenuTextAndTheCloseButtonTheMenuBarText)
+{
+    ASSERT_TRUE(LoadScheme(kSchemeDocuments[0]));
+    theme.m_clrMenuText = RGB(1, 2, 3);
+    theme.m_clrMenuBarBtnText = RGB(4, 5, 6);
+    CZUVICaptionBar bar;
+    bar.SetMessageBarMode(TRUE);
+    const CRect rect(0, 0, 40, 20);
+    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, rect, FALSE, FALSE, FALSE, FALSE, FALSE), RGB(1, 2, 3));
+    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, rect, FALSE, FALSE, FALSE, FALSE, TRUE), RGB(4, 5, 6));
+    EXPECT_NE(theme.OnFillCaptionBarButton(&dc, &bar, rect, FALSE, TRUE, FALSE, FALSE, TRUE), RGB(4, 5, 6))
+        << "a hot close button keeps the highlighted item's text";
 }
 }  // namespace office2007tasks

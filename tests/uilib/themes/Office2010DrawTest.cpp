@@ -409,14 +409,48 @@ TEST_F(Office2010DrawTest, MessageBarsFillInTheirOwnColourWithRoundedButtons)
     dib.Fill(kThemePaper);
     {
         DcStateCheckAtEnd check(dib.Dc());
-        EXPECT_EQ(theme.OnFillCaptionBarButton(&dib.Cdc(), &bar, CRect(10, 5, 50, 25), FALSE, TRUE, FALSE), kNoColor);
+        EXPECT_EQ(
+            theme.OnFillCaptionBarButton(&dib.Cdc(), &bar, CRect(10, 5, 50, 25), FALSE, TRUE, FALSE, FALSE, FALSE),
+            kNoColor);
     }
     EXPECT_EQ(SampleColor(dib, 10, 5), kThemePaperColor);  // rounded corner
     EXPECT_EQ(SampleColor(dib, 30, 5), frameColor);
     EXPECT_NE(SampleColor(dib, 30, 15), kThemePaperColor);
     dib.Fill(kThemePaper);
-    theme.OnFillCaptionBarButton(&dib.Cdc(), &bar, CRect(10, 5, 50, 25), FALSE, FALSE, FALSE);
+    theme.OnFillCaptionBarButton(&dib.Cdc(), &bar, CRect(10, 5, 50, 25), FALSE, FALSE, FALSE, FALSE, FALSE);
     EXPECT_EQ(SampleColor(dib, 30, 15), kThemePaperColor);  // at rest only the outline
+}
+
+// A live message bar: its close button shows only the glyph until the mouse is over it, when it
+// takes the rounded outline of the other buttons.
+TEST_F(Office2010DrawTest, AMessageBarsCloseButtonIsOutlinedOnlyUnderTheMouse)
+{
+    Install(App::ThemeOffice2010Silver);
+    const COLORREF own = RGB(255, 230, 150);
+    CZUVICaptionBar bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | CZUVIBaseControlBar::AlignTop, &frame, 0xE807, -1, TRUE));
+    bar.SetMessageAreaColor(own);
+    bar.SetText(L"Update available");
+    bar.RecalcLayout();
+    bar.SetWindowPos(nullptr, 0, 60, 380, bar.GetHeight(), SWP_NOZORDER | SWP_NOACTIVATE);
+    editstest::MoveMouse(CPoint(20, 20));
+    bar.RedrawWindow();
+    PumpFor(100);
+
+    const CRect rectClose = bar.GetCloseButtonRect();
+    ASSERT_FALSE(rectClose.IsRectEmpty());
+    const CPoint ptEdge(rectClose.left, rectClose.CenterPoint().y);
+    const COLORREF outline = CZUVIDrawManager::ScaleColor(own, 80);
+    const COLORREF beside = themelive::ClientPixel(bar, ptEdge - CSize(2, 0));
+    EXPECT_TRUE(ColorNear(themelive::ClientPixel(bar, ptEdge), beside, 6)) << "at rest: the bar shows through";
+
+    CPoint ptScreen = rectClose.CenterPoint();
+    bar.ClientToScreen(&ptScreen);
+    editstest::MoveMouse(ptScreen);
+    bar.UpdateWindow();
+    PumpFor(100);
+    EXPECT_EQ(themelive::ClientPixel(bar, ptEdge), outline) << "under the mouse: outlined";
+    bar.DestroyWindow();
 }
 
 TEST_F(Office2010DrawTest, PlannerCaptionsOfOtherDaysAreFlatAndTodayKeepsItsGradient)
@@ -484,6 +518,9 @@ TEST_F(Office2010DrawTest, SelectionsCalendarAndTilesTakeTheStyleColours)
         EXPECT_EQ(theme.GetTreeControlBkColor(nullptr, TRUE, TRUE, FALSE), theme.m_clrRibbonComboBtnHighlightedStart);
         EXPECT_EQ(theme.GetTreeControlBkColor(nullptr, FALSE, FALSE, FALSE), theme.m_clrToolBarGradientLight);
         EXPECT_EQ(theme.GetTreeControlTextColor(nullptr, TRUE, TRUE, FALSE), theme.m_clrToolBarBtnTextHighlighted);
+        // a selection the tree shows without the focus
+        EXPECT_EQ(theme.GetTreeControlBkColor(nullptr, TRUE, FALSE, FALSE), ZUVIGlobalData.barFaceColor);
+        EXPECT_EQ(theme.GetTreeControlTextColor(nullptr, TRUE, FALSE, FALSE), ZUVIGlobalData.barTextColor);
         EXPECT_EQ(theme.GetListControlItemBkColor(nullptr, TRUE, FALSE), theme.m_clrRibbonComboBtnHighlightedStart);
         EXPECT_EQ(theme.GetListControlItemTextColor(nullptr, TRUE, FALSE), theme.m_clrToolBarBtnTextHighlighted);
 

@@ -60,6 +60,8 @@ TEST_F(Office2010LiveTest, EachThemeIdReadsItsSchemeDocumentAndTheSchemeOutlives
         EXPECT_EQ(pTheme->m_nType, 30);
         EXPECT_TRUE(pTheme->IsNewLook());
         EXPECT_EQ(pTheme->IsDarkColorScheme(), c.scheme == VM2010::Office2010_Black);
+        // slider ticks in the style's bar shadow, not the older theme's dark shadow
+        EXPECT_EQ(pTheme->m_clrSliderTick, ZUVIGlobalData.barShadowColor);
         // one-piece panels: the two-part Office 2007 panel stays empty
         EXPECT_TRUE(Loaded(pTheme->m_rndRibbonPanelBack));
         EXPECT_FALSE(Loaded(pTheme->m_rndRibbonPanelBack_T));

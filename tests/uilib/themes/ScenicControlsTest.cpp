@@ -136,14 +136,14 @@ TEST_F(ScenicControlsTest, MessageBarButtonsAreGradientsOfTheBarColour)
     const COLORREF clrBar = RGB(100, 120, 60);
     bar.SetMessageAreaColor(clrBar);
     const CRect rect(4, 4, 60, 36);
-    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, rect, FALSE, FALSE, FALSE), kNoColor);
+    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, rect, FALSE, FALSE, FALSE, FALSE, FALSE), kNoColor);
     EXPECT_TRUE(ColorNear(SampleColor(dib, 30, 6), CZUVIDrawManager::ScaleColor(clrBar, 180), 12));
     EXPECT_TRUE(ColorNear(SampleColor(dib, 30, 33), CZUVIDrawManager::ScaleColor(clrBar, 120), 12));
     EXPECT_EQ(SampleColor(dib, 30, 4), CZUVIDrawManager::ScaleColor(clrBar, 80));
     EXPECT_EQ(SampleColor(dib, 4, 4), kThemePaperColor);
 
     bar.SetTextColor(RGB(1, 2, 3));
-    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, rect, FALSE, FALSE, TRUE), RGB(1, 2, 3));
+    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, &bar, rect, FALSE, FALSE, TRUE, FALSE, FALSE), RGB(1, 2, 3));
 
     Clear();
     theme.OnDrawCaptionBarButtonBorder(&dc, &bar, rect, FALSE, TRUE);

@@ -160,22 +160,22 @@ TEST_F(VS2012CombosPaper, SwitchesFillOnInTheAccentAndLabelItInContrast)
 {
     VS2012& t = Use(Class2012, VS2012::Light);
     CZUVISwitchColors colors;
-    t.GetSwitchColors(colors);
+    t.GetSwitchColors(colors, FALSE);
     EXPECT_EQ(COLORREF(colors.m_brFillOn.GetColor()), t.m_clrAccent);
     EXPECT_EQ(COLORREF(colors.m_brFill.GetColor()), t.m_clrControlBack);
     EXPECT_EQ(COLORREF(colors.m_brLabelOn.GetColor()), RGB(255, 255, 255));
 
-    CZUVISwitchColors systemLook(FALSE, TRUE);
-    t.GetSwitchColors(systemLook);
+    CZUVISwitchColors systemLook(FALSE, FALSE, TRUE);
+    t.GetSwitchColors(systemLook, FALSE);
     EXPECT_EQ(COLORREF(systemLook.m_brFillOff.GetColor()), t.m_clrControlBack);
     EXPECT_EQ(COLORREF(systemLook.m_brFillOutline.GetColor()), ZUVIGlobalData.barDarkShadowColor);
 
     // the blue palette leaves a system-look switch to the older themes
     VS2012& blue = Use(Class2012, VS2012::Blue);
-    CZUVISwitchColors blueSystem(FALSE, TRUE);
-    CZUVISwitchColors baseSystem(FALSE, TRUE);
-    blue.GetSwitchColors(blueSystem);
-    blue.CZUVIVisualManagerVS2010::GetSwitchColors(baseSystem);
+    CZUVISwitchColors blueSystem(FALSE, FALSE, TRUE);
+    CZUVISwitchColors baseSystem(FALSE, FALSE, TRUE);
+    blue.GetSwitchColors(blueSystem, FALSE);
+    blue.CZUVIVisualManagerVS2010::GetSwitchColors(baseSystem, FALSE);
     EXPECT_TRUE(blueSystem.m_brFillOn.GetColor() == baseSystem.m_brFillOn.GetColor());
 }
 

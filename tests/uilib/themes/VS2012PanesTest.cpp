@@ -27,11 +27,12 @@ TEST_F(VS2012PanesTest, CaptionBarButtonTextReadsOnItsHighlight)
 {
     const CRect rect(10, 10, 50, 30);
     // the default accent is pressed: its red channel is 100 or less
-    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, nullptr, rect, TRUE, TRUE, FALSE), RGB(255, 255, 255));
+    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, nullptr, rect, TRUE, TRUE, FALSE, FALSE, FALSE), RGB(255, 255, 255));
     EXPECT_EQ(At(20, 20), vs2012paint::kAccent);
     // the light palette highlight is near white
-    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, nullptr, rect, FALSE, TRUE, FALSE), RGB(0, 0, 0));
-    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, nullptr, rect, FALSE, FALSE, TRUE), kNoColor) << "disabled";
+    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, nullptr, rect, FALSE, TRUE, FALSE, FALSE, FALSE), RGB(0, 0, 0));
+    EXPECT_EQ(theme.OnFillCaptionBarButton(&dc, nullptr, rect, FALSE, FALSE, TRUE, FALSE, FALSE), kNoColor)
+        << "disabled";
 }
 
 TEST_F(VS2012PanesTest, OutlookPageButtonsFillPressedWithTheAccentOnePixelShortOnTheRight)

@@ -149,7 +149,7 @@ void CZUVISwitchImpl::OnVisualManagerChanged()
 {
     if (!m_colors.m_bIsVisualManagerTheme)
         return;
-    m_colors = CZUVISwitchColors(TRUE, FALSE);
+    m_colors = CZUVISwitchColors(TRUE, FALSE, FALSE);
     SetDirty(TRUE, FALSE);
     Redraw();
 }
