@@ -321,3 +321,43 @@ TEST_F(ScheduleViewTest, PaintsNamesBarsInTheirColourAndTheSelectionInTheCurrent
             nDark += GetGValue(dc.GetPixel(x, y)) < 100 ? 1 : 0;
     EXPECT_GT(nDark, 10);
 }
+
+TEST_F(ScheduleViewTest, DraggingABarsEndsResizesItByTimeSteps)
+{
+    CreatePlanner({});
+    m_planner->SetViewHours(8, 18, FALSE);
+    CZUVIAppointment* pTimed = Add(kMonday + COleDateTimeSpan(0, 10, 0, 0), kMonday + COleDateTimeSpan(0, 12, 0, 0));
+    auto pHoliday = MakeAppointment(kMonday, kMonday, L"Holiday");
+    pHoliday->SetAllDay(TRUE);
+    CZUVIAppointment* pAllDay = pHoliday.get();
+    ASSERT_TRUE(m_planner->AddAppointment(pHoliday.release(), TRUE, FALSE));
+    m_planner->AdjustLayout(TRUE);
+    editstest::PumpFor(30);
+    const int w = View().GetTimeStepWidth();
+    // Press on the end, move over two points and let go there.
+    auto drag = [this](CPoint from, CPoint to)
+    {
+        m_planner->ClientToScreen(&from);
+        m_planner->ClientToScreen(&to);
+        editstest::Press(from);
+        editstest::MoveMouse(CPoint((from.x + to.x) / 2, to.y));
+        editstest::MoveMouse(to);
+        editstest::Release(to);
+    };
+
+    // The finish dragged left of the start stops at the start.
+    const CRect timed = pTimed->GetDrawRect(planner_dates::ZeroDate());
+    ASSERT_EQ(View().HitTest(CPoint(timed.right - 1, timed.CenterPoint().y)), HITTEST_APPOINTMENT_RIGHT);
+    drag(CPoint(timed.right - 1, timed.CenterPoint().y), CPoint(X(0, 9, 0) + w / 2, timed.CenterPoint().y));
+    EXPECT_FALSE(m_planner->IsCaptured());
+    EXPECT_EQ(pTimed->GetStart(), kMonday + COleDateTimeSpan(0, 10, 0, 0));
+    EXPECT_EQ(pTimed->GetFinish(), pTimed->GetStart());
+
+    // An all-day bar whose start is dragged becomes a timed appointment from that step.
+    const CRect allDay = pAllDay->GetDrawRect(planner_dates::ZeroDate());
+    ASSERT_EQ(View().HitTest(CPoint(allDay.left + 1, allDay.CenterPoint().y)), HITTEST_APPOINTMENT_LEFT);
+    drag(CPoint(allDay.left + 1, allDay.CenterPoint().y), CPoint(X(0, 14, 0) + w / 2, allDay.CenterPoint().y));
+    EXPECT_FALSE(pAllDay->IsAllDay());
+    EXPECT_EQ(pAllDay->GetStart(), kMonday + COleDateTimeSpan(0, 14, 0, 0));
+    EXPECT_EQ(pAllDay->GetFinish(), kMonday + COleDateTimeSpan(1, 0, 0, 0));
+}
