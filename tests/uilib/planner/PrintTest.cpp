@@ -2,6 +2,7 @@
 // the day, week, dual and month pages' geometry and what they draw on a memory page, the host view
 // that hands its print jobs to the planner, and real jobs on the run's PDF printer.
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/planner/ZUVIAppointmentMultiStorage.h"
 #include "uilib/planner/ZUVIPlannerDates.h"
@@ -417,4 +418,29 @@ TEST_F(PlannerPrintTest, TheMonthPageHasSixOrSevenColumnsAndJoinsMultiDayBarsPer
     m_bBegun = FALSE;
     EXPECT_EQ(pApp->GetPrintParts().GetCount(), 0);
     EXPECT_TRUE(pApp->GetPrintRect(Date(2024, 4, 4)).IsRectEmpty());
+}
+
+// A preview draws the page through a scaled mapping: the mark of an appointment without length must
+// land where the scaled box is, as it does on the printer.
+TEST_F(PlannerPrintTest, ADayMarkLandsInItsBoxOnAScaledPreviewPage)
+{
+    CZUVIAppointment* pInstant = AddSpan(Date(2024, 4, 1, 17, 0), Date(2024, 4, 1, 17, 0));
+    pInstant->SetDurationColor(RGB(0, 0, 255));
+    CDC& dc = m_paper.Dc();
+    {
+        CZUVIDCStateSaver state(dc);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(400, 500);
+        dc.SetViewportExt(800, 1000);
+        planner->OnPreparePrinting(&m_info);
+        planner->OnBeginPrinting(&dc, &m_info);
+        m_bBegun = TRUE;
+        m_info.m_rectDraw.SetRect(0, 0, 400, 500);
+        planner->OnPrint(&dc, &m_info);
+    }
+    const CRect instant = pInstant->GetPrintRect(kMonday);
+    ASSERT_FALSE(instant.IsRectEmpty());
+    // The triangle's filled corner at the strip's top right, in device pixels.
+    EXPECT_TRUE(Near(m_paper.Pixel(2 * instant.left + 9, 2 * instant.top + 3), RGB(0, 0, 255)));
+    EXPECT_TRUE(Near(m_paper.Pixel(2 * instant.left + 2, 2 * instant.top + 10), RGB(255, 255, 255)));
 }
