@@ -78,6 +78,22 @@ protected:
     CPlannerHostWnd m_host;
 };
 
+// Records what a command's update handler said.
+class CEnableRecorder : public CCmdUI
+{
+public:
+    explicit CEnableRecorder(UINT nID) { m_nID = nID; }
+    void Enable(BOOL bOn) override { enabled = bOn; }
+    BOOL enabled = -1;
+};
+
+BOOL IsCommandEnabled(CCmdTarget& target, UINT nID)
+{
+    CEnableRecorder cmdUI(nID);
+    target.OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &cmdUI, nullptr);
+    return cmdUI.enabled;
+}
+
 // The folder the run's PDF printer writes into, as a Windows path.
 std::wstring PrintOutFolder()
 {
@@ -176,6 +192,32 @@ TEST_F(HostViewTest, NotificationsReachTheOperationsAndTheirAnswersDecide)
     planner.OnSelectTimeInterval(Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 11, 0));
     ASSERT_EQ(pView->intervals.size(), 1u);
     EXPECT_EQ(pView->intervals[0], Date(2024, 4, 1, 10, 0));
+}
+
+TEST_F(HostViewTest, TheClipboardCommandsFollowTheSelectionAndTheClipboard)
+{
+    CRecordingView* pView = CreateView();
+    ASSERT_NE(pView, nullptr);
+    CZUVIPlannerManagerCtrl& planner = *pView->GetPlanner();
+    planner.SetDate(Date(2024, 4, 1), FALSE);
+    CZUVIAppointment* pApp = Add(planner, 1, 9, L"Copied");
+    ASSERT_NE(pApp, nullptr);
+    ASSERT_TRUE(::OpenClipboard(pView->GetSafeHwnd()));
+    ::EmptyClipboard();
+    ::CloseClipboard();
+    EXPECT_FALSE(IsCommandEnabled(*pView, ID_EDIT_COPY));
+    EXPECT_FALSE(IsCommandEnabled(*pView, ID_EDIT_CUT));
+    EXPECT_FALSE(IsCommandEnabled(*pView, ID_EDIT_PASTE));
+
+    planner.SelectAppointment(pApp, TRUE, FALSE);
+    EXPECT_TRUE(IsCommandEnabled(*pView, ID_EDIT_COPY));
+    EXPECT_TRUE(IsCommandEnabled(*pView, ID_EDIT_CUT));
+    pView->SendMessage(WM_COMMAND, ID_EDIT_COPY);
+    EXPECT_TRUE(::IsClipboardFormatAvailable(CZUVIPlannerManagerCtrl::GetClipboardFormat()));
+    EXPECT_TRUE(IsCommandEnabled(*pView, ID_EDIT_PASTE));
+    // Pasting lands at the selection's start: the planner then holds a copy.
+    pView->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+    EXPECT_EQ(planner.GetQueriedAppointmentsCount(), 2);
 }
 
 TEST_F(HostViewTest, PrintJobsGoToThePlannerWhichKeepsItsOnePageWhateverRangeWasSet)
