@@ -1,8 +1,9 @@
 // Times the planner's storage as a calendar of several years is used: adding 10,000 and 100,000
 // appointments (a tenth of them spanning days), querying one day, one month and 42 days out of
 // 100,000, and a week of 1,000 daily series begun years before; then the planner window: one
-// scroll step of a day view with 200 visible appointments, and the layout and paint of a work week
-// with 1,000, and of a month view with 10,000. Each figure is printed beside its target.
+// scroll step of a day view with 200 visible appointments, the layout and paint of a work week
+// with 1,000 and of a month view with 10,000, and the placement of 1,000 bars in one schedule row.
+// Each figure is printed beside its target.
 //
 // PlannerBench
 #include "uilib/core/ZUVIGlobalData.h"
@@ -118,7 +119,7 @@ public:
         m_planner.SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30, FALSE);
         m_planner.SetDate(COleDateTime(2024, 3, 4, 0, 0, 0), FALSE);
         m_planner.SetType(nType, FALSE);
-        if (nType == ZUVI_PLANNER_TYPE_DAY)
+        if (nType == ZUVI_PLANNER_TYPE_DAY || nType == ZUVI_PLANNER_TYPE_SCHEDULE)
             m_planner.SetDateInterval(COleDateTime(2024, 3, 4, 0, 0, 0), COleDateTime(2024, 3, 4, 0, 0, 0), FALSE);
         for (int d = 0; d < nDays; ++d)
             for (int i = 0; i < nPerDay; ++i)
@@ -170,6 +171,14 @@ void ViewFigures()
         std::printf("(appointments in the month view: %d)\n", int(month.Planner().GetQueriedAppointmentsCount()));
         const double layout = MedianOf(11, [&] { return MillisecondsOf([&] { month.Planner().AdjustLayout(TRUE); }); });
         Print("month view, 10,000 appointments: layout and paint", layout, "ms", "under 100 ms");
+    }
+    {
+        // No resources: the schedule's one row holds every bar of the day, stacked in lanes.
+        CPlannerBenchWindow schedule(ZUVI_PLANNER_TYPE_SCHEDULE, 1, 1000);
+        CZUVIPlannerView* pView = schedule.Planner().GetCurrentView();
+        std::printf("(bars in the schedule row: %d)\n", int(schedule.Planner().GetQueriedAppointmentsCount()));
+        const double layout = MedianOf(11, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
+        Print("schedule, 1,000 bars in one row: placement and lanes", layout, "ms", "under 50 ms");
     }
 }
 }  // namespace

@@ -1126,7 +1126,11 @@ void ApplyPrintSettings(PRINTDLGW& pd)
     const AFX_PRINT_SETTINGS& settings = AfxGetPrintSettings();
     if (!settings.bValid)
         return;
-    pd.Flags = (pd.Flags & ~kPrintSettingsFlags) | (settings.dwFlags & kPrintSettingsFlags);
+    DWORD dwFlags = settings.dwFlags & kPrintSettingsFlags;
+    // A job that offers no page numbers prints all of its pages.
+    if ((pd.Flags & PD_NOPAGENUMS) != 0)
+        dwFlags &= ~DWORD(PD_PAGENUMS);
+    pd.Flags = (pd.Flags & ~kPrintSettingsFlags) | dwFlags;
     pd.nFromPage = WORD(settings.nFromPage);
     pd.nToPage = WORD(settings.nToPage);
     pd.nCopies = WORD(std::max(settings.nCopies, 1));
@@ -1143,7 +1147,9 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     // A job prepared again without asking (a preview after printer changes) keeps its printer.
     if (!bDefault || pInfo->m_pd.hDevNames == nullptr)
     {
-        pInfo->m_pd.Flags = PD_RETURNDC | PD_NOSELECTION | (bDefault ? PD_RETURNDEFAULT : 0);
+        // Flags the view's preparation added (a job of one page offers no page range) stay.
+        pInfo->m_pd.Flags = (pInfo->m_pd.Flags & ~DWORD(PD_RETURNDEFAULT)) | PD_RETURNDC | PD_NOSELECTION |
+                            (bDefault ? PD_RETURNDEFAULT : 0);
         if (!PrintDlgW(&pInfo->m_pd))
             return FALSE;
     }

@@ -9,6 +9,7 @@
 
 class CZUVIAppointmentEdit;
 class CZUVIAppointmentPropertyList;
+class CZUVIPlannerPrint;
 class CZUVIPlannerView;
 class CZUVIRecurrence;
 
@@ -66,6 +67,9 @@ public:
     // pieces for the zero date).
     virtual void OnDraw(CDC* pDC, CZUVIPlannerView* pView);
     virtual void OnDrawPart(CDC* pDC, CZUVIPlannerView* pView, const COleDateTime& date);
+    // Hands every printable piece to the print object set for the call.
+    virtual void OnPrint(CDC* pDC);
+    void SetPrint(CZUVIPlannerPrint* pPrint) { m_pPrint = pPrint; }
 
     // --- in-place editing of the description ---
     // Only for a selected appointment without an open editor.
@@ -195,4 +199,5 @@ protected:
     CString m_strStart;
     CString m_strFinish;
     CZUVIAppointmentEdit* m_pWndInPlace = nullptr;
+    CZUVIPlannerPrint* m_pPrint = nullptr;
 };

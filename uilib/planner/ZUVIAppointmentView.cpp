@@ -5,6 +5,7 @@
 #include "uilib/planner/ZUVIAppointmentEdit.h"
 #include "uilib/planner/ZUVIPlannerDates.h"
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/ZUVIPlannerPrint.h"
 #include "uilib/planner/ZUVIPlannerView.h"
 
 void CZUVIAppointment::OnDraw(CDC* pDC, CZUVIPlannerView* pView)
@@ -45,6 +46,25 @@ void CZUVIAppointment::OnDrawPart(CDC* pDC, CZUVIPlannerView* pView, const COleD
     auto* pDS = static_cast<CZUVIAppointmentDrawStructEx*>(m_DSDraw.Find(date));
     if (pDS != nullptr && pDS->IsVisible())
         pView->OnDrawAppointment(pDC, this, pDS);
+}
+
+void CZUVIAppointment::OnPrint(CDC* pDC)
+{
+    if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || m_pPrint == nullptr)
+        return;
+    if (m_DSPrint.GetCount() == 0)
+    {
+        if (m_rectPrint.IsRectEmpty() || !m_bVisiblePrint)
+            return;
+        CZUVIAppointmentDrawStruct ds;
+        ds.SetRect(m_rectPrint);
+        ds.SetBorder(CZUVIAppointmentDrawStruct::BORDER_START | CZUVIAppointmentDrawStruct::BORDER_FINISH);
+        m_pPrint->OnDrawAppointment(pDC, this, &ds);
+        return;
+    }
+    for (int i = 0; i < m_DSPrint.GetCount(); ++i)
+        if (m_DSPrint.GetAt(i)->IsVisible())
+            m_pPrint->OnDrawAppointment(pDC, this, m_DSPrint.GetAt(i));
 }
 
 CString CZUVIAppointment::GetAccessibleValue() const

@@ -1,4 +1,5 @@
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/ZUVIPlannerManagerView.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -94,6 +95,7 @@ CZUVIPlannerManagerCtrl::CZUVIPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
 
 CZUVIPlannerManagerCtrl::~CZUVIPlannerManagerCtrl()
 {
+    DeletePrint();
     ClearQuery();
     DeleteViews();
     delete m_pAppsStorage;
@@ -369,7 +371,14 @@ void CZUVIPlannerManagerCtrl::SetUseThemeDrawFlags(BOOL bUse, BOOL bRedraw)
 
 int CZUVIPlannerManagerCtrl::GetTimeDelta() const
 {
-    return m_TimeDelta;
+    return m_Type == ZUVI_PLANNER_TYPE_SCHEDULE && m_bScheduleTimeDeltaOff ? ZUVI_PLANNER_TIME_DELTA_60 : m_TimeDelta;
+}
+
+void CZUVIPlannerManagerCtrl::SetScheduleTimeDeltaOff(BOOL bOff, BOOL bRedraw)
+{
+    m_bScheduleTimeDeltaOff = bOff;
+    if (m_Type == ZUVI_PLANNER_TYPE_SCHEDULE)
+        AdjustLayout(bRedraw);
 }
 
 void CZUVIPlannerManagerCtrl::SetTimeDelta(int nDelta, BOOL bRedraw)
@@ -547,4 +556,17 @@ int CZUVIPlannerManagerCtrl::GetLastSelectionHour() const
 int CZUVIPlannerManagerCtrl::GetLastSelectionMinute() const
 {
     return m_nLastViewHour < GetLastWorkingHour(FALSE) ? MinutesOf(m_nLastViewHour) : GetLastWorkingMinute(FALSE);
+}
+
+int CZUVIPlannerManagerCtrl::OnGetCustomColors(UINT nResourceID, const COleDateTime& dtStart, const COleDateTime& dtEnd,
+                                               ZUVI_PLANNER_CUSTOM_COLORS& colors)
+{
+    auto* pHost = dynamic_cast<CZUVIPlannerManagerView*>(GetParent());
+    return pHost != nullptr ? pHost->OnGetCustomColors(nResourceID, dtStart, dtEnd, colors) : 0;
+}
+
+void CZUVIPlannerManagerCtrl::OnSelectTimeInterval(COleDateTime dtStart, COleDateTime dtFinish)
+{
+    if (auto* pHost = dynamic_cast<CZUVIPlannerManagerView*>(GetParent()))
+        pHost->OnSelectTimeInterval(dtStart, dtFinish);
 }

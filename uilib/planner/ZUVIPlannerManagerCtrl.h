@@ -14,6 +14,7 @@
 class COleDataObject;
 class CZUVICalendar;
 class CZUVIPlannerClockIcons;
+class CZUVIPlannerPrint;
 
 enum ZUVI_PLANNER_TYPE
 {
@@ -72,10 +73,9 @@ public:
     virtual CScrollBar* GetHeaderScrollBarCtrl(int nBar) const;
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
     virtual CZUVIPlannerView* OnCreateView(int nType);
-    virtual int OnGetCustomColors(UINT, const COleDateTime&, const COleDateTime&, ZUVI_PLANNER_CUSTOM_COLORS&)
-    {
-        return 0;
-    }
+    // Both ask the host view when the parent is one.
+    virtual int OnGetCustomColors(UINT nResourceID, const COleDateTime& dtStart, const COleDateTime& dtEnd,
+                                  ZUVI_PLANNER_CUSTOM_COLORS& colors);
     virtual void AdjustLayout(BOOL bRedraw);
     virtual void QueryAppointments(CZUVIAppointmentArray& ar, const COleDateTime& dtFrom, const COleDateTime& dtTo);
     virtual void QueryAppointments();
@@ -84,7 +84,13 @@ public:
     virtual int HitTestArea(const CPoint& point) const;
     virtual int HitTestAppointment(const CPoint& point) const;
     virtual void OnDraw(CDC* pDC);
-    virtual void OnSelectTimeInterval(COleDateTime, COleDateTime) {}
+    // Printing, driven by the host view: the print object follows the view kind unless a print
+    // class is given, serves one job and is deleted when the job ends.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPreparePrinting(CPrintInfo* pInfo, CRuntimeClass* pPrintClass = nullptr);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo, CRuntimeClass* pPrintClass = nullptr);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnSelectTimeInterval(COleDateTime dtStart, COleDateTime dtFinish);
     virtual void OnDateChanged();
     virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll);
     virtual void OnDrawPlanner(CDC* pDC);
@@ -106,6 +112,7 @@ public:
     UINT GetCurrentResourceID() const;
     BOOL SetCurrentResourceID(UINT nResourceID, BOOL bRedraw = TRUE);
     CZUVIAppointment* GetRecurrence(DWORD dwRecurrenceID) const;
+    CZUVIPlannerPrint* GetPrint() const { return m_pPrint; }
 
     // --- appointments and their selection ---
     // The control owns the appointment from the call on: one the host or the storage refuses is
@@ -199,6 +206,9 @@ public:
     void SetUseThemeDrawFlags(BOOL bUse, BOOL bRedraw = TRUE);
     int GetTimeDelta() const;
     void SetTimeDelta(int nDelta, BOOL bRedraw = TRUE);
+    // The schedule view then works in one-hour steps whatever the time delta.
+    BOOL IsScheduleTimeDeltaOff() const { return m_bScheduleTimeDeltaOff; }
+    void SetScheduleTimeDeltaOff(BOOL bOff, BOOL bRedraw = TRUE);
     int GetWorkWeekLength() const { return m_nWorkWeekLength; }
     BOOL IsScrollBarsShown() const { return m_bScrollBars; }
     BOOL IsAllDayScrollBarEnabled() const { return m_bHeaderScrollingEnabled; }
@@ -251,6 +261,9 @@ protected:
     void SetStorageClass(CRuntimeClass* pClass, BOOL bDeleteOld);
     void SetClockIconsClass(CRuntimeClass* pClass, BOOL bDeleteOld);
     void DeleteViews();
+    void DeletePrint();
+    // The print class the current view kind prints with; null for a kind that prints nothing.
+    CRuntimeClass* GetDefaultPrintClass() const;
     BOOL HasVisibleWindow() const;
     void RedrawNow();
     // The layout an appointment change needs: the whole view when the all-day band may change.
@@ -312,6 +325,7 @@ protected:
     CZUVIAppointmentArray m_arQueryApps;
     CList<CZUVIAppointment*, CZUVIAppointment*> m_lsSelectedApps;
     int m_TimeDelta = ZUVI_PLANNER_TIME_DELTA_60;
+    BOOL m_bScheduleTimeDeltaOff = FALSE;
     CImageList m_ilUpDown;
     CSize m_sizeUpDown;
     CZUVIPlannerView* m_pViews[kViewCount] = {};
@@ -327,6 +341,7 @@ protected:
     CZUVIAppointmentBaseStorage* m_pAppsStorage = nullptr;
     BOOL m_bIsMultiResourceStorage = FALSE;
     CZUVIPlannerClockIcons* m_pClockIcons = nullptr;
+    CZUVIPlannerPrint* m_pPrint = nullptr;
     CZUVICalendar* m_pWndCalendar = nullptr;
     CToolTipCtrl* m_pToolTip = nullptr;
     int m_nToolCount = 0;

@@ -98,6 +98,8 @@ void CZUVIPlannerManagerCtrl::OnDestroy()
 {
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_nToolCount = 0;
+    // The print object holds the storage's appointments: it goes before they do.
+    DeletePrint();
     RemoveAllAppointments(FALSE);
     DeleteViews();
     CZUVIWnd::OnDestroy();

@@ -246,6 +246,7 @@ struct XBar
     CString tS;
     CString tF;
     BOOL bCut = FALSE;
+    BOOL bCentered = FALSE;
 };
 
 struct XBarColors
@@ -659,7 +660,7 @@ void DrawBarContents(CDC* pDC, const CZUVIAppointment* pApp, XBar& bar)
     {
         const int nImagesWidth = int(images.GetSize()) * sizeImage.cx;
         int xImage = R.left + 1;
-        if (bar.bLong && nImagesWidth + 4 + nTextWidth < R.Width())
+        if (bar.bCentered && nImagesWidth + 4 + nTextWidth < R.Width())
             xImage += (R.Width() - nImagesWidth - 4 - nTextWidth) / 2;
         for (INT_PTR i = 0; i < images.GetSize(); ++i)
             CZUVIPlannerManagerCtrl::DrawDefaultImage(
@@ -674,7 +675,7 @@ void DrawBarContents(CDC* pDC, const CZUVIAppointment* pApp, XBar& bar)
         return;
     }
     CRect rectText(R.left + 4, R.top, R.right - 1, R.bottom - 1);
-    if (bar.bLong && images.IsEmpty() && nTextWidth < rectText.Width())
+    if (bar.bCentered && images.IsEmpty() && nTextWidth < rectText.Width())
         rectText.left += (rectText.Width() - nTextWidth) / 2;
     pDC->DrawText(strText, rectText, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (nTextWidth > rectText.Width())
@@ -688,7 +689,8 @@ void CZUVIPlannerView::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZUVI
 {
     if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || pApp == nullptr || pDS == nullptr)
         return;
-    XBar bar = MakeBar(pApp, pDS, GetDrawFlags(), CanDrawShadow());
+    XBar bar = MakeBar(pApp, pDS, GetBarDrawFlags(), CanDrawShadow());
+    bar.bCentered = bar.bLong && IsBarContentCentered();
     CutTimesToPiece(bar);
     CRgn region;
     PlaceBar(bar, region);

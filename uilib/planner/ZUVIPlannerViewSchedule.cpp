@@ -1,3 +1,534 @@
+// The schedule view's resources, layout and placement: the resource column, caption row and time
+// bar, the timeline of days cut into time steps, one row per resource, and every appointment as
+// one bar in its resource's row, stacked in lanes where bars overlap.
+
 #include "uilib/planner/ZUVIPlannerViewSchedule.h"
 
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
+#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 IMPLEMENT_DYNCREATE(CZUVIPlannerViewSchedule, CZUVIPlannerViewDay)
+
+using namespace planner_dates;
+
+CZUVIPlannerViewSchedule::XResource& CZUVIPlannerViewSchedule::XResource::operator=(const XResource& other)
+{
+    if (this == &other)
+        return *this;
+    m_nResourceID = other.m_nResourceID;
+    m_strDescription = other.m_strDescription;
+    m_dtWorkStart = other.m_dtWorkStart;
+    m_dtWorkEnd = other.m_dtWorkEnd;
+    m_bToolTip = other.m_bToolTip;
+    m_arRects.Copy(other.m_arRects);
+    return *this;
+}
+
+CZUVIPlannerViewSchedule::~CZUVIPlannerViewSchedule()
+{
+    m_arResources.RemoveAll();
+}
+
+namespace
+{
+CZUVIAppointmentBaseMultiStorage* ScheduleMultiStorage(const CZUVIPlannerManagerCtrl* pPlanner)
+{
+    return pPlanner != nullptr ? dynamic_cast<CZUVIAppointmentBaseMultiStorage*>(pPlanner->GetStorage()) : nullptr;
+}
+
+bool DiffersAsScheduleDate(const COleDateTime& a, const COleDateTime& b)
+{
+    return a.GetStatus() != b.GetStatus() || std::abs(a.m_dt - b.m_dt) >= kHalfSecond;
+}
+}  // namespace
+
+// --- resources -----------------------------------------------------------------------------------
+
+int CZUVIPlannerViewSchedule::FindResourceIndex(UINT nResourceID) const
+{
+    for (INT_PTR i = 0; i < m_arResources.GetSize(); ++i)
+        if (m_arResources[i].m_nResourceID == nResourceID)
+            return int(i);
+    return -1;
+}
+
+UINT CZUVIPlannerViewSchedule::GetCurrentResourceID() const
+{
+    return m_arResources.IsEmpty() ? 0 : m_nCurrentResourceID;
+}
+
+BOOL CZUVIPlannerViewSchedule::UpdateResources()
+{
+    if (m_pPlanner == nullptr)
+        return FALSE;
+    CZUVIAppointmentBaseMultiStorage* pStorage = ScheduleMultiStorage(m_pPlanner);
+    if (pStorage == nullptr || !m_bResourcesFromStorage)
+    {
+        const BOOL bHad = !m_arResources.IsEmpty();
+        m_arResources.RemoveAll();
+        return bHad;
+    }
+    CArray<UINT, UINT> ids;
+    pStorage->GetResourceIDs(ids);
+    BOOL bChanged = FALSE;
+    if (ids.GetSize() != m_arResources.GetSize())
+    {
+        m_arResources.SetSize(ids.GetSize());
+        bChanged = TRUE;
+    }
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+    {
+        XResource& resource = m_arResources[i];
+        if (resource.m_nResourceID != ids[i])
+        {
+            resource.m_nResourceID = ids[i];
+            bChanged = TRUE;
+        }
+        const auto* pInfo = dynamic_cast<const CZUVIAppointmentResourceInfo*>(pStorage->GetResourceInfo(ids[i]));
+        if (pInfo == nullptr)
+            continue;
+        if (resource.m_strDescription != pInfo->GetDescription())
+        {
+            resource.m_strDescription = pInfo->GetDescription();
+            bChanged = TRUE;
+        }
+        if (DiffersAsScheduleDate(resource.m_dtWorkStart, pInfo->GetWorkStart()))
+        {
+            resource.m_dtWorkStart = pInfo->GetWorkStart();
+            bChanged = TRUE;
+        }
+        if (DiffersAsScheduleDate(resource.m_dtWorkEnd, pInfo->GetWorkEnd()))
+        {
+            resource.m_dtWorkEnd = pInfo->GetWorkEnd();
+            bChanged = TRUE;
+        }
+    }
+    return bChanged;
+}
+
+BOOL CZUVIPlannerViewSchedule::SetCurrentResourceID(UINT nResourceID, BOOL bRedraw, BOOL bNotify)
+{
+    if (m_arResources.IsEmpty())
+    {
+        const CZUVIAppointmentBaseMultiStorage* pStorage = ScheduleMultiStorage(m_pPlanner);
+        if (m_bResourcesFromStorage && pStorage != nullptr && pStorage->GetResourceCount() > 0)
+            m_arResources.SetSize(pStorage->GetResourceCount());
+        if (m_arResources.IsEmpty())
+            return CZUVIPlannerViewDay::SetCurrentResourceID(nResourceID, bRedraw, bNotify);
+    }
+    if (nResourceID == m_nCurrentResourceID)
+        return TRUE;
+    m_nCurrentResourceID = nResourceID;
+    if (bRedraw)
+        RedrawNow();
+    if (bNotify && m_pPlanner != nullptr && m_pPlanner->IsNotifyParent() && HasWindow())
+        if (CWnd* pParent = m_pPlanner->GetParent())
+            pParent->SendMessage(ZUVI_PLANNER_RESOURCEID_CHANGED, 0, 0);
+    return TRUE;
+}
+
+void CZUVIPlannerViewSchedule::RedrawNow() const
+{
+    if (HasWindow())
+        GetPlannerWnd()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+CString CZUVIPlannerViewSchedule::GetAccName() const
+{
+    const CString strName = L"Schedule View";
+    const CZUVIAppointmentBaseMultiStorage* pStorage = ScheduleMultiStorage(m_pPlanner);
+    if (pStorage == nullptr)
+        return strName;
+    const auto* pInfo = dynamic_cast<const CZUVIAppointmentResourceInfo*>(
+        pStorage->GetResourceInfo(m_pPlanner->GetCurrentResourceID()));
+    if (pInfo == nullptr || pInfo->GetDescription().IsEmpty())
+        return strName;
+    return pInfo->GetDescription() + L". " + strName;
+}
+
+// --- layout --------------------------------------------------------------------------------------
+
+int CZUVIPlannerViewSchedule::GetStepsPerDay() const
+{
+    return GetViewHoursCount() * 60 / GetMinutesPerRow();
+}
+
+int CZUVIPlannerViewSchedule::GetFirstViewRow() const
+{
+    return GetFirstViewHour() * 60 / GetMinutesPerRow() * m_nTimeStepWidth + m_ScrollHorz.nPos;
+}
+
+void CZUVIPlannerViewSchedule::AdjustLayout(CDC*, const CRect& rectClient)
+{
+    if (IsCurrentTimeVisible())
+        StartTimer(FALSE);
+    else
+        StopTimer(FALSE);
+    m_rectResourceHeader.SetRectEmpty();
+    if (!m_arResources.IsEmpty())
+    {
+        m_rectResourceHeader = rectClient;
+        m_rectResourceHeader.right = rectClient.left + rectClient.Width() / 7;
+    }
+    m_rectApps.left = m_rectResourceHeader.right;
+
+    const int nDays = std::max(GetViewDuration(), 1);
+    int nTimeBar = 3 * m_nRowHeight;
+    if (!m_bShowTimeBarAppointments)
+        nTimeBar /= 2;
+    // The width of a vertical scroll bar is always kept free.
+    m_nTimeStepWidth = (m_rectApps.Width() - ::GetSystemMetrics(SM_CXVSCROLL)) / std::max(GetStepsPerDay() * nDays, 1);
+    const int nMinimum = m_pPlanner->IsScheduleTimeDeltaOff() ? m_nRowHeight / 2 : nTimeBar;
+    m_nTimeStepWidth = std::max(m_nTimeStepWidth, nMinimum);
+
+    const DWORD dwFlags = GetDrawFlags();
+    const int h = m_nRowHeight;
+    const int h54 = h * 5 / 4;
+    m_nHeaderHeight = (dwFlags & ZUVI_PLANNER_DRAW_VIEW_CAPTION_LARGE) != 0 ? h54 : h;
+    if ((dwFlags & ZUVI_PLANNER_DRAW_VIEW_CAPTION_TWO_PARTS) != 0)
+        m_nHeaderHeight += (dwFlags & ZUVI_PLANNER_DRAW_VIEW_CAPTION_SECOND_LARGE) != 0 ? h54 : h;
+    m_nHeaderAllDayHeight = 0;
+    m_rectApps.top = m_nHeaderHeight;
+    m_rectTimeBar = m_rectApps;
+    m_rectTimeBar.bottom = m_nHeaderHeight + nTimeBar;
+    m_rectApps.top = m_nHeaderHeight + nTimeBar;
+    SetSelection(m_SelStart, m_SelEnd, FALSE);
+}
+
+void CZUVIPlannerViewSchedule::AdjustRects()
+{
+    m_rectTimeBar.right = m_rectApps.right;
+    CZUVIPlannerViewDay::AdjustRects();
+    const int nDays = int(m_ViewRects.GetSize());
+    const int nDayWidth = GetDayWidth();
+    for (int i = 0; i < nDays; ++i)
+        m_ViewRects[i] = CRect(m_rectApps.left + i * nDayWidth, m_rectApps.top, m_rectApps.left + (i + 1) * nDayWidth,
+                               m_rectApps.bottom);
+    if (m_bResourcesFromStorage && m_arResources.IsEmpty())
+        UpdateResources();
+    if (nDays > 0 && m_ViewRects[nDays - 1].right < m_rectTimeBar.right)
+        m_rectTimeBar.right = m_ViewRects[nDays - 1].right;
+
+    const int nCount = int(m_arResources.GetSize());
+    for (int k = 0; k < nCount; ++k)
+    {
+        m_arResources[k].m_bToolTip = FALSE;
+        m_arResources[k].m_arRects.SetSize(nDays);
+    }
+    for (int i = 0; i < nDays && nCount > 0; ++i)
+    {
+        const CRect& day = m_ViewRects[i];
+        int r = int(std::lround(double(day.Height()) / nCount));
+        const BOOL bFill = m_nRowHeight <= 0 || r / m_nRowHeight >= 4;
+        if (!bFill)
+            r = 4 * m_nRowHeight;
+        for (int k = 0; k < nCount; ++k)
+        {
+            CRect row(day.left, day.top + k * r, day.right, day.top + (k + 1) * r);
+            if (bFill && k == nCount - 1)
+                row.bottom = day.bottom;
+            m_arResources[k].m_arRects[i] = row;
+        }
+    }
+    m_sizeScrollStep = ZUVIGlobalUtils.ScaleForDpi(CSize(16, 16));
+    AdjustScrollSizes();
+}
+
+int CZUVIPlannerViewSchedule::GetLanesExtent() const
+{
+    if (m_pPlanner == nullptr)
+        return 0;
+    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    const UINT nOnly = m_arResources.GetSize() == 1 ? m_arResources[0].m_nResourceID : 0;
+    int nTop = INT_MAX, nBottom = INT_MIN;
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+    {
+        const CZUVIAppointment* pApp = apps[i];
+        if (pApp == nullptr || (m_arResources.GetSize() == 1 && pApp->GetResourceID() != nOnly))
+            continue;
+        const CRect rect = pApp->GetDrawRect(ZeroDate());
+        if (rect.Height() <= 0)
+            continue;
+        nTop = std::min(nTop, int(rect.top));
+        nBottom = std::max(nBottom, int(rect.bottom));
+    }
+    if (nTop > nBottom || m_nRowHeight <= 0)
+        return 0;
+    return m_nRowHeight * int(std::ceil(double(nBottom - nTop) / m_nRowHeight));
+}
+
+void CZUVIPlannerViewSchedule::AdjustScrollSizes()
+{
+    const int nPage = m_rectApps.Width();
+    const int nTotal = GetDayWidth() * int(m_ViewRects.GetSize());
+    m_ScrollHorz.nMax = nTotal - 1;
+    m_ScrollHorz.nPage = nPage;
+    m_ScrollHorz.nPos = std::max(0, std::min(m_ScrollHorz.nPos, nTotal - nPage));
+    if (nTotal - 2 < nPage)
+        m_ScrollHorz = XScroll();
+
+    const int v = m_rectApps.Height();
+    XScroll vert;
+    auto scrollOver = [&](int nExtent)
+    {
+        vert.nMax = nExtent - 1;
+        vert.nPage = v;
+        vert.nPos = std::max(0, std::min(m_ScrollVert.nPos, vert.nMax - vert.nPage + 1));
+        if (vert.nMax - 1 < vert.nPage)
+            vert = XScroll();
+    };
+    if (m_arResources.GetSize() > 1 && m_arResources[0].m_arRects.GetSize() > 0)
+    {
+        const int nBottom = m_arResources[m_arResources.GetUpperBound()].m_arRects[0].bottom;
+        if (nBottom != m_rectApps.bottom)
+            scrollOver(nBottom - m_rectApps.top);
+    }
+    else
+    {
+        const int nExtent = GetLanesExtent();
+        if (nExtent > v)
+            scrollOver(nExtent);
+    }
+    m_ScrollVert = vert;
+    CZUVIPlannerView::AdjustScrollSizes();
+}
+
+// --- placement -----------------------------------------------------------------------------------
+
+int CZUVIPlannerViewSchedule::GetRowCount() const
+{
+    return m_arResources.IsEmpty() ? 1 : int(m_arResources.GetSize());
+}
+
+CRect CZUVIPlannerViewSchedule::GetRowRect(int nRow, int nDay) const
+{
+    if (m_arResources.IsEmpty())
+        return m_ViewRects[nDay];
+    const CArray<CRect, CRect&>& rects = m_arResources[nRow].m_arRects;
+    return nDay < rects.GetSize() ? rects[nDay] : CRect();
+}
+
+void CZUVIPlannerViewSchedule::CollectRun(const CZUVIAppointmentArray& apps, int nRow, CZUVIAppointmentArray& run) const
+{
+    run.RemoveAll();
+    if (m_arResources.IsEmpty())
+    {
+        run.Copy(apps);
+        return;
+    }
+    // The query is sorted by resource first: a resource's appointments are one run.
+    const UINT nID = m_arResources[nRow].m_nResourceID;
+    INT_PTR i = 0;
+    while (i < apps.GetSize() && (apps[i] == nullptr || apps[i]->GetResourceID() != nID))
+        ++i;
+    for (; i < apps.GetSize() && apps[i] != nullptr && apps[i]->GetResourceID() == nID; ++i)
+        run.Add(apps[i]);
+}
+
+CRect CZUVIPlannerViewSchedule::PlaceBar(const CZUVIAppointment* pApp, int nRow) const
+{
+    const COleDateTime& S = pApp->GetStart();
+    const COleDateTime& F = pApp->GetFinish();
+    auto valid = [](const COleDateTime& d) { return IsValidDate(d); };
+    if (valid(S) && valid(m_DateStart) && S < m_DateStart && valid(F) && F < m_DateStart)
+        return CRect();
+    if (valid(S) && valid(m_DateEnd) && S > m_DateEnd && valid(F) && F > m_DateEnd)
+        return CRect();
+    const COleDateTime F2 = pApp->IsAllDay() ? F + DayLessSecond() : F;
+    const int nDays = int(m_ViewRects.GetSize());
+    const int nFirst = int(std::clamp<LONGLONG>(WholeDays(m_DateStart, S), 0, nDays - 1));
+    const int nLast = int(std::clamp<LONGLONG>(nFirst + WholeDays(S, F2) + 1, 0, nDays - 1));
+    const int w = m_nTimeStepWidth, m = GetMinutesPerRow();
+    const int nMinWidth = ZUVIGlobalUtils.ScaleForDpi(3);
+    const int nHidden = w * (GetFirstViewHour() * 60 / m);
+    CRect R;
+    for (int i = nFirst; i <= nLast; ++i)
+    {
+        const COleDateTime day = CutToDay(m_DateStart) + COleDateTimeSpan(i, 0, 0, 0);
+        if (!IsAppointmentInDate(pApp, day))
+            continue;
+        const CRect V = GetRowRect(nRow, i);
+        const int a = valid(S) && valid(day) && S > day ? S.GetHour() * 60 + S.GetMinute() : 0;
+        const int b = valid(F2) && IsSameDay(F2, day) ? F2.GetHour() * 60 + F2.GetMinute() : 1440;
+        CRect part(V.left + int(double(w) * a / m), V.top + 1, V.left + int(double(w) * b / m), V.top + m_nRowHeight);
+        if (part.Width() < nMinWidth)
+            part.right += nMinWidth;
+        part.OffsetRect(-nHidden, 0);
+        part.left = std::max(part.left, V.left);
+        part.right = std::min(part.right, V.right);
+        if (R.IsRectEmpty())
+            R = part;
+        else
+            R.UnionRect(R, part);
+    }
+    return R;
+}
+
+// Each bar takes the first lane that no earlier bar it overlaps in time holds: the lane the
+// collision walk of the row would end in, found without walking again after every collision.
+void CZUVIPlannerViewSchedule::StackLanes(const CZUVIAppointmentArray& run) const
+{
+    struct Placed
+    {
+        int nLeft, nRight, nLane;
+    };
+    std::vector<Placed> placed;
+    for (INT_PTR i = 0; i < run.GetSize(); ++i)
+    {
+        CRect Q = run[i]->GetDrawRect(ZeroDate());
+        if (Q.IsRectEmpty())
+            continue;
+        std::set<int> taken;
+        for (const Placed& other : placed)
+            if (other.nLeft < Q.right && Q.left < other.nRight)
+                taken.insert(other.nLane);
+        int nLane = 0;
+        while (taken.count(nLane) != 0)
+            ++nLane;
+        placed.push_back({Q.left, Q.right, nLane});
+        if (nLane > 0)
+        {
+            Q.OffsetRect(0, nLane * m_nRowHeight);
+            run[i]->SetDrawRect(Q, ZeroDate());
+        }
+    }
+}
+
+void CZUVIPlannerViewSchedule::AdjustAppointments()
+{
+    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    if (apps.IsEmpty() || m_ViewRects.GetSize() != GetViewDuration())
+    {
+        ClearUpDownRects();
+        return;
+    }
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+        if (apps[i] != nullptr)
+            apps[i]->ResetDraw();
+    const CPoint offset(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
+    for (int nRow = 0; nRow < GetRowCount(); ++nRow)
+    {
+        CZUVIAppointmentArray run;
+        CollectRun(apps, nRow, run);
+        CZUVIAppointmentArray placed;
+        for (INT_PTR i = 0; i < run.GetSize(); ++i)
+        {
+            if (run[i] == nullptr)
+                continue;
+            CRect R = PlaceBar(run[i], nRow);
+            R.OffsetRect(offset);
+            run[i]->SetDrawRect(R, ZeroDate());
+            placed.Add(run[i]);
+        }
+        StackLanes(placed);
+        for (INT_PTR i = 0; i < placed.GetSize(); ++i)
+        {
+            CRect R = placed[i]->GetDrawRect(ZeroDate());
+            R.left = std::max(R.left, m_rectApps.left);
+            if (R.Width() > 0)
+                placed[i]->SetDrawRect(R, ZeroDate());
+        }
+    }
+    const BOOL bRows = m_arResources.GetSize() > 1;
+    for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+        CheckVisibleAppointments(CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, bRows);
+    AdjustUpDownIcons(bRows);
+    m_bLayoutChanged = TRUE;
+}
+
+void CZUVIPlannerViewSchedule::CheckVisibleAppointments(const COleDateTime& date, const CRect& rect, BOOL bFull)
+{
+    if (m_pPlanner == nullptr)
+        return;
+    CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    const BOOL bAll = IsZeroDate(date);
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+    {
+        CZUVIAppointment* pApp = apps[i];
+        if (pApp == nullptr || (!bAll && !IsAppointmentInDate(pApp, date)))
+            continue;
+        CRect T = rect;
+        if (m_arResources.GetSize() >= 2)
+        {
+            const int nIndex = FindResourceIndex(pApp->GetResourceID());
+            if (nIndex < 0 || m_arResources[nIndex].m_arRects.IsEmpty())
+                continue;
+            const CRect& row = m_arResources[nIndex].m_arRects[0];
+            T.IntersectRect(CRect(rect.left, row.top - m_ScrollVert.nPos, rect.right, row.bottom - m_ScrollVert.nPos),
+                            rect);
+        }
+        const CRect R = pApp->GetDrawRect(ZeroDate());
+        CRect I;
+        I.IntersectRect(R, T);
+        const BOOL bVisible = bFull ? I.Height() == R.Height() && I.bottom < rect.bottom : I.Height() > 1;
+        pApp->SetVisibleDraw(bVisible, date);
+    }
+}
+
+void CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
+{
+    ClearUpDownRects();
+    if (m_pPlanner == nullptr || m_pPlanner->GetImageSize() == CSize(0, 0))
+        return;
+    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    if (apps.IsEmpty())
+        return;
+    for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+    {
+        const COleDateTime date = CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0);
+        CRect rectDay = m_ViewRects[d];
+        rectDay.OffsetRect(-m_ScrollHorz.nPos, 0);
+        CRect T0;
+        if (!T0.IntersectRect(rectDay, m_rectApps))
+            continue;
+        for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+        {
+            const CZUVIAppointment* pApp = apps[i];
+            if (pApp == nullptr || !IsAppointmentInDate(pApp, date) || pApp->IsVisibleDraw(date))
+                continue;
+            CRect T = T0;
+            if (m_arResources.GetSize() > 1)
+            {
+                const int nIndex = FindResourceIndex(pApp->GetResourceID());
+                if (nIndex < 0 || d >= m_arResources[nIndex].m_arRects.GetSize())
+                    continue;
+                CRect row = m_arResources[nIndex].m_arRects[d];
+                row.OffsetRect(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
+                if (!T.IntersectRect(row, m_rectApps))
+                    continue;
+            }
+            if (T.IsRectNull())
+                continue;
+            const CRect R = pApp->GetDrawRect(ZeroDate());
+            int nBits = T.top >= R.bottom ? 1 : (R.top + 1 >= T.bottom ? 2 : 0);
+            if (bFull)
+                nBits |= T.top >= R.top ? 1 : (R.bottom + 1 >= T.bottom ? 2 : 0);
+            if (nBits != 0)
+                AddUpDownIcon(nBits, T);
+        }
+    }
+}
+
+void CZUVIPlannerViewSchedule::AddUpDownIcon(int nWhich, const CRect& rect)
+{
+    const CSize size = m_pPlanner->GetImageSize();
+    const int c = (GetDrawFlags() & ZUVI_PLANNER_DRAW_VIEW_UPDOWN_VCENTER) != 0 ? (m_nRowHeight - size.cy) / 2 : 0;
+    auto addOnce = [](CArray<CRect, CRect&>& rects, CRect rectIcon)
+    {
+        for (INT_PTR i = 0; i < rects.GetSize(); ++i)
+            if (rects[i] == rectIcon)
+                return;
+        rects.Add(rectIcon);
+    };
+    if ((nWhich & 1) != 0)
+        addOnce(m_UpRects, CRect(CPoint(rect.right - size.cx, rect.top + c), size));
+    if ((nWhich & 2) != 0)
+        addOnce(m_DownRects, CRect(CPoint(rect.right - size.cx, rect.bottom - size.cy - c - 1), size));
+}

@@ -1,5 +1,8 @@
 #pragma once
-// The planner view that shows the days of the range side by side along a horizontal time axis.
+// The planner view that lays the days of the range side by side along a horizontal timeline and
+// gives every resource of the multi-resource storage a row across all of them. A column at the
+// left names the resources; a caption row and a time bar run along the top. Appointments are
+// horizontal bars in the row of their resource, stacked in lanes where they overlap.
 
 #include "uilib/planner/ZUVIPlannerViewDay.h"
 
@@ -8,5 +11,109 @@ class CZUVIPlannerViewSchedule : public CZUVIPlannerViewDay
     DECLARE_DYNCREATE(CZUVIPlannerViewSchedule)
 
 public:
+    struct XResource
+    {
+        UINT m_nResourceID = 0;
+        CString m_strDescription;
+        COleDateTime m_dtWorkStart = COleDateTime(0.0);
+        COleDateTime m_dtWorkEnd = COleDateTime(0.0);
+        BOOL m_bToolTip = FALSE;
+        CArray<CRect, CRect&> m_arRects;
+
+        XResource() = default;
+        XResource(const XResource& other) { *this = other; }
+        XResource& operator=(const XResource& other);
+    };
+
     CZUVIPlannerViewSchedule() = default;
+    ~CZUVIPlannerViewSchedule() override;
+
+    // --- resources ---
+    UINT GetCurrentResourceID() const override;
+    BOOL SetCurrentResourceID(UINT nResourceID, BOOL bRedraw, BOOL bNotify) override;
+    BOOL UpdateResources() override;
+    int FindResourceIndex(UINT nResourceID) const;
+    const CArray<XResource, XResource&>& GetResources() const { return m_arResources; }
+    const CRect& GetResourceHeaderRect() const { return m_rectResourceHeader; }
+    int GetTimeStepWidth() const { return m_nTimeStepWidth; }
+    const XScroll& GetScrollHorz() const { return m_ScrollHorz; }
+
+    // --- layout ---
+    using CZUVIPlannerViewDay::AdjustLayout;
+    void AdjustLayout(CDC* pDC, const CRect& rectClient) override;
+    void AdjustRects() override;
+    void AdjustAppointments() override;
+    void AdjustScrollSizes() override;
+    void CheckVisibleAppointments(const COleDateTime& date, const CRect& rect, BOOL bFull) override;
+    void AdjustUpDownIcons(BOOL bFull) override;
+    void AddUpDownIcon(int nWhich, const CRect& rect) override;
+    int GetFirstViewRow() const override;
+    BOOL IsScrollBarVisible(BOOL) const override { return TRUE; }
+    BOOL HasHeaderScrollBar() const override { return FALSE; }
+    BOOL CanDrawShadow() const override { return FALSE; }
+    DWORD GetBarDrawFlags() const override;
+    BOOL IsBarContentCentered() const override { return FALSE; }
+    int GetSortMode() const override { return 2; }
+    CString GetAccName() const override;
+    void GetCaptionFormats(CStringArray& arFormats) const override;
+
+    // --- hit testing and input ---
+    COleDateTime GetDateFromPoint(const CPoint& point) const override;
+    UINT GetResourceFromPoint(const CPoint& point) const override;
+    CRect GetRectFromDate(const COleDateTime& date) const override;
+    int HitTest(const CPoint& point) const override;
+    int HitTestArea(const CPoint& point) const override;
+    int HitTestAppointment(const CPoint& point) const override;
+    BOOL CanStartResize(int nHit) const override;
+    BOOL OnMouseMove(UINT nFlags, CPoint point) override;
+    BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+    BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    BOOL OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    BOOL EnsureVisible(CZUVIAppointment* pApp, BOOL bPartialOK) override;
+    void GetDragScrollRect(CRect& rect) const override;
+
+    // --- painting ---
+    void OnPaint(CDC* pDC, const CRect& rectClient) override;
+    void OnDrawClient(CDC* pDC, const CRect& rect) override;
+    void OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS) override;
+    int OnDrawHeader(CDC* pDC, const CRect& rect, int nStep) override;
+    void OnDrawHeader(CDC* pDC, const CRect& rectHeader) override;
+    void OnDrawTimeBar(CDC* pDC, const CRect& rectTimeBar, BOOL bDrawCurrentTime) override;
+    void OnDrawMultiDayBars(CDC* pDC) override;
+    BOOL IsCurrentTimeVisible() const override;
+    BOOL OnTimer(UINT_PTR nIDEvent) override;
+    virtual void OnDrawResourceHeader(CDC* pDC, const CRect& rectHeader);
+
+    // Time steps of one day on the timeline and the width of a day.
+    int GetStepsPerDay() const;
+    int GetDayWidth() const { return GetStepsPerDay() * m_nTimeStepWidth; }
+
+protected:
+    // The rows' rectangles of a day: the resources' or, without resources, the day's own.
+    CRect GetRowRect(int nRow, int nDay) const;
+    int GetRowCount() const;
+    // The appointments of a list that belong to the row: its resource's run, or the whole list.
+    void CollectRun(const CZUVIAppointmentArray& apps, int nRow, CZUVIAppointmentArray& run) const;
+    // One bar through every day of the range the appointment covers; empty when it covers none.
+    CRect PlaceBar(const CZUVIAppointment* pApp, int nRow) const;
+    void StackLanes(const CZUVIAppointmentArray& run) const;
+    // The extent of the lanes of a single row, in whole rows.
+    int GetLanesExtent() const;
+    BOOL ScrollToPosition(XScroll& state, int nPos, BOOL bVert);
+    BOOL OnScrollCode(XScroll& state, UINT nSBCode, UINT nPos, CScrollBar* pScrollBar, int nLine, BOOL bVert);
+    // The steps to the end of the selection the arrow keys move.
+    BOOL MoveTimeByKey(UINT nChar, BOOL bShift);
+    BOOL MoveResourceByKey(UINT nChar);
+    void ResizeByTimeStep(const CPoint& pt);
+    void RedrawNow() const;
+    void DrawCells(CDC* pDC, int nRow, int nDay, const CPen* pPens, CBrush& brSelection);
+    void DrawTimeBarHours(CDC* pDC, const CRect& rectTimeBar);
+
+    BOOL m_bShowTimeBarAppointments = TRUE;
+    BOOL m_bResourcesFromStorage = TRUE;
+    int m_nTimeStepWidth = 0;
+    CRect m_rectResourceHeader;
+    UINT m_nCurrentResourceID = 0;
+    CArray<XResource, XResource&> m_arResources;
 };

@@ -3,12 +3,14 @@
 // occurrence, a selected appointment with its handles, the current-time line, and a month
 // calendar linked to the planner. Clicking a day in the calendar shows it in the planner.
 // With "--month" the planner shows the month view, with bars over several days and a day that
-// holds more appointments than fit.
+// holds more appointments than fit; with "--schedule" a planner of two resources shows two days
+// in the schedule view, with overlapping bars stacked in lanes.
 #include "tests/support/ShowcaseArguments.h"
 #include "uilib/controls/ZUVICalendar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWinApp.h"
+#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
 #include "uilib/planner/ZUVIPlannerDates.h"
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "uilib/planner/ZUVIPlannerViewDay.h"
@@ -41,10 +43,23 @@ const Sample kSamples[] = {
     {4, 15 * 60, 18 * 60, L"Release", RGB(226, 245, 224), RGB(60, 160, 80)},
 };
 
+// A resource's name; its working hours are the planner's.
+class CShowcaseResource : public CZUVIAppointmentResourceInfo
+{
+public:
+    explicit CShowcaseResource(LPCWSTR lpszName) : m_strName(lpszName) {}
+    CString GetDescription() const override { return m_strName; }
+    COleDateTime GetWorkStart() const override { return COleDateTime(0.0); }
+    COleDateTime GetWorkEnd() const override { return COleDateTime(0.0); }
+
+private:
+    CString m_strName;
+};
+
 class CPlannerShowcaseWnd : public CWnd
 {
 public:
-    BOOL CreateShowcase(bool bMonth)
+    BOOL CreateShowcase(bool bMonth, bool bSchedule)
     {
         const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIPlannerShowcase");
         if (!CreateEx(0, strClass, L"Planner", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1180, 760,
@@ -55,8 +70,10 @@ public:
         if (!m_calendar.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(8, 8, 228, 200), this, 2))
             return FALSE;
         m_calendar.SetMultiSelect(TRUE, 42);
-        if (!m_planner.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(236, 8, rect.right - 8, rect.bottom - 8), this,
-                              1))
+        const CRect rectPlanner(236, 8, rect.right - 8, rect.bottom - 8);
+        if (bSchedule)
+            return CreateSchedule(rectPlanner);
+        if (!m_planner.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, rectPlanner, this, 1))
             return FALSE;
         const COleDateTime today = planner_dates::CutToDay(COleDateTime::GetCurrentTime());
         m_calendar.SetDate(today);
@@ -90,6 +107,37 @@ protected:
     }
 
 private:
+    // Two people's days side by side on the timeline; each has bars that overlap.
+    BOOL CreateSchedule(const CRect& rect)
+    {
+        auto* pStorage = static_cast<CZUVIAppointmentMultiStorage*>(m_schedule.GetStorage());
+        pStorage->AddResource(1, new CZUVIAppointmentStorage, new CShowcaseResource(L"Ana Ruiz"), TRUE);
+        pStorage->AddResource(2, new CZUVIAppointmentStorage, new CShowcaseResource(L"Tom Berg"), TRUE);
+        if (!m_schedule.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, rect, this, 1))
+            return FALSE;
+        const COleDateTime monday =
+            CZUVIPlannerView::GetWeekStart(planner_dates::CutToDay(COleDateTime::GetCurrentTime()), 2);
+        m_schedule.SetViewHours(8, 18, FALSE);
+        m_schedule.SetType(ZUVI_PLANNER_TYPE_SCHEDULE, FALSE);
+        m_schedule.SetDateInterval(monday, monday + COleDateTimeSpan(1, 0, 0, 0), FALSE);
+        for (const Sample& sample : kSamples)
+        {
+            auto* pApp = new CZUVIAppointment;
+            const COleDateTime day = monday + COleDateTimeSpan(sample.nDay % 2, 0, 0, 0);
+            pApp->SetInterval(day + COleDateTimeSpan(0, 0, sample.nStart, 0),
+                              day + COleDateTimeSpan(0, 0, sample.nFinish, 0));
+            pApp->SetDescription(sample.text);
+            pApp->SetBackgroundColor(sample.back);
+            pApp->SetDurationColor(sample.duration);
+            pApp->SetResourceID(sample.nDay < 2 ? 1 : 2);
+            m_schedule.AddAppointment(pApp, FALSE, FALSE);
+        }
+        m_schedule.QueryAppointments();
+        m_schedule.AdjustLayout(TRUE);
+        m_schedule.SetFocus();
+        return TRUE;
+    }
+
     void Fill(const COleDateTime& monday)
     {
         CZUVIAppointment* pSelected = nullptr;
@@ -185,6 +233,7 @@ private:
 
     CZUVICalendar m_calendar;
     CZUVIPlannerManagerCtrl m_planner;
+    CZUVIPlannerManagerCtrl m_schedule{RUNTIME_CLASS(CZUVIAppointmentMultiStorage)};
 };
 }  // namespace
 
@@ -197,7 +246,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     if (nTheme >= 0)
         app.SetVisualTheme(nTheme);
     CPlannerShowcaseWnd window;
-    if (!window.CreateShowcase(HasSwitchOnCommandLine(L"--month")))
+    if (!window.CreateShowcase(HasSwitchOnCommandLine(L"--month"), HasSwitchOnCommandLine(L"--schedule")))
         return 1;
     app.m_pMainWnd = &window;
     MSG message;

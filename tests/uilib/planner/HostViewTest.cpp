@@ -1,0 +1,290 @@
+// The planner's host view: the planner fills it, the planner's notifications reach its overridable
+// operations with their answers turned into the planner's results, and its print jobs go to the
+// planner, up to real jobs on the run's PDF printer (read back by PlannerPrintedPages).
+#include "tests/uilib/planner/PlannerCtrlTestSupport.h"
+#include "platform/mfc/MfcPrinting.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/ZUVIPlannerManagerView.h"
+#include "uilib/planner/ZUVIPlannerPrint.h"
+
+#include <winspool.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace plannerctrltest;
+
+namespace planner_host_test
+{
+constexpr wchar_t kHostPrinter[] = L"PDF";
+
+// A view that records what the planner tells it and answers as set.
+class CRecordingView : public CZUVIPlannerManagerView
+{
+public:
+    BOOL OnBeforeSelectAppointment(CZUVIAppointment*, BOOL) override { return allowSelect; }
+    LRESULT OnRemoveAppointment(CZUVIAppointment*) override { return removeAnswer; }
+    BOOL OnPlannerIconUpDownClick(BOOL bUp) override
+    {
+        iconClicks.push_back(bUp);
+        return TRUE;
+    }
+    void OnPlannerTypeChanged(int nOld, int nNew) override { typeChanges.emplace_back(nOld, nNew); }
+    void OnPlannerLButtonDblClk(UINT, CPoint point) override { doubleClicks.push_back(point); }
+    void OnSelectTimeInterval(COleDateTime dtStart, COleDateTime) override { intervals.push_back(dtStart); }
+
+    BOOL allowSelect = TRUE;
+    LRESULT removeAnswer = 0;
+    std::vector<BOOL> iconClicks;
+    std::vector<std::pair<int, int>> typeChanges;
+    std::vector<CPoint> doubleClicks;
+    std::vector<COleDateTime> intervals;
+};
+
+class HostViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
+        ASSERT_TRUE(m_host.CreateHost(CRect(40, 40, 840, 640)));
+    }
+    void TearDown() override
+    {
+        m_host.DestroyWindow();
+        editstest::Pump();
+    }
+    // A view filling the host; it deletes itself with its window.
+    template <class View = CRecordingView>
+    View* CreateView(LPCWSTR lpszTitle = L"Planner view", CRuntimeClass* pPlannerClass = nullptr)
+    {
+        auto* pView = new View;
+        pView->SetPlannerClass(pPlannerClass);
+        CRect rect;
+        m_host.GetClientRect(rect);
+        if (!pView->Create(nullptr, lpszTitle, WS_CHILD | WS_VISIBLE, rect, &m_host, AFX_IDW_PANE_FIRST, nullptr))
+            return nullptr;
+        return pView;
+    }
+    static CZUVIAppointment* Add(CZUVIPlannerManagerCtrl& planner, int nDay, int nHour, LPCWSTR lpszText)
+    {
+        auto pApp = MakeAppointment(Date(2024, 4, nDay, nHour, 0), Date(2024, 4, nDay, nHour + 1, 0), lpszText);
+        CZUVIAppointment* pRaw = pApp.get();
+        return planner.AddAppointment(pApp.release()) ? pRaw : nullptr;
+    }
+
+    CPlannerHostWnd m_host;
+};
+
+// Records what a command's update handler said.
+class CEnableRecorder : public CCmdUI
+{
+public:
+    explicit CEnableRecorder(UINT nID) { m_nID = nID; }
+    void Enable(BOOL bOn) override { enabled = bOn; }
+    BOOL enabled = -1;
+};
+
+BOOL IsCommandEnabled(CCmdTarget& target, UINT nID)
+{
+    CEnableRecorder cmdUI(nID);
+    target.OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &cmdUI, nullptr);
+    return cmdUI.enabled;
+}
+
+// The folder the run's PDF printer writes into, as a Windows path.
+std::wstring PrintOutFolder()
+{
+    wchar_t unixPath[MAX_PATH] = {};
+    if (GetEnvironmentVariableW(L"DAPPLIN_PRINT_OUT", unixPath, MAX_PATH) == 0)
+        return std::wstring();
+    std::wstring folder = L"Z:";
+    for (const wchar_t* p = unixPath; *p != 0; ++p)
+        folder += *p == L'/' ? L'\\' : *p;
+    return folder;
+}
+
+bool WaitForPrintedFile(const std::wstring& strPattern)
+{
+    for (int tries = 0; tries < 300; ++tries)
+    {
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW(strPattern.c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE)
+        {
+            FindClose(search);
+            return true;
+        }
+        Sleep(100);
+    }
+    return false;
+}
+}  // namespace planner_host_test
+
+using namespace planner_host_test;
+
+TEST_F(HostViewTest, ThePlannerFillsTheViewAndAPlannerClassReplacesTheEmbeddedOne)
+{
+    CRecordingView* pView = CreateView();
+    ASSERT_NE(pView, nullptr);
+    CZUVIPlannerManagerCtrl* pPlanner = pView->GetPlanner();
+    ASSERT_NE(pPlanner->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(pPlanner->GetParent(), pView);
+    for (CSize size : {CSize(700, 500), CSize(321, 234)})
+    {
+        pView->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+        CRect rectView, rectPlanner;
+        pView->GetClientRect(rectView);
+        pPlanner->GetWindowRect(rectPlanner);
+        pView->ScreenToClient(rectPlanner);
+        EXPECT_EQ(rectPlanner, rectView);
+    }
+    pView->SetFocus();
+    EXPECT_EQ(::GetFocus(), pPlanner->GetSafeHwnd());
+
+    CRecordingView* pCreated = CreateView(L"Created planner", RUNTIME_CLASS(CZUVIPlannerManagerCtrl));
+    ASSERT_NE(pCreated, nullptr);
+    CRecordingView* pIgnored = CreateView(L"Not a planner class", RUNTIME_CLASS(CZUVIAppointment));
+    ASSERT_NE(pIgnored, nullptr);
+    EXPECT_NE(pCreated->GetPlanner(), nullptr);
+    EXPECT_NE(pCreated->GetPlanner()->GetSafeHwnd(), nullptr);
+    EXPECT_NE(pCreated->GetPlanner(), pIgnored->GetPlanner());
+    EXPECT_NE(pIgnored->GetPlanner()->GetSafeHwnd(), nullptr);
+}
+
+TEST_F(HostViewTest, NotificationsReachTheOperationsAndTheirAnswersDecide)
+{
+    CRecordingView* pView = CreateView();
+    ASSERT_NE(pView, nullptr);
+    CZUVIPlannerManagerCtrl& planner = *pView->GetPlanner();
+    planner.SetDate(Date(2024, 4, 1), FALSE);
+    CZUVIAppointment* pApp = Add(planner, 1, 9, L"Kept");
+    ASSERT_NE(pApp, nullptr);
+
+    pView->allowSelect = FALSE;
+    planner.SelectAppointment(pApp, TRUE, FALSE);
+    EXPECT_FALSE(pApp->IsSelected());
+    pView->allowSelect = TRUE;
+    planner.SelectAppointment(pApp, TRUE, FALSE);
+    ASSERT_TRUE(pApp->IsSelected());
+
+    pView->removeAnswer = -1;
+    planner.RemoveSelectedAppointments(TRUE, FALSE);
+    EXPECT_EQ(planner.GetQueriedAppointmentsCount(), 1);
+
+    EXPECT_EQ(planner.SendMessage(ZUVI_PLANNER_ICONUPDOWN_CLICK, HITTEST_UPICON, 0), 0);
+    EXPECT_EQ(pView->SendMessage(ZUVI_PLANNER_ICONUPDOWN_CLICK, HITTEST_UPICON, 0), 1);
+    EXPECT_EQ(pView->SendMessage(ZUVI_PLANNER_ICONUPDOWN_CLICK, HITTEST_DOWNICON, 0), 1);
+    EXPECT_EQ(pView->iconClicks, (std::vector<BOOL>{TRUE, FALSE}));
+
+    planner.SetType(ZUVI_PLANNER_TYPE_MONTH, FALSE);
+    ASSERT_EQ(pView->typeChanges.size(), 1u);
+    EXPECT_EQ(pView->typeChanges[0], std::make_pair(int(ZUVI_PLANNER_TYPE_DAY), int(ZUVI_PLANNER_TYPE_MONTH)));
+
+    // Client points of the double click may be negative: both words are signed.
+    pView->SendMessage(ZUVI_PLANNER_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(-5, 12));
+    ASSERT_EQ(pView->doubleClicks.size(), 1u);
+    EXPECT_EQ(pView->doubleClicks[0], CPoint(-5, 12));
+
+    // The planner hands its time selection to the host view directly.
+    planner.OnSelectTimeInterval(Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 11, 0));
+    ASSERT_EQ(pView->intervals.size(), 1u);
+    EXPECT_EQ(pView->intervals[0], Date(2024, 4, 1, 10, 0));
+}
+
+TEST_F(HostViewTest, TheClipboardCommandsFollowTheSelectionAndTheClipboard)
+{
+    CRecordingView* pView = CreateView();
+    ASSERT_NE(pView, nullptr);
+    CZUVIPlannerManagerCtrl& planner = *pView->GetPlanner();
+    planner.SetDate(Date(2024, 4, 1), FALSE);
+    CZUVIAppointment* pApp = Add(planner, 1, 9, L"Copied");
+    ASSERT_NE(pApp, nullptr);
+    ASSERT_TRUE(::OpenClipboard(pView->GetSafeHwnd()));
+    ::EmptyClipboard();
+    ::CloseClipboard();
+    EXPECT_FALSE(IsCommandEnabled(*pView, ID_EDIT_COPY));
+    EXPECT_FALSE(IsCommandEnabled(*pView, ID_EDIT_CUT));
+    EXPECT_FALSE(IsCommandEnabled(*pView, ID_EDIT_PASTE));
+
+    planner.SelectAppointment(pApp, TRUE, FALSE);
+    EXPECT_TRUE(IsCommandEnabled(*pView, ID_EDIT_COPY));
+    EXPECT_TRUE(IsCommandEnabled(*pView, ID_EDIT_CUT));
+    pView->SendMessage(WM_COMMAND, ID_EDIT_COPY);
+    EXPECT_TRUE(::IsClipboardFormatAvailable(CZUVIPlannerManagerCtrl::GetClipboardFormat()));
+    EXPECT_TRUE(IsCommandEnabled(*pView, ID_EDIT_PASTE));
+    // Pasting lands at the selection's start: the planner then holds a copy.
+    pView->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+    EXPECT_EQ(planner.GetQueriedAppointmentsCount(), 2);
+}
+
+TEST_F(HostViewTest, PrintJobsGoToThePlannerWhichKeepsItsOnePageWhateverRangeWasSet)
+{
+    ASSERT_TRUE(SetDefaultPrinterW(kHostPrinter));
+    CRecordingView* pView = CreateView();
+    ASSERT_NE(pView, nullptr);
+    CZUVIPlannerManagerCtrl& planner = *pView->GetPlanner();
+    planner.SetType(ZUVI_PLANNER_TYPE_WEEK, FALSE);
+    // A page range chosen for the next direct print must not empty a job of one page.
+    AFX_PRINT_SETTINGS& settings = AfxGetPrintSettings();
+    const AFX_PRINT_SETTINGS saved = settings;
+    settings = {TRUE, PD_PAGENUMS, 2, 3, 1};
+    CPrintInfo info;
+    info.m_bDirect = TRUE;
+    const BOOL bPrepared = pView->OnPreparePrinting(&info);
+    settings = saved;
+    ASSERT_TRUE(bPrepared);
+    ASSERT_NE(planner.GetPrint(), nullptr);
+    EXPECT_STREQ(planner.GetPrint()->GetRuntimeClass()->m_lpszClassName, "CZUVIPlannerPrintWeek");
+    EXPECT_NE(info.m_pd.Flags & PD_NOPAGENUMS, 0u);
+    EXPECT_EQ(info.m_pd.Flags & PD_PAGENUMS, 0u);
+    EXPECT_EQ(info.GetMaxPage(), 1u);
+    ASSERT_NE(info.m_pd.hDC, nullptr);
+    CDC dc;
+    dc.Attach(info.m_pd.hDC);
+    info.m_pd.hDC = nullptr;
+    pView->OnBeginPrinting(&dc, &info);
+    EXPECT_EQ(planner.GetPrint()->GetViewDuration(), 7);
+    pView->OnEndPrinting(&dc, &info);
+    EXPECT_EQ(planner.GetPrint(), nullptr);
+    dc.DeleteDC();
+}
+
+// One real job of each kind; PlannerPrintedPages counts and samples the pages afterwards.
+TEST_F(HostViewTest, PrintedPagesOfEachKindArriveAtThePrinter)
+{
+    ASSERT_TRUE(SetDefaultPrinterW(kHostPrinter));
+    const std::wstring folder = PrintOutFolder();
+    ASSERT_FALSE(folder.empty());
+    struct Job
+    {
+        LPCWSTR lpszTitle;
+        int nType;
+        int nDays;
+    };
+    const Job jobs[] = {
+        {L"DapplinPlannerDay", ZUVI_PLANNER_TYPE_DAY, 1},
+        {L"DapplinPlannerDual", ZUVI_PLANNER_TYPE_DAY, 3},
+        {L"DapplinPlannerWeek", ZUVI_PLANNER_TYPE_WEEK, 0},
+        {L"DapplinPlannerMonth", ZUVI_PLANNER_TYPE_MONTH, 0},
+    };
+    for (const Job& job : jobs)
+    {
+        SCOPED_TRACE(plannertest::Narrow(job.lpszTitle));
+        CRecordingView* pView = CreateView(job.lpszTitle);
+        ASSERT_NE(pView, nullptr);
+        CZUVIPlannerManagerCtrl& planner = *pView->GetPlanner();
+        planner.SetType(job.nType, FALSE);
+        planner.SetDate(Date(2024, 4, 10), FALSE);
+        if (job.nDays > 0)
+            planner.SetDateInterval(Date(2024, 4, 10), Date(2024, 4, 10 + job.nDays - 1), FALSE);
+        for (int nDay = 8; nDay <= 12; ++nDay)
+            Add(planner, nDay, 10, L"Printed appointment");
+        pView->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+        EXPECT_EQ(planner.GetPrint(), nullptr);
+        EXPECT_TRUE(WaitForPrintedFile(folder + L"\\*" + job.lpszTitle + L"*.pdf")) << "no PDF of the job";
+        pView->DestroyWindow();
+    }
+}

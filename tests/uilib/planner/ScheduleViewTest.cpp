@@ -1,0 +1,363 @@
+// The schedule view: resource rows from the multi-resource storage, the timeline's step width and
+// rows, bars and their lanes, what lies under a point, the keys and clicks that move the selection
+// and the current row, and what it paints.
+#include "tests/uilib/planner/PlannerCtrlTestSupport.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
+#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/ZUVIPlannerViewSchedule.h"
+
+using namespace plannerctrltest;
+
+namespace schedule_test
+{
+class CTestResourceInfo : public CZUVIAppointmentResourceInfo
+{
+public:
+    explicit CTestResourceInfo(LPCWSTR lpszName) : m_strName(lpszName) {}
+    CString GetDescription() const override { return m_strName; }
+    COleDateTime GetWorkStart() const override { return COleDateTime(0.0); }
+    COleDateTime GetWorkEnd() const override { return COleDateTime(0.0); }
+
+private:
+    CString m_strName;
+};
+
+class ScheduleViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
+        ASSERT_TRUE(m_host.CreateHost(CRect(20, 20, 1020, 620)));
+    }
+    void TearDown() override
+    {
+        if (m_planner != nullptr && m_planner->GetSafeHwnd() != nullptr)
+            m_planner->DestroyWindow();
+        m_planner.reset();
+        m_host.DestroyWindow();
+        editstest::Pump();
+    }
+    // A planner in the schedule kind on Monday 1 April 2024 over nDays days, with the resources
+    // named (none: a single-resource storage).
+    void CreatePlanner(std::vector<LPCWSTR> resources, int nDays = 1, CSize size = CSize(1000, 600))
+    {
+        m_planner = std::make_unique<CZUVIPlannerManagerCtrl>(
+            resources.empty() ? nullptr : RUNTIME_CLASS(CZUVIAppointmentMultiStorage));
+        if (auto* pStorage = dynamic_cast<CZUVIAppointmentMultiStorage*>(m_planner->GetStorage()))
+            for (size_t i = 0; i < resources.size(); ++i)
+                ASSERT_TRUE(pStorage->AddResource(UINT(i + 1), new CZUVIAppointmentStorage,
+                                                  new CTestResourceInfo(resources[i]), TRUE));
+        ASSERT_TRUE(m_planner->Create(WS_CHILD | WS_VISIBLE, CRect(CPoint(0, 0), size), &m_host, kPlannerId));
+        m_planner->SetUseThemeDrawFlags(FALSE, FALSE);
+        m_planner->SetDrawFlags(0, FALSE);
+        m_planner->SetType(ZUVI_PLANNER_TYPE_SCHEDULE, FALSE);
+        m_planner->SetDateInterval(kMonday, kMonday + COleDateTimeSpan(nDays - 1, 0, 0, 0), FALSE);
+        m_planner->AdjustLayout(TRUE);
+        editstest::PumpFor(30);
+        m_host.received.clear();
+    }
+    CZUVIPlannerViewSchedule& View() const
+    {
+        return *static_cast<CZUVIPlannerViewSchedule*>(m_planner->GetCurrentView());
+    }
+    CZUVIAppointment* Add(const COleDateTime& start, const COleDateTime& finish, UINT nResource = 0)
+    {
+        auto pApp = MakeAppointment(start, finish, L"Bar");
+        pApp->SetResourceID(nResource);
+        CZUVIAppointment* pRaw = pApp.get();
+        return m_planner->AddAppointment(pApp.release(), TRUE, FALSE) ? pRaw : nullptr;
+    }
+    // The x of a time on the timeline of the first day.
+    int X(int nDay, int nHour, int nMinute) const
+    {
+        const int m = CZUVIPlannerView::GetTimeDeltaMinutes(m_planner->GetTimeDelta());
+        return View().GetViewRects()[nDay].left +
+               ((nHour - int(m_planner->GetFirstViewHour())) * 60 + nMinute) * View().GetTimeStepWidth() / m -
+               View().GetScrollHorz().nPos;
+    }
+
+    static inline const COleDateTime kMonday = COleDateTime(2024, 4, 1, 0, 0, 0);
+    CPlannerHostWnd m_host;
+    std::unique_ptr<CZUVIPlannerManagerCtrl> m_planner;
+};
+}  // namespace schedule_test
+
+using namespace schedule_test;
+
+TEST_F(ScheduleViewTest, WithoutResourcesOneRowFillsTheViewAndNoResourceIsCurrent)
+{
+    CreatePlanner({});
+    EXPECT_TRUE(View().GetResources().IsEmpty());
+    EXPECT_TRUE(View().GetResourceHeaderRect().IsRectEmpty());
+    EXPECT_EQ(View().GetAppsRect().left, 0);
+    EXPECT_EQ(View().GetCurrentResourceID(), 0u);
+    EXPECT_FALSE(View().SetCurrentResourceID(3, FALSE, FALSE));
+    EXPECT_STREQ(View().GetAccName(), L"Schedule View");
+}
+
+TEST_F(ScheduleViewTest, ResourceRowsFillATallViewAndScrollInALowOne)
+{
+    CreatePlanner({L"Anna", L"Boris", L"Cleo"});
+    const auto& rows = View().GetResources();
+    ASSERT_EQ(rows.GetSize(), 3);
+    const CRect& view = View().GetAppsRect();
+    const int nRow = View().GetRowHeight();
+    ASSERT_GE(view.Height() / 3, 4 * nRow) << "the view must be tall enough for three filled rows";
+    EXPECT_STREQ(rows[0].m_strDescription, L"Anna");
+    EXPECT_EQ(rows[0].m_arRects[0].top, view.top);
+    EXPECT_EQ(rows[2].m_arRects[0].bottom, view.bottom);
+    EXPECT_NEAR(rows[1].m_arRects[0].Height(), view.Height() / 3.0, 1.0);
+    EXPECT_EQ(View().GetScrollVert().nMax, 0);
+    EXPECT_EQ(View().GetResourceHeaderRect().Width(), 1000 / 7);
+    m_planner->SetCurrentResourceID(2, FALSE);
+    EXPECT_STREQ(View().GetAccName(), L"Boris. Schedule View");
+
+    // Too many resources for the height: rows four row heights high, scrolled vertically.
+    m_planner->DestroyWindow();
+    CreatePlanner({L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8"}, 1, CSize(1000, 400));
+    const auto& many = View().GetResources();
+    const int nTall = 4 * View().GetRowHeight();
+    EXPECT_EQ(many[1].m_arRects[0].top - many[0].m_arRects[0].top, nTall);
+    EXPECT_EQ(View().GetScrollVert().nMax, 8 * nTall - 1);
+    EXPECT_EQ(View().GetScrollVert().nPage, View().GetAppsRect().Height());
+}
+
+TEST_F(ScheduleViewTest, TheStepWidthSharesTheViewOrKeepsItsMinimumAndScrolls)
+{
+    CreatePlanner({}, 2);
+    m_planner->SetViewHours(8, 17, FALSE);
+    m_planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30, TRUE);
+    const int nRow = View().GetRowHeight();
+    // The whole client width less a vertical scroll bar, shared by 2 days of 20 steps.
+    const int nFree = 1000 - GetSystemMetrics(SM_CXVSCROLL);
+    const int nShared = nFree / 40;
+    EXPECT_EQ(View().GetTimeStepWidth(), std::max(nShared, 3 * nRow));
+    EXPECT_EQ(View().GetDayWidth(), 20 * View().GetTimeStepWidth());
+    EXPECT_EQ(View().GetViewRects()[1].left, View().GetViewRects()[0].right);
+    if (2 * View().GetDayWidth() - 2 >= View().GetAppsRect().Width())
+        EXPECT_EQ(View().GetScrollHorz().nMax, 2 * View().GetDayWidth() - 1);
+
+    // One-hour steps whatever the time delta.
+    m_planner->SetScheduleTimeDeltaOff(TRUE, TRUE);
+    EXPECT_EQ(View().GetStepsPerDay(), 10);
+    EXPECT_EQ(View().GetTimeStepWidth(), std::max(nFree / 20, nRow / 2));
+}
+
+TEST_F(ScheduleViewTest, OverlappingBarsStackInLanesInQueryOrder)
+{
+    CreatePlanner({});
+    m_planner->SetViewHours(8, 18, FALSE);
+    CZUVIAppointment* a = Add(kMonday + COleDateTimeSpan(0, 9, 0, 0), kMonday + COleDateTimeSpan(0, 10, 0, 0));
+    CZUVIAppointment* b = Add(kMonday + COleDateTimeSpan(0, 11, 0, 0), kMonday + COleDateTimeSpan(0, 12, 0, 0));
+    CZUVIAppointment* c = Add(kMonday + COleDateTimeSpan(0, 9, 30, 0), kMonday + COleDateTimeSpan(0, 11, 30, 0));
+    CZUVIAppointment* d = Add(kMonday + COleDateTimeSpan(0, 9, 45, 0), kMonday + COleDateTimeSpan(0, 10, 15, 0));
+    CZUVIAppointment* z = Add(kMonday + COleDateTimeSpan(0, 16, 0, 0), kMonday + COleDateTimeSpan(0, 16, 0, 0));
+    m_planner->AdjustLayout(TRUE);
+    const int nRow = View().GetRowHeight();
+    const int nTop = View().GetAppsRect().top + 1;
+    struct Case
+    {
+        CZUVIAppointment* pApp;
+        int nLane;
+        int nFromHour, nFromMinute, nToHour, nToMinute;
+    };
+    const Case cases[] = {{a, 0, 9, 0, 10, 0}, {b, 0, 11, 0, 12, 0}, {c, 1, 9, 30, 11, 30}, {d, 2, 9, 45, 10, 15}};
+    for (const Case& k : cases)
+    {
+        const CRect rect = k.pApp->GetDrawRect(planner_dates::ZeroDate());
+        EXPECT_EQ(rect.top, nTop + k.nLane * nRow) << k.nFromHour << ":" << k.nFromMinute;
+        EXPECT_EQ(rect.bottom, rect.top + nRow - 1);
+        EXPECT_EQ(rect.left, X(0, k.nFromHour, k.nFromMinute));
+        EXPECT_EQ(rect.right, X(0, k.nToHour, k.nToMinute));
+    }
+    // A bar without length is three pixels wide at its time.
+    const CRect instant = z->GetDrawRect(planner_dates::ZeroDate());
+    EXPECT_EQ(instant.left, X(0, 16, 0));
+    EXPECT_EQ(instant.Width(), 3);
+}
+
+TEST_F(ScheduleViewTest, ABarOverMidnightRunsThroughBothDaysAndAnAllDayOneCoversItsDay)
+{
+    CreatePlanner({}, 2);
+    m_planner->SetViewHours(8, 18, FALSE);
+    CZUVIAppointment* pNight = Add(kMonday + COleDateTimeSpan(0, 17, 0, 0), kMonday + COleDateTimeSpan(1, 9, 0, 0));
+    auto pHoliday = MakeAppointment(kMonday + COleDateTimeSpan(1, 0, 0, 0), kMonday + COleDateTimeSpan(1, 0, 0, 0));
+    pHoliday->SetAllDay(TRUE);
+    CZUVIAppointment* pAllDay = pHoliday.get();
+    ASSERT_TRUE(m_planner->AddAppointment(pHoliday.release(), TRUE, FALSE));
+    m_planner->AdjustLayout(TRUE);
+    const CRect night = pNight->GetDrawRect(planner_dates::ZeroDate());
+    const int nPos = View().GetScrollHorz().nPos;
+    EXPECT_EQ(night.left, std::max(X(0, 17, 0), int(View().GetAppsRect().left)));
+    EXPECT_EQ(night.right, X(1, 9, 0));
+    EXPECT_EQ(View().GetViewRects()[0].right - nPos, X(1, 8, 0));
+    const CRect allDay = pAllDay->GetDrawRect(planner_dates::ZeroDate());
+    EXPECT_EQ(allDay.left, std::max(X(1, 8, 0), int(View().GetAppsRect().left)));
+    EXPECT_EQ(allDay.right, View().GetViewRects()[1].right - nPos);
+}
+
+TEST_F(ScheduleViewTest, PointsGiveTimeStepsResourcesAndAreas)
+{
+    CreatePlanner({L"Anna", L"Boris"});
+    m_planner->SetViewHours(8, 17, FALSE);
+    m_planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30, TRUE);
+    const CZUVIPlannerViewSchedule& view = View();
+    const int w = view.GetTimeStepWidth();
+    const int x0 = view.GetAppsRect().left;
+    const CPoint cell(x0 + 2 * w + w / 2, view.GetAppsRect().top + 5);
+    EXPECT_EQ(view.GetDateFromPoint(cell), kMonday + COleDateTimeSpan(0, 9, 0, 0));
+    EXPECT_EQ(view.HitTestArea(cell), HITTEST_CLIENT);
+    EXPECT_EQ(view.GetResourceFromPoint(cell), 1u);
+    const CPoint lower(cell.x, view.GetResources()[1].m_arRects[0].top + 3);
+    EXPECT_EQ(view.GetResourceFromPoint(lower), 2u);
+    const CPoint caption(cell.x, 3);
+    EXPECT_EQ(view.HitTestArea(caption), HITTEST_HEADER);
+    EXPECT_EQ(view.GetDateFromPoint(caption), kMonday);
+    EXPECT_EQ(view.HitTestArea(CPoint(cell.x, view.GetTimeBarRect().top + 2)), HITTEST_TIMEBAR);
+    EXPECT_EQ(view.HitTestArea(CPoint(5, 3)), HITTEST_NOWHERE);
+    EXPECT_EQ(view.HitTestArea(CPoint(5, view.GetAppsRect().top + 5)), HITTEST_HEADER_RESOURCE);
+    EXPECT_EQ(view.GetRectFromDate(kMonday + COleDateTimeSpan(0, 9, 0, 0)),
+              CRect(x0 + 2 * w, view.GetAppsRect().top, x0 + 3 * w, view.GetAppsRect().bottom));
+}
+
+TEST_F(ScheduleViewTest, ArrowsWalkTheStepsAcrossDaysAndStopAtTheRangeEdges)
+{
+    CreatePlanner({}, 2);
+    m_planner->SetViewHours(8, 17, FALSE);
+    m_planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30, TRUE);
+    struct Case
+    {
+        COleDateTime from;
+        UINT nKey;
+        COleDateTime expected;
+    };
+    const COleDateTime tuesday = kMonday + COleDateTimeSpan(1, 0, 0, 0);
+    const Case cases[] = {
+        {kMonday + COleDateTimeSpan(0, 17, 30, 0), VK_RIGHT, tuesday + COleDateTimeSpan(0, 8, 0, 0)},
+        {tuesday + COleDateTimeSpan(0, 17, 30, 0), VK_RIGHT, tuesday + COleDateTimeSpan(0, 17, 30, 0)},
+        {tuesday + COleDateTimeSpan(0, 8, 0, 0), VK_LEFT, kMonday + COleDateTimeSpan(0, 17, 30, 0)},
+        {kMonday + COleDateTimeSpan(0, 8, 0, 0), VK_LEFT, kMonday + COleDateTimeSpan(0, 8, 0, 0)},
+        {kMonday + COleDateTimeSpan(0, 10, 0, 0), VK_RIGHT, kMonday + COleDateTimeSpan(0, 10, 30, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        View().SetSelection(c.from, c.from, FALSE);
+        EXPECT_TRUE(View().OnKeyDown(c.nKey, 1, 0));
+        const COleDateTime start = View().GetSelectionStart();
+        EXPECT_EQ(planner_dates::CutToDay(start) + COleDateTimeSpan(0, start.GetHour(), start.GetMinute(), 0),
+                  c.expected)
+            << plannertest::Narrow(c.from.Format(L"%Y-%m-%d %H:%M"));
+    }
+}
+
+TEST_F(ScheduleViewTest, AClickInTheResourceColumnFirstDeselectsThenMakesTheRowCurrent)
+{
+    CreatePlanner({L"Anna", L"Boris"});
+    CZUVIAppointment* pApp = Add(kMonday + COleDateTimeSpan(0, 9, 0, 0), kMonday + COleDateTimeSpan(0, 10, 0, 0), 1);
+    ASSERT_NE(pApp, nullptr);
+    m_planner->SelectAppointment(pApp, TRUE, FALSE);
+    ASSERT_EQ(m_planner->GetSelectedAppointmentsCount(), 1);
+    m_host.received.clear();
+    const CRect row = View().GetResources()[1].m_arRects[0];
+    const CPoint point(10, row.CenterPoint().y);
+    for (int nClick = 0; nClick < 2; ++nClick)
+    {
+        CPoint screen = point;
+        m_planner->ClientToScreen(&screen);
+        editstest::Click(screen);
+        if (nClick == 0)
+        {
+            EXPECT_EQ(m_planner->GetSelectedAppointmentsCount(), 0);
+            EXPECT_EQ(m_planner->GetCurrentResourceID(), 1u);
+            EXPECT_EQ(m_host.Count(ZUVI_PLANNER_RESOURCEID_CHANGED), 0u);
+        }
+    }
+    EXPECT_EQ(m_planner->GetCurrentResourceID(), 2u);
+    EXPECT_EQ(m_host.Count(ZUVI_PLANNER_RESOURCEID_CHANGED), 1u);
+    // Down on the last row changes nothing; up goes back.
+    EXPECT_TRUE(View().OnKeyDown(VK_DOWN, 1, 0));
+    EXPECT_EQ(m_planner->GetCurrentResourceID(), 2u);
+    EXPECT_TRUE(View().OnKeyDown(VK_UP, 1, 0));
+    EXPECT_EQ(m_planner->GetCurrentResourceID(), 1u);
+}
+
+TEST_F(ScheduleViewTest, PaintsNamesBarsInTheirColourAndTheSelectionInTheCurrentRowOnly)
+{
+    CreatePlanner({L"Anna", L"Boris"});
+    m_planner->SetViewHours(8, 17, FALSE);
+    CZUVIAppointment* pApp = Add(kMonday + COleDateTimeSpan(0, 9, 0, 0), kMonday + COleDateTimeSpan(0, 12, 0, 0), 2);
+    pApp->SetBackgroundColor(RGB(0, 160, 0));
+    m_planner->AdjustLayout(TRUE);
+    View().SetSelection(kMonday + COleDateTimeSpan(0, 14, 0, 0), kMonday + COleDateTimeSpan(0, 14, 59, 59), FALSE);
+    const CRect rectClient(0, 0, 1000, 600);
+    CClientDC screen(m_planner.get());
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, rectClient.Width(), rectClient.Height());
+    CZUVIObjectSelector bitmapSelector(dc, &bitmap);
+    m_planner->OnDraw(&dc);
+
+    const CRect bar = pApp->GetDrawRect(planner_dates::ZeroDate());
+    ASSERT_FALSE(bar.IsRectEmpty());
+    const COLORREF clrBar = dc.GetPixel(bar.CenterPoint().x, bar.CenterPoint().y - 3);
+    EXPECT_LT(GetRValue(clrBar), 60);
+    EXPECT_GT(GetGValue(clrBar), 120);
+    EXPECT_GE(bar.top, View().GetResources()[1].m_arRects[0].top);
+    // The selected step shows in the current row (Anna's), not in Boris's.
+    const COLORREF clrSelection = CZUVIVisualManager::GetCurrentManager()->GetPlannerSelectionColor(&View());
+    const int xSelected = X(0, 14, 0) + View().GetTimeStepWidth() / 2;
+    EXPECT_EQ(dc.GetPixel(xSelected, View().GetResources()[0].m_arRects[0].CenterPoint().y), clrSelection);
+    EXPECT_NE(dc.GetPixel(xSelected, View().GetResources()[1].m_arRects[0].CenterPoint().y), clrSelection);
+    // Names stand in the resource column.
+    int nDark = 0;
+    const CRect nameBand(5, View().GetResources()[0].m_arRects[0].top, View().GetResourceHeaderRect().right - 2,
+                         View().GetResources()[0].m_arRects[0].top + View().GetRowHeight());
+    for (int y = nameBand.top; y < nameBand.bottom; ++y)
+        for (int x = nameBand.left; x < nameBand.right; ++x)
+            nDark += GetGValue(dc.GetPixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(nDark, 10);
+}
+
+TEST_F(ScheduleViewTest, DraggingABarsEndsResizesItByTimeSteps)
+{
+    CreatePlanner({});
+    m_planner->SetViewHours(8, 18, FALSE);
+    CZUVIAppointment* pTimed = Add(kMonday + COleDateTimeSpan(0, 10, 0, 0), kMonday + COleDateTimeSpan(0, 12, 0, 0));
+    auto pHoliday = MakeAppointment(kMonday, kMonday, L"Holiday");
+    pHoliday->SetAllDay(TRUE);
+    CZUVIAppointment* pAllDay = pHoliday.get();
+    ASSERT_TRUE(m_planner->AddAppointment(pHoliday.release(), TRUE, FALSE));
+    m_planner->AdjustLayout(TRUE);
+    editstest::PumpFor(30);
+    const int w = View().GetTimeStepWidth();
+    // Press on the end, move over two points and let go there.
+    auto drag = [this](CPoint from, CPoint to)
+    {
+        m_planner->ClientToScreen(&from);
+        m_planner->ClientToScreen(&to);
+        editstest::Press(from);
+        editstest::MoveMouse(CPoint((from.x + to.x) / 2, to.y));
+        editstest::MoveMouse(to);
+        editstest::Release(to);
+    };
+
+    // The finish dragged left of the start stops at the start.
+    const CRect timed = pTimed->GetDrawRect(planner_dates::ZeroDate());
+    ASSERT_EQ(View().HitTest(CPoint(timed.right - 1, timed.CenterPoint().y)), HITTEST_APPOINTMENT_RIGHT);
+    drag(CPoint(timed.right - 1, timed.CenterPoint().y), CPoint(X(0, 9, 0) + w / 2, timed.CenterPoint().y));
+    EXPECT_FALSE(m_planner->IsCaptured());
+    EXPECT_EQ(pTimed->GetStart(), kMonday + COleDateTimeSpan(0, 10, 0, 0));
+    EXPECT_EQ(pTimed->GetFinish(), pTimed->GetStart());
+
+    // An all-day bar whose start is dragged becomes a timed appointment from that step.
+    const CRect allDay = pAllDay->GetDrawRect(planner_dates::ZeroDate());
+    ASSERT_EQ(View().HitTest(CPoint(allDay.left + 1, allDay.CenterPoint().y)), HITTEST_APPOINTMENT_LEFT);
+    drag(CPoint(allDay.left + 1, allDay.CenterPoint().y), CPoint(X(0, 14, 0) + w / 2, allDay.CenterPoint().y));
+    EXPECT_FALSE(pAllDay->IsAllDay());
+    EXPECT_EQ(pAllDay->GetStart(), kMonday + COleDateTimeSpan(0, 14, 0, 0));
+    EXPECT_EQ(pAllDay->GetFinish(), kMonday + COleDateTimeSpan(1, 0, 0, 0));
+}

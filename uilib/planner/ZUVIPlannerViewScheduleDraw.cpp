@@ -1,0 +1,451 @@
+// How the schedule view paints itself: the resource column, the time cells of every row with each
+// resource's working time and the current row's selection, the captions along the timeline, the
+// time bar with its hours, ticks, appointment marks and current-time mark, and the bars. The theme
+// fills every surface; the view decides what goes where.
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/ZUVIPlannerViewSchedule.h"
+
+#include <algorithm>
+
+using namespace planner_dates;
+
+namespace
+{
+CZUVIVisualManager* ScheduleDrawTheme()
+{
+    return CZUVIVisualManager::GetCurrentManager();
+}
+
+void ScheduleLine(CDC* pDC, int x1, int y1, int x2, int y2)
+{
+    pDC->MoveTo(x1, y1);
+    pDC->LineTo(x2, y2);
+}
+
+BOOL IsScheduleWeekend(const COleDateTime& date)
+{
+    if (!IsValidDate(date))
+        return FALSE;
+    const int nWeekday = date.GetDayOfWeek();
+    return nWeekday == 1 || nWeekday == 7;
+}
+}  // namespace
+
+void CZUVIPlannerViewSchedule::OnPaint(CDC* pDC, const CRect& rectClient)
+{
+    if (!m_rectResourceHeader.IsRectEmpty())
+        OnDrawResourceHeader(pDC, m_rectResourceHeader);
+    {
+        CZUVIClipSelector clip(*pDC);
+        clip.SelectRect(CRect(m_rectApps.left, rectClient.top, m_rectApps.right, m_rectApps.bottom));
+        OnDrawClient(pDC, m_rectApps);
+        const int a = m_ViewRects.IsEmpty() ? m_rectApps.right : int(m_ViewRects[m_ViewRects.GetUpperBound()].right);
+        if (m_nHeaderHeight != 0)
+            OnDrawHeader(pDC, CRect(m_rectApps.left, rectClient.top, a < m_rectApps.right ? a + 1 : rectClient.right,
+                                    rectClient.top + m_nHeaderHeight));
+        if (!m_rectTimeBar.IsRectEmpty())
+            OnDrawTimeBar(pDC, m_rectTimeBar, IsCurrentTimeVisible());
+        if (a < m_rectApps.right)
+            clip.SelectRect(CRect(m_rectApps.left, rectClient.top, a, m_rectApps.bottom));
+        OnDrawMultiDayBars(pDC);
+    }
+    {
+        CZUVIClipSelector clip(*pDC);
+        clip.SelectRect(m_rectApps);
+        OnDrawAppointments(pDC, m_rectApps, ZeroDate());
+    }
+    OnDrawUpDownIcons(pDC);
+    CheckLayoutChanged();
+}
+
+void CZUVIPlannerViewSchedule::OnDrawResourceHeader(CDC* pDC, const CRect& rectHeader)
+{
+    if (rectHeader.IsRectEmpty())
+        return;
+    ScheduleDrawTheme()->SetPlannerDrawingHeader(FALSE);
+    ScheduleDrawTheme()->OnFillPlannerNcArea(pDC, this, rectHeader);
+    CZUVIObjectSelector font(*pDC, HGDIOBJ(GetFont()));
+    CZUVIPenSelector pen(*pDC, ScheduleDrawTheme()->GetPlannerHourLineColor(this));
+    CZUVITextColorSelector text(*pDC);
+    ScheduleLine(pDC, rectHeader.right - 1, rectHeader.top, rectHeader.right - 1, rectHeader.bottom);
+    ScheduleLine(pDC, rectHeader.left, m_rectApps.top, rectHeader.right, m_rectApps.top);
+    const int py = m_arResources.GetSize() > 1 ? m_ScrollVert.nPos : 0;
+    for (INT_PTR i = 0; i < m_arResources.GetSize(); ++i)
+    {
+        const XResource& resource = m_arResources[i];
+        if (resource.m_arRects.IsEmpty())
+            continue;
+        CRect band(rectHeader.left, resource.m_arRects[0].top - py, rectHeader.right,
+                   resource.m_arRects[0].bottom - py);
+        band.top = std::max(band.top, m_rectApps.top);
+        band.bottom = std::min(band.bottom, m_rectApps.bottom);
+        if (band.Height() <= 0)
+            continue;
+        text.Set(ScheduleDrawTheme()->OnFillPlannerCaption(pDC, this, CRect(), FALSE, FALSE, FALSE, FALSE));
+        if (band.top > m_rectApps.top && band.top < m_rectApps.bottom)
+            ScheduleLine(pDC, band.left, band.top, band.right, band.top);
+        CRect rectText(band.left + 5, band.top, band.right, std::min(band.bottom, band.top + m_nRowHeight));
+        if (rectText.Height() > 2)
+            pDC->DrawText(resource.m_strDescription, rectText,
+                          DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+}
+
+void CZUVIPlannerViewSchedule::OnDrawClient(CDC* pDC, const CRect& rect)
+{
+    CPen pens[4];
+    for (int nWorking = 0; nWorking < 2; ++nWorking)
+    {
+        pens[2 * nWorking].CreatePen(PS_SOLID, 0, GetCellColor(nWorking == 0, TRUE));
+        pens[2 * nWorking + 1].CreatePen(PS_SOLID, 0, GetCellColor(nWorking == 0, FALSE));
+    }
+    OnFillBackground(pDC, CRect(rect.left, 0, rect.right, rect.bottom), FALSE);
+    CBrush brSelection;
+    brSelection.CreateSolidBrush(ScheduleDrawTheme()->GetPlannerSelectionColor(this));
+    CZUVIPenSelector pen(*pDC, ScheduleDrawTheme()->GetPlannerHourLineColor(this));
+    ScheduleDrawTheme()->SetPlannerViewDrawContext(0, 0);
+    const int nDayEnd = m_ViewRects.IsEmpty() ? m_rectApps.right : int(m_ViewRects[m_ViewRects.GetUpperBound()].right);
+    for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+        for (int nRow = 0; nRow < GetRowCount(); ++nRow)
+            DrawCells(pDC, nRow, d, pens, brSelection);
+    if (m_arResources.GetSize() > 1)
+        for (INT_PTR i = 0; i < m_arResources.GetSize(); ++i)
+        {
+            if (m_arResources[i].m_arRects.IsEmpty())
+                continue;
+            const int y = m_arResources[i].m_arRects[0].top - m_ScrollVert.nPos;
+            if (y >= m_rectApps.top)
+                ScheduleLine(pDC, m_rectApps.left, y, std::min(nDayEnd - m_ScrollHorz.nPos, int(m_rectApps.right)), y);
+        }
+}
+
+// The time steps of one row on one day: working time of the row's resource, the current row's
+// selection, the host's custom colours and texts, and the step, hour and day lines.
+void CZUVIPlannerViewSchedule::DrawCells(CDC* pDC, int nRow, int nDay, const CPen* pPens, CBrush& brSelection)
+{
+    const BOOL bRecords = !m_arResources.IsEmpty();
+    const BOOL bOff = m_pPlanner->IsScheduleTimeDeltaOff();
+    const int m = GetMinutesPerRow(), P = std::max(60 / m, 1), w = m_nTimeStepWidth;
+    int nStartHour = m_pPlanner->GetFirstWorkingHour(bRecords),
+        nStartMinute = m_pPlanner->GetFirstWorkingMinute(bRecords);
+    int nEndHour = m_pPlanner->GetLastWorkingHour(bRecords), nEndMinute = m_pPlanner->GetLastWorkingMinute(bRecords);
+    if (bRecords)
+    {
+        const XResource& resource = m_arResources[nRow];
+        if (IsValidDate(resource.m_dtWorkStart) && IsValidDate(resource.m_dtWorkEnd) &&
+            resource.m_dtWorkEnd > resource.m_dtWorkStart)
+        {
+            nStartHour = resource.m_dtWorkStart.GetHour();
+            nStartMinute = resource.m_dtWorkStart.GetMinute();
+            nEndHour = resource.m_dtWorkEnd.GetHour();
+            nEndMinute = resource.m_dtWorkEnd.GetMinute();
+        }
+    }
+    const int ws = nStartHour * P + nStartMinute / m, we = nEndHour * P + nEndMinute / m;
+    const int s0 = GetFirstViewHour() * P, s1 = GetViewHoursCount() * P + s0;
+    const UINT nResource = bRecords ? m_arResources[nRow].m_nResourceID : m_pPlanner->GetCurrentResourceID();
+    const COleDateTime day = CutToDay(m_DateStart) + COleDateTimeSpan(nDay, 0, 0, 0);
+    const BOOL bWeekend = IsScheduleWeekend(day);
+    const COLORREF clrWork = ScheduleDrawTheme()->GetPlannerWorkColor();
+    const int py = m_arResources.GetSize() > 1 ? m_ScrollVert.nPos : 0;
+    CRect cell = GetRowRect(nRow, nDay);
+    cell.OffsetRect(-m_ScrollHorz.nPos, -py);
+    cell.right = cell.left + w;
+    if (!bOff)
+        cell.left += 1;
+    const int nDayRight = m_ViewRects[nDay].right - m_ScrollHorz.nPos;
+    ZUVI_PLANNER_CUSTOM_COLORS colors;
+    colors.pView = this;
+    const int nAll = OnGetCustomColors(nResource, day + COleDateTimeSpan(0, 0, s0 * m, 0),
+                                       day + COleDateTimeSpan(0, 0, s1 * m - 1, 59), colors);
+    for (int s = s0; s < s1; ++s, cell.OffsetRect(w, 0))
+    {
+        if (cell.right < m_rectApps.left || cell.left > m_rectApps.right)
+            continue;
+        const COleDateTime cellStart = day + COleDateTimeSpan(0, 0, s * m, 0);
+        const int nCode =
+            nAll != 0 ? nAll
+                      : OnGetCustomColors(nResource, cellStart, cellStart + COleDateTimeSpan(0, 0, m - 1, 59), colors);
+        const BOOL bInWork = ws <= s && s < we;
+        const BOOL bWorking = nCode == 1 ? FALSE : nCode == 2 ? TRUE : nCode == 3 ? bInWork : !bWeekend && bInWork;
+        if (nResource == m_pPlanner->GetCurrentResourceID() && IsDateInSelection(cellStart))
+            pDC->FillRect(cell, &brSelection);
+        else if (bWorking)
+        {
+            if (colors.clrWorking != 0xFF000000)
+                pDC->FillSolidRect(cell, colors.clrWorking);
+            else
+                OnFillBackground(pDC, cell, TRUE);
+        }
+        else if (colors.clrNonWorking != 0xFF000000 && colors.clrNonWorking != clrWork)
+            pDC->FillSolidRect(cell, colors.clrNonWorking);
+        if (!colors.strText.IsEmpty())
+        {
+            CRect rectText(cell.left + 4, cell.top + 4, cell.right - 4, cell.bottom - 4);
+            CZUVITextColorSelector text(*pDC, colors.clrText);
+            pDC->DrawText(colors.strText, rectText, DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
+        }
+        if (cell.right == nDayRight)
+        {
+            ScheduleLine(pDC, cell.right - 1, cell.top, cell.right - 1, cell.bottom);
+            ScheduleLine(pDC, cell.right, cell.top, cell.right, cell.bottom);
+        }
+        else if (!bOff && cell.right > m_rectApps.left)
+        {
+            CZUVIPenSelector stepPen(*pDC, const_cast<CPen*>(&pPens[(bWorking ? 0 : 2) + ((s + 1) % P == 0 ? 0 : 1)]));
+            ScheduleLine(pDC, cell.right, cell.top, cell.right, cell.bottom);
+        }
+    }
+}
+
+int CZUVIPlannerViewSchedule::OnDrawHeader(CDC* pDC, const CRect& rectHeader, int nStep)
+{
+    if (m_ViewRects.IsEmpty())
+        return 0;
+    const int nLastRight = m_ViewRects[m_ViewRects.GetUpperBound()].right;
+    const int R = nLastRight < m_rectApps.right ? nLastRight + 1 : rectHeader.right;
+    ScheduleDrawTheme()->OnDrawPlannerHeader(pDC, this,
+                                             CRect(rectHeader.left - 1, rectHeader.top, R, rectHeader.bottom));
+    if (nStep <= 0)
+        return 0;
+    for (int x = m_ViewRects[0].left - m_ScrollHorz.nPos + nStep - 1; x < nLastRight - m_ScrollHorz.nPos - 4;
+         x += nStep)
+        ScheduleDrawTheme()->OnDrawPlannerHeaderPane(pDC, this,
+                                                     CRect(x, rectHeader.top + 2, x + 2, rectHeader.bottom - 2));
+    return 0;
+}
+
+// The day view's captions, each over its day's span of the timeline.
+void CZUVIPlannerViewSchedule::OnDrawHeader(CDC* pDC, const CRect& rectHeader)
+{
+    OnDrawHeader(pDC, rectHeader, m_ViewRects.IsEmpty() ? 0 : m_ViewRects[0].Width());
+    const COleDateTime today = CutToDay(COleDateTime::GetCurrentTime());
+    const DWORD dwFlags = GetDrawFlags();
+    CZUVIObjectSelector font(*pDC, HGDIOBJ(GetFont((dwFlags & ZUVI_PLANNER_DRAW_VIEW_CAPTION_BOLD) != 0,
+                                                   (dwFlags & ZUVI_PLANNER_DRAW_VIEW_CAPTION_LARGE) != 0)));
+    for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+    {
+        CRect cell(m_ViewRects[d].left - m_ScrollHorz.nPos, rectHeader.top, m_ViewRects[d].right - m_ScrollHorz.nPos,
+                   rectHeader.bottom);
+        if (cell.right <= m_rectApps.left || cell.left >= m_rectApps.right)
+            continue;
+        cell.left = std::max(cell.left, m_rectApps.left);
+        cell.right = std::min(cell.right, m_rectApps.right);
+        DrawCaptionCell(pDC, d, cell, today);
+    }
+}
+
+void CZUVIPlannerViewSchedule::GetCaptionFormats(CStringArray& arFormats) const
+{
+    const DWORD dwFlags = GetDrawFlags();
+    if ((dwFlags & ZUVI_PLANNER_DRAW_VIEW_CAPTION_SPLIT) != 0 &&
+        (dwFlags & ZUVI_PLANNER_DRAW_VIEW_CAPTION_TWO_PARTS) == 0)
+    {
+        arFormats.RemoveAll();
+        for (LPCWSTR format : {L"d dddd", L"d ddd", L"d"})
+            arFormats.Add(format);
+        return;
+    }
+    CZUVIPlannerViewDay::GetCaptionFormats(arFormats);
+}
+
+void CZUVIPlannerViewSchedule::OnDrawTimeBar(CDC* pDC, const CRect& rectTimeBar, BOOL bDrawCurrentTime)
+{
+    COLORREF clrLine = ZUVIGlobalData.buttonShadowColor;
+    const COLORREF clrText =
+        ScheduleDrawTheme()->OnFillPlannerTimeBar(pDC, this, rectTimeBar, bDrawCurrentTime, clrLine);
+    const int yMiddle = (rectTimeBar.top + rectTimeBar.bottom) / 2;
+    if (m_bShowTimeBarAppointments)
+        OnFillBackground(pDC, CRect(rectTimeBar.left, yMiddle, rectTimeBar.right, rectTimeBar.bottom), TRUE);
+    CZUVITextColorSelector text(*pDC, clrText);
+    CZUVIPenSelector pen(*pDC, clrLine);
+    if (bDrawCurrentTime)
+    {
+        const int m = GetMinutesPerRow();
+        const LONGLONG i = WholeDays(CutToDay(m_DateStart), CutToDay(m_dtCurrentTime));
+        if (i >= 0 && i < m_ViewRects.GetSize())
+        {
+            const int x = m_ViewRects[INT_PTR(i)].left + 1 +
+                          RoundHalfUp(double((m_dtCurrentTime.GetHour() - GetFirstViewHour()) * 60 +
+                                             m_dtCurrentTime.GetMinute()) *
+                                      m_nTimeStepWidth / m) -
+                          m_ScrollHorz.nPos;
+            const int nWidth = m_nRowHeight / (60 / m >= 2 ? 2 : 4);
+            OnDrawTimeLine(
+                pDC, CRect(x - nWidth, rectTimeBar.top, x, m_bShowTimeBarAppointments ? yMiddle : rectTimeBar.bottom));
+        }
+    }
+    DrawTimeBarHours(pDC, rectTimeBar);
+    if (m_bShowTimeBarAppointments)
+        ScheduleLine(pDC, rectTimeBar.left, yMiddle, rectTimeBar.right, yMiddle);
+    ScheduleLine(pDC, rectTimeBar.left, rectTimeBar.bottom, rectTimeBar.right, rectTimeBar.bottom);
+}
+
+// Hour labels along the whole timeline, with a tick at every step and a double line at every day's end.
+void CZUVIPlannerViewSchedule::DrawTimeBarHours(CDC* pDC, const CRect& rectTimeBar)
+{
+    const DWORD dwFlags = GetDrawFlags();
+    const BOOL bNarrow = (dwFlags & ZUVI_PLANNER_DRAW_VIEW_TIME_BAR_NARROW) != 0;
+    const BOOL bOff = m_pPlanner->IsScheduleTimeDeltaOff();
+    const BOOL b12Hour = !IsLocale24Hour();
+    CString strAM = GetLocaleAMPM(TRUE), strPM = GetLocaleAMPM(FALSE);
+    strAM.MakeLower();
+    strPM.MakeLower();
+    CZUVIObjectSelector font(*pDC, HGDIOBJ(GetFont()));
+    LOGFONT lf = {};
+    ::GetObjectW(GetFont(FALSE, bNarrow), sizeof(lf), &lf);
+    if (!bNarrow)
+        lf.lfHeight *= 2;
+    CFont fontHour;
+    fontHour.CreateFontIndirect(&lf);
+    const UINT nFormat = DT_SINGLELINE | (bOff ? DT_NOCLIP : 0);
+    const int e = ZUVIGlobalUtils.ScaleForDpi(5);
+    const int t = std::max(18, int(pDC->GetTextExtent(L"000").cx));
+    const int m = GetMinutesPerRow(), P = std::max(60 / m, 1), w = m_nTimeStepWidth;
+    const int H0 = GetFirstViewHour(), H1 = GetLastViewHour();
+    const CString strSeparator = GetLocaleTimeSeparator();
+    int L = rectTimeBar.left - m_ScrollHorz.nPos;
+    for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+    {
+        BOOL bFirstLabelled = TRUE;
+        for (int h = H0; h <= H1; ++h, L += w * P)
+        {
+            const int nEnd = L + w * P;
+            if (nEnd < rectTimeBar.left)
+                continue;
+            if (!bOff)
+            {
+                for (int k = 1; k < P; ++k)
+                    if (L + k * w > rectTimeBar.left)
+                        ScheduleLine(pDC, L + k * w, rectTimeBar.top + t, L + k * w, rectTimeBar.bottom);
+                if (L > rectTimeBar.left)
+                    ScheduleLine(pDC, L, rectTimeBar.top + e, L, rectTimeBar.bottom);
+            }
+            const BOOL bLastHour = h == H1;
+            if (bLastHour)
+            {
+                ScheduleLine(pDC, nEnd - 1, rectTimeBar.top, nEnd - 1, rectTimeBar.bottom);
+                ScheduleLine(pDC, nEnd, rectTimeBar.top, nEnd, rectTimeBar.bottom);
+            }
+            if (bOff && h != H0 && !bLastHour)
+                continue;
+            const BOOL bLabelledStart = L >= rectTimeBar.left - 1 && bFirstLabelled;
+            if (L >= rectTimeBar.left - 1)
+                bFirstLabelled = FALSE;
+            const int nShown = b12Hour ? (h % 12 == 0 ? 12 : h % 12) : h;
+            const CString& strMarker = h % 24 < 12 ? strAM : strPM;
+            const BOOL bRightAligned = bOff && bLastHour && H0 != H1;
+            CString strText;
+            if (P == 1 && !bNarrow)
+            {
+                if (b12Hour && (nShown == 12 || bOff))
+                    strText.Format(L"%d %s", nShown, strMarker.GetString());
+                else
+                    strText.Format(L"%2d%s00", nShown, strSeparator.GetString());
+                CRect rectText(L + e, rectTimeBar.top, nEnd, rectTimeBar.bottom);
+                if (bRightAligned)
+                    rectText.OffsetRect(-e, 0);
+                pDC->DrawText(strText, rectText, nFormat | (bRightAligned ? DT_RIGHT | DT_NOCLIP : 0));
+                continue;
+            }
+            strText.Format(L"%d", nShown);
+            const BOOL bMarker = b12Hour && (nShown == 12 || bLabelledStart || bOff);
+            const CString strSmall = bMarker ? strMarker : (bNarrow ? CString() : CString(L"00"));
+            CRect rectHour(L + e, rectTimeBar.top, L + e + w, rectTimeBar.bottom);
+            {
+                CZUVIObjectSelector hourFont(*pDC, &fontHour);
+                const int nNumber = pDC->GetTextExtent(strText).cx;
+                if (bRightAligned)
+                    rectHour.OffsetRect(-(strSmall.IsEmpty() ? 2 * e : nNumber + 3 * e), 0);
+                pDC->DrawText(strText, rectHour, nFormat);
+                rectHour.left += nNumber + e;
+            }
+            if (!strSmall.IsEmpty())
+            {
+                CRect rectSmall(rectHour.left, rectTimeBar.top, rectHour.left + w, rectTimeBar.bottom);
+                pDC->DrawText(strSmall, rectSmall, nFormat);
+            }
+        }
+    }
+}
+
+// In the time bar's lower band, a mark under every bar that has a duration colour.
+void CZUVIPlannerViewSchedule::OnDrawMultiDayBars(CDC* pDC)
+{
+    if (!m_bShowTimeBarAppointments || m_rectTimeBar.Height() <= 0 || m_pPlanner == nullptr)
+        return;
+    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    if (apps.IsEmpty())
+        return;
+    const int g = (m_rectTimeBar.Height() / 2 - m_nRowHeight) / 2;
+    const int nBottom = m_rectTimeBar.bottom - g;
+    int nTop = nBottom - m_nRowHeight;
+    if (nTop - m_rectTimeBar.top != g)
+        nTop += 1;
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+    {
+        CZUVIAppointment* pApp = apps[i];
+        if (pApp == nullptr || !pApp->IsVisibleDraw(ZeroDate()) ||
+            pApp->GetDurationColor() == CZUVIAppointment::kNoColor)
+            continue;
+        const CRect rect = pApp->GetDrawRect(ZeroDate());
+        pDC->FillSolidRect(CRect(rect.left, nTop, rect.right, nBottom),
+                           ScheduleDrawTheme()->GetPlannerAppointmentBackColor(pApp));
+    }
+}
+
+BOOL CZUVIPlannerViewSchedule::IsCurrentTimeVisible() const
+{
+    if (m_pPlanner == nullptr || m_ViewRects.GetSize() != GetViewDuration())
+        return FALSE;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    if (now.GetHour() < GetFirstViewHour() || now.GetHour() > GetLastViewHour())
+        return FALSE;
+    const LONGLONG i = WholeDays(CutToDay(m_DateStart), CutToDay(now));
+    if (i < 0 || i >= m_ViewRects.GetSize())
+        return FALSE;
+    const int x = RoundHalfUp(double((now.GetHour() - GetFirstViewHour()) * 60 + now.GetMinute()) * m_nTimeStepWidth /
+                              GetMinutesPerRow()) +
+                  m_ViewRects[INT_PTR(i)].left - m_ScrollHorz.nPos + 1;
+    return m_rectApps.left <= x && x <= m_rectApps.right;
+}
+
+BOOL CZUVIPlannerViewSchedule::OnTimer(UINT_PTR nIDEvent)
+{
+    if (!HasWindow())
+        return FALSE;
+    if (nIDEvent != kCurrentTimeTimerId)
+        return CZUVIPlannerView::OnTimer(nIDEvent);
+    const BOOL bVisible = IsCurrentTimeVisible();
+    if (!bVisible)
+        StopTimer(FALSE);
+    m_dtCurrentTime = COleDateTime::GetCurrentTime();
+    CClientDC dc(m_pPlanner);
+    CZUVIBkModeSelector mode(dc, TRANSPARENT);
+    CZUVIClipSelector clip(dc);
+    clip.SelectRect(CRect(m_rectTimeBar.left, m_rectTimeBar.top, m_rectTimeBar.right,
+                          m_rectTimeBar.top + m_rectTimeBar.Height() / 2));
+    OnDrawTimeBar(&dc, m_rectTimeBar, bVisible);
+    return TRUE;
+}
+
+// The week and month views' bar, with the schedule's rules: a duration strip unless the flags
+// forbid one, no shadow, and images and text from the left.
+void CZUVIPlannerViewSchedule::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS)
+{
+    CZUVIPlannerView::OnDrawAppointment(pDC, pApp, pDS);
+}
+
+DWORD CZUVIPlannerViewSchedule::GetBarDrawFlags() const
+{
+    DWORD dwFlags = GetDrawFlags() & ~DWORD(ZUVI_PLANNER_DRAW_APP_DURATION);
+    if ((dwFlags & ZUVI_PLANNER_DRAW_APP_NO_DURATION) == 0)
+        dwFlags |= ZUVI_PLANNER_DRAW_APP_DURATION;
+    return dwFlags;
+}
