@@ -90,7 +90,7 @@ BOOL CZUVIPlannerView::OnMouseMove(UINT, CPoint point)
     if (planner_dates::IsZeroDate(date) || date == m_dtCaptureCurrent)
         return TRUE;
     m_dtCaptureCurrent = date;
-    if (m_nCaptureHit == 0)
+    if (!IsDragDrop() && m_nCaptureHit == 0)
     {
         SetSelection(m_SelStart, m_dtCaptureCurrent, TRUE);
         return TRUE;

@@ -192,48 +192,52 @@ void CZUVIPlannerViewDay::OnDrawMultiDayBars(CDC* pDC)
 {
     if ((GetDrawFlags() & ZUVI_PLANNER_DRAW_VIEW_NO_DURATION) != 0 || m_ViewRects.IsEmpty())
         return;
-    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
     const int nStrip = ZUVIGlobalUtils.ScaleForDpi(6);
     const int m = GetMinutesPerRow();
     const int nDays = int(m_ViewRects.GetSize());
-    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-    {
-        CZUVIAppointment* pApp = apps[i];
-        if (pApp == nullptr || !IsAllDayLike(pApp) || pApp->GetDurationColor() == CZUVIAppointment::kNoColor)
-            continue;
-        COleDateTime s = planner_dates::CutToDay(pApp->GetStart());
-        COleDateTime e = planner_dates::CutToDay(pApp->GetFinish());
-        const BOOL bStartCut = s < m_DateStart;
-        const BOOL bEndCut = e > planner_dates::CutToDay(m_DateEnd);
-        if (bStartCut)
-            s = m_DateStart;
-        if (bEndCut)
-            e = planner_dates::CutToDay(m_DateEnd);
-        const int nFrom = int(planner_dates::WholeDays(m_DateStart, s));
-        const int nTo = std::min(nFrom + int(planner_dates::WholeDays(s, e)) + 1, nDays);
-        CBrush brush;
-        brush.CreateSolidBrush(ViewDayDrawTheme()->GetPlannerAppointmentBackColor(pApp));
-        for (int d = std::max(nFrom, 0); d < nTo; ++d)
+    // The control's appointments, then the preview; those a move carried off leave no bar.
+    const CZUVIAppointmentArray* lists[2] = {&GetQueriedAppointments(), &m_arDragApps};
+    const int nLists = IsDragPreviewShown() ? 2 : 1;
+    for (int l = 0; l < nLists; ++l)
+        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
         {
-            const CRect& rectDay = m_ViewRects[d];
-            CRect bar(rectDay.left - (d == 0 ? 1 : 0), rectDay.top - 1, rectDay.left + nStrip + 1,
-                      rectDay.top - 1 + m_nRowHeight * GetRowsPerDay());
-            bar.DeflateRect(1, 0);
-            if (!pApp->IsAllDay())
+            CZUVIAppointment* pApp = (*lists[l])[i];
+            if (pApp == nullptr || !IsAllDayLike(pApp) || pApp->GetDurationColor() == CZUVIAppointment::kNoColor ||
+                (l == 0 && nLists == 2 && IsHiddenByMove(pApp)))
+                continue;
+            COleDateTime s = planner_dates::CutToDay(pApp->GetStart());
+            COleDateTime e = planner_dates::CutToDay(pApp->GetFinish());
+            const BOOL bStartCut = s < m_DateStart;
+            const BOOL bEndCut = e > planner_dates::CutToDay(m_DateEnd);
+            if (bStartCut)
+                s = m_DateStart;
+            if (bEndCut)
+                e = planner_dates::CutToDay(m_DateEnd);
+            const int nFrom = int(planner_dates::WholeDays(m_DateStart, s));
+            const int nTo = std::min(nFrom + int(planner_dates::WholeDays(s, e)) + 1, nDays);
+            CBrush brush;
+            brush.CreateSolidBrush(ViewDayDrawTheme()->GetPlannerAppointmentBackColor(pApp));
+            for (int d = std::max(nFrom, 0); d < nTo; ++d)
             {
-                bar.OffsetRect(0, -GetFirstViewRow() * m_nRowHeight);
-                const COleDateTime& finish = pApp->GetFinish();
-                const COleDateTime& start = pApp->GetStart();
-                if (d == nTo - 1 && !bEndCut)
-                    bar.bottom =
-                        bar.top + RoundHalfUp(double(m_nRowHeight) * (finish.GetHour() * 60 + finish.GetMinute()) / m);
-                if (d == nFrom && !bStartCut)
-                    bar.top += RoundHalfUp(double(m_nRowHeight) * (start.GetHour() * 60 + start.GetMinute()) / m);
-                bar.IntersectRect(bar, rectDay);
+                const CRect& rectDay = m_ViewRects[d];
+                CRect bar(rectDay.left - (d == 0 ? 1 : 0), rectDay.top - 1, rectDay.left + nStrip + 1,
+                          rectDay.top - 1 + m_nRowHeight * GetRowsPerDay());
+                bar.DeflateRect(1, 0);
+                if (!pApp->IsAllDay())
+                {
+                    bar.OffsetRect(0, -GetFirstViewRow() * m_nRowHeight);
+                    const COleDateTime& finish = pApp->GetFinish();
+                    const COleDateTime& start = pApp->GetStart();
+                    if (d == nTo - 1 && !bEndCut)
+                        bar.bottom = bar.top + RoundHalfUp(double(m_nRowHeight) *
+                                                           (finish.GetHour() * 60 + finish.GetMinute()) / m);
+                    if (d == nFrom && !bStartCut)
+                        bar.top += RoundHalfUp(double(m_nRowHeight) * (start.GetHour() * 60 + start.GetMinute()) / m);
+                    bar.IntersectRect(bar, rectDay);
+                }
+                pDC->FillRect(bar, &brush);
             }
-            pDC->FillRect(bar, &brush);
         }
-    }
 }
 
 void CZUVIPlannerViewDay::OnDrawHeaderAllDay(CDC* pDC, const CRect& rectAllDay)

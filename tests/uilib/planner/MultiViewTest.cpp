@@ -38,12 +38,16 @@ protected:
 
     void AddResources(std::initializer_list<const wchar_t*> descriptions)
     {
-        auto* pStorage = static_cast<CZUVIAppointmentBaseMultiStorage*>(planner->GetStorage());
         UINT nID = 1;
         for (const wchar_t* pszDescription : descriptions)
-            ASSERT_TRUE(pStorage->AddResource(nID++, new CZUVIAppointmentStorage,
-                                              new CTestResourceInfo(pszDescription, COleDateTime(), COleDateTime()),
-                                              TRUE));
+            AddResource(nID++, pszDescription, COleDateTime(), COleDateTime());
+    }
+
+    void AddResource(UINT nID, const wchar_t* pszDescription, COleDateTime workStart, COleDateTime workEnd)
+    {
+        auto* pStorage = static_cast<CZUVIAppointmentBaseMultiStorage*>(planner->GetStorage());
+        ASSERT_TRUE(pStorage->AddResource(nID, new CZUVIAppointmentStorage,
+                                          new CTestResourceInfo(pszDescription, workStart, workEnd), TRUE));
     }
 
     CZUVIPlannerViewMulti& Multi() const { return *static_cast<CZUVIPlannerViewMulti*>(planner->GetCurrentView()); }
@@ -148,6 +152,38 @@ TEST_F(MultiViewTest, AClickInAnotherResourceMakesItCurrentAndTellsTheHostOnce)
     editstest::PumpFor(30);
     EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_RESOURCEID_CHANGED)) << "already current";
     EXPECT_EQ(CString(L"Bert. Day View"), Multi().GetAccName());
+}
+
+TEST_F(MultiViewTest, EachResourceShowsItsOwnWorkingHoursAndALongNameGetsAToolTip)
+{
+    AddResource(1, L"Anna", COleDateTime(), COleDateTime());
+    AddResource(2, L"Bert", Date(2024, 1, 1, 8, 0), Date(2024, 1, 1, 12, 0));
+    AddResource(3, L"A description far too wide for its narrow sub-column", COleDateTime(), COleDateTime());
+    planner->SetType(ZUVI_PLANNER_TYPE_MULTI);
+    planner->SetCurrentResourceID(3);
+    planner->EnableToolTips(TRUE);
+    planner->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    editstest::PumpFor(50);
+    const std::vector<CZUVIPlannerView::XResource>& resources = Multi().GetResources();
+    // The base theme hatches time cells: white between the dots of a working cell, grey otherwise.
+    auto isWorking = [&](size_t r, int nHour)
+    {
+        const CRect& column = resources[r].m_arRects[0];
+        const int y = Multi().GetRectFromDate(Date(2024, 4, 1, nHour, 0)).CenterPoint().y;
+        const CPoint point(column.right - 6, y);
+        return editstest::ClientPixel(*planner, point) == RGB(255, 255, 255) ||
+               editstest::ClientPixel(*planner, point + CSize(1, 0)) == RGB(255, 255, 255);
+    };
+    // Anna keeps the planner's hours (9 to 18), Bert has his own (8 to 12).
+    EXPECT_TRUE(isWorking(0, 13));
+    EXPECT_FALSE(isWorking(0, 8));
+    EXPECT_TRUE(isWorking(1, 8));
+    EXPECT_TRUE(isWorking(1, 9));
+    EXPECT_FALSE(isWorking(1, 13));
+    EXPECT_FALSE(resources[1].m_bToolTip);
+    EXPECT_TRUE(resources[2].m_bToolTip);
+    const CPoint resourceLine(resources[2].m_arRects[0].CenterPoint().x, Multi().GetHeaderHeight() * 3 / 4);
+    EXPECT_EQ(CString(L"A description far too wide for its narrow sub-column"), Multi().GetToolTipText(resourceLine));
 }
 
 TEST_F(MultiViewTest, WithoutResourcesTheViewShowsOneBandRowAndNoSubColumns)
