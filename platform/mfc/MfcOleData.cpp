@@ -7,6 +7,7 @@
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcExceptions.h"
+#include "platform/mfc/MfcFile.h"
 #include "platform/mfc/MfcWnd.h"
 
 IMPLEMENT_DYNAMIC(COleDropSource, CCmdTarget)
@@ -427,6 +428,16 @@ HGLOBAL COleDataObject::GetGlobalData(CLIPFORMAT cfFormat, LPFORMATETC lpFormatE
     return hCopy;
 }
 
+CFile* COleDataObject::GetFileData(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEtc)
+{
+    HGLOBAL hGlobal = GetGlobalData(cfFormat, lpFormatEtc);
+    if (hGlobal == nullptr)
+        return nullptr;
+    auto* pFile = new CSharedFile(GMEM_MOVEABLE);
+    pFile->SetHandle(hGlobal, FALSE);
+    return pFile;
+}
+
 void COleDataObject::BeginEnumFormats()
 {
     if (m_lpEnumerator != nullptr)
@@ -454,6 +465,10 @@ BOOL COleDataObject::GetNextFormat(LPFORMATETC lpFormatEtc)
 }
 
 // --- drop target -----------------------------------------------------------------------------------
+
+int COleDropTarget::nScrollInset = 11;
+UINT COleDropTarget::nScrollDelay = 50;
+UINT COleDropTarget::nScrollInterval = 50;
 
 BEGIN_INTERFACE_MAP(COleDropTarget, CCmdTarget)
 INTERFACE_PART(COleDropTarget, IID_IDropTarget, DropTarget)

@@ -11,6 +11,7 @@
 #include "platform/mfc/MfcCmdTarget.h"
 #include "platform/mfc/MfcGeometry.h"
 
+class CFile;
 class CWnd;
 
 using DROPEFFECT = DWORD;
@@ -107,6 +108,9 @@ public:
     BOOL GetData(CLIPFORMAT cfFormat, LPSTGMEDIUM lpStgMedium, LPFORMATETC lpFormatEtc = nullptr);
     // A copy of the data in global memory that the caller frees; null when it is not offered.
     HGLOBAL GetGlobalData(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEtc = nullptr);
+    // The data as a file to read from, positioned at its start, that the caller deletes; null when
+    // it is not offered in global memory.
+    CFile* GetFileData(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEtc = nullptr);
     void BeginEnumFormats();
     BOOL GetNextFormat(LPFORMATETC lpFormatEtc);
 
@@ -135,6 +139,12 @@ public:
     virtual void OnDragLeave(CWnd* pWnd);
     virtual DROPEFFECT OnDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint point);
 
+    // Automatic scrolling while a drag hovers near the edges: the width of the edge band, the wait
+    // before the first step and the time between steps (milliseconds).
+    static int nScrollInset;
+    static UINT nScrollDelay;
+    static UINT nScrollInterval;
+
     BEGIN_INTERFACE_PART(DropTarget, IDropTarget)
     STDMETHOD(DragEnter)(LPDATAOBJECT lpDataObject, DWORD grfKeyState, POINTL pt, LPDWORD pdwEffect) override;
     STDMETHOD(DragOver)(DWORD grfKeyState, POINTL pt, LPDWORD pdwEffect) override;
@@ -146,6 +156,11 @@ public:
 protected:
     HWND m_hWnd = nullptr;
     COleDataObject m_dataObject;  // the data of the drag in progress
+    // State of the automatic scrolling: the last scroll code (0xFFFF none), when it last scrolled
+    // and the wait before the next step.
+    UINT m_nTimerID = 0xFFFF;
+    DWORD m_dwLastTick = 0;
+    UINT m_nScrollDelay = 0;
 
 private:
     CPoint ToClient(POINTL pt) const;

@@ -172,11 +172,14 @@ int CZUVICalendar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         RecalcLayout(FALSE);
     if ((GetStyle() & WS_POPUP) != 0)
         PlacePopup();
+    m_DropTarget.SetCalendarOwner(this);
+    m_DropTarget.Register(this);
     return 0;
 }
 
 void CZUVICalendar::OnDestroy()
 {
+    m_DropTarget.Revoke();
     if (m_hMonthPicker != nullptr)
         ::SendMessageW(m_hMonthPicker, WM_CLOSE, 0, 0);
     m_hMonthPicker = nullptr;

@@ -10,6 +10,7 @@
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVICalendarColors.h"
 #include "uilib/core/ZUVIWnd.h"
+#include "uilib/planner/ZUVIPlannerDropTarget.h"
 
 #include <climits>
 #include <map>
@@ -96,6 +97,14 @@ public:
     void SetColors(const CZUVICalendarColors& colors);
     // The planner that the calendar navigates: keys the calendar does not take go on to it.
     void SetPlanner(CZUVIPlannerManagerCtrl* pPlanner) { m_pPlanner = pPlanner; }
+    // Appointments dragged from the linked planner: the day cell under the mouse is framed, and a
+    // drop there moves (or with Ctrl copies) them to that day.
+    DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    void OnDragLeave();
+    BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // The day framed under a drag; the zero date for none.
+    COleDateTime GetDropDate() const { return m_dateDrop; }
     // Places the month blocks, the arrows and the Today button in the client area.
     void RecalcLayout(BOOL bRedraw);
     void NextMonth();
@@ -212,6 +221,9 @@ protected:
     int DrawDays(CDC& dc, int nIndex);
     void DrawWeekNumbers(CDC& dc, const CRect& rectMonth, int nIndex, int nCellsBottom);
     void DrawFocus(CDC& dc);
+    void DrawDropFrame(CDC& dc);
+    // Frames another day under a drag (the zero date frames none).
+    void SetDropDate(const COleDateTime& date);
     void DrawArrows(CDC& dc);
     void RepositionShadow();
     BOOL IsTodayInRange() const;
@@ -296,6 +308,8 @@ protected:
     CZUVICalendarColors m_colors;
     std::unique_ptr<CZUVIShadowWnd> m_pShadow;
     CZUVIPlannerManagerCtrl* m_pPlanner = nullptr;
+    CZUVIPlannerDropTarget m_DropTarget;
+    COleDateTime m_dateDrop;
     std::vector<COleDateTime> m_markedDays;
     std::map<DATE, COLORREF> m_dayColors;
     // Marked days in the weight of the given font; made when first drawn.

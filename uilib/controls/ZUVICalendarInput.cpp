@@ -435,3 +435,51 @@ BOOL CZUVICalendar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     }
     return CZUVIWnd::OnSetCursor(pWnd, nHitTest, message);
 }
+
+// --- planner data dragged over the calendar ---
+
+void CZUVICalendar::SetDropDate(const COleDateTime& date)
+{
+    if (date == m_dateDrop)
+        return;
+    CRect rectOld;
+    CRect rectNew;
+    if (!IsZeroDate(m_dateDrop) && GetDayCellRect(m_dateDrop, rectOld))
+        InvalidateRect(rectOld);
+    m_dateDrop = date;
+    if (!IsZeroDate(m_dateDrop) && GetDayCellRect(m_dateDrop, rectNew))
+        InvalidateRect(rectNew);
+    UpdateWindow();
+}
+
+DROPEFFECT CZUVICalendar::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    SetDropDate(COleDateTime());
+    return OnDragOver(pDataObject, dwKeyState, point);
+}
+
+DROPEFFECT CZUVICalendar::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    if (m_pPlanner == nullptr || m_pPlanner->IsReadOnly() ||
+        !CZUVIPlannerManagerCtrl::IsPlannerDataAvailable(pDataObject))
+        return DROPEFFECT_NONE;
+    const COleDateTime day = HitTestDay(point);
+    SetDropDate(day);
+    if (IsZeroDate(day))
+        return DROPEFFECT_NONE;
+    return (dwKeyState & MK_CONTROL) != 0 ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+}
+
+void CZUVICalendar::OnDragLeave()
+{
+    SetDropDate(COleDateTime());
+}
+
+BOOL CZUVICalendar::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point)
+{
+    SetDropDate(COleDateTime());
+    const COleDateTime day = HitTestDay(point);
+    if (m_pPlanner == nullptr || IsZeroDate(day) || (dropEffect != DROPEFFECT_MOVE && dropEffect != DROPEFFECT_COPY))
+        return FALSE;
+    return m_pPlanner->OnDropToCalendar(pDataObject, dropEffect, day);
+}

@@ -93,6 +93,7 @@ void CZUVICalendar::OnDraw(CDC& dc)
             OnDrawMonth(dc, rectMonth, i);
     }
     DrawFocus(dc);
+    DrawDropFrame(dc);
     DrawArrows(dc);
 }
 
@@ -246,6 +247,16 @@ void CZUVICalendar::DrawFocus(CDC& dc)
     CZUVIBkColorSelector bk(dc, RGB(255, 255, 255));
     CZUVITextColorSelector black(dc, RGB(0, 0, 0));
     dc.DrawFocusRect(rectCell);
+}
+
+void CZUVICalendar::DrawDropFrame(CDC& dc)
+{
+    CRect rectCell;
+    if (IsZeroDate(m_dateDrop) || !GetDayCellRect(m_dateDrop, rectCell))
+        return;
+    CBrush brush;
+    brush.CreateSolidBrush(dc.GetTextColor());
+    dc.FrameRect(rectCell, &brush);
 }
 
 CString CZUVICalendar::GetMonthTitle(int nMonthIndex) const

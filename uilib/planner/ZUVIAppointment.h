@@ -145,6 +145,8 @@ public:
     void DeflateDrawRect(CRect& rect, BOOL bVertical) const;
     void AdjustEditRect(CPoint point);
     const CZUVIAppointmentDSExMap& GetDrawParts() const { return m_DSDraw; }
+    // Whether pieces of consecutive days merge into one (until the next ResetDraw).
+    void SetConcatenateDraw(BOOL bConcatenate) { m_DSDraw.SetConcatenate(bConcatenate); }
     const CZUVIAppointmentDSMap& GetPrintParts() const { return m_DSPrint; }
 
     // --- ordering ---

@@ -9,6 +9,7 @@
 #include "uilib/controls/ZUVIScrollBar.h"
 #include "uilib/core/ZUVIWnd.h"
 #include "uilib/planner/ZUVIAppointmentStorage.h"
+#include "uilib/planner/ZUVIPlannerDropTarget.h"
 #include "uilib/planner/ZUVIPlannerView.h"
 
 class COleDataObject;
@@ -160,6 +161,8 @@ public:
     static BOOL ReadAppointments(CArchive& ar, CZUVIAppointmentArray& apps, int nType, const COleDateTime& dtTo,
                                  int nTimeDelta);
     static void ShiftAppointments(CZUVIAppointmentArray& apps, const COleDateTimeSpan& span, BOOL bForward);
+    // Moves the earliest appointment to the date as the readers do, the others keeping their distance.
+    static void MoveAppointmentsTo(CZUVIAppointmentArray& apps, int nType, const COleDateTime& dtTo, int nTimeDelta);
     static BOOL IsPlannerDataAvailable(COleDataObject* pDataObject);
     // 0 until the first planner is made.
     static CLIPFORMAT GetClipboardFormat();
@@ -236,9 +239,22 @@ public:
     // back to the locale default.
     static void SetFirstDayOfWeekFromLocale();
 
-    // --- capture of the mouse before a drag ---
+    // --- capture of the mouse before a drag, and drag and drop ---
     void StartCapture();
     void StopCapture();
+    BOOL CanStartDragDrop() const;
+    void StartDragDrop();
+    void StopDragDrop();
+    BOOL IsDragDrop() const { return m_bDragDrop; }
+    DROPEFFECT GetCurrentDropEffect() const { return m_dragEffect; }
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point);
+    virtual void GetDragScrollRect(CRect& rect) const;
+    // Appointments dropped on the linked calendar move to its date keeping their times of day.
+    virtual BOOL OnDropToCalendar(COleDataObject* pDataObject, DROPEFFECT dropEffect, const COleDateTime& date);
 
     // Accessibility: the window answers as one object; appointments through the selection.
     HRESULT get_accChildCount(long* pcountChildren) override;
@@ -278,6 +294,34 @@ protected:
     BOOL GetResourceWorkTime(BOOL bDefault, COleDateTime& start, COleDateTime& end) const;
     HRESULT AnswerText(const VARIANT& varChild, BSTR* pszText, const CString& strSelf,
                        CString (CZUVIAppointment::*pfnApp)() const);
+
+    // The first step of a drop: the host agrees to a drop from elsewhere; a drop of this control's
+    // own drag asks it directly. FALSE refuses.
+    BOOL BeginDrop();
+    void EndDrop(BOOL bResult);
+    // Reads the dropped appointments; the zero date keeps their times.
+    BOOL ReadDropped(COleDataObject* pDataObject, int nType, const COleDateTime& dtTo, CZUVIAppointmentArray& apps);
+    struct XDroppedTimes
+    {
+        COleDateTime start;
+        COleDateTime finish;
+        BOOL bAllDay = FALSE;
+        UINT nResourceID = 0;
+    };
+    using XDroppedTimesArray = CArray<XDroppedTimes, const XDroppedTimes&>;
+    static void KeepDroppedTimes(const CZUVIAppointmentArray& apps, XDroppedTimesArray& originals);
+    // Places the appointments dropped on the view: resource, band or time rows, the selection.
+    void PlaceDropped(CZUVIAppointmentArray& apps, DROPEFFECT dropEffect, const CPoint& point, UINT nDropResource,
+                      UINT nOldResource);
+    // Adds the dropped appointments (all of them leave the array): a move of this control's own
+    // drag takes the dragged ones away first and reports each addition as an update; one the host
+    // refuses goes back to its original times. Null pResource keeps the resources.
+    void AddDropped(CZUVIAppointmentArray& apps, const XDroppedTimesArray& originals, BOOL bMove, const UINT* pResource,
+                    BOOL bVertical, BOOL bToBand);
+    // Selected occurrences of the resource (of any with null) leave the selection list.
+    void DropOccurrencesFromSelection(const UINT* pResource);
+    // Clears the preview; the view is placed again when it showed something.
+    void ForgetDragPreview();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -353,6 +397,12 @@ protected:
     DWORD m_dwDrawFlags = 0;
     BOOL m_bFullWeekForWeekRanges = FALSE;
     BOOL m_bDefaultMultiStorage = FALSE;
+    CZUVIPlannerDropTarget m_DropTarget;
+    CZUVIPlannerDropSource m_DropSource;
+    BOOL m_bDragDrop = FALSE;
+    DROPEFFECT m_dragEffect = DROPEFFECT_NONE;
+    COleDateTime m_dtDrop;
+    BOOL m_bLayoutChangedByDrag = FALSE;
 
     static CLIPFORMAT s_cfPlanner;
     static int s_nFirstDayOfWeek;

@@ -350,17 +350,22 @@ BOOL CZUVIPlannerManagerCtrl::ReadAppointments(CArchive& ar, CZUVIAppointmentArr
     }
     if (apps.IsEmpty())
         return FALSE;
-    if (!planner_dates::IsZeroDate(dtTo))
-    {
-        COleDateTime earliest = apps[0]->GetStart();
-        for (INT_PTR i = 1; i < apps.GetSize(); ++i)
-            if (apps[i]->GetStart() < earliest)
-                earliest = apps[i]->GetStart();
-        const BOOL bForward = earliest < dtTo;
-        const COleDateTime origin = ShiftOrigin(earliest, nType, nTimeDelta);
-        ShiftAppointments(apps, bForward ? dtTo - origin : origin - dtTo, bForward);
-    }
+    MoveAppointmentsTo(apps, nType, dtTo, nTimeDelta);
     return TRUE;
+}
+
+void CZUVIPlannerManagerCtrl::MoveAppointmentsTo(CZUVIAppointmentArray& apps, int nType, const COleDateTime& dtTo,
+                                                 int nTimeDelta)
+{
+    if (apps.IsEmpty() || planner_dates::IsZeroDate(dtTo))
+        return;
+    COleDateTime earliest = apps[0]->GetStart();
+    for (INT_PTR i = 1; i < apps.GetSize(); ++i)
+        if (apps[i]->GetStart() < earliest)
+            earliest = apps[i]->GetStart();
+    const BOOL bForward = earliest < dtTo;
+    const COleDateTime origin = ShiftOrigin(earliest, nType, nTimeDelta);
+    ShiftAppointments(apps, bForward ? dtTo - origin : origin - dtTo, bForward);
 }
 
 void CZUVIPlannerManagerCtrl::ShiftAppointments(CZUVIAppointmentArray& apps, const COleDateTimeSpan& span,

@@ -90,12 +90,14 @@ int CZUVIPlannerManagerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_pToolTip->SetMaxTipWidth(ZUVIGlobalUtils.ScaleForDpi(150));
         m_pToolTip->SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
+    m_DropTarget.Register(this);
     AdjustLayout(FALSE);
     return 0;
 }
 
 void CZUVIPlannerManagerCtrl::OnDestroy()
 {
+    m_DropTarget.Revoke();
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_nToolCount = 0;
     // The print object holds the storage's appointments: it goes before they do.
@@ -321,6 +323,7 @@ void CZUVIPlannerManagerCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     const BOOL bWasCaptured = m_bCaptured;
     const COleDateTime dtStart = m_pCurrentView->GetCaptureStartDate();
     const COleDateTime dtCurrent = m_pCurrentView->GetCaptureCurrentDate();
+    StopDragDrop();
     StopCapture();
     if (!m_pCurrentView->OnLButtonUp(nFlags, point))
         Default();
@@ -344,7 +347,11 @@ void CZUVIPlannerManagerCtrl::OnRButtonDown(UINT nFlags, CPoint point)
 void CZUVIPlannerManagerCtrl::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_bCaptured)
+    {
         m_ptCaptureCurrent = point;
+        if ((nFlags & MK_LBUTTON) != 0 && CanStartDragDrop())
+            StartDragDrop();
+    }
     if (m_pCurrentView == nullptr || !m_pCurrentView->OnMouseMove(nFlags, point))
         Default();
 }
@@ -366,6 +373,7 @@ BOOL CZUVIPlannerManagerCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT messag
 
 void CZUVIPlannerManagerCtrl::OnCancelMode()
 {
+    StopDragDrop();
     StopCapture();
     Default();
 }
@@ -402,12 +410,16 @@ LRESULT CZUVIPlannerManagerCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM 
     {
         if (message == WM_KEYDOWN && (wParam == VK_CANCEL || wParam == VK_ESCAPE))
         {
-            if (m_pCurrentView != nullptr)
+            if (m_pCurrentView != nullptr && !m_bDragDrop)
                 m_pCurrentView->RestoreAppointment();
+            StopDragDrop();
             StopCapture();
         }
         else if (message >= WM_LBUTTONDBLCLK && message <= WM_MOUSEHWHEEL)
+        {
+            StopDragDrop();
             StopCapture();
+        }
     }
     return CZUVIWnd::WindowProc(message, wParam, lParam);
 }

@@ -23,7 +23,10 @@ CZUVIPlannerView::CZUVIPlannerView()
 {
 }
 
-CZUVIPlannerView::~CZUVIPlannerView() = default;
+CZUVIPlannerView::~CZUVIPlannerView()
+{
+    ClearDragPreview();
+}
 
 BOOL CZUVIPlannerView::HasWindow() const
 {
@@ -654,8 +657,24 @@ BOOL CZUVIPlannerView::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
         pHeader->SetScrollPos(m_ScrollHeader.nPos, TRUE);
     else if (CScrollBar* pVert = m_pPlanner->GetScrollBarCtrl(SB_VERT))
         pVert->SetScrollPos(m_ScrollVert.nPos, TRUE);
+    if (!m_arDragApps.IsEmpty())
+        FollowCursorWithPreview();
     AdjustLayout(TRUE);
     return TRUE;
+}
+
+void CZUVIPlannerView::FollowCursorWithPreview()
+{
+    const COleDateTime previous = m_dtCaptureCurrent;
+    const COleDateTime current = CursorDate();
+    if (planner_dates::IsZeroDate(previous) || planner_dates::IsZeroDate(current))
+        return;
+    m_dtCaptureCurrent = current;
+    const BOOL bForward = previous < current;
+    CZUVIPlannerManagerCtrl::ShiftAppointments(m_arDragData, bForward ? current - previous : previous - current,
+                                               bForward);
+    // A scroll of the week kinds moves the range: the preview follows it.
+    FillDragPreview();
 }
 
 BOOL CZUVIPlannerView::OnHScroll(UINT, UINT, CScrollBar*)
@@ -669,18 +688,20 @@ BOOL CZUVIPlannerView::OnHScroll(UINT, UINT, CScrollBar*)
     return TRUE;
 }
 
+// The drop target's code: the horizontal scroll code in the low byte, the vertical one in the
+// high byte, 0xFF for no scrolling along that bar.
 BOOL CZUVIPlannerView::OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll)
 {
-    const UINT nBar = LOBYTE(nScrollCode);
-    const UINT nCode = HIBYTE(nScrollCode);
-    if (nCode == 0xFF)
-        return FALSE;
-    if (!bDoScroll)
-        return nBar == 1 ? m_ScrollVert.nMax != 0 : m_ScrollHorz.nMax != 0;
-    if (nBar == 1)
-        OnVScroll(nCode, nPos, nullptr);
-    else if (nBar == 0)
-        OnHScroll(nCode, nPos, nullptr);
+    const UINT nHorz = LOBYTE(nScrollCode);
+    const UINT nVert = HIBYTE(nScrollCode);
+    const BOOL bHorz = nHorz != 0xFF && m_ScrollHorz.nMax != 0;
+    const BOOL bVert = nVert != 0xFF && m_ScrollVert.nMax != 0;
+    if (!bDoScroll || (!bHorz && !bVert))
+        return bHorz || bVert;
+    if (bVert)
+        OnVScroll(nVert, nPos, nullptr);
+    if (bHorz)
+        OnHScroll(nHorz, nPos, nullptr);
     return TRUE;
 }
 

@@ -7,9 +7,12 @@
 // the view places, draws and hit-tests them.
 
 #include "platform/mfc/Mfc.h"
+
+#include <vector>
 #include "uilib/planner/ZUVIAppointment.h"
 #include "uilib/planner/ZUVIAppointmentProperty.h"
 
+class COleDataObject;
 class CZUVIPlannerManagerCtrl;
 
 enum ZUVI_PLANNER_HITTEST
@@ -92,6 +95,19 @@ public:
         int nPage = 0;
     };
 
+    // One resource of the views that show several side by side.
+    struct XResource
+    {
+        UINT m_nResourceID = 0;
+        CString m_strDescription;
+        COleDateTime m_dtWorkStart;
+        COleDateTime m_dtWorkEnd;
+        // The description does not fit its caption: a tool tip shows it.
+        BOOL m_bToolTip = FALSE;
+        // The resource's sub-column in each day of the range.
+        std::vector<CRect> m_arRects;
+    };
+
     static constexpr UINT_PTR kEditTimerId = 2005;
 
     CZUVIPlannerView();
@@ -171,6 +187,10 @@ public:
     virtual BOOL OnTimer(UINT_PTR nIDEvent);
     virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll);
     virtual void GetDragScrollRect(CRect& rect) const { rect = m_rectApps; }
+    virtual DROPEFFECT OnDragScroll(DWORD, CPoint) { return DROPEFFECT_NONE; }
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT GetDropEffect(DWORD dwKeyState, const CPoint& point) const;
+    virtual DROPEFFECT GetDragEffect(DWORD dwKeyState, const CPoint& point) const;
     virtual BOOL OnGesturePan(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan);
     virtual BOOL IsScrollBarVisible(BOOL bVert) const { return bVert; }
     virtual HFONT SetFont(HFONT hFont);
@@ -185,6 +205,11 @@ public:
     virtual void StopCapture();
     virtual void RestoreAppointment();
     virtual BOOL IsCaptureUnchanged() const;
+    // Forgets the appointments shown where a drag would drop them.
+    void ClearDragPreview();
+    // 0 nothing changed, 1 the preview moved, 2 the whole layout must be redone.
+    int GetDragPreviewChanged() const { return m_nDragPreviewChanged; }
+    const CZUVIAppointmentArray& GetDragPreview() const { return m_arDragApps; }
     virtual void StartEditing(CZUVIAppointment* pApp);
     virtual void EndEditing();
 
@@ -228,6 +253,18 @@ public:
     HFONT SelectFont(CDC* pDC, BOOL bBold, BOOL bLarge) const;
 
     DWORD GetDrawFlags() const;
+    // The drag started in this control, and the effect it answered last.
+    BOOL IsDragDrop() const;
+    DROPEFFECT GetCurrentDropEffect() const;
+    // The preview takes part in placing and drawing unless it is empty or lies exactly on the
+    // appointments a move has not moved yet.
+    BOOL IsDragPreviewShown() const;
+    // A selected appointment of the control that a move drag has carried away from its place.
+    BOOL IsHiddenByMove(const CZUVIAppointment* pApp) const;
+    // The lists that take part in placing and drawing: the drag preview first when it is shown,
+    // then the control's queried appointments. Answers how many.
+    int GetPlacedLists(const CZUVIAppointmentArray* lists[2]) const;
+    BOOL IsInDragPreview(const CZUVIAppointment* pApp) const;
     int GetViewDuration() const;
     int GetCaptionHeight() const;
     CZUVIAppointmentArray& GetQueriedAppointments() const;
@@ -265,6 +302,10 @@ protected:
     CWnd* GetPlannerWnd() const;
     void RedrawPlanner() const;
     COleDateTime CursorDate() const;
+    // A selected appointment of the control while its own drag has an effect: drawn unselected
+    // where a copy or an unmoved move leaves it, not at all where a move carried it off. FALSE
+    // for any other appointment, which the caller draws.
+    BOOL DrawDragSource(CDC* pDC, CZUVIAppointment* pApp, const COleDateTime& date);
     void DrawUpDownIcons(CDC* pDC, const CArray<CRect, CRect&>& upRects, const CArray<CRect, CRect&>& downRects) const;
     void MakeFonts(const LOGFONT& lf);
     // Shows, hides and places the control's three bars and narrows the view rectangle for them.
@@ -272,6 +313,17 @@ protected:
     void ResizeCapturedAppointment(const CPoint& point);
     // Hands a finished resize to the control, which may refuse it.
     void CommitResize();
+    // The dragged appointments with the times they were dragged with: read from the data object
+    // once per drag, then only reset, so a step over the view does not parse the data again.
+    BOOL ResetDragData(COleDataObject* pDataObject);
+    // The preview becomes the dragged appointments of the range, selected.
+    void FillDragPreview();
+    void EmptyDragPreview() { m_arDragApps.RemoveAll(); }
+    // A scroll under a hovering drag moves the preview with the date under the cursor.
+    void FollowCursorWithPreview();
+    // Moves the dragged appointments to the date under the mouse: by the way the mouse went for a
+    // drag from this control, else their earliest one to that date.
+    void MoveDragData();
 
     CRect m_rectApps;
     int m_nRowHeight = 0;
@@ -304,6 +356,18 @@ protected:
     COleDateTime m_dtCaptureAppStart;
     BOOL m_bCaptureChanged = FALSE;
     CZUVIAppointmentPropertyList m_CaptureProperties;
+    int m_nDragPreviewChanged = 0;
+    // What the drag carries, owned, with each one's times and resource as read.
+    struct XDragOriginal
+    {
+        COleDateTime start;
+        COleDateTime finish;
+        BOOL bAllDay = FALSE;
+        UINT nResourceID = 0;
+    };
+    CZUVIAppointmentArray m_arDragData;
+    CArray<XDragOriginal, const XDragOriginal&> m_arDragOriginals;
+    CZUVIAppointmentArray m_arDragApps;
     int m_nCaptureAreaStart = 0;
     int m_nCaptureAreaCurrent = 0;
     UINT m_nCaptureResourceStart = 0;

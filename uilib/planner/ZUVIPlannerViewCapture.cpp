@@ -90,7 +90,7 @@ BOOL CZUVIPlannerView::OnMouseMove(UINT, CPoint point)
     if (planner_dates::IsZeroDate(date) || date == m_dtCaptureCurrent)
         return TRUE;
     m_dtCaptureCurrent = date;
-    if (m_nCaptureHit == 0)
+    if (!IsDragDrop() && m_nCaptureHit == 0)
     {
         SetSelection(m_SelStart, m_dtCaptureCurrent, TRUE);
         return TRUE;
@@ -230,19 +230,21 @@ void CZUVIPlannerView::CheckVisibleAppointments(const COleDateTime& date, const 
     if (m_pPlanner == nullptr)
         return;
     const BOOL bAllDates = planner_dates::IsZeroDate(date);
-    CZUVIAppointmentArray& apps = GetQueriedAppointments();
-    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-    {
-        CZUVIAppointment* pApp = apps[i];
-        if (pApp == nullptr || (!bAllDates && !IsAppointmentInDate(pApp, date)))
-            continue;
-        const CRect rectApp = pApp->GetDrawRect(date);
-        CRect inside;
-        inside.IntersectRect(rectApp, rect);
-        const BOOL bVisible =
-            bFull ? inside.Height() == rectApp.Height() && inside.bottom < rect.bottom : inside.Height() >= 2;
-        pApp->SetVisibleDraw(bVisible, date);
-    }
+    const CZUVIAppointmentArray* lists[2];
+    const int nLists = GetPlacedLists(lists);
+    for (int l = 0; l < nLists; ++l)
+        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
+        {
+            CZUVIAppointment* pApp = (*lists[l])[i];
+            if (pApp == nullptr || (!bAllDates && !IsAppointmentInDate(pApp, date)))
+                continue;
+            const CRect rectApp = pApp->GetDrawRect(date);
+            CRect inside;
+            inside.IntersectRect(rectApp, rect);
+            const BOOL bVisible =
+                bFull ? inside.Height() == rectApp.Height() && inside.bottom < rect.bottom : inside.Height() >= 2;
+            pApp->SetVisibleDraw(bVisible, date);
+        }
 }
 
 void CZUVIPlannerView::AdjustUpDownIcons(BOOL bFull)
@@ -251,30 +253,35 @@ void CZUVIPlannerView::AdjustUpDownIcons(BOOL bFull)
     if (m_pPlanner == nullptr || m_pPlanner->GetImageSize() == CSize(0, 0))
         return;
     const CZUVIAppointmentArray& apps = GetQueriedAppointments();
-    if (apps.IsEmpty())
+    if (apps.IsEmpty() && m_arDragApps.IsEmpty())
         return;
+    // The control's appointments, then the preview; those a move carried off do not count.
+    const CZUVIAppointmentArray* lists[2] = {&apps, &m_arDragApps};
+    const BOOL bSkipMoved = IsDragPreviewShown();
     const int nDays = GetViewDuration();
     for (int i = 0; i < nDays && i < m_ViewRects.GetSize(); ++i)
     {
         const COleDateTime date = m_DateStart + COleDateTimeSpan(i, 0, 0, 0);
         const CRect& rect = m_ViewRects[i];
         int nBits = 0;
-        for (INT_PTR j = 0; j < apps.GetSize() && nBits != 3; ++j)
-        {
-            const CZUVIAppointment* pApp = apps[j];
-            if (pApp == nullptr || !IsAppointmentInDate(pApp, date) || pApp->IsVisibleDraw(date))
-                continue;
-            if (bFull)
-                nBits |= 2;
-            else if (!rect.IsRectNull())
+        for (int l = 0; l < 2; ++l)
+            for (INT_PTR j = 0; j < lists[l]->GetSize() && nBits != 3; ++j)
             {
-                const CRect rectApp = pApp->GetDrawRect(date);
-                if (rectApp.bottom <= rect.top)
-                    nBits |= 1;
-                else if (rectApp.top >= rect.bottom - 1)
+                const CZUVIAppointment* pApp = (*lists[l])[j];
+                if (pApp == nullptr || !IsAppointmentInDate(pApp, date) || pApp->IsVisibleDraw(date) ||
+                    (l == 0 && bSkipMoved && IsHiddenByMove(pApp)))
+                    continue;
+                if (bFull)
                     nBits |= 2;
+                else if (!rect.IsRectNull())
+                {
+                    const CRect rectApp = pApp->GetDrawRect(date);
+                    if (rectApp.bottom <= rect.top)
+                        nBits |= 1;
+                    else if (rectApp.top >= rect.bottom - 1)
+                        nBits |= 2;
+                }
             }
-        }
         if (nBits != 0)
             AddUpDownIcon(nBits, rect);
     }

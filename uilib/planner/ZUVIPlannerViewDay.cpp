@@ -75,7 +75,8 @@ void CZUVIPlannerViewDay::AdjustLayout(CDC*, const CRect& rectClient)
         (dwFlags & (ZUVI_PLANNER_DRAW_VIEW_CAPTION_LARGE | ZUVI_PLANNER_DRAW_VIEW_CAPTION_TWO_PARTS)) != 0;
     const int h = m_nRowHeight;
     const int h54 = h * 5 / 4;
-    m_nHeaderHeight = 1;
+    const int nExtra = GetExtraCaptionRows();
+    m_nHeaderHeight = 1 + nExtra;
     if (bCaptionRows)
     {
         m_nHeaderHeight = (dwFlags & ZUVI_PLANNER_DRAW_VIEW_CAPTION_LARGE) != 0 ? h54 : h;
@@ -93,10 +94,12 @@ void CZUVIPlannerViewDay::AdjustLayout(CDC*, const CRect& rectClient)
     const int nBandRows = CountAllDayRows();
     const int h0 = m_nRowHeight;
     const int nUsable = bCaptionRows ? rectClient.Height() - m_nHeaderHeight : rectClient.Height();
-    const int nTotal = bCaptionRows ? nBandRows + nRows : nBandRows + m_nHeaderHeight + nRows;
+    const int nTotal = bCaptionRows ? nBandRows + nRows + nExtra : nBandRows + m_nHeaderHeight + nRows;
     m_nRowHeight = std::max(m_nRowHeight, nUsable / nTotal);
     if (!bCaptionRows)
-        m_nHeaderHeight = m_nRowHeight;
+        m_nHeaderHeight = m_nRowHeight * (1 + nExtra);
+    else
+        m_nHeaderHeight += m_nRowHeight * nExtra;
 
     m_ScrollHeader.nMax = 0;
     m_ScrollHeader.nPage = 1;
@@ -132,7 +135,19 @@ int CZUVIPlannerViewDay::CountAllDayRows() const
     const int nDays = GetViewDuration();
     CArray<int, int> counters;
     counters.SetSize(std::max(nDays, 1));
-    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    const CZUVIAppointmentArray* lists[2];
+    const int nLists = GetPlacedLists(lists);
+    for (int l = 0; l < nLists; ++l)
+        CountAllDay(*lists[l], counters);
+    int nMost = 1;
+    for (INT_PTR d = 0; d < counters.GetSize(); ++d)
+        nMost = std::max(nMost, counters[d]);
+    return nMost;
+}
+
+void CZUVIPlannerViewDay::CountAllDay(const CZUVIAppointmentArray& apps, CArray<int, int>& counters) const
+{
+    const INT_PTR nDays = counters.GetSize();
     for (INT_PTR i = 0; i < apps.GetSize(); ++i)
     {
         const CZUVIAppointment* pApp = apps[i];
@@ -159,10 +174,6 @@ int CZUVIPlannerViewDay::CountAllDayRows() const
         for (LONGLONG d = std::max<LONGLONG>(nFrom, 0); d < nTo; ++d)
             ++counters[INT_PTR(d)];
     }
-    int nMost = 1;
-    for (INT_PTR d = 0; d < counters.GetSize(); ++d)
-        nMost = std::max(nMost, counters[d]);
-    return nMost;
 }
 
 void CZUVIPlannerViewDay::AdjustRects()
@@ -219,15 +230,14 @@ void CZUVIPlannerViewDay::AssignLanes(const CArray<CRect, CRect&>& rects, CArray
 
 void CZUVIPlannerViewDay::AdjustAppointments()
 {
-    CZUVIAppointmentArray& apps = GetQueriedAppointments();
-    if (apps.IsEmpty() || m_ViewRects.GetSize() != GetViewDuration())
+    const CZUVIAppointmentArray* lists[2];
+    const int nLists = GetPlacedLists(lists);
+    if ((GetQueriedAppointments().IsEmpty() && m_arDragApps.IsEmpty()) || m_ViewRects.GetSize() != GetViewDuration())
     {
         ClearUpDownRects();
         return;
     }
-    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-        if (apps[i] != nullptr)
-            apps[i]->ResetDraw();
+    ResetPlaced(lists, nLists);
 
     CZUVIAppointmentArray allDay;
     const BOOL bNoStrip = (GetDrawFlags() & ZUVI_PLANNER_DRAW_VIEW_NO_DURATION) != 0;
@@ -236,30 +246,48 @@ void CZUVIPlannerViewDay::AdjustAppointments()
         const COleDateTime date = m_DateStart + COleDateTimeSpan(d, 0, 0, 0);
         const CRect& rectDay = m_ViewRects[d];
         const int nLeft = rectDay.left + (d > 0 && bNoStrip ? 1 : 0);
-        CZUVIAppointmentArray dayList;
-        for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+        // Each list by itself: the preview never shares overlap columns with the control's own.
+        for (int l = 0; l < nLists; ++l)
         {
-            CZUVIAppointment* pApp = apps[i];
-            if (pApp == nullptr || !IsAppointmentInDate(pApp, date))
-                continue;
-            if (IsAllDayLike(pApp))
-            {
-                INT_PTR j = 0;
-                while (j < allDay.GetSize() && allDay[j] != pApp)
-                    ++j;
-                if (j == allDay.GetSize())
-                    allDay.Add(pApp);
-                continue;
-            }
-            dayList.Add(pApp);
+            CZUVIAppointmentArray dayList;
+            CollectDay(*lists[l], date, dayList, allDay);
+            PlaceTimed(date, rectDay, nLeft, dayList);
         }
-        PlaceTimed(date, rectDay, nLeft, dayList);
     }
     StackAllDay(allDay);
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         CheckVisibleAppointments(m_DateStart + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, FALSE);
     AdjustUpDownIcons(FALSE);
     m_bLayoutChanged = TRUE;
+}
+
+void CZUVIPlannerViewDay::ResetPlaced(const CZUVIAppointmentArray* lists[2], int nLists) const
+{
+    for (int l = 0; l < nLists; ++l)
+        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
+            if ((*lists[l])[i] != nullptr)
+                (*lists[l])[i]->ResetDraw();
+}
+
+void CZUVIPlannerViewDay::CollectDay(const CZUVIAppointmentArray& apps, const COleDateTime& date,
+                                     CZUVIAppointmentArray& dayList, CZUVIAppointmentArray& allDay)
+{
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+    {
+        CZUVIAppointment* pApp = apps[i];
+        if (pApp == nullptr || !IsAppointmentInDate(pApp, date))
+            continue;
+        if (!IsAllDayLike(pApp))
+        {
+            dayList.Add(pApp);
+            continue;
+        }
+        INT_PTR j = 0;
+        while (j < allDay.GetSize() && allDay[j] != pApp)
+            ++j;
+        if (j == allDay.GetSize())
+            allDay.Add(pApp);
+    }
 }
 
 void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft,
@@ -390,27 +418,34 @@ void CZUVIPlannerViewDay::CheckVisibleAppointments(const COleDateTime& date, con
     if (m_pPlanner == nullptr)
         return;
     const BOOL bAllDates = planner_dates::IsZeroDate(date);
-    CZUVIAppointmentArray& apps = GetQueriedAppointments();
-    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-    {
-        CZUVIAppointment* pApp = apps[i];
-        if (pApp == nullptr || (!bAllDates && !IsAppointmentInDate(pApp, date)))
-            continue;
-        CRect rectTest = rect;
-        BOOL bStrict = bFull;
-        if (IsAllDayLike(pApp))
+    const CZUVIAppointmentArray* lists[2];
+    const int nLists = GetPlacedLists(lists);
+    for (int l = 0; l < nLists; ++l)
+        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
         {
-            rectTest.top = rect.top - m_nHeaderAllDayHeight;
-            rectTest.bottom = rect.top;
-            bStrict = TRUE;
+            CZUVIAppointment* pApp = (*lists[l])[i];
+            if (pApp != nullptr && (bAllDates || IsAppointmentInDate(pApp, date)))
+                CheckVisibleOnDay(pApp, date, rect, bFull);
         }
-        const CRect rectApp = pApp->GetDrawRect(date);
-        CRect inside;
-        inside.IntersectRect(rectApp, rectTest);
-        const BOOL bVisible =
-            bStrict ? inside.Height() == rectApp.Height() && inside.bottom < rectTest.bottom : inside.Height() > 1;
-        pApp->SetVisibleDraw(bVisible, date);
+}
+
+void CZUVIPlannerViewDay::CheckVisibleOnDay(CZUVIAppointment* pApp, const COleDateTime& date, const CRect& rect,
+                                            BOOL bFull) const
+{
+    CRect rectTest = rect;
+    BOOL bStrict = bFull;
+    if (IsAllDayLike(pApp))
+    {
+        rectTest.top = rect.top - m_nHeaderAllDayHeight;
+        rectTest.bottom = rect.top;
+        bStrict = TRUE;
     }
+    const CRect rectApp = pApp->GetDrawRect(date);
+    CRect inside;
+    inside.IntersectRect(rectApp, rectTest);
+    const BOOL bVisible =
+        bStrict ? inside.Height() == rectApp.Height() && inside.bottom < rectTest.bottom : inside.Height() > 1;
+    pApp->SetVisibleDraw(bVisible, date);
 }
 
 // --- icons for more appointments ---
@@ -428,8 +463,11 @@ void CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
     if (m_pPlanner == nullptr || m_pPlanner->GetImageSize() == CSize(0, 0))
         return;
     const CZUVIAppointmentArray& apps = GetQueriedAppointments();
-    if (apps.IsEmpty())
+    if (apps.IsEmpty() && m_arDragApps.IsEmpty())
         return;
+    // The control's appointments, then the preview: the order the icons are searched in.
+    const CZUVIAppointmentArray* lists[2] = {&apps, &m_arDragApps};
+    const int nLists = IsDragPreviewShown() ? 2 : 1;
     for (int nPass = 0; nPass < 2; ++nPass)
     {
         for (int d = 0; d < m_ViewRects.GetSize(); ++d)
@@ -439,18 +477,20 @@ void CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
             if (nPass == 0)
                 rect = CRect(rect.left, rect.top - m_nHeaderAllDayHeight, rect.right, rect.top);
             int nBits = 0;
-            for (INT_PTR i = 0; i < apps.GetSize() && nBits != 3; ++i)
-            {
-                const CZUVIAppointment* pApp = apps[i];
-                if (pApp == nullptr || (IsAllDayLike(pApp) != (nPass == 0)) || !IsAppointmentInDate(pApp, date) ||
-                    pApp->IsVisibleDraw(date) || m_ViewRects[d].IsRectNull())
-                    continue;
-                const CRect rectApp = pApp->GetDrawRect(date);
-                if (nPass == 0)
-                    nBits |= rectApp.top < rect.top ? 1 : (rectApp.bottom > rect.bottom ? 2 : 0);
-                else
-                    nBits |= rectApp.bottom <= rect.top ? 1 : (rectApp.top + 1 >= rect.bottom ? 2 : 0);
-            }
+            for (int l = 0; l < nLists; ++l)
+                for (INT_PTR i = 0; i < lists[l]->GetSize() && nBits != 3; ++i)
+                {
+                    const CZUVIAppointment* pApp = (*lists[l])[i];
+                    if (pApp == nullptr || (IsAllDayLike(pApp) != (nPass == 0)) || !IsAppointmentInDate(pApp, date) ||
+                        pApp->IsVisibleDraw(date) || m_ViewRects[d].IsRectNull() ||
+                        (l == 0 && nLists == 2 && IsHiddenByMove(pApp)))
+                        continue;
+                    const CRect rectApp = pApp->GetDrawRect(date);
+                    if (nPass == 0)
+                        nBits |= rectApp.top < rect.top ? 1 : (rectApp.bottom > rect.bottom ? 2 : 0);
+                    else
+                        nBits |= rectApp.bottom <= rect.top ? 1 : (rectApp.top + 1 >= rect.bottom ? 2 : 0);
+                }
             if (nBits != 0 && nPass == 0)
                 AddAllDayUpDownIcon(nBits, rect);
             else if (nBits != 0)

@@ -65,6 +65,8 @@ public:
     BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void GetDragScrollRect(CRect& rect) const override;
+    DROPEFFECT OnDragScroll(DWORD, CPoint) override { return DROPEFFECT_SCROLL; }
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     void StartEditing(CZUVIAppointment* pApp) override;
     using CZUVIPlannerView::AdjustLayout;
     void AdjustLayout(CDC* pDC, const CRect& rectClient) override;
@@ -89,6 +91,10 @@ public:
     virtual void AddAllDayUpDownIcon(int nWhich, const CRect& rect);
     virtual COleDateTime GetNextDate() const;
     virtual COleDateTime GetPrevDate() const;
+    // The most all-day-like appointments on one day of the range, at least one.
+    virtual int CountAllDayRows() const;
+    // Caption rows below the day captions (the multi-resource view names its resources there).
+    virtual int GetExtraCaptionRows() const { return 0; }
 
     int GetTimeDelta() const;
     int GetMinutesPerRow() const;
@@ -109,8 +115,13 @@ protected:
     using CZUVIPlannerView::OnDrawHeader;
 
     static BOOL IsAllDayLike(const CZUVIAppointment* pApp) { return pApp->IsAllDay() || pApp->IsMultiDay(); }
-    int CountAllDayRows() const;
+    void CountAllDay(const CZUVIAppointmentArray& apps, CArray<int, int>& counters) const;
+    static void CollectDay(const CZUVIAppointmentArray& apps, const COleDateTime& date, CZUVIAppointmentArray& dayList,
+                           CZUVIAppointmentArray& allDay);
+    void CheckVisibleOnDay(CZUVIAppointment* pApp, const COleDateTime& date, const CRect& rect, BOOL bFull) const;
     void PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft, CZUVIAppointmentArray& dayList);
+    // Every appointment's drawn pieces are forgotten before a placement.
+    void ResetPlaced(const CZUVIAppointmentArray* lists[2], int nLists) const;
     void SpreadOverlaps(const COleDateTime& date, const CRect& rectDay, int nLeft,
                         const CZUVIAppointmentArray& dayList) const;
     void StackAllDay(const CZUVIAppointmentArray& allDay);
@@ -129,6 +140,29 @@ protected:
     // Images, times and description inside a timed box, left of R's left edge onwards.
     void DrawBoxContents(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS, CRect R, COLORREF clrText,
                          BOOL bShowTimes);
+    // What painting the time cells of the columns shares.
+    struct XCellPaint
+    {
+        CPen penHour[2];
+        CPen penRow[2];
+        CBrush brSelection;
+        COLORREF clrWork = 0;
+        int nRowsPerHour = 1;
+        int nFirst = 0;
+        int nLast = 0;
+        BOOL bWholeDays = FALSE;
+        BOOL bStrip = FALSE;
+        int nStrip = 0;
+    };
+    void PrepareCellPaint(XCellPaint& paint, const CRect& rect);
+    // The row of the day a working time starts or ends in.
+    int WorkRow(int nHour, int nMinute) const;
+    // The time cells of one column: working rows from nWorkFirst up to nWorkLast, the selection
+    // only where bSelectable, the custom-colour hook's text only with bCustomText.
+    void PaintColumnCells(CDC* pDC, XCellPaint& paint, const CRect& rectDay, const COleDateTime& date, UINT nResource,
+                          int nWorkFirst, int nWorkLast, BOOL bSelectable, BOOL bCustomText);
+    // The duration strip of a column and, with bLeftLine, its left line.
+    void PaintColumnEdge(CDC* pDC, const XCellPaint& paint, const CRect& rectDay, BOOL bLeftLine);
     void DrawHourTexts(CDC* pDC, const CRect& rectTimeBar, int y0, int nClear);
     void DrawCaptionCell(CDC* pDC, int nDay, const CRect& rectCell, const COleDateTime& today);
 

@@ -85,141 +85,159 @@ void CZUVIPlannerViewDay::OnPaint(CDC* pDC, const CRect& rectClient)
     CheckLayoutChanged();
 }
 
-void CZUVIPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& rect)
+void CZUVIPlannerViewDay::PrepareCellPaint(XCellPaint& paint, const CRect& rect)
 {
-    CPen penHour[2];
-    CPen penRow[2];
     for (int nWorking = 0; nWorking < 2; ++nWorking)
     {
-        penHour[nWorking].CreatePen(PS_SOLID, 0, GetCellColor(nWorking, TRUE));
-        penRow[nWorking].CreatePen(PS_SOLID, 0, GetCellColor(nWorking, FALSE));
+        paint.penHour[nWorking].CreatePen(PS_SOLID, 0, GetCellColor(nWorking, TRUE));
+        paint.penRow[nWorking].CreatePen(PS_SOLID, 0, GetCellColor(nWorking, FALSE));
     }
-    CBrush brSelection;
-    brSelection.CreateSolidBrush(ViewDayDrawTheme()->GetPlannerSelectionColor(this));
-    CZUVIPenSelector pen(*pDC, ViewDayDrawTheme()->GetPlannerHourLineColor(this));
-    const COLORREF clrWork = ViewDayDrawTheme()->GetPlannerWorkColor();
-
-    OnFillBackground(pDC, rect, FALSE);
+    paint.brSelection.CreateSolidBrush(ViewDayDrawTheme()->GetPlannerSelectionColor(this));
+    paint.clrWork = ViewDayDrawTheme()->GetPlannerWorkColor();
     const int m = GetMinutesPerRow();
-    const int nRowsPerHour = std::max(60 / m, 1);
-    const int nFirst = GetFirstViewRow();
-    const int nLast = std::min(nFirst + (m_nRowHeight > 0 ? rect.Height() / m_nRowHeight : 0), nRowsPerHour * 24);
-    const int nWorkFirst =
-        m_pPlanner->GetFirstWorkingMinute(FALSE) / m + nRowsPerHour * m_pPlanner->GetFirstWorkingHour(FALSE);
-    const int nWorkLast =
-        m_pPlanner->GetLastWorkingMinute(FALSE) / m + nRowsPerHour * m_pPlanner->GetLastWorkingHour(FALSE);
+    paint.nRowsPerHour = std::max(60 / m, 1);
+    paint.nFirst = GetFirstViewRow();
+    paint.nLast =
+        std::min(paint.nFirst + (m_nRowHeight > 0 ? rect.Height() / m_nRowHeight : 0), paint.nRowsPerHour * 24);
     const COleDateTime& lo = m_SelStart < m_SelEnd ? m_SelStart : m_SelEnd;
     const COleDateTime& hi = m_SelStart < m_SelEnd ? m_SelEnd : m_SelStart;
-    const BOOL bWholeDays = lo.GetHour() == 0 && lo.GetMinute() == 0 && lo.GetSecond() == 0 && hi.GetHour() == 23 &&
-                            hi.GetMinute() == 59 && hi.GetSecond() == 59;
+    paint.bWholeDays = lo.GetHour() == 0 && lo.GetMinute() == 0 && lo.GetSecond() == 0 && hi.GetHour() == 23 &&
+                       hi.GetMinute() == 59 && hi.GetSecond() == 59;
+    paint.bStrip = (GetDrawFlags() & ZUVI_PLANNER_DRAW_VIEW_NO_DURATION) == 0;
+    paint.nStrip = ZUVIGlobalUtils.ScaleForDpi(6);
+}
+
+int CZUVIPlannerViewDay::WorkRow(int nHour, int nMinute) const
+{
+    return nMinute / GetMinutesPerRow() + std::max(60 / GetMinutesPerRow(), 1) * nHour;
+}
+
+void CZUVIPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& rect)
+{
+    XCellPaint paint;
+    PrepareCellPaint(paint, rect);
+    CZUVIPenSelector pen(*pDC, ViewDayDrawTheme()->GetPlannerHourLineColor(this));
+    OnFillBackground(pDC, rect, FALSE);
     ViewDayDrawTheme()->SetPlannerViewDrawContext(0, 0);
-    const BOOL bStrip = (GetDrawFlags() & ZUVI_PLANNER_DRAW_VIEW_NO_DURATION) == 0;
-    const int nStrip = ZUVIGlobalUtils.ScaleForDpi(6);
-    ZUVI_PLANNER_CUSTOM_COLORS colors;
-    colors.pView = this;
+    const int nWorkFirst = WorkRow(m_pPlanner->GetFirstWorkingHour(FALSE), m_pPlanner->GetFirstWorkingMinute(FALSE));
+    const int nWorkLast = WorkRow(m_pPlanner->GetLastWorkingHour(FALSE), m_pPlanner->GetLastWorkingMinute(FALSE));
     const UINT nResource = m_pPlanner->GetCurrentResourceID();
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
-    {
-        const CRect& rectDay = m_ViewRects[d];
-        const COleDateTime date = m_DateStart + COleDateTimeSpan(d, 0, 0, 0);
-        const BOOL bWeekend = IsWeekend(date);
-        CRect cell(rectDay.left + (bStrip ? nStrip + 1 : 0), rectDay.top, rectDay.right,
-                   rectDay.top + m_nRowHeight - 1);
-        const COleDateTime dayStart = planner_dates::CutToDay(date);
-        const int nAll = OnGetCustomColors(nResource, dayStart + COleDateTimeSpan(0, 0, nFirst * m, 0),
-                                           dayStart + COleDateTimeSpan(0, 0, nLast * m - 1, 59), colors);
-        for (int r = nFirst; r < nLast; ++r)
-        {
-            const COleDateTime cellStart = dayStart + COleDateTimeSpan(0, 0, r * m, 0);
-            const int nAnswer = nAll != 0 ? nAll
-                                          : OnGetCustomColors(nResource, cellStart,
-                                                              cellStart + COleDateTimeSpan(0, 0, m - 1, 59), colors);
-            const BOOL bNonWorking =
-                nAnswer == 1 || (nAnswer != 2 && (r < nWorkFirst || r >= nWorkLast || (bWeekend && nAnswer != 3)));
-            if (!bWholeDays && IsDateInSelection(cellStart))
-                pDC->FillRect(cell, &brSelection);
-            else if (!bNonWorking)
-            {
-                if (colors.clrWorking == 0xFF000000)
-                    OnFillBackground(pDC, cell, TRUE);
-                else
-                    pDC->FillSolidRect(cell, colors.clrWorking);
-            }
-            else if (colors.clrNonWorking != 0xFF000000 && colors.clrNonWorking != clrWork)
-                pDC->FillSolidRect(cell, colors.clrNonWorking);
-            if (!colors.strText.IsEmpty())
-            {
-                CRect rectText = cell;
-                rectText.DeflateRect(colors.rectMargins.left, colors.rectMargins.top, colors.rectMargins.right,
-                                     colors.rectMargins.bottom);
-                CZUVITextColorSelector text(*pDC, colors.clrText != 0xFF000000 ? colors.clrText : pDC->GetTextColor());
-                pDC->DrawText(colors.strText, rectText, DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
-            }
-            CZUVIPenSelector rowPen(*pDC, (r + 1) % nRowsPerHour == 0 ? &penHour[!bNonWorking] : &penRow[!bNonWorking]);
-            Line(pDC, cell.left, cell.bottom, cell.right, cell.bottom);
-            cell.OffsetRect(0, m_nRowHeight);
-        }
-    }
+        PaintColumnCells(pDC, paint, m_ViewRects[d], m_DateStart + COleDateTimeSpan(d, 0, 0, 0), nResource, nWorkFirst,
+                         nWorkLast, TRUE, TRUE);
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+        PaintColumnEdge(pDC, paint, m_ViewRects[d], d > 0);
+}
+
+void CZUVIPlannerViewDay::PaintColumnCells(CDC* pDC, XCellPaint& paint, const CRect& rectDay, const COleDateTime& date,
+                                           UINT nResource, int nWorkFirst, int nWorkLast, BOOL bSelectable,
+                                           BOOL bCustomText)
+{
+    const int m = GetMinutesPerRow();
+    const BOOL bWeekend = IsWeekend(date);
+    ZUVI_PLANNER_CUSTOM_COLORS colors;
+    colors.pView = this;
+    CRect cell(rectDay.left + (paint.bStrip ? paint.nStrip + 1 : 0), rectDay.top, rectDay.right,
+               rectDay.top + m_nRowHeight - 1);
+    const COleDateTime dayStart = planner_dates::CutToDay(date);
+    const int nAll = OnGetCustomColors(nResource, dayStart + COleDateTimeSpan(0, 0, paint.nFirst * m, 0),
+                                       dayStart + COleDateTimeSpan(0, 0, paint.nLast * m - 1, 59), colors);
+    for (int r = paint.nFirst; r < paint.nLast; ++r)
     {
-        const CRect& rectDay = m_ViewRects[d];
-        if (bStrip)
+        const COleDateTime cellStart = dayStart + COleDateTimeSpan(0, 0, r * m, 0);
+        const int nAnswer =
+            nAll != 0 ? nAll
+                      : OnGetCustomColors(nResource, cellStart, cellStart + COleDateTimeSpan(0, 0, m - 1, 59), colors);
+        const BOOL bNonWorking =
+            nAnswer == 1 || (nAnswer != 2 && (r < nWorkFirst || r >= nWorkLast || (bWeekend && nAnswer != 3)));
+        if (bSelectable && !paint.bWholeDays && IsDateInSelection(cellStart))
+            pDC->FillRect(cell, &paint.brSelection);
+        else if (!bNonWorking)
         {
-            pDC->FillRect(CRect(rectDay.left, rectDay.top, rectDay.left + nStrip, rectDay.bottom),
-                          &ZUVIGlobalData.windowBrush);
-            Line(pDC, rectDay.left + nStrip, rectDay.top, rectDay.left + nStrip, rectDay.bottom);
+            if (colors.clrWorking == 0xFF000000)
+                OnFillBackground(pDC, cell, TRUE);
+            else
+                pDC->FillSolidRect(cell, colors.clrWorking);
         }
-        if (d > 0)
-            Line(pDC, rectDay.left, rectDay.top, rectDay.left, rectDay.bottom);
+        else if (colors.clrNonWorking != 0xFF000000 && colors.clrNonWorking != paint.clrWork)
+            pDC->FillSolidRect(cell, colors.clrNonWorking);
+        if (bCustomText && !colors.strText.IsEmpty())
+        {
+            CRect rectText = cell;
+            rectText.DeflateRect(colors.rectMargins.left, colors.rectMargins.top, colors.rectMargins.right,
+                                 colors.rectMargins.bottom);
+            CZUVITextColorSelector text(*pDC, colors.clrText != 0xFF000000 ? colors.clrText : pDC->GetTextColor());
+            pDC->DrawText(colors.strText, rectText, DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
+        }
+        CZUVIPenSelector rowPen(*pDC, (r + 1) % paint.nRowsPerHour == 0 ? &paint.penHour[!bNonWorking]
+                                                                        : &paint.penRow[!bNonWorking]);
+        Line(pDC, cell.left, cell.bottom, cell.right, cell.bottom);
+        cell.OffsetRect(0, m_nRowHeight);
     }
+}
+
+void CZUVIPlannerViewDay::PaintColumnEdge(CDC* pDC, const XCellPaint& paint, const CRect& rectDay, BOOL bLeftLine)
+{
+    if (paint.bStrip)
+    {
+        pDC->FillRect(CRect(rectDay.left, rectDay.top, rectDay.left + paint.nStrip, rectDay.bottom),
+                      &ZUVIGlobalData.windowBrush);
+        Line(pDC, rectDay.left + paint.nStrip, rectDay.top, rectDay.left + paint.nStrip, rectDay.bottom);
+    }
+    if (bLeftLine)
+        Line(pDC, rectDay.left, rectDay.top, rectDay.left, rectDay.bottom);
 }
 
 void CZUVIPlannerViewDay::OnDrawMultiDayBars(CDC* pDC)
 {
     if ((GetDrawFlags() & ZUVI_PLANNER_DRAW_VIEW_NO_DURATION) != 0 || m_ViewRects.IsEmpty())
         return;
-    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
     const int nStrip = ZUVIGlobalUtils.ScaleForDpi(6);
     const int m = GetMinutesPerRow();
     const int nDays = int(m_ViewRects.GetSize());
-    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-    {
-        CZUVIAppointment* pApp = apps[i];
-        if (pApp == nullptr || !IsAllDayLike(pApp) || pApp->GetDurationColor() == CZUVIAppointment::kNoColor)
-            continue;
-        COleDateTime s = planner_dates::CutToDay(pApp->GetStart());
-        COleDateTime e = planner_dates::CutToDay(pApp->GetFinish());
-        const BOOL bStartCut = s < m_DateStart;
-        const BOOL bEndCut = e > planner_dates::CutToDay(m_DateEnd);
-        if (bStartCut)
-            s = m_DateStart;
-        if (bEndCut)
-            e = planner_dates::CutToDay(m_DateEnd);
-        const int nFrom = int(planner_dates::WholeDays(m_DateStart, s));
-        const int nTo = std::min(nFrom + int(planner_dates::WholeDays(s, e)) + 1, nDays);
-        CBrush brush;
-        brush.CreateSolidBrush(ViewDayDrawTheme()->GetPlannerAppointmentBackColor(pApp));
-        for (int d = std::max(nFrom, 0); d < nTo; ++d)
+    // The control's appointments, then the preview; those a move carried off leave no bar.
+    const CZUVIAppointmentArray* lists[2] = {&GetQueriedAppointments(), &m_arDragApps};
+    const int nLists = IsDragPreviewShown() ? 2 : 1;
+    for (int l = 0; l < nLists; ++l)
+        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
         {
-            const CRect& rectDay = m_ViewRects[d];
-            CRect bar(rectDay.left - (d == 0 ? 1 : 0), rectDay.top - 1, rectDay.left + nStrip + 1,
-                      rectDay.top - 1 + m_nRowHeight * GetRowsPerDay());
-            bar.DeflateRect(1, 0);
-            if (!pApp->IsAllDay())
+            CZUVIAppointment* pApp = (*lists[l])[i];
+            if (pApp == nullptr || !IsAllDayLike(pApp) || pApp->GetDurationColor() == CZUVIAppointment::kNoColor ||
+                (l == 0 && nLists == 2 && IsHiddenByMove(pApp)))
+                continue;
+            COleDateTime s = planner_dates::CutToDay(pApp->GetStart());
+            COleDateTime e = planner_dates::CutToDay(pApp->GetFinish());
+            const BOOL bStartCut = s < m_DateStart;
+            const BOOL bEndCut = e > planner_dates::CutToDay(m_DateEnd);
+            if (bStartCut)
+                s = m_DateStart;
+            if (bEndCut)
+                e = planner_dates::CutToDay(m_DateEnd);
+            const int nFrom = int(planner_dates::WholeDays(m_DateStart, s));
+            const int nTo = std::min(nFrom + int(planner_dates::WholeDays(s, e)) + 1, nDays);
+            CBrush brush;
+            brush.CreateSolidBrush(ViewDayDrawTheme()->GetPlannerAppointmentBackColor(pApp));
+            for (int d = std::max(nFrom, 0); d < nTo; ++d)
             {
-                bar.OffsetRect(0, -GetFirstViewRow() * m_nRowHeight);
-                const COleDateTime& finish = pApp->GetFinish();
-                const COleDateTime& start = pApp->GetStart();
-                if (d == nTo - 1 && !bEndCut)
-                    bar.bottom =
-                        bar.top + RoundHalfUp(double(m_nRowHeight) * (finish.GetHour() * 60 + finish.GetMinute()) / m);
-                if (d == nFrom && !bStartCut)
-                    bar.top += RoundHalfUp(double(m_nRowHeight) * (start.GetHour() * 60 + start.GetMinute()) / m);
-                bar.IntersectRect(bar, rectDay);
+                const CRect& rectDay = m_ViewRects[d];
+                CRect bar(rectDay.left - (d == 0 ? 1 : 0), rectDay.top - 1, rectDay.left + nStrip + 1,
+                          rectDay.top - 1 + m_nRowHeight * GetRowsPerDay());
+                bar.DeflateRect(1, 0);
+                if (!pApp->IsAllDay())
+                {
+                    bar.OffsetRect(0, -GetFirstViewRow() * m_nRowHeight);
+                    const COleDateTime& finish = pApp->GetFinish();
+                    const COleDateTime& start = pApp->GetStart();
+                    if (d == nTo - 1 && !bEndCut)
+                        bar.bottom = bar.top + RoundHalfUp(double(m_nRowHeight) *
+                                                           (finish.GetHour() * 60 + finish.GetMinute()) / m);
+                    if (d == nFrom && !bStartCut)
+                        bar.top += RoundHalfUp(double(m_nRowHeight) * (start.GetHour() * 60 + start.GetMinute()) / m);
+                    bar.IntersectRect(bar, rectDay);
+                }
+                pDC->FillRect(bar, &brush);
             }
-            pDC->FillRect(bar, &brush);
         }
-    }
 }
 
 void CZUVIPlannerViewDay::OnDrawHeaderAllDay(CDC* pDC, const CRect& rectAllDay)
@@ -433,27 +451,31 @@ BYTE CZUVIPlannerViewDay::OnDrawAppointments(CDC* pDC, const CRect& rect, const 
     CRect rectTime;
     const BOOL bTimeArea = rectTime.IntersectRect(rect, m_rectApps);
     const BOOL bAllDates = planner_dates::IsZeroDate(date);
-    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    const CZUVIAppointmentArray* lists[2] = {&GetQueriedAppointments(), &m_arDragApps};
+    const int nLists = IsDragPreviewShown() ? 2 : 1;
     CZUVIAppointmentArray selected;
     BYTE nHidden = 0;
-    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-    {
-        CZUVIAppointment* pApp = apps[i];
-        if (pApp == nullptr || (!bAllDates && !IsAppointmentInDate(pApp, date)))
-            continue;
-        if (IsAllDayLike(pApp) == bTimeArea)
-            continue;
-        if (!bAllDates && !pApp->IsVisibleDraw(date))
+    for (int l = 0; l < nLists; ++l)
+        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
         {
-            if (!IsAllDayLike(pApp))
-                nHidden |= rect.IsRectNull() || rect.top <= pApp->GetDrawRect(date).bottom ? 1 : 2;
-            continue;
+            CZUVIAppointment* pApp = (*lists[l])[i];
+            if (pApp == nullptr || (!bAllDates && !IsAppointmentInDate(pApp, date)))
+                continue;
+            if (IsAllDayLike(pApp) == bTimeArea)
+                continue;
+            if (!bAllDates && !pApp->IsVisibleDraw(date))
+            {
+                if (!IsAllDayLike(pApp))
+                    nHidden |= rect.IsRectNull() || rect.top <= pApp->GetDrawRect(date).bottom ? 1 : 2;
+                continue;
+            }
+            if (l == 0 && DrawDragSource(pDC, pApp, date))
+                continue;
+            if (pApp->IsSelected())
+                selected.Add(pApp);
+            else
+                pApp->OnDrawPart(pDC, this, date);
         }
-        if (pApp->IsSelected())
-            selected.Add(pApp);
-        else
-            pApp->OnDrawPart(pDC, this, date);
-    }
     // Selected appointments come last so that their handles lie over their neighbours.
     const int nHandles = ZUVIGlobalUtils.ScaleForDpi(6) - 1;
     for (INT_PTR i = selected.GetSize() - 1; i >= 0; --i)

@@ -377,6 +377,88 @@ void CZUVIPlannerViewDay::GetDragScrollRect(CRect& rect) const
     rect.left = m_rectTimeBar.left;
 }
 
+DROPEFFECT CZUVIPlannerViewDay::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    if (m_pPlanner == nullptr)
+        return DROPEFFECT_NONE;
+    DROPEFFECT effect = GetDropEffect(dwKeyState, point);
+    const BOOL bUnchangedBefore = IsCaptureUnchanged();
+    const BOOL bWasOverBand = m_nCaptureAreaCurrent == HITTEST_HEADER_ALLDAY;
+    m_nDragPreviewChanged = 0;
+    BOOL bDateChanged = FALSE;
+    BOOL bAreaChanged = FALSE;
+    BOOL bResourceChanged = FALSE;
+    if (effect != DROPEFFECT_NONE)
+    {
+        const COleDateTime date = GetDateFromPoint(point);
+        const int nArea = HitTestArea(point);
+        const UINT nResource = GetResourceFromPoint(point);
+        if (!planner_dates::IsZeroDate(date) && !(date == m_dtCaptureCurrent))
+        {
+            m_dtCaptureCurrent = date;
+            bDateChanged = TRUE;
+        }
+        // From the band into the caption row the appointments stay all-day.
+        const BOOL bBandToCaption = bWasOverBand && (nArea == HITTEST_HEADER || nArea == HITTEST_HEADER_RESOURCE);
+        if (nArea != m_nCaptureAreaCurrent && !bBandToCaption)
+        {
+            m_nCaptureAreaCurrent = nArea;
+            bAreaChanged = TRUE;
+        }
+        if (nResource != m_nCaptureResourceCurrent)
+        {
+            m_nCaptureResourceCurrent = nResource;
+            bResourceChanged = TRUE;
+        }
+    }
+    const BOOL bEffectChanged = effect != GetCurrentDropEffect();
+    if (!bEffectChanged && !bDateChanged && !bAreaChanged && !bResourceChanged)
+    {
+        m_nDragPreviewChanged = IsCaptureUnchanged() != bUnchangedBefore ? 1 : 0;
+        return effect;
+    }
+    EmptyDragPreview();
+    const int nRelayout = IsDragDrop() && bWasOverBand ? 2 : 1;
+    if (effect == DROPEFFECT_NONE)
+    {
+        m_nDragPreviewChanged = nRelayout;
+        return DROPEFFECT_NONE;
+    }
+    if (!ResetDragData(pDataObject))
+    {
+        m_nDragPreviewChanged = nRelayout;
+        return DROPEFFECT_NONE;
+    }
+    MoveDragData();
+    const BOOL bOverBand = m_nCaptureAreaCurrent == HITTEST_HEADER_ALLDAY;
+    for (INT_PTR i = 0; i < m_arDragData.GetSize(); ++i)
+    {
+        CZUVIAppointment* pApp = m_arDragData[i];
+        if (bOverBand != IsAllDayLike(pApp))
+        {
+            pApp->SetAllDay(bOverBand);
+            pApp->SetInterval(m_dtCaptureCurrent, m_dtCaptureCurrent);
+        }
+        pApp->SetResourceID(m_nCaptureResourceCurrent);
+    }
+    FillDragPreview();
+    const DROPEFFECT dragEffect = GetDragEffect(dwKeyState, point);
+    if (dragEffect != effect)
+    {
+        effect = dragEffect;
+        if (effect == DROPEFFECT_NONE)
+        {
+            EmptyDragPreview();
+            m_nDragPreviewChanged = nRelayout;
+            return DROPEFFECT_NONE;
+        }
+    }
+    const BOOL bBandChanged = (bAreaChanged && (bOverBand || bWasOverBand)) ||
+                              (bOverBand && (bEffectChanged || bDateChanged || bResourceChanged));
+    m_nDragPreviewChanged = bBandChanged ? 2 : 1;
+    return effect;
+}
+
 void CZUVIPlannerViewDay::StartEditing(CZUVIAppointment* pApp)
 {
     if (pApp == nullptr || !HasWindow())

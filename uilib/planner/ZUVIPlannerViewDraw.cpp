@@ -201,21 +201,38 @@ BYTE CZUVIPlannerView::OnDrawAppointments(CDC* pDC, const CRect& rect, const COl
     if (m_pPlanner == nullptr)
         return 0;
     const BOOL bAllDates = planner_dates::IsZeroDate(date);
-    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    const CZUVIAppointmentArray* lists[2] = {&GetQueriedAppointments(), &m_arDragApps};
     BYTE nHidden = 0;
-    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-    {
-        CZUVIAppointment* pApp = apps[i];
-        if (pApp == nullptr || (!bAllDates && !IsAppointmentInDate(pApp, date)))
-            continue;
-        if (!bAllDates && !pApp->IsVisibleDraw(date))
+    for (int l = 0; l < 2; ++l)
+        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
         {
-            nHidden |= rect.IsRectNull() || pApp->GetDrawRect(date).bottom <= rect.top ? 1 : 2;
-            continue;
+            CZUVIAppointment* pApp = (*lists[l])[i];
+            if (pApp == nullptr || (!bAllDates && !IsAppointmentInDate(pApp, date)))
+                continue;
+            if (!bAllDates && !pApp->IsVisibleDraw(date))
+            {
+                nHidden |= rect.IsRectNull() || pApp->GetDrawRect(date).bottom <= rect.top ? 1 : 2;
+                continue;
+            }
+            if (l == 0 && DrawDragSource(pDC, pApp, date))
+                continue;
+            pApp->OnDrawPart(pDC, this, date);
         }
-        pApp->OnDrawPart(pDC, this, date);
-    }
     return nHidden;
+}
+
+BOOL CZUVIPlannerView::DrawDragSource(CDC* pDC, CZUVIAppointment* pApp, const COleDateTime& date)
+{
+    const DROPEFFECT effect = GetCurrentDropEffect();
+    if (!pApp->IsSelected() || !IsDragDrop() || effect == DROPEFFECT_NONE)
+        return FALSE;
+    if ((effect & DROPEFFECT_COPY) != 0 || IsCaptureUnchanged())
+    {
+        pApp->SetSelected(FALSE);
+        pApp->OnDrawPart(pDC, this, date);
+        pApp->SetSelected(TRUE);
+    }
+    return TRUE;
 }
 
 namespace

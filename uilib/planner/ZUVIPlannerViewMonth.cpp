@@ -235,24 +235,32 @@ void CZUVIPlannerViewMonth::AdjustAppointments()
 {
     CZUVIAppointmentArray& apps = GetQueriedAppointments();
     const int nDays = GetViewDuration();
-    if (apps.IsEmpty() || m_ViewRects.GetSize() != nDays)
+    if ((apps.IsEmpty() && m_arDragApps.IsEmpty()) || m_ViewRects.GetSize() != nDays)
     {
         ClearUpDownRects();
         return;
     }
+    const BOOL bPreview = IsDragPreviewShown();
+    // The control's appointments, then the preview's.
+    const CZUVIAppointmentArray* lists[2] = {&apps, &m_arDragApps};
+    const int nLists = bPreview ? 2 : 1;
     CZUVIAppointmentArray longApps;
-    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-    {
-        if (apps[i] == nullptr)
-            continue;
-        apps[i]->ResetDraw();
-        if (apps[i]->IsLong())
-            longApps.Add(apps[i]);
-    }
+    for (int l = 0; l < nLists; ++l)
+        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
+        {
+            CZUVIAppointment* pApp = (*lists[l])[i];
+            if (pApp == nullptr)
+                continue;
+            pApp->ResetDraw();
+            if (pApp->IsLong())
+                longApps.Add(pApp);
+        }
     CZUVIAppointment::SortAppointments(longApps, longApps.GetSize(), 1);
-    // Long bars first, in their order, then the others in the queried order.
+    // Long bars first, in their order, then the others: the preview's, then the queried order.
     std::vector<std::vector<CZUVIAppointment*>> days(static_cast<size_t>(nDays));
     AddToDays(longApps, true, days);
+    if (bPreview)
+        AddToDays(m_arDragApps, false, days);
     AddToDays(apps, false, days);
 
     std::vector<int> usedLines;
@@ -266,7 +274,10 @@ void CZUVIPlannerViewMonth::AdjustAppointments()
             const COleDateTime date = m_DateStart + COleDateTimeSpan(k, 0, 0, 0);
             const auto& dayApps = days[size_t(k)];
             if (std::any_of(dayApps.begin(), dayApps.end(),
-                            [&date](const CZUVIAppointment* pApp) { return !pApp->IsVisibleDraw(date); }))
+                            [this, &date, bPreview](const CZUVIAppointment* pApp) {
+                                return !pApp->IsVisibleDraw(date) &&
+                                       !(bPreview && !IsInDragPreview(pApp) && IsHiddenByMove(pApp));
+                            }))
                 AddUpDownIcon(2, m_ViewRects[k]);
         }
     m_bLayoutChanged = TRUE;

@@ -36,6 +36,12 @@ public:
     using CZUVIPlannerView::OnDrawHeader;
     int OnDrawHeader(CDC* pDC, const CRect& rect, int nStep) override;
     BOOL OnScroll(UINT, UINT, BOOL) override { return FALSE; }
+    // Nothing drops on the row of weekday names.
+    DROPEFFECT GetDropEffect(DWORD dwKeyState, const CPoint& point) const override
+    {
+        const int nArea = HitTestArea(point);
+        return nArea == HITTEST_NOWHERE || nArea == HITTEST_HEADER ? DROPEFFECT_NONE : GetDragEffect(dwKeyState, point);
+    }
     void OnActivate(CZUVIPlannerManagerCtrl* pPlanner, const CZUVIPlannerView* pOldView) override;
     CString GetAccName() const override { return L"Month View"; }
 

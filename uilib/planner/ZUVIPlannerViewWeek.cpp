@@ -130,15 +130,17 @@ void CZUVIPlannerViewWeek::AdjustRects()
 
 void CZUVIPlannerViewWeek::AdjustAppointments()
 {
-    CZUVIAppointmentArray& apps = GetQueriedAppointments();
-    if (apps.IsEmpty() || m_ViewRects.GetSize() != GetViewDuration())
+    const CZUVIAppointmentArray* lists[2];
+    const int nLists = GetPlacedLists(lists);
+    if ((GetQueriedAppointments().IsEmpty() && m_arDragApps.IsEmpty()) || m_ViewRects.GetSize() != GetViewDuration())
     {
         ClearUpDownRects();
         return;
     }
-    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-        if (apps[i] != nullptr)
-            apps[i]->ResetDraw();
+    for (int l = 0; l < nLists; ++l)
+        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
+            if ((*lists[l])[i] != nullptr)
+                (*lists[l])[i]->ResetDraw();
     const int nPitch = m_nRowHeight + ZUVIGlobalUtils.ScaleForDpi(3) - 1;
     const int nCaption = GetCaptionHeight();
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
@@ -148,14 +150,15 @@ void CZUVIPlannerViewWeek::AdjustAppointments()
         area.top += nCaption + 1;
         area.DeflateRect(1, 0);
         int k = 0;
-        for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-        {
-            CZUVIAppointment* pApp = apps[i];
-            if (pApp == nullptr || !IsAppointmentInDate(pApp, date))
-                continue;
-            const int top = area.top + k++ * nPitch;
-            pApp->SetDrawRect(CRect(area.left, top, area.right, top + m_nRowHeight), date);
-        }
+        for (int l = 0; l < nLists; ++l)
+            for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
+            {
+                CZUVIAppointment* pApp = (*lists[l])[i];
+                if (pApp == nullptr || !IsAppointmentInDate(pApp, date))
+                    continue;
+                const int top = area.top + k++ * nPitch;
+                pApp->SetDrawRect(CRect(area.left, top, area.right, top + m_nRowHeight), date);
+            }
         CheckVisibleAppointments(date, area, TRUE);
     }
     AdjustUpDownIcons(TRUE);

@@ -29,6 +29,8 @@ inline std::vector<UINT> PlannerMessages()
             ZUVI_PLANNER_BEGIN_CHANGE_OPERATION,
             ZUVI_PLANNER_DATE_CHANGED,
             ZUVI_PLANNER_DAYCAPTION_CLICK,
+            ZUVI_PLANNER_DRAG_APPOINTMENTS,
+            ZUVI_PLANNER_DROP_APPOINTMENTS,
             ZUVI_PLANNER_END_CHANGE_OPERATION,
             ZUVI_PLANNER_ICONUPDOWN_CLICK,
             ZUVI_PLANNER_KEYDOWN,
@@ -128,7 +130,7 @@ protected:
     {
         CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
         ASSERT_TRUE(host.CreateHost(CRect(20, 20, 620, 620)));
-        planner = std::make_unique<CZUVIPlannerManagerCtrl>();
+        planner = MakePlanner();
         ASSERT_TRUE(planner->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 600), &host, kPlannerId));
         planner->SetUseThemeDrawFlags(FALSE, FALSE);
         planner->SetDrawFlags(0, FALSE);
@@ -144,6 +146,11 @@ protected:
         planner.reset();
         host.DestroyWindow();
         editstest::Pump();
+    }
+
+    virtual std::unique_ptr<CZUVIPlannerManagerCtrl> MakePlanner()
+    {
+        return std::make_unique<CZUVIPlannerManagerCtrl>();
     }
 
     CZUVIPlannerViewDay& DayView() const { return *static_cast<CZUVIPlannerViewDay*>(planner->GetCurrentView()); }
