@@ -13,6 +13,6 @@ if [ -f "$steps" ]; then
   sed 's/^/  /' "$steps"
 fi
 [ -f "$log" ] || { echo "no test run in $build yet" >&2; exit 1; }
-echo "tests (seconds), slowest first, on $(nproc) cores:"
+echo "tests (seconds), slowest first:"
 awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 } /^Test time = / { printf "  %8.1f  %s\n", $4, name }' "$log" |
   sort -rn | head -n "${1:-1000000}"

@@ -9,10 +9,12 @@ mkdir -p "$build"
 steps=$build/ci-steps.txt
 : >"$steps"
 timed() {
-  local name=$1 start=$SECONDS
+  local name=$1 start=$SECONDS status=0
   shift
-  "$@"
+  "$@" || status=$?
+  [ "$status" = 0 ] || name="$name (failed: exit status $status)"
   printf '%6d  %s\n' $((SECONDS - start)) "$name" >>"$steps"
+  return "$status"
 }
 timed "set-up" "$here/setup-machine.sh"
 timed "build $DAPPLIN_ARCH" "$here/build.sh"
@@ -23,4 +25,4 @@ DAPPLIN_BUILD_TYPE=CompileCheck timed "build $DAPPLIN_OTHER_ARCH (compiled only)
 # waits on Wine and the display much of its time (on two cores, two at once took half as long).
 jobs=$(nproc)
 [ "$jobs" -ge 4 ] || jobs=4
-timed "tests" "$here/isolated.sh" ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+timed "tests (ctest -j $jobs on $(nproc) cores)" "$here/isolated.sh" ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"

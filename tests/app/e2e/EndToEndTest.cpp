@@ -573,7 +573,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     ASSERT_NE(wizard, nullptr);
     const HWND path = FindDescendant(wizard, kWizardPath);
     // An empty path: the wizard stays, its path box takes the focus back.
-    TypeIntoEdit(path, L"");
+    EXPECT_TRUE(TypeIntoEdit(path, L""));
     ClickItem(wizard, IDOK);
     EXPECT_TRUE(WaitUntil([&] { return FocusOf(wizard) == path; }, 10000));
     EXPECT_TRUE(::IsWindowVisible(wizard));
@@ -586,7 +586,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     for (const Refusal& refusal : refusals)
     {
         SCOPED_TRACE(refusal.file.string());
-        TypeIntoEdit(path, refusal.file.wstring());
+        EXPECT_TRUE(TypeIntoEdit(path, refusal.file.wstring()));
         ClickItem(wizard, IDOK);
         HWND box = nullptr;
         EXPECT_EQ(program->WaitForMessageBox(box, wizard), refusal.message);
@@ -598,7 +598,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     const HWND main = program->MainWindow();
     const HWND grid = FindGrid(main);
     ASSERT_NE(grid, nullptr);
-    TypeIntoEdit(path, list.wstring());
+    EXPECT_TRUE(TypeIntoEdit(path, list.wstring()));
     ClickItem(wizard, IDOK);
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(wizard); }, 20000));
 
@@ -693,7 +693,7 @@ TEST_F(EndToEnd, ClosingTheMainWindowOverTheWizardEndsCleanly)
         ASSERT_NE(wizard, nullptr);
         if (withMessage)
         {
-            TypeIntoEdit(FindDescendant(wizard, kWizardPath), empty.wstring());
+            EXPECT_TRUE(TypeIntoEdit(FindDescendant(wizard, kWizardPath), empty.wstring()));
             ClickItem(wizard, IDOK);
             HWND box = nullptr;
             EXPECT_EQ(program->WaitForMessageBox(box, wizard), L"Email list is empty!");
@@ -855,7 +855,7 @@ TEST_F(EndToEnd, SpreadsheetAndDocumentImportThroughTheWizard)
         auto program = Start();
         const HWND wizard = WaitForWizard(*program);
         ASSERT_NE(wizard, nullptr);
-        TypeIntoEdit(FindDescendant(wizard, kWizardPath), file.wstring());
+        EXPECT_TRUE(TypeIntoEdit(FindDescendant(wizard, kWizardPath), file.wstring()));
         ClickItem(wizard, IDOK);
         const HWND over = WaitForCompletion(*program);
         ASSERT_NE(over, nullptr);
@@ -984,7 +984,7 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
     ClickItem(chooser, IDCANCEL);
     const HWND wizard = WaitForWizard(*program);
     ASSERT_NE(wizard, nullptr);
-    TypeIntoEdit(FindDescendant(wizard, kWizardPath), list.wstring());
+    EXPECT_TRUE(TypeIntoEdit(FindDescendant(wizard, kWizardPath), list.wstring()));
     ClickItem(wizard, IDOK);
     const HWND main = program->MainWindow();
     ASSERT_TRUE(WaitUntil([&] { return Counter(main, kMonitorVerified) > 3; }, kRunTimeoutMs));

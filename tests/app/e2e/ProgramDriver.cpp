@@ -275,15 +275,23 @@ void TypeText(const std::wstring& text)
     Send(inputs);
 }
 
-void TypeIntoEdit(HWND edit, const std::wstring& text)
+bool TypeIntoEdit(HWND edit, const std::wstring& text)
 {
-    RECT rect;
-    ::GetWindowRect(edit, &rect);
-    ClickAt({rect.left + 8, (rect.top + rect.bottom) / 2});
-    PressKey(VK_HOME);
-    PressKey(VK_END, {VK_SHIFT});
-    PressKey(VK_DELETE);
-    TypeText(text);
+    // A loaded machine may hand the first click to a window that is still going (a message box
+    // just closed): the keys then land elsewhere, and the typing is done again.
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        RECT rect;
+        ::GetWindowRect(edit, &rect);
+        ClickAt({rect.left + 8, (rect.top + rect.bottom) / 2});
+        PressKey(VK_HOME);
+        PressKey(VK_END, {VK_SHIFT});
+        PressKey(VK_DELETE);
+        TypeText(text);
+        if (WaitUntil([&] { return WindowText(edit) == text; }, 5000))
+            return true;
+    }
+    return false;
 }
 
 std::wstring ClipboardText()

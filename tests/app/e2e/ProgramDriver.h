@@ -52,8 +52,9 @@ void ClickAt(POINT screen, bool withShift = false);
 void ClickItem(HWND window, int id);
 void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
 void TypeText(const std::wstring& text);
-// Replaces an edit box's text by typing: the box is clicked, emptied and typed into.
-void TypeIntoEdit(HWND edit, const std::wstring& text);
+// Replaces an edit box's text by typing: the box is clicked, emptied and typed into. False when
+// the edit did not come to hold the text.
+bool TypeIntoEdit(HWND edit, const std::wstring& text);
 std::wstring ClipboardText();
 void EmptyClipboardText();
 }  // namespace e2e
