@@ -157,6 +157,12 @@ BOOL CZUVIFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel)
              CZUVIKeyboardManager::IsKeyHandled(WORD(nKey), fVirt, pActive, FALSE)))
             return FALSE;
     }
+    // The open backstage view takes the keys that its own windows did not: Esc closes it.
+    if (m_pBackstageView != nullptr && m_pBackstageView->GetSafeHwnd() != nullptr)
+    {
+        m_pBackstageView->SendMessage(nKey == VK_ESCAPE ? WM_CLOSE : WM_KEYDOWN, WPARAM(nKey));
+        return TRUE;
+    }
     if (nKey == VK_TAB && IsKeyDown(VK_CONTROL) && m_bWindowsNavigatorEnabled && m_nNavigatorNextCommand == 0)
         return ShowWindowsNavigator(IsKeyDown(VK_SHIFT));
     return FALSE;
