@@ -59,10 +59,10 @@ public:
     void SetLastCommand(UINT uiCmdId) { m_uiLastCommand = uiCmdId; }
     UINT GetLastCommand() const { return m_uiLastCommand; }
 
-    // Options: opening a menu leaves the open one alone; pixels added to the top of the monitor's
-    // work area when a menu is placed; a right press closes a tracked menu; a tracked menu closes
-    // when its owner window goes.
-    void SetKeepOpenMenus(BOOL bKeep) { m_bKeepOpenMenus = bKeep; }
+    // Options: opening a menu leaves the open one up as the second menu; pixels added to the top of
+    // the monitor's work area when a menu is placed; a right press closes a tracked menu; a tracked
+    // menu closes when its owner window goes.
+    void SetKeepOpenMenus(BOOL bKeep);
     void SetMenuTopOffset(int nOffset) { m_nMenuTopOffset = nOffset; }
     void SetRightClickCloses(BOOL bCloses) { m_bRightClickCloses = bCloses; }
     void SetWatchOwner(BOOL bWatch) { m_bWatchOwner = bWatch; }

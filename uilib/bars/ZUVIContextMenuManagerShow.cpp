@@ -97,6 +97,8 @@ CZUVIPopupMenu* CZUVIContextMenuManager::ShowPopupMenu(HMENU hmenuPopup, int x, 
         if (CZUVIPopupMenu* pOpen = CZUVIPopupMenu::GetCurrentMenu())
             pOpen->SendMessage(WM_CLOSE);
     }
+    else
+        CZUVIPopupMenu::SetSecondMenu(CZUVIPopupMenu::GetCurrentMenu());
     // A menu whose window never came up may have gone with it: it is not touched again.
     if (!pMenu->Create(pWndOwner, x, y, hmenuPopup, FALSE, bOwnMessage))
         return nullptr;
@@ -228,6 +230,13 @@ void CZUVIContextMenuManager::EndTracking(CWnd* pHostDialog)
     context_menu_manager_show::SetHostActiveMenu(pHostDialog, nullptr);
     m_bTracking = FALSE;
     m_bCloseRequested = FALSE;
+}
+
+void CZUVIContextMenuManager::SetKeepOpenMenus(BOOL bKeep)
+{
+    m_bKeepOpenMenus = bKeep;
+    if (!bKeep)
+        CZUVIPopupMenu::SetSecondMenu(nullptr);
 }
 
 void CZUVIContextMenuManager::CancelTracking()

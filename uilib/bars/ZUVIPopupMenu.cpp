@@ -49,6 +49,7 @@ ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CZUVIPopupMenu* CZUVIPopupMenu::m_pActivePopupMenu = nullptr;
+HWND CZUVIPopupMenu::s_hwndSecondMenu = nullptr;
 int CZUVIPopupMenu::s_nAnimationKind = CZUVIPopupMenu::SystemDefault;
 int CZUVIPopupMenu::s_nAnimationStep = 15;
 BOOL CZUVIPopupMenu::s_bMenuSound = TRUE;
@@ -274,6 +275,18 @@ CZUVIPopupMenu* CZUVIPopupMenu::GetCurrentMenu()
     if (m_pActivePopupMenu != nullptr && ::IsWindow(m_pActivePopupMenu->GetSafeHwnd()))
         return m_pActivePopupMenu;
     return nullptr;
+}
+
+CZUVIPopupMenu* CZUVIPopupMenu::GetSecondMenu()
+{
+    if (s_hwndSecondMenu == nullptr || !::IsWindow(s_hwndSecondMenu))
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CZUVIPopupMenu, CWnd::FromHandlePermanent(s_hwndSecondMenu));
+}
+
+void CZUVIPopupMenu::SetSecondMenu(CZUVIPopupMenu* pMenu)
+{
+    s_hwndSecondMenu = pMenu != nullptr ? pMenu->GetSafeHwnd() : nullptr;
 }
 
 namespace popup_menu

@@ -14,6 +14,7 @@ class CZUVIToolbarMenuButton;
 class CZUVIToolbarButton;
 class CZUVIShadowWnd;
 class CZUVIBaseRibbonElement;
+class CZUVIColorBarOwner;
 class CFrameWnd;
 
 class CZUVIPopupMenu : public CMiniFrameWnd
@@ -79,6 +80,10 @@ public:
     CZUVIPopupMenu* GetParentMenu() const;
     // Re-captures the shadow of the current menu and of every visible parent.
     static void RefreshAllShadows(LPCRECT lpRectScreen = nullptr);
+    // A menu kept open beside the current one (a mini toolbar beside its context menu): the frames
+    // let the pointer reach it, and a click on it makes it the current menu. Null when none is.
+    static CZUVIPopupMenu* GetSecondMenu();
+    static void SetSecondMenu(CZUVIPopupMenu* pMenu);
 
     // --- items ---
     virtual CZUVIPopupMenuBar* GetMenuBar() { return &m_wndMenuBar; }
@@ -170,6 +175,9 @@ public:
     virtual CWnd* GetParentButtonRect(CRect& rect) const;
     virtual BOOL IsRibbonKind() const { return FALSE; }
     virtual BOOL AllowsAnimation() const { return TRUE; }
+    // The control on whose behalf the menu's bar was opened, or null: such a menu closes itself on
+    // a click outside it, so neither the frame nor a ribbon element closes it.
+    virtual CZUVIColorBarOwner* GetBarOwnerItem() const { return nullptr; }
     virtual int GetItemRowHeight();
     virtual BOOL IsFocusInside() const { return FALSE; }
     virtual BOOL IsListMode() const;
@@ -377,6 +385,7 @@ protected:
 private:
     static int s_nAnimationKind;
     static DWORD s_dwAnimationTick;
+    static HWND s_hwndSecondMenu;
     // The placement moves the window, which sizes it again: the nested call does nothing.
     BOOL m_bInPlacement = FALSE;
     // Set by Create: only then does the window build its item bar.

@@ -252,6 +252,7 @@ public:
     // and gives the bar the focus.
     BOOL Create(CWnd* pWndParent, int x, int y);
     CZUVIColorBar* GetMenuBar() override { return &m_wndColorBar; }
+    CZUVIColorBarOwner* GetBarOwnerItem() const override { return m_wndColorBar.GetOwnerGrid(); }
     // Opened by a colour menu button: a colour bar of the frame, made by that button like this
     // one; null otherwise or when its window cannot be made.
     CZUVIToolBar* CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPCTSTR lpszName) override;

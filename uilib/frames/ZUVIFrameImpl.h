@@ -232,7 +232,14 @@ public:
     BOOL PassClickToHostingToolbar(CPoint ptScreen, HWND hWnd);
     // The skinned caption's system menu on a right-button release; TRUE when it opened.
     BOOL OpenSkinnedSystemMenu(UINT message, CPoint ptScreen, HWND hWnd);
+    // A click while a popup menu is open: TRUE when the menu handling took it.
     BOOL ProcessPopupMenuClick(CPoint ptScreen, HWND hWnd);
+    BOOL ProcessClickOutsideMenu(CZUVIPopupMenu& menu, CPoint ptScreen, HWND hWnd);
+    // Where the point lies for the menus that the sub-menu opened from, nearest first; outside when
+    // it lies outside all of them (or the menu has no parent).
+    static int ClassifyByParentMenus(const CZUVIPopupMenu& menu, CPoint ptScreen);
+    BOOL CloseMenusAndTakeFocus(CZUVIPopupMenu& menu);
+    BOOL CloseMenusForClickOutside(CZUVIPopupMenu& menu, CPoint ptScreen, HWND hWnd);
     BOOL ProcessMouseMove(CPoint ptScreen);
     BOOL ProcessMouseWheel(WPARAM wParam, LPARAM lParam);
     void ResetToolbarsHotState();

@@ -30,8 +30,10 @@
 #include "uilib/frames/ZUVIOleIPFrameWnd.h"
 #include "uilib/frames/ZUVIPopupWindow.h"
 #include "uilib/frames/ZUVIWindowsNavigator.h"
+#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/ZUVIRibbonFloaty.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "resources/uilib/uilib_res.h"
@@ -44,6 +46,12 @@ namespace frame_impl_input
 BOOL IsKeyDown(int nVirtKey)
 {
     return (::GetKeyState(nVirtKey) & 0x8000) != 0;
+}
+
+BOOL WindowContains(const CWnd& wnd, CPoint ptScreen)
+{
+    CRect rect;
+    return ::GetWindowRect(wnd.GetSafeHwnd(), rect) && rect.PtInRect(ptScreen);
 }
 
 BOOL IsWindowOrChild(HWND hParent, HWND hWnd)
@@ -130,8 +138,9 @@ BOOL CZUVIFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel)
         pMenu->SendMessage(WM_KEYDOWN, WPARAM(nKey));
         return TRUE;
     }
+    // The keys of an active detached frame pass the minimized main frame on their way.
     if (m_pFrame->IsIconic())
-        return TRUE;
+        return !::IsWindow(CZUVIMDIFrameWnd::GetActiveDetachedFrame());
     if (CZUVIToolBar::IsCustomizeMode())
         return FALSE;
     if (HasFocusedToolbarButton())
@@ -147,6 +156,12 @@ BOOL CZUVIFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel)
             (pActive != nullptr && pActive != m_pFrame &&
              CZUVIKeyboardManager::IsKeyHandled(WORD(nKey), fVirt, pActive, FALSE)))
             return FALSE;
+    }
+    // The open backstage view takes the keys that its own windows did not: Esc closes it.
+    if (m_pBackstageView != nullptr && m_pBackstageView->GetSafeHwnd() != nullptr)
+    {
+        m_pBackstageView->SendMessage(nKey == VK_ESCAPE ? WM_CLOSE : WM_KEYDOWN, WPARAM(nKey));
+        return TRUE;
     }
     if (nKey == VK_TAB && IsKeyDown(VK_CONTROL) && m_bWindowsNavigatorEnabled && m_nNavigatorNextCommand == 0)
         return ShowWindowsNavigator(IsKeyDown(VK_SHIFT));
@@ -394,21 +409,87 @@ BOOL CZUVIFrameImpl::OpenSkinnedSystemMenu(UINT message, CPoint ptScreen, HWND h
 BOOL CZUVIFrameImpl::ProcessPopupMenuClick(CPoint ptScreen, HWND hWnd)
 {
     CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
-    if (pMenu == nullptr || CZUVIToolBar::IsCustomizeMode() || pMenu->HitTest(ptScreen) != CZUVIPopupMenu::HitOutside)
+    if (pMenu == nullptr || CZUVIToolBar::IsCustomizeMode())
         return FALSE;
+    switch (pMenu->HitTest(ptScreen))
+    {
+    case CZUVIPopupMenu::HitRightShadow:
+    case CZUVIPopupMenu::HitBottomShadow:
+        return CloseMenusAndTakeFocus(*pMenu);
+    case CZUVIPopupMenu::HitOutside:
+        return ProcessClickOutsideMenu(*pMenu, ptScreen, hWnd);
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CZUVIFrameImpl::CloseMenusAndTakeFocus(CZUVIPopupMenu& menu)
+{
+    // A sub-menu's window takes its parents with it.
+    menu.SendMessage(WM_CLOSE);
+    m_pFrame->SetFocus();
+    return TRUE;
+}
+
+BOOL CZUVIFrameImpl::ProcessClickOutsideMenu(CZUVIPopupMenu& menu, CPoint ptScreen, HWND hWnd)
+{
+    // The menu kept open beside this one takes over and gets the click.
+    if (CZUVIPopupMenu* pSecond = CZUVIPopupMenu::GetSecondMenu();
+        pSecond != nullptr && pSecond != &menu && WindowContains(*pSecond, ptScreen))
+    {
+        CZUVIPopupMenu::SetSecondMenu(nullptr);
+        menu.SendMessage(WM_CLOSE);
+        CZUVIPopupMenu::m_pActivePopupMenu = pSecond;
+        return FALSE;
+    }
     // A click on the button that opened the menu closes it and goes no further.
     CRect rectButton;
-    if (CWnd* pBar = pMenu->GetParentButtonRect(rectButton); pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+    CWnd* pHolder = menu.GetParentButtonRect(rectButton);
+    if (pHolder != nullptr && pHolder->GetSafeHwnd() != nullptr)
     {
-        pBar->ClientToScreen(rectButton);
+        pHolder->ClientToScreen(rectButton);
         if (rectButton.PtInRect(ptScreen))
         {
-            CZUVIPopupMenu::CloseMenu(pMenu, TRUE);
+            CZUVIPopupMenu::CloseMenu(&menu, TRUE);
             return TRUE;
         }
     }
-    const BOOL bAllowsAnimation = pMenu->AllowsAnimation();
-    CZUVIPopupMenu::CloseMenu(pMenu, FALSE);
+    // Outside a sub-menu, the menus it opened from decide: a click inside one of them is theirs.
+    switch (ClassifyByParentMenus(menu, ptScreen))
+    {
+    case CZUVIPopupMenu::HitRightShadow:
+    case CZUVIPopupMenu::HitBottomShadow:
+        return CloseMenusAndTakeFocus(menu);
+    case CZUVIPopupMenu::HitOutside:
+        return CloseMenusForClickOutside(menu, ptScreen, hWnd);
+    default:
+        return FALSE;
+    }
+}
+
+int CZUVIFrameImpl::ClassifyByParentMenus(const CZUVIPopupMenu& menu, CPoint ptScreen)
+{
+    for (CZUVIPopupMenu* pParent = menu.GetParentMenu(); pParent != nullptr; pParent = pParent->GetParentMenu())
+    {
+        const int nHit = pParent->HitTest(ptScreen);
+        if (nHit != CZUVIPopupMenu::HitOutside)
+            return nHit;
+    }
+    return CZUVIPopupMenu::HitOutside;
+}
+
+BOOL CZUVIFrameImpl::CloseMenusForClickOutside(CZUVIPopupMenu& menu, CPoint ptScreen, HWND hWnd)
+{
+    // A menu opened on behalf of a control closes itself, and a mini toolbar may ask to stay.
+    if (menu.GetBarOwnerItem() != nullptr)
+        return FALSE;
+    if (auto* pFloaty = DYNAMIC_DOWNCAST(CZUVIRibbonFloaty, &menu);
+        pFloaty != nullptr && !pFloaty->IsClosedByOutsideClick())
+        return FALSE;
+    const BOOL bAllowsAnimation = menu.AllowsAnimation();
+    menu.SendMessage(WM_CLOSE);
+    if (DYNAMIC_DOWNCAST(CZUVIToolBar, CWnd::GetFocus()) != nullptr)
+        m_pFrame->SetFocus();
     if (!bAllowsAnimation)
         return ::WindowFromPoint(ptScreen) != nullptr;
     return DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, CWnd::FromHandlePermanent(hWnd)) != nullptr;
@@ -436,26 +517,22 @@ BOOL CZUVIFrameImpl::ProcessMouseMove(CPoint ptScreen)
     CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
     if (pMenu == nullptr || CZUVIToolBar::IsCustomizeMode() || pMenu->IsFocusInside())
         return FALSE;
-    CRect rect;
-    pMenu->GetWindowRect(rect);
-    if (rect.PtInRect(ptScreen))
+    if (const CZUVIPopupMenu* pSecond = CZUVIPopupMenu::GetSecondMenu();
+        pSecond != nullptr && WindowContains(*pSecond, ptScreen))
         return FALSE;
-    for (CZUVIPopupMenu* pParent = pMenu->GetParentMenu(); pParent != nullptr; pParent = pParent->GetParentMenu())
+    if (auto* pFloaty = DYNAMIC_DOWNCAST(CZUVIRibbonFloaty, pMenu);
+        pFloaty != nullptr && !pFloaty->IsClosedByOutsideClick())
+        return FALSE;
+    for (const CZUVIPopupMenu* pShown = pMenu; pShown != nullptr; pShown = pShown->GetParentMenu())
     {
-        pParent->GetWindowRect(rect);
-        if (rect.PtInRect(ptScreen))
+        if (WindowContains(*pShown, ptScreen))
             return FALSE;
     }
     CZUVIPopupMenu* pTop = pMenu;
     while (pTop->GetParentMenu() != nullptr)
         pTop = pTop->GetParentMenu();
-    if (CZUVIToolBar* pOpener = pTop->GetParentToolBar(); pOpener != nullptr && pOpener->GetSafeHwnd() != nullptr)
-    {
-        pOpener->GetWindowRect(rect);
-        if (rect.PtInRect(ptScreen))
-            return FALSE;
-    }
-    return TRUE;
+    const CZUVIToolBar* pOpener = pTop->GetParentToolBar();
+    return pOpener == nullptr || !WindowContains(*pOpener, ptScreen);
 }
 
 BOOL CZUVIFrameImpl::ProcessMouseWheel(WPARAM wParam, LPARAM lParam)
@@ -464,11 +541,24 @@ BOOL CZUVIFrameImpl::ProcessMouseWheel(WPARAM wParam, LPARAM lParam)
     {
         if (pMenu->IsScrollable())
             pMenu->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
+        // The mini toolbar goes when the user scrolls, unless it holds the focus.
+        if (CZUVIRibbonFloaty* pFloaty = CZUVIRibbonFloaty::GetCurrent();
+            pFloaty != nullptr && pFloaty->GetSafeHwnd() != nullptr &&
+            !IsWindowOrChild(pFloaty->GetSafeHwnd(), ::GetFocus()))
+            pFloaty->SendMessage(WM_CLOSE);
         return TRUE;
     }
     if (!m_pFrame->IsWindowEnabled())
         return FALSE;
-    return ZUVIGlobalUtils.RouteMouseWheel(wParam, lParam);
+    if (ZUVIGlobalUtils.RouteMouseWheel(wParam, lParam))
+        return TRUE;
+    if (m_pBackstageView != nullptr && m_pBackstageView->GetSafeHwnd() != nullptr)
+        return BOOL(m_pBackstageView->SendMessage(WM_MOUSEWHEEL, wParam, lParam));
+    CZUVIRibbonBar* pRibbon = m_pRibbonBar;
+    if (pRibbon == nullptr || pRibbon->GetSafeHwnd() == nullptr || !pRibbon->IsWindowVisible() ||
+        pRibbon->IsFrameCaptionBar())
+        return FALSE;
+    return BOOL(pRibbon->SendMessage(WM_MOUSEWHEEL, wParam, lParam));
 }
 
 // --- popup menus ----------------------------------------------------------------------------------

@@ -93,6 +93,8 @@ public:
     BOOL ShowsDocumentTabs() const { return m_bMDITabs || m_bMDITabbedGroups; }
     virtual BOOL GetTabbedOption() const { return m_bTabbedOption; }
     virtual BOOL OnSetMenu(HMENU hMenu);
+    // The client area's style is about to change (GWL_STYLE or GWL_EXSTYLE and the new styles).
+    virtual void OnTabStyleChanged(int /*nStyleType*/, LPSTYLESTRUCT /*lpStyleStruct*/) {}
     virtual BOOL OnShowPopupMenu(CZUVIPopupMenu* pMenu);
     virtual BOOL OnShowCustomizeMenu(CZUVIPopupMenu* pMenu, CZUVIToolBar* pToolBar);
     virtual CZUVIPopupMenu* OnClosePopupMenu(CZUVIPopupMenu* pMenu);

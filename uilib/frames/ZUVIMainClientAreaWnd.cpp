@@ -1076,6 +1076,8 @@ void CZUVIMainClientAreaWnd::OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpSty
     // The tabs and groups draw their own borders: the client's sunken edge would double them.
     if (nStyleType == GWL_EXSTYLE && (m_bMDITabs || m_bTabGroups) && !IsActiveChildFramed())
         lpStyleStruct->styleNew &= ~DWORD(WS_EX_CLIENTEDGE);
+    if (CZUVIMDIFrameWnd* pFrame = GetMDIFrame())
+        pFrame->OnTabStyleChanged(nStyleType, lpStyleStruct);
     Default();
 }
 

@@ -112,6 +112,18 @@ TEST_F(FrameBackstage, ActivatingTheFrameAgainFocusesTheOpenView)
         1500))
         << "the view covers the client area; the focus must not stay on the hidden view";
 }
+// Esc closes the view also when the focus is outside it, on the ribbon.
+TEST_F(FrameBackstage, EscapeOutsideTheViewClosesIt)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    BringToFront(m_frame.GetSafeHwnd());
+    m_ribbon.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == m_ribbon.GetSafeHwnd(); }, 1500));
+    editstest::SendKey(VK_ESCAPE);
+    editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+    EXPECT_TRUE(PumpUntil([&] { return m_frame.GetFrameImpl().GetBackstageView() == nullptr; }, 1500));
+}
+
 TEST(FrameBackstageMDI, DetachedFramesWaitWhileTheViewIsOpenAndAChildThatGoesClosesIt)
 {
     CZUVIRibbonMainButton button;

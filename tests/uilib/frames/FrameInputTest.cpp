@@ -1,8 +1,9 @@
 // Input routed by a real SDI frame before the platform translates it: Alt alone moves the focus to
 // the menu bar and back, a menu bar shown on demand comes and goes, a click ends the ribbon's key
 // tips and the light box over the frame, Alt+click on a hosted control reaches its toolbar,
-// Ctrl+Tab is left to the view in a single-document frame, and the next-pane and previous-pane
-// commands walk the focus between the view and the docked panes.
+// Ctrl+Tab is left to the view in a single-document frame, the next-pane and previous-pane
+// commands walk the focus between the view and the docked panes, a click outside a sub-menu goes
+// to the menus it opened from or closes them all, and a popup opened for a control closes itself.
 #include "FramesTestSupport.h"
 
 #include "uilib/bars/ZUVIMenuBar.h"
@@ -10,6 +11,8 @@
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVILightBoxDialog.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
@@ -304,5 +307,104 @@ TEST_F(FrameInput, TheBarsPlaceholderMenuListsTheBars)
     PumpFor(50);
     EXPECT_EQ(ids, std::vector<UINT>{kToolBarID}) << "the placeholder gave way to the toolbar's entry";
     toolBar.DestroyWindow();
+}
+
+// A click outside an open sub-menu belongs to the menus it opened from: inside one of them it
+// reaches that menu, elsewhere every menu closes.
+TEST_F(FrameInput, AClickOutsideASubMenuReachesItsParentMenuOrClosesThemAll)
+{
+    constexpr UINT kOpen = 40011;
+    constexpr UINT kFirstFile = 40013;
+    m_frame.handled = {kOpen, kFirstFile};
+    CMenu recent;
+    ASSERT_TRUE(recent.CreatePopupMenu());
+    recent.AppendMenu(MF_STRING, kFirstFile, L"First file");
+    CMenu file;
+    ASSERT_TRUE(file.CreatePopupMenu());
+    file.AppendMenu(MF_STRING, kOpen, L"&Open");
+    file.AppendMenu(MF_POPUP, UINT_PTR(recent.Detach()), L"&Recent");
+
+    // The File menu with its Recent sub-menu open; the File menu, or null.
+    const auto openRecent = [&]() -> CZUVIPopupMenu*
+    {
+        FocusView();
+        CRect rectFrame;
+        m_frame.GetWindowRect(rectFrame);
+        auto* pFile = new CZUVIPopupMenu;
+        pFile->SetOwnsMenuHandle(FALSE);
+        if (!pFile->Create(&m_frame, rectFrame.left + 40, rectFrame.top + 80, file.GetSafeHmenu()))
+            return nullptr;
+        PumpUntil([&] { return pFile->IsWindowVisible() != FALSE; });
+        auto* pRecent = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pFile->GetItemAt(1));
+        if (pRecent == nullptr || !pRecent->OpenMenu())
+            return nullptr;
+        const bool bOpened = PumpUntil(
+            [&]
+            {
+                CZUVIPopupMenu* pCurrent = CZUVIPopupMenu::GetCurrentMenu();
+                return pCurrent != nullptr && pCurrent != pFile && pCurrent->IsWindowVisible();
+            });
+        return bOpened ? pFile : nullptr;
+    };
+    const auto noMenuLeft = [] { return CZUVIPopupMenu::GetCurrentMenu() == nullptr; };
+
+    // A press without a pause first: resting on another item would close the sub-menu by itself.
+    const auto pressAt = [](CPoint point)
+    {
+        editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, point);
+        editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    };
+
+    CZUVIPopupMenu* pFile = openRecent();
+    ASSERT_NE(pFile, nullptr);
+    pressAt(barstest::ButtonPoint(*pFile->GetMenuBar(), 0));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame.commands == std::vector<UINT>{kOpen}; }))
+        << "the File menu took the click on its Open item";
+    EXPECT_TRUE(PumpUntil(noMenuLeft));
+
+    pFile = openRecent();
+    ASSERT_NE(pFile, nullptr);
+    const HWND hFile = pFile->GetSafeHwnd();
+    ClickWindow(m_frame.View().GetSafeHwnd());
+    EXPECT_TRUE(PumpUntil([&] { return noMenuLeft() && !::IsWindow(hFile); })) << "every menu closed";
+    EXPECT_EQ(m_frame.commands, std::vector<UINT>{kOpen});
+}
+
+// What a control that opened a colour popup on its own behalf is told.
+struct CRecordingColorOwner : CZUVIColorBarOwner
+{
+    void UpdateColor(COLORREF) override {}
+    void CloseColorPopup() override { ++closed; }
+    int closed = 0;
+};
+
+// A popup opened on behalf of a control closes itself on a click outside it: the frame lets the
+// click through to it.
+TEST_F(FrameInput, AClickOutsideAPopupOfAControlIsLeftToThePopup)
+{
+    CRecordingColorOwner owner;
+    CArray<COLORREF, COLORREF> colors;
+    colors.Add(RGB(255, 0, 0));
+    colors.Add(RGB(0, 0, 255));
+    auto* pPopup = new CColorPopup(colors, RGB(255, 0, 0), nullptr, nullptr, 2, COLORREF(-1), 0);
+    pPopup->GetMenuBar()->SetOwnerGrid(&owner);
+    FocusView();
+    CRect rectFrame;
+    m_frame.GetWindowRect(rectFrame);
+    ASSERT_TRUE(pPopup->Create(&m_frame, rectFrame.left + 40, rectFrame.top + 80));
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    ASSERT_EQ(pPopup->GetBarOwnerItem(), &owner);
+
+    CRect rectView;
+    m_frame.View().GetWindowRect(rectView);
+    const CPoint ptOnView(rectView.right - 20, rectView.bottom - 20);
+    EXPECT_FALSE(
+        m_frame.GetFrameImpl().ProcessMouseClick(WM_LBUTTONDOWN, ptOnView, pPopup->GetMenuBar()->GetSafeHwnd()));
+    EXPECT_TRUE(::IsWindow(hPopup)) << "the frame did not close it";
+
+    ClickAt(ptOnView);
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }));
+    EXPECT_EQ(owner.closed, 1);
 }
 }  // namespace frame_input_test

@@ -105,6 +105,20 @@ TEST_F(MDIClientAreaTest, MDITabsShowATabPerChildBesideAClientOverTheirPageArea)
     EXPECT_FALSE(tabs.IsWindowVisible());
 }
 
+// The frame hears of the client's style changes with the styles as the client area will set them.
+TEST_F(MDIClientAreaTest, TheFrameIsToldOfTheClientsStyleChanges)
+{
+    Client().EnableMDITabs(TRUE, MDITabSettings());
+    frame.styleChanges.clear();
+    Client().ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    Client().ModifyStyle(0, WS_BORDER);
+    ASSERT_EQ(frame.styleChanges.size(), 2u);
+    EXPECT_EQ(frame.styleChanges[0].first, GWL_EXSTYLE);
+    EXPECT_EQ(frame.styleChanges[0].second & WS_EX_CLIENTEDGE, 0u) << "the tabs draw their own borders";
+    EXPECT_EQ(frame.styleChanges[1].first, GWL_STYLE);
+    EXPECT_NE(frame.styleChanges[1].second & WS_BORDER, 0u);
+}
+
 TEST_F(MDIClientAreaTest, SwitchingGroupsOffGivesEveryChildItsFrameBack)
 {
     CZUVIMDIChildWnd* pFirst = AddChild(L"Alpha");

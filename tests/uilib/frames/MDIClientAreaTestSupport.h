@@ -87,8 +87,15 @@ public:
         return TRUE;
     }
 
+    // Each style change the client area told: the style kind and the new styles.
+    void OnTabStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct) override
+    {
+        styleChanges.emplace_back(nStyleType, lpStyleStruct->styleNew);
+    }
+
     int movedBetweenGroups = 0;
     std::vector<DWORD> tabMenus;
+    std::vector<std::pair<int, DWORD>> styleChanges;
     int newDocuments = 0;
     int newTabNotices = 0;
     std::vector<CString> createdDocuments;

@@ -905,6 +905,27 @@ TEST_F(MDIFrameTest, ChildWithoutParentOpensInTheActiveDetachedFrame)
     EXPECT_EQ(CZUVIMDIFrameWnd::GetActiveDetachedFrame(), nullptr);
 }
 
+// A minimized frame takes every key, except on their way to an active detached frame.
+TEST_F(MDIFrameTest, AMinimizedMainFrameLeavesTheKeysOfAnActiveDetachedFrame)
+{
+    CZUVIMDIFrameWnd* pMain = CreateMainFrame();
+    ASSERT_NE(pMain, nullptr);
+    CZUVIMDIChildWnd* pFirst = CreateChild(pMain, L"First");
+    CreateChild(pMain, L"Second");
+    pMain->EnableMDITabbedGroups(TRUE, MDITabSettings());
+    pMain->ShowWindow(SW_MINIMIZE);
+    PumpFor(50);
+    ASSERT_TRUE(pMain->IsIconic());
+    EXPECT_TRUE(pMain->GetFrameImpl().ProcessKeyboard('A'));
+
+    CZUVIMDIFrameWnd* pDetached = pMain->CreateDetachedFrame(pFirst, CRect(100, 100, 500, 400));
+    ASSERT_NE(pDetached, nullptr);
+    BringToFront(pDetached->GetSafeHwnd());
+    ASSERT_EQ(CZUVIMDIFrameWnd::GetActiveDetachedFrame(), pDetached->GetSafeHwnd());
+    ASSERT_TRUE(pMain->IsIconic());
+    EXPECT_FALSE(pMain->GetFrameImpl().ProcessKeyboard('A'));
+}
+
 // The frame that counts lists its active child first, then its other children, then the children
 // of the detached frames in the frames' order, nine in all.
 TEST_F(MDIFrameTest, WindowListSpansTheDetachedFrames)

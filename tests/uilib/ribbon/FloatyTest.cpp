@@ -148,6 +148,19 @@ TEST_F(FloatyTest, APointerThatNeverEnteredClosesItBeyond44Pixels)
     EXPECT_FALSE(IsFloatyOpen());
 }
 
+TEST_F(FloatyTest, TheWheelClosesIt)
+{
+    CZUVIRibbonFloaty* pFloaty = ShowFloaty(CSize(5, 5));
+    ASSERT_NE(nullptr, pFloaty);
+    ASSERT_EQ(CZUVIPopupMenu::GetCurrentMenu(), pFloaty);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = DWORD(-WHEEL_DELTA);
+    ::SendInput(1, &input, sizeof input);
+    EXPECT_TRUE(PumpUntil([&] { return !IsFloatyOpen(); }, 1000));
+}
+
 TEST_F(FloatyTest, ASecondFloatyClosesTheFirst)
 {
     ASSERT_NE(nullptr, ShowFloaty(CSize(5, 5)));
@@ -171,11 +184,13 @@ struct TrackingProbe
         ChooseFirstItem,
         Escape,
         ClickFloatyCopy,
+        HoverFloatyCopy,
     };
     Action action = Action::Escape;
     BOOL bActed = FALSE;
     BOOL bFloatyInMenuMode = FALSE;
     BOOL bFloatyLayered = TRUE;
+    BOOL bCopyHighlighted = FALSE;
     HWND hFloaty = nullptr;
 };
 TrackingProbe g_probe;
@@ -187,6 +202,21 @@ void RawClick(CPoint point)
     editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, point);
     editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
     editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+CZUVIBaseRibbonElement* FloatyCopy(CZUVIRibbonFloaty& floaty)
+{
+    return floaty.GetRibbonMenuBar().GetPanel()->FindByID(ribbontest::kCmdCopy);
+}
+
+void CALLBACK ReadHoverAndEscape(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    ::KillTimer(nullptr, idEvent);
+    if (CZUVIRibbonFloaty* pFloaty = CZUVIRibbonFloaty::GetCurrent())
+        g_probe.bCopyHighlighted = FloatyCopy(*pFloaty) != nullptr &&
+                                   pFloaty->GetRibbonMenuBar().GetPanel()->GetHighlighted() == FloatyCopy(*pFloaty);
+    editstest::SendKey(VK_ESCAPE);
+    editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
 }
 
 void CALLBACK ActWhileTracking(HWND, UINT, UINT_PTR idEvent, DWORD)
@@ -216,6 +246,15 @@ void CALLBACK ActWhileTracking(HWND, UINT, UINT_PTR idEvent, DWORD)
             RawClick(ElementScreenPoint(bar, pCopy->GetRect()));
         break;
     }
+    case TrackingProbe::Action::HoverFloatyCopy:
+        if (CZUVIBaseRibbonElement* pCopy = FloatyCopy(*pFloaty))
+        {
+            const CPoint point = ElementScreenPoint(pFloaty->GetRibbonMenuBar(), pCopy->GetRect());
+            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, point + CSize(1, 1));
+            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, point);
+        }
+        ::SetTimer(nullptr, 0, 300, ReadHoverAndEscape);
+        break;
     }
 }
 
@@ -297,6 +336,15 @@ TEST_F(FloatyContextMenuTest, AClickOnTheFloatyClosesTheMenuAndRunsTheCommand)
     ASSERT_TRUE(g_probe.bActed);
     PumpUntil([&] { return CountCommand(frame, ribbontest::kCmdCopy) == 1; }, 1000);
     EXPECT_EQ(1, CountCommand(frame, ribbontest::kCmdCopy));
+}
+
+// The floaty is kept open beside the menu: the frame lets the pointer reach it.
+TEST_F(FloatyContextMenuTest, ThePointerOverTheFloatyHighlightsItsElementWhileTheMenuIsUp)
+{
+    EXPECT_EQ(0u, ShowWithMenu(TrackingProbe::Action::HoverFloatyCopy));
+    ASSERT_TRUE(g_probe.bActed);
+    EXPECT_TRUE(g_probe.bCopyHighlighted);
+    EXPECT_EQ(nullptr, CZUVIPopupMenu::GetSecondMenu()) << "forgotten once the menu went";
 }
 
 TEST_F(FloatyContextMenuTest, AFloatyGoneWhileTheMenuTracksLetsLaterMenusCloseTheOpenOne)
