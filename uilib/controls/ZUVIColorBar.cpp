@@ -762,7 +762,15 @@ void CZUVIColorBar::SetHotButton(int nIndex)
     if (nIndex == m_nHotButton)
         return;
     m_nHotButton = nIndex;
+    ShowCommandMessage(nIndex >= 0 ? m_nCommandID : UINT(-1));
     Invalidate();
+}
+
+void CZUVIColorBar::ShowCommandMessage(UINT nID)
+{
+    CWnd* pTarget = CommandTarget(ParentColorMenuButton());
+    if (pTarget != nullptr)
+        pTarget->SendMessage(WM_SETMESSAGESTRING, nID == UINT(-1) ? AFX_IDS_IDLEMESSAGE : nID);
 }
 
 BOOL CZUVIColorBar::OnMenuItemChosen(CZUVIToolbarButton* pPlain)
@@ -1016,7 +1024,10 @@ void CZUVIColorBar::OnKeyDown(UINT nChar, UINT, UINT)
         return;
     case VK_RETURN:
         if (IsSelectable(GetButton(m_nHotButton)))
+        {
+            ShowCommandMessage(UINT(-1));
             OnMenuItemChosen(GetButton(m_nHotButton));
+        }
         return;
     case VK_LEFT:
     case VK_RIGHT:

@@ -138,6 +138,8 @@ public:
     // Stores the configuration (counts, labels, flags, command, palette), not the selected colour.
     void Serialize(CArchive& ar) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // The status text of the bar's command while a cell is hot; the idle text for -1.
+    void ShowCommandMessage(UINT nID) override;
     // In an owner's popup, a system key, the context menu, Escape or a press outside close it.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The bar is its window text, or "ColorPicker" without one; each visible button answers its name.

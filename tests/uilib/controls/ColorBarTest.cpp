@@ -380,6 +380,22 @@ TEST_F(ColorBarTest, TooltipsNameTheCellsColour)
     EXPECT_EQ(tipAt(kAutomaticIndex), CString(L"Automatic"));
 }
 
+// A hot cell shows the bar's command in the status bar; Enter puts the idle text back as it chooses.
+TEST_F(ColorBarTest, AHotCellShowsTheCommandsStatusTextAndEnterTheIdleText)
+{
+    constexpr UINT kCommand = 0x8123;
+    CZUVIColorBar* pBar = Open(kPalette[0], kCommand);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(::GetFocus(), pBar->GetSafeHwnd());
+    m_host.statusMessages.clear();
+    SendKeys({VK_RIGHT});
+    ASSERT_FALSE(m_host.statusMessages.empty());
+    EXPECT_EQ(m_host.statusMessages.back(), WPARAM(kCommand));
+    SendKeys({VK_RETURN});
+    ASSERT_TRUE(WaitForClosing());
+    EXPECT_EQ(m_host.statusMessages.back(), WPARAM(AFX_IDS_IDLEMESSAGE));
+}
+
 // A screen reader hears the bar by its window text ("ColorPicker" without one), a cell by its
 // colour's name and a button by its text; children count visible buttons from 1.
 TEST_F(ColorBarTest, AccessibleNamesAreTheBarsTextAndEachCellsColour)
