@@ -10,7 +10,7 @@ void CZUVIToolBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 
 void CZUVIToolBar::OnNcPaint()
 {
-    m_Impl.DrawNcArea();
+    m_Impl.DrawNcArea(HRGN(GetCurrentMessage()->wParam));
 }
 
 BOOL CZUVIToolBar::SetGripperCursor()

@@ -22,6 +22,7 @@ IMPLEMENT_DYNAMIC(CZUVICalculatorPopup, CZUVIPopupMenu)
 BEGIN_MESSAGE_MAP(CZUVICalculator, CZUVIPopupMenuBar)
 ON_WM_CREATE()
 ON_WM_SIZE()
+ON_WM_NCPAINT()
 ON_WM_MOUSEMOVE()
 ON_WM_MOUSELEAVE()
 ON_WM_LBUTTONDOWN()
@@ -421,6 +422,12 @@ void CZUVICalculator::OnSize(UINT nType, int cx, int cy)
     CZUVIPopupMenuBar::OnSize(nType, cx, cy);
     RepositionButtons();
     Invalidate();
+}
+
+void CZUVICalculator::OnNcPaint()
+{
+    // A popup menu's bar leaves its frame alone; the calculator paints its own as a toolbar does.
+    CZUVIToolBar::OnNcPaint();
 }
 
 // --- the value -------------------------------------------------------------------------------------------------

@@ -94,6 +94,17 @@ CString CZUVIToolBarColorButton::GetTooltipText() const
     return strText;
 }
 
+BOOL CZUVIToolBarColorButton::FillAccessibleData(CWnd* pParent, CZUVIAccessibilityRecord& data)
+{
+    if (!CZUVIToolbarButton::FillAccessibleData(pParent, data))
+        return FALSE;
+    data.name = m_strText;
+    if (!m_bIsAutomatic && !m_bIsOther && !m_bIsLabel && !m_bIsCurrent && m_Color != COLORREF(-1))
+        CZUVIColor::GetColorName(m_Color, data.name);
+    data.name.Remove(L'&');
+    return TRUE;
+}
+
 BOOL CZUVIToolBarColorButton::OnToolHitTest(const CWnd*, TOOLINFO* pTI)
 {
     if ((m_nStyle & StateDisabled) != 0 || !CZUVIToolBar::s_bShowTooltips)
@@ -545,6 +556,48 @@ void CZUVIColorBar::ApplyEnabledState()
         m_nHotButton = -1;
 }
 
+BOOL CZUVIColorBar::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_pOwner == nullptr || m_bModalDialog || !ClosesPopupOn(*pMsg))
+        return CZUVIPopupMenuBar::PreTranslateMessage(pMsg);
+    ClosePopup();
+    return TRUE;
+}
+
+BOOL CZUVIColorBar::ClosesPopupOn(const MSG& msg) const
+{
+    switch (msg.message)
+    {
+    case WM_CONTEXTMENU:
+    case WM_SYSKEYDOWN:
+        return TRUE;
+    case WM_KEYDOWN:
+        return msg.wParam == VK_ESCAPE;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    {
+        CRect client;
+        GetClientRect(client);
+        CPoint point = msg.pt;
+        ScreenToClient(&point);
+        return !client.PtInRect(point);
+    }
+    default:
+        return FALSE;
+    }
+}
+
+HRESULT CZUVIColorBar::get_accName(VARIANT varChild, BSTR* pszName)
+{
+    if (pszName == nullptr || varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF)
+        return CZUVIPopupMenuBar::get_accName(varChild, pszName);
+    CString strText;
+    GetWindowText(strText);
+    *pszName = ::SysAllocString(strText.IsEmpty() ? L"ColorPicker" : strText.GetString());
+    return *pszName != nullptr ? S_OK : E_OUTOFMEMORY;
+}
+
 INT_PTR CZUVIColorBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
     auto* pThis = const_cast<CZUVIColorBar*>(this);
@@ -709,7 +762,15 @@ void CZUVIColorBar::SetHotButton(int nIndex)
     if (nIndex == m_nHotButton)
         return;
     m_nHotButton = nIndex;
+    ShowCommandMessage(nIndex >= 0 ? m_nCommandID : UINT(-1));
     Invalidate();
+}
+
+void CZUVIColorBar::ShowCommandMessage(UINT nID)
+{
+    CWnd* pTarget = CommandTarget(ParentColorMenuButton());
+    if (pTarget != nullptr)
+        pTarget->SendMessage(WM_SETMESSAGESTRING, nID == UINT(-1) ? AFX_IDS_IDLEMESSAGE : nID);
 }
 
 BOOL CZUVIColorBar::OnMenuItemChosen(CZUVIToolbarButton* pPlain)
@@ -963,7 +1024,10 @@ void CZUVIColorBar::OnKeyDown(UINT nChar, UINT, UINT)
         return;
     case VK_RETURN:
         if (IsSelectable(GetButton(m_nHotButton)))
+        {
+            ShowCommandMessage(UINT(-1));
             OnMenuItemChosen(GetButton(m_nHotButton));
+        }
         return;
     case VK_LEFT:
     case VK_RIGHT:

@@ -45,6 +45,8 @@ public:
     // The button's text; a cell's is its colour's name.
     BOOL OnToolHitTest(const CWnd* pWnd, TOOLINFO* pTI) override;
     CString GetTooltipText() const;
+    // A cell is named after its colour; the buttons, labels and the current-colour cell by their text.
+    BOOL FillAccessibleData(CWnd* pParent, CZUVIAccessibilityRecord& data) override;
 
     COLORREF m_Color;
     BOOL m_bHighlight;
@@ -136,6 +138,12 @@ public:
     // Stores the configuration (counts, labels, flags, command, palette), not the selected colour.
     void Serialize(CArchive& ar) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // The status text of the bar's command while a cell is hot; the idle text for -1.
+    void ShowCommandMessage(UINT nID) override;
+    // In an owner's popup, a system key, the context menu, Escape or a press outside close it.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The bar is its window text, or "ColorPicker" without one; each visible button answers its name.
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
     // Cells show no text labels, and the palette is no toolbar that the user shows or hides.
     BOOL AllowsTextLabels() const override { return FALSE; }
     BOOL AllowsCustomizeMenu() const override { return FALSE; }
@@ -178,6 +186,7 @@ protected:
     CZUVIColorMenuButton* ParentColorMenuButton() const;
     CWnd* CommandTarget(CZUVIColorMenuButton* pMenuButton) const;
     void ClosePopup();
+    BOOL ClosesPopupOn(const MSG& msg) const;
     int FindNextButton(int nFrom, int nKey) const;
     void SetTextRowHeightFromCells();
     BOOL HasDocSection() const;

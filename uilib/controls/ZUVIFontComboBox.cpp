@@ -16,6 +16,7 @@ namespace font_combo_box
 constexpr int kGlyphWidth = 16;
 constexpr int kGlyphHeight = 15;
 constexpr int kGlyphGap = 4;
+constexpr int kOwnFaceExtraHeight = 4;
 }  // namespace font_combo_box
 
 using namespace font_combo_box;
@@ -160,15 +161,36 @@ void CZUVIFontComboBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     }
     CString strText;
     GetLBText(nItem, strText);
+    CFont fontItem;
     CZUVIObjectSelector font(*pDC);
-    font.Select(GetFont());
+    if (pDesc != nullptr && CreateItemFont(fontItem, *pDesc))
+        font.Select(&fontItem);
+    else
+        font.Select(GetFont());
     pDC->DrawText(strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+BOOL CZUVIFontComboBox::CreateItemFont(CFont& font, const CZUVIFontDesc& desc)
+{
+    if (!CZUVIRibbonFontComboBox::m_bDrawUsingFont)
+        return FALSE;
+    CFont* pBoxFont = GetFont();
+    LOGFONT lfBase{};
+    if (pBoxFont == nullptr || pBoxFont->GetLogFont(&lfBase) == 0)
+        ZUVIGlobalData.regularFont.GetLogFont(&lfBase);
+    return desc.CreateFaceFont(font, lfBase);
 }
 
 CSize CZUVIFontComboBox::GetItemExtent(CDC* pDC, int nIndex)
 {
     CString strText;
     GetLBText(nIndex, strText);
+    // Measured in the face it is drawn in.
+    CFont fontItem;
+    CZUVIObjectSelector font(*pDC);
+    const auto* pDesc = reinterpret_cast<const CZUVIFontDesc*>(GetItemData(nIndex));
+    if (pDesc != nullptr && CreateItemFont(fontItem, *pDesc))
+        font.Select(&fontItem);
     const CSize sizeText = pDC->GetTextExtent(strText);
     TEXTMETRICW tm{};
     pDC->GetTextMetrics(&tm);
@@ -180,5 +202,6 @@ CSize CZUVIFontComboBox::GetItemExtent(CDC* pDC, int nIndex)
 
 int CZUVIFontComboBox::GetItemHeight()
 {
-    return std::max(CZUVIComboBox::GetItemHeight(), ZUVIGlobalUtils.ScaleForDpi(kGlyphHeight));
+    const int nHeight = std::max(CZUVIComboBox::GetItemHeight(), ZUVIGlobalUtils.ScaleForDpi(kGlyphHeight));
+    return CZUVIRibbonFontComboBox::m_bDrawUsingFont ? nHeight + kOwnFaceExtraHeight : nHeight;
 }

@@ -26,8 +26,10 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
     int CompareItem(LPCOMPAREITEMSTRUCT lpCIS) override;
     CSize GetItemExtent(CDC* pDC, int nIndex) override;
-    // At least as tall as the glyphs.
+    // At least as tall as the glyphs; taller when the names are drawn in their own typefaces.
     int GetItemHeight() override;
+    // The item's own typeface, made from the box's font, when the library draws names that way.
+    BOOL CreateItemFont(CFont& font, const CZUVIFontDesc& desc);
 
 protected:
     void PreSubclassWindow() override;

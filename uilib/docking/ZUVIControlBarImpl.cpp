@@ -6,6 +6,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -14,6 +15,29 @@ bool ShowsGripper(DWORD dwBarStyle)
 {
     return (dwBarStyle & CZUVIBaseControlBar::StyleGripper) != 0 &&
            (dwBarStyle & CZUVIBaseControlBar::StyleFloating) == 0;
+}
+
+// A mirrored context mirrors the clip region it is given, so a region in window coordinates is
+// mirrored first to land where the screen has it.
+void MirrorRegion(CRgn& region, int nWidth)
+{
+    const DWORD nBytes = ::GetRegionData(HRGN(region.GetSafeHandle()), 0, nullptr);
+    if (nBytes < sizeof(RGNDATAHEADER))
+        return;
+    std::vector<BYTE> bytes(nBytes);
+    auto* pData = reinterpret_cast<RGNDATA*>(bytes.data());
+    if (::GetRegionData(HRGN(region.GetSafeHandle()), nBytes, pData) != nBytes)
+        return;
+    auto* pRects = reinterpret_cast<RECT*>(pData->Buffer);
+    for (DWORD i = 0; i < pData->rdh.nCount; ++i)
+        pRects[i] = RECT{nWidth - pRects[i].right, pRects[i].top, nWidth - pRects[i].left, pRects[i].bottom};
+    const CRect rectBound = pData->rdh.rcBound;
+    pData->rdh.rcBound = RECT{nWidth - rectBound.right, rectBound.top, nWidth - rectBound.left, rectBound.bottom};
+    const HRGN hMirrored = ::ExtCreateRegion(nullptr, nBytes, pData);
+    if (hMirrored == nullptr)
+        return;
+    region.DeleteObject();
+    region.Attach(hMirrored);
 }
 }  // namespace
 
@@ -31,10 +55,11 @@ void CZUVIControlBarImpl::CalcNcSize(NCCALCSIZE_PARAMS* lpncsp) const
     rect.bottom += rectInside.bottom;
 }
 
-void CZUVIControlBarImpl::DrawNcArea() const
+void CZUVIControlBarImpl::DrawNcArea(HRGN hUpdate) const
 {
     CWindowDC dc(m_pBar);
     CZUVIDCStateSaver saved(dc);
+    ClipToUpdateRegion(dc, hUpdate);
     CRect rectClient;
     m_pBar->GetClientRect(rectClient);
     CRect rectWindow;
@@ -42,19 +67,6 @@ void CZUVIControlBarImpl::DrawNcArea() const
     m_pBar->ScreenToClient(rectWindow);
     rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
     dc.ExcludeClipRect(rectClient);
-    if ((m_pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
-    {
-        // Mirror a clip region set on the context into window coordinates.
-        CRgn region;
-        region.CreateRectRgn(0, 0, 0, 0);
-        if (::GetClipRgn(dc.GetSafeHdc(), HRGN(region.GetSafeHandle())) == 1)
-        {
-            CRect rectBox;
-            region.GetRgnBox(rectBox);
-            region.OffsetRgn(rectClient.Width() - rectBox.Width(), 0);
-            dc.SelectClipRgn(&region);
-        }
-    }
     rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     if (!m_pBar->IsParentPaintingBackground())
@@ -70,6 +82,22 @@ void CZUVIControlBarImpl::DrawNcArea() const
     if (ShowsGripper(m_pBar->GetBarStyle()) && !rectGripper.IsRectEmpty())
         pTheme->OnDrawBarGripper(&dc, rectGripper, (m_pBar->GetBarStyle() & CZUVIBaseControlBar::AlignHorizontal) != 0,
                                  m_pBar);
+}
+
+void CZUVIControlBarImpl::ClipToUpdateRegion(CDC& dc, HRGN hUpdate) const
+{
+    if (hUpdate == nullptr || hUpdate == HRGN(1))
+        return;
+    CRect rectWindow;
+    m_pBar->GetWindowRect(rectWindow);
+    CRgn region;
+    region.CreateRectRgn(0, 0, 0, 0);
+    if (::CombineRgn(HRGN(region.GetSafeHandle()), hUpdate, nullptr, RGN_COPY) == ERROR)
+        return;
+    region.OffsetRgn(-rectWindow.left, -rectWindow.top);
+    if ((m_pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
+        MirrorRegion(region, rectWindow.Width());
+    dc.SelectClipRgn(&region);
 }
 
 void CZUVIControlBarImpl::PaintParentBackground(CDC* pDC) const

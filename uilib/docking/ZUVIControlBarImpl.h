@@ -17,13 +17,16 @@ public:
 
     // WM_NCCALCSIZE: takes the borders and the gripper off the proposed client rectangle.
     void CalcNcSize(NCCALCSIZE_PARAMS* lpncsp) const;
-    // WM_NCPAINT: the border, the background under it and the gripper.
-    void DrawNcArea() const;
+    // WM_NCPAINT: the border, the background under it and the gripper, inside the message's update
+    // region (screen coordinates; null or 1 for the whole frame).
+    void DrawNcArea(HRGN hUpdate = nullptr) const;
     // Lets the bar's parent paint the background under the bar.
     void PaintParentBackground(CDC* pDC) const;
     // The gripper of a bar in a dock bar, in client or window coordinates; empty otherwise.
     void GetGripperRect(CRect& rectGripper, BOOL bClientCoords = FALSE) const;
 
 private:
+    void ClipToUpdateRegion(CDC& dc, HRGN hUpdate) const;
+
     CZUVIControlBar* m_pBar;
 };

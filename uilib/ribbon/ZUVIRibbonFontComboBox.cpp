@@ -57,17 +57,20 @@ int CZUVIFontDesc::GetImageIndex() const
     return 1;
 }
 
-LOGFONT CZUVIFontDesc::MakeLogFont(LONG nHeight) const
+BOOL CZUVIFontDesc::CreateFaceFont(CFont& font, const LOGFONT& lfBase) const
 {
-    LOGFONT lf{};
-    lf.lfHeight = nHeight;
+    if (m_nCharSet == SYMBOL_CHARSET)
+        return FALSE;
+    LOGFONT lf = lfBase;
+    // Four units larger, whichever sign the height has.
+    lf.lfHeight = lfBase.lfHeight < 0 ? lfBase.lfHeight - 4 : lfBase.lfHeight + 4;
     if (m_nCharSet != DEFAULT_CHARSET)
         lf.lfCharSet = m_nCharSet;
     // A longer name is cut, so the field always keeps its terminating zero.
     const int nCopy = std::min(m_strName.GetLength(), LF_FACESIZE - 1);
     ::wmemcpy(lf.lfFaceName, m_strName.GetString(), size_t(nCopy));
     lf.lfFaceName[nCopy] = 0;
-    return lf;
+    return font.CreateFontIndirect(&lf);
 }
 
 // ---- font combo box ----
@@ -175,16 +178,11 @@ BOOL CZUVIRibbonFontComboBox::OnDrawDropListItem(CDC* pDC, int nIndex, CRect rec
         m_imagesGlyphs.Draw(pDC, CRect(rect.left, rect.top, rect.left + sizeGlyph.cx, rect.bottom), nImage, 0, 1);
     rect.left += sizeGlyph.cx + nGap;
     CFont font;
-    if (m_bDrawUsingFont && pDesc->m_nCharSet != SYMBOL_CHARSET)
+    if (m_bDrawUsingFont)
     {
         LOGFONT lfDefault{};
         ZUVIGlobalData.regularFont.GetLogFont(&lfDefault);
-        // Four units larger, whichever sign the height has.
-        const LONG nHeight = lfDefault.lfHeight < 0 ? lfDefault.lfHeight - 4 : lfDefault.lfHeight + 4;
-        LOGFONT lf = pDesc->MakeLogFont(nHeight);
-        if (pDesc->m_nCharSet == DEFAULT_CHARSET)
-            lf.lfCharSet = lfDefault.lfCharSet;
-        font.CreateFontIndirect(&lf);
+        pDesc->CreateFaceFont(font, lfDefault);
     }
     CZUVIObjectSelector selectFont(*pDC, font.GetSafeHandle());
     pDC->DrawText(lpszText, -1, rect, DT_SINGLELINE | DT_VCENTER);

@@ -21,8 +21,9 @@ public:
     CString GetFullName() const;
     // The glyph of the font's kind; -1 for a font that is neither a device nor a TrueType font.
     int GetImageIndex() const;
-    // A font description of the given height for this face; the face name always ends inside its field.
-    LOGFONT MakeLogFont(LONG nHeight) const;
+    // The given font turned to this face, four units taller, in the face's own character set unless
+    // that is the default one. FALSE for a symbol font, whose glyphs would not spell its name.
+    BOOL CreateFaceFont(CFont& font, const LOGFONT& lfBase) const;
 
     const CString m_strName;
     const CString m_strScript;
@@ -57,7 +58,8 @@ public:
     BOOL OnDrawDropListItem(CDC* pDC, int nIndex, CRect rect, BOOL bHighlighted) override;
     CSize GetDropListItemSize(CDC* pDC, int nIndex, CSize sizeDefault) override;
 
-    // Draw the list's names in their own typefaces (off by default).
+    // Library-wide: font combo boxes, in the ribbon and in dialogs, draw the names in their own
+    // typefaces (off by default).
     static BOOL m_bDrawUsingFont;
 
 protected:

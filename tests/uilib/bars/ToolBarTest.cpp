@@ -257,6 +257,53 @@ TEST_F(ToolBarTest, PaintsEachButtonsImageAndGreysDisabledOnes)
     EXPECT_LT(std::abs(GetRValue(clrDisabled) - GetBValue(clrDisabled)), 40) << "greyed";
 }
 
+// The frame is painted only where the update region of WM_NCPAINT says, and never over the client.
+TEST_F(ToolBarTest, PaintsItsFrameOnlyInsideTheUpdateRegion)
+{
+    CTestToolBar& bar = m_bar;
+    CreateBar(bar);
+    PumpFor(100);
+    CRect rectWindow;
+    bar.GetWindowRect(rectWindow);
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    bar.ClientToScreen(rectClient);
+    ASSERT_LT(rectClient.bottom, rectWindow.bottom) << "the bar keeps a bottom border";
+
+    const COLORREF clrMarker = RGB(255, 0, 255);
+    const auto paintMarker = [&]
+    {
+        CWindowDC dc(&bar);
+        dc.FillSolidRect(0, 0, rectWindow.Width(), rectWindow.Height(), clrMarker);
+    };
+    const auto framePixel = [&](int x)
+    {
+        CWindowDC dc(&bar);
+        return dc.GetPixel(x, rectWindow.Height() - 1);
+    };
+    const auto clientPixel = [&]
+    {
+        CWindowDC dc(&bar);
+        return dc.GetPixel(rectWindow.Width() / 2, rectClient.top - rectWindow.top + 1);
+    };
+    const int xLeft = rectWindow.Width() / 4;
+    const int xRight = rectWindow.Width() * 3 / 4;
+
+    paintMarker();
+    CRgn leftHalf;
+    leftHalf.CreateRectRgn(rectWindow.left, rectWindow.top, rectWindow.CenterPoint().x, rectWindow.bottom);
+    bar.SendMessage(WM_NCPAINT, WPARAM(leftHalf.GetSafeHandle()));
+    EXPECT_NE(framePixel(xLeft), clrMarker);
+    EXPECT_EQ(framePixel(xRight), clrMarker);
+    EXPECT_EQ(clientPixel(), clrMarker);
+
+    paintMarker();
+    bar.SendMessage(WM_NCPAINT, 1);
+    EXPECT_NE(framePixel(xLeft), clrMarker);
+    EXPECT_NE(framePixel(xRight), clrMarker);
+    EXPECT_EQ(clientPixel(), clrMarker);
+}
+
 TEST_F(ToolBarTest, LargeIconsDoubleTheSizesOfBarsThatAllowThem)
 {
     CTestToolBar& bar = m_bar;

@@ -11,6 +11,7 @@
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
+#include "tests/support/AccessibleArguments.h"
 
 using namespace editstest;
 
@@ -169,21 +170,24 @@ TEST_F(ColorBarTest, ArrowKeysMoveTheHotCellAndEnterChoosesIt)
     EXPECT_EQ(m_owner.nClosed, 1);
 }
 
-TEST_F(ColorBarTest, EscapeAClickOutsideAndAnotherActiveWindowCloseWithoutAChoice)
+TEST_F(ColorBarTest, EscapeASystemKeyAClickOutsideAndAnotherActiveWindowCloseWithoutAChoice)
 {
     enum class Closing
     {
         Escape,
+        SystemKey,
         ClickOutside,
         Activation
     };
-    for (const Closing closing : {Closing::Escape, Closing::ClickOutside, Closing::Activation})
+    for (const Closing closing : {Closing::Escape, Closing::SystemKey, Closing::ClickOutside, Closing::Activation})
     {
         SCOPED_TRACE(int(closing));
         m_owner = RecordingOwner();
         ASSERT_NE(Open(kPalette[0]), nullptr);
         if (closing == Closing::Escape)
             SendKeys({VK_ESCAPE});
+        else if (closing == Closing::SystemKey)
+            SendKeys({VK_MENU});
         else if (closing == Closing::ClickOutside)
             ClickAt(HostToScreen(CPoint(380, 180)));
         else
@@ -378,6 +382,50 @@ TEST_F(ColorBarTest, TooltipsNameTheCellsColour)
     EXPECT_EQ(tipAt(kFirstCellIndex), strRed);
     EXPECT_EQ(tipAt(kFirstCellIndex + 2), strBlue);
     EXPECT_EQ(tipAt(kAutomaticIndex), CString(L"Automatic"));
+}
+
+// A hot cell shows the bar's command in the status bar; Enter puts the idle text back as it chooses.
+TEST_F(ColorBarTest, AHotCellShowsTheCommandsStatusTextAndEnterTheIdleText)
+{
+    constexpr UINT kCommand = 0x8123;
+    CZUVIColorBar* pBar = Open(kPalette[0], kCommand);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(::GetFocus(), pBar->GetSafeHwnd());
+    m_host.statusMessages.clear();
+    SendKeys({VK_RIGHT});
+    ASSERT_FALSE(m_host.statusMessages.empty());
+    EXPECT_EQ(m_host.statusMessages.back(), WPARAM(kCommand));
+    SendKeys({VK_RETURN});
+    ASSERT_TRUE(WaitForClosing());
+    EXPECT_EQ(m_host.statusMessages.back(), WPARAM(AFX_IDS_IDLEMESSAGE));
+}
+
+// A screen reader hears the bar by its window text ("ColorPicker" without one), a cell by its
+// colour's name and a button by its text; children count visible buttons from 1.
+TEST_F(ColorBarTest, AccessibleNamesAreTheBarsTextAndEachCellsColour)
+{
+    using acctest::Child;
+    using acctest::Take;
+    CZUVIColorBar* pBar = Open(kPalette[0]);
+    ASSERT_NE(pBar, nullptr);
+    const auto nameOf = [&](VARIANT child, HRESULT hrExpected)
+    {
+        BSTR name = nullptr;
+        EXPECT_EQ(pBar->get_accName(child, &name), hrExpected) << child.lVal;
+        return Take(name);
+    };
+    pBar->SetWindowText(L"");
+    EXPECT_EQ(nameOf(Child(CHILDID_SELF), S_OK), CString(L"ColorPicker"));
+    pBar->SetWindowText(L"Fill");
+    EXPECT_EQ(nameOf(Child(CHILDID_SELF), S_OK), CString(L"Fill"));
+
+    CString strRed, strBlue;
+    ASSERT_TRUE(CZUVIColor::GetColorName(kPalette[0], strRed));
+    ASSERT_TRUE(CZUVIColor::GetColorName(kPalette[2], strBlue));
+    EXPECT_EQ(nameOf(Child(kAutomaticIndex + 1), S_OK), CString(L"Automatic"));
+    EXPECT_EQ(nameOf(Child(kFirstCellIndex + 1), S_OK), strRed);
+    EXPECT_EQ(nameOf(Child(kFirstCellIndex + 3), S_OK), strBlue);
+    EXPECT_EQ(nameOf(Child(1, VT_BSTR), S_FALSE), CString());
 }
 
 // The margins frame the cells: wider margins make a wider bar and move the first cell in.

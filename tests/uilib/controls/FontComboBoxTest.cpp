@@ -1,8 +1,11 @@
 // The stand-alone font combo box lists the system's own fonts (as the platform enumerates them) at
-// creation, each item carrying its font's description, and selects a font by typing.
+// creation, each item carrying its font's description, selects a font by typing, and can draw each
+// name in its own typeface.
 #include "uilib/controls/ZUVIFontComboBox.h"
 #include "uilib/controls/ZUVIToolbarFontCombo.h"
 #include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
@@ -180,3 +183,144 @@ TEST(ToolbarFontList, EnumeratedFontsAreKeptByKindFilterAndNameInOrder)
     EXPECT_EQ(names, (std::vector<CString>{L"Alpha Open", L"Beta Type1", L"Gamma Device", L"Zeta"}));
 }
 }  // namespace font_list_test
+
+namespace own_face_test
+{
+// Turns the library's own-typeface switch on for one scope.
+class OwnFaceSwitch
+{
+public:
+    explicit OwnFaceSwitch(BOOL bOn) : m_bWas(CZUVIRibbonFontComboBox::m_bDrawUsingFont)
+    {
+        CZUVIRibbonFontComboBox::m_bDrawUsingFont = bOn;
+    }
+    ~OwnFaceSwitch() { CZUVIRibbonFontComboBox::m_bDrawUsingFont = m_bWas; }
+
+private:
+    const BOOL m_bWas;
+};
+
+LOGFONT LogFontOf(CFont& font)
+{
+    LOGFONT lf{};
+    font.GetLogFont(&lf);
+    return lf;
+}
+
+// Rows between the first and the last that hold a pixel unlike the top-left one.
+int InkHeight(CDC& dc, const CRect& rect)
+{
+    const COLORREF clrBack = dc.GetPixel(rect.left, rect.top);
+    int nTop = -1;
+    int nBottom = -1;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            if (dc.GetPixel(x, y) != clrBack)
+            {
+                nTop = nTop < 0 ? y : nTop;
+                nBottom = y;
+                break;
+            }
+    return nTop < 0 ? 0 : nBottom - nTop + 1;
+}
+}  // namespace own_face_test
+
+using namespace own_face_test;
+
+// The item's face is made from the box's font (the library's regular font when the box has none):
+// four units taller, in the item's character set unless that is the default one, never for symbol
+// faces, and only while the library asks for it.
+TEST_F(FontComboBoxTest, ItemFontTakesTheFaceFromTheItemAndTheRestFromTheBox)
+{
+    const CZUVIFontDesc greek(L"Greek Face", L"Greek", GREEK_CHARSET, 0, TRUETYPE_FONTTYPE, 0);
+    const CZUVIFontDesc plain(CString(L'W', 45), L"", DEFAULT_CHARSET, 0, TRUETYPE_FONTTYPE, 0);
+    const CZUVIFontDesc symbol(L"Symbol Face", L"Symbol", SYMBOL_CHARSET, 0, TRUETYPE_FONTTYPE, 0);
+    CFont font;
+    {
+        OwnFaceSwitch off(FALSE);
+        EXPECT_FALSE(m_box.CreateItemFont(font, greek));
+    }
+    OwnFaceSwitch on(TRUE);
+    m_box.SendMessage(WM_SETFONT, 0);
+    LOGFONT lfRegular{};
+    ZUVIGlobalData.regularFont.GetLogFont(&lfRegular);
+    ASSERT_TRUE(m_box.CreateItemFont(font, plain));
+    LOGFONT lf = LogFontOf(font);
+    EXPECT_EQ(lf.lfHeight, lfRegular.lfHeight < 0 ? lfRegular.lfHeight - 4 : lfRegular.lfHeight + 4);
+    EXPECT_EQ(lf.lfCharSet, lfRegular.lfCharSet);
+    EXPECT_EQ(CString(lf.lfFaceName), CString(L'W', LF_FACESIZE - 1));
+    font.DeleteObject();
+
+    CFont boxFont;
+    ASSERT_TRUE(boxFont.CreateFont(-20, 0, 0, 0, FW_BOLD, TRUE, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, L"Tahoma"));
+    m_box.SetFont(&boxFont, FALSE);
+    ASSERT_TRUE(m_box.CreateItemFont(font, greek));
+    lf = LogFontOf(font);
+    EXPECT_EQ(lf.lfHeight, -24);
+    EXPECT_EQ(lf.lfWeight, FW_BOLD);
+    EXPECT_TRUE(lf.lfItalic);
+    EXPECT_EQ(lf.lfCharSet, GREEK_CHARSET);
+    EXPECT_EQ(CString(lf.lfFaceName), CString(L"Greek Face"));
+    font.DeleteObject();
+
+    EXPECT_FALSE(m_box.CreateItemFont(font, symbol));
+    EXPECT_EQ(font.GetSafeHandle(), nullptr);
+    m_box.SendMessage(WM_SETFONT, 0);
+}
+
+// With the switch on, a box made then has items four pixels taller, draws a name larger in its own
+// face, and leaves the device context's font and the process's GDI objects as it found them.
+TEST_F(FontComboBoxTest, NamesInTheirOwnFaceAreDrawnTallerWithoutLeaking)
+{
+    const auto nPlainHeight = m_box.SendMessage(CB_GETITEMHEIGHT, 0);
+    CZUVIFontComboBox ownFaces;
+    {
+        OwnFaceSwitch on(TRUE);
+        ASSERT_TRUE(
+            ownFaces.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                            CRect(260, 10, 500, 300), &m_host, kFontComboId + 1));
+    }
+    EXPECT_EQ(ownFaces.SendMessage(CB_GETITEMHEIGHT, 0), nPlainHeight + 4);
+
+    // The regular font's own face, so that only the size tells the two drawings apart.
+    LOGFONT lfRegular{};
+    ZUVIGlobalData.regularFont.GetLogFont(&lfRegular);
+    const int nItem = m_box.FindStringExact(-1, lfRegular.lfFaceName);
+    ASSERT_NE(nItem, CB_ERR) << CStringA(lfRegular.lfFaceName).GetString();
+    m_box.SendMessage(WM_SETFONT, WPARAM(ZUVIGlobalData.regularFont.GetSafeHandle()));
+
+    CClientDC screen(nullptr);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    const CRect rect(0, 0, 240, 40);
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rect.Width(), rect.Height()));
+    CZUVIObjectSelector selectBitmap(dc, &bitmap);
+    const HGDIOBJ hFontBefore = dc.GetCurrentFont()->GetSafeHandle();
+    const auto drawnHeight = [&](BOOL bOwnFace)
+    {
+        OwnFaceSwitch turn(bOwnFace);
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = ODT_COMBOBOX;
+        dis.itemID = UINT(nItem);
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.hwndItem = m_box.GetSafeHwnd();
+        dis.hDC = dc.GetSafeHdc();
+        dis.rcItem = rect;
+        dis.itemData = m_box.GetItemData(nItem);
+        m_box.DrawItem(&dis);
+        // Right of the type glyph, so that only the name is measured.
+        return InkHeight(dc, CRect(rect.left + ZUVIGlobalUtils.ScaleForDpi(24), rect.top, rect.right, rect.bottom));
+    };
+    const int nPlainInk = drawnHeight(FALSE);
+    const int nOwnInk = drawnHeight(TRUE);
+    EXPECT_GT(nPlainInk, 0);
+    EXPECT_GE(nOwnInk, nPlainInk + 2);
+
+    const DWORD nObjectsBefore = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    for (int i = 0; i < 20; ++i)
+        drawnHeight(TRUE);
+    EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), nObjectsBefore);
+    EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), hFontBefore);
+    ownFaces.DestroyWindow();
+}

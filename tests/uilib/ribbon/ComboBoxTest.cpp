@@ -91,9 +91,16 @@ TEST(RibbonFontCombo, FaceNamesStayTerminatedAndDescriptionsNameTheirKind)
 {
     const CString strLong(L'W', 45);
     const CZUVIFontDesc desc(strLong, L"", ANSI_CHARSET, 0, TRUETYPE_FONTTYPE, 0);
-    const LOGFONT lf = desc.MakeLogFont(-12);
+    LOGFONT lfBase{};
+    lfBase.lfHeight = -12;
+    lfBase.lfCharSet = DEFAULT_CHARSET;
+    CFont font;
+    ASSERT_TRUE(desc.CreateFaceFont(font, lfBase));
+    LOGFONT lf{};
+    font.GetLogFont(&lf);
     EXPECT_EQ(size_t(LF_FACESIZE - 1), ::wcsnlen(lf.lfFaceName, LF_FACESIZE));
     EXPECT_EQ(ANSI_CHARSET, lf.lfCharSet);
+    EXPECT_EQ(-16, lf.lfHeight);
 
     const struct
     {
