@@ -27,6 +27,7 @@ ON_WM_TIMER()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_CANCELMODE()
+ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
 namespace menu_bar
@@ -43,9 +44,9 @@ CZUVIToolbarButton* NewSeparator()
     return pButton;
 }
 
-// A button for one top-level item: a separator, a menu button for a sub-menu, a text button for a
-// command.
-CZUVIToolbarButton* ButtonForItem(HMENU hMenu, int nIndex, BOOL bWithText)
+// A button for one top-level item: a separator, a menu button of the bar's class for a sub-menu, a
+// text button for a command.
+CZUVIToolbarButton* ButtonForItem(HMENU hMenu, int nIndex, BOOL bWithText, CRuntimeClass* pMenuButtonClass)
 {
     const UINT uiID = ::GetMenuItemID(hMenu, nIndex);
     HMENU hSubMenu = ::GetSubMenu(hMenu, nIndex);
@@ -63,7 +64,8 @@ CZUVIToolbarButton* ButtonForItem(HMENU hMenu, int nIndex, BOOL bWithText)
     {
         // A sub-menu that can be torn off carries its bar id in front of its text.
         const UINT uiTearOffId = g_pTearOffIdPool != nullptr ? CZUVITearOffIdPool::DecodeMenuText(strText) : 0;
-        auto* pMenuButton = new CZUVIToolbarMenuButton(0, hSubMenu, -1, strText);
+        auto* pMenuButton = static_cast<CZUVIToolbarMenuButton*>(pMenuButtonClass->CreateObject());
+        pMenuButton->Initialize(0, hSubMenu, -1, strText);
         pMenuButton->SetTearOffId(uiTearOffId);
         pButton = pMenuButton;
     }
@@ -77,7 +79,7 @@ CZUVIToolbarButton* ButtonForItem(HMENU hMenu, int nIndex, BOOL bWithText)
 }
 }  // namespace menu_bar
 
-CZUVIMenuBar::CZUVIMenuBar()
+CZUVIMenuBar::CZUVIMenuBar() : m_pMenuButtonClass(RUNTIME_CLASS(CZUVIToolbarMenuButton))
 {
     // Items are laid out, painted and announced to accessibility clients as menu items.
     m_bMenuMode = TRUE;
@@ -88,8 +90,17 @@ BOOL CZUVIMenuBar::IsMenuModeButton(CZUVIToolbarButton* pButton) const
     return pButton != nullptr && pButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarMenuButton));
 }
 
+void CZUVIMenuBar::SetMenuButtonClass(CRuntimeClass* pClass)
+{
+    if (pClass != nullptr && pClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIToolbarMenuButton)) &&
+        pClass->m_pfnCreateObject != nullptr)
+        m_pMenuButtonClass = pClass;
+}
+
 CZUVIMenuBar::~CZUVIMenuBar()
 {
+    if (m_bDropSavedContents && m_hMenu != nullptr)
+        g_menuHash.RemoveButtons(m_hMenu);
     if (m_hMenu != nullptr && ::IsMenu(m_hMenu))
         ::DestroyMenu(m_hMenu);
 }
@@ -112,7 +123,27 @@ int CZUVIMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     strName.LoadString(IDS_ZUVI_MENU_BAR_TITLE);
     SetWindowText(strName);
     m_dwBarStyle |= menu_bar::kHideInPlace;
+    MeasureWindowButtons();
     return 0;
+}
+
+void CZUVIMenuBar::MeasureWindowButtons()
+{
+    const int nSide = ::GetSystemMetrics(SM_CXMENUSIZE);
+    CRect rect(0, 0, nSide, nSide);
+    CWindowDC dcScreen(nullptr);
+    CDC dc;
+    if (dc.CreateCompatibleDC(&dcScreen))
+        ::DrawFrameControl(dc.GetSafeHdc(), rect, DFC_CAPTION, DFCS_CAPTIONCLOSE | DFCS_ADJUSTRECT);
+    m_sizeWindowButton = rect.Size();
+}
+
+void CZUVIMenuBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CZUVIToolBar::OnSettingChange(uFlags, lpszSection);
+    MeasureWindowButtons();
+    AdjustLayout();
+    Invalidate();
 }
 
 void CZUVIMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpdate)
@@ -152,7 +183,7 @@ void CZUVIMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpda
         RemoveAllButtons();
         const int nCount = ::GetMenuItemCount(hMenu);
         for (int i = 0; i < nCount; i++)
-            InsertButton(menu_bar::ButtonForItem(hMenu, i, TRUE));
+            InsertButton(menu_bar::ButtonForItem(hMenu, i, TRUE, m_pMenuButtonClass));
     }
     PutBackAddedButtons();
     if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, m_pParentWnd); pMDIFrame != nullptr && bChildButtonsWereShown)
@@ -242,7 +273,7 @@ int CZUVIMenuBar::PlaceChildWindowButtons(CRect rectClient)
     const BOOL bHorz = IsHorizontal();
     if (!bHorz)
         rectClient.bottom -= m_cyTopBorder + m_cyBottomBorder;
-    const CSize sizeButton(::GetSystemMetrics(SM_CXMENUSIZE), ::GetSystemMetrics(SM_CYMENUSIZE));
+    const CSize sizeButton = m_sizeWindowButton;
     const int nLast = GetButtonCount() - 1 - (GetChevronButton() != nullptr ? 1 : 0);
     CRect rect(rectClient.BottomRight() - sizeButton, sizeButton);
     int nLeft = rectClient.right;
@@ -284,6 +315,40 @@ void CZUVIMenuBar::AddChildWindowButtons(CWnd* pChildFrame)
     append(SC_CLOSE, bCloseOff ? CZUVIToolbarButton::StateDisabled : 0);
 }
 
+void CZUVIMenuBar::RestoreOriginalButtons()
+{
+    HMENU hNew =
+        m_uiDefMenuResId != 0 ? ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_uiDefMenuResId)) : nullptr;
+    if (hNew == nullptr)
+        return;
+    const HMENU hOld = m_hDefaultMenu;
+    const HMENU hShow = m_hMenu != hOld ? m_hMenu : hNew;
+    const BOOL bChildButtonsShown = m_bChildButtonsShown;
+    if (bChildButtonsShown)
+        ShowChildWindowButtons(FALSE, nullptr, FALSE);
+    OnMenuChanged(hNew);
+    BuildFromMenu(hNew, TRUE, TRUE);
+    g_menuHash.SaveButtons(hNew, this);
+    if (m_pParentWnd != nullptr && m_pParentWnd->m_hMenuDefault == hOld)
+        m_pParentWnd->m_hMenuDefault = hNew;
+    if (hShow != hNew)
+        BuildFromMenu(hShow, FALSE, FALSE);
+    if (hOld != nullptr && hOld != hNew)
+    {
+        g_menuHash.RemoveButtons(hOld);
+        ::DestroyMenu(hOld);
+    }
+    if (bChildButtonsShown)
+        RefreshChildWindowButtons(TRUE);
+    else if (m_pParentWnd != nullptr)
+        m_pParentWnd->RecalcLayout();
+    if (GetSafeHwnd() != nullptr)
+    {
+        AdjustLayout();
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+}
+
 BOOL CZUVIMenuBar::LoadMenuResource(UINT uiMenuResId)
 {
     // The toolbar state compares these default buttons with the ones saved beside the user's
@@ -297,7 +362,7 @@ BOOL CZUVIMenuBar::LoadMenuResource(UINT uiMenuResId)
     {
         const int nCount = ::GetMenuItemCount(hMenu);
         for (int i = 0; i < nCount; i++)
-            defaults.AddTail(menu_bar::ButtonForItem(hMenu, i, FALSE));
+            defaults.AddTail(menu_bar::ButtonForItem(hMenu, i, FALSE, m_pMenuButtonClass));
         ::DestroyMenu(hMenu);
     }
     SetOriginalButtons(defaults);
@@ -598,4 +663,46 @@ int CZUVIMenuBar::GetDropSide(const CZUVIToolbarButton* pButton) const
     if (nWrappedBefore == 0)
         return DropAbove;
     return DropBelow;
+}
+
+// --- customize drops -----------------------------------------------------------------------------
+
+int CZUVIMenuBar::FirstEndButton() const
+{
+    int nFirst = -1;
+    for (const auto& pAdded : m_addedButtons)
+    {
+        int nIndex = -1;
+        if (FindAddedCopy(pAdded.get(), &nIndex) != nullptr && (nFirst < 0 || nIndex < nFirst))
+            nFirst = nIndex;
+    }
+    if (nFirst < 0 && m_bChildButtonsShown && m_nChildWindowButtons > 0)
+        nFirst = GetButtonCount() - m_nChildWindowButtons - (GetChevronButton() != nullptr ? 1 : 0);
+    return nFirst;
+}
+
+int CZUVIMenuBar::FindDropIndex(CPoint point, CRect& rectMarker)
+{
+    const int nIndex = CZUVIToolBar::FindDropIndex(point, rectMarker);
+    if (nIndex < 0)
+        return nIndex;
+    if (nIndex == 0 && m_bChildButtonsShown && m_hChildSysMenu != nullptr)
+    {
+        rectMarker.SetRectEmpty();
+        return -1;
+    }
+    const int nFirstEnd = FirstEndButton();
+    if (nFirstEnd < 0 || nIndex <= nFirstEnd)
+        return nIndex;
+    // The marker stands at the right edge of the last item of the menu itself.
+    rectMarker.SetRectEmpty();
+    if (const CZUVIToolbarButton* pLast = GetButton(nFirstEnd - 1))
+    {
+        const CRect rect = pLast->Rect();
+        rectMarker.SetRect(rect.right, rect.top, rect.right, rect.bottom);
+        CRect rectClient;
+        GetClientRect(rectClient);
+        ThickenMarker(rectMarker, rectClient, TRUE);
+    }
+    return nFirstEnd;
 }

@@ -61,10 +61,20 @@ public:
     virtual BOOL LoadMenuResource(UINT uiMenuResId);
     // Called with the new default menu after a reset.
     virtual void OnMenuChanged(HMENU) {}
+    // Loads the default menu afresh from its resource and forgets the user's items of the old one,
+    // which is destroyed; the bar goes on showing the menu it showed. Nothing happens without a
+    // resource.
+    void RestoreOriginalButtons() override;
     HMENU GetHMenu() const { return m_hMenu; }
     HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
     void SetDefaultMenuResId(UINT uiResId) { m_uiDefMenuResId = uiResId; }
     CFrameWnd* GetParentFrame() const { return m_pParentWnd; }
+    // The class of the menu buttons made for sub-menus: a creatable kind of menu button; any other
+    // class is refused.
+    void SetMenuButtonClass(CRuntimeClass* pClass);
+    CRuntimeClass* GetMenuButtonClass() const { return m_pMenuButtonClass; }
+    // When set, the user's items of the menu on show are forgotten with the bar.
+    void SetDropSavedContents(BOOL bDrop) { m_bDropSavedContents = bDrop; }
 
     // A sub-menu item has no tooltip; a command item's is its text in the current menu.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
@@ -84,6 +94,8 @@ public:
     int GetRowHeight() const override;
     // The window buttons sit at the bar's far end, whatever room the menu items leave.
     void RepositionButtons() override;
+    // The size of one window button: the system's menu-button square less its frame edge.
+    CSize GetWindowButtonSize() const { return m_sizeWindowButton; }
     // -1 unless the bar floats and its buttons wrap into rows; then where the button's popup opens.
     int GetDropSide(const CZUVIToolbarButton* pButton) const;
     BOOL HasWrappedButtons() const;
@@ -116,6 +128,9 @@ public:
     void HideShownOnDemand();
     BOOL HasMnemonic(UINT nChar) const { return FindMnemonic(nChar) >= 0; }
     void OnCustomizeModeChanged(BOOL bCustomize) override;
+    // Nothing goes in front of a maximized child's system button, among its window buttons or
+    // after the buttons the application added.
+    int FindDropIndex(CPoint point, CRect& rectMarker) override;
 
     // --- personalised menus ---
     static void SetShowAllCommands(BOOL bShowAll) { s_bShowAllCommands = bShowAll; }
@@ -155,6 +170,10 @@ protected:
     void PlaceAddedButtons(const CRect& rectClient, int nRight);
     // Places the window buttons from the bar's far end; answers the left edge they leave free.
     int PlaceChildWindowButtons(CRect rectClient);
+    void MeasureWindowButtons();
+    // The first button that stays at the bar's far end (an added button's copy or a window
+    // button), or -1.
+    int FirstEndButton() const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -167,8 +186,10 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnCancelMode();
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     DECLARE_MESSAGE_MAP()
 
+    BOOL m_bDropSavedContents = FALSE;
     CFrameWnd* m_pParentWnd = nullptr;
     HMENU m_hMenu = nullptr;
     HMENU m_hDefaultMenu = nullptr;
@@ -180,7 +201,9 @@ protected:
     BOOL m_bShownTemporarily = FALSE;
     BOOL m_bChildButtonsShown = FALSE;
     int m_nChildWindowButtons = 0;
+    CSize m_sizeWindowButton;
     HMENU m_hChildSysMenu = nullptr;
+    CRuntimeClass* m_pMenuButtonClass;
     // The buttons the application added, owned; the bar shows copies of them.
     std::vector<std::unique_ptr<CZUVIToolbarButton>> m_addedButtons;
 

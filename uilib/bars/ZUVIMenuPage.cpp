@@ -260,34 +260,22 @@ void CZUVIMenuPage::OnResetFrameMenu()
 
 void CZUVIMenuPage::ResetDefaultMenu()
 {
-    HMENU hOldMenu = m_pMenuBar->GetDefaultMenu();
-    const UINT uiResId = m_pMenuBar->GetDefaultMenuResId();
-    HMENU hNewMenu = uiResId != 0 ? ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(uiResId)) : nullptr;
-    if (hNewMenu != nullptr)
+    const HMENU hOldMenu = m_pMenuBar->GetDefaultMenu();
+    m_pMenuBar->RestoreOriginalButtons();
+    const HMENU hNewMenu = m_pMenuBar->GetDefaultMenu();
+    if (hNewMenu != hOldMenu)
     {
-        m_pMenuBar->OnMenuChanged(hNewMenu);
-        m_pMenuBar->BuildFromMenu(hNewMenu, TRUE, FALSE);
-        if (m_pParentFrame != nullptr)
-        {
-            if (m_pParentFrame->SendMessage(ZUVITOOLBAR_RESETMENU, uiResId) != 0)
-                m_pMenuBar->AdjustLayout();
-            m_pParentFrame->m_hMenuDefault = hNewMenu;
-        }
-        g_menuHash.SaveButtons(hNewMenu, m_pMenuBar);
-        if (m_bDefaultMenuActive)
+        if (m_pParentFrame != nullptr &&
+            m_pParentFrame->SendMessage(ZUVITOOLBAR_RESETMENU, m_pMenuBar->GetDefaultMenuResId()) != 0)
+            m_pMenuBar->AdjustLayout();
+        // The old handle is gone: nothing may keep showing or saving it.
+        if (m_bDefaultMenuActive || m_hMenuAtOpening == hOldMenu)
             m_hMenuAtOpening = hNewMenu;
-        // The old handle is destroyed below: nothing may keep showing or saving it.
         if (m_hMenuShown == hOldMenu)
             m_hMenuShown = hNewMenu;
     }
     if (m_pParentFrame != nullptr)
         m_pParentFrame->OnUpdateFrameMenu(m_hMenuAtOpening);
-    // Without a resource to reload, the old menu is still the one shown: it must stay.
-    if (hNewMenu != nullptr && hOldMenu != nullptr)
-    {
-        g_menuHash.RemoveButtons(hOldMenu);
-        ::DestroyMenu(hOldMenu);
-    }
     m_pMenuBar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

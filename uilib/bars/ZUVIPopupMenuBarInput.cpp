@@ -356,9 +356,9 @@ void CZUVIPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point)
     GetClientRect(rectClient);
     if (rectClient.PtInRect(point) || IsCustomizeMode())
     {
+        // A disabled item becomes hot; a separator leaves no item hot.
         const int nHit = HitTestButton(point);
-        if (nHit >= 0)
-            SetHotButton(nHit);
+        SetHotButton(nHit);
         // The item the pointer comes to rest on, hot or not, is announced when the timer ends.
         if (ZUVIGlobalData.accessibilityEnabled && nHit >= 0 && nHit != m_iAccHotItem)
         {

@@ -2,6 +2,8 @@
 
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIMenuButton.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
 
 void CZUVIParentWndPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, BOOL)
 {
@@ -51,7 +53,8 @@ void CZUVIParentEditPtr::CloseControlPopup()
 
 void CZUVIParentEditPtr::OnPopupDestroyed()
 {
-    RedrawControl();
+    if (HasControlWindow())
+        static_cast<CZUVIEdit*>(m_pControl)->OnPopupDialogDestroyed();
 }
 
 CZUVIParentMenuButtonPtr::CZUVIParentMenuButtonPtr(CZUVIMenuButton* pButton) : CZUVIParentWndPtr(pButton) {}
@@ -66,4 +69,48 @@ void CZUVIParentMenuButtonPtr::OnPopupDestroyed()
     if (HasControlWindow())
         static_cast<CZUVIMenuButton*>(m_pControl)->m_pPopupDlg = nullptr;
     RedrawControl();
+}
+
+// A button on a panel is in no menu that its choice would close: its dialog's menu closes here, once
+// the dialog's own handling is over.
+void CZUVIParentRibbonButtonPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, BOOL)
+{
+    if (m_pButton == nullptr)
+        return;
+    CZUVIPopupMenu* pPopup = m_pButton->GetPopupMenu();
+    m_pButton->OnMenuChoice(lpszText, bOK);
+    if (pPopup != nullptr && ::IsWindow(pPopup->GetSafeHwnd()))
+        pPopup->PostMessage(WM_CLOSE);
+}
+
+void CZUVIParentRibbonButtonPtr::OnPopupDestroyed()
+{
+    if (m_pButton == nullptr)
+        return;
+    if (m_pButton->GetPopupMenu() != nullptr)
+        m_pButton->SetDroppedDown(static_cast<CZUVIPopupMenu*>(nullptr));
+    m_pButton->Redraw();
+}
+
+// The menu part of a split button, else the whole button.
+CWnd* CZUVIParentRibbonButtonPtr::GetParentRect(RECT* pRect)
+{
+    CWnd* pHost = m_pButton != nullptr ? m_pButton->GetParentWnd() : nullptr;
+    if (pHost == nullptr || !::IsWindow(pHost->GetSafeHwnd()))
+        return nullptr;
+    if (pRect != nullptr)
+        *pRect = m_pButton->GetMenuRect().IsRectEmpty() ? m_pButton->GetRect() : m_pButton->GetMenuRect();
+    return pHost;
+}
+
+void CZUVIParentRibbonButtonPtr::GetParentText(CString& text)
+{
+    if (m_pButton != nullptr)
+        text = m_pButton->GetEditText();
+}
+
+void CZUVIParentRibbonButtonPtr::SetParentText(const CString& text)
+{
+    if (m_pButton != nullptr)
+        m_pButton->SetEditText(text);
 }

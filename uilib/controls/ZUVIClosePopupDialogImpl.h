@@ -8,6 +8,7 @@
 
 class CZUVIEdit;
 class CZUVIMenuButton;
+class CZUVIRibbonButton;
 
 class CZUVIClosePopupDialogImpl
 {
@@ -64,4 +65,21 @@ public:
 
 protected:
     void CloseControlPopup() override;
+};
+
+// The back-pointer to a ribbon button: an element without a window of its own, placed in the window
+// that hosts it.
+class CZUVIParentRibbonButtonPtr : public CZUVIClosePopupDialogImpl
+{
+public:
+    explicit CZUVIParentRibbonButtonPtr(CZUVIRibbonButton* pButton) : m_pButton(pButton) {}
+
+    void ClosePopup(LPCTSTR lpszText, BOOL bOK, BOOL bContinueEditing) override;
+    void OnPopupDestroyed() override;
+    CWnd* GetParentRect(RECT* pRect) override;
+    void GetParentText(CString& text) override;
+    void SetParentText(const CString& text) override;
+
+private:
+    CZUVIRibbonButton* m_pButton;
 };

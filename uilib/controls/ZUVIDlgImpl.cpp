@@ -636,12 +636,11 @@ BOOL CZUVIDlgImpl::PreTranslateMouseWheel(MSG* pMsg)
 
 BOOL CZUVIDlgImpl::ProcessMouseClick(POINT ptScreen)
 {
-    CWnd* pMenu = CurrentMenuWindow();
-    if (CZUVIToolBar::IsCustomizeMode() || pMenu == nullptr)
+    CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+    if (CZUVIToolBar::IsCustomizeMode() || !DlgImplIsLiveWindow(pMenu))
         return FALSE;
-    CRect rectMenu;
-    pMenu->GetWindowRect(rectMenu);
-    if (rectMenu.PtInRect(ptScreen))
+    // The menu decides what lies inside it: a list dropped from a dialog it holds does.
+    if (pMenu->HitTest(ptScreen) != CZUVIPopupMenu::HitOutside)
         return FALSE;
     pMenu->SendMessage(WM_CLOSE);
     if (HasOwnerWindow())

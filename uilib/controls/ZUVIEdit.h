@@ -16,7 +16,7 @@
 class CToolTipCtrl;
 class CZUVICalculator;
 class CZUVICalculatorPopup;
-class CZUVIEditPopup;
+class CZUVIPopupMenu;
 class CZUVIEditCompletionSource;
 class CZUVIEditDropDownList;
 
@@ -102,6 +102,7 @@ public:
     // The popups tell the edit when they are deactivated and when their window goes.
     void OnPopupDeactivated();
     void OnPopupClosed(CWnd* pPopup);
+    void OnPopupDialogDestroyed();
 
     // --- auto-complete list: the owner fills it in answer to "RUVO_EDIT_ON_FILL_AUTOCOMPLETE_LIST" ---
     void ShowAutoCompleteList(const CStringList& list);
@@ -269,7 +270,7 @@ protected:
     UINT m_nPopupDlgTemplateId = 0;
     // The dialog of the open popup and its popup window; not owned.
     CWnd* m_pPopupDlg = nullptr;
-    CZUVIEditPopup* m_pDlgPopup = nullptr;
+    CZUVIPopupMenu* m_pDlgPopup = nullptr;
     BOOL m_bPopupDlgResizable = FALSE;
     BOOL m_bPopupDlgRightAligned = FALSE;
     // A press on the button took the activation from an open popup, which closes by itself: the

@@ -157,12 +157,13 @@ void CZUVIEdit::OnPopupClosed(CWnd* pPopup)
 {
     if (pPopup == m_pCalcPopup)
         m_pCalcPopup = nullptr;
-    if (pPopup == m_pDlgPopup)
-    {
-        m_pDlgPopup = nullptr;
-        m_pPopupDlg = nullptr;
-        RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
-    }
+}
+
+void CZUVIEdit::OnPopupDialogDestroyed()
+{
+    m_pDlgPopup = nullptr;
+    m_pPopupDlg = nullptr;
+    RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
 void CZUVIEdit::ClosePopups()

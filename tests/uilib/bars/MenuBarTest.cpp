@@ -20,6 +20,13 @@ using barstest::CBarsTestFrame;
 
 constexpr LPCTSTR kStatePath = L"SOFTWARE\\DapplinTests\\MenuBar\\";
 
+// The menu buttons an application's bar makes for sub-menus.
+class OwnMenuButton : public CZUVIToolbarMenuButton
+{
+    DECLARE_DYNCREATE(OwnMenuButton)
+};
+IMPLEMENT_DYNCREATE(OwnMenuButton, CZUVIToolbarMenuButton)
+
 class MenuBarTest : public ::testing::Test
 {
 protected:
@@ -551,6 +558,74 @@ TEST_F(MenuBarTest, AnAddedHelpBoxStaysAtTheRightEndThroughRebuildsAndIsNeverSav
     ASSERT_TRUE(m_pBar->SaveState(kStatePath));
     ASSERT_TRUE(m_pBar->LoadState(kStatePath));
     expectHelpBoxAtTheEnd();
+}
+
+TEST_F(MenuBarTest, ADropAfterAnAddedButtonLandsInFrontOfIt)
+{
+    m_pBar->AddButtonAtEnd(new CZUVIHelpComboBoxButton(ID_MENU_TEST_STATUS, 120));
+    m_pBar->AdjustLayout();
+    const int nHelp = IndexOfText(L"&Help");
+    const int nBox = m_pBar->GetButtonCount() - 1;
+    ASSERT_EQ(nBox, nHelp + 1);
+    const CRect rectHelp = m_pBar->GetButton(nHelp)->Rect();
+    const CRect rectBox = m_pBar->GetButton(nBox)->Rect();
+    struct Case
+    {
+        const char* name;
+        CPoint point;
+        int nIndex;
+        int xMarker;
+    };
+    const int y = rectHelp.CenterPoint().y;
+    for (const Case& c : {Case{"on an item", CPoint(rectHelp.left + 2, y), nHelp, rectHelp.left},
+                          Case{"on the box", CPoint(rectBox.right - 2, rectBox.CenterPoint().y), nBox, rectHelp.right}})
+    {
+        SCOPED_TRACE(c.name);
+        CRect rectMarker;
+        EXPECT_EQ(m_pBar->FindDropIndex(c.point, rectMarker), c.nIndex);
+        EXPECT_LE(rectMarker.left, c.xMarker);
+        EXPECT_GE(rectMarker.right, c.xMarker);
+    }
+}
+
+TEST_F(MenuBarTest, AResetReloadsTheDefaultMenuAndKeepsShowingTheMenuShown)
+{
+    m_pBar->SetDefaultMenuResId(IDR_MENU_TEST_MAIN);
+    const std::vector<CString> full = Texts();
+    const HMENU hOld = m_pBar->GetDefaultMenu();
+    ASSERT_EQ(m_pBar->GetHMenu(), hOld);
+    ASSERT_TRUE(m_pBar->RemoveButton(IndexOfText(L"&View")));
+
+    // Another menu is on show: the reset leaves it there and the default menu comes back whole.
+    HMENU hOther = ::CreateMenu();
+    ::AppendMenu(hOther, MF_STRING, ID_MENU_TEST_HELP, L"&Help");
+    m_pBar->BuildFromMenu(hOther, FALSE, FALSE);
+    m_pBar->RestoreOriginalButtons();
+    EXPECT_EQ(m_pBar->GetHMenu(), hOther);
+    EXPECT_EQ(Texts(), std::vector<CString>{L"&Help"});
+    EXPECT_FALSE(::IsMenu(hOld));
+    EXPECT_EQ(m_pFrame->m_hMenuDefault, m_pBar->GetDefaultMenu());
+    m_pBar->BuildFromMenu(m_pBar->GetDefaultMenu(), FALSE, FALSE);
+    EXPECT_EQ(Texts(), full);
+
+    // Reset while the default menu is on show: the user's change goes.
+    ASSERT_TRUE(m_pBar->RemoveButton(IndexOfText(L"&View")));
+    m_pBar->RestoreOriginalButtons();
+    EXPECT_EQ(m_pBar->GetHMenu(), m_pBar->GetDefaultMenu());
+    EXPECT_EQ(Texts(), full);
+    ::DestroyMenu(hOther);
+}
+
+TEST_F(MenuBarTest, SubMenusBecomeMenuButtonsOfTheBarsClass)
+{
+    m_pBar->SetMenuButtonClass(RUNTIME_CLASS(CZUVIToolbarButton));
+    EXPECT_EQ(m_pBar->GetMenuButtonClass(), RUNTIME_CLASS(CZUVIToolbarMenuButton)) << "not a menu button";
+    m_pBar->SetMenuButtonClass(RUNTIME_CLASS(OwnMenuButton));
+    m_pBar->BuildFromMenu(m_pBar->GetHMenu(), FALSE, TRUE);
+    const auto* pEdit = DYNAMIC_DOWNCAST(OwnMenuButton, m_pBar->GetButton(IndexOfText(L"&Edit")));
+    ASSERT_NE(pEdit, nullptr);
+    EXPECT_EQ(pEdit->m_nID, 0u);
+    EXPECT_FALSE(pEdit->GetCommands().IsEmpty());
 }
 
 TEST_F(MenuBarTest, AMenuResourceChangedSinceTheSaveIsMergedIntoTheLoadedBar)

@@ -230,6 +230,22 @@ TEST_F(PopupMenuBarTest, ItemThePointerRestsOnIsAnnouncedToAccessibilityClients)
     ZUVIGlobalData.accessibilityEnabled = nWasEnabled;
 }
 
+TEST_F(PopupMenuBarTest, ThePointerMakesADisabledItemHotButNeverASeparator)
+{
+    ShowItems(EditMenu);
+    BringToFront(m_pFrame->GetSafeHwnd());
+    const int nCopy = IndexOf(ID_MENU_TEST_COPY);
+    const int nSeparator = IndexOf(ID_MENU_TEST_UNDO) + 1;
+    ASSERT_NE(m_bar.GetButton(nCopy)->m_nStyle & CZUVIToolbarButton::StateDisabled, 0u);
+    ASSERT_TRUE(m_bar.GetButton(nSeparator)->IsSeparator());
+    // A new menu lets its first move pass.
+    editstest::MoveMouse(ItemCentreOnScreen(nCopy) + CPoint(0, 1));
+    editstest::MoveMouse(ItemCentreOnScreen(nCopy));
+    EXPECT_TRUE(PumpUntil([&] { return m_bar.GetHotIndex() == nCopy; }));
+    editstest::MoveMouse(ItemCentreOnScreen(nSeparator));
+    EXPECT_TRUE(PumpUntil([&] { return m_bar.GetHotIndex() == -1; }));
+}
+
 TEST(PopupMenuBarShowDelay, SettingIsReadAsTheSystemReadsIt)
 {
     const CString values[] = {L"400", L"9000", L"-1", L"menu", L"0"};

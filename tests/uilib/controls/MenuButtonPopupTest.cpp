@@ -1,6 +1,7 @@
 // The menu button's dialog shown in place of a menu, driven by real clicks and keys: it drops below
 // (or beside) the button, a second click closes it without a click of the button, confirming hands
 // the dialog's text to the button, and the button's closed look comes back however it closes.
+#include "uilib/controls/ZUVIDlgPopupMenu.h"
 #include "uilib/controls/ZUVIMenuButton.h"
 
 #include "DialogTestSupport.h"
@@ -109,6 +110,8 @@ TEST_F(MenuButtonPopupTest, TheDialogHangsFromTheEdgeTheSettingsName)
     for (const Case& c : {Case{"below, left-aligned", FALSE, FALSE}, Case{"below, right-aligned", FALSE, TRUE},
                           Case{"beside", TRUE, FALSE}})
     {
+        // Where the dialog fits on the monitor whichever edge it hangs from: a menu stays on it.
+        m_host.SetWindowPos(nullptr, 500, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         SCOPED_TRACE(c.name);
         m_button.m_bRightArrow = c.bRightArrow;
         m_button.m_bPopupDlgRightAligned = c.bRightAligned;
@@ -119,7 +122,13 @@ TEST_F(MenuButtonPopupTest, TheDialogHangsFromTheEdgeTheSettingsName)
         if (c.bRightArrow)
             EXPECT_EQ(rectPopup.TopLeft(), CPoint(rectButton.right, rectButton.top));
         else if (c.bRightAligned)
-            EXPECT_EQ(CPoint(rectPopup.right, rectPopup.top), CPoint(rectButton.right, rectButton.bottom));
+        {
+            // The menu's own right edge, not its drop shadow's, meets the button's (to the pixel a
+            // menu opened at a point covers).
+            const int nShadow = static_cast<CZUVIPopupMenu*>(m_button.GetPopupDialog()->GetParent())->GetShadowDepth();
+            EXPECT_NEAR(rectPopup.right - nShadow, rectButton.right, 1);
+            EXPECT_EQ(rectPopup.top, rectButton.bottom);
+        }
         else
             EXPECT_EQ(rectPopup.TopLeft(), CPoint(rectButton.left, rectButton.bottom));
         Key(VK_ESCAPE);
@@ -155,4 +164,49 @@ TEST_F(MenuButtonPopupTest, ClosingTheButtonClosesItsDialog)
     m_button.DestroyWindow();
     EXPECT_FALSE(::IsWindow(hFrame));
     PumpFor(100);
+}
+
+TEST_F(MenuButtonPopupTest, TheDialogFillsAMenuWhoseGripperGrowsItBothWays)
+{
+    m_button.m_bPopupDlgResizable = TRUE;
+    // The drag ends over a window of this thread, where its messages come.
+    m_host.SetWindowPos(nullptr, 0, 0, 900, 800, SWP_NOMOVE | SWP_NOZORDER);
+    Open();
+    CZUVIDialog* pDialog = m_button.GetPopupDialog();
+    auto* pPopup = DYNAMIC_DOWNCAST(CZUVIDlgPopupMenu, pDialog->GetParent());
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), pPopup);
+    EXPECT_FALSE(pPopup->GetMenuBar()->IsWindowVisible());
+    EXPECT_EQ(pPopup->GetMenuBar()->CalcContentSize().cx,
+              [&]
+              {
+                  CRect rect;
+                  pDialog->GetWindowRect(rect);
+                  return rect.Width();
+              }());
+
+    const auto dialogInMenu = [&]
+    {
+        CRect rect;
+        pDialog->GetWindowRect(rect);
+        pPopup->ScreenToClient(rect);
+        return rect;
+    };
+    const CRect rectGripper = pPopup->GetGripperRect();
+    ASSERT_FALSE(rectGripper.IsRectEmpty());
+    const CRect rectBefore = dialogInMenu();
+    const int nBorder = pPopup->GetBorderSize();
+    EXPECT_EQ(rectBefore.TopLeft(), CPoint(nBorder, nBorder));
+    EXPECT_EQ(rectBefore.right, rectGripper.right);
+    EXPECT_EQ(rectBefore.bottom, rectGripper.top);
+
+    // The square at the gripper's far end drags both edges.
+    CPoint ptCorner(rectGripper.right - 3, rectGripper.CenterPoint().y);
+    pPopup->ClientToScreen(&ptCorner);
+    Drag(ptCorner, ptCorner + CSize(30, 40));
+    ASSERT_TRUE(PumpUntil([&] { return dialogInMenu().Height() != rectBefore.Height(); }));
+    const CRect rectAfter = dialogInMenu();
+    EXPECT_EQ(rectAfter.Size(), rectBefore.Size() + CSize(30, 40));
+    EXPECT_EQ(rectAfter.bottom, pPopup->GetGripperRect().top);
+    EXPECT_EQ(m_button.GetPopupDialog(), pDialog) << "resizing keeps the menu open";
 }

@@ -329,7 +329,11 @@ TEST_F(MDIFrameTest, WindowButtonsAtTheBarsEndRunTheirCommandsOnTheMaximizedChil
     ASSERT_TRUE(maximize());
     CRect client;
     menuBar.GetClientRect(client);
-    const CSize size(::GetSystemMetrics(SM_CXMENUSIZE), ::GetSystemMetrics(SM_CYMENUSIZE));
+    // A square of the system's menu-button width, less the frame edge the system draws around it.
+    const CSize size = menuBar.GetWindowButtonSize();
+    EXPECT_EQ(size.cx, size.cy);
+    EXPECT_GT(size.cx, 0);
+    EXPECT_LE(size.cx, ::GetSystemMetrics(SM_CXMENUSIZE));
     CRect expected(client.BottomRight() - size, size);
     for (int i = menuBar.GetButtonCount() - 1; i > nItems; --i)
     {

@@ -11,9 +11,9 @@
 
 namespace command_search_test
 {
-constexpr UINT kCmdAppItem = 0x8801;
-constexpr UINT kCmdCopy = 0x8802;
-constexpr UINT kCmdCut = 0x8803;
+constexpr UINT kSearchAppItem = 0x8801;
+constexpr UINT kSearchCopy = 0x8802;
+constexpr UINT kSearchCut = 0x8803;
 
 // A frame that answers the search box's request for the application's own items.
 class CSearchFrame : public ribbonelementhost::CRecordingFrame
@@ -31,7 +31,7 @@ protected:
             auto* pCustom = reinterpret_cast<CZUVIRibbonCommandsMenuCustomItems*>(lParam);
             searches.push_back(pCustom->strSearch);
             for (const CString& text : appItems)
-                pCustom->elements.Add(new CZUVIRibbonButton(kCmdAppItem, text));
+                pCustom->elements.Add(new CZUVIRibbonButton(kSearchAppItem, text));
             return 0;
         }
         return ribbonelementhost::CRecordingFrame::WindowProc(message, wParam, lParam);
@@ -72,13 +72,13 @@ class RibbonCommandSearch : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_frame.handled = {kCmdCopy, kCmdCut, kCmdAppItem, 0};
+        m_frame.handled = {kSearchCopy, kSearchCut, kSearchAppItem, 0};
         ASSERT_TRUE(m_frame.CreateFrame(CRect(60, 60, 660, 420)));
         ASSERT_TRUE(m_bar.Create(&m_frame, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0xE805));
         m_bar.SetWindowPos(&CWnd::wndTop, 0, 0, 600, 130, SWP_SHOWWINDOW);
         CZUVIRibbonPanel* pPanel = m_bar.AddCategory(L"&Home", 0, 0)->AddPanel(L"Clipboard");
         for (CZUVIRibbonButton* pButton :
-             {new CZUVIRibbonButton(kCmdCopy, L"&Copy"), new CZUVIRibbonButton(kCmdCut, L"Cu&t")})
+             {new CZUVIRibbonButton(kSearchCopy, L"&Copy"), new CZUVIRibbonButton(kSearchCut, L"Cu&t")})
         {
             pPanel->Add(pButton);
             pButton->SetParentRibbonBar(&m_bar);
@@ -127,13 +127,13 @@ TEST_F(RibbonCommandSearch, EnablingTwiceKeepsTheFirstBoxAndDisablingTwiceIsHarm
 TEST_F(RibbonCommandSearch, TypedWordsListMatchingCommandsAndAnEntryRunsItsCommand)
 {
     Type(L"cop");
-    ASSERT_EQ(std::vector<UINT>{kCmdCopy}, ShownIds(*m_pBox));
+    ASSERT_EQ(std::vector<UINT>{kSearchCopy}, ShownIds(*m_pBox));
     CZUVIBaseRibbonElement* pEntry = m_pBox->GetShownItems().front();
     EXPECT_EQ(CString(L"Copy"), pEntry->GetText());
     EXPECT_TRUE(pEntry->IsMenuItemLook());
 
     EXPECT_TRUE(pEntry->NotifyCommand(FALSE));
-    EXPECT_EQ(1, Commands(kCmdCopy));
+    EXPECT_EQ(1, Commands(kSearchCopy));
     EXPECT_FALSE(m_pBox->NotifyCommand(FALSE)) << "the box itself sends no command";
     EXPECT_EQ(0, Commands(0));
     ASSERT_FALSE(m_frame.searches.empty());
@@ -147,12 +147,12 @@ TEST_F(RibbonCommandSearch, ApplicationItemsFollowTheCommandsAfterASeparator)
 {
     m_frame.appItems = {L"Help on copying"};
     Type(L"copy");
-    EXPECT_EQ((std::vector<UINT>{kCmdCopy, 0, kCmdAppItem}), ShownIds(*m_pBox));
+    EXPECT_EQ((std::vector<UINT>{kSearchCopy, 0, kSearchAppItem}), ShownIds(*m_pBox));
 
     Type(L"zzz");
-    EXPECT_EQ(std::vector<UINT>{kCmdAppItem}, ShownIds(*m_pBox)) << "nothing found: no separator";
+    EXPECT_EQ(std::vector<UINT>{kSearchAppItem}, ShownIds(*m_pBox)) << "nothing found: no separator";
     m_pBox->GetShownItems().front()->NotifyCommand(FALSE);
-    EXPECT_EQ(1, Commands(kCmdAppItem));
+    EXPECT_EQ(1, Commands(kSearchAppItem));
 }
 
 TEST_F(RibbonCommandSearch, TypingInTheBoxSearches)
@@ -164,7 +164,7 @@ TEST_F(RibbonCommandSearch, TypingInTheBoxSearches)
     PumpUntil([&] { return m_pBox->IsEditFocused(); });
     SendKeys({'C', 'U'});
     PumpFor(150);
-    EXPECT_EQ(std::vector<UINT>{kCmdCut}, ShownIds(*m_pBox));
+    EXPECT_EQ(std::vector<UINT>{kSearchCut}, ShownIds(*m_pBox));
 }
 
 namespace command_search_test
@@ -196,7 +196,7 @@ TEST_F(RibbonCommandSearch, TypingDropsTheCommandsMenuAndEnterRunsTheHighlighted
     EXPECT_NEAR(corner.y, rectMenu.top, 2);
 
     SendKeys({VK_RETURN});
-    EXPECT_TRUE(PumpUntil([&] { return Commands(kCmdCopy) == 1; }));
+    EXPECT_TRUE(PumpUntil([&] { return Commands(kSearchCopy) == 1; }));
     EXPECT_EQ(0, Commands(0)) << "the box's own id is never sent";
     EXPECT_TRUE(PumpUntil([] { return OpenCommandsMenu() == nullptr; }));
 }
@@ -223,6 +223,6 @@ TEST_F(RibbonCommandSearch, EmptyingTheBoxClosesTheMenuAndAClickOnAnEntryRunsIt)
     CPoint point = pPanel->GetElement(0)->GetRect().CenterPoint();
     menuBar.ClientToScreen(&point);
     ClickAt(point);
-    EXPECT_TRUE(PumpUntil([&] { return Commands(kCmdCut) == 1; }));
+    EXPECT_TRUE(PumpUntil([&] { return Commands(kSearchCut) == 1; }));
     EXPECT_TRUE(PumpUntil([] { return OpenCommandsMenu() == nullptr; }));
 }
