@@ -50,8 +50,8 @@ GDI_DASHES = 'GDI draws dash arrays solid'
 GDI_DOT = 'GDI draws a round dot for a figure of zero length with square caps; the reference draws nothing'
 D2D_CURVES = 'Wine\'s Direct2D flattens these curves coarsely: their edges stray a pixel and more'
 D2D_STROKES = 'Wine\'s Direct2D ignores stroke styles: no caps, no dashes'
-D2D_CLIP_GROUPS = ('Wine\'s Direct2D fills no geometry groups: a clip path whose outlines are transformed, or whose '
-                   'rule differs from its fill rule, cuts everything away')
+D2D_CLIP_GROUPS = ('Wine\'s Direct2D fills no geometry groups: a clip path whose outlines are transformed cuts '
+                   'everything away')
 D2D_SPREAD = 'Wine\'s Direct2D draws repeat and reflect spreads as pad'
 D2D_FOCAL = 'Direct2D\'s radial gradients have no focal radius'
 
@@ -64,7 +64,7 @@ EXPECTED = {
         'path-cubic', 'path-s-after-line')}, **{name: D2D_STROKES for name in (
             'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
             'stroke-zero-length-round-cap', 'opacity-stroke', 'stroke-dasharray-circle', 'stroke-dasharray-dots',
-            'stroke-dashoffset-path')}, **{name: D2D_CLIP_GROUPS for name in ('clip-path-rule', 'clip-path-transformed-child')},
+            'stroke-dashoffset-path')}, **{'clip-path-transformed-child': D2D_CLIP_GROUPS},
         **{name: D2D_SPREAD for name in ('gradient-reflect', 'gradient-repeat', 'gradient-radial-focus-repeat',
                                          'gradient-radial-reflect', 'gradient-radial-repeat')},
         **{'gradient-radial-fr': D2D_FOCAL}),
