@@ -12,6 +12,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
+#include "uilib/frames/ZUVIBaseTabWnd.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIBarContainer.h"

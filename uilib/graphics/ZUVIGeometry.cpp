@@ -4,7 +4,9 @@
 
 #include "platform/mfc/MfcGdi.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 IMPLEMENT_DYNAMIC(CZUVIGeometry, CZUVIGraphicsResource)
 IMPLEMENT_DYNAMIC(CZUVIRectangleGeometry, CZUVIGeometry)
@@ -115,4 +117,47 @@ void ZUVIFlattenBezier(const CZUVIPoint& p0, const CZUVIPoint& p1, const CZUVIPo
                 CZUVIPoint(a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y)));
         }
     appendNew(ZUVIRoundPoint(p3));
+}
+
+namespace
+{
+// The quarter of an ellipse from the angle onward (y downward), about a point a unit of its length.
+void AddEllipseQuarter(const CZUVIPoint& centre, double rx, double ry, double from, CZUVIIntPoints& points)
+{
+    const int steps = std::max(2, int((rx + ry) * std::numbers::pi / 4.));
+    for (int k = 0; k <= steps; ++k)
+    {
+        const double angle = from + std::numbers::pi / 2. * k / steps;
+        const POINT point =
+            ZUVIRoundPoint(CZUVIPoint(centre.x + rx * std::cos(angle), centre.y + ry * std::sin(angle)));
+        if (points.IsEmpty() || point.x != points[points.GetUpperBound()].x ||
+            point.y != points[points.GetUpperBound()].y)
+            points.Add(point);
+    }
+}
+}  // namespace
+
+void CZUVIRectangleGeometry::FlattenPoints(CZUVIIntPoints& points) const
+{
+    for (const CZUVIPoint& corner : {CZUVIPoint(m_rect.left, m_rect.top), CZUVIPoint(m_rect.right, m_rect.top),
+                                     CZUVIPoint(m_rect.right, m_rect.bottom), CZUVIPoint(m_rect.left, m_rect.bottom)})
+        points.Add(ZUVIRoundPoint(corner));
+}
+
+void CZUVIRoundedRectangleGeometry::FlattenPoints(CZUVIIntPoints& points) const
+{
+    const CZUVIRect& r = m_rect.rect;
+    const double rx = std::min(std::fabs(m_rect.radiusX), std::fabs(r.Width()) / 2.);
+    const double ry = std::min(std::fabs(m_rect.radiusY), std::fabs(r.Height()) / 2.);
+    AddEllipseQuarter(CZUVIPoint(r.right - rx, r.bottom - ry), rx, ry, 0., points);
+    AddEllipseQuarter(CZUVIPoint(r.left + rx, r.bottom - ry), rx, ry, std::numbers::pi / 2., points);
+    AddEllipseQuarter(CZUVIPoint(r.left + rx, r.top + ry), rx, ry, std::numbers::pi, points);
+    AddEllipseQuarter(CZUVIPoint(r.right - rx, r.top + ry), rx, ry, 1.5 * std::numbers::pi, points);
+}
+
+void CZUVIEllipseGeometry::FlattenPoints(CZUVIIntPoints& points) const
+{
+    for (int quarter = 0; quarter < 4; ++quarter)
+        AddEllipseQuarter(m_ellipse.point, m_ellipse.radiusX, m_ellipse.radiusY, quarter * std::numbers::pi / 2.,
+                          points);
 }

@@ -59,6 +59,10 @@ public:
     void Scale(double sx, double sy, const CZUVIPoint& centre) override;
     const CZUVIRect& GetRect() const { return m_rect; }
 
+protected:
+    // The outline as a polygon, so that groups holding the kind flatten it too.
+    void FlattenPoints(CZUVIIntPoints& points) const override;
+
 private:
     CZUVIRect m_rect;
 };
@@ -74,6 +78,10 @@ public:
     BOOL IsNull() const override { return m_rect.rect.IsRectEmpty() || m_rect.radiusX == 0. || m_rect.radiusY == 0.; }
     void Scale(double sx, double sy, const CZUVIPoint& centre) override;
     const CZUVIRoundedRect& GetRoundedRect() const { return m_rect; }
+
+protected:
+    // The outline as a polygon, so that groups holding the kind flatten it too.
+    void FlattenPoints(CZUVIIntPoints& points) const override;
 
 private:
     CZUVIRoundedRect m_rect;
@@ -92,6 +100,10 @@ public:
     }
     void Scale(double sx, double sy, const CZUVIPoint& centre) override;
     const CZUVIEllipse& GetEllipse() const { return m_ellipse; }
+
+protected:
+    // The outline as a polygon, so that groups holding the kind flatten it too.
+    void FlattenPoints(CZUVIIntPoints& points) const override;
 
 private:
     CZUVIEllipse m_ellipse;

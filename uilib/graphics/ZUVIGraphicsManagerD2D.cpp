@@ -205,17 +205,13 @@ CZUVIGraphicsManagerD2D::CZUVIGraphicsManagerD2D(const CZUVIRect& rect, CZUVIIma
 CZUVIGraphicsManagerD2D::~CZUVIGraphicsManagerD2D()
 {
     EndDraw();
-    if (m_pParentGM != nullptr)
-        m_pParentGM->RemoveResource(&m_ClipGeometry);
-    else
+    if (m_pParentGM == nullptr)
         ReleaseEveryResource();
     if (m_pD2DFactory == nullptr)
     {
         // After the process-wide release the objects are gone with their factory.
         (void)m_pDCRenderTarget.release();
         (void)m_pOffScreenTarget.release();
-        (void)m_pClipLayer.release();
-        (void)m_pUserLayer.release();
     }
 }
 
@@ -366,8 +362,9 @@ void CZUVIGraphicsManagerD2D::EndDraw()
 {
     if (m_pCurrentRenderTarget == nullptr)
         return;
-    ReleaseClipArea();
-    EndLayer();
+    while (!m_layers.empty())
+        PopLayer();
+    PopClipRect();
     const HRESULT result = m_pCurrentRenderTarget->EndDraw(nullptr, nullptr);
     if (m_pOffScreenTarget != nullptr)
         DeliverOffScreen();

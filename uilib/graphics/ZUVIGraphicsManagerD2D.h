@@ -24,6 +24,8 @@
 struct IWICImagingFactory;
 struct IWICBitmapSource;
 
+class CZUVIArcSegment;
+
 class CZUVIGraphicsManagerD2D : public CZUVIGraphicsManager
 {
     DECLARE_DYNCREATE(CZUVIGraphicsManagerD2D)
@@ -85,7 +87,8 @@ public:
     CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
                           BOOL ignoreTextRotation = FALSE) override;
 
-    // Flag 5 clips to the rectangle itself; other flags go through the accumulated geometry.
+    // Flag 5 clips to the rectangle itself; any other clip is a layer cut by the area (exclusion
+    // by its complement), so that clips nest and each release ends the innermost.
     void SetClipRect(const CZUVIRect& rect, int combineMode = 1) override;
     void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) override;
     void ReleaseClipArea() override;
@@ -218,6 +221,15 @@ private:
     ID2D1Brush* CreateColorBrush(CZUVIBrush& brush, const D2D1_BRUSH_PROPERTIES& properties);
     BOOL CreateBevelBrush(CZUVIBrush& brush);
     ID2D1Geometry* BuildGeometry(CZUVIGeometry& geometry);
+    // One figure of a polygon, spline, path, rectangle, rounded rectangle or ellipse geometry, or
+    // those of a group of them.
+    void AddFigure(ID2D1GeometrySink* sink, CZUVIGeometry& geometry);
+    void AddShapeFigure(ID2D1GeometrySink* sink, CZUVIGeometry& geometry);
+    // An elliptic arc, its points already placed on the target, as cubic Beziers of at most a
+    // quarter turn each: Wine's Direct2D builds no arcs.
+    static void AddArcBeziers(ID2D1GeometrySink* sink, const CZUVIPoint& from, const CZUVIArcSegment& arc);
+    // The point where ToD2DPoint puts it, as a point of the library.
+    CZUVIPoint Placed(const CZUVIPoint& point) const;
     ID2D1Bitmap* CreateAdjustedImage(CZUVIImage& image);
     ID2D1Bitmap* LoadImageBitmap(CZUVIImage& image);
     ID2D1Bitmap* LoadResourceBitmap(CZUVIImage& image, double scale);
@@ -226,10 +238,25 @@ private:
     // A premultiplied bitmap of a decoded frame or icon, at the image's requested size or scaled.
     ID2D1Bitmap* ConvertFrame(IWICBitmapSource* source, const CZUVIImage& image, double scale);
     ID2D1Bitmap* BitmapFromWicSource(IWICBitmapSource* source, BOOL convert);
-    // Direct2D's layer push with the parameters every push here shares.
-    void PushLayer(CZUVIComOwner<ID2D1Layer>& layer, ID2D1Geometry* mask, const D2D1_MATRIX_3X2_F& maskTransform,
-                   float opacity, ID2D1Brush* opacityBrush);
-    void PopClip();
+    // A layer is a target of its own that takes the drawing until it ends and is then composed
+    // onto the target below, cut by a geometry and faded: Wine's Direct2D pushes no layers.
+    struct Layer
+    {
+        ID2D1RenderTarget* pBelow = nullptr;
+        CZUVIComOwner<ID2D1BitmapRenderTarget> pTarget;
+        // In the world the layer began in; null cuts nothing.
+        CZUVIComOwner<ID2D1Geometry> pCut;
+        D2D1_MATRIX_3X2_F world{};
+        float opacity = 1.f;
+        // A clip area, ended by ReleaseClipArea rather than EndLayer.
+        BOOL bClip = FALSE;
+    };
+    // False (nothing pushed) when no target of the layer's own can be made.
+    BOOL PushLayer(ID2D1Geometry* cut, float opacity, BOOL bClip);
+    void PopLayer();
+    // Ends the innermost layer of the kind, with the layers begun inside it.
+    void EndLayerOfKind(BOOL bClip);
+    void PopClipRect();
     void MultiplyBy(const D2D1_MATRIX_3X2_F& matrix);
 
     std::unique_ptr<CZUVIGraphicsManagerParams> m_Params;
@@ -238,10 +265,9 @@ private:
     CZUVIComOwner<ID2D1DCRenderTarget> m_pDCRenderTarget;
     CZUVIComOwner<ID2D1BitmapRenderTarget> m_pOffScreenTarget;
     ID2D1RenderTarget* m_pCurrentRenderTarget = nullptr;
-    CZUVIComOwner<ID2D1Layer> m_pClipLayer;
-    CZUVIComOwner<ID2D1Layer> m_pUserLayer;
-    BOOL m_bClipRectPushed = FALSE;
-    CZUVIPolygonGeometry m_ClipGeometry;
+    std::vector<Layer> m_layers;
+    // The target an axis-aligned clip was pushed on, or null.
+    ID2D1RenderTarget* m_pClipRectTarget = nullptr;
     BOOL m_bBindFailed = FALSE;
     CBitmap m_PrintBitmap;
     CDC m_PrintDC;

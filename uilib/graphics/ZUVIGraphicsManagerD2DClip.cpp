@@ -1,18 +1,20 @@
-// How the Direct2D manager clips, pushes layers and changes the world transform. A rectangle
-// with the replace flag is Direct2D's axis-aligned clip; every other clip is one accumulated
-// geometry, applied as the geometric mask of a layer.
+// How the Direct2D manager clips, draws layers and changes the world transform. A rectangle with
+// the replace flag is Direct2D's axis-aligned clip; every other clip is a layer cut by its area.
+// Layers are targets of their own composed onto the one below when they end, so that they nest
+// and work where Direct2D's own layers do not (Wine).
 
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <numbers>
 
 namespace
 {
 constexpr int kCombineReplace = 5;
-constexpr int kCombineUnion = 2;
+constexpr int kCombineExclude = 4;
 
 D2D1_MATRIX_3X2_F D2DIdentity()
 {
@@ -20,140 +22,198 @@ D2D1_MATRIX_3X2_F D2DIdentity()
     identity._11 = identity._22 = 1.f;
     return identity;
 }
+// The matrix that undoes the given one; the identity for one that cannot be undone.
+D2D1_MATRIX_3X2_F Inverse(const D2D1_MATRIX_3X2_F& m)
+{
+    const float determinant = m._11 * m._22 - m._12 * m._21;
+    if (determinant == 0.f)
+        return D2DIdentity();
+    D2D1_MATRIX_3X2_F inverse;
+    inverse._11 = m._22 / determinant;
+    inverse._12 = -m._12 / determinant;
+    inverse._21 = -m._21 / determinant;
+    inverse._22 = m._11 / determinant;
+    inverse._31 = (m._21 * m._32 - m._22 * m._31) / determinant;
+    inverse._32 = (m._12 * m._31 - m._11 * m._32) / determinant;
+    return inverse;
+}
 }  // namespace
 
 // --- clipping -----------------------------------------------------------------------------------
 
-void CZUVIGraphicsManagerD2D::PopClip()
+void CZUVIGraphicsManagerD2D::PopClipRect()
 {
-    if (m_pClipLayer != nullptr)
-    {
-        if (m_pCurrentRenderTarget != nullptr)
-            m_pCurrentRenderTarget->PopLayer();
-        m_pClipLayer.reset();
-    }
-    if (m_bClipRectPushed && m_pCurrentRenderTarget != nullptr)
-        m_pCurrentRenderTarget->PopAxisAlignedClip();
-    m_bClipRectPushed = FALSE;
+    if (m_pClipRectTarget != nullptr)
+        m_pClipRectTarget->PopAxisAlignedClip();
+    m_pClipRectTarget = nullptr;
 }
 
 void CZUVIGraphicsManagerD2D::SetClipRect(const CZUVIRect& rect, int combineMode)
 {
     if (m_pCurrentRenderTarget == nullptr)
         return;
-    if (m_bClipRectPushed)
-        m_pCurrentRenderTarget->PopAxisAlignedClip();
-    m_bClipRectPushed = FALSE;
     if (combineMode != kCombineReplace)
     {
         CZUVIRectangleGeometry geometry(rect);
         SetClipArea(geometry, combineMode);
         return;
     }
-    ReleaseClipArea();
+    PopClipRect();
     const D2D1_RECT_F area = ToD2DRect(rect);
     m_pCurrentRenderTarget->PushAxisAlignedClip(&area, D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
-    m_bClipRectPushed = TRUE;
+    m_pClipRectTarget = m_pCurrentRenderTarget;
 }
 
 void CZUVIGraphicsManagerD2D::SetClipArea(CZUVIGeometry& geometry, int combineMode)
 {
-    if (m_pCurrentRenderTarget == nullptr)
+    if (m_pCurrentRenderTarget == nullptr || m_pD2DFactory == nullptr)
         return;
-    PopClip();
-    if (m_ClipGeometry.GetHandle() == nullptr || combineMode == kCombineReplace)
+    auto* area = static_cast<ID2D1Geometry*>(CreateGeometry(geometry));
+    if (area == nullptr)
+        return;
+    if (combineMode != kCombineExclude)
     {
-        // A new clip starts from an empty area united with the given one.
-        ReleaseClipArea();
-        m_ClipGeometry.Clear();
-        combineMode = kCombineUnion;
+        PushLayer(area, 1.f, TRUE);
+        return;
     }
-    // The given geometry first: with exclude it is the given area minus the previous clip.
-    CombineGeometry(m_ClipGeometry, geometry, m_ClipGeometry, combineMode);
-    PushLayer(m_pClipLayer, static_cast<ID2D1Geometry*>(m_ClipGeometry.GetHandle()), D2DIdentity(), 1.f, nullptr);
+    // What lies outside the area: the plane less the area.
+    const D2D1_RECT_F plane{-FLT_MAX / 4.f, -FLT_MAX / 4.f, FLT_MAX / 4.f, FLT_MAX / 4.f};
+    ID2D1RectangleGeometry* created = nullptr;
+    ID2D1PathGeometry* path = nullptr;
+    if (FAILED(m_pD2DFactory->CreateRectangleGeometry(&plane, &created)))
+        return;
+    const CZUVIComOwner<ID2D1RectangleGeometry> outer(created);
+    if (FAILED(m_pD2DFactory->CreatePathGeometry(&path)))
+        return;
+    const CZUVIComOwner<ID2D1PathGeometry> complement(path);
+    ID2D1GeometrySink* sink = nullptr;
+    if (FAILED(complement->Open(&sink)))
+        return;
+    const HRESULT combined = outer->CombineWithGeometry(area, D2D1_COMBINE_MODE_EXCLUDE, nullptr, .25f, sink);
+    const HRESULT closed = sink->Close();
+    sink->Release();
+    if (SUCCEEDED(combined) && SUCCEEDED(closed))
+        PushLayer(complement.get(), 1.f, TRUE);
 }
 
 void CZUVIGraphicsManagerD2D::ReleaseClipArea()
 {
-    PopClip();
-    m_ClipGeometry.Destroy(TRUE);
+    // The rectangle replaced every clip, unless a layer began since on another target.
+    if (m_pClipRectTarget != nullptr && m_pClipRectTarget == m_pCurrentRenderTarget)
+        PopClipRect();
+    else
+        EndLayerOfKind(TRUE);
 }
 
 // --- layers -------------------------------------------------------------------------------------
 
-void CZUVIGraphicsManagerD2D::PushLayer(CZUVIComOwner<ID2D1Layer>& layer, ID2D1Geometry* mask,
-                                        const D2D1_MATRIX_3X2_F& maskTransform, float opacity, ID2D1Brush* opacityBrush)
+BOOL CZUVIGraphicsManagerD2D::PushLayer(ID2D1Geometry* cut, float opacity, BOOL bClip)
 {
-    if (layer == nullptr)
+    ID2D1BitmapRenderTarget* created = nullptr;
+    if (FAILED(m_pCurrentRenderTarget->CreateCompatibleRenderTarget(&created)))
+        return FALSE;
+    Layer layer;
+    layer.pTarget.reset(created);
+    layer.pBelow = m_pCurrentRenderTarget;
+    layer.opacity = std::clamp(opacity, 0.f, 1.f);
+    layer.bClip = bClip;
+    if (cut != nullptr)
     {
-        ID2D1Layer* created = nullptr;
-        if (FAILED(m_pCurrentRenderTarget->CreateLayer(nullptr, &created)))
-            return;
-        layer.reset(created);
+        cut->AddRef();
+        layer.pCut.reset(cut);
     }
-    D2D1_LAYER_PARAMETERS parameters{};
-    parameters.contentBounds = ToD2DRect(CZUVIRect(-FLT_MAX, -FLT_MAX, FLT_MAX, FLT_MAX));
-    parameters.geometricMask = mask;
-    parameters.maskAntialiasMode = D2D1_ANTIALIAS_MODE_PER_PRIMITIVE;
-    parameters.maskTransform = maskTransform;
-    parameters.opacity = opacity;
-    parameters.opacityBrush = opacityBrush;
-    parameters.layerOptions = D2D1_LAYER_OPTIONS_NONE;
-    m_pCurrentRenderTarget->PushLayer(&parameters, layer.get());
+    m_pCurrentRenderTarget->GetTransform(&layer.world);
+    ID2D1BitmapRenderTarget* target = layer.pTarget.get();
+    target->SetAntialiasMode(m_pCurrentRenderTarget->GetAntialiasMode());
+    target->SetTextAntialiasMode(m_pCurrentRenderTarget->GetTextAntialiasMode());
+    target->BeginDraw();
+    target->Clear(D2D1_COLOR_F{0.f, 0.f, 0.f, 0.f});
+    target->SetTransform(&layer.world);
+    m_pCurrentRenderTarget = target;
+    m_layers.push_back(std::move(layer));
+    return TRUE;
 }
 
-void CZUVIGraphicsManagerD2D::BeginLayer(CZUVIGeometry& geometry, double opacity,
-                                         const CZUVITransformMatrix* pMaskTransform)
+void CZUVIGraphicsManagerD2D::PopLayer()
+{
+    Layer layer = std::move(m_layers.back());
+    m_layers.pop_back();
+    if (m_pClipRectTarget == layer.pTarget.get())
+        PopClipRect();
+    // The world the drawing ended in goes on below.
+    D2D1_MATRIX_3X2_F world;
+    layer.pTarget->GetTransform(&world);
+    layer.pTarget->EndDraw();
+    m_pCurrentRenderTarget = layer.pBelow;
+    ID2D1Bitmap* drawn = nullptr;
+    if (SUCCEEDED(layer.pTarget->GetBitmap(&drawn)))
+    {
+        const CZUVIComOwner<ID2D1Bitmap> bitmap(drawn);
+        const D2D1_MATRIX_3X2_F identity = D2DIdentity();
+        if (layer.pCut == nullptr)
+        {
+            m_pCurrentRenderTarget->SetTransform(&identity);
+            const D2D1_SIZE_F size = bitmap->GetSize();
+            const D2D1_RECT_F whole{0.f, 0.f, size.width, size.height};
+            m_pCurrentRenderTarget->DrawBitmap(bitmap.get(), &whole, layer.opacity,
+                                               D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR, nullptr);
+        }
+        else
+        {
+            // The cut is filled with the layer's pixels where they lie: the brush undoes the world.
+            m_pCurrentRenderTarget->SetTransform(&layer.world);
+            const D2D1_BRUSH_PROPERTIES properties{layer.opacity, Inverse(layer.world)};
+            ID2D1BitmapBrush* brush = nullptr;
+            if (SUCCEEDED(m_pCurrentRenderTarget->CreateBitmapBrush(bitmap.get(), nullptr, &properties, &brush)))
+            {
+                const CZUVIComOwner<ID2D1BitmapBrush> owned(brush);
+                m_pCurrentRenderTarget->FillGeometry(layer.pCut.get(), brush, nullptr);
+            }
+        }
+    }
+    m_pCurrentRenderTarget->SetTransform(&world);
+}
+
+void CZUVIGraphicsManagerD2D::EndLayerOfKind(BOOL bClip)
+{
+    const auto innermost =
+        std::find_if(m_layers.rbegin(), m_layers.rend(), [bClip](const Layer& layer) { return layer.bClip == bClip; });
+    if (innermost == m_layers.rend())
+        return;
+    const size_t depth = size_t(m_layers.rend() - innermost);
+    while (m_layers.size() >= depth)
+        PopLayer();
+}
+
+void CZUVIGraphicsManagerD2D::BeginLayer(CZUVIGeometry& geometry, double opacity, const CZUVITransformMatrix*)
 {
     if (m_pCurrentRenderTarget == nullptr)
         return;
-    EndLayer();
-    const D2D1_MATRIX_3X2_F maskTransform = pMaskTransform != nullptr && pMaskTransform->m_arValues.GetSize() > 0
-                                                ? ToD2DMatrix(*pMaskTransform, CZUVISize())
-                                                : D2DIdentity();
     // A null geometry cuts nothing: the layer only sets the opacity.
-    PushLayer(m_pUserLayer, geometry.IsNull() ? nullptr : static_cast<ID2D1Geometry*>(CreateGeometry(geometry)),
-              maskTransform, float(opacity), nullptr);
+    PushLayer(geometry.IsNull() ? nullptr : static_cast<ID2D1Geometry*>(CreateGeometry(geometry)), float(opacity),
+              FALSE);
 }
 
-void CZUVIGraphicsManagerD2D::BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush,
-                                             const CZUVITransformMatrix* pMaskTransform)
+void CZUVIGraphicsManagerD2D::BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush, const CZUVITransformMatrix*)
 {
     if (m_pCurrentRenderTarget == nullptr)
         return;
-    EndLayer();
-    CZUVIBrush mask(brush);
-    double opacity = 1.;
-    ID2D1Brush* opacityBrush = nullptr;
-    if (!mask.GetGradientStops().IsEmpty())
-    {
-        opacityBrush = PrepareBrush(mask, GetGeometryBoundingRect(geometry), mask.GetGradientType());
-        if (opacityBrush == nullptr)
-            return;
-    }
-    else
-    {
-        // As in luminance masks: white keeps the content, black hides it.
-        double hue = 0.;
-        double saturation = 0.;
-        double lightness = 0.;
-        CZUVIDrawManager::RGBToHSL(COLORREF(mask.GetColor()), &hue, &saturation, &lightness);
-        opacity = mask.GetOpacity() * lightness;
-    }
-    const D2D1_MATRIX_3X2_F maskTransform = pMaskTransform != nullptr && pMaskTransform->m_arValues.GetSize() > 0
-                                                ? ToD2DMatrix(*pMaskTransform, CZUVISize())
-                                                : D2DIdentity();
-    PushLayer(m_pUserLayer, static_cast<ID2D1Geometry*>(CreateGeometry(geometry)), maskTransform, float(opacity),
-              opacityBrush);
+    // As in luminance masks: white keeps the content, black hides it; a gradient by its middle
+    // stop's colour, as the layer fades as one.
+    CZUVIColor color = brush.GetColor();
+    const auto& stops = brush.GetGradientStops();
+    if (!stops.IsEmpty())
+        color = stops[stops.GetSize() / 2].m_Color;
+    double hue = 0.;
+    double saturation = 0.;
+    double lightness = 0.;
+    CZUVIDrawManager::RGBToHSL(COLORREF(color), &hue, &saturation, &lightness);
+    PushLayer(static_cast<ID2D1Geometry*>(CreateGeometry(geometry)), float(brush.GetOpacity() * lightness), FALSE);
 }
 
 void CZUVIGraphicsManagerD2D::EndLayer()
 {
-    if (m_pUserLayer == nullptr)
-        return;
-    if (m_pCurrentRenderTarget != nullptr)
-        m_pCurrentRenderTarget->PopLayer();
-    m_pUserLayer.reset();
+    EndLayerOfKind(FALSE);
 }
 
 // --- world transforms ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // (gradient points, radii, origin and transforms, or a texture offset), applies the global
 // opacity and calls the current render target.
 
+#include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/ZUVIGraphicsMath.h"
@@ -467,10 +468,8 @@ void CZUVIGraphicsManagerD2D::DrawArcPath(const D2D1_POINT_2F& from, const D2D1_
         return;
     }
     sink->BeginFigure(from, D2D1_FIGURE_BEGIN_FILLED);
-    const D2D1_ARC_SEGMENT arc{to, radii, 0.f,
-                               clockwise ? D2D1_SWEEP_DIRECTION_CLOCKWISE : D2D1_SWEEP_DIRECTION_COUNTER_CLOCKWISE,
-                               largeArc ? D2D1_ARC_SIZE_LARGE : D2D1_ARC_SIZE_SMALL};
-    sink->AddArc(&arc);
+    AddArcBeziers(sink, CZUVIPoint(from.x, from.y),
+                  CZUVIArcSegment(CZUVIPoint(to.x, to.y), radii.width, radii.height, clockwise, largeArc, 0.));
     sink->EndFigure(D2D1_FIGURE_END_OPEN);
     sink->Close();
     sink->Release();

@@ -11,7 +11,9 @@
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace
@@ -347,10 +349,9 @@ void CZUVIGraphicsManagerD2D::DestroyTextFormat(CZUVITextFormat& textFormat)
 
 namespace
 {
-// A path of one figure: begun at the start point, filled, ended closed or open.
-template <class Figure>
-ID2D1Geometry* BuildFigure(ID2D1Factory* factory, D2D1_FILL_MODE fillMode, D2D1_POINT_2F start, bool closed,
-                           Figure addSegments)
+// A path geometry of the figures `addFigures` puts into its sink, or null.
+template <class Figures>
+ID2D1Geometry* BuildPath(ID2D1Factory* factory, D2D1_FILL_MODE fillMode, Figures addFigures)
 {
     ID2D1PathGeometry* path = nullptr;
     if (FAILED(factory->CreatePathGeometry(&path)))
@@ -362,9 +363,7 @@ ID2D1Geometry* BuildFigure(ID2D1Factory* factory, D2D1_FILL_MODE fillMode, D2D1_
         return nullptr;
     }
     sink->SetFillMode(fillMode);
-    sink->BeginFigure(start, D2D1_FIGURE_BEGIN_FILLED);
-    addSegments(sink);
-    sink->EndFigure(closed ? D2D1_FIGURE_END_CLOSED : D2D1_FIGURE_END_OPEN);
+    addFigures(sink);
     const HRESULT closedResult = sink->Close();
     sink->Release();
     if (FAILED(closedResult))
@@ -374,7 +373,217 @@ ID2D1Geometry* BuildFigure(ID2D1Factory* factory, D2D1_FILL_MODE fillMode, D2D1_
     }
     return path;
 }
+
+BOOL IsFigure(const CZUVIGeometry& geometry)
+{
+    return geometry.IsKindOf(RUNTIME_CLASS(CZUVIPolygonGeometry)) ||
+           geometry.IsKindOf(RUNTIME_CLASS(CZUVISplineGeometry)) ||
+           geometry.IsKindOf(RUNTIME_CLASS(CZUVIComplexGeometry));
+}
+
+BOOL IsShape(const CZUVIGeometry& geometry)
+{
+    return geometry.IsKindOf(RUNTIME_CLASS(CZUVIRectangleGeometry)) ||
+           geometry.IsKindOf(RUNTIME_CLASS(CZUVIRoundedRectangleGeometry)) ||
+           geometry.IsKindOf(RUNTIME_CLASS(CZUVIEllipseGeometry));
+}
+
+// A group whose members are all figures or plain shapes placed as they are can be one path of
+// several figures: then the group's fill rule runs across them, and Wine's Direct2D, which fills
+// no geometry groups, draws it.
+BOOL IsGroupOfFigures(const CZUVIGeometryGroup& group)
+{
+    const auto& members = group.GetGeometries();
+    for (INT_PTR i = 0; i < members.GetSize(); ++i)
+    {
+        const CZUVIGeometry& member = *members[i];
+        const auto* pInner = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, const_cast<CZUVIGeometry*>(&member));
+        if (!(IsFigure(member) || IsShape(member) || (pInner != nullptr && IsGroupOfFigures(*pInner))) ||
+            member.GetTransform().m_arValues.GetSize() > 0)
+            return FALSE;
+    }
+    return !members.IsEmpty();
+}
 }  // namespace
+
+CZUVIPoint CZUVIGraphicsManagerD2D::Placed(const CZUVIPoint& point) const
+{
+    const D2D1_POINT_2F placed = ToD2DPoint(point);
+    return CZUVIPoint(placed.x, placed.y);
+}
+
+void CZUVIGraphicsManagerD2D::AddShapeFigure(ID2D1GeometrySink* sink, CZUVIGeometry& geometry)
+{
+    CZUVIRect box;
+    double rx = 0.;
+    double ry = 0.;
+    if (auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &geometry); rectangle != nullptr)
+        box = rectangle->GetRect();
+    else if (auto* rounded = DYNAMIC_DOWNCAST(CZUVIRoundedRectangleGeometry, &geometry); rounded != nullptr)
+    {
+        box = rounded->GetRoundedRect().rect;
+        rx = std::min(std::fabs(rounded->GetRoundedRect().radiusX), std::fabs(box.Width()) / 2.);
+        ry = std::min(std::fabs(rounded->GetRoundedRect().radiusY), std::fabs(box.Height()) / 2.);
+    }
+    else if (auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &geometry); ellipse != nullptr)
+    {
+        const CZUVIEllipse& e = ellipse->GetEllipse();
+        box = CZUVIRect(e.point.x - e.radiusX, e.point.y - e.radiusY, e.point.x + e.radiusX, e.point.y + e.radiusY);
+        rx = e.radiusX;
+        ry = e.radiusY;
+    }
+    // Clockwise from the end of the top edge's straight part, each corner a quarter of an ellipse.
+    const CZUVIPoint corners[4][2] = {{CZUVIPoint(box.right - rx, box.top), CZUVIPoint(box.right, box.top + ry)},
+                                      {CZUVIPoint(box.right, box.bottom - ry), CZUVIPoint(box.right - rx, box.bottom)},
+                                      {CZUVIPoint(box.left + rx, box.bottom), CZUVIPoint(box.left, box.bottom - ry)},
+                                      {CZUVIPoint(box.left, box.top + ry), CZUVIPoint(box.left + rx, box.top)}};
+    sink->BeginFigure(ToD2DPoint(corners[3][1]), D2D1_FIGURE_BEGIN_FILLED);
+    for (const auto& corner : corners)
+    {
+        sink->AddLine(ToD2DPoint(corner[0]));
+        if (rx > 0. && ry > 0.)
+            AddArcBeziers(sink, Placed(corner[0]), CZUVIArcSegment(Placed(corner[1]), rx, ry, 1, 0, 0.));
+    }
+    sink->EndFigure(D2D1_FIGURE_END_CLOSED);
+}
+
+void CZUVIGraphicsManagerD2D::AddFigure(ID2D1GeometrySink* sink, CZUVIGeometry& geometry)
+{
+    if (IsShape(geometry))
+    {
+        AddShapeFigure(sink, geometry);
+        return;
+    }
+    if (auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &geometry); group != nullptr)
+    {
+        for (INT_PTR i = 0; i < group->GetGeometries().GetSize(); ++i)
+            AddFigure(sink, *group->GetGeometries()[i]);
+        return;
+    }
+    if (auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry); polygon != nullptr)
+    {
+        const CZUVIPointsArray& points = polygon->GetPoints();
+        sink->BeginFigure(points.IsEmpty() ? D2D1_POINT_2F{0.f, 0.f} : ToD2DPoint(points[0]), D2D1_FIGURE_BEGIN_FILLED);
+        const INT_PTR last = points.GetUpperBound();
+        if (polygon->IsCurve() == 0)
+        {
+            for (INT_PTR i = 1; i <= last; ++i)
+                sink->AddLine(ToD2DPoint(points[i]));
+        }
+        else
+        {
+            // Threes of control, control and end; the last point repeats when fewer remain.
+            for (INT_PTR i = 1; i <= last;)
+            {
+                D2D1_BEZIER_SEGMENT bezier;
+                bezier.point1 = ToD2DPoint(points[i]);
+                i += i < last ? 1 : 0;
+                bezier.point2 = ToD2DPoint(points[i]);
+                i += i < last ? 1 : 0;
+                bezier.point3 = ToD2DPoint(points[i]);
+                ++i;
+                sink->AddBezier(&bezier);
+            }
+        }
+        sink->EndFigure(polygon->IsClosed() != 0 ? D2D1_FIGURE_END_CLOSED : D2D1_FIGURE_END_OPEN);
+        return;
+    }
+    if (auto* spline = DYNAMIC_DOWNCAST(CZUVISplineGeometry, &geometry); spline != nullptr)
+    {
+        const CZUVIPointsArray& points = spline->GetControlPoints();
+        const INT_PTR segments = points.IsEmpty() ? 0 : (points.GetSize() - 1) / 3;
+        sink->BeginFigure(segments == 0 ? D2D1_POINT_2F{0.f, 0.f} : ToD2DPoint(points[0]), D2D1_FIGURE_BEGIN_FILLED);
+        for (INT_PTR k = 0; k < segments; ++k)
+        {
+            const D2D1_BEZIER_SEGMENT bezier{ToD2DPoint(points[3 * k + 1]), ToD2DPoint(points[3 * k + 2]),
+                                             ToD2DPoint(points[3 * k + 3])};
+            sink->AddBezier(&bezier);
+        }
+        sink->EndFigure(spline->IsClosed() != 0 ? D2D1_FIGURE_END_CLOSED : D2D1_FIGURE_END_OPEN);
+        return;
+    }
+    auto& path = static_cast<CZUVIComplexGeometry&>(geometry);
+    CZUVIPoint current = path.GetStart();
+    sink->BeginFigure(ToD2DPoint(current), D2D1_FIGURE_BEGIN_FILLED);
+    for (const auto& segment : path.GetSegments())
+    {
+        if (auto* line = DYNAMIC_DOWNCAST(CZUVILineSegment, segment.get()); line != nullptr)
+        {
+            sink->AddLine(ToD2DPoint(line->m_Point));
+            current = line->m_Point;
+        }
+        else if (auto* curve = DYNAMIC_DOWNCAST(CZUVIBezierSegment, segment.get()); curve != nullptr)
+        {
+            const D2D1_BEZIER_SEGMENT bezier{ToD2DPoint(curve->m_Point1), ToD2DPoint(curve->m_Point2),
+                                             ToD2DPoint(curve->m_Point3)};
+            sink->AddBezier(&bezier);
+            current = curve->m_Point3;
+        }
+        else if (auto* arc = DYNAMIC_DOWNCAST(CZUVIArcSegment, segment.get()); arc != nullptr)
+        {
+            AddArcBeziers(sink, Placed(current),
+                          CZUVIArcSegment(Placed(arc->m_Point), arc->m_dblRadiusX, arc->m_dblRadiusY,
+                                          arc->m_bIsClockwise, arc->m_bIsLargeArc, arc->m_dblRotationAngle));
+            current = arc->m_Point;
+        }
+    }
+    sink->EndFigure(path.IsClosed() != 0 ? D2D1_FIGURE_END_CLOSED : D2D1_FIGURE_END_OPEN);
+}
+
+void CZUVIGraphicsManagerD2D::AddArcBeziers(ID2D1GeometrySink* sink, const CZUVIPoint& from, const CZUVIArcSegment& arc)
+{
+    double rx = 0.;
+    double ry = 0.;
+    int largeArc = 0;
+    const CZUVIPoint centre = arc.GetCenter(from, rx, ry, largeArc);
+    // An arc without a radius is a line, as SVG has it.
+    if (rx == 0. || ry == 0. || (from.x == arc.m_Point.x && from.y == arc.m_Point.y))
+    {
+        sink->AddLine(D2D1_POINT_2F{float(arc.m_Point.x), float(arc.m_Point.y)});
+        return;
+    }
+    // The ellipse as centre + turn(rx cos t, ry sin t) with y downward: t grows clockwise.
+    const double phi = arc.m_dblRotationAngle * std::numbers::pi / 180.;
+    const double cosPhi = std::cos(phi);
+    const double sinPhi = std::sin(phi);
+    const auto parameter = [&](const CZUVIPoint& point)
+    {
+        const double dx = point.x - centre.x;
+        const double dy = point.y - centre.y;
+        return std::atan2((-sinPhi * dx + cosPhi * dy) / ry, (cosPhi * dx + sinPhi * dy) / rx);
+    };
+    const auto at = [&](double t, double scale, double& x, double& y, BOOL bTangent)
+    {
+        const double u = bTangent ? -rx * std::sin(t) : rx * std::cos(t);
+        const double v = bTangent ? ry * std::cos(t) : ry * std::sin(t);
+        x = scale * (cosPhi * u - sinPhi * v);
+        y = scale * (sinPhi * u + cosPhi * v);
+    };
+    const double start = parameter(from);
+    double sweep = parameter(arc.m_Point) - start;
+    if (arc.m_bIsClockwise != 0 && sweep < 0.)
+        sweep += 2. * std::numbers::pi;
+    else if (arc.m_bIsClockwise == 0 && sweep > 0.)
+        sweep -= 2. * std::numbers::pi;
+    const int pieces = std::max(1, int(std::ceil(std::fabs(sweep) / (std::numbers::pi / 2.) - 1e-9)));
+    const double step = sweep / pieces;
+    const double handle = 4. / 3. * std::tan(step / 4.);
+    for (int k = 0; k < pieces; ++k)
+    {
+        const double a = start + k * step;
+        const double b = a + step;
+        double ax = 0., ay = 0., bx = 0., by = 0., tax = 0., tay = 0., tbx = 0., tby = 0.;
+        at(a, 1., ax, ay, FALSE);
+        at(b, 1., bx, by, FALSE);
+        at(a, handle, tax, tay, TRUE);
+        at(b, handle, tbx, tby, TRUE);
+        const CZUVIPoint end = k + 1 == pieces ? arc.m_Point : CZUVIPoint(centre.x + bx, centre.y + by);
+        const D2D1_BEZIER_SEGMENT bezier{D2D1_POINT_2F{float(centre.x + ax + tax), float(centre.y + ay + tay)},
+                                         D2D1_POINT_2F{float(centre.x + bx - tbx), float(centre.y + by - tby)},
+                                         D2D1_POINT_2F{float(end.x), float(end.y)}};
+        sink->AddBezier(&bezier);
+    }
+}
 
 LPVOID CZUVIGraphicsManagerD2D::CreateGeometry(CZUVIGeometry& geometry)
 {
@@ -425,81 +634,17 @@ ID2D1Geometry* CZUVIGraphicsManagerD2D::BuildGeometry(CZUVIGeometry& geometry)
         return SUCCEEDED(m_pD2DFactory->CreateRoundedRectangleGeometry(&shape, &made)) ? made : nullptr;
     }
     const D2D1_FILL_MODE fillMode = D2DFillMode(geometry);
-    if (auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry); polygon != nullptr)
-    {
-        const CZUVIPointsArray& points = polygon->GetPoints();
-        const D2D1_POINT_2F start = points.IsEmpty() ? D2D1_POINT_2F{0.f, 0.f} : ToD2DPoint(points[0]);
-        return BuildFigure(m_pD2DFactory, fillMode, start, polygon->IsClosed() != 0,
-                           [this, &points, polygon](ID2D1GeometrySink* sink)
-                           {
-                               const INT_PTR last = points.GetUpperBound();
-                               if (polygon->IsCurve() == 0)
-                               {
-                                   for (INT_PTR i = 1; i <= last; ++i)
-                                       sink->AddLine(ToD2DPoint(points[i]));
-                                   return;
-                               }
-                               // Threes of control, control and end; the last point repeats
-                               // when fewer remain.
-                               for (INT_PTR i = 1; i <= last;)
-                               {
-                                   D2D1_BEZIER_SEGMENT bezier;
-                                   bezier.point1 = ToD2DPoint(points[i]);
-                                   i += i < last ? 1 : 0;
-                                   bezier.point2 = ToD2DPoint(points[i]);
-                                   i += i < last ? 1 : 0;
-                                   bezier.point3 = ToD2DPoint(points[i]);
-                                   ++i;
-                                   sink->AddBezier(&bezier);
-                               }
-                           });
-    }
-    if (auto* spline = DYNAMIC_DOWNCAST(CZUVISplineGeometry, &geometry); spline != nullptr)
-    {
-        const CZUVIPointsArray& points = spline->GetControlPoints();
-        const INT_PTR segments = points.IsEmpty() ? 0 : (points.GetSize() - 1) / 3;
-        const D2D1_POINT_2F start = segments == 0 ? D2D1_POINT_2F{0.f, 0.f} : ToD2DPoint(points[0]);
-        return BuildFigure(m_pD2DFactory, fillMode, start, spline->IsClosed() != 0,
-                           [this, &points, segments](ID2D1GeometrySink* sink)
-                           {
-                               for (INT_PTR k = 0; k < segments; ++k)
-                               {
-                                   const D2D1_BEZIER_SEGMENT bezier{ToD2DPoint(points[3 * k + 1]),
-                                                                    ToD2DPoint(points[3 * k + 2]),
-                                                                    ToD2DPoint(points[3 * k + 3])};
-                                   sink->AddBezier(&bezier);
-                               }
-                           });
-    }
-    if (auto* path = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &geometry); path != nullptr)
-        return BuildFigure(
-            m_pD2DFactory, fillMode, ToD2DPoint(path->GetStart()), path->IsClosed() != 0,
-            [this, path](ID2D1GeometrySink* sink)
-            {
-                for (const auto& segment : path->GetSegments())
-                {
-                    if (auto* line = DYNAMIC_DOWNCAST(CZUVILineSegment, segment.get()); line != nullptr)
-                        sink->AddLine(ToD2DPoint(line->m_Point));
-                    else if (auto* curve = DYNAMIC_DOWNCAST(CZUVIBezierSegment, segment.get()); curve != nullptr)
-                    {
-                        const D2D1_BEZIER_SEGMENT bezier{ToD2DPoint(curve->m_Point1), ToD2DPoint(curve->m_Point2),
-                                                         ToD2DPoint(curve->m_Point3)};
-                        sink->AddBezier(&bezier);
-                    }
-                    else if (auto* arc = DYNAMIC_DOWNCAST(CZUVIArcSegment, segment.get()); arc != nullptr)
-                    {
-                        const D2D1_ARC_SEGMENT arcSegment{
-                            ToD2DPoint(arc->m_Point), D2D1_SIZE_F{float(arc->m_dblRadiusX), float(arc->m_dblRadiusY)},
-                            float(arc->m_dblRotationAngle),
-                            arc->m_bIsClockwise != 0 ? D2D1_SWEEP_DIRECTION_CLOCKWISE
-                                                     : D2D1_SWEEP_DIRECTION_COUNTER_CLOCKWISE,
-                            arc->m_bIsLargeArc != 0 ? D2D1_ARC_SIZE_LARGE : D2D1_ARC_SIZE_SMALL};
-                        sink->AddArc(&arcSegment);
-                    }
-                }
-            });
+    if (IsFigure(geometry))
+        return BuildPath(m_pD2DFactory, fillMode, [&](ID2D1GeometrySink* sink) { AddFigure(sink, geometry); });
     if (auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &geometry); group != nullptr)
     {
+        if (IsGroupOfFigures(*group))
+            return BuildPath(m_pD2DFactory, fillMode,
+                             [&](ID2D1GeometrySink* sink)
+                             {
+                                 for (INT_PTR i = 0; i < group->GetGeometries().GetSize(); ++i)
+                                     AddFigure(sink, *group->GetGeometries()[i]);
+                             });
         std::vector<ID2D1Geometry*> members;
         for (INT_PTR i = 0; i < group->GetGeometries().GetSize(); ++i)
             if (auto* member = static_cast<ID2D1Geometry*>(CreateGeometry(*group->GetGeometries()[i]));

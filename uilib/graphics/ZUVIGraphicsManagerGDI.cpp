@@ -8,6 +8,7 @@
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGeometryGroup.h"
+#include "uilib/graphics/ZUVIGdiLayer.h"
 #include "uilib/graphics/ZUVIGraphicsMath.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 #include "uilib/graphics/ZUVIShapeGeometry.h"
@@ -140,6 +141,11 @@ BOOL CZUVIGraphicsManagerGDI::BeginDraw()
 
 void CZUVIGraphicsManagerGDI::EndDraw()
 {
+    // Layers left open still show what was drawn into them; clips go innermost first.
+    while (!m_layers.empty())
+        EndLayer();
+    while (!m_clips.empty())
+        m_clips.pop_back();
     m_pClip.reset();
     m_pDrawManager.reset();
     // Copies the buffer to the window.
@@ -303,7 +309,8 @@ void CZUVIGraphicsManagerGDI::FillRoundedRectangle(const CZUVIRoundedRect& rect,
         return;
     }
     CZUVIClipSelector clip(*m_pCurrentDC);
-    SetClipRoundedRect(rect);
+    CZUVIRoundedRectangleGeometry area(rect);
+    SelectClipGeometry(area);
     FillRectangleArea(CRect(rect.rect), brush);
 }
 
@@ -358,7 +365,8 @@ void CZUVIGraphicsManagerGDI::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
         return;
     }
     CZUVIClipSelector clip(*m_pCurrentDC);
-    SetClipEllipse(ellipse);
+    CZUVIEllipseGeometry area(ellipse);
+    SelectClipGeometry(area);
     FillRectangleArea(box, brush);
 }
 
@@ -562,7 +570,7 @@ void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
     if (CreateGeometry(geometry) == nullptr)
         return;
     CZUVIClipSelector clip(*m_pCurrentDC);
-    SetClipArea(geometry);
+    SelectClipGeometry(geometry);
     FillRectangleArea(CRect(GetGeometryBoundingRect(geometry)), brush);
 }
 
@@ -704,19 +712,61 @@ CZUVISize CZUVIGraphicsManagerGDI::GetTextSize(const CString& text, CZUVITextFor
     return size;
 }
 
-void CZUVIGraphicsManagerGDI::SetClipArea(CZUVIGeometry& geometry, int combineMode)
+void CZUVIGraphicsManagerGDI::SelectClipGeometry(CZUVIGeometry& geometry, int combineMode)
 {
-    if (!IsDrawing())
-        return;
     if (const auto region = HRGN(CreateGeometry(geometry)); region != nullptr)
         ::ExtSelectClipRgn(m_pCurrentDC->GetSafeHdc(), region, combineMode);
 }
 
-void CZUVIGraphicsManagerGDI::ReleaseClipArea()
+void CZUVIGraphicsManagerGDI::SetClipArea(CZUVIGeometry& geometry, int combineMode)
 {
     if (!IsDrawing())
         return;
-    // Puts back the clip found when the pass began, and keeps it for the next release.
-    m_pClip.reset();
-    m_pClip = std::make_unique<CZUVIClipSelector>(*m_pCurrentDC);
+    m_clips.push_back(std::make_unique<CZUVIClipSelector>(*m_pCurrentDC));
+    SelectClipGeometry(geometry, combineMode);
+}
+
+void CZUVIGraphicsManagerGDI::ReleaseClipArea()
+{
+    if (!IsDrawing() || m_clips.empty())
+        return;
+    m_clips.pop_back();
+}
+
+CZUVIGdiLayer* CZUVIGraphicsManagerGDI::PushLayer(double opacity)
+{
+    auto layer = std::make_unique<CZUVIGdiLayer>();
+    if (!IsDrawing() || !layer->Begin(*m_pCurrentDC, opacity))
+        layer.reset();
+    m_layers.push_back(std::move(layer));
+    return m_layers.back().get();
+}
+
+void CZUVIGraphicsManagerGDI::BeginLayer(CZUVIGeometry& geometry, double opacity, const CZUVITransformMatrix*)
+{
+    CZUVIGdiLayer* layer = PushLayer(opacity);
+    if (layer == nullptr || geometry.IsNull())
+        return;
+    layer->TakeCoverage(*m_pCurrentDC,
+                        [&]
+                        {
+                            CZUVIBrush white(CZUVIColor(1., 1., 1., 1.));
+                            FillGeometry(geometry, white);
+                        });
+}
+
+void CZUVIGraphicsManagerGDI::BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush, const CZUVITransformMatrix*)
+{
+    if (CZUVIGdiLayer* layer = PushLayer(1.); layer != nullptr)
+        layer->TakeCoverage(*m_pCurrentDC, [&] { FillGeometry(geometry, brush); });
+}
+
+void CZUVIGraphicsManagerGDI::EndLayer()
+{
+    if (m_layers.empty())
+        return;
+    const std::unique_ptr<CZUVIGdiLayer> layer = std::move(m_layers.back());
+    m_layers.pop_back();
+    if (layer != nullptr && IsDrawing())
+        layer->End(*m_pCurrentDC);
 }

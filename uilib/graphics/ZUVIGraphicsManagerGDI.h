@@ -1,6 +1,7 @@
 #pragma once
 // The plain-GDI graphics manager: draws into a device context, through a memory device context
-// when double buffering. It has no world transforms or layers and builds pens per call; thin
+// when double buffering. It has no world transforms; its layers compose what was drawn onto what
+// lay below when each began (CZUVIGdiLayer), and its clip areas nest. It builds pens per call; thin
 // lines and ellipses go through the theme base's alpha-aware drawing helper for smooth edges.
 // Resources become GDI objects: a brush a solid brush or a pen, a text format a font, a geometry
 // a region and an image a toolbar image strip.
@@ -18,6 +19,7 @@ class CZUVIBezierSegment;
 class CZUVIClipSelector;
 class CZUVIComplexGeometry;
 class CZUVIDrawManager;
+class CZUVIGdiLayer;
 class CZUVIMemDC;
 class CZUVIPolygonGeometry;
 class CZUVISplineGeometry;
@@ -73,11 +75,16 @@ public:
     CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
                           BOOL ignoreTextRotation = FALSE) override;
 
+    // Each release puts back the clip that its area changed.
     void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) override;
     void ReleaseClipArea() override;
-    void BeginLayer(CZUVIGeometry&, double = 1., const CZUVITransformMatrix* = nullptr) override {}
-    void BeginMaskLayer(CZUVIGeometry&, CZUVIBrush&, const CZUVITransformMatrix* = nullptr) override {}
-    void EndLayer() override {}
+    // Layers nest; a null geometry cuts nothing. The mask transform is not read: the geometry and
+    // the mask brush are drawn as they are given.
+    void BeginLayer(CZUVIGeometry& geometry, double opacity = 1.,
+                    const CZUVITransformMatrix* pMaskTransform = nullptr) override;
+    void BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush,
+                        const CZUVITransformMatrix* pMaskTransform = nullptr) override;
+    void EndLayer() override;
 
     void CombineGeometry(CZUVIGeometry& result, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2,
                          int combineMode) override;
@@ -137,6 +144,11 @@ private:
                         const CZUVIStrokeStyle* pStyle);
     void FrameGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width);
     HGDIOBJ RealisedHandle(const CZUVIGraphicsResource& resource) const;
+    // The geometry's region combined into the clip, for a fill's own clip that its caller restores.
+    void SelectClipGeometry(CZUVIGeometry& geometry, int combineMode = RGN_AND);
+    // A new layer at the opacity, on the stack even when its pixels cannot be read (it then
+    // composes nothing), so that every EndLayer ends the layer it was meant for.
+    CZUVIGdiLayer* PushLayer(double opacity);
     // The rectangle fill that every fill ends in: gradients through the theme base's routines.
     void FillRectangleArea(const CRect& rect, CZUVIBrush& brush);
     BOOL FillGradient(const CRect& rect, const CZUVIBrush& brush);
@@ -166,8 +178,12 @@ private:
     // An off-screen manager's surface.
     CZUVIOffScreenSurface m_offScreen;
     std::unique_ptr<CZUVIDrawManager> m_pDrawManager;
-    // The clip region found when the pass began, put back by ReleaseClipArea and EndDraw.
+    // The clip region found when the pass began, put back by EndDraw.
     std::unique_ptr<CZUVIClipSelector> m_pClip;
+    // One per clip area set and not yet released: each puts back the clip it found.
+    std::vector<std::unique_ptr<CZUVIClipSelector>> m_clips;
+    // Open layers, innermost last; null where a layer could not begin.
+    std::vector<std::unique_ptr<CZUVIGdiLayer>> m_layers;
     CRect m_rectBound;
     BOOL m_bAntialiasing = TRUE;
     // Cleared while a polygon is outlined edge by edge: then every edge is smoothed, even one

@@ -70,6 +70,22 @@ struct ZUVISVGLimits
     BOOL bMarkerLimitReported = FALSE;
     long long nDrawStepsLeft = kMaxDrawSteps;
     BOOL bDrawLimitReported = FALSE;
+    // A few elements can still ask for hours of drawing (shapes as large as the surface, layers,
+    // gradients painted pixel by pixel, fine dashes), so the work of one render is bounded too, in
+    // pixels a back-end may touch: a paint the pixels of its shape's bounds on the surface, a
+    // radial gradient several times that; a dash and a layer, clip or mask cost what the slowest
+    // back-end spends on them (a layer makes, clears and composes a surface of its own).
+    static constexpr double kMaxDrawWork = double(1ll << 26);
+    static constexpr double kRadialWorkFactor = 8.;
+    static constexpr double kDashWork = 256.;
+    static constexpr double kLayerWorkFactor = 8.;
+    double dblDrawWorkLeft = kMaxDrawWork;
+    BOOL bWorkLimitReported = FALSE;
+    // While a render runs: the pixels of its surface, and how much the transforms in force
+    // enlarge an area of user space on it.
+    double dblSurfacePixels = 1.;
+    static constexpr long long kMaxSurfacePixels = 4096ll * 4096ll;
+    double dblAreaScale = 1.;
 };
 
 // A colour operation on paints: what it does to one brush, and whether an unset fill first takes
@@ -139,8 +155,7 @@ public:
     // Below 0 when no element sets one.
     double GetFillOpacity() const;
     double GetStrokeOpacity() const;
-    // Whether the element's opacity is drawn as one layer over what it holds: a group's, where the
-    // back-end draws layers.
+    // Whether the element's opacity is drawn as one layer over what it holds: a group's.
     BOOL IsOpacityLayer() const;
     double GetStrokeWidth(BOOL bDefault) const;
     const CZUVIStrokeStyle* FindStrokeStyle() const;
@@ -222,9 +237,16 @@ public:
 protected:
     // Fills and outlines the shape with the element's paints, then gives the brushes back their
     // own opacity.
+    // Nothing is painted once the render's work is spent; the work is counted over the element's
+    // bounds, or over the given ones (text, whose bounds are its runs').
     void PaintShape(CZUVIGraphicsManager* pGM,
                     const std::function<void(CZUVIBrush& fill, CZUVIBrush& stroke, double width,
-                                             const CZUVIStrokeStyle* pStyle)>& paint);
+                                             const CZUVIStrokeStyle* pStyle)>& paint,
+                    const CZUVIRect* pBounds = nullptr);
+    // The length of the outline, or a bound of it, in user units: what dashes are laid along.
+    virtual double GetOutlineLength();
+    // The pixels a paint of the element may touch, with its gradients and dashes.
+    double PaintWork(const CZUVIBrush& fill, const CZUVIBrush& stroke, double width, const CZUVIRect* pBounds);
     // The root's default colour, at opacity 1, as the fill of an unset fill paint.
     void MaterializeDefaultFill();
     // Whether the fill is unset here and in every ancestor, so drawing would fill it black.
@@ -235,6 +257,18 @@ protected:
     CZUVISVGBrush& ResolveCurrentColor();
     // Takes one element draw from the render's budget; FALSE (with one message) once it is spent.
     BOOL ConsumeDrawStep();
+    // Takes drawing work, in pixels, from the render's budget; FALSE (with one message) once it
+    // is spent, after which no element is drawn.
+    BOOL ConsumeDrawWork(double pixels);
+    // The work of a layer, clip or mask: the whole surface.
+    BOOL ConsumeLayerWork();
+    // The pixels an area of user space covers on the surface under the transforms in force, at
+    // least one and at most the surface.
+    double SurfacePixelsOf(double userArea);
+    // Multiplies the area scale of the render by the factor until the returned value is given back
+    // to RestoreAreaScale; -1 without a budget.
+    double ScaleArea(double factor);
+    void RestoreAreaScale(double saved);
 
     // The rules for the element's own class words, else for its tag.
     void ApplyOwnClassStyles();

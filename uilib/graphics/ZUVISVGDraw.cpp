@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -77,6 +79,13 @@ CZUVITransformMatrix CombinedTransform(const CZUVITransformMatrices& transforms)
     return combined;
 }
 
+// How much a transform list enlarges an area: its determinant.
+double AreaFactor(const CZUVITransformMatrices& transforms)
+{
+    const CZUVITransformMatrix combined = CombinedTransform(transforms);
+    return std::fabs(combined.m_arValues[0] * combined.m_arValues[3] - combined.m_arValues[1] * combined.m_arValues[2]);
+}
+
 BOOL IsValidRect(const CZUVIRect& rect)
 {
     return rect.left < rect.right && rect.top < rect.bottom;
@@ -126,6 +135,92 @@ BOOL CZUVISVGBase::ConsumeDrawStep()
     return FALSE;
 }
 
+BOOL CZUVISVGBase::ConsumeDrawWork(double pixels)
+{
+    ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits == nullptr)
+        return TRUE;
+    if (pLimits->dblDrawWorkLeft >= pixels)
+    {
+        pLimits->dblDrawWorkLeft -= pixels;
+        return TRUE;
+    }
+    pLimits->dblDrawWorkLeft = 0.;
+    pLimits->nDrawStepsLeft = 0;
+    if (!pLimits->bWorkLimitReported)
+    {
+        pLimits->bWorkLimitReported = TRUE;
+        AddMessage(L"CZUVISVGImage: too much drawing work, the rest is skipped");
+    }
+    return FALSE;
+}
+
+BOOL CZUVISVGBase::ConsumeLayerWork()
+{
+    const ZUVISVGLimits* pLimits = GetLimits();
+    return ConsumeDrawWork(pLimits != nullptr ? pLimits->dblSurfacePixels * ZUVISVGLimits::kLayerWorkFactor : 0.);
+}
+
+double CZUVISVGBase::SurfacePixelsOf(double userArea)
+{
+    const ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits == nullptr)
+        return 1.;
+    const double pixels = userArea * pLimits->dblAreaScale;
+    // Not a number (an infinite scale of nothing) counts as the whole surface.
+    return pixels >= 1. ? std::min(pixels, pLimits->dblSurfacePixels) : pixels < 1. ? 1. : pLimits->dblSurfacePixels;
+}
+
+double CZUVISVGBase::ScaleArea(double factor)
+{
+    ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits == nullptr)
+        return -1.;
+    const double saved = pLimits->dblAreaScale;
+    pLimits->dblAreaScale *= std::fabs(factor);
+    return saved;
+}
+
+void CZUVISVGBase::RestoreAreaScale(double saved)
+{
+    if (ZUVISVGLimits* pLimits = GetLimits(); pLimits != nullptr && saved >= 0.)
+        pLimits->dblAreaScale = saved;
+}
+
+double CZUVISVGBase::GetOutlineLength()
+{
+    CZUVIRect bounds;
+    GetBoundingRect(bounds);
+    return 2. * (std::fabs(bounds.Width()) + std::fabs(bounds.Height()));
+}
+
+double CZUVISVGBase::PaintWork(const CZUVIBrush& fill, const CZUVIBrush& stroke, double width, const CZUVIRect* pBounds)
+{
+    CZUVIRect bounds;
+    if (pBounds != nullptr)
+        bounds = *pBounds;
+    else
+        GetBoundingRect(bounds);
+    const BOOL bStroke = !stroke.IsEmpty() && width > 0.;
+    const double margin = bStroke ? width : 0.;
+    double work = SurfacePixelsOf((std::fabs(bounds.Width()) + margin) * (std::fabs(bounds.Height()) + margin));
+    const auto isRadial = [](const CZUVIBrush& brush)
+    { return !brush.IsEmpty() && brush.GetGradientType() >= 7 && brush.GetGradientType() <= 15; };
+    if (isRadial(fill) || (bStroke && isRadial(stroke)))
+        work *= ZUVISVGLimits::kRadialWorkFactor;
+    const CZUVIStrokeStyle* pStyle = bStroke ? FindStrokeStyle() : nullptr;
+    if (pStyle != nullptr && !pStyle->GetDashes().IsEmpty())
+    {
+        double period = 0.;
+        for (INT_PTR i = 0; i < pStyle->GetDashes().GetSize(); i++)
+            period += std::max(0.f, pStyle->GetDashes()[i]);
+        // Dashes finer than a unit in a hundred are drawn no finer.
+        period = std::max(period, .01 * double(pStyle->GetDashes().GetSize()));
+        work += GetOutlineLength() / period * double(pStyle->GetDashes().GetSize()) * ZUVISVGLimits::kDashWork;
+    }
+    return work;
+}
+
 BOOL CZUVISVGBase::ApplyTransforms(CZUVIGraphicsManager* pGM)
 {
     if (m_arTransforms.IsEmpty())
@@ -149,7 +244,8 @@ BOOL CZUVISVGBase::ApplyTransforms(CZUVIGraphicsManager* pGM)
 
 void CZUVISVGBase::PaintShape(CZUVIGraphicsManager* pGM,
                               const std::function<void(CZUVIBrush& fill, CZUVIBrush& stroke, double width,
-                                                       const CZUVIStrokeStyle* pStyle)>& paint)
+                                                       const CZUVIStrokeStyle* pStyle)>& paint,
+                              const CZUVIRect* pBounds)
 {
     CZUVISVGBrush& fill = GetBrush(TRUE, TRUE);
     CZUVISVGBrush& stroke = GetBrush(FALSE, TRUE);
@@ -157,7 +253,8 @@ void CZUVISVGBase::PaintShape(CZUVIGraphicsManager* pGM,
     BOOL bCreated = FALSE;
     const CZUVIStrokeStyle* pStyle = GetStrokeStyle(width, bCreated);
     std::unique_ptr<const CZUVIStrokeStyle> pCreated(bCreated ? pStyle : nullptr);
-    paint(fill, stroke, width, pStyle);
+    if (ConsumeDrawWork(PaintWork(fill, stroke, width, pBounds)))
+        paint(fill, stroke, width, pStyle);
     for (CZUVISVGBrush* pBrush : {&fill, &stroke})
     {
         if (pBrush->m_dblSavedOpacity >= 0.)
@@ -223,6 +320,13 @@ void CZUVISVGGroup::DrawChildren(CZUVIGraphicsManager* pGM)
 
 void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
 {
+    const int nLayers = !child.m_strClipPath.IsEmpty() + !child.m_strMask.IsEmpty() + child.IsOpacityLayer();
+    for (int i = 0; i < nLayers; i++)
+    {
+        if (!ConsumeLayerWork())
+            return;
+    }
+    const double savedScale = child.m_arTransforms.IsEmpty() ? -1. : ScaleArea(AreaFactor(child.m_arTransforms));
     const BOOL bSaved = child.ApplyTransforms(pGM);
     std::unique_ptr<CZUVIGeometry> pClip;
     if (!child.m_strClipPath.IsEmpty())
@@ -237,19 +341,26 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
             pGM->SetClipArea(*pClip, 1);
     }
     std::unique_ptr<CZUVIGeometry> pMask;
-    const BOOL bMasked = !child.m_strMask.IsEmpty() && BeginMask(pGM, child.m_strMask, pMask);
-    const BOOL bLayer = BeginOpacityLayer(pGM, child);
-    child.Draw(pGM);
-    if (bLayer)
+    const MaskState mask = child.m_strMask.IsEmpty() ? MaskState::kNone : BeginMask(pGM, child, pMask);
+    if (mask != MaskState::kHidden)
+    {
+        const BOOL bLayer = BeginOpacityLayer(pGM, child);
+        child.Draw(pGM);
+        if (bLayer)
+            pGM->EndLayer();
+    }
+    if (mask == MaskState::kBegun)
+    {
         pGM->EndLayer();
-    if (bMasked)
-        pGM->EndLayer();
+        pGM->ReleaseClipArea();
+    }
     pMask.reset();
     if (pClip != nullptr)
         pGM->ReleaseClipArea();
     pClip.reset();
     if (bSaved)
         pGM->SetTransform();
+    RestoreAreaScale(savedScale);
 }
 
 BOOL CZUVISVGGroup::BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element)
@@ -262,22 +373,27 @@ BOOL CZUVISVGGroup::BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGB
     return TRUE;
 }
 
-BOOL CZUVISVGGroup::BeginMask(CZUVIGraphicsManager* pGM, const CString& reference,
-                              std::unique_ptr<CZUVIGeometry>& pGeometry)
+CZUVISVGGroup::MaskState CZUVISVGGroup::BeginMask(CZUVIGraphicsManager* pGM, CZUVISVGBase& element,
+                                                  std::unique_ptr<CZUVIGeometry>& pGeometry)
 {
-    auto* pMask = DYNAMIC_DOWNCAST(CZUVISVGMask, FindDrawnElement(reference));
+    auto* pMask = DYNAMIC_DOWNCAST(CZUVISVGMask, FindDrawnElement(element.m_strMask));
     if (pMask == nullptr || pMask->GetChildCount() == 0)
-        return FALSE;
+        return MaskState::kNone;
     CZUVISVGBase* pFirst = pMask->GetChild(0);
     pGeometry.reset(pFirst->CreateGeometry());
     if (pGeometry == nullptr)
-        return FALSE;
+        return MaskState::kNone;
+    const CZUVIRect region = pMask->GetRegion(element);
+    if (region.Width() <= 0. || region.Height() <= 0.)
+        return MaskState::kHidden;
+    CZUVIRectangleGeometry regionGeometry(region);
+    pGM->SetClipArea(regionGeometry, 1);
     ZUVISVGSetMaskBrushLookup(TRUE);
     CZUVIBrush& brush = pFirst->GetBrush(TRUE, TRUE);
     ZUVISVGSetMaskBrushLookup(FALSE);
     const CZUVITransformMatrix identity;
     pGM->BeginMaskLayer(*pGeometry, brush, &identity);
-    return TRUE;
+    return MaskState::kBegun;
 }
 
 void CZUVISVGGroup::GetBoundingRect(CZUVIRect& rect)
@@ -305,11 +421,15 @@ int CZUVISVGViewBox::Draw(CZUVIGraphicsManager* pGM)
 {
     const BOOL bClipped = ClipToViewport(pGM);
     const BOOL bViewport = PushViewportTransform(pGM);
+    const double savedScale = ScaleArea(GetScaleX() * m_dblScaleX * GetScaleY() * m_dblScaleY);
     // Nested viewports take their own transforms from their parent's group loop.
     const BOOL bOwn = m_pParent == nullptr && ApplyTransforms(pGM);
+    const double savedOwnScale = bOwn ? ScaleArea(AreaFactor(m_arTransforms)) : -1.;
     DrawChildren(pGM);
+    RestoreAreaScale(savedOwnScale);
     if (bOwn)
         pGM->SetTransform();
+    RestoreAreaScale(savedScale);
     if (bViewport)
         pGM->SetTransform();
     if (bClipped)
@@ -319,7 +439,8 @@ int CZUVISVGViewBox::Draw(CZUVIGraphicsManager* pGM)
 
 BOOL CZUVISVGViewBox::ClipToViewport(CZUVIGraphicsManager* pGM)
 {
-    if (m_pParent == nullptr || !IsKindOf(RUNTIME_CLASS(CZUVISVG)) || m_dblWidth <= 0. || m_dblHeight <= 0.)
+    if (m_pParent == nullptr || !IsKindOf(RUNTIME_CLASS(CZUVISVG)) || m_dblWidth <= 0. || m_dblHeight <= 0. ||
+        !ConsumeLayerWork())
         return FALSE;
     CZUVIRectangleGeometry viewport(
         CZUVIRect(m_ptPosition.x, m_ptPosition.y, m_ptPosition.x + m_dblWidth, m_ptPosition.y + m_dblHeight));
@@ -378,11 +499,16 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
         return CZUVISVGViewBox::Draw(pGM);
     m_limits.nDrawStepsLeft = ZUVISVGLimits::kMaxDrawSteps;
     m_limits.nMarkerDepth = 0;
+    m_limits.dblDrawWorkLeft = ZUVISVGLimits::kMaxDrawWork;
+    m_limits.dblAreaScale = 1.;
+    // The document's own size at its zoom; without one, the largest render.
+    const double surface = m_dblWidth * GetScaleX() * m_dblHeight * GetScaleY();
+    m_limits.dblSurfacePixels = surface >= 1. && surface < double(ZUVISVGLimits::kMaxSurfacePixels)
+                                    ? surface
+                                    : double(ZUVISVGLimits::kMaxSurfacePixels);
     m_idIndex.clear();
     IndexIDs(*this);
     m_bIndexed = TRUE;
-    // GDI draws no layers: there a group's opacity goes to the paints of its children.
-    m_bOpacityLayers = pGM->GetType() != CZUVIGraphicsManager::kGDI;
     const BOOL bLayer = BeginOpacityLayer(pGM, *this);
     CZUVISVGViewBox::Draw(pGM);
     if (bLayer)
@@ -441,7 +567,7 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
         }
         return;
     }
-    if (!ConsumeDrawStep())
+    if (!ConsumeDrawStep() || !ConsumeLayerWork())
         return;
     // The reference point (refX, refY, in the marker's viewBox) lands on the vertex; the viewBox
     // is fitted to markerWidth by markerHeight.
@@ -470,7 +596,9 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
     pGM->SetClipArea(viewport, 1);
     if (pLimits != nullptr)
         pLimits->nMarkerDepth++;
+    const double savedScale = ScaleArea(sx * sy * units * units);
     DrawChildren(pGM);
+    RestoreAreaScale(savedScale);
     if (pLimits != nullptr)
         pLimits->nMarkerDepth--;
     pGM->ReleaseClipArea();
@@ -613,6 +741,11 @@ void CZUVISVGLine::GetBoundingRect(CZUVIRect& rect)
     rect = CZUVIRect(m_ptPosition.x, m_ptPosition.y, m_ptSecond.x, m_ptSecond.y);
 }
 
+double CZUVISVGLine::GetOutlineLength()
+{
+    return std::hypot(m_ptSecond.x - m_ptPosition.x, m_ptSecond.y - m_ptPosition.y);
+}
+
 void CZUVISVGPolygon::UpdateFillMode()
 {
     const int winding = IsNonZeroFillRule() ? 1 : 0;
@@ -635,6 +768,18 @@ int CZUVISVGPolygon::Draw(CZUVIGraphicsManager* pGM)
                });
     DrawMarkers(pGM);
     return 1;
+}
+
+double CZUVISVGPolygon::GetOutlineLength()
+{
+    const CZUVIPointsArray& points = m_pGeometry->GetPoints();
+    double length = 0.;
+    for (INT_PTR i = 1; i <= points.GetSize(); i++)
+    {
+        const CZUVIPoint& to = points[i % points.GetSize()];
+        length += std::hypot(to.x - points[i - 1].x, to.y - points[i - 1].y);
+    }
+    return length;
 }
 
 CZUVIGeometry* CZUVISVGPolygon::CreateGeometry()
@@ -671,6 +816,42 @@ int CZUVISVGPath::Draw(CZUVIGraphicsManager* pGM)
                });
     DrawMarkers(pGM);
     return 1;
+}
+
+double CZUVISVGPath::GetOutlineLength()
+{
+    // Through every control point: no shorter than the curves.
+    double length = 0.;
+    for (const auto& pSubpath : m_subpaths)
+    {
+        CZUVIPoint from = pSubpath->GetStart();
+        const auto to = [&](const CZUVIPoint& point)
+        {
+            length += std::hypot(point.x - from.x, point.y - from.y);
+            from = point;
+        };
+        for (const auto& pSegment : pSubpath->GetSegments())
+        {
+            if (const auto* pLine = DYNAMIC_DOWNCAST(CZUVILineSegment, pSegment.get()))
+                to(pLine->m_Point);
+            else if (const auto* pCurve = DYNAMIC_DOWNCAST(CZUVIBezierSegment, pSegment.get()))
+            {
+                to(pCurve->m_Point1);
+                to(pCurve->m_Point2);
+                to(pCurve->m_Point3);
+            }
+            else if (const auto* pArc = DYNAMIC_DOWNCAST(CZUVIArcSegment, pSegment.get()))
+            {
+                // Half an ellipse's outline of the larger radius, at most; the radii grow only to
+                // reach the end point.
+                length += std::numbers::pi * std::max({pArc->m_dblRadiusX, pArc->m_dblRadiusY,
+                                                       std::hypot(pArc->m_Point.x - from.x, pArc->m_Point.y - from.y)});
+                from = pArc->m_Point;
+            }
+        }
+        length += std::hypot(pSubpath->GetStart().x - from.x, pSubpath->GetStart().y - from.y);
+    }
+    return length;
 }
 
 CZUVIGeometry* CZUVISVGPath::CreateGeometry()
@@ -740,8 +921,12 @@ void CZUVISVGText::DrawOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner)
         x -= size.cx;
     else if (pFormat->GetTextAlignment() == 2)
         x -= size.cx / 2.;
-    PaintShape(pGM, [&](CZUVIBrush& fill, CZUVIBrush&, double, const CZUVIStrokeStyle*)
-               { pGM->DrawText(m_strText, CZUVIRect(x, baseline - size.cy, x + size.cx, baseline), *pFormat, fill); });
+    const CZUVIRect bounds(x, baseline - size.cy, x + size.cx, baseline);
+    PaintShape(
+        pGM,
+        [&](CZUVIBrush& fill, CZUVIBrush&, double, const CZUVIStrokeStyle*)
+        { pGM->DrawText(m_strText, bounds, *pFormat, fill); },
+        &bounds);
     owner.m_ptFlow = CZUVIPoint(x + size.cx + pGM->GetTextSize(L"-", *pFormat).cx, baseline);
 }
 

@@ -360,7 +360,44 @@ void CZUVISVGMarker::CopyFrom(const CZUVISVGBase& source)
     m_bStrokeWidthUnits = marker.m_bStrokeWidthUnits;
 }
 
-CZUVISVGMask::CZUVISVGMask(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGGroup(pParent, node)
+CZUVISVGMask::CZUVISVGMask(CZUVISVGBase* pParent, CZUVIXmlElement& node)
+    : CZUVISVGGroup(pParent, node), m_bUserSpaceUnits(ReadAttributeText(node, L"maskUnits") == L"userSpaceOnUse")
 {
-    m_ptPosition = CZUVIPoint(ReadLength(node, L"x", TRUE, FALSE), ReadLength(node, L"y", FALSE, FALSE));
+    // Without values the region reaches a tenth of the box past every side, as SVG has it.
+    const auto read = [&](LPCWSTR lpszName, BOOL bHorizontal, BOOL bIsLength, double fraction)
+    {
+        const CString text = TrimWhiteSpace(ReadAttributeText(node, lpszName));
+        if (!m_bUserSpaceUnits)
+        {
+            const double value = ParseNumber(text, fraction);
+            return text.Find(L'%') >= 0 ? value / 100. : value;
+        }
+        if (!text.IsEmpty())
+            return ReadLength(node, lpszName, bHorizontal, bIsLength);
+        double value = fraction * 100.;
+        ResolvePercent(value, bHorizontal, bIsLength);
+        return value;
+    };
+    m_ptPosition = CZUVIPoint(read(L"x", TRUE, FALSE, -.1), read(L"y", FALSE, FALSE, -.1));
+    m_sizeRegion = CZUVISize(read(L"width", TRUE, TRUE, 1.2), read(L"height", FALSE, TRUE, 1.2));
+}
+
+void CZUVISVGMask::CopyFrom(const CZUVISVGBase& source)
+{
+    const auto& mask = static_cast<const CZUVISVGMask&>(source);
+    m_bUserSpaceUnits = mask.m_bUserSpaceUnits;
+    m_sizeRegion = mask.m_sizeRegion;
+    CZUVISVGGroup::CopyFrom(source);
+}
+
+CZUVIRect CZUVISVGMask::GetRegion(CZUVISVGBase& element)
+{
+    if (m_bUserSpaceUnits)
+        return CZUVIRect(m_ptPosition.x, m_ptPosition.y, m_ptPosition.x + m_sizeRegion.cx,
+                         m_ptPosition.y + m_sizeRegion.cy);
+    CZUVIRect bounds;
+    element.GetBoundingRect(bounds);
+    const double left = bounds.left + m_ptPosition.x * bounds.Width();
+    const double top = bounds.top + m_ptPosition.y * bounds.Height();
+    return CZUVIRect(left, top, left + m_sizeRegion.cx * bounds.Width(), top + m_sizeRegion.cy * bounds.Height());
 }

@@ -56,8 +56,17 @@ private:
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
     void AddRule(const CString& selectors, const CString& body);
     void DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child);
-    // The mask's first child as a layer; FALSE when the reference names no usable mask.
-    BOOL BeginMask(CZUVIGraphicsManager* pGM, const CString& reference, std::unique_ptr<CZUVIGeometry>& pGeometry);
+    enum class MaskState
+    {
+        // No usable mask: nothing was begun.
+        kNone,
+        // A clip to the mask's region and the mask's layer, both to end after the element.
+        kBegun,
+        // The mask's region is empty: the element is not drawn.
+        kHidden,
+    };
+    // The element clipped to its mask's region and the mask's first child as a layer.
+    MaskState BeginMask(CZUVIGraphicsManager* pGM, CZUVISVGBase& element, std::unique_ptr<CZUVIGeometry>& pGeometry);
     // Rule searches visit only the subtrees that held a rule.
     void MarkRulesBelow();
 
@@ -141,8 +150,6 @@ public:
     double m_dblZoomX = 1.;
     double m_dblZoomY = 0.;
     int m_bAlphaPass = 0;
-    // Set for each render: whether the back-end draws a group's opacity as one layer.
-    int m_bOpacityLayers = 0;
     CStringArray m_arMessages;
     // Every rule of the document's style elements, kept while the document is read.
     CZUVISVGStyleSheet m_styleSheet;
@@ -221,4 +228,13 @@ public:
     CZUVISVGMask() = default;
     CZUVISVGMask(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     int Draw(CZUVIGraphicsManager*) override { return 1; }
+    void CopyFrom(const CZUVISVGBase& source) override;
+    // Where the mask lets the element show at all, in the element's user space.
+    CZUVIRect GetRegion(CZUVISVGBase& element);
+
+    // "maskUnits" is "userSpaceOnUse": the region is in user units, else in fractions of the
+    // masked element's bounds.
+    int m_bUserSpaceUnits = 0;
+    // The region's "width" and "height"; its "x" and "y" are the position.
+    CZUVISize m_sizeRegion{1.2, 1.2};
 };

@@ -142,10 +142,7 @@ double CZUVISVGBase::GetPaintOpacity(double CZUVISVGBase::*pOwn) const
 
 BOOL CZUVISVGBase::IsOpacityLayer() const
 {
-    if (m_dblOpacity < 0. || m_dblOpacity >= 1. || !IsKindOf(RUNTIME_CLASS(CZUVISVGGroup)))
-        return FALSE;
-    const CZUVISVG* pDocument = DYNAMIC_DOWNCAST(CZUVISVG, const_cast<CZUVISVGBase*>(this)->GetRoot());
-    return pDocument != nullptr && pDocument->m_bOpacityLayers;
+    return m_dblOpacity >= 0. && m_dblOpacity < 1. && IsKindOf(RUNTIME_CLASS(CZUVISVGGroup));
 }
 
 double CZUVISVGBase::GetStrokeWidth(BOOL bDefault) const

@@ -55,6 +55,7 @@ public:
     void CopyFrom(const CZUVISVGBase& source) override;
     int Draw(CZUVIGraphicsManager* pGM) override;
     void GetBoundingRect(CZUVIRect& rect) override;
+    double GetOutlineLength() override;
 
     CZUVIPoint m_ptSecond;
 };
@@ -72,6 +73,7 @@ public:
     CZUVIGeometry* CreateGeometry() override;
     CZUVIGeometry* GetGeometry() override;
     void GetBoundingRect(CZUVIRect& rect) override;
+    double GetOutlineLength() override;
 
     std::unique_ptr<CZUVIPolygonGeometry> m_pGeometry = std::make_unique<CZUVIPolygonGeometry>();
 
@@ -98,6 +100,7 @@ public:
     CZUVIGeometry* CreateGeometry() override;
     CZUVIGeometry* GetGeometry() override;
     void GetBoundingRect(CZUVIRect& rect) override;
+    double GetOutlineLength() override;
 
     std::vector<std::unique_ptr<CZUVIComplexGeometry>> m_subpaths;
 

@@ -53,17 +53,15 @@ const SceneTolerances kTolerances[] = {
      {8, 24, 1, .06, "Wine's Direct2D ignores stroke styles: no caps, no dashes"},
      {8, 24, 1, .06}},
     {"Filled and outlined shapes", kSame, kShapes, kShapes},
-    {"Path with arcs and Beziers",
-     kSame,
-     {8, 24, 1, .02, "Wine's Direct2D builds no arcs in paths: the figure stays open"},
-     kShapes},
+    {"Path with arcs and Beziers", kSame, kShapes, kShapes},
     {"Linear gradients", kSame, {16, 24, 1, .05}, {16, 24, 1, .05}},
     // GDI draws the radial kinds as the nearest linear ones: about 30% of a true radial gradient
     // differs from its picture.
     {"Radial gradient", kSame, {24, 32, 1, .35}, {24, 32, 1, .35}},
     {"Text", kSame, {8, 40, 3, .04, "Wine's DirectWrite finds no fonts in the test prefix"}, {8, 40, 3, .04}},
     {"Image with alpha", kSame, {12, 16, 2, .02}, {12, 16, 2, .02}},
-    {"Clipping", kSame, {8, 24, 1, .02, "Wine's Direct2D draws no layers: a geometry does not clip"}, kShapes},
+    {"Clipping", kSame, kShapes, kShapes},
+    {"Layers", kSame, kShapes, kShapes},
     {"Transforms", kSame, kShapes, kShapes},
 };
 

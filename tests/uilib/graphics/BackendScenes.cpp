@@ -187,6 +187,42 @@ void DrawClipping(CZUVIGraphicsManager& manager, const SceneFrame& frame)
     manager.ReleaseClipArea();
 }
 
+// Clips nest, each release putting back the clip before it; layers fade what they hold as one,
+// nest, are cut by a geometry or shown as far as a mask brush is light.
+void DrawLayers(CZUVIGraphicsManager& manager, const SceneFrame& frame)
+{
+    CZUVIBrush red(kRed);
+    CZUVIBrush blue(kBlue);
+    CZUVIBrush green(kGreen);
+    manager.SetClipRect(frame.Rect(5., 5., 30., 45.));
+    CZUVIEllipseGeometry circle(CZUVIEllipse(frame.Point(25., 25.), frame.Length(15.), frame.Length(15.)));
+    manager.SetClipArea(circle);
+    manager.FillRectangle(frame.Rect(5., 5., 45., 45.), red);
+    manager.ReleaseClipArea();
+    manager.FillRectangle(frame.Rect(5., 40., 45., 45.), blue);
+    manager.ReleaseClipArea();
+
+    CZUVIRectangleGeometry everywhere;
+    manager.BeginLayer(everywhere, .5);
+    manager.FillRectangle(frame.Rect(55., 5., 80., 30.), red);
+    manager.FillRectangle(frame.Rect(65., 15., 95., 45.), blue);
+    manager.BeginLayer(everywhere, .5);
+    manager.FillRectangle(frame.Rect(85., 3., 97., 12.), green);
+    manager.EndLayer();
+    manager.EndLayer();
+
+    CZUVIRectangleGeometry left(frame.Rect(5., 55., 25., 95.));
+    manager.BeginLayer(left, 1.);
+    manager.FillRectangle(frame.Rect(5., 55., 45., 95.), blue);
+    manager.EndLayer();
+
+    CZUVIRectangleGeometry masked(frame.Rect(55., 55., 95., 75.));
+    CZUVIBrush grey(kGrey);
+    manager.BeginMaskLayer(masked, grey);
+    manager.FillRectangle(frame.Rect(55., 55., 95., 95.), red);
+    manager.EndLayer();
+}
+
 // A square turned by 45 degrees and a circle stretched to twice its width, each about its centre;
 // a back-end without world transforms gets the same figures with their points transformed here.
 void DrawTransforms(CZUVIGraphicsManager& manager, const SceneFrame& frame)
@@ -226,6 +262,8 @@ void DrawTransforms(CZUVIGraphicsManager& manager, const SceneFrame& frame)
 constexpr int kSolid = 4;
 // Mixed colours: gradients and blends, which each back-end interpolates its own way.
 constexpr int kBlend = 40;
+// A layer's fade: one blend of a solid colour, which every back-end computes alike.
+constexpr int kFade = 8;
 // How far toward the rim a radial gradient has come: its falloff is the least alike of all.
 constexpr int kFalloff = 64;
 }  // namespace
@@ -291,6 +329,20 @@ const std::vector<BackendScene>& BackendScenes()
           {47.5, 50., kPaperColor, kSolid, "right of it"},
           {72., 50., COLORREF(kBlue), kSolid, "inside the clip circle"},
           {54., 12., kPaperColor, kSolid, "outside the circle"}}},
+        {"Layers",
+         DrawLayers,
+         {{20., 25., COLORREF(kRed), kSolid, "inside both clips"},
+          {35., 25., kPaperColor, kSolid, "inside the inner clip only"},
+          {8., 8., kPaperColor, kSolid, "inside the outer clip only"},
+          {15., 43., COLORREF(kBlue), kSolid, "the outer clip back after the inner one"},
+          {38., 43., kPaperColor, kSolid, "outside the outer clip"},
+          {60., 10., RGB(238, 143, 143), kFade, "the lower shape at half opacity"},
+          {72., 22., RGB(143, 158, 228), kFade, "only the upper shape where they overlap"},
+          {91., 8., RGB(196, 226, 206), kFade, "a nested layer: half of a half"},
+          {15., 75., COLORREF(kBlue), kSolid, "inside the layer's geometry"},
+          {35., 75., kPaperColor, kSolid, "outside it"},
+          {75., 65., RGB(238, 143, 143), kFade, "half shown under a mid-grey mask"},
+          {75., 85., kPaperColor, kSolid, "outside the mask"}}},
         {"Transforms",
          DrawTransforms,
          {{50., 40., COLORREF(kOrange), kSolid, "the turned square's centre"},

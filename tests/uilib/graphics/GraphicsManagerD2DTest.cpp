@@ -364,8 +364,7 @@ TEST_F(D2DSceneTest, ClippingToRectanglesAndGeometries)
     EXPECT_TRUE(D2DNear(At(20, 20), RGB(255, 0, 0)));
     EXPECT_TRUE(D2DNear(D2DColorAt(dib, 5, 5), kD2DWhite)) << "outside the replacing rectangle";
     EXPECT_TRUE(D2DNear(D2DColorAt(dib, 42, 42), RGB(255, 0, 0))) << "after the release nothing is clipped";
-    if (!CZUVIGraphicsManagerD2D::HasFullFeatureSet())
-        GTEST_SKIP() << "this Direct2D has no clipping layers or geometry combination: geometric clips are not checked";
+    // Geometric clips are layers of the manager's own: they nest on every Direct2D.
     ASSERT_TRUE(manager->BeginDraw());
     manager->Clear(kD2DWhiteInk);
     CZUVIBrush blue(kD2DBlue);

@@ -294,8 +294,13 @@ TEST_F(GdiSceneTest, ClippingNarrowsAndReleaseRestores)
     EXPECT_EQ(At(40, 32), kSceneWhite) << "outside the rectangle";
     EXPECT_EQ(At(2, 2), kSceneWhite) << "outside the ellipse";
 
+    // Each release puts back the clip its area changed: first the rectangle's, then none.
     manager.ReleaseClipArea();
     CZUVIBrush blue(kInkBlue);
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 4.), blue);
+    EXPECT_EQ(At(2, 1), RGB(0, 0, 255));
+    EXPECT_EQ(At(60, 1), kSceneWhite) << "outside the rectangle";
+    manager.ReleaseClipArea();
     manager.FillRectangle(CZUVIRect(0., 0., 64., 4.), blue);
     EXPECT_EQ(At(60, 1), RGB(0, 0, 255));
     // A clip left set is removed by EndDraw: the state check of the fixture sees it.

@@ -184,31 +184,30 @@ TEST_F(SvgRender, PaintsComeFromStylesClassesInheritanceAndDefaults)
 }
 
 // The alpha pass paints each element white at its own effective opacity; colours are premultiplied.
-// GDI+ draws a group's opacity as one layer over its children, as SVG has it; GDI, which draws no
-// layers, hands it to the paints of the children that set none of their own.
+// Every back-end draws a group's opacity as one layer over its children, as SVG has it.
 TEST_F(SvgRender, OpacitiesGiveAlphaAndPremultipliedColours)
 {
     const GdiTransparency transparency;
     const struct
     {
         const char* body;
-        int gdiAlpha;
-        int gdiPlusAlpha;
+        int alpha;
     } cases[] = {
-        {"<rect width='20' height='20' fill='#FF0000' fill-opacity='0.5'/>", 128, 128},
-        {"<rect width='20' height='20' fill='#FF0000' opacity='0.5'/>", 128, 128},
-        {"<rect width='20' height='20' fill='rgba(255,0,0,0.5)'/>", 128, 128},
-        {"<g opacity='0.5'><rect width='20' height='20' fill='#FF0000' fill-opacity='0.5'/></g>", 128, 64},
-        {"<g opacity='0.5' fill-opacity='0.5'><rect width='20' height='20' fill='#FF0000'/></g>", 64, 64},
+        {"<rect width='20' height='20' fill='#FF0000' fill-opacity='0.5'/>", 128},
+        {"<rect width='20' height='20' fill='#FF0000' opacity='0.5'/>", 128},
+        {"<rect width='20' height='20' fill='rgba(255,0,0,0.5)'/>", 128},
+        {"<g opacity='0.5'><rect width='20' height='20' fill='#FF0000' fill-opacity='0.5'/></g>", 64},
+        {"<g opacity='0.5' fill-opacity='0.5'><rect width='20' height='20' fill='#FF0000'/></g>", 64},
     };
-    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
     {
         const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
-        ASSERT_NE(manager, nullptr);
+        if (manager == nullptr || !manager->IsValid())
+            continue;
         m_image.SetGraphicsManager(manager.get());
         for (const auto& c : cases)
         {
-            const int alpha = kind == CZUVIGraphicsManager::kGDI ? c.gdiAlpha : c.gdiPlusAlpha;
+            const int alpha = c.alpha;
             const Pixels pixels = Render(Document(c.body));
             ASSERT_TRUE(pixels.Valid()) << c.body;
             EXPECT_NEAR(pixels.Alpha(10, 10), alpha, 3) << kind << " " << c.body;
@@ -461,14 +460,16 @@ TEST_F(SvgTransforms, ViewportsTransformsAndUsePlaceTheContent)
 }
 
 // A child's clip is set under its transforms, narrowing the clip it is drawn in, and released
-// before they are restored; masks pass their first child's geometry and paint.
+// before they are restored; masks clip to their region, then pass their first child's geometry and
+// paint.
 TEST_F(SvgTransforms, ClipsAndMasksNestInsideTheTransforms)
 {
     Fills("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'><defs>"
           "<clipPath id='c'><rect width='5' height='5'/></clipPath>"
           "<mask id='m'><rect width='5' height='5' fill='#00FF00'/></mask></defs>"
           "<rect width='9' height='9' transform='translate(1)' clip-path='url(#c)' mask='url(#m)'/></svg>");
-    const std::vector<std::string> expected = {"push", "clip 1", "mask", "fill rect", "end layer", "unclip", "pop"};
+    const std::vector<std::string> expected = {"push",      "clip 1", "clip 1", "mask", "fill rect",
+                                               "end layer", "unclip", "unclip", "pop"};
     EXPECT_EQ(m_recorder.Ops(), expected);
     EXPECT_EQ(m_recorder.Calls("mask")[0].color, RGB(0, 255, 0));
 }
@@ -674,6 +675,17 @@ std::string Repeat(const std::string& text, int count)
         result += text;
     return result;
 }
+
+// Ten of the element in a definition, each further level using the one before ten times, and
+// one use of the last: 10^levels copies in a few lines.
+std::string TenfoldUses(const std::string& element, int levels)
+{
+    std::string body = "<defs><g id='u0'>" + Repeat(element, 10) + "</g>";
+    for (int level = 1; level < levels; level++)
+        body += "<g id='u" + std::to_string(level) + "'>" +
+                Repeat("<use href='#u" + std::to_string(level - 1) + "'/>", 10) + "</g>";
+    return body + "</defs><use href='#u" + std::to_string(levels - 1) + "'/>";
+}
 }  // namespace
 
 // Documents built to make rendering recurse, grow or fail end quickly with their messages and draw
@@ -703,16 +715,21 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
     const std::string deepViewports = Document("<rect width='4' height='4' fill='#FF0000'/>" +
                                                Repeat("<svg width='20' height='20' viewBox='0 0 20 20'>", 150) +
                                                "<rect width='4' height='4' fill='#00FF00'/>" + Repeat("</svg>", 150));
-    // Each level uses the one before ten times: a million copies if nothing stopped it.
-    const std::string useFanOut = []
-    {
-        std::string body = "<rect width='4' height='4' fill='#FF0000'/><defs><g id='u0'>" +
-                           Repeat("<rect width='1' height='1'/>", 10) + "</g>";
-        for (int level = 1; level < 7; level++)
-            body += "<g id='u" + std::to_string(level) + "'>" +
-                    Repeat("<use href='#u" + std::to_string(level - 1) + "'/>", 10) + "</g>";
-        return Document(body + "</defs><use href='#u6'/>");
-    }();
+    // Ten million copies if nothing stopped it.
+    const std::string useFanOut =
+        Document("<rect width='4' height='4' fill='#FF0000'/>" + TenfoldUses("<rect width='1' height='1'/>", 7));
+    // A thousand elements each asking for the whole of a large surface, or for a hundred thousand
+    // dashes: hours of drawing from a few hundred bytes.
+    const std::string red = "<rect width='4' height='4' fill='#FF0000'/>";
+    const std::string wideLayers = Document(
+        red + TenfoldUses("<g opacity='0.5'><rect x='8' width='2040' height='2048' fill='blue'/></g>", 3), 2048);
+    const std::string wideRadials = Document(
+        "<defs><radialGradient id='g'><stop offset='0' stop-color='blue'/><stop offset='1' stop-color='green'/>"
+        "</radialGradient></defs>" +
+            red + TenfoldUses("<rect x='8' width='2040' height='2048' fill='url(#g)'/>", 3),
+        2048);
+    const std::string fineDashes =
+        Document(red + TenfoldUses("<line x2='100000' y1='10' y2='10' stroke='blue' stroke-dasharray='0.5'/>", 3), 64);
     const std::string useLoop = Document("<g id='a'><rect width='4' height='4' fill='#FF0000'/><use href='#a'/></g>");
     const std::string wrongTypes =
         Document("<rect width='abc' height='4' fill='#00FF00'/><rect width='4' height='4' fill='notacolor'/>"
@@ -732,6 +749,9 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
         {"deep nesting", deep, TRUE, L"CZUVISVGImage: elements nested too deeply"},
         {"deep viewports", deepViewports, TRUE, L"CZUVISVGImage: elements nested too deeply"},
         {"use fan-out", useFanOut, TRUE, L"CZUVISVGImage: copies too large"},
+        {"surface-sized layers", wideLayers, TRUE, L"CZUVISVGImage: too much drawing work"},
+        {"surface-sized radial gradients", wideRadials, TRUE, L"CZUVISVGImage: too much drawing work"},
+        {"fine dashes", fineDashes, TRUE, L"CZUVISVGImage: too much drawing work"},
         {"use loop", useLoop, TRUE, L"cannot create used element"},
         {"wrong types", wrongTypes, TRUE, L"CZUVISVGImage: Unsupported command: x"},
         {"truncated", truncated, FALSE, L"CZUVISVGImage: cannot read document"},
@@ -919,11 +939,7 @@ std::string RedToBlue(const std::string& attributes, const char* firstOffset = "
 const COLORREF kIconRed = RGB(255, 0, 0);
 const COLORREF kIconBlue = RGB(0, 0, 255);
 const COLORREF kIconWhite = RGB(255, 255, 255);
-const char* const kNoArcs = "Wine's Direct2D builds no arcs in paths";
-const char* const kUnfilledPaths = "Wine's Direct2D leaves these path figures unfilled";
-const char* const kNoLayers = "Wine's Direct2D draws no layers: neither opacity nor clip geometries";
 const char* const kNoStrokeStyles = "Wine's Direct2D ignores stroke styles";
-const char* const kGdiNoLayers = "GDI draws no layers: a group's opacity goes to each child's paint";
 const char* const kGdiRadial = "GDI draws radial gradients as the nearest linear ones";
 const char* const kGdiThin = "GDI draws dashed strokes thinner";
 const char* const kGdiGradientBox =
@@ -964,32 +980,32 @@ std::vector<IconCase> IconCases()
         {"arc flags written together",
          "<path d='M18 10a8 8 0 11-16 0z' fill='#FF0000'/>",
          {{{10, 15}, kIconRed, 8}, {{10, 5}, kIconWhite, 8}},
-         kNoArcs},
+         nullptr},
         {"arc without a radius is a line",
          "<path d='M2 2 L18 2 A0 0 0 0 1 18 18 L2 18 Z' fill='#FF0000'/>",
          {{{16, 10}, kIconRed, 8}, {{4, 16}, kIconRed, 8}},
-         kUnfilledPaths},
+         nullptr},
         {"S after a line starts at the current point",
          "<path d='M18 18 L2 18 L2 10 S10 2 18 10 Z' fill='#FF0000'/>",
          {{{3, 6}, kIconWhite, 8}, {{10, 14}, kIconRed, 8}, {{10, 8}, kIconRed, 8}},
-         kUnfilledPaths},
+         nullptr},
         {"T after a line is straight",
          "<path d='M18 18 L2 18 L2 10 T18 10 Z' fill='#FF0000'/>",
          {{{4, 8}, kIconWhite, 8}, {{10, 14}, kIconRed, 8}},
-         kUnfilledPaths},
+         nullptr},
         {"group opacity fades the group as one",
          "<g opacity='0.5'><rect width='14' height='20' fill='#FF0000'/><rect x='6' width='14' height='20' "
          "fill='#0000FF'/></g>",
          {{{3, 10}, RGB(255, 128, 128), 12}, {{10, 10}, RGB(128, 128, 255), 12}},
-         kNoLayers,
-         kGdiNoLayers},
+         nullptr,
+         nullptr},
         {"nested clip paths cut by both",
          "<defs><clipPath id='l'><rect width='10' height='20'/></clipPath><clipPath id='t'><rect width='20' "
          "height='10'/></clipPath></defs><g clip-path='url(#l)'><rect width='20' height='20' fill='#FF0000' "
          "clip-path='url(#t)'/></g><rect y='16' width='20' height='4' fill='#0000FF'/>",
          {{{5, 5}, kIconRed, 8}, {{15, 5}, kIconWhite, 8}, {{5, 12}, kIconWhite, 8}, {{15, 18}, kIconBlue, 8}},
-         kNoLayers,
-         "GDI leaves these clip paths uncut"},
+         nullptr,
+         nullptr},
         {"radial gradient repeats past its circle",
          "<defs><radialGradient id='g' r='.25' spreadMethod='repeat'><stop offset='0' stop-color='#FF0000'/>"
          "<stop offset='1' stop-color='#0000FF'/></radialGradient></defs><rect width='20' height='20' fill='url(#g)'/>",
@@ -1005,7 +1021,7 @@ std::vector<IconCase> IconCases()
         {"a segment after Z starts at the closed start",
          "<path d='M2 2 L10 2 L10 10 Z L2 18 L10 18 Z' fill='#FF0000'/>",
          {{{4, 15}, kIconRed, 8}, {{8, 4}, kIconRed, 8}},
-         kUnfilledPaths},
+         nullptr},
     };
 }
 }  // namespace

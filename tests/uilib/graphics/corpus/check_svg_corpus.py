@@ -33,8 +33,8 @@ TOLERANCES = {
 
 # Why a document comes out differently from the reference, by cause.
 EM = 'without a font size an em is CSS\'s medium of 16 units here; the reference takes its own default of 12'
-LAYERS = ('masks and group opacity are drawn as layers, which GDI does not draw (a group\'s opacity goes to each '
-          'child\'s paint) and Wine\'s Direct2D does not either')
+D2D_MASK = ('Direct2D masks a layer by one lightness, the middle stop\'s for a gradient: the mask does not vary '
+            'across the layer')
 SQUARE_DOT = ('SVG gives a figure of zero length with square caps a square as wide as the line; the reference draws '
               'nothing there')
 USE_SIZE = ('the reference draws a "use" of an "svg" at the size of the "svg", leaving out the width and height of '
@@ -48,40 +48,32 @@ GDI_GRADIENT_BOX = ('GDI lays a gradient out over the filled shape\'s own box: n
 GDI_THIN = 'GDI strokes of a translucent paint or a geometry come out thinner or unblended'
 GDI_DASHES = 'GDI draws dash arrays solid'
 GDI_DOT = 'GDI draws a round dot for a figure of zero length with square caps; the reference draws nothing'
-D2D_PATHS = 'Wine\'s Direct2D leaves the filled path geometries of these documents blank'
+D2D_CURVES = 'Wine\'s Direct2D flattens these curves coarsely: their edges stray a pixel and more'
 D2D_STROKES = 'Wine\'s Direct2D ignores stroke styles: no caps, no dashes'
-D2D_NO_LAYERS = ('Wine\'s Direct2D draws no layers: a geometry does not clip, nested viewports and markers are not '
-                 'cut')
+D2D_CLIP_GROUPS = ('Wine\'s Direct2D fills no geometry groups: a clip path whose outlines are transformed cuts '
+                   'everything away')
 D2D_SPREAD = 'Wine\'s Direct2D draws repeat and reflect spreads as pad'
 D2D_FOCAL = 'Direct2D\'s radial gradients have no focal radius'
 
 COMMON = {'length-em': EM, 'use-svg-size': USE_SIZE}
-NO_LAYERS = {name: LAYERS for name in ('mask', 'mask-gradient', 'opacity-group', 'opacity-group-nested',
-                                       'opacity-group-stroke')}
 
 # Documents a back-end draws differently from the reference, and why.
 EXPECTED = {
     'gdiplus': dict(COMMON, **{'stroke-zero-length-square-cap': SQUARE_DOT}),
-    'd2d': dict(COMMON, **NO_LAYERS, **{name: D2D_PATHS for name in (
-        'fill-rule-evenodd', 'fill-rule-nonzero', 'path-after-close', 'path-arc', 'path-arc-compact-flags',
-        'path-arc-large-sweep', 'path-arc-zero-radius', 'path-cubic', 'path-implicit-lineto', 'path-lines',
-        'path-number-forms', 'path-quadratic', 'path-relative', 'path-s-after-line', 'path-smooth-cubic',
-        'path-t-after-line', 'path-t-after-q', 'marker-orient-auto')}, **{name: D2D_STROKES for name in (
+    'd2d': dict(COMMON, **{'mask-gradient': D2D_MASK}, **{name: D2D_CURVES for name in (
+        'path-cubic', 'path-s-after-line')}, **{name: D2D_STROKES for name in (
             'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
             'stroke-zero-length-round-cap', 'opacity-stroke', 'stroke-dasharray-circle', 'stroke-dasharray-dots',
-            'stroke-dashoffset-path')}, **{name: D2D_NO_LAYERS for name in (
-                'clip-path', 'clip-path-bbox-units', 'clip-path-nested', 'clip-path-rule', 'clip-path-transformed-child',
-                'marker-overflow', 'marker-viewbox-overflow', 'nested-svg', 'nested-svg-clip')},
+            'stroke-dashoffset-path')}, **{'clip-path-transformed-child': D2D_CLIP_GROUPS},
         **{name: D2D_SPREAD for name in ('gradient-reflect', 'gradient-repeat', 'gradient-radial-focus-repeat',
                                          'gradient-radial-reflect', 'gradient-radial-repeat')},
         **{'gradient-radial-fr': D2D_FOCAL}),
-    'gdi': dict(COMMON, **NO_LAYERS, **{name: NO_TRANSFORMS for name in (
+    'gdi': dict(COMMON, **{name: NO_TRANSFORMS for name in (
         'marker-end', 'marker-orient-auto', 'marker-overflow', 'nested-svg', 'nested-svg-clip', 'transform-list',
         'transform-matrix', 'transform-nested', 'transform-rotate', 'transform-rotate-centre', 'transform-scale',
         'transform-skew', 'transform-translate', 'use-fill-inherited', 'use-position', 'use-symbol', 'use-xlink',
         'viewbox-align-max', 'viewbox-align-min', 'viewbox-meet-tall', 'viewbox-meet-wide', 'viewbox-none',
-        'viewbox-origin', 'viewbox-scale', 'viewbox-slice')}, **{name: GDI_CLIP for name in (
-            'clip-path', 'clip-path-bbox-units', 'clip-path-nested', 'clip-path-transformed-child')},
+        'viewbox-origin', 'viewbox-scale', 'viewbox-slice')}, **{name: GDI_CLIP for name in ('clip-path-bbox-units', 'clip-path-transformed-child')},
         **{name: GDI_RADIAL for name in (
             'gradient-href-radial-units', 'gradient-radial', 'gradient-radial-focus', 'gradient-radial-focus-repeat',
             'gradient-radial-fr', 'gradient-radial-pad-outside', 'gradient-radial-rect', 'gradient-radial-reflect',
