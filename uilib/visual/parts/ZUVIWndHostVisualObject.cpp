@@ -16,7 +16,7 @@ IMPLEMENT_DYNCREATE(CZUVIGridVisualObject, CZUVIWndHostVisualObject)
 
 namespace wndhost
 {
-bool IsI4(const VARIANT& v)
+bool IsChildIdI4(const VARIANT& v)
 {
     return v.vt == VT_I4;
 }
@@ -300,7 +300,8 @@ HRESULT CZUVIWndHostVisualObject::get_accChild(VARIANT varChild, IDispatch** ppd
     if (ppdispChild == nullptr)
         return E_INVALIDARG;
     *ppdispChild = nullptr;
-    if (!IsI4(varChild) || varChild.lVal == CHILDID_SELF || m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr)
+    if (!IsChildIdI4(varChild) || varChild.lVal == CHILDID_SELF || m_pWnd == nullptr ||
+        m_pWnd->GetSafeHwnd() == nullptr)
         return S_FALSE;
     return ::AccessibleObjectFromWindow(m_pWnd->GetSafeHwnd(), DWORD(OBJID_CLIENT), IID_IDispatch,
                                         reinterpret_cast<void**>(ppdispChild));
@@ -308,7 +309,7 @@ HRESULT CZUVIWndHostVisualObject::get_accChild(VARIANT varChild, IDispatch** ppd
 
 HRESULT CZUVIWndHostVisualObject::get_accName(VARIANT varChild, BSTR* pszName)
 {
-    if (pszName == nullptr || !IsI4(varChild))
+    if (pszName == nullptr || !IsChildIdI4(varChild))
         return E_INVALIDARG;
     if (m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr)
     {
@@ -321,12 +322,12 @@ HRESULT CZUVIWndHostVisualObject::get_accName(VARIANT varChild, BSTR* pszName)
 
 HRESULT CZUVIWndHostVisualObject::get_accDescription(VARIANT varChild, BSTR* pszDescription)
 {
-    return pszDescription == nullptr || !IsI4(varChild) ? E_INVALIDARG : S_FALSE;
+    return pszDescription == nullptr || !IsChildIdI4(varChild) ? E_INVALIDARG : S_FALSE;
 }
 
 HRESULT CZUVIWndHostVisualObject::get_accRole(VARIANT varChild, VARIANT* pvarRole)
 {
-    if (pvarRole == nullptr || !IsI4(varChild))
+    if (pvarRole == nullptr || !IsChildIdI4(varChild))
         return E_INVALIDARG;
     IAccessible* pAcc =
         m_pWnd != nullptr && m_pWnd->GetSafeHwnd() != nullptr ? m_pWnd->GetStandardAccessible() : nullptr;
@@ -335,7 +336,7 @@ HRESULT CZUVIWndHostVisualObject::get_accRole(VARIANT varChild, VARIANT* pvarRol
 
 HRESULT CZUVIWndHostVisualObject::get_accState(VARIANT varChild, VARIANT* pvarState)
 {
-    if (pvarState == nullptr || !IsI4(varChild))
+    if (pvarState == nullptr || !IsChildIdI4(varChild))
         return E_INVALIDARG;
     IAccessible* pAcc =
         m_pWnd != nullptr && m_pWnd->GetSafeHwnd() != nullptr ? m_pWnd->GetStandardAccessible() : nullptr;
