@@ -63,7 +63,9 @@ CZUVINumericIndicatorImpl::CZUVINumericIndicatorImpl(CZUVIVisualContainer* pCont
     m_textFormat.SetTextAlignment(kNumericTextCentred);
     m_textFormat.SetTextVerticalAlignment(kNumericTextCentred);
     m_fSavedFontSize = m_textFormat.GetFontSize();
-    AddData(new CZUVIGaugeDataObject);
+    auto* pData = new CZUVIGaugeDataObject;
+    pData->SetParentVisual(this);
+    AddData(pData);
 }
 
 HRESULT CZUVINumericIndicatorImpl::get_accRole(VARIANT varChild, VARIANT* pvarRole)
@@ -76,9 +78,51 @@ HRESULT CZUVINumericIndicatorImpl::get_accRole(VARIANT varChild, VARIANT* pvarRo
 
 BOOL CZUVINumericIndicatorImpl::SetValue(double value, int index, UINT animationTime, BOOL bRedraw)
 {
-    if (index != 0 || GetPointer(0) == nullptr)
+    CZUVIGaugeDataObject* pData = GetPointer(0);
+    if (index != 0 || pData == nullptr)
         return FALSE;
-    return CZUVIBaseVisualObject::SetValue(value, 0, animationTime, bRedraw);
+    m_dblTargetValue = 0.;
+    m_dblProgress = 0.;
+    if (value == pData->GetValue())
+        return TRUE;
+    if (animationTime != 0 && pData->StartAnimation(0., 1., animationTime / 1000., m_nAnimationType))
+    {
+        m_dblTargetValue = value;
+        return TRUE;
+    }
+    pData->SetValue(value);
+    if (bRedraw)
+        Redraw();
+    return TRUE;
+}
+
+void CZUVINumericIndicatorImpl::SetDirty(BOOL bDirty, BOOL bRedraw)
+{
+    CZUVIGaugeDataObject* pData = GetPointer(0);
+    BOOL bForce = FALSE;
+    if (bDirty && pData != nullptr && pData->IsAnimating())
+    {
+        pData->StopValueAnimation();
+        m_dblProgress = 0.;
+        pData->SetValue(m_dblTargetValue);
+        bForce = TRUE;
+    }
+    CZUVIGaugeImpl::SetDirty(bDirty, FALSE);
+    if ((bDirty && bRedraw) || bForce)
+        Redraw();
+}
+
+void CZUVINumericIndicatorImpl::OnAnimationStep(CZUVIVisualDataObject* pData)
+{
+    if (auto* pGaugeData = DYNAMIC_DOWNCAST(CZUVIGaugeDataObject, pData))
+        m_dblProgress = pGaugeData->GetDisplayValue();
+    Redraw();
+}
+
+void CZUVINumericIndicatorImpl::OnAnimationFinished(CZUVIVisualDataObject*)
+{
+    m_dblProgress = 0.;
+    SetValue(m_dblTargetValue, 0, 0, TRUE);
 }
 
 void CZUVINumericIndicatorImpl::CopyFrom(const CZUVIBaseVisualObject& src)
@@ -301,7 +345,11 @@ void CZUVINumericIndicatorImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRec
 void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CZUVIRect& clip)
 {
     CString text;
-    FormatValue(GetPointer(0)->GetDisplayValue(), text);
+    const double value = GetValue(0);
+    FormatValue(value, text);
+    CString next;
+    if (m_dblTargetValue != value && m_dblProgress > 0.)
+        FormatValue(m_dblTargetValue, next);
     const bool point = m_nFormat != NUMERIC_FORMAT_HEX && m_nDecimals > 0 && m_bDrawDecimalPoint;
     int dotPos = text.Find(L'.');
     int ePos = text.Find(L'e');
@@ -313,6 +361,8 @@ void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVI
     {
         text.Remove(L'.');
         text.Remove(L',');
+        next.Remove(L'.');
+        next.Remove(L',');
         --dotPos;
         --ePos;
     }
@@ -327,13 +377,18 @@ void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVI
 
     const bool overflow = text.GetLength() - (m_nStyle == NUMERIC_STYLE_DIGITAL && point ? 1 : 0) > m_nCells;
     if (overflow)
+    {
         text = m_nCells >= 5 ? CString(L"Error") : CString(L'-', m_nCells);
+        next.Empty();
+    }
+    const bool up = m_dblTargetValue > value;
     bool signMet = false;
     int i = text.GetLength() - 1;
     for (int c = 0; c < m_nCells; ++c, --i)
     {
         int kind = dotPos < i && i < ePos ? NUMERIC_CHAR_DECIMAL : NUMERIC_CHAR_DIGIT;
         const wchar_t ch = i >= 0 ? text[i] : 0;
+        const wchar_t ch2 = ch != 0 && IsDigit(ch) && i < next.GetLength() ? next[i] : 0;
         const bool showSeparator = sw > 0. && c < m_nCells - 1;
         if (ch != 0)
         {
@@ -349,7 +404,12 @@ void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVI
                 signMet = true;
             }
             if (Meets(cell, clip))
-                DrawChar(pGM, m_textFormat, cell, ch, c, kind);
+            {
+                if (ch2 != 0 && ch2 != ch && IsDigit(ch2))
+                    DrawRollingChar(pGM, cell, ch, ch2, c, kind, up);
+                else
+                    DrawChar(pGM, m_textFormat, cell, ch, c, kind);
+            }
         }
         if (showSeparator && Meets(separator, clip))
             DrawSeparator(pGM, separator);
@@ -358,6 +418,21 @@ void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVI
         cell.left -= cellW;
         cell.right -= cellW;
     }
+}
+
+void CZUVINumericIndicatorImpl::DrawRollingChar(CZUVIGraphicsManager* pGM, const CZUVIRect& cell, wchar_t from,
+                                                wchar_t to, int c, int kind, bool up)
+{
+    const double height = cell.Height();
+    const double shift = height * m_dblProgress;
+    const BOOL bClip = m_dblProgress != 0.;
+    if (bClip)
+        pGM->SetClipRect(cell, kNumericClipIntersect);
+    auto moved = [&cell](double dy) { return CZUVIRect(cell.left, cell.top + dy, cell.right, cell.bottom + dy); };
+    DrawChar(pGM, m_textFormat, moved(up ? -shift : shift), from, c, kind);
+    DrawChar(pGM, m_textFormat, moved(up ? height - shift : shift - height), to, c, kind);
+    if (bClip)
+        pGM->ReleaseClipArea();
 }
 
 void CZUVINumericIndicatorImpl::DrawFrame(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)

@@ -48,8 +48,13 @@ public:
     explicit CZUVINumericIndicatorImpl(CZUVIVisualContainer* pContainer = nullptr);
 
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
-    // The one value has no scale to keep it within.
+    // The one value has no scale to keep it within. With a time in milliseconds the changing digits
+    // roll to the new value, which is stored when they have.
     BOOL SetValue(double value, int index = 0, UINT animationTime = 0, BOOL bRedraw = FALSE) override;
+    // Marked dirty mid-roll, the indicator jumps to the new value.
+    void SetDirty(BOOL bDirty = TRUE, BOOL bRedraw = FALSE) override;
+    void OnAnimationStep(CZUVIVisualDataObject* pData) override;
+    void OnAnimationFinished(CZUVIVisualDataObject* pData) override;
     BOOL SetColorTheme(int index, BOOL bRedraw = FALSE) override;
     int AddColorTheme(int sourceIndex) override;
     BOOL RemoveColorTheme(int index) override;
@@ -101,6 +106,9 @@ public:
 protected:
     // The characters of the value as the cells show them, with what kind each is.
     void DrawCells(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CZUVIRect& clip);
+    // A digit on its way from one character to the next, moved by the progress of the roll.
+    void DrawRollingChar(CZUVIGraphicsManager* pGM, const CZUVIRect& cell, wchar_t from, wchar_t to, int c, int kind,
+                         bool up);
 
     int m_nCells = 7;
     int m_nDecimals = 1;
@@ -117,5 +125,7 @@ protected:
     double m_dblMarginX = 0.;
     double m_dblMarginY = 0.;
     BOOL m_bPressed = FALSE;
+    double m_dblTargetValue = 0.;
+    double m_dblProgress = 0.;
     CZUVIGaugeThemeList<CZUVINumericIndicatorColors> m_themes;
 };

@@ -147,6 +147,28 @@ TEST(NumericIndicatorTest, StyleSetsItsColoursAndCopiesKeepEverySetting)
     EXPECT_FALSE(copy.SetColorTheme(2));
 }
 
+TEST(NumericIndicatorTest, ChangingDigitsRollToTheNewValueWhichIsStoredAtTheEnd)
+{
+    CZUVIGraphicsManagerGDI gm;
+    CRecordingIndicator indicator;
+    indicator.SetRect(CZUVIRect(0., 0., 140., 30.));
+    ASSERT_TRUE(indicator.SetValue(12.));
+    indicator.SetDirty(FALSE);
+    ASSERT_TRUE(indicator.SetValue(15., 0, 400));
+    EXPECT_EQ(indicator.GetValue(0), 12.) << "the old value is shown until the roll ends";
+    ASSERT_TRUE(PumpUntil([&] { return indicator.GetPointer(0)->GetDisplayValue() > 0.; }, 4000));
+    ::DeleteObject(indicator.GetBitmap(&gm));
+    // Only the changing units digit is drawn twice: the old and the new one.
+    EXPECT_EQ(indicator.drawn.size(), 8u);
+    EXPECT_TRUE(PumpUntil([&] { return indicator.GetValue(0) == 15.; }, 8000));
+
+    // Marked dirty mid-roll, it jumps to the end.
+    ASSERT_TRUE(indicator.SetValue(20., 0, 4000));
+    indicator.SetDirty(TRUE);
+    EXPECT_EQ(indicator.GetValue(0), 20.);
+    EXPECT_FALSE(indicator.GetPointer(0)->IsAnimating());
+}
+
 using NumericIndicatorWindowTest = gaugetest::GaugeWindowFixture;
 
 TEST_F(NumericIndicatorWindowTest, AnInteractiveIndicatorClicksLikeAButton)
