@@ -292,3 +292,25 @@ TEST_F(LinearGaugeWindowTest, DraggingAPointerSlidesIt)
     EXPECT_TRUE(PumpUntil([&] { return std::abs(pGauge->GetValue(pointer) - 80.) < 1.; }));
     EXPECT_GT(m_host.Count(RUVO_ON_GAUGE_FINISH_TRACK), 0);
 }
+
+// At its START a level bar fills nothing, unless its bulb stays filled.
+TEST_F(LinearGaugeWindowTest, ALevelBarAtItsStartFillsOnlyItsBulb)
+{
+    for (int style : {GAUGE_LEVELBAR_PLAIN, GAUGE_LEVELBAR_ROUND_START})
+    {
+        CZUVILinearGaugeImpl gauge;
+        gauge.SetVerticalOrientation(TRUE);
+        gauge.SetRect(CZUVIRect(0., 0., 60., 300.));
+        gauge.AddLevelBar(CZUVIBrush(CZUVIColor(RGB(255, 255, 255))), CZUVIBrush(),
+                          CZUVIBrush(CZUVIColor(RGB(255, 0, 0))), 0, 10., 0., style);
+        HBITMAP picture = gauge.GetBitmap(m_ctrl.GetGraphicsManager());
+        ASSERT_NE(picture, nullptr);
+        CZUVIPoint start;
+        ASSERT_TRUE(gauge.ValueToPoint(0., start, 0, FALSE));
+        const int x = int(start.x + 5.);
+        EXPECT_TRUE(ColourNear(gaugetest::PixelOf(picture, x, int(start.y - 4.)), RGB(255, 255, 255), 10)) << style;
+        if (style == GAUGE_LEVELBAR_ROUND_START)
+            EXPECT_TRUE(ColourNear(gaugetest::PixelOf(picture, x, int(start.y + 4.)), RGB(255, 0, 0))) << "bulb";
+        ::DeleteObject(picture);
+    }
+}
