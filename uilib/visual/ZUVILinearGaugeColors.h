@@ -6,6 +6,13 @@
 class CZUVILinearGaugeColors
 {
 public:
+    CZUVILinearGaugeColors() = default;
+    explicit CZUVILinearGaugeColors(int scheme) { SetScheme(scheme); }
+
+    // Schemes 0 to 4 are built-in looks, 5 the current theme's; other values change nothing. The
+    // scale band brushes are never set here.
+    void SetScheme(int scheme);
+
     CZUVIBrush m_brPointer;
     CZUVIBrush m_brPointerOutline;
     CZUVIBrush m_brScale;
