@@ -436,6 +436,23 @@ protected:
     }
 
     static COleDateTime Monday(int nHour, int nMinute) { return Date(2024, 4, 1, nHour, nMinute); }
+
+    // The planner painted into a bitmap, read within a rectangle.
+    std::vector<COLORREF> PaintedPixels(const CRect& rect) const
+    {
+        CClientDC screen(planner.get());
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, 600, 600);
+        CZUVIObjectSelector bitmapSelector(dc, &bitmap);
+        planner->OnDraw(&dc);
+        std::vector<COLORREF> pixels;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    }
 };
 
 TEST_F(ScheduleDragDropTest, DataFromElsewhereIsPreviewedInTheRowAndAtTheStepUnderTheMouse)
@@ -554,9 +571,12 @@ TEST_F(ScheduleDragDropTest, APreviewLaneBelowItsRowShowsAMoreIconThatGoesWithTh
     EXPECT_TRUE(preview[0]->IsVisibleDraw(planner_dates::ZeroDate()));
     EXPECT_FALSE(preview[nLanes - 1]->IsVisibleDraw(planner_dates::ZeroDate()));
     EXPECT_EQ(HITTEST_DOWNICON, Schedule().HitTestArea(downIcon));
+    const CRect rectIcon(CPoint(rowShown.right - icon.cx, rowShown.bottom - icon.cy - 1), icon);
+    const std::vector<COLORREF> withIcon = PaintedPixels(rectIcon);
 
     ASSERT_EQ(S_OK, Target()->DragLeave());
     EXPECT_EQ(HITTEST_CLIENT, Schedule().HitTestArea(downIcon));
+    EXPECT_NE(withIcon, PaintedPixels(rectIcon)) << "the icon is drawn while the preview shows";
 }
 
 TEST_F(ScheduleDragDropTest, ABarDraggedWithTheMouseToAnotherRowMovesThereByTheStepsItWent)
