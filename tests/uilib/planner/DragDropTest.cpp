@@ -77,34 +77,49 @@ bool PumpUntil(Condition condition, int nMilliseconds)
     return condition();
 }
 
-// Presses, moves in steps and releases from another thread: this thread is inside the drag loop
-// meanwhile and keeps taking messages. A drag off a thin bar takes small steps, so that it passes
-// the drag distance while still over the bar.
-void DragOnOtherThread(CPoint ptFrom, CPoint ptTo, int nSteps = 12)
+// Presses at the first point, moves in steps along the path and releases from another thread:
+// this thread is inside the drag loop meanwhile and keeps taking messages. A drag off a thin bar
+// takes small steps, so that it passes the drag distance while still over the bar. With bEscape,
+// Escape is pressed before the button comes up.
+void DragAlong(const std::vector<CPoint>& path, int nSteps = 12, bool bEscape = false)
 {
     std::atomic<bool> done{false};
     std::thread hand(
         [&]
         {
-            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFrom);
+            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, path.front());
             ::Sleep(80);
             editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
             ::Sleep(120);
-            for (int i = 1; i <= nSteps; ++i)
+            for (size_t leg = 1; leg < path.size(); ++leg)
             {
-                const CPoint pt(ptFrom.x + (ptTo.x - ptFrom.x) * i / nSteps,
-                                ptFrom.y + (ptTo.y - ptFrom.y) * i / nSteps);
-                editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt);
-                ::Sleep(50);
+                const CPoint from = path[leg - 1], to = path[leg];
+                for (int i = 1; i <= nSteps; ++i)
+                {
+                    const CPoint pt(from.x + (to.x - from.x) * i / nSteps, from.y + (to.y - from.y) * i / nSteps);
+                    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt);
+                    ::Sleep(50);
+                }
             }
             ::Sleep(150);
+            if (bEscape)
+            {
+                editstest::SendKey(VK_ESCAPE);
+                editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+                ::Sleep(200);
+            }
             editstest::SendMouse(MOUSEEVENTF_LEFTUP);
             ::Sleep(200);
             done = true;
         });
-    PumpUntil([&] { return done.load(); }, 10000);
+    PumpUntil([&] { return done.load(); }, 15000);
     hand.join();
     editstest::PumpFor(100);
+}
+
+void DragOnOtherThread(CPoint ptFrom, CPoint ptTo, int nSteps = 12)
+{
+    DragAlong({ptFrom, ptTo}, nSteps);
 }
 
 class DragDropTest : public PlannerWindowTest
@@ -211,6 +226,40 @@ TEST_F(DragDropTest, AMoveTheHostRefusesLeavesTheAppointmentWhereItWas)
         {Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 11, 0)}};
     EXPECT_EQ(expected, Stored(*planner));
     EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
+}
+
+TEST_F(DragDropTest, EscapeOrADropBackOnItsStartLeavesTheAppointmentAndReportsNoMove)
+{
+    CZUVIAppointment* pApp = Add(1, 10, 0, 11, 0, L"Stay");
+    ASSERT_NE(nullptr, pApp);
+    editstest::PumpFor(50);
+    const CPoint from = BodyOf(pApp);
+    const CPoint away = RowPoint(*planner, Date(2024, 4, 1, 13, 0), from.x);
+    struct Case
+    {
+        const char* name;
+        std::vector<CPoint> path;
+        bool bEscape;
+    };
+    const Case cases[] = {{"escape", {from, away}, true}, {"back on its start", {from, away, from}, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        host.received.clear();
+        bool bDragged = false;
+        DragAlong(c.path, 12, c.bEscape);
+        for (const Notification& n : host.Received(ZUVI_PLANNER_BEGIN_CHANGE_OPERATION))
+            bDragged = bDragged || n.wParam == ZUVI_PLANNER_CHANGE_OPERATION_DRAG;
+        EXPECT_TRUE(bDragged) << "the drag ran";
+        const std::vector<std::pair<COleDateTime, COleDateTime>> expected = {
+            {Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 11, 0)}};
+        EXPECT_EQ(expected, Stored(*planner));
+        EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
+        EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_DRAG_APPOINTMENTS));
+        EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_DROP_APPOINTMENTS));
+        EXPECT_FALSE(planner->IsDragDrop());
+        EXPECT_TRUE(DayView().GetDragPreview().IsEmpty());
+    }
 }
 
 TEST_F(DragDropTest, AnAppointmentDraggedToAnotherPlannerMovesThere)
