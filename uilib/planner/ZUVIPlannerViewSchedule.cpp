@@ -245,20 +245,22 @@ int CZUVIPlannerViewSchedule::GetLanesExtent() const
 {
     if (m_pPlanner == nullptr)
         return 0;
-    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    const CZUVIAppointmentArray* lists[2];
+    const int nLists = GetPlacedLists(lists);
     const UINT nOnly = m_arResources.GetSize() == 1 ? m_arResources[0].m_nResourceID : 0;
     int nTop = INT_MAX, nBottom = INT_MIN;
-    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-    {
-        const CZUVIAppointment* pApp = apps[i];
-        if (pApp == nullptr || (m_arResources.GetSize() == 1 && pApp->GetResourceID() != nOnly))
-            continue;
-        const CRect rect = pApp->GetDrawRect(ZeroDate());
-        if (rect.Height() <= 0)
-            continue;
-        nTop = std::min(nTop, int(rect.top));
-        nBottom = std::max(nBottom, int(rect.bottom));
-    }
+    for (int l = 0; l < nLists; ++l)
+        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
+        {
+            const CZUVIAppointment* pApp = (*lists[l])[i];
+            if (pApp == nullptr || (m_arResources.GetSize() == 1 && pApp->GetResourceID() != nOnly))
+                continue;
+            const CRect rect = pApp->GetDrawRect(ZeroDate());
+            if (rect.Height() <= 0)
+                continue;
+            nTop = std::min(nTop, int(rect.top));
+            nBottom = std::max(nBottom, int(rect.bottom));
+        }
     if (nTop > nBottom || m_nRowHeight <= 0)
         return 0;
     return m_nRowHeight * int(std::ceil(double(nBottom - nTop) / m_nRowHeight));
@@ -404,38 +406,23 @@ void CZUVIPlannerViewSchedule::StackLanes(const CZUVIAppointmentArray& run) cons
 void CZUVIPlannerViewSchedule::AdjustAppointments()
 {
     const CZUVIAppointmentArray& apps = GetQueriedAppointments();
-    if (apps.IsEmpty() || m_ViewRects.GetSize() != GetViewDuration())
+    if ((apps.IsEmpty() && m_arDragApps.IsEmpty()) || m_ViewRects.GetSize() != GetViewDuration())
     {
         ClearUpDownRects();
         return;
     }
-    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-        if (apps[i] != nullptr)
-            apps[i]->ResetDraw();
-    const CPoint offset(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
+    // A preview that is not shown keeps no bars from an earlier pass.
+    const CZUVIAppointmentArray* allLists[] = {&apps, &m_arDragApps};
+    for (const CZUVIAppointmentArray* pList : allLists)
+        for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+            if ((*pList)[i] != nullptr)
+                (*pList)[i]->ResetDraw();
+    const CZUVIAppointmentArray* lists[2];
+    const int nLists = GetPlacedLists(lists);
     for (int nRow = 0; nRow < GetRowCount(); ++nRow)
-    {
-        CZUVIAppointmentArray run;
-        CollectRun(apps, nRow, run);
-        CZUVIAppointmentArray placed;
-        for (INT_PTR i = 0; i < run.GetSize(); ++i)
-        {
-            if (run[i] == nullptr)
-                continue;
-            CRect R = PlaceBar(run[i], nRow);
-            R.OffsetRect(offset);
-            run[i]->SetDrawRect(R, ZeroDate());
-            placed.Add(run[i]);
-        }
-        StackLanes(placed);
-        for (INT_PTR i = 0; i < placed.GetSize(); ++i)
-        {
-            CRect R = placed[i]->GetDrawRect(ZeroDate());
-            R.left = std::max(R.left, m_rectApps.left);
-            if (R.Width() > 0)
-                placed[i]->SetDrawRect(R, ZeroDate());
-        }
-    }
+        // Each list by itself: a preview bar may lie on one of the control's own.
+        for (int l = 0; l < nLists; ++l)
+            PlaceRow(*lists[l], nRow);
     const BOOL bRows = m_arResources.GetSize() > 1;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         CheckVisibleAppointments(CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, bRows);
@@ -443,33 +430,63 @@ void CZUVIPlannerViewSchedule::AdjustAppointments()
     m_bLayoutChanged = TRUE;
 }
 
+void CZUVIPlannerViewSchedule::PlaceRow(const CZUVIAppointmentArray& apps, int nRow) const
+{
+    const CPoint offset(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
+    CZUVIAppointmentArray run;
+    CollectRun(apps, nRow, run);
+    CZUVIAppointmentArray placed;
+    for (INT_PTR i = 0; i < run.GetSize(); ++i)
+    {
+        if (run[i] == nullptr)
+            continue;
+        CRect R = PlaceBar(run[i], nRow);
+        R.OffsetRect(offset);
+        run[i]->SetDrawRect(R, ZeroDate());
+        placed.Add(run[i]);
+    }
+    StackLanes(placed);
+    for (INT_PTR i = 0; i < placed.GetSize(); ++i)
+    {
+        CRect R = placed[i]->GetDrawRect(ZeroDate());
+        R.left = std::max(R.left, m_rectApps.left);
+        if (R.Width() > 0)
+            placed[i]->SetDrawRect(R, ZeroDate());
+    }
+}
+
 void CZUVIPlannerViewSchedule::CheckVisibleAppointments(const COleDateTime& date, const CRect& rect, BOOL bFull)
 {
     if (m_pPlanner == nullptr)
         return;
-    CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    const CZUVIAppointmentArray* lists[2];
+    const int nLists = GetPlacedLists(lists);
     const BOOL bAll = IsZeroDate(date);
-    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+    for (int l = 0; l < nLists; ++l)
+        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
+            CheckVisibleBar((*lists[l])[i], date, rect, bFull, bAll);
+}
+
+void CZUVIPlannerViewSchedule::CheckVisibleBar(CZUVIAppointment* pApp, const COleDateTime& date, const CRect& rect,
+                                               BOOL bFull, BOOL bAllDates) const
+{
+    if (pApp == nullptr || (!bAllDates && !IsAppointmentInDate(pApp, date)))
+        return;
+    CRect T = rect;
+    if (m_arResources.GetSize() >= 2)
     {
-        CZUVIAppointment* pApp = apps[i];
-        if (pApp == nullptr || (!bAll && !IsAppointmentInDate(pApp, date)))
-            continue;
-        CRect T = rect;
-        if (m_arResources.GetSize() >= 2)
-        {
-            const int nIndex = FindResourceIndex(pApp->GetResourceID());
-            if (nIndex < 0 || m_arResources[nIndex].m_arRects.IsEmpty())
-                continue;
-            const CRect& row = m_arResources[nIndex].m_arRects[0];
-            T.IntersectRect(CRect(rect.left, row.top - m_ScrollVert.nPos, rect.right, row.bottom - m_ScrollVert.nPos),
-                            rect);
-        }
-        const CRect R = pApp->GetDrawRect(ZeroDate());
-        CRect I;
-        I.IntersectRect(R, T);
-        const BOOL bVisible = bFull ? I.Height() == R.Height() && I.bottom < rect.bottom : I.Height() > 1;
-        pApp->SetVisibleDraw(bVisible, date);
+        const int nIndex = FindResourceIndex(pApp->GetResourceID());
+        if (nIndex < 0 || m_arResources[nIndex].m_arRects.IsEmpty())
+            return;
+        const CRect& row = m_arResources[nIndex].m_arRects[0];
+        T.IntersectRect(CRect(rect.left, row.top - m_ScrollVert.nPos, rect.right, row.bottom - m_ScrollVert.nPos),
+                        rect);
     }
+    const CRect R = pApp->GetDrawRect(ZeroDate());
+    CRect I;
+    I.IntersectRect(R, T);
+    const BOOL bVisible = bFull ? I.Height() == R.Height() && I.bottom < rect.bottom : I.Height() > 1;
+    pApp->SetVisibleDraw(bVisible, date);
 }
 
 void CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
@@ -478,42 +495,50 @@ void CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
     if (m_pPlanner == nullptr || m_pPlanner->GetImageSize() == CSize(0, 0))
         return;
     const CZUVIAppointmentArray& apps = GetQueriedAppointments();
-    if (apps.IsEmpty())
+    const BOOL bPreview = IsDragPreviewShown();
+    if (apps.IsEmpty() && !bPreview)
         return;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
     {
         const COleDateTime date = CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0);
         CRect rectDay = m_ViewRects[d];
         rectDay.OffsetRect(-m_ScrollHorz.nPos, 0);
-        CRect T0;
-        if (!T0.IntersectRect(rectDay, m_rectApps))
+        CRect rectVisible;
+        if (!rectVisible.IntersectRect(rectDay, m_rectApps))
             continue;
+        // The control's appointments, then the preview; those a move carried off do not count.
         for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-        {
-            const CZUVIAppointment* pApp = apps[i];
-            if (pApp == nullptr || !IsAppointmentInDate(pApp, date) || pApp->IsVisibleDraw(date))
-                continue;
-            CRect T = T0;
-            if (m_arResources.GetSize() > 1)
-            {
-                const int nIndex = FindResourceIndex(pApp->GetResourceID());
-                if (nIndex < 0 || d >= m_arResources[nIndex].m_arRects.GetSize())
-                    continue;
-                CRect row = m_arResources[nIndex].m_arRects[d];
-                row.OffsetRect(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
-                if (!T.IntersectRect(row, m_rectApps))
-                    continue;
-            }
-            if (T.IsRectNull())
-                continue;
-            const CRect R = pApp->GetDrawRect(ZeroDate());
-            int nBits = T.top >= R.bottom ? 1 : (R.top + 1 >= T.bottom ? 2 : 0);
-            if (bFull)
-                nBits |= T.top >= R.top ? 1 : (R.bottom + 1 >= T.bottom ? 2 : 0);
-            if (nBits != 0)
-                AddUpDownIcon(nBits, T);
-        }
+            if (apps[i] != nullptr && !(bPreview && IsHiddenByMove(apps[i])))
+                AddIconFor(apps[i], d, date, rectVisible, bFull);
+        for (INT_PTR i = 0; bPreview && i < m_arDragApps.GetSize(); ++i)
+            AddIconFor(m_arDragApps[i], d, date, rectVisible, bFull);
     }
+}
+
+void CZUVIPlannerViewSchedule::AddIconFor(const CZUVIAppointment* pApp, int nDay, const COleDateTime& date,
+                                          const CRect& rectVisible, BOOL bFull)
+{
+    if (!IsAppointmentInDate(pApp, date) || pApp->IsVisibleDraw(date))
+        return;
+    CRect T = rectVisible;
+    if (m_arResources.GetSize() > 1)
+    {
+        const int nIndex = FindResourceIndex(pApp->GetResourceID());
+        if (nIndex < 0 || nDay >= m_arResources[nIndex].m_arRects.GetSize())
+            return;
+        CRect row = m_arResources[nIndex].m_arRects[nDay];
+        row.OffsetRect(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
+        if (!T.IntersectRect(row, m_rectApps))
+            return;
+    }
+    if (T.IsRectNull())
+        return;
+    const CRect R = pApp->GetDrawRect(ZeroDate());
+    int nBits = T.top >= R.bottom ? 1 : (R.top + 1 >= T.bottom ? 2 : 0);
+    if (bFull)
+        nBits |= T.top >= R.top ? 1 : (R.bottom + 1 >= T.bottom ? 2 : 0);
+    if (nBits != 0)
+        AddUpDownIcon(nBits, T);
 }
 
 void CZUVIPlannerViewSchedule::AddUpDownIcon(int nWhich, const CRect& rect)

@@ -72,10 +72,15 @@ public:
     BOOL OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
     BOOL EnsureVisible(CZUVIAppointment* pApp, BOOL bPartialOK) override;
     void GetDragScrollRect(CRect& rect) const override;
+    DROPEFFECT GetDropEffect(DWORD dwKeyState, const CPoint& pt) const override;
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint pt) override;
 
     // --- painting ---
     void OnPaint(CDC* pDC, const CRect& rectClient) override;
     void OnDrawClient(CDC* pDC, const CRect& rect) override;
+    // The base's forms: the schedule has no all-day band.
+    BYTE OnDrawAppointments(CDC* pDC, const CRect& rect, const COleDateTime& date) override;
+    void OnDrawUpDownIcons(CDC* pDC) override;
     void OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS) override;
     int OnDrawHeader(CDC* pDC, const CRect& rect, int nStep) override;
     void OnDrawHeader(CDC* pDC, const CRect& rectHeader) override;
@@ -98,6 +103,13 @@ protected:
     // One bar through every day of the range the appointment covers; empty when it covers none.
     CRect PlaceBar(const CZUVIAppointment* pApp, int nRow) const;
     void StackLanes(const CZUVIAppointmentArray& run) const;
+    // Places the bars of one list in a row and stacks them in their own lanes.
+    void PlaceRow(const CZUVIAppointmentArray& apps, int nRow) const;
+    void CheckVisibleBar(CZUVIAppointment* pApp, const COleDateTime& date, const CRect& rect, BOOL bFull,
+                         BOOL bAllDates) const;
+    // The more-appointments icon a bar hidden on a day asks for in its row's visible part.
+    void AddIconFor(const CZUVIAppointment* pApp, int nDay, const COleDateTime& date, const CRect& rectVisible,
+                    BOOL bFull);
     // The extent of the lanes of a single row, in whole rows.
     int GetLanesExtent() const;
     BOOL ScrollToPosition(XScroll& state, int nPos, BOOL bVert);
@@ -109,6 +121,7 @@ protected:
     void RedrawNow() const;
     void DrawCells(CDC* pDC, int nRow, int nDay, const CPen* pPens, CBrush& brSelection);
     void DrawTimeBarHours(CDC* pDC, const CRect& rectTimeBar);
+    void DrawTimeBarMark(CDC* pDC, CZUVIAppointment* pApp, int nTop, int nBottom) const;
 
     BOOL m_bShowTimeBarAppointments = TRUE;
     BOOL m_bResourcesFromStorage = TRUE;

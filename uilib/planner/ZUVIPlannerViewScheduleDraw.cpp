@@ -381,23 +381,39 @@ void CZUVIPlannerViewSchedule::OnDrawMultiDayBars(CDC* pDC)
     if (!m_bShowTimeBarAppointments || m_rectTimeBar.Height() <= 0 || m_pPlanner == nullptr)
         return;
     const CZUVIAppointmentArray& apps = GetQueriedAppointments();
-    if (apps.IsEmpty())
+    const BOOL bPreview = IsDragPreviewShown();
+    if (apps.IsEmpty() && !bPreview)
         return;
     const int g = (m_rectTimeBar.Height() / 2 - m_nRowHeight) / 2;
     const int nBottom = m_rectTimeBar.bottom - g;
     int nTop = nBottom - m_nRowHeight;
     if (nTop - m_rectTimeBar.top != g)
         nTop += 1;
+    // The control's appointments, less those a move carried off, then the preview.
     for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-    {
-        CZUVIAppointment* pApp = apps[i];
-        if (pApp == nullptr || !pApp->IsVisibleDraw(ZeroDate()) ||
-            pApp->GetDurationColor() == CZUVIAppointment::kNoColor)
-            continue;
-        const CRect rect = pApp->GetDrawRect(ZeroDate());
-        pDC->FillSolidRect(CRect(rect.left, nTop, rect.right, nBottom),
-                           ScheduleDrawTheme()->GetPlannerAppointmentBackColor(pApp));
-    }
+        if (apps[i] != nullptr && !IsHiddenByMove(apps[i]))
+            DrawTimeBarMark(pDC, apps[i], nTop, nBottom);
+    for (INT_PTR i = 0; bPreview && i < m_arDragApps.GetSize(); ++i)
+        DrawTimeBarMark(pDC, m_arDragApps[i], nTop, nBottom);
+}
+
+void CZUVIPlannerViewSchedule::DrawTimeBarMark(CDC* pDC, CZUVIAppointment* pApp, int nTop, int nBottom) const
+{
+    if (!pApp->IsVisibleDraw(ZeroDate()) || pApp->GetDurationColor() == CZUVIAppointment::kNoColor)
+        return;
+    const CRect rect = pApp->GetDrawRect(ZeroDate());
+    pDC->FillSolidRect(CRect(rect.left, nTop, rect.right, nBottom),
+                       ScheduleDrawTheme()->GetPlannerAppointmentBackColor(pApp));
+}
+
+BYTE CZUVIPlannerViewSchedule::OnDrawAppointments(CDC* pDC, const CRect& rect, const COleDateTime& date)
+{
+    return CZUVIPlannerView::OnDrawAppointments(pDC, rect, date);
+}
+
+void CZUVIPlannerViewSchedule::OnDrawUpDownIcons(CDC* pDC)
+{
+    CZUVIPlannerView::OnDrawUpDownIcons(pDC);
 }
 
 BOOL CZUVIPlannerViewSchedule::IsCurrentTimeVisible() const

@@ -1,5 +1,6 @@
 // What lies under a point of the schedule view, the keys that walk its timeline and its resource
-// rows, clicks in its resource column, resizing a bar by its ends, and its two scroll bars.
+// rows, clicks in its resource column, resizing a bar by its ends, its two scroll bars, and
+// planner data dragged over it.
 
 #include "uilib/planner/ZUVIPlannerViewSchedule.h"
 
@@ -135,6 +136,82 @@ void CZUVIPlannerViewSchedule::GetDragScrollRect(CRect& rect) const
 {
     rect = m_rectApps;
     rect.left = m_rectResourceHeader.left;
+}
+
+// --- dragged planner data ------------------------------------------------------------------------
+
+DROPEFFECT CZUVIPlannerViewSchedule::GetDropEffect(DWORD dwKeyState, const CPoint& pt) const
+{
+    const int nArea = HitTestArea(pt);
+    if (nArea == HITTEST_NOWHERE || nArea == HITTEST_HEADER)
+        return DROPEFFECT_NONE;
+    return GetDragEffect(dwKeyState, pt);
+}
+
+// The preview follows the date, area and row under the mouse. Over the resource column the
+// dragged appointments keep their times and only change row.
+DROPEFFECT CZUVIPlannerViewSchedule::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint pt)
+{
+    if (m_pPlanner == nullptr)
+        return DROPEFFECT_NONE;
+    DROPEFFECT effect = GetDropEffect(dwKeyState, pt);
+    const BOOL bEffectChanged = effect != GetCurrentDropEffect();
+    const BOOL bUnchangedBefore = IsCaptureUnchanged();
+    m_nDragPreviewChanged = 0;
+    BOOL bChanged = bEffectChanged;
+    if (effect != DROPEFFECT_NONE)
+    {
+        const COleDateTime date = GetDateFromPoint(pt);
+        const int nArea = HitTestArea(pt);
+        const UINT nResource = GetResourceFromPoint(pt);
+        if (!IsZeroDate(date) && !(date == m_dtCaptureCurrent))
+        {
+            m_dtCaptureCurrent = date;
+            bChanged = TRUE;
+        }
+        if (nArea != m_nCaptureAreaCurrent || nResource != m_nCaptureResourceCurrent)
+        {
+            m_nCaptureAreaCurrent = nArea;
+            m_nCaptureResourceCurrent = nResource;
+            bChanged = TRUE;
+        }
+    }
+    if (!bChanged)
+    {
+        m_nDragPreviewChanged = IsCaptureUnchanged() != bUnchangedBefore ? 1 : 0;
+        return effect;
+    }
+    EmptyDragPreview();
+    m_nDragPreviewChanged = 1;
+    if (effect == DROPEFFECT_NONE)
+        return DROPEFFECT_NONE;
+    if (!ResetDragData(pDataObject))
+        return DROPEFFECT_NONE;
+    if (m_nCaptureAreaCurrent != HITTEST_HEADER_RESOURCE)
+    {
+        MoveDragData();
+        // On the timeline an all-day appointment held at a time of day becomes a timed one.
+        if (!(m_dtCaptureCurrent == CutToDay(m_dtCaptureCurrent)))
+            for (INT_PTR i = 0; i < m_arDragData.GetSize(); ++i)
+            {
+                CZUVIAppointment* pApp = m_arDragData[i];
+                if (!pApp->IsAllDay())
+                    continue;
+                pApp->SetAllDay(FALSE);
+                pApp->SetInterval(pApp->GetStart(), pApp->GetFinish() + OneDay());
+            }
+    }
+    for (INT_PTR i = 0; i < m_arDragData.GetSize(); ++i)
+        m_arDragData[i]->SetResourceID(m_nCaptureResourceCurrent);
+    FillDragPreview();
+    const DROPEFFECT dragEffect = GetDragEffect(dwKeyState, pt);
+    if (dragEffect != effect)
+    {
+        effect = dragEffect;
+        if (effect == DROPEFFECT_NONE)
+            EmptyDragPreview();
+    }
+    return effect;
 }
 
 // --- mouse ---------------------------------------------------------------------------------------

@@ -6,6 +6,11 @@
 
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "uilib/controls/ZUVICalendar.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
+#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/ZUVIPlannerViewSchedule.h"
 
 #include <atomic>
 #include <cstring>
@@ -18,6 +23,7 @@ using namespace plannerctrltest;
 class CDropPlanner : public CZUVIPlannerManagerCtrl
 {
 public:
+    using CZUVIPlannerManagerCtrl::CZUVIPlannerManagerCtrl;
     IDropTarget* DropTarget() { return static_cast<IDropTarget*>(m_DropTarget.GetInterface(&IID_IDropTarget)); }
 };
 
@@ -71,32 +77,49 @@ bool PumpUntil(Condition condition, int nMilliseconds)
     return condition();
 }
 
-// Presses, moves in steps and releases from another thread: this thread is inside the drag loop
-// meanwhile and keeps taking messages.
-void DragOnOtherThread(CPoint ptFrom, CPoint ptTo)
+// Presses at the first point, moves in steps along the path and releases from another thread:
+// this thread is inside the drag loop meanwhile and keeps taking messages. A drag off a thin bar
+// takes small steps, so that it passes the drag distance while still over the bar. With bEscape,
+// Escape is pressed before the button comes up.
+void DragAlong(const std::vector<CPoint>& path, int nSteps = 12, bool bEscape = false)
 {
     std::atomic<bool> done{false};
     std::thread hand(
         [&]
         {
-            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFrom);
+            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, path.front());
             ::Sleep(80);
             editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
             ::Sleep(120);
-            for (int i = 1; i <= 12; ++i)
+            for (size_t leg = 1; leg < path.size(); ++leg)
             {
-                const CPoint pt(ptFrom.x + (ptTo.x - ptFrom.x) * i / 12, ptFrom.y + (ptTo.y - ptFrom.y) * i / 12);
-                editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt);
-                ::Sleep(50);
+                const CPoint from = path[leg - 1], to = path[leg];
+                for (int i = 1; i <= nSteps; ++i)
+                {
+                    const CPoint pt(from.x + (to.x - from.x) * i / nSteps, from.y + (to.y - from.y) * i / nSteps);
+                    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt);
+                    ::Sleep(50);
+                }
             }
             ::Sleep(150);
+            if (bEscape)
+            {
+                editstest::SendKey(VK_ESCAPE);
+                editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+                ::Sleep(200);
+            }
             editstest::SendMouse(MOUSEEVENTF_LEFTUP);
             ::Sleep(200);
             done = true;
         });
-    PumpUntil([&] { return done.load(); }, 10000);
+    PumpUntil([&] { return done.load(); }, 15000);
     hand.join();
     editstest::PumpFor(100);
+}
+
+void DragOnOtherThread(CPoint ptFrom, CPoint ptTo, int nSteps = 12)
+{
+    DragAlong({ptFrom, ptTo}, nSteps);
 }
 
 class DragDropTest : public PlannerWindowTest
@@ -203,6 +226,40 @@ TEST_F(DragDropTest, AMoveTheHostRefusesLeavesTheAppointmentWhereItWas)
         {Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 11, 0)}};
     EXPECT_EQ(expected, Stored(*planner));
     EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
+}
+
+TEST_F(DragDropTest, EscapeOrADropBackOnItsStartLeavesTheAppointmentAndReportsNoMove)
+{
+    CZUVIAppointment* pApp = Add(1, 10, 0, 11, 0, L"Stay");
+    ASSERT_NE(nullptr, pApp);
+    editstest::PumpFor(50);
+    const CPoint from = BodyOf(pApp);
+    const CPoint away = RowPoint(*planner, Date(2024, 4, 1, 13, 0), from.x);
+    struct Case
+    {
+        const char* name;
+        std::vector<CPoint> path;
+        bool bEscape;
+    };
+    const Case cases[] = {{"escape", {from, away}, true}, {"back on its start", {from, away, from}, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        host.received.clear();
+        bool bDragged = false;
+        DragAlong(c.path, 12, c.bEscape);
+        for (const Notification& n : host.Received(ZUVI_PLANNER_BEGIN_CHANGE_OPERATION))
+            bDragged = bDragged || n.wParam == ZUVI_PLANNER_CHANGE_OPERATION_DRAG;
+        EXPECT_TRUE(bDragged) << "the drag ran";
+        const std::vector<std::pair<COleDateTime, COleDateTime>> expected = {
+            {Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 11, 0)}};
+        EXPECT_EQ(expected, Stored(*planner));
+        EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
+        EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_DRAG_APPOINTMENTS));
+        EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_DROP_APPOINTMENTS));
+        EXPECT_FALSE(planner->IsDragDrop());
+        EXPECT_TRUE(DayView().GetDragPreview().IsEmpty());
+    }
 }
 
 TEST_F(DragDropTest, AnAppointmentDraggedToAnotherPlannerMovesThere)
@@ -370,5 +427,248 @@ TEST_F(DragDropTest, HoveringNearTheBottomEdgeScrollsTheTimeRows)
     ASSERT_EQ(S_OK, Target()->DragLeave());
     EXPECT_TRUE(DayView().GetDragPreview().IsEmpty());
     EXPECT_TRUE(Stored(*planner).empty());
+}
+
+class CNamedResource : public CZUVIAppointmentResourceInfo
+{
+public:
+    explicit CNamedResource(LPCWSTR lpszName) : m_strName(lpszName) {}
+    CString GetDescription() const override { return m_strName; }
+    COleDateTime GetWorkStart() const override { return COleDateTime(0.0); }
+    COleDateTime GetWorkEnd() const override { return COleDateTime(0.0); }
+
+private:
+    CString m_strName;
+};
+
+// The schedule of Monday, hours 8 to 17 in 30-minute steps, with the rows of Anna (1) and Boris (2).
+class ScheduleDragDropTest : public DragDropTest
+{
+protected:
+    std::unique_ptr<CZUVIPlannerManagerCtrl> MakePlanner() override
+    {
+        auto pPlanner = std::make_unique<CDropPlanner>(RUNTIME_CLASS(CZUVIAppointmentMultiStorage));
+        auto* pStorage = static_cast<CZUVIAppointmentMultiStorage*>(pPlanner->GetStorage());
+        EXPECT_TRUE(pStorage->AddResource(1, new CZUVIAppointmentStorage, new CNamedResource(L"Anna"), TRUE));
+        EXPECT_TRUE(pStorage->AddResource(2, new CZUVIAppointmentStorage, new CNamedResource(L"Boris"), TRUE));
+        return pPlanner;
+    }
+
+    void SetUp() override
+    {
+        DragDropTest::SetUp();
+        planner->SetType(ZUVI_PLANNER_TYPE_SCHEDULE, FALSE);
+        planner->SetViewHours(8, 17, FALSE);
+        planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30, FALSE);
+        planner->SetDateInterval(kMonday, kMonday, FALSE);
+        planner->AdjustLayout(TRUE);
+        editstest::PumpFor(30);
+        host.received.clear();
+    }
+
+    CZUVIPlannerViewSchedule& Schedule() const
+    {
+        return *static_cast<CZUVIPlannerViewSchedule*>(planner->GetCurrentView());
+    }
+
+    CRect Row(int nRow) const { return Schedule().GetResources()[nRow].m_arRects[0]; }
+
+    // The client point in the middle of the time step of a time on Monday, in a resource's row.
+    CPoint Cell(int nRow, int nHour, int nMinute) const
+    {
+        const CZUVIPlannerViewSchedule& view = Schedule();
+        const int w = view.GetTimeStepWidth();
+        const int x =
+            view.GetViewRects()[0].left + ((nHour - 8) * 60 + nMinute) / 30 * w + w / 2 - view.GetScrollHorz().nPos;
+        EXPECT_LT(x, view.GetAppsRect().right) << "the step lies in the view";
+        return CPoint(x, Row(nRow).top + view.GetRowHeight() / 2);
+    }
+
+    static COleDateTime Monday(int nHour, int nMinute) { return Date(2024, 4, 1, nHour, nMinute); }
+
+    // The planner painted into a bitmap, read within a rectangle.
+    std::vector<COLORREF> PaintedPixels(const CRect& rect) const
+    {
+        CClientDC screen(planner.get());
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, 600, 600);
+        CZUVIObjectSelector bitmapSelector(dc, &bitmap);
+        planner->OnDraw(&dc);
+        std::vector<COLORREF> pixels;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    }
+};
+
+TEST_F(ScheduleDragDropTest, DataFromElsewhereIsPreviewedInTheRowAndAtTheStepUnderTheMouse)
+{
+    auto pDragged = MakeAppointment(Monday(9, 0), Monday(10, 0), L"Visitor");
+    pDragged->SetResourceID(1);
+    pDragged->SetDurationColor(RGB(200, 0, 0));
+    CCountingSource source(PlannerBytes({pDragged.get()}));
+    const CZUVIAppointmentArray& preview = Schedule().GetDragPreview();
+
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, Target()->DragEnter(source.Data(), 0, Pointl(Cell(1, 10, 30)), &effect));
+    EXPECT_EQ(DWORD(DROPEFFECT_MOVE), effect);
+    ASSERT_EQ(1, preview.GetSize());
+    EXPECT_EQ(Monday(10, 30), preview[0]->GetStart());
+    EXPECT_EQ(Monday(11, 30), preview[0]->GetFinish());
+    EXPECT_EQ(2u, preview[0]->GetResourceID());
+    EXPECT_TRUE(preview[0]->IsSelected());
+    // The preview is a bar in Boris's row at its time, and marked in the time bar's lower band.
+    const CRect bar = preview[0]->GetDrawRect(planner_dates::ZeroDate());
+    EXPECT_EQ(Row(1).top + 1, bar.top);
+    EXPECT_EQ(Cell(1, 10, 30).x - Schedule().GetTimeStepWidth() / 2, bar.left);
+    EXPECT_TRUE(preview[0]->IsVisibleDraw(planner_dates::ZeroDate()));
+    {
+        CClientDC screen(planner.get());
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, 600, 600);
+        CZUVIObjectSelector bitmapSelector(dc, &bitmap);
+        planner->OnDraw(&dc);
+        const CRect& timeBar = Schedule().GetTimeBarRect();
+        const int y = timeBar.bottom - (timeBar.Height() / 2 - Schedule().GetRowHeight()) / 2 - 2;
+        EXPECT_EQ(CZUVIVisualManager::GetCurrentManager()->GetPlannerAppointmentBackColor(preview[0]),
+                  dc.GetPixel(bar.CenterPoint().x, y));
+        const COLORREF clrBar = dc.GetPixel(bar.CenterPoint().x, bar.CenterPoint().y);
+        EXPECT_NE(dc.GetPixel(bar.CenterPoint().x, Row(0).CenterPoint().y), clrBar) << "the bar is drawn";
+    }
+
+    // Ctrl copies; the preview follows into Anna's row.
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, Target()->DragOver(MK_CONTROL, Pointl(Cell(0, 9, 0)), &effect));
+    EXPECT_EQ(DWORD(DROPEFFECT_COPY), effect);
+    ASSERT_EQ(1, preview.GetSize());
+    EXPECT_EQ(Monday(9, 0), preview[0]->GetStart());
+    EXPECT_EQ(1u, preview[0]->GetResourceID());
+
+    // The caption row takes nothing.
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, Target()->DragOver(0, Pointl(CPoint(Cell(0, 9, 0).x, 3)), &effect));
+    EXPECT_EQ(DWORD(DROPEFFECT_NONE), effect);
+    EXPECT_TRUE(preview.IsEmpty());
+
+    // Over the resource column the appointment keeps its times and only changes row.
+    const CPoint column(Schedule().GetResourceHeaderRect().CenterPoint().x, Row(1).CenterPoint().y);
+    ASSERT_EQ(HITTEST_HEADER_RESOURCE, Schedule().HitTestArea(column));
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, Target()->DragOver(0, Pointl(column), &effect));
+    EXPECT_EQ(DWORD(DROPEFFECT_MOVE), effect);
+    ASSERT_EQ(1, preview.GetSize());
+    EXPECT_EQ(Monday(9, 0), preview[0]->GetStart());
+    EXPECT_EQ(2u, preview[0]->GetResourceID());
+    EXPECT_EQ(1, source.renders) << "moving over the view does not read the data again";
+
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, Target()->Drop(source.Data(), 0, Pointl(column), &effect));
+    EXPECT_EQ(DWORD(DROPEFFECT_MOVE), effect);
+    CZUVIAppointmentArray stored;
+    planner->GetStorage()->Query(stored, Date(2024, 4, 1), Date(2024, 4, 1, 23, 59));
+    ASSERT_EQ(1, stored.GetSize());
+    EXPECT_EQ(Monday(9, 0), stored[0]->GetStart()) << "the drop lands where the preview showed it";
+    EXPECT_EQ(2u, stored[0]->GetResourceID());
+    EXPECT_TRUE(Schedule().GetDragPreview().IsEmpty());
+}
+
+TEST_F(ScheduleDragDropTest, AnAllDayAppointmentHeldAtATimeOfDayBecomesTimed)
+{
+    auto pHoliday = MakeAppointment(Date(2024, 4, 5), Date(2024, 4, 5), L"Holiday");
+    pHoliday->SetAllDay(TRUE);
+    CCountingSource source(PlannerBytes({pHoliday.get()}));
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, Target()->DragEnter(source.Data(), 0, Pointl(Cell(0, 10, 0)), &effect));
+    const CZUVIAppointmentArray& preview = Schedule().GetDragPreview();
+    ASSERT_EQ(1, preview.GetSize());
+    // It lands on the day, from its start to the next midnight.
+    EXPECT_FALSE(preview[0]->IsAllDay());
+    EXPECT_EQ(Monday(0, 0), preview[0]->GetStart());
+    EXPECT_EQ(Date(2024, 4, 2), preview[0]->GetFinish());
+    ASSERT_EQ(S_OK, Target()->DragLeave());
+    EXPECT_TRUE(preview.IsEmpty());
+}
+
+TEST_F(ScheduleDragDropTest, APreviewLaneBelowItsRowShowsAMoreIconThatGoesWithThePreview)
+{
+    // One more overlapping appointment than the row has lanes for.
+    const int nLanes = Row(0).Height() / Schedule().GetRowHeight() + 1;
+    std::vector<std::unique_ptr<CZUVIAppointment>> owned;
+    std::vector<CZUVIAppointment*> dragged;
+    for (int i = 0; i < nLanes; ++i)
+    {
+        owned.push_back(MakeAppointment(Monday(9, 0), Monday(10, 0), L"Crowd"));
+        dragged.push_back(owned.back().get());
+    }
+    CCountingSource source(PlannerBytes(dragged));
+    const CSize icon = planner->GetImageSize();
+    ASSERT_NE(CSize(0, 0), icon);
+    CRect rowShown;
+    rowShown.IntersectRect(Row(0), Schedule().GetAppsRect());
+    const CPoint downIcon(rowShown.right - icon.cx / 2, rowShown.bottom - icon.cy / 2 - 1);
+    ASSERT_EQ(HITTEST_CLIENT, Schedule().HitTestArea(downIcon));
+
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, Target()->DragEnter(source.Data(), 0, Pointl(Cell(0, 9, 0)), &effect));
+    const CZUVIAppointmentArray& preview = Schedule().GetDragPreview();
+    ASSERT_EQ(nLanes, preview.GetSize());
+    EXPECT_TRUE(preview[0]->IsVisibleDraw(planner_dates::ZeroDate()));
+    EXPECT_FALSE(preview[nLanes - 1]->IsVisibleDraw(planner_dates::ZeroDate()));
+    EXPECT_EQ(HITTEST_DOWNICON, Schedule().HitTestArea(downIcon));
+    const CRect rectIcon(CPoint(rowShown.right - icon.cx, rowShown.bottom - icon.cy - 1), icon);
+    const std::vector<COLORREF> withIcon = PaintedPixels(rectIcon);
+
+    ASSERT_EQ(S_OK, Target()->DragLeave());
+    EXPECT_EQ(HITTEST_CLIENT, Schedule().HitTestArea(downIcon));
+    EXPECT_NE(withIcon, PaintedPixels(rectIcon)) << "the icon is drawn while the preview shows";
+}
+
+TEST_F(ScheduleDragDropTest, ABarDraggedWithTheMouseToAnotherRowMovesThereByTheStepsItWent)
+{
+    auto pApp = MakeAppointment(Monday(9, 0), Monday(10, 0), L"Shift");
+    pApp->SetResourceID(1);
+    CZUVIAppointment* pRaw = pApp.get();
+    ASSERT_TRUE(planner->AddAppointment(pApp.release(), TRUE, FALSE));
+    planner->AdjustLayout(TRUE);
+    editstest::PumpFor(50);
+    host.received.clear();
+    int nPreview = -1;
+    UINT nPreviewResource = 0;
+    COleDateTime previewStart;
+    host.onMessage = [&](const Notification& notification)
+    {
+        if (notification.nMessage != ZUVI_PLANNER_BEGIN_CHANGE_OPERATION || notification.wParam != 4)
+            return;
+        const CZUVIAppointmentArray& preview = Schedule().GetDragPreview();
+        nPreview = int(preview.GetSize());
+        if (nPreview > 0)
+        {
+            previewStart = preview[0]->GetStart();
+            nPreviewResource = preview[0]->GetResourceID();
+        }
+    };
+    const CPoint from = pRaw->GetDrawRect(planner_dates::ZeroDate()).CenterPoint();
+    const CPoint to(from.x + 3 * Schedule().GetTimeStepWidth(), Row(1).top + Schedule().GetRowHeight() / 2);
+    const CRect bar = pRaw->GetDrawRect(planner_dates::ZeroDate());
+    const int nSteps = 40;
+    ASSERT_LT((to.y - from.y) / nSteps, bar.bottom - from.y) << "the first step stays on the bar";
+    DragOnOtherThread(Screen(from), Screen(to), nSteps);
+    host.onMessage = nullptr;
+
+    EXPECT_EQ(1, nPreview);
+    EXPECT_EQ(Monday(10, 30), previewStart);
+    EXPECT_EQ(2u, nPreviewResource);
+    CZUVIAppointmentArray stored;
+    planner->GetStorage()->Query(stored, Date(2024, 4, 1), Date(2024, 4, 1, 23, 59));
+    ASSERT_EQ(1, stored.GetSize());
+    EXPECT_EQ(Monday(10, 30), stored[0]->GetStart());
+    EXPECT_EQ(Monday(11, 30), stored[0]->GetFinish());
+    EXPECT_EQ(2u, stored[0]->GetResourceID());
+    EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
 }
 }  // namespace dragdrop_test

@@ -290,6 +290,12 @@ TEST_F(ScheduleViewTest, PaintsNamesBarsInTheirColourAndTheSelectionInTheCurrent
     m_planner->SetViewHours(8, 17, FALSE);
     CZUVIAppointment* pApp = Add(kMonday + COleDateTimeSpan(0, 9, 0, 0), kMonday + COleDateTimeSpan(0, 12, 0, 0), 2);
     pApp->SetBackgroundColor(RGB(0, 160, 0));
+    auto pHoliday = MakeAppointment(kMonday, kMonday, L"Holiday");
+    pHoliday->SetAllDay(TRUE);
+    pHoliday->SetResourceID(1);
+    pHoliday->SetBackgroundColor(RGB(0, 0, 200));
+    CZUVIAppointment* pAllDay = pHoliday.get();
+    ASSERT_TRUE(m_planner->AddAppointment(pHoliday.release(), TRUE, FALSE));
     m_planner->AdjustLayout(TRUE);
     View().SetSelection(kMonday + COleDateTimeSpan(0, 14, 0, 0), kMonday + COleDateTimeSpan(0, 14, 59, 59), FALSE);
     const CRect rectClient(0, 0, 1000, 600);
@@ -307,6 +313,12 @@ TEST_F(ScheduleViewTest, PaintsNamesBarsInTheirColourAndTheSelectionInTheCurrent
     EXPECT_LT(GetRValue(clrBar), 60);
     EXPECT_GT(GetGValue(clrBar), 120);
     EXPECT_GE(bar.top, View().GetResources()[1].m_arRects[0].top);
+    // An all-day bar is drawn like any other.
+    const CRect allDay = pAllDay->GetDrawRect(planner_dates::ZeroDate());
+    ASSERT_FALSE(allDay.IsRectEmpty());
+    const COLORREF clrAllDay = dc.GetPixel(X(0, 16, 0), allDay.CenterPoint().y - 3);
+    EXPECT_GT(GetBValue(clrAllDay), 150);
+    EXPECT_LT(GetGValue(clrAllDay), 60);
     // The selected step shows in the current row (Anna's), not in Boris's.
     const COLORREF clrSelection = CZUVIVisualManager::GetCurrentManager()->GetPlannerSelectionColor(&View());
     const int xSelected = X(0, 14, 0) + View().GetTimeStepWidth() / 2;
