@@ -47,9 +47,11 @@ protected:
         m_planner = std::make_unique<CZUVIPlannerManagerCtrl>(
             resources.empty() ? nullptr : RUNTIME_CLASS(CZUVIAppointmentMultiStorage));
         if (auto* pStorage = dynamic_cast<CZUVIAppointmentMultiStorage*>(m_planner->GetStorage()))
+        {
             for (size_t i = 0; i < resources.size(); ++i)
                 ASSERT_TRUE(pStorage->AddResource(UINT(i + 1), new CZUVIAppointmentStorage,
                                                   new CTestResourceInfo(resources[i]), TRUE));
+        }
         ASSERT_TRUE(m_planner->Create(WS_CHILD | WS_VISIBLE, CRect(CPoint(0, 0), size), &m_host, kPlannerId));
         m_planner->SetUseThemeDrawFlags(FALSE, FALSE);
         m_planner->SetDrawFlags(0, FALSE);
@@ -138,7 +140,9 @@ TEST_F(ScheduleViewTest, TheStepWidthSharesTheViewOrKeepsItsMinimumAndScrolls)
     EXPECT_EQ(View().GetDayWidth(), 20 * View().GetTimeStepWidth());
     EXPECT_EQ(View().GetViewRects()[1].left, View().GetViewRects()[0].right);
     if (2 * View().GetDayWidth() - 2 >= View().GetAppsRect().Width())
+    {
         EXPECT_EQ(View().GetScrollHorz().nMax, 2 * View().GetDayWidth() - 1);
+    }
 
     // One-hour steps whatever the time delta.
     m_planner->SetScheduleTimeDeltaOff(TRUE, TRUE);

@@ -310,7 +310,9 @@ TEST_F(LinearGaugeWindowTest, ALevelBarAtItsStartFillsOnlyItsBulb)
         const int x = int(start.x + 5.);
         EXPECT_TRUE(ColourNear(gaugetest::PixelOf(picture, x, int(start.y - 4.)), RGB(255, 255, 255), 10)) << style;
         if (style == GAUGE_LEVELBAR_ROUND_START)
+        {
             EXPECT_TRUE(ColourNear(gaugetest::PixelOf(picture, x, int(start.y + 4.)), RGB(255, 0, 0))) << "bulb";
+        }
         ::DeleteObject(picture);
     }
 }
