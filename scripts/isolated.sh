@@ -44,13 +44,21 @@ printf '#!/bin/sh\nexec %s wineboot "$@"\n' "$wine_loader" >"$run/bin/wineboot"
 chmod +x "$run/bin/"*
 export PATH=$run/bin:$PATH
 
-if [ "${DAPPLIN_USE_DISPLAY:-}" != 1 ]; then
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" 2>"$run/xvfb.log" & xvfb=$!
-  # A loaded machine can take many seconds to start it; without a display no window opens.
+# Waits at most two minutes (a loaded machine can take that long) for the check "$@" to hold, or
+# for process $1, which should make it hold, to end.
+await() {
+  local process=$1 _
+  shift
   for _ in $(seq 1200); do
-    [ ! -s "$run/display" ] && kill -0 "$xvfb" 2>/dev/null || break
+    "$@" && return 0
+    kill -0 "$process" 2>/dev/null || return 0
     sleep 0.1
   done
+}
+
+if [ "${DAPPLIN_USE_DISPLAY:-}" != 1 ]; then
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" 2>"$run/xvfb.log" & xvfb=$!
+  await "$xvfb" test -s "$run/display"
   [ -s "$run/display" ] || { echo "the X display did not start:" >&2; cat "$run/xvfb.log" >&2; exit 1; }
   export DISPLAY=:$(cat "$run/display")
 fi
@@ -106,15 +114,11 @@ wineboot </dev/null >/dev/null 2>&1
 # One desktop for the whole run: see tests/support/DesktopKeeper.cpp. The program starts once the
 # keeper's window stands; a keeper whose desktop start timed out on a loaded machine is started again.
 start_desktop_keeper() {
-  local ready=$run/desktop-ready attempt keeper
+  local ready=$run/desktop-ready attempt
   for attempt in 1 2 3; do
     # with Wine's errors, which say why when the desktop fails
     WINEDEBUG=fixme-all wine "$build/bin/DesktopKeeper.exe" "Z:$ready" </dev/null >"$run/desktop.log" 2>&1 &
-    keeper=$!
-    for _ in $(seq 1200); do
-      [ ! -f "$ready" ] && kill -0 "$keeper" 2>/dev/null || break
-      sleep 0.1
-    done
+    await $! test -f "$ready"
     [ -f "$ready" ] && return 0
     echo "the Wine desktop did not start (attempt $attempt)" >&2
   done

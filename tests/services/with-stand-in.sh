@@ -4,11 +4,6 @@
 # Usage: with-stand-in.sh SERVICE-KEYS-FILE COMMAND [ARGS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# Inside a test run each program has a run and a network of its own (scripts/wine-test.sh): the
-# stand-in starts in the program's run, where the program can reach it.
-if [ -n "${DAPPLIN_RUN_PER_TEST:-}" ]; then
-  exec "$here/../../scripts/isolated.sh" "$0" "$@"
-fi
 keys=$1
 shift
 work=$(mktemp -d)
