@@ -286,7 +286,7 @@ TEST(VisualCtrlTest, HostsOneObjectThatFillsItAndTakesItsInput)
         CZUVIVisualCtrl ctrl;
         auto* pBox = new CCountedBox(deleted);
         ctrl.SetVisual(pBox);
-        ASSERT_TRUE(ctrl.Create(CRect(10, 10, 210, 160), &host, 1));
+        ASSERT_TRUE(ctrl.CreateCustomControl(CRect(10, 10, 210, 160), &host, 1));
         editstest::PumpFor(50);
         // An object without a rectangle takes the client area.
         EXPECT_EQ(pBox->GetRect(), CZUVIRect(0., 0., 200., 150.));
@@ -341,7 +341,7 @@ TEST(VisualCtrlTest, ACreatedHostRunsItsCreationStepsOnce)
     visualtest::CVisualHostWnd host;
     ASSERT_TRUE(host.CreateHost(CRect(100, 100, 400, 300)));
     CCountingHost ctrl;
-    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 100), &host, 1));
+    ASSERT_TRUE(ctrl.CreateCustomControl(CRect(0, 0, 200, 100), &host, 1));
     EXPECT_EQ(ctrl.afterCreate, 1);
     EXPECT_EQ(ctrl.attached, 1);
     EXPECT_NE(ctrl.GetStyle() & SS_NOTIFY, 0u);

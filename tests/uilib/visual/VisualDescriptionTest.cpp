@@ -1,6 +1,7 @@
 // The container saved as a visual description and rebuilt from it: the text written, read and
 // written again is the same; hostile descriptions are refused or bounded without harm.
 #include "VisualTestSupport.h"
+#include "uilib/visual/model/ZUVIVisualInfoControls.h"
 #include "uilib/visual/model/ZUVIVisualInfoLoader.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
@@ -271,4 +272,41 @@ TEST(VisualDescriptionTest, HostedEditAndGridRoundTripAndUnfitClassesFallBack)
     }
     ::DeleteFileW(path);
     ::DeleteFileW(again);
+}
+
+TEST(VisualDescriptionTest, GridScrollBarRecordKeepsColoursButNotItsStyle)
+{
+    // The record alone: a missing style is 1, styles outside 0..4 are limited, 1 is not written.
+    struct Case
+    {
+        LPCTSTR text;
+        int style;
+        LPCTSTR written;
+    };
+    for (const Case& c :
+         {Case{L"", 1, L""}, Case{L"<STYLE>3</STYLE>", 3, L"<STYLE>3</STYLE>"},
+          Case{L"<STYLE>9</STYLE>", 4, L"<STYLE>4</STYLE>"}, Case{L"<STYLE>-2</STYLE>", 0, L"<STYLE>0</STYLE>"}})
+    {
+        CZUVIVisualInfoControls::XWinScrollBars record;
+        EXPECT_TRUE(record.FromTag(c.text));
+        EXPECT_EQ(record.m_nStyle, c.style) << CStringA(c.text).GetString();
+        CString written;
+        record.ToTag(written);
+        EXPECT_EQ(written, CString(c.written));
+    }
+
+    // Inside a grid element: the colours are read into the grid's record, the style is dropped, and
+    // the words the description does not carry come from the record (unset), not from before.
+    CZUVIVisualInfoControls::XElementControlGrid grid;
+    grid.m_Colors.m_ScrollBarColors.clrHotFace = RGB(1, 1, 1);
+    ASSERT_TRUE(grid.FromTag(L"<ELEMENT_NAME>ControlGrid</ELEMENT_NAME><SCROLLBARS><STYLE>3</STYLE><COLORS>"
+                             L"<FACE_COLOR>255, 0, 0</FACE_COLOR><3D_EFFECT>TRUE</3D_EFFECT></COLORS></SCROLLBARS>"));
+    EXPECT_EQ(grid.m_Colors.m_ScrollBarColors.clrBackground, RGB(255, 0, 0));
+    EXPECT_TRUE(grid.m_Colors.m_ScrollBarColors.bGradient);
+    EXPECT_EQ(grid.m_Colors.m_ScrollBarColors.clrHotFace, COLORREF(-1));
+    CString written;
+    grid.ToTag(written);
+    EXPECT_EQ(written.Find(L"<STYLE>"), -1);
+    EXPECT_NE(written.Find(L"<FACE_COLOR>255, 0, 0</FACE_COLOR>"), -1);
+    EXPECT_NE(written.Find(L"<3D_EFFECT>TRUE</3D_EFFECT>"), -1);
 }

@@ -122,7 +122,7 @@ protected:
     void CreateCtrl(const CRect& rect = CRect(100, 100, 500, 400))
     {
         ASSERT_TRUE(m_host.CreateHost(rect));
-        ASSERT_TRUE(m_ctrl.Create(CRect(0, 0, rect.Width(), rect.Height()), &m_host, 1));
+        ASSERT_TRUE(m_ctrl.CreateCustomControl(CRect(0, 0, rect.Width(), rect.Height()), &m_host, 1));
         editstest::PumpFor(50);
     }
 

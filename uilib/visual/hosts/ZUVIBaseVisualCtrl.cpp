@@ -75,7 +75,8 @@ CZUVIBaseVisualCtrl::~CZUVIBaseVisualCtrl()
     m_pGM = nullptr;
 }
 
-BOOL CZUVIBaseVisualCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle, CCreateContext* pContext)
+BOOL CZUVIBaseVisualCtrl::CreateCustomControl(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle,
+                                              CCreateContext* pContext)
 {
     const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIVisualCtrl");
     return CWnd::Create(strClass, L"", dwStyle | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, pParentWnd, nID, pContext);

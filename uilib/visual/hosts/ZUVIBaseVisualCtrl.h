@@ -26,8 +26,8 @@ public:
     CZUVIBaseVisualCtrl() = default;
     ~CZUVIBaseVisualCtrl() override;
 
-    virtual BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle = WS_CHILD | WS_VISIBLE,
-                        CCreateContext* pContext = nullptr);
+    virtual BOOL CreateCustomControl(const RECT& rect, CWnd* pParentWnd, UINT nID,
+                                     DWORD dwStyle = WS_CHILD | WS_VISIBLE, CCreateContext* pContext = nullptr);
     virtual void AttachVisual() = 0;
     virtual void OnAfterCreate() {}
     virtual void OnBeforeDestroy() {}

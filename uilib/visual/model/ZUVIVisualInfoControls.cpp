@@ -2,6 +2,8 @@
 
 #include "uilib/core/ZUVITagManager.h"
 
+#include <algorithm>
+
 namespace visualinfocontrols
 {
 using ColorData = ZUVI_GRID_COLOR_DATA::ColorData;
@@ -249,17 +251,36 @@ void CZUVIVisualInfoControls::XElementControlEdit::WriteColorTheme(CString& strT
 
 // --- grid ----------------------------------------------------------------------------------------
 
+BOOL CZUVIVisualInfoControls::XWinScrollBars::FromTag(const CString& strTag)
+{
+    CZUVITagManager tm(strTag);
+    int style = 1;
+    tm.ReadInt(L"STYLE", style);
+    m_nStyle = std::clamp(style, 0, 4);
+    CString strColors;
+    if (tm.CutTag(L"COLORS", strColors))
+        ReadScrollBarBlock(strColors, m_Colors);
+    return TRUE;
+}
+
+void CZUVIVisualInfoControls::XWinScrollBars::ToTag(CString& strTag) const
+{
+    AddTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 1));
+    CString strColors;
+    WriteScrollBarBlock(strColors, m_Colors);
+    CZUVITagManager::AppendNestedTag(strTag, L"COLORS", strColors);
+}
+
 BOOL CZUVIVisualInfoControls::XElementControlGrid::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
     CString strBlock;
-    // The grid's own scroll-bar block: its colours only, the style is not kept.
+    // The grid keeps the whole colour block of its scroll-bar record; the style is not kept.
     if (tm.CutTag(L"SCROLLBARS", strBlock))
     {
-        CZUVITagManager scrollBars(strBlock);
-        CString strColors;
-        if (scrollBars.CutTag(L"COLORS", strColors))
-            ReadScrollBarBlock(strColors, m_Colors.m_ScrollBarColors);
+        XWinScrollBars scrollBars;
+        scrollBars.FromTag(strBlock);
+        m_Colors.m_ScrollBarColors = scrollBars.m_Colors;
     }
     if (tm.CutTag(L"HEADER", strBlock))
     {
@@ -275,10 +296,10 @@ BOOL CZUVIVisualInfoControls::XElementControlGrid::FromTag(const CString& strTag
 void CZUVIVisualInfoControls::XElementControlGrid::ToTag(CString& strTag) const
 {
     XControlElement::ToTag(strTag);
-    CString strColors;
-    WriteScrollBarBlock(strColors, m_Colors.m_ScrollBarColors);
+    XWinScrollBars scrollBars;
+    scrollBars.m_Colors = m_Colors.m_ScrollBarColors;
     CString strScrollBars;
-    CZUVITagManager::AppendNestedTag(strScrollBars, L"COLORS", strColors);
+    scrollBars.ToTag(strScrollBars);
     CZUVITagManager::AppendNestedTag(strTag, L"SCROLLBARS", strScrollBars);
     CString strHeader;
     AddTag(strHeader, CZUVITagManager::FormatBool(L"ENABLE", m_bHeader, TRUE));

@@ -54,6 +54,18 @@ public:
         CString m_strText;
     };
 
+    // A hosted grid's scroll-bar record: the style it was saved with and the colour block.
+    class XWinScrollBars
+    {
+    public:
+        virtual ~XWinScrollBars() = default;
+        virtual BOOL FromTag(const CString& strTag);
+        virtual void ToTag(CString& strTag) const;
+
+        int m_nStyle = 1;
+        CZUVIScrollBar::FlatColors m_Colors;
+    };
+
     class XElementControlGrid : public XControlElement
     {
     public:
