@@ -16,11 +16,6 @@ IMPLEMENT_DYNCREATE(CZUVIGridVisualObject, CZUVIWndHostVisualObject)
 
 namespace wndhost
 {
-bool IsI4Variant(const VARIANT& v)
-{
-    return v.vt == VT_I4;
-}
-
 BOOL IsComboClass(HWND hWnd)
 {
     wchar_t name[64] = {};
@@ -300,8 +295,7 @@ HRESULT CZUVIWndHostVisualObject::get_accChild(VARIANT varChild, IDispatch** ppd
     if (ppdispChild == nullptr)
         return E_INVALIDARG;
     *ppdispChild = nullptr;
-    if (!IsI4Variant(varChild) || varChild.lVal == CHILDID_SELF || m_pWnd == nullptr ||
-        m_pWnd->GetSafeHwnd() == nullptr)
+    if (varChild.vt != VT_I4 || varChild.lVal == CHILDID_SELF || m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr)
         return S_FALSE;
     return ::AccessibleObjectFromWindow(m_pWnd->GetSafeHwnd(), DWORD(OBJID_CLIENT), IID_IDispatch,
                                         reinterpret_cast<void**>(ppdispChild));
@@ -309,7 +303,7 @@ HRESULT CZUVIWndHostVisualObject::get_accChild(VARIANT varChild, IDispatch** ppd
 
 HRESULT CZUVIWndHostVisualObject::get_accName(VARIANT varChild, BSTR* pszName)
 {
-    if (pszName == nullptr || !IsI4Variant(varChild))
+    if (pszName == nullptr || varChild.vt != VT_I4)
         return E_INVALIDARG;
     if (m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr)
     {
@@ -322,12 +316,12 @@ HRESULT CZUVIWndHostVisualObject::get_accName(VARIANT varChild, BSTR* pszName)
 
 HRESULT CZUVIWndHostVisualObject::get_accDescription(VARIANT varChild, BSTR* pszDescription)
 {
-    return pszDescription == nullptr || !IsI4Variant(varChild) ? E_INVALIDARG : S_FALSE;
+    return pszDescription == nullptr || varChild.vt != VT_I4 ? E_INVALIDARG : S_FALSE;
 }
 
 HRESULT CZUVIWndHostVisualObject::get_accRole(VARIANT varChild, VARIANT* pvarRole)
 {
-    if (pvarRole == nullptr || !IsI4Variant(varChild))
+    if (pvarRole == nullptr || varChild.vt != VT_I4)
         return E_INVALIDARG;
     IAccessible* pAcc =
         m_pWnd != nullptr && m_pWnd->GetSafeHwnd() != nullptr ? m_pWnd->GetStandardAccessible() : nullptr;
@@ -336,7 +330,7 @@ HRESULT CZUVIWndHostVisualObject::get_accRole(VARIANT varChild, VARIANT* pvarRol
 
 HRESULT CZUVIWndHostVisualObject::get_accState(VARIANT varChild, VARIANT* pvarState)
 {
-    if (pvarState == nullptr || !IsI4Variant(varChild))
+    if (pvarState == nullptr || varChild.vt != VT_I4)
         return E_INVALIDARG;
     IAccessible* pAcc =
         m_pWnd != nullptr && m_pWnd->GetSafeHwnd() != nullptr ? m_pWnd->GetStandardAccessible() : nullptr;
