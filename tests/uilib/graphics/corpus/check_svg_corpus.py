@@ -33,8 +33,6 @@ TOLERANCES = {
 
 # Why a document comes out differently from the reference, by cause.
 EM = 'without a font size an em is CSS\'s medium of 16 units here; the reference takes its own default of 12'
-D2D_MASK = ('Direct2D masks a layer by one lightness, the middle stop\'s for a gradient: the mask does not vary '
-            'across the layer')
 SQUARE_DOT = ('SVG gives a figure of zero length with square caps a square as wide as the line; the reference draws '
               'nothing there')
 USE_SIZE = ('the reference draws a "use" of an "svg" at the size of the "svg", leaving out the width and height of '
@@ -52,22 +50,17 @@ D2D_CURVES = 'Wine\'s Direct2D flattens these curves coarsely: their edges stray
 D2D_STROKES = 'Wine\'s Direct2D ignores stroke styles: no caps, no dashes'
 D2D_CLIP_GROUPS = ('Wine\'s Direct2D fills no geometry groups: a clip path whose outlines are transformed cuts '
                    'everything away')
-D2D_SPREAD = 'Wine\'s Direct2D draws repeat and reflect spreads as pad'
-D2D_FOCAL = 'Direct2D\'s radial gradients have no focal radius'
 
 COMMON = {'length-em': EM, 'use-svg-size': USE_SIZE}
 
 # Documents a back-end draws differently from the reference, and why.
 EXPECTED = {
     'gdiplus': dict(COMMON, **{'stroke-zero-length-square-cap': SQUARE_DOT}),
-    'd2d': dict(COMMON, **{'mask-gradient': D2D_MASK}, **{name: D2D_CURVES for name in (
+    'd2d': dict(COMMON, **{name: D2D_CURVES for name in (
         'path-cubic', 'path-s-after-line')}, **{name: D2D_STROKES for name in (
             'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
             'stroke-zero-length-round-cap', 'opacity-stroke', 'stroke-dasharray-circle', 'stroke-dasharray-dots',
-            'stroke-dashoffset-path')}, **{'clip-path-transformed-child': D2D_CLIP_GROUPS},
-        **{name: D2D_SPREAD for name in ('gradient-reflect', 'gradient-repeat', 'gradient-radial-focus-repeat',
-                                         'gradient-radial-reflect', 'gradient-radial-repeat')},
-        **{'gradient-radial-fr': D2D_FOCAL}),
+            'stroke-dashoffset-path')}, **{'clip-path-transformed-child': D2D_CLIP_GROUPS}),
     'gdi': dict(COMMON, **{name: NO_TRANSFORMS for name in (
         'marker-end', 'marker-orient-auto', 'marker-overflow', 'nested-svg', 'nested-svg-clip', 'transform-list',
         'transform-matrix', 'transform-nested', 'transform-rotate', 'transform-rotate-centre', 'transform-scale',
