@@ -62,7 +62,7 @@ EXPECTED = {
             'stroke-zero-length-round-cap', 'opacity-stroke', 'stroke-dasharray-circle', 'stroke-dasharray-dots',
             'stroke-dashoffset-path')}, **{'clip-path-transformed-child': D2D_CLIP_GROUPS}),
     'gdi': dict(COMMON, **{name: NO_TRANSFORMS for name in (
-        'marker-end', 'marker-orient-auto', 'marker-overflow', 'nested-svg', 'nested-svg-clip', 'transform-list',
+        'marker-end', 'marker-orient-auto', 'marker-overflow', 'mask-content-units', 'nested-svg', 'nested-svg-clip', 'transform-list',
         'transform-matrix', 'transform-nested', 'transform-rotate', 'transform-rotate-centre', 'transform-scale',
         'transform-skew', 'transform-translate', 'use-fill-inherited', 'use-position', 'use-symbol', 'use-xlink',
         'viewbox-align-max', 'viewbox-align-min', 'viewbox-meet-tall', 'viewbox-meet-wide', 'viewbox-none',
