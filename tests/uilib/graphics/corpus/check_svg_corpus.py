@@ -44,7 +44,8 @@ GDI_RADIAL = 'GDI draws radial gradients as the nearest linear ones'
 GDI_GRADIENT_BOX = ('GDI lays a gradient out over the filled shape\'s own box: no spread method, gradient transform, '
                     'user-space end points or gradient on a stroke')
 GDI_THIN = 'GDI strokes of a translucent paint or a geometry come out thinner or unblended'
-GDI_DASHES = 'GDI draws dash arrays solid'
+GDI_DASHES = ('GDI runs the dashes of an ellipse counter-clockwise from its right end; SVG runs them clockwise '
+              'from there')
 GDI_DOT = 'GDI draws a round dot for a figure of zero length with square caps; the reference draws nothing'
 D2D_CURVES = 'Wine\'s Direct2D flattens these curves coarsely: their edges stray a pixel and more'
 D2D_STROKES = 'Wine\'s Direct2D ignores stroke styles: no caps, no dashes'
@@ -71,13 +72,12 @@ EXPECTED = {
             'gradient-href-radial-units', 'gradient-radial', 'gradient-radial-focus', 'gradient-radial-focus-repeat',
             'gradient-radial-fr', 'gradient-radial-pad-outside', 'gradient-radial-rect', 'gradient-radial-reflect',
             'gradient-radial-repeat', 'gradient-radial-user-space')},
-        **{name: GDI_DASHES for name in ('stroke-dasharray-circle', 'stroke-dasharray-dots', 'stroke-dashoffset-path')},
+        **{'stroke-dasharray-circle': GDI_DASHES},
         **{'stroke-zero-length-square-cap': GDI_DOT},
         **{name: GDI_GRADIENT_BOX for name in (
             'gradient-reflect', 'gradient-repeat', 'gradient-stroke', 'gradient-transform-bbox', 'gradient-user-space',
-            'gradient-user-space-diagonal')}, **{name: GDI_THIN for name in (
-                'opacity-stroke', 'stroke-cap-butt', 'stroke-dasharray', 'stroke-dasharray-odd',
-                'stroke-dashoffset')}),
+            'gradient-user-space-diagonal')},
+        **{name: GDI_THIN for name in ('opacity-stroke', 'stroke-cap-butt')}),
 }
 
 
