@@ -40,9 +40,10 @@ USE_SIZE = ('the reference draws a "use" of an "svg" at the size of the "svg", l
 NO_TRANSFORMS = ('the GDI back-end draws without world transforms: viewBox scaling, transform lists, "use" positions, '
                  'markers and nested viewports stay in place')
 GDI_CLIP = 'the GDI back-end clips in device units, without the drawing\'s transforms'
-GDI_RADIAL = 'GDI draws radial gradients as the nearest linear ones'
-GDI_GRADIENT_BOX = ('GDI lays a gradient out over the filled shape\'s own box: no spread method, gradient transform, '
-                    'user-space end points or gradient on a stroke')
+GDI_RADIAL = ('GDI lays a radial gradient out by its centre and focus in bounding-box units only: in user space '
+              'it draws a soft spot in the middle of the shape')
+GDI_GRADIENT_BOX = ('GDI lays a gradient out over the filled shape\'s own box: no gradient transform, user-space end '
+                    'points or gradient on a stroke')
 GDI_THIN = 'GDI strokes of a translucent paint or a geometry come out thinner or unblended'
 GDI_DASHES = ('GDI runs the dashes of an ellipse counter-clockwise from its right end; SVG runs them clockwise '
               'from there')
@@ -68,15 +69,11 @@ EXPECTED = {
         'transform-skew', 'transform-translate', 'use-fill-inherited', 'use-position', 'use-symbol', 'use-xlink',
         'viewbox-align-max', 'viewbox-align-min', 'viewbox-meet-tall', 'viewbox-meet-wide', 'viewbox-none',
         'viewbox-origin', 'viewbox-scale', 'viewbox-slice')}, **{name: GDI_CLIP for name in ('clip-path-bbox-units', 'clip-path-transformed-child')},
-        **{name: GDI_RADIAL for name in (
-            'gradient-href-radial-units', 'gradient-radial', 'gradient-radial-focus', 'gradient-radial-focus-repeat',
-            'gradient-radial-fr', 'gradient-radial-pad-outside', 'gradient-radial-rect', 'gradient-radial-reflect',
-            'gradient-radial-repeat', 'gradient-radial-user-space')},
+        **{name: GDI_RADIAL for name in ('gradient-href-radial-units', 'gradient-radial-user-space')},
         **{'stroke-dasharray-circle': GDI_DASHES},
         **{'stroke-zero-length-square-cap': GDI_DOT},
         **{name: GDI_GRADIENT_BOX for name in (
-            'gradient-reflect', 'gradient-repeat', 'gradient-stroke', 'gradient-transform-bbox', 'gradient-user-space',
-            'gradient-user-space-diagonal')},
+            'gradient-stroke', 'gradient-transform-bbox', 'gradient-user-space', 'gradient-user-space-diagonal')},
         **{name: GDI_THIN for name in ('opacity-stroke', 'stroke-cap-butt')}),
 }
 
