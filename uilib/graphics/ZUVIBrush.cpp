@@ -318,6 +318,20 @@ void CZUVIBrush::ConvertToWhite(double opacity)
     }
 }
 
+void CZUVIBrush::ConvertLuminanceToAlpha()
+{
+    Destroy(TRUE);
+    ForEachColor(
+        [](CZUVIColor& color)
+        {
+            if (color.IsEmpty())
+                return false;
+            const double luminance = .2125 * color.r + .7154 * color.g + .0721 * color.b;
+            color = CZUVIColor(1., 1., 1., luminance * std::clamp(color.a, 0., 1.));
+            return true;
+        });
+}
+
 CZUVIToolBarImages& CZUVIBrush::GetImageStrip()
 {
     if (m_pImageStrip == nullptr)

@@ -92,6 +92,9 @@ public:
     // White at the given opacity (negative: the brush's own), keeping the colours' alpha; the SVG
     // renderer draws masks with it.
     void ConvertToWhite(double opacity = -1.);
+    // White whose alpha is each colour's luminance (SVG's coefficients) times its own alpha: a
+    // luminance mask for a back-end that masks by alpha alone.
+    void ConvertLuminanceToAlpha();
 
     // The GDI back-end's texture fills; made on first request.
     CZUVIToolBarImages& GetImageStrip();

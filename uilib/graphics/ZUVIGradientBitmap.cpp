@@ -90,27 +90,67 @@ int CZUVIGradientBitmap::IndexAt(int kind, int x, int y)
     }
 }
 
-BOOL CZUVIGradientBitmap::IsPlacedBetweenPoints(const CZUVIBrush& brush)
+BOOL CZUVIGradientBitmap::IsPlacedByPoints(const CZUVIBrush& brush)
 {
-    return brush.GetGradientType() == CZUVIBrush::kGradientHorizontal && !brush.GetGradientStops().IsEmpty() &&
-           brush.GetGradientStart().m_bIsAbsolute == 0 && brush.GetGradientEnd().m_bIsAbsolute == 0;
+    const int kind = brush.GetGradientType();
+    if (brush.GetGradientStops().IsEmpty() || brush.GetGradientStart().m_bIsAbsolute != 0 ||
+        brush.GetGradientEnd().m_bIsAbsolute != 0)
+        return FALSE;
+    return kind == CZUVIBrush::kGradientHorizontal ||
+           (kind == CZUVIBrush::kGradientRadialCentre && brush.GetGradientRadius().m_bIsAbsolute == 0);
 }
 
-int CZUVIGradientBitmap::IndexBetweenPoints(const CZUVIBrush& brush, int x, int y)
+double CZUVIGradientBitmap::RadialOffset(const CZUVIPoint& point, const CZUVIPoint& focus, double focalShare)
 {
-    // The pixel in percentages of the area, projected on the line from the start to the end; the
-    // end colours go on beyond.
-    const CZUVIBrushGradientPoint& start = brush.GetGradientStart();
-    const CZUVIBrushGradientPoint& end = brush.GetGradientEnd();
-    const double dx = end.x - start.x;
-    const double dy = end.y - start.y;
-    const double length2 = dx * dx + dy * dy;
-    if (!(length2 > 0.))
-        return 0;
+    // Every circle between the focal and the outer one is the outer one scaled about their centre
+    // of similitude: a point's offset is how far out it lies along its ray from that centre.
+    const double share = std::clamp(focalShare, 0., .999);
+    CZUVIPoint focal = focus;
+    const double distance = std::hypot(focal.x, focal.y);
+    const double room = (1. - share) * .999;
+    if (distance > room)
+        focal = CZUVIPoint(focal.x * room / distance, focal.y * room / distance);
+    const CZUVIPoint similitude(focal.x / (1. - share), focal.y / (1. - share));
+    const double dx = point.x - similitude.x;
+    const double dy = point.y - similitude.y;
+    const double along = dx * similitude.x + dy * similitude.y;
+    const double inside = 1. - (similitude.x * similitude.x + similitude.y * similitude.y);
+    const double reach = (along + std::sqrt(along * along + inside * (dx * dx + dy * dy))) / inside;
+    return (reach - share) / (1. - share);
+}
+
+int CZUVIGradientBitmap::IndexByPoints(const CZUVIBrush& brush, int x, int y)
+{
+    // The pixel in percentages of the area.
     const double px = (x + .5) * 100. / 256.;
     const double py = (y + .5) * 100. / 256.;
-    const double t = ((px - start.x) * dx + (py - start.y) * dy) / length2;
-    return std::clamp(int(t * 255. + .5), 0, 255);
+    const CZUVIBrushGradientPoint& start = brush.GetGradientStart();
+    const CZUVIBrushGradientPoint& end = brush.GetGradientEnd();
+    double offset = 0.;
+    if (brush.GetGradientType() == CZUVIBrush::kGradientRadialCentre)
+    {
+        // The start is the centre and the end the focus; a radius of 0 reaches the area's sides.
+        const CZUVIBrushGradientPoint& radius = brush.GetGradientRadius();
+        const double rx = radius.x != 0. ? radius.x : 50.;
+        const double ry = radius.y != 0. ? radius.y : 50.;
+        offset = RadialOffset(CZUVIPoint((px - start.x) / rx, (py - start.y) / ry),
+                              CZUVIPoint((end.x - start.x) / rx, (end.y - start.y) / ry), brush.GetFocalRadius());
+    }
+    else
+    {
+        // Projected on the line from the start to the end.
+        const double dx = end.x - start.x;
+        const double dy = end.y - start.y;
+        const double length2 = dx * dx + dy * dy;
+        if (!(length2 > 0.))
+            return 0;
+        offset = ((px - start.x) * dx + (py - start.y) * dy) / length2;
+    }
+    if (brush.GetExtendMode() == 1)
+        offset -= std::floor(offset);
+    else if (brush.GetExtendMode() == 2)
+        offset = 1. - std::abs(std::fmod(std::abs(offset), 2.) - 1.);
+    return std::clamp(int(offset * 255. + .5), 0, 255);
 }
 
 void CZUVIGradientBitmap::StopsOf(const CZUVIBrush& brush, CZUVIBrushGradientStops& stops)
@@ -176,8 +216,8 @@ BOOL CZUVIGradientBitmap::Build(const CZUVIBrush& brush, CZUVIToolBarImages& str
     CZUVIBrushGradientStops stops;
     StopsOf(brush, stops);
     FillTable(stops, table);
-    const BOOL bAlongPoints = IsPlacedBetweenPoints(brush);
-    const Layout layout = bAlongPoints ? Layout{256, 256} : LayoutOf(kind);
+    const BOOL bByPoints = IsPlacedByPoints(brush);
+    const Layout layout = bByPoints ? Layout{256, 256} : LayoutOf(kind);
     void* bits = nullptr;
     // Top-down, so that row y of the layout is row y of the bitmap.
     HBITMAP bitmap = CZUVIDrawManager::CreateBitmap32(SIZE{layout.width, -layout.height}, &bits);
@@ -186,7 +226,7 @@ BOOL CZUVIGradientBitmap::Build(const CZUVIBrush& brush, CZUVIToolBarImages& str
     auto* pixels = static_cast<DWORD*>(bits);
     for (int y = 0; y < layout.height; ++y)
         for (int x = 0; x < layout.width; ++x)
-            pixels[y * layout.width + x] = table[bAlongPoints ? IndexBetweenPoints(brush, x, y) : IndexAt(kind, x, y)];
+            pixels[y * layout.width + x] = table[bByPoints ? IndexByPoints(brush, x, y) : IndexAt(kind, x, y)];
     strip.Clear();
     strip.SetImageSize(SIZE{layout.width, layout.height});
     const BOOL added = strip.AddImage(bitmap, TRUE, FALSE, FALSE) >= 0;

@@ -4,6 +4,7 @@
 // made from the brush's colour stops, and stretched over the filled area with alpha blending.
 
 #include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/ZUVIPoint.h"
 
 class CZUVIToolBarImages;
 
@@ -12,6 +13,10 @@ class CZUVIGradientBitmap
 public:
     // Makes the bitmap the strip's single image; false for the bevel kind, which has none.
     static BOOL Build(const CZUVIBrush& brush, CZUVIToolBarImages& strip);
+    // Where a point of a radial gradient's unit space (its outer circle the unit circle) lies in
+    // the gradient: 0 on the focal circle, the share of the outer one round the focus, and 1 on the
+    // outer circle. A focus outside is drawn back inside, as SVG 1.1 has it.
+    static double RadialOffset(const CZUVIPoint& point, const CZUVIPoint& focus, double focalShare);
 
 private:
     struct Layout
@@ -21,10 +26,11 @@ private:
     };
     static Layout LayoutOf(int kind);
     static int IndexAt(int kind, int x, int y);
-    // A gradient between two points given in percentages of the area (an SVG gradient in
-    // bounding-box units), laid out along them.
-    static BOOL IsPlacedBetweenPoints(const CZUVIBrush& brush);
-    static int IndexBetweenPoints(const CZUVIBrush& brush, int x, int y);
+    // A gradient whose points are given in percentages of the area (an SVG gradient in
+    // bounding-box units), laid out by them: along the line between two, or round a centre and a
+    // focus; past its ends by its spread method.
+    static BOOL IsPlacedByPoints(const CZUVIBrush& brush);
+    static int IndexByPoints(const CZUVIBrush& brush, int x, int y);
     static void StopsOf(const CZUVIBrush& brush, CZUVIBrushGradientStops& stops);
     // Premultiplied blue, green, red, alpha pixels for the 256 indices.
     static void FillTable(const CZUVIBrushGradientStops& stops, DWORD table[256]);

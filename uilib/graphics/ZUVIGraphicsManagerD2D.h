@@ -94,7 +94,7 @@ public:
     void ReleaseClipArea() override;
     void BeginLayer(CZUVIGeometry& geometry, double opacity = 1.,
                     const CZUVITransformMatrix* pMaskTransform = nullptr) override;
-    // A brush with stops masks by its gradient, any other by its colour's lightness.
+    // The content shows as far as the brush's paint over the geometry is luminous, pixel by pixel.
     void BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush,
                         const CZUVITransformMatrix* pMaskTransform = nullptr) override;
     void EndLayer() override;
@@ -154,6 +154,13 @@ protected:
 
 private:
     static constexpr int kGradientBevel = 16;
+    // Wine's Direct2D pads every gradient and Direct2D has no focal radius: a repeated or reflected
+    // gradient of stops is laid out by its stops over this many periods on each side of its own
+    // (outward from a radial one's focus), and a focal radius by where the stops begin.
+    static constexpr int kSpreadPeriods = 16;
+    // The span of the gradient's own offsets that the realised gradient runs over, from its start
+    // to its end; 0 to 1 for a gradient drawn as it is.
+    static void GetLaidOutSpan(const CZUVIBrush& brush, double& from, double& to);
 
     // --- process-wide state ---
     static inline HMODULE m_hinstD2DDLL = nullptr;
@@ -250,9 +257,13 @@ private:
         float opacity = 1.f;
         // A clip area, ended by ReleaseClipArea rather than EndLayer.
         BOOL bClip = FALSE;
+        // Its alpha masks the layer's pixels where they lie; null masks nothing.
+        CZUVIComOwner<ID2D1BitmapRenderTarget> pMask;
     };
     // False (nothing pushed) when no target of the layer's own can be made.
     BOOL PushLayer(ID2D1Geometry* cut, float opacity, BOOL bClip);
+    // The brush's luminance painted as alpha over the geometry, on a target like the current one.
+    CZUVIComOwner<ID2D1BitmapRenderTarget> PaintLuminanceMask(CZUVIGeometry& geometry, const CZUVIBrush& brush);
     void PopLayer();
     // Ends the innermost layer of the kind, with the layers begun inside it.
     void EndLayerOfKind(BOOL bClip);

@@ -3,7 +3,6 @@
 // Layers are targets of their own composed onto the one below when they end, so that they nest
 // and work where Direct2D's own layers do not (Wine).
 
-#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 
@@ -36,6 +35,21 @@ D2D1_MATRIX_3X2_F Inverse(const D2D1_MATRIX_3X2_F& m)
     inverse._31 = (m._21 * m._32 - m._22 * m._31) / determinant;
     inverse._32 = (m._12 * m._31 - m._11 * m._32) / determinant;
     return inverse;
+}
+// A brush of the mask target's pixels where they lie, for the transform that undoes the world;
+// null without a mask.
+CZUVIComOwner<ID2D1BitmapBrush> MaskBrush(ID2D1RenderTarget* target, ID2D1BitmapRenderTarget* mask,
+                                          const D2D1_MATRIX_3X2_F& unworld)
+{
+    ID2D1Bitmap* drawn = nullptr;
+    if (mask == nullptr || FAILED(mask->GetBitmap(&drawn)))
+        return nullptr;
+    const CZUVIComOwner<ID2D1Bitmap> bitmap(drawn);
+    const D2D1_BRUSH_PROPERTIES properties{1.f, unworld};
+    ID2D1BitmapBrush* brush = nullptr;
+    if (FAILED(target->CreateBitmapBrush(bitmap.get(), nullptr, &properties, &brush)))
+        return nullptr;
+    return CZUVIComOwner<ID2D1BitmapBrush>(brush);
 }
 }  // namespace
 
@@ -167,7 +181,8 @@ void CZUVIGraphicsManagerD2D::PopLayer()
             if (SUCCEEDED(m_pCurrentRenderTarget->CreateBitmapBrush(bitmap.get(), nullptr, &properties, &brush)))
             {
                 const CZUVIComOwner<ID2D1BitmapBrush> owned(brush);
-                m_pCurrentRenderTarget->FillGeometry(layer.pCut.get(), brush, nullptr);
+                const auto mask = MaskBrush(m_pCurrentRenderTarget, layer.pMask.get(), properties.transform);
+                m_pCurrentRenderTarget->FillGeometry(layer.pCut.get(), brush, mask.get());
             }
         }
     }
@@ -198,17 +213,34 @@ void CZUVIGraphicsManagerD2D::BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush
 {
     if (m_pCurrentRenderTarget == nullptr)
         return;
-    // As in luminance masks: white keeps the content, black hides it; a gradient by its middle
-    // stop's colour, as the layer fades as one.
-    CZUVIColor color = brush.GetColor();
-    const auto& stops = brush.GetGradientStops();
-    if (!stops.IsEmpty())
-        color = stops[stops.GetSize() / 2].m_Color;
-    double hue = 0.;
-    double saturation = 0.;
-    double lightness = 0.;
-    CZUVIDrawManager::RGBToHSL(COLORREF(color), &hue, &saturation, &lightness);
-    PushLayer(static_cast<ID2D1Geometry*>(CreateGeometry(geometry)), float(brush.GetOpacity() * lightness), FALSE);
+    auto mask = PaintLuminanceMask(geometry, brush);
+    if (PushLayer(static_cast<ID2D1Geometry*>(CreateGeometry(geometry)), 1.f, FALSE))
+        m_layers.back().pMask = std::move(mask);
+}
+
+CZUVIComOwner<ID2D1BitmapRenderTarget> CZUVIGraphicsManagerD2D::PaintLuminanceMask(CZUVIGeometry& geometry,
+                                                                                   const CZUVIBrush& brush)
+{
+    ID2D1BitmapRenderTarget* created = nullptr;
+    if (FAILED(m_pCurrentRenderTarget->CreateCompatibleRenderTarget(&created)))
+        return nullptr;
+    CZUVIComOwner<ID2D1BitmapRenderTarget> mask(created);
+    // Direct2D masks by alpha only: the luminance of every colour becomes its alpha, so that a
+    // gradient's mask varies from pixel to pixel as its colours do.
+    CZUVIBrush luminance(brush);
+    luminance.ConvertLuminanceToAlpha();
+    D2D1_MATRIX_3X2_F world;
+    m_pCurrentRenderTarget->GetTransform(&world);
+    mask->BeginDraw();
+    mask->Clear(D2D1_COLOR_F{0.f, 0.f, 0.f, 0.f});
+    mask->SetTransform(&world);
+    ID2D1RenderTarget* const current = m_pCurrentRenderTarget;
+    m_pCurrentRenderTarget = mask.get();
+    FillGeometry(geometry, luminance);
+    m_pCurrentRenderTarget = current;
+    if (FAILED(mask->EndDraw()))
+        return nullptr;
+    return mask;
 }
 
 void CZUVIGraphicsManagerD2D::EndLayer()

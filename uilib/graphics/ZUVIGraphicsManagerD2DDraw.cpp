@@ -193,6 +193,13 @@ void CZUVIGraphicsManagerD2D::ApplyGradientStops(CZUVIBrush& brush, ID2D1Brush* 
     const D2D1_POINT_2F start = place(brush.GetGradientStart());
     const D2D1_POINT_2F end = place(brush.GetGradientEnd());
     const int kind = brush.GetGradientType();
+    // The realised gradient runs over the span its stops were laid out for.
+    double from = 0.;
+    double to = 1.;
+    GetLaidOutSpan(brush, from, to);
+    const auto along = [&start, &end](double offset) {
+        return D2D1_POINT_2F{float(start.x + (end.x - start.x) * offset), float(start.y + (end.y - start.y) * offset)};
+    };
     if (kind == CZUVIBrush::kGradientRadialCentre)
     {
         const CZUVIBrushGradientPoint& radius = brush.GetGradientRadius();
@@ -202,16 +209,20 @@ void CZUVIGraphicsManagerD2D::ApplyGradientStops(CZUVIBrush& brush, ID2D1Brush* 
             rx = w / 2.;
         if (ry == 0.)
             ry = h / 2.;
+        // Radii as many times the gradient's own as the span runs, round the centre that keeps the
+        // focus where it is.
+        const double scale = (to - from) / (1. - from);
+        const D2D1_POINT_2F focusOffset{float((end.x - start.x) * scale), float((end.y - start.y) * scale)};
         auto* radial = static_cast<ID2D1RadialGradientBrush*>(realised);
-        radial->SetCenter(start);
-        radial->SetRadiusX(float(rx));
-        radial->SetRadiusY(float(ry));
-        radial->SetGradientOriginOffset(D2D1_POINT_2F{end.x - start.x, end.y - start.y});
+        radial->SetCenter(D2D1_POINT_2F{end.x - focusOffset.x, end.y - focusOffset.y});
+        radial->SetRadiusX(float(rx * scale));
+        radial->SetRadiusY(float(ry * scale));
+        radial->SetGradientOriginOffset(focusOffset);
     }
     else if (IsLinearGradientKind(kind))
     {
-        static_cast<ID2D1LinearGradientBrush*>(realised)->SetStartPoint(start);
-        static_cast<ID2D1LinearGradientBrush*>(realised)->SetEndPoint(end);
+        static_cast<ID2D1LinearGradientBrush*>(realised)->SetStartPoint(along(from));
+        static_cast<ID2D1LinearGradientBrush*>(realised)->SetEndPoint(along(to));
     }
     else if (IsRadialGradientKind(kind))
     {

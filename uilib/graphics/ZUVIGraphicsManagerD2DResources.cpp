@@ -59,15 +59,80 @@ std::vector<D2D1_GRADIENT_STOP> DefaultStops(const CZUVIBrush& brush)
     }
 }
 
-std::vector<D2D1_GRADIENT_STOP> GradientStops(const CZUVIBrush& brush)
+// One period of a gradient: its stops, with its first and last colours carried to 0 and 1.
+std::vector<D2D1_GRADIENT_STOP> PeriodStops(const CZUVIBrushGradientStops& own)
+{
+    std::vector<D2D1_GRADIENT_STOP> stops;
+    for (INT_PTR i = 0; i < own.GetSize(); ++i)
+        stops.push_back(D2DStop(float(std::clamp(own[i].m_dblOffset, 0., 1.)), own[i].m_Color));
+    if (stops.front().position > 0.f)
+        stops.insert(stops.begin(), D2D1_GRADIENT_STOP{0.f, stops.front().color});
+    if (stops.back().position < 1.f)
+        stops.push_back(D2D1_GRADIENT_STOP{1.f, stops.back().color});
+    return stops;
+}
+
+D2D1_COLOR_F Mix(const D2D1_COLOR_F& a, const D2D1_COLOR_F& b, float share)
+{
+    return D2D1_COLOR_F{a.r + (b.r - a.r) * share, a.g + (b.g - a.g) * share, a.b + (b.b - a.b) * share,
+                        a.a + (b.a - a.a) * share};
+}
+
+// The colour of the period's stops at an offset of the whole gradient, by its spread method
+// (0 pad, 1 repeat, 2 reflect).
+D2D1_COLOR_F ColorAt(const std::vector<D2D1_GRADIENT_STOP>& period, int extendMode, double offset)
+{
+    if (extendMode == 1)
+        offset -= std::floor(offset);
+    else if (extendMode == 2)
+        offset = 1. - std::abs(std::fmod(std::abs(offset), 2.) - 1.);
+    const float t = float(std::clamp(offset, 0., 1.));
+    for (size_t i = 1; i < period.size(); ++i)
+        if (t <= period[i].position)
+        {
+            const float span = period[i].position - period[i - 1].position;
+            return Mix(period[i - 1].color, period[i].color, span > 0.f ? (t - period[i - 1].position) / span : 1.f);
+        }
+    return period.back().color;
+}
+
+// The stops over the span of the gradient's offsets, in positions of 0 to 1 along the span: the
+// colours at both ends and every stop of every period inside.
+std::vector<D2D1_GRADIENT_STOP> LaidOutStops(const CZUVIBrushGradientStops& own, int extendMode, double from, double to)
+{
+    const std::vector<D2D1_GRADIENT_STOP> period = PeriodStops(own);
+    const auto place = [from, to](double offset) { return float((offset - from) / (to - from)); };
+    std::vector<D2D1_GRADIENT_STOP> stops{{0.f, ColorAt(period, extendMode, from)}};
+    const int first = extendMode == 0 ? 0 : int(std::floor(from));
+    const int last = extendMode == 0 ? 0 : int(std::floor(to));
+    for (int k = first; k <= last; ++k)
+    {
+        const bool mirrored = extendMode == 2 && k % 2 != 0;
+        for (size_t i = 0; i < period.size(); ++i)
+        {
+            const D2D1_GRADIENT_STOP& stop = mirrored ? period[period.size() - 1 - i] : period[i];
+            const double offset = k + (mirrored ? 1. - stop.position : stop.position);
+            if (offset > from && offset < to)
+                stops.push_back(D2D1_GRADIENT_STOP{place(offset), stop.color});
+        }
+    }
+    stops.push_back(D2D1_GRADIENT_STOP{1.f, ColorAt(period, extendMode, to)});
+    return stops;
+}
+
+std::vector<D2D1_GRADIENT_STOP> GradientStops(const CZUVIBrush& brush, double from, double to)
 {
     const CZUVIBrushGradientStops& own = brush.GetGradientStops();
     if (own.IsEmpty())
         return DefaultStops(brush);
-    std::vector<D2D1_GRADIENT_STOP> stops;
-    for (INT_PTR i = 0; i < own.GetSize(); ++i)
-        stops.push_back(D2DStop(float(own[i].m_dblOffset), own[i].m_Color));
-    return stops;
+    if (from == 0. && to == 1.)
+    {
+        std::vector<D2D1_GRADIENT_STOP> stops;
+        for (INT_PTR i = 0; i < own.GetSize(); ++i)
+            stops.push_back(D2DStop(float(own[i].m_dblOffset), own[i].m_Color));
+        return stops;
+    }
+    return LaidOutStops(own, brush.GetExtendMode(), from, to);
 }
 
 D2D1_FILL_MODE D2DFillMode(const CZUVIGeometry& geometry)
@@ -132,10 +197,15 @@ ID2D1Brush* CZUVIGraphicsManagerD2D::CreateColorBrush(CZUVIBrush& brush, const D
     }
     if (kind < 0 || kind > kD2DLastGradientKind)
         return nullptr;
-    const std::vector<D2D1_GRADIENT_STOP> stops = GradientStops(brush);
+    double from = 0.;
+    double to = 1.;
+    GetLaidOutSpan(brush, from, to);
+    const std::vector<D2D1_GRADIENT_STOP> stops = GradientStops(brush, from, to);
+    // A span laid out by stops is padded past its ends.
+    const int extendMode = from == 0. && to == 1. ? brush.GetExtendMode() : 0;
     ID2D1GradientStopCollection* created = nullptr;
     if (FAILED(target->CreateGradientStopCollection(stops.data(), UINT32(stops.size()), D2D1_GAMMA_2_2,
-                                                    D2D1_EXTEND_MODE(brush.GetExtendMode()), &created)))
+                                                    D2D1_EXTEND_MODE(extendMode), &created)))
         return nullptr;
     CZUVIComOwner<ID2D1GradientStopCollection> collection(created);
     // The geometry is laid out when the brush is fitted to a shape.
@@ -151,6 +221,26 @@ ID2D1Brush* CZUVIGraphicsManagerD2D::CreateColorBrush(CZUVIBrush& brush, const D
     ID2D1LinearGradientBrush* brushMade = nullptr;
     return SUCCEEDED(target->CreateLinearGradientBrush(&linear, &properties, collection.get(), &brushMade)) ? brushMade
                                                                                                             : nullptr;
+}
+
+void CZUVIGraphicsManagerD2D::GetLaidOutSpan(const CZUVIBrush& brush, double& from, double& to)
+{
+    from = 0.;
+    to = 1.;
+    if (brush.GetGradientStops().IsEmpty())
+        return;
+    const int periods = brush.GetExtendMode() == 0 ? 0 : kSpreadPeriods;
+    if (brush.GetGradientType() != CZUVIBrush::kGradientRadialCentre)
+    {
+        from = -periods;
+        to = 1. + periods;
+        return;
+    }
+    // Outward from the focus, where the gradient begins at the focal radius's share of the radius.
+    const double focal = std::clamp(brush.GetFocalRadius(), 0., .99);
+    const double radii = std::max(periods, 1);
+    from = -focal / (1. - focal);
+    to = (radii - focal) / (1. - focal);
 }
 
 BOOL CZUVIGraphicsManagerD2D::CreateBevelBrush(CZUVIBrush& brush)

@@ -16,8 +16,10 @@
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace
 {
@@ -72,6 +74,56 @@ HBITMAP StretchedCopy(const CZUVIToolBarImages& strip, SIZE size)
     return copy;
 }
 
+constexpr int kDashStyleCustom = 5;
+
+// A custom dash array as the entries of a GDI user style, in logical units. The pattern starts
+// where the offset puts it: the dash or gap it cuts goes to both ends, and empty entries keep
+// dashes and gaps alternating. Empty when GDI cannot draw it (more than 16 entries, or no length).
+std::vector<DWORD> UserStyleEntries(const CZUVIStrokeStyle& style, double width)
+{
+    constexpr size_t kMaxEntries = 16;
+    std::vector<double> pattern;
+    for (INT_PTR i = 0; i < style.GetDashes().GetSize(); ++i)
+        pattern.push_back(std::max(0., double(style.GetDashes()[i])) * width);
+    if (pattern.size() % 2 != 0)
+        pattern.insert(pattern.end(), pattern.begin(), pattern.end());
+    double total = 0.;
+    for (double length : pattern)
+        total += length;
+    if (!(total > 0.) || pattern.size() + 2 > kMaxEntries)
+        return {};
+    double phase = std::fmod(double(style.GetDashOffset()) * width, total);
+    if (phase < 0.)
+        phase += total;
+    size_t index = 0;
+    for (size_t step = 0; step < pattern.size() && phase >= pattern[index]; ++step)
+    {
+        phase -= pattern[index];
+        index = (index + 1) % pattern.size();
+    }
+    std::vector<double> rotated;
+    if (index % 2 != 0)
+        rotated.push_back(0.);
+    rotated.push_back(pattern[index] - phase);
+    for (size_t k = 1; k < pattern.size(); ++k)
+        rotated.push_back(pattern[(index + k) % pattern.size()]);
+    if (phase > 0.)
+        rotated.push_back(phase);
+    if (rotated.size() % 2 != 0)
+        rotated.push_back(0.);
+    std::vector<DWORD> entries;
+    for (double length : rotated)
+        entries.push_back(DWORD(CZUVIGraphicsManagerGDI::Round(length)));
+    return entries;
+}
+
+DWORD EndCapStyle(int cap)
+{
+    constexpr int kCapSquare = 1;
+    constexpr int kCapRound = 2;
+    return cap == kCapRound ? PS_ENDCAP_ROUND : cap == kCapSquare ? PS_ENDCAP_SQUARE : PS_ENDCAP_FLAT;
+}
+
 HRGN CreateRegion(CZUVIGeometry& geometry)
 {
     if (auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &geometry); rectangle != nullptr)
@@ -118,6 +170,8 @@ int CZUVIGraphicsManagerGDI::PenStyle(const CZUVIStrokeStyle* pStyle)
         return PS_DASHDOT;
     case 4:
         return PS_DASHDOTDOT;
+    case kDashStyleCustom:
+        return PS_USERSTYLE;
     default:
         return PS_SOLID;
     }
@@ -149,20 +203,27 @@ LPVOID CZUVIGraphicsManagerGDI::CreateBrush(CZUVIBrush& brush)
 HPEN CZUVIGraphicsManagerGDI::CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyle* pStyle, double width)
 {
     const int penWidth = Round(width);
-    const int penStyle = PenStyle(pStyle);
+    const std::vector<DWORD> entries =
+        PenStyle(pStyle) == PS_USERSTYLE ? UserStyleEntries(*pStyle, width) : std::vector<DWORD>();
+    const int penStyle = PenStyle(pStyle) == PS_USERSTYLE && entries.empty() ? PS_SOLID : PenStyle(pStyle);
     if (brush.GetHandle() != nullptr)
     {
         const HGDIOBJ existing = RealisedHandle(brush);
         if (existing == nullptr)
             return nullptr;
-        if (IsGdiPen(existing) && brush.GetPenWidth() == penWidth && brush.GetPenStyle() == penStyle)
+        // A user style's entries are not in the cache: such a pen is made anew.
+        if (IsGdiPen(existing) && brush.GetPenWidth() == penWidth && brush.GetPenStyle() == penStyle &&
+            penStyle != PS_USERSTYLE)
             return HPEN(existing);
         DestroyBrush(brush);
     }
     HPEN pen = nullptr;
-    if (penWidth > 1 && penStyle != PS_SOLID)
+    const LOGBRUSH solid{BS_SOLID, COLORREF(brush.GetColor()), 0};
+    if (penStyle == PS_USERSTYLE)
+        pen = ::ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | EndCapStyle(pStyle->GetDashCap()),
+                             DWORD(std::max(penWidth, 1)), &solid, DWORD(entries.size()), entries.data());
+    else if (penWidth > 1 && penStyle != PS_SOLID)
     {
-        const LOGBRUSH solid{BS_SOLID, COLORREF(brush.GetColor()), 0};
         pen = ::ExtCreatePen(PS_GEOMETRIC | penStyle, penWidth, &solid, 0, nullptr);
     }
     else

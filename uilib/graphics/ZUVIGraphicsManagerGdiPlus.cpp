@@ -102,6 +102,17 @@ void GdiPlusApplyLuminanceMask(Gdiplus::GpBitmap* content, Gdiplus::GpBitmap* ma
     GdipBitmapUnlockBits(content, &contentData);
 }
 
+// Where the innermost open layer's bitmap lies on the surface: each layer's area is placed in the
+// device units of the one below it.
+template <class Layers>
+CPoint LayersOrigin(const Layers& layers)
+{
+    CPoint origin(0, 0);
+    for (const auto& layer : layers)
+        origin += layer.area.TopLeft();
+    return origin;
+}
+
 std::unique_ptr<CZUVIGdiPlusMatrix> GdiPlusNewMatrix()
 {
     Gdiplus::GpMatrix* matrix = nullptr;
@@ -584,7 +595,11 @@ void CZUVIGraphicsManagerGdiPlus::GetTransform()
     auto matrix = GdiPlusNewMatrix();
     if (matrix == nullptr)
         return;
+    // Kept in the surface's own device units, so that a world saved before a layer began is
+    // restored in its place inside the layer too.
     m_pGraphics->Call(GdipGetWorldTransform, matrix->Get());
+    const CPoint origin = LayersOrigin(m_layers);
+    matrix->Call(GdipTranslateMatrix, Gdiplus::REAL(origin.x), Gdiplus::REAL(origin.y), Gdiplus::MatrixOrderAppend);
     m_transforms.push_back(std::move(matrix));
 }
 
@@ -594,6 +609,8 @@ BOOL CZUVIGraphicsManagerGdiPlus::SetTransform()
         return FALSE;
     const std::unique_ptr<CZUVIGdiPlusMatrix> matrix = std::move(m_transforms.back());
     m_transforms.pop_back();
+    const CPoint origin = LayersOrigin(m_layers);
+    matrix->Call(GdipTranslateMatrix, Gdiplus::REAL(-origin.x), Gdiplus::REAL(-origin.y), Gdiplus::MatrixOrderAppend);
     m_pGraphics->Call(GdipSetWorldTransform, matrix->Get());
     return TRUE;
 }

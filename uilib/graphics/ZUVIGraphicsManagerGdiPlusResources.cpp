@@ -5,6 +5,7 @@
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/ZUVIGeometryGroup.h"
+#include "uilib/graphics/ZUVIGradientBitmap.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
 #include "uilib/graphics/ZUVIGraphicsMath.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
@@ -110,9 +111,7 @@ void GdiPlusStopBlend(const CZUVIBrushGradientStops& stops, double opacity, doub
 }
 
 // SVG's radial gradients are painted pixel by pixel: GDI+ path gradients paint only inside their
-// path and, under Wine, only between two colours. Every circle between the focal and the outer one
-// is the outer one scaled about their centre of similitude, so a point's place in the gradient is
-// how far out it lies along its ray from that centre.
+// path and, under Wine, only between two colours.
 struct GdiPlusStop
 {
     double offset;
@@ -166,17 +165,6 @@ CZUVIColor GdiPlusSpreadColor(const std::vector<GdiPlusStop>& stops, int spread,
                                                   : GdiPlusStopColor(stops, u == 0. ? 0. : 2. - u, !fromBelow);
     }
     return GdiPlusStopColor(stops, std::clamp(t, 0., 1.), fromBelow);
-}
-
-// How far out, in outer radii from the centre of similitude, a ray must reach to hold the point
-// (in the gradient's unit space, where the outer circle is the unit circle).
-double GdiPlusRadialReach(const Gdiplus::PointF& point, const CZUVIPoint& similitude)
-{
-    const double dx = point.X - similitude.x;
-    const double dy = point.Y - similitude.y;
-    const double along = dx * similitude.x + dy * similitude.y;
-    const double inside = 1. - (similitude.x * similitude.x + similitude.y * similitude.y);
-    return (along + std::sqrt(along * along + inside * (dx * dx + dy * dy))) / inside;
 }
 
 // Where along the axis from start (0) to end (1) the rectangle's corners lie, taken back through
@@ -725,16 +713,6 @@ void CZUVIGraphicsManagerGdiPlus::RenderRadialGradient(CZUVIBrush& brush, const 
 {
     if (!IsDrawing() || !(scale.x > 0.) || !(scale.y > 0.))
         return;
-    // In the gradient's unit space the outer circle is the unit circle. The focal circle stays
-    // inside it: a focus beyond is drawn back towards the centre, as SVG 1.1 has it.
-    const double share = std::clamp(brush.GetFocalRadius(), 0., .999);
-    CZUVIPoint focal(focus.X, focus.Y);
-    const double distance = std::hypot(focal.x, focal.y);
-    const double room = (1. - share) * .999;
-    if (distance > room)
-        focal = CZUVIPoint(focal.x * room / distance, focal.y * room / distance);
-    const CZUVIPoint similitude(focal.x / (1. - share), focal.y / (1. - share));
-
     // Device pixels to the gradient's space before its unit scaling: the world and the brush's
     // transforms undone.
     auto world = GdiPlusMatrixOf(1., 0., 0., 1., 0., 0.);
@@ -796,9 +774,11 @@ void CZUVIGraphicsManagerGdiPlus::RenderRadialGradient(CZUVIBrush& brush, const 
         {
             const double dx = area.left + x + .5;
             const double dy = area.top + y + .5;
-            const Gdiplus::PointF unit(Gdiplus::REAL((m[0] * dx + m[2] * dy + m[4] - translation.x) / scale.x),
-                                       Gdiplus::REAL((m[1] * dx + m[3] * dy + m[5] - translation.y) / scale.y));
-            const double t = (GdiPlusRadialReach(unit, similitude) - share) / (1. - share);
+            // In the gradient's unit space the outer circle is the unit circle.
+            const CZUVIPoint unit((m[0] * dx + m[2] * dy + m[4] - translation.x) / scale.x,
+                                  (m[1] * dx + m[3] * dy + m[5] - translation.y) / scale.y);
+            const double t =
+                CZUVIGradientBitmap::RadialOffset(unit, CZUVIPoint(focus.X, focus.Y), brush.GetFocalRadius());
             const CZUVIColor color = GdiPlusSpreadColor(stops, brush.GetExtendMode(), t, false);
             const double alpha = std::clamp(color.a * opacity, 0., 1.);
             pixel[0] = BYTE(std::clamp(color.b, 0., 1.) * alpha * 255. + .5);

@@ -392,7 +392,11 @@ CZUVISVGGroup::MaskState CZUVISVGGroup::BeginMask(CZUVIGraphicsManager* pGM, CZU
     CZUVIBrush& brush = pFirst->GetBrush(TRUE, TRUE);
     ZUVISVGSetMaskBrushLookup(FALSE);
     const CZUVITransformMatrix identity;
+    // The mask is painted once its layer begins: its content's placing is needed only for that call.
+    const BOOL bPlaced = pMask->PlaceContent(pGM, element);
     pGM->BeginMaskLayer(*pGeometry, brush, &identity);
+    if (bPlaced)
+        pGM->SetTransform();
     return MaskState::kBegun;
 }
 
@@ -659,6 +663,23 @@ void CZUVISVGClipPath::ClipElement(CZUVIGraphicsManager* pGM, CZUVISVGBase& elem
     pGM->MultiplyTransform(step);
     pGM->SetClipArea(geometry, 1);
     pGM->SetTransform();
+}
+
+BOOL CZUVISVGMask::PlaceContent(CZUVIGraphicsManager* pGM, CZUVISVGBase& element)
+{
+    if (!m_bContentBoundingBoxUnits)
+        return FALSE;
+    CZUVIRect bounds;
+    element.GetBoundingRect(bounds);
+    if (bounds.Width() <= 0. || bounds.Height() <= 0.)
+        return FALSE;
+    pGM->GetTransform();
+    CZUVITransformMatrix step;
+    step.SetTranslate(bounds.left, bounds.top);
+    pGM->MultiplyTransform(step);
+    step.SetScale(bounds.Width(), bounds.Height());
+    pGM->MultiplyTransform(step);
+    return TRUE;
 }
 
 void CZUVISVGClipPath::CopyFrom(const CZUVISVGBase& source)

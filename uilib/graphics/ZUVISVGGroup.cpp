@@ -361,7 +361,8 @@ void CZUVISVGMarker::CopyFrom(const CZUVISVGBase& source)
 }
 
 CZUVISVGMask::CZUVISVGMask(CZUVISVGBase* pParent, CZUVIXmlElement& node)
-    : CZUVISVGGroup(pParent, node), m_bUserSpaceUnits(ReadAttributeText(node, L"maskUnits") == L"userSpaceOnUse")
+    : CZUVISVGGroup(pParent, node), m_bUserSpaceUnits(ReadAttributeText(node, L"maskUnits") == L"userSpaceOnUse"),
+      m_bContentBoundingBoxUnits(ReadAttributeText(node, L"maskContentUnits") == L"objectBoundingBox")
 {
     // Without values the region reaches a tenth of the box past every side, as SVG has it.
     const auto read = [&](LPCWSTR lpszName, BOOL bHorizontal, BOOL bIsLength, double fraction)
@@ -386,6 +387,7 @@ void CZUVISVGMask::CopyFrom(const CZUVISVGBase& source)
 {
     const auto& mask = static_cast<const CZUVISVGMask&>(source);
     m_bUserSpaceUnits = mask.m_bUserSpaceUnits;
+    m_bContentBoundingBoxUnits = mask.m_bContentBoundingBoxUnits;
     m_sizeRegion = mask.m_sizeRegion;
     CZUVISVGGroup::CopyFrom(source);
 }

@@ -231,10 +231,15 @@ public:
     void CopyFrom(const CZUVISVGBase& source) override;
     // Where the mask lets the element show at all, in the element's user space.
     CZUVIRect GetRegion(CZUVISVGBase& element);
+    // With content in fractions of the masked element's bounds, saves the world transform and
+    // maps the fractions onto the bounds; FALSE when the world is left as it is.
+    BOOL PlaceContent(CZUVIGraphicsManager* pGM, CZUVISVGBase& element);
 
     // "maskUnits" is "userSpaceOnUse": the region is in user units, else in fractions of the
     // masked element's bounds.
     int m_bUserSpaceUnits = 0;
+    // "maskContentUnits" is "objectBoundingBox": the content is in fractions of the element.
+    int m_bContentBoundingBoxUnits = 0;
     // The region's "width" and "height"; its "x" and "y" are the position.
     CZUVISize m_sizeRegion{1.2, 1.2};
 };

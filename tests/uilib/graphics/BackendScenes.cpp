@@ -188,7 +188,8 @@ void DrawClipping(CZUVIGraphicsManager& manager, const SceneFrame& frame)
 }
 
 // Clips nest, each release putting back the clip before it; layers fade what they hold as one,
-// nest, are cut by a geometry or shown as far as a mask brush is light.
+// nest, are cut by a geometry or shown as far as a mask brush is light, pixel by pixel under a
+// gradient.
 void DrawLayers(CZUVIGraphicsManager& manager, const SceneFrame& frame)
 {
     CZUVIBrush red(kRed);
@@ -220,6 +221,12 @@ void DrawLayers(CZUVIGraphicsManager& manager, const SceneFrame& frame)
     CZUVIBrush grey(kGrey);
     manager.BeginMaskLayer(masked, grey);
     manager.FillRectangle(frame.Rect(55., 55., 95., 95.), red);
+    manager.EndLayer();
+
+    CZUVIRectangleGeometry graded(frame.Rect(55., 80., 95., 95.));
+    CZUVIBrush whiteToBlack(CZUVIColor(RGB(255, 255, 255)), kBlack, CZUVIBrush::kGradientHorizontal);
+    manager.BeginMaskLayer(graded, whiteToBlack);
+    manager.FillRectangle(frame.Rect(55., 80., 95., 95.), red);
     manager.EndLayer();
 }
 
@@ -342,7 +349,10 @@ const std::vector<BackendScene>& BackendScenes()
           {15., 75., COLORREF(kBlue), kSolid, "inside the layer's geometry"},
           {35., 75., kPaperColor, kSolid, "outside it"},
           {75., 65., RGB(238, 143, 143), kFade, "half shown under a mid-grey mask"},
-          {75., 85., kPaperColor, kSolid, "outside the mask"}}},
+          {75., 77., kPaperColor, kSolid, "between the masks"},
+          {60., 88., RGB(224, 58, 58), kBlend, "mostly shown where the gradient mask is near white"},
+          {75., 88., RGB(238, 143, 143), kBlend, "half shown where it is mid-grey"},
+          {90., 88., RGB(251, 227, 227), kBlend, "hardly shown where it is near black"}}},
         {"Transforms",
          DrawTransforms,
          {{50., 40., COLORREF(kOrange), kSolid, "the turned square's centre"},

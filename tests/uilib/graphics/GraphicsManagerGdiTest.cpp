@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 TEST(GraphicsManager, FactoryGivesTheGdiManagerForItsKindAndNothingForUnknownKinds)
 {
@@ -97,6 +98,18 @@ TEST_F(GdiSceneTest, LinesWithWidthsAndDashes)
     EXPECT_GT(inked, 20);
     EXPECT_EQ(inked + CountNear(dib, kSceneWhite, CRect(0, 30, 64, 31), 0), 64) << "gaps stay the paper's colour";
     EXPECT_LT(inked, 60) << "a dashed line has gaps";
+
+    // A dash array in line widths begun an offset into it: 8 on and 4 off, from 4 into a dash.
+    CZUVIStrokeStyle custom;
+    CArray<float, float> lengths;
+    lengths.Add(2.f);
+    lengths.Add(1.f);
+    custom.SetDashes(lengths);
+    custom.SetDashOffset(1.f);
+    manager.DrawLine(CZUVIPoint(0., 20.), CZUVIPoint(64., 20.), blue, 4., &custom);
+    const std::pair<int, bool> samples[] = {{2, true}, {6, false}, {12, true}, {18, false}, {24, true}};
+    for (const auto& [x, dash] : samples)
+        EXPECT_EQ(At(x, 20) == RGB(0, 0, 255), dash) << "at " << x;
 
     manager.DrawLine(CZUVIPoint(4., 40.), CZUVIPoint(60., 60.), blue, 1.);
     EXPECT_GT(CountNear(dib, RGB(0, 0, 255), CRect(0, 38, 64, 62), 120), 30) << "a smoothed diagonal";

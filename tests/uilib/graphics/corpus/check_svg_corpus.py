@@ -33,8 +33,6 @@ TOLERANCES = {
 
 # Why a document comes out differently from the reference, by cause.
 EM = 'without a font size an em is CSS\'s medium of 16 units here; the reference takes its own default of 12'
-D2D_MASK = ('Direct2D masks a layer by one lightness, the middle stop\'s for a gradient: the mask does not vary '
-            'across the layer')
 SQUARE_DOT = ('SVG gives a figure of zero length with square caps a square as wide as the line; the reference draws '
               'nothing there')
 USE_SIZE = ('the reference draws a "use" of an "svg" at the size of the "svg", leaving out the width and height of '
@@ -42,49 +40,41 @@ USE_SIZE = ('the reference draws a "use" of an "svg" at the size of the "svg", l
 NO_TRANSFORMS = ('the GDI back-end draws without world transforms: viewBox scaling, transform lists, "use" positions, '
                  'markers and nested viewports stay in place')
 GDI_CLIP = 'the GDI back-end clips in device units, without the drawing\'s transforms'
-GDI_RADIAL = 'GDI draws radial gradients as the nearest linear ones'
-GDI_GRADIENT_BOX = ('GDI lays a gradient out over the filled shape\'s own box: no spread method, gradient transform, '
-                    'user-space end points or gradient on a stroke')
+GDI_RADIAL = ('GDI lays a radial gradient out by its centre and focus in bounding-box units only: in user space '
+              'it draws a soft spot in the middle of the shape')
+GDI_GRADIENT_BOX = ('GDI lays a gradient out over the filled shape\'s own box: no gradient transform, user-space end '
+                    'points or gradient on a stroke')
 GDI_THIN = 'GDI strokes of a translucent paint or a geometry come out thinner or unblended'
-GDI_DASHES = 'GDI draws dash arrays solid'
+GDI_DASHES = ('GDI runs the dashes of an ellipse counter-clockwise from its right end; SVG runs them clockwise '
+              'from there')
 GDI_DOT = 'GDI draws a round dot for a figure of zero length with square caps; the reference draws nothing'
 D2D_CURVES = 'Wine\'s Direct2D flattens these curves coarsely: their edges stray a pixel and more'
 D2D_STROKES = 'Wine\'s Direct2D ignores stroke styles: no caps, no dashes'
 D2D_CLIP_GROUPS = ('Wine\'s Direct2D fills no geometry groups: a clip path whose outlines are transformed cuts '
                    'everything away')
-D2D_SPREAD = 'Wine\'s Direct2D draws repeat and reflect spreads as pad'
-D2D_FOCAL = 'Direct2D\'s radial gradients have no focal radius'
 
 COMMON = {'length-em': EM, 'use-svg-size': USE_SIZE}
 
 # Documents a back-end draws differently from the reference, and why.
 EXPECTED = {
     'gdiplus': dict(COMMON, **{'stroke-zero-length-square-cap': SQUARE_DOT}),
-    'd2d': dict(COMMON, **{'mask-gradient': D2D_MASK}, **{name: D2D_CURVES for name in (
+    'd2d': dict(COMMON, **{name: D2D_CURVES for name in (
         'path-cubic', 'path-s-after-line')}, **{name: D2D_STROKES for name in (
             'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
             'stroke-zero-length-round-cap', 'opacity-stroke', 'stroke-dasharray-circle', 'stroke-dasharray-dots',
-            'stroke-dashoffset-path')}, **{'clip-path-transformed-child': D2D_CLIP_GROUPS},
-        **{name: D2D_SPREAD for name in ('gradient-reflect', 'gradient-repeat', 'gradient-radial-focus-repeat',
-                                         'gradient-radial-reflect', 'gradient-radial-repeat')},
-        **{'gradient-radial-fr': D2D_FOCAL}),
+            'stroke-dashoffset-path')}, **{'clip-path-transformed-child': D2D_CLIP_GROUPS}),
     'gdi': dict(COMMON, **{name: NO_TRANSFORMS for name in (
-        'marker-end', 'marker-orient-auto', 'marker-overflow', 'nested-svg', 'nested-svg-clip', 'transform-list',
+        'marker-end', 'marker-orient-auto', 'marker-overflow', 'mask-content-units', 'nested-svg', 'nested-svg-clip', 'transform-list',
         'transform-matrix', 'transform-nested', 'transform-rotate', 'transform-rotate-centre', 'transform-scale',
         'transform-skew', 'transform-translate', 'use-fill-inherited', 'use-position', 'use-symbol', 'use-xlink',
         'viewbox-align-max', 'viewbox-align-min', 'viewbox-meet-tall', 'viewbox-meet-wide', 'viewbox-none',
         'viewbox-origin', 'viewbox-scale', 'viewbox-slice')}, **{name: GDI_CLIP for name in ('clip-path-bbox-units', 'clip-path-transformed-child')},
-        **{name: GDI_RADIAL for name in (
-            'gradient-href-radial-units', 'gradient-radial', 'gradient-radial-focus', 'gradient-radial-focus-repeat',
-            'gradient-radial-fr', 'gradient-radial-pad-outside', 'gradient-radial-rect', 'gradient-radial-reflect',
-            'gradient-radial-repeat', 'gradient-radial-user-space')},
-        **{name: GDI_DASHES for name in ('stroke-dasharray-circle', 'stroke-dasharray-dots', 'stroke-dashoffset-path')},
+        **{name: GDI_RADIAL for name in ('gradient-href-radial-units', 'gradient-radial-user-space')},
+        **{'stroke-dasharray-circle': GDI_DASHES},
         **{'stroke-zero-length-square-cap': GDI_DOT},
         **{name: GDI_GRADIENT_BOX for name in (
-            'gradient-reflect', 'gradient-repeat', 'gradient-stroke', 'gradient-transform-bbox', 'gradient-user-space',
-            'gradient-user-space-diagonal')}, **{name: GDI_THIN for name in (
-                'opacity-stroke', 'stroke-cap-butt', 'stroke-dasharray', 'stroke-dasharray-odd',
-                'stroke-dashoffset')}),
+            'gradient-stroke', 'gradient-transform-bbox', 'gradient-user-space', 'gradient-user-space-diagonal')},
+        **{name: GDI_THIN for name in ('opacity-stroke', 'stroke-cap-butt')}),
 }
 
 
