@@ -769,6 +769,8 @@ BOOL CZUVIVisualInfoGauges::XElementNumeric::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
     m_nStyle = ReadLimited(tm, L"STYLE", 0, 1);
+    // Colours the text leaves out are the style's own.
+    m_Colors = CZUVINumericIndicatorColors(m_nStyle);
     m_nFormat = ReadLimited(tm, L"FORMAT", 0, 2);
     if (tm.ReadInt(L"CELLS", m_nCells))
         m_nCells = std::clamp(m_nCells, 0, CZUVINumericIndicatorImpl::kMaxCells);
@@ -844,7 +846,7 @@ void CZUVIVisualInfoGauges::XElementNumeric::WriteColors(CString& strTag) const
 
 BOOL CZUVIVisualInfoGauges::XElementNumeric::AddColorTheme(const CString& strTag, int)
 {
-    CZUVINumericIndicatorColors colors;
+    CZUVINumericIndicatorColors colors(m_nStyle);
     ReadNumericColors(strTag, colors);
     AddTheme(m_arColorThemes, colors);
     return TRUE;

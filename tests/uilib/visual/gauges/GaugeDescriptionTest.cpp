@@ -2,6 +2,7 @@
 // the same settings; the records' own rules (defaults left out, ranges limited, wrong pointer
 // kinds dropped, nesting bounded) hold for hand-written texts.
 #include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/showcase/GaugesShowcaseDescription.h"
 #include "uilib/core/ZUVITagManager.h"
 #include "uilib/visual/gauges/ZUVIAnalogClock.h"
 #include "uilib/visual/gauges/ZUVIColorIndicatorImpl.h"
@@ -247,4 +248,49 @@ TEST(GaugeDescriptionTest, NestedGaugesStopAtTheirDepth)
          pLevel = dynamic_cast<const Gauges::XElementCircular*>(pLevel->m_arSubGauges[0].get()))
         ++depth;
     EXPECT_EQ(depth, Gauges::MaxNesting);
+}
+
+using GaugeDescriptionWindowTest = gaugetest::GaugeWindowFixture;
+
+TEST_F(GaugeDescriptionWindowTest, TheShowcaseDescriptionBuildsEveryKindAndDrawsIt)
+{
+    m_ctrl.SetWindowPos(nullptr, 0, 0, 780, 520, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_TRUE(Container().LoadFromBuffer(gaugesshowcase::kDescription));
+    const struct
+    {
+        CRuntimeClass* pClass;
+        int count;
+    } kinds[] = {
+        {RUNTIME_CLASS(CZUVIKnob), 1},
+        {RUNTIME_CLASS(CZUVIAnalogClock), 1},
+        {RUNTIME_CLASS(CZUVILinearGaugeImpl), 1},
+        {RUNTIME_CLASS(CZUVINumericIndicatorImpl), 1},
+        {RUNTIME_CLASS(CZUVICircularProgressIndicatorImpl), 3},
+        {RUNTIME_CLASS(CZUVISwitchImpl), 2},
+        {RUNTIME_CLASS(CZUVIColorIndicatorImpl), 1},
+        {RUNTIME_CLASS(CZUVITextGaugeImpl), 1},
+    };
+    ASSERT_EQ(Container().GetCount(), 12);
+    for (const auto& kind : kinds)
+    {
+        int count = 0;
+        for (int i = 0; i < Container().GetCount(); ++i)
+            count += Container().GetAt(i)->GetRuntimeClass() == kind.pClass;
+        EXPECT_EQ(count, kind.count) << kind.pClass->m_lpszClassName;
+    }
+    // A digital counter whose text names no colours keeps the digital style's own.
+    auto* pCounter = DYNAMIC_DOWNCAST(CZUVINumericIndicatorImpl, Container().GetAt(4));
+    ASSERT_NE(pCounter, nullptr);
+    EXPECT_EQ(COLORREF(pCounter->GetColors().m_brDecimal.GetColor()), RGB(47, 79, 79));
+    auto* pClock = DYNAMIC_DOWNCAST(CZUVIAnalogClock, Container().GetAt(2));
+    ASSERT_NE(pClock, nullptr);
+    EXPECT_NE(pClock->GetDateIndicator(), nullptr);
+
+    // The lamp is drawn in its own green.
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(100);
+    HBITMAP picture = Container().GetAt(10)->GetBitmap(m_ctrl.GetGraphicsManager());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(gaugetest::Near(gaugetest::PixelOf(picture, 17, 17), RGB(40, 200, 90)));
+    ::DeleteObject(picture);
 }
