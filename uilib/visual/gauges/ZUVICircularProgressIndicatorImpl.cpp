@@ -246,11 +246,9 @@ int CZUVICircularProgressIndicatorImpl::AdjustSubGauges(CZUVIGraphicsManager*)
     const CZUVIRect square = GaugeSquare(inner);
     const double side = square.Width();
     const bool noValueText = m_options.m_bMarquee || m_options.m_strValueFormat.IsEmpty();
-    BOOL bChanged = FALSE;
     for (size_t i = 0; i < m_arSubGauges.size(); ++i)
     {
         auto* pSub = static_cast<CZUVITextGaugeImpl*>(m_arSubGauges[i]);
-        bChanged = bChanged || pSub->IsDirty();
         const bool nothing = i == 0 ? noValueText : m_strLabel.IsEmpty();
         pSub->SetVisible(!nothing && !m_bSmall);
         if (nothing || m_bSmall)
@@ -277,7 +275,8 @@ int CZUVICircularProgressIndicatorImpl::AdjustSubGauges(CZUVIGraphicsManager*)
             format.SetTextVerticalAlignment(0);
         format.SetFontSize(float(rect.Height() * share));
     }
-    return bChanged;
+    // The texts are drawn with the dynamic layer only: a new value never rebuilds the cached face.
+    return FALSE;
 }
 
 // --- colours -------------------------------------------------------------------------------------
