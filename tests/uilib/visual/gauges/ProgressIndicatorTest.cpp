@@ -106,7 +106,12 @@ TEST(ProgressIndicatorTest, ValuesAreClampedTextFollowsAndMarqueeRefuses)
     ASSERT_EQ(indicator.GetSubGauges().size(), 2u);
     EXPECT_EQ(indicator.SetValue(45.), 0.);
     EXPECT_STREQ(ValueText(indicator), L"45%");
-    EXPECT_EQ(indicator.SetValue(250.), 45.);
+    // An animated change is stored at once and drawn on its way until it arrives.
+    EXPECT_EQ(indicator.SetValue(90., 300), 45.);
+    EXPECT_EQ(indicator.GetValue(), 90.);
+    EXPECT_TRUE(PumpUntil([&] { return !indicator.GetLevelBar(0)->IsAnimating(); }, 8000));
+    EXPECT_EQ(indicator.GetLevelBar(0)->GetDisplayValue(), 90.);
+    EXPECT_EQ(indicator.SetValue(250.), 90.);
     EXPECT_EQ(indicator.GetValue(), 100.);
     indicator.SetValue(-3.);
     EXPECT_EQ(indicator.GetValue(), 0.);

@@ -148,3 +148,24 @@ TEST(SegmentDigitTest, DigitalDefaultSizeFollowsTheDigitCell)
     EXPECT_DOUBLE_EQ(size.cx, (10. + 2.) * 4. + 2.);
     EXPECT_DOUBLE_EQ(size.cy, 20. + 4.);
 }
+
+TEST(SegmentDigitTest, ChangingDigitalDigitsCrossFadeToTheNewValue)
+{
+    CZUVIGraphicsManagerGDI gm;
+    CRecordingDigital indicator;
+    indicator.SetRect(CZUVIRect(0., 0., 210., 60.));
+    ASSERT_TRUE(indicator.SetValue(12.));
+    // Long enough that the picture is taken mid-fade on a loaded machine.
+    ASSERT_TRUE(indicator.SetValue(15., 0, 4000));
+    ASSERT_TRUE(PumpUntil([&] { return indicator.GetPointer(0)->GetDisplayValue() > 0.; }, 4000));
+    ::DeleteObject(indicator.GetBitmap(&gm));
+    // Seven cells ("0000120", the last one the decimal): the changing units digit is drawn twice,
+    // old and new, in the same box.
+    ASSERT_EQ(indicator.drawn.size(), 8u);
+    EXPECT_EQ(indicator.drawn[1].ch, L'2');
+    EXPECT_EQ(indicator.drawn[2].ch, L'5');
+    EXPECT_EQ(indicator.drawn[1].rect, indicator.drawn[2].rect);
+    EXPECT_DOUBLE_EQ(indicator.GetColors().m_brDigit.GetOpacity(), 1.) << "the brush's opacity is restored";
+    indicator.SetDirty(TRUE);
+    EXPECT_EQ(indicator.GetValue(0), 15.);
+}
