@@ -3,6 +3,7 @@
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/graphics/ZUVIImage.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 
 void CZUVIVisualCollector::Collect(CZUVIVisualContainer& container)
@@ -51,6 +52,8 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectElement(const CZUVIBaseV
 {
     if (const auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, const_cast<CZUVIBaseVisualObject*>(&object)))
         return CollectControl(*pHost);
+    if (const auto* pGauge = DYNAMIC_DOWNCAST(CZUVIGaugeImpl, const_cast<CZUVIBaseVisualObject*>(&object)))
+        return CollectGauge(*pGauge);
     return nullptr;
 }
 

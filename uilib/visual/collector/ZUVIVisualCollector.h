@@ -4,6 +4,7 @@
 
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
+class CZUVIGaugeImpl;
 class CZUVIImage;
 class CZUVIWndHostVisualObject;
 
@@ -29,6 +30,8 @@ public:
     // The element record of a window-hosting object.
     virtual CZUVIVisualInfo::XElement* CollectControl(const CZUVIWndHostVisualObject& host);
     virtual void CollectControlBase(const CZUVIWndHostVisualObject& host, CZUVIVisualInfo::XElement& element);
+    // The element record of a gauge with its parts and sub-gauges; null for a kind without one.
+    virtual CZUVIVisualInfo::XElement* CollectGauge(const CZUVIGaugeImpl& gauge);
     virtual void CollectContainer(CZUVIVisualContainer& container, CZUVIVisualInfo::XContainer& record);
     virtual void CollectImage(const CZUVIImage& image, CZUVIVisualInfo::XImage& record);
 

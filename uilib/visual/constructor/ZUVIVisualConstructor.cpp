@@ -119,7 +119,7 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateObject(const CZUVIVisualInf
     const CString& kind = element.GetElementName();
     if (kind == L"ControlHost" || kind == L"ControlEdit" || kind == L"ControlGrid")
         return CreateControl(element);
-    return nullptr;
+    return CreateGauge(element);
 }
 
 CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateControl(const CZUVIVisualInfo::XElement& element)

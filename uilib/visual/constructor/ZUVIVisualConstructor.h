@@ -5,6 +5,7 @@
 
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
+class CZUVIGaugeImpl;
 class CZUVIImage;
 class CZUVIWndHostVisualObject;
 
@@ -27,6 +28,8 @@ public:
     // A window-hosting object of a control kind; its named window class is used only when it is
     // known and derives from the kind's window class.
     virtual CZUVIBaseVisualObject* CreateControl(const CZUVIVisualInfo::XElement& element);
+    // A gauge of a gauge kind with its parts and sub-gauges; null for another kind.
+    virtual CZUVIGaugeImpl* CreateGauge(const CZUVIVisualInfo::XElement& element);
     virtual void ApplyControl(CZUVIWndHostVisualObject& host, const CZUVIVisualInfo::XElement& element);
     virtual void ApplyBase(CZUVIBaseVisualObject& object, const CZUVIVisualInfo::XElement& element);
     // FALSE, with the image unchanged, when its path is refused.

@@ -108,6 +108,13 @@ void CZUVIAnalogClock::SetTime(const SYSTEMTIME& time, BOOL bRedraw)
     SetValue(minute < 0. ? -1. : minute * .2, kMinuteHand, 0, FALSE);
     if (m_bSecondHand)
         SetValue(second < 0. ? -1. : second / 5., kSecondHand, 0, FALSE);
+    if (m_pDateIndicator != nullptr && time.wDay != WORD(-1))
+    {
+        m_pDateIndicator->SetDrawLeadingZeros(time.wDay < 10);
+        m_pDateIndicator->SetDirty(TRUE, FALSE);
+        m_pDateIndicator->SetValue(double(time.wDay), 0, 0, FALSE);
+        SetDirty(FALSE, FALSE);
+    }
     if (bRedraw)
         Redraw();
 }
@@ -125,8 +132,11 @@ void CZUVIAnalogClock::EnableSecondHand(BOOL bEnable)
 void CZUVIAnalogClock::CopyFrom(const CZUVIBaseVisualObject& src)
 {
     CZUVICircularGaugeImpl::CopyFrom(src);
-    const auto* pSrc = DYNAMIC_DOWNCAST(CZUVIAnalogClock, const_cast<CZUVIBaseVisualObject*>(&src));
-    if (pSrc != nullptr && pSrc != this)
+    if (&src == this)
+        return;
+    // The copy dropped the sub-gauges the indicator was one of.
+    m_pDateIndicator = nullptr;
+    if (const auto* pSrc = DYNAMIC_DOWNCAST(CZUVIAnalogClock, const_cast<CZUVIBaseVisualObject*>(&src)))
         m_bSecondHand = pSrc->m_bSecondHand;
 }
 

@@ -3,6 +3,7 @@
 // hands, kept current by a one-second thread timer that starts with the first drawing.
 
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
+#include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
 
 class CZUVIAnalogClock : public CZUVICircularGaugeImpl
 {
@@ -23,6 +24,9 @@ public:
     void SetTime(const SYSTEMTIME& time, BOOL bRedraw = FALSE);
 
     BOOL IsSecondHand() const { return m_bSecondHand; }
+    // One of the clock's sub-gauges, from then on given the day of the month; not owned here.
+    void SetDateIndicator(CZUVINumericIndicatorImpl* pIndicator) { m_pDateIndicator = pIndicator; }
+    CZUVINumericIndicatorImpl* GetDateIndicator() const { return m_pDateIndicator; }
     void EnableSecondHand(BOOL bEnable);
     UINT_PTR GetTimerID() const { return m_nTimerID; }
 
@@ -31,4 +35,5 @@ protected:
 
     UINT_PTR m_nTimerID = 0;
     BOOL m_bSecondHand = TRUE;
+    CZUVINumericIndicatorImpl* m_pDateIndicator = nullptr;
 };

@@ -425,7 +425,8 @@ void CZUVIGaugeImpl::SetRange(double start, double finish, int scale)
 
 void CZUVIGaugeImpl::GetTickMarkLabel(CString& label, const CString& format, double value, int scale)
 {
-    label = gaugeformat::FormatValue(gaugeformat::SafeValueFormat(format, L"%.0f"), value);
+    label =
+        format.IsEmpty() ? CString() : gaugeformat::FormatValue(gaugeformat::SafeValueFormat(format, L"%.0f"), value);
 }
 
 CZUVISize CZUVIGaugeImpl::GetTickMarkTextSize(CZUVIGraphicsManager* pGM, const CString& text,

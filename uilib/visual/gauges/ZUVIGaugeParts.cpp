@@ -64,7 +64,8 @@ void CZUVIGaugeScaleObject::CopyFrom(const CZUVIGaugeScaleObject& src)
 
 void CZUVIGaugeScaleObject::SetLabelFormat(const CString& format)
 {
-    m_strLabelFormat = gaugeformat::SafeValueFormat(format, L"%.0f");
+    // An empty format is kept: the scale then shows no labels.
+    m_strLabelFormat = format.IsEmpty() ? format : gaugeformat::SafeValueFormat(format, L"%.0f");
 }
 
 // --- coloured range ------------------------------------------------------------------------------

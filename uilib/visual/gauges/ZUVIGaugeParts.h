@@ -41,7 +41,8 @@ public:
     virtual void ResetShape() { m_shape.Clear(); }
 
     const CString& GetLabelFormat() const { return m_strLabelFormat; }
-    // A format that is not one plain floating conversion falls back to the default one.
+    // A format that is not one plain floating conversion falls back to the default one; an empty
+    // one stays and shows no labels.
     void SetLabelFormat(const CString& format);
     double GetStep() const { return m_dblStep; }
     void SetStep(double step) { m_dblStep = step < 0. ? -step : step; }

@@ -106,6 +106,12 @@ void CZUVILinearGaugeImpl::SetColors(int scheme)
     SetDirty(TRUE, FALSE);
 }
 
+void CZUVILinearGaugeImpl::SetColors(const CZUVILinearGaugeColors& colors)
+{
+    m_colors = colors;
+    SetDirty(TRUE, FALSE);
+}
+
 void CZUVILinearGaugeImpl::CopyFrom(const CZUVIBaseVisualObject& src)
 {
     CZUVIGaugeImpl::CopyFrom(src);

@@ -51,6 +51,7 @@ public:
     void SetTextFormat(const CZUVITextFormat& format);
     const CZUVILinearGaugeColors& GetColors() const { return m_colors; }
     void SetColors(int scheme);
+    void SetColors(const CZUVILinearGaugeColors& colors);
 
     // The point of a value on the scale line; FALSE outside the scale or on an empty one.
     BOOL ValueToPoint(double value, CZUVIPoint& point, int scale, BOOL bWithScrollOffset) const;

@@ -28,6 +28,12 @@ bool Meets(const CZUVIRect& a, const CZUVIRect& b)
 {
     return b.IsRectEmpty() || (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom);
 }
+
+void Shift(CZUVIRect& rect, double dx)
+{
+    rect.left += dx;
+    rect.right += dx;
+}
 }  // namespace
 
 CZUVINumericIndicatorColors::CZUVINumericIndicatorColors(int style)
@@ -54,7 +60,8 @@ CZUVINumericIndicatorColors::CZUVINumericIndicatorColors(int style)
     m_brDot.SetColor(slate);
 }
 
-CZUVINumericIndicatorImpl::CZUVINumericIndicatorImpl(CZUVIVisualContainer* pContainer) : CZUVIGaugeImpl(pContainer)
+CZUVINumericIndicatorImpl::CZUVINumericIndicatorImpl(int style, CZUVIVisualContainer* pContainer)
+    : CZUVIGaugeImpl(pContainer)
 {
     m_nFrameSize = 1;
     LOGFONTW logFont{};
@@ -66,6 +73,9 @@ CZUVINumericIndicatorImpl::CZUVINumericIndicatorImpl(CZUVIVisualContainer* pCont
     auto* pData = new CZUVIGaugeDataObject;
     pData->SetParentVisual(this);
     AddData(pData);
+    SetStyle(style);
+    m_pDigit = std::make_unique<CZUVIDigit8>();
+    m_pDigit->BuildSegments(0.);
 }
 
 HRESULT CZUVINumericIndicatorImpl::get_accRole(VARIANT varChild, VARIANT* pvarRole)
@@ -104,6 +114,7 @@ void CZUVINumericIndicatorImpl::SetDirty(BOOL bDirty, BOOL bRedraw)
     {
         pData->StopValueAnimation();
         m_dblProgress = 0.;
+        m_dblOpacity = 1.;
         pData->SetValue(m_dblTargetValue);
         bForce = TRUE;
     }
@@ -122,6 +133,7 @@ void CZUVINumericIndicatorImpl::OnAnimationStep(CZUVIVisualDataObject* pData)
 void CZUVINumericIndicatorImpl::OnAnimationFinished(CZUVIVisualDataObject*)
 {
     m_dblProgress = 0.;
+    m_dblOpacity = 1.;
     SetValue(m_dblTargetValue, 0, 0, TRUE);
 }
 
@@ -374,6 +386,10 @@ void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVI
     const double c0 = rect.right - mx - cellW;
     CZUVIRect cell(c0 + sw, rect.top, rect.right - mx, rect.bottom);
     CZUVIRect separator(c0 - sw / 2., rect.top + my, c0 + sw / 2., rect.bottom - my);
+    const bool digital = m_nStyle == NUMERIC_STYLE_DIGITAL && m_pDigit != nullptr;
+    if (digital)
+        cell = m_pDigit->GetDigitRect(pGM, CZUVIRect(cell.left + mx, cell.top + my, cell.right - mx, cell.bottom - my),
+                                      point);
 
     const bool overflow = text.GetLength() - (m_nStyle == NUMERIC_STYLE_DIGITAL && point ? 1 : 0) > m_nCells;
     if (overflow)
@@ -406,18 +422,38 @@ void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVI
             if (Meets(cell, clip))
             {
                 if (ch2 != 0 && ch2 != ch && IsDigit(ch2))
-                    DrawRollingChar(pGM, cell, ch, ch2, c, kind, up);
+                {
+                    if (m_nStyle == NUMERIC_STYLE_DIGITAL)
+                        DrawFadingChar(pGM, cell, ch, ch2, c, kind);
+                    else
+                        DrawRollingChar(pGM, cell, ch, ch2, c, kind, up);
+                }
                 else
                     DrawChar(pGM, m_textFormat, cell, ch, c, kind);
+            }
+            // A digital point sits in the corner of the next digit's cell instead of a cell of its own.
+            if (m_nStyle == NUMERIC_STYLE_DIGITAL && kind == NUMERIC_CHAR_DOT)
+            {
+                Shift(cell, cellW);
+                Shift(separator, cellW);
+                --c;
             }
         }
         if (showSeparator && Meets(separator, clip))
             DrawSeparator(pGM, separator);
-        separator.left -= cellW;
-        separator.right -= cellW;
-        cell.left -= cellW;
-        cell.right -= cellW;
+        Shift(separator, -cellW);
+        Shift(cell, -cellW);
     }
+}
+
+void CZUVINumericIndicatorImpl::DrawFadingChar(CZUVIGraphicsManager* pGM, const CZUVIRect& cell, wchar_t from,
+                                               wchar_t to, int c, int kind)
+{
+    m_dblOpacity = 1. - m_dblProgress;
+    DrawChar(pGM, m_textFormat, cell, from, c, kind);
+    m_dblOpacity = m_dblProgress;
+    DrawChar(pGM, m_textFormat, cell, to, c, kind);
+    m_dblOpacity = 1.;
 }
 
 void CZUVINumericIndicatorImpl::DrawRollingChar(CZUVIGraphicsManager* pGM, const CZUVIRect& cell, wchar_t from,
@@ -452,7 +488,24 @@ void CZUVINumericIndicatorImpl::DrawChar(CZUVIGraphicsManager* pGM, CZUVITextFor
                         : kind == NUMERIC_CHAR_DOT   ? m_colors.m_brDot
                         : kind == NUMERIC_CHAR_SIGN  ? m_colors.m_brSign
                                                      : m_colors.m_brDigit;
-    pGM->DrawText(CString(ch), rect, textFormat, brush);
+    if (m_nStyle != NUMERIC_STYLE_DIGITAL)
+    {
+        pGM->DrawText(CString(ch), rect, textFormat, brush);
+        return;
+    }
+    if (m_pDigit == nullptr)
+        return;
+    if (kind == NUMERIC_CHAR_DOT)
+    {
+        m_pDigit->DrawDecimalPoint(pGM, brush, rect);
+        return;
+    }
+    const double opacity = brush.GetOpacity();
+    if (m_dblOpacity < 1.)
+        brush.SetOpacity(opacity * m_dblOpacity);
+    m_pDigit->DrawDigit(pGM, brush, ch, rect);
+    if (m_dblOpacity < 1.)
+        brush.SetOpacity(opacity);
 }
 
 // --- input and layout ----------------------------------------------------------------------------
@@ -516,6 +569,13 @@ CZUVISize CZUVINumericIndicatorImpl::GetDefaultSize(CZUVIGraphicsManager* pGM, c
     CZUVISize size;
     if (m_nStyle == NUMERIC_STYLE_TEXT && pGM != nullptr)
         size = pGM->GetTextSize(L"W", m_textFormat);
+    else if (m_nStyle == NUMERIC_STYLE_DIGITAL)
+    {
+        if (m_pDigit == nullptr)
+            return CZUVISize(2. * mx, 2. * my);
+        size = m_pDigit->GetCellSize(pGM, m_nDecimals > 0 && m_bDrawDecimalPoint);
+        size.cx += 2. * mx;
+    }
     if (size.cx > 0.)
         size.cx = (size.cx + sw) * m_nCells - sw;
     return CZUVISize(size.cx + 2. * mx, size.cy + 2. * my);

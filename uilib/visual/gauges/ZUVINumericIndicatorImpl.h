@@ -1,12 +1,15 @@
 #pragma once
-// One number in a row of character cells, like a counter: the value is formatted into exactly as
-// many characters as there are cells, each drawn right-aligned into its cell, integer digits,
-// decimals, sign and point in colours of their own.
+// One number in a row of character cells, like a counter or a seven-segment display: the value is
+// formatted into exactly as many characters as there are cells, each drawn right-aligned into its
+// cell as text or as lit segments, integer digits, decimals, sign and point in colours of their own.
 
 #include "uilib/graphics/ZUVIBrush.h"
 #include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/visual/gauges/ZUVIDigit.h"
 #include "uilib/visual/gauges/ZUVIGaugeColors.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
+
+#include <memory>
 
 class CZUVINumericIndicatorColors
 {
@@ -45,11 +48,11 @@ public:
     static constexpr int kMaxCells = 64;
     static constexpr int kMaxDecimals = 15;
 
-    explicit CZUVINumericIndicatorImpl(CZUVIVisualContainer* pContainer = nullptr);
+    explicit CZUVINumericIndicatorImpl(int style = NUMERIC_STYLE_TEXT, CZUVIVisualContainer* pContainer = nullptr);
 
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     // The one value has no scale to keep it within. With a time in milliseconds the changing digits
-    // roll to the new value, which is stored when they have.
+    // roll (text) or cross-fade (digital) to the new value, which is stored when they have.
     BOOL SetValue(double value, int index = 0, UINT animationTime = 0, BOOL bRedraw = FALSE) override;
     // Marked dirty mid-roll, the indicator jumps to the new value.
     void SetDirty(BOOL bDirty = TRUE, BOOL bRedraw = FALSE) override;
@@ -109,6 +112,7 @@ protected:
     // A digit on its way from one character to the next, moved by the progress of the roll.
     void DrawRollingChar(CZUVIGraphicsManager* pGM, const CZUVIRect& cell, wchar_t from, wchar_t to, int c, int kind,
                          bool up);
+    void DrawFadingChar(CZUVIGraphicsManager* pGM, const CZUVIRect& cell, wchar_t from, wchar_t to, int c, int kind);
 
     int m_nCells = 7;
     int m_nDecimals = 1;
@@ -127,5 +131,8 @@ protected:
     BOOL m_bPressed = FALSE;
     double m_dblTargetValue = 0.;
     double m_dblProgress = 0.;
+    // Applied to a digital character's brush while it fades in or out.
+    double m_dblOpacity = 1.;
+    std::unique_ptr<CZUVIDigit> m_pDigit;
     CZUVIGaugeThemeList<CZUVINumericIndicatorColors> m_themes;
 };

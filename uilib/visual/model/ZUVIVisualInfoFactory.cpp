@@ -2,13 +2,16 @@
 // the objects it describes; a name not listed is skipped with its whole element.
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
+#include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 
 CZUVIVisualInfo::XElement* CZUVIVisualInfo::CreateElement(const CString& strElementName)
 {
-    return CZUVIVisualInfoControls::CreateElement(strElementName);
+    if (XElement* pElement = CZUVIVisualInfoControls::CreateElement(strElementName))
+        return pElement;
+    return CZUVIVisualInfoGauges::CreateElement(strElementName);
 }
 
-CZUVIVisualInfo::XData* CZUVIVisualInfo::CreateDataObject(const CString&)
+CZUVIVisualInfo::XData* CZUVIVisualInfo::CreateDataObject(const CString& strDataName)
 {
-    return nullptr;
+    return CZUVIVisualInfoGauges::CreateDataObject(strDataName);
 }

@@ -35,12 +35,7 @@ public:
     std::vector<CString> labels;
 };
 
-bool Near(COLORREF actual, COLORREF expected, int tolerance = 40)
-{
-    return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
-           std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
-           std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
-}
+using gaugetest::Near;
 }  // namespace
 
 TEST(CircularGaugeTest, NewGaugeHasOneScaleAndOnePointer)

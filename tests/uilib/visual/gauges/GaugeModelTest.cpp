@@ -132,6 +132,10 @@ TEST(GaugeModelTest, LabelFormatsAreOnePlainFloatingConversion)
     CBarGauge gauge;
     gauge.SetTextLabelFormat(L"%s%s%n");
     EXPECT_EQ(gauge.GetScaleLabelFormat(), L"%.0f") << "a hostile format falls back";
+    gauge.SetTextLabelFormat(L"");
+    CString none = L"x";
+    gauge.GetTickMarkLabel(none, gauge.GetScaleLabelFormat(), 12.34, 0);
+    EXPECT_TRUE(none.IsEmpty()) << "an empty format shows no labels";
     gauge.SetTextLabelFormat(L"%.1f V");
     CString label;
     gauge.GetTickMarkLabel(label, gauge.GetScaleLabelFormat(), 12.34, 0);

@@ -65,6 +65,14 @@ public:
 
 using visualtest::PixelOf;
 
+// Each channel within the tolerance of the expected colour's.
+inline bool Near(COLORREF actual, COLORREF expected, int tolerance = 40)
+{
+    return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
+           std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
+           std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
+}
+
 inline double Distance(const CZUVIPoint& a, const CZUVIPoint& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);

@@ -173,7 +173,7 @@ using NumericIndicatorWindowTest = gaugetest::GaugeWindowFixture;
 
 TEST_F(NumericIndicatorWindowTest, AnInteractiveIndicatorClicksLikeAButton)
 {
-    auto* pIndicator = new CZUVINumericIndicatorImpl(&Container());
+    auto* pIndicator = new CZUVINumericIndicatorImpl(NUMERIC_STYLE_TEXT, &Container());
     pIndicator->SetRect(CZUVIRect(10., 10., 150., 40.));
     pIndicator->SetInteractive(TRUE);
     m_ctrl.RedrawWindow();

@@ -1,0 +1,296 @@
+// Gauges in visual descriptions: every kind saved, loaded and saved again gives the same text and
+// the same settings; the records' own rules (defaults left out, ranges limited, wrong pointer
+// kinds dropped, nesting bounded) hold for hand-written texts.
+#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/showcase/GaugesShowcaseDescription.h"
+#include "uilib/core/ZUVITagManager.h"
+#include "uilib/visual/gauges/ZUVIAnalogClock.h"
+#include "uilib/visual/gauges/ZUVIColorIndicatorImpl.h"
+#include "uilib/visual/gauges/ZUVIKnob.h"
+#include "uilib/visual/gauges/ZUVILinearGaugeImpl.h"
+#include "uilib/visual/gauges/ZUVISwitchImpl.h"
+#include "uilib/visual/model/ZUVIVisualInfoGauges.h"
+
+#include <string>
+
+namespace
+{
+using Gauges = CZUVIVisualInfoGauges;
+
+CString TempFile(LPCTSTR name)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    return CString(folder) + name;
+}
+
+std::string ReadBytes(const CString& path)
+{
+    CFile file(path, CFile::modeRead);
+    std::string bytes(size_t(file.GetLength()), '\0');
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+template <class TRecord>
+std::unique_ptr<TRecord> Read(const CString& text)
+{
+    std::unique_ptr<CZUVIVisualInfo::XElement> element(CZUVIVisualInfo::CreateElementFromTag(text));
+    auto* pRecord = dynamic_cast<TRecord*>(element.get());
+    if (pRecord != nullptr)
+        element.release();
+    return std::unique_ptr<TRecord>(pRecord);
+}
+
+CString Written(const CZUVIVisualInfo::XElement& record)
+{
+    CString text;
+    record.ToTag(text);
+    return text;
+}
+
+// One gauge of every kind, each away from its defaults.
+void Furnish(CZUVIVisualContainer& container)
+{
+    auto* pRound = new CZUVICircularGaugeImpl(&container);
+    pRound->SetRect(CZUVIRect(0., 0., 200., 200.));
+    pRound->SetRange(-20., 60.);
+    pRound->SetValue(35.);
+    pRound->SetCapSize(20.);
+    pRound->AddColoredRange(40., 60., CZUVIBrush(CZUVIColor(RGB(200, 0, 0))), CZUVIBrush(), 0, 4., 8.);
+    auto* pNumeric = new CZUVINumericIndicatorImpl(NUMERIC_STYLE_DIGITAL);
+    pNumeric->SetCells(4);
+    pNumeric->SetValue(35.);
+    pRound->AddSubGauge(pNumeric, SUBGAUGE_POS_BOTTOM, CZUVISize(60., 24.));
+
+    auto* pKnob = new CZUVIKnob(&container);
+    pKnob->SetRect(CZUVIRect(210., 0., 310., 100.));
+    pKnob->SetValue(30.);
+    auto* pClock = new CZUVIAnalogClock(&container);
+    pClock->SetRect(CZUVIRect(320., 0., 420., 100.));
+    auto* pDate = new CZUVINumericIndicatorImpl(NUMERIC_STYLE_TEXT);
+    pDate->SetCells(2);
+    pClock->AddSubGauge(pDate, SUBGAUGE_POS_RIGHT, CZUVISize(24., 16.));
+    pClock->SetDateIndicator(pDate);
+
+    auto* pLinear = new CZUVILinearGaugeImpl(&container);
+    pLinear->SetRect(CZUVIRect(0., 210., 60., 400.));
+    pLinear->SetVerticalOrientation(TRUE);
+    pLinear->AddLevelBar(CZUVIBrush(), CZUVIBrush(), CZUVIBrush(CZUVIColor(RGB(0, 128, 0))), 0, 8.);
+    pLinear->SetLevelBarValue(70.);
+
+    auto* pProgress = new CZUVICircularProgressIndicatorImpl(&container);
+    pProgress->SetRect(CZUVIRect(70., 210., 170., 310.));
+    CZUVICircularProgressIndicatorOptions options;
+    options.m_nShapeType = PROGRESS_SHAPE_ARCS;
+    options.m_strTrailingSign = L"pc";
+    pProgress->SetOptions(options);
+    pProgress->SetValue(45.);
+    pProgress->SetLabel(L"Loading <mail> & more");
+
+    auto* pSwitch = new CZUVISwitchImpl(&container);
+    pSwitch->SetRect(CZUVIRect(180., 210., 260., 240.));
+    pSwitch->SetOn(TRUE);
+    pSwitch->m_strLabelOff.Empty();
+    pSwitch->SetAnimationTime(0);
+    auto* pText = new CZUVITextGaugeImpl(L"Pressure", CZUVIColor(RGB(0, 0, 128)), &container);
+    pText->SetRect(CZUVIRect(180., 250., 260., 270.));
+    pText->SetDrawFlags(0);
+    auto* pLamp = new CZUVIColorIndicatorImpl(&container);
+    pLamp->SetRect(CZUVIRect(270., 210., 300., 240.));
+    pLamp->SetColors(CZUVIBrush(CZUVIColor(RGB(0, 200, 0))), CZUVIBrush(CZUVIColor(RGB(0, 0, 0))));
+    pLamp->SetShape(1);
+    auto* pFrame = new CZUVIStaticFrameImpl(&container);
+    pFrame->SetRect(CZUVIRect(310., 210., 400., 300.));
+    pFrame->SetCornerRadius(6.);
+}
+}  // namespace
+
+TEST(GaugeDescriptionTest, EveryKindRoundTripsToTheSameTextAndSettings)
+{
+    CZUVIVisualContainer original;
+    Furnish(original);
+    const CString first = TempFile(L"gauges-first.xml");
+    const CString second = TempFile(L"gauges-second.xml");
+    ASSERT_TRUE(original.SaveToFile(first));
+
+    CZUVIVisualContainer loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(first));
+    ASSERT_EQ(loaded.GetCount(), original.GetCount());
+    for (int i = 0; i < loaded.GetCount(); ++i)
+        EXPECT_EQ(loaded.GetAt(i)->GetRuntimeClass(), original.GetAt(i)->GetRuntimeClass()) << i;
+
+    auto* pRound = DYNAMIC_DOWNCAST(CZUVICircularGaugeImpl, loaded.GetAt(0));
+    EXPECT_EQ(pRound->GetScaleStart(), -20.);
+    EXPECT_EQ(pRound->GetValue(0), 35.);
+    EXPECT_EQ(pRound->GetCapSize(), 20.);
+    ASSERT_EQ(pRound->GetColoredRangesCount(), 1);
+    EXPECT_EQ(pRound->GetColoredRange(0)->m_dblFinishWidth, 8.);
+    ASSERT_EQ(pRound->GetSubGauges().size(), 1u);
+    auto* pNumeric = DYNAMIC_DOWNCAST(CZUVINumericIndicatorImpl, pRound->GetSubGauges()[0]);
+    ASSERT_NE(pNumeric, nullptr);
+    EXPECT_EQ(pNumeric->GetStyle(), NUMERIC_STYLE_DIGITAL);
+    EXPECT_EQ(pNumeric->GetCells(), 4);
+    EXPECT_EQ(pNumeric->GetSeparatorWidth(), 0);
+    EXPECT_EQ(pNumeric->GetValue(0), 35.);
+    auto* pClock = DYNAMIC_DOWNCAST(CZUVIAnalogClock, loaded.GetAt(2));
+    ASSERT_EQ(pClock->GetSubGauges().size(), 1u);
+    EXPECT_EQ(pClock->GetDateIndicator(), pClock->GetSubGauges()[0]);
+    auto* pLinear = DYNAMIC_DOWNCAST(CZUVILinearGaugeImpl, loaded.GetAt(3));
+    EXPECT_TRUE(pLinear->IsVerticalOrientation());
+    ASSERT_EQ(pLinear->GetLevelBarsCount(), 1);
+    EXPECT_EQ(pLinear->GetLevelBar(0)->GetValue(), 70.);
+    auto* pProgress = DYNAMIC_DOWNCAST(CZUVICircularProgressIndicatorImpl, loaded.GetAt(4));
+    EXPECT_EQ(pProgress->GetValue(), 45.);
+    EXPECT_EQ(pProgress->GetOptions().m_nShapeType, PROGRESS_SHAPE_ARCS);
+    EXPECT_EQ(pProgress->GetLabel(), CString(L"Loading <mail> & more"));
+    auto* pSwitch = DYNAMIC_DOWNCAST(CZUVISwitchImpl, loaded.GetAt(5));
+    EXPECT_TRUE(pSwitch->IsOn());
+    EXPECT_TRUE(pSwitch->m_strLabelOff.IsEmpty());
+    EXPECT_EQ(pSwitch->GetAnimationTime(), 0u);
+    auto* pText = DYNAMIC_DOWNCAST(CZUVITextGaugeImpl, loaded.GetAt(6));
+    EXPECT_EQ(pText->GetText(), CString(L"Pressure"));
+    EXPECT_EQ(pText->GetDrawFlags(), 0);
+    EXPECT_EQ(COLORREF(pText->GetTextBrush().GetColor()), RGB(0, 0, 128));
+    auto* pLamp = DYNAMIC_DOWNCAST(CZUVIColorIndicatorImpl, loaded.GetAt(7));
+    EXPECT_EQ(pLamp->GetShape(), 1);
+    EXPECT_EQ(COLORREF(pLamp->GetLampFillBrush().GetColor()), RGB(0, 200, 0));
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CZUVIStaticFrameImpl, loaded.GetAt(8))->GetCornerRadius(), 6.);
+
+    ASSERT_TRUE(loaded.SaveToFile(second));
+    EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+    ::DeleteFileW(first);
+    ::DeleteFileW(second);
+}
+
+TEST(GaugeDescriptionTest, RecordsLimitAndDropWhatTheyCannotHold)
+{
+    // Numeric: style and format limited; outside the text style the separator is the digit brush.
+    const CString colors =
+        CZUVITagManager::FormatBrush(L"DIGIT_BRUSH", CZUVIBrush(CZUVIColor(RGB(255, 0, 0))), CZUVIBrush()) +
+        CZUVITagManager::FormatBrush(L"SEPARATOR_BRUSH", CZUVIBrush(CZUVIColor(RGB(0, 0, 255))), CZUVIBrush());
+    auto numeric = Read<Gauges::XElementNumeric>(
+        L"<ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><STYLE>5</STYLE><FORMAT>-1</FORMAT><CELLS>100000</CELLS>"
+        L"<SEPARATOR_WIDTH>3</SEPARATOR_WIDTH><COLORS>" +
+        colors + L"</COLORS>");
+    ASSERT_NE(numeric, nullptr);
+    EXPECT_EQ(numeric->m_nStyle, 1);
+    EXPECT_EQ(numeric->m_nFormat, 0);
+    EXPECT_EQ(numeric->m_nCells, CZUVINumericIndicatorImpl::kMaxCells);
+    EXPECT_EQ(numeric->m_nSeparatorWidth, 0);
+    EXPECT_EQ(COLORREF(numeric->m_Colors.m_brDigit.GetColor()), RGB(255, 0, 0));
+    EXPECT_EQ(numeric->m_Colors.m_brSeparator, numeric->m_Colors.m_brDigit);
+    const CString numericText = Written(*numeric);
+    EXPECT_EQ(numericText.Find(L"SEPARATOR"), -1);
+    EXPECT_NE(numericText.Find(L"<DATA_VALUE>0.000000</DATA_VALUE>"), -1) << "a value of 0 is still written";
+
+    // Progress: shape limited; the value format is always written.
+    auto progress = Read<Gauges::XElementCircularProgress>(
+        L"<ELEMENT_NAME>CircularProgressIndicator</ELEMENT_NAME><SHAPE_TYPE>9</SHAPE_TYPE>"
+        L"<SCALES><SCALE></SCALE></SCALES>");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->m_Options.m_nShapeType, 5);
+    EXPECT_TRUE(progress->m_arScales.empty());
+    Gauges::XElementCircularProgress defaults;
+    EXPECT_NE(Written(defaults).Find(L"<VALUE_FORMAT>%1.0f%%</VALUE_FORMAT>"), -1);
+    defaults.m_Options.m_strValueFormat.Empty();
+    auto emptyFormat = Read<Gauges::XElementCircularProgress>(Written(defaults));
+    EXPECT_TRUE(emptyFormat->m_Options.m_strValueFormat.IsEmpty());
+
+    // Pointers of another kind are dropped; a date index past the sub-gauges is none.
+    auto knob = Read<Gauges::XElementKnob>(
+        L"<ELEMENT_NAME>Knob</ELEMENT_NAME><POINTERS><POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER>"
+        L"<POINTER><DATA_NAME>PointerKnob</DATA_NAME><STYLE>9</STYLE></POINTER></POINTERS>");
+    ASSERT_EQ(knob->m_arPointers.size(), 1u);
+    EXPECT_EQ(static_cast<Gauges::XKnobPointer&>(*knob->m_arPointers[0]).m_nStyle, 2);
+    auto clock = Read<Gauges::XElementAnalogClock>(
+        L"<ELEMENT_NAME>AnalogClock</ELEMENT_NAME><ELEMENTS><ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME>"
+        L"</ELEMENT><ELEMENT><ELEMENT_NAME>TagCloud</ELEMENT_NAME></ELEMENT></ELEMENTS><DATE_INDEX>1</DATE_INDEX>");
+    EXPECT_EQ(clock->m_arSubGauges.size(), 1u);
+    EXPECT_EQ(clock->m_nDateIndex, -1);
+
+    // Scales and pointers limit their numbers; a closed scale without angles starts at 90.
+    auto round = Read<Gauges::XElementCircular>(
+        L"<ELEMENT_NAME>CircularGauge</ELEMENT_NAME><SCALES><SCALE><MINOR_TICKMARK_STYLE>9</MINOR_TICKMARK_STYLE>"
+        L"<CLOSED>TRUE</CLOSED></SCALE></SCALES><POINTERS><POINTER><DATA_NAME>PointerCircular</DATA_NAME>"
+        L"<SIZE>1.5</SIZE></POINTER></POINTERS>");
+    ASSERT_EQ(round->m_arScales.size(), 1u);
+    const auto& scale = static_cast<Gauges::XCircularScale&>(*round->m_arScales[0]);
+    EXPECT_EQ(scale.m_nMinorTickMarkStyle, 4);
+    EXPECT_EQ(scale.m_dblStartAngle, 90.);
+    EXPECT_EQ(scale.m_dblFinishAngle, -270.);
+    EXPECT_EQ(static_cast<Gauges::XCircularPointer&>(*round->m_arPointers[0]).m_dblSize, 1.);
+    EXPECT_EQ(round->m_arPointers[0]->m_Colors.m_brFill.GetColor(), CZUVIColor(1., 1., 1., 1.));
+
+    // Static elements.
+    auto toggle =
+        Read<Gauges::XElementSwitch>(L"<ELEMENT_NAME>Switch</ELEMENT_NAME><ANIMATION_TIME>4294967496</ANIMATION_TIME>");
+    EXPECT_EQ(toggle->m_nAnimationTime, 200u);
+    auto text = Read<Gauges::XElementText>(L"<ELEMENT_NAME>TextIndicator</ELEMENT_NAME><COLORS></COLORS>");
+    text->m_Colors.m_brText.SetColor(CZUVIColor(1., 0., 0., 1.));
+    text->ReadColors(L"<FILL_BRUSH></FILL_BRUSH>");
+    EXPECT_EQ(text->m_Colors.m_brText.GetColor(), CZUVIColor(0., 0., 0., 1.));
+    auto image = Read<Gauges::XElementImage>(L"<ELEMENT_NAME>Image</ELEMENT_NAME><ALIGN_HORZ>7</ALIGN_HORZ>");
+    EXPECT_EQ(image->m_nAlignHorz, 3);
+    Gauges::XElementFrame frame;
+    EXPECT_EQ(Written(frame).Find(L"FRAME_SIZE"), -1);
+    EXPECT_EQ(Written(frame).Find(L"COLORS"), -1);
+}
+
+TEST(GaugeDescriptionTest, NestedGaugesStopAtTheirDepth)
+{
+    CString text = L"<ELEMENT_NAME>CircularGauge</ELEMENT_NAME>";
+    for (int i = 0; i < 20; ++i)
+        text = L"<ELEMENT_NAME>CircularGauge</ELEMENT_NAME><ELEMENTS><ELEMENT>" + text + L"</ELEMENT></ELEMENTS>";
+    auto round = Read<Gauges::XElementCircular>(text);
+    int depth = 0;
+    for (const Gauges::XElementCircular* pLevel = round.get(); pLevel != nullptr && !pLevel->m_arSubGauges.empty();
+         pLevel = dynamic_cast<const Gauges::XElementCircular*>(pLevel->m_arSubGauges[0].get()))
+        ++depth;
+    EXPECT_EQ(depth, Gauges::MaxNesting);
+}
+
+using GaugeDescriptionWindowTest = gaugetest::GaugeWindowFixture;
+
+TEST_F(GaugeDescriptionWindowTest, TheShowcaseDescriptionBuildsEveryKindAndDrawsIt)
+{
+    m_ctrl.SetWindowPos(nullptr, 0, 0, 780, 520, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_TRUE(Container().LoadFromBuffer(gaugesshowcase::kDescription));
+    const struct
+    {
+        CRuntimeClass* pClass;
+        int count;
+    } kinds[] = {
+        {RUNTIME_CLASS(CZUVIKnob), 1},
+        {RUNTIME_CLASS(CZUVIAnalogClock), 1},
+        {RUNTIME_CLASS(CZUVILinearGaugeImpl), 1},
+        {RUNTIME_CLASS(CZUVINumericIndicatorImpl), 1},
+        {RUNTIME_CLASS(CZUVICircularProgressIndicatorImpl), 3},
+        {RUNTIME_CLASS(CZUVISwitchImpl), 2},
+        {RUNTIME_CLASS(CZUVIColorIndicatorImpl), 1},
+        {RUNTIME_CLASS(CZUVITextGaugeImpl), 1},
+    };
+    ASSERT_EQ(Container().GetCount(), 12);
+    for (const auto& kind : kinds)
+    {
+        int count = 0;
+        for (int i = 0; i < Container().GetCount(); ++i)
+            count += Container().GetAt(i)->GetRuntimeClass() == kind.pClass;
+        EXPECT_EQ(count, kind.count) << kind.pClass->m_lpszClassName;
+    }
+    // A digital counter whose text names no colours keeps the digital style's own.
+    auto* pCounter = DYNAMIC_DOWNCAST(CZUVINumericIndicatorImpl, Container().GetAt(4));
+    ASSERT_NE(pCounter, nullptr);
+    EXPECT_EQ(COLORREF(pCounter->GetColors().m_brDecimal.GetColor()), RGB(47, 79, 79));
+    auto* pClock = DYNAMIC_DOWNCAST(CZUVIAnalogClock, Container().GetAt(2));
+    ASSERT_NE(pClock, nullptr);
+    EXPECT_NE(pClock->GetDateIndicator(), nullptr);
+
+    // The lamp is drawn in its own green.
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(100);
+    HBITMAP picture = Container().GetAt(10)->GetBitmap(m_ctrl.GetGraphicsManager());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(gaugetest::Near(gaugetest::PixelOf(picture, 17, 17), RGB(40, 200, 90)));
+    ::DeleteObject(picture);
+}

@@ -1,0 +1,264 @@
+// The circular progress indicator: its automatic ring width, value text, clamped values, the ring
+// drawn either way round with its non-complete part, the marquee's dots and timer, themes, a real
+// click inside the circle and its accessibility as a progress bar.
+#include "GaugeTestSupport.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/visual/gauges/ZUVICircularProgressIndicatorImpl.h"
+#include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
+
+#include <oleacc.h>
+
+namespace
+{
+using gaugetest::Near;
+
+CZUVICircularProgressIndicatorOptions Options(int shape, double width = 0., BOOL clockwise = TRUE, BOOL marquee = FALSE)
+{
+    CZUVICircularProgressIndicatorOptions options;
+    options.m_nShapeType = shape;
+    options.m_dblWidth = width;
+    options.m_bClockwise = clockwise;
+    options.m_bMarquee = marquee;
+    return options;
+}
+
+// Red progress over a blue rest, no outlines, no text.
+CZUVICircularProgressIndicatorColors RedOverBlue()
+{
+    CZUVICircularProgressIndicatorColors colors;
+    colors.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 255, 255)));
+    colors.m_brFrameOutline.Empty();
+    colors.m_brProgressFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
+    colors.m_brProgressOutline.Empty();
+    colors.m_brProgressFillNonComplete = CZUVIBrush(CZUVIColor(RGB(0, 0, 255)));
+    colors.m_brValue.Empty();
+    return colors;
+}
+
+const wchar_t* ValueText(const CZUVICircularProgressIndicatorImpl& indicator)
+{
+    return static_cast<const CZUVITextGaugeImpl*>(indicator.GetSubGauges()[0])->GetText();
+}
+}  // namespace
+
+TEST(ProgressIndicatorTest, RingWidthIsAutomaticAShareOrPixels)
+{
+    const struct
+    {
+        int shape;
+        double option, side, width;
+        BOOL small;
+    } cases[] = {
+        {PROGRESS_SHAPE_RING, 0., 200., 200. / 30., FALSE},
+        {PROGRESS_SHAPE_RING, .5, 200., 25., FALSE},
+        {PROGRESS_SHAPE_RING, 12., 200., 12., FALSE},
+        {PROGRESS_SHAPE_DOTS, 0., 200., 200. / 15., FALSE},
+        {PROGRESS_SHAPE_ARCS, 0., 200., 20., FALSE},
+        {PROGRESS_SHAPE_MARQUEE_DOTS, 0., 160., 10., FALSE},
+        // Small: never thinner than two pixels.
+        {PROGRESS_SHAPE_RING, 0., 20., 2., TRUE},
+        {PROGRESS_SHAPE_DOTS, 0., 20., 4., TRUE},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVICircularProgressIndicatorImpl indicator;
+        indicator.SetOptions(Options(c.shape, c.option));
+        indicator.SetRect(CZUVIRect(0., 0., c.side, c.side));
+        EXPECT_DOUBLE_EQ(indicator.GetLevelBar(0)->m_dblWidth, c.width) << c.shape << " " << c.side;
+        EXPECT_EQ(indicator.IsSmall(), c.small);
+    }
+}
+
+TEST(ProgressIndicatorTest, ValueTextIsThePercentageThroughASafeFormat)
+{
+    const struct
+    {
+        const wchar_t* format;
+        double start, finish, value;
+        const wchar_t* text;
+    } cases[] = {
+        {L"%1.0f%%", 0., 100., 45., L"45%"},
+        // A single trailing percent sign is dropped before formatting.
+        {L"%1.0f%", 0., 100., 45., L"45"},
+        {L"%1.1f%%", 50., 150., 75., L"25.0%"},
+        {L"%1.0f%%", 100., 0., 25., L"75%"},
+        {L"%1.0f%%", 5., 5., 5., L"0%"},
+        // Anything but one floating conversion falls back to the default.
+        {L"%s%n%%", 0., 100., 45., L"45%"},
+        {L"%99999.0f%%", 0., 100., 45., L"45%"},
+        {L"%", 0., 100., 45., L"%"},
+        {L"", 0., 100., 45., L""},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVICircularProgressIndicatorImpl indicator;
+        CZUVICircularProgressIndicatorOptions options;
+        options.m_strValueFormat = c.format;
+        indicator.SetOptions(options);
+        indicator.SetRange(c.start, c.finish);
+        EXPECT_EQ(indicator.FormatValueText(c.value), CString(c.text)) << c.format;
+    }
+}
+
+TEST(ProgressIndicatorTest, ValuesAreClampedTextFollowsAndMarqueeRefuses)
+{
+    CZUVICircularProgressIndicatorImpl indicator;
+    ASSERT_EQ(indicator.GetSubGauges().size(), 2u);
+    EXPECT_EQ(indicator.SetValue(45.), 0.);
+    EXPECT_STREQ(ValueText(indicator), L"45%");
+    // An animated change is stored at once and drawn on its way until it arrives.
+    EXPECT_EQ(indicator.SetValue(90., 300), 45.);
+    EXPECT_EQ(indicator.GetValue(), 90.);
+    EXPECT_TRUE(PumpUntil([&] { return !indicator.GetLevelBar(0)->IsAnimating(); }, 8000));
+    EXPECT_EQ(indicator.GetLevelBar(0)->GetDisplayValue(), 90.);
+    EXPECT_EQ(indicator.SetValue(250.), 90.);
+    EXPECT_EQ(indicator.GetValue(), 100.);
+    indicator.SetValue(-3.);
+    EXPECT_EQ(indicator.GetValue(), 0.);
+    indicator.SetValue(std::nan(""));
+    EXPECT_EQ(indicator.GetValue(), 0.);
+    EXPECT_EQ(indicator.GetStep(TRUE), 1.);
+    indicator.SetRange(10., -10.);
+    EXPECT_EQ(indicator.GetStep(TRUE), -1.);
+    EXPECT_EQ(indicator.GetStep(), 0.);
+
+    indicator.SetLabel(L"Loading");
+    EXPECT_STREQ(static_cast<const CZUVITextGaugeImpl*>(indicator.GetSubGauges()[1])->GetText(), L"Loading");
+    indicator.SetOptions(Options(PROGRESS_SHAPE_RING, 0., TRUE, TRUE));
+    EXPECT_EQ(indicator.GetValue(), -10.) << "a marquee fills the whole ring";
+    EXPECT_EQ(indicator.SetValue(5.), 0.);
+    EXPECT_EQ(indicator.GetValue(), -10.);
+
+    // Laid out: the value text over the label; a small indicator shows neither.
+    indicator.SetOptions(Options(PROGRESS_SHAPE_RING));
+    indicator.SetRect(CZUVIRect(0., 0., 120., 120.));
+    indicator.AdjustSubGauges(nullptr);
+    const CZUVIRect value = indicator.GetSubGauges()[0]->GetRect();
+    const CZUVIRect label = indicator.GetSubGauges()[1]->GetRect();
+    EXPECT_TRUE(indicator.GetSubGauges()[1]->IsVisible());
+    EXPECT_LE(value.bottom, label.top + 1e-9);
+    EXPECT_NEAR(label.Width(), value.Width() / 2., 1e-9);
+    indicator.SetRect(CZUVIRect(0., 0., 20., 20.));
+    indicator.AdjustSubGauges(nullptr);
+    EXPECT_FALSE(indicator.GetSubGauges()[0]->IsVisible());
+    EXPECT_FALSE(indicator.GetSubGauges()[1]->IsVisible());
+}
+
+TEST(ProgressIndicatorTest, RingFillsFromTwelveOClockEitherWayWithItsRestBeside)
+{
+    CZUVIGraphicsManagerGDI gm;
+    const COLORREF red = RGB(255, 0, 0);
+    const COLORREF blue = RGB(0, 0, 255);
+    const struct
+    {
+        int shape;
+        BOOL clockwise;
+        double value;
+        COLORREF right, left;
+    } cases[] = {
+        {PROGRESS_SHAPE_RING, TRUE, 50., red, blue},
+        {PROGRESS_SHAPE_RING, FALSE, 50., blue, red},
+        {PROGRESS_SHAPE_RING, TRUE, 0., blue, blue},
+        {PROGRESS_SHAPE_RING, TRUE, 100., red, red},
+        // Dots: at 0 every dot takes the non-complete brushes.
+        {PROGRESS_SHAPE_DOTS, TRUE, 0., blue, blue},
+        {PROGRESS_SHAPE_DOTS, TRUE, 60., red, blue},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVICircularProgressIndicatorImpl indicator;
+        CZUVICircularProgressIndicatorOptions options = Options(c.shape, 10., c.clockwise);
+        options.m_bFadeColor = FALSE;
+        options.m_strValueFormat.Empty();
+        indicator.SetOptions(options);
+        indicator.SetColors(RedOverBlue());
+        indicator.SetRect(CZUVIRect(0., 0., 100., 100.));
+        indicator.SetValue(c.value);
+        HBITMAP picture = indicator.GetBitmap(&gm);
+        // The ring runs between radii 40 and 50 round (50, 50). Of 18 dots on radius 42.75 from
+        // twelve o'clock, the tenth sits at six o'clock and the fourteenth at 170 degrees.
+        const bool ring = c.shape == PROGRESS_SHAPE_RING;
+        const CPoint right = ring ? CPoint(95, 50) : CPoint(50, 92);
+        const CPoint left = ring ? CPoint(5, 50) : CPoint(8, 57);
+        EXPECT_TRUE(Near(gaugetest::PixelOf(picture, right.x, right.y), c.right))
+            << c.shape << " " << c.clockwise << " " << c.value;
+        EXPECT_TRUE(Near(gaugetest::PixelOf(picture, left.x, left.y), c.left))
+            << c.shape << " " << c.clockwise << " " << c.value;
+        EXPECT_EQ(gaugetest::PixelOf(picture, 50, 50), RGB(255, 255, 255)) << "the centre is the face";
+        ::DeleteObject(picture);
+    }
+}
+
+TEST(ProgressIndicatorTest, MarqueeDotsAndTimerRunUntilStopped)
+{
+    CZUVICircularProgressIndicatorImpl dots;
+    dots.SetOptions(Options(PROGRESS_SHAPE_MARQUEE_DOTS, 0., TRUE, TRUE));
+    dots.SetRect(CZUVIRect(0., 0., 100., 100.));
+    dots.StartMarquee(TRUE, .05);
+    EXPECT_TRUE(dots.IsMarqueeRunning());
+    EXPECT_EQ(dots.GetMarqueeDotCount(), 5);
+    CZUVIGraphicsManagerGDI gm;
+    ::DeleteObject(dots.GetBitmap(&gm));
+    dots.StartMarquee(FALSE);
+    EXPECT_FALSE(dots.IsMarqueeRunning());
+
+    CZUVICircularProgressIndicatorImpl spinner;
+    spinner.SetOptions(Options(PROGRESS_SHAPE_ARCS, 0., TRUE, TRUE));
+    spinner.SetRect(CZUVIRect(0., 0., 100., 100.));
+    spinner.StartMarquee(TRUE);
+    EXPECT_TRUE(PumpUntil([&] { return spinner.GetMarqueePhase() >= .03; }, 5000));
+    // Switching the marquee off stops it.
+    spinner.SetOptions(Options(PROGRESS_SHAPE_ARCS));
+    EXPECT_FALSE(spinner.IsMarqueeRunning());
+    EXPECT_FALSE(spinner.GetPointer(0)->IsAnimating());
+}
+
+TEST(ProgressIndicatorTest, ThemesKeepTheCurrentOneAndAnswerAsAProgressBar)
+{
+    CZUVICircularProgressIndicatorImpl indicator;
+    EXPECT_EQ(indicator.AddColorTheme(0), 1);
+    ASSERT_TRUE(indicator.SetColorTheme(1));
+    EXPECT_FALSE(indicator.RemoveColorTheme(1));
+    EXPECT_TRUE(indicator.RemoveColorTheme(0));
+    EXPECT_EQ(indicator.GetColorTheme(), 0);
+    EXPECT_FALSE(indicator.SetColorTheme(3));
+
+    indicator.SetValue(45.);
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    ASSERT_EQ(indicator.get_accRole(self, &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_PROGRESSBAR);
+    VARIANT state;
+    ASSERT_EQ(indicator.get_accState(self, &state), S_OK);
+    EXPECT_EQ(state.lVal, STATE_SYSTEM_READONLY);
+    BSTR value = nullptr;
+    ASSERT_EQ(indicator.get_accValue(self, &value), S_OK);
+    EXPECT_STREQ(value, L"45%");
+    ::SysFreeString(value);
+    EXPECT_EQ(indicator.get_accValue(self, nullptr), E_INVALIDARG);
+}
+
+using ProgressIndicatorWindowTest = gaugetest::GaugeWindowFixture;
+
+TEST_F(ProgressIndicatorWindowTest, ClickInsideTheCircleIsReportedAndKeysClickToo)
+{
+    auto* pIndicator = new CZUVICircularProgressIndicatorImpl(&Container());
+    pIndicator->SetRect(CZUVIRect(20., 20., 120., 120.));
+    pIndicator->SetInteractive(TRUE);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+    // The corner of the square lies outside the circle.
+    editstest::Click(Screen(23, 23));
+    editstest::PumpFor(100);
+    EXPECT_EQ(m_host.Count(RUVO_ON_GAUGE_CLICK), 0);
+    editstest::Press(Screen(70, 70));
+    ASSERT_TRUE(PumpUntil([&] { return pIndicator->IsPressed(); }));
+    editstest::Release(Screen(70, 70));
+    ASSERT_TRUE(PumpUntil([&] { return m_host.Count(RUVO_ON_GAUGE_CLICK) == 1; }));
+    EXPECT_FALSE(pIndicator->IsPressed());
+    EXPECT_TRUE(pIndicator->OnKeyDown(VK_SPACE, 1, 0));
+    ASSERT_TRUE(PumpUntil([&] { return m_host.Count(RUVO_ON_GAUGE_CLICK) == 2; }));
+    EXPECT_EQ(m_host.received.back().lParam, LPARAM(MAKELONG(0xFFFF, 0xFFFF)));
+}

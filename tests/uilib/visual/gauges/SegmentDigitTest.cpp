@@ -1,0 +1,171 @@
+// Seven-segment digits: which segments each character lights, the size and scale picked for a
+// cell per back-end, the lit pixels, and the digital numeric indicator that draws with them.
+#include "GaugeTestSupport.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/visual/gauges/ZUVIDigit.h"
+#include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+std::unique_ptr<CZUVIGraphicsManager> AntialiasedManager()
+{
+    return std::unique_ptr<CZUVIGraphicsManager>(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus));
+}
+
+struct DrawnCell
+{
+    wchar_t ch;
+    int kind;
+    CZUVIRect rect;
+};
+
+class CRecordingDigital : public CZUVINumericIndicatorImpl
+{
+public:
+    CRecordingDigital() : CZUVINumericIndicatorImpl(NUMERIC_STYLE_DIGITAL) {}
+    void DrawChar(CZUVIGraphicsManager* pGM, CZUVITextFormat& format, const CZUVIRect& rect, wchar_t ch, int cell,
+                  int kind) override
+    {
+        drawn.push_back({ch, kind, rect});
+        CZUVINumericIndicatorImpl::DrawChar(pGM, format, rect, ch, cell, kind);
+    }
+    std::vector<DrawnCell> drawn;
+};
+}  // namespace
+
+TEST(SegmentDigitTest, CharactersLightTheirSegments)
+{
+    const struct
+    {
+        wchar_t ch;
+        const char* mask;
+    } cases[] = {
+        {L'0', "1111110"}, {L'1', "0011000"}, {L'2', "0110111"}, {L'7', "0111000"},
+        {L'8', "1111111"}, {L'A', "1111011"}, {L'a', "1111011"}, {L'f', "1100011"},
+        {L'r', "0000011"}, {L'-', "0000001"}, {L'x', "0000000"}, {L' ', "0000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(CZUVIDigit::GetMask(c.ch), c.mask) << char(c.ch);
+}
+
+TEST(SegmentDigitTest, CellPicksTheLargestFittingSizeAndScale)
+{
+    CZUVIGraphicsManagerGDI gdi;
+    const auto aa = AntialiasedManager();
+    ASSERT_NE(aa, nullptr);
+    CZUVIDigit8 digit;
+    digit.BuildSegments(0.);
+    const struct
+    {
+        CZUVIGraphicsManager* pGM;
+        CZUVIRect cell;
+        bool point;
+        int size;
+        double width, height;
+    } cases[] = {
+        // GDI sizes 1 to 3 are drawn at their own pixel size, centred.
+        {&gdi, CZUVIRect(0, 0, 12, 20), false, 1, 10., 18.},
+        {&gdi, CZUVIRect(0, 0, 8, 12), false, 0, 6., 12.},
+        {&gdi, CZUVIRect(0, 0, 100, 100), false, 4, 100. * 35. / 63. * 63. / 63., 100.},
+        {&gdi, CZUVIRect(0, 0, 30, 50), false, 3, 25., 45.},
+        // With the point the box reaches to the point's right.
+        {&gdi, CZUVIRect(0, 0, 14, 20), true, 1, 13., 18.},
+        // Smaller than size 0 at the threshold: size 0, scaled down.
+        {aa.get(), CZUVIRect(0, 0, 2, 4), false, 0, 2., 4.},
+        {aa.get(), CZUVIRect(0, 0, 10, 14), false, 1, 10. * 14. / 18., 14.},
+    };
+    for (const auto& c : cases)
+    {
+        const CZUVIRect box = digit.GetDigitRect(c.pGM, c.cell, c.point);
+        EXPECT_EQ(digit.GetSelectedSize(), c.size) << c.cell.Width() << "x" << c.cell.Height();
+        EXPECT_NEAR(box.Width(), c.width, 1e-9) << c.cell.Width() << "x" << c.cell.Height();
+        EXPECT_NEAR(box.Height(), c.height, 1e-9);
+        EXPECT_NEAR(box.left + box.right, c.cell.left + c.cell.right, 1e-9) << "centred";
+        EXPECT_NEAR(box.top + box.bottom, c.cell.top + c.cell.bottom, 1e-9);
+    }
+    EXPECT_EQ(digit.GetCellSize(&gdi, true), CZUVISize(18., 20.));
+    EXPECT_EQ(digit.GetCellSize(aa.get(), false), CZUVISize(8.75, 17.5));
+}
+
+TEST(SegmentDigitTest, SlantShearsOnlyTheAntialiasedBevelledSizes)
+{
+    CZUVIGraphicsManagerGDI gdi;
+    const auto aa = AntialiasedManager();
+    CZUVIDigit8 digit;
+    digit.BuildSegments(10.);
+    // Size 0 is lines only and stays upright; size 4 leans and grows wider; GDI never leans.
+    EXPECT_EQ(digit.GetDigit(aa.get(), 0).m_rectBounds.Width(), 5.);
+    EXPECT_GT(digit.GetDigit(aa.get(), 4).m_rectBounds.Width(), 35.);
+    EXPECT_EQ(digit.GetDigit(aa.get(), 4).m_rectBounds.left, 0.);
+    EXPECT_EQ(digit.GetDigit(&gdi, 4).m_rectBounds.Width(), 35.);
+}
+
+TEST(SegmentDigitTest, DigitalIndicatorLightsSegmentsAndPutsThePointInTheDigitsCell)
+{
+    CZUVIGraphicsManagerGDI gm;
+    CRecordingDigital indicator;
+    indicator.SetRect(CZUVIRect(0., 0., 210., 60.));
+    indicator.SetDrawDecimalPoint(TRUE);
+    indicator.SetDrawLeadingZeros(FALSE);
+    ASSERT_TRUE(indicator.SetValue(12.5));
+    HBITMAP picture = indicator.GetBitmap(&gm);
+    ASSERT_EQ(indicator.drawn.size(), 4u);
+    EXPECT_EQ(indicator.drawn[0].ch, L'5');
+    EXPECT_EQ(indicator.drawn[1].ch, L'.');
+    EXPECT_EQ(indicator.drawn[1].kind, NUMERIC_CHAR_DOT);
+    EXPECT_EQ(indicator.drawn[2].ch, L'2');
+    EXPECT_EQ(indicator.drawn[1].rect, indicator.drawn[2].rect) << "the point shares the 2's cell";
+    EXPECT_EQ(indicator.drawn[3].ch, L'1');
+    const double cellW = 210. / 7.;
+    EXPECT_NEAR(indicator.drawn[3].rect.left + indicator.drawn[3].rect.right, 2. * (210. - 2.5 * cellW), 2.);
+
+    // The 1 lights only its right segments: its middle-left is the face, its middle-right the digit.
+    const CZUVIRect one = indicator.drawn[3].rect;
+    const COLORREF digit = RGB(47, 79, 79);
+    const int midY = int(one.top + one.Height() / 4.);
+    EXPECT_NE(gaugetest::PixelOf(picture, int(one.left + 2), midY), digit);
+    bool lit = false;
+    for (int x = int(one.right) - 6; x <= int(one.right); ++x)
+        lit = lit || gaugetest::PixelOf(picture, x, midY) == digit;
+    EXPECT_TRUE(lit);
+    // The point is a square in the lower right corner of the 2's box.
+    const CZUVIRect two = indicator.drawn[2].rect;
+    EXPECT_EQ(gaugetest::PixelOf(picture, int(two.right) - 1, int(two.bottom) - 1), digit);
+    ::DeleteObject(picture);
+}
+
+TEST(SegmentDigitTest, DigitalDefaultSizeFollowsTheDigitCell)
+{
+    CZUVIGraphicsManagerGDI gm;
+    CZUVINumericIndicatorImpl indicator(NUMERIC_STYLE_DIGITAL);
+    indicator.SetCells(4);
+    indicator.SetSeparatorWidth(0);
+    // A cell of 10 x 20 plus the 1-pixel margins on both sides, four cells, plus the outer margins.
+    const CZUVISize size = indicator.GetDefaultSize(&gm, nullptr);
+    EXPECT_DOUBLE_EQ(size.cx, (10. + 2.) * 4. + 2.);
+    EXPECT_DOUBLE_EQ(size.cy, 20. + 4.);
+}
+
+TEST(SegmentDigitTest, ChangingDigitalDigitsCrossFadeToTheNewValue)
+{
+    CZUVIGraphicsManagerGDI gm;
+    CRecordingDigital indicator;
+    indicator.SetRect(CZUVIRect(0., 0., 210., 60.));
+    ASSERT_TRUE(indicator.SetValue(12.));
+    // Long enough that the picture is taken mid-fade on a loaded machine.
+    ASSERT_TRUE(indicator.SetValue(15., 0, 4000));
+    ASSERT_TRUE(PumpUntil([&] { return indicator.GetPointer(0)->GetDisplayValue() > 0.; }, 4000));
+    ::DeleteObject(indicator.GetBitmap(&gm));
+    // Seven cells ("0000120", the last one the decimal): the changing units digit is drawn twice,
+    // old and new, in the same box.
+    ASSERT_EQ(indicator.drawn.size(), 8u);
+    EXPECT_EQ(indicator.drawn[1].ch, L'2');
+    EXPECT_EQ(indicator.drawn[2].ch, L'5');
+    EXPECT_EQ(indicator.drawn[1].rect, indicator.drawn[2].rect);
+    EXPECT_DOUBLE_EQ(indicator.GetColors().m_brDigit.GetOpacity(), 1.) << "the brush's opacity is restored";
+    indicator.SetDirty(TRUE);
+    EXPECT_EQ(indicator.GetValue(0), 15.);
+}

@@ -1,0 +1,34 @@
+// A window for a person to look at the gauges, all read from the embedded description: a round gauge
+// with a digital read-out and a red zone, a knob, a clock with its date, a vertical bar gauge, a
+// digital counter, progress rings in three shapes, two switches, a lamp and a caption.
+#include "tests/support/ShowcaseApp.h"
+#include "tests/uilib/visual/gauges/showcase/GaugesShowcaseDescription.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
+#include "uilib/visual/objects/ZUVIVisualContainer.h"
+
+namespace
+{
+class CShowcaseFrame : public CWnd
+{
+public:
+    BOOL CreateFrame()
+    {
+        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIGaugesShowcase");
+        if (!CreateEx(0, strClass, L"Gauges", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 780, 530,
+                      nullptr, 0))
+            return FALSE;
+        CRect rect;
+        GetClientRect(rect);
+        rect.DeflateRect(8, 8);
+        if (!m_ctrl.Create(rect, this, 1))
+            return FALSE;
+        return m_ctrl.GetVisualContainer()->LoadFromBuffer(gaugesshowcase::kDescription);
+    }
+
+private:
+    CZUVIVisualContainerCtrl m_ctrl;
+};
+
+CShowcaseAppOf<CShowcaseFrame> theApp;
+}  // namespace
