@@ -412,6 +412,11 @@ void CZUVICircularProgressIndicatorImpl::CopyFrom(const CZUVIBaseVisualObject& s
 
 // --- marquee -------------------------------------------------------------------------------------
 
+void CZUVICircularProgressIndicatorImpl::OnCustomRefresh()
+{
+    StartMarquee(FALSE);
+}
+
 void CZUVICircularProgressIndicatorImpl::StartMarquee(BOOL bStart, double speed)
 {
     if (!m_options.m_bMarquee || bool(bStart) == bool(m_bMarqueeRunning))

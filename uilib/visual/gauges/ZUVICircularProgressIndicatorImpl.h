@@ -98,6 +98,8 @@ public:
     void OnMouseUp(int button, const CZUVIPoint& pt) override;
     void OnMouseMove(const CZUVIPoint& pt) override {}
     void OnCancelMode() override;
+    BOOL QueryCustomFlag() const override { return m_bIsInteractive; }
+    void OnCustomRefresh() override;
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnVisualManagerChanged() override;
     void OnAnimationStep(CZUVIVisualDataObject* pData) override;

@@ -94,6 +94,9 @@ public:
     virtual void OnScaleRatioChanged(const CZUVISize& oldRatio) {}
     // TRUE while the object wants every mouse move.
     virtual BOOL IsCaptured() const { return FALSE; }
+    // Whether the object answers input as a control does, and a request to stop its animations.
+    virtual BOOL QueryCustomFlag() const { return FALSE; }
+    virtual void OnCustomRefresh() {}
     // One auto-repeat step and a moved position of the object's own scroll bars.
     virtual void OnScrollButtonRepeat(int button, const CZUVIPoint& pt) {}
     virtual void OnScroll(CZUVIVisualScrollBar* pBar, double delta) {}

@@ -207,6 +207,15 @@ TEST(ProgressIndicatorTest, MarqueeDotsAndTimerRunUntilStopped)
     spinner.SetRect(CZUVIRect(0., 0., 100., 100.));
     spinner.StartMarquee(TRUE);
     EXPECT_TRUE(PumpUntil([&] { return spinner.GetMarqueePhase() >= .03; }, 5000));
+    // The framework's request to stop animations stops it, through the object's base.
+    CZUVIBaseVisualObject& object = spinner;
+    EXPECT_FALSE(object.QueryCustomFlag());
+    object.OnCustomRefresh();
+    EXPECT_FALSE(spinner.IsMarqueeRunning());
+    EXPECT_FALSE(spinner.GetPointer(0)->IsAnimating());
+    spinner.SetInteractive(TRUE);
+    EXPECT_TRUE(object.QueryCustomFlag());
+    spinner.StartMarquee(TRUE);
     // Switching the marquee off stops it.
     spinner.SetOptions(Options(PROGRESS_SHAPE_ARCS));
     EXPECT_FALSE(spinner.IsMarqueeRunning());
