@@ -1136,7 +1136,13 @@ BOOL CColorPopup::Create(CWnd* pWndParent, int x, int y)
 int CColorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     // While toolbars are customized a click on a colour button selects it; no palette opens.
-    if (CZUVIToolBar::IsCustomizeMode() || CZUVIPopupMenu::OnCreate(lpCreateStruct) == -1)
+    if (CZUVIToolBar::IsCustomizeMode())
+        return -1;
+    // Over a right-to-left window the palette reads right to left too; its bar inherits that.
+    if (lpCreateStruct->hwndParent != nullptr &&
+        (::GetWindowLongW(lpCreateStruct->hwndParent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0)
+        ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    if (CZUVIPopupMenu::OnCreate(lpCreateStruct) == -1)
         return -1;
     // Opened as a colour menu button's menu, the menu's own creation has made the bar already.
     if (m_wndColorBar.GetSafeHwnd() == nullptr &&

@@ -376,6 +376,22 @@ TEST_F(ColorBarTest, OnlyABarOfItsOwnHasAToolbarFrame)
     EXPECT_EQ(client.Size(), window.Size());
 }
 
+// Over a right-to-left window the popup is laid out right to left, and a click still chooses the
+// cell under the pointer.
+TEST_F(ColorBarTest, APopupOverARightToLeftWindowIsMirrored)
+{
+    m_host.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    CZUVIColorBar* pBar = Open(kPalette[0]);
+    m_host.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_NE(::GetWindowLongW(m_hPopup, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+    const CPoint second = ButtonCentre(pBar, kFirstCellIndex + 1);
+    EXPECT_GT(ButtonCentre(pBar, kFirstCellIndex).x, second.x);
+    ClickAt(second);
+    ASSERT_TRUE(WaitForClosing());
+    EXPECT_EQ(m_owner.chosen, std::vector<COLORREF>{kPalette[1]});
+}
+
 // A stand-alone bar (as one torn off a popup) stores its configuration, not its colour: read into a
 // bar of another make-up, it takes the palette, labels and counts and keeps the colour it had.
 TEST_F(ColorBarTest, AStoredBarComesBackWithItsPaletteLabelsAndCountsButItsOwnColour)
