@@ -494,6 +494,7 @@ void CZUVIImageEditDlg::CreateColorBar()
     if (m_pColorBar->CreateControl(this, WS_CHILD | WS_VISIBLE, IDC_ZUVI_IMAGE_COLORS))
     {
         m_pColorBar->SetOwner(this);
+        m_pColorBar->SetActiveInCustomization(TRUE);
         m_pColorBar->MoveWindow(rectColors);
     }
 }

@@ -214,6 +214,9 @@ ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
 ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_KEYDOWN()
@@ -993,15 +996,49 @@ void CZUVIColorBar::OnSize(UINT nType, int cx, int cy)
     Invalidate();
 }
 
+// A bar of its own has a toolbar's borders and gripper; the bar of a popup has no frame.
+void CZUVIColorBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    if (m_bDockedBar)
+        CZUVIToolBar::OnNcCalcSize(bCalcValidRects, lpncsp);
+}
+
+void CZUVIColorBar::OnNcPaint()
+{
+    if (m_bDockedBar)
+        CZUVIToolBar::OnNcPaint();
+}
+
+BOOL CZUVIColorBar::IgnoresMouse() const
+{
+    return IsCustomizeMode() && !m_bActiveInCustomization;
+}
+
 void CZUVIColorBar::OnMouseMove(UINT, CPoint point)
 {
+    if (IgnoresMouse())
+        return;
+    RequestLeaveTracking();
     const int nIndex = HitTestButton(point);
     SetHotButton(IsSelectable(GetButton(nIndex)) ? nIndex : -1);
+}
+
+// An owner's popup forgets its hot cell when the pointer leaves it; any other bar keeps it while
+// it has the keyboard, as toolbars do, so that the keys go on from there.
+void CZUVIColorBar::OnMouseLeave()
+{
+    m_bTracked = FALSE;
+    if (m_pOwner == nullptr && IsActiveBar())
+        return;
+    SetHotButton(-1);
+    UpdateWindow();
 }
 
 // A press outside a popup's bar closes the popup; inside, the release chooses.
 void CZUVIColorBar::OnLButtonDown(UINT, CPoint point)
 {
+    if (IgnoresMouse())
+        return;
     CRect client;
     GetClientRect(client);
     if (!client.PtInRect(point))
@@ -1010,6 +1047,8 @@ void CZUVIColorBar::OnLButtonDown(UINT, CPoint point)
 
 void CZUVIColorBar::OnLButtonUp(UINT, CPoint point)
 {
+    if (IgnoresMouse())
+        return;
     const int nIndex = HitTestButton(point);
     if (IsSelectable(GetButton(nIndex)))
         OnMenuItemChosen(GetButton(nIndex));
@@ -1096,6 +1135,13 @@ BOOL CColorPopup::Create(CWnd* pWndParent, int x, int y)
 
 int CColorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
+    // While toolbars are customized a click on a colour button selects it; no palette opens.
+    if (CZUVIToolBar::IsCustomizeMode())
+        return -1;
+    // Over a right-to-left window the palette reads right to left too; its bar inherits that.
+    if (lpCreateStruct->hwndParent != nullptr &&
+        (::GetWindowLongW(lpCreateStruct->hwndParent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0)
+        ModifyStyleEx(0, WS_EX_LAYOUTRTL);
     if (CZUVIPopupMenu::OnCreate(lpCreateStruct) == -1)
         return -1;
     // Opened as a colour menu button's menu, the menu's own creation has made the bar already.

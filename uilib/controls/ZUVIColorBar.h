@@ -164,6 +164,9 @@ public:
     static BOOL OpenStandardColorDialog(CWnd* pOwner, COLORREF colorDefault, COLORREF& colorRes);
     UINT GetCommandID() const { return m_nCommandID; }
     virtual void Rebuild();
+    // While toolbars are customized the bar answers the mouse only when set so (the image editor,
+    // which runs during customization, does).
+    void SetActiveInCustomization(BOOL bActive) { m_bActiveInCustomization = bActive; }
     // A bar torn off a popup belongs to its window: the bar goes with it.
     void DeleteWithWindow() { m_bDeleteWithWindow = TRUE; }
 
@@ -193,6 +196,7 @@ protected:
     // Docked bars show the document section only when asked to; popups and floating bars always.
     BOOL IsDocSectionShown() const;
     void PostNcDestroy() override;
+    BOOL IgnoresMouse() const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -200,6 +204,9 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -239,6 +246,7 @@ protected:
     // Bars in popups always show the document section.
     BOOL m_bShowDocColorsWhenDocked = TRUE;
     BOOL m_bDeleteWithWindow = FALSE;
+    BOOL m_bActiveInCustomization = FALSE;
 
     friend class CColorPopup;
     friend class CZUVIColorMenuButton;

@@ -54,6 +54,7 @@ ON_WM_DESTROY()
 ON_WM_CTLCOLOR()
 ON_WM_SYSCOLORCHANGE()
 ON_WM_SETTINGCHANGE()
+ON_WM_POWERBROADCAST()
 ON_WM_SIZE()
 ON_WM_NCPAINT()
 ON_WM_NCHITTEST()
@@ -242,6 +243,11 @@ void CZUVIDialog::OnCancel()
 
 BOOL CZUVIDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (m_nExpandButtonID != 0 && LOWORD(wParam) == m_nExpandButtonID && HIWORD(wParam) == BN_CLICKED)
+    {
+        ExpandArea(!m_bAreaExpanded);
+        return TRUE;
+    }
     return m_Impl.OnCommand(wParam, lParam) || CDialog::OnCommand(wParam, lParam);
 }
 
@@ -425,6 +431,15 @@ void CZUVIDialog::OnSysColorChange()
 void CZUVIDialog::OnSettingChange(UINT, LPCTSTR lpszSection)
 {
     m_Impl.HandleSettingChange(lpszSection);
+}
+
+// Functions bound at run time may live elsewhere after a resume; the main window binds them anew.
+UINT CZUVIDialog::OnPowerBroadcast(UINT nPowerEvent, LPARAM)
+{
+    const UINT nResult = UINT(Default());
+    if (nPowerEvent == PBT_APMRESUMESUSPEND && AfxGetMainWnd() == this)
+        ZUVIGlobalData.ReloadSystemBindings();
+    return nResult;
 }
 
 void CZUVIDialog::OnCompositionChanged()

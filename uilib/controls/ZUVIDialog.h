@@ -7,6 +7,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcDialog.h"
+#include "uilib/controls/ZUVIButton.h"
 #include "uilib/controls/ZUVIDlgImpl.h"
 
 #include <memory>
@@ -37,6 +38,9 @@ public:
 
     // --- hooks for derived dialogs ---
     virtual void AdjustControlsLayout() { m_Impl.AdjustControlsLayout(); }
+    // Called before and after the expandable area opens or closes.
+    virtual void OnBeforeExpand() {}
+    virtual void OnAfterExpand() {}
     virtual void SetLayoutRTL(BOOL bRTL);
     virtual BOOL IsLightBoxMode() const { return FALSE; }
     virtual BOOL RestoreWindowPlacement(const WINDOWPLACEMENT& placement);
@@ -93,6 +97,15 @@ public:
     void SetParentPopup(CZUVIClosePopupDialogImpl* pParentPopup);
     CZUVIClosePopupDialogImpl* GetParentPopup() const { return m_pParentPopup.get(); }
 
+    // An area of controls that a check box of the dialog opens and closes: the dialog grows by the
+    // height as the controls appear and shrinks as they go, and the check box shows the more or
+    // less chevron with the caption of what a click does next. Once the dialog's window exists;
+    // the area starts closed. FALSE without such a check box.
+    BOOL EnableExpandableArea(UINT nCheckBoxID, const CList<UINT, UINT>& lstControls, int nHeight,
+                              LPCTSTR lpszExpandCaption, LPCTSTR lpszCollapseCaption);
+    void ExpandArea(BOOL bExpand);
+    BOOL IsAreaExpanded() const { return m_bAreaExpanded; }
+
     BOOL HadCaption() const { return m_Impl.HadCaption(); }
     CZUVIDlgImpl& GetDlgImpl() { return m_Impl; }
 
@@ -119,6 +132,7 @@ protected:
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnSysColorChange();
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg UINT OnPowerBroadcast(UINT nPowerEvent, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnNcHitTest(CPoint point);
@@ -154,5 +168,13 @@ protected:
     CRect m_rectBackstageWatermark;
     CZUVIToolBarImages* m_pBackstageWatermarkImages = nullptr;
     BOOL m_bBackstageHeaderImage = FALSE;
+    // The expandable area; the check box is this button unless the themed controls made it one.
+    CZUVIButton m_wndExpandButton;
+    UINT m_nExpandButtonID = 0;
+    CList<UINT, UINT> m_lstExpandControls;
+    int m_nExpandHeight = 0;
+    CString m_strExpandCaption;
+    CString m_strCollapseCaption;
+    BOOL m_bAreaExpanded = FALSE;
     static inline BOOL s_bVisualManagerDialogs = FALSE;
 };

@@ -284,6 +284,114 @@ TEST_F(ColorBarTest, OnePixelBorderShrinksTheClientOnlyOfBorderedWindows)
     EXPECT_EQ(ClientSizeOf(0, FALSE, &m_host), CSize(100, 60));
 }
 
+// The pointer leaving clears the hot cell and puts the idle text back: in an owner's popup that
+// no longer holds the mouse, and in a bar of its own that does not have the keyboard.
+TEST_F(ColorBarTest, LeavingTheBarClearsItsHotCell)
+{
+    CArray<COLORREF, COLORREF> colors;
+    for (COLORREF clr : kPalette)
+        colors.Add(clr);
+    CZUVIColorBar standAlone(CZUVIColorBar(colors, kPalette[0], nullptr, nullptr, kColumns, RGB(0, 0, 0), 0), 0x8124);
+    ASSERT_TRUE(standAlone.CreateControl(&m_host, WS_CHILD | WS_VISIBLE, 203));
+    standAlone.SetWindowPos(nullptr, 10, 10, 200, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    for (const bool bOwnersPopup : {true, false})
+    {
+        SCOPED_TRACE(bOwnersPopup ? "owner's popup" : "bar of its own");
+        CZUVIColorBar* pBar = &standAlone;
+        if (bOwnersPopup)
+        {
+            pBar = Open(kPalette[0]);
+            ASSERT_NE(pBar, nullptr);
+            // As after the other-colours dialog: the popup no longer holds the mouse.
+            ::ReleaseCapture();
+        }
+        else
+        {
+            m_host.SetFocus();
+        }
+        const int nCell = kFirstCellIndex + 2;
+        MoveMouse(ButtonCentre(pBar, nCell));
+        ASSERT_TRUE(PumpUntil([&] { return pBar->GetHotButton() == nCell; }));
+        m_host.statusMessages.clear();
+        MoveMouse(HostToScreen(CPoint(380, 180)));
+        EXPECT_TRUE(PumpUntil([&] { return pBar->GetHotButton() == -1; }));
+        EXPECT_TRUE(PumpUntil(
+            [&] { return !m_host.statusMessages.empty() && m_host.statusMessages.back() == AFX_IDS_IDLEMESSAGE; }));
+        if (bOwnersPopup)
+            ::DestroyWindow(m_hPopup);
+    }
+    standAlone.DestroyWindow();
+}
+
+// While toolbars are customized no colour popup opens and a bar ignores the mouse, unless it is
+// set to stay active then.
+TEST_F(ColorBarTest, CustomizationOpensNoPopupAndLeavesTheMouseToABarActiveInIt)
+{
+    constexpr UINT kCommand = 0x8125;
+    CArray<COLORREF, COLORREF> colors;
+    for (COLORREF clr : kPalette)
+        colors.Add(clr);
+    CZUVIColorBar bar(CZUVIColorBar(colors, kPalette[0], nullptr, nullptr, kColumns, RGB(0, 0, 0), 0), kCommand);
+    ASSERT_TRUE(bar.CreateControl(&m_host, WS_CHILD | WS_VISIBLE, 204));
+    bar.SetWindowPos(nullptr, 10, 10, 200, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    CZUVIToolBar::SetCustomizeMode(TRUE);
+    // No palette opens meanwhile; the popup that could not open is gone with its window.
+    EXPECT_EQ(Open(kPalette[0]), nullptr);
+    Click(ButtonCentre(&bar, 3));
+    PumpFor(100);
+    EXPECT_TRUE(m_host.menuCommands.empty());
+    EXPECT_EQ(bar.GetColor(), kPalette[0]);
+    EXPECT_EQ(bar.GetHotButton(), -1);
+
+    bar.SetActiveInCustomization(TRUE);
+    Click(ButtonCentre(&bar, 3));
+    EXPECT_TRUE(PumpUntil([&] { return !m_host.menuCommands.empty(); }));
+    EXPECT_EQ(bar.GetColor(), kPalette[3]);
+    CZUVIToolBar::SetCustomizeMode(FALSE);
+    bar.DestroyWindow();
+}
+
+// A bar of its own keeps a toolbar's borders and gripper round its cells; a popup's bar has no frame.
+TEST_F(ColorBarTest, OnlyABarOfItsOwnHasAToolbarFrame)
+{
+    CArray<COLORREF, COLORREF> colors;
+    for (COLORREF clr : kPalette)
+        colors.Add(clr);
+    CZUVIColorBar bar(CZUVIColorBar(colors, kPalette[0], nullptr, nullptr, kColumns, RGB(0, 0, 0), 0), 0x8126);
+    ASSERT_TRUE(bar.CreateControl(
+        &m_host, WS_CHILD | WS_VISIBLE | CZUVIBaseControlBar::BorderAny | CZUVIBaseControlBar::StyleGripper, 205));
+    bar.SetWindowPos(nullptr, 10, 10, 200, 120, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    CRect client;
+    bar.GetClientRect(client);
+    EXPECT_LT(client.Width(), 200);
+    EXPECT_LT(client.Height(), 120);
+    bar.DestroyWindow();
+
+    CZUVIColorBar* pBar = Open(kPalette[0]);
+    ASSERT_NE(pBar, nullptr);
+    CRect window;
+    pBar->GetWindowRect(window);
+    pBar->GetClientRect(client);
+    EXPECT_EQ(client.Size(), window.Size());
+}
+
+// Over a right-to-left window the popup is laid out right to left, and a click still chooses the
+// cell under the pointer.
+TEST_F(ColorBarTest, APopupOverARightToLeftWindowIsMirrored)
+{
+    m_host.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    CZUVIColorBar* pBar = Open(kPalette[0]);
+    m_host.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_NE(::GetWindowLongW(m_hPopup, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+    const CPoint second = ButtonCentre(pBar, kFirstCellIndex + 1);
+    EXPECT_GT(ButtonCentre(pBar, kFirstCellIndex).x, second.x);
+    ClickAt(second);
+    ASSERT_TRUE(WaitForClosing());
+    EXPECT_EQ(m_owner.chosen, std::vector<COLORREF>{kPalette[1]});
+}
+
 // A stand-alone bar (as one torn off a popup) stores its configuration, not its colour: read into a
 // bar of another make-up, it takes the palette, labels and counts and keeps the colour it had.
 TEST_F(ColorBarTest, AStoredBarComesBackWithItsPaletteLabelsAndCountsButItsOwnColour)
@@ -444,7 +552,8 @@ TEST_F(ColorBarTest, MarginsFrameTheCells)
 }
 
 // In a dialog the bar fills the rectangle it is given: columns that suit its shape, square cells
-// as large as fit, the content centred; a clicked cell is the bar's colour and the dialog's command.
+// as large as fit, the content centred in its client area; a clicked cell is the bar's colour and
+// the dialog's command.
 TEST_F(ColorBarTest, APaletteBarFillsItsRectangleWithSquareCentredCells)
 {
     constexpr UINT kBarId = 77;
@@ -463,10 +572,13 @@ TEST_F(ColorBarTest, APaletteBarFillsItsRectangleWithSquareCentredCells)
     for (int i = 0; i < bar.GetButtonCount(); ++i)
         cells.UnionRect(cells, bar.GetButton(i)->Rect());
     EXPECT_EQ(cells.Size(), CSize(7 * cell.cx, 3 * cell.cy));
-    EXPECT_LE(std::abs(cells.left - (rect.Width() - cells.right)), 1);
-    EXPECT_LE(std::abs(cells.top - (rect.Height() - cells.bottom)), 1);
+    // Inside the toolbar frame of a bar of its own.
+    CRect client;
+    bar.GetClientRect(client);
+    EXPECT_LE(std::abs(cells.left - (client.Width() - cells.right)), 1);
+    EXPECT_LE(std::abs(cells.top - (client.Height() - cells.bottom)), 1);
     // As large as fit less the pixel that keeps them off the edges: two more would overflow.
-    EXPECT_TRUE((cell.cx + 2) * 7 + 8 > rect.Width() || (cell.cy + 2) * 3 + 8 > rect.Height());
+    EXPECT_TRUE((cell.cx + 2) * 7 + 8 > client.Width() || (cell.cy + 2) * 3 + 8 > client.Height());
 
     CArray<COLORREF, COLORREF> defaults;
     CZUVIColorBar::InitColors(nullptr, defaults);

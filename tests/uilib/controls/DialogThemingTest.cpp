@@ -10,6 +10,7 @@
 #include "uilib/controls/ZUVIGroup.h"
 #include "uilib/controls/ZUVIIPAddressCtrl.h"
 #include "uilib/controls/ZUVIStatic.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -395,4 +396,120 @@ TEST_F(DialogTheming, InitialisationSizesChecksAndLabelsToTheirContentAndHandsEd
     ASSERT_NE(pEdit, nullptr);
     EXPECT_GT(pEdit->GetVerticalSpaces().cx, 0);
     EXPECT_EQ(pEdit->GetVerticalSpaces().cy, 0);
+}
+
+// After a resume from suspend the dialog that is the main window binds the run-time functions
+// anew; any other dialog and any other power event leave them as they are.
+TEST_F(DialogTheming, OnlyTheMainWindowBindsSystemFunctionsAgainOnResume)
+{
+    ASSERT_TRUE(CreateDialogAt(CPoint(40, 40)));
+    CWinApp app{L"DialogTheming"};
+    const struct
+    {
+        bool bMainWindow;
+        WPARAM nEvent;
+        bool bBound;
+    } cases[] = {{true, PBT_APMRESUMESUSPEND, true},
+                 {false, PBT_APMRESUMESUSPEND, false},
+                 {true, PBT_APMPOWERSTATUSCHANGE, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.bMainWindow << " " << c.nEvent);
+        app.m_pMainWnd = c.bMainWindow ? &m_dialog : nullptr;
+        ZUVIGlobalData.applicationIcon = nullptr;
+        m_dialog.SendMessage(WM_POWERBROADCAST, c.nEvent, 0);
+        EXPECT_EQ(ZUVIGlobalData.applicationIcon != nullptr, c.bBound);
+    }
+    app.m_pMainWnd = nullptr;
+    ZUVIGlobalData.ReloadSystemBindings();
+}
+
+namespace
+{
+constexpr WORD kExpandId = 110, kMoreEditId = 111, kMoreLabelId = 112;
+
+// Records each expansion hook with what the dialog showed at that moment.
+class CExpandingDialog : public CZUVIDialog
+{
+public:
+    struct Call
+    {
+        bool bAfter;
+        bool bExpanded;
+        bool bAreaVisible;
+        int nHeight;
+    };
+
+    void OnBeforeExpand() override { Record(false); }
+    void OnAfterExpand() override { Record(true); }
+
+    int Height() const
+    {
+        CRect rect;
+        GetWindowRect(rect);
+        return rect.Height();
+    }
+
+    std::vector<Call> calls;
+
+private:
+    void Record(bool bAfter)
+    {
+        calls.push_back(
+            {bAfter, IsAreaExpanded() != FALSE, ::IsWindowVisible(::GetDlgItem(m_hWnd, kMoreEditId)) != 0, Height()});
+    }
+};
+}  // namespace
+
+// The check box opens and closes the area by real clicks: the hooks come before and after, the
+// controls and the height follow, and the caption says what the next click does.
+TEST(DialogExpandableArea, TheCheckBoxOpensAndClosesTheAreaBetweenTheHooks)
+{
+    DialogTemplateBuilder dialogTemplate{WS_POPUP | WS_CAPTION | WS_VISIBLE, 160, 100};
+    dialogTemplate.Item(L"Button", L"", kExpandId, BS_AUTOCHECKBOX | WS_TABSTOP, 4, 4, 80, 12)
+        .Item(L"Static", L"More", kMoreLabelId, SS_LEFT, 4, 60, 40, 10)
+        .Item(L"Edit", L"", kMoreEditId, WS_BORDER, 50, 60, 60, 12);
+    CExpandingDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(dialogTemplate.Get()));
+    dialog.SetWindowPos(&CWnd::wndTop, 60, 60, 0, 0, SWP_NOSIZE);
+    BringToFront(dialog.GetSafeHwnd());
+    const int nOpenHeight = dialog.Height();
+    constexpr int kArea = 40;
+
+    CList<UINT, UINT> area;
+    area.AddTail(kMoreLabelId);
+    area.AddTail(kMoreEditId);
+    ASSERT_TRUE(dialog.EnableExpandableArea(kExpandId, area, kArea, L"More options", L"Fewer options"));
+    EXPECT_FALSE(dialog.IsAreaExpanded());
+    EXPECT_EQ(dialog.Height(), nOpenHeight - kArea);
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog.m_hWnd, kMoreLabelId)));
+    const auto* pCheckBox =
+        DYNAMIC_DOWNCAST(CZUVIButton, CWnd::FromHandlePermanent(::GetDlgItem(dialog.m_hWnd, kExpandId)));
+    ASSERT_NE(pCheckBox, nullptr);
+    EXPECT_TRUE(pCheckBox->m_bExpandButton);
+    CString strCaption;
+    pCheckBox->GetWindowText(strCaption);
+    EXPECT_EQ(strCaption, CString(L"More options"));
+
+    dialog.calls.clear();
+    ClickWindow(pCheckBox->GetSafeHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsAreaExpanded() != FALSE; }));
+    ASSERT_EQ(dialog.calls.size(), 2u);
+    EXPECT_FALSE(dialog.calls[0].bAfter);
+    EXPECT_FALSE(dialog.calls[0].bAreaVisible);
+    EXPECT_EQ(dialog.calls[0].nHeight, nOpenHeight - kArea);
+    EXPECT_TRUE(dialog.calls[1].bAfter);
+    EXPECT_TRUE(dialog.calls[1].bExpanded);
+    EXPECT_TRUE(dialog.calls[1].bAreaVisible);
+    EXPECT_EQ(dialog.calls[1].nHeight, nOpenHeight);
+    EXPECT_EQ(pCheckBox->IsChecked(), TRUE);
+    pCheckBox->GetWindowText(strCaption);
+    EXPECT_EQ(strCaption, CString(L"Fewer options"));
+
+    ClickWindow(pCheckBox->GetSafeHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.IsAreaExpanded(); }));
+    EXPECT_EQ(dialog.Height(), nOpenHeight - kArea);
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog.m_hWnd, kMoreEditId)));
+    EXPECT_EQ(pCheckBox->IsChecked(), FALSE);
+    dialog.DestroyWindow();
 }
