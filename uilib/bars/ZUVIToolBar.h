@@ -112,6 +112,8 @@ public:
     virtual BOOL OnMenuItemChosen(CZUVIToolbarButton*) { return FALSE; }
     virtual BOOL IsPaletteMode() const { return FALSE; }
     virtual BOOL AllowsCustomizeMenu() const { return TRUE; }
+    // FALSE keeps the bar off the customize sheet's list of toolbars the user shows or hides.
+    virtual BOOL AllowsShowOnList() const { return TRUE; }
     virtual BOOL DefaultFalseQuery() const { return FALSE; }
     virtual BOOL OnMenuChar(UINT) { return FALSE; }
     virtual void OnCustomizeModeChanged(BOOL bCustomize);

@@ -124,7 +124,7 @@ BOOL CZUVIToolbarsPage::OnInitDialog()
 
 BOOL CZUVIToolbarsPage::IsListed(const CZUVIToolBar* pToolBar) const
 {
-    if (pToolBar->GetSafeHwnd() == nullptr || !pToolBar->AllowsCustomizeMenu())
+    if (pToolBar->GetSafeHwnd() == nullptr || !pToolBar->AllowsCustomizeMenu() || !pToolBar->AllowsShowOnList())
         return FALSE;
     const CFrameWnd* pTopFrame = m_pParentFrame != nullptr ? m_pParentFrame->GetTopLevelFrame() : nullptr;
     return pToolBar->GetTopLevelFrame() == pTopFrame;

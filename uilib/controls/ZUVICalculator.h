@@ -151,7 +151,7 @@ public:
     BOOL HasImageColumn() const override { return FALSE; }
     // Its keys never show labels of their own, and it is no toolbar that the user shows or hides.
     BOOL AllowsTextLabels() const override { return FALSE; }
-    BOOL AllowsCustomizeMenu() const override { return FALSE; }
+    BOOL AllowsShowOnList() const override { return FALSE; }
     void PaintBar(CDC* pDC) override;
 
     // Commands of the caller's own keys when no owner takes them.

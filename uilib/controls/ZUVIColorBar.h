@@ -146,7 +146,7 @@ public:
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
     // Cells show no text labels, and the palette is no toolbar that the user shows or hides.
     BOOL AllowsTextLabels() const override { return FALSE; }
-    BOOL AllowsCustomizeMenu() const override { return FALSE; }
+    BOOL AllowsShowOnList() const override { return FALSE; }
     // The bar's cells follow whether its command is enabled.
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     BOOL IsCommandEnabled() const { return m_bIsEnabled; }

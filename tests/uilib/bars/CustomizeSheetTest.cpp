@@ -11,7 +11,9 @@
 #include "uilib/bars/ZUVIToolbarCustomize.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/ZUVIToolbarsPage.h"
+#include "uilib/controls/ZUVICalculator.h"
 #include "uilib/controls/ZUVICheckListBox.h"
+#include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
@@ -366,6 +368,28 @@ TEST_F(CustomizeSheet, ToolbarsPageShowsAndHidesABarByItsCheckMark)
     // The sheet follows a bar hidden elsewhere.
     pSheet->UpdateToolBarCheck(&standardBar, FALSE);
     EXPECT_EQ(list.GetCheck(0), 0);
+}
+
+// A colour bar and a calculator of the frame are no toolbars the user shows or hides.
+TEST_F(CustomizeSheet, ToolbarsPageLeavesOutPalettesAndCalculators)
+{
+    CZUVIColorBar colorBar;
+    ASSERT_TRUE(colorBar.CreateControl(&frame, WS_CHILD | WS_VISIBLE, 0xE880));
+    colorBar.SetWindowText(L"Colours");
+    CZUVICalculator calculator;
+    ASSERT_TRUE(calculator.CreateControl(&frame, CRect(300, 100, 500, 300), 0xE881));
+    calculator.SetWindowText(L"Calculator");
+    EXPECT_TRUE(colorBar.AllowsCustomizeMenu());
+
+    CZUVIToolbarCustomize* pSheet = OpenSheet();
+    ASSERT_NE(pSheet, nullptr);
+    pSheet->SetActivePage(1);
+    auto* pPage = DYNAMIC_DOWNCAST(CZUVIToolbarsPage, pSheet->GetActivePage());
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(ListTexts(pPage->GetToolbarList()), (Texts{L"Standard", L"<Untitled>"}));
+    pSheet->DestroyWindow();
+    colorBar.DestroyWindow();
+    calculator.DestroyWindow();
 }
 
 TEST_F(CustomizeSheet, TheFramesBarsPlaceholderIsNoCommandToOffer)
