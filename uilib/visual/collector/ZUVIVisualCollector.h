@@ -5,6 +5,8 @@
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
 class CZUVIImage;
+class CZUVITagCloud;
+class CZUVITreeMap;
 class CZUVIWndHostVisualObject;
 
 class CZUVIVisualCollector
@@ -33,6 +35,9 @@ public:
     virtual void CollectImage(const CZUVIImage& image, CZUVIVisualInfo::XImage& record);
 
 protected:
+    CZUVIVisualInfo::XElement* CollectTagCloud(const CZUVITagCloud& cloud);
+    CZUVIVisualInfo::XElement* CollectTreeMap(const CZUVITreeMap& map);
+
     CZUVIVisualInfo& m_Info;
     DWORD m_dwFlags;
 };

@@ -2,9 +2,12 @@
 // the objects it describes; a name not listed is skipped with its whole element.
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
+#include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 
 CZUVIVisualInfo::XElement* CZUVIVisualInfo::CreateElement(const CString& strElementName)
 {
+    if (XElement* pElement = CZUVIVisualInfoMaps::CreateElement(strElementName))
+        return pElement;
     return CZUVIVisualInfoControls::CreateElement(strElementName);
 }
 
