@@ -1,6 +1,6 @@
 #pragma once
-// What the tag cloud and tree map tests share: a host window that records the click notifications
-// with the label of the clicked word or item, read while the notification is handled.
+// What the tag cloud, tree map and tile tests share: a host window that records the click
+// notifications with the label of the clicked word, item or element, read while it is handled.
 
 #include "platform/mfc/Mfc.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
@@ -9,6 +9,7 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
+#include "uilib/visual/ZUVIWinUITiles.h"
 
 #include <vector>
 
@@ -46,6 +47,16 @@ protected:
         if (message == RUVO_ON_CLICK_TREEMAP_NODE)
         {
             received.push_back({message, wParam, lParam, reinterpret_cast<CZUVIBaseTreeMapNode*>(lParam)->GetLabel()});
+            *pResult = 0;
+            return TRUE;
+        }
+        for (UINT click : {RUVO_ON_CLICK_WINUI_UI_TILE, RUVO_ON_CLICK_WINUI_GROUP_CAPTION,
+                           RUVO_ON_CLICK_WINUI_CAPTION_BUTTON, RUVO_ON_CLICK_WINUI_NAV_BACK_BUTTON})
+        {
+            if (message != click)
+                continue;
+            const auto* pElement = reinterpret_cast<CZUVIWinUIBaseObject*>(lParam);
+            received.push_back({message, wParam, lParam, pElement != nullptr ? pElement->GetName() : CString()});
             *pResult = 0;
             return TRUE;
         }
