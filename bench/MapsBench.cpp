@@ -4,7 +4,9 @@
 // laid out and painted under 100 ms. The leaves stand in groups of 100 under the root, and once
 // more all in one group, which sorts every insert into one array.
 //
-// MapsBench [--rounds N]   (default 3; the best round counts)
+// MapsBench [--rounds N] [--leaves N] [--kind K]
+//   3 rounds, the best counting; 100,000 leaves; the default graphics manager and GDI (kind 1) by
+//   default, one kind when asked.
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/ZUVITagCloud.h"
@@ -19,6 +21,7 @@
 #include <cwchar>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -142,7 +145,7 @@ double Best(int rounds, Run run)
     return best;
 }
 
-void Measure(int kind, int rounds)
+void Measure(int kind, int rounds, int leaves)
 {
     std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind));
     if (pGM == nullptr)
@@ -154,13 +157,13 @@ void Measure(int kind, int rounds)
     std::printf("graphics manager kind %d, %ld x %ld picture, best of %d rounds\n", gm.GetType(), kPicture.cx,
                 kPicture.cy, rounds);
     std::printf("%-44s %10s %10s\n", "built, laid out and painted", "ms", "target");
-    for (int perGroup : {100, 200000})
+    for (int perGroup : {100, 2 * leaves})
     {
-        const double single = Best(rounds, [&](unsigned seed) { return TreeMapMs(gm, 100000, perGroup, seed); });
-        const double doubled = Best(rounds, [&](unsigned seed) { return TreeMapMs(gm, 200000, perGroup, seed); });
+        const double single = Best(rounds, [&](unsigned seed) { return TreeMapMs(gm, leaves, perGroup, seed); });
+        const double doubled = Best(rounds, [&](unsigned seed) { return TreeMapMs(gm, 2 * leaves, perGroup, seed); });
         const char* shape = perGroup == 100 ? "groups of 100" : "one group";
-        std::printf("tree map, 100,000 leaves, %-18s %10.1f %10s\n", shape, single, "2000 ms");
-        std::printf("tree map, 200,000 leaves, %-18s %10.1f %10s\n", shape, doubled, "-");
+        std::printf("tree map, %7d leaves, %-18s %10.1f %10s\n", leaves, shape, single, "2000 ms");
+        std::printf("tree map, %7d leaves, %-18s %10.1f %10s\n", 2 * leaves, shape, doubled, "-");
         std::printf("tree map, doubling cost, %-19s %10.2f %10s\n", shape, doubled / single, "2.3x");
     }
     std::printf("%-44s %10.1f %10s\n", "tag cloud, 10,000 words by value",
@@ -172,11 +175,21 @@ void Measure(int kind, int rounds)
 
 int wmain(int argc, wchar_t** argv)
 {
+    // Each figure shows as soon as it is measured.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     int rounds = 3;
+    int leaves = 100000;
+    std::vector<int> kinds{CZUVIGraphicsManager::kDefault, CZUVIGraphicsManager::kGDI};
     for (int i = 1; i + 1 < argc; ++i)
+    {
         if (std::wcscmp(argv[i], L"--rounds") == 0)
             rounds = std::max(1, _wtoi(argv[++i]));
-    for (int kind : {CZUVIGraphicsManager::kDefault, CZUVIGraphicsManager::kGDI})
-        Measure(kind, rounds);
+        else if (std::wcscmp(argv[i], L"--leaves") == 0)
+            leaves = std::max(100, _wtoi(argv[++i]));
+        else if (std::wcscmp(argv[i], L"--kind") == 0)
+            kinds = {_wtoi(argv[++i])};
+    }
+    for (int kind : kinds)
+        Measure(kind, rounds, leaves);
     return 0;
 }

@@ -75,7 +75,7 @@ void CZUVITreeMapNode::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectCl
     pGM->FillRectangle(m_rect, m_brFill);
     if (m_pParent == nullptr)
         return;
-    if (!m_strLabel.IsEmpty())
+    if (!m_strLabel.IsEmpty() && m_rect.Height() >= m_pParent->m_dblLineHeight)
         DrawLabel(pGM, m_strLabel, m_rect, m_pParent->m_brCaptionText, m_pParent->m_CaptionFormat);
     const CZUVIRect& parent = m_pParent->GetRect();
     const CZUVIRect& r = m_rect;
@@ -234,6 +234,7 @@ void CZUVITreeMapGroup::RecalcLayout(CZUVIGraphicsManager* pGM)
     for (size_t i = 0; i < m_arChildren.size(); ++i)
         m_arSums[i + 1] = m_arSums[i] + treemap::Positive(m_arChildren[i]->m_dblValue);
 
+    m_dblLineHeight = pGM->GetTextSize(L"0", m_CaptionFormat).cy;
     CZUVIRect content = m_rect;
     m_rectCaption = CZUVIRect();
     if (!m_strLabel.IsEmpty())

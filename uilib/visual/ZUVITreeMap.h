@@ -148,6 +148,9 @@ protected:
     CZUVIBrush m_brCaptionText;
     CZUVITextFormat m_CaptionFormat;
     CZUVIRect m_rectCaption;
+    // The height of one line in the caption format, measured once per layout: labels of items
+    // lower than that cannot fit and are not measured one by one.
+    double m_dblLineHeight = 0.;
     CZUVIBrush m_brCaption;
     BOOL m_bKeepChildColors = FALSE;
     // Children were added since the last layout: their colours are set there, once.
