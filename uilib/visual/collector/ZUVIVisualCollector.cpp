@@ -4,7 +4,40 @@
 #include "uilib/graphics/ZUVIImage.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
+#include "uilib/visual/ZUVITagCloud.h"
+#include "uilib/visual/ZUVITreeMap.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
+#include "uilib/visual/model/ZUVIVisualInfoMaps.h"
+
+namespace visualcollector
+{
+using Maps = CZUVIVisualInfoMaps;
+
+// The record of a tree-map entry and, for a group, of everything below it.
+Maps::XTreeMapData* TreeMapRecord(const CZUVIBaseTreeMapNode& item, int depth)
+{
+    const auto* pGroup = DYNAMIC_DOWNCAST(CZUVITreeMapGroup, const_cast<CZUVIBaseTreeMapNode*>(&item));
+    if (pGroup == nullptr)
+    {
+        auto* pNode = new Maps::XTreeMapNode();
+        pNode->m_dblValue = item.GetValue();
+        pNode->m_strLabel = item.GetLabel();
+        return pNode;
+    }
+    auto* pRecord = new Maps::XTreeMapGroup(depth);
+    pRecord->m_strLabel = pGroup->GetLabel();
+    // The margins in effect: a group that takes its parent's would otherwise come back with none.
+    const CZUVISize margins = pGroup->GetEffectiveMargins();
+    pRecord->m_dblMarginHorz = margins.cx;
+    pRecord->m_dblMarginVert = margins.cy;
+    pRecord->m_brFill = pGroup->GetFillBrush();
+    pRecord->m_brText = pGroup->GetCaptionTextBrush();
+    pRecord->m_TextFormat = pGroup->GetCaptionTextFormat();
+    for (int i = 0; i < pGroup->GetChildCount(); ++i)
+        pRecord->m_arNodes.emplace_back(TreeMapRecord(*pGroup->GetChild(i), depth + 1));
+    return pRecord;
+}
+}  // namespace visualcollector
 
 void CZUVIVisualCollector::Collect(CZUVIVisualContainer& container)
 {
@@ -50,11 +83,62 @@ void CZUVIVisualCollector::CollectContainer(CZUVIVisualContainer& container, CZU
 
 CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectElement(const CZUVIBaseVisualObject& object)
 {
+    auto* pObject = const_cast<CZUVIBaseVisualObject*>(&object);
+    if (const auto* pCloud = DYNAMIC_DOWNCAST(CZUVITagCloud, pObject))
+        return CollectTagCloud(*pCloud);
+    if (const auto* pMap = DYNAMIC_DOWNCAST(CZUVITreeMap, pObject))
+        return CollectTreeMap(*pMap);
     if (const auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, const_cast<CZUVIBaseVisualObject*>(&object)))
         return CollectControl(*pHost);
     if (const auto* pGauge = DYNAMIC_DOWNCAST(CZUVIGaugeImpl, const_cast<CZUVIBaseVisualObject*>(&object)))
         return CollectGauge(*pGauge);
     return nullptr;
+}
+
+CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectTagCloud(const CZUVITagCloud& cloud)
+{
+    auto* pElement = new CZUVIVisualInfoMaps::XElementTagCloud();
+    CollectBase(cloud, *pElement);
+    pElement->m_nSortOrder = cloud.GetSortOrder();
+    pElement->m_bSortDescending = cloud.IsSortDescending();
+    pElement->m_nMaxWeight = int(cloud.GetMaxWeight());
+    pElement->m_dblFontSizeStep = cloud.GetFontSizeStep();
+    pElement->m_dblMarginHorz = cloud.GetHorzMargin();
+    pElement->m_dblMarginVert = cloud.GetVertMargin();
+    pElement->m_TextFormat = cloud.GetTextFormat();
+    pElement->m_brFill = cloud.GetFillBrush();
+    pElement->m_clrText = cloud.GetTextColor();
+    pElement->m_clrTextHighlighted = cloud.GetHighlightedTextColor();
+    if (!(m_dwFlags & CollectTagCloudTags))
+        return pElement;
+    for (const CZUVITagCloudElement* pWord : cloud.GetWords())
+    {
+        auto pData = std::make_unique<CZUVIVisualInfoMaps::XTagCloudData>();
+        pData->m_dblValue = pWord->GetValue();
+        pData->m_strLabel = pWord->GetText();
+        pData->m_brFill = pWord->GetBackgroundBrush();
+        pData->m_clrText = pWord->GetTextColor();
+        pData->m_clrTextHighlighted = pWord->GetHighlightedColor();
+        pData->m_clrOutline = pWord->GetBorderColor();
+        pElement->m_arData.push_back(std::move(pData));
+    }
+    return pElement;
+}
+
+CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectTreeMap(const CZUVITreeMap& map)
+{
+    auto* pElement = new CZUVIVisualInfoMaps::XElementTreeMap();
+    CollectBase(map, *pElement);
+    pElement->m_nLayoutType = map.GetLayoutType();
+    pElement->m_Root.m_dblMarginHorz = map.GetMarginHorz();
+    pElement->m_Root.m_dblMarginVert = map.GetMarginVert();
+    pElement->m_Root.m_brFill = map.GetFillBrush();
+    if (!(m_dwFlags & CollectTreeMapDataAndImages))
+        return pElement;
+    const CZUVITreeMapGroup& root = map.GetRoot();
+    for (int i = 0; i < root.GetChildCount(); ++i)
+        pElement->m_Root.m_arNodes.emplace_back(visualcollector::TreeMapRecord(*root.GetChild(i), 1));
+    return pElement;
 }
 
 void CZUVIVisualCollector::CollectControlBase(const CZUVIWndHostVisualObject& host, CZUVIVisualInfo::XElement& element)

@@ -6,6 +6,8 @@
 
 class CZUVIGaugeImpl;
 class CZUVIImage;
+class CZUVITagCloud;
+class CZUVITreeMap;
 class CZUVIWndHostVisualObject;
 
 class CZUVIVisualCollector
@@ -36,6 +38,9 @@ public:
     virtual void CollectImage(const CZUVIImage& image, CZUVIVisualInfo::XImage& record);
 
 protected:
+    CZUVIVisualInfo::XElement* CollectTagCloud(const CZUVITagCloud& cloud);
+    CZUVIVisualInfo::XElement* CollectTreeMap(const CZUVITreeMap& map);
+
     CZUVIVisualInfo& m_Info;
     DWORD m_dwFlags;
 };

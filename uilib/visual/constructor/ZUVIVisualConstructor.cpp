@@ -3,7 +3,10 @@
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/graphics/ZUVIImage.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/visual/ZUVITagCloud.h"
+#include "uilib/visual/ZUVITreeMap.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
+#include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 
 namespace visualconstructor
 {
@@ -30,6 +33,22 @@ bool IsDeviceName(const CString& path)
 bool IsSeparator(wchar_t c)
 {
     return c == L'\\' || c == L'/';
+}
+
+// The tree-map entry of a record and, for a group, everything below it; the records' depth is
+// bounded when they are read.
+CZUVIBaseTreeMapNode* TreeMapItem(const CZUVIVisualInfoMaps::XTreeMapData& record, const CZUVIVisualConstructor& owner)
+{
+    const auto* pRecord = dynamic_cast<const CZUVIVisualInfoMaps::XTreeMapGroup*>(&record);
+    if (pRecord == nullptr)
+        return new CZUVITreeMapNode(record.m_dblValue, record.m_strLabel);
+    auto* pGroup = new CZUVITreeMapGroup(owner.CheckedBrush(record.m_brFill), record.m_strLabel, CZUVIColor());
+    pGroup->SetMargins(record.m_dblMarginHorz, record.m_dblMarginVert);
+    pGroup->SetCaptionTextBrush(pRecord->m_brText);
+    pGroup->SetCaptionTextFormat(pRecord->m_TextFormat);
+    for (const auto& pChild : pRecord->m_arNodes)
+        pGroup->AddChild(TreeMapItem(*pChild, owner));
+    return pGroup;
 }
 }  // namespace visualconstructor
 using namespace visualconstructor;
@@ -119,7 +138,67 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateObject(const CZUVIVisualInf
     const CString& kind = element.GetElementName();
     if (kind == L"ControlHost" || kind == L"ControlEdit" || kind == L"ControlGrid")
         return CreateControl(element);
-    return CreateGauge(element);
+    CZUVIBaseVisualObject* pObject = nullptr;
+    if (kind == L"TagCloud")
+        pObject = new CZUVITagCloud;
+    else if (kind == L"TreeMap")
+        pObject = new CZUVITreeMap;
+    if (pObject == nullptr)
+        return CreateGauge(element);
+    ApplyElement(*pObject, element);
+    return pObject;
+}
+
+void CZUVIVisualConstructor::ApplyElement(CZUVIBaseVisualObject& object, const CZUVIVisualInfo::XElement& element)
+{
+    if (auto* pCloud = DYNAMIC_DOWNCAST(CZUVITagCloud, &object))
+        ApplyTagCloud(*pCloud, element);
+    else if (auto* pMap = DYNAMIC_DOWNCAST(CZUVITreeMap, &object))
+        ApplyTreeMap(*pMap, element);
+    else if (auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, &object))
+        ApplyControl(*pHost, element);
+}
+
+void CZUVIVisualConstructor::ApplyTagCloud(CZUVITagCloud& cloud, const CZUVIVisualInfo::XElement& element)
+{
+    const auto* pRecord = dynamic_cast<const CZUVIVisualInfoMaps::XElementTagCloud*>(&element);
+    if (pRecord == nullptr)
+        return;
+    ApplyBase(cloud, element);
+    cloud.SetSortOrder(pRecord->m_nSortOrder);
+    cloud.SetSortDescending(pRecord->m_bSortDescending);
+    cloud.SetMaxWeight(UINT(std::max(pRecord->m_nMaxWeight, 0)));
+    cloud.SetFontSizeStep(pRecord->m_dblFontSizeStep);
+    cloud.SetHorzMargin(pRecord->m_dblMarginHorz);
+    cloud.SetVertMargin(pRecord->m_dblMarginVert);
+    cloud.SetTextFormat(pRecord->m_TextFormat);
+    cloud.SetFillBrush(CheckedBrush(pRecord->m_brFill));
+    cloud.SetTextColor(pRecord->m_clrText);
+    cloud.SetHighlightedTextColor(pRecord->m_clrTextHighlighted);
+    for (const auto& pData : pRecord->m_arData)
+    {
+        auto* pWord = new CZUVITagCloudElement(pData->m_strLabel, pData->m_dblValue, pData->m_clrText,
+                                               CheckedBrush(pData->m_brFill), pData->m_clrOutline);
+        pWord->SetHighlightedColor(pData->m_clrTextHighlighted);
+        cloud.Add(pWord);
+    }
+}
+
+void CZUVIVisualConstructor::ApplyTreeMap(CZUVITreeMap& map, const CZUVIVisualInfo::XElement& element)
+{
+    const auto* pRecord = dynamic_cast<const CZUVIVisualInfoMaps::XElementTreeMap*>(&element);
+    if (pRecord == nullptr)
+        return;
+    ApplyBase(map, element);
+    map.SetLayoutType(pRecord->m_nLayoutType);
+    map.SetMargin(pRecord->m_Root.m_dblMarginHorz, pRecord->m_Root.m_dblMarginVert);
+    map.SetFillBrush(CheckedBrush(pRecord->m_Root.m_brFill));
+    // Only groups stand at the top.
+    for (const auto& pNode : pRecord->m_Root.m_arNodes)
+    {
+        if (dynamic_cast<const CZUVIVisualInfoMaps::XTreeMapGroup*>(pNode.get()) != nullptr)
+            map.AddGroup(static_cast<CZUVITreeMapGroup*>(TreeMapItem(*pNode, *this)));
+    }
 }
 
 CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateControl(const CZUVIVisualInfo::XElement& element)

@@ -7,6 +7,8 @@
 
 class CZUVIGaugeImpl;
 class CZUVIImage;
+class CZUVITagCloud;
+class CZUVITreeMap;
 class CZUVIWndHostVisualObject;
 
 class CZUVIVisualConstructor
@@ -25,6 +27,8 @@ public:
     // The object of an element, owned by the caller; null for a kind without objects.
     virtual CZUVIBaseVisualObject* CreateObject(const CZUVIVisualInfo::XElement& element,
                                                 CZUVIVisualContainer& container);
+    // Applies a tag cloud's or tree map's element, and a control element to a window-hosting object.
+    virtual void ApplyElement(CZUVIBaseVisualObject& object, const CZUVIVisualInfo::XElement& element);
     // A window-hosting object of a control kind; its named window class is used only when it is
     // known and derives from the kind's window class.
     virtual CZUVIBaseVisualObject* CreateControl(const CZUVIVisualInfo::XElement& element);
@@ -42,6 +46,9 @@ public:
     CZUVIBrush CheckedBrush(const CZUVIBrush& brush) const;
 
 protected:
+    void ApplyTagCloud(CZUVITagCloud& cloud, const CZUVIVisualInfo::XElement& element);
+    void ApplyTreeMap(CZUVITreeMap& map, const CZUVIVisualInfo::XElement& element);
+
     const CZUVIVisualInfo& m_Info;
     CString m_strImageFolder;
     BOOL m_bAllowRemote = FALSE;

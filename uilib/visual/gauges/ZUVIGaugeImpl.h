@@ -156,8 +156,6 @@ public:
 protected:
     // Accessibility value-change event after a user change of a pointer.
     void NotifyValueChanged();
-    // The notification's second target: the owner window's owner, else its parent.
-    static CWnd* GetNotifyParent(CWnd* pOwner);
     // The value clamped into the scale's interval.
     double ClampToScale(double value, int scale) const;
     BOOL IsInScale(double value, int scale) const;

@@ -33,14 +33,6 @@ WORD LowWord(double coordinate)
 }
 }  // namespace
 
-CWnd* CZUVIGaugeImpl::GetNotifyParent(CWnd* pOwner)
-{
-    HWND hNext = ::GetWindow(pOwner->GetSafeHwnd(), GW_OWNER);
-    if (hNext == nullptr)
-        hNext = ::GetParent(pOwner->GetSafeHwnd());
-    return hNext != nullptr ? CWnd::FromHandle(hNext) : nullptr;
-}
-
 BOOL CZUVIGaugeImpl::SendTrackNotification(UINT message, const CZUVIPoint& pt, double& value)
 {
     CWnd* pOwner = GetOwnerWindow();

@@ -3,10 +3,13 @@
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
+#include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 
 CZUVIVisualInfo::XElement* CZUVIVisualInfo::CreateElement(const CString& strElementName)
 {
     if (XElement* pElement = CZUVIVisualInfoControls::CreateElement(strElementName))
+        return pElement;
+    if (XElement* pElement = CZUVIVisualInfoMaps::CreateElement(strElementName))
         return pElement;
     return CZUVIVisualInfoGauges::CreateElement(strElementName);
 }

@@ -188,6 +188,14 @@ CWnd* CZUVIBaseVisualObject::GetOwnerWindow() const
     return m_pWndOwner != nullptr && m_pWndOwner->GetSafeHwnd() != nullptr ? m_pWndOwner : nullptr;
 }
 
+CWnd* CZUVIBaseVisualObject::GetNotifyParent(CWnd* pOwner)
+{
+    HWND hNext = ::GetWindow(pOwner->GetSafeHwnd(), GW_OWNER);
+    if (hNext == nullptr)
+        hNext = ::GetParent(pOwner->GetSafeHwnd());
+    return hNext != nullptr ? CWnd::FromHandle(hNext) : nullptr;
+}
+
 CZUVIRect CZUVIBaseVisualObject::GetWindowRect() const
 {
     return visualrects::Shifted(m_rect, m_ptScrollOffset);

@@ -198,6 +198,8 @@ protected:
 
     // The owner window when it has a handle.
     CWnd* GetOwnerWindow() const;
+    // Where notifications go after (or instead of) the owner: its owner window, else its parent.
+    static CWnd* GetNotifyParent(CWnd* pOwner);
     // The object's rectangle in window coordinates.
     CZUVIRect GetWindowRect() const;
     // Repaints the window area at once, or the whole layered content of a layered host.

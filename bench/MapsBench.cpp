@@ -1,0 +1,195 @@
+// Tree maps of 100,000 and 200,000 leaves, a tag cloud of 10,000 words and a tile surface of 1,000
+// tiles, each built, laid out and painted into one picture. Targets: the tree map of 100,000 leaves
+// under 2 s, doubling the leaves at most 2.3 times the cost; the tag cloud under 1 s; the tiles
+// laid out and painted under 100 ms. The leaves stand in groups of 100 under the root, and once
+// more all in one group, which sorts every insert into one array.
+//
+// MapsBench [--rounds N] [--leaves N] [--kind K]
+//   3 rounds, the best counting; 100,000 leaves; the default graphics manager and GDI (kind 1) by
+//   default, one kind when asked.
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/visual/ZUVITagCloud.h"
+#include "uilib/visual/ZUVITreeMap.h"
+#include "uilib/visual/ZUVIWinUITiles.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace
+{
+const CSize kPicture(1600, 1000);
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A picture to paint into, bound for the length of one paint.
+class Canvas
+{
+public:
+    Canvas() : m_hBitmap(CZUVIDrawManager::CreateBitmap32(kPicture, nullptr))
+    {
+        m_dc.CreateCompatibleDC(nullptr);
+        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
+    }
+    ~Canvas()
+    {
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
+        ::DeleteObject(m_hBitmap);
+    }
+    void Paint(CZUVIGraphicsManager& gm, CZUVIBaseVisualObject& object)
+    {
+        gm.BindDC(&m_dc, CRect(CPoint(0, 0), kPicture));
+        if (gm.BeginDraw())
+        {
+            object.OnDraw(&gm, object.GetRect(), VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC);
+            gm.EndDraw();
+        }
+        gm.BindDC(nullptr, CRect());
+    }
+
+private:
+    HBITMAP m_hBitmap;
+    CDC m_dc;
+    HGDIOBJ m_hOld = nullptr;
+};
+
+double TreeMapMs(CZUVIGraphicsManager& gm, int leaves, int perGroup, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> values(1., 1000.);
+    Canvas canvas;
+    const auto start = Clock::now();
+    CZUVITreeMap map;
+    map.SetRect(CZUVIRect(0., 0., kPicture.cx, kPicture.cy));
+    for (int first = 0; first < leaves; first += perGroup)
+    {
+        auto* pGroup =
+            new CZUVITreeMapGroup(CZUVIBrush(CZUVIColor(RGB(0, 90, 160))), L"", CZUVIColor(RGB(255, 255, 255)));
+        for (int i = first; i < std::min(leaves, first + perGroup); ++i)
+        {
+            CString label;
+            label.Format(L"L%d", i);
+            pGroup->AddChild(new CZUVITreeMapNode(values(random), label));
+        }
+        map.AddGroup(pGroup);
+    }
+    canvas.Paint(gm, map);
+    return MsSince(start);
+}
+
+double TagCloudMs(CZUVIGraphicsManager& gm, int words, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> values(1., 1000.);
+    Canvas canvas;
+    const auto start = Clock::now();
+    CZUVITagCloud cloud;
+    cloud.SetRect(CZUVIRect(0., 0., kPicture.cx, kPicture.cy));
+    cloud.SetSortOrder(2);
+    for (int i = 0; i < words; ++i)
+    {
+        CString text;
+        text.Format(L"word%d", i);
+        cloud.Add(new CZUVITagCloudElement(text, values(random)));
+    }
+    canvas.Paint(gm, cloud);
+    return MsSince(start);
+}
+
+// The tiles are built first; the time is that of their layout and paint.
+double TilesMs(CZUVIGraphicsManager& gm, int tiles, unsigned seed)
+{
+    std::mt19937 random(seed);
+    Canvas canvas;
+    CZUVIWinUITiles surface;
+    surface.SetRect(CZUVIRect(0., 0., kPicture.cx, kPicture.cy));
+    surface.SetCaption(L"Start");
+    for (int i = 0; i < tiles; ++i)
+    {
+        CString name;
+        name.Format(L"Tile %d", i);
+        auto* pTile = new CZUVIWinUITile(name, int(random() % 3));
+        pTile->SetText(L"Two lines of text that wrap inside the tile");
+        pTile->SetBadgeNumber(i % 50);
+        surface.AddTile(pTile, i % 10);
+    }
+    for (int group = 0; group < 10; ++group)
+    {
+        CString caption;
+        caption.Format(L"Group %d", group);
+        surface.SetGroupCaption(group, caption);
+    }
+    const auto start = Clock::now();
+    canvas.Paint(gm, surface);
+    return MsSince(start);
+}
+
+template <class Run>
+double Best(int rounds, Run run)
+{
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round)
+        best = std::min(best, run(unsigned(round + 1)));
+    return best;
+}
+
+void Measure(int kind, int rounds, int leaves)
+{
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind));
+    if (pGM == nullptr)
+    {
+        std::printf("no graphics manager of kind %d\n", kind);
+        return;
+    }
+    CZUVIGraphicsManager& gm = *pGM;
+    std::printf("graphics manager kind %d, %ld x %ld picture, best of %d rounds\n", gm.GetType(), kPicture.cx,
+                kPicture.cy, rounds);
+    std::printf("%-44s %10s %10s\n", "built, laid out and painted", "ms", "target");
+    for (int perGroup : {100, 2 * leaves})
+    {
+        const double single = Best(rounds, [&](unsigned seed) { return TreeMapMs(gm, leaves, perGroup, seed); });
+        const double doubled = Best(rounds, [&](unsigned seed) { return TreeMapMs(gm, 2 * leaves, perGroup, seed); });
+        const char* shape = perGroup == 100 ? "groups of 100" : "one group";
+        std::printf("tree map, %7d leaves, %-18s %10.1f %10s\n", leaves, shape, single, "2000 ms");
+        std::printf("tree map, %7d leaves, %-18s %10.1f %10s\n", 2 * leaves, shape, doubled, "-");
+        std::printf("tree map, doubling cost, %-19s %10.2f %10s\n", shape, doubled / single, "2.3x");
+    }
+    std::printf("%-44s %10.1f %10s\n", "tag cloud, 10,000 words by value",
+                Best(rounds, [&](unsigned seed) { return TagCloudMs(gm, 10000, seed); }), "1000 ms");
+    std::printf("%-44s %10.1f %10s\n", "tiles, 1,000 in 10 groups (layout and paint)",
+                Best(rounds, [&](unsigned seed) { return TilesMs(gm, 1000, seed); }), "100 ms");
+}
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    // Each figure shows as soon as it is measured.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    int rounds = 3;
+    int leaves = 100000;
+    std::vector<int> kinds{CZUVIGraphicsManager::kDefault, CZUVIGraphicsManager::kGDI};
+    for (int i = 1; i + 1 < argc; ++i)
+    {
+        if (std::wcscmp(argv[i], L"--rounds") == 0)
+            rounds = std::max(1, _wtoi(argv[++i]));
+        else if (std::wcscmp(argv[i], L"--leaves") == 0)
+            leaves = std::max(100, _wtoi(argv[++i]));
+        else if (std::wcscmp(argv[i], L"--kind") == 0)
+            kinds = {_wtoi(argv[++i])};
+    }
+    for (int kind : kinds)
+        Measure(kind, rounds, leaves);
+    return 0;
+}

@@ -1,0 +1,324 @@
+// The tag cloud: its font ladder and weights with the numbers worked by hand and the ladder's
+// bounds, sorted inserts, the flowing layout, keys, accessibility, and hover and click with the
+// real mouse.
+#include "ViewsTestSupport.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include <oleacc.h>
+
+namespace
+{
+// Text measured by a fixed rule: 10 per character wide, as high as the font size's magnitude.
+class CMeasuringManager : public CZUVIGraphicsManagerGDI
+{
+public:
+    CZUVISize GetTextSize(const CString& text, CZUVITextFormat& format, double, BOOL) override
+    {
+        return CZUVISize(10. * text.GetLength(), std::fabs(format.GetFontSize()));
+    }
+};
+
+CZUVITagCloud* Cloud(std::initializer_list<double> values)
+{
+    auto* pCloud = new CZUVITagCloud;
+    for (double value : values)
+    {
+        CString text;
+        text.Format(L"w%g", value);
+        pCloud->Add(new CZUVITagCloudElement(text, value));
+    }
+    return pCloud;
+}
+
+void LayOut(CZUVITagCloud& cloud)
+{
+    CMeasuringManager gm;
+    ::DeleteObject(cloud.GetBitmap(&gm));
+}
+
+std::vector<CString> DisplayOrder(const CZUVITagCloud& cloud)
+{
+    std::vector<CString> texts;
+    for (int i = 1; i <= cloud.GetCount(); ++i)
+        texts.push_back(cloud.GetAt(i)->GetText());
+    return texts;
+}
+
+VARIANT Child(long id)
+{
+    VARIANT v;
+    ::VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = id;
+    return v;
+}
+}  // namespace
+
+TEST(TagCloudTest, LadderSizesStepAroundTheBaseSize)
+{
+    const struct
+    {
+        float base;
+        UINT maxWeight;
+        double step;
+        std::vector<float> sizes;
+    } cases[] = {
+        {20.f, 5, 0., {12.f, 16.f, 20.f, 24.f, 28.f}},
+        {20.f, 4, 3., {14.f, 17.f, 20.f, 23.f}},
+        // A character height (negative) grows toward larger magnitudes, a given step with it.
+        {-20.f, 5, 4., {-12.f, -16.f, -20.f, -24.f, -28.f}},
+        {20.f, 0, 0., {}},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVITagCloud cloud;
+        cloud.SetTextFormat(CZUVITextFormat(L"Arial", c.base));
+        cloud.SetFontSizeStep(c.step);
+        cloud.SetMaxWeight(c.maxWeight);
+        std::vector<float> sizes;
+        for (const CZUVITextFormat& format : cloud.GetFontLadder())
+            sizes.push_back(format.GetFontSize());
+        EXPECT_EQ(sizes, c.sizes) << c.base << " / " << c.maxWeight;
+    }
+    CZUVITagCloud cloud;
+    cloud.SetMaxWeight(1000000);
+    EXPECT_EQ(cloud.GetFontLadder().size(), size_t(CZUVITagCloud::MaxWeightLimit));
+}
+
+TEST(TagCloudTest, WeightsFallOnTheLadder)
+{
+    const struct
+    {
+        std::initializer_list<double> values;
+        UINT maxWeight;
+        std::vector<int> weights;
+    } cases[] = {
+        {{1., 2., 3., 4., 5.}, 5, {0, 1, 2, 3, 4}},
+        {{3., 3., 3.}, 5, {1, 1, 1}},
+        {{-10., 0., 10.}, 2, {0, 1, 1}},
+        // Equal values name index 1, which a ladder of one size lacks: its only size serves.
+        {{3., 3.}, 1, {0, 0}},
+        // Without a ladder no word is placed.
+        {{1., 2.}, 0, {-1, -1}},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<CZUVITagCloud> pCloud(Cloud(c.values));
+        pCloud->SetMaxWeight(c.maxWeight);
+        pCloud->SetRect(CZUVIRect(0., 0., 400., 300.));
+        LayOut(*pCloud);
+        std::vector<int> weights;
+        for (int i = 1; i <= pCloud->GetCount(); ++i)
+            weights.push_back(pCloud->GetAt(i)->GetWeight());
+        EXPECT_EQ(weights, c.weights) << c.values.size() << " values, max weight " << c.maxWeight;
+        if (c.maxWeight == 0)
+        {
+            EXPECT_TRUE(pCloud->GetAt(1)->GetRect().IsRectEmpty());
+        }
+    }
+}
+
+TEST(TagCloudTest, InsertsKeepTheSortOrderAndAResortGivesTheSameOrder)
+{
+    const struct
+    {
+        int order;
+        BOOL descending;
+        std::vector<CString> expected;
+    } cases[] = {
+        {0, FALSE, {L"b", L"C", L"a", L"d", L"e"}},
+        // Equal values: after the earlier word ascending, before it descending.
+        {2, FALSE, {L"a", L"d", L"b", L"C", L"e"}},
+        {2, TRUE, {L"e", L"C", L"b", L"d", L"a"}},
+        // Text without regard to case.
+        {1, FALSE, {L"a", L"b", L"C", L"d", L"e"}},
+        {1, TRUE, {L"e", L"d", L"C", L"b", L"a"}},
+    };
+    const std::pair<const wchar_t*, double> words[] = {{L"b", 2.}, {L"C", 2.}, {L"a", 1.}, {L"d", 1.}, {L"e", 5.}};
+    for (const auto& c : cases)
+    {
+        CZUVITagCloud inserted;
+        inserted.SetSortOrder(c.order);
+        inserted.SetSortDescending(c.descending);
+        inserted.SetRect(CZUVIRect(0., 0., 100., 100.));
+        LayOut(inserted);
+        CZUVITagCloud resorted;
+        for (const auto& word : words)
+        {
+            inserted.Add(new CZUVITagCloudElement(word.first, word.second));
+            resorted.Add(new CZUVITagCloudElement(word.first, word.second));
+        }
+        EXPECT_EQ(DisplayOrder(inserted), c.expected) << "inserted, order " << c.order << " desc " << c.descending;
+        resorted.SetSortOrder(c.order);
+        resorted.SetSortDescending(c.descending);
+        resorted.SetRect(CZUVIRect(0., 0., 100., 100.));
+        LayOut(resorted);
+        EXPECT_EQ(DisplayOrder(resorted), c.expected) << "resorted, order " << c.order << " desc " << c.descending;
+    }
+}
+
+TEST(TagCloudTest, WordsFlowInLinesAndThoseBelowTheBottomAreHidden)
+{
+    // Margins 5: a word is 10 per character plus 10 wide, its size plus 10 high. Sizes 10 and 20.
+    CZUVITagCloud cloud;
+    cloud.SetTextFormat(CZUVITextFormat(L"Arial", 20.f));
+    cloud.SetMaxWeight(2);
+    cloud.SetRect(CZUVIRect(0., 0., 100., 75.));
+    const std::pair<const wchar_t*, double> words[] = {
+        {L"aa", 1.}, {L"bbb", 2.}, {L"cccc", 2.}, {L"a word far too wide", 1.}, {L"d", 1.}};
+    for (const auto& word : words)
+        cloud.Add(new CZUVITagCloudElement(word.first, word.second));
+    LayOut(cloud);
+    const CZUVIRect expected[] = {
+        {5., 5., 35., 35.},  // as high as the highest word of its line
+        {35., 5., 75., 35.},
+        {5., 35., 55., 65.},  // no room after "bbb": a new line
+        {},                   // a line of its own, which would end below the bottom
+        {},
+    };
+    for (int i = 0; i < cloud.GetCount(); ++i)
+        EXPECT_EQ(cloud.GetAt(i + 1)->GetRect(), expected[i]) << "word " << i;
+    EXPECT_EQ(cloud.HitTestWord(CZUVIPoint(0., 0.)), nullptr);
+    EXPECT_EQ(cloud.HitTestWord(CZUVIPoint(35., 20.)), cloud.GetAt(1));
+
+    // A word wider than the cloud starts its own line and is still placed.
+    CZUVITagCloud wide;
+    wide.SetTextFormat(CZUVITextFormat(L"Arial", 20.f));
+    wide.SetMaxWeight(1);
+    wide.SetRect(CZUVIRect(0., 0., 100., 200.));
+    wide.Add(new CZUVITagCloudElement(L"x", 1.));
+    wide.Add(new CZUVITagCloudElement(L"far too wide for it", 1.));
+    LayOut(wide);
+    EXPECT_EQ(wide.GetAt(2)->GetRect(), CZUVIRect(5., 35., 205., 65.));
+    EXPECT_EQ(wide.HitTestWord(CZUVIPoint(150., 50.)), wide.GetAt(2));
+    EXPECT_EQ(wide.HitTestWord(CZUVIPoint(0., 0.)), nullptr);
+}
+
+TEST(TagCloudTest, KeysMoveTheFocusRoundTheWords)
+{
+    std::unique_ptr<CZUVITagCloud> pCloud(Cloud({1., 2., 3.}));
+    const struct
+    {
+        UINT key;
+        int focused;  // 1-based, 0 none
+        BOOL handled;
+    } steps[] = {
+        {VK_RETURN, 0, FALSE}, {VK_RIGHT, 1, TRUE}, {VK_LEFT, 3, TRUE},  {VK_DOWN, 1, TRUE}, {VK_UP, 3, TRUE},
+        {VK_END, 3, FALSE},    {VK_HOME, 1, TRUE},  {VK_HOME, 1, FALSE}, {'A', 1, FALSE},    {VK_RIGHT, 2, TRUE},
+    };
+    for (const auto& step : steps)
+    {
+        EXPECT_EQ(pCloud->OnKeyDown(step.key, 1, 0), step.handled) << "key " << step.key;
+        EXPECT_EQ(pCloud->GetFocusedWord(), pCloud->GetAt(step.focused)) << "key " << step.key;
+    }
+    CZUVITagCloud empty;
+    EXPECT_FALSE(empty.OnKeyDown(VK_RIGHT, 1, 0));
+    pCloud->RemoveAll();
+    EXPECT_EQ(pCloud->GetFocusedWord(), nullptr);
+    EXPECT_EQ(pCloud->GetAt(1), nullptr);
+}
+
+TEST(TagCloudTest, AnswersAsAListOfWords)
+{
+    std::unique_ptr<CZUVITagCloud> pCloud(Cloud({1.5, 2.}));
+    long count = 0;
+    ASSERT_EQ(pCloud->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 2);
+    BSTR text = nullptr;
+    ASSERT_EQ(pCloud->get_accName(Child(0), &text), S_OK);
+    EXPECT_STREQ(text, L"Tag Cloud");
+    ::SysFreeString(text);
+    ASSERT_EQ(pCloud->get_accName(Child(1), &text), S_OK);
+    EXPECT_STREQ(text, L"w1.5");
+    ::SysFreeString(text);
+    ASSERT_EQ(pCloud->get_accValue(Child(1), &text), S_OK);
+    EXPECT_STREQ(text, L"1.500000");
+    ::SysFreeString(text);
+    ASSERT_EQ(pCloud->get_accDefaultAction(Child(2), &text), S_OK);
+    EXPECT_STREQ(text, L"Open");
+    ::SysFreeString(text);
+    const struct
+    {
+        long child;
+        HRESULT role;
+        long roleValue;
+        long state;
+    } cases[] = {
+        {0, S_OK, ROLE_SYSTEM_LIST, 0},
+        {2, S_OK, ROLE_SYSTEM_LISTITEM, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE},
+        {3, S_FALSE, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        VARIANT answer{};
+        EXPECT_EQ(pCloud->get_accRole(Child(c.child), &answer), c.role) << c.child;
+        if (c.role == S_OK)
+        {
+            EXPECT_EQ(answer.lVal, c.roleValue) << c.child;
+            ASSERT_EQ(pCloud->get_accState(Child(c.child), &answer), S_OK);
+            EXPECT_EQ(answer.lVal, c.state) << c.child;
+        }
+    }
+    EXPECT_EQ(pCloud->get_accValue(Child(0), &text), S_FALSE);
+    EXPECT_EQ(pCloud->get_accName(Child(3), &text), S_FALSE);
+    EXPECT_EQ(pCloud->accDoDefaultAction(Child(3)), S_FALSE);
+    VARIANT notI4;
+    ::VariantInit(&notI4);
+    EXPECT_EQ(pCloud->accDoDefaultAction(notI4), E_INVALIDARG);
+    VARIANT role{};
+    EXPECT_EQ(pCloud->get_accRole(notI4, &role), E_INVALIDARG);
+    long x = 0;
+    EXPECT_EQ(pCloud->accLocation(&x, &x, &x, nullptr, Child(1)), E_INVALIDARG);
+    // Without an owner window there is no place on the screen.
+    EXPECT_EQ(pCloud->accLocation(&x, &x, &x, &x, Child(1)), S_FALSE);
+    VARIANT hit{};
+    EXPECT_EQ(pCloud->accHitTest(0, 0, &hit), S_FALSE);
+    EXPECT_EQ(hit.vt, VT_EMPTY);
+}
+
+using TagCloudWindowTest = viewstest::ViewsFixture;
+
+TEST_F(TagCloudWindowTest, HoverHighlightsAWordAndAClickIsSentWithIt)
+{
+    CreateCtrl(CRect(100, 100, 500, 300));
+    auto* pCloud = new CZUVITagCloud;
+    pCloud->SetID(9);
+    pCloud->SetMaxWeight(1);
+    pCloud->SetRect(CZUVIRect(0., 0., 400., 200.));
+    pCloud->Add(new CZUVITagCloudElement(L"alpha", 1.));
+    pCloud->Add(new CZUVITagCloudElement(L"beta", 2.));
+    Container().Add(pCloud);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+    const CZUVIRect beta = pCloud->GetAt(2)->GetRect();
+    ASSERT_FALSE(beta.IsRectEmpty());
+    const CPoint centre = Screen((beta.left + beta.right) / 2., (beta.top + beta.bottom) / 2.);
+    // A word is black until the mouse is over it, then in the highlight colour (70, 130, 180).
+    const CRect area(CPoint(int(beta.left), int(beta.top)), CSize(int(beta.Width()), int(beta.Height())));
+    const auto bluish = [this, &area]
+    {
+        int n = 0;
+        for (COLORREF pixel : editstest::WindowPixels(m_ctrl, area))
+            n += GetBValue(pixel) - GetRValue(pixel) >= 50;
+        return n;
+    };
+    EXPECT_EQ(bluish(), 0);
+    editstest::MoveMouse(centre);
+    ASSERT_TRUE(PumpUntil([&] { return pCloud->GetHotWord() == pCloud->GetAt(2); }));
+    EXPECT_GT(bluish(), 0);
+    editstest::Click(centre);
+    ASSERT_TRUE(PumpUntil([&] { return !m_host.received.empty(); }));
+    EXPECT_EQ(m_host.received[0].message, RUVO_ON_CLICK_TAG_CLOUD);
+    EXPECT_EQ(m_host.received[0].id, WPARAM(9));
+    EXPECT_EQ(m_host.received[0].label, L"beta");
+    EXPECT_EQ(pCloud->GetPressedWord(), nullptr);
+    // Enter on the focused word clicks it too.
+    pCloud->OnKeyDown(VK_HOME, 1, 0);
+    pCloud->OnKeyDown(VK_RETURN, 1, 0);
+    ASSERT_EQ(m_host.received.size(), 2u);
+    EXPECT_EQ(m_host.received[1].label, L"alpha");
+}

@@ -1,0 +1,220 @@
+// The tile surface: display order, badges, derived colours, tile positions with the numbers worked
+// by hand, caption buttons that do not fit, the back button and views under a real window.
+#include "ViewsTestSupport.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/visual/hosts/ZUVIVisualCtrl.h"
+
+#include <vector>
+
+namespace
+{
+void LayOut(CZUVIWinUITiles& surface)
+{
+    CZUVIGraphicsManagerGDI gm;
+    ::DeleteObject(surface.GetBitmap(&gm));
+}
+
+// A surface at (0, 0) with squares of 154 x 130 and margins of 10.
+void Furnish(CZUVIWinUITiles& surface, double width, double height)
+{
+    surface.SetRect(CZUVIRect(0., 0., width, height));
+    surface.SetSquareSize(154., 130.);
+}
+
+// A button whose size is fixed, so that the caption bar's arithmetic shows.
+class CFixedButton : public CZUVIWinUITilesCaptionButton
+{
+public:
+    explicit CFixedButton(double width) : m_dblWidth(width) {}
+    CZUVISize GetSize(CZUVIGraphicsManager*) override { return CZUVISize(m_dblWidth, 30.); }
+
+    double m_dblWidth;
+};
+}  // namespace
+
+TEST(TilesTest, DisplayOrderFollowsGroupThenImportance)
+{
+    CZUVIWinUITiles surface;
+    const struct
+    {
+        const wchar_t* name;
+        int group;
+        int importance;
+    } tiles[] = {{L"b", 1, 5}, {L"a", 0, 0}, {L"c", 1, 0}, {L"d", 1, 0}, {L"e", 0, -1}};
+    for (const auto& t : tiles)
+    {
+        auto* pTile = new CZUVIWinUITile(t.name, CZUVIWinUITile::Square);
+        pTile->SetImportance(t.importance);
+        surface.AddTile(pTile, t.group);
+    }
+    std::vector<CString> order;
+    for (const CZUVIWinUITile* pTile : surface.GetDisplayOrder())
+        order.push_back(pTile->GetName());
+    EXPECT_EQ(order, (std::vector<CString>{L"e", L"a", L"c", L"d", L"b"}));
+}
+
+TEST(TilesTest, BadgesExcludeEachOtherAndColoursAreDerived)
+{
+    CZUVIWinUITile tile;
+    tile.SetBadgeNumber(3);
+    tile.SetBadgeGlyph(2);
+    EXPECT_EQ(tile.GetBadgeNumber(), -1);
+    EXPECT_EQ(tile.GetBadgeGlyph(), 2);
+    tile.SetBadgeGlyph(-1);
+    tile.SetCustomBadge(4);
+    EXPECT_EQ(tile.GetBadgeGlyph(), -1);
+    EXPECT_EQ(tile.GetCustomBadge(), 4);
+    tile.SetBadgeNumber(-1);
+    EXPECT_EQ(tile.GetCustomBadge(), 4);
+    tile.SetBadgeNumber(0);
+    EXPECT_EQ(tile.GetCustomBadge(), -1);
+
+    // A light border gives a focus colour darkened by half, a dark one its pale form.
+    const struct
+    {
+        COLORREF border;
+        bool light;
+    } borders[] = {{RGB(255, 255, 255), true}, {RGB(0, 0, 128), false}};
+    for (const auto& b : borders)
+    {
+        tile.SetBorderColor(CZUVIColor(b.border));
+        CZUVIColor expected(b.border);
+        if (b.light)
+            expected.MakeDarker(.5);
+        else
+            expected.MakePale(.97);
+        EXPECT_EQ(tile.GetFocusBorderColor(), expected);
+    }
+
+    // The contrast colour of a grey background has saturation 0.2.
+    CZUVIWinUITiles surface;
+    surface.SetFillBrush(CZUVIBrush(CZUVIColor(RGB(128, 128, 128))));
+    double hue = 0.;
+    double saturation = 0.;
+    double value = 0.;
+    CZUVIDrawManager::RGBToHSV(COLORREF(surface.GetContrastBrush().GetColor()), &hue, &saturation, &value);
+    EXPECT_NEAR(saturation, .2, .01);
+}
+
+TEST(TilesTest, TilesFillTwoSquareColumnsRowByRow)
+{
+    CZUVIWinUITiles surface;
+    Furnish(surface, 1000., 600.);
+    const int kinds[] = {CZUVIWinUITile::Square, CZUVIWinUITile::Square, CZUVIWinUITile::Square,
+                         CZUVIWinUITile::Wide,   CZUVIWinUITile::Large,  CZUVIWinUITile::Square};
+    for (int kind : kinds)
+        surface.AddTile(new CZUVIWinUITile(L"t", kind));
+    LayOut(surface);
+    // The tile area starts at (20, 10); a cell is 154 x 130, a tile 10 less each way.
+    const CZUVIRect expected[] = {
+        {20., 10., 164., 130.},
+        {174., 10., 318., 130.},
+        {20., 140., 164., 260.},  // a new row
+        {20., 270., 318., 390.},  // the wide tile after a single square takes the next row
+    };
+    const auto& order = surface.GetDisplayOrder();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(order[size_t(i)]->GetRect(), expected[i]) << "tile " << i;
+    // The large tile (two by two) would cross the bottom: a new column two squares to the right.
+    EXPECT_EQ(order[4]->GetRect(), CZUVIRect(328., 10., 626., 260.));
+    EXPECT_EQ(order[5]->GetRect(), CZUVIRect(328., 270., 472., 390.));
+    EXPECT_EQ(surface.GetContentExtent(), 636.);
+}
+
+TEST(TilesTest, LowAreasGiveOneRowAndVerticalSurfacesWrapRows)
+{
+    CZUVIWinUITiles low;
+    Furnish(low, 1000., 250.);
+    for (int i = 0; i < 3; ++i)
+        low.AddTile(new CZUVIWinUITile(L"t", i == 1 ? CZUVIWinUITile::Wide : CZUVIWinUITile::Square));
+    LayOut(low);
+    const auto& row = low.GetDisplayOrder();
+    EXPECT_EQ(row[0]->GetRect(), CZUVIRect(20., 10., 164., 130.));
+    EXPECT_EQ(row[1]->GetRect(), CZUVIRect(174., 10., 472., 130.));
+    EXPECT_EQ(row[2]->GetRect(), CZUVIRect(482., 10., 626., 130.));
+
+    CZUVIWinUITiles vertical;
+    Furnish(vertical, 520., 600.);
+    vertical.SetHorizontalLayout(FALSE);
+    for (int kind : {CZUVIWinUITile::Large, CZUVIWinUITile::Square, CZUVIWinUITile::Square})
+        vertical.AddTile(new CZUVIWinUITile(L"t", kind));
+    LayOut(vertical);
+    const auto& rows = vertical.GetDisplayOrder();
+    // A large tile is one row high here; the second square no longer fits the row of 480.
+    EXPECT_EQ(rows[0]->GetRect(), CZUVIRect(20., 10., 318., 130.));
+    EXPECT_EQ(rows[1]->GetRect(), CZUVIRect(328., 10., 472., 130.));
+    EXPECT_EQ(rows[2]->GetRect(), CZUVIRect(20., 140., 164., 260.));
+}
+
+TEST(TilesTest, CaptionButtonsThatDoNotFitAreLeftOut)
+{
+    CZUVIWinUITiles surface;
+    Furnish(surface, 300., 300.);
+    surface.ShowBackButton(TRUE, RUNTIME_CLASS(CZUVIWinUITilesCaptionButton));
+    ASSERT_EQ(surface.GetCaptionButtons().size(), 1u);
+    // A class that is not a back button is not used.
+    EXPECT_TRUE(surface.GetCaptionButtons()[0]->IsKindOf(RUNTIME_CLASS(CZUVIWinUITilesNavigationButton)));
+    EXPECT_FALSE(surface.GetCaptionButtons()[0]->GetToolTip().IsEmpty());
+    auto* pFirst = new CFixedButton(100.);
+    auto* pSecond = new CFixedButton(150.);
+    surface.AddCaptionButton(pFirst);
+    surface.AddCaptionButton(pSecond);
+    LayOut(surface);
+    // Bar height: the 34-high back button and a margin. The back button at 20, the buttons from 299.
+    const CZUVIRect& back = surface.GetCaptionButtons()[0]->GetRect();
+    EXPECT_EQ(back, CZUVIRect(20., 5., 54., 39.));
+    EXPECT_EQ(pFirst->GetRect(), CZUVIRect(199., 7., 299., 37.));
+    // 198 - 150 lies left of the back button's edge (55): no room.
+    EXPECT_TRUE(pSecond->GetRect().IsRectEmpty());
+    surface.ShowBackButton(FALSE);
+    EXPECT_EQ(surface.GetCaptionButtons().size(), 2u);
+}
+
+using TilesWindowTest = viewstest::ViewsFixture;
+
+TEST_F(TilesWindowTest, ViewsCoverTheTilesUntilTheBackButtonClosesThem)
+{
+    CreateCtrl(CRect(100, 100, 700, 500));
+    auto* pSurface = new CZUVIWinUITiles;
+    pSurface->SetRect(CZUVIRect(0., 0., 600., 400.));
+    pSurface->SetCaption(L"Start");
+    auto* pTile = new CZUVIWinUITile(L"mail", CZUVIWinUITile::Square);
+    pTile->SetView(RUNTIME_CLASS(CZUVIVisualCtrl), 0, L"Mail view");
+    pSurface->AddTile(pTile);
+    auto* pPlain = new CZUVIWinUITile(L"plain", CZUVIWinUITile::Square);
+    pSurface->AddTile(pPlain);
+    Container().Add(pSurface);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+
+    pSurface->OnClickItem(pTile);
+    ASSERT_NE(pSurface->GetViewWnd(), nullptr);
+    EXPECT_TRUE(pSurface->GetViewWnd()->IsWindowVisible());
+    EXPECT_EQ(pSurface->GetCaption(), L"Mail view");
+    EXPECT_FALSE(pTile->IsVisible());
+    EXPECT_TRUE(pSurface->IsBackButtonShown());
+    // Opening it again changes nothing.
+    CWnd* pView = pSurface->GetViewWnd();
+    pSurface->OpenView(pTile);
+    EXPECT_EQ(pSurface->GetViewWnd(), pView);
+
+    CZUVIWinUITilesCaptionButton* pBack = pSurface->GetCaptionButtons()[0];
+    pSurface->OnClickItem(pBack);
+    EXPECT_EQ(pSurface->GetViewWnd(), nullptr);
+    EXPECT_EQ(pSurface->GetCaption(), L"Start");
+    EXPECT_TRUE(pTile->IsVisible());
+    EXPECT_FALSE(pSurface->IsBackButtonShown());
+
+    // A tile without a view is reported with itself while the message is handled.
+    pSurface->OnClickItem(pPlain);
+    ASSERT_EQ(m_host.received.size(), 1u);
+    EXPECT_EQ(m_host.received[0].message, RUVO_ON_CLICK_WINUI_UI_TILE);
+    EXPECT_EQ(m_host.received[0].label, L"plain");
+    // The back button without a view open posts its message with no element.
+    pSurface->ShowBackButton(TRUE);
+    pSurface->OnClickItem(pSurface->GetCaptionButtons()[0]);
+    ASSERT_TRUE(PumpUntil([&] { return m_host.received.size() == 2u; }));
+    EXPECT_EQ(m_host.received[1].message, RUVO_ON_CLICK_WINUI_NAV_BACK_BUTTON);
+    EXPECT_EQ(m_host.received[1].lParam, 0);
+}

@@ -1,0 +1,282 @@
+// The tree map: child order and colours, both layouts with the numbers worked by hand, margins,
+// hidden items, the depth bound, drawing, and a click with the real mouse.
+#include "ViewsTestSupport.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+namespace
+{
+// A group of leaves of the given values, labelled by their values, without margins of its own.
+CZUVITreeMapGroup* Group(std::initializer_list<double> values, COLORREF color = RGB(0, 0, 200))
+{
+    auto* pGroup = new CZUVITreeMapGroup(CZUVIBrush(CZUVIColor(color)), L"", CZUVIColor(RGB(255, 255, 255)));
+    pGroup->SetMargins(0., 0.);
+    for (double value : values)
+    {
+        CString label;
+        label.Format(L"%g", value);
+        pGroup->AddChild(new CZUVITreeMapNode(value, label));
+    }
+    return pGroup;
+}
+
+// Lays the tree map out by drawing it into a picture the size of its rectangle at (0, 0).
+void LayOut(CZUVITreeMap& map)
+{
+    CZUVIGraphicsManagerGDI gm;
+    ::DeleteObject(map.GetBitmap(&gm));
+}
+
+void ExpectRect(const CZUVIRect& rect, double l, double t, double r, double b, const char* what)
+{
+    EXPECT_NEAR(rect.left, l, 1e-9) << what;
+    EXPECT_NEAR(rect.top, t, 1e-9) << what;
+    EXPECT_NEAR(rect.right, r, 1e-9) << what;
+    EXPECT_NEAR(rect.bottom, b, 1e-9) << what;
+}
+}  // namespace
+
+TEST(TreeMapTest, ChildrenStayInDescendingOrderAndTakeLighterShadesAtLayout)
+{
+    CZUVITreeMap map;
+    map.SetRect(CZUVIRect(0., 0., 100., 100.));
+    CZUVITreeMapGroup* pGroup = Group({5., 7., 5., -3.});
+    // The later of two equal items goes first; a negative value adds nothing to the sum.
+    ASSERT_EQ(pGroup->GetChildCount(), 4);
+    EXPECT_EQ(pGroup->GetChild(0)->GetValue(), 7.);
+    EXPECT_EQ(pGroup->GetChild(1)->GetValue(), 5.);
+    EXPECT_EQ(pGroup->GetChild(2)->GetValue(), 5.);
+    EXPECT_EQ(pGroup->GetChild(3)->GetValue(), -3.);
+    EXPECT_EQ(pGroup->GetValue(), 17.);
+    CZUVIBaseTreeMapNode* pFirstFive = pGroup->GetChild(2);
+    pGroup->AddChild(new CZUVITreeMapNode(5., L"third"));
+    EXPECT_EQ(pGroup->GetChild(1)->GetLabel(), L"third");
+    EXPECT_EQ(pGroup->GetChild(3), pFirstFive);
+
+    map.AddGroup(pGroup);
+    LayOut(map);
+    const int n = pGroup->GetChildCount();
+    for (int j = 0; j < n; ++j)
+    {
+        CZUVIBrush expected(pGroup->GetFillBrush());
+        if (j > 0)
+            expected.MakeLighter(j * .8 / n);
+        EXPECT_EQ(pGroup->GetChild(j)->GetFillBrush().GetColor(), expected.GetColor()) << "child " << j;
+    }
+    // The root keeps the colours of its groups.
+    EXPECT_EQ(pGroup->GetFillBrush().GetColor(), CZUVIColor(RGB(0, 0, 200)));
+}
+
+TEST(TreeMapTest, SliceAndDiceAlternatesDirectionByDepth)
+{
+    CZUVITreeMap map;
+    map.SetLayoutType(0);
+    map.SetMargin(0., 0.);
+    map.SetRect(CZUVIRect(0., 0., 100., 50.));
+    CZUVITreeMapGroup* pWide = Group({30., 30.});
+    CZUVITreeMapGroup* pNarrow = Group({30., 10.});
+    map.AddGroup(pNarrow);
+    map.AddGroup(pWide);
+    LayOut(map);
+    ExpectRect(pWide->GetRect(), 0., 0., 60., 50., "group 60");
+    ExpectRect(pNarrow->GetRect(), 60., 0., 100., 50., "group 40");
+    ExpectRect(pWide->GetChild(0)->GetRect(), 0., 0., 60., 25., "leaf 30 of 60");
+    ExpectRect(pWide->GetChild(1)->GetRect(), 0., 25., 60., 50., "second leaf 30 of 60");
+    ExpectRect(pNarrow->GetChild(0)->GetRect(), 60., 0., 100., 37.5, "leaf 30 of 40");
+    ExpectRect(pNarrow->GetChild(1)->GetRect(), 60., 37.5, 100., 50., "leaf 10 of 40");
+}
+
+TEST(TreeMapTest, HalfSumSplitCutsWhereHalfIsReached)
+{
+    const struct
+    {
+        std::initializer_list<double> values;
+        double width, height;
+        // Left, top, right, bottom of each leaf in child order, relative to the group.
+        std::vector<std::array<double, 4>> rects;
+    } cases[] = {
+        // 50 reaches half at once: it takes the left 100; the rest, 99 wide and 100 high, stacks.
+        {{50., 30., 20.}, 200., 100., {{0., 0., 100., 100.}, {101., 0., 200., 60.}, {101., 60., 200., 100.}}},
+        // Higher than wide, the cut is horizontal; two items side by side when their part is wider.
+        {{25., 25., 25., 25.},
+         100.,
+         199.,
+         {{0., 0., 50., 99.5}, {50., 0., 100., 99.5}, {0., 100.5, 50., 199.}, {50., 100.5, 100., 199.}}},
+        // Items of no value are hidden, and a range whose values sum to 0 lays out nothing.
+        {{10., 0., 0.}, 100., 100., {{0., 0., 100., 100.}, {0., 0., 0., 0.}, {0., 0., 0., 0.}}},
+        {{10., 0., 0., 0.}, 100., 100., {{0., 0., 100., 100.}, {0., 0., 0., 0.}, {0., 0., 0., 0.}, {0., 0., 0., 0.}}},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVITreeMap map;
+        // The root's margin of 1 on each side.
+        map.SetRect(CZUVIRect(0., 0., c.width + 2., c.height + 2.));
+        CZUVITreeMapGroup* pGroup = Group(c.values);
+        map.AddGroup(pGroup);
+        LayOut(map);
+        ASSERT_EQ(size_t(pGroup->GetChildCount()), c.rects.size());
+        for (int i = 0; i < pGroup->GetChildCount(); ++i)
+        {
+            const auto& r = c.rects[size_t(i)];
+            const CZUVIRect& rect = pGroup->GetChild(i)->GetRect();
+            const bool hidden = r[0] == 0. && r[2] == 0.;
+            const std::string what = std::to_string(c.values.size()) + " values, leaf " + std::to_string(i);
+            if (hidden)
+                ExpectRect(rect, 0., 0., 0., 0., what.c_str());
+            else
+                ExpectRect(rect, r[0] + 1., r[1] + 1., r[2] + 1., r[3] + 1., what.c_str());
+        }
+    }
+}
+
+TEST(TreeMapTest, GroupsInheritMarginsAndCaptionsTakeTheirHeight)
+{
+    CZUVITreeMap map;
+    map.SetLayoutType(0);
+    map.SetRect(CZUVIRect(0., 0., 102., 102.));
+    auto* pGroup = new CZUVITreeMapGroup(CZUVIBrush(CZUVIColor(RGB(0, 128, 0))), L"Caption", CZUVIColor(RGB(0, 0, 0)));
+    pGroup->AddChild(new CZUVITreeMapNode(1., L"a label far wider than its item"));
+    map.AddGroup(pGroup);
+    LayOut(map);
+    // The root's margins (1, 1) apply to it and again to the group without margins of its own.
+    ExpectRect(pGroup->GetRect(), 2., 2., 100., 100., "group");
+    // The caption band is the label's height and 10 more, the items below it.
+    const CZUVIRect caption = pGroup->GetCaptionRect();
+    EXPECT_GT(caption.Height(), 15.);
+    ExpectRect(caption, 2., 2., 100., caption.bottom, "caption");
+    ExpectRect(pGroup->GetChild(0)->GetRect(), 2., caption.bottom, 100., 100., "leaf below the caption");
+    // Negative margins count as none.
+    map.SetMargin(-5., -5.);
+    EXPECT_EQ(map.GetMarginHorz(), 0.);
+    LayOut(map);
+    ExpectRect(pGroup->GetRect(), 0., 0., 102., 102., "group without margins");
+}
+
+TEST(TreeMapTest, DrawsFillsSeparatorsAndOnlyLabelsThatFit)
+{
+    CZUVITreeMap map;
+    map.SetLayoutType(0);
+    map.SetMargin(0., 0.);
+    map.SetRect(CZUVIRect(0., 0., 200., 100.));
+    CZUVITreeMapGroup* pGroup = Group({1., 1.}, RGB(0, 0, 200));
+    pGroup->SetKeepChildColors(TRUE);
+    pGroup->GetChild(0)->SetFillBrush(CZUVIBrush(CZUVIColor(RGB(200, 0, 0))));
+    pGroup->GetChild(1)->SetFillBrush(CZUVIBrush(CZUVIColor(RGB(0, 200, 0))));
+    map.AddGroup(pGroup);
+    CZUVIGraphicsManagerGDI gm;
+    HBITMAP picture = map.GetBitmap(&gm);
+    // The root's only group is sliced side by side, its two leaves stacked: 100 x 50 each.
+    EXPECT_EQ(visualtest::PixelOf(picture, 50, 10), RGB(200, 0, 0));
+    EXPECT_EQ(visualtest::PixelOf(picture, 50, 90), RGB(0, 200, 0));
+    // The separator between them in the tree map's grey.
+    EXPECT_EQ(visualtest::PixelOf(picture, 50, 50), RGB(169, 169, 169));
+    ::DeleteObject(picture);
+
+    // A label that fits is drawn (white on a black shadow); one wider than its item is not.
+    const auto inkIn = [](HBITMAP bitmap, const CRect& area, COLORREF fill)
+    {
+        int ink = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                ink += visualtest::PixelOf(bitmap, x, y) != fill;
+        return ink;
+    };
+    CZUVITreeMap labelled;
+    labelled.SetLayoutType(0);
+    labelled.SetMargin(0., 0.);
+    labelled.SetRect(CZUVIRect(0., 0., 120., 60.));
+    auto* pLabels = new CZUVITreeMapGroup(CZUVIBrush(CZUVIColor(RGB(0, 0, 200))), L"", CZUVIColor(RGB(255, 255, 255)));
+    pLabels->SetKeepChildColors(TRUE);
+    pLabels->AddChild(new CZUVITreeMapNode(1., L"fits"));
+    pLabels->AddChild(new CZUVITreeMapNode(1., L"this label is much wider than its item"));
+    for (int i = 0; i < 2; ++i)
+        pLabels->GetChild(i)->SetFillBrush(CZUVIBrush(CZUVIColor(RGB(0, 0, 200))));
+    labelled.AddGroup(pLabels);
+    picture = labelled.GetBitmap(&gm);
+    // Equal values: the later item, the wide label, stands first (top), "fits" below it.
+    EXPECT_EQ(inkIn(picture, CRect(2, 2, 118, 28), RGB(0, 0, 200)), 0);
+    EXPECT_GT(inkIn(picture, CRect(2, 33, 118, 58), RGB(0, 0, 200)), 0);
+    ::DeleteObject(picture);
+}
+
+TEST(TreeMapTest, NestingIsBoundedAndCyclesAreRefused)
+{
+    CZUVITreeMap map;
+    map.SetRect(CZUVIRect(0., 0., 300., 300.));
+    auto* pTop = Group({1.});
+    ASSERT_TRUE(map.AddGroup(pTop));
+    // A chain as deep as allowed, from the top down.
+    CZUVITreeMapGroup* pDeepest = pTop;
+    int added = 1;
+    while (true)
+    {
+        auto* pNext = Group({1.});
+        if (!pDeepest->AddChild(pNext))
+            break;
+        pDeepest = pNext;
+        ++added;
+    }
+    // The root and its chain make MaxDepth levels of groups.
+    EXPECT_EQ(added + 1, CZUVITreeMapGroup::MaxDepth);
+    EXPECT_EQ(pDeepest->GetDepth(), CZUVITreeMapGroup::MaxDepth - 1);
+    EXPECT_EQ(map.GetRoot().GetHeight(), CZUVITreeMapGroup::MaxDepth - 1);
+    // A group that brings levels of its own is measured whole.
+    CZUVITreeMapGroup* pTwoLevels = Group({1.});
+    pTwoLevels->AddChild(Group({1.}));
+    EXPECT_FALSE(pDeepest->GetParentGroup()->AddChild(pTwoLevels));
+    // An ancestor or an item that has a parent stays where it is.
+    EXPECT_FALSE(pDeepest->AddChild(pTop));
+    EXPECT_FALSE(pTop->AddChild(pDeepest));
+    EXPECT_FALSE(pTop->AddChild(nullptr));
+    // The deep tree lays out, draws and hits without trouble.
+    LayOut(map);
+    EXPECT_NE(map.HitTestItem(CZUVIPoint(150., 150.)), nullptr);
+}
+
+TEST(TreeMapTest, HitTestAndToolTipNameTheDeepestItem)
+{
+    CZUVITreeMap map;
+    map.SetLayoutType(0);
+    map.SetMargin(0., 0.);
+    map.SetRect(CZUVIRect(0., 0., 100., 100.));
+    CZUVITreeMapGroup* pGroup = Group({3., 1.});
+    map.AddGroup(pGroup);
+    LayOut(map);
+    EXPECT_EQ(map.HitTestItem(CZUVIPoint(50., 10.)), pGroup->GetChild(0));
+    // Edges belong to the item.
+    EXPECT_EQ(map.HitTestItem(CZUVIPoint(50., 100.)), pGroup->GetChild(1));
+    EXPECT_EQ(map.HitTestItem(CZUVIPoint(150., 10.)), nullptr);
+    CString text;
+    CString description;
+    ASSERT_TRUE(map.OnGetToolTip(CZUVIPoint(50., 90.), text, description));
+    EXPECT_EQ(text, L"1: 1.000000");
+    EXPECT_FALSE(map.OnGetToolTip(CZUVIPoint(150., 90.), text, description));
+}
+
+using TreeMapWindowTest = viewstest::ViewsFixture;
+
+TEST_F(TreeMapWindowTest, AClickOnAnItemIsSentWithTheItem)
+{
+    CreateCtrl(CRect(100, 100, 400, 300));
+    auto* pMap = new CZUVITreeMap;
+    pMap->SetID(17);
+    pMap->SetLayoutType(0);
+    pMap->SetRect(CZUVIRect(0., 0., 200., 100.));
+    pMap->AddGroup(Group({3., 1.}));
+    Container().Add(pMap);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+    Click(100., 20.);
+    ASSERT_TRUE(PumpUntil([&] { return !m_host.received.empty(); }));
+    EXPECT_EQ(m_host.received[0].message, RUVO_ON_CLICK_TREEMAP_NODE);
+    EXPECT_EQ(m_host.received[0].id, WPARAM(17));
+    EXPECT_EQ(m_host.received[0].label, L"3");
+    EXPECT_EQ(pMap->GetPressedItem(), nullptr);
+    // Pressed on one item and released on another is no click.
+    Drag(Screen(100., 20.), Screen(100., 90.));
+    editstest::PumpFor(50);
+    EXPECT_EQ(m_host.received.size(), 1u);
+}

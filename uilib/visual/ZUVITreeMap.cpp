@@ -1,0 +1,485 @@
+#include "uilib/visual/ZUVITreeMap.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_DYNAMIC(CZUVIBaseTreeMapNode, CObject)
+IMPLEMENT_DYNAMIC(CZUVITreeMapNode, CZUVIBaseTreeMapNode)
+IMPLEMENT_DYNAMIC(CZUVITreeMapGroup, CZUVIBaseTreeMapNode)
+IMPLEMENT_DYNAMIC(CZUVITreeMap, CZUVIBaseVisualObject)
+
+namespace treemap
+{
+// A rectangle without area, inverted ones included (a hidden group's all-zero rectangle shrunk by
+// its margins is one).
+bool HasNoArea(const CZUVIRect& rect)
+{
+    return !(rect.Width() > 0.) || !(rect.Height() > 0.);
+}
+
+bool Meets(const CZUVIRect& rect, const CZUVIRect& clip)
+{
+    return std::max(rect.left, clip.left) <= std::min(rect.right, clip.right) &&
+           std::max(rect.top, clip.top) <= std::min(rect.bottom, clip.bottom);
+}
+
+double Positive(double value)
+{
+    return value > 0. ? value : 0.;
+}
+
+// Values as the order compares them: a NaN below everything, so that sorting stays well ordered.
+double OrderKey(const CZUVIBaseTreeMapNode* pItem)
+{
+    return std::isnan(pItem->GetValue()) ? -HUGE_VAL : pItem->GetValue();
+}
+
+bool IsGreater(const CZUVIBaseTreeMapNode* a, const CZUVIBaseTreeMapNode* b)
+{
+    return OrderKey(a) > OrderKey(b);
+}
+}  // namespace treemap
+
+// --- any item ------------------------------------------------------------------------------------
+
+CZUVIBaseTreeMapNode* CZUVIBaseTreeMapNode::HitTest(const CZUVIPoint& pt)
+{
+    return m_rect.PtInRect(pt) ? this : nullptr;
+}
+
+void CZUVIBaseTreeMapNode::DrawLabel(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                                     CZUVIBrush& brush, CZUVITextFormat& format)
+{
+    // A wrapping or ellipsis format deals with text that does not fit by itself.
+    if (!format.IsWordWrap() && !format.IsEndEllipsis())
+    {
+        const CZUVISize size = pGM->GetTextSize(text, format);
+        if (size.cx > rect.Width() || size.cy > rect.Height())
+            return;
+    }
+    CZUVIBrush shadow(CZUVIColor(0., 0., 0., 1.));
+    pGM->DrawText(text, CZUVIRect(rect.left + 1., rect.top + 1., rect.right + 1., rect.bottom + 1.), format, shadow);
+    pGM->DrawText(text, rect, format, brush);
+}
+
+// --- leaf ----------------------------------------------------------------------------------------
+
+void CZUVITreeMapNode::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, CZUVIBrush& brLine)
+{
+    if (treemap::HasNoArea(m_rect) || !treemap::Meets(m_rect, rectClip))
+        return;
+    pGM->FillRectangle(m_rect, m_brFill);
+    if (m_pParent == nullptr)
+        return;
+    if (!m_strLabel.IsEmpty() && m_rect.Height() >= m_pParent->m_dblLineHeight)
+        DrawLabel(pGM, m_strLabel, m_rect, m_pParent->m_brCaptionText, m_pParent->m_CaptionFormat);
+    const CZUVIRect& parent = m_pParent->GetRect();
+    const CZUVIRect& r = m_rect;
+    if (r.top != parent.top)
+        pGM->DrawLineCoords(r.left, r.top, r.right + 1., r.top, brLine, 1.);
+    if (r.bottom != parent.bottom)
+        pGM->DrawLineCoords(r.left, r.bottom + 1., r.right + 1., r.bottom + 1., brLine, 1.);
+    if (r.left != parent.left)
+        pGM->DrawLineCoords(r.left, r.top, r.left, r.bottom + 1., brLine, 1.);
+    if (r.right != parent.right)
+        pGM->DrawLineCoords(r.right + 1., r.top, r.right + 1., r.bottom + 1., brLine, 1.);
+}
+
+// --- group ---------------------------------------------------------------------------------------
+
+CZUVITreeMapGroup::CZUVITreeMapGroup(const CZUVIBrush& brFill, const CString& label, const CZUVIColor& clrText,
+                                     const CZUVITextFormat* pTextFormat, int data)
+    : CZUVIBaseTreeMapNode(0., label, data), m_brCaptionText(clrText, 1.), m_brCaption(brFill.GetColor(), 1.)
+{
+    m_brFill = brFill;
+    m_brCaption.MakeDarker(.1);
+    if (pTextFormat != nullptr)
+    {
+        m_CaptionFormat = *pTextFormat;
+        return;
+    }
+    LOGFONTW logFont{};
+    if (ZUVIGlobalData.regularFont.GetSafeHandle() != nullptr &&
+        ::GetObjectW(ZUVIGlobalData.regularFont.GetSafeHandle(), sizeof logFont, &logFont) != 0)
+        m_CaptionFormat.CreateFromLogFont(logFont);
+    m_CaptionFormat.SetTextAlignment(2);
+    m_CaptionFormat.SetTextVerticalAlignment(2);
+}
+
+CZUVITreeMapGroup::~CZUVITreeMapGroup()
+{
+    for (CZUVIBaseTreeMapNode* pChild : m_arChildren)
+        delete pChild;
+    for (CZUVIBaseTreeMapNode* pChild : m_arAdded)
+        delete pChild;
+}
+
+void CZUVITreeMapGroup::MergeAdded() const
+{
+    if (m_arAdded.empty())
+        return;
+    // The order one insert after the other gives: descending, and of equal values the later
+    // first, which a stable sort of the reversed additions keeps, and a merge that takes them
+    // before the equal children already placed.
+    std::reverse(m_arAdded.begin(), m_arAdded.end());
+    std::stable_sort(m_arAdded.begin(), m_arAdded.end(), treemap::IsGreater);
+    std::vector<CZUVIBaseTreeMapNode*> merged;
+    merged.reserve(m_arChildren.size() + m_arAdded.size());
+    std::merge(m_arAdded.begin(), m_arAdded.end(), m_arChildren.begin(), m_arChildren.end(), std::back_inserter(merged),
+               treemap::IsGreater);
+    m_arChildren.swap(merged);
+    m_arAdded.clear();
+}
+
+CZUVIBaseTreeMapNode* CZUVITreeMapGroup::GetChild(int index) const
+{
+    MergeAdded();
+    return m_arChildren.at(size_t(index));
+}
+
+int CZUVITreeMapGroup::GetDepth() const
+{
+    int depth = 0;
+    for (const CZUVITreeMapGroup* p = m_pParent; p != nullptr; p = p->m_pParent)
+        ++depth;
+    return depth;
+}
+
+BOOL CZUVITreeMapGroup::AddChild(CZUVIBaseTreeMapNode* pItem)
+{
+    if (pItem == nullptr || pItem->m_pParent != nullptr || pItem->m_pOwner != nullptr)
+        return FALSE;
+    for (const CZUVITreeMapGroup* p = this; p != nullptr; p = p->m_pParent)
+    {
+        if (p == pItem)
+            return FALSE;
+    }
+    auto* pGroup = DYNAMIC_DOWNCAST(CZUVITreeMapGroup, pItem);
+    if (pGroup != nullptr && GetDepth() + 1 + pGroup->m_nHeight >= MaxDepth)
+    {
+        delete pItem;
+        return FALSE;
+    }
+    const double value = pItem->m_dblValue;
+    m_arAdded.push_back(pItem);
+    pItem->m_pParent = this;
+    if (value > 0.)
+        m_dblValue += value;
+    if (pGroup != nullptr)
+    {
+        int height = pGroup->m_nHeight + 1;
+        for (CZUVITreeMapGroup* p = this; p != nullptr && p->m_nHeight < height; p = p->m_pParent, ++height)
+            p->m_nHeight = height;
+    }
+    m_bRecolor = TRUE;
+    return TRUE;
+}
+
+void CZUVITreeMapGroup::SetMargins(double horz, double vert)
+{
+    m_dblMarginHorz = std::max(horz, 0.);
+    m_dblMarginVert = std::max(vert, 0.);
+}
+
+void CZUVITreeMapGroup::Recolor()
+{
+    const double count = double(m_arChildren.size());
+    for (size_t j = 0; j < m_arChildren.size(); ++j)
+    {
+        CZUVIBrush brush(m_brFill);
+        if (j > 0)
+            brush.MakeLighter(double(j) * .8 / count);
+        m_arChildren[j]->m_brFill = brush;
+    }
+}
+
+CZUVISize CZUVITreeMapGroup::GetEffectiveMargins() const
+{
+    for (const CZUVIBaseTreeMapNode* p = this; p != nullptr; p = p->m_pParent)
+    {
+        if (p->m_dblMarginHorz != -1. || p->m_dblMarginVert != -1.)
+            return CZUVISize(treemap::Positive(p->m_dblMarginHorz), treemap::Positive(p->m_dblMarginVert));
+    }
+    return CZUVISize();
+}
+
+void CZUVITreeMapGroup::SetRect(const CZUVIRect& rect)
+{
+    const CZUVISize margins = GetEffectiveMargins();
+    m_rect =
+        CZUVIRect(rect.left + margins.cx, rect.top + margins.cy, rect.right - margins.cx, rect.bottom - margins.cy);
+}
+
+int CZUVITreeMapGroup::GetLayoutType() const
+{
+    const CZUVITreeMapGroup* pTop = this;
+    while (pTop->m_pParent != nullptr)
+        pTop = pTop->m_pParent;
+    return pTop->m_pOwner != nullptr ? pTop->m_pOwner->GetLayoutType() : 1;
+}
+
+void CZUVITreeMapGroup::RecalcLayout(CZUVIGraphicsManager* pGM)
+{
+    MergeAdded();
+    if (m_arChildren.empty() || treemap::HasNoArea(m_rect))
+        return;
+    if (m_bRecolor && !m_bKeepChildColors)
+        Recolor();
+    m_bRecolor = FALSE;
+    m_arSums.assign(m_arChildren.size() + 1, 0.);
+    for (size_t i = 0; i < m_arChildren.size(); ++i)
+        m_arSums[i + 1] = m_arSums[i] + treemap::Positive(m_arChildren[i]->m_dblValue);
+
+    m_dblLineHeight = pGM->GetTextSize(L"0", m_CaptionFormat).cy;
+    CZUVIRect content = m_rect;
+    m_rectCaption = CZUVIRect();
+    if (!m_strLabel.IsEmpty())
+    {
+        m_rectCaption = m_rect;
+        m_rectCaption.bottom = m_rect.top + pGM->GetTextSize(m_strLabel, m_CaptionFormat).cy + 10.;
+        content.top = m_rectCaption.bottom;
+    }
+    const int last = GetChildCount() - 1;
+    if (GetLayoutType() == 0)
+        SliceLayout(pGM, 0, last, content, GetDepth() % 2 == 0);
+    else
+        SplitLayout(pGM, 0, last, content);
+}
+
+double CZUVITreeMapGroup::SumValues(int first, int last) const
+{
+    return last < first ? 0. : m_arSums[size_t(last) + 1] - m_arSums[size_t(first)];
+}
+
+void CZUVITreeMapGroup::SliceLayout(CZUVIGraphicsManager* pGM, int first, int last, const CZUVIRect& rect,
+                                    BOOL bSideBySide)
+{
+    const double total = SumValues(first, last);
+    double x = rect.left;
+    double y = rect.top;
+    for (int i = first; i <= last; ++i)
+    {
+        CZUVIBaseTreeMapNode* pChild = m_arChildren[size_t(i)];
+        const double value = pChild->m_dblValue;
+        if (!(value > 0.))
+        {
+            pChild->SetRect(CZUVIRect());
+            continue;
+        }
+        CZUVIRect part = rect;
+        if (bSideBySide)
+        {
+            part.left = x;
+            part.right = x + rect.Width() / total * value;
+            x = part.right;
+        }
+        else
+        {
+            part.top = y;
+            part.bottom = y + rect.Height() / total * value;
+            y = part.bottom;
+        }
+        pChild->SetRect(part);
+        pChild->RecalcLayout(pGM);
+    }
+}
+
+void CZUVITreeMapGroup::SplitLayout(CZUVIGraphicsManager* pGM, int first, int last, const CZUVIRect& rect)
+{
+    struct Range
+    {
+        int first;
+        int last;
+        CZUVIRect rect;
+    };
+    std::vector<Range> pending{{first, last, rect}};
+    while (!pending.empty())
+    {
+        const Range range = pending.back();
+        pending.pop_back();
+        const CZUVIRect& r = range.rect;
+        const double total = SumValues(range.first, range.last);
+        // A range without a positive value is hidden by the slice layout, which divides nothing then.
+        if (range.last - range.first < 2 || !(total > 0.))
+        {
+            SliceLayout(pGM, range.first, range.last, r, r.Width() > r.Height());
+            continue;
+        }
+        // The first child at which the running sum reaches half of the range's sum.
+        const double half = m_arSums[size_t(range.first)] + total * .5;
+        const auto begin = m_arSums.begin() + range.first + 1;
+        const auto end = m_arSums.begin() + range.last + 1;
+        const int k = int(std::lower_bound(begin, end, half) - m_arSums.begin()) - 1;
+        const double share = SumValues(range.first, k) / total;
+        CZUVIRect head = r;
+        CZUVIRect tail = r;
+        if (r.Width() <= r.Height())
+        {
+            head.bottom = r.top + r.Height() * share;
+            tail.top = head.bottom + 1.;
+        }
+        else
+        {
+            head.right = r.left + r.Width() * share;
+            tail.left = head.right + 1.;
+        }
+        if (k < range.last)
+            pending.push_back({k + 1, range.last, tail});
+        pending.push_back({range.first, k, head});
+    }
+}
+
+void CZUVITreeMapGroup::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, CZUVIBrush& brLine)
+{
+    if (treemap::HasNoArea(m_rect) || !treemap::Meets(m_rect, rectClip))
+        return;
+    MergeAdded();
+    if (!m_rectCaption.IsRectEmpty())
+    {
+        pGM->FillRectangle(m_rectCaption, m_brCaption);
+        DrawLabel(pGM, m_strLabel, m_rectCaption, m_brCaptionText, m_CaptionFormat);
+    }
+    for (CZUVIBaseTreeMapNode* pChild : m_arChildren)
+        pChild->OnDraw(pGM, rectClip, brLine);
+}
+
+void CZUVITreeMapGroup::OnScaleRatioChanged(double ratio)
+{
+    MergeAdded();
+    for (CZUVIBaseTreeMapNode* pChild : m_arChildren)
+        pChild->OnScaleRatioChanged(ratio);
+    m_CaptionFormat.Scale(float(ratio));
+}
+
+CZUVIBaseTreeMapNode* CZUVITreeMapGroup::HitTest(const CZUVIPoint& pt)
+{
+    if (treemap::HasNoArea(m_rect) || !m_rect.PtInRect(pt))
+        return nullptr;
+    MergeAdded();
+    for (CZUVIBaseTreeMapNode* pChild : m_arChildren)
+    {
+        if (CZUVIBaseTreeMapNode* pHit = pChild->HitTest(pt))
+            return pHit;
+    }
+    return this;
+}
+
+// --- the tree map --------------------------------------------------------------------------------
+
+CZUVITreeMap::CZUVITreeMap()
+{
+    m_Root.m_pOwner = this;
+    m_Root.SetMargins(1., 1.);
+    m_Root.SetKeepChildColors(TRUE);
+}
+
+BOOL CZUVITreeMap::AddGroup(CZUVITreeMapGroup* pGroup)
+{
+    const BOOL bAdded = m_Root.AddChild(pGroup);
+    SetDirty();
+    return bAdded;
+}
+
+void CZUVITreeMap::SetLayoutType(int type)
+{
+    m_nLayoutType = type;
+    SetDirty(TRUE, TRUE);
+}
+
+void CZUVITreeMap::SetMargin(double horz, double vert)
+{
+    m_Root.SetMargins(horz, vert);
+    m_Root.SetRect(m_rect);
+    SetDirty(TRUE, TRUE);
+}
+
+void CZUVITreeMap::SetFillBrush(const CZUVIBrush& brush)
+{
+    m_brFill = brush;
+    Redraw();
+}
+
+CZUVIBaseTreeMapNode* CZUVITreeMap::HitTestItem(const CZUVIPoint& pt)
+{
+    CZUVIBaseTreeMapNode* pHit = m_Root.HitTest(pt);
+    return pHit != &m_Root ? pHit : nullptr;
+}
+
+void CZUVITreeMap::SetRect(const CZUVIRect& rect, BOOL bRedraw)
+{
+    m_Root.SetRect(rect);
+    SetDirty();
+    CZUVIBaseVisualObject::SetRect(rect, bRedraw);
+}
+
+void CZUVITreeMap::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags)
+{
+    if (m_bIsDirty)
+    {
+        // From the rectangle as drawn: a container moves it by its scroll offset for the draw.
+        m_Root.SetRect(m_rect);
+        m_Root.RecalcLayout(pGM);
+        m_bIsDirty = FALSE;
+    }
+    if (!(drawFlags & VISUAL_DRAW_STATIC) || m_Root.GetChildCount() == 0)
+        return;
+    pGM->FillRectangle(m_rect, m_brFill);
+    m_Root.OnDraw(pGM, rectClip.IsRectEmpty() ? m_rect : rectClip, m_brFill);
+}
+
+BOOL CZUVITreeMap::OnMouseDown(int button, const CZUVIPoint& pt)
+{
+    if (button == 0)
+        m_pPressed = HitTestItem(pt);
+    return FALSE;
+}
+
+void CZUVITreeMap::OnMouseUp(int button, const CZUVIPoint& pt)
+{
+    if (button != 0)
+        return;
+    CZUVIBaseTreeMapNode* pClicked = HitTestItem(pt) == m_pPressed ? m_pPressed : nullptr;
+    m_pPressed = nullptr;
+    // Last: the window that handles the click may change or delete the tree map.
+    if (pClicked != nullptr)
+        FireClickEvent(pClicked);
+}
+
+void CZUVITreeMap::OnMouseLeave()
+{
+    m_pPressed = nullptr;
+}
+
+void CZUVITreeMap::OnCancelMode()
+{
+    m_pPressed = nullptr;
+}
+
+BOOL CZUVITreeMap::OnGetToolTip(const CZUVIPoint& pt, CString& text, CString&)
+{
+    const CZUVIBaseTreeMapNode* pItem = HitTestItem(pt);
+    if (pItem == nullptr)
+        return FALSE;
+    text.Format(L"%s: %f", LPCTSTR(pItem->GetLabel()), pItem->GetValue());
+    return TRUE;
+}
+
+void CZUVITreeMap::OnScaleRatioChanged(const CZUVISize&)
+{
+    m_Root.OnScaleRatioChanged(m_sizeScaleRatio.cy);
+    SetDirty();
+}
+
+void CZUVITreeMap::FireClickEvent(CZUVIBaseTreeMapNode* pItem)
+{
+    CWnd* pOwner = GetOwnerWindow();
+    if (pOwner == nullptr)
+        return;
+    CWnd* pParent = GetNotifyParent(pOwner);
+    if (pParent != nullptr && pParent->GetSafeHwnd() != nullptr)
+        pParent->SendMessage(RUVO_ON_CLICK_TREEMAP_NODE, WPARAM(m_nID), reinterpret_cast<LPARAM>(pItem));
+}

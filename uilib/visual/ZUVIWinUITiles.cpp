@@ -1,0 +1,457 @@
+// The tile surface's content, settings, clicks and views.
+#include "uilib/visual/ZUVIWinUITiles.h"
+
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/visual/ZUVIWinUITilesColors.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+IMPLEMENT_DYNAMIC(CZUVIWinUITiles, CZUVIBaseVisualObject)
+
+namespace winuitiles
+{
+// A format of the default GUI font with the height field replaced and the alignments given.
+CZUVITextFormat GuiFormat(LONG height, int horizontal, int vertical, BOOL bWrap = FALSE, int weight = 0)
+{
+    LOGFONTW logFont{};
+    ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont);
+    logFont.lfHeight = height;
+    if (weight != 0)
+        logFont.lfWeight = weight;
+    CZUVITextFormat format;
+    format.CreateFromLogFont(logFont);
+    format.SetTextAlignment(horizontal);
+    format.SetTextVerticalAlignment(vertical);
+    format.SetWordWrap(bWrap);
+    format.SetClipText(TRUE);
+    return format;
+}
+
+LONG GuiFontHeight()
+{
+    LOGFONTW logFont{};
+    ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont);
+    return logFont.lfHeight;
+}
+}  // namespace winuitiles
+
+CZUVIWinUITiles::CZUVIWinUITiles()
+    : m_brCaptionText(CZUVIColor(1., 1., 1., 1.)), m_brTile(CZUVIColor(RGB(0, 128, 0))),
+      m_brTileHighlighted(CZUVIColor(RGB(0, 128, 0))), m_clrTileText(1., 1., 1., 1.), m_BadgeGlyphs(17278, L"PNG"),
+      m_BackArrow(17286, L"PNG")
+{
+    m_bIsInteractive = TRUE;
+    const LONG h = winuitiles::GuiFontHeight();
+    m_dblSquareWidth = m_dblSquareWidthBase = std::abs(12. * h) + 10.;
+    m_dblSquareHeight = m_dblSquareHeightBase = std::abs(10. * h) + 10.;
+    m_brTileHighlighted.MakeDarker(.1);
+    m_FocusStroke.SetDashStyle(1, 0.f);
+    m_CaptionFormat = winuitiles::GuiFormat(3 * h, 0, 2);
+    m_GroupCaptionFormat = winuitiles::GuiFormat(2 * h, 0, 2);
+    m_CaptionButtonFormat = winuitiles::GuiFormat(5 * h / 4, 0, 2);
+    m_HeaderFormat = winuitiles::GuiFormat(2 * h, 0, 0);
+    m_NameFormat = winuitiles::GuiFormat(h, 0, 0);
+    m_BadgeFormat = winuitiles::GuiFormat(4 * h / 3, 2, 2, FALSE, FW_BOLD);
+    m_TextFormat = winuitiles::GuiFormat(h, 0, 0, TRUE);
+    SetFillBrush(CZUVIBrush(CZUVIColor(RGB(70, 130, 180))));
+    m_ScrollBar.SetOwnerObject(this);
+}
+
+CZUVIWinUITiles::~CZUVIWinUITiles()
+{
+    RemoveAll();
+}
+
+// --- content -------------------------------------------------------------------------------------
+
+void CZUVIWinUITiles::ForgetElement(const CZUVIWinUIBaseObject* pElement)
+{
+    for (CZUVIWinUIBaseObject** ppElement : {&m_pHot, &m_pPressed, &m_pFocused, &m_pViewOwner})
+    {
+        if (*ppElement == pElement)
+            *ppElement = nullptr;
+    }
+    std::erase(m_arAccessible, pElement);
+}
+
+void CZUVIWinUITiles::InsertTileInOrder(CZUVIWinUITile* pTile)
+{
+    // The display order is sorted by group, then importance; equal ones keep their insertion order.
+    const auto at = std::partition_point(m_arDisplay.begin(), m_arDisplay.end(),
+                                         [pTile](const CZUVIWinUITile* p)
+                                         {
+                                             return p->GetGroup() < pTile->GetGroup() ||
+                                                    (p->GetGroup() == pTile->GetGroup() &&
+                                                     p->GetImportance() <= pTile->GetImportance());
+                                         });
+    m_arDisplay.insert(at, pTile);
+}
+
+void CZUVIWinUITiles::AddTile(CZUVIWinUITile* pTile, int group)
+{
+    if (pTile == nullptr)
+        return;
+    pTile->SetOwner(this);
+    pTile->SetGroup(group);
+    m_arTiles.push_back(pTile);
+    InsertTileInOrder(pTile);
+    SetDirty();
+}
+
+CZUVIWinUITilesGroupCaption* CZUVIWinUITiles::GetGroupCaption(int group) const
+{
+    for (CZUVIWinUITilesGroupCaption* pCaption : m_arGroupCaptions)
+    {
+        if (pCaption->GetGroup() == group)
+            return pCaption;
+    }
+    return nullptr;
+}
+
+CZUVIWinUITilesGroupCaption* CZUVIWinUITiles::CreateGroupCaption(int group)
+{
+    return new CZUVIWinUITilesGroupCaption(group);
+}
+
+CZUVIWinUITilesGroupCaption* CZUVIWinUITiles::SetGroupCaption(int group, LPCTSTR lpszName, const CZUVIColor& clrText,
+                                                              BOOL bClickable, const CZUVIBrush& brFill,
+                                                              const CZUVIBrush& brOutline)
+{
+    SetDirty();
+    CZUVIWinUITilesGroupCaption* pCaption = GetGroupCaption(group);
+    if (lpszName == nullptr)
+    {
+        if (pCaption != nullptr)
+        {
+            ForgetElement(pCaption);
+            std::erase(m_arGroupCaptions, pCaption);
+            delete pCaption;
+        }
+        return nullptr;
+    }
+    if (pCaption == nullptr)
+    {
+        pCaption = CreateGroupCaption(group);
+        m_arGroupCaptions.push_back(pCaption);
+    }
+    pCaption->SetOwner(this);
+    pCaption->SetName(lpszName);
+    pCaption->SetTextColor(clrText);
+    pCaption->SetClickable(bClickable);
+    pCaption->SetFillBrush(brFill);
+    pCaption->SetOutlineBrush(brOutline);
+    return pCaption;
+}
+
+void CZUVIWinUITiles::AddCaptionButton(CZUVIWinUITilesCaptionButton* pButton)
+{
+    if (pButton == nullptr)
+        return;
+    pButton->SetOwner(this);
+    m_arCaptionButtons.push_back(pButton);
+    SetDirty();
+}
+
+void CZUVIWinUITiles::ShowBackButton(BOOL bShow, CRuntimeClass* pClass)
+{
+    m_bBackButton = bShow;
+    const auto isBack = [](const CZUVIWinUITilesCaptionButton* p)
+    { return p->IsKindOf(RUNTIME_CLASS(CZUVIWinUITilesNavigationButton)); };
+    if (!bShow)
+    {
+        const auto firstBack = std::stable_partition(m_arCaptionButtons.begin(), m_arCaptionButtons.end(),
+                                                     [&](const CZUVIWinUITilesCaptionButton* p) { return !isBack(p); });
+        if (firstBack == m_arCaptionButtons.end())
+            return;
+        for (auto it = firstBack; it != m_arCaptionButtons.end(); ++it)
+        {
+            ForgetElement(*it);
+            delete *it;
+        }
+        m_arCaptionButtons.erase(firstBack, m_arCaptionButtons.end());
+        SetDirty();
+        return;
+    }
+    if (std::any_of(m_arCaptionButtons.begin(), m_arCaptionButtons.end(), isBack))
+        return;
+    // A class is looked at before anything is made from it.
+    CZUVIWinUITilesCaptionButton* pBack = nullptr;
+    if (pClass != nullptr && pClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIWinUITilesNavigationButton)))
+        pBack = static_cast<CZUVIWinUITilesCaptionButton*>(pClass->CreateObject());
+    if (pBack == nullptr)
+        pBack = new CZUVIWinUITilesNavigationButton;
+    pBack->SetOwner(this);
+    CZUVILocalResource resources;
+    CString back;
+    back.LoadString(17020);
+    pBack->SetToolTip(back);
+    m_arCaptionButtons.insert(m_arCaptionButtons.begin(), pBack);
+    SetDirty();
+}
+
+void CZUVIWinUITiles::RemoveAll()
+{
+    DestroyView();
+    for (CZUVIWinUITile* pTile : m_arTiles)
+        delete pTile;
+    m_arTiles.clear();
+    m_arDisplay.clear();
+    for (CZUVIWinUITilesGroupCaption* pCaption : m_arGroupCaptions)
+        delete pCaption;
+    m_arGroupCaptions.clear();
+    for (CZUVIWinUITilesCaptionButton* pButton : m_arCaptionButtons)
+        delete pButton;
+    m_arCaptionButtons.clear();
+    m_pHot = m_pPressed = m_pFocused = m_pViewOwner = nullptr;
+    m_arAccessible.clear();
+    SetDirty();
+}
+
+// --- settings ------------------------------------------------------------------------------------
+
+void CZUVIWinUITiles::SetHorizontalLayout(BOOL bHorizontal)
+{
+    if (bHorizontal == m_bHorizontal)
+        return;
+    m_bHorizontal = bHorizontal;
+    SetDirty();
+}
+
+void CZUVIWinUITiles::SetRoundedShapes(BOOL bRounded)
+{
+    m_bRoundedShapes = bRounded;
+}
+
+void CZUVIWinUITiles::SetHorzMargin(double margin)
+{
+    m_dblMarginHorz = m_dblMarginHorzBase = margin;
+    SetDirty();
+}
+
+void CZUVIWinUITiles::SetVertMargin(double margin)
+{
+    m_dblMarginVert = m_dblMarginVertBase = margin;
+    SetDirty();
+}
+
+void CZUVIWinUITiles::SetSquareSize(double width, double height)
+{
+    m_dblSquareWidth = m_dblSquareWidthBase = width;
+    m_dblSquareHeight = m_dblSquareHeightBase = height;
+    SetDirty();
+}
+
+void CZUVIWinUITiles::SetCaption(const CString& caption, double extraHeight)
+{
+    m_strCaption = m_strSavedCaption = caption;
+    m_dblCaptionExtraHeight = extraHeight;
+    SetDirty();
+}
+
+void CZUVIWinUITiles::SetCaptionTextColor(const CZUVIColor& color, BOOL bRedraw)
+{
+    m_brCaptionText.SetColor(color, 1.);
+    if (bRedraw)
+        Redraw();
+}
+
+void CZUVIWinUITiles::SetFillBrush(const CZUVIBrush& brush, BOOL bRedraw)
+{
+    m_brFill = brush;
+    // The contrast colour: the opposite hue, a value that stands out from the fill's.
+    double hue = 0.;
+    double saturation = 0.;
+    double value = 0.;
+    CZUVIDrawManager::RGBToHSV(COLORREF(brush.GetColor()), &hue, &saturation, &value);
+    hue = hue < 180. ? hue + 180. : hue - 180.;
+    const double contrastValue = std::clamp((saturation - 1.) * value + 1., 0., 1.);
+    const double contrastSaturation =
+        saturation < .2 ? .2 : std::clamp(contrastValue > 0. ? saturation * value / contrastValue : 1., 0., 1.);
+    const COLORREF contrast = CZUVIDrawManager::HSVToRGB(hue, contrastSaturation, contrastValue);
+    m_brContrast =
+        CZUVIBrush(CZUVIColor(GetRValue(contrast) / 255., GetGValue(contrast) / 255., GetBValue(contrast) / 255., 1.));
+    if (bRedraw)
+        Redraw();
+}
+
+void CZUVIWinUITiles::SetRect(const CZUVIRect& rect, BOOL bRedraw)
+{
+    SetDirty();
+    CZUVIBaseVisualObject::SetRect(rect, bRedraw);
+}
+
+void CZUVIWinUITiles::OnScaleRatioChanged(const CZUVISize&)
+{
+    const float ratioY = float(m_sizeScaleRatio.cy);
+    for (CZUVITextFormat* pFormat : {&m_NameFormat, &m_TextFormat, &m_HeaderFormat, &m_BadgeFormat})
+        pFormat->Scale(ratioY);
+    m_dblMarginHorz = m_dblMarginHorzBase * m_sizeScaleRatio.cx;
+    m_dblSquareWidth = m_dblSquareWidthBase * m_sizeScaleRatio.cx;
+    m_dblCornerRadius = m_dblCornerRadiusBase * m_sizeScaleRatio.cx;
+    m_dblMarginVert = m_dblMarginVertBase * m_sizeScaleRatio.cy;
+    m_dblSquareHeight = m_dblSquareHeightBase * m_sizeScaleRatio.cy;
+    SetDirty();
+}
+
+void CZUVIWinUITiles::OnVisualManagerChanged()
+{
+    if (!m_bThemeColors)
+        return;
+    CZUVIWinUITilesColors colors;
+    CZUVIVisualManager::GetCurrentManager()->GetWinUITilesColors(colors);
+    SetFillBrush(colors.m_brFill);
+    m_brFrame = colors.m_brFrame;
+    m_brTile = colors.m_brTile;
+    m_brTileHighlighted = colors.m_brTileHighlighted;
+    m_clrBorder = colors.m_clrBorder;
+    m_clrBorderHot = colors.m_clrBorderHot;
+    m_clrBorderFocused = colors.m_clrBorderFocused;
+    m_brCaptionText.SetColor(colors.m_clrCaptionText, 1.);
+    m_clrTileText = colors.m_clrTileText;
+    m_ScrollBar.OnVisualManagerChanged();
+    Redraw();
+}
+
+// --- focus and clicks ----------------------------------------------------------------------------
+
+void CZUVIWinUITiles::RedrawItem(const CZUVIWinUIBaseObject* pElement)
+{
+    CWnd* pOwner = GetOwnerWindow();
+    if (pElement == nullptr || pOwner == nullptr)
+        return;
+    const CZUVIRect& r = pElement->GetRect();
+    const CRect area(int(r.left) - 1, int(r.top) - 1, int(r.right) + 1, int(r.bottom) + 1);
+    pOwner->RedrawWindow(&area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CZUVIWinUITiles::SetFocusedItem(CZUVIWinUIBaseObject* pElement)
+{
+    if (pElement == m_pFocused)
+        return;
+    CZUVIWinUIBaseObject* pOld = m_pFocused;
+    m_pFocused = pElement;
+    RedrawItem(pOld);
+    RedrawItem(pElement);
+    OnFocusedItemChanged(pElement);
+}
+
+CWnd* CZUVIWinUITiles::GetNotifyTarget() const
+{
+    CWnd* pOwner = GetOwnerWindow();
+    return pOwner != nullptr ? GetNotifyParent(pOwner) : nullptr;
+}
+
+BOOL CZUVIWinUITiles::OnClickItem(CZUVIWinUIBaseObject* pElement)
+{
+    if (auto* pTile = DYNAMIC_DOWNCAST(CZUVIWinUITile, pElement))
+        OnClickTile(pTile);
+    else if (auto* pCaption = DYNAMIC_DOWNCAST(CZUVIWinUITilesGroupCaption, pElement))
+        OnClickGroupCaption(pCaption);
+    else if (auto* pButton = DYNAMIC_DOWNCAST(CZUVIWinUITilesCaptionButton, pElement))
+        OnClickCaptionButton(pButton);
+    else
+        return FALSE;
+    return TRUE;
+}
+
+// The clicks are sent, not posted: the element they name may be gone by the time a posted message
+// arrives. The handler may change the surface; nothing of it is touched after the send.
+void CZUVIWinUITiles::OnClickTile(CZUVIWinUITile* pTile)
+{
+    CWnd* pTarget = GetNotifyTarget();
+    if (pTarget == nullptr)
+        return;
+    if (m_pFocused != nullptr && m_pFocused != pTile)
+        SelectItem(pTile);
+    if (pTile->GetViewClass() != nullptr)
+        OpenView(pTile);
+    else
+        pTarget->SendMessage(RUVO_ON_CLICK_WINUI_UI_TILE, WPARAM(m_nID), reinterpret_cast<LPARAM>(pTile));
+}
+
+void CZUVIWinUITiles::OnClickGroupCaption(CZUVIWinUITilesGroupCaption* pCaption)
+{
+    if (CWnd* pTarget = GetNotifyTarget())
+        pTarget->SendMessage(RUVO_ON_CLICK_WINUI_GROUP_CAPTION, WPARAM(m_nID), reinterpret_cast<LPARAM>(pCaption));
+}
+
+void CZUVIWinUITiles::OnClickCaptionButton(CZUVIWinUITilesCaptionButton* pButton)
+{
+    CWnd* pTarget = GetNotifyTarget();
+    if (pTarget == nullptr)
+        return;
+    if (pButton->IsKindOf(RUNTIME_CLASS(CZUVIWinUITilesNavigationButton)))
+    {
+        if (m_pViewWnd != nullptr)
+            CloseView();
+        else
+            pTarget->PostMessage(RUVO_ON_CLICK_WINUI_NAV_BACK_BUTTON, WPARAM(m_nID), 0);
+        return;
+    }
+    if (pButton->GetViewClass() != nullptr)
+        OpenView(pButton);
+    else
+        pTarget->SendMessage(RUVO_ON_CLICK_WINUI_CAPTION_BUTTON, WPARAM(m_nID), reinterpret_cast<LPARAM>(pButton));
+}
+
+// --- views ---------------------------------------------------------------------------------------
+
+void CZUVIWinUITiles::DestroyView()
+{
+    if (m_pViewWnd == nullptr)
+        return;
+    if (m_pViewWnd->GetSafeHwnd() != nullptr)
+        m_pViewWnd->DestroyWindow();
+    m_pViewWnd.reset();
+}
+
+void CZUVIWinUITiles::OpenView(CZUVIWinUIBaseObject* pElement)
+{
+    if (pElement == nullptr)
+        return;
+    if (m_pViewWnd != nullptr)
+    {
+        if (pElement == m_pViewOwner)
+            return;
+        DestroyView();
+    }
+    m_pViewOwner = nullptr;
+    std::unique_ptr<CWnd> pView(pElement->CreateView());
+    if (pView == nullptr || pView->GetSafeHwnd() == nullptr)
+        return;
+    m_pViewWnd = std::move(pView);
+    m_pViewOwner = pElement;
+    m_bViewFromFocus = pElement == m_pFocused;
+    for (CZUVIWinUITile* pTile : m_arTiles)
+        pTile->SetVisible(FALSE);
+    if (!m_strCaption.IsEmpty())
+        m_strCaption = pElement->GetViewText().IsEmpty() ? pElement->GetName() : pElement->GetViewText();
+    ShowBackButton(TRUE);
+    m_pViewWnd->SetFocus();
+    if (CWnd* pTarget = GetNotifyTarget())
+        pTarget->SendMessage(RUVO_ON_CREATE_WINUI_VIEW, 0, reinterpret_cast<LPARAM>(m_pViewWnd.get()));
+    if (m_pViewWnd != nullptr)
+        m_pViewWnd->ShowWindow(SW_SHOWNOACTIVATE);
+    SetDirty(TRUE, TRUE);
+}
+
+void CZUVIWinUITiles::CloseView()
+{
+    DestroyView();
+    for (CZUVIWinUITile* pTile : m_arTiles)
+        pTile->SetVisible(TRUE);
+    m_strCaption = m_strSavedCaption;
+    ShowBackButton(FALSE);
+    if (CWnd* pTarget = GetNotifyTarget())
+        pTarget->SendMessage(RUVO_ON_CLOSE_WINUI_VIEW, 0, 0);
+    if (m_bViewFromFocus)
+        SetFocusedItem(m_pViewOwner);
+    m_pViewOwner = nullptr;
+    SetDirty(TRUE, TRUE);
+    m_bViewFromFocus = FALSE;
+}
