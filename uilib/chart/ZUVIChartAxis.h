@@ -194,6 +194,7 @@ public:
     int GetAxisId() const { return m_nAxisId; }
     void SetAxisId(int id) { m_nAxisId = id; }
     int GetPosition() const { return m_nPosition; }
+    BOOL IsOppositeSide() const { return m_bOppositeSide; }
     CZUVIChartVisualObject* GetChart() const { return m_pChart; }
     void SetChart(CZUVIChartVisualObject* pChart) { m_pChart = pChart; }
     double GetMinDisplayedValue() const { return m_dblMinDisplayedValue; }

@@ -111,7 +111,7 @@ double CZUVIChartAxis::ValueFromPoint(const CZUVIPoint& pt, int rounding) const
             value = std::trunc(value / step + .5) * step;
     }
     value += minimum;
-    return m_bIsLogScale ? std::pow(m_dblMajorUnit, value) : value;
+    return m_bIsLogScale ? ConvertLog(value, FALSE) : value;
 }
 
 double CZUVIChartAxis::ValueFromPointInFullRange(const CZUVIPoint& pt, int rounding) const

@@ -450,6 +450,10 @@ void CZUVIChartAxis::FormatValue(double value, CString& text) const
     CString format;
     GetLabelFormat(format, value);
     text.Format(format, value);
+    // The runtime writes three exponent digits; labels show two when the first is 0.
+    const int exponent = text.FindOneOf(_T("eE"));
+    if (exponent >= 0 && text.GetLength() - exponent == 5 && text[exponent + 2] == _T('0'))
+        text.Delete(exponent + 2);
 }
 
 void CZUVIChartAxis::GetDisplayedLabel(double value, CString& text)

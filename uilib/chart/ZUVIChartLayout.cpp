@@ -322,6 +322,25 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
     OnAfterRecalcLayout(pGM);
 }
 
+namespace
+{
+// The outer rectangle of the labels ends where the axis' title begins.
+void KeepLabelsOffTitle(const CZUVIChartAxis& axis, CZUVIRect& labelsOuter)
+{
+    const CZUVIRect& title = axis.GetTitleRect();
+    if (title.IsRectEmpty())
+        return;
+    if (axis.IsVertical() && axis.IsOppositeSide())
+        labelsOuter.right = std::min(labelsOuter.right, title.left);
+    else if (axis.IsVertical())
+        labelsOuter.left = std::max(labelsOuter.left, title.right);
+    else if (axis.IsOppositeSide())
+        labelsOuter.top = std::max(labelsOuter.top, title.bottom);
+    else
+        labelsOuter.bottom = std::min(labelsOuter.bottom, title.top);
+}
+}  // namespace
+
 // The axes' steps in their fixed order: ranges, units, titles, label sizes, margins, the room of the
 // end labels, positions, lines, labels and titles.
 void CZUVIChartVisualObject::RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer)
@@ -344,13 +363,16 @@ void CZUVIChartVisualObject::RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRe
         });
     if (!HasAxes())
         return;
+    // Labels take their room between the plot and the titles, never under a title.
+    CZUVIRect labelsOuter = outer;
     each(
         [&](CZUVIChartAxis& axis)
         {
             axis.CalcTitleRect(pGM, plot, outer, FALSE);
             axis.CalcMaxLabelSize(pGM);
+            KeepLabelsOffTitle(axis, labelsOuter);
         });
-    each([&](CZUVIChartAxis& axis) { axis.CalcAxisMargins(plot, outer); });
+    each([&](CZUVIChartAxis& axis) { axis.CalcAxisMargins(plot, labelsOuter); });
     each(
         [&](CZUVIChartAxis& axis)
         {
