@@ -183,3 +183,30 @@ TEST_F(LaidOutChart, NoGraphicsManagerLeavesTheChartDirty)
     EXPECT_TRUE(chart.GetPlotAreaRect().IsRectNull());
 }
 }  // namespace
+
+namespace
+{
+TEST(ChartResources, TooltipTextsAndGripCursorsAreCarried)
+{
+    struct Text
+    {
+        UINT id;
+        LPCWSTR text;
+    };
+    const Text texts[] = {{17215, L"Axis Name: %s"},
+                          {17216, L"X: %s\nY: %s"},
+                          {17217, L"Time: %s\nOpen: %.4f\nHigh: %.4f\nLow: %.4f\nClose: %.4f"},
+                          {17240, L"Value: %s"},
+                          {17241, L"%s: %s\n%s: %s\n%s: %s"},
+                          {17242, L"X: %s\nY: %s\nSize: %s"},
+                          {17324, L"X: %s\nY: %s\nZ: %s"}};
+    for (const Text& text : texts)
+    {
+        WCHAR buffer[128] = {};
+        ASSERT_GT(::LoadStringW(::GetModuleHandleW(nullptr), text.id, buffer, 128), 0) << text.id;
+        EXPECT_STREQ(text.text, buffer);
+    }
+    for (const UINT id : {30985u, 30986u})
+        EXPECT_NE(nullptr, ::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id))) << id;
+}
+}  // namespace

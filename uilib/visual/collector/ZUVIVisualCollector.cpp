@@ -1,8 +1,10 @@
 #include "uilib/visual/collector/ZUVIVisualCollector.h"
 
+#include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/graphics/ZUVIImage.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/visual/model/ZUVIVisualInfoChart.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 
 void CZUVIVisualCollector::Collect(CZUVIVisualContainer& container)
@@ -51,7 +53,33 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectElement(const CZUVIBaseV
 {
     if (const auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, const_cast<CZUVIBaseVisualObject*>(&object)))
         return CollectControl(*pHost);
+    if (const auto* pChart = DYNAMIC_DOWNCAST(CZUVIChartVisualObject, const_cast<CZUVIBaseVisualObject*>(&object)))
+        return CollectChart(*pChart);
     return nullptr;
+}
+
+// The chart's own colours are the brushes that differ from its built-in theme's.
+CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectChart(const CZUVIChartVisualObject& chart)
+{
+    auto& object = const_cast<CZUVIChartVisualObject&>(chart);
+    auto* pElement = new CZUVIVisualInfoChart::XElementChart();
+    CollectBase(chart, *pElement);
+    CZUVIChartThemeSet& theme = object.GetThemeSet();
+    pElement->m_nCategory = chart.GetCategory();
+    pElement->m_nType = chart.GetChartType();
+    pElement->m_nTheme = theme.GetThemeId();
+    pElement->m_bThemeFromVisualManager = theme.IsVisualManagerTheme();
+    CZUVIChartThemeSet builtIn(-1);
+    builtIn.SetVisualManagerTheme(theme.IsVisualManagerTheme());
+    builtIn.FillChartThemeColors(theme.GetThemeId());
+    for (int i = 0; i < CZUVIChartThemeColors::BrushCount; ++i)
+    {
+        if (!(theme.GetColors().Brush(i) == builtIn.GetColors().Brush(i)))
+            pElement->m_Colors.Brush(i) = theme.GetColors().Brush(i);
+    }
+    for (int i = 0; i < chart.GetColorThemeCount(); ++i)
+        pElement->m_arColorThemes.Add(object.GetColorThemeAt(i));
+    return pElement;
 }
 
 void CZUVIVisualCollector::CollectControlBase(const CZUVIWndHostVisualObject& host, CZUVIVisualInfo::XElement& element)

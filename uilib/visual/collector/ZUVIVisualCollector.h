@@ -4,6 +4,7 @@
 
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
+class CZUVIChartVisualObject;
 class CZUVIImage;
 class CZUVIWndHostVisualObject;
 
@@ -28,6 +29,7 @@ public:
     virtual void CollectBase(const CZUVIBaseVisualObject& object, CZUVIVisualInfo::XElement& element);
     // The element record of a window-hosting object.
     virtual CZUVIVisualInfo::XElement* CollectControl(const CZUVIWndHostVisualObject& host);
+    virtual CZUVIVisualInfo::XElement* CollectChart(const CZUVIChartVisualObject& chart);
     virtual void CollectControlBase(const CZUVIWndHostVisualObject& host, CZUVIVisualInfo::XElement& element);
     virtual void CollectContainer(CZUVIVisualContainer& container, CZUVIVisualInfo::XContainer& record);
     virtual void CollectImage(const CZUVIImage& image, CZUVIVisualInfo::XImage& record);

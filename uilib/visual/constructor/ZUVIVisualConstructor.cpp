@@ -3,6 +3,8 @@
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/graphics/ZUVIImage.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/visual/model/ZUVIVisualInfoChart.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 
 namespace visualconstructor
@@ -119,7 +121,30 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateObject(const CZUVIVisualInf
     const CString& kind = element.GetElementName();
     if (kind == L"ControlHost" || kind == L"ControlEdit" || kind == L"ControlGrid")
         return CreateControl(element);
+    if (kind == L"Chart")
+        return CreateChart(element);
     return nullptr;
+}
+
+// The built-in theme first, then the described brushes over it; user colour themes as read.
+CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateChart(const CZUVIVisualInfo::XElement& element)
+{
+    const auto* pRecord = dynamic_cast<const CZUVIVisualInfoChart::XElementChart*>(&element);
+    if (pRecord == nullptr)
+        return nullptr;
+    auto* pChart = new CZUVIChartVisualObject;
+    ApplyBase(*pChart, element);
+    pChart->SetChartCategory(pRecord->m_nCategory, pRecord->m_nType);
+    pChart->SetChartTheme(pRecord->m_nTheme, pRecord->m_bThemeFromVisualManager);
+    CZUVIChartThemeColors colors = pRecord->m_Colors;
+    for (int i = 0; i < CZUVIChartThemeColors::BrushCount; ++i)
+        colors.Brush(i) = CheckedBrush(colors.Brush(i));
+    pChart->GetThemeSet().GetColors().CopyFrom(colors, TRUE, FALSE);
+    const int themes = int(pRecord->m_arColorThemes.GetSize());
+    pChart->SetColorThemeCount(themes);
+    for (int i = 0; i < pChart->GetColorThemeCount(); ++i)
+        pChart->GetColorThemeAt(i) = pRecord->m_arColorThemes[i];
+    return pChart;
 }
 
 CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateControl(const CZUVIVisualInfo::XElement& element)

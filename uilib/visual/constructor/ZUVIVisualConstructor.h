@@ -27,6 +27,7 @@ public:
     // A window-hosting object of a control kind; its named window class is used only when it is
     // known and derives from the kind's window class.
     virtual CZUVIBaseVisualObject* CreateControl(const CZUVIVisualInfo::XElement& element);
+    virtual CZUVIBaseVisualObject* CreateChart(const CZUVIVisualInfo::XElement& element);
     virtual void ApplyControl(CZUVIWndHostVisualObject& host, const CZUVIVisualInfo::XElement& element);
     virtual void ApplyBase(CZUVIBaseVisualObject& object, const CZUVIVisualInfo::XElement& element);
     // FALSE, with the image unchanged, when its path is refused.
