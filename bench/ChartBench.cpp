@@ -67,16 +67,14 @@ std::unique_ptr<CZUVIChartVisualObject> MakeChart(int category)
     return pChart;
 }
 
-double LongData(const Surface& surface, const std::vector<double>& values)
+// The whole time; the layout's share goes to layoutMs.
+double LongData(const Surface& surface, const std::vector<double>& values, double& layoutMs)
 {
     auto pChart = MakeChart(14);
     CZUVIChartSeries* pSeries = pChart->GetSeries(0, TRUE);
-    return MillisecondsOf(
-        [&]
-        {
-            pSeries->AddDataPointsOptimized(values.data(), int(values.size()));
-            pChart->RecalcLayout(surface.GetGM());
-        });
+    const double addMs = MillisecondsOf([&] { pSeries->AddDataPointsOptimized(values.data(), int(values.size())); });
+    layoutMs = MillisecondsOf([&] { pChart->RecalcLayout(surface.GetGM()); });
+    return addMs + layoutMs;
 }
 
 double OneByOne(int count)
@@ -122,7 +120,15 @@ int wmain(int argc, wchar_t** argv)
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = double((i * 7919) % 10007) / 10.;
 
-    const double longMs = Best(rounds, [&] { return LongData(surface, values); });
+    double layoutMs = 0.;
+    double bestLayoutMs = 1e300;
+    const double longMs = Best(rounds,
+                               [&]
+                               {
+                                   const double ms = LongData(surface, values, layoutMs);
+                                   bestLayoutMs = std::min(bestLayoutMs, layoutMs);
+                                   return ms;
+                               });
     const double tenThousandMs = Best(rounds, [] { return OneByOne(10000); });
     const double hundredThousandMs = Best(rounds, [] { return OneByOne(100000); });
     const double tinyMs = Best(rounds, [&] { return TinyUnit(surface); });
@@ -131,6 +137,7 @@ int wmain(int argc, wchar_t** argv)
     std::printf("%-52s %12s %12s\n", "figure", "measured", "target");
     std::printf("%-52s %9.2f ms %9.0f ms\n", "1,000,000 long-data values added and laid out", longMs, 40.);
     std::printf("%-52s %9.1f ns %9.0f ns\n", "  per point", longMs * 1e6 / double(values.size()), 40.);
+    std::printf("%-52s %9.2f ms %12s\n", "  of which the first layout (best round)", bestLayoutMs, "-");
     std::printf("%-52s %9.2f ms %12s\n", "10,000 points added one by one", tenThousandMs, "-");
     std::printf("%-52s %9.2f ms %12s\n", "100,000 points added one by one", hundredThousandMs, "-");
     std::printf("%-52s %9.2f x  %9.0f x\n", "  growth for ten times the points", hundredThousandMs / tenThousandMs,
