@@ -11,6 +11,9 @@
 #define IDC_ZUVI_SPLITTER_HORZ 17331
 #define IDC_ZUVI_SPLITTER_VERT 17332
 #define IDC_ZUVI_CHART_ZOOM 30978
+// a grip of a chart axis' scroll thumb, dragged along a vertical or a horizontal axis
+#define IDC_ZUVI_CHART_SIZE_VERT 30985
+#define IDC_ZUVI_CHART_SIZE_HORZ 30986
 // the grid's column drag: dropping removes the column; dropping is refused here (the framework's id)
 #define IDC_ZUVI_GRID_REMOVE_COLUMN 17063
 #define IDC_ZUVI_NODROP 30982
@@ -529,6 +532,14 @@
 #define IDS_ZUVI_PRINT_READY 17186
 #define IDS_ZUVI_PRINT_STATUS_FIRST 17187
 #define IDS_ZUVI_PRINT_STATUS_UNKNOWN 17212
+// chart tooltips: axes, and the points of plain, stock, ternary, bubble and 3-D series
+#define IDS_ZUVI_CHART_AXIS_NAME 17215
+#define IDS_ZUVI_CHART_TIP_XY 17216
+#define IDS_ZUVI_CHART_TIP_STOCK 17217
+#define IDS_ZUVI_CHART_AXIS_VALUE 17240
+#define IDS_ZUVI_CHART_TIP_TERNARY 17241
+#define IDS_ZUVI_CHART_TIP_BUBBLE 17242
+#define IDS_ZUVI_CHART_TIP_XYZ 17324
 // CZUVIColorDialog: the dialog, its two pages, their controls, the eyedropper's image and cursor
 #define IDD_ZUVI_COLOR_DIALOG 16961
 #define IDD_ZUVI_COLOR_PAGE_ONE 16962

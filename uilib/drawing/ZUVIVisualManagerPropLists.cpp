@@ -300,8 +300,8 @@ void CZUVIVisualManager::GetCalendarColors(CZUVICalendar* pCalendar, CZUVICalend
 void CZUVIVisualManager::GetChartColors(CZUVIChartColors& colors)
 {
     colors.m_clrBackground = CZUVIColor(ZUVIGlobalData.barWindowColor);
-    colors.m_clrText = CZUVIColor(ZUVIGlobalData.windowTextColor);
-    colors.m_clrPlotBackground = CZUVIColor(ZUVIGlobalData.barWindowColor);
+    colors.m_clrAxis = CZUVIColor(ZUVIGlobalData.windowTextColor);
+    colors.m_clrPlot = CZUVIColor(ZUVIGlobalData.barWindowColor);
 }
 
 void CZUVIVisualManager::GetCircularGaugeColors(CZUVICircularGaugeColors& colors)

@@ -61,7 +61,7 @@ void CZUVIVisualManager2007::GetChartColors(CZUVIChartColors& colors)
     if (!IsStyleInForce())
         return;
     colors.m_clrBackground = CZUVIColor(ZUVIGlobalData.barLightColor);
-    colors.m_clrText = CZUVIColor(m_clrRibbonPanelText);
+    colors.m_clrAxis = CZUVIColor(m_clrRibbonPanelText);
 }
 
 void CZUVIVisualManager2007::GetCircularGaugeColors(CZUVICircularGaugeColors& colors)

@@ -73,18 +73,18 @@ void CZUVIVisualManagerVS2012::GetChartColors(CZUVIChartColors& colors)
     COLORREF axis = text;
     if (!bDarkPalette)
         axis = IsDarkTheme() ? g.barLightColor : g.barDarkShadowColor;
-    colors.m_clrAccent = CZUVIColor(text);
+    colors.m_clrText = CZUVIColor(text);
     colors.m_clrBackground = CZUVIColor(background);
-    colors.m_clrText = CZUVIColor(axis);
-    colors.m_clrPlotBackground = CZUVIColor(bDarkPalette ? Darker(g.barLightColor, 0.2) : background);
+    colors.m_clrAxis = CZUVIColor(axis);
+    colors.m_clrPlot = CZUVIColor(bDarkPalette ? Darker(g.barLightColor, 0.2) : background);
     if (bDarkPalette)
     {
         colors.m_clrGradientFirst = CZUVIColor(g.barLightColor);
         colors.m_clrGradientSecond = CZUVIColor(g.barHighlightColor);
-        colors.m_dblOpacity = 0.2;
+        colors.m_dblRatio = 0.2;
         return;
     }
-    colors.m_dblOpacity = IsDarkTheme() ? 0.04 : 0.08;
+    colors.m_dblRatio = IsDarkTheme() ? 0.04 : 0.08;
 }
 
 void CZUVIVisualManagerVS2012::SetThemedCalendarColors(CZUVICalendarColors& colors) const

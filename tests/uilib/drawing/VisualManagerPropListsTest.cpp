@@ -202,13 +202,13 @@ TEST(VisualManagerColourSets, ChartKeepsItsFirstColour)
 {
     CZUVIVisualManager theme(TRUE);
     CZUVIChartColors colors;
-    colors.m_clrAccent = CZUVIColor(.1, .2, .3, .4);
+    colors.m_clrText = CZUVIColor(.1, .2, .3, .4);
     theme.GetChartColors(colors);
-    EXPECT_EQ(colors.m_clrAccent, CZUVIColor(.1, .2, .3, .4));
+    EXPECT_EQ(colors.m_clrText, CZUVIColor(.1, .2, .3, .4));
     EXPECT_EQ(colors.m_clrBackground, CZUVIColor(ZUVIGlobalData.barWindowColor));
-    EXPECT_EQ(colors.m_clrText, CZUVIColor(ZUVIGlobalData.windowTextColor));
-    EXPECT_EQ(colors.m_clrPlotBackground, CZUVIColor(ZUVIGlobalData.barWindowColor));
-    EXPECT_EQ(colors.m_clrText.a, 1.);
+    EXPECT_EQ(colors.m_clrAxis, CZUVIColor(ZUVIGlobalData.windowTextColor));
+    EXPECT_EQ(colors.m_clrPlot, CZUVIColor(ZUVIGlobalData.barWindowColor));
+    EXPECT_EQ(colors.m_clrAxis.a, 1.);
 }
 
 TEST(VisualManagerColourSets, GaugesShareTheirBrushesAndLeaveTheScaleAlone)

@@ -93,15 +93,15 @@ TEST_F(VS2012RecordsTest, ChartTakesTheBarColoursAndAFaintShading)
         theme.GetChartColors(colors);
         const COLORREF text = bDark ? CZUVIDrawManager::ColorMakeDarker(g.barTextColor, 0.4) : g.barTextColor;
         const COLORREF background = bDark ? g.barFaceColor : g.barHighlightColor;
-        EXPECT_EQ(CZUVIColor(text), colors.m_clrAccent);
+        EXPECT_EQ(CZUVIColor(text), colors.m_clrText);
         EXPECT_EQ(CZUVIColor(background), colors.m_clrBackground);
-        EXPECT_EQ(CZUVIColor(bDark ? text : g.barDarkShadowColor), colors.m_clrText);
+        EXPECT_EQ(CZUVIColor(bDark ? text : g.barDarkShadowColor), colors.m_clrAxis);
         EXPECT_EQ(CZUVIColor(bDark ? CZUVIDrawManager::ColorMakeDarker(g.barLightColor, 0.2) : background),
-                  colors.m_clrPlotBackground);
+                  colors.m_clrPlot);
         EXPECT_EQ(kept, colors.m_clrSelection) << "the chart's own";
         EXPECT_EQ(bDark ? CZUVIColor(g.barLightColor) : CZUVIColor(), colors.m_clrGradientFirst);
         EXPECT_EQ(bDark ? CZUVIColor(g.barHighlightColor) : CZUVIColor(), colors.m_clrGradientSecond);
-        EXPECT_DOUBLE_EQ(bDark ? 0.2 : 0.08, colors.m_dblOpacity);
+        EXPECT_DOUBLE_EQ(bDark ? 0.2 : 0.08, colors.m_dblRatio);
         EXPECT_EQ(1., colors.m_clrBackground.a);
     }
 }
@@ -112,7 +112,7 @@ TEST_F(VS2012RecordsTest, ChartOfALowColourDisplayIsTheBaseSet)
     CZUVIChartColors colors;
     theme.GetChartColors(colors);
     EXPECT_EQ(CZUVIColor(ZUVIGlobalData.barWindowColor), colors.m_clrBackground);
-    EXPECT_EQ(CZUVIColor(), colors.m_clrAccent);
-    EXPECT_DOUBLE_EQ(0.04, colors.m_dblOpacity);
+    EXPECT_EQ(CZUVIColor(), colors.m_clrText);
+    EXPECT_DOUBLE_EQ(0.04, colors.m_dblRatio);
 }
 }  // namespace vs2012records

@@ -1,11 +1,13 @@
 #include "uilib/visual/collector/ZUVIVisualCollector.h"
 
+#include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/graphics/ZUVIImage.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
+#include "uilib/visual/model/ZUVIVisualInfoChart.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 
@@ -92,6 +94,8 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectElement(const CZUVIBaseV
         return CollectControl(*pHost);
     if (const auto* pGauge = DYNAMIC_DOWNCAST(CZUVIGaugeImpl, const_cast<CZUVIBaseVisualObject*>(&object)))
         return CollectGauge(*pGauge);
+    if (const auto* pChart = DYNAMIC_DOWNCAST(CZUVIChartVisualObject, const_cast<CZUVIBaseVisualObject*>(&object)))
+        return CollectChart(*pChart);
     return nullptr;
 }
 
@@ -138,6 +142,30 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectTreeMap(const CZUVITreeM
     const CZUVITreeMapGroup& root = map.GetRoot();
     for (int i = 0; i < root.GetChildCount(); ++i)
         pElement->m_Root.m_arNodes.emplace_back(visualcollector::TreeMapRecord(*root.GetChild(i), 1));
+    return pElement;
+}
+
+// The chart's own colours are the brushes that differ from its built-in theme's.
+CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectChart(const CZUVIChartVisualObject& chart)
+{
+    auto& object = const_cast<CZUVIChartVisualObject&>(chart);
+    auto* pElement = new CZUVIVisualInfoChart::XElementChart();
+    CollectBase(chart, *pElement);
+    CZUVIChartThemeSet& theme = object.GetThemeSet();
+    pElement->m_nCategory = chart.GetCategory();
+    pElement->m_nType = chart.GetChartType();
+    pElement->m_nTheme = theme.GetThemeId();
+    pElement->m_bThemeFromVisualManager = theme.IsVisualManagerTheme();
+    CZUVIChartThemeSet builtIn(-1);
+    builtIn.SetVisualManagerTheme(theme.IsVisualManagerTheme());
+    builtIn.FillChartThemeColors(theme.GetThemeId());
+    for (int i = 0; i < CZUVIChartThemeColors::BrushCount; ++i)
+    {
+        if (!(theme.GetColors().Brush(i) == builtIn.GetColors().Brush(i)))
+            pElement->m_Colors.Brush(i) = theme.GetColors().Brush(i);
+    }
+    for (int i = 0; i < chart.GetColorThemeCount(); ++i)
+        pElement->m_arColorThemes.Add(object.GetColorThemeAt(i));
     return pElement;
 }
 

@@ -5,6 +5,7 @@
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
 class CZUVIGaugeImpl;
+class CZUVIChartVisualObject;
 class CZUVIImage;
 class CZUVITagCloud;
 class CZUVITreeMap;
@@ -31,6 +32,7 @@ public:
     virtual void CollectBase(const CZUVIBaseVisualObject& object, CZUVIVisualInfo::XElement& element);
     // The element record of a window-hosting object.
     virtual CZUVIVisualInfo::XElement* CollectControl(const CZUVIWndHostVisualObject& host);
+    virtual CZUVIVisualInfo::XElement* CollectChart(const CZUVIChartVisualObject& chart);
     virtual void CollectControlBase(const CZUVIWndHostVisualObject& host, CZUVIVisualInfo::XElement& element);
     // The element record of a gauge with its parts and sub-gauges; null for a kind without one.
     virtual CZUVIVisualInfo::XElement* CollectGauge(const CZUVIGaugeImpl& gauge);

@@ -5,6 +5,8 @@
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/visual/model/ZUVIVisualInfoChart.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 
@@ -138,6 +140,8 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateObject(const CZUVIVisualInf
     const CString& kind = element.GetElementName();
     if (kind == L"ControlHost" || kind == L"ControlEdit" || kind == L"ControlGrid")
         return CreateControl(element);
+    if (kind == L"Chart")
+        return CreateChart(element);
     CZUVIBaseVisualObject* pObject = nullptr;
     if (kind == L"TagCloud")
         pObject = new CZUVITagCloud;
@@ -199,6 +203,27 @@ void CZUVIVisualConstructor::ApplyTreeMap(CZUVITreeMap& map, const CZUVIVisualIn
         if (dynamic_cast<const CZUVIVisualInfoMaps::XTreeMapGroup*>(pNode.get()) != nullptr)
             map.AddGroup(static_cast<CZUVITreeMapGroup*>(TreeMapItem(*pNode, *this)));
     }
+}
+
+// The built-in theme first, then the described brushes over it; user colour themes as read.
+CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateChart(const CZUVIVisualInfo::XElement& element)
+{
+    const auto* pRecord = dynamic_cast<const CZUVIVisualInfoChart::XElementChart*>(&element);
+    if (pRecord == nullptr)
+        return nullptr;
+    auto* pChart = new CZUVIChartVisualObject;
+    ApplyBase(*pChart, element);
+    pChart->SetChartCategory(pRecord->m_nCategory, pRecord->m_nType);
+    pChart->SetChartTheme(pRecord->m_nTheme, pRecord->m_bThemeFromVisualManager);
+    CZUVIChartThemeColors colors = pRecord->m_Colors;
+    for (int i = 0; i < CZUVIChartThemeColors::BrushCount; ++i)
+        colors.Brush(i) = CheckedBrush(colors.Brush(i));
+    pChart->GetThemeSet().GetColors().CopyFrom(colors, TRUE, FALSE);
+    const int themes = int(pRecord->m_arColorThemes.GetSize());
+    pChart->SetColorThemeCount(themes);
+    for (int i = 0; i < pChart->GetColorThemeCount(); ++i)
+        pChart->GetColorThemeAt(i) = pRecord->m_arColorThemes[i];
+    return pChart;
 }
 
 CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateControl(const CZUVIVisualInfo::XElement& element)

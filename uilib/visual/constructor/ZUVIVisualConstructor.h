@@ -34,6 +34,7 @@ public:
     virtual CZUVIBaseVisualObject* CreateControl(const CZUVIVisualInfo::XElement& element);
     // A gauge of a gauge kind with its parts and sub-gauges; null for another kind.
     virtual CZUVIGaugeImpl* CreateGauge(const CZUVIVisualInfo::XElement& element);
+    virtual CZUVIBaseVisualObject* CreateChart(const CZUVIVisualInfo::XElement& element);
     virtual void ApplyControl(CZUVIWndHostVisualObject& host, const CZUVIVisualInfo::XElement& element);
     virtual void ApplyBase(CZUVIBaseVisualObject& object, const CZUVIVisualInfo::XElement& element);
     // FALSE, with the image unchanged, when its path is refused.

@@ -1,0 +1,147 @@
+// Chart data and layout at scale: a million values added to a long-data series with the first
+// layout after them (target under 40 ms, 40 ns a point), points added one by one to an ordinary
+// series at 10,000 and 100,000 (ten times the points within twelve times the time), and the layout
+// of an axis whose fixed major unit is tiny (target under 50 ms).
+//
+// ChartBench [--rounds N]   (default 5; the best round is reported)
+#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+const CSize kSize(800, 600);
+
+double MillisecondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A graphics manager drawing into a bitmap of the chart's size, for text measuring in layouts.
+class Surface
+{
+public:
+    Surface()
+    {
+        m_hBitmap = CZUVIDrawManager::CreateBitmap32(kSize, nullptr);
+        m_dc.CreateCompatibleDC(nullptr);
+        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
+        m_pGM.reset(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+        m_pGM->BindDC(&m_dc, CRect(CPoint(0, 0), kSize));
+        m_pGM->BeginDraw();
+    }
+    ~Surface()
+    {
+        m_pGM->EndDraw();
+        m_pGM->BindDCEx(nullptr, FALSE);
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
+        ::DeleteObject(m_hBitmap);
+    }
+    CZUVIGraphicsManager* GetGM() const { return m_pGM.get(); }
+
+private:
+    HBITMAP m_hBitmap = nullptr;
+    CDC m_dc;
+    HGDIOBJ m_hOld = nullptr;
+    std::unique_ptr<CZUVIGraphicsManager> m_pGM;
+};
+
+std::unique_ptr<CZUVIChartVisualObject> MakeChart(int category)
+{
+    auto pChart = std::make_unique<CZUVIChartVisualObject>();
+    pChart->SetRect(CZUVIRect(0., 0., kSize.cx, kSize.cy));
+    pChart->SetChartCategory(category, 1);
+    return pChart;
+}
+
+// The whole time; the layout's share goes to layoutMs.
+double LongData(const Surface& surface, const std::vector<double>& values, double& layoutMs)
+{
+    auto pChart = MakeChart(14);
+    CZUVIChartSeries* pSeries = pChart->GetSeries(0, TRUE);
+    const double addMs = MillisecondsOf([&] { pSeries->AddDataPointsOptimized(values.data(), int(values.size())); });
+    layoutMs = MillisecondsOf([&] { pChart->RecalcLayout(surface.GetGM()); });
+    return addMs + layoutMs;
+}
+
+double OneByOne(int count)
+{
+    auto pChart = MakeChart(1);
+    CZUVIChartSeries* pSeries = pChart->GetSeries(0, TRUE);
+    return MillisecondsOf(
+        [&]
+        {
+            for (int i = 0; i < count; ++i)
+                pSeries->AddDataPoint(double((i * 37) % 1000));
+        });
+}
+
+double TinyUnit(const Surface& surface)
+{
+    auto pChart = MakeChart(1);
+    CZUVIChartSeries* pSeries = pChart->GetSeries(0, TRUE);
+    for (const double value : {0., 40., 100.})
+        pSeries->AddDataPoint(value);
+    pChart->GetChartAxis(0)->SetFixedMajorUnit(1e-9, TRUE);
+    return MillisecondsOf([&] { pChart->RecalcLayout(surface.GetGM()); });
+}
+
+template <class Measure>
+double Best(int rounds, Measure measure)
+{
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round)
+        best = std::min(best, measure());
+    return best;
+}
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    int rounds = 5;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::wcscmp(argv[i], L"--rounds") == 0)
+            rounds = std::max(1, _wtoi(argv[++i]));
+    const Surface surface;
+    std::vector<double> values(1000000);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = double((i * 7919) % 10007) / 10.;
+
+    double layoutMs = 0.;
+    double bestLayoutMs = 1e300;
+    const double longMs = Best(rounds,
+                               [&]
+                               {
+                                   const double ms = LongData(surface, values, layoutMs);
+                                   bestLayoutMs = std::min(bestLayoutMs, layoutMs);
+                                   return ms;
+                               });
+    const double tenThousandMs = Best(rounds, [] { return OneByOne(10000); });
+    const double hundredThousandMs = Best(rounds, [] { return OneByOne(100000); });
+    const double tinyMs = Best(rounds, [&] { return TinyUnit(surface); });
+
+    std::printf("best of %d rounds\n", rounds);
+    std::printf("%-52s %12s %12s\n", "figure", "measured", "target");
+    std::printf("%-52s %9.2f ms %9.0f ms\n", "1,000,000 long-data values added and laid out", longMs, 40.);
+    std::printf("%-52s %9.1f ns %9.0f ns\n", "  per point", longMs * 1e6 / double(values.size()), 40.);
+    std::printf("%-52s %9.2f ms %12s\n", "  of which the first layout (best round)", bestLayoutMs, "-");
+    std::printf("%-52s %9.2f ms %12s\n", "10,000 points added one by one", tenThousandMs, "-");
+    std::printf("%-52s %9.2f ms %12s\n", "100,000 points added one by one", hundredThousandMs, "-");
+    std::printf("%-52s %9.2f x  %9.0f x\n", "  growth for ten times the points", hundredThousandMs / tenThousandMs,
+                12.);
+    std::printf("%-52s %9.2f ms %9.0f ms\n", "layout of an axis with a major unit of 1e-9", tinyMs, 50.);
+    return 0;
+}

@@ -1,0 +1,182 @@
+// The 3-D view: its defaults, rotation matrix, projection into the diagram and mouse rotation; and
+// the software 3-D engine filling polygons into a bitmap.
+#include "ChartTestSupport.h"
+
+#include "tests/uilib/drawing/TestDib.h"
+#include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIEngine3D.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using charttest::CMeasuredChart;
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST(Chart3D, FreshViewDefaults)
+{
+    CZUVIChartDiagram3D view;
+    EXPECT_DOUBLE_EQ(15., view.GetXRotation());
+    EXPECT_DOUBLE_EQ(15., view.GetYRotation());
+    EXPECT_DOUBLE_EQ(.5, view.GetPerspective());
+    EXPECT_DOUBLE_EQ(.1, view.GetDepthRatio());
+    EXPECT_EQ(63, view.m_nWallMask);
+    ASSERT_NE(nullptr, view.GetEngine());
+    EXPECT_EQ(CZUVIEngine3D::EngineSoftware, view.GetEngine()->GetEngineType());
+    EXPECT_DOUBLE_EQ(.1, view.GetCorners()[0].z);
+}
+
+TEST(Chart3D, SettersClampAndRefuse)
+{
+    CZUVIChartDiagram3D view;
+    view.SetRotation(-30., 120., 3.);
+    EXPECT_DOUBLE_EQ(330., view.GetXRotation());
+    EXPECT_DOUBLE_EQ(90., view.GetYRotation());
+    EXPECT_DOUBLE_EQ(1., view.GetPerspective());
+    view.SetRotation(std::nan(""), 0., 0.);
+    EXPECT_DOUBLE_EQ(330., view.GetXRotation());
+    view.SetDepthRatio(0.);
+    EXPECT_DOUBLE_EQ(.01, view.GetDepthRatio());
+    view.SetDepthRatio(5.);
+    EXPECT_DOUBLE_EQ(1., view.GetDepthRatio());
+}
+
+TEST(Chart3D, RotationMatrixIsTheProductOfItsTurns)
+{
+    CZUVIChartDiagram3D view;
+    view.SetRotation(20., 10., 0.);
+    view.UpdateRotationMatrix();
+    const double h = 110. * kPi / 180., v = 10. * kPi / 180., t = 270. * kPi / 180.;
+    const CZUVIMatrix expected = CZUVIMatrix::RotationY(h) * CZUVIMatrix::RotationZ(v) * CZUVIMatrix::RotationY(t);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NEAR(expected.m[r][c], view.GetRotationMatrix().m[r][c], 1e-12) << r << "," << c;
+
+    // Perspective goes into the fourth column.
+    view.SetRotation(20., 10., .36);
+    view.UpdateRotationMatrix();
+    EXPECT_NEAR(std::cos(h) * .1, view.GetRotationMatrix().m[0][3], 1e-12);
+    EXPECT_NEAR(-std::sin(v) * .1, view.GetRotationMatrix().m[1][3], 1e-12);
+    EXPECT_NEAR(std::cos(h - kPi / 2.) * std::cos(v) * .1, view.GetRotationMatrix().m[2][3], 1e-12);
+
+    CZUVIMatrix inverse = view.GetRotationMatrix();
+    ASSERT_TRUE(inverse.Invert());
+    const CZUVIMatrix identity = view.GetRotationMatrix() * inverse;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NEAR(r == c ? 1. : 0., identity.m[r][c], 1e-12);
+}
+
+TEST(Chart3D, ProjectedBoxFitsTheDiagram)
+{
+    CMeasuredChart chart;
+    chart.SetChartCategory(21, 1);
+    CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
+    const CZUVIRect rect(100., 50., 500., 350.);
+    view.AdjustLayout(nullptr, rect);
+    ASSERT_EQ(8, view.GetProjectedCorners().GetSize());
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (int i = 0; i < 8; ++i)
+    {
+        const CZUVIPoint& pt = view.GetProjectedCorners()[i];
+        left = std::min(left, pt.x), right = std::max(right, pt.x);
+        top = std::min(top, pt.y), bottom = std::max(bottom, pt.y);
+    }
+    EXPECT_GE(left, rect.left - 1e-6);
+    EXPECT_LE(right, rect.right + 1e-6);
+    EXPECT_GE(top, rect.top - 1e-6);
+    EXPECT_LE(bottom, rect.bottom + 1e-6);
+    EXPECT_NEAR(rect.Height(), bottom - top, 1e-6) << "the box fills the diagram's height";
+    EXPECT_EQ(rect, chart.GetDiagramRect());
+
+    CZUVIPoint start, end;
+    EXPECT_TRUE(view.GetAxisLine(2, start, end)) << "the X axis has an edge";
+    EXPECT_FALSE(view.GetAxisLine(7, start, end));
+}
+
+TEST(Chart3D, MouseRotationOneDegreePerPixel)
+{
+    CMeasuredChart chart;
+    CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
+    view.m_nRotationFlags = 3;
+    view.BeginMouseRotate(CZUVIPoint(100., 100.));
+    view.MouseRotate(CZUVIPoint(110., 100.), TRUE);
+    EXPECT_DOUBLE_EQ(5., view.GetXRotation());
+    view.SetRotation(5., 85., .5);
+    view.MouseRotate(CZUVIPoint(110., 110.), TRUE);
+    EXPECT_DOUBLE_EQ(90., view.GetYRotation()) << "the tilt stops at 90";
+    view.MouseRotate(CZUVIPoint(150., 110.), FALSE);
+    view.MouseRotate(CZUVIPoint(190., 110.), TRUE);
+    EXPECT_DOUBLE_EQ(5., view.GetXRotation()) << "a released button ends the drag";
+    EXPECT_DOUBLE_EQ(2.,
+                     []
+                     {
+                         CMeasuredChart areas;
+                         areas.SetChartCategory(24, 1);
+                         return areas.GetDiagram3D()->GetDepthScale();
+                     }());
+}
+
+// A triangle filled through each back-end: inside red, outside the paper white.
+TEST(Engine3D, SoftwareEngineFillsPolygons)
+{
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, FALSE));
+        ASSERT_TRUE(pEngine->IsInitialized());
+        EXPECT_EQ(CZUVIEngine3D::EngineSoftware, pEngine->GetEngineType()) << "the hardware kind falls back";
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        ASSERT_NE(nullptr, pGM);
+        TestDib dib(100, 100);
+        dib.Fill(0xFFFFFF);
+        CZUVIPointsArray triangle;
+        triangle.Add(CZUVIPoint(10., 10.));
+        triangle.Add(CZUVIPoint(90., 10.));
+        triangle.Add(CZUVIPoint(10., 90.));
+        CZUVIBrush red(CZUVIColor(RGB(255, 0, 0)));
+        pEngine->FillPolygon(triangle, red);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 100, 100));
+        ASSERT_TRUE(pGM->BeginDraw());
+        EXPECT_EQ(pGM.get(), pEngine->BeginDraw(pGM.get()));
+        pEngine->FillPolygon(triangle, red);
+        pEngine->EndDraw(CZUVIRect(), pGM.get());
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+        pEngine->FillPolygon(triangle, red);
+        EXPECT_EQ(0xFF0000u, dib.Pixel(25, 25) & 0xFFFFFF);
+        EXPECT_EQ(0xFF0000u, dib.Pixel(12, 80) & 0xFFFFFF);
+        EXPECT_EQ(0xFFFFFFu, dib.Pixel(80, 80) & 0xFFFFFF);
+        EXPECT_EQ(0xFFFFFFu, dib.Pixel(5, 5) & 0xFFFFFF);
+    }
+}
+
+TEST(Engine3D, EmptyPolygonsAndPassesDrawNothing)
+{
+    CZUVIEngine3D engine;
+    CZUVIBrush red(CZUVIColor(RGB(255, 0, 0)));
+    std::unique_ptr<CZUVIGraphicsManager> pGM(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    TestDib dib(20, 20);
+    dib.Fill(0xFFFFFF);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 20, 20));
+    ASSERT_TRUE(pGM->BeginDraw());
+    engine.BeginDraw(pGM.get());
+    CZUVIPointsArray line;
+    line.Add(CZUVIPoint(2., 2.));
+    line.Add(CZUVIPoint(18., 18.));
+    engine.FillPolygon(line, red);
+    engine.FillPolygon(CZUVIPointsArray(), red);
+    engine.EndDraw(CZUVIRect(), pGM.get());
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(0xFFFFFFu, dib.Pixel(x, y) & 0xFFFFFF) << x << "," << y;
+}
+}  // namespace

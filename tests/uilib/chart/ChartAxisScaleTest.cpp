@@ -1,0 +1,225 @@
+// The scale of an axis: nice units, rounding with headroom, the displayed range, label texts, and
+// the refusal of hostile steps, bases and formats.
+#include "ChartTestSupport.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using charttest::AddLine;
+using charttest::CMeasuredChart;
+
+// A 300-pixel primary Y axis of a chart whose one series holds the two values. Labels measure 12
+// high plus 2 + 2 padding: 16.
+struct ScaledAxis
+{
+    explicit ScaledAxis(std::initializer_list<double> values) { AddLine(chart, values); }
+
+    CZUVIChartAxis& Compute()
+    {
+        CZUVIChartAxis& axis = *chart.GetChartAxis(0);
+        charttest::PlaceVertical(axis);
+        axis.CalcDataRange();
+        axis.CalcMajorMinorUnits(nullptr);
+        return axis;
+    }
+
+    CMeasuredChart chart;
+};
+
+TEST(ChartAxisScale, UnitsAndDisplayedRangeOfAVerticalAxis)
+{
+    struct Case
+    {
+        double low, high;
+        double unit;
+        int intervals;
+        double shownLow, shownHigh;
+    };
+    const Case cases[] = {
+        {3., 87., 20., 5, 0., 100.},  // starts at zero; 87 x 1.06 rounds the top past 90
+        {-13., 87., 20., 6, -20., 100.},
+        {80., 87., 1., 8, 79., 89.},  // far from zero: the scale starts near the data
+        {5., 5., 1., 2, 3., 6.},      // one value: no division by a zero range
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test.low << ".." << test.high);
+        ScaledAxis scaled{test.low, test.high};
+        const CZUVIChartAxis& axis = scaled.Compute();
+        EXPECT_DOUBLE_EQ(test.unit, axis.GetMajorUnit());
+        EXPECT_EQ(test.intervals, axis.GetIntervalCount());
+        EXPECT_DOUBLE_EQ(test.shownLow, axis.GetMinDisplayedValue());
+        EXPECT_DOUBLE_EQ(test.shownHigh, axis.GetMaxDisplayedValue());
+        EXPECT_TRUE(axis.IsScaleComputed());
+    }
+}
+
+TEST(ChartAxisScale, NiceUnitsAndRounding)
+{
+    CZUVIChartAxisY axis;
+    EXPECT_DOUBLE_EQ(20., axis.CalcNiceMajorUnit(10, 100., 1.05));
+    EXPECT_DOUBLE_EQ(50., axis.CalcNiceMajorUnit(5, 100., 1.05));
+    EXPECT_DOUBLE_EQ(1., axis.CalcNiceMajorUnit(10, 0., 1.05));
+    EXPECT_DOUBLE_EQ(1., axis.CalcNiceMajorUnit(10, std::numeric_limits<double>::infinity(), 1.05));
+
+    struct Case
+    {
+        double value, unit, factor, expected;
+    };
+    const Case cases[] = {{87., 10., 1.06, 100.}, {.73, .1, 1.06, .8}, {-13., 5., 1.06, -10.}, {0., 20., 1., 20.}};
+    for (const Case& test : cases)
+        EXPECT_NEAR(test.expected, axis.RoundToMajorUnit(test.value, test.unit, test.factor), 1e-12)
+            << test.value << " to " << test.unit;
+}
+
+TEST(ChartAxisScale, RoundingStaysFiniteWhereIntegersWouldOverflow)
+{
+    CZUVIChartAxisY axis;
+    const double huge = axis.RoundToMajorUnit(1e300, 3., 1.06);
+    EXPECT_TRUE(std::isfinite(huge));
+    EXPECT_GT(huge, 1e300 * .99);
+    const double tinyUnit = axis.RoundToMajorUnit(5., 1e-300, 1.06);
+    EXPECT_TRUE(std::isfinite(tinyUnit));
+    EXPECT_GE(tinyUnit, 5.);
+    EXPECT_TRUE(std::isfinite(axis.RoundToMajorUnit(9.2e18, .5, 1.06)));
+    EXPECT_TRUE(std::isnan(axis.RoundToMajorUnit(std::nan(""), 1., 1.06)));
+    EXPECT_DOUBLE_EQ(7., axis.RoundToMajorUnit(7., std::nan(""), 1.06));
+}
+
+TEST(ChartAxisScale, HostileStepsBasesAndFormatsAreRefused)
+{
+    CZUVIChartAxisY axis;
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double step : {-1., std::nan(""), inf, -inf})
+        EXPECT_FALSE(axis.SetMajorUnitStep(step)) << step;
+    EXPECT_TRUE(axis.SetMajorUnitStep(5.));
+    EXPECT_TRUE(axis.SetMajorUnitStep(0.)) << "0 clears the step";
+    for (const double unit : {-2., std::nan(""), inf})
+        EXPECT_FALSE(axis.SetFixedMajorUnit(unit, TRUE)) << unit;
+    EXPECT_FALSE(axis.IsFixedMajorUnit());
+    for (const double base : {1., .5, 0., -10., std::nan(""), inf})
+        EXPECT_FALSE(axis.SetLogScale(TRUE, base)) << base;
+    EXPECT_FALSE(axis.IsLogScale());
+    EXPECT_TRUE(axis.SetLogScale(TRUE, 2.));
+    EXPECT_FALSE(axis.SetFixedMajorUnit(5., TRUE)) << "a logarithmic axis keeps its units";
+
+    const LPCTSTR refused[] = {_T("%s"),  _T("%n"),   _T("%d"), _T("%f %f"), _T("%*f"), _T("%.999f"), _T("%999f"),
+                               _T("%lf"), _T("text"), _T("%"),  _T("%.2f%"), _T("%p"),  _T("%x%f")};
+    for (const LPCTSTR format : refused)
+        EXPECT_FALSE(axis.SetLabelFormat(format)) << CStringA(format).GetString();
+    for (const LPCTSTR format : {_T("%.2f%%"), _T("$%+08.3f"), _T("%G"), _T("%e units")})
+        EXPECT_TRUE(axis.SetLabelFormat(format)) << CStringA(format).GetString();
+}
+
+TEST(ChartAxisScale, LabelTexts)
+{
+    CZUVIChartAxisY axis;
+    CString text;
+    axis.SetFixedMajorUnit(1., TRUE);
+    ScaledAxis scaled{0., 10.};
+    CZUVIChartAxis& shown = scaled.Compute();
+    struct Case
+    {
+        double value;
+        LPCTSTR expected;
+    };
+    for (const Case& test : {Case{5., _T("5")}, Case{1., _T("1")}, Case{0., _T("0")}, Case{2.5, _T("2.5")}})
+    {
+        shown.GetDisplayedLabel(test.value, text);
+        EXPECT_STREQ(test.expected, text) << test.value;
+    }
+    ASSERT_TRUE(shown.SetLabelFormat(_T("%.1f%%")));
+    shown.GetDisplayedLabel(5., text);
+    EXPECT_STREQ(_T("5.0%"), text);
+
+    ScaledAxis large{0., 2e9};
+    CZUVIChartAxis& big = large.Compute();
+    ASSERT_DOUBLE_EQ(5e8, big.GetMajorUnit());
+    big.GetDisplayedLabel(1e9, text);
+    EXPECT_STREQ(_T("1E+09"), text);
+}
+
+TEST(ChartAxisScale, LogarithmicRange)
+{
+    ScaledAxis scaled{3., 870.};
+    ASSERT_TRUE(scaled.chart.GetChartAxis(0)->SetLogScale(TRUE, 10.));
+    const CZUVIChartAxis& axis = scaled.Compute();
+    EXPECT_NEAR(.1, axis.GetMinDisplayedValue(), 1e-12);
+    EXPECT_NEAR(1000., axis.GetMaxDisplayedValue(), 1e-9);
+
+    ScaledAxis withZero{0., 870.};
+    ASSERT_TRUE(withZero.chart.GetChartAxis(0)->SetLogScale(TRUE, 10.));
+    EXPECT_DOUBLE_EQ(1., withZero.Compute().GetMinDisplayedValue());
+}
+
+TEST(ChartAxisScale, MajorUnitStepMovesTheUnitToAMultiple)
+{
+    ScaledAxis tens{0., 87.};
+    ASSERT_TRUE(tens.chart.GetChartAxis(0)->SetMajorUnitStep(15.));
+    EXPECT_DOUBLE_EQ(30., tens.Compute().GetMajorUnit()) << "20 becomes the next multiple of 15";
+
+    ScaledAxis fives{0., 87.};
+    ASSERT_TRUE(fives.chart.GetChartAxis(0)->SetMajorUnitStep(5.));
+    EXPECT_DOUBLE_EQ(15., fives.Compute().GetMajorUnit()) << "a unit of 10 moves to the multiple above it";
+}
+
+TEST(ChartAxisScale, TinyFixedUnitMeasuresABoundedNumberOfLabels)
+{
+    ScaledAxis scaled{0., 100.};
+    CZUVIChartAxis& axis = *scaled.chart.GetChartAxis(0);
+    ASSERT_TRUE(axis.SetFixedMajorUnit(1e-9, TRUE));
+    scaled.chart.m_nMeasured = 0;
+    scaled.Compute().CalcMaxLabelSize(nullptr);
+    EXPECT_LE(scaled.chart.m_nMeasured, 4 * 300 + 2) << "about four labels per pixel at most";
+    EXPECT_GT(axis.GetLabelSize().cy, 0.);
+}
+
+TEST(ChartAxisScale, HundredPercentStackFixesTheTopAt100)
+{
+    CMeasuredChart chart;
+    AddLine(chart, {60., 30.}, CZUVIChartSeries::TypeStacked100);
+    AddLine(chart, {39.7, 70.}, CZUVIChartSeries::TypeStacked100);
+    CZUVIChartAxis& axis = *chart.GetChartAxis(0);
+    charttest::PlaceVertical(axis);
+    chart.GetSeries(0)->RecalcMinMaxValues();
+    chart.GetSeries(1)->RecalcMinMaxValues();
+    axis.CalcDataRange();
+    EXPECT_TRUE(axis.IsFixedMaximumDisplayValue());
+    EXPECT_DOUBLE_EQ(100., axis.GetMaxValue());
+    EXPECT_DOUBLE_EQ(0., axis.GetMinValue());
+}
+
+TEST(ChartAxisScale, AutomaticCrossingOnThePerpendicularAxis)
+{
+    struct Case
+    {
+        double low, high;
+        BOOL category;
+        double expected;
+    };
+    const Case cases[] = {{-5., 5., FALSE, 0.}, {-5., 5., TRUE, 1.}, {3., 9., FALSE, 3.}, {-9., -3., FALSE, -3.}};
+    for (const Case& test : cases)
+    {
+        CMeasuredChart chart;
+        CZUVIChartAxis& x = *chart.GetChartAxis(2);
+        CZUVIChartAxis& y = *chart.GetChartAxis(0);
+        charttest::PlaceVertical(y);
+        y.SetFixedDisplayRange(test.low, test.high);
+        if (test.category)
+        {
+            // A vertical category axis as the perpendicular one: an X axis turned upright.
+            auto* pCategory = new CZUVIChartAxisX(-1, CZUVIChartAxis::PositionLeft, &chart);
+            pCategory->SetVertical(TRUE);
+            pCategory->SetFixedDisplayRange(test.low, test.high);
+            chart.AddAxis(pCategory);
+            x.m_pPerpendicularAxis = pCategory;
+        }
+        EXPECT_DOUBLE_EQ(test.expected, x.GetCrossingPosition(FALSE)) << test.low << ".." << test.high;
+    }
+}
+}  // namespace

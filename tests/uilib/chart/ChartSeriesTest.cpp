@@ -1,0 +1,210 @@
+// Series data: ranges with stacking, empty and hostile values, long data and the history window.
+#include "ChartTestSupport.h"
+
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using charttest::AddLine;
+using charttest::CMeasuredChart;
+
+std::vector<double> YValues(const CZUVIChartSeries& series)
+{
+    std::vector<double> values;
+    for (int i = 0; i < series.GetDataPointCount(); ++i)
+        values.push_back(series.GetDataPointValue(i, 0).GetValue());
+    return values;
+}
+
+void ExpectRange(const CZUVIChartSeries& series, int component, double low, double high)
+{
+    ASSERT_FALSE(series.GetMinValue(component).IsEmpty());
+    EXPECT_DOUBLE_EQ(low, series.GetMinValue(component).GetValue());
+    EXPECT_DOUBLE_EQ(high, series.GetMaxValue(component).GetValue());
+}
+
+TEST(ChartSeries, StackedBarsKeepPositiveAndNegativeStacksApart)
+{
+    CMeasuredChart chart;
+    auto* pFirst = new CZUVIChartSeries(&chart, 8, CZUVIChartSeries::TypeStacked);
+    auto* pPartner = new CZUVIChartSeries(&chart, 8, CZUVIChartSeries::TypeStacked);
+    chart.AddSeries(pFirst);
+    chart.AddSeries(pPartner);
+    for (const double value : {3., -2.})
+        pFirst->AddDataPoint(value);
+    for (const double value : {5., -1.})
+        pPartner->AddDataPoint(value);
+    pFirst->RecalcMinMaxValues();
+    pPartner->RecalcMinMaxValues();
+    ExpectRange(*pFirst, 0, -3., 8.);
+    ExpectRange(*pPartner, 0, -3., 8.);
+}
+
+TEST(ChartSeries, HundredPercentStackAlwaysIncludesZero)
+{
+    CMeasuredChart chart;
+    auto* pFirst = AddLine(chart, {20., 30.}, CZUVIChartSeries::TypeStacked100);
+    auto* pSecond = AddLine(chart, {60., 10.}, CZUVIChartSeries::TypeStacked100);
+    pFirst->RecalcMinMaxValues();
+    pSecond->RecalcMinMaxValues();
+    ExpectRange(*pFirst, 0, 0., 75.);
+    ExpectRange(*pSecond, 0, 0., 100.);
+}
+
+TEST(ChartSeries, RangePointCoversItsValueAndExtent)
+{
+    CMeasuredChart chart;
+    auto* pSeries = new CZUVIChartSeries(&chart, 1, CZUVIChartSeries::TypeRange);
+    chart.AddSeries(pSeries);
+    pSeries->AddDataPoint(10., 4.);
+    ExpectRange(*pSeries, 0, 10., 14.);
+    EXPECT_TRUE(pSeries->GetMinValue(1).IsEmpty());
+    EXPECT_FALSE(pSeries->HasXValues());
+}
+
+TEST(ChartSeries, ValuesThatAreNotFiniteOrEmpty)
+{
+    CMeasuredChart chart;
+    const double inf = std::numeric_limits<double>::infinity();
+    auto* pGaps = AddLine(chart, {});
+    pGaps->SetEmptyPointMode(CZUVIChartSeries::EmptyGap);
+    for (const double value : {4., std::nan(""), inf, -inf, 6.})
+        pGaps->AddDataPoint(value);
+    ExpectRange(*pGaps, 0, 4., 6.);
+    EXPECT_TRUE(pGaps->GetDataPointValue(1, 0).IsEmpty()) << "a value that is not finite is an empty one";
+    pGaps->AddEmptyDataPoint();
+    ExpectRange(*pGaps, 0, 4., 6.);
+    EXPECT_TRUE(pGaps->GetMinValue(7).IsEmpty());
+
+    auto* pZeros = AddLine(chart, {4., 6.});
+    pZeros->AddEmptyDataPoint();
+    SCOPED_TRACE("an empty point counts as zero in mode 0");
+    ExpectRange(*pZeros, 0, 0., 6.);
+    pZeros->AddDataPoint(std::nan(""));
+    ExpectRange(*pZeros, 0, 0., 6.);
+}
+
+TEST(ChartSeries, HistoryWindowKeepsTheNewestPoints)
+{
+    struct Case
+    {
+        BOOL circular;
+        BOOL fill;
+        int capacity;
+        std::vector<double> added;
+        std::vector<double> kept;
+        int lastIndex;
+    };
+    const Case cases[] = {
+        {FALSE, TRUE, 4, {7.}, {0., 0., 0., 7.}, 3},
+        {FALSE, TRUE, 3, {1., 2., 3., 4., 5.}, {3., 4., 5.}, 2},
+        {TRUE, FALSE, 3, {1., 2.}, {1., 2., 0.}, 1},
+        {TRUE, FALSE, 3, {1., 2., 3., 4.}, {2., 3., 4.}, 2},
+        {TRUE, FALSE, 3, {1., 2., 3., 4., 5., 6., 7.}, {5., 6., 7.}, 2},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "circular " << test.circular << ", " << test.added.size() << " added");
+        CMeasuredChart chart;
+        auto* pSeries = AddLine(chart, {});
+        pSeries->EnableHistoryMode(TRUE, test.capacity, test.circular, test.fill);
+        ASSERT_TRUE(pSeries->IsHistoryMode());
+        int index = -1;
+        for (const double value : test.added)
+        {
+            CZUVIChartDataPoint* pPoint = new CZUVIChartDataPoint(value, 0);
+            index = pSeries->AddDataPoint(pPoint);
+            ASSERT_EQ(pPoint, pSeries->GetDataPointAt(index)) << "the point sits where its index says";
+        }
+        EXPECT_EQ(test.lastIndex, index);
+        EXPECT_EQ(test.capacity, pSeries->GetDataPointCount());
+        EXPECT_EQ(test.kept, YValues(*pSeries));
+        EXPECT_TRUE(chart.GetChartAxis(2)->IsIndexedMode());
+    }
+}
+
+TEST(ChartSeries, LongDataKeepsPlainNumbers)
+{
+    CMeasuredChart chart;
+    auto* pShortX = AddLine(chart, {});
+    const double y3[] = {1., 2., 3.}, x5[] = {10., 20., 30., 40., 50.};
+    pShortX->AddDataPointsOptimized(y3, 3, x5, 5);
+    ASSERT_TRUE(pShortX->IsLongDataMode());
+    EXPECT_EQ(3, pShortX->GetDataPointCount());
+    EXPECT_DOUBLE_EQ(30., pShortX->GetDataPointValue(2, 1).GetValue());
+    EXPECT_TRUE(pShortX->GetDataPointValue(3, 1).IsEmpty());
+
+    CMeasuredChart other;
+    auto* pLongY = AddLine(other, {});
+    const double y5[] = {5., 4., 3., 2., 1.}, x3[] = {1., 2., 3.};
+    pLongY->AddDataPointsOptimized(y5, 5, x3, 3);
+    EXPECT_DOUBLE_EQ(0., pLongY->GetDataPointValue(4, 1).GetValue()) << "missing X values are 0";
+    ExpectRange(*pLongY, 0, 1., 5.);
+    EXPECT_TRUE(other.GetChartAxis(2)->IsIndexedMode());
+    EXPECT_FALSE(other.GetChartAxis(0)->IsZoomEnabled());
+
+    EXPECT_EQ(5, pLongY->AddDataPoint(9.));
+    ExpectRange(*pLongY, 0, 1., 9.);
+    EXPECT_DOUBLE_EQ(9., pLongY->GetDataPointAt(5)->GetValue(0).GetValue());
+}
+
+TEST(ChartSeries, BulkArraysWithoutRecalcLeaveTheRangesEmpty)
+{
+    CMeasuredChart chart;
+    auto* pSeries = AddLine(chart, {});
+    CArray<double, double> y;
+    y.Add(1.);
+    y.Add(2.);
+    pSeries->AddDataPoints(y, nullptr, nullptr, FALSE);
+    EXPECT_EQ(2, pSeries->GetDataPointCount());
+    EXPECT_TRUE(pSeries->GetMinValue(0).IsEmpty());
+    pSeries->RecalcMinMaxValues();
+    ExpectRange(*pSeries, 0, 1., 2.);
+}
+
+TEST(ChartSeries, PointFormatsAreCopiedOnRequest)
+{
+    CMeasuredChart chart;
+    auto* pSeries = AddLine(chart, {1., 2.});
+    EXPECT_EQ(&pSeries->m_format, pSeries->GetDataPointFormat(0, FALSE));
+    ZUVIChartFormatSeries* pOwn = pSeries->GetDataPointFormat(0, TRUE);
+    EXPECT_NE(&pSeries->m_format, pOwn);
+    EXPECT_EQ(pOwn, pSeries->GetDataPointFormat(0, TRUE));
+    EXPECT_EQ(pOwn, pSeries->GetDataPointFormat(0, FALSE));
+    EXPECT_EQ(&pSeries->m_format, pSeries->GetDataPointFormat(1, FALSE));
+    EXPECT_EQ(&pSeries->m_format, pSeries->GetDataPointFormat(9, TRUE));
+}
+
+TEST(ChartSeries, RemovedIndexedSeriesLeavesTheAxis)
+{
+    CMeasuredChart chart;
+    AddLine(chart, {1., 2.})->SetIndexedX(TRUE);
+    ASSERT_TRUE(chart.GetChartAxis(2)->IsIndexedMode());
+    chart.RemoveSeries(0);
+    EXPECT_EQ(nullptr, chart.GetChartAxis(2)->GetIndexedSeries());
+}
+
+TEST(ChartSeries, PerPointPaletteIsNumberedOnceBeforeLayout)
+{
+    CMeasuredChart chart;
+    auto* pFirst = AddLine(chart, {});
+    pFirst->SetPerPointPalette(TRUE);
+    for (int i = 0; i < 1000; ++i)
+        pFirst->AddDataPoint(i);
+    auto* pSecond = AddLine(chart, {1.});
+    EXPECT_EQ(-1, pFirst->GetDataPointAt(999)->GetColorIndex()) << "no colour pass per added point";
+    chart.SetRect(CZUVIRect(0., 0., 400., 300.));
+    const std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+    chart.RecalcLayout(pGM.get());
+    EXPECT_EQ(999, pFirst->GetDataPointAt(999)->GetColorIndex());
+    EXPECT_EQ(1000, pSecond->GetColorIndex());
+    EXPECT_EQ(1001, chart.GetSeriesColorCount());
+}
+}  // namespace

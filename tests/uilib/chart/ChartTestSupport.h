@@ -1,0 +1,47 @@
+#pragma once
+// What the chart tests share: a chart that measures every text as 6 pixels per character and 12
+// high, so that sizes and layouts are exact without a device context.
+
+#include "uilib/chart/ZUVIChartAxisKinds.h"
+#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+
+namespace charttest
+{
+constexpr double kCharWidth = 6.;
+constexpr double kTextHeight = 12.;
+
+class CMeasuredChart : public CZUVIChartVisualObject
+{
+public:
+    CZUVISize OnGetTextSize(CZUVIGraphicsManager*, const CString& text, CZUVITextFormat&, double) override
+    {
+        ++m_nMeasured;
+        return text.IsEmpty() ? CZUVISize() : CZUVISize(kCharWidth * text.GetLength(), kTextHeight);
+    }
+
+    int m_nMeasured = 0;
+};
+
+// A vertical axis of the chart placed from y = 400 up to y = 100 at x = 50.
+inline void PlaceVertical(CZUVIChartAxis& axis)
+{
+    axis.SetEndPoints(CZUVIPoint(50., 400.), CZUVIPoint(50., 100.));
+}
+
+inline void PlaceHorizontal(CZUVIChartAxis& axis, double from, double to, double y = 400.)
+{
+    axis.SetEndPoints(CZUVIPoint(from, y), CZUVIPoint(to, y));
+}
+
+// A line series on the chart's primary axes holding the values.
+inline CZUVIChartSeries* AddLine(CZUVIChartVisualObject& chart, std::initializer_list<double> values,
+                                 int chartType = CZUVIChartSeries::TypeSimple)
+{
+    auto* pSeries = new CZUVIChartSeries(&chart, 1, chartType);
+    chart.AddSeries(pSeries);
+    for (const double value : values)
+        pSeries->AddDataPoint(value);
+    return pSeries;
+}
+}  // namespace charttest

@@ -1,0 +1,172 @@
+// The chart colour themes: element brushes derived from a theme's base colours, series colours
+// cycling through the base sets darker on each pass, and user colour themes over the built-in one.
+#include "ChartTestSupport.h"
+
+#include "uilib/chart/ZUVIChartThemeSet.h"
+#include "uilib/core/ZUVIGlobalData.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+CZUVIColor Rgb(int r, int g, int b)
+{
+    return CZUVIColor(RGB(r, g, b));
+}
+
+CZUVIColor Changed(CZUVIColor color, void (CZUVIColor::*operation)(double), double ratio)
+{
+    (color.*operation)(ratio);
+    return color;
+}
+
+struct ThemeRow
+{
+    int id;
+    CZUVIColor background;
+    CZUVIColor axis;
+    BOOL flat;
+    int baseSets;
+};
+
+TEST(ChartTheme, BuiltInThemesTakeTheirBaseColoursAndSets)
+{
+    const ThemeRow rows[] = {
+        {0, Rgb(255, 255, 255), Rgb(0, 0, 0), FALSE, 5},       {6, Rgb(255, 255, 255), Rgb(184, 134, 11), FALSE, 1},
+        {7, Rgb(0, 0, 0), Rgb(160, 82, 45), FALSE, 5},         {18, Rgb(238, 232, 170), Rgb(85, 107, 47), FALSE, 5},
+        {22, Rgb(255, 255, 255), Rgb(105, 105, 105), TRUE, 5}, {32, Rgb(255, 255, 255), Rgb(105, 105, 105), TRUE, 4},
+        {33, Rgb(255, 255, 255), Rgb(105, 105, 105), TRUE, 3}, {38, Rgb(255, 255, 255), Rgb(59, 87, 124), TRUE, 5},
+    };
+    for (const ThemeRow& row : rows)
+    {
+        SCOPED_TRACE(row.id);
+        CZUVIChartThemeSet theme(row.id);
+        EXPECT_EQ(row.background, theme.GetColors().ChartFill.GetColor());
+        EXPECT_EQ(row.flat, theme.IsFlat());
+        EXPECT_EQ(row.baseSets, theme.GetSeriesColorArray().GetBaseCount());
+        // The axis line of a light theme is the axis colour lightened, of a dark one darkened.
+        const BOOL dark = row.id == 7;
+        EXPECT_EQ(Changed(row.axis, dark ? &CZUVIColor::MakeDarker : &CZUVIColor::MakeLighter, .2),
+                  theme.GetColors().AxisLine.GetColor());
+    }
+}
+
+TEST(ChartTheme, TextWithoutItsOwnColourTakesTheUnchangedAxisColour)
+{
+    CZUVIChartThemeSet theme(3);
+    EXPECT_EQ(Rgb(85, 107, 47), theme.GetColors().TitleText.GetColor());
+    EXPECT_EQ(Rgb(85, 107, 47), theme.GetColors().AxisLabelText.GetColor());
+    CZUVIChartThemeSet withText(4);
+    EXPECT_EQ(Rgb(0, 0, 139), withText.GetColors().LegendEntryText.GetColor());
+}
+
+TEST(ChartTheme, PlotAreaOfLightAndDarkThemes)
+{
+    // Without a plot colour: the interlace stripe (axis colour at the stripe ratio) made almost white.
+    CZUVIChartThemeSet light(1);
+    const CZUVIChartThemeColors& c = light.GetColors();
+    CZUVIBrush expected(Rgb(189, 183, 107), .06);
+    expected.MakePale(.99);
+    EXPECT_EQ(expected.GetColor(), c.PlotFill.GetColor());
+    EXPECT_DOUBLE_EQ(.06, c.PlotFill.GetOpacity());
+    EXPECT_EQ(Rgb(255, 250, 205), CZUVIChartThemeSet(18).GetColors().PlotFill.GetColor());
+    EXPECT_DOUBLE_EQ(1., CZUVIChartThemeSet(18).GetColors().PlotFill.GetOpacity());
+
+    // Dark themes stripe with the plot colour lightened by the ratio, edged lighter by half of it.
+    CZUVIChartThemeSet dark(11);
+    CZUVIColor plot(RGB(0, 0, 0));
+    plot.MakeLighter(.3);
+    EXPECT_EQ(plot, dark.GetColors().PlotFill.GetColor());
+    EXPECT_EQ(Changed(plot, &CZUVIColor::MakeLighter, .2), dark.GetColors().InterlaceFill.GetColor());
+    EXPECT_EQ(Changed(Changed(plot, &CZUVIColor::MakeLighter, .2), &CZUVIColor::MakeLighter, .1),
+              dark.GetColors().InterlaceOutline.GetColor());
+}
+
+TEST(ChartTheme, SeriesCycleThroughTheBaseSetsDarkerOnEachPass)
+{
+    struct Case
+    {
+        int themeId;
+        int series;
+        int baseSet;
+        double darkening;
+    };
+    const Case cases[] = {{0, 0, 0, 0.}, {0, 4, 4, 0.},   {0, 5, 0, .15},  {0, 9, 4, .15}, {0, 12, 2, .3},
+                          {6, 2, 0, .3}, {32, 5, 1, .15}, {33, 3, 0, .15}, {33, 7, 1, .3}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "theme " << test.themeId << " series " << test.series);
+        CZUVIChartThemeSet theme(test.themeId);
+        ZUVISeriesColorRefs refs;
+        ASSERT_EQ(test.series, theme.GetSeriesColors(refs, test.series, 2));
+        CZUVIBrush fill(theme.GetBaseSet(test.baseSet).Fill);
+        if (test.darkening > 0.)
+            fill.MakeDarker(test.darkening);
+        EXPECT_EQ(fill.GetColor(), refs.Fill->GetColor());
+        EXPECT_EQ(2, refs.Fill->GetGradientType());
+    }
+}
+
+TEST(ChartTheme, SeriesColoursFillOnlyReferencesThatAreUnsetOrEmpty)
+{
+    CZUVIChartThemeSet theme(0);
+    CZUVIBrush own(Rgb(1, 2, 3));
+    CZUVIBrush empty;
+    ZUVISeriesColorRefs refs;
+    refs.Fill = &own;
+    refs.Line = &empty;
+    ASSERT_EQ(1, theme.GetSeriesColors(refs, 1, 0));
+    EXPECT_EQ(&own, refs.Fill);
+    EXPECT_NE(&empty, refs.Line);
+    EXPECT_EQ(Changed(Rgb(205, 92, 92), &CZUVIColor::MakeDarker, .1), refs.Line->GetColor());
+    EXPECT_NE(nullptr, refs.DataLabelText);
+}
+
+TEST(ChartTheme, UnknownThemeLeavesEverythingEmpty)
+{
+    CZUVIChartThemeSet theme(39);
+    EXPECT_TRUE(theme.GetColors().IsEmpty());
+    CZUVIBrush own(Rgb(1, 2, 3));
+    ZUVISeriesColorRefs refs;
+    refs.Fill = &own;
+    EXPECT_EQ(-1, theme.GetSeriesColors(refs, 0, 0));
+    EXPECT_EQ(&own, refs.Fill);
+    EXPECT_EQ(nullptr, refs.Line);
+    EXPECT_EQ(-1, CZUVIChartThemeSet(-1).GetSeriesColors(refs, 3, 0));
+}
+
+TEST(ChartTheme, VisualManagerColoursReplaceTheElementsButNotTheSeries)
+{
+    CZUVIChartThemeSet theme(13);
+    theme.SetVisualManagerTheme(TRUE);
+    theme.FillChartThemeColors(13);
+    EXPECT_EQ(CZUVIColor(ZUVIGlobalData.barWindowColor), theme.GetColors().ChartFill.GetColor());
+    EXPECT_EQ(CZUVIColor(ZUVIGlobalData.windowTextColor), theme.GetColors().TitleText.GetColor());
+    EXPECT_EQ(Rgb(255, 0, 0), theme.GetBaseSet(0).Fill.GetColor());
+}
+
+TEST(ChartTheme, OpacityReachesTheFillsOfGeneratedSets)
+{
+    CZUVIChartThemeSet theme(0);
+    ZUVISeriesColorRefs refs;
+    theme.GetSeriesColors(refs, 7, 0);
+    theme.SetOpacity(.5);
+    EXPECT_DOUBLE_EQ(.5, theme.GetSeriesColorArray().GetAt(7)->Fill.GetOpacity());
+    EXPECT_DOUBLE_EQ(.5, theme.GetSeriesColorArray().GetAt(0)->SecondFill.GetOpacity());
+    EXPECT_DOUBLE_EQ(1., theme.GetSeriesColorArray().GetAt(7)->Line.GetOpacity());
+}
+
+TEST(ChartTheme, UserColourThemesOverlayOnlyTheirOwnBrushes)
+{
+    charttest::CMeasuredChart chart;
+    chart.SetColorThemeCount(2);
+    chart.GetColorThemeAt(1).PlotFill.SetColor(Rgb(10, 20, 30));
+    const CZUVIColor chartFill = chart.GetThemeSet().GetColors().ChartFill.GetColor();
+    ASSERT_TRUE(chart.SetColorTheme(1));
+    EXPECT_EQ(Rgb(10, 20, 30), chart.GetThemeSet().GetColors().PlotFill.GetColor());
+    EXPECT_EQ(chartFill, chart.GetThemeSet().GetColors().ChartFill.GetColor()) << "empty brushes keep the theme's";
+    ASSERT_TRUE(chart.SetColorTheme(0));
+    EXPECT_NE(Rgb(10, 20, 30), chart.GetThemeSet().GetColors().PlotFill.GetColor());
+    EXPECT_FALSE(chart.SetColorTheme(2));
+}
+}  // namespace

@@ -1,0 +1,341 @@
+#pragma once
+// A chart axis: turns the values of one direction into positions along the plot area. It finds the
+// data range of its series, chooses a scale (major and minor units, displayed range), lays out its
+// line, labels, title and scroll-bar strip, maps values to pixels and back, and zooms and scrolls.
+// The chart owns its axes (indexed by id) and drives them from its layout pass.
+//
+// Values walked to measure labels step an integer count (first + k * unit), never an accumulated
+// sum, and stop at a bound tied to the axis length, so a tiny or hostile unit cannot stall a layout.
+
+#include "platform/mfc/MfcObject.h"
+#include "uilib/chart/ZUVIChartFormats.h"
+#include "uilib/graphics/ZUVIPoint.h"
+#include "uilib/graphics/ZUVIRect.h"
+
+#include <cfloat>
+
+class CZUVIChartSeries;
+class CZUVIChartVisualObject;
+class CZUVIGraphicsManager;
+
+// The hit information the chart fills for a point.
+class ZUVIChartHitInfo
+{
+public:
+    enum
+    {
+        HitNone = 0,
+        HitAxis = 0x4,
+        HitGridLine = 0x8,
+        HitAxisTitle = 0x80,
+        HitDataPoint = 0x200,
+        HitScrollBar = 0x800,
+        HitScrollThumb = 0x1000,
+        HitAxisResize = 0x2000,
+        HitChartObject = 0x4000,
+        HitScaleBreak = 0x8000,
+        HitLegendEntry = 0x10000,
+    };
+    UINT m_nHitType = HitNone;
+    int m_nIndex1 = -1;
+    int m_nIndex2 = -1;
+    double m_dblValue1 = 0.;
+    double m_dblValue2 = 0.;
+    CZUVIPoint m_pt;
+    int m_nMouseButton = -1;
+};
+
+class CZUVIChartAxis : public CObject
+{
+    DECLARE_DYNCREATE(CZUVIChartAxis)
+
+public:
+    enum Position
+    {
+        PositionUnset = -1,
+        PositionLeft = 0,
+        PositionBottom = 1,
+        PositionRight = 2,
+        PositionTop = 3,
+        PositionDepth = 4,
+        PositionDepthSecondary = 5,
+    };
+    enum Crossing
+    {
+        CrossAuto = 0,
+        CrossMaximum = 1,
+        CrossMinimum = 2,
+        CrossValue = 3,
+        CrossByPosition = 4,
+        CrossPlotEdge = 5,
+    };
+    enum Rounding
+    {
+        RoundNone = 0,
+        RoundDown = 1,
+        RoundUp = 2,
+        RoundStep = 3,
+    };
+
+    // Labels measured at most this many per axis, and at most four per pixel of its length.
+    static constexpr int MaxLabelWalk = 10000;
+    // The widest range a zoom may show, as the full range over the displayed one.
+    static constexpr double DefaultMaxZoomFactor = 1000.;
+
+    CZUVIChartAxis() = default;
+    // The kinds call Reset themselves: it is virtual, and theirs must run.
+    CZUVIChartAxis(int axisId, int position, CZUVIChartVisualObject* pChart);
+    ~CZUVIChartAxis() override = default;
+
+    // Defaults of every setting; keeps the id, position, chart and custom label format.
+    virtual void Reset();
+    // Clears the scale and zoom state, leaving formats and title alone.
+    virtual void ResetScale();
+    virtual BOOL IsAxisVisible() const;
+    virtual BOOL HasVisibleSeries() const;
+    virtual BOOL IsVertical() const { return m_bIsVertical; }
+    virtual BOOL IsLogScale() const { return m_bIsLogScale; }
+    virtual void SetScaleRatio(const CZUVISize& ratio);
+    virtual int GetDimension() const { return 0; }
+    virtual BOOL IsDataBetweenTickMarks() const { return FALSE; }
+    virtual BOOL IsValueAxis() const { return TRUE; }
+    virtual CZUVIChartAxis* GetOppositeAxis() const { return nullptr; }
+    virtual CZUVIChartAxis* GetPerpendicularAxis() const { return m_pPerpendicularAxis; }
+    virtual BOOL CanDisplayDataBetweenTickMarks() const { return TRUE; }
+
+    // Scale (data range, units, displayed range, labels).
+    virtual BOOL CalcDataRange();
+    virtual int GetMajorIntervalCount(int requested);
+    virtual int GetMaxIntervalCount() const { return m_nIntervalLimit; }
+    virtual void CalcMajorMinorUnits(CZUVIGraphicsManager* pGM, int requested = -1);
+    virtual void CalcMinMaxValues(BOOL allowNonZeroStart, double factor);
+    virtual void CalcMaxLabelSize(CZUVIGraphicsManager* pGM);
+    virtual void GetDisplayedLabel(double value, CString& text);
+    void GetLabelFormat(CString& format, double value) const;
+    void FormatValue(double value, CString& text) const;
+    double CalcNiceMajorUnit(int count, double range, double factor) const;
+    double RoundToMajorUnit(double value, double unit, double factor) const;
+    double ConvertLog(double value, BOOL toLog) const;
+    double GetMajorUnitForGrid() const;
+
+    // Mapping. Coordinates are screen x for horizontal axes, y for vertical ones.
+    double GetAxisSize() const;
+    virtual double PointFromValue(double value, BOOL noCategoryShift = FALSE, BOOL valueIsLinear = TRUE) const;
+    virtual double ValueFromPoint(const CZUVIPoint& pt, int rounding = RoundNone) const;
+    double ValueFromPointInFullRange(const CZUVIPoint& pt, int rounding = RoundNone) const;
+    double GetValueExtent(double span) const;
+    double GetCategoryWidth() const { return m_bIsDateAxis ? m_dblMajorUnit : 1.; }
+    double GetCategoryPixelWidth() const;
+    double GetCrossingPosition(BOOL asScreen) const;
+    double CalcCrossingValue() const;
+
+    // Displayed range, zoom and scroll.
+    void SetFixedDisplayRange(double minimum, double maximum, double majorUnit = 0.);
+    void SetFixedMinimumDisplayValue(double value, BOOL fromUser = TRUE);
+    void SetFixedMaximumDisplayValue(double value, BOOL fromUser = TRUE);
+    void ClearFixedRange();
+    void SaveState();
+    void RestoreState();
+    void UpdateScrollRange(double a, double b, BOOL replace);
+    virtual BOOL Zoom(int step, const CZUVIPoint& pt);
+    virtual void UnZoom();
+    virtual BOOL Scroll(double delta, BOOL inValues);
+    BOOL ScrollTo(double centre);
+    BOOL IsZoomed() const;
+    BOOL IsScrollBarVisible() const;
+    void SetShowScrollBar(BOOL show, BOOL redraw = FALSE);
+    BOOL IsZoomEnabled() const { return m_bZoomEnabled && !m_bIsLogScale; }
+    BOOL IsScrollEnabled() const { return m_bScrollEnabled && !m_bIsLogScale; }
+    BOOL CanShiftScale() const { return m_bShiftAllowed && !IsIndexedMode(); }
+    BOOL HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo& hit, DWORD flags) const;
+
+    // Layout.
+    void SetDefaultPosition(int position);
+    void SetVertical(BOOL vertical);
+    void FlipOrientation() { SetVertical(!IsVertical()); }
+    virtual void CalcAxisPosition(const CZUVIRect& plot);
+    virtual void CalcAxisRect(const CZUVIRect& plot, BOOL keepPrevious = FALSE);
+    virtual void CalcLabelsRect(const CZUVIRect& plot);
+    virtual void CalcTitleRect(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer, BOOL final);
+    virtual void CalcAxisMargins(CZUVIRect& plot, const CZUVIRect& outer);
+    virtual CZUVIRect GetBoundingRect() const;
+    CZUVIRect GetAxisBounds(BOOL withLabels, BOOL withTicks, BOOL withScrollBar) const;
+    BOOL IsPointOnAxis(const CZUVIPoint& pt) const;
+    int GetEffectiveLabelPosition() const;
+    BOOL IsLabelsVisible() const;
+    double GetMajorTickLength(BOOL scaled = TRUE) const;
+    double GetMinorTickLength(BOOL scaled = TRUE) const;
+    double GetLabelDistance() const;
+    double GetScrollBarSize(BOOL scaled = TRUE) const;
+    double GetMinThumbSize(BOOL scaled = TRUE) const;
+    double GetSplitGap() const;
+
+    // Settings.
+    // A unit that is negative or not finite is refused (FALSE); 0 with set fixes the count-based unit.
+    BOOL SetFixedMajorUnit(double unit, BOOL set);
+    // A step that is zero, negative or not finite is refused; 0 clears it.
+    BOOL SetMajorUnitStep(double step);
+    // A base of 1 or less, or not finite, is refused.
+    BOOL SetLogScale(BOOL set, double base = 10.);
+    void SetFixedIntervalWidth(int width, int valuesPerInterval);
+    void SetIndexedSeries(CZUVIChartSeries* pSeries);
+    BOOL IsIndexedMode() const;
+    CZUVIChartSeries* GetIndexedSeries() const { return m_pIndexedSeries; }
+    // A format of "%%" and one floating conversion; anything else leaves the automatic one.
+    BOOL SetLabelFormat(const CString& format);
+    BOOL SetDisplayDataBetweenTickMarks(BOOL set, BOOL redraw = FALSE);
+    void SetCrossingType(int type, double value = 0.)
+    {
+        m_nCrossingType = type;
+        m_dblCrossingValue = value;
+    }
+    void SetAxisOffsets(double startPercent, double endPercent, int gap);
+
+    int GetAxisId() const { return m_nAxisId; }
+    void SetAxisId(int id) { m_nAxisId = id; }
+    int GetPosition() const { return m_nPosition; }
+    BOOL IsOppositeSide() const { return m_bOppositeSide; }
+    CZUVIChartVisualObject* GetChart() const { return m_pChart; }
+    void SetChart(CZUVIChartVisualObject* pChart) { m_pChart = pChart; }
+    double GetMinDisplayedValue() const { return m_dblMinDisplayedValue; }
+    double GetMaxDisplayedValue() const { return m_dblMaxDisplayedValue; }
+    double GetMinValue() const { return m_dblMinimum; }
+    double GetMaxValue() const { return m_dblMaximum; }
+    double GetMajorUnit() const { return m_dblMajorUnit; }
+    double GetMinorUnit() const { return m_dblMinorUnit; }
+    int GetIntervalCount() const { return m_nIntervalCount; }
+    BOOL IsScaleComputed() const { return m_bScaleComputed; }
+    BOOL IsFixedDisplayRange() const { return m_bFixedRange; }
+    BOOL IsFixedMinimumDisplayValue() const { return m_bFixedMinimum; }
+    BOOL IsFixedMaximumDisplayValue() const { return m_bFixedMaximum; }
+    BOOL IsFixedMajorUnit() const { return m_bFixedMajorUnit; }
+    BOOL IsFixedIntervalMode() const { return m_bFixedIntervalMode; }
+    BOOL HasSavedState() const { return m_bHasSavedState; }
+    double GetLowerScrollLimit() const { return m_dblLowerLimit; }
+    double GetUpperScrollLimit() const { return m_dblUpperLimit; }
+    const CZUVIPoint& GetStartPoint() const { return m_ptStart; }
+    const CZUVIPoint& GetEndPoint() const { return m_ptEnd; }
+    void SetEndPoints(const CZUVIPoint& start, const CZUVIPoint& end)
+    {
+        m_ptStart = start;
+        m_ptEnd = end;
+    }
+    const CZUVISize& GetLabelSize() const { return m_sizeMaxLabel; }
+    const CZUVIRect& GetLabelsRect() const { return m_rectLabels; }
+    const CZUVIRect& GetTitleRect() const { return m_rectTitle; }
+    const CZUVIRect& GetScrollBarRect() const { return m_rectScrollBar; }
+    double GetMinPointDistance() const { return m_dblMinPointDistance; }
+    BOOL IsDateAxis() const { return m_bIsDateAxis; }
+    double GetLogBase() const { return m_dblLogBase; }
+    double GetMajorUnitStep() const { return m_dblMajorUnitStep; }
+    BOOL IsReversed() const { return m_bReversed; }
+    void SetReversed(BOOL reversed) { m_bReversed = reversed; }
+
+    // Settings read and written by the chart, the series and the application.
+    ZUVIChartFormatLine m_formatAxisLine;
+    ZUVIChartFormatLine m_formatMajorGrid;
+    ZUVIChartFormatLine m_formatMinorGrid;
+    ZUVIChartFormatLabel m_formatTitle;
+    ZUVIChartFormatLabel m_formatLabel;
+    CString m_strTitle = _T("Axis Title");
+    BOOL m_bShowTitle = FALSE;
+    CString m_strSampleLabel;
+    CZUVISize m_sizeFixedLabel;
+    double m_dblLabelDistance = 2.;
+    int m_nLabelPosition = 1;
+    int m_nMajorTickLength = 6;
+    int m_nMinorTickLength = 3;
+    BOOL m_bVisible = TRUE;
+    BOOL m_bAlwaysVisible = FALSE;
+    BOOL m_bMajorGrid = TRUE;
+    BOOL m_bMinorGrid = FALSE;
+    int m_nMinorUnitCount = 5;
+    int m_nIntervalLimit = 9;
+    BOOL m_bIsDateAxis = FALSE;
+    BOOL m_bFreeStart = FALSE;
+    BOOL m_bLabelsForcedLow = FALSE;
+    double m_dblDisplayUnits = 0.;
+    BOOL m_bFixedCount = FALSE;
+    int m_nFixedIntervalCount = 10;
+    int m_nMajorUnitWidth = 0;
+    BOOL m_bAlignToUnit = TRUE;
+    BOOL m_bZoomEnabled = TRUE;
+    BOOL m_bScrollEnabled = TRUE;
+    BOOL m_bShiftAllowed = TRUE;
+    double m_dblMaxZoomFactor = DefaultMaxZoomFactor;
+    double m_dblScrollBarThickness = 8.;
+    double m_dblMinThumbLength = 16.;
+    CZUVIChartAxis* m_pPerpendicularAxis = nullptr;
+
+protected:
+    void ApplyReset();
+    void CopyScaleFromOpposite(const CZUVIChartAxis& opposite);
+    BOOL ScanSeriesRange(double& minimum, double& maximum, BOOL& anyLinked);
+    void CalcLinearUnits(CZUVIGraphicsManager* pGM, int requested, int intervals);
+    double AcrossFactor() const;
+    double AlongFactor() const;
+    BOOL IsHighSide(int labelPosition, double neededWidth, const CZUVIRect& plot, const CZUVIRect& outer) const;
+    void CalcScrollBarStrip(const CZUVIRect& plot);
+    void MeasureLabel(CZUVIGraphicsManager* pGM, double value, CZUVISize& largest);
+    // The number of labels a walk may measure: about four per pixel of length, never above the cap.
+    int GetLabelWalkLimit() const;
+
+    int m_nAxisId = -1;
+    int m_nPosition = PositionUnset;
+    CZUVIChartVisualObject* m_pChart = nullptr;
+    CString m_strLabelFormat;
+
+    BOOL m_bScaleComputed = FALSE;
+    BOOL m_bOppositeSide = FALSE;
+    BOOL m_bIsVertical = FALSE;
+    BOOL m_bReversed = FALSE;
+    int m_nCrossingType = CrossAuto;
+    double m_dblCrossingValue = 0.;
+    double m_dblMinimum = 0.;
+    double m_dblMaximum = 0.;
+    double m_dblMinDisplayedValue = 0.;
+    double m_dblMaxDisplayedValue = 0.;
+    int m_nIntervalCount = 0;
+    BOOL m_bIsLogScale = FALSE;
+    double m_dblLogBase = 10.;
+    BOOL m_bBetweenTickMarks = FALSE;
+    BOOL m_bPairedScale = FALSE;
+    CZUVIChartSeries* m_pIndexedSeries = nullptr;
+    BOOL m_bFixedRange = FALSE;
+    BOOL m_bFixedMinimum = FALSE;
+    BOOL m_bFixedMaximum = FALSE;
+    BOOL m_bFixedIntervalMode = FALSE;
+    int m_nIntervalWidth = 10;
+    int m_nValuesPerInterval = 1;
+    BOOL m_bStretch = TRUE;
+    BOOL m_bPartialInterval = FALSE;
+    BOOL m_bFixedMajorUnit = FALSE;
+    double m_dblMajorUnit = 0.;
+    double m_dblMinorUnit = 0.;
+    double m_dblMajorUnitStep = 0.;
+    double m_dblMinPointDistance = DBL_MAX;
+    double m_dblLowerLimit = -DBL_MAX;
+    double m_dblUpperLimit = DBL_MAX;
+    BOOL m_bShowScrollBar = FALSE;
+    double m_dblStartOffset = 0.;
+    double m_dblEndOffset = 0.;
+    int m_nSplitGap = 10;
+
+    // What Zoom and Scroll bring back.
+    struct SavedState
+    {
+        BOOL fixedRange = FALSE, fixedMinimum = FALSE, fixedMaximum = FALSE;
+        double minimum = 0., maximum = 0., minDisplayed = 0., maxDisplayed = 0.;
+        int intervalWidth = 10, valuesPerInterval = 1;
+    } m_saved;
+    BOOL m_bHasSavedState = FALSE;
+
+    CZUVISize m_sizeMaxLabel;
+    CZUVIRect m_rectLabels;
+    CZUVIRect m_rectTitle;
+    CZUVIRect m_rectScrollBar;
+    BOOL m_bScrollBarFarSide = FALSE;
+    CZUVIPoint m_ptStart, m_ptEnd;
+    CZUVIPoint m_ptPrevStart, m_ptPrevEnd;
+    CZUVISize m_sizeScaleRatio{1., 1.};
+};

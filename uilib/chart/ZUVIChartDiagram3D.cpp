@@ -1,0 +1,267 @@
+#include "uilib/chart/ZUVIChartDiagram3D.h"
+
+#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/ZUVIEngine3D.h"
+#include "uilib/graphics/ZUVIGraphicsMath.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace
+{
+constexpr double kViewPi = 3.14159265358979323846;
+
+// The box's corners before the depth ratio.
+constexpr double kCorners[8][3] = {{1, 1, 1},   {1, -1, 1},   {-1, -1, 1}, {-1, 1, 1},
+                                   {-1, 1, -1}, {-1, -1, -1}, {1, -1, -1}, {1, 1, -1}};
+}  // namespace
+
+CZUVIChartDiagram3D::CZUVIChartDiagram3D()
+{
+    m_pEngine = CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineSoftware, FALSE);
+    ResetEdges();
+    UpdateEdgeKeys(TRUE);
+    SetDepthRatio(.1);
+    SetRotation(15., 15., .5);
+}
+
+CZUVIChartDiagram3D::~CZUVIChartDiagram3D()
+{
+    DestroyEngine();
+}
+
+void CZUVIChartDiagram3D::DestroyEngine()
+{
+    delete m_pEngine;
+    m_pEngine = nullptr;
+}
+
+void CZUVIChartDiagram3D::SetEngineType(int kind)
+{
+    if (m_pEngine != nullptr && m_pEngine->GetEngineType() == kind)
+        return;
+    DestroyEngine();
+    m_pEngine = CZUVIEngine3D::CreateEngine(kind, FALSE);
+}
+
+void CZUVIChartDiagram3D::ResetEdges()
+{
+    static constexpr int edges[12][4] = {{1, 0, -1, -1}, {1, 2, 7, 9},   {2, 3, 5, 10},  {3, 0, -1, -1},
+                                         {4, 3, -1, -1}, {5, 4, 2, 0},   {5, 2, 8, 11},  {5, 6, 1, 3},
+                                         {6, 1, 6, 4},   {4, 7, -1, -1}, {6, 7, -1, -1}, {0, 7, -1, -1}};
+    for (int i = 0; i < 12; ++i)
+        m_arEdges[i] = CZUVIChartEdge3D{edges[i][0], edges[i][1], -1, edges[i][2], edges[i][3]};
+}
+
+void CZUVIChartDiagram3D::ResetCorners()
+{
+    m_arCorners.SetSize(8);
+    for (int i = 0; i < 8; ++i)
+        m_arCorners[i] = CZUVIPoint(kCorners[i][0], kCorners[i][1], kCorners[i][2] * m_dblDepthRatio);
+}
+
+void CZUVIChartDiagram3D::SetRotation(double xRotation, double yRotation, double perspective)
+{
+    if (!std::isfinite(xRotation) || !std::isfinite(yRotation) || !std::isfinite(perspective))
+        return;
+    m_dblXRotation = NormalizeDegrees(xRotation + 90.);
+    m_dblYRotation = std::clamp(yRotation, -90., 90.);
+    m_dblPerspective = std::clamp(perspective, 0., 1.);
+    m_bRecalc = TRUE;
+    if (m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, FALSE);
+    UpdateEdgeKeys();
+}
+
+double CZUVIChartDiagram3D::GetXRotation() const
+{
+    return NormalizeDegrees(m_dblXRotation - 90.);
+}
+
+void CZUVIChartDiagram3D::SetDepthRatio(double ratio)
+{
+    if (!std::isfinite(ratio))
+        return;
+    m_dblDepthRatio = std::clamp(ratio, .01, 1.);
+    ResetCorners();
+    m_bRecalc = TRUE;
+}
+
+double CZUVIChartDiagram3D::GetDepthScale() const
+{
+    if (m_dblDepthScale != 0.)
+        return m_dblDepthScale;
+    return m_pChart != nullptr && m_pChart->GetCategory() == 24 ? 2. : 1.;
+}
+
+void CZUVIChartDiagram3D::UpdateEdgeKeys(BOOL force)
+{
+    const double x = NormalizeDegrees(m_dblXRotation - 90.);
+    if (x == m_dblEdgeKeyAngle && !force)
+        return;
+    ResetEdges();
+    m_dblEdgeKeyAngle = x;
+    const int a = m_bFrontAxesSide ? 0 : 2;
+    const int b = m_bFrontAxesSide ? 2 : 0;
+    constexpr int depth = 4;
+    if (x < 90.)
+    {
+        m_arEdges[5].axisKey = a;
+        m_arEdges[7].axisKey = b;
+        m_arEdges[8].axisKey = depth;
+        m_arEdges[5].related1 = 2;
+    }
+    else if (x < 180.)
+    {
+        m_arEdges[2].axisKey = a;
+        m_arEdges[1].axisKey = b;
+        m_arEdges[8].axisKey = depth;
+        m_arEdges[2].related1 = 5;
+        m_arEdges[1].first = 2;
+        m_arEdges[1].second = 1;
+    }
+    else if (x < 270.)
+    {
+        m_arEdges[5].axisKey = a;
+        m_arEdges[1].axisKey = b;
+        m_arEdges[6].axisKey = depth;
+        m_arEdges[5].related1 = 10;
+        m_arEdges[1].first = 2;
+        m_arEdges[1].second = 1;
+    }
+    else
+    {
+        m_arEdges[2].axisKey = a;
+        m_arEdges[7].axisKey = b;
+        m_arEdges[6].axisKey = depth;
+        m_arEdges[2].related1 = 0;
+    }
+}
+
+void CZUVIChartDiagram3D::UpdateRotationMatrix()
+{
+    const double h = DegreesToRadians(m_dblXRotation);
+    const double v = DegreesToRadians(m_dblYRotation);
+    CZUVIMatrix rotation = CZUVIMatrix::RotationY(h) * CZUVIMatrix::RotationZ(v) *
+                           CZUVIMatrix::RotationY(DegreesToRadians(m_dblThirdRotation));
+    double p = m_dblPerspective / 3.6;
+    const double depthScale = GetDepthScale();
+    if (depthScale > 1.)
+        p /= depthScale;
+    rotation.m[0][3] = std::cos(h) * p;
+    rotation.m[1][3] = -std::sin(v) * p;
+    rotation.m[2][3] = std::cos(h - kViewPi / 2.) * std::cos(v) * p;
+    m_mxRotation = rotation;
+    m_mxRotationInverse = rotation;
+    m_mxRotationInverse.Invert();
+}
+
+void CZUVIChartDiagram3D::UpdateProjection()
+{
+    m_mxProjection.SetIdentity();
+    const double viewWidth = m_dblMaxX - m_dblMinX, viewHeight = m_dblMaxY - m_dblMinY;
+    const double viewDepth = m_dblMaxZ - m_dblMinZ;
+    const double width = m_rectDiagram.Width(), height = m_rectDiagram.Height();
+    if (viewWidth <= 0. || viewHeight <= 0. || width <= 0. || height <= 0.)
+        return;
+    const double h = height / viewHeight, w = width / viewWidth, d = std::min(h, w);
+    m_mxProjection.m[0][0] = (m_bKeepProportions || height > width ? d : std::min(w, width * d / height)) * m_dblZoom;
+    m_mxProjection.m[1][1] = d * m_dblZoom;
+    m_mxProjection.m[2][2] = viewDepth > 0. ? 2. / viewDepth * m_dblZoom : m_dblZoom;
+    m_mxProjectionInverse = m_mxProjection;
+    m_mxProjectionInverse.Invert();
+}
+
+CZUVIPoint CZUVIChartDiagram3D::ProjectPoint(const CZUVIPoint& model) const
+{
+    const CZUVIPoint rotated =
+        m_mxRotation.Transform(CZUVIPoint(model.x, model.y * m_dblHeightRatio, model.z * GetDepthScale()));
+    const CZUVIPoint offset(rotated.x - m_ptViewCentre.x, rotated.y - m_ptViewCentre.y, rotated.z - m_ptViewCentre.z);
+    const CZUVIPoint scaled = m_mxProjection.Transform(offset);
+    return CZUVIPoint(m_ptCentre.x + scaled.x, m_ptCentre.y - scaled.y, scaled.z);
+}
+
+void CZUVIChartDiagram3D::AdjustLayout(CZUVIGraphicsManager*, const CZUVIRect& rect)
+{
+    m_rectDiagram = CZUVIRect(rect.left + m_sizeLabelMargins.cx, rect.top + m_sizeLabelMargins.cy,
+                              rect.right - m_sizeLabelMargins.cx, rect.bottom - m_sizeLabelMargins.cy);
+    if (m_pChart != nullptr)
+        m_pChart->SetDiagramRect(m_rectDiagram);
+    m_ptCentre =
+        CZUVIPoint((m_rectDiagram.left + m_rectDiagram.right) / 2., (m_rectDiagram.top + m_rectDiagram.bottom) / 2.);
+    if (m_bRecalc)
+    {
+        UpdateRotationMatrix();
+        m_dblMinX = m_dblMinY = m_dblMinZ = DBL_MAX;
+        m_dblMaxX = m_dblMaxY = m_dblMaxZ = -DBL_MAX;
+        for (int i = 0; i < m_arCorners.GetSize(); ++i)
+        {
+            const CZUVIPoint& corner = m_arCorners[i];
+            const CZUVIPoint pt =
+                m_mxRotation.Transform(CZUVIPoint(corner.x, m_dblHeightRatio * corner.y, GetDepthScale() * corner.z));
+            m_dblMinX = std::min(m_dblMinX, pt.x), m_dblMaxX = std::max(m_dblMaxX, pt.x);
+            m_dblMinY = std::min(m_dblMinY, pt.y), m_dblMaxY = std::max(m_dblMaxY, pt.y);
+            m_dblMinZ = std::min(m_dblMinZ, pt.z), m_dblMaxZ = std::max(m_dblMaxZ, pt.z);
+        }
+        m_bRecalc = FALSE;
+        m_ptViewCentre =
+            CZUVIPoint((m_dblMinX + m_dblMaxX) / 2., (m_dblMinY + m_dblMaxY) / 2., (m_dblMinZ + m_dblMaxZ) / 2.);
+    }
+    if (m_pEngine != nullptr && m_pChart != nullptr)
+    {
+        CZUVIRect viewport = m_pChart->GetPlotAreaRect();
+        viewport.left += 1., viewport.right -= 1., viewport.top += 1.;
+        m_pEngine->SetViewport(viewport, m_dblMinZ, m_dblMaxZ);
+    }
+    UpdateProjection();
+    m_arProjected.RemoveAll();
+    for (int i = 0; i < m_arCorners.GetSize(); ++i)
+        m_arProjected.Add(ProjectPoint(m_arCorners[i]));
+}
+
+BOOL CZUVIChartDiagram3D::GetAxisLine(int axisKey, CZUVIPoint& start, CZUVIPoint& end) const
+{
+    for (const CZUVIChartEdge3D& edge : m_arEdges)
+    {
+        if (edge.axisKey == axisKey && edge.first < m_arProjected.GetSize() && edge.second < m_arProjected.GetSize())
+        {
+            start = m_arProjected[edge.first];
+            end = m_arProjected[edge.second];
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+CZUVIPoint CZUVIChartDiagram3D::GetEdgeCorner(int axisKey, int which) const
+{
+    for (const CZUVIChartEdge3D& edge : m_arEdges)
+    {
+        if (edge.axisKey != axisKey)
+            continue;
+        const int index = which == 0 ? 0 : which == 1 ? edge.related1 : which == 2 ? edge.related2 : -1;
+        const CZUVIChartEdge3D* pEdge = which == 0 ? &edge : index >= 0 && index < 12 ? &m_arEdges[index] : nullptr;
+        if (pEdge == nullptr || pEdge->first >= m_arCorners.GetSize())
+            return CZUVIPoint();
+        return m_arCorners[pEdge->first];
+    }
+    return CZUVIPoint();
+}
+
+void CZUVIChartDiagram3D::MouseRotate(const CZUVIPoint& pt, BOOL buttonDown)
+{
+    const BOOL noLast = m_ptLastMouse.x == -1. && m_ptLastMouse.y == -1. && m_ptLastMouse.z == 0.;
+    if ((m_nRotationFlags & 3) == 0 || noLast || m_pChart == nullptr)
+        return;
+    if (!buttonDown)
+    {
+        m_ptLastMouse = CZUVIPoint(-1., -1., 0.);
+        return;
+    }
+    const double dx = (m_nRotationFlags & 1) != 0 ? pt.x - m_ptLastMouse.x : 0.;
+    const double dy = (m_nRotationFlags & 2) != 0 ? pt.y - m_ptLastMouse.y : 0.;
+    SetRotation(GetXRotation() - dx, m_dblYRotation + dy, m_dblPerspective);
+    m_pChart->SetDirty(TRUE, TRUE);
+    m_ptLastMouse = pt;
+}

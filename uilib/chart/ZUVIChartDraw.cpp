@@ -1,0 +1,110 @@
+// The chart's picture of its own elements: areas, grid lines, axis lines, labels and titles.
+// Series are drawn by their renderers.
+#include "uilib/chart/ZUVIChartVisualObject.h"
+
+#include "uilib/chart/ZUVIChartAxisKinds.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <cmath>
+
+void CZUVIChartVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, DWORD)
+{
+    if (pGM == nullptr)
+        return;
+    if (IsDirty())
+        RecalcLayout(pGM);
+    CZUVIBrush* pFill = nullptr;
+    CZUVIBrush* pLine = nullptr;
+    GetElementBrushes(m_formatChartArea, 0, pFill, pLine);
+    pGM->FillRectangle(m_rect, *pFill);
+    pGM->DrawRectangle(m_rect, *pLine, m_formatChartArea.m_outline.GetScaledWidth());
+    if (IsPlotAreaFilled() && !IsChart3D())
+    {
+        GetElementBrushes(m_formatPlotArea, 1, pFill, pLine);
+        pGM->FillRectangle(m_rectDiagram, *pFill);
+    }
+    DrawAxes(pGM);
+    DrawTexts(pGM);
+}
+
+void CZUVIChartVisualObject::DrawAxes(CZUVIGraphicsManager* pGM)
+{
+    if (IsChart3D() || !HasAxes())
+        return;
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr && m_arAxes[i]->IsAxisVisible())
+            DrawAxisGrid(pGM, *m_arAxes[i]);
+    }
+    CZUVIBrush& axisLine = m_Theme.GetColors().AxisLine;
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        CZUVIChartAxis* pAxis = m_arAxes[i];
+        if (pAxis == nullptr || !pAxis->IsAxisVisible())
+            continue;
+        CZUVIBrush& brush = pAxis->m_formatAxisLine.m_brLine.IsEmpty() ? axisLine : pAxis->m_formatAxisLine.m_brLine;
+        pGM->DrawLine(pAxis->GetStartPoint(), pAxis->GetEndPoint(), brush, pAxis->m_formatAxisLine.GetScaledWidth());
+        DrawAxisLabels(pGM, *pAxis);
+    }
+}
+
+// Grid lines at every major unit across the perpendicular axis' extent.
+void CZUVIChartVisualObject::DrawAxisGrid(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis)
+{
+    const double unit = axis.GetMajorUnit();
+    if (!axis.m_bMajorGrid || unit <= 0. || axis.IsLogScale())
+        return;
+    const CZUVIRect bounds = axis.GetBoundingRect();
+    CZUVIBrush& brush =
+        axis.m_formatMajorGrid.m_brLine.IsEmpty() ? m_Theme.GetColors().AxisLineMajor : axis.m_formatMajorGrid.m_brLine;
+    const double first = axis.GetMinDisplayedValue();
+    for (int k = 0; k <= CZUVIChartAxis::MaxLabelWalk; ++k)
+    {
+        const double value = first + k * unit;
+        if (value > axis.GetMaxDisplayedValue() + unit * 1e-9)
+            break;
+        const double at = axis.PointFromValue(value, TRUE);
+        if (axis.IsVertical())
+            pGM->DrawLineCoords(bounds.left, at, bounds.right, at, brush, axis.m_formatMajorGrid.GetScaledWidth());
+        else
+            pGM->DrawLineCoords(at, bounds.top, at, bounds.bottom, brush, axis.m_formatMajorGrid.GetScaledWidth());
+    }
+}
+
+void CZUVIChartVisualObject::DrawAxisLabels(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis)
+{
+    const CZUVIRect& labels = axis.GetLabelsRect();
+    const double unit = axis.GetMajorUnit();
+    if (labels.IsRectEmpty() || unit <= 0. || axis.IsLogScale())
+        return;
+    CZUVIBrush& brush =
+        axis.m_formatLabel.m_brText.IsEmpty() ? m_Theme.GetColors().AxisLabelText : axis.m_formatLabel.m_brText;
+    const CZUVISize& size = axis.GetLabelSize();
+    // Categories sit between the tick marks, one label per interval.
+    const double last = axis.GetMaxDisplayedValue() + (axis.IsDataBetweenTickMarks() ? -unit * .5 : unit * 1e-9);
+    for (int k = 0; k <= CZUVIChartAxis::MaxLabelWalk; ++k)
+    {
+        const double value = axis.GetMinDisplayedValue() + k * unit;
+        if (value > last)
+            break;
+        CString text;
+        axis.GetDisplayedLabel(value, text);
+        const double at = axis.PointFromValue(value);
+        const CZUVIRect rect = axis.IsVertical()
+                                   ? CZUVIRect(labels.left, at - size.cy / 2., labels.right, at + size.cy / 2.)
+                                   : CZUVIRect(at - size.cx / 2., labels.top, at + size.cx / 2., labels.bottom);
+        pGM->DrawText(text, rect, axis.m_formatLabel.m_textFormat, brush);
+    }
+    if (axis.m_bShowTitle && !axis.GetTitleRect().IsRectEmpty())
+        pGM->DrawText(axis.m_strTitle, axis.GetTitleRect(), axis.m_formatTitle.m_textFormat,
+                      m_Theme.GetColors().AxisTitleText);
+}
+
+void CZUVIChartVisualObject::DrawTexts(CZUVIGraphicsManager* pGM)
+{
+    if (m_bShowTitle && !m_rectTitle.IsRectEmpty())
+    {
+        CZUVIBrush& brush = m_formatTitle.m_brText.IsEmpty() ? m_Theme.GetColors().TitleText : m_formatTitle.m_brText;
+        pGM->DrawText(m_strTitle, m_rectTitle, m_formatTitle.m_textFormat, brush);
+    }
+}

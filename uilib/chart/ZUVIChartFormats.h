@@ -1,0 +1,198 @@
+#pragma once
+// The format records every drawn chart element takes its look from. Lengths are stored at scale 1
+// and multiplied by the record's scale ratio where they are used; an empty brush stands for the
+// colour theme's brush of the element's role.
+
+#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/ZUVISize.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/ZUVITextFormat.h"
+
+// The font family of every chart text unless a format names its own.
+constexpr LPCTSTR kChartFontFamily = _T("Calibri");
+// A chart font size in points, following the display's DPI while the library scales fonts.
+float ChartFontSize(float points);
+
+// A line: its width at scale 1, dash and caps, brush and the scale of the element it belongs to.
+class ZUVIChartFormatLine
+{
+public:
+    ZUVIChartFormatLine();
+    void Reset();
+    // The width to draw with: the stored width times the larger scale ratio.
+    double GetScaledWidth() const;
+
+    double m_dblWidth = 1.;
+    CZUVIStrokeStyle m_strokeStyle;
+    CZUVIBrush m_brLine;
+    CZUVISize m_sizeScaleRatio{1., 1.};
+};
+
+// An element's shadow.
+class ZUVIChartShadow
+{
+public:
+    BOOL m_bEnabled = FALSE;
+    CZUVIColor m_clrLight{169. / 255., 169. / 255., 169. / 255., 1.};
+    CZUVIColor m_clrDark{50. / 255., 50. / 255., 50. / 255., 1.};
+    int m_nTransparency = 35;
+    int m_nAngle = -1;
+    int m_nDistance = 3;
+};
+
+class ZUVIChartFormatArea
+{
+public:
+    ZUVIChartFormatArea();
+    ZUVIChartFormatArea(const ZUVIChartFormatArea& src) { CopyFrom(src); }
+    ZUVIChartFormatArea& operator=(const ZUVIChartFormatArea& src)
+    {
+        CopyFrom(src);
+        return *this;
+    }
+    virtual ~ZUVIChartFormatArea() = default;
+
+    virtual void SetScaleRatio(const CZUVISize& ratio);
+    void Reset();
+    void CopyFrom(const ZUVIChartFormatArea& src);
+    // The padding in drawing units.
+    CZUVISize GetScaledPadding() const;
+
+    CZUVIBrush m_brFill;
+    // The fill's shades: a series gives them as its FillDark, FillLight and FillDarker colours.
+    CZUVIBrush m_brFillDark, m_brFillLight, m_brFillDarker;
+    ZUVIChartFormatLine m_outline;
+    ZUVIChartShadow m_shadow;
+    CZUVISize m_sizePadding{3., 3.};
+    CZUVISize m_sizeScaleRatio{1., 1.};
+};
+
+class ZUVIChartFormatSelection : public ZUVIChartFormatArea
+{
+public:
+    int m_nSelectionKind = 2;
+};
+
+class ZUVIChartFormatLabel : public ZUVIChartFormatArea
+{
+public:
+    ZUVIChartFormatLabel() { ResetLabel(); }
+    ZUVIChartFormatLabel(const ZUVIChartFormatLabel& src) : ZUVIChartFormatArea(src) { CopyLabel(src); }
+    ZUVIChartFormatLabel& operator=(const ZUVIChartFormatLabel& src)
+    {
+        CopyFrom(src);
+        CopyLabel(src);
+        return *this;
+    }
+
+    void SetScaleRatio(const CZUVISize& ratio) override;
+    // The area reset, no fill or text brush, the chart font at 12 points (8 for small text), centred.
+    void ResetLabel(float points = 12.f);
+    void CopyLabel(const ZUVIChartFormatLabel& src);
+    // The width a wrapped text is limited to, or 0 when the text does not wrap.
+    double GetWrapWidth() const;
+
+    CZUVITextFormat m_textFormat;
+    CZUVIBrush m_brText;
+    // With word wrap on, the widest a text may be at scale 1.
+    double m_dblMaxWidth = 0.;
+};
+
+// What a data label shows and where.
+class ZUVIChartDataLabelOptions
+{
+public:
+    void CopyFrom(const ZUVIChartDataLabelOptions& src);
+
+    BOOL m_bShown = FALSE;
+    int m_nPosition = 0;
+    double m_dblAngle = 45.;
+    int m_nContent = 0;
+    double m_dblDistance = 15.;
+    BOOL m_bShowLegendKey = FALSE;
+    int m_nKeyGap = 3;
+    BOOL m_bConnector = TRUE;
+    BOOL m_bUnderline = FALSE;
+    BOOL m_bBorder = TRUE;
+    BOOL m_bWordWrap = FALSE;
+    double m_dblMaxAspect = 6.;
+    double m_dblWrapDivisor = 1.2;
+    CString m_strSeparator = _T(", ");
+    // A number format of "%%" and at most one floating conversion; anything else reads as empty.
+    CString m_strValueFormat;
+    CZUVISize m_sizeScaleRatio{1., 1.};
+};
+
+class ZUVIChartFormatDataLabel : public ZUVIChartFormatLabel
+{
+public:
+    ZUVIChartFormatDataLabel();
+    ZUVIChartFormatDataLabel(const ZUVIChartFormatDataLabel& src) : ZUVIChartFormatLabel(src)
+    {
+        m_options.CopyFrom(src.m_options);
+    }
+    ZUVIChartFormatDataLabel& operator=(const ZUVIChartFormatDataLabel& src);
+
+    void SetScaleRatio(const CZUVISize& ratio) override;
+
+    ZUVIChartDataLabelOptions m_options;
+};
+
+// Marker shape 0 ellipse, 1 triangle, 2 rectangle, 3 square, 4 to 6 turned triangles, 7 pentagon,
+// 8 hexagon, 9 star; size in pixels at scale 1.
+class ZUVIChartMarkerOptions
+{
+public:
+    BOOL m_bShown = FALSE;
+    int m_nShape = 0;
+    int m_nSize = 7;
+};
+
+class ZUVIChartFormatMarker : public ZUVIChartFormatArea
+{
+public:
+    ZUVIChartMarkerOptions m_options;
+};
+
+class ZUVIChartFormatDataTable
+{
+public:
+    ZUVIChartFormatDataTable();
+    virtual ~ZUVIChartFormatDataTable() = default;
+    virtual void SetScaleRatio(const CZUVISize& ratio);
+
+    ZUVIChartFormatLine m_outline, m_gridHorz, m_gridVert;
+    CZUVIBrush m_brCell;
+    ZUVIChartFormatLabel m_label;
+    BOOL m_bShowLegendKeys = FALSE;
+    // When clear, a new colour theme empties the cell brush.
+    BOOL m_bKeepCellBrush = FALSE;
+    CZUVISize m_sizePadding{3., 2.};
+    CZUVISize m_sizeScaleRatio{1., 1.};
+};
+
+// One series' (or one point's own) look.
+class ZUVIChartFormatSeries
+{
+public:
+    ZUVIChartFormatSeries();
+    virtual ~ZUVIChartFormatSeries() = default;
+    virtual void SetScaleRatio(const CZUVISize& ratio);
+
+    ZUVIChartFormatMarker m_marker;
+    ZUVIChartFormatArea m_element;
+    ZUVIChartFormatDataLabel m_dataLabel;
+    ZUVIChartFormatLabel m_legendLabel;
+    // The data-label content of per-point legend entries; 0 takes the series' default.
+    int m_nLegendContent = 0;
+    CString m_strDataTableSeparator = _T(", ");
+    // Outside 0 to 1 the chart's opacity applies.
+    double m_dblOpacity = -1.;
+    int m_nCurveType = -1;
+    CZUVISize m_sizeScaleRatio{1., 1.};
+};
+
+// Whether a number format from outside is safe to hand to the formatting function: plain text with
+// "%%" and exactly one floating conversion (flags, width and precision allowed, no '*', no length
+// modifier).
+BOOL IsSafeNumberFormat(const CString& format);

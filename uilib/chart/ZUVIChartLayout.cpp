@@ -1,0 +1,426 @@
+// The chart's layout: title, legend, data table and plot area, then the axes in their fixed order.
+#include "uilib/chart/ZUVIChartVisualObject.h"
+
+#include "uilib/chart/ZUVIChartAxisKinds.h"
+#include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <algorithm>
+
+namespace
+{
+// The data-table rows measure this text for their height.
+constexpr LPCTSTR kRowSample = _T("XYZ");
+}  // namespace
+
+CZUVISize CZUVIChartVisualObject::OnGetTextSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVITextFormat& format,
+                                                double maxWidth)
+{
+    if (pGM == nullptr || text.IsEmpty())
+        return CZUVISize();
+    return pGM->GetTextSize(text, format, maxWidth);
+}
+
+CZUVISize CZUVIChartVisualObject::CalcTitleSize(CZUVIGraphicsManager* pGM)
+{
+    if (!m_bShowTitle || pGM == nullptr)
+        return CZUVISize();
+    const CZUVISize text = OnGetTextSize(pGM, m_strTitle, m_formatTitle.m_textFormat, m_formatTitle.GetWrapWidth());
+    const CZUVISize padding = m_formatTitle.GetScaledPadding();
+    return CZUVISize(text.cx + padding.cx, text.cy + padding.cy);
+}
+
+BOOL CZUVIChartVisualObject::IsLegendOrderReversed() const
+{
+    return m_nLegendOrderMode == 1;
+}
+
+CZUVISize CZUVIChartVisualObject::CalcLegendKeySize(CZUVIChartSeries*, int)
+{
+    return CZUVISize();
+}
+
+CZUVISize CZUVIChartVisualObject::CalcLegendLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int)
+{
+    if (pGM == nullptr || pSeries == nullptr)
+        return CZUVISize();
+    ZUVIChartFormatLabel& label = pSeries->m_format.m_legendLabel;
+    return OnGetTextSize(pGM, pSeries->GetName(), label.m_textFormat, label.GetWrapWidth());
+}
+
+CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
+{
+    if (m_nLegendPosition == LegendNone || pGM == nullptr)
+        return CZUVISize();
+    const CZUVISize& ratio = GetScaleRatio();
+    const CZUVISize spacing(m_sizeLegendSpacing.cx * ratio.cx, m_sizeLegendSpacing.cy * ratio.cy);
+    const BOOL horizontal = IsLegendHorizontal();
+    CArray<CZUVIChartSeries*, CZUVIChartSeries*> entries;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i);
+        if (pSeries != nullptr && pSeries->m_bInLegend && (pSeries->IsVisible() || pSeries->m_bLegendWhenHidden))
+            entries.Add(pSeries);
+    }
+    if (entries.IsEmpty())
+        return CZUVISize();
+    CZUVISize key;
+    for (int i = 0; i < entries.GetSize(); ++i)
+    {
+        const CZUVISize size = CalcLegendKeySize(entries[i], -1);
+        key.cx = std::max(key.cx, size.cx);
+        key.cy = std::max(key.cy, size.cy);
+    }
+    CZUVISize total;
+    for (int n = 0; n < entries.GetSize(); ++n)
+    {
+        CZUVIChartSeries* pSeries = entries[IsLegendOrderReversed() ? entries.GetSize() - 1 - n : n];
+        const CZUVISize label = CalcLegendLabelSize(pGM, pSeries, -1);
+        if (horizontal)
+        {
+            total.cy = std::max(total.cy, std::max(label.cy, key.cy));
+            total.cx += spacing.cx + label.cx + key.cx;
+        }
+        else
+        {
+            total.cx = std::max(total.cx, label.cx + key.cx);
+            total.cy += std::max(label.cy, key.cy) + spacing.cy;
+        }
+    }
+    (horizontal ? total.cx : total.cy) -= horizontal ? spacing.cx : spacing.cy;
+    const CZUVISize padding = m_formatLegend.GetScaledPadding();
+    if (m_bLimitLegendSize && !m_rect.IsRectEmpty())
+    {
+        if (horizontal)
+            total.cx = std::min(total.cx, m_rect.Width() - 2. * padding.cx);
+        else
+            total.cy = std::min(total.cy, m_rect.Height() - 2. * padding.cy);
+    }
+    return CZUVISize(total.cx + 2. * padding.cx, total.cy + 2. * padding.cy);
+}
+
+BOOL CZUVIChartVisualObject::CalcDataTableSize(CZUVIGraphicsManager* pGM, double& headerWidth, double& height,
+                                               double& rowHeight, double& keyWidth)
+{
+    headerWidth = height = rowHeight = keyWidth = 0.;
+    if (pGM == nullptr)
+        return FALSE;
+    const CZUVISize& ratio = m_formatDataTable.m_sizeScaleRatio;
+    const double padX = m_formatDataTable.m_sizePadding.cx * ratio.cx;
+    const double padY = m_formatDataTable.m_sizePadding.cy * ratio.cy;
+    int rows = 0;
+    BOOL named = FALSE;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i);
+        if (pSeries == nullptr || !pSeries->m_bInDataTable ||
+            !(pSeries->IsVisible() || pSeries->m_bDataTableWhenHidden))
+            continue;
+        ++rows;
+        const BOOL ownFormat =
+            !m_formatSeriesNames.GetFontFamily().IsEmpty() && m_formatSeriesNames.GetFontSize() != 0.f;
+        CZUVITextFormat& format = ownFormat ? m_formatSeriesNames : pSeries->m_format.m_legendLabel.m_textFormat;
+        double header = 0., row = 0.;
+        if (!pSeries->GetName().IsEmpty())
+        {
+            const CZUVISize name = OnGetTextSize(pGM, pSeries->GetName(), format, 0.);
+            header = name.cx + 2. * padX;
+            row = name.cy;
+            named = TRUE;
+        }
+        if (m_formatDataTable.m_bShowLegendKeys)
+        {
+            const CZUVISize key = CalcLegendKeySize(pSeries, -1);
+            keyWidth = std::max(keyWidth, key.cx);
+            row = std::max(row, key.cy);
+            header += padX + keyWidth;
+        }
+        const CZUVISize sample = OnGetTextSize(pGM, kRowSample, format, 0.);
+        rowHeight = std::max({rowHeight, row, 2. * padY + sample.cy});
+        headerWidth = std::max(headerWidth, header);
+    }
+    if (rows == 0)
+        return FALSE;
+    height = rows * rowHeight;
+    if (!named && !m_formatDataTable.m_bShowLegendKeys)
+        headerWidth = 0.;
+    else
+        headerWidth = std::min(headerWidth, m_rect.Width() / 4.);
+    return TRUE;
+}
+
+CZUVISize CZUVIChartVisualObject::CalcAxisTitleSize(CZUVIGraphicsManager* pGM, CZUVIChartAxis* pAxis)
+{
+    if (pAxis == nullptr || !pAxis->m_bShowTitle || pGM == nullptr)
+        return CZUVISize();
+    if (!pAxis->IsVertical() && !m_rectDataTable.IsRectEmpty())
+        return CZUVISize();
+    ZUVIChartFormatLabel& format = pAxis->m_formatTitle;
+    const double limit = format.m_textFormat.IsWordWrap() && !pAxis->IsVertical() ? m_rectPlotArea.Width() : 0.;
+    const CZUVISize size = OnGetTextSize(pGM, pAxis->m_strTitle, format.m_textFormat, limit);
+    return CZUVISize(size.cx + 2. * format.m_sizePadding.cx * format.m_sizeScaleRatio.cx,
+                     size.cy + 2. * format.m_sizePadding.cy * format.m_sizeScaleRatio.cy);
+}
+
+CZUVISize CZUVIChartVisualObject::CalcAxisLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartAxis* pAxis, double,
+                                                    const CString& text)
+{
+    if (pAxis == nullptr)
+        return CZUVISize();
+    return OnGetTextSize(pGM, text, pAxis->m_formatLabel.m_textFormat, pAxis->m_formatLabel.GetWrapWidth());
+}
+
+void CZUVIChartVisualObject::PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRect& inner, double gapY)
+{
+    m_rectTitle = CZUVIRect();
+    const CZUVISize size = CalcTitleSize(pGM);
+    if (size.cx == 0. && size.cy == 0.)
+        return;
+    const double gapX = m_sizeTitleGap.cx * GetScaleRatio().cx;
+    const double top = inner.top + gapY;
+    double left = inner.left + (inner.Width() - size.cx) / 2.;
+    if (m_formatTitle.m_textFormat.GetTextAlignment() == 0)
+        left = inner.left + gapX;
+    else if (m_formatTitle.m_textFormat.GetTextAlignment() == 1)
+        left = inner.right - gapX - size.cx;
+    m_rectTitle = CZUVIRect(left, top, left + size.cx, top + size.cy);
+}
+
+void CZUVIChartVisualObject::TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY,
+                                            double marginX, double marginY)
+{
+    const BOOL takesRoom =
+        !m_bLegendOverlapsPlot && m_nLegendPosition != LegendNone && HasAxes() && legend.cx != 0. && legend.cy != 0.;
+    const int position = takesRoom ? m_nLegendPosition : LegendNone;
+    switch (position)
+    {
+    case LegendTop:
+        plot.top += gapY + legend.cy;
+        plot.left += marginX;
+        plot.right -= marginX;
+        plot.bottom -= marginY;
+        break;
+    case LegendBottom:
+        plot.bottom -= 2. * gapY + legend.cy;
+        plot.left += marginX;
+        plot.right -= marginX;
+        break;
+    case LegendLeft:
+        plot.left += 2. * gapX + legend.cx;
+        plot.right -= marginX;
+        plot.bottom -= marginY;
+        break;
+    case LegendRight:
+    case LegendTopRight:
+        plot.right -= 2. * gapX + legend.cx;
+        plot.left += marginX;
+        plot.bottom -= marginY;
+        break;
+    default:
+        plot.left += marginX;
+        plot.right -= marginX;
+        plot.bottom -= marginY;
+        break;
+    }
+}
+
+void CZUVIChartVisualObject::PlaceLegend(const CZUVISize& legend, const CZUVIRect& inner, const CZUVIRect& plot,
+                                         double gapX, double gapY)
+{
+    m_rectLegend = CZUVIRect();
+    if (legend.cx == 0. || legend.cy == 0.)
+        return;
+    double left = inner.left + (inner.Width() - legend.cx) / 2.;
+    double top = plot.top + (plot.Height() - legend.cy) / 2.;
+    switch (m_nLegendPosition)
+    {
+    case LegendTop:
+        top = gapY + (m_rectTitle.IsRectNull() ? inner.top : m_rectTitle.bottom);
+        break;
+    case LegendBottom:
+        top = inner.bottom - gapY - legend.cy;
+        break;
+    case LegendLeft:
+        left = inner.left + gapX;
+        break;
+    case LegendRight:
+        left = inner.right - gapX - legend.cx;
+        break;
+    case LegendTopRight:
+        left = inner.right - gapX - legend.cx;
+        top = plot.top;
+        break;
+    default:
+        return;
+    }
+    m_rectLegend = CZUVIRect(left, top, left + legend.cx, top + legend.cy);
+}
+
+void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
+{
+    if (pGM == nullptr)
+        return;
+    if (m_bColorIndexesStale)
+        UpdateSeriesColorIndexes(FALSE);
+    const CZUVISize& ratio = GetScaleRatio();
+    const CZUVISize padding = m_formatChartArea.GetScaledPadding();
+    const CZUVIRect inner(m_rect.left + padding.cx, m_rect.top + padding.cy, m_rect.right - padding.cx,
+                          m_rect.bottom - padding.cy);
+    const CZUVISize legend = CalcLegendSize(pGM);
+    const double titleGapY = m_sizeTitleGap.cy * ratio.cy;
+    PlaceTitle(pGM, inner, titleGapY);
+
+    m_rectDataTable = CZUVIRect();
+    m_dblDataTableHeaderWidth = m_dblDataTableRowHeight = m_dblDataTableKeyWidth = 0.;
+    double tableHeight = 0.;
+    CZUVIChartAxis* pPrimaryX = GetChartAxis(2);
+    const BOOL table =
+        m_bShowDataTable && HasAxes() && !IsChart3D() &&
+        CalcDataTableSize(pGM, m_dblDataTableHeaderWidth, tableHeight, m_dblDataTableRowHeight, m_dblDataTableKeyWidth);
+    if (table)
+        m_rectDataTable = CZUVIRect(inner.left, inner.bottom - tableHeight, inner.right, inner.bottom);
+    if (pPrimaryX != nullptr)
+        pPrimaryX->m_bLabelsForcedLow = table;
+
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        if (CZUVIChartSeries* pSeries = GetSeries(i); pSeries != nullptr && pSeries->IsVisible())
+            pSeries->EnsureStackedRanges();
+    }
+
+    const double gapX = m_sizeLegendGap.cx * ratio.cx, gapY = m_sizeLegendGap.cy * ratio.cy;
+    CZUVIRect plot = inner;
+    if (!m_rectTitle.IsRectNull() && !m_bTitleOverlapsPlot)
+        plot.top = m_rectTitle.bottom + titleGapY;
+    plot.top += m_sizePlotMarginsTB.cx * ratio.cy;
+    TakeLegendRoom(plot, legend, gapX, gapY, m_sizePlotMarginsLR.cx * ratio.cx, m_sizePlotMarginsTB.cy * ratio.cy);
+    if (table)
+        plot.bottom -= tableHeight;
+    PlaceLegend(legend, inner, plot, gapX, gapY);
+    m_rectPlotArea = plot;
+
+    if (IsChart3D())
+    {
+        m_rectDiagram = plot;
+        if (m_pDiagram3D != nullptr)
+            m_pDiagram3D->AdjustLayout(pGM, plot);
+    }
+    else
+    {
+        RecalcAxesLayout(pGM, plot, inner);
+        m_rectDiagram = plot;
+        if (table && pPrimaryX != nullptr)
+        {
+            m_rectDataTable.left = m_dblDataTableHeaderWidth > 0. ? plot.left - m_dblDataTableHeaderWidth : plot.left;
+            m_rectDataTable.right = plot.right;
+            m_rectDataTable.top = pPrimaryX->GetAxisBounds(TRUE, TRUE, TRUE).bottom;
+            m_rectDataTable.bottom = m_rectDataTable.top + tableHeight;
+        }
+    }
+    OnAfterRecalcLayout(pGM);
+}
+
+namespace
+{
+// The outer rectangle of the labels ends where the axis' title begins.
+void KeepLabelsOffTitle(const CZUVIChartAxis& axis, CZUVIRect& labelsOuter)
+{
+    const CZUVIRect& title = axis.GetTitleRect();
+    if (title.IsRectEmpty())
+        return;
+    if (axis.IsVertical() && axis.IsOppositeSide())
+        labelsOuter.right = std::min(labelsOuter.right, title.left);
+    else if (axis.IsVertical())
+        labelsOuter.left = std::max(labelsOuter.left, title.right);
+    else if (axis.IsOppositeSide())
+        labelsOuter.top = std::max(labelsOuter.top, title.bottom);
+    else
+        labelsOuter.bottom = std::min(labelsOuter.bottom, title.top);
+}
+}  // namespace
+
+// The axes' steps in their fixed order: ranges, units, titles, label sizes, margins, the room of the
+// end labels, positions, lines, labels and titles.
+void CZUVIChartVisualObject::RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer)
+{
+    auto each = [this](auto&& step)
+    {
+        for (int i = 0; i < m_arAxes.GetSize(); ++i)
+        {
+            if (m_arAxes[i] != nullptr)
+                step(*m_arAxes[i]);
+        }
+    };
+    each([](CZUVIChartAxis& axis) { axis.CalcDataRange(); });
+    each(
+        [&](CZUVIChartAxis& axis)
+        {
+            axis.CalcAxisPosition(plot);
+            axis.CalcAxisRect(plot);
+            axis.CalcMajorMinorUnits(pGM);
+        });
+    if (!HasAxes())
+        return;
+    // Labels take their room between the plot and the titles, never under a title.
+    CZUVIRect labelsOuter = outer;
+    each(
+        [&](CZUVIChartAxis& axis)
+        {
+            axis.CalcTitleRect(pGM, plot, outer, FALSE);
+            axis.CalcMaxLabelSize(pGM);
+            KeepLabelsOffTitle(axis, labelsOuter);
+        });
+    each([&](CZUVIChartAxis& axis) { axis.CalcAxisMargins(plot, labelsOuter); });
+    each(
+        [&](CZUVIChartAxis& axis)
+        {
+            axis.CalcAxisPosition(plot);
+            axis.CalcMajorMinorUnits(pGM);
+        });
+    ReserveEndLabels(plot);
+    each([&](CZUVIChartAxis& axis) { axis.CalcAxisPosition(plot); });
+    each(
+        [&](CZUVIChartAxis& axis)
+        {
+            axis.CalcAxisRect(plot);
+            if (axis.IsAxisVisible())
+                axis.CalcMajorMinorUnits(pGM);
+        });
+    each([&](CZUVIChartAxis& axis) { axis.CalcLabelsRect(plot); });
+    each([&](CZUVIChartAxis& axis) { axis.CalcTitleRect(pGM, plot, outer, TRUE); });
+}
+
+// The first and last labels stand half out past the ends of their axis.
+void CZUVIChartVisualObject::ReserveEndLabels(CZUVIRect& plot)
+{
+    for (const int primary : {2, 0})
+    {
+        CZUVIChartAxis* pPrimary = GetChartAxis(primary);
+        CZUVIChartAxis* pSecondary = GetChartAxis(primary + 1);
+        if (pPrimary == nullptr || pPrimary->GetEffectiveLabelPosition() == 0 || !pPrimary->IsAxisVisible())
+            continue;
+        const CZUVISize& a = pPrimary->GetLabelSize();
+        const CZUVISize b =
+            pSecondary != nullptr && pSecondary->IsAxisVisible() ? pSecondary->GetLabelSize() : CZUVISize();
+        if (pPrimary->IsVertical())
+        {
+            const double quarter = std::max(a.cy, b.cy) / 4.;
+            plot.top += quarter;
+            plot.bottom -= quarter;
+        }
+        else if (!pPrimary->IsDataBetweenTickMarks())
+        {
+            const double quarter = std::max(a.cx, b.cx) / 4.;
+            plot.left += quarter;
+            plot.right -= quarter;
+        }
+    }
+}
+
+void CZUVIChartVisualObject::OnAfterRecalcLayout(CZUVIGraphicsManager* pGM)
+{
+    SetDirty(FALSE, FALSE);
+    SendToOwner(RUVO_ON_CHART_AFTER_RECALC_LAYOUT, LPARAM(pGM));
+}

@@ -1,0 +1,316 @@
+// Data entering and leaving a series: single points, arrays, long data and the history window.
+#include "uilib/chart/ZUVIChartSeries.h"
+
+#include "uilib/chart/ZUVIChartAxisKinds.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+int CZUVIChartSeries::AddDataPoint(double y, DWORD_PTR userData, const ZUVIChartFormatSeries* pFormat)
+{
+    return AddDataPoint(new CZUVIChartDataPoint(y, 0, userData, pFormat));
+}
+
+int CZUVIChartSeries::AddDataPoint(double y, double x, DWORD_PTR userData, const ZUVIChartFormatSeries* pFormat)
+{
+    return AddDataPoint(new CZUVIChartDataPoint(CString(), CZUVIChartValue(y), CZUVIChartValue(x), CZUVIChartValue(),
+                                                userData, pFormat));
+}
+
+int CZUVIChartSeries::AddDataPoint(double y, double x, double second, DWORD_PTR userData,
+                                   const ZUVIChartFormatSeries* pFormat)
+{
+    return AddDataPoint(new CZUVIChartDataPoint(CString(), CZUVIChartValue(y), CZUVIChartValue(x),
+                                                CZUVIChartValue(second), userData, pFormat));
+}
+
+int CZUVIChartSeries::AddDataPoint(const CString& categoryName, double y, DWORD_PTR userData,
+                                   const ZUVIChartFormatSeries* pFormat)
+{
+    return AddDataPoint(new CZUVIChartDataPoint(categoryName, y, 0, userData, pFormat));
+}
+
+int CZUVIChartSeries::AddEmptyDataPoint(DWORD_PTR userData, const ZUVIChartFormatSeries* pFormat)
+{
+    auto* pPoint =
+        new CZUVIChartDataPoint(CString(), CZUVIChartValue(), CZUVIChartValue(), CZUVIChartValue(), userData, pFormat);
+    return AddDataPoint(pPoint);
+}
+
+int CZUVIChartSeries::AddLongDataPoint(const CZUVIChartDataPoint& point)
+{
+    const int index = int(m_arLongY.size());
+    const CZUVIChartValue y = point.GetValue(0);
+    m_arLongY.push_back(y.GetValue());
+    UpdateMinMaxValues(CZUVIChartValue(y.GetValue()), 0, index);
+    if (!m_arLongSecond.empty())
+    {
+        m_arLongSecond.push_back(point.GetValue(3).GetValue());
+        UpdateMinMaxValues(CZUVIChartValue(m_arLongSecond.back()), 3, index);
+    }
+    if (!m_arLongX.empty())
+        m_arLongX.push_back(point.GetValue(1).GetValue());
+    return index;
+}
+
+// Stores a point in the ring of the history window; the oldest point drops out once it is full.
+int CZUVIChartSeries::StoreInHistory(CZUVIChartDataPoint* pPoint)
+{
+    const int capacity = int(m_arPoints.GetSize());
+    if (m_bCircular && m_nHistoryPosition < capacity)
+    {
+        CZUVIChartDataPoint*& slot = PointSlot(m_nHistoryPosition);
+        delete slot;
+        slot = pPoint;
+        return m_nHistoryPosition++;
+    }
+    CZUVIChartDataPoint*& oldest = PointSlot(0);
+    delete oldest;
+    oldest = pPoint;
+    m_nHistoryHead = (m_nHistoryHead + 1) % capacity;
+    m_nHistoryPosition = capacity;
+    return capacity - 1;
+}
+
+int CZUVIChartSeries::AddDataPoint(CZUVIChartDataPoint* pPoint)
+{
+    if (pPoint == nullptr)
+        return -1;
+    if (IsLongDataMode())
+    {
+        const std::unique_ptr<CZUVIChartDataPoint> owned(pPoint);
+        return AddLongDataPoint(*owned);
+    }
+    int index = 0;
+    if (m_bHistoryMode && m_arPoints.GetSize() > 0)
+    {
+        index = StoreInHistory(pPoint);
+        if (m_bFollowData)
+            UpdateHistoryAxes();
+    }
+    else
+    {
+        index = int(m_arPoints.Add(pPoint));
+        auto* pX = DYNAMIC_DOWNCAST(CZUVIChartAxisX, m_pXAxis);
+        if (pX != nullptr && !pPoint->GetCategoryName().IsEmpty())
+            pX->SetCategoryLabel(index, pPoint->GetCategoryName());
+    }
+    if (IsAllEmpty(pPoint->GetValues()))
+    {
+        if (m_nEmptyPointMode == EmptyAsZero)
+            UpdateMinMaxValues(CZUVIChartValue(0.), 0, index);
+        return index;
+    }
+    const CZUVIChartValue x = pPoint->GetValue(1);
+    if (!x.IsEmpty())
+        UpdateMinMaxValues(x, 1, index);
+    EnterPointRanges(*pPoint, index);
+    if (IsPerPointPalette() && m_pChart != nullptr)
+        m_pChart->InvalidateColorIndexes();
+    if (m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, FALSE);
+    if (index > 0 && !x.IsEmpty())
+    {
+        const CZUVIChartDataPoint* pPrevious = GetDataPointAt(index - 1);
+        const CZUVIChartValue previous = pPrevious == nullptr ? CZUVIChartValue() : pPrevious->GetValue(1);
+        const double distance = std::abs(x.GetValue()) - std::abs(previous.GetValue());
+        if (!previous.IsEmpty() && distance != 0.)
+            m_dblMinXStep = std::min(m_dblMinXStep, distance);
+    }
+    m_bRangeRebuilt = FALSE;
+    return index;
+}
+
+void CZUVIChartSeries::AddDataPoints(const CArray<double, double>& y, const CArray<double, double>* pX,
+                                     const CArray<double, double>* pSecond, BOOL recalc)
+{
+    const int count = int(y.GetSize());
+    if (count == 0 || IsLongDataMode())
+        return;
+    const int start = int(m_arPoints.GetSize());
+    m_arPoints.SetSize(start + count);
+    for (int i = 0; i < count; ++i)
+    {
+        auto* pPoint = new CZUVIChartDataPoint(y[i], 0);
+        if (pX != nullptr && i < pX->GetSize())
+        {
+            pPoint->SetValue(1, CZUVIChartValue((*pX)[i]));
+            m_bHasXValues = TRUE;
+        }
+        if (pSecond != nullptr && i < pSecond->GetSize())
+        {
+            pPoint->SetValue(3, CZUVIChartValue((*pSecond)[i]));
+            m_bHasExtraValues = TRUE;
+        }
+        m_arPoints[start + i] = pPoint;
+    }
+    if (recalc)
+        RecalcMinMaxValues();
+}
+
+void CZUVIChartSeries::AddDataPointsOptimized(const double* pY, int count, const double* pX, int countX,
+                                              const double* pSecond, int countSecond, BOOL recalc)
+{
+    if (pY == nullptr || count <= 0)
+        return;
+    if ((m_pChart != nullptr && CZUVIChartVisualObject::IsChart3DCategory(m_nCategory)) || m_bHistoryMode ||
+        (!IsLongDataMode() && !m_arPoints.IsEmpty()))
+    {
+        CArray<double, double> y, x, second;
+        y.SetSize(count);
+        std::copy(pY, pY + count, y.GetData());
+        if (pX != nullptr && countX > 0)
+        {
+            x.SetSize(countX);
+            std::copy(pX, pX + countX, x.GetData());
+        }
+        if (pSecond != nullptr && countSecond > 0)
+        {
+            second.SetSize(countSecond);
+            std::copy(pSecond, pSecond + countSecond, second.GetData());
+        }
+        AddDataPoints(y, pX != nullptr ? &x : nullptr, pSecond != nullptr ? &second : nullptr, recalc);
+        return;
+    }
+    m_arLongY.insert(m_arLongY.end(), pY, pY + count);
+    if (pX != nullptr && countX > 0)
+    {
+        m_arLongX.insert(m_arLongX.end(), pX, pX + std::min(countX, count));
+        m_arLongX.resize(m_arLongY.size(), 0.);
+    }
+    if (pSecond != nullptr && countSecond > 0)
+    {
+        m_arLongSecond.insert(m_arLongSecond.end(), pSecond, pSecond + std::min(countSecond, count));
+        m_arLongSecond.resize(m_arLongY.size(), 0.);
+    }
+    if (m_pXAxis != nullptr)
+    {
+        m_pXAxis->SetFixedIntervalWidth(m_nIntervalWidth, m_nIntervalStep);
+        SetIndexedX(TRUE);
+        m_pXAxis->SetShowScrollBar(TRUE, TRUE);
+    }
+    if (recalc)
+        RecalcMinMaxValues();
+    if (m_pYAxis != nullptr)
+        m_pYAxis->m_bZoomEnabled = m_pYAxis->m_bScrollEnabled = FALSE;
+}
+
+BOOL CZUVIChartSeries::SetDataPointValue(int index, double value, int component)
+{
+    if (index < 0 || index >= GetDataPointCount() || !std::isfinite(value))
+        return FALSE;
+    if (IsLongDataMode())
+    {
+        std::vector<double>* pArray = component == 0   ? &m_arLongY
+                                      : component == 1 ? &m_arLongX
+                                      : component == 3 ? &m_arLongSecond
+                                                       : nullptr;
+        if (pArray == nullptr)
+            return FALSE;
+        if (size_t(index) >= pArray->size())
+            pArray->resize(size_t(index) + 1, 0.);
+        (*pArray)[size_t(index)] = value;
+        return TRUE;
+    }
+    if (CZUVIChartDataPoint* pPoint = GetDataPointAt(index))
+    {
+        pPoint->SetValue(component, CZUVIChartValue(value));
+        UpdateMinMaxValues(CZUVIChartValue(value), component, index);
+        if (component == 1)
+            m_bHasXValues = TRUE;
+        else if (component == 2)
+            m_bHasExtraValues = TRUE;
+    }
+    return TRUE;
+}
+
+void CZUVIChartSeries::RemoveDataPoints(int start, int count)
+{
+    if (start < 0 || count < 0 || start + count > GetDataPointCount() || IsLongDataMode() || m_bHistoryMode)
+        return;
+    for (int i = start; i < start + count; ++i)
+        delete m_arPoints[i];
+    m_arPoints.RemoveAt(start, count);
+}
+
+void CZUVIChartSeries::RemoveAllDataPoints()
+{
+    for (int i = 0; i < m_arPoints.GetSize(); ++i)
+        delete m_arPoints[i];
+    m_arPoints.RemoveAll();
+    m_nHistoryHead = 0;
+    m_arLongY.clear();
+    m_arLongX.clear();
+    m_arLongSecond.clear();
+    ResetMinMaxValues();
+}
+
+void CZUVIChartSeries::EnableHistoryMode(BOOL enable, int capacity, BOOL circular, BOOL fill, double fillValue)
+{
+    if (IsLongDataMode() || m_pXAxis == nullptr || (m_bHistoryMode && enable))
+        return;
+    m_nHistoryCapacity = capacity;
+    m_bHistoryMode = m_bIndexedX = enable;
+    if (!enable || capacity <= 0)
+    {
+        m_bHistoryMode = m_bIndexedX = FALSE;
+        return;
+    }
+    m_bCircular = circular;
+    m_nHistoryPosition = 0;
+    m_nHistoryHead = 0;
+    const int previous = int(m_arPoints.GetSize());
+    for (int i = capacity; i < previous; ++i)
+        delete m_arPoints[i];
+    m_arPoints.SetSize(capacity);
+    if (fill)
+    {
+        for (int i = 0; i < capacity; ++i)
+        {
+            delete m_arPoints[i];
+            m_arPoints[i] = new CZUVIChartDataPoint(fillValue, 0);
+        }
+    }
+    else if (previous < capacity)
+    {
+        m_nHistoryPosition = previous;
+    }
+    m_bPerPointPalette = FALSE;
+    m_pXAxis->SetCrossingType(CZUVIChartAxis::CrossByPosition);
+    m_pXAxis->SetIndexedSeries(this);
+    RecalcMinMaxValues();
+    m_pXAxis->UpdateScrollRange(0., capacity - 1, TRUE);
+}
+
+void CZUVIChartSeries::UpdateHistoryAxes()
+{
+    if (m_pXAxis != nullptr)
+    {
+        m_pXAxis->SetFixedMajorUnit(1., TRUE);
+        m_pXAxis->ClearFixedRange();
+        const int intervals = m_pXAxis->GetMajorIntervalCount(-1);
+        const int visible = std::min(intervals, std::abs(m_nVisiblePoints)) - 1;
+        if (m_bCircular)
+        {
+            if (m_nHistoryPosition + visible < intervals)
+                m_pXAxis->SetFixedMinimumDisplayValue(0., FALSE);
+            else
+                m_pXAxis->SetFixedMinimumDisplayValue(
+                    visible + std::min(m_nHistoryPosition, m_nHistoryCapacity) - intervals, FALSE);
+        }
+        else
+        {
+            m_pXAxis->SetFixedMaximumDisplayValue(m_nHistoryCapacity + visible, FALSE);
+        }
+        m_pXAxis->UpdateScrollRange(0., m_nHistoryCapacity - 1, TRUE);
+    }
+    if (m_pYAxis != nullptr)
+    {
+        const CZUVIChartValue low = GetMinValue(0), high = GetMaxValue(0);
+        if ((!low.IsEmpty() && low.GetValue() < m_pYAxis->GetMinDisplayedValue()) ||
+            (!high.IsEmpty() && high.GetValue() > m_pYAxis->GetMaxDisplayedValue()))
+            m_pYAxis->ClearFixedRange();
+    }
+}

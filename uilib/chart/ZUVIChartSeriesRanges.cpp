@@ -1,0 +1,359 @@
+// The value ranges a series contributes to its axes, with stacking.
+#include "uilib/chart/ZUVIChartSeries.h"
+
+#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+CZUVIChartValue CZUVIChartSeries::GetMinValue(int component) const
+{
+    return GetChartValueAt(m_arMinValues, component);
+}
+
+CZUVIChartValue CZUVIChartSeries::GetMaxValue(int component) const
+{
+    return GetChartValueAt(m_arMaxValues, component);
+}
+
+void CZUVIChartSeries::ResetMinMaxValues()
+{
+    for (int i = 0; i < m_arMinValues.GetSize(); ++i)
+        m_arMinValues[i] = CZUVIChartValue();
+    for (int i = 0; i < m_arMaxValues.GetSize(); ++i)
+        m_arMaxValues[i] = CZUVIChartValue();
+    m_nFirstScanned = GetDataPointCount();
+    m_nLastScanned = 0;
+    m_bHasXValues = FALSE;
+}
+
+void CZUVIChartSeries::UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index)
+{
+    if (!std::isfinite(value.GetValue()) || (value.IsEmpty() && m_nEmptyPointMode != EmptyAsZero))
+        return;
+    const double x = value.GetValue();
+    switch (m_nChartType)
+    {
+    case TypeSimple:
+        SimpleWiden(x, component, index);
+        break;
+    case TypeStacked:
+        UpdateStacked(x, component, index);
+        break;
+    case TypeStacked100:
+        UpdateStacked100(x, component, index);
+        break;
+    case TypeRange:
+        UpdateRange(x, component, index);
+        break;
+    }
+}
+
+void CZUVIChartSeries::SimpleWiden(double x, int component, int index)
+{
+    if (component < 0)
+        return;
+    if (m_bIndexedX && component == 1)
+        x = index;
+    const CZUVIChartValue low = GetMinValue(component);
+    const CZUVIChartValue high = GetMaxValue(component);
+    if (low.IsEmpty() || x <= low.GetValue())
+        SetChartValueAt(m_arMinValues, component, CZUVIChartValue(x));
+    if (high.IsEmpty() || x >= high.GetValue())
+        SetChartValueAt(m_arMaxValues, component, CZUVIChartValue(x));
+    if (component == 1)
+        m_bHasXValues = TRUE;
+    else if (component == 2)
+        m_bHasExtraValues = TRUE;
+}
+
+BOOL CZUVIChartSeries::IsStackPartner(const CZUVIChartSeries& other) const
+{
+    return other.IsVisible() && other.IsStacked() && other.m_dwStackGroup == m_dwStackGroup &&
+           other.IsAxisRelated(m_pYAxis);
+}
+
+void CZUVIChartSeries::GetStackedValuesOfOthers(int index, double& sum, double& positive, double& negative) const
+{
+    sum = positive = negative = 0.;
+    if (m_pChart == nullptr)
+        return;
+    const BOOL area3D = m_nCategory == 24;
+    for (int i = 0; i < m_pChart->GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pOther = m_pChart->GetSeries(i);
+        if (pOther == this)
+        {
+            if (m_nChartType == TypeStacked100)
+                continue;
+            break;
+        }
+        if (pOther == nullptr || !IsStackPartner(*pOther))
+            continue;
+        const CZUVIChartValue value = pOther->GetDataPointValue(index, 0);
+        if (value.IsEmpty())
+            continue;
+        const double v = area3D ? std::abs(value.GetValue()) : value.GetValue();
+        sum += v;
+        (v >= 0. ? positive : negative) += v;
+    }
+}
+
+void CZUVIChartSeries::GetStackedValues(int index, double& sumBefore, double& positiveBefore, double& negativeBefore,
+                                        double& absoluteTotal) const
+{
+    sumBefore = positiveBefore = negativeBefore = absoluteTotal = 0.;
+    if (m_pChart == nullptr)
+        return;
+    const BOOL area3D = m_nCategory == 24;
+    BOOL before = TRUE;
+    for (int i = 0; i < m_pChart->GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pOther = m_pChart->GetSeries(i);
+        if (pOther == this)
+            before = FALSE;
+        if (pOther == nullptr || (pOther != this && !IsStackPartner(*pOther)))
+            continue;
+        const CZUVIChartValue value = pOther->GetDataPointValue(index, 0);
+        if (value.IsEmpty())
+            continue;
+        const double v = area3D ? std::abs(value.GetValue()) : value.GetValue();
+        absoluteTotal += std::abs(v);
+        if (!before || pOther == this)
+            continue;
+        sumBefore += v;
+        (v >= 0. ? positiveBefore : negativeBefore) += v;
+    }
+}
+
+// Every other partner counts, whichever comes first in the chart: the stack's top is the same seen
+// from any of its series.
+void CZUVIChartSeries::UpdateStacked(double x, int component, int index)
+{
+    if (m_pYAxis == nullptr)
+        return;
+    if (component != 0 || index < 0 || index >= GetDataPointCount() || m_pChart == nullptr)
+    {
+        SimpleWiden(x, component, index);
+        return;
+    }
+    double total = 0., positive = 0., negative = 0.;
+    for (int i = 0; i < m_pChart->GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pOther = m_pChart->GetSeries(i);
+        if (pOther == nullptr || pOther == this || !IsStackPartner(*pOther))
+            continue;
+        const CZUVIChartValue value = pOther->GetDataPointValue(index, 0);
+        if (value.IsEmpty())
+            continue;
+        const double v = m_nCategory == 24 ? std::abs(value.GetValue()) : value.GetValue();
+        total += v;
+        (v >= 0. ? positive : negative) += v;
+    }
+    double base = total;
+    if (IsBarLike())
+        base = x < 0. ? negative : positive;
+    else if (m_nCategory == 24 && x < 0.)
+        x = -x;
+    SimpleWiden(x, 0, index);
+    SimpleWiden(base + x, 0, index);
+}
+
+void CZUVIChartSeries::UpdateStacked100(double x, int component, int index)
+{
+    if (m_pYAxis == nullptr)
+        return;
+    if (component != 0 || index < 0 || index >= GetDataPointCount() || m_pChart == nullptr)
+    {
+        SimpleWiden(x, component, index);
+        return;
+    }
+    double before = 0., positive = 0., negative = 0., total = 0.;
+    GetStackedValues(index, before, positive, negative, total);
+    double percent = 0.;
+    if (total != 0.)
+    {
+        if (IsBarLike())
+            percent = ((x < 0. ? negative : positive) + x) * 100. / total;
+        else
+            percent = (before + (m_nCategory == 24 && x < 0. ? -x : x)) * 100. / total;
+    }
+    SimpleWiden(0., 0, index);
+    SimpleWiden(percent, 0, index);
+}
+
+void CZUVIChartSeries::UpdateRange(double x, int component, int index)
+{
+    if (component == 0)
+    {
+        SimpleWiden(x, 0, index);
+        return;
+    }
+    if (index < 0 || index >= GetDataPointCount() || component == 2 || component > 3)
+        return;
+    const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
+    const double y = pPoint == nullptr ? 0. : pPoint->GetValue(0).GetValue();
+    const double top = y + x;
+    if (component == 1)
+    {
+        if (pPoint == nullptr || pPoint->GetValueCount() < 4 || pPoint->GetValue(3).IsEmpty())
+        {
+            SimpleWiden(top, 0, index);
+            m_bHasXValues = FALSE;
+            return;
+        }
+        SimpleWiden(x, 1, index);
+        return;
+    }
+    SimpleWiden(top, 0, index);
+}
+
+void CZUVIChartSeries::EnsureStackedRanges()
+{
+    if (m_nChartType == TypeStacked100 && !m_bRangeRebuilt)
+    {
+        RecalcMinMaxValues();
+        m_bRangeRebuilt = TRUE;
+    }
+}
+
+void CZUVIChartSeries::EnterPointRanges(const CZUVIChartDataPoint& point, int index)
+{
+    for (int component = 0; component < point.GetValueCount(); ++component)
+    {
+        if (component == 1)
+            continue;
+        const CZUVIChartValue value = point.GetValue(component);
+        if (value.IsEmpty() && (m_nEmptyPointMode != EmptyAsZero || component == 2))
+            continue;
+        UpdateMinMaxValues(value, component, index);
+    }
+}
+
+// Long data keeps plain numbers: one pass over each array, without building points.
+void CZUVIChartSeries::RecalcLongDataRanges()
+{
+    if (m_nChartType != TypeSimple)
+    {
+        for (int i = 0; i < GetDataPointCount(); ++i)
+        {
+            if (const CZUVIChartDataPoint* pPoint = GetDataPointAt(i))
+                EnterPointRanges(*pPoint, i);
+        }
+        return;
+    }
+    auto enter = [this](const std::vector<double>& values, int component, BOOL emptyAware)
+    {
+        double low = DBL_MAX, high = -DBL_MAX;
+        for (const double value : values)
+        {
+            if (!std::isfinite(value) ||
+                (emptyAware && value == m_dblLongEmptyValue && m_nEmptyPointMode != EmptyAsZero))
+                continue;
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+        if (low <= high)
+        {
+            SimpleWiden(low, component, 0);
+            SimpleWiden(high, component, 0);
+        }
+    };
+    enter(m_arLongY, 0, TRUE);
+    enter(m_arLongSecond, 3, FALSE);
+    if (m_bIndexedX)
+    {
+        SimpleWiden(0., 1, 0);
+        SimpleWiden(0., 1, GetDataPointCount() - 1);
+    }
+    else if (!m_arLongX.empty())
+    {
+        enter(m_arLongX, 1, FALSE);
+    }
+}
+
+void CZUVIChartSeries::RecalcMinMaxValues()
+{
+    const BOOL fixedWidth = m_pXAxis != nullptr && m_pXAxis->IsFixedIntervalMode();
+    const BOOL allFixed = m_pXAxis != nullptr && m_pYAxis != nullptr && m_pXAxis->IsFixedDisplayRange() &&
+                          m_pYAxis->IsFixedDisplayRange() && (m_pZAxis == nullptr || m_pZAxis->IsFixedDisplayRange());
+    if (!fixedWidth && allFixed && !HasXValues())
+        return;
+    ResetMinMaxValues();
+    m_bRangeRebuilt = FALSE;
+    const int count = GetDataPointCount();
+    if (IsLongDataMode())
+    {
+        RecalcLongDataRanges();
+        m_nFirstScanned = 0;
+        m_nLastScanned = std::max(count - 1, 0);
+        return;
+    }
+    double lower = -DBL_MAX, upper = DBL_MAX;
+    if (m_pXAxis != nullptr && m_pXAxis->IsFixedMinimumDisplayValue())
+        lower = m_pXAxis->GetMinDisplayedValue();
+    if (m_pXAxis != nullptr && m_pXAxis->IsFixedMaximumDisplayValue())
+        upper = m_pXAxis->GetMaxDisplayedValue();
+    if (lower != -DBL_MAX && upper != DBL_MAX && m_pXAxis->GetMajorUnit() > upper - lower)
+    {
+        lower -= m_pXAxis->GetMajorUnit();
+        upper += m_pXAxis->GetMajorUnit();
+    }
+    int first = 0, last = count - 1;
+    if (m_pXAxis != nullptr && m_pXAxis->IsIndexedMode())
+    {
+        first = std::max(0, int(m_pXAxis->GetMinDisplayedValue()));
+        last = std::min(count - 1, int(m_pXAxis->GetMaxDisplayedValue() + 1.));
+        if (first == 0 && last == 0)
+            last = count - 1;
+        lower = -DBL_MAX;
+        upper = DBL_MAX;
+    }
+    int scannedFirst = count, scannedLast = -1;
+    for (int i = first; i <= last; ++i)
+    {
+        const CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint == nullptr)
+            continue;
+        CZUVIChartValue x = pPoint->GetValueCount() >= 2 ? pPoint->GetValue(1) : CZUVIChartValue();
+        if (m_bIndexedX)
+            x = CZUVIChartValue(double(i));
+        if (!x.IsEmpty() && x.GetValue() < lower)
+            continue;
+        if (!x.IsEmpty() && x.GetValue() > upper)
+            break;
+        if (!x.IsEmpty() && (pPoint->GetValueCount() >= 2 || m_bIndexedX))
+            UpdateMinMaxValues(x, 1, i);
+        if (pPoint->GetValueCount() == 0 && m_nEmptyPointMode == EmptyAsZero)
+            UpdateMinMaxValues(CZUVIChartValue(0.), 0, i);
+        EnterPointRanges(*pPoint, i);
+        scannedFirst = std::min(scannedFirst, i);
+        scannedLast = std::max(scannedLast, i);
+    }
+    m_nFirstScanned = scannedLast < 0 ? first : scannedFirst;
+    m_nLastScanned = scannedLast < 0 ? first : scannedLast;
+}
+
+int CZUVIChartSeries::GetLastVisibleIndex() const
+{
+    const int count = GetDataPointCount();
+    if (m_pXAxis == nullptr)
+        return count - 1;
+    if (m_pXAxis->IsFixedMajorUnit() && m_bIndexedX)
+        return std::min(int(m_pXAxis->GetMaxDisplayedValue()), count - 1);
+    if (m_pXAxis->IsValueAxis())
+        return count - 1;
+    return std::min(int(m_pXAxis->GetMaxDisplayedValue()) + 2, count - 1);
+}
+
+int CZUVIChartSeries::GetFirstVisibleIndex() const
+{
+    if (m_pXAxis == nullptr)
+        return 0;
+    if (m_pXAxis->IsFixedMajorUnit() && m_bIndexedX)
+        return std::max(int(m_pXAxis->GetMinDisplayedValue() - 1.), 0);
+    if (m_pXAxis->IsValueAxis())
+        return 0;
+    return std::max(int(m_pXAxis->GetMinDisplayedValue()) - 2, 0);
+}

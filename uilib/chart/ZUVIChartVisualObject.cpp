@@ -1,0 +1,506 @@
+#include "uilib/chart/ZUVIChartVisualObject.h"
+
+#include "uilib/chart/ZUVIChartAxisKinds.h"
+#include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/core/ZUVIGestures.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CZUVIChartVisualObject, CZUVIBaseVisualObject)
+
+CZUVIChartVisualObject::CZUVIChartVisualObject(CZUVIVisualContainer* pContainer) : CZUVIBaseVisualObject(pContainer)
+{
+    m_formatChartArea.m_sizePadding = CZUVISize(3., 3.);
+    m_formatLegend.m_sizePadding = CZUVISize(10., 10.);
+    m_formatTitle.ResetLabel(18.);
+    m_formatSelection.m_brFill.Empty();
+    CreateStandardAxes();
+    m_pDiagram3D = new CZUVIChartDiagram3D;
+    m_pDiagram3D->SetChart(this);
+}
+
+CZUVIChartVisualObject::~CZUVIChartVisualObject()
+{
+    RemoveSeries(-1);
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+        delete m_arAxes[i];
+    m_arAxes.RemoveAll();
+    DestroyDiagram3D();
+}
+
+void CZUVIChartVisualObject::CreateStandardAxes()
+{
+    m_arAxes.SetSize(StandardAxisCount);
+    m_arAxes[0] = new CZUVIChartAxisY(0, CZUVIChartAxis::PositionLeft, this);
+    m_arAxes[1] = new CZUVIChartAxisY(1, CZUVIChartAxis::PositionRight, this);
+    m_arAxes[2] = new CZUVIChartAxisX(2, CZUVIChartAxis::PositionBottom, this);
+    m_arAxes[3] = new CZUVIChartAxisX(3, CZUVIChartAxis::PositionTop, this);
+    m_arAxes[4] = new CZUVIChartAxisZ(4, CZUVIChartAxis::PositionDepth, this);
+}
+
+void CZUVIChartVisualObject::DestroyDiagram3D()
+{
+    delete m_pDiagram3D;
+    m_pDiagram3D = nullptr;
+}
+
+BOOL CZUVIChartVisualObject::IsChart3DCategory(int category)
+{
+    return category == 21 || category == 22 || category == 23 || category == 24 || category == 25 || category == 29;
+}
+
+BOOL CZUVIChartVisualObject::IsPlotAreaFilled() const
+{
+    if (m_bPlotFilled || m_nCategory == 25)
+        return TRUE;
+    if (IsChart3D() || (m_nCategory >= 2 && m_nCategory <= 7) || (m_nCategory >= 16 && m_nCategory <= 20) ||
+        m_nCategory == 26)
+        return FALSE;
+    return TRUE;
+}
+
+BOOL CZUVIChartVisualObject::IsDepthAxisUnused() const
+{
+    if (!IsChart3D())
+        return TRUE;
+    const int mode = m_pDiagram3D != nullptr ? m_pDiagram3D->m_nSeriesDepthMode : 0;
+    if (mode == 1 || mode == 2)
+        return mode == 1;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pSeries = GetSeries(i);
+        if (pSeries == nullptr || !pSeries->IsVisible())
+            continue;
+        if (((pSeries->GetCategory() == 23 || pSeries->GetCategory() == 24) && !pSeries->IsStacked()) ||
+            pSeries->GetCategory() == 25)
+            return FALSE;
+        if (pSeries->IsStacked())
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CZUVIChartVisualObject::SetChartCategory(int category, int chartType)
+{
+    if (category == m_nCategory && chartType == m_nChartType)
+        return;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pSeries = GetSeries(i);
+        if (pSeries != nullptr && !pSeries->CanChangeCategory(category))
+            return;
+    }
+    m_nCategory = category;
+    m_nChartType = chartType;
+    InvalidateColorIndexes();
+    SetDirty(TRUE, FALSE);
+}
+
+CZUVIChartSeries* CZUVIChartVisualObject::GetSeries(int index, BOOL create)
+{
+    if (index < 0)
+        return nullptr;
+    if (index < m_arData.GetSize())
+    {
+        if (auto* pSeries = DYNAMIC_DOWNCAST(CZUVIChartSeries, m_arData[index]))
+            return pSeries;
+    }
+    if (!create && !(index == 0 && GetSeriesCount() == 0))
+        return nullptr;
+    CZUVIChartSeries* pSeries = CreateSeries(m_nCategory, m_nChartType);
+    AddSeries(pSeries, index);
+    return pSeries;
+}
+
+const CZUVIChartSeries* CZUVIChartVisualObject::GetSeries(int index) const
+{
+    if (index < 0 || index >= m_arData.GetSize())
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CZUVIChartSeries, m_arData[index]);
+}
+
+int CZUVIChartVisualObject::GetSeriesCount(BOOL all) const
+{
+    if (all)
+        return int(m_arData.GetSize());
+    int count = 0;
+    for (int i = 0; i < m_arData.GetSize(); ++i)
+        count += GetSeries(i) != nullptr ? 1 : 0;
+    return count;
+}
+
+int CZUVIChartVisualObject::GetVisibleSeriesCount() const
+{
+    int count = 0;
+    for (int i = 0; i < m_arData.GetSize(); ++i)
+    {
+        const CZUVIChartSeries* pSeries = GetSeries(i);
+        count += pSeries != nullptr && pSeries->IsVisible() && pSeries->UsesAxes() ? 1 : 0;
+    }
+    return count;
+}
+
+int CZUVIChartVisualObject::FindSeries(const CZUVIChartSeries* pSeries, BOOL visibleOnly) const
+{
+    int visibleIndex = 0;
+    for (int i = 0; i < m_arData.GetSize(); ++i)
+    {
+        const CZUVIChartSeries* pAt = GetSeries(i);
+        if (pAt == pSeries && pSeries != nullptr)
+            return visibleOnly ? visibleIndex : i;
+        if (pAt != nullptr && pAt->IsVisible())
+            ++visibleIndex;
+    }
+    return -1;
+}
+
+CZUVIChartSeries* CZUVIChartVisualObject::CreateSeries(int category, int chartType)
+{
+    auto* pSeries = new CZUVIChartSeries(this, category, chartType);
+    ZUVIChartDataLabelOptions& labels = pSeries->m_format.m_dataLabel.m_options;
+    labels.m_bShown = m_defaultDataLabels.m_bShown;
+    if (m_defaultDataLabels.m_bShown)
+    {
+        labels.m_bBorder = m_defaultDataLabels.m_bBorder;
+        labels.m_bConnector = m_defaultDataLabels.m_bConnector;
+        if (m_defaultDataLabels.m_dblAngle != -1.)
+            labels.m_dblAngle = m_defaultDataLabels.m_dblAngle;
+    }
+    if (category != 20)
+        pSeries->m_format.m_marker.m_options = m_defaultMarkers;
+    return pSeries;
+}
+
+int CZUVIChartVisualObject::AddSeries(CZUVIChartSeries* pSeries, int index)
+{
+    if (pSeries == nullptr)
+        return -1;
+    pSeries->SetChart(this);
+    pSeries->SetParentVisual(this);
+    if (pSeries->GetAxis(0) == nullptr)
+        pSeries->SetDefaultAxes(TRUE);
+    if (index < 0)
+    {
+        index = int(m_arData.GetSize());
+        for (int i = 0; i < m_arData.GetSize(); ++i)
+        {
+            if (m_arData[i] == nullptr)
+            {
+                index = i;
+                break;
+            }
+        }
+    }
+    if (index >= m_arData.GetSize())
+        m_arData.SetSize(index + 1);
+    delete m_arData[index];
+    m_arData[index] = pSeries;
+    if (pSeries->IsPerPointPalette())
+    {
+        InvalidateColorIndexes();
+    }
+    else
+    {
+        pSeries->SetColorIndex(std::max(m_nSeriesColorCount, 0));
+        ++m_nSeriesColorCount;
+    }
+    SetDirty(TRUE, FALSE);
+    return index;
+}
+
+void CZUVIChartVisualObject::RemoveSeries(int index, BOOL shift)
+{
+    if (index == -1)
+    {
+        for (int i = 0; i < m_arData.GetSize(); ++i)
+            delete m_arData[i];
+        m_arData.RemoveAll();
+        m_nSeriesColorCount = 0;
+    }
+    else if (index >= 0 && index < m_arData.GetSize())
+    {
+        delete m_arData[index];
+        if (shift)
+            m_arData.RemoveAt(index);
+        else
+            m_arData[index] = nullptr;
+    }
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->ResetScale();
+    }
+    SetDirty(TRUE, FALSE);
+}
+
+int CZUVIChartVisualObject::UpdateSeriesColorIndexes(BOOL redraw)
+{
+    int running = 0;
+    for (int i = 0; i < m_arData.GetSize(); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i);
+        if (pSeries == nullptr)
+            continue;
+        pSeries->SetColorIndex(std::max(running, 0));
+        if (pSeries->IsPerPointPalette())
+        {
+            const int count = pSeries->GetDataPointCount();
+            for (int point = 0; point < count; ++point)
+            {
+                if (CZUVIChartDataPoint* pPoint = pSeries->GetDataPointAt(point))
+                    pPoint->SetColorIndex(running + point);
+            }
+            running += std::max(count, 1);
+        }
+        else
+        {
+            ++running;
+        }
+    }
+    m_nSeriesColorCount = running;
+    m_bColorIndexesStale = FALSE;
+    if (redraw)
+        Redraw();
+    return GetSeriesCount();
+}
+
+CZUVIChartAxis* CZUVIChartVisualObject::GetChartAxis(int id) const
+{
+    return id >= 0 && id < m_arAxes.GetSize() ? m_arAxes[id] : nullptr;
+}
+
+CZUVIChartAxis* CZUVIChartVisualObject::GetPrimaryAxis(BOOL horizontal) const
+{
+    CZUVIChartAxis* pX = GetChartAxis(2);
+    return pX != nullptr && !pX->IsVertical() == !!horizontal ? pX : GetChartAxis(0);
+}
+
+CZUVIChartAxis* CZUVIChartVisualObject::GetSecondaryAxis(BOOL horizontal) const
+{
+    CZUVIChartAxis* pX = GetChartAxis(3);
+    return pX != nullptr && !pX->IsVertical() == !!horizontal ? pX : GetChartAxis(1);
+}
+
+int CZUVIChartVisualObject::GetFreeAxisId() const
+{
+    constexpr int firstCustom = 11;
+    if (m_arAxes.IsEmpty())
+        return firstCustom;
+    for (int i = firstCustom; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] == nullptr)
+            return i;
+    }
+    int largest = -1;
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr)
+            largest = std::max(largest, m_arAxes[i]->GetAxisId());
+    }
+    return std::max(largest + 1, firstCustom);
+}
+
+int CZUVIChartVisualObject::AddAxis(CZUVIChartAxis* pAxis)
+{
+    if (pAxis == nullptr)
+        return -1;
+    if (pAxis->GetAxisId() == -1)
+        pAxis->SetAxisId(GetFreeAxisId());
+    const int id = pAxis->GetAxisId();
+    if (id < 0 || id > MaxAxisId || (id < m_arAxes.GetSize() && m_arAxes[id] != nullptr && m_arAxes[id] != pAxis))
+        return -1;
+    pAxis->SetChart(this);
+    if (id >= m_arAxes.GetSize())
+        m_arAxes.SetSize(id + 1);
+    m_arAxes[id] = pAxis;
+    return id;
+}
+
+BOOL CZUVIChartVisualObject::HasAxes() const
+{
+    for (int i = 0; i < m_arData.GetSize(); ++i)
+    {
+        const CZUVIChartSeries* pSeries = GetSeries(i);
+        if (pSeries != nullptr && pSeries->IsVisible() && pSeries->UsesAxes())
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CZUVIChartVisualObject::SetChartTheme(int themeId, BOOL fromVisualManager)
+{
+    m_Theme.SetVisualManagerTheme(fromVisualManager);
+    m_Theme.FillChartThemeColors(themeId);
+    m_Theme.SetOpacity(m_dblOpacity);
+    ApplyColorTheme();
+}
+
+void CZUVIChartVisualObject::SetOpacity(double opacity)
+{
+    m_dblOpacity = std::clamp(opacity, 0., 1.);
+    m_Theme.SetOpacity(m_dblOpacity);
+}
+
+void CZUVIChartVisualObject::ApplyColorTheme()
+{
+    if (!m_formatDataTable.m_bKeepCellBrush)
+        m_formatDataTable.m_brCell.Empty();
+    if (m_nColorTheme >= 0 && m_nColorTheme < m_arColorThemes.GetSize())
+        m_Theme.GetColors().CopyFrom(m_arColorThemes[m_nColorTheme], TRUE, FALSE);
+}
+
+BOOL CZUVIChartVisualObject::SetColorTheme(int index, BOOL bRedraw)
+{
+    if (index < 0 || index >= m_arColorThemes.GetSize())
+        return FALSE;
+    if (index != m_nColorTheme)
+    {
+        if (IsEditMode())
+            UpdateColorTheme();
+        m_Theme.FillChartThemeColors(m_Theme.GetThemeId());
+        m_Theme.SetOpacity(m_dblOpacity);
+        m_nColorTheme = index;
+        ApplyColorTheme();
+    }
+    if (bRedraw)
+        Redraw();
+    return TRUE;
+}
+
+void CZUVIChartVisualObject::UpdateColorTheme()
+{
+    if (m_nColorTheme >= 0 && m_nColorTheme < m_arColorThemes.GetSize())
+        m_arColorThemes[m_nColorTheme].CopyFrom(m_Theme.GetColors(), FALSE, TRUE);
+}
+
+int CZUVIChartVisualObject::AddColorTheme(int sourceIndex)
+{
+    if (m_arColorThemes.GetSize() >= MaxColorThemes)
+        return -1;
+    if (m_arColorThemes.IsEmpty())
+        m_arColorThemes.Add(CZUVIChartThemeColors());
+    if (sourceIndex < 0 || sourceIndex >= m_arColorThemes.GetSize())
+        sourceIndex = 0;
+    const CZUVIChartThemeColors copy = m_arColorThemes[sourceIndex];
+    return int(m_arColorThemes.Add(copy));
+}
+
+BOOL CZUVIChartVisualObject::RemoveColorTheme(int index)
+{
+    if (index < 0 || index >= m_arColorThemes.GetSize() || index == m_nColorTheme)
+        return FALSE;
+    m_arColorThemes.RemoveAt(index);
+    if (index < m_nColorTheme)
+        --m_nColorTheme;
+    return TRUE;
+}
+
+void CZUVIChartVisualObject::SetColorThemeCount(int count)
+{
+    count = std::min(count, MaxColorThemes);
+    if (count <= 0 || count == m_arColorThemes.GetSize())
+        return;
+    const int previous = int(m_arColorThemes.GetSize());
+    m_arColorThemes.SetSize(count);
+    for (int i = previous; i < count; ++i)
+        m_arColorThemes[i] = CZUVIChartThemeColors();
+    if (m_nColorTheme >= count)
+        m_nColorTheme = -1;
+}
+
+COLORREF CZUVIChartVisualObject::GetColorAtPoint(const CZUVIPoint&, int kind)
+{
+    const CZUVIChartThemeColors& colors = m_Theme.GetColors();
+    switch (kind)
+    {
+    case 1:
+        return colors.PlotFill.GetColor().operator COLORREF();
+    case 2:
+        return colors.LabelText.GetColor().operator COLORREF();
+    case 3:
+        return colors.PlotOutline.GetColor().operator COLORREF();
+    default:
+        return COLORREF(-1);
+    }
+}
+
+void CZUVIChartVisualObject::OnVisualManagerChanged()
+{
+    if (!m_Theme.IsVisualManagerTheme())
+        return;
+    m_Theme.SetBaseColors(CZUVIColor(), CZUVIColor(), CZUVIColor(), CZUVIColor(), CZUVIColor(), .04, FALSE);
+    Redraw();
+}
+
+BOOL CZUVIChartVisualObject::GetElementBrushes(ZUVIChartFormatArea& format, int kind, CZUVIBrush*& pFill,
+                                               CZUVIBrush*& pLine)
+{
+    if (kind < 0 || kind > 7)
+        return FALSE;
+    pFill = &format.m_brFill;
+    pLine = &format.m_outline.m_brLine;
+    if (kind == 7)
+        return TRUE;
+    CZUVIChartThemeColors& c = m_Theme.GetColors();
+    CZUVIBrush* fills[] = {&c.ChartFill,     &c.PlotFill,      &c.TitleFill,    &c.LegendFill,
+                           &c.SelectionFill, &c.AxisTitleFill, &c.AxisLabelFill};
+    CZUVIBrush* lines[] = {&c.ChartOutline,     &c.PlotOutline,      &c.TitleOutline,    &c.LegendOutline,
+                           &c.SelectionOutline, &c.AxisTitleOutline, &c.AxisLabelOutline};
+    if (pFill->IsEmpty())
+        pFill = fills[kind];
+    if (pLine->IsEmpty())
+        pLine = lines[kind];
+    return TRUE;
+}
+
+void CZUVIChartVisualObject::OnScaleRatioChanged(const CZUVISize&)
+{
+    const CZUVISize& ratio = GetScaleRatio();
+    m_formatTitle.SetScaleRatio(ratio);
+    m_formatLegend.SetScaleRatio(ratio);
+    m_formatPlotArea.SetScaleRatio(ratio);
+    m_formatChartArea.SetScaleRatio(ratio);
+    m_formatDataTable.SetScaleRatio(ratio);
+    for (int i = 0; i < m_arData.GetSize(); ++i)
+    {
+        if (CZUVIChartSeries* pSeries = GetSeries(i))
+            pSeries->m_format.SetScaleRatio(ratio);
+    }
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->SetScaleRatio(ratio);
+    }
+    SetDirty(TRUE, FALSE);
+}
+
+BOOL CZUVIChartVisualObject::OnGetGestureConfig(CZUVIGestureConfig& config)
+{
+    config.SetZoomEnabled(m_bZoomEnabled);
+    config.SetPanOptions(m_bScrollEnabled || m_bPanEnabled, 0x1E);
+    return TRUE;
+}
+
+void CZUVIChartVisualObject::SendToOwner(UINT message, LPARAM lParam)
+{
+    CWnd* pOwner = GetOwner();
+    if (pOwner == nullptr || pOwner->GetSafeHwnd() == nullptr)
+        return;
+    HWND hTarget = ::GetWindow(pOwner->GetSafeHwnd(), GW_OWNER);
+    if (hTarget == nullptr)
+        hTarget = ::GetParent(pOwner->GetSafeHwnd());
+    if (hTarget != nullptr)
+        ::SendMessage(hTarget, message, WPARAM(GetID()), lParam);
+}
+
+void CZUVIChartVisualObject::OnAxisZoomed(CZUVIChartAxis* pAxis)
+{
+    SendToOwner(RUVO_ON_CHART_AXIS_ZOOMED, LPARAM(pAxis));
+}
+
+void CZUVIChartVisualObject::OnAxisScrolled(CZUVIChartAxis* pAxis)
+{
+    SendToOwner(RUVO_ON_CHART_AXIS_SCROLLED, LPARAM(pAxis));
+}

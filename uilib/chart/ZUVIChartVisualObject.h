@@ -1,0 +1,196 @@
+#pragma once
+// The chart: a visual object that owns its axes (indexed by id), its series (the base object's data
+// objects), its colour theme and formats and its 3-D view. It lays itself out (title, legend, data
+// table, plot area, axes) before it draws, and tells its owner about layout, zoom and scroll
+// through registered messages.
+
+#include "platform/mfc/MfcArray.h"
+#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartFormats.h"
+#include "uilib/chart/ZUVIChartThemeSet.h"
+#include "uilib/visual/objects/ZUVIBaseVisualObject.h"
+
+class CZUVIChartDiagram3D;
+class CZUVIChartSeries;
+
+class CZUVIChartVisualObject : public CZUVIBaseVisualObject
+{
+    DECLARE_DYNCREATE(CZUVIChartVisualObject)
+
+public:
+    enum LegendPosition
+    {
+        LegendNone = 0,
+        LegendTop = 1,
+        LegendBottom = 2,
+        LegendLeft = 3,
+        LegendRight = 4,
+        LegendTopRight = 5,
+    };
+
+    // Axis ids go no higher; the colour themes no more than this many.
+    static constexpr int MaxAxisId = 1024;
+    static constexpr int MaxColorThemes = 256;
+    static constexpr int StandardAxisCount = 5;
+
+    explicit CZUVIChartVisualObject(CZUVIVisualContainer* pContainer = nullptr);
+    ~CZUVIChartVisualObject() override;
+
+    // Series.
+    CZUVIChartSeries* GetSeries(int index, BOOL create = FALSE);
+    const CZUVIChartSeries* GetSeries(int index) const;
+    int GetSeriesCount(BOOL all = FALSE) const;
+    // Visible series drawn against axes.
+    int GetVisibleSeriesCount() const;
+    int FindSeries(const CZUVIChartSeries* pSeries, BOOL visibleOnly = FALSE) const;
+    // A new series of the category, not yet added; the chart's default label and marker options.
+    virtual CZUVIChartSeries* CreateSeries(int category, int chartType);
+    // Takes ownership; a negative index fills the first empty entry, else appends.
+    virtual int AddSeries(CZUVIChartSeries* pSeries, int index = -1);
+    // -1 deletes every series.
+    virtual void RemoveSeries(int index, BOOL shift = TRUE);
+    // Gives every series (or, for those colouring each point, every point) its palette index.
+    int UpdateSeriesColorIndexes(BOOL redraw = FALSE);
+    // The palette indexes are renumbered once before the next layout, not at every added point.
+    void InvalidateColorIndexes() { m_bColorIndexesStale = TRUE; }
+    int GetSeriesColorCount() const { return m_nSeriesColorCount; }
+
+    // Axes.
+    CZUVIChartAxis* GetChartAxis(int id) const;
+    CZUVIChartAxis* GetPrimaryAxis(BOOL horizontal) const;
+    CZUVIChartAxis* GetSecondaryAxis(BOOL horizontal) const;
+    // Takes ownership; -1 when the axis is null or no id up to MaxAxisId is free.
+    int AddAxis(CZUVIChartAxis* pAxis);
+    int GetFreeAxisId() const;
+    int GetAxisCount() const { return int(m_arAxes.GetSize()); }
+    BOOL HasAxes() const;
+
+    // Category and type.
+    static BOOL IsChart3DCategory(int category);
+    BOOL IsChart3D() const { return IsChart3DCategory(m_nCategory); }
+    BOOL IsPlotAreaFilled() const;
+    BOOL IsDepthAxisUnused() const;
+    int GetCategory() const { return m_nCategory; }
+    int GetChartType() const { return m_nChartType; }
+    void SetChartCategory(int category, int chartType);
+    CZUVIChartDiagram3D* GetDiagram3D() const { return m_pDiagram3D; }
+    void DestroyDiagram3D();
+
+    // Colours.
+    CZUVIChartThemeSet& GetThemeSet() { return m_Theme; }
+    // A built-in theme, or the visual manager's colours with the flag.
+    void SetChartTheme(int themeId, BOOL fromVisualManager = FALSE);
+    void SetOpacity(double opacity);
+    double GetOpacity() const { return m_dblOpacity; }
+    void ApplyColorTheme();
+    BOOL SetColorTheme(int index, BOOL bRedraw = FALSE) override;
+    int AddColorTheme(int sourceIndex) override;
+    BOOL RemoveColorTheme(int index) override;
+    void UpdateColorTheme() override;
+    void SetColorThemeCount(int count) override;
+    int GetColorThemeCount() const { return int(m_arColorThemes.GetSize()); }
+    CZUVIChartThemeColors& GetColorThemeAt(int index) { return m_arColorThemes[index]; }
+    COLORREF GetColorAtPoint(const CZUVIPoint& pt, int kind) override;
+    void OnVisualManagerChanged() override;
+    // The fill and line of an element: its format's, else the theme's brush of the element kind.
+    BOOL GetElementBrushes(ZUVIChartFormatArea& format, int kind, CZUVIBrush*& pFill, CZUVIBrush*& pLine);
+
+    // Layout.
+    virtual void RecalcLayout(CZUVIGraphicsManager* pGM);
+    virtual CZUVISize CalcTitleSize(CZUVIGraphicsManager* pGM);
+    virtual CZUVISize CalcLegendSize(CZUVIGraphicsManager* pGM);
+    virtual CZUVISize CalcLegendKeySize(CZUVIChartSeries* pSeries, int index);
+    virtual CZUVISize CalcLegendLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int index);
+    virtual BOOL CalcDataTableSize(CZUVIGraphicsManager* pGM, double& headerWidth, double& height, double& rowHeight,
+                                   double& keyWidth);
+    virtual CZUVISize CalcAxisTitleSize(CZUVIGraphicsManager* pGM, CZUVIChartAxis* pAxis);
+    virtual CZUVISize CalcAxisLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartAxis* pAxis, double value,
+                                        const CString& text);
+    // Text measuring; a derived chart may measure its own way.
+    virtual CZUVISize OnGetTextSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVITextFormat& format,
+                                    double maxWidth);
+    BOOL IsLegendHorizontal() const { return m_nLegendPosition == LegendTop || m_nLegendPosition == LegendBottom; }
+    const CZUVIRect& GetPlotAreaRect() const { return m_rectPlotArea; }
+    const CZUVIRect& GetDiagramRect() const { return m_rectDiagram; }
+    void SetDiagramRect(const CZUVIRect& rect) { m_rectDiagram = rect; }
+    const CZUVIRect& GetLegendRect() const { return m_rectLegend; }
+    const CZUVIRect& GetTitleRect() const { return m_rectTitle; }
+    const CZUVIRect& GetDataTableRect() const { return m_rectDataTable; }
+    double GetDataTableHeaderWidth() const { return m_dblDataTableHeaderWidth; }
+
+    // Hooks that answer FALSE; a derived chart answers TRUE with its own result.
+    virtual BOOL OnGetAxisRange(CZUVIChartAxis* pAxis, double& minimum, double& maximum) { return FALSE; }
+    virtual BOOL OnGetDisplayedLabel(CZUVIChartAxis* pAxis, double value, CString& text) { return FALSE; }
+    virtual BOOL OnCalcAxisLabelSize(CZUVIChartAxis* pAxis, CZUVISize& size) { return FALSE; }
+    virtual BOOL GetAxisTitleRect(CZUVIChartAxis* pAxis, CZUVIRect& rect) { return FALSE; }
+    virtual void OnAdjustDisplayRange(CZUVIChartAxis* pAxis, double& minimum, double& maximum) {}
+    virtual void OnAxisZoomed(CZUVIChartAxis* pAxis);
+    virtual void OnAxisScrolled(CZUVIChartAxis* pAxis);
+    virtual void OnAfterRecalcLayout(CZUVIGraphicsManager* pGM);
+
+    void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags) override;
+    void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
+    BOOL OnGetGestureConfig(CZUVIGestureConfig& config) override;
+
+    // Settings.
+    CString m_strTitle;
+    BOOL m_bShowTitle = TRUE;
+    BOOL m_bTitleOverlapsPlot = FALSE;
+    int m_nLegendPosition = LegendRight;
+    BOOL m_bLegendOverlapsPlot = FALSE;
+    BOOL m_bShowDataTable = FALSE;
+    BOOL m_bPlotFilled = FALSE;
+    BOOL m_bLimitLegendSize = FALSE;
+    int m_nLegendOrderMode = 0;
+    BOOL m_bZoomEnabled = FALSE;
+    BOOL m_bScrollEnabled = FALSE;
+    BOOL m_bPanEnabled = FALSE;
+    // Layout constants at scale 1 (x, y).
+    CZUVISize m_sizePlotMarginsLR{8., 8.};
+    CZUVISize m_sizePlotMarginsTB{4., 4.};
+    CZUVISize m_sizeTitleGap{5., 5.};
+    CZUVISize m_sizeLegendGap{6., 6.};
+    CZUVISize m_sizeLegendSpacing{6., 4.};
+    ZUVIChartFormatArea m_formatChartArea;
+    ZUVIChartFormatArea m_formatPlotArea;
+    ZUVIChartFormatArea m_formatLegend;
+    ZUVIChartFormatDataTable m_formatDataTable;
+    ZUVIChartFormatLabel m_formatTitle;
+    ZUVIChartFormatSelection m_formatSelection;
+    ZUVIChartDataLabelOptions m_defaultDataLabels;
+    ZUVIChartMarkerOptions m_defaultMarkers;
+    CZUVITextFormat m_formatSeriesNames;
+
+protected:
+    void CreateStandardAxes();
+    BOOL IsLegendOrderReversed() const;
+    void RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
+    void PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRect& inner, double gapY);
+    void PlaceLegend(const CZUVISize& legend, const CZUVIRect& inner, const CZUVIRect& plot, double gapX, double gapY);
+    void TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY, double marginX,
+                        double marginY);
+    void ReserveEndLabels(CZUVIRect& plot);
+    void SendToOwner(UINT message, LPARAM lParam);
+    void DrawAxes(CZUVIGraphicsManager* pGM);
+    void DrawAxisGrid(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis);
+    void DrawAxisLabels(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis);
+    void DrawTexts(CZUVIGraphicsManager* pGM);
+
+    CZUVIChartThemeSet m_Theme{0};
+    double m_dblOpacity = 1.;
+    int m_nCategory = 1;
+    int m_nChartType = 1;
+    CZUVIRect m_rectPlotArea;
+    CZUVIRect m_rectDiagram;
+    CZUVIRect m_rectLegend;
+    CZUVIRect m_rectDataTable;
+    double m_dblDataTableHeaderWidth = 0.;
+    double m_dblDataTableRowHeight = 0.;
+    double m_dblDataTableKeyWidth = 0.;
+    CZUVIRect m_rectTitle;
+    CArray<CZUVIChartAxis*, CZUVIChartAxis*> m_arAxes;
+    int m_nSeriesColorCount = 0;
+    BOOL m_bColorIndexesStale = FALSE;
+    CZUVIChartDiagram3D* m_pDiagram3D = nullptr;
+    CArray<CZUVIChartThemeColors, const CZUVIChartThemeColors&> m_arColorThemes;
+};

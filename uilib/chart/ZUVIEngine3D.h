@@ -1,0 +1,74 @@
+#pragma once
+// The 3-D engine the chart's 3-D view draws through. This class is the interface and the software
+// engine: it forwards every call to the graphics manager of the drawing pass, the renderers having
+// projected the points and sorted the sides back to front.
+
+#include "platform/mfc/MfcObject.h"
+#include "uilib/graphics/ZUVIColor.h"
+#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/graphics/ZUVIRect.h"
+
+class CZUVIBrush;
+class CZUVIGeometry;
+class CZUVIGraphicsManager;
+class CZUVIStrokeStyle;
+
+class CZUVIEngine3D : public CObject
+{
+    DECLARE_DYNCREATE(CZUVIEngine3D)
+
+public:
+    enum
+    {
+        EngineSoftware = 0,
+        EngineOpenGL = 1,
+    };
+
+    CZUVIEngine3D() = default;
+    ~CZUVIEngine3D() override { m_bInitialized = FALSE; }
+
+    // An engine of the kind, initialised; a kind that cannot start gives a software engine. The
+    // caller owns it.
+    static CZUVIEngine3D* CreateEngine(int kind, BOOL windowMode);
+
+    virtual void Release() { m_bInitialized = FALSE; }
+    virtual int GetEngineType() const { return EngineSoftware; }
+    virtual BOOL NeedsSorting() const { return TRUE; }
+    virtual BOOL Initialize(BOOL windowMode);
+    virtual void SetWindowMode(BOOL) {}
+    virtual BOOL IsWindowMode() const { return FALSE; }
+    virtual void SetViewport(const CZUVIRect& rect, double nearest, double farthest);
+    virtual void SetBackgroundColor(const CZUVIColor& color) { m_clrBackground = color; }
+    virtual CZUVIGraphicsManager* BeginDraw(CZUVIGraphicsManager* pGM);
+    virtual void EndDraw(const CZUVIRect& destination, CZUVIGraphicsManager* pGM);
+    virtual BOOL EnableAntialiasing(BOOL enable);
+    virtual void SetNormal(double, double, double) {}
+    virtual void DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width = 1.,
+                          const CZUVIStrokeStyle* pStyle = nullptr);
+    virtual void DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width = 1.,
+                           const CZUVIStrokeStyle* pStyle = nullptr);
+    virtual void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush);
+    virtual void FillPolygon(const CZUVIPointsArray& points, CZUVIBrush& brush);
+    virtual void DrawPolygon(const CZUVIPointsArray& points, CZUVIBrush& brush, double width = 1.);
+    virtual void DrawQuadrangle(const CZUVIPoint& p1, const CZUVIPoint& p2, const CZUVIPoint& p3, const CZUVIPoint& p4,
+                                CZUVIBrush& fill, CZUVIBrush& line, double width);
+
+    BOOL IsInitialized() const { return m_bInitialized; }
+    const CZUVIRect& GetViewport() const { return m_rectViewport; }
+    CZUVIGraphicsManager* GetGraphicsManager() const { return m_pGM; }
+
+    BOOL m_bWallFace = FALSE;
+    BOOL m_bSurface = FALSE;
+    BOOL m_bForceOpaque = FALSE;
+    // 0 or more: the drawing opacity of a pass.
+    double m_dblOpacity = -1.;
+
+protected:
+    // The polygon as the rectangles of a GDI region: the fill that works on every back-end.
+    void FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBrush& brush);
+
+    BOOL m_bInitialized = FALSE;
+    CZUVIRect m_rectViewport;
+    CZUVIColor m_clrBackground;
+    CZUVIGraphicsManager* m_pGM = nullptr;
+};

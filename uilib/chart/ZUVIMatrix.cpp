@@ -1,0 +1,117 @@
+#include "uilib/chart/ZUVIMatrix.h"
+
+#include <cmath>
+#include <utility>
+
+void CZUVIMatrix::SetIdentity()
+{
+    for (int r = 0; r < 4; ++r)
+    {
+        for (int c = 0; c < 4; ++c)
+            m[r][c] = r == c ? 1. : 0.;
+    }
+}
+
+CZUVIMatrix CZUVIMatrix::RotationX(double radians)
+{
+    CZUVIMatrix result;
+    result.m[1][1] = result.m[2][2] = std::cos(radians);
+    result.m[1][2] = std::sin(radians);
+    result.m[2][1] = -std::sin(radians);
+    return result;
+}
+
+CZUVIMatrix CZUVIMatrix::RotationY(double radians)
+{
+    CZUVIMatrix result;
+    result.m[0][0] = result.m[2][2] = std::cos(radians);
+    result.m[2][0] = std::sin(radians);
+    result.m[0][2] = -std::sin(radians);
+    return result;
+}
+
+CZUVIMatrix CZUVIMatrix::RotationZ(double radians)
+{
+    CZUVIMatrix result;
+    result.m[0][0] = result.m[1][1] = std::cos(radians);
+    result.m[0][1] = std::sin(radians);
+    result.m[1][0] = -std::sin(radians);
+    return result;
+}
+
+CZUVIMatrix CZUVIMatrix::operator*(const CZUVIMatrix& other) const
+{
+    CZUVIMatrix result;
+    for (int r = 0; r < 4; ++r)
+    {
+        for (int c = 0; c < 4; ++c)
+        {
+            double sum = 0.;
+            for (int k = 0; k < 4; ++k)
+                sum += m[r][k] * other.m[k][c];
+            result.m[r][c] = sum;
+        }
+    }
+    return result;
+}
+
+CZUVIPoint CZUVIMatrix::Transform(const CZUVIPoint& pt) const
+{
+    const double v[4] = {pt.x, pt.y, pt.z, 1.};
+    double out[4] = {};
+    for (int c = 0; c < 4; ++c)
+    {
+        for (int k = 0; k < 4; ++k)
+            out[c] += v[k] * m[k][c];
+    }
+    if (out[3] != 0.)
+    {
+        for (int c = 0; c < 3; ++c)
+            out[c] /= out[3];
+    }
+    return CZUVIPoint(out[0], out[1], out[2]);
+}
+
+// Gauss-Jordan elimination with partial pivoting.
+BOOL CZUVIMatrix::Invert()
+{
+    double a[4][8];
+    for (int r = 0; r < 4; ++r)
+    {
+        for (int c = 0; c < 4; ++c)
+        {
+            a[r][c] = m[r][c];
+            a[r][c + 4] = r == c ? 1. : 0.;
+        }
+    }
+    for (int col = 0; col < 4; ++col)
+    {
+        int pivot = col;
+        for (int r = col + 1; r < 4; ++r)
+        {
+            if (std::abs(a[r][col]) > std::abs(a[pivot][col]))
+                pivot = r;
+        }
+        if (std::abs(a[pivot][col]) < 1e-300)
+            return FALSE;
+        for (int c = 0; c < 8; ++c)
+            std::swap(a[col][c], a[pivot][c]);
+        const double divisor = a[col][col];
+        for (int c = 0; c < 8; ++c)
+            a[col][c] /= divisor;
+        for (int r = 0; r < 4; ++r)
+        {
+            if (r == col)
+                continue;
+            const double factor = a[r][col];
+            for (int c = 0; c < 8; ++c)
+                a[r][c] -= factor * a[col][c];
+        }
+    }
+    for (int r = 0; r < 4; ++r)
+    {
+        for (int c = 0; c < 4; ++c)
+            m[r][c] = a[r][c + 4];
+    }
+    return TRUE;
+}
