@@ -9,6 +9,8 @@
 #include "uilib/bars/ZUVIToolbarSystemMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/docking/ZUVIDockBarRow.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "resources/uilib/uilib_res.h"
@@ -33,7 +35,6 @@ END_MESSAGE_MAP()
 namespace menu_bar
 {
 constexpr DWORD kHideInPlace = 0x0008;
-constexpr int kLabelPadding = 6;
 constexpr UINT_PTR kExpandTimer = 1;
 constexpr UINT kExpandDelayMs = 5000;
 
@@ -371,20 +372,97 @@ BOOL CZUVIMenuBar::LoadMenuResource(UINT uiMenuResId)
 
 int CZUVIMenuBar::GetRowHeight() const
 {
-    return std::max<int>(ZUVIGlobalData.textHeight + menu_bar::kLabelPadding, CZUVIToolBar::GetRowHeight());
+    const int nMinimum = IsHorizontal() ? ZUVIGlobalData.textHeight : ZUVIGlobalData.verticalTextHeight;
+    const int nHeight = m_bHasMenuImages ? int(GetButtonSizeInEffect().cy) : ZUVIGlobalData.textHeight - 2;
+    return std::max(nHeight, nMinimum);
+}
+
+int CZUVIMenuBar::GetColumnWidth() const
+{
+    return m_bHasMenuImages ? int(GetButtonSizeInEffect().cx) : ZUVIGlobalData.textWidth - 2;
+}
+
+BOOL CZUVIMenuBar::FindMenuImages() const
+{
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != nullptr;)
+    {
+        const auto* pButton = static_cast<const CZUVIToolbarButton*>(m_Buttons.GetNext(pos));
+        if (pButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarSystemMenuButton)) ||
+            pButton->IsKindOf(RUNTIME_CLASS(CZUVIToolbarMenuButtonsButton)))
+            continue;
+        if (pButton->m_bImage && pButton->GetActiveImage() >= 0)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+int CZUVIMenuBar::CalcMaxButtonHeight()
+{
+    CZUVIToolBar::CalcMaxButtonHeight();
+    m_bHasMenuImages = FindMenuImages();
+    return GetRowHeight();
 }
 
 CSize CZUVIMenuBar::CalcBarLayout(int nLength, DWORD dwMode)
 {
     PutBackAddedButtons();
-    CSize size = CZUVIToolBar::CalcBarLayout(nLength, dwMode);
-    CWnd* pParent = GetParent();
-    if (IsFloating() || !IsHorizontal() || pParent == nullptr || pParent->GetSafeHwnd() == nullptr)
-        return size;
-    CRect rectParent;
-    pParent->GetClientRect(rectParent);
-    size.cx = rectParent.Width();
+    m_bHasMenuImages = FindMenuImages();
+    if (IsFloating() || GetParent() == nullptr || GetParent()->GetSafeHwnd() == nullptr)
+        return CZUVIToolBar::CalcBarLayout(nLength, dwMode);
+    const CSize size = CalcRowFillingLayout((dwMode & LayoutHorizontal) != 0 && IsHorizontal());
+    RebuildCommandMap();
     return size;
+}
+
+CSize CZUVIMenuBar::CalcRowFillingLayout(BOOL bHorz)
+{
+    SetChevronHidden(FALSE);
+    CalcMaxButtonHeight();
+    CRect rectAvailable;
+    if (const CZUVIDockBarRow* pRow = GetDockBarRow())
+        pRow->GetAvailableRect(rectAvailable);
+    if (rectAvailable.IsRectEmpty())
+        GetParent()->GetClientRect(rectAvailable);
+    const CRect borders = GetBorders();
+    if (!bHorz)
+    {
+        const CSize sizeContent = CalcContentSize(TRUE);
+        return CSize(sizeContent.cx + borders.left + borders.right,
+                     rectAvailable.Height() + (borders.top + borders.bottom) / 2);
+    }
+    {
+        CWindowDC dc(nullptr);
+        const CZUVIObjectSelector font(dc, &ZUVIGlobalData.regularFont);
+        WrapButtons(rectAvailable.Width() - borders.left - borders.right - 1, UnlimitedLength, &dc);
+    }
+    const CSize sizeContent = CalcContentSize(FALSE);
+    return CSize(rectAvailable.Width() + (borders.left + borders.right) / 2,
+                 sizeContent.cy + borders.top + borders.bottom);
+}
+
+void CZUVIMenuBar::ResetAllImages()
+{
+    // The shown menu's items go into the hash first, so that its reset reaches what is shown; a
+    // maximized child's buttons are no items of any menu.
+    const BOOL bChildButtonsShown = m_bChildButtonsShown;
+    if (bChildButtonsShown)
+        ShowChildWindowButtons(FALSE, nullptr, FALSE);
+    if (m_hMenu != nullptr)
+        g_menuHash.SaveButtons(m_hMenu, this);
+    if (m_hDefaultMenu != nullptr && m_hDefaultMenu != m_hMenu && g_menuHash.LoadButtons(m_hDefaultMenu, this))
+    {
+        CZUVIToolBar::ResetAllImages();
+        g_menuHash.SaveButtons(m_hDefaultMenu, this);
+    }
+    if (m_hMenu != nullptr && g_menuHash.LoadButtons(m_hMenu, this))
+        CZUVIToolBar::ResetAllImages();
+    if (bChildButtonsShown)
+        RefreshChildWindowButtons(FALSE);
+    if (GetSafeHwnd() != nullptr)
+    {
+        AdjustLayout();
+        Invalidate();
+    }
 }
 
 INT_PTR CZUVIMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const

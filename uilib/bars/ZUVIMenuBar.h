@@ -92,8 +92,15 @@ public:
     // --- layout ---
     // A docked menu bar fills its row: as wide as the frame's client area.
     CSize CalcBarLayout(int nLength, DWORD dwMode) override;
-    // The menu text height; the image height once a button shows an image.
+    // The menu text height less 2 (never below the bar's minimum), or the button height once an
+    // item shows an image; the column width alike.
     int GetRowHeight() const override;
+    int GetColumnWidth() const override;
+    // Notes whether an item shows an image, which sets the row height it answers.
+    int CalcMaxButtonHeight() override;
+    BOOL AllowsExtraButtonSize() const override { return FALSE; }
+    // Every menu's saved items get their default images back, not only the shown menu's.
+    void ResetAllImages() override;
     // The window buttons sit at the bar's far end, whatever room the menu items leave.
     void RepositionButtons() override;
     // The size of one window button: the system's menu-button square less its frame edge.
@@ -173,6 +180,10 @@ protected:
     // Places the window buttons from the bar's far end; answers the left edge they leave free.
     int PlaceChildWindowButtons(CRect rectClient);
     void MeasureWindowButtons();
+    // An item other than the child's system and window buttons shows an image.
+    BOOL FindMenuImages() const;
+    // A docked bar fills what its dock row leaves it (the parent's client area without a row).
+    CSize CalcRowFillingLayout(BOOL bHorz);
     // The first button that stays at the bar's far end (an added button's copy or a window
     // button), or -1.
     int FirstEndButton() const;
@@ -204,6 +215,7 @@ protected:
     BOOL m_bChildButtonsShown = FALSE;
     int m_nChildWindowButtons = 0;
     CSize m_sizeWindowButton;
+    BOOL m_bHasMenuImages = FALSE;
     HMENU m_hChildSysMenu = nullptr;
     CRuntimeClass* m_pMenuButtonClass;
     // The buttons the application added, owned; the bar shows copies of them.

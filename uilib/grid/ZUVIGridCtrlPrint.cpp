@@ -477,6 +477,8 @@ void CZUVIGridCtrl::OnPrintSelectAllArea(CDC* pDC, CPrintInfo* pInfo)
 
 void CZUVIGridCtrl::SetPrintRowRect(CZUVIGridRow* pRow, const CRect& rect)
 {
+    // The items keep the cells of the screen's layout.
+    pRow->CatchUpShift();
     pRow->m_Rect = rect;
     pRow->m_ptShift = m_ptRowsShift;
 }

@@ -474,7 +474,8 @@ void CZUVIGridCtrl::SelectRowInRange(CZUVIGridRow* pRow, const CZUVIGridRange& r
         {
             if (CZUVIGridItem* pItem = pRow->GetItem(nColumn))
             {
-                const CRect rectButton = pItem->GetButtonRect();
+                // Rows out of view are only marked: their items need no cells for it.
+                const CRect rectButton = bRedraw ? pItem->GetButtonRect() : CRect();
                 pItem->Select(bSelect);
                 if (bRedraw)
                 {

@@ -164,9 +164,9 @@ int CZUVIGridItem::GetColumnAlign()
 void CZUVIGridItem::Redraw()
 {
     CZUVIGridCtrl* pGrid = GetOwnerList();
-    if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr || m_Rect.IsRectEmpty())
+    if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr || GetRect().IsRectEmpty())
         return;
-    pGrid->InvalidateRect(m_Rect);
+    pGrid->InvalidateRect(GetRect());
     pGrid->UpdateWindow();
 }
 

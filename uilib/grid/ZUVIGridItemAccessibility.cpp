@@ -51,7 +51,7 @@ BOOL CZUVIGridItem::FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data)
         data.state |= STATE_SYSTEM_READONLY;
     if (!m_bEnabled)
         data.state |= STATE_SYSTEM_UNAVAILABLE;
-    const CRect rect = m_pMerged != nullptr ? GetMergedRect() : m_Rect;
+    const CRect rect = m_pMerged != nullptr ? GetMergedRect() : GetRect();
     const BOOL bHostWindow = pHost != nullptr && pHost->GetSafeHwnd() != nullptr;
     CRect rectClient;
     if (bHostWindow)

@@ -131,7 +131,7 @@ BOOL CZUVIGridItem::OnEdit(LPPOINT)
 void CZUVIGridItem::AttachOptionsToCombo()
 {
     CZUVIGridCtrl* pGrid = GetOwnerList();
-    CRect rectCombo = IsMerged() ? GetMergedRect() : m_Rect;
+    CRect rectCombo = IsMerged() ? GetMergedRect() : GetRect();
     CRect rectEdit;
     GetInPlaceWnd()->GetWindowRect(rectEdit);
     pGrid->ScreenToClient(rectEdit);

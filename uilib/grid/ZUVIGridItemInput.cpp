@@ -14,7 +14,7 @@ void CZUVIGridItem::Select(BOOL bSelect)
 
 CZUVIGridItem* CZUVIGridItem::HitTest(CPoint pt, int& nArea)
 {
-    CRect rect = IsMerged() ? GetMergedRect() : m_Rect;
+    CRect rect = IsMerged() ? GetMergedRect() : GetRect();
     ++rect.right;
     CZUVIGridCtrl* pGrid = GetOwnerList();
     if (pGrid == nullptr || !rect.PtInRect(pt))
@@ -37,5 +37,5 @@ CString CZUVIGridItem::GetValueTooltip()
 
 CRect CZUVIGridItem::GetTooltipRect()
 {
-    return m_Rect;
+    return GetRect();
 }

@@ -132,12 +132,12 @@ CRect CZUVIGridCheckItem::GetCheckBoxHitRect()
     CZUVIGridCtrl* pGrid = GetOwnerList();
     const int nButton = GetButtonWidth();
     const int nMargin = ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextHorzMargin());
-    CRect rect = m_Rect;
+    CRect rect = GetRect();
     rect.right = rect.left + nButton;
     const int nAlign = GetColumnAlign();
     if (nAlign == CZUVIGridColumnsInfo::kAlignRight || nAlign == CZUVIGridColumnsInfo::kAlignCenter)
     {
-        const int nFree = m_Rect.Width() - ZUVIGlobalUtils.ScaleForDpi(4) - nButton - LabelWidth() - nMargin;
+        const int nFree = GetRect().Width() - ZUVIGlobalUtils.ScaleForDpi(4) - nButton - LabelWidth() - nMargin;
         if (nFree > 0)
             rect.OffsetRect(nAlign == CZUVIGridColumnsInfo::kAlignRight ? nFree : nFree / 2, 0);
     }
@@ -202,9 +202,9 @@ void CZUVIGridColorItem::SetColor(COLORREF color)
         break;
     }
     CZUVIGridCtrl* pGrid = GetOwnerList();
-    if (pGrid != nullptr && pGrid->GetSafeHwnd() != nullptr && !m_Rect.IsRectEmpty())
+    if (pGrid != nullptr && pGrid->GetSafeHwnd() != nullptr && !GetRect().IsRectEmpty())
     {
-        CRect rect = m_Rect;
+        CRect rect = GetRect();
         rect.DeflateRect(0, 1);
         pGrid->InvalidateRect(rect);
         pGrid->UpdateWindow();
@@ -287,7 +287,7 @@ void CZUVIGridColorItem::OnClickButton(CPoint)
     if (!m_strAutoColor.IsEmpty())
         pBar->EnableAutomaticButton(m_strAutoColor, m_colorAutomatic);
 
-    CRect rectCell = m_Rect;
+    CRect rectCell = GetRect();
     CRect rectButton = GetButtonRect();
     pGrid->ClientToScreen(rectCell);
     pGrid->ClientToScreen(rectButton);

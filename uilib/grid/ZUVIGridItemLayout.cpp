@@ -18,7 +18,7 @@ void CZUVIGridItem::AdjustButtonRect()
     const CZUVIGridCtrl* pGrid = GetOwnerList();
     if (pGrid == nullptr || !pGrid->IsEditable())
         return;
-    m_rectButton = IsMerged() ? GetMergedRect() : m_Rect;
+    m_rectButton = IsMerged() ? GetMergedRect() : GetRect();
     m_rectButton.left = m_rectButton.right - pGrid->GetButtonWidth() + 3;
     m_rectButton.top += 1;
 }
@@ -32,7 +32,7 @@ void CZUVIGridItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)
         return;
     const CRect& rectList = pGrid->GetListRect();
     const int nHorzMargin = ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextHorzMargin());
-    rectEdit = m_Rect;
+    rectEdit = GetRect();
     if (IsMerged())
     {
         rectEdit = GetMergedRect();
@@ -50,7 +50,7 @@ void CZUVIGridItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)
         rectEdit.right += pGrid->GetEditRightMargin() - nHorzMargin;
     if ((m_dwFlags & kFlagSpin) == 0)
         return;
-    rectSpin = m_Rect;
+    rectSpin = GetRect();
     rectSpin.left = rectSpin.right - pGrid->GetButtonWidth();
     rectSpin.top += 1;
     rectSpin.DeflateRect(0, 1);
@@ -72,12 +72,12 @@ void CZUVIGridColorItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)
     const CZUVIGridCtrl* pGrid = GetOwnerList();
     if (pGrid == nullptr)
         return;
-    rectEdit = m_Rect;
+    rectEdit = GetRect();
     rectEdit.right = std::min<int>(rectEdit.right, pGrid->GetListRect().right);
     rectEdit.DeflateRect(0, ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextVertMargin()));
     // The square colour box takes the cell's height at its left.
     rectEdit.left +=
-        ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextHorzMargin()) + m_Rect.Height() - pGrid->GetEditLeftMargin();
+        ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextHorzMargin()) + GetRect().Height() - pGrid->GetEditLeftMargin();
     LineUpEditorTop(rectEdit);
     rectEdit.right = m_rectButton.left - 1;
 }

@@ -390,11 +390,13 @@ void CZUVIGridRow::Reposition(int& y)
         return;
     }
     m_nIdRow = m_pWndList->m_idRowNumber++;
-    CatchUpShift();
+    if (m_pWndList->GetRowsShift() != m_ptShift)
+        TakeMissedShift();
     const CRect rectOld = m_Rect;
     // A hidden row keeps its items' rectangles and takes no room.
     if (!IsShownByFilter())
     {
+        CatchUpShift();
         m_Rect.SetRectEmpty();
     }
     else
@@ -405,7 +407,7 @@ void CZUVIGridRow::Reposition(int& y)
         CRect rect(nLeft, y, nLeft + m_pWndList->GetColumnsInfo().GetTotalWidth(), y + nHeight);
         SpareHookE(rect);
         m_Rect = rect;
-        RepositionItems();
+        m_bItemsUnplaced = TRUE;
         y += nHeight;
     }
     OnRepositionHook(rectOld.left, rectOld.top, rectOld.right, rectOld.bottom);
@@ -419,16 +421,39 @@ BOOL CZUVIGridRow::IsItemFixedOnShift(const CZUVIGridItem& item, int dy) const
     return columns.GetFrozenColumnCount() > 0 && columns.IsFrozenColumn(item.m_nIdColumn);
 }
 
+CRect CZUVIGridRow::GetRect() const
+{
+    if (m_pWndList != nullptr && m_pWndList->GetRowsShift() != m_ptShift)
+        const_cast<CZUVIGridRow*>(this)->TakeMissedShift();
+    return m_Rect;
+}
+
 void CZUVIGridRow::CatchUpShift() const
 {
-    if (m_pWndList == nullptr || m_pWndList->GetRowsShift() == m_ptShift)
+    if (m_pWndList == nullptr)
         return;
+    auto* pSelf = const_cast<CZUVIGridRow*>(this);
+    if (m_pWndList->GetRowsShift() != m_ptShift)
+        pSelf->TakeMissedShift();
+    if (m_bItemsUnplaced)
+    {
+        pSelf->m_bItemsUnplaced = FALSE;
+        pSelf->RepositionItems();
+    }
+}
+
+void CZUVIGridRow::TakeMissedShift()
+{
     // Differences of wrapping sums: right while the real distance fits in an int.
     const CPoint ptGrid = m_pWndList->GetRowsShift();
     const int dx = int(unsigned(ptGrid.x) - unsigned(m_ptShift.x));
     const int dy = int(unsigned(ptGrid.y) - unsigned(m_ptShift.y));
-    auto* pSelf = const_cast<CZUVIGridRow*>(this);
-    pSelf->m_ptShift = ptGrid;
+    m_ptShift = ptGrid;
+    if (!m_Rect.IsRectEmpty())
+        m_Rect.OffsetRect(dx, dy);
+    // Unplaced items take their cells from the moved row.
+    if (m_bItemsUnplaced)
+        return;
     const CZUVIGridColumnsInfo& columns = m_pWndList->GetColumnsInfo();
     const BOOL bFrozen = columns.GetFrozenColumnCount() > 0;
     for (CZUVIGridItem* pItem : m_arrRowItems)
@@ -442,8 +467,6 @@ void CZUVIGridRow::CatchUpShift() const
         if (!pItem->m_rectButton.IsRectEmpty())
             pItem->m_rectButton.OffsetRect(dxItem, dy);
     }
-    if (!m_Rect.IsRectEmpty())
-        pSelf->m_Rect.OffsetRect(dx, dy);
 }
 
 void CZUVIGridRow::Shift(int dx, int dy)

@@ -29,13 +29,11 @@ public:
     int GetRowId() const;
     DWORD_PTR GetData() const { return m_dwData; }
     void SetData(DWORD_PTR dwData) { m_dwData = dwData; }
-    CRect GetRect() const
-    {
-        CatchUpShift();
-        return m_Rect;
-    }
+    // The row's own rectangle: its items need not be placed for it.
+    CRect GetRect() const;
     // Rows out of view are not moved while the grid scrolls: the row and its items take the
-    // scroll shifts they missed when they are next looked at.
+    // scroll shifts they missed, and the items the cells of the last layout, when they are next
+    // looked at.
     void CatchUpShift() const;
     BOOL IsSelected() const { return m_bSelected; }
     void Select(BOOL bSelect) { m_bSelected = bSelect; }
@@ -216,6 +214,7 @@ protected:
     // The row's height from the grid's row heights and its line count.
     int CalcHeight() const;
     void RepositionItems();
+    void TakeMissedShift();
     // The row rectangle the name-area parts start from.
     CRect GetPartsBaseRect() const;
 
@@ -229,6 +228,9 @@ protected:
     CRect m_Rect;
     // The grid's scroll shift that m_Rect and the items' rectangles stand at.
     CPoint m_ptShift;
+    // The layout placed the row only: its items take their cells when they are next looked at, so
+    // that a layout of many rows costs what the rows in view cost.
+    BOOL m_bItemsUnplaced = FALSE;
     int m_nEditState = 0;
     BOOL m_bInPlaceEdit = FALSE;
     BOOL m_bGroup = FALSE;

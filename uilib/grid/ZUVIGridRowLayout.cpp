@@ -29,7 +29,8 @@ void CZUVIGridRow::RepositionItems()
     const int nFrozen = columns.GetFrozenColumnCount();
     const int xList = m_pWndList->GetListRect().left;
     int xFixed = xList;
-    int xScrolled = xList - m_pWndList->GetHorzScrollOffset();
+    // The row's left edge has followed every scroll since the layout placed it.
+    int xScrolled = m_Rect.left;
     int nPos = 0;
     int nOrder = 0;
     for (int nColumn = columns.GetNextVisibleColumn(nPos); nColumn != -1;

@@ -13,6 +13,8 @@
 #include "tests/support/FocusEvents.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/docking/ZUVIDockBar.h"
+#include "uilib/docking/ZUVIDockBarRow.h"
 
 namespace menu_bar_test
 {
@@ -648,6 +650,64 @@ TEST_F(MenuBarTest, AMenuResourceChangedSinceTheSaveIsMergedIntoTheLoadedBar)
     EXPECT_TRUE(m_pBar->GetStateFlag());
     EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Edit", L"&View", L"&Help"}));
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\DapplinTests\\MenuBarMerge");
+}
+
+TEST_F(MenuBarTest, AnItemImageSetsTheRowHeightAndResettingImagesReachesEveryMenusItems)
+{
+    const CSize sizeButton =
+        m_pBar->IsLargeIconsAllowed() ? CZUVIToolBar::GetButtonSize() : CZUVIToolBar::GetDefaultButtonSize();
+    ASSERT_LT(m_pBar->GetRowHeight(), sizeButton.cy) << "text items make a row lower than a button";
+    // The user gives "Help" an image other than its default one (none, or a toolbar's).
+    const int iDefault = CZUVIToolBar::GetDefaultImage(ID_MENU_TEST_HELP);
+    const auto help = [&] { return m_pBar->GetButton(IndexOfText(L"&Help")); };
+    const auto showOtherImage = [&]
+    {
+        help()->m_bUserButton = FALSE;
+        help()->m_bImage = TRUE;
+        help()->SetImage(iDefault + 1);
+        m_pBar->AdjustLayout();
+    };
+    const auto hasDefaultLook = [&]
+    { return iDefault >= 0 ? help()->GetImage() == iDefault : help()->m_bImage == FALSE; };
+    showOtherImage();
+    EXPECT_EQ(m_pBar->GetRowHeight(), sizeButton.cy);
+    EXPECT_EQ(m_pBar->GetColumnWidth(), sizeButton.cx);
+
+    // The default menu's items wait in the hash while another menu is shown.
+    const HMENU hDefault = m_pBar->GetHMenu();
+    HMENU hOther = ::CreateMenu();
+    ::AppendMenu(hOther, MF_STRING, ID_MENU_TEST_HELP, L"&Help");
+    m_pBar->BuildFromMenu(hOther, FALSE, FALSE);
+    showOtherImage();
+    m_pBar->ResetAllImages();
+    EXPECT_TRUE(hasDefaultLook());
+    m_pBar->BuildFromMenu(hDefault, FALSE, FALSE);
+    EXPECT_TRUE(hasDefaultLook());
+    ::DestroyMenu(hOther);
+}
+
+TEST_F(MenuBarTest, ADockedBarFillsWhatItsRowLeavesAlongTheRow)
+{
+    CRect rectFrame;
+    m_pFrame->GetClientRect(rectFrame);
+    ASSERT_TRUE(m_pFrame->EnableDocking(CZUVIBaseControlBar::AlignAny));
+    m_pBar->SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+    m_pBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
+    for (const UINT nSide : {UINT(CZUVIDockBar::IdTop), UINT(CZUVIDockBar::IdLeft)})
+    {
+        SCOPED_TRACE(nSide);
+        m_pFrame->DockControlBar(m_pBar, nSide);
+        m_pFrame->RecalcLayout();
+        const CZUVIDockBarRow* pRow = m_pBar->GetDockBarRow();
+        ASSERT_NE(pRow, nullptr);
+        CRect rectRow;
+        pRow->GetAvailableRect(rectRow);
+        CRect rectBar;
+        m_pBar->GetWindowRect(rectBar);
+        const BOOL bHorz = nSide == CZUVIDockBar::IdTop;
+        EXPECT_GE(bHorz ? rectBar.Width() : rectBar.Height(), bHorz ? rectRow.Width() : rectRow.Height());
+        EXPECT_LT(bHorz ? rectBar.Height() : rectBar.Width(), rectFrame.Height() / 3) << "as thick as its items";
+    }
 }
 
 TEST(MenuBarLookups, FindsItemTextsDeepInTheMenu)
