@@ -1,3 +1,4 @@
+#include "uilib/bars/ZUVICustomizeMenuButton.h"
 #include "uilib/bars/ZUVIOutlookButton.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIStatusBar.h"
@@ -45,6 +46,17 @@ CZUVIRibbonBar* AsRibbonBar(CZUVIBaseControlBar* pBar)
 void DrawBackstageSeparator(CDC* pDC, CRect rect, COLORREF color)
 {
     DrawHorzLine(pDC, rect.left, rect.right, rect.CenterPoint().y, color);
+}
+
+// The checked menu items whose image box the theme paints itself: those with an image, those that open
+// a submenu and the customize button. A plain check mark keeps the family's box.
+BOOL HasOfficeImageBox(CZUVIToolbarButton* pButton)
+{
+    if (pButton == nullptr)
+        return FALSE;
+    const auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pButton);
+    return pButton->GetActiveImage() >= 0 || (pMenuButton != nullptr && !pMenuButton->GetCommands().IsEmpty()) ||
+           pButton->IsKindOf(RUNTIME_CLASS(CZUVICustomizeMenuButton));
 }
 }  // namespace
 
@@ -178,7 +190,7 @@ void CZUVIVisualManager2013::OnDrawButtonBorder(CDC* pDC, CZUVIToolbarButton* pB
 
 void CZUVIVisualManager2013::OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
 {
-    if (!IsRichColor())
+    if (!IsRichColor() || !HasOfficeImageBox(pButton))
     {
         CZUVIVisualManagerVS2012::OnFillMenuImageRect(pDC, pButton, rect, nState);
         return;
@@ -191,7 +203,7 @@ void CZUVIVisualManager2013::OnFillMenuImageRect(CDC* pDC, CZUVIToolbarButton* p
 
 void CZUVIVisualManager2013::OnDrawMenuImageRectBorder(CDC* pDC, CZUVIToolbarButton* pButton, CRect rect, int nState)
 {
-    if (!IsRichColor() || pButton == nullptr)
+    if (!IsRichColor() || !HasOfficeImageBox(pButton))
     {
         CZUVIVisualManagerVS2012::OnDrawMenuImageRectBorder(pDC, pButton, rect, nState);
         return;

@@ -286,7 +286,8 @@ COLORREF CZUVIVisualManagerScenic::OnDrawRibbonButtonsGroup(CDC* pDC, CZUVIRibbo
     if (!IsStyleInForce() || pQuickAccess == nullptr || !HasImage(m_rndRibbonPanelQAT))
         return CZUVIWinXPVisualManager::OnDrawRibbonButtonsGroup(pDC, pGroup, rect);
     const CZUVIRibbonBar* pBar = pQuickAccess->GetParentRibbonBar();
-    if (pBar != nullptr && !pBar->IsFrameTooSmall() && !pBar->IsQuickAccessToolbarOnTop())
+    // unlike the 2007 skin, this one backs the toolbar where it stands in the caption above the ribbon
+    if (pBar != nullptr && !pBar->IsFrameTooSmall() && pBar->IsQuickAccessToolbarOnTop())
         m_rndRibbonPanelQAT.Draw(pDC, rect, 0);
     return kNoColor;
 }

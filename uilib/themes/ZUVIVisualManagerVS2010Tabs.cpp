@@ -201,7 +201,8 @@ void CZUVIVisualManagerVS2010::OnDrawTabScrollArea(CDC* pDC, CZUVIBaseTabWnd* pT
 void CZUVIVisualManagerVS2010::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive,
                                                 BOOL bHighlighted, BOOL bSeparator)
 {
-    if (!IsRichColor())
+    // a flat separator between idle tabs is the Office XP line
+    if (!IsRichColor() || bSeparator)
     {
         CZUVIVisualManagerVS2008::OnDrawTabCtrlTab(pDC, pTabCtrl, rect, bActive, bHighlighted, bSeparator);
         return;
@@ -297,7 +298,7 @@ void CZUVIVisualManagerVS2010::OnDrawTabButtonGlyph(CDC* pDC, CRect rect, int nG
     }
     rect.DeflateRect(1, 0);
     if (bHot)
-        OnFillHighlightedArea(pDC, rect, bPressed ? &m_brHighlight : &m_brMenuItemPressed, nullptr);
+        pDC->FillRect(rect, bPressed ? &m_brHighlight : &m_brMenuItemPressed);
     // the close buttons of inactive document tabs are quieter
     const BOOL bQuiet =
         !bHot && !m_pDrawnTabWnd->IsDialogControl() && m_nCurrDrawedTab != m_pDrawnTabWnd->GetActiveTab();

@@ -10,6 +10,7 @@
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,34 @@ TEST_F(ScenicRibbonBarTest, CheckedStatusPanesShowThePressedRowUntilHot)
         theme.m_rndRibbonBtnStatusPane.Draw(&expectedDC, inner, c.row);
         EXPECT_TRUE(SamePixels(dib, expected));
     }
+}
+
+// The quick-access toolbar gets the skin's back where it stands in the caption, above the ribbon,
+// and none below it. The shipped style has no such back, so the test gives the skin a plain one.
+TEST_F(ScenicRibbonBarTest, TheQuickAccessToolbarIsBackedOnlyAboveTheRibbon)
+{
+    TestDib back(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            back.SetPixel(x, y, Argb(255, 200, 40, 90));
+    ASSERT_TRUE(theme.m_rndRibbonPanelQAT.Create(
+        CZUVIControlRendererParams(back.Handle(), kNoColor, CRect(0, 0, 8, 8), CRect(0, 0, 0, 0))));
+    CZUVIRibbonQuickAccessToolbar toolbar;
+    toolbar.SetParentRibbonBar(&bar);
+    const CRect rect(4, 4, 90, 30);
+    for (const BOOL bOnTop : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bOnTop ? "above the ribbon" : "below the ribbon");
+        Clear();
+        bar.SetQuickAccessToolbarOnTop(bOnTop);
+        ASSERT_EQ(bar.IsQuickAccessToolbarOnTop(), bOnTop);
+        EXPECT_EQ(theme.OnDrawRibbonButtonsGroup(&dc, &toolbar, rect), kNoColor);
+        if (bOnTop)
+            theme.m_rndRibbonPanelQAT.Draw(&expectedDC, rect, 0);
+        EXPECT_TRUE(SamePixels(dib, expected));
+        EXPECT_EQ(CountColor(dib, RGB(200, 40, 90)) > 0, bOnTop);
+    }
+    theme.m_rndRibbonPanelQAT.CleanUp();
 }
 
 // How far apart two colours lie in brightness, 0 to 255.

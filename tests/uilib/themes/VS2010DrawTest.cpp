@@ -8,6 +8,7 @@
 #include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/controls/ZUVIButton.h"
 #include "uilib/docking/ZUVIAutoHideButton.h"
+#include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVIOleIPFrameWndCore.h"
 #include "uilib/frames/ZUVITabWnd.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
@@ -149,6 +150,35 @@ TEST_F(VS2010TabsTest, TheActiveDocumentTabRunsIntoThePageBelowIt)
     EXPECT_EQ(At(active.left + 5, active.bottom + 2), color);
     EXPECT_EQ(At(active.left + 5, active.bottom + 3), kThemePaperColor);
     EXPECT_EQ(At(active.left + 5, active.bottom - 3), color) << "the lower half of the tab is flat";
+}
+
+// A lit close button on a document tab is filled flat with its brush, even where the Windows colour
+// schemes turn the highlight brushes into gradients elsewhere.
+TEST_F(VS2010TabsTest, ALitTabButtonIsFilledFlatWithItsBrush)
+{
+    theme.m_bWindowsThemeColors = TRUE;
+    theme.m_clrHighlightGradientDark = RGB(255, 0, 0);
+    theme.m_clrHighlightGradientLight = RGB(0, 0, 255);
+    const struct
+    {
+        BOOL bPressed;
+        const CBrush& brush;
+    } cases[] = {{TRUE, theme.m_brHighlight}, {FALSE, theme.m_brMenuItemPressed}};
+    const CRect rect(20, 20, 40, 40);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bPressed ? "pressed" : "hot");
+        dib.Fill(kThemePaper);
+        theme.m_pDrawnTabWnd = &tabs;
+        theme.m_nCurrDrawedTab = 1;
+        theme.OnDrawTabButtonGlyph(&dc, rect, CZUVIMenuGlyphSet::Close, TRUE, c.bPressed);
+        theme.m_pDrawnTabWnd = nullptr;
+        theme.m_nCurrDrawedTab = -1;
+        const COLORREF fill = xptest::BrushColor(c.brush);
+        EXPECT_EQ(At(rect.left + 2, rect.top + 1), fill) << "inside the frame, at the top";
+        EXPECT_EQ(At(rect.left + 2, rect.bottom - 2), fill) << "and at the bottom";
+        EXPECT_EQ(At(rect.left, rect.top + 5), kThemePaperColor) << "one pixel in at the sides";
+    }
 }
 
 // A button on the bottom edge of the frame whose pane is not shown.

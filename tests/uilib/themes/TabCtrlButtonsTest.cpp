@@ -1,0 +1,62 @@
+// Flat button-style tabs of a real tab control painted under the Visual Studio 2010 look: an idle
+// tab between others is parted from its neighbour by the Office XP separator line, not drawn as a
+// raised button of its own.
+
+#include "ThemeTestSupport.h"
+#include "XPThemeTestSupport.h"
+#include "uilib/frames/ZUVITabCtrl.h"
+#include "uilib/themes/ZUVIVisualManagerVS2010.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+namespace tabctrlbuttons
+{
+class TabCtrlButtonsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManagerVS2010));
+        ASSERT_TRUE(m_host.CreateEx(0, AfxRegisterWndClass(0), L"Tabs", WS_POPUP, CRect(0, 0, 340, 60), nullptr, 0));
+        m_tabs.SetThemed(TRUE);
+        ASSERT_TRUE(
+            m_tabs.Create(WS_CHILD | WS_VISIBLE | TCS_BUTTONS | TCS_FLATBUTTONS, CRect(0, 0, 320, 40), &m_host, 300));
+        m_tabs.SendMessage(TCM_SETEXTENDEDSTYLE, TCS_EX_FLATSEPARATORS, TCS_EX_FLATSEPARATORS);
+        m_tabs.SetFont(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+        for (LPCTSTR label : {L"One", L"Two", L"Three"})
+            m_tabs.InsertItem(m_tabs.GetItemCount(), label);
+        m_tabs.SetCurSel(0);
+    }
+    void TearDown() override
+    {
+        m_tabs.DestroyWindow();
+        m_host.DestroyWindow();
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
+    }
+
+    xptest::ScopedScheme m_scheme{xptest::kClassic};
+    CWnd m_host;
+    CZUVITabCtrl m_tabs;
+};
+
+TEST_F(TabCtrlButtonsTest, AnIdleFlatTabIsPartedByTheSeparatorLine)
+{
+    ASSERT_EQ(m_tabs.SendMessage(TCM_GETEXTENDEDSTYLE) & TCS_EX_FLATSEPARATORS, LRESULT(TCS_EX_FLATSEPARATORS));
+    CRect client;
+    m_tabs.GetClientRect(client);
+    DibDC dib(client.Width(), client.Height());
+    dib.Fill(kThemePaper);
+    m_tabs.SendMessage(WM_PRINTCLIENT, WPARAM(dib.Dc()), PRF_CLIENT);
+
+    CRect idle;
+    m_tabs.GetItemRect(1, idle);
+    const int y = idle.CenterPoint().y;
+    EXPECT_NE(SampleColor(dib, idle.right - 1, y), kThemePaperColor) << "the separator at the tab's right edge";
+    EXPECT_EQ(SampleColor(dib, idle.right - 1, idle.top), kThemePaperColor) << "one pixel short of the top";
+    // no face and no outline of its own: the sheet shows through beside the label
+    EXPECT_EQ(SampleColor(dib, idle.left, y), kThemePaperColor);
+    EXPECT_EQ(SampleColor(dib, idle.left + 2, idle.top + 2), kThemePaperColor);
+}
+}  // namespace tabctrlbuttons
