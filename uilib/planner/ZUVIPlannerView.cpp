@@ -44,12 +44,12 @@ void CZUVIPlannerView::RedrawPlanner() const
         m_pPlanner->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-COleDateTime CZUVIPlannerView::CursorDate() const
+CPoint CZUVIPlannerView::CursorPoint() const
 {
     CPoint point;
     ::GetCursorPos(&point);
     m_pPlanner->ScreenToClient(&point);
-    return GetDateFromPoint(point);
+    return point;
 }
 
 void CZUVIPlannerView::SetRange(const COleDateTime& start, const COleDateTime& end)

@@ -301,7 +301,8 @@ protected:
     BOOL HasWindow() const;
     CWnd* GetPlannerWnd() const;
     void RedrawPlanner() const;
-    COleDateTime CursorDate() const;
+    CPoint CursorPoint() const;
+    COleDateTime CursorDate() const { return GetDateFromPoint(CursorPoint()); }
     // A selected appointment of the control while its own drag has an effect: drawn unselected
     // where a copy or an unmoved move leaves it, not at all where a move carried it off. FALSE
     // for any other appointment, which the caller draws.
@@ -320,7 +321,7 @@ protected:
     void FillDragPreview();
     void EmptyDragPreview() { m_arDragApps.RemoveAll(); }
     // A scroll under a hovering drag moves the preview with the date under the cursor.
-    void FollowCursorWithPreview();
+    virtual void FollowCursorWithPreview();
     // Moves the dragged appointments to the date under the mouse: by the way the mouse went for a
     // drag from this control, else their earliest one to that date.
     void MoveDragData();

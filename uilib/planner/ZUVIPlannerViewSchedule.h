@@ -118,6 +118,7 @@ protected:
     BOOL MoveTimeByKey(UINT nChar, BOOL bShift);
     BOOL MoveResourceByKey(UINT nChar);
     void ResizeByTimeStep(const CPoint& pt);
+    void FollowCursorWithPreview() override;
     void RedrawNow() const;
     void DrawCells(CDC* pDC, int nRow, int nDay, const CPen* pPens, CBrush& brSelection);
     void DrawTimeBarHours(CDC* pDC, const CRect& rectTimeBar);

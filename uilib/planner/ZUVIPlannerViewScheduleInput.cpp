@@ -214,6 +214,20 @@ DROPEFFECT CZUVIPlannerViewSchedule::OnDragOver(COleDataObject* pDataObject, DWO
     return effect;
 }
 
+// A vertical scroll under a hovering drag brings another row under the mouse: the preview goes
+// into that row, where the drop would put the appointments.
+void CZUVIPlannerViewSchedule::FollowCursorWithPreview()
+{
+    const UINT nResource = GetResourceFromPoint(CursorPoint());
+    if (nResource != m_nCaptureResourceCurrent)
+    {
+        m_nCaptureResourceCurrent = nResource;
+        for (INT_PTR i = 0; i < m_arDragData.GetSize(); ++i)
+            m_arDragData[i]->SetResourceID(nResource);
+    }
+    CZUVIPlannerViewDay::FollowCursorWithPreview();
+}
+
 // --- mouse ---------------------------------------------------------------------------------------
 
 // The first click in the resource column only clears the appointment selection; the next makes

@@ -594,6 +594,42 @@ TEST_F(ScheduleDragDropTest, AnAllDayAppointmentHeldAtATimeOfDayBecomesTimed)
     EXPECT_TRUE(preview.IsEmpty());
 }
 
+TEST_F(ScheduleDragDropTest, ScrollingTheRowsUnderAHoveringDragMovesThePreviewIntoTheRowUnderTheMouse)
+{
+    // Lower than one resource row, so the rows scroll.
+    planner->MoveWindow(0, 0, 600, 110);
+    planner->AdjustLayout(TRUE);
+    const CRect rectApps = Schedule().GetAppsRect();
+    ASSERT_GT(Schedule().GetScrollVert().nMax, 0);
+    auto pDragged = MakeAppointment(Monday(9, 0), Monday(10, 0), L"Visitor");
+    pDragged->SetResourceID(1);
+    CCountingSource source(PlannerBytes({pDragged.get()}));
+    const CPoint point(Cell(0, 10, 30).x, rectApps.bottom - 2);
+    ASSERT_EQ(1u, Schedule().GetResourceFromPoint(point));
+    const CPoint screen = Screen(point);
+    ::SetCursorPos(screen.x, screen.y);
+
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, Target()->DragEnter(source.Data(), 0, Pointl(point), &effect));
+    const CZUVIAppointmentArray& preview = Schedule().GetDragPreview();
+    ASSERT_EQ(1, preview.GetSize());
+    EXPECT_EQ(1u, preview[0]->GetResourceID());
+
+    planner->SendMessage(WM_VSCROLL, SB_BOTTOM);
+    ASSERT_EQ(2u, Schedule().GetResourceFromPoint(point)) << "Boris's row came under the mouse";
+    ASSERT_EQ(1, preview.GetSize());
+    EXPECT_EQ(2u, preview[0]->GetResourceID());
+    EXPECT_EQ(Monday(10, 30), preview[0]->GetStart()) << "the time under the mouse stays";
+
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, Target()->Drop(source.Data(), 0, Pointl(point), &effect));
+    CZUVIAppointmentArray stored;
+    planner->GetStorage()->Query(stored, Date(2024, 4, 1), Date(2024, 4, 1, 23, 59));
+    ASSERT_EQ(1, stored.GetSize());
+    EXPECT_EQ(2u, stored[0]->GetResourceID()) << "the drop lands where the preview showed it";
+    EXPECT_EQ(Monday(10, 30), stored[0]->GetStart());
+}
+
 TEST_F(ScheduleDragDropTest, APreviewLaneBelowItsRowShowsAMoreIconThatGoesWithThePreview)
 {
     // One more overlapping appointment than the row has lanes for.
