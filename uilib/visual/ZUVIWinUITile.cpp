@@ -67,7 +67,7 @@ CWnd* CZUVIWinUIBaseObject::CreateView()
         pContainerCtrl->GetVisualContainer()->LoadFromResourceId(m_nViewID);
     const CZUVIRect& area = m_pOwner->GetTileArea();
     const CRect rect(int(area.left), int(area.top), int(area.right), int(area.bottom));
-    if (!pCtrl->Create(rect, m_pOwner->GetOwner(), 1, WS_CHILD))
+    if (!pCtrl->CreateCustomControl(rect, m_pOwner->GetOwner(), 1, WS_CHILD))
     {
         delete pWnd;
         return nullptr;

@@ -19,7 +19,6 @@ constexpr double kLargeArc = 175.;
 constexpr int kMaxTicks = 10000;
 constexpr int kCapShadows = 1;
 constexpr int kCapSmoothEdges = 8;
-constexpr int kGaugeTextCentred = 2;
 
 CZUVIRect InsetSquare(const CZUVIRect& rect, double dx, double dy)
 {

@@ -25,6 +25,8 @@ public:
     int m_nPointer = -1;
 };
 
+// The text alignment that centres a gauge's texts, across and down.
+constexpr int kGaugeTextCentred = 2;
 // What FindColoredRange asks of a range besides containing the value.
 constexpr int GAUGE_RANGE_ANY = 0;
 constexpr int GAUGE_RANGE_WITH_TEXT = 1;

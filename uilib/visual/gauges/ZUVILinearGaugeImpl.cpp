@@ -13,7 +13,6 @@ IMPLEMENT_DYNCREATE(CZUVILinearGaugeImpl, CZUVIGaugeImpl)
 namespace
 {
 constexpr int kSchemeFromVisualManager = 5;
-constexpr int kGaugeTextCentred = 2;
 }  // namespace
 
 CZUVILinearGaugeImpl::CZUVILinearGaugeImpl(CZUVIVisualContainer* pContainer) : CZUVIGaugeImpl(pContainer)

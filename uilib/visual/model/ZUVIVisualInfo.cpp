@@ -6,11 +6,6 @@
 
 namespace visualinfo
 {
-void Append(CString& strTag, const CString& strElement)
-{
-    CZUVITagManager::AppendTag(strTag, strElement);
-}
-
 int Bounded(int value)
 {
     return std::clamp(value, -CZUVIVisualInfo::MaxCoordinate, CZUVIVisualInfo::MaxCoordinate);
@@ -32,7 +27,8 @@ BOOL CZUVIVisualInfo::ReadBoundedRect(CZUVITagManager& tm, LPCTSTR lpszName, CRe
 void CZUVIVisualInfo::WriteForcedBrush(CString& strTag, LPCTSTR lpszName, const CZUVIBrush& brush)
 {
     const CString element = CZUVITagManager::FormatBrush(lpszName, brush, CZUVIBrush());
-    Append(strTag, element.IsEmpty() ? CZUVITagManager::FormatTag(lpszName, L"", nullptr, TRUE) : element);
+    CZUVITagManager::AppendTag(strTag,
+                               element.IsEmpty() ? CZUVITagManager::FormatTag(lpszName, L"", nullptr, TRUE) : element);
 }
 
 void CZUVIVisualInfo::ReadScrollBarColors(const CString& strTag, CZUVIVisualScrollBarColorTheme& colors)
@@ -85,15 +81,16 @@ void CZUVIVisualInfo::XImage::ToTag(CString& strTag) const
         m_ID.ToTag(strID);
         CZUVITagManager::AppendNestedTag(strTag, L"RESOURCE_ID", strID);
     }
-    Append(strTag, CZUVITagManager::FormatTag(L"RESOURCE_TYPE", m_strResourceType));
-    Append(strTag, CZUVITagManager::FormatStringTag(L"PATH", m_strPath));
-    Append(strTag, CZUVITagManager::WriteSize(L"ICON_SIZE", m_sizeIcon, CSize(0, 0)));
-    Append(strTag, CZUVITagManager::FormatBool(L"ALPHA_ICON", m_bAlphaIcon, FALSE));
-    Append(strTag, CZUVITagManager::FormatBool(L"IGNORE_ALPHA_BITMAP", m_bIgnoreAlphaBitmap, FALSE));
-    Append(strTag, CZUVITagManager::FormatBool(L"MAPTO3D", m_bMapTo3D, FALSE));
-    Append(strTag, CZUVITagManager::FormatDouble(L"LIGHT_RATIO", m_dblLightRatio, 1.));
-    Append(strTag, CZUVITagManager::FormatDrawColor(L"COLOR_THEME", m_clrTheme, CZUVIColor()));
-    Append(strTag, CZUVITagManager::FormatDoublePair(L"SIZE_DEST", m_sizeDest, CZUVISize()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatTag(L"RESOURCE_TYPE", m_strResourceType));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"PATH", m_strPath));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::WriteSize(L"ICON_SIZE", m_sizeIcon, CSize(0, 0)));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"ALPHA_ICON", m_bAlphaIcon, FALSE));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatBool(L"IGNORE_ALPHA_BITMAP", m_bIgnoreAlphaBitmap, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"MAPTO3D", m_bMapTo3D, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"LIGHT_RATIO", m_dblLightRatio, 1.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDrawColor(L"COLOR_THEME", m_clrTheme, CZUVIColor()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDoublePair(L"SIZE_DEST", m_sizeDest, CZUVISize()));
 }
 
 BOOL CZUVIVisualInfo::XData::FromTag(const CString& strTag)
@@ -105,8 +102,8 @@ BOOL CZUVIVisualInfo::XData::FromTag(const CString& strTag)
 
 void CZUVIVisualInfo::XData::ToTag(CString& strTag) const
 {
-    Append(strTag, CZUVITagManager::FormatTag(L"DATA_NAME", m_strDataName));
-    Append(strTag, CZUVITagManager::FormatDouble(L"DATA_VALUE", m_dblValue, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatTag(L"DATA_NAME", m_strDataName));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"DATA_VALUE", m_dblValue, 0.));
 }
 
 // --- element base --------------------------------------------------------------------------------
@@ -130,10 +127,10 @@ void CZUVIVisualInfo::XElement::ToTag(CString& strTag) const
     CString strID;
     m_ID.ToTag(strID);
     CZUVITagManager::AppendNestedTag(strTag, L"ID", strID);
-    Append(strTag, CZUVITagManager::FormatRect(L"RECT", m_Rect, CRect(0, 0, 0, 0)));
-    Append(strTag, CZUVITagManager::FormatBool(L"VISIBLE", m_bIsVisible, TRUE));
-    Append(strTag, CZUVITagManager::FormatBool(L"ENABLED", m_bIsEnabled, TRUE));
-    Append(strTag, CZUVITagManager::FormatBool(L"AUTO_DESTROY", m_bIsAutoDestroy, TRUE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatRect(L"RECT", m_Rect, CRect(0, 0, 0, 0)));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"VISIBLE", m_bIsVisible, TRUE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"ENABLED", m_bIsEnabled, TRUE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"AUTO_DESTROY", m_bIsAutoDestroy, TRUE));
 }
 
 void CZUVIVisualInfo::XElement::ReadVisualThemes(CZUVITagManager& tm)
@@ -178,8 +175,8 @@ BOOL CZUVIVisualInfo::XScrollBars::FromTag(const CString& strTag)
 
 void CZUVIVisualInfo::XScrollBars::ToTag(CString& strTag) const
 {
-    Append(strTag, CZUVITagManager::FormatBool(L"ENABLE", m_bEnable, FALSE));
-    Append(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"ENABLE", m_bEnable, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
     CString strColors;
     WriteScrollBarColors(strColors, m_Colors);
     CZUVITagManager::AppendNestedTag(strTag, L"COLORS", strColors);
@@ -236,8 +233,9 @@ BOOL CZUVIVisualInfo::XContainer::FromTag(const CString& strTag)
 void CZUVIVisualInfo::XContainer::ToTag(CString& strTag) const
 {
     XBase::ToTag(strTag);
-    Append(strTag, CZUVITagManager::FormatBool(L"DYNAMIC_OBJECTS_ON_TOP", m_bDrawDynamicObjectsOnTop, TRUE));
-    Append(strTag, CZUVITagManager::FormatRect(L"RECT", m_Rect, CRect(0, 0, 0, 0)));
+    CZUVITagManager::AppendTag(
+        strTag, CZUVITagManager::FormatBool(L"DYNAMIC_OBJECTS_ON_TOP", m_bDrawDynamicObjectsOnTop, TRUE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatRect(L"RECT", m_Rect, CRect(0, 0, 0, 0)));
     WriteForcedBrush(strTag, L"FILL_BRUSH", m_brFill);
     WriteForcedBrush(strTag, L"FILL_OUTLINE", m_brOutline);
     CString strScrollBars;
@@ -257,7 +255,7 @@ void CZUVIVisualInfo::XContainer::ToTag(CString& strTag) const
     if (m_arColorThemes.IsEmpty())
         return;
     CString strThemes;
-    Append(strThemes, CZUVITagManager::FormatInt(L"SELECTED", m_nColorTheme, -1));
+    CZUVITagManager::AppendTag(strThemes, CZUVITagManager::FormatInt(L"SELECTED", m_nColorTheme, -1));
     for (int i = 0; i < int(m_arColorThemes.GetSize()); ++i)
     {
         CString strTheme;
@@ -290,7 +288,7 @@ BOOL CZUVIVisualInfo::XContainer::AddColorTheme(const CString& strTag, int)
 
 void CZUVIVisualInfo::XContainer::WriteColorTheme(CString& strTag, int index) const
 {
-    Append(strTag, CZUVITagManager::FormatStringTag(L"THEME_NAME", m_arColorThemeNames[index]));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"THEME_NAME", m_arColorThemeNames[index]));
     if (index < 0 || index >= m_arColorThemes.GetSize())
         return;
     const CZUVIVisualContainerColorTheme& theme = m_arColorThemes[index];
@@ -328,7 +326,7 @@ BOOL CZUVIVisualInfo::FromTag(const CString& strTag)
 void CZUVIVisualInfo::ToTag(CString& strTag) const
 {
     CString strHeader;
-    Append(strHeader, CZUVITagManager::WriteUInt(L"VERSION", m_dwVersion, 0));
+    CZUVITagManager::AppendTag(strHeader, CZUVITagManager::WriteUInt(L"VERSION", m_dwVersion, 0));
     CString strRoot;
     CZUVITagManager::AppendNestedTag(strRoot, L"HEADER", strHeader);
     CString strContainer;

@@ -8,14 +8,9 @@ namespace visualinfocontrols
 {
 using ColorData = ZUVI_GRID_COLOR_DATA::ColorData;
 
-void AddTag(CString& strTag, const CString& strElement)
-{
-    CZUVITagManager::AppendTag(strTag, strElement);
-}
-
 void WriteColor(CString& strTag, LPCTSTR lpszName, COLORREF color)
 {
-    AddTag(strTag, CZUVITagManager::WriteColor(lpszName, color, COLORREF(-1)));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::WriteColor(lpszName, color, COLORREF(-1)));
 }
 
 // The grid's colour values and cell blocks with their tags, in the order they are written.
@@ -66,7 +61,7 @@ void WriteBlock(CString& strTag, LPCTSTR lpszName, const ColorData& block)
     WriteColor(strBlock, L"BACKGROUND_COLOR", block.m_clrBackground);
     WriteColor(strBlock, L"TEXT_COLOR", block.m_clrText);
     WriteColor(strBlock, L"GRADIENT_COLOR", block.m_clrGradient);
-    AddTag(strBlock, CZUVITagManager::FormatInt(L"GRADIENT_ANGLE", block.m_nGradientAngle, 90));
+    CZUVITagManager::AppendTag(strBlock, CZUVITagManager::FormatInt(L"GRADIENT_ANGLE", block.m_nGradientAngle, 90));
     WriteColor(strBlock, L"BORDER_COLOR", block.m_clrBorder);
     CZUVITagManager::AppendNestedTag(strTag, lpszName, strBlock);
 }
@@ -115,8 +110,8 @@ void WriteScrollBarBlock(CString& strTag, const CZUVIScrollBar::FlatColors& colo
     WriteColor(strTag, L"BUTTON_PRESSED_COLOR", colors.clrPressedFace);
     WriteColor(strTag, L"BUTTON_BORDER_COLOR", colors.clrFaceBorder);
     WriteColor(strTag, L"BUTTON_BORDER_PRESSED_COLOR", colors.clrPressedFaceBorder);
-    AddTag(strTag, CZUVITagManager::FormatBool(L"HIGHLIGHT_EFFECT", colors.bHotFace, FALSE));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"3D_EFFECT", colors.bGradient, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"HIGHLIGHT_EFFECT", colors.bHotFace, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"3D_EFFECT", colors.bGradient, FALSE));
 }
 
 void ReadHostColors(const CString& strTag, CZUVIWndHostColors& colors)
@@ -176,8 +171,9 @@ BOOL CZUVIVisualInfoControls::XControlElement::FromTag(const CString& strTag)
 void CZUVIVisualInfoControls::XControlElement::ToTag(CString& strTag) const
 {
     XElement::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatTag(L"RTC_CONTROL_NAME", m_strControlName));
-    AddTag(strTag, CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatTag(L"RTC_CONTROL_NAME", m_strControlName));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
     CString strColors;
     WriteColors(strColors);
     CZUVITagManager::AppendNestedTag(strTag, L"COLORS", strColors);
@@ -222,7 +218,7 @@ BOOL CZUVIVisualInfoControls::XElementControlEdit::FromTag(const CString& strTag
 void CZUVIVisualInfoControls::XElementControlEdit::ToTag(CString& strTag) const
 {
     XControlElement::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatStringTag(L"TEXT_VALUE", m_strText));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"TEXT_VALUE", m_strText));
 }
 
 BOOL CZUVIVisualInfoControls::XElementControlEdit::ReadColors(const CString& strTag)
@@ -265,7 +261,7 @@ BOOL CZUVIVisualInfoControls::XWinScrollBars::FromTag(const CString& strTag)
 
 void CZUVIVisualInfoControls::XWinScrollBars::ToTag(CString& strTag) const
 {
-    AddTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 1));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 1));
     CString strColors;
     WriteScrollBarBlock(strColors, m_Colors);
     CZUVITagManager::AppendNestedTag(strTag, L"COLORS", strColors);
@@ -302,10 +298,10 @@ void CZUVIVisualInfoControls::XElementControlGrid::ToTag(CString& strTag) const
     scrollBars.ToTag(strScrollBars);
     CZUVITagManager::AppendNestedTag(strTag, L"SCROLLBARS", strScrollBars);
     CString strHeader;
-    AddTag(strHeader, CZUVITagManager::FormatBool(L"ENABLE", m_bHeader, TRUE));
-    AddTag(strHeader, CZUVITagManager::FormatBool(L"SELECT_ALL_MARKER", m_bSelectAllMarker, TRUE));
-    AddTag(strHeader, CZUVITagManager::FormatBool(L"DRAG_ITEMS", m_bDragHeaderItems, TRUE));
-    AddTag(strHeader, CZUVITagManager::FormatUInt(L"FLAGS", m_nHeaderFlags, 0xFFFFFFFF));
+    CZUVITagManager::AppendTag(strHeader, CZUVITagManager::FormatBool(L"ENABLE", m_bHeader, TRUE));
+    CZUVITagManager::AppendTag(strHeader, CZUVITagManager::FormatBool(L"SELECT_ALL_MARKER", m_bSelectAllMarker, TRUE));
+    CZUVITagManager::AppendTag(strHeader, CZUVITagManager::FormatBool(L"DRAG_ITEMS", m_bDragHeaderItems, TRUE));
+    CZUVITagManager::AppendTag(strHeader, CZUVITagManager::FormatUInt(L"FLAGS", m_nHeaderFlags, 0xFFFFFFFF));
     CZUVITagManager::AppendNestedTag(strTag, L"HEADER", strHeader);
 }
 

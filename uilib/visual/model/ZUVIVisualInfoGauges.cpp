@@ -9,11 +9,6 @@ namespace visualinfogauges
 {
 using Gauges = CZUVIVisualInfoGauges;
 
-void AddTag(CString& strTag, const CString& strElement)
-{
-    CZUVITagManager::AppendTag(strTag, strElement);
-}
-
 // One brush of a colour record and its tag, in the order the record is written.
 template <class TColors>
 struct BrushTag
@@ -310,17 +305,21 @@ BOOL CZUVIVisualInfoGauges::XGaugeScale::FromTag(const CString& strTag)
 
 void CZUVIVisualInfoGauges::XGaugeScale::ToTag(CString& strTag) const
 {
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"START", m_dblStart, 0.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"FINISH", m_dblFinish, 100.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"STEP", m_dblStep, 5.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"OFFSET_FRAME", m_dblOffsetFromFrame, 5.));
-    AddTag(strTag, CZUVITagManager::FormatStringTag(L"LABEL_FORMAT", m_strLabelFormat));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"MAJOR_TICKMARK_STEP", m_dblMajorTickMarkStep, 2.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"MINOR_TICKMARK_SIZE", m_dblMinorTickMarkSize, 5.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"MAJOR_TICKMARK_SIZE", m_dblMajorTickMarkSize, 10.));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"MINOR_TICKMARK_STYLE", m_nMinorTickMarkStyle, 0));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"MAJOR_TICKMARK_STYLE", m_nMajorTickMarkStyle, 0));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"MINOR_TICKMARK_POSITION", m_nMinorTickMarkPosition, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"START", m_dblStart, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"FINISH", m_dblFinish, 100.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"STEP", m_dblStep, 5.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"OFFSET_FRAME", m_dblOffsetFromFrame, 5.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"LABEL_FORMAT", m_strLabelFormat));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatDouble(L"MAJOR_TICKMARK_STEP", m_dblMajorTickMarkStep, 2.));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatDouble(L"MINOR_TICKMARK_SIZE", m_dblMinorTickMarkSize, 5.));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatDouble(L"MAJOR_TICKMARK_SIZE", m_dblMajorTickMarkSize, 10.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"MINOR_TICKMARK_STYLE", m_nMinorTickMarkStyle, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"MAJOR_TICKMARK_STYLE", m_nMajorTickMarkStyle, 0));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatInt(L"MINOR_TICKMARK_POSITION", m_nMinorTickMarkPosition, 0));
     WriteColorsAndThemes(strTag);
 }
 
@@ -345,20 +344,22 @@ BOOL CZUVIVisualInfoGauges::XCircularScale::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XCircularScale::ToTag(CString& strTag) const
 {
     XGaugeScale::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatBool(L"CLOSED", m_bIsClosed, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"CLOSED", m_bIsClosed, FALSE));
     if (m_bIsClosed)
     {
-        AddTag(strTag, CZUVITagManager::FormatDouble(L"START_ANGLE", m_dblStartAngle, 90.));
-        AddTag(strTag, CZUVITagManager::FormatBool(L"DRAW_LAST_TICKMARK", m_bDrawLastTickMark, TRUE));
-        AddTag(strTag, CZUVITagManager::FormatBool(L"ANIMATION_THROUGH_START", m_bAnimationThroughStart, TRUE));
+        CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"START_ANGLE", m_dblStartAngle, 90.));
+        CZUVITagManager::AppendTag(strTag,
+                                   CZUVITagManager::FormatBool(L"DRAW_LAST_TICKMARK", m_bDrawLastTickMark, TRUE));
+        CZUVITagManager::AppendTag(
+            strTag, CZUVITagManager::FormatBool(L"ANIMATION_THROUGH_START", m_bAnimationThroughStart, TRUE));
     }
     else
     {
-        AddTag(strTag, CZUVITagManager::FormatDouble(L"START_ANGLE", m_dblStartAngle, 225.));
-        AddTag(strTag, CZUVITagManager::FormatDouble(L"FINISH_ANGLE", m_dblFinishAngle, -45.));
+        CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"START_ANGLE", m_dblStartAngle, 225.));
+        CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"FINISH_ANGLE", m_dblFinishAngle, -45.));
     }
-    AddTag(strTag, CZUVITagManager::FormatBool(L"ROTATE_LABELS", m_bRotateLabels, FALSE));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"EQUIDISTANT_LABELS", m_bEquidistantLabels, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"ROTATE_LABELS", m_bRotateLabels, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"EQUIDISTANT_LABELS", m_bEquidistantLabels, FALSE));
 }
 
 BOOL CZUVIVisualInfoGauges::XGaugeColoredRange::FromTag(const CString& strTag)
@@ -376,12 +377,12 @@ BOOL CZUVIVisualInfoGauges::XGaugeColoredRange::FromTag(const CString& strTag)
 
 void CZUVIVisualInfoGauges::XGaugeColoredRange::ToTag(CString& strTag) const
 {
-    AddTag(strTag, CZUVITagManager::FormatInt(L"SCALE_ID", m_nScale, m_nScale + 1));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"START_VALUE", m_dblStart, 0.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"FINISH_VALUE", m_dblFinish, 0.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"START_WIDTH", m_dblStartWidth, 0.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"FINISH_WIDTH", m_dblFinishWidth, 0.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"OFFSET_FRAME", m_dblOffsetFromFrame, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"SCALE_ID", m_nScale, m_nScale + 1));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"START_VALUE", m_dblStart, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"FINISH_VALUE", m_dblFinish, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"START_WIDTH", m_dblStartWidth, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"FINISH_WIDTH", m_dblFinishWidth, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"OFFSET_FRAME", m_dblOffsetFromFrame, 0.));
     WriteColorsAndThemes(strTag);
 }
 
@@ -399,11 +400,11 @@ BOOL CZUVIVisualInfoGauges::XGaugeLevelBar::FromTag(const CString& strTag)
 
 void CZUVIVisualInfoGauges::XGaugeLevelBar::ToTag(CString& strTag) const
 {
-    AddTag(strTag, CZUVITagManager::FormatInt(L"SCALE_ID", m_nScale, m_nScale + 1));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"LEVEL_VALUE", m_dblValue, 0.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"WIDTH", m_dblWidth, 0.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"OFFSET_FRAME", m_dblOffsetFromFrame, 0.));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"SCALE_ID", m_nScale, m_nScale + 1));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"LEVEL_VALUE", m_dblValue, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"WIDTH", m_dblWidth, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"OFFSET_FRAME", m_dblOffsetFromFrame, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
     WriteColorsAndThemes(strTag);
 }
 
@@ -430,7 +431,7 @@ BOOL CZUVIVisualInfoGauges::XGaugeData::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XGaugeData::ToTag(CString& strTag) const
 {
     XData::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatInt(L"SCALE_ID", m_nScale, m_nScale + 1));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"SCALE_ID", m_nScale, m_nScale + 1));
     WriteColorsAndThemes(strTag);
 }
 
@@ -448,10 +449,10 @@ BOOL CZUVIVisualInfoGauges::XCircularPointer::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XCircularPointer::ToTag(CString& strTag) const
 {
     XGaugeData::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"SIZE", std::clamp(m_dblSize, 0., 1.), 0.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"WIDTH", m_dblWidth, 0.));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"EXTRALEN", m_bExtraLen, FALSE));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"SIZE", std::clamp(m_dblSize, 0., 1.), 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"WIDTH", m_dblWidth, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"EXTRALEN", m_bExtraLen, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
 }
 
 BOOL CZUVIVisualInfoGauges::XKnobPointer::FromTag(const CString& strTag)
@@ -466,9 +467,9 @@ BOOL CZUVIVisualInfoGauges::XKnobPointer::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XKnobPointer::ToTag(CString& strTag) const
 {
     XGaugeData::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"OFFSET_CENTER", m_dblOffsetFromCenter, 0.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"WIDTH", m_dblWidth, 0.));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"OFFSET_CENTER", m_dblOffsetFromCenter, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"WIDTH", m_dblWidth, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
 }
 
 BOOL CZUVIVisualInfoGauges::XLinearPointer::FromTag(const CString& strTag)
@@ -485,10 +486,10 @@ BOOL CZUVIVisualInfoGauges::XLinearPointer::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XLinearPointer::ToTag(CString& strTag) const
 {
     XGaugeData::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"SIZE", std::clamp(m_dblSize, 0., 1.), 0.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"WIDTH", m_dblWidth, 0.));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"POSITION", m_nPosition, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"SIZE", std::clamp(m_dblSize, 0., 1.), 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"WIDTH", m_dblWidth, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"POSITION", m_nPosition, 0));
 }
 
 // --- gauge element base --------------------------------------------------------------------------
@@ -525,17 +526,17 @@ BOOL CZUVIVisualInfoGauges::XGaugeElement::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XGaugeElement::ToTag(CString& strTag) const
 {
     XElement::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatInt(L"FRAME_SIZE", m_nFrameSize, DefaultFrameSize()));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"POS", m_nPos, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"FRAME_SIZE", m_nFrameSize, DefaultFrameSize()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"POS", m_nPos, 0));
     if (m_ptOffset != CPoint(0, 0))
     {
         CString strOffset;
         strOffset.Format(L"%d, %d", int(m_ptOffset.x), int(m_ptOffset.y));
-        AddTag(strTag, CZUVITagManager::FormatTag(L"OFFSET", strOffset));
+        CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatTag(L"OFFSET", strOffset));
     }
-    AddTag(strTag, CZUVITagManager::FormatBool(L"INTERACTIVE", m_bIsInteractive, FALSE));
-    AddTag(strTag, CZUVITagManager::FormatStringTag(L"TOOLTIP", m_strToolTip));
-    AddTag(strTag, CZUVITagManager::FormatStringTag(L"DESCRIPTION", m_strDescription));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"INTERACTIVE", m_bIsInteractive, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"TOOLTIP", m_strToolTip));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"DESCRIPTION", m_strDescription));
     CString strColors;
     WriteColors(strColors);
     CZUVITagManager::AppendNestedTag(strTag, L"COLORS", strColors);
@@ -591,8 +592,8 @@ void CZUVIVisualInfoGauges::XStaticGaugeElement::ToTag(CString& strTag) const
 {
     XGaugeElement::ToTag(strTag);
     WriteColorSet(strTag, m_BackColors, kBackBrushes);
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"OPACITY", m_dblOpacity, 1.));
-    AddTag(strTag, CZUVITagManager::WriteUInt(L"DRAW_FLAGS", m_nDrawFlags, DefaultDrawFlags()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"OPACITY", m_dblOpacity, 1.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::WriteUInt(L"DRAW_FLAGS", m_nDrawFlags, DefaultDrawFlags()));
 }
 
 BOOL CZUVIVisualInfoGauges::XStaticGaugeElement::AddColorTheme(const CString& strTag, int)
@@ -653,9 +654,10 @@ void CZUVIVisualInfoGauges::XElementCircular::ToTag(CString& strTag) const
 {
     XGaugeElement::ToTag(strTag);
     WriteParts(strTag, m_arPointers);
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"CAP_SIZE", m_dblCapSize, 15.));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"SHAPE_AREA", m_bShapeArea, FALSE));
-    AddTag(strTag, CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"CAP_SIZE", m_dblCapSize, 15.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"SHAPE_AREA", m_bShapeArea, FALSE));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
     if (m_arSubGauges.empty())
         return;
     CString strElements;
@@ -709,7 +711,7 @@ BOOL CZUVIVisualInfoGauges::XElementAnalogClock::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XElementAnalogClock::ToTag(CString& strTag) const
 {
     XElementCircular::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatInt(L"DATE_INDEX", m_nDateIndex, -1));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"DATE_INDEX", m_nDateIndex, -1));
 }
 
 // --- linear gauge --------------------------------------------------------------------------------
@@ -733,8 +735,9 @@ void CZUVIVisualInfoGauges::XElementLinear::ToTag(CString& strTag) const
 {
     XGaugeElement::ToTag(strTag);
     WriteParts(strTag, m_arPointers);
-    AddTag(strTag, CZUVITagManager::FormatBool(L"VERTICAL", m_bIsVertical, FALSE));
-    AddTag(strTag, CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"VERTICAL", m_bIsVertical, FALSE));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
 }
 
 BOOL CZUVIVisualInfoGauges::XElementLinear::ReadColors(const CString& strTag)
@@ -795,20 +798,22 @@ BOOL CZUVIVisualInfoGauges::XElementNumeric::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XElementNumeric::ToTag(CString& strTag) const
 {
     XGaugeElement::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"FORMAT", m_nFormat, 0));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"CELLS", m_nCells, 7));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"DECIMALS", m_nDecimals, 1));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"FORMAT", m_nFormat, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"CELLS", m_nCells, 7));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"DECIMALS", m_nDecimals, 1));
     if (m_nStyle == 0)
-        AddTag(strTag, CZUVITagManager::FormatInt(L"SEPARATOR_WIDTH", m_nSeparatorWidth, 1));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"SIGN", m_bDrawSign, FALSE));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"DECIMAL_POINT", m_bDrawDecimalPoint, FALSE));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"LEADING_ZEROS", m_bDrawLeadingZeros, TRUE));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"DATA_VALUE", m_dblValue, m_dblValue + 1.));
+        CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"SEPARATOR_WIDTH", m_nSeparatorWidth, 1));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"SIGN", m_bDrawSign, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"DECIMAL_POINT", m_bDrawDecimalPoint, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"LEADING_ZEROS", m_bDrawLeadingZeros, TRUE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"DATA_VALUE", m_dblValue, m_dblValue + 1.));
     if (m_nStyle == 0)
     {
-        AddTag(strTag, CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
-        AddTag(strTag, CZUVITagManager::FormatBool(L"TEXTFORMAT_AUTOSIZE", m_bTextFormatAutoSize, FALSE));
+        CZUVITagManager::AppendTag(strTag,
+                                   CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
+        CZUVITagManager::AppendTag(strTag,
+                                   CZUVITagManager::FormatBool(L"TEXTFORMAT_AUTOSIZE", m_bTextFormatAutoSize, FALSE));
     }
 }
 
@@ -891,21 +896,23 @@ void CZUVIVisualInfoGauges::XElementCircularProgress::ToTag(CString& strTag) con
 {
     XGaugeElement::ToTag(strTag);
     const CZUVICircularProgressIndicatorOptions& o = m_Options;
-    AddTag(strTag, CZUVITagManager::FormatBool(L"MARQUEE", o.m_bMarquee, FALSE));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"WIDTH", o.m_dblWidth, 0.));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"SHAPE_TYPE", o.m_nShapeType, 0));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"FADE_COLOR", o.m_bFadeColor, TRUE));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"FADE_SIZE", o.m_bFadeSize, FALSE));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"CLOCKWISE", o.m_bClockwise, TRUE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"MARQUEE", o.m_bMarquee, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"WIDTH", o.m_dblWidth, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"SHAPE_TYPE", o.m_nShapeType, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"FADE_COLOR", o.m_bFadeColor, TRUE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"FADE_SIZE", o.m_bFadeSize, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"CLOCKWISE", o.m_bClockwise, TRUE));
     const CString format = CZUVITagManager::FormatStringTag(L"VALUE_FORMAT", o.m_strValueFormat);
-    AddTag(strTag, format.IsEmpty() ? CZUVITagManager::FormatTag(L"VALUE_FORMAT", L"", nullptr, TRUE) : format);
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"START_VALUE", m_dblStart, 0.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"FINISH_VALUE", m_dblFinish, 100.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"STEP", m_dblStep, 0.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"DATA_VALUE", m_dblValue, 0.));
-    AddTag(strTag, CZUVITagManager::FormatStringTag(L"TEXT_VALUE", m_strLabel));
-    AddTag(strTag, CZUVITagManager::FormatStringTag(L"TRAILING_SIGN", o.m_strTrailingSign));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"TRAILING_SIGN_RATIO", o.m_dblTrailingSignRatio, .5));
+    CZUVITagManager::AppendTag(
+        strTag, format.IsEmpty() ? CZUVITagManager::FormatTag(L"VALUE_FORMAT", L"", nullptr, TRUE) : format);
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"START_VALUE", m_dblStart, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"FINISH_VALUE", m_dblFinish, 100.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"STEP", m_dblStep, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"DATA_VALUE", m_dblValue, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"TEXT_VALUE", m_strLabel));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"TRAILING_SIGN", o.m_strTrailingSign));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatDouble(L"TRAILING_SIGN_RATIO", o.m_dblTrailingSignRatio, .5));
 }
 
 BOOL CZUVIVisualInfoGauges::XElementCircularProgress::ReadColors(const CString& strTag)
@@ -952,16 +959,18 @@ BOOL CZUVIVisualInfoGauges::XElementSwitch::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XElementSwitch::ToTag(CString& strTag) const
 {
     XStaticGaugeElement::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
-    AddTag(strTag, CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
     for (const auto& [name, label] : {std::pair{L"LABEL_OFF", &m_strLabelOff}, std::pair{L"LABEL_ON", &m_strLabelOn}})
     {
         const CString text = CZUVITagManager::FormatStringTag(name, *label);
-        AddTag(strTag, text.IsEmpty() ? CZUVITagManager::FormatTag(name, L"", nullptr, TRUE) : text);
+        CZUVITagManager::AppendTag(strTag,
+                                   text.IsEmpty() ? CZUVITagManager::FormatTag(name, L"", nullptr, TRUE) : text);
     }
-    AddTag(strTag, CZUVITagManager::FormatBool(L"DRAW_LABEL", m_bDrawLabel, FALSE));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"DATA_VALUE", m_bValue, FALSE));
-    AddTag(strTag, CZUVITagManager::WriteUInt(L"ANIMATION_TIME", m_nAnimationTime, 200));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"DRAW_LABEL", m_bDrawLabel, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"DATA_VALUE", m_bValue, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::WriteUInt(L"ANIMATION_TIME", m_nAnimationTime, 200));
 }
 
 BOOL CZUVIVisualInfoGauges::XElementSwitch::ReadColors(const CString& strTag)
@@ -1005,8 +1014,9 @@ BOOL CZUVIVisualInfoGauges::XElementText::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XElementText::ToTag(CString& strTag) const
 {
     XStaticGaugeElement::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatStringTag(L"DATA_VALUE", m_strText));
-    AddTag(strTag, CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"DATA_VALUE", m_strText));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
 }
 
 BOOL CZUVIVisualInfoGauges::XElementText::ReadColors(const CString& strTag)
@@ -1051,8 +1061,8 @@ BOOL CZUVIVisualInfoGauges::XElementColor::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XElementColor::ToTag(CString& strTag) const
 {
     XStaticGaugeElement::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"STRETCHED", m_bStretched, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"STYLE", m_nStyle, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"STRETCHED", m_bStretched, FALSE));
 }
 
 BOOL CZUVIVisualInfoGauges::XElementColor::ReadColors(const CString& strTag)
@@ -1094,9 +1104,10 @@ BOOL CZUVIVisualInfoGauges::XElementFrame::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XElementFrame::ToTag(CString& strTag) const
 {
     XStaticGaugeElement::ToTag(strTag);
-    AddTag(strTag, CZUVITagManager::FormatStrokeStyle(L"STROKESTYLE", m_StrokeStyle, CZUVIStrokeStyle()));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"FRAME_SIZE", m_dblFrameWidth, 1.));
-    AddTag(strTag, CZUVITagManager::FormatDouble(L"RADIUS", m_dblCornerRadius, 0.));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatStrokeStyle(L"STROKESTYLE", m_StrokeStyle, CZUVIStrokeStyle()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"FRAME_SIZE", m_dblFrameWidth, 1.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"RADIUS", m_dblCornerRadius, 0.));
 }
 
 BOOL CZUVIVisualInfoGauges::XElementImage::FromTag(const CString& strTag)
@@ -1117,9 +1128,9 @@ void CZUVIVisualInfoGauges::XElementImage::ToTag(CString& strTag) const
     CString strImage;
     m_Image.ToTag(strImage);
     CZUVITagManager::AppendNestedTag(strTag, L"IMAGE", strImage);
-    AddTag(strTag, CZUVITagManager::FormatInt(L"ALIGN_HORZ", m_nAlignHorz, 0));
-    AddTag(strTag, CZUVITagManager::FormatInt(L"ALIGN_VERT", m_nAlignVert, 0));
-    AddTag(strTag, CZUVITagManager::FormatBool(L"ASPECT_RATIO", m_bKeepAspectRatio, TRUE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"ALIGN_HORZ", m_nAlignHorz, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"ALIGN_VERT", m_nAlignVert, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"ASPECT_RATIO", m_bKeepAspectRatio, TRUE));
 }
 
 // --- factories -----------------------------------------------------------------------------------

@@ -5,14 +5,6 @@
 
 #include <algorithm>
 
-namespace visualinfomaps
-{
-void AppendRecordTag(CString& strTag, const CString& strElement)
-{
-    CZUVITagManager::AppendTag(strTag, strElement);
-}
-}  // namespace visualinfomaps
-
 CZUVITextFormat CZUVIVisualInfoMaps::RegularTextFormat(int heightFactor)
 {
     CZUVITextFormat format;
@@ -44,14 +36,13 @@ BOOL CZUVIVisualInfoMaps::XTagCloudData::FromTag(const CString& strTag)
 
 void CZUVIVisualInfoMaps::XTagCloudData::ToTag(CString& strTag) const
 {
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatDouble(L"VALUE", m_dblValue, 0.));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatStringTag(L"LABEL", m_strLabel));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatBrush(L"FILL_BRUSH", m_brFill, CZUVIBrush()));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatDrawColor(L"TEXT_BRUSH", m_clrText, CZUVIColor()));
-    visualinfomaps::AppendRecordTag(
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"VALUE", m_dblValue, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"LABEL", m_strLabel));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBrush(L"FILL_BRUSH", m_brFill, CZUVIBrush()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDrawColor(L"TEXT_BRUSH", m_clrText, CZUVIColor()));
+    CZUVITagManager::AppendTag(
         strTag, CZUVITagManager::FormatDrawColor(L"TEXT_HIGHLIGHTED_BRUSH", m_clrTextHighlighted, CZUVIColor()));
-    visualinfomaps::AppendRecordTag(strTag,
-                                    CZUVITagManager::FormatDrawColor(L"FILL_OUTLINE", m_clrOutline, CZUVIColor()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDrawColor(L"FILL_OUTLINE", m_clrOutline, CZUVIColor()));
 }
 
 CZUVIVisualInfoMaps::XElementTagCloud::XElementTagCloud() : XElement(L"TagCloud"), m_TextFormat(RegularTextFormat(2)) {}
@@ -89,20 +80,19 @@ BOOL CZUVIVisualInfoMaps::XElementTagCloud::FromTag(const CString& strTag)
 void CZUVIVisualInfoMaps::XElementTagCloud::ToTag(CString& strTag) const
 {
     XElement::ToTag(strTag);
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatInt(L"SORT_ORDER", m_nSortOrder, 0));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatBool(L"SORT_DESCENDING", m_bSortDescending, FALSE));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatInt(L"MAX_WEIGHT", m_nMaxWeight, 5));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatDouble(L"FONT_SIZE_STEP", m_dblFontSizeStep, 0.));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatDouble(L"MARGIN_HORZ", m_dblMarginHorz, 5.));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatDouble(L"MARGIN_VERT", m_dblMarginVert, 5.));
-    visualinfomaps::AppendRecordTag(
-        strTag, CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, RegularTextFormat(2)));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"SORT_ORDER", m_nSortOrder, 0));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"SORT_DESCENDING", m_bSortDescending, FALSE));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"MAX_WEIGHT", m_nMaxWeight, 5));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"FONT_SIZE_STEP", m_dblFontSizeStep, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"MARGIN_HORZ", m_dblMarginHorz, 5.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"MARGIN_VERT", m_dblMarginVert, 5.));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, RegularTextFormat(2)));
     CZUVIVisualInfo::WriteForcedBrush(strTag, L"FILL_BRUSH", m_brFill);
-    visualinfomaps::AppendRecordTag(
-        strTag, CZUVITagManager::FormatDrawColor(L"TEXT_BRUSH", m_clrText, CZUVIColor(0., 0., 0., 1.)));
-    visualinfomaps::AppendRecordTag(
-        strTag,
-        CZUVITagManager::FormatDrawColor(L"TEXT_HIGHLIGHTED_BRUSH", m_clrTextHighlighted, DefaultHighlightedColor()));
+    CZUVITagManager::AppendTag(strTag,
+                               CZUVITagManager::FormatDrawColor(L"TEXT_BRUSH", m_clrText, CZUVIColor(0., 0., 0., 1.)));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDrawColor(L"TEXT_HIGHLIGHTED_BRUSH", m_clrTextHighlighted,
+                                                                        DefaultHighlightedColor()));
     CString strWords;
     for (const auto& pWord : m_arData)
     {
@@ -117,7 +107,7 @@ void CZUVIVisualInfoMaps::XElementTagCloud::ToTag(CString& strTag) const
 
 void CZUVIVisualInfoMaps::XTreeMapData::ToTag(CString& strTag) const
 {
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatTag(L"NAME", m_strName));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatTag(L"NAME", m_strName));
 }
 
 BOOL CZUVIVisualInfoMaps::XTreeMapNode::FromTag(const CString& strTag)
@@ -131,8 +121,8 @@ BOOL CZUVIVisualInfoMaps::XTreeMapNode::FromTag(const CString& strTag)
 void CZUVIVisualInfoMaps::XTreeMapNode::ToTag(CString& strTag) const
 {
     XTreeMapData::ToTag(strTag);
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatDouble(L"VALUE", m_dblValue, 0.));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatStringTag(L"LABEL", m_strLabel));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"VALUE", m_dblValue, 0.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"LABEL", m_strLabel));
 }
 
 CZUVIVisualInfoMaps::XTreeMapGroup::XTreeMapGroup(int depth)
@@ -167,15 +157,14 @@ BOOL CZUVIVisualInfoMaps::XTreeMapGroup::FromTag(const CString& strTag)
 void CZUVIVisualInfoMaps::XTreeMapGroup::ToTag(CString& strTag) const
 {
     XTreeMapData::ToTag(strTag);
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatStringTag(L"LABEL", m_strLabel));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatDouble(L"MARGIN_HORZ", m_dblMarginHorz, 1.));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatDouble(L"MARGIN_VERT", m_dblMarginVert, 1.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"LABEL", m_strLabel));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"MARGIN_HORZ", m_dblMarginHorz, 1.));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"MARGIN_VERT", m_dblMarginVert, 1.));
     CZUVITextFormat defaultFormat = RegularTextFormat(1);
     defaultFormat.SetClipText(TRUE);
-    visualinfomaps::AppendRecordTag(strTag,
-                                    CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, defaultFormat));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatBrush(L"FILL_BRUSH", m_brFill, CZUVIBrush()));
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatBrush(L"TEXT_BRUSH", m_brText, CZUVIBrush()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, defaultFormat));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBrush(L"FILL_BRUSH", m_brFill, CZUVIBrush()));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBrush(L"TEXT_BRUSH", m_brText, CZUVIBrush()));
     CString strNodes;
     for (const auto& pNode : m_arNodes)
     {
@@ -201,7 +190,7 @@ BOOL CZUVIVisualInfoMaps::XElementTreeMap::FromTag(const CString& strTag)
 void CZUVIVisualInfoMaps::XElementTreeMap::ToTag(CString& strTag) const
 {
     XElement::ToTag(strTag);
-    visualinfomaps::AppendRecordTag(strTag, CZUVITagManager::FormatInt(L"LAYOUT_TYPE", m_nLayoutType, 1));
+    CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"LAYOUT_TYPE", m_nLayoutType, 1));
     CString strRoot;
     m_Root.ToTag(strRoot);
     CZUVITagManager::AppendNestedTag(strTag, L"ROOT", strRoot);

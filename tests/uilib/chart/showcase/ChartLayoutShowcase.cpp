@@ -21,7 +21,7 @@ public:
         CRect rect;
         GetClientRect(rect);
         rect.DeflateRect(8, 8);
-        if (!m_ctrl.Create(rect, this, 1))
+        if (!m_ctrl.CreateCustomControl(rect, this, 1))
             return FALSE;
         CZUVIVisualContainer& container = *m_ctrl.GetVisualContainer();
         auto* pChart = new CZUVIChartVisualObject(&container);
