@@ -181,6 +181,9 @@ public:
     virtual int GetItemRowHeight();
     virtual BOOL IsFocusInside() const { return FALSE; }
     virtual BOOL IsListMode() const;
+    // Set where a key sent to the menu may also belong to an edit box that drives it: the frame
+    // then leaves the key to the box when the box has the focus (HasEditFocus).
+    virtual BOOL GetBarOption() const { return FALSE; }
     virtual BOOL HasEditFocus() const { return FALSE; }
     virtual BOOL IsRibbonOwned() const { return FALSE; }
     virtual void CommitCustomizedItems() {}

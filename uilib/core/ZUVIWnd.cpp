@@ -81,7 +81,7 @@ void CZUVIWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
     const bool wasRTL = (lpStyleStruct->styleOld & WS_EX_LAYOUTRTL) != 0;
     const bool isRTL = (lpStyleStruct->styleNew & WS_EX_LAYOUTRTL) != 0;
     if (wasRTL != isRTL)
-        OnLayoutRTLChanged(isRTL);
+        OnToggleCustomizeMode(isRTL);
 }
 
 LRESULT CZUVIWnd::OnGetObject(WPARAM wParam, LPARAM lParam)

@@ -21,7 +21,8 @@ public:
     virtual BOOL PrepareAccChildData(int nChildId) { return TRUE; }
     virtual BOOL WantsAccessibility() { return TRUE; }
     virtual void NotifyAccFocus(int nIndex) {}
-    virtual void OnLayoutRTLChanged(BOOL bRTL) {}
+    // Told when the window is switched to or from right-to-left layout.
+    virtual void OnToggleCustomizeMode(BOOL bRTL) {}
 
     BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
     // Takes the theme-look flag of the library dialog, property page or dialog bar that hosts this

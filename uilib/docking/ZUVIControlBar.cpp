@@ -208,7 +208,7 @@ void CZUVIControlBar::RecalcFullRect()
         pParent->ScreenToClient(m_rectFull);
 }
 
-void CZUVIControlBar::OnLayoutRTLChanged(BOOL bRTL)
+void CZUVIControlBar::OnToggleCustomizeMode(BOOL bRTL)
 {
     ZUVIGlobalData.isRtlLayout = bRTL;
     if (m_pParentDockBar != nullptr && IsHorizontal())

@@ -64,7 +64,7 @@ public:
     void OnBeforeClose(BOOL bDelay = FALSE) override;
     // The library draws mirrored while the bar is laid out right-to-left; a horizontal bar in a row
     // takes its full rectangle again.
-    void OnLayoutRTLChanged(BOOL bRTL) override;
+    void OnToggleCustomizeMode(BOOL bRTL) override;
 
     // --- virtual operations of the control bar ---
     virtual int IsInDragMode() const { return m_nDragMode; }

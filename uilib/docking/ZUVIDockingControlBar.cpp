@@ -18,6 +18,7 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/frames/ZUVIFrameImpl.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
@@ -773,7 +774,8 @@ void CZUVIDockingControlBar::OnReleaseCaptionButton(CPoint ptScreen)
         OnPinButton();
         break;
     case CZUVICaptionButton::HitClose:
-        CloseBar();
+        if (CZUVIFrameImpl::AllowsPaneClose(GetTopLevelPaneFrame(), *this))
+            CloseBar();
         break;
     default:
         OnScrollClient(nPressed);

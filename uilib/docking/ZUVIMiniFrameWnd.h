@@ -295,8 +295,8 @@ protected:
     CZUVIControlBar* FindRecentBar(CZUVIDockManager* pDockManager) const;
     BOOL ReleasePressedCaptionButton(CPoint ptScreen);
     void ReleaseMenuButtonAfterMenu();
-    // The dock manager's floating-frame options.
-    BOOL IsMaximizeAllowed() const;
+    // The dock manager's floating-frame options; maximizing also needs the frame's consent.
+    BOOL CanBeMaximized();
     BOOL IsMaximizeOnDoubleClick() const;
     BOOL IsMenuButtonAllowed() const;
     void RebuildTooltipTools();

@@ -132,7 +132,7 @@ CZUVICaptionButton* CZUVIMiniFrameWnd::FindCaptionButton(UINT nHit) const
 void CZUVIMiniFrameWnd::ReplaceCaptionButtons(DWORD dwFlags)
 {
     RemoveAllCaptionButtons();
-    if (m_bHoldsToolbar || !IsMaximizeAllowed())
+    if (m_bHoldsToolbar || !CanBeMaximized())
         dwFlags &= ~ButtonMaximize;
     if (!m_bHoldsToolbar)
         dwFlags = IsMenuButtonAllowed() ? dwFlags | ButtonMenu : dwFlags & ~ButtonMenu;

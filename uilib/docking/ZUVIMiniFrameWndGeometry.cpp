@@ -12,6 +12,7 @@
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/drawing/ZUVIShadowManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/ZUVIFrameImpl.h"
 
 #include <algorithm>
 
@@ -53,10 +54,11 @@ BOOL IsFocusInside(HWND hFrame)
 
 // --- dock manager options ---
 
-BOOL CZUVIMiniFrameWnd::IsMaximizeAllowed() const
+BOOL CZUVIMiniFrameWnd::CanBeMaximized()
 {
     const CZUVIDockManager* pDockManager = FindDockManager();
-    return pDockManager != nullptr && pDockManager->m_bMaximizeAllowed;
+    return pDockManager != nullptr && pDockManager->m_bMaximizeAllowed &&
+           CZUVIFrameImpl::AllowsMiniFrameMaximize(GetDockSite(), *this);
 }
 
 BOOL CZUVIMiniFrameWnd::IsMaximizeOnDoubleClick() const
@@ -370,7 +372,7 @@ void CZUVIMiniFrameWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     ClientToScreen(&ptScreen);
     if (CaptionButtonFromPoint(ptScreen) == nullptr)
     {
-        if (m_bHoldsToolbar || FindDockManager() == nullptr || !IsMaximizeAllowed() || !IsMaximizeOnDoubleClick())
+        if (m_bHoldsToolbar || FindDockManager() == nullptr || !CanBeMaximized() || !IsMaximizeOnDoubleClick())
             OnCaptionDoubleClick();
         else
             ToggleMaximizeOnDoubleClick();

@@ -25,7 +25,7 @@ CZUVITasksPane* CZUVITaskPaneMiniFrameWnd::GetTasksPane() const
 void CZUVITaskPaneMiniFrameWnd::ReplaceCaptionButtons(DWORD dwFlags)
 {
     RemoveAllCaptionButtons();
-    if (m_bHoldsToolbar || !IsMaximizeAllowed())
+    if (m_bHoldsToolbar || !CanBeMaximized())
         dwFlags &= ~ButtonMaximize;
     const auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
     if ((dwFlags & ButtonClose) != 0 && pBar != nullptr && pBar->CanBeClosed())

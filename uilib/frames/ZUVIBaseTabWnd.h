@@ -293,13 +293,13 @@ public:
     // Closes a tab's window as its close button asks.
     virtual void CloseTabWnd(CWnd* pTabWnd);
     // Whether an active MDI tab group fills its strip with the highlight colour.
-    virtual BOOL IsActiveGroupHighlighted() const { return FALSE; }
+    virtual BOOL IsMDIGroupHighlightActive() const { return FALSE; }
     virtual void SetLocation(int location);
     virtual BOOL IsTabVisible(int nTab) const;
     // The look, chosen by the concrete tab window.
     virtual BOOL IsStyleFlat() const { return FALSE; }
     // Close buttons on the tabs: on the active tab only; on some tab at all (the active one or every).
-    virtual BOOL HasActiveTabCloseButtonOnly() const { return FALSE; }
+    virtual BOOL IsActiveTabCloseButton() const { return FALSE; }
     virtual BOOL HasTabCloseButtons() const { return FALSE; }
     virtual BOOL IsStyle4() const { return FALSE; }
     virtual BOOL IsStyle3() const { return FALSE; }
@@ -309,7 +309,7 @@ public:
     virtual BOOL IsStyle9() const { return FALSE; }
     virtual BOOL IsStyle10() const { return FALSE; }
     // Whether the theme frames the area of the pages.
-    virtual BOOL IsPageAreaFramed() const { return FALSE; }
+    virtual BOOL IsDrawFrame() const { return FALSE; }
     virtual BOOL IsInPlaceEdit() const { return m_bIsInPlaceEdit; }
     virtual int GetFirstShownTab() const { return -1; }
     virtual BOOL CanActivateOnClick() const { return TRUE; }

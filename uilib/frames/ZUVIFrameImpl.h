@@ -15,9 +15,11 @@ class CDockState;
 class CFrameWnd;
 class CZUVIBaseControlBar;
 class CZUVIDockManager;
+class CZUVIDockingControlBar;
 class CZUVIFrameCaptionButton;
 class CZUVILightBoxDialog;
 class CZUVIMenuBar;
+class CZUVIMiniFrameWnd;
 class CZUVIPopupMenu;
 class CZUVIRibbonBar;
 class CZUVIRibbonBackstageView;
@@ -244,6 +246,10 @@ public:
     BOOL ProcessMouseWheel(WPARAM wParam, LPARAM lParam);
     void ResetToolbarsHotState();
     static BOOL IsPlainF1Key(const MSG* pMsg);
+    // The questions floating frames and panes ask the library frame they belong to (MDI, SDI,
+    // in-place or in-place document frame); other windows allow both.
+    static BOOL AllowsMiniFrameMaximize(CWnd* pFrame, CZUVIMiniFrameWnd& miniFrame);
+    static BOOL AllowsPaneClose(CWnd* pFrame, CZUVIDockingControlBar& pane);
     // What a library frame's pre-translation does before the platform's own, for SDI and MDI
     // frames alike: the message is taken, goes on to the platform, or goes on without accelerators.
     enum class PreTranslation
@@ -400,8 +406,10 @@ private:
     PreTranslation PreTranslateSysKeyOrMenu(const MSG* pMsg);
     // Placeholder menus: a menu holding the theme placeholder command shows the application's themes.
     BOOL FillThemePlaceholderMenu(CZUVIPopupMenu& menu);
-    // The toolbar whose Add or Remove Buttons sub-menu this menu is, or null.
-    static CZUVIToolBar* AddRemoveButtonsTarget(CZUVIPopupMenu& menu);
+    // The menu lies below the Add or Remove Buttons item of a toolbar's customize menu.
+    static BOOL IsAddRemoveButtonsMenu(CZUVIPopupMenu& menu);
+    // The toolbar such a menu stands for, or null.
+    static CZUVIToolBar* FindAddRemoveButtonsBar(CZUVIPopupMenu& menu);
     // One checked item per button of the toolbar.
     static void BuildAddRemoveButtonsMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar);
     // The customize-menu slot of the frame's own class; FALSE for other frames.

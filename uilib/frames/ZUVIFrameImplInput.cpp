@@ -132,11 +132,11 @@ BOOL CZUVIFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel)
         }
         if (IsWindowOrChild(pMenu->GetSafeHwnd(), hFocus))
             return FALSE;
-        // An edit box that drives the menu (the command search box) keeps its keys.
-        if (pMenu->HasEditFocus())
-            return FALSE;
+        // An edit box that drives the menu (the command search box) gets the key after the menu.
+        const BOOL bKeyToEdit = pMenu->GetBarOption();
         pMenu->SendMessage(WM_KEYDOWN, WPARAM(nKey));
-        return TRUE;
+        CZUVIPopupMenu* pActive = CZUVIPopupMenu::GetCurrentMenu();
+        return !(bKeyToEdit && pActive != nullptr && pActive->HasEditFocus());
     }
     // The keys of an active detached frame pass the minimized main frame on their way.
     if (m_pFrame->IsIconic())
@@ -572,26 +572,13 @@ BOOL CZUVIFrameImpl::OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup)
         return TRUE;
     if (!FillBarsPlaceholderMenu(*pMenuPopup) || !FillThemePlaceholderMenu(*pMenuPopup))
         return FALSE;
-    if (CZUVIToolBar* pBar = AddRemoveButtonsTarget(*pMenuPopup))
+    if (CZUVIToolBar* pBar = IsAddRemoveButtonsMenu(*pMenuPopup) ? FindAddRemoveButtonsBar(*pMenuPopup) : nullptr)
     {
         BuildAddRemoveButtonsMenu(*pMenuPopup, *pBar);
         DispatchShowCustomizeMenu(*pMenuPopup, *pBar);
         AddResetToolbarItem(*pMenuPopup);
     }
     return TRUE;
-}
-
-BOOL CZUVIFrameImpl::DispatchShowCustomizeMenu(CZUVIPopupMenu& menu, CZUVIToolBar& bar)
-{
-    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, m_pFrame))
-        return pMDIFrame->OnShowCustomizeMenu(&menu, &bar);
-    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, m_pFrame))
-        return pFrame->OnShowCustomizeMenu(&menu, &bar);
-    if (auto* pIPFrame = DYNAMIC_DOWNCAST(CZUVIOleIPFrameWnd, m_pFrame))
-        return pIPFrame->OnShowCustomizeMenu(&menu, &bar);
-    if (auto* pDocIPFrame = DYNAMIC_DOWNCAST(CZUVIOleDocIPFrameWnd, m_pFrame))
-        return pDocIPFrame->OnShowCustomizeMenu(&menu, &bar);
-    return FALSE;
 }
 
 namespace
@@ -625,24 +612,36 @@ void CZUVIFrameImpl::AddDefaultButtonsToCustomizeMenu(CZUVIPopupMenu& menu, CZUV
     }
 }
 
-CZUVIToolBar* CZUVIFrameImpl::AddRemoveButtonsTarget(CZUVIPopupMenu& menu)
+namespace
 {
-    CZUVIPopupMenu* pParent = menu.GetParentMenu();
-    CZUVIPopupMenu* pCustomizeMenu = pParent != nullptr ? pParent->GetParentMenu() : nullptr;
-    if (pCustomizeMenu == nullptr)
-        return nullptr;
-    if (const CZUVIToolbarMenuButton* pOpener = pParent->GetParentButton())
+// The chevron whose customize menu lies two menus above this one, or null.
+const CCustomizeButton* ChevronTwoMenusUp(const CZUVIPopupMenu& menu)
+{
+    const CZUVIPopupMenu* pParent = menu.GetParentMenu();
+    const CZUVIPopupMenu* pCustomizeMenu = pParent != nullptr ? pParent->GetParentMenu() : nullptr;
+    return pCustomizeMenu != nullptr ? DYNAMIC_DOWNCAST(CCustomizeButton, pCustomizeMenu->GetParentButton()) : nullptr;
+}
+}  // namespace
+
+BOOL CZUVIFrameImpl::IsAddRemoveButtonsMenu(CZUVIPopupMenu& menu)
+{
+    if (ChevronTwoMenusUp(menu) == nullptr)
+        return FALSE;
+    const CZUVIToolbarMenuButton* pOpener = menu.GetParentMenu()->GetParentButton();
+    if (pOpener == nullptr)
+        return TRUE;
+    CString strAddRemove;
     {
-        CString strAddRemove;
-        {
-            CZUVILocalResource local;
-            strAddRemove.LoadString(IDS_ZUVI_ADD_REMOVE_BUTTONS);
-        }
-        if (pOpener->m_strText.Find(strAddRemove) < 0)
-            return nullptr;
+        CZUVILocalResource local;
+        strAddRemove.LoadString(IDS_ZUVI_ADD_REMOVE_BUTTONS);
     }
-    const auto* pCustomize = DYNAMIC_DOWNCAST(CCustomizeButton, pCustomizeMenu->GetParentButton());
-    CZUVIToolBar* pChevronBar = pCustomize != nullptr ? pCustomize->GetParentToolbar() : nullptr;
+    return pOpener->m_strText.Find(strAddRemove) >= 0;
+}
+
+CZUVIToolBar* CZUVIFrameImpl::FindAddRemoveButtonsBar(CZUVIPopupMenu& menu)
+{
+    const CCustomizeButton* pChevron = ChevronTwoMenusUp(menu);
+    CZUVIToolBar* pChevronBar = pChevron != nullptr ? pChevron->GetParentToolbar() : nullptr;
     if (pChevronBar == nullptr)
         return nullptr;
     // The chevron named the bar by its control id, the popup's one item; the bar is the chevron's

@@ -401,7 +401,7 @@ void CZUVIMainClientAreaWnd::PrepareIcons(const CZUVITabWnd& tabWnd)
 
 int CZUVIMainClientAreaWnd::TabImageOf(CZUVIBaseTabImpl& tabs, CWnd* pChild)
 {
-    if (!m_settings.m_bDocumentIcons)
+    if (!AreTabIconsShown())
     {
         ClearIcons(tabs);
         return -1;

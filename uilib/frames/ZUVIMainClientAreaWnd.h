@@ -102,6 +102,8 @@ public:
     BOOL AreMDITabs() const { return m_bMDITabs; }
     BOOL IsMDITabbedGroup() const { return m_bTabGroups; }
     BOOL AreTabsShown() const { return m_bTabsShown; }
+    // Documents' icons stand on their tabs.
+    BOOL AreTabIconsShown() const { return m_settings.m_bDocumentIcons; }
     CZUVITabWnd& GetMDITabs() { return m_wndTabs; }
     const std::vector<CZUVITabWnd*>& GetTabGroups() const { return m_groups; }
     int GetArrangement() const { return m_nArrangement; }

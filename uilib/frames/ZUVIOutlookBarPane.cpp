@@ -71,11 +71,17 @@ CZUVIOutlookButton* CZUVIOutlookBarPane::OutlookButton(int nButton) const
 
 BOOL CZUVIOutlookBarPane::AddButton(HICON hIcon, LPCTSTR lpszLabel, UINT iIdCommand, int iInsertAt, BOOL bAlphaBlend)
 {
+    const int nImage = hIcon != nullptr ? AddIconImage(hIcon, bAlphaBlend) : -1;
+    return InsertOutlookButton(nImage, lpszLabel, iIdCommand, iInsertAt);
+}
+
+BOOL CZUVIOutlookBarPane::InsertOutlookButton(int nImage, LPCTSTR lpszLabel, UINT iIdCommand, int iInsertAt)
+{
     auto* pButton = new CZUVIOutlookButton(iIdCommand, 0);
     pButton->m_strText = lpszLabel;
     pButton->m_bText = TRUE;
-    if (hIcon != nullptr)
-        pButton->SetImage(AddIconImage(hIcon, bAlphaBlend));
+    if (nImage >= 0)
+        pButton->SetImage(nImage);
     if (InsertButton(pButton, iInsertAt) < 0)
     {
         delete pButton;

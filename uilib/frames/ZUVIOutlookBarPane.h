@@ -98,6 +98,7 @@ protected:
     virtual void OnDrawButtonBadge(CDC* pDC, int nButton, const CRect& rectButton) {}
 
     int AddIconImage(HICON hIcon, BOOL bAlpha);
+    BOOL InsertOutlookButton(int nImage, LPCTSTR lpszLabel, UINT iIdCommand, int iInsertAt);
     void EnablePanGesture();
     void DrawButton(CDC* pDC, CZUVIOutlookButton* pButton, int nButton);
     void PlaceScrollButtons(const CRect& client, int yEnd);

@@ -158,10 +158,10 @@ public:
     BOOL IsStyle8() const override { return m_bStyle8; }
     BOOL IsStyle9() const override { return m_bStyle9; }
     BOOL IsStyle10() const override { return m_bStyle10; }
-    BOOL IsPageAreaFramed() const override { return m_bThemeFrame; }
-    BOOL HasActiveTabCloseButtonOnly() const override { return m_nTabCloseButtonMode == CLOSE_ACTIVE && !m_bStyle9; }
+    BOOL IsDrawFrame() const override { return m_bThemeFrame; }
+    BOOL IsActiveTabCloseButton() const override { return m_nTabCloseButtonMode == CLOSE_ACTIVE && !m_bStyle9; }
     BOOL HasTabCloseButtons() const override { return m_nTabCloseButtonMode != CLOSE_NONE && !m_bStyle9; }
-    BOOL IsActiveGroupHighlighted() const override { return m_bMDIGroupHighlight; }
+    BOOL IsMDIGroupHighlightActive() const override { return m_bMDIGroupHighlight; }
     int GetFirstShownTab() const override;
     void CleanUp() override;
 

@@ -78,7 +78,7 @@ void CZUVITabWnd::DrawTabs(CDC* pDC)
             rectFrame.top = m_rectTabsArea.bottom;
         else
             rectFrame.bottom = m_rectTabsArea.top;
-        if (IsPageAreaFramed() && GetTabsHeight() > 0)
+        if (IsDrawFrame() && GetTabsHeight() > 0)
             pTheme->OnDrawTabWndBorder(pDC, this, rectFrame, clrDark, &penDark);
         else
             pDC->Draw3dRect(rectFrame, clrHighlight, clrDark);

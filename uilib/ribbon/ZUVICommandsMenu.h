@@ -11,7 +11,9 @@ public:
     // The entries are the search box's shown items; the menu shows copies of them as a command list.
     CZUVICommandsMenu(CZUVIRibbonBar* pRibbonBar, const std::vector<CZUVIBaseRibbonElement*>& items);
 
-    // While the box's edit window has the focus the menu leaves it there.
+    // Keys go to the menu and on to the box: the arrows move through the entries while typing
+    // goes on in the box, whose edit window keeps the focus.
+    BOOL GetBarOption() const override { return TRUE; }
     BOOL HasEditFocus() const override;
 
 protected:

@@ -43,6 +43,7 @@ class CZUVIRibbonCommandsComboBox;
 class CZUVIRibbonContextCaption;
 class CZUVIRibbonPanel;
 class CZUVIRibbonInfo;
+class CZUVIRibbonCustomizationInfo;
 class CZUVIToolTipCtrl;
 class CZUVIToolbarButton;
 class CZUVIVisualManager;
@@ -84,7 +85,7 @@ public:
     // Places everything inside the client area (the frame lays the bar out first when asked for it).
     void RecalcLayout() override;
     // Mirrored images are mirrored back or forth, and the bar is laid out again.
-    void OnLayoutRTLChanged(BOOL bRTL) override;
+    void OnToggleCustomizeMode(BOOL bRTL) override;
     DWORD GetRibbonState() const { return m_dwState; }
     void SetRibbonState(DWORD dwState) { m_dwState = dwState; }
     BOOL IsMinimized() const { return (m_dwState & StateMinimized) != 0; }
@@ -452,8 +453,8 @@ public:
     BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
     BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
     virtual void ApplyCustomizationData(const CZUVIRibbonCustomizationData& data);
-    // Asked before a customization description is taken; the bar takes every one.
-    virtual BOOL AcceptCustomizationData(const CString& description) { return TRUE; }
+    // Asked before a read customization is taken; the bar takes every one.
+    virtual BOOL AcceptCustomizationData(const CZUVIRibbonCustomizationInfo& info) { return TRUE; }
     const CZUVIRibbonCustomizationData& GetCustomizationData() const { return m_customizationData; }
     // The version of the ribbon's description; customization saved for another version is dropped.
     int GetVersionStamp() const { return m_nVersionStamp; }

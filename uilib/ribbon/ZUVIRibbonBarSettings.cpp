@@ -244,9 +244,9 @@ void CZUVIRibbonBar::ClearFrameGlass()
     }
 }
 
-void CZUVIRibbonBar::OnLayoutRTLChanged(BOOL bRTL)
+void CZUVIRibbonBar::OnToggleCustomizeMode(BOOL bRTL)
 {
-    CZUVIControlBar::OnLayoutRTLChanged(bRTL);
+    CZUVIControlBar::OnToggleCustomizeMode(bRTL);
     if (m_pMainButton != nullptr)
         m_pMainButton->ResetImages();
     m_QAT.ResetImages();

@@ -105,7 +105,7 @@ BOOL CZUVIRibbonCustomizationData::Read(const CString& text, CZUVIRibbonBar* pBa
     if (!info.FromTag(text))
         return FALSE;
     CZUVIRibbonCustomizationConstructor constructor(info);
-    if (!constructor.HasKeysInRange() || (pBar != nullptr && !pBar->AcceptCustomizationData(text)))
+    if (!constructor.HasKeysInRange() || (pBar != nullptr && !pBar->AcceptCustomizationData(info)))
         return FALSE;
     constructor.Construct(*this);
     return TRUE;

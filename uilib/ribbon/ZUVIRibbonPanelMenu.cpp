@@ -79,6 +79,12 @@ BOOL CZUVIRibbonPanelMenu::AllowsAnimation() const
     return m_wndRibbonBar.IsFloatyBar() && !m_wndRibbonBar.IsOverflowRow();
 }
 
+BOOL CZUVIRibbonPanelMenu::GetBarOption() const
+{
+    CZUVIPopupMenu* pParent = GetParentMenu();
+    return pParent != nullptr ? pParent->GetBarOption() : CZUVIPopupMenu::GetBarOption();
+}
+
 BOOL CZUVIRibbonPanelMenu::HasEditFocus() const
 {
     CZUVIPopupMenu* pParent = GetParentMenu();

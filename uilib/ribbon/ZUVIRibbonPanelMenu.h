@@ -30,6 +30,8 @@ public:
     CZUVIPopupMenuBar* GetMenuBar() override { return &m_wndRibbonBar; }
     BOOL IsRibbonKind() const override;
     BOOL AllowsAnimation() const override;
+    // Sub-menus answer as the menu they were opened from.
+    BOOL GetBarOption() const override;
     BOOL HasEditFocus() const override;
     BOOL IsRibbonOwned() const override { return m_wndRibbonBar.IsWholeRibbonPopup(); }
     virtual BOOL IsScrollUpAvailable();

@@ -188,7 +188,7 @@ COLORREF CZUVIVisualManager2013::GetActiveTabBkColor(CZUVIBaseTabWnd* pTabWnd)
 {
     if (!IsRichColor() || IsFlatDocumentTabs(pTabWnd))
         return CZUVIVisualManagerVS2012::GetActiveTabBkColor(pTabWnd);
-    if (pTabWnd != nullptr && pTabWnd->IsActiveGroupHighlighted())
+    if (pTabWnd != nullptr && pTabWnd->IsMDIGroupHighlightActive())
         return ZUVIGlobalData.barHighlightColor;
     return IsDarkTheme() ? m_clrHighlightDn : ZUVIGlobalData.barFaceColor;
 }

@@ -40,7 +40,7 @@ public:
             m_AccData.filled = 1;
         return TRUE;
     }
-    void OnLayoutRTLChanged(BOOL bRTL) override { rtlChanges.push_back(bRTL); }
+    void OnToggleCustomizeMode(BOOL bRTL) override { rtlChanges.push_back(bRTL); }
 
     int rightHalfFrom = 0;
     std::vector<BOOL> rtlChanges;

@@ -115,6 +115,14 @@ std::vector<BYTE> LoadFromRegistry()
     return bytes;
 }
 
+// A frame that may refuse to let its floating frames maximize.
+class CMaximizeAskingFrame : public CBarsTestFrame
+{
+public:
+    BOOL bAllowMaximize = TRUE;
+    BOOL AllowMiniFrameMaximize(CZUVIMiniFrameWnd*) override { return bAllowMaximize; }
+};
+
 class MiniFrame : public testing::Test
 {
 protected:
@@ -199,7 +207,7 @@ protected:
         return pFloating;
     }
 
-    CBarsTestFrame frame;
+    CMaximizeAskingFrame frame;
     CZUVIToolBar toolBar;
     CZUVIDockingControlBar pane;
     std::vector<HWND> floating;
@@ -411,6 +419,11 @@ TEST_F(MiniFrame, MaximizedFrameShowsRestoreHasNoBordersAndSavesRestored)
     frame.GetDockManager()->m_bMaximizeAllowed = TRUE;
     CZUVIMiniFrameWnd* pFloating = FloatPane();
     ASSERT_NE(pFloating, nullptr);
+    // The frame has the last word on the maximize button.
+    frame.bAllowMaximize = FALSE;
+    pFloating->ReplaceCaptionButtons(CZUVIMiniFrameWnd::ButtonClose | CZUVIMiniFrameWnd::ButtonMaximize);
+    EXPECT_EQ(ButtonHits(*pFloating), (std::vector<UINT>{CZUVIMiniFrameWnd::HitClose}));
+    frame.bAllowMaximize = TRUE;
     pFloating->ReplaceCaptionButtons(CZUVIMiniFrameWnd::ButtonClose | CZUVIMiniFrameWnd::ButtonMaximize);
     EXPECT_EQ(ButtonHits(*pFloating), (std::vector<UINT>{CZUVIMiniFrameWnd::HitClose, CZUVIMiniFrameWnd::HitMaximize}));
     CRect rectBefore;

@@ -55,11 +55,19 @@ private:
     WORD m_wVk;
 };
 
-// Records the panes whose close the frame was asked about.
+// Records the panes whose close the frame was asked about, and may refuse closing any.
 class CCloseRecordingFrame : public CDockingTestFrame
 {
 public:
     std::vector<LPARAM> closeRequests;
+    BOOL bAllowClose = TRUE;
+    std::vector<CZUVIDockingControlBar*> allowAsked;
+
+    BOOL AllowPaneClose(CZUVIDockingControlBar* pPane) override
+    {
+        allowAsked.push_back(pPane);
+        return bAllowClose;
+    }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -213,7 +221,7 @@ TEST_F(PaneCaption, CaptionIsPaintedInTheActiveStateAndHoverRepaintsAButton)
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
-TEST_F(PaneCaption, CloseButtonAsksTheFrameThenHidesThePane)
+TEST_F(PaneCaption, CloseButtonAsksTheFrameTwiceThenHidesThePane)
 {
     const CPoint ptClose = dockingtest::ScreenRectOf(m_pane, Button::HitClose).CenterPoint();
 
@@ -222,6 +230,14 @@ TEST_F(PaneCaption, CloseButtonAsksTheFrameThenHidesThePane)
     editstest::Release(ptClose + CSize(0, 60));
     EXPECT_TRUE(m_frame.closeRequests.empty());
     EXPECT_TRUE(m_pane.IsWindowVisible());
+
+    // A frame that refuses keeps the pane before any close notice goes out.
+    m_frame.bAllowClose = FALSE;
+    editstest::Click(ptClose);
+    EXPECT_EQ(m_frame.allowAsked, std::vector<CZUVIDockingControlBar*>{&m_pane});
+    EXPECT_TRUE(m_frame.closeRequests.empty());
+    EXPECT_TRUE(m_pane.IsWindowVisible());
+    m_frame.bAllowClose = TRUE;
 
     m_frame.registeredAnswers[RUVO_ON_PRESS_CLOSE_BUTTON] = 1;
     editstest::Click(ptClose);

@@ -201,6 +201,44 @@ TEST_F(RibbonCommandSearch, TypingDropsTheCommandsMenuAndEnterRunsTheHighlighted
     EXPECT_TRUE(PumpUntil([] { return OpenCommandsMenu() == nullptr; }));
 }
 
+TEST_F(RibbonCommandSearch, ArrowKeysInTheBoxMoveThroughTheEntriesAndLettersStaySearchText)
+{
+    m_frame.appItems = {L"&Help on copying"};
+    CZUVIRibbonEditCtrl* pCtrl = m_pBox->GetEditCtrl();
+    ClickWindow(pCtrl->GetSafeHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return m_pBox->IsEditFocused(); }));
+    // Types a key and waits for the menu of the entries it leads to, its first entry highlighted.
+    const auto typeAndWaitForMenu = [&](WORD vk, const std::vector<UINT>& ids)
+    {
+        SendKeys({vk});
+        return PumpUntil(
+            [&]
+            {
+                CZUVICommandsMenu* pMenu = OpenCommandsMenu();
+                CZUVIRibbonPanel* pPanel = pMenu != nullptr ? pMenu->GetRibbonMenuBar().GetPanel() : nullptr;
+                return ShownIds(*m_pBox) == ids && pPanel != nullptr &&
+                       pPanel->GetHighlighted() == pPanel->GetElement(0);
+            });
+    };
+    const std::vector<UINT> allFour{kSearchCopy, kSearchCut, 0, kSearchAppItem};
+    ASSERT_TRUE(typeAndWaitForMenu('C', allFour));
+
+    // H is the application item's mnemonic, but typed into the box it only searches.
+    EXPECT_TRUE(typeAndWaitForMenu('H', {kSearchAppItem}));
+    EXPECT_EQ(0, Commands(kSearchAppItem));
+
+    ASSERT_TRUE(typeAndWaitForMenu(VK_BACK, allFour));
+    CZUVIRibbonPanel* pPanel = OpenCommandsMenu()->GetRibbonMenuBar().GetPanel();
+    SendKeys({VK_DOWN});
+    EXPECT_TRUE(PumpUntil([&] { return pPanel->GetHighlighted() == pPanel->GetElement(1); }))
+        << "the menu takes the arrow";
+    EXPECT_EQ(::GetFocus(), pCtrl->GetSafeHwnd());
+    SendKeys({VK_RETURN});
+    EXPECT_TRUE(PumpUntil([&] { return Commands(kSearchCut) == 1; }));
+    EXPECT_EQ(0, Commands(kSearchCopy));
+    EXPECT_EQ(0, Commands(kSearchAppItem));
+}
+
 TEST_F(RibbonCommandSearch, EmptyingTheBoxClosesTheMenuAndAClickOnAnEntryRunsIt)
 {
     CZUVIRibbonEditCtrl* pCtrl = m_pBox->GetEditCtrl();

@@ -169,7 +169,7 @@ class CRefusingRibbonBar : public CZUVIRibbonBar
 {
 public:
     BOOL bAccept = TRUE;
-    BOOL AcceptCustomizationData(const CString&) override { return bAccept; }
+    BOOL AcceptCustomizationData(const CZUVIRibbonCustomizationInfo&) override { return bAccept; }
 };
 
 class CRefusingRibbonFrame : public framestest::CFramesTestFrame
