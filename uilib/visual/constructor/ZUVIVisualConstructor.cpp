@@ -5,6 +5,7 @@
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
+#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/visual/model/ZUVIVisualInfoChart.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
