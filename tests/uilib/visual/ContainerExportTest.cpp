@@ -73,6 +73,8 @@ TEST_F(ContainerExportTest, HugeOrEmptyContentGivesNoPicture)
     m_far->SetRect(CZUVIRect(400., 20., 40000., 80.));
     Container().AdjustScrollBars(FALSE);
     EXPECT_EQ(Container().GetBitmap(pGM, TRUE), nullptr);
+    // An object as wide is refused too (printing a host draws through its picture).
+    EXPECT_EQ(m_far->GetBitmap(pGM), nullptr);
     CZUVIVisualContainer empty;
     EXPECT_EQ(empty.GetBitmap(pGM, FALSE), nullptr);
     EXPECT_FALSE(Container().ExportToFile(TempPath(L"visual-none.png"), nullptr));

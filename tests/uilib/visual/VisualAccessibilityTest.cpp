@@ -105,3 +105,25 @@ TEST_F(VisualAccessibilityTest, HitTestLocationAndSelection)
     ASSERT_EQ(m_pAcc->get_accState(Child(1), &state), S_OK);
     EXPECT_TRUE(state.lVal & STATE_SYSTEM_SELECTED);
 }
+
+TEST_F(VisualAccessibilityTest, AClientThatOutlivesTheWindowKeepsAContainerThatNoLongerNamesIt)
+{
+    auto* pCtrl = new CZUVIVisualContainerCtrl;
+    ASSERT_TRUE(pCtrl->CreateCustomControl(CRect(0, 0, 100, 100), &m_host, 2));
+    CZUVIVisualContainer* pContainer = pCtrl->GetVisualContainer();
+    auto* pBox = new CBoxObject(CZUVIRect(10., 10., 60., 60.), RGB(255, 0, 0), pContainer);
+    pBox->SetName(L"Kept");
+    IAccessible* pAcc = nullptr;
+    ASSERT_EQ(::AccessibleObjectFromWindow(pCtrl->GetSafeHwnd(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                           reinterpret_cast<void**>(&pAcc)),
+              S_OK);
+    pCtrl->DestroyWindow();
+    delete pCtrl;
+
+    EXPECT_EQ(pContainer->GetOwner(), nullptr);
+    EXPECT_EQ(pBox->GetOwner(), nullptr);
+    BSTR name = nullptr;
+    ASSERT_EQ(pAcc->get_accName(Child(1), &name), S_OK);
+    EXPECT_EQ(Take(name), CString(L"Kept"));
+    pAcc->Release();
+}

@@ -5,6 +5,7 @@
 #include "uilib/visual/model/ZUVIVisualInfoLoader.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -136,11 +137,20 @@ TEST(VisualDescriptionTest, HostileDescriptionsAreRefusedOrBounded)
     EXPECT_EQ(container.GetRect(), CZUVIRect(-16777216., 0., 16777216., 40.));
     EXPECT_EQ(container.GetFillBrush().GetOpacity(), 1.);
 
-    // An infinite number is refused where nothing would clamp it.
-    CZUVIVisualInfo::XImage image;
-    image.FromTag(L"<LIGHT_RATIO>1e999</LIGHT_RATIO><SIZE_DEST>-1e999, 5</SIZE_DEST>");
-    EXPECT_EQ(image.m_dblLightRatio, 1.);
-    EXPECT_EQ(image.m_sizeDest, CZUVISize());
+    // A number that is not finite is refused where nothing would clamp it. Whether the runtime
+    // reads "nan" and "inf" at all differs; whatever it reads must be finite.
+    for (const CString bad : {L"1e999", L"-1e999", L"nan", L"NAN", L"-inf"})
+    {
+        CZUVIVisualInfo::XImage image;
+        image.FromTag(L"<LIGHT_RATIO>" + bad + L"</LIGHT_RATIO><SIZE_DEST>" + bad + L", 5</SIZE_DEST>");
+        EXPECT_TRUE(std::isfinite(image.m_dblLightRatio)) << CStringA(bad).GetString();
+        EXPECT_TRUE(std::isfinite(image.m_sizeDest.cx)) << CStringA(bad).GetString();
+        if (bad.Find(L"e999") != -1)
+        {
+            EXPECT_EQ(image.m_dblLightRatio, 1.);
+            EXPECT_EQ(image.m_sizeDest, CZUVISize());
+        }
+    }
 
     // Deeply nested elements are read without recursion and without a crash.
     CString nested;

@@ -18,9 +18,13 @@ using namespace containerctrl;
 
 CZUVIVisualContainerCtrl::~CZUVIVisualContainerCtrl()
 {
-    // Accessibility clients may still hold the container: the release deletes it once they let go.
+    // Accessibility clients may still hold the container: the release deletes it once they let go,
+    // and until then neither it nor its objects may reach this window.
     if (m_pContainer != nullptr)
+    {
+        m_pContainer->SetOwner(nullptr, FALSE);
         m_pContainer->ExternalRelease();
+    }
     m_pContainer = nullptr;
 }
 

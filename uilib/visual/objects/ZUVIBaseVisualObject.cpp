@@ -348,7 +348,7 @@ void CZUVIBaseVisualObject::SetScaleRatio(const CZUVISize& ratio)
 HBITMAP CZUVIBaseVisualObject::GetBitmap(CZUVIGraphicsManager* pGM)
 {
     const CSize size(int(m_rect.Width()), int(m_rect.Height()));
-    if (pGM == nullptr || size.cx <= 0 || size.cy <= 0)
+    if (pGM == nullptr || size.cx <= 0 || size.cy <= 0 || size.cx > kMaxBitmapSide || size.cy > kMaxBitmapSide)
         return nullptr;
     HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
     if (hBitmap == nullptr)

@@ -131,6 +131,9 @@ public:
     HRESULT put_accValue(VARIANT varChild, BSTR szValue) override { return S_FALSE; }
 
     void SetScaleRatio(const CZUVISize& ratio);
+    // The largest side of a picture of an object or a container: larger ones are refused, not
+    // allocated, since rectangles come from descriptions.
+    static constexpr int kMaxBitmapSide = 16384;
     // A picture of the object on white, the size of its rectangle; the caller owns it.
     HBITMAP GetBitmap(CZUVIGraphicsManager* pGM);
     void UpdateGestureConfig();

@@ -12,13 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace containerexport
-{
-// The largest side of an exported picture: larger content is refused rather than allocated.
-constexpr double kMaxExportSide = 16384.;
-}  // namespace containerexport
-using namespace containerexport;
-
 CSize CZUVIVisualContainer::GetExportSize(BOOL bFullContent) const
 {
     double width = m_rect.Width();
@@ -28,7 +21,8 @@ CSize CZUVIVisualContainer::GetExportSize(BOOL bFullContent) const
         width = std::max(width, m_sizeContent.cx + 10.);
         height = std::max(height, m_sizeContent.cy + 10.);
     }
-    if (!(width >= 1. && height >= 1. && width <= kMaxExportSide && height <= kMaxExportSide))
+    if (!(width >= 1. && height >= 1. && width <= CZUVIBaseVisualObject::kMaxBitmapSide &&
+          height <= CZUVIBaseVisualObject::kMaxBitmapSide))
         return CSize(0, 0);
     return CSize(int(width), int(height));
 }
