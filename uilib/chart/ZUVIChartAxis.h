@@ -37,12 +37,8 @@ public:
         HitLegendEntry = 0x10000,
     };
     UINT m_nHitType = HitNone;
+    // The axis id of an axis hit.
     int m_nIndex1 = -1;
-    int m_nIndex2 = -1;
-    double m_dblValue1 = 0.;
-    double m_dblValue2 = 0.;
-    CZUVIPoint m_pt;
-    int m_nMouseButton = -1;
 };
 
 class CZUVIChartAxis : public CObject
