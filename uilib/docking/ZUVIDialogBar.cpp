@@ -100,6 +100,12 @@ BOOL CZUVIDialogBar::PreTranslateMessage(MSG* pMsg)
     return CZUVIDockingControlBar::PreTranslateMessage(pMsg);
 }
 
+void CZUVIDialogBar::OnTabActivated(BOOL)
+{
+    if (!IsActive())
+        m_Impl.BroadcastUnderlineChange(FALSE, TRUE);
+}
+
 // --- size and background ---
 
 void CZUVIDialogBar::OnSize(UINT nType, int cx, int cy)

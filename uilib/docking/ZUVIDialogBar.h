@@ -15,6 +15,8 @@ public:
     ~CZUVIDialogBar() override;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A pane that loses the focus hides the keyboard cues that Alt showed in it.
+    void OnTabActivated(BOOL bActive) override;
 
     // Set when the bar erases its own background, so that its controls must not fill theirs with
     // the bar's.

@@ -6,7 +6,12 @@
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVISmartDockingManager.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/ZUVIOleCntrFrameWnd.h"
+#include "uilib/frames/ZUVIOleDocIPFrameWnd.h"
+#include "uilib/frames/ZUVIOleIPFrameWnd.h"
 
 namespace mini_frame_drag
 {
@@ -299,13 +304,24 @@ void CZUVIMiniFrameWnd::MoveDragOutline()
 
 BOOL CZUVIMiniFrameWnd::NotifyMoveToDockSite()
 {
-    // A frame without a dock site simply moves; a library frame's dock manager may dock it.
+    // A frame without a dock site simply moves. A library frame hears of the move through its own
+    // slot, which an application frame may override; its dock manager may dock the frame there.
     CWnd* pDockSite = GetDockSite();
     if (pDockSite == nullptr)
         return TRUE;
-    CZUVIDockManager* pDockManager =
-        pDockSite->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? ZUVIGlobalUtils.FindDockManager(pDockSite) : nullptr;
-    return pDockManager != nullptr && pDockManager->OnMiniFrameMoving(this);
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pDockSite))
+        return pMDIFrame->OnFloatingFrameMoved(this);
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pDockSite))
+        return pFrame->OnFloatingFrameMoved(this);
+    if (auto* pInPlaceFrame = DYNAMIC_DOWNCAST(CZUVIOleIPFrameWnd, pDockSite))
+        return pInPlaceFrame->OnFloatingFrameMoved(this);
+    if (auto* pDocInPlaceFrame = DYNAMIC_DOWNCAST(CZUVIOleDocIPFrameWnd, pDockSite))
+        return pDocInPlaceFrame->OnFloatingFrameMoved(this);
+    if (auto* pMDIChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pDockSite))
+        return pMDIChild->OnFloatingFrameMoved(this);
+    if (auto* pContainerFrame = DYNAMIC_DOWNCAST(CZUVIOleCntrFrameWnd, pDockSite))
+        return pContainerFrame->OnFloatingFrameMoved(this);
+    return FALSE;
 }
 
 void CZUVIMiniFrameWnd::OnMoving(UINT nSide, LPRECT lpRect)

@@ -3,6 +3,8 @@
 #include "DockingTestResources.h"
 #include "DockingTestSupport.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIControlBarImpl.h"
 #include "uilib/docking/ZUVIDialogBar.h"
 #include "uilib/docking/ZUVIDockingCBWrapper.h"
@@ -260,6 +262,54 @@ TEST_F(DialogBarScrolling, ARightToLeftBarNeverScrollsHorizontally)
     EXPECT_FALSE(m_bar.IsScrollable(TRUE));
     EXPECT_FALSE(m_bar.IsScrollable(FALSE));
     EXPECT_TRUE(m_bar.HasScrollRange(FALSE));
+}
+
+// A control that records the keyboard-cue changes its dialog sends it.
+class CCueRecorder : public CWnd
+{
+public:
+    std::vector<BOOL> shown;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == RUVO_ONCHANGEUNDERLINE)
+            shown.push_back(BOOL(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// Alt pressed while the pane has the focus shows its dialog's keyboard cues; the pane losing the
+// focus hides them again.
+TEST_F(DialogBarScrolling, AltShowsTheKeyboardCuesWhileThePaneHasTheFocusAndLosingItHidesThem)
+{
+    struct CuesScope
+    {
+        int nPrevious = ZUVIGlobalData.showKeyboardCues;
+        ~CuesScope() { ZUVIGlobalData.showKeyboardCues = nPrevious; }
+    } cuesScope;
+    ZUVIGlobalData.showKeyboardCues = FALSE;
+    CCueRecorder button;
+    ASSERT_TRUE(button.SubclassDlgItem(IDC_DOCKING_TEST_BUTTON, &m_bar));
+    BringToFront(m_frame.GetSafeHwnd());
+    m_bar.GetDlgItem(IDC_DOCKING_TEST_EDIT)->SetFocus();
+    m_bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    ASSERT_TRUE(m_bar.IsActive());
+
+    // Alt with a second key, so that its release opens no system menu.
+    editstest::SendKey(VK_MENU);
+    editstest::SendKey(VK_SHIFT);
+    editstest::SendKey(VK_SHIFT, KEYEVENTF_KEYUP);
+    editstest::SendKey(VK_MENU, KEYEVENTF_KEYUP);
+    PumpFor(60);
+    ASSERT_FALSE(button.shown.empty());
+    EXPECT_TRUE(std::all_of(button.shown.begin(), button.shown.end(), [](BOOL b) { return b != FALSE; }));
+
+    m_frame.SetFocus();
+    m_bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_FALSE(m_bar.IsActive());
+    EXPECT_FALSE(button.shown.back());
+    button.UnsubclassWindow();
 }
 
 TEST_F(DockingBarKinds, TheRibbonDialogBarHoldsARibbonWithItsMainCategory)

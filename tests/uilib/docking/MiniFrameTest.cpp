@@ -1,6 +1,7 @@
 // Floating frames as real windows of a library frame: hosting a toolbar or a docking pane, moved by
 // real caption drags, closed by a real click on their close button, sized by their borders, rolled
 // up to their caption, and written into and read back from the docking layout's records.
+#include "DockingTestSupport.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
@@ -115,12 +116,20 @@ std::vector<BYTE> LoadFromRegistry()
     return bytes;
 }
 
-// A frame that may refuse to let its floating frames maximize.
-class CMaximizeAskingFrame : public CBarsTestFrame
+// A frame that may refuse to let its floating frames maximize, and that may keep a moved floating
+// frame from its dock manager, counting the moves it hears of.
+class CAskingFrame : public CBarsTestFrame
 {
 public:
     BOOL bAllowMaximize = TRUE;
+    BOOL bDockMovedFrames = TRUE;
+    int nFloatingFrameMoves = 0;
     BOOL AllowMiniFrameMaximize(CZUVIMiniFrameWnd*) override { return bAllowMaximize; }
+    BOOL OnFloatingFrameMoved(CZUVIMiniFrameWnd* pFrame) override
+    {
+        ++nFloatingFrameMoves;
+        return bDockMovedFrames ? CBarsTestFrame::OnFloatingFrameMoved(pFrame) : TRUE;
+    }
 };
 
 class MiniFrame : public testing::Test
@@ -207,7 +216,7 @@ protected:
         return pFloating;
     }
 
-    CMaximizeAskingFrame frame;
+    CAskingFrame frame;
     CZUVIToolBar toolBar;
     CZUVIDockingControlBar pane;
     std::vector<HWND> floating;
@@ -301,6 +310,46 @@ TEST_F(MiniFrame, RealCaptionDragMovesTheFrameInEitherDockingMode)
 
         pane.DestroyWindow();
         pFloating->DestroyWindow();
+    }
+}
+
+// A frame dragged in immediate mode asks its library frame at every step; a frame that keeps the
+// moves to itself keeps its panes floating at its edge, one that passes them on docks them there.
+TEST_F(MiniFrame, ImmediateDragAsksTheLibraryFrameWhetherToDock)
+{
+    CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeImmediate);
+    ASSERT_TRUE(frame.EnableDocking(CZUVIBaseControlBar::AlignAny));
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    frame.ClientToScreen(&rectClient);
+    const CPoint ptAtLeftEdge(rectClient.left + 4, rectClient.CenterPoint().y);
+    for (const BOOL bDock : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bDock);
+        frame.bDockMovedFrames = bDock;
+        frame.nFloatingFrameMoves = 0;
+        CZUVIMiniFrameWnd* pFloating = pane.GetSafeHwnd() != nullptr ? pane.GetParentMiniFrame() : FloatPane();
+        ASSERT_NE(pFloating, nullptr);
+        pFloating->SetWindowPos(nullptr, kFloatRect.left, kFloatRect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        PumpFor(30);
+        const CPoint ptFrom = CaptionPoint(*pFloating);
+        editstest::Press(ptFrom);
+        dockingtest::MoveInSteps(ptFrom, ptAtLeftEdge);
+        PumpUntil([&] { return pane.GetParentMiniFrame() == nullptr; }, DWORD(3 * CZUVIDockManager::s_nPaneHoverDelay));
+        editstest::Release(ptAtLeftEdge);
+        PumpFor(100);
+
+        EXPECT_GT(frame.nFloatingFrameMoves, 0);
+        if (bDock)
+        {
+            EXPECT_EQ(pane.GetParentMiniFrame(), nullptr);
+            EXPECT_EQ(pane.GetParent(), &frame);
+            EXPECT_EQ(pane.GetCurrentAlignment(), CZUVIBaseControlBar::AlignLeft);
+        }
+        else
+        {
+            EXPECT_EQ(pane.GetParentMiniFrame(), pFloating);
+        }
     }
 }
 
