@@ -13,6 +13,7 @@
 #include "uilib/drawing/ZUVIThemeDrawing.h"
 #include "uilib/docking/ZUVIFrameCaptionButton.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 #include <vssym32.h>
@@ -79,6 +80,8 @@ FramesLibraryFrame FramesDescribe(CWnd* pWnd)
         return FramesDescribeFrame(*pFrame);
     if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pWnd))
         return FramesDescribeFrame(*pFrame);
+    if (auto* pChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pWnd))
+        return FramesDescribeFrame(*pChild);
     return {};
 }
 

@@ -127,9 +127,10 @@ void CZUVIFrameImpl::ApplySkinnedFrame()
         return rect;
     }();
     m_bWindowRgn = Theme()->OnSetWindowRegion(m_pFrame, rectWindow.Width(), rectWindow.Height());
-    // A maximized frame learns its new maximized size only by being maximized again.
+    // A maximized frame learns its new maximized size only by being maximized again; an MDI child
+    // keeps its border, and restoring it would restore every child of its client.
     const BOOL bBecameSkinned = !m_bSkinnedNcArea && IsSkinned();
-    if (m_pFrame->IsZoomed() && (bBorderRemoved || bBecameSkinned))
+    if (m_pFrame->IsZoomed() && !m_bMDIChild && (bBorderRemoved || bBecameSkinned))
     {
         m_pFrame->ShowWindow(Theme()->IsOwnerDrawCaption() ? SW_RESTORE : SW_MINIMIZE);
         m_pFrame->ShowWindow(SW_MAXIMIZE);

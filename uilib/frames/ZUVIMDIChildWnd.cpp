@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/frames/ZUVITabWnd.h"
 #include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
@@ -23,6 +24,14 @@ ON_WM_SIZE()
 ON_WM_SIZING()
 ON_WM_WINDOWPOSCHANGED()
 ON_WM_NCACTIVATE()
+ON_WM_NCMOUSEMOVE()
+ON_MESSAGE(WM_NCPAINT, &CZUVIMDIChildWnd::OnFrameMessage)
+ON_MESSAGE(WM_NCHITTEST, &CZUVIMDIChildWnd::OnFrameMessage)
+ON_MESSAGE(WM_LBUTTONDOWN, &CZUVIMDIChildWnd::OnFrameMessage)
+ON_MESSAGE(WM_LBUTTONUP, &CZUVIMDIChildWnd::OnFrameMessage)
+ON_MESSAGE(WM_MOUSEMOVE, &CZUVIMDIChildWnd::OnFrameMessage)
+ON_MESSAGE(0xAE, &CZUVIMDIChildWnd::OnFrameMessage)
+ON_MESSAGE(0xAF, &CZUVIMDIChildWnd::OnFrameMessage)
 ON_WM_SYSCOMMAND()
 ON_WM_ERASEBKGND()
 ON_WM_STYLECHANGED()
@@ -71,6 +80,8 @@ int CZUVIMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    m_Impl.OnFrameCreated();
+    m_Impl.TakeThemeSkinning();
     m_Impl.RegisterFrame();
     RegisterTaskbarTab();
     PostMessage(RUVO_CHANGEVISUALMANAGER);
@@ -221,8 +232,10 @@ void CZUVIMDIChildWnd::OnSizing(UINT, LPRECT pRect)
 // gets no WM_SHOWWINDOW: the tabs take it in now.
 void CZUVIMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
-    if ((lpwndpos->flags & SWP_FRAMECHANGED) != 0 && m_pOwningFrame != nullptr && m_pOwningFrame->IsMDITabbedGroup() &&
-        ::GetWindowRgn(m_hWnd, nullptr) != ERROR)
+    const BOOL bGroups = m_pOwningFrame != nullptr && m_pOwningFrame->IsMDITabbedGroup();
+    if (!bGroups)
+        m_Impl.UpdateWindowRegion(lpwndpos);
+    else if ((lpwndpos->flags & SWP_FRAMECHANGED) != 0 && ::GetWindowRgn(m_hWnd, nullptr) != ERROR)
         SetWindowRgn(nullptr, FALSE);
     CMDIChildWnd::OnWindowPosChanged(lpwndpos);
     if ((lpwndpos->flags & SWP_SHOWWINDOW) != 0 && m_pOwningFrame != nullptr && !m_pOwningFrame->IsMDITabbedGroup())
@@ -232,8 +245,32 @@ void CZUVIMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 BOOL CZUVIMDIChildWnd::OnNcActivate(BOOL bActive)
 {
     const BOOL bResult = CMDIChildWnd::OnNcActivate(bActive);
+    // The theme draws the caption again in its active or inactive look.
+    if (IsFrameDrawnByTheme())
+        m_Impl.OnNcActivate(bActive);
     RefreshTaskbarTab();
     return bResult;
+}
+
+void CZUVIMDIChildWnd::OnNcMouseMove(UINT nHitTest, CPoint point)
+{
+    m_Impl.OnNcMouseMove(nHitTest, point);
+    Default();
+}
+
+LRESULT CZUVIMDIChildWnd::OnFrameMessage(WPARAM wParam, LPARAM lParam)
+{
+    const UINT message = GetCurrentMessage()->message;
+    if (message == WM_NCPAINT && !IsFrameDrawnByTheme())
+        return Default();
+    LRESULT lResult = 0;
+    m_Impl.OnFrameMessage(message, wParam, lParam, lResult);
+    return lResult;
+}
+
+BOOL CZUVIMDIChildWnd::IsFrameDrawnByTheme() const
+{
+    return m_Impl.IsSkinned() && !IsZoomed() && (m_pOwningFrame == nullptr || !m_pOwningFrame->IsMDITabbedGroup());
 }
 
 // A tabbed child has no system menu to open from the keyboard.
@@ -288,7 +325,14 @@ void CZUVIMDIChildWnd::BecomeClassic()
     CWnd* pClient = GetParent();
     if ((pClient->GetExStyle() & WS_EX_CLIENTEDGE) == 0)
         pClient->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
-    if (!IsZoomed() && ::GetWindowRgn(m_hWnd, nullptr) != ERROR)
+    if (!IsZoomed() && m_Impl.IsSkinned())
+    {
+        CRect rectWindow = m_rectRestored;
+        if (rectWindow.IsRectNull())
+            GetWindowRect(rectWindow);
+        CZUVIVisualManager::GetCurrentManager()->OnSetWindowRegion(this, rectWindow.Width(), rectWindow.Height());
+    }
+    else if (!IsZoomed() && ::GetWindowRgn(m_hWnd, nullptr) != ERROR)
         SetWindowRgn(nullptr, TRUE);
     if (!m_rectRestored.IsRectNull())
         SetWindowPos(nullptr, m_rectRestored.left, m_rectRestored.top, m_rectRestored.Width(), m_rectRestored.Height(),
@@ -315,6 +359,7 @@ LRESULT CZUVIMDIChildWnd::OnSetText(WPARAM, LPARAM)
     if (m_bTaskbarTabRegistered && m_wndTaskbarProxy.GetSafeHwnd() != nullptr)
         m_wndTaskbarProxy.SetWindowText(GetTaskbarTabText());
     UpdateFrameTabs();
+    m_Impl.OnSetText();
     return result;
 }
 
@@ -344,6 +389,12 @@ LRESULT CZUVIMDIChildWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 
 LRESULT CZUVIMDIChildWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam)
 {
+    if (m_pOwningFrame == nullptr || !m_pOwningFrame->IsMDITabbedGroup())
+    {
+        m_Impl.OnChangeVisualManager();
+        if (m_Impl.IsSkinned())
+            CZUVIVisualManager::GetCurrentManager()->OnNcActivate(this, m_bActive);
+    }
     if (CWnd* pView = GetDlgItem(AFX_IDW_PANE_FIRST))
         pView->SendMessage(RUVO_CHANGEVISUALMANAGER, wParam, lParam);
     return 0;

@@ -120,6 +120,10 @@ protected:
     afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    // The caption messages go to the frame implementation, which draws and runs the caption of a
+    // classic child while the theme skins frames.
+    afx_msg LRESULT OnFrameMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
@@ -136,6 +140,9 @@ protected:
     void FillClient();
     void BecomeTabbed(DWORD dwOldStyle);
     void BecomeClassic();
+    // The theme draws the frame of a classic child; a maximized child or one in tab groups keeps
+    // the system's.
+    BOOL IsFrameDrawnByTheme() const;
     void ReleaseHostedPane();
 
     CZUVIFrameImpl m_Impl;

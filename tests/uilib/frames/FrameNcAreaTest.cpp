@@ -4,6 +4,7 @@
 #include "FramesTestSupport.h"
 
 #include "uilib/docking/ZUVIFrameCaptionButton.h"
+#include "uilib/frames/ZUVIMDIChildWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -138,6 +139,61 @@ TEST_F(FrameNcArea, CaptionButtonsFollowTheStyles)
             << c.what;
         frame.DestroyWindow();
     }
+}
+
+// A classic MDI child is skinned as the frames are: the theme paints its caption in the active look
+// while it is the active child and in the inactive one while another child is, its caption buttons
+// follow its styles, and a real click on its own close button closes it.
+TEST_F(FrameNcArea, AClassicMDIChildsCaptionIsDrawnByTheThemeAndItsButtonsRunIt)
+{
+    auto* pFrame = new CZUVIMDIFrameWnd;  // the window's end deletes it and its children
+    ASSERT_TRUE(pFrame->Create(nullptr, L"MDI children", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 700, 500)));
+    const auto createChild = [&](LPCTSTR lpszTitle, const CRect& rect)
+    {
+        auto* pChild = new CZUVIMDIChildWnd;
+        return pChild->Create(nullptr, lpszTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rect, pFrame) ? pChild
+                                                                                                             : nullptr;
+    };
+    CZUVIMDIChildWnd* pFirst = createChild(L"First", CRect(10, 10, 300, 220));
+    ASSERT_NE(pFirst, nullptr);
+    BringToFront(pFrame->GetSafeHwnd());
+    framestest::Settle(*pFrame, 150);
+    CZUVIFrameImpl& impl = pFirst->GetFrameImpl();
+    ASSERT_TRUE(impl.IsSkinned());
+    std::vector<UINT> hits;
+    for (const auto& pButton : impl.GetCaptionButtons())
+        hits.push_back(pButton->GetHit());
+    EXPECT_EQ(hits,
+              (std::vector<UINT>{CZUVIFrameImpl::HitClose, CZUVIFrameImpl::HitMaximize, CZUVIFrameImpl::HitMinimize}));
+
+    const CPoint point = CaptionPoint(impl);
+    const auto captionIs = [&](int nColor)
+    {
+        return PumpUntil(
+            [&] {
+                return framestest::ColorNear(editstest::WindowPixel(*pFirst, point.x, point.y), ::GetSysColor(nColor),
+                                             8);
+            },
+            1500);
+    };
+    EXPECT_TRUE(captionIs(COLOR_ACTIVECAPTION));
+    CZUVIMDIChildWnd* pSecond = createChild(L"Second", CRect(320, 10, 600, 220));
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_TRUE(captionIs(COLOR_INACTIVECAPTION)) << "the second child is the active one";
+    pFrame->MDIActivate(pFirst);
+    EXPECT_TRUE(captionIs(COLOR_ACTIVECAPTION)) << "active again";
+
+    // The hit test answers the frame's own buttons.
+    const CPoint ptClose = impl.FindCaptionButton(CZUVIFrameImpl::HitClose)->GetRect().CenterPoint() +
+                           framestest::WindowRectOf(*pFirst).TopLeft();
+    EXPECT_EQ(pFirst->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptClose.x, ptClose.y)),
+              LRESULT(CZUVIFrameImpl::HitClose));
+    const HWND hFirst = pFirst->GetSafeHwnd();
+    editstest::MoveMouse(ptClose);
+    editstest::Click(ptClose);
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hFirst); }));
+
+    pFrame->DestroyWindow();
 }
 
 TEST_F(FrameNcArea, MaximizeButtonActsOnlyWhenReleasedOverIt)
