@@ -443,6 +443,10 @@ BOOL CZUVITasksPane::CreateTabWindow()
     m_wndTabs.SetResizePageWindows(FALSE);
     m_wndTabs.EnableAutoDestroy(FALSE);
     m_wndTabs.SetHideInactiveWindow(FALSE);
+    // Tabs stand for pages by their place: the user may not reorder them.
+    m_wndTabs.EnableTabReorder(FALSE);
+    m_wndTabs.SetTabBorderSize(0, TRUE);
+    m_wndTabs.AutoHideScrollButtons(TRUE);
     if (!m_wndTabs.Create(CZUVITabWnd::STYLE_INDICATOR_BAND, CRect(), this, tasks_pane_navigation::kTabWndId,
                           tasks_pane_navigation::kTabLocationTop))
         return FALSE;

@@ -205,6 +205,51 @@ TEST_F(TasksPaneNavigationTest, TabStripShowsThePagesAndAClickOnATabActivatesIts
     EXPECT_EQ(tabs.GetActiveTab(), 0) << "the strip follows the history";
 }
 
+// Tabs stand for pages by their place: a tab dragged along the strip stays where it was, and each
+// tab still opens its own page.
+TEST_F(TasksPaneNavigationTest, ATabDraggedAlongTheStripStaysInItsPlace)
+{
+    pane.SetTabPages(TRUE);
+    CreatePages(3);
+    pane.RecalcPaneLayout();
+    CZUVITaskPaneTabWnd& tabs = pane.GetTabWnd();
+    ASSERT_EQ(tabs.GetTabsNum(), 3);
+    const auto labels = [&]
+    {
+        std::vector<CString> texts(3);
+        for (int nTab = 0; nTab < 3; ++nTab)
+            tabs.GetTabLabel(nTab, texts[size_t(nTab)]);
+        return texts;
+    };
+    const std::vector<CString> before = labels();
+    const auto tabCenter = [&](int nTab)
+    {
+        CRect rect;
+        tabs.GetTabRect(nTab, rect);
+        CPoint point = rect.CenterPoint();
+        tabs.ClientToScreen(&point);
+        return point;
+    };
+    const CPoint ptFrom = tabCenter(2);
+    const CPoint ptTo = tabCenter(0);
+    ::BringToFront(frame.GetSafeHwnd());
+    editstest::Press(ptFrom);
+    for (int i = 1; i <= 8; ++i)
+    {
+        editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFrom + CSize((ptTo.x - ptFrom.x) * i / 8, 0));
+        editstest::PumpFor(30);
+    }
+    editstest::Release(ptTo);
+    editstest::PumpFor(80);
+    EXPECT_EQ(labels(), before);
+
+    ClickAt(tabCenter(1));
+    EXPECT_EQ(pane.GetActivePageIndex(), 1);
+    CString strActive;
+    tabs.GetTabLabel(tabs.GetActiveTab(), strActive);
+    EXPECT_EQ(strActive, before[1]);
+}
+
 TEST_F(TasksPaneNavigationTest, ContentThatFitsNeedsNoScrolling)
 {
     CreatePages(1, 3);
