@@ -254,17 +254,17 @@ BOOL CZUVIMDIChildWnd::OnNcActivate(BOOL bActive)
 
 void CZUVIMDIChildWnd::OnNcMouseMove(UINT nHitTest, CPoint point)
 {
-    m_Impl.OnNcMouseMove(nHitTest, point);
+    if (IsFrameDrawnByTheme())
+        m_Impl.OnNcMouseMove(nHitTest, point);
     Default();
 }
 
 LRESULT CZUVIMDIChildWnd::OnFrameMessage(WPARAM wParam, LPARAM lParam)
 {
-    const UINT message = GetCurrentMessage()->message;
-    if (message == WM_NCPAINT && !IsFrameDrawnByTheme())
+    if (!IsFrameDrawnByTheme())
         return Default();
     LRESULT lResult = 0;
-    m_Impl.OnFrameMessage(message, wParam, lParam, lResult);
+    m_Impl.OnFrameMessage(GetCurrentMessage()->message, wParam, lParam, lResult);
     return lResult;
 }
 
@@ -389,7 +389,9 @@ LRESULT CZUVIMDIChildWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 
 LRESULT CZUVIMDIChildWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam)
 {
-    if (m_pOwningFrame == nullptr || !m_pOwningFrame->IsMDITabbedGroup())
+    // A child the theme neither skins nor skinned before keeps the system's frame untouched.
+    const BOOL bSkinning = m_Impl.IsSkinned() || m_Impl.IsSkinnedNcArea();
+    if (bSkinning && (m_pOwningFrame == nullptr || !m_pOwningFrame->IsMDITabbedGroup()))
     {
         m_Impl.OnChangeVisualManager();
         if (m_Impl.IsSkinned())
