@@ -84,6 +84,12 @@ public:
     virtual BOOL MoveChildToDetachedFrame(CZUVIMDIChildWnd* pChild);
     virtual BOOL OnSpareQuery() { return FALSE; }
     virtual BOOL CreateNewDocument();
+    // The tooltip of a document's tab in the ribbon's caption when the caption tabs take their
+    // tooltips from the frame; FALSE leaves the tab its own.
+    virtual BOOL GetTabToolTip(CWnd* /*pChild*/, int /*nTab*/, CString& /*strText*/, CString& /*strDescription*/)
+    {
+        return FALSE;
+    }
     virtual CZUVIMDIChildWnd* CreateChildFromBar(CZUVIDockingControlBar* pBar);
     virtual BOOL ReattachBarFromChild(CZUVIMDIChildWnd* pChild);
     // Whether a bar may be shown as a tabbed document here; the application may forbid it for all.

@@ -168,8 +168,29 @@ void CZUVIRibbonCaptionMDITab::ResetMode(BOOL)
 
 CString CZUVIRibbonCaptionMDITab::GetToolTipText() const
 {
+    CString strText, strDescription;
+    if (GetFrameToolTip(strText, strDescription))
+        return strText;
     // A cut tab shows its whole name as its tip.
     return m_bTruncated ? GetText() : CString();
+}
+
+CString CZUVIRibbonCaptionMDITab::GetDescription() const
+{
+    CString strText, strDescription;
+    return GetFrameToolTip(strText, strDescription) ? strDescription
+                                                    : CZUVIRibbonCaptionMDITabsButton::GetDescription();
+}
+
+BOOL CZUVIRibbonCaptionMDITab::GetFrameToolTip(CString& strText, CString& strDescription) const
+{
+    const CZUVIRibbonCaptionMDITabs* pRow = GetOwnerRow();
+    CZUVIRibbonBar* pBar = GetParentRibbonBar();
+    if (pRow == nullptr || !pRow->GetOptions().bToolTipsFromFrame || pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+        return FALSE;
+    auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pBar->GetTopLevelFrame());
+    return pFrame != nullptr &&
+           pFrame->GetTabToolTip(CWnd::FromHandle(m_hChild), pRow->GetTabFromHwnd(m_hChild), strText, strDescription);
 }
 
 BOOL CZUVIRibbonCaptionMDITab::FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data)

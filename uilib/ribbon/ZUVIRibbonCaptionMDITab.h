@@ -82,6 +82,7 @@ public:
 
     BOOL FillAccData(CWnd* pHost, CZUVIAccessibilityRecord& data) override;
     CString GetToolTipText() const override;
+    CString GetDescription() const override;
     CSize GetRegularSize(CDC* pDC) override;
     // The tab stays in the intermediate mode, measured as its regular size.
     CSize GetIntermediateSize(CDC* pDC) override { return GetRegularSize(pDC); }
@@ -99,6 +100,8 @@ public:
     void OnAnimationValueChanged(double dOldValue, double dNewValue) override;
 
 private:
+    // The tooltip the MDI frame gives the tab, when the row takes its tooltips from the frame.
+    BOOL GetFrameToolTip(CString& strText, CString& strDescription) const;
     int Pad() const;
     void PlaceCloseButton();
     void DrawImage(CDC* pDC, CRect& rectContent);

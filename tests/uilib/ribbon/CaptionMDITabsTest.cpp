@@ -411,6 +411,23 @@ TEST_F(CaptionMDITabsDrag, ATabDroppedOutsideGoesToANewFrameOnlyWhenTheFrameLets
     }
 }
 
+// A frame that gives the caption tabs tooltips of its own while asked to.
+class CTipGivingFrame : public CClientAreaTestFrame
+{
+public:
+    BOOL bGivesTips = FALSE;
+    BOOL GetTabToolTip(CWnd* pChild, int nTab, CString& strText, CString& strDescription) override
+    {
+        if (!bGivesTips || pChild == nullptr)
+            return FALSE;
+        CString strTitle;
+        pChild->GetWindowText(strTitle);
+        strText.Format(L"%d: %s", nTab, strTitle.GetString());
+        strDescription = L"From the frame";
+        return TRUE;
+    }
+};
+
 class CaptionMDITabsInFrame : public testing::Test
 {
 protected:
@@ -480,9 +497,29 @@ protected:
 
     COLORREF BarPixel(CPoint point) { return BarPixels(CRect(point, CSize(1, 1))).front(); }
 
-    CClientAreaTestFrame m_frame;
+    CTipGivingFrame m_frame;
     CZUVIRibbonBar m_bar;
 };
+
+// Only with the option to take tooltips from the frame does a tab show the frame's tooltip and
+// description; otherwise, or when the frame gives none, a tab that fits has no tooltip.
+TEST_F(CaptionMDITabsInFrame, TabTooltipsComeFromTheFrameWhenTheOptionsSaySo)
+{
+    Open(L"alpha.csv");
+    Open(L"beta.csv");
+    m_frame.bGivesTips = TRUE;
+    EXPECT_EQ(Row().GetTab(1)->GetToolTipText(), CString()) << "the option is off";
+
+    CZUVIRibbonCaptionMDITabsOptions options = Row().GetOptions();
+    options.bToolTipsFromFrame = TRUE;
+    m_bar.EnableCaptionMDITabs(TRUE, &options);
+    EXPECT_EQ(Row().GetTab(1)->GetToolTipText(), CString(L"1: beta.csv"));
+    EXPECT_EQ(Row().GetTab(1)->GetDescription(), CString(L"From the frame"));
+    EXPECT_EQ(Row().GetTab(0)->GetToolTipText(), CString(L"0: alpha.csv"));
+
+    m_frame.bGivesTips = FALSE;
+    EXPECT_EQ(Row().GetTab(1)->GetToolTipText(), CString()) << "the frame gives none";
+}
 
 TEST_F(CaptionMDITabsInFrame, TheTabsFollowTheChildrenAsTheyOpenAreRetitledAndClose)
 {
