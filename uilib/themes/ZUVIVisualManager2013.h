@@ -381,7 +381,8 @@ public:
     void OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd,
                           COLORREF clrText) override;
     void OnFillTabArea(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect) override;
-    COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted) override;
+    COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bSelected, BOOL bHot, BOOL bPressed,
+                                 BOOL bSeparator) override;
 
     // --- ribbon and backstage ---
     COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;
