@@ -49,6 +49,8 @@ public:
     BOOL IsRibbonKeyTipLayered() override;
     BOOL IsRibbonCaptionSupported() override;
     BOOL IsDialogBackgroundWhite() override;
+    // The ribbon keeps its own caption band while its backstage view is open.
+    BOOL IsRibbonOwnCaptionBand() override;
 
     // --- bars, menus, toolbars and the Outlook-style bar ---
     void OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal, CZUVIBaseControlBar* pBar) override;

@@ -203,9 +203,18 @@ COLORREF CZUVIVisualManagerVS2012::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel*
         if (const auto* pMainPanel = DYNAMIC_DOWNCAST(CZUVIRibbonMainPanel, pPanel))
             return OnFillRibbonArea(pDC, pMainPanel->GetCommandsFrame());
     }
+    // Panels stacked from top to bottom are parted along their bottom, side by side ones at their right.
     CZUVIPenSelector pen(*pDC, &m_penSeparator);
-    pDC->MoveTo(rect.right - 1, rect.top);
-    pDC->LineTo(rect.right - 1, rect.bottom);
+    if (pPanel->HasHorizontalSeparator())
+    {
+        pDC->MoveTo(rect.left, rect.bottom - 1);
+        pDC->LineTo(rect.right, rect.bottom - 1);
+    }
+    else
+    {
+        pDC->MoveTo(rect.right - 1, rect.top);
+        pDC->LineTo(rect.right - 1, rect.bottom);
+    }
     return ZUVIGlobalData.barTextColor;
 }
 
