@@ -456,7 +456,7 @@ COLORREF CZUVIVisualManagerVS2012::FillStatusBarPart(CDC* pDC, const CRect& rect
 COLORREF CZUVIVisualManagerVS2012::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar,
                                                              CZUVIStatusBarPaneInfo* pPane)
 {
-    if (pPane == nullptr || (pPane->nStyle & CZUVIStatusBarPaneInfo::StyleDisabled) != 0)
+    if (!IsRich() || pPane == nullptr || (pPane->nStyle & CZUVIStatusBarPaneInfo::StyleDisabled) != 0)
         return CZUVIVisualManagerVS2010::OnDrawRibbonStatusBarPane(pDC, pStatusBar, pPane);
     return FillStatusBarPart(pDC, pPane->rect, pPane->bHighlighted, pPane->bPressed, FALSE);
 }
@@ -658,6 +658,8 @@ COLORREF CZUVIVisualManagerVS2012::GetRibbonEditBackgroundColor(CZUVIRibbonEditC
 
 COLORREF CZUVIVisualManagerVS2012::GetRibbonEditTextColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled)
 {
+    if (!IsRich())
+        return CZUVIVisualManagerVS2010::GetRibbonEditTextColor(pEdit, bHighlighted, bDisabled);
     if (bDisabled)
         return m_clrTextDisabled;
     if (IsDarkTheme())

@@ -274,6 +274,24 @@ TEST_F(VS2013AppButton, CaptionKeepsItsCase)
     EXPECT_FALSE(SameBits(dib, upper));
 }
 
+// On a poor display a status pane and a ribbon edit's text are the older theme's, not the accent's.
+TEST_F(VS2012RibbonPaper, StatusPanesAndEditTextFallBackOnAPoorDisplay)
+{
+    CZUVIStatusBarPaneInfo pane;
+    pane.rect = CRect(4, 4, 50, 30);
+    pane.bHighlighted = TRUE;
+    const ScopedValue<int> bits(ZUVIGlobalData.bitsPerPixel, 8);
+    DibDC older(60, 40);
+    older.Fill(kThemePaper);
+    const COLORREF olderText = theme.CZUVIVisualManagerVS2010::OnDrawRibbonStatusBarPane(&older.Cdc(), nullptr, &pane);
+    EXPECT_EQ(olderText, theme.OnDrawRibbonStatusBarPane(&dc, nullptr, &pane));
+    EXPECT_TRUE(SameBits(older, dib));
+    for (const BOOL bDisabled : {FALSE, TRUE})
+        EXPECT_EQ(theme.CZUVIVisualManagerVS2010::GetRibbonEditTextColor(nullptr, FALSE, bDisabled),
+                  theme.GetRibbonEditTextColor(nullptr, FALSE, bDisabled))
+            << bDisabled;
+}
+
 TEST_F(VS2012RibbonPaper, AnswersWithoutADisplayTestHoldOnFewColoursAndInHighContrast)
 {
     CZUVIRibbonMainButton button;
