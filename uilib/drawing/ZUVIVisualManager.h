@@ -700,9 +700,12 @@ public:
     virtual BOOL OnLoadNavigationImages(CZUVIToolBarImages& imagesOn, CZUVIToolBarImages& imagesOff);
     virtual COLORREF GetSpinButtonBorderColor(CZUVISpinButtonCtrl* pSpin);
     virtual COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl);
-    virtual COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted);
-    virtual void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
-                                  BOOL bSeparator);
+    // A tab of a tab control: bSelected the current tab, bHot the one under the mouse, bPressed a pushed
+    // button of a button-style control, bSeparator an idle flat button shown only as the line after it.
+    virtual COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bSelected, BOOL bHot, BOOL bPressed,
+                                         BOOL bSeparator);
+    virtual void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected,
+                                  BOOL bHot, BOOL bPressed, BOOL bSeparator);
     // bFill: the page or the selected tab, in the control's background; bHot: the tab under the mouse.
     virtual void OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bFill, BOOL bHot);
     virtual void OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected);

@@ -507,9 +507,9 @@ COLORREF CZUVIVisualManager::GetTabCtrlBackgroundColor(CZUVITabCtrl*)
     return ZUVIGlobalData.windowColor;
 }
 
-COLORREF CZUVIVisualManager::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted)
+COLORREF CZUVIVisualManager::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bSelected, BOOL, BOOL bPressed, BOOL)
 {
-    const BOOL marked = bActive || bHighlighted;
+    const BOOL marked = bSelected || bPressed;
     if (PlainControlStyle(pTabCtrl) & TCS_BUTTONS)
         return marked && ZUVIGlobalData.IsHighContrastMode() ? ZUVIGlobalData.highlightTextColor
                                                              : ZUVIGlobalData.barTextColor;
@@ -519,11 +519,11 @@ COLORREF CZUVIVisualManager::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bA
     return GetDialogTextColor(DYNAMIC_DOWNCAST(CDialog, pParent));
 }
 
-void CZUVIVisualManager::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl*, CRect rect, BOOL bActive, BOOL bHighlighted,
+void CZUVIVisualManager::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl*, CRect rect, int, BOOL bSelected, BOOL, BOOL bPressed,
                                           BOOL bSeparator)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    if (bActive || bHighlighted)
+    if (bSelected || bPressed)
     {
         if (g.IsHighContrastMode())
             pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);

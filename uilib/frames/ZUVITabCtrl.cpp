@@ -156,7 +156,7 @@ void CZUVITabCtrl::OnDraw(CDC* pDC, const CRect& rect, BOOL bPrinting)
     pDC->SelectObject(&penBorder);
     pDC->SelectObject(GetFont());
     pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(pTheme->GetTabCtrlTextColor(this, FALSE, FALSE));
+    pDC->SetTextColor(pTheme->GetTabCtrlTextColor(this, FALSE, FALSE, FALSE, FALSE));
     if (!bVertical && !bMultiLine)
     {
         CRect rectClip = m_rectTabsArea;
@@ -189,7 +189,7 @@ void CZUVITabCtrl::OnDraw(CDC* pDC, const CRect& rect, BOOL bPrinting)
         const BOOL bSeparator = bSeparators && !bSelected && !bHot && !bPressed;
         if (bButtons)
         {
-            pTheme->OnDrawTabCtrlTab(pDC, this, rectItem, bSelected || bPressed, bHot, bSeparator);
+            pTheme->OnDrawTabCtrlTab(pDC, this, rectItem, i, bSelected, bHot, bPressed, bSeparator);
             DrawItemContent(pDC, i, rectItem, text, item.iImage, bOwnerDrawn, bSelected, bHot, bPressed, bHighlighted,
                             bSeparator);
             continue;
@@ -273,7 +273,7 @@ void CZUVITabCtrl::DrawItemContent(CDC* pDC, int nItem, CRect rectItem, const CS
         CZUVITextColorSelector textColor(*pDC);
         if (bSelected || bHot || bPressed || bSeparator)
         {
-            const COLORREF clrText = pTheme->GetTabCtrlTextColor(this, bSelected || bPressed, bHot);
+            const COLORREF clrText = pTheme->GetTabCtrlTextColor(this, bSelected, bHot, bPressed, bSeparator);
             if (clrText != COLORREF(-1))
                 textColor.Set(clrText);
         }

@@ -674,8 +674,8 @@ public:
     COLORREF GetTabTextColor(CZUVIBaseTabWnd* pTabWnd, int nTabIndex, BOOL bActive) override;
     int GetTabExtraWidth(CZUVIBaseTabWnd* pTabWnd) override;
     COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
-    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
-                          BOOL bSeparator) override;
+    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected, BOOL bHot,
+                          BOOL bPressed, BOOL bSeparator) override;
 
 private:
     // The caption gradient of docking panes and mini frames.

@@ -345,17 +345,17 @@ COLORREF CZUVIVisualManager2007::GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtr
     }
 }
 
-void CZUVIVisualManager2007::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive,
-                                              BOOL bHighlighted, BOOL bSeparator)
+void CZUVIVisualManager2007::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex,
+                                              BOOL bSelected, BOOL bHot, BOOL bPressed, BOOL bSeparator)
 {
     if (!IsStyleInForce())
     {
-        CZUVIVisualManagerXP::OnDrawTabCtrlTab(pDC, pTabCtrl, rect, bActive, bHighlighted, bSeparator);
+        CZUVIVisualManagerXP::OnDrawTabCtrlTab(pDC, pTabCtrl, rect, nTabIndex, bSelected, bHot, bPressed, bSeparator);
         return;
     }
     if (bSeparator)
         OnDrawSeparatorLines(pDC, CRect(rect.right - 2, rect.top + 1, rect.right, rect.bottom - 1),
                              &m_penBottomLineLight, &m_penSeparatorLight, FALSE);
     else
-        m_rndRibbonBtnPush.Draw(pDC, rect, bActive ? 3 : bHighlighted ? 1 : 0);
+        m_rndRibbonBtnPush.Draw(pDC, rect, bSelected ? 3 : bPressed ? 2 : bHot ? 1 : 0);
 }

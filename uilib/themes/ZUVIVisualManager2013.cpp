@@ -298,6 +298,11 @@ BOOL CZUVIVisualManager2013::IsDialogBackgroundWhite()
     return TRUE;
 }
 
+BOOL CZUVIVisualManager2013::IsRibbonOwnCaptionBand()
+{
+    return TRUE;
+}
+
 // --- Office 2016 ---
 
 CZUVIVisualManager2016::CZUVIVisualManager2016(BOOL bTemporary) : CZUVIVisualManager2013(bTemporary)

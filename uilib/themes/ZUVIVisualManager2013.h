@@ -49,6 +49,8 @@ public:
     BOOL IsRibbonKeyTipLayered() override;
     BOOL IsRibbonCaptionSupported() override;
     BOOL IsDialogBackgroundWhite() override;
+    // The ribbon keeps its own caption band while its backstage view is open.
+    BOOL IsRibbonOwnCaptionBand() override;
 
     // --- bars, menus, toolbars and the Outlook-style bar ---
     void OnDrawBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal, CZUVIBaseControlBar* pBar) override;
@@ -381,7 +383,8 @@ public:
     void OnDrawTabContent(CDC* pDC, CRect tabRect, int nTabIndex, BOOL bActive, CZUVIBaseTabWnd* pTabWnd,
                           COLORREF clrText) override;
     void OnFillTabArea(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect) override;
-    COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted) override;
+    COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bSelected, BOOL bHot, BOOL bPressed,
+                                 BOOL bSeparator) override;
 
     // --- ribbon and backstage ---
     COLORREF OnFillRibbonButton(CDC* pDC, CZUVIBaseRibbonElement* pElement) override;

@@ -532,9 +532,11 @@ COLORREF CZUVIVisualManager2016::OnFillGridSelectionBackground(CZUVIGridCtrl* pG
     return ZUVIGlobalData.barTextColor;
 }
 
+// Every colour of the set but the base one, in the order the set holds them.
 void CZUVIVisualManager2016::OnFillGridColorSet(CZUVIGridCtrl* pGrid, CZUVIGridColorSet& colors, COLORREF clrBase)
 {
-    if (!IsColoredStyle() || (pGrid != nullptr && !pGrid->IsVisualManagerStyle()))
+    const BOOL bOwnLook = pGrid != nullptr && pGrid->GetSafeHwnd() != nullptr && !pGrid->IsVisualManagerStyle();
+    if (!IsColoredStyle() || bOwnLook)
     {
         CZUVIVisualManager2013::OnFillGridColorSet(pGrid, colors, clrBase);
         return;
@@ -544,11 +546,13 @@ void CZUVIVisualManager2016::OnFillGridColorSet(CZUVIGridCtrl* pGrid, CZUVIGridC
     const BOOL bNoBase = clrBase == kNoColor || clrBase == 0xFF000000;
     colors.m_clrBackground = g.barHighlightColor;
     colors.m_clrBackground2 = Mix(g.barLightColor, g.barHighlightColor);
-    colors.m_clrMarker1 = bNoBase || bDark ? Darker(colors.m_clrBackground2, 0.08) : Lightness(clrBase, 0.9);
-    colors.m_clrMarker2 = m_clrAccentHilite;
-    colors.m_clrLine = bDark ? m_clrSeparator : Scale(colors.m_clrMarker1, 85);
-    colors.m_clrLineLight = bDark ? m_clrSeparator : Scale(colors.m_clrMarker1, bNoBase ? 95 : 85);
-    colors.m_clrShadow = g.barDarkShadowColor;
-    colors.m_clrSelection = g.barFaceColor;
-    colors.m_clrSelection2 = m_clrAccentHilite;
+    colors.m_clrCell = bNoBase || bDark ? Darker(colors.m_clrBackground2, 0.08) : Lightness(clrBase, 0.9);
+    colors.m_clrMarker1 = m_clrAccentHilite;
+    colors.m_clrMarker2 = m_clrAccent;
+    colors.m_clrLine = bDark ? m_clrSeparator : Scale(colors.m_clrCell, 85);
+    colors.m_clrLineLight = bDark ? m_clrSeparator : Scale(colors.m_clrCell, bNoBase ? 95 : 85);
+    colors.m_clrFrame = g.barDarkShadowColor;
+    colors.m_clrShadow = g.barFaceColor;
+    colors.m_clrSelection = m_clrAccentHilite;
+    colors.m_clrSelection2 = m_clrAccentText;
 }

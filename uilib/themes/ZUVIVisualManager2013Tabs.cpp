@@ -285,9 +285,10 @@ void CZUVIVisualManager2016::OnFillTabArea(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, C
     pDC->FillSolidRect(rect, m_clrAccentHilite);
 }
 
-COLORREF CZUVIVisualManager2016::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted)
+COLORREF CZUVIVisualManager2016::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bSelected, BOOL bHot, BOOL bPressed,
+                                                     BOOL bSeparator)
 {
-    if (IsRichColor() && m_Style == DarkGray && bActive)
+    if (IsRichColor() && m_Style == DarkGray && bSelected)
         return RGB(255, 255, 255);
-    return CZUVIVisualManager2013::GetTabCtrlTextColor(pTabCtrl, bActive, bHighlighted);
+    return CZUVIVisualManager2013::GetTabCtrlTextColor(pTabCtrl, bSelected, bHot, bPressed, bSeparator);
 }

@@ -101,16 +101,18 @@ COLORREF CZUVIVisualManagerCarbon::GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabC
     return IsStyleInForce() ? ZUVIGlobalData.barFaceColor : CZUVIVisualManager2007::GetTabCtrlBackgroundColor(pTabCtrl);
 }
 
-COLORREF CZUVIVisualManagerCarbon::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted)
+COLORREF CZUVIVisualManagerCarbon::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bSelected, BOOL bHot, BOOL bPressed,
+                                                       BOOL bSeparator)
 {
     if (!IsStyleInForce())
-        return CZUVIVisualManager2007::GetTabCtrlTextColor(pTabCtrl, bActive, bHighlighted);
-    const BOOL bMarked = bActive || bHighlighted;
+        return CZUVIVisualManager2007::GetTabCtrlTextColor(pTabCtrl, bSelected, bHot, bPressed, bSeparator);
+    if (bHot && !bSelected)
+        return m_clrRibbonPanelBtnText;
     const BOOL bButtons =
         pTabCtrl != nullptr && pTabCtrl->GetSafeHwnd() != nullptr && (pTabCtrl->GetStyle() & TCS_BUTTONS) != 0;
     if (bButtons)
-        return bMarked ? ZUVIGlobalData.barTextColor : m_clrRibbonPanelBtnText;
-    if (bMarked)
+        return bSeparator ? ZUVIGlobalData.barTextColor : m_clrRibbonPanelBtnText;
+    if (bSelected || bPressed || bSeparator)
         return ZUVIGlobalData.barTextColor;
-    return CZUVIVisualManager2007::GetTabCtrlTextColor(pTabCtrl, bActive, bHighlighted);
+    return CZUVIVisualManager2007::GetTabCtrlTextColor(pTabCtrl, bSelected, bHot, bPressed, bSeparator);
 }

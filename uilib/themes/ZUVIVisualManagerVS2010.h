@@ -64,8 +64,8 @@ public:
                          CPen* pPen) override;
     BOOL OnFillTabStripWithTabColor(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd) override;
     void OnDrawTabScrollArea(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect) override;
-    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
-                          BOOL bSeparator) override;
+    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected, BOOL bHot,
+                          BOOL bPressed, BOOL bSeparator) override;
     void OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected) override;
     BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
     void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton) override;

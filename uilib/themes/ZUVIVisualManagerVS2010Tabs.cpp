@@ -198,25 +198,26 @@ void CZUVIVisualManagerVS2010::OnDrawTabScrollArea(CDC* pDC, CZUVIBaseTabWnd* pT
         pDC->FillSolidRect(CRect(rect.left + 1, y, rect.right - 2, y + nCell - 3), ZUVIGlobalData.barDarkShadowColor);
 }
 
-void CZUVIVisualManagerVS2010::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive,
-                                                BOOL bHighlighted, BOOL bSeparator)
+void CZUVIVisualManagerVS2010::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex,
+                                                BOOL bSelected, BOOL bHot, BOOL bPressed, BOOL bSeparator)
 {
     // a flat separator between idle tabs is the Office XP line
     if (!IsRichColor() || bSeparator)
     {
-        CZUVIVisualManagerVS2008::OnDrawTabCtrlTab(pDC, pTabCtrl, rect, bActive, bHighlighted, bSeparator);
+        CZUVIVisualManagerVS2008::OnDrawTabCtrlTab(pDC, pTabCtrl, rect, nTabIndex, bSelected, bHot, bPressed,
+                                                   bSeparator);
         return;
     }
     CBrush* pFill = &ZUVIGlobalData.barFaceBrush;
     COLORREF clrFrame = ZUVIGlobalData.barShadowColor;
-    if (bActive)
+    if (bSelected)
     {
         pFill = &m_brHighlightChecked;
         clrFrame = m_clrSeparator;
     }
-    else if (bHighlighted)
+    else if (bPressed || bHot)
     {
-        pFill = &m_brHighlight;
+        pFill = bPressed ? &m_brHighlightDn : &m_brHighlight;
         clrFrame = m_clrHighlightBorder;
     }
     CZUVIBrushSelector brush(*pDC, pFill);

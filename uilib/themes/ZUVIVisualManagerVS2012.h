@@ -323,9 +323,10 @@ public:
     int GetTabActiveExtraHeight(CZUVIBaseTabWnd* pTabWnd) override;
     BOOL HasTabOwnColor(CZUVIBaseTabWnd* pTabWnd, int nTabIndex) override;
     COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
-    COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted) override;
-    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
-                          BOOL bSeparator) override;
+    COLORREF GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bSelected, BOOL bHot, BOOL bPressed,
+                                 BOOL bSeparator) override;
+    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected, BOOL bHot,
+                          BOOL bPressed, BOOL bSeparator) override;
     int OnDrawTabIndicator(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, int nShape, CRect rect, int nTabIndex, BOOL bActive,
                            BOOL bHighlighted) override;
     void OnFillTabButton(CDC* pDC, CRect rect, CZUVIButton* pButton) override;

@@ -179,8 +179,10 @@ COLORREF PaintRibbonCaptionBand(Theme& theme, CDC& dc, CZUVIRibbonBar* pRibbonBa
         dc.FillSolidRect(inner, clrOverride);
     if (bBackstage)
     {
+        // the column's colour follows the backstage page as it scrolls sideways
         CRect column = inner;
-        column.right = band.left + pRibbonBar->GetBackstagePanelWidth() + frameOffset.cx - 1;
+        column.right = band.left + pRibbonBar->GetBackstagePanelWidth() + frameOffset.cx -
+                       pRibbonBar->GetBackstageBandOffset() - 1;
         theme.OnFillRibbonArea(&dc, column);
     }
     CRect outline = band;
@@ -240,12 +242,18 @@ void PaintStatusBarBand(Theme& theme, CDC& dc, CWnd* pWnd, const CRect& windowRe
     theme.OnFillStatusBarFrame(&dc, strip, bActive);
 }
 
-// The backstage view's command column carried on down the left border.
+// The backstage view's command column carried on down the left border. Once the page is scrolled
+// sideways only the border keeps the column's colour, while some of the column is still in sight.
 void PaintBackstageStrip(Theme& theme, CDC& dc, CZUVIRibbonBar* pRibbonBar, const CRect& windowRect, CSize frameOffset)
 {
+    const int nReach = frameOffset.cx + pRibbonBar->GetBackstagePanelWidth();
+    const int nScroll = pRibbonBar->GetBackstageBandOffset();
+    const int nWidth = nScroll <= 0 ? nReach : nReach > nScroll ? frameOffset.cx : 0;
+    if (nWidth <= 0)
+        return;
     CRect strip = windowRect;
     strip.DeflateRect(1, 0, 0, 1);
-    strip.right = strip.left + frameOffset.cx + pRibbonBar->GetBackstagePanelWidth();
+    strip.right = strip.left + nWidth;
     theme.OnFillRibbonArea(&dc, strip);
 }
 }  // namespace

@@ -11,7 +11,9 @@
 #include "uilib/planner/ZUVIPlannerView.h"
 #include "uilib/planner/ZUVIPlannerViewDay.h"
 #include "uilib/planner/ZUVIPlannerViewMonth.h"
+#include "uilib/planner/ZUVIPlannerViewMulti.h"
 #include "uilib/planner/ZUVIPlannerViewSchedule.h"
+#include "uilib/planner/ZUVIPlannerViewWeek.h"
 
 namespace
 {
@@ -23,6 +25,17 @@ BOOL IsMonthView(const CZUVIPlannerView* pView)
 BOOL IsDayView(const CZUVIPlannerView* pView)
 {
     return pView != nullptr && pView->IsKindOf(RUNTIME_CLASS(CZUVIPlannerViewDay));
+}
+
+BOOL IsMultiResourceView(const CZUVIPlannerView* pView)
+{
+    return pView != nullptr && pView->IsKindOf(RUNTIME_CLASS(CZUVIPlannerViewMulti));
+}
+
+// The views whose days are cells with a caption row each.
+BOOL IsDayCellsView(const CZUVIPlannerView* pView)
+{
+    return IsMonthView(pView) || (pView != nullptr && pView->IsKindOf(RUNTIME_CLASS(CZUVIPlannerViewWeek)));
 }
 }  // namespace
 
@@ -38,7 +51,7 @@ COLORREF CZUVIVisualManagerVS2012::OnFillPlannerCaption(CDC* pDC, CZUVIPlannerVi
     if (!IsRich())
         return CZUVIVisualManagerVS2010::OnFillPlannerCaption(pDC, pView, rect, bToday, bSelected, bNoLine, bFourth);
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    if (IsMonthView(pView))
+    if (IsDayCellsView(pView))
     {
         if (m_bPlannerDrawingHeader)
             return g.barTextColor;
@@ -46,7 +59,12 @@ COLORREF CZUVIVisualManagerVS2012::OnFillPlannerCaption(CDC* pDC, CZUVIPlannerVi
             rect.bottom--;
     }
     else if (IsDayView(pView) && !bToday)
+    {
+        // the resource view's captions sit inside the lines of its grid on two sides
+        if (IsMultiResourceView(pView))
+            rect.top++;
         rect.left++;
+    }
     if (!bToday)
     {
         pDC->FillRect(rect, const_cast<CBrush*>(&g.barFaceBrush));
@@ -238,9 +256,11 @@ void CZUVIVisualManagerVS2012::OnDrawPlannerHeader(CDC* pDC, CZUVIPlannerView* p
         return;
     }
     pDC->FillSolidRect(rect, IsMonthView(pView) ? ZUVIGlobalData.barFaceColor : GetPlannerHourLineColor(pView));
-    // The first day's header keeps a face-coloured edge against the time ruler.
+    // The first day's header keeps a face-coloured edge against the time ruler, reaching the resource
+    // captions under it in the resource view.
     if (IsDayView(pView) && rect.left == pView->GetLeftEdge())
-        pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), ZUVIGlobalData.barFaceColor);
+        pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height() + (IsMultiResourceView(pView) ? 1 : 0),
+                           ZUVIGlobalData.barFaceColor);
 }
 
 DWORD CZUVIVisualManagerVS2012::GetPlannerDrawFlags()

@@ -203,9 +203,18 @@ COLORREF CZUVIVisualManagerVS2012::OnDrawRibbonPanel(CDC* pDC, CZUVIRibbonPanel*
         if (const auto* pMainPanel = DYNAMIC_DOWNCAST(CZUVIRibbonMainPanel, pPanel))
             return OnFillRibbonArea(pDC, pMainPanel->GetCommandsFrame());
     }
+    // Panels stacked from top to bottom are parted along their bottom, side by side ones at their right.
     CZUVIPenSelector pen(*pDC, &m_penSeparator);
-    pDC->MoveTo(rect.right - 1, rect.top);
-    pDC->LineTo(rect.right - 1, rect.bottom);
+    if (pPanel->HasHorizontalSeparator())
+    {
+        pDC->MoveTo(rect.left, rect.bottom - 1);
+        pDC->LineTo(rect.right, rect.bottom - 1);
+    }
+    else
+    {
+        pDC->MoveTo(rect.right - 1, rect.top);
+        pDC->LineTo(rect.right - 1, rect.bottom);
+    }
     return ZUVIGlobalData.barTextColor;
 }
 
@@ -447,7 +456,7 @@ COLORREF CZUVIVisualManagerVS2012::FillStatusBarPart(CDC* pDC, const CRect& rect
 COLORREF CZUVIVisualManagerVS2012::OnDrawRibbonStatusBarPane(CDC* pDC, CZUVIStatusBar* pStatusBar,
                                                              CZUVIStatusBarPaneInfo* pPane)
 {
-    if (pPane == nullptr || (pPane->nStyle & CZUVIStatusBarPaneInfo::StyleDisabled) != 0)
+    if (!IsRich() || pPane == nullptr || (pPane->nStyle & CZUVIStatusBarPaneInfo::StyleDisabled) != 0)
         return CZUVIVisualManagerVS2010::OnDrawRibbonStatusBarPane(pDC, pStatusBar, pPane);
     return FillStatusBarPart(pDC, pPane->rect, pPane->bHighlighted, pPane->bPressed, FALSE);
 }
@@ -649,6 +658,8 @@ COLORREF CZUVIVisualManagerVS2012::GetRibbonEditBackgroundColor(CZUVIRibbonEditC
 
 COLORREF CZUVIVisualManagerVS2012::GetRibbonEditTextColor(CZUVIRibbonEditCtrl* pEdit, BOOL bHighlighted, BOOL bDisabled)
 {
+    if (!IsRich())
+        return CZUVIVisualManagerVS2010::GetRibbonEditTextColor(pEdit, bHighlighted, bDisabled);
     if (bDisabled)
         return m_clrTextDisabled;
     if (IsDarkTheme())

@@ -343,30 +343,34 @@ COLORREF CZUVIVisualManagerVS2012::GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabC
     return CZUVIVisualManagerVS2010::GetTabCtrlBackgroundColor(pTabCtrl);
 }
 
-COLORREF CZUVIVisualManagerVS2012::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bActive, BOOL bHighlighted)
+COLORREF CZUVIVisualManagerVS2012::GetTabCtrlTextColor(CZUVITabCtrl* pTabCtrl, BOOL bSelected, BOOL bHot, BOOL bPressed,
+                                                       BOOL bSeparator)
 {
-    if (IsRichColor() && bActive)
+    if (IsRichColor() && bSelected)
         return m_clrAccentText;
-    return CZUVIVisualManagerVS2010::GetTabCtrlTextColor(pTabCtrl, bActive, bHighlighted);
+    return CZUVIVisualManagerVS2010::GetTabCtrlTextColor(pTabCtrl, bSelected, bHot, bPressed, bSeparator);
 }
 
-void CZUVIVisualManagerVS2012::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive,
-                                                BOOL bHighlighted, BOOL bSeparator)
+void CZUVIVisualManagerVS2012::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex,
+                                                BOOL bSelected, BOOL bHot, BOOL bPressed, BOOL bSeparator)
 {
     if (!IsRichColor() || bSeparator)
     {
-        CZUVIVisualManagerVS2010::OnDrawTabCtrlTab(pDC, pTabCtrl, rect, bActive, bHighlighted, bSeparator);
+        CZUVIVisualManagerVS2010::OnDrawTabCtrlTab(pDC, pTabCtrl, rect, nTabIndex, bSelected, bHot, bPressed,
+                                                   bSeparator);
         return;
     }
     const CZUVIGlobalData& g = ZUVIGlobalData;
     COLORREF outline = IsDarkPalette() ? g.barShadowColor : g.barDarkShadowColor;
     CBrush* pFill = IsBluePalette() ? &ZUVIGlobalData.barFaceBrush : &m_brControlBack;
-    if (bActive)
+    if (bSelected)
     {
         pFill = &m_brHighlightChecked;
         outline = m_clrAccent;
     }
-    else if (bHighlighted)
+    else if (bPressed)
+        pFill = &m_brHighlightDn;
+    else if (bHot)
         pFill = &m_brHighlight;
     CZUVIPenSelector pen(*pDC, outline);
     CZUVIBrushSelector brush(*pDC, pFill);

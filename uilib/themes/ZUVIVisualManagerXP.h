@@ -96,8 +96,8 @@ public:
     COLORREF GetTabsNotchedLineColor(CZUVIBaseTabWnd* pTabWnd) override;
     void OnFillTabArea(CDC* pDC, CZUVIBaseTabWnd* pTabWnd, CRect rect) override;
     COLORREF GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl) override;
-    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
-                          BOOL bSeparator) override;
+    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected, BOOL bHot,
+                          BOOL bPressed, BOOL bSeparator) override;
     void OnFillTabCtrlBackground(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bFill, BOOL bHot) override;
     void OnDrawTabCtrlBorder(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected) override;
     // The control shows its tabs in two rows or more.

@@ -219,15 +219,20 @@ COLORREF CZUVIVisualManagerXP::GetTabCtrlBackgroundColor(CZUVITabCtrl* pTabCtrl)
     return IsRichColor() ? ZUVIGlobalData.barHighlightColor : CZUVIVisualManager::GetTabCtrlBackgroundColor(pTabCtrl);
 }
 
-void CZUVIVisualManagerXP::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive,
-                                            BOOL bHighlighted, BOOL bSeparator)
+void CZUVIVisualManagerXP::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected,
+                                            BOOL bHot, BOOL bPressed, BOOL bSeparator)
 {
     if (!IsRichColor())
     {
-        CZUVIVisualManager::OnDrawTabCtrlTab(pDC, pTabCtrl, rect, bActive, bHighlighted, bSeparator);
+        CZUVIVisualManager::OnDrawTabCtrlTab(pDC, pTabCtrl, rect, nTabIndex, bSelected, bHot, bPressed, bSeparator);
         return;
     }
-    if (bActive || bHighlighted)
+    if (bPressed && !bSelected)
+    {
+        FillAndFrameHighlight(pDC, rect, &m_brHighlightDn);
+        return;
+    }
+    if (bSelected || bHot)
     {
         FillAndFrameHighlight(pDC, rect, &m_brHighlight);
         return;

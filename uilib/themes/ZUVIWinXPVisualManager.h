@@ -154,8 +154,8 @@ public:
     void GetWinUITilesColors(CZUVIWinUITilesColors& colors) override;
     HBRUSH GetDialogBackgroundBrush(CDialog* pDialog) override;
     HBRUSH GetDialogHeaderBrush(CDialog* pDialog, COLORREF* pclrLine) override;
-    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive, BOOL bHighlighted,
-                          BOOL bSeparator) override;
+    void OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex, BOOL bSelected, BOOL bHot,
+                          BOOL bPressed, BOOL bSeparator) override;
     void OnDrawRibbonDefaultPaneButton(CDC* pDC, CZUVIRibbonButton* pPanelButton) override;
     void OnDrawRibbonPaletteIconButton(CDC* pDC, CZUVIRibbonButton* pButton) override;
     void OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgressBar* pProgress, CRect rect, CRect filledRect,

@@ -476,18 +476,21 @@ void CZUVIWinXPVisualManager::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CZUVI
     DrawThemePart(ThemeToolBar, pDC, TP_BUTTON, PushButtonState(*pButton), rect);
 }
 
-void CZUVIWinXPVisualManager::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, BOOL bActive,
-                                               BOOL bHighlighted, BOOL bSeparator)
+void CZUVIWinXPVisualManager::OnDrawTabCtrlTab(CDC* pDC, CZUVITabCtrl* pTabCtrl, CRect rect, int nTabIndex,
+                                               BOOL bSelected, BOOL bHot, BOOL bPressed, BOOL bSeparator)
 {
     if (!HasStyle(ThemeButton) || ZUVIGlobalData.bitsPerPixel <= 8 || bSeparator)
     {
-        CZUVIVisualManagerXP::OnDrawTabCtrlTab(pDC, pTabCtrl, rect, bActive, bHighlighted, bSeparator);
+        CZUVIVisualManagerXP::OnDrawTabCtrlTab(pDC, pTabCtrl, rect, nTabIndex, bSelected, bHot, bPressed, bSeparator);
         return;
     }
+    // a pushed button shows pushed even under the mouse; a selected one only when the mouse is elsewhere
     int nState = PBS_NORMAL;
-    if (bHighlighted)
+    if (bPressed)
+        nState = PBS_PRESSED;
+    else if (bHot)
         nState = PBS_HOT;
-    else if (bActive)
+    else if (bSelected)
         nState = PBS_PRESSED;
     DrawThemePart(ThemeButton, pDC, BP_PUSHBUTTON, nState, rect);
 }

@@ -369,23 +369,25 @@ TEST_F(VisualManagerControlParts, TabControlTabsByState)
 {
     struct Case
     {
-        BOOL active, highlighted, separator;
+        BOOL selected, hot, pressed, separator;
         COLORREF outer, inner, middle, left;
     };
+    // the plain look sinks only selected and pushed buttons; the mouse alone changes nothing
     const Case cases[] = {
-        {TRUE, FALSE, FALSE, g.barDarkShadowColor, g.barShadowColor, g.barHighlightColor, g.barDarkShadowColor},
-        {FALSE, TRUE, TRUE, g.barDarkShadowColor, g.barShadowColor, g.barHighlightColor, g.barDarkShadowColor},
-        {FALSE, FALSE, FALSE, g.barShadowColor, g.barHighlightColor, g.barFaceColor, g.barShadowColor},
-        {FALSE, FALSE, TRUE, kThemePaperColor, kThemePaperColor, kThemePaperColor, kThemePaperColor},
+        {TRUE, FALSE, FALSE, FALSE, g.barDarkShadowColor, g.barShadowColor, g.barHighlightColor, g.barDarkShadowColor},
+        {FALSE, FALSE, TRUE, TRUE, g.barDarkShadowColor, g.barShadowColor, g.barHighlightColor, g.barDarkShadowColor},
+        {FALSE, TRUE, FALSE, FALSE, g.barShadowColor, g.barHighlightColor, g.barFaceColor, g.barShadowColor},
+        {FALSE, FALSE, FALSE, TRUE, kThemePaperColor, kThemePaperColor, kThemePaperColor, kThemePaperColor},
     };
     for (const Case& c : cases)
     {
         dib.Fill(kThemePaper);
-        theme.OnDrawTabCtrlTab(&dc, nullptr, CRect(0, 0, 40, 24), c.active, c.highlighted, c.separator);
-        EXPECT_EQ(SampleColor(dib, 0, 0), c.outer) << c.active << c.highlighted << c.separator;
-        EXPECT_EQ(SampleColor(dib, 1, 1), c.inner) << c.active << c.highlighted << c.separator;
-        EXPECT_EQ(SampleColor(dib, 20, 12), c.middle) << c.active << c.highlighted << c.separator;
-        EXPECT_EQ(SampleColor(dib, 0, 12), c.left) << c.active << c.highlighted << c.separator;
+        theme.OnDrawTabCtrlTab(&dc, nullptr, CRect(0, 0, 40, 24), 0, c.selected, c.hot, c.pressed, c.separator);
+        const auto label = ::testing::Message() << c.selected << c.hot << c.pressed << c.separator;
+        EXPECT_EQ(SampleColor(dib, 0, 0), c.outer) << label;
+        EXPECT_EQ(SampleColor(dib, 1, 1), c.inner) << label;
+        EXPECT_EQ(SampleColor(dib, 20, 12), c.middle) << label;
+        EXPECT_EQ(SampleColor(dib, 0, 12), c.left) << label;
     }
     EXPECT_EQ(SampleColor(dib, 38, 12), g.barShadowColor);  // the separator strip
     EXPECT_EQ(SampleColor(dib, 39, 12), g.barHighlightColor);
@@ -421,9 +423,10 @@ TEST_F(VisualManagerControlParts, TabControlBorderIsOpenOnOneSide)
 TEST_F(VisualManagerControlParts, TabControlTextColours)
 {
     ControlsWindow<CZUVITabCtrl> buttons(WC_TABCONTROL, TCS_BUTTONS);
-    EXPECT_EQ(theme.GetTabCtrlTextColor(&buttons, FALSE, FALSE), g.barTextColor);
-    EXPECT_EQ(theme.GetTabCtrlTextColor(nullptr, TRUE, FALSE), g.barTextColor);
-    EXPECT_EQ(theme.GetTabCtrlTextColor(nullptr, FALSE, FALSE), theme.GetDialogTextColor(nullptr));
+    EXPECT_EQ(theme.GetTabCtrlTextColor(&buttons, FALSE, FALSE, FALSE, FALSE), g.barTextColor);
+    EXPECT_EQ(theme.GetTabCtrlTextColor(nullptr, TRUE, FALSE, FALSE, FALSE), g.barTextColor);
+    EXPECT_EQ(theme.GetTabCtrlTextColor(nullptr, FALSE, FALSE, TRUE, FALSE), g.barTextColor);
+    EXPECT_EQ(theme.GetTabCtrlTextColor(nullptr, FALSE, TRUE, FALSE, TRUE), theme.GetDialogTextColor(nullptr));
 }
 
 TEST_F(VisualManagerControlParts, PopupMenuMarginAndRibbonCaption)

@@ -1,7 +1,7 @@
 // Carbon's colours and fills for controls on a live theme, sampled from 32-bit device contexts: grid
 // items, selections, colour themes and colour sets; state-button and browse-button texts; gauge
-// faces; the commands list, spin halves, menu-item and navigation answers; and the caption buttons
-// laid out at the size of their skins.
+// faces; the commands list, spin halves, menu-item and navigation answers; the label colours of tab
+// controls; and the caption buttons laid out at the size of their skins.
 
 #include "CarbonTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
@@ -10,6 +10,7 @@
 #include "uilib/controls/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/docking/ZUVIFrameCaptionButton.h"
+#include "uilib/frames/ZUVITabCtrl.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
@@ -209,6 +210,34 @@ TEST_F(CarbonControlsTest, MenuItemAndNavigationAnswersFollowTheirFlags)
     EXPECT_EQ(pTheme->IsMenuItemDrawnHighlighted(nullptr, CRect(), nullptr, FALSE), 0) << "the base answer";
     EXPECT_EQ(pTheme->GetNavigationButtonImageIndex(TRUE, FALSE), 5);
     pTheme->m_bStyleLoaded = TRUE;
+}
+
+// A label under the mouse reads as a ribbon button's; button-style tabs keep that colour unless only
+// their separator shows, and plain tabs take the bar text when marked in any way.
+TEST_F(CarbonControlsTest, TabControlLabelsFollowTheirFlags)
+{
+    const COLORREF ribbon = pTheme->m_clrRibbonPanelBtnText;
+    const COLORREF bar = ZUVIGlobalData.barTextColor;
+    ASSERT_NE(ribbon, bar);
+    CZUVITabCtrl buttons, plain;
+    ASSERT_TRUE(buttons.Create(WS_CHILD | TCS_BUTTONS, CRect(0, 0, 200, 30), &frame, 401));
+    ASSERT_TRUE(plain.Create(WS_CHILD, CRect(0, 40, 200, 70), &frame, 402));
+    const struct
+    {
+        CZUVITabCtrl* pTabs;
+        BOOL bSelected, bHot, bPressed, bSeparator;
+        COLORREF expected;
+    } cases[] = {
+        {&buttons, FALSE, TRUE, FALSE, FALSE, ribbon}, {&buttons, TRUE, TRUE, FALSE, FALSE, ribbon},
+        {&buttons, FALSE, FALSE, TRUE, FALSE, ribbon}, {&buttons, FALSE, FALSE, FALSE, TRUE, bar},
+        {&plain, FALSE, TRUE, FALSE, FALSE, ribbon},   {&plain, TRUE, TRUE, FALSE, FALSE, bar},
+        {&plain, FALSE, FALSE, TRUE, FALSE, bar},      {&plain, FALSE, FALSE, FALSE, TRUE, bar},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pTheme->GetTabCtrlTextColor(c.pTabs, c.bSelected, c.bHot, c.bPressed, c.bSeparator), c.expected)
+            << (c.pTabs == &buttons ? "buttons " : "plain ") << c.bSelected << c.bHot << c.bPressed << c.bSeparator;
+    buttons.DestroyWindow();
+    plain.DestroyWindow();
 }
 
 // Close rightmost, each button the size of its background skin, reaching two pixels into the edge.

@@ -1,12 +1,14 @@
 // Office 2007 tabs on a live tab window under Xvfb, printed into a 32-bit device context: tabs in
 // colours of their own keep the older look that shows them, and the close button on a tab takes
-// the light glyph where that tab's text is light.
+// the light glyph where that tab's text is light; and the buttons of a button-style tab control.
 
 #include "TestDib.h"
 #include "ThemeLiveTestSupport.h"
 #include "ThemeTestSupport.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/ZUVITabCtrl.h"
 #include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/themes/ZUVIVisualManager2007.h"
 
 #include <gtest/gtest.h>
 
@@ -133,5 +135,54 @@ TEST_F(Office2007TabsLiveTest, TheCloseButtonsGlyphFollowsTheTextColourOfItsTab)
                 EXPECT_LT(matching, inked / 4) << c.name << ": not the other variant";
         }
     }
+}
+// Each button of a button-style tab control shows the push skin's row for its state: the selected
+// one the checked row, a pushed one the pressed row, an idle one the normal row.
+TEST_F(Office2007TabsLiveTest, TabControlButtonsShowThePushSkinRowOfTheirState)
+{
+    auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManager2007, CZUVIVisualManager::GetCurrentManager());
+    ASSERT_NE(pTheme, nullptr);
+    CZUVITabCtrl buttons;
+    buttons.SetThemed(TRUE);
+    ASSERT_TRUE(buttons.Create(WS_CHILD | WS_VISIBLE | TCS_BUTTONS, CRect(10, 10, 330, 40), &frame, 310));
+    buttons.SetFont(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+    for (LPCTSTR label : {L"One", L"Two", L"Three"})
+        buttons.InsertItem(buttons.GetItemCount(), label);
+    buttons.SetCurSel(0);
+    TCITEM item{};
+    item.mask = TCIF_STATE;
+    item.dwStateMask = TCIS_BUTTONPRESSED;
+    item.dwState = TCIS_BUTTONPRESSED;
+    ASSERT_TRUE(buttons.SetItem(2, &item));
+
+    CRect client;
+    buttons.GetClientRect(client);
+    DibDC paper(client.Width(), client.Height());
+    paper.Fill(kThemePaper);
+    buttons.SendMessage(WM_PRINTCLIENT, WPARAM(paper.Dc()), PRF_CLIENT);
+
+    // Left of the label, half-way down: clear of the skin's corners and of the text.
+    const auto rowAt = [&](const CRect& face, int nRow)
+    {
+        DibDC skin(face.Width(), face.Height());
+        skin.Fill(kThemePaper);
+        pTheme->m_rndRibbonBtnPush.Draw(&skin.Cdc(), CRect(CPoint(0, 0), face.Size()), UINT(nRow));
+        return SampleColor(skin, 3, face.Height() / 2);
+    };
+    const struct
+    {
+        int nTab, nRow;
+    } cases[] = {{0, 3}, {1, 0}, {2, 2}};
+    CRect first;
+    buttons.GetItemRect(0, first);
+    ASSERT_NE(rowAt(first, 2), rowAt(first, 3)) << "the pressed and checked rows differ where sampled";
+    for (const auto& c : cases)
+    {
+        CRect face;
+        buttons.GetItemRect(c.nTab, face);
+        EXPECT_EQ(SampleColor(paper, face.left + 3, face.top + face.Height() / 2), rowAt(face, c.nRow))
+            << "tab " << c.nTab;
+    }
+    buttons.DestroyWindow();
 }
 }  // namespace office2007tabslive

@@ -88,9 +88,9 @@ TEST_F(Office2016Paper, AutoHideButtonsAreTheSeparatorOrPressedHighlightInEveryD
 TEST_F(Office2016Paper, GrayShowsTheActiveTabControlTabInWhite)
 {
     O16& gray = Use<O16>(O16::DarkGray);
-    EXPECT_EQ(gray.GetTabCtrlTextColor(nullptr, TRUE, FALSE), RGB(255, 255, 255));
+    EXPECT_EQ(gray.GetTabCtrlTextColor(nullptr, TRUE, FALSE, FALSE, FALSE), RGB(255, 255, 255));
     O16& blue = Use<O16>(O16::Colorful);
-    EXPECT_EQ(blue.GetTabCtrlTextColor(nullptr, TRUE, FALSE), blue.m_clrAccentText);
+    EXPECT_EQ(blue.GetTabCtrlTextColor(nullptr, TRUE, FALSE, FALSE, FALSE), blue.m_clrAccentText);
 }
 TEST_F(Office2016Paper, StatusBarPaneTextPerStyle)
 {

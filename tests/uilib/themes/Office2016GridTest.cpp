@@ -70,6 +70,43 @@ TEST_F(OfficeGridPaper, ColourSetPerStyle)
     }
 }
 
+// The twelve-colour set of the coloured styles, each colour in its own place; a base colour only
+// tints the cells of a light style.
+TEST_F(OfficeGridPaper, TwelveColourSetPerStyleAndBase)
+{
+    const COLORREF kTint = RGB(200, 80, 80);
+    for (int nStyle : {O16::Colorful, O16::DarkGray, O16::Black})
+    {
+        O16& theme = Use<O16>(nStyle);
+        const BOOL bDark = theme.IsDarkTheme();
+        for (COLORREF clrBase : {COLORREF(0xFF000000), kTint})
+        {
+            SCOPED_TRACE(testing::Message() << nStyle << " " << std::hex << clrBase);
+            const BOOL bTinted = clrBase == kTint && !bDark;
+            CZUVIGridColorSet colors;
+            colors.m_clrBase = RGB(1, 2, 3);
+            theme.OnFillGridColorSet(nullptr, colors, clrBase);
+            const COLORREF second =
+                CZUVIDrawManager::MixColorsWeighted(g.barLightColor, g.barHighlightColor, 1.0, 1, 1);
+            const COLORREF cell = bTinted ? CZUVIDrawManager::SetColorLightness(kTint, 0.9)
+                                          : CZUVIDrawManager::ColorMakeDarker(second, 0.08);
+            EXPECT_EQ(g.barHighlightColor, colors.m_clrBackground);
+            EXPECT_EQ(second, colors.m_clrBackground2);
+            EXPECT_EQ(cell, colors.m_clrCell);
+            EXPECT_EQ(theme.m_clrAccentHilite, colors.m_clrMarker1);
+            EXPECT_EQ(RGB(1, 2, 3), colors.m_clrBase) << "left as it was";
+            EXPECT_EQ(theme.m_clrAccent, colors.m_clrMarker2);
+            EXPECT_EQ(bDark ? theme.m_clrSeparator : CZUVIDrawManager::ScaleColor(cell, 85), colors.m_clrLine);
+            EXPECT_EQ(bDark ? theme.m_clrSeparator : CZUVIDrawManager::ScaleColor(cell, bTinted ? 85 : 95),
+                      colors.m_clrLineLight);
+            EXPECT_EQ(g.barDarkShadowColor, colors.m_clrFrame);
+            EXPECT_EQ(g.barFaceColor, colors.m_clrShadow);
+            EXPECT_EQ(theme.m_clrAccentHilite, colors.m_clrSelection);
+            EXPECT_EQ(theme.m_clrAccentText, colors.m_clrSelection2);
+        }
+    }
+}
+
 TEST_F(OfficeGridPaper, LowColourDisplaysKeepTheOlderThemesSet)
 {
     O16& theme = Use<O16>(O16::Black);

@@ -1,7 +1,8 @@
 // The Office 2013, 2016 and 2019 themes installed by their theme ids on a live frame with a ribbon
 // under Xvfb: each id installs its class with its style, the ribbon's caption band and tab row take
-// the caption colour of the application's styles, the items of a menu dropped from the tab row read
-// on their background, and switching through every id and back leaves no GDI objects behind.
+// the caption colour of the application's styles, the backstage keeps a band of its own, the items
+// of a menu dropped from the tab row read on their background, and switching through every id and
+// back leaves no GDI objects behind.
 
 #include "Office2016TestSupport.h"
 #include "ThemeLiveTestSupport.h"
@@ -166,6 +167,42 @@ TEST_F(Office2016LiveTest, Office2019ColoursOnlyTheCaptionBand)
     auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManager2019, CZUVIVisualManager::GetCurrentManager());
     ASSERT_NE(pTheme, nullptr);
     EXPECT_TRUE(ColorNear(TabRowPixel(), pTheme->m_clrRibbonBack, 2));
+}
+
+// With the backstage open the ribbon leaves the caption colour for the dialog background, and the
+// frame's left border carries the backstage column's colour on until the page scrolls past it.
+TEST_F(Office2016LiveTest, TheBackstageKeepsABandOfItsOwnAndItsColumnRunsDownTheBorder)
+{
+    Use(App::ThemeOffice2016Colorful);
+    auto* pTheme = DYNAMIC_DOWNCAST(O16, CZUVIVisualManager::GetCurrentManager());
+    ASSERT_NE(pTheme, nullptr);
+    EXPECT_TRUE(pTheme->IsRibbonOwnCaptionBand());
+    const COLORREF column = pTheme->m_clrAccent;
+    ASSERT_FALSE(ColorNear(ZUVIGlobalData.barFaceColor, column, 8));
+    LOGBRUSH dialog{};
+    ASSERT_NE(::GetObject(pTheme->GetDialogBackgroundBrush(nullptr), sizeof(dialog), &dialog), 0);
+    ASSERT_FALSE(ColorNear(dialog.lbColor, column, 8));
+
+    const auto leftBorder = [&]
+    {
+        CRect window;
+        frame.GetWindowRect(window);
+        CClientDC screen(nullptr);
+        return screen.GetPixel(window.left + 2, window.CenterPoint().y);
+    };
+    ribbon.SetBackstageMode(TRUE);
+    Repaint();
+    EXPECT_TRUE(ColorNear(TabRowPixel(), dialog.lbColor, 2)) << std::hex << TabRowPixel();
+    EXPECT_TRUE(ColorNear(leftBorder(), column, 2)) << std::hex << leftBorder();
+
+    ribbon.SetBackstageBandOffset(1000);
+    Repaint();
+    EXPECT_FALSE(ColorNear(leftBorder(), column, 8)) << "scrolled past the column";
+
+    ribbon.SetBackstageBandOffset(0);
+    ribbon.SetBackstageMode(FALSE);
+    Repaint();
+    EXPECT_TRUE(ColorNear(TabRowPixel(), column, 2)) << "the caption colour is back";
 }
 
 // A menu dropped from a button in the tab row, as the application's style menu is.

@@ -1,13 +1,16 @@
-// Flat button-style tabs of a real tab control painted under the Visual Studio 2010 look: an idle
-// tab between others is parted from its neighbour by the Office XP separator line, not drawn as a
-// raised button of its own.
+// Flat button-style tabs of a real tab control: under the Visual Studio 2010 look an idle tab
+// between others is parted from its neighbour by the Office XP separator line, not drawn as a raised
+// button of its own; in each flat look a pushed button is filled apart from the selected one.
 
 #include "ThemeTestSupport.h"
 #include "XPThemeTestSupport.h"
 #include "uilib/frames/ZUVITabCtrl.h"
 #include "uilib/themes/ZUVIVisualManagerVS2010.h"
+#include "uilib/themes/ZUVIVisualManagerVS2012.h"
 
 #include <commctrl.h>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,23 @@ protected:
         CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
     }
 
+    // A point of a tab's face clear of its outline and its label.
+    CPoint FaceOf(int nTab)
+    {
+        CRect rect;
+        m_tabs.GetItemRect(nTab, rect);
+        return rect.TopLeft() + CPoint(3, 3);
+    }
+    std::unique_ptr<DibDC> Print()
+    {
+        CRect client;
+        m_tabs.GetClientRect(client);
+        auto dib = std::make_unique<DibDC>(client.Width(), client.Height());
+        dib->Fill(kThemePaper);
+        m_tabs.SendMessage(WM_PRINTCLIENT, WPARAM(dib->Dc()), PRF_CLIENT);
+        return dib;
+    }
+
     xptest::ScopedScheme m_scheme{xptest::kClassic};
     CWnd m_host;
     CZUVITabCtrl m_tabs;
@@ -58,5 +78,38 @@ TEST_F(TabCtrlButtonsTest, AnIdleFlatTabIsPartedByTheSeparatorLine)
     // no face and no outline of its own: the sheet shows through beside the label
     EXPECT_EQ(SampleColor(dib, idle.left, y), kThemePaperColor);
     EXPECT_EQ(SampleColor(dib, idle.left + 2, idle.top + 2), kThemePaperColor);
+}
+
+// The third button is pushed (as a multi-select row leaves it) while the first stays selected.
+TEST_F(TabCtrlButtonsTest, APushedButtonIsFilledApartFromTheSelectedOne)
+{
+    TCITEM item{};
+    item.mask = TCIF_STATE;
+    item.dwStateMask = TCIS_BUTTONPRESSED;
+    item.dwState = TCIS_BUTTONPRESSED;
+    ASSERT_TRUE(m_tabs.SetItem(2, &item));
+    const struct
+    {
+        const char* name;
+        CRuntimeClass* pClass;
+        COLORREF (*selected)(const CZUVIVisualManagerXP&);
+    } cases[] = {
+        {"Office XP", RUNTIME_CLASS(CZUVIVisualManagerXP),
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlight; }},
+        {"Visual Studio 2010", RUNTIME_CLASS(CZUVIVisualManagerVS2010),
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlightChecked; }},
+        {"Visual Studio 2012", RUNTIME_CLASS(CZUVIVisualManagerVS2012),
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlightChecked; }},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVIVisualManager::SetDefaultManager(c.pClass);
+        auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManagerXP, CZUVIVisualManager::GetCurrentManager());
+        ASSERT_NE(pTheme, nullptr) << c.name;
+        ASSERT_NE(c.selected(*pTheme), pTheme->m_clrHighlightDn) << c.name;
+        const auto dib = Print();
+        EXPECT_EQ(SampleColor(*dib, FaceOf(0).x, FaceOf(0).y), c.selected(*pTheme)) << c.name;
+        EXPECT_EQ(SampleColor(*dib, FaceOf(2).x, FaceOf(2).y), pTheme->m_clrHighlightDn) << c.name;
+    }
 }
 }  // namespace tabctrlbuttons

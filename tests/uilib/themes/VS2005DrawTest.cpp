@@ -1,15 +1,19 @@
 // The Visual Studio 2005 theme's drawing: tab and auto-hide button outlines, pane captions and
-// their buttons, shortened toolbar separators, the blue and olive menu-button fills, tabs, and the
-// metrics it changes, each with its fallback below 9 bits per pixel and in high contrast.
+// their buttons, shortened toolbar separators, the blue and olive menu-button fills, tabs, floating
+// frame captions, and the metrics it changes, each with its fallback below 9 bits per pixel and in
+// high contrast.
 
 #include "VS2005TestSupport.h"
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/docking/ZUVIAutoHideButton.h"
+#include "uilib/docking/ZUVIBaseToolBar.h"
 #include "uilib/docking/ZUVICaptionButton.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVITabbedControlBar.h"
 #include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/grid/ZUVIGridColors.h"
 
 #include <vector>
 
@@ -290,5 +294,52 @@ TEST_F(VS2005Paper, AutoHideButtonsAreOutlinedInTheirBorderColour)
     EXPECT_EQ(At(30, 20), kThemePaperColor) << "no fill without shaped buttons";
     theme.OnFillAutoHideButtonBackground(&dc, CRect(10, 10, 60, 30), &button);
     EXPECT_EQ(At(30, 20), kThemePaperColor);
+}
+// A floating toolbar's caption wears the floating frame's colour with light text; any other floating
+// frame keeps the Office XP caption, in the system caption colours.
+TEST_F(VS2005Paper, AFloatingToolbarsCaptionWearsTheFloatingFrameColour)
+{
+    CZUVIBaseToolBar toolBar;
+    ASSERT_TRUE(toolBar.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 20, 20), nullptr, 0));
+    CZUVIBaseControlBar pane;
+    ASSERT_TRUE(pane.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 20, 20), nullptr, 0));
+    CZUVIMiniFrameWnd toolBarFrame;
+    toolBarFrame.SetBarWindow(toolBar.GetSafeHwnd());
+    CZUVIMiniFrameWnd paneFrame;
+    paneFrame.SetBarWindow(pane.GetSafeHwnd());
+    const CZUVIGlobalData& g = ZUVIGlobalData;
+    LOGBRUSH floating{};
+    ASSERT_TRUE(theme.m_brFloatToolBarBorder.GetLogBrush(&floating));
+    const struct
+    {
+        const char* name;
+        CZUVIMiniFrameWnd* pFrame;
+        COLORREF fill, text;
+    } cases[] = {{"toolbar", &toolBarFrame, floating.lbColor, g.barHighlightColor},
+                 {"pane", &paneFrame, g.activeCaptionColor, g.captionTextColor}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.text, theme.OnFillMiniFrameCaption(&dc, CRect(0, 0, 40, 16), c.pFrame, TRUE)) << c.name;
+        EXPECT_EQ(c.fill, At(20, 8)) << c.name;
+    }
+    toolBar.DestroyWindow();
+    pane.DestroyWindow();
+}
+// A grid takes the Office XP colours: the 2003 ones, which apply where the header's visual style is
+// open, stay out. A stand-in handle opens the style for the question; nothing is drawn with it.
+TEST_F(VS2005Paper, AGridTakesTheOfficeXPColoursNotThe2003Ones)
+{
+    ScopedValue<HTHEME> header(
+        CZUVIVisualManager2003TestAccess::ThemeHandle(theme, CZUVIWinXPThemeManager::ThemeHeader),
+        reinterpret_cast<HTHEME>(1));
+    CZUVIGridColors own, xp, office2003;
+    EXPECT_TRUE(theme.OnSetGridColorTheme(nullptr, own));
+    theme.CZUVIVisualManagerXP::OnSetGridColorTheme(nullptr, xp);
+    theme.CZUVIVisualManager2003::OnSetGridColorTheme(nullptr, office2003);
+    ASSERT_NE(xp.m_OddColors.m_clrBackground, office2003.m_OddColors.m_clrBackground);
+    EXPECT_EQ(xp.m_OddColors.m_clrBackground, own.m_OddColors.m_clrBackground);
+    EXPECT_EQ(xp.m_GroupColors.m_clrBackground, own.m_GroupColors.m_clrBackground);
+    EXPECT_EQ(xp.m_SelColors.m_clrBackground, own.m_SelColors.m_clrBackground);
+    EXPECT_EQ(xp.m_clrHorzLine, own.m_clrHorzLine);
 }
 }  // namespace vs2005draw

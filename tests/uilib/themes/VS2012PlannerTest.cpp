@@ -7,6 +7,8 @@
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "uilib/planner/ZUVIPlannerViewDay.h"
 #include "uilib/planner/ZUVIPlannerViewMonth.h"
+#include "uilib/planner/ZUVIPlannerViewMulti.h"
+#include "uilib/planner/ZUVIPlannerViewWeek.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +17,54 @@ namespace vs2012planner
 using namespace vs2012paint;
 using VS2012PlannerPaper = PaintTest<60, 40>;
 
+// The month and week views alike: their day cells each carry a caption row.
 TEST_F(VS2012PlannerPaper, TodaysCaptionIsAccentFilledWithWhiteTextAndOthersInTheBarFace)
 {
     CZUVIPlannerViewMonth month;
+    CZUVIPlannerViewWeek week;
     const CRect rect(4, 4, 56, 20);
-    EXPECT_EQ(RGB(255, 255, 255), theme.OnFillPlannerCaption(&dc, &month, rect, TRUE, FALSE, FALSE, FALSE));
-    EXPECT_EQ(theme.m_clrPlannerTodayFill, At(30, 12));
-    EXPECT_EQ(theme.m_clrPlannerTodayBorder, At(rect.left, 12)) << "framed";
+    for (CZUVIPlannerView* pView : std::initializer_list<CZUVIPlannerView*>{&month, &week})
+    {
+        SCOPED_TRACE(pView == &month ? "month" : "week");
+        dib.Fill(kThemePaper);
+        EXPECT_EQ(RGB(255, 255, 255), theme.OnFillPlannerCaption(&dc, pView, rect, TRUE, FALSE, FALSE, FALSE));
+        EXPECT_EQ(theme.m_clrPlannerTodayFill, At(30, 12));
+        EXPECT_EQ(theme.m_clrPlannerTodayBorder, At(rect.left, 12)) << "framed";
 
-    dib.Fill(kThemePaper);
-    EXPECT_EQ(g.barTextColor, theme.OnFillPlannerCaption(&dc, &month, rect, FALSE, FALSE, FALSE, FALSE));
-    EXPECT_EQ(g.barFaceColor, At(30, 12));
-    EXPECT_EQ(kThemePaperColor, At(30, rect.bottom - 1)) << "one row short at the bottom";
+        dib.Fill(kThemePaper);
+        EXPECT_EQ(g.barTextColor, theme.OnFillPlannerCaption(&dc, pView, rect, FALSE, FALSE, FALSE, FALSE));
+        EXPECT_EQ(g.barFaceColor, At(30, 12));
+        EXPECT_EQ(kThemePaperColor, At(30, rect.bottom - 1)) << "one row short at the bottom";
 
-    // While the month view draws its header, its captions are left alone.
-    dib.Fill(kThemePaper);
-    theme.SetPlannerDrawingHeader(TRUE);
-    EXPECT_EQ(g.barTextColor, theme.OnFillPlannerCaption(&dc, &month, rect, FALSE, FALSE, FALSE, FALSE));
-    theme.SetPlannerDrawingHeader(FALSE);
-    EXPECT_EQ(kThemePaperColor, At(30, 12));
+        // While the view draws its header, its captions are left alone.
+        dib.Fill(kThemePaper);
+        theme.SetPlannerDrawingHeader(TRUE);
+        EXPECT_EQ(g.barTextColor, theme.OnFillPlannerCaption(&dc, pView, rect, FALSE, FALSE, FALSE, FALSE));
+        theme.SetPlannerDrawingHeader(FALSE);
+        EXPECT_EQ(kThemePaperColor, At(30, 12));
+    }
+}
+
+// A day caption leaves its first column to the line before it; the resource view's also its top row.
+TEST_F(VS2012PlannerPaper, DayCaptionsStandInsideTheLinesOfTheirView)
+{
+    CZUVIPlannerViewDay day;
+    CZUVIPlannerViewMulti resources;
+    const CRect rect(4, 4, 56, 20);
+    const struct
+    {
+        CZUVIPlannerView* pView;
+        COLORREF topRow;
+    } cases[] = {{&day, g.barFaceColor}, {&resources, kThemePaperColor}};
+    for (const auto& c : cases)
+    {
+        dib.Fill(kThemePaper);
+        EXPECT_EQ(g.barTextColor, theme.OnFillPlannerCaption(&dc, c.pView, rect, FALSE, FALSE, FALSE, FALSE));
+        EXPECT_EQ(kThemePaperColor, At(rect.left, 12));
+        EXPECT_EQ(g.barFaceColor, At(rect.left + 1, 12));
+        EXPECT_EQ(c.topRow, At(30, rect.top));
+        EXPECT_EQ(g.barFaceColor, At(30, rect.bottom - 1));
+    }
 }
 
 TEST_F(VS2012PlannerPaper, MonthCellsShowSelectionAndTodayButDayCellsNoTodayFrame)
@@ -90,6 +121,15 @@ TEST_F(VS2012PlannerPaper, TheFirstDayHeaderKeepsAFaceColumnAgainstTheRuler)
     EXPECT_EQ(g.barFaceColor, At(4, 10)) << "the cell at the view's left edge";
     EXPECT_EQ(hourLine, At(5, 10));
     EXPECT_EQ(hourLine, At(30, 10)) << "a later cell has no face column";
+
+    // The resource view's column reaches one row further, over the top of the resource captions.
+    CZUVIPlannerViewMulti resources;
+    resources.SetLeftEdge(4);
+    dib.Fill(kThemePaper);
+    theme.OnDrawPlannerHeader(&dc, &day, CRect(4, 4, 30, 20));
+    EXPECT_EQ(kThemePaperColor, At(4, 20));
+    theme.OnDrawPlannerHeader(&dc, &resources, CRect(4, 4, 30, 20));
+    EXPECT_EQ(g.barFaceColor, At(4, 20));
 
     CZUVIPlannerViewMonth month;
     month.SetLeftEdge(4);

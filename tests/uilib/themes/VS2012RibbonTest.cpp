@@ -1,5 +1,6 @@
 // The Visual Studio 2012 family's ribbon drawn over real ribbon elements on paper: the caption
-// buttons of a frame caption bar, category tabs and their separators, the category frame, the status
+// buttons of a frame caption bar, category tabs and their separators, the category frame, the panel
+// separators, the status
 // bar's panes and parts under the default and a custom accent, split and checked buttons, the
 // application button's text case per class, and the answers that take no display test.
 
@@ -14,6 +15,7 @@
 #include "uilib/ribbon/ZUVIRibbonFrameCaptionBar.h"
 #include "uilib/ribbon/ZUVIRibbonLabel.h"
 #include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonTab.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,29 @@ TEST_F(VS2012RibbonPaper, ActiveTabJoinsItsCategoryAndTakesTheAccentOrContextTex
     EXPECT_EQ(theme.m_clrSeparator, At(57, 30));
     EXPECT_EQ(theme.m_clrSeparator, At(30, 37));
     EXPECT_EQ(theme.m_clrRibbonBack, At(25, 20)) << "the gap under the tab";
+}
+
+// Panels side by side are parted at their right edge, panels stacked downwards along their bottom.
+TEST_F(VS2012RibbonPaper, PanelSeparatorFollowsTheWayThePanelsAreStacked)
+{
+    CZUVIRibbonCategory category;
+    CZUVIRibbonPanel panel(L"Clipboard");
+    panel.SetParentCategory(&category);
+    const CRect rect(2, 2, 50, 30);
+    const struct
+    {
+        BOOL bVertical;
+        CPoint line, clear;
+    } cases[] = {{FALSE, CPoint(49, 15), CPoint(25, 29)}, {TRUE, CPoint(25, 29), CPoint(49, 15)}};
+    for (const auto& c : cases)
+    {
+        category.SetVertical(c.bVertical);
+        dib.Fill(kThemePaper);
+        EXPECT_EQ(g.barTextColor, theme.OnDrawRibbonPanel(&dc, &panel, rect, CRect()));
+        EXPECT_EQ(theme.m_clrSeparator, At(c.line.x, c.line.y)) << c.bVertical;
+        EXPECT_EQ(kThemePaperColor, At(c.clear.x, c.clear.y)) << c.bVertical;
+        EXPECT_EQ(kThemePaperColor, At(25, 15)) << "no fill";
+    }
 }
 
 TEST_F(VS2012RibbonPaper, StatusBarPaneTextFollowsTheAccentsLuma)
@@ -247,6 +272,24 @@ TEST_F(VS2013AppButton, CaptionKeepsItsCase)
     upper.Fill(kThemePaper);
     Draw(upper.Cdc(), _T("FILE"));
     EXPECT_FALSE(SameBits(dib, upper));
+}
+
+// On a poor display a status pane and a ribbon edit's text are the older theme's, not the accent's.
+TEST_F(VS2012RibbonPaper, StatusPanesAndEditTextFallBackOnAPoorDisplay)
+{
+    CZUVIStatusBarPaneInfo pane;
+    pane.rect = CRect(4, 4, 50, 30);
+    pane.bHighlighted = TRUE;
+    const ScopedValue<int> bits(ZUVIGlobalData.bitsPerPixel, 8);
+    DibDC older(60, 40);
+    older.Fill(kThemePaper);
+    const COLORREF olderText = theme.CZUVIVisualManagerVS2010::OnDrawRibbonStatusBarPane(&older.Cdc(), nullptr, &pane);
+    EXPECT_EQ(olderText, theme.OnDrawRibbonStatusBarPane(&dc, nullptr, &pane));
+    EXPECT_TRUE(SameBits(older, dib));
+    for (const BOOL bDisabled : {FALSE, TRUE})
+        EXPECT_EQ(theme.CZUVIVisualManagerVS2010::GetRibbonEditTextColor(nullptr, FALSE, bDisabled),
+                  theme.GetRibbonEditTextColor(nullptr, FALSE, bDisabled))
+            << bDisabled;
 }
 
 TEST_F(VS2012RibbonPaper, AnswersWithoutADisplayTestHoldOnFewColoursAndInHighContrast)

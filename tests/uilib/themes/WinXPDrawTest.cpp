@@ -104,7 +104,8 @@ const FallbackCase kFallbackCases[] = {
          t.OnDrawBrowseButton(&dc, CRect(30, 5, 50, 25), nullptr, 2, text);
      }},
     {"active tab control tab", Fallback::OfficeXP,
-     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTabCtrlTab(&dc, nullptr, CRect(4, 4, 40, 30), TRUE, FALSE, FALSE); }},
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawTabCtrlTab(&dc, nullptr, CRect(4, 4, 40, 30), 0, TRUE, FALSE, FALSE, FALSE); }},
     {"pressed Outlook bar button", Fallback::OfficeXP,
      [](CZUVIVisualManager& t, CDC& dc)
      { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, TRUE, TRUE, FALSE); }},
@@ -266,10 +267,16 @@ const StyledCase kStyledCases[] = {
      CRect(31, 6, 47, 24),
      [](CZUVIVisualManager& t, CDC& dc)
      { t.OnDrawDateTimeDropButton(&dc, CRect(30, 5, 47, 25), FALSE, FALSE, TRUE, nullptr); }},
-    {"hot tab control tab outranks the active one", Theme::ThemeButton, BP_PUSHBUTTON, PBS_HOT, CRect(4, 4, 40, 30),
-     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTabCtrlTab(&dc, nullptr, CRect(4, 4, 40, 30), TRUE, TRUE, FALSE); }},
-    {"active tab control tab", Theme::ThemeButton, BP_PUSHBUTTON, PBS_PRESSED, CRect(4, 4, 40, 30),
-     [](CZUVIVisualManager& t, CDC& dc) { t.OnDrawTabCtrlTab(&dc, nullptr, CRect(4, 4, 40, 30), TRUE, FALSE, FALSE); }},
+    {"hot tab control tab outranks the selected one", Theme::ThemeButton, BP_PUSHBUTTON, PBS_HOT, CRect(4, 4, 40, 30),
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawTabCtrlTab(&dc, nullptr, CRect(4, 4, 40, 30), 0, TRUE, TRUE, FALSE, FALSE); }},
+    {"pushed tab control button outranks the mouse", Theme::ThemeButton, BP_PUSHBUTTON, PBS_PRESSED,
+     CRect(4, 4, 40, 30),
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawTabCtrlTab(&dc, nullptr, CRect(4, 4, 40, 30), 0, FALSE, TRUE, TRUE, FALSE); }},
+    {"selected tab control tab", Theme::ThemeButton, BP_PUSHBUTTON, PBS_PRESSED, CRect(4, 4, 40, 30),
+     [](CZUVIVisualManager& t, CDC& dc)
+     { t.OnDrawTabCtrlTab(&dc, nullptr, CRect(4, 4, 40, 30), 0, TRUE, FALSE, FALSE, FALSE); }},
     {"pressed Outlook bar button", Theme::ThemeToolBar, TP_BUTTON, TS_PRESSED, CRect(4, 4, 40, 30),
      [](CZUVIVisualManager& t, CDC& dc)
      { t.OnDrawOutlookBarButton(&dc, CRect(4, 4, 40, 30), nullptr, TRUE, TRUE, FALSE); }},

@@ -259,10 +259,15 @@ TEST_F(XPControlTest, TheSelectAllMarkerPaintsOnlyTheLowerRightTriangle)
 
 TEST_F(XPControlTest, TabControlTabsAndTabButtons)
 {
-    theme.OnDrawTabCtrlTab(&dc, nullptr, CRect(10, 10, 50, 30), FALSE, TRUE, FALSE);
+    theme.OnDrawTabCtrlTab(&dc, nullptr, CRect(10, 10, 50, 30), 0, FALSE, TRUE, FALSE, FALSE);
     EXPECT_EQ(At(30, 20), theme.m_clrHighlight);
     EXPECT_EQ(At(10, 20), theme.m_clrHighlightBorder);
-    theme.OnDrawTabCtrlTab(&dc, nullptr, CRect(60, 10, 100, 30), FALSE, FALSE, TRUE);
+    theme.OnDrawTabCtrlTab(&dc, nullptr, CRect(10, 70, 50, 88), 1, FALSE, TRUE, TRUE, FALSE);
+    EXPECT_EQ(At(30, 79), theme.m_clrHighlightDn) << "a pushed button under the mouse";
+    EXPECT_EQ(At(10, 79), theme.m_clrHighlightBorder);
+    theme.OnDrawTabCtrlTab(&dc, nullptr, CRect(60, 70, 100, 88), 2, TRUE, FALSE, TRUE, FALSE);
+    EXPECT_EQ(At(80, 79), theme.m_clrHighlight) << "a selected button keeps the light fill when pushed";
+    theme.OnDrawTabCtrlTab(&dc, nullptr, CRect(60, 10, 100, 30), 3, FALSE, FALSE, FALSE, TRUE);
     EXPECT_EQ(At(99, 20), ZUVIGlobalData.barDarkShadowColor) << "a separator at the right edge";
     EXPECT_EQ(At(80, 20), kThemePaperColor);
     theme.OnDrawTabButtonGlyph(&dc, CRect(10, 50, 26, 66), CZUVIMenuGlyphSet::Close, TRUE, TRUE);
