@@ -1,5 +1,6 @@
 #include "uilib/controls/ZUVIBreadcrumb.h"
 
+#include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -245,6 +246,23 @@ BOOL CZUVIBreadcrumb::GetItemDynamic(HBREADCRUMBITEM hItem) const
 HIMAGELIST CZUVIBreadcrumb::GetImageList() const
 {
     return HIMAGELIST(const_cast<CZUVIBreadcrumb*>(this)->SendMessage(BCCM_GETIMAGELIST));
+}
+
+CSize CZUVIBreadcrumb::GetImageSize() const
+{
+    int cx = 0;
+    int cy = 0;
+    if (HIMAGELIST hImages = GetImageList(); hImages == nullptr || !::ImageList_GetIconSize(hImages, &cx, &cy))
+        return CSize(0, 0);
+    return CSize(cx, cy);
+}
+
+BOOL CZUVIBreadcrumb::OnDrawMenuImage(CDC* pDC, const CZUVIToolbarButton* pButton, const CRect& rectImage)
+{
+    if (pDC == nullptr || pButton == nullptr || GetSafeHwnd() == nullptr)
+        return FALSE;
+    BREADCRUMBMENUIMAGE image{pDC->GetSafeHdc(), int(pButton->m_nID) - 1, rectImage};
+    return BOOL(SendMessage(BCCM_DRAWMENUIMAGE, 0, LPARAM(&image)));
 }
 
 CString CZUVIBreadcrumb::GetSelectedPath(TCHAR cDelimiter) const

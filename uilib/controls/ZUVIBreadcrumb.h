@@ -12,6 +12,7 @@
 #include <memory>
 
 class CZUVIEdit;
+class CZUVIToolbarButton;
 
 class CZUVIBreadcrumb : public CEdit
 {
@@ -51,6 +52,8 @@ public:
     LPARAM GetItemData(HBREADCRUMBITEM hItem) const;
     BOOL GetItemDynamic(HBREADCRUMBITEM hItem) const;
     HIMAGELIST GetImageList() const;
+    // The size of the items' images; (0, 0) without an image list.
+    CSize GetImageSize() const;
     CString GetSelectedPath(TCHAR cDelimiter = L'\\') const;
     HBREADCRUMBITEM FindChildItem(HBREADCRUMBITEM hParent, LPCTSTR lpszText) const;
     BOOL RefreshItem(HBREADCRUMBITEM hItem);
@@ -69,6 +72,9 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // Draws the image of the item behind a command of the open menu (command id = its position
+    // plus one) centred in the rectangle; FALSE without images or for a command of no item.
+    virtual BOOL OnDrawMenuImage(CDC* pDC, const CZUVIToolbarButton* pButton, const CRect& rectImage);
     virtual void OnInitRoot() {}
     virtual BOOL OnKeyDown(UINT, UINT) { return FALSE; }
     virtual void OnReturnKey() {}

@@ -1,5 +1,7 @@
 #include "uilib/controls/ZUVIBreadcrumbImpl.h"
 
+#include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/controls/ZUVIBreadcrumb.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -56,6 +58,7 @@ CZUVIBreadcrumbImpl::CZUVIBreadcrumbImpl(CZUVIBreadcrumb& owner) : m_owner(owner
 
 CZUVIBreadcrumbImpl::~CZUVIBreadcrumbImpl()
 {
+    RemoveTooltips();
     if (m_hFont != nullptr)
         ::DeleteObject(m_hFont);
 }
@@ -312,6 +315,7 @@ void CZUVIBreadcrumbImpl::EnsureLayout()
 
 void CZUVIBreadcrumbImpl::Layout()
 {
+    RemoveTooltips();
     m_nHighlighted = -2;
     m_rectImage.SetRectEmpty();
     m_rectOverflow.SetRectEmpty();
@@ -378,6 +382,60 @@ void CZUVIBreadcrumbImpl::Layout()
         x += nArrow;
         m_layout.push_back(entry);
     }
+    AddTooltips();
+}
+
+// Each shown item with a tooltip text is a tool over its text part, known by its layout index.
+void CZUVIBreadcrumbImpl::AddTooltips()
+{
+    if (m_hwndToolTip == nullptr || !::IsWindow(m_hwndToolTip))
+        return;
+    for (size_t i = 0; i < m_layout.size(); ++i)
+    {
+        const LayoutItem& entry = m_layout[i];
+        if (entry.rectText.IsRectEmpty() || entry.pItem->strTooltip.IsEmpty())
+            continue;
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_SUBCLASS | TTF_TRANSPARENT;
+        tool.hwnd = m_owner.GetSafeHwnd();
+        tool.uId = i;
+        tool.rect = entry.rectText;
+        tool.lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(entry.pItem->strTooltip));
+        ::SendMessageW(m_hwndToolTip, TTM_ADDTOOLW, 0, LPARAM(&tool));
+    }
+}
+
+void CZUVIBreadcrumbImpl::RemoveTooltips()
+{
+    if (m_hwndToolTip == nullptr || !::IsWindow(m_hwndToolTip))
+        return;
+    for (size_t i = 0; i < m_layout.size(); ++i)
+    {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = m_owner.GetSafeHwnd();
+        tool.uId = i;
+        ::SendMessageW(m_hwndToolTip, TTM_DELTOOLW, 0, LPARAM(&tool));
+    }
+}
+
+HWND CZUVIBreadcrumbImpl::ToggleTooltips(HWND hwndToolTip)
+{
+    const HWND hwndPrevious = m_hwndToolTip;
+    if (m_hwndToolTip != nullptr)
+    {
+        if (::IsWindow(m_hwndToolTip))
+            ::ShowWindow(m_hwndToolTip, SW_HIDE);
+        RemoveTooltips();
+        m_hwndToolTip = nullptr;
+    }
+    else
+    {
+        m_hwndToolTip = hwndToolTip;
+        Invalidate();
+    }
+    return hwndPrevious;
 }
 
 void CZUVIBreadcrumbImpl::Paint(CDC& dc)
@@ -572,8 +630,16 @@ void CZUVIBreadcrumbImpl::ShowChildrenMenu(int nIndex)
     RequestChildren(pItem);
     const std::vector<Item*> children = Children(pItem);
     const auto onPath = std::find_if(children.begin(), children.end(), [this](Item* p) { return IsOnSelectedPath(p); });
+    // A root whose text is not shown can still be chosen from its own menu.
+    std::vector<Item*> items;
+    const BOOL bRootListed = (m_owner.GetStyle() & BCCS_SHOWROOTALWAYS) || !pItem->strText.IsEmpty();
+    if (pItem == Root() && !IsTextShown(pItem) && bRootListed)
+        items.push_back(pItem);
+    if (!items.empty() && !children.empty())
+        items.push_back(nullptr);
+    items.insert(items.end(), children.begin(), children.end());
     m_pPressed = pItem;
-    TrackItemMenu(children, onPath != children.end() ? *onPath : nullptr, x, nIndex);
+    TrackItemMenu(items, onPath != children.end() ? *onPath : nullptr, x, nIndex);
 }
 
 // The ancestors that found no room, nearest first, then the root's children.
@@ -634,7 +700,8 @@ void CZUVIBreadcrumbImpl::OpenMenuOf(int nTarget)
         ShowChildrenMenu(nTarget);
 }
 
-// The part pressed for the menu shows pressed while it is open.
+// The part pressed for the menu shows pressed while it is open. The parent hears of the menu before
+// it opens (and may keep it shut) and after it closed; the choice comes back as a menu command.
 void CZUVIBreadcrumbImpl::TrackItemMenu(const std::vector<Item*>& items, const Item* pDefault, int x, int nTarget)
 {
     UINT nCommand = 0;
@@ -655,14 +722,23 @@ void CZUVIBreadcrumbImpl::TrackItemMenu(const std::vector<Item*>& items, const I
         }
         CRect rectWindow;
         m_owner.GetWindowRect(rectWindow);
+        const CPoint ptMenu(rectWindow.left + x, rectWindow.bottom + 1);
+        m_menuItems = items;
         m_bMenuOpen = TRUE;
         m_nMenuTarget = nTarget;
         m_nHighlighted = nTarget;
         m_owner.Invalidate();
         const HWND hwnd = m_owner.GetSafeHwnd();
-        nCommand = UINT(::TrackPopupMenuEx(menu.GetSafeHmenu(), TPM_LEFTBUTTON | TPM_RETURNCMD, rectWindow.left + x,
-                                           rectWindow.bottom + 1, hwnd, nullptr));
-        // A choice made in the menu may have closed the control.
+        BREADCRUMBNMMENU notice{{}, menu.GetSafeHmenu(), 0, ptMenu.x, ptMenu.y};
+        if (Notify(BCCN_MENUSHOWING, &notice.hdr, sizeof notice) == 0 && ::IsWindow(hwnd))
+        {
+            nCommand = TrackMenu(menu, ptMenu);
+            // A choice made in the menu, or the parent hearing of it, may have closed the control.
+            if (!::IsWindow(hwnd))
+                return;
+            notice = {{}, menu.GetSafeHmenu(), 0, ptMenu.x, ptMenu.y};
+            Notify(BCCN_MENUCLOSED, &notice.hdr, sizeof notice);
+        }
         if (!::IsWindow(hwnd))
             return;
         m_bMenuOpen = FALSE;
@@ -673,8 +749,63 @@ void CZUVIBreadcrumbImpl::TrackItemMenu(const std::vector<Item*>& items, const I
     m_pPressed = nullptr;
     m_bOverflowPressed = FALSE;
     m_owner.Invalidate();
-    if (nCommand >= 1 && nCommand <= items.size() && Valid(items[nCommand - 1]) != nullptr)
-        Select(items[nCommand - 1]);
+    if (nCommand != 0)
+        m_owner.SendMessage(WM_COMMAND, nCommand);
+    else
+        m_menuItems.clear();
+}
+
+UINT CZUVIBreadcrumbImpl::TrackMenu(CMenu& menu, CPoint ptScreen)
+{
+    if (g_pContextMenuManager != nullptr)
+        return g_pContextMenuManager->TrackPopupMenu(menu.GetSafeHmenu(), ptScreen.x, ptScreen.y, &m_owner);
+    // The menu keeps clear of the control's band across the screen.
+    CRect rectWindow;
+    m_owner.GetWindowRect(rectWindow);
+    TPMPARAMS params{};
+    params.cbSize = sizeof params;
+    const int nLeft = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
+    params.rcExclude =
+        CRect(nLeft, rectWindow.top - 1, nLeft + ::GetSystemMetrics(SM_CXVIRTUALSCREEN), rectWindow.bottom + 1);
+    return UINT(::TrackPopupMenuEx(menu.GetSafeHmenu(), TPM_LEFTBUTTON | TPM_RETURNCMD, ptScreen.x, ptScreen.y,
+                                   m_owner.GetSafeHwnd(), &params));
+}
+
+void CZUVIBreadcrumbImpl::CancelMenu()
+{
+    if (g_pContextMenuManager == nullptr)
+    {
+        ::EndMenu();
+        return;
+    }
+    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+        pMenu->SendMessage(WM_CLOSE);
+}
+
+BOOL CZUVIBreadcrumbImpl::OnMenuCommand(UINT nCommand)
+{
+    if (nCommand < 1 || nCommand > m_menuItems.size())
+        return FALSE;
+    Item* pItem = m_menuItems[nCommand - 1] != nullptr ? Valid(m_menuItems[nCommand - 1]) : nullptr;
+    m_menuItems.clear();
+    if (pItem != nullptr)
+        Select(pItem);
+    return TRUE;
+}
+
+BOOL CZUVIBreadcrumbImpl::DrawMenuImage(const BREADCRUMBMENUIMAGE& image) const
+{
+    if (m_hImages == nullptr || image.nIndex < 0 || image.nIndex >= int(m_menuItems.size()))
+        return FALSE;
+    const Item* pItem = m_menuItems[size_t(image.nIndex)];
+    if (pItem == nullptr || pItem->bDeleted || pItem->nImage < 0)
+        return FALSE;
+    int cx = 0;
+    int cy = 0;
+    ::ImageList_GetIconSize(m_hImages, &cx, &cy);
+    const CRect rect(image.rect);
+    return ::ImageList_Draw(m_hImages, pItem->nImage, image.hdc, rect.left + (rect.Width() - cx) / 2,
+                            rect.top + (rect.Height() - cy) / 2, ILD_TRANSPARENT);
 }
 
 // --- hot tracking ------------------------------------------------------------------------------------
@@ -746,7 +877,7 @@ void CZUVIBreadcrumbImpl::TrackCursor(CPoint ptScreen)
             return;
         SetHighlight(nTarget, hit.nPart);
         m_bMenuSwitchPending = TRUE;
-        ::EndMenu();
+        CancelMenu();
         return;
     }
     const BOOL bFocused = ::GetFocus() == m_owner.GetSafeHwnd();
@@ -784,16 +915,60 @@ void CZUVIBreadcrumbImpl::OnKeyDown(UINT nKey)
     switch (nKey)
     {
     case VK_RETURN:
+    {
+        const HWND hwnd = m_owner.GetSafeHwnd();
         Notify(UINT(NM_RETURN));
+        if (!::IsWindow(hwnd))
+            return;
+        EnsureLayout();
+        Select(m_nHighlighted >= 0 && m_nHighlighted < int(m_layout.size()) ? m_layout[size_t(m_nHighlighted)].pItem
+                                                                            : Root());
         break;
+    }
     case VK_SPACE:
     case VK_F2:
-        if (m_owner.GetStyle() & BCCS_INPLACEEDIT)
+        if ((m_owner.GetStyle() & BCCS_INPLACEEDIT) && !m_bMenuOpen)
             Notify(BCCN_BEGININPLACEEDITING);
+        break;
+    case VK_LEFT:
+    case VK_RIGHT:
+        MoveHighlight(nKey == VK_RIGHT);
+        break;
+    case VK_UP:
+    case VK_DOWN:
+        OpenMenuOf(m_nHighlighted);
         break;
     default:
         break;
     }
+}
+
+void CZUVIBreadcrumbImpl::MoveHighlight(BOOL bForward)
+{
+    EnsureLayout();
+    if (m_layout.empty())
+        return;
+    const int nLast = int(m_layout.size()) - 1;
+    const int nFirst = m_rectOverflow.IsRectEmpty() ? 0 : -1;
+    int nIndex = m_nHighlighted;
+    if (bForward)
+        nIndex = nIndex < nFirst || nIndex >= nLast ? nFirst : nIndex + 1;
+    else if (nIndex > 0)
+        --nIndex;
+    else
+        nIndex = nIndex == 0 && nFirst < 0 ? -1 : nLast;
+    SetHighlight(nIndex, nIndex < 0 ? BCHT_LEFTARROW : BCHT_ITEMTEXT);
+}
+
+void CZUVIBreadcrumbImpl::HighlightFirstPart()
+{
+    EnsureLayout();
+    if (m_nHighlighted != -2)
+        return;
+    if (!m_rectOverflow.IsRectEmpty())
+        SetHighlight(-1, BCHT_LEFTARROW);
+    else if (!m_layout.empty())
+        SetHighlight(0, BCHT_ITEMTEXT);
 }
 
 BOOL CZUVIBreadcrumbImpl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -899,6 +1074,50 @@ BOOL CZUVIBreadcrumbImpl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     case BCCM_GETRIGHTMARGIN:
         result = ReservedWidth(BOOL(wParam));
         return TRUE;
+    case BCCM_SETTOOLTIPS:
+        result = LRESULT(ToggleTooltips(HWND(wParam)));
+        return TRUE;
+    case BCCM_GETTOOLTIPS:
+        result = LRESULT(m_hwndToolTip);
+        return TRUE;
+    case BCCM_SETHILITECOLOR:
+    case BCCM_SETHILITETEXTCOLOR:
+    {
+        COLORREF& clr = message == BCCM_SETHILITECOLOR ? m_clrHighlight : m_clrHighlightText;
+        result = LRESULT(clr);
+        clr = COLORREF(lParam);
+        Invalidate();
+        return TRUE;
+    }
+    case BCCM_GETHILITECOLOR:
+        result = LRESULT(m_clrHighlight);
+        return TRUE;
+    case BCCM_GETHILITETEXTCOLOR:
+        result = LRESULT(m_clrHighlightText);
+        return TRUE;
+    case BCCM_DRAWMENUIMAGE:
+        if (lParam == 0 || m_hImages == nullptr)
+            return FALSE;
+        if (const auto* pImage = reinterpret_cast<const BREADCRUMBMENUIMAGE*>(lParam);
+            pImage->nIndex >= 0 && pImage->nIndex < int(m_menuItems.size()))
+        {
+            result = DrawMenuImage(*pImage);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_COMMAND:
+        return lParam == 0 && HIWORD(wParam) == 0 && OnMenuCommand(LOWORD(wParam));
+    case WM_STYLECHANGED:
+        if (wParam == WPARAM(GWL_STYLE) && lParam != 0)
+        {
+            const auto* pStyles = reinterpret_cast<const STYLESTRUCT*>(lParam);
+            const DWORD dwChanged = pStyles->styleOld ^ pStyles->styleNew;
+            if (dwChanged & BCCS_SHOWROOTALWAYS)
+                Invalidate();
+            else if (dwChanged & WS_DISABLED)
+                m_owner.Invalidate();
+        }
+        return FALSE;
     case BCCM_HITTEST:
         if (lParam != 0)
         {
@@ -943,6 +1162,15 @@ BOOL CZUVIBreadcrumbImpl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     case WM_ERASEBKGND:
         result = TRUE;
         return TRUE;
+    case WM_NCPAINT:
+        // A one-pixel border is the theme's; other frames stay the system's.
+        if ((m_owner.GetStyle() & WS_BORDER) == 0 || (m_owner.GetExStyle() & WS_EX_CLIENTEDGE) != 0)
+            return FALSE;
+        if (m_owner.IsVisualManagerStyle())
+            CZUVIVisualManager::GetCurrentManager()->OnDrawControlBorderWnd(&m_owner);
+        else
+            CZUVIVisualManager::GetCurrentManager()->OnDrawBoxBorderWnd(&m_owner);
+        return TRUE;
     case WM_SETFONT:
         if (m_hFont != nullptr && m_hFont != HFONT(wParam))
             ::DeleteObject(m_hFont);
@@ -964,10 +1192,13 @@ BOOL CZUVIBreadcrumbImpl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
     case WM_SETFOCUS:
         Notify(UINT(NM_SETFOCUS));
+        if (::IsWindow(m_owner.GetSafeHwnd()))
+            HighlightFirstPart();
         return TRUE;
     case WM_KILLFOCUS:
         Notify(UINT(NM_KILLFOCUS));
-        m_nHighlighted = -2;
+        if (::IsWindow(m_owner.GetSafeHwnd()))
+            SetHighlight(-2, BCHT_NOWHERE);
         return TRUE;
     case WM_KEYDOWN:
         OnKeyDown(UINT(wParam));

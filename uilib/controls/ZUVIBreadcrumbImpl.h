@@ -28,15 +28,28 @@ constexpr UINT BCCM_SETBKCOLOR = 0x240E;
 constexpr UINT BCCM_GETBKCOLOR = 0x240F;
 constexpr UINT BCCM_SETIMAGELIST = 0x2410;
 constexpr UINT BCCM_GETIMAGELIST = 0x2411;
+// A window given with no tooltip window present becomes the tooltip window; with one present the
+// tooltips are switched off and the window forgotten.
+constexpr UINT BCCM_SETTOOLTIPS = 0x2412;
+constexpr UINT BCCM_GETTOOLTIPS = 0x2413;
 constexpr UINT BCCM_SETRIGHTMARGIN = 0x2414;
 constexpr UINT BCCM_GETRIGHTMARGIN = 0x2415;
+constexpr UINT BCCM_SETHILITECOLOR = 0x2416;
+constexpr UINT BCCM_GETHILITECOLOR = 0x2417;
+constexpr UINT BCCM_SETHILITETEXTCOLOR = 0x2418;
+constexpr UINT BCCM_GETHILITETEXTCOLOR = 0x2419;
 constexpr UINT BCCM_HITTEST = 0x241A;
 constexpr UINT BCCM_GETEDITRECT = 0x241B;
+// Draws the image of an item of the open menu (BREADCRUMBMENUIMAGE) centred in its rectangle.
+constexpr UINT BCCM_DRAWMENUIMAGE = 0x241C;
 constexpr UINT BCCM_SETPROGRESS = 0x241D;
 constexpr UINT BCCM_GETPROGRESS = 0x241E;
 
 // Notification codes.
 constexpr UINT BCCN_SELECTIONCHANGED = 0;
+// A menu is about to show (a non-zero answer keeps it shut) and has closed; BREADCRUMBNMMENU.
+constexpr UINT BCCN_MENUSHOWING = 2;
+constexpr UINT BCCN_MENUCLOSED = 3;
 constexpr UINT BCCN_DYNAMICGETSUBITEMS = 4;
 constexpr UINT BCCN_BEGININPLACEEDITING = 5;
 
@@ -83,6 +96,24 @@ struct BREADCRUMBNMITEM
 {
     NMHDR hdr;
     HBREADCRUMBITEM hItem;
+};
+
+struct BREADCRUMBNMMENU
+{
+    NMHDR hdr;
+    HMENU hMenu;
+    LPARAM lReserved;
+    // Where the menu opens, on the screen.
+    int x;
+    int y;
+};
+
+struct BREADCRUMBMENUIMAGE
+{
+    HDC hdc;
+    // Position in the open menu: its command id less one.
+    int nIndex;
+    RECT rect;
 };
 
 struct BREADCRUMBHITTEST
@@ -150,6 +181,18 @@ private:
     void OnLButtonDown(CPoint point);
     void OnLButtonUp(CPoint point);
     void OnKeyDown(UINT nKey);
+    // Left and Right move the highlight through the parts; the text part of an item.
+    void MoveHighlight(BOOL bForward);
+    void HighlightFirstPart();
+    void AddTooltips();
+    void RemoveTooltips();
+    HWND ToggleTooltips(HWND hwndToolTip);
+    BOOL DrawMenuImage(const BREADCRUMBMENUIMAGE& image) const;
+    BOOL OnMenuCommand(UINT nCommand);
+    // Tracks the menu through the library's menus when the application has their manager, else
+    // through the system's; the command chosen, 0 for none.
+    UINT TrackMenu(CMenu& menu, CPoint ptScreen);
+    static void CancelMenu();
     void ShowChildrenMenu(int nIndex);
     void ShowOverflowMenu();
     // The menu behind a highlight: the layout index of the item whose children it lists, -1 for the
@@ -202,4 +245,8 @@ private:
     // Screen position of the cursor at the last tracking tick.
     CPoint m_ptLastCursor{INT_MIN, INT_MIN};
     int m_nProgress = 0;
+    HWND m_hwndToolTip = nullptr;
+    // The items behind the commands of the open menu (command id = position + 1; null for a
+    // separator).
+    std::vector<Item*> m_menuItems;
 };

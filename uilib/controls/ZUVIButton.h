@@ -55,6 +55,13 @@ public:
     // Whether an image larger than its band keeps its top (left) edge instead of being centred.
     virtual BOOL IsVertOverflowClamped() { return TRUE; }
     virtual BOOL IsHorzOverflowClamped() { return FALSE; }
+    // Whether buttons draw through the platform's themed controls; unless set first, decided once
+    // from whether the application carries a manifest.
+    static void SetThemedControlsFlag(BOOL bOn)
+    {
+        s_bThemedControls = bOn;
+        s_bThemedControlsDecided = TRUE;
+    }
 
     // --- images: four unchecked sets (normal, hot, disabled, pressed) and four checked ones ---
     // Unchecked images from resources (SVG, PNG or bitmap); 0 means none.

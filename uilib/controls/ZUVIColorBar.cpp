@@ -23,9 +23,6 @@ namespace
 // The theme's button states.
 constexpr int kColorButtonPressed = 1;
 constexpr int kColorButtonHighlighted = 2;
-constexpr UINT kColorBarId = 1;
-// The popup's frame, as the theme's menu border draws it.
-constexpr int kColorPopupBorder = 2;
 // Bar style bits: tooltips, and status texts while the pointer moves over the cells.
 constexpr DWORD kBarTooltips = 0x10;
 constexpr DWORD kBarFlyBy = 0x20;
@@ -210,7 +207,6 @@ void CZUVIToolBarColorButton::DrawLabel(CDC* pDC, CRect rect, BOOL bDisabled)
 BEGIN_MESSAGE_MAP(CZUVIColorBar, CZUVIPopupMenuBar)
 ON_WM_CREATE()
 ON_WM_DESTROY()
-ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
 ON_WM_MOUSEMOVE()
@@ -970,9 +966,10 @@ BOOL CZUVIColorBar::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
-void CZUVIColorBar::OnPaint()
+// Also what a popup's opening animation prints of the bar.
+void CZUVIColorBar::PaintBar(CDC* pDC)
 {
-    CPaintDC dc(this);
+    CDC& dc = *pDC;
     const PaletteRestorer palette(dc.GetSafeHdc(), SelectBarPalette(dc));
     CRect client;
     GetClientRect(client);
@@ -987,6 +984,19 @@ void CZUVIColorBar::OnPaint()
         else
             pButton->OnDraw(&dc, pButton->Rect(), nullptr, TRUE, FALSE, i == m_nHotButton);
     }
+    if (!m_bBorder)
+        return;
+    if (IsVisualManagerStyle())
+        ColorBarTheme()->OnDrawControlBorder(&dc, client, this, FALSE);
+    else
+        ColorBarTheme()->OnDrawBoxBorder(&dc, client, this, FALSE);
+}
+
+void CZUVIColorBar::EnableBorder(BOOL bEnable)
+{
+    m_bBorder = bEnable;
+    if (GetSafeHwnd() != nullptr)
+        Invalidate();
 }
 
 void CZUVIColorBar::OnSize(UINT nType, int cx, int cy)
@@ -1098,9 +1108,6 @@ UINT CZUVIColorBar::OnGetDlgCode()
 
 BEGIN_MESSAGE_MAP(CColorPopup, CZUVIPopupMenu)
 ON_WM_CREATE()
-ON_WM_PAINT()
-ON_WM_ERASEBKGND()
-ON_WM_SIZE()
 ON_WM_SETFOCUS()
 ON_WM_ACTIVATE()
 ON_WM_CLOSE()
@@ -1121,14 +1128,12 @@ CColorPopup::CColorPopup(const CArray<COLORREF, COLORREF>& colors, COLORREF colo
 {
 }
 
+// A popup menu of its own: it is placed, shadowed and animated as menus are, and its bar takes
+// the focus.
 BOOL CColorPopup::Create(CWnd* pWndParent, int x, int y)
 {
-    const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIColorPopup");
-    if (!CreateEx(WS_EX_TOPMOST, strClass, L"", WS_POPUP, CRect(x, y, x, y), pWndParent, 0))
+    if (!CZUVIPopupMenu::Create(pWndParent, x, y, nullptr, FALSE, TRUE))
         return FALSE;
-    const CSize content = m_wndColorBar.CalcContentSize(FALSE);
-    SetWindowPos(nullptr, x, y, content.cx + 2 * kColorPopupBorder, content.cy + 2 * kColorPopupBorder,
-                 SWP_NOZORDER | SWP_SHOWWINDOW);
     m_wndColorBar.SetFocus();
     return TRUE;
 }
@@ -1138,31 +1143,19 @@ int CColorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // While toolbars are customized a click on a colour button selects it; no palette opens.
     if (CZUVIToolBar::IsCustomizeMode())
         return -1;
-    // Over a right-to-left window the palette reads right to left too; its bar inherits that.
-    if (lpCreateStruct->hwndParent != nullptr &&
-        (::GetWindowLongW(lpCreateStruct->hwndParent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0)
-        ModifyStyleEx(0, WS_EX_LAYOUTRTL);
-    if (CZUVIPopupMenu::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    // Opened as a colour menu button's menu, the menu's own creation has made the bar already.
-    if (m_wndColorBar.GetSafeHwnd() == nullptr &&
-        !m_wndColorBar.CreateControl(this, WS_CHILD | WS_VISIBLE, kColorBarId))
+    // The menu's creation makes the bar: hidden while the menu's opening animation runs.
+    if (CZUVIPopupMenu::OnCreate(lpCreateStruct) == -1 || m_wndColorBar.GetSafeHwnd() == nullptr)
         return -1;
     m_pActivePopupMenu = this;
     return 0;
 }
 
-BOOL CColorPopup::OnEraseBkgnd(CDC*)
+// The popup drops from the owner's cell when a control opened it, else from its menu button.
+CWnd* CColorPopup::GetParentButtonRect(CRect& rect) const
 {
-    return TRUE;
-}
-
-void CColorPopup::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(client);
-    ColorBarTheme()->OnDrawMenuBorder(&dc, this, client);
+    if (CZUVIColorBarOwner* pOwner = m_wndColorBar.GetOwnerGrid())
+        return pOwner->GetPopupButtonRect(rect);
+    return CZUVIPopupMenu::GetParentButtonRect(rect);
 }
 
 CZUVIToolBar* CColorPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPCTSTR lpszName)
@@ -1179,13 +1172,6 @@ CZUVIToolBar* CColorPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPC
     pBar->SetBarStyle(pBar->GetBarStyle() | kBarTooltips | kBarFlyBy);
     pBar->EnableDocking(CZUVIToolBar::AlignAny);
     return pBar;
-}
-
-void CColorPopup::OnSize(UINT, int cx, int cy)
-{
-    if (m_wndColorBar.GetSafeHwnd() != nullptr)
-        m_wndColorBar.MoveWindow(kColorPopupBorder, kColorPopupBorder, cx - 2 * kColorPopupBorder,
-                                 cy - 2 * kColorPopupBorder);
 }
 
 void CColorPopup::OnSetFocus(CWnd*)

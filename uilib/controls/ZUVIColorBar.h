@@ -22,6 +22,9 @@ public:
     // Lets the owner draw a cell's colour box itself; FALSE leaves it to the bar.
     virtual BOOL OnDrawPaletteIcon(CDC* pDC, CRect rect, COLORREF color, BOOL bAutomatic, BOOL bHighlighted,
                                    BOOL bInPopup);
+    // The part of the owner (in its client coordinates) that the popup drops from, and the owner's
+    // window; null when there is none. The popup opens above it when there is no room below.
+    virtual CWnd* GetPopupButtonRect(CRect& /*rect*/) { return nullptr; }
 };
 
 class CZUVIColorBar;
@@ -135,6 +138,10 @@ public:
     CSize CalcContentSize(BOOL bVertical = FALSE) override;
     void SetHorzMargin(int nMargin);
     void SetVertMargin(int nMargin);
+    // A border round the client area, drawn by the theme: a control's border when the bar has the
+    // themed look of its dialog, else a box border.
+    void EnableBorder(BOOL bEnable = TRUE);
+    BOOL HasBorder() const { return m_bBorder; }
     // Stores the configuration (counts, labels, flags, command, palette), not the selected colour.
     void Serialize(CArchive& ar) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
@@ -197,10 +204,10 @@ protected:
     BOOL IsDocSectionShown() const;
     void PostNcDestroy() override;
     BOOL IgnoresMouse() const;
+    void PaintBar(CDC* pDC) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
-    afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
@@ -238,6 +245,7 @@ protected:
     int m_nVertOffset = 0;
     int m_nVertMargin = 4;
     int m_nHorzMargin = 4;
+    BOOL m_bBorder = FALSE;
     int m_nHotButton = -1;
     // Set while the other-colours dialog is up: the popup stays although it loses activation.
     BOOL m_bModalDialog = FALSE;
@@ -265,20 +273,18 @@ public:
                 LPCTSTR lpszDocColors, const CList<COLORREF, COLORREF>& lstDocColors, int nColumns,
                 COLORREF colorAutomatic, UINT nCommandID);
 
-    // Opens the popup with its top-left corner at the screen point, owned by the parent window,
-    // and gives the bar the focus.
+    // Opens the popup as a menu with its top-left corner at the screen point (above the owner's
+    // cell when there is no room below), owned by the parent window, and gives the bar the focus.
     BOOL Create(CWnd* pWndParent, int x, int y);
     CZUVIColorBar* GetMenuBar() override { return &m_wndColorBar; }
     CZUVIColorBarOwner* GetBarOwnerItem() const override { return m_wndColorBar.GetOwnerGrid(); }
     // Opened by a colour menu button: a colour bar of the frame, made by that button like this
     // one; null otherwise or when its window cannot be made.
     CZUVIToolBar* CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPCTSTR lpszName) override;
+    CWnd* GetParentButtonRect(CRect& rect) const override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnPaint();
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg void OnClose();

@@ -14,6 +14,8 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CZUVIDialog, CDialog)
 
 namespace
@@ -325,6 +327,8 @@ BOOL CZUVIDialog::OnEraseBkgnd(CDC* pDC)
         }
         m_Impl.DrawBackgroundImage(pDC, client);
     }
+    if (m_nFooterHeight > 0)
+        CZUVIVisualManager::GetCurrentManager()->OnDrawDialogFooter(pDC, this, GetFooterRect());
     m_Impl.DrawSizeGrip(pDC);
     m_Impl.ClearAeroAreas(pDC);
     m_Impl.DrawGroupBoxes(pDC);
@@ -516,12 +520,48 @@ void CZUVIDialog::OnSize(UINT nType, int cx, int cy)
         CDialog::OnSize(nType, cx, cy);
     m_bWasMaximized = nType == SIZE_MAXIMIZED;
     AdjustControlsLayout();
+    // The footer follows the bottom edge: what it covered before is background now.
+    if (m_nFooterHeight > 0)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 void CZUVIDialog::OnNcPaint()
 {
     if (!m_Impl.OnNcPaint())
         CDialog::OnNcPaint();
+    if ((GetStyle() & (WS_VSCROLL | WS_HSCROLL)) == 0)
+        DrawBandsInFrame();
+}
+
+void CZUVIDialog::DrawBandsInFrame()
+{
+    if (m_bDrawBackgroundInFrame && HasOwnBackground() && IsVisualManagerStyle())
+    {
+        CRect client;
+        GetClientRect(client);
+        m_Impl.SetFallbackBackgroundBrush(m_brBack.GetSafeHandle() != nullptr ? &m_brBack : nullptr);
+        m_Impl.DrawNcArea(client, CZUVIDlgImpl::NcAreaBackground);
+        m_Impl.SetFallbackBackgroundBrush(nullptr);
+    }
+    if (m_nFooterHeight > 0)
+        m_Impl.DrawNcArea(GetFooterRect(), CZUVIDlgImpl::NcAreaFooter);
+}
+
+void CZUVIDialog::SetFooterHeight(int nHeight)
+{
+    m_nFooterHeight = std::max(0, nHeight);
+    if (GetSafeHwnd() != nullptr)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
+
+CRect CZUVIDialog::GetFooterRect() const
+{
+    if (m_nFooterHeight <= 0 || GetSafeHwnd() == nullptr)
+        return CRect();
+    CRect client;
+    GetClientRect(client);
+    client.top = std::max(client.top, client.bottom - m_nFooterHeight);
+    return client;
 }
 
 LRESULT CZUVIDialog::OnNcHitTest(CPoint point)

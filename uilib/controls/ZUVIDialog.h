@@ -106,6 +106,12 @@ public:
     void ExpandArea(BOOL bExpand);
     BOOL IsAreaExpanded() const { return m_bAreaExpanded; }
 
+    // A band of the height along the bottom of the client area, below the dialog's buttons, drawn by
+    // the theme and continued into an owner-drawn frame; 0 removes it.
+    void SetFooterHeight(int nHeight);
+    int GetFooterHeight() const { return m_nFooterHeight; }
+    CRect GetFooterRect() const;
+
     BOOL HadCaption() const { return m_Impl.HadCaption(); }
     CZUVIDlgImpl& GetDlgImpl() { return m_Impl; }
 
@@ -113,6 +119,8 @@ public:
     BOOL m_bCancelMouseCapture = FALSE;
     BOOL m_bNoDropShadow = FALSE;
     BOOL m_bScrollToFocusOnTab = TRUE;
+    // An own background colour or tiled image continues into an owner-drawn frame.
+    BOOL m_bDrawBackgroundInFrame = TRUE;
 
 protected:
     void PreInitDialog() override;
@@ -120,6 +128,7 @@ protected:
     BOOL HasOwnBackground() const;
     void EraseThemedBackground(CDC* pDC, const CRect& client);
     void EraseBackstageBackground(CDC& dc, const CRect& client);
+    void DrawBandsInFrame();
     CZUVIRibbonBar* FrameRibbonBar() const;
     void CloseParentPopup(BOOL bOK);
 
@@ -176,5 +185,6 @@ protected:
     CString m_strExpandCaption;
     CString m_strCollapseCaption;
     BOOL m_bAreaExpanded = FALSE;
+    int m_nFooterHeight = 0;
     static inline BOOL s_bVisualManagerDialogs = FALSE;
 };

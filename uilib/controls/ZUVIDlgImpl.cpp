@@ -27,6 +27,8 @@
 #include "uilib/drawing/ZUVIShadowManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include <algorithm>
+
 HHOOK CZUVIDlgImpl::s_hookMouse = nullptr;
 CZUVIDlgImpl* CZUVIDlgImpl::s_pMenuTarget = nullptr;
 
@@ -799,7 +801,12 @@ CSize CZUVIDlgImpl::GetScrollToFocusDelta()
 void CZUVIDlgImpl::DrawBackgroundImage(CDC* pDC, CRect rect)
 {
     if (!HasBackgroundImage())
+    {
+        if (m_pFallbackBrush != nullptr && m_pFallbackBrush->GetSafeHandle() != nullptr)
+            pDC->FillRect(rect, m_pFallbackBrush);
         return;
+    }
+    const CRect rectArea = rect;
     rect.OffsetRect(m_ptBackgroundOffset);
     const CSize size = m_pBackgroundImage->GetImageSize();
     if (size.cx <= 0 || size.cy <= 0)
@@ -823,9 +830,10 @@ void CZUVIDlgImpl::DrawBackgroundImage(CDC* pDC, CRect rect)
         drawAt(rect.right - size.cx, rect.bottom - size.cy);
         break;
     default:
-        for (int y = 0; y < rect.Height(); y += size.cy)
-            for (int x = 0; x < rect.Width(); x += size.cx)
-                drawAt(rect.left + x, rect.top + y);
+        // Tiles shifted up and left (to continue those of the frame) still cover the whole area.
+        for (int y = rect.top; y < std::max(rect.bottom, rectArea.bottom); y += size.cy)
+            for (int x = rect.left; x < std::max(rect.right, rectArea.right); x += size.cx)
+                drawAt(x, y);
         break;
     }
     m_pBackgroundImage->EndDrawImage(state);

@@ -136,7 +136,11 @@ public:
     BOOL IsPlacementRestored() const { return m_bPlacementRestored; }
 
     // --- background painting ---
+    // Without an image: the fallback brush fills the rectangle, when one is set.
     void DrawBackgroundImage(CDC* pDC, CRect rect);
+    // The brush the dialog lends for one painting of its frame, so that its own colour continues
+    // there; null returns it.
+    void SetFallbackBackgroundBrush(CBrush* pBrush) { m_pFallbackBrush = pBrush; }
     void DrawGroupBoxes(CDC* pDC);
     void ClearAeroAreas(CDC* pDC);
 
@@ -152,6 +156,17 @@ public:
     BOOL OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     UINT OnNcHitTest(CPoint ptScreen);
     BOOL OnNcPaint();
+    // Bands of the client area that continue into the owner-drawn frame.
+    enum NcAreaKind
+    {
+        NcAreaCustom,
+        NcAreaHeader,
+        NcAreaFooter,
+        NcAreaBackground
+    };
+    // Draws the part of a band (client coordinates) at the client's top or bottom that lies in the
+    // owner-drawn frame, as the kind asks; FALSE when nothing was drawn.
+    BOOL DrawNcArea(CRect rectBand, int nKind);
     void OnNcActivate(BOOL& bActive);
     void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     void OnNcMouseMove(UINT nHitTest, CPoint ptScreen);
@@ -233,6 +248,9 @@ protected:
     void RestoreSystemFrame();
     void RedrawFrame();
     CPoint ScreenToWindowPoint(CPoint ptScreen);
+    CRect ClientRectInWindow() const;
+    BOOL CanDrawNcArea(const CRect& rectBand, int nKind);
+    void DrawNcBand(CDC& dc, const CRect& rect, const CRect& rectClient, int nKind);
     void TrackCaptionButtons(CPoint ptScreen);
     void RepaintCaptionButton(CZUVIFrameCaptionButton* pButton);
     void StopCaptionButtonsTracking();
@@ -282,6 +300,7 @@ protected:
     CZUVIToolBarImages* m_pBackgroundImage = nullptr;
     int m_nBackgroundLocation = 0;
     CPoint m_ptBackgroundOffset;
+    CBrush* m_pFallbackBrush = nullptr;
 
     std::unique_ptr<CZUVIShadowManager> m_pShadowManager;
     HWND m_hwndLastFocused = nullptr;

@@ -333,6 +333,83 @@ BOOL CZUVIDlgImpl::OnNcPaint()
     return CZUVIVisualManager::GetCurrentManager()->OnNcPaint(&m_owner, pButton, m_rectRedraw);
 }
 
+// --- bands of the client area continued into the frame ------------------------------------------------
+
+CRect CZUVIDlgImpl::ClientRectInWindow() const
+{
+    CRect rectWindow;
+    m_owner.GetWindowRect(rectWindow);
+    CRect rectClient;
+    m_owner.GetClientRect(rectClient);
+    m_owner.ClientToScreen(rectClient);
+    rectClient.OffsetRect(-rectWindow.TopLeft());
+    return rectClient;
+}
+
+BOOL CZUVIDlgImpl::CanDrawNcArea(const CRect& rectBand, int nKind)
+{
+    if (rectBand.IsRectEmpty() || !IsOwnerDrawCaption() || !m_bVisualManagerStyle || ZUVIGlobalData.bitsPerPixel <= 8 ||
+        ZUVIGlobalData.IsHighContrastMode())
+        return FALSE;
+    // Only tiles continue into the frame; an image in a corner stays in the client area.
+    return nKind != NcAreaBackground || !HasBackgroundImage() || m_nBackgroundLocation == 0;
+}
+
+BOOL CZUVIDlgImpl::DrawNcArea(CRect rectBand, int nKind)
+{
+    if (!CanDrawNcArea(rectBand, nKind))
+        return FALSE;
+    const CSize inset = CZUVIVisualManager::GetCurrentManager()->GetNcFrameInset(&m_owner);
+    if (inset.cx <= 0 || inset.cy <= 0)
+        return FALSE;
+    CRect client;
+    m_owner.GetClientRect(client);
+    const BOOL bHeader = rectBand.top == client.top;
+    if (!bHeader && rectBand.bottom != client.bottom)
+        return FALSE;
+
+    CRect rectWindow;
+    m_owner.GetWindowRect(rectWindow);
+    const CRect rectClient = ClientRectInWindow();
+    rectBand.OffsetRect(rectClient.TopLeft());
+    CRect rect(inset.cx, rectBand.top, rectWindow.Width() - inset.cx, rectBand.bottom);
+    if (bHeader && !m_bHadCaption)
+        rect.top = inset.cy;
+    if (!bHeader || nKind == NcAreaBackground)
+        rect.bottom = rectWindow.Height() - inset.cy;
+    if (rect.IsRectEmpty())
+        return FALSE;
+
+    CWindowDC dc(&m_owner);
+    dc.IntersectClipRect(rect);
+    dc.ExcludeClipRect(rectClient);
+    DrawNcBand(dc, rect, rectClient, nKind);
+    return TRUE;
+}
+
+void CZUVIDlgImpl::DrawNcBand(CDC& dc, const CRect& rect, const CRect& rectClient, int nKind)
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    switch (nKind)
+    {
+    case NcAreaCustom:
+        m_owner.SendMessage(RUVO_ONDRAWNCSPECIALAREA, WPARAM(dc.GetSafeHdc()), LPARAM(&rect));
+        break;
+    case NcAreaHeader:
+        pTheme->OnDrawDialogHeader(&dc, DYNAMIC_DOWNCAST(CDialog, &m_owner), rect);
+        break;
+    case NcAreaFooter:
+        pTheme->OnDrawDialogFooter(&dc, DYNAMIC_DOWNCAST(CDialog, &m_owner), rect);
+        break;
+    default:
+        // The frame's tiles start at its corner; the client's continue them.
+        m_ptBackgroundOffset = CPoint(0, 0);
+        DrawBackgroundImage(&dc, rect);
+        m_ptBackgroundOffset = rect.TopLeft() - rectClient.TopLeft();
+        break;
+    }
+}
+
 void CZUVIDlgImpl::OnNcActivate(BOOL& bActive)
 {
     if (!HasOwnerWindow())
@@ -494,7 +571,7 @@ void CZUVIDlgImpl::UpdateShadow(BOOL bActive)
 void CZUVIDlgImpl::OnSysCommand(UINT nID)
 {
     if ((nID & 0xFFF0) == SC_MINIMIZE && m_pShadowManager != nullptr)
-        m_pShadowManager->Show(FALSE);
+        m_pShadowManager->UpdateActiveState(FALSE);
 }
 
 // --- whole handlers of the owner's messages ------------------------------------------------------------

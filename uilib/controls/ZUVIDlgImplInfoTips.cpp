@@ -168,8 +168,8 @@ void CZUVIDlgImpl::DrawInfoTips(CDC* pDC)
         {
             if (m_owner.SendMessage(RUVO_ONDRAWCUSTOMINFOTIP, reinterpret_cast<WPARAM>(pDC->GetSafeHdc()),
                                     reinterpret_cast<LPARAM>(&tip)) == 0)
-                CZUVIVisualManager::GetCurrentManager()->OnDrawControlInfoTip(pDC, tip.rectIcon,
-                                                                              CWnd::FromHandle(hwndControl));
+                CZUVIVisualManager::GetCurrentManager()->OnDrawInfoTipGlyph(pDC, tip.rectIcon,
+                                                                            CWnd::FromHandle(hwndControl));
             continue;
         }
         if (m_infoTipImages.GetCount() == 0)

@@ -38,6 +38,12 @@ public:
         m_Impl.EnableLayout(bEnable, pLayoutClass, FALSE);
     }
     void SetActiveMenu(CZUVIPopupMenu* pMenu) { m_Impl.SetActiveMenu(pMenu); }
+    // Only before the window exists: the page draws its themed group boxes on its background.
+    void SetGroupBoxesDrawnByParent(BOOL bDrawn)
+    {
+        if (GetSafeHwnd() == nullptr)
+            m_Impl.SetGroupBoxesOnBackground(bDrawn);
+    }
     CZUVIDlgImpl& GetDlgImpl() { return m_Impl; }
 
     const CRect& GetHeaderRect() const { return m_rectHeader; }

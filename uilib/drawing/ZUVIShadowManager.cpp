@@ -351,6 +351,20 @@ void CZUVIShadowManager::RepositionShadows()
     }
 }
 
+void CZUVIShadowManager::UpdateActiveState(BOOL bActive)
+{
+    if (m_pOwner == nullptr || !::IsWindow(m_pOwner->GetSafeHwnd()))
+        return;
+    if (bActive)
+    {
+        RepositionShadows();
+        return;
+    }
+    for (CZUVIShadowSideWnd* side : m_sides)
+        if (side != nullptr && side->GetSafeHwnd() != nullptr && side->IsWindowVisible())
+            side->SetWindowPos(m_pOwner, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void CZUVIShadowManager::Show(BOOL bShow)
 {
     if (bool(bShow) == bool(m_bShown))

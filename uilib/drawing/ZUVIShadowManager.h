@@ -61,6 +61,8 @@ public:
     void UpdateShadows(COLORREF color = COLORREF(-1));
     void RepositionShadows();
     void Show(BOOL bShow);
+    // Active: the sides follow the owner; inactive: each visible side goes right behind the owner.
+    void UpdateActiveState(BOOL bActive);
     CSize GetBorderSize() const;
 
     CWnd* GetOwner() const { return m_pOwner; }

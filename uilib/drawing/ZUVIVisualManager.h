@@ -667,7 +667,7 @@ public:
     virtual void OnFillToolTip(CDC* pDC, CZUVIToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText,
                                COLORREF& clrBorder);
     virtual CSize GetToolTipExtraMargins(CSize& size, CZUVIToolTipCtrl* pToolTip);
-    virtual void OnDrawControlInfoTip(CDC* pDC, CRect rect, CWnd* pWnd);
+    virtual void OnDrawInfoTipGlyph(CDC* pDC, CRect rect, CWnd* pWnd);
     virtual BOOL IsOwnerDrawnScrollBar();
     virtual void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
                                       BOOL bPressed, BOOL bDisabled);

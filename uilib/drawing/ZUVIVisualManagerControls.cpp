@@ -123,7 +123,7 @@ CSize CZUVIVisualManager::GetToolTipExtraMargins(CSize& size, CZUVIToolTipCtrl* 
     return size;
 }
 
-void CZUVIVisualManager::OnDrawControlInfoTip(CDC* pDC, CRect rect, CWnd* pWnd)
+void CZUVIVisualManager::OnDrawInfoTipGlyph(CDC* pDC, CRect rect, CWnd* pWnd)
 {
     COLORREF outline = GetDialogHighlightColor(pWnd != nullptr ? pWnd->GetParent() : nullptr);
     COLORREF mark = outline;

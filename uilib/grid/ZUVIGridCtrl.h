@@ -1418,6 +1418,15 @@ protected:
         explicit ColorPopupOwner(CZUVIGridCtrl& grid) : m_grid(grid) {}
         void UpdateColor(COLORREF color) override { m_grid.UpdateColor(color); }
         void CloseColorPopup() override { m_grid.CloseColorPopup(); }
+        // The popup drops from the cell being edited.
+        CWnd* GetPopupButtonRect(CRect& rect) override
+        {
+            const CZUVIGridItem* pItem = m_grid.GetCurSelItem();
+            if (pItem == nullptr || m_grid.GetSafeHwnd() == nullptr)
+                return nullptr;
+            rect = pItem->GetRect();
+            return &m_grid;
+        }
 
     private:
         CZUVIGridCtrl& m_grid;

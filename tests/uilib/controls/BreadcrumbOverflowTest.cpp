@@ -1,11 +1,13 @@
 // The breadcrumb's overflow button when the path does not fit: a double chevron in the text colour,
 // pressed under a real press, and on release a menu of the hidden ancestors and the root's children
-// from which a choice becomes the selection.
+// from which a choice becomes the selection; menus opened from the keyboard, what the parent hears
+// of them, tooltips and highlight colours.
 #include "uilib/controls/ZUVIBreadcrumb.h"
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
 #include "uilib/controls/ZUVIBreadcrumbImpl.h"
+#include "uilib/bars/ZUVIToolbarButton.h"
 
 using namespace editstest;
 
@@ -165,4 +167,182 @@ TEST_F(BreadcrumbOverflowTest, PathsQuoteTheirComponentsAndSelectWhatTheyName)
         EXPECT_EQ(m_crumb.SelectPathItem(c.path), c.selected) << c.path;
         EXPECT_EQ(m_crumb.GetSelectedItem(), c.item) << c.path;
     }
+}
+
+namespace breadcrumb_overflow_test
+{
+constexpr COLORREF kItemImage = RGB(0, 150, 0);
+
+// Hears of every menu before it opens (and may keep it shut) and after it closed, and draws the
+// image of each of its commands while it is about to open.
+class MenuWatchingCrumb : public CZUVIBreadcrumb
+{
+public:
+    BOOL bKeepShut = FALSE;
+    int nShown = 0;
+    int nClosed = 0;
+    CPoint ptMenu;
+    // The centre of each command's image; -1 where none was drawn.
+    std::vector<COLORREF> images;
+
+protected:
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        const auto* pNotice = reinterpret_cast<const BREADCRUMBNMMENU*>(lParam);
+        if (message != WM_NOTIFY || pNotice->hdr.hwndFrom != GetSafeHwnd() ||
+            (pNotice->hdr.code != BCCN_MENUSHOWING && pNotice->hdr.code != BCCN_MENUCLOSED))
+            return CZUVIBreadcrumb::OnChildNotify(message, wParam, lParam, pResult);
+        *pResult = 0;
+        if (pNotice->hdr.code == BCCN_MENUCLOSED)
+        {
+            ++nClosed;
+            return TRUE;
+        }
+        ++nShown;
+        ptMenu = CPoint(pNotice->x, pNotice->y);
+        DrawImages(pNotice->hMenu);
+        *pResult = bKeepShut;
+        return TRUE;
+    }
+
+    void DrawImages(HMENU hMenu)
+    {
+        images.clear();
+        CClientDC screen(this);
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, 16, 16);
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+        {
+            dc.FillSolidRect(0, 0, 16, 16, RGB(255, 255, 255));
+            CZUVIToolbarButton button;
+            button.m_nID = ::GetMenuItemID(hMenu, i);
+            const BOOL bDrawn = OnDrawMenuImage(&dc, &button, CRect(0, 0, 16, 16));
+            images.push_back(bDrawn ? dc.GetPixel(8, 8) : COLORREF(-1));
+        }
+        dc.SelectObject(pOld);
+    }
+};
+
+HIMAGELIST MakeSolidImageList(COLORREF clr)
+{
+    HIMAGELIST hImages = ::ImageList_Create(16, 16, ILC_COLOR24, 1, 1);
+    CClientDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 16, 16);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 16, 16, clr);
+    dc.SelectObject(pOld);
+    ::ImageList_Add(hImages, HBITMAP(bitmap.GetSafeHandle()), nullptr);
+    return hImages;
+}
+
+void SetItemField(CZUVIBreadcrumb& crumb, HBREADCRUMBITEM hItem, UINT mask, int nImage, LPCWSTR lpszTooltip)
+{
+    BREADCRUMBITEMINFO info{};
+    info.mask = mask;
+    info.iImage = nImage;
+    info.pszTooltip = const_cast<LPWSTR>(lpszTooltip);
+    crumb.SendMessage(BCCM_SETITEM, WPARAM(hItem), LPARAM(&info));
+}
+}  // namespace breadcrumb_overflow_test
+
+// With the keyboard: the focus highlights the first part, Down opens the highlighted item's menu
+// (for a root without a text part, the root itself first), the parent hears of the menu before and
+// after and may keep it shut, each command draws its item's image, a choice selects the item, and
+// Left, Right and Return walk the parts and select.
+TEST_F(BreadcrumbOverflowTest, TheKeyboardOpensMenusTheParentHearsOfThemAndReturnSelects)
+{
+    MenuWatchingCrumb crumb;
+    ASSERT_TRUE(crumb.Create(CRect(20, 60, 380, 84), &m_host, kBreadcrumbId + 1, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    HBREADCRUMBITEM hParent = crumb.GetRootItem();
+    std::vector<HBREADCRUMBITEM> path;
+    for (LPCTSTR lpszText : {L"Alpha", L"Beta", L"Gamma"})
+        path.push_back(hParent = crumb.InsertItem(hParent, lpszText));
+    crumb.SelectItem(path.back());
+    const HIMAGELIST hImages = MakeSolidImageList(kItemImage);
+    crumb.SendMessage(BCCM_SETIMAGELIST, 0, LPARAM(hImages));
+    SetItemField(crumb, path[0], BCCIF_IMAGE, 0, nullptr);
+    // The resting pointer stays off the control, so that only the keys move the highlight.
+    MoveMouse(HostToScreen(CPoint(390, 190)));
+    BringToFront(m_host.GetSafeHwnd());
+    PumpFor(150);
+    crumb.SetFocus();
+    PumpFor(50);
+
+    crumb.bKeepShut = TRUE;
+    Key(VK_DOWN);
+    PumpFor(100);
+    EXPECT_EQ(crumb.nShown, 1);
+    EXPECT_EQ(crumb.nClosed, 0) << "a menu kept shut never opened";
+    CRect rectWindow;
+    crumb.GetWindowRect(rectWindow);
+    EXPECT_EQ(crumb.ptMenu.y, rectWindow.bottom + 1);
+    EXPECT_EQ(crumb.images, (std::vector<COLORREF>{COLORREF(-1), COLORREF(-1), kItemImage}));
+
+    // The pointer outside took the highlight after the menu; Right gives it back to the root.
+    crumb.bKeepShut = FALSE;
+    PumpFor(100);
+    Key(VK_RIGHT);
+    g_overflowVisit.keys = {VK_DOWN, VK_DOWN, VK_RETURN};
+    m_nTimer = ::SetTimer(nullptr, 0, 100, ReadAndTypeIntoMenu);
+    Key(VK_DOWN);
+    PumpFor(300);
+    EXPECT_EQ(g_overflowVisit.items, (std::vector<CString>{L".", L"", L"Alpha"}));
+    EXPECT_EQ(crumb.nShown, 2);
+    EXPECT_EQ(crumb.nClosed, 1);
+    EXPECT_EQ(crumb.GetSelectedItem(), path[0]);
+
+    // The layout is now the root and Alpha: Right goes root, Alpha, and from the last part back to
+    // the first.
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    Key(VK_RETURN);
+    PumpFor(50);
+    EXPECT_EQ(crumb.GetSelectedItem(), crumb.GetRootItem());
+
+    crumb.DestroyWindow();
+    ::ImageList_Destroy(hImages);
+}
+
+// Items with a tooltip text become tools of the tooltip window the control is given; giving a
+// window again switches the tooltips off. The highlight colours answer what was set and fill a
+// pressed part.
+TEST_F(BreadcrumbOverflowTest, TooltipsAndHighlightColoursFollowTheirMessages)
+{
+    // Alpha finds no room in the narrow control; Delta, the selection, always does.
+    SetItemField(m_crumb, m_path[0], BCCIF_TOOLTIP, 0, L"The first");
+    SetItemField(m_crumb, m_path[3], BCCIF_TOOLTIP, 0, L"The fourth");
+    HWND hwndTip = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                                     m_host.GetSafeHwnd(), nullptr, nullptr, nullptr);
+    ASSERT_NE(hwndTip, nullptr);
+    EXPECT_EQ(m_crumb.SendMessage(BCCM_SETTOOLTIPS, WPARAM(hwndTip)), 0);
+    m_crumb.RedrawWindow();
+    EXPECT_EQ(::SendMessageW(hwndTip, TTM_GETTOOLCOUNT, 0, 0), 1);
+    EXPECT_EQ(HWND(m_crumb.SendMessage(BCCM_GETTOOLTIPS)), hwndTip);
+    EXPECT_EQ(HWND(m_crumb.SendMessage(BCCM_SETTOOLTIPS, 0)), hwndTip);
+    EXPECT_EQ(::SendMessageW(hwndTip, TTM_GETTOOLCOUNT, 0, 0), 0);
+    EXPECT_EQ(HWND(m_crumb.SendMessage(BCCM_GETTOOLTIPS)), nullptr);
+    ::DestroyWindow(hwndTip);
+
+    constexpr COLORREF kFill = RGB(0, 128, 0);
+    constexpr COLORREF kInk = RGB(255, 255, 0);
+    EXPECT_EQ(COLORREF(m_crumb.SendMessage(BCCM_SETHILITECOLOR, 0, kFill)), COLORREF(-1));
+    EXPECT_EQ(COLORREF(m_crumb.SendMessage(BCCM_SETHILITETEXTCOLOR, 0, kInk)), COLORREF(-1));
+    EXPECT_EQ(COLORREF(m_crumb.SendMessage(BCCM_GETHILITECOLOR)), kFill);
+    EXPECT_EQ(COLORREF(m_crumb.SendMessage(BCCM_GETHILITETEXTCOLOR)), kInk);
+    Press(OverflowCentre());
+    PumpFor(100);
+    EXPECT_EQ(CountWindowPixels(m_crumb, kOverflowRect, kInk), kChevronPixels);
+    EXPECT_EQ(CountWindowPixels(m_crumb, kOverflowRect, kFill),
+              kOverflowRect.Width() * kOverflowRect.Height() - kChevronPixels);
+    // Released off the button: no menu.
+    MoveMouse(HostToScreen(CPoint(300, 150)));
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(100);
 }

@@ -5,6 +5,8 @@
 #include "uilib/controls/ZUVICalendar.h"
 #include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVIColorMenuButton.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/graphics/ZUVIColor.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
@@ -615,4 +617,147 @@ TEST_F(ColorBarTest, AnEightBitDisplayDrawsThroughAPaletteOfAtMostAHundredColour
     bar.RedrawWindow();
     EXPECT_EQ(bar.GetBarPalette().GetSafeHandle(), nullptr);
     bar.DestroyWindow();
+}
+
+namespace color_bar_test
+{
+constexpr COLORREF kBoxBorder = RGB(0, 200, 0);
+constexpr COLORREF kControlBorder = RGB(0, 0, 200);
+
+// Draws the two borders a bar may ask for in colours of their own.
+class BorderTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(BorderTheme)
+public:
+    void OnDrawBoxBorder(CDC* pDC, CRect rect, CWnd*, BOOL) override { pDC->Draw3dRect(rect, kBoxBorder, kBoxBorder); }
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd*, BOOL) override
+    {
+        pDC->Draw3dRect(rect, kControlBorder, kControlBorder);
+    }
+};
+IMPLEMENT_DYNCREATE(BorderTheme, CZUVIVisualManager)
+
+// The bar's client area as it prints itself (as a popup's opening animation takes it).
+std::vector<COLORREF> PrintedPixels(CWnd& wnd, const std::vector<CPoint>& points)
+{
+    CRect client;
+    wnd.GetClientRect(client);
+    CClientDC screen(&wnd);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height());
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(client, RGB(255, 255, 255));
+    wnd.SendMessage(WM_PRINTCLIENT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT | PRF_ERASEBKGND);
+    std::vector<COLORREF> pixels;
+    for (CPoint point : points)
+        pixels.push_back(dc.GetPixel(point));
+    dc.SelectObject(pOld);
+    return pixels;
+}
+}  // namespace color_bar_test
+
+// With its border on the bar frames its client area in the theme's box border, or in the control
+// border once it has its dialog's themed look; the picture it prints of itself, as a popup's opening
+// animation takes it, is the one it paints, cells and border alike.
+TEST_F(ColorBarTest, TheBorderIsTheThemesBoxOrControlBorderOnScreenAndInPrint)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(BorderTheme));
+    const struct
+    {
+        const char* what;
+        BOOL bBorder;
+        BOOL bThemedLook;
+        COLORREF clrCorner;
+    } cases[] = {
+        {"no border", FALSE, FALSE, COLORREF(-1)},
+        {"box border", TRUE, FALSE, kBoxBorder},
+        {"control border", TRUE, TRUE, kControlBorder},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVIColorBar bar;
+        ASSERT_TRUE(bar.CreateControlWithPalette(&m_host, CRect(10, 10, 210, 110), 79)) << c.what;
+        bar.SendMessage(RUVO_ONSETCONTROLVMMODE, c.bThemedLook);
+        bar.EnableBorder(c.bBorder);
+        bar.RedrawWindow();
+        PumpFor(50);
+        CRect client;
+        bar.GetClientRect(client);
+        const CPoint corner(0, 0);
+        const CPoint edge(client.right - 1, client.CenterPoint().y);
+        const CPoint cell = bar.GetButton(3)->Rect().CenterPoint();
+        const auto* pCell = static_cast<CZUVIToolBarColorButton*>(bar.GetButton(3));
+        const std::vector<COLORREF> printed = PrintedPixels(bar, {corner, edge, cell});
+        if (c.clrCorner != COLORREF(-1))
+        {
+            EXPECT_EQ(ClientPixel(bar, corner), c.clrCorner) << c.what;
+            EXPECT_EQ(ClientPixel(bar, edge), c.clrCorner) << c.what;
+            EXPECT_EQ(printed[0], c.clrCorner) << c.what;
+            EXPECT_EQ(printed[1], c.clrCorner) << c.what;
+        }
+        else
+        {
+            EXPECT_NE(ClientPixel(bar, corner), kBoxBorder) << c.what;
+            EXPECT_NE(printed[0], kBoxBorder) << c.what;
+        }
+        EXPECT_EQ(ClientPixel(bar, cell), pCell->m_Color) << c.what;
+        EXPECT_EQ(printed[2], pCell->m_Color) << c.what;
+        bar.DestroyWindow();
+    }
+    CZUVIVisualManager::SetDefaultManager(nullptr);
+}
+
+namespace color_bar_test
+{
+// An owner whose popup drops from a cell of a window.
+class CellOwner : public RecordingOwner
+{
+public:
+    CWnd* GetPopupButtonRect(CRect& rect) override
+    {
+        rect = rectCell;
+        return pWnd;
+    }
+
+    CWnd* pWnd = nullptr;
+    CRect rectCell;
+};
+}  // namespace color_bar_test
+
+// A popup opened on an owner's behalf is a menu: with no room below the owner's cell it opens
+// above the cell instead of over it, and a choice still reaches the owner.
+TEST_F(ColorBarTest, APopupWithoutRoomBelowItsOwnersCellOpensAboveIt)
+{
+    CRect rectWork;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+    m_host.SetWindowPos(nullptr, 100, rectWork.bottom - 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CellOwner owner;
+    owner.pWnd = &m_host;
+    owner.rectCell = CRect(20, 10, 120, 30);
+    CRect rectCell = owner.rectCell;
+    m_host.ClientToScreen(rectCell);
+
+    CArray<COLORREF, COLORREF> colors;
+    for (COLORREF clr : kPalette)
+        colors.Add(clr);
+    auto* pPopup = new CColorPopup(colors, kPalette[0], nullptr, nullptr, kColumns, RGB(0, 0, 0), 0);
+    CZUVIColorBar* pBar = pPopup->GetMenuBar();
+    pBar->SetOwnerGrid(&owner);
+    ASSERT_TRUE(pPopup->Create(&m_host, rectCell.left + 1, rectCell.bottom + 1));
+    m_hPopup = pPopup->GetSafeHwnd();
+    PumpFor(150);
+    CRect rectPopup;
+    pPopup->GetWindowRect(rectPopup);
+    EXPECT_LT(rectPopup.top, rectCell.top);
+    EXPECT_GE(rectPopup.top, rectWork.top);
+    CRect rectBar;
+    pBar->GetWindowRect(rectBar);
+    EXPECT_LE(rectBar.bottom, rectCell.top);
+    EXPECT_TRUE(::IsWindowVisible(pBar->GetSafeHwnd()));
+
+    ClickAt(ButtonCentre(pBar, 2));
+    ASSERT_TRUE(WaitForClosing());
+    EXPECT_EQ(owner.chosen, std::vector<COLORREF>{kPalette[2]});
 }

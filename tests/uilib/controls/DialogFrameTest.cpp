@@ -159,3 +159,125 @@ TEST_F(DialogFrame, AClickOnTheCloseButtonPostsCloseAndADragOffItPostsNothing)
     EXPECT_EQ(dialog.m_commands, std::vector<UINT>{SC_CLOSE});
     dialog.DestroyWindow();
 }
+
+namespace
+{
+constexpr COLORREF kThemeFrame = RGB(0, 0, 0);
+constexpr COLORREF kOwnBackground = RGB(230, 0, 0);
+constexpr COLORREF kFooter = RGB(0, 180, 0);
+
+// Skins frames with a one-pixel outline that bands of the client area may not cover.
+class FrameInsetTheme : public FrameSkinningTheme
+{
+    DECLARE_DYNCREATE(FrameInsetTheme)
+public:
+    CSize GetNcFrameInset(CWnd*) override { return s_inset; }
+    BOOL OnNcPaint(CWnd* pWnd, CZUVICaptionButton*, CRect) override
+    {
+        CWindowDC dc(pWnd);
+        CRect rect;
+        pWnd->GetWindowRect(rect);
+        dc.FillSolidRect(0, 0, rect.Width(), rect.Height(), kThemeFrame);
+        return TRUE;
+    }
+    void OnDrawDialogFooter(CDC* pDC, CDialog*, CRect rect) override { pDC->FillSolidRect(rect, kFooter); }
+    static CSize s_inset;
+};
+IMPLEMENT_DYNCREATE(FrameInsetTheme, FrameSkinningTheme)
+CSize FrameInsetTheme::s_inset(1, 1);
+
+COLORREF FramePixel(CWnd& wnd, int x, int y)
+{
+    HDC hdc = ::GetWindowDC(wnd.GetSafeHwnd());
+    const COLORREF clr = ::GetPixel(hdc, x, y);
+    ::ReleaseDC(wnd.GetSafeHwnd(), hdc);
+    return clr;
+}
+
+CRect ClientInWindow(CWnd& wnd)
+{
+    CRect window;
+    wnd.GetWindowRect(window);
+    CRect client;
+    wnd.GetClientRect(client);
+    wnd.ClientToScreen(client);
+    client.OffsetRect(-window.TopLeft());
+    return client;
+}
+}  // namespace
+
+// Under a frame that leaves room inside its outline, the dialog's own colour and its footer band go
+// on into the frame's sides and bottom, up to the outline; without the frame-background switch
+// the sides stay the theme's.
+TEST_F(DialogFrame, OwnBackgroundAndFooterContinueIntoTheFrame)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(FrameInsetTheme));
+    DialogTemplateBuilder dialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU, 160, 80);
+    CZUVIDialog dialog;
+    dialog.EnableVisualManagerStyle(TRUE, TRUE);
+    ASSERT_TRUE(dialog.CreateIndirect(dialogTemplate.Get()));
+    dialog.SetBackgroundColor(kOwnBackground, FALSE);
+    dialog.SetFooterHeight(12);
+    dialog.SetWindowPos(nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    dialog.ShowWindow(SW_SHOWNORMAL);
+    BringToFront(dialog.GetSafeHwnd());
+    const auto redraw = [&]
+    {
+        dialog.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        PumpFor(100);
+    };
+    redraw();
+    ASSERT_TRUE(dialog.GetDlgImpl().IsOwnerDrawCaption());
+    const CRect client = ClientInWindow(dialog);
+    ASSERT_GE(client.left, 2) << "the frame is too narrow to show a band inside its outline";
+    const int yMiddle = client.top + 10;
+    const int yFooter = client.bottom - 4;
+
+    EXPECT_EQ(FramePixel(dialog, 0, yMiddle), kThemeFrame);
+    EXPECT_EQ(FramePixel(dialog, 1, yMiddle), kOwnBackground);
+    EXPECT_EQ(FramePixel(dialog, client.left + 20, yMiddle), kOwnBackground);
+    EXPECT_EQ(FramePixel(dialog, 1, yFooter), kFooter);
+    EXPECT_EQ(FramePixel(dialog, client.left + 20, yFooter), kFooter);
+    EXPECT_EQ(FramePixel(dialog, client.right, yFooter), kFooter);
+
+    dialog.m_bDrawBackgroundInFrame = FALSE;
+    redraw();
+    EXPECT_EQ(FramePixel(dialog, 1, yMiddle), kThemeFrame);
+    EXPECT_EQ(FramePixel(dialog, 1, yFooter), kFooter);
+    dialog.DestroyWindow();
+}
+
+// Only bands at the client's top or bottom continue into the frame, and only under a theme whose
+// frame leaves room inside its outline.
+TEST_F(DialogFrame, BandsInTheFrameAreTheClientsTopOrBottomUnderAFrameWithRoom)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(FrameInsetTheme));
+    DialogTemplateBuilder dialogTemplate(WS_POPUP | WS_CAPTION | WS_SYSMENU, 160, 80);
+    CZUVIDialog dialog;
+    dialog.EnableVisualManagerStyle(TRUE, TRUE);
+    ASSERT_TRUE(dialog.CreateIndirect(dialogTemplate.Get()));
+    CRect client;
+    dialog.GetClientRect(client);
+    const struct
+    {
+        const char* what;
+        CRect band;
+        CSize inset;
+        BOOL drawn;
+    } cases[] = {
+        {"header", CRect(0, 0, client.right, 20), CSize(1, 1), TRUE},
+        {"footer", CRect(0, client.bottom - 20, client.right, client.bottom), CSize(1, 1), TRUE},
+        {"middle", CRect(0, 10, client.right, 30), CSize(1, 1), FALSE},
+        {"empty", CRect(0, 0, client.right, 0), CSize(1, 1), FALSE},
+        {"no room inside the outline", CRect(0, 0, client.right, 20), CSize(0, 1), FALSE},
+    };
+    for (const auto& c : cases)
+    {
+        FrameInsetTheme::s_inset = c.inset;
+        EXPECT_EQ(dialog.GetDlgImpl().DrawNcArea(c.band, CZUVIDlgImpl::NcAreaHeader), c.drawn) << c.what;
+    }
+    FrameInsetTheme::s_inset = CSize(1, 1);
+    dialog.EnableVisualManagerStyle(FALSE);
+    EXPECT_FALSE(dialog.GetDlgImpl().DrawNcArea(CRect(0, 0, client.right, 20), CZUVIDlgImpl::NcAreaHeader));
+    dialog.DestroyWindow();
+}

@@ -134,14 +134,14 @@ TEST_F(VisualManagerControlParts, TooltipDefaults)
 TEST_F(VisualManagerControlParts, InfoTipIsAnIInAnOutlinedCircle)
 {
     ASSERT_GT(g.bitsPerPixel, 8);
-    theme.OnDrawControlInfoTip(&dc, CRect(0, 0, 16, 16), nullptr);
+    theme.OnDrawInfoTipGlyph(&dc, CRect(0, 0, 16, 16), nullptr);
     EXPECT_PRED3(ColorNear, SampleColor(dib, 8, 0), RGB(147, 175, 215), kControlsSmoothing);
     EXPECT_EQ(SampleColor(dib, 8, 3), RGB(90, 127, 173));   // the dot
     EXPECT_EQ(SampleColor(dib, 8, 10), RGB(90, 127, 173));  // the stem
     EXPECT_EQ(SampleColor(dib, 4, 8), RGB(255, 255, 255));
 
     dib.Fill(kThemePaper);
-    theme.OnDrawControlInfoTip(&dc, CRect(0, 0, 10, 10), nullptr);
+    theme.OnDrawInfoTipGlyph(&dc, CRect(0, 0, 10, 10), nullptr);
     EXPECT_EQ(SampleColor(dib, 5, 3), RGB(90, 127, 173));
     EXPECT_NE(SampleColor(dib, 5, 7), RGB(90, 127, 173));  // too small for a stem
 }

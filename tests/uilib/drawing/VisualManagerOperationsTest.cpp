@@ -548,7 +548,7 @@ protected:
             OPERATION(theme.GetPrintPreviewFrameColor(0)),
             OPERATION(theme.OnFillToolTip(pDC, nullptr, rect, color, color)),
             OPERATION(theme.GetToolTipExtraMargins(outSize, nullptr)),
-            OPERATION(theme.OnDrawControlInfoTip(pDC, rect, nullptr)),
+            OPERATION(theme.OnDrawInfoTipGlyph(pDC, rect, nullptr)),
             OPERATION(theme.IsOwnerDrawnScrollBar()),
             OPERATION(theme.OnScrollBarDrawThumb(pDC, nullptr, rect, 0, 0, 0, 0)),
             OPERATION(theme.OnScrollBarDrawButton(pDC, nullptr, rect, 0, 0, 0, 0, 0)),
