@@ -8,7 +8,9 @@
 #include "uilib/visual/diagram/ZUVIDiagramShelfConnector.h"
 #include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace collectordiagram
 {

@@ -11,6 +11,8 @@
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 
+#include <vector>
+
 namespace constructordiagram
 {
 using Diagram = CZUVIVisualInfoDiagram;
@@ -160,9 +162,12 @@ void CZUVIVisualConstructor::BuildDiagramObjects(CZUVIDiagramVisualContainer& co
     }
     for (const Built& built : items)
         container.AddItem(built.pObject, built.bAutoDestroy);
+    // Connectors go beneath the items in the order the description lists them, so that saving
+    // and loading again keeps their order.
+    int index = 0;
     for (const Built& built : connectors)
     {
-        container.AddItem(built.pObject, built.bAutoDestroy);
+        container.Insert(built.pObject, index++, built.bAutoDestroy);
         // Elbows and shelves route themselves between the ends they now find.
         auto* pConnector = static_cast<CZUVIDiagramConnector*>(built.pObject);
         pConnector->TrackFreePoints();

@@ -7,6 +7,7 @@
 #include "uilib/visual/objects/ZUVIVisualRects.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_DYNCREATE(CZUVIDiagramTextDataObject, CZUVIVisualDataObject)
 IMPLEMENT_DYNCREATE(CZUVIDiagramVisualObject, CZUVIBaseVisualObject)

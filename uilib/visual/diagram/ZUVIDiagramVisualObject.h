@@ -19,8 +19,6 @@ class CZUVIDiagramVisualObject;
 // Connection ports share the numbers of the resize handles.
 constexpr UINT DIAGRAM_PORT_CENTER = 1;
 constexpr UINT DIAGRAM_PORT_CAPTION = 2;
-constexpr UINT DIAGRAM_PORT_FIRST = HTTOPLEFT;
-constexpr UINT DIAGRAM_PORT_LAST = HTBOTTOMRIGHT;
 // The text code of an item's own text.
 constexpr int DIAGRAM_TEXT_MAIN = 2;
 

@@ -279,12 +279,14 @@ void CZUVIVisualInfoDiagram::XDiagramElementConnector::ToTag(CString& strTag) co
 {
     XDiagramElement::ToTag(strTag);
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"CURVE_TYPE", m_nCurveType, 1));
-    for (const auto& [name, pArrow] : {std::pair{L"START_ARROW", &m_StartArrow}, {L"FINISH_ARROW", &m_FinishArrow}})
+    const auto appendArrow = [&strTag](LPCTSTR name, const XDiagramArrow& arrow)
     {
         CString strArrow;
-        pArrow->ToTag(strArrow);
+        arrow.ToTag(strArrow);
         CZUVITagManager::AppendNestedTag(strTag, name, strArrow);
-    }
+    };
+    appendArrow(L"START_ARROW", m_StartArrow);
+    appendArrow(L"FINISH_ARROW", m_FinishArrow);
     if (m_arAnchors.empty())
         return;
     CString strAnchors;
