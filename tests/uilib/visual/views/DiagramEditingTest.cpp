@@ -5,6 +5,7 @@
 #include "tests/uilib/visual/VisualTestSupport.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
+#include "uilib/visual/diagram/ZUVIDiagramElbowConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramShape.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 
@@ -203,6 +204,24 @@ TEST_F(DiagramEditingTest, DraggingAConnectorEndBindsItToAPortAndReleasesIt)
     Drag(Screen(290., 40.), Screen(200., 200.));
     EXPECT_TRUE(pLine->GetAnchor(1).IsFree());
     EXPECT_FALSE(pTarget->HasIncidentEdge(HTTOP));
+}
+
+TEST_F(DiagramEditingTest, DraggingTheMiddleSegmentOfAnElbow)
+{
+    m_pDiagram->SetEditMode(TRUE);
+    auto* pElbow = new CZUVIDiagramElbowConnector;
+    for (const CZUVIPoint& pt : {CZUVIPoint(40., 300.), CZUVIPoint(), CZUVIPoint(), CZUVIPoint(300., 200.)})
+        pElbow->AddAnchor(CZUVIDiagramAnchorPoint::Free(pt));
+    m_pDiagram->AddItem(pElbow);
+    ASSERT_EQ(pElbow->GetSegmentHandle(), CZUVIPoint(170., 250.));
+    Show();
+
+    Drag(Screen(170., 250.), Screen(235., 250.));
+    EXPECT_TRUE(pElbow->IsSelected());
+    EXPECT_NEAR(pElbow->GetSegmentRatio(), 195. / 260., 1e-9);
+    EXPECT_EQ(pElbow->GetAnchor(1).m_ptNullAnchor, CZUVIPoint(235., 300.));
+    EXPECT_EQ(pElbow->GetAnchor(2).m_ptNullAnchor, CZUVIPoint(235., 200.));
+    EXPECT_EQ(pElbow->GetAnchor(3).m_ptNullAnchor, CZUVIPoint(300., 200.)) << "the ends stay";
 }
 
 TEST_F(DiagramEditingTest, ResizingAndCtrlDragCopying)
