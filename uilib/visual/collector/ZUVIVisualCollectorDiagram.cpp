@@ -14,16 +14,16 @@
 
 namespace collectordiagram
 {
-using Diagram = CZUVIVisualInfoDiagram;
+using CollectedDiagram = CZUVIVisualInfoDiagram;
 
-void CollectText(const CZUVIDiagramTextDataObject& text, Diagram::XDiagramTextData& record)
+void CollectText(const CZUVIDiagramTextDataObject& text, CollectedDiagram::XDiagramTextData& record)
 {
     record.m_strText = text.GetText();
     record.m_brText = text.GetTextBrush();
     record.m_TextFormat = text.GetTextFormat();
 }
 
-void CollectArrow(const CZUVIDiagramArrow& arrow, Diagram::XDiagramArrow& record)
+void CollectArrow(const CZUVIDiagramArrow& arrow, CollectedDiagram::XDiagramArrow& record)
 {
     record.m_nType = arrow.m_nType;
     record.m_dblLength = arrow.m_dblLength;
@@ -32,32 +32,32 @@ void CollectArrow(const CZUVIDiagramArrow& arrow, Diagram::XDiagramArrow& record
     record.m_brOutline = arrow.m_brOutline;
 }
 
-int Whole(double value)
+int WholeCoordinate(double value)
 {
     return int(
         std::trunc(std::clamp(value, double(-CZUVIVisualInfo::MaxCoordinate), double(CZUVIVisualInfo::MaxCoordinate))));
 }
 
-Diagram::XDiagramElementConnector* NewConnectorRecord(const CZUVIDiagramConnector& connector)
+CollectedDiagram::XDiagramElementConnector* NewConnectorRecord(const CZUVIDiagramConnector& connector)
 {
     auto& object = const_cast<CZUVIDiagramConnector&>(connector);
     if (const auto* pShelf = DYNAMIC_DOWNCAST(CZUVIDiagramShelfConnector, &object))
     {
-        auto* pRecord = new Diagram::XElementDiagramConnectorShelf();
+        auto* pRecord = new CollectedDiagram::XElementDiagramConnectorShelf();
         pRecord->m_dblOffset = pShelf->GetShelfOffset();
         return pRecord;
     }
     if (const auto* pElbow = DYNAMIC_DOWNCAST(CZUVIDiagramElbowConnector, &object))
     {
-        auto* pRecord = new Diagram::XElementDiagramConnectorElbow();
+        auto* pRecord = new CollectedDiagram::XElementDiagramConnectorElbow();
         pRecord->m_nOrientation = pElbow->GetOrientation();
         pRecord->m_ptResizeHandle = pElbow->GetSegmentHandle();
         return pRecord;
     }
-    return new Diagram::XElementDiagramConnector();
+    return new CollectedDiagram::XElementDiagramConnector();
 }
 
-void CollectConnector(const CZUVIDiagramConnector& connector, Diagram::XDiagramElementConnector& record)
+void CollectConnector(const CZUVIDiagramConnector& connector, CollectedDiagram::XDiagramElementConnector& record)
 {
     record.m_nCurveType = connector.GetCurveType();
     CollectArrow(connector.GetStartArrowInfo(), record.m_StartArrow);
@@ -67,11 +67,11 @@ void CollectConnector(const CZUVIDiagramConnector& connector, Diagram::XDiagramE
     for (int i = 0; i < connector.GetAnchorCount(); ++i)
     {
         const CZUVIDiagramAnchorPoint& anchor = connector.GetAnchor(i);
-        auto pAnchor = std::make_unique<Diagram::XDiagramAnchorPoint>();
+        auto pAnchor = std::make_unique<CollectedDiagram::XDiagramAnchorPoint>();
         pAnchor->m_idObject.m_nValue = anchor.m_idObject.m_nId;
         pAnchor->m_idObject.m_bConnector = anchor.m_idObject.m_bConnector;
         pAnchor->m_nConnectionID = anchor.m_nConnectionPort;
-        pAnchor->m_Point = CPoint(Whole(points[i].x), Whole(points[i].y));
+        pAnchor->m_Point = CPoint(WholeCoordinate(points[i].x), WholeCoordinate(points[i].y));
         record.m_arAnchors.push_back(std::move(pAnchor));
     }
 }
@@ -81,17 +81,17 @@ using namespace collectordiagram;
 CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectDiagramItem(const CZUVIDiagramVisualObject& item)
 {
     auto* pObject = const_cast<CZUVIDiagramVisualObject*>(&item);
-    Diagram::XDiagramElement* pElement = nullptr;
+    CollectedDiagram::XDiagramElement* pElement = nullptr;
     if (const auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pObject))
     {
-        Diagram::XDiagramElementConnector* pRecord = NewConnectorRecord(*pConnector);
+        CollectedDiagram::XDiagramElementConnector* pRecord = NewConnectorRecord(*pConnector);
         CollectDiagramBase(item, *pRecord);
         CollectConnector(*pConnector, *pRecord);
         pElement = pRecord;
     }
     else if (const auto* pTable = DYNAMIC_DOWNCAST(CZUVIDiagramTableShape, pObject))
     {
-        auto* pRecord = new Diagram::XElementDiagramTable();
+        auto* pRecord = new CollectedDiagram::XElementDiagramTable();
         CollectDiagramBase(item, *pRecord);
         pRecord->m_nShapeType = pTable->GetShapeType();
         pRecord->m_bCaption = pTable->IsCaptionShown();
@@ -101,14 +101,14 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectDiagramItem(const CZUVID
     }
     else if (const auto* pShape = DYNAMIC_DOWNCAST(CZUVIDiagramShape, pObject))
     {
-        auto* pRecord = new Diagram::XElementDiagramShape();
+        auto* pRecord = new CollectedDiagram::XElementDiagramShape();
         CollectDiagramBase(item, *pRecord);
         pRecord->m_nShapeType = pShape->GetShapeType();
         pElement = pRecord;
     }
     else if (const auto* pImage = DYNAMIC_DOWNCAST(CZUVIDiagramImageObject, pObject))
     {
-        auto* pRecord = new Diagram::XElementDiagramImage();
+        auto* pRecord = new CollectedDiagram::XElementDiagramImage();
         CollectDiagramBase(item, *pRecord);
         pRecord->m_dblOpacity = pImage->GetImageOpacity();
         pRecord->m_nAlignHorz = pImage->GetHorzAlign();
@@ -119,7 +119,7 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectDiagramItem(const CZUVID
     }
     else
     {
-        pElement = new Diagram::XElementDiagramCustom();
+        pElement = new CollectedDiagram::XElementDiagramCustom();
         CollectDiagramBase(item, *pElement);
     }
     item.GetCustomProps(pElement->m_strCustomName, pElement->m_strCustomProps);
@@ -129,12 +129,12 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectDiagramItem(const CZUVID
 void CZUVIVisualCollector::CollectDiagramBase(const CZUVIDiagramVisualObject& item, CZUVIVisualInfo::XElement& element)
 {
     CollectBase(item, element);
-    auto& record = static_cast<Diagram::XDiagramElement&>(element);
+    auto& record = static_cast<CollectedDiagram::XDiagramElement&>(element);
     for (int i = 0; i < item.GetDataCount(); ++i)
     {
         if (const CZUVIDiagramTextDataObject* pText = item.GetTextDataObject(i))
         {
-            auto pData = std::make_unique<Diagram::XDiagramTextData>();
+            auto pData = std::make_unique<CollectedDiagram::XDiagramTextData>();
             CollectText(*pText, *pData);
             record.m_arDataObjects.push_back(std::move(pData));
         }

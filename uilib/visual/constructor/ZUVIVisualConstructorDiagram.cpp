@@ -15,9 +15,10 @@
 
 namespace constructordiagram
 {
-using Diagram = CZUVIVisualInfoDiagram;
+using DescribedDiagram = CZUVIVisualInfoDiagram;
 
-CZUVIDiagramTextDataObject* NewText(const Diagram::XDiagramTextData& record, const CZUVIVisualConstructor& owner)
+CZUVIDiagramTextDataObject* NewText(const DescribedDiagram::XDiagramTextData& record,
+                                    const CZUVIVisualConstructor& owner)
 {
     auto* pText = new CZUVIDiagramTextDataObject(record.m_strText, owner.CheckedBrush(record.m_brText));
     if (!record.m_TextFormat.GetFontFamily().IsEmpty())
@@ -25,11 +26,11 @@ CZUVIDiagramTextDataObject* NewText(const Diagram::XDiagramTextData& record, con
     return pText;
 }
 
-void ApplyArrows(CZUVIDiagramConnector& connector, const Diagram::XDiagramElementConnector& record,
+void ApplyArrows(CZUVIDiagramConnector& connector, const DescribedDiagram::XDiagramElementConnector& record,
                  const CZUVIVisualConstructor& owner)
 {
-    const Diagram::XDiagramArrow& start = record.m_StartArrow;
-    const Diagram::XDiagramArrow& finish = record.m_FinishArrow;
+    const DescribedDiagram::XDiagramArrow& start = record.m_StartArrow;
+    const DescribedDiagram::XDiagramArrow& finish = record.m_FinishArrow;
     connector.SetStartArrow(start.m_nType, start.m_dblLength, start.m_dblWidth);
     connector.SetStartArrowFillBrush(owner.CheckedBrush(start.m_brFill));
     connector.SetStartArrowOutlineBrush(owner.CheckedBrush(start.m_brOutline));
@@ -38,7 +39,7 @@ void ApplyArrows(CZUVIDiagramConnector& connector, const Diagram::XDiagramElemen
     connector.SetFinishArrowOutlineBrush(owner.CheckedBrush(finish.m_brOutline));
 }
 
-void ApplyConnector(CZUVIDiagramConnector& connector, const Diagram::XDiagramElementConnector& record,
+void ApplyConnector(CZUVIDiagramConnector& connector, const DescribedDiagram::XDiagramElementConnector& record,
                     const CZUVIVisualConstructor& owner)
 {
     connector.SetCurveType(record.m_nCurveType);
@@ -52,12 +53,12 @@ void ApplyConnector(CZUVIDiagramConnector& connector, const Diagram::XDiagramEle
     }
     if (auto* pShelf = DYNAMIC_DOWNCAST(CZUVIDiagramShelfConnector, &connector))
     {
-        if (const auto* pRecord = dynamic_cast<const Diagram::XElementDiagramConnectorShelf*>(&record))
+        if (const auto* pRecord = dynamic_cast<const DescribedDiagram::XElementDiagramConnectorShelf*>(&record))
             pShelf->SetShelfOffset(pRecord->m_dblOffset);
     }
     else if (auto* pElbow = DYNAMIC_DOWNCAST(CZUVIDiagramElbowConnector, &connector))
     {
-        if (const auto* pRecord = dynamic_cast<const Diagram::XElementDiagramConnectorElbow*>(&record))
+        if (const auto* pRecord = dynamic_cast<const DescribedDiagram::XElementDiagramConnectorElbow*>(&record))
         {
             pElbow->SetOrientation(pRecord->m_nOrientation);
             pElbow->SetSegmentHandle(pRecord->m_ptResizeHandle);
@@ -70,7 +71,7 @@ using namespace constructordiagram;
 CZUVIDiagramVisualObject* CZUVIVisualConstructor::CreateDiagramItem(const CZUVIVisualInfo::XElement& element,
                                                                     CZUVIVisualContainer& container)
 {
-    const auto* pRecord = dynamic_cast<const Diagram::XDiagramElement*>(&element);
+    const auto* pRecord = dynamic_cast<const DescribedDiagram::XDiagramElement*>(&element);
     if (pRecord == nullptr)
         return nullptr;
     const CString& kind = element.GetElementName();
@@ -99,7 +100,7 @@ CZUVIDiagramVisualObject* CZUVIVisualConstructor::CreateDiagramItem(const CZUVIV
 
 void CZUVIVisualConstructor::ApplyDiagramItem(CZUVIDiagramVisualObject& item, const CZUVIVisualInfo::XElement& element)
 {
-    const auto* pRecord = dynamic_cast<const Diagram::XDiagramElement*>(&element);
+    const auto* pRecord = dynamic_cast<const DescribedDiagram::XDiagramElement*>(&element);
     if (pRecord == nullptr)
         return;
     ApplyBase(item, element);
@@ -111,25 +112,28 @@ void CZUVIVisualConstructor::ApplyDiagramItem(CZUVIDiagramVisualObject& item, co
     item.SetStrokeStyle(pRecord->m_StrokeStyle);
     for (const auto& pText : pRecord->m_arDataObjects)
         item.AddData(NewText(*pText, *this));
-    const auto* pConnectorRecord = dynamic_cast<const Diagram::XDiagramElementConnector*>(pRecord);
+    const auto* pConnectorRecord = dynamic_cast<const DescribedDiagram::XDiagramElementConnector*>(pRecord);
     auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, &item);
     auto* pShape = DYNAMIC_DOWNCAST(CZUVIDiagramShape, &item);
     auto* pImage = DYNAMIC_DOWNCAST(CZUVIDiagramImageObject, &item);
     if (pConnector != nullptr && pConnectorRecord != nullptr)
         ApplyConnector(*pConnector, *pConnectorRecord, *this);
-    if (const auto* pShapeRecord = dynamic_cast<const Diagram::XElementDiagramShape*>(pRecord); pShape && pShapeRecord)
+    if (const auto* pShapeRecord = dynamic_cast<const DescribedDiagram::XElementDiagramShape*>(pRecord);
+        pShape && pShapeRecord)
         pShape->SetShapeType(pShapeRecord->m_nShapeType);
     auto* pTable = DYNAMIC_DOWNCAST(CZUVIDiagramTableShape, &item);
-    if (const auto* pTableRecord = dynamic_cast<const Diagram::XElementDiagramTable*>(pRecord); pTable && pTableRecord)
+    if (const auto* pTableRecord = dynamic_cast<const DescribedDiagram::XElementDiagramTable*>(pRecord);
+        pTable && pTableRecord)
     {
         pTable->ShowCaption(pTableRecord->m_bCaption);
         pTable->SetCaptionBrush(CheckedBrush(pTableRecord->m_brCaption));
-        const Diagram::XDiagramTextData& caption = pTableRecord->m_Caption;
+        const DescribedDiagram::XDiagramTextData& caption = pTableRecord->m_Caption;
         pTable->GetCaption().SetText(caption.m_strText, CheckedBrush(caption.m_brText), FALSE);
         if (!caption.m_TextFormat.GetFontFamily().IsEmpty())
             pTable->GetCaption().SetTextFormat(caption.m_TextFormat);
     }
-    if (const auto* pImageRecord = dynamic_cast<const Diagram::XElementDiagramImage*>(pRecord); pImage && pImageRecord)
+    if (const auto* pImageRecord = dynamic_cast<const DescribedDiagram::XElementDiagramImage*>(pRecord);
+        pImage && pImageRecord)
     {
         pImage->SetImageAlign(pImageRecord->m_nAlignHorz, pImageRecord->m_nAlignVert, pImageRecord->m_bLockAspectRatio,
                               FALSE);

@@ -10,8 +10,8 @@ namespace diagramimage
 {
 // One axis of the placement: where the image lies on [low, high] with its displayed length, cut
 // to that span; the source span (start, length) shrinks to what stays visible.
-void PlaceAxis(int align, double low, double high, double shown, double zoom, double& destLow, double& destHigh,
-               double& sourceStart, double& sourceLength)
+void PlaceImageAxis(int align, double low, double high, double shown, double zoom, double& destLow, double& destHigh,
+                    double& sourceStart, double& sourceLength)
 {
     if (align == CZUVIDiagramImageObject::kAlignStretch)
     {
@@ -110,8 +110,10 @@ BOOL CZUVIDiagramImageObject::CalcImagePlacement(const CZUVISize& imageSize, CZU
         shownW *= zoom;
         shownH *= zoom;
     }
-    diagramimage::PlaceAxis(horz, r.left, r.right, shownW, zoom, destination.left, destination.right, sourceX, sourceW);
-    diagramimage::PlaceAxis(vert, r.top, r.bottom, shownH, zoom, destination.top, destination.bottom, sourceY, sourceH);
+    diagramimage::PlaceImageAxis(horz, r.left, r.right, shownW, zoom, destination.left, destination.right, sourceX,
+                                 sourceW);
+    diagramimage::PlaceImageAxis(vert, r.top, r.bottom, shownH, zoom, destination.top, destination.bottom, sourceY,
+                                 sourceH);
     source = CZUVIRect(sourceX / sx, sourceY / sy, (sourceX + sourceW) / sx, (sourceY + sourceH) / sy);
     return !source.IsRectEmpty() && !destination.IsRectEmpty() && destination.Width() > 0. && destination.Height() > 0.;
 }

@@ -16,31 +16,31 @@ IMPLEMENT_DYNCREATE(CZUVIDiagramTableShape, CZUVIDiagramShape)
 
 namespace diagramshape
 {
-constexpr double kPi = std::numbers::pi;
+constexpr double kShapePi = std::numbers::pi;
 
 // The point at an angle in radians on an ellipse, y growing downwards.
-CZUVIPoint OnEllipse(const CZUVIPoint& centre, double rx, double ry, double angle)
+CZUVIPoint PointOnEllipse(const CZUVIPoint& centre, double rx, double ry, double angle)
 {
     return CZUVIPoint(centre.x + rx * std::cos(angle), centre.y - ry * std::sin(angle));
 }
 
-double Radians(double degrees)
+double ShapeRadians(double degrees)
 {
-    return degrees * kPi / 180.;
+    return degrees * kShapePi / 180.;
 }
 
 CZUVIGeometry* CloudGeometry(const CZUVIPoint& centre, double rx, double ry)
 {
     const double ix = rx / 1.4, iy = ry / 1.4;
-    double angle = 5. * kPi / 8.;
-    auto* pCloud = new CZUVIComplexGeometry(OnEllipse(centre, ix, iy, angle), 1);
+    double angle = 5. * kShapePi / 8.;
+    auto* pCloud = new CZUVIComplexGeometry(PointOnEllipse(centre, ix, iy, angle), 1);
     for (int i = 0; i < 8; ++i)
     {
-        const CZUVIPoint control1 = OnEllipse(centre, rx, ry, angle + kPi / 32.);
+        const CZUVIPoint control1 = PointOnEllipse(centre, rx, ry, angle + kShapePi / 32.);
         // Two lobes are wider; the steps still add up to a whole turn.
-        angle += kPi / 4. + (i % 4 == 1 ? kPi / 8. : -kPi / 24.);
-        const CZUVIPoint control2 = OnEllipse(centre, rx, ry, angle - kPi / 32.);
-        pCloud->AddBezier(control1, control2, OnEllipse(centre, ix, iy, angle));
+        angle += kShapePi / 4. + (i % 4 == 1 ? kShapePi / 8. : -kShapePi / 24.);
+        const CZUVIPoint control2 = PointOnEllipse(centre, rx, ry, angle - kShapePi / 32.);
+        pCloud->AddBezier(control1, control2, PointOnEllipse(centre, ix, iy, angle));
     }
     return pCloud;
 }
@@ -105,8 +105,8 @@ CZUVIGeometry* CZUVIDiagramShape::CreateShapeGeometry(CZUVIGraphicsManager* pGM,
     case Star:
         for (int k = 0; k < 5; ++k)
         {
-            points.Add(OnEllipse(centre, w / 2., h / 2., Radians(90. + 72. * k)));
-            points.Add(OnEllipse(centre, w / 4., h / 4., Radians(126. + 72. * k)));
+            points.Add(PointOnEllipse(centre, w / 2., h / 2., ShapeRadians(90. + 72. * k)));
+            points.Add(PointOnEllipse(centre, w / 4., h / 4., ShapeRadians(126. + 72. * k)));
         }
         break;
     case Diamond:

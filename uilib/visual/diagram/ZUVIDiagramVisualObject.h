@@ -29,7 +29,7 @@ class CZUVIDiagramTextDataObject : public CZUVIVisualDataObject
 
 public:
     CZUVIDiagramTextDataObject() = default;
-    CZUVIDiagramTextDataObject(const CZUVIDiagramTextDataObject& src) { CopyFrom(src); }
+    CZUVIDiagramTextDataObject(const CZUVIDiagramTextDataObject& src) : CZUVIVisualDataObject() { CopyFrom(src); }
     CZUVIDiagramTextDataObject(const CString& text, const CZUVIBrush& brush) : m_strText(text), m_brText(brush) {}
     CZUVIDiagramTextDataObject(const CString& text, const CZUVIColor& color) : m_strText(text), m_brText(color, 1.) {}
     CZUVIDiagramTextDataObject& operator=(const CZUVIDiagramTextDataObject& src)

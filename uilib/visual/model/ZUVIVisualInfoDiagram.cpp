@@ -7,7 +7,7 @@
 
 namespace visualinfodiagram
 {
-using Diagram = CZUVIVisualInfoDiagram;
+using DiagramModel = CZUVIVisualInfoDiagram;
 
 int BoundedCoordinate(int value)
 {
@@ -15,14 +15,14 @@ int BoundedCoordinate(int value)
 }
 
 // A missing tag gives the default; a present one is limited to the range.
-int ReadClamped(CZUVITagManager& tm, LPCTSTR lpszName, int defaultValue, int low, int high)
+int ReadLimitedInt(CZUVITagManager& tm, LPCTSTR lpszName, int defaultValue, int low, int high)
 {
     int value = defaultValue;
     tm.ReadInt(lpszName, value);
     return std::clamp(value, low, high);
 }
 
-void AppendRecord(CString& strTag, LPCTSTR lpszName, const Diagram::XDiagramID& id)
+void AppendRecord(CString& strTag, LPCTSTR lpszName, const DiagramModel::XDiagramID& id)
 {
     if (id.IsNull())
         return;
@@ -148,7 +148,7 @@ void CZUVIVisualInfoDiagram::XDiagramElement::ToTag(CString& strTag) const
 BOOL CZUVIVisualInfoDiagram::XElementDiagramShape::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
-    m_nShapeType = ReadClamped(tm, L"SHAPE_TYPE", 0, 0, 9);
+    m_nShapeType = ReadLimitedInt(tm, L"SHAPE_TYPE", 0, 0, 9);
     return XDiagramElement::FromTag(tm.GetBuffer());
 }
 
@@ -188,8 +188,8 @@ BOOL CZUVIVisualInfoDiagram::XElementDiagramImage::FromTag(const CString& strTag
         m_Image.FromTag(strImage);
     if (tm.ReadDouble(L"IMAGE_OPACITY", m_dblOpacity))
         m_dblOpacity = std::isnan(m_dblOpacity) ? 1. : std::clamp(m_dblOpacity, 0., 1.);
-    m_nAlignHorz = ReadClamped(tm, L"ALIGN_HORZ", 0, 0, 3);
-    m_nAlignVert = ReadClamped(tm, L"ALIGN_VERT", 0, 0, 3);
+    m_nAlignHorz = ReadLimitedInt(tm, L"ALIGN_HORZ", 0, 0, 3);
+    m_nAlignVert = ReadLimitedInt(tm, L"ALIGN_VERT", 0, 0, 3);
     tm.ReadBool(L"ASPECT_RATIO", m_bLockAspectRatio);
     return XDiagramElement::FromTag(tm.GetBuffer());
 }
@@ -229,7 +229,7 @@ void CZUVIVisualInfoDiagram::XDiagramAnchorPoint::ToTag(CString& strTag) const
 BOOL CZUVIVisualInfoDiagram::XDiagramArrow::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
-    m_nType = ReadClamped(tm, L"ARROW_TYPE", 0, 0, 8);
+    m_nType = ReadLimitedInt(tm, L"ARROW_TYPE", 0, 0, 8);
     tm.ReadDouble(L"LENGTH", m_dblLength);
     tm.ReadDouble(L"WIDTH", m_dblWidth);
     tm.ReadBrush(L"FILL_BRUSH", m_brFill);
@@ -267,7 +267,7 @@ BOOL CZUVIVisualInfoDiagram::XDiagramElementConnector::FromTag(const CString& st
                 m_arAnchors.push_back(std::move(pAnchor));
         }
     }
-    m_nCurveType = ReadClamped(tm, L"CURVE_TYPE", 1, 0, 1);
+    m_nCurveType = ReadLimitedInt(tm, L"CURVE_TYPE", 1, 0, 1);
     if (tm.CutTag(L"START_ARROW", strBlock))
         m_StartArrow.FromTag(strBlock);
     if (tm.CutTag(L"FINISH_ARROW", strBlock))
@@ -317,7 +317,7 @@ void CZUVIVisualInfoDiagram::XElementDiagramConnectorShelf::ToTag(CString& strTa
 BOOL CZUVIVisualInfoDiagram::XElementDiagramConnectorElbow::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
-    m_nOrientation = ReadClamped(tm, L"ORIENTATION", 0, 0, 2);
+    m_nOrientation = ReadLimitedInt(tm, L"ORIENTATION", 0, 0, 2);
     CPoint handle(0, 0);
     ReadBoundedPoint(tm, L"RESIZE_HANDLE", handle);
     m_ptResizeHandle = CZUVIPoint(handle.x, handle.y, 0.);

@@ -17,34 +17,34 @@
 
 namespace
 {
-using Diagram = CZUVIVisualInfoDiagram;
+using DiagramRecords = CZUVIVisualInfoDiagram;
 
-CString Written(const CZUVIVisualInfo::XElement& element)
+CString WrittenRecord(const CZUVIVisualInfo::XElement& element)
 {
     CString text;
     element.ToTag(text);
     return text;
 }
 
-bool Has(const CString& text, LPCTSTR tag)
+bool HasTag(const CString& text, LPCTSTR tag)
 {
     return text.Find(CString(L"<") + tag + L">") >= 0;
 }
 
-CString Description(const CString& elements)
+CString DiagramDescription(const CString& elements)
 {
     return L"<ZUVI_CONTAINER><HEADER><VERSION>1</VERSION></HEADER><CONTAINER><ELEMENTS>" + elements +
            L"</ELEMENTS></CONTAINER></ZUVI_CONTAINER>";
 }
 
-CString TempFile(LPCTSTR name)
+CString DiagramTempFile(LPCTSTR name)
 {
     wchar_t folder[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, folder);
     return CString(folder) + name;
 }
 
-std::string Bytes(const CString& path)
+std::string FileBytes(const CString& path)
 {
     CFile file(path, CFile::modeRead);
     std::string bytes(size_t(file.GetLength()), '\0');
@@ -52,7 +52,7 @@ std::string Bytes(const CString& path)
     return bytes;
 }
 
-CZUVIDiagramAnchorPoint Bound(const CZUVIDiagramVisualObject& item, UINT port)
+CZUVIDiagramAnchorPoint AnchorOn(const CZUVIDiagramVisualObject& item, UINT port)
 {
     return CZUVIDiagramAnchorPoint(item.GetItemID().m_nId, FALSE, port);
 }
@@ -79,32 +79,32 @@ TEST(DiagramDescriptionTest, ItemRecordsLimitTheirNumbers)
         std::unique_ptr<CZUVIVisualInfo::XElement> pElement(CZUVIVisualInfo::CreateElementFromTag(
             CString(L"<ELEMENT_NAME>") + test.kind + L"</ELEMENT_NAME><ITEM_ID></ITEM_ID>" + test.tags));
         ASSERT_NE(pElement, nullptr) << test.tags;
-        if (const auto* pShape = dynamic_cast<Diagram::XElementDiagramShape*>(pElement.get()))
+        if (const auto* pShape = dynamic_cast<DiagramRecords::XElementDiagramShape*>(pElement.get()))
             EXPECT_EQ(pShape->m_nShapeType, test.shapeType) << test.tags;
-        if (const auto* pImage = dynamic_cast<Diagram::XElementDiagramImage*>(pElement.get()))
+        if (const auto* pImage = dynamic_cast<DiagramRecords::XElementDiagramImage*>(pElement.get()))
             EXPECT_EQ(pImage->m_dblOpacity, test.opacity) << test.tags;
-        if (const auto* pShelf = dynamic_cast<Diagram::XElementDiagramConnectorShelf*>(pElement.get()))
+        if (const auto* pShelf = dynamic_cast<DiagramRecords::XElementDiagramConnectorShelf*>(pElement.get()))
             EXPECT_EQ(pShelf->m_dblOffset, test.shelfOffset) << test.tags;
     }
 }
 
 TEST(DiagramDescriptionTest, WithoutAnItemIdOnlyTheCustomPartsAreRead)
 {
-    Diagram::XElementDiagramCustom element;
+    DiagramRecords::XElementDiagramCustom element;
     EXPECT_FALSE(element.FromTag(L"<THICKNESS>4</THICKNESS><CUSTOM_NAME>CMyItem</CUSTOM_NAME>"
                                  L"<CUSTOM_PROPS><A>1</A><B>2</B></CUSTOM_PROPS><VISIBLE>FALSE</VISIBLE>"));
     EXPECT_EQ(element.m_dblThickness, 1.);
     EXPECT_TRUE(element.m_bIsVisible);
     EXPECT_EQ(element.m_strCustomName, L"CMyItem");
     EXPECT_EQ(element.m_strCustomProps, L"<A>1</A><B>2</B>");
-    const CString text = Written(element);
-    EXPECT_FALSE(Has(text, L"ITEM_ID")) << "an item without an id writes none";
-    EXPECT_TRUE(Has(text, L"A") && Has(text, L"B")) << "the properties are written back as they were";
+    const CString text = WrittenRecord(element);
+    EXPECT_FALSE(HasTag(text, L"ITEM_ID")) << "an item without an id writes none";
+    EXPECT_TRUE(HasTag(text, L"A") && HasTag(text, L"B")) << "the properties are written back as they were";
 }
 
 TEST(DiagramDescriptionTest, OnlyTextDataObjectsAndTheLastCaptionAreKept)
 {
-    Diagram::XElementDiagramTable table;
+    DiagramRecords::XElementDiagramTable table;
     ASSERT_TRUE(table.FromTag(
         L"<ITEM_ID><VALUE>3</VALUE></ITEM_ID><DATA_OBJECTS>"
         L"<DATA_OBJECT><DATA_NAME>PointerCircular</DATA_NAME></DATA_OBJECT>"
@@ -125,25 +125,25 @@ TEST(DiagramDescriptionTest, ConnectorRecordsWriteOnlyWhatDiffers)
         CZUVIVisualInfo::CreateElementFromTag(L"<ELEMENT_NAME>Connector</ELEMENT_NAME><ITEM_ID></ITEM_ID>"));
     ASSERT_NE(pElement, nullptr);
     EXPECT_EQ(pElement->GetElementName(), L"DiagramConnector");
-    auto& connector = dynamic_cast<Diagram::XDiagramElementConnector&>(*pElement);
+    auto& connector = dynamic_cast<DiagramRecords::XDiagramElementConnector&>(*pElement);
     EXPECT_EQ(connector.m_brOutline, CZUVIBrush(CZUVIColor(128. / 255., 128. / 255., 128. / 255., 1.), 1.))
         << "grey without a FILL_OUTLINE";
-    CString text = Written(connector);
-    EXPECT_FALSE(Has(text, L"START_ARROW") || Has(text, L"FINISH_ARROW")) << "default arrows";
+    CString text = WrittenRecord(connector);
+    EXPECT_FALSE(HasTag(text, L"START_ARROW") || HasTag(text, L"FINISH_ARROW")) << "default arrows";
     EXPECT_TRUE(text.Find(L"128, 128, 128") >= 0) << text.GetString();
     connector.m_StartArrow.m_nType = 2;
-    text = Written(connector);
+    text = WrittenRecord(connector);
     EXPECT_TRUE(text.Find(L"<START_ARROW>") >= 0);
-    EXPECT_FALSE(Has(text, L"LENGTH"));
+    EXPECT_FALSE(HasTag(text, L"LENGTH"));
 
-    Diagram::XElementDiagramConnectorElbow elbow;
+    DiagramRecords::XElementDiagramConnectorElbow elbow;
     elbow.m_ptResizeHandle = CZUVIPoint(12.7, -3.9);
-    auto pAnchor = std::make_unique<Diagram::XDiagramAnchorPoint>();
+    auto pAnchor = std::make_unique<DiagramRecords::XDiagramAnchorPoint>();
     pAnchor->m_Point = CPoint(5, 6);
     elbow.m_arAnchors.push_back(std::move(pAnchor));
-    text = Written(elbow);
+    text = WrittenRecord(elbow);
     EXPECT_TRUE(text.Find(L"<RESIZE_HANDLE>12, -3</RESIZE_HANDLE>") >= 0) << text.GetString();
-    Diagram::XElementDiagramConnectorElbow back;
+    DiagramRecords::XElementDiagramConnectorElbow back;
     ASSERT_TRUE(back.FromTag(text));
     EXPECT_EQ(back.m_ptResizeHandle, CZUVIPoint(12., -3.));
     ASSERT_EQ(back.m_arAnchors.size(), 1u);
@@ -173,22 +173,22 @@ TEST(DiagramDescriptionTest, DiagramRoundTripsWithItsBindings)
     pImage->SetImageOpacity(.5);
     original.AddItem(pImage);
     auto* pElbow = new CZUVIDiagramElbowConnector(CZUVIDiagramElbowConnector::Vertical);
-    pElbow->AddAnchor(Bound(*pStar, HTBOTTOM));
+    pElbow->AddAnchor(AnchorOn(*pStar, HTBOTTOM));
     pElbow->AddAnchor(CZUVIDiagramAnchorPoint());
     pElbow->AddAnchor(CZUVIDiagramAnchorPoint());
-    pElbow->AddAnchor(Bound(*pImage, HTTOP));
+    pElbow->AddAnchor(AnchorOn(*pImage, HTTOP));
     pElbow->SetFinishArrow(4);
     original.AddItem(pElbow);
     pElbow->SetSegmentHandle(CZUVIPoint(50., 120.));
     auto* pShelf = new CZUVIDiagramShelfConnector(15.);
-    pShelf->AddAnchor(Bound(*pStar, HTRIGHT));
+    pShelf->AddAnchor(AnchorOn(*pStar, HTRIGHT));
     pShelf->AddAnchor(CZUVIDiagramAnchorPoint());
     pShelf->AddAnchor(CZUVIDiagramAnchorPoint());
     pShelf->AddAnchor(CZUVIDiagramAnchorPoint(pTable->GetItemID().m_nId, FALSE, 32));
     original.AddItem(pShelf);
     pShelf->TrackFreePoints();
-    const CString first = TempFile(L"diagram-first.xml");
-    const CString second = TempFile(L"diagram-second.xml");
+    const CString first = DiagramTempFile(L"diagram-first.xml");
+    const CString second = DiagramTempFile(L"diagram-second.xml");
     ASSERT_TRUE(original.SaveToFile(first));
 
     CZUVIDiagramVisualContainer loaded;
@@ -214,7 +214,7 @@ TEST(DiagramDescriptionTest, DiagramRoundTripsWithItsBindings)
 
     auto* pElbowBack = DYNAMIC_DOWNCAST(CZUVIDiagramElbowConnector, loaded.FindItem(pElbow->GetItemID()));
     ASSERT_NE(pElbowBack, nullptr);
-    EXPECT_EQ(pElbowBack->GetAnchor(0), Bound(*pStarBack, HTBOTTOM));
+    EXPECT_EQ(pElbowBack->GetAnchor(0), AnchorOn(*pStarBack, HTBOTTOM));
     EXPECT_EQ(pElbowBack->GetFinishArrow(), 4);
     EXPECT_EQ(pElbowBack->GetOrientation(), CZUVIDiagramElbowConnector::Vertical);
     EXPECT_DOUBLE_EQ(pElbowBack->GetSegmentRatio(), pElbow->GetSegmentRatio());
@@ -226,13 +226,13 @@ TEST(DiagramDescriptionTest, DiagramRoundTripsWithItsBindings)
     EXPECT_EQ(pShelfBack->GetAnchor(1).m_ptNullAnchor, pShelf->GetAnchor(1).m_ptNullAnchor);
 
     ASSERT_TRUE(loaded.SaveToFile(second));
-    EXPECT_EQ(Bytes(first), Bytes(second));
+    EXPECT_EQ(FileBytes(first), FileBytes(second));
 }
 
 TEST(DiagramDescriptionTest, ConnectorsListedFirstStillFindTheirItems)
 {
     CZUVIDiagramVisualContainer container;
-    ASSERT_TRUE(container.LoadFromBuffer(Description(
+    ASSERT_TRUE(container.LoadFromBuffer(DiagramDescription(
         L"<ELEMENT><ELEMENT_NAME>DiagramConnector</ELEMENT_NAME><ITEM_ID><VALUE>9</VALUE><CONNECTOR>TRUE</CONNECTOR>"
         L"</ITEM_ID><ANCHORS><ANCHOR><OBJECT_ID><VALUE>4</VALUE></OBJECT_ID><CONNECTION_ID>11</CONNECTION_ID></ANCHOR>"
         L"<ANCHOR><POINT>300, 40</POINT></ANCHOR></ANCHORS></ELEMENT>"
@@ -265,14 +265,15 @@ TEST(DiagramDescriptionTest, ApplicationItemClassesMustBeDiagramElements)
     for (const auto& test : cases)
     {
         CZUVIDiagramVisualContainer container;
-        container.LoadFromBuffer(Description(CString(L"<ELEMENT><ELEMENT_NAME>DiagramCustom</ELEMENT_NAME><ITEM_ID>"
-                                                     L"</ITEM_ID><CUSTOM_NAME>") +
-                                             test.name + L"</CUSTOM_NAME></ELEMENT>"));
+        container.LoadFromBuffer(
+            DiagramDescription(CString(L"<ELEMENT><ELEMENT_NAME>DiagramCustom</ELEMENT_NAME><ITEM_ID>"
+                                       L"</ITEM_ID><CUSTOM_NAME>") +
+                               test.name + L"</CUSTOM_NAME></ELEMENT>"));
         EXPECT_EQ(container.GetCount(), test.bCreated ? 1 : 0) << CString(test.name).GetString();
     }
     // Outside a diagram container an application item is not made at all.
     CZUVIVisualContainer plain;
-    plain.LoadFromBuffer(Description(L"<ELEMENT><ELEMENT_NAME>DiagramCustom</ELEMENT_NAME><ITEM_ID></ITEM_ID>"
-                                     L"<CUSTOM_NAME>CZUVIDiagramShape</CUSTOM_NAME></ELEMENT>"));
+    plain.LoadFromBuffer(DiagramDescription(L"<ELEMENT><ELEMENT_NAME>DiagramCustom</ELEMENT_NAME><ITEM_ID></ITEM_ID>"
+                                            L"<CUSTOM_NAME>CZUVIDiagramShape</CUSTOM_NAME></ELEMENT>"));
     EXPECT_EQ(plain.GetCount(), 0);
 }

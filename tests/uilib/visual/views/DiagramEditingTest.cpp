@@ -56,7 +56,7 @@ protected:
     }
 };
 
-bool Near(COLORREF actual, COLORREF expected, int tolerance)
+bool IsNearColour(COLORREF actual, COLORREF expected, int tolerance)
 {
     return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
            std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
@@ -301,9 +301,12 @@ TEST_F(DiagramEditingTest, ShapesConnectorsAndArrowsAreDrawn)
     pLine->SetFinishArrow(4, 20., 8.);
     Show();
 
-    EXPECT_TRUE(Near(editstest::ClientPixel(m_ctrl, CPoint(90, 70)), RGB(220, 0, 0), 40)) << "the shape's fill";
-    EXPECT_TRUE(Near(editstest::ClientPixel(m_ctrl, CPoint(230, 70)), RGB(0, 0, 220), 60)) << "the line";
-    EXPECT_TRUE(Near(editstest::ClientPixel(m_ctrl, CPoint(326, 70)), RGB(0, 0, 220), 60)) << "inside the arrow";
-    EXPECT_TRUE(Near(editstest::ClientPixel(m_ctrl, CPoint(326, 74)), RGB(0, 0, 220), 60)) << "the arrow is filled";
-    EXPECT_FALSE(Near(editstest::ClientPixel(m_ctrl, CPoint(230, 80)), RGB(0, 0, 220), 60)) << "nothing beside it";
+    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(90, 70)), RGB(220, 0, 0), 40)) << "the shape's fill";
+    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(230, 70)), RGB(0, 0, 220), 60)) << "the line";
+    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(326, 70)), RGB(0, 0, 220), 60))
+        << "inside the arrow";
+    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(326, 74)), RGB(0, 0, 220), 60))
+        << "the arrow is filled";
+    EXPECT_FALSE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(230, 80)), RGB(0, 0, 220), 60))
+        << "nothing beside it";
 }

@@ -18,21 +18,21 @@
 
 namespace
 {
-CZUVIPoint Port(const CZUVIDiagramVisualObject& item, UINT port)
+CZUVIPoint PortOf(const CZUVIDiagramVisualObject& item, UINT port)
 {
     CZUVIPoint pt(-999., -999.);
     item.GetConnectionPort(port, pt, FALSE);
     return pt;
 }
 
-void ExpectPoint(const CZUVIPoint& actual, double x, double y, const char* what)
+void ExpectPointAt(const CZUVIPoint& actual, double x, double y, const char* what)
 {
     EXPECT_NEAR(actual.x, x, 1e-9) << what;
     EXPECT_NEAR(actual.y, y, 1e-9) << what;
 }
 
 // A connector between two free points inside the container.
-CZUVIDiagramConnector* AddLine(CZUVIDiagramVisualContainer& container, std::initializer_list<CZUVIPoint> points)
+CZUVIDiagramConnector* AddFreeLine(CZUVIDiagramVisualContainer& container, std::initializer_list<CZUVIPoint> points)
 {
     auto* pConnector = new CZUVIDiagramConnector;
     int i = 0;
@@ -42,7 +42,7 @@ CZUVIDiagramConnector* AddLine(CZUVIDiagramVisualContainer& container, std::init
     return pConnector;
 }
 
-CZUVIDiagramVisualObject* AddBox(CZUVIDiagramVisualContainer& container, const CZUVIRect& rect)
+CZUVIDiagramVisualObject* AddPlainItem(CZUVIDiagramVisualContainer& container, const CZUVIRect& rect)
 {
     auto* pItem = new CZUVIDiagramVisualObject;
     pItem->SetRect(rect);
@@ -50,13 +50,13 @@ CZUVIDiagramVisualObject* AddBox(CZUVIDiagramVisualContainer& container, const C
     return pItem;
 }
 
-CZUVIDiagramAnchorPoint Bound(const CZUVIDiagramVisualObject& item, UINT port)
+CZUVIDiagramAnchorPoint BoundToPort(const CZUVIDiagramVisualObject& item, UINT port)
 {
     return CZUVIDiagramAnchorPoint(item.GetItemID().m_nId, FALSE, port);
 }
 
 // The outline of an arrow made of straight segments: its start, then every segment's end.
-std::vector<CZUVIPoint> PathPoints(CZUVIGeometry& geometry)
+std::vector<CZUVIPoint> ArrowPathPoints(CZUVIGeometry& geometry)
 {
     std::vector<CZUVIPoint> points;
     auto* pPath = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &geometry);
@@ -83,7 +83,7 @@ TEST(DiagramItemTest, PortsFollowTheRectangleAndAreHitInMapOrder)
     } ports[] = {{1, 50., 25.},  {10, 0., 25.},  {11, 100., 25.}, {12, 50., 0.},  {13, 0., 0.},
                  {14, 100., 0.}, {15, 50., 50.}, {16, 0., 50.},   {17, 100., 50.}};
     for (const auto& expected : ports)
-        ExpectPoint(Port(item, expected.port), expected.x, expected.y, "port");
+        ExpectPointAt(PortOf(item, expected.port), expected.x, expected.y, "port");
 
     EXPECT_EQ(item.HitTestConnectionPort(CZUVIPoint(103., 50.)), 17u) << "within the marker of a corner";
     EXPECT_EQ(item.HitTestConnectionPort(CZUVIPoint(30., 30.)), 1u) << "inside, away from every marker";
@@ -137,10 +137,10 @@ TEST(DiagramConnectorTest, ArrowHeadsAndWhereTheLineEnds)
         std::unique_ptr<CZUVIGeometry> pGeometry(
             CZUVIDiagramConnector::CreateArrowGeometry(arrow, points, CZUVISize(1., 1.), offset));
         ASSERT_NE(pGeometry, nullptr);
-        const std::vector<CZUVIPoint> outline = PathPoints(*pGeometry);
+        const std::vector<CZUVIPoint> outline = ArrowPathPoints(*pGeometry);
         ASSERT_EQ(outline.size(), test.outline.size()) << "type " << test.type;
         for (size_t i = 0; i < outline.size(); ++i)
-            ExpectPoint(outline[i], test.outline[i].x, test.outline[i].y, "outline");
+            ExpectPointAt(outline[i], test.outline[i].x, test.outline[i].y, "outline");
         EXPECT_NEAR(tip.x + offset.x, test.lineEndX, 1e-9) << "type " << test.type;
     }
 
@@ -153,14 +153,14 @@ TEST(DiagramConnectorTest, ArrowHeadsAndWhereTheLineEnds)
     std::unique_ptr<CZUVIGeometry> pCircle(
         CZUVIDiagramConnector::CreateArrowGeometry(circle, points, CZUVISize(1., 1.), offset));
     const CZUVIEllipse& ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, pCircle.get())->GetEllipse();
-    ExpectPoint(ellipse.point, 94.5, 0., "circle centre");
+    ExpectPointAt(ellipse.point, 94.5, 0., "circle centre");
     EXPECT_DOUBLE_EQ(ellipse.radiusX, 5.5);
 
     // Coincident points: laid out along +x; type 0 or no length is no arrow at all.
     CZUVIDiagramArrow triangle;
     triangle.m_nType = 4;
     connector.CalcArrowPoints(tip, tip, triangle, points);
-    ExpectPoint(points[CZUVIDiagramConnector::ArrowBase], 111., 0., "base to the right");
+    ExpectPointAt(points[CZUVIDiagramConnector::ArrowBase], 111., 0., "base to the right");
     triangle.m_dblLength = 0.;
     EXPECT_FALSE(connector.CalcArrowPoints(tip, neighbour, triangle, points));
     EXPECT_FALSE(connector.CalcArrowPoints(tip, neighbour, CZUVIDiagramArrow(), points));
@@ -170,7 +170,7 @@ TEST(DiagramConnectorTest, BoundsHitTestingAndMovingFreePoints)
 {
     CZUVIDiagramVisualContainer container;
     container.SetEditMode(TRUE);
-    CZUVIDiagramConnector* pLine = AddLine(container, {CZUVIPoint(0., 50.), CZUVIPoint(100., 50.)});
+    CZUVIDiagramConnector* pLine = AddFreeLine(container, {CZUVIPoint(0., 50.), CZUVIPoint(100., 50.)});
     EXPECT_EQ(pLine->GetRect(), CZUVIRect(0., 49., 100., 51.)) << "a horizontal line is 2 units high";
     EXPECT_EQ(pLine->HitTest(CZUVIPoint(50., 43.)), HTCAPTION) << "7 above the line: within the margin";
     EXPECT_EQ(pLine->HitTest(CZUVIPoint(50., 41.)), HTNOWHERE) << "9 above";
@@ -180,20 +180,20 @@ TEST(DiagramConnectorTest, BoundsHitTestingAndMovingFreePoints)
     container.SetEditMode(TRUE);
 
     pLine->SetRect(CZUVIRect(10., 54., 110., 56.));
-    ExpectPoint(pLine->GetAnchor(0).m_ptNullAnchor, 10., 55., "moved start");
-    ExpectPoint(pLine->GetAnchor(1).m_ptNullAnchor, 110., 55., "moved end");
+    ExpectPointAt(pLine->GetAnchor(0).m_ptNullAnchor, 10., 55., "moved start");
+    ExpectPointAt(pLine->GetAnchor(1).m_ptNullAnchor, 110., 55., "moved end");
     pLine->SetEditFlags(VISUAL_EDIT_NORESIZE);
     pLine->SetRect(CZUVIRect(20., 54., 300., 56.));
-    ExpectPoint(pLine->GetAnchor(1).m_ptNullAnchor, 120., 55., "without resizing, only moved");
+    ExpectPointAt(pLine->GetAnchor(1).m_ptNullAnchor, 120., 55., "without resizing, only moved");
 }
 
 TEST(DiagramConnectorTest, BoundEndsFollowTheirItemAndCopiesHangOnNothing)
 {
     CZUVIDiagramVisualContainer container;
-    CZUVIDiagramVisualObject* pBox = AddBox(container, CZUVIRect(200., 0., 300., 100.));
+    CZUVIDiagramVisualObject* pBox = AddPlainItem(container, CZUVIRect(200., 0., 300., 100.));
     auto* pLine = new CZUVIDiagramConnector;
     pLine->InsertPoint(0, CZUVIPoint(0., 50.));
-    pLine->AddAnchor(Bound(*pBox, HTLEFT));
+    pLine->AddAnchor(BoundToPort(*pBox, HTLEFT));
     container.AddItem(pLine);
     EXPECT_TRUE(pBox->HasIncidentEdge(HTLEFT));
     EXPECT_TRUE(pLine->GetItemID().m_bConnector);
@@ -201,14 +201,14 @@ TEST(DiagramConnectorTest, BoundEndsFollowTheirItemAndCopiesHangOnNothing)
     pBox->SetRect(CZUVIRect(200., 100., 300., 200.));
     CZUVIPointsArray points;
     pLine->GetPoints(points);
-    ExpectPoint(points[1], 200., 150., "the end moved with the box");
+    ExpectPointAt(points[1], 200., 150., "the end moved with the box");
     EXPECT_EQ(pLine->GetRect().bottom, 150.);
 
     std::unique_ptr<CZUVIBaseVisualObject> pCopy(pLine->CreateCopy());
     auto* pLineCopy = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pCopy.get());
     ASSERT_NE(pLineCopy, nullptr);
     EXPECT_FALSE(pLineCopy->IsConnected());
-    ExpectPoint(pLineCopy->GetAnchor(1).m_ptNullAnchor, 200., 150., "same shape");
+    ExpectPointAt(pLineCopy->GetAnchor(1).m_ptNullAnchor, 200., 150., "same shape");
 }
 
 TEST(DiagramContainerTest, IdsComeFromOneCounterAndSkipNumbersInUse)
@@ -234,10 +234,10 @@ TEST(DiagramContainerTest, RemovingAnItemFreesTheEndsBoundToIt)
 {
     CZUVIDiagramVisualContainer container;
     container.SetEditMode(TRUE);
-    CZUVIDiagramVisualObject* pBox = AddBox(container, CZUVIRect(100., 0., 200., 60.));
+    CZUVIDiagramVisualObject* pBox = AddPlainItem(container, CZUVIRect(100., 0., 200., 60.));
     auto* pLine = new CZUVIDiagramConnector;
     pLine->InsertPoint(0, CZUVIPoint(0., 0.));
-    pLine->AddAnchor(Bound(*pBox, HTTOP));
+    pLine->AddAnchor(BoundToPort(*pBox, HTTOP));
     container.AddItem(pLine);
     const CZUVIDiagramItemID boxId = pBox->GetItemID();
 
@@ -246,7 +246,7 @@ TEST(DiagramContainerTest, RemovingAnItemFreesTheEndsBoundToIt)
     EXPECT_EQ(container.FindItem(boxId), nullptr);
     EXPECT_EQ(container.GetCount(), 1);
     ASSERT_TRUE(pLine->GetAnchor(1).IsFree());
-    ExpectPoint(pLine->GetAnchor(1).m_ptNullAnchor, 150., 0., "left where the port was");
+    ExpectPointAt(pLine->GetAnchor(1).m_ptNullAnchor, 150., 0., "left where the port was");
 }
 
 TEST(DiagramRoutingTest, ElbowRoutesAndSegmentRatios)
@@ -257,12 +257,12 @@ TEST(DiagramRoutingTest, ElbowRoutesAndSegmentRatios)
         pElbow->InsertPoint(pElbow->GetAnchorCount(), pt);
     container.AddItem(pElbow);
     pElbow->TrackFreePoints();
-    ExpectPoint(pElbow->GetAnchor(1).m_ptNullAnchor, 50., 0., "out of the start");
-    ExpectPoint(pElbow->GetAnchor(2).m_ptNullAnchor, 50., 40., "into the end");
+    ExpectPointAt(pElbow->GetAnchor(1).m_ptNullAnchor, 50., 0., "out of the start");
+    ExpectPointAt(pElbow->GetAnchor(2).m_ptNullAnchor, 50., 40., "into the end");
 
     pElbow->SetSegmentHandle(CZUVIPoint(80., 20.));
     EXPECT_DOUBLE_EQ(pElbow->GetSegmentRatio(), .8);
-    ExpectPoint(pElbow->GetAnchor(1).m_ptNullAnchor, 80., 0., "the middle segment where it was put");
+    ExpectPointAt(pElbow->GetAnchor(1).m_ptNullAnchor, 80., 0., "the middle segment where it was put");
     pElbow->SetSegmentHandle(CZUVIPoint());
     EXPECT_DOUBLE_EQ(pElbow->GetSegmentRatio(), .5) << "no handle: halfway";
 
@@ -299,8 +299,8 @@ TEST(DiagramRoutingTest, ShelvesTurnWithTheEndsAndScale)
         pShelf->ReplaceAnchor(0, CZUVIDiagramAnchorPoint::Free(test.start));
         pShelf->ReplaceAnchor(3, CZUVIDiagramAnchorPoint::Free(test.end));
         pShelf->TrackFreePoints();
-        ExpectPoint(pShelf->GetAnchor(1).m_ptNullAnchor, test.bend1x, test.start.y, "shelf out");
-        ExpectPoint(pShelf->GetAnchor(2).m_ptNullAnchor, test.bend2x, test.end.y, "shelf in");
+        ExpectPointAt(pShelf->GetAnchor(1).m_ptNullAnchor, test.bend1x, test.start.y, "shelf out");
+        ExpectPointAt(pShelf->GetAnchor(2).m_ptNullAnchor, test.bend2x, test.end.y, "shelf in");
         EXPECT_EQ(pShelf->GetCurveType(), 0);
     }
 }
@@ -313,8 +313,8 @@ TEST(DiagramShapeTest, OutlinesAndPortsOfShapesAndTables)
     std::unique_ptr<CZUVIGeometry> pOutline(shape.CreateShapeGeometry(nullptr, FALSE));
     const CZUVIPointsArray& corners = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, pOutline.get())->GetPoints();
     ASSERT_EQ(corners.GetSize(), 4);
-    ExpectPoint(corners[0], 10., 0., "narrow: the top collapses to the right corner");
-    ExpectPoint(corners[3], 0., 40., "and the bottom to the left one");
+    ExpectPointAt(corners[0], 10., 0., "narrow: the top collapses to the right corner");
+    ExpectPointAt(corners[3], 0., 40., "and the bottom to the left one");
 
     shape.SetShapeType(CZUVIDiagramShape::Star);
     pOutline.reset(shape.CreateShapeGeometry(nullptr, FALSE));
@@ -332,14 +332,14 @@ TEST(DiagramShapeTest, OutlinesAndPortsOfShapesAndTables)
     CZUVIDiagramShape diamond;
     diamond.SetShapeType(CZUVIDiagramShape::Diamond);
     diamond.SetRect(CZUVIRect(0., 0., 80., 40.));
-    ExpectPoint(Port(diamond, HTTOP), 40., 0., "a diamond's top vertex");
+    ExpectPointAt(PortOf(diamond, HTTOP), 40., 0., "a diamond's top vertex");
     EXPECT_FALSE(diamond.GetConnectionPorts().PLookup(HTTOPLEFT) != nullptr) << "no corners";
 
     // A table without rows or caption: port 2 at the top centre, port 1 at the centre.
     CZUVIDiagramTableShape table;
     table.SetRect(CZUVIRect(0., 0., 100., 60.));
-    ExpectPoint(Port(table, DIAGRAM_PORT_CAPTION), 50., 0., "top centre");
-    ExpectPoint(Port(table, DIAGRAM_PORT_CENTER), 50., 30., "centre");
+    ExpectPointAt(PortOf(table, DIAGRAM_PORT_CAPTION), 50., 0., "top centre");
+    ExpectPointAt(PortOf(table, DIAGRAM_PORT_CENTER), 50., 30., "centre");
     EXPECT_EQ(table.GetConnectionPorts().GetCount(), 2);
 
     // A row whose middle lies below the rectangle has its ports on the bottom edge.
@@ -347,8 +347,8 @@ TEST(DiagramShapeTest, OutlinesAndPortsOfShapesAndTables)
     pRow->SetTextSize(CZUVISize(20., 100.));
     table.AddData(pRow);
     table.SetRect(CZUVIRect(0., 0., 100., 40.));
-    ExpectPoint(Port(table, 32), 4., 40., "left port of row 0");
-    ExpectPoint(Port(table, 33), 96., 40., "right port of row 0");
+    ExpectPointAt(PortOf(table, 32), 4., 40., "left port of row 0");
+    ExpectPointAt(PortOf(table, 33), 96., 40., "right port of row 0");
     EXPECT_EQ(table.HitTestConnectionPort(CZUVIPoint(80., 20.)), 33u);
     EXPECT_EQ(table.HitTestText(CZUVIPoint(20., 20.)), 32);
 }
