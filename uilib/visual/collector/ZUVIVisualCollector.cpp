@@ -4,6 +4,7 @@
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/graphics/ZUVIImage.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
@@ -94,6 +95,8 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectElement(const CZUVIBaseV
         return CollectControl(*pHost);
     if (const auto* pGauge = DYNAMIC_DOWNCAST(CZUVIGaugeImpl, const_cast<CZUVIBaseVisualObject*>(&object)))
         return CollectGauge(*pGauge);
+    if (const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject))
+        return CollectDiagramItem(*pItem);
     if (const auto* pChart = DYNAMIC_DOWNCAST(CZUVIChartVisualObject, const_cast<CZUVIBaseVisualObject*>(&object)))
         return CollectChart(*pChart);
     return nullptr;

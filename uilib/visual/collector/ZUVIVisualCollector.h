@@ -6,6 +6,7 @@
 
 class CZUVIGaugeImpl;
 class CZUVIChartVisualObject;
+class CZUVIDiagramVisualObject;
 class CZUVIImage;
 class CZUVITagCloud;
 class CZUVITreeMap;
@@ -36,6 +37,9 @@ public:
     virtual void CollectControlBase(const CZUVIWndHostVisualObject& host, CZUVIVisualInfo::XElement& element);
     // The element record of a gauge with its parts and sub-gauges; null for a kind without one.
     virtual CZUVIVisualInfo::XElement* CollectGauge(const CZUVIGaugeImpl& gauge);
+    // The element record of a diagram item or connector.
+    virtual CZUVIVisualInfo::XElement* CollectDiagramItem(const CZUVIDiagramVisualObject& item);
+    virtual void CollectDiagramBase(const CZUVIDiagramVisualObject& item, CZUVIVisualInfo::XElement& element);
     virtual void CollectContainer(CZUVIVisualContainer& container, CZUVIVisualInfo::XContainer& record);
     virtual void CollectImage(const CZUVIImage& image, CZUVIVisualInfo::XImage& record);
 

@@ -5,6 +5,8 @@
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
+#include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
+#include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/visual/model/ZUVIVisualInfoChart.h"
@@ -120,10 +122,15 @@ BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
         container.EnableScrollBars(TRUE, &colors, record.m_ScrollBars.m_nStyle);
     container.EnableScrollBars(record.m_ScrollBars.m_bEnable, &colors, record.m_ScrollBars.m_nStyle);
 
-    for (INT_PTR i = 0; i < record.m_arElements.GetSize(); ++i)
+    if (auto* pDiagram = DYNAMIC_DOWNCAST(CZUVIDiagramVisualContainer, &container))
+        BuildDiagramObjects(*pDiagram);
+    else
     {
-        if (CZUVIBaseVisualObject* pObject = CreateObject(*record.m_arElements[i], container))
-            container.Add(pObject, TRUE);
+        for (INT_PTR i = 0; i < record.m_arElements.GetSize(); ++i)
+        {
+            if (CZUVIBaseVisualObject* pObject = CreateObject(*record.m_arElements[i], container))
+                container.Add(pObject, TRUE);
+        }
     }
     container.SetDrawDynamicObjectsOnTop(record.m_bDrawDynamicObjectsOnTop);
     if (!record.m_Rect.IsRectEmpty())
@@ -136,9 +143,11 @@ BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
 }
 
 CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateObject(const CZUVIVisualInfo::XElement& element,
-                                                            CZUVIVisualContainer&)
+                                                            CZUVIVisualContainer& container)
 {
     const CString& kind = element.GetElementName();
+    if (kind.Left(7) == L"Diagram")
+        return CreateDiagramItem(element, container);
     if (kind == L"ControlHost" || kind == L"ControlEdit" || kind == L"ControlGrid")
         return CreateControl(element);
     if (kind == L"Chart")
@@ -162,6 +171,8 @@ void CZUVIVisualConstructor::ApplyElement(CZUVIBaseVisualObject& object, const C
         ApplyTreeMap(*pMap, element);
     else if (auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, &object))
         ApplyControl(*pHost, element);
+    else if (auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, &object))
+        ApplyDiagramItem(*pItem, element);
 }
 
 void CZUVIVisualConstructor::ApplyTagCloud(CZUVITagCloud& cloud, const CZUVIVisualInfo::XElement& element)

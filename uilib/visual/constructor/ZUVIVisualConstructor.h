@@ -5,6 +5,8 @@
 
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
+class CZUVIDiagramVisualContainer;
+class CZUVIDiagramVisualObject;
 class CZUVIGaugeImpl;
 class CZUVIImage;
 class CZUVITagCloud;
@@ -35,6 +37,11 @@ public:
     // A gauge of a gauge kind with its parts and sub-gauges; null for another kind.
     virtual CZUVIGaugeImpl* CreateGauge(const CZUVIVisualInfo::XElement& element);
     virtual CZUVIBaseVisualObject* CreateChart(const CZUVIVisualInfo::XElement& element);
+    // A diagram item or connector of a diagram kind; an application's item class only inside a
+    // diagram container, and only when the class is a diagram element.
+    virtual CZUVIDiagramVisualObject* CreateDiagramItem(const CZUVIVisualInfo::XElement& element,
+                                                        CZUVIVisualContainer& container);
+    virtual void ApplyDiagramItem(CZUVIDiagramVisualObject& item, const CZUVIVisualInfo::XElement& element);
     virtual void ApplyControl(CZUVIWndHostVisualObject& host, const CZUVIVisualInfo::XElement& element);
     virtual void ApplyBase(CZUVIBaseVisualObject& object, const CZUVIVisualInfo::XElement& element);
     // FALSE, with the image unchanged, when its path is refused.
@@ -47,6 +54,8 @@ public:
     CZUVIBrush CheckedBrush(const CZUVIBrush& brush) const;
 
 protected:
+    // Items first, then the connectors that attach to them, each kept or owned as described.
+    void BuildDiagramObjects(CZUVIDiagramVisualContainer& container);
     void ApplyTagCloud(CZUVITagCloud& cloud, const CZUVIVisualInfo::XElement& element);
     void ApplyTreeMap(CZUVITreeMap& map, const CZUVIVisualInfo::XElement& element);
 

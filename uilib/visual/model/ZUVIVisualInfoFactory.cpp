@@ -3,6 +3,7 @@
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 #include "uilib/visual/model/ZUVIVisualInfoChart.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
+#include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 
@@ -14,10 +15,14 @@ CZUVIVisualInfo::XElement* CZUVIVisualInfo::CreateElement(const CString& strElem
         return pElement;
     if (XElement* pElement = CZUVIVisualInfoMaps::CreateElement(strElementName))
         return pElement;
+    if (XElement* pElement = CZUVIVisualInfoDiagram::CreateElement(strElementName))
+        return pElement;
     return CZUVIVisualInfoGauges::CreateElement(strElementName);
 }
 
 CZUVIVisualInfo::XData* CZUVIVisualInfo::CreateDataObject(const CString& strDataName)
 {
+    if (strDataName == L"DataDiagramText")
+        return new CZUVIVisualInfoDiagram::XDiagramTextData();
     return CZUVIVisualInfoGauges::CreateDataObject(strDataName);
 }

@@ -1,0 +1,173 @@
+// A diagram of 2,000 items and 2,000 connectors in edit mode: a mouse move over it, and one frame
+// of dragging an item that 10 connectors hang on (the move handled and the diagram painted).
+// Targets: a mouse move under 2 ms, a drag frame under 16 ms.
+//
+// DiagramBench [--kind K]
+//   the default graphics manager and GDI (kind 1) by default, one kind when asked.
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/visual/diagram/ZUVIDiagramConnector.h"
+#include "uilib/visual/diagram/ZUVIDiagramShape.h"
+#include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <memory>
+#include <vector>
+
+namespace
+{
+const CSize kPicture(1600, 1000);
+constexpr int kColumns = 50;
+constexpr int kRows = 40;
+constexpr double kStepX = 40.;
+constexpr double kStepY = 25.;
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+CZUVIDiagramAnchorPoint Port(const CZUVIDiagramVisualObject& item, UINT port)
+{
+    return CZUVIDiagramAnchorPoint(item.GetItemID().m_nId, FALSE, port);
+}
+
+void Connect(CZUVIDiagramVisualContainer& diagram, const CZUVIDiagramVisualObject& from, UINT fromPort,
+             const CZUVIDiagramVisualObject& to, UINT toPort)
+{
+    auto* pConnector = new CZUVIDiagramConnector;
+    pConnector->AddAnchor(Port(from, fromPort));
+    pConnector->AddAnchor(Port(to, toPort));
+    pConnector->SetFinishArrow(4);
+    diagram.AddItem(pConnector);
+}
+
+// 2,000 shapes on a grid, each joined to its right neighbour (to the next row's first at a row's
+// end), 10 of them to the hub in the middle instead.
+std::vector<CZUVIDiagramShape*> BuildDiagram(CZUVIDiagramVisualContainer& diagram)
+{
+    std::vector<CZUVIDiagramShape*> shapes;
+    for (int row = 0; row < kRows; ++row)
+    {
+        for (int column = 0; column < kColumns; ++column)
+        {
+            auto* pShape = new CZUVIDiagramShape;
+            pShape->SetShapeType((row + column) % 9);
+            const double x = column * kStepX + 5., y = row * kStepY + 5.;
+            pShape->SetRect(CZUVIRect(x, y, x + 28., y + 16.));
+            diagram.AddItem(pShape);
+            shapes.push_back(pShape);
+        }
+    }
+    const size_t hub = shapes.size() / 2 + kColumns / 2;
+    for (size_t i = 0; i < shapes.size(); ++i)
+    {
+        const size_t next = (i + 1) % shapes.size();
+        if (i < 10)
+            Connect(diagram, *shapes[i * 37 % shapes.size()], HTBOTTOM, *shapes[hub], HTTOP);
+        else
+            Connect(diagram, *shapes[i], HTRIGHT, *shapes[next], HTLEFT);
+    }
+    return shapes;
+}
+
+class Canvas
+{
+public:
+    Canvas() : m_hBitmap(CZUVIDrawManager::CreateBitmap32(kPicture, nullptr))
+    {
+        m_dc.CreateCompatibleDC(nullptr);
+        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
+    }
+    ~Canvas()
+    {
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
+        ::DeleteObject(m_hBitmap);
+    }
+    void Paint(CZUVIGraphicsManager& gm, CZUVIVisualContainer& container)
+    {
+        gm.BindDC(&m_dc, CRect(CPoint(0, 0), kPicture));
+        if (gm.BeginDraw())
+        {
+            container.OnDraw(&gm, container.GetRect());
+            gm.EndDraw();
+        }
+        gm.BindDC(nullptr, CRect());
+    }
+
+private:
+    HBITMAP m_hBitmap;
+    CDC m_dc;
+    HGDIOBJ m_hOld = nullptr;
+};
+
+void Run(int kind)
+{
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, TRUE));
+    if (pGM == nullptr)
+        return;
+    CZUVIDiagramVisualContainer diagram;
+    diagram.SetRect(CZUVIRect(0., 0., kPicture.cx, kPicture.cy), FALSE);
+    diagram.SetEditMode(TRUE);
+    const std::vector<CZUVIDiagramShape*> shapes = BuildDiagram(diagram);
+    std::wprintf(L"graphics manager kind %d: %d items, %d connectors\n", pGM->GetType(), diagram.GetItemCount(),
+                 diagram.GetConnectorCount());
+
+    // Mouse moves over the whole diagram, no button held.
+    constexpr int kMoves = 2000;
+    auto start = Clock::now();
+    for (int i = 0; i < kMoves; ++i)
+        diagram.OnMouseMove(CZUVIPoint((i * 37) % kPicture.cx, (i * 53) % kPicture.cy));
+    std::wprintf(L"  mouse move in edit mode: %.3f ms (target < 2 ms)\n", MsSince(start) / kMoves);
+
+    // Dragging the hub: each frame handles one move and paints the diagram.
+    CZUVIDiagramShape* pHub = shapes[shapes.size() / 2 + kColumns / 2];
+    const CZUVIRect rect = pHub->GetRect();
+    CZUVIPoint pt((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
+    Canvas canvas;
+    canvas.Paint(*pGM, diagram);
+    diagram.OnMouseDown(0, pt);
+    constexpr int kFrames = 30;
+    double worst = 0., total = 0.;
+    for (int frame = 0; frame < kFrames; ++frame)
+    {
+        pt = CZUVIPoint(pt.x + 3., pt.y + 2.);
+        start = Clock::now();
+        diagram.OnMouseMove(pt);
+        canvas.Paint(*pGM, diagram);
+        const double ms = MsSince(start);
+        worst = std::max(worst, ms);
+        total += ms;
+    }
+    start = Clock::now();
+    diagram.OnMouseUp(0, pt);
+    canvas.Paint(*pGM, diagram);
+    const double release = MsSince(start);
+    std::wprintf(L"  drag frame of an item with 10 connectors: mean %.2f ms, worst %.2f ms (target < 16 ms); "
+                 L"release %.2f ms\n",
+                 total / kFrames, worst, release);
+}
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    int kind = -1;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        if (std::wcscmp(argv[i], L"--kind") == 0)
+            kind = _wtoi(argv[i + 1]);
+    }
+    for (int k : {CZUVIGraphicsManager::kDefault, CZUVIGraphicsManager::kGDI})
+    {
+        if (kind < 0 || kind == k)
+            Run(k);
+    }
+    return 0;
+}

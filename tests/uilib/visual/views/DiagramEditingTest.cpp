@@ -1,0 +1,312 @@
+// A diagram in its host window driven by real input under Xvfb: items selected, moved, resized
+// and copied with Ctrl held, connector ends dragged onto the ports of items and off them again,
+// texts edited in place (Enter keeps, Shift+Enter does not end, Esc discards), and what is drawn.
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/visual/diagram/ZUVIDiagramConnector.h"
+#include "uilib/visual/diagram/ZUVIDiagramElbowConnector.h"
+#include "uilib/visual/diagram/ZUVIDiagramShape.h"
+#include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The diagram's window: records the text changes it posts to itself.
+class CRecordingDiagramCtrl : public CZUVIVisualContainerCtrl
+{
+public:
+    CRecordingDiagramCtrl() : CZUVIVisualContainerCtrl(RUNTIME_CLASS(CZUVIDiagramVisualContainer)) {}
+
+    std::vector<std::pair<WPARAM, LPARAM>> itemChanges;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == RUVO_DIAGRAM_ITEM_CHANGED)
+        {
+            itemChanges.emplace_back(wParam, lParam);
+            *pResult = 0;
+            return TRUE;
+        }
+        return CZUVIVisualContainerCtrl::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+// The diagram window's parent: counts the moves and resizes it is told of.
+class CDiagramHostWnd : public CWnd
+{
+public:
+    int posSizeChanges = 0;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == RUVO_DIAGRAM_POS_SIZE_CHANGED)
+        {
+            ++posSizeChanges;
+            *pResult = 0;
+            return TRUE;
+        }
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+bool IsNearColour(COLORREF actual, COLORREF expected, int tolerance)
+{
+    return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
+           std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
+           std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
+}
+}  // namespace
+
+class DiagramEditingTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(
+            editstest::CreateFrontPopup(m_host, L"ZUVIDiagramTestHost", L"Diagram host", CRect(100, 100, 560, 460)));
+        ASSERT_TRUE(m_ctrl.CreateCustomControl(CRect(0, 0, 460, 360), &m_host, 7));
+        editstest::PumpFor(50);
+        m_pDiagram = DYNAMIC_DOWNCAST(CZUVIDiagramVisualContainer, m_ctrl.GetVisualContainer());
+        ASSERT_NE(m_pDiagram, nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_ctrl.DestroyWindow();
+        m_host.DestroyWindow();
+        editstest::PumpFor(20);
+    }
+
+    CZUVIDiagramShape* AddShape(const CZUVIRect& rect, int type = CZUVIDiagramShape::RoundedRectangle)
+    {
+        auto* pShape = new CZUVIDiagramShape;
+        pShape->SetShapeType(type);
+        pShape->SetRect(rect);
+        m_pDiagram->AddItem(pShape);
+        return pShape;
+    }
+
+    CZUVIDiagramConnector* AddConnector(const CZUVIDiagramAnchorPoint& start, const CZUVIDiagramAnchorPoint& end)
+    {
+        auto* pConnector = new CZUVIDiagramConnector;
+        pConnector->AddAnchor(start);
+        pConnector->AddAnchor(end);
+        m_pDiagram->AddItem(pConnector);
+        return pConnector;
+    }
+
+    void Show()
+    {
+        m_ctrl.RedrawWindow();
+        editstest::PumpFor(50);
+    }
+
+    CPoint Screen(double x, double y)
+    {
+        CPoint point{int(x), int(y)};
+        m_ctrl.ClientToScreen(&point);
+        return point;
+    }
+
+    // A real drag with the left button through a few points on the way, Ctrl held when asked.
+    void Drag(CPoint from, CPoint to, BOOL bCtrl = FALSE)
+    {
+        editstest::MoveMouse(from);
+        if (bCtrl)
+            editstest::SendKey(VK_CONTROL);
+        editstest::Press(from);
+        constexpr int kSteps = 4;
+        for (int step = 1; step <= kSteps; ++step)
+            editstest::MoveMouse(from + CSize((to.x - from.x) * step / kSteps, (to.y - from.y) * step / kSteps));
+        editstest::Release(to);
+        if (bCtrl)
+            editstest::SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
+        editstest::PumpFor(40);
+    }
+
+    void DoubleClick(double x, double y)
+    {
+        editstest::PumpFor(int(::GetDoubleClickTime()) + 20);
+        editstest::MoveMouse(Screen(x, y));
+        for (int i = 0; i < 2; ++i)
+        {
+            editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+            editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+        }
+        editstest::PumpFor(120);
+    }
+
+    void ShiftEnter()
+    {
+        editstest::SendKey(VK_SHIFT);
+        editstest::Key(VK_RETURN);
+        editstest::SendKey(VK_SHIFT, KEYEVENTF_KEYUP);
+        editstest::PumpFor(40);
+    }
+
+    CDiagramHostWnd m_host;
+    CRecordingDiagramCtrl m_ctrl;
+    CZUVIDiagramVisualContainer* m_pDiagram = nullptr;
+};
+
+TEST_F(DiagramEditingTest, MovingAnItemCarriesTheConnectorBoundToIt)
+{
+    m_pDiagram->SetEditMode(TRUE);
+    CZUVIDiagramShape* pLeft = AddShape(CZUVIRect(40., 40., 120., 100.));
+    CZUVIDiagramShape* pRight = AddShape(CZUVIRect(250., 40., 330., 100.));
+    CZUVIDiagramConnector* pLine = AddConnector(CZUVIDiagramAnchorPoint(pLeft->GetItemID().m_nId, FALSE, HTRIGHT),
+                                                CZUVIDiagramAnchorPoint(pRight->GetItemID().m_nId, FALSE, HTLEFT));
+    Show();
+    const int notified = m_host.posSizeChanges;
+
+    Drag(Screen(80., 70.), Screen(80., 170.));
+    EXPECT_TRUE(pLeft->IsSelected());
+    EXPECT_EQ(pLeft->GetRect(), CZUVIRect(40., 140., 120., 200.));
+    CZUVIPointsArray points;
+    pLine->GetPoints(points);
+    EXPECT_EQ(points[0], CZUVIPoint(120., 170.)) << "the bound end followed the item";
+    EXPECT_EQ(points[1], CZUVIPoint(250., 70.));
+    EXPECT_GT(m_host.posSizeChanges, notified);
+}
+
+TEST_F(DiagramEditingTest, DraggingAConnectorEndBindsItToAPortAndReleasesIt)
+{
+    m_pDiagram->SetEditMode(TRUE);
+    CZUVIDiagramShape* pTarget = AddShape(CZUVIRect(250., 40., 330., 100.));
+    CZUVIDiagramConnector* pLine = AddConnector(CZUVIDiagramAnchorPoint::Free(CZUVIPoint(40., 250.)),
+                                                CZUVIDiagramAnchorPoint::Free(CZUVIPoint(150., 250.)));
+    Show();
+
+    // A press on the end of an unselected connector selects it alone and drags that end.
+    Drag(Screen(150., 250.), Screen(290., 40.));
+    EXPECT_TRUE(pLine->IsSelected());
+    const CZUVIDiagramAnchorPoint& end = pLine->GetAnchor(1);
+    EXPECT_EQ(end.m_idObject, pTarget->GetItemID());
+    EXPECT_EQ(end.m_nConnectionPort, UINT(HTTOP));
+    CZUVIDiagramItemIDList ids;
+    EXPECT_TRUE(pTarget->GetPortConnectors(HTTOP, ids));
+    EXPECT_EQ(ids.GetHead(), pLine->GetItemID());
+    EXPECT_FALSE(pLine->GetTrackingAnchors()[1].IsFree()) << "its handle is drawn as a bound one";
+
+    // Released away from every item: a free end where the mouse let go.
+    Drag(Screen(40., 250.), Screen(60., 300.));
+    EXPECT_TRUE(pLine->GetAnchor(0).IsFree());
+    EXPECT_EQ(pLine->GetAnchor(0).m_ptNullAnchor, CZUVIPoint(60., 300.));
+
+    // Dragged off the port again, the item forgets the connector.
+    Drag(Screen(290., 40.), Screen(200., 200.));
+    EXPECT_TRUE(pLine->GetAnchor(1).IsFree());
+    EXPECT_FALSE(pTarget->HasIncidentEdge(HTTOP));
+}
+
+TEST_F(DiagramEditingTest, DraggingTheMiddleSegmentOfAnElbow)
+{
+    m_pDiagram->SetEditMode(TRUE);
+    auto* pElbow = new CZUVIDiagramElbowConnector;
+    for (const CZUVIPoint& pt : {CZUVIPoint(40., 300.), CZUVIPoint(), CZUVIPoint(), CZUVIPoint(300., 200.)})
+        pElbow->AddAnchor(CZUVIDiagramAnchorPoint::Free(pt));
+    m_pDiagram->AddItem(pElbow);
+    ASSERT_EQ(pElbow->GetSegmentHandle(), CZUVIPoint(170., 250.));
+    Show();
+
+    Drag(Screen(170., 250.), Screen(235., 250.));
+    EXPECT_TRUE(pElbow->IsSelected());
+    EXPECT_NEAR(pElbow->GetSegmentRatio(), 195. / 260., 1e-9);
+    EXPECT_EQ(pElbow->GetAnchor(1).m_ptNullAnchor, CZUVIPoint(235., 300.));
+    EXPECT_EQ(pElbow->GetAnchor(2).m_ptNullAnchor, CZUVIPoint(235., 200.));
+    EXPECT_EQ(pElbow->GetAnchor(3).m_ptNullAnchor, CZUVIPoint(300., 200.)) << "the ends stay";
+}
+
+TEST_F(DiagramEditingTest, ResizingAndCtrlDragCopying)
+{
+    m_pDiagram->SetEditMode(TRUE);
+    m_pDiagram->SetEditFlags(CONTAINER_EDIT_DRAGCOPY);
+    CZUVIDiagramShape* pShape = AddShape(CZUVIRect(40., 40., 120., 100.), CZUVIDiagramShape::Ellipse);
+    Show();
+    editstest::Click(Screen(80., 70.));
+    ASSERT_TRUE(pShape->IsSelected());
+
+    Drag(Screen(120., 100.), Screen(160., 130.));
+    EXPECT_EQ(pShape->GetRect(), CZUVIRect(40., 40., 160., 130.)) << "the corner handle resized it";
+
+    Drag(Screen(100., 85.), Screen(300., 85.), TRUE);
+    ASSERT_EQ(m_pDiagram->GetCount(), 2);
+    EXPECT_EQ(pShape->GetRect(), CZUVIRect(40., 40., 160., 130.)) << "the original stays";
+    auto* pCopy = DYNAMIC_DOWNCAST(CZUVIDiagramShape, m_pDiagram->GetAt(1));
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_EQ(pCopy->GetRect(), CZUVIRect(240., 40., 360., 130.));
+    EXPECT_EQ(pCopy->GetShapeType(), CZUVIDiagramShape::Ellipse);
+    EXPECT_NE(pCopy->GetItemID(), pShape->GetItemID());
+    EXPECT_EQ(m_pDiagram->FindItem(pCopy->GetItemID()), pCopy);
+}
+
+TEST_F(DiagramEditingTest, TextsAreEditedInPlace)
+{
+    CZUVIDiagramShape* pShape = AddShape(CZUVIRect(60., 60., 260., 120.));
+    pShape->AddData(new CZUVIDiagramTextDataObject(L"Start", CZUVIColor(0., 0., 0.)));
+    Show();
+    CZUVIDiagramTextDataObject* pText = pShape->GetTextDataObject(0);
+
+    DoubleClick(160., 90.);
+    EXPECT_EQ(pShape->GetInPlaceEdit(), nullptr) << "off until the application turns it on";
+
+    m_pDiagram->EnableInPlaceEdit();
+    DoubleClick(160., 90.);
+    ASSERT_NE(pShape->GetInPlaceEdit(), nullptr);
+    EXPECT_EQ(m_pDiagram->GetEditedItem(), pShape);
+    editstest::Type(L"Go");
+    ShiftEnter();
+    EXPECT_NE(pShape->GetInPlaceEdit(), nullptr) << "Shift+Enter does not end editing";
+    editstest::Key(VK_RETURN);
+    editstest::PumpFor(60);
+    EXPECT_EQ(pShape->GetInPlaceEdit(), nullptr);
+    EXPECT_EQ(pText->GetText().Left(2), CString(L"Go"));
+    ASSERT_EQ(m_ctrl.itemChanges.size(), 1u);
+    EXPECT_EQ(m_ctrl.itemChanges[0].first, WPARAM(7)) << "the window's control id";
+    EXPECT_EQ(m_ctrl.itemChanges[0].second, LPARAM(pShape->GetItemID().m_nId)) << "an id, not a pointer";
+    EXPECT_EQ(m_pDiagram->GetItemChangedInfo().nTextCode, DIAGRAM_TEXT_MAIN);
+
+    const CString kept = pText->GetText();
+    DoubleClick(160., 90.);
+    ASSERT_NE(pShape->GetInPlaceEdit(), nullptr);
+    editstest::Type(L"Zz");
+    editstest::Key(VK_ESCAPE);
+    editstest::PumpFor(60);
+    EXPECT_EQ(pShape->GetInPlaceEdit(), nullptr);
+    EXPECT_EQ(pText->GetText(), kept) << "Esc discards";
+
+    // Enter on an unchanged text changes nothing and tells no one.
+    DoubleClick(160., 90.);
+    editstest::Key(VK_RETURN);
+    editstest::PumpFor(60);
+    EXPECT_EQ(pShape->GetInPlaceEdit(), nullptr);
+    EXPECT_EQ(m_ctrl.itemChanges.size(), 1u);
+}
+
+TEST_F(DiagramEditingTest, ShapesConnectorsAndArrowsAreDrawn)
+{
+    CZUVIDiagramShape* pShape = AddShape(CZUVIRect(40., 40., 140., 100.), CZUVIDiagramShape::Rectangle);
+    pShape->SetFillBrush(CZUVIBrush(CZUVIColor(RGB(220, 0, 0)), 1.));
+    CZUVIDiagramConnector* pLine = AddConnector(CZUVIDiagramAnchorPoint(pShape->GetItemID().m_nId, FALSE, HTRIGHT),
+                                                CZUVIDiagramAnchorPoint::Free(CZUVIPoint(340., 70.)));
+    pLine->SetOutlineBrush(CZUVIBrush(CZUVIColor(RGB(0, 0, 220)), 1.));
+    pLine->SetThickness(3.);
+    pLine->SetFinishArrow(4, 20., 8.);
+    Show();
+
+    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(90, 70)), RGB(220, 0, 0), 40)) << "the shape's fill";
+    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(230, 70)), RGB(0, 0, 220), 60)) << "the line";
+    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(326, 70)), RGB(0, 0, 220), 60))
+        << "inside the arrow";
+    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(326, 74)), RGB(0, 0, 220), 60))
+        << "the arrow is filled";
+    EXPECT_FALSE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(230, 80)), RGB(0, 0, 220), 60))
+        << "nothing beside it";
+}

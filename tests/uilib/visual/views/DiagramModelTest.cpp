@@ -1,0 +1,389 @@
+// The diagram's model without a window: ports and incident edges of items, anchors, arrow heads
+// and the line geometry of connectors, ids and removal in the container, the routes of elbow and
+// shelf connectors, and the geometry of shapes, tables and images.
+#include "platform/mfc/Mfc.h"
+#include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/visual/diagram/ZUVIDiagramConnector.h"
+#include "uilib/visual/diagram/ZUVIDiagramElbowConnector.h"
+#include "uilib/visual/diagram/ZUVIDiagramImageObject.h"
+#include "uilib/visual/diagram/ZUVIDiagramShape.h"
+#include "uilib/visual/diagram/ZUVIDiagramShelfConnector.h"
+#include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+CZUVIPoint PortOf(const CZUVIDiagramVisualObject& item, UINT port)
+{
+    CZUVIPoint pt(-999., -999.);
+    item.GetConnectionPort(port, pt, FALSE);
+    return pt;
+}
+
+void ExpectPointAt(const CZUVIPoint& actual, double x, double y, const char* what)
+{
+    EXPECT_NEAR(actual.x, x, 1e-9) << what;
+    EXPECT_NEAR(actual.y, y, 1e-9) << what;
+}
+
+// A connector between two free points inside the container.
+CZUVIDiagramConnector* AddFreeLine(CZUVIDiagramVisualContainer& container, std::initializer_list<CZUVIPoint> points)
+{
+    auto* pConnector = new CZUVIDiagramConnector;
+    int i = 0;
+    for (const CZUVIPoint& pt : points)
+        pConnector->InsertPoint(i++, pt);
+    container.AddItem(pConnector);
+    return pConnector;
+}
+
+CZUVIDiagramVisualObject* AddPlainItem(CZUVIDiagramVisualContainer& container, const CZUVIRect& rect)
+{
+    auto* pItem = new CZUVIDiagramVisualObject;
+    pItem->SetRect(rect);
+    container.AddItem(pItem);
+    return pItem;
+}
+
+CZUVIDiagramAnchorPoint BoundToPort(const CZUVIDiagramVisualObject& item, UINT port)
+{
+    return CZUVIDiagramAnchorPoint(item.GetItemID().m_nId, FALSE, port);
+}
+
+// The outline of an arrow made of straight segments: its start, then every segment's end.
+std::vector<CZUVIPoint> ArrowPathPoints(CZUVIGeometry& geometry)
+{
+    std::vector<CZUVIPoint> points;
+    auto* pPath = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &geometry);
+    if (pPath == nullptr)
+        return points;
+    points.push_back(pPath->GetStart());
+    for (const auto& pSegment : pPath->GetSegments())
+        points.push_back(static_cast<CZUVILineSegment*>(pSegment.get())->m_Point);
+    return points;
+}
+}  // namespace
+
+TEST(DiagramItemTest, PortsFollowTheRectangleAndAreHitInMapOrder)
+{
+    CZUVIDiagramVisualObject item;
+    EXPECT_EQ(item.GetItemID(), CZUVIDiagramItemID(-1, FALSE));
+    EXPECT_EQ(item.GetConnectionPorts().GetCount(), 0);
+
+    item.SetRect(CZUVIRect(0., 0., 100., 50.));
+    const struct
+    {
+        UINT port;
+        double x, y;
+    } ports[] = {{1, 50., 25.},  {10, 0., 25.},  {11, 100., 25.}, {12, 50., 0.},  {13, 0., 0.},
+                 {14, 100., 0.}, {15, 50., 50.}, {16, 0., 50.},   {17, 100., 50.}};
+    for (const auto& expected : ports)
+        ExpectPointAt(PortOf(item, expected.port), expected.x, expected.y, "port");
+
+    EXPECT_EQ(item.HitTestConnectionPort(CZUVIPoint(103., 50.)), 17u) << "within the marker of a corner";
+    EXPECT_EQ(item.HitTestConnectionPort(CZUVIPoint(30., 30.)), 1u) << "inside, away from every marker";
+    EXPECT_EQ(item.HitTestConnectionPort(CZUVIPoint(120., 30.)), 0u);
+
+    // Overlapping markers: the first port in the map's walk wins.
+    item.SetRect(CZUVIRect(0., 0., 6., 6.));
+    EXPECT_EQ(item.HitTestConnectionPort(CZUVIPoint(3., 3.)), 17u);
+}
+
+TEST(DiagramItemTest, IncidentEdgesAreUniqueAndAnchorsCompareByBinding)
+{
+    CZUVIDiagramVisualObject item;
+    const CZUVIDiagramItemID connector(4, TRUE);
+    item.AddIncidentEdge(13, connector);
+    item.AddIncidentEdge(13, connector);
+    EXPECT_EQ(item.GetIncidentEdgeCount(), 1);
+    EXPECT_TRUE(item.HasIncidentEdge(13));
+    item.RemoveIncidentEdge(13, connector);
+    EXPECT_FALSE(item.HasIncidentEdge(13));
+
+    EXPECT_FALSE(CZUVIDiagramAnchorPoint(CZUVIPoint(1., 2.)) == CZUVIDiagramAnchorPoint(CZUVIPoint(1., 3.)));
+    CZUVIDiagramAnchorPoint first(3, FALSE, 12), second(3, FALSE, 12);
+    first.m_ptNullAnchor = CZUVIPoint(5., 5.);
+    EXPECT_TRUE(first == second) << "a bound anchor's own point takes no part";
+    EXPECT_FALSE(first == CZUVIDiagramAnchorPoint(3, TRUE, 12));
+}
+
+TEST(DiagramConnectorTest, ArrowHeadsAndWhereTheLineEnds)
+{
+    CZUVIDiagramConnector connector;
+    const CZUVIPoint tip(100., 0.), neighbour(0., 0.);
+    const struct
+    {
+        int type;
+        std::vector<CZUVIPoint> outline;
+        double lineEndX;
+    } cases[] = {
+        {4, {{100., 0.}, {89., 3.}, {89., -3.}}, 89.},
+        {2, {{100., 0.}, {89., 3.}, {98., 0.}, {89., -3.}}, 98.},
+        {1, {{89., 3.}, {100., 0.}, {89., -3.}}, 100.},
+        {8, {{100., 0.}, {94.5, 3.}, {89., 0.}, {94.5, -3.}}, 89.},
+    };
+    for (const auto& test : cases)
+    {
+        CZUVIDiagramArrow arrow;
+        arrow.m_nType = test.type;
+        CZUVIPointsArray points;
+        ASSERT_TRUE(connector.CalcArrowPoints(tip, neighbour, arrow, points));
+        CZUVIPoint offset;
+        std::unique_ptr<CZUVIGeometry> pGeometry(
+            CZUVIDiagramConnector::CreateArrowGeometry(arrow, points, CZUVISize(1., 1.), offset));
+        ASSERT_NE(pGeometry, nullptr);
+        const std::vector<CZUVIPoint> outline = ArrowPathPoints(*pGeometry);
+        ASSERT_EQ(outline.size(), test.outline.size()) << "type " << test.type;
+        for (size_t i = 0; i < outline.size(); ++i)
+            ExpectPointAt(outline[i], test.outline[i].x, test.outline[i].y, "outline");
+        EXPECT_NEAR(tip.x + offset.x, test.lineEndX, 1e-9) << "type " << test.type;
+    }
+
+    // A circle of diameter 11 centred 5.5 before the tip.
+    CZUVIDiagramArrow circle;
+    circle.m_nType = 6;
+    CZUVIPointsArray points;
+    connector.CalcArrowPoints(tip, neighbour, circle, points);
+    CZUVIPoint offset;
+    std::unique_ptr<CZUVIGeometry> pCircle(
+        CZUVIDiagramConnector::CreateArrowGeometry(circle, points, CZUVISize(1., 1.), offset));
+    const CZUVIEllipse& ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, pCircle.get())->GetEllipse();
+    ExpectPointAt(ellipse.point, 94.5, 0., "circle centre");
+    EXPECT_DOUBLE_EQ(ellipse.radiusX, 5.5);
+
+    // Coincident points: laid out along +x; type 0 or no length is no arrow at all.
+    CZUVIDiagramArrow triangle;
+    triangle.m_nType = 4;
+    connector.CalcArrowPoints(tip, tip, triangle, points);
+    ExpectPointAt(points[CZUVIDiagramConnector::ArrowBase], 111., 0., "base to the right");
+    triangle.m_dblLength = 0.;
+    EXPECT_FALSE(connector.CalcArrowPoints(tip, neighbour, triangle, points));
+    EXPECT_FALSE(connector.CalcArrowPoints(tip, neighbour, CZUVIDiagramArrow(), points));
+}
+
+TEST(DiagramConnectorTest, BoundsHitTestingAndMovingFreePoints)
+{
+    CZUVIDiagramVisualContainer container;
+    container.SetEditMode(TRUE);
+    CZUVIDiagramConnector* pLine = AddFreeLine(container, {CZUVIPoint(0., 50.), CZUVIPoint(100., 50.)});
+    EXPECT_EQ(pLine->GetRect(), CZUVIRect(0., 49., 100., 51.)) << "a horizontal line is 2 units high";
+    EXPECT_EQ(pLine->HitTest(CZUVIPoint(50., 43.)), HTCAPTION) << "7 above the line: within the margin";
+    EXPECT_EQ(pLine->HitTest(CZUVIPoint(50., 41.)), HTNOWHERE) << "9 above";
+    EXPECT_EQ(pLine->HitTest(CZUVIPoint(100., 52.)), HTBOTTOMRIGHT) << "the last point's handle";
+    container.SetEditMode(FALSE);
+    EXPECT_EQ(pLine->HitTest(CZUVIPoint(50., 45.)), HTCLIENT) << "only edit mode moves";
+    container.SetEditMode(TRUE);
+
+    pLine->SetRect(CZUVIRect(10., 54., 110., 56.));
+    ExpectPointAt(pLine->GetAnchor(0).m_ptNullAnchor, 10., 55., "moved start");
+    ExpectPointAt(pLine->GetAnchor(1).m_ptNullAnchor, 110., 55., "moved end");
+    pLine->SetEditFlags(VISUAL_EDIT_NORESIZE);
+    pLine->SetRect(CZUVIRect(20., 54., 300., 56.));
+    ExpectPointAt(pLine->GetAnchor(1).m_ptNullAnchor, 120., 55., "without resizing, only moved");
+}
+
+TEST(DiagramConnectorTest, BoundEndsFollowTheirItemAndCopiesHangOnNothing)
+{
+    CZUVIDiagramVisualContainer container;
+    CZUVIDiagramVisualObject* pBox = AddPlainItem(container, CZUVIRect(200., 0., 300., 100.));
+    auto* pLine = new CZUVIDiagramConnector;
+    pLine->InsertPoint(0, CZUVIPoint(0., 50.));
+    pLine->AddAnchor(BoundToPort(*pBox, HTLEFT));
+    container.AddItem(pLine);
+    EXPECT_TRUE(pBox->HasIncidentEdge(HTLEFT));
+    EXPECT_TRUE(pLine->GetItemID().m_bConnector);
+
+    pBox->SetRect(CZUVIRect(200., 100., 300., 200.));
+    CZUVIPointsArray points;
+    pLine->GetPoints(points);
+    ExpectPointAt(points[1], 200., 150., "the end moved with the box");
+    EXPECT_EQ(pLine->GetRect().bottom, 150.);
+
+    std::unique_ptr<CZUVIBaseVisualObject> pCopy(pLine->CreateCopy());
+    auto* pLineCopy = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pCopy.get());
+    ASSERT_NE(pLineCopy, nullptr);
+    EXPECT_FALSE(pLineCopy->IsConnected());
+    ExpectPointAt(pLineCopy->GetAnchor(1).m_ptNullAnchor, 200., 150., "same shape");
+}
+
+TEST(DiagramContainerTest, IdsComeFromOneCounterAndSkipNumbersInUse)
+{
+    CZUVIDiagramVisualContainer container;
+    EXPECT_EQ(container.AddItem(new CZUVIDiagramShape), CZUVIDiagramItemID(1, FALSE));
+    EXPECT_EQ(container.AddItem(new CZUVIDiagramConnector), CZUVIDiagramItemID(2, TRUE));
+    EXPECT_EQ(container.AddItem(new CZUVIDiagramShape), CZUVIDiagramItemID(3, FALSE));
+    container.RemoveAll();
+    EXPECT_EQ(container.AddItem(new CZUVIDiagramShape), CZUVIDiagramItemID(1, FALSE));
+
+    container.RemoveAll();
+    auto* pSaved = new CZUVIDiagramShape;
+    pSaved->SetItemID(CZUVIDiagramItemID(5, FALSE));
+    EXPECT_EQ(container.AddItem(pSaved).m_nId, 5);
+    EXPECT_EQ(container.AddItem(new CZUVIDiagramShape).m_nId, 1);
+    EXPECT_EQ(container.AddItem(new CZUVIDiagramShape).m_nId, 2);
+    EXPECT_EQ(container.FindItem(CZUVIDiagramItemID(5, FALSE)), pSaved);
+    EXPECT_EQ(container.FindItem(CZUVIDiagramItemID(5, TRUE)), nullptr) << "connectors live in their own map";
+}
+
+TEST(DiagramContainerTest, RemovingAnItemFreesTheEndsBoundToIt)
+{
+    CZUVIDiagramVisualContainer container;
+    container.SetEditMode(TRUE);
+    CZUVIDiagramVisualObject* pBox = AddPlainItem(container, CZUVIRect(100., 0., 200., 60.));
+    auto* pLine = new CZUVIDiagramConnector;
+    pLine->InsertPoint(0, CZUVIPoint(0., 0.));
+    pLine->AddAnchor(BoundToPort(*pBox, HTTOP));
+    container.AddItem(pLine);
+    const CZUVIDiagramItemID boxId = pBox->GetItemID();
+
+    container.Select(pBox);
+    container.RemoveSelected();
+    EXPECT_EQ(container.FindItem(boxId), nullptr);
+    EXPECT_EQ(container.GetCount(), 1);
+    ASSERT_TRUE(pLine->GetAnchor(1).IsFree());
+    ExpectPointAt(pLine->GetAnchor(1).m_ptNullAnchor, 150., 0., "left where the port was");
+}
+
+TEST(DiagramRoutingTest, ElbowRoutesAndSegmentRatios)
+{
+    CZUVIDiagramVisualContainer container;
+    auto* pElbow = new CZUVIDiagramElbowConnector;
+    for (const CZUVIPoint& pt : {CZUVIPoint(0., 0.), CZUVIPoint(), CZUVIPoint(), CZUVIPoint(100., 40.)})
+        pElbow->InsertPoint(pElbow->GetAnchorCount(), pt);
+    container.AddItem(pElbow);
+    pElbow->TrackFreePoints();
+    ExpectPointAt(pElbow->GetAnchor(1).m_ptNullAnchor, 50., 0., "out of the start");
+    ExpectPointAt(pElbow->GetAnchor(2).m_ptNullAnchor, 50., 40., "into the end");
+
+    pElbow->SetSegmentHandle(CZUVIPoint(80., 20.));
+    EXPECT_DOUBLE_EQ(pElbow->GetSegmentRatio(), .8);
+    ExpectPointAt(pElbow->GetAnchor(1).m_ptNullAnchor, 80., 0., "the middle segment where it was put");
+    pElbow->SetSegmentHandle(CZUVIPoint());
+    EXPECT_DOUBLE_EQ(pElbow->GetSegmentRatio(), .5) << "no handle: halfway";
+
+    // A tie between the directions routes horizontally first; a ratio may pass the end.
+    const CZUVIPoint start(0., 0.), square(100., 100.);
+    EXPECT_EQ(pElbow->CalcOrientation(start, square), CZUVIDiagramElbowConnector::Horizontal);
+    EXPECT_EQ(pElbow->CalcOrientation(start, CZUVIPoint(10., 100.)), CZUVIDiagramElbowConnector::Vertical);
+    EXPECT_DOUBLE_EQ(pElbow->CalcSegmentRatio(start, square, CZUVIPoint(150., 10.)), 1.5);
+    // Horizontal on one vertical line: no span, the ratio stays halfway.
+    pElbow->SetOrientation(CZUVIDiagramElbowConnector::Horizontal);
+    EXPECT_DOUBLE_EQ(pElbow->CalcSegmentRatio(CZUVIPoint(5., 0.), CZUVIPoint(5., 80.), CZUVIPoint(40., 10.)), .5);
+}
+
+TEST(DiagramRoutingTest, ShelvesTurnWithTheEndsAndScale)
+{
+    const struct
+    {
+        CZUVIPoint start, end;
+        double ratio;
+        double bend1x, bend2x;
+    } cases[] = {
+        {{0., 0.}, {100., 50.}, 1., 10., 90.},
+        {{100., 0.}, {0., 50.}, 1., 90., 10.},
+        {{0., 0.}, {100., 0.}, 2., 20., 80.},
+    };
+    for (const auto& test : cases)
+    {
+        CZUVIDiagramVisualContainer container;
+        container.SetScaleRatio(CZUVISize(test.ratio, test.ratio));
+        auto* pShelf = new CZUVIDiagramShelfConnector;
+        for (int i = 0; i < 4; ++i)
+            pShelf->InsertPoint(i, CZUVIPoint());
+        container.AddItem(pShelf);
+        pShelf->ReplaceAnchor(0, CZUVIDiagramAnchorPoint::Free(test.start));
+        pShelf->ReplaceAnchor(3, CZUVIDiagramAnchorPoint::Free(test.end));
+        pShelf->TrackFreePoints();
+        ExpectPointAt(pShelf->GetAnchor(1).m_ptNullAnchor, test.bend1x, test.start.y, "shelf out");
+        ExpectPointAt(pShelf->GetAnchor(2).m_ptNullAnchor, test.bend2x, test.end.y, "shelf in");
+        EXPECT_EQ(pShelf->GetCurveType(), 0);
+    }
+}
+
+TEST(DiagramShapeTest, OutlinesAndPortsOfShapesAndTables)
+{
+    CZUVIDiagramShape shape;
+    shape.SetShapeType(CZUVIDiagramShape::Parallelogram);
+    shape.SetRect(CZUVIRect(0., 0., 10., 40.));
+    std::unique_ptr<CZUVIGeometry> pOutline(shape.CreateShapeGeometry(nullptr, FALSE));
+    const CZUVIPointsArray& corners = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, pOutline.get())->GetPoints();
+    ASSERT_EQ(corners.GetSize(), 4);
+    ExpectPointAt(corners[0], 10., 0., "narrow: the top collapses to the right corner");
+    ExpectPointAt(corners[3], 0., 40., "and the bottom to the left one");
+
+    shape.SetShapeType(CZUVIDiagramShape::Star);
+    pOutline.reset(shape.CreateShapeGeometry(nullptr, FALSE));
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, pOutline.get())->GetPoints().GetSize(), 10);
+    shape.SetShapeType(CZUVIDiagramShape::Cloud);
+    pOutline.reset(shape.CreateShapeGeometry(nullptr, FALSE));
+    const auto* pCloud = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, pOutline.get());
+    ASSERT_NE(pCloud, nullptr);
+    const auto* pLast = static_cast<CZUVIBezierSegment*>(pCloud->GetSegments().back().get());
+    EXPECT_NEAR(pLast->m_Point3.x, pCloud->GetStart().x, 1e-9) << "the cloud closes on itself";
+    EXPECT_NEAR(pLast->m_Point3.y, pCloud->GetStart().y, 1e-9);
+    shape.SetRect(CZUVIRect(0., 0., 0., 40.));
+    EXPECT_EQ(shape.CreateShapeGeometry(nullptr, FALSE), nullptr) << "no area, no outline";
+
+    CZUVIDiagramShape diamond;
+    diamond.SetShapeType(CZUVIDiagramShape::Diamond);
+    diamond.SetRect(CZUVIRect(0., 0., 80., 40.));
+    ExpectPointAt(PortOf(diamond, HTTOP), 40., 0., "a diamond's top vertex");
+    EXPECT_FALSE(diamond.GetConnectionPorts().PLookup(HTTOPLEFT) != nullptr) << "no corners";
+
+    // A table without rows or caption: port 2 at the top centre, port 1 at the centre.
+    CZUVIDiagramTableShape table;
+    table.SetRect(CZUVIRect(0., 0., 100., 60.));
+    ExpectPointAt(PortOf(table, DIAGRAM_PORT_CAPTION), 50., 0., "top centre");
+    ExpectPointAt(PortOf(table, DIAGRAM_PORT_CENTER), 50., 30., "centre");
+    EXPECT_EQ(table.GetConnectionPorts().GetCount(), 2);
+
+    // A row whose middle lies below the rectangle has its ports on the bottom edge.
+    auto* pRow = new CZUVIDiagramTextDataObject(L"row", CZUVIColor(0., 0., 0.));
+    pRow->SetTextSize(CZUVISize(20., 100.));
+    table.AddData(pRow);
+    table.SetRect(CZUVIRect(0., 0., 100., 40.));
+    ExpectPointAt(PortOf(table, 32), 4., 40., "left port of row 0");
+    ExpectPointAt(PortOf(table, 33), 96., 40., "right port of row 0");
+    EXPECT_EQ(table.HitTestConnectionPort(CZUVIPoint(80., 20.)), 33u);
+    EXPECT_EQ(table.HitTestText(CZUVIPoint(20., 20.)), 32);
+}
+
+TEST(DiagramImageTest, PlacementOfAnImageInItsRectangle)
+{
+    const struct
+    {
+        int horz, vert;
+        BOOL bLock;
+        CZUVIRect rect;
+        CZUVISize image;
+        CZUVIRect destination, source;
+    } cases[] = {
+        // Both stretched with the ratio kept: scaled uniformly to fit and centred.
+        {3, 3, TRUE, {0., 0., 200., 100.}, {50., 50.}, {50., 0., 150., 100.}, {0., 0., 50., 50.}},
+        // Stretched to the height, placed at the left.
+        {0, 3, TRUE, {0., 0., 200., 100.}, {50., 25.}, {0., 0., 200., 100.}, {0., 0., 50., 25.}},
+        // Larger than the item and centred: cut on both sides alike.
+        {1, 1, TRUE, {0., 0., 100., 100.}, {200., 100.}, {0., 0., 100., 100.}, {50., 0., 150., 100.}},
+        // Stretched without the ratio: each side fills the rectangle.
+        {3, 3, FALSE, {10., 10., 110., 60.}, {20., 20.}, {10., 10., 110., 60.}, {0., 0., 20., 20.}},
+    };
+    for (const auto& test : cases)
+    {
+        CZUVIDiagramImageObject image;
+        image.SetRect(test.rect);
+        image.SetImageAlign(test.horz, test.vert, test.bLock);
+        CZUVIRect destination, source;
+        ASSERT_TRUE(image.CalcImagePlacement(test.image, destination, source));
+        EXPECT_EQ(destination, test.destination) << test.horz << "," << test.vert;
+        EXPECT_EQ(source, test.source) << test.horz << "," << test.vert;
+    }
+    CZUVIDiagramImageObject empty;
+    empty.SetRect(CZUVIRect(0., 0., 10., 10.));
+    CZUVIRect destination, source;
+    EXPECT_FALSE(empty.CalcImagePlacement(CZUVISize(), destination, source)) << "an image that did not load";
+}

@@ -1,0 +1,248 @@
+#include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
+
+#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/visual/diagram/ZUVIDiagramConnector.h"
+#include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
+
+IMPLEMENT_DYNCREATE(CZUVIDiagramVisualContainer, CZUVIVisualContainer)
+
+CZUVIDiagramVisualContainer::CZUVIDiagramVisualContainer(CWnd* pWndOwner) : CZUVIVisualContainer(pWndOwner) {}
+
+CZUVIDiagramVisualContainer::~CZUVIDiagramVisualContainer()
+{
+    m_bIsDestroying = TRUE;
+    EndInPlaceEdit(FALSE);
+    RemoveAllConnectors();
+}
+
+// --- ids -----------------------------------------------------------------------------------------
+
+void CZUVIDiagramVisualContainer::ApplyScaleRatio(CZUVIBaseVisualObject* pObject)
+{
+    CZUVIVisualContainer::ApplyScaleRatio(pObject);
+    auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject);
+    if (pItem == nullptr)
+        return;
+    auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pObject);
+    const BOOL bConnector = pConnector != nullptr;
+    // An element that arrives with an id keeps it; the flag always says what it is.
+    CZUVIDiagramItemID id = pItem->GetItemID();
+    id = id.IsNull() ? NewItemID(bConnector) : CZUVIDiagramItemID(id.m_nId, bConnector);
+    pItem->SetItemID(id);
+    (bConnector ? m_mapConnectors : m_mapItems).SetAt(id.m_nId, pObject);
+    if (pConnector == nullptr)
+        return;
+    pConnector->ConnectAnchors(this);
+    pConnector->SetRect(pConnector->CalcBoundingRect(), FALSE);
+}
+
+CZUVIDiagramItemID CZUVIDiagramVisualContainer::NewItemID(BOOL bConnector)
+{
+    const ElementMap& map = bConnector ? m_mapConnectors : m_mapItems;
+    CZUVIBaseVisualObject* pFound = nullptr;
+    do
+        ++m_nIdCounter;
+    while (map.Lookup(m_nIdCounter, pFound));
+    return CZUVIDiagramItemID(m_nIdCounter, bConnector);
+}
+
+CZUVIDiagramItemID CZUVIDiagramVisualContainer::AddItem(CZUVIBaseVisualObject* pObject, BOOL bAutoDestroy)
+{
+    if (!Add(pObject, bAutoDestroy))
+        return CZUVIDiagramItemID();
+    const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject);
+    return pItem != nullptr ? pItem->GetItemID() : CZUVIDiagramItemID();
+}
+
+CZUVIBaseVisualObject* CZUVIDiagramVisualContainer::FindItem(const CZUVIDiagramItemID& id) const
+{
+    CZUVIBaseVisualObject* pObject = nullptr;
+    (id.m_bConnector ? m_mapConnectors : m_mapItems).Lookup(id.m_nId, pObject);
+    return pObject;
+}
+
+CZUVIDiagramVisualObject* CZUVIDiagramVisualContainer::CreateCustomItem(const CString& name) const
+{
+    // Looked up, and created only when the class is a creatable diagram element.
+    CRuntimeClass* pClass = name.IsEmpty() ? nullptr : CRuntimeClass::FromName(LPCTSTR(name));
+    if (pClass == nullptr || !pClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIDiagramVisualObject)) ||
+        pClass->m_pfnCreateObject == nullptr)
+        return nullptr;
+    CObject* pCreated = pClass->CreateObject();
+    auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pCreated);
+    if (pItem == nullptr)
+        delete pCreated;
+    return pItem;
+}
+
+// --- anchors and connections ---------------------------------------------------------------------
+
+CZUVIPoint CZUVIDiagramVisualContainer::GetAnchorPosition(const CZUVIDiagramAnchorPoint& anchor, BOOL bTracking) const
+{
+    if (anchor.IsFree())
+        return anchor.m_ptNullAnchor;
+    const CZUVIBaseVisualObject* pObject = FindItem(anchor.m_idObject);
+    if (pObject == nullptr)
+        return anchor.m_ptNullAnchor;
+    const CZUVIPoint& offset = pObject->GetDrawOffset();
+    CZUVIPoint pt;
+    const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, const_cast<CZUVIBaseVisualObject*>(pObject));
+    if (pItem == nullptr || !pItem->GetConnectionPort(anchor.m_nConnectionPort, pt, bTracking))
+    {
+        const CZUVIRect& rect = pObject->GetRect();
+        pt = CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
+    }
+    return CZUVIPoint(pt.x - offset.x, pt.y - offset.y, pt.z);
+}
+
+BOOL CZUVIDiagramVisualContainer::IsAnchorItemSelected(const CZUVIDiagramAnchorPoint& anchor) const
+{
+    if (anchor.IsFree())
+        return FALSE;
+    const CZUVIBaseVisualObject* pObject = FindItem(anchor.m_idObject);
+    return pObject != nullptr && pObject->IsSelected();
+}
+
+void CZUVIDiagramVisualContainer::OnConnectionChanged(const CZUVIDiagramAnchorPoint& anchor,
+                                                      const CZUVIDiagramItemID& connector, BOOL bConnect)
+{
+    if (anchor.IsFree())
+        return;
+    auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, FindItem(anchor.m_idObject));
+    if (pItem == nullptr)
+        return;
+    if (bConnect)
+        pItem->AddIncidentEdge(anchor.m_nConnectionPort, connector);
+    else
+        pItem->RemoveIncidentEdge(anchor.m_nConnectionPort, connector);
+}
+
+void CZUVIDiagramVisualContainer::FreeConnectorAnchors(const CZUVIDiagramItemID& item,
+                                                       const CZUVIDiagramItemID& connector)
+{
+    auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, FindItem(CZUVIDiagramItemID(connector.m_nId, TRUE)));
+    if (pConnector == nullptr)
+        return;
+    for (int i = 0; i < pConnector->GetAnchorCount(); ++i)
+    {
+        const CZUVIDiagramAnchorPoint& anchor = pConnector->GetAnchor(i);
+        if (!anchor.IsFree() && anchor.m_idObject == item)
+            pConnector->ReplaceAnchor(i, CZUVIDiagramAnchorPoint::Free(GetAnchorPosition(anchor, FALSE)));
+    }
+}
+
+void CZUVIDiagramVisualContainer::UpdateConnectors(const CZUVIDiagramItemIDList& ids, BOOL bRedraw)
+{
+    // A connector hanging on a connector that just moved waits for the next pass.
+    if (m_bUpdatingConnectors)
+        return;
+    m_bUpdatingConnectors = TRUE;
+    for (POSITION pos = ids.GetHeadPosition(); pos != nullptr;)
+    {
+        CZUVIBaseVisualObject* pObject = FindItem(ids.GetNext(pos));
+        if (auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pObject))
+            pConnector->SetRect(pConnector->CalcBoundingRect(), bRedraw);
+        else if (pObject != nullptr)
+            pObject->SetDirty(TRUE, bRedraw);
+    }
+    m_bUpdatingConnectors = FALSE;
+}
+
+void CZUVIDiagramVisualContainer::OnItemPosSizeChanged(CZUVIDiagramVisualObject*, const CRect&)
+{
+    CWnd* pOwner = GetOwnerWindow();
+    if (pOwner == nullptr)
+        return;
+    CWnd* pTarget = pOwner->GetOwner();
+    if (pTarget == nullptr)
+        pTarget = pOwner->GetParent();
+    if (pTarget != nullptr && pTarget->GetSafeHwnd() != nullptr)
+        pTarget->SendMessage(RUVO_DIAGRAM_POS_SIZE_CHANGED, reinterpret_cast<WPARAM>(this), 0);
+}
+
+void CZUVIDiagramVisualContainer::OnItemTextChanged(CZUVIDiagramVisualObject* pItem, int textCode)
+{
+    CWnd* pOwner = GetOwnerWindow();
+    if (pOwner == nullptr || pItem == nullptr)
+        return;
+    m_ItemChangedInfo = ItemChangedInfo();
+    m_ItemChangedInfo.pItem = pItem;
+    m_ItemChangedInfo.nItemId = pItem->GetItemID().m_nId;
+    m_ItemChangedInfo.bConnector = pItem->GetItemID().m_bConnector;
+    m_ItemChangedInfo.nTextCode = textCode;
+    // The item may be gone when the message arrives: it carries the item's id, and the record
+    // stays readable through the container.
+    pOwner->PostMessage(RUVO_DIAGRAM_ITEM_CHANGED, WPARAM(pOwner->GetDlgCtrlID()), LPARAM(m_ItemChangedInfo.nItemId));
+}
+
+// --- removal -------------------------------------------------------------------------------------
+
+void CZUVIDiagramVisualContainer::Unselect(CZUVIBaseVisualObject* pObject)
+{
+    if (auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject))
+    {
+        if (pItem == m_pEditedItem)
+            EndInPlaceEdit(FALSE);
+        if (m_ItemChangedInfo.pItem == pItem)
+            m_ItemChangedInfo.pItem = nullptr;
+        pItem->DisconnectAll(this);
+        const CZUVIDiagramItemID& id = pItem->GetItemID();
+        ElementMap& map = id.m_bConnector ? m_mapConnectors : m_mapItems;
+        CZUVIBaseVisualObject* pMapped = nullptr;
+        // Only its own entry: an element that took over the number keeps it.
+        if (map.Lookup(id.m_nId, pMapped) && pMapped == pObject)
+            map.RemoveKey(id.m_nId);
+    }
+    CZUVIVisualContainer::Unselect(pObject);
+}
+
+void CZUVIDiagramVisualContainer::RemoveSelected()
+{
+    CArray<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> selection;
+    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
+        selection.Add(m_lstSel.GetNext(pos));
+    for (INT_PTR i = 0; i < selection.GetSize(); ++i)
+    {
+        CZUVIBaseVisualObject* pObject = selection[i];
+        const int index = FindIndex(pObject);
+        if (index < 0)
+            continue;
+        m_arObjects.RemoveAt(index);
+        Unselect(pObject);
+        if (pObject->IsAutoDestroy())
+            delete pObject;
+        else
+            pObject->SetParentContainer(nullptr);
+    }
+    m_lstSel.RemoveAll();
+    AdjustLayout();
+}
+
+void CZUVIDiagramVisualContainer::RemoveAllConnectors()
+{
+    for (int i = GetCount() - 1; i >= 0; --i)
+    {
+        CZUVIBaseVisualObject* pObject = m_arObjects[i];
+        if (DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pObject) == nullptr)
+            continue;
+        m_arObjects.RemoveAt(i);
+        Unselect(pObject);
+        if (pObject->IsAutoDestroy())
+            delete pObject;
+        else
+            pObject->SetParentContainer(nullptr);
+    }
+    m_mapConnectors.RemoveAll();
+    AdjustLayout();
+}
+
+void CZUVIDiagramVisualContainer::RemoveAll()
+{
+    EndInPlaceEdit(FALSE);
+    RemoveAllConnectors();
+    m_mapItems.RemoveAll();
+    m_mapConnectors.RemoveAll();
+    m_nIdCounter = 0;
+    m_ItemChangedInfo = ItemChangedInfo();
+    CZUVIVisualContainer::RemoveAll();
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The canvas of a diagram: a visual container that gives its items and connectors ids, resolves
+// the connectors' anchors to positions and keeps the items' lists of attached connectors in step,
+// lets the user drag single connector points in edit mode and snaps them to the ports of items,
+// edits texts in place on a double click, and frees connector ends when their items go.
+
+#include "uilib/visual/diagram/ZUVIDiagramItemID.h"
+#include "uilib/visual/objects/ZUVIVisualContainer.h"
+
+class CZUVIDiagramConnector;
+class CZUVIDiagramVisualObject;
+
+class CZUVIDiagramVisualContainer : public CZUVIVisualContainer
+{
+    DECLARE_DYNCREATE(CZUVIDiagramVisualContainer)
+
+public:
+    // The last text changed in place; overwritten by the next change.
+    struct ItemChangedInfo
+    {
+        CZUVIDiagramVisualObject* pItem = nullptr;
+        int nItemId = 0;
+        BOOL bConnector = FALSE;
+        int nTextCode = 0;
+        int nReserved = 0;
+    };
+    // Where HitTestAnchorTarget looks.
+    struct AnchorTargetOptions
+    {
+        BOOL bSkipSelected = FALSE;
+        BOOL bSkipConnectors = TRUE;
+    };
+
+    explicit CZUVIDiagramVisualContainer(CWnd* pWndOwner = nullptr);
+    ~CZUVIDiagramVisualContainer() override;
+
+    BOOL OnMouseDown(int button, const CZUVIPoint& pt) override;
+    void OnMouseUp(int button, const CZUVIPoint& pt) override;
+    BOOL OnMouseDblClick(int button, const CZUVIPoint& pt) override;
+    void OnMouseMove(const CZUVIPoint& pt) override;
+    void OnMouseLeave() override;
+    BOOL OnMouseWheel(const CZUVIPoint& pt, short delta) override;
+    void OnCancelMode() override;
+    BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void RemoveAll() override;
+    void RemoveSelected() override;
+    // The removal hook: an element's connections are freed and its id leaves the maps.
+    void Unselect(CZUVIBaseVisualObject* pObject) override;
+    // The registration hook of every object added: elements get their ids here.
+    void ApplyScaleRatio(CZUVIBaseVisualObject* pObject) override;
+
+    virtual void OnConnectionChanged(const CZUVIDiagramAnchorPoint& anchor, const CZUVIDiagramItemID& connector,
+                                     BOOL bConnect);
+    virtual void FreeConnectorAnchors(const CZUVIDiagramItemID& item, const CZUVIDiagramItemID& connector);
+    virtual BOOL BeginInPlaceEdit(CZUVIDiagramVisualObject* pItem, const CZUVIPoint& pt);
+    virtual BOOL EndInPlaceEdit(BOOL bApply);
+    virtual BOOL IsInPlaceEditEndKey(UINT key, UINT repeat, UINT flags) const;
+    // A key press met while the editor is open; TRUE when it ended editing.
+    virtual BOOL OnInPlaceEditKey(const MSG& msg);
+    virtual void OnItemTextChanged(CZUVIDiagramVisualObject* pItem, int textCode);
+    virtual void OnItemPosSizeChanged(CZUVIDiagramVisualObject* pItem, const CRect& oldRect);
+    virtual void TrackConnectorPoints(const CZUVIPoint& pt);
+    // An item of an application's class named in a description; null unless the class is a
+    // creatable diagram element.
+    virtual CZUVIDiagramVisualObject* CreateCustomItem(const CString& name) const;
+
+    // Adds any object; the element's id, or the empty id when it was not added or is not a
+    // diagram element.
+    CZUVIDiagramItemID AddItem(CZUVIBaseVisualObject* pObject, BOOL bAutoDestroy = TRUE);
+    CZUVIBaseVisualObject* FindItem(const CZUVIDiagramItemID& id) const;
+    CZUVIPoint GetAnchorPosition(const CZUVIDiagramAnchorPoint& anchor, BOOL bTracking) const;
+    BOOL IsAnchorItemSelected(const CZUVIDiagramAnchorPoint& anchor) const;
+    int HitTestConnectorPoint(const CZUVIPoint& pt, CZUVIDiagramAnchorPoint& anchor,
+                              CZUVIDiagramConnector*& pConnector) const;
+    // Content coordinates.
+    void HitTestAnchorTarget(CZUVIDiagramAnchorPoint& anchor, const CZUVIPoint& pt,
+                             const AnchorTargetOptions* pOptions = nullptr) const;
+    CZUVIDiagramItemID NewItemID(BOOL bConnector);
+    void UpdateConnectors(const CZUVIDiagramItemIDList& ids, BOOL bRedraw);
+    void RemoveAllConnectors();
+
+    // Double clicks open the text editor only while this is on.
+    void EnableInPlaceEdit(BOOL bEnable = TRUE) { m_bInPlaceEditEnabled = bEnable; }
+    BOOL IsInPlaceEditEnabled() const { return m_bInPlaceEditEnabled; }
+    CZUVIDiagramVisualObject* GetEditedItem() const { return m_pEditedItem; }
+    const ItemChangedInfo& GetItemChangedInfo() const { return m_ItemChangedInfo; }
+    BOOL IsTrackingPoint() const { return m_bTrackingPoint; }
+    CZUVIBrush& GetBoundHandleFillBrush() { return m_brBoundHandleFill; }
+    CZUVIBrush& GetBoundHandleOutlineBrush() { return m_brBoundHandleOutline; }
+    int GetItemCount() const { return int(m_mapItems.GetCount()); }
+    int GetConnectorCount() const { return int(m_mapConnectors.GetCount()); }
+
+protected:
+    using ElementMap = CMap<int, int, CZUVIBaseVisualObject*, CZUVIBaseVisualObject*>;
+
+    // Ends a point drag without taking it (the mouse left, the mode was cancelled).
+    void CancelPointTracking();
+    // Redraws the element an anchor is bound to.
+    void RedrawAnchorItem(const CZUVIDiagramAnchorPoint& anchor) const;
+    BOOL HitSelectedConnectorPoint(const CZUVIPoint& pt, CZUVIDiagramAnchorPoint& anchor,
+                                   CZUVIDiagramConnector*& pConnector, int& code) const;
+
+    ElementMap m_mapItems{10};
+    ElementMap m_mapConnectors{10};
+    int m_nIdCounter = 0;
+    ItemChangedInfo m_ItemChangedInfo;
+    BOOL m_bTrackingPoint = FALSE;
+    BOOL m_bInPlaceEditEnabled = FALSE;
+    CZUVIDiagramVisualObject* m_pEditedItem = nullptr;
+    CZUVIBrush m_brBoundHandleFill{CZUVIColor(RGB(255, 140, 0)), .5};
+    CZUVIBrush m_brBoundHandleOutline{CZUVIColor(RGB(178, 34, 34)), 1.};
+    BOOL m_bUpdatingConnectors = FALSE;
+};
