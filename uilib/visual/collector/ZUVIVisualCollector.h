@@ -9,6 +9,8 @@ class CZUVIChartVisualObject;
 class CZUVIImage;
 class CZUVITagCloud;
 class CZUVITreeMap;
+class CZUVIWinUIBaseObject;
+class CZUVIWinUITiles;
 class CZUVIWndHostVisualObject;
 
 class CZUVIVisualCollector
@@ -42,6 +44,7 @@ public:
 protected:
     CZUVIVisualInfo::XElement* CollectTagCloud(const CZUVITagCloud& cloud);
     CZUVIVisualInfo::XElement* CollectTreeMap(const CZUVITreeMap& map);
+    CZUVIVisualInfo::XElement* CollectWinUITiles(const CZUVIWinUITiles& tiles);
 
     CZUVIVisualInfo& m_Info;
     DWORD m_dwFlags;

@@ -9,6 +9,7 @@ class CZUVIGaugeImpl;
 class CZUVIImage;
 class CZUVITagCloud;
 class CZUVITreeMap;
+class CZUVIWinUITiles;
 class CZUVIWndHostVisualObject;
 
 class CZUVIVisualConstructor
@@ -49,6 +50,7 @@ public:
 protected:
     void ApplyTagCloud(CZUVITagCloud& cloud, const CZUVIVisualInfo::XElement& element);
     void ApplyTreeMap(CZUVITreeMap& map, const CZUVIVisualInfo::XElement& element);
+    void ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVIVisualInfo::XElement& element);
 
     const CZUVIVisualInfo& m_Info;
     CString m_strImageFolder;

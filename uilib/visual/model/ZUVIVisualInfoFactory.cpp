@@ -5,6 +5,7 @@
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
+#include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 
 CZUVIVisualInfo::XElement* CZUVIVisualInfo::CreateElement(const CString& strElementName)
 {
@@ -13,6 +14,8 @@ CZUVIVisualInfo::XElement* CZUVIVisualInfo::CreateElement(const CString& strElem
     if (XElement* pElement = CZUVIVisualInfoControls::CreateElement(strElementName))
         return pElement;
     if (XElement* pElement = CZUVIVisualInfoMaps::CreateElement(strElementName))
+        return pElement;
+    if (XElement* pElement = CZUVIVisualInfoTiles::CreateElement(strElementName))
         return pElement;
     return CZUVIVisualInfoGauges::CreateElement(strElementName);
 }
