@@ -74,7 +74,7 @@ protected:
 };
 
 // A profile path of the test's own below HKEY_CURRENT_USER.
-const LPCTSTR kProfile = L"Software\\DapplinTests\\Tiles\\";
+const LPCTSTR kInputProfile = L"Software\\DapplinTests\\Tiles\\";
 }  // namespace
 
 TEST_F(TilesCtrlTest, AClickIsReportedWithTheTileAndHoverFollowsTheMouse)
@@ -148,9 +148,9 @@ TEST_F(TilesCtrlTest, DraggedTilesMoveIntoTheNearestPlaceAndTheArrangementIsKept
     EXPECT_EQ(pD->GetRect(), CZUVIRect(20., 10., 164., 130.));
 
     // The arrangement saved and loaded into another surface comes back as dragged.
-    surface.SaveState(kProfile, 41);
+    surface.SaveState(kInputProfile, 41);
     CZUVIWinUITiles other;
-    ASSERT_TRUE(other.LoadState(kProfile, 41));
+    ASSERT_TRUE(other.LoadState(kInputProfile, 41));
     EXPECT_EQ(Order(other), (std::vector<CString>{L"d", L"a", L"b", L"c"}));
     EXPECT_EQ(other.GetDisplayOrder()[0]->GetGroup(), 0);
     EXPECT_TRUE(other.m_bTilesDragAndDrop);
@@ -406,13 +406,13 @@ TEST_F(TilesCtrlTest, LoadingClosesAnOpenViewAndAButtonAsksTheWindowForEveryKey)
     EXPECT_NE(m_ctrl.SendMessage(WM_GETDLGCODE), LRESULT(DLGC_WANTALLKEYS));
     surface.AddCaptionButton(new CZUVIWinUITilesCaptionButton(L"Help", CZUVIImage()));
     EXPECT_EQ(m_ctrl.SendMessage(WM_GETDLGCODE), LRESULT(DLGC_WANTALLKEYS));
-    surface.SaveState(kProfile, 43);
+    surface.SaveState(kInputProfile, 43);
 
     surface.OnClickItem(pMail);
     ASSERT_NE(surface.GetViewWnd(), nullptr);
     const HWND hView = surface.GetViewWnd()->GetSafeHwnd();
     EXPECT_EQ(surface.GetCaption(), L"mail");
-    ASSERT_TRUE(surface.LoadState(kProfile, 43));
+    ASSERT_TRUE(surface.LoadState(kInputProfile, 43));
     EXPECT_EQ(surface.GetViewWnd(), nullptr);
     EXPECT_FALSE(::IsWindow(hView));
     EXPECT_FALSE(surface.IsBackButtonShown());

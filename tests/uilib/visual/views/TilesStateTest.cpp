@@ -97,9 +97,6 @@ void Furnish(CZUVIWinUITiles& surface)
     pMail->SetVisible(FALSE);
     surface.AddTile(pMail, 0);
 }
-}  // namespace tilesstatetest
-
-using namespace tilesstatetest;
 
 TEST(TilesStateTest, RecordsClampNumbersAndLeaveDefaultsUnwritten)
 {
@@ -278,3 +275,4 @@ TEST(TilesStateTest, TextsThatDoNotReadBackWholeLeaveTheSurfaceAlone)
     WriteValue(CString(kProfile) + L"ZUVIWinUITiles-9", L"");
     EXPECT_FALSE(none.LoadState(kProfile));
 }
+}  // namespace tilesstatetest
