@@ -1,17 +1,19 @@
 // Tree maps of 100,000 and 200,000 leaves, a tag cloud of 10,000 words and a tile surface of 1,000
 // tiles, each built, laid out and painted into one picture. Targets: the tree map of 100,000 leaves
 // under 2 s, doubling the leaves at most 2.3 times the cost; the tag cloud under 1 s; the tiles
-// laid out and painted under 100 ms. The leaves stand in groups of 100 under the root, and once
+// laid out and painted under 100 ms, and the End key scrolling to the last under 200 ms. The leaves stand in groups of 100 under the root, and once
 // more all in one group, which sorts every insert into one array.
 //
 // MapsBench [--rounds N] [--leaves N] [--kind K]
 //   3 rounds, the best counting; 100,000 leaves; the default graphics manager and GDI (kind 1) by
 //   default, one kind when asked.
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
 #include "uilib/visual/ZUVIWinUITiles.h"
+#include "uilib/visual/ZUVIWinUITilesCtrl.h"
 
 #include <windows.h>
 
@@ -108,12 +110,9 @@ double TagCloudMs(CZUVIGraphicsManager& gm, int words, unsigned seed)
     return MsSince(start);
 }
 
-// The tiles are built first; the time is that of their layout and paint.
-double TilesMs(CZUVIGraphicsManager& gm, int tiles, unsigned seed)
+void FurnishTiles(CZUVIWinUITiles& surface, int tiles, unsigned seed)
 {
     std::mt19937 random(seed);
-    Canvas canvas;
-    CZUVIWinUITiles surface;
     surface.SetRect(CZUVIRect(0., 0., kPicture.cx, kPicture.cy));
     surface.SetCaption(L"Start");
     for (int i = 0; i < tiles; ++i)
@@ -131,9 +130,49 @@ double TilesMs(CZUVIGraphicsManager& gm, int tiles, unsigned seed)
         caption.Format(L"Group %d", group);
         surface.SetGroupCaption(group, caption);
     }
+}
+
+// The tiles are built first; the time is that of their layout and paint.
+double TilesMs(CZUVIGraphicsManager& gm, int tiles, unsigned seed)
+{
+    Canvas canvas;
+    CZUVIWinUITiles surface;
+    FurnishTiles(surface, tiles, seed);
     const auto start = Clock::now();
     canvas.Paint(gm, surface);
     return MsSince(start);
+}
+
+// The surface shown in a tile window, painted once; the time is that of the End key: the last tile
+// scrolled into view and the window painted again.
+double TilesToLastMs(int kind, int tiles, unsigned seed)
+{
+    CWnd host;
+    const CString hostClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIMapsBenchHost");
+    if (!host.CreateEx(0, hostClass, L"MapsBench", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kPicture.cx,
+                       kPicture.cy, nullptr, 0))
+        return -1.;
+    double ms = -1.;
+    {
+        CZUVIWinUITilesCtrl ctrl;
+        ctrl.RecreateGraphicsManager(kind);
+        if (ctrl.CreateCustomControl(CRect(CPoint(0, 0), kPicture), &host, 1, WS_CHILD | WS_VISIBLE))
+        {
+            auto* pSurface = new CZUVIWinUITiles;
+            FurnishTiles(*pSurface, tiles, seed);
+            ctrl.SetVisual(pSurface);
+            ctrl.UpdateWindow();
+            const auto start = Clock::now();
+            pSurface->OnKeyDown(VK_END, 1, 0);
+            ctrl.UpdateWindow();
+            ms = MsSince(start);
+            if (!pSurface->IsItemVisible(pSurface->GetDisplayOrder().back()))
+                ms = -1.;
+            ctrl.DestroyWindow();
+        }
+    }
+    host.DestroyWindow();
+    return ms;
 }
 
 template <class Run>
@@ -170,6 +209,8 @@ void Measure(int kind, int rounds, int leaves)
                 Best(rounds, [&](unsigned seed) { return TagCloudMs(gm, 10000, seed); }), "1000 ms");
     std::printf("%-44s %10.1f %10s\n", "tiles, 1,000 in 10 groups (layout and paint)",
                 Best(rounds, [&](unsigned seed) { return TilesMs(gm, 1000, seed); }), "100 ms");
+    std::printf("%-44s %10.1f %10s\n", "tiles, 1,000: End, scrolled and painted",
+                Best(rounds, [&](unsigned seed) { return TilesToLastMs(kind, 1000, seed); }), "200 ms");
 }
 }  // namespace
 

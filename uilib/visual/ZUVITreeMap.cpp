@@ -46,6 +46,14 @@ bool IsGreater(const CZUVIBaseTreeMapNode* a, const CZUVIBaseTreeMapNode* b)
 
 // --- any item ------------------------------------------------------------------------------------
 
+CZUVITreeMap* CZUVIBaseTreeMapNode::GetTreeMap() const
+{
+    const CZUVIBaseTreeMapNode* pTop = this;
+    while (pTop->m_pParent != nullptr)
+        pTop = pTop->m_pParent;
+    return pTop->m_pOwner;
+}
+
 CZUVIBaseTreeMapNode* CZUVIBaseTreeMapNode::HitTest(const CZUVIPoint& pt)
 {
     return m_rect.PtInRect(pt) ? this : nullptr;
@@ -72,7 +80,8 @@ void CZUVITreeMapNode::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectCl
 {
     if (treemap::HasNoArea(m_rect) || !treemap::Meets(m_rect, rectClip))
         return;
-    pGM->FillRectangle(m_rect, m_brFill);
+    CZUVITreeMap* pMap = GetTreeMap();
+    pGM->FillRectangle(m_rect, pMap != nullptr ? pMap->SharedFill(m_brFill) : m_brFill);
     if (m_pParent == nullptr)
         return;
     if (!m_strLabel.IsEmpty() && m_rect.Height() >= m_pParent->m_dblLineHeight)
@@ -384,6 +393,24 @@ BOOL CZUVITreeMap::AddGroup(CZUVITreeMapGroup* pGroup)
     return bAdded;
 }
 
+CZUVIBrush& CZUVITreeMap::SharedFill(CZUVIBrush& brush)
+{
+    if (brush.GetGradientType() != 0 || brush.GetGradientStops().GetSize() != 0 || !brush.GetTexture().IsEmpty())
+        return brush;
+    const CZUVIColor& color = brush.GetColor();
+    const auto byte = [](double v) { return ULONGLONG(std::clamp(std::lround(v * 255.), 0L, 255L)); };
+    const ULONGLONG key =
+        byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(color.a) << 24 | byte(brush.GetOpacity()) << 32;
+    auto found = m_mapFills.find(key);
+    if (found == m_mapFills.end())
+    {
+        const CZUVIColor rounded(double(key & 0xFF) / 255., double(key >> 8 & 0xFF) / 255.,
+                                 double(key >> 16 & 0xFF) / 255., double(key >> 24 & 0xFF) / 255.);
+        found = m_mapFills.emplace(key, CZUVIBrush(rounded, double(key >> 32 & 0xFF) / 255.)).first;
+    }
+    return found->second;
+}
+
 void CZUVITreeMap::SetLayoutType(int type)
 {
     m_nLayoutType = type;
@@ -422,6 +449,7 @@ void CZUVITreeMap::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, 
     {
         // From the rectangle as drawn: a container moves it by its scroll offset for the draw.
         m_Root.SetRect(m_rect);
+        m_mapFills.clear();
         m_Root.RecalcLayout(pGM);
         m_bIsDirty = FALSE;
     }

@@ -12,6 +12,7 @@
 #include "uilib/graphics/ZUVITextFormat.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
+#include <unordered_map>
 #include <vector>
 
 class CZUVIGraphicsManager;
@@ -42,6 +43,8 @@ public:
     int GetData() const { return m_nData; }
     const CZUVIRect& GetRect() const { return m_rect; }
     CZUVITreeMapGroup* GetParentGroup() const { return m_pParent; }
+    // The tree map of the item's root group; null for an item outside one.
+    CZUVITreeMap* GetTreeMap() const;
     const CZUVIBrush& GetFillBrush() const { return m_brFill; }
     void SetFillBrush(const CZUVIBrush& brush) { m_brFill = brush; }
     double GetMarginHorz() const { return m_dblMarginHorz; }
@@ -192,10 +195,15 @@ public:
     CZUVITreeMapGroup& GetRoot() { return m_Root; }
     const CZUVITreeMapGroup& GetRoot() const { return m_Root; }
     CZUVIBaseTreeMapNode* GetPressedItem() const { return m_pPressed; }
+    // A plain colour fill shared by every item of the same colour (to the byte), so that items
+    // realise no device object of their own however many there are; other fills are the item's.
+    CZUVIBrush& SharedFill(CZUVIBrush& brush);
 
 protected:
     CZUVITreeMapGroup m_Root;
     CZUVIBrush m_brFill{CZUVIColor(169. / 255., 169. / 255., 169. / 255.), 1.};
     int m_nLayoutType = 1;
     CZUVIBaseTreeMapNode* m_pPressed = nullptr;
+    // Emptied at every layout; nodes keep their places, as the graphics manager lists the brushes.
+    std::unordered_map<ULONGLONG, CZUVIBrush> m_mapFills;
 };

@@ -34,7 +34,9 @@ public:
     virtual long GetAccRole() const { return 43; }
     virtual CString GetAccDefaultAction() const { return L"Open"; }
     virtual long GetAccState() const;
+    // The element's own properties, kept verbatim in its description; none in the library.
     virtual void SetCustomProps(const CString& text) {}
+    virtual CString GetCustomProps() const { return CString(); }
     virtual void OnAfterCreate() {}
 
     CZUVIWinUITiles* GetOwner() const { return m_pOwner; }

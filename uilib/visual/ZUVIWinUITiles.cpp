@@ -7,6 +7,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
+#include "uilib/visual/ZUVIWinUITilesCtrl.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -152,6 +153,8 @@ void CZUVIWinUITiles::AddCaptionButton(CZUVIWinUITilesCaptionButton* pButton)
 {
     if (pButton == nullptr)
         return;
+    if (auto* pCtrl = DYNAMIC_DOWNCAST(CZUVIWinUITilesCtrl, GetOwner()))
+        pCtrl->SetDlgCode(DLGC_WANTALLKEYS);
     pButton->SetOwner(this);
     m_arCaptionButtons.push_back(pButton);
     SetDirty();

@@ -23,6 +23,12 @@ public:
     ~CZUVIWinUITiles() override;
 
     virtual void CloseView();
+    // Rebuilds the whole surface from the arrangement saved under the profile path (the library's
+    // default path when none), the object id (-1: this surface's) and a sub-id (-1: none). FALSE,
+    // with nothing changed, when there is none or it does not read back whole.
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int id = -1, int subId = -1);
+    // The tiles in display order with their groups, captions and buttons; always 0.
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int id = -1, int subId = -1);
     virtual void OnDrawGroupBackground(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
                                        CZUVIWinUITilesGroupCaption* pCaption);
     virtual void DrawCaptionText(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
@@ -44,13 +50,62 @@ public:
     virtual void OpenView(CZUVIWinUIBaseObject* pElement);
     // A window of a view class that is not a visual control; none in the library.
     virtual CWnd* CreateCustomView(CWnd* pWnd, CZUVIWinUIBaseObject* pElement) { return nullptr; }
-    virtual void OnFocusedItemChanged(CZUVIWinUIBaseObject* pElement) {}
+    // Tells accessibility clients that the element has the focus.
+    virtual void OnFocusedItemChanged(CZUVIWinUIBaseObject* pElement);
 
     void SetRect(const CZUVIRect& rect, BOOL bRedraw = FALSE) override;
     void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags) override;
     void OnScroll(CZUVIVisualScrollBar* pBar, double delta) override;
     void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
     void OnVisualManagerChanged() override;
+
+    // Input: a press on a tile starts a drag when tiles can be re-arranged; a release over the
+    // pressed element clicks it. Points are in the owner window's client coordinates.
+    BOOL OnMouseDown(int button, const CZUVIPoint& pt) override;
+    void OnMouseUp(int button, const CZUVIPoint& pt) override;
+    void OnMouseMove(const CZUVIPoint& pt) override;
+    void OnMouseLeave() override;
+    void OnCancelMode() override;
+    BOOL OnMouseWheel(const CZUVIPoint& pt, short delta) override;
+    void OnScrollButtonRepeat(int button, const CZUVIPoint& pt) override;
+    BOOL OnGetGestureConfig(CZUVIGestureConfig& config) override;
+    BOOL OnGesturePan(const CZUVIPoint& from, const CZUVIPoint& to, CZUVISize& overPan) override;
+    BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    BOOL OnSetCursor(const CZUVIPoint& pt) override;
+    BOOL OnGetToolTip(const CZUVIPoint& pt, CString& text, CString& description) override;
+    // A dragged tile or a dragged scroll-bar thumb wants every mouse move.
+    BOOL IsCaptured() const override;
+
+    // Accessibility: the surface is a table; while a view is open child 1 is the view window and
+    // the laid-out elements follow it, else they are children 1, 2, ...
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    HRESULT accSelect(long flagsSelect, VARIANT varChild) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+    CZUVIWinUIBaseObject* GetAccElement(long childId) const;
+    // 0 for an element that is hidden or not laid out.
+    long GetAccChildId(const CZUVIWinUIBaseObject* pElement) const;
+
+    // The caption button, clickable group caption or visible tile at a point; none on the bar.
+    CZUVIWinUIBaseObject* HitTestElement(const CZUVIPoint& pt) const;
+    CZUVIWinUITile* HitTestTile(const CZUVIPoint& pt) const;
+    BOOL IsDragging() const;
+    // Drops the dragged tile next to the tile nearest to where it stands, or puts it back.
+    void EndDrag(BOOL bDrop);
+    // Scrolls forward until the element lies in the tile area.
+    void EnsureVisible(CZUVIWinUIBaseObject* pElement);
+    BOOL IsItemVisible(const CZUVIWinUIBaseObject* pElement) const;
+    CZUVIWinUITile* GetFirstVisibleTile() const;
+    CZUVIWinUITile* GetLastVisibleTile() const;
+    const CZUVIPoint& GetDragPosition() const { return m_ptDrag; }
 
     // The surface owns the tile afterwards.
     void AddTile(CZUVIWinUITile* pTile, int group = 0);
@@ -85,6 +140,12 @@ public:
     void SetVertMargin(double margin);
     double GetCornerRadius() const { return m_dblCornerRadius; }
     CZUVISize GetSquareSize() const { return CZUVISize(m_dblSquareWidth, m_dblSquareHeight); }
+    // The settings as set, before the scale ratio.
+    double GetHorzMarginBase() const { return m_dblMarginHorzBase; }
+    double GetVertMarginBase() const { return m_dblMarginVertBase; }
+    CZUVISize GetSquareSizeBase() const { return CZUVISize(m_dblSquareWidthBase, m_dblSquareHeightBase); }
+    // The caption outside any view.
+    const CString& GetSavedCaption() const { return m_strSavedCaption; }
     void SetSquareSize(double width, double height);
     const CString& GetCaption() const { return m_strCaption; }
     double GetCaptionExtraHeight() const { return m_dblCaptionExtraHeight; }
@@ -139,6 +200,8 @@ public:
 
     BOOL m_bScaleImages = FALSE;
     BOOL m_bThemeColors = FALSE;
+    // Tiles can be re-arranged with the mouse.
+    BOOL m_bTilesDragAndDrop = FALSE;
 
 protected:
     // Before the first tile of a greater group, or of the same group and a greater importance.
@@ -151,6 +214,16 @@ protected:
     void LayOutCaptionBar(CZUVIGraphicsManager* pGM, double height);
     void LayOutTiles(CZUVIGraphicsManager* pGM);
     void CollectAccessibleElements();
+    // The next element a key moves the focus to; null for none.
+    CZUVIWinUIBaseObject* NextByTab(BOOL bForward);
+    CZUVIWinUIBaseObject* NextByArrow(UINT key);
+    CZUVIWinUITile* FirstTileOfGroup(int group) const;
+    // The rectangle in whole units, grown on every side, repainted at once.
+    void RedrawArea(const CZUVIRect& rect, double grow);
+    void DrawDraggedTile(CZUVIGraphicsManager* pGM);
+    // The layout made now with the owner window's graphics manager; FALSE without one.
+    BOOL LayOutNow();
+    BOOL IsViewOpen() const { return m_pViewWnd != nullptr && m_pViewWnd->GetSafeHwnd() != nullptr; }
 
     BOOL m_bHorizontal = TRUE;
     BOOL m_bRoundedShapes = FALSE;
@@ -161,6 +234,10 @@ protected:
     CZUVIWinUIBaseObject* m_pFocused = nullptr;
     CZUVIWinUIBaseObject* m_pViewOwner = nullptr;
     BOOL m_bViewFromFocus = FALSE;
+    // (-1, -1, 0) while no tile is dragged.
+    CZUVIPoint m_ptDrag{-1., -1., 0.};
+    CZUVIPoint m_ptGrab;
+    BOOL m_bDraggedOut = FALSE;
     std::vector<CZUVIWinUITilesGroupCaption*> m_arGroupCaptions;
     std::vector<CZUVIWinUITilesCaptionButton*> m_arCaptionButtons;
     std::vector<CZUVIWinUIBaseObject*> m_arAccessible;

@@ -76,9 +76,10 @@ void CZUVIWinUITiles::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectCli
         if (!area.IsRectEmpty())
             OnDrawGroupBackground(pGM, winuitilesdraw::Deflated(area, -m_dblMarginHorz, -m_dblMarginVert), pCaption);
     }
+    const CZUVIWinUIBaseObject* pDragged = IsDragging() ? m_pPressed : nullptr;
     for (CZUVIWinUITile* pTile : m_arDisplay)
     {
-        if (!pTile->IsVisible() || !winuitilesdraw::Overlaps(pTile->GetRect(), rectClip))
+        if (pTile == pDragged || !pTile->IsVisible() || !winuitilesdraw::Overlaps(pTile->GetRect(), rectClip))
             continue;
         pGM->SetClipRect(pTile->GetRect(), 5);
         pTile->Draw(this, pGM, pTile == m_pFocused, pTile == m_pHot);
@@ -111,6 +112,21 @@ void CZUVIWinUITiles::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectCli
         }
     }
     m_ScrollBar.Draw(pGM);
+    if (pDragged != nullptr)
+        DrawDraggedTile(pGM);
+}
+
+void CZUVIWinUITiles::DrawDraggedTile(CZUVIGraphicsManager* pGM)
+{
+    // Drawn where the mouse holds it, for the length of the draw only.
+    auto* pTile = static_cast<CZUVIWinUITile*>(m_pPressed);
+    const CZUVIRect home = pTile->GetRect();
+    const CZUVIRect moved(m_ptDrag.x, m_ptDrag.y, m_ptDrag.x + home.Width(), m_ptDrag.y + home.Height());
+    pTile->SetRect(moved);
+    pGM->SetClipRect(moved, 5);
+    pTile->Draw(this, pGM, TRUE, TRUE);
+    pGM->ReleaseClipArea();
+    pTile->SetRect(home);
 }
 
 void CZUVIWinUITiles::OnDrawGroupBackground(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,

@@ -233,11 +233,11 @@ void CZUVIWinUITiles::LayOutTiles(CZUVIGraphicsManager* pGM)
 
 void CZUVIWinUITiles::CollectAccessibleElements()
 {
-    // Each goes to the head: the list ends with the first caption button.
+    // As if each went to the head: the list ends with the first caption button.
     const auto addShown = [this](CZUVIWinUIBaseObject* pElement)
     {
         if (pElement->IsVisible() && !pElement->GetRect().IsRectEmpty())
-            m_arAccessible.insert(m_arAccessible.begin(), pElement);
+            m_arAccessible.push_back(pElement);
     };
     for (CZUVIWinUITilesCaptionButton* pButton : m_arCaptionButtons)
         addShown(pButton);
@@ -245,6 +245,7 @@ void CZUVIWinUITiles::CollectAccessibleElements()
         addShown(pCaption);
     for (CZUVIWinUITile* pTile : m_arDisplay)
         addShown(pTile);
+    std::reverse(m_arAccessible.begin(), m_arAccessible.end());
 }
 
 void CZUVIWinUITiles::UpdateScrollBar(CZUVIGraphicsManager*)

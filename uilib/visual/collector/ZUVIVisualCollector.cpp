@@ -8,6 +8,7 @@
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
+#include "uilib/visual/ZUVIWinUITiles.h"
 #include "uilib/visual/model/ZUVIVisualInfoChart.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
@@ -91,6 +92,8 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectElement(const CZUVIBaseV
         return CollectTagCloud(*pCloud);
     if (const auto* pMap = DYNAMIC_DOWNCAST(CZUVITreeMap, pObject))
         return CollectTreeMap(*pMap);
+    if (const auto* pTiles = DYNAMIC_DOWNCAST(CZUVIWinUITiles, pObject))
+        return CollectWinUITiles(*pTiles);
     if (const auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, const_cast<CZUVIBaseVisualObject*>(&object)))
         return CollectControl(*pHost);
     if (const auto* pGauge = DYNAMIC_DOWNCAST(CZUVIGaugeImpl, const_cast<CZUVIBaseVisualObject*>(&object)))

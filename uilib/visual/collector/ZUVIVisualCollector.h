@@ -10,6 +10,8 @@ class CZUVIDiagramVisualObject;
 class CZUVIImage;
 class CZUVITagCloud;
 class CZUVITreeMap;
+class CZUVIWinUIBaseObject;
+class CZUVIWinUITiles;
 class CZUVIWndHostVisualObject;
 
 class CZUVIVisualCollector
@@ -46,6 +48,7 @@ public:
 protected:
     CZUVIVisualInfo::XElement* CollectTagCloud(const CZUVITagCloud& cloud);
     CZUVIVisualInfo::XElement* CollectTreeMap(const CZUVITreeMap& map);
+    CZUVIVisualInfo::XElement* CollectWinUITiles(const CZUVIWinUITiles& tiles);
 
     CZUVIVisualInfo& m_Info;
     DWORD m_dwFlags;

@@ -5,6 +5,7 @@
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
+#include "uilib/visual/ZUVIWinUITiles.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
@@ -157,6 +158,8 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateObject(const CZUVIVisualInf
         pObject = new CZUVITagCloud;
     else if (kind == L"TreeMap")
         pObject = new CZUVITreeMap;
+    else if (kind == L"WinUITiles")
+        pObject = new CZUVIWinUITiles;
     if (pObject == nullptr)
         return CreateGauge(element);
     ApplyElement(*pObject, element);
@@ -169,6 +172,8 @@ void CZUVIVisualConstructor::ApplyElement(CZUVIBaseVisualObject& object, const C
         ApplyTagCloud(*pCloud, element);
     else if (auto* pMap = DYNAMIC_DOWNCAST(CZUVITreeMap, &object))
         ApplyTreeMap(*pMap, element);
+    else if (auto* pTiles = DYNAMIC_DOWNCAST(CZUVIWinUITiles, &object))
+        ApplyWinUITiles(*pTiles, element);
     else if (auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, &object))
         ApplyControl(*pHost, element);
     else if (auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, &object))

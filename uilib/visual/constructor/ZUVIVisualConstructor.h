@@ -11,6 +11,7 @@ class CZUVIGaugeImpl;
 class CZUVIImage;
 class CZUVITagCloud;
 class CZUVITreeMap;
+class CZUVIWinUITiles;
 class CZUVIWndHostVisualObject;
 
 class CZUVIVisualConstructor
@@ -58,6 +59,7 @@ protected:
     void BuildDiagramObjects(CZUVIDiagramVisualContainer& container);
     void ApplyTagCloud(CZUVITagCloud& cloud, const CZUVIVisualInfo::XElement& element);
     void ApplyTreeMap(CZUVITreeMap& map, const CZUVIVisualInfo::XElement& element);
+    void ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVIVisualInfo::XElement& element);
 
     const CZUVIVisualInfo& m_Info;
     CString m_strImageFolder;

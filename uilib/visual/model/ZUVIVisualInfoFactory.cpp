@@ -6,6 +6,7 @@
 #include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
+#include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 
 CZUVIVisualInfo::XElement* CZUVIVisualInfo::CreateElement(const CString& strElementName)
 {
@@ -16,6 +17,8 @@ CZUVIVisualInfo::XElement* CZUVIVisualInfo::CreateElement(const CString& strElem
     if (XElement* pElement = CZUVIVisualInfoMaps::CreateElement(strElementName))
         return pElement;
     if (XElement* pElement = CZUVIVisualInfoDiagram::CreateElement(strElementName))
+        return pElement;
+    if (XElement* pElement = CZUVIVisualInfoTiles::CreateElement(strElementName))
         return pElement;
     return CZUVIVisualInfoGauges::CreateElement(strElementName);
 }

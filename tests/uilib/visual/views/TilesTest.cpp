@@ -171,6 +171,26 @@ TEST(TilesTest, CaptionButtonsThatDoNotFitAreLeftOut)
     EXPECT_EQ(surface.GetCaptionButtons().size(), 2u);
 }
 
+TEST(TilesTest, TheBackButtonDrawsTheSecondSquareGlyphOfTheStrip)
+{
+    CZUVIWinUITiles surface;
+    surface.SetRect(CZUVIRect(0., 0., 300., 200.));
+    surface.ShowBackButton(TRUE);
+    CZUVIGraphicsManagerGDI gm;
+    // Six square cells side by side.
+    EXPECT_EQ(gm.GetImageSize(surface.GetBackArrow()), CZUVISize(192., 32.));
+    const HBITMAP hBitmap = surface.GetBitmap(&gm);
+    ASSERT_NE(hBitmap, nullptr);
+    // The 32 x 32 glyph centred in the 34 x 34 button at (20, 5): the arrow's shaft crosses the
+    // middle of the cell in the mid grey of the second cell.
+    const COLORREF shaft = visualtest::PixelOf(hBitmap, 21 + 16, 6 + 16);
+    const COLORREF outside = visualtest::PixelOf(hBitmap, 21 + 16, 6 + 4);
+    ::DeleteObject(hBitmap);
+    for (const BYTE channel : {GetRValue(shaft), GetGValue(shaft), GetBValue(shaft)})
+        EXPECT_NEAR(channel, 0x6a, 12);
+    EXPECT_EQ(outside, RGB(70, 130, 180));
+}
+
 using TilesWindowTest = viewstest::ViewsFixture;
 
 TEST_F(TilesWindowTest, ViewsCoverTheTilesUntilTheBackButtonClosesThem)

@@ -1,0 +1,3 @@
+#include "uilib/visual/ZUVIWinUITilesCtrl.h"
+
+IMPLEMENT_DYNCREATE(CZUVIWinUITilesCtrl, CZUVIVisualCtrl)

@@ -1,0 +1,130 @@
+// The tile view from its description: settings, navigation button, group captions, caption
+// buttons and tiles. Class names from the description are looked up, never trusted: a part is made
+// of a named class only when it is creatable and derives from the part's own kind.
+#include "uilib/visual/ZUVIWinUITiles.h"
+#include "uilib/visual/constructor/ZUVIVisualConstructor.h"
+#include "uilib/visual/model/ZUVIVisualInfoTiles.h"
+
+namespace visualconstructortiles
+{
+using Tiles = CZUVIVisualInfoTiles;
+
+CRuntimeClass* KnownClass(const CString& name, CRuntimeClass* pBase)
+{
+    CRuntimeClass* pClass = name.IsEmpty() ? nullptr : CRuntimeClass::FromName(LPCTSTR(name));
+    return pClass != nullptr && pClass->m_pfnCreateObject != nullptr && pClass->IsDerivedFrom(pBase) ? pClass : nullptr;
+}
+
+template <class Part>
+Part* CreatePart(const CString& name, CRuntimeClass* pBase, CRuntimeClass* pExcluded = nullptr)
+{
+    CRuntimeClass* pClass = KnownClass(name, pBase);
+    if (pClass == nullptr || (pExcluded != nullptr && pClass->IsDerivedFrom(pExcluded)))
+        return nullptr;
+    return static_cast<Part*>(pClass->CreateObject());
+}
+
+void ApplyWinUIPart(CZUVIWinUIBaseObject& part, const Tiles::XWinUIBaseElement& record)
+{
+    part.SetName(record.m_strName);
+    part.SetToolTip(record.m_strToolTip);
+    part.SetDescription(record.m_strDescription);
+    part.SetTextColor(record.m_clrText);
+    part.SetVisible(record.m_bIsVisible);
+    if (CRuntimeClass* pView = KnownClass(record.m_strViewRTI, RUNTIME_CLASS(CWnd)))
+        part.SetView(pView, record.m_nViewID, record.m_strViewText);
+}
+
+void Complete(CZUVIWinUIBaseObject& part, const Tiles::XWinUIBaseElement& record)
+{
+    if (!record.m_strCustomProps.IsEmpty())
+        part.SetCustomProps(record.m_strCustomProps);
+    part.OnAfterCreate();
+}
+
+bool HasImage(const CZUVIVisualInfo::XImage& record)
+{
+    return !record.m_ID.IsEmpty() || !record.m_strPath.IsEmpty();
+}
+}  // namespace visualconstructortiles
+
+void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVIVisualInfo::XElement& element)
+{
+    namespace vct = visualconstructortiles;
+    const auto* pRecord = dynamic_cast<const vct::Tiles::XElementWinUITiles*>(&element);
+    if (pRecord == nullptr)
+        return;
+    ApplyBase(tiles, element);
+    tiles.SetHorizontalLayout(pRecord->m_bHorizontal);
+    tiles.SetRoundedShapes(pRecord->m_bRoundedShapes);
+    tiles.SetHorzMargin(pRecord->m_dblMarginHorz);
+    tiles.SetVertMargin(pRecord->m_dblMarginVert);
+    tiles.SetSquareSize(pRecord->m_sizeSquare.cx, pRecord->m_sizeSquare.cy);
+    tiles.SetFillBrush(CheckedBrush(pRecord->m_brFill));
+    tiles.SetCaptionTextColor(pRecord->m_clrCaption);
+    tiles.SetCaption(pRecord->m_strCaption, pRecord->m_dblCaptionHeight);
+    CZUVIImage badges;
+    if (vct::HasImage(pRecord->m_BadgeCustomImage) && ApplyImage(badges, pRecord->m_BadgeCustomImage))
+        tiles.SetCustomBadgeImages(badges);
+    tiles.m_bTilesDragAndDrop = pRecord->m_bTilesDragAndDrop;
+    tiles.ShowBackButton(pRecord->m_bNavigationButton, pRecord->m_pNavigationButtonRTI);
+
+    for (const auto& pCaption : pRecord->m_arGroupCaptions)
+    {
+        CZUVIWinUITilesGroupCaption* pPart =
+            tiles.SetGroupCaption(pCaption->m_nGroup, pCaption->m_strName, pCaption->m_clrText, pCaption->m_bClickable,
+                                  CheckedBrush(pCaption->m_brFill), CheckedBrush(pCaption->m_brOutline));
+        if (pPart == nullptr)
+            continue;
+        vct::ApplyWinUIPart(*pPart, *pCaption);
+        vct::Complete(*pPart, *pCaption);
+    }
+    for (const auto& pButton : pRecord->m_arCaptionButtons)
+    {
+        // A back button of the description's choosing would not stay first: plain buttons only.
+        auto* pPart = vct::CreatePart<CZUVIWinUITilesCaptionButton>(pButton->m_strRTI,
+                                                                    RUNTIME_CLASS(CZUVIWinUITilesCaptionButton),
+                                                                    RUNTIME_CLASS(CZUVIWinUITilesNavigationButton));
+        if (pPart == nullptr)
+            pPart = new CZUVIWinUITilesCaptionButton;
+        vct::ApplyWinUIPart(*pPart, *pButton);
+        pPart->SetCommandID(pButton->m_nCommandID);
+        pPart->SetDescriptionText(pButton->m_strDescriptionText);
+        CZUVIImage image;
+        if (vct::HasImage(pButton->m_Image) && ApplyImage(image, pButton->m_Image))
+            pPart->SetImage(image);
+        tiles.AddCaptionButton(pPart);
+        vct::Complete(*pPart, *pButton);
+    }
+    for (const auto& pTileRecord : pRecord->m_arTiles)
+    {
+        const vct::Tiles::XWinUITile& record = *pTileRecord;
+        auto* pTile = vct::CreatePart<CZUVIWinUITile>(record.m_strRTI, RUNTIME_CLASS(CZUVIWinUITile));
+        if (pTile != nullptr)
+        {
+            pTile->SetName(record.m_strName);
+            pTile->SetTextColor(record.m_clrText);
+            pTile->SetKind(record.m_nType);
+            pTile->SetBorderColor(record.m_clrBorder);
+            pTile->SetFillBrush(CheckedBrush(record.m_brFill));
+        }
+        else
+        {
+            pTile = new CZUVIWinUITile(record.m_strName, record.m_nType, record.m_clrText,
+                                       CheckedBrush(record.m_brFill), record.m_clrBorder);
+        }
+        vct::ApplyWinUIPart(*pTile, record);
+        pTile->SetBorderWidth(record.m_dblBorderWidth);
+        pTile->SetBadgeNumber(record.m_nBadgeNumber);
+        pTile->SetBadgeGlyph(record.m_nBadgeGlyph);
+        pTile->SetCustomBadge(record.m_nCustomBadge);
+        pTile->SetHeader(record.m_strHeader);
+        pTile->SetText(record.m_strText);
+        pTile->SetImportance(record.m_nImportance);
+        CZUVIImage image;
+        if (vct::HasImage(record.m_Image) && ApplyImage(image, record.m_Image))
+            pTile->SetImage(image, FALSE, 0, record.m_bImageStretch);
+        tiles.AddTile(pTile, record.m_nGroup);
+        vct::Complete(*pTile, record);
+    }
+}
