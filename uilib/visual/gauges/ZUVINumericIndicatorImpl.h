@@ -101,6 +101,13 @@ public:
     BOOL IsDrawLeadingZeros() const { return m_bDrawLeadingZeros; }
     void SetColors(const CZUVINumericIndicatorColors& colors);
     const CZUVINumericIndicatorColors& GetColors() const { return m_colors; }
+    // The themes replaced; none is current until one is selected.
+    void SetColorThemes(const std::vector<CZUVINumericIndicatorColors>& themes)
+    {
+        m_themes.Assign(themes);
+        m_nColorTheme = -1;
+    }
+    const std::vector<CZUVINumericIndicatorColors>& GetColorThemes() const { return m_themes.GetEntries(); }
     void SetTextFormat(const CZUVITextFormat& format);
     const CZUVITextFormat& GetTextFormat() const { return m_textFormat; }
     void SetTextFormatAutoSize(BOOL bSet);
