@@ -4,6 +4,7 @@
 // cell as text or as lit segments, integer digits, decimals, sign and point in colours of their own.
 
 #include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/ZUVIImage.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 #include "uilib/visual/gauges/ZUVIDigit.h"
 #include "uilib/visual/gauges/ZUVIGaugeColors.h"
@@ -114,6 +115,8 @@ public:
     BOOL IsTextFormatAutoSize() const { return m_bTextFormatAutoSize; }
 
 protected:
+    // The face, the separators between the cells and the frame: what a new value leaves as it is.
+    void DrawStaticPart(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
     // The characters of the value as the cells show them, with what kind each is.
     void DrawCells(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CZUVIRect& clip);
     // A digit on its way from one character to the next, moved by the progress of the roll.
@@ -142,4 +145,6 @@ protected:
     double m_dblOpacity = 1.;
     std::unique_ptr<CZUVIDigit> m_pDigit;
     CZUVIGaugeThemeList<CZUVINumericIndicatorColors> m_themes;
+    // The static part while the indicator stays clean.
+    CZUVIImage m_imageStatic;
 };
