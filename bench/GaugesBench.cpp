@@ -1,8 +1,8 @@
 // Twenty 200-pixel gauges of one kind drawn into one picture, as a container paints them: the full
 // repaint (every static part rebuilt) beside a value change, where the static parts come from each
 // gauge's cached picture and only the dynamic layer is drawn. Round gauges, progress rings and
-// digital counters (which have no static layer). Targets: a value change under 4 ms, so that an
-// animation step (75 ms apart with the timer fallback) costs under 10 ms.
+// digital counters. Targets: a value change under 4 ms, so that an animation step (75 ms apart
+// with the timer fallback) costs under 10 ms.
 //
 // GaugesBench [--rounds N]   (default 50)
 #include "uilib/drawing/ZUVIDrawManager.h"

@@ -1,17 +1,28 @@
 // Reads and writes visual descriptions of 1,000, 10,000 and 100,000 hosted-edit elements, each
 // with a name, a rectangle, a font, colours and a text, and prints the times beside the targets:
 // 10,000 elements each way under 1 s, 100,000 under 12 times that.
+// Then twenty dials on a container that caches its static layer: a full paint (every static layer
+// drawn into the cache again) beside the repaint after one dial's value changed, which draws the
+// cached picture and the dynamic layers only; the repaint may cost at most a fifth of the full one.
 //
-// VisualBench [--elements N]...   (default: 1000 10000 100000)
+// VisualBench [--elements N]... [--rounds N]   (default: 1000 10000 100000, 20 rounds)
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVITextFormat.h"
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
+#include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <functional>
+#include <memory>
+#include <numbers>
 #include <vector>
 
 namespace
@@ -37,15 +48,154 @@ void Fill(CZUVIVisualInfo& info, int count)
         info.m_Container.m_arElements.Add(pElement);
     }
 }
+
+// A dial: a face with sixty ticks and twelve labels on the static layer, a needle on the dynamic
+// one. A new value changes only the needle, so it does not make the dial dirty.
+class CDialObject : public CZUVIBaseVisualObject
+{
+public:
+    void SetValue(double value) { m_dblValue = value; }
+
+    void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, DWORD drawFlags) override
+    {
+        const CZUVIPoint centre((m_rect.left + m_rect.right) / 2., (m_rect.top + m_rect.bottom) / 2.);
+        const double radius = std::min(m_rect.Width(), m_rect.Height()) / 2. - 4.;
+        if (drawFlags & VISUAL_DRAW_STATIC)
+            DrawFace(pGM, centre, radius);
+        if (drawFlags & VISUAL_DRAW_DYNAMIC)
+        {
+            const double angle = (225. - m_dblValue * 2.7) * std::numbers::pi / 180.;
+            pGM->DrawLine(centre, At(centre, radius * .8, angle), m_brNeedle, 3.);
+        }
+    }
+
+private:
+    static CZUVIPoint At(const CZUVIPoint& centre, double distance, double angle)
+    {
+        return CZUVIPoint(centre.x + distance * std::cos(angle), centre.y - distance * std::sin(angle));
+    }
+
+    void DrawFace(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre, double radius)
+    {
+        pGM->FillEllipse(CZUVIEllipse(centre, radius, radius), m_brFace);
+        pGM->DrawEllipse(CZUVIEllipse(centre, radius, radius), m_brTick, 2.);
+        for (int i = 0; i <= 60; ++i)
+        {
+            const double angle = (225. - i * 4.5) * std::numbers::pi / 180.;
+            const double inner = radius * (i % 5 == 0 ? .82 : .9);
+            pGM->DrawLine(At(centre, inner, angle), At(centre, radius * .97, angle), m_brTick, i % 5 == 0 ? 2. : 1.);
+            if (i % 5 != 0)
+                continue;
+            const CZUVIPoint label = At(centre, radius * .68, angle);
+            CString text;
+            text.Format(L"%d", i * 100 / 60);
+            pGM->DrawText(text, CZUVIRect(label.x - 14., label.y - 8., label.x + 14., label.y + 8.), m_format,
+                          m_brTick);
+        }
+    }
+
+    double m_dblValue = 0.;
+    CZUVIBrush m_brFace{CZUVIColor(RGB(240, 240, 235)), 1.};
+    CZUVIBrush m_brTick{CZUVIColor(RGB(40, 40, 40)), 1.};
+    CZUVIBrush m_brNeedle{CZUVIColor(RGB(200, 0, 0)), 1.};
+    CZUVITextFormat m_format{L"Segoe UI", 11.f};
+};
+
+constexpr int kDials = 20;
+constexpr int kDialColumns = 5;
+constexpr double kDialSide = 200.;
+
+// One paint of the container through the clip, as the host window's paint does it; its time in ms.
+double PaintContainer(CZUVIGraphicsManager& gm, CDC& dc, const CRect& area, CZUVIVisualContainer& container,
+                      const CZUVIRect& clip)
+{
+    const auto start = std::chrono::steady_clock::now();
+    gm.BindDC(&dc, area);
+    if (gm.BeginDraw())
+    {
+        gm.SetClipRect(clip);
+        container.OnDraw(&gm, clip);
+        gm.ReleaseClipArea();
+        container.SetDirtyAll(FALSE);
+        gm.EndDraw();
+    }
+    gm.BindDC(nullptr, CRect());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void MeasureRepaint(int kind, int rounds)
+{
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind));
+    if (pGM == nullptr)
+    {
+        std::printf("no graphics manager of kind %d\n", kind);
+        return;
+    }
+    const CSize size(int(kDialColumns * kDialSide), int(kDials / kDialColumns * kDialSide));
+    const CRect area(CPoint(0, 0), size);
+    const CZUVIRect whole(0., 0., size.cx, size.cy);
+    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    {
+        CZUVIVisualContainer container;
+        container.SetRect(whole, FALSE);
+        container.SetCacheImage(TRUE);
+        container.SetFillBrush(CZUVIBrush(CZUVIColor(RGB(255, 255, 255)), 1.));
+        std::vector<CDialObject*> dials;
+        for (int i = 0; i < kDials; ++i)
+        {
+            auto* pDial = new CDialObject;
+            const double left = (i % kDialColumns) * kDialSide;
+            const double top = (i / kDialColumns) * kDialSide;
+            pDial->SetRect(CZUVIRect(left, top, left + kDialSide, top + kDialSide));
+            container.Add(pDial);
+            dials.push_back(pDial);
+        }
+        PaintContainer(*pGM, dc, area, container, whole);
+
+        double fullMs = 0.;
+        double oneMs = 0.;
+        double allMs = 0.;
+        for (int round = 0; round < rounds; ++round)
+        {
+            container.SetDirtyAll(TRUE);
+            fullMs += PaintContainer(*pGM, dc, area, container, whole);
+            CDialObject& changed = *dials[size_t(round % kDials)];
+            changed.SetValue(double(round * 7 % 100));
+            oneMs += PaintContainer(*pGM, dc, area, container, changed.GetRect());
+            for (CDialObject* pDial : dials)
+                pDial->SetValue(double((round * 11 + 3) % 100));
+            allMs += PaintContainer(*pGM, dc, area, container, whole);
+        }
+        fullMs /= rounds;
+        oneMs /= rounds;
+        allMs /= rounds;
+        std::printf("\n%d dials of %.0f px on a cached static layer, graphics manager kind %d, %d rounds\n", kDials,
+                    kDialSide, pGM->GetType(), rounds);
+        std::printf("%-44s %10s %14s %14s\n", "paint", "ms", "share of full", "target share");
+        std::printf("%-44s %10.2f %14s %14s\n", "full (static layers drawn into the cache)", fullMs, "1.00", "-");
+        std::printf("%-44s %10.2f %14.3f %14.2f\n", "one dial's value changed (its rectangle)", oneMs,
+                    fullMs > 0. ? oneMs / fullMs : 0., .2);
+        std::printf("%-44s %10.2f %14.3f %14.2f\n", "every dial's value changed (whole window)", allMs,
+                    fullMs > 0. ? allMs / fullMs : 0., .2);
+    }
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    ::DeleteObject(hBitmap);
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     std::vector<int> counts;
+    int rounds = 20;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         if (std::wcscmp(argv[i], L"--elements") == 0)
             counts.push_back(_wtoi(argv[i + 1]));
+        else if (std::wcscmp(argv[i], L"--rounds") == 0)
+            rounds = std::max(1, _wtoi(argv[i + 1]));
     }
     if (counts.empty())
         counts = {1000, 10000, 100000};
@@ -63,5 +213,7 @@ int wmain(int argc, wchar_t** argv)
         const double target = count <= 10000 ? 1000. : 12000.;
         std::printf("%10d %12.1f %12.1f %14.0f\n", count, saveMs, loadMs, target);
     }
+    for (int kind : {CZUVIGraphicsManager::kDefault, CZUVIGraphicsManager::kGDI})
+        MeasureRepaint(kind, rounds);
     return 0;
 }

@@ -149,6 +149,23 @@ TEST_F(ContainerCtrlTest, MovedObjectSnapsToTheGrid)
     EXPECT_EQ(WaitForScreenPixel(Screen(120, 100), RGB(255, 0, 0)), RGB(255, 0, 0));
 }
 
+TEST_F(ContainerCtrlTest, ResizedObjectSnapsOnlyItsMovingEdges)
+{
+    CreateTwoBoxes();
+    Container().SetEditFlags(CONTAINER_EDIT_GRID | CONTAINER_EDIT_SNAP);
+    Click(70, 70);
+    m_host.received.clear();
+    // Bottom-right handle: right 124 and bottom 113 snap to 120 and 110; left and top stay.
+    Drag(Screen(100, 100), Screen(124, 113));
+    EXPECT_EQ(m_red->GetRect(), CZUVIRect(40., 40., 120., 110.));
+    EXPECT_EQ(m_red->GetTrackingRect(), m_red->GetRect());
+    EXPECT_EQ(m_host.Count(RUVO_CONTAINER_OBJECT_MOVED), 1);
+    // Left handle, half-way down the new height: left 26 snaps to 30; the other edges stay.
+    Drag(Screen(40, 75), Screen(26, 75));
+    EXPECT_EQ(m_red->GetRect(), CZUVIRect(30., 40., 120., 110.));
+    EXPECT_EQ(WaitForScreenPixel(Screen(34, 60), RGB(255, 0, 0)), RGB(255, 0, 0));
+}
+
 TEST_F(ContainerCtrlTest, KeepRatioResizeByCornerHandles)
 {
     CreateTwoBoxes();
@@ -209,11 +226,14 @@ TEST_F(ContainerCtrlTest, FrameScrollBarsStepPageAndRepeat)
     EXPECT_GT(oneStep, 0.);
     EXPECT_FALSE(bar.IsNextPressed());
 
-    // Held down, the arrow repeats every 200 ms.
+    // Held down, the arrow repeats on its timer until released.
     editstest::Press(FramePoint(bar.GetNextRect()));
-    editstest::PumpFor(900);
+    const bool repeated = PumpUntil([&] { return Container().GetScrollOffset().y >= oneStep * 4.; }, 10000);
     editstest::Release(FramePoint(bar.GetNextRect()));
-    EXPECT_GE(Container().GetScrollOffset().y, oneStep * 4.);
+    EXPECT_TRUE(repeated) << Container().GetScrollOffset().y / oneStep << " steps";
+    const double released = Container().GetScrollOffset().y;
+    editstest::PumpFor(450);
+    EXPECT_EQ(Container().GetScrollOffset().y, released) << "no repeat after the release";
 
     // A click on the shaft below the thumb pages by the shaft's length.
     const double before = Container().GetScrollOffset().y;

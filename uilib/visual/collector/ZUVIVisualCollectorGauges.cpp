@@ -10,6 +10,7 @@
 #include "uilib/visual/gauges/ZUVISwitchImpl.h"
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace visualcollectorgauges
@@ -30,6 +31,7 @@ void CollectScale(const CZUVIGaugeScaleObject& scale, Gauges::XGaugeScale& recor
     record.m_nMajorTickMarkStyle = scale.m_nMajorTickMarkStyle;
     record.m_nMinorTickMarkPosition = scale.m_nMinorTickMarkPosition;
     record.m_Colors = scale.GetColors();
+    record.m_arColorThemes = scale.GetThemes().GetEntries();
 }
 
 // Scales, ranges and level bars of a circular or linear gauge.
@@ -67,6 +69,7 @@ void CollectParts(const CZUVIGaugeImpl& gauge, Gauges::XGaugeElement& record)
         item->m_dblFinishWidth = range.m_dblFinishWidth;
         item->m_dblOffsetFromFrame = range.m_dblOffsetFromFrame;
         item->m_Colors = range.GetColors();
+        item->m_arColorThemes = range.GetThemes().GetEntries();
         record.m_arRanges.push_back(std::move(item));
     }
     for (int i = 0; i < gauge.GetLevelBarsCount(); ++i)
@@ -79,6 +82,7 @@ void CollectParts(const CZUVIGaugeImpl& gauge, Gauges::XGaugeElement& record)
         item->m_dblOffsetFromFrame = bar.m_dblOffsetFromFrame;
         item->m_nStyle = bar.m_nStyle;
         item->m_Colors = bar.GetColors();
+        item->m_arColorThemes = bar.GetThemes().GetEntries();
         record.m_arLevelBars.push_back(std::move(item));
     }
 }
@@ -119,6 +123,7 @@ std::unique_ptr<Gauges::XGaugeData> CollectPointer(const CZUVIGaugeDataObject& p
     record->m_dblValue = pointer.GetValue();
     record->m_nScale = pointer.m_nScale;
     record->m_Colors = pointer.GetColors();
+    record->m_arColorThemes = pointer.GetThemes().GetEntries();
     return record;
 }
 
@@ -137,6 +142,17 @@ void CollectStatic(CZUVIStaticGaugeImpl& element, Gauges::XStaticGaugeElement& r
     record.m_BackColors.m_brOutline = element.GetOutlineBrush();
     record.m_dblOpacity = element.GetOpacity();
     record.m_nDrawFlags = UINT(element.GetDrawFlags());
+    record.m_arBackThemes = element.GetBackColorThemes();
+}
+
+// A theme of a switch, text or colour indicator is its background and its own colours together:
+// the shorter list takes the present colours, as the live element's lists grow.
+template <class TColors>
+void PairThemes(Gauges::XStaticGaugeElement& record, std::vector<TColors>& own, const TColors& present)
+{
+    const size_t count = std::max(record.m_arBackThemes.size(), own.size());
+    record.m_arBackThemes.resize(count, record.m_BackColors);
+    own.resize(count, present);
 }
 }  // namespace visualcollectorgauges
 using namespace visualcollectorgauges;
@@ -154,6 +170,7 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectGauge(const CZUVIGaugeIm
         progress->m_dblStep = pProgress->GetStep();
         progress->m_dblValue = pProgress->GetValue();
         progress->m_strLabel = pProgress->GetLabel();
+        progress->m_arColorThemes = pProgress->GetProgressColorThemes();
         record = std::move(progress);
     }
     else if (auto* pCircular = DYNAMIC_DOWNCAST(CZUVICircularGaugeImpl, &gauge))
@@ -169,6 +186,7 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectGauge(const CZUVIGaugeIm
         circular->m_TextFormat = pCircular->GetTextFormat();
         circular->m_dblCapSize = pCircular->GetCapSize();
         circular->m_bShapeArea = pCircular->IsShapeArea();
+        circular->m_arColorThemes = pCircular->GetColorThemes();
         CollectParts<Gauges::XCircularScale, Gauges::XCircularColoredRange>(gauge, *circular);
         CollectPointers(gauge, circular->m_arPointers);
         const auto* pClock = DYNAMIC_DOWNCAST(CZUVIAnalogClock, &gauge);
@@ -192,6 +210,7 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectGauge(const CZUVIGaugeIm
         linear->m_Colors = pLinear->GetColors();
         linear->m_TextFormat = pLinear->GetTextFormat();
         linear->m_bIsVertical = pLinear->IsVerticalOrientation();
+        linear->m_arColorThemes = pLinear->GetColorThemes();
         CollectParts<Gauges::XLinearScale, Gauges::XLinearColoredRange>(gauge, *linear);
         CollectPointers(gauge, linear->m_arPointers);
         record = std::move(linear);
@@ -211,6 +230,7 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectGauge(const CZUVIGaugeIm
         numeric->m_bDrawDecimalPoint = pNumeric->IsDrawDecimalPoint();
         numeric->m_bDrawLeadingZeros = pNumeric->IsDrawLeadingZeros();
         numeric->m_dblValue = pNumeric->GetValue(0);
+        numeric->m_arColorThemes = pNumeric->GetColorThemes();
         record = std::move(numeric);
     }
     else if (auto* pSwitch = DYNAMIC_DOWNCAST(CZUVISwitchImpl, &gauge))
@@ -225,6 +245,8 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectGauge(const CZUVIGaugeIm
         item->m_bDrawLabel = pSwitch->m_bDrawLabel;
         item->m_bValue = pSwitch->IsOn();
         item->m_nAnimationTime = pSwitch->GetAnimationTime();
+        item->m_arColorThemes = pSwitch->GetColorThemes();
+        PairThemes(*item, item->m_arColorThemes, item->m_Colors);
         record = std::move(item);
     }
     else if (auto* pText = DYNAMIC_DOWNCAST(CZUVITextGaugeImpl, &gauge))
@@ -234,6 +256,8 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectGauge(const CZUVIGaugeIm
         item->m_Colors.m_brText = pText->GetTextBrush();
         item->m_strText = pText->GetText();
         item->m_TextFormat = pText->GetTextFormat();
+        item->m_arColorThemes = pText->GetColorThemes();
+        PairThemes(*item, item->m_arColorThemes, item->m_Colors);
         record = std::move(item);
     }
     else if (auto* pLamp = DYNAMIC_DOWNCAST(CZUVIColorIndicatorImpl, &gauge))
@@ -244,6 +268,8 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectGauge(const CZUVIGaugeIm
         item->m_Colors.m_brOutline = pLamp->GetLampOutlineBrush();
         item->m_nStyle = pLamp->GetShape();
         item->m_bStretched = pLamp->IsStretched();
+        item->m_arColorThemes = pLamp->GetColorThemes();
+        PairThemes(*item, item->m_arColorThemes, item->m_Colors);
         record = std::move(item);
     }
     else if (auto* pFrame = DYNAMIC_DOWNCAST(CZUVIStaticFrameImpl, &gauge))

@@ -104,6 +104,16 @@ public:
         return copy;
     }
 
+    template <class TColors>
+    std::vector<TColors> CheckedThemes(const std::vector<TColors>& themes) const
+    {
+        std::vector<TColors> checked;
+        checked.reserve(themes.size());
+        for (const TColors& theme : themes)
+            checked.push_back(Checked(theme));
+        return checked;
+    }
+
     void ApplyGaugeBase(CZUVIGaugeImpl& gauge, const Gauges::XGaugeElement& record) const
     {
         m_constructor.ApplyBase(gauge, record);
@@ -121,6 +131,7 @@ public:
         element.SetOutlineBrush(back.m_brOutline);
         element.SetOpacity(record.m_dblOpacity);
         element.SetDrawFlags(int(record.m_nDrawFlags));
+        element.SetBackColorThemes(CheckedThemes(record.m_arBackThemes));
     }
 
     template <class TAddScale>
@@ -145,6 +156,7 @@ public:
             pScale->m_nMajorTickMarkStyle = scale->m_nMajorTickMarkStyle;
             pScale->m_nMinorTickMarkPosition = scale->m_nMinorTickMarkPosition;
             pScale->GetColors() = Checked(scale->m_Colors);
+            pScale->SetColorThemes(CheckedThemes(scale->m_arColorThemes));
             auto* pCircular = DYNAMIC_DOWNCAST(CZUVICircularGaugeScale, pScale);
             const auto* pRecord = dynamic_cast<const Gauges::XCircularScale*>(scale.get());
             if (pCircular == nullptr || pRecord == nullptr)
@@ -163,9 +175,12 @@ public:
         for (const auto& range : record.m_arRanges)
         {
             const CZUVIGaugeRangeColors c = Checked(range->m_Colors);
-            gauge.AddColoredRange(range->m_dblStart, range->m_dblFinish, c.m_brFill, c.m_brOutline, range->m_nScale,
-                                  range->m_dblStartWidth, range->m_dblFinishWidth, range->m_dblOffsetFromFrame,
-                                  c.m_brText, c.m_brTickMarkOutline, c.m_brTickMark);
+            const int index =
+                gauge.AddColoredRange(range->m_dblStart, range->m_dblFinish, c.m_brFill, c.m_brOutline, range->m_nScale,
+                                      range->m_dblStartWidth, range->m_dblFinishWidth, range->m_dblOffsetFromFrame,
+                                      c.m_brText, c.m_brTickMarkOutline, c.m_brTickMark);
+            if (CZUVIGaugeColoredRangeObject* pRange = gauge.GetColoredRange(index))
+                pRange->SetColorThemes(CheckedThemes(range->m_arColorThemes));
         }
         gauge.RemoveAllLevelBars();
         for (const auto& bar : record.m_arLevelBars)
@@ -174,6 +189,8 @@ public:
             const int index = gauge.AddLevelBar(c.m_brFill, c.m_brOutline, c.m_brValue, bar->m_nScale, bar->m_dblWidth,
                                                 bar->m_dblOffsetFromFrame, bar->m_nStyle);
             gauge.SetLevelBarValue(bar->m_dblValue, index);
+            if (CZUVIGaugeLevelBarObject* pBar = gauge.GetLevelBar(index))
+                pBar->SetColorThemes(CheckedThemes(bar->m_arColorThemes));
         }
         gauge.SetDirty(TRUE, FALSE);
     }
@@ -218,7 +235,10 @@ public:
                                                            pLinear->m_nPosition),
                                    pointer->m_nScale);
             }
-            gauge.SetValue(pointer->m_dblValue, index++);
+            gauge.SetValue(pointer->m_dblValue, index);
+            if (CZUVIGaugeDataObject* pData = gauge.GetPointer(index))
+                pData->SetColorThemes(CheckedThemes(pointer->m_arColorThemes));
+            ++index;
         }
     }
 
@@ -246,6 +266,7 @@ CZUVIGaugeImpl* CZUVIVisualConstructor::CreateGauge(const CZUVIVisualInfo::XElem
             pIndicator->SetValue(pProgress->m_dblValue);
         }
         pIndicator->SetLabel(pProgress->m_strLabel);
+        pIndicator->SetProgressColorThemes(builder.CheckedThemes(pProgress->m_arColorThemes));
         pGauge = pIndicator;
     }
     else if (const auto* pCircular = dynamic_cast<const Gauges::XElementCircular*>(pRecord))
@@ -278,6 +299,7 @@ CZUVIGaugeImpl* CZUVIVisualConstructor::CreateGauge(const CZUVIVisualInfo::XElem
                 static_cast<CZUVIAnalogClock*>(pRound)->SetDateIndicator(
                     DYNAMIC_DOWNCAST(CZUVINumericIndicatorImpl, pSub));
         }
+        pRound->SetColorThemes(builder.CheckedThemes(pCircular->m_arColorThemes));
         pGauge = pRound;
     }
     else if (const auto* pLinearRecord = dynamic_cast<const Gauges::XElementLinear*>(pRecord))
@@ -289,6 +311,7 @@ CZUVIGaugeImpl* CZUVIVisualConstructor::CreateGauge(const CZUVIVisualInfo::XElem
         pLinear->SetVerticalOrientation(pLinearRecord->m_bIsVertical);
         builder.ApplyParts(*pLinear, *pLinearRecord, [pLinear] { return pLinear->AddScale(); });
         builder.ApplyPointers(*pLinear, pLinearRecord->m_arPointers);
+        pLinear->SetColorThemes(builder.CheckedThemes(pLinearRecord->m_arColorThemes));
         pGauge = pLinear;
     }
     else if (const auto* pNumericRecord = dynamic_cast<const Gauges::XElementNumeric*>(pRecord))
@@ -309,6 +332,7 @@ CZUVIGaugeImpl* CZUVIVisualConstructor::CreateGauge(const CZUVIVisualInfo::XElem
             pNumeric->SetTextFormatAutoSize(pNumericRecord->m_bTextFormatAutoSize);
         }
         pNumeric->SetValue(pNumericRecord->m_dblValue);
+        pNumeric->SetColorThemes(builder.CheckedThemes(pNumericRecord->m_arColorThemes));
         pGauge = pNumeric;
     }
     else if (const auto* pSwitchRecord = dynamic_cast<const Gauges::XElementSwitch*>(pRecord))
@@ -324,6 +348,7 @@ CZUVIGaugeImpl* CZUVIVisualConstructor::CreateGauge(const CZUVIVisualInfo::XElem
         pSwitch->m_bDrawLabel = pSwitchRecord->m_bDrawLabel;
         pSwitch->SetOn(pSwitchRecord->m_bValue);
         pSwitch->SetAnimationTime(pSwitchRecord->m_nAnimationTime);
+        pSwitch->SetColorThemes(builder.CheckedThemes(pSwitchRecord->m_arColorThemes));
         pGauge = pSwitch;
     }
     else if (const auto* pTextRecord = dynamic_cast<const Gauges::XElementText*>(pRecord))
@@ -333,6 +358,7 @@ CZUVIGaugeImpl* CZUVIVisualConstructor::CreateGauge(const CZUVIVisualInfo::XElem
         if (!IsDefaultFormat(pTextRecord->m_TextFormat))
             pText->SetTextFormat(pTextRecord->m_TextFormat);
         pText->SetText(pTextRecord->m_strText, builder.Checked(pTextRecord->m_Colors).m_brText);
+        pText->SetColorThemes(builder.CheckedThemes(pTextRecord->m_arColorThemes));
         pGauge = pText;
     }
     else if (const auto* pColorRecord = dynamic_cast<const Gauges::XElementColor*>(pRecord))
@@ -343,6 +369,7 @@ CZUVIGaugeImpl* CZUVIVisualConstructor::CreateGauge(const CZUVIVisualInfo::XElem
         pLamp->SetColors(lamp.m_brFill, lamp.m_brOutline);
         pLamp->SetShape(pColorRecord->m_nStyle);
         pLamp->SetStretched(pColorRecord->m_bStretched);
+        pLamp->SetColorThemes(builder.CheckedThemes(pColorRecord->m_arColorThemes));
         pGauge = pLamp;
     }
     else if (const auto* pFrameRecord = dynamic_cast<const Gauges::XElementFrame*>(pRecord))

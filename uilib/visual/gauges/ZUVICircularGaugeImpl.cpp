@@ -855,6 +855,15 @@ void CZUVICircularGaugeImpl::UpdateColorTheme()
     ForEachThemedPart(UpdateGaugeTheme{});
 }
 
+void CZUVICircularGaugeImpl::SetColorThemes(const std::vector<CZUVICircularGaugeColors>& themes)
+{
+    m_arColorThemes = themes;
+    m_nColorTheme = -1;
+    // Parts and sub-gauges without themes of their own keep their colours in every theme.
+    if (!themes.empty())
+        ForEachThemedPart(ResizeGaugeThemes{int(themes.size())});
+}
+
 void CZUVICircularGaugeImpl::SetColorThemeCount(int count)
 {
     if (count <= 0 || count == GetColorThemeCount())

@@ -97,6 +97,10 @@ public:
     void SetShapeArea(BOOL bSet);
     const CZUVICircularGaugeColors& GetColors() const { return m_colors; }
     void SetColors(const CZUVICircularGaugeColors& colors);
+    // The themes replaced and the parts' theme lists kept as long; none is current until one is
+    // selected.
+    void SetColorThemes(const std::vector<CZUVICircularGaugeColors>& themes);
+    const std::vector<CZUVICircularGaugeColors>& GetColorThemes() const { return m_arColorThemes; }
 
     BOOL ValueFromAngle(double angle, double& value, int scale = 0) const;
     BOOL AngleFromValue(double value, double& angle, int scale = 0) const;

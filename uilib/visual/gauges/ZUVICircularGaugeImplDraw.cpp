@@ -106,24 +106,9 @@ void CZUVICircularGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&,
     const CZUVIRect rect = m_rect;
     const CZUVIPoint corner(rect.left, rect.top);
     CZUVIGraphicsManager* pImageGM = nullptr;
-    if (bCaching)
-    {
-        if (m_imageStatic.IsNull())
-            SetDirty(TRUE, FALSE);
-        else if (!m_bIsDirty && (drawFlags & VISUAL_DRAW_STATIC))
-        {
-            pGM->DrawImage(m_imageStatic, corner);
-            drawFlags &= ~DWORD(VISUAL_DRAW_STATIC);
-        }
-        if (drawFlags == 0)
-            return;
-        if (drawFlags & VISUAL_DRAW_STATIC)
-        {
-            pImageGM = pGM->CreateOffScreenManager(rect, &m_imageStatic);
-            if (pImageGM != nullptr)
-                m_rect = CZUVIRect(0., 0., rect.Width(), rect.Height());
-        }
-    }
+    drawFlags = BeginStaticPicture(pGM, drawFlags, m_imageStatic, pImageGM);
+    if (drawFlags == 0)
+        return;
     if (m_bIsDirty)
     {
         ResetShapes();
@@ -147,8 +132,7 @@ void CZUVICircularGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&,
 
     if (pImageGM != nullptr)
     {
-        delete pImageGM;
-        m_rect = rect;
+        FinishStaticPicture(pGM, m_imageStatic, pImageGM, rect);
         GetLayout(centre, radius);
         // The backgrounds were laid out in the picture's coordinates: the values clip to them here.
         for (int i = 0; i < GetLevelBarsCount(); ++i)
@@ -158,7 +142,6 @@ void CZUVICircularGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&,
             CreateLevelBarShape(centre, m_dblScaleRadius, FALSE, pBar->GetShape(), pBar->m_dblWidth,
                                 pBar->m_dblOffsetFromFrame, pBar->m_nScale, 0.);
         }
-        pGM->DrawImage(m_imageStatic, corner);
     }
     if (drawFlags & VISUAL_DRAW_DYNAMIC)
         DrawDynamicPart(pGM, centre, pointerRadius);

@@ -3,6 +3,8 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/visual/gauges/ZUVICircularProgressIndicatorCtrl.h"
 #include "uilib/visual/gauges/ZUVIGaugeFormat.h"
 #include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
 
@@ -295,6 +297,7 @@ void CZUVICircularProgressIndicatorImpl::SetColorsByTheme(int themeId)
 void CZUVICircularProgressIndicatorImpl::SetColors(const CZUVICircularProgressIndicatorColors& colors)
 {
     m_progressColors = colors;
+    m_brFocus = colors.m_brProgressFill;
     m_brPressed = colors.m_brFill;
     if (m_brPressed.IsEmpty())
         m_brPressed.SetColor(CZUVIColor(211. / 255., 211. / 255., 211. / 255., 1.), .5);
@@ -498,14 +501,36 @@ void CZUVICircularProgressIndicatorImpl::OnAnimationFinished(CZUVIVisualDataObje
 void CZUVICircularProgressIndicatorImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags)
 {
     if (!m_bPressed)
-    {
         CZUVICircularGaugeImpl::OnDraw(pGM, rectClip, drawFlags);
-        return;
+    else
+    {
+        const CZUVIBrush fill = m_colors.m_brFill;
+        m_colors.m_brFill = m_brPressed;
+        CZUVICircularGaugeImpl::OnDraw(pGM, rectClip, drawFlags);
+        m_colors.m_brFill = fill;
     }
-    const CZUVIBrush fill = m_colors.m_brFill;
-    m_colors.m_brFill = m_brPressed;
-    CZUVICircularGaugeImpl::OnDraw(pGM, rectClip, drawFlags);
-    m_colors.m_brFill = fill;
+    if (pGM != nullptr && m_bIsInteractive && (drawFlags & VISUAL_DRAW_DYNAMIC) && IsHostFocused())
+        DrawFocus(pGM);
+}
+
+BOOL CZUVICircularProgressIndicatorImpl::IsHostFocused() const
+{
+    const CWnd* pOwner = GetOwnerWindow();
+    return pOwner != nullptr && pOwner->IsKindOf(RUNTIME_CLASS(CZUVICircularProgressIndicatorCtrl)) &&
+           ::GetFocus() == pOwner->GetSafeHwnd();
+}
+
+// A dashed circle just inside the rectangle, in the progress colour.
+void CZUVICircularProgressIndicatorImpl::DrawFocus(CZUVIGraphicsManager* pGM)
+{
+    const CZUVIRect rect(m_rect.left + 1., m_rect.top + 1., m_rect.right - 1., m_rect.bottom - 1.);
+    const double radius = std::min(rect.Width(), rect.Height()) / 2.;
+    if (radius <= 0.)
+        return;
+    const CZUVIStrokeStyle dashed(0, 0, 0, 0, 10.f, 1);
+    const CZUVIEllipse ellipse(CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.), radius,
+                               radius);
+    pGM->DrawEllipse(ellipse, m_brFocus, ZUVIGlobalUtils.ScaleForDpi(1.), &dashed);
 }
 
 BOOL CZUVICircularProgressIndicatorImpl::CreateLevelBarShape(const CZUVIPoint& centre, double radius, BOOL bValuePart,
@@ -819,7 +844,8 @@ HRESULT CZUVICircularProgressIndicatorImpl::get_accState(VARIANT varChild, VARIA
     if (!m_bIsInteractive)
         pvarState->lVal = STATE_SYSTEM_READONLY;
     else
-        pvarState->lVal = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | (m_bPressed ? STATE_SYSTEM_PRESSED : 0);
+        pvarState->lVal = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | (m_bPressed ? STATE_SYSTEM_PRESSED : 0) |
+                          (IsHostFocused() ? STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED : 0);
     return S_OK;
 }
 

@@ -126,6 +126,16 @@ public:
     const CString& GetLabel() const { return m_strLabel; }
     void SetColors(const CZUVICircularProgressIndicatorColors& colors);
     const CZUVICircularProgressIndicatorColors& GetProgressColors() const { return m_progressColors; }
+    // The indicator's own themes replaced; none is current until one is selected.
+    void SetProgressColorThemes(const std::vector<CZUVICircularProgressIndicatorColors>& themes)
+    {
+        m_themes.Assign(themes);
+        m_nColorTheme = -1;
+    }
+    const std::vector<CZUVICircularProgressIndicatorColors>& GetProgressColorThemes() const
+    {
+        return m_themes.GetEntries();
+    }
     void SetColorsByTheme(int themeId);
     void StartMarquee(BOOL bStart = TRUE, double speed = 0.);
     BOOL IsMarqueeRunning() const { return m_bMarqueeRunning; }
@@ -133,6 +143,9 @@ public:
     int GetMarqueeDotCount() const { return int(m_arDots.size()); }
     BOOL IsSmall() const { return m_bSmall; }
     BOOL IsPressed() const { return m_bPressed; }
+    // Hosted by a progress indicator window that has the keyboard focus.
+    BOOL IsHostFocused() const;
+    const CZUVIBrush& GetFocusBrush() const { return m_brFocus; }
     // Called by a dot whose round ended.
     void OnDotFinished();
 
@@ -148,6 +161,7 @@ protected:
     void BuildRingSector(CZUVIComplexGeometry& sector, const CZUVIPoint& centre, double inner, double outer,
                          double start, double sweep, bool complete) const;
     CZUVIPoint PointAt(const CZUVIPoint& centre, double distance, double angle) const;
+    void DrawFocus(CZUVIGraphicsManager* pGM);
 
     double m_dblMarqueePhase = 0.;
     BOOL m_bMarqueeRunning = FALSE;
@@ -155,6 +169,7 @@ protected:
     CZUVICircularProgressIndicatorOptions m_options;
     CZUVICircularProgressIndicatorColors m_progressColors;
     BOOL m_bPressed = FALSE;
+    CZUVIBrush m_brFocus;
     CZUVIBrush m_brPressed;
     BOOL m_bSmall = FALSE;
     double m_dblStep = 0.;

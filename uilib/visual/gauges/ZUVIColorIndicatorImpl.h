@@ -33,6 +33,13 @@ public:
     void SetColors(const CZUVIBrush& brFill, const CZUVIBrush& brOutline, BOOL bRedraw = FALSE);
     const CZUVIBrush& GetLampFillBrush() const { return m_lamp.m_brFill; }
     const CZUVIBrush& GetLampOutlineBrush() const { return m_lamp.m_brOutline; }
+    // The lamp's own themes replaced; none is current until one is selected.
+    void SetColorThemes(const std::vector<CZUVIColorIndicatorColors>& themes)
+    {
+        m_lampThemes.Assign(themes);
+        m_nColorTheme = -1;
+    }
+    const std::vector<CZUVIColorIndicatorColors>& GetColorThemes() const { return m_lampThemes.GetEntries(); }
     // What a flash phase shows.
     const CZUVIColorIndicatorColors& GetAlternateColors() const { return m_lampAlternate; }
     void SetShape(int shape, BOOL bRedraw = FALSE);

@@ -266,16 +266,20 @@ CZUVIRect CZUVIDigit::GetDigitRect(CZUVIGraphicsManager* pGM, const CZUVIRect& c
     return CZUVIRect(left, top, left + width, top + height);
 }
 
-void CZUVIDigit::DrawDigit(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, wchar_t ch, const CZUVIRect& box)
+void CZUVIDigit::DrawDigit(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, wchar_t ch, const CZUVIRect& box,
+                           double unlitOpacity)
 {
     auto& family = Family(pGM);
     if (pGM == nullptr || family.GetSize() < kSizes)
         return;
     const char* mask = GetMask(ch);
     const XDigit& digit = family[m_nSize];
+    const double opacity = brush.GetOpacity();
+    const bool drawUnlit = unlitOpacity > 0.;
     for (int s = 0; s < kSegments; ++s)
     {
-        if (mask[s] == '0')
+        const bool lit = mask[s] != '0';
+        if (!lit && !drawUnlit)
             continue;
         CZUVIPointsArray points;
         points.CopyFrom(digit.m_Segments[s].m_ScaledPoints);
@@ -284,6 +288,7 @@ void CZUVIDigit::DrawDigit(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, wchar_t
             points[p].x += box.left;
             points[p].y += box.top;
         }
+        brush.SetOpacity(lit ? opacity : opacity * std::min(unlitOpacity, 1.));
         if (points.GetSize() == 2)
             pGM->DrawLine(points[0], points[1], brush, 1.);
         else if (points.GetSize() > 2)
@@ -292,6 +297,7 @@ void CZUVIDigit::DrawDigit(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, wchar_t
             pGM->FillGeometry(polygon, brush);
         }
     }
+    brush.SetOpacity(opacity);
 }
 
 void CZUVIDigit::DrawDecimalPoint(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, const CZUVIRect& box)

@@ -49,8 +49,10 @@ public:
 
     // Selects the size and scale for the cell and returns the digit's box centred in it.
     CZUVIRect GetDigitRect(CZUVIGraphicsManager* pGM, const CZUVIRect& cell, bool withPoint);
-    // The lit segments of a character, in a box from GetDigitRect.
-    void DrawDigit(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, wchar_t ch, const CZUVIRect& box);
+    // The lit segments of a character, in a box from GetDigitRect; with an unlit opacity above 0
+    // the other segments too, faintly, at the brush's opacity times that factor.
+    void DrawDigit(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, wchar_t ch, const CZUVIRect& box,
+                   double unlitOpacity = 0.);
     void DrawDecimalPoint(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, const CZUVIRect& box);
     // The default cell: the smallest antialiased size, enlarged.
     CZUVISize GetCellSize(CZUVIGraphicsManager* pGM, bool withPoint) const;

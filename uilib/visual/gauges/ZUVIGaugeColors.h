@@ -61,6 +61,9 @@ public:
     int GetCount() const { return int(m_entries.size()); }
     BOOL IsValid(int index) const { return index >= 0 && index < GetCount(); }
     const TColors& GetAt(int index) const { return m_entries[size_t(index)]; }
+    const std::vector<TColors>& GetEntries() const { return m_entries; }
+    // Every theme replaced, as a description gives them.
+    void Assign(const std::vector<TColors>& entries) { m_entries = entries; }
 
     // Design-mode edits of the present colours survive a switch when storeFirst is set.
     BOOL Select(int index, int& current, TColors& present, BOOL storeFirst)

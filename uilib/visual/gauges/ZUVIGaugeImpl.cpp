@@ -1,6 +1,7 @@
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIImage.h"
 #include "uilib/visual/gauges/ZUVIGaugeFormat.h"
 
 IMPLEMENT_DYNAMIC(CZUVIGaugeImpl, CZUVIBaseVisualObject)
@@ -354,6 +355,42 @@ void CZUVIGaugeImpl::SetTickMarkOutlineBrush(const CZUVIBrush& brush, BOOL bMajo
                   bMajor ? &CZUVIGaugeScaleColors::m_brTickMarkOutlineMajor
                          : &CZUVIGaugeScaleColors::m_brTickMarkOutlineMinor,
                   scale);
+}
+
+// --- the cached static picture -------------------------------------------------------------------
+
+DWORD CZUVIGaugeImpl::BeginStaticPicture(CZUVIGraphicsManager* pGM, DWORD drawFlags, CZUVIImage& picture,
+                                         CZUVIGraphicsManager*& pImageGM)
+{
+    pImageGM = nullptr;
+    if (!m_bCacheImage || pGM->GetParentGM() != nullptr)
+        return drawFlags;
+    // Only the flag: a kind's SetDirty may do more (a numeric indicator ends its animation).
+    if (picture.IsNull())
+        m_bIsDirty = TRUE;
+    else if (!m_bIsDirty && (drawFlags & VISUAL_DRAW_STATIC))
+    {
+        pGM->DrawImage(picture, CZUVIPoint(m_rect.left, m_rect.top));
+        drawFlags &= ~DWORD(VISUAL_DRAW_STATIC);
+    }
+    if (drawFlags & VISUAL_DRAW_STATIC)
+    {
+        pImageGM = pGM->CreateOffScreenManager(m_rect, &picture);
+        if (pImageGM != nullptr)
+            m_rect = CZUVIRect(0., 0., m_rect.Width(), m_rect.Height());
+    }
+    return drawFlags;
+}
+
+void CZUVIGaugeImpl::FinishStaticPicture(CZUVIGraphicsManager* pGM, CZUVIImage& picture, CZUVIGraphicsManager* pImageGM,
+                                         const CZUVIRect& rect)
+{
+    if (pImageGM == nullptr)
+        return;
+    // Deleting the manager completes the picture.
+    delete pImageGM;
+    m_rect = rect;
+    pGM->DrawImage(picture, CZUVIPoint(rect.left, rect.top));
 }
 
 // --- values --------------------------------------------------------------------------------------

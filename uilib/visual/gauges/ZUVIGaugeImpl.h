@@ -9,6 +9,7 @@
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
 class CZUVIGaugeImpl;
+class CZUVIImage;
 class CZUVITextFormat;
 
 // What a tracking notification carries; it lives on the sender's stack for the send only. A
@@ -162,6 +163,16 @@ protected:
     double ClampToScale(double value, int scale) const;
     BOOL IsInScale(double value, int scale) const;
     void ResetTracking();
+
+    // The cached picture of a kind's static part. Begin answers the passes still to draw: while the
+    // gauge is clean the static pass is the picture, drawn at once; otherwise, when the static pass
+    // is asked and a picture can be made, pImageGM draws into a new one with the rectangle moved to
+    // the origin until FinishStaticPicture puts it back and shows the picture. A manager that draws
+    // into an image itself never uses the picture.
+    DWORD BeginStaticPicture(CZUVIGraphicsManager* pGM, DWORD drawFlags, CZUVIImage& picture,
+                             CZUVIGraphicsManager*& pImageGM);
+    void FinishStaticPicture(CZUVIGraphicsManager* pGM, CZUVIImage& picture, CZUVIGraphicsManager* pImageGM,
+                             const CZUVIRect& rect);
 
     int m_nFrameSize = 6;
     int m_nSubGaugePos = 0;

@@ -30,6 +30,12 @@ public:
     TColors& GetColors() { return m_colors; }
     int GetCurrentTheme() const { return m_nCurrentTheme; }
     const CZUVIGaugeThemeList<TColors>& GetThemes() const { return m_themes; }
+    // The themes replaced; none is current until the owner selects one.
+    void SetColorThemes(const std::vector<TColors>& themes)
+    {
+        m_themes.Assign(themes);
+        m_nCurrentTheme = -1;
+    }
 
 protected:
     // Whether the owning gauge is being designed; FALSE without one.

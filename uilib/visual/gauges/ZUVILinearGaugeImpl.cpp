@@ -494,6 +494,16 @@ void CZUVILinearGaugeImpl::UpdateColorTheme()
     ForEachThemedPart([](auto& part) { part.UpdateColorTheme(); });
 }
 
+void CZUVILinearGaugeImpl::SetColorThemes(const std::vector<CZUVILinearGaugeColors>& themes)
+{
+    m_themes.Assign(themes);
+    m_nColorTheme = -1;
+    // Parts without themes of their own keep their colours in every theme.
+    const int count = int(themes.size());
+    if (count > 0)
+        ForEachThemedPart([count](auto& part) { part.SetColorThemeCount(count); });
+}
+
 void CZUVILinearGaugeImpl::SetColorThemeCount(int count)
 {
     if (!m_themes.Resize(count, m_colors))

@@ -52,6 +52,10 @@ public:
     const CZUVILinearGaugeColors& GetColors() const { return m_colors; }
     void SetColors(int scheme);
     void SetColors(const CZUVILinearGaugeColors& colors);
+    // The themes replaced and the parts' theme lists kept as long; none is current until one is
+    // selected.
+    void SetColorThemes(const std::vector<CZUVILinearGaugeColors>& themes);
+    const std::vector<CZUVILinearGaugeColors>& GetColorThemes() const { return m_themes.GetEntries(); }
 
     // The point of a value on the scale line; FALSE outside the scale or on an empty one.
     BOOL ValueToPoint(double value, CZUVIPoint& point, int scale, BOOL bWithScrollOffset) const;

@@ -131,28 +131,11 @@ void CZUVILinearGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, D
 {
     if (pGM == nullptr || m_rect.Width() == 0. || m_rect.Height() == 0. || !m_bIsVisible)
         return;
-    const BOOL bCaching = m_bCacheImage && pGM->GetParentGM() == nullptr;
     const CZUVIRect rect = m_rect;
-    const CZUVIPoint corner(rect.left, rect.top);
     CZUVIGraphicsManager* pImageGM = nullptr;
-    if (bCaching)
-    {
-        if (m_imageStatic.IsNull())
-            SetDirty(TRUE, FALSE);
-        else if (!m_bIsDirty && (drawFlags & VISUAL_DRAW_STATIC))
-        {
-            pGM->DrawImage(m_imageStatic, corner);
-            drawFlags &= ~DWORD(VISUAL_DRAW_STATIC);
-        }
-        if (drawFlags == 0)
-            return;
-        if (drawFlags & VISUAL_DRAW_STATIC)
-        {
-            pImageGM = pGM->CreateOffScreenManager(rect, &m_imageStatic);
-            if (pImageGM != nullptr)
-                m_rect = CZUVIRect(0., 0., rect.Width(), rect.Height());
-        }
-    }
+    drawFlags = BeginStaticPicture(pGM, drawFlags, m_imageStatic, pImageGM);
+    if (drawFlags == 0)
+        return;
     if (m_bIsDirty)
     {
         ResetShapes();
@@ -162,8 +145,7 @@ void CZUVILinearGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, D
         DrawStaticPart(pImageGM != nullptr ? pImageGM : pGM);
     if (pImageGM != nullptr)
     {
-        delete pImageGM;
-        m_rect = rect;
+        FinishStaticPicture(pGM, m_imageStatic, pImageGM, rect);
         // The tracks were laid out in the picture's coordinates: the fills clip to them here.
         for (int i = 0; i < GetLevelBarsCount(); ++i)
         {
@@ -172,7 +154,6 @@ void CZUVILinearGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, D
                 CreateLevelBarShape(pBar->GetShape(), pBar->m_dblWidth, pBar->m_dblOffsetFromFrame, pBar->m_nScale,
                                     pBar->m_nStyle);
         }
-        pGM->DrawImage(m_imageStatic, corner);
     }
     if (drawFlags & VISUAL_DRAW_DYNAMIC)
         DrawDynamicPart(pGM);

@@ -64,6 +64,7 @@ CZUVINumericIndicatorImpl::CZUVINumericIndicatorImpl(int style, CZUVIVisualConta
     : CZUVIGaugeImpl(pContainer)
 {
     m_nFrameSize = 1;
+    m_bCacheImage = TRUE;
     LOGFONTW logFont{};
     if (::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont) != 0)
         m_textFormat.CreateFromLogFont(logFont);
@@ -119,6 +120,8 @@ void CZUVINumericIndicatorImpl::SetDirty(BOOL bDirty, BOOL bRedraw)
         bForce = TRUE;
     }
     CZUVIGaugeImpl::SetDirty(bDirty, FALSE);
+    if (bDirty)
+        m_imageStatic.Destroy(TRUE);
     if ((bDirty && bRedraw) || bForce)
         Redraw();
 }
@@ -167,6 +170,7 @@ BOOL CZUVINumericIndicatorImpl::SetColorTheme(int index, BOOL bRedraw)
 {
     if (!m_themes.Select(index, m_nColorTheme, m_colors, IsEditMode()))
         return FALSE;
+    m_imageStatic.Destroy(TRUE);
     if (bRedraw)
         Redraw();
     return TRUE;
@@ -342,16 +346,41 @@ void CZUVINumericIndicatorImpl::FormatValue(double value, CString& text) const
 
 // --- drawing -------------------------------------------------------------------------------------
 
+// The face, separators and frame are the static part, kept as a picture while the indicator is
+// clean; the characters are the dynamic part.
 void CZUVINumericIndicatorImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags)
 {
-    if (pGM == nullptr || (drawFlags & VISUAL_DRAW_DYNAMIC) == 0 || m_rect.IsRectEmpty() || !m_bIsVisible ||
-        m_nCells == 0)
+    if (pGM == nullptr || m_rect.IsRectEmpty() || !m_bIsVisible || m_nCells == 0)
         return;
-    const CZUVIRect rect = GetDrawRect();
-    pGM->FillRectangle(rect, m_colors.m_brFill);
-    DrawCells(pGM, rect, rectClip);
-    DrawFrame(pGM, CZUVIRect(rect.left + .5, rect.top + .5, rect.right - .5, rect.bottom - .5));
+    const CZUVIRect rect = m_rect;
+    CZUVIGraphicsManager* pImageGM = nullptr;
+    drawFlags = BeginStaticPicture(pGM, drawFlags, m_imageStatic, pImageGM);
+    if (drawFlags & VISUAL_DRAW_STATIC)
+        DrawStaticPart(pImageGM != nullptr ? pImageGM : pGM, GetDrawRect());
+    FinishStaticPicture(pGM, m_imageStatic, pImageGM, rect);
+    if (drawFlags & VISUAL_DRAW_DYNAMIC)
+        DrawCells(pGM, GetDrawRect(), rectClip);
     m_bIsDirty = FALSE;
+}
+
+void CZUVINumericIndicatorImpl::DrawStaticPart(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+{
+    pGM->FillRectangle(rect, m_colors.m_brFill);
+    const double r = m_sizeScaleRatio.cx;
+    const double mx = m_dblMarginX * r;
+    const double my = m_dblMarginY * m_sizeScaleRatio.cy;
+    const double sw = m_nSeparatorWidth * r;
+    if (sw > 0.)
+    {
+        // A separator stands left of every cell but the leftmost.
+        const double cellW = (rect.Width() - 2. * mx) / m_nCells;
+        for (int c = 0; c < m_nCells - 1; ++c)
+        {
+            const double x = rect.right - mx - (c + 1) * cellW;
+            DrawSeparator(pGM, CZUVIRect(x - sw / 2., rect.top + my, x + sw / 2., rect.bottom - my));
+        }
+    }
+    DrawFrame(pGM, CZUVIRect(rect.left + .5, rect.top + .5, rect.right - .5, rect.bottom - .5));
 }
 
 void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CZUVIRect& clip)
@@ -385,7 +414,6 @@ void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVI
     const double cellW = (rect.Width() - 2. * mx) / m_nCells;
     const double c0 = rect.right - mx - cellW;
     CZUVIRect cell(c0 + sw, rect.top, rect.right - mx, rect.bottom);
-    CZUVIRect separator(c0 - sw / 2., rect.top + my, c0 + sw / 2., rect.bottom - my);
     const bool digital = m_nStyle == NUMERIC_STYLE_DIGITAL && m_pDigit != nullptr;
     if (digital)
         cell = m_pDigit->GetDigitRect(pGM, CZUVIRect(cell.left + mx, cell.top + my, cell.right - mx, cell.bottom - my),
@@ -405,7 +433,6 @@ void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVI
         int kind = dotPos < i && i < ePos ? NUMERIC_CHAR_DECIMAL : NUMERIC_CHAR_DIGIT;
         const wchar_t ch = i >= 0 ? text[i] : 0;
         const wchar_t ch2 = ch != 0 && IsDigit(ch) && i < next.GetLength() ? next[i] : 0;
-        const bool showSeparator = sw > 0. && c < m_nCells - 1;
         if (ch != 0)
         {
             if (overflow)
@@ -435,13 +462,9 @@ void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVI
             if (m_nStyle == NUMERIC_STYLE_DIGITAL && kind == NUMERIC_CHAR_DOT)
             {
                 Shift(cell, cellW);
-                Shift(separator, cellW);
                 --c;
             }
         }
-        if (showSeparator && Meets(separator, clip))
-            DrawSeparator(pGM, separator);
-        Shift(separator, -cellW);
         Shift(cell, -cellW);
     }
 }

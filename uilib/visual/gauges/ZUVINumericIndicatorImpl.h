@@ -4,6 +4,7 @@
 // cell as text or as lit segments, integer digits, decimals, sign and point in colours of their own.
 
 #include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/ZUVIImage.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 #include "uilib/visual/gauges/ZUVIDigit.h"
 #include "uilib/visual/gauges/ZUVIGaugeColors.h"
@@ -101,12 +102,21 @@ public:
     BOOL IsDrawLeadingZeros() const { return m_bDrawLeadingZeros; }
     void SetColors(const CZUVINumericIndicatorColors& colors);
     const CZUVINumericIndicatorColors& GetColors() const { return m_colors; }
+    // The themes replaced; none is current until one is selected.
+    void SetColorThemes(const std::vector<CZUVINumericIndicatorColors>& themes)
+    {
+        m_themes.Assign(themes);
+        m_nColorTheme = -1;
+    }
+    const std::vector<CZUVINumericIndicatorColors>& GetColorThemes() const { return m_themes.GetEntries(); }
     void SetTextFormat(const CZUVITextFormat& format);
     const CZUVITextFormat& GetTextFormat() const { return m_textFormat; }
     void SetTextFormatAutoSize(BOOL bSet);
     BOOL IsTextFormatAutoSize() const { return m_bTextFormatAutoSize; }
 
 protected:
+    // The face, the separators between the cells and the frame: what a new value leaves as it is.
+    void DrawStaticPart(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
     // The characters of the value as the cells show them, with what kind each is.
     void DrawCells(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CZUVIRect& clip);
     // A digit on its way from one character to the next, moved by the progress of the roll.
@@ -135,4 +145,6 @@ protected:
     double m_dblOpacity = 1.;
     std::unique_ptr<CZUVIDigit> m_pDigit;
     CZUVIGaugeThemeList<CZUVINumericIndicatorColors> m_themes;
+    // The static part while the indicator stays clean.
+    CZUVIImage m_imageStatic;
 };

@@ -47,6 +47,13 @@ public:
     void SetOutlineBrush(const CZUVIBrush& brush);
     const CZUVIBrush& GetFillBrush() const { return m_colors.m_brFill; }
     const CZUVIBrush& GetOutlineBrush() const { return m_colors.m_brOutline; }
+    // The background themes replaced; none is current until one is selected.
+    void SetBackColorThemes(const std::vector<CZUVIGaugeColors>& themes)
+    {
+        m_themes.Assign(themes);
+        m_nColorTheme = -1;
+    }
+    const std::vector<CZUVIGaugeColors>& GetBackColorThemes() const { return m_themes.GetEntries(); }
     void SetDrawFlags(int flags, BOOL bRedraw = FALSE);
     int GetDrawFlags() const { return m_nDrawFlags; }
     double GetOpacity() const { return m_dblOpacity; }

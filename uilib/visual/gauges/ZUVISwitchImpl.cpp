@@ -2,6 +2,7 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/visual/gauges/ZUVISwitchCtrl.h"
 
 #include <algorithm>
 
@@ -198,6 +199,8 @@ BOOL CZUVISwitchImpl::SetColorTheme(int index, BOOL bRedraw)
     {
         if (IsEditMode() && m_nColorTheme >= 0 && m_nColorTheme < int(m_arSwitchThemes.size()))
             m_arSwitchThemes[size_t(m_nColorTheme)] = m_colors;
+        // The background follows the same theme.
+        CZUVIStaticGaugeImpl::SetColorTheme(index, FALSE);
         m_colors = m_arSwitchThemes[size_t(index)];
         m_nColorTheme = index;
     }
@@ -245,8 +248,9 @@ void CZUVISwitchImpl::SetColorThemeCount(int count)
 
 BOOL CZUVISwitchImpl::IsFocused() const
 {
-    // The window control that owns a focus frame is not part of this library: no switch has focus.
-    return FALSE;
+    const CWnd* pOwner = GetOwnerWindow();
+    return m_bFocusFrame && pOwner != nullptr && pOwner->IsKindOf(RUNTIME_CLASS(CZUVISwitchCtrl)) &&
+           ::GetFocus() == pOwner->GetSafeHwnd();
 }
 
 CZUVIRect CZUVISwitchImpl::GetThumbRect() const

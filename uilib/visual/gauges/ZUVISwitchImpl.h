@@ -46,6 +46,13 @@ public:
     void SetOn(BOOL bOn, BOOL bRedraw = FALSE, BOOL bAnimate = FALSE);
     const CZUVISwitchColors& GetColors() const { return m_colors; }
     void SetColors(const CZUVISwitchColors& colors, BOOL bRedraw = FALSE);
+    // The switch's own themes replaced; none is current until one is selected.
+    void SetColorThemes(const std::vector<CZUVISwitchColors>& themes)
+    {
+        m_arSwitchThemes = themes;
+        m_nColorTheme = -1;
+    }
+    const std::vector<CZUVISwitchColors>& GetColorThemes() const { return m_arSwitchThemes; }
     UINT GetAnimationTime() const { return m_nAnimationTime; }
     // At most three seconds; 0 switches the animation off.
     void SetAnimationTime(UINT ms) { m_nAnimationTime = ms < 3000u ? ms : 3000u; }

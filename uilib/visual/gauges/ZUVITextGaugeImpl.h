@@ -51,6 +51,13 @@ public:
     const CString& GetText() const { return m_strText; }
     const CString& GetExtraText() const { return m_strExtraText; }
     const CZUVIBrush& GetTextBrush() const { return m_brText; }
+    // The text's own themes replaced; none is current until one is selected.
+    void SetColorThemes(const std::vector<CZUVITextGaugeColors>& themes)
+    {
+        m_textThemes.Assign(themes);
+        m_nColorTheme = -1;
+    }
+    const std::vector<CZUVITextGaugeColors>& GetColorThemes() const { return m_textThemes.GetEntries(); }
     const CZUVIBrush& GetAlternateTextBrush() const { return m_brTextAlternate; }
     CZUVITextFormat& GetTextFormat() { return m_textFormat; }
     const CZUVITextFormat& GetExtraTextFormat() const { return m_extraTextFormat; }

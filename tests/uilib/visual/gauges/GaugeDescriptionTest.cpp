@@ -6,6 +6,7 @@
 #include "uilib/core/ZUVITagManager.h"
 #include "uilib/visual/gauges/ZUVIAnalogClock.h"
 #include "uilib/visual/gauges/ZUVIColorIndicatorImpl.h"
+#include "uilib/visual/gauges/ZUVIImageGaugeImpl.h"
 #include "uilib/visual/gauges/ZUVIKnob.h"
 #include "uilib/visual/gauges/ZUVILinearGaugeImpl.h"
 #include "uilib/visual/gauges/ZUVISwitchImpl.h"
@@ -157,6 +158,124 @@ TEST(GaugeDescriptionTest, EveryKindRoundTripsToTheSameTextAndSettings)
     EXPECT_EQ(COLORREF(pLamp->GetLampFillBrush().GetColor()), RGB(0, 200, 0));
     EXPECT_EQ(DYNAMIC_DOWNCAST(CZUVIStaticFrameImpl, loaded.GetAt(8))->GetCornerRadius(), 6.);
 
+    ASSERT_TRUE(loaded.SaveToFile(second));
+    EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+    ::DeleteFileW(first);
+    ::DeleteFileW(second);
+}
+
+TEST(GaugeDescriptionTest, ImageElementRoundTripsThroughItsRecord)
+{
+    CZUVIVisualContainer original;
+    auto* pByResource = new CZUVIImageGaugeImpl(0, &original);
+    pByResource->SetRect(CZUVIRect(0., 0., 64., 48.));
+    pByResource->GetImage().SetResource(4242, L"PNG");
+    pByResource->GetImage().SetTintColor(CZUVIColor(RGB(0, 120, 215)));
+    pByResource->GetImage().MakeLighter(.25);
+    pByResource->SetImageAlign(GAUGE_IMAGE_ALIGN_STRETCH, GAUGE_IMAGE_ALIGN_FAR, FALSE);
+    pByResource->SetOpacity(.5);
+    pByResource->SetFillBrush(CZUVIBrush(CZUVIColor(RGB(250, 250, 210))));
+    auto* pByPath = new CZUVIImageGaugeImpl(0, &original);
+    pByPath->SetRect(CZUVIRect(70., 0., 134., 48.));
+    pByPath->GetImage().SetPath(TempFile(L"gauge-dial.png"));
+    pByPath->SetDrawFlags(1);
+
+    const CString first = TempFile(L"image-first.xml");
+    const CString second = TempFile(L"image-second.xml");
+    ASSERT_TRUE(original.SaveToFile(first));
+    CZUVIVisualContainer loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(first));
+    ASSERT_EQ(loaded.GetCount(), 2);
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* pBefore = static_cast<CZUVIImageGaugeImpl*>(original.GetAt(i));
+        auto* pAfter = DYNAMIC_DOWNCAST(CZUVIImageGaugeImpl, loaded.GetAt(i));
+        ASSERT_NE(pAfter, nullptr) << i;
+        EXPECT_TRUE(pAfter->GetImage() == pBefore->GetImage()) << i;
+        EXPECT_EQ(pAfter->GetHorzAlign(), pBefore->GetHorzAlign()) << i;
+        EXPECT_EQ(pAfter->GetVertAlign(), pBefore->GetVertAlign()) << i;
+        EXPECT_EQ(pAfter->IsKeepAspectRatio(), pBefore->IsKeepAspectRatio()) << i;
+        EXPECT_EQ(pAfter->GetOpacity(), pBefore->GetOpacity()) << i;
+        EXPECT_EQ(pAfter->GetDrawFlags(), pBefore->GetDrawFlags()) << i;
+        EXPECT_EQ(pAfter->GetFillBrush(), pBefore->GetFillBrush()) << i;
+        EXPECT_EQ(pAfter->GetRect(), pBefore->GetRect()) << i;
+    }
+    ASSERT_TRUE(loaded.SaveToFile(second));
+    EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+
+    // A relative path in a hand-written description is taken from the description's folder.
+    const CString relative = TempFile(L"image-relative.xml");
+    {
+        const std::string text =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><ZUVI_CONTAINER>"
+            "<HEADER><VERSION>1</VERSION></HEADER><CONTAINER><ELEMENTS><ELEMENT><ELEMENT_NAME>Image</ELEMENT_NAME>"
+            "<RECT>0, 0, 32, 32</RECT><IMAGE><PATH>dial.png</PATH></IMAGE></ELEMENT>"
+            "</ELEMENTS></CONTAINER></ZUVI_CONTAINER>";
+        CFile file(relative, CFile::modeCreate | CFile::modeWrite);
+        file.Write(text.data(), UINT(text.size()));
+    }
+    CZUVIVisualContainer handWritten;
+    ASSERT_TRUE(handWritten.LoadFromFile(relative));
+    ASSERT_EQ(handWritten.GetCount(), 1);
+    EXPECT_EQ(static_cast<CZUVIImageGaugeImpl*>(handWritten.GetAt(0))->GetImage().GetPath(), TempFile(L"dial.png"));
+    for (const CString& path : {first, second, relative})
+        ::DeleteFileW(path);
+}
+
+TEST(GaugeDescriptionTest, ColourThemesOfTheDescriptionReachTheLiveGauges)
+{
+    const CZUVIColor blue(RGB(0, 0, 200));
+    const CZUVIColor red(RGB(200, 0, 0));
+    CZUVIVisualContainer original;
+    auto* pRound = new CZUVICircularGaugeImpl(&original);
+    pRound->SetRect(CZUVIRect(0., 0., 160., 160.));
+    auto* pLamp = new CZUVIColorIndicatorImpl(&original);
+    pLamp->SetRect(CZUVIRect(170., 0., 230., 60.));
+    pLamp->SetShape(GAUGE_LAMP_RECTANGLE);
+    pLamp->SetColors(CZUVIBrush(CZUVIColor(RGB(0, 200, 0))), CZUVIBrush(CZUVIColor(RGB(0, 0, 0))));
+    const CZUVICircularGaugeColors dayColors = pRound->GetColors();
+    const CZUVIBrush dayPointer = pRound->GetPointer(0)->GetColors().m_brFill;
+
+    // A second theme in which the face, the pointer and the lamp are other colours; saving keeps
+    // the present colours in the current theme.
+    ASSERT_EQ(original.AddColorTheme(0, L"Night"), 1);
+    ASSERT_TRUE(original.SetColorTheme(1));
+    CZUVICircularGaugeColors night = dayColors;
+    night.m_brFill = CZUVIBrush(blue);
+    pRound->SetColors(night);
+    pRound->GetPointer(0)->GetColors().m_brFill = CZUVIBrush(red);
+    pLamp->SetColors(CZUVIBrush(blue), CZUVIBrush(red));
+    const CString first = TempFile(L"themes-first.xml");
+    const CString second = TempFile(L"themes-second.xml");
+    ASSERT_TRUE(original.SaveToFile(first));
+
+    CZUVIVisualContainer loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(first));
+    ASSERT_EQ(loaded.GetColorTheme(), 1);
+    auto* pLoadedRound = DYNAMIC_DOWNCAST(CZUVICircularGaugeImpl, loaded.GetAt(0));
+    auto* pLoadedLamp = DYNAMIC_DOWNCAST(CZUVIColorIndicatorImpl, loaded.GetAt(1));
+    ASSERT_NE(pLoadedRound, nullptr);
+    ASSERT_NE(pLoadedLamp, nullptr);
+    ASSERT_EQ(pLoadedRound->GetColorThemeCount(), 2);
+    EXPECT_EQ(pLoadedRound->GetColorTheme(), 1);
+    EXPECT_EQ(COLORREF(pLoadedRound->GetColors().m_brFill.GetColor()), RGB(0, 0, 200));
+    EXPECT_EQ(COLORREF(pLoadedRound->GetPointer(0)->GetColors().m_brFill.GetColor()), RGB(200, 0, 0));
+    EXPECT_EQ(COLORREF(pLoadedLamp->GetLampFillBrush().GetColor()), RGB(0, 0, 200));
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance());
+    ASSERT_NE(pGM, nullptr);
+    HBITMAP picture = pLoadedLamp->GetBitmap(pGM.get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(gaugetest::Near(gaugetest::PixelOf(picture, 30, 30), RGB(0, 0, 200))) << "the night lamp";
+    ::DeleteObject(picture);
+
+    // The first theme brings the first colours back to every part.
+    ASSERT_TRUE(loaded.SetColorTheme(0));
+    EXPECT_EQ(COLORREF(pLoadedRound->GetColors().m_brFill.GetColor()), COLORREF(dayColors.m_brFill.GetColor()));
+    EXPECT_EQ(COLORREF(pLoadedRound->GetColors().m_brFill.GetGradientColor()),
+              COLORREF(dayColors.m_brFill.GetGradientColor()));
+    EXPECT_EQ(COLORREF(pLoadedRound->GetPointer(0)->GetColors().m_brFill.GetColor()), COLORREF(dayPointer.GetColor()));
+    EXPECT_EQ(COLORREF(pLoadedLamp->GetLampFillBrush().GetColor()), RGB(0, 200, 0));
+    ASSERT_TRUE(loaded.SetColorTheme(1));
     ASSERT_TRUE(loaded.SaveToFile(second));
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
     ::DeleteFileW(first);

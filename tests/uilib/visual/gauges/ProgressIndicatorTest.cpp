@@ -3,10 +3,16 @@
 // click inside the circle and its accessibility as a progress bar.
 #include "GaugeTestSupport.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/visual/gauges/ZUVICircularProgressIndicatorCtrl.h"
 #include "uilib/visual/gauges/ZUVICircularProgressIndicatorImpl.h"
 #include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
 
 #include <oleacc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
 
 namespace
 {
@@ -270,4 +276,63 @@ TEST_F(ProgressIndicatorWindowTest, ClickInsideTheCircleIsReportedAndKeysClickTo
     EXPECT_TRUE(pIndicator->OnKeyDown(VK_SPACE, 1, 0));
     ASSERT_TRUE(PumpUntil([&] { return m_host.Count(RUVO_ON_GAUGE_CLICK) == 2; }));
     EXPECT_EQ(m_host.received.back().lParam, LPARAM(MAKELONG(0xFFFF, 0xFFFF)));
+}
+
+TEST_F(ProgressIndicatorWindowTest, FocusedIndicatorWindowShowsAndAnswersItsFocus)
+{
+    m_ctrl.ShowWindow(SW_HIDE);
+    CZUVICircularProgressIndicatorCtrl window;
+    ASSERT_TRUE(window.CreateCustomControl(CRect(20, 20, 120, 120), &m_host, 2));
+    CZUVICircularProgressIndicatorImpl& indicator = *window.GetIndicator();
+    // Magenta progress at 0: only the focus circle can show the colour.
+    CZUVICircularProgressIndicatorColors colors = RedOverBlue();
+    colors.m_brProgressFillNonComplete.Empty();
+    colors.m_brProgressFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 255)));
+    indicator.SetColors(colors);
+    indicator.SetInteractive(TRUE);
+    ASSERT_EQ(indicator.GetRect(), CZUVIRect(0., 0., 100., 100.));
+
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance());
+    ASSERT_NE(pGM, nullptr);
+    // Samples on the circle 1 pixel inside the rectangle that show the progress colour.
+    const auto focusSamples = [&]
+    {
+        HBITMAP picture = indicator.GetBitmap(pGM.get());
+        int count = 0;
+        for (int degrees = 0; degrees < 360; degrees += 3)
+        {
+            const double angle = degrees * std::numbers::pi / 180.;
+            const COLORREF pixel =
+                gaugetest::PixelOf(picture, int(50. + 49. * std::cos(angle)), int(50. + 49. * std::sin(angle)));
+            count += GetGValue(pixel) + 60 < std::min(GetRValue(pixel), GetBValue(pixel));
+        }
+        ::DeleteObject(picture);
+        return count;
+    };
+    const auto state = [&]
+    {
+        VARIANT self;
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT answer;
+        return indicator.get_accState(self, &answer) == S_OK ? answer.lVal : -1;
+    };
+
+    EXPECT_EQ(focusSamples(), 0);
+    EXPECT_EQ(state(), STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE);
+    // A click takes the focus.
+    CPoint centre(50, 50);
+    window.ClientToScreen(&centre);
+    editstest::Click(centre);
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == window.GetSafeHwnd(); }));
+    EXPECT_GT(focusSamples(), 10);
+    EXPECT_EQ(state(), STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED);
+    // An indicator that takes no input shows no focus.
+    indicator.SetInteractive(FALSE);
+    EXPECT_EQ(focusSamples(), 0);
+    EXPECT_EQ(state(), STATE_SYSTEM_READONLY);
+    indicator.SetInteractive(TRUE);
+    m_host.SetFocus();
+    EXPECT_EQ(focusSamples(), 0);
+    window.DestroyWindow();
 }

@@ -34,6 +34,40 @@ public:
     }
     std::vector<DrawnCell> drawn;
 };
+
+// One character of a digit filling the object, its unlit segments at the given opacity factor.
+class CDigitObject : public CZUVIBaseVisualObject
+{
+public:
+    explicit CDigitObject(double unlit) : m_dblUnlit(unlit) { m_digit.BuildSegments(0.); }
+    void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, DWORD) override
+    {
+        box = m_digit.GetDigitRect(pGM, m_rect, false);
+        m_digit.DrawDigit(pGM, m_brush, L'1', box, m_dblUnlit);
+    }
+    // The middle of a segment's drawn polygon.
+    CPoint SegmentMiddle(CZUVIGraphicsManager* pGM, int segment) const
+    {
+        const CZUVIPointsArray& points =
+            m_digit.GetDigit(pGM, m_digit.GetSelectedSize()).m_Segments[segment].m_ScaledPoints;
+        double x = 0.;
+        double y = 0.;
+        for (INT_PTR i = 0; i < points.GetSize(); ++i)
+        {
+            x += points[i].x;
+            y += points[i].y;
+        }
+        const double n = double(points.GetSize());
+        return CPoint(int(box.left + x / n), int(box.top + y / n));
+    }
+
+    CZUVIBrush m_brush{CZUVIColor(RGB(200, 0, 0)), 1.};
+    CZUVIRect box;
+
+private:
+    CZUVIDigit8 m_digit;
+    double m_dblUnlit;
+};
 }  // namespace
 
 TEST(SegmentDigitTest, CharactersLightTheirSegments)
@@ -168,4 +202,33 @@ TEST(SegmentDigitTest, ChangingDigitalDigitsCrossFadeToTheNewValue)
     EXPECT_DOUBLE_EQ(indicator.GetColors().m_brDigit.GetOpacity(), 1.) << "the brush's opacity is restored";
     indicator.SetDirty(TRUE);
     EXPECT_EQ(indicator.GetValue(0), 15.);
+}
+
+TEST(SegmentDigitTest, UnlitSegmentsShowFaintlyOnlyWhenAsked)
+{
+    const auto pGM = AntialiasedManager();
+    ASSERT_NE(pGM, nullptr);
+    const struct
+    {
+        double unlit;
+        COLORREF top;
+    } cases[] = {
+        // The numeric indicator's 0: the top segment of a 1 stays the background.
+        {0., RGB(255, 255, 255)},
+        // A third of red over white.
+        {1. / 3., RGB(235, 170, 170)},
+    };
+    for (const auto& c : cases)
+    {
+        CDigitObject digit(c.unlit);
+        digit.SetRect(CZUVIRect(0., 0., 80., 140.));
+        HBITMAP picture = digit.GetBitmap(pGM.get());
+        ASSERT_NE(picture, nullptr);
+        const CPoint top = digit.SegmentMiddle(pGM.get(), 1);
+        const CPoint right = digit.SegmentMiddle(pGM.get(), 2);
+        EXPECT_TRUE(gaugetest::Near(gaugetest::PixelOf(picture, top.x, top.y), c.top, 25)) << c.unlit;
+        EXPECT_TRUE(gaugetest::Near(gaugetest::PixelOf(picture, right.x, right.y), RGB(200, 0, 0), 25)) << c.unlit;
+        EXPECT_DOUBLE_EQ(digit.m_brush.GetOpacity(), 1.) << "the brush's opacity is restored";
+        ::DeleteObject(picture);
+    }
 }

@@ -1,9 +1,12 @@
 // The switch: thumb layout, keys by orientation, toggling by a real click with the click
 // notification held back until the thumb arrives, and its accessibility as a check button.
 #include "GaugeTestSupport.h"
+#include "uilib/visual/gauges/ZUVISwitchCtrl.h"
 #include "uilib/visual/gauges/ZUVISwitchImpl.h"
 
 #include <oleacc.h>
+
+#include <memory>
 
 TEST(SwitchTest, ThumbSitsAtTheEndOfItsState)
 {
@@ -101,4 +104,47 @@ TEST_F(SwitchWindowTest, ClickTogglesAndReportsOnceTheThumbArrives)
     editstest::Click(Screen(70, 35));
     ASSERT_TRUE(PumpUntil([&] { return !pSwitch->IsOn(); }));
     EXPECT_EQ(m_host.Count(RUVO_ON_GAUGE_CLICK), 2);
+}
+
+TEST_F(SwitchWindowTest, SwitchWindowWithTheFocusShowsItsFocusFrame)
+{
+    m_ctrl.ShowWindow(SW_HIDE);
+    CZUVISwitchCtrl window;
+    ASSERT_TRUE(window.CreateCustomControl(CRect(20, 20, 120, 50), &m_host, 2));
+    CZUVISwitchImpl& button = *window.GetSwitch();
+    button.SetAnimationTime(0);
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance());
+    ASSERT_NE(pGM, nullptr);
+    // The track keeps 2 pixels off the edges for the frame: the top row shows only the frame.
+    const auto framedTopRow = [&]
+    {
+        HBITMAP picture = button.GetBitmap(pGM.get());
+        int marks = 0;
+        for (int x = 0; x < 100; ++x)
+            marks += gaugetest::PixelOf(picture, x, 0) != RGB(255, 255, 255);
+        ::DeleteObject(picture);
+        return marks;
+    };
+    const auto focusState = [&]
+    {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT answer{};
+        button.get_accState(self, &answer);
+        return answer.lVal & (STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED);
+    };
+
+    EXPECT_EQ(framedTopRow(), 0);
+    EXPECT_EQ(focusState(), 0);
+    CPoint centre(50, 15);
+    window.ClientToScreen(&centre);
+    editstest::Click(centre);
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == window.GetSafeHwnd() && button.IsOn(); }));
+    EXPECT_GT(framedTopRow(), 10);
+    EXPECT_EQ(focusState(), STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED);
+    m_host.SetFocus();
+    EXPECT_EQ(framedTopRow(), 0);
+    EXPECT_EQ(focusState(), 0);
+    window.DestroyWindow();
 }
