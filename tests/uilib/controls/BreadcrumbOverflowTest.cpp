@@ -258,7 +258,8 @@ void SetItemField(CZUVIBreadcrumb& crumb, HBREADCRUMBITEM hItem, UINT mask, int 
 TEST_F(BreadcrumbOverflowTest, TheKeyboardOpensMenusTheParentHearsOfThemAndReturnSelects)
 {
     MenuWatchingCrumb crumb;
-    ASSERT_TRUE(crumb.Create(CRect(20, 60, 380, 84), &m_host, kBreadcrumbId + 1, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    ASSERT_TRUE(crumb.Create(CRect(20, 60, 380, 84), &m_host, breadcrumb_overflow_test::kBreadcrumbId + 1,
+                             WS_CHILD | WS_VISIBLE | WS_TABSTOP));
     HBREADCRUMBITEM hParent = crumb.GetRootItem();
     std::vector<HBREADCRUMBITEM> path;
     for (LPCTSTR lpszText : {L"Alpha", L"Beta", L"Gamma"})
