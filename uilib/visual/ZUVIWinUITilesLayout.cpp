@@ -100,7 +100,10 @@ void CZUVIWinUITiles::RecalcLayout(CZUVIGraphicsManager* pGM)
         pCaption->SetGroupArea(CZUVIRect());
     }
     m_dblContentExtent = 0.;
+    // The content is laid out unscrolled: the bar starts again from the beginning.
     m_ScrollBar.Reset();
+    m_ScrollBar.SetPos(0.);
+    m_ScrollBar.SetTotal(0.);
     const double captionHeight = GetCaptionHeight(pGM);
     LayOutCaptionBar(pGM, captionHeight);
     m_rectTiles = CZUVIRect(m_rect.left + 2. * m_dblMarginHorz, m_rect.top + captionHeight + m_dblMarginVert,

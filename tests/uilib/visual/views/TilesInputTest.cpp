@@ -197,7 +197,9 @@ TEST_F(TilesCtrlTest, KeysMoveTheFocusAndScrollItIntoView)
     EXPECT_EQ(surface.GetFocusedItem(), tiles[39]);
 
     // Back from the first tile: no clickable caption, so the first caption button (the back button).
+    // Home lays the tiles out unscrolled, the bar with them.
     editstest::Key(VK_HOME);
+    EXPECT_EQ(surface.GetScrollBar().GetPos(), 0.);
     editstest::SendKey(VK_SHIFT);
     editstest::PumpFor(40);
     editstest::Key(VK_TAB);
