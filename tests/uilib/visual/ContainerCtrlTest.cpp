@@ -2,6 +2,7 @@
 // band, moving and resizing with handles, the drag threshold, grid snapping, wheel zoom and its
 // limits, the scroll bars in the window's frame with auto-repeat, and what is painted.
 #include "VisualTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/support/ScreenPixels.h"
 
 using visualtest::CBoxObject;

@@ -4,7 +4,6 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/visual/gauges/ZUVICircularProgressIndicatorCtrl.h"
 #include "uilib/visual/gauges/ZUVIGaugeFormat.h"
 #include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
 
@@ -867,4 +866,18 @@ HRESULT CZUVICircularProgressIndicatorImpl::get_accValue(VARIANT varChild, BSTR*
         return S_FALSE;
     *pszValue = ::SysAllocString(text);
     return *pszValue != nullptr ? S_OK : E_OUTOFMEMORY;
+}
+
+// --- the host window -----------------------------------------------------------------------------
+
+IMPLEMENT_DYNCREATE(CZUVICircularProgressIndicatorCtrl, CZUVIVisualCtrl)
+
+CZUVICircularProgressIndicatorCtrl::CZUVICircularProgressIndicatorCtrl()
+{
+    SetVisual(new CZUVICircularProgressIndicatorImpl);
+}
+
+CZUVICircularProgressIndicatorImpl* CZUVICircularProgressIndicatorCtrl::GetIndicator() const
+{
+    return static_cast<CZUVICircularProgressIndicatorImpl*>(GetVisual());
 }

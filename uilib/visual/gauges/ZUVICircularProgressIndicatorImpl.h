@@ -3,10 +3,11 @@
 // ring of dots, radial lines or arc segments, with a percentage in the middle and a caption under
 // it; or, in marquee mode, an endless spin. Built on the round gauge: scale 0 is a closed circle
 // from twelve o'clock, level bar 0 holds the value and the ring's thickness, and two text gauges
-// are the value text and the label.
+// are the value text and the label. The window that hosts one indicator gives it its focus.
 
 #include "uilib/drawing/ZUVIAnimationManager.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
+#include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <memory>
 #include <vector>
@@ -177,4 +178,16 @@ protected:
     double m_dblDotDurationFactor = 1.5;
     int m_nFinishedDots = 0;
     CZUVIGaugeThemeList<CZUVICircularProgressIndicatorColors> m_themes;
+};
+
+// The window that hosts one circular progress indicator. While it has the keyboard focus an
+// interactive indicator shows a dashed focus circle and answers that it is focused.
+class CZUVICircularProgressIndicatorCtrl : public CZUVIVisualCtrl
+{
+    DECLARE_DYNCREATE(CZUVICircularProgressIndicatorCtrl)
+
+public:
+    CZUVICircularProgressIndicatorCtrl();
+
+    CZUVICircularProgressIndicatorImpl* GetIndicator() const;
 };

@@ -2,7 +2,6 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/visual/gauges/ZUVISwitchCtrl.h"
 
 #include <algorithm>
 
@@ -536,4 +535,20 @@ HRESULT CZUVISwitchImpl::accDoDefaultAction(VARIANT varChild)
     Redraw();
     CZUVIGaugeImpl::FireClickEvent(CZUVIPoint(-1., -1., 0.));
     return S_OK;
+}
+
+// --- the host window -----------------------------------------------------------------------------
+
+IMPLEMENT_DYNCREATE(CZUVISwitchCtrl, CZUVIVisualCtrl)
+
+CZUVISwitchCtrl::CZUVISwitchCtrl()
+{
+    auto* pSwitch = new CZUVISwitchImpl;
+    pSwitch->m_bFocusFrame = TRUE;
+    SetVisual(pSwitch);
+}
+
+CZUVISwitchImpl* CZUVISwitchCtrl::GetSwitch() const
+{
+    return static_cast<CZUVISwitchImpl*>(GetVisual());
 }

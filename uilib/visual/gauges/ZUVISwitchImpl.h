@@ -1,7 +1,7 @@
 #pragma once
 // An on/off switch: a track with a thumb that slides to one end, an optional "On"/"Off" label in
 // the free part, six shapes, optional images, an animated toggle by click or key, colour themes,
-// and accessibility as a check button.
+// and accessibility as a check button; and the window that hosts one switch with a focus frame.
 
 #include "uilib/drawing/ZUVIAnimationManager.h"
 #include "uilib/graphics/ZUVIImage.h"
@@ -9,6 +9,7 @@
 #include "uilib/graphics/ZUVITextFormat.h"
 #include "uilib/visual/ZUVISwitchColors.h"
 #include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
+#include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <vector>
 
@@ -101,4 +102,16 @@ protected:
     UINT m_nAnimationTime = 200;
     CZUVIPoint m_ptPendingClick{-1., -1., 0.};
     std::vector<CZUVISwitchColors> m_arSwitchThemes;
+};
+
+// The window that hosts one switch with a focus frame: while the window has the keyboard focus
+// the switch outlines itself with its dashed focus line and answers that it is focused.
+class CZUVISwitchCtrl : public CZUVIVisualCtrl
+{
+    DECLARE_DYNCREATE(CZUVISwitchCtrl)
+
+public:
+    CZUVISwitchCtrl();
+
+    CZUVISwitchImpl* GetSwitch() const;
 };

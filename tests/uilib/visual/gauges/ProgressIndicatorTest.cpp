@@ -3,7 +3,6 @@
 // click inside the circle and its accessibility as a progress bar.
 #include "GaugeTestSupport.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/visual/gauges/ZUVICircularProgressIndicatorCtrl.h"
 #include "uilib/visual/gauges/ZUVICircularProgressIndicatorImpl.h"
 #include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
 
@@ -292,8 +291,8 @@ TEST_F(ProgressIndicatorWindowTest, FocusedIndicatorWindowShowsAndAnswersItsFocu
     indicator.SetInteractive(TRUE);
     ASSERT_EQ(indicator.GetRect(), CZUVIRect(0., 0., 100., 100.));
 
-    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance());
-    ASSERT_NE(pGM, nullptr);
+    // Plain GDI draws the dashed line on whole pixels.
+    std::unique_ptr<CZUVIGraphicsManager> pGM(new CZUVIGraphicsManagerGDI);
     // Samples on the circle 1 pixel inside the rectangle that show the progress colour.
     const auto focusSamples = [&]
     {

@@ -1,7 +1,7 @@
 // The switch: thumb layout, keys by orientation, toggling by a real click with the click
 // notification held back until the thumb arrives, and its accessibility as a check button.
 #include "GaugeTestSupport.h"
-#include "uilib/visual/gauges/ZUVISwitchCtrl.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVISwitchImpl.h"
 
 #include <oleacc.h>
@@ -113,8 +113,8 @@ TEST_F(SwitchWindowTest, SwitchWindowWithTheFocusShowsItsFocusFrame)
     ASSERT_TRUE(window.CreateCustomControl(CRect(20, 20, 120, 50), &m_host, 2));
     CZUVISwitchImpl& button = *window.GetSwitch();
     button.SetAnimationTime(0);
-    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance());
-    ASSERT_NE(pGM, nullptr);
+    // Plain GDI draws the dashed line on whole pixels.
+    std::unique_ptr<CZUVIGraphicsManager> pGM(new CZUVIGraphicsManagerGDI);
     // The track keeps 2 pixels off the edges for the frame: the top row shows only the frame.
     const auto framedTopRow = [&]
     {
