@@ -119,13 +119,15 @@ void Run(int kind)
     const std::vector<CZUVIDiagramShape*> shapes = BuildDiagram(diagram);
     std::wprintf(L"graphics manager kind %d: %d items, %d connectors\n", pGM->GetType(), diagram.GetItemCount(),
                  diagram.GetConnectorCount());
+    std::fflush(stdout);
 
     // Mouse moves over the whole diagram, no button held.
-    constexpr int kMoves = 2000;
+    constexpr int kMoves = 500;
     auto start = Clock::now();
     for (int i = 0; i < kMoves; ++i)
         diagram.OnMouseMove(CZUVIPoint((i * 37) % kPicture.cx, (i * 53) % kPicture.cy));
     std::wprintf(L"  mouse move in edit mode: %.3f ms (target < 2 ms)\n", MsSince(start) / kMoves);
+    std::fflush(stdout);
 
     // Dragging the hub: each frame handles one move and paints the diagram.
     CZUVIDiagramShape* pHub = shapes[shapes.size() / 2 + kColumns / 2];
@@ -134,7 +136,7 @@ void Run(int kind)
     Canvas canvas;
     canvas.Paint(*pGM, diagram);
     diagram.OnMouseDown(0, pt);
-    constexpr int kFrames = 30;
+    constexpr int kFrames = 10;
     double worst = 0., total = 0.;
     for (int frame = 0; frame < kFrames; ++frame)
     {

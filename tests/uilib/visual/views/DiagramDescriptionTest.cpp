@@ -80,11 +80,17 @@ TEST(DiagramDescriptionTest, ItemRecordsLimitTheirNumbers)
             CString(L"<ELEMENT_NAME>") + test.kind + L"</ELEMENT_NAME><ITEM_ID></ITEM_ID>" + test.tags));
         ASSERT_NE(pElement, nullptr) << test.tags;
         if (const auto* pShape = dynamic_cast<DiagramRecords::XElementDiagramShape*>(pElement.get()))
+        {
             EXPECT_EQ(pShape->m_nShapeType, test.shapeType) << test.tags;
+        }
         if (const auto* pImage = dynamic_cast<DiagramRecords::XElementDiagramImage*>(pElement.get()))
+        {
             EXPECT_EQ(pImage->m_dblOpacity, test.opacity) << test.tags;
+        }
         if (const auto* pShelf = dynamic_cast<DiagramRecords::XElementDiagramConnectorShelf*>(pElement.get()))
+        {
             EXPECT_EQ(pShelf->m_dblOffset, test.shelfOffset) << test.tags;
+        }
     }
 }
 
@@ -137,6 +143,8 @@ TEST(DiagramDescriptionTest, ConnectorRecordsWriteOnlyWhatDiffers)
     EXPECT_FALSE(HasTag(text, L"LENGTH"));
 
     DiagramRecords::XElementDiagramConnectorElbow elbow;
+    elbow.m_idItem.m_nValue = 4;
+    elbow.m_idItem.m_bConnector = TRUE;
     elbow.m_ptResizeHandle = CZUVIPoint(12.7, -3.9);
     auto pAnchor = std::make_unique<DiagramRecords::XDiagramAnchorPoint>();
     pAnchor->m_Point = CPoint(5, 6);

@@ -115,17 +115,19 @@ protected:
         return point;
     }
 
-    // A real drag with the left button through a few points on the way, Ctrl held when asked.
+    // A real drag with the left button through a few points on the way. Ctrl, when asked, goes
+    // down only after the last move: the display's own key state, read again at every move, would
+    // take it back up.
     void Drag(CPoint from, CPoint to, BOOL bCtrl = FALSE)
     {
-        editstest::MoveMouse(from);
-        if (bCtrl)
-            editstest::SendKey(VK_CONTROL);
         editstest::Press(from);
         constexpr int kSteps = 4;
         for (int step = 1; step <= kSteps; ++step)
             editstest::MoveMouse(from + CSize((to.x - from.x) * step / kSteps, (to.y - from.y) * step / kSteps));
-        editstest::Release(to);
+        if (bCtrl)
+            editstest::SendKey(VK_CONTROL);
+        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+        editstest::PumpFor(60);
         if (bCtrl)
             editstest::SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
         editstest::PumpFor(40);

@@ -3,6 +3,7 @@
 // shelf connectors, and the geometry of shapes, tables and images.
 #include "platform/mfc/Mfc.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramElbowConnector.h"
@@ -386,4 +387,25 @@ TEST(DiagramImageTest, PlacementOfAnImageInItsRectangle)
     empty.SetRect(CZUVIRect(0., 0., 10., 10.));
     CZUVIRect destination, source;
     EXPECT_FALSE(empty.CalcImagePlacement(CZUVISize(), destination, source)) << "an image that did not load";
+}
+
+TEST(DiagramShapeTest, EveryKindFillsItsMiddle)
+{
+    CZUVIGraphicsManagerGDI gm;
+    for (int kind = CZUVIDiagramShape::RoundedRectangle; kind <= CZUVIDiagramShape::NoShape; ++kind)
+    {
+        CZUVIDiagramShape shape;
+        shape.SetShapeType(kind);
+        shape.SetRect(CZUVIRect(0., 0., 80., 60.));
+        shape.SetFillBrush(CZUVIBrush(CZUVIColor(RGB(0, 160, 0)), 1.));
+        HBITMAP hBitmap = shape.GetBitmap(&gm);
+        ASSERT_NE(hBitmap, nullptr) << kind;
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+        const COLORREF middle = ::GetPixel(dc.GetSafeHdc(), 40, 30);
+        ::SelectObject(dc.GetSafeHdc(), hOld);
+        ::DeleteObject(hBitmap);
+        EXPECT_EQ(middle, kind == CZUVIDiagramShape::NoShape ? RGB(255, 255, 255) : RGB(0, 160, 0)) << kind;
+    }
 }
