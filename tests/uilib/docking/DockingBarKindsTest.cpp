@@ -292,8 +292,13 @@ TEST_F(DialogBarScrolling, AltShowsTheKeyboardCuesWhileThePaneHasTheFocusAndLosi
     CCueRecorder button;
     ASSERT_TRUE(button.SubclassDlgItem(IDC_DOCKING_TEST_BUTTON, &m_bar));
     BringToFront(m_frame.GetSafeHwnd());
-    m_bar.GetDlgItem(IDC_DOCKING_TEST_EDIT)->SetFocus();
-    m_bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    CWnd* pEdit = m_bar.GetDlgItem(IDC_DOCKING_TEST_EDIT);
+    pEdit->SetFocus();
+    PumpFor(30);
+    ASSERT_EQ(::GetFocus(), pEdit->GetSafeHwnd());
+    ASSERT_TRUE(m_bar.IsWindowVisible());
+    // The frame's idle update tells the pane where the focus is.
+    m_bar.OnUpdateCmdUI(&m_frame, FALSE);
     ASSERT_TRUE(m_bar.IsActive());
 
     // Alt with a second key, so that its release opens no system menu.
@@ -306,7 +311,7 @@ TEST_F(DialogBarScrolling, AltShowsTheKeyboardCuesWhileThePaneHasTheFocusAndLosi
     EXPECT_TRUE(std::all_of(button.shown.begin(), button.shown.end(), [](BOOL b) { return b != FALSE; }));
 
     m_frame.SetFocus();
-    m_bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    m_bar.OnUpdateCmdUI(&m_frame, FALSE);
     EXPECT_FALSE(m_bar.IsActive());
     EXPECT_FALSE(button.shown.back());
     button.UnsubclassWindow();
