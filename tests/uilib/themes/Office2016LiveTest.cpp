@@ -174,7 +174,7 @@ TEST_F(Office2016LiveTest, Office2019ColoursOnlyTheCaptionBand)
 TEST_F(Office2016LiveTest, TheBackstageKeepsABandOfItsOwnAndItsColumnRunsDownTheBorder)
 {
     Use(App::ThemeOffice2016Colorful);
-    auto* pTheme = DYNAMIC_DOWNCAST(O16, CZUVIVisualManager::GetCurrentManager());
+    auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManager2016, CZUVIVisualManager::GetCurrentManager());
     ASSERT_NE(pTheme, nullptr);
     EXPECT_TRUE(pTheme->IsRibbonOwnCaptionBand());
     const COLORREF column = pTheme->m_clrAccent;
