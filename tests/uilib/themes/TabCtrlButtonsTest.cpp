@@ -1,6 +1,6 @@
 // Flat button-style tabs of a real tab control: under the Visual Studio 2010 look an idle tab
 // between others is parted from its neighbour by the Office XP separator line, not drawn as a raised
-// button of its own; in each flat look a pushed button is filled apart from the selected one.
+// button of its own; in each flat look a pushed button is drawn apart from the selected one.
 
 #include "ThemeTestSupport.h"
 #include "XPThemeTestSupport.h"
@@ -46,6 +46,13 @@ protected:
         m_tabs.GetItemRect(nTab, rect);
         return rect.TopLeft() + CPoint(3, 3);
     }
+    // A point of a tab's left outline, half-way down.
+    CPoint EdgeOf(int nTab)
+    {
+        CRect rect;
+        m_tabs.GetItemRect(nTab, rect);
+        return CPoint(rect.left, rect.CenterPoint().y);
+    }
     std::unique_ptr<DibDC> Print()
     {
         CRect client;
@@ -81,35 +88,48 @@ TEST_F(TabCtrlButtonsTest, AnIdleFlatTabIsPartedByTheSeparatorLine)
 }
 
 // The third button is pushed (as a multi-select row leaves it) while the first stays selected.
-TEST_F(TabCtrlButtonsTest, APushedButtonIsFilledApartFromTheSelectedOne)
+TEST_F(TabCtrlButtonsTest, APushedButtonIsDrawnApartFromTheSelectedOne)
 {
     TCITEM item{};
     item.mask = TCIF_STATE;
     item.dwStateMask = TCIS_BUTTONPRESSED;
     item.dwState = TCIS_BUTTONPRESSED;
     ASSERT_TRUE(m_tabs.SetItem(2, &item));
+    using Colour = COLORREF (*)(const CZUVIVisualManagerXP&);
     const struct
     {
         const char* name;
         CRuntimeClass* pClass;
-        COLORREF (*selected)(const CZUVIVisualManagerXP&);
+        Colour selectedFace, selectedEdge, pushedFace, pushedEdge;
     } cases[] = {
         {"Office XP", RUNTIME_CLASS(CZUVIVisualManagerXP),
-         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlight; }},
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlight; },
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlightBorder; },
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlightDn; },
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlightBorder; }},
         {"Visual Studio 2010", RUNTIME_CLASS(CZUVIVisualManagerVS2010),
-         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlightChecked; }},
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlightChecked; },
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrSeparator; },
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlightDn; },
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlightBorder; }},
         {"Visual Studio 2012", RUNTIME_CLASS(CZUVIVisualManagerVS2012),
-         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlightChecked; }},
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlightChecked; },
+         [](const CZUVIVisualManagerXP&) { return CZUVIVisualManagerVS2012::m_clrAccent; },
+         [](const CZUVIVisualManagerXP& t) { return t.m_clrHighlightDn; },
+         [](const CZUVIVisualManagerXP&) { return ZUVIGlobalData.barDarkShadowColor; }},
     };
     for (const auto& c : cases)
     {
         CZUVIVisualManager::SetDefaultManager(c.pClass);
         auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManagerXP, CZUVIVisualManager::GetCurrentManager());
         ASSERT_NE(pTheme, nullptr) << c.name;
-        ASSERT_NE(c.selected(*pTheme), pTheme->m_clrHighlightDn) << c.name;
+        const CZUVIVisualManagerXP& t = *pTheme;
+        ASSERT_TRUE(c.selectedFace(t) != c.pushedFace(t) || c.selectedEdge(t) != c.pushedEdge(t)) << c.name;
         const auto dib = Print();
-        EXPECT_EQ(SampleColor(*dib, FaceOf(0).x, FaceOf(0).y), c.selected(*pTheme)) << c.name;
-        EXPECT_EQ(SampleColor(*dib, FaceOf(2).x, FaceOf(2).y), pTheme->m_clrHighlightDn) << c.name;
+        EXPECT_EQ(SampleColor(*dib, FaceOf(0).x, FaceOf(0).y), c.selectedFace(t)) << c.name;
+        EXPECT_EQ(SampleColor(*dib, EdgeOf(0).x, EdgeOf(0).y), c.selectedEdge(t)) << c.name;
+        EXPECT_EQ(SampleColor(*dib, FaceOf(2).x, FaceOf(2).y), c.pushedFace(t)) << c.name;
+        EXPECT_EQ(SampleColor(*dib, EdgeOf(2).x, EdgeOf(2).y), c.pushedEdge(t)) << c.name;
     }
 }
 }  // namespace tabctrlbuttons
