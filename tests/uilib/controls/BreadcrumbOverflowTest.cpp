@@ -172,6 +172,7 @@ TEST_F(BreadcrumbOverflowTest, PathsQuoteTheirComponentsAndSelectWhatTheyName)
 namespace breadcrumb_overflow_test
 {
 constexpr COLORREF kItemImage = RGB(0, 150, 0);
+constexpr UINT kKeyboardCrumbId = 152;
 
 // Hears of every menu before it opens (and may keep it shut) and after it closed, and draws the
 // image of each of its commands while it is about to open.
@@ -258,8 +259,7 @@ void SetItemField(CZUVIBreadcrumb& crumb, HBREADCRUMBITEM hItem, UINT mask, int 
 TEST_F(BreadcrumbOverflowTest, TheKeyboardOpensMenusTheParentHearsOfThemAndReturnSelects)
 {
     MenuWatchingCrumb crumb;
-    ASSERT_TRUE(crumb.Create(CRect(20, 60, 380, 84), &m_host, breadcrumb_overflow_test::kBreadcrumbId + 1,
-                             WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    ASSERT_TRUE(crumb.Create(CRect(20, 60, 380, 84), &m_host, kKeyboardCrumbId, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
     HBREADCRUMBITEM hParent = crumb.GetRootItem();
     std::vector<HBREADCRUMBITEM> path;
     for (LPCTSTR lpszText : {L"Alpha", L"Beta", L"Gamma"})
