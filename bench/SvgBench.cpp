@@ -99,10 +99,6 @@ void BenchKind(int kind, const Options& options)
         std::printf("%-22ls %6d %10.4f %14.1f%s\n", label, side, perIcon, perIcon * 1e6 / (double(side) * side),
                     failures != 0 ? "   (some renders failed)" : "");
     }
-    // The SVG renderer scales and places through world transforms.
-    if (!manager->IsTransformSupported())
-        std::printf("%-22ls has no world transforms: every icon is drawn at its own size\n",
-                    BackendName(manager->GetType()));
 }
 }  // namespace
 

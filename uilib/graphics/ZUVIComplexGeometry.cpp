@@ -122,6 +122,55 @@ CZUVIPoint CZUVIArcSegment::GetCenter(const CZUVIPoint& start, double& radiusX, 
     return CZUVIPoint(x + start.x, y + start.y, start.z);
 }
 
+BOOL CZUVIArcSegment::GetBeziers(const CZUVIPoint& start, CZUVIPointsArray& points) const
+{
+    points.RemoveAll();
+    double rx = 0.;
+    double ry = 0.;
+    int largeArc = 0;
+    const CZUVIPoint centre = GetCenter(start, rx, ry, largeArc);
+    if (rx == 0. || ry == 0. || (start.x == m_Point.x && start.y == m_Point.y))
+        return FALSE;
+    // The ellipse as centre + turn(rx cos t, ry sin t) with y downward: t grows clockwise.
+    const double phi = m_dblRotationAngle * std::numbers::pi / 180.;
+    const double cosPhi = std::cos(phi);
+    const double sinPhi = std::sin(phi);
+    const auto parameter = [&](const CZUVIPoint& point)
+    {
+        const double dx = point.x - centre.x;
+        const double dy = point.y - centre.y;
+        return std::atan2((-sinPhi * dx + cosPhi * dy) / ry, (cosPhi * dx + sinPhi * dy) / rx);
+    };
+    const auto at = [&](double t, double scale, BOOL bTangent)
+    {
+        const double u = bTangent ? -rx * std::sin(t) : rx * std::cos(t);
+        const double v = bTangent ? ry * std::cos(t) : ry * std::sin(t);
+        return CZUVIPoint(scale * (cosPhi * u - sinPhi * v), scale * (sinPhi * u + cosPhi * v));
+    };
+    const double from = parameter(start);
+    double sweep = parameter(m_Point) - from;
+    if (m_bIsClockwise != 0 && sweep < 0.)
+        sweep += 2. * std::numbers::pi;
+    else if (m_bIsClockwise == 0 && sweep > 0.)
+        sweep -= 2. * std::numbers::pi;
+    const int pieces = std::max(1, int(std::ceil(std::fabs(sweep) / (std::numbers::pi / 2.) - 1e-9)));
+    const double step = sweep / pieces;
+    const double handle = 4. / 3. * std::tan(step / 4.);
+    for (int k = 0; k < pieces; ++k)
+    {
+        const double a = from + k * step;
+        const double b = a + step;
+        const CZUVIPoint pointA = at(a, 1., FALSE);
+        const CZUVIPoint pointB = at(b, 1., FALSE);
+        const CZUVIPoint tangentA = at(a, handle, TRUE);
+        const CZUVIPoint tangentB = at(b, handle, TRUE);
+        points.Add(CZUVIPoint(centre.x + pointA.x + tangentA.x, centre.y + pointA.y + tangentA.y));
+        points.Add(CZUVIPoint(centre.x + pointB.x - tangentB.x, centre.y + pointB.y - tangentB.y));
+        points.Add(k + 1 == pieces ? m_Point : CZUVIPoint(centre.x + pointB.x, centre.y + pointB.y));
+    }
+    return TRUE;
+}
+
 void CZUVIComplexGeometry::Clear()
 {
     m_ptStart = kNoStart;

@@ -49,6 +49,10 @@ public:
     // The centre of the ellipse through the start point and the end point, with the radii it
     // needs (grown when the given ones cannot reach, which also clears the large-arc result).
     CZUVIPoint GetCenter(const CZUVIPoint& start, double& radiusX, double& radiusY, int& largeArc) const;
+    // The arc from the start as cubic Beziers of at most a quarter turn each, in threes of control,
+    // control and end; FALSE, with no points, for an arc without a radius or a sweep, which SVG
+    // draws as a line.
+    BOOL GetBeziers(const CZUVIPoint& start, CZUVIPointsArray& points) const;
 
     CZUVIPoint m_Point;
     double m_dblRadiusX;

@@ -122,8 +122,11 @@ double CZUVIGradientBitmap::RadialOffset(const CZUVIPoint& point, const CZUVIPoi
 int CZUVIGradientBitmap::IndexByPoints(const CZUVIBrush& brush, int x, int y)
 {
     // The pixel in percentages of the area.
-    const double px = (x + .5) * 100. / 256.;
-    const double py = (y + .5) * 100. / 256.;
+    return IndexOfPoint(brush, CZUVIPoint((x + .5) * 100. / 256., (y + .5) * 100. / 256.));
+}
+
+int CZUVIGradientBitmap::IndexOfPoint(const CZUVIBrush& brush, const CZUVIPoint& point)
+{
     const CZUVIBrushGradientPoint& start = brush.GetGradientStart();
     const CZUVIBrushGradientPoint& end = brush.GetGradientEnd();
     double offset = 0.;
@@ -133,7 +136,7 @@ int CZUVIGradientBitmap::IndexByPoints(const CZUVIBrush& brush, int x, int y)
         const CZUVIBrushGradientPoint& radius = brush.GetGradientRadius();
         const double rx = radius.x != 0. ? radius.x : 50.;
         const double ry = radius.y != 0. ? radius.y : 50.;
-        offset = RadialOffset(CZUVIPoint((px - start.x) / rx, (py - start.y) / ry),
+        offset = RadialOffset(CZUVIPoint((point.x - start.x) / rx, (point.y - start.y) / ry),
                               CZUVIPoint((end.x - start.x) / rx, (end.y - start.y) / ry), brush.GetFocalRadius());
     }
     else
@@ -144,13 +147,14 @@ int CZUVIGradientBitmap::IndexByPoints(const CZUVIBrush& brush, int x, int y)
         const double length2 = dx * dx + dy * dy;
         if (!(length2 > 0.))
             return 0;
-        offset = ((px - start.x) * dx + (py - start.y) * dy) / length2;
+        offset = ((point.x - start.x) * dx + (point.y - start.y) * dy) / length2;
     }
     if (brush.GetExtendMode() == 1)
         offset -= std::floor(offset);
     else if (brush.GetExtendMode() == 2)
         offset = 1. - std::abs(std::fmod(std::abs(offset), 2.) - 1.);
-    return std::clamp(int(offset * 255. + .5), 0, 255);
+    // Not a number (a point at infinity) takes the first colour.
+    return offset == offset ? int(std::clamp(offset * 255. + .5, 0., 255.)) : 0;
 }
 
 void CZUVIGradientBitmap::StopsOf(const CZUVIBrush& brush, CZUVIBrushGradientStops& stops)
@@ -207,6 +211,27 @@ void CZUVIGradientBitmap::FillTable(const CZUVIBrushGradientStops& stops, DWORD 
     }
 }
 
+BOOL CZUVIGradientBitmap::FillStrip(SIZE size, const DWORD table[256], const std::function<int(int x, int y)>& indexAt,
+                                    CZUVIToolBarImages& strip)
+{
+    void* bits = nullptr;
+    // Top-down, so that row y of the layout is row y of the bitmap.
+    HBITMAP bitmap = CZUVIDrawManager::CreateBitmap32(SIZE{size.cx, -size.cy}, &bits);
+    if (bitmap == nullptr)
+        return FALSE;
+    auto* pixels = static_cast<DWORD*>(bits);
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            pixels[y * size.cx + x] = table[indexAt(x, y)];
+    strip.Clear();
+    strip.SetImageSize(size);
+    const BOOL added = strip.AddImage(bitmap, TRUE, FALSE, FALSE) >= 0;
+    ::DeleteObject(bitmap);
+    if (added)
+        strip.SetSingleImage();
+    return added;
+}
+
 BOOL CZUVIGradientBitmap::Build(const CZUVIBrush& brush, CZUVIToolBarImages& strip)
 {
     const int kind = brush.GetGradientType();
@@ -218,20 +243,19 @@ BOOL CZUVIGradientBitmap::Build(const CZUVIBrush& brush, CZUVIToolBarImages& str
     FillTable(stops, table);
     const BOOL bByPoints = IsPlacedByPoints(brush);
     const Layout layout = bByPoints ? Layout{256, 256} : LayoutOf(kind);
-    void* bits = nullptr;
-    // Top-down, so that row y of the layout is row y of the bitmap.
-    HBITMAP bitmap = CZUVIDrawManager::CreateBitmap32(SIZE{layout.width, -layout.height}, &bits);
-    if (bitmap == nullptr)
+    return FillStrip(
+        SIZE{layout.width, layout.height}, table,
+        [&](int x, int y) { return bByPoints ? IndexByPoints(brush, x, y) : IndexAt(kind, x, y); }, strip);
+}
+
+BOOL CZUVIGradientBitmap::BuildPlaced(const CZUVIBrush& brush, SIZE size,
+                                      const std::function<CZUVIPoint(double x, double y)>& toGradient,
+                                      CZUVIToolBarImages& strip)
+{
+    if (brush.GetGradientStops().IsEmpty() || size.cx <= 0 || size.cy <= 0)
         return FALSE;
-    auto* pixels = static_cast<DWORD*>(bits);
-    for (int y = 0; y < layout.height; ++y)
-        for (int x = 0; x < layout.width; ++x)
-            pixels[y * layout.width + x] = table[bByPoints ? IndexByPoints(brush, x, y) : IndexAt(kind, x, y)];
-    strip.Clear();
-    strip.SetImageSize(SIZE{layout.width, layout.height});
-    const BOOL added = strip.AddImage(bitmap, TRUE, FALSE, FALSE) >= 0;
-    ::DeleteObject(bitmap);
-    if (added)
-        strip.SetSingleImage();
-    return added;
+    DWORD table[256];
+    FillTable(brush.GetGradientStops(), table);
+    return FillStrip(
+        size, table, [&](int x, int y) { return IndexOfPoint(brush, toGradient(x + .5, y + .5)); }, strip);
 }

@@ -6,6 +6,8 @@
 #include "uilib/graphics/ZUVIBrush.h"
 #include "uilib/graphics/ZUVIPoint.h"
 
+#include <functional>
+
 class CZUVIToolBarImages;
 
 class CZUVIGradientBitmap
@@ -17,6 +19,11 @@ public:
     // the gradient: 0 on the focal circle, the share of the outer one round the focus, and 1 on the
     // outer circle. A focus outside is drawn back inside, as SVG 1.1 has it.
     static double RadialOffset(const CZUVIPoint& point, const CZUVIPoint& focus, double focalShare);
+    // A gradient of stops laid out pixel by pixel over an area of the given size, for one that the
+    // area's box cannot place alone (in surface coordinates, under a gradient transform, or on a
+    // turned drawing): `toGradient` gives the point, in the brush's own units, of a pixel's centre.
+    static BOOL BuildPlaced(const CZUVIBrush& brush, SIZE size,
+                            const std::function<CZUVIPoint(double x, double y)>& toGradient, CZUVIToolBarImages& strip);
 
 private:
     struct Layout
@@ -31,6 +38,11 @@ private:
     // focus; past its ends by its spread method.
     static BOOL IsPlacedByPoints(const CZUVIBrush& brush);
     static int IndexByPoints(const CZUVIBrush& brush, int x, int y);
+    // The index of a point in the brush's units (percentages of the area, or coordinates).
+    static int IndexOfPoint(const CZUVIBrush& brush, const CZUVIPoint& point);
+    // A top-down bitmap of the size, each pixel from the table at its index, as the strip's image.
+    static BOOL FillStrip(SIZE size, const DWORD table[256], const std::function<int(int x, int y)>& indexAt,
+                          CZUVIToolBarImages& strip);
     static void StopsOf(const CZUVIBrush& brush, CZUVIBrushGradientStops& stops);
     // Premultiplied blue, green, red, alpha pixels for the 256 indices.
     static void FillTable(const CZUVIBrushGradientStops& stops, DWORD table[256]);

@@ -6,6 +6,7 @@
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGeometryGroup.h"
+#include "uilib/graphics/ZUVIGeometryPlacement.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/ZUVIShapeGeometry.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
@@ -622,55 +623,16 @@ void CZUVIGraphicsManagerD2D::AddFigure(ID2D1GeometrySink* sink, CZUVIGeometry& 
 
 void CZUVIGraphicsManagerD2D::AddArcBeziers(ID2D1GeometrySink* sink, const CZUVIPoint& from, const CZUVIArcSegment& arc)
 {
-    double rx = 0.;
-    double ry = 0.;
-    int largeArc = 0;
-    const CZUVIPoint centre = arc.GetCenter(from, rx, ry, largeArc);
-    // An arc without a radius is a line, as SVG has it.
-    if (rx == 0. || ry == 0. || (from.x == arc.m_Point.x && from.y == arc.m_Point.y))
+    const auto point = [](const CZUVIPoint& placed) { return D2D1_POINT_2F{float(placed.x), float(placed.y)}; };
+    CZUVIPointsArray beziers;
+    if (!arc.GetBeziers(from, beziers))
     {
-        sink->AddLine(D2D1_POINT_2F{float(arc.m_Point.x), float(arc.m_Point.y)});
+        sink->AddLine(point(arc.m_Point));
         return;
     }
-    // The ellipse as centre + turn(rx cos t, ry sin t) with y downward: t grows clockwise.
-    const double phi = arc.m_dblRotationAngle * std::numbers::pi / 180.;
-    const double cosPhi = std::cos(phi);
-    const double sinPhi = std::sin(phi);
-    const auto parameter = [&](const CZUVIPoint& point)
+    for (INT_PTR i = 0; i + 2 < beziers.GetSize(); i += 3)
     {
-        const double dx = point.x - centre.x;
-        const double dy = point.y - centre.y;
-        return std::atan2((-sinPhi * dx + cosPhi * dy) / ry, (cosPhi * dx + sinPhi * dy) / rx);
-    };
-    const auto at = [&](double t, double scale, double& x, double& y, BOOL bTangent)
-    {
-        const double u = bTangent ? -rx * std::sin(t) : rx * std::cos(t);
-        const double v = bTangent ? ry * std::cos(t) : ry * std::sin(t);
-        x = scale * (cosPhi * u - sinPhi * v);
-        y = scale * (sinPhi * u + cosPhi * v);
-    };
-    const double start = parameter(from);
-    double sweep = parameter(arc.m_Point) - start;
-    if (arc.m_bIsClockwise != 0 && sweep < 0.)
-        sweep += 2. * std::numbers::pi;
-    else if (arc.m_bIsClockwise == 0 && sweep > 0.)
-        sweep -= 2. * std::numbers::pi;
-    const int pieces = std::max(1, int(std::ceil(std::fabs(sweep) / (std::numbers::pi / 2.) - 1e-9)));
-    const double step = sweep / pieces;
-    const double handle = 4. / 3. * std::tan(step / 4.);
-    for (int k = 0; k < pieces; ++k)
-    {
-        const double a = start + k * step;
-        const double b = a + step;
-        double ax = 0., ay = 0., bx = 0., by = 0., tax = 0., tay = 0., tbx = 0., tby = 0.;
-        at(a, 1., ax, ay, FALSE);
-        at(b, 1., bx, by, FALSE);
-        at(a, handle, tax, tay, TRUE);
-        at(b, handle, tbx, tby, TRUE);
-        const CZUVIPoint end = k + 1 == pieces ? arc.m_Point : CZUVIPoint(centre.x + bx, centre.y + by);
-        const D2D1_BEZIER_SEGMENT bezier{D2D1_POINT_2F{float(centre.x + ax + tax), float(centre.y + ay + tay)},
-                                         D2D1_POINT_2F{float(centre.x + bx - tbx), float(centre.y + by - tby)},
-                                         D2D1_POINT_2F{float(end.x), float(end.y)}};
+        const D2D1_BEZIER_SEGMENT bezier{point(beziers[i]), point(beziers[i + 1]), point(beziers[i + 2])};
         sink->AddBezier(&bezier);
     }
 }
@@ -728,6 +690,21 @@ ID2D1Geometry* CZUVIGraphicsManagerD2D::BuildGeometry(CZUVIGeometry& geometry)
         return BuildPath(m_pD2DFactory, fillMode, [&](ID2D1GeometrySink* sink) { AddFigure(sink, geometry); });
     if (auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &geometry); group != nullptr)
     {
+        // Members under transforms of their own (a clip path's children) are placed first, so that
+        // the group can still be one path.
+        if (CZUVIGeometryPlacement::HasOwnTransforms(*group))
+        {
+            const std::unique_ptr<CZUVIGeometry> placed =
+                CZUVIGeometryPlacement::Place(*group, CZUVIGeometryPlacement::kIdentity);
+            auto* placedGroup = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, placed.get());
+            if (placedGroup != nullptr && IsGroupOfFigures(*placedGroup))
+                return BuildPath(m_pD2DFactory, fillMode,
+                                 [&](ID2D1GeometrySink* sink)
+                                 {
+                                     for (INT_PTR i = 0; i < placedGroup->GetGeometries().GetSize(); ++i)
+                                         AddFigure(sink, *placedGroup->GetGeometries()[i]);
+                                 });
+        }
         if (IsGroupOfFigures(*group))
             return BuildPath(m_pD2DFactory, fillMode,
                              [&](ID2D1GeometrySink* sink)

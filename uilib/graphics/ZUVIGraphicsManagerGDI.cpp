@@ -6,6 +6,7 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/ZUVIGradientBitmap.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIGdiLayer.h"
@@ -16,6 +17,8 @@
 #include "uilib/graphics/ZUVITextFormat.h"
 
 #include <cmath>
+#include <cfloat>
+#include <algorithm>
 #include <numbers>
 
 IMPLEMENT_DYNAMIC(CZUVIGraphicsManagerGDI, CZUVIGraphicsManager)
@@ -47,6 +50,16 @@ private:
 double DegreesAbout(const CZUVIPoint& centre, const CZUVIPoint& point)
 {
     return SafeAtan2(point.x - centre.x, centre.y - point.y) * 180. / std::numbers::pi;
+}
+
+// The point of the ellipse at the angle in degrees, with y measured upward.
+CZUVIPoint EllipsePointAt(const CZUVIEllipse& ellipse, double angle)
+{
+    const double theta = angle * std::numbers::pi / 180.;
+    const double rx = ellipse.radiusX;
+    const double ry = ellipse.radiusY;
+    const double distance = rx * ry / std::hypot(rx * std::sin(theta), ry * std::cos(theta));
+    return CZUVIPoint(ellipse.point.x + distance * std::cos(theta), ellipse.point.y - distance * std::sin(theta));
 }
 
 POINT RoundedPoint(const CZUVIPoint& point)
@@ -148,6 +161,9 @@ void CZUVIGraphicsManagerGDI::EndDraw()
         m_clips.pop_back();
     m_pClip.reset();
     m_pDrawManager.reset();
+    // A pass's transforms end with it.
+    m_world = kIdentity;
+    m_savedWorlds.clear();
     // Copies the buffer to the window.
     m_pMemDC.reset();
     DeliverOffScreen();
@@ -205,6 +221,13 @@ void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint&
 {
     if (!CanStroke(brush))
         return;
+    if (IsTransformed())
+    {
+        const CZUVIPoint deviceFrom = ToDevice(from);
+        const CZUVIPoint deviceTo = ToDevice(to);
+        const double deviceWidth = ToDeviceWidth(width);
+        return OnDevice([&] { DrawLine(deviceFrom, deviceTo, brush, deviceWidth, pStyle); });
+    }
     const BOOL slanted = std::fabs(to.x - from.x) >= .1 && std::fabs(to.y - from.y) >= .1;
     if ((!m_bPolyline || slanted) && width <= 1.5 && m_bAntialiasing)
     {
@@ -224,6 +247,14 @@ void CZUVIGraphicsManagerGDI::DrawLines(const CZUVIPointsArray& points, CZUVIBru
 {
     if (points.GetSize() < 2 || !CanStroke(brush))
         return;
+    if (IsTransformed())
+    {
+        CZUVIPointsArray placed;
+        for (INT_PTR i = 0; i < points.GetSize(); ++i)
+            placed.Add(ToDevice(points[i]));
+        const double deviceWidth = ToDeviceWidth(width);
+        return OnDevice([&] { DrawLines(placed, brush, deviceWidth, pStyle); });
+    }
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
@@ -239,6 +270,11 @@ void CZUVIGraphicsManagerGDI::DrawRectangle(const CZUVIRect& rect, CZUVIBrush& b
 {
     if (!CanStroke(brush))
         return;
+    if (IsTransformed())
+    {
+        CZUVIRectangleGeometry outline(rect);
+        return DrawGeometry(outline, brush, width, pStyle);
+    }
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
@@ -252,6 +288,14 @@ void CZUVIGraphicsManagerGDI::DrawScatter(const CZUVIPointsArray& points, CZUVIB
 {
     if (points.IsEmpty() || !CanStroke(brush))
         return;
+    if (IsTransformed())
+    {
+        // The crosses stand where the points are placed, at their own size.
+        CZUVIPointsArray placed;
+        for (INT_PTR i = 0; i < points.GetSize(); ++i)
+            placed.Add(ToDevice(points[i]));
+        return OnDevice([&] { DrawScatter(placed, brush, size, nullptr); });
+    }
     const HPEN pen = CreatePen(brush, nullptr, int(std::max(1., size / 4)));
     if (pen == nullptr)
         return;
@@ -273,6 +317,11 @@ void CZUVIGraphicsManagerGDI::FillRectangle(const CZUVIRect& rect, CZUVIBrush& b
         return;
     if (brush.GetGradientType() == kGradientBevel)
         DrawBeveledRectangle(rect, brush, brush.GetBevelSize(), FALSE);
+    else if (IsTransformed())
+    {
+        CZUVIRectangleGeometry area(rect);
+        FillGeometry(area, brush);
+    }
     else
         FillRectangleArea(CRect(rect), brush);
 }
@@ -282,6 +331,11 @@ void CZUVIGraphicsManagerGDI::DrawRoundedRectangle(const CZUVIRoundedRect& rect,
 {
     if (!CanStroke(brush))
         return;
+    if (IsTransformed())
+    {
+        CZUVIRoundedRectangleGeometry outline(rect);
+        return DrawGeometry(outline, brush, width, pStyle);
+    }
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
@@ -308,8 +362,10 @@ void CZUVIGraphicsManagerGDI::FillRoundedRectangle(const CZUVIRoundedRect& rect,
                      });
         return;
     }
-    CZUVIClipSelector clip(*m_pCurrentDC);
     CZUVIRoundedRectangleGeometry area(rect);
+    if (IsTransformed())
+        return FillGeometry(area, brush);
+    CZUVIClipSelector clip(*m_pCurrentDC);
     SelectClipGeometry(area);
     FillRectangleArea(CRect(rect.rect), brush);
 }
@@ -331,6 +387,11 @@ void CZUVIGraphicsManagerGDI::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
 {
     if (!CanStroke(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
         return;
+    if (IsTransformed())
+    {
+        CZUVIEllipseGeometry outline(ellipse);
+        return DrawGeometry(outline, brush, width, pStyle);
+    }
     const CRect box = EllipseBox(ellipse);
     if (width <= 1.5 && m_bAntialiasing)
     {
@@ -349,6 +410,11 @@ void CZUVIGraphicsManagerGDI::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
 {
     if (!CanFill(brush))
         return;
+    if (IsTransformed())
+    {
+        CZUVIEllipseGeometry area(ellipse);
+        return FillGeometry(area, brush);
+    }
     const CRect box = EllipseBox(ellipse);
     // Translucent solids blend only while the transparency switch is on.
     if (brush.GetTexture().IsEmpty() && brush.GetGradientType() == CZUVIBrush::kGradientSolid &&
@@ -376,6 +442,12 @@ void CZUVIGraphicsManagerGDI::DrawArc(const CZUVIPoint& from, const CZUVIPoint& 
 {
     if (from == to)
         return;
+    if (IsTransformed())
+    {
+        CZUVIComplexGeometry path(from, 0);
+        path.AddArc(to, radiusX, radiusY, clockwise, largeArc, 0.);
+        return DrawGeometry(path, brush, width, pStyle);
+    }
     int large = largeArc;
     const CZUVIPoint centre =
         CZUVIArcSegment(to, radiusX, radiusY, clockwise, largeArc, 0.).GetCenter(from, radiusX, radiusY, large);
@@ -388,23 +460,23 @@ void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double star
 {
     if (!CanStroke(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
         return;
+    if (IsTransformed())
+    {
+        // Screen-clockwise runs toward smaller angles, which are measured with y upward.
+        const double sweep = NormalizeDegrees(clockwise ? startAngle - finishAngle : finishAngle - startAngle);
+        CZUVIComplexGeometry path(EllipsePointAt(ellipse, startAngle), 0);
+        path.AddArc(EllipsePointAt(ellipse, finishAngle), ellipse.radiusX, ellipse.radiusY, clockwise, sweep > 180.,
+                    0.);
+        return DrawGeometry(path, brush, width, pStyle);
+    }
     const CRect box = EllipseBox(ellipse);
     if (width <= 1.5 && m_bAntialiasing)
     {
         m_pDrawManager->DrawArc(box, startAngle, finishAngle, clockwise, brush.GetColor(), PenStyle(pStyle));
         return;
     }
-    const auto pointAt = [&ellipse](double angle)
-    {
-        const double theta = angle * std::numbers::pi / 180.;
-        const double rx = ellipse.radiusX;
-        const double ry = ellipse.radiusY;
-        const double distance = rx * ry / std::hypot(rx * std::sin(theta), ry * std::cos(theta));
-        return CPoint(Round(ellipse.point.x + distance * std::cos(theta)),
-                      Round(ellipse.point.y - distance * std::sin(theta)));
-    };
-    const CPoint start = pointAt(startAngle);
-    const CPoint finish = pointAt(finishAngle);
+    const POINT start = RoundedPoint(EllipsePointAt(ellipse, startAngle));
+    const POINT finish = RoundedPoint(EllipsePointAt(ellipse, finishAngle));
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
@@ -420,6 +492,13 @@ void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
 {
     if (!CanStroke(brush))
         return;
+    if (NeedsPlacing(geometry))
+    {
+        const double deviceWidth = ToDeviceWidth(width);
+        if (const auto placed = PlaceGeometry(geometry); placed != nullptr)
+            OnDevice([&] { DrawPlaced(*placed, brush, deviceWidth, pStyle); });
+        return;
+    }
     const BOOL thin = width <= 1.5;
     if (auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry); polygon != nullptr)
         return DrawPolygonOutline(*polygon, brush, width, pStyle);
@@ -565,6 +644,12 @@ void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
 {
     if (!CanFill(brush))
         return;
+    if (NeedsPlacing(geometry))
+    {
+        if (const auto placed = PlaceGeometry(geometry); placed != nullptr)
+            OnDevice([&] { FillPlaced(*placed, brush); });
+        return;
+    }
     if (auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry); polygon != nullptr && !polygon->IsClosed())
         return;
     if (CreateGeometry(geometry) == nullptr)
@@ -585,7 +670,8 @@ void CZUVIGraphicsManagerGDI::DrawImage(CZUVIImage& image, const CZUVIPoint& poi
     const SIZE own = strip->GetImageSize();
     const double cx = size.cx == 0. || size.cy == 0. ? own.cx : size.cx;
     const double cy = size.cx == 0. || size.cy == 0. ? own.cy : size.cy;
-    const CRect destination(int(point.x), int(point.y), int(point.x + cx), int(point.y + cy));
+    // Under a transform the image fills the device box of its rectangle.
+    const CRect destination(ToDeviceBox(CZUVIRect(point.x, point.y, point.x + cx, point.y + cy)));
     const int previousMode = ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), HALFTONE);
     // Alignments beyond near, centre and far stretch the image over the rectangle.
     constexpr int kStretch = 3;
@@ -619,6 +705,14 @@ void CZUVIGraphicsManagerGDI::DrawText(const CString& text, const CZUVIRect& rec
 {
     if (!IsDrawing())
         return;
+    if (IsTransformed())
+    {
+        // The rectangle's device box, the font grown as the area is.
+        const CZUVIRect placed = ToDeviceBox(rect);
+        CZUVITextFormat scaled(textFormat);
+        scaled.SetFontSize(float(ToDeviceWidth(textFormat.GetFontSize())));
+        return OnDevice([&] { DrawText(text, placed, scaled, brush); });
+    }
     const auto font = HFONT(CreateTextFormat(textFormat));
     if (font == nullptr)
         return;
@@ -714,6 +808,12 @@ CZUVISize CZUVIGraphicsManagerGDI::GetTextSize(const CString& text, CZUVITextFor
 
 void CZUVIGraphicsManagerGDI::SelectClipGeometry(CZUVIGeometry& geometry, int combineMode)
 {
+    if (NeedsPlacing(geometry))
+    {
+        if (const auto placed = PlaceGeometry(geometry); placed != nullptr)
+            OnDevice([&] { SelectClipGeometry(*placed, combineMode); });
+        return;
+    }
     if (const auto region = HRGN(CreateGeometry(geometry)); region != nullptr)
         ::ExtSelectClipRgn(m_pCurrentDC->GetSafeHdc(), region, combineMode);
 }
@@ -769,4 +869,187 @@ void CZUVIGraphicsManagerGDI::EndLayer()
     m_layers.pop_back();
     if (layer != nullptr && IsDrawing())
         layer->End(*m_pCurrentDC);
+}
+
+// --- world transforms -----------------------------------------------------------------------------
+// GDI's own world transforms (GM_ADVANCED) would leave regions, clip boxes, blits and the layers'
+// pixel reads in device units and round every coordinate to a logical integer before scaling it,
+// so the manager places what it draws on the device itself (CZUVIGeometryPlacement).
+
+void CZUVIGraphicsManagerGDI::GetTransform()
+{
+    m_savedWorlds.push_back(m_world);
+}
+
+BOOL CZUVIGraphicsManagerGDI::SetTransform()
+{
+    if (m_savedWorlds.empty())
+        return FALSE;
+    m_world = m_savedWorlds.back();
+    m_savedWorlds.pop_back();
+    return TRUE;
+}
+
+void CZUVIGraphicsManagerGDI::ResetTransform()
+{
+    m_world = kIdentity;
+}
+
+void CZUVIGraphicsManagerGDI::PrependTransform(const World& step)
+{
+    m_world = CZUVIGeometryPlacement::Compose(m_world, step);
+}
+
+void CZUVIGraphicsManagerGDI::SetRotateTransform(double angle, const CZUVIPoint& centre)
+{
+    if (angle == 0.)
+        return;
+    const CZUVIPoint pivot(centre.x == DBL_MAX ? 0. : centre.x, centre.y == DBL_MAX ? 0. : centre.y);
+    // A positive angle turns counter-clockwise on the screen, as the GDI+ back-end turns.
+    const double radians = angle * std::numbers::pi / 180.;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    PrependTransform(CZUVIGeometryPlacement::Translation(pivot.x, pivot.y));
+    PrependTransform(World{cosine, -sine, sine, cosine, 0., 0.});
+    PrependTransform(CZUVIGeometryPlacement::Translation(-pivot.x, -pivot.y));
+}
+
+void CZUVIGraphicsManagerGDI::SetScaleTransform(const CZUVISize& scale, const CZUVIPoint& centre)
+{
+    const bool aboutCentre = !(centre == CZUVIPoint(-1., -1., 0.));
+    if (aboutCentre)
+        PrependTransform(CZUVIGeometryPlacement::Translation(centre.x, centre.y));
+    PrependTransform(World{scale.cx, 0., 0., scale.cy, 0., 0.});
+    if (aboutCentre)
+        PrependTransform(CZUVIGeometryPlacement::Translation(-centre.x, -centre.y));
+}
+
+void CZUVIGraphicsManagerGDI::SetTranslateTransform(const CZUVISize& offset)
+{
+    PrependTransform(CZUVIGeometryPlacement::Translation(offset.cx, offset.cy));
+}
+
+void CZUVIGraphicsManagerGDI::MultiplyTransform(const CZUVITransformMatrix& transform)
+{
+    if (!transform.m_arValues.IsEmpty())
+        PrependTransform(CZUVIGeometryPlacement::FromMatrix(transform));
+}
+
+BOOL CZUVIGraphicsManagerGDI::NeedsPlacing(const CZUVIGeometry& geometry) const
+{
+    return IsTransformed() || CZUVIGeometryPlacement::HasOwnTransforms(geometry);
+}
+
+CZUVIPoint CZUVIGraphicsManagerGDI::ToDevice(const CZUVIPoint& point) const
+{
+    return CZUVIGeometryPlacement::Apply(m_world, point);
+}
+
+CZUVIRect CZUVIGraphicsManagerGDI::ToDeviceBox(const CZUVIRect& rect) const
+{
+    return CZUVIGeometryPlacement::PlaceBox(m_world, rect);
+}
+
+double CZUVIGraphicsManagerGDI::ToDeviceWidth(double width) const
+{
+    // A width grows with the square root of the area scale: exact for uniform scales and turns.
+    return width * std::sqrt(std::fabs(m_world[0] * m_world[3] - m_world[1] * m_world[2]));
+}
+
+std::unique_ptr<CZUVIGeometry> CZUVIGraphicsManagerGDI::PlaceGeometry(CZUVIGeometry& geometry) const
+{
+    return CZUVIGeometryPlacement::Place(geometry, m_world);
+}
+
+void CZUVIGraphicsManagerGDI::OnDevice(const std::function<void()>& draw)
+{
+    struct WorldRestorer
+    {
+        World& world;
+        World& paintWorld;
+        const World saved;
+        const World savedPaint;
+        ~WorldRestorer()
+        {
+            world = saved;
+            paintWorld = savedPaint;
+        }
+    } restorer{m_world, m_paintWorld, m_world, m_paintWorld};
+    // Nested calls come with an identity world: the first placing's world stays the paint's.
+    if (IsTransformed())
+        m_paintWorld = m_world;
+    m_world = kIdentity;
+    draw();
+}
+
+void CZUVIGraphicsManagerGDI::DrawPlaced(CZUVIGeometry& placed, CZUVIBrush& brush, double width,
+                                         const CZUVIStrokeStyle* pStyle)
+{
+    if (const auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &placed))
+        DrawRectangle(rectangle->GetRect(), brush, width, pStyle);
+    else if (const auto* rounded = DYNAMIC_DOWNCAST(CZUVIRoundedRectangleGeometry, &placed))
+        DrawRoundedRectangle(rounded->GetRoundedRect(), brush, width, pStyle);
+    else if (const auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &placed))
+        DrawEllipse(ellipse->GetEllipse(), brush, width, pStyle);
+    else
+        DrawGeometry(placed, brush, width, pStyle);
+}
+
+void CZUVIGraphicsManagerGDI::FillPlaced(CZUVIGeometry& placed, CZUVIBrush& brush)
+{
+    if (const auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &placed))
+        FillRectangle(rectangle->GetRect(), brush);
+    else if (const auto* rounded = DYNAMIC_DOWNCAST(CZUVIRoundedRectangleGeometry, &placed))
+        FillRoundedRectangle(rounded->GetRoundedRect(), brush);
+    else if (const auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &placed))
+        FillEllipse(ellipse->GetEllipse(), brush);
+    else
+        FillGeometry(placed, brush);
+}
+
+BOOL CZUVIGraphicsManagerGDI::NeedsPlacedGradient(const CZUVIBrush& brush) const
+{
+    const int kind = brush.GetGradientType();
+    if (brush.GetGradientStops().IsEmpty() ||
+        (kind != CZUVIBrush::kGradientHorizontal && kind != CZUVIBrush::kGradientRadialCentre))
+        return FALSE;
+    return brush.GetGradientStart().m_bIsAbsolute != 0 || brush.GetGradientEnd().m_bIsAbsolute != 0 ||
+           brush.GetGradientRadius().m_bIsAbsolute != 0 || !brush.GetTransforms().IsEmpty() ||
+           !CZUVIGeometryPlacement::IsAxisAligned(m_paintWorld);
+}
+
+BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& brush)
+{
+    // Pixels beyond this side are stretched from fewer: a gradient changes slowly.
+    constexpr int kMaxSide = 512;
+    const SIZE size{std::min(rect.Width(), kMaxSide), std::min(rect.Height(), kMaxSide)};
+    const World toUser = CZUVIGeometryPlacement::Inverse(m_paintWorld);
+    const World fromGradient = CZUVIGeometryPlacement::Inverse(CZUVIGeometryPlacement::FromList(brush.GetTransforms()));
+    // The filled box in user space, which percentages of a bounding-box gradient refer to.
+    const CZUVIRect box =
+        CZUVIGeometryPlacement::PlaceBox(toUser, CZUVIRect(rect.left, rect.top, rect.right, rect.bottom));
+    const BOOL bUserSpace = brush.GetGradientStart().m_bIsAbsolute != 0;
+    const double stepX = double(rect.Width()) / size.cx;
+    const double stepY = double(rect.Height()) / size.cy;
+    const auto toGradient = [&](double x, double y)
+    {
+        const CZUVIPoint user =
+            CZUVIGeometryPlacement::Apply(toUser, CZUVIPoint(rect.left + x * stepX, rect.top + y * stepY));
+        if (bUserSpace)
+            return CZUVIGeometryPlacement::Apply(fromGradient, user);
+        // A bounding-box gradient's transform works on fractions of the box.
+        const CZUVIPoint fraction = CZUVIGeometryPlacement::Apply(
+            fromGradient, CZUVIPoint(box.Width() > 0. ? (user.x - box.left) / box.Width() : 0.,
+                                     box.Height() > 0. ? (user.y - box.top) / box.Height() : 0.));
+        return CZUVIPoint(fraction.x * 100., fraction.y * 100.);
+    };
+    CZUVIToolBarImages strip;
+    if (!CZUVIGradientBitmap::BuildPlaced(brush, size, toGradient, strip))
+        return FALSE;
+    const int previousMode = ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), HALFTONE);
+    constexpr int kStretch = 3;
+    strip.Draw(m_pCurrentDC, rect, 0, kStretch, kStretch, CRect(),
+               BYTE(std::clamp(int(brush.GetOpacity() * 255.), 0, 255)));
+    ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), previousMode);
+    return TRUE;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The plain-GDI graphics manager: draws into a device context, through a memory device context
-// when double buffering. It has no world transforms; its layers compose what was drawn onto what
-// lay below when each began (CZUVIGdiLayer), and its clip areas nest. It builds pens per call; thin
+// when double buffering. Its world transforms are its own: what is drawn, filled or clipped under
+// one is placed on the device first (curves and arcs as Beziers), so that regions, layers and
+// blends keep working in device pixels. Its layers compose what was drawn onto what lay below
+// when each began (CZUVIGdiLayer), and its clip areas nest. It builds pens per call; thin
 // lines and ellipses go through the theme base's alpha-aware drawing helper for smooth edges.
 // Resources become GDI objects: a brush a solid brush or a pen, a text format a font, a geometry
 // a region and an image a toolbar image strip.
 
+#include "uilib/graphics/ZUVIGeometryPlacement.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIOffScreenSurface.h"
 
@@ -108,6 +111,16 @@ public:
     void EnableAntialiasing(BOOL enable = TRUE) override { m_bAntialiasing = enable; }
     BOOL IsAntialiasingEnabled() const override { return m_bAntialiasing; }
 
+    // Each step runs before those already in force, as on the other back-ends.
+    BOOL IsTransformSupported() const override { return TRUE; }
+    void GetTransform() override;
+    BOOL SetTransform() override;
+    void ResetTransform() override;
+    void SetRotateTransform(double angle, const CZUVIPoint& centre) override;
+    void SetScaleTransform(const CZUVISize& scale, const CZUVIPoint& centre) override;
+    void SetTranslateTransform(const CZUVISize& offset) override;
+    void MultiplyTransform(const CZUVITransformMatrix& transform) override;
+
     // Process-wide: translucent solid and gradient fills go through alpha-blended bitmaps while set.
     static void EnableTransparency(BOOL enable = TRUE) { s_bTransparency = enable; }
     static BOOL IsTransparencyEnabled() { return s_bTransparency; }
@@ -116,6 +129,33 @@ public:
     static int Round(double value) { return int(std::floor(value + .5)); }
 
 private:
+    using World = CZUVIGeometryPlacement::Affine;
+    static constexpr World kIdentity = CZUVIGeometryPlacement::kIdentity;
+
+    // --- world transforms (ZUVIGraphicsManagerGDITransform.cpp) -----------------------------------
+    BOOL IsTransformed() const { return m_world != kIdentity; }
+    // Whether the geometry must be placed before GDI sees it: a world or its own transform is in
+    // force (a group's members may carry their own).
+    BOOL NeedsPlacing(const CZUVIGeometry& geometry) const;
+    void PrependTransform(const World& step);
+    CZUVIPoint ToDevice(const CZUVIPoint& point) const;
+    // The device box of the rectangle's four corners.
+    CZUVIRect ToDeviceBox(const CZUVIRect& rect) const;
+    double ToDeviceWidth(double width) const;
+    // The geometry on the device, under its own transform and then the world's; null for a kind
+    // that cannot be placed.
+    std::unique_ptr<CZUVIGeometry> PlaceGeometry(CZUVIGeometry& geometry) const;
+    // Runs the drawing with no world in force: for what is already placed on the device.
+    void OnDevice(const std::function<void()>& draw);
+    // A placed geometry stroked or filled as the slot of its kind does it.
+    void DrawPlaced(CZUVIGeometry& placed, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
+    void FillPlaced(CZUVIGeometry& placed, CZUVIBrush& brush);
+    // A gradient of stops that the filled box cannot place alone: in surface coordinates, under a
+    // gradient transform, or on a turned drawing. It is laid out pixel by pixel through the world
+    // it was placed from.
+    BOOL NeedsPlacedGradient(const CZUVIBrush& brush) const;
+    BOOL FillPlacedGradient(const CRect& rect, CZUVIBrush& brush);
+
     // Filled as a bevel: the shape itself, then the shape inset by the shading pair's inset.
     static constexpr int kGradientBevel = 16;
     static void FillBevelled(const CZUVIBrush& brush, const std::function<void(CZUVIBrush&, double)>& fillInset);
@@ -185,6 +225,11 @@ private:
     // Open layers, innermost last; null where a layer could not begin.
     std::vector<std::unique_ptr<CZUVIGdiLayer>> m_layers;
     CRect m_rectBound;
+    World m_world = kIdentity;
+    // The world that what OnDevice draws was placed from: gradients are laid out through it.
+    World m_paintWorld = kIdentity;
+    // Saved by GetTransform, put back by SetTransform.
+    std::vector<World> m_savedWorlds;
     BOOL m_bAntialiasing = TRUE;
     // Cleared while a polygon is outlined edge by edge: then every edge is smoothed, even one
     // along an axis.

@@ -124,6 +124,20 @@ DWORD EndCapStyle(int cap)
     return cap == kCapRound ? PS_ENDCAP_ROUND : cap == kCapSquare ? PS_ENDCAP_SQUARE : PS_ENDCAP_FLAT;
 }
 
+// A wide pen's ends and corners as the stroke style asks; without one, flat ends and mitred
+// corners, as the other back-ends draw (GDI's own wide pens would be round).
+DWORD GeometricShape(const CZUVIStrokeStyle* pStyle)
+{
+    constexpr int kJoinBevel = 1;
+    constexpr int kJoinRound = 2;
+    if (pStyle == nullptr)
+        return PS_ENDCAP_FLAT | PS_JOIN_MITER;
+    const int join = pStyle->GetLineJoin();
+    return EndCapStyle(pStyle->GetEndCap()) | (join == kJoinRound   ? PS_JOIN_ROUND
+                                               : join == kJoinBevel ? PS_JOIN_BEVEL
+                                                                    : PS_JOIN_MITER);
+}
+
 HRGN CreateRegion(CZUVIGeometry& geometry)
 {
     if (auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &geometry); rectangle != nullptr)
@@ -205,7 +219,10 @@ HPEN CZUVIGraphicsManagerGDI::CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyl
     const int penWidth = Round(width);
     const std::vector<DWORD> entries =
         PenStyle(pStyle) == PS_USERSTYLE ? UserStyleEntries(*pStyle, width) : std::vector<DWORD>();
-    const int penStyle = PenStyle(pStyle) == PS_USERSTYLE && entries.empty() ? PS_SOLID : PenStyle(pStyle);
+    const int dashStyle = PenStyle(pStyle) == PS_USERSTYLE && entries.empty() ? PS_SOLID : PenStyle(pStyle);
+    // Cosmetic pens have no ends or corners to shape.
+    const int penStyle =
+        penWidth > 1 && dashStyle != PS_USERSTYLE ? int(dashStyle | GeometricShape(pStyle)) : dashStyle;
     if (brush.GetHandle() != nullptr)
     {
         const HGDIOBJ existing = RealisedHandle(brush);
@@ -222,10 +239,8 @@ HPEN CZUVIGraphicsManagerGDI::CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyl
     if (penStyle == PS_USERSTYLE)
         pen = ::ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | EndCapStyle(pStyle->GetDashCap()),
                              DWORD(std::max(penWidth, 1)), &solid, DWORD(entries.size()), entries.data());
-    else if (penWidth > 1 && penStyle != PS_SOLID)
-    {
-        pen = ::ExtCreatePen(PS_GEOMETRIC | penStyle, penWidth, &solid, 0, nullptr);
-    }
+    else if (penWidth > 1)
+        pen = ::ExtCreatePen(PS_GEOMETRIC | DWORD(penStyle), DWORD(penWidth), &solid, 0, nullptr);
     else
         pen = ::CreatePen(penStyle, penWidth, brush.GetColor());
     if (pen == nullptr)
@@ -457,6 +472,8 @@ void CZUVIGraphicsManagerGDI::FillRectangleArea(const CRect& rect, CZUVIBrush& b
             }
         return;
     }
+    if (NeedsPlacedGradient(brush) && FillPlacedGradient(rect, brush))
+        return;
     if (NeedsAlphaPath(brush) && FillTranslucent(rect, brush))
         return;
     if (FillGradient(rect, brush))

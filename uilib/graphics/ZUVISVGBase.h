@@ -79,6 +79,11 @@ struct ZUVISVGLimits
     static constexpr double kRadialWorkFactor = 8.;
     static constexpr double kDashWork = 256.;
     static constexpr double kLayerWorkFactor = 8.;
+    // A marker costs more than its pixels: it places a viewport of its own (a saved transform,
+    // four steps and a clip), and everything drawn in it pays for that clip and transform again,
+    // which the slowest back-end (GDI+ under Wine) spends about half a millisecond on per element
+    // whatever its size. Each marker and each element painted inside one takes this much work.
+    static constexpr double kMarkerWork = double(1 << 16);
     double dblDrawWorkLeft = kMaxDrawWork;
     BOOL bWorkLimitReported = FALSE;
     // While a render runs: the pixels of its surface, and how much the transforms in force

@@ -253,7 +253,9 @@ void CZUVISVGBase::PaintShape(CZUVIGraphicsManager* pGM,
     BOOL bCreated = FALSE;
     const CZUVIStrokeStyle* pStyle = GetStrokeStyle(width, bCreated);
     std::unique_ptr<const CZUVIStrokeStyle> pCreated(bCreated ? pStyle : nullptr);
-    if (ConsumeDrawWork(PaintWork(fill, stroke, width, pBounds)))
+    const ZUVISVGLimits* pLimits = GetLimits();
+    const double markerWork = pLimits != nullptr && pLimits->nMarkerDepth > 0 ? ZUVISVGLimits::kMarkerWork : 0.;
+    if (ConsumeDrawWork(PaintWork(fill, stroke, width, pBounds) + markerWork))
         paint(fill, stroke, width, pStyle);
     for (CZUVISVGBrush* pBrush : {&fill, &stroke})
     {
@@ -571,7 +573,7 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
         }
         return;
     }
-    if (!ConsumeDrawStep() || !ConsumeLayerWork())
+    if (!ConsumeDrawStep() || !ConsumeLayerWork() || !ConsumeDrawWork(ZUVISVGLimits::kMarkerWork))
         return;
     // The reference point (refX, refY, in the marker's viewBox) lands on the vertex; the viewBox
     // is fitted to markerWidth by markerHeight.

@@ -7,7 +7,6 @@
 #include "uilib/graphics/ZUVITextFormat.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -230,39 +229,20 @@ void DrawLayers(CZUVIGraphicsManager& manager, const SceneFrame& frame)
     manager.EndLayer();
 }
 
-// A square turned by 45 degrees and a circle stretched to twice its width, each about its centre;
-// a back-end without world transforms gets the same figures with their points transformed here.
+// A square turned by 45 degrees and a circle stretched to twice its width, each about its centre.
 void DrawTransforms(CZUVIGraphicsManager& manager, const SceneFrame& frame)
 {
     CZUVIBrush orange(kOrange);
-    const CZUVIPoint squareCentre = frame.Point(50., 40.);
-    if (manager.IsTransformSupported())
-    {
-        manager.SetRotateTransform(45., squareCentre);
-        manager.FillRectangle(frame.Rect(35., 25., 65., 55.), orange);
-        manager.ResetTransform();
-    }
-    else
-    {
-        CZUVIPointsArray corners;
-        AddGridPoints(corners, frame, {{35., 25.}, {65., 25.}, {65., 55.}, {35., 55.}});
-        for (INT_PTR i = 0; i < corners.GetSize(); ++i)
-            corners[i].Rotate(std::numbers::pi / 4., squareCentre.x, squareCentre.y);
-        CZUVIPolygonGeometry square(corners);
-        manager.FillGeometry(square, orange);
-    }
+    manager.SetRotateTransform(45., frame.Point(50., 40.));
+    manager.FillRectangle(frame.Rect(35., 25., 65., 55.), orange);
+    manager.ResetTransform();
 
     CZUVIBrush teal(kTeal);
     const CZUVIPoint circleCentre = frame.Point(50., 82.);
     const double radius = frame.Length(10.);
-    if (manager.IsTransformSupported())
-    {
-        manager.SetScaleTransform(CZUVISize(2., 1.), circleCentre);
-        manager.FillEllipse(CZUVIEllipse(circleCentre, radius, radius), teal);
-        manager.ResetTransform();
-    }
-    else
-        manager.FillEllipse(CZUVIEllipse(circleCentre, 2. * radius, radius), teal);
+    manager.SetScaleTransform(CZUVISize(2., 1.), circleCentre);
+    manager.FillEllipse(CZUVIEllipse(circleCentre, radius, radius), teal);
+    manager.ResetTransform();
 }
 
 // Exact fills and paper: what rounding and smoothing leave of a solid colour.

@@ -321,6 +321,53 @@ TEST_F(GdiSceneTest, ClippingNarrowsAndReleaseRestores)
     manager.EndDraw();
 }
 
+// The manager's own world transforms: fills, outlines and clips land where the world puts them,
+// a stroke widens with the scale, a turn goes counter-clockwise as on GDI+, and saved worlds come
+// back in nested order.
+TEST_F(GdiSceneTest, WorldTransformsPlaceFillsOutlinesAndClips)
+{
+    CZUVIBrush red(kInkRed);
+    CZUVIBrush blue(kInkBlue);
+    CZUVIBrush green(kInkGreen);
+    manager.GetTransform();
+    manager.SetTranslateTransform(CZUVISize(10., 10.));
+    manager.SetScaleTransform(CZUVISize(2., 2.), CZUVIPoint(-1., -1.));
+
+    manager.FillRectangle(CZUVIRect(0., 0., 5., 5.), red);
+    EXPECT_EQ(At(10, 10), RGB(255, 0, 0));
+    EXPECT_EQ(At(19, 19), RGB(255, 0, 0));
+    EXPECT_EQ(At(9, 15), kSceneWhite);
+    EXPECT_EQ(At(20, 15), kSceneWhite);
+
+    // The clip (device 30..40 across) is placed as the fill is (device 20..50).
+    CZUVIRectangleGeometry clip(CZUVIRect(10., 0., 15., 5.));
+    manager.SetClipArea(clip);
+    manager.FillRectangle(CZUVIRect(5., 0., 20., 5.), blue);
+    manager.ReleaseClipArea();
+    EXPECT_EQ(At(25, 15), kSceneWhite);
+    EXPECT_EQ(At(35, 15), RGB(0, 0, 255));
+    EXPECT_EQ(At(45, 15), kSceneWhite);
+
+    // Two units wide at scale 2: four pixels about device row 40.
+    manager.DrawLine(CZUVIPoint(0., 15.), CZUVIPoint(20., 15.), green, 2.);
+    EXPECT_TRUE(Near(At(30, 38), RGB(0, 128, 0)));
+    EXPECT_TRUE(Near(At(30, 41), RGB(0, 128, 0)));
+    EXPECT_EQ(At(30, 44), kSceneWhite);
+
+    ASSERT_TRUE(manager.SetTransform());
+    EXPECT_FALSE(manager.SetTransform()) << "nothing more was saved";
+    manager.FillRectangle(CZUVIRect(0., 56., 4., 60.), red);
+    EXPECT_EQ(At(2, 58), RGB(255, 0, 0)) << "back at the identity";
+
+    // A quarter turn about (50, 50) takes what lies right of the centre above it.
+    manager.SetRotateTransform(90., CZUVIPoint(50., 50.));
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(56., 50.), 3., 3.), blue);
+    manager.ResetTransform();
+    EXPECT_EQ(At(50, 44), RGB(0, 0, 255));
+    EXPECT_EQ(At(56, 50), kSceneWhite);
+    manager.EndDraw();
+}
+
 TEST_F(GdiSceneTest, OffScreenManagerDrawsIntoAnImage)
 {
     CZUVIImage target;

@@ -745,7 +745,7 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
     } cases[] = {
         {"entity bomb", bomb, FALSE, L"CZUVISVGImage: document refused"},
         {"marker naming itself", selfMarker, TRUE, L"CZUVISVGImage: markers nested too deeply"},
-        {"markers growing", wideMarker, TRUE, L"CZUVISVGImage: too many elements to draw"},
+        {"markers growing", wideMarker, TRUE, L"CZUVISVGImage: too much drawing work"},
         {"deep nesting", deep, TRUE, L"CZUVISVGImage: elements nested too deeply"},
         {"deep viewports", deepViewports, TRUE, L"CZUVISVGImage: elements nested too deeply"},
         {"use fan-out", useFanOut, TRUE, L"CZUVISVGImage: copies too large"},
@@ -942,8 +942,6 @@ const COLORREF kIconWhite = RGB(255, 255, 255);
 const char* const kNoStrokeStyles = "Wine's Direct2D ignores stroke styles";
 const char* const kGdiRadial = "GDI draws radial gradients as the nearest linear ones";
 const char* const kGdiThin = "GDI draws dashed strokes thinner";
-const char* const kGdiGradientBox =
-    "GDI lays a gradient out over the filled shape's own box: no gradient transform, no user-space end points";
 
 std::vector<IconCase> IconCases()
 {
@@ -969,14 +967,20 @@ std::vector<IconCase> IconCases()
         {"gradient transform in bounding-box units",
          RedToBlue("gradientTransform='rotate(90)'") + "<rect x='4' y='4' width='12' height='12' fill='url(#g)'/>",
          {{{10, 5}, RGB(223, 0, 32), 30}, {{10, 14}, RGB(32, 0, 223), 30}},
-         nullptr,
-         kGdiGradientBox},
+         nullptr},
         {"user-space gradient from the origin",
          RedToBlue("gradientUnits='userSpaceOnUse' x1='0' x2='20'") +
              "<rect x='10' width='10' height='20' fill='url(#g)'/>",
          {{{11, 10}, RGB(108, 0, 147), 30}, {{18, 10}, RGB(19, 0, 236), 30}},
-         nullptr,
-         kGdiGradientBox},
+         nullptr},
+        {"view box scales and places the drawing",
+         "<svg width='20' height='20' viewBox='0 0 10 10'><rect x='5' width='5' height='5' fill='#FF0000'/></svg>",
+         {{{15, 5}, kIconRed, 8}, {{5, 5}, kIconWhite, 8}, {{15, 15}, kIconWhite, 8}},
+         nullptr},
+        {"transform list turns a square",
+         "<rect x='-4' y='-4' width='8' height='8' fill='#0000FF' transform='translate(10 10) rotate(45)'/>",
+         {{{10, 10}, kIconBlue, 8}, {{10, 5}, kIconBlue, 60}, {{6, 6}, kIconWhite, 8}},
+         nullptr},
         {"arc flags written together",
          "<path d='M18 10a8 8 0 11-16 0z' fill='#FF0000'/>",
          {{{10, 15}, kIconRed, 8}, {{10, 5}, kIconWhite, 8}},

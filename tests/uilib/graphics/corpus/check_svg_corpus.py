@@ -37,21 +37,12 @@ SQUARE_DOT = ('SVG gives a figure of zero length with square caps a square as wi
               'nothing there')
 USE_SIZE = ('the reference draws a "use" of an "svg" at the size of the "svg", leaving out the width and height of '
             'the "use"; here they size the viewport, as SVG has it')
-NO_TRANSFORMS = ('the GDI back-end draws without world transforms: viewBox scaling, transform lists, "use" positions, '
-                 'markers and nested viewports stay in place')
-GDI_CLIP = 'the GDI back-end clips in device units, without the drawing\'s transforms'
-GDI_RADIAL = ('GDI lays a radial gradient out by its centre and focus in bounding-box units only: in user space '
-              'it draws a soft spot in the middle of the shape')
-GDI_GRADIENT_BOX = ('GDI lays a gradient out over the filled shape\'s own box: no gradient transform, user-space end '
-                    'points or gradient on a stroke')
-GDI_THIN = 'GDI strokes of a translucent paint or a geometry come out thinner or unblended'
+GDI_GRADIENT_STROKE = 'GDI strokes with pens of one colour: a gradient on a stroke is drawn in one of its colours'
+GDI_TRANSLUCENT_STROKE = 'GDI pens do not blend: a stroke of a translucent paint is drawn opaque'
 GDI_DASHES = ('GDI runs the dashes of an ellipse counter-clockwise from its right end; SVG runs them clockwise '
               'from there')
-GDI_DOT = 'GDI draws a round dot for a figure of zero length with square caps; the reference draws nothing'
 D2D_CURVES = 'Wine\'s Direct2D flattens these curves coarsely: their edges stray a pixel and more'
 D2D_STROKES = 'Wine\'s Direct2D ignores stroke styles: no caps, no dashes'
-D2D_CLIP_GROUPS = ('Wine\'s Direct2D fills no geometry groups: a clip path whose outlines are transformed cuts '
-                   'everything away')
 
 COMMON = {'length-em': EM, 'use-svg-size': USE_SIZE}
 
@@ -62,19 +53,9 @@ EXPECTED = {
         'path-cubic', 'path-s-after-line')}, **{name: D2D_STROKES for name in (
             'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
             'stroke-zero-length-round-cap', 'opacity-stroke', 'stroke-dasharray-circle', 'stroke-dasharray-dots',
-            'stroke-dashoffset-path')}, **{'clip-path-transformed-child': D2D_CLIP_GROUPS}),
-    'gdi': dict(COMMON, **{name: NO_TRANSFORMS for name in (
-        'marker-end', 'marker-orient-auto', 'marker-overflow', 'mask-content-units', 'nested-svg', 'nested-svg-clip', 'transform-list',
-        'transform-matrix', 'transform-nested', 'transform-rotate', 'transform-rotate-centre', 'transform-scale',
-        'transform-skew', 'transform-translate', 'use-fill-inherited', 'use-position', 'use-symbol', 'use-xlink',
-        'viewbox-align-max', 'viewbox-align-min', 'viewbox-meet-tall', 'viewbox-meet-wide', 'viewbox-none',
-        'viewbox-origin', 'viewbox-scale', 'viewbox-slice')}, **{name: GDI_CLIP for name in ('clip-path-bbox-units', 'clip-path-transformed-child')},
-        **{name: GDI_RADIAL for name in ('gradient-href-radial-units', 'gradient-radial-user-space')},
-        **{'stroke-dasharray-circle': GDI_DASHES},
-        **{'stroke-zero-length-square-cap': GDI_DOT},
-        **{name: GDI_GRADIENT_BOX for name in (
-            'gradient-stroke', 'gradient-transform-bbox', 'gradient-user-space', 'gradient-user-space-diagonal')},
-        **{name: GDI_THIN for name in ('opacity-stroke', 'stroke-cap-butt')}),
+            'stroke-dashoffset-path')}),
+    'gdi': dict(COMMON, **{'gradient-stroke': GDI_GRADIENT_STROKE, 'opacity-stroke': GDI_TRANSLUCENT_STROKE,
+                           'stroke-dasharray-circle': GDI_DASHES}),
 }
 
 
