@@ -7,6 +7,7 @@
 #include "uilib/chart/ZUVIMatrix.h"
 #include "uilib/graphics/ZUVIPointsArray.h"
 #include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/ZUVISize.h"
 
 class CZUVIChartVisualObject;
 class CZUVIEngine3D;
