@@ -84,8 +84,11 @@ public:
     BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
     // The menu resource's items are the bar's default buttons.
     BOOL HasDefaultButtons() const override { return TRUE; }
-    // The frame's menu is always there: it is not offered among the toolbars to show or hide.
+    // The frame's menu is always there: it is not offered among the toolbars to show or hide, and
+    // no close button or command hides it.
     BOOL AllowsShowOnList() const override { return FALSE; }
+    BOOL CanBeClosed() const override { return FALSE; }
+    BOOL AllowsDragging() const override { return FALSE; }
     // A sub-menu item shows its text only; a command item may take an image.
     BOOL IsMenuModeButton(CZUVIToolbarButton* pButton) const override;
 

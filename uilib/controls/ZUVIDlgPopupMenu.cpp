@@ -81,6 +81,17 @@ CZUVIDlgPopupMenu::CZUVIDlgPopupMenu(CZUVIEdit* pEdit, std::unique_ptr<CZUVIClos
 
 CZUVIDlgPopupMenu::~CZUVIDlgPopupMenu() = default;
 
+BOOL CZUVIDlgPopupMenu::CloseCurrentMenuFor(CWnd* pOpener)
+{
+    CZUVIPopupMenu* pMenu = GetCurrentMenu();
+    if (pMenu == nullptr)
+        return TRUE;
+    // Only the handle and the address are kept: the opener's object may be freed by the close.
+    const HWND hOpener = pOpener->GetSafeHwnd();
+    pMenu->SendMessage(WM_CLOSE);
+    return ::IsWindow(hOpener) && CWnd::FromHandlePermanent(hOpener) == pOpener;
+}
+
 BOOL CZUVIDlgPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnMessage)
 {
     if (!CZUVIPopupMenu::Create(pWndParent, x, y, hMenu, bLocked, bOwnMessage))

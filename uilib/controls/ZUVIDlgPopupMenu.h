@@ -39,6 +39,10 @@ public:
     CZUVIDlgPopupMenu(CZUVIRibbonButton* pButton, CRuntimeClass* pDialogClass, UINT nTemplateId);
     ~CZUVIDlgPopupMenu() override;
 
+    // Closes the library popup menu that is open, as a dialog popup does before it opens. FALSE when
+    // that took the opener with it (it may live inside that menu): the opener is then not touched.
+    static BOOL CloseCurrentMenuFor(CWnd* pOpener);
+
     // Opens as a menu and gives the dialog the focus, so that it takes typing at once. On failure
     // the object is gone, as with every popup menu.
     BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE, BOOL bOwnMessage = FALSE) override;

@@ -76,12 +76,12 @@ CWnd* CZUVIEdit::GetPopupDialog() const
 
 void CZUVIEdit::OpenPopupDialog(const CRect& rectWindow)
 {
+    if (!CZUVIDlgPopupMenu::CloseCurrentMenuFor(this))
+        return;
     auto* pPopup = new CZUVIDlgPopupMenu(this, m_pPopupDlgClass, m_nPopupDlgTemplateId);
     pPopup->SetResizable(m_bPopupDlgResizable);
     pPopup->SetRightAligned(m_bPopupDlgRightAligned);
     CZUVIDialog* pDialog = pPopup->GetDialog();
-    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
-        pMenu->SendMessage(WM_CLOSE);
     OnBeforeShowPopupDialog(pDialog);
     const int x = m_bPopupDlgRightAligned ? rectWindow.right : rectWindow.left - 1;
     if (!pPopup->Create(this, x, rectWindow.bottom, nullptr, FALSE, FALSE))

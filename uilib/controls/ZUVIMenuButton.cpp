@@ -159,12 +159,12 @@ void CZUVIMenuButton::ShowPopupDialog()
         ClosePopupMenu();
         return;
     }
+    if (!CZUVIDlgPopupMenu::CloseCurrentMenuFor(this))
+        return;
     auto* pPopup = new CZUVIDlgPopupMenu(this, m_pPopupDlgClass, m_nPopupDlgTemplateId);
     pPopup->SetResizable(m_bPopupDlgResizable);
     pPopup->SetRightAligned(m_bPopupDlgRightAligned);
     m_pPopupDlg = pPopup->GetDialog();
-    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
-        pMenu->SendMessage(WM_CLOSE);
     OnPrepareMenu(pPopup);
     if (m_bStayPressed)
         m_bPushed = TRUE;

@@ -1043,6 +1043,11 @@ protected:
     // Places only the rows appended since the last placement of the whole list, when nothing
     // else changed and the scroll bars keep their shape; FALSE (nothing done) otherwise.
     BOOL LayOutAppendedRows();
+    // Places a shown row's descendants after it was expanded or collapsed and moves the other shown
+    // rows on whichever side of them holds fewer (all rows move lazily when it is the side above),
+    // stepping over hidden runs, when the scroll bars keep their shape and every row is one line
+    // high; FALSE, with nothing done, when the whole list is to be laid out instead.
+    BOOL LayOutExpandedRow(CZUVIGridRow* pRow);
     // TRUE when the vertical bar shows, so that a taller list changes only its range.
     BOOL CanExtendVertRange() const;
     // The range grows by the height of rows appended at the bottom, the first of them at y; only

@@ -66,6 +66,80 @@ BOOL CZUVIGridCtrl::LayOutAppendedRows()
     return TRUE;
 }
 
+BOOL CZUVIGridCtrl::LayOutExpandedRow(CZUVIGridRow* pRow)
+{
+    if (m_bInAdjustLayout || m_bRowsChanged || m_bVirtualMode || GetSafeHwnd() == nullptr || !CanExtendVertRange())
+        return FALSE;
+    if (!IsSingleLineRows() || m_bAllowRowExtraHeight)
+        return FALSE;
+    const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
+    const size_t nPos = size_t(pRow->GetRowId());
+    if (m_arrNextShownRow.size() != rows.size() || nPos >= rows.size() || rows[nPos] != pRow ||
+        pRow->GetRect().IsRectEmpty())
+        return FALSE;
+    // The descendants follow the row, as many as it has.
+    size_t nEnd = nPos + 1;
+    while (nEnd < rows.size() && rows[nEnd]->IsSubRowOf(pRow))
+        ++nEnd;
+    if (nEnd - nPos - 1 != size_t(pRow->GetSubRowCount(TRUE)))
+        return FALSE;
+    // The bar keeps its shape and its offset, or the whole list is laid out again.
+    int nDelta = 0;
+    for (size_t n = nPos + 1; n < nEnd; ++n)
+        nDelta += (rows[n]->IsShownByFilter() ? rows[n]->CalcHeight() : 0) - rows[n]->GetRect().Height();
+    const int nTotal = m_nVertScrollTotal + nDelta;
+    if (nTotal <= m_nVertScrollPage + GetHorzBarHeight() || m_nVertScrollOffset > nTotal - m_nVertScrollPage + 1)
+        return FALSE;
+
+    if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
+        m_pInplaceToolTip->Deactivate();
+    // The rows outside the descendants keep their numbers and whether they show: the index still
+    // names them, and the hidden runs are stepped over.
+    const auto nextShown = [&](size_t n) { return n < rows.size() ? size_t(m_arrNextShownRow[n]) : rows.size(); };
+    const auto placeShown = [&](size_t nFrom, size_t nTo, int& y)
+    {
+        for (size_t n = nextShown(nFrom); n < nTo; n = nextShown(n + 1))
+        {
+            m_idRowNumber = int(n);
+            rows[n]->Reposition(y);
+        }
+    };
+    // The shown rows above and below are counted together until one side ends: that side moves.
+    size_t nAbove = nextShown(0);
+    for (size_t nBelow = nextShown(nEnd); nAbove <= nPos && nBelow < rows.size(); nBelow = nextShown(nBelow + 1))
+        nAbove = nextShown(nAbove + 1);
+    const BOOL bFewerAbove = nAbove > nPos;
+    if (bFewerAbove)
+    {
+        // Every row moves by the change when it is next looked at; those above are put back.
+        m_ptRowsShift = AddShift(m_ptRowsShift, 0, nDelta);
+        int yAbove = m_rectList.top - m_nVertScrollOffset;
+        placeShown(0, nPos + 1, yAbove);
+    }
+    int y = pRow->GetRect().bottom;
+    m_idRowNumber = int(nPos) + 1;
+    for (size_t n = nPos + 1; n < nEnd; ++n)
+        rows[n]->Reposition(y);
+    if (!bFewerAbove)
+        placeShown(nEnd, rows.size(), y);
+    int nNext = int(nextShown(nEnd));
+    for (size_t n = nEnd; n-- > nPos + 1;)
+    {
+        if (!rows[n]->GetRect().IsRectEmpty())
+            nNext = int(n);
+        m_arrNextShownRow[n] = nNext;
+    }
+    m_nLaidOutHeight += nDelta;
+    m_nVertScrollTotal = nTotal;
+    m_nRowsTotalHeight = nTotal;
+    SetBarInfo(m_pVertScrollBar.get(), m_nVertScrollTotal, m_nVertScrollPage, m_nVertScrollOffset);
+    OnLayoutChanged();
+    OnAfterAdjustLayout();
+    OnGetSelectionRect(m_rectSelection);
+    RepositionCurrentButtons();
+    return TRUE;
+}
+
 // Until the vertical bar shows, adding rows may bring it and narrow every row.
 BOOL CZUVIGridCtrl::CanExtendVertRange() const
 {

@@ -328,13 +328,16 @@ void CZUVIGridRow::Expand(BOOL bExpand)
         m_pWndList->AddExtraLines(bExpand ? GetChildrenExtraLines() : -GetChildrenExtraLines());
     if (m_pWndList->GetSafeHwnd() == nullptr)
         return;
-    // The rows themselves did not change: only their placement.
-    const BOOL bRowsChanged = m_pWndList->m_bRowsChanged;
-    m_pWndList->m_bRowsChanged = FALSE;
-    m_pWndList->AdjustLayout();
-    if (m_nLines > 1 && !m_pWndList->IsVirtualMode())
+    // The rows themselves did not change: only their placement, from this row down when it can be.
+    if (!m_pWndList->LayOutExpandedRow(this))
+    {
+        const BOOL bRowsChanged = m_pWndList->m_bRowsChanged;
+        m_pWndList->m_bRowsChanged = FALSE;
         m_pWndList->AdjustLayout();
-    m_pWndList->m_bRowsChanged = bRowsChanged;
+        if (m_nLines > 1 && !m_pWndList->IsVirtualMode())
+            m_pWndList->AdjustLayout();
+        m_pWndList->m_bRowsChanged = bRowsChanged;
+    }
     CRect rectBelow;
     m_pWndList->GetClientRect(rectBelow);
     rectBelow.top = m_Rect.top;

@@ -15,6 +15,7 @@
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockBar.h"
 #include "uilib/docking/ZUVIDockBarRow.h"
+#include "uilib/docking/ZUVIDockManager.h"
 
 namespace menu_bar_test
 {
@@ -532,6 +533,28 @@ TEST_F(MenuBarTest, SavedItemsComeBackAndMissingStateRebuildsFromTheMenu)
     ASSERT_TRUE(m_pBar->LoadState(L"SOFTWARE\\DapplinTests\\MenuBarNeverSaved\\"));
     EXPECT_EQ(Texts(), saved);
     ::DestroyMenu(hOther);
+}
+
+// The frame's menu is no bar the user may hide: the frame's list of bars offers a toolbar that
+// may be closed, never the menu bar, whatever its style says.
+TEST_F(MenuBarTest, TheFramesBarsMenuNeverOffersToHideTheMenuBar)
+{
+    constexpr UINT kToolBarId = 0xE801;
+    CZUVIToolBar toolBar;
+    ASSERT_TRUE(barstest::CreateTextToolBar(toolBar, *m_pFrame, CRect(0, 40, 200, 66), {ID_MENU_TEST_NEW}, kToolBarId));
+    for (CZUVIToolBar* pBar : {&toolBar, static_cast<CZUVIToolBar*>(m_pBar)})
+    {
+        pBar->SetControlBarStyle(CZUVIBaseControlBar::CanCloseBit);
+        m_pFrame->AddControlBar(pBar);
+    }
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    m_pFrame->GetDockManager()->BuildBarsMenu(menu, TRUE);
+    std::vector<UINT> ids;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+        ids.push_back(menu.GetMenuItemID(i));
+    EXPECT_EQ(ids, std::vector<UINT>{kToolBarId});
+    toolBar.DestroyWindow();
 }
 
 TEST_F(MenuBarTest, AnAddedHelpBoxStaysAtTheRightEndThroughRebuildsAndIsNeverSaved)

@@ -2,6 +2,7 @@
 // (or beside) the button, a second click closes it without a click of the button, confirming hands
 // the dialog's text to the button, and the button's closed look comes back however it closes.
 #include "uilib/controls/ZUVIDlgPopupMenu.h"
+#include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIMenuButton.h"
 
 #include "DialogTestSupport.h"
@@ -18,6 +19,25 @@ class ProbeMenuButton : public CZUVIMenuButton
 {
 public:
     BOOL IsMenuActive() const { return m_bMenuIsActive; }
+};
+
+// Openers placed inside an open menu count the hooks that run after their window is gone.
+class CInnerMenuButton : public CZUVIMenuButton
+{
+public:
+    int nHooksWithoutWindow = 0;
+
+protected:
+    void OnPrepareMenu(CZUVIDlgPopupMenu*) override { nHooksWithoutWindow += !::IsWindow(GetSafeHwnd()); }
+};
+
+class CInnerEdit : public CZUVIEdit
+{
+public:
+    int nHooksWithoutWindow = 0;
+
+protected:
+    void OnBeforeShowPopupDialog(CWnd*) override { nHooksWithoutWindow += !::IsWindow(GetSafeHwnd()); }
 };
 
 class MenuButtonPopupTest : public HostedTest
@@ -209,4 +229,45 @@ TEST_F(MenuButtonPopupTest, TheDialogFillsAMenuWhoseGripperGrowsItBothWays)
     EXPECT_EQ(rectAfter.Size(), rectBefore.Size() + CSize(30, 40));
     EXPECT_EQ(rectAfter.bottom, pPopup->GetGripperRect().top);
     EXPECT_EQ(m_button.GetPopupDialog(), pDialog) << "resizing keeps the menu open";
+}
+
+// A popup dialog first closes the open menu; an opener inside that menu goes with it, and then opens
+// nothing and runs none of its hooks.
+TEST_F(MenuButtonPopupTest, AnOpenerThatTheMenuTakesWithItWhenClosingOpensNothing)
+{
+    const auto clickInside = [this](CWnd& opener, CPoint ptClient)
+    {
+        opener.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        PumpFor(50);
+        const HWND hOpener = opener.GetSafeHwnd();
+        opener.ClientToScreen(&ptClient);
+        Click(ptClient);
+        EXPECT_TRUE(PumpUntil([hOpener] { return !::IsWindow(hOpener); }));
+        PumpFor(100);
+        EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
+        EXPECT_EQ(m_button.GetPopupDialog(), nullptr);
+    };
+    {
+        SCOPED_TRACE("menu button");
+        Open();
+        CInnerMenuButton inner;
+        ASSERT_TRUE(inner.Create(L"Inner", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(4, 4, 84, 28),
+                                 m_button.GetPopupDialog(), 1301));
+        inner.m_pPopupDlgClass = RUNTIME_CLASS(PickTextDialog);
+        inner.m_nPopupDlgTemplateId = PickTextDialog::kTemplateId;
+        clickInside(inner, CPoint(40, 12));
+        EXPECT_EQ(inner.nHooksWithoutWindow, 0);
+        EXPECT_EQ(inner.GetPopupDialog(), nullptr);
+    }
+    {
+        SCOPED_TRACE("edit");
+        Open();
+        CInnerEdit inner;
+        ASSERT_TRUE(inner.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                                   CRect(4, 4, 164, 28), m_button.GetPopupDialog(), 1302));
+        inner.EnablePopupDialog(RUNTIME_CLASS(PickTextDialog), PickTextDialog::kTemplateId);
+        clickInside(inner, inner.GetButtonRect().CenterPoint());
+        EXPECT_EQ(inner.nHooksWithoutWindow, 0);
+        EXPECT_EQ(inner.GetPopupDialog(), nullptr);
+    }
 }

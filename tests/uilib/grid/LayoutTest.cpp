@@ -575,3 +575,72 @@ TEST_F(GridAppendLayout, OtherChangesLayOutTheWholeList)
         EXPECT_EQ(m_grid.GetRow(nRows + 1)->GetRect().top, m_grid.GetRow(nRows)->GetRect().bottom);
     }
 }
+
+// Expanding or collapsing a group places its own rows and moves the shown rows below it; the rows
+// land where a full layout puts them, and the range follows. A collapse that would leave the
+// offset past the end lays the list out whole.
+TEST_F(GridAppendLayout, AnExpandedOrCollapsedGroupMovesItsRowsAndTheShownRowsBelow)
+{
+    constexpr int kGroups = 8;
+    constexpr int kPerGroup = 150;
+    for (int i = 0; i < kGroups * kPerGroup; ++i)
+    {
+        CString strGroup;
+        strGroup.Format(L"g%d", i % kGroups);
+        AddTextRow(m_grid, {L"a", strGroup, L"c"});
+    }
+    ASSERT_TRUE(m_grid.InsertGroupColumn(0, 1));
+    m_grid.AdjustLayout();
+    const std::vector<CZUVIGridRow*> groups = m_grid.GetGroupRows();
+    ASSERT_EQ(groups.size(), size_t(kGroups));
+    for (CZUVIGridRow* pGroup : groups)
+        pGroup->Expand(pGroup == groups[1]);
+    m_grid.ScrollVertTo(3 * kRowHeight + 5);
+
+    const auto placed = [this]
+    {
+        std::vector<std::pair<int, CRect>> rects;
+        for (int i = 0; i < m_grid.GetRowCount(TRUE); ++i)
+        {
+            if (CZUVIGridRow* pRow = m_grid.GetRow(i))
+                rects.emplace_back(pRow->GetRowId(), pRow->GetRect());
+        }
+        return rects;
+    };
+    struct Step
+    {
+        const char* name;
+        int nGroup;
+        BOOL bExpand;
+        BOOL bScrolledToEnd;
+        // Rows placed at most; -1 when the whole list may be.
+        int nMaxPlacements;
+    };
+    const Step steps[] = {
+        {"a group below the view expands", 3, TRUE, FALSE, kPerGroup + kGroups},
+        {"a group above it collapses", 1, FALSE, FALSE, kPerGroup + kGroups},
+        {"the last group expands", 7, TRUE, FALSE, kPerGroup},
+        {"a collapse at the end moves the offset", 7, FALSE, TRUE, -1},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        if (step.bScrolledToEnd)
+            m_grid.SendMessage(WM_VSCROLL, SB_BOTTOM);
+        m_grid.m_nPlacements = 0;
+        groups[size_t(step.nGroup)]->Expand(step.bExpand);
+        if (step.nMaxPlacements >= 0)
+        {
+            EXPECT_LE(m_grid.m_nPlacements, step.nMaxPlacements);
+        }
+        const std::vector<std::pair<int, CRect>> afterExpand = placed();
+        const int nTotal = m_grid.GetVertScrollTotal();
+        const int nOffset = m_grid.GetVertScrollOffset();
+        EXPECT_EQ(VertBarMax(), nTotal);
+
+        m_grid.AdjustLayout();
+        EXPECT_EQ(placed(), afterExpand);
+        EXPECT_EQ(m_grid.GetVertScrollTotal(), nTotal);
+        EXPECT_EQ(m_grid.GetVertScrollOffset(), nOffset);
+    }
+}
