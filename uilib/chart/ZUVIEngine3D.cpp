@@ -105,11 +105,17 @@ void CZUVIEngine3D::FillPolygon(const CZUVIPointsArray& points, CZUVIBrush& brus
 
 void CZUVIEngine3D::FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBrush& brush)
 {
+    // Projected corners may lie far off screen or be undefined: clamp them to what GDI regions
+    // take before they become integers, and draw nothing for an undefined one.
+    constexpr double kMaxRegionCoordinate = double(1 << 27);
     std::vector<POINT> corners(size_t(points.GetSize()));
     for (size_t i = 0; i < corners.size(); ++i)
     {
         const CZUVIPoint& pt = points[INT_PTR(i)];
-        corners[i] = POINT{LONG(std::floor(pt.x + .5)), LONG(std::floor(pt.y + .5))};
+        if (!std::isfinite(pt.x) || !std::isfinite(pt.y))
+            return;
+        corners[i] = POINT{LONG(std::clamp(std::floor(pt.x + .5), -kMaxRegionCoordinate, kMaxRegionCoordinate)),
+                           LONG(std::clamp(std::floor(pt.y + .5), -kMaxRegionCoordinate, kMaxRegionCoordinate))};
     }
     HRGN hRegion = ::CreatePolygonRgn(corners.data(), int(corners.size()), ALTERNATE);
     if (hRegion == nullptr)

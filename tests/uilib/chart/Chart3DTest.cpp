@@ -156,6 +156,39 @@ TEST(Engine3D, SoftwareEngineFillsPolygons)
     }
 }
 
+// Corners projected far off the bitmap still fill what lies on it; an undefined corner fills nothing.
+TEST(Engine3D, FarOrUndefinedCornersAreClampedOrRefused)
+{
+    const double kFar = 1e300;
+    const struct
+    {
+        double x, y;
+        COLORREF inside;
+    } cases[] = {{kFar, kFar, 0xFF0000u}, {std::nan(""), 10., 0xFFFFFFu}, {10., HUGE_VAL, 0xFFFFFFu}};
+    for (const auto& farCorner : cases)
+    {
+        SCOPED_TRACE(farCorner.x);
+        CZUVIEngine3D engine;
+        std::unique_ptr<CZUVIGraphicsManager> pGM(
+            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+        TestDib dib(40, 40);
+        dib.Fill(0xFFFFFF);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 40, 40));
+        ASSERT_TRUE(pGM->BeginDraw());
+        engine.BeginDraw(pGM.get());
+        CZUVIPointsArray triangle;
+        triangle.Add(CZUVIPoint(2., 2.));
+        triangle.Add(CZUVIPoint(farCorner.x, 2.));
+        triangle.Add(CZUVIPoint(2., farCorner.y));
+        CZUVIBrush red(CZUVIColor(RGB(255, 0, 0)));
+        engine.FillPolygon(triangle, red);
+        engine.EndDraw(CZUVIRect(), pGM.get());
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+        EXPECT_EQ(farCorner.inside, dib.Pixel(20, 20) & 0xFFFFFF);
+    }
+}
+
 TEST(Engine3D, EmptyPolygonsAndPassesDrawNothing)
 {
     CZUVIEngine3D engine;
