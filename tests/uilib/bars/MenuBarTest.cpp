@@ -551,7 +551,7 @@ TEST_F(MenuBarTest, TheFramesBarsMenuNeverOffersToHideTheMenuBar)
     ASSERT_TRUE(menu.CreatePopupMenu());
     m_pFrame->GetDockManager()->BuildBarsMenu(menu, TRUE);
     std::vector<UINT> ids;
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+    for (int i = 0, count = int(menu.GetMenuItemCount()); i < count; ++i)
         ids.push_back(menu.GetMenuItemID(i));
     EXPECT_EQ(ids, std::vector<UINT>{kToolBarId});
     toolBar.DestroyWindow();
