@@ -4,6 +4,7 @@
 //
 // DiagramBench [--kind K]
 //   the default graphics manager and GDI (kind 1) by default, one kind when asked.
+#include "bench/BenchCanvas.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
@@ -78,35 +79,10 @@ std::vector<CZUVIDiagramShape*> BuildDiagram(CZUVIDiagramVisualContainer& diagra
     return shapes;
 }
 
-class Canvas
+void PaintContainer(BenchCanvas& canvas, CZUVIGraphicsManager& gm, CZUVIVisualContainer& container)
 {
-public:
-    Canvas() : m_hBitmap(CZUVIDrawManager::CreateBitmap32(kPicture, nullptr))
-    {
-        m_dc.CreateCompatibleDC(nullptr);
-        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
-    }
-    ~Canvas()
-    {
-        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
-        ::DeleteObject(m_hBitmap);
-    }
-    void Paint(CZUVIGraphicsManager& gm, CZUVIVisualContainer& container)
-    {
-        gm.BindDC(&m_dc, CRect(CPoint(0, 0), kPicture));
-        if (gm.BeginDraw())
-        {
-            container.OnDraw(&gm, container.GetRect());
-            gm.EndDraw();
-        }
-        gm.BindDC(nullptr, CRect());
-    }
-
-private:
-    HBITMAP m_hBitmap;
-    CDC m_dc;
-    HGDIOBJ m_hOld = nullptr;
-};
+    canvas.Paint(gm, [&] { container.OnDraw(&gm, container.GetRect()); });
+}
 
 void Run(int kind)
 {
@@ -133,8 +109,8 @@ void Run(int kind)
     CZUVIDiagramShape* pHub = shapes[shapes.size() / 2 + kColumns / 2];
     const CZUVIRect rect = pHub->GetRect();
     CZUVIPoint pt((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
-    Canvas canvas;
-    canvas.Paint(*pGM, diagram);
+    BenchCanvas canvas(kPicture);
+    PaintContainer(canvas, *pGM, diagram);
     diagram.OnMouseDown(0, pt);
     constexpr int kFrames = 10;
     double worst = 0., total = 0.;
@@ -143,14 +119,14 @@ void Run(int kind)
         pt = CZUVIPoint(pt.x + 3., pt.y + 2.);
         start = Clock::now();
         diagram.OnMouseMove(pt);
-        canvas.Paint(*pGM, diagram);
+        PaintContainer(canvas, *pGM, diagram);
         const double ms = MsSince(start);
         worst = std::max(worst, ms);
         total += ms;
     }
     start = Clock::now();
     diagram.OnMouseUp(0, pt);
-    canvas.Paint(*pGM, diagram);
+    PaintContainer(canvas, *pGM, diagram);
     const double release = MsSince(start);
     std::wprintf(L"  drag frame of an item with 10 connectors: mean %.2f ms, worst %.2f ms (target < 16 ms); "
                  L"release %.2f ms\n",

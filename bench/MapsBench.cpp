@@ -8,6 +8,7 @@
 //   3 rounds, the best counting; 100,000 leaves; the default graphics manager and GDI (kind 1) by
 //   default, one kind when asked.
 #include "uilib/core/ZUVIGlobalData.h"
+#include "bench/BenchCanvas.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/ZUVITagCloud.h"
@@ -36,42 +37,16 @@ double MsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A picture to paint into, bound for the length of one paint.
-class Canvas
+void PaintObject(BenchCanvas& canvas, CZUVIGraphicsManager& gm, CZUVIBaseVisualObject& object)
 {
-public:
-    Canvas() : m_hBitmap(CZUVIDrawManager::CreateBitmap32(kPicture, nullptr))
-    {
-        m_dc.CreateCompatibleDC(nullptr);
-        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
-    }
-    ~Canvas()
-    {
-        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
-        ::DeleteObject(m_hBitmap);
-    }
-    void Paint(CZUVIGraphicsManager& gm, CZUVIBaseVisualObject& object)
-    {
-        gm.BindDC(&m_dc, CRect(CPoint(0, 0), kPicture));
-        if (gm.BeginDraw())
-        {
-            object.OnDraw(&gm, object.GetRect(), VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC);
-            gm.EndDraw();
-        }
-        gm.BindDC(nullptr, CRect());
-    }
-
-private:
-    HBITMAP m_hBitmap;
-    CDC m_dc;
-    HGDIOBJ m_hOld = nullptr;
-};
+    canvas.Paint(gm, [&] { object.OnDraw(&gm, object.GetRect(), VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC); });
+}
 
 double TreeMapMs(CZUVIGraphicsManager& gm, int leaves, int perGroup, unsigned seed)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> values(1., 1000.);
-    Canvas canvas;
+    BenchCanvas canvas(kPicture);
     const auto start = Clock::now();
     CZUVITreeMap map;
     map.SetRect(CZUVIRect(0., 0., kPicture.cx, kPicture.cy));
@@ -87,7 +62,7 @@ double TreeMapMs(CZUVIGraphicsManager& gm, int leaves, int perGroup, unsigned se
         }
         map.AddGroup(pGroup);
     }
-    canvas.Paint(gm, map);
+    PaintObject(canvas, gm, map);
     return MsSince(start);
 }
 
@@ -95,7 +70,7 @@ double TagCloudMs(CZUVIGraphicsManager& gm, int words, unsigned seed)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> values(1., 1000.);
-    Canvas canvas;
+    BenchCanvas canvas(kPicture);
     const auto start = Clock::now();
     CZUVITagCloud cloud;
     cloud.SetRect(CZUVIRect(0., 0., kPicture.cx, kPicture.cy));
@@ -106,7 +81,7 @@ double TagCloudMs(CZUVIGraphicsManager& gm, int words, unsigned seed)
         text.Format(L"word%d", i);
         cloud.Add(new CZUVITagCloudElement(text, values(random)));
     }
-    canvas.Paint(gm, cloud);
+    PaintObject(canvas, gm, cloud);
     return MsSince(start);
 }
 
@@ -135,11 +110,11 @@ void FurnishTiles(CZUVIWinUITiles& surface, int tiles, unsigned seed)
 // The tiles are built first; the time is that of their layout and paint.
 double TilesMs(CZUVIGraphicsManager& gm, int tiles, unsigned seed)
 {
-    Canvas canvas;
+    BenchCanvas canvas(kPicture);
     CZUVIWinUITiles surface;
     FurnishTiles(surface, tiles, seed);
     const auto start = Clock::now();
-    canvas.Paint(gm, surface);
+    PaintObject(canvas, gm, surface);
     return MsSince(start);
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/mfc/MfcGdi.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+// A 32-bit picture to paint into, bound to a graphics manager for the length of one paint.
+class BenchCanvas
+{
+public:
+    explicit BenchCanvas(CSize size) : m_size(size), m_hBitmap(CZUVIDrawManager::CreateBitmap32(size, nullptr))
+    {
+        m_dc.CreateCompatibleDC(nullptr);
+        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
+    }
+    ~BenchCanvas()
+    {
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
+        ::DeleteObject(m_hBitmap);
+    }
+    BenchCanvas(const BenchCanvas&) = delete;
+    BenchCanvas& operator=(const BenchCanvas&) = delete;
+
+    template <class Draw>
+    void Paint(CZUVIGraphicsManager& gm, Draw draw)
+    {
+        gm.BindDC(&m_dc, CRect(CPoint(0, 0), m_size));
+        if (gm.BeginDraw())
+        {
+            draw();
+            gm.EndDraw();
+        }
+        gm.BindDC(nullptr, CRect());
+    }
+
+private:
+    CSize m_size;
+    HBITMAP m_hBitmap;
+    CDC m_dc;
+    HGDIOBJ m_hOld = nullptr;
+};
