@@ -14,6 +14,47 @@ namespace
 constexpr int kEngineGdiKind = 1;
 // A region of more rectangles than this is not a chart polygon.
 constexpr DWORD kMaxRegionBytes = 16u << 20;
+// Polygons are cut to this square, far larger than any picture, before they become a region.
+constexpr double kEngineRegionLimit = 32767.;
+
+// One side of the square, as the half-plane axis * sign <= limit.
+struct EngineClipSide
+{
+    bool vertical;
+    double sign;
+};
+
+CZUVIPoint CrossingOfSide(const CZUVIPoint& from, const CZUVIPoint& to, const EngineClipSide& side)
+{
+    const double edge = side.sign * kEngineRegionLimit;
+    if (side.vertical)
+        return CZUVIPoint(edge, from.y + (to.y - from.y) * ((edge - from.x) / (to.x - from.x)));
+    return CZUVIPoint(from.x + (to.x - from.x) * ((edge - from.y) / (to.y - from.y)), edge);
+}
+
+// Cuts a polygon to the square side by side, so that corners projected far away keep the
+// shape's visible part and the region stays small.
+std::vector<CZUVIPoint> ClipToRegionSquare(std::vector<CZUVIPoint> polygon)
+{
+    const EngineClipSide sides[] = {{true, 1.}, {true, -1.}, {false, 1.}, {false, -1.}};
+    for (const EngineClipSide& side : sides)
+    {
+        const auto inside = [&](const CZUVIPoint& pt)
+        { return (side.vertical ? pt.x : pt.y) * side.sign <= kEngineRegionLimit; };
+        std::vector<CZUVIPoint> cut;
+        for (size_t i = 0; i < polygon.size(); ++i)
+        {
+            const CZUVIPoint& from = polygon[(i + polygon.size() - 1) % polygon.size()];
+            const CZUVIPoint& to = polygon[i];
+            if (inside(to) != inside(from))
+                cut.push_back(CrossingOfSide(from, to, side));
+            if (inside(to))
+                cut.push_back(to);
+        }
+        polygon.swap(cut);
+    }
+    return polygon;
+}
 }  // namespace
 
 CZUVIEngine3D* CZUVIEngine3D::CreateEngine(int, BOOL windowMode)
@@ -105,18 +146,21 @@ void CZUVIEngine3D::FillPolygon(const CZUVIPointsArray& points, CZUVIBrush& brus
 
 void CZUVIEngine3D::FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBrush& brush)
 {
-    // Projected corners may lie far off screen or be undefined: clamp them to what GDI regions
-    // take before they become integers, and draw nothing for an undefined one.
-    constexpr double kMaxRegionCoordinate = double(1 << 27);
-    std::vector<POINT> corners(size_t(points.GetSize()));
-    for (size_t i = 0; i < corners.size(); ++i)
+    // Projected corners may lie far off screen or be undefined: an undefined one fills nothing,
+    // far ones are cut to what a region can hold before they become integers.
+    std::vector<CZUVIPoint> polygon(size_t(points.GetSize()));
+    for (size_t i = 0; i < polygon.size(); ++i)
     {
-        const CZUVIPoint& pt = points[INT_PTR(i)];
-        if (!std::isfinite(pt.x) || !std::isfinite(pt.y))
+        polygon[i] = points[INT_PTR(i)];
+        if (!std::isfinite(polygon[i].x) || !std::isfinite(polygon[i].y))
             return;
-        corners[i] = POINT{LONG(std::clamp(std::floor(pt.x + .5), -kMaxRegionCoordinate, kMaxRegionCoordinate)),
-                           LONG(std::clamp(std::floor(pt.y + .5), -kMaxRegionCoordinate, kMaxRegionCoordinate))};
     }
+    polygon = ClipToRegionSquare(std::move(polygon));
+    if (polygon.size() < 3)
+        return;
+    std::vector<POINT> corners(polygon.size());
+    for (size_t i = 0; i < corners.size(); ++i)
+        corners[i] = POINT{LONG(std::floor(polygon[i].x + .5)), LONG(std::floor(polygon[i].y + .5))};
     HRGN hRegion = ::CreatePolygonRgn(corners.data(), int(corners.size()), ALTERNATE);
     if (hRegion == nullptr)
         return;

@@ -157,7 +157,7 @@ TEST(Engine3D, SoftwareEngineFillsPolygons)
 }
 
 // Corners projected far off the bitmap still fill what lies on it; an undefined corner fills nothing.
-TEST(Engine3D, FarOrUndefinedCornersAreClampedOrRefused)
+TEST(Engine3D, FarOrUndefinedCornersAreCutOrRefused)
 {
     const double kFar = 1e300;
     const struct
