@@ -1,6 +1,7 @@
 // What the tile surface answers accessibility clients: a table of push buttons (its laid-out
 // caption buttons, group captions and tiles), with the open view window as its first child.
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/grid/ZUVIGridAccessibilityAnswers.h"
 #include "uilib/visual/ZUVIWinUITiles.h"
 
 #include <algorithm>
@@ -12,23 +13,6 @@ namespace winuitilesaccess
 bool IsSelf(const VARIANT& v)
 {
     return v.vt == VT_I4 && v.lVal == CHILDID_SELF;
-}
-
-// A new BSTR; an empty text answers S_FALSE.
-HRESULT Text(const CString& text, BSTR* pszText)
-{
-    if (text.IsEmpty())
-        return S_FALSE;
-    *pszText = ::SysAllocStringLen(text.GetString(), UINT(text.GetLength()));
-    return *pszText != nullptr ? S_OK : E_OUTOFMEMORY;
-}
-
-HRESULT Number(LONG value, VARIANT* pvarResult)
-{
-    ::VariantInit(pvarResult);
-    pvarResult->vt = VT_I4;
-    pvarResult->lVal = value;
-    return S_OK;
 }
 }  // namespace winuitilesaccess
 
@@ -83,13 +67,13 @@ HRESULT CZUVIWinUITiles::get_accName(VARIANT varChild, BSTR* pszName)
     if (!winuitilesaccess::IsSelf(varChild))
     {
         const CZUVIWinUIBaseObject* pElement = GetAccElement(varChild.lVal);
-        return pElement != nullptr ? winuitilesaccess::Text(pElement->GetAccName(), pszName) : S_FALSE;
+        return pElement != nullptr ? grid_acc::AnswerText(pElement->GetAccName(), pszName) : S_FALSE;
     }
     CString name = m_strCaption;
     CWnd* pOwner = GetOwnerWindow();
     if (name.IsEmpty() && pOwner != nullptr)
         pOwner->GetWindowText(name);
-    return winuitilesaccess::Text(name.IsEmpty() ? CString(L"WinUITiles") : name, pszName);
+    return grid_acc::AnswerText(name.IsEmpty() ? CString(L"WinUITiles") : name, pszName);
 }
 
 HRESULT CZUVIWinUITiles::get_accValue(VARIANT varChild, BSTR* pszValue)
@@ -104,7 +88,7 @@ HRESULT CZUVIWinUITiles::get_accValue(VARIANT varChild, BSTR* pszValue)
     const auto* pTile = DYNAMIC_DOWNCAST(CZUVIWinUITile, const_cast<CZUVIWinUIBaseObject*>(pElement));
     if (value.IsEmpty() && pTile != nullptr && pTile->GetBadgeNumber() >= 0)
         value.Format(L"%d", pTile->GetBadgeNumber());
-    return winuitilesaccess::Text(value, pszValue);
+    return grid_acc::AnswerText(value, pszValue);
 }
 
 HRESULT CZUVIWinUITiles::get_accDescription(VARIANT varChild, BSTR* pszDescription)
@@ -113,9 +97,9 @@ HRESULT CZUVIWinUITiles::get_accDescription(VARIANT varChild, BSTR* pszDescripti
         return E_INVALIDARG;
     *pszDescription = nullptr;
     if (winuitilesaccess::IsSelf(varChild))
-        return winuitilesaccess::Text(L"WinUITiles Table", pszDescription);
+        return grid_acc::AnswerText(L"WinUITiles Table", pszDescription);
     const CZUVIWinUIBaseObject* pElement = GetAccElement(varChild.lVal);
-    return pElement != nullptr ? winuitilesaccess::Text(pElement->GetAccDescription(), pszDescription) : S_FALSE;
+    return pElement != nullptr ? grid_acc::AnswerText(pElement->GetAccDescription(), pszDescription) : S_FALSE;
 }
 
 HRESULT CZUVIWinUITiles::get_accRole(VARIANT varChild, VARIANT* pvarRole)
@@ -123,9 +107,9 @@ HRESULT CZUVIWinUITiles::get_accRole(VARIANT varChild, VARIANT* pvarRole)
     if (pvarRole == nullptr || varChild.vt != VT_I4)
         return E_INVALIDARG;
     if (winuitilesaccess::IsSelf(varChild))
-        return winuitilesaccess::Number(ROLE_SYSTEM_TABLE, pvarRole);
+        return grid_acc::AnswerNumber(ROLE_SYSTEM_TABLE, pvarRole);
     const CZUVIWinUIBaseObject* pElement = GetAccElement(varChild.lVal);
-    return pElement != nullptr ? winuitilesaccess::Number(pElement->GetAccRole(), pvarRole) : S_FALSE;
+    return pElement != nullptr ? grid_acc::AnswerNumber(pElement->GetAccRole(), pvarRole) : S_FALSE;
 }
 
 HRESULT CZUVIWinUITiles::get_accState(VARIANT varChild, VARIANT* pvarState)
@@ -133,9 +117,9 @@ HRESULT CZUVIWinUITiles::get_accState(VARIANT varChild, VARIANT* pvarState)
     if (pvarState == nullptr || varChild.vt != VT_I4)
         return E_INVALIDARG;
     if (winuitilesaccess::IsSelf(varChild))
-        return winuitilesaccess::Number(0, pvarState);
+        return grid_acc::AnswerNumber(0, pvarState);
     const CZUVIWinUIBaseObject* pElement = GetAccElement(varChild.lVal);
-    return pElement != nullptr ? winuitilesaccess::Number(pElement->GetAccState(), pvarState) : S_FALSE;
+    return pElement != nullptr ? grid_acc::AnswerNumber(pElement->GetAccState(), pvarState) : S_FALSE;
 }
 
 HRESULT CZUVIWinUITiles::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction)
@@ -146,7 +130,7 @@ HRESULT CZUVIWinUITiles::get_accDefaultAction(VARIANT varChild, BSTR* pszDefault
     const CZUVIWinUIBaseObject* pElement = GetAccElement(varChild.lVal);
     if (winuitilesaccess::IsSelf(varChild) || pElement == nullptr)
         return S_FALSE;
-    return winuitilesaccess::Text(pElement->GetAccDefaultAction(), pszDefaultAction);
+    return grid_acc::AnswerText(pElement->GetAccDefaultAction(), pszDefaultAction);
 }
 
 HRESULT CZUVIWinUITiles::accSelect(long flagsSelect, VARIANT varChild)
@@ -210,7 +194,7 @@ HRESULT CZUVIWinUITiles::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
         return S_FALSE;
     CPoint point(xLeft, yTop);
     pOwner->ScreenToClient(&point);
-    return winuitilesaccess::Number(GetAccChildId(HitTestElement(CZUVIPoint(point.x, point.y))), pvarChild);
+    return grid_acc::AnswerNumber(GetAccChildId(HitTestElement(CZUVIPoint(point.x, point.y))), pvarChild);
 }
 
 HRESULT CZUVIWinUITiles::accDoDefaultAction(VARIANT varChild)
