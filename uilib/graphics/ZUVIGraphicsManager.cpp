@@ -51,6 +51,7 @@ CZUVIGraphicsManager::~CZUVIGraphicsManager()
     m_brShadow.Destroy(TRUE);
     m_lstResources.RemoveAll();
     m_lstUntracked.RemoveAll();
+    m_mapListed.clear();
 }
 
 void CZUVIGraphicsManager::InheritFrom(CZUVIGraphicsManager& parent)
@@ -100,7 +101,11 @@ void CZUVIGraphicsManager::ReleaseList(ResourceList& list, BOOL detach)
 {
     // Taken off before the release, so that a resource the back-end cannot detach ends the walk too.
     while (!list.IsEmpty())
-        list.RemoveHead()->Destroy(detach);
+    {
+        CZUVIGraphicsResource* pResource = list.RemoveHead();
+        m_mapListed.erase(pResource);
+        pResource->Destroy(detach);
+    }
 }
 
 void CZUVIGraphicsManager::ReleaseAllResources(BOOL detach)
@@ -116,16 +121,20 @@ void CZUVIGraphicsManager::ReleaseEveryResource()
 
 void CZUVIGraphicsManager::RemoveResource(CZUVIGraphicsResource* pResource)
 {
-    ResourceList& list = pResource->IsUntracked() ? m_lstUntracked : m_lstResources;
-    if (POSITION position = list.Find(pResource); position != nullptr)
-        list.RemoveAt(position);
+    auto listed = m_mapListed.find(pResource);
+    if (listed == m_mapListed.end())
+        return;
+    auto [pList, position] = listed->second;
+    pList->RemoveAt(position);
+    m_mapListed.erase(listed);
 }
 
 void CZUVIGraphicsManager::ListResource(CZUVIGraphicsResource* pResource)
 {
+    if (m_mapListed.count(pResource) != 0)
+        return;
     ResourceList& list = pResource->IsUntracked() ? m_lstUntracked : m_lstResources;
-    if (list.Find(pResource) == nullptr)
-        list.AddTail(pResource);
+    m_mapListed.emplace(pResource, std::make_pair(&list, list.AddTail(pResource)));
 }
 
 BOOL CZUVIGraphicsManager::ApplyImageColors(const CZUVIImage& image, HBITMAP bitmap)

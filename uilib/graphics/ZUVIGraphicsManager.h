@@ -4,6 +4,9 @@
 // resources and geometries, and never sees which back-end draws. Resources are realised by the
 // manager that first draws them and listed in it, so that destroying the manager releases them.
 
+#include <unordered_map>
+#include <utility>
+
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcObject.h"
 #include "uilib/graphics/ZUVIBrush.h"
@@ -356,10 +359,14 @@ private:
                       double width, const CZUVIStrokeStyle* pStyle);
 
     using ResourceList = CList<CZUVIGraphicsResource*, CZUVIGraphicsResource*>;
-    static void ReleaseList(ResourceList& list, BOOL detach);
+    void ReleaseList(ResourceList& list, BOOL detach);
 
     ResourceList m_lstResources;
     ResourceList m_lstUntracked;
+    // The list each listed resource is on and where: views with thousands of brushes list and
+    // unlist them without walking the lists, and a resource marked untracked after it was listed
+    // still leaves the list it is on.
+    std::unordered_map<CZUVIGraphicsResource*, std::pair<ResourceList*, POSITION>> m_mapListed;
     int m_nType;
     CZUVIRect m_rectFillBounds;
     BOOL m_bShadowMode = FALSE;

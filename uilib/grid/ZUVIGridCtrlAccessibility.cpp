@@ -2,12 +2,12 @@
 // child ids of the cells and rows that focus events name, and the events themselves.
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/grid/ZUVIGridAccessibilityAnswers.h"
+#include "uilib/core/ZUVIAccessibilityAnswers.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 
 #include <algorithm>
 
-using namespace grid_acc;
+using namespace acc_answer;
 
 // --- child ids ---------------------------------------------------------------------------------------
 

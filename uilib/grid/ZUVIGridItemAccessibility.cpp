@@ -1,13 +1,13 @@
 // Accessibility of a grid cell: the item (child 0) and its value part (child 1), filled on demand
 // into the item's record; a check item's value part is a check button.
 
-#include "uilib/grid/ZUVIGridAccessibilityAnswers.h"
+#include "uilib/core/ZUVIAccessibilityAnswers.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/grid/ZUVIGridItem.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
 #include "uilib/grid/ZUVIGridRow.h"
 
-using namespace grid_acc;
+using namespace acc_answer;
 
 namespace grid_item_accessibility
 {

@@ -1,11 +1,11 @@
 // Accessibility of a grid row: a list of cells, the row-header cell first when the grid shows the
 // row header. Every answer is filled on demand into the row's record.
 
-#include "uilib/grid/ZUVIGridAccessibilityAnswers.h"
+#include "uilib/core/ZUVIAccessibilityAnswers.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/grid/ZUVIGridRow.h"
 
-using namespace grid_acc;
+using namespace acc_answer;
 
 CWnd* CZUVIGridRow::GetAccHostWnd()
 {

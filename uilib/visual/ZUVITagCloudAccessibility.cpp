@@ -6,28 +6,13 @@
 
 #include <oleacc.h>
 
+#include "uilib/core/ZUVIAccessibilityAnswers.h"
+
 namespace tagcloudaccess
 {
 bool IsSelf(const VARIANT& v)
 {
     return v.vt == VT_I4 && v.lVal == CHILDID_SELF;
-}
-
-// A new BSTR; an empty text answers S_FALSE.
-HRESULT Text(const CString& text, BSTR* pszText)
-{
-    if (text.IsEmpty())
-        return S_FALSE;
-    *pszText = ::SysAllocStringLen(text.GetString(), UINT(text.GetLength()));
-    return *pszText != nullptr ? S_OK : E_OUTOFMEMORY;
-}
-
-HRESULT Number(LONG value, VARIANT* pvarResult)
-{
-    ::VariantInit(pvarResult);
-    pvarResult->vt = VT_I4;
-    pvarResult->lVal = value;
-    return S_OK;
 }
 }  // namespace tagcloudaccess
 
@@ -61,13 +46,13 @@ HRESULT CZUVITagCloud::get_accName(VARIANT varChild, BSTR* pszName)
     if (!tagcloudaccess::IsSelf(varChild))
     {
         const CZUVITagCloudElement* pWord = GetAccWord(varChild);
-        return pWord != nullptr ? tagcloudaccess::Text(pWord->GetText(), pszName) : S_FALSE;
+        return pWord != nullptr ? acc_answer::AnswerText(pWord->GetText(), pszName) : S_FALSE;
     }
     CString name = m_strName;
     CWnd* pOwner = GetOwnerWindow();
     if (name.IsEmpty() && pOwner != nullptr)
         pOwner->GetWindowText(name);
-    return tagcloudaccess::Text(name.IsEmpty() ? CString(L"Tag Cloud") : name, pszName);
+    return acc_answer::AnswerText(name.IsEmpty() ? CString(L"Tag Cloud") : name, pszName);
 }
 
 HRESULT CZUVITagCloud::get_accValue(VARIANT varChild, BSTR* pszValue)
@@ -80,7 +65,7 @@ HRESULT CZUVITagCloud::get_accValue(VARIANT varChild, BSTR* pszValue)
         return S_FALSE;
     CString value;
     value.Format(L"%f", pWord->GetValue());
-    return tagcloudaccess::Text(value, pszValue);
+    return acc_answer::AnswerText(value, pszValue);
 }
 
 HRESULT CZUVITagCloud::get_accRole(VARIANT varChild, VARIANT* pvarRole)
@@ -88,8 +73,8 @@ HRESULT CZUVITagCloud::get_accRole(VARIANT varChild, VARIANT* pvarRole)
     if (pvarRole == nullptr || varChild.vt != VT_I4)
         return E_INVALIDARG;
     if (tagcloudaccess::IsSelf(varChild))
-        return tagcloudaccess::Number(ROLE_SYSTEM_LIST, pvarRole);
-    return GetAccWord(varChild) != nullptr ? tagcloudaccess::Number(ROLE_SYSTEM_LISTITEM, pvarRole) : S_FALSE;
+        return acc_answer::AnswerNumber(ROLE_SYSTEM_LIST, pvarRole);
+    return GetAccWord(varChild) != nullptr ? acc_answer::AnswerNumber(ROLE_SYSTEM_LISTITEM, pvarRole) : S_FALSE;
 }
 
 HRESULT CZUVITagCloud::get_accState(VARIANT varChild, VARIANT* pvarState)
@@ -97,10 +82,10 @@ HRESULT CZUVITagCloud::get_accState(VARIANT varChild, VARIANT* pvarState)
     if (pvarState == nullptr || varChild.vt != VT_I4)
         return E_INVALIDARG;
     if (tagcloudaccess::IsSelf(varChild))
-        return tagcloudaccess::Number(0, pvarState);
+        return acc_answer::AnswerNumber(0, pvarState);
     if (GetAccWord(varChild) == nullptr)
         return S_FALSE;
-    return tagcloudaccess::Number(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE, pvarState);
+    return acc_answer::AnswerNumber(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE, pvarState);
 }
 
 HRESULT CZUVITagCloud::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction)
@@ -108,7 +93,7 @@ HRESULT CZUVITagCloud::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAc
     if (pszDefaultAction == nullptr || varChild.vt != VT_I4)
         return E_INVALIDARG;
     *pszDefaultAction = nullptr;
-    return GetAccWord(varChild) != nullptr ? tagcloudaccess::Text(L"Open", pszDefaultAction) : S_FALSE;
+    return GetAccWord(varChild) != nullptr ? acc_answer::AnswerText(L"Open", pszDefaultAction) : S_FALSE;
 }
 
 HRESULT CZUVITagCloud::accDoDefaultAction(VARIANT varChild)
@@ -161,5 +146,5 @@ HRESULT CZUVITagCloud::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
     pOwner->ScreenToClient(&point);
     const CZUVITagCloudElement* pWord = HitTestWord(CZUVIPoint(point.x, point.y));
     const auto found = std::find(m_arDisplay.begin(), m_arDisplay.end(), pWord);
-    return tagcloudaccess::Number(pWord != nullptr ? LONG(found - m_arDisplay.begin()) + 1 : CHILDID_SELF, pvarChild);
+    return acc_answer::AnswerNumber(pWord != nullptr ? LONG(found - m_arDisplay.begin()) + 1 : CHILDID_SELF, pvarChild);
 }

@@ -1,7 +1,7 @@
 // What the tile surface answers accessibility clients: a table of push buttons (its laid-out
 // caption buttons, group captions and tiles), with the open view window as its first child.
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/grid/ZUVIGridAccessibilityAnswers.h"
+#include "uilib/core/ZUVIAccessibilityAnswers.h"
 #include "uilib/visual/ZUVIWinUITiles.h"
 
 #include <algorithm>
@@ -67,13 +67,13 @@ HRESULT CZUVIWinUITiles::get_accName(VARIANT varChild, BSTR* pszName)
     if (!winuitilesaccess::IsSelf(varChild))
     {
         const CZUVIWinUIBaseObject* pElement = GetAccElement(varChild.lVal);
-        return pElement != nullptr ? grid_acc::AnswerText(pElement->GetAccName(), pszName) : S_FALSE;
+        return pElement != nullptr ? acc_answer::AnswerText(pElement->GetAccName(), pszName) : S_FALSE;
     }
     CString name = m_strCaption;
     CWnd* pOwner = GetOwnerWindow();
     if (name.IsEmpty() && pOwner != nullptr)
         pOwner->GetWindowText(name);
-    return grid_acc::AnswerText(name.IsEmpty() ? CString(L"WinUITiles") : name, pszName);
+    return acc_answer::AnswerText(name.IsEmpty() ? CString(L"WinUITiles") : name, pszName);
 }
 
 HRESULT CZUVIWinUITiles::get_accValue(VARIANT varChild, BSTR* pszValue)
@@ -88,7 +88,7 @@ HRESULT CZUVIWinUITiles::get_accValue(VARIANT varChild, BSTR* pszValue)
     const auto* pTile = DYNAMIC_DOWNCAST(CZUVIWinUITile, const_cast<CZUVIWinUIBaseObject*>(pElement));
     if (value.IsEmpty() && pTile != nullptr && pTile->GetBadgeNumber() >= 0)
         value.Format(L"%d", pTile->GetBadgeNumber());
-    return grid_acc::AnswerText(value, pszValue);
+    return acc_answer::AnswerText(value, pszValue);
 }
 
 HRESULT CZUVIWinUITiles::get_accDescription(VARIANT varChild, BSTR* pszDescription)
@@ -97,9 +97,9 @@ HRESULT CZUVIWinUITiles::get_accDescription(VARIANT varChild, BSTR* pszDescripti
         return E_INVALIDARG;
     *pszDescription = nullptr;
     if (winuitilesaccess::IsSelf(varChild))
-        return grid_acc::AnswerText(L"WinUITiles Table", pszDescription);
+        return acc_answer::AnswerText(L"WinUITiles Table", pszDescription);
     const CZUVIWinUIBaseObject* pElement = GetAccElement(varChild.lVal);
-    return pElement != nullptr ? grid_acc::AnswerText(pElement->GetAccDescription(), pszDescription) : S_FALSE;
+    return pElement != nullptr ? acc_answer::AnswerText(pElement->GetAccDescription(), pszDescription) : S_FALSE;
 }
 
 HRESULT CZUVIWinUITiles::get_accRole(VARIANT varChild, VARIANT* pvarRole)
@@ -107,9 +107,9 @@ HRESULT CZUVIWinUITiles::get_accRole(VARIANT varChild, VARIANT* pvarRole)
     if (pvarRole == nullptr || varChild.vt != VT_I4)
         return E_INVALIDARG;
     if (winuitilesaccess::IsSelf(varChild))
-        return grid_acc::AnswerNumber(ROLE_SYSTEM_TABLE, pvarRole);
+        return acc_answer::AnswerNumber(ROLE_SYSTEM_TABLE, pvarRole);
     const CZUVIWinUIBaseObject* pElement = GetAccElement(varChild.lVal);
-    return pElement != nullptr ? grid_acc::AnswerNumber(pElement->GetAccRole(), pvarRole) : S_FALSE;
+    return pElement != nullptr ? acc_answer::AnswerNumber(pElement->GetAccRole(), pvarRole) : S_FALSE;
 }
 
 HRESULT CZUVIWinUITiles::get_accState(VARIANT varChild, VARIANT* pvarState)
@@ -117,9 +117,9 @@ HRESULT CZUVIWinUITiles::get_accState(VARIANT varChild, VARIANT* pvarState)
     if (pvarState == nullptr || varChild.vt != VT_I4)
         return E_INVALIDARG;
     if (winuitilesaccess::IsSelf(varChild))
-        return grid_acc::AnswerNumber(0, pvarState);
+        return acc_answer::AnswerNumber(0, pvarState);
     const CZUVIWinUIBaseObject* pElement = GetAccElement(varChild.lVal);
-    return pElement != nullptr ? grid_acc::AnswerNumber(pElement->GetAccState(), pvarState) : S_FALSE;
+    return pElement != nullptr ? acc_answer::AnswerNumber(pElement->GetAccState(), pvarState) : S_FALSE;
 }
 
 HRESULT CZUVIWinUITiles::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction)
@@ -130,7 +130,7 @@ HRESULT CZUVIWinUITiles::get_accDefaultAction(VARIANT varChild, BSTR* pszDefault
     const CZUVIWinUIBaseObject* pElement = GetAccElement(varChild.lVal);
     if (winuitilesaccess::IsSelf(varChild) || pElement == nullptr)
         return S_FALSE;
-    return grid_acc::AnswerText(pElement->GetAccDefaultAction(), pszDefaultAction);
+    return acc_answer::AnswerText(pElement->GetAccDefaultAction(), pszDefaultAction);
 }
 
 HRESULT CZUVIWinUITiles::accSelect(long flagsSelect, VARIANT varChild)
@@ -194,7 +194,7 @@ HRESULT CZUVIWinUITiles::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
         return S_FALSE;
     CPoint point(xLeft, yTop);
     pOwner->ScreenToClient(&point);
-    return grid_acc::AnswerNumber(GetAccChildId(HitTestElement(CZUVIPoint(point.x, point.y))), pvarChild);
+    return acc_answer::AnswerNumber(GetAccChildId(HitTestElement(CZUVIPoint(point.x, point.y))), pvarChild);
 }
 
 HRESULT CZUVIWinUITiles::accDoDefaultAction(VARIANT varChild)

@@ -4,6 +4,8 @@
 
 #include <oleacc.h>
 
+#include "uilib/core/ZUVIAccessibilityAnswers.h"
+
 namespace visualaccess
 {
 bool IsI4(const VARIANT& v)
@@ -29,14 +31,6 @@ HRESULT Text(const CString& text, BSTR* pszText)
 {
     *pszText = ::SysAllocStringLen(text.GetString(), UINT(text.GetLength()));
     return *pszText != nullptr || text.IsEmpty() ? S_OK : E_OUTOFMEMORY;
-}
-
-HRESULT Number(LONG value, VARIANT* pvarResult)
-{
-    ::VariantInit(pvarResult);
-    pvarResult->vt = VT_I4;
-    pvarResult->lVal = value;
-    return S_OK;
 }
 
 // The client object of the window's parent.
@@ -103,7 +97,7 @@ HRESULT CZUVIBaseVisualObject::get_accRole(VARIANT varChild, VARIANT* pvarRole)
         return E_INVALIDARG;
     if (!IsSelf(varChild))
         return S_FALSE;
-    return Number(m_bIsInteractive ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_PANE, pvarRole);
+    return acc_answer::AnswerNumber(m_bIsInteractive ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_PANE, pvarRole);
 }
 
 HRESULT CZUVIBaseVisualObject::get_accState(VARIANT varChild, VARIANT* pvarState)
@@ -117,7 +111,7 @@ HRESULT CZUVIBaseVisualObject::get_accState(VARIANT varChild, VARIANT* pvarState
         state |= STATE_SYSTEM_READONLY;
     if (m_bIsSelected)
         state |= STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED;
-    return Number(state, pvarState);
+    return acc_answer::AnswerNumber(state, pvarState);
 }
 
 HRESULT CZUVIBaseVisualObject::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction)
@@ -146,7 +140,7 @@ HRESULT CZUVIBaseVisualObject::accHitTest(long, long, VARIANT* pvarChild)
 {
     if (pvarChild == nullptr)
         return E_INVALIDARG;
-    return Number(CHILDID_SELF, pvarChild);
+    return acc_answer::AnswerNumber(CHILDID_SELF, pvarChild);
 }
 
 // --- the container -------------------------------------------------------------------------------
@@ -229,7 +223,7 @@ HRESULT CZUVIVisualContainer::get_accRole(VARIANT varChild, VARIANT* pvarRole)
     if (!IsI4(varChild))
         return varChild.lVal != 0 ? E_INVALIDARG : S_FALSE;
     if (IsSelf(varChild))
-        return Number(ROLE_SYSTEM_GROUPING, pvarRole);
+        return acc_answer::AnswerNumber(ROLE_SYSTEM_GROUPING, pvarRole);
     CZUVIBaseVisualObject* pObject = GetAccChild(varChild.lVal);
     return pObject != nullptr ? pObject->get_accRole(SelfId(), pvarRole) : S_FALSE;
 }
@@ -239,7 +233,7 @@ HRESULT CZUVIVisualContainer::get_accState(VARIANT varChild, VARIANT* pvarState)
     if (pvarState == nullptr || !IsI4(varChild))
         return E_INVALIDARG;
     if (IsSelf(varChild))
-        return Number(0, pvarState);
+        return acc_answer::AnswerNumber(0, pvarState);
     CZUVIBaseVisualObject* pObject = GetAccChild(varChild.lVal);
     return pObject != nullptr ? pObject->get_accState(SelfId(), pvarState) : S_FALSE;
 }
@@ -296,7 +290,7 @@ HRESULT CZUVIVisualContainer::accHitTest(long xLeft, long yTop, VARIANT* pvarChi
         return S_FALSE;
     CPoint point(xLeft, yTop);
     pWnd->ScreenToClient(&point);
-    return Number(GetAccChildID(GetObjectAtPoint(point)), pvarChild);
+    return acc_answer::AnswerNumber(GetAccChildID(GetObjectAtPoint(point)), pvarChild);
 }
 
 HRESULT CZUVIVisualContainer::accDoDefaultAction(VARIANT varChild)

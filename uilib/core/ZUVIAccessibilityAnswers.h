@@ -1,5 +1,5 @@
 #pragma once
-// How the grid, its rows and its items write their accessibility answers: texts as new BSTRs
+// How accessible objects write their answers: texts as new BSTRs
 // (S_FALSE for none), numbers and dispatch objects in VARIANTs, rectangles as left, top, width,
 // height.
 
@@ -7,9 +7,9 @@
 
 #include <oleacc.h>
 
-namespace grid_acc
+namespace acc_answer
 {
-// Every row and cell may take the focus and the selection; a selected one has both.
+// A part that may take the focus and the selection; a selected one has both.
 constexpr UINT kStateSelectable = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
 constexpr UINT kStateSelected = STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED;
 
@@ -58,4 +58,4 @@ inline bool AnyNull(const void* p1, const void* p2, const void* p3, const void* 
 {
     return p1 == nullptr || p2 == nullptr || p3 == nullptr || p4 == nullptr;
 }
-}  // namespace grid_acc
+}  // namespace acc_answer
