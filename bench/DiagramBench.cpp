@@ -4,12 +4,12 @@
 //
 // DiagramBench [--kind K]
 //   the default graphics manager and GDI (kind 1) by default, one kind when asked.
-#include "bench/BenchCanvas.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramShape.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
+#include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 
 #include <windows.h>
 
@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
-#include <memory>
 #include <vector>
 
 namespace
@@ -79,58 +78,76 @@ std::vector<CZUVIDiagramShape*> BuildDiagram(CZUVIDiagramVisualContainer& diagra
     return shapes;
 }
 
-void PaintContainer(BenchCanvas& canvas, CZUVIGraphicsManager& gm, CZUVIVisualContainer& container)
+void Measure(CZUVIVisualContainerCtrl& ctrl, CZUVIDiagramVisualContainer& diagram)
 {
-    canvas.Paint(gm, [&] { container.OnDraw(&gm, container.GetRect()); });
-}
-
-void Run(int kind)
-{
-    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, TRUE));
-    if (pGM == nullptr)
-        return;
-    CZUVIDiagramVisualContainer diagram;
     diagram.SetRect(CZUVIRect(0., 0., kPicture.cx, kPicture.cy), FALSE);
     diagram.SetEditMode(TRUE);
     const std::vector<CZUVIDiagramShape*> shapes = BuildDiagram(diagram);
-    std::wprintf(L"graphics manager kind %d: %d items, %d connectors\n", pGM->GetType(), diagram.GetItemCount(),
-                 diagram.GetConnectorCount());
+    const CZUVIGraphicsManager* pGM = ctrl.GetGraphicsManager();
+    std::wprintf(L"graphics manager kind %d: %d items, %d connectors\n", pGM != nullptr ? pGM->GetType() : -1,
+                 diagram.GetItemCount(), diagram.GetConnectorCount());
     std::fflush(stdout);
+    ctrl.RedrawWindow();
 
     // Mouse moves over the whole diagram, no button held.
     constexpr int kMoves = 500;
     auto start = Clock::now();
     for (int i = 0; i < kMoves; ++i)
+    {
         diagram.OnMouseMove(CZUVIPoint((i * 37) % kPicture.cx, (i * 53) % kPicture.cy));
+        ctrl.UpdateWindow();
+    }
     std::wprintf(L"  mouse move in edit mode: %.3f ms (target < 2 ms)\n", MsSince(start) / kMoves);
     std::fflush(stdout);
 
-    // Dragging the hub: each frame handles one move and paints the diagram.
+    // Dragging the hub: each frame handles one move and paints what it changed.
     CZUVIDiagramShape* pHub = shapes[shapes.size() / 2 + kColumns / 2];
     const CZUVIRect rect = pHub->GetRect();
     CZUVIPoint pt((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
-    BenchCanvas canvas(kPicture);
-    PaintContainer(canvas, *pGM, diagram);
     diagram.OnMouseDown(0, pt);
-    constexpr int kFrames = 10;
+    ctrl.UpdateWindow();
+    constexpr int kFrames = 20;
     double worst = 0., total = 0.;
     for (int frame = 0; frame < kFrames; ++frame)
     {
         pt = CZUVIPoint(pt.x + 3., pt.y + 2.);
         start = Clock::now();
         diagram.OnMouseMove(pt);
-        PaintContainer(canvas, *pGM, diagram);
+        ctrl.UpdateWindow();
         const double ms = MsSince(start);
         worst = std::max(worst, ms);
         total += ms;
     }
     start = Clock::now();
     diagram.OnMouseUp(0, pt);
-    PaintContainer(canvas, *pGM, diagram);
+    ctrl.UpdateWindow();
     const double release = MsSince(start);
     std::wprintf(L"  drag frame of an item with 10 connectors: mean %.2f ms, worst %.2f ms (target < 16 ms); "
-                 L"release %.2f ms\n",
+                 L"release (whole window) %.2f ms\n",
                  total / kFrames, worst, release);
+}
+
+// The diagram shown in a container window: each measured step ends with the window painted, so a
+// frame costs what the steps repaint, as on screen.
+void Run(int kind)
+{
+    CWnd host;
+    const CString hostClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIDiagramBenchHost");
+    if (!host.CreateEx(0, hostClass, L"DiagramBench", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kPicture.cx,
+                       kPicture.cy, nullptr, 0))
+        return;
+    {
+        CZUVIVisualContainerCtrl ctrl(RUNTIME_CLASS(CZUVIDiagramVisualContainer));
+        ctrl.RecreateGraphicsManager(kind);
+        auto* pDiagram = DYNAMIC_DOWNCAST(CZUVIDiagramVisualContainer, ctrl.GetVisualContainer());
+        if (pDiagram != nullptr &&
+            ctrl.CreateCustomControl(CRect(CPoint(0, 0), kPicture), &host, 1, WS_CHILD | WS_VISIBLE))
+        {
+            Measure(ctrl, *pDiagram);
+            ctrl.DestroyWindow();
+        }
+    }
+    host.DestroyWindow();
 }
 }  // namespace
 

@@ -65,8 +65,11 @@ void CZUVITagCloudElement::OnDraw(CZUVITagCloud* pCloud, CZUVIGraphicsManager* p
         if (!m_brBackground.IsEmpty())
             pGM->FillRectangle(back, m_brBackground);
     }
-    const CZUVIRect rectText(m_rect.left + marginHorz, m_rect.top + marginVert, m_rect.right - marginHorz,
-                             m_rect.bottom - marginVert);
+    // The text's measure is all its room: a pixel of slack away from where it is aligned keeps a
+    // renderer that rounds the box down from dropping the last letter.
+    const int alignment = format.GetTextAlignment();
+    const CZUVIRect rectText(m_rect.left + marginHorz - (alignment != 0 ? 1. : 0.), m_rect.top + marginVert,
+                             m_rect.right - marginHorz + (alignment != 1 ? 1. : 0.), m_rect.bottom - marginVert);
     const BOOL bHighlighted = bPressed || bHot || IsFocused();
     CZUVIColor color = bHighlighted ? m_clrHighlighted : m_clrText;
     if (color.IsEmpty())

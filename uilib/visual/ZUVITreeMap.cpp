@@ -60,7 +60,7 @@ CZUVIBaseTreeMapNode* CZUVIBaseTreeMapNode::HitTest(const CZUVIPoint& pt)
 }
 
 void CZUVIBaseTreeMapNode::DrawLabel(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
-                                     CZUVIBrush& brush, CZUVITextFormat& format)
+                                     CZUVIBrush& brush, CZUVITextFormat& format) const
 {
     // A wrapping or ellipsis format deals with text that does not fit by itself.
     if (!format.IsWordWrap() && !format.IsEndEllipsis())
@@ -69,7 +69,9 @@ void CZUVIBaseTreeMapNode::DrawLabel(CZUVIGraphicsManager* pGM, const CString& t
         if (size.cx > rect.Width() || size.cy > rect.Height())
             return;
     }
-    CZUVIBrush shadow(CZUVIColor(0., 0., 0., 1.));
+    CZUVIBrush black(CZUVIColor(0., 0., 0., 1.));
+    CZUVITreeMap* pMap = GetTreeMap();
+    CZUVIBrush& shadow = pMap != nullptr ? pMap->SharedFill(black) : black;
     pGM->DrawText(text, CZUVIRect(rect.left + 1., rect.top + 1., rect.right + 1., rect.bottom + 1.), format, shadow);
     pGM->DrawText(text, rect, format, brush);
 }

@@ -53,9 +53,10 @@ public:
 protected:
     friend class CZUVITreeMapGroup;
 
-    // Draws the text with a black shadow one pixel down and right, only when it fits.
-    static void DrawLabel(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect, CZUVIBrush& brush,
-                          CZUVITextFormat& format);
+    // Draws the text with a black shadow one pixel down and right, only when it fits; the shadow's
+    // brush is the tree map's shared one, so labels realise no brush of their own.
+    void DrawLabel(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect, CZUVIBrush& brush,
+                   CZUVITextFormat& format) const;
 
     double m_dblValue;
     CString m_strLabel;

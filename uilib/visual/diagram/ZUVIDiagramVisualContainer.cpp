@@ -2,7 +2,11 @@
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
+#include "uilib/visual/diagram/ZUVIDiagramShape.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
+#include "uilib/visual/objects/ZUVIVisualRects.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CZUVIDiagramVisualContainer, CZUVIVisualContainer)
 
@@ -173,6 +177,105 @@ void CZUVIDiagramVisualContainer::OnItemTextChanged(CZUVIDiagramVisualObject* pI
     // The item may be gone when the message arrives: it carries the item's id, and the record
     // stays readable through the container.
     pOwner->PostMessage(RUVO_DIAGRAM_ITEM_CHANGED, WPARAM(pOwner->GetDlgCtrlID()), LPARAM(m_ItemChangedInfo.nItemId));
+}
+
+// --- painting ----------------------------------------------------------------------------------
+
+namespace diagrampaint
+{
+// A handle's half size, its outline and the rounding to whole pixels.
+constexpr double kHandleReach = 6.;
+
+CZUVIRect PointsBounds(const CZUVIPointsArray& points)
+{
+    CZUVIRect bounds;
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+    {
+        const CZUVIPoint& pt = points[i];
+        bounds = i == 0 ? CZUVIRect(pt.x, pt.y, pt.x, pt.y)
+                        : CZUVIRect(std::min(bounds.left, pt.x), std::min(bounds.top, pt.y),
+                                    std::max(bounds.right, pt.x), std::max(bounds.bottom, pt.y));
+    }
+    return bounds;
+}
+
+CZUVIRect Joined(const CZUVIRect& a, const CZUVIRect& b)
+{
+    CZUVIRect joined;
+    joined.UnionRect(a, b);
+    return joined;
+}
+}  // namespace diagrampaint
+
+double CZUVIDiagramVisualContainer::GetDrawOverhang(const CZUVIBaseVisualObject& object)
+{
+    auto* pObject = const_cast<CZUVIBaseVisualObject*>(&object);
+    const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject);
+    if (pItem == nullptr)
+        return 0.;
+    const double ratio = pItem->GetScaleRatioMid();
+    const auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pObject);
+    if (pConnector == nullptr)
+    {
+        // The outline, the shadow and the port markers centred on the edges.
+        return (pItem->GetThickness() + 4.) * ratio + CZUVIDiagramShape::kShadowOffset + 1.;
+    }
+    double arrow = 0.;
+    for (const CZUVIDiagramArrow* pArrow : {&pConnector->GetStartArrowInfo(), &pConnector->GetFinishArrowInfo()})
+    {
+        if (pArrow->m_nType != 0)
+            arrow = std::max(arrow, pArrow->m_dblLength + pArrow->m_dblWidth);
+    }
+    // A selected line is drawn 2 units wider.
+    double reach = (arrow + pItem->GetThickness() + 2.) * ratio + 1.;
+    // A curve through three or more points swings out past them.
+    if (pConnector->GetCurveType() != 0 && pConnector->GetAnchorCount() > 2)
+    {
+        const CZUVIRect rect = visualrects::Normalized(object.GetRect());
+        reach += std::max(rect.Width(), rect.Height()) / 4.;
+    }
+    return reach;
+}
+
+void CZUVIDiagramVisualContainer::OnDrawObjects(CZUVIGraphicsManager* pGM, CZUVIRect rectClip, DWORD drawFlags,
+                                                const CZUVIPoint& offset)
+{
+    double reach = 0.;
+    if (!rectClip.IsRectEmpty())
+    {
+        for (int i = 0; i < GetCount(); ++i)
+            reach = std::max(reach, GetDrawOverhang(*m_arObjects[i]));
+    }
+    CZUVIVisualContainer::OnDrawObjects(pGM, reach > 0. ? visualrects::Grown(rectClip, reach) : rectClip, drawFlags,
+                                        offset);
+}
+
+CZUVIRect CZUVIDiagramVisualContainer::GetSelectionDrawBounds() const
+{
+    using namespace diagrampaint;
+    CZUVIRect bounds;
+    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
+    {
+        CZUVIBaseVisualObject* pObject = m_lstSel.GetNext(pos);
+        CZUVIRect area = visualrects::Grown(visualrects::Normalized(pObject->GetTrackingRect()), kHandleReach);
+        const CZUVIVisualTrackHandles& handles = pObject->GetTrackHandles();
+        for (POSITION handlePos = handles.GetStartPosition(); handlePos != nullptr;)
+        {
+            UINT code = 0;
+            CZUVIRect handle;
+            handles.GetNextAssoc(handlePos, code, handle);
+            area = Joined(area, visualrects::Grown(handle, 2.));
+        }
+        // An edited line is drawn through its tracking points.
+        if (const auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pObject))
+        {
+            CZUVIPointsArray points;
+            if (pConnector->GetTrackingPoints(points) > 0)
+                area = Joined(area, visualrects::Grown(PointsBounds(points), GetDrawOverhang(*pConnector)));
+        }
+        bounds = Joined(bounds, visualrects::Shifted(area, pObject->GetScrollOffset()));
+    }
+    return bounds;
 }
 
 // --- removal -------------------------------------------------------------------------------------

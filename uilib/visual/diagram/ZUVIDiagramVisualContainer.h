@@ -48,6 +48,10 @@ public:
     void Unselect(CZUVIBaseVisualObject* pObject) override;
     // The registration hook of every object added: elements get their ids here.
     void ApplyScaleRatio(CZUVIBaseVisualObject* pObject) override;
+    // Connector arrows, line widths, shadows and port markers reach past the elements' rectangles:
+    // the clip is widened by as much, so that a repainted area never loses their parts.
+    void OnDrawObjects(CZUVIGraphicsManager* pGM, CZUVIRect rectClip, DWORD drawFlags,
+                       const CZUVIPoint& offset) override;
 
     virtual void OnConnectionChanged(const CZUVIDiagramAnchorPoint& anchor, const CZUVIDiagramItemID& connector,
                                      BOOL bConnect);
@@ -89,6 +93,11 @@ public:
     CZUVIBrush& GetBoundHandleOutlineBrush() { return m_brBoundHandleOutline; }
     int GetItemCount() const { return int(m_mapItems.GetCount()); }
     int GetConnectorCount() const { return int(m_mapConnectors.GetCount()); }
+    // How far an element's drawing may reach past its rectangle.
+    static double GetDrawOverhang(const CZUVIBaseVisualObject& object);
+    // What the selection's trackers, handles and edited lines cover, in window coordinates; empty
+    // without a selection.
+    CZUVIRect GetSelectionDrawBounds() const;
 
 protected:
     using ElementMap = CMap<int, int, CZUVIBaseVisualObject*, CZUVIBaseVisualObject*>;
@@ -97,6 +106,10 @@ protected:
     void CancelPointTracking();
     // Redraws the element an anchor is bound to.
     void RedrawAnchorItem(const CZUVIDiagramAnchorPoint& anchor) const;
+    // A left-button move or resize of the selection is under way.
+    BOOL IsMovingSelection() const;
+    // Repaints the two areas at once, not the whole window.
+    void RedrawAreas(const CZUVIRect& before, const CZUVIRect& after);
     BOOL HitSelectedConnectorPoint(const CZUVIPoint& pt, CZUVIDiagramAnchorPoint& anchor,
                                    CZUVIDiagramConnector*& pConnector, int& code) const;
 

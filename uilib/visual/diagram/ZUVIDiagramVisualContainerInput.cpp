@@ -3,17 +3,18 @@
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
+#include "uilib/visual/objects/ZUVIVisualRects.h"
 
 namespace diagraminput
 {
-// Keeps the container's prefer-selected hit testing on for the length of a scope.
-class PreferSelected
+// Holds one of the container's switches at a value for the length of a scope.
+class ScopedSwitch
 {
 public:
-    explicit PreferSelected(BOOL& flag) : m_Flag(flag), m_bSaved(flag) { m_Flag = TRUE; }
-    ~PreferSelected() { m_Flag = m_bSaved; }
-    PreferSelected(const PreferSelected&) = delete;
-    PreferSelected& operator=(const PreferSelected&) = delete;
+    ScopedSwitch(BOOL& flag, BOOL value) : m_Flag(flag), m_bSaved(flag) { m_Flag = value; }
+    ~ScopedSwitch() { m_Flag = m_bSaved; }
+    ScopedSwitch(const ScopedSwitch&) = delete;
+    ScopedSwitch& operator=(const ScopedSwitch&) = delete;
 
 private:
     BOOL& m_Flag;
@@ -105,7 +106,7 @@ BOOL CZUVIDiagramVisualContainer::OnMouseDown(int button, const CZUVIPoint& pt)
     CZUVIDiagramConnector* pConnector = nullptr;
     int code = 0;
     {
-        PreferSelected prefer(m_bHitSelectedFirst);
+        ScopedSwitch prefer(m_bHitSelectedFirst, TRUE);
         code = HitTestConnectorPoint(pt, anchor, pConnector);
     }
     if (pConnector == nullptr)
@@ -170,8 +171,48 @@ void CZUVIDiagramVisualContainer::OnMouseMove(const CZUVIPoint& pt)
         Redraw();
         return;
     }
-    PreferSelected prefer(m_bHitSelectedFirst);
-    CZUVIVisualContainer::OnMouseMove(pt);
+    ScopedSwitch prefer(m_bHitSelectedFirst, TRUE);
+    if (!IsMovingSelection())
+    {
+        CZUVIVisualContainer::OnMouseMove(pt);
+        return;
+    }
+    // A move or resize repaints what the selection drew before and draws now, not the window.
+    const CZUVIRect before = GetSelectionDrawBounds();
+    const CZUVIPoint scroll = m_ptScrollOffset;
+    {
+        ScopedSwitch quiet(m_bIsRedrawEnabled, FALSE);
+        CZUVIVisualContainer::OnMouseMove(pt);
+    }
+    if (m_ptScrollOffset == scroll)
+        RedrawAreas(before, GetSelectionDrawBounds());
+    else
+        Redraw();
+}
+
+BOOL CZUVIDiagramVisualContainer::IsMovingSelection() const
+{
+    return m_bIsEditMode && m_nTrackHitCode != 0 && IsDragging() && m_pNewObject == nullptr && !m_bTrackingPoint;
+}
+
+void CZUVIDiagramVisualContainer::RedrawAreas(const CZUVIRect& before, const CZUVIRect& after)
+{
+    CWnd* pWnd = GetOwnerWindow();
+    if (!m_bIsRedrawEnabled || pWnd == nullptr || m_rect.IsRectEmpty() || before == after)
+        return;
+    if (pWnd->GetExStyle() & WS_EX_LAYERED)
+    {
+        Redraw();
+        return;
+    }
+    for (const CZUVIRect* pArea : {&before, &after})
+    {
+        if (pArea->IsRectEmpty())
+            continue;
+        const CRect area = visualrects::Grown(*pArea, 1.);
+        pWnd->RedrawWindow(&area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+    pWnd->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CZUVIDiagramVisualContainer::OnMouseUp(int button, const CZUVIPoint& pt)

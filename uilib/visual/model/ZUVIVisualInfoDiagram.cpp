@@ -31,6 +31,22 @@ void AppendRecord(CString& strTag, LPCTSTR lpszName, const DiagramModel::XDiagra
     CZUVITagManager::AppendNestedTag(strTag, lpszName, strID);
 }
 
+// A list of records as one nested tag of nested entries; nothing for an empty list.
+template <class Records>
+void AppendRecordList(CString& strTag, LPCTSTR lpszList, LPCTSTR lpszEntry, const Records& records)
+{
+    if (records.empty())
+        return;
+    CString strList;
+    for (const auto& pRecord : records)
+    {
+        CString strEntry;
+        pRecord->ToTag(strEntry);
+        CZUVITagManager::AppendNestedTag(strList, lpszEntry, strEntry, TRUE);
+    }
+    CZUVITagManager::AppendNestedTag(strTag, lpszList, strList);
+}
+
 CString FormatPoint(LPCTSTR lpszName, const CPoint& point)
 {
     return CZUVITagManager::WriteSize(lpszName, CSize(point.x, point.y), CSize(0, 0));
@@ -133,16 +149,7 @@ void CZUVIVisualInfoDiagram::XDiagramElement::ToTag(CString& strTag) const
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatTag(L"CUSTOM_NAME", m_strCustomName));
     if (!m_strCustomProps.IsEmpty())
         CZUVITagManager::AppendNestedTag(strTag, L"CUSTOM_PROPS", m_strCustomProps);
-    if (m_arDataObjects.empty())
-        return;
-    CString strObjects;
-    for (const auto& pData : m_arDataObjects)
-    {
-        CString strObject;
-        pData->ToTag(strObject);
-        CZUVITagManager::AppendNestedTag(strObjects, L"DATA_OBJECT", strObject, TRUE);
-    }
-    CZUVITagManager::AppendNestedTag(strTag, L"DATA_OBJECTS", strObjects);
+    AppendRecordList(strTag, L"DATA_OBJECTS", L"DATA_OBJECT", m_arDataObjects);
 }
 
 BOOL CZUVIVisualInfoDiagram::XElementDiagramShape::FromTag(const CString& strTag)
@@ -287,16 +294,7 @@ void CZUVIVisualInfoDiagram::XDiagramElementConnector::ToTag(CString& strTag) co
     };
     appendArrow(L"START_ARROW", m_StartArrow);
     appendArrow(L"FINISH_ARROW", m_FinishArrow);
-    if (m_arAnchors.empty())
-        return;
-    CString strAnchors;
-    for (const auto& pAnchor : m_arAnchors)
-    {
-        CString strAnchor;
-        pAnchor->ToTag(strAnchor);
-        CZUVITagManager::AppendNestedTag(strAnchors, L"ANCHOR", strAnchor, TRUE);
-    }
-    CZUVITagManager::AppendNestedTag(strTag, L"ANCHORS", strAnchors);
+    AppendRecordList(strTag, L"ANCHORS", L"ANCHOR", m_arAnchors);
 }
 
 BOOL CZUVIVisualInfoDiagram::XElementDiagramConnectorShelf::FromTag(const CString& strTag)

@@ -133,7 +133,9 @@ void FillDiagram(CZUVIDiagramVisualContainer& diagram)
     pRow->AddAnchor(Port(*pImage, HTLEFT));
     pRow->SetFinishArrow(8);
     diagram.AddItem(pRow);
+    // Selecting repaints nothing by itself, and every item added has already painted the window.
     diagram.Select(pLine);
+    diagram.Redraw();
 }
 
 CZUVITagCloud* NewCloud()

@@ -312,3 +312,85 @@ TEST_F(DiagramEditingTest, ShapesConnectorsAndArrowsAreDrawn)
     EXPECT_FALSE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(230, 80)), RGB(0, 0, 220), 60))
         << "nothing beside it";
 }
+
+TEST_F(DiagramEditingTest, ASelectedConnectorShowsHandlesOnItsPoints)
+{
+    m_pDiagram->SetEditMode(TRUE);
+    CZUVIDiagramShape* pLeft = AddShape(CZUVIRect(40., 40., 120., 100.));
+    CZUVIDiagramShape* pRight = AddShape(CZUVIRect(250., 40., 330., 100.));
+    CZUVIDiagramConnector* pLine = AddConnector(CZUVIDiagramAnchorPoint(pLeft->GetItemID().m_nId, FALSE, HTRIGHT),
+                                                CZUVIDiagramAnchorPoint(pRight->GetItemID().m_nId, FALSE, HTLEFT));
+    auto* pFree = new CZUVIDiagramConnector;
+    pFree->AddAnchor(CZUVIDiagramAnchorPoint::Free(CZUVIPoint(60., 250.)));
+    pFree->AddAnchor(CZUVIDiagramAnchorPoint::Free(CZUVIPoint(300., 250.)));
+    m_pDiagram->AddItem(pFree);
+    pLine->SetFinishArrow(1);
+    pLine->SetThickness(2.);
+    m_pDiagram->Select(pLine);
+    m_pDiagram->Select(pFree, TRUE);
+    Show();
+
+    // Just below each end: only a handle puts colour there (the bound ones orange, the free ones
+    // in the selection's colours).
+    const auto isOrange = [](COLORREF c) { return GetRValue(c) > 200 && GetRValue(c) - GetBValue(c) > 60; };
+    EXPECT_TRUE(isOrange(editstest::ClientPixel(m_ctrl, CPoint(121, 73)))) << "the bound start's handle";
+    EXPECT_TRUE(isOrange(editstest::ClientPixel(m_ctrl, CPoint(249, 73)))) << "the bound end's handle";
+    for (const CPoint& end : {CPoint(60, 253), CPoint(300, 253)})
+        EXPECT_NE(editstest::ClientPixel(m_ctrl, end), RGB(255, 255, 255)) << "a free end's handle at " << end.x;
+    EXPECT_EQ(editstest::ClientPixel(m_ctrl, CPoint(180, 253)), editstest::ClientPixel(m_ctrl, CPoint(180, 320)))
+        << "none along the line";
+}
+
+// While an item is dragged, a frame repaints what its tracker covered and covers, not the window:
+// a mark painted straight onto the window far from it survives the frame.
+TEST_F(DiagramEditingTest, ADragFrameRepaintsOnlyWhatTheSelectionCovers)
+{
+    m_pDiagram->SetEditMode(TRUE);
+    AddShape(CZUVIRect(40., 40., 120., 100.));
+    CZUVIDiagramShape* pFar = AddShape(CZUVIRect(300., 220., 420., 320.), CZUVIDiagramShape::Rectangle);
+    pFar->SetFillBrush(CZUVIBrush(CZUVIColor(RGB(0, 160, 0)), 1.));
+    Show();
+
+    editstest::Press(Screen(80., 70.));
+    editstest::MoveMouse(Screen(90., 80.));
+    editstest::PumpFor(40);
+    const CRect mark(350, 260, 360, 270);
+    {
+        CClientDC dc(&m_ctrl);
+        CBrush magenta(RGB(255, 0, 255));
+        dc.FillRect(&mark, &magenta);
+    }
+    editstest::MoveMouse(Screen(110., 100.));
+    editstest::PumpFor(40);
+    EXPECT_EQ(editstest::ClientPixel(m_ctrl, mark.CenterPoint()), RGB(255, 0, 255)) << "the far item was not repainted";
+    const CZUVIRect tracker = m_pDiagram->GetSelectedObject(0)->GetTrackingRect();
+    EXPECT_EQ(tracker, CZUVIRect(70., 70., 150., 130.));
+    const CZUVIRect bounds = m_pDiagram->GetSelectionDrawBounds();
+    EXPECT_TRUE(bounds.left <= 66. && bounds.top <= 66. && bounds.right >= 154. && bounds.bottom >= 134.)
+        << "the tracker's handles are inside the repainted area";
+    EXPECT_FALSE(bounds.PtInRect(CZUVIPoint(355., 265.)));
+
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    editstest::PumpFor(60);
+    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, mark.CenterPoint()), RGB(0, 160, 0), 40))
+        << "the release repaints the window";
+}
+
+// An arrow head reaches past the line's rectangle: a repaint of only the area beside the line
+// still draws it.
+TEST_F(DiagramEditingTest, ARepaintBesideALineKeepsItsArrowHead)
+{
+    CZUVIDiagramConnector* pLine = AddConnector(CZUVIDiagramAnchorPoint::Free(CZUVIPoint(100., 70.)),
+                                                CZUVIDiagramAnchorPoint::Free(CZUVIPoint(340., 70.)));
+    pLine->SetOutlineBrush(CZUVIBrush(CZUVIColor(RGB(0, 0, 220)), 1.));
+    pLine->SetFinishArrow(4, 20., 8.);
+    Show();
+    ASSERT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(326, 66)), RGB(0, 0, 220), 60));
+    EXPECT_LT(pLine->GetRect().top, 70.);
+    EXPECT_GT(pLine->GetRect().top, 66.) << "the head is outside the line's rectangle";
+
+    const CRect beside(300, 60, 340, 67);
+    m_ctrl.RedrawWindow(&beside, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    editstest::PumpFor(30);
+    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(326, 66)), RGB(0, 0, 220), 60));
+}

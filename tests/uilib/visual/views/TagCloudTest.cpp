@@ -322,3 +322,43 @@ TEST_F(TagCloudWindowTest, HoverHighlightsAWordAndAClickIsSentWithIt)
     ASSERT_EQ(m_host.received.size(), 2u);
     EXPECT_EQ(m_host.received[1].label, L"alpha");
 }
+
+// Every word is drawn whole in the room its measure gave it: its ink reaches across its text area
+// (a renderer that rounded the box down dropped the largest word's last letter).
+TEST_F(TagCloudWindowTest, TheLargestWordIsDrawnWhole)
+{
+    CreateCtrl(CRect(100, 100, 520, 320));
+    auto* pCloud = new CZUVITagCloud;
+    pCloud->SetRect(CZUVIRect(0., 0., 420., 220.));
+    const std::pair<LPCTSTR, double> words[] = {{L"valid", 9.}, {L"invalid", 4.}, {L"SMTP", 8.}, {L"relay", 1.}};
+    for (const auto& [word, weight] : words)
+        pCloud->Add(new CZUVITagCloudElement(word, weight));
+    Container().Add(pCloud);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+
+    for (int i = 0; i < pCloud->GetCount(); ++i)
+    {
+        const CZUVITagCloudElement* pWord = pCloud->GetAt(i + 1);
+        const CZUVIRect rect = pWord->GetRect();
+        ASSERT_FALSE(rect.IsRectEmpty());
+        const CRect area(int(rect.left), int(rect.top), int(rect.right), int(rect.bottom));
+        const std::vector<COLORREF> pixels = editstest::WindowPixels(m_ctrl, area);
+        int first = area.Width(), last = -1;
+        for (int y = 0; y < area.Height(); ++y)
+        {
+            for (int x = 0; x < area.Width(); ++x)
+            {
+                const COLORREF pixel = pixels[size_t(y * area.Width() + x)];
+                if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 96)
+                {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        const double room = rect.Width() - 2. * pCloud->GetHorzMarginInUse();
+        EXPECT_GT(last - first + 1, .75 * room) << CStringA(pWord->GetText()).GetString() << " is cut: ink from "
+                                                << first << " to " << last << " in " << area.Width();
+    }
+}
