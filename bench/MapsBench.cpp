@@ -173,6 +173,10 @@ void Measure(int kind, int rounds, int leaves)
     std::printf("%-44s %10s %10s\n", "built, laid out and painted", "ms", "target");
     for (int perGroup : {100, 2 * leaves})
     {
+        // Both sizes are measured with the heap grown by a doubled map first: under Wine the first
+        // touch of fresh heap pages costs several microseconds a leaf, which would otherwise fall
+        // on whichever size ran into them.
+        TreeMapMs(gm, 2 * leaves, perGroup, 0);
         const double single = Best(rounds, [&](unsigned seed) { return TreeMapMs(gm, leaves, perGroup, seed); });
         const double doubled = Best(rounds, [&](unsigned seed) { return TreeMapMs(gm, 2 * leaves, perGroup, seed); });
         const char* shape = perGroup == 100 ? "groups of 100" : "one group";
