@@ -261,7 +261,7 @@ public:
     void EnableRedraw(BOOL bEnable) { m_bIsRedrawEnabled = bEnable; }
     BOOL IsCacheImage() const { return m_bCacheImage; }
     void SetCacheImage(BOOL bCache) { m_bCacheImage = bCache; }
-    BOOL HasCachedImage() const { return !m_ImageCache.IsEmpty(); }
+    BOOL HasCachedImage() const { return !m_ImageCache.IsNull(); }
     BOOL IsDrawDecorations() const { return m_bDrawDecorations; }
     void SetScrollOffset(const CZUVIPoint& offset);
 
