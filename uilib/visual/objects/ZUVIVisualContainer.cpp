@@ -371,7 +371,9 @@ void CZUVIVisualContainer::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& re
     else
     {
         const BOOL bBandUnder = (pGM->GetCapabilityFlags() & 1) == 0;
+        m_rectFillClip = rectClip;
         OnFillBackground(pGM);
+        m_rectFillClip = CZUVIRect();
         if (bBandUnder && m_bDrawDecorations)
             DrawRubberBand(pGM);
         OnDrawObjects(pGM, rectClip, drawFlags, m_ptScrollOffset);
@@ -442,7 +444,12 @@ void CZUVIVisualContainer::OnFillBackground(CZUVIGraphicsManager* pGM)
             rect.left -= m_ptScrollOffset.x;
             rect.top -= m_ptScrollOffset.y;
         }
-        pGM->FillRectangle(rect, m_brFill);
+        // A plain colour looks the same filled only where the paint reaches, and some back-ends
+        // pay for the whole rectangle whatever the clip.
+        const BOOL bPlain = m_brFill.GetGradientType() == 0 && m_brFill.GetTexture().IsEmpty();
+        const BOOL bOutside = bPlain && !m_rectFillClip.IsRectEmpty() && !rect.IntersectRect(rect, m_rectFillClip);
+        if (!bOutside)
+            pGM->FillRectangle(rect, m_brFill);
     }
     if (m_bIsEditMode && (m_nEditFlags & CONTAINER_EDIT_GRID))
         OnDrawGrid(pGM);

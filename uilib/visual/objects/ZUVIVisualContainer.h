@@ -298,6 +298,8 @@ protected:
     UINT m_nEditFlags = 0;
     BOOL m_bCacheImage = FALSE;
     CZUVIImage m_ImageCache;
+    // The clip of the paint that fills the background directly; empty: no limit.
+    CZUVIRect m_rectFillClip;
     CZUVISize m_sizeScaleRatio{1., 1.};
     BOOL m_bIsPrinting = FALSE;
     BOOL m_bIsExporting = FALSE;
