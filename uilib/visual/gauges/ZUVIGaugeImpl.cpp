@@ -375,8 +375,9 @@ DWORD CZUVIGaugeImpl::BeginStaticPicture(CZUVIGraphicsManager* pGM, DWORD drawFl
     pImageGM = nullptr;
     if (!m_bCacheImage || pGM->GetParentGM() != nullptr)
         return drawFlags;
-    // Only the flag: a kind's SetDirty may do more (a numeric indicator ends its animation).
-    if (picture.IsNull())
+    // Only the flag: a kind's SetDirty may do more (a numeric indicator ends its animation). Another
+    // manager (a printout's) cannot draw the handle this one realised: it makes its own picture.
+    if (picture.IsNull() || picture.GetGraphicsManager() != pGM)
         m_bIsDirty = TRUE;
     else if (!m_bIsDirty && (drawFlags & VISUAL_DRAW_STATIC))
     {
