@@ -1,8 +1,10 @@
-// Twenty 200-pixel gauges of one kind drawn into one picture, as a container paints them: the full
-// repaint (every static part rebuilt) beside a value change, where the static parts come from each
-// gauge's cached picture and only the dynamic layer is drawn. Round gauges, progress rings and
-// digital counters. Targets: a value change under 4 ms, so that an animation step (75 ms apart
-// with the timer fallback) costs under 10 ms.
+// Twenty 200-pixel gauges of one kind on a container, painted through the clip as the host window
+// paints them: the full repaint (every static part rebuilt) beside one gauge's value change, which
+// repaints its rectangle, and every gauge's value change, which repaints the whole picture. The
+// static parts come from the container's cached picture or, without it, from each gauge's own;
+// only the dynamic layers are drawn again. Round gauges, progress rings and digital counters.
+// Targets: a value change under 4 ms, so that an animation step (75 ms apart with the timer
+// fallback) costs under 10 ms.
 //
 // GaugesBench [--rounds N]   (default 50)
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -10,6 +12,7 @@
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
 #include "uilib/visual/gauges/ZUVICircularProgressIndicatorImpl.h"
 #include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
+#include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <windows.h>
 
@@ -27,13 +30,11 @@ constexpr int kGauges = 20;
 constexpr double kSide = 200.;
 constexpr int kColumns = 5;
 
-using Gauges = std::vector<std::unique_ptr<CZUVIGaugeImpl>>;
-
 // A gauge kind: how one is made and how its value changes.
 struct Kind
 {
     const char* name;
-    std::function<std::unique_ptr<CZUVIGaugeImpl>()> make;
+    std::function<CZUVIGaugeImpl*()> make;
     std::function<void(CZUVIGaugeImpl&, double)> setValue;
 };
 
@@ -41,57 +42,47 @@ const Kind kKinds[] = {
     {"round gauge",
      []
      {
-         auto pGauge = std::make_unique<CZUVICircularGaugeImpl>();
+         auto* pGauge = new CZUVICircularGaugeImpl;
          pGauge->AddColoredRange(70., 100., CZUVIBrush(CZUVIColor(RGB(220, 0, 0))), CZUVIBrush());
-         return std::unique_ptr<CZUVIGaugeImpl>(std::move(pGauge));
+         return pGauge;
      },
      [](CZUVIGaugeImpl& gauge, double value) { gauge.SetValue(value); }},
     {"progress ring",
      []
      {
-         auto pRing = std::make_unique<CZUVICircularProgressIndicatorImpl>();
+         auto* pRing = new CZUVICircularProgressIndicatorImpl;
          CZUVICircularProgressIndicatorColors colors = pRing->GetProgressColors();
          colors.m_brProgressFillNonComplete = CZUVIBrush(CZUVIColor(RGB(225, 225, 225)));
          pRing->SetColors(colors);
-         return std::unique_ptr<CZUVIGaugeImpl>(std::move(pRing));
+         return pRing;
      },
      [](CZUVIGaugeImpl& gauge, double value)
      { static_cast<CZUVICircularProgressIndicatorImpl&>(gauge).SetValue(value); }},
-    {"digital counter",
-     [] { return std::unique_ptr<CZUVIGaugeImpl>(std::make_unique<CZUVINumericIndicatorImpl>(NUMERIC_STYLE_DIGITAL)); },
+    {"digital counter", [] { return new CZUVINumericIndicatorImpl(NUMERIC_STYLE_DIGITAL); },
      [](CZUVIGaugeImpl& gauge, double value) { gauge.SetValue(value); }},
 };
 
-Gauges MakeGauges(const Kind& kind)
-{
-    Gauges gauges;
-    for (int i = 0; i < kGauges; ++i)
-    {
-        auto pGauge = kind.make();
-        const double left = (i % kColumns) * kSide;
-        const double top = (i / kColumns) * kSide;
-        pGauge->SetRect(CZUVIRect(left, top, left + kSide, top + kSide));
-        gauges.push_back(std::move(pGauge));
-    }
-    return gauges;
-}
-
-// One paint of every gauge, as the container's single pass with both layers; its time in ms.
-double Paint(CZUVIGraphicsManager& gm, CDC& dc, const CRect& area, Gauges& gauges)
+// One paint of the container through the clip, as the host window's paint does it; its time in ms.
+double Paint(CZUVIGraphicsManager& gm, CDC& dc, const CRect& area, CZUVIVisualContainer& container,
+             const CZUVIRect& clip)
 {
     const auto start = std::chrono::steady_clock::now();
     gm.BindDC(&dc, area);
     if (gm.BeginDraw())
     {
-        for (auto& pGauge : gauges)
-            pGauge->OnDraw(&gm, pGauge->GetRect(), VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC);
+        gm.SetClipRect(clip);
+        container.OnDraw(&gm, clip);
+        gm.ReleaseClipArea();
+        container.SetDirtyAll(FALSE);
         gm.EndDraw();
     }
+    gm.BindDC(nullptr, CRect());
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Both repaints of one gauge kind with one kind of graphics manager.
-void Measure(int kind, const Kind& gaugeKind, int rounds)
+// The repaints of one gauge kind on a container with one kind of graphics manager, with the
+// container's cached picture or, without it, each gauge's own.
+void Measure(int kind, const Kind& gaugeKind, BOOL bContainerCache, int rounds)
 {
     std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind));
     if (pGM == nullptr)
@@ -105,27 +96,47 @@ void Measure(int kind, const Kind& gaugeKind, int rounds)
     dc.CreateCompatibleDC(nullptr);
     HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
     const CRect area(CPoint(0, 0), size);
-    Gauges gauges = MakeGauges(gaugeKind);
-    Paint(*pGM, dc, area, gauges);
-
-    double fullMs = 0.;
-    double valueMs = 0.;
-    for (int round = 0; round < rounds; ++round)
+    const CZUVIRect whole(0., 0., size.cx, size.cy);
     {
-        for (auto& pGauge : gauges)
-            pGauge->SetDirty(TRUE, FALSE);
-        fullMs += Paint(*pGM, dc, area, gauges);
+        CZUVIVisualContainer container;
+        container.SetRect(whole, FALSE);
+        container.SetCacheImage(bContainerCache);
+        container.SetFillBrush(CZUVIBrush(CZUVIColor(RGB(255, 255, 255)), 1.));
+        std::vector<CZUVIGaugeImpl*> gauges;
         for (int i = 0; i < kGauges; ++i)
-            gaugeKind.setValue(*gauges[size_t(i)], double((round * 7 + i * 3) % 100));
-        valueMs += Paint(*pGM, dc, area, gauges);
+        {
+            CZUVIGaugeImpl* pGauge = gaugeKind.make();
+            const double left = (i % kColumns) * kSide;
+            const double top = (i / kColumns) * kSide;
+            pGauge->SetRect(CZUVIRect(left, top, left + kSide, top + kSide));
+            container.Add(pGauge);
+            gauges.push_back(pGauge);
+        }
+        Paint(*pGM, dc, area, container, whole);
+
+        double fullMs = 0.;
+        double oneMs = 0.;
+        double allMs = 0.;
+        for (int round = 0; round < rounds; ++round)
+        {
+            container.SetDirtyAll(TRUE);
+            fullMs += Paint(*pGM, dc, area, container, whole);
+            CZUVIGaugeImpl& changed = *gauges[size_t(round % kGauges)];
+            gaugeKind.setValue(changed, double((round * 7 + 3) % 100));
+            oneMs += Paint(*pGM, dc, area, container, changed.GetRect());
+            for (int i = 0; i < kGauges; ++i)
+                gaugeKind.setValue(*gauges[size_t(i)], double((round * 7 + i * 3) % 100));
+            allMs += Paint(*pGM, dc, area, container, whole);
+        }
+        std::printf("\n%s, graphics manager kind %d, %d gauges of %.0f px, %s, %d rounds\n", gaugeKind.name,
+                    pGM->GetType(), kGauges, kSide,
+                    bContainerCache ? "the container's cached picture" : "each gauge's cached picture", rounds);
+        std::printf("%-46s %10s %10s\n", "repaint", "ms", "target ms");
+        std::printf("%-46s %10.2f %10s\n", "full (static parts rebuilt)", fullMs / rounds, "-");
+        std::printf("%-46s %10.2f %10.0f\n", "one gauge's value changed (its rectangle)", oneMs / rounds, 4.);
+        std::printf("%-46s %10.2f %10s\n", "every gauge's value changed (whole picture)", allMs / rounds, "-");
+        std::printf("%-46s %10.2f %10.0f\n", "  the same per gauge", allMs / rounds / kGauges, 4.);
     }
-    std::printf("%s, graphics manager kind %d, %d gauges of %.0f px, %d rounds\n", gaugeKind.name, pGM->GetType(),
-                kGauges, kSide, rounds);
-    std::printf("%-34s %10s %10s\n", "repaint", "ms", "target ms");
-    std::printf("%-34s %10.2f %10s\n", "full (static parts rebuilt)", fullMs / rounds, "-");
-    std::printf("%-34s %10.2f %10.0f\n", "value change (cached static parts)", valueMs / rounds, 4.);
-    std::printf("%-34s %10.2f %10.0f\n", "animation step (one value change)", valueMs / rounds, 10.);
-    gauges.clear();
     ::SelectObject(dc.GetSafeHdc(), hOld);
     ::DeleteObject(hBitmap);
 }
@@ -140,7 +151,10 @@ int wmain(int argc, wchar_t** argv)
     for (const Kind& gaugeKind : kKinds)
     {
         for (int kind : {CZUVIGraphicsManager::kDefault, CZUVIGraphicsManager::kGDI})
-            Measure(kind, gaugeKind, rounds);
+        {
+            for (BOOL bContainerCache : {TRUE, FALSE})
+                Measure(kind, gaugeKind, bContainerCache, rounds);
+        }
     }
     return 0;
 }

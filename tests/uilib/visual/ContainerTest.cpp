@@ -1,6 +1,9 @@
 // The container without a window: object order and ownership, moving with its rectangle, scale
-// ratios, grid snapping, colour themes and the scroll bars' layout.
+// ratios, grid snapping, colour themes, the scroll bars' layout and the cached picture.
 #include "VisualTestSupport.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
+
+#include <memory>
 
 using visualtest::CBoxObject;
 
@@ -176,4 +179,78 @@ TEST(ContainerTest, ScrollBarsFollowTheContentAndTheOffsetIsClamped)
     EXPECT_EQ(container.GetScrollOffset(), CZUVIPoint());
     EXPECT_FALSE(container.GetScrollBarVert().IsVisible());
     EXPECT_FALSE(container.GetScrollBarHorz().IsVisible());
+}
+
+namespace
+{
+// Paints the container into the bitmap through the clip, as a host window's paint does.
+void PaintContainerThroughClip(CZUVIGraphicsManager& gm, HBITMAP hBitmap, const CSize& size,
+                               CZUVIVisualContainer& container, const CZUVIRect& clip)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    gm.BindDC(&dc, CRect(CPoint(0, 0), size));
+    if (gm.BeginDraw())
+    {
+        gm.SetClipRect(clip);
+        container.OnDraw(&gm, clip);
+        gm.ReleaseClipArea();
+        gm.EndDraw();
+    }
+    gm.BindDC(nullptr, CRect());
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+}
+}  // namespace
+
+// The cached picture outlives the paint that made it: later paints copy it within their clip and
+// draw only the dynamic layers of the objects there, until an object is dirty.
+TEST(ContainerTest, CachedPictureServesLaterPaintsUntilAnObjectIsDirty)
+{
+    for (int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        ASSERT_NE(pGM, nullptr);
+        const CSize size(200, 100);
+        HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
+        ASSERT_NE(hBitmap, nullptr);
+        {
+            CZUVIVisualContainer container;
+            container.SetRect(CZUVIRect(0., 0., 200., 100.), FALSE);
+            container.SetCacheImage(TRUE);
+            container.SetFillBrush(CZUVIBrush(CZUVIColor(RGB(255, 255, 255)), 1.));
+            auto* pLeft = new CBoxObject(CZUVIRect(10., 10., 90., 90.), RGB(255, 0, 0));
+            auto* pRight = new CBoxObject(CZUVIRect(110., 10., 190., 90.), RGB(0, 0, 255));
+            container.Add(pLeft);
+            container.Add(pRight);
+            const CZUVIRect whole(0., 0., 200., 100.);
+
+            PaintContainerThroughClip(*pGM, hBitmap, size, container, whole);
+            EXPECT_TRUE(container.HasCachedImage());
+            EXPECT_EQ(pLeft->staticDraws, 1);
+            EXPECT_EQ(pRight->dynamicDraws, 1);
+
+            // The static look changes without the object being made dirty: the picture still shows
+            // the old one, and only the right box's dynamic layer is drawn again.
+            pLeft->m_brFill = CZUVIBrush(CZUVIColor(RGB(0, 255, 0)), 1.);
+            pRight->m_brFill = CZUVIBrush(CZUVIColor(RGB(0, 255, 0)), 1.);
+            ::GdiFlush();
+            PaintContainerThroughClip(*pGM, hBitmap, size, container, pRight->GetRect());
+            ::GdiFlush();
+            EXPECT_EQ(pLeft->staticDraws + pRight->staticDraws, 2);
+            EXPECT_EQ(pLeft->dynamicDraws, 1);
+            EXPECT_EQ(pRight->dynamicDraws, 2);
+            EXPECT_EQ(visualtest::PixelOf(hBitmap, 150, 50), RGB(0, 0, 255));
+
+            pLeft->SetDirty(TRUE, FALSE);
+            PaintContainerThroughClip(*pGM, hBitmap, size, container, whole);
+            ::GdiFlush();
+            EXPECT_EQ(pLeft->staticDraws, 2);
+            EXPECT_EQ(visualtest::PixelOf(hBitmap, 50, 50), RGB(0, 255, 0));
+            EXPECT_EQ(visualtest::PixelOf(hBitmap, 150, 50), RGB(0, 255, 0));
+            EXPECT_EQ(visualtest::PixelOf(hBitmap, 100, 50), RGB(255, 255, 255));
+        }
+        ::DeleteObject(hBitmap);
+    }
 }

@@ -1,10 +1,12 @@
 #include "uilib/visual/gauges/ZUVIDigit.h"
 
+#include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 
 namespace
@@ -276,10 +278,15 @@ void CZUVIDigit::DrawDigit(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, wchar_t
     const XDigit& digit = family[m_nSize];
     const double opacity = brush.GetOpacity();
     const bool drawUnlit = unlitOpacity > 0.;
+    // The lit segments are filled as one shape, and so are the unlit ones: a fill per segment costs
+    // the back-ends far more than the area it covers.
+    std::deque<CZUVIPolygonGeometry> polygons;
+    CZUVIGeometryGroup lit;
+    CZUVIGeometryGroup unlit;
     for (int s = 0; s < kSegments; ++s)
     {
-        const bool lit = mask[s] != '0';
-        if (!lit && !drawUnlit)
+        const bool bLit = mask[s] != '0';
+        if (!bLit && !drawUnlit)
             continue;
         CZUVIPointsArray points;
         points.CopyFrom(digit.m_Segments[s].m_ScaledPoints);
@@ -288,16 +295,22 @@ void CZUVIDigit::DrawDigit(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, wchar_t
             points[p].x += box.left;
             points[p].y += box.top;
         }
-        brush.SetOpacity(lit ? opacity : opacity * std::min(unlitOpacity, 1.));
         if (points.GetSize() == 2)
-            pGM->DrawLine(points[0], points[1], brush, 1.);
-        else if (points.GetSize() > 2)
         {
-            CZUVIPolygonGeometry polygon(points);
-            pGM->FillGeometry(polygon, brush);
+            brush.SetOpacity(bLit ? opacity : opacity * std::min(unlitOpacity, 1.));
+            pGM->DrawLine(points[0], points[1], brush, 1.);
         }
+        else if (points.GetSize() > 2)
+            (bLit ? lit : unlit).AddGeometry(&polygons.emplace_back(points));
+    }
+    if (!unlit.GetGeometries().IsEmpty())
+    {
+        brush.SetOpacity(opacity * std::min(unlitOpacity, 1.));
+        pGM->FillGeometry(unlit, brush);
     }
     brush.SetOpacity(opacity);
+    if (!lit.GetGeometries().IsEmpty())
+        pGM->FillGeometry(lit, brush);
 }
 
 void CZUVIDigit::DrawDecimalPoint(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, const CZUVIRect& box)

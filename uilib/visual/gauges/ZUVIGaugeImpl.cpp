@@ -359,18 +359,29 @@ void CZUVIGaugeImpl::SetTickMarkOutlineBrush(const CZUVIBrush& brush, BOOL bMajo
 
 // --- the cached static picture -------------------------------------------------------------------
 
+namespace
+{
+// The picture has the gauge's own size: copied pixel for pixel, with nothing to interpolate.
+void DrawStaticPicture(CZUVIGraphicsManager* pGM, CZUVIImage& picture, const CZUVIRect& rect)
+{
+    pGM->DrawImage(picture, CZUVIPoint(rect.left, rect.top), CZUVISize(), 1.,
+                   CZUVIGraphicsManager::InterpolationNearestNeighbor);
+}
+}  // namespace
+
 DWORD CZUVIGaugeImpl::BeginStaticPicture(CZUVIGraphicsManager* pGM, DWORD drawFlags, CZUVIImage& picture,
                                          CZUVIGraphicsManager*& pImageGM)
 {
     pImageGM = nullptr;
     if (!m_bCacheImage || pGM->GetParentGM() != nullptr)
         return drawFlags;
-    // Only the flag: a kind's SetDirty may do more (a numeric indicator ends its animation).
-    if (picture.IsNull())
+    // Only the flag: a kind's SetDirty may do more (a numeric indicator ends its animation). Another
+    // manager (a printout's) cannot draw the handle this one realised: it makes its own picture.
+    if (picture.IsNull() || picture.GetGraphicsManager() != pGM)
         m_bIsDirty = TRUE;
     else if (!m_bIsDirty && (drawFlags & VISUAL_DRAW_STATIC))
     {
-        pGM->DrawImage(picture, CZUVIPoint(m_rect.left, m_rect.top));
+        DrawStaticPicture(pGM, picture, m_rect);
         drawFlags &= ~DWORD(VISUAL_DRAW_STATIC);
     }
     if (drawFlags & VISUAL_DRAW_STATIC)
@@ -390,7 +401,7 @@ void CZUVIGaugeImpl::FinishStaticPicture(CZUVIGraphicsManager* pGM, CZUVIImage& 
     // Deleting the manager completes the picture.
     delete pImageGM;
     m_rect = rect;
-    pGM->DrawImage(picture, CZUVIPoint(rect.left, rect.top));
+    DrawStaticPicture(pGM, picture, rect);
 }
 
 // --- values --------------------------------------------------------------------------------------

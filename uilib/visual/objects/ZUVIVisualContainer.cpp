@@ -6,6 +6,26 @@
 #include "uilib/visual/objects/ZUVIVisualRects.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Copies the part of the cached picture (whose corner lies at origin) that falls within the clip,
+// whole pixels only: a small repaint then costs what its area costs, not what the picture does.
+void DrawCachedPictureWithinClip(CZUVIGraphicsManager* pGM, CZUVIImage& picture, const CZUVIPoint& origin,
+                                 const CZUVIRect& rectClip)
+{
+    const CZUVISize size = pGM->GetImageSize(picture);
+    const CZUVIRect whole(origin.x, origin.y, origin.x + size.cx, origin.y + size.cy);
+    CZUVIRect area = whole;
+    if (!rectClip.IsRectEmpty() && !area.IntersectRect(whole, rectClip))
+        return;
+    area = CZUVIRect(std::floor(area.left), std::floor(area.top), std::ceil(area.right), std::ceil(area.bottom));
+    const CZUVIRect source(area.left - origin.x, area.top - origin.y, area.right - origin.x, area.bottom - origin.y);
+    pGM->DrawImage(picture, CZUVIPoint(area.left, area.top), CZUVISize(area.Width(), area.Height()), 1.,
+                   CZUVIGraphicsManager::InterpolationNearestNeighbor, source);
+}
+}  // namespace
 
 IMPLEMENT_DYNCREATE(CZUVIVisualContainer, CZUVIBaseAccessibleObject)
 
@@ -323,7 +343,10 @@ void CZUVIVisualContainer::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& re
         DropCache();
     const DWORD drawFlags = m_bDrawDynamicObjectsOnTop ? VISUAL_DRAW_STATIC : VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC;
     const BOOL bOffScreen = pGM->GetParentGM() != nullptr;
-    if (m_bCacheImage && !bOffScreen && !m_bIsEditMode && (m_ImageCache.IsEmpty() || IsAnyObjectDirty()))
+    // The picture describes no source, only the handle that this manager realised: another manager
+    // (an export, a printout) cannot draw it and builds its own.
+    const BOOL bOwnPicture = !m_ImageCache.IsNull() && m_ImageCache.GetGraphicsManager() == pGM;
+    if (m_bCacheImage && !bOffScreen && !m_bIsEditMode && (!bOwnPicture || IsAnyObjectDirty()))
     {
         DropCache();
         const CZUVIRect objects = GetObjectsRect(TRUE);
@@ -342,15 +365,15 @@ void CZUVIVisualContainer::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& re
             m_rect = saved;
         }
     }
-    const BOOL bCached = m_bCacheImage && !m_ImageCache.IsEmpty() && !m_bIsEditMode;
+    const BOOL bCached = m_bCacheImage && !m_ImageCache.IsNull() && !m_bIsEditMode;
     if (bCached)
-    {
-        pGM->DrawImage(m_ImageCache, CZUVIPoint(m_rect.left, m_rect.top), CZUVISize(), 1.);
-    }
+        DrawCachedPictureWithinClip(pGM, m_ImageCache, CZUVIPoint(m_rect.left, m_rect.top), rectClip);
     else
     {
         const BOOL bBandUnder = (pGM->GetCapabilityFlags() & 1) == 0;
+        m_rectFillClip = rectClip;
         OnFillBackground(pGM);
+        m_rectFillClip = CZUVIRect();
         if (bBandUnder && m_bDrawDecorations)
             DrawRubberBand(pGM);
         OnDrawObjects(pGM, rectClip, drawFlags, m_ptScrollOffset);
@@ -421,7 +444,12 @@ void CZUVIVisualContainer::OnFillBackground(CZUVIGraphicsManager* pGM)
             rect.left -= m_ptScrollOffset.x;
             rect.top -= m_ptScrollOffset.y;
         }
-        pGM->FillRectangle(rect, m_brFill);
+        // A plain colour looks the same filled only where the paint reaches, and some back-ends
+        // pay for the whole rectangle whatever the clip.
+        const BOOL bPlain = m_brFill.GetGradientType() == 0 && m_brFill.GetTexture().IsEmpty();
+        const BOOL bOutside = bPlain && !m_rectFillClip.IsRectEmpty() && !rect.IntersectRect(rect, m_rectFillClip);
+        if (!bOutside)
+            pGM->FillRectangle(rect, m_brFill);
     }
     if (m_bIsEditMode && (m_nEditFlags & CONTAINER_EDIT_GRID))
         OnDrawGrid(pGM);

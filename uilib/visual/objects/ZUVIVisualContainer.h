@@ -261,7 +261,7 @@ public:
     void EnableRedraw(BOOL bEnable) { m_bIsRedrawEnabled = bEnable; }
     BOOL IsCacheImage() const { return m_bCacheImage; }
     void SetCacheImage(BOOL bCache) { m_bCacheImage = bCache; }
-    BOOL HasCachedImage() const { return !m_ImageCache.IsEmpty(); }
+    BOOL HasCachedImage() const { return !m_ImageCache.IsNull(); }
     BOOL IsDrawDecorations() const { return m_bDrawDecorations; }
     void SetScrollOffset(const CZUVIPoint& offset);
 
@@ -298,6 +298,8 @@ protected:
     UINT m_nEditFlags = 0;
     BOOL m_bCacheImage = FALSE;
     CZUVIImage m_ImageCache;
+    // The clip of the paint that fills the background directly; empty: no limit.
+    CZUVIRect m_rectFillClip;
     CZUVISize m_sizeScaleRatio{1., 1.};
     BOOL m_bIsPrinting = FALSE;
     BOOL m_bIsExporting = FALSE;

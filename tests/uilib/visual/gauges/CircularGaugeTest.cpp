@@ -1,6 +1,7 @@
 // The round gauge: values against angles and points, needle geometry, closed scales, sub-gauge
 // placement, colour themes, the tick walk, drawing and dragging the needle with real input.
 #include "GaugeTestSupport.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
 #include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
@@ -275,6 +276,54 @@ TEST(CircularGaugeTest, ClosedScaleDrawsOnlyOneOfItsCoincidingEnds)
         EXPECT_EQ(gauge.ticks.back(), drawLast ? 12. : 11.);
         EXPECT_EQ(gauge.labels.back(), drawLast ? CString(L"12") : CString(L"10"));
     }
+}
+
+namespace
+{
+// A white picture of the gauge painted straight through the manager, as a host window's paint does.
+HBITMAP PaintGaugeThrough(CZUVIGraphicsManager& gm, CZUVIGaugeImpl& gauge)
+{
+    const CSize size(200, 200);
+    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    ::PatBlt(dc.GetSafeHdc(), 0, 0, size.cx, size.cy, WHITENESS);
+    gm.BindDC(&dc, CRect(CPoint(0, 0), size));
+    if (gm.BeginDraw())
+    {
+        gauge.OnDraw(&gm, CZUVIRect(0., 0., 200., 200.), VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC);
+        gm.EndDraw();
+    }
+    gm.BindDC(nullptr, CRect());
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    return hBitmap;
+}
+}  // namespace
+
+// The cached static picture belongs to the manager that made it: a second manager (a printout's)
+// makes its own rather than drawing nothing, and the first one's later paints still show it.
+TEST(CircularGaugeTest, CachedPictureIsDrawnByEveryManagerThatPaintsTheGauge)
+{
+    CZUVIGraphicsManagerGDI first;
+    CZUVIGraphicsManagerGDI second;
+    CZUVICircularGaugeImpl gauge;
+    gauge.SetRect(CZUVIRect(0., 0., 200., 200.));
+    ASSERT_TRUE(gauge.SetValue(50.));
+    HBITMAP made = PaintGaugeThrough(first, gauge);
+    // The needle stands straight up: the face beside it and the frame's band come from the picture.
+    const COLORREF face = gaugetest::PixelOf(made, 130, 60);
+    const COLORREF frame = gaugetest::PixelOf(made, 100, 5);
+    EXPECT_NE(face, RGB(255, 255, 255));
+    EXPECT_NE(frame, RGB(255, 255, 255));
+    for (CZUVIGraphicsManagerGDI* pGM : {&second, &first, &first})
+    {
+        HBITMAP again = PaintGaugeThrough(*pGM, gauge);
+        EXPECT_EQ(gaugetest::PixelOf(again, 130, 60), face);
+        EXPECT_EQ(gaugetest::PixelOf(again, 100, 5), frame);
+        ::DeleteObject(again);
+    }
+    ::DeleteObject(made);
 }
 
 using CircularGaugeWindowTest = gaugetest::GaugeWindowFixture;
