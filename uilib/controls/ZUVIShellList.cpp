@@ -70,6 +70,19 @@ ULONGLONG FileTimeValue(const FILETIME& time)
 {
     return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
+
+// Whether an item lies directly in a folder, by their file-system paths: 1 yes, 0 no, -1 unknown
+// (an item or folder the file system does not hold).
+int ShellListHoldsItem(LPCITEMIDLIST pidlFolder, LPCITEMIDLIST pidlItem)
+{
+    CString strFolder = CZUVIShellManager::GetPath(pidlFolder);
+    CString strItem = CZUVIShellManager::GetPath(pidlItem);
+    const int nSlash = strItem.ReverseFind(L'\\');
+    if (strFolder.IsEmpty() || nSlash < 0)
+        return -1;
+    strFolder.TrimRight(L"\\/");
+    return strItem.Left(nSlash).TrimRight(L"\\/").CompareNoCase(strFolder) == 0 ? 1 : 0;
+}
 }  // namespace
 
 CZUVIShellList::~CZUVIShellList()
@@ -607,7 +620,14 @@ void CZUVIShellList::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
     case SHCNE_RENAMEFOLDER:
     {
         const int nItem = FindItem(pidl1);
-        if (nItem >= 0 && pidl2 != nullptr)
+        // A rename into another folder is a move: the item leaves this one, or comes into it.
+        const int nHeld = pidl2 != nullptr ? ShellListHoldsItem(m_pidlCurFQ, pidl2) : -1;
+        if (nItem >= 0 && nHeld == 0)
+        {
+            DeleteItem(nItem);
+            ClearThumbnails();
+        }
+        else if (nItem >= 0 && pidl2 != nullptr)
         {
             LPZUVI_SHELLITEMINFO pItemInfo = ItemInfo(nItem);
             SetItemText(nItem, kListColumnName, CZUVIShellManager::GetDisplayName(pidl2));
@@ -627,6 +647,8 @@ void CZUVIShellList::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
                 DisplayParentFolder();
                 DisplayFolderByPath(strNewPath);
             }
+            else if (nHeld == 1)
+                Refresh();
         }
         break;
     }
