@@ -71,17 +71,17 @@ ULONGLONG FileTimeValue(const FILETIME& time)
     return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
 
-// Whether an item lies directly in a folder, by their file-system paths: 1 yes, 0 no, -1 unknown
-// (an item or folder the file system does not hold).
-int ShellListHoldsItem(LPCITEMIDLIST pidlFolder, LPCITEMIDLIST pidlItem)
+// The file-system folder that holds an item, without a trailing separator; empty for an item the
+// file system does not hold.
+CString ShellListParentPath(LPCITEMIDLIST pidl)
 {
-    CString strFolder = CZUVIShellManager::GetPath(pidlFolder);
-    CString strItem = CZUVIShellManager::GetPath(pidlItem);
-    const int nSlash = strItem.ReverseFind(L'\\');
-    if (strFolder.IsEmpty() || nSlash < 0)
-        return -1;
-    strFolder.TrimRight(L"\\/");
-    return strItem.Left(nSlash).TrimRight(L"\\/").CompareNoCase(strFolder) == 0 ? 1 : 0;
+    const CString strPath = CZUVIShellManager::GetPath(pidl);
+    const int nSlash = strPath.ReverseFind(L'\\');
+    if (nSlash < 0)
+        return CString();
+    CString strParent = strPath.Left(nSlash);
+    strParent.TrimRight(L"\\/");
+    return strParent;
 }
 }  // namespace
 
@@ -620,9 +620,12 @@ void CZUVIShellList::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
     case SHCNE_RENAMEFOLDER:
     {
         const int nItem = FindItem(pidl1);
-        // A rename into another folder is a move: the item leaves this one, or comes into it.
-        const int nHeld = pidl2 != nullptr ? ShellListHoldsItem(m_pidlCurFQ, pidl2) : -1;
-        if (nItem >= 0 && nHeld == 0)
+        // The shell announces a move within a volume as a rename: an item moved into another folder
+        // leaves this one, one moved in from another folder comes into it.
+        const CString strFrom = ShellListParentPath(pidl1);
+        const CString strTo = pidl2 != nullptr ? ShellListParentPath(pidl2) : CString();
+        const BOOL bMoved = !strFrom.IsEmpty() && !strTo.IsEmpty() && strFrom.CompareNoCase(strTo) != 0;
+        if (nItem >= 0 && bMoved)
         {
             DeleteItem(nItem);
             ClearThumbnails();
@@ -647,7 +650,7 @@ void CZUVIShellList::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
                 DisplayParentFolder();
                 DisplayFolderByPath(strNewPath);
             }
-            else if (nHeld == 1)
+            else if (bMoved && strTo.CompareNoCase(CString(strCurrent).TrimRight(L"\\/")) == 0)
                 Refresh();
         }
         break;
