@@ -26,6 +26,16 @@ constexpr int kMenuIndent = 18;
 // How far up from the selection the overflow menu looks for hidden ancestors.
 constexpr int kOverflowMenuDepth = 19;
 
+// The library's open menu hands a click outside it on to the window underneath and stays open; the
+// close waits until the menu's own handling of the click has returned.
+void CloseLibraryMenuLater()
+{
+    if (g_pContextMenuManager == nullptr)
+        return;
+    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+        pMenu->PostMessage(WM_CLOSE);
+}
+
 int Scaled(int nValue)
 {
     return ZUVIGlobalUtils.ScaleForDpi(nValue);
@@ -180,12 +190,17 @@ void CZUVIBreadcrumbImpl::Select(Item* pItem)
                 DropRequestedChildren(pSibling);
     CheckSelection();
     Invalidate();
-    if (!m_bInSelectionNotice)
-    {
-        m_bInSelectionNotice = TRUE;
-        Notify(BCCN_SELECTIONCHANGED);
-        m_bInSelectionNotice = FALSE;
-    }
+    NotifySelectionChanged();
+}
+
+// The parent hears of a change once: a change made while it handles the notice is not announced again.
+void CZUVIBreadcrumbImpl::NotifySelectionChanged()
+{
+    if (m_bInSelectionNotice)
+        return;
+    m_bInSelectionNotice = TRUE;
+    Notify(BCCN_SELECTIONCHANGED);
+    m_bInSelectionNotice = FALSE;
 }
 
 BOOL CZUVIBreadcrumbImpl::SetItem(Item* pItem, const BREADCRUMBITEMINFO& info, BOOL bInsert)
@@ -221,11 +236,15 @@ BOOL CZUVIBreadcrumbImpl::SetItem(Item* pItem, const BREADCRUMBITEMINFO& info, B
         }
         else if (!info.bDynamic && pItem->bDynamic)
         {
-            // The children are asked for again when next needed.
+            // The children are asked for again when next needed; a selection below the item falls
+            // back to it.
+            const Item* pBefore = m_pSelected;
             for (Item* pChild : Children(pItem))
                 MarkDeleted(pChild);
             pItem->bChildrenRequested = FALSE;
             Purge();
+            if (m_pSelected != pBefore && !bInsert)
+                NotifySelectionChanged();
         }
         bChanged = TRUE;
     }
@@ -260,12 +279,8 @@ LRESULT CZUVIBreadcrumbImpl::DeleteItem(Item* pItem)
     if (m_pSelected == nullptr)
         m_pSelected = Root();
     Invalidate();
-    if ((bOnPath || pBefore != m_pSelected) && !m_bInSelectionNotice)
-    {
-        m_bInSelectionNotice = TRUE;
-        Notify(BCCN_SELECTIONCHANGED);
-        m_bInSelectionNotice = FALSE;
-    }
+    if (bOnPath || pBefore != m_pSelected)
+        NotifySelectionChanged();
     return TRUE;
 }
 
@@ -315,8 +330,10 @@ void CZUVIBreadcrumbImpl::EnsureLayout()
 
 void CZUVIBreadcrumbImpl::Layout()
 {
+    CancelPressAndForeignMenus();
     RemoveTooltips();
     m_nHighlighted = -2;
+    m_nHighlightedPart = BCHT_NOWHERE;
     m_rectImage.SetRectEmpty();
     m_rectOverflow.SetRectEmpty();
     m_bOverflowPressed = FALSE;
@@ -383,6 +400,18 @@ void CZUVIBreadcrumbImpl::Layout()
         m_layout.push_back(entry);
     }
     AddTooltips();
+}
+
+// Parts move: a press or a library menu anchored to the old places ends. The control's own item menu
+// stays open: it re-lays the control itself while it fills in a dynamic item's children.
+void CZUVIBreadcrumbImpl::CancelPressAndForeignMenus()
+{
+    if (m_bMenuOpen)
+        return;
+    m_owner.SendMessage(WM_CANCELMODE);
+    m_pPressed = nullptr;
+    if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+        pMenu->SendMessage(WM_CLOSE);
 }
 
 // Each shown item with a tooltip text is a tool over its text part, known by its layout index.
@@ -570,6 +599,10 @@ LRESULT CZUVIBreadcrumbImpl::NotifyMouse(UINT nCode, CPoint point)
 
 void CZUVIBreadcrumbImpl::OnLButtonDown(CPoint point)
 {
+    const BOOL bMenuWasOpen = m_bMenuOpen || m_bPressClosedMenu;
+    m_bPressClosedMenu = FALSE;
+    if (m_bMenuOpen)
+        CloseLibraryMenuLater();
     NotifyMouse(UINT(NM_LDOWN), point);
     BREADCRUMBHITTEST hit{};
     hit.x = point.x;
@@ -581,9 +614,9 @@ void CZUVIBreadcrumbImpl::OnLButtonDown(CPoint point)
         m_pPressed = static_cast<Item*>(hit.hItem);
         m_owner.Invalidate();
     }
-    else if (hit.nPart == BCHT_ITEMARROW)
+    else if (hit.nPart == BCHT_ITEMARROW && !bMenuWasOpen)
         m_pPressed = static_cast<Item*>(hit.hItem);
-    else if (hit.nPart == BCHT_LEFTARROW)
+    else if (hit.nPart == BCHT_LEFTARROW && !bMenuWasOpen)
     {
         m_bOverflowPressed = TRUE;
         m_owner.Invalidate();
@@ -594,6 +627,13 @@ void CZUVIBreadcrumbImpl::OnLButtonUp(CPoint point)
 {
     if (::GetCapture() == m_owner.GetSafeHwnd())
         ::ReleaseCapture();
+    // A click on the control while its menu is open ends the menu and does nothing else: the part
+    // shown pressed for the menu must not open it a second time.
+    if (m_bMenuOpen)
+    {
+        CloseLibraryMenuLater();
+        return;
+    }
     BREADCRUMBHITTEST hit{};
     hit.x = point.x;
     hit.y = point.y;
@@ -669,6 +709,11 @@ void CZUVIBreadcrumbImpl::ShowOverflowMenu()
     TrackItemMenu(items, pDefault, m_rectOverflow.left, -1);
 }
 
+BOOL CZUVIBreadcrumbImpl::IsRtl() const
+{
+    return (m_owner.GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+}
+
 BOOL CZUVIBreadcrumbImpl::IsTextShown(const Item* pItem) const
 {
     const int nIndex = LayoutIndexOf(pItem);
@@ -722,7 +767,8 @@ void CZUVIBreadcrumbImpl::TrackItemMenu(const std::vector<Item*>& items, const I
         }
         CRect rectWindow;
         m_owner.GetWindowRect(rectWindow);
-        const CPoint ptMenu(rectWindow.left + x, rectWindow.bottom + 1);
+        // In a right-to-left window x counts from the right edge, and the menu hangs to the left.
+        const CPoint ptMenu(IsRtl() ? rectWindow.right - x : rectWindow.left + x, rectWindow.bottom + 1);
         m_menuItems = items;
         m_bMenuOpen = TRUE;
         m_nMenuTarget = nTarget;
@@ -736,6 +782,8 @@ void CZUVIBreadcrumbImpl::TrackItemMenu(const std::vector<Item*>& items, const I
             // A choice made in the menu, or the parent hearing of it, may have closed the control.
             if (!::IsWindow(hwnd))
                 return;
+            MSG press;
+            m_bPressClosedMenu = ::PeekMessageW(&press, hwnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE);
             notice = {{}, menu.GetSafeHmenu(), 0, ptMenu.x, ptMenu.y};
             Notify(BCCN_MENUCLOSED, &notice.hdr, sizeof notice);
         }
@@ -757,8 +805,9 @@ void CZUVIBreadcrumbImpl::TrackItemMenu(const std::vector<Item*>& items, const I
 
 UINT CZUVIBreadcrumbImpl::TrackMenu(CMenu& menu, CPoint ptScreen)
 {
+    const BOOL bRtl = IsRtl();
     if (g_pContextMenuManager != nullptr)
-        return g_pContextMenuManager->TrackPopupMenu(menu.GetSafeHmenu(), ptScreen.x, ptScreen.y, &m_owner);
+        return g_pContextMenuManager->TrackPopupMenu(menu.GetSafeHmenu(), ptScreen.x, ptScreen.y, &m_owner, bRtl);
     // The menu keeps clear of the control's band across the screen.
     CRect rectWindow;
     m_owner.GetWindowRect(rectWindow);
@@ -767,8 +816,10 @@ UINT CZUVIBreadcrumbImpl::TrackMenu(CMenu& menu, CPoint ptScreen)
     const int nLeft = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
     params.rcExclude =
         CRect(nLeft, rectWindow.top - 1, nLeft + ::GetSystemMetrics(SM_CXVIRTUALSCREEN), rectWindow.bottom + 1);
-    return UINT(::TrackPopupMenuEx(menu.GetSafeHmenu(), TPM_LEFTBUTTON | TPM_RETURNCMD, ptScreen.x, ptScreen.y,
-                                   m_owner.GetSafeHwnd(), &params));
+    // A right-to-left menu aligns its right edge with x by itself.
+    const UINT nFlags = TPM_LEFTBUTTON | TPM_RETURNCMD | (bRtl ? TPM_LAYOUTRTL : 0);
+    return UINT(
+        ::TrackPopupMenuEx(menu.GetSafeHmenu(), nFlags, ptScreen.x, ptScreen.y, m_owner.GetSafeHwnd(), &params));
 }
 
 void CZUVIBreadcrumbImpl::CancelMenu()

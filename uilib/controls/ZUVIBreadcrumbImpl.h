@@ -166,12 +166,15 @@ private:
     void Purge();
     BOOL CheckSelection();
     void Select(Item* pItem);
+    void NotifySelectionChanged();
     BOOL SetItem(Item* pItem, const BREADCRUMBITEMINFO& info, BOOL bInsert);
     BOOL GetItem(const Item* pItem, BREADCRUMBITEMINFO& info) const;
     LRESULT DeleteItem(Item* pItem);
     void Invalidate();
     void EnsureLayout();
     void Layout();
+    void CancelPressAndForeignMenus();
+    BOOL IsRtl() const;
     int ReservedWidth(BOOL bInEffect);
     HFONT Font() const;
     void Paint(CDC& dc);
@@ -235,6 +238,9 @@ private:
     Item* m_pPressed = nullptr;
     BOOL m_bOverflowPressed = FALSE;
     BOOL m_bMenuOpen = FALSE;
+    // A press that closed the menu is still on its way to the control (the library's menu hands it on
+    // after closing): it must not open the menu again.
+    BOOL m_bPressClosedMenu = FALSE;
     // Target of the open menu (as MenuTarget answers).
     int m_nMenuTarget = -2;
     BOOL m_bMenuSwitchPending = FALSE;

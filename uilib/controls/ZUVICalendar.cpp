@@ -334,6 +334,8 @@ LRESULT CZUVICalendar::OnSetThemeLook(WPARAM wParam, LPARAM)
 void CZUVICalendar::SetMinDate(const COleDateTime& date)
 {
     m_dateMin = IsZeroDate(date) ? LowestDate() : TruncateToDay(date);
+    if (!IsZeroDate(m_dateFocused) && m_dateFocused.GetStatus() == COleDateTime::valid && m_dateFocused < m_dateMin)
+        m_dateFocused = m_dateMin;
     if (GetSafeHwnd() != nullptr)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
@@ -341,6 +343,8 @@ void CZUVICalendar::SetMinDate(const COleDateTime& date)
 void CZUVICalendar::SetMaxDate(const COleDateTime& date)
 {
     m_dateMax = IsZeroDate(date) ? HighestDate() : TruncateToDay(date) + COleDateTimeSpan(0, 23, 59, 59);
+    if (!IsZeroDate(m_dateFocused) && m_dateFocused.GetStatus() == COleDateTime::valid && m_dateFocused > m_dateMax)
+        m_dateFocused = TruncateToDay(m_dateMax);
     if (GetSafeHwnd() != nullptr)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }

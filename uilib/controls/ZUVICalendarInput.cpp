@@ -242,6 +242,9 @@ void CZUVICalendar::MoveFocusTo(const COleDateTime& date)
 {
     if (date.GetStatus() != COleDateTime::valid || date == m_dateFocused)
         return;
+    // The focus stops at the bounds: a day that cannot be selected would take it out of sight.
+    if (TruncateToDay(date) < TruncateToDay(m_dateMin) || date > m_dateMax)
+        return;
     const COleDateTime old = m_dateFocused;
     m_dateFocused = date;
     SetDate(date);

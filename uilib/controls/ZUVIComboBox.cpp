@@ -239,6 +239,8 @@ LRESULT CZUVIComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const LRESULT lResult = CComboBox::WindowProc(message, wParam, lParam);
     switch (message)
     {
+    // A sorted box adds in the middle of the list: the records after the new item move with it.
+    case CB_ADDSTRING:
     case CB_INSERTSTRING:
         if (lResult >= 0 && size_t(lResult) <= m_itemRecords.size())
             m_itemRecords.insert(m_itemRecords.begin() + ptrdiff_t(lResult), nullptr);

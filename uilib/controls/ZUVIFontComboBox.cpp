@@ -146,17 +146,19 @@ void CZUVIFontComboBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
 
     CRect rectText = lpDIS->rcItem;
     const auto* pDesc = reinterpret_cast<const CZUVIFontDesc*>(lpDIS->itemData);
-    if (pDesc != nullptr && (pDesc->m_nType & (DEVICE_FONTTYPE | TRUETYPE_FONTTYPE)) != 0)
+    if (pDesc != nullptr)
     {
         const CSize sizeGlyph = m_Images.GetImageSize();
         const int nImage = pDesc->GetImageIndex();
-        if (nImage >= 0 && nImage < m_Images.GetCount())
+        const BOOL bHasGlyph = (pDesc->m_nType & (DEVICE_FONTTYPE | TRUETYPE_FONTTYPE)) != 0;
+        if (bHasGlyph && nImage >= 0 && nImage < m_Images.GetCount())
         {
             const BYTE alpha = (lpDIS->itemState & ODS_DISABLED) != 0 ? 127 : 255;
             const CRect rectGlyph(CPoint(rectText.left, rectText.top + (rectText.Height() - sizeGlyph.cy) / 2),
                                   sizeGlyph);
             m_Images.Draw(pDC, rectGlyph, nImage, 0, 0, RECT{0, 0, 0, 0}, alpha);
         }
+        // Names line up in one column, whether their font has a type glyph or not.
         rectText.left += ZUVIGlobalUtils.ScaleForDpi(kGlyphWidth + kGlyphGap);
     }
     CString strText;

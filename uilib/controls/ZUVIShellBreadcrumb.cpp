@@ -341,20 +341,23 @@ LPITEMIDLIST CZUVIShellBreadcrumb::GetNotifyItem(BOOL& bFree)
 
 void CZUVIShellBreadcrumb::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LONG nEvent)
 {
+    // The item of a list's parent folder; null when the control holds none.
+    const auto parentItemOf = [this](LPCITEMIDLIST pidl) -> HBREADCRUMBITEM
+    {
+        LPITEMIDLIST pidlParent = nullptr;
+        if (g_pShellManager->GetParentItemList(pidl, &pidlParent) < 0)
+            return nullptr;
+        const HBREADCRUMBITEM hParent = FindItemByIDList(pidlParent);
+        g_pShellManager->FreeItemList(pidlParent);
+        return hParent;
+    };
     switch (nEvent)
     {
     case SHCNE_MKDIR:
     case SHCNE_DRIVEADD:
-    {
-        LPITEMIDLIST pidlParent = nullptr;
-        if (g_pShellManager->GetParentItemList(pidl1, &pidlParent) < 0)
-            break;
-        const HBREADCRUMBITEM hParent = FindItemByIDList(pidlParent);
-        g_pShellManager->FreeItemList(pidlParent);
-        if (hParent != nullptr)
+        if (const HBREADCRUMBITEM hParent = parentItemOf(pidl1))
             AddFolderItem(hParent, pidl1, TRUE);
         break;
-    }
     case SHCNE_RMDIR:
     case SHCNE_DRIVEREMOVED:
         if (const HBREADCRUMBITEM hItem = FindItemByIDList(pidl1))
@@ -364,14 +367,21 @@ void CZUVIShellBreadcrumb::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl
     {
         const HBREADCRUMBITEM hItem = FindItemByIDList(pidl1);
         LPZUVI_SHELLITEMINFO pRecord = ItemRecord(hItem);
-        if (pRecord != nullptr && pidl2 != nullptr)
+        if (pRecord == nullptr || pidl2 == nullptr)
+            break;
+        // The shell announces a move within a volume as a rename: the folder goes to its new parent.
+        if (const HBREADCRUMBITEM hNewParent = parentItemOf(pidl2); hNewParent != GetItemParent(hItem))
         {
-            SetItemText(hItem, CZUVIShellManager::GetDisplayName(pidl2));
-            g_pShellManager->FreeItemList(pRecord->pidlFQ);
-            g_pShellManager->FreeItemList(pRecord->pidlRel);
-            pRecord->pidlFQ = g_pShellManager->DuplicateItemList(pidl2);
-            pRecord->pidlRel = g_pShellManager->DuplicateItemList(pidl2, TRUE);
+            DeleteItem(hItem);
+            if (hNewParent != nullptr)
+                AddFolderItem(hNewParent, pidl2, TRUE);
+            break;
         }
+        SetItemText(hItem, CZUVIShellManager::GetDisplayName(pidl2));
+        g_pShellManager->FreeItemList(pRecord->pidlFQ);
+        g_pShellManager->FreeItemList(pRecord->pidlRel);
+        pRecord->pidlFQ = g_pShellManager->DuplicateItemList(pidl2);
+        pRecord->pidlRel = g_pShellManager->DuplicateItemList(pidl2, TRUE);
         break;
     }
     default:

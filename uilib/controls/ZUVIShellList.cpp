@@ -70,6 +70,19 @@ ULONGLONG FileTimeValue(const FILETIME& time)
 {
     return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
+
+// The file-system folder that holds an item, without a trailing separator; empty for an item the
+// file system does not hold.
+CString ShellListParentPath(LPCITEMIDLIST pidl)
+{
+    const CString strPath = CZUVIShellManager::GetPath(pidl);
+    const int nSlash = strPath.ReverseFind(L'\\');
+    if (nSlash < 0)
+        return CString();
+    CString strParent = strPath.Left(nSlash);
+    strParent.TrimRight(L"\\/");
+    return strParent;
+}
 }  // namespace
 
 CZUVIShellList::~CZUVIShellList()
@@ -607,7 +620,17 @@ void CZUVIShellList::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
     case SHCNE_RENAMEFOLDER:
     {
         const int nItem = FindItem(pidl1);
-        if (nItem >= 0 && pidl2 != nullptr)
+        // The shell announces a move within a volume as a rename: an item moved into another folder
+        // leaves this one, one moved in from another folder comes into it.
+        const CString strFrom = ShellListParentPath(pidl1);
+        const CString strTo = pidl2 != nullptr ? ShellListParentPath(pidl2) : CString();
+        const BOOL bMoved = !strFrom.IsEmpty() && !strTo.IsEmpty() && strFrom.CompareNoCase(strTo) != 0;
+        if (nItem >= 0 && bMoved)
+        {
+            DeleteItem(nItem);
+            ClearThumbnails();
+        }
+        else if (nItem >= 0 && pidl2 != nullptr)
         {
             LPZUVI_SHELLITEMINFO pItemInfo = ItemInfo(nItem);
             SetItemText(nItem, kListColumnName, CZUVIShellManager::GetDisplayName(pidl2));
@@ -627,6 +650,8 @@ void CZUVIShellList::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
                 DisplayParentFolder();
                 DisplayFolderByPath(strNewPath);
             }
+            else if (bMoved && strTo.CompareNoCase(CString(strCurrent).TrimRight(L"\\/")) == 0)
+                Refresh();
         }
         break;
     }

@@ -551,6 +551,17 @@ void CZUVIShellTree::ReplaceItemLists(HTREEITEM hItem, LPCITEMIDLIST pidlFQ)
     pItemInfo->pidlRel = g_pShellManager->DuplicateItemList(pidlFQ, TRUE);
 }
 
+// The shown item of a list's parent folder; null when the tree does not show it.
+HTREEITEM CZUVIShellTree::ParentItemOf(LPCITEMIDLIST pidl)
+{
+    LPITEMIDLIST pidlParent = nullptr;
+    if (g_pShellManager->GetParentItemList(pidl, &pidlParent) < 0)
+        return nullptr;
+    const HTREEITEM hParent = FindItem(pidlParent);
+    g_pShellManager->FreeItemList(pidlParent);
+    return hParent;
+}
+
 void CZUVIShellTree::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LONG nEvent)
 {
     switch (nEvent)
@@ -559,7 +570,14 @@ void CZUVIShellTree::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
     case SHCNE_RENAMEFOLDER:
     {
         const HTREEITEM hItem = FindItem(pidl1);
-        if (hItem != nullptr && pidl2 != nullptr)
+        if (hItem != nullptr && pidl2 != nullptr && ParentItemOf(pidl2) != GetParentItem(hItem))
+        {
+            // The shell announces a move within a volume as a rename: the item leaves its old parent
+            // and turns up under the new one where that is shown.
+            OnShellChange(pidl1, nullptr, nEvent == SHCNE_RENAMEFOLDER ? SHCNE_RMDIR : SHCNE_DELETE);
+            OnShellChange(pidl2, nullptr, nEvent == SHCNE_RENAMEFOLDER ? SHCNE_MKDIR : SHCNE_CREATE);
+        }
+        else if (hItem != nullptr && pidl2 != nullptr)
         {
             SetItemText(hItem, CZUVIShellManager::GetDisplayName(pidl2));
             ReplaceItemLists(hItem, pidl2);
@@ -571,11 +589,7 @@ void CZUVIShellTree::OnShellChange(LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2, LON
     case SHCNE_CREATE:
     case SHCNE_MKDIR:
     {
-        LPITEMIDLIST pidlParent = nullptr;
-        if (g_pShellManager->GetParentItemList(pidl1, &pidlParent) < 0)
-            break;
-        const HTREEITEM hParent = FindItem(pidlParent);
-        g_pShellManager->FreeItemList(pidlParent);
+        const HTREEITEM hParent = ParentItemOf(pidl1);
         if (hParent == nullptr)
             break;
         if (GetChildItem(hParent) == nullptr)

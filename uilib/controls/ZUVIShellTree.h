@@ -75,6 +75,7 @@ protected:
     BOOL IsItemOf(HTREEITEM hItem, LPCITEMIDLIST pidlFQ) const;
     IShellFolder* BindItemFolder(LPZUVI_SHELLITEMINFO pItemInfo);
     void ReplaceItemLists(HTREEITEM hItem, LPCITEMIDLIST pidlFQ);
+    HTREEITEM ParentItemOf(LPCITEMIDLIST pidl);
     void CollapseWithReset(HTREEITEM hItem);
     BOOL IsExpanded(HTREEITEM hItem);
     void ShowShellContextMenu(CPoint point);

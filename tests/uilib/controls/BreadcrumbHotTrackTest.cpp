@@ -5,10 +5,13 @@
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
+#include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/controls/ZUVIBreadcrumbImpl.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace editstest;
 
@@ -39,6 +42,15 @@ HWND VisibleMenuWindow()
     return hMenuWnd != nullptr && ::IsWindowVisible(hMenuWnd) ? hMenuWnd : nullptr;
 }
 
+// The open menu's window, the system's or the library's.
+HWND AnyMenuWindow()
+{
+    if (const HWND hMenuWnd = VisibleMenuWindow())
+        return hMenuWnd;
+    const CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+    return pMenu != nullptr && pMenu->IsWindowVisible() ? pMenu->GetSafeHwnd() : nullptr;
+}
+
 std::vector<CString> VisibleMenuItems()
 {
     std::vector<CString> items;
@@ -65,7 +77,7 @@ void CALLBACK RunWalkStep(HWND, UINT, UINT_PTR nTimer, DWORD)
         g_walk.bAborted = true;
     if (g_walk.bAborted)
     {
-        if (VisibleMenuWindow() != nullptr)
+        if (AnyMenuWindow() != nullptr)
         {
             SendKey(VK_ESCAPE);
             SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
@@ -283,33 +295,118 @@ TEST_F(BreadcrumbHotTrackTest, MovingOntoAnotherItemWhileAMenuIsOpenSwapsTheMenu
     EXPECT_EQ(FilledPixels(m_parts[m_items[L"Alpha"]].rectArrow), 0);
 }
 
+// Through the system's menus and through the library's, which hands the closing press on to the
+// control after the menu has gone.
 TEST_F(BreadcrumbHotTrackTest, AClickOnTheArrowOfTheOpenMenuClosesItForGood)
 {
-    bool bMenuAfterClick = true;
-    g_walk.steps = {
-        [&]
+    for (const bool bLibraryMenus : {false, true})
+    {
+        SCOPED_TRACE(bLibraryMenus ? "library menus" : "system menus");
+        // The library's menus run their loop on the application's thread object.
+        std::optional<CWinApp> app;
+        std::optional<CZUVIContextMenuManager> manager;
+        if (bLibraryMenus)
         {
-            if (VisibleMenuWindow() == nullptr)
-                return false;
-            SendMouse(MOUSEEVENTF_LEFTDOWN);
-            SendMouse(MOUSEEVENTF_LEFTUP);
-            return true;
-        },
-        [&]
-        {
-            if (g_walk.nTicks < 6)
-                return false;
-            bMenuAfterClick = VisibleMenuWindow() != nullptr;
-            if (bMenuAfterClick)
+            app.emplace(L"BreadcrumbMenus");
+            manager.emplace();
+        }
+        g_walk = MenuWalk();
+        bool bMenuAfterClick = true;
+        g_walk.steps = {
+            [&]
             {
+                if (AnyMenuWindow() == nullptr)
+                    return false;
+                SendMouse(MOUSEEVENTF_LEFTDOWN);
+                SendMouse(MOUSEEVENTF_LEFTUP);
+                return true;
+            },
+            [&]
+            {
+                if (g_walk.nTicks < 6)
+                    return false;
+                bMenuAfterClick = AnyMenuWindow() != nullptr;
+                if (bMenuAfterClick)
+                {
+                    SendKey(VK_ESCAPE);
+                    SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+                }
+                return true;
+            },
+        };
+        m_nTimer = ::SetTimer(nullptr, 0, 50, RunWalkStep);
+        Click(ArrowCentre(L"Alpha"));
+        EXPECT_TRUE(PumpUntil([] { return g_walk.nStep == g_walk.steps.size() && AnyMenuWindow() == nullptr; }, 4000));
+        EXPECT_FALSE(g_walk.bAborted);
+        EXPECT_FALSE(bMenuAfterClick);
+        ::KillTimer(nullptr, m_nTimer);
+        PumpFor(100);
+    }
+}
+
+// The places of the parts change on a relayout: a press on one of them ends, and so does another
+// library menu, anchored to what was there; the control's own item menu stays open.
+TEST_F(BreadcrumbHotTrackTest, ARelayoutEndsAPressAndOtherMenusButKeepsItsOwnMenuOpen)
+{
+    auto relayout = [this](int nWidth)
+    {
+        m_crumb.SetWindowPos(nullptr, 0, 0, nWidth, 24, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        BREADCRUMBHITTEST hit{};
+        m_crumb.SendMessage(BCCM_HITTEST, 0, LPARAM(&hit));
+    };
+    for (const bool bLibraryMenus : {false, true})
+    {
+        SCOPED_TRACE(bLibraryMenus ? "library menus" : "system menus");
+        // The library's menus run their loop on the application's thread object.
+        std::optional<CWinApp> app;
+        std::optional<CZUVIContextMenuManager> manager;
+        if (bLibraryMenus)
+        {
+            app.emplace(L"BreadcrumbMenus");
+            manager.emplace();
+        }
+        g_walk = MenuWalk();
+        bool bOwnMenuOpenAfter = false;
+        g_walk.steps = {
+            [&]
+            {
+                if (AnyMenuWindow() == nullptr)
+                    return false;
+                relayout(350);
+                return true;
+            },
+            [&]
+            {
+                if (g_walk.nTicks < 4)
+                    return false;
+                bOwnMenuOpenAfter = AnyMenuWindow() != nullptr;
                 SendKey(VK_ESCAPE);
                 SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
-            }
-            return true;
-        },
-    };
-    m_nTimer = ::SetTimer(nullptr, 0, 50, RunWalkStep);
-    Click(ArrowCentre(L"Alpha"));
-    EXPECT_TRUE(PumpUntil([] { return g_walk.nStep == g_walk.steps.size(); }, 4000));
-    EXPECT_FALSE(bMenuAfterClick);
+                return true;
+            },
+        };
+        m_nTimer = ::SetTimer(nullptr, 0, 50, RunWalkStep);
+        Click(ArrowCentre(L"Alpha"));
+        EXPECT_TRUE(PumpUntil([] { return g_walk.nStep == g_walk.steps.size() && AnyMenuWindow() == nullptr; }, 4000));
+        EXPECT_FALSE(g_walk.bAborted);
+        EXPECT_TRUE(bOwnMenuOpenAfter);
+        ::KillTimer(nullptr, m_nTimer);
+        relayout(360);
+        PumpFor(100);
+    }
+
+    Press(TextCentre(L"Beta"));
+    EXPECT_EQ(::GetCapture(), m_crumb.GetSafeHwnd());
+    auto* pMenu = new CZUVIPopupMenu;
+    ASSERT_TRUE(pMenu->CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE | WS_BORDER,
+                                CRect(100, 400, 220, 480), &m_host, 0));
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+    CZUVIPopupMenu::m_pActivePopupMenu = pMenu;
+    relayout(340);
+    EXPECT_FALSE(::IsWindow(hwndMenu));
+    CZUVIPopupMenu::m_pActivePopupMenu = nullptr;
+    EXPECT_NE(::GetCapture(), m_crumb.GetSafeHwnd());
+    // The release of the ended press chooses nothing.
+    Release(TextCentre(L"Beta"));
+    EXPECT_EQ(m_crumb.GetSelectedItem(), m_items[L"Gamma"]);
 }

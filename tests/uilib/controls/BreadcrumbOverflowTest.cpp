@@ -180,6 +180,7 @@ class MenuWatchingCrumb : public CZUVIBreadcrumb
 {
 public:
     BOOL bKeepShut = FALSE;
+    int nSelectionNotices = 0;
     int nShown = 0;
     int nClosed = 0;
     CPoint ptMenu;
@@ -190,6 +191,9 @@ protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
         const auto* pNotice = reinterpret_cast<const BREADCRUMBNMMENU*>(lParam);
+        if (message == WM_NOTIFY && pNotice->hdr.hwndFrom == GetSafeHwnd() &&
+            pNotice->hdr.code == BCCN_SELECTIONCHANGED)
+            ++nSelectionNotices;
         if (message != WM_NOTIFY || pNotice->hdr.hwndFrom != GetSafeHwnd() ||
             (pNotice->hdr.code != BCCN_MENUSHOWING && pNotice->hdr.code != BCCN_MENUCLOSED))
             return CZUVIBreadcrumb::OnChildNotify(message, wParam, lParam, pResult);
@@ -346,4 +350,86 @@ TEST_F(BreadcrumbOverflowTest, TooltipsAndHighlightColoursFollowTheirMessages)
     MoveMouse(HostToScreen(CPoint(300, 150)));
     SendMouse(MOUSEEVENTF_LEFTUP);
     PumpFor(100);
+}
+
+// A right-to-left window counts the arrow's place from its right edge: the menu's corner is the
+// mirror of the left-to-right one, and the menu hangs from it to the left.
+TEST_F(BreadcrumbOverflowTest, InARightToLeftWindowTheMenuHangsLeftFromTheMirroredArrow)
+{
+    constexpr int kMenuIndent = 18;
+    for (const bool bRtl : {false, true})
+    {
+        SCOPED_TRACE(bRtl ? "right to left" : "left to right");
+        MenuWatchingCrumb crumb;
+        ASSERT_TRUE(crumb.Create(CRect(20, 60, 380, 84), &m_host, kKeyboardCrumbId, WS_CHILD | WS_VISIBLE,
+                                 bRtl ? WS_EX_LAYOUTRTL : 0));
+        const HBREADCRUMBITEM hAlpha = crumb.InsertItem(crumb.GetRootItem(), L"Alpha");
+        crumb.SelectItem(crumb.InsertItem(hAlpha, L"Beta"));
+        PumpFor(100);
+        // Alpha's arrow, in the control's own (mirrored) client coordinates.
+        CRect rectClient;
+        crumb.GetClientRect(rectClient);
+        CRect rectArrow;
+        for (int x = rectClient.left; x < rectClient.right; ++x)
+        {
+            BREADCRUMBHITTEST hit{};
+            hit.x = x;
+            hit.y = rectClient.CenterPoint().y;
+            crumb.SendMessage(BCCM_HITTEST, 0, LPARAM(&hit));
+            if (hit.nPart == BCHT_ITEMARROW && hit.hItem == hAlpha)
+                rectArrow = rectArrow.IsRectEmpty() ? CRect(x, 0, x + 1, 1) : CRect(rectArrow.left, 0, x + 1, 1);
+        }
+        ASSERT_FALSE(rectArrow.IsRectEmpty());
+
+        g_overflowVisit = OverflowMenuVisit();
+        g_overflowVisit.keys = {VK_ESCAPE};
+        m_nTimer = ::SetTimer(nullptr, 0, 100, ReadAndTypeIntoMenu);
+        CPoint ptArrow(rectArrow.CenterPoint().x, rectClient.CenterPoint().y);
+        crumb.ClientToScreen(&ptArrow);
+        Click(ptArrow);
+        PumpFor(300);
+        EXPECT_EQ(g_overflowVisit.items, (std::vector<CString>{L"Beta"}));
+        EXPECT_EQ(crumb.nClosed, 1);
+
+        CRect rectWindow;
+        crumb.GetWindowRect(rectWindow);
+        const int nCorner = rectArrow.left - kMenuIndent;
+        EXPECT_EQ(crumb.ptMenu.x, bRtl ? rectWindow.right - nCorner : rectWindow.left + nCorner);
+        EXPECT_EQ(crumb.ptMenu.y, rectWindow.bottom + 1);
+        EXPECT_EQ(g_overflowVisit.rect.top, crumb.ptMenu.y);
+        EXPECT_EQ(bRtl ? g_overflowVisit.rect.right : g_overflowVisit.rect.left, crumb.ptMenu.x);
+        crumb.DestroyWindow();
+    }
+}
+
+// An item that stops supplying its children on demand loses the ones it had: a selection among them
+// falls back to the item, and the parent hears of it.
+TEST_F(BreadcrumbOverflowTest, ASelectionAmongDroppedChildrenFallsBackToTheirParentAndIsAnnounced)
+{
+    MenuWatchingCrumb crumb;
+    ASSERT_TRUE(crumb.Create(CRect(20, 60, 380, 84), &m_host, kKeyboardCrumbId, WS_CHILD | WS_VISIBLE));
+    const HBREADCRUMBITEM hAlpha = crumb.InsertItem(crumb.GetRootItem(), L"Alpha");
+    auto setDynamic = [&](BOOL bDynamic)
+    {
+        BREADCRUMBITEMINFO info{};
+        info.mask = BCCIF_DYNAMIC;
+        info.bDynamic = bDynamic;
+        return crumb.SendMessage(BCCM_SETITEM, WPARAM(hAlpha), LPARAM(&info));
+    };
+    EXPECT_TRUE(setDynamic(TRUE));
+    const HBREADCRUMBITEM hBeta = crumb.InsertItem(hAlpha, L"Beta");
+    crumb.SelectItem(hBeta);
+    PumpFor(50);
+    crumb.nSelectionNotices = 0;
+
+    EXPECT_TRUE(setDynamic(FALSE));
+    EXPECT_EQ(crumb.GetSelectedItem(), hAlpha);
+    EXPECT_EQ(crumb.nSelectionNotices, 1);
+    EXPECT_EQ(crumb.SendMessage(BCCM_GETSUBITEMSCOUNT, 0, LPARAM(hAlpha)), 0);
+    BREADCRUMBITEMINFO gone{};
+    gone.mask = BCCIF_PARENT;
+    EXPECT_EQ(crumb.SendMessage(BCCM_GETITEM, WPARAM(hBeta), LPARAM(&gone)), 0);
+    PumpFor(50);
+    EXPECT_EQ(crumb.nSelectionNotices, 1);
+    crumb.DestroyWindow();
 }

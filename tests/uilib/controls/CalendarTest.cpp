@@ -209,6 +209,25 @@ TEST_F(CalendarTest, KeysMoveExtendTheSelectionAndChangeMonths)
     EXPECT_EQ(m_host.monthChanges, 3);
 }
 
+// The keyboard's focus stays between the bounds: it stops at the maximum, and a minimum set above
+// the focused day pulls the focus up to it.
+TEST_F(CalendarTest, TheKeyboardFocusStaysBetweenTheBounds)
+{
+    CreateCalendar();
+    m_calendar.SetMaxDate(Day(2026, 3, 20));
+    Click(DayPoint(Day(2026, 3, 20)));
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    ExpectSelected({Day(2026, 3, 20)});
+    Key(VK_LEFT);
+    ExpectSelected({Day(2026, 3, 19)});
+
+    Click(DayPoint(Day(2026, 3, 10)));
+    m_calendar.SetMinDate(Day(2026, 3, 15));
+    Key(VK_RIGHT);
+    ExpectSelected({Day(2026, 3, 16)});
+}
+
 TEST_F(CalendarTest, ASelectionThatLeavesTheViewFollowsTheMonth)
 {
     CreateCalendar(TRUE, TRUE);

@@ -165,7 +165,7 @@ TEST_F(ComboTest, ItemRecordsFollowTheList)
     m_combo.InsertString(0, L"Zero");
     EXPECT_EQ(m_combo.GetItemRecordOrDefault(2).m_nIndent, 5);
     EXPECT_TRUE(m_combo.GetItemRecordOrDefault(3).m_bSeparator);
-    m_combo.AddString(L"Omega");  // added items get no record
+    m_combo.AddString(L"Omega");  // an added item has no record
     EXPECT_EQ(m_combo.GetItemRecordOrDefault(4).m_nImage, -1);
 
     m_combo.DeleteString(1);
@@ -176,6 +176,27 @@ TEST_F(ComboTest, ItemRecordsFollowTheList)
     m_combo.AddString(L"Again");
     m_combo.AddString(L"Again");
     EXPECT_EQ(m_combo.GetItemRecordOrDefault(1).m_nIndent, 0);
+}
+
+// A sorted box adds an item in the middle: the records stay with their items.
+TEST_F(ComboTest, ItemRecordsStayWithTheirItemsWhenASortedBoxAddsBeforeThem)
+{
+    CreateCombo(CBS_DROPDOWNLIST | CBS_SORT);
+    m_combo.ResetContent();
+    for (LPCTSTR lpszText : {L"Bravo", L"Delta", L"Foxtrot"})
+        m_combo.AddString(lpszText);
+    m_combo.GetItemRecord(1)->m_bSeparator = TRUE;
+    m_combo.GetItemRecord(2)->m_nIndent = 7;
+
+    ASSERT_EQ(m_combo.AddString(L"Charlie"), 1);
+    CString strText;
+    for (int i = 0; i < m_combo.GetCount(); ++i)
+    {
+        m_combo.GetLBText(i, strText);
+        SCOPED_TRACE(CStringA(strText).GetString());
+        EXPECT_EQ(bool(m_combo.GetItemRecordOrDefault(i).m_bSeparator), strText == L"Delta");
+        EXPECT_EQ(m_combo.GetItemRecordOrDefault(i).m_nIndent, strText == L"Foxtrot" ? 7 : 0);
+    }
 }
 
 TEST_F(ComboTest, PromptAndErrorMessageGoThroughTheEdit)

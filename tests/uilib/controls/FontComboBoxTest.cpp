@@ -324,3 +324,47 @@ TEST_F(FontComboBoxTest, NamesInTheirOwnFaceAreDrawnTallerWithoutLeaking)
     EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), hFontBefore);
     ownFaces.DestroyWindow();
 }
+
+// Every name starts right of the glyph column, a raster font's (which has no glyph) as well.
+TEST_F(FontComboBoxTest, NamesLineUpRightOfTheGlyphColumnWithOrWithoutAGlyph)
+{
+    CClientDC screen(nullptr);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    const CRect rect(0, 0, 240, 24);
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rect.Width(), rect.Height()));
+    CZUVIObjectSelector selectBitmap(dc, &bitmap);
+    const int nColumn = ZUVIGlobalUtils.ScaleForDpi(16 + 4);
+    for (const int nType : {RASTER_FONTTYPE, TRUETYPE_FONTTYPE})
+    {
+        SCOPED_TRACE(nType);
+        const int nItem = m_box.AddString(L"WWWW");
+        ASSERT_GE(nItem, 0);
+        m_box.SetItemData(nItem, DWORD_PTR(new CZUVIFontDesc(L"WWWW", L"", ANSI_CHARSET, 0, nType, 0)));
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = ODT_COMBOBOX;
+        dis.itemID = UINT(nItem);
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.hwndItem = m_box.GetSafeHwnd();
+        dis.hDC = dc.GetSafeHdc();
+        dis.rcItem = rect;
+        dis.itemData = m_box.GetItemData(nItem);
+        m_box.DrawItem(&dis);
+        // A raster font's row is looked at from its left edge, a TrueType one's right of its glyph.
+        const COLORREF clrBack = dc.GetPixel(rect.right - 1, rect.top);
+        int nTextLeft = -1;
+        for (int x = nType == RASTER_FONTTYPE ? 0 : ZUVIGlobalUtils.ScaleForDpi(16); x < rect.right && nTextLeft < 0;
+             ++x)
+            for (int y = rect.top; y < rect.bottom; ++y)
+                if (dc.GetPixel(x, y) != clrBack)
+                {
+                    nTextLeft = x;
+                    break;
+                }
+        EXPECT_GE(nTextLeft, nColumn);
+        EXPECT_LE(nTextLeft, nColumn + 2);
+        delete reinterpret_cast<CZUVIFontDesc*>(m_box.GetItemData(nItem));
+        m_box.DeleteString(UINT(nItem));
+    }
+}

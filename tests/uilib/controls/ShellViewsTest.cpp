@@ -44,6 +44,14 @@ protected:
     }
 };
 
+// A shell list whose change notices a test can hand over itself: Wine tells a watcher that is not
+// recursive only about its folder, never about the items in it.
+class CNoticeShellList : public CZUVIShellList
+{
+public:
+    using CZUVIShellList::OnShellChange;
+};
+
 // A folder tree made for each test: Alpha (empty), Beta (inner.txt) and three files of 0, 1 and 1,024 bytes.
 class ShellViewsTest : public testfolders::AlphaBetaFolderTest
 {
@@ -135,7 +143,7 @@ protected:
 
     CZUVIShellManager m_manager;
     CShellHost m_host;
-    CZUVIShellList m_list;
+    CNoticeShellList m_list;
     CZUVIShellTree m_tree;
 };
 
@@ -252,6 +260,46 @@ TEST_F(ShellViewsTest, NewFileShowsAfterTheShellsChangeNotice)
     EXPECT_TRUE(PumpUntil([&] { return ItemNamed(L"fresh.txt") >= 0; }));
 }
 
+// The shell announces a move within a volume as a rename: an item moved into another folder leaves
+// the list, one moved in from elsewhere comes into it, and a rename in place renames.
+TEST_F(ShellViewsTest, ListDropsAnItemMovedAwayTakesOneMovedInAndRenamesInPlace)
+{
+    ASSERT_TRUE(CreateList());
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot), S_OK);
+    struct Move
+    {
+        const char* name;
+        LPCWSTR lpszFrom;
+        LPCWSTR lpszTo;
+        LPCWSTR lpszGone;
+        LPCWSTR lpszShown;
+    };
+    for (const Move& move : {Move{"away", L"\\one.bin", L"\\Alpha\\one.bin", L"one.bin", nullptr},
+                             Move{"in", L"\\Beta\\inner.txt", L"\\arrived.txt", nullptr, L"arrived.txt"},
+                             Move{"in place", L"\\kilo.dat", L"\\mega.dat", L"kilo.dat", L"mega.dat"}})
+    {
+        SCOPED_TRACE(move.name);
+        const int nBefore = m_list.GetItemCount();
+        LPITEMIDLIST pidlFrom = nullptr;
+        LPITEMIDLIST pidlTo = nullptr;
+        ASSERT_EQ(m_manager.ItemListFromPath(m_strRoot + move.lpszFrom, pidlFrom), S_OK);
+        ASSERT_TRUE(::MoveFileW(m_strRoot + move.lpszFrom, m_strRoot + move.lpszTo));
+        ASSERT_EQ(m_manager.ItemListFromPath(m_strRoot + move.lpszTo, pidlTo), S_OK);
+        m_list.OnShellChange(pidlFrom, pidlTo, SHCNE_RENAMEITEM);
+        if (move.lpszGone != nullptr)
+        {
+            EXPECT_LT(ItemNamed(move.lpszGone), 0);
+        }
+        if (move.lpszShown != nullptr)
+        {
+            EXPECT_GE(ItemNamed(move.lpszShown), 0);
+        }
+        EXPECT_EQ(m_list.GetItemCount(), nBefore + (move.lpszGone == nullptr) - (move.lpszShown == nullptr));
+        m_manager.FreeItemList(pidlFrom);
+        m_manager.FreeItemList(pidlTo);
+    }
+}
+
 TEST_F(ShellViewsTest, TreeFollowsFoldersMadeAndRemovedOnDisk)
 {
     ASSERT_TRUE(CreateTree());
@@ -313,6 +361,35 @@ TEST_F(ShellViewsTest, TreeNoticesTouchOnlyTheFolderTheyNameAtAnyLevel)
     ::SHChangeNotify(SHCNE_RMDIR, SHCNF_PATHW | SHCNF_FLUSH, strGone.GetString(), nullptr);
     EXPECT_TRUE(PumpUntil([&] { return childNames(hAlpha).IsEmpty(); })) << CStringA(childNames(hAlpha)).GetString();
     EXPECT_EQ(childNames(hBeta), CString(L"Moved;"));
+}
+
+// A folder moved to another parent is announced as a rename: it leaves the old parent and shows
+// under the new one.
+TEST_F(ShellViewsTest, TreeMovesAFolderMovedToAnotherParent)
+{
+    ::CreateDirectoryW(m_strRoot + L"\\Alpha\\Sub", nullptr);
+    ASSERT_TRUE(CreateTree());
+    ASSERT_TRUE(m_tree.EnableShellNotifications());
+    ASSERT_TRUE(m_tree.SelectPath(m_strRoot + L"\\Alpha\\Sub"));
+    const HTREEITEM hAlpha = m_tree.GetParentItem(m_tree.GetSelectedItem());
+    ASSERT_TRUE(m_tree.SelectPath(m_strRoot + L"\\Beta"));
+    const HTREEITEM hBeta = m_tree.GetSelectedItem();
+    const auto childNames = [&](HTREEITEM hParent)
+    {
+        CString strNames;
+        for (HTREEITEM hChild = m_tree.GetChildItem(hParent); hChild != nullptr;
+             hChild = m_tree.GetNextSiblingItem(hChild))
+            strNames += m_tree.GetItemText(hChild) + L";";
+        return strNames;
+    };
+    ASSERT_EQ(childNames(hAlpha), CString(L"Sub;"));
+
+    const CString strOld = m_strRoot + L"\\Alpha\\Sub";
+    const CString strNew = m_strRoot + L"\\Beta\\Moved";
+    ASSERT_TRUE(::MoveFileW(strOld, strNew));
+    ::SHChangeNotify(SHCNE_RENAMEFOLDER, SHCNF_PATHW | SHCNF_FLUSH, strOld.GetString(), strNew.GetString());
+    EXPECT_TRUE(PumpUntil([&] { return childNames(hAlpha).IsEmpty() && childNames(hBeta) == L"Moved;"; }))
+        << CStringA(childNames(hAlpha) + L"|" + childNames(hBeta)).GetString();
 }
 
 TEST_F(ShellViewsTest, ListRefreshShowsFilesMadeOnDisk)
@@ -477,6 +554,46 @@ TEST_F(ShellViewsTest, BreadcrumbTellsAScreenReaderTheSelectedItem)
     EXPECT_EQ(VT_I4, role.vt);
     EXPECT_EQ(ROLE_SYSTEM_TOOLBAR, role.lVal);
     pAccessible->Release();
+    crumb.DestroyWindow();
+}
+
+// A folder moved to another parent (announced as a rename) leaves its old parent for the new one;
+// a rename in place keeps the folder where it is under its new name.
+TEST_F(ShellViewsTest, ShellBreadcrumbFollowsAFolderMovedElsewhereAndOneRenamedInPlace)
+{
+    ::CreateDirectoryW(m_strRoot + L"\\Alpha\\Sub", nullptr);
+    CZUVIShellBreadcrumb crumb;
+    ASSERT_TRUE(CreateCrumb(crumb));
+    ASSERT_TRUE(crumb.EnableShellNotifications());
+    ASSERT_TRUE(crumb.SelectPathItem(m_strRoot + L"\\Alpha\\Sub"));
+    const HBREADCRUMBITEM hAlpha = crumb.GetItemParent(crumb.GetSelectedItem());
+    const HBREADCRUMBITEM hBeta = crumb.FindChildItem(crumb.GetItemParent(hAlpha), L"Beta");
+    ASSERT_NE(hBeta, nullptr);
+    const auto childNames = [&](HBREADCRUMBITEM hParent)
+    {
+        CString strNames;
+        for (int i = 0; i < crumb.GetSubItemsCount(hParent); ++i)
+            strNames += crumb.GetItemText(crumb.GetSubItem(hParent, i)) + L";";
+        return strNames;
+    };
+    ASSERT_EQ(childNames(hAlpha), CString(L"Sub;"));
+
+    const auto moveFolder = [&](LPCWSTR lpszFrom, LPCWSTR lpszTo)
+    {
+        ASSERT_TRUE(::MoveFileW(m_strRoot + lpszFrom, m_strRoot + lpszTo));
+        ::SHChangeNotify(SHCNE_RENAMEFOLDER, SHCNF_PATHW | SHCNF_FLUSH, (m_strRoot + lpszFrom).GetString(),
+                         (m_strRoot + lpszTo).GetString());
+    };
+    moveFolder(L"\\Alpha\\Sub", L"\\Beta\\Moved");
+    EXPECT_TRUE(PumpUntil([&] { return childNames(hAlpha).IsEmpty() && childNames(hBeta) == L"Moved;"; }))
+        << CStringA(childNames(hAlpha) + L"|" + childNames(hBeta)).GetString();
+    EXPECT_EQ(crumb.GetSelectedItem(), hAlpha);
+
+    const HBREADCRUMBITEM hMoved = crumb.GetSubItem(hBeta, 0);
+    moveFolder(L"\\Beta\\Moved", L"\\Beta\\Renamed");
+    EXPECT_TRUE(PumpUntil([&] { return childNames(hBeta) == L"Renamed;"; })) << CStringA(childNames(hBeta)).GetString();
+    EXPECT_EQ(crumb.GetSubItem(hBeta, 0), hMoved);
+    EXPECT_EQ(crumb.GetItemPath(hMoved).CompareNoCase(m_strRoot + L"\\Beta\\Renamed"), 0);
     crumb.DestroyWindow();
 }
 
