@@ -35,6 +35,7 @@ constexpr int kBurstRows = 1000;
 struct Figures
 {
     double appendAndLayoutMs = 0;
+    double appendOnlyMs = 0;
     double bytesPerRow = 0;
     double paintMs = 0;
     double scrollToEndMs = 0;
@@ -112,14 +113,18 @@ Figures MeasureGrid(int nRows)
     figures.appendAndLayoutMs = MillisecondsOf(
         [&]
         {
-            for (int i = 0; i < nRows; ++i)
-            {
-                CZUVIGridRow* pRow = grid.CreateRow(grid.GetColumnCount(FALSE));
-                pRow->GetItem(0)->SetValue(COleVariant(AddressOf(i).c_str()), FALSE);
-                pRow->GetItem(1)->SetValue(COleVariant(kStatus), FALSE);
-                pRow->GetItem(2)->SetValue(COleVariant(kLog), FALSE);
-                grid.AddRow(pRow, TRUE);
-            }
+            figures.appendOnlyMs = MillisecondsOf(
+                [&]
+                {
+                    for (int i = 0; i < nRows; ++i)
+                    {
+                        CZUVIGridRow* pRow = grid.CreateRow(grid.GetColumnCount(FALSE));
+                        pRow->GetItem(0)->SetValue(COleVariant(AddressOf(i).c_str()), FALSE);
+                        pRow->GetItem(1)->SetValue(COleVariant(kStatus), FALSE);
+                        pRow->GetItem(2)->SetValue(COleVariant(kLog), FALSE);
+                        grid.AddRow(pRow, TRUE);
+                    }
+                });
             Pump();  // the one posted layout
         });
     figures.bytesPerRow = double(PrivateBytes() - before) / nRows;
@@ -417,6 +422,7 @@ void Report(int nRows, const Figures& grid, const Figures& peer)
     std::printf("\n%d rows                         grid      list view   target\n", nRows);
     std::printf("append + layout (ms)     %12.1f %12.1f   %s\n", grid.appendAndLayoutMs, peer.appendAndLayoutMs,
                 nRows == 1000000 ? "< 10000" : "-");
+    std::printf("  of which the rows (ms) %12.1f\n", grid.appendOnlyMs);
     std::printf("memory (bytes a row)     %12.0f %12.0f   < 1024\n", grid.bytesPerRow, peer.bytesPerRow);
     std::printf("paint the page (ms)      %12.2f %12.2f   < 16\n", grid.paintMs, peer.paintMs);
     std::printf("scroll to the end (ms)   %12.2f %12.2f   < 16\n", grid.scrollToEndMs, peer.scrollToEndMs);

@@ -282,11 +282,17 @@ int CZUVIGridColumnsInfo::GetColumnOrderArray(LPINT pOrderArray, int nCount) con
     return int(nWritten);
 }
 
-int CZUVIGridColumnsInfo::IndexToOrder(int nColumn) const
+int CZUVIGridColumnsInfo::GetColumnDisplayPos(int nColumn) const
 {
     const std::vector<int> order = GetVisibleOrder();
     const auto it = std::find(order.begin(), order.end(), nColumn);
     return it != order.end() ? int(it - order.begin()) : -1;
+}
+
+int CZUVIGridColumnsInfo::GetColumnAtDisplayPos(int nPos) const
+{
+    const std::vector<int> order = GetVisibleOrder();
+    return nPos >= 0 && nPos < int(order.size()) ? order[size_t(nPos)] : -1;
 }
 
 BOOL CZUVIGridColumnsInfo::MoveColumn(int nNewPosition, int nColumn)
@@ -306,7 +312,7 @@ BOOL CZUVIGridColumnsInfo::MoveColumn(int nNewPosition, int nColumn)
 
 BOOL CZUVIGridColumnsInfo::IsFrozenColumn(int nColumn) const
 {
-    const int nOrder = IndexToOrder(nColumn);
+    const int nOrder = GetColumnDisplayPos(nColumn);
     return nOrder >= 0 && nOrder < m_nFrozenColumns;
 }
 
