@@ -7,7 +7,8 @@
 // group of 100,000 rows, one step of a live column resize, painting while a filter hides 99 % of
 // the rows, Ctrl+A Ctrl+C, and bursts of single removals and of inserts in the middle.
 //
-// GridBench [--rows N]...   (default: 10000 100000 1000000)
+// GridBench [--rows N]... [--no-peer]   (default: 10000 100000 1000000; --no-peer leaves the list view out,
+// whose million rows take long on a shared machine)
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 
@@ -435,9 +436,14 @@ void Report(int nRows, const Figures& grid, const Figures& peer)
 int wmain(int argc, wchar_t** argv)
 {
     std::vector<int> rowCounts;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::wcscmp(argv[i], L"--rows") == 0)
+    bool bWithPeer = true;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::wcscmp(argv[i], L"--rows") == 0 && i + 1 < argc)
             rowCounts.push_back(std::max(1, _wtoi(argv[++i])));
+        else if (std::wcscmp(argv[i], L"--no-peer") == 0)
+            bWithPeer = false;
+    }
     if (rowCounts.empty())
         rowCounts = {10000, 100000, 1000000};
     ::InitCommonControls();
@@ -449,7 +455,7 @@ int wmain(int argc, wchar_t** argv)
     for (int nRows : rowCounts)
     {
         const Figures grid = MeasureGrid(nRows);
-        const Figures peer = MeasureListView(nRows);
+        const Figures peer = bWithPeer ? MeasureListView(nRows) : Figures{};
         Report(nRows, grid, peer);
         if (nRows == kScaleRows)
             ReportScale(MeasureScale());

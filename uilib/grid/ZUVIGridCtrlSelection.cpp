@@ -585,7 +585,8 @@ void CZUVIGridCtrl::CollectMergedRanges(const CZUVIGridRange& range, std::vector
         {
             CZUVIGridItem* pItem = pRow->GetItem(nColumn);
             CZUVIGridRange block;
-            if (!IsColumnInRange(normal, nColumn) || !pItem->GetMergedRange(block))
+            // Merged items are few: the column test, which maps display positions, is asked of them only.
+            if (!pItem->GetMergedRange(block) || !IsColumnInRange(normal, nColumn))
                 continue;
             if (std::find(blocks.begin(), blocks.end(), block) == blocks.end())
                 blocks.push_back(block);
