@@ -5,9 +5,11 @@
 // report mode, filled with the same texts, is timed beside it as the peer. At 1,000,000 rows the
 // costs that must follow only what changed are timed as well: removing half the rows, expanding a
 // group of 100,000 rows, one step of a live column resize, painting while a filter hides 99 % of
-// the rows, Ctrl+A Ctrl+C, and bursts of single removals and of inserts in the middle.
+// the rows, Ctrl+A Ctrl+C (after the process's first selection, whose one-time cost is shown
+// apart), and bursts of single removals and of inserts in the middle.
 //
-// GridBench [--rows N]...   (default: 10000 100000 1000000)
+// GridBench [--rows N]... [--no-peer]   (default: 10000 100000 1000000; --no-peer leaves the list view out,
+// whose million rows take long on a shared machine)
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 
@@ -35,6 +37,7 @@ constexpr int kBurstRows = 1000;
 struct Figures
 {
     double appendAndLayoutMs = 0;
+    double appendOnlyMs = 0;
     double bytesPerRow = 0;
     double paintMs = 0;
     double scrollToEndMs = 0;
@@ -112,14 +115,18 @@ Figures MeasureGrid(int nRows)
     figures.appendAndLayoutMs = MillisecondsOf(
         [&]
         {
-            for (int i = 0; i < nRows; ++i)
-            {
-                CZUVIGridRow* pRow = grid.CreateRow(grid.GetColumnCount(FALSE));
-                pRow->GetItem(0)->SetValue(COleVariant(AddressOf(i).c_str()), FALSE);
-                pRow->GetItem(1)->SetValue(COleVariant(kStatus), FALSE);
-                pRow->GetItem(2)->SetValue(COleVariant(kLog), FALSE);
-                grid.AddRow(pRow, TRUE);
-            }
+            figures.appendOnlyMs = MillisecondsOf(
+                [&]
+                {
+                    for (int i = 0; i < nRows; ++i)
+                    {
+                        CZUVIGridRow* pRow = grid.CreateRow(grid.GetColumnCount(FALSE));
+                        pRow->GetItem(0)->SetValue(COleVariant(AddressOf(i).c_str()), FALSE);
+                        pRow->GetItem(1)->SetValue(COleVariant(kStatus), FALSE);
+                        pRow->GetItem(2)->SetValue(COleVariant(kLog), FALSE);
+                        grid.AddRow(pRow, TRUE);
+                    }
+                });
             Pump();  // the one posted layout
         });
     figures.bytesPerRow = double(PrivateBytes() - before) / nRows;
@@ -174,6 +181,7 @@ struct ScaleFigures
     double filteredPaintMs = -1;
     double selectAllCopyMs = -1;
     double selectAllMs = -1;
+    double firstSelectionMs = -1;
     double singleRemovalsMs = -1;
     double middleInsertsMs = -1;
 };
@@ -249,6 +257,15 @@ ScaleFigures MeasureScale()
         Pump();
 
         grid.SetFocus();
+        // The first selection the process paints carries a one-time cost of its own (seen with a
+        // hundred rows as with a million): it is timed apart, so that Ctrl+A shows what selecting
+        // the rows costs.
+        figures.firstSelectionMs = MillisecondsOf(
+            [&]
+            {
+                grid.SetCurSel(CZUVIGridItemPos(0, 0), CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelKeyboard);
+                ::UpdateWindow(grid.GetSafeHwnd());
+            });
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, &AnswerMessageBox);
         figures.selectAllCopyMs = MillisecondsOf(
             [&]
@@ -325,6 +342,7 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("expand a group of %d (ms)           %10.1f   < 100\n", kGroupRows, figures.expandGroupMs);
     std::printf("live column-width step (ms)              %10.1f   < 100\n", figures.columnStepMs);
     std::printf("paint, filter hiding 99 %% (ms)           %10.1f   < 100\n", figures.filteredPaintMs);
+    std::printf("first selection shown, once (ms)         %10.1f\n", figures.firstSelectionMs);
     std::printf("Ctrl+A Ctrl+C (ms)                       %10.1f   < 2000\n", figures.selectAllCopyMs);
     std::printf("  of which Ctrl+A (ms)                   %10.1f\n", figures.selectAllMs);
     std::printf("%d single removals in the middle (ms)  %10.1f   < 2000\n", kBurstRows, figures.singleRemovalsMs);
@@ -417,6 +435,7 @@ void Report(int nRows, const Figures& grid, const Figures& peer)
     std::printf("\n%d rows                         grid      list view   target\n", nRows);
     std::printf("append + layout (ms)     %12.1f %12.1f   %s\n", grid.appendAndLayoutMs, peer.appendAndLayoutMs,
                 nRows == 1000000 ? "< 10000" : "-");
+    std::printf("  of which the rows (ms) %12.1f\n", grid.appendOnlyMs);
     std::printf("memory (bytes a row)     %12.0f %12.0f   < 1024\n", grid.bytesPerRow, peer.bytesPerRow);
     std::printf("paint the page (ms)      %12.2f %12.2f   < 16\n", grid.paintMs, peer.paintMs);
     std::printf("scroll to the end (ms)   %12.2f %12.2f   < 16\n", grid.scrollToEndMs, peer.scrollToEndMs);
@@ -429,9 +448,14 @@ void Report(int nRows, const Figures& grid, const Figures& peer)
 int wmain(int argc, wchar_t** argv)
 {
     std::vector<int> rowCounts;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::wcscmp(argv[i], L"--rows") == 0)
+    bool bWithPeer = true;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::wcscmp(argv[i], L"--rows") == 0 && i + 1 < argc)
             rowCounts.push_back(std::max(1, _wtoi(argv[++i])));
+        else if (std::wcscmp(argv[i], L"--no-peer") == 0)
+            bWithPeer = false;
+    }
     if (rowCounts.empty())
         rowCounts = {10000, 100000, 1000000};
     ::InitCommonControls();
@@ -443,7 +467,7 @@ int wmain(int argc, wchar_t** argv)
     for (int nRows : rowCounts)
     {
         const Figures grid = MeasureGrid(nRows);
-        const Figures peer = MeasureListView(nRows);
+        const Figures peer = bWithPeer ? MeasureListView(nRows) : Figures{};
         Report(nRows, grid, peer);
         if (nRows == kScaleRows)
             ReportScale(MeasureScale());

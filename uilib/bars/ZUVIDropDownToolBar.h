@@ -14,6 +14,8 @@ public:
     ~CZUVIDropDownToolBar() override;
 
     BOOL OnMenuItemChosen(CZUVIToolbarButton* pButton) override;
+    // The palette lives in its button; it is never pulled off to dock elsewhere.
+    BOOL AllowsDragging() const override { return FALSE; }
 
     // The drop-down copy shows the source's own buttons: they are listed, not copied, and let go
     // again before the copy is destroyed.

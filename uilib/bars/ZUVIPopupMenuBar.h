@@ -62,6 +62,8 @@ public:
     CSize CalcContentSize(BOOL bVertical = FALSE) override;
     // Menu items keep the menu's own metrics, whatever the theme adds to toolbar buttons.
     BOOL AllowsExtraButtonSize() const override { return FALSE; }
+    // A menu's items are no bar to pull out of it.
+    BOOL AllowsDragging() const override { return FALSE; }
     // Places the items in their columns from the current scroll row on.
     void RepositionButtons() override;
     virtual CSize GetEmptyMenuSize() const;

@@ -6,6 +6,7 @@
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -102,11 +103,30 @@ BOOL CZUVIToolBar::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
+namespace toolbar_paint_local
+{
+// A floating bar's frame is no window to restore or size from its menu, and offers Close only when
+// the bar may be closed.
+void TrimFloatingFrameMenu(const CZUVIToolBar& bar)
+{
+    CZUVIMiniFrameWnd* pFrame = bar.GetParentMiniFrame();
+    CMenu* pMenu = pFrame != nullptr ? pFrame->GetSystemMenu(FALSE) : nullptr;
+    if (pMenu == nullptr)
+        return;
+    for (UINT nCommand : {UINT(SC_RESTORE), UINT(SC_MINIMIZE), UINT(SC_MAXIMIZE)})
+        pMenu->DeleteMenu(nCommand, MF_BYCOMMAND);
+    if (!bar.CanBeClosed())
+        pMenu->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+}
+}  // namespace toolbar_paint_local
+using toolbar_paint_local::TrimFloatingFrameMenu;
+
 void CZUVIToolBar::OnSize(UINT nType, int cx, int cy)
 {
     CZUVIBaseToolBar::OnSize(nType, cx, cy);
     if (!m_bNoRepositionOnSize)
         RepositionButtons();
+    TrimFloatingFrameMenu(*this);
 }
 
 void CZUVIToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)

@@ -282,11 +282,37 @@ int CZUVIGridColumnsInfo::GetColumnOrderArray(LPINT pOrderArray, int nCount) con
     return int(nWritten);
 }
 
-int CZUVIGridColumnsInfo::IndexToOrder(int nColumn) const
+// Both mappings walk the display order in place: they are asked per cell of large selections.
+int CZUVIGridColumnsInfo::GetColumnDisplayPos(int nColumn) const
 {
-    const std::vector<int> order = GetVisibleOrder();
-    const auto it = std::find(order.begin(), order.end(), nColumn);
-    return it != order.end() ? int(it - order.begin()) : -1;
+    int nPos = 0;
+    int nDisplayPos = 0;
+    for (int nShown = GetNextVisibleColumn(nPos); nShown != -1; nShown = GetNextVisibleColumn(nPos))
+    {
+        if (!IsColumnVisible(nShown))
+            continue;
+        if (nShown == nColumn)
+            return nDisplayPos;
+        ++nDisplayPos;
+    }
+    return -1;
+}
+
+int CZUVIGridColumnsInfo::GetColumnAtDisplayPos(int nPos) const
+{
+    if (nPos < 0)
+        return -1;
+    int nWalk = 0;
+    int nReached = 0;
+    for (int nShown = GetNextVisibleColumn(nWalk); nShown != -1; nShown = GetNextVisibleColumn(nWalk))
+    {
+        if (!IsColumnVisible(nShown))
+            continue;
+        if (nReached == nPos)
+            return nShown;
+        ++nReached;
+    }
+    return -1;
 }
 
 BOOL CZUVIGridColumnsInfo::MoveColumn(int nNewPosition, int nColumn)
@@ -306,7 +332,7 @@ BOOL CZUVIGridColumnsInfo::MoveColumn(int nNewPosition, int nColumn)
 
 BOOL CZUVIGridColumnsInfo::IsFrozenColumn(int nColumn) const
 {
-    const int nOrder = IndexToOrder(nColumn);
+    const int nOrder = GetColumnDisplayPos(nColumn);
     return nOrder >= 0 && nOrder < m_nFrozenColumns;
 }
 

@@ -93,7 +93,9 @@ public:
     // Fills up to nCount (-1: all) entries with the visible columns in display order.
     int GetColumnOrderArray(LPINT pOrderArray, int nCount = -1) const;
     // The column's display position among the visible columns; -1 when not displayed.
-    int IndexToOrder(int nColumn) const;
+    int GetColumnDisplayPos(int nColumn) const;
+    // The column shown at a display position; -1 past the last visible column.
+    int GetColumnAtDisplayPos(int nPos) const;
     virtual BOOL MoveColumn(int nNewPosition, int nColumn);
     BOOL IsFrozenColumn(int nColumn) const;
     int GetFrozenColumnCount() const { return m_nFrozenColumns; }

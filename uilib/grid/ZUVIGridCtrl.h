@@ -270,6 +270,9 @@ public:
     BOOL GetSelection(int nIndex, CZUVIGridRange& range) const;
     BOOL IsItemSelected(const CZUVIGridItemPos& pos) const;
     BOOL IsItemInRange(const CZUVIGridRange& range, const CZUVIGridItemPos& pos) const;
+    // The range with its two end columns as ordered display positions (rows as they are); FALSE
+    // when either end column is out of range or hidden.
+    BOOL RangeColumnsToPositions(const CZUVIGridRange& range, CZUVIGridRange& positions) const;
     BOOL SelectAll(BOOL bRedraw = TRUE);
     BOOL SelectRow(int nRow, BOOL bRedraw = TRUE);
     // Marks or unmarks the rows and items of a range, between the two list-view notifications.
@@ -750,6 +753,9 @@ public:
     virtual void SpareHookV(CZUVIGridItem* pItem, CWnd* pWndEdit) {}
     virtual BOOL CanEndInplaceEditOnChar(UINT nChar) const;
     virtual BOOL OnInplaceEditKeyDown(CZUVIGridRow* pRow, MSG* pMsg);
+    // Does the editor's clipboard, select-all, undo and delete keys itself (TRUE: done, the key is
+    // consumed), so that no accelerator of the frame takes them from the editor.
+    virtual BOOL ProcessEditClipboardKey(UINT nChar);
     virtual int OnInplaceEditSelMode(CZUVIGridItem* pItem, DWORD dwBeginReason) const;
     virtual void DoSetInplaceEditSel(int nMode);
     virtual BOOL OnEditClear(int nRow, int nColumn, CZUVIGridItem* pItem);
@@ -1694,6 +1700,7 @@ protected:
     // Walks a range's items: each must be enabled and editable; the first one holding a value asks
     // the question once. With bClear the items are emptied.
     BOOL ReplaceOrClearItems(const CZUVIGridRange& range, BOOL bClear, BOOL bAsk, BOOL& bAsked, BOOL bReplaceQuestion);
+    BOOL ReplaceOrClearItem(CZUVIGridItem* pItem, BOOL bClear, BOOL bAsk, BOOL& bAsked, BOOL bReplaceQuestion);
     int GetRowDropPlacement(CPoint point, CZUVIGridRow* pRow) const;
     // The row and column under a point as a drag sees them; FALSE when no row is there.
     BOOL GetDragPosition(CPoint point, CZUVIGridItemPos& pos, CZUVIGridRow*& pRow);

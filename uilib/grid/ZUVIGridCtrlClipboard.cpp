@@ -333,34 +333,34 @@ BOOL CZUVIGridCtrl::ReplaceOrClearItems(const CZUVIGridRange& range, BOOL bClear
     CollectMergedRanges(range, mergedBlocks);
     if (!mergedBlocks.empty())
         return FALSE;
+    // Once an item fails, the rest of the walk fails too.
     BOOL bOk = TRUE;
     ForEachItemInRange(
         range, nullptr,
-        [&](CZUVIGridItem* pItem)
-        {
-            if (!bOk)
-                return;
-            if (!pItem->IsEnabled() || !pItem->IsAllowEdit())
-            {
-                bOk = FALSE;
-                return;
-            }
-            if (bAsk && !bAsked && pItem->GetValue().vt != VT_EMPTY)
-            {
-                bAsked = TRUE;
-                bOk = bReplaceQuestion ? OnQueryReplaceCells() : OnQueryClearCells();
-                if (!bOk)
-                    return;
-            }
-            if (bClear)
-            {
-                if (GetSafeHwnd() != nullptr)
-                    InvalidateRect(pItem->GetRect());
-                pItem->Clear(FALSE);
-            }
-        },
+        [&](CZUVIGridItem* pItem) { bOk = bOk && ReplaceOrClearItem(pItem, bClear, bAsk, bAsked, bReplaceQuestion); },
         nullptr);
     return bOk;
+}
+
+BOOL CZUVIGridCtrl::ReplaceOrClearItem(CZUVIGridItem* pItem, BOOL bClear, BOOL bAsk, BOOL& bAsked,
+                                       BOOL bReplaceQuestion)
+{
+    if (!pItem->IsEnabled() || !pItem->IsAllowEdit())
+        return FALSE;
+    // The question is asked once, for the first cell that holds a value.
+    if (bAsk && !bAsked && pItem->GetValue().vt != VT_EMPTY)
+    {
+        bAsked = TRUE;
+        if (!(bReplaceQuestion ? OnQueryReplaceCells() : OnQueryClearCells()))
+            return FALSE;
+    }
+    if (bClear)
+    {
+        if (GetSafeHwnd() != nullptr)
+            InvalidateRect(pItem->GetRect());
+        pItem->Clear(FALSE);
+    }
+    return TRUE;
 }
 
 BOOL CZUVIGridCtrl::CanReplaceRange(const CZUVIGridRange& range, BOOL bAsk, BOOL& bAsked, BOOL bReplaceQuestion)

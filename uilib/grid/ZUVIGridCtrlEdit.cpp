@@ -1,5 +1,6 @@
 #include "uilib/controls/ZUVIDateTimeCtrl.h"
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
@@ -417,11 +418,31 @@ BOOL CZUVIGridCtrl::OnInplaceEditKeyDown(CZUVIGridRow* pRow, MSG* pMsg)
             break;
         }
     }
-    // Direct input leaves the key to the editor; otherwise the item interprets it.
+    // Direct input leaves the key to the editor, but for the editing shortcuts, which the grid does
+    // on the editor at once; otherwise the item interprets the key.
     if (pRow->IsDirectInput())
-        return FALSE;
+        return ProcessEditClipboardKey(nChar);
     pRow->PushChar(nChar);
     return TRUE;
+}
+
+BOOL CZUVIGridCtrl::ProcessEditClipboardKey(UINT nChar)
+{
+    CZUVIGridItem* pItem = GetCurSelItem();
+    CWnd* pEditor = pItem != nullptr ? pItem->GetInPlaceWnd() : nullptr;
+    if (pEditor == nullptr)
+        return FALSE;
+    // While the key handler replays a key with a modifier held for the editor, that modifier's
+    // shortcuts stay the editor's own.
+    const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_RMENU) >= 0;
+    const BOOL bCtrlShortcut = nChar == VK_INSERT || nChar == 'A' || nChar == 'C' || nChar == 'V' || nChar == 'X' ||
+                               nChar == 'Y' || nChar == 'Z';
+    if (bCtrl && m_bIgnoreCtrlBtn && bCtrlShortcut)
+        return FALSE;
+    if (::GetKeyState(VK_SHIFT) < 0 && m_bIgnoreShiftBtn && (nChar == VK_INSERT || nChar == VK_DELETE))
+        return FALSE;
+    BOOL bChanged = FALSE;
+    return ZUVIGlobalUtils.HandleEditShortcutKey(pEditor, nChar, pItem->IsAllowEdit() && pItem->IsEnabled(), bChanged);
 }
 
 int CZUVIGridCtrl::OnInplaceEditSelMode(CZUVIGridItem*, DWORD dwBeginReason) const

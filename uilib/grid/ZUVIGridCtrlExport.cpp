@@ -35,8 +35,8 @@ using namespace grid_ctrl_export;
 
 void CZUVIGridCtrl::ForEachColumnInRange(const CZUVIGridRange& range, const std::function<void(int)>& onColumn) const
 {
-    const int nFirst = m_Columns.IndexToOrder(range.m_nLeft);
-    const int nLast = m_Columns.IndexToOrder(range.m_nRight);
+    const int nFirst = m_Columns.GetColumnDisplayPos(range.m_nLeft);
+    const int nLast = m_Columns.GetColumnDisplayPos(range.m_nRight);
     if (nFirst < 0 || nLast < 0)
         return;
     std::vector<int> order(size_t(std::max(GetColumnCount(FALSE), 0)));

@@ -347,7 +347,7 @@ void CZUVIGridCtrl::AdjustFilterClearButton(int nRightLimit)
 CRect CZUVIGridCtrl::GetFilterEditRect(int nColumn, int nFirstColumn, int nRightLimit) const
 {
     const CRect& rectBar = m_rectFilterBar;
-    if (rectBar.IsRectEmpty() || !m_Columns.IsColumnVisible(nColumn) || m_Columns.IndexToOrder(nColumn) < 0)
+    if (rectBar.IsRectEmpty() || !m_Columns.IsColumnVisible(nColumn) || m_Columns.GetColumnDisplayPos(nColumn) < 0)
         return CRect();
     int nWidth = m_Columns.GetColumnWidth(nColumn);
     if (nColumn == nFirstColumn)

@@ -275,7 +275,7 @@ BOOL CZUVIGridCtrl::GetHeaderDropPlace(CPoint point, CPoint& ptMarker, int& nNew
 {
     CRect rectUnder;
     const int nUnder = HitTestHeaderItem(point, &rectUnder);
-    const int nDraggedPos = m_Columns.IndexToOrder(m_nDraggedColumn);
+    const int nDraggedPos = m_Columns.GetColumnDisplayPos(m_nDraggedColumn);
     bSamePlace = FALSE;
     if (nUnder < 0)
     {
@@ -285,7 +285,7 @@ BOOL CZUVIGridCtrl::GetHeaderDropPlace(CPoint point, CPoint& ptMarker, int& nNew
         nNewPosition = 0;
         return TRUE;
     }
-    const int nUnderPos = m_Columns.IndexToOrder(nUnder);
+    const int nUnderPos = m_Columns.GetColumnDisplayPos(nUnder);
     const BOOL bRightHalf = point.x > rectUnder.CenterPoint().x;
     BOOL bRightEdge = FALSE;
     if (nUnder == m_nDraggedColumn || nDraggedPos < 0)
@@ -509,7 +509,7 @@ BOOL CZUVIGridCtrl::DropOnHeader(int nColumn, CPoint point, BOOL bClick)
     const int nUnder = HitTestHeaderItem(point, &rectUnder);
     int nNewPosition = 0;
     if (nUnder >= 0)
-        nNewPosition = m_Columns.IndexToOrder(nUnder) +
+        nNewPosition = m_Columns.GetColumnDisplayPos(nUnder) +
                        (m_nDragSource != DragFromHeader && point.x > rectUnder.CenterPoint().x ? 1 : 0);
     else if (m_Columns.IsColumnVisible(nColumn))
         return FALSE;

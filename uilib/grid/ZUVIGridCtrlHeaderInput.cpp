@@ -12,9 +12,9 @@
 
 CRect CZUVIGridCtrl::GetHeaderItemRect(int nColumn) const
 {
-    if (m_Columns.IndexToOrder(nColumn) < 0)
+    if (m_Columns.GetColumnDisplayPos(nColumn) < 0)
         return CRect();
-    const BOOL bFirst = m_Columns.IndexToOrder(nColumn) == 0;
+    const BOOL bFirst = m_Columns.GetColumnDisplayPos(nColumn) == 0;
     const int nLeft = GetColumnLeft(nColumn);
     const int nWidth = m_Columns.GetColumnWidth(nColumn) + (bFirst ? GetGroupIndent() + GetExpandColumnWidth() : 0);
     return CRect(nLeft, m_rectHeader.top, nLeft + nWidth, m_rectHeader.bottom);
@@ -22,7 +22,7 @@ CRect CZUVIGridCtrl::GetHeaderItemRect(int nColumn) const
 
 CRect CZUVIGridCtrl::GetColumnButtonRect(int nColumn)
 {
-    if (!IsFilterEnabled(nColumn) || m_Columns.IndexToOrder(nColumn) < 0)
+    if (!IsFilterEnabled(nColumn) || m_Columns.GetColumnDisplayPos(nColumn) < 0)
         return CRect();
     CRect rect = GetHeaderItemRect(nColumn);
     rect.left = std::max<int>(rect.left, rect.right - m_nButtonWidth);
@@ -140,7 +140,7 @@ void CZUVIGridCtrl::EndColumnResize(CPoint point, BOOL bApply)
     m_xResizeLast = -1;
     if (!bApply || !bAtTracker)
         return;
-    const BOOL bFirst = m_Columns.IndexToOrder(nColumn) == 0;
+    const BOOL bFirst = m_Columns.GetColumnDisplayPos(nColumn) == 0;
     const int nIndent = bFirst ? GetGroupIndent() + GetExpandColumnWidth() : 0;
     // The floor is the grid's own row metric, whatever minimum an override answers.
     const int nWidth = std::max(m_nBaseHeight, int(point.x) - GetColumnLeft(nColumn) - nIndent);

@@ -528,7 +528,7 @@ void CZUVIGridCtrl::UpdateColumnWidths(int x)
     const int xLeft = GetColumnLeft(m_nTrackColumn);
     if (bLive)
     {
-        const BOOL bFirst = m_Columns.IndexToOrder(m_nTrackColumn) == 0;
+        const BOOL bFirst = m_Columns.GetColumnDisplayPos(m_nTrackColumn) == 0;
         const int nIndent = bFirst ? GetGroupIndent() + GetExpandColumnWidth() : 0;
         SetColumnWidth(m_nTrackColumn, std::max(m_nBaseHeight, x - xLeft - nIndent));
         AdjustLayout();

@@ -393,7 +393,7 @@ void CZUVIGridCtrl::EnsureColumnVisible(int nColumn, CZUVIGridItem* pItem)
         return;
     const int nLeft = GetColumnLeft(nColumn);
     int nWidth = m_Columns.GetColumnWidth(nColumn);
-    if (m_Columns.IndexToOrder(nColumn) == 0)
+    if (m_Columns.GetColumnDisplayPos(nColumn) == 0)
         nWidth += GetGroupIndent() + GetExpandColumnWidth();
     ScrollColumnIntoView(nColumn, nLeft, nLeft + nWidth, pItem);
 }
@@ -406,7 +406,7 @@ BOOL CZUVIGridCtrl::ScrollColumnIntoView(int nColumn, int nLeft, int nRight, CZU
     if (m_nHorzScrollOffset > 0 && m_Columns.GetFrozenColumnCount() > 0 && !m_Columns.IsFrozenColumn(nColumn))
         nVisibleLeft += m_Columns.GetFrozenWidth();
     BOOL bRowTree = FALSE;
-    if (pItem != nullptr && m_Columns.IndexToOrder(nColumn) == 0 && nRight > nLeft)
+    if (pItem != nullptr && m_Columns.GetColumnDisplayPos(nColumn) == 0 && nRight > nLeft)
     {
         // The row's check box and expand box are drawn before the first cell.
         const CZUVIGridRow* pRow = pItem->GetParentRow();

@@ -14,10 +14,10 @@ constexpr DWORD kSelectingFlags = CZUVIGridCtrl::kSelAll | CZUVIGridCtrl::kSelWh
                                   CZUVIGridCtrl::kSelWholeColumns | CZUVIGridCtrl::kSelKeyboard |
                                   CZUVIGridCtrl::kSelMouse | CZUVIGridCtrl::kSelExtendLast | CZUVIGridCtrl::kSelToggle;
 
-CZUVIGridRange Normalized(const CZUVIGridRange& range)
+CZUVIGridRange Normalized(CZUVIGridRange range)
 {
-    return CZUVIGridRange(std::min(range.m_nLeft, range.m_nRight), std::min(range.m_nTop, range.m_nBottom),
-                          std::max(range.m_nLeft, range.m_nRight), std::max(range.m_nTop, range.m_nBottom));
+    range.Normalize();
+    return range;
 }
 }  // namespace grid_ctrl_selection
 
@@ -47,9 +47,9 @@ BOOL CZUVIGridCtrl::IsColumnInRange(const CZUVIGridRange& range, int nColumn) co
 {
     if (nColumn < 0 || nColumn >= m_Columns.GetColumnCount(FALSE))
         return FALSE;
-    const int nOrder = m_Columns.IndexToOrder(nColumn);
-    const int nLeftOrder = m_Columns.IndexToOrder(range.m_nLeft);
-    const int nRightOrder = m_Columns.IndexToOrder(range.m_nRight);
+    const int nOrder = m_Columns.GetColumnDisplayPos(nColumn);
+    const int nLeftOrder = m_Columns.GetColumnDisplayPos(range.m_nLeft);
+    const int nRightOrder = m_Columns.GetColumnDisplayPos(range.m_nRight);
     // A hidden end column leaves the range without columns.
     if (nOrder < 0 || nLeftOrder < 0 || nRightOrder < 0)
         return FALSE;
@@ -69,6 +69,20 @@ BOOL CZUVIGridCtrl::IsItemInRange(const CZUVIGridRange& range, const CZUVIGridIt
                IsColumnInRange(range, limits.nLastColumn);
     }
     return IsColumnInRange(range, pos.m_nColumn);
+}
+
+BOOL CZUVIGridCtrl::RangeColumnsToPositions(const CZUVIGridRange& range, CZUVIGridRange& positions) const
+{
+    const int nColumnCount = GetColumnCount(FALSE);
+    if (range.m_nLeft < 0 || range.m_nLeft >= nColumnCount || range.m_nRight < 0 || range.m_nRight >= nColumnCount)
+        return FALSE;
+    const int nLeftPos = m_Columns.GetColumnDisplayPos(range.m_nLeft);
+    const int nRightPos = m_Columns.GetColumnDisplayPos(range.m_nRight);
+    if (nLeftPos < 0 || nRightPos < 0)
+        return FALSE;
+    positions =
+        CZUVIGridRange(std::min(nLeftPos, nRightPos), range.m_nTop, std::max(nLeftPos, nRightPos), range.m_nBottom);
+    return TRUE;
 }
 
 BOOL CZUVIGridCtrl::IsItemSelected(const CZUVIGridItemPos& pos) const
@@ -571,7 +585,8 @@ void CZUVIGridCtrl::CollectMergedRanges(const CZUVIGridRange& range, std::vector
         {
             CZUVIGridItem* pItem = pRow->GetItem(nColumn);
             CZUVIGridRange block;
-            if (!IsColumnInRange(normal, nColumn) || !pItem->GetMergedRange(block))
+            // Merged items are few: the column test, which maps display positions, is asked of them only.
+            if (!pItem->GetMergedRange(block) || !IsColumnInRange(normal, nColumn))
                 continue;
             if (std::find(blocks.begin(), blocks.end(), block) == blocks.end())
                 blocks.push_back(block);

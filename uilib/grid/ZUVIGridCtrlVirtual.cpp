@@ -192,8 +192,8 @@ CZUVIGridRow* CZUVIGridCtrl::GetVirtualRow(int nRow)
     {
         if (nRow < std::min(range.m_nTop, range.m_nBottom) || nRow > std::max(range.m_nTop, range.m_nBottom))
             continue;
-        const CZUVIGridRange normal(std::min(range.m_nLeft, range.m_nRight), std::min(range.m_nTop, range.m_nBottom),
-                                    std::max(range.m_nLeft, range.m_nRight), std::max(range.m_nTop, range.m_nBottom));
+        CZUVIGridRange normal = range;
+        normal.Normalize();
         SelectRowInRange(pRow, normal, TRUE, FALSE);
     }
     return pRow;

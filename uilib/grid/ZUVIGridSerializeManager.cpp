@@ -201,11 +201,9 @@ void CZUVIGridSerializeManager::TakeGridLimits()
 
 BOOL CZUVIGridSerializeManager::PositionsToRange(const CZUVIGridRange& positions, CZUVIGridRange& range) const
 {
-    const std::vector<int> columns = GetDisplayedColumns();
-    const auto ColumnAt = [&columns](int nPos)
-    { return nPos >= 0 && nPos < int(columns.size()) ? columns[size_t(nPos)] : -1; };
-    const int nLeft = ColumnAt(positions.m_nLeft);
-    const int nRight = ColumnAt(positions.m_nRight);
+    const CZUVIGridColumnsInfo& columns = m_pWndGrid->GetColumnsInfo();
+    const int nLeft = columns.GetColumnAtDisplayPos(positions.m_nLeft);
+    const int nRight = columns.GetColumnAtDisplayPos(positions.m_nRight);
     if (nLeft < 0 || nRight < 0)
         return FALSE;
     range = CZUVIGridRange(nLeft, positions.m_nTop, nRight, positions.m_nBottom);
@@ -240,15 +238,15 @@ void CZUVIGridSerializeManager::GetPasteOffset(int nSourceRow, int nSourceColumn
     if (bNoSource)
     {
         nNewRow = std::max(nDestRow, 0);
-        nNewColumn = std::max(nDestColumn >= 0 ? columns.IndexToOrder(nDestColumn) : 0, 0);
+        nNewColumn = std::max(nDestColumn >= 0 ? columns.GetColumnDisplayPos(nDestColumn) : 0, 0);
         return;
     }
     int nRowDelta = 0;
     if (nSourceRow != -1 && nDestRow != -1 && !m_bWholeColumns)
         nRowDelta = nDestRow - nSourceRow;
     int nColumnDelta = 0;
-    const int nSourcePos = nSourceColumn != -1 ? columns.IndexToOrder(nSourceColumn) : -1;
-    const int nDestPos = nDestColumn != -1 ? columns.IndexToOrder(nDestColumn) : -1;
+    const int nSourcePos = nSourceColumn != -1 ? columns.GetColumnDisplayPos(nSourceColumn) : -1;
+    const int nDestPos = nDestColumn != -1 ? columns.GetColumnDisplayPos(nDestColumn) : -1;
     if (nSourcePos >= 0 && nDestPos >= 0 && !m_bWholeRows)
         nColumnDelta = nDestPos - nSourcePos;
     nNewRow = std::max(m_nOriginRow + nRowDelta, 0);
@@ -278,20 +276,15 @@ BOOL CZUVIGridSerializeManager::PrepareData(const std::vector<CZUVIGridRange>& r
 {
     CleanUp();
     TakeGridLimits();
-    const CZUVIGridColumnsInfo& columns = m_pWndGrid->GetColumnsInfo();
-    const int nColumnCount = m_pWndGrid->GetColumnCount(FALSE);
     // Columns become display positions, so that the block keeps its visual arrangement.
     std::vector<CZUVIGridRange> mapped;
     for (const CZUVIGridRange& range : ranges)
     {
-        if (range.m_nLeft < 0 || range.m_nLeft >= nColumnCount || range.m_nRight < 0 || range.m_nRight >= nColumnCount)
+        CZUVIGridRange positions;
+        if (!m_pWndGrid->RangeColumnsToPositions(range, positions))
             continue;
-        const int nLeftPos = columns.IndexToOrder(range.m_nLeft);
-        const int nRightPos = columns.IndexToOrder(range.m_nRight);
-        if (nLeftPos < 0 || nRightPos < 0)
-            continue;
-        mapped.emplace_back(std::min(nLeftPos, nRightPos), std::min(range.m_nTop, range.m_nBottom),
-                            std::max(nLeftPos, nRightPos), std::max(range.m_nTop, range.m_nBottom));
+        positions.Normalize();
+        mapped.push_back(positions);
     }
     if (mapped.empty())
         return FALSE;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 
 namespace tool_bar_test
 {
@@ -200,6 +201,43 @@ TEST_F(ToolBarTest, LaysOutADockedRowAtTheTopOfTheFrame)
     EXPECT_EQ(bar.HitTestButton(CPoint(30, 10)), 1);
     EXPECT_EQ(bar.HitTestButton(CPoint(48, 10)), -1);  // the separator
     EXPECT_EQ(bar.HitTestButton(CPoint(120, 10)), -1);
+}
+
+TEST_F(ToolBarTest, AFloatingBarsFrameMenuOffersNoSizingAndClosesOnlyABarThatMayBeClosed)
+{
+    ASSERT_TRUE(m_pFrame->EnableDocking(CZUVIBaseControlBar::AlignAny));
+    struct Case
+    {
+        CTestToolBar* pBar;
+        UINT nID;
+        DWORD dwStyle;
+        UINT nCloseState;
+    } cases[] = {{&m_bar, 0xE800, CZUVIBaseControlBar::CanFloatBit | CZUVIBaseControlBar::CanCloseBit, 0},
+                 {&m_second, 0xE801, CZUVIBaseControlBar::CanFloatBit, MF_GRAYED}};
+    int nTop = 300;
+    for (const Case& c : cases)
+    {
+        CreateBar(*c.pBar, IDR_BARS_TEST_TOOLBAR, FALSE, c.nID);
+        c.pBar->SetControlBarStyle(c.dwStyle);
+        c.pBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
+        ASSERT_TRUE(c.pBar->FloatBar(CRect(300, nTop, 460, nTop + 40), CZUVIControlBar::DockByCommand, true));
+        nTop += 60;
+        CZUVIMiniFrameWnd* pFloating = c.pBar->GetParentMiniFrame();
+        ASSERT_NE(pFloating, nullptr);
+        // The library's floating frame has no system menu of its own; a derived frame may have one.
+        pFloating->ModifyStyle(0, WS_SYSMENU);
+        CRect rectBar;
+        c.pBar->GetClientRect(rectBar);
+        c.pBar->SetWindowPos(nullptr, 0, 0, rectBar.Width() + 8, rectBar.Height(),
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        CMenu* pMenu = pFloating->GetSystemMenu(FALSE);
+        ASSERT_NE(pMenu, nullptr);
+        for (UINT nCommand : {UINT(SC_RESTORE), UINT(SC_MINIMIZE), UINT(SC_MAXIMIZE)})
+            EXPECT_EQ(pMenu->GetMenuState(nCommand, MF_BYCOMMAND), UINT(-1)) << std::hex << nCommand;
+        const UINT nClose = pMenu->GetMenuState(SC_CLOSE, MF_BYCOMMAND);
+        ASSERT_NE(nClose, UINT(-1));
+        EXPECT_EQ(nClose & (MF_GRAYED | MF_DISABLED), c.nCloseState) << std::hex << c.nID;
+    }
 }
 
 TEST_F(ToolBarTest, WrapsIntoRowsAndFitsTheNarrowestWidthForThem)

@@ -87,7 +87,7 @@ TEST_F(ColumnChooser, DraggingOffTheHeaderHidesAndDraggingBackShows)
     editstest::MoveMouse(ToScreen(CPoint(rectFirst.left + 2 * m_grid.GetRowHeight(), rectFirst.CenterPoint().y)));
     editstest::Release(ToScreen(CPoint(rectFirst.left + 2 * m_grid.GetRowHeight(), rectFirst.CenterPoint().y)));
     EXPECT_TRUE(m_grid.GetColumnsInfo().IsColumnVisible(1));
-    EXPECT_EQ(m_grid.GetColumnsInfo().IndexToOrder(1), 0);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnDisplayPos(1), 0);
     EXPECT_TRUE(Listed().empty());
     EXPECT_TRUE(Chooser().IsEmpty());
 }

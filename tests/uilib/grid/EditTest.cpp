@@ -551,3 +551,109 @@ TEST_F(EditTest, ScrollingAndResizingEndTheEditAsTheirReasonsSay)
         EXPECT_EQ(Last(RUVO_GRID_ITEM_ENDINPLACEEDIT)->info.lParam, c.lReason);
     }
 }
+
+namespace edit_test
+{
+// A frame with accelerators on the editing keys: it records the commands they reach it with.
+class ShortcutFrame : public CFrameWnd
+{
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (lParam == 0 && HIWORD(wParam) == 1)
+            commands.push_back(LOWORD(wParam));
+        return CFrameWnd::OnCommand(wParam, lParam);
+    }
+    // The test owns the frame: its window's end must not delete it.
+    void PostNcDestroy() override {}
+
+    std::vector<UINT> commands;
+};
+
+// A key pressed with a modifier held until the key has been handled (the editing shortcuts read
+// the keyboard as it is, not as it was when the key went down).
+void PressWithModifier(WORD wModifier, WORD wVk)
+{
+    if (wModifier != 0)
+        editstest::SendKey(wModifier);
+    editstest::SendKey(wVk);
+    editstest::SendKey(wVk, KEYEVENTF_KEYUP);
+    editstest::PumpFor(80);
+    if (wModifier != 0)
+        editstest::SendKey(wModifier, KEYEVENTF_KEYUP);
+    editstest::PumpFor(40);
+}
+
+class EditShortcutTest : public GridFixture
+{
+};
+}  // namespace edit_test
+
+TEST_F(EditShortcutTest, TheEditorsClipboardAndEditKeysAreDoneInTheEditorBeforeTheFramesAccelerators)
+{
+    constexpr UINT kFrameCommand = 0x9100;
+    constexpr UINT kUnrelated = 0x91FF;
+    const WORD shortcuts[][2] = {{VK_CONTROL, 'A'}, {VK_CONTROL, 'C'},     {VK_CONTROL, 'V'},     {VK_CONTROL, 'X'},
+                                 {VK_CONTROL, 'Z'}, {VK_SHIFT, VK_INSERT}, {VK_SHIFT, VK_DELETE}, {0, VK_DELETE}};
+    std::vector<ACCEL> table;
+    for (const auto& shortcut : shortcuts)
+    {
+        const BYTE fModifier = shortcut[0] == VK_CONTROL ? FCONTROL : shortcut[0] == VK_SHIFT ? FSHIFT : 0;
+        table.push_back({BYTE(FVIRTKEY | fModifier), shortcut[1], WORD(kFrameCommand + table.size())});
+    }
+    table.push_back({BYTE(FVIRTKEY | FCONTROL), 'B', WORD(kUnrelated)});
+
+    ShortcutFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, L"Grid shortcuts", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(80, 80, 560, 380)));
+    frame.m_hAccelTable = ::CreateAcceleratorTableW(table.data(), int(table.size()));
+    EditGrid grid;
+    grid.InsertColumn(0, L"Name", 200);
+    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 400, 200), &frame, 1));
+    CZUVIGridRow* pRow = AddTextRow(grid, {L"alpha"});
+    grid.AdjustLayout();
+    grid.MakeCurrent(pRow, 0);
+    BringToFront(frame.GetSafeHwnd());
+    grid.SetBeginEditReason(CZUVIGridCtrl::kBeginF2);
+    ASSERT_TRUE(grid.EditItem(pRow));
+    CWnd* pEditor = pRow->GetItem(0)->GetInPlaceWnd();
+    ASSERT_NE(pEditor, nullptr);
+    pEditor->SetFocus();
+
+    // Each step selects some text, presses one shortcut and leaves the text shown.
+    struct Step
+    {
+        int nSelStart, nSelEnd;
+        WORD wModifier, wVk;
+        const wchar_t* lpszText;
+    } steps[] = {
+        {0, 0, VK_CONTROL, 'A', L"alpha"},      {0, 5, VK_CONTROL, 'C', L"alpha"},
+        {5, 5, VK_CONTROL, 'V', L"alphaalpha"}, {5, 5, VK_CONTROL, 'Z', L"alpha"},
+        {0, 1, 0, VK_DELETE, L"lpha"},          {0, 1, VK_CONTROL, 'X', L"pha"},
+        {3, 3, VK_SHIFT, VK_INSERT, L"phal"},   {0, 1, VK_SHIFT, VK_DELETE, L"hal"},
+    };
+    for (const Step& step : steps)
+    {
+        pEditor->SendMessage(EM_SETSEL, step.nSelStart, step.nSelEnd);
+        PressWithModifier(step.wModifier, step.wVk);
+        CString strText;
+        pEditor->GetWindowText(strText);
+        EXPECT_EQ(strText, step.lpszText) << "key " << step.wVk;
+    }
+    DWORD dwStart = 0, dwEnd = 0;
+    pEditor->SendMessage(EM_SETSEL, 0, 0);
+    PressWithModifier(VK_CONTROL, 'A');
+    pEditor->SendMessage(EM_GETSEL, WPARAM(&dwStart), LPARAM(&dwEnd));
+    EXPECT_EQ(dwStart, 0u);
+    EXPECT_EQ(dwEnd, 3u);
+    EXPECT_TRUE(frame.commands.empty());
+
+    // Other accelerators still reach the frame while the editor is open.
+    PressWithModifier(VK_CONTROL, 'B');
+    EXPECT_EQ(frame.commands, std::vector<UINT>{kUnrelated});
+    EXPECT_TRUE(pRow->IsInPlaceEditing());
+
+    grid.EndEditItem(FALSE);
+    ::DestroyAcceleratorTable(frame.m_hAccelTable);
+    frame.m_hAccelTable = nullptr;
+    frame.DestroyWindow();
+}

@@ -96,7 +96,7 @@ protected:
         {
             CString part;
             part.Format(L"%d:%d:%d:%d ", columns.IsColumnVisible(nColumn), columns.GetColumnDefaultWidth(nColumn),
-                        columns.GetColumnState(nColumn), columns.IndexToOrder(nColumn));
+                        columns.GetColumnState(nColumn), columns.GetColumnDisplayPos(nColumn));
             text += part;
         }
         for (int nColumn : columns.GetGroupColumns())
