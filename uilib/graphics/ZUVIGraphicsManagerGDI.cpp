@@ -529,14 +529,15 @@ void CZUVIGraphicsManagerGDI::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
         CZUVIEllipseGeometry outline(ellipse);
         return DrawGeometry(outline, brush, width, pStyle);
     }
+    // The smoothed thin outline knows only the stock dash styles.
+    if (PenStyle(pStyle) == PS_USERSTYLE)
+        return DrawEllipseDashes(ellipse, brush, width, *pStyle);
     const CRect box = EllipseBox(ellipse);
     if (width <= 1.5 && m_bAntialiasing)
     {
         m_pDrawManager->DrawEllipse(box, kNoColor, brush.GetColor(), PenStyle(pStyle));
         return;
     }
-    if (PenStyle(pStyle) == PS_USERSTYLE)
-        return DrawEllipseDashes(ellipse, brush, width, *pStyle);
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;

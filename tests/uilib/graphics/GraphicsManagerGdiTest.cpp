@@ -281,6 +281,16 @@ TEST_F(GdiSceneTest, EllipseDashesRunClockwiseFromTheRightEnd)
     manager.DrawEllipse(CZUVIEllipse(CZUVIPoint(32., 32.), 22., 22.), maroon, 6., &custom);
     EXPECT_EQ(At(53, 37), RGB(128, 0, 0)) << "the first dash, below the right end";
     EXPECT_EQ(At(53, 27), kSceneWhite) << "the last gap, above it";
+
+    // A thin outline keeps its pattern too: one unit wide, dash 10 and gap 30 again.
+    lengths[0] = 10.f;
+    lengths[1] = 30.f;
+    custom.SetDashes(lengths);
+    CZUVIBrush paper(CZUVIColor(RGB(255, 255, 255)));
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), paper);
+    manager.DrawEllipse(CZUVIEllipse(CZUVIPoint(32., 32.), 22., 22.), maroon, 1., &custom);
+    EXPECT_GT(CountNear(dib, RGB(128, 0, 0), CRect(52, 33, 56, 40), 60), 3) << "the first dash";
+    EXPECT_EQ(CountNear(dib, RGB(128, 0, 0), CRect(52, 24, 56, 30), 60), 0) << "the last gap";
     manager.EndDraw();
 }
 
