@@ -78,14 +78,9 @@ CZUVIBarContainer* CZUVIBarContainerManager::CreateNode(CZUVIDockingControlBar* 
     return pNode;
 }
 
-template <typename Visit>
-void CZUVIBarContainerManager::ForEachBar(Visit visit) const
+CZUVIDockingControlBar* CZUVIBarContainerManager::NextBar(POSITION& pos) const
 {
-    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
-    {
-        if (!visit(static_cast<CZUVIDockingControlBar*>(m_lstControlBars.GetNext(pos))))
-            return;
-    }
+    return static_cast<CZUVIDockingControlBar*>(m_lstControlBars.GetNext(pos));
 }
 
 void CZUVIBarContainerManager::RemoveFromList(CObList& list, const CObject* pObject)

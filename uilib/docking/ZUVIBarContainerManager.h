@@ -140,6 +140,7 @@ protected:
     CZUVIBarContainer* FindNodeOfSlider(const CZUVISlider* pSlider) const;
     template <typename Visit>
     void ForEachBar(Visit visit) const;
+    CZUVIDockingControlBar* NextBar(POSITION& pos) const;
     // Recent dock info
     void GiveSlidersBack(CZUVIBarContainer* pNode);
     void InsertAfterRecentNeighbour(CZUVIDockingControlBar* pBar);
@@ -162,3 +163,14 @@ protected:
     BOOL m_bOwnsNodes = TRUE;
     CWnd* m_pParentWnd = nullptr;
 };
+
+// In the header: the manager's state file visits the bars too.
+template <typename Visit>
+void CZUVIBarContainerManager::ForEachBar(Visit visit) const
+{
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;)
+    {
+        if (!visit(NextBar(pos)))
+            return;
+    }
+}

@@ -32,19 +32,143 @@ CRect EllipseBox(const CZUVIEllipse& ellipse)
 }
 
 // The brush's pen for one stroke; under a dashed style the background is transparent, so that the
-// gaps stay clear. Both come back at the end of the scope.
+// gaps stay clear. Both come back at the end of the scope. With a region to record into, what is
+// drawn becomes a path instead, widened by the pen and added to the region.
 class StrokeScope
 {
 public:
-    StrokeScope(CDC& dc, HPEN pen, int penStyle)
-        : m_pen(dc, HGDIOBJ(pen)), m_mode(dc, penStyle != PS_SOLID ? TRANSPARENT : 0)
+    StrokeScope(CDC& dc, HPEN pen, int penStyle, HRGN recording)
+        : m_pen(dc, HGDIOBJ(pen)), m_mode(dc, penStyle != PS_SOLID ? TRANSPARENT : 0), m_dc(dc.GetSafeHdc()),
+          m_recording(recording)
     {
+        if (m_recording != nullptr)
+            ::BeginPath(m_dc);
     }
+    ~StrokeScope()
+    {
+        if (m_recording == nullptr || !::EndPath(m_dc) || !::WidenPath(m_dc))
+            return;
+        // A widened outline overlaps itself at its turns: every part of it is inside.
+        const int previousMode = ::SetPolyFillMode(m_dc, WINDING);
+        if (const HRGN widened = ::PathToRegion(m_dc); widened != nullptr)
+        {
+            ::CombineRgn(m_recording, m_recording, widened, RGN_OR);
+            ::DeleteObject(widened);
+        }
+        ::SetPolyFillMode(m_dc, previousMode);
+    }
+    StrokeScope(const StrokeScope&) = delete;
+    StrokeScope& operator=(const StrokeScope&) = delete;
 
 private:
     CZUVIPenSelector m_pen;
     CZUVIBkModeSelector m_mode;
+    const HDC m_dc;
+    const HRGN m_recording;
 };
+
+// The box of points, for a stroke's gradient.
+CZUVIRect SpanOf(const CZUVIPointsArray& points)
+{
+    CZUVIRect box(points[0].x, points[0].y, points[0].x, points[0].y);
+    for (INT_PTR i = 1; i < points.GetSize(); ++i)
+    {
+        box.left = std::min(box.left, points[i].x);
+        box.top = std::min(box.top, points[i].y);
+        box.right = std::max(box.right, points[i].x);
+        box.bottom = std::max(box.bottom, points[i].y);
+    }
+    return box;
+}
+
+// The box of a geometry's flattened outline, in its own units.
+CZUVIRect OutlineBox(const CZUVIGeometry& geometry)
+{
+    CZUVIIntPoints points;
+    CZUVIPolygonCounts counts;
+    geometry.GetPolygons(points, counts);
+    CZUVIPointsArray corners;
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+        corners.Add(CZUVIPoint(points[i].x, points[i].y));
+    return corners.IsEmpty() ? CZUVIRect() : SpanOf(corners);
+}
+
+// The turn of a world on the screen, in degrees counter-clockwise as fonts are turned.
+double ScreenTurnOf(const CZUVIGeometryPlacement::Affine& world)
+{
+    return SafeAtan2(world[0], -world[1]) * 180. / std::numbers::pi;
+}
+
+// The points of an ellipse from its right end round clockwise on the screen back to it, as SVG
+// lays dashes along it.
+std::vector<CZUVIPoint> ClockwiseEllipseRun(const CZUVIEllipse& ellipse)
+{
+    const int steps = std::max(16, int((ellipse.radiusX + ellipse.radiusY) * std::numbers::pi / 2.));
+    std::vector<CZUVIPoint> points;
+    for (int k = 0; k <= steps; ++k)
+    {
+        const double angle = 2. * std::numbers::pi * k / steps;
+        points.emplace_back(ellipse.point.x + ellipse.radiusX * std::cos(angle),
+                            ellipse.point.y + ellipse.radiusY * std::sin(angle));
+    }
+    return points;
+}
+
+// The dashes of a style's custom pattern laid along a run of points from the style's offset, each
+// dash as its own run. Empty for a pattern without length.
+std::vector<std::vector<POINT>> DashesAlong(const std::vector<CZUVIPoint>& run, const CZUVIStrokeStyle& style,
+                                            double width)
+{
+    std::vector<double> pattern;
+    for (INT_PTR i = 0; i < style.GetDashes().GetSize(); ++i)
+        pattern.push_back(std::max(0., double(style.GetDashes()[i])) * width);
+    if (pattern.size() % 2 != 0)
+        pattern.insert(pattern.end(), pattern.begin(), pattern.end());
+    double total = 0.;
+    for (double length : pattern)
+        total += length;
+    std::vector<std::vector<POINT>> dashes;
+    if (!(total > 0.) || run.size() < 2)
+        return dashes;
+    // Where the offset puts the start: the entry and what is left of it.
+    double phase = std::fmod(double(style.GetDashOffset()) * width, total);
+    if (phase < 0.)
+        phase += total;
+    size_t index = 0;
+    for (size_t step = 0; step < pattern.size() && phase >= pattern[index]; ++step)
+    {
+        phase -= pattern[index];
+        index = (index + 1) % pattern.size();
+    }
+    double left = std::max(0., pattern[index] - phase);
+    const auto startDash = [&](const CZUVIPoint& at)
+    {
+        if (index % 2 == 0)
+            dashes.push_back({ZUVIRoundPoint(at)});
+    };
+    startDash(run[0]);
+    for (size_t i = 1; i < run.size(); ++i)
+    {
+        CZUVIPoint from = run[i - 1];
+        double length = std::hypot(run[i].x - from.x, run[i].y - from.y);
+        while (length > left)
+        {
+            // The entry ends within this piece: a dash ends or begins there.
+            const double t = left / length;
+            from = CZUVIPoint(from.x + (run[i].x - from.x) * t, from.y + (run[i].y - from.y) * t);
+            length -= left;
+            if (index % 2 == 0)
+                dashes.back().push_back(ZUVIRoundPoint(from));
+            index = (index + 1) % pattern.size();
+            left = pattern[index];
+            startDash(from);
+        }
+        left -= length;
+        if (index % 2 == 0)
+            dashes.back().push_back(ZUVIRoundPoint(run[i]));
+    }
+    return dashes;
+}
 
 // Degrees about the centre, with y measured upward.
 double DegreesAbout(const CZUVIPoint& centre, const CZUVIPoint& point)
@@ -221,6 +345,11 @@ void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint&
 {
     if (!CanStroke(brush))
         return;
+    CZUVIPointsArray ends;
+    ends.Add(from);
+    ends.Add(to);
+    if (StrokeThroughRegion(brush, SpanOf(ends), [&](CZUVIBrush& pen) { DrawLine(from, to, pen, width, pStyle); }))
+        return;
     if (IsTransformed())
     {
         const CZUVIPoint deviceFrom = ToDevice(from);
@@ -237,7 +366,7 @@ void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint&
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
-    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion);
     ::MoveToEx(m_pCurrentDC->GetSafeHdc(), int(from.x), int(from.y), nullptr);
     ::LineTo(m_pCurrentDC->GetSafeHdc(), int(to.x), int(to.y));
 }
@@ -246,6 +375,8 @@ void CZUVIGraphicsManagerGDI::DrawLines(const CZUVIPointsArray& points, CZUVIBru
                                         const CZUVIStrokeStyle* pStyle)
 {
     if (points.GetSize() < 2 || !CanStroke(brush))
+        return;
+    if (StrokeThroughRegion(brush, SpanOf(points), [&](CZUVIBrush& pen) { DrawLines(points, pen, width, pStyle); }))
         return;
     if (IsTransformed())
     {
@@ -258,7 +389,7 @@ void CZUVIGraphicsManagerGDI::DrawLines(const CZUVIPointsArray& points, CZUVIBru
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
-    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion);
     const HDC dc = m_pCurrentDC->GetSafeHdc();
     ::MoveToEx(dc, int(points[0].x), int(points[0].y), nullptr);
     for (INT_PTR i = 1; i < points.GetSize(); ++i)
@@ -268,7 +399,8 @@ void CZUVIGraphicsManagerGDI::DrawLines(const CZUVIPointsArray& points, CZUVIBru
 void CZUVIGraphicsManagerGDI::DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width,
                                             const CZUVIStrokeStyle* pStyle)
 {
-    if (!CanStroke(brush))
+    if (!CanStroke(brush) ||
+        StrokeThroughRegion(brush, rect, [&](CZUVIBrush& pen) { DrawRectangle(rect, pen, width, pStyle); }))
         return;
     if (IsTransformed())
     {
@@ -278,7 +410,7 @@ void CZUVIGraphicsManagerGDI::DrawRectangle(const CZUVIRect& rect, CZUVIBrush& b
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
-    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion);
     CZUVIBrushSelector noFill(*m_pCurrentDC, ::GetStockObject(NULL_BRUSH));
     ::Rectangle(m_pCurrentDC->GetSafeHdc(), int(rect.left), int(rect.top), int(rect.right), int(rect.bottom));
 }
@@ -329,7 +461,8 @@ void CZUVIGraphicsManagerGDI::FillRectangle(const CZUVIRect& rect, CZUVIBrush& b
 void CZUVIGraphicsManagerGDI::DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width,
                                                    const CZUVIStrokeStyle* pStyle)
 {
-    if (!CanStroke(brush))
+    if (!CanStroke(brush) ||
+        StrokeThroughRegion(brush, rect.rect, [&](CZUVIBrush& pen) { DrawRoundedRectangle(rect, pen, width, pStyle); }))
         return;
     if (IsTransformed())
     {
@@ -339,7 +472,7 @@ void CZUVIGraphicsManagerGDI::DrawRoundedRectangle(const CZUVIRoundedRect& rect,
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
-    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion);
     CZUVIBrushSelector noFill(*m_pCurrentDC, ::GetStockObject(NULL_BRUSH));
     const CRect box(rect.rect);
     ::RoundRect(m_pCurrentDC->GetSafeHdc(), box.left, box.top, box.right, box.bottom, int(2 * rect.radiusX),
@@ -387,11 +520,18 @@ void CZUVIGraphicsManagerGDI::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
 {
     if (!CanStroke(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
         return;
+    const CZUVIRect span(ellipse.point.x - ellipse.radiusX, ellipse.point.y - ellipse.radiusY,
+                         ellipse.point.x + ellipse.radiusX, ellipse.point.y + ellipse.radiusY);
+    if (StrokeThroughRegion(brush, span, [&](CZUVIBrush& pen) { DrawEllipse(ellipse, pen, width, pStyle); }))
+        return;
     if (IsTransformed())
     {
         CZUVIEllipseGeometry outline(ellipse);
         return DrawGeometry(outline, brush, width, pStyle);
     }
+    // The smoothed thin outline knows only the stock dash styles.
+    if (PenStyle(pStyle) == PS_USERSTYLE)
+        return DrawEllipseDashes(ellipse, brush, width, *pStyle);
     const CRect box = EllipseBox(ellipse);
     if (width <= 1.5 && m_bAntialiasing)
     {
@@ -401,9 +541,25 @@ void CZUVIGraphicsManagerGDI::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
-    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion);
     CZUVIBrushSelector noFill(*m_pCurrentDC, ::GetStockObject(NULL_BRUSH));
     ::Ellipse(m_pCurrentDC->GetSafeHdc(), box.left, box.top, box.right, box.bottom);
+}
+
+void CZUVIGraphicsManagerGDI::DrawEllipseDashes(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width,
+                                                const CZUVIStrokeStyle& style)
+{
+    // GDI lays an ellipse's dashes counter-clockwise, and its wide dashed lines stray from their
+    // lengths: each dash is drawn here as a solid line with the dash's ends.
+    CZUVIStrokeStyle solid(style);
+    solid.SetDashStyle(0);
+    solid.SetEndCap(style.GetDashCap());
+    const HPEN pen = CreatePen(brush, &solid, width);
+    if (pen == nullptr)
+        return;
+    StrokeScope stroke(*m_pCurrentDC, pen, PS_SOLID, m_strokeRegion);
+    for (const std::vector<POINT>& dash : DashesAlong(ClockwiseEllipseRun(ellipse), style, width))
+        ::Polyline(m_pCurrentDC->GetSafeHdc(), dash.data(), int(dash.size()));
 }
 
 void CZUVIGraphicsManagerGDI::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush)
@@ -460,6 +616,12 @@ void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double star
 {
     if (!CanStroke(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
         return;
+    const CZUVIRect span(ellipse.point.x - ellipse.radiusX, ellipse.point.y - ellipse.radiusY,
+                         ellipse.point.x + ellipse.radiusX, ellipse.point.y + ellipse.radiusY);
+    if (StrokeThroughRegion(brush, span,
+                            [&](CZUVIBrush& pen)
+                            { DrawArcEx(ellipse, startAngle, finishAngle, clockwise, pen, width, pStyle); }))
+        return;
     if (IsTransformed())
     {
         // Screen-clockwise runs toward smaller angles, which are measured with y upward.
@@ -480,7 +642,7 @@ void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double star
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
-    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion);
     const HDC dc = m_pCurrentDC->GetSafeHdc();
     const int previousDirection = ::SetArcDirection(dc, clockwise ? AD_CLOCKWISE : AD_COUNTERCLOCKWISE);
     ::Arc(dc, box.left, box.top, box.right, box.bottom, start.x, start.y, finish.x, finish.y);
@@ -490,7 +652,8 @@ void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double star
 void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width,
                                            const CZUVIStrokeStyle* pStyle)
 {
-    if (!CanStroke(brush))
+    if (!CanStroke(brush) || StrokeThroughRegion(brush, OutlineBox(geometry),
+                                                 [&](CZUVIBrush& pen) { DrawGeometry(geometry, pen, width, pStyle); }))
         return;
     if (NeedsPlacing(geometry))
     {
@@ -504,9 +667,11 @@ void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
         return DrawPolygonOutline(*polygon, brush, width, pStyle);
     if (auto* spline = DYNAMIC_DOWNCAST(CZUVISplineGeometry, &geometry); spline != nullptr)
         return DrawSplineOutline(*spline, brush, width, pStyle);
-    if (auto* path = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &geometry); path != nullptr && (!path->IsClosed() || thin))
+    if (auto* path = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &geometry);
+        path != nullptr && (!path->IsClosed() || thin || m_strokeRegion != nullptr))
         return DrawPathOutline(*path, brush, width, pStyle);
-    if (auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &geometry); ellipse != nullptr && thin)
+    if (auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &geometry);
+        ellipse != nullptr && (thin || m_strokeRegion != nullptr))
         return DrawEllipse(ellipse->GetEllipse(), brush, width, pStyle);
     // Rectangles with the pen, as their own calls draw them, rather than as framed regions.
     if (auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &geometry); rectangle != nullptr)
@@ -555,7 +720,7 @@ void CZUVIGraphicsManagerGDI::StrokeVertices(std::vector<POINT> vertices, BOOL c
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
-    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion);
     const HDC dc = m_pCurrentDC->GetSafeHdc();
     const POINT first = vertices.front();
     const POINT last = vertices.back();
@@ -609,7 +774,7 @@ void CZUVIGraphicsManagerGDI::DrawBezierSegment(const CZUVIPoint& from, const CZ
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
-    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle));
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion);
     const POINT points[] = {RoundedPoint(from), RoundedPoint(bezier.m_Point1), RoundedPoint(bezier.m_Point2),
                             RoundedPoint(bezier.m_Point3)};
     ::PolyBezier(m_pCurrentDC->GetSafeHdc(), points, 4);
@@ -706,13 +871,7 @@ void CZUVIGraphicsManagerGDI::DrawText(const CString& text, const CZUVIRect& rec
     if (!IsDrawing())
         return;
     if (IsTransformed())
-    {
-        // The rectangle's device box, the font grown as the area is.
-        const CZUVIRect placed = ToDeviceBox(rect);
-        CZUVITextFormat scaled(textFormat);
-        scaled.SetFontSize(float(ToDeviceWidth(textFormat.GetFontSize())));
-        return OnDevice([&] { DrawText(text, placed, scaled, brush); });
-    }
+        return DrawPlacedText(text, rect, textFormat, brush);
     const auto font = HFONT(CreateTextFormat(textFormat));
     if (font == nullptr)
         return;
@@ -731,6 +890,39 @@ void CZUVIGraphicsManagerGDI::DrawText(const CString& text, const CZUVIRect& rec
         return;
     }
     DrawRotatedTextLine(text, rect, textFormat, angle, descent);
+}
+
+void CZUVIGraphicsManagerGDI::DrawPlacedText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat,
+                                             CZUVIBrush& brush)
+{
+    // The font grows as the area does.
+    CZUVITextFormat placed(textFormat);
+    placed.SetFontSize(float(ToDeviceWidth(textFormat.GetFontSize())));
+    const double turn = ScreenTurnOf(m_world);
+    if (std::fabs(turn) < .01 || textFormat.IsWordWrap() || text.Find(L'\n') >= 0)
+    {
+        const CZUVIRect box = ToDeviceBox(rect);
+        return OnDevice([&] { DrawText(text, box, placed, brush); });
+    }
+    // One line turned with the world: its own box in the rectangle, as the alignments put it,
+    // turned about that box's centre, which the world places.
+    const CZUVISize size = GetTextSize(text, textFormat, 0., TRUE);
+    const int horizontal = textFormat.GetTextAlignment();
+    const int vertical = textFormat.GetTextVerticalAlignment();
+    const double left = horizontal == 1   ? rect.right - size.cx
+                        : horizontal == 2 ? rect.left + (rect.Width() - size.cx) / 2.
+                                          : rect.left;
+    const double top = vertical == 1   ? rect.bottom - size.cy
+                       : vertical == 2 ? rect.top + (rect.Height() - size.cy) / 2.
+                                       : rect.top;
+    const CZUVIPoint centre = ToDevice(CZUVIPoint(left + size.cx / 2., top + size.cy / 2.));
+    placed.SetDrawingAngle(NormalizeDegrees(textFormat.GetDrawingAngle() + turn));
+    placed.SetTextAlignment(2);
+    placed.SetTextVerticalAlignment(2);
+    const double scale = ToDeviceWidth(1.);
+    const CZUVIRect box(centre.x - size.cx * scale / 2., centre.y - size.cy * scale / 2.,
+                        centre.x + size.cx * scale / 2., centre.y + size.cy * scale / 2.);
+    OnDevice([&] { DrawText(text, box, placed, brush); });
 }
 
 void CZUVIGraphicsManagerGDI::DrawRotatedTextLine(const CString& text, const CZUVIRect& rect,
@@ -1013,9 +1205,9 @@ BOOL CZUVIGraphicsManagerGDI::NeedsPlacedGradient(const CZUVIBrush& brush) const
     if (brush.GetGradientStops().IsEmpty() ||
         (kind != CZUVIBrush::kGradientHorizontal && kind != CZUVIBrush::kGradientRadialCentre))
         return FALSE;
-    return brush.GetGradientStart().m_bIsAbsolute != 0 || brush.GetGradientEnd().m_bIsAbsolute != 0 ||
-           brush.GetGradientRadius().m_bIsAbsolute != 0 || !brush.GetTransforms().IsEmpty() ||
-           !CZUVIGeometryPlacement::IsAxisAligned(m_paintWorld);
+    return m_pGradientBox != nullptr || brush.GetGradientStart().m_bIsAbsolute != 0 ||
+           brush.GetGradientEnd().m_bIsAbsolute != 0 || brush.GetGradientRadius().m_bIsAbsolute != 0 ||
+           !brush.GetTransforms().IsEmpty() || !CZUVIGeometryPlacement::IsAxisAligned(m_paintWorld);
 }
 
 BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& brush)
@@ -1027,7 +1219,9 @@ BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& 
     const World fromGradient = CZUVIGeometryPlacement::Inverse(CZUVIGeometryPlacement::FromList(brush.GetTransforms()));
     // The filled box in user space, which percentages of a bounding-box gradient refer to.
     const CZUVIRect box =
-        CZUVIGeometryPlacement::PlaceBox(toUser, CZUVIRect(rect.left, rect.top, rect.right, rect.bottom));
+        m_pGradientBox != nullptr
+            ? *m_pGradientBox
+            : CZUVIGeometryPlacement::PlaceBox(toUser, CZUVIRect(rect.left, rect.top, rect.right, rect.bottom));
     const BOOL bUserSpace = brush.GetGradientStart().m_bIsAbsolute != 0;
     const double stepX = double(rect.Width()) / size.cx;
     const double stepY = double(rect.Height()) / size.cy;
@@ -1051,5 +1245,64 @@ BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& 
     strip.Draw(m_pCurrentDC, rect, 0, kStretch, kStretch, CRect(),
                BYTE(std::clamp(int(brush.GetOpacity() * 255.), 0, 255)));
     ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), previousMode);
+    return TRUE;
+}
+
+// --- strokes through regions ----------------------------------------------------------------------
+
+BOOL CZUVIGraphicsManagerGDI::NeedsRegionStroke(const CZUVIBrush& brush) const
+{
+    const BOOL gradient = brush.GetGradientType() != CZUVIBrush::kGradientSolid &&
+                          brush.GetGradientType() != kGradientBevel &&
+                          (!brush.GetGradientStops().IsEmpty() || brush.GetGradientColor() != brush.GetColor());
+    return gradient || !brush.GetTexture().IsEmpty() || NeedsAlphaPath(brush);
+}
+
+BOOL CZUVIGraphicsManagerGDI::StrokeThroughRegion(CZUVIBrush& brush, const CZUVIRect& box,
+                                                  const std::function<void(CZUVIBrush&)>& outline)
+{
+    if (m_strokeRegion != nullptr || !NeedsRegionStroke(brush))
+        return FALSE;
+    const HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+    if (region == nullptr)
+        return FALSE;
+    {
+        // Paths take no smoothing: the thin outlines are drawn with the pen too.
+        struct RecordingScope
+        {
+            CZUVIGraphicsManagerGDI& manager;
+            const BOOL antialiasing;
+            RecordingScope(CZUVIGraphicsManagerGDI& m, HRGN into) : manager(m), antialiasing(m.m_bAntialiasing)
+            {
+                manager.m_strokeRegion = into;
+                manager.m_bAntialiasing = FALSE;
+            }
+            ~RecordingScope()
+            {
+                manager.m_strokeRegion = nullptr;
+                manager.m_bAntialiasing = antialiasing;
+            }
+        } recording(*this, region);
+        CZUVIBrush standIn(CZUVIColor(0., 0., 0.));
+        outline(standIn);
+    }
+    CRect area;
+    if (::GetRgnBox(region, &area) > NULLREGION)
+    {
+        ::DPtoLP(m_pCurrentDC->GetSafeHdc(), reinterpret_cast<POINT*>(&area), 2);
+        const CZUVIRect* previousBox = m_pGradientBox;
+        // Under a world the region is on the device, and the gradient is laid out through it.
+        const CZUVIRect gradientBox = box;
+        m_pGradientBox = &gradientBox;
+        OnDevice(
+            [&]
+            {
+                CZUVIClipSelector clip(*m_pCurrentDC);
+                ::ExtSelectClipRgn(m_pCurrentDC->GetSafeHdc(), region, RGN_AND);
+                FillRectangleArea(area, brush);
+            });
+        m_pGradientBox = previousBox;
+    }
+    ::DeleteObject(region);
     return TRUE;
 }

@@ -155,6 +155,12 @@ private:
     // it was placed from.
     BOOL NeedsPlacedGradient(const CZUVIBrush& brush) const;
     BOOL FillPlacedGradient(const CRect& rect, CZUVIBrush& brush);
+    // A pen has one opaque colour: a stroke of a gradient, a texture or a translucent paint is
+    // drawn by the outline (given a solid stand-in brush) widened into a region, which is then
+    // filled with the brush, its gradient laid over the box (user space). False when the brush
+    // needs no such stroke.
+    BOOL StrokeThroughRegion(CZUVIBrush& brush, const CZUVIRect& box, const std::function<void(CZUVIBrush&)>& outline);
+    BOOL NeedsRegionStroke(const CZUVIBrush& brush) const;
 
     // Filled as a bevel: the shape itself, then the shape inset by the shading pair's inset.
     static constexpr int kGradientBevel = 16;
@@ -167,6 +173,8 @@ private:
     HPEN CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyle* pStyle, double width);
     // The GDI pen style of a stroke style's dash style; solid for none.
     static int PenStyle(const CZUVIStrokeStyle* pStyle);
+    // An ellipse's outline under a custom dash pattern, laid clockwise from its right end.
+    void DrawEllipseDashes(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width, const CZUVIStrokeStyle& style);
     // Outlines by geometry kind; the rest of the kinds are framed as regions.
     void DrawPolygonOutline(const CZUVIPolygonGeometry& polygon, CZUVIBrush& brush, double width,
                             const CZUVIStrokeStyle* pStyle);
@@ -202,6 +210,8 @@ private:
     // The strip at the requested size, or at its own size times the scale when a component of the
     // request is 0; false when there is nothing to resize or the new bitmap cannot be made.
     static BOOL ResizeStrip(CZUVIToolBarImages& strip, const CZUVISize& requested, double scale);
+    // Text under a world: its box placed, and one line turned with the world.
+    void DrawPlacedText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, CZUVIBrush& brush);
     void DrawRotatedTextLine(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, double angle,
                              int descent);
     UINT TextFlags(const CString& text, const CZUVITextFormat& textFormat) const;
@@ -231,6 +241,10 @@ private:
     // Saved by GetTransform, put back by SetTransform.
     std::vector<World> m_savedWorlds;
     BOOL m_bAntialiasing = TRUE;
+    // While an outline is widened into a region: the region its pens' paths are added to.
+    HRGN m_strokeRegion = nullptr;
+    // The box (user space) a stroke's gradient is laid over while its region is filled.
+    const CZUVIRect* m_pGradientBox = nullptr;
     // Cleared while a polygon is outlined edge by edge: then every edge is smoothed, even one
     // along an axis.
     BOOL m_bPolyline = TRUE;

@@ -216,13 +216,14 @@ LPVOID CZUVIGraphicsManagerGDI::CreateBrush(CZUVIBrush& brush)
 
 HPEN CZUVIGraphicsManagerGDI::CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyle* pStyle, double width)
 {
-    const int penWidth = Round(width);
+    // A path is widened only by a geometric pen: while one is recorded every pen is geometric.
+    const BOOL geometric = Round(width) > 1 || m_strokeRegion != nullptr;
+    const int penWidth = std::max(Round(width), m_strokeRegion != nullptr ? 1 : 0);
     const std::vector<DWORD> entries =
         PenStyle(pStyle) == PS_USERSTYLE ? UserStyleEntries(*pStyle, width) : std::vector<DWORD>();
     const int dashStyle = PenStyle(pStyle) == PS_USERSTYLE && entries.empty() ? PS_SOLID : PenStyle(pStyle);
     // Cosmetic pens have no ends or corners to shape.
-    const int penStyle =
-        penWidth > 1 && dashStyle != PS_USERSTYLE ? int(dashStyle | GeometricShape(pStyle)) : dashStyle;
+    const int penStyle = geometric && dashStyle != PS_USERSTYLE ? int(dashStyle | GeometricShape(pStyle)) : dashStyle;
     if (brush.GetHandle() != nullptr)
     {
         const HGDIOBJ existing = RealisedHandle(brush);
@@ -239,7 +240,7 @@ HPEN CZUVIGraphicsManagerGDI::CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyl
     if (penStyle == PS_USERSTYLE)
         pen = ::ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | EndCapStyle(pStyle->GetDashCap()),
                              DWORD(std::max(penWidth, 1)), &solid, DWORD(entries.size()), entries.data());
-    else if (penWidth > 1)
+    else if (geometric)
         pen = ::ExtCreatePen(PS_GEOMETRIC | DWORD(penStyle), DWORD(penWidth), &solid, 0, nullptr);
     else
         pen = ::CreatePen(penStyle, penWidth, brush.GetColor());

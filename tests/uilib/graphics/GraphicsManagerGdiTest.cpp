@@ -228,6 +228,72 @@ TEST_F(GdiSceneTest, TranslucentFillsBlendOnlyWithTheSwitchOn)
     manager.EndDraw();
 }
 
+// A pen has one opaque colour: strokes of gradients and translucent paints fill their widened
+// outline instead. The switch is process-wide: the case puts it back.
+TEST_F(GdiSceneTest, GradientAndTranslucentStrokesFillTheirWidenedOutline)
+{
+    const BOOL previous = CZUVIGraphicsManagerGDI::IsTransparencyEnabled();
+    CZUVIGraphicsManagerGDI::EnableTransparency(TRUE);
+    // Left to right from red to blue over the outline's own box, both sides eight pixels wide.
+    CZUVIBrush horizontal(kInkRed, kInkBlue, 2);
+    manager.DrawRectangle(CZUVIRect(8., 8., 40., 40.), horizontal, 8.);
+    EXPECT_GT(GetRValue(At(6, 24)), 180) << std::hex << At(6, 24);
+    EXPECT_GT(GetBValue(At(41, 24)), 180) << std::hex << At(41, 24);
+    EXPECT_TRUE(Near(At(24, 8), RGB(127, 0, 127), 40)) << "the middle of the top side: " << std::hex << At(24, 8);
+    EXPECT_EQ(At(24, 24), kSceneWhite) << "inside stays unpainted";
+    EXPECT_EQ(At(24, 1), kSceneWhite) << "outside too";
+
+    // Half red blends over blue within the fill and over the paper outside it, without doubling
+    // where the line's pieces meet.
+    CZUVIBrush blue(kInkBlue);
+    CZUVIBrush halfRed(kInkRed, .5);
+    manager.FillRectangle(CZUVIRect(48., 8., 60., 60.), blue);
+    manager.DrawLine(CZUVIPoint(44., 50.), CZUVIPoint(64., 50.), halfRed, 6.);
+    EXPECT_TRUE(Near(At(54, 50), RGB(127, 0, 127), 4)) << std::hex << At(54, 50);
+    EXPECT_TRUE(Near(At(46, 50), RGB(255, 127, 127), 4)) << std::hex << At(46, 50);
+    EXPECT_EQ(At(54, 44), RGB(0, 0, 255)) << "beside the line";
+
+    // Under a world the region is placed with the outline: three units wide at scale 2.
+    manager.GetTransform();
+    manager.SetScaleTransform(CZUVISize(2., 2.), CZUVIPoint(-1., -1.));
+    manager.DrawLine(CZUVIPoint(2., 29.), CZUVIPoint(20., 29.), halfRed, 3.);
+    manager.SetTransform();
+    EXPECT_TRUE(Near(At(20, 58), RGB(255, 127, 127), 4)) << std::hex << At(20, 58);
+    EXPECT_EQ(At(20, 63), kSceneWhite);
+
+    CZUVIGraphicsManagerGDI::EnableTransparency(FALSE);
+    manager.DrawLine(CZUVIPoint(0., 62.), CZUVIPoint(10., 62.), halfRed, 2.);
+    EXPECT_EQ(At(5, 62), RGB(255, 0, 0)) << "opaque while the switch is off, as fills are";
+    CZUVIGraphicsManagerGDI::EnableTransparency(previous);
+    manager.EndDraw();
+}
+
+// SVG lays an ellipse's dashes from its right end round clockwise; with a dash of 10 and a gap of
+// 30 on a circle of 22 the first dash runs down from there and a gap ends there from above.
+TEST_F(GdiSceneTest, EllipseDashesRunClockwiseFromTheRightEnd)
+{
+    CZUVIStrokeStyle custom;
+    CArray<float, float> lengths;
+    lengths.Add(10.f / 6.f);
+    lengths.Add(30.f / 6.f);
+    custom.SetDashes(lengths);
+    CZUVIBrush maroon(CZUVIColor(RGB(128, 0, 0)));
+    manager.DrawEllipse(CZUVIEllipse(CZUVIPoint(32., 32.), 22., 22.), maroon, 6., &custom);
+    EXPECT_EQ(At(53, 37), RGB(128, 0, 0)) << "the first dash, below the right end";
+    EXPECT_EQ(At(53, 27), kSceneWhite) << "the last gap, above it";
+
+    // A thin outline keeps its pattern too: one unit wide, dash 10 and gap 30 again.
+    lengths[0] = 10.f;
+    lengths[1] = 30.f;
+    custom.SetDashes(lengths);
+    CZUVIBrush paper(CZUVIColor(RGB(255, 255, 255)));
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), paper);
+    manager.DrawEllipse(CZUVIEllipse(CZUVIPoint(32., 32.), 22., 22.), maroon, 1., &custom);
+    EXPECT_GT(CountNear(dib, RGB(128, 0, 0), CRect(52, 33, 56, 40), 60), 3) << "the first dash";
+    EXPECT_EQ(CountNear(dib, RGB(128, 0, 0), CRect(52, 24, 56, 30), 60), 0) << "the last gap";
+    manager.EndDraw();
+}
+
 TEST_F(GdiSceneTest, TextIsDrawnInsideItsRectangleAndMeasured)
 {
     CZUVITextFormat format(L"Tahoma", 14.f);
@@ -277,6 +343,23 @@ TEST_F(GdiSceneTest, RotatedTextRunsUpward)
     // Word wrap draws through the rectangle even with an angle.
     format.SetWordWrap(TRUE);
     EXPECT_GT(manager.GetTextSize(L"Vertical", format, 60.).cx, 0.);
+    manager.EndDraw();
+}
+
+// A world's turn turns a line of text with it, about the place the world gives its box.
+TEST_F(GdiSceneTest, TextTurnsWithTheWorld)
+{
+    CZUVITextFormat format(L"Tahoma", 14.f);
+    format.SetTextAlignment(2);
+    format.SetTextVerticalAlignment(2);
+    CZUVIBrush black(CZUVIColor(0., 0., 0.));
+    manager.GetTransform();
+    manager.SetRotateTransform(90., CZUVIPoint(32., 32.));
+    manager.DrawText(L"Vertical", CZUVIRect(0., 0., 64., 64.), format, black);
+    manager.SetTransform();
+    EXPECT_GT(CountNear(dib, RGB(0, 0, 0), CRect(22, 8, 42, 56), 100), 20);
+    EXPECT_EQ(CountNear(dib, RGB(0, 0, 0), CRect(0, 0, 16, 64), 100), 0);
+    EXPECT_EQ(CountNear(dib, RGB(0, 0, 0), CRect(48, 0, 64, 64), 100), 0);
     manager.EndDraw();
 }
 

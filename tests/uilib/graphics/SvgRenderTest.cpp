@@ -270,19 +270,31 @@ TEST_F(SvgRender, ExportsTheDocumentSizeOrReportsItsLack)
     EXPECT_TRUE(HasMessage(m_image, L"CZUVISVGImage::ExportToBitmap: SVG size is not specified."));
 }
 
-TEST_F(SvgRender, IconsCarryTheirAlpha)
+// The picture is drawn premultiplied; an icon holds straight colours beside its alpha.
+TEST_F(SvgRender, IconsCarryTheirAlphaAndStraightColours)
 {
-    ASSERT_TRUE(Load(Document("<rect x='4' y='4' width='12' height='12' fill='#FF0000'/>")));
-    const HICON icon = m_image.ExtractIcon(SIZE{20, 20});
-    ASSERT_NE(icon, nullptr);
-    ICONINFO info{};
-    ASSERT_TRUE(::GetIconInfo(icon, &info));
-    const Pixels pixels(info.hbmColor);
-    ::DeleteObject(info.hbmMask);
-    ::DestroyIcon(icon);
-    EXPECT_EQ(pixels.width, 20);
-    EXPECT_EQ(pixels.Alpha(10, 10), 255);
-    EXPECT_EQ(pixels.Alpha(1, 1), 0);
+    const auto iconOf = [this](const char* body)
+    {
+        EXPECT_TRUE(Load(Document(body)));
+        const HICON icon = m_image.ExtractIcon(SIZE{20, 20});
+        ICONINFO info{};
+        if (icon == nullptr || !::GetIconInfo(icon, &info))
+            return Pixels(nullptr);
+        ::DeleteObject(info.hbmMask);
+        ::DestroyIcon(icon);
+        return Pixels(info.hbmColor);
+    };
+    const Pixels solid = iconOf("<rect x='4' y='4' width='12' height='12' fill='#FF0000'/>");
+    ASSERT_TRUE(solid.Valid());
+    EXPECT_EQ(solid.width, 20);
+    EXPECT_EQ(solid.Alpha(10, 10), 255);
+    EXPECT_EQ(solid.Alpha(1, 1), 0);
+
+    const Pixels half = iconOf("<rect width='20' height='20' fill='#FF8000' fill-opacity='0.5'/>");
+    ASSERT_TRUE(half.Valid());
+    EXPECT_NEAR(half.Alpha(10, 10), 128, 2);
+    EXPECT_NEAR(GetRValue(half.Color(10, 10)), 255, 2);
+    EXPECT_NEAR(GetGValue(half.Color(10, 10)), 128, 3);
 }
 
 // Each colour operation changes the paints; an unset fill is drawn black first where the change

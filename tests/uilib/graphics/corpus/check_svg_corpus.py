@@ -37,12 +37,11 @@ SQUARE_DOT = ('SVG gives a figure of zero length with square caps a square as wi
               'nothing there')
 USE_SIZE = ('the reference draws a "use" of an "svg" at the size of the "svg", leaving out the width and height of '
             'the "use"; here they size the viewport, as SVG has it')
-GDI_GRADIENT_STROKE = 'GDI strokes with pens of one colour: a gradient on a stroke is drawn in one of its colours'
-GDI_TRANSLUCENT_STROKE = 'GDI pens do not blend: a stroke of a translucent paint is drawn opaque'
-GDI_DASHES = ('GDI runs the dashes of an ellipse counter-clockwise from its right end; SVG runs them clockwise '
-              'from there')
-D2D_CURVES = 'Wine\'s Direct2D flattens these curves coarsely: their edges stray a pixel and more'
+D2D_CURVES = ('Wine\'s Direct2D fills a cubic curve as one quadratic through the same ends: its bulge is '
+              'pointed, a few pixels off')
 D2D_STROKES = 'Wine\'s Direct2D ignores stroke styles: no caps, no dashes'
+D2D_TRANSLUCENT_STROKE = ('Wine\'s Direct2D strokes a rectangle side by side: a translucent stroke is laid twice '
+                          'where the sides meet')
 
 COMMON = {'length-em': EM, 'use-svg-size': USE_SIZE}
 
@@ -52,10 +51,9 @@ EXPECTED = {
     'd2d': dict(COMMON, **{name: D2D_CURVES for name in (
         'path-cubic', 'path-s-after-line')}, **{name: D2D_STROKES for name in (
             'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
-            'stroke-zero-length-round-cap', 'opacity-stroke', 'stroke-dasharray-circle', 'stroke-dasharray-dots',
-            'stroke-dashoffset-path')}),
-    'gdi': dict(COMMON, **{'gradient-stroke': GDI_GRADIENT_STROKE, 'opacity-stroke': GDI_TRANSLUCENT_STROKE,
-                           'stroke-dasharray-circle': GDI_DASHES}),
+            'stroke-zero-length-round-cap', 'stroke-dasharray-circle', 'stroke-dasharray-dots',
+            'stroke-dashoffset-path')}, **{'opacity-stroke': D2D_TRANSLUCENT_STROKE}),
+    'gdi': dict(COMMON),
 }
 
 
