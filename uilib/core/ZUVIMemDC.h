@@ -31,6 +31,7 @@ public:
 
 private:
     void CreateBuffer();
+    CRect PaintedPart() const;
     void CopyToTarget();
 
     CDC& m_dc;
