@@ -114,9 +114,13 @@ CZUVIPopupMenu* CZUVIMDIFrameWnd::OnClosePopupMenu(CZUVIPopupMenu* pMenu)
     return pCurrent != pMenu ? pCurrent : nullptr;
 }
 
-// A menu item of a ribbon command shows the ribbon's image of it.
+// A menu item of a ribbon command shows the ribbon's image of it; a detached frame has no ribbon of
+// its own and lends the main frame's.
 BOOL CZUVIMDIFrameWnd::OnDrawMenuImage(CDC* pDC, const CZUVIToolbarButton* pButton, const CRect& rectImage)
 {
+    if (m_bDetached)
+        if (CZUVIMDIFrameWnd* pMain = GetMainMDIFrame(); pMain != nullptr && pMain != this)
+            return pMain->OnDrawMenuImage(pDC, pButton, rectImage);
     CZUVIRibbonBar* pRibbon = GetRibbonBar();
     return pRibbon != nullptr &&
            pRibbon->DrawMenuImage(pDC, pButton, CZUVIBaseRibbonElement::RibbonImageSmall, rectImage) != nullptr;

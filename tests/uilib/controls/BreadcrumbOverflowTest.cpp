@@ -7,7 +7,11 @@
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
 #include "uilib/controls/ZUVIBreadcrumbImpl.h"
+#include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
 
 using namespace editstest;
 
@@ -346,4 +350,70 @@ TEST_F(BreadcrumbOverflowTest, TooltipsAndHighlightColoursFollowTheirMessages)
     MoveMouse(HostToScreen(CPoint(300, 150)));
     SendMouse(MOUSEEVENTF_LEFTUP);
     PumpFor(100);
+}
+
+namespace breadcrumb_overflow_test
+{
+// The screen colour at the middle of each item's image column of the open library menu, read while
+// the menu tracks; then the menu is closed.
+std::vector<COLORREF> g_menuImages;
+
+void CALLBACK ReadMenuImagesAndClose(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+    if (pMenu == nullptr || !pMenu->IsWindowVisible())
+        return;
+    ::KillTimer(nullptr, nTimer);
+    CZUVIPopupMenuBar* pBar = pMenu->GetMenuBar();
+    pBar->UpdateWindow();
+    for (int i = 0; i < pMenu->GetItemCount(); ++i)
+    {
+        auto* pItem = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pMenu->GetItemAt(i));
+        if (pItem == nullptr || pItem->IsSeparator())
+            continue;
+        CPoint ptImage = pItem->GetImageRect().CenterPoint();
+        pBar->ClientToScreen(&ptImage);
+        HDC hdc = ::GetDC(nullptr);
+        g_menuImages.push_back(::GetPixel(hdc, ptImage.x, ptImage.y));
+        ::ReleaseDC(nullptr, hdc);
+    }
+    pMenu->SendMessage(WM_CLOSE);
+}
+}  // namespace breadcrumb_overflow_test
+
+// With the library's menus the breadcrumb's menu is a library popup, whose items ask the control for
+// their images: the item with an image shows it, the others do not.
+TEST_F(BreadcrumbOverflowTest, ALibraryMenuShowsTheImagesOfTheItems)
+{
+    CZUVIContextMenuManager manager;
+    const int nSavedKind = CZUVIPopupMenu::GetStoredAnimationKind();
+    CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::NoAnimation);
+    CZUVIBreadcrumb crumb;
+    ASSERT_TRUE(crumb.Create(CRect(20, 60, 380, 84), &m_host, kKeyboardCrumbId, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    HBREADCRUMBITEM hParent = crumb.GetRootItem();
+    std::vector<HBREADCRUMBITEM> path;
+    for (LPCTSTR lpszText : {L"Alpha", L"Beta"})
+        path.push_back(hParent = crumb.InsertItem(hParent, lpszText));
+    crumb.SelectItem(path.back());
+    const HIMAGELIST hImages = MakeSolidImageList(kItemImage);
+    crumb.SendMessage(BCCM_SETIMAGELIST, 0, LPARAM(hImages));
+    SetItemField(crumb, path[0], BCCIF_IMAGE, 0, nullptr);
+    MoveMouse(HostToScreen(CPoint(390, 190)));
+    BringToFront(m_host.GetSafeHwnd());
+    PumpFor(150);
+    crumb.SetFocus();
+    PumpFor(50);
+
+    // Down opens the root's menu: the root itself (".") and its child Alpha.
+    g_menuImages.clear();
+    m_nTimer = ::SetTimer(nullptr, 0, 100, ReadMenuImagesAndClose);
+    Key(VK_DOWN);
+    PumpFor(200);
+    ASSERT_EQ(g_menuImages.size(), 2u);
+    EXPECT_NE(g_menuImages[0], kItemImage) << "the root has no image";
+    EXPECT_EQ(g_menuImages[1], kItemImage) << "Alpha shows its image";
+
+    crumb.DestroyWindow();
+    ::ImageList_Destroy(hImages);
+    CZUVIPopupMenu::SetAnimationKind(nSavedKind);
 }
