@@ -104,11 +104,15 @@ BOOL CZUVIMDIFrameWnd::OnShowCustomizeMenu(CZUVIPopupMenu* pMenu, CZUVIToolBar* 
 CZUVIPopupMenu* CZUVIMDIFrameWnd::OnClosePopupMenu(CZUVIPopupMenu* pMenu)
 {
     if (ZUVIGlobalData.accessibilityEnabled && pMenu != nullptr)
+    {
+        if (pMenu->GetParentMenu() == nullptr)
+            ZUVIGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUEND, pMenu->GetSafeHwnd(), OBJID_CLIENT, CHILDID_SELF);
         ZUVIGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPEND, pMenu->GetSafeHwnd(), OBJID_CLIENT, CHILDID_SELF);
+    }
     m_dockManager.ResetBarsMenuShown();
-    // The focus goes back to the menu bar's item whose menu closed.
+    // A menu bar that keeps the focus reports its current item as focused again.
     if (CZUVIMenuBar* pMenuBar = m_Impl.GetMenuBar();
-        pMenuBar != nullptr && pMenu != nullptr && pMenu->GetParentToolBar() == pMenuBar)
+        pMenuBar != nullptr && pMenuBar->GetSafeHwnd() != nullptr && ::GetFocus() == pMenuBar->GetSafeHwnd())
         pMenuBar->NotifyAccessibleFocus();
     CZUVIPopupMenu* pCurrent = CZUVIPopupMenu::GetCurrentMenu();
     return pCurrent != pMenu ? pCurrent : nullptr;
