@@ -396,12 +396,6 @@ void CZUVIPopupMenu::CloseMenu(CZUVIPopupMenu* pMenu, BOOL bRestoreFocus)
 }
 
 // The menu that holds the button or the ribbon element that opened this one.
-CZUVIRibbonPanelMenuBar* CZUVIPopupMenu::GetParentRibbonMenuBar() const
-{
-    CZUVIPopupMenu* pParent = GetParentMenu();
-    return pParent != nullptr ? DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenuBar, pParent->GetMenuBar()) : nullptr;
-}
-
 CZUVIPopupMenu* CZUVIPopupMenu::GetParentMenu() const
 {
     CWnd* pBar = nullptr;
@@ -415,6 +409,12 @@ CZUVIPopupMenu* CZUVIPopupMenu::GetParentMenu() const
     // the category popup of a minimized ribbon).
     auto* pParent = DYNAMIC_DOWNCAST(CZUVIPopupMenu, pBar->GetParent());
     return pParent != this ? pParent : nullptr;
+}
+
+CZUVIRibbonPanelMenuBar* CZUVIPopupMenu::GetParentRibbonMenuBar() const
+{
+    CZUVIPopupMenu* pParent = GetParentMenu();
+    return pParent != nullptr ? DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenuBar, pParent->GetMenuBar()) : nullptr;
 }
 
 CZUVIToolBar* CZUVIPopupMenu::GetParentToolBar() const

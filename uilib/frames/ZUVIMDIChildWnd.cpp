@@ -270,7 +270,7 @@ void CZUVIMDIChildWnd::OnNcRButtonUp(UINT nHitTest, CPoint point)
     Default();
 }
 
-// A full-screen frame is larger than the screen; its maximized child must be allowed to fill it.
+// The children of a full-screen frame keep to the full-screen size, as the frame itself does.
 void CZUVIMDIChildWnd::OnGetMinMaxInfo(MINMAXINFO* pMMI)
 {
     Default();

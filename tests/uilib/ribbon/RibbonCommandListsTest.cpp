@@ -96,6 +96,8 @@ TEST_F(RibbonCommandListsTest, AClassicMenuInTheFrameShowsTheRibbonImagesOfItsCo
 {
     const int nSavedKind = CZUVIPopupMenu::GetStoredAnimationKind();
     CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::NoAnimation);
+    // A disabled item gets the image greyed: Cut is enabled, Other has no handler.
+    frame.states[kCmdCut] = CommandState{TRUE, 0};
     HMENU hMenu = ::CreatePopupMenu();
     ::AppendMenuW(hMenu, MF_STRING, kCmdCut, L"Cut");
     ::AppendMenuW(hMenu, MF_STRING, 0x7777, L"Other");
@@ -105,22 +107,29 @@ TEST_F(RibbonCommandListsTest, AClassicMenuInTheFrameShowsTheRibbonImagesOfItsCo
     ASSERT_TRUE(pMenu->Create(&frame, rectFrame.left + 60, rectFrame.top + 200, hMenu, FALSE, TRUE));
     const HWND hMenuWnd = pMenu->GetSafeHwnd();
     PumpFor(100);
-    pMenu->GetMenuBar()->UpdateWindow();
-    std::vector<COLORREF> images;
+    pMenu->GetMenuBar()->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    pMenu->GetMenuBar()->RedrawWindow();
+    std::vector<CPoint> points;
     for (int i = 0; i < pMenu->GetItemCount(); ++i)
     {
         auto* pItem = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pMenu->GetItemAt(i));
         ASSERT_NE(pItem, nullptr);
         CPoint ptImage = pItem->GetImageRect().CenterPoint();
         pMenu->GetMenuBar()->ClientToScreen(&ptImage);
-        images.push_back(framestest::ScreenPixel(ptImage));
+        points.push_back(ptImage);
     }
+    ASSERT_EQ(points.size(), 2u);
+    // The screen shows the menu once the display has caught up with its painting.
+    PumpUntil([&] { return framestest::ColorNear(framestest::ScreenPixel(points[0]), kSmallColors[0], 24); }, 2000);
+    std::vector<COLORREF> images;
+    for (const CPoint& point : points)
+        images.push_back(framestest::ScreenPixel(point));
     pMenu->SendMessage(WM_CLOSE);
     PumpUntil([&] { return !::IsWindow(hMenuWnd); });
     CZUVIPopupMenu::SetAnimationKind(nSavedKind);
     ASSERT_EQ(images.size(), 2u);
-    EXPECT_TRUE(framestest::ColorNear(images[0], kSmallColors[0], 24));
-    EXPECT_FALSE(framestest::ColorNear(images[1], kSmallColors[0], 24));
+    EXPECT_TRUE(framestest::ColorNear(images[0], kSmallColors[0], 24)) << std::hex << images[0];
+    EXPECT_FALSE(framestest::ColorNear(images[1], kSmallColors[0], 24)) << std::hex << images[1];
 
     CZUVIRibbonPanelMenu ribbonMenu(&Bar());
     CClientDC screen(nullptr);
