@@ -96,10 +96,11 @@ TEST_F(RibbonCommandListsTest, AClassicMenuInTheFrameShowsTheRibbonImagesOfItsCo
 {
     const int nSavedKind = CZUVIPopupMenu::GetStoredAnimationKind();
     CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::NoAnimation);
-    // A disabled item gets the image greyed: Cut is enabled, Other has no handler.
-    frame.states[kCmdCut] = CommandState{TRUE, 0};
+    // A disabled item gets the image greyed: Copy is enabled, Other has no handler. Copy has no
+    // toolbar image (an image of a toolbar button of the same command would come first).
+    frame.states[kCmdCopy] = CommandState{TRUE, 0};
     HMENU hMenu = ::CreatePopupMenu();
-    ::AppendMenuW(hMenu, MF_STRING, kCmdCut, L"Cut");
+    ::AppendMenuW(hMenu, MF_STRING, kCmdCopy, L"Copy");
     ::AppendMenuW(hMenu, MF_STRING, 0x7777, L"Other");
     CRect rectFrame;
     frame.GetWindowRect(rectFrame);
@@ -114,13 +115,14 @@ TEST_F(RibbonCommandListsTest, AClassicMenuInTheFrameShowsTheRibbonImagesOfItsCo
     {
         auto* pItem = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pMenu->GetItemAt(i));
         ASSERT_NE(pItem, nullptr);
+        ASSERT_LT(pItem->GetActiveImage(), 0);
         CPoint ptImage = pItem->GetImageRect().CenterPoint();
         pMenu->GetMenuBar()->ClientToScreen(&ptImage);
         points.push_back(ptImage);
     }
     ASSERT_EQ(points.size(), 2u);
     // The screen shows the menu once the display has caught up with its painting.
-    PumpUntil([&] { return framestest::ColorNear(framestest::ScreenPixel(points[0]), kSmallColors[0], 24); }, 2000);
+    PumpUntil([&] { return framestest::ColorNear(framestest::ScreenPixel(points[0]), kSmallColors[1], 24); }, 2000);
     std::vector<COLORREF> images;
     for (const CPoint& point : points)
         images.push_back(framestest::ScreenPixel(point));
@@ -128,8 +130,8 @@ TEST_F(RibbonCommandListsTest, AClassicMenuInTheFrameShowsTheRibbonImagesOfItsCo
     PumpUntil([&] { return !::IsWindow(hMenuWnd); });
     CZUVIPopupMenu::SetAnimationKind(nSavedKind);
     ASSERT_EQ(images.size(), 2u);
-    EXPECT_TRUE(framestest::ColorNear(images[0], kSmallColors[0], 24)) << std::hex << images[0];
-    EXPECT_FALSE(framestest::ColorNear(images[1], kSmallColors[0], 24)) << std::hex << images[1];
+    EXPECT_TRUE(framestest::ColorNear(images[0], kSmallColors[1], 24)) << std::hex << images[0];
+    EXPECT_FALSE(framestest::ColorNear(images[1], kSmallColors[1], 24)) << std::hex << images[1];
 
     CZUVIRibbonPanelMenu ribbonMenu(&Bar());
     CClientDC screen(nullptr);
