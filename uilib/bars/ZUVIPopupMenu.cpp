@@ -18,6 +18,8 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/ZUVIOleDocIPFrameWnd.h"
+#include "uilib/frames/ZUVIOleIPFrameWnd.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
@@ -320,6 +322,20 @@ void TellHostingDialog(CWnd* pTarget, CZUVIPopupMenu* pMenu)
         pSheet->SetActiveMenu(pMenu);
 }
 
+// The library frame keeps its own bookkeeping of open menus (the bars menu's flag, accessibility
+// end events).
+void TellFrameMenuClosed(CFrameWnd* pFrame, CZUVIPopupMenu* pMenu)
+{
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame))
+        pMDIFrame->OnClosePopupMenu(pMenu);
+    else if (auto* pSDIFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pFrame))
+        pSDIFrame->OnClosePopupMenu(pMenu);
+    else if (auto* pInPlaceFrame = DYNAMIC_DOWNCAST(CZUVIOleIPFrameWnd, pFrame))
+        pInPlaceFrame->OnClosePopupMenu(pMenu);
+    else if (auto* pDocInPlaceFrame = DYNAMIC_DOWNCAST(CZUVIOleDocIPFrameWnd, pFrame))
+        pDocInPlaceFrame->OnClosePopupMenu(pMenu);
+}
+
 // The bar whose neighbouring menu Left and Right open: a menu bar or toolbar, never the items of
 // a parent menu, where Left and Right go back to or into sub-menus.
 CZUVIToolBar* NavigatingToolBar(CZUVIToolBar* pParentBar)
@@ -393,6 +409,12 @@ CZUVIPopupMenu* CZUVIPopupMenu::GetParentMenu() const
     // the category popup of a minimized ribbon).
     auto* pParent = DYNAMIC_DOWNCAST(CZUVIPopupMenu, pBar->GetParent());
     return pParent != this ? pParent : nullptr;
+}
+
+CZUVIRibbonPanelMenuBar* CZUVIPopupMenu::GetParentRibbonMenuBar() const
+{
+    CZUVIPopupMenu* pParent = GetParentMenu();
+    return pParent != nullptr ? DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenuBar, pParent->GetMenuBar()) : nullptr;
 }
 
 CZUVIToolBar* CZUVIPopupMenu::GetParentToolBar() const
@@ -760,6 +782,7 @@ void CZUVIPopupMenu::OnDestroy()
         m_pActivePopupMenu = pParent;
         TellHostingDialog(m_pMessageWnd, pParent);
     }
+    popup_menu::TellFrameMenuClosed(GetTopLevelFrame(), this);
     if (m_pParentButton != nullptr && m_pParentButton->GetPopupMenu() == this)
         m_pParentButton->OnPopupMenuClosed();
     // The ribbon element that opened the menu stops showing itself dropped down.

@@ -14,6 +14,7 @@ class CZUVIToolbarMenuButton;
 class CZUVIToolbarButton;
 class CZUVIShadowWnd;
 class CZUVIBaseRibbonElement;
+class CZUVIRibbonPanelMenuBar;
 class CZUVIColorBarOwner;
 class CFrameWnd;
 
@@ -78,6 +79,9 @@ public:
     static BOOL SetCurrentMenu(CWnd* pTopFrame, CZUVIPopupMenu* pMenu);
     static void CloseMenu(CZUVIPopupMenu* pMenu, BOOL bRestoreFocus);
     CZUVIPopupMenu* GetParentMenu() const;
+    // The parent menu's bar when the parent is a ribbon popup (a classic menu opened from a ribbon
+    // element), else null.
+    CZUVIRibbonPanelMenuBar* GetParentRibbonMenuBar() const;
     // Re-captures the shadow of the current menu and of every visible parent.
     static void RefreshAllShadows(LPCRECT lpRectScreen = nullptr);
     // A menu kept open beside the current one (a mini toolbar beside its context menu): the frames

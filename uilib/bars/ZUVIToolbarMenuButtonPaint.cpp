@@ -1,5 +1,6 @@
 // Measuring and painting the menu button: on a bar with its drop-down arrow, and as a menu item.
 #include "uilib/bars/ZUVIKeyboardManager.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
@@ -8,6 +9,10 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/controls/ZUVIBreadcrumb.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 
 namespace toolbar_menu_button_paint
 {
@@ -46,6 +51,32 @@ int SystemCommandGlyph(UINT uiID)
     default:
         return -1;
     }
+}
+
+// A menu item without an image of its own shows the one its surroundings keep for its command: the
+// ribbon popup the menu opened from, the window that asked for the menu (a breadcrumb lends its
+// items' images), then the library frame (its ribbon's image of the command).
+BOOL DrawLentImage(CDC* pDC, const CZUVIToolbarButton& item, CWnd* pParentBar, const CRect& rectImage)
+{
+    auto* pBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pParentBar);
+    CZUVIPopupMenu* pMenu = pBar != nullptr ? pBar->GetParentMenu() : nullptr;
+    if (pMenu == nullptr || item.m_nID == 0 || item.m_nID == UINT(-1))
+        return FALSE;
+    if (CZUVIRibbonPanelMenuBar* pRibbonBar = pMenu->GetParentRibbonMenuBar())
+    {
+        auto* pRibbonMenu = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, pRibbonBar->GetParent());
+        if (pRibbonMenu != nullptr && pRibbonMenu->DrawMenuItemImage(pDC, &item, rectImage))
+            return TRUE;
+    }
+    if (auto* pCrumb = DYNAMIC_DOWNCAST(CZUVIBreadcrumb, pMenu->GetMessageTargetWnd());
+        pCrumb != nullptr && pCrumb->OnDrawMenuImage(pDC, &item, rectImage))
+        return TRUE;
+    CFrameWnd* pFrame = pMenu->GetTopLevelFrame();
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame))
+        return pMDIFrame->OnDrawMenuImage(pDC, &item, rectImage);
+    if (auto* pSDIFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pFrame))
+        return pSDIFrame->OnDrawMenuImage(pDC, &item, rectImage);
+    return FALSE;
 }
 
 // Single mnemonic markers go; a doubled one stays doubled, which the text drawing shows as one.
@@ -319,6 +350,8 @@ void CZUVIToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CZUVITool
                               FALSE);
         bImageDrawn = TRUE;
     }
+    if (!bImageDrawn)
+        bImageDrawn = DrawLentImage(pDC, *this, m_pWndParent, rectImage);
     if (bChecked)
     {
         pTheme->OnDrawMenuImageRectBorder(pDC, this, rectImage, bHighlight ? 2 : 1);

@@ -69,12 +69,14 @@ public:
     HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
 
+    // Draws the image of the item behind a command of the open menu (command id = its position
+    // plus one) centred in the rectangle; FALSE without images or for a command of no item. The
+    // menu's items ask it for their images.
+    virtual BOOL OnDrawMenuImage(CDC* pDC, const CZUVIToolbarButton* pButton, const CRect& rectImage);
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    // Draws the image of the item behind a command of the open menu (command id = its position
-    // plus one) centred in the rectangle; FALSE without images or for a command of no item.
-    virtual BOOL OnDrawMenuImage(CDC* pDC, const CZUVIToolbarButton* pButton, const CRect& rectImage);
     virtual void OnInitRoot() {}
     virtual BOOL OnKeyDown(UINT, UINT) { return FALSE; }
     virtual void OnReturnKey() {}

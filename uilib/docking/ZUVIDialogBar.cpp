@@ -145,6 +145,13 @@ BOOL CZUVIDialogBar::OnEraseBkgnd(CDC* pDC)
     return TRUE;
 }
 
+void CZUVIDialogBar::DrawCaption(CDC* pDC, CRect rectNonClient)
+{
+    if (m_bVisualManagerStyle && CZUVIVisualManager::GetCurrentManager()->OnFillDialog(pDC, nullptr, rectNonClient))
+        return;
+    CZUVIDockingControlBar::DrawCaption(pDC, rectNonClient);
+}
+
 HBRUSH CZUVIDialogBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     if (m_bVisualManagerStyle)

@@ -17,6 +17,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // A pane that loses the focus hides the keyboard cues that Alt showed in it.
     void OnTabActivated(BOOL bActive) override;
+    // With the theme's look the caption area takes the theme's dialog fill when the theme has one.
+    void DrawCaption(CDC* pDC, CRect rectNonClient) override;
 
     // Set when the bar erases its own background, so that its controls must not fill theirs with
     // the bar's.

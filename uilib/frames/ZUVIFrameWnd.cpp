@@ -425,7 +425,7 @@ BOOL CZUVIFrameWnd::ShowPopupMenu(CZUVIPopupMenu* pMenuPopup)
 
 BOOL CZUVIFrameWnd::OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup)
 {
-    if (pMenuPopup != nullptr && pMenuPopup->GetSafeHwnd() != nullptr)
+    if (ZUVIGlobalData.accessibilityEnabled && pMenuPopup != nullptr && pMenuPopup->GetSafeHwnd() != nullptr)
         ZUVIGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPSTART, pMenuPopup->GetSafeHwnd(), OBJID_CLIENT,
                                       CHILDID_SELF);
     return TRUE;
@@ -439,12 +439,16 @@ BOOL CZUVIFrameWnd::OnShowCustomizeMenu(CZUVIPopupMenu* pMenuPopup, CZUVIToolBar
 
 void CZUVIFrameWnd::OnClosePopupMenu(CZUVIPopupMenu* pMenuPopup)
 {
-    if (pMenuPopup != nullptr && pMenuPopup->GetSafeHwnd() != nullptr)
+    if (ZUVIGlobalData.accessibilityEnabled && pMenuPopup != nullptr && pMenuPopup->GetSafeHwnd() != nullptr)
+    {
+        if (pMenuPopup->GetParentMenu() == nullptr)
+            ZUVIGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUEND, pMenuPopup->GetSafeHwnd(), OBJID_CLIENT, CHILDID_SELF);
         ZUVIGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPEND, pMenuPopup->GetSafeHwnd(), OBJID_CLIENT, CHILDID_SELF);
+    }
     m_dockManager.ResetBarsMenuShown();
-    // The focus goes back to the menu bar's item whose menu closed.
+    // A menu bar that keeps the focus reports its current item as focused again.
     if (CZUVIMenuBar* pMenuBar = m_Impl.GetMenuBar();
-        pMenuBar != nullptr && pMenuPopup != nullptr && pMenuPopup->GetParentToolBar() == pMenuBar)
+        pMenuBar != nullptr && pMenuBar->GetSafeHwnd() != nullptr && ::GetFocus() == pMenuBar->GetSafeHwnd())
         pMenuBar->NotifyAccessibleFocus();
 }
 

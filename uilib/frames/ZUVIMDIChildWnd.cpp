@@ -25,6 +25,8 @@ ON_WM_SIZING()
 ON_WM_WINDOWPOSCHANGED()
 ON_WM_NCACTIVATE()
 ON_WM_NCMOUSEMOVE()
+ON_WM_NCRBUTTONUP()
+ON_WM_GETMINMAXINFO()
 ON_MESSAGE(WM_NCPAINT, &CZUVIMDIChildWnd::OnFrameMessage)
 ON_MESSAGE(WM_NCHITTEST, &CZUVIMDIChildWnd::OnFrameMessage)
 ON_MESSAGE(WM_LBUTTONDOWN, &CZUVIMDIChildWnd::OnFrameMessage)
@@ -257,6 +259,25 @@ void CZUVIMDIChildWnd::OnNcMouseMove(UINT nHitTest, CPoint point)
     if (IsFrameDrawnByTheme())
         m_Impl.OnNcMouseMove(nHitTest, point);
     Default();
+}
+
+// A pane shown as a document offers its own menu on the caption, as it does when docked.
+void CZUVIMDIChildWnd::OnNcRButtonUp(UINT nHitTest, CPoint point)
+{
+    if (nHitTest == HTCAPTION && m_pHostedPane != nullptr && !IsZoomed() &&
+        m_pHostedPane->ShowOwnContextMenu(point.x, point.y))
+        return;
+    Default();
+}
+
+// The children of a full-screen frame keep to the full-screen size, as the frame itself does.
+void CZUVIMDIChildWnd::OnGetMinMaxInfo(MINMAXINFO* pMMI)
+{
+    Default();
+    if (m_pOwningFrame == nullptr || m_pOwningFrame->AreMDITabs() || m_pOwningFrame->IsMDITabbedGroup())
+        return;
+    if (CZUVIFrameImpl& frameImpl = m_pOwningFrame->GetFrameImpl(); frameImpl.IsFullScreen())
+        frameImpl.GetFullScreenImpl().OnGetMinMaxInfo(pMMI);
 }
 
 LRESULT CZUVIMDIChildWnd::OnFrameMessage(WPARAM wParam, LPARAM lParam)

@@ -121,6 +121,8 @@ protected:
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     afx_msg BOOL OnNcActivate(BOOL bActive);
     afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnNcRButtonUp(UINT nHitTest, CPoint point);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* pMMI);
     // The caption messages go to the frame implementation, which draws and runs the caption of a
     // classic child while the theme skins frames.
     afx_msg LRESULT OnFrameMessage(WPARAM wParam, LPARAM lParam);

@@ -104,19 +104,27 @@ BOOL CZUVIMDIFrameWnd::OnShowCustomizeMenu(CZUVIPopupMenu* pMenu, CZUVIToolBar* 
 CZUVIPopupMenu* CZUVIMDIFrameWnd::OnClosePopupMenu(CZUVIPopupMenu* pMenu)
 {
     if (ZUVIGlobalData.accessibilityEnabled && pMenu != nullptr)
+    {
+        if (pMenu->GetParentMenu() == nullptr)
+            ZUVIGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUEND, pMenu->GetSafeHwnd(), OBJID_CLIENT, CHILDID_SELF);
         ZUVIGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPEND, pMenu->GetSafeHwnd(), OBJID_CLIENT, CHILDID_SELF);
+    }
     m_dockManager.ResetBarsMenuShown();
-    // The focus goes back to the menu bar's item whose menu closed.
+    // A menu bar that keeps the focus reports its current item as focused again.
     if (CZUVIMenuBar* pMenuBar = m_Impl.GetMenuBar();
-        pMenuBar != nullptr && pMenu != nullptr && pMenu->GetParentToolBar() == pMenuBar)
+        pMenuBar != nullptr && pMenuBar->GetSafeHwnd() != nullptr && ::GetFocus() == pMenuBar->GetSafeHwnd())
         pMenuBar->NotifyAccessibleFocus();
     CZUVIPopupMenu* pCurrent = CZUVIPopupMenu::GetCurrentMenu();
     return pCurrent != pMenu ? pCurrent : nullptr;
 }
 
-// A menu item of a ribbon command shows the ribbon's image of it.
+// A menu item of a ribbon command shows the ribbon's image of it; a detached frame has no ribbon of
+// its own and lends the main frame's.
 BOOL CZUVIMDIFrameWnd::OnDrawMenuImage(CDC* pDC, const CZUVIToolbarButton* pButton, const CRect& rectImage)
 {
+    if (m_bDetached)
+        if (CZUVIMDIFrameWnd* pMain = GetMainMDIFrame(); pMain != nullptr && pMain != this)
+            return pMain->OnDrawMenuImage(pDC, pButton, rectImage);
     CZUVIRibbonBar* pRibbon = GetRibbonBar();
     return pRibbon != nullptr &&
            pRibbon->DrawMenuImage(pDC, pButton, CZUVIBaseRibbonElement::RibbonImageSmall, rectImage) != nullptr;

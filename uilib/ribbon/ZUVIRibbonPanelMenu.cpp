@@ -174,3 +174,10 @@ void CZUVIRibbonPanelMenu::OnDestroy()
     }
     CZUVIPopupMenu::OnDestroy();
 }
+
+BOOL CZUVIRibbonPanelMenu::DrawMenuItemImage(CDC* pDC, const CZUVIToolbarButton* pItem, const CRect& rectImage)
+{
+    CZUVIRibbonBar* pRibbonBar = m_wndRibbonBar.GetRibbonBar();
+    return pRibbonBar != nullptr &&
+           pRibbonBar->DrawMenuImage(pDC, pItem, CZUVIBaseRibbonElement::RibbonImageSmall, rectImage) != nullptr;
+}

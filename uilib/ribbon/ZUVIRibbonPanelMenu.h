@@ -40,6 +40,9 @@ public:
     virtual void UpdateCommandStates();
     int GetBorderSize() const override;
     virtual void OnHighlightPanel(BOOL bHighlight) {}
+    // Draws, for a classic menu item opened from this popup, the ribbon's image of the item's
+    // command; FALSE when there is no ribbon bar or no element with that command.
+    virtual BOOL DrawMenuItemImage(CDC* pDC, const CZUVIToolbarButton* pItem, const CRect& rectImage);
 
 protected:
     void SetupGalleryResize(CZUVIRibbonPaletteButton* pPaletteButton);

@@ -1,13 +1,19 @@
 // The breadcrumb's overflow button when the path does not fit: a double chevron in the text colour,
 // pressed under a real press, and on release a menu of the hidden ancestors and the root's children
 // from which a choice becomes the selection; menus opened from the keyboard, what the parent hears
-// of them, tooltips and highlight colours.
+// of them, the item images a library menu shows, tooltips and highlight colours.
 #include "uilib/controls/ZUVIBreadcrumb.h"
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
 #include "uilib/controls/ZUVIBreadcrumbImpl.h"
+#include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
+
+#include <algorithm>
 
 using namespace editstest;
 
@@ -432,4 +438,81 @@ TEST_F(BreadcrumbOverflowTest, ASelectionAmongDroppedChildrenFallsBackToTheirPar
     PumpFor(50);
     EXPECT_EQ(crumb.nSelectionNotices, 1);
     crumb.DestroyWindow();
+}
+
+namespace breadcrumb_overflow_test
+{
+// The screen colour at the middle of each item's image column of the open library menu, read while
+// the menu tracks once the display shows the expected image (or after two seconds); then the menu is
+// closed.
+std::vector<COLORREF> g_menuImages;
+COLORREF g_awaitedImage = 0;
+int g_menuTicks = 0;
+
+void CALLBACK ReadMenuImagesAndClose(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu();
+    if (pMenu == nullptr || !pMenu->IsWindowVisible())
+        return;
+    CZUVIPopupMenuBar* pBar = pMenu->GetMenuBar();
+    pBar->UpdateWindow();
+    std::vector<COLORREF> images;
+    for (int i = 0; i < pMenu->GetItemCount(); ++i)
+    {
+        auto* pItem = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pMenu->GetItemAt(i));
+        if (pItem == nullptr || pItem->IsSeparator())
+            continue;
+        CPoint ptImage = pItem->GetImageRect().CenterPoint();
+        pBar->ClientToScreen(&ptImage);
+        HDC hdc = ::GetDC(nullptr);
+        images.push_back(::GetPixel(hdc, ptImage.x, ptImage.y));
+        ::ReleaseDC(nullptr, hdc);
+    }
+    if (std::find(images.begin(), images.end(), g_awaitedImage) == images.end() && ++g_menuTicks < 40)
+        return;
+    ::KillTimer(nullptr, nTimer);
+    g_menuImages = images;
+    pMenu->SendMessage(WM_CLOSE);
+}
+}  // namespace breadcrumb_overflow_test
+
+// With the library's menus the breadcrumb's menu is a library popup, whose items ask the control for
+// their images: the item with an image shows it, the others do not.
+TEST_F(BreadcrumbOverflowTest, ALibraryMenuShowsTheImagesOfTheItems)
+{
+    // The library's menus track in the application's message loop.
+    CWinApp app{L"BreadcrumbMenu"};
+    CZUVIContextMenuManager manager;
+    const int nSavedKind = CZUVIPopupMenu::GetStoredAnimationKind();
+    CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::NoAnimation);
+    MenuWatchingCrumb crumb;
+    ASSERT_TRUE(crumb.Create(CRect(20, 60, 380, 84), &m_host, kKeyboardCrumbId, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    HBREADCRUMBITEM hParent = crumb.GetRootItem();
+    std::vector<HBREADCRUMBITEM> path;
+    for (LPCTSTR lpszText : {L"Alpha", L"Beta"})
+        path.push_back(hParent = crumb.InsertItem(hParent, lpszText));
+    crumb.SelectItem(path.back());
+    const HIMAGELIST hImages = MakeSolidImageList(kItemImage);
+    crumb.SendMessage(BCCM_SETIMAGELIST, 0, LPARAM(hImages));
+    SetItemField(crumb, path[0], BCCIF_IMAGE, 0, nullptr);
+    MoveMouse(HostToScreen(CPoint(390, 190)));
+    BringToFront(m_host.GetSafeHwnd());
+    PumpFor(150);
+    crumb.SetFocus();
+    PumpFor(50);
+
+    // Down opens the root's menu: the root itself (".") and its child Alpha.
+    g_menuImages.clear();
+    g_awaitedImage = kItemImage;
+    g_menuTicks = 0;
+    m_nTimer = ::SetTimer(nullptr, 0, 50, ReadMenuImagesAndClose);
+    Key(VK_DOWN);
+    PumpUntil([] { return !g_menuImages.empty(); }, 4000);
+    ASSERT_EQ(g_menuImages.size(), 2u);
+    EXPECT_NE(g_menuImages[0], kItemImage) << "the root has no image";
+    EXPECT_EQ(g_menuImages[1], kItemImage) << "Alpha shows its image";
+
+    crumb.DestroyWindow();
+    ::ImageList_Destroy(hImages);
+    CZUVIPopupMenu::SetAnimationKind(nSavedKind);
 }

@@ -121,6 +121,7 @@ TEST_F(DockManagerBarsMenu, ListsClosableBarsToolbarsFirstAndTogglesTheChosenOne
     ChooseItem(*pMenu, 2);
     EXPECT_FALSE(m_output.IsWindowVisible());
     EXPECT_TRUE(m_toolBar.IsWindowVisible());
+    EXPECT_FALSE(m_frame.GetDockManager()->IsBarsMenuShown()) << "the flag goes with the menu";
 
     pMenu = OpenMenu();
     ASSERT_NE(pMenu, nullptr);
@@ -129,6 +130,22 @@ TEST_F(DockManagerBarsMenu, ListsClosableBarsToolbarsFirstAndTogglesTheChosenOne
     ASSERT_EQ(Items(*pMenu)[2], kOutputID);
     ChooseItem(*pMenu, 2);
 
+    EXPECT_TRUE(m_output.IsWindowVisible());
+}
+
+// Escape closes the menu without a choice; the frame hears of it like of any other ending.
+TEST_F(DockManagerBarsMenu, EscapeClosesTheMenuAndTheFrameForgetsIt)
+{
+    m_frame.GetDockManager()->EnableBarsContextMenu(TRUE, kCustomizeID, L"Customize...");
+    BringToFront(m_frame.GetSafeHwnd());
+    CZUVIPopupMenu* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    const HWND hMenu = pMenu->GetSafeHwnd();
+    editstest::Key(VK_ESCAPE);
+    PumpUntil([&] { return !::IsWindow(hMenu); });
+    EXPECT_FALSE(::IsWindow(hMenu));
+    EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
+    EXPECT_FALSE(m_frame.GetDockManager()->IsBarsMenuShown());
     EXPECT_TRUE(m_output.IsWindowVisible());
 }
 

@@ -317,6 +317,53 @@ TEST_F(DialogBarScrolling, AltShowsTheKeyboardCuesWhileThePaneHasTheFocusAndLosi
     button.UnsubclassWindow();
 }
 
+// A theme whose dialog fill has a colour of its own.
+class CDialogFillTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(CDialogFillTheme)
+
+public:
+    static constexpr COLORREF kDialogFill = RGB(10, 200, 190);
+    BOOL OnFillDialog(CDC* pDC, CDialog*, CRect rect) override
+    {
+        pDC->FillSolidRect(rect, kDialogFill);
+        return TRUE;
+    }
+};
+IMPLEMENT_DYNCREATE(CDialogFillTheme, CZUVIVisualManager)
+
+// With the theme's look the dialog bar's caption area takes the theme's dialog fill (seen in the line
+// under the caption, which the caption itself leaves); without it, the pane's.
+TEST_F(DockingBarKinds, ADialogBarWithTheThemesLookFillsItsCaptionAreaAsADialog)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CDialogFillTheme));
+    for (const BOOL bThemeLook : {FALSE, TRUE})
+    {
+        CZUVIDialogBar bar;
+        bar.SetDialogTemplateID(IDD_DOCKING_TEST_DIALOGBAR);
+        bar.EnableVisualManagerStyle(bThemeLook);
+        ASSERT_TRUE(bar.CreateEx(0, L"Dialog", &m_frame, CRect(0, 0, 240, 200), TRUE, 731,
+                                 WS_CHILD | WS_VISIBLE | Bar::AlignLeft, 0x20, 0xF));
+        const int nCaption = bar.GetCaptionHeight();
+        ASSERT_GT(nCaption, 2);
+        CRect rectWindow;
+        bar.GetWindowRect(rectWindow);
+        CClientDC screen(nullptr);
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, rectWindow.Width(), rectWindow.Height());
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, rectWindow.Width(), rectWindow.Height(), RGB(255, 255, 255));
+        bar.DrawNonClient(&dc);
+        const COLORREF clrUnderCaption = dc.GetPixel(rectWindow.Width() / 2, nCaption - 1);
+        dc.SelectObject(pOld);
+        EXPECT_EQ(clrUnderCaption == CDialogFillTheme::kDialogFill, bThemeLook != FALSE) << bThemeLook;
+        bar.DestroyWindow();
+    }
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
+}
+
 TEST_F(DockingBarKinds, TheRibbonDialogBarHoldsARibbonWithItsMainCategory)
 {
     CZUVIRibbonDialogBar bar;

@@ -197,6 +197,37 @@ TEST_F(TabbedDocument, HidingADocumentPaneClosesItsDocumentAndShowingOpensANewOn
     EXPECT_TRUE(m_frame.GetDockManager()->GetMDITabPanes().empty());
 }
 
+// Without MDI tabs the pane's document window has a caption; restored, a right click on it offers the
+// pane's own menu.
+TEST_F(TabbedDocument, TheCaptionOfARestoredDocumentOffersThePaneMenu)
+{
+    CZUVIContextMenuManager manager;
+    m_frame.EnableMDITabs(FALSE, MDITabSettings());
+    ASSERT_NE(m_frame.CreateChildFromBar(&m_pane), nullptr);
+    CZUVIMDIChildWnd* pChild = HostingChild();
+    ASSERT_NE(pChild, nullptr);
+    m_frame.MDIRestore(pChild);
+    PumpFor(50);
+    ASSERT_FALSE(pChild->IsZoomed());
+
+    CWnd* pMenuOwner = nullptr;
+    g_handAction = [&]
+    {
+        if (CZUVIPopupMenu* pMenu = CZUVIPopupMenu::GetCurrentMenu())
+        {
+            pMenuOwner = pMenu->GetMessageTargetWnd();
+            pMenu->SendMessage(WM_CLOSE);
+        }
+    };
+    ::SetTimer(nullptr, 0, 250, RunHandAction);
+    CRect rectChild;
+    pChild->GetWindowRect(rectChild);
+    pChild->SendMessage(WM_NCRBUTTONUP, HTCAPTION, MAKELPARAM(rectChild.left + 40, rectChild.top + 8));
+    g_handAction = nullptr;
+    EXPECT_EQ(pMenuOwner, &m_pane);
+    EXPECT_NE(m_pane.tabbedDocumentState, UINT(-1)) << "the pane built its menu";
+}
+
 TEST_F(TabbedDocument, ARefusingFrameLetsNoPaneBecomeADocument)
 {
     EXPECT_TRUE(m_pane.CanBecomeMDITab());

@@ -6,6 +6,8 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 
 namespace full_screen_test
 {
@@ -192,5 +194,48 @@ TEST_F(FullScreen, ADamagedSavedLayoutIsNotLoadedButTheBarsComeBack)
     EXPECT_EQ(after.dwFrameStyles, before.dwFrameStyles);
     EXPECT_TRUE(after.bToolBarVisible);
     EXPECT_TRUE(after.bPaneVisible);
+}
+
+// A view that paints nothing: full-screen mode of an MDI frame needs an active child with a view.
+class CPlainView : public CView
+{
+public:
+    void OnDraw(CDC*) override {}
+};
+
+// A full-screen MDI frame without tabs lets its children take the full-screen size and no more.
+TEST_F(FullScreen, AChildOfAFullScreenMDIFrameTakesTheFullScreenSize)
+{
+    auto* pFrame = new CZUVIMDIFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Documents", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 560, 400)));
+    auto* pChild = new CZUVIMDIChildWnd;
+    ASSERT_TRUE(
+        pChild->Create(nullptr, L"Doc", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(10, 10, 310, 210), pFrame));
+    auto* pView = new CPlainView;
+    ASSERT_TRUE(
+        pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), pChild, AFX_IDW_PANE_FIRST));
+    pChild->SetActiveView(pView);
+    pFrame->MDIActivate(pChild);
+    framestest::Settle(*pFrame);
+    const auto maxTrackSize = [&]
+    {
+        MINMAXINFO info{};
+        info.ptMaxTrackSize = CPoint(30000, 30000);
+        pChild->SendMessage(WM_GETMINMAXINFO, 0, LPARAM(&info));
+        return CSize(info.ptMaxTrackSize.x, info.ptMaxTrackSize.y);
+    };
+    const CSize sizeMonitor = MonitorRect(*pFrame).Size();
+    ASSERT_NE(maxTrackSize(), sizeMonitor);
+
+    CZUVIFullScreenImpl& fullScreen = pFrame->GetFrameImpl().GetFullScreenImpl();
+    fullScreen.SetFullScreenCommand(kFullScreenCmd);
+    fullScreen.ShowFullScreen();
+    ASSERT_TRUE(pFrame->GetFrameImpl().IsFullScreen());
+    EXPECT_EQ(maxTrackSize(), sizeMonitor);
+
+    fullScreen.ShowFullScreen();
+    EXPECT_NE(maxTrackSize(), sizeMonitor);
+    pFrame->DestroyWindow();
+    PumpFor(20);
 }
 }  // namespace full_screen_test

@@ -4,7 +4,11 @@
 
 #include "RibbonTestSupport.h"
 
+#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 
 #include <algorithm>
 
@@ -83,5 +87,66 @@ TEST_F(RibbonCommandListsTest, AMenuItemOfARibbonCommandShowsTheRibbonImage)
     EXPECT_FALSE(framestest::ColorNear(clrDisabled, kSmallColors[0], 24));
     EXPECT_FALSE(pCut->IsDisabled()) << "the element's own state comes back";
     EXPECT_EQ(nullptr, Bar().DrawMenuImage(&dc, &stranger, CZUVIBaseRibbonElement::RibbonImageSmall, rectEnabled));
+}
+
+// A classic menu opened in the ribbon's frame: an item of a ribbon command without an image of its
+// own shows the ribbon's image, an item of another command none. A ribbon popup lends the same
+// images to the classic menus opened from it.
+TEST_F(RibbonCommandListsTest, AClassicMenuInTheFrameShowsTheRibbonImagesOfItsCommands)
+{
+    const int nSavedKind = CZUVIPopupMenu::GetStoredAnimationKind();
+    CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::NoAnimation);
+    // A disabled item gets the image greyed: Copy is enabled, Other has no handler. Copy has no
+    // toolbar image (an image of a toolbar button of the same command would come first).
+    frame.states[kCmdCopy] = CommandState{TRUE, 0};
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, kCmdCopy, L"Copy");
+    ::AppendMenuW(hMenu, MF_STRING, 0x7777, L"Other");
+    CRect rectFrame;
+    frame.GetWindowRect(rectFrame);
+    auto* pMenu = new CZUVIPopupMenu;
+    ASSERT_TRUE(pMenu->Create(&frame, rectFrame.left + 60, rectFrame.top + 200, hMenu, FALSE, TRUE));
+    const HWND hMenuWnd = pMenu->GetSafeHwnd();
+    PumpFor(100);
+    pMenu->GetMenuBar()->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    pMenu->GetMenuBar()->RedrawWindow();
+    std::vector<CPoint> points;
+    for (int i = 0; i < pMenu->GetItemCount(); ++i)
+    {
+        auto* pItem = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pMenu->GetItemAt(i));
+        ASSERT_NE(pItem, nullptr);
+        ASSERT_LT(pItem->GetActiveImage(), 0);
+        CPoint ptImage = pItem->GetImageRect().CenterPoint();
+        pMenu->GetMenuBar()->ClientToScreen(&ptImage);
+        points.push_back(ptImage);
+    }
+    ASSERT_EQ(points.size(), 2u);
+    // The screen shows the menu once the display has caught up with its painting.
+    PumpUntil([&] { return framestest::ColorNear(framestest::ScreenPixel(points[0]), kSmallColors[1], 24); }, 2000);
+    std::vector<COLORREF> images;
+    for (const CPoint& point : points)
+        images.push_back(framestest::ScreenPixel(point));
+    pMenu->SendMessage(WM_CLOSE);
+    PumpUntil([&] { return !::IsWindow(hMenuWnd); });
+    CZUVIPopupMenu::SetAnimationKind(nSavedKind);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_TRUE(framestest::ColorNear(images[0], kSmallColors[1], 24)) << std::hex << images[0];
+    EXPECT_FALSE(framestest::ColorNear(images[1], kSmallColors[1], 24)) << std::hex << images[1];
+
+    CZUVIRibbonPanelMenu ribbonMenu(&Bar());
+    CClientDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 16, 16);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 16, 16, RGB(255, 255, 255));
+    CZUVIToolbarButton cut(kCmdCut, -1, L"Cut");
+    CZUVIToolbarButton stranger(0x7777, -1, L"Other");
+    EXPECT_TRUE(ribbonMenu.DrawMenuItemImage(&dc, &cut, CRect(0, 0, 16, 16)));
+    EXPECT_FALSE(ribbonMenu.DrawMenuItemImage(&dc, &stranger, CRect(0, 0, 16, 16)));
+    const COLORREF clrDrawn = dc.GetPixel(8, 8);
+    dc.SelectObject(pOld);
+    EXPECT_TRUE(framestest::ColorNear(clrDrawn, kSmallColors[0], 24));
 }
 }  // namespace ribbon_command_lists_test
