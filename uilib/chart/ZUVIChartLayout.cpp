@@ -61,7 +61,7 @@ CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
     {
         CZUVIChartSeries* pSeries = GetSeries(i);
-        if (pSeries != nullptr && pSeries->m_bInLegend && (pSeries->IsVisible() || pSeries->m_bLegendWhenHidden))
+        if (pSeries != nullptr && pSeries->IsShownInLegend())
             entries.Add(pSeries);
     }
     if (entries.IsEmpty())
@@ -115,8 +115,7 @@ BOOL CZUVIChartVisualObject::CalcDataTableSize(CZUVIGraphicsManager* pGM, double
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
     {
         CZUVIChartSeries* pSeries = GetSeries(i);
-        if (pSeries == nullptr || !pSeries->m_bInDataTable ||
-            !(pSeries->IsVisible() || pSeries->m_bDataTableWhenHidden))
+        if (pSeries == nullptr || !pSeries->IsShownInDataTable())
             continue;
         ++rows;
         const BOOL ownFormat =
@@ -277,7 +276,7 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
     double tableHeight = 0.;
     CZUVIChartAxis* pPrimaryX = GetChartAxis(2);
     const BOOL table =
-        m_bShowDataTable && HasAxes() && !IsChart3D() &&
+        m_bShowDataTable && CanShowDataTable() &&
         CalcDataTableSize(pGM, m_dblDataTableHeaderWidth, tableHeight, m_dblDataTableRowHeight, m_dblDataTableKeyWidth);
     if (table)
         m_rectDataTable = CZUVIRect(inner.left, inner.bottom - tableHeight, inner.right, inner.bottom);
@@ -353,14 +352,31 @@ void CZUVIChartVisualObject::RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRe
                 step(*m_arAxes[i]);
         }
     };
-    each([](CZUVIChartAxis& axis) { axis.CalcDataRange(); });
+    // An axis of fixed interval width decides which values show, and so the ranges of the axes
+    // across it: such axes are scaled first, the others after them.
+    BOOL fixedInterval = FALSE;
+    each([&](CZUVIChartAxis& axis) { fixedInterval |= axis.IsFixedIntervalMode(); });
+    if (!fixedInterval)
+        each([](CZUVIChartAxis& axis) { axis.CalcDataRange(); });
     each(
         [&](CZUVIChartAxis& axis)
         {
             axis.CalcAxisPosition(plot);
             axis.CalcAxisRect(plot);
-            axis.CalcMajorMinorUnits(pGM);
+            if (!fixedInterval)
+                axis.CalcMajorMinorUnits(pGM);
         });
+    for (const BOOL firstPass : {TRUE, FALSE})
+    {
+        each(
+            [&](CZUVIChartAxis& axis)
+            {
+                if (!fixedInterval || !axis.IsFixedIntervalMode() != !firstPass)
+                    return;
+                axis.CalcDataRange();
+                axis.CalcMajorMinorUnits(pGM);
+            });
+    }
     if (!HasAxes())
         return;
     // Labels take their room between the plot and the titles, never under a title.
