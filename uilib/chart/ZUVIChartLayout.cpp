@@ -3,7 +3,7 @@
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
@@ -32,9 +32,30 @@ CZUVISize CZUVIChartVisualObject::CalcTitleSize(CZUVIGraphicsManager* pGM)
     return CZUVISize(text.cx + padding.cx, text.cy + padding.cy);
 }
 
+BOOL CZUVIChartVisualObject::IsDefaultLegendOrderReversed() const
+{
+    if ((m_nCategory != 28 && m_nCategory != 29) || GetSeriesCount() < 2)
+        return FALSE;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pSeries = GetSeries(i);
+        if (pSeries != nullptr && pSeries->IsVisible() &&
+            !(pSeries->IsKindOf(RUNTIME_CLASS(CZUVIChartBarSeries)) && pSeries->IsStacked()))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CZUVIChartVisualObject::IsLegendOrderReversed() const
 {
-    return m_nLegendOrderMode == 1;
+    const BOOL reversed = IsDefaultLegendOrderReversed();
+    if (m_nLegendOrderMode == 1)
+        return !reversed;
+    const CZUVIChartAxis* pPrimaryX = GetChartAxis(2);
+    if (m_nLegendOrderMode == 2 && (m_nCategory == 8 || m_nCategory == 21) &&
+        (m_nChartType == 2 || m_nChartType == 3) && pPrimaryX != nullptr && !pPrimaryX->IsVertical())
+        return !reversed;
+    return reversed;
 }
 
 CZUVISize CZUVIChartVisualObject::CalcLegendKeySize(CZUVIChartSeries*, int)

@@ -130,6 +130,10 @@ public:
     // Text measuring; a derived chart may measure its own way.
     virtual CZUVISize OnGetTextSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVITextFormat& format,
                                     double maxWidth);
+    // Stacked horizontal bars list their series from the top one down.
+    virtual BOOL IsDefaultLegendOrderReversed() const;
+    // The default order, inverted by legend-order mode 1, or by mode 2 for stacked vertical bars.
+    virtual BOOL IsLegendOrderReversed() const;
     BOOL IsLegendHorizontal() const { return m_nLegendPosition == LegendTop || m_nLegendPosition == LegendBottom; }
     const CZUVIRect& GetPlotAreaRect() const { return m_rectPlotArea; }
     const CZUVIRect& GetDiagramRect() const { return m_rectDiagram; }
@@ -184,7 +188,6 @@ public:
 
 protected:
     void CreateStandardAxes();
-    BOOL IsLegendOrderReversed() const;
     void RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
     void PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRect& inner, double gapY);
     void PlaceLegend(const CZUVISize& legend, const CZUVIRect& inner, const CZUVIRect& plot, double gapX, double gapY);

@@ -371,3 +371,32 @@ TEST(ChartType, BubblesScanBeyondAFixedXRange)
     EXPECT_DOUBLE_EQ(4., pLine->GetMaxValue(1).GetValue());
 }
 }  // namespace
+
+namespace
+{
+TEST(ChartType, LegendOrderOfStackedBars)
+{
+    struct Case
+    {
+        int category, chartType, mode;
+        BOOL reversed;
+    };
+    const Case cases[] = {
+        {28, 2, 0, TRUE}, {28, 1, 0, FALSE}, {28, 2, 1, FALSE}, {8, 2, 0, FALSE},
+        {8, 2, 2, TRUE},  {8, 1, 2, FALSE},  {29, 3, 2, TRUE},  {1, 2, 1, TRUE},
+    };
+    for (const Case& c : cases)
+    {
+        CMeasuredChart chart;
+        chart.SetChartType(c.category, c.chartType, FALSE);
+        chart.GetSeries(0, TRUE);
+        chart.GetSeries(1, TRUE);
+        chart.m_nLegendOrderMode = c.mode;
+        EXPECT_EQ(c.reversed, chart.IsLegendOrderReversed()) << c.category << " " << c.chartType << " " << c.mode;
+    }
+    CMeasuredChart single;
+    single.SetChartType(28, 2, FALSE);
+    single.GetSeries(0, TRUE);
+    EXPECT_FALSE(single.IsDefaultLegendOrderReversed()) << "one series has no order";
+}
+}  // namespace
