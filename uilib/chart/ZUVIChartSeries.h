@@ -215,6 +215,7 @@ protected:
     CZUVIChartSeries* ReplaceByKind(int category, int chartType);
     void TurnAxesFor(int category) const;
     int StoreInHistory(CZUVIChartDataPoint* pPoint);
+    void WidenYScrollLimits(const CZUVIChartValue& low, const CZUVIChartValue& high);
     // Adding skips an empty Z; a rebuild lets it count as zero under empty mode 0.
     void EnterPointRanges(const CZUVIChartDataPoint& point, int index, BOOL adding);
     void RecordScannedRange(int first, int last, int stop, int start);

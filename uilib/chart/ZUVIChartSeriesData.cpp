@@ -380,7 +380,7 @@ void CZUVIChartSeries::UpdateHistoryAxes()
 {
     if (m_pXAxis != nullptr)
     {
-        m_pXAxis->SetFixedMajorUnit(1., TRUE);
+        m_pXAxis->SetFixedMajorUnit(GetHistoryStep(), TRUE);
         m_pXAxis->ClearFixedRange();
         const int intervals = m_pXAxis->GetMajorIntervalCount(-1);
         const int visible = std::min(intervals, std::abs(m_nVisiblePoints)) - 1;
@@ -404,7 +404,23 @@ void CZUVIChartSeries::UpdateHistoryAxes()
         if ((!low.IsEmpty() && low.GetValue() < m_pYAxis->GetMinDisplayedValue()) ||
             (!high.IsEmpty() && high.GetValue() > m_pYAxis->GetMaxDisplayedValue()))
             m_pYAxis->ClearFixedRange();
+        WidenYScrollLimits(low, high);
     }
+}
+
+// The Y axis can still scroll to all it shows, unless the series covers that anyway; a limit that
+// is not set stays unset.
+void CZUVIChartSeries::WidenYScrollLimits(const CZUVIChartValue& low, const CZUVIChartValue& high)
+{
+    const double shownLow = m_pYAxis->GetMinDisplayedValue(), shownHigh = m_pYAxis->GetMaxDisplayedValue();
+    if (!low.IsEmpty() && !high.IsEmpty() && low.GetValue() <= shownLow && high.GetValue() >= shownHigh)
+        return;
+    double lower = m_pYAxis->GetLowerScrollLimit(), upper = m_pYAxis->GetUpperScrollLimit();
+    if (lower != -DBL_MAX)
+        lower = std::min(lower, shownLow);
+    if (upper != DBL_MAX)
+        upper = std::max(upper, shownHigh);
+    m_pYAxis->UpdateScrollRange(lower, upper, TRUE);
 }
 
 namespace

@@ -3,6 +3,7 @@
 
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -206,5 +207,25 @@ TEST(ChartSeries, PerPointPaletteIsNumberedOnceBeforeLayout)
     EXPECT_EQ(999, pFirst->GetDataPointAt(999)->GetColorIndex());
     EXPECT_EQ(1000, pSecond->GetColorIndex());
     EXPECT_EQ(1001, chart.GetSeriesColorCount());
+}
+}  // namespace
+
+namespace
+{
+TEST(ChartSeries, HistoryKeepsTheShownYRangeScrollable)
+{
+    for (const BOOL upperSet : {TRUE, FALSE})
+    {
+        CMeasuredChart chart;
+        auto* pSeries = AddLine(chart, {});
+        pSeries->EnableHistoryMode(TRUE, 4);
+        CZUVIChartAxis& y = *chart.GetChartAxis(0);
+        y.SetFixedDisplayRange(-5., 20.);
+        y.UpdateScrollRange(0., upperSet ? 10. : DBL_MAX, TRUE);
+        pSeries->AddDataPoint(3.);
+        EXPECT_TRUE(y.IsFixedDisplayRange()) << "the values still show";
+        EXPECT_DOUBLE_EQ(-5., y.GetLowerScrollLimit());
+        EXPECT_DOUBLE_EQ(upperSet ? 20. : DBL_MAX, y.GetUpperScrollLimit()) << "an unset limit stays unset";
+    }
 }
 }  // namespace
