@@ -350,7 +350,7 @@ int CZUVIChartVisualObject::AddSeries(CZUVIChartSeries* pSeries, int index)
     m_arData[index] = pSeries;
     if (pSeries->IsPerPointPalette())
     {
-        InvalidateColorIndexes();
+        UpdateSeriesColorIndexes(FALSE);
     }
     else
     {

@@ -177,6 +177,13 @@ TEST(ChartType, PercentSeriesRestartThePaletteEachAndListOnlyTheFirst)
     EXPECT_EQ(1, pFirst->GetDataPointColorIndex(1));
     EXPECT_EQ(2, pSecond->GetColorIndex()) << "other series continue after every point";
     EXPECT_EQ(3, lines.GetSeriesColorCount());
+
+    auto* pColourful = new CZUVIChartSeries(&lines, 1, 1);
+    pColourful->AddDataPoint(1.);
+    pColourful->AddDataPoint(2.);
+    pColourful->SetPerPointPalette(TRUE);
+    lines.AddSeries(pColourful);
+    EXPECT_EQ(4, pColourful->GetDataPointColorIndex(1)) << "numbered as it joins";
 }
 
 // X axis 0..10 over x = 100..300, Y axis 0..10 over y = 400..100.
