@@ -367,6 +367,18 @@ int CZUVIChartSeries::GetDataPointFlag(int index) const
     return pPoint != nullptr ? pPoint->m_nFlag : 0;
 }
 
+void CZUVIChartSeries::OnScaleRatioChanged(const CZUVISize& ratio)
+{
+    for (int i = 0; !IsLongDataMode() && i < GetDataPointCount(); ++i)
+    {
+        const CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint != nullptr && pPoint->GetOwnFormat() != nullptr && pPoint->GetOwnFormat() != &m_format)
+            pPoint->GetOwnFormat()->SetScaleRatio(ratio);
+    }
+    m_format.SetScaleRatio(ratio);
+    ResetMaxDataLabelSize();
+}
+
 BOOL CZUVIChartSeries::IsShownInLegend() const
 {
     if (IsLegendPerPoint() && m_pChart != nullptr && m_pChart->FindSeries(this) > 0)

@@ -175,6 +175,8 @@ public:
     BOOL HasLegendPerPoint() const { return m_bLegendPerPoint; }
     virtual BOOL IsIgnoreNegativeValues() const { return FALSE; }
     virtual void SetIgnoreNegativeValues(BOOL on) { m_bIgnoreNegativeValues = on; }
+    // Every point's own format and the series format take the chart's new scale.
+    virtual void OnScaleRatioChanged(const CZUVISize& ratio);
     virtual CZUVISize GetMaxDataLabelSize() const { return m_sizeMaxDataLabel; }
     virtual void ResetMaxDataLabelSize() { m_sizeMaxDataLabel = CZUVISize(); }
 

@@ -50,6 +50,12 @@ CZUVIChartLongSeries::CZUVIChartLongSeries(CZUVIChartVisualObject* pChart, int c
     m_arLongY.reserve(size_t(std::max(capacity, 0)));
 }
 
+void CZUVIChartLongSeries::OnScaleRatioChanged(const CZUVISize& ratio)
+{
+    m_format.SetScaleRatio(ratio);
+    ResetMaxDataLabelSize();
+}
+
 CZUVIChartHistoricalLineSeries::CZUVIChartHistoricalLineSeries(CZUVIChartVisualObject* pChart, int capacity,
                                                                double initialValue)
     : CZUVIChartLongSeries(pChart, 15, capacity, GrowthStep), m_nCapacity(capacity), m_dblInitialValue(initialValue)

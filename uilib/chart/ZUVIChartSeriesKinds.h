@@ -84,6 +84,8 @@ public:
                                   int growthStep = GrowthStep);
 
     int FindDataPoint(const CZUVIChartDataPoint*) const override { return -1; }
+    // Long data has no formats of its own per point.
+    void OnScaleRatioChanged(const CZUVISize& ratio) override;
     // The axis labels of long data are its values, never category names.
     void UpdateAxisCategoryNames() override {}
 

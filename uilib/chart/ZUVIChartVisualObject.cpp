@@ -616,7 +616,7 @@ void CZUVIChartVisualObject::OnScaleRatioChanged(const CZUVISize&)
     for (int i = 0; i < m_arData.GetSize(); ++i)
     {
         if (CZUVIChartSeries* pSeries = GetSeries(i))
-            pSeries->m_format.SetScaleRatio(ratio);
+            pSeries->OnScaleRatioChanged(ratio);
     }
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
     {

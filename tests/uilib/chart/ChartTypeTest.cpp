@@ -407,3 +407,17 @@ TEST(ChartType, LegendOrderOfStackedBars)
     EXPECT_FALSE(single.IsDefaultLegendOrderReversed()) << "one series has no order";
 }
 }  // namespace
+
+namespace
+{
+TEST(ChartType, NewScaleReachesEveryPointsOwnFormat)
+{
+    CMeasuredChart chart;
+    CZUVIChartSeries* pSeries = AddLine(chart, {1., 2.});
+    ZUVIChartFormatSeries* pOwn = pSeries->GetDataPointFormat(1, TRUE);
+    ASSERT_NE(&pSeries->m_format, pOwn);
+    chart.SetScaleRatio(CZUVISize(1.5, 1.5));
+    EXPECT_DOUBLE_EQ(1.5, pSeries->m_format.m_sizeScaleRatio.cx);
+    EXPECT_DOUBLE_EQ(1.5, pOwn->m_sizeScaleRatio.cx);
+}
+}  // namespace
