@@ -93,6 +93,8 @@ CZUVIChartDataPoint* CZUVIChartSeries::GetDataPointAt(int index) const
     CZUVIChartValue value(y);
     if (y == m_dblLongEmptyValue && m_nEmptyPointMode != EmptyAsZero)
         value = CZUVIChartValue();
+    // Refilled whole: components of earlier data must not outlive their arrays.
+    m_scratchPoint.KeepFirstValue();
     m_scratchPoint.SetValue(0, value);
     if (!m_arLongSecond.empty())
         m_scratchPoint.SetValue(3, CZUVIChartValue(m_arLongSecond[size_t(index)]));

@@ -229,3 +229,22 @@ TEST(ChartSeries, HistoryKeepsTheShownYRangeScrollable)
     }
 }
 }  // namespace
+
+namespace
+{
+TEST(ChartSeries, LongDataPointsCarryOnlyTheirOwnArrays)
+{
+    CMeasuredChart chart;
+    auto* pSeries = AddLine(chart, {});
+    const double y[] = {1., 2.};
+    const double x[] = {10., 20.};
+    pSeries->AddDataPointsOptimized(y, 2, x, 2, x, 2);
+    ASSERT_EQ(4, pSeries->GetDataPointAt(1)->GetValueCount());
+    pSeries->RemoveAllDataPoints();
+    pSeries->AddDataPointsOptimized(y, 2);
+    const CZUVIChartDataPoint* pPoint = pSeries->GetDataPointAt(1);
+    ASSERT_NE(nullptr, pPoint);
+    EXPECT_TRUE(pPoint->GetValue(1).IsEmpty()) << "no X from the earlier data";
+    EXPECT_TRUE(pPoint->GetValue(3).IsEmpty());
+}
+}  // namespace
