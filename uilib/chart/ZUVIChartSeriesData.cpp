@@ -423,7 +423,7 @@ void CZUVIChartSeries::WidenYScrollLimits(const CZUVIChartValue& low, const CZUV
     m_pYAxis->UpdateScrollRange(lower, upper, TRUE);
 }
 
-namespace
+namespace seriescategorychange
 {
 BOOL IsHorizontalBarCategory(int category)
 {
@@ -442,7 +442,7 @@ BOOL AreBarTwins(int a, int b)
     auto pair = [a, b](int base, int other) { return (a == base && b == other) || (a == other && b == base); };
     return pair(8, 9) || pair(8, 28) || pair(21, 22) || pair(21, 29);
 }
-}  // namespace
+}  // namespace seriescategorychange
 
 CZUVIChartSeries* CZUVIChartSeries::ChangeCategory(int category, int chartType, BOOL redrawNow)
 {
@@ -453,15 +453,16 @@ CZUVIChartSeries* CZUVIChartSeries::ChangeCategory(int category, int chartType, 
         return IsLongDataMode() ? nullptr : this;
     if (category == 25)
         chartType = TypeSimple;
-    if (ArePercentTwins(category, current))
+    if (seriescategorychange::ArePercentTwins(category, current))
     {
         m_nCategory = category;
         m_pChart->SetDirty(TRUE, redrawNow);
         return this;
     }
-    if (AreBarTwins(category, current))
+    if (seriescategorychange::AreBarTwins(category, current))
         return ChangeBarOrientation(category, chartType, redrawNow);
-    if (IsHorizontalBarCategory(category) || IsHorizontalBarCategory(current))
+    if (seriescategorychange::IsHorizontalBarCategory(category) ||
+        seriescategorychange::IsHorizontalBarCategory(current))
         TurnAxesFor(category);
     if (m_nChartType == TypeStacked100 && chartType != TypeStacked100 && m_pYAxis != nullptr)
         m_pYAxis->ClearFixedRange();
@@ -483,7 +484,7 @@ CZUVIChartSeries* CZUVIChartSeries::ChangeBarOrientation(int category, int chart
         m_pYAxis->ClearFixedRange();
     m_nCategory = category;
     m_nChartType = chartType;
-    if (m_pXAxis != nullptr && !m_pXAxis->IsVertical() == !!IsHorizontalBarCategory(category))
+    if (m_pXAxis != nullptr && !m_pXAxis->IsVertical() == !!seriescategorychange::IsHorizontalBarCategory(category))
         m_pChart->FlipAxesOrientation();
     m_pChart->SetDirty(TRUE, redrawNow);
     m_nThemeStyle = GetDefaultThemeStyle();
@@ -492,7 +493,7 @@ CZUVIChartSeries* CZUVIChartSeries::ChangeBarOrientation(int category, int chart
 
 void CZUVIChartSeries::TurnAxesFor(int category) const
 {
-    const BOOL horizontal = IsHorizontalBarCategory(category);
+    const BOOL horizontal = seriescategorychange::IsHorizontalBarCategory(category);
     for (int id : {2, 3})
     {
         if (CZUVIChartAxis* pAxis = m_pChart->GetChartAxis(id))
