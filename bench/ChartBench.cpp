@@ -63,7 +63,7 @@ std::unique_ptr<CZUVIChartVisualObject> MakeChart(int category)
 {
     auto pChart = std::make_unique<CZUVIChartVisualObject>();
     pChart->SetRect(CZUVIRect(0., 0., kSize.cx, kSize.cy));
-    pChart->SetChartCategory(category, 1);
+    pChart->SetChartType(category, 1, FALSE);
     return pChart;
 }
 

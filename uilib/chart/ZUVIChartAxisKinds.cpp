@@ -167,13 +167,48 @@ int CZUVIChartAxisX::GetMajorIntervalCount(int requested)
     if (m_bValueUnitsForced && !m_bFixedIntervalMode)
         return CZUVIChartAxis::GetMajorIntervalCount(requested);
     const int count = CZUVIChartAxis::GetMajorIntervalCount(requested);
-    if (IsValueAxis() || m_bPairedScale || m_bFixedMajorUnit || m_bHasSavedState)
+    const BOOL fewerThanCategories = count < m_nCategoryCount;
+    // A zoomed date axis shows one interval per point distance.
+    if (m_bIsDateAxis && fewerThanCategories && m_bHasSavedState && HasKnownPointDistance() &&
+        (m_bFixedRange || m_bFixedMinimum || m_bFixedMaximum))
+        return int(std::trunc((m_dblMaxDisplayedValue - m_dblMinDisplayedValue) / m_dblMinPointDistance));
+    if (((!fewerThanCategories || !m_bIsDateAxis) && IsValueAxis()) || m_bPairedScale || m_bFixedMajorUnit ||
+        m_bHasSavedState)
         return count;
     return IsDataBetweenTickMarks() ? m_nCategoryCount + 1 : m_nCategoryCount;
 }
 
+BOOL CZUVIChartAxisX::HasKnownPointDistance() const
+{
+    return m_dblMinPointDistance > 0. && m_dblMinPointDistance != DBL_MAX;
+}
+
+// Dates step by the closest distance of two points, and a point's distance is left free before
+// the first and after the last point.
+void CZUVIChartAxisX::CalcDateUnits(CZUVIGraphicsManager* pGM, int requested)
+{
+    const double dataMinimum = m_dblMinimum, dataMaximum = m_dblMaximum;
+    CZUVIChartAxis::CalcMajorMinorUnits(pGM, requested);
+    if (m_dblMajorUnitStep != 0. || m_dblMinPointDistance == DBL_MAX)
+        return;
+    if (m_dblMinPointDistance != 0.)
+        m_dblMajorUnit = m_dblMinPointDistance;
+    m_nIntervalCount = GetMajorIntervalCount(requested);
+    m_dblMinorUnit = m_dblMajorUnit / std::max(m_nMinorUnitCount, 1);
+    if (!m_bFixedRange && !m_bFixedMinimum)
+        m_dblMinDisplayedValue = m_dblMinimum = dataMinimum - m_dblMajorUnit;
+    if (!m_bFixedRange && !m_bFixedMaximum)
+        m_dblMaxDisplayedValue = m_dblMaximum = dataMaximum + m_dblMajorUnit;
+    UpdateScrollRange(m_dblMinimum, m_dblMaximum, FALSE);
+}
+
 void CZUVIChartAxisX::CalcMajorMinorUnits(CZUVIGraphicsManager* pGM, int requested)
 {
+    if (m_bIsDateAxis && !m_bFixedMajorUnit && !IsIndexedMode())
+    {
+        CalcDateUnits(pGM, requested);
+        return;
+    }
     if ((IsValueAxis() || m_bIsDateAxis || m_bFixedMajorUnit || m_bFixedIntervalMode) && !IsIndexedMode())
     {
         CZUVIChartAxis::CalcMajorMinorUnits(pGM, requested);

@@ -35,6 +35,8 @@ public:
 protected:
     void UpdateValueMode();
     void ResetCategoryFields();
+    void CalcDateUnits(CZUVIGraphicsManager* pGM, int requested);
+    BOOL HasKnownPointDistance() const;
 
     CArray<CString, const CString&> m_arCategoryLabels;
     int m_nCategoryCount = 0;

@@ -106,3 +106,11 @@ void CZUVIChartDataPoint::SetOwnFormat(const ZUVIChartFormatSeries& format)
     if (m_pOwnFormat != &format)
         *m_pOwnFormat = format;
 }
+
+void CZUVIChartDataPoint::KeepFirstValue()
+{
+    if (m_arValues.GetSize() > 1)
+        m_arValues.SetSize(1);
+    if (m_arAnimatedValues.GetSize() > 1)
+        m_arAnimatedValues.SetSize(1);
+}

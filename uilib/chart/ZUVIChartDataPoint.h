@@ -63,6 +63,8 @@ public:
     // Stores the component and forgets every animated value.
     void SetValue(int component, const CZUVIChartValue& value);
     const CZUVIChartValueArray& GetValues() const { return m_arValues; }
+    // Drops every component after the first, also from the animated values.
+    void KeepFirstValue();
     CZUVIChartValueArray& GetAnimatedValues() { return m_arAnimatedValues; }
 
     ZUVIChartFormatSeries* GetOwnFormat() const { return m_pOwnFormat; }

@@ -3,7 +3,7 @@
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
@@ -32,9 +32,30 @@ CZUVISize CZUVIChartVisualObject::CalcTitleSize(CZUVIGraphicsManager* pGM)
     return CZUVISize(text.cx + padding.cx, text.cy + padding.cy);
 }
 
+BOOL CZUVIChartVisualObject::IsDefaultLegendOrderReversed() const
+{
+    if ((m_nCategory != 28 && m_nCategory != 29) || GetSeriesCount() < 2)
+        return FALSE;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pSeries = GetSeries(i);
+        if (pSeries != nullptr && pSeries->IsVisible() &&
+            !(pSeries->IsKindOf(RUNTIME_CLASS(CZUVIChartBarSeries)) && pSeries->IsStacked()))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CZUVIChartVisualObject::IsLegendOrderReversed() const
 {
-    return m_nLegendOrderMode == 1;
+    const BOOL reversed = IsDefaultLegendOrderReversed();
+    if (m_nLegendOrderMode == 1)
+        return !reversed;
+    const CZUVIChartAxis* pPrimaryX = GetChartAxis(2);
+    if (m_nLegendOrderMode == 2 && (m_nCategory == 8 || m_nCategory == 21) &&
+        (m_nChartType == 2 || m_nChartType == 3) && pPrimaryX != nullptr && !pPrimaryX->IsVertical())
+        return !reversed;
+    return reversed;
 }
 
 CZUVISize CZUVIChartVisualObject::CalcLegendKeySize(CZUVIChartSeries*, int)
@@ -61,7 +82,7 @@ CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
     {
         CZUVIChartSeries* pSeries = GetSeries(i);
-        if (pSeries != nullptr && pSeries->m_bInLegend && (pSeries->IsVisible() || pSeries->m_bLegendWhenHidden))
+        if (pSeries != nullptr && pSeries->IsShownInLegend())
             entries.Add(pSeries);
     }
     if (entries.IsEmpty())
@@ -115,8 +136,7 @@ BOOL CZUVIChartVisualObject::CalcDataTableSize(CZUVIGraphicsManager* pGM, double
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
     {
         CZUVIChartSeries* pSeries = GetSeries(i);
-        if (pSeries == nullptr || !pSeries->m_bInDataTable ||
-            !(pSeries->IsVisible() || pSeries->m_bDataTableWhenHidden))
+        if (pSeries == nullptr || !pSeries->IsShownInDataTable())
             continue;
         ++rows;
         const BOOL ownFormat =
@@ -277,7 +297,7 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
     double tableHeight = 0.;
     CZUVIChartAxis* pPrimaryX = GetChartAxis(2);
     const BOOL table =
-        m_bShowDataTable && HasAxes() && !IsChart3D() &&
+        m_bShowDataTable && CanShowDataTable() &&
         CalcDataTableSize(pGM, m_dblDataTableHeaderWidth, tableHeight, m_dblDataTableRowHeight, m_dblDataTableKeyWidth);
     if (table)
         m_rectDataTable = CZUVIRect(inner.left, inner.bottom - tableHeight, inner.right, inner.bottom);
@@ -353,14 +373,31 @@ void CZUVIChartVisualObject::RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRe
                 step(*m_arAxes[i]);
         }
     };
-    each([](CZUVIChartAxis& axis) { axis.CalcDataRange(); });
+    // An axis of fixed interval width decides which values show, and so the ranges of the axes
+    // across it: such axes are scaled first, the others after them.
+    BOOL fixedInterval = FALSE;
+    each([&](CZUVIChartAxis& axis) { fixedInterval |= axis.IsFixedIntervalMode(); });
+    if (!fixedInterval)
+        each([](CZUVIChartAxis& axis) { axis.CalcDataRange(); });
     each(
         [&](CZUVIChartAxis& axis)
         {
             axis.CalcAxisPosition(plot);
             axis.CalcAxisRect(plot);
-            axis.CalcMajorMinorUnits(pGM);
+            if (!fixedInterval)
+                axis.CalcMajorMinorUnits(pGM);
         });
+    for (const BOOL firstPass : {TRUE, FALSE})
+    {
+        each(
+            [&](CZUVIChartAxis& axis)
+            {
+                if (!fixedInterval || !axis.IsFixedIntervalMode() != !firstPass)
+                    return;
+                axis.CalcDataRange();
+                axis.CalcMajorMinorUnits(pGM);
+            });
+    }
     if (!HasAxes())
         return;
     // Labels take their room between the plot and the titles, never under a title.

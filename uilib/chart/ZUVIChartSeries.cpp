@@ -21,6 +21,7 @@ CZUVIChartSeries::~CZUVIChartSeries()
         if (pAxis != nullptr && pAxis->GetIndexedSeries() == this)
             pAxis->SetIndexedSeries(nullptr);
     }
+    m_pChart = nullptr;
 }
 
 void CZUVIChartSeries::Init(CZUVIChartVisualObject* pChart, int category, int chartType)
@@ -92,12 +93,28 @@ CZUVIChartDataPoint* CZUVIChartSeries::GetDataPointAt(int index) const
     CZUVIChartValue value(y);
     if (y == m_dblLongEmptyValue && m_nEmptyPointMode != EmptyAsZero)
         value = CZUVIChartValue();
+    // Refilled whole: components of earlier data must not outlive their arrays.
+    m_scratchPoint.KeepFirstValue();
     m_scratchPoint.SetValue(0, value);
     if (!m_arLongSecond.empty())
         m_scratchPoint.SetValue(3, CZUVIChartValue(m_arLongSecond[size_t(index)]));
     if (!m_arLongX.empty())
         m_scratchPoint.SetValue(1, CZUVIChartValue(m_arLongX[size_t(index)]));
     return &m_scratchPoint;
+}
+
+void CZUVIChartSeries::GetDataPointValues(int index, CZUVIChartValueArray& values) const
+{
+    values.RemoveAll();
+    if (index < 0 || index >= GetDataPointCount())
+        return;
+    for (int component = 0; component < 4 && IsLongDataMode(); ++component)
+    {
+        if (const CZUVIChartValue value = GetDataPointValue(index, component); !value.IsEmpty() || component == 0)
+            SetChartValueAt(values, component, value);
+    }
+    if (const CZUVIChartDataPoint* pPoint = IsLongDataMode() ? nullptr : GetDataPointAt(index))
+        CopyChartValues(values, pPoint->GetValues());
 }
 
 CZUVIChartValue CZUVIChartSeries::GetDataPointValue(int index, int component) const
@@ -129,6 +146,12 @@ int CZUVIChartSeries::FindDataPoint(const CZUVIChartDataPoint* pPoint) const
             return i;
     }
     return -1;
+}
+
+const ZUVIChartFormatSeries* CZUVIChartSeries::GetDataPointFormat(int index) const
+{
+    const CZUVIChartDataPoint* pPoint = IsLongDataMode() ? nullptr : GetDataPointAt(index);
+    return pPoint != nullptr && pPoint->GetOwnFormat() != nullptr ? pPoint->GetOwnFormat() : &m_format;
 }
 
 ZUVIChartFormatSeries* CZUVIChartSeries::GetDataPointFormat(int index, BOOL create)
@@ -167,18 +190,7 @@ void CZUVIChartSeries::SetRelatedAxis(CZUVIChartAxis* pAxis, int role)
         m_pXAxis = pAxis;
         if (pAxis == nullptr)
             break;
-        if (auto* pX = DYNAMIC_DOWNCAST(CZUVIChartAxisX, pAxis); pX != nullptr && !pX->IsDateAxis())
-        {
-            const int count = GetDataPointCount();
-            for (int i = 0; !IsLongDataMode() && count <= 500 && i < count; ++i)
-            {
-                if (const CZUVIChartDataPoint* pPoint = PointSlot(i); pPoint != nullptr)
-                {
-                    if (!pPoint->GetCategoryName().IsEmpty())
-                        pX->SetCategoryLabel(i, pPoint->GetCategoryName());
-                }
-            }
-        }
+        UpdateAxisCategoryNames();
         if (m_pChart != nullptr)
         {
             if (CZUVIChartAxis* pPrimaryX = m_pChart->GetChartAxis(2))
@@ -201,6 +213,41 @@ void CZUVIChartSeries::SetRelatedAxis(CZUVIChartAxis* pAxis, int role)
         m_pZAxis = pAxis;
         break;
     }
+}
+
+void CZUVIChartSeries::ReplaceAxis(CZUVIChartAxis* pOld, CZUVIChartAxis* pNew)
+{
+    for (int role = 0; role < 3; ++role)
+    {
+        if (pOld != nullptr && GetAxis(role) == pOld)
+        {
+            SetRelatedAxis(pNew, role);
+            return;
+        }
+    }
+}
+
+void CZUVIChartSeries::UpdateAxisCategoryNames()
+{
+    constexpr int maxNamedPoints = 500;
+    auto* pX = DYNAMIC_DOWNCAST(CZUVIChartAxisX, m_pXAxis);
+    const int count = GetDataPointCount();
+    if (pX == nullptr || pX->IsDateAxis() || IsLongDataMode() || count < 1 || count > maxNamedPoints)
+        return;
+    for (int i = 0; i < count; ++i)
+    {
+        if (const CZUVIChartDataPoint* pPoint = PointSlot(i); pPoint != nullptr && !pPoint->GetCategoryName().IsEmpty())
+            pX->SetCategoryLabel(i, pPoint->GetCategoryName());
+    }
+}
+
+CZUVIPoint CZUVIChartSeries::ScreenPointFromValues(const CZUVIChartValueArray& values, int index) const
+{
+    CZUVIPoint point;
+    BOOL empty = FALSE;
+    if (m_pChart != nullptr)
+        m_pChart->GetScreenPointFromValues(point, values, index, empty, this);
+    return point;
 }
 
 CZUVIChartAxis* CZUVIChartSeries::GetAxis(int role) const
@@ -249,9 +296,149 @@ BOOL CZUVIChartSeries::CanChangeCategory(int category) const
     return m_nCategory != 14 && m_nCategory != 16 && m_nCategory != 20;
 }
 
-void CZUVIChartSeries::SetPerPointPalette(BOOL on)
+void CZUVIChartSeries::SetPerPointPalette(BOOL on, BOOL redraw)
 {
-    m_bPerPointPalette = on;
+    m_bPerPointPalette = m_bLegendPerPoint = on;
+    m_format.m_nLegendContent = GetDefaultLegendContent();
     if (m_pChart != nullptr)
-        m_pChart->InvalidateColorIndexes();
+        m_pChart->UpdateSeriesColorIndexes(redraw);
+}
+
+BOOL CZUVIChartSeries::SetDataPointColorIndex(int index, int colorIndex)
+{
+    CZUVIChartDataPoint* pPoint = IsLongDataMode() ? nullptr : GetDataPointAt(index);
+    if (pPoint == nullptr)
+        return FALSE;
+    pPoint->SetColorIndex(colorIndex);
+    return TRUE;
+}
+
+int CZUVIChartSeries::GetDataPointColorIndex(int index) const
+{
+    const CZUVIChartDataPoint* pPoint = IsLongDataMode() ? nullptr : GetDataPointAt(index);
+    return pPoint != nullptr ? pPoint->GetColorIndex() : m_nColorIndex;
+}
+
+BOOL CZUVIChartSeries::SetDataPointCategoryName(const CString& name, int index)
+{
+    CZUVIChartDataPoint* pPoint = IsLongDataMode() ? nullptr : GetDataPointAt(index);
+    if (auto* pX = DYNAMIC_DOWNCAST(CZUVIChartAxisX, m_pXAxis))
+        pX->SetCategoryLabel(index, name);
+    if (pPoint == nullptr)
+        return FALSE;
+    pPoint->SetCategoryName(name);
+    return TRUE;
+}
+
+CString CZUVIChartSeries::GetDataPointCategoryName(int index) const
+{
+    const CZUVIChartDataPoint* pPoint = IsLongDataMode() ? nullptr : GetDataPointAt(index);
+    return pPoint != nullptr ? pPoint->GetCategoryName() : CString();
+}
+
+BOOL CZUVIChartSeries::SetDataPointLabelText(int index, const CString& text)
+{
+    CZUVIChartDataPoint* pPoint = IsLongDataMode() ? nullptr : GetDataPointAt(index);
+    if (pPoint == nullptr)
+        return FALSE;
+    pPoint->m_strLabelText = text;
+    return TRUE;
+}
+
+BOOL CZUVIChartSeries::GetDataPointLabelText(int index, CString& text) const
+{
+    const CZUVIChartDataPoint* pPoint = IsLongDataMode() ? nullptr : GetDataPointAt(index);
+    if (pPoint == nullptr || pPoint->m_strLabelText.IsEmpty())
+        return FALSE;
+    text = pPoint->m_strLabelText;
+    return TRUE;
+}
+
+BOOL CZUVIChartSeries::SetDataPointFlag(int flag, int index)
+{
+    CZUVIChartDataPoint* pPoint = IsLongDataMode() ? nullptr : GetDataPointAt(index);
+    if (pPoint == nullptr)
+        return FALSE;
+    pPoint->m_nFlag = flag;
+    return TRUE;
+}
+
+int CZUVIChartSeries::GetDataPointFlag(int index) const
+{
+    const CZUVIChartDataPoint* pPoint = IsLongDataMode() ? nullptr : GetDataPointAt(index);
+    return pPoint != nullptr ? pPoint->m_nFlag : 0;
+}
+
+void CZUVIChartSeries::OnScaleRatioChanged(const CZUVISize& ratio)
+{
+    for (int i = 0; !IsLongDataMode() && i < GetDataPointCount(); ++i)
+    {
+        const CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint != nullptr && pPoint->GetOwnFormat() != nullptr && pPoint->GetOwnFormat() != &m_format)
+            pPoint->GetOwnFormat()->SetScaleRatio(ratio);
+    }
+    m_format.SetScaleRatio(ratio);
+    ResetMaxDataLabelSize();
+}
+
+BOOL CZUVIChartSeries::IsShownInLegend() const
+{
+    if (IsLegendPerPoint() && m_pChart != nullptr && m_pChart->FindSeries(this) > 0)
+        return FALSE;
+    return (m_bVisible || m_bLegendWhenHidden) && m_bInLegend;
+}
+
+BOOL CZUVIChartSeries::IsShownInDataTable() const
+{
+    return (m_bVisible || m_bDataTableWhenHidden) && m_bInDataTable;
+}
+
+BOOL CZUVIChartSeries::IsDataPointInLegend(int index) const
+{
+    const CZUVIChartDataPoint* pPoint = IsLongDataMode() ? nullptr : GetDataPointAt(index);
+    if (pPoint == nullptr || !m_bLegendPerPoint || !pPoint->m_bInLegend)
+        return FALSE;
+    return m_nEmptyPointMode == EmptyAsZero || !pPoint->GetValue(0).IsEmpty();
+}
+
+int CZUVIChartSeries::GetLegendEntryCount() const
+{
+    return m_bLegendPerPoint ? GetDataPointCount() : 1;
+}
+
+void CZUVIChartSeries::CopyFrom(const CZUVIChartSeries& source)
+{
+    if (&source == this)
+        return;
+    m_nCategory = source.m_nCategory;
+    m_nChartType = source.m_nChartType;
+    RemoveAllDataPoints();
+    if (source.IsLongDataMode())
+    {
+        m_arLongY = source.m_arLongY;
+        m_arLongX = source.m_arLongX;
+        m_arLongSecond = source.m_arLongSecond;
+    }
+    else
+    {
+        source.CloneDataPoints(m_arPoints);
+        m_bHasXValues = source.m_bHasXValues;
+        m_bHasExtraValues = source.m_bHasExtraValues;
+    }
+    m_nIntervalWidth = source.m_nIntervalWidth;
+    m_nIntervalStep = source.m_nIntervalStep;
+    m_format = source.m_format;
+    m_strName = source.m_strName;
+    m_strFallbackName = source.m_strFallbackName;
+    m_bVisible = source.m_bVisible;
+    m_bLegendWhenHidden = source.m_bLegendWhenHidden;
+    m_bPerPointPalette = source.IsPerPointPalette();
+    m_nColorIndex = source.m_nColorIndex;
+    m_bLegendPerPoint = source.m_bLegendPerPoint;
+    m_bIgnoreNegativeValues = source.IsIgnoreNegativeValues();
+    m_pChart = source.m_pChart;
+    SetRelatedAxes(source.m_pXAxis, source.m_pYAxis, source.m_pZAxis);
+    m_nEmptyPointMode = source.m_nEmptyPointMode;
+    m_dblLongEmptyValue = source.GetLongEmptyValue();
+    m_nLongDataOffset = source.GetLongDataOffset();
 }

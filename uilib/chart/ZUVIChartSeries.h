@@ -43,15 +43,23 @@ public:
     virtual int GetDataPointCount() const;
     // Null past the end; in long-data mode a scratch point valid until the next call.
     virtual CZUVIChartDataPoint* GetDataPointAt(int index) const;
-    CZUVIChartValue GetDataPointValue(int index, int component) const;
-    int FindDataPoint(const CZUVIChartDataPoint* pPoint) const;
-    int AddDataPoint(double y, DWORD_PTR userData = 0, const ZUVIChartFormatSeries* pFormat = nullptr);
-    int AddDataPoint(double y, double x, DWORD_PTR userData = 0, const ZUVIChartFormatSeries* pFormat = nullptr);
-    int AddDataPoint(double y, double x, double second, DWORD_PTR userData = 0,
-                     const ZUVIChartFormatSeries* pFormat = nullptr);
-    int AddDataPoint(const CString& categoryName, double y, DWORD_PTR userData = 0,
-                     const ZUVIChartFormatSeries* pFormat = nullptr);
-    int AddEmptyDataPoint(DWORD_PTR userData = 0, const ZUVIChartFormatSeries* pFormat = nullptr);
+    virtual CZUVIChartValue GetDataPointValue(int index, int component) const;
+    // A copy of every component of the point; empty for a bad index.
+    virtual void GetDataPointValues(int index, CZUVIChartValueArray& values) const;
+    virtual int FindDataPoint(const CZUVIChartDataPoint* pPoint) const;
+    virtual int AddDataPoint(double y, DWORD_PTR userData = 0, const ZUVIChartFormatSeries* pFormat = nullptr);
+    virtual int AddDataPoint(double y, double x, DWORD_PTR userData = 0,
+                             const ZUVIChartFormatSeries* pFormat = nullptr);
+    virtual int AddDataPoint(double y, double x, double second, DWORD_PTR userData = 0,
+                             const ZUVIChartFormatSeries* pFormat = nullptr);
+    virtual int AddDataPoint(const CString& categoryName, double y, DWORD_PTR userData = 0,
+                             const ZUVIChartFormatSeries* pFormat = nullptr);
+    // Adds a copy of the point.
+    virtual int AddDataPoint(const CZUVIChartDataPoint& point);
+    virtual int AddEmptyDataPoint(DWORD_PTR userData = 0, const ZUVIChartFormatSeries* pFormat = nullptr);
+    virtual int AddEmptyDataPoint(double x, DWORD_PTR userData = 0, const ZUVIChartFormatSeries* pFormat = nullptr);
+    virtual int AddEmptyDataPoint(const CString& categoryName, DWORD_PTR userData = 0,
+                                  const ZUVIChartFormatSeries* pFormat = nullptr);
     // Takes ownership of the point; returns its index.
     virtual int AddDataPoint(CZUVIChartDataPoint* pPoint);
     // Arrays: the X and second-value arrays may be shorter or null.
@@ -60,14 +68,31 @@ public:
     // As AddDataPoints, into the compact long-data storage where the chart allows it.
     void AddDataPointsOptimized(const double* pY, int count, const double* pX = nullptr, int countX = 0,
                                 const double* pSecond = nullptr, int countSecond = 0, BOOL recalc = TRUE);
-    BOOL SetDataPointValue(int index, double value, int component = 0);
-    void RemoveDataPoints(int start, int count);
+    virtual BOOL SetDataPointValue(int index, double value, int component = 0);
+    virtual void RemoveDataPoints(int start, int count, BOOL freeExtra = FALSE);
     virtual void RemoveAllDataPoints();
+    // Copies of the points from the source index replace those from the destination on.
+    virtual void CopyDataPoints(int source, int destination, int count);
+    // New entries are null.
+    virtual void SetDataPointArraySize(int size);
+    // Resizes the long array of component 0, 1 or 3; relative adds to its current size.
+    virtual void SetLongDataSize(int size, BOOL relative, int component);
+    // Fills the array with copies of every point; a missing point becomes a default one.
+    virtual void CloneDataPoints(CArray<CZUVIChartDataPoint*, CZUVIChartDataPoint*>& points) const;
+    // Called after points were added (0), removed (1) or copied (2).
+    virtual void OnDataPointsChanged(int reason) {}
+    virtual BOOL SetDataPointCategoryName(const CString& name, int index);
+    virtual CString GetDataPointCategoryName(int index) const;
+    virtual BOOL SetDataPointLabelText(int index, const CString& text);
+    virtual BOOL GetDataPointLabelText(int index, CString& text) const;
+    virtual BOOL SetDataPointFlag(int flag, int index);
+    virtual int GetDataPointFlag(int index) const;
     BOOL IsLongDataMode() const { return !m_arLongY.empty(); }
 
     // History window.
     void EnableHistoryMode(BOOL enable, int capacity, BOOL circular = FALSE, BOOL fill = TRUE, double fillValue = 0.);
-    void UpdateHistoryAxes();
+    virtual void UpdateHistoryAxes();
+    virtual double GetHistoryStep() const { return 1.; }
     BOOL IsHistoryMode() const { return m_bHistoryMode; }
     int GetHistoryCapacity() const { return m_nHistoryCapacity; }
     BOOL m_bFollowData = TRUE;
@@ -89,16 +114,22 @@ public:
     double GetMinXStep() const { return m_dblMinXStep; }
 
     // Axes.
-    void SetDefaultAxes(BOOL primary = TRUE);
-    void SetRelatedAxes(CZUVIChartAxis* pX, CZUVIChartAxis* pY, CZUVIChartAxis* pZ = nullptr);
-    void SetRelatedAxis(CZUVIChartAxis* pAxis, int role);
+    virtual void SetDefaultAxes(BOOL primary = TRUE);
+    virtual void SetRelatedAxes(CZUVIChartAxis* pX, CZUVIChartAxis* pY, CZUVIChartAxis* pZ = nullptr);
+    virtual void SetRelatedAxis(CZUVIChartAxis* pAxis, int role);
+    // The role of the old axis gets the new one; an axis of no role changes nothing.
+    virtual void ReplaceAxis(CZUVIChartAxis* pOld, CZUVIChartAxis* pNew);
     CZUVIChartAxis* GetAxis(int role) const;
     BOOL IsAxisRelated(const CZUVIChartAxis* pAxis) const;
-    void SetIndexedX(BOOL indexed);
-    BOOL IsIndexedX() const { return m_bIndexedX; }
+    virtual void SetIndexedX(BOOL indexed);
+    virtual BOOL IsIndexedX() const { return m_bIndexedX; }
+    // The points' category names become the X axis' labels (up to 500 points).
+    virtual void UpdateAxisCategoryNames();
+    // Where the chart puts a value array of the point at the index.
+    virtual CZUVIPoint ScreenPointFromValues(const CZUVIChartValueArray& values, int index) const;
 
     // Settings.
-    CString GetName() const { return m_strName; }
+    virtual CString GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
     BOOL IsVisible() const { return m_bVisible; }
     void SetVisible(BOOL visible) { m_bVisible = visible; }
@@ -111,19 +142,56 @@ public:
     // Bar and box-plot categories keep positive and negative stacks apart.
     BOOL IsBarLike() const;
     BOOL HasXValues() const { return IsLongDataMode() ? !m_arLongX.empty() : m_bHasXValues || !m_arLongX.empty(); }
-    void SetEmptyPointMode(int mode, BOOL recalc = TRUE);
+    virtual void SetEmptyPointMode(int mode, BOOL recalc = TRUE);
     int GetEmptyPointMode() const { return m_nEmptyPointMode; }
     DWORD_PTR GetStackGroup() const { return m_dwStackGroup; }
     void SetStackGroup(DWORD_PTR group) { m_dwStackGroup = group; }
     BOOL CanChangeCategory(int category) const;
-    void SetPerPointPalette(BOOL on);
-    BOOL IsPerPointPalette() const { return m_bPerPointPalette && !m_bHistoryMode; }
+    // The series that now stands for this one: itself, a new kind that replaced it (this one is
+    // then deleted), or null without a chart. Callers go on with the answer.
+    CZUVIChartSeries* ChangeCategory(int category, int chartType, BOOL redrawNow = FALSE);
+    virtual void SetPerPointPalette(BOOL on, BOOL redraw = FALSE);
+    virtual BOOL IsPerPointPalette() const { return m_bPerPointPalette && !m_bHistoryMode; }
     int GetColorIndex() const { return m_nColorIndex; }
     void SetColorIndex(int index) { m_nColorIndex = index; }
+    virtual BOOL SetDataPointColorIndex(int index, int colorIndex);
+    virtual int GetDataPointColorIndex(int index) const;
     CZUVIChartVisualObject* GetChart() const { return m_pChart; }
     void SetChart(CZUVIChartVisualObject* pChart) { m_pChart = pChart; }
     // The point's own format, or the series format; with create, the point gets an own copy.
-    ZUVIChartFormatSeries* GetDataPointFormat(int index, BOOL create);
+    virtual ZUVIChartFormatSeries* GetDataPointFormat(int index, BOOL create);
+    // Never creates: the result may be the series format shared by every point.
+    virtual const ZUVIChartFormatSeries* GetDataPointFormat(int index) const;
+
+    // Legend and data table.
+    // A series that lists its points in the legend, draws in a cell of its own and shows its title.
+    virtual BOOL IsLegendPerPoint() const { return FALSE; }
+    virtual BOOL IsDataPointInLegend(int index) const;
+    virtual int GetLegendEntryCount() const;
+    // The data-label content used for per-point legend labels.
+    virtual int GetDefaultLegendContent() const { return 16; }
+    BOOL IsShownInLegend() const;
+    BOOL IsShownInDataTable() const;
+    BOOL HasLegendPerPoint() const { return m_bLegendPerPoint; }
+    virtual BOOL IsIgnoreNegativeValues() const { return FALSE; }
+    virtual void SetIgnoreNegativeValues(BOOL on) { m_bIgnoreNegativeValues = on; }
+    // Every point's own format and the series format take the chart's new scale.
+    virtual void OnScaleRatioChanged(const CZUVISize& ratio);
+    virtual CZUVISize GetMaxDataLabelSize() const { return m_sizeMaxDataLabel; }
+    virtual void ResetMaxDataLabelSize() { m_sizeMaxDataLabel = CZUVISize(); }
+
+    // Kind traits.
+    // The range rebuild may keep to the X axis' fixed displayed range.
+    virtual BOOL CanFollowAxisRange() const { return TRUE; }
+    virtual int GetDefaultThemeStyle() const { return 0; }
+    virtual BOOL IsNestedDoughnut() const { return FALSE; }
+    virtual double GetLongEmptyValue() const { return m_dblLongEmptyValue; }
+    virtual int GetLongDataOffset() const { return m_nLongDataOffset; }
+    // Before another series copies this one.
+    virtual void OnBeforeCopyData() {}
+    using CZUVIVisualDataObject::CopyFrom;
+    // Data, look and links of another series; not its legend and table flags, ranges or history.
+    virtual void CopyFrom(const CZUVIChartSeries& source);
 
     ZUVIChartFormatSeries m_format;
     CString m_strFallbackName = _T("Series");
@@ -144,15 +212,24 @@ protected:
     void UpdateRange(double x, int component, int index);
     BOOL IsStackPartner(const CZUVIChartSeries& other) const;
     int AddLongDataPoint(const CZUVIChartDataPoint& point);
+    // Orientation twins of the bar kinds only turn their axes; other changes may replace the series.
+    CZUVIChartSeries* ChangeBarOrientation(int category, int chartType, BOOL redrawNow);
+    CZUVIChartSeries* ReplaceByKind(int category, int chartType);
+    void TurnAxesFor(int category) const;
     int StoreInHistory(CZUVIChartDataPoint* pPoint);
-    void EnterPointRanges(const CZUVIChartDataPoint& point, int index);
+    void WidenYScrollLimits(const CZUVIChartValue& low, const CZUVIChartValue& high);
+    // Adding skips an empty Z; a rebuild lets it count as zero under empty mode 0.
+    void EnterPointRanges(const CZUVIChartDataPoint& point, int index, BOOL adding);
+    void RecordScannedRange(int first, int last, int stop, int start);
     void RecalcLongDataRanges();
 
     CString m_strName;
     BOOL m_bVisible = TRUE;
+    BOOL m_bLegendPerPoint = FALSE;
     CArray<CZUVIChartDataPoint*, CZUVIChartDataPoint*> m_arPoints;
     std::vector<double> m_arLongY, m_arLongSecond, m_arLongX;
     mutable CZUVIChartDataPoint m_scratchPoint;
+    int m_nLongDataOffset = 0;
     double m_dblLongEmptyValue = 0.;
     int m_nCategory = 0;
     int m_nChartType = 0;
@@ -162,8 +239,10 @@ protected:
     DWORD_PTR m_dwStackGroup = 0;
     BOOL m_bPerPointPalette = FALSE;
     int m_nColorIndex = 0;
+    int m_nThemeStyle = 0;
     BOOL m_bHasXValues = FALSE;
     BOOL m_bHasExtraValues = FALSE;
+    CZUVISize m_sizeMaxDataLabel;
     CZUVIChartAxis* m_pXAxis = nullptr;
     CZUVIChartAxis* m_pYAxis = nullptr;
     CZUVIChartAxis* m_pZAxis = nullptr;
@@ -175,6 +254,7 @@ protected:
     int m_nHistoryHead = 0;
     BOOL m_bCircular = FALSE;
     BOOL m_bIndexedX = FALSE;
+    BOOL m_bIgnoreNegativeValues = TRUE;
     double m_dblMinXStep = DBL_MAX;
     BOOL m_bRangeRebuilt = FALSE;
 };

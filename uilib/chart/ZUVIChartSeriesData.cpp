@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 int CZUVIChartSeries::AddDataPoint(double y, DWORD_PTR userData, const ZUVIChartFormatSeries* pFormat)
 {
@@ -32,19 +33,36 @@ int CZUVIChartSeries::AddDataPoint(const CString& categoryName, double y, DWORD_
     return AddDataPoint(new CZUVIChartDataPoint(categoryName, y, 0, userData, pFormat));
 }
 
+int CZUVIChartSeries::AddDataPoint(const CZUVIChartDataPoint& point)
+{
+    return AddDataPoint(new CZUVIChartDataPoint(point));
+}
+
 int CZUVIChartSeries::AddEmptyDataPoint(DWORD_PTR userData, const ZUVIChartFormatSeries* pFormat)
 {
-    auto* pPoint =
-        new CZUVIChartDataPoint(CString(), CZUVIChartValue(), CZUVIChartValue(), CZUVIChartValue(), userData, pFormat);
-    return AddDataPoint(pPoint);
+    return AddEmptyDataPoint(CString(), userData, pFormat);
+}
+
+int CZUVIChartSeries::AddEmptyDataPoint(double x, DWORD_PTR userData, const ZUVIChartFormatSeries* pFormat)
+{
+    return AddDataPoint(new CZUVIChartDataPoint(CString(), CZUVIChartValue(), CZUVIChartValue(x), CZUVIChartValue(),
+                                                userData, pFormat));
+}
+
+int CZUVIChartSeries::AddEmptyDataPoint(const CString& categoryName, DWORD_PTR userData,
+                                        const ZUVIChartFormatSeries* pFormat)
+{
+    return AddDataPoint(new CZUVIChartDataPoint(categoryName, CZUVIChartValue(), CZUVIChartValue(), CZUVIChartValue(),
+                                                userData, pFormat));
 }
 
 int CZUVIChartSeries::AddLongDataPoint(const CZUVIChartDataPoint& point)
 {
     const int index = int(m_arLongY.size());
+    // An empty Y is stored as its number but stays out of the range under empty modes 1 and 2.
     const CZUVIChartValue y = point.GetValue(0);
     m_arLongY.push_back(y.GetValue());
-    UpdateMinMaxValues(CZUVIChartValue(y.GetValue()), 0, index);
+    UpdateMinMaxValues(y, 0, index);
     if (!m_arLongSecond.empty())
     {
         m_arLongSecond.push_back(point.GetValue(3).GetValue());
@@ -52,6 +70,7 @@ int CZUVIChartSeries::AddLongDataPoint(const CZUVIChartDataPoint& point)
     }
     if (!m_arLongX.empty())
         m_arLongX.push_back(point.GetValue(1).GetValue());
+    OnDataPointsChanged(0);
     return index;
 }
 
@@ -97,6 +116,7 @@ int CZUVIChartSeries::AddDataPoint(CZUVIChartDataPoint* pPoint)
         if (pX != nullptr && !pPoint->GetCategoryName().IsEmpty())
             pX->SetCategoryLabel(index, pPoint->GetCategoryName());
     }
+    OnDataPointsChanged(0);
     if (IsAllEmpty(pPoint->GetValues()))
     {
         if (m_nEmptyPointMode == EmptyAsZero)
@@ -106,7 +126,7 @@ int CZUVIChartSeries::AddDataPoint(CZUVIChartDataPoint* pPoint)
     const CZUVIChartValue x = pPoint->GetValue(1);
     if (!x.IsEmpty())
         UpdateMinMaxValues(x, 1, index);
-    EnterPointRanges(*pPoint, index);
+    EnterPointRanges(*pPoint, index, TRUE);
     if (IsPerPointPalette() && m_pChart != nullptr)
         m_pChart->InvalidateColorIndexes();
     if (m_pChart != nullptr)
@@ -146,6 +166,7 @@ void CZUVIChartSeries::AddDataPoints(const CArray<double, double>& y, const CArr
         }
         m_arPoints[start + i] = pPoint;
     }
+    OnDataPointsChanged(0);
     if (recalc)
         RecalcMinMaxValues();
 }
@@ -226,13 +247,83 @@ BOOL CZUVIChartSeries::SetDataPointValue(int index, double value, int component)
     return TRUE;
 }
 
-void CZUVIChartSeries::RemoveDataPoints(int start, int count)
+void CZUVIChartSeries::RemoveDataPoints(int start, int count, BOOL freeExtra)
 {
     if (start < 0 || count < 0 || start + count > GetDataPointCount() || IsLongDataMode() || m_bHistoryMode)
         return;
     for (int i = start; i < start + count; ++i)
         delete m_arPoints[i];
     m_arPoints.RemoveAt(start, count);
+    if (freeExtra)
+        m_arPoints.FreeExtra();
+    OnDataPointsChanged(1);
+}
+
+void CZUVIChartSeries::CopyDataPoints(int source, int destination, int count)
+{
+    const int points = GetDataPointCount();
+    if (source < 0 || destination < 0 || source >= points || IsLongDataMode())
+        return;
+    // Every source is copied before any target is replaced, so overlapping ranges copy the
+    // points as they were.
+    std::vector<std::unique_ptr<CZUVIChartDataPoint>> copies;
+    for (int i = 0; i < count && source + i < points; ++i)
+    {
+        const CZUVIChartDataPoint* pFrom = GetDataPointAt(source + i);
+        copies.push_back(std::make_unique<CZUVIChartDataPoint>(pFrom != nullptr ? *pFrom : CZUVIChartDataPoint()));
+    }
+    for (size_t i = 0; i < copies.size(); ++i)
+    {
+        CZUVIChartDataPoint* pCopy = copies[i].release();
+        const int target = destination + int(i);
+        if (target < GetDataPointCount())
+        {
+            CZUVIChartDataPoint*& slot = PointSlot(target);
+            delete slot;
+            slot = pCopy;
+        }
+        else
+        {
+            m_arPoints.SetAtGrow(target, pCopy);
+        }
+    }
+    OnDataPointsChanged(2);
+}
+
+void CZUVIChartSeries::SetDataPointArraySize(int size)
+{
+    if (size < 0)
+        return;
+    for (int i = size; i < m_arPoints.GetSize(); ++i)
+        delete m_arPoints[i];
+    const int previous = int(m_arPoints.GetSize());
+    m_arPoints.SetSize(size);
+    for (int i = previous; i < size; ++i)
+        m_arPoints[i] = nullptr;
+}
+
+void CZUVIChartSeries::SetLongDataSize(int size, BOOL relative, int component)
+{
+    std::vector<double>* pArray = component == 0   ? &m_arLongY
+                                  : component == 1 ? &m_arLongX
+                                  : component == 3 ? &m_arLongSecond
+                                                   : nullptr;
+    if (pArray == nullptr)
+        return;
+    const int target = relative ? size + int(pArray->size()) : size;
+    if (target >= 0)
+        pArray->resize(size_t(target), 0.);
+}
+
+void CZUVIChartSeries::CloneDataPoints(CArray<CZUVIChartDataPoint*, CZUVIChartDataPoint*>& points) const
+{
+    const int count = IsLongDataMode() ? 0 : GetDataPointCount();
+    points.SetSize(count);
+    for (int i = 0; i < count; ++i)
+    {
+        const CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
+        points[i] = pPoint != nullptr ? new CZUVIChartDataPoint(*pPoint) : new CZUVIChartDataPoint;
+    }
 }
 
 void CZUVIChartSeries::RemoveAllDataPoints()
@@ -245,6 +336,7 @@ void CZUVIChartSeries::RemoveAllDataPoints()
     m_arLongX.clear();
     m_arLongSecond.clear();
     ResetMinMaxValues();
+    OnDataPointsChanged(1);
 }
 
 void CZUVIChartSeries::EnableHistoryMode(BOOL enable, int capacity, BOOL circular, BOOL fill, double fillValue)
@@ -288,7 +380,7 @@ void CZUVIChartSeries::UpdateHistoryAxes()
 {
     if (m_pXAxis != nullptr)
     {
-        m_pXAxis->SetFixedMajorUnit(1., TRUE);
+        m_pXAxis->SetFixedMajorUnit(GetHistoryStep(), TRUE);
         m_pXAxis->ClearFixedRange();
         const int intervals = m_pXAxis->GetMajorIntervalCount(-1);
         const int visible = std::min(intervals, std::abs(m_nVisiblePoints)) - 1;
@@ -312,5 +404,137 @@ void CZUVIChartSeries::UpdateHistoryAxes()
         if ((!low.IsEmpty() && low.GetValue() < m_pYAxis->GetMinDisplayedValue()) ||
             (!high.IsEmpty() && high.GetValue() > m_pYAxis->GetMaxDisplayedValue()))
             m_pYAxis->ClearFixedRange();
+        WidenYScrollLimits(low, high);
     }
+}
+
+// The Y axis can still scroll to all it shows, unless the series covers that anyway; a limit that
+// is not set stays unset.
+void CZUVIChartSeries::WidenYScrollLimits(const CZUVIChartValue& low, const CZUVIChartValue& high)
+{
+    const double shownLow = m_pYAxis->GetMinDisplayedValue(), shownHigh = m_pYAxis->GetMaxDisplayedValue();
+    if (!low.IsEmpty() && !high.IsEmpty() && low.GetValue() <= shownLow && high.GetValue() >= shownHigh)
+        return;
+    double lower = m_pYAxis->GetLowerScrollLimit(), upper = m_pYAxis->GetUpperScrollLimit();
+    if (lower != -DBL_MAX)
+        lower = std::min(lower, shownLow);
+    if (upper != DBL_MAX)
+        upper = std::max(upper, shownHigh);
+    m_pYAxis->UpdateScrollRange(lower, upper, TRUE);
+}
+
+namespace seriescategorychange
+{
+BOOL IsHorizontalBarCategory(int category)
+{
+    return category == 9 || category == 22 || category == 28 || category == 29;
+}
+
+// Flat and 3-D forms of one percent kind: pie, pyramid, funnel.
+BOOL ArePercentTwins(int a, int b)
+{
+    return a != b && a >= 2 && a <= 7 && b >= 2 && b <= 7 && (a - 2) / 2 == (b - 2) / 2;
+}
+
+// A bar kind and its horizontal forms.
+BOOL AreBarTwins(int a, int b)
+{
+    auto pair = [a, b](int base, int other) { return (a == base && b == other) || (a == other && b == base); };
+    return pair(8, 9) || pair(8, 28) || pair(21, 22) || pair(21, 29);
+}
+}  // namespace seriescategorychange
+
+CZUVIChartSeries* CZUVIChartSeries::ChangeCategory(int category, int chartType, BOOL redrawNow)
+{
+    if (m_pChart == nullptr)
+        return nullptr;
+    const int current = m_nCategory;
+    if (category != current && !CanChangeCategory(category))
+        return IsLongDataMode() ? nullptr : this;
+    if (category == 25)
+        chartType = TypeSimple;
+    if (seriescategorychange::ArePercentTwins(category, current))
+    {
+        m_nCategory = category;
+        m_pChart->SetDirty(TRUE, redrawNow);
+        return this;
+    }
+    if (seriescategorychange::AreBarTwins(category, current))
+        return ChangeBarOrientation(category, chartType, redrawNow);
+    if (seriescategorychange::IsHorizontalBarCategory(category) ||
+        seriescategorychange::IsHorizontalBarCategory(current))
+        TurnAxesFor(category);
+    if (m_nChartType == TypeStacked100 && chartType != TypeStacked100 && m_pYAxis != nullptr)
+        m_pYAxis->ClearFixedRange();
+    if (CZUVIChartAxis* pPrimaryX = m_pChart->GetChartAxis(2))
+        pPrimaryX->SetDisplayDataBetweenTickMarks(category != 11 && category != 12 && category != 14 && category != 15);
+    m_nChartType = chartType;
+    if (category == current)
+    {
+        m_pChart->SetDirty(TRUE, FALSE);
+        return this;
+    }
+    m_nCategory = category;
+    return ReplaceByKind(category, chartType);
+}
+
+CZUVIChartSeries* CZUVIChartSeries::ChangeBarOrientation(int category, int chartType, BOOL redrawNow)
+{
+    if (m_nChartType == TypeStacked100 && chartType != TypeStacked100 && m_pYAxis != nullptr)
+        m_pYAxis->ClearFixedRange();
+    m_nCategory = category;
+    m_nChartType = chartType;
+    if (m_pXAxis != nullptr && !m_pXAxis->IsVertical() == !!seriescategorychange::IsHorizontalBarCategory(category))
+        m_pChart->FlipAxesOrientation();
+    m_pChart->SetDirty(TRUE, redrawNow);
+    m_nThemeStyle = GetDefaultThemeStyle();
+    return this;
+}
+
+void CZUVIChartSeries::TurnAxesFor(int category) const
+{
+    const BOOL horizontal = seriescategorychange::IsHorizontalBarCategory(category);
+    for (int id : {2, 3})
+    {
+        if (CZUVIChartAxis* pAxis = m_pChart->GetChartAxis(id))
+            pAxis->SetVertical(horizontal);
+    }
+    for (int id : {0, 1})
+    {
+        if (CZUVIChartAxis* pAxis = m_pChart->GetChartAxis(id))
+            pAxis->SetVertical(!horizontal);
+    }
+}
+
+// The kind of the new category takes over this series' data and place. The chart deletes this
+// series when the new one takes its entry, so nothing of it is touched after that.
+CZUVIChartSeries* CZUVIChartSeries::ReplaceByKind(int category, int chartType)
+{
+    CZUVIChartVisualObject* pChart = m_pChart;
+    const int index = pChart->FindSeries(this);
+    CZUVIChartSeries* pNew = pChart->CreateSeries(category, chartType);
+    if (pNew == nullptr)
+        return this;
+    OnBeforeCopyData();
+    pNew->CopyFrom(*this);
+    pNew->SetRelatedAxis(pChart->IsChart3D() ? pChart->GetChartAxis(4) : nullptr, 2);
+    pNew->SetChartType(chartType);
+    if (!pNew->IsLongDataMode())
+        pNew->RecalcMinMaxValues();
+    for (CZUVIChartAxis* pAxis : {m_pXAxis, m_pYAxis})
+    {
+        if (pAxis != nullptr && pAxis->GetIndexedSeries() == this)
+        {
+            pAxis->SetIndexedSeries(pNew);
+            pNew->m_bIndexedX = TRUE;
+        }
+    }
+    if (index >= 0)
+    {
+        pChart->AddSeries(pNew, index);
+        return pNew;
+    }
+    pChart->AddSeries(pNew);
+    delete this;
+    return pNew;
 }

@@ -218,14 +218,15 @@ void CZUVIChartSeries::EnsureStackedRanges()
     }
 }
 
-void CZUVIChartSeries::EnterPointRanges(const CZUVIChartDataPoint& point, int index)
+void CZUVIChartSeries::EnterPointRanges(const CZUVIChartDataPoint& point, int index, BOOL adding)
 {
     for (int component = 0; component < point.GetValueCount(); ++component)
     {
         if (component == 1)
             continue;
+        // A new point without a Z has none; a rebuild counts an empty Z as zero under mode 0.
         const CZUVIChartValue value = point.GetValue(component);
-        if (value.IsEmpty() && (m_nEmptyPointMode != EmptyAsZero || component == 2))
+        if (value.IsEmpty() && (m_nEmptyPointMode != EmptyAsZero || (adding && component == 2)))
             continue;
         UpdateMinMaxValues(value, component, index);
     }
@@ -239,7 +240,7 @@ void CZUVIChartSeries::RecalcLongDataRanges()
         for (int i = 0; i < GetDataPointCount(); ++i)
         {
             if (const CZUVIChartDataPoint* pPoint = GetDataPointAt(i))
-                EnterPointRanges(*pPoint, i);
+                EnterPointRanges(*pPoint, i, FALSE);
         }
         return;
     }
@@ -290,10 +291,11 @@ void CZUVIChartSeries::RecalcMinMaxValues()
         m_nLastScanned = std::max(count - 1, 0);
         return;
     }
+    const BOOL follow = m_pXAxis != nullptr && CanFollowAxisRange();
     double lower = -DBL_MAX, upper = DBL_MAX;
-    if (m_pXAxis != nullptr && m_pXAxis->IsFixedMinimumDisplayValue())
+    if (follow && m_pXAxis->IsFixedMinimumDisplayValue())
         lower = m_pXAxis->GetMinDisplayedValue();
-    if (m_pXAxis != nullptr && m_pXAxis->IsFixedMaximumDisplayValue())
+    if (follow && m_pXAxis->IsFixedMaximumDisplayValue())
         upper = m_pXAxis->GetMaxDisplayedValue();
     if (lower != -DBL_MAX && upper != DBL_MAX && m_pXAxis->GetMajorUnit() > upper - lower)
     {
@@ -301,7 +303,7 @@ void CZUVIChartSeries::RecalcMinMaxValues()
         upper += m_pXAxis->GetMajorUnit();
     }
     int first = 0, last = count - 1;
-    if (m_pXAxis != nullptr && m_pXAxis->IsIndexedMode())
+    if (follow && m_pXAxis->IsIndexedMode())
     {
         first = std::max(0, int(m_pXAxis->GetMinDisplayedValue()));
         last = std::min(count - 1, int(m_pXAxis->GetMaxDisplayedValue() + 1.));
@@ -310,7 +312,7 @@ void CZUVIChartSeries::RecalcMinMaxValues()
         lower = -DBL_MAX;
         upper = DBL_MAX;
     }
-    int scannedFirst = count, scannedLast = -1;
+    int scannedFirst = count, scannedLast = -1, stop = last;
     for (int i = first; i <= last; ++i)
     {
         const CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
@@ -322,17 +324,34 @@ void CZUVIChartSeries::RecalcMinMaxValues()
         if (!x.IsEmpty() && x.GetValue() < lower)
             continue;
         if (!x.IsEmpty() && x.GetValue() > upper)
+        {
+            stop = i;
             break;
+        }
         if (!x.IsEmpty() && (pPoint->GetValueCount() >= 2 || m_bIndexedX))
             UpdateMinMaxValues(x, 1, i);
         if (pPoint->GetValueCount() == 0 && m_nEmptyPointMode == EmptyAsZero)
             UpdateMinMaxValues(CZUVIChartValue(0.), 0, i);
-        EnterPointRanges(*pPoint, i);
+        EnterPointRanges(*pPoint, i, FALSE);
         scannedFirst = std::min(scannedFirst, i);
         scannedLast = std::max(scannedLast, i);
     }
-    m_nFirstScanned = scannedLast < 0 ? first : scannedFirst;
-    m_nLastScanned = scannedLast < 0 ? first : scannedLast;
+    RecordScannedRange(scannedFirst, scannedLast, upper != DBL_MAX ? stop : -1, first);
+}
+
+// With an upper X bound in force the range reaches one point past each end, so that lines leaving
+// the plot stay whole; when nothing was scanned it collapses to where the scan stopped.
+void CZUVIChartSeries::RecordScannedRange(int first, int last, int stop, int start)
+{
+    const int end = std::max(GetDataPointCount() - 1, 0);
+    if (last < 0)
+    {
+        m_nFirstScanned = m_nLastScanned = stop < 0 ? start : std::clamp(stop, 0, end);
+        return;
+    }
+    const int widen = stop < 0 ? 0 : 1;
+    m_nFirstScanned = std::max(first - widen, 0);
+    m_nLastScanned = std::min(last + widen, end);
 }
 
 int CZUVIChartSeries::GetLastVisibleIndex() const

@@ -2,7 +2,7 @@
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
@@ -82,7 +82,7 @@ BOOL CZUVIChartVisualObject::IsDepthAxisUnused() const
     return FALSE;
 }
 
-void CZUVIChartVisualObject::SetChartCategory(int category, int chartType)
+void CZUVIChartVisualObject::SetChartType(int category, int chartType, BOOL redraw, BOOL resetRanges)
 {
     if (category == m_nCategory && chartType == m_nChartType)
         return;
@@ -92,10 +92,159 @@ void CZUVIChartVisualObject::SetChartCategory(int category, int chartType)
         if (pSeries != nullptr && !pSeries->CanChangeCategory(category))
             return;
     }
+    UnZoom(FALSE);
     m_nCategory = category;
     m_nChartType = chartType;
-    InvalidateColorIndexes();
+    m_nSeriesColorCount = 0;
+    if (resetRanges)
+        ResetAxesFixedRanges(FALSE);
+    // Long data keeps its series as they are: they hold numbers only.
+    if (category != 14)
+    {
+        for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+        {
+            if (CZUVIChartSeries* pSeries = GetSeries(i))
+                pSeries->ChangeCategory(category, chartType, FALSE);
+        }
+    }
+    UpdateSeriesColorIndexes(FALSE);
+    if (category != 12)
+        RecalcSeriesRanges(FALSE);
+    if (redraw)
+        SetDirty(TRUE, TRUE);
+}
+
+void CZUVIChartVisualObject::SetDiagramDepth(double depth)
+{
+    if (m_pDiagram3D == nullptr)
+        return;
+    if (!IsDepthAxisUnused())
+        depth *= GetVisibleSeriesCount();
+    m_pDiagram3D->SetDepthRatio(depth);
+}
+
+BOOL CZUVIChartVisualObject::CanShowDataTable() const
+{
+    if (!HasAxes() || IsChart3D() || m_nCategory == 13 || m_nCategory == 16 || m_nCategory == 20)
+        return FALSE;
+    const CZUVIChartAxis* pPrimaryX = GetChartAxis(2);
+    return pPrimaryX != nullptr && pPrimaryX->IsAxisVisible();
+}
+
+void CZUVIChartVisualObject::ShowAxis(int id, BOOL visible, BOOL alwaysVisible)
+{
+    CZUVIChartAxis* pAxis = GetChartAxis(id);
+    if (pAxis == nullptr)
+        return;
+    pAxis->m_bVisible = visible;
+    pAxis->m_bAlwaysVisible = alwaysVisible;
     SetDirty(TRUE, FALSE);
+}
+
+void CZUVIChartVisualObject::ResetAxesFixedRanges(BOOL recalc, BOOL onlyZoomed)
+{
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        CZUVIChartAxis* pAxis = m_arAxes[i];
+        if (pAxis != nullptr && (!onlyZoomed || (pAxis->IsZoomEnabled() && pAxis->HasSavedState())))
+            pAxis->ClearFixedRange();
+    }
+    SetDirty(TRUE, FALSE);
+    if (!recalc)
+        return;
+    RecalcSeriesRanges(FALSE);
+    Redraw();
+}
+
+void CZUVIChartVisualObject::ResetAxesScales()
+{
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->ResetScale();
+    }
+}
+
+void CZUVIChartVisualObject::RecalcAxisRange(CZUVIChartAxis* pAxis)
+{
+    if (pAxis != nullptr)
+        pAxis->CalcDataRange();
+}
+
+void CZUVIChartVisualObject::RecalcSeriesRanges(BOOL refreshLongData)
+{
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i);
+        if (pSeries != nullptr && (refreshLongData || !pSeries->IsLongDataMode()))
+            pSeries->RecalcMinMaxValues();
+    }
+}
+
+BOOL CZUVIChartVisualObject::UnZoom(BOOL redraw)
+{
+    if (IsChart3D())
+    {
+        if (m_pDiagram3D != nullptr)
+            m_pDiagram3D->m_dblZoom = 1.;
+    }
+    else
+    {
+        if (!m_bZoomEnabled)
+            return FALSE;
+        for (int i = 0; i < m_arAxes.GetSize(); ++i)
+        {
+            if (m_arAxes[i] != nullptr && m_arAxes[i]->IsScaleComputed())
+                m_arAxes[i]->UnZoom();
+        }
+        RecalcSeriesRanges(FALSE);
+    }
+    SetDirty(TRUE, redraw);
+    return TRUE;
+}
+
+void CZUVIChartVisualObject::FlipAxesOrientation()
+{
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr && (!IsChart3D() || i == 0 || i == 2 || i == 4))
+            m_arAxes[i]->FlipOrientation();
+    }
+}
+
+void CZUVIChartVisualObject::GetScreenPointFromValues(CZUVIPoint& point, const CZUVIChartValueArray& values, int index,
+                                                      BOOL& empty, const CZUVIChartSeries* pSeries) const
+{
+    point = CZUVIPoint();
+    empty = FALSE;
+    const CZUVIChartAxis* pX = pSeries != nullptr ? pSeries->GetAxis(0) : nullptr;
+    const CZUVIChartAxis* pY = pSeries != nullptr ? pSeries->GetAxis(1) : nullptr;
+    if (pX == nullptr || pY == nullptr)
+        return;
+    const CZUVIChartValue y = GetChartValueAt(values, 0);
+    if (y.IsEmpty() && pSeries->GetEmptyPointMode() != CZUVIChartSeries::EmptyAsZero)
+    {
+        empty = TRUE;
+        return;
+    }
+    const CZUVIChartValue xValue = GetChartValueAt(values, 1);
+    double x = xValue.GetValue();
+    if (xValue.IsEmpty())
+        x = pX->IsIndexedMode() ? index : index + 1.;
+    point.y = pX->IsVertical() ? pX->PointFromValue(x) : pY->PointFromValue(y.GetValue());
+    point.x = pX->IsVertical() ? pY->PointFromValue(y.GetValue()) : pX->PointFromValue(x);
+    const CZUVIChartAxis* pZ = pSeries->GetAxis(2);
+    if (!IsChart3D() || pZ == nullptr)
+        return;
+    const CZUVIChartValue zValue = GetChartValueAt(values, 2);
+    double z = zValue.GetValue();
+    if (zValue.IsEmpty())
+    {
+        const double depth = !IsDepthAxisUnused() && pSeries->IsStacked() ? double(pSeries->GetStackGroup())
+                                                                          : double(FindSeries(pSeries));
+        z = depth + 1.;
+    }
+    point.z = pZ->PointFromValue(z);
 }
 
 CZUVIChartSeries* CZUVIChartVisualObject::GetSeries(int index, BOOL create)
@@ -144,11 +293,13 @@ int CZUVIChartVisualObject::GetVisibleSeriesCount() const
 
 int CZUVIChartVisualObject::FindSeries(const CZUVIChartSeries* pSeries, BOOL visibleOnly) const
 {
+    if (pSeries == nullptr || (visibleOnly && !pSeries->IsVisible()))
+        return -1;
     int visibleIndex = 0;
     for (int i = 0; i < m_arData.GetSize(); ++i)
     {
         const CZUVIChartSeries* pAt = GetSeries(i);
-        if (pAt == pSeries && pSeries != nullptr)
+        if (pAt == pSeries)
             return visibleOnly ? visibleIndex : i;
         if (pAt != nullptr && pAt->IsVisible())
             ++visibleIndex;
@@ -158,7 +309,7 @@ int CZUVIChartVisualObject::FindSeries(const CZUVIChartSeries* pSeries, BOOL vis
 
 CZUVIChartSeries* CZUVIChartVisualObject::CreateSeries(int category, int chartType)
 {
-    auto* pSeries = new CZUVIChartSeries(this, category, chartType);
+    CZUVIChartSeries* pSeries = CreateChartSeriesOfCategory(this, category, chartType);
     ZUVIChartDataLabelOptions& labels = pSeries->m_format.m_dataLabel.m_options;
     labels.m_bShown = m_defaultDataLabels.m_bShown;
     if (m_defaultDataLabels.m_bShown)
@@ -199,7 +350,7 @@ int CZUVIChartVisualObject::AddSeries(CZUVIChartSeries* pSeries, int index)
     m_arData[index] = pSeries;
     if (pSeries->IsPerPointPalette())
     {
-        InvalidateColorIndexes();
+        UpdateSeriesColorIndexes(FALSE);
     }
     else
     {
@@ -227,11 +378,7 @@ void CZUVIChartVisualObject::RemoveSeries(int index, BOOL shift)
         else
             m_arData[index] = nullptr;
     }
-    for (int i = 0; i < m_arAxes.GetSize(); ++i)
-    {
-        if (m_arAxes[i] != nullptr)
-            m_arAxes[i]->ResetScale();
-    }
+    ResetAxesScales();
     SetDirty(TRUE, FALSE);
 }
 
@@ -258,6 +405,9 @@ int CZUVIChartVisualObject::UpdateSeriesColorIndexes(BOOL redraw)
         {
             ++running;
         }
+        // A series with its own title and cell numbers its points from the first colour again.
+        if (pSeries->IsLegendPerPoint())
+            running = 0;
     }
     m_nSeriesColorCount = running;
     m_bColorIndexesStale = FALSE;
@@ -466,7 +616,7 @@ void CZUVIChartVisualObject::OnScaleRatioChanged(const CZUVISize&)
     for (int i = 0; i < m_arData.GetSize(); ++i)
     {
         if (CZUVIChartSeries* pSeries = GetSeries(i))
-            pSeries->m_format.SetScaleRatio(ratio);
+            pSeries->OnScaleRatioChanged(ratio);
     }
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
     {

@@ -6,6 +6,7 @@
 
 #include "platform/mfc/MfcArray.h"
 #include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartDataPoint.h"
 #include "uilib/chart/ZUVIChartFormats.h"
 #include "uilib/chart/ZUVIChartThemeSet.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
@@ -50,7 +51,7 @@ public:
     // -1 deletes every series.
     virtual void RemoveSeries(int index, BOOL shift = TRUE);
     // Gives every series (or, for those colouring each point, every point) its palette index.
-    int UpdateSeriesColorIndexes(BOOL redraw = FALSE);
+    virtual int UpdateSeriesColorIndexes(BOOL redraw = FALSE);
     // The palette indexes are renumbered once before the next layout, not at every added point.
     void InvalidateColorIndexes() { m_bColorIndexesStale = TRUE; }
     int GetSeriesColorCount() const { return m_nSeriesColorCount; }
@@ -64,6 +65,22 @@ public:
     int GetFreeAxisId() const;
     int GetAxisCount() const { return int(m_arAxes.GetSize()); }
     BOOL HasAxes() const;
+    // Stores the axis' two visibility flags; nothing for an id without an axis.
+    virtual void ShowAxis(int id, BOOL visible, BOOL alwaysVisible = FALSE);
+    // Every axis (or only the zoom-enabled ones holding a zoom or scroll) back to its automatic range.
+    void ResetAxesFixedRanges(BOOL recalc, BOOL onlyZoomed = FALSE);
+    // Used when series are removed.
+    void ResetAxesScales();
+    virtual void RecalcAxisRange(CZUVIChartAxis* pAxis);
+    // Every series' value ranges; long-data series keep theirs unless refresh is set.
+    virtual void RecalcSeriesRanges(BOOL refreshLongData = FALSE);
+    virtual BOOL UnZoom(BOOL redraw = TRUE);
+    // Turns the axes; in 3-D only 0, 2 and 4.
+    virtual void FlipAxesOrientation();
+    // The screen point of a value array of the series' point at the index; empty when the series
+    // keeps an empty Y out.
+    void GetScreenPointFromValues(CZUVIPoint& point, const CZUVIChartValueArray& values, int index, BOOL& empty,
+                                  const CZUVIChartSeries* pSeries) const;
 
     // Category and type.
     static BOOL IsChart3DCategory(int category);
@@ -72,7 +89,11 @@ public:
     BOOL IsDepthAxisUnused() const;
     int GetCategory() const { return m_nCategory; }
     int GetChartType() const { return m_nChartType; }
-    void SetChartCategory(int category, int chartType);
+    // Every series follows the new category; nothing when one of them cannot.
+    void SetChartType(int category, int chartType, BOOL redraw = TRUE, BOOL resetRanges = TRUE);
+    // The 3-D depth, per shown series when they stand one behind another.
+    void SetDiagramDepth(double depth);
+    virtual BOOL CanShowDataTable() const;
     CZUVIChartDiagram3D* GetDiagram3D() const { return m_pDiagram3D; }
     void DestroyDiagram3D();
 
@@ -109,6 +130,10 @@ public:
     // Text measuring; a derived chart may measure its own way.
     virtual CZUVISize OnGetTextSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVITextFormat& format,
                                     double maxWidth);
+    // Stacked horizontal bars list their series from the top one down.
+    virtual BOOL IsDefaultLegendOrderReversed() const;
+    // The default order, inverted by legend-order mode 1, or by mode 2 for stacked vertical bars.
+    virtual BOOL IsLegendOrderReversed() const;
     BOOL IsLegendHorizontal() const { return m_nLegendPosition == LegendTop || m_nLegendPosition == LegendBottom; }
     const CZUVIRect& GetPlotAreaRect() const { return m_rectPlotArea; }
     const CZUVIRect& GetDiagramRect() const { return m_rectDiagram; }
@@ -163,7 +188,6 @@ public:
 
 protected:
     void CreateStandardAxes();
-    BOOL IsLegendOrderReversed() const;
     void RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
     void PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRect& inner, double gapY);
     void PlaceLegend(const CZUVISize& legend, const CZUVIRect& inner, const CZUVIRect& plot, double gapX, double gapY);

@@ -75,7 +75,7 @@ TEST(Chart3D, RotationMatrixIsTheProductOfItsTurns)
 TEST(Chart3D, ProjectedBoxFitsTheDiagram)
 {
     CMeasuredChart chart;
-    chart.SetChartCategory(21, 1);
+    chart.SetChartType(21, 1, FALSE);
     CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
     const CZUVIRect rect(100., 50., 500., 350.);
     view.AdjustLayout(nullptr, rect);
@@ -117,7 +117,7 @@ TEST(Chart3D, MouseRotationOneDegreePerPixel)
                      []
                      {
                          CMeasuredChart areas;
-                         areas.SetChartCategory(24, 1);
+                         areas.SetChartType(24, 1, FALSE);
                          return areas.GetDiagram3D()->GetDepthScale();
                      }());
 }

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <algorithm>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -222,4 +223,29 @@ TEST(ChartAxisScale, AutomaticCrossingOnThePerpendicularAxis)
         EXPECT_DOUBLE_EQ(test.expected, x.GetCrossingPosition(FALSE)) << test.low << ".." << test.high;
     }
 }
+}  // namespace
+
+namespace
+{
+TEST(ChartAxisScale, DateAxisStepsByTheClosestPointDistance)
+{
+    CMeasuredChart chart;
+    CZUVIChartSeries* pSeries = AddLine(chart, {});
+    // Twenty points two days apart but the first two, one day apart.
+    for (int i = 0; i < 20; ++i)
+        pSeries->AddDataPoint(1., 45000. + std::max(2 * i - 1, 0));
+    CZUVIChartAxis& x = *chart.GetChartAxis(2);
+    charttest::PlaceHorizontal(x, 100., 400.);
+    x.m_bIsDateAxis = TRUE;
+    x.CalcDataRange();
+    x.CalcMajorMinorUnits(nullptr);
+    EXPECT_DOUBLE_EQ(1., x.GetMajorUnit());
+    EXPECT_DOUBLE_EQ(44999., x.GetMinDisplayedValue()) << "one distance before the first point";
+    EXPECT_DOUBLE_EQ(45038., x.GetMaxDisplayedValue());
+
+    x.SaveState();
+    x.SetFixedDisplayRange(45000., 45006.);
+    EXPECT_EQ(6, x.GetMajorIntervalCount(-1)) << "a zoomed date axis counts point distances";
+}
+
 }  // namespace

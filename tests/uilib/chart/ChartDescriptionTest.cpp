@@ -68,7 +68,7 @@ TEST(ChartDescription, ChartRoundTripsThroughCollectorAndConstructor)
     CZUVIVisualContainer container;
     auto* pChart = new CZUVIChartVisualObject;
     pChart->SetRect(CZUVIRect(10., 20., 310., 220.));
-    pChart->SetChartCategory(8, 2);
+    pChart->SetChartType(8, 2, FALSE);
     pChart->SetChartTheme(7);
     pChart->GetThemeSet().GetColors().PlotOutline.SetColor(CZUVIColor(RGB(4, 5, 6)));
     pChart->SetColorThemeCount(2);

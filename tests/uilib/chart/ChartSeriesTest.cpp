@@ -3,6 +3,7 @@
 
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -206,5 +207,44 @@ TEST(ChartSeries, PerPointPaletteIsNumberedOnceBeforeLayout)
     EXPECT_EQ(999, pFirst->GetDataPointAt(999)->GetColorIndex());
     EXPECT_EQ(1000, pSecond->GetColorIndex());
     EXPECT_EQ(1001, chart.GetSeriesColorCount());
+}
+}  // namespace
+
+namespace
+{
+TEST(ChartSeries, HistoryKeepsTheShownYRangeScrollable)
+{
+    for (const BOOL upperSet : {TRUE, FALSE})
+    {
+        CMeasuredChart chart;
+        auto* pSeries = AddLine(chart, {});
+        pSeries->EnableHistoryMode(TRUE, 4);
+        CZUVIChartAxis& y = *chart.GetChartAxis(0);
+        y.SetFixedDisplayRange(-5., 20.);
+        y.UpdateScrollRange(0., upperSet ? 10. : DBL_MAX, TRUE);
+        pSeries->AddDataPoint(3.);
+        EXPECT_TRUE(y.IsFixedDisplayRange()) << "the values still show";
+        EXPECT_DOUBLE_EQ(-5., y.GetLowerScrollLimit());
+        EXPECT_DOUBLE_EQ(upperSet ? 20. : DBL_MAX, y.GetUpperScrollLimit()) << "an unset limit stays unset";
+    }
+}
+}  // namespace
+
+namespace
+{
+TEST(ChartSeries, LongDataPointsCarryOnlyTheirOwnArrays)
+{
+    CMeasuredChart chart;
+    auto* pSeries = AddLine(chart, {});
+    const double y[] = {1., 2.};
+    const double x[] = {10., 20.};
+    pSeries->AddDataPointsOptimized(y, 2, x, 2, x, 2);
+    ASSERT_EQ(4, pSeries->GetDataPointAt(1)->GetValueCount());
+    pSeries->RemoveAllDataPoints();
+    pSeries->AddDataPointsOptimized(y, 2);
+    const CZUVIChartDataPoint* pPoint = pSeries->GetDataPointAt(1);
+    ASSERT_NE(nullptr, pPoint);
+    EXPECT_TRUE(pPoint->GetValue(1).IsEmpty()) << "no X from the earlier data";
+    EXPECT_TRUE(pPoint->GetValue(3).IsEmpty());
 }
 }  // namespace

@@ -230,7 +230,7 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateChart(const CZUVIVisualInfo
         return nullptr;
     auto* pChart = new CZUVIChartVisualObject;
     ApplyBase(*pChart, element);
-    pChart->SetChartCategory(pRecord->m_nCategory, pRecord->m_nType);
+    pChart->SetChartType(pRecord->m_nCategory, pRecord->m_nType, FALSE, FALSE);
     pChart->SetChartTheme(pRecord->m_nTheme, pRecord->m_bThemeFromVisualManager);
     CZUVIChartThemeColors colors = pRecord->m_Colors;
     for (int i = 0; i < CZUVIChartThemeColors::BrushCount; ++i)

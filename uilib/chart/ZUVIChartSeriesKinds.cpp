@@ -1,0 +1,200 @@
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+
+#include "uilib/chart/ZUVIChartVisualObject.h"
+
+#include <cfloat>
+#include <cmath>
+
+IMPLEMENT_DYNCREATE(CZUVIChartLineSeries, CZUVIChartSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartAreaSeries, CZUVIChartSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartBarSeries, CZUVIChartSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartHistogramSeries, CZUVIChartSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartBubbleSeries, CZUVIChartSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartLongSeries, CZUVIChartSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartHistoricalLineSeries, CZUVIChartLongSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartSurfaceSeries, CZUVIChartSeries)
+IMPLEMENT_DYNAMIC(CZUVIChartPercentSeries, CZUVIChartSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartPieSeries, CZUVIChartPercentSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartDoughnutSeries, CZUVIChartPieSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartPyramidSeries, CZUVIChartPercentSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartFunnelSeries, CZUVIChartPyramidSeries)
+IMPLEMENT_DYNCREATE(CZUVIBaseChartMultiSeries, CZUVIChartSeries)
+IMPLEMENT_DYNCREATE(CZUVIBaseChartStockSeries, CZUVIBaseChartMultiSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartStockSeries, CZUVIBaseChartStockSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartBoxPlotSeries, CZUVIBaseChartMultiSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartPolarSeries, CZUVIChartLineSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartTernarySeries, CZUVIChartLineSeries)
+
+CZUVIChartBubbleSeries::CZUVIChartBubbleSeries(CZUVIChartVisualObject* pChart) : CZUVIChartSeries(pChart, 13)
+{
+    m_nThemeStyle = GetDefaultThemeStyle();
+}
+
+BOOL CZUVIChartBubbleSeries::IsDataPointInLegend(int index) const
+{
+    if (!CZUVIChartSeries::IsDataPointInLegend(index))
+        return FALSE;
+    const CZUVIChartValue size = GetDataPointValue(index, 3);
+    return !(IsIgnoreNegativeValues() && !size.IsEmpty() && size.GetValue() < 0.);
+}
+
+CZUVIChartLongSeries::CZUVIChartLongSeries(CZUVIChartVisualObject* pChart, int capacity, int growthStep)
+    : CZUVIChartLongSeries(pChart, 14, capacity, growthStep)
+{
+}
+
+CZUVIChartLongSeries::CZUVIChartLongSeries(CZUVIChartVisualObject* pChart, int category, int capacity, int growthStep)
+    : CZUVIChartSeries(pChart, category)
+{
+    m_arPoints.SetSize(0, growthStep);
+    m_arLongY.reserve(size_t(std::max(capacity, 0)));
+}
+
+void CZUVIChartLongSeries::OnScaleRatioChanged(const CZUVISize& ratio)
+{
+    m_format.SetScaleRatio(ratio);
+    ResetMaxDataLabelSize();
+}
+
+CZUVIChartHistoricalLineSeries::CZUVIChartHistoricalLineSeries(CZUVIChartVisualObject* pChart, int capacity,
+                                                               double initialValue)
+    : CZUVIChartLongSeries(pChart, 15, capacity, GrowthStep), m_nCapacity(capacity), m_dblInitialValue(initialValue)
+{
+}
+
+int CZUVIChartHistoricalLineSeries::GetDesktopCapacity()
+{
+    RECT rect{};
+    const HWND hDesktop = ::GetDesktopWindow();
+    if (hDesktop == nullptr || !::GetWindowRect(hDesktop, &rect) || rect.right <= rect.left)
+        return FallbackCapacity;
+    return rect.right - rect.left;
+}
+
+CZUVIChartPercentSeries::CZUVIChartPercentSeries(CZUVIChartVisualObject* pChart, int category)
+    : CZUVIChartSeries(pChart, category)
+{
+    m_bPerPointPalette = TRUE;
+    m_bLegendPerPoint = TRUE;
+    m_format.m_nLegendContent = GetDefaultLegendContent();
+}
+
+CZUVIChartValue CZUVIChartPercentSeries::GetDataPointValue(int index, int component) const
+{
+    return CZUVIChartSeries::GetDataPointValue(index, component == 1 ? PercentComponent : component);
+}
+
+BOOL CZUVIChartPercentSeries::IsDataPointInLegend(int index) const
+{
+    if (!CZUVIChartSeries::IsDataPointInLegend(index))
+        return FALSE;
+    const CZUVIChartValue value = GetDataPointValue(index, 0);
+    return !(IsIgnoreNegativeValues() && value.GetValue() < 0.);
+}
+
+void CZUVIChartPercentSeries::OnBeforeCopyData()
+{
+    for (int i = 0; i < GetDataPointCount(); ++i)
+    {
+        if (CZUVIChartDataPoint* pPoint = GetDataPointAt(i))
+            pPoint->KeepFirstValue();
+    }
+}
+
+void CZUVIChartPercentSeries::OnDataPointsChanged(int)
+{
+    RecalcPercentages();
+}
+
+void CZUVIChartPercentSeries::RecalcPercentages()
+{
+    const int count = GetDataPointCount();
+    double total = 0.;
+    for (int i = 0; i < count; ++i)
+    {
+        const CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint == nullptr || IsAllEmpty(pPoint->GetValues()))
+            continue;
+        const double value = pPoint->GetValue(0).GetValue();
+        if (value != 0. && !(value < 0. && IsIgnoreNegativeValues()))
+            total += std::abs(value);
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint == nullptr || IsAllEmpty(pPoint->GetValues()))
+            continue;
+        pPoint->m_bInLegend = m_bLegendPerPoint;
+        const double value = pPoint->GetValue(0).GetValue();
+        if (value < 0. && IsIgnoreNegativeValues())
+            continue;
+        const double share = total < DBL_EPSILON ? 0. : std::abs(value) * 100. / total;
+        pPoint->SetValue(PercentComponent, CZUVIChartValue(share));
+    }
+}
+
+CZUVIChartPieSeries::CZUVIChartPieSeries(CZUVIChartVisualObject* pChart, int category)
+    : CZUVIChartPercentSeries(pChart, category)
+{
+    m_strFallbackName = _T("Pie Series");
+    m_nThemeStyle = GetDefaultThemeStyle();
+}
+
+CZUVIChartPyramidSeries::CZUVIChartPyramidSeries(CZUVIChartVisualObject* pChart, int category)
+    : CZUVIChartPercentSeries(pChart, category)
+{
+}
+
+CZUVIChartSeries* CreateChartSeriesOfCategory(CZUVIChartVisualObject* pChart, int category, int chartType)
+{
+    switch (category)
+    {
+    case 1:
+    case 23:
+        return new CZUVIChartLineSeries(pChart, category, chartType);
+    case 11:
+    case 24:
+        return new CZUVIChartAreaSeries(pChart, category, chartType);
+    case 8:
+    case 9:
+    case 21:
+    case 22:
+    case 28:
+    case 29:
+        return new CZUVIChartBarSeries(pChart, category, chartType);
+    case 2:
+    case 3:
+    case 19:
+        return new CZUVIChartPieSeries(pChart, category);
+    case 17:
+    case 18:
+    case 26:
+        return new CZUVIChartDoughnutSeries(pChart, category);
+    case 4:
+    case 5:
+        return new CZUVIChartPyramidSeries(pChart, category);
+    case 6:
+    case 7:
+        return new CZUVIChartFunnelSeries(pChart, category);
+    case 10:
+        return new CZUVIChartHistogramSeries(pChart, chartType);
+    case 12:
+        return new CZUVIChartStockSeries(pChart, 1);
+    case 13:
+        return new CZUVIChartBubbleSeries(pChart);
+    case 14:
+        return new CZUVIChartLongSeries(pChart);
+    case 15:
+        return new CZUVIChartHistoricalLineSeries(pChart, CZUVIChartHistoricalLineSeries::GetDesktopCapacity());
+    case 16:
+        return new CZUVIChartPolarSeries(pChart);
+    case 20:
+        return new CZUVIChartTernarySeries(pChart);
+    case 25:
+        return new CZUVIChartSurfaceSeries(pChart);
+    case 27:
+        return new CZUVIChartBoxPlotSeries(pChart);
+    default:
+        return new CZUVIChartSeries(pChart, category, chartType);
+    }
+}
