@@ -2,7 +2,8 @@
 // appointments (a tenth of them spanning days), querying one day, one month and 42 days out of
 // 100,000, and a week of 1,000 daily series begun years before; then the planner window: one
 // scroll step of a day view with 200 visible appointments, the layout and paint of a work week
-// with 1,000 and of a month view with 10,000, and the placement of 1,000 bars in one schedule row.
+// with 1,000 and of a month view with 10,000, the placement of 1,000 bars in one schedule row,
+// and the rebuilding of the tooltip tools of 5,000 bars.
 // Each figure is printed beside its target.
 //
 // PlannerBench
@@ -179,6 +180,15 @@ void ViewFigures()
         std::printf("(bars in the schedule row: %d)\n", int(schedule.Planner().GetQueriedAppointmentsCount()));
         const double layout = MedianOf(11, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
         Print("schedule, 1,000 bars in one row: placement and lanes", layout, "ms", "under 50 ms");
+    }
+    {
+        // A work week of 5,000 with every bar's tooltip on: a tool for each bar the layout shows.
+        CPlannerBenchWindow week(ZUVI_PLANNER_TYPE_WORK_WEEK, 5, 1000);
+        CZUVIPlannerManagerCtrl& planner = week.Planner();
+        planner.EnableToolTips(TRUE, TRUE);
+        const double rebuild = MedianOf(11, [&] { return MillisecondsOf([&] { planner.UpdateToolTips(); }); });
+        std::printf("(bars: %d, tools: %d)\n", int(planner.GetQueriedAppointmentsCount()), planner.GetToolCount());
+        Print("tooltip tools of 5,000 bars: rebuilt", rebuild, "ms", "under 50 ms");
     }
 }
 }  // namespace

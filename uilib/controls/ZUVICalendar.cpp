@@ -487,10 +487,10 @@ BOOL CZUVICalendar::SelectRange(const COleDateTime& date1, const COleDateTime& d
     std::vector<COleDateTime> days;
     for (; first <= last; first = TruncateToDay(first + COleDateTimeSpan(1, 0, 0, 0)))
         days.push_back(first);
-    return SelectDates(days, bNotify, bRedraw);
+    return SetSelectedDates(days, bNotify, bRedraw);
 }
 
-BOOL CZUVICalendar::SelectDates(const std::vector<COleDateTime>& days, BOOL bNotify, BOOL bRedraw)
+BOOL CZUVICalendar::SetSelectedDates(const std::vector<COleDateTime>& days, BOOL bNotify, BOOL bRedraw)
 {
     if (!m_bMultiSelect || (m_nMaxSelectedDays > 0 && int(days.size()) > m_nMaxSelectedDays))
         return FALSE;
@@ -742,7 +742,7 @@ LRESULT CZUVICalendar::OnChooseToday(WPARAM, LPARAM)
 
 // --- marked days -----------------------------------------------------------------------------------------
 
-void CZUVICalendar::SetMarkedDates(const std::vector<COleDateTime>& dates, BOOL bRedraw)
+void CZUVICalendar::MarkDates(const std::vector<COleDateTime>& dates, BOOL bRedraw)
 {
     m_markedDays.clear();
     const COleDateTime first = FirstVisibleDate();

@@ -65,11 +65,11 @@ public:
     // Every day from the earlier to the later date; only with multiple selection.
     BOOL SelectRange(const COleDateTime& date1, const COleDateTime& date2, BOOL bNotify, BOOL bRedraw);
     // Every day of the list; only with multiple selection and within the maximum count.
-    BOOL SelectDates(const std::vector<COleDateTime>& days, BOOL bNotify, BOOL bRedraw);
+    BOOL SetSelectedDates(const std::vector<COleDateTime>& days, BOOL bNotify, BOOL bRedraw);
     BOOL UnselectDate(const COleDateTime& date, BOOL bNotify, BOOL bInvalidate);
     void ClearSelection(BOOL bNotify, BOOL bRedraw);
     // Marks the days of the list that the calendar shows; the marks of other months are dropped.
-    void SetMarkedDates(const std::vector<COleDateTime>& dates, BOOL bRedraw);
+    void MarkDates(const std::vector<COleDateTime>& dates, BOOL bRedraw);
     // Ascending.
     std::vector<COleDateTime> GetSelectedDates() const { return m_selectedDays; }
     COleDateTime GetFirstSelectedDate() const;

@@ -116,9 +116,27 @@ CString ReadLocale(LCID lcid, LCTYPE type)
     return CString(szValue);
 }
 
+// A literal in a time picture: a quote inside it is doubled, or it would end the literal early.
 CString Quoted(const CString& text)
 {
-    return _T("'") + text + _T("'");
+    CString strEscaped = text;
+    strEscaped.Replace(_T("'"), _T("''"));
+    return _T("'") + strEscaped + _T("'");
+}
+
+// The time text of a date that has none: dashes in place of the numbers, the locale's separator
+// between them.
+CString NoTimeText(DWORD dwFlags, LCID lcid)
+{
+    const CString strSeparator = ReadLocale(lcid, LOCALE_STIME);
+    CString strText = _T("--");
+    if ((dwFlags & TIME_NOMINUTESORSECONDS) == 0)
+    {
+        strText += strSeparator + _T("--");
+        if ((dwFlags & TIME_NOSECONDS) == 0)
+            strText += strSeparator + _T("--");
+    }
+    return strText;
 }
 }  // namespace appointment
 
@@ -297,6 +315,9 @@ void CZUVIAppointment::UpdateTimeText()
 
 CString CZUVIAppointment::FormatTime(const COleDateTime& date, DWORD dwFlags, BOOL bNoFormat, LCID lcid)
 {
+    // A date with no time of day shows dashes where the numbers go, not a time it does not hold.
+    if (date.GetHour() < 0)
+        return NoTimeText(dwFlags, lcid);
     SYSTEMTIME st{};
     if (!date.GetAsSystemTime(st) || st.wYear < 1601)
     {
@@ -537,6 +558,14 @@ void CZUVIAppointment::ResetDraw()
     m_dwDrawFlags = 0;
     m_DSDraw.RemoveAll();
     m_DSDraw.SetConcatenate(TRUE);
+}
+
+void CZUVIAppointment::OffsetDrawY(int dy)
+{
+    m_rectDraw.OffsetRect(0, dy);
+    m_rectEdit.SetRectEmpty();
+    m_rectEditHit.SetRectEmpty();
+    m_DSDraw.OffsetY(dy);
 }
 
 void CZUVIAppointment::ResetPrint()

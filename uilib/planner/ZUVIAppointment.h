@@ -127,6 +127,9 @@ public:
 
     // --- layout and hit testing; a zero date addresses the one-piece members ---
     void ResetDraw();
+    // Moves the pieces laid out on screen by dy pixels down (a scroll by whole rows); where the
+    // editor goes is forgotten until the view places it again.
+    void OffsetDrawY(int dy);
     void ResetPrint();
     void SetDrawRect(const CRect& rect, const COleDateTime& date);
     void SetPrintRect(const CRect& rect, const COleDateTime& date);

@@ -19,6 +19,13 @@ void CZUVIAppointmentDrawStructEx::Reset()
     m_rectEditHit.SetRectEmpty();
 }
 
+void CZUVIAppointmentDrawStructEx::OffsetY(int dy)
+{
+    CZUVIAppointmentDrawStruct::OffsetY(dy);
+    m_rectEdit.SetRectEmpty();
+    m_rectEditHit.SetRectEmpty();
+}
+
 void CZUVIAppointmentDSMap::Add(const COleDateTime& date, const CRect& rect)
 {
     if (CZUVIAppointmentDrawStruct* pFound = Find(date))
@@ -102,6 +109,12 @@ CRect CZUVIAppointmentDSMap::GetVisibleRect(BOOL bFirst) const
             return pDS->GetRect();
     }
     return CRect();
+}
+
+void CZUVIAppointmentDSMap::OffsetY(int dy)
+{
+    for (INT_PTR i = 0; i < m_arIntervals.GetSize(); ++i)
+        m_arIntervals[i].m_pDS->OffsetY(dy);
 }
 
 void CZUVIAppointmentDSMap::RemoveAll()

@@ -18,6 +18,8 @@ public:
     virtual ~CZUVIAppointmentDrawStruct() = default;
 
     virtual void Reset();
+    // Moves the piece by dy pixels down; what the view recorded of its place is forgotten.
+    virtual void OffsetY(int dy) { m_rect.OffsetRect(0, dy); }
 
     const CRect& GetRect() const { return m_rect; }
     void SetRect(const CRect& rect) { m_rect = rect; }
@@ -39,6 +41,7 @@ public:
     CZUVIAppointmentDrawStructEx() { CZUVIAppointmentDrawStructEx::Reset(); }
 
     void Reset() override;
+    void OffsetY(int dy) override;
 
     DWORD GetFlags() const { return m_dwFlags; }
     void SetFlags(DWORD dwFlags) { m_dwFlags = dwFlags; }
@@ -78,6 +81,7 @@ public:
     BOOL PtInEditHitRect(CPoint point) const;
     CRect GetVisibleRect(BOOL bFirst) const;
     void RemoveAll();
+    void OffsetY(int dy);
 
     int GetCount() const { return int(m_arIntervals.GetSize()); }
     CZUVIAppointmentDrawStruct* GetAt(int nIndex) const { return m_arIntervals[nIndex].m_pDS; }

@@ -31,7 +31,7 @@ void CZUVIGanttItemStorageBase::Send(const ZUVI_GANTT_STORAGE_UPDATE_INFO& info)
 
 void CZUVIGanttItemStorageBase::NotifyRange(int nAction, int nFirst, int nLast, DWORD dwFlags) const
 {
-    if (m_pOwner == nullptr || m_pOwner->GetSafeHwnd() == nullptr)
+    if (m_pOwner == nullptr)
         return;
     ZUVI_GANTT_STORAGE_UPDATE_INFO info;
     info.nAction = nAction;

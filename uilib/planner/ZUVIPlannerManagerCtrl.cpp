@@ -125,12 +125,26 @@ void CZUVIPlannerManagerCtrl::SetClockIconsClass(CRuntimeClass* pClass, BOOL bDe
     m_pClockIcons = static_cast<CZUVIPlannerClockIcons*>(pClass->CreateObject());
 }
 
+namespace
+{
+// The locale's weekday digit (0 Monday .. 6 Sunday), or -1 when the text is anything else.
+int ReadWeekdayDigit(LCTYPE type)
+{
+    const CString strDigit = CZUVIPlannerView::GetLocaleText(type);
+    if (strDigit.GetLength() != 1 || strDigit[0] < L'0' || strDigit[0] > L'6')
+        return -1;
+    return strDigit[0] - L'0';
+}
+}  // namespace
+
 void CZUVIPlannerManagerCtrl::SetFirstDayOfWeekFromLocale()
 {
-    const CString strDigit = CZUVIPlannerView::GetLocaleText(LOCALE_IFIRSTDAYOFWEEK);
-    int nDigit = strDigit.IsEmpty() ? -1 : strDigit[0] - L'0';
-    if (nDigit < 0 || nDigit > 6)
-        nDigit = 6;  // the locale default of this platform: Sunday
+    // A user setting that is no weekday digit gives way to the locale's own value, then to Sunday.
+    int nDigit = ReadWeekdayDigit(LOCALE_IFIRSTDAYOFWEEK);
+    if (nDigit < 0)
+        nDigit = ReadWeekdayDigit(LOCALE_IFIRSTDAYOFWEEK | LOCALE_NOUSEROVERRIDE);
+    if (nDigit < 0)
+        nDigit = 6;
     s_nFirstDayOfWeek = ((nDigit + 8) % 7) + 1;
 }
 

@@ -173,17 +173,19 @@ BOOL CZUVIPlannerManagerCtrl::Copy(BOOL bShowError)
     }
     if (!CanCopy())
         return FALSE;
+    BOOL bCopied = FALSE;
     try
     {
-        return CopySelection();
+        bCopied = CopySelection();
     }
     catch (CException* pEx)
     {
         pEx->Delete();
-        if (bShowError)
-            AfxMessageBox(IDS_ZUVI_INTERNAL_ERROR, MB_OK | MB_ICONSTOP);
     }
-    return FALSE;
+    // a clipboard that another program holds fails as surely as an exception does
+    if (!bCopied && bShowError)
+        AfxMessageBox(IDS_ZUVI_INTERNAL_ERROR, MB_OK | MB_ICONSTOP);
+    return bCopied;
 }
 
 // The data is made before the clipboard opens: nothing is emptied when there is nothing to copy,

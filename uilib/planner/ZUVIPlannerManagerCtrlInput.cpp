@@ -177,6 +177,21 @@ void CZUVIPlannerManagerCtrl::OnDraw(CDC* pDC)
     CRect rectPaint = rectClient;
     rectPaint.right = m_pCurrentView->GetAppsRect().right;
     rectPaint.bottom = m_pCurrentView->GetAppsRect().bottom;
+    // Only what needs painting is drawn and copied: a scroll by rows paints the band it uncovers
+    // and the pieces the view's edges cut. The window's paint region comes in screen coordinates.
+    CRgn rgnPaint;
+    rgnPaint.CreateRectRgn(0, 0, 0, 0);
+    CRect rectClip = rectPaint;
+    const BOOL bPart = ::GetRandomRgn(pDC->GetSafeHdc(), static_cast<HRGN>(rgnPaint.GetSafeHandle()), SYSRGN) == 1;
+    if (bPart)
+    {
+        CPoint origin(0, 0);
+        ClientToScreen(&origin);
+        rgnPaint.OffsetRgn(-origin.x, -origin.y);
+        CRect rectRegion;
+        rgnPaint.GetRgnBox(rectRegion);
+        rectClip.IntersectRect(rectClip, rectRegion);
+    }
 
     CDC dcMem;
     CBitmap bmp;
@@ -187,9 +202,13 @@ void CZUVIPlannerManagerCtrl::OnDraw(CDC* pDC)
         CZUVIObjectSelector bitmap(*pTarget, pTarget == &dcMem ? &bmp : nullptr);
         CZUVIBkModeSelector mode(*pTarget, TRANSPARENT);
         CZUVIObjectSelector font(*pTarget, HGDIOBJ(m_pCurrentView->GetFont()));
+        CZUVIClipSelector clip(*pTarget);
+        if (pTarget == &dcMem && bPart)
+            clip.Select(&rgnPaint);
         OnDrawPlanner(pTarget);
         if (pTarget == &dcMem)
-            pDC->BitBlt(rectPaint.left, rectPaint.top, rectPaint.Width(), rectPaint.Height(), &dcMem, 0, 0, SRCCOPY);
+            pDC->BitBlt(rectClip.left, rectClip.top, rectClip.Width(), rectClip.Height(), &dcMem, rectClip.left,
+                        rectClip.top, SRCCOPY);
     }
     if (m_wndScrollVert.GetSafeHwnd() != nullptr && m_wndScrollVert.IsWindowVisible() &&
         m_wndScrollHorz.GetSafeHwnd() != nullptr && m_wndScrollHorz.IsWindowVisible())

@@ -7,6 +7,8 @@
 #include "uilib/planner/ZUVIPlannerDates.h"
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 
+#include <algorithm>
+
 namespace
 {
 // The answer by which a host refuses an addition, an update or a removal.
@@ -490,8 +492,11 @@ void CZUVIPlannerManagerCtrl::UpdateCalendarsSelection(CZUVICalendar* pCalendar)
     if (pCalendar == nullptr || pCalendar->GetSafeHwnd() == nullptr || m_pCurrentView == nullptr)
         return;
     const std::vector<COleDateTime> selected = pCalendar->GetSelectedDates();
-    const COleDateTime lowest = selected.empty() ? planner_dates::ZeroDate() : selected.front();
-    const COleDateTime highest = selected.empty() ? planner_dates::ZeroDate() : selected.back();
+    // the smallest and largest day, whatever order the calendar keeps its selection in
+    const auto [itLowest, itHighest] = std::minmax_element(
+        selected.begin(), selected.end(), [](const COleDateTime& a, const COleDateTime& b) { return a.m_dt < b.m_dt; });
+    const COleDateTime lowest = selected.empty() ? planner_dates::ZeroDate() : *itLowest;
+    const COleDateTime highest = selected.empty() ? planner_dates::ZeroDate() : *itHighest;
     COleDateTime start = planner_dates::CutToDay(GetDateStart());
     const int nCount = GetViewDuration();
     int nFirstDay = GetFirstDayOfWeek() + 1;
@@ -507,7 +512,7 @@ void CZUVIPlannerManagerCtrl::UpdateCalendarsSelection(CZUVICalendar* pCalendar)
     std::vector<COleDateTime> days;
     for (int i = 0; i < nCount; ++i)
         days.push_back(start + COleDateTimeSpan(i, 0, 0, 0));
-    pCalendar->SelectDates(days, FALSE, TRUE);
+    pCalendar->SetSelectedDates(days, FALSE, TRUE);
 }
 
 void CZUVIPlannerManagerCtrl::UpdateCalendarsState(CZUVICalendar* pCalendar)
@@ -544,5 +549,5 @@ void CZUVIPlannerManagerCtrl::UpdateCalendarsState(CZUVICalendar* pCalendar)
         if (apps[i]->IsRecurrenceClone())
             delete apps[i];
     }
-    pCalendar->SetMarkedDates(marks, TRUE);
+    pCalendar->MarkDates(marks, TRUE);
 }

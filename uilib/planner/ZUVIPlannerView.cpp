@@ -670,6 +670,8 @@ void CZUVIPlannerView::FollowCursorWithPreview()
     if (planner_dates::IsZeroDate(previous) || planner_dates::IsZeroDate(current))
         return;
     m_dtCaptureCurrent = current;
+    // the drag storage files the data by its times: out with it before they change
+    EmptyDragPreview();
     const BOOL bForward = previous < current;
     CZUVIPlannerManagerCtrl::ShiftAppointments(m_arDragData, bForward ? current - previous : previous - current,
                                                bForward);

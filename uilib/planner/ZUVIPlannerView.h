@@ -8,9 +8,11 @@
 
 #include "platform/mfc/Mfc.h"
 
+#include <memory>
 #include <vector>
 #include "uilib/planner/ZUVIAppointment.h"
 #include "uilib/planner/ZUVIAppointmentProperty.h"
+#include "uilib/planner/ZUVIAppointmentStorage.h"
 
 class COleDataObject;
 class CZUVIPlannerManagerCtrl;
@@ -319,7 +321,7 @@ protected:
     BOOL ResetDragData(COleDataObject* pDataObject);
     // The preview becomes the dragged appointments of the range, selected.
     void FillDragPreview();
-    void EmptyDragPreview() { m_arDragApps.RemoveAll(); }
+    void EmptyDragPreview();
     // A scroll under a hovering drag moves the preview with the date under the cursor.
     virtual void FollowCursorWithPreview();
     // Moves the dragged appointments to the date under the mouse: by the way the mouse went for a
@@ -368,6 +370,10 @@ protected:
     };
     CZUVIAppointmentArray m_arDragData;
     CArray<XDragOriginal, const XDragOriginal&> m_arDragOriginals;
+    // Holds the moved drag data without owning it, so that a query gives the preview of the shown
+    // range as the control's own query would: a series with its occurrences, whole days only.
+    std::unique_ptr<CZUVIAppointmentBaseStorage> m_pDragStorage;
+    // The query's answer: drag data, and occurrences that the preview owns.
     CZUVIAppointmentArray m_arDragApps;
     int m_nCaptureAreaStart = 0;
     int m_nCaptureAreaCurrent = 0;

@@ -70,7 +70,7 @@ void CZUVIPlannerView::StartCapture()
             m_CaptureProperties.Add(ZUVI_APPOINTMENT_PROPERTY_FINISH,
                                     new CZUVIAppointmentProperty(m_pCaptureApp->GetFinish()));
             m_CaptureProperties.Add(ZUVI_APPOINTMENT_PROPERTY_ALLDAY,
-                                    new CZUVIAppointmentProperty(int(m_pCaptureApp->IsAllDay())));
+                                    CZUVIAppointmentProperty::MakeBool(m_pCaptureApp->IsAllDay()));
             m_dtCaptureAppStart = m_pCaptureApp->GetStart();
         }
     }

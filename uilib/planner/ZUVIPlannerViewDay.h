@@ -128,6 +128,15 @@ protected:
     void PlaceIcons(int nWhich, const CRect& rect, CArray<CRect, CRect&>& upRects, CArray<CRect, CRect&>& downRects,
                     int yUp, int yDown) const;
     BOOL ScrollTo(XScroll& state, int nPos, CScrollBar* pScrollBar);
+    // A scroll of the time rows by dy pixels without a new layout: the laid-out pieces move, the
+    // window's pixels move with them and only what they uncover or cannot carry is painted.
+    // FALSE (and nothing done) when the move cannot stand in for a layout.
+    BOOL ScrollRows(int dy);
+    // Where the in-place editor goes for each shown timed piece, as a paint would place it.
+    void PlaceTimedEditRects();
+    // Calls visit(rectangle, shown) for every laid-out piece of the timed appointments.
+    template <typename Visit>
+    void ForEachTimedPiece(Visit visit) const;
     int ClampScroll(const XScroll& state, int nPos) const;
     void KeySelectionEnds(COleDateTime& anchor, COleDateTime& active) const;
     // The arrow keys: a day or a row, paging the range at its edges.
@@ -136,6 +145,9 @@ protected:
     // The time row of a time, counted from the first view hour.
     int RowOf(const COleDateTime& time) const;
     void DrawTimedBox(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS);
+    // Where a timed piece's in-place editor goes and where a click starts editing.
+    void PlaceEditRects(CZUVIAppointmentDrawStructEx* pDS, const CRect& rectPiece, BOOL bStrip, BOOL bThick,
+                        BOOL bRounded) const;
     void DrawAllDayBar(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS);
     // Images, times and description inside a timed box, left of R's left edge onwards.
     void DrawBoxContents(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS, CRect R, COLORREF clrText,

@@ -85,6 +85,13 @@ void CZUVIPlannerViewDay::DrawTimedBox(CDC* pDC, CZUVIAppointment* pApp, CZUVIAp
     const DWORD dwBorder = pDS->GetBorder();
     const CRect rectPiece = pDS->GetRect();
     CRect R = rectPiece;
+    PlaceEditRects(pDS, rectPiece, bStrip, bThick, bRounded);
+    // A paint of part of the view leaves the pieces outside it alone; its handles and shadow
+    // reach past the piece.
+    CRect rectReach = rectPiece;
+    rectReach.InflateRect(0, s6, 5, s6 + 5);
+    if (!pDC->RectVisible(rectReach))
+        return;
     const XColors c = AppointmentColors(this, pApp, TRUE, dwFlags);
 
     // Strip: its own ends on a piece of a box that crosses midnight.
@@ -154,18 +161,6 @@ void CZUVIPlannerViewDay::DrawTimedBox(CDC* pDC, CZUVIAppointment* pApp, CZUVIAp
         }
         DrawBoxContents(pDC, pApp, pDS, R, c.text, bShowTimes);
     }
-    // Edit rectangles.
-    CRect E = rectPiece;
-    E.left = rectPiece.left + 1 + (bStrip ? s6 + (bThick ? 0 : 1) : 0);
-    if (bRounded || bThick)
-        E.DeflateRect(0, 1, 1, 1);
-    E.IntersectRect(E, m_rectApps);
-    if (E.top == m_rectApps.top)
-        E.DeflateRect(1, 0, 1, 1);
-    else
-        E.DeflateRect(1, 1);
-    pDS->SetEditRect(E);
-    pDS->SetEditHitRect(E);
     // Frame and, for a selected box, the handles at its real ends.
     CRect F = rectPiece;
     if (bSelected && bThick)
@@ -190,6 +185,22 @@ void CZUVIPlannerViewDay::DrawTimedBox(CDC* pDC, CZUVIAppointment* pApp, CZUVIAp
         F.bottom += s6 - 1;
     }
     pDC->Draw3dRect(F, c.frame2, c.frame2);
+}
+
+void CZUVIPlannerViewDay::PlaceEditRects(CZUVIAppointmentDrawStructEx* pDS, const CRect& rectPiece, BOOL bStrip,
+                                         BOOL bThick, BOOL bRounded) const
+{
+    CRect E = rectPiece;
+    E.left = rectPiece.left + 1 + (bStrip ? ZUVIGlobalUtils.ScaleForDpi(6) + (bThick ? 0 : 1) : 0);
+    if (bRounded || bThick)
+        E.DeflateRect(0, 1, 1, 1);
+    E.IntersectRect(E, m_rectApps);
+    if (E.top == m_rectApps.top)
+        E.DeflateRect(1, 0, 1, 1);
+    else
+        E.DeflateRect(1, 1);
+    pDS->SetEditRect(E);
+    pDS->SetEditHitRect(E);
 }
 
 void CZUVIPlannerViewDay::DrawBoxContents(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS, CRect R,

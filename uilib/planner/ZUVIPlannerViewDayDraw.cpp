@@ -69,14 +69,14 @@ void CZUVIPlannerViewDay::OnPaint(CDC* pDC, const CRect& rectClient)
         const CRect rectBand(m_rectApps.left, m_rectApps.top - m_nHeaderAllDayHeight, m_rectApps.right, m_rectApps.top);
         OnDrawHeaderAllDay(pDC, rectBand);
         CZUVIClipSelector clip(*pDC);
-        clip.SelectRect(rectBand);
+        clip.Intersect(rectBand);
         OnDrawAppointments(pDC, rectBand, planner_dates::ZeroDate());
     }
     if (!m_rectTimeBar.IsRectEmpty())
         OnDrawTimeBar(pDC, m_rectTimeBar, IsCurrentTimeVisible());
     {
         CZUVIClipSelector clip(*pDC);
-        clip.SelectRect(m_rectApps);
+        clip.Intersect(m_rectApps);
         OnDrawAppointments(pDC, m_rectApps, planner_dates::ZeroDate());
     }
     OnDrawUpDownIcons(pDC);

@@ -9,6 +9,8 @@
 #include "uilib/planner/ZUVIPlannerViewDay.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 void CZUVIPlannerViewDay::SetDate(const COleDateTime& date)
 {
@@ -140,8 +142,102 @@ BOOL CZUVIPlannerViewDay::ScrollTo(XScroll& state, int nPos, CScrollBar* pScroll
     nPos = ClampScroll(state, nPos);
     if (nPos == state.nPos)
         return FALSE;
+    const int nRows = state.nPos - nPos;
     state.nPos = nPos;
+    if (&state == &m_ScrollVert && ScrollRows(nRows * m_nRowHeight))
+        return TRUE;
     return CZUVIPlannerView::OnVScroll(0, 0, pScrollBar);
+}
+
+BOOL CZUVIPlannerViewDay::ScrollRows(int dy)
+{
+    // Anything that a layout would redo beyond moving the pieces takes the whole pass.
+    if (!HasWindow() || !m_bActive || !m_pPlanner->IsWindowVisible() || !m_arDragApps.IsEmpty() || IsCaptured() ||
+        m_pPlanner->GetDlgItem(CZUVIPlannerManagerCtrl::kInPlaceEditId) != nullptr ||
+        std::abs(dy) >= m_rectApps.Height() || m_pPlanner->GetUpdateRect(nullptr))
+        return FALSE;
+    // the bar repaints with the next paint, once for a burst of steps
+    if (CScrollBar* pVert = m_pPlanner->GetScrollBarCtrl(SB_VERT))
+    {
+        pVert->SetScrollPos(m_ScrollVert.nPos, FALSE);
+        pVert->Invalidate(FALSE);
+    }
+    // the icons stay where they are while the pixels under them move
+    CArray<CRect, CRect&> repaint;
+    repaint.Append(m_UpRects);
+    repaint.Append(m_DownRects);
+    for (INT_PTR i = 0; i < repaint.GetSize(); ++i)
+        repaint[i].OffsetRect(0, dy);
+    std::vector<BOOL> shownBefore;
+    ForEachTimedPiece([&](const CRect&, BOOL bVisible) { shownBefore.push_back(bVisible); });
+
+    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+        if (apps[i] != nullptr && !IsAllDayLike(apps[i]))
+            apps[i]->OffsetDrawY(dy);
+    for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+        CheckVisibleAppointments(m_DateStart + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, FALSE);
+    AdjustUpDownIcons(FALSE);
+    PlaceTimedEditRects();
+    m_bLayoutChanged = TRUE;
+
+    // A piece is drawn whole and cut by the rows area, so its moved pixels are its pixels at the
+    // new place; what comes into view is in the uncovered band.
+    // A piece that came to be shown or hidden at an edge differs from its moved pixels.
+    ::ScrollWindowEx(m_pPlanner->GetSafeHwnd(), 0, dy, &m_rectApps, &m_rectApps, nullptr, nullptr, SW_INVALIDATE);
+    repaint.Append(m_UpRects);
+    repaint.Append(m_DownRects);
+    const int nReach = ZUVIGlobalUtils.ScaleForDpi(6) + 5;  // a selected piece's handles, the shadow
+    size_t nPiece = 0;
+    ForEachTimedPiece(
+        [&](CRect rect, BOOL bVisible)
+        {
+            if (nPiece >= shownBefore.size() || shownBefore[nPiece++] != bVisible)
+            {
+                rect.InflateRect(0, nReach, nReach, nReach);
+                repaint.Add(rect);
+            }
+        });
+    for (INT_PTR i = 0; i < repaint.GetSize(); ++i)
+    {
+        CRect rectInApps;
+        if (rectInApps.IntersectRect(repaint[i], m_rectApps))
+            m_pPlanner->InvalidateRect(rectInApps, FALSE);
+    }
+    // its hour texts and the current-time mark follow the rows
+    m_pPlanner->InvalidateRect(m_rectTimeBar, FALSE);
+    m_pPlanner->UpdateWindow();
+    return TRUE;
+}
+
+template <typename Visit>
+void CZUVIPlannerViewDay::ForEachTimedPiece(Visit visit) const
+{
+    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+    {
+        const CZUVIAppointment* pApp = apps[i];
+        if (pApp == nullptr || IsAllDayLike(pApp))
+            continue;
+        const CZUVIAppointmentDSExMap& parts = pApp->GetDrawParts();
+        if (parts.GetCount() == 0)
+            visit(pApp->GetDrawRect(planner_dates::ZeroDate()), pApp->IsVisibleDraw(planner_dates::ZeroDate()));
+        for (int j = 0; j < parts.GetCount(); ++j)
+            visit(parts.GetAt(j)->GetRect(), parts.GetAt(j)->IsVisible());
+    }
+}
+
+void CZUVIPlannerViewDay::PlaceTimedEditRects()
+{
+    // The drawing places them: drawn on a device context that shows nothing, it only does that.
+    CDC dc;
+    if (!dc.CreateCompatibleDC(nullptr))
+        return;
+    dc.IntersectClipRect(0, 0, 0, 0);
+    const CZUVIAppointmentArray& apps = GetQueriedAppointments();
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+        if (apps[i] != nullptr && !IsAllDayLike(apps[i]))
+            apps[i]->OnDraw(&dc, this);
 }
 
 BOOL CZUVIPlannerViewDay::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)

@@ -5,6 +5,7 @@
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "uilib/planner/ZUVIPlannerView.h"
 
+#include <algorithm>
 #include <memory>
 
 BOOL CZUVIPlannerView::IsDragDrop() const
@@ -60,9 +61,23 @@ DROPEFFECT CZUVIPlannerView::GetDragEffect(DWORD dwKeyState, const CPoint&) cons
     return (dwKeyState & MK_CONTROL) != 0 ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
 }
 
+void CZUVIPlannerView::EmptyDragPreview()
+{
+    // the occurrences the query made are the preview's; the drag data stays
+    const CZUVIAppointment* const* pDataBegin = m_arDragData.GetData();
+    const CZUVIAppointment* const* pDataEnd = pDataBegin + m_arDragData.GetSize();
+    for (INT_PTR i = 0; i < m_arDragApps.GetSize(); ++i)
+        if (m_arDragApps[i]->IsRecurrenceClone() && std::find(pDataBegin, pDataEnd, m_arDragApps[i]) == pDataEnd)
+            delete m_arDragApps[i];
+    m_arDragApps.RemoveAll();
+    if (m_pDragStorage != nullptr)
+        m_pDragStorage->RemoveAll();
+}
+
 void CZUVIPlannerView::ClearDragPreview()
 {
-    m_arDragApps.RemoveAll();
+    EmptyDragPreview();
+    m_pDragStorage.reset();
     for (INT_PTR i = 0; i < m_arDragData.GetSize(); ++i)
         delete m_arDragData[i];
     m_arDragData.RemoveAll();
@@ -111,15 +126,27 @@ void CZUVIPlannerView::MoveDragData()
 
 void CZUVIPlannerView::FillDragPreview()
 {
-    m_arDragApps.RemoveAll();
-    for (INT_PTR i = 0; i < m_arDragData.GetSize(); ++i)
+    EmptyDragPreview();
+    if (m_pDragStorage == nullptr)
     {
-        CZUVIAppointment* pApp = m_arDragData[i];
-        pApp->SetSelected(TRUE);
-        if (!(m_DateEnd < pApp->GetStart()) && !(pApp->GetFinish() < m_DateStart))
-            m_arDragApps.Add(pApp);
+        auto pStorage = std::make_unique<CZUVIAppointmentStorage>();
+        pStorage->SetAutoDelete(FALSE);
+        m_pDragStorage = std::move(pStorage);
     }
-    CZUVIAppointment::SortAppointments(m_arDragApps, m_arDragApps.GetSize(), GetSortMode());
+    // Occurrences go in before any master: a storage takes an occurrence of a master it holds
+    // over as an exception and deletes it, and the drag data must outlive the preview.
+    for (const bool bOccurrences : {true, false})
+        for (INT_PTR i = 0; i < m_arDragData.GetSize(); ++i)
+        {
+            CZUVIAppointment* pApp = m_arDragData[i];
+            if ((pApp->IsRecurrenceClone() != FALSE) != bOccurrences)
+                continue;
+            pApp->SetSelected(TRUE);
+            m_pDragStorage->Add(pApp);
+        }
+    m_pDragStorage->Query(m_arDragApps, m_DateStart, m_DateEnd);
+    for (INT_PTR i = 0; i < m_arDragApps.GetSize(); ++i)
+        m_arDragApps[i]->SetSelected(TRUE);
 }
 
 DROPEFFECT CZUVIPlannerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)

@@ -12,7 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <queue>
 #include <set>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CZUVIPlannerViewSchedule, CZUVIPlannerViewDay)
 
@@ -374,31 +378,48 @@ CRect CZUVIPlannerViewSchedule::PlaceBar(const CZUVIAppointment* pApp, int nRow)
 }
 
 // Each bar takes the first lane that no earlier bar it overlaps in time holds: the lane the
-// collision walk of the row would end in, found without walking again after every collision.
+// collision walk of the row would end in. A row's run comes sorted by start, so a sweep from the
+// left finds it: the bars still open at a bar's left edge are exactly the earlier ones it
+// overlaps, and they hold distinct lanes. A run in another order is taken by left edge (stable,
+// so equal starts keep their order).
 void CZUVIPlannerViewSchedule::StackLanes(const CZUVIAppointmentArray& run) const
 {
-    struct Placed
+    struct Bar
     {
-        int nLeft, nRight, nLane;
+        CZUVIAppointment* pApp;
+        CRect rect;
     };
-    std::vector<Placed> placed;
+    std::vector<Bar> bars;
+    bars.reserve(size_t(run.GetSize()));
     for (INT_PTR i = 0; i < run.GetSize(); ++i)
     {
-        CRect Q = run[i]->GetDrawRect(ZeroDate());
-        if (Q.IsRectEmpty())
-            continue;
-        std::set<int> taken;
-        for (const Placed& other : placed)
-            if (other.nLeft < Q.right && Q.left < other.nRight)
-                taken.insert(other.nLane);
-        int nLane = 0;
-        while (taken.count(nLane) != 0)
-            ++nLane;
-        placed.push_back({Q.left, Q.right, nLane});
+        const CRect rect = run[i]->GetDrawRect(ZeroDate());
+        if (!rect.IsRectEmpty())
+            bars.push_back({run[i], rect});
+    }
+    std::stable_sort(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.rect.left < b.rect.left; });
+    using OpenBar = std::pair<int, int>;  // right edge, lane
+    std::priority_queue<OpenBar, std::vector<OpenBar>, std::greater<>> open;
+    std::set<int> freeLanes;
+    int nLanes = 0;
+    for (Bar& bar : bars)
+    {
+        // touching edges do not overlap
+        for (; !open.empty() && open.top().first <= bar.rect.left; open.pop())
+            freeLanes.insert(open.top().second);
+        int nLane = nLanes;
+        if (!freeLanes.empty())
+        {
+            nLane = *freeLanes.begin();
+            freeLanes.erase(freeLanes.begin());
+        }
+        else
+            ++nLanes;
+        open.push({bar.rect.right, nLane});
         if (nLane > 0)
         {
-            Q.OffsetRect(0, nLane * m_nRowHeight);
-            run[i]->SetDrawRect(Q, ZeroDate());
+            bar.rect.OffsetRect(0, nLane * m_nRowHeight);
+            bar.pApp->SetDrawRect(bar.rect, ZeroDate());
         }
     }
 }

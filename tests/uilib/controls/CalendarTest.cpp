@@ -393,7 +393,7 @@ TEST_F(CalendarTest, OnlyMarksOfTheMonthShownStayAndTheyAreBold)
 {
     CreateCalendar();
     const int nPlain = CellInk(m_calendar, Day(2026, 3, 24));
-    m_calendar.SetMarkedDates({Day(2026, 2, 24), Day(2026, 3, 24), Day(2026, 4, 24)}, TRUE);
+    m_calendar.MarkDates({Day(2026, 2, 24), Day(2026, 3, 24), Day(2026, 4, 24)}, TRUE);
     EXPECT_FALSE(m_calendar.IsDayMarked(2026, 2, 24));
     EXPECT_TRUE(m_calendar.IsDayMarked(2026, 3, 24));
     EXPECT_FALSE(m_calendar.IsDayMarked(2026, 4, 24));
@@ -434,7 +434,7 @@ TEST_F(CalendarTest, MarkedDaysAreTheBoldFormOfTheCalendarsOwnFont)
     };
     const int nPlainRows = inkRows();
     ASSERT_GT(nPlainRows, 12);
-    m_calendar.SetMarkedDates({Day(2026, 3, 24)}, TRUE);
+    m_calendar.MarkDates({Day(2026, 3, 24)}, TRUE);
     PumpFor(50);
     EXPECT_GE(inkRows(), nPlainRows - 2);
     m_calendar.SendMessage(WM_SETFONT, 0, FALSE);

@@ -4,7 +4,9 @@
 
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace clipboard_test
@@ -42,6 +44,73 @@ void PutPlannerBytes(const std::vector<BYTE>& bytes)
     ::GlobalUnlock(hData);
     ::SetClipboardData(CZUVIPlannerManagerCtrl::GetClipboardFormat(), hData);
     ::CloseClipboard();
+}
+
+// Holds the clipboard open from a thread of its own, as another program would, until destroyed.
+class CClipboardHolder
+{
+public:
+    CClipboardHolder()
+        : m_thread(
+              [this]
+              {
+                  m_bOpen = ::OpenClipboard(nullptr) != FALSE;
+                  m_bReady = true;
+                  while (!m_bRelease)
+                      ::Sleep(10);
+                  if (m_bOpen)
+                      ::CloseClipboard();
+              })
+    {
+        while (!m_bReady)
+            ::Sleep(10);
+    }
+    ~CClipboardHolder()
+    {
+        m_bRelease = true;
+        m_thread.join();
+    }
+    bool IsOpen() const { return m_bOpen; }
+
+private:
+    std::atomic<bool> m_bReady{false};
+    std::atomic<bool> m_bRelease{false};
+    std::atomic<bool> m_bOpen{false};
+    std::thread m_thread;
+};
+
+// The text of a message box this thread shows, answered with OK by a thread timer.
+struct XSeenBox
+{
+    bool bSeen = false;
+    CString strText;
+};
+XSeenBox g_seenBox;
+
+BOOL CALLBACK ReadBoxText(HWND hwnd, LPARAM)
+{
+    wchar_t szText[256] = {};
+    ::GetWindowTextW(hwnd, szText, int(std::size(szText)));
+    g_seenBox.strText += szText;
+    return TRUE;
+}
+
+BOOL CALLBACK AnswerMessageBox(HWND hwnd, LPARAM)
+{
+    wchar_t szClass[16] = {};
+    ::GetClassNameW(hwnd, szClass, 16);
+    if (::lstrcmpW(szClass, L"#32770") != 0 || !::IsWindowVisible(hwnd))
+        return TRUE;
+    g_seenBox.bSeen = true;
+    ::EnumChildWindows(hwnd, ReadBoxText, 0);
+    ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+void CALLBACK LookForMessageBox(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (!g_seenBox.bSeen)
+        ::EnumThreadWindows(::GetCurrentThreadId(), AnswerMessageBox, 0);
 }
 
 class ClipboardTest : public PlannerWindowTest
@@ -136,5 +205,24 @@ TEST_F(ClipboardTest, ADamagedRecordIsRefusedWhole)
         EXPECT_TRUE(Day(10).empty());
         EXPECT_TRUE(Day(11).empty());
     }
+}
+// A copy that cannot open the clipboard fails without an exception: it says so in a box only
+// when the caller asks for one.
+TEST_F(ClipboardTest, ACopyTheClipboardRefusesReportsOnlyWhenAsked)
+{
+    CZUVIAppointment* pApp = Add(1, 10, 0, 11, 0, L"Review");
+    ASSERT_NE(nullptr, pApp);
+    planner->SelectAppointment(pApp, TRUE, FALSE);
+    const CClipboardHolder holder;
+    ASSERT_TRUE(holder.IsOpen());
+    g_seenBox = XSeenBox{};
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, LookForMessageBox);
+    EXPECT_FALSE(planner->Copy(FALSE));
+    editstest::PumpFor(200);
+    EXPECT_FALSE(g_seenBox.bSeen);
+    EXPECT_FALSE(planner->Copy(TRUE));
+    ::KillTimer(nullptr, nTimer);
+    EXPECT_TRUE(g_seenBox.bSeen);
+    EXPECT_NE(-1, g_seenBox.strText.Find(L"internal error")) << plannertest::Narrow(g_seenBox.strText);
 }
 }  // namespace clipboard_test

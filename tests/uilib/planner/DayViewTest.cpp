@@ -4,6 +4,9 @@
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 
+#include <algorithm>
+#include <string>
+
 namespace dayview_test
 {
 using namespace plannerctrltest;
@@ -206,6 +209,86 @@ TEST_F(PlannerWindowTest, EscapeWhileResizingPutsTheTimesBack)
     editstest::SendMouse(MOUSEEVENTF_LEFTUP);
     editstest::PumpFor(60);
     EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
+}
+
+// The client area as it is on the screen, row by row.
+std::vector<DWORD> ClientImage(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(rect);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = rect.Width();
+    info.bmiHeader.biHeight = -rect.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HDC hdc = ::GetDC(wnd.GetSafeHwnd());
+    HDC hdcMem = ::CreateCompatibleDC(hdc);
+    HBITMAP hbm = ::CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HGDIOBJ hOld = ::SelectObject(hdcMem, hbm);
+    ::BitBlt(hdcMem, 0, 0, rect.Width(), rect.Height(), hdc, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    const auto* pPixels = static_cast<const DWORD*>(pBits);
+    std::vector<DWORD> image(pPixels, pPixels + size_t(rect.Width()) * size_t(rect.Height()));
+    ::SelectObject(hdcMem, hOld);
+    ::DeleteObject(hbm);
+    ::DeleteDC(hdcMem);
+    ::ReleaseDC(wnd.GetSafeHwnd(), hdc);
+    return image;
+}
+
+// A scroll by rows moves the pixels and paints only what it uncovers: every step must look, and
+// hit-test, exactly as a whole layout and repaint of the same position do. The pieces cross the
+// view's top and bottom edges on the way, one of them selected with its handles.
+TEST_F(PlannerWindowTest, AScrollByRowsShowsWhatAWholeRepaintShows)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_15);
+    CZUVIAppointment* pLong = Add(1, 5, 0, 11, 30, L"Long morning with a subject that is cut");
+    ASSERT_TRUE(Add(1, 6, 30, 7, 30, L"Beside it") && Add(1, 13, 0, 13, 30, L"Short") &&
+                Add(1, 16, 0, 22, 0, L"Evening"));
+    planner->SelectAppointment(pLong, TRUE);
+    CZUVIPlannerView* pView = planner->GetCurrentView();
+    pView->OnVScroll(SB_TOP, 0, nullptr);
+    editstest::PumpFor(30);
+    // where a click on each appointment starts editing, as far as the rows area shows it
+    auto hitRects = [this, pView]
+    {
+        std::vector<std::string> rects;
+        for (INT_PTR i = 0; i < planner->GetQueriedAppointmentsCount(); ++i)
+        {
+            CRect rect;
+            if (!rect.IntersectRect(planner->GetQueriedAppointment(i)->GetEditHitRect(COleDateTime()),
+                                    pView->GetAppsRect()))
+                rect.SetRectEmpty();
+            rects.push_back(std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
+                            std::to_string(rect.right) + "," + std::to_string(rect.bottom));
+        }
+        return rects;
+    };
+    auto differingPixels = [](const std::vector<DWORD>& a, const std::vector<DWORD>& b)
+    {
+        size_t n = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            n += a[i] != b[i] ? 1 : 0;
+        return n;
+    };
+    int nScrolled = 0;
+    for (const UINT nCode : {SB_LINEDOWN, SB_LINEDOWN, SB_PAGEDOWN, SB_LINEDOWN, SB_LINEUP, SB_PAGEUP, SB_LINEUP})
+    {
+        SCOPED_TRACE(testing::Message() << "scroll code " << nCode << " after " << nScrolled << " scrolls");
+        if (!pView->OnVScroll(nCode, 0, nullptr))
+            continue;
+        ++nScrolled;
+        editstest::PumpFor(30);
+        const std::vector<DWORD> scrolled = ClientImage(*planner);
+        const std::vector<std::string> scrolledHits = hitRects();
+        pView->AdjustLayout(TRUE);
+        editstest::PumpFor(30);
+        EXPECT_EQ(0u, differingPixels(ClientImage(*planner), scrolled));
+        EXPECT_EQ(hitRects(), scrolledHits);
+    }
+    EXPECT_GE(nScrolled, 5);
 }
 
 TEST_F(PlannerWindowTest, SelectedCellsPaintInTheSelectionColour)

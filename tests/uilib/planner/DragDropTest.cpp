@@ -11,6 +11,8 @@
 #include "uilib/planner/ZUVIAppointmentMultiStorage.h"
 #include "uilib/planner/ZUVIPlannerDates.h"
 #include "uilib/planner/ZUVIPlannerViewSchedule.h"
+#include "uilib/planner/ZUVIRecurrence.h"
+#include "uilib/planner/ZUVIRecurrenceRule.h"
 
 #include <atomic>
 #include <cstring>
@@ -370,6 +372,33 @@ TEST_F(DragDropTest, DataFromElsewhereIsPreviewedWhereItWouldLandAndReadOnceWhil
     EXPECT_TRUE(DayView().GetDragPreview().IsEmpty());
     EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_ADD_APPOINTMENT));
     EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_DROP_APPOINTMENTS));
+}
+
+TEST_F(DragDropTest, ADraggedSeriesIsPreviewedAsItsOccurrencesOfTheShownDays)
+{
+    // a daily series from March on: the shown day gets one occurrence of it, not the master
+    CZUVIRecurrenceRuleDaily rule;
+    rule.SetStartDate(Date(2024, 3, 1));
+    rule.SetTimeSpans(COleDateTimeSpan(0, 9, 0, 0), COleDateTimeSpan(0, 10, 0, 0));
+    auto* pRecurrence = new CZUVIRecurrence;
+    pRecurrence->SetRule(&rule);
+    auto pMaster = MakeAppointment(Date(2024, 3, 1, 9, 0), Date(2024, 3, 1, 10, 0), L"Stand-up");
+    pMaster->SetRecurrence(pRecurrence);
+    pMaster->SetRecurrenceID(4);
+    CCountingSource source(PlannerBytes({pMaster.get()}));
+
+    const CPoint point(DayView().GetAppsRect().CenterPoint().x,
+                       DayView().GetRectFromDate(Date(2024, 4, 1, 12, 0)).CenterPoint().y);
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, Target()->DragEnter(source.Data(), 0, Pointl(point), &effect));
+    const CZUVIAppointmentArray& preview = DayView().GetDragPreview();
+    ASSERT_EQ(1, preview.GetSize());
+    EXPECT_TRUE(preview[0]->IsRecurrenceClone());
+    EXPECT_TRUE(preview[0]->IsSelected());
+    EXPECT_EQ(L"Stand-up", preview[0]->GetDescription());
+    EXPECT_EQ(Date(2024, 4, 1), planner_dates::CutToDay(preview[0]->GetStart()));
+    Target()->DragLeave();
+    EXPECT_TRUE(DayView().GetDragPreview().IsEmpty());
 }
 
 TEST_F(DragDropTest, AReadOnlyPlannerAndDamagedDataTakeNothing)

@@ -16,8 +16,15 @@ TEST(PlannerLocale, FirstDayOfWeekFollowsTheLocaleDigit)
         LPCWSTR digit;
         int firstDay;  // 0 Sunday .. 6 Saturday
     };
-    // 0 is Monday and 6 Sunday in the locale; anything else falls back to Sunday.
-    const Case cases[] = {{L"0", 1}, {L"6", 0}, {L"4", 5}};
+    // 0 is Monday and 6 Sunday in the locale; anything else falls back to the locale's own value.
+    wchar_t szDefault[8] = {};
+    ASSERT_GT(::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IFIRSTDAYOFWEEK | LOCALE_NOUSEROVERRIDE, szDefault,
+                               int(std::size(szDefault))),
+              0);
+    ASSERT_TRUE(szDefault[0] >= L'0' && szDefault[0] <= L'6');
+    const int nLocaleFirstDay = (szDefault[0] - L'0' + 1) % 7;
+    const Case cases[] = {
+        {L"0", 1}, {L"6", 0}, {L"4", 5}, {L"9", nLocaleFirstDay}, {L"x", nLocaleFirstDay}, {L"01", nLocaleFirstDay}};
     for (const Case& c : cases)
     {
         CScopedLocaleValue value(LOCALE_IFIRSTDAYOFWEEK, c.digit);

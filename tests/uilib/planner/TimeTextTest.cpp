@@ -48,22 +48,24 @@ TEST(TimeText, FollowsEachLocalesSettings)
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, CZUVIAppointment::FormatTime(c.time, c.dwFlags, FALSE, c.lcid)) << c.name;
 
+    // an invalid date has no time of day: dashes in the locale's picture, not an empty text
     COleDateTime invalid;
     invalid.SetStatus(COleDateTime::invalid);
-    EXPECT_EQ(CString(), CZUVIAppointment::FormatTime(invalid, TIME_NOSECONDS, FALSE, kEnglishUS));
+    EXPECT_EQ(CString(_T("--:--")), CZUVIAppointment::FormatTime(invalid, TIME_NOSECONDS, FALSE, kEnglishUS));
+    EXPECT_EQ(CString(_T("--.--.--")), CZUVIAppointment::FormatTime(invalid, 0, TRUE, kFinnish));
     // the locale's own format when asked for
     EXPECT_EQ(CString(_T("1:05:07 PM")), CZUVIAppointment::FormatTime(afternoon, 0, TRUE, kEnglishUS));
 }
 
-// Puts the user's time format back whatever the test does.
-class UserTimeFormat
+// Puts one of the user's locale settings back whatever the test does.
+class UserLocaleValue
 {
 public:
-    UserTimeFormat() : m_strSaved(LocaleValue(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT)) {}
-    ~UserTimeFormat() { ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, m_strSaved); }
-    const CString& Saved() const { return m_strSaved; }
+    explicit UserLocaleValue(LCTYPE type) : m_type(type), m_strSaved(LocaleValue(LOCALE_USER_DEFAULT, type)) {}
+    ~UserLocaleValue() { ::SetLocaleInfoW(LOCALE_USER_DEFAULT, m_type, m_strSaved); }
 
 private:
+    LCTYPE m_type;
     CString m_strSaved;
 };
 
@@ -75,7 +77,7 @@ TEST(TimeText, AppointmentsFollowTheUsersSettingsWhenTheyChange)
     const CString strEnglishStart = pApp->GetStartTimeText();
     EXPECT_EQ(CString(_T("9:05am")), strEnglishStart);
     {
-        UserTimeFormat saved;
+        UserLocaleValue saved(LOCALE_STIMEFORMAT);
         ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, strFinnish));
         ASSERT_EQ(CString(_T(".")), LocaleValue(LOCALE_USER_DEFAULT, LOCALE_STIME));
         pApp->UpdateTimeText();
@@ -87,5 +89,24 @@ TEST(TimeText, AppointmentsFollowTheUsersSettingsWhenTheyChange)
     pApp->UpdateTimeText();
     EXPECT_EQ(strEnglishStart, pApp->GetStartTimeText());
     EXPECT_EQ(CString(_T("1:30pm")), pApp->GetFinishTimeText());
+}
+TEST(TimeText, QuotesInTheUsersSeparatorAndMarkersStayLiteral)
+{
+    const COleDateTime morning = Date(2024, 1, 1, 9, 5, 0);
+    const COleDateTime evening = Date(2024, 1, 1, 21, 5, 0);
+    UserLocaleValue savedFormat(LOCALE_STIMEFORMAT);
+    UserLocaleValue savedSeparator(LOCALE_STIME);
+    UserLocaleValue savedAM(LOCALE_S1159);
+    UserLocaleValue savedPM(LOCALE_S2359);
+    ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, L"h'h'mm tt"));
+    ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIME, L"'h'"));
+    ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_S1159, L"o'c am"));
+    ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_S2359, L"o'c pm"));
+    ASSERT_EQ(CString(_T("'h'")), LocaleValue(LOCALE_USER_DEFAULT, LOCALE_STIME));
+    ASSERT_EQ(CString(_T("0")), LocaleValue(LOCALE_USER_DEFAULT, LOCALE_ITIME));
+    EXPECT_EQ(CString(_T("9'h'05o'c am")),
+              CZUVIAppointment::FormatTime(morning, TIME_NOSECONDS, FALSE, LOCALE_USER_DEFAULT));
+    EXPECT_EQ(CString(_T("9'h'05o'c pm")),
+              CZUVIAppointment::FormatTime(evening, TIME_NOSECONDS, FALSE, LOCALE_USER_DEFAULT));
 }
 }  // namespace time_text_test
