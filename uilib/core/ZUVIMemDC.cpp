@@ -28,26 +28,13 @@ CZUVIMemDC::CZUVIMemDC(CDC& dc, CWnd* pWnd, BYTE alpha, double scale)
 {
 }
 
-// The part of the buffer the target can show: a small invalid area makes a small buffer, which
-// the system fills, keeps and copies back at a cost that follows its size. The system's buffer
-// takes the target's coordinates whatever its rectangle.
-CRect CZUVIMemDC::PaintedPart() const
-{
-    CRect clip;
-    if (m_dc.GetClipBox(&clip) == ERROR)
-        return m_rect;
-    CRect part;
-    return part.IntersectRect(m_rect, clip) ? part : m_rect;
-}
-
 void CZUVIMemDC::CreateBuffer()
 {
     if (useBufferedPaint && m_scale == 1.0 && ZUVIGlobalData.IsBufferedPaintAvailable() && !m_dc.IsPrinting())
     {
         HDC hBufferDC = nullptr;
-        const CRect rectBuffer = PaintedPart();
         m_hBufferedPaint =
-            ZUVIGlobalData.pfnBeginBufferedPaint(m_dc.GetSafeHdc(), &rectBuffer, BPBF_TOPDOWNDIB, nullptr, &hBufferDC);
+            ZUVIGlobalData.pfnBeginBufferedPaint(m_dc.GetSafeHdc(), &m_rect, BPBF_TOPDOWNDIB, nullptr, &hBufferDC);
         if (m_hBufferedPaint != nullptr && hBufferDC != nullptr)
         {
             m_memDC.Attach(hBufferDC);

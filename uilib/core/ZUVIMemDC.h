@@ -31,7 +31,6 @@ public:
 
 private:
     void CreateBuffer();
-    CRect PaintedPart() const;
     void CopyToTarget();
 
     CDC& m_dc;
