@@ -44,8 +44,9 @@ void CZUVIMDIChildWnd::RegisterTaskbarTab(CZUVIMDIChildWnd* pInsertBefore)
     if (pInsertBefore == nullptr && m_pOwningFrame != nullptr)
         pInsertBefore = m_pOwningFrame->GetClientArea().GetNextChildInTabOrder(this);
     HWND hBefore = pInsertBefore != nullptr ? pInsertBefore->m_wndTaskbarProxy.GetSafeHwnd() : nullptr;
-    if (!ZUVIGlobalData.TaskbarSetTabOrder(m_wndTaskbarProxy.GetSafeHwnd(), hBefore))
-        return;
+    // A taskbar that cannot order its tabs keeps this one where it put it: the tab is registered,
+    // and is unregistered with the others when the child goes.
+    ZUVIGlobalData.TaskbarSetTabOrder(m_wndTaskbarProxy.GetSafeHwnd(), hBefore);
     const BOOL bTrue = TRUE;
     ZUVIGlobalData.DwmSetWindowAttribute(m_wndTaskbarProxy.GetSafeHwnd(), DWMWA_HAS_ICONIC_BITMAP, &bTrue,
                                          sizeof(bTrue));
