@@ -9,6 +9,7 @@
 #include "uilib/graphics/ZUVIGradientBitmap.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGeometryGroup.h"
+#include "uilib/graphics/ZUVIGdiDashPattern.h"
 #include "uilib/graphics/ZUVIGdiLayer.h"
 #include "uilib/graphics/ZUVIGraphicsMath.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
@@ -119,28 +120,13 @@ std::vector<CZUVIPoint> ClockwiseEllipseRun(const CZUVIEllipse& ellipse)
 std::vector<std::vector<POINT>> DashesAlong(const std::vector<CZUVIPoint>& run, const CZUVIStrokeStyle& style,
                                             double width)
 {
-    std::vector<double> pattern;
-    for (INT_PTR i = 0; i < style.GetDashes().GetSize(); ++i)
-        pattern.push_back(std::max(0., double(style.GetDashes()[i])) * width);
-    if (pattern.size() % 2 != 0)
-        pattern.insert(pattern.end(), pattern.begin(), pattern.end());
-    double total = 0.;
-    for (double length : pattern)
-        total += length;
+    const gdi_dashes::Pattern dashPattern = gdi_dashes::PatternOf(style, width);
+    const std::vector<double>& pattern = dashPattern.lengths;
     std::vector<std::vector<POINT>> dashes;
-    if (!(total > 0.) || run.size() < 2)
+    if (!(dashPattern.total > 0.) || run.size() < 2)
         return dashes;
-    // Where the offset puts the start: the entry and what is left of it.
-    double phase = std::fmod(double(style.GetDashOffset()) * width, total);
-    if (phase < 0.)
-        phase += total;
-    size_t index = 0;
-    for (size_t step = 0; step < pattern.size() && phase >= pattern[index]; ++step)
-    {
-        phase -= pattern[index];
-        index = (index + 1) % pattern.size();
-    }
-    double left = std::max(0., pattern[index] - phase);
+    size_t index = dashPattern.start;
+    double left = std::max(0., pattern[index] - dashPattern.phase);
     const auto startDash = [&](const CZUVIPoint& at)
     {
         if (index % 2 == 0)

@@ -7,6 +7,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/graphics/ZUVIGdiDashPattern.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGradientBitmap.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
@@ -82,25 +83,12 @@ constexpr int kDashStyleCustom = 5;
 std::vector<DWORD> UserStyleEntries(const CZUVIStrokeStyle& style, double width)
 {
     constexpr size_t kMaxEntries = 16;
-    std::vector<double> pattern;
-    for (INT_PTR i = 0; i < style.GetDashes().GetSize(); ++i)
-        pattern.push_back(std::max(0., double(style.GetDashes()[i])) * width);
-    if (pattern.size() % 2 != 0)
-        pattern.insert(pattern.end(), pattern.begin(), pattern.end());
-    double total = 0.;
-    for (double length : pattern)
-        total += length;
-    if (!(total > 0.) || pattern.size() + 2 > kMaxEntries)
+    const gdi_dashes::Pattern dashPattern = gdi_dashes::PatternOf(style, width);
+    const std::vector<double>& pattern = dashPattern.lengths;
+    if (!(dashPattern.total > 0.) || pattern.size() + 2 > kMaxEntries)
         return {};
-    double phase = std::fmod(double(style.GetDashOffset()) * width, total);
-    if (phase < 0.)
-        phase += total;
-    size_t index = 0;
-    for (size_t step = 0; step < pattern.size() && phase >= pattern[index]; ++step)
-    {
-        phase -= pattern[index];
-        index = (index + 1) % pattern.size();
-    }
+    const size_t index = dashPattern.start;
+    const double phase = dashPattern.phase;
     std::vector<double> rotated;
     if (index % 2 != 0)
         rotated.push_back(0.);
