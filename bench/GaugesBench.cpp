@@ -7,6 +7,7 @@
 // fallback) costs under 10 ms.
 //
 // GaugesBench [--rounds N]   (default 50)
+#include "bench/BenchContainerPaint.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
@@ -62,24 +63,6 @@ const Kind kKinds[] = {
      [](CZUVIGaugeImpl& gauge, double value) { gauge.SetValue(value); }},
 };
 
-// One paint of the container through the clip, as the host window's paint does it; its time in ms.
-double Paint(CZUVIGraphicsManager& gm, CDC& dc, const CRect& area, CZUVIVisualContainer& container,
-             const CZUVIRect& clip)
-{
-    const auto start = std::chrono::steady_clock::now();
-    gm.BindDC(&dc, area);
-    if (gm.BeginDraw())
-    {
-        gm.SetClipRect(clip);
-        container.OnDraw(&gm, clip);
-        gm.ReleaseClipArea();
-        container.SetDirtyAll(FALSE);
-        gm.EndDraw();
-    }
-    gm.BindDC(nullptr, CRect());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The repaints of one gauge kind on a container with one kind of graphics manager, with the
 // container's cached picture or, without it, each gauge's own.
 void Measure(int kind, const Kind& gaugeKind, BOOL bContainerCache, int rounds)
@@ -91,11 +74,7 @@ void Measure(int kind, const Kind& gaugeKind, BOOL bContainerCache, int rounds)
         return;
     }
     const CSize size(int(kColumns * kSide), int((kGauges / kColumns) * kSide));
-    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
-    const CRect area(CPoint(0, 0), size);
+    BenchCanvas canvas(size);
     const CZUVIRect whole(0., 0., size.cx, size.cy);
     {
         CZUVIVisualContainer container;
@@ -112,7 +91,7 @@ void Measure(int kind, const Kind& gaugeKind, BOOL bContainerCache, int rounds)
             container.Add(pGauge);
             gauges.push_back(pGauge);
         }
-        Paint(*pGM, dc, area, container, whole);
+        PaintContainer(canvas, *pGM, container, whole);
 
         double fullMs = 0.;
         double oneMs = 0.;
@@ -120,13 +99,13 @@ void Measure(int kind, const Kind& gaugeKind, BOOL bContainerCache, int rounds)
         for (int round = 0; round < rounds; ++round)
         {
             container.SetDirtyAll(TRUE);
-            fullMs += Paint(*pGM, dc, area, container, whole);
+            fullMs += PaintContainer(canvas, *pGM, container, whole);
             CZUVIGaugeImpl& changed = *gauges[size_t(round % kGauges)];
             gaugeKind.setValue(changed, double((round * 7 + 3) % 100));
-            oneMs += Paint(*pGM, dc, area, container, changed.GetRect());
+            oneMs += PaintContainer(canvas, *pGM, container, changed.GetRect());
             for (int i = 0; i < kGauges; ++i)
                 gaugeKind.setValue(*gauges[size_t(i)], double((round * 7 + i * 3) % 100));
-            allMs += Paint(*pGM, dc, area, container, whole);
+            allMs += PaintContainer(canvas, *pGM, container, whole);
         }
         std::printf("\n%s, graphics manager kind %d, %d gauges of %.0f px, %s, %d rounds\n", gaugeKind.name,
                     pGM->GetType(), kGauges, kSide,
@@ -137,8 +116,6 @@ void Measure(int kind, const Kind& gaugeKind, BOOL bContainerCache, int rounds)
         std::printf("%-46s %10.2f %10s\n", "every gauge's value changed (whole picture)", allMs / rounds, "-");
         std::printf("%-46s %10.2f %10.0f\n", "  the same per gauge", allMs / rounds / kGauges, 4.);
     }
-    ::SelectObject(dc.GetSafeHdc(), hOld);
-    ::DeleteObject(hBitmap);
 }
 }  // namespace
 

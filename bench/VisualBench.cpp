@@ -6,6 +6,7 @@
 // cached picture and the dynamic layers only; the repaint may cost at most a fifth of the full one.
 //
 // VisualBench [--elements N]... [--rounds N]   (default: 1000 10000 100000, 20 rounds)
+#include "bench/BenchContainerPaint.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVITextFormat.h"
@@ -105,24 +106,6 @@ constexpr int kDials = 20;
 constexpr int kDialColumns = 5;
 constexpr double kDialSide = 200.;
 
-// One paint of the container through the clip, as the host window's paint does it; its time in ms.
-double PaintContainer(CZUVIGraphicsManager& gm, CDC& dc, const CRect& area, CZUVIVisualContainer& container,
-                      const CZUVIRect& clip)
-{
-    const auto start = std::chrono::steady_clock::now();
-    gm.BindDC(&dc, area);
-    if (gm.BeginDraw())
-    {
-        gm.SetClipRect(clip);
-        container.OnDraw(&gm, clip);
-        gm.ReleaseClipArea();
-        container.SetDirtyAll(FALSE);
-        gm.EndDraw();
-    }
-    gm.BindDC(nullptr, CRect());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 void MeasureRepaint(int kind, int rounds)
 {
     std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind));
@@ -132,12 +115,8 @@ void MeasureRepaint(int kind, int rounds)
         return;
     }
     const CSize size(int(kDialColumns * kDialSide), int(kDials / kDialColumns * kDialSide));
-    const CRect area(CPoint(0, 0), size);
     const CZUVIRect whole(0., 0., size.cx, size.cy);
-    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    BenchCanvas canvas(size);
     {
         CZUVIVisualContainer container;
         container.SetRect(whole, FALSE);
@@ -153,7 +132,7 @@ void MeasureRepaint(int kind, int rounds)
             container.Add(pDial);
             dials.push_back(pDial);
         }
-        PaintContainer(*pGM, dc, area, container, whole);
+        PaintContainer(canvas, *pGM, container, whole);
 
         double fullMs = 0.;
         double oneMs = 0.;
@@ -161,13 +140,13 @@ void MeasureRepaint(int kind, int rounds)
         for (int round = 0; round < rounds; ++round)
         {
             container.SetDirtyAll(TRUE);
-            fullMs += PaintContainer(*pGM, dc, area, container, whole);
+            fullMs += PaintContainer(canvas, *pGM, container, whole);
             CDialObject& changed = *dials[size_t(round % kDials)];
             changed.SetValue(double(round * 7 % 100));
-            oneMs += PaintContainer(*pGM, dc, area, container, changed.GetRect());
+            oneMs += PaintContainer(canvas, *pGM, container, changed.GetRect());
             for (CDialObject* pDial : dials)
                 pDial->SetValue(double((round * 11 + 3) % 100));
-            allMs += PaintContainer(*pGM, dc, area, container, whole);
+            allMs += PaintContainer(canvas, *pGM, container, whole);
         }
         fullMs /= rounds;
         oneMs /= rounds;
@@ -181,8 +160,6 @@ void MeasureRepaint(int kind, int rounds)
         std::printf("%-44s %10.2f %14.3f %14.2f\n", "every dial's value changed (whole window)", allMs,
                     fullMs > 0. ? allMs / fullMs : 0., .2);
     }
-    ::SelectObject(dc.GetSafeHdc(), hOld);
-    ::DeleteObject(hBitmap);
 }
 }  // namespace
 

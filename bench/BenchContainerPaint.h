@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+
+#include "bench/BenchCanvas.h"
+#include "uilib/visual/objects/ZUVIVisualContainer.h"
+
+// One paint of the container through the clip, as the host window's paint does it; its time in ms.
+inline double PaintContainer(BenchCanvas& canvas, CZUVIGraphicsManager& gm, CZUVIVisualContainer& container,
+                             const CZUVIRect& clip)
+{
+    const auto start = std::chrono::steady_clock::now();
+    canvas.Paint(gm,
+                 [&]
+                 {
+                     gm.SetClipRect(clip);
+                     container.OnDraw(&gm, clip);
+                     gm.ReleaseClipArea();
+                     container.SetDirtyAll(FALSE);
+                 });
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
