@@ -56,10 +56,22 @@ await() {
   done
 }
 
+# Now and then a server started beside others fails to compile its keymap and ends at once: it
+# is started again.
+start_display() {
+  local attempt
+  for attempt in 1 2 3; do
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" 2>"$run/xvfb.log" & xvfb=$!
+    await "$xvfb" test -s "$run/display"
+    [ -s "$run/display" ] && return 0
+    echo "the X display did not start (attempt $attempt):" >&2
+    cat "$run/xvfb.log" >&2
+    sleep "$attempt"
+  done
+  return 1
+}
 if [ "${DAPPLIN_USE_DISPLAY:-}" != 1 ]; then
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" 2>"$run/xvfb.log" & xvfb=$!
-  await "$xvfb" test -s "$run/display"
-  [ -s "$run/display" ] || { echo "the X display did not start:" >&2; cat "$run/xvfb.log" >&2; exit 1; }
+  start_display || exit 1
   export DISPLAY=:$(cat "$run/display")
 fi
 [ -n "$nested" ] || start_printer "$run"
