@@ -8,6 +8,7 @@
 #include "platform/mfc/MfcFrame.h"
 #include "platform/mfc/MfcGdi.h"
 #include "platform/mfc/MfcMenu.h"
+#include "platform/mfc/MfcPushRoutingFrame.h"
 
 // --- relations -------------------------------------------------------------------------------------
 
@@ -85,6 +86,8 @@ CFrameWnd* CWnd::GetTopLevelFrame() const
 CWnd* CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop)
 {
     HWND hWnd = pParent->GetSafeHwnd();
+    if (hWnd == nullptr)
+        hWnd = CPushRoutingFrame::GetRoutingFrame()->GetSafeHwnd();
     if (hWnd == nullptr)
     {
         CWnd* pMain = AfxGetMainWnd();

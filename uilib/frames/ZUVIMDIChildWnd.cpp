@@ -1,5 +1,7 @@
 #include "uilib/frames/ZUVIMDIChildWnd.h"
 
+#include "platform/mfc/MfcPushRoutingFrame.h"
+
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
@@ -19,6 +21,7 @@ BOOL CZUVIMDIChildWnd::s_bActivating = FALSE;
 BEGIN_MESSAGE_MAP(CZUVIMDIChildWnd, CMDIChildWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_WM_CLOSE()
 ON_WM_MDIACTIVATE()
 ON_WM_SIZE()
 ON_WM_SIZING()
@@ -99,6 +102,18 @@ void CZUVIMDIChildWnd::UpdateFrameTabs()
 {
     if (m_pOwningFrame != nullptr && m_pOwningFrame->GetSafeHwnd() != nullptr)
         m_pOwningFrame->UpdateMDITabs(FALSE);
+}
+
+// In a detached frame the document's save prompt belongs to that frame, not to the main one.
+void CZUVIMDIChildWnd::OnClose()
+{
+    if (m_pOwningFrame == nullptr || !m_pOwningFrame->IsDetached())
+    {
+        CMDIChildWnd::OnClose();
+        return;
+    }
+    const CPushRoutingFrame push(m_pOwningFrame);
+    CMDIChildWnd::OnClose();
 }
 
 void CZUVIMDIChildWnd::OnDestroy()

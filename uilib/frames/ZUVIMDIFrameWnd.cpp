@@ -1,5 +1,7 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 
+#include "platform/mfc/MfcPushRoutingFrame.h"
+
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
 #include "uilib/bars/ZUVIPopupMenu.h"
@@ -189,8 +191,8 @@ void CZUVIMDIFrameWnd::OnClose()
         m_bClosing = FALSE;
 }
 
-// Every child's document may refuse (its save prompt); a refusal keeps the detached frame open and
-// active.
+// Every child's document may refuse (its save prompt, owned by this frame); a refusal keeps the
+// detached frame open and active.
 BOOL CZUVIMDIFrameWnd::AskDetachedChildrenToClose()
 {
     CArray<CZUVIMDIChildWnd*, CZUVIMDIChildWnd*> children;
@@ -198,6 +200,7 @@ BOOL CZUVIMDIFrameWnd::AskDetachedChildrenToClose()
     for (int i = 0; i < children.GetSize(); ++i)
     {
         CDocument* pDocument = children[i]->GetActiveDocument();
+        const CPushRoutingFrame push(this);
         if (pDocument != nullptr && !pDocument->SaveModified())
         {
             BringWindowToTop();

@@ -888,6 +888,85 @@ TEST_F(MDIFrameTest, DetachedFrameCloseAsksItsDocuments)
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hDetached); }));
 }
 
+namespace mdi_frame_test
+{
+// Cancels every message box this thread opens while it lives and records who owned the last one.
+class CMessageBoxCanceller
+{
+public:
+    CMessageBoxCanceller()
+    {
+        s_pThis = this;
+        m_hHook = ::SetWindowsHookExW(WH_CBT, &CMessageBoxCanceller::Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~CMessageBoxCanceller()
+    {
+        ::UnhookWindowsHookEx(m_hHook);
+        s_pThis = nullptr;
+    }
+    CMessageBoxCanceller(const CMessageBoxCanceller&) = delete;
+    CMessageBoxCanceller& operator=(const CMessageBoxCanceller&) = delete;
+
+    int m_nShown = 0;
+    HWND m_hOwner = nullptr;
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const HWND hWnd = reinterpret_cast<HWND>(wParam);
+        if (nCode == HCBT_ACTIVATE && s_pThis != nullptr && ClassOf(hWnd) == L"#32770")
+        {
+            ++s_pThis->m_nShown;
+            s_pThis->m_hOwner = ::GetWindow(hWnd, GW_OWNER);
+            ::PostMessageW(hWnd, WM_COMMAND, IDCANCEL, 0);
+        }
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static inline CMessageBoxCanceller* s_pThis = nullptr;
+    HHOOK m_hHook = nullptr;
+};
+}  // namespace mdi_frame_test
+
+// The save prompt of a document in a detached frame opens over that frame, not over the main
+// window the user is not looking at, whether the frame or the document's own window is closed.
+TEST_F(MDIFrameTest, ASavePromptInADetachedFrameBelongsToThatFrame)
+{
+    CWinApp app(L"MDIFrameTest");
+    CZUVIMDIFrameWnd* pMain = CreateMainFrame();
+    ASSERT_NE(pMain, nullptr);
+    app.m_pMainWnd = pMain;
+    CDocument document;
+    document.m_bAutoDelete = FALSE;
+    CZUVIMDIChildWnd* pChild = CreateChildWithView(pMain, L"Doc", &document);
+    ASSERT_NE(pChild, nullptr);
+    CreateChild(pMain, L"Other");
+    pMain->EnableMDITabbedGroups(TRUE, MDITabSettings());
+    CZUVIMDIFrameWnd* pDetached = pMain->CreateDetachedFrame(pChild, CRect(100, 100, 500, 400));
+    ASSERT_NE(pDetached, nullptr);
+    const HWND hDetached = pDetached->GetSafeHwnd();
+    const HWND hChild = pChild->GetSafeHwnd();
+    document.SetModifiedFlag(TRUE);
+
+    for (HWND hClosed : {hDetached, hChild})
+    {
+        SCOPED_TRACE(hClosed == hDetached ? "frame" : "document window");
+        CMessageBoxCanceller canceller;
+        ::SendMessageW(hClosed, WM_CLOSE, 0, 0);
+        EXPECT_EQ(canceller.m_nShown, 1);
+        EXPECT_EQ(canceller.m_hOwner, hDetached);
+        EXPECT_TRUE(::IsWindow(hChild)) << "the prompt was cancelled";
+    }
+    CMessageBoxCanceller canceller;
+    AfxMessageBox(L"After");
+    EXPECT_EQ(canceller.m_hOwner, pMain->GetSafeHwnd()) << "a prompt after the close belongs to the main window";
+
+    document.SetModifiedFlag(FALSE);
+    ::SendMessageW(hDetached, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hDetached); }));
+    app.m_pMainWnd = nullptr;
+}
+
 // A child opened without a parent goes into the detached frame the user works in.
 TEST_F(MDIFrameTest, ChildWithoutParentOpensInTheActiveDetachedFrame)
 {
