@@ -47,6 +47,18 @@ bool IsScrollButton(int nHit)
 {
     return nHit >= kHitFirstScrollButton && nHit <= kHitLastScrollButton;
 }
+
+// A dark theme's bar face need not be the colour the dialog machinery gives the bar's controls, so
+// there the bar takes the theme's dialog fill and its labels sit on their own colour. FALSE when
+// nothing was painted.
+BOOL FillThemedBackground(CZUVIDialogBar& bar, CDC* pDC, const CRect& rect)
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    if (pTheme->IsDarkTheme())
+        return pTheme->OnFillDialog(pDC, nullptr, rect);
+    pTheme->OnFillBarBackground(pDC, &bar, rect, rect, FALSE);
+    return TRUE;
+}
 }  // namespace dialog_bar
 
 CZUVIDialogBar::CZUVIDialogBar() : m_Impl(*this) {}
@@ -136,9 +148,7 @@ BOOL CZUVIDialogBar::OnEraseBkgnd(CDC* pDC)
 {
     CRect rectClient;
     GetClientRect(rectClient);
-    if (m_bVisualManagerStyle)
-        CZUVIVisualManager::GetCurrentManager()->OnFillBarBackground(pDC, this, rectClient, rectClient, FALSE);
-    else
+    if (!m_bVisualManagerStyle || !dialog_bar::FillThemedBackground(*this, pDC, rectClient))
         pDC->FillRect(rectClient, &ZUVIGlobalData.buttonFaceBrush);
     m_Impl.DrawGroupBoxes(pDC);
     m_Impl.DrawInfoTips(pDC);

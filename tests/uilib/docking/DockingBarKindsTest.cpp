@@ -364,6 +364,74 @@ TEST_F(DockingBarKinds, ADialogBarWithTheThemesLookFillsItsCaptionAreaAsADialog)
     CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
 }
 
+// A theme that may be dark, whose bar face and dialog fill have colours of their own, and whose
+// dialog fill may paint nothing.
+class CDarkOrLightTheme : public CDialogFillTheme
+{
+    DECLARE_DYNCREATE(CDarkOrLightTheme)
+
+public:
+    static constexpr COLORREF kBarFill = RGB(200, 60, 20);
+    static inline BOOL s_bDark = FALSE;
+    static inline BOOL s_bFillsDialog = TRUE;
+    BOOL IsDarkTheme() override { return s_bDark; }
+    BOOL OnFillDialog(CDC* pDC, CDialog* pDialog, CRect rect) override
+    {
+        return s_bFillsDialog && CDialogFillTheme::OnFillDialog(pDC, pDialog, rect);
+    }
+    void OnFillBarBackground(CDC* pDC, CZUVIBaseControlBar*, CRect rectClient, CRect, BOOL) override
+    {
+        pDC->FillSolidRect(rectClient, kBarFill);
+    }
+};
+IMPLEMENT_DYNCREATE(CDarkOrLightTheme, CDialogFillTheme)
+
+// The client area of a dialog bar with the theme's look takes the bar face in a light theme and the
+// dialog fill in a dark one, where its controls take the dialog's colours; without the theme's
+// look, or when the theme fills nothing, the button face.
+TEST_F(DockingBarKinds, ADialogBarErasesWithTheBarFaceOrInADarkThemeTheDialogFill)
+{
+    const struct
+    {
+        BOOL bThemeLook;
+        BOOL bDark;
+        BOOL bFillsDialog;
+        COLORREF clrExpected;
+    } cases[] = {{FALSE, TRUE, TRUE, ZUVIGlobalData.buttonFaceColor},
+                 {TRUE, FALSE, TRUE, CDarkOrLightTheme::kBarFill},
+                 {TRUE, TRUE, TRUE, CDialogFillTheme::kDialogFill},
+                 {TRUE, TRUE, FALSE, ZUVIGlobalData.buttonFaceColor}};
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CDarkOrLightTheme));
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test.bThemeLook << test.bDark << test.bFillsDialog);
+        CDarkOrLightTheme::s_bDark = test.bDark;
+        CDarkOrLightTheme::s_bFillsDialog = test.bFillsDialog;
+        CZUVIDialogBar bar;
+        bar.SetDialogTemplateID(IDD_DOCKING_TEST_DIALOGBAR);
+        bar.EnableVisualManagerStyle(test.bThemeLook);
+        ASSERT_TRUE(bar.CreateEx(0, L"Dialog", &m_frame, CRect(0, 0, 240, 200), TRUE, 732,
+                                 WS_CHILD | WS_VISIBLE | Bar::AlignLeft, 0x20, 0xF));
+        CRect rectClient;
+        bar.GetClientRect(rectClient);
+        CClientDC screen(nullptr);
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, rectClient.Width(), rectClient.Height());
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(rectClient, RGB(255, 255, 255));
+        EXPECT_TRUE(bar.SendMessage(WM_ERASEBKGND, WPARAM(dc.GetSafeHdc())));
+        const COLORREF clrCorner = dc.GetPixel(rectClient.right - 2, rectClient.bottom - 2);
+        dc.SelectObject(pOld);
+        EXPECT_EQ(clrCorner, test.clrExpected);
+        bar.DestroyWindow();
+    }
+    CDarkOrLightTheme::s_bDark = FALSE;
+    CDarkOrLightTheme::s_bFillsDialog = TRUE;
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
+}
+
 TEST_F(DockingBarKinds, TheRibbonDialogBarHoldsARibbonWithItsMainCategory)
 {
     CZUVIRibbonDialogBar bar;
