@@ -292,7 +292,7 @@ void CImagePaintArea::PickColor(CPoint ptImage)
         color = SystemToStandardColor(m_memDC.GetPixel(ptImage.x, ptImage.y));
     }
     SetColor(color);
-    m_pParentDlg->OnColorChosen(color);
+    m_pParentDlg->OnColorPicked(color);
     m_Mode = ToolPen;
 }
 
@@ -513,7 +513,7 @@ void CZUVIImageEditDlg::FitPaintArea()
     m_wndLargeDrawArea.SetBitmap(m_hBitmap);
 }
 
-void CZUVIImageEditDlg::OnColorChosen(COLORREF color)
+void CZUVIImageEditDlg::OnColorPicked(COLORREF color)
 {
     if (m_pColorBar != nullptr && m_pColorBar->GetSafeHwnd() != nullptr)
         m_pColorBar->SetColor(color);

@@ -85,7 +85,7 @@ public:
 
     CImagePaintArea& GetPaintArea() { return m_wndLargeDrawArea; }
     CZUVIColorBar* GetColorBar() const { return m_pColorBar.get(); }
-    void OnColorChosen(COLORREF color);
+    void OnColorPicked(COLORREF color);
     void InvalidatePreview() { InvalidateRect(m_rectPreviewFrame); }
 
 protected:

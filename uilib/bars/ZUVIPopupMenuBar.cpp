@@ -6,6 +6,7 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIShowAllButton.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/ZUVIBreadcrumb.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -44,6 +45,13 @@ constexpr UINT kFirstSystemCommand = 0xF000;
 constexpr UINT kLastSystemCommand = 0xF1EF;
 constexpr UINT kSetMessageString = 0x0362;
 constexpr UINT kIdleMessageId = 0xE001;
+
+// A breadcrumb that opened the menu lends its items' images, at their own size; (0, 0) otherwise.
+CSize LendingOwnerItemSize(const CZUVIPopupMenu* pMenu)
+{
+    const auto* pCrumb = pMenu != nullptr ? DYNAMIC_DOWNCAST(CZUVIBreadcrumb, pMenu->GetMessageTargetWnd()) : nullptr;
+    return pCrumb != nullptr ? pCrumb->GetImageSize() : CSize(0, 0);
+}
 }  // namespace popup_menu_bar
 
 int CZUVIPopupMenuBar::GetImageColumnWidth() const
@@ -59,6 +67,11 @@ int CZUVIPopupMenuBar::GetImageColumnWidth() const
 
 CSize CZUVIPopupMenuBar::GetCurrentMenuImageSize() const
 {
+    if (const CSize sizeOwner = popup_menu_bar::LendingOwnerItemSize(GetParentMenu());
+        sizeOwner.cx > 0 && sizeOwner.cy > 0)
+        return sizeOwner;
+    if (IsLocked())
+        return ZUVIGlobalUtils.ScaleForDpi(GetLockedImageSize());
     return CZUVIToolBar::GetImageSize();
 }
 
@@ -236,8 +249,12 @@ void CZUVIPopupMenuBar::CloseMenuChain()
 
 int CZUVIPopupMenuBar::GetRowHeight() const
 {
-    const int nImageRow = GetCurrentMenuImageSize().cy + 6;
     const int nTextRow = ZUVIGlobalData.textHeight + 6;
+    // Rows as tall as the lending owner's items, with their border.
+    if (const CSize sizeOwner = popup_menu_bar::LendingOwnerItemSize(GetParentMenu());
+        sizeOwner.cx > 0 && sizeOwner.cy > 0)
+        return std::max(std::max<int>(sizeOwner.cy, m_nRowHeightOverride) + 4, nTextRow);
+    const int nImageRow = GetCurrentMenuImageSize().cy + 6;
     return std::max({nImageRow, nTextRow, m_nRowHeightOverride});
 }
 

@@ -450,7 +450,15 @@ CRect CZUVIToolbarMenuButton::GetImageRect() const
 {
     CRect rect = m_rect;
     rect.left += CZUVIVisualManager::GetCurrentManager()->GetMenuImageMargin();
-    rect.right = rect.left + CZUVIToolBar::GetScaledMenuImageSize().cx;
+    // The menu that shows the item may keep images of another size than the application's.
+    CSize sizeImage = CZUVIToolBar::GetScaledMenuImageSize();
+    if (const auto* pPopupBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, m_pWndParent))
+    {
+        const CSize sizeBar = pPopupBar->GetCurrentMenuImageSize();
+        if (sizeBar.cx > 0 && sizeBar.cy > 0)
+            sizeImage = sizeBar;
+    }
+    rect.right = rect.left + sizeImage.cx;
     return rect;
 }
 

@@ -314,17 +314,10 @@ void CZUVIToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CZUVITool
         bHighlight = TRUE;
     const BOOL bChecked = (m_nStyle & StateChecked) != 0;
 
-    CSize sizeImage = CZUVIToolBar::GetScaledMenuImageSize();
-    if (auto* pPopupBar = DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, m_pWndParent))
-    {
-        const CSize sizeBar = pPopupBar->GetCurrentMenuImageSize();
-        if (sizeBar.cx > 0 && sizeBar.cy > 0)
-            sizeImage = sizeBar;
-    }
     const int nMargin = pTheme->GetMenuImageMargin();
     CRect rectImage = rect;
     rectImage.left += nMargin;
-    rectImage.right = rectImage.left + sizeImage.cx;
+    rectImage.right = rectImage.left + GetImageRect().Width();
 
     if (bHighlight)
     {

@@ -96,6 +96,8 @@ public:
     int GetColumnDisplayPos(int nColumn) const;
     // The column shown at a display position; -1 past the last visible column.
     int GetColumnAtDisplayPos(int nPos) const;
+    // A column's header item in the grid's client coordinates, scrolled; empty when it is not shown.
+    CRect GetColumnRect(int nColumn) const;
     virtual BOOL MoveColumn(int nNewPosition, int nColumn);
     BOOL IsFrozenColumn(int nColumn) const;
     int GetFrozenColumnCount() const { return m_nFrozenColumns; }

@@ -130,3 +130,15 @@ BOOL CZUVIGridColumnsInfo::SetColumnWidth(int nColumn, int nWidth)
         GetColumn(nOther)->m_nDefaultSize = GetColumnWidth(nOther);
     return TRUE;
 }
+
+CRect CZUVIGridColumnsInfo::GetColumnRect(int nColumn) const
+{
+    const int nDisplayPos = GetColumnDisplayPos(nColumn);
+    if (m_pWndList == nullptr || nDisplayPos < 0)
+        return CRect();
+    // The first column also holds the expand boxes and the group indent.
+    const int nExtra = nDisplayPos == 0 ? m_pWndList->GetGroupIndent() + m_pWndList->GetExpandColumnWidth() : 0;
+    const int nLeft = m_pWndList->GetColumnLeft(nColumn);
+    const CRect& rectHeader = m_pWndList->m_rectHeader;
+    return CRect(nLeft, rectHeader.top, nLeft + GetColumnWidth(nColumn) + nExtra, rectHeader.bottom);
+}

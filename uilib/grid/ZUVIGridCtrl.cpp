@@ -9,6 +9,8 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVITooltipManager.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CZUVIGridCtrl, CZUVIWnd)
 
 namespace grid_ctrl
@@ -317,6 +319,8 @@ CZUVIGridRow* CZUVIGridCtrl::CreateRow(int nColumns)
 void CZUVIGridCtrl::SetupRow(CZUVIGridRow* pRow, int nColumns, int nRowIndex)
 {
     AttachRow(pRow);
+    // One allocation for the row's item list instead of one per doubling: rows come by the million.
+    pRow->m_arrRowItems.reserve(size_t(std::max(nColumns, 0)));
     for (int nColumn = 0; nColumn < nColumns; ++nColumn)
     {
         // An item class may refuse a cell: that column then has no item.

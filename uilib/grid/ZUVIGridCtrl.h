@@ -99,6 +99,7 @@ class CZUVIGridCtrl : public CZUVIWnd, public CZUVICtrlPlaceHolderHelper
     DECLARE_DYNAMIC(CZUVIGridCtrl)
     friend class CZUVIGridRow;
     friend class CZUVIGridColumnChooser;
+    friend class CZUVIGridColumnsInfo;
 
 public:
     // Header flags.
@@ -825,8 +826,6 @@ public:
     // The grouping level a point of the box inserts at (-1 outside the box) and, when asked, where
     // the drop marker goes.
     int GetGroupByBoxItemAt(int x, int y, CPoint* pMarker);
-    // A column's header item in client coordinates, scrolled; empty when it is not shown.
-    CRect GetHeaderItemRect(int nColumn) const;
     // The column whose header item holds the point; -1 when none.
     int HitTestHeaderItem(CPoint point, CRect* pRect = nullptr) const;
     virtual BOOL StartDragColumn(int nColumn, CRect rectItem, BOOL bFromGroupByBox, BOOL bFromChooser);
@@ -1617,6 +1616,8 @@ protected:
     void RepositionVirtualRows();
     // The index of the virtual row at y; rows above the first give a negative index.
     int GetVirtualRowAt(int y) const;
+    // The cached virtual row under the point and the part of it hit; null outside every row.
+    CZUVIGridRow* HitTestVirtualRow(CPoint pt, int& nColumn, CZUVIGridItem*& pItem, int& nArea);
     int GetVirtualRowTop(int nRow) const;
     // What an item takes of the owner's answer: its value, and its data, colours and image.
     static void TakeVirtualValue(CZUVIGridItem* pItem, const ZUVI_GRID_DISPINFO* pDispInfo);
@@ -1782,10 +1783,9 @@ private:
     void SelectEverything(const SelectionLimits& limits);
     // The range a position covers on its own, before merged cells widen it.
     CZUVIGridRange MakePositionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits) const;
-    // The new form: a range for the position alone, appended unless the list holds it already.
-    void AddSelectionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits);
-    // The extend form: the newest range stretched from the current position to the position.
-    void ExtendSelectionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits);
+    // Without bExtend: a range for the position alone, appended unless the list holds it already.
+    // With it: the newest range stretched from the current position to the position.
+    void UpdateSelectionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits, BOOL bExtend);
     void RemoveItemFromSelection(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits);
     void WidenByItemMerge(CZUVIGridRange& range, CZUVIGridItem* pItem);
     void ResolveSelectionPointers(const SelectionLimits& limits);

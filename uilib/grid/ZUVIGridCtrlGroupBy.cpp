@@ -188,7 +188,7 @@ int CZUVIGridCtrl::HitTestHeaderItem(CPoint point, CRect* pRect) const
 {
     const int nColumn = m_Columns.HitTestColumn(point, FALSE, 0);
     if (nColumn >= 0 && pRect != nullptr)
-        *pRect = GetHeaderItemRect(nColumn);
+        *pRect = m_Columns.GetColumnRect(nColumn);
     return nColumn;
 }
 
@@ -418,7 +418,7 @@ BOOL CZUVIGridCtrl::StopDragColumn(CPoint point, BOOL bDrop)
         return FALSE;
     const BOOL bClick = m_pDragWnd == nullptr;
     DestroyDragWindows();
-    const CRect rectItem = GetHeaderItemRect(m_nDraggedColumn);
+    const CRect rectItem = m_Columns.GetColumnRect(m_nDraggedColumn);
     if (!rectItem.IsRectEmpty())
     {
         InvalidateRect(rectItem);

@@ -10,21 +10,11 @@
 
 // --- hit tests ---------------------------------------------------------------------------------------
 
-CRect CZUVIGridCtrl::GetHeaderItemRect(int nColumn) const
-{
-    if (m_Columns.GetColumnDisplayPos(nColumn) < 0)
-        return CRect();
-    const BOOL bFirst = m_Columns.GetColumnDisplayPos(nColumn) == 0;
-    const int nLeft = GetColumnLeft(nColumn);
-    const int nWidth = m_Columns.GetColumnWidth(nColumn) + (bFirst ? GetGroupIndent() + GetExpandColumnWidth() : 0);
-    return CRect(nLeft, m_rectHeader.top, nLeft + nWidth, m_rectHeader.bottom);
-}
-
 CRect CZUVIGridCtrl::GetColumnButtonRect(int nColumn)
 {
     if (!IsFilterEnabled(nColumn) || m_Columns.GetColumnDisplayPos(nColumn) < 0)
         return CRect();
-    CRect rect = GetHeaderItemRect(nColumn);
+    CRect rect = m_Columns.GetColumnRect(nColumn);
     rect.left = std::max<int>(rect.left, rect.right - m_nButtonWidth);
     return rect;
 }
@@ -65,7 +55,7 @@ BOOL CZUVIGridCtrl::StartColumnResize(int nColumn)
     SetCapture();
     m_nTrackColumn = nColumn;
     m_bColumnResizing = TRUE;
-    m_xResizeLast = GetHeaderItemRect(nColumn).right;
+    m_xResizeLast = m_Columns.GetColumnRect(nColumn).right;
     UpdateColumnWidths(m_xResizeLast);
     return TRUE;
 }

@@ -67,24 +67,28 @@ CZUVIGridRow* CZUVIGridCtrl::HitTest(CPoint pt, CZUVIGridItemPos& pos, CZUVIGrid
     nArea = -1;
     if (!bAcceptOutside && !m_rectList.PtInRect(pt))
         return nullptr;
-    CZUVIGridRow* pCandidate = nullptr;
+    int nColumn = -1;
+    CZUVIGridRow* pRow = nullptr;
     if (m_bVirtualMode)
     {
-        // Rows lie at multiples of the row height: the row under the point comes from the cache.
-        pCandidate = GetRow(GetVirtualRowAt(pt.y));
+        pRow = HitTestVirtualRow(pt, nColumn, pItem, nArea);
     }
     else if (const int nPos = FindLaidOutRowAt(pt.y); nPos >= 0)
     {
-        pCandidate = GetLaidOutList()[size_t(nPos)];
+        pRow = GetLaidOutList()[size_t(nPos)]->HitTest(pt, nColumn, pItem, nArea);
     }
-    if (pCandidate == nullptr)
-        return nullptr;
-    int nColumn = -1;
-    CZUVIGridRow* pRow = pCandidate->HitTest(pt, nColumn, pItem, nArea);
     if (pRow == nullptr)
         return nullptr;
     pos = CZUVIGridItemPos(pRow->GetRowId(), IsGroupByRow(pRow) ? -1 : nColumn);
     return pRow;
+}
+
+CZUVIGridRow* CZUVIGridCtrl::HitTestVirtualRow(CPoint pt, int& nColumn, CZUVIGridItem*& pItem, int& nArea)
+{
+    // Rows lie at multiples of the row height: the row under the point comes from the cache.
+    const int nIndex = GetVirtualRowAt(pt.y);
+    CZUVIGridRow* pRow = nIndex >= 0 && nIndex < m_nVirtualRows ? GetRow(nIndex) : nullptr;
+    return pRow != nullptr ? pRow->HitTest(pt, nColumn, pItem, nArea) : nullptr;
 }
 
 CZUVIGridRow* CZUVIGridCtrl::HitTestRow(CPoint pt, int& nArea, BOOL bAcceptOutside)

@@ -674,7 +674,7 @@ void CZUVIGridCtrl::DrawFilterBarLines(CDC* pDC)
     for (int nColumn = m_Columns.GetNextVisibleColumn(nPos); nColumn >= 0;
          nColumn = m_Columns.GetNextVisibleColumn(nPos))
     {
-        const int x = GetHeaderItemRect(nColumn).right - 1;
+        const int x = m_Columns.GetColumnRect(nColumn).right - 1;
         if (x <= rectBar.left || x > rectBar.right)
             continue;
         pDC->MoveTo(x, rectBar.top);

@@ -442,6 +442,8 @@ BOOL CZUVIGridCtrl::IsGroupByRow(const CZUVIGridRow* pRow)
 
 void CZUVIGridCtrl::CollectRowTree(int nIndex, std::vector<int>& positions, std::vector<CZUVIGridRow*>& rows) const
 {
+    // A row asked for again, or one collected with an ancestor before, is listed again: the removal
+    // takes the rows as a set, and looking each one up here would cost a pass per row of a range.
     CZUVIGridRow* pRow = GetRow(nIndex);
     if (pRow == nullptr)
         return;
@@ -451,21 +453,12 @@ void CZUVIGridCtrl::CollectRowTree(int nIndex, std::vector<int>& positions, std:
         const int nPos =
             size_t(nIndex) < m_lstRows.size() && m_lstRows[size_t(nIndex)] == pRow ? nIndex : FindRowPos(pRow);
         const int nLast = nPos + pRow->GetSubRowCount(TRUE);
-        for (int nRowPos = nPos; nRowPos <= nLast; ++nRowPos)
-        {
-            if (std::find(positions.begin(), positions.end(), nRowPos) == positions.end())
-                positions.push_back(nRowPos);
-        }
+        for (int nRowPos = nPos; nPos >= 0 && nRowPos <= nLast; ++nRowPos)
+            positions.push_back(nRowPos);
         return;
     }
-    const std::function<void(CZUVIGridRow*)> collect = [&](CZUVIGridRow* pTreeRow)
-    {
-        if (std::find(rows.begin(), rows.end(), pTreeRow) == rows.end())
-            rows.push_back(pTreeRow);
-        for (CZUVIGridRow* pChild : pTreeRow->m_lstSubItems)
-            collect(pChild);
-    };
-    collect(pRow);
+    rows.push_back(pRow);
+    pRow->CollectSubRows(rows, TRUE);
 }
 
 int CZUVIGridCtrl::RemoveRowList(const std::vector<int>& positions, const std::vector<CZUVIGridRow*>& rows)

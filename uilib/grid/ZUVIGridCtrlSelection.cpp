@@ -199,7 +199,7 @@ BOOL CZUVIGridCtrl::SetCurSel(CZUVIGridItemPos pos, DWORD dwFlags, BOOL bRedraw)
     {
         if ((dwFlags & kSelExtendLast) == 0)
             return FALSE;
-        ExtendSelectionRange(pos, dwFlags, limits);
+        UpdateSelectionRange(pos, dwFlags, limits, TRUE);
     }
     else if ((dwFlags & kSelToggle) != 0 && IsItemSelected(pos))
     {
@@ -208,15 +208,15 @@ BOOL CZUVIGridCtrl::SetCurSel(CZUVIGridItemPos pos, DWORD dwFlags, BOOL bRedraw)
     else if ((dwFlags & kSelNew) != 0)
     {
         ClearSelection();
-        AddSelectionRange(pos, dwFlags, limits);
+        UpdateSelectionRange(pos, dwFlags, limits, FALSE);
     }
     else if ((dwFlags & kSelExtend) != 0)
     {
-        ExtendSelectionRange(pos, dwFlags, limits);
+        UpdateSelectionRange(pos, dwFlags, limits, TRUE);
     }
     else if ((dwFlags & kSelAdd) != 0)
     {
-        AddSelectionRange(pos, dwFlags, limits);
+        UpdateSelectionRange(pos, dwFlags, limits, FALSE);
     }
     else
     {
@@ -276,36 +276,39 @@ void CZUVIGridCtrl::WidenByItemMerge(CZUVIGridRange& range, CZUVIGridItem* pItem
         UnionRanges(range, merged);
 }
 
-void CZUVIGridCtrl::AddSelectionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits)
+void CZUVIGridCtrl::UpdateSelectionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits,
+                                         BOOL bExtend)
 {
-    m_posCurrent = pos;
-    m_posLastSel = pos;
-    CZUVIGridRange range = MakePositionRange(pos, dwFlags, limits);
-    WidenByItemMerge(range, m_pSelItemHint != nullptr ? m_pSelItemHint : GetItemAt(pos));
-    ExtendRangeToMergedCells(range);
-    // Repeated clicks on one cell must not grow the list.
-    if (std::find(m_lstSel.begin(), m_lstSel.end(), range) == m_lstSel.end())
-        m_lstSel.push_back(range);
-}
+    CZUVIGridItem* pItem = m_pSelItemHint != nullptr ? m_pSelItemHint : GetItemAt(pos);
+    if (!bExtend)
+    {
+        m_posCurrent = pos;
+        m_posLastSel = pos;
+        CZUVIGridRange range = MakePositionRange(pos, dwFlags, limits);
+        WidenByItemMerge(range, pItem);
+        ExtendRangeToMergedCells(range);
+        // Repeated clicks on one cell must not grow the list.
+        if (std::find(m_lstSel.begin(), m_lstSel.end(), range) == m_lstSel.end())
+            m_lstSel.push_back(range);
+        return;
+    }
 
-void CZUVIGridCtrl::ExtendSelectionRange(const CZUVIGridItemPos& pos, DWORD dwFlags, const SelectionLimits& limits)
-{
     if (!m_posCurrent.IsValid())
         m_posCurrent = pos;
     if (m_posCurrent.IsAll())
         m_posCurrent = CZUVIGridItemPos(0, limits.nFirstColumn);
-    m_posLastSel = pos;
+    const CZUVIGridItemPos from = m_posCurrent;
     if (m_lstSel.empty())
     {
-        CZUVIGridRange first = MakePositionRange(m_posCurrent, dwFlags, limits);
-        WidenByItemMerge(first, GetItemAt(m_posCurrent));
+        CZUVIGridRange first = MakePositionRange(from, dwFlags, limits);
+        WidenByItemMerge(first, GetItemAt(from));
         ExtendRangeToMergedCells(first);
         m_lstSel.push_back(first);
     }
+    m_posLastSel = pos;
     CZUVIGridRange& range = m_lstSel.back();
     SelectRange(range, FALSE);
 
-    const CZUVIGridItemPos& from = m_posCurrent;
     const BOOL bFullColumns = (dwFlags & kSelWholeRows) != 0 || from.IsWholeRow() || pos.IsWholeRow() || m_bWholeRowSel;
     const BOOL bFullRows = (dwFlags & kSelWholeColumns) != 0 || from.IsWholeColumn() || pos.IsWholeColumn();
     if (bFullColumns)
@@ -329,7 +332,7 @@ void CZUVIGridCtrl::ExtendSelectionRange(const CZUVIGridItemPos& pos, DWORD dwFl
         range.m_nBottom = std::max(from.m_nRow, pos.m_nRow);
     }
     WidenByItemMerge(range, GetItemAt(from));
-    WidenByItemMerge(range, m_pSelItemHint != nullptr ? m_pSelItemHint : GetItemAt(pos));
+    WidenByItemMerge(range, pItem);
     ExtendRangeToMergedCells(range);
 }
 
@@ -687,24 +690,11 @@ int CZUVIGridCtrl::RemoveSelectedRows(BOOL bRelayout)
     }
     std::sort(indexes.begin(), indexes.end());
     indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-    // A row goes with its descendants: in the row list they follow it.
+    // A row goes with its descendants, sorted or not.
     std::vector<int> positions;
     std::vector<CZUVIGridRow*> rows;
     for (int nIndex : indexes)
-    {
-        CZUVIGridRow* pRow = GetRow(nIndex);
-        if (pRow == nullptr)
-            continue;
-        if (IsDisplayListUsed())
-        {
-            rows.push_back(pRow);
-            continue;
-        }
-        const int nPos = FindRowPos(pRow);
-        const int nLast = nPos + pRow->GetSubRowCount(TRUE);
-        for (int nRowPos = nPos; nPos >= 0 && nRowPos <= nLast; ++nRowPos)
-            positions.push_back(nRowPos);
-    }
+        CollectRowTree(nIndex, positions, rows);
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     // Parents before children: RemoveRowList takes them from the back.

@@ -55,7 +55,7 @@ BOOL CZUVIHeaderItemDragWnd::Create(CZUVIGridCtrl* pGrid, int nColumn)
 {
     m_pGrid = pGrid;
     m_nColumn = nColumn;
-    CRect rect = pGrid->GetHeaderItemRect(nColumn);
+    CRect rect = pGrid->GetColumnsInfo().GetColumnRect(nColumn);
     pGrid->ClientToScreen(rect);
 
     CClientDC dc(pGrid);

@@ -218,6 +218,16 @@ int CZUVIGridRow::GetSubRowCount(BOOL bRecursive) const
     return nCount;
 }
 
+void CZUVIGridRow::CollectSubRows(std::vector<CZUVIGridRow*>& rows, BOOL bRecursive) const
+{
+    for (CZUVIGridRow* pChild : m_lstSubItems)
+    {
+        rows.push_back(pChild);
+        if (bRecursive)
+            pChild->CollectSubRows(rows, TRUE);
+    }
+}
+
 CZUVIGridRow* CZUVIGridRow::FindSubRow(int nIndex) const
 {
     for (CZUVIGridRow* pChild : m_lstSubItems)

@@ -73,6 +73,8 @@ public:
     CZUVIGridRow* GetParent() const { return m_pParent; }
     CZUVIGridRow* GetSubRow(int nIndex) const;
     int GetSubRowCount(BOOL bRecursive = FALSE) const;
+    // Appends the row's children to the list, with all their descendants when asked, in tree order.
+    void CollectSubRows(std::vector<CZUVIGridRow*>& rows, BOOL bRecursive) const;
     CZUVIGridRow* FindSubRow(int nIndex) const;
     CZUVIGridRow* FindSubRowByData(DWORD_PTR dwData) const;
     virtual int GetHierarchyLevel() const;

@@ -237,16 +237,16 @@ protected:
     }
 };
 
-HIMAGELIST MakeSolidImageList(COLORREF clr)
+HIMAGELIST MakeSolidImageList(COLORREF clr, int nSize = 16)
 {
-    HIMAGELIST hImages = ::ImageList_Create(16, 16, ILC_COLOR24, 1, 1);
+    HIMAGELIST hImages = ::ImageList_Create(nSize, nSize, ILC_COLOR24, 1, 1);
     CClientDC screen(nullptr);
     CDC dc;
     dc.CreateCompatibleDC(&screen);
     CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&screen, 16, 16);
+    bitmap.CreateCompatibleBitmap(&screen, nSize, nSize);
     CBitmap* pOld = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, 16, 16, clr);
+    dc.FillSolidRect(0, 0, nSize, nSize, clr);
     dc.SelectObject(pOld);
     ::ImageList_Add(hImages, HBITMAP(bitmap.GetSafeHandle()), nullptr);
     return hImages;
@@ -442,12 +442,29 @@ TEST_F(BreadcrumbOverflowTest, ASelectionAmongDroppedChildrenFallsBackToTheirPar
 
 namespace breadcrumb_overflow_test
 {
-// The screen colour at the middle of each item's image column of the open library menu, read while
-// the menu tracks once the display shows the expected image (or after two seconds); then the menu is
-// closed.
-std::vector<COLORREF> g_menuImages;
+// What the open library menu showed of each item: its image column, its height, and the screen
+// colours at the column's centre and near the four corners of an image of the awaited size centred
+// there. Read while the menu tracks once the display shows the awaited image (or after two seconds);
+// then the menu is closed.
+struct MenuItemImage
+{
+    CRect rectImage;
+    int nHeight = 0;
+    COLORREF clrCentre = 0;
+    std::vector<COLORREF> corners;
+};
+std::vector<MenuItemImage> g_menuImages;
 COLORREF g_awaitedImage = 0;
+int g_nAwaitedSize = 16;
 int g_menuTicks = 0;
+
+COLORREF ScreenPixel(CPoint point)
+{
+    HDC hdc = ::GetDC(nullptr);
+    const COLORREF clr = ::GetPixel(hdc, point.x, point.y);
+    ::ReleaseDC(nullptr, hdc);
+    return clr;
+}
 
 void CALLBACK ReadMenuImagesAndClose(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
@@ -456,19 +473,27 @@ void CALLBACK ReadMenuImagesAndClose(HWND, UINT, UINT_PTR nTimer, DWORD)
         return;
     CZUVIPopupMenuBar* pBar = pMenu->GetMenuBar();
     pBar->UpdateWindow();
-    std::vector<COLORREF> images;
+    std::vector<MenuItemImage> images;
+    BOOL bAwaitedShown = FALSE;
     for (int i = 0; i < pMenu->GetItemCount(); ++i)
     {
         auto* pItem = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pMenu->GetItemAt(i));
         if (pItem == nullptr || pItem->IsSeparator())
             continue;
-        CPoint ptImage = pItem->GetImageRect().CenterPoint();
-        pBar->ClientToScreen(&ptImage);
-        HDC hdc = ::GetDC(nullptr);
-        images.push_back(::GetPixel(hdc, ptImage.x, ptImage.y));
-        ::ReleaseDC(nullptr, hdc);
+        MenuItemImage image;
+        image.rectImage = pItem->GetImageRect();
+        pBar->ClientToScreen(image.rectImage);
+        image.nHeight = pItem->Rect().Height();
+        const CPoint ptCentre = image.rectImage.CenterPoint();
+        image.clrCentre = ScreenPixel(ptCentre);
+        const int nReach = g_nAwaitedSize / 2 - 2;
+        for (const CSize offset :
+             {CSize(-nReach, -nReach), CSize(nReach, -nReach), CSize(-nReach, nReach), CSize(nReach, nReach)})
+            image.corners.push_back(ScreenPixel(ptCentre + offset));
+        bAwaitedShown = bAwaitedShown || image.clrCentre == g_awaitedImage;
+        images.push_back(image);
     }
-    if (std::find(images.begin(), images.end(), g_awaitedImage) == images.end() && ++g_menuTicks < 40)
+    if (!bAwaitedShown && ++g_menuTicks < 40)
         return;
     ::KillTimer(nullptr, nTimer);
     g_menuImages = images;
@@ -477,42 +502,54 @@ void CALLBACK ReadMenuImagesAndClose(HWND, UINT, UINT_PTR nTimer, DWORD)
 }  // namespace breadcrumb_overflow_test
 
 // With the library's menus the breadcrumb's menu is a library popup, whose items ask the control for
-// their images: the item with an image shows it, the others do not.
-TEST_F(BreadcrumbOverflowTest, ALibraryMenuShowsTheImagesOfTheItems)
+// their images: the item with an image shows it whole, the others do not. The image column and the
+// rows take the size of the control's images, small or large.
+TEST_F(BreadcrumbOverflowTest, ALibraryMenuShowsTheImagesOfTheItemsAtTheirSize)
 {
     // The library's menus track in the application's message loop.
     CWinApp app{L"BreadcrumbMenu"};
     CZUVIContextMenuManager manager;
     const int nSavedKind = CZUVIPopupMenu::GetStoredAnimationKind();
     CZUVIPopupMenu::SetAnimationKind(CZUVIPopupMenu::NoAnimation);
-    MenuWatchingCrumb crumb;
-    ASSERT_TRUE(crumb.Create(CRect(20, 60, 380, 84), &m_host, kKeyboardCrumbId, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
-    HBREADCRUMBITEM hParent = crumb.GetRootItem();
-    std::vector<HBREADCRUMBITEM> path;
-    for (LPCTSTR lpszText : {L"Alpha", L"Beta"})
-        path.push_back(hParent = crumb.InsertItem(hParent, lpszText));
-    crumb.SelectItem(path.back());
-    const HIMAGELIST hImages = MakeSolidImageList(kItemImage);
-    crumb.SendMessage(BCCM_SETIMAGELIST, 0, LPARAM(hImages));
-    SetItemField(crumb, path[0], BCCIF_IMAGE, 0, nullptr);
-    MoveMouse(HostToScreen(CPoint(390, 190)));
-    BringToFront(m_host.GetSafeHwnd());
-    PumpFor(150);
-    crumb.SetFocus();
-    PumpFor(50);
+    for (const int nSize : {16, 32})
+    {
+        SCOPED_TRACE(nSize);
+        MenuWatchingCrumb crumb;
+        ASSERT_TRUE(
+            crumb.Create(CRect(20, 60, 380, 84), &m_host, kKeyboardCrumbId, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+        HBREADCRUMBITEM hParent = crumb.GetRootItem();
+        std::vector<HBREADCRUMBITEM> path;
+        for (LPCTSTR lpszText : {L"Alpha", L"Beta"})
+            path.push_back(hParent = crumb.InsertItem(hParent, lpszText));
+        crumb.SelectItem(path.back());
+        const HIMAGELIST hImages = MakeSolidImageList(kItemImage, nSize);
+        crumb.SendMessage(BCCM_SETIMAGELIST, 0, LPARAM(hImages));
+        SetItemField(crumb, path[0], BCCIF_IMAGE, 0, nullptr);
+        MoveMouse(HostToScreen(CPoint(390, 190)));
+        BringToFront(m_host.GetSafeHwnd());
+        PumpFor(150);
+        crumb.SetFocus();
+        PumpFor(50);
 
-    // Down opens the root's menu: the root itself (".") and its child Alpha.
-    g_menuImages.clear();
-    g_awaitedImage = kItemImage;
-    g_menuTicks = 0;
-    m_nTimer = ::SetTimer(nullptr, 0, 50, ReadMenuImagesAndClose);
-    Key(VK_DOWN);
-    PumpUntil([] { return !g_menuImages.empty(); }, 4000);
-    ASSERT_EQ(g_menuImages.size(), 2u);
-    EXPECT_NE(g_menuImages[0], kItemImage) << "the root has no image";
-    EXPECT_EQ(g_menuImages[1], kItemImage) << "Alpha shows its image";
+        // Down opens the root's menu: the root itself (".") and its child Alpha.
+        g_menuImages.clear();
+        g_awaitedImage = kItemImage;
+        g_nAwaitedSize = nSize;
+        g_menuTicks = 0;
+        m_nTimer = ::SetTimer(nullptr, 0, 50, ReadMenuImagesAndClose);
+        Key(VK_DOWN);
+        PumpUntil([] { return !g_menuImages.empty(); }, 4000);
+        ASSERT_EQ(g_menuImages.size(), 2u);
+        EXPECT_NE(g_menuImages[0].clrCentre, kItemImage) << "the root has no image";
+        const MenuItemImage& alpha = g_menuImages[1];
+        EXPECT_EQ(alpha.clrCentre, kItemImage) << "Alpha shows its image";
+        EXPECT_EQ(alpha.corners, std::vector<COLORREF>(4, kItemImage)) << "the image is shown whole";
+        EXPECT_EQ(alpha.rectImage.Width(), nSize);
+        EXPECT_GE(alpha.nHeight, nSize + 4);
 
-    crumb.DestroyWindow();
-    ::ImageList_Destroy(hImages);
+        crumb.DestroyWindow();
+        ::ImageList_Destroy(hImages);
+        PumpFor(50);
+    }
     CZUVIPopupMenu::SetAnimationKind(nSavedKind);
 }

@@ -34,7 +34,10 @@ protected:
         m_grid.ClientToScreen(&point);
         return point;
     }
-    CPoint HeaderCentre(int nColumn) const { return ToScreen(m_grid.GetHeaderItemRect(nColumn).CenterPoint()); }
+    CPoint HeaderCentre(int nColumn) const
+    {
+        return ToScreen(m_grid.GetColumnsInfo().GetColumnRect(nColumn).CenterPoint());
+    }
     CZUVIGridColumnChooser& Chooser() const { return *m_grid.GetColumnChooser(); }
     std::vector<int> Listed() const
     {
@@ -76,7 +79,7 @@ TEST_F(ColumnChooser, DraggingOffTheHeaderHidesAndDraggingBackShows)
     CRect rectEntry;
     Chooser().GetList().GetItemRect(0, rectEntry);
     Chooser().GetList().ClientToScreen(rectEntry);
-    const CRect rectFirst = m_grid.GetHeaderItemRect(0);
+    const CRect rectFirst = m_grid.GetColumnsInfo().GetColumnRect(0);
     // The press on the grid raised its window; the chooser comes back on top as the user shows it.
     m_grid.ShowColumnsChooser(TRUE);
     editstest::PumpFor(50);

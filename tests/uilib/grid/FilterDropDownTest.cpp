@@ -72,7 +72,7 @@ protected:
     }
     CZUVIGridFilterListDlg* Open()
     {
-        m_grid.OnColumnButtonClick(0, m_grid.GetHeaderItemRect(0));
+        m_grid.OnColumnButtonClick(0, m_grid.GetColumnsInfo().GetColumnRect(0));
         editstest::PumpFor(100);
         CZUVIBaseFilterPopupMenu* pPopup = OpenPopup();
         return pPopup != nullptr ? &pPopup->GetDialog() : nullptr;

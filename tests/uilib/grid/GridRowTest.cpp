@@ -228,6 +228,44 @@ TEST(GridRows, RemoveRowTakesTheDescendantsAlong)
     EXPECT_EQ(grid.GetRow(0), nullptr);
 }
 
+// Sorted, the rows are removed from the display list: a parent still takes its descendants along,
+// whether it goes by its index or as a selected row.
+TEST(GridRows, RemovingASortedParentTakesTheDescendantsAlong)
+{
+    for (const BOOL bBySelection : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bBySelection ? "selected" : "by index");
+        RowTree tree;
+        CTestGrid& grid = tree.m_grid;
+        grid.AddRow(tree.Leaf(0), FALSE);
+        CZUVIGridRow* pParent = tree.Group(1);
+        grid.AddRow(pParent, FALSE);
+        CZUVIGridRow* pInner = tree.Group(2);
+        pParent->AddSubRow(pInner, FALSE);
+        pInner->AddSubRow(tree.Leaf(3), FALSE);
+        pParent->AddSubRow(tree.Leaf(4), FALSE);
+        grid.AddRow(tree.Leaf(5), FALSE);
+        grid.Sort(0);
+        grid.AdjustLayout();
+        ASSERT_TRUE(grid.IsSorted());
+        const int nIndex = grid.FindRowByData(1, FALSE)->GetRowId();
+
+        if (bBySelection)
+        {
+            ASSERT_TRUE(grid.SelectRow(nIndex, FALSE));
+            EXPECT_EQ(grid.RemoveSelectedRows(TRUE), 4);
+        }
+        else
+        {
+            EXPECT_EQ(grid.RemoveRow(nIndex, FALSE), 4);
+        }
+        grid.AdjustLayout();
+        for (DWORD_PTR dwData : {1, 2, 3, 4})
+            EXPECT_EQ(grid.FindRowByData(dwData, TRUE), nullptr) << dwData;
+        EXPECT_EQ(grid.GetRowCount(), 2);
+    }
+}
+
 TEST(GridRows, ABurstOfSingleRemovalsLeavesEveryRowAtItsNumber)
 {
     RowTree tree;

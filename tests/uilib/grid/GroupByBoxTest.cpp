@@ -31,7 +31,10 @@ protected:
         m_grid.ClientToScreen(&point);
         return point;
     }
-    CPoint HeaderCentre(int nColumn) const { return ToScreen(m_grid.GetHeaderItemRect(nColumn).CenterPoint()); }
+    CPoint HeaderCentre(int nColumn) const
+    {
+        return ToScreen(m_grid.GetColumnsInfo().GetColumnRect(nColumn).CenterPoint());
+    }
     CPoint BoxPoint() const { return ToScreen(CPoint(200, m_grid.GetGroupByBoxHeight() / 2 + 3)); }
     std::vector<int> Order() const
     {

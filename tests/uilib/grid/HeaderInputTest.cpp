@@ -43,12 +43,15 @@ protected:
         m_host.received.clear();
     }
 
-    CPoint HeaderPoint(int nColumn) const { return ScreenPoint(m_grid.GetHeaderItemRect(nColumn).CenterPoint()); }
+    CPoint HeaderPoint(int nColumn) const
+    {
+        return ScreenPoint(m_grid.GetColumnsInfo().GetColumnRect(nColumn).CenterPoint());
+    }
 
     // On the right border of a column's header item, one pixel inside it.
     CPoint BorderPoint(int nColumn) const
     {
-        const CRect rect = m_grid.GetHeaderItemRect(nColumn);
+        const CRect rect = m_grid.GetColumnsInfo().GetColumnRect(nColumn);
         return ScreenPoint(CPoint(rect.right - 1, rect.CenterPoint().y));
     }
 
@@ -73,7 +76,7 @@ protected:
 TEST_F(HeaderInput, AClickSortsTheColumnAndTheNextReversesIt)
 {
     FillShuffled(CZUVIGridCtrl::kHeaderSortOnClick | CZUVIGridCtrl::kHeaderMoveColumns);
-    const CRect rectItem = m_grid.GetHeaderItemRect(1);
+    const CRect rectItem = m_grid.GetColumnsInfo().GetColumnRect(1);
     CRect rectMark(rectItem.right - rectItem.Height(), rectItem.top, rectItem.right, rectItem.bottom);
     CRect rectWindow;
     m_grid.GetWindowRect(rectWindow);
@@ -134,10 +137,10 @@ TEST_F(HeaderInput, DraggingABorderResizesTheColumn)
 {
     FillShuffled(DWORD(-1));
     const int nOldWidth = m_grid.GetColumnsInfo().GetColumnWidth(1);
-    const int nOldLeft2 = m_grid.GetHeaderItemRect(2).left;
+    const int nOldLeft2 = m_grid.GetColumnsInfo().GetColumnRect(2).left;
     DragSlowly(BorderPoint(1), BorderPoint(1) + CSize(40, 0));
     EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(1), nOldWidth + 39);
-    EXPECT_EQ(m_grid.GetHeaderItemRect(2).left, nOldLeft2 + 39);
+    EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnRect(2).left, nOldLeft2 + 39);
     // A cell leaves its right pixel to the column line.
     EXPECT_EQ(m_grid.GetRow(0)->GetItem(1)->GetRect().Width(), nOldWidth + 39 - 1);
     ASSERT_EQ(m_grid.resized.size(), 1u);
@@ -147,7 +150,7 @@ TEST_F(HeaderInput, DraggingABorderResizesTheColumn)
     EXPECT_TRUE(ColumnClicks().empty());
 
     // Dragged past the column's left edge, the column keeps the row height.
-    DragSlowly(BorderPoint(0), ScreenPoint(CPoint(m_grid.GetHeaderItemRect(0).left + 3, 5)));
+    DragSlowly(BorderPoint(0), ScreenPoint(CPoint(m_grid.GetColumnsInfo().GetColumnRect(0).left + 3, 5)));
     EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnWidth(0), m_grid.GetBaseRowHeight());
 }
 
@@ -181,7 +184,7 @@ TEST_F(HeaderInput, TheFilterButtonAndTheCheckBoxAnswerTheirPresses)
     m_grid.AdjustLayout();
     m_host.received.clear();
     editstest::Click(ScreenPoint(m_grid.GetColumnButtonRect(1).CenterPoint()));
-    const CRect rectFirst = m_grid.GetHeaderItemRect(0);
+    const CRect rectFirst = m_grid.GetColumnsInfo().GetColumnRect(0);
     const int xCheckBox = rectFirst.left + m_grid.GetGroupIndent() + m_grid.GetExpandColumnWidth();
     editstest::Click(ScreenPoint(CPoint(xCheckBox + m_grid.GetBaseRowHeight() / 2, rectFirst.CenterPoint().y)));
     EXPECT_EQ(m_host.Count(RUVO_GRID_COLUMN_BTN_CLICK), 1u);
@@ -216,8 +219,8 @@ TEST_F(HeaderInput, TheHeaderHitTestFindsItemsBordersButtonsAndTheCheckBox)
     m_grid.GetColumnsInfo().ShowHeaderCheckBox(TRUE);
     m_grid.AdjustLayout();
     const CZUVIGridColumnsInfo& columns = m_grid.GetColumnsInfo();
-    const CRect rect0 = m_grid.GetHeaderItemRect(0);
-    const CRect rect2 = m_grid.GetHeaderItemRect(2);
+    const CRect rect0 = m_grid.GetColumnsInfo().GetColumnRect(0);
+    const CRect rect2 = m_grid.GetColumnsInfo().GetColumnRect(2);
     const int y = rect0.CenterPoint().y;
     const int xCheckBox = rect0.left + m_grid.GetGroupIndent() + m_grid.GetExpandColumnWidth();
     struct Case

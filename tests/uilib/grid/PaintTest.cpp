@@ -743,7 +743,7 @@ TEST_F(GridPaintTest, TheFilterBarShowsItsColoursLinesAndFunnel)
     const CRect rectBar = m_grid.GetFilterBarRect();
     ASSERT_FALSE(rectBar.IsRectEmpty());
     const CRect rectRowHeaderPart(rectBar.left - 40, rectBar.top, rectBar.left, rectBar.bottom);
-    const int xFirstRight = m_grid.GetHeaderItemRect(0).right - 1;
+    const int xFirstRight = m_grid.GetColumnsInfo().GetColumnRect(0).right - 1;
 
     Canvas idle(m_grid);
     Paint(idle, m_grid);
@@ -1035,8 +1035,8 @@ TEST_F(GridPaintTest, AWhollySelectedColumnTakesTheSelectedHeaderEntry)
         Paint(canvas, m_grid);
         const auto isSelected = [&](const CRect& rect)
         { return canvas.Pixel(CPoint(rect.right - 8, rect.top + 3)) == kSelection; };
-        EXPECT_EQ(isSelected(m_grid.GetHeaderItemRect(0)), c.bFirstSelected) << c.pszName;
-        EXPECT_EQ(isSelected(m_grid.GetHeaderItemRect(1)), c.bSecondSelected) << c.pszName;
+        EXPECT_EQ(isSelected(m_grid.GetColumnsInfo().GetColumnRect(0)), c.bFirstSelected) << c.pszName;
+        EXPECT_EQ(isSelected(m_grid.GetColumnsInfo().GetColumnRect(1)), c.bSecondSelected) << c.pszName;
         if (c.bRowHeader)
         {
             EXPECT_EQ(isSelected(m_grid.GetSelectAllAreaRect()), c.bCornerSelected) << c.pszName;
@@ -1051,7 +1051,7 @@ TEST_F(GridPaintTest, AHeaderItemDraggedByTheMouseIsDrawnPressed)
     AddTextRow(m_grid, {L"a", L"b", L"c"});
     m_grid.AdjustLayout();
     BringToFront(m_host.GetSafeHwnd());
-    CPoint ptFrom = m_grid.GetHeaderItemRect(1).CenterPoint();
+    CPoint ptFrom = m_grid.GetColumnsInfo().GetColumnRect(1).CenterPoint();
     m_grid.ClientToScreen(&ptFrom);
     const auto paintedStates = [&]
     {
@@ -1068,7 +1068,7 @@ TEST_F(GridPaintTest, AHeaderItemDraggedByTheMouseIsDrawnPressed)
     const auto dragged = paintedStates();
     // Cells dragged over the grid meanwhile: their drop is pending, and the header shows no drag.
     COleDataObject cells;
-    m_grid.OnDragEnter(&cells, 0, m_grid.GetHeaderItemRect(1).CenterPoint());
+    m_grid.OnDragEnter(&cells, 0, m_grid.GetColumnsInfo().GetColumnRect(1).CenterPoint());
     const auto dropPending = paintedStates();
     m_grid.OnDragLeave();
     editstest::MoveMouse(ptFrom);
