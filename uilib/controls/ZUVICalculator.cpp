@@ -89,6 +89,27 @@ BOOL IsOperation(UINT uiCommand)
 {
     return uiCommand >= CZUVICalculator::CommandAdd && uiCommand <= CZUVICalculator::CommandDivide;
 }
+
+// Keys that only change the value shown: after "=" that value stays the first operand of the
+// repeated operation (5 - 3 = gives 2; typing 10 then = gives 10 - 3).
+BOOL KeepsRepeatedOperation(UINT uiCommand)
+{
+    switch (uiCommand)
+    {
+    case CZUVICalculator::CommandDigit:
+    case CZUVICalculator::CommandMemoryClear:
+    case CZUVICalculator::CommandMemoryRecall:
+    case CZUVICalculator::CommandSign:
+    case CZUVICalculator::CommandPoint:
+    case CZUVICalculator::CommandSqrt:
+    case CZUVICalculator::CommandPercent:
+    case CZUVICalculator::CommandReciprocal:
+    case CZUVICalculator::CommandBackspace:
+        return TRUE;
+    default:
+        return uiCommand >= CZUVICalculator::CommandSin && uiCommand <= CZUVICalculator::CommandPi;
+    }
+}
 }  // namespace calculator_keys
 
 double PowInt(double dblBase, int nExponent)
@@ -528,8 +549,6 @@ void CZUVICalculator::PressKey(const CCalculatorButton& key)
 {
     if (key.m_uiCommand == CommandDigit)
     {
-        if (!m_bError)
-            m_bAfterEquals = FALSE;
         PushDigit(key.m_nDigit);
         return;
     }
@@ -544,11 +563,13 @@ BOOL CZUVICalculator::RunCommand(UINT uiCommand)
 {
     if (m_bError && uiCommand != CommandClear && uiCommand != CommandClearEntry)
         return FALSE;
-    if (uiCommand != CommandResult)
+    // "=" has completed the pending operation; only another "=" repeats it.
+    const BOOL bCompleted = m_bAfterEquals;
+    if (uiCommand != CommandResult && !calculator_keys::KeepsRepeatedOperation(uiCommand))
         m_bAfterEquals = FALSE;
     if (calculator_keys::IsOperation(uiCommand))
     {
-        if (!m_bNewNumber)
+        if (!m_bNewNumber && !bCompleted)
         {
             ApplyPendingOperation();
             FormatValue();
@@ -579,7 +600,8 @@ BOOL CZUVICalculator::RunCommand(UINT uiCommand)
         FormatValue();
         return FALSE;
     case CommandMemoryAdd:
-        ApplyPendingOperation();
+        if (!bCompleted)
+            ApplyPendingOperation();
         m_dblMemory += m_dblValue;
         return TRUE;
     case CommandSign:
@@ -613,7 +635,8 @@ BOOL CZUVICalculator::RunCommand(UINT uiCommand)
     }
     if (uiCommand >= CommandFirstUser)
     {
-        ApplyPendingOperation();
+        if (!bCompleted)
+            ApplyPendingOperation();
         FormatValue();
         if (m_pEdit != nullptr)
             m_pEdit->OnCalculatorUserCommand(this, uiCommand);
@@ -685,9 +708,12 @@ BOOL CZUVICalculator::RunFunction(UINT uiCommand)
 
 BOOL CZUVICalculator::ApplyResult()
 {
+    // The first "=" keeps the second operand for repeats; later ones keep repeating it, also on a
+    // number typed in between.
     const double dblBefore = m_dblValue;
+    const BOOL bRepeat = m_bAfterEquals;
     ApplyPendingOperation();
-    if (!m_bNewNumber)
+    if (!m_bNewNumber && !bRepeat)
         m_dblOperand = dblBefore;
     m_bNewNumber = TRUE;
     m_bAfterEquals = TRUE;

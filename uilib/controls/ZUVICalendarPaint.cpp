@@ -179,6 +179,8 @@ int CZUVICalendar::DrawDays(CDC& dc, int nIndex)
     BuildMonthCells(nIndex, cells, nFirstColumn, nPrevLength);
     CRect rectClip;
     dc.GetClipBox(rectClip);
+    // A Ctrl drag will flip the days it covers; it shows them flipped before the release.
+    const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
     int nCellsBottom = 0;
     for (int k = 0; k < 42; ++k)
     {
@@ -190,7 +192,9 @@ int CZUVICalendar::DrawDays(CDC& dc, int nIndex)
         const COleDateTime day = first + COleDateTimeSpan(k - nFirstColumn, 0, 0, 0);
         const BOOL bThisMonth = day.GetMonth() == first.GetMonth();
         COLORREF clrText = bThisMonth ? palette.text : palette.otherText;
-        const BOOL bSelected = bThisMonth && (IsDateSelected(day) || IsInDragRange(day));
+        BOOL bSelected = bThisMonth && IsDateSelected(day);
+        if (bThisMonth && IsInDragRange(day))
+            bSelected = bCtrl ? !bSelected : TRUE;
         if (bSelected)
         {
             dc.FillSolidRect(cells[k], palette.selected);
@@ -268,14 +272,14 @@ CString CZUVICalendar::GetMonthTitle(int nMonthIndex) const
 }
 
 // A mouse range being dragged shows as selected before the release takes it, widened to whole
-// weeks when it will be.
+// weeks when it will be (a drag from the week column always is).
 BOOL CZUVICalendar::IsInDragRange(const COleDateTime& day) const
 {
     if (!m_bMultiSelect || IsZeroDate(m_dateAnchor) || IsZeroDate(m_dateDragEnd))
         return FALSE;
     COleDateTime first = m_dateAnchor < m_dateDragEnd ? m_dateAnchor : m_dateDragEnd;
     COleDateTime last = m_dateAnchor < m_dateDragEnd ? m_dateDragEnd : m_dateAnchor;
-    if (m_bSnapWeeks && (last - first).GetTotalDays() > 6)
+    if (m_bWeekDrag || (m_bSnapWeeks && (last - first).GetTotalDays() > 6))
     {
         first = StartOfWeek(first);
         last = StartOfWeek(last) + COleDateTimeSpan(6, 0, 0, 0);

@@ -108,6 +108,12 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // --- item drawing steps shared with derived boxes ---
+    // The list's selected item, and the field of a dropped box that prints itself.
+    BOOL IsItemDrawnSelected(const DRAWITEMSTRUCT& dis) const;
+    // The line along the top of an item marked as a separator, where the box shows it.
+    void DrawMarkedSeparator(CDC* pDC, const DRAWITEMSTRUCT& dis);
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnPaint();

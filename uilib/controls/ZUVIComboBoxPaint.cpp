@@ -307,7 +307,7 @@ void CZUVIComboBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
 {
     CDC* pDC = CDC::FromHandle(lpDIS->hDC);
     CZUVIDCStateSaver saved(*pDC);
-    const BOOL bSelected = (lpDIS->itemState & ODS_SELECTED) != 0 || (m_bIsPrintingClient && m_bIsDroppedDown);
+    const BOOL bSelected = IsItemDrawnSelected(*lpDIS);
     const int nItem = int(lpDIS->itemID);
 
     // Only the selection field gets the glass background; the list is an ordinary window.
@@ -339,8 +339,19 @@ void CZUVIComboBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     rectText.DeflateRect(m_nTextMargin, 0);
     DrawItemText(pDC, strText, rectText, combo_box_paint::TextFormat(GetExStyle()), pDC->GetTextColor());
 
-    if (record.m_bSeparator && (!m_bVisualManagerStyle || m_bDrawingListItem))
-        DrawItemSeparator(pDC, lpDIS->rcItem);
+    DrawMarkedSeparator(pDC, *lpDIS);
+}
+
+BOOL CZUVIComboBox::IsItemDrawnSelected(const DRAWITEMSTRUCT& dis) const
+{
+    return (dis.itemState & ODS_SELECTED) != 0 || (m_bIsPrintingClient && m_bIsDroppedDown);
+}
+
+void CZUVIComboBox::DrawMarkedSeparator(CDC* pDC, const DRAWITEMSTRUCT& dis)
+{
+    const int nItem = int(dis.itemID);
+    if (nItem >= 0 && GetItemRecordOrDefault(nItem).m_bSeparator && (!m_bVisualManagerStyle || m_bDrawingListItem))
+        DrawItemSeparator(pDC, dis.rcItem);
 }
 
 void CZUVIComboBox::DrawItemImage(CDC* pDC, const DRAWITEMSTRUCT& dis, const CZUVIComboBoxItemData& record,

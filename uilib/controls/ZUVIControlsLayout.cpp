@@ -1,5 +1,8 @@
 #include "uilib/controls/ZUVIControlsLayout.h"
 
+#include "uilib/docking/ZUVIDialogBar.h"
+#include "uilib/frames/ZUVIFormView.h"
+
 #include <cmath>
 
 IMPLEMENT_DYNAMIC(CZUVIControlsLayout, CObject)
@@ -18,6 +21,19 @@ bool HasVert(int nType)
 }
 
 // A type keeps only the directions whose percentage can move anything.
+// How far a host that scrolls its controls has scrolled them.
+CSize LayoutHostScrollOffset(CWnd* pHostWnd)
+{
+    if (const auto* pBar = DYNAMIC_DOWNCAST(CZUVIDialogBar, pHostWnd))
+        return pBar->GetScrollOffset();
+    if (const auto* pView = DYNAMIC_DOWNCAST(CZUVIFormView, pHostWnd))
+    {
+        const CPoint pos = pView->GetScrollPosition();
+        return CSize(pos.x, pos.y);
+    }
+    return CSize(0, 0);
+}
+
 void NormaliseAnchor(int& nType, int& nPercentX, int& nPercentY)
 {
     if (nType == CZUVIControlsLayout::Horz)
@@ -39,6 +55,11 @@ void CZUVIControlsLayout::GetLayoutArea(CRect& rect)
     if (m_pHostWnd == nullptr || !::IsWindow(m_pHostWnd->GetSafeHwnd()))
         return;
     m_pHostWnd->GetClientRect(rect);
+    // A scrolled host lays its controls out over the whole scrolled area, from where it starts.
+    const CSize scrolled = LayoutHostScrollOffset(m_pHostWnd);
+    rect.right += scrolled.cx;
+    rect.bottom += scrolled.cy;
+    rect.OffsetRect(-scrolled.cx, -scrolled.cy);
     rect.right = rect.left + std::max(rect.Width(), m_nMinWidth);
     rect.bottom = rect.top + std::max(rect.Height(), m_nMinHeight);
 }

@@ -292,6 +292,14 @@ UINT CZUVIDlgImpl::OnNcHitTest(CPoint ptScreen)
     if (!HasOwnerWindow())
         return 0;
     const BOOL bNormal = !m_owner.IsIconic() && !m_owner.IsZoomed();
+    // The grip drawn in the client corner sizes the window as the frame's corner does.
+    if (!m_rectSizeGrip.IsRectEmpty() && bNormal)
+    {
+        CPoint ptClient = ptScreen;
+        m_owner.ScreenToClient(&ptClient);
+        if (m_rectSizeGrip.PtInRect(ptClient))
+            return (m_owner.GetExStyle() & WS_EX_LAYOUTRTL) != 0 ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
+    }
     if (m_bClientAreaDragging && bNormal && (m_owner.GetStyle() & WS_CHILD) == 0)
     {
         CPoint ptClient = ptScreen;

@@ -242,7 +242,8 @@ CZUVIControlInfoTip* CZUVIDlgImpl::InfoTipUnder(POINT ptClient)
 {
     for (auto& [hwndControl, tip] : m_infoTips)
     {
-        if (tip.rectIcon.PtInRect(ptClient))
+        // A hidden control's icon is not drawn, so nothing of it is there to point at.
+        if (tip.rectIcon.PtInRect(ptClient) && ::IsWindowVisible(hwndControl))
             return &tip;
     }
     return nullptr;

@@ -322,7 +322,7 @@ BOOL CZUVIEdit::ShowBalloonTip(const CString& strText)
     CString strMessage;
     strMessage.Format(L"%s\r\n%s", strText.GetString(), strTitle.GetString());
     if (m_bVisualManagerStyle)
-        ZUVIMessageBox(strMessage, MB_ICONEXCLAMATION);
+        ZUVIMessageBoxOwned(GetSafeHwnd(), strMessage, nullptr, MB_ICONEXCLAMATION);
     else
         ::MessageBoxW(GetSafeHwnd(), strMessage, nullptr, MB_ICONEXCLAMATION);
     return FALSE;

@@ -113,7 +113,7 @@ void CZUVIHiliteMarker::OnTextDeleted(int nStart, int nEnd)
     if (nEnd < m_nStart || nStart > m_nEnd || (nStart <= m_nStart && nEnd >= m_nEnd))
         return;
     if (nStart > m_nStart)
-        m_nEnd = nEnd > m_nEnd ? nStart : m_nEnd + nStart - nEnd;
+        m_nEnd = nEnd > m_nEnd ? nStart - 1 : m_nEnd + nStart - nEnd;
     else
     {
         m_nStart = nStart;

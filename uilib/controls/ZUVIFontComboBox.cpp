@@ -120,7 +120,8 @@ void CZUVIFontComboBox::LoadGlyphs()
 {
     CZUVILocalResource localResource;
     m_Images.SetImageSize(SIZE{kGlyphWidth, kGlyphHeight});
-    if (ZUVIGlobalData.bitsPerPixel >= 16 && m_Images.Load(IDB_ZUVI_RIBBON_FONT_TYPES_RICH))
+    if (ZUVIGlobalData.allowAlphaImageSets && ZUVIGlobalData.bitsPerPixel >= 16 &&
+        m_Images.Load(IDB_ZUVI_RIBBON_FONT_TYPES_RICH))
     {
         ZUVIGlobalUtils.ScaleToolBarImagesForDpi(m_Images);
         return;
@@ -135,7 +136,7 @@ void CZUVIFontComboBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
         LoadGlyphs();
     CDC* pDC = CDC::FromHandle(lpDIS->hDC);
     CZUVIDCStateSaver saved(*pDC);
-    const BOOL bSelected = (lpDIS->itemState & ODS_SELECTED) != 0;
+    const BOOL bSelected = IsItemDrawnSelected(*lpDIS);
     const int nItem = int(lpDIS->itemID);
     const COLORREF clrText = OnFillItem(pDC, nItem, lpDIS->rcItem, FALSE, bSelected);
     if (clrText != COLORREF(-1))
@@ -170,6 +171,7 @@ void CZUVIFontComboBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     else
         font.Select(GetFont());
     pDC->DrawText(strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawMarkedSeparator(pDC, *lpDIS);
 }
 
 BOOL CZUVIFontComboBox::CreateItemFont(CFont& font, const CZUVIFontDesc& desc)

@@ -111,10 +111,20 @@ void CZUVIGroup::OnDrawCheck(CDC* pDC, CRect rect, BOOL bHot, BOOL bPressed)
 {
     CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
     const BOOL bEnabled = IsWindowEnabled();
+    // An unthemed group shows the system's own check mark where the system draws one.
+    const BOOL bSystem = !m_bVisualManagerStyle;
     if (m_nCaptionKind == CaptionCheckBox)
-        pTheme->OnDrawCheckBoxEx(pDC, rect, m_nChecked, bHot, bPressed, bEnabled);
+    {
+        if (!bSystem || !pTheme->CZUVIWinXPThemeManager::DrawCheckBox(pDC, rect, bHot, m_nChecked, bEnabled, bPressed))
+            pTheme->OnDrawCheckBoxEx(pDC, rect, m_nChecked, bHot, bPressed, bEnabled);
+    }
     else if (m_nCaptionKind == CaptionRadio)
-        pTheme->OnDrawRadioButton(pDC, rect, m_nChecked != 0 || bPressed, bHot, bPressed, bEnabled);
+    {
+        const BOOL bSelected = m_nChecked != 0 || bPressed;
+        if (!bSystem ||
+            !pTheme->CZUVIWinXPThemeManager::DrawRadioButton(pDC, rect, bHot, bSelected, bEnabled, bPressed))
+            pTheme->OnDrawRadioButton(pDC, rect, bSelected, bHot, bPressed, bEnabled);
+    }
 }
 
 int CZUVIGroup::OnDrawCaptionText(CDC* pDC, CRect rect, const CString& text, BOOL bFocus)

@@ -120,9 +120,11 @@ LRESULT CZUVIListBox::AddWithRecord(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (HasStrings())
         CListBox::DefWindowProc(LB_SETITEMDATA, WPARAM(lIndex), LPARAM(pRecord));
-    // Separators after the new item move down with it.
+    // Separators and the bold item after the new item move down with it.
     for (int& nSeparator : m_separators)
         nSeparator += nSeparator >= int(lIndex) ? 1 : 0;
+    if (m_nBoldItem >= int(lIndex))
+        ++m_nBoldItem;
     m_bRebuildToolTips = TRUE;
     return lIndex;
 }
@@ -175,6 +177,8 @@ void CZUVIListBox::DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct)
         nSeparator -= nSeparator > nIndex ? 1 : 0;
     if (nIndex == m_nBoldItem)
         m_nBoldItem = -1;
+    else if (m_nBoldItem > nIndex)
+        --m_nBoldItem;
     m_bRebuildToolTips = TRUE;
     if (pRecord == nullptr)
         return;

@@ -221,6 +221,10 @@ LRESULT CZUVIListCtrl::OnSetView(WPARAM, LPARAM)
 
 void CZUVIListCtrl::OnStyleChanged(int, LPSTYLESTRUCT)
 {
+    // The scroll-bar wrapper takes the scroll styles away only around one default call; the list
+    // view must not lay itself out for that passing style.
+    if (IsChangingStyle())
+        return;
     m_nCurrentView = -1;
     Default();
 }

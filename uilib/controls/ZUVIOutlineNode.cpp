@@ -100,12 +100,13 @@ void CZUVIOutlineBaseNode::OnTextDeleted(int nStart, int nEnd)
         DeleteBeforeStart(nStart, nEnd);
         return;
     }
-    // Gone as a whole: the editor removes such a node itself.
-    if (nStart <= m_nStart && nEnd >= m_nEnd)
+    // Gone as a whole: the editor removes such a node itself. The range's end is exclusive, so a
+    // deletion ending at the node's last character leaves that character.
+    if (nStart <= m_nStart && nEnd > m_nEnd)
         return;
     if (m_nStart < nStart)
     {
-        m_nEnd = nEnd >= m_nEnd ? nStart - 1 : m_nEnd + nStart - nEnd;
+        m_nEnd = nEnd > m_nEnd ? nStart - 1 : m_nEnd + nStart - nEnd;
         return;
     }
     m_nStart = nStart;

@@ -35,6 +35,14 @@ const LPCWSTR kExplorerAdvancedValues[] = {L"IconsOnly", L"NavPaneExpandToCurren
 constexpr int kHiddenIndex = 3;
 constexpr DWORD kHiddenNotShown = 2;
 
+// The path starts with the folder as a whole name: C:\Users\me does not start C:\Users\meX.
+BOOL ShellPathStartsWithFolder(const CString& strPath, const CString& strFolder)
+{
+    const int nLength = strFolder.GetLength();
+    return strPath.Left(nLength).CompareNoCase(strFolder) == 0 &&
+           (strPath.GetLength() == nLength || strPath[nLength] == L'\\');
+}
+
 BOOL EndsWithSeparator(const CString& strPath)
 {
     const int nLength = strPath.GetLength();
@@ -357,10 +365,10 @@ BOOL CZUVIShellManager::PathToDesktopRelative(LPCTSTR lpszPath, CString& strResu
         return FALSE;
     const CString strProfile = strDesktop.Left(strDesktop.GetLength() - strDesktopName.GetLength());
     const CString strPath(lpszPath != nullptr ? lpszPath : L"");
-    if (strPath.Left(strProfile.GetLength()).CompareNoCase(strProfile) != 0)
+    if (!ShellPathStartsWithFolder(strPath, strProfile))
         return FALSE;
     const CString strRest = strPath.Mid(strProfile.GetLength());
-    if (strRest.Left(strDesktopName.GetLength()).CompareNoCase(strDesktopName) == 0)
+    if (ShellPathStartsWithFolder(strRest, strDesktopName))
         strResult = strRest.Mid(strDesktopName.GetLength());
     else
         strResult = L"\\" + strProfile.Mid(strProfile.ReverseFind(L'\\') + 1) + strRest;

@@ -131,6 +131,9 @@ BOOL CZUVIURLLinkButton::PreTranslateMessage(MSG* pMsg)
 
 CSize CZUVIURLLinkButton::SizeToContent(BOOL bVCenter, BOOL bHCenter)
 {
+    // A link with an image lays out as a button does.
+    if (m_sizeImage.cx > 0)
+        return CZUVIButton::SizeToContent();
     CClientDC dc(this);
     CFont* pOldFont =
         dc.SelectObject(m_fontUnderline.GetSafeHandle() != nullptr ? &m_fontUnderline : &ZUVIGlobalData.underlineFont);

@@ -162,7 +162,13 @@ TEST_F(CalculatorTest, KeySequencesShowTheirResults)
         {L"5-3=", L"2"},
         {L"5-3==", L"-1"},  // "=" again repeats the last operand
         {L"8/2==", L"2"},
-        {L"2+3*4=", L"20"},  // operations apply in the order typed
+        {L"5-3=10=", L"7"},  // a number typed after "=" is the first operand of the repeat
+        {L"5-3=10==", L"4"},
+        {L"8/2=~=", L"-2"},
+        {L"5-3=7+1=", L"8"},  // a new operation starts afresh
+        {L"5-3=+1=", L"3"},
+        {L"L5-3=PCML", L"2"},  // "M+" after "=" adds the result shown (memory cleared around it)
+        {L"2+3*4=", L"20"},    // operations apply in the order typed
         {L"1..5", L"1.5"},
         {L"7<", L"0"},
         {L"123<", L"12"},

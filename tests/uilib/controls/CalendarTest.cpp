@@ -165,6 +165,58 @@ TEST_F(CalendarTest, DragsSelectRangesWidenedToWeeksAndCtrlTogglesThem)
     ExpectSelected({Day(2026, 3, 16), Day(2026, 3, 19), Day(2026, 3, 20)});
 }
 
+// While the button is held the days show what the release will select: a Ctrl drag flips the
+// days it covers, and a drag from the week column takes whole weeks.
+TEST_F(CalendarTest, TheDragShowsWhatTheReleaseWillSelect)
+{
+    CreateCalendar(TRUE);
+    CZUVICalendarColors colors;
+    colors.m_clrBackground = RGB(255, 255, 255);
+    colors.m_clrSelected = RGB(200, 30, 30);
+    m_calendar.SetColors(colors);
+    const auto shownSelected = [&](const COleDateTime& day)
+    {
+        m_calendar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        CRect rect;
+        EXPECT_TRUE(m_calendar.GetDayCellRect(day, rect));
+        return ClientPixel(m_calendar, rect.TopLeft() + CPoint(2, 2)) == RGB(200, 30, 30);
+    };
+
+    DragDays(Day(2026, 3, 16), Day(2026, 3, 18));
+    PumpFor(DWORD(::GetDoubleClickTime() + 20));
+    MoveMouse(DayPoint(Day(2026, 3, 17)));
+    SendKey(VK_CONTROL);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PumpFor(60);
+    MoveMouse(DayPoint(Day(2026, 3, 20)));
+    SendKey(VK_CONTROL);
+    PumpFor(60);
+    EXPECT_TRUE(shownSelected(Day(2026, 3, 16))) << "outside the drag";
+    EXPECT_FALSE(shownSelected(Day(2026, 3, 17))) << "selected, flipped off";
+    EXPECT_TRUE(shownSelected(Day(2026, 3, 19))) << "unselected, flipped on";
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
+    PumpFor(60);
+    ExpectSelected({Day(2026, 3, 16), Day(2026, 3, 19), Day(2026, 3, 20)});
+
+    // From the week column of 15 to 21 March up into the week of 8 to 14 March.
+    m_calendar.ShowWeekNumbers(TRUE);
+    PumpFor(DWORD(::GetDoubleClickTime() + 20));
+    CRect rectDay;
+    ASSERT_TRUE(m_calendar.GetDayCellRect(Day(2026, 3, 15), rectDay));
+    CRect rectMonth;
+    m_calendar.GetMonthRect(0, rectMonth);
+    CPoint ptWeek((rectMonth.left + rectDay.left) / 2, rectDay.CenterPoint().y);
+    m_calendar.ClientToScreen(&ptWeek);
+    Press(ptWeek);
+    MoveMouse(DayPoint(Day(2026, 3, 10)));
+    PumpFor(60);
+    EXPECT_TRUE(shownSelected(Day(2026, 3, 8)));
+    EXPECT_TRUE(shownSelected(Day(2026, 3, 21))) << "the end of the week the drag began in";
+    Release(DayPoint(Day(2026, 3, 10)));
+    ExpectSelected(Range(Day(2026, 3, 8), Day(2026, 3, 21)));
+}
+
 TEST_F(CalendarTest, KeysMoveExtendTheSelectionAndChangeMonths)
 {
     CreateCalendar(TRUE);

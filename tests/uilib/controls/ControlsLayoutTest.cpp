@@ -146,6 +146,54 @@ TEST_F(ControlsLayout, TheUsersDragOfTheFrameCornerMovesAnchoredControls)
     EXPECT_TRUE(RectNear(ChildRect(kFirstId), expected));
 }
 
+// The grip drawn in the client area's corner is a handle: dragging it sizes the dialog.
+TEST(ControlsLayoutGrip, DraggingTheSizeGripResizesTheDialog)
+{
+    DialogTemplateBuilder builder(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 200, 120);
+    builder.Item(L"BUTTON", L"b", kFirstId, BS_PUSHBUTTON, 0, 0, 10, 10);
+    CZUVIDialog dialog;
+    dialog.EnableLayout(TRUE, nullptr, TRUE);
+    ASSERT_TRUE(dialog.CreateIndirect(builder.Get()));
+    dialog.SetWindowPos(nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    dialog.ShowWindow(SW_SHOW);
+    BringToFront(dialog.GetSafeHwnd());
+    PumpFor(50);
+    CRect client;
+    dialog.GetClientRect(client);
+    CPoint grip(client.right - 3, client.bottom - 3);
+    dialog.ClientToScreen(&grip);
+    ASSERT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(grip.x, grip.y)), LRESULT(HTBOTTOMRIGHT));
+
+    ::SetCursorPos(grip.x, grip.y);
+    PumpFor(50);
+    std::thread drag(
+        [grip]
+        {
+            auto send = [](DWORD flags)
+            {
+                INPUT input{};
+                input.type = INPUT_MOUSE;
+                input.mi.dwFlags = flags;
+                ::SendInput(1, &input, sizeof input);
+                ::Sleep(60);
+            };
+            send(MOUSEEVENTF_LEFTDOWN);
+            for (int step = 1; step <= 4; ++step)
+            {
+                ::SetCursorPos(grip.x + step * 20, grip.y + step * 10);
+                send(MOUSEEVENTF_MOVE);
+            }
+            send(MOUSEEVENTF_LEFTUP);
+        });
+    PumpFor(800);
+    drag.join();
+    CRect grown;
+    dialog.GetClientRect(grown);
+    EXPECT_GT(grown.Width(), client.Width());
+    EXPECT_GT(grown.Height(), client.Height());
+    dialog.DestroyWindow();
+}
+
 TEST_F(ControlsLayout, TheDialogNeverShrinksBelowItsFirstSizeAndAnchorsStopThere)
 {
     PlaceChild(kFirstId, CRect(100, 50, 150, 70));

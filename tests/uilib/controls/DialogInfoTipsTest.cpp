@@ -159,8 +159,10 @@ TEST(DialogInfoTipImages, TheFallbackBitmapFollowsTheScreenAndEachLoadsAtItsSize
 TEST_F(DialogInfoTips, TheInformationIconIsDrawnBesideAVisibleControlOnly)
 {
     m_dialog.SetControlInfoTip(kTipEditId, L"Addresses\nOne per line", DT_VCENTER, FALSE, 0);
-    m_dialog.SetControlInfoTip(kPlainEditId, L"Hidden", DT_VCENTER, FALSE, 0);
+    m_dialog.SetControlInfoTip(kPlainEditId, L"Hidden", DT_VCENTER, FALSE, 0, TRUE);
     ASSERT_TRUE(Open());
+    ASSERT_TRUE(PumpUntil([this] { return !Tip(kPlainEditId)->rectIcon.IsRectEmpty(); }));
+    const CPoint ptHiddenIcon = Tip(kPlainEditId)->rectIcon.CenterPoint();
     ::ShowWindow(Child(kPlainEditId), SW_HIDE);
     m_dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     ASSERT_TRUE(PumpUntil([this] { return !Tip(kTipEditId)->rectIcon.IsRectEmpty(); }));
@@ -187,4 +189,13 @@ TEST_F(DialogInfoTips, TheInformationIconIsDrawnBesideAVisibleControlOnly)
     ::GetWindowRect(Child(kPlainEditId), hiddenControl);
     m_dialog.ScreenToClient(hiddenControl);
     EXPECT_EQ(bluePixels(CZUVIDlgImpl::CalcInfoTipRect(hiddenControl, DT_VCENTER, CPoint(0, 0))), 0);
+
+    // Where the hidden control's icon was there is no tip to show or click.
+    CString text, description;
+    BOOL bClickable = FALSE;
+    EXPECT_EQ(m_dialog.GetDlgImpl().HitTestInfoTip(ptHiddenIcon, text, description, bClickable), nullptr);
+    EXPECT_EQ(m_dialog.GetDlgImpl().HitTestInfoTip(icon.CenterPoint(), text, description, bClickable),
+              Child(kTipEditId));
+    ClickAt(IconCentreOnScreen(kPlainEditId));
+    EXPECT_TRUE(m_dialog.m_clicked.empty());
 }

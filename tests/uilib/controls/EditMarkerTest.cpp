@@ -75,7 +75,9 @@ TEST(EditMarker, HiliteMarkerFollowsDeletedText)
     const Case cases[] = {
         {30, 35, 10, 20},  // after the marker
         {5, 25, 10, 20},   // over all of it
-        {15, 25, 10, 15},  // from inside past the end
+        {15, 25, 10, 14},  // from inside past the end: the last character left is the one before
+        {15, 21, 10, 14},  // the same, ending just past the last highlighted character
+        {15, 20, 10, 15},  // up to the last, which stays
         {12, 14, 10, 18},  // inside
         {5, 12, 5, 13},    // over the start
     };

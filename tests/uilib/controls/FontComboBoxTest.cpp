@@ -4,7 +4,9 @@
 #include "uilib/controls/ZUVIFontComboBox.h"
 #include "uilib/controls/ZUVIToolbarFontCombo.h"
 #include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include "DialogTestSupport.h"
@@ -367,4 +369,38 @@ TEST_F(FontComboBoxTest, NamesLineUpRightOfTheGlyphColumnWithOrWithoutAGlyph)
         delete reinterpret_cast<CZUVIFontDesc*>(m_box.GetItemData(nItem));
         m_box.DeleteString(UINT(nItem));
     }
+}
+
+TEST_F(FontComboBoxTest, AnItemMarkedAsASeparatorGetsItsLine)
+{
+    m_box.SendMessage(RUVO_ONSETCONTROLVMMODE, FALSE);
+    CClientDC screen(nullptr);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    const CRect rect(0, 0, 240, 24);
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rect.Width(), rect.Height()));
+    CZUVIObjectSelector selectBitmap(dc, &bitmap);
+    const int nItem = m_box.AddString(L"WWWW");
+    ASSERT_GE(nItem, 0);
+    m_box.SetItemData(nItem, DWORD_PTR(new CZUVIFontDesc(L"WWWW", L"", ANSI_CHARSET, 0, TRUETYPE_FONTTYPE, 0)));
+    const auto lineDrawn = [&]
+    {
+        dc.FillSolidRect(rect, RGB(1, 2, 3));
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = ODT_COMBOBOX;
+        dis.itemID = UINT(nItem);
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.hwndItem = m_box.GetSafeHwnd();
+        dis.hDC = dc.GetSafeHdc();
+        dis.rcItem = rect;
+        dis.itemData = m_box.GetItemData(nItem);
+        m_box.DrawItem(&dis);
+        return dc.GetPixel(rect.right - 3, rect.top) == ZUVIGlobalData.buttonShadowColor;
+    };
+    EXPECT_FALSE(lineDrawn());
+    m_box.GetItemRecord(nItem)->m_bSeparator = TRUE;
+    EXPECT_TRUE(lineDrawn());
+    delete reinterpret_cast<CZUVIFontDesc*>(m_box.GetItemData(nItem));
+    m_box.DeleteString(UINT(nItem));
 }

@@ -108,6 +108,24 @@ TEST_F(ListBoxTest, SeparatorsAreSkippedByMouseAndKeyboard)
     EXPECT_TRUE(m_list.IsPlainSeparator(1));
 }
 
+TEST_F(ListBoxTest, TheBoldItemStaysOnItsItemAsOthersComeAndGo)
+{
+    CreateList();
+    for (LPCTSTR lpszItem : {L"Alpha", L"Beta", L"Gamma"})
+        m_list.AddString(lpszItem);
+    m_list.SetBoldItem(1);
+    m_list.InsertString(0, L"First");
+    EXPECT_EQ(m_list.GetBoldItem(), 2) << "an item inserted before it";
+    m_list.AddString(L"Last");
+    EXPECT_EQ(m_list.GetBoldItem(), 2) << "an item added after it";
+    m_list.DeleteString(0);
+    EXPECT_EQ(m_list.GetBoldItem(), 1) << "an item deleted before it";
+    m_list.DeleteString(2);
+    EXPECT_EQ(m_list.GetBoldItem(), 1) << "an item deleted after it";
+    m_list.DeleteString(1);
+    EXPECT_EQ(m_list.GetBoldItem(), -1) << "the bold item itself deleted";
+}
+
 TEST_F(ListBoxTest, ClickReportsOnlyWhenPressAndReleaseMeetOnOneItem)
 {
     CreateList();

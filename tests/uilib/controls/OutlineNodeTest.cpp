@@ -80,6 +80,8 @@ TEST(OutlineNode, TextEditsMoveGrowAndShrinkTheNode)
         {"delete inside the header", false, 8, 9, {9, 19, 2}},
         {"delete all of it", false, 8, 25, {10, 20, 3}},
         {"delete from inside past the end", false, 15, 25, {10, 14, 3}},
+        {"delete from inside up to the last character", false, 15, 20, {10, 15, 3}},
+        {"delete from the start up to the last character", false, 10, 20, {10, 10, 3}},
         {"delete inside", false, 15, 17, {10, 18, 3}},
         {"delete over the start", false, 8, 12, {8, 16, 3}},
     };

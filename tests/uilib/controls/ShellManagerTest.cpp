@@ -193,5 +193,10 @@ TEST_F(ShellManagerTest, DesktopRelativeFormShowsTheProfileUnderTheDesktop)
     EXPECT_TRUE(strResult.IsEmpty());
     EXPECT_FALSE(CZUVIShellManager::PathToDesktopRelative(L"Q:\\elsewhere", strResult));
     EXPECT_TRUE(strResult.IsEmpty());
+    // Names that only begin like the profile or the Desktop folder are other folders.
+    EXPECT_TRUE(CZUVIShellManager::PathToDesktopRelative(strDesktop + L"Old\\Lists", strResult));
+    EXPECT_EQ(strResult, L"\\" + strUser + L"\\DesktopOld\\Lists");
+    EXPECT_FALSE(CZUVIShellManager::PathToDesktopRelative(strProfile + L"X\\Documents", strResult));
+    EXPECT_TRUE(strResult.IsEmpty());
 }
 }  // namespace shell_manager_test

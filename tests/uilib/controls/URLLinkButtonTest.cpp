@@ -103,4 +103,20 @@ TEST_F(URLLinkButtonTest, SizeToContentKeepsTheCentre)
     EXPECT_NEAR(rect.CenterPoint().y, 50, 1);
     EXPECT_LT(size.cx, 100);
 }
+
+TEST_F(URLLinkButtonTest, SizeToContentOfALinkWithAnImageIsTheButtonsSize)
+{
+    CZUVIURLLinkButton link;
+    ASSERT_TRUE(link.Create(L"Link", WS_CHILD | WS_VISIBLE, CRect(20, 20, 220, 80), &m_host, kLinkId));
+    CClientDC dcScreen(nullptr);
+    link.SetImageBitmaps(::CreateCompatibleBitmap(dcScreen.GetSafeHdc(), 40, 40));
+    const CSize size = link.SizeToContent(TRUE, TRUE);
+    EXPECT_EQ(size, link.CZUVIButton::SizeToContent(TRUE));
+    EXPECT_GE(size.cy, 40);
+    CRect rect;
+    link.GetWindowRect(rect);
+    m_host.ScreenToClient(rect);
+    EXPECT_EQ(rect.Size(), size);
+    EXPECT_EQ(rect.TopLeft(), CPoint(20, 20));
+}
 }  // namespace urllinkbuttontest

@@ -3,6 +3,7 @@
 #include "DockingTestResources.h"
 #include "DockingTestSupport.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/controls/ZUVIControlsLayout.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIControlBarImpl.h"
@@ -253,6 +254,48 @@ TEST_F(DialogBarScrolling, ScrollingMovesTheControlsAndGrowingBackReturnsThem)
     pEdit->GetWindowRect(rectMoved);
     m_bar.ScreenToClient(rectMoved);
     EXPECT_EQ(rectMoved, rectStart);
+}
+
+// Anchored controls of a scrolled bar stay where the scroll put them when the bar is laid out again:
+// the layout runs over the whole scrolled area.
+TEST_F(DialogBarScrolling, ALayoutPassWhileScrolledKeepsTheControlsScrolled)
+{
+    CZUVIDialogBar bar;
+    bar.SetDialogTemplateID(IDD_DOCKING_TEST_DIALOGBAR);
+    bar.GetDlgImpl().EnableLayout(TRUE, nullptr, FALSE);
+    ASSERT_TRUE(bar.Create(nullptr, WS_CHILD | Bar::AlignLeft, CRect(0, 0, 10, 10), &m_frame, 731));
+    bar.ShowWindow(SW_SHOWNOACTIVATE);
+    const auto sizeClient = [&bar](int cx, int cy)
+    {
+        CRect rectWindow, rectClient;
+        bar.GetWindowRect(rectWindow);
+        bar.GetClientRect(rectClient);
+        bar.SetWindowPos(nullptr, 0, 0, cx + rectWindow.Width() - rectClient.Width(),
+                         cy + rectWindow.Height() - rectClient.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    };
+    const auto editRect = [&bar]
+    {
+        CRect rect;
+        bar.GetDlgItem(IDC_DOCKING_TEST_EDIT)->GetWindowRect(rect);
+        bar.ScreenToClient(rect);
+        return rect;
+    };
+    const CSize sizeTemplate = bar.GetTemplateSize();
+    sizeClient(sizeTemplate.cx, sizeTemplate.cy);
+    const CRect rectStart = editRect();
+    // Anchored to the right; the bar is never laid out narrower than its template.
+    CZUVIControlsLayout* pLayout = bar.GetDlgImpl().GetLayout();
+    pLayout->SetMinSize(sizeTemplate);
+    ASSERT_TRUE(pLayout->AddAnchor(IDC_DOCKING_TEST_EDIT, CZUVIControlsLayout::Horz, CZUVIControlsLayout::None));
+
+    sizeClient(sizeTemplate.cx - 60, sizeTemplate.cy - 40);
+    bar.ScrollByCode(MAKEWORD(7, 7));
+    const CSize scrolled = bar.GetScrollOffset();
+    ASSERT_GT(scrolled.cx, 0);
+    EXPECT_EQ(editRect().TopLeft(), rectStart.TopLeft() - scrolled);
+    sizeClient(sizeTemplate.cx - 61, sizeTemplate.cy - 41);
+    EXPECT_EQ(editRect().TopLeft(), rectStart.TopLeft() - bar.GetScrollOffset());
+    bar.DestroyWindow();
 }
 
 TEST_F(DialogBarScrolling, ARightToLeftBarNeverScrollsHorizontally)
