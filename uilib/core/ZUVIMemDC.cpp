@@ -15,6 +15,18 @@ CRect ScrolledClientRect(CWnd* pWnd)
     rect.bottom += ::GetScrollPos(pWnd->GetSafeHwnd(), SB_VERT);
     return rect;
 }
+
+// The part of the buffer the target can show: a small invalid area makes a small buffer, which
+// the system fills, keeps and copies back at a cost that follows its size. The system's buffer
+// takes the target's coordinates whatever its rectangle.
+CRect ShownPartOfBuffer(CDC& target, const CRect& rect)
+{
+    CRect clip;
+    if (target.GetClipBox(&clip) == ERROR)
+        return rect;
+    CRect part;
+    return part.IntersectRect(rect, clip) ? part : rect;
+}
 }  // namespace
 
 CZUVIMemDC::CZUVIMemDC(CDC& dc, const CRect& rect, BYTE alpha, double scale)
@@ -33,8 +45,9 @@ void CZUVIMemDC::CreateBuffer()
     if (useBufferedPaint && m_scale == 1.0 && ZUVIGlobalData.IsBufferedPaintAvailable() && !m_dc.IsPrinting())
     {
         HDC hBufferDC = nullptr;
+        const CRect rectBuffer = ShownPartOfBuffer(m_dc, m_rect);
         m_hBufferedPaint =
-            ZUVIGlobalData.pfnBeginBufferedPaint(m_dc.GetSafeHdc(), &m_rect, BPBF_TOPDOWNDIB, nullptr, &hBufferDC);
+            ZUVIGlobalData.pfnBeginBufferedPaint(m_dc.GetSafeHdc(), &rectBuffer, BPBF_TOPDOWNDIB, nullptr, &hBufferDC);
         if (m_hBufferedPaint != nullptr && hBufferDC != nullptr)
         {
             m_memDC.Attach(hBufferDC);

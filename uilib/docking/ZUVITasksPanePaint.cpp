@@ -6,6 +6,7 @@
 #include "uilib/frames/ZUVIToolBoxEx.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
@@ -117,11 +118,10 @@ void CZUVITasksPane::DrawGroup(CDC* pDC, CZUVITasksPaneGroup& group, CRgn& rgnCl
 void CZUVITasksPane::DrawTask(CDC* pDC, CZUVITasksPaneTask& task, CRgn& rgnClip)
 {
     rgnClip.SetRectRgn(task.m_rect);
-    pDC->SelectClipRgn(&rgnClip);
+    CZUVIClipSelector clip(*pDC, &rgnClip);
     tasks_pane_paint::Theme().OnDrawTask(pDC, &task, TaskImages(task), &task == m_pHotTask, FALSE);
     if (IsActive() && &task == m_pFocusedTask)
         DrawTaskFocus(pDC, &task);
-    pDC->SelectClipRgn(nullptr);
 }
 
 CImageList* CZUVITasksPane::TaskImages(const CZUVITasksPaneTask& task)

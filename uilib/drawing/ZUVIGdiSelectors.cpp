@@ -6,6 +6,21 @@
 namespace
 {
 constexpr COLORREF kDefaultTextColor = 0xFF000000;
+
+// A copy of the region moved by the DC's origin, when the DC has one; only a plain pixel mapping
+// has a region that a move can place.
+bool CopyRegionToDeviceUnits(CDC& dc, const CRgn& region, CRgn& placed)
+{
+    if (::GetMapMode(dc.GetSafeHdc()) != MM_TEXT)
+        return false;
+    POINT origin{0, 0};
+    if (!::LPtoDP(dc.GetSafeHdc(), &origin, 1) || (origin.x == 0 && origin.y == 0))
+        return false;
+    if (!placed.CreateRectRgn(0, 0, 0, 0) || placed.CopyRgn(&region) == ERROR)
+        return false;
+    placed.OffsetRgn(origin);
+    return true;
+}
 }  // namespace
 
 CZUVIObjectSelector::~CZUVIObjectSelector()
@@ -98,12 +113,17 @@ CZUVIClipSelector::~CZUVIClipSelector()
     m_dc.SelectClipRgn(m_hadRegion ? &m_found : nullptr);
 }
 
+// Regions come in the DC's logical units, as every other drawing call takes them, while the system
+// takes a clip region in device units: a paint buffer over part of a window, or a DC whose origin was
+// moved, has the two apart by its origin.
 void CZUVIClipSelector::Select(CRgn* region, int mode)
 {
+    CRgn placed;
+    CRgn* device = region != nullptr && CopyRegionToDeviceUnits(m_dc, *region, placed) ? &placed : region;
     if (mode == RGN_COPY)
-        m_dc.SelectClipRgn(region);
+        m_dc.SelectClipRgn(device);
     else
-        m_dc.SelectClipRgn(region, mode);
+        m_dc.SelectClipRgn(device, mode);
 }
 
 void CZUVIClipSelector::SelectRect(const RECT& rect)

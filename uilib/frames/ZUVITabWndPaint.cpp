@@ -10,6 +10,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <algorithm>
+#include <optional>
 
 void CZUVITabWnd::OnPaint()
 {
@@ -86,13 +87,13 @@ void CZUVITabWnd::DrawTabs(CDC* pDC)
 
     CZUVIFontSelector font(*pDC, GetTabFont());
     CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
-    CRgn rgnClip;
+    std::optional<CZUVIClipSelector> stripClip;
     if (m_rectTabsArea.Width() >= 6 && m_rectTabsArea.Height() >= 6)
     {
         CRect rectClip = rectStrip;
         rectClip.InflateRect(1, nBorder);
-        rgnClip.CreateRectRgnIndirect(rectClip);
-        pDC->SelectClipRgn(&rgnClip);
+        stripClip.emplace(*pDC);
+        stripClip->SelectRect(rectClip);
     }
 
     const std::vector<int> order = LayoutOrder();
@@ -176,7 +177,7 @@ void CZUVITabWnd::DrawTabs(CDC* pDC)
         pTheme->OnFillTabArea(pDC, this, rectLine);
     }
 
-    pDC->SelectClipRgn(nullptr);
+    stripClip.reset();
     for (const CRect& rectArea : ScrollButtonAreas())
         pTheme->OnDrawTabScrollArea(pDC, this, rectArea);
     if (m_bFlat && m_nTabsHorzOffset > 0)

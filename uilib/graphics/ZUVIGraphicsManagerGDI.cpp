@@ -344,7 +344,8 @@ void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint&
         return OnDevice([&] { DrawLine(deviceFrom, deviceTo, brush, deviceWidth, pStyle); });
     }
     const BOOL slanted = std::fabs(to.x - from.x) >= .1 && std::fabs(to.y - from.y) >= .1;
-    if ((!m_bPolyline || slanted) && width <= 1.5 && m_bAntialiasing)
+    // The smoothed thin line knows only the stock dash styles; a custom pattern takes the pen.
+    if ((!m_bPolyline || slanted) && width <= 1.5 && m_bAntialiasing && PenStyle(pStyle) != PS_USERSTYLE)
     {
         m_pDrawManager->DrawLineA(from.x, from.y, to.x, to.y, brush.GetColor(), PenStyle(pStyle));
         return;
@@ -485,7 +486,7 @@ void CZUVIGraphicsManagerGDI::FillRoundedRectangle(const CZUVIRoundedRect& rect,
     if (IsTransformed())
         return FillGeometry(area, brush);
     CZUVIClipSelector clip(*m_pCurrentDC);
-    SelectClipGeometry(area);
+    SelectClipGeometry(area, clip);
     FillRectangleArea(CRect(rect.rect), brush);
 }
 
@@ -574,7 +575,7 @@ void CZUVIGraphicsManagerGDI::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
     }
     CZUVIClipSelector clip(*m_pCurrentDC);
     CZUVIEllipseGeometry area(ellipse);
-    SelectClipGeometry(area);
+    SelectClipGeometry(area, clip);
     FillRectangleArea(box, brush);
 }
 
@@ -618,7 +619,7 @@ void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double star
         return DrawGeometry(path, brush, width, pStyle);
     }
     const CRect box = EllipseBox(ellipse);
-    if (width <= 1.5 && m_bAntialiasing)
+    if (width <= 1.5 && m_bAntialiasing && PenStyle(pStyle) != PS_USERSTYLE)
     {
         m_pDrawManager->DrawArc(box, startAngle, finishAngle, clockwise, brush.GetColor(), PenStyle(pStyle));
         return;
@@ -656,8 +657,7 @@ void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
     if (auto* path = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &geometry);
         path != nullptr && (!path->IsClosed() || thin || m_strokeRegion != nullptr))
         return DrawPathOutline(*path, brush, width, pStyle);
-    if (auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &geometry);
-        ellipse != nullptr && (thin || m_strokeRegion != nullptr))
+    if (auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &geometry); ellipse != nullptr)
         return DrawEllipse(ellipse->GetEllipse(), brush, width, pStyle);
     // Rectangles with the pen, as their own calls draw them, rather than as framed regions.
     if (auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &geometry); rectangle != nullptr)
@@ -672,7 +672,7 @@ void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
                 DrawGeometry(*members[i], brush, width, pStyle);
         return;
     }
-    FrameGeometry(geometry, brush, width);
+    StrokeClosedOutline(geometry, brush, width, pStyle);
 }
 
 void CZUVIGraphicsManagerGDI::DrawPolygonOutline(const CZUVIPolygonGeometry& polygon, CZUVIBrush& brush, double width,
@@ -781,14 +781,24 @@ BOOL CZUVIGraphicsManagerGDI::DrawArcSegment(const CZUVIPoint& from, const CZUVI
     return TRUE;
 }
 
-void CZUVIGraphicsManagerGDI::FrameGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width)
+// The pen centred on the edge of each flattened figure, each one closed so that its corners join
+// as every other corner does.
+void CZUVIGraphicsManagerGDI::StrokeClosedOutline(CZUVIGeometry& geometry, CZUVIBrush& brush, double width,
+                                                  const CZUVIStrokeStyle* pStyle)
 {
-    const auto region = HRGN(CreateGeometry(geometry));
-    const auto solid = HBRUSH(CreateBrush(brush));
-    // Below a pixel a frame would vanish; thin strokes elsewhere draw one pixel.
-    const int frame = std::max(1, int(width));
-    if (region != nullptr && solid != nullptr)
-        ::FrameRgn(m_pCurrentDC->GetSafeHdc(), region, solid, frame, frame);
+    if (auto* shape = DYNAMIC_DOWNCAST(CZUVIShapeGeometry, &geometry); shape != nullptr)
+        shape->BuildShape();
+    CZUVIIntPoints points;
+    CZUVIPolygonCounts counts;
+    geometry.GetPolygons(points, counts);
+    if (points.IsEmpty() || counts.IsEmpty())
+        return;
+    const HPEN pen = CreatePen(brush, pStyle, width);
+    if (pen == nullptr)
+        return;
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion);
+    CZUVIBrushSelector noFill(*m_pCurrentDC, ::GetStockObject(NULL_BRUSH));
+    ::PolyPolygon(m_pCurrentDC->GetSafeHdc(), points.GetData(), counts.GetData(), int(counts.GetSize()));
 }
 
 void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush)
@@ -806,7 +816,7 @@ void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
     if (CreateGeometry(geometry) == nullptr)
         return;
     CZUVIClipSelector clip(*m_pCurrentDC);
-    SelectClipGeometry(geometry);
+    SelectClipGeometry(geometry, clip);
     FillRectangleArea(CRect(GetGeometryBoundingRect(geometry)), brush);
 }
 
@@ -984,16 +994,22 @@ CZUVISize CZUVIGraphicsManagerGDI::GetTextSize(const CString& text, CZUVITextFor
     return size;
 }
 
-void CZUVIGraphicsManagerGDI::SelectClipGeometry(CZUVIGeometry& geometry, int combineMode)
+void CZUVIGraphicsManagerGDI::SelectClipGeometry(CZUVIGeometry& geometry, CZUVIClipSelector& clip, int combineMode)
 {
     if (NeedsPlacing(geometry))
     {
         if (const auto placed = PlaceGeometry(geometry); placed != nullptr)
-            OnDevice([&] { SelectClipGeometry(*placed, combineMode); });
+            OnDevice([&] { SelectClipGeometry(*placed, clip, combineMode); });
         return;
     }
+    // The geometry keeps its region; the selector takes it in the DC's logical units.
     if (const auto region = HRGN(CreateGeometry(geometry)); region != nullptr)
-        ::ExtSelectClipRgn(m_pCurrentDC->GetSafeHdc(), region, combineMode);
+    {
+        CRgn selected;
+        selected.Attach(region);
+        clip.Select(&selected, combineMode);
+        selected.Detach();
+    }
 }
 
 void CZUVIGraphicsManagerGDI::SetClipArea(CZUVIGeometry& geometry, int combineMode)
@@ -1001,7 +1017,7 @@ void CZUVIGraphicsManagerGDI::SetClipArea(CZUVIGeometry& geometry, int combineMo
     if (!IsDrawing())
         return;
     m_clips.push_back(std::make_unique<CZUVIClipSelector>(*m_pCurrentDC));
-    SelectClipGeometry(geometry, combineMode);
+    SelectClipGeometry(geometry, *m_clips.back(), combineMode);
 }
 
 void CZUVIGraphicsManagerGDI::ReleaseClipArea()

@@ -190,10 +190,10 @@ private:
     // ends where it began.
     void StrokeVertices(std::vector<POINT> vertices, BOOL curve, BOOL closed, CZUVIBrush& brush, double width,
                         const CZUVIStrokeStyle* pStyle);
-    void FrameGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width);
+    void StrokeClosedOutline(CZUVIGeometry& geometry, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
     HGDIOBJ RealisedHandle(const CZUVIGraphicsResource& resource) const;
     // The geometry's region combined into the clip, for a fill's own clip that its caller restores.
-    void SelectClipGeometry(CZUVIGeometry& geometry, int combineMode = RGN_AND);
+    void SelectClipGeometry(CZUVIGeometry& geometry, CZUVIClipSelector& clip, int combineMode = RGN_AND);
     // A new layer at the opacity, on the stack even when its pixels cannot be read (it then
     // composes nothing), so that every EndLayer ends the layer it was meant for.
     CZUVIGdiLayer* PushLayer(double opacity);

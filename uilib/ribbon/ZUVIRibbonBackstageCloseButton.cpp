@@ -1,6 +1,7 @@
 #include "uilib/ribbon/ZUVIRibbonBackstageCloseButton.h"
 
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
@@ -22,15 +23,10 @@ void CZUVIRibbonBackstageCloseButton::DrawImage(CDC* pDC, CZUVIToolBarImages& im
 {
     if (images.GetCount() == 0)
         return;
-    CRgn clip;
+    CZUVIClipSelector clip(*pDC);
     if (!rectClip.IsRectEmpty())
-    {
-        clip.CreateRectRgnIndirect(rectClip);
-        pDC->SelectClipRgn(&clip);
-    }
+        clip.SelectRect(rectClip);
     images.Draw(pDC, GetRect(), 0, 1, 1, RECT{0, 0, 0, 0}, IsHighlighted() ? 127 : 255);
-    if (!rectClip.IsRectEmpty())
-        pDC->SelectClipRgn(nullptr);
 }
 
 void CZUVIRibbonBackstageCloseButton::OnDraw(CDC* pDC)

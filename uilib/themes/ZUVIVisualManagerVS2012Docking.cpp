@@ -295,12 +295,10 @@ void CZUVIVisualManagerVS2012::DrawVerticalSlider(CDC* pDC, CZUVISlider& slider,
         extent.top = frameClient.top;
         extent.bottom = extent.top + 10 + (g.workArea.bottom - g.workArea.top);
     }
-    CRgn clip;
-    clip.CreateRectRgnIndirect(band);
-    pDC->SelectClipRgn(&clip);
+    CZUVIClipSelector clip(*pDC);
+    clip.SelectRect(band);
     CZUVIDrawManager(*pDC).FillGradient2(extent, g.barShadowColor, g.barFaceColor, g.barFaceColor, g.barShadowColor,
                                          TRUE, 50);
-    pDC->SelectClipRgn(nullptr);
 }
 
 void CZUVIVisualManagerVS2012::OnDrawSplitterBar(CDC* pDC, CZUVISplitterWnd* pSplitter, CRect& rect)

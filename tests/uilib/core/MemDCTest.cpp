@@ -3,6 +3,7 @@
 #include "uilib/core/ZUVIMemDC.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include <windows.h>
 
@@ -44,6 +45,35 @@ TEST_F(MemDCTest, DrawingReachesTheTargetOnlyAtTheEnd)
     EXPECT_EQ(Pixel(10, 10), RGB(200, 0, 0));
     EXPECT_EQ(Pixel(99, 59), RGB(200, 0, 0));
     EXPECT_EQ(Pixel(100, 10), RGB(255, 255, 255));
+}
+
+// A clipped target gets a buffer over its clip only; drawing stays in the target's coordinates.
+TEST_F(MemDCTest, AClippedTargetReceivesTheDrawingInPlaceWithinItsClip)
+{
+    m_target.IntersectClipRect(40, 20, 90, 50);
+    {
+        CZUVIMemDC buffer(m_target, CRect(0, 0, 200, 100));
+        ASSERT_TRUE(buffer.IsMemDC());
+        buffer.GetDC().FillSolidRect(0, 0, 200, 100, RGB(0, 0, 200));
+        buffer.GetDC().FillSolidRect(60, 30, 10, 10, RGB(200, 0, 0));
+        // A clip region chosen in the target's coordinates lands where the drawing does.
+        CZUVIClipSelector clip(buffer.GetDC());
+        clip.SelectRect(CRect(75, 35, 85, 45));
+        buffer.GetDC().FillSolidRect(0, 0, 200, 100, RGB(0, 200, 0));
+    }
+    m_target.SelectClipRgn(nullptr);
+    EXPECT_EQ(Pixel(40, 20), RGB(0, 0, 200));
+    EXPECT_EQ(Pixel(89, 49), RGB(0, 0, 200));
+    EXPECT_EQ(Pixel(60, 30), RGB(200, 0, 0));
+    EXPECT_EQ(Pixel(69, 39), RGB(200, 0, 0));
+    EXPECT_EQ(Pixel(70, 39), RGB(0, 0, 200));
+    EXPECT_EQ(Pixel(75, 35), RGB(0, 200, 0));
+    EXPECT_EQ(Pixel(84, 44), RGB(0, 200, 0));
+    EXPECT_EQ(Pixel(74, 35), RGB(0, 0, 200));
+    EXPECT_EQ(Pixel(85, 44), RGB(0, 0, 200));
+    EXPECT_EQ(Pixel(39, 20), RGB(255, 255, 255));
+    EXPECT_EQ(Pixel(90, 49), RGB(255, 255, 255));
+    EXPECT_EQ(Pixel(10, 10), RGB(255, 255, 255));
 }
 
 TEST_F(MemDCTest, HalfScaleStretchesAndFillsTheRest)

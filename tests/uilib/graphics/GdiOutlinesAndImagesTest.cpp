@@ -133,15 +133,24 @@ TEST_F(GdiPathTest, PathsAreOutlinedSegmentBySegment)
     manager.EndDraw();
 }
 
-TEST_F(GdiPathTest, ClosedWidePathsAreFramedAndZeroRadiusArcsEndTheOutline)
+TEST_F(GdiPathTest, WideClosedOutlinesAreCentredOnTheEdgeAndZeroRadiusArcsEndTheOutline)
 {
     CZUVIBrush blue(kInkBlue);
     CZUVIComplexGeometry path;
     BuildPath(path, TRUE);
     manager.DrawGeometry(path, blue, 3.);
-    EXPECT_EQ(At(4, 20), RGB(0, 0, 255)) << "the frame's closing side";
-    EXPECT_EQ(At(20, 5), RGB(0, 0, 255)) << "the frame lies inside the region";
+    for (const CPoint& inked : {CPoint(20, 3), CPoint(20, 5), CPoint(3, 20), CPoint(5, 20)})
+        EXPECT_EQ(At(inked.x, inked.y), RGB(0, 0, 255)) << inked.x << "," << inked.y << ": half on each side";
+    EXPECT_EQ(At(20, 6), kSceneWhite) << "not more than half the width inside";
     EXPECT_EQ(At(20, 20), kSceneWhite);
+
+    dib.Fill(kScenePaper);
+    CZUVIEllipseGeometry circle(CZUVIEllipse(CZUVIPoint(32., 32.), 16., 16.));
+    manager.DrawGeometry(circle, blue, 3.);
+    EXPECT_EQ(At(15, 32), RGB(0, 0, 255)) << "the circle's outline outside its edge";
+    EXPECT_EQ(At(18, 32), kSceneWhite) << "not more than half the width inside";
+    EXPECT_EQ(At(32, 32), kSceneWhite);
+    dib.Fill(kScenePaper);
 
     CZUVIComplexGeometry broken(CZUVIPoint(4., 60.), 0);
     broken.AddLine(CZUVIPoint(20., 60.));

@@ -3,6 +3,7 @@
 // GDI objects, and leaving the device context and the resources as it found them.
 #include "GdiScene.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
@@ -113,6 +114,17 @@ TEST_F(GdiSceneTest, LinesWithWidthsAndDashes)
 
     manager.DrawLine(CZUVIPoint(4., 40.), CZUVIPoint(60., 60.), blue, 1.);
     EXPECT_GT(CountNear(dib, RGB(0, 0, 255), CRect(0, 38, 64, 62), 120), 30) << "a smoothed diagonal";
+
+    // A thin diagonal keeps a custom pattern: dash 8, gap 8 along a 45-degree line from (8, 40).
+    lengths[0] = 8.f;
+    lengths[1] = 8.f;
+    custom.SetDashes(lengths);
+    custom.SetDashOffset(0.f);
+    CZUVIBrush red(kInkRed);
+    manager.DrawLine(CZUVIPoint(8., 40.), CZUVIPoint(32., 64.), red, 1., &custom);
+    EXPECT_GT(CountNear(dib, RGB(255, 0, 0), CRect(9, 41, 13, 45), 60), 0) << "the first dash";
+    EXPECT_EQ(CountNear(dib, RGB(255, 0, 0), CRect(16, 48, 19, 51), 60), 0) << "the first gap";
+    EXPECT_GT(CountNear(dib, RGB(255, 0, 0), CRect(21, 53, 25, 57), 60), 0) << "the second dash";
     manager.EndDraw();
 }
 
@@ -401,6 +413,28 @@ TEST_F(GdiSceneTest, ClippingNarrowsAndReleaseRestores)
     EXPECT_EQ(At(60, 1), RGB(0, 0, 255));
     // A clip left set is removed by EndDraw: the state check of the fixture sees it.
     manager.SetClipRect(CZUVIRect(0., 0., 8., 8.));
+    manager.EndDraw();
+}
+
+// A paint buffer over part of a window draws in the window's units through a moved origin, while
+// the system takes clip regions in the buffer's own pixels: clips land where the drawing does.
+TEST_F(GdiSceneTest, ClipsLandWithTheDrawingOnADcWhoseOriginMoved)
+{
+    CZUVIWindowOrgSelector origin(*CDC::FromHandle(dib.Dc()), CPoint(16, 8));
+    CZUVIBrush red(kInkRed);
+    manager.SetClipRect(CZUVIRect(16., 8., 32., 40.));
+    manager.FillRectangle(CZUVIRect(0., 0., 80., 72.), red);
+    manager.ReleaseClipArea();
+    EXPECT_EQ(At(4, 4), RGB(255, 0, 0)) << "inside the clip";
+    EXPECT_EQ(At(15, 31), RGB(255, 0, 0));
+    EXPECT_EQ(At(16, 4), kSceneWhite) << "right of the clip";
+    EXPECT_EQ(At(4, 32), kSceneWhite) << "below the clip";
+
+    // A gradient fills an ellipse through a clip of the ellipse's region.
+    CZUVIBrush blue(kInkBlue, kInkBlue, 2);
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(64., 40.), 8., 8.), blue);
+    EXPECT_TRUE(Near(At(48, 32), RGB(0, 0, 255), 12)) << "the ellipse's centre";
+    EXPECT_EQ(At(41, 25), kSceneWhite) << "its box's corner";
     manager.EndDraw();
 }
 
