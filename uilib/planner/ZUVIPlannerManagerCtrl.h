@@ -348,6 +348,10 @@ protected:
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetGestureConfig(WPARAM wParam, LPARAM lParam);
     afx_msg UINT OnGetDlgCode();
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    // Where a context menu asked with the keyboard opens, in screen coordinates; (-1, -1) for nowhere.
+    CPoint KeyboardMenuPoint();
+    void FillScrollCorner(CDC* pDC, const CRect& rectCorner);
     DECLARE_MESSAGE_MAP()
 
     BOOL m_bReadOnly = FALSE;
