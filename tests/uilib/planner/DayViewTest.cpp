@@ -438,3 +438,37 @@ TEST_F(PlannerWindowTest, AllDayBarsShowTheirTimesAndTheirStrip)
     EXPECT_EQ(RGB(220, 0, 0), editstest::ClientPixel(*planner, inStrip));
 }
 }  // namespace dayview_test
+
+namespace dayview_test
+{
+// Painting one date tells which of its timed appointments lie out of sight above (bit 0) and
+// below (bit 1) the rows shown.
+TEST_F(PlannerWindowTest, APaintOfOneDateTellsWhereItsHiddenAppointmentsLie)
+{
+    struct Case
+    {
+        const char* name;
+        int nStartHour;
+        BYTE nExpected;
+    };
+    const Case cases[] = {{"above", 1, 1}, {"below", 22, 2}, {"shown", 12, 0}};
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_15);
+    CClientDC dcWindow(planner.get());
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcWindow));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcWindow, 600, 600));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planner->RemoveAllAppointments();
+        ASSERT_NE(nullptr, Add(1, c.nStartHour, 0, c.nStartHour + 1, 0));
+        DayView().OnVScroll(SB_THUMBPOSITION, 32, nullptr);  // 8:00 at the top
+        editstest::PumpFor(30);
+        ASSERT_EQ(32, DayView().GetFirstViewRow());
+        EXPECT_EQ(c.nExpected, DayView().OnDrawAppointments(&dc, DayView().GetAppsRect(), Date(2024, 4, 1)));
+    }
+    dc.SelectObject(pOld);
+}
+}  // namespace dayview_test
