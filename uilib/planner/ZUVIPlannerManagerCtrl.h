@@ -263,6 +263,12 @@ public:
     HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accFocus(VARIANT* pvarChild) override;
+    HRESULT get_accSelection(VARIANT* pvarChildren) override;
+    HRESULT accSelect(long flagsSelect, VARIANT varChild) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -716,3 +716,61 @@ HRESULT CZUVIPlannerManagerCtrl::get_accState(VARIANT varChild, VARIANT* pvarSta
     pvarState->lVal = STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSED;
     return S_OK;
 }
+
+// The window answers as one object; its standard object stands for anything inside.
+HRESULT CZUVIPlannerManagerCtrl::get_accChild(VARIANT, IDispatch** ppdispChild)
+{
+    if (ppdispChild == nullptr)
+        return E_INVALIDARG;
+    *ppdispChild = GetStandardAccessible();
+    if (*ppdispChild != nullptr)
+        (*ppdispChild)->AddRef();
+    return S_OK;
+}
+
+HRESULT CZUVIPlannerManagerCtrl::get_accFocus(VARIANT* pvarChild)
+{
+    return pvarChild == nullptr ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT CZUVIPlannerManagerCtrl::get_accSelection(VARIANT* pvarChildren)
+{
+    return pvarChildren == nullptr ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT CZUVIPlannerManagerCtrl::accSelect(long flagsSelect, VARIANT varChild)
+{
+    IAccessible* pStandard = GetStandardAccessible();
+    return pStandard == nullptr ? E_INVALIDARG : pStandard->accSelect(flagsSelect, varChild);
+}
+
+HRESULT CZUVIPlannerManagerCtrl::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                                             VARIANT varChild)
+{
+    if (pxLeft == nullptr || pyTop == nullptr || pcxWidth == nullptr || pcyHeight == nullptr)
+        return E_INVALIDARG;
+    if (m_pCurrentView == nullptr)
+        return S_FALSE;
+    CRect rect;
+    if (varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF)
+        GetWindowRect(rect);
+    else if (!m_lsSelectedApps.IsEmpty())
+        return E_NOTIMPL;
+    *pxLeft = rect.left;
+    *pyTop = rect.top;
+    *pcxWidth = rect.Width();
+    *pcyHeight = rect.Height();
+    return S_OK;
+}
+
+// Appointments are reached through the selection: with one selected the point stands for it.
+HRESULT CZUVIPlannerManagerCtrl::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
+{
+    if (pvarChild == nullptr)
+        return E_INVALIDARG;
+    if (m_pCurrentView == nullptr)
+        return S_FALSE;
+    pvarChild->vt = VT_I4;
+    pvarChild->lVal = m_lsSelectedApps.IsEmpty() ? CHILDID_SELF : LONG(MAKELONG(WORD(xLeft), WORD(yTop)));
+    return S_OK;
+}
