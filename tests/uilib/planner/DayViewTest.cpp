@@ -170,6 +170,34 @@ TEST_F(PlannerWindowTest, TypingIntoASelectedSlotMakesAnAppointment)
     EXPECT_EQ(nullptr, planner->GetDlgItem(CZUVIPlannerManagerCtrl::kInPlaceEditId));
 }
 
+// An application's appointment that keeps its description out of in-place editing.
+class CLockedAppointment : public CZUVIAppointment
+{
+public:
+    BOOL StartEditing(CWnd*) override { return FALSE; }
+};
+
+TEST_F(PlannerWindowTest, AnAppointmentClassMayRefuseInPlaceEditing)
+{
+    CZUVIAppointment* pPlain = Add(1, 9, 0, 10, 0, L"Plain");
+    auto pLocked = std::make_unique<CLockedAppointment>();
+    pLocked->SetInterval(Date(2024, 4, 1, 12, 0), Date(2024, 4, 1, 13, 0));
+    CZUVIAppointment* pRaw = pLocked.get();
+    ASSERT_TRUE(planner->AddAppointment(pLocked.release()));
+    planner->UpdateWindow();
+
+    planner->SelectAppointment(pPlain, TRUE);
+    planner->GetCurrentView()->StartEditing(pPlain);
+    ASSERT_NE(nullptr, pPlain->GetInPlaceEdit()) << "the view opens editors";
+    pPlain->OnEndEdit(TRUE);
+    editstest::PumpFor(50);
+
+    planner->SelectAppointment(pRaw, TRUE);
+    planner->GetCurrentView()->StartEditing(pRaw);
+    EXPECT_EQ(nullptr, pRaw->GetInPlaceEdit());
+    EXPECT_EQ(nullptr, planner->GetDlgItem(CZUVIPlannerManagerCtrl::kInPlaceEditId));
+}
+
 TEST_F(PlannerWindowTest, DraggingTheBottomEdgeResizesAndTheHostMayRefuse)
 {
     CZUVIAppointment* pApp = Add(1, 10, 0, 11, 0, L"Resize me");
