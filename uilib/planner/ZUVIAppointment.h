@@ -73,7 +73,7 @@ public:
 
     // --- in-place editing of the description ---
     // Only for a selected appointment without an open editor.
-    BOOL StartEditing(CWnd* pWndParent);
+    virtual BOOL StartEditing(CWnd* pWndParent);
     // Takes the typed text unless cancelled; the planner may refuse it, which puts the old text
     // back. FALSE when no editor is open.
     virtual BOOL OnEndEdit(BOOL bCancel);
@@ -174,7 +174,7 @@ protected:
     BOOL IsOneDay() const;
     virtual CZUVIAppointmentEdit* CreateEditControl(CWnd* pWndParent);
     // The editor's window goes later, outside its own message handling.
-    void DestroyEditControl();
+    virtual void DestroyEditControl();
 
     COleDateTime m_dtStart;
     COleDateTime m_dtFinish;

@@ -263,6 +263,12 @@ public:
     HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accFocus(VARIANT* pvarChild) override;
+    HRESULT get_accSelection(VARIANT* pvarChildren) override;
+    HRESULT accSelect(long flagsSelect, VARIANT varChild) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -348,6 +354,10 @@ protected:
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetGestureConfig(WPARAM wParam, LPARAM lParam);
     afx_msg UINT OnGetDlgCode();
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    // Where a context menu asked with the keyboard opens, in screen coordinates; (-1, -1) for nowhere.
+    CPoint KeyboardMenuPoint();
+    void FillScrollCorner(CDC* pDC, const CRect& rectCorner);
     DECLARE_MESSAGE_MAP()
 
     BOOL m_bReadOnly = FALSE;

@@ -11,6 +11,7 @@
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/planner/ZUVIPlannerDates.h"
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/ZUVIPlannerManagerView.h"
 
 BEGIN_MESSAGE_MAP(CZUVIPlannerManagerCtrl, CZUVIWnd)
 ON_WM_PAINT()
@@ -37,6 +38,7 @@ ON_MESSAGE(WM_GETFONT, &CZUVIPlannerManagerCtrl::OnGetFont)
 ON_NOTIFY_EX_RANGE(TTN_GETDISPINFOW, 0, 0xFFFF, &CZUVIPlannerManagerCtrl::OnNeedToolTipText)
 ON_REGISTERED_MESSAGE(RUVO_UPDATETOOLTIPS, &CZUVIPlannerManagerCtrl::OnUpdateToolTips)
 ON_MESSAGE(WM_PRINTCLIENT, &CZUVIPlannerManagerCtrl::OnPrintClient)
+ON_WM_CONTEXTMENU()
 ON_REGISTERED_MESSAGE(RUVO_ONGETGESTURECONFIG, &CZUVIPlannerManagerCtrl::OnGetGestureConfig)
 END_MESSAGE_MAP()
 
@@ -212,10 +214,20 @@ void CZUVIPlannerManagerCtrl::OnDraw(CDC* pDC)
     }
     if (m_wndScrollVert.GetSafeHwnd() != nullptr && m_wndScrollVert.IsWindowVisible() &&
         m_wndScrollHorz.GetSafeHwnd() != nullptr && m_wndScrollHorz.IsWindowVisible())
-    {
-        const CRect rectCorner(rectPaint.right, rectPaint.bottom, rectClient.right, rectClient.bottom);
+        FillScrollCorner(pDC, CRect(rectPaint.right, rectPaint.bottom, rectClient.right, rectClient.bottom));
+}
+
+// The square between the two bars looks like the vertical bar's track.
+void CZUVIPlannerManagerCtrl::FillScrollCorner(CDC* pDC, const CRect& rectCorner)
+{
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    const COLORREF clrFlat = m_wndScrollVert.m_flatColors.clrBackground;
+    if (m_wndScrollVert.m_nVisualStyle == CZUVIScrollBar::StyleFlat && clrFlat != COLORREF(-1))
+        pDC->FillSolidRect(rectCorner, clrFlat);
+    else if (m_wndScrollVert.m_nVisualStyle == CZUVIScrollBar::StyleThemed && pTheme->IsOwnerDrawnScrollBar())
+        pTheme->OnScrollBarFillBackground(pDC, &m_wndScrollVert, rectCorner, FALSE, FALSE, FALSE, FALSE, FALSE);
+    else
         pDC->FillRect(rectCorner, &ZUVIGlobalData.buttonFaceBrush);
-    }
 }
 
 void CZUVIPlannerManagerCtrl::OnDrawPlanner(CDC* pDC)
@@ -443,6 +455,46 @@ LRESULT CZUVIPlannerManagerCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM 
     return CZUVIWnd::WindowProc(message, wParam, lParam);
 }
 
+// --- context menu ---
+
+// The host view shows the menu. One asked with the keyboard opens at the selected appointment,
+// else at the selected time.
+void CZUVIPlannerManagerCtrl::OnContextMenu(CWnd* pWnd, CPoint point)
+{
+    CWnd* pHost = dynamic_cast<CZUVIPlannerManagerView*>(GetParent());
+    if (pHost == nullptr || m_pCurrentView == nullptr)
+        return;
+    if (point == CPoint(-1, -1))
+        point = KeyboardMenuPoint();
+    pHost->SendMessage(WM_CONTEXTMENU, WPARAM(pWnd == nullptr ? nullptr : pWnd->GetSafeHwnd()),
+                       MAKELPARAM(point.x, point.y));
+}
+
+CPoint CZUVIPlannerManagerCtrl::KeyboardMenuPoint()
+{
+    const CRect& rectArea = m_pCurrentView->GetAppsRect();
+    CRect rect;
+    if (!m_lsSelectedApps.IsEmpty())
+    {
+        const CRect rectApp = m_lsSelectedApps.GetHead()->GetVisibleDrawRect(TRUE);
+        if (!rect.IntersectRect(rectApp, rectArea))
+            rect = rectApp;
+    }
+    else
+    {
+        const COleDateTime& start = m_pCurrentView->GetSelectionStart();
+        const COleDateTime& end = m_pCurrentView->GetSelectionEnd();
+        const CRect rectDate = m_pCurrentView->GetRectFromDate(end < start ? end : start);
+        if (!rectDate.IsRectNull() && !rect.IntersectRect(rectDate, rectArea))
+            rect = CRect(rectDate.left, rectArea.top, rectDate.right, rectArea.bottom);
+    }
+    if (rect.IsRectNull())
+        return CPoint(-1, -1);
+    CPoint point = rect.TopLeft();
+    ClientToScreen(&point);
+    return point;
+}
+
 // --- keyboard ---
 
 void CZUVIPlannerManagerCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -662,5 +714,63 @@ HRESULT CZUVIPlannerManagerCtrl::get_accState(VARIANT varChild, VARIANT* pvarSta
         return E_INVALIDARG;
     pvarState->vt = VT_I4;
     pvarState->lVal = STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSED;
+    return S_OK;
+}
+
+// The window answers as one object; its standard object stands for anything inside.
+HRESULT CZUVIPlannerManagerCtrl::get_accChild(VARIANT, IDispatch** ppdispChild)
+{
+    if (ppdispChild == nullptr)
+        return E_INVALIDARG;
+    *ppdispChild = GetStandardAccessible();
+    if (*ppdispChild != nullptr)
+        (*ppdispChild)->AddRef();
+    return S_OK;
+}
+
+HRESULT CZUVIPlannerManagerCtrl::get_accFocus(VARIANT* pvarChild)
+{
+    return pvarChild == nullptr ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT CZUVIPlannerManagerCtrl::get_accSelection(VARIANT* pvarChildren)
+{
+    return pvarChildren == nullptr ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT CZUVIPlannerManagerCtrl::accSelect(long flagsSelect, VARIANT varChild)
+{
+    IAccessible* pStandard = GetStandardAccessible();
+    return pStandard == nullptr ? E_INVALIDARG : pStandard->accSelect(flagsSelect, varChild);
+}
+
+HRESULT CZUVIPlannerManagerCtrl::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                                             VARIANT varChild)
+{
+    if (pxLeft == nullptr || pyTop == nullptr || pcxWidth == nullptr || pcyHeight == nullptr)
+        return E_INVALIDARG;
+    if (m_pCurrentView == nullptr)
+        return S_FALSE;
+    CRect rect;
+    if (varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF)
+        GetWindowRect(rect);
+    else if (!m_lsSelectedApps.IsEmpty())
+        return E_NOTIMPL;
+    *pxLeft = rect.left;
+    *pyTop = rect.top;
+    *pcxWidth = rect.Width();
+    *pcyHeight = rect.Height();
+    return S_OK;
+}
+
+// Appointments are reached through the selection: with one selected the point stands for it.
+HRESULT CZUVIPlannerManagerCtrl::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
+{
+    if (pvarChild == nullptr)
+        return E_INVALIDARG;
+    if (m_pCurrentView == nullptr)
+        return S_FALSE;
+    pvarChild->vt = VT_I4;
+    pvarChild->lVal = m_lsSelectedApps.IsEmpty() ? CHILDID_SELF : LONG(MAKELONG(WORD(xLeft), WORD(yTop)));
     return S_OK;
 }

@@ -144,14 +144,6 @@ protected:
     COleDateTime AtTime(const COleDateTime& day, int nHour, int nMinute, int nSecond = 0) const;
     // The time row of a time, counted from the first view hour.
     int RowOf(const COleDateTime& time) const;
-    void DrawTimedBox(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS);
-    // Where a timed piece's in-place editor goes and where a click starts editing.
-    void PlaceEditRects(CZUVIAppointmentDrawStructEx* pDS, const CRect& rectPiece, BOOL bStrip, BOOL bThick,
-                        BOOL bRounded) const;
-    void DrawAllDayBar(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS);
-    // Images, times and description inside a timed box, left of R's left edge onwards.
-    void DrawBoxContents(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS, CRect R, COLORREF clrText,
-                         BOOL bShowTimes);
     // What painting the time cells of the columns shares.
     struct XCellPaint
     {

@@ -12,321 +12,630 @@
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "uilib/planner/ZUVIPlannerViewDay.h"
 
+#include <algorithm>
 #include <cmath>
 
-namespace
+namespace dayview_piece
 {
-CZUVIVisualManager* ViewDayAppointmentTheme()
+CZUVIVisualManager* Theme()
 {
     return CZUVIVisualManager::GetCurrentManager();
 }
 
-struct XColors
+BOOL HasFlag(DWORD dwFlags, DWORD dwFlag)
 {
-    COLORREF back;
-    COLORREF back2;
-    COLORREF frame;
-    COLORREF frame2;
-    COLORREF text;
+    return (dwFlags & dwFlag) != 0;
+}
+
+BOOL IsExactMidnight(const COleDateTime& date)
+{
+    return date.GetHour() == 0 && date.GetMinute() == 0 && date.GetSecond() == 0;
+}
+
+// The rows a time span covers: a (exact) and b (exact) in rows from midnight, fa and cb the
+// whole rows around them.
+struct XRowSpan
+{
+    double a = 0;
+    double b = 0;
+    int fa = 0;
+    int cb = 0;
+
+    XRowSpan(const COleDateTime& from, const COleDateTime& to, int m)
+    {
+        a = (from.GetHour() * 60 + from.GetMinute()) / double(m);
+        b = planner_dates::IsSameDay(from, to) ? (to.GetHour() * 60 + to.GetMinute()) / double(m) : 1440.0 / m;
+        fa = int(a);
+        cb = int(std::ceil(b));
+    }
 };
 
-XColors AppointmentColors(CZUVIPlannerView* pView, const CZUVIAppointment* pApp, BOOL bTimed, DWORD dwFlags)
+// Everything one piece's drawing decides before it paints.
+struct XPiece
 {
-    XColors c = {pApp->GetBackgroundColor(), pApp->GetBackgroundColor(), ZUVIGlobalData.windowFrameColor,
-                 ZUVIGlobalData.windowFrameColor, pApp->GetForegroundColor()};
-    ViewDayAppointmentTheme()->GetPlannerAppointmentColors(pView, pApp->IsSelected(), bTimed, dwFlags, c.back, c.back2,
-                                                           c.frame, c.frame2, c.text);
-    return c;
+    CZUVIPlannerView* pView = nullptr;
+    CZUVIAppointment* pApp = nullptr;
+    CZUVIAppointmentDrawStructEx* pDS = nullptr;
+    DWORD dwFlags = 0;
+    CRect rectApps;
+    int s6 = 0;
+    int s3 = 0;
+    BOOL bLong = FALSE;  // all-day or multi-day: a bar in the band
+    BOOL bSelected = FALSE;
+    BOOL bStartEnd = FALSE;
+    BOOL bFinishEnd = FALSE;
+    BOOL bStrip = FALSE;
+    BOOL bAllDayStrip = FALSE;
+    BOOL bPlain = FALSE;
+    BOOL bThick = FALSE;
+    BOOL bFramed = FALSE;
+    BOOL bRegion = FALSE;
+    BOOL bShadow = FALSE;
+    BOOL bZeroLength = FALSE;
+    BOOL bFull = FALSE;
+    BOOL bShowTimes = FALSE;
+    BOOL bHideMidnight = FALSE;
+    BOOL bBandTimes = FALSE;
+    int nInset = 4;
+    CRect R;
+    CRect B;
+    COLORREF back = 0;
+    COLORREF back2 = 0;
+    COLORREF frame = 0;
+    COLORREF frame2 = 0;
+    COLORREF text = 0;
+};
+
+void DecideSwitches(XPiece& p, DWORD dwOptions, BOOL bCanShadow)
+{
+    const DWORD f = p.dwFlags;
+    const DWORD dwBorder = p.pDS->GetBorder();
+    p.bStartEnd = HasFlag(dwBorder, CZUVIAppointmentDrawStruct::BORDER_START);
+    p.bFinishEnd = HasFlag(dwBorder, CZUVIAppointmentDrawStruct::BORDER_FINISH);
+    p.bSelected = p.pApp->IsSelected();
+    p.bStrip = !HasFlag(f, ZUVI_PLANNER_DRAW_APP_NO_DURATION) &&
+               (!p.bLong || HasFlag(f, ZUVI_PLANNER_DRAW_APP_DURATION_ALLDAY));
+    p.bAllDayStrip = p.bLong && p.bStrip;
+    p.bPlain = HasFlag(f, ZUVI_PLANNER_DRAW_APP_DURATION_PLAIN) && !HasFlag(f, ZUVI_PLANNER_DRAW_APP_NO_DURATION);
+    p.bThick = HasFlag(f, ZUVI_PLANNER_DRAW_APP_SELECTION_FRAME) || p.bPlain;
+    p.bFramed = !(HasFlag(f, ZUVI_PLANNER_DRAW_APP_NO_FRAME) && p.bThick);
+    p.bRegion = HasFlag(f, ZUVI_PLANNER_DRAW_APP_ROUNDED_CORNERS) || p.bPlain || !p.bFramed;
+    p.bShadow = bCanShadow && !p.bLong && !HasFlag(f, ZUVI_PLANNER_DRAW_APP_NO_SHADOW);
+    p.bZeroLength = !p.bLong && p.pApp->GetStart() == p.pApp->GetFinish();
+    p.nInset = p.bAllDayStrip ? 0 : 4;
+    p.bShowTimes = HasFlag(dwOptions, 1);
+    p.bHideMidnight = HasFlag(dwOptions, 4);
+    p.bBandTimes = HasFlag(dwOptions, 2);
 }
 
 // The strip's coloured part: the start and finish within their rows, as fractions of the box.
-void FitStrip(CRect& strip, const COleDateTime& from, const COleDateTime& to, int m, BOOL bZeroLength)
+void PlaceStrip(XPiece& p, int m)
 {
-    const double a = (from.GetHour() * 60 + from.GetMinute()) / double(m);
-    const double b = planner_dates::IsSameDay(from, to) ? (to.GetHour() * 60 + to.GetMinute()) / double(m) : 1440.0 / m;
-    const int fa = int(a);
-    const int cb = int(std::ceil(b));
+    if (!p.bStrip)
+        return;
+    p.B = CRect(p.R.left, p.R.top, p.R.left + p.s6, p.R.bottom);
+    if (p.bLong)
+        return;
+    COleDateTime from = p.pApp->GetStart();
+    COleDateTime to = p.pApp->GetFinish();
+    if (!CZUVIPlannerView::IsOneDay(from, to))
+    {
+        // A piece of a box that crosses midnight shows its part of the day.
+        const DWORD dwBorder = p.pDS->GetBorder();
+        if (dwBorder == CZUVIAppointmentDrawStruct::BORDER_START)
+            to = planner_dates::CutToDay(to);
+        else if (dwBorder == CZUVIAppointmentDrawStruct::BORDER_FINISH)
+            from = planner_dates::CutToDay(to);
+    }
+    const XRowSpan span(from, to, m);
     // Shorter than a minute on a row boundary: the part spans no row and shows as zero length.
-    if (bZeroLength || cb == fa)
-        return;
-    const double p = double(strip.Height()) / (cb - fa);
-    strip.top += int((a - fa) * p);
-    strip.bottom -= int((cb - b) * p);
+    if (!p.bZeroLength && span.cb != span.fa)
+    {
+        const double px = double(p.B.Height()) / (span.cb - span.fa);
+        p.B.top += int((span.a - span.fa) * px);
+        p.B.bottom -= int((span.cb - span.b) * px);
+    }
+    if (p.bShowTimes && p.bHideMidnight)
+    {
+        const XRowSpan real(p.pApp->GetStart(), p.pApp->GetFinish(), m);
+        if (real.a == real.fa && real.b == real.cb)
+            p.bShowTimes = FALSE;
+    }
+    p.bFull = !p.bZeroLength && (p.B.IsRectEmpty() || (p.B.top == p.R.top && p.B.bottom == p.R.bottom));
 }
 
-BOOL OnRowBoundaries(const COleDateTime& start, const COleDateTime& finish, int m)
+void AddRect(CRgn& region, int left, int top, int right, int bottom)
 {
-    const int a = start.GetHour() * 60 + start.GetMinute();
-    const int b = planner_dates::IsSameDay(start, finish) ? finish.GetHour() * 60 + finish.GetMinute() : 1440;
-    return a % m == 0 && b % m == 0 && start.GetSecond() == 0 && finish.GetSecond() == 0;
+    CRgn part;
+    part.CreateRectRgn(left, top, right, bottom);
+    region.CombineRgn(&region, &part, RGN_OR);
 }
-}  // namespace
 
-void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS)
+// The shape the piece is clipped to and framed by; open ends keep square corners.
+void MakeBarRegion(XPiece& p, CRgn& region)
 {
-    if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || pApp == nullptr || pDS == nullptr)
-        return;
-    if (IsAllDayLike(pApp))
-        DrawAllDayBar(pDC, pApp, pDS);
+    const int nLeftCut = p.bStartEnd ? p.nInset : 0;
+    const int nRightCut = p.bFinishEnd ? 4 : 0;
+    p.R.left += nLeftCut;
+    p.R.right -= nRightCut;
+    CRect r = p.R;
+    if (p.bSelected)
+        r.InflateRect(0, 1);
+    if (HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_ROUNDED_CORNERS))
+        region.CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1, 5, 5);
     else
-        DrawTimedBox(pDC, pApp, pDS);
+        region.CreateRectRgnIndirect(r);
+    if (!p.bStartEnd)
+        AddRect(region, r.left, r.top, r.left + 3, r.bottom);
+    if (!p.bFinishEnd)
+        AddRect(region, r.right - 3, r.top, r.right, r.bottom);
 }
 
-void CZUVIPlannerViewDay::DrawTimedBox(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS)
+void MakeBoxRegion(XPiece& p, CRgn& region)
 {
-    const DWORD dwFlags = GetDrawFlags();
-    const int s6 = ZUVIGlobalUtils.ScaleForDpi(6);
-    const int m = GetMinutesPerRow();
-    const BOOL bSelected = pApp->IsSelected();
-    const BOOL bThick = (dwFlags & ZUVI_PLANNER_DRAW_APP_SELECTION_FRAME) != 0;
-    const BOOL bStrip = (dwFlags & ZUVI_PLANNER_DRAW_APP_NO_DURATION) == 0;
-    const BOOL bRounded = (dwFlags & ZUVI_PLANNER_DRAW_APP_ROUNDED_CORNERS) != 0;
-    const BOOL bZeroLength = pApp->GetStart() == pApp->GetFinish();
-    const DWORD dwBorder = pDS->GetBorder();
-    const CRect rectPiece = pDS->GetRect();
-    CRect R = rectPiece;
-    PlaceEditRects(pDS, rectPiece, bStrip, bThick, bRounded);
-    // A paint of part of the view leaves the pieces outside it alone; its handles and shadow
-    // reach past the piece.
-    CRect rectReach = rectPiece;
-    rectReach.InflateRect(0, s6, 5, s6 + 5);
-    if (!pDC->RectVisible(rectReach))
+    CRect r = p.R;
+    if (p.bSelected && !p.bThick)
+        r.InflateRect(0, p.s6 - 1);  // room for the handles
+    const BOOL bStripShape = p.bPlain && !p.bFull;
+    const int x0 = bStripShape ? r.left + p.s6 : r.left;
+    if (HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_ROUNDED_CORNERS))
+        region.CreateRoundRectRgn(x0, r.top, r.right + 1, r.bottom + 1, 5, 5);
+    else
+        region.CreateRectRgn(x0, r.top, r.right, r.bottom);
+    if (!p.bStartEnd)
+        AddRect(region, r.left, r.top, r.right, r.top + 3);
+    if (!p.bFinishEnd)
+        AddRect(region, r.left, r.bottom - 4, r.right, r.bottom + 1);
+    if (!bStripShape)
         return;
-    const XColors c = AppointmentColors(this, pApp, TRUE, dwFlags);
-
-    // Strip: its own ends on a piece of a box that crosses midnight.
-    CRect B;
-    if (bStrip)
+    CRect& B = p.B;
+    if (p.bZeroLength)
     {
-        B = CRect(R.left, R.top, R.left + s6, R.bottom);
-        COleDateTime from = pApp->GetStart();
-        COleDateTime to = pApp->GetFinish();
-        if (!IsOneDay(from, to))
+        const POINT triangle[3] = {{B.left, B.top}, {B.right + 3, B.top}, {B.right + 3, B.top + B.right + 3 - B.left}};
+        CRgn part;
+        part.CreatePolygonRgn(triangle, 3, WINDING);
+        region.CombineRgn(&region, &part, RGN_OR);
+        return;
+    }
+    // A plain part stays visible however short the appointment.
+    if (B.Height() < p.s3)
+    {
+        B.bottom = B.top + p.s3;
+        if (B.bottom > p.R.bottom)
         {
-            if (dwBorder == CZUVIAppointmentDrawStruct::BORDER_START)
-                to = planner_dates::CutToDay(to);
-            else if (dwBorder == CZUVIAppointmentDrawStruct::BORDER_FINISH)
-                from = planner_dates::CutToDay(to);
+            B.bottom = p.R.bottom;
+            B.top = p.R.bottom - p.s3;
         }
-        FitStrip(B, from, to, m, bZeroLength);
     }
-    BOOL bShowTimes = (m_dwAppDrawOptions & 1) != 0;
-    if (bShowTimes && (m_dwAppDrawOptions & 4) != 0 && bStrip &&
-        OnRowBoundaries(pApp->GetStart(), pApp->GetFinish(), m))
-        bShowTimes = FALSE;
+    AddRect(region, B.left, B.top, B.right + 4, B.bottom);
+}
 
-    CRect rectClip;
-    pDC->GetClipBox(rectClip);
-    CRgn region;
-    if (bRounded)
+void TakeColors(XPiece& p)
+{
+    p.back = p.back2 = p.pApp->GetBackgroundColor();
+    p.frame = p.frame2 = ZUVIGlobalData.windowFrameColor;
+    p.text = p.pApp->GetForegroundColor();
+    Theme()->GetPlannerAppointmentColors(p.pView, p.bSelected, !p.bLong, p.dwFlags, p.back, p.back2, p.frame, p.frame2,
+                                         p.text);
+}
+
+void DrawShadowAndBody(CDC* pDC, XPiece& p)
+{
+    if (p.bShadow && (!p.bSelected || p.bThick))
     {
-        CRect rectRegion = R;
-        if (bSelected && !bThick)
-            rectRegion.InflateRect(0, s6 - 1);
-        region.CreateRoundRectRgn(rectRegion.left, rectRegion.top, rectRegion.right + 1, rectRegion.bottom + 1, 5, 5);
-    }
-    {
-        CZUVIClipSelector clip(*pDC);
-        if (bRounded)
-            clip.Select(&region, RGN_AND);
-        if (CanDrawShadow() && (dwFlags & ZUVI_PLANNER_DRAW_APP_NO_SHADOW) == 0 && (!bSelected || bThick))
-            CZUVIDrawManager(*pDC).DrawShadow(R, 5, 100, 70, nullptr, nullptr, COLORREF(-1), TRUE);
-        if ((dwFlags & ZUVI_PLANNER_DRAW_APP_GRADIENT_FILL) != 0)
-            CZUVIDrawManager(*pDC).FillGradient(CRect(R.left + 1, R.top + 1, R.right - 1, R.bottom - 1), c.back,
-                                                c.back2, TRUE, 0, 0);
-        else
-            pDC->FillSolidRect(R, c.back);
-        if (!B.IsRectNull())
+        const BOOL bSoft = HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_ROUNDED_CORNERS) || p.bPlain;
+        CRect rectShadow = p.R;
+        CPoint ptOrigin = pDC->GetViewportOrg();
+        if (bSoft)
         {
-            const CRect T(R.left, R.top, B.right, R.bottom);
-            pDC->FillRect(T, &ZUVIGlobalData.windowBrush);
-            const COLORREF clrStrip = ViewDayAppointmentTheme()->GetPlannerAppointmentBackColor(pApp);
-            CZUVIPenSelector pen(*pDC, c.frame);
-            if (bZeroLength)
-            {
-                CBrush brush;
-                brush.CreateSolidBrush(clrStrip);
-                CZUVIBrushSelector fill(*pDC, &brush);
-                const POINT triangle[3] = {{T.left, T.top}, {T.right, T.top}, {T.right, T.top + T.Width()}};
-                pDC->Polygon(triangle, 3);
-            }
-            else
-            {
-                pDC->FillSolidRect(B, clrStrip);
-                pDC->Draw3dRect(CRect(B.left, B.top, B.right + 1, B.bottom), c.frame, c.frame);
-            }
+            pDC->SetViewportOrg(ptOrigin + CPoint(5, 5));
+            rectShadow.OffsetRect(-3, -3);
+        }
+        CZUVIDrawManager(*pDC).DrawShadow(rectShadow, bSoft ? 8 : 5, 100, bSoft ? 50 : 70, nullptr, nullptr,
+                                          COLORREF(-1), TRUE);
+        pDC->SetViewportOrg(ptOrigin);
+    }
+    if (p.bSelected && p.bLong && !p.bThick)
+        pDC->FillSolidRect(p.R, p.back);
+    else if (HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_GRADIENT_FILL))
+    {
+        const int nEdge = p.bFramed ? 1 : 0;
+        CZUVIDrawManager(*pDC).FillGradient(CRect(p.R.left + 1, p.R.top + 1, p.R.right - nEdge, p.R.bottom - nEdge),
+                                            p.back, p.back2, TRUE, 0, 0);
+    }
+    else
+        pDC->FillSolidRect(p.R, p.back);
+    if (p.bLong && p.bRegion)
+        p.R.DeflateRect(1, 0);
+}
+
+void DrawStrip(CDC* pDC, XPiece& p)
+{
+    const CRect& B = p.B;
+    if (B.IsRectNull())
+        return;
+    const CRect T(p.R.left, p.R.top, B.right, p.R.bottom);
+    if (p.bPlain)
+    {
+        const COLORREF clr = HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_ROUNDED_CORNERS)
+                                 ? p.pApp->GetDurationColor()
+                                 : Theme()->GetPlannerAppointmentBackColor(p.pApp);
+        if (clr != CZUVIAppointment::kNoColor)
+            pDC->FillSolidRect(CRect(B.left, B.top, B.right + (p.bFramed ? 1 : 0), B.bottom), clr);
+    }
+    else
+    {
+        pDC->FillRect(T, &ZUVIGlobalData.windowBrush);
+        const COLORREF clrStrip = Theme()->GetPlannerAppointmentBackColor(p.pApp);
+        CZUVIPenSelector pen(*pDC, p.frame);
+        if (p.bZeroLength)
+        {
+            const POINT triangle[3] = {{T.left, T.top}, {T.right, T.top}, {T.right, T.top + T.right - T.left}};
+            CRgn shape;
+            shape.CreatePolygonRgn(triangle, 3, WINDING);
+            CBrush brush;
+            brush.CreateSolidBrush(clrStrip);
+            pDC->FillRgn(&shape, &brush);
+            pDC->MoveTo(triangle[0]);
+            pDC->LineTo(triangle[2]);
+        }
+        else
+        {
+            pDC->FillSolidRect(B, clrStrip);
+            pDC->Draw3dRect(CRect(B.left, B.top, B.right + 1, B.bottom), p.frame, p.frame);
+        }
+        if (p.bFramed)
+        {
             pDC->MoveTo(T.right, T.top);
             pDC->LineTo(T.right, T.bottom);
-            R.left = B.right + 1;
         }
-        DrawBoxContents(pDC, pApp, pDS, R, c.text, bShowTimes);
-    }
-    // Frame and, for a selected box, the handles at its real ends.
-    CRect F = rectPiece;
-    if (bSelected && bThick)
-    {
-        pDC->Draw3dRect(F, c.frame2, c.frame2);
-        F.DeflateRect(1, 1);
-        pDC->Draw3dRect(F, c.frame2, c.frame2);
-        return;
-    }
-    pDC->Draw3dRect(F, c.frame, c.frame);
-    if (!bSelected)
-        return;
-    const COLORREF clrHandle = ViewDayAppointmentTheme()->GetPlannerAppointmentBackColor(pApp);
-    if ((dwBorder & CZUVIAppointmentDrawStruct::BORDER_START) != 0)
-    {
-        pDC->FillSolidRect(CRect(F.left + 1, F.top - s6 + 2, F.right - 1, F.top), clrHandle);
-        F.top -= s6 - 1;
-    }
-    if ((dwBorder & CZUVIAppointmentDrawStruct::BORDER_FINISH) != 0)
-    {
-        pDC->FillSolidRect(CRect(F.left + 1, F.bottom, F.right - 1, F.bottom + s6 - 2), clrHandle);
-        F.bottom += s6 - 1;
-    }
-    pDC->Draw3dRect(F, c.frame2, c.frame2);
-}
-
-void CZUVIPlannerViewDay::PlaceEditRects(CZUVIAppointmentDrawStructEx* pDS, const CRect& rectPiece, BOOL bStrip,
-                                         BOOL bThick, BOOL bRounded) const
-{
-    CRect E = rectPiece;
-    E.left = rectPiece.left + 1 + (bStrip ? ZUVIGlobalUtils.ScaleForDpi(6) + (bThick ? 0 : 1) : 0);
-    if (bRounded || bThick)
-        E.DeflateRect(0, 1, 1, 1);
-    E.IntersectRect(E, m_rectApps);
-    if (E.top == m_rectApps.top)
-        E.DeflateRect(1, 0, 1, 1);
-    else
-        E.DeflateRect(1, 1);
-    pDS->SetEditRect(E);
-    pDS->SetEditHitRect(E);
-}
-
-void CZUVIPlannerViewDay::DrawBoxContents(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS, CRect R,
-                                          COLORREF clrText, BOOL bShowTimes)
-{
-    const DWORD dwFlags = GetDrawFlags();
-    CZUVITextColorSelector text(*pDC, clrText);
-    CArray<int, int> images;
-    CZUVIPlannerManagerCtrl::InitDefaultImages();
-    const CSize sizeImage = CZUVIPlannerManagerCtrl::GetDefaultImageSize();
-    const BOOL bImagesCut = CollectAppointmentImages(pApp, dwFlags, R.left + 4, R.right, images);
-    const CString& strDescription = pApp->GetDescription();
-    const BOOL bDrawText = !strDescription.IsEmpty() && !bImagesCut;
-    const CSize sizeText = bDrawText ? pDC->GetTextExtent(strDescription) : CSize(0, 0);
-    int px = R.left + 4;
-    for (INT_PTR i = 0; i < images.GetSize(); ++i, px += sizeImage.cx)
-        CZUVIPlannerManagerCtrl::DrawDefaultImage(pDC, CPoint(px, R.top + 1), images[i]);
-    if (!images.IsEmpty())
-        R.left = px;
-    if (!bImagesCut && bShowTimes && !pApp->GetStartTimeText().IsEmpty())
-    {
-        CString strTime = pApp->GetStartTimeText();
-        if (!pApp->GetFinishTimeText().IsEmpty() && !(pApp->GetStart() == pApp->GetFinish()))
-            strTime += L"-" + pApp->GetFinishTimeText();
-        const COLORREF clrTime = ViewDayAppointmentTheme()->GetPlannerAppointmentDurationColor(this, pApp);
-        CZUVITextColorSelector timeColor(*pDC, clrTime == 0xFF000000 ? clrText : clrTime);
-        CRect rectTime(R.left + 4, R.top + 1, R.right - 1, R.bottom);
-        pDC->DrawText(strTime, rectTime, DT_NOPREFIX);
-        R.left += pDC->GetTextExtent(L" ").cx + pDC->GetTextExtent(strTime).cx;
-    }
-    BOOL bCut = FALSE;
-    if (bDrawText)
-    {
-        int xText = R.left;
-        int yText = R.top;
-        if (bShowTimes && R.right - xText < sizeText.cx + 4 && R.Height() > 2 * sizeText.cy)
+        else
         {
-            xText = pDS->GetRect().left +
-                    ((dwFlags & ZUVI_PLANNER_DRAW_APP_NO_DURATION) == 0 ? ZUVIGlobalUtils.ScaleForDpi(6) + 1 : 0);
-            yText = R.top + sizeText.cy;
+            // Only the part of the separator that the piece's shape shows.
+            CRgn shown;
+            shown.CreateRectRgn(T.left, T.top, T.right + 1, T.bottom);
+            CRgn clip;
+            clip.CreateRectRgn(0, 0, 0, 0);
+            if (::GetClipRgn(pDC->GetSafeHdc(), HRGN(clip.GetSafeHandle())) == 1)
+                shown.CombineRgn(&shown, &clip, RGN_AND);
+            CBrush brush;
+            brush.CreateSolidBrush(p.frame);
+            pDC->FrameRgn(&shown, &brush, 1, 1);
         }
-        CRect D(xText + 4, yText + 1, R.right - 1, R.bottom);
-        UINT nFormat = DT_NOPREFIX;
+    }
+    p.R.left = B.right + 1;
+}
+
+int WidestBandTimeWidth(CDC* pDC)
+{
+    CString strFormat = L"%H" + CZUVIPlannerView::GetLocaleTimeSeparator() + L"%M";
+    if (!CZUVIPlannerView::IsLocale24Hour())
+        strFormat += L"%p";
+    CString strText = COleDateTime(2005, 1, 1, 23, 59, 0).Format(strFormat);
+    strText.MakeLower();
+    return pDC->GetTextExtent(strText).cx;
+}
+
+// A multi-day timed bar shows its times at its real ends, as clock icons or as texts.
+BOOL DrawBandTimes(CDC* pDC, XPiece& p)
+{
+    if (!p.bLong || p.pApp->IsAllDay() || !p.bBandTimes)
+        return FALSE;
+    const BOOL bStart = p.bStartEnd && !(p.bHideMidnight && IsExactMidnight(p.pApp->GetStart()));
+    const BOOL bFinish = p.bFinishEnd && !(p.bHideMidnight && IsExactMidnight(p.pApp->GetFinish()));
+    if (!bStart && !bFinish)
+        return FALSE;
+    CRect& R = p.R;
+    const CSize c = p.pView->GetClockIconSize();
+    if ((p.pView->IsDrawTimeAsIcons() || !HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_MULTIDAY_TIME_TEXT)) &&
+        c != CSize(0, 0))
+    {
+        const int y = R.top + (R.Height() - c.cy) / 2;
+        if (bStart)
+        {
+            p.pView->DrawClockIcon(pDC, CPoint(R.left + 1, y), p.pApp->GetStart());
+            R.left += c.cx + 3;
+        }
+        if (bFinish)
+        {
+            p.pView->DrawClockIcon(pDC, CPoint(R.right - c.cx - 1, y), p.pApp->GetFinish());
+            R.right -= c.cx + 3;
+        }
+        return FALSE;
+    }
+    const int wT = WidestBandTimeWidth(pDC);
+    const int wS = pDC->GetTextExtent(L" ").cx;
+    if (R.Width() < 3 * (wT + wS))
+        return TRUE;
+    const COLORREF clrTime = Theme()->GetPlannerAppointmentDurationColor(p.pView, p.pApp);
+    CZUVITextColorSelector color(*pDC, clrTime != CZUVIAppointment::kNoColor ? clrTime : pDC->GetTextColor());
+    const UINT nFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    if (bStart)
+    {
+        CRect rectTime(R.left + 2, R.top, R.left + 2 + wT, R.bottom - 1);
+        pDC->DrawText(p.pApp->GetStartTimeText(), rectTime, nFormat);
+        R.left = rectTime.right + wS;
+    }
+    if (bFinish)
+    {
+        CRect rectTime(R.right - 3 - wT, R.top, R.right - 3, R.bottom - 1);
+        pDC->DrawText(p.pApp->GetFinishTimeText(), rectTime, nFormat);
+        R.right = rectTime.left - wS;
+    }
+    return FALSE;
+}
+
+// The recurrence image and the appointment's own; the first that does not fit leaves out the
+// rest and the description.
+void DrawImages(CDC* pDC, XPiece& p, int nTextWidth, const CArray<int, int>& images)
+{
+    if (images.IsEmpty())
+        return;
+    CRect& R = p.R;
+    const CSize size = CZUVIPlannerManagerCtrl::GetDefaultImageSize();
+    const int nLead = p.bLong ? 1 : 4;
+    const int xAfter = R.left + nLead + int(images.GetSize()) * size.cx;
+    int px = R.left + nLead;
+    const int py = p.bLong ? R.top + (R.Height() - size.cy) / 2 : R.top + 1;
+    // A bar centres its images and text together.
+    if (p.bLong && (xAfter - R.left) + nTextWidth < R.Width())
+        px += (R.right - xAfter - nTextWidth) / 2;
+    for (INT_PTR i = 0; i < images.GetSize(); ++i, px += size.cx)
+        CZUVIPlannerManagerCtrl::DrawDefaultImage(pDC, CPoint(px, py), images[i]);
+    R.left = px;
+}
+
+void DrawBoxTimes(CDC* pDC, XPiece& p)
+{
+    CRect& R = p.R;
+    const CSize c = p.pView->GetClockIconSize();
+    if (p.pView->IsDrawTimeAsIcons() && c != CSize(0, 0))
+    {
+        if (R.Width() < 3 * c.cx)
+            return;
+        p.pView->DrawClockIcon(pDC, CPoint(R.left + 1, R.top + 1), p.pApp->GetStart());
+        R.left += c.cx + 3;
+        if (R.Width() >= 4 * c.cx && p.pView->IsDrawTimeFinish())
+        {
+            p.pView->DrawClockIcon(pDC, CPoint(R.left + 1, R.top + 1), p.pApp->GetFinish());
+            R.left += c.cx + 3;
+        }
+        return;
+    }
+    if (p.pApp->GetStartTimeText().IsEmpty())
+        return;
+    CString strTime = p.pApp->GetStartTimeText();
+    if (!p.pApp->GetFinishTimeText().IsEmpty() && !p.bZeroLength)
+        strTime += L"-" + p.pApp->GetFinishTimeText();
+    const COLORREF clrTime = Theme()->GetPlannerAppointmentDurationColor(p.pView, p.pApp);
+    CZUVITextColorSelector color(*pDC, clrTime != CZUVIAppointment::kNoColor ? clrTime : pDC->GetTextColor());
+    CRect rectTime(R.left + 4, R.top + 1, R.right - 1, R.bottom);
+    pDC->DrawText(strTime, rectTime, DT_NOPREFIX);
+    R.left += pDC->GetTextExtent(L" ").cx + pDC->GetTextExtent(strTime).cx;
+}
+
+// TRUE when the description did not fit.
+BOOL DrawDescription(CDC* pDC, XPiece& p, const CSize& sizeText, BOOL bImages)
+{
+    const CRect& R = p.R;
+    int x = R.left;
+    int top = R.top;
+    if (p.bLong && !bImages && sizeText.cx < R.right - x)
+        x += (R.right - sizeText.cx - x) / 2;
+    else if (p.bShowTimes && R.right - x < sizeText.cx + 4 && R.Height() > 2 * sizeText.cy)
+    {
+        // Below the times, from the box's left.
+        x = p.pDS->GetRect().left + (HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_NO_DURATION) ? 0 : p.s6 + 1);
+        top = R.top + sizeText.cy;
+    }
+    CRect D(x + 4, top, R.right, R.bottom);
+    UINT nFormat = DT_NOPREFIX;
+    if (p.bLong)
+    {
+        D.right -= 1;
+        D.bottom -= 1;
+        nFormat |= DT_SINGLELINE | DT_VCENTER;
+    }
+    else
+    {
+        D.top += 1;
+        D.right -= 1;
         const int H = D.Height();
         if (D.Width() < sizeText.cx && sizeText.cy > 0 && H > sizeText.cy && H / sizeText.cy >= 2)
         {
+            // whole lines only
             D.bottom = D.top + std::min(int(H / sizeText.cy * sizeText.cy), H);
             nFormat |= DT_WORDBREAK;
         }
-        pDC->DrawText(strDescription, D, nFormat);
-        bCut = D.Width() < sizeText.cx;
     }
-    pDS->SetFlags(bImagesCut || bCut ? 1 : 0);
+    pDC->DrawText(p.pApp->GetDescription(), D, nFormat);
+    return D.Width() < sizeText.cx;
 }
 
-void CZUVIPlannerViewDay::DrawAllDayBar(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS)
+// Where the in-place editor goes (m_rectEdit) and where a click starts editing (m_rectEditHit).
+CRect PlaceEditRects(const XPiece& p)
 {
-    const DWORD dwFlags = GetDrawFlags();
-    const DWORD dwBorder = pDS->GetBorder();
-    const BOOL bSelected = pApp->IsSelected();
-    const BOOL bStartEnd = (dwBorder & CZUVIAppointmentDrawStruct::BORDER_START) != 0;
-    const BOOL bFinishEnd = (dwBorder & CZUVIAppointmentDrawStruct::BORDER_FINISH) != 0;
-    const XColors c = AppointmentColors(this, pApp, FALSE, dwFlags);
-    CRect R = pDS->GetRect();
-    R.left += bStartEnd ? 4 : 0;
-    R.right -= bFinishEnd ? 4 : 0;
-    if (bSelected)
-        pDC->FillSolidRect(R, c.back);
-    else if ((dwFlags & ZUVI_PLANNER_DRAW_APP_GRADIENT_FILL) != 0)
-        CZUVIDrawManager(*pDC).FillGradient(CRect(R.left + 1, R.top + 1, R.right - 1, R.bottom - 1), c.back, c.back2,
-                                            TRUE, 0, 0);
-    else
-        pDC->FillSolidRect(R, c.back);
-    const CRect rectFrame = R;
+    const CRect& piece = p.pDS->GetRect();
+    CRect Rp = piece;
+    if (p.bLong)
     {
-        CZUVITextColorSelector text(*pDC, c.text);
-        CZUVIPlannerManagerCtrl::InitDefaultImages();
-        const CSize sizeImage = CZUVIPlannerManagerCtrl::GetDefaultImageSize();
-        int x = R.left + 1;
-        if (pApp->IsRecurrenceClone() && (dwFlags & ZUVI_PLANNER_DRAW_APP_NO_RECURRENCE_IMAGE) == 0 &&
-            sizeImage.cx > 0 && R.right - x > 1.5 * sizeImage.cx)
-        {
-            CZUVIPlannerManagerCtrl::DrawDefaultImage(pDC, CPoint(x, R.top + (R.Height() - sizeImage.cy) / 2),
-                                                      pApp->IsRecurrenceException() ? 1 : 0);
-            x += sizeImage.cx;
-        }
-        const CString& strDescription = pApp->GetDescription();
-        const int tw = pDC->GetTextExtent(strDescription).cx;
-        if (x == R.left + 1 && tw < R.right - x)
-            x += (R.right - tw - x) / 2;
-        CRect D(x + 4, R.top, R.right - 1, R.bottom - 1);
-        pDC->DrawText(strDescription, D, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-        pDS->SetFlags(D.Width() < tw ? 1 : 0);
+        Rp.left += p.nInset;
+        Rp.right -= 4;
     }
-    CRect E = rectFrame;
-    E.left = bStartEnd ? rectFrame.left : rectFrame.left - 1;
-    E.right = bFinishEnd ? rectFrame.right : rectFrame.right + 1;
-    E.DeflateRect(1, 0);
-    pDS->SetEditRect(E);
-    E.DeflateRect(0, 1);
-    pDS->SetEditHitRect(E);
-    CZUVIPenSelector pen(*pDC, c.frame2);
-    if (bStartEnd && bFinishEnd)
-        pDC->Draw3dRect(rectFrame, c.frame2, c.frame2);
+    CRect E = Rp;
+    if (p.bLong && p.bRegion)
+    {
+        if (p.bAllDayStrip)
+            E.left = piece.left + (p.bStartEnd ? 1 : 0) + p.s6 + (p.bThick ? 0 : 1);
+        else
+            E.left = p.bStartEnd ? piece.left + p.nInset + 1 : piece.left + 1;
+        E.right = p.bFinishEnd ? Rp.right - 1 : piece.right - 1;
+    }
+    else if (p.bLong)
+    {
+        E.left = p.bStartEnd ? Rp.left : Rp.left - 1;
+        E.right = p.bFinishEnd ? Rp.right : Rp.right + 1;
+        E.InflateRect(0, 1);
+    }
     else
     {
-        pDC->MoveTo(rectFrame.left, rectFrame.top);
-        pDC->LineTo(rectFrame.right, rectFrame.top);
-        pDC->MoveTo(rectFrame.left, rectFrame.bottom - 1);
-        pDC->LineTo(rectFrame.right, rectFrame.bottom - 1);
-        if (bStartEnd)
-        {
-            pDC->MoveTo(rectFrame.left, rectFrame.top);
-            pDC->LineTo(rectFrame.left, rectFrame.bottom);
-        }
-        if (bFinishEnd)
-        {
-            pDC->MoveTo(rectFrame.right - 1, rectFrame.top);
-            pDC->LineTo(rectFrame.right - 1, rectFrame.bottom);
-        }
+        E.left = piece.left + 1;
+        if (!HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_NO_DURATION))
+            E.left += p.s6 + (p.bThick ? 0 : 1);
+        if (p.bRegion || p.bThick)
+            E.DeflateRect(0, 1, 1, 1);
+        E.IntersectRect(E, p.rectApps);
     }
-    if (bSelected)
+    if (E.top == p.rectApps.top)
+        E.DeflateRect(1, 0, 1, 1);
+    else
+        E.DeflateRect(1, 1);
+    p.pDS->SetEditRect(E);
+    if (p.bLong)
+        E.DeflateRect(0, 1);
+    p.pDS->SetEditHitRect(E);
+    return Rp;
+}
+
+void DrawBoxFrame(CDC* pDC, const XPiece& p, CRect Rp)
+{
+    if (p.bSelected && p.bThick)
+        pDC->Draw3dRect(Rp, p.frame2, p.frame2);
+    else if (p.bFramed)
+        pDC->Draw3dRect(Rp, p.frame, p.frame);
+    if (p.bSelected && !p.bThick)
     {
-        pDC->MoveTo(rectFrame.left - (bStartEnd ? 0 : 1), rectFrame.top - 1);
-        pDC->LineTo(rectFrame.right + (bFinishEnd ? 0 : 1), rectFrame.top - 1);
-        pDC->MoveTo(rectFrame.left - (bStartEnd ? 0 : 1), rectFrame.bottom);
-        pDC->LineTo(rectFrame.right + (bFinishEnd ? 0 : 1), rectFrame.bottom);
+        // handles at the real ends, to drag them
+        const COLORREF clrHandle = Theme()->GetPlannerAppointmentBackColor(p.pApp);
+        if (p.bStartEnd)
+        {
+            pDC->FillSolidRect(CRect(Rp.left + 1, Rp.top - p.s6 + 2, Rp.right - 1, Rp.top), clrHandle);
+            Rp.top -= p.s6 - 1;
+        }
+        if (p.bFinishEnd)
+        {
+            pDC->FillSolidRect(CRect(Rp.left + 1, Rp.bottom, Rp.right - 1, Rp.bottom + p.s6 - 2), clrHandle);
+            Rp.bottom += p.s6 - 1;
+        }
     }
+    if (p.bRegion || !p.bSelected)
+        return;
+    if (p.bThick)
+        Rp.DeflateRect(1, 1);
+    pDC->Draw3dRect(Rp, p.frame2, p.frame2);
+}
+
+void DrawBarFrame(CDC* pDC, const XPiece& p, const CRect& Rp)
+{
+    CZUVIPenSelector pen(*pDC, p.frame2);
+    if (p.bStartEnd && p.bFinishEnd)
+        pDC->Draw3dRect(Rp, p.frame2, p.frame2);
+    else
+    {
+        pDC->MoveTo(Rp.left, Rp.top);
+        pDC->LineTo(Rp.right, Rp.top);
+        pDC->MoveTo(Rp.left, Rp.bottom - 1);
+        pDC->LineTo(Rp.right, Rp.bottom - 1);
+        if (p.bStartEnd)
+        {
+            pDC->MoveTo(Rp.left, Rp.top);
+            pDC->LineTo(Rp.left, Rp.bottom);
+        }
+        if (p.bFinishEnd)
+        {
+            pDC->MoveTo(Rp.right - 1, Rp.top);
+            pDC->LineTo(Rp.right - 1, Rp.bottom);
+        }
+    }
+    if (!p.bSelected)
+        return;
+    const int xFrom = Rp.left - (p.bStartEnd ? 0 : 1);
+    const int xTo = Rp.right + (p.bFinishEnd ? 0 : 1);
+    pDC->MoveTo(xFrom, Rp.top - 1);
+    pDC->LineTo(xTo, Rp.top - 1);
+    pDC->MoveTo(xFrom, Rp.bottom);
+    pDC->LineTo(xTo, Rp.bottom);
+}
+
+void FrameRegion(CDC* pDC, const XPiece& p, CRgn& region)
+{
+    if (!p.bFramed && !p.bSelected)
+        return;
+    const int n = p.bSelected && (p.bThick || p.bLong) ? 2 : 1;
+    CBrush brush;
+    brush.CreateSolidBrush(p.frame2);
+    pDC->FrameRgn(&region, &brush, n, n);
+}
+}  // namespace dayview_piece
+
+void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS)
+{
+    using namespace dayview_piece;
+    if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || pApp == nullptr || pDS == nullptr)
+        return;
+    XPiece p;
+    p.pView = this;
+    p.pApp = pApp;
+    p.pDS = pDS;
+    p.dwFlags = GetDrawFlags();
+    p.rectApps = m_rectApps;
+    p.s6 = ZUVIGlobalUtils.ScaleForDpi(6);
+    p.s3 = ZUVIGlobalUtils.ScaleForDpi(3);
+    p.bLong = IsAllDayLike(pApp);
+    p.R = pDS->GetRect();
+    DecideSwitches(p, m_dwAppDrawOptions, CanDrawShadow());
+    const CRect Rp = PlaceEditRects(p);
+    // A paint of part of the view leaves the pieces outside it alone; handles and shadow reach
+    // past the piece.
+    CRect rectReach = p.R;
+    rectReach.InflateRect(0, p.s6, 10, p.s6 + 10);
+    if (!p.bLong && !pDC->RectVisible(rectReach))
+        return;
+    if (p.bAllDayStrip && p.bStartEnd && p.R.left != m_rectApps.left)
+        p.R.left += 1;
+    PlaceStrip(p, GetMinutesPerRow());
+    TakeColors(p);
+
+    CRgn region;
+    BOOL bCut = FALSE;
+    BOOL bImagesCut = FALSE;
+    {
+        CZUVIClipSelector clip(*pDC);
+        if (p.bRegion)
+        {
+            if (p.bLong)
+                MakeBarRegion(p, region);
+            else
+                MakeBoxRegion(p, region);
+            clip.Select(&region, RGN_AND);
+        }
+        else if (p.bLong)
+        {
+            p.R.left += p.nInset;
+            p.R.right -= 4;
+        }
+        DrawShadowAndBody(pDC, p);
+        DrawStrip(pDC, p);
+        {
+            CZUVITextColorSelector text(*pDC, p.text);
+            bCut = DrawBandTimes(pDC, p);
+            CZUVIPlannerManagerCtrl::InitDefaultImages();
+            CArray<int, int> images;
+            bImagesCut = CollectAppointmentImages(pApp, p.dwFlags, p.R.left + (p.bLong ? 1 : 4), p.R.right, images);
+            const BOOL bDrawText = !pApp->GetDescription().IsEmpty() && !bImagesCut;
+            const CSize sizeText = bDrawText ? pDC->GetTextExtent(pApp->GetDescription()) : CSize(0, 0);
+            DrawImages(pDC, p, sizeText.cx, images);
+            if (!p.bLong && !bImagesCut && p.bShowTimes)
+                DrawBoxTimes(pDC, p);
+            if (bDrawText && DrawDescription(pDC, p, sizeText, !images.IsEmpty()))
+                bCut = TRUE;
+        }
+        if (!p.bLong)
+            DrawBoxFrame(pDC, p, Rp);
+        else if (!p.bRegion)
+            DrawBarFrame(pDC, p, Rp);
+    }
+    if (p.bRegion)
+        FrameRegion(pDC, p, region);
+    pDS->SetFlags(bImagesCut || bCut ? 1 : 0);
 }

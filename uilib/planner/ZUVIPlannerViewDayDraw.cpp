@@ -466,7 +466,7 @@ BYTE CZUVIPlannerViewDay::OnDrawAppointments(CDC* pDC, const CRect& rect, const 
             if (!bAllDates && !pApp->IsVisibleDraw(date))
             {
                 if (!IsAllDayLike(pApp))
-                    nHidden |= rect.IsRectNull() || rect.top <= pApp->GetDrawRect(date).bottom ? 1 : 2;
+                    nHidden |= rect.IsRectNull() || rect.top >= pApp->GetDrawRect(date).bottom ? 1 : 2;
                 continue;
             }
             if (l == 0 && DrawDragSource(pDC, pApp, date))

@@ -170,6 +170,34 @@ TEST_F(PlannerWindowTest, TypingIntoASelectedSlotMakesAnAppointment)
     EXPECT_EQ(nullptr, planner->GetDlgItem(CZUVIPlannerManagerCtrl::kInPlaceEditId));
 }
 
+// An application's appointment that keeps its description out of in-place editing.
+class CLockedAppointment : public CZUVIAppointment
+{
+public:
+    BOOL StartEditing(CWnd*) override { return FALSE; }
+};
+
+TEST_F(PlannerWindowTest, AnAppointmentClassMayRefuseInPlaceEditing)
+{
+    CZUVIAppointment* pPlain = Add(1, 9, 0, 10, 0, L"Plain");
+    auto pLocked = std::make_unique<CLockedAppointment>();
+    pLocked->SetInterval(Date(2024, 4, 1, 12, 0), Date(2024, 4, 1, 13, 0));
+    CZUVIAppointment* pRaw = pLocked.get();
+    ASSERT_TRUE(planner->AddAppointment(pLocked.release()));
+    planner->UpdateWindow();
+
+    planner->SelectAppointment(pPlain, TRUE);
+    planner->GetCurrentView()->StartEditing(pPlain);
+    ASSERT_NE(nullptr, pPlain->GetInPlaceEdit()) << "the view opens editors";
+    pPlain->OnEndEdit(TRUE);
+    editstest::PumpFor(50);
+
+    planner->SelectAppointment(pRaw, TRUE);
+    planner->GetCurrentView()->StartEditing(pRaw);
+    EXPECT_EQ(nullptr, pRaw->GetInPlaceEdit());
+    EXPECT_EQ(nullptr, planner->GetDlgItem(CZUVIPlannerManagerCtrl::kInPlaceEditId));
+}
+
 TEST_F(PlannerWindowTest, DraggingTheBottomEdgeResizesAndTheHostMayRefuse)
 {
     CZUVIAppointment* pApp = Add(1, 10, 0, 11, 0, L"Resize me");
@@ -318,5 +346,157 @@ TEST_F(PlannerWindowTest, TheModernThemesFlagsLayOutAndPaintAWorkWeek)
     editstest::PumpFor(50);
     EXPECT_EQ(5, planner->GetCurrentView()->GetViewRects().GetSize());
     EXPECT_GT(DayView().GetHeaderHeight(), DayView().GetRowHeight());
+}
+}  // namespace dayview_test
+
+namespace dayview_test
+{
+// A client rectangle of the planner in its window's coordinates.
+CRect InWindow(CWnd& wnd, CRect rect)
+{
+    wnd.ClientToScreen(&rect);
+    CRect rectWindow;
+    wnd.GetWindowRect(rectWindow);
+    rect.OffsetRect(-rectWindow.left, -rectWindow.top);
+    return rect;
+}
+
+int CountOtherPixels(CWnd& wnd, const CRect& rectClient, COLORREF clr)
+{
+    const CRect rect = InWindow(wnd, rectClient);
+    return rect.Width() * rect.Height() - editstest::CountWindowPixels(wnd, rect, clr);
+}
+
+// The piece of an appointment that holds its start or finish edge.
+CRect EndPiece(const CZUVIAppointment& app, DWORD dwEnd)
+{
+    const CZUVIAppointmentDSExMap& parts = app.GetDrawParts();
+    for (int i = 0; i < parts.GetCount(); ++i)
+        if ((parts.GetAt(i)->GetBorder() & dwEnd) != 0)
+            return parts.GetAt(i)->GetRect();
+    return app.GetDrawRect(COleDateTime());
+}
+
+// The coloured part of a duration strip stands for the exact times within the rows, in each of
+// its forms: bordered on the window colour, plain (cut to the appointment's shape), or none.
+TEST_F(PlannerWindowTest, TheDurationStripColoursTheExactTimesInEachForm)
+{
+    const COLORREF clrDuration = RGB(220, 0, 0);
+    struct Case
+    {
+        const char* name;
+        DWORD dwFlags;
+        bool bStrip;    // the coloured part is drawn
+        bool bDivider;  // a frame-coloured line divides the strip from the body
+    };
+    const Case cases[] = {
+        {"bordered", 0, true, true},
+        {"plain", ZUVI_PLANNER_DRAW_APP_DURATION_PLAIN, true, false},
+        {"plain, rounded", ZUVI_PLANNER_DRAW_APP_DURATION_PLAIN | ZUVI_PLANNER_DRAW_APP_ROUNDED_CORNERS, true, false},
+        {"none", ZUVI_PLANNER_DRAW_APP_NO_DURATION, false, false},
+    };
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30);
+    CZUVIAppointment* pApp = Add(1, 10, 10, 10, 50);
+    ASSERT_NE(nullptr, pApp);
+    pApp->SetDurationColor(clrDuration);
+    const int s6 = ZUVIGlobalUtils.ScaleForDpi(6);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planner->SetDrawFlags(c.dwFlags, TRUE);
+        editstest::PumpFor(50);
+        const CRect box = pApp->GetDrawRect(COleDateTime());
+        const int h = DayView().GetRowHeight();
+        ASSERT_EQ(2 * h, box.Height());  // rows 10:00 and 10:30
+        const int xStrip = box.left + s6 / 2;
+        // 10:10 is a third of a row below the box's top, 10:50 a third of a row above its bottom
+        const int yTop = box.top + h / 3, yBottom = box.bottom - h / 3;
+        EXPECT_EQ(c.bStrip, clrDuration == editstest::ClientPixel(*planner, CPoint(xStrip, box.CenterPoint().y)));
+        EXPECT_NE(clrDuration, editstest::ClientPixel(*planner, CPoint(xStrip, yTop - 3)));
+        EXPECT_NE(clrDuration, editstest::ClientPixel(*planner, CPoint(xStrip, yBottom + 3)));
+        if (c.bStrip)
+        {
+            EXPECT_EQ(clrDuration, editstest::ClientPixel(*planner, CPoint(xStrip, yTop + 2)));
+            EXPECT_EQ(clrDuration, editstest::ClientPixel(*planner, CPoint(xStrip, yBottom - 2)));
+            EXPECT_EQ(!c.bDivider,
+                      clrDuration == editstest::ClientPixel(*planner, CPoint(box.left + s6, box.CenterPoint().y)));
+        }
+    }
+}
+
+// Bars in the all-day band: a multi-day timed appointment shows its times at its real ends (as
+// clock icons, or as texts under the multi-day time text flag), and the all-day duration flag
+// gives bars a strip in the duration colour.
+TEST_F(PlannerWindowTest, AllDayBarsShowTheirTimesAndTheirStrip)
+{
+    planner->SetType(ZUVI_PLANNER_TYPE_WORK_WEEK);
+    auto pLong = MakeAppointment(Date(2024, 4, 1, 10, 0), Date(2024, 4, 3, 14, 0), L"");
+    auto pAllDay = MakeAppointment(Date(2024, 4, 4, 0, 0), Date(2024, 4, 4, 0, 0), L"");
+    pAllDay->SetAllDay(TRUE);
+    pAllDay->SetDurationColor(RGB(220, 0, 0));
+    CZUVIAppointment* pTimes = pLong.get();
+    CZUVIAppointment* pStrip = pAllDay.get();
+    ASSERT_TRUE(planner->AddAppointment(pLong.release()) && planner->AddAppointment(pAllDay.release()));
+    const int s6 = ZUVIGlobalUtils.ScaleForDpi(6);
+    for (const DWORD dwFlags : {DWORD(0), DWORD(ZUVI_PLANNER_DRAW_APP_MULTIDAY_TIME_TEXT)})
+    {
+        SCOPED_TRACE(dwFlags);
+        planner->SetDrawFlags(dwFlags, TRUE);
+        editstest::PumpFor(50);
+        const CRect start = EndPiece(*pTimes, CZUVIAppointmentDrawStruct::BORDER_START);
+        const CRect finish = EndPiece(*pTimes, CZUVIAppointmentDrawStruct::BORDER_FINISH);
+        ASSERT_FALSE(start.IsRectEmpty());
+        ASSERT_LT(start.top, DayView().GetAppsRect().top);  // in the band
+        const COLORREF clrBack = editstest::ClientPixel(*planner, start.CenterPoint());
+        // Inside the frame, by the start and by the finish: something other than the bar's body.
+        const CRect atStart(start.left + 6, start.top + 2, start.left + 6 + 14, start.bottom - 2);
+        const CRect atFinish(finish.right - 6 - 14, finish.top + 2, finish.right - 6, finish.bottom - 2);
+        EXPECT_GT(CountOtherPixels(*planner, atStart, clrBack), 4);
+        EXPECT_GT(CountOtherPixels(*planner, atFinish, clrBack), 4);
+        EXPECT_EQ(0, CountOtherPixels(*planner, CRect(start.CenterPoint(), CSize(20, 4)) - CPoint(10, 2), clrBack));
+    }
+    const CRect bar = pStrip->GetDrawRect(COleDateTime());
+    ASSERT_FALSE(bar.IsRectEmpty());
+    const CPoint inStrip(bar.left + 1 + s6 / 2, bar.CenterPoint().y);
+    planner->SetDrawFlags(0, TRUE);
+    editstest::PumpFor(50);
+    EXPECT_NE(RGB(220, 0, 0), editstest::ClientPixel(*planner, inStrip));
+    planner->SetDrawFlags(ZUVI_PLANNER_DRAW_APP_DURATION_ALLDAY, TRUE);
+    editstest::PumpFor(50);
+    EXPECT_EQ(RGB(220, 0, 0), editstest::ClientPixel(*planner, inStrip));
+}
+}  // namespace dayview_test
+
+namespace dayview_test
+{
+// Painting one date tells which of its timed appointments lie out of sight above (bit 0) and
+// below (bit 1) the rows shown.
+TEST_F(PlannerWindowTest, APaintOfOneDateTellsWhereItsHiddenAppointmentsLie)
+{
+    struct Case
+    {
+        const char* name;
+        int nStartHour;
+        BYTE nExpected;
+    };
+    const Case cases[] = {{"above", 1, 1}, {"below", 22, 2}, {"shown", 12, 0}};
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_15);
+    CClientDC dcWindow(planner.get());
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcWindow));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcWindow, 600, 600));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planner->RemoveAllAppointments();
+        ASSERT_NE(nullptr, Add(1, c.nStartHour, 0, c.nStartHour + 1, 0));
+        DayView().OnVScroll(SB_THUMBPOSITION, 32, nullptr);  // 8:00 at the top
+        editstest::PumpFor(30);
+        ASSERT_EQ(32, DayView().GetFirstViewRow());
+        EXPECT_EQ(c.nExpected, DayView().OnDrawAppointments(&dc, DayView().GetAppsRect(), Date(2024, 4, 1)));
+    }
+    dc.SelectObject(pOld);
 }
 }  // namespace dayview_test

@@ -34,6 +34,12 @@ public:
     void OnPlannerTypeChanged(int nOld, int nNew) override { typeChanges.emplace_back(nOld, nNew); }
     void OnPlannerLButtonDblClk(UINT, CPoint point) override { doubleClicks.push_back(point); }
     void OnSelectTimeInterval(COleDateTime dtStart, COleDateTime) override { intervals.push_back(dtStart); }
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == WM_CONTEXTMENU)
+            menuPoints.emplace_back(short(LOWORD(lParam)), short(HIWORD(lParam)));
+        return CZUVIPlannerManagerView::OnWndMsg(message, wParam, lParam, pResult);
+    }
 
     BOOL allowSelect = TRUE;
     LRESULT removeAnswer = 0;
@@ -41,6 +47,7 @@ public:
     std::vector<std::pair<int, int>> typeChanges;
     std::vector<CPoint> doubleClicks;
     std::vector<COleDateTime> intervals;
+    std::vector<CPoint> menuPoints;
 };
 
 class HostViewTest : public ::testing::Test
@@ -192,6 +199,41 @@ TEST_F(HostViewTest, NotificationsReachTheOperationsAndTheirAnswersDecide)
     planner.OnSelectTimeInterval(Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 11, 0));
     ASSERT_EQ(pView->intervals.size(), 1u);
     EXPECT_EQ(pView->intervals[0], Date(2024, 4, 1, 10, 0));
+}
+
+// The host view shows the planner's context menu: a right click's menu opens where the click was,
+// one asked with the keyboard at the selected appointment, else at the selected time row.
+TEST_F(HostViewTest, ContextMenusReachTheHostViewAtTheClickOrTheSelection)
+{
+    CRecordingView* pView = CreateView();
+    ASSERT_NE(pView, nullptr);
+    CZUVIPlannerManagerCtrl& planner = *pView->GetPlanner();
+    planner.SetDate(Date(2024, 4, 1), TRUE);
+    CZUVIAppointment* pApp = Add(planner, 1, 13, L"Review");
+    ASSERT_NE(pApp, nullptr);
+    editstest::PumpFor(50);
+    const CZUVIPlannerView& view = *planner.GetCurrentView();
+    auto onScreen = [&planner](CPoint point)
+    {
+        planner.ClientToScreen(&point);
+        return point;
+    };
+
+    const CRect rectRow = view.GetRectFromDate(view.GetSelectionStart());
+    ASSERT_FALSE(rectRow.IsRectEmpty());
+    planner.SendMessage(WM_CONTEXTMENU, WPARAM(planner.GetSafeHwnd()), MAKELPARAM(-1, -1));
+    planner.SelectAppointment(pApp, TRUE, TRUE);
+    planner.SendMessage(WM_CONTEXTMENU, WPARAM(planner.GetSafeHwnd()), MAKELPARAM(-1, -1));
+    const CPoint ptClick = onScreen(view.GetRectFromDate(Date(2024, 4, 1, 16, 0)).CenterPoint());
+    editstest::MoveMouse(ptClick);
+    editstest::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+    editstest::SendMouse(MOUSEEVENTF_RIGHTUP);
+    editstest::PumpFor(100);
+
+    ASSERT_EQ(pView->menuPoints.size(), 3u);
+    EXPECT_EQ(pView->menuPoints[0], onScreen(rectRow.TopLeft()));
+    EXPECT_EQ(pView->menuPoints[1], onScreen(pApp->GetDrawRect(COleDateTime()).TopLeft()));
+    EXPECT_EQ(pView->menuPoints[2], ptClick);
 }
 
 TEST_F(HostViewTest, TheClipboardCommandsFollowTheSelectionAndTheClipboard)

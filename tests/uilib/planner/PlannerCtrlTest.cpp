@@ -178,6 +178,27 @@ TEST_F(PlannerWindowTest, AccessibilityNamesTheViewAndTheSelectedAppointment)
     VARIANT role;
     ASSERT_EQ(S_OK, planner->get_accRole(self, &role));
     EXPECT_EQ(ROLE_SYSTEM_STATICTEXT, role.lVal);
+
+    // The window answers as one object: a point stands for the selected appointment, else the
+    // window; only the window has a location.
+    VARIANT hit;
+    ASSERT_EQ(S_OK, planner->accHitTest(30, 40, &hit));
+    EXPECT_EQ(VT_I4, hit.vt);
+    EXPECT_EQ(LONG(MAKELONG(30, 40)), hit.lVal);
+    long x = 0, y = 0, cx = 0, cy = 0;
+    EXPECT_EQ(E_NOTIMPL, planner->accLocation(&x, &y, &cx, &cy, child));
+    CRect rectWindow;
+    planner->GetWindowRect(rectWindow);
+    ASSERT_EQ(S_OK, planner->accLocation(&x, &y, &cx, &cy, self));
+    EXPECT_EQ(rectWindow, CRect(CPoint(x, y), CSize(cx, cy)));
+    planner->ClearAppointmentSelection();
+    ASSERT_EQ(S_OK, planner->accHitTest(30, 40, &hit));
+    EXPECT_EQ(CHILDID_SELF, hit.lVal);
+    ASSERT_EQ(S_OK, planner->accLocation(&x, &y, &cx, &cy, child));
+    EXPECT_EQ(0, cx);
+    EXPECT_EQ(DISP_E_MEMBERNOTFOUND, planner->get_accFocus(&hit));
+    EXPECT_EQ(E_INVALIDARG, planner->get_accFocus(nullptr));
+    EXPECT_EQ(E_INVALIDARG, planner->get_accSelection(nullptr));
 }
 // Tools are rebuilt for the layout the pointer finds: after a new layout they cover the
 // appointments where they are now drawn.

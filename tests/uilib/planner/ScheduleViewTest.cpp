@@ -377,3 +377,25 @@ TEST_F(ScheduleViewTest, DraggingABarsEndsResizesItByTimeSteps)
     EXPECT_EQ(pAllDay->GetStart(), kMonday + COleDateTimeSpan(0, 14, 0, 0));
     EXPECT_EQ(pAllDay->GetFinish(), kMonday + COleDateTimeSpan(1, 0, 0, 0));
 }
+
+namespace schedule_corner_test
+{
+using namespace plannerctrltest;
+
+// The square between the two scroll bars looks like the vertical bar: here its flat colour.
+TEST_F(PlannerWindowTest, TheScrollBarsCornerTakesTheVerticalBarsFlatColour)
+{
+    planner->SetType(ZUVI_PLANNER_TYPE_SCHEDULE);
+    auto* pVert = static_cast<CZUVIScrollBar*>(planner->GetScrollBarCtrl(SB_VERT));
+    ASSERT_NE(nullptr, pVert);
+    pVert->m_nVisualStyle = CZUVIScrollBar::StyleFlat;
+    pVert->m_flatColors.clrBackground = RGB(10, 200, 30);
+    planner->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    editstest::PumpFor(50);
+    CScrollBar* pHorz = planner->GetScrollBarCtrl(SB_HORZ);
+    ASSERT_TRUE(pVert->IsWindowVisible() && pHorz != nullptr && pHorz->IsWindowVisible());
+    CRect rectClient;
+    planner->GetClientRect(rectClient);
+    EXPECT_EQ(RGB(10, 200, 30), editstest::ClientPixel(*planner, rectClient.BottomRight() - CSize(2, 2)));
+}
+}  // namespace schedule_corner_test

@@ -73,6 +73,9 @@ TEST(AppointmentStorage, QueriesVisitTheirDaysAndFindWhatBeganEarlier)
          "monday all-day-fri-to-sun fri-to-mon fri-to-sun-midnight next-monday "},
         {"Sunday alone", Date(2024, 4, 7), Date(2024, 4, 7), "all-day-fri-to-sun fri-to-mon "},
         {"Tuesday alone", Date(2024, 4, 2), Date(2024, 4, 2), ""},
+        // what began earlier on the first day was found by that day's list: not a second time
+        {"Friday from 23:00", Date(2024, 4, 5, 23, 0, 0), Date(2024, 4, 5, 23, 0, 0),
+         "all-day-fri-to-sun fri-to-mon fri-to-sun-midnight "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, Found(storage, c.from, c.to)) << c.name;
@@ -96,7 +99,9 @@ TEST(AppointmentStorage, UpdateMovesAnAppointmentAndRemoveFindsItsDay)
 
     auto pStranger = MakeAppointment(Date(2024, 4, 3, 10, 0, 0), Date(2024, 4, 3, 11, 0, 0), _T("stranger"));
     EXPECT_FALSE(storage.Remove(pStranger.get()));
-    EXPECT_FALSE(storage.Update(pStranger.get(), pStranger->GetStart(), FALSE));
+    EXPECT_FALSE(storage.Update(pStranger.get(), Date(2024, 4, 1, 9, 0, 0), FALSE));
+    EXPECT_EQ(Date(2024, 4, 3, 10, 0, 0), pStranger->GetStart()) << "a refused update keeps the times";
+    EXPECT_EQ(Date(2024, 4, 3, 11, 0, 0), pStranger->GetFinish());
     EXPECT_TRUE(storage.Update(pStranger.release(), Date(2024, 4, 3), TRUE));
     EXPECT_EQ("stranger ", Found(storage, Date(2024, 4, 3), Date(2024, 4, 3)));
 
