@@ -21,6 +21,7 @@ void CZUVIChartAxis::Reset()
 
 void CZUVIChartAxis::ApplyReset()
 {
+    SetThumbnailMode(nullptr);
     m_formatAxisLine.Reset();
     m_formatMajorGrid.Reset();
     m_formatMinorGrid.Reset();
@@ -28,6 +29,7 @@ void CZUVIChartAxis::ApplyReset()
     m_formatLabel.ResetLabel();
     m_formatLabel.m_sizePadding = CZUVISize(2., 2.);
     m_dblLabelDistance = 2.;
+    m_dblTitleDistance = 0.;
     m_bShowTitle = FALSE;
     m_strTitle = _T("Axis Title");
     m_nLabelPosition = 1;
@@ -141,7 +143,16 @@ BOOL CZUVIChartAxis::IsAxisVisible() const
 
 BOOL CZUVIChartAxis::IsLabelsVisible() const
 {
-    return TRUE;
+    return m_pChart == nullptr || !m_pChart->IsThumbnailMode() ||
+           (m_pChart->GetThumbnailFlags() & CZUVIChartVisualObject::ThumbnailHideAxisLabels) == 0;
+}
+
+void CZUVIChartAxis::SetThumbnailMode(const CObject* pOwner)
+{
+    m_pThumbnailOwner = pOwner;
+    m_formatLabel.SetThumbnailOwner(pOwner);
+    m_formatLabel.m_sizePadding = CZUVISize(2., pOwner != nullptr ? 0. : 2.);
+    m_formatTitle.SetThumbnailOwner(pOwner);
 }
 
 int CZUVIChartAxis::GetEffectiveLabelPosition() const

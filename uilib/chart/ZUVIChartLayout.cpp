@@ -8,6 +8,7 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -25,7 +26,7 @@ CZUVISize CZUVIChartVisualObject::OnGetTextSize(CZUVIGraphicsManager* pGM, const
 
 CZUVISize CZUVIChartVisualObject::CalcTitleSize(CZUVIGraphicsManager* pGM)
 {
-    if (!m_bShowTitle || pGM == nullptr)
+    if (!m_bShowTitle || pGM == nullptr || !IsKeptInThumbnail(ThumbnailTitle))
         return CZUVISize();
     const CZUVISize text = OnGetTextSize(pGM, m_strTitle, m_formatTitle.m_textFormat, m_formatTitle.GetWrapWidth());
     const CZUVISize padding = m_formatTitle.GetScaledPadding();
@@ -63,42 +64,66 @@ CZUVISize CZUVIChartVisualObject::CalcLegendKeySize(CZUVIChartSeries*, int)
     return CZUVISize();
 }
 
-CZUVISize CZUVIChartVisualObject::CalcLegendLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int)
+CZUVISize CZUVIChartVisualObject::CalcLegendLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int index)
 {
-    if (pGM == nullptr || pSeries == nullptr)
+    if (pGM == nullptr || pSeries == nullptr || IsThumbnailMode())
         return CZUVISize();
-    ZUVIChartFormatLabel& label = pSeries->m_format.m_legendLabel;
-    return OnGetTextSize(pGM, pSeries->GetName(), label.m_textFormat, label.GetWrapWidth());
+    CString text = pSeries->GetName();
+    ZUVIChartFormatSeries* pFormat = &pSeries->m_format;
+    if (index >= 0 && pSeries->IsDataPointInLegend(index))
+    {
+        pSeries->GetDataPointLegendLabel(index, text);
+        pFormat = pSeries->GetDataPointFormat(index, FALSE);
+    }
+    ZUVIChartFormatLabel& label = pFormat->m_legendLabel;
+    return OnGetTextSize(pGM, text, label.m_textFormat, label.GetWrapWidth());
 }
 
 CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
 {
-    if (m_nLegendPosition == LegendNone || pGM == nullptr)
+    if (m_nLegendPosition == LegendNone || pGM == nullptr || IsThumbnailMode())
         return CZUVISize();
     const CZUVISize& ratio = GetScaleRatio();
     const CZUVISize spacing(m_sizeLegendSpacing.cx * ratio.cx, m_sizeLegendSpacing.cy * ratio.cy);
     const BOOL horizontal = IsLegendHorizontal();
-    CArray<CZUVIChartSeries*, CZUVIChartSeries*> entries;
+    // A series listing its points in the legend gives an entry per shown point, any other one.
+    struct LegendEntry
+    {
+        CZUVIChartSeries* pSeries;
+        int index;
+    };
+    std::vector<LegendEntry> entries;
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
     {
         CZUVIChartSeries* pSeries = GetSeries(i);
-        if (pSeries != nullptr && pSeries->IsShownInLegend())
-            entries.Add(pSeries);
+        if (pSeries == nullptr || !pSeries->IsShownInLegend())
+            continue;
+        if (!pSeries->HasLegendPerPoint())
+        {
+            entries.push_back({pSeries, -1});
+            continue;
+        }
+        for (int index = 0; index < pSeries->GetDataPointCount(); ++index)
+        {
+            if (pSeries->IsDataPointInLegend(index))
+                entries.push_back({pSeries, index});
+        }
     }
-    if (entries.IsEmpty())
+    if (entries.empty())
         return CZUVISize();
     CZUVISize key;
-    for (int i = 0; i < entries.GetSize(); ++i)
+    for (const LegendEntry& entry : entries)
     {
-        const CZUVISize size = CalcLegendKeySize(entries[i], -1);
+        const CZUVISize size = CalcLegendKeySize(entry.pSeries, entry.index);
         key.cx = std::max(key.cx, size.cx);
         key.cy = std::max(key.cy, size.cy);
     }
+    if (IsLegendOrderReversed())
+        std::reverse(entries.begin(), entries.end());
     CZUVISize total;
-    for (int n = 0; n < entries.GetSize(); ++n)
+    for (const LegendEntry& entry : entries)
     {
-        CZUVIChartSeries* pSeries = entries[IsLegendOrderReversed() ? entries.GetSize() - 1 - n : n];
-        const CZUVISize label = CalcLegendLabelSize(pGM, pSeries, -1);
+        const CZUVISize label = CalcLegendLabelSize(pGM, entry.pSeries, entry.index);
         if (horizontal)
         {
             total.cy = std::max(total.cy, std::max(label.cy, key.cy));
@@ -175,7 +200,8 @@ CZUVISize CZUVIChartVisualObject::CalcAxisTitleSize(CZUVIGraphicsManager* pGM, C
 {
     if (pAxis == nullptr || !pAxis->m_bShowTitle || pGM == nullptr)
         return CZUVISize();
-    if (!pAxis->IsVertical() && !m_rectDataTable.IsRectEmpty())
+    if ((pAxis->IsThumbnailMode() && !IsKeptInThumbnail(ThumbnailAxisTitles)) ||
+        (!pAxis->IsVertical() && !m_rectDataTable.IsRectEmpty()))
         return CZUVISize();
     ZUVIChartFormatLabel& format = pAxis->m_formatTitle;
     const double limit = format.m_textFormat.IsWordWrap() && !pAxis->IsVertical() ? m_rectPlotArea.Width() : 0.;
@@ -289,7 +315,9 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
     const CZUVIRect inner(m_rect.left + padding.cx, m_rect.top + padding.cy, m_rect.right - padding.cx,
                           m_rect.bottom - padding.cy);
     const CZUVISize legend = CalcLegendSize(pGM);
-    const double titleGapY = m_sizeTitleGap.cy * ratio.cy;
+    // Thumbnails give no room to margins and gaps, except the title's gap while the title is kept.
+    const double spaced = IsThumbnailMode() ? 0. : 1.;
+    const double titleGapY = IsKeptInThumbnail(ThumbnailTitle) ? m_sizeTitleGap.cy * ratio.cy : 0.;
     PlaceTitle(pGM, inner, titleGapY);
 
     m_rectDataTable = CZUVIRect();
@@ -310,12 +338,13 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
             pSeries->EnsureStackedRanges();
     }
 
-    const double gapX = m_sizeLegendGap.cx * ratio.cx, gapY = m_sizeLegendGap.cy * ratio.cy;
+    const double gapX = spaced * m_sizeLegendGap.cx * ratio.cx, gapY = spaced * m_sizeLegendGap.cy * ratio.cy;
     CZUVIRect plot = inner;
     if (!m_rectTitle.IsRectNull() && !m_bTitleOverlapsPlot)
         plot.top = m_rectTitle.bottom + titleGapY;
-    plot.top += m_sizePlotMarginsTB.cx * ratio.cy;
-    TakeLegendRoom(plot, legend, gapX, gapY, m_sizePlotMarginsLR.cx * ratio.cx, m_sizePlotMarginsTB.cy * ratio.cy);
+    plot.top += spaced * m_sizePlotMarginsTB.cx * ratio.cy;
+    TakeLegendRoom(plot, legend, gapX, gapY, spaced * m_sizePlotMarginsLR.cx * ratio.cx,
+                   spaced * m_sizePlotMarginsTB.cy * ratio.cy);
     if (table)
         plot.bottom -= tableHeight;
     PlaceLegend(legend, inner, plot, gapX, gapY);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CZUVIChartAxis;
+class CZUVIChartErrorBarsSeries;
 class CZUVIChartVisualObject;
 
 class CZUVIChartSeries : public CZUVIVisualDataObject
@@ -167,6 +168,8 @@ public:
     // A series that lists its points in the legend, draws in a cell of its own and shows its title.
     virtual BOOL IsLegendPerPoint() const { return FALSE; }
     virtual BOOL IsDataPointInLegend(int index) const;
+    // The label of a point's own legend entry: its legend text, else its data-label text.
+    virtual BOOL GetDataPointLegendLabel(int index, CString& text) const;
     virtual int GetLegendEntryCount() const;
     // The data-label content used for per-point legend labels.
     virtual int GetDefaultLegendContent() const { return 16; }
@@ -192,6 +195,13 @@ public:
     using CZUVIVisualDataObject::CopyFrom;
     // Data, look and links of another series; not its legend and table flags, ranges or history.
     virtual void CopyFrom(const CZUVIChartSeries& source);
+
+    // Error bars: an owned series of bar values that shares this series' axes and widens its Y
+    // range. Attaching replaces (deletes) the present one; null only removes it.
+    void AttachErrorBars(CZUVIChartErrorBarsSeries* pErrorBars);
+    virtual void RemoveErrorBars();
+    CZUVIChartErrorBarsSeries* GetErrorBars() const { return m_pErrorBars; }
+    CZUVIChartSeries* GetParentSeries() const { return m_pParentSeries; }
 
     ZUVIChartFormatSeries m_format;
     CString m_strFallbackName = _T("Series");
@@ -257,4 +267,6 @@ protected:
     BOOL m_bIgnoreNegativeValues = TRUE;
     double m_dblMinXStep = DBL_MAX;
     BOOL m_bRangeRebuilt = FALSE;
+    CZUVIChartSeries* m_pParentSeries = nullptr;
+    CZUVIChartErrorBarsSeries* m_pErrorBars = nullptr;
 };

@@ -125,7 +125,7 @@ void CZUVIChartVisualObject::SetDiagramDepth(double depth)
 
 BOOL CZUVIChartVisualObject::CanShowDataTable() const
 {
-    if (!HasAxes() || IsChart3D() || m_nCategory == 13 || m_nCategory == 16 || m_nCategory == 20)
+    if (IsThumbnailMode() || !HasAxes() || IsChart3D() || m_nCategory == 13 || m_nCategory == 16 || m_nCategory == 20)
         return FALSE;
     const CZUVIChartAxis* pPrimaryX = GetChartAxis(2);
     return pPrimaryX != nullptr && pPrimaryX->IsAxisVisible();
@@ -462,10 +462,28 @@ int CZUVIChartVisualObject::AddAxis(CZUVIChartAxis* pAxis)
     if (id < 0 || id > MaxAxisId || (id < m_arAxes.GetSize() && m_arAxes[id] != nullptr && m_arAxes[id] != pAxis))
         return -1;
     pAxis->SetChart(this);
+    pAxis->SetThumbnailMode(m_pThumbnailOwner);
     if (id >= m_arAxes.GetSize())
         m_arAxes.SetSize(id + 1);
     m_arAxes[id] = pAxis;
     return id;
+}
+
+void CZUVIChartVisualObject::SetThumbnailMode(const CObject* pOwner, UINT flags)
+{
+    m_nThumbnailFlags = flags;
+    if (pOwner == m_pThumbnailOwner)
+        return;
+    m_pThumbnailOwner = pOwner;
+    m_formatTitle.SetThumbnailOwner(pOwner);
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->SetThumbnailMode(pOwner);
+    }
+    if (m_pDiagram3D != nullptr)
+        m_pDiagram3D->m_sizeLabelMargins = CZUVISize();
+    SetDirty(TRUE, FALSE);
 }
 
 BOOL CZUVIChartVisualObject::HasAxes() const

@@ -94,6 +94,24 @@ public:
     // The 3-D depth, per shown series when they stand one behind another.
     void SetDiagramDepth(double depth);
     virtual BOOL CanShowDataTable() const;
+
+    // Thumbnail mode: while an owner is set the chart shows only what the flags keep, in smaller
+    // fonts, and answers no hit test.
+    enum ThumbnailFlags
+    {
+        ThumbnailMarkers = 0x01,
+        ThumbnailAxisTitles = 0x02,
+        ThumbnailTitle = 0x04,
+        ThumbnailSeriesTitles = 0x08,
+        ThumbnailChartObjects = 0x10,
+        ThumbnailHideAxisLabels = 0x20,
+    };
+    virtual void SetThumbnailMode(const CObject* pOwner, UINT flags);
+    BOOL IsThumbnailMode() const { return m_pThumbnailOwner != nullptr; }
+    const CObject* GetThumbnailOwner() const { return m_pThumbnailOwner; }
+    // Whether thumbnail mode keeps the elements of the flag; TRUE outside thumbnail mode.
+    BOOL IsKeptInThumbnail(UINT flag) const { return m_pThumbnailOwner == nullptr || (m_nThumbnailFlags & flag) != 0; }
+    UINT GetThumbnailFlags() const { return m_nThumbnailFlags; }
     CZUVIChartDiagram3D* GetDiagram3D() const { return m_pDiagram3D; }
     void DestroyDiagram3D();
 
@@ -170,6 +188,8 @@ public:
     BOOL m_bZoomEnabled = FALSE;
     BOOL m_bScrollEnabled = FALSE;
     BOOL m_bPanEnabled = FALSE;
+    // Split axes may be resized by dragging the band between them.
+    BOOL m_bAxisResizeAllowed = FALSE;
     // Layout constants at scale 1 (x, y).
     CZUVISize m_sizePlotMarginsLR{8., 8.};
     CZUVISize m_sizePlotMarginsTB{4., 4.};
@@ -216,5 +236,7 @@ protected:
     int m_nSeriesColorCount = 0;
     BOOL m_bColorIndexesStale = FALSE;
     CZUVIChartDiagram3D* m_pDiagram3D = nullptr;
+    const CObject* m_pThumbnailOwner = nullptr;
+    UINT m_nThumbnailFlags = 0;
     CArray<CZUVIChartThemeColors, const CZUVIChartThemeColors&> m_arColorThemes;
 };
