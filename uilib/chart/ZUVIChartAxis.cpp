@@ -55,6 +55,7 @@ void CZUVIChartAxis::ApplyReset()
     m_nSplitGap = 10;
     m_pPerpendicularAxis = nullptr;
     ResetScale();
+    m_nColumnOverlapPercent = -1;
     SetVertical(m_nPosition == PositionLeft || m_nPosition == PositionRight);
 }
 
@@ -87,6 +88,9 @@ void CZUVIChartAxis::ResetScale()
     m_pIndexedSeries = nullptr;
     m_dblMaxZoomFactor = DefaultMaxZoomFactor;
     m_bAlignToUnit = TRUE;
+    m_bClampToFixedBounds3D = FALSE;
+    m_nColumnOverlapPercent = 0;
+    m_nColumnGapPercent = 150;
 }
 
 void CZUVIChartAxis::SetDefaultPosition(int position)

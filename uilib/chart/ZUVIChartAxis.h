@@ -299,6 +299,12 @@ public:
     CZUVIChartAxis* m_pPerpendicularAxis = nullptr;
     // Pixels of the band past a split axis' end that starts resizing it.
     int m_nResizeHandleSize = 3;
+    // Bars of one category overlap by this percent of half a bar; neighbouring categories keep a
+    // gap of this percent of one bar.
+    int m_nColumnOverlapPercent = -1;
+    int m_nColumnGapPercent = 150;
+    // A 3-D chart keeps values inside the fixed ends of this axis' displayed range.
+    BOOL m_bClampToFixedBounds3D = FALSE;
 
 protected:
     void ApplyReset();

@@ -42,6 +42,16 @@ void CZUVIChartSeries::AttachErrorBars(CZUVIChartErrorBarsSeries* pErrorBars)
     m_pErrorBars = pErrorBars;
 }
 
+int CZUVIChartSeries::GetColumnGapPercent() const
+{
+    return m_pXAxis != nullptr ? m_pXAxis->m_nColumnGapPercent : 150;
+}
+
+int CZUVIChartSeries::GetColumnOverlapPercent() const
+{
+    return m_pXAxis != nullptr ? m_pXAxis->m_nColumnOverlapPercent : 0;
+}
+
 void CZUVIChartSeries::RemoveErrorBars()
 {
     delete m_pErrorBars;

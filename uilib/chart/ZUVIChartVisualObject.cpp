@@ -231,8 +231,9 @@ void CZUVIChartVisualObject::GetScreenPointFromValues(CZUVIPoint& point, const C
     double x = xValue.GetValue();
     if (xValue.IsEmpty())
         x = pX->IsIndexedMode() ? index : index + 1.;
-    point.y = pX->IsVertical() ? pX->PointFromValue(x) : pY->PointFromValue(y.GetValue());
-    point.x = pX->IsVertical() ? pY->PointFromValue(y.GetValue()) : pX->PointFromValue(x);
+    const double yValue = ClampToFixedBounds3D(*pY, y.GetValue());
+    point.y = pX->IsVertical() ? pX->PointFromValue(x) : pY->PointFromValue(yValue);
+    point.x = pX->IsVertical() ? pY->PointFromValue(yValue) : pX->PointFromValue(x);
     const CZUVIChartAxis* pZ = pSeries->GetAxis(2);
     if (!IsChart3D() || pZ == nullptr)
         return;
@@ -245,6 +246,17 @@ void CZUVIChartVisualObject::GetScreenPointFromValues(CZUVIPoint& point, const C
         z = depth + 1.;
     }
     point.z = pZ->PointFromValue(z);
+}
+
+double CZUVIChartVisualObject::ClampToFixedBounds3D(const CZUVIChartAxis& axis, double value) const
+{
+    if (!IsChart3D() || !axis.m_bClampToFixedBounds3D)
+        return value;
+    if ((axis.IsFixedDisplayRange() || axis.IsFixedMinimumDisplayValue()) && value < axis.GetMinDisplayedValue())
+        value = axis.GetMinDisplayedValue();
+    if ((axis.IsFixedDisplayRange() || axis.IsFixedMaximumDisplayValue()) && value > axis.GetMaxDisplayedValue())
+        value = axis.GetMaxDisplayedValue();
+    return value;
 }
 
 CZUVIChartSeries* CZUVIChartVisualObject::GetSeries(int index, BOOL create)

@@ -81,6 +81,8 @@ public:
     // keeps an empty Y out.
     void GetScreenPointFromValues(CZUVIPoint& point, const CZUVIChartValueArray& values, int index, BOOL& empty,
                                   const CZUVIChartSeries* pSeries) const;
+    // In 3-D, a value moved inside the fixed ends of the axis' displayed range when the axis asks.
+    double ClampToFixedBounds3D(const CZUVIChartAxis& axis, double value) const;
 
     // Category and type.
     static BOOL IsChart3DCategory(int category);
