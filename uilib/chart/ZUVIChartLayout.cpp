@@ -14,6 +14,14 @@ namespace
 {
 // The data-table rows measure this text for their height.
 constexpr LPCTSTR kRowSample = _T("XYZ");
+
+void ShiftLegendRect(CZUVIRect& rect, double dx, double dy)
+{
+    rect.left += dx;
+    rect.right += dx;
+    rect.top += dy;
+    rect.bottom += dy;
+}
 }  // namespace
 
 CZUVISize CZUVIChartVisualObject::OnGetTextSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVITextFormat& format,
@@ -91,6 +99,7 @@ CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
     {
         CZUVIChartSeries* pSeries;
         int index;
+        CZUVIRect key, label;
     };
     std::vector<LegendEntry> entries;
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
@@ -100,30 +109,35 @@ CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
             continue;
         if (!pSeries->HasLegendPerPoint())
         {
-            entries.push_back({pSeries, -1});
+            entries.push_back({pSeries, -1, {}, {}});
             continue;
         }
         for (int index = 0; index < pSeries->GetDataPointCount(); ++index)
         {
             if (pSeries->IsDataPointInLegend(index))
-                entries.push_back({pSeries, index});
+                entries.push_back({pSeries, index, {}, {}});
         }
     }
     if (entries.empty())
         return CZUVISize();
     CZUVISize key;
-    for (const LegendEntry& entry : entries)
+    for (LegendEntry& entry : entries)
     {
         const CZUVISize size = CalcLegendKeySize(entry.pSeries, entry.index);
+        entry.key = CZUVIRect(0., 0., size.cx, size.cy);
         key.cx = std::max(key.cx, size.cx);
         key.cy = std::max(key.cy, size.cy);
     }
     if (IsLegendOrderReversed())
         std::reverse(entries.begin(), entries.end());
+    // Each entry's key and label placed one after another, relative to the legend's inside.
     CZUVISize total;
-    for (const LegendEntry& entry : entries)
+    for (LegendEntry& entry : entries)
     {
         const CZUVISize label = CalcLegendLabelSize(pGM, entry.pSeries, entry.index);
+        const double x = horizontal ? total.cx : 0., y = horizontal ? 0. : total.cy;
+        ShiftLegendRect(entry.key, x, y);
+        entry.label = CZUVIRect(x + key.cx, y, x + key.cx + label.cx, y + label.cy);
         if (horizontal)
         {
             total.cy = std::max(total.cy, std::max(label.cy, key.cy));
@@ -144,7 +158,29 @@ CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
         else
             total.cy = std::min(total.cy, m_rect.Height() - 2. * padding.cy);
     }
+    for (LegendEntry& entry : entries)
+    {
+        AlignLegendEntry(entry.key, entry.label, key, total, horizontal);
+        entry.pSeries->SetLegendRects(entry.index, entry.key, entry.label);
+    }
     return CZUVISize(total.cx + 2. * padding.cx, total.cy + 2. * padding.cy);
+}
+
+// A vertical legend centres the smaller of key and label on the taller and lines the keys up on
+// the right edge of the widest; a horizontal one centres both within the legend's height.
+void CZUVIChartVisualObject::AlignLegendEntry(CZUVIRect& key, CZUVIRect& label, const CZUVISize& largestKey,
+                                              const CZUVISize& total, BOOL horizontal)
+{
+    if (horizontal)
+    {
+        ShiftLegendRect(key, 0., (total.cy - key.Height()) / 2. - key.top);
+        ShiftLegendRect(label, 0., (total.cy - label.Height()) / 2. - label.top);
+        return;
+    }
+    const double row = key.top;
+    const double height = std::max(key.Height(), label.Height());
+    ShiftLegendRect(key, largestKey.cx - key.right, row + (height - key.Height()) / 2. - key.top);
+    ShiftLegendRect(label, 0., row + (height - label.Height()) / 2. - label.top);
 }
 
 BOOL CZUVIChartVisualObject::CalcDataTableSize(CZUVIGraphicsManager* pGM, double& headerWidth, double& height,

@@ -42,6 +42,20 @@ void CZUVIChartSeries::AttachErrorBars(CZUVIChartErrorBarsSeries* pErrorBars)
     m_pErrorBars = pErrorBars;
 }
 
+void CZUVIChartSeries::SetLegendRects(int index, const CZUVIRect& key, const CZUVIRect& label)
+{
+    if (index < 0)
+    {
+        m_rectLegendKey = key;
+        m_rectLegendLabel = label;
+    }
+    else if (CZUVIChartDataPoint* pPoint = GetDataPointAt(index))
+    {
+        pPoint->m_rectLegendKey = key;
+        pPoint->m_rectLegendLabel = label;
+    }
+}
+
 int CZUVIChartSeries::GetColumnGapPercent() const
 {
     return m_pXAxis != nullptr ? m_pXAxis->m_nColumnGapPercent : 150;

@@ -179,6 +179,11 @@ public:
     BOOL IsShownInLegend() const;
     BOOL IsShownInDataTable() const;
     BOOL HasLegendPerPoint() const { return m_bLegendPerPoint; }
+    // Where the legend layout put the key and label of the series (index -1) or of a point,
+    // relative to the legend's inside.
+    void SetLegendRects(int index, const CZUVIRect& key, const CZUVIRect& label);
+    const CZUVIRect& GetLegendKeyRect() const { return m_rectLegendKey; }
+    const CZUVIRect& GetLegendLabelRect() const { return m_rectLegendLabel; }
     virtual BOOL IsIgnoreNegativeValues() const { return FALSE; }
     virtual void SetIgnoreNegativeValues(BOOL on) { m_bIgnoreNegativeValues = on; }
     // Every point's own format and the series format take the chart's new scale.
@@ -272,4 +277,5 @@ protected:
     BOOL m_bRangeRebuilt = FALSE;
     CZUVIChartSeries* m_pParentSeries = nullptr;
     CZUVIChartErrorBarsSeries* m_pErrorBars = nullptr;
+    CZUVIRect m_rectLegendKey, m_rectLegendLabel;
 };

@@ -216,6 +216,8 @@ protected:
     void TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY, double marginX,
                         double marginY);
     void ReserveEndLabels(CZUVIRect& plot);
+    static void AlignLegendEntry(CZUVIRect& key, CZUVIRect& label, const CZUVISize& largestKey, const CZUVISize& total,
+                                 BOOL horizontal);
     void SendToOwner(UINT message, LPARAM lParam);
     void DrawAxes(CZUVIGraphicsManager* pGM);
     void DrawAxisGrid(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis);

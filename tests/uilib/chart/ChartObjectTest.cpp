@@ -361,6 +361,16 @@ TEST_F(LaidOutChart, PointsListedInTheLegendEachTakeAnEntry)
     EXPECT_EQ(CZUVISize(50., 3. * 12. + 2. * 4. + 20.), chart.CalcLegendSize(pGM.get()));
     series.GetDataPointAt(1)->m_bInLegend = FALSE;
     EXPECT_EQ(CZUVISize(50., 2. * 12. + 4. + 20.), chart.CalcLegendSize(pGM.get()));
+    // Each shown point keeps where its label and key went, inside the legend's padding: one under
+    // the other, or side by side with the spacing between.
+    const CZUVIChartDataPoint& first = *series.GetDataPointAt(0);
+    const CZUVIChartDataPoint& last = *series.GetDataPointAt(2);
+    EXPECT_EQ(CZUVIRect(0., 0., 30., 12.), first.m_rectLegendLabel);
+    EXPECT_EQ(CZUVIRect(0., 16., 30., 28.), last.m_rectLegendLabel);
+    EXPECT_EQ(CZUVIRect(0., 22., 0., 22.), last.m_rectLegendKey) << "a key without size sits mid-row";
+    chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
+    chart.CalcLegendSize(pGM.get());
+    EXPECT_EQ(CZUVIRect(36., 0., 66., 12.), last.m_rectLegendLabel);
     CString text;
     EXPECT_TRUE(series.GetDataPointLegendLabel(1, text));
     EXPECT_EQ(CString(_T("Beta")), text) << "the data-label text stands in for a missing legend text";
