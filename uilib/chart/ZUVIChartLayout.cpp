@@ -350,11 +350,19 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
     const CZUVISize padding = m_formatChartArea.GetScaledPadding();
     const CZUVIRect inner(m_rect.left + padding.cx, m_rect.top + padding.cy, m_rect.right - padding.cx,
                           m_rect.bottom - padding.cy);
-    const CZUVISize legend = CalcLegendSize(pGM);
+    // A derived chart may supply the legend, title and plot rects itself; they are then used as
+    // they come.
+    CZUVIRect givenLegend, givenTitle, givenPlot;
+    const BOOL legendGiven = !IsThumbnailMode() && GetLegendRect(givenLegend);
+    const CZUVISize legend = legendGiven ? CZUVISize(givenLegend.Width(), givenLegend.Height()) : CalcLegendSize(pGM);
     // Thumbnails give no room to margins and gaps, except the title's gap while the title is kept.
     const double spaced = IsThumbnailMode() ? 0. : 1.;
     const double titleGapY = IsKeptInThumbnail(ThumbnailTitle) ? m_sizeTitleGap.cy * ratio.cy : 0.;
-    PlaceTitle(pGM, inner, titleGapY);
+    const BOOL titleGiven = IsKeptInThumbnail(ThumbnailTitle) && GetTitleRect(givenTitle);
+    if (titleGiven)
+        m_rectTitle = givenTitle;
+    else
+        PlaceTitle(pGM, inner, titleGapY);
 
     m_rectDataTable = CZUVIRect();
     m_dblDataTableHeaderWidth = m_dblDataTableRowHeight = m_dblDataTableKeyWidth = 0.;
@@ -375,15 +383,23 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
     }
 
     const double gapX = spaced * m_sizeLegendGap.cx * ratio.cx, gapY = spaced * m_sizeLegendGap.cy * ratio.cy;
-    CZUVIRect plot = inner;
-    if (!m_rectTitle.IsRectNull() && !m_bTitleOverlapsPlot)
-        plot.top = m_rectTitle.bottom + titleGapY;
-    plot.top += spaced * m_sizePlotMarginsTB.cx * ratio.cy;
-    TakeLegendRoom(plot, legend, gapX, gapY, spaced * m_sizePlotMarginsLR.cx * ratio.cx,
-                   spaced * m_sizePlotMarginsTB.cy * ratio.cy);
-    if (table)
-        plot.bottom -= tableHeight;
-    PlaceLegend(legend, inner, plot, gapX, gapY);
+    givenPlot = inner;
+    const BOOL plotGiven = GetChartAreaRect(givenPlot);
+    CZUVIRect plot = plotGiven ? givenPlot : inner;
+    if (!plotGiven)
+    {
+        if (!m_rectTitle.IsRectNull() && !titleGiven && !m_bTitleOverlapsPlot)
+            plot.top = m_rectTitle.bottom + titleGapY;
+        plot.top += spaced * m_sizePlotMarginsTB.cx * ratio.cy;
+        TakeLegendRoom(plot, legendGiven ? CZUVISize() : legend, gapX, gapY, spaced * m_sizePlotMarginsLR.cx * ratio.cx,
+                       spaced * m_sizePlotMarginsTB.cy * ratio.cy);
+        if (table)
+            plot.bottom -= tableHeight;
+    }
+    if (legendGiven)
+        m_rectLegend = givenLegend;
+    else
+        PlaceLegend(legend, inner, plot, gapX, gapY);
     m_rectPlotArea = plot;
 
     if (IsChart3D())

@@ -168,6 +168,23 @@ public:
     virtual BOOL OnGetDisplayedLabel(CZUVIChartAxis* pAxis, double value, CString& text) { return FALSE; }
     virtual BOOL OnCalcAxisLabelSize(CZUVIChartAxis* pAxis, CZUVISize& size) { return FALSE; }
     virtual BOOL GetAxisTitleRect(CZUVIChartAxis* pAxis, CZUVIRect& rect) { return FALSE; }
+    // Rect hooks of the layout: they fill in the stored result and answer FALSE; a derived chart
+    // answering TRUE supplies the rect, which the layout then takes unchanged.
+    virtual BOOL GetLegendRect(CZUVIRect& rect)
+    {
+        rect = m_rectLegend;
+        return FALSE;
+    }
+    virtual BOOL GetTitleRect(CZUVIRect& rect)
+    {
+        rect = m_rectTitle;
+        return FALSE;
+    }
+    virtual BOOL GetChartAreaRect(CZUVIRect& rect)
+    {
+        rect = m_rectPlotArea;
+        return FALSE;
+    }
     virtual void OnAdjustDisplayRange(CZUVIChartAxis* pAxis, double& minimum, double& maximum) {}
     virtual void OnAxisZoomed(CZUVIChartAxis* pAxis);
     virtual void OnAxisScrolled(CZUVIChartAxis* pAxis);

@@ -403,6 +403,50 @@ TEST_F(LaidOutChart, TitlesOf3DAxesTakeRoomAndKeepOnlyTheirSize)
     EXPECT_DOUBLE_EQ(100., plot.left);
 }
 
+// A chart that places its legend, title and plot area itself.
+class CPlacingChart : public CMeasuredChart
+{
+public:
+    BOOL GetLegendRect(CZUVIRect& rect) override
+    {
+        rect = CZUVIRect(10., 300., 110., 340.);
+        return TRUE;
+    }
+    BOOL GetTitleRect(CZUVIRect& rect) override
+    {
+        rect = CZUVIRect(400., 350., 500., 380.);
+        return TRUE;
+    }
+    BOOL GetChartAreaRect(CZUVIRect& rect) override
+    {
+        if (!m_bPlacePlot)
+            return CMeasuredChart::GetChartAreaRect(rect);
+        rect = CZUVIRect(50., 40., 550., 280.);
+        return TRUE;
+    }
+    BOOL m_bPlacePlot = TRUE;
+};
+
+TEST(ChartLayout, RectsGivenByTheChartAreTakenUnchanged)
+{
+    CPlacingChart placing;
+    CZUVIChartVisualObject& chart = placing;
+    chart.SetRect(CZUVIRect(0., 0., 600., 400.));
+    chart.m_strTitle = _T("Sales");
+    AddLine(chart, {3., 87., 40.})->SetName(_T("North"));
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+    chart.RecalcLayout(pGM.get());
+    EXPECT_EQ(CZUVIRect(10., 300., 110., 340.), chart.GetLegendRect());
+    EXPECT_EQ(CZUVIRect(400., 350., 500., 380.), chart.GetTitleRect());
+    EXPECT_EQ(CZUVIRect(50., 40., 550., 280.), chart.GetPlotAreaRect());
+
+    // Without a given plot area, neither the given title nor the given legend takes room from it.
+    placing.m_bPlacePlot = FALSE;
+    chart.SetDirty();
+    chart.RecalcLayout(pGM.get());
+    EXPECT_EQ(CZUVIRect(3. + 8., 3. + 4., 597. - 8., 397. - 4.), chart.GetPlotAreaRect());
+}
+
 TEST_F(LaidOutChart, NoGraphicsManagerLeavesTheChartDirty)
 {
     chart.RecalcLayout(nullptr);
