@@ -97,8 +97,8 @@ public:
     void SetDiagramDepth(double depth);
     virtual BOOL CanShowDataTable() const;
 
-    // Thumbnail mode: while an owner is set the chart shows only what the flags keep, in smaller
-    // fonts, and answers no hit test.
+    // Thumbnail mode: while an owner is set the chart lays out only what the flags keep, in
+    // smaller fonts, without legend, data table, margins or gaps.
     enum ThumbnailFlags
     {
         ThumbnailMarkers = 0x01,
