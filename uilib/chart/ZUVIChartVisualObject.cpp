@@ -2,6 +2,7 @@
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -23,6 +24,10 @@ CZUVIChartVisualObject::CZUVIChartVisualObject(CZUVIVisualContainer* pContainer)
 
 CZUVIChartVisualObject::~CZUVIChartVisualObject()
 {
+    // Unlinking edits the list, so walk a copy.
+    const std::vector<CZUVIChartLegendVisualObject*> legends = m_relatedLegends;
+    for (CZUVIChartLegendVisualObject* pLegend : legends)
+        pLegend->RemoveRelatedChart(this, FALSE);
     RemoveSeries(-1);
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
         delete m_arAxes[i];
@@ -529,6 +534,50 @@ void CZUVIChartVisualObject::ApplyColorTheme()
         m_formatDataTable.m_brCell.Empty();
     if (m_nColorTheme >= 0 && m_nColorTheme < m_arColorThemes.GetSize())
         m_Theme.GetColors().CopyFrom(m_arColorThemes[m_nColorTheme], TRUE, FALSE);
+    UpdateRelatedLegends();
+}
+
+void CZUVIChartVisualObject::AddRelatedLegend(CZUVIChartLegendVisualObject* pLegend)
+{
+    if (pLegend != nullptr &&
+        std::find(m_relatedLegends.begin(), m_relatedLegends.end(), pLegend) == m_relatedLegends.end())
+        m_relatedLegends.push_back(pLegend);
+}
+
+void CZUVIChartVisualObject::RemoveRelatedLegend(CZUVIChartLegendVisualObject* pLegend)
+{
+    const auto it = std::find(m_relatedLegends.begin(), m_relatedLegends.end(), pLegend);
+    if (it == m_relatedLegends.end())
+        return;
+    m_relatedLegends.erase(it);
+    SetDirty();
+}
+
+void CZUVIChartVisualObject::UpdateRelatedLegends()
+{
+    for (CZUVIChartLegendVisualObject* pLegend : m_relatedLegends)
+    {
+        pLegend->InvalidateContent(FALSE);
+        if (pLegend->GetRelatedChart(0) == this)
+            pLegend->SetDirty(TRUE, TRUE);
+    }
+}
+
+CZUVISize CZUVIChartVisualObject::OnCalcLegendObjectKeySize(CZUVIChartSeries* pSeries,
+                                                            const ZUVIChartLegendCellFormat& format)
+{
+    if (pSeries == nullptr)
+        return CZUVISize();
+    // The pie family draws a round key; every other kind a small bar.
+    const BOOL round = pSeries->IsKindOf(RUNTIME_CLASS(CZUVIChartPieSeries));
+    const CZUVISize key = round ? CZUVISize(26., 26.) : CZUVISize(7., 8.);
+    return CZUVISize(key.cx * format.m_sizeScaleRatio.cx, key.cy * format.m_sizeScaleRatio.cy);
+}
+
+CZUVISize CZUVIChartVisualObject::OnCalcLegendObjectTextSize(CZUVIGraphicsManager* pGM, const CString& text,
+                                                             ZUVIChartLegendCellFormat& format)
+{
+    return OnGetTextSize(pGM, text, format.m_textFormat, format.GetWrapWidth());
 }
 
 BOOL CZUVIChartVisualObject::SetColorTheme(int index, BOOL bRedraw)

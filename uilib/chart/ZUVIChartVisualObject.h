@@ -4,6 +4,8 @@
 // table, plot area, axes) before it draws, and tells its owner about layout, zoom and scroll
 // through registered messages.
 
+#include <vector>
+
 #include "platform/mfc/MfcArray.h"
 #include "uilib/chart/ZUVIChartAxis.h"
 #include "uilib/chart/ZUVIChartDataPoint.h"
@@ -13,6 +15,8 @@
 
 class CZUVIChartDiagram3D;
 class CZUVIChartSeries;
+class CZUVIChartLegendVisualObject;
+struct ZUVIChartLegendCellFormat;
 
 class CZUVIChartVisualObject : public CZUVIBaseVisualObject
 {
@@ -150,6 +154,16 @@ public:
     // Text measuring; a derived chart may measure its own way.
     virtual CZUVISize OnGetTextSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVITextFormat& format,
                                     double maxWidth);
+    // What a legend object asks of the chart: a series' key size and a text's size in a cell's format.
+    virtual CZUVISize OnCalcLegendObjectKeySize(CZUVIChartSeries* pSeries, const ZUVIChartLegendCellFormat& format);
+    virtual CZUVISize OnCalcLegendObjectTextSize(CZUVIGraphicsManager* pGM, const CString& text,
+                                                 ZUVIChartLegendCellFormat& format);
+    // Legend objects showing this chart; the legend keeps the other side of each link.
+    void AddRelatedLegend(CZUVIChartLegendVisualObject* pLegend);
+    void RemoveRelatedLegend(CZUVIChartLegendVisualObject* pLegend);
+    // Every linked legend rebuilds its content; those that take their colours from this chart take them again.
+    void UpdateRelatedLegends();
+    int GetRelatedLegendCount() const { return int(m_relatedLegends.size()); }
     // Stacked horizontal bars list their series from the top one down.
     virtual BOOL IsDefaultLegendOrderReversed() const;
     // The default order, inverted by legend-order mode 1, or by mode 2 for stacked vertical bars.
@@ -260,4 +274,7 @@ protected:
     const CObject* m_pThumbnailOwner = nullptr;
     UINT m_nThumbnailFlags = 0;
     CArray<CZUVIChartThemeColors, const CZUVIChartThemeColors&> m_arColorThemes;
+
+private:
+    std::vector<CZUVIChartLegendVisualObject*> m_relatedLegends;
 };

@@ -1,0 +1,288 @@
+// The legend object: its links to charts, its entries per series or per point, and its sizes and
+// layout. Texts measure 6 per character and 12 high; a series' key is 7 x 8 (26 x 26 for the pie
+// family); every cell has 6 x 3 padding, the legend 10 x 10.
+#include "ChartTestSupport.h"
+
+#include "tests/uilib/drawing/TestDib.h"
+#include "uilib/chart/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using charttest::AddLine;
+using charttest::CMeasuredChart;
+
+// Key cell 7 + 12 by 8 + 6; label cell text + 12 by 12 + 6.
+constexpr double kKeyCell = 19.;
+constexpr double kRow = 18.;
+
+struct LinkedLegend : testing::Test
+{
+    LinkedLegend()
+    {
+        chart.m_strTitle = _T("Sales");
+        AddLine(chart, {1., 2.})->SetName(_T("North"));
+        AddLine(chart, {3., 4.})->SetName(_T("East"));
+        legend.SetRect(CZUVIRect(0., 0., 200., 100.));
+        legend.AddRelatedChart(&chart);
+    }
+    CZUVISize Size(BOOL withPadding = FALSE) { return legend.GetLegendSize(withPadding, pGM.get()); }
+    void Layout() { legend.RecalcLayout(pGM.get()); }
+
+    CMeasuredChart chart;
+    CZUVIChartLegendVisualObject legend;
+    std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
+};
+
+TEST_F(LinkedLegend, RowsShareColumnWidthsAndAreCentredInTheRect)
+{
+    // Columns: the key cell, then the widest label ("North", 30 + 12).
+    EXPECT_EQ(CZUVISize(kKeyCell + 42., 2. * kRow), Size());
+    EXPECT_EQ(CZUVISize(kKeyCell + 42. + 20., 2. * kRow + 20.), Size(TRUE));
+    Layout();
+    ASSERT_EQ(2, legend.GetEntryCount());
+    EXPECT_EQ(CZUVIRect(100. - 30.5, 50. - 18., 100. + 30.5, 50. + 18.), legend.GetContentRect());
+    const CZUVIChartLegendEntry& east = *legend.GetEntry(1);
+    EXPECT_EQ(CZUVIPoint(69.5, 50.), east.m_ptPosition);
+    EXPECT_EQ(CString(_T("East")), east.GetCell(1)->m_strText);
+    EXPECT_EQ(CZUVISize(42., kRow), east.GetCell(1)->GetSize()) << "the shorter label takes the column's width";
+    EXPECT_EQ(CZUVISize(24., 12.), east.GetCell(1)->m_sizeContent);
+}
+
+TEST_F(LinkedLegend, SideBySideEntriesKeepTheirOwnWidths)
+{
+    legend.SetVertical(FALSE);
+    EXPECT_EQ(CZUVISize(kKeyCell + 42. + kKeyCell + 36., kRow), Size());
+    Layout();
+    EXPECT_EQ(CZUVIPoint(100. - 58. + kKeyCell + 42., 50. - 9.), legend.GetEntry(1)->m_ptPosition);
+    EXPECT_EQ(36., legend.GetEntry(1)->GetCell(1)->GetSize().cx);
+}
+
+TEST_F(LinkedLegend, NarrowContentFollowsTheAlignment)
+{
+    const struct
+    {
+        int horizontal, vertical;
+        double left, top;
+    } cases[] = {
+        {0, 0, 10., 10.},
+        {1, 1, 69.5, 32.},
+        {2, 2, 190. - 61., 90. - 36.},
+    };
+    for (const auto& test : cases)
+    {
+        legend.SetAlignment(test.horizontal, test.vertical);
+        Layout();
+        EXPECT_EQ(CZUVIRect(test.left, test.top, test.left + 61., test.top + 36.), legend.GetContentRect())
+            << test.horizontal;
+    }
+}
+
+TEST_F(LinkedLegend, TitleWiderThanTheColumnsWidensEachOrIsClipped)
+{
+    legend.m_format.m_bShowTitle = TRUE;
+    // 20 characters: 120 + 2 x 3 padding.
+    legend.SetTitle(_T("Regional sales total"));
+    EXPECT_EQ(CZUVISize(126., 2. * kRow + 18.), Size());
+    EXPECT_DOUBLE_EQ(kKeyCell + (126. - 61.) / 2., legend.GetColumnWidth(0));
+    EXPECT_DOUBLE_EQ(42. + (126. - 61.) / 2., legend.GetColumnWidth(1));
+    // Narrower than the title, and not to be widened: the columns keep their widths.
+    legend.m_format.m_bWidenColumnsToTitle = FALSE;
+    legend.SetRect(CZUVIRect(0., 0., 100., 100.));
+    EXPECT_EQ(CZUVISize(61., 2. * kRow + 18.), Size());
+    EXPECT_EQ(kKeyCell, legend.GetColumnWidth(0));
+}
+
+TEST_F(LinkedLegend, PointsListedInTheLegendTakeAnEntryEachWithTheirOwnLabel)
+{
+    CZUVIChartSeries* pPie = CreateChartSeriesOfCategory(&chart, 2, CZUVIChartSeries::TypeSimple);
+    chart.AddSeries(pPie);
+    pPie->SetName(_T("Share"));
+    for (const double value : {5., 6., 7., 8.})
+        pPie->AddDataPoint(value);
+    pPie->GetDataPointAt(0)->m_strLegendText = _T("Alpha");
+    pPie->SetDataPointLabelText(1, _T("Beta"));
+    pPie->GetDataPointAt(2)->m_bInLegend = FALSE;
+    legend.InvalidateContent();
+    Size();
+    ASSERT_EQ(2 + 3, legend.GetEntryCount());
+    const CString expected[] = {_T("Alpha"), _T("Beta"), _T("Share")};
+    for (int i = 0; i < 3; ++i)
+    {
+        const CZUVIChartLegendEntry& entry = *legend.GetEntry(2 + i);
+        EXPECT_EQ(expected[i], entry.GetCell(1)->m_strText);
+        EXPECT_EQ(pPie, entry.GetCell(0)->m_pSeries);
+        EXPECT_EQ(CZUVISize(26., 26.), entry.GetCell(0)->m_sizeContent) << "the pie family's round key";
+    }
+    EXPECT_EQ(3, legend.GetEntry(4)->GetCell(0)->m_nIndex) << "the hidden point has no entry";
+    EXPECT_EQ(26. + 12., legend.GetColumnWidth(0));
+}
+
+TEST_F(LinkedLegend, OneLegendShowsSeveralChartsAndBothSidesForgetEachOther)
+{
+    auto pSecond = std::make_unique<CMeasuredChart>();
+    pSecond->m_strTitle = _T("Costs");
+    AddLine(*pSecond, {1.})->SetName(_T("West"));
+    legend.m_format.m_bChartNameCells = TRUE;
+    legend.AddRelatedChart(pSecond.get());
+    legend.AddRelatedChart(pSecond.get());
+    EXPECT_EQ(2, legend.GetRelatedChartCount());
+    Size();
+    ASSERT_EQ(3, legend.GetEntryCount());
+    EXPECT_EQ(3, legend.GetEntry(2)->GetCellCount());
+    EXPECT_EQ(CString(_T("Costs")), legend.GetEntry(2)->GetCell(0)->m_strText);
+    EXPECT_EQ(CString(_T("West")), legend.GetEntry(2)->GetCell(2)->m_strText);
+    EXPECT_EQ(CString(_T("Sales")), legend.GetEntry(0)->GetCell(0)->m_strText);
+
+    pSecond.reset();
+    EXPECT_EQ(1, legend.GetRelatedChartCount()) << "a chart that goes unlinks itself";
+    EXPECT_EQ(2, Size().cy / kRow);
+    EXPECT_TRUE(legend.RemoveRelatedChart(&chart));
+    EXPECT_FALSE(legend.RemoveRelatedChart(&chart));
+    EXPECT_EQ(0, chart.GetRelatedLegendCount());
+    EXPECT_EQ(CZUVISize(), Size(TRUE)) << "no chart, no size, whatever the entries";
+    {
+        CZUVIChartLegendVisualObject other;
+        other.AddRelatedChart(&chart);
+        EXPECT_EQ(1, chart.GetRelatedLegendCount());
+    }
+    EXPECT_EQ(0, chart.GetRelatedLegendCount()) << "a legend that goes unlinks itself";
+}
+
+TEST_F(LinkedLegend, ScaleRatioScalesEveryPadding)
+{
+    legend.SetScaleRatio(CZUVISize(2., 2.));
+    // Keys 14 x 16 and paddings 12 x 6 per cell (the measured chart's texts keep their size), the
+    // legend's padding 20 x 20.
+    EXPECT_EQ(CZUVISize((14. + 24.) + (30. + 24.) + 40., 2. * (16. + 12.) + 40.), Size(TRUE));
+}
+
+TEST_F(LinkedLegend, EqualRowHeightsGiveEveryRowTheTallest)
+{
+    CZUVIChartSeries* pPie = CreateChartSeriesOfCategory(&chart, 2, CZUVIChartSeries::TypeSimple);
+    chart.AddSeries(pPie);
+    pPie->AddDataPoint(1.);
+    pPie->GetDataPointAt(0)->m_strLegendText = _T("P");
+    legend.InvalidateContent();
+    EXPECT_EQ(2. * kRow + 32., Size().cy) << "rows keep their own heights";
+    legend.m_format.m_bEqualRowHeights = TRUE;
+    Layout();
+    EXPECT_EQ(32., legend.GetEntry(0)->GetSize().cy);
+    EXPECT_EQ(32., legend.GetEntry(0)->GetCell(1)->GetSize().cy);
+}
+}  // namespace
+
+namespace
+{
+// Six rows of 18 in a content rect 36 high: three screens of entries.
+struct ScrolledLegend : LinkedLegend
+{
+    ScrolledLegend()
+    {
+        for (const TCHAR* name : {_T("South"), _T("Inner"), _T("Outer"), _T("Upper")})
+            AddLine(chart, {1.})->SetName(name);
+        legend.InvalidateContent();
+        legend.SetRect(CZUVIRect(0., 0., 200., 56.));
+        legend.m_format.m_brBackground = CZUVIBrush(CZUVIColor(RGB(0, 255, 0)));
+        legend.m_format.m_brContent = CZUVIBrush(CZUVIColor(RGB(0, 0, 255)));
+    }
+    // What a draw of the dirty legend does before painting.
+    void Relayout()
+    {
+        Layout();
+        legend.CalcScrollButtons(pGM.get());
+        legend.ClampScrollOffset(pGM.get());
+    }
+    void Draw()
+    {
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 200, 56));
+        ASSERT_TRUE(pGM->BeginDraw());
+        legend.OnDraw(pGM.get(), legend.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+    }
+    int Hit(double x, double y, CZUVIChartLegendCell** ppCell = nullptr)
+    {
+        ZUVIChartLegendHitInfo info;
+        EXPECT_EQ(1, legend.HitTest(CZUVIPoint(x, y), &info));
+        if (ppCell != nullptr)
+            *ppCell = info.m_pCell;
+        return info.m_nCode;
+    }
+
+    TestDib dib{200, 56};
+    const CZUVIPoint forward{122., 38.}, back{122., 18.};
+};
+
+TEST_F(ScrolledLegend, ForwardButtonMovesHalfAScreenUntilTheEnd)
+{
+    Relayout();
+    EXPECT_EQ(CZUVIRect(114.5, 30., 130.5, 46.), legend.GetButton(FALSE).m_rect);
+    EXPECT_TRUE(legend.GetButton(TRUE).m_rect.IsRectEmpty()) << "nothing to go back to at the start";
+    for (const double expected : {-18., -36., -54., -72.})
+    {
+        EXPECT_TRUE(legend.ScrollByButton(forward));
+        Relayout();
+        EXPECT_EQ(expected, legend.GetScrollOffset());
+    }
+    EXPECT_EQ(CZUVIRect(114.5, 10.5, 130.5, 26.5), legend.GetButton(TRUE).m_rect) << "below half the outline";
+    EXPECT_TRUE(legend.GetButton(FALSE).m_rect.IsRectEmpty()) << "the last row shows";
+    EXPECT_FALSE(legend.ScrollByButton(forward));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(legend.ScrollByButton(back));
+    Relayout();
+    EXPECT_EQ(0., legend.GetScrollOffset());
+    EXPECT_TRUE(legend.GetButton(TRUE).m_rect.IsRectEmpty());
+
+    // Once everything fits the buttons go and the offset returns to the start.
+    legend.ScrollByButton(forward);
+    legend.SetRect(CZUVIRect(0., 0., 200., 200.));
+    Relayout();
+    EXPECT_EQ(0., legend.GetScrollOffset());
+    EXPECT_TRUE(legend.GetButton(FALSE).m_rect.IsRectEmpty());
+}
+
+TEST_F(ScrolledLegend, DrawnCellsAnswerHitTestsWhereTheyWereDrawn)
+{
+    dib.Fill(0x000000);
+    Draw();
+    EXPECT_EQ(0x00FF00u, dib.Pixel(2, 2) & 0xFFFFFF) << "the background outside the content";
+    EXPECT_EQ(0x0000FFu, dib.Pixel(79, 19) & 0xFFFFFF) << "the content fill under a key";
+    EXPECT_EQ(0x00FF00u, dib.Pixel(60, 30) & 0xFFFFFF) << "content narrower than the rect is centred";
+
+    CZUVIChartLegendCell* pCell = nullptr;
+    EXPECT_EQ(ZUVIChartLegendHitInfo::HitCell, Hit(79., 19., &pCell));
+    ASSERT_NE(nullptr, pCell);
+    EXPECT_EQ(CZUVIChartLegendCell::KindKey, pCell->m_nKind);
+    EXPECT_EQ(chart.GetSeries(0), pCell->m_pSeries);
+    EXPECT_EQ(ZUVIChartLegendHitInfo::HitForwardButton + ZUVIChartLegendHitInfo::HitCell, Hit(forward.x, forward.y));
+    EXPECT_EQ(ZUVIChartLegendHitInfo::HitNone, Hit(2., 2.));
+
+    legend.ScrollByButton(forward);
+    Draw();
+    Hit(79., 19., &pCell);
+    ASSERT_NE(nullptr, pCell);
+    EXPECT_EQ(chart.GetSeries(1), pCell->m_pSeries) << "the next row moved under the point";
+}
+
+TEST(ChartLegend, WithoutAChartOnlyAWhiteRectIsDrawn)
+{
+    CZUVIChartLegendVisualObject legend;
+    legend.SetRect(CZUVIRect(0., 0., 20., 20.));
+    legend.m_format.m_brBackground = CZUVIBrush(CZUVIColor(RGB(0, 255, 0)));
+    std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
+    TestDib dib(20, 20);
+    dib.Fill(0x000000);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 20, 20));
+    ASSERT_TRUE(pGM->BeginDraw());
+    legend.OnDraw(pGM.get(), legend.GetRect(), 1);
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+    EXPECT_EQ(0xFFFFFFu, dib.Pixel(10, 10) & 0xFFFFFF);
+}
+}  // namespace
