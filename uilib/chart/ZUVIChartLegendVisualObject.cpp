@@ -1,5 +1,7 @@
 #include "uilib/chart/ZUVIChartLegendVisualObject.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 
 #include "uilib/chart/ZUVIChartSeries.h"
@@ -847,4 +849,14 @@ CZUVIChartLegendCell* CZUVIChartLegendVisualObject::HitTestCell(const CZUVIPoint
             if (pEntry->GetCell(i)->m_rectDrawn.PtInRect(pt))
                 return pEntry->GetCell(i);
     return nullptr;
+}
+
+HRESULT CZUVIChartLegendVisualObject::get_accName(VARIANT varChild, BSTR* pszName)
+{
+    if (pszName == nullptr)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF)
+        return S_FALSE;
+    *pszName = ::SysAllocString(m_strTitle.IsEmpty() ? L"ChartLegend" : LPCWSTR(m_strTitle));
+    return *pszName != nullptr ? S_OK : E_OUTOFMEMORY;
 }

@@ -208,6 +208,8 @@ public:
     double GetScrollOffset() const { return m_dblScrollOffset; }
     const CZUVILegendScrollButton& GetButton(BOOL back) const { return back ? m_btnBack : m_btnForward; }
     void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
+    // The title, or "ChartLegend" without one.
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
 
     // Links a chart both ways; the same chart twice is linked once.
     void AddRelatedChart(CZUVIChartVisualObject* pChart, BOOL bRedraw = FALSE);

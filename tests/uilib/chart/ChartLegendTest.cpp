@@ -33,8 +33,18 @@ struct LinkedLegend : testing::Test
     }
     CZUVISize Size(BOOL withPadding = FALSE) { return legend.GetLegendSize(withPadding, pGM.get()); }
     void Layout() { legend.RecalcLayout(pGM.get()); }
+    // A pie chart, linked second, listing its points.
+    CZUVIChartSeries* AddPie(std::initializer_list<double> values)
+    {
+        CZUVIChartSeries* pPie = CreateChartSeriesOfCategory(&pies, 2, CZUVIChartSeries::TypeSimple);
+        pies.AddSeries(pPie);
+        for (const double value : values)
+            pPie->AddDataPoint(value);
+        legend.AddRelatedChart(&pies);
+        return pPie;
+    }
 
-    CMeasuredChart chart;
+    CMeasuredChart chart, pies;
     CZUVIChartLegendVisualObject legend;
     std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
 };
@@ -100,15 +110,11 @@ TEST_F(LinkedLegend, TitleWiderThanTheColumnsWidensEachOrIsClipped)
 
 TEST_F(LinkedLegend, PointsListedInTheLegendTakeAnEntryEachWithTheirOwnLabel)
 {
-    CZUVIChartSeries* pPie = CreateChartSeriesOfCategory(&chart, 2, CZUVIChartSeries::TypeSimple);
-    chart.AddSeries(pPie);
+    CZUVIChartSeries* pPie = AddPie({5., 6., 7., 8.});
     pPie->SetName(_T("Share"));
-    for (const double value : {5., 6., 7., 8.})
-        pPie->AddDataPoint(value);
     pPie->GetDataPointAt(0)->m_strLegendText = _T("Alpha");
     pPie->SetDataPointLabelText(1, _T("Beta"));
     pPie->GetDataPointAt(2)->m_bInLegend = FALSE;
-    legend.InvalidateContent();
     Size();
     ASSERT_EQ(2 + 3, legend.GetEntryCount());
     const CString expected[] = {_T("Alpha"), _T("Beta"), _T("Share")};
@@ -164,11 +170,7 @@ TEST_F(LinkedLegend, ScaleRatioScalesEveryPadding)
 
 TEST_F(LinkedLegend, EqualRowHeightsGiveEveryRowTheTallest)
 {
-    CZUVIChartSeries* pPie = CreateChartSeriesOfCategory(&chart, 2, CZUVIChartSeries::TypeSimple);
-    chart.AddSeries(pPie);
-    pPie->AddDataPoint(1.);
-    pPie->GetDataPointAt(0)->m_strLegendText = _T("P");
-    legend.InvalidateContent();
+    AddPie({1.})->GetDataPointAt(0)->m_strLegendText = _T("P");
     EXPECT_EQ(2. * kRow + 32., Size().cy) << "rows keep their own heights";
     legend.m_format.m_bEqualRowHeights = TRUE;
     Layout();
@@ -284,5 +286,26 @@ TEST(ChartLegend, WithoutAChartOnlyAWhiteRectIsDrawn)
     pGM->EndDraw();
     pGM->BindDCEx(nullptr, FALSE);
     EXPECT_EQ(0xFFFFFFu, dib.Pixel(10, 10) & 0xFFFFFF);
+}
+
+TEST(ChartLegend, AccessibleNameIsTheTitleOrAStandIn)
+{
+    CZUVIChartLegendVisualObject legend;
+    VARIANT self;
+    ::VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = 0;
+    for (const CString& title : {CString(), CString(_T("Regions"))})
+    {
+        legend.SetTitle(title);
+        BSTR name = nullptr;
+        ASSERT_EQ(S_OK, legend.get_accName(self, &name));
+        EXPECT_EQ(title.IsEmpty() ? CString(L"ChartLegend") : title, CString(name));
+        ::SysFreeString(name);
+    }
+    self.lVal = 1;
+    BSTR name = nullptr;
+    EXPECT_EQ(S_FALSE, legend.get_accName(self, &name));
+    EXPECT_EQ(nullptr, name);
 }
 }  // namespace
