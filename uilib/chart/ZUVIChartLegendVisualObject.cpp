@@ -860,3 +860,56 @@ HRESULT CZUVIChartLegendVisualObject::get_accName(VARIANT varChild, BSTR* pszNam
     *pszName = ::SysAllocString(m_strTitle.IsEmpty() ? L"ChartLegend" : LPCWSTR(m_strTitle));
     return *pszName != nullptr ? S_OK : E_OUTOFMEMORY;
 }
+
+BOOL CZUVIChartLegendVisualObject::OnMouseDown(int button, const CZUVIPoint& pt)
+{
+    if (button != 0)
+        return FALSE;
+    ReleaseButtons();
+    if (m_btnForward.m_rect.PtInRect(pt))
+        m_btnForward.m_bPressed = TRUE;
+    else if (m_btnBack.m_rect.PtInRect(pt))
+        m_btnBack.m_bPressed = TRUE;
+    ScrollByButton(pt);
+    // The rects are looked at again: the scroll may have hidden the button pressed.
+    for (const CZUVILegendScrollButton* pButton : {&m_btnForward, &m_btnBack})
+    {
+        if (pButton->m_rect.PtInRect(pt))
+        {
+            SetRepeat(1001, pButton->m_rect);
+            return TRUE;
+        }
+    }
+    if (CZUVIChartLegendCell* pCell = HitTestCell(pt))
+        pCell->OnMouseDown(pt);
+    return FALSE;
+}
+
+void CZUVIChartLegendVisualObject::OnMouseUp(int button, const CZUVIPoint& pt)
+{
+    if (button != 0)
+        return;
+    if (CZUVIChartLegendCell* pCell = HitTestCell(pt))
+        pCell->OnMouseUp(pt);
+    if (ReleaseButtons())
+        Redraw();
+}
+
+void CZUVIChartLegendVisualObject::OnCancelMode()
+{
+    if (ReleaseButtons())
+        Redraw();
+}
+
+void CZUVIChartLegendVisualObject::OnScrollButtonRepeat(int, const CZUVIPoint& pt)
+{
+    ScrollByButton(pt);
+}
+
+BOOL CZUVIChartLegendVisualObject::ReleaseButtons()
+{
+    const BOOL pressed = m_btnForward.m_bPressed || m_btnBack.m_bPressed;
+    m_btnForward.m_bPressed = FALSE;
+    m_btnBack.m_bPressed = FALSE;
+    return pressed;
+}

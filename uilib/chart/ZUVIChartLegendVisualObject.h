@@ -117,6 +117,9 @@ public:
     virtual void UpdateFormat();
     virtual CZUVISize CalcTextSize(CZUVIGraphicsManager* pGM);
     virtual void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    // Hooks for a derived cell; the plain cell does nothing.
+    virtual void OnMouseDown(const CZUVIPoint& pt) {}
+    virtual void OnMouseUp(const CZUVIPoint& pt) {}
     void Reset();
 
     // The chart the cell describes, or the legend's first chart reached through the entry.
@@ -208,6 +211,12 @@ public:
     double GetScrollOffset() const { return m_dblScrollOffset; }
     const CZUVILegendScrollButton& GetButton(BOOL back) const { return back ? m_btnBack : m_btnForward; }
     void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
+    // A left press on a scroll button scrolls and repeats while held (TRUE); elsewhere the cell
+    // under the point is told.
+    BOOL OnMouseDown(int button, const CZUVIPoint& pt) override;
+    void OnMouseUp(int button, const CZUVIPoint& pt) override;
+    void OnCancelMode() override;
+    void OnScrollButtonRepeat(int button, const CZUVIPoint& pt) override;
     // The title, or "ChartLegend" without one.
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
 
@@ -255,6 +264,8 @@ private:
     // The entry's rect moved by the scroll offset along the layout.
     CZUVIRect GetScrolledEntryRect(const CZUVIChartLegendEntry& entry) const;
     CZUVISize SumEntries() const;
+    // Clears both buttons' pressed state; TRUE when one was pressed.
+    BOOL ReleaseButtons();
     void WidenColumnsToTitle(CZUVISize& content);
     CZUVISize MeasureContent(CZUVIGraphicsManager* pGM);
 

@@ -249,6 +249,23 @@ TEST_F(ScrolledLegend, ForwardButtonMovesHalfAScreenUntilTheEnd)
     EXPECT_TRUE(legend.GetButton(FALSE).m_rect.IsRectEmpty());
 }
 
+TEST_F(ScrolledLegend, PressOnAButtonScrollsAndRepeatsWhileHeld)
+{
+    Relayout();
+    EXPECT_FALSE(legend.OnMouseDown(1, forward)) << "only the left button scrolls";
+    EXPECT_EQ(0., legend.GetScrollOffset());
+    EXPECT_TRUE(legend.OnMouseDown(0, forward));
+    EXPECT_EQ(-18., legend.GetScrollOffset());
+    EXPECT_TRUE(legend.GetButton(FALSE).m_bPressed);
+    EXPECT_EQ(1001u, legend.GetRepeatTimerID());
+    EXPECT_EQ(legend.GetButton(FALSE).m_rect, legend.GetRepeatRect());
+    legend.OnScrollButtonRepeat(0, forward);
+    EXPECT_EQ(-36., legend.GetScrollOffset());
+    legend.OnMouseUp(0, forward);
+    EXPECT_FALSE(legend.GetButton(FALSE).m_bPressed);
+    EXPECT_FALSE(legend.OnMouseDown(0, CZUVIPoint(79., 19.))) << "a press on a cell is not the legend's";
+}
+
 TEST_F(ScrolledLegend, DrawnCellsAnswerHitTestsWhereTheyWereDrawn)
 {
     dib.Fill(0x000000);
