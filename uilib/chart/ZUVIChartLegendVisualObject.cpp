@@ -11,6 +11,12 @@ IMPLEMENT_DYNCREATE(CZUVIChartLegendCell, CObject)
 IMPLEMENT_DYNCREATE(CZUVIChartLegendEntry, CObject)
 IMPLEMENT_DYNCREATE(CZUVIChartLegendVisualObject, CZUVIBaseVisualObject)
 
+const UINT CZUVIChartLegendVisualObject::MsgAfterDraw = ::RegisterWindowMessageW(L"RUVO_ON_CHART_LEGEND_AFTER_DRAW");
+const UINT CZUVIChartLegendVisualObject::MsgContentCreated =
+    ::RegisterWindowMessageW(L"RUVO_ON_CHART_LEGEND_CONTENT_CREATED");
+const UINT CZUVIChartLegendVisualObject::MsgMouseDown = ::RegisterWindowMessageW(L"RUVO_ON_CHART_LEGEND_MOUSE_DOWN");
+const UINT CZUVIChartLegendVisualObject::MsgMouseUp = ::RegisterWindowMessageW(L"RUVO_ON_CHART_LEGEND_MOUSE_UP");
+
 ZUVIChartLegendCellFormat::ZUVIChartLegendCellFormat() : m_textFormat(_T("Calibri"), 12.f) {}
 
 double ZUVIChartLegendCellFormat::GetWrapWidth() const
@@ -562,24 +568,26 @@ void CZUVIChartLegendVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
 
 void CZUVIChartLegendVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, DWORD drawFlags)
 {
-    if (m_bInDraw || pGM == nullptr || (drawFlags & 1) == 0)
+    if (m_bInDraw || pGM == nullptr)
         return;
     m_bInDraw = TRUE;
-    if (m_charts.empty())
+    if ((drawFlags & 1) == 0)
+        OnAfterDraw(pGM, drawFlags);
+    else if (m_charts.empty())
     {
         CZUVIBrush white(CZUVIColor(1., 1., 1., 1.), 1.);
         pGM->FillRectangle(m_rect, white);
     }
-    else
-        DrawContent(pGM);
+    else if (DrawContent(pGM))
+        OnAfterDraw(pGM, drawFlags);
     m_bInDraw = FALSE;
 }
 
-void CZUVIChartLegendVisualObject::DrawContent(CZUVIGraphicsManager* pGM)
+BOOL CZUVIChartLegendVisualObject::DrawContent(CZUVIGraphicsManager* pGM)
 {
     const CZUVISize content = GetLegendSize(FALSE, pGM);
     if (content.cx == 0. || content.cy == 0.)
-        return;
+        return FALSE;
     if (IsDirty())
     {
         RecalcLayout(pGM);
@@ -590,7 +598,7 @@ void CZUVIChartLegendVisualObject::DrawContent(CZUVIGraphicsManager* pGM)
     OnFillBackground(pGM, m_rect);
     const CZUVIRect& rect = m_rectContent;
     if (rect.Width() <= 0. || rect.Height() <= 0.)
-        return;
+        return TRUE;
     OnFillContentBackground(pGM, rect);
     const CZUVIRect title(rect.left, rect.top, rect.right, rect.top + m_sizeTitle.cy);
     OnDrawTitle(pGM, title);
@@ -603,6 +611,7 @@ void CZUVIChartLegendVisualObject::DrawContent(CZUVIGraphicsManager* pGM)
     OnDrawOutline(pGM, rect);
     m_btnBack.OnDraw(pGM, *this);
     m_btnForward.OnDraw(pGM, *this);
+    return TRUE;
 }
 
 void CZUVIChartLegendVisualObject::OnFillBackground(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
@@ -863,7 +872,7 @@ HRESULT CZUVIChartLegendVisualObject::get_accName(VARIANT varChild, BSTR* pszNam
 
 BOOL CZUVIChartLegendVisualObject::OnMouseDown(int button, const CZUVIPoint& pt)
 {
-    if (button != 0)
+    if (NotifyOwner(MsgMouseDown, button, pt, FALSE) || button != 0)
         return FALSE;
     ReleaseButtons();
     if (m_btnForward.m_rect.PtInRect(pt))
@@ -887,7 +896,7 @@ BOOL CZUVIChartLegendVisualObject::OnMouseDown(int button, const CZUVIPoint& pt)
 
 void CZUVIChartLegendVisualObject::OnMouseUp(int button, const CZUVIPoint& pt)
 {
-    if (button != 0)
+    if (NotifyOwner(MsgMouseUp, button, pt, FALSE) || button != 0)
         return;
     if (CZUVIChartLegendCell* pCell = HitTestCell(pt))
         pCell->OnMouseUp(pt);
@@ -912,4 +921,35 @@ BOOL CZUVIChartLegendVisualObject::ReleaseButtons()
     m_btnForward.m_bPressed = FALSE;
     m_btnBack.m_bPressed = FALSE;
     return pressed;
+}
+
+CWnd* CZUVIChartLegendVisualObject::GetNotifyTarget() const
+{
+    CWnd* pOwner = GetOwnerWindow();
+    CWnd* pTarget = pOwner != nullptr ? GetNotifyParent(pOwner) : nullptr;
+    return pTarget != nullptr && pTarget->GetSafeHwnd() != nullptr ? pTarget : nullptr;
+}
+
+BOOL CZUVIChartLegendVisualObject::NotifyOwner(UINT message, int button, const CZUVIPoint& pt, BOOL skipHitTest)
+{
+    CWnd* pTarget = GetNotifyTarget();
+    if (pTarget == nullptr)
+        return FALSE;
+    if (!skipHitTest)
+        HitTest(pt, &m_hitInfo);
+    m_hitInfo.m_nButton = button;
+    m_hitInfo.m_pt = pt;
+    return ::SendMessage(pTarget->GetSafeHwnd(), message, WPARAM(GetID()), LPARAM(&m_hitInfo)) != 0;
+}
+
+void CZUVIChartLegendVisualObject::OnAfterDraw(CZUVIGraphicsManager* pGM, DWORD drawFlags)
+{
+    if (CWnd* pTarget = GetNotifyTarget())
+        ::SendMessage(pTarget->GetSafeHwnd(), MsgAfterDraw, MAKEWPARAM(WORD(GetID()), WORD(drawFlags)), LPARAM(pGM));
+}
+
+void CZUVIChartLegendVisualObject::OnContentCreated()
+{
+    if (CWnd* pTarget = GetNotifyTarget())
+        ::SendMessage(pTarget->GetSafeHwnd(), MsgContentCreated, 0, LPARAM(this));
 }

@@ -180,6 +180,14 @@ public:
     CZUVIChartLegendVisualObject();
     ~CZUVIChartLegendVisualObject() override;
 
+    // What the legend tells the window above its owner: after a draw (wParam: id, draw flags in the
+    // high word; lParam: the graphics manager), after its content was built (lParam: the legend), and
+    // on mouse presses and releases (wParam: id; lParam: the hit info, valid during the message).
+    static const UINT MsgAfterDraw;
+    static const UINT MsgContentCreated;
+    static const UINT MsgMouseDown;
+    static const UINT MsgMouseUp;
+
     // The content size, with the padding around it when asked.
     virtual CZUVISize GetLegendSize(BOOL withPadding, CZUVIGraphicsManager* pGM);
     virtual void RecalcLayout(CZUVIGraphicsManager* pGM);
@@ -189,7 +197,10 @@ public:
     virtual void CreateContent();
     virtual CZUVISize CalcContentSize(CZUVIGraphicsManager* pGM);
     virtual CZUVISize CalcTitleSize(CZUVIGraphicsManager* pGM);
-    virtual void OnContentCreated() {}
+    virtual void OnContentCreated();
+    virtual void OnAfterDraw(CZUVIGraphicsManager* pGM, DWORD drawFlags);
+    // Fills the hit info (unless asked not to) and sends it; TRUE when the owner answered non-zero.
+    virtual BOOL NotifyOwner(UINT message, int button, const CZUVIPoint& pt, BOOL skipHitTest);
     // A derived legend may place the content rect itself and answer TRUE.
     virtual BOOL OnAdjustContentRect(const CZUVISize& content, const CZUVIRect& legend, CZUVIRect& rect)
     {
@@ -260,12 +271,14 @@ protected:
     virtual void OnDrawGridLines(CZUVIGraphicsManager* pGM);
 
 private:
-    void DrawContent(CZUVIGraphicsManager* pGM);
+    // FALSE when there was nothing to draw.
+    BOOL DrawContent(CZUVIGraphicsManager* pGM);
     // The entry's rect moved by the scroll offset along the layout.
     CZUVIRect GetScrolledEntryRect(const CZUVIChartLegendEntry& entry) const;
     CZUVISize SumEntries() const;
     // Clears both buttons' pressed state; TRUE when one was pressed.
     BOOL ReleaseButtons();
+    CWnd* GetNotifyTarget() const;
     void WidenColumnsToTitle(CZUVISize& content);
     CZUVISize MeasureContent(CZUVIGraphicsManager* pGM);
 
@@ -283,6 +296,7 @@ private:
     CRuntimeClass* m_pCellClass = nullptr;
     std::vector<double> m_columnWidths;
     double m_dblMaxEntryHeight = 0.;
+    ZUVIChartLegendHitInfo m_hitInfo;
     CZUVILegendScrollButton m_btnBack{TRUE};
     CZUVILegendScrollButton m_btnForward{FALSE};
     // 0 or negative: how far the entries moved towards the end.

@@ -9,6 +9,7 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -324,5 +325,83 @@ TEST(ChartLegend, AccessibleNameIsTheTitleOrAStandIn)
     BSTR name = nullptr;
     EXPECT_EQ(S_FALSE, legend.get_accName(self, &name));
     EXPECT_EQ(nullptr, name);
+}
+}  // namespace
+
+namespace
+{
+// A hidden window above the legend's owner that records the legend's messages and answers presses
+// as told.
+struct LegendOwnerRecorder
+{
+    struct Message
+    {
+        UINT message;
+        WPARAM wParam;
+        int code;
+        CZUVIChartLegendCell* pCell;
+    };
+
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* pSelf = reinterpret_cast<LegendOwnerRecorder*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+        const bool mouse = message == CZUVIChartLegendVisualObject::MsgMouseDown ||
+                           message == CZUVIChartLegendVisualObject::MsgMouseUp;
+        if (pSelf == nullptr || !(mouse || message == CZUVIChartLegendVisualObject::MsgAfterDraw ||
+                                  message == CZUVIChartLegendVisualObject::MsgContentCreated))
+            return ::DefWindowProcW(hWnd, message, wParam, lParam);
+        const auto* pInfo = mouse ? reinterpret_cast<const ZUVIChartLegendHitInfo*>(lParam) : nullptr;
+        pSelf->messages.push_back(
+            {message, wParam, pInfo != nullptr ? pInfo->m_nCode : -1, pInfo != nullptr ? pInfo->m_pCell : nullptr});
+        return mouse ? pSelf->answer : 0;
+    }
+
+    LegendOwnerRecorder()
+    {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"ChartLegendOwnerRecorder";
+        ::RegisterClassW(&wc);
+        hParent = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance,
+                                    nullptr);
+        ::SetWindowLongPtrW(hParent, GWLP_USERDATA, LONG_PTR(this));
+        hOwner = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, hParent, nullptr, wc.hInstance, nullptr);
+    }
+    ~LegendOwnerRecorder() { ::DestroyWindow(hParent); }
+
+    HWND hParent = nullptr, hOwner = nullptr;
+    LRESULT answer = 0;
+    std::vector<Message> messages;
+};
+
+TEST_F(ScrolledLegend, OwnerHearsOfDrawsContentAndPressesAndMayKeepThem)
+{
+    LegendOwnerRecorder recorder;
+    ASSERT_NE(nullptr, recorder.hOwner);
+    legend.SetOwner(CWnd::FromHandle(recorder.hOwner));
+    legend.InvalidateContent();
+    Relayout();
+    ASSERT_EQ(1u, recorder.messages.size());
+    EXPECT_EQ(CZUVIChartLegendVisualObject::MsgContentCreated, recorder.messages[0].message);
+
+    recorder.messages.clear();
+    legend.OnDraw(pGM.get(), legend.GetRect(), 6);
+    ASSERT_EQ(1u, recorder.messages.size()) << "a pass without the main bit only reports itself";
+    EXPECT_EQ(CZUVIChartLegendVisualObject::MsgAfterDraw, recorder.messages[0].message);
+    EXPECT_EQ(6u, HIWORD(recorder.messages[0].wParam));
+
+    Draw();
+    recorder.messages.clear();
+    EXPECT_FALSE(legend.OnMouseDown(0, CZUVIPoint(79., 19.)));
+    ASSERT_EQ(1u, recorder.messages.size());
+    EXPECT_EQ(ZUVIChartLegendHitInfo::HitCell, recorder.messages[0].code);
+    EXPECT_EQ(chart.GetSeries(0), recorder.messages[0].pCell->m_pSeries);
+
+    recorder.answer = 1;
+    EXPECT_FALSE(legend.OnMouseDown(0, forward));
+    EXPECT_EQ(0., legend.GetScrollOffset()) << "the owner kept the press";
+    EXPECT_FALSE(legend.GetButton(FALSE).m_bPressed);
+    legend.SetOwner(nullptr);
 }
 }  // namespace
