@@ -595,6 +595,7 @@ BOOL CZUVIChartLegendVisualObject::DrawContent(CZUVIGraphicsManager* pGM)
         ClampScrollOffset(pGM);
     }
     SetDirty(FALSE, FALSE);
+    ApplyChartColors(FALSE, m_charts.front());
     OnFillBackground(pGM, m_rect);
     const CZUVIRect& rect = m_rectContent;
     if (rect.Width() <= 0. || rect.Height() <= 0.)
@@ -952,4 +953,27 @@ void CZUVIChartLegendVisualObject::OnContentCreated()
 {
     if (CWnd* pTarget = GetNotifyTarget())
         ::SendMessage(pTarget->GetSafeHwnd(), MsgContentCreated, 0, LPARAM(this));
+}
+
+void CZUVIChartLegendVisualObject::ApplyChartColors(BOOL force, CZUVIChartVisualObject* pChart)
+{
+    if (pChart == nullptr)
+        pChart = GetRelatedChart(0);
+    if (pChart == nullptr)
+        return;
+    CZUVIBrush *pAreaFill = nullptr, *pAreaLine = nullptr, *pLegendFill = nullptr, *pLegendLine = nullptr;
+    if (!pChart->GetElementBrushes(pChart->m_formatChartArea, 0, pAreaFill, pAreaLine) ||
+        !pChart->GetElementBrushes(pChart->m_formatLegend, 3, pLegendFill, pLegendLine))
+        return;
+    const CZUVIBrush& titleText = pChart->m_formatTitle.m_brText.IsEmpty() ? pChart->GetThemeSet().GetColors().TitleText
+                                                                           : pChart->m_formatTitle.m_brText;
+    const auto take = [force](CZUVIBrush& brush, const CZUVIBrush& from)
+    {
+        if (force || brush.IsEmpty())
+            brush = from;
+    };
+    take(m_format.m_brBackground, *pAreaFill);
+    take(m_format.m_brContent, *pLegendFill);
+    take(m_format.m_outline.m_brLine, *pLegendLine);
+    take(m_format.m_title.m_brText, titleText);
 }

@@ -244,6 +244,9 @@ public:
     void AdjustContentRect(CZUVIGraphicsManager* pGM);
     double GetColumnWidth(int index) const;
     int GetColumnCount() const { return int(m_columnWidths.size()); }
+    // Takes the chart's (null: the first linked chart's) area, legend and title colours into brushes
+    // left empty, or into all of them when forced.
+    void ApplyChartColors(BOOL force, CZUVIChartVisualObject* pChart = nullptr);
     void InvalidateContent(BOOL bRedraw = FALSE);
     void InvalidateSize(BOOL bRedraw = FALSE);
 

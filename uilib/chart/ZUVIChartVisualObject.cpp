@@ -558,8 +558,10 @@ void CZUVIChartVisualObject::UpdateRelatedLegends()
     for (CZUVIChartLegendVisualObject* pLegend : m_relatedLegends)
     {
         pLegend->InvalidateContent(FALSE);
-        if (pLegend->GetRelatedChart(0) == this)
-            pLegend->SetDirty(TRUE, TRUE);
+        if (pLegend->GetRelatedChart(0) != this)
+            continue;
+        pLegend->ApplyChartColors(TRUE, this);
+        pLegend->SetDirty(TRUE, TRUE);
     }
 }
 

@@ -161,6 +161,20 @@ TEST_F(LinkedLegend, OneLegendShowsSeveralChartsAndBothSidesForgetEachOther)
     EXPECT_EQ(0, chart.GetRelatedLegendCount()) << "a legend that goes unlinks itself";
 }
 
+TEST_F(LinkedLegend, ColoursComeFromTheFirstChartIntoBrushesLeftEmpty)
+{
+    const CZUVIBrush red(CZUVIColor(RGB(255, 0, 0)));
+    chart.m_formatLegend.m_brFill = CZUVIBrush(CZUVIColor(RGB(0, 0, 255)));
+    legend.m_format.m_brBackground = red;
+    legend.ApplyChartColors(FALSE);
+    EXPECT_EQ(RGB(0, 0, 255), COLORREF(legend.m_format.m_brContent.GetColor()));
+    EXPECT_EQ(RGB(255, 0, 0), COLORREF(legend.m_format.m_brBackground.GetColor())) << "a set brush stays";
+    EXPECT_FALSE(legend.m_format.m_outline.m_brLine.IsEmpty()) << "the theme's legend outline";
+    chart.ApplyColorTheme();
+    EXPECT_NE(RGB(255, 0, 0), COLORREF(legend.m_format.m_brBackground.GetColor()))
+        << "a new theme on the first chart replaces every brush";
+}
+
 TEST_F(LinkedLegend, ScaleRatioScalesEveryPadding)
 {
     legend.SetScaleRatio(CZUVISize(2., 2.));
