@@ -341,6 +341,20 @@ CZUVIChartSeries* CZUVIChartVisualObject::CreateSeries(int category, int chartTy
     return pSeries;
 }
 
+namespace
+{
+// The legends' cells point at series: when a series goes they are dropped at once, not at the next
+// rebuild, and a new series shows at the next one.
+void DropChartLegendEntries(const std::vector<CZUVIChartLegendVisualObject*>& legends)
+{
+    for (CZUVIChartLegendVisualObject* pLegend : legends)
+    {
+        pLegend->RemoveAllEntries();
+        pLegend->InvalidateContent(FALSE);
+    }
+}
+}  // namespace
+
 int CZUVIChartVisualObject::AddSeries(CZUVIChartSeries* pSeries, int index)
 {
     if (pSeries == nullptr)
@@ -365,6 +379,7 @@ int CZUVIChartVisualObject::AddSeries(CZUVIChartSeries* pSeries, int index)
         m_arData.SetSize(index + 1);
     delete m_arData[index];
     m_arData[index] = pSeries;
+    DropChartLegendEntries(m_relatedLegends);
     if (pSeries->IsPerPointPalette())
     {
         UpdateSeriesColorIndexes(FALSE);
@@ -395,6 +410,7 @@ void CZUVIChartVisualObject::RemoveSeries(int index, BOOL shift)
         else
             m_arData[index] = nullptr;
     }
+    DropChartLegendEntries(m_relatedLegends);
     ResetAxesScales();
     SetDirty(TRUE, FALSE);
 }

@@ -146,6 +146,9 @@ TEST_F(LinkedLegend, OneLegendShowsSeveralChartsAndBothSidesForgetEachOther)
     EXPECT_EQ(CString(_T("West")), legend.GetEntry(2)->GetCell(2)->m_strText);
     EXPECT_EQ(CString(_T("Sales")), legend.GetEntry(0)->GetCell(0)->m_strText);
 
+    pSecond->RemoveSeries(0);
+    EXPECT_EQ(0, legend.GetEntryCount()) << "no cell is left pointing at the removed series";
+    EXPECT_EQ(2, Size().cy / kRow);
     pSecond.reset();
     EXPECT_EQ(1, legend.GetRelatedChartCount()) << "a chart that goes unlinks itself";
     EXPECT_EQ(2, Size().cy / kRow);
