@@ -21,6 +21,7 @@ void CZUVIChartAxis::Reset()
 
 void CZUVIChartAxis::ApplyReset()
 {
+    SetThumbnailMode(nullptr);
     m_formatAxisLine.Reset();
     m_formatMajorGrid.Reset();
     m_formatMinorGrid.Reset();
@@ -28,6 +29,7 @@ void CZUVIChartAxis::ApplyReset()
     m_formatLabel.ResetLabel();
     m_formatLabel.m_sizePadding = CZUVISize(2., 2.);
     m_dblLabelDistance = 2.;
+    m_dblTitleDistance = 0.;
     m_bShowTitle = FALSE;
     m_strTitle = _T("Axis Title");
     m_nLabelPosition = 1;
@@ -53,6 +55,7 @@ void CZUVIChartAxis::ApplyReset()
     m_nSplitGap = 10;
     m_pPerpendicularAxis = nullptr;
     ResetScale();
+    m_nColumnOverlapPercent = -1;
     SetVertical(m_nPosition == PositionLeft || m_nPosition == PositionRight);
 }
 
@@ -85,6 +88,9 @@ void CZUVIChartAxis::ResetScale()
     m_pIndexedSeries = nullptr;
     m_dblMaxZoomFactor = DefaultMaxZoomFactor;
     m_bAlignToUnit = TRUE;
+    m_bClampToFixedBounds3D = FALSE;
+    m_nColumnOverlapPercent = 0;
+    m_nColumnGapPercent = 150;
 }
 
 void CZUVIChartAxis::SetDefaultPosition(int position)
@@ -141,7 +147,16 @@ BOOL CZUVIChartAxis::IsAxisVisible() const
 
 BOOL CZUVIChartAxis::IsLabelsVisible() const
 {
-    return TRUE;
+    return m_pChart == nullptr || !m_pChart->IsThumbnailMode() ||
+           (m_pChart->GetThumbnailFlags() & CZUVIChartVisualObject::ThumbnailHideAxisLabels) == 0;
+}
+
+void CZUVIChartAxis::SetThumbnailMode(const CObject* pOwner)
+{
+    m_pThumbnailOwner = pOwner;
+    m_formatLabel.SetThumbnailOwner(pOwner);
+    m_formatLabel.m_sizePadding = CZUVISize(2., pOwner != nullptr ? 0. : 2.);
+    m_formatTitle.SetThumbnailOwner(pOwner);
 }
 
 int CZUVIChartAxis::GetEffectiveLabelPosition() const

@@ -13,6 +13,7 @@
 #include "uilib/graphics/ZUVIRect.h"
 
 #include <cfloat>
+#include <vector>
 
 class CZUVIChartSeries;
 class CZUVIChartVisualObject;
@@ -39,6 +40,9 @@ public:
     UINT m_nHitType = HitNone;
     // The axis id of an axis hit.
     int m_nIndex1 = -1;
+    // What part was hit: the major (1) or minor (0) grid lines, the end (1) or start (0) of a
+    // split axis' resize band.
+    int m_nExtra = -1;
 };
 
 class CZUVIChartAxis : public CObject
@@ -94,10 +98,18 @@ public:
     virtual void SetScaleRatio(const CZUVISize& ratio);
     virtual int GetDimension() const { return 0; }
     virtual BOOL IsDataBetweenTickMarks() const { return FALSE; }
-    virtual BOOL IsValueAxis() const { return TRUE; }
+    virtual BOOL IsValueAxis() const { return IsValueAxisImpl(); }
+    virtual BOOL IsValueAxisImpl() const { return TRUE; }
     virtual CZUVIChartAxis* GetOppositeAxis() const { return nullptr; }
     virtual CZUVIChartAxis* GetPerpendicularAxis() const { return m_pPerpendicularAxis; }
+    // Both axes of the other direction; none for the base.
+    virtual void GetPerpendicularAxes(CZUVIChartAxis*& pFirst, CZUVIChartAxis*& pSecond) const
+    {
+        pFirst = pSecond = nullptr;
+    }
     virtual BOOL CanDisplayDataBetweenTickMarks() const { return TRUE; }
+    virtual BOOL IsLabelsRotated() const { return FALSE; }
+    virtual double GetLabelAngle() const { return 0.; }
 
     // Scale (data range, units, displayed range, labels).
     virtual BOOL CalcDataRange();
@@ -107,28 +119,28 @@ public:
     virtual void CalcMinMaxValues(BOOL allowNonZeroStart, double factor);
     virtual void CalcMaxLabelSize(CZUVIGraphicsManager* pGM);
     virtual void GetDisplayedLabel(double value, CString& text);
-    void GetLabelFormat(CString& format, double value) const;
-    void FormatValue(double value, CString& text) const;
+    virtual void GetLabelFormat(CString& format, double value) const;
+    virtual void FormatValue(double value, CString& text) const;
     double CalcNiceMajorUnit(int count, double range, double factor) const;
     double RoundToMajorUnit(double value, double unit, double factor) const;
     double ConvertLog(double value, BOOL toLog) const;
-    double GetMajorUnitForGrid() const;
+    virtual double GetMajorUnitForGrid() const;
 
     // Mapping. Coordinates are screen x for horizontal axes, y for vertical ones.
-    double GetAxisSize() const;
+    virtual double GetAxisSize() const;
     virtual double PointFromValue(double value, BOOL noCategoryShift = FALSE, BOOL valueIsLinear = TRUE) const;
     virtual double ValueFromPoint(const CZUVIPoint& pt, int rounding = RoundNone) const;
-    double ValueFromPointInFullRange(const CZUVIPoint& pt, int rounding = RoundNone) const;
-    double GetValueExtent(double span) const;
-    double GetCategoryWidth() const { return m_bIsDateAxis ? m_dblMajorUnit : 1.; }
+    virtual double ValueFromPointInFullRange(const CZUVIPoint& pt, int rounding = RoundNone) const;
+    virtual double GetValueExtent(double span) const;
+    virtual double GetCategoryWidth() const { return m_bIsDateAxis ? m_dblMajorUnit : 1.; }
     double GetCategoryPixelWidth() const;
-    double GetCrossingPosition(BOOL asScreen) const;
+    virtual double GetCrossingPosition(BOOL asScreen) const;
     double CalcCrossingValue() const;
 
     // Displayed range, zoom and scroll.
-    void SetFixedDisplayRange(double minimum, double maximum, double majorUnit = 0.);
-    void SetFixedMinimumDisplayValue(double value, BOOL fromUser = TRUE);
-    void SetFixedMaximumDisplayValue(double value, BOOL fromUser = TRUE);
+    virtual void SetFixedDisplayRange(double minimum, double maximum, double majorUnit = 0.);
+    virtual void SetFixedMinimumDisplayValue(double value, BOOL fromUser = TRUE);
+    virtual void SetFixedMaximumDisplayValue(double value, BOOL fromUser = TRUE);
     void ClearFixedRange();
     void SaveState();
     void RestoreState();
@@ -136,50 +148,71 @@ public:
     virtual BOOL Zoom(int step, const CZUVIPoint& pt);
     virtual void UnZoom();
     virtual BOOL Scroll(double delta, BOOL inValues);
-    BOOL ScrollTo(double centre);
-    BOOL IsZoomed() const;
-    BOOL IsScrollBarVisible() const;
+    virtual BOOL ScrollTo(double centre);
+    virtual BOOL IsZoomed() const;
+    virtual BOOL IsScrollBarVisible() const;
     void SetShowScrollBar(BOOL show, BOOL redraw = FALSE);
-    BOOL IsZoomEnabled() const { return m_bZoomEnabled && !m_bIsLogScale; }
-    BOOL IsScrollEnabled() const { return m_bScrollEnabled && !m_bIsLogScale; }
-    BOOL CanShiftScale() const { return m_bShiftAllowed && !IsIndexedMode(); }
-    BOOL HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo& hit, DWORD flags) const;
+    virtual BOOL IsZoomEnabled() const { return m_bZoomEnabled && !m_bIsLogScale; }
+    virtual BOOL IsScrollEnabled() const { return m_bScrollEnabled && !m_bIsLogScale; }
+    virtual BOOL CanShiftScale() const { return m_bShiftAllowed && !IsIndexedMode(); }
+
+    // Hit tests. Flag 4 (HitAxis) lets the labels and the axis line answer for the whole axis.
+    virtual BOOL HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo& hit, DWORD flags) const;
+    virtual BOOL HitTestGridLines(const CZUVIPoint& pt, ZUVIChartHitInfo& hit) const;
+    virtual BOOL HitTestAxisLine(const CZUVIPoint& pt) const;
+    virtual BOOL HitTestAxisLabels(const CZUVIPoint& pt) const;
+    // Whether the axis keeps more than 10 pixels when its end (or start) edge moves by the delta.
+    virtual BOOL CanResize(const CZUVIPoint& delta, BOOL endSide) const;
+    // The painter records where it drew the grid lines, for the hit test.
+    void ClearGridRects();
+    void AddGridRect(BOOL major, const CZUVIRect& rect);
 
     // Layout.
     void SetDefaultPosition(int position);
     void SetVertical(BOOL vertical);
-    void FlipOrientation() { SetVertical(!IsVertical()); }
+    virtual void FlipOrientation() { SetVertical(!IsVertical()); }
     virtual void CalcAxisPosition(const CZUVIRect& plot);
     virtual void CalcAxisRect(const CZUVIRect& plot, BOOL keepPrevious = FALSE);
     virtual void CalcLabelsRect(const CZUVIRect& plot);
+    // Called last by CalcLabelsRect; a derived axis may move or resize its labels rect.
+    virtual void OnCalcLabelsRect(double reserved, CZUVIRect& labels, const CZUVIRect& plot,
+                                  const CZUVITextFormat& format)
+    {
+    }
     virtual void CalcTitleRect(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer, BOOL final);
     virtual void CalcAxisMargins(CZUVIRect& plot, const CZUVIRect& outer);
     virtual CZUVIRect GetBoundingRect() const;
-    CZUVIRect GetAxisBounds(BOOL withLabels, BOOL withTicks, BOOL withScrollBar) const;
+    // The bounding rects of the axes that cross this one (its own when none does), and their union.
+    virtual void GetBoundingRects(CZUVIRect& united, std::vector<CZUVIRect>& rects) const;
+    virtual CZUVIRect GetAxisBounds(BOOL withLabels, BOOL withTicks, BOOL withScrollBar) const;
     BOOL IsPointOnAxis(const CZUVIPoint& pt) const;
     int GetEffectiveLabelPosition() const;
-    BOOL IsLabelsVisible() const;
+    virtual BOOL IsLabelsVisible() const;
     double GetMajorTickLength(BOOL scaled = TRUE) const;
     double GetMinorTickLength(BOOL scaled = TRUE) const;
     double GetLabelDistance() const;
     double GetScrollBarSize(BOOL scaled = TRUE) const;
     double GetMinThumbSize(BOOL scaled = TRUE) const;
     double GetSplitGap() const;
+    // The chart's thumbnail owner, or null to leave thumbnail mode: fonts at two thirds, tighter
+    // label padding, half-length ticks.
+    void SetThumbnailMode(const CObject* pOwner);
+    BOOL IsThumbnailMode() const { return m_pThumbnailOwner != nullptr; }
 
     // Settings.
     // A unit that is negative or not finite is refused (FALSE); 0 with set fixes the count-based unit.
-    BOOL SetFixedMajorUnit(double unit, BOOL set);
+    virtual BOOL SetFixedMajorUnit(double unit, BOOL set);
     // A step that is zero, negative or not finite is refused; 0 clears it.
     BOOL SetMajorUnitStep(double step);
     // A base of 1 or less, or not finite, is refused.
     BOOL SetLogScale(BOOL set, double base = 10.);
-    void SetFixedIntervalWidth(int width, int valuesPerInterval);
-    void SetIndexedSeries(CZUVIChartSeries* pSeries);
-    BOOL IsIndexedMode() const;
+    virtual void SetFixedIntervalWidth(int width, int valuesPerInterval);
+    virtual void SetIndexedSeries(CZUVIChartSeries* pSeries);
+    virtual BOOL IsIndexedMode() const;
     CZUVIChartSeries* GetIndexedSeries() const { return m_pIndexedSeries; }
     // A format of "%%" and one floating conversion; anything else leaves the automatic one.
     BOOL SetLabelFormat(const CString& format);
-    BOOL SetDisplayDataBetweenTickMarks(BOOL set, BOOL redraw = FALSE);
+    virtual BOOL SetDisplayDataBetweenTickMarks(BOOL set, BOOL redraw = FALSE);
     void SetCrossingType(int type, double value = 0.)
     {
         m_nCrossingType = type;
@@ -201,9 +234,9 @@ public:
     double GetMinorUnit() const { return m_dblMinorUnit; }
     int GetIntervalCount() const { return m_nIntervalCount; }
     BOOL IsScaleComputed() const { return m_bScaleComputed; }
-    BOOL IsFixedDisplayRange() const { return m_bFixedRange; }
-    BOOL IsFixedMinimumDisplayValue() const { return m_bFixedMinimum; }
-    BOOL IsFixedMaximumDisplayValue() const { return m_bFixedMaximum; }
+    virtual BOOL IsFixedDisplayRange() const { return m_bFixedRange; }
+    virtual BOOL IsFixedMinimumDisplayValue() const { return m_bFixedMinimum; }
+    virtual BOOL IsFixedMaximumDisplayValue() const { return m_bFixedMaximum; }
     BOOL IsFixedMajorUnit() const { return m_bFixedMajorUnit; }
     BOOL IsFixedIntervalMode() const { return m_bFixedIntervalMode; }
     BOOL HasSavedState() const { return m_bHasSavedState; }
@@ -238,6 +271,8 @@ public:
     CString m_strSampleLabel;
     CZUVISize m_sizeFixedLabel;
     double m_dblLabelDistance = 2.;
+    // The extra gap around the title of a 3-D chart's axis.
+    double m_dblTitleDistance = 0.;
     int m_nLabelPosition = 1;
     int m_nMajorTickLength = 6;
     int m_nMinorTickLength = 3;
@@ -262,6 +297,14 @@ public:
     double m_dblScrollBarThickness = 8.;
     double m_dblMinThumbLength = 16.;
     CZUVIChartAxis* m_pPerpendicularAxis = nullptr;
+    // Pixels of the band past a split axis' end that starts resizing it.
+    int m_nResizeHandleSize = 3;
+    // Bars of one category overlap by this percent of half a bar; neighbouring categories keep a
+    // gap of this percent of one bar.
+    int m_nColumnOverlapPercent = -1;
+    int m_nColumnGapPercent = 150;
+    // A 3-D chart keeps values inside the fixed ends of this axis' displayed range.
+    BOOL m_bClampToFixedBounds3D = FALSE;
 
 protected:
     void ApplyReset();
@@ -272,6 +315,8 @@ protected:
     double AlongFactor() const;
     BOOL IsHighSide(int labelPosition, double neededWidth, const CZUVIRect& plot, const CZUVIRect& outer) const;
     void CalcScrollBarStrip(const CZUVIRect& plot);
+    BOOL HitTestResizeBand(const CZUVIPoint& pt, ZUVIChartHitInfo& hit) const;
+    void CalcTitleRoom3D(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVISize& size);
     void MeasureLabel(CZUVIGraphicsManager* pGM, double value, CZUVISize& largest);
     // The number of labels a walk may measure: about four per pixel of length, never above the cap.
     int GetLabelWalkLimit() const;
@@ -334,4 +379,6 @@ protected:
     CZUVIPoint m_ptStart, m_ptEnd;
     CZUVIPoint m_ptPrevStart, m_ptPrevEnd;
     CZUVISize m_sizeScaleRatio{1., 1.};
+    const CObject* m_pThumbnailOwner = nullptr;
+    std::vector<CZUVIRect> m_arMajorGridRects, m_arMinorGridRects;
 };

@@ -75,6 +75,12 @@ CZUVIChartAxis* CZUVIChartAxisX::GetPerpendicularAxis() const
     return ChartAxisById(*this, m_nPosition == PositionTop ? 1 : 0);
 }
 
+void CZUVIChartAxisX::GetPerpendicularAxes(CZUVIChartAxis*& pFirst, CZUVIChartAxis*& pSecond) const
+{
+    pFirst = ChartAxisById(*this, 0);
+    pSecond = ChartAxisById(*this, 1);
+}
+
 void CZUVIChartAxisX::SetCategoryLabel(int index, const CString& label)
 {
     if (index < 0 || index >= kMaxCategoryLabels)
@@ -304,6 +310,12 @@ CZUVIChartAxis* CZUVIChartAxisY::GetPerpendicularAxis() const
     return ChartAxisById(*this, m_nPosition == PositionRight ? 3 : 2);
 }
 
+void CZUVIChartAxisY::GetPerpendicularAxes(CZUVIChartAxis*& pFirst, CZUVIChartAxis*& pSecond) const
+{
+    pFirst = ChartAxisById(*this, 2);
+    pSecond = ChartAxisById(*this, 3);
+}
+
 BOOL CZUVIChartAxisY::CalcDataRange()
 {
     BOOL hundredPercent = FALSE;
@@ -415,7 +427,8 @@ void CZUVIChartAxisZ::GetDisplayedLabel(double value, CString& text)
         return;
     if (!IsValueAxis() && m_bSeriesNameLabels && m_pChart != nullptr)
     {
-        if (const CZUVIChartSeries* pSeries = m_pChart->GetSeries(int(value - 1.)))
+        const CZUVIChartSeries* pSeries = m_pChart->GetSeries(int(value - 1.));
+        if (pSeries != nullptr && !IsThumbnailMode())
             text = pSeries->GetName();
         return;
     }

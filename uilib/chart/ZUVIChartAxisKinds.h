@@ -17,9 +17,10 @@ public:
     BOOL IsLogScale() const override;
     int GetDimension() const override { return 1; }
     BOOL IsDataBetweenTickMarks() const override;
-    BOOL IsValueAxis() const override { return m_bHasXValues; }
+    BOOL IsValueAxisImpl() const override { return m_bHasXValues; }
     CZUVIChartAxis* GetOppositeAxis() const override;
     CZUVIChartAxis* GetPerpendicularAxis() const override;
+    void GetPerpendicularAxes(CZUVIChartAxis*& pFirst, CZUVIChartAxis*& pSecond) const override;
     BOOL CanDisplayDataBetweenTickMarks() const override { return !m_bHasXValues; }
     BOOL CalcDataRange() override;
     int GetMajorIntervalCount(int requested) override;
@@ -56,6 +57,7 @@ public:
     BOOL CanDisplayDataBetweenTickMarks() const override { return FALSE; }
     CZUVIChartAxis* GetOppositeAxis() const override;
     CZUVIChartAxis* GetPerpendicularAxis() const override;
+    void GetPerpendicularAxes(CZUVIChartAxis*& pFirst, CZUVIChartAxis*& pSecond) const override;
     BOOL CalcDataRange() override;
     int GetMajorIntervalCount(int requested) override;
     int GetMaxIntervalCount() const override;

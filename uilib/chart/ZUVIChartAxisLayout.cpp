@@ -31,12 +31,14 @@ double CZUVIChartAxis::AlongFactor() const
 
 double CZUVIChartAxis::GetMajorTickLength(BOOL scaled) const
 {
-    return scaled && m_pChart != nullptr ? m_nMajorTickLength * AcrossFactor() : m_nMajorTickLength;
+    const double length = scaled && m_pChart != nullptr ? m_nMajorTickLength * AcrossFactor() : m_nMajorTickLength;
+    return IsThumbnailMode() ? length / 2. : length;
 }
 
 double CZUVIChartAxis::GetMinorTickLength(BOOL scaled) const
 {
-    return scaled && m_pChart != nullptr ? m_nMinorTickLength * AcrossFactor() : m_nMinorTickLength;
+    const double length = scaled && m_pChart != nullptr ? m_nMinorTickLength * AcrossFactor() : m_nMinorTickLength;
+    return IsThumbnailMode() ? length / 2. : length;
 }
 
 double CZUVIChartAxis::GetLabelDistance() const
@@ -132,6 +134,25 @@ void CZUVIChartAxis::CalcMaxLabelSize(CZUVIGraphicsManager* pGM)
     m_sizeMaxLabel.cy = largest.cy + 2. * m_formatLabel.m_sizePadding.cy * m_formatLabel.m_sizeScaleRatio.cy;
 }
 
+// A 3-D title is placed when drawn; here it only takes its room from the plot and keeps its size.
+void CZUVIChartAxis::CalcTitleRoom3D(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVISize& size)
+{
+    const double distance = GetLabelDistance();
+    if (IsVertical())
+    {
+        const double room = distance + size.cx + m_dblTitleDistance;
+        plot.left += room;
+        plot.right -= room;
+    }
+    else if (GetDimension() != 2)
+    {
+        CZUVIChartAxis* pDepth = m_pChart->GetChartAxis(4);
+        const double depthTitle = pDepth != nullptr ? m_pChart->CalcAxisTitleSize(pGM, pDepth).cy : 0.;
+        plot.bottom -= distance + std::max(size.cy, depthTitle) + m_dblTitleDistance;
+    }
+    m_rectTitle = CZUVIRect(0., 0., size.cx, size.cy);
+}
+
 void CZUVIChartAxis::CalcTitleRect(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer, BOOL final)
 {
     if (!final)
@@ -139,6 +160,11 @@ void CZUVIChartAxis::CalcTitleRect(CZUVIGraphicsManager* pGM, CZUVIRect& plot, c
     if (m_pChart == nullptr || m_pChart->GetAxisTitleRect(this, m_rectTitle) || !m_bShowTitle || !IsAxisVisible())
         return;
     const CZUVISize size = m_pChart->CalcAxisTitleSize(pGM, this);
+    if (m_pChart->IsChart3D())
+    {
+        CalcTitleRoom3D(pGM, plot, size);
+        return;
+    }
     if (final)
     {
         const double length = GetAxisSize();
@@ -428,6 +454,7 @@ void CZUVIChartAxis::CalcLabelsRect(const CZUVIRect& plot)
         else if (!IsVertical() && m_rectScrollBar.bottom <= line && m_rectLabels.bottom <= line)
             m_rectLabels.top -= shift, m_rectLabels.bottom -= shift;
     }
+    OnCalcLabelsRect(0., m_rectLabels, plot, m_formatLabel.m_textFormat);
 }
 
 CZUVIRect CZUVIChartAxis::GetBoundingRect() const
@@ -444,6 +471,29 @@ CZUVIRect CZUVIChartAxis::GetBoundingRect() const
     if (!bounded.IntersectRect(NormalizedAxisRect(rect), m_pChart->GetPlotAreaRect()))
         return CZUVIRect();
     return bounded;
+}
+
+void CZUVIChartAxis::GetBoundingRects(CZUVIRect& united, std::vector<CZUVIRect>& rects) const
+{
+    const size_t first = rects.size();
+    for (int id = 0; m_pChart != nullptr && id < m_pChart->GetAxisCount(); ++id)
+    {
+        const CZUVIChartAxis* pOther = m_pChart->GetChartAxis(id);
+        if (pOther != nullptr && pOther != this && !pOther->IsVertical() != !IsVertical() &&
+            pOther->GetPerpendicularAxis() == this)
+            rects.push_back(NormalizedAxisRect(pOther->GetBoundingRect()));
+    }
+    if (rects.size() == first)
+        rects.push_back(GetBoundingRect());
+    for (size_t i = first; i < rects.size(); ++i)
+    {
+        if (rects[i].IsRectEmpty())
+            continue;
+        if (united.IsRectEmpty())
+            united = rects[i];
+        else
+            united.UnionRect(united, rects[i]);
+    }
 }
 
 CZUVIRect CZUVIChartAxis::GetAxisBounds(BOOL withLabels, BOOL withTicks, BOOL withScrollBar) const

@@ -458,17 +458,99 @@ BOOL CZUVIChartAxis::HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo& hit, DWORD 
         hit.m_nIndex1 = m_nAxisId;
         return TRUE;
     }
-    if (IsScrollBarVisible() && (flags & ZUVIChartHitInfo::HitScrollBar) != 0 && m_rectScrollBar.PtInRect(pt))
+    const BOOL wholeAxis = (flags & ZUVIChartHitInfo::HitAxis) != 0;
+    if (!(wholeAxis && HitTestAxisLabels(pt)))
     {
-        hit.m_nHitType = ZUVIChartHitInfo::HitScrollBar;
-        hit.m_nIndex1 = m_nAxisId;
-        return TRUE;
+        if ((flags & ZUVIChartHitInfo::HitScrollBar) != 0 && IsScrollBarVisible() && m_rectScrollBar.PtInRect(pt))
+        {
+            hit.m_nHitType = ZUVIChartHitInfo::HitScrollBar;
+            hit.m_nIndex1 = m_nAxisId;
+            return TRUE;
+        }
+        if (!(wholeAxis && HitTestAxisLine(pt)))
+            return HitTestResizeBand(pt, hit);
     }
-    if ((flags & ZUVIChartHitInfo::HitAxis) != 0 && GetAxisBounds(TRUE, TRUE, FALSE).PtInRect(pt))
+    hit.m_nHitType = ZUVIChartHitInfo::HitAxis;
+    hit.m_nIndex1 = m_nAxisId;
+    return TRUE;
+}
+
+// The band just past the end (or before the start) of a split axis that the user drags to resize it.
+BOOL CZUVIChartAxis::HitTestResizeBand(const CZUVIPoint& pt, ZUVIChartHitInfo& hit) const
+{
+    if ((m_dblStartOffset == 0. && m_dblEndOffset == 0.) || m_pChart == nullptr || !m_pChart->m_bAxisResizeAllowed)
+        return FALSE;
+    const CZUVIRect bounds = GetBoundingRect();
+    const double depth = m_nResizeHandleSize;
+    const CZUVIRect endBand = IsVertical() ? CZUVIRect(bounds.left, bounds.top - depth, bounds.right, bounds.top)
+                                           : CZUVIRect(bounds.right, bounds.top, bounds.right + depth, bounds.bottom);
+    const CZUVIRect startBand = IsVertical()
+                                    ? CZUVIRect(bounds.left, bounds.bottom, bounds.right, bounds.bottom + depth)
+                                    : CZUVIRect(bounds.left - depth, bounds.top, bounds.left, bounds.bottom);
+    int side = -1;
+    if (m_dblEndOffset != 0. && endBand.PtInRect(pt))
+        side = 1;
+    else if (m_dblStartOffset != 0. && startBand.PtInRect(pt))
+        side = 0;
+    if (side < 0)
+        return FALSE;
+    hit.m_nHitType = ZUVIChartHitInfo::HitAxisResize;
+    hit.m_nIndex1 = m_nAxisId;
+    hit.m_nExtra = side;
+    return TRUE;
+}
+
+BOOL CZUVIChartAxis::HitTestGridLines(const CZUVIPoint& pt, ZUVIChartHitInfo& hit) const
+{
+    for (const BOOL major : {TRUE, FALSE})
     {
-        hit.m_nHitType = ZUVIChartHitInfo::HitAxis;
-        hit.m_nIndex1 = m_nAxisId;
-        return TRUE;
+        if (!(major ? m_bMajorGrid : m_bMinorGrid))
+            continue;
+        const std::vector<CZUVIRect>& rects = major ? m_arMajorGridRects : m_arMinorGridRects;
+        if (std::any_of(rects.begin(), rects.end(), [&pt](const CZUVIRect& rect) { return rect.PtInRect(pt); }))
+        {
+            hit.m_nHitType = ZUVIChartHitInfo::HitGridLine;
+            hit.m_nIndex1 = m_nAxisId;
+            hit.m_nExtra = major ? 1 : 0;
+            return TRUE;
+        }
     }
     return FALSE;
+}
+
+BOOL CZUVIChartAxis::HitTestAxisLine(const CZUVIPoint& pt) const
+{
+    const double tick = GetMajorTickLength();
+    if (m_pChart != nullptr && m_pChart->IsChart3D() && std::abs(m_ptEnd.x - m_ptStart.x) > 4. * tick)
+    {
+        // A 3-D axis runs at a slant: the point must lie within a tick's length of the line.
+        const double dx = m_ptEnd.x - m_ptStart.x, dy = m_ptEnd.y - m_ptStart.y;
+        const double lineY = m_ptStart.y + (pt.x - m_ptStart.x) * dy / dx;
+        return pt.x >= std::min(m_ptStart.x, m_ptEnd.x) && pt.x <= std::max(m_ptStart.x, m_ptEnd.x) &&
+               std::abs(pt.y - lineY) < tick;
+    }
+    return GetAxisBounds(FALSE, TRUE, FALSE).PtInRect(pt);
+}
+
+BOOL CZUVIChartAxis::HitTestAxisLabels(const CZUVIPoint& pt) const
+{
+    return IsLabelsVisible() && GetEffectiveLabelPosition() != 0 && m_rectLabels.PtInRect(pt);
+}
+
+BOOL CZUVIChartAxis::CanResize(const CZUVIPoint& delta, BOOL endSide) const
+{
+    const double length = std::abs(GetAxisSize());
+    const double along = IsVertical() ? -delta.y : delta.x;
+    return (endSide ? length + along : length - along) > 10.;
+}
+
+void CZUVIChartAxis::ClearGridRects()
+{
+    m_arMajorGridRects.clear();
+    m_arMinorGridRects.clear();
+}
+
+void CZUVIChartAxis::AddGridRect(BOOL major, const CZUVIRect& rect)
+{
+    (major ? m_arMajorGridRects : m_arMinorGridRects).push_back(rect);
 }

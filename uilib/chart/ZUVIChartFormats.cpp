@@ -92,7 +92,7 @@ void ZUVIChartFormatLabel::ResetLabel(float points)
 {
     Reset();
     m_brText.Empty();
-    m_textFormat.Create(kChartFontFamily, ChartFontSize(points));
+    m_textFormat.Create(kChartFontFamily, ChartFontSize(m_pThumbnailOwner != nullptr ? 8.f : points));
     m_textFormat.SetTextAlignment(2);
     m_textFormat.SetTextVerticalAlignment(2);
 }
@@ -104,6 +104,26 @@ void ZUVIChartFormatLabel::CopyLabel(const ZUVIChartFormatLabel& src)
     m_textFormat.CopyFrom(src.m_textFormat);
     m_brText.CopyFrom(src.m_brText);
     m_dblMaxWidth = src.m_dblMaxWidth;
+    m_pThumbnailOwner = src.m_pThumbnailOwner;
+    m_fSavedFontSize = src.m_fSavedFontSize;
+}
+
+void ZUVIChartFormatLabel::SetThumbnailOwner(const CObject* pOwner)
+{
+    if (pOwner == m_pThumbnailOwner)
+        return;
+    const BOOL entering = m_pThumbnailOwner == nullptr;
+    m_pThumbnailOwner = pOwner;
+    if (entering)
+    {
+        m_fSavedFontSize = m_textFormat.GetFontSize();
+        m_textFormat.SetFontSize(m_fSavedFontSize * 2.f / 3.f);
+    }
+    else if (pOwner == nullptr)
+    {
+        m_textFormat.SetFontSize(m_fSavedFontSize);
+        m_fSavedFontSize = 0.f;
+    }
 }
 
 void ZUVIChartFormatLabel::SetScaleRatio(const CZUVISize& ratio)

@@ -8,6 +8,8 @@
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 
+class CObject;
+
 // The font family of every chart text unless a format names its own.
 constexpr LPCTSTR kChartFontFamily = _T("Calibri");
 // A chart font size in points, following the display's DPI while the library scales fonts.
@@ -86,16 +88,25 @@ public:
     }
 
     void SetScaleRatio(const CZUVISize& ratio) override;
-    // The area reset, no fill or text brush, the chart font at 12 points (8 for small text), centred.
+    // The area reset, no fill or text brush, the chart font at the size given (8 points in thumbnail
+    // mode), centred.
     void ResetLabel(float points = 12.f);
     void CopyLabel(const ZUVIChartFormatLabel& src);
     // The width a wrapped text is limited to, or 0 when the text does not wrap.
     double GetWrapWidth() const;
+    // Entering thumbnail mode keeps the font size and shrinks the font to two thirds; leaving
+    // brings the kept size back. The same owner again changes nothing.
+    void SetThumbnailOwner(const CObject* pOwner);
+    const CObject* GetThumbnailOwner() const { return m_pThumbnailOwner; }
 
     CZUVITextFormat m_textFormat;
     CZUVIBrush m_brText;
     // With word wrap on, the widest a text may be at scale 1.
     double m_dblMaxWidth = 0.;
+
+private:
+    const CObject* m_pThumbnailOwner = nullptr;
+    float m_fSavedFontSize = 0.f;
 };
 
 // What a data label shows and where.

@@ -8,11 +8,20 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
 // The data-table rows measure this text for their height.
 constexpr LPCTSTR kRowSample = _T("XYZ");
+
+void ShiftLegendRect(CZUVIRect& rect, double dx, double dy)
+{
+    rect.left += dx;
+    rect.right += dx;
+    rect.top += dy;
+    rect.bottom += dy;
+}
 }  // namespace
 
 CZUVISize CZUVIChartVisualObject::OnGetTextSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVITextFormat& format,
@@ -25,7 +34,7 @@ CZUVISize CZUVIChartVisualObject::OnGetTextSize(CZUVIGraphicsManager* pGM, const
 
 CZUVISize CZUVIChartVisualObject::CalcTitleSize(CZUVIGraphicsManager* pGM)
 {
-    if (!m_bShowTitle || pGM == nullptr)
+    if (!m_bShowTitle || pGM == nullptr || !IsKeptInThumbnail(ThumbnailTitle))
         return CZUVISize();
     const CZUVISize text = OnGetTextSize(pGM, m_strTitle, m_formatTitle.m_textFormat, m_formatTitle.GetWrapWidth());
     const CZUVISize padding = m_formatTitle.GetScaledPadding();
@@ -63,42 +72,72 @@ CZUVISize CZUVIChartVisualObject::CalcLegendKeySize(CZUVIChartSeries*, int)
     return CZUVISize();
 }
 
-CZUVISize CZUVIChartVisualObject::CalcLegendLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int)
+CZUVISize CZUVIChartVisualObject::CalcLegendLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int index)
 {
-    if (pGM == nullptr || pSeries == nullptr)
+    if (pGM == nullptr || pSeries == nullptr || IsThumbnailMode())
         return CZUVISize();
-    ZUVIChartFormatLabel& label = pSeries->m_format.m_legendLabel;
-    return OnGetTextSize(pGM, pSeries->GetName(), label.m_textFormat, label.GetWrapWidth());
+    CString text = pSeries->GetName();
+    ZUVIChartFormatSeries* pFormat = &pSeries->m_format;
+    if (index >= 0 && pSeries->IsDataPointInLegend(index))
+    {
+        pSeries->GetDataPointLegendLabel(index, text);
+        pFormat = pSeries->GetDataPointFormat(index, FALSE);
+    }
+    ZUVIChartFormatLabel& label = pFormat->m_legendLabel;
+    return OnGetTextSize(pGM, text, label.m_textFormat, label.GetWrapWidth());
 }
 
 CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
 {
-    if (m_nLegendPosition == LegendNone || pGM == nullptr)
+    if (m_nLegendPosition == LegendNone || pGM == nullptr || IsThumbnailMode())
         return CZUVISize();
     const CZUVISize& ratio = GetScaleRatio();
     const CZUVISize spacing(m_sizeLegendSpacing.cx * ratio.cx, m_sizeLegendSpacing.cy * ratio.cy);
     const BOOL horizontal = IsLegendHorizontal();
-    CArray<CZUVIChartSeries*, CZUVIChartSeries*> entries;
+    // A series listing its points in the legend gives an entry per shown point, any other one.
+    struct LegendEntry
+    {
+        CZUVIChartSeries* pSeries;
+        int index;
+        CZUVIRect key, label;
+    };
+    std::vector<LegendEntry> entries;
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
     {
         CZUVIChartSeries* pSeries = GetSeries(i);
-        if (pSeries != nullptr && pSeries->IsShownInLegend())
-            entries.Add(pSeries);
+        if (pSeries == nullptr || !pSeries->IsShownInLegend())
+            continue;
+        if (!pSeries->HasLegendPerPoint())
+        {
+            entries.push_back({pSeries, -1, {}, {}});
+            continue;
+        }
+        for (int index = 0; index < pSeries->GetDataPointCount(); ++index)
+        {
+            if (pSeries->IsDataPointInLegend(index))
+                entries.push_back({pSeries, index, {}, {}});
+        }
     }
-    if (entries.IsEmpty())
+    if (entries.empty())
         return CZUVISize();
     CZUVISize key;
-    for (int i = 0; i < entries.GetSize(); ++i)
+    for (LegendEntry& entry : entries)
     {
-        const CZUVISize size = CalcLegendKeySize(entries[i], -1);
+        const CZUVISize size = CalcLegendKeySize(entry.pSeries, entry.index);
+        entry.key = CZUVIRect(0., 0., size.cx, size.cy);
         key.cx = std::max(key.cx, size.cx);
         key.cy = std::max(key.cy, size.cy);
     }
+    if (IsLegendOrderReversed())
+        std::reverse(entries.begin(), entries.end());
+    // Each entry's key and label placed one after another, relative to the legend's inside.
     CZUVISize total;
-    for (int n = 0; n < entries.GetSize(); ++n)
+    for (LegendEntry& entry : entries)
     {
-        CZUVIChartSeries* pSeries = entries[IsLegendOrderReversed() ? entries.GetSize() - 1 - n : n];
-        const CZUVISize label = CalcLegendLabelSize(pGM, pSeries, -1);
+        const CZUVISize label = CalcLegendLabelSize(pGM, entry.pSeries, entry.index);
+        const double x = horizontal ? total.cx : 0., y = horizontal ? 0. : total.cy;
+        ShiftLegendRect(entry.key, x, y);
+        entry.label = CZUVIRect(x + key.cx, y, x + key.cx + label.cx, y + label.cy);
         if (horizontal)
         {
             total.cy = std::max(total.cy, std::max(label.cy, key.cy));
@@ -119,7 +158,29 @@ CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
         else
             total.cy = std::min(total.cy, m_rect.Height() - 2. * padding.cy);
     }
+    for (LegendEntry& entry : entries)
+    {
+        AlignLegendEntry(entry.key, entry.label, key, total, horizontal);
+        entry.pSeries->SetLegendRects(entry.index, entry.key, entry.label);
+    }
     return CZUVISize(total.cx + 2. * padding.cx, total.cy + 2. * padding.cy);
+}
+
+// A vertical legend centres the smaller of key and label on the taller and lines the keys up on
+// the right edge of the widest; a horizontal one centres both within the legend's height.
+void CZUVIChartVisualObject::AlignLegendEntry(CZUVIRect& key, CZUVIRect& label, const CZUVISize& largestKey,
+                                              const CZUVISize& total, BOOL horizontal)
+{
+    if (horizontal)
+    {
+        ShiftLegendRect(key, 0., (total.cy - key.Height()) / 2. - key.top);
+        ShiftLegendRect(label, 0., (total.cy - label.Height()) / 2. - label.top);
+        return;
+    }
+    const double row = key.top;
+    const double height = std::max(key.Height(), label.Height());
+    ShiftLegendRect(key, largestKey.cx - key.right, row + (height - key.Height()) / 2. - key.top);
+    ShiftLegendRect(label, 0., row + (height - label.Height()) / 2. - label.top);
 }
 
 BOOL CZUVIChartVisualObject::CalcDataTableSize(CZUVIGraphicsManager* pGM, double& headerWidth, double& height,
@@ -175,7 +236,8 @@ CZUVISize CZUVIChartVisualObject::CalcAxisTitleSize(CZUVIGraphicsManager* pGM, C
 {
     if (pAxis == nullptr || !pAxis->m_bShowTitle || pGM == nullptr)
         return CZUVISize();
-    if (!pAxis->IsVertical() && !m_rectDataTable.IsRectEmpty())
+    if ((pAxis->IsThumbnailMode() && !IsKeptInThumbnail(ThumbnailAxisTitles)) ||
+        (!pAxis->IsVertical() && !m_rectDataTable.IsRectEmpty()))
         return CZUVISize();
     ZUVIChartFormatLabel& format = pAxis->m_formatTitle;
     const double limit = format.m_textFormat.IsWordWrap() && !pAxis->IsVertical() ? m_rectPlotArea.Width() : 0.;
@@ -288,9 +350,19 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
     const CZUVISize padding = m_formatChartArea.GetScaledPadding();
     const CZUVIRect inner(m_rect.left + padding.cx, m_rect.top + padding.cy, m_rect.right - padding.cx,
                           m_rect.bottom - padding.cy);
-    const CZUVISize legend = CalcLegendSize(pGM);
-    const double titleGapY = m_sizeTitleGap.cy * ratio.cy;
-    PlaceTitle(pGM, inner, titleGapY);
+    // A derived chart may supply the legend, title and plot rects itself; they are then used as
+    // they come.
+    CZUVIRect givenLegend, givenTitle, givenPlot;
+    const BOOL legendGiven = !IsThumbnailMode() && GetLegendRect(givenLegend);
+    const CZUVISize legend = legendGiven ? CZUVISize(givenLegend.Width(), givenLegend.Height()) : CalcLegendSize(pGM);
+    // Thumbnails give no room to margins and gaps, except the title's gap while the title is kept.
+    const double spaced = IsThumbnailMode() ? 0. : 1.;
+    const double titleGapY = IsKeptInThumbnail(ThumbnailTitle) ? m_sizeTitleGap.cy * ratio.cy : 0.;
+    const BOOL titleGiven = IsKeptInThumbnail(ThumbnailTitle) && GetTitleRect(givenTitle);
+    if (titleGiven)
+        m_rectTitle = givenTitle;
+    else
+        PlaceTitle(pGM, inner, titleGapY);
 
     m_rectDataTable = CZUVIRect();
     m_dblDataTableHeaderWidth = m_dblDataTableRowHeight = m_dblDataTableKeyWidth = 0.;
@@ -310,15 +382,24 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
             pSeries->EnsureStackedRanges();
     }
 
-    const double gapX = m_sizeLegendGap.cx * ratio.cx, gapY = m_sizeLegendGap.cy * ratio.cy;
-    CZUVIRect plot = inner;
-    if (!m_rectTitle.IsRectNull() && !m_bTitleOverlapsPlot)
-        plot.top = m_rectTitle.bottom + titleGapY;
-    plot.top += m_sizePlotMarginsTB.cx * ratio.cy;
-    TakeLegendRoom(plot, legend, gapX, gapY, m_sizePlotMarginsLR.cx * ratio.cx, m_sizePlotMarginsTB.cy * ratio.cy);
-    if (table)
-        plot.bottom -= tableHeight;
-    PlaceLegend(legend, inner, plot, gapX, gapY);
+    const double gapX = spaced * m_sizeLegendGap.cx * ratio.cx, gapY = spaced * m_sizeLegendGap.cy * ratio.cy;
+    givenPlot = inner;
+    const BOOL plotGiven = GetChartAreaRect(givenPlot);
+    CZUVIRect plot = plotGiven ? givenPlot : inner;
+    if (!plotGiven)
+    {
+        if (!m_rectTitle.IsRectNull() && !titleGiven && !m_bTitleOverlapsPlot)
+            plot.top = m_rectTitle.bottom + titleGapY;
+        plot.top += spaced * m_sizePlotMarginsTB.cx * ratio.cy;
+        TakeLegendRoom(plot, legendGiven ? CZUVISize() : legend, gapX, gapY, spaced * m_sizePlotMarginsLR.cx * ratio.cx,
+                       spaced * m_sizePlotMarginsTB.cy * ratio.cy);
+        if (table)
+            plot.bottom -= tableHeight;
+    }
+    if (legendGiven)
+        m_rectLegend = givenLegend;
+    else
+        PlaceLegend(legend, inner, plot, gapX, gapY);
     m_rectPlotArea = plot;
 
     if (IsChart3D())

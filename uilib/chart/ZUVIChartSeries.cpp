@@ -1,6 +1,7 @@
 #include "uilib/chart/ZUVIChartSeries.h"
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
 #include <algorithm>
@@ -21,7 +22,66 @@ CZUVIChartSeries::~CZUVIChartSeries()
         if (pAxis != nullptr && pAxis->GetIndexedSeries() == this)
             pAxis->SetIndexedSeries(nullptr);
     }
+    RemoveErrorBars();
     m_pChart = nullptr;
+}
+
+void CZUVIChartSeries::AttachErrorBars(CZUVIChartErrorBarsSeries* pErrorBars)
+{
+    RemoveErrorBars();
+    if (pErrorBars == nullptr)
+        return;
+    pErrorBars->m_pParentSeries = this;
+    // The axes are shared as they stand: linking them anew would reset the X axis' tick placement
+    // to the error-bars kind's.
+    pErrorBars->m_pXAxis = m_pXAxis;
+    pErrorBars->m_pYAxis = m_pYAxis;
+    pErrorBars->m_pZAxis = m_pZAxis;
+    pErrorBars->SetEmptyPointMode(m_nEmptyPointMode, TRUE);
+    pErrorBars->SetIndexedX(IsIndexedX());
+    m_pErrorBars = pErrorBars;
+}
+
+void CZUVIChartSeries::SetLegendRects(int index, const CZUVIRect& key, const CZUVIRect& label)
+{
+    if (index < 0)
+    {
+        m_rectLegendKey = key;
+        m_rectLegendLabel = label;
+    }
+    else if (CZUVIChartDataPoint* pPoint = GetDataPointAt(index))
+    {
+        pPoint->m_rectLegendKey = key;
+        pPoint->m_rectLegendLabel = label;
+    }
+}
+
+int CZUVIChartSeries::GetColumnGapPercent() const
+{
+    return m_pXAxis != nullptr ? m_pXAxis->m_nColumnGapPercent : 150;
+}
+
+int CZUVIChartSeries::GetColumnOverlapPercent() const
+{
+    return m_pXAxis != nullptr ? m_pXAxis->m_nColumnOverlapPercent : 0;
+}
+
+void CZUVIChartSeries::RemoveErrorBars()
+{
+    delete m_pErrorBars;
+    m_pErrorBars = nullptr;
+}
+
+BOOL CZUVIChartSeries::GetDataPointLegendLabel(int index, CString& text) const
+{
+    text.Empty();
+    const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
+    if (pPoint == nullptr)
+        return FALSE;
+    text = pPoint->m_strLegendText;
+    if (text.IsEmpty())
+        GetDataPointLabelText(index, text);
+    return TRUE;
 }
 
 void CZUVIChartSeries::Init(CZUVIChartVisualObject* pChart, int category, int chartType)
@@ -184,6 +244,8 @@ void CZUVIChartSeries::SetRelatedAxes(CZUVIChartAxis* pX, CZUVIChartAxis* pY, CZ
 
 void CZUVIChartSeries::SetRelatedAxis(CZUVIChartAxis* pAxis, int role)
 {
+    if (m_pErrorBars != nullptr)
+        m_pErrorBars->SetRelatedAxis(pAxis, role);
     switch (role)
     {
     case 0:
@@ -263,12 +325,12 @@ BOOL CZUVIChartSeries::IsAxisRelated(const CZUVIChartAxis* pAxis) const
 void CZUVIChartSeries::SetIndexedX(BOOL indexed)
 {
     m_bIndexedX = indexed;
-    if (m_pXAxis == nullptr)
-        return;
-    if (indexed && m_pXAxis->GetIndexedSeries() == nullptr)
+    if (m_pXAxis != nullptr && indexed && m_pXAxis->GetIndexedSeries() == nullptr)
         m_pXAxis->SetIndexedSeries(this);
-    else if (!indexed && m_pXAxis->GetIndexedSeries() == this)
+    else if (m_pXAxis != nullptr && !indexed && m_pXAxis->GetIndexedSeries() == this)
         m_pXAxis->SetIndexedSeries(nullptr);
+    if (m_pErrorBars != nullptr)
+        m_pErrorBars->SetIndexedX(IsIndexedX());
 }
 
 void CZUVIChartSeries::SetEmptyPointMode(int mode, BOOL recalc)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CZUVIChartAxis;
+class CZUVIChartErrorBarsSeries;
 class CZUVIChartVisualObject;
 
 class CZUVIChartSeries : public CZUVIVisualDataObject
@@ -120,6 +121,9 @@ public:
     // The role of the old axis gets the new one; an axis of no role changes nothing.
     virtual void ReplaceAxis(CZUVIChartAxis* pOld, CZUVIChartAxis* pNew);
     CZUVIChartAxis* GetAxis(int role) const;
+    // The X axis' bar spacing, for the bar renderers.
+    int GetColumnGapPercent() const;
+    int GetColumnOverlapPercent() const;
     BOOL IsAxisRelated(const CZUVIChartAxis* pAxis) const;
     virtual void SetIndexedX(BOOL indexed);
     virtual BOOL IsIndexedX() const { return m_bIndexedX; }
@@ -167,12 +171,19 @@ public:
     // A series that lists its points in the legend, draws in a cell of its own and shows its title.
     virtual BOOL IsLegendPerPoint() const { return FALSE; }
     virtual BOOL IsDataPointInLegend(int index) const;
+    // The label of a point's own legend entry: its legend text, else its data-label text.
+    virtual BOOL GetDataPointLegendLabel(int index, CString& text) const;
     virtual int GetLegendEntryCount() const;
     // The data-label content used for per-point legend labels.
     virtual int GetDefaultLegendContent() const { return 16; }
     BOOL IsShownInLegend() const;
     BOOL IsShownInDataTable() const;
     BOOL HasLegendPerPoint() const { return m_bLegendPerPoint; }
+    // Where the legend layout put the key and label of the series (index -1) or of a point,
+    // relative to the legend's inside.
+    void SetLegendRects(int index, const CZUVIRect& key, const CZUVIRect& label);
+    const CZUVIRect& GetLegendKeyRect() const { return m_rectLegendKey; }
+    const CZUVIRect& GetLegendLabelRect() const { return m_rectLegendLabel; }
     virtual BOOL IsIgnoreNegativeValues() const { return FALSE; }
     virtual void SetIgnoreNegativeValues(BOOL on) { m_bIgnoreNegativeValues = on; }
     // Every point's own format and the series format take the chart's new scale.
@@ -192,6 +203,13 @@ public:
     using CZUVIVisualDataObject::CopyFrom;
     // Data, look and links of another series; not its legend and table flags, ranges or history.
     virtual void CopyFrom(const CZUVIChartSeries& source);
+
+    // Error bars: an owned series of bar values that shares this series' axes and widens its Y
+    // range. Attaching replaces (deletes) the present one; null only removes it.
+    void AttachErrorBars(CZUVIChartErrorBarsSeries* pErrorBars);
+    virtual void RemoveErrorBars();
+    CZUVIChartErrorBarsSeries* GetErrorBars() const { return m_pErrorBars; }
+    CZUVIChartSeries* GetParentSeries() const { return m_pParentSeries; }
 
     ZUVIChartFormatSeries m_format;
     CString m_strFallbackName = _T("Series");
@@ -257,4 +275,7 @@ protected:
     BOOL m_bIgnoreNegativeValues = TRUE;
     double m_dblMinXStep = DBL_MAX;
     BOOL m_bRangeRebuilt = FALSE;
+    CZUVIChartSeries* m_pParentSeries = nullptr;
+    CZUVIChartErrorBarsSeries* m_pErrorBars = nullptr;
+    CZUVIRect m_rectLegendKey, m_rectLegendLabel;
 };

@@ -24,6 +24,7 @@ IMPLEMENT_DYNCREATE(CZUVIChartStockSeries, CZUVIBaseChartStockSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartBoxPlotSeries, CZUVIBaseChartMultiSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartPolarSeries, CZUVIChartLineSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartTernarySeries, CZUVIChartLineSeries)
+IMPLEMENT_DYNCREATE(CZUVIChartErrorBarsSeries, CZUVIChartSeries)
 
 CZUVIChartBubbleSeries::CZUVIChartBubbleSeries(CZUVIChartVisualObject* pChart) : CZUVIChartSeries(pChart, 13)
 {
@@ -197,4 +198,41 @@ CZUVIChartSeries* CreateChartSeriesOfCategory(CZUVIChartVisualObject* pChart, in
     default:
         return new CZUVIChartSeries(pChart, category, chartType);
     }
+}
+
+CZUVIChartErrorBarsSeries::CZUVIChartErrorBarsSeries(CZUVIChartVisualObject* pChart) : CZUVIChartSeries(pChart, 13, 0)
+{
+    m_nChartType = TypeRange;
+}
+
+void CZUVIChartErrorBarsSeries::UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index)
+{
+    if (!std::isfinite(value.GetValue()) || (value.IsEmpty() && m_nEmptyPointMode != EmptyAsZero))
+        return;
+    const BOOL ownPoint = index >= 0 && index < GetDataPointCount();
+    if ((m_nOptions & (DrawUpper | DrawLower)) == 0 || !ownPoint || component != 0)
+    {
+        // Components other than the bar ends, and points without bars, follow the parent.
+        const CZUVIChartValue parent =
+            m_pParentSeries != nullptr ? m_pParentSeries->GetDataPointValue(index, component) : CZUVIChartValue();
+        if (!parent.IsEmpty())
+            SimpleWiden(parent.GetValue(), component, index);
+        return;
+    }
+    const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
+    const CZUVIChartValue lower = pPoint != nullptr ? pPoint->GetValue(0) : CZUVIChartValue();
+    const CZUVIChartValue upper = pPoint != nullptr ? pPoint->GetValue(3) : CZUVIChartValue();
+    if ((m_nOptions & DrawLower) != 0 && !lower.IsEmpty())
+        SimpleWiden(lower.GetValue(), 0, index);
+    if ((m_nOptions & DrawUpper) != 0 && !upper.IsEmpty())
+        SimpleWiden(upper.GetValue(), 0, index);
+}
+
+CZUVIChartValue CZUVIChartErrorBarsSeries::GetDataPointValue(int index, int component) const
+{
+    if (m_pParentSeries == nullptr || index < 0 || index >= GetDataPointCount())
+        return CZUVIChartValue();
+    if (component == 0 || component == 3)
+        return CZUVIChartSeries::GetDataPointValue(index, component);
+    return m_pParentSeries->GetDataPointValue(index, component);
 }

@@ -262,5 +262,35 @@ public:
     explicit CZUVIChartTernarySeries(CZUVIChartVisualObject* pChart) : CZUVIChartLineSeries(pChart, 20) {}
 };
 
+// The error bars of another series (its parent): per point the lower end in component 0 and the
+// upper end in component 3, in the parent's value units. Its ranges take in both ends, so the
+// parent's Y axis covers the bars; the other components are read from the parent.
+class CZUVIChartErrorBarsSeries : public CZUVIChartSeries
+{
+    DECLARE_DYNCREATE(CZUVIChartErrorBarsSeries)
+
+public:
+    enum Options
+    {
+        DrawUpper = 1,
+        DrawLower = 2,
+        DrawCaps = 4,
+    };
+
+    CZUVIChartErrorBarsSeries() : CZUVIChartErrorBarsSeries(nullptr) {}
+    explicit CZUVIChartErrorBarsSeries(CZUVIChartVisualObject* pChart);
+
+    // -1 stands for every option.
+    void SetOptions(int options) { m_nOptions = options == -1 ? DrawUpper | DrawLower | DrawCaps : options; }
+    int GetOptions() const { return m_nOptions; }
+
+    void UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index) override;
+    CZUVIChartValue GetDataPointValue(int index, int component) const override;
+    BOOL IsDataPointInLegend(int) const override { return FALSE; }
+
+protected:
+    int m_nOptions = DrawUpper | DrawLower | DrawCaps;
+};
+
 // The series the chart creates for a category, bound to the chart.
 CZUVIChartSeries* CreateChartSeriesOfCategory(CZUVIChartVisualObject* pChart, int category, int chartType);

@@ -2,6 +2,7 @@
 #include "uilib/chart/ZUVIChartSeries.h"
 
 #include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ void CZUVIChartSeries::ResetMinMaxValues()
     m_nFirstScanned = GetDataPointCount();
     m_nLastScanned = 0;
     m_bHasXValues = FALSE;
+    if (m_pErrorBars != nullptr)
+        m_pErrorBars->ResetMinMaxValues();
 }
 
 void CZUVIChartSeries::UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index)
@@ -58,10 +61,20 @@ void CZUVIChartSeries::SimpleWiden(double x, int component, int index)
         x = index;
     const CZUVIChartValue low = GetMinValue(component);
     const CZUVIChartValue high = GetMaxValue(component);
-    if (low.IsEmpty() || x <= low.GetValue())
-        SetChartValueAt(m_arMinValues, component, CZUVIChartValue(x));
-    if (high.IsEmpty() || x >= high.GetValue())
-        SetChartValueAt(m_arMaxValues, component, CZUVIChartValue(x));
+    double newLow = low.IsEmpty() || x <= low.GetValue() ? x : low.GetValue();
+    double newHigh = high.IsEmpty() || x >= high.GetValue() ? x : high.GetValue();
+    // The Y range also covers the error bars; bars without values widen nothing.
+    if (component == 0 && m_pErrorBars != nullptr)
+    {
+        const CZUVIChartValue barsLow = m_pErrorBars->GetMinValue(0);
+        const CZUVIChartValue barsHigh = m_pErrorBars->GetMaxValue(0);
+        if (!barsLow.IsEmpty() && barsLow.GetValue() <= newLow)
+            newLow = barsLow.GetValue();
+        if (!barsHigh.IsEmpty() && barsHigh.GetValue() >= newHigh)
+            newHigh = barsHigh.GetValue();
+    }
+    SetChartValueAt(m_arMinValues, component, CZUVIChartValue(newLow));
+    SetChartValueAt(m_arMaxValues, component, CZUVIChartValue(newHigh));
     if (component == 1)
         m_bHasXValues = TRUE;
     else if (component == 2)

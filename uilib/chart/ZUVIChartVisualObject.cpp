@@ -2,6 +2,7 @@
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -23,6 +24,10 @@ CZUVIChartVisualObject::CZUVIChartVisualObject(CZUVIVisualContainer* pContainer)
 
 CZUVIChartVisualObject::~CZUVIChartVisualObject()
 {
+    // Unlinking edits the list, so walk a copy.
+    const std::vector<CZUVIChartLegendVisualObject*> legends = m_relatedLegends;
+    for (CZUVIChartLegendVisualObject* pLegend : legends)
+        pLegend->RemoveRelatedChart(this, FALSE);
     RemoveSeries(-1);
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
         delete m_arAxes[i];
@@ -125,7 +130,7 @@ void CZUVIChartVisualObject::SetDiagramDepth(double depth)
 
 BOOL CZUVIChartVisualObject::CanShowDataTable() const
 {
-    if (!HasAxes() || IsChart3D() || m_nCategory == 13 || m_nCategory == 16 || m_nCategory == 20)
+    if (IsThumbnailMode() || !HasAxes() || IsChart3D() || m_nCategory == 13 || m_nCategory == 16 || m_nCategory == 20)
         return FALSE;
     const CZUVIChartAxis* pPrimaryX = GetChartAxis(2);
     return pPrimaryX != nullptr && pPrimaryX->IsAxisVisible();
@@ -231,8 +236,9 @@ void CZUVIChartVisualObject::GetScreenPointFromValues(CZUVIPoint& point, const C
     double x = xValue.GetValue();
     if (xValue.IsEmpty())
         x = pX->IsIndexedMode() ? index : index + 1.;
-    point.y = pX->IsVertical() ? pX->PointFromValue(x) : pY->PointFromValue(y.GetValue());
-    point.x = pX->IsVertical() ? pY->PointFromValue(y.GetValue()) : pX->PointFromValue(x);
+    const double yValue = ClampToFixedBounds3D(*pY, y.GetValue());
+    point.y = pX->IsVertical() ? pX->PointFromValue(x) : pY->PointFromValue(yValue);
+    point.x = pX->IsVertical() ? pY->PointFromValue(yValue) : pX->PointFromValue(x);
     const CZUVIChartAxis* pZ = pSeries->GetAxis(2);
     if (!IsChart3D() || pZ == nullptr)
         return;
@@ -245,6 +251,17 @@ void CZUVIChartVisualObject::GetScreenPointFromValues(CZUVIPoint& point, const C
         z = depth + 1.;
     }
     point.z = pZ->PointFromValue(z);
+}
+
+double CZUVIChartVisualObject::ClampToFixedBounds3D(const CZUVIChartAxis& axis, double value) const
+{
+    if (!IsChart3D() || !axis.m_bClampToFixedBounds3D)
+        return value;
+    if ((axis.IsFixedDisplayRange() || axis.IsFixedMinimumDisplayValue()) && value < axis.GetMinDisplayedValue())
+        value = axis.GetMinDisplayedValue();
+    if ((axis.IsFixedDisplayRange() || axis.IsFixedMaximumDisplayValue()) && value > axis.GetMaxDisplayedValue())
+        value = axis.GetMaxDisplayedValue();
+    return value;
 }
 
 CZUVIChartSeries* CZUVIChartVisualObject::GetSeries(int index, BOOL create)
@@ -324,6 +341,20 @@ CZUVIChartSeries* CZUVIChartVisualObject::CreateSeries(int category, int chartTy
     return pSeries;
 }
 
+namespace
+{
+// The legends' cells point at series: when a series goes they are dropped at once, not at the next
+// rebuild, and a new series shows at the next one.
+void DropChartLegendEntries(const std::vector<CZUVIChartLegendVisualObject*>& legends)
+{
+    for (CZUVIChartLegendVisualObject* pLegend : legends)
+    {
+        pLegend->RemoveAllEntries();
+        pLegend->InvalidateContent(FALSE);
+    }
+}
+}  // namespace
+
 int CZUVIChartVisualObject::AddSeries(CZUVIChartSeries* pSeries, int index)
 {
     if (pSeries == nullptr)
@@ -348,6 +379,7 @@ int CZUVIChartVisualObject::AddSeries(CZUVIChartSeries* pSeries, int index)
         m_arData.SetSize(index + 1);
     delete m_arData[index];
     m_arData[index] = pSeries;
+    DropChartLegendEntries(m_relatedLegends);
     if (pSeries->IsPerPointPalette())
     {
         UpdateSeriesColorIndexes(FALSE);
@@ -378,6 +410,7 @@ void CZUVIChartVisualObject::RemoveSeries(int index, BOOL shift)
         else
             m_arData[index] = nullptr;
     }
+    DropChartLegendEntries(m_relatedLegends);
     ResetAxesScales();
     SetDirty(TRUE, FALSE);
 }
@@ -462,10 +495,28 @@ int CZUVIChartVisualObject::AddAxis(CZUVIChartAxis* pAxis)
     if (id < 0 || id > MaxAxisId || (id < m_arAxes.GetSize() && m_arAxes[id] != nullptr && m_arAxes[id] != pAxis))
         return -1;
     pAxis->SetChart(this);
+    pAxis->SetThumbnailMode(m_pThumbnailOwner);
     if (id >= m_arAxes.GetSize())
         m_arAxes.SetSize(id + 1);
     m_arAxes[id] = pAxis;
     return id;
+}
+
+void CZUVIChartVisualObject::SetThumbnailMode(const CObject* pOwner, UINT flags)
+{
+    m_nThumbnailFlags = flags;
+    if (pOwner == m_pThumbnailOwner)
+        return;
+    m_pThumbnailOwner = pOwner;
+    m_formatTitle.SetThumbnailOwner(pOwner);
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->SetThumbnailMode(pOwner);
+    }
+    if (m_pDiagram3D != nullptr)
+        m_pDiagram3D->m_sizeLabelMargins = CZUVISize();
+    SetDirty(TRUE, FALSE);
 }
 
 BOOL CZUVIChartVisualObject::HasAxes() const
@@ -499,6 +550,52 @@ void CZUVIChartVisualObject::ApplyColorTheme()
         m_formatDataTable.m_brCell.Empty();
     if (m_nColorTheme >= 0 && m_nColorTheme < m_arColorThemes.GetSize())
         m_Theme.GetColors().CopyFrom(m_arColorThemes[m_nColorTheme], TRUE, FALSE);
+    UpdateRelatedLegends();
+}
+
+void CZUVIChartVisualObject::AddRelatedLegend(CZUVIChartLegendVisualObject* pLegend)
+{
+    if (pLegend != nullptr &&
+        std::find(m_relatedLegends.begin(), m_relatedLegends.end(), pLegend) == m_relatedLegends.end())
+        m_relatedLegends.push_back(pLegend);
+}
+
+void CZUVIChartVisualObject::RemoveRelatedLegend(CZUVIChartLegendVisualObject* pLegend)
+{
+    const auto it = std::find(m_relatedLegends.begin(), m_relatedLegends.end(), pLegend);
+    if (it == m_relatedLegends.end())
+        return;
+    m_relatedLegends.erase(it);
+    SetDirty();
+}
+
+void CZUVIChartVisualObject::UpdateRelatedLegends()
+{
+    for (CZUVIChartLegendVisualObject* pLegend : m_relatedLegends)
+    {
+        pLegend->InvalidateContent(FALSE);
+        if (pLegend->GetRelatedChart(0) != this)
+            continue;
+        pLegend->ApplyChartColors(TRUE, this);
+        pLegend->SetDirty(TRUE, TRUE);
+    }
+}
+
+CZUVISize CZUVIChartVisualObject::OnCalcLegendObjectKeySize(CZUVIChartSeries* pSeries,
+                                                            const ZUVIChartLegendCellFormat& format)
+{
+    if (pSeries == nullptr)
+        return CZUVISize();
+    // The pie family draws a round key; every other kind a small bar.
+    const BOOL round = pSeries->IsKindOf(RUNTIME_CLASS(CZUVIChartPieSeries));
+    const CZUVISize key = round ? CZUVISize(26., 26.) : CZUVISize(7., 8.);
+    return CZUVISize(key.cx * format.m_sizeScaleRatio.cx, key.cy * format.m_sizeScaleRatio.cy);
+}
+
+CZUVISize CZUVIChartVisualObject::OnCalcLegendObjectTextSize(CZUVIGraphicsManager* pGM, const CString& text,
+                                                             ZUVIChartLegendCellFormat& format)
+{
+    return OnGetTextSize(pGM, text, format.m_textFormat, format.GetWrapWidth());
 }
 
 BOOL CZUVIChartVisualObject::SetColorTheme(int index, BOOL bRedraw)

@@ -4,6 +4,8 @@
 // table, plot area, axes) before it draws, and tells its owner about layout, zoom and scroll
 // through registered messages.
 
+#include <vector>
+
 #include "platform/mfc/MfcArray.h"
 #include "uilib/chart/ZUVIChartAxis.h"
 #include "uilib/chart/ZUVIChartDataPoint.h"
@@ -13,6 +15,8 @@
 
 class CZUVIChartDiagram3D;
 class CZUVIChartSeries;
+class CZUVIChartLegendVisualObject;
+struct ZUVIChartLegendCellFormat;
 
 class CZUVIChartVisualObject : public CZUVIBaseVisualObject
 {
@@ -81,6 +85,8 @@ public:
     // keeps an empty Y out.
     void GetScreenPointFromValues(CZUVIPoint& point, const CZUVIChartValueArray& values, int index, BOOL& empty,
                                   const CZUVIChartSeries* pSeries) const;
+    // In 3-D, a value moved inside the fixed ends of the axis' displayed range when the axis asks.
+    double ClampToFixedBounds3D(const CZUVIChartAxis& axis, double value) const;
 
     // Category and type.
     static BOOL IsChart3DCategory(int category);
@@ -94,6 +100,24 @@ public:
     // The 3-D depth, per shown series when they stand one behind another.
     void SetDiagramDepth(double depth);
     virtual BOOL CanShowDataTable() const;
+
+    // Thumbnail mode: while an owner is set the chart lays out only what the flags keep, in
+    // smaller fonts, without legend, data table, margins or gaps.
+    enum ThumbnailFlags
+    {
+        ThumbnailMarkers = 0x01,
+        ThumbnailAxisTitles = 0x02,
+        ThumbnailTitle = 0x04,
+        ThumbnailSeriesTitles = 0x08,
+        ThumbnailChartObjects = 0x10,
+        ThumbnailHideAxisLabels = 0x20,
+    };
+    virtual void SetThumbnailMode(const CObject* pOwner, UINT flags);
+    BOOL IsThumbnailMode() const { return m_pThumbnailOwner != nullptr; }
+    const CObject* GetThumbnailOwner() const { return m_pThumbnailOwner; }
+    // Whether thumbnail mode keeps the elements of the flag; TRUE outside thumbnail mode.
+    BOOL IsKeptInThumbnail(UINT flag) const { return m_pThumbnailOwner == nullptr || (m_nThumbnailFlags & flag) != 0; }
+    UINT GetThumbnailFlags() const { return m_nThumbnailFlags; }
     CZUVIChartDiagram3D* GetDiagram3D() const { return m_pDiagram3D; }
     void DestroyDiagram3D();
 
@@ -130,6 +154,16 @@ public:
     // Text measuring; a derived chart may measure its own way.
     virtual CZUVISize OnGetTextSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVITextFormat& format,
                                     double maxWidth);
+    // What a legend object asks of the chart: a series' key size and a text's size in a cell's format.
+    virtual CZUVISize OnCalcLegendObjectKeySize(CZUVIChartSeries* pSeries, const ZUVIChartLegendCellFormat& format);
+    virtual CZUVISize OnCalcLegendObjectTextSize(CZUVIGraphicsManager* pGM, const CString& text,
+                                                 ZUVIChartLegendCellFormat& format);
+    // Legend objects showing this chart; the legend keeps the other side of each link.
+    void AddRelatedLegend(CZUVIChartLegendVisualObject* pLegend);
+    void RemoveRelatedLegend(CZUVIChartLegendVisualObject* pLegend);
+    // Every linked legend rebuilds its content; those that take their colours from this chart take them again.
+    void UpdateRelatedLegends();
+    int GetRelatedLegendCount() const { return int(m_relatedLegends.size()); }
     // Stacked horizontal bars list their series from the top one down.
     virtual BOOL IsDefaultLegendOrderReversed() const;
     // The default order, inverted by legend-order mode 1, or by mode 2 for stacked vertical bars.
@@ -148,6 +182,23 @@ public:
     virtual BOOL OnGetDisplayedLabel(CZUVIChartAxis* pAxis, double value, CString& text) { return FALSE; }
     virtual BOOL OnCalcAxisLabelSize(CZUVIChartAxis* pAxis, CZUVISize& size) { return FALSE; }
     virtual BOOL GetAxisTitleRect(CZUVIChartAxis* pAxis, CZUVIRect& rect) { return FALSE; }
+    // Rect hooks of the layout: they fill in the stored result and answer FALSE; a derived chart
+    // answering TRUE supplies the rect, which the layout then takes unchanged.
+    virtual BOOL GetLegendRect(CZUVIRect& rect)
+    {
+        rect = m_rectLegend;
+        return FALSE;
+    }
+    virtual BOOL GetTitleRect(CZUVIRect& rect)
+    {
+        rect = m_rectTitle;
+        return FALSE;
+    }
+    virtual BOOL GetChartAreaRect(CZUVIRect& rect)
+    {
+        rect = m_rectPlotArea;
+        return FALSE;
+    }
     virtual void OnAdjustDisplayRange(CZUVIChartAxis* pAxis, double& minimum, double& maximum) {}
     virtual void OnAxisZoomed(CZUVIChartAxis* pAxis);
     virtual void OnAxisScrolled(CZUVIChartAxis* pAxis);
@@ -170,6 +221,8 @@ public:
     BOOL m_bZoomEnabled = FALSE;
     BOOL m_bScrollEnabled = FALSE;
     BOOL m_bPanEnabled = FALSE;
+    // Split axes may be resized by dragging the band between them.
+    BOOL m_bAxisResizeAllowed = FALSE;
     // Layout constants at scale 1 (x, y).
     CZUVISize m_sizePlotMarginsLR{8., 8.};
     CZUVISize m_sizePlotMarginsTB{4., 4.};
@@ -194,6 +247,8 @@ protected:
     void TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY, double marginX,
                         double marginY);
     void ReserveEndLabels(CZUVIRect& plot);
+    static void AlignLegendEntry(CZUVIRect& key, CZUVIRect& label, const CZUVISize& largestKey, const CZUVISize& total,
+                                 BOOL horizontal);
     void SendToOwner(UINT message, LPARAM lParam);
     void DrawAxes(CZUVIGraphicsManager* pGM);
     void DrawAxisGrid(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis);
@@ -216,5 +271,10 @@ protected:
     int m_nSeriesColorCount = 0;
     BOOL m_bColorIndexesStale = FALSE;
     CZUVIChartDiagram3D* m_pDiagram3D = nullptr;
+    const CObject* m_pThumbnailOwner = nullptr;
+    UINT m_nThumbnailFlags = 0;
     CArray<CZUVIChartThemeColors, const CZUVIChartThemeColors&> m_arColorThemes;
+
+private:
+    std::vector<CZUVIChartLegendVisualObject*> m_relatedLegends;
 };

@@ -140,3 +140,31 @@ TEST_F(ZoomedAxis, ScrollToKeepsTheRangeInside)
     EXPECT_FALSE(axis.ScrollTo(std::nan("")));
 }
 }  // namespace
+
+namespace
+{
+TEST(ChartAxisMapping, ResizeKeepsMoreThanTenPixels)
+{
+    CMeasuredChart chart;
+    CZUVIChartAxis& y = *chart.GetChartAxis(0);
+    CZUVIChartAxis& x = *chart.GetChartAxis(2);
+    charttest::PlaceVertical(y);                // 300 pixels, its end at the top
+    charttest::PlaceHorizontal(x, 100., 200.);  // 100 pixels, its end on the right
+    struct Case
+    {
+        const CZUVIChartAxis* pAxis;
+        CZUVIPoint delta;
+        BOOL endSide;
+        BOOL allowed;
+    };
+    const Case cases[] = {
+        {&y, CZUVIPoint(0., 289.), TRUE, TRUE},    {&y, CZUVIPoint(0., 290.), TRUE, FALSE},
+        {&y, CZUVIPoint(0., -289.), FALSE, TRUE},  {&y, CZUVIPoint(0., -290.), FALSE, FALSE},
+        {&y, CZUVIPoint(500., -500.), TRUE, TRUE}, {&x, CZUVIPoint(-89., 0.), TRUE, TRUE},
+        {&x, CZUVIPoint(-90., 0.), TRUE, FALSE},   {&x, CZUVIPoint(90., 500.), FALSE, FALSE},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(test.allowed, test.pAxis->CanResize(test.delta, test.endSide))
+            << test.delta.x << ", " << test.delta.y << (test.endSide ? " end" : " start");
+}
+}  // namespace

@@ -3,7 +3,9 @@
 
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,275 @@ TEST_F(LaidOutChart, AxisTitlesStandOutsideTheLabels)
     EXPECT_GE(x.GetTitleRect().top, x.GetLabelsRect().bottom - 1.);
     EXPECT_NEAR((plot.left + plot.right) / 2., (x.GetTitleRect().left + x.GetTitleRect().right) / 2., 1e-9);
     EXPECT_NEAR((plot.top + plot.bottom) / 2., (y.GetTitleRect().top + y.GetTitleRect().bottom) / 2., 1e-9);
+}
+
+// Whatever shows the chart as a thumbnail.
+class CThumbnailOwner : public CObject
+{
+};
+
+TEST_F(LaidOutChart, ThumbnailModeShrinksFontsAndDropsMarginsUntilItEnds)
+{
+    CZUVIChartAxis& y = *chart.GetChartAxis(0);
+    const float labelSize = y.m_formatLabel.m_textFormat.GetFontSize();
+    const float titleSize = chart.m_formatTitle.m_textFormat.GetFontSize();
+    CThumbnailOwner owner;
+    chart.SetThumbnailMode(&owner, 0);
+    chart.SetThumbnailMode(&owner, 0);
+    EXPECT_FLOAT_EQ(labelSize * 2.f / 3.f, y.m_formatLabel.m_textFormat.GetFontSize()) << "shrunk once, not twice";
+    EXPECT_FLOAT_EQ(titleSize * 2.f / 3.f, chart.m_formatTitle.m_textFormat.GetFontSize());
+    EXPECT_EQ(CZUVISize(2., 0.), y.m_formatLabel.m_sizePadding);
+    EXPECT_DOUBLE_EQ(3., y.GetMajorTickLength());
+    EXPECT_FALSE(chart.CanShowDataTable());
+
+    // Neither title nor legend, and no margins: the plot area is the chart area's inside.
+    Layout();
+    EXPECT_TRUE(chart.GetTitleRect().IsRectNull());
+    EXPECT_TRUE(chart.GetLegendRect().IsRectNull());
+    EXPECT_EQ(CZUVIRect(3., 3., 597., 397.), chart.GetPlotAreaRect());
+    EXPECT_FALSE(y.GetLabelsRect().IsRectEmpty());
+
+    // The flags bring the title back and can hide the axis labels.
+    chart.SetThumbnailMode(&owner,
+                           CZUVIChartVisualObject::ThumbnailTitle | CZUVIChartVisualObject::ThumbnailHideAxisLabels);
+    chart.SetDirty();
+    Layout();
+    EXPECT_FALSE(chart.GetTitleRect().IsRectNull());
+    EXPECT_DOUBLE_EQ(chart.GetTitleRect().bottom + 5., chart.GetPlotAreaRect().top);
+    EXPECT_TRUE(y.GetLabelsRect().IsRectEmpty());
+
+    // An axis added later follows the chart; leaving gives back the exact sizes.
+    auto* pExtra = new CZUVIChartAxisY(-1, CZUVIChartAxis::PositionLeft, &chart);
+    chart.AddAxis(pExtra);
+    EXPECT_TRUE(pExtra->IsThumbnailMode());
+    chart.SetThumbnailMode(nullptr, 0);
+    EXPECT_FALSE(pExtra->IsThumbnailMode());
+    EXPECT_FLOAT_EQ(labelSize, y.m_formatLabel.m_textFormat.GetFontSize());
+    EXPECT_FLOAT_EQ(titleSize, chart.m_formatTitle.m_textFormat.GetFontSize());
+    EXPECT_EQ(CZUVISize(2., 2.), y.m_formatLabel.m_sizePadding);
+    EXPECT_DOUBLE_EQ(6., y.GetMajorTickLength());
+}
+
+TEST_F(LaidOutChart, AxisHitTestsByPart)
+{
+    CZUVIChartAxis& y = *chart.GetChartAxis(0);
+    y.m_bShowTitle = TRUE;
+    Layout();
+    const CZUVIRect labels = y.GetLabelsRect();
+    const CZUVIPoint onLabels((labels.left + labels.right) / 2., (labels.top + labels.bottom) / 2.);
+    const CZUVIPoint onLine(y.GetStartPoint().x + 1., (y.GetStartPoint().y + y.GetEndPoint().y) / 2.);
+    const CZUVIRect title = y.GetTitleRect();
+    const CZUVIPoint onTitle((title.left + title.right) / 2., (title.top + title.bottom) / 2.);
+    const CZUVIRect diagram = chart.GetDiagramRect();
+    const CZUVIPoint inPlot((diagram.left + diagram.right) / 2., (diagram.top + diagram.bottom) / 2.);
+    struct Case
+    {
+        CZUVIPoint point;
+        DWORD flags;
+        BOOL hit;
+        UINT type;
+    };
+    const Case cases[] = {
+        {onLabels, ZUVIChartHitInfo::HitAxis, TRUE, ZUVIChartHitInfo::HitAxis},
+        {onLabels, ZUVIChartHitInfo::HitScrollBar, FALSE, ZUVIChartHitInfo::HitNone},
+        {onLine, ZUVIChartHitInfo::HitAxis, TRUE, ZUVIChartHitInfo::HitAxis},
+        {onTitle, ZUVIChartHitInfo::HitAxisTitle | ZUVIChartHitInfo::HitAxis, TRUE, ZUVIChartHitInfo::HitAxisTitle},
+        {onTitle, ZUVIChartHitInfo::HitAxis, FALSE, ZUVIChartHitInfo::HitNone},
+        {inPlot, ZUVIChartHitInfo::HitAxis, FALSE, ZUVIChartHitInfo::HitNone},
+    };
+    for (const Case& test : cases)
+    {
+        ZUVIChartHitInfo hit;
+        EXPECT_EQ(test.hit, y.HitTest(test.point, hit, test.flags)) << test.point.x << ", " << test.point.y;
+        EXPECT_EQ(test.type, hit.m_nHitType);
+        EXPECT_EQ(test.hit ? 0 : -1, hit.m_nIndex1);
+    }
+    EXPECT_TRUE(y.HitTestAxisLabels(onLabels));
+    EXPECT_FALSE(y.HitTestAxisLine(onLabels));
+
+    // Grid lines answer where the painter recorded them, major before minor, only while shown.
+    y.AddGridRect(TRUE, CZUVIRect(100., 200., 300., 202.));
+    y.AddGridRect(FALSE, CZUVIRect(100., 250., 300., 251.));
+    ZUVIChartHitInfo grid;
+    EXPECT_TRUE(y.HitTestGridLines(CZUVIPoint(150., 201.), grid));
+    EXPECT_EQ(ZUVIChartHitInfo::HitGridLine, grid.m_nHitType);
+    EXPECT_EQ(1, grid.m_nExtra);
+    EXPECT_FALSE(y.HitTestGridLines(CZUVIPoint(150., 250.5), grid)) << "minor grid lines are off";
+    y.m_bMinorGrid = TRUE;
+    EXPECT_TRUE(y.HitTestGridLines(CZUVIPoint(150., 250.5), grid));
+    EXPECT_EQ(0, grid.m_nExtra);
+    y.ClearGridRects();
+    EXPECT_FALSE(y.HitTestGridLines(CZUVIPoint(150., 201.), grid));
+}
+
+TEST_F(LaidOutChart, SplitAxisResizeBandAnswersOnlyWhereResizingIsAllowed)
+{
+    CZUVIChartAxis& y = *chart.GetChartAxis(0);
+    y.SetAxisOffsets(0., 50., 10);
+    Layout();
+    const CZUVIRect bounds = y.GetBoundingRect();
+    ASSERT_FALSE(bounds.IsRectEmpty());
+    const CZUVIPoint aboveEnd((bounds.left + bounds.right) / 2., bounds.top - 1.);
+    ZUVIChartHitInfo hit;
+    EXPECT_FALSE(y.HitTest(aboveEnd, hit, 0));
+    chart.m_bAxisResizeAllowed = TRUE;
+    EXPECT_TRUE(y.HitTest(aboveEnd, hit, 0));
+    EXPECT_EQ(ZUVIChartHitInfo::HitAxisResize, hit.m_nHitType);
+    EXPECT_EQ(1, hit.m_nExtra);
+    EXPECT_FALSE(y.HitTest(CZUVIPoint(aboveEnd.x, bounds.bottom + 1.), hit, 0)) << "no start offset, no start band";
+}
+
+TEST_F(LaidOutChart, BoundingRectsAreThoseOfTheCrossingAxes)
+{
+    Layout();
+    CZUVIChartAxis& y = *chart.GetChartAxis(0);
+    const CZUVIRect xRect = chart.GetChartAxis(2)->GetBoundingRect();
+    ASSERT_FALSE(xRect.IsRectEmpty());
+    auto contains = [](const std::vector<CZUVIRect>& rects, const CZUVIRect& rect)
+    { return std::find(rects.begin(), rects.end(), rect) != rects.end(); };
+    CZUVIRect united;
+    std::vector<CZUVIRect> rects;
+    y.GetBoundingRects(united, rects);
+    EXPECT_TRUE(contains(rects, xRect));
+    EXPECT_EQ(xRect, united) << "the depth axis of a 2-D chart adds only an empty rect";
+
+    // A second X axis crossing the same Y axis adds its rect; the union spans both.
+    auto* pUpper = new CZUVIChartAxisX(-1, CZUVIChartAxis::PositionBottom, &chart);
+    pUpper->m_pPerpendicularAxis = &y;
+    chart.AddAxis(pUpper);
+    const CZUVIRect diagram = chart.GetDiagramRect();
+    pUpper->SetEndPoints(CZUVIPoint(diagram.left - 40., 50.), CZUVIPoint(diagram.left + 40., 50.));
+    const CZUVIRect upperRect = pUpper->GetBoundingRect();
+    EXPECT_DOUBLE_EQ(std::max(diagram.left - 40., chart.GetPlotAreaRect().left), upperRect.left);
+    rects.clear();
+    united = CZUVIRect();
+    y.GetBoundingRects(united, rects);
+    EXPECT_TRUE(contains(rects, upperRect));
+    EXPECT_EQ(CZUVIRect(upperRect.left, xRect.top, xRect.right, xRect.bottom), united);
+    CZUVIChartAxis* pFirst = nullptr;
+    CZUVIChartAxis* pSecond = nullptr;
+    y.GetPerpendicularAxes(pFirst, pSecond);
+    EXPECT_EQ(chart.GetChartAxis(2), pFirst);
+    EXPECT_EQ(chart.GetChartAxis(3), pSecond);
+}
+
+// The labels rect hook has the last word.
+class CNarrowLabelsAxis : public CZUVIChartAxisY
+{
+public:
+    using CZUVIChartAxisY::CZUVIChartAxisY;
+    void OnCalcLabelsRect(double, CZUVIRect& labels, const CZUVIRect&, const CZUVITextFormat&) override
+    {
+        labels.left = labels.right - 1.;
+    }
+};
+
+TEST_F(LaidOutChart, LabelsRectHookRunsLast)
+{
+    auto* pAxis = new CNarrowLabelsAxis(-1, CZUVIChartAxis::PositionLeft, &chart);
+    chart.AddAxis(pAxis);
+    pAxis->m_bAlwaysVisible = TRUE;
+    Layout();
+    pAxis->CalcLabelsRect(chart.GetPlotAreaRect());
+    EXPECT_DOUBLE_EQ(1., pAxis->GetLabelsRect().Width());
+}
+
+TEST_F(LaidOutChart, PointsListedInTheLegendEachTakeAnEntry)
+{
+    chart.m_nLegendPosition = CZUVIChartVisualObject::LegendRight;
+    CZUVIChartSeries& series = *chart.GetSeries(0);
+    series.SetPerPointPalette(TRUE);
+    series.GetDataPointAt(0)->m_strLegendText = _T("Alpha");
+    series.SetDataPointLabelText(1, _T("Beta"));
+    series.GetDataPointAt(2)->m_strLegendText = _T("Gamma");
+    // Three entries of 12 with two gaps of 4, the widest label 30, padding 10 around.
+    EXPECT_EQ(CZUVISize(50., 3. * 12. + 2. * 4. + 20.), chart.CalcLegendSize(pGM.get()));
+    series.GetDataPointAt(1)->m_bInLegend = FALSE;
+    EXPECT_EQ(CZUVISize(50., 2. * 12. + 4. + 20.), chart.CalcLegendSize(pGM.get()));
+    // Each shown point keeps where its label and key went, inside the legend's padding: one under
+    // the other, or side by side with the spacing between.
+    const CZUVIChartDataPoint& first = *series.GetDataPointAt(0);
+    const CZUVIChartDataPoint& last = *series.GetDataPointAt(2);
+    EXPECT_EQ(CZUVIRect(0., 0., 30., 12.), first.m_rectLegendLabel);
+    EXPECT_EQ(CZUVIRect(0., 16., 30., 28.), last.m_rectLegendLabel);
+    EXPECT_EQ(CZUVIRect(0., 22., 0., 22.), last.m_rectLegendKey) << "a key without size sits mid-row";
+    chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
+    chart.CalcLegendSize(pGM.get());
+    EXPECT_EQ(CZUVIRect(36., 0., 66., 12.), last.m_rectLegendLabel);
+    CString text;
+    EXPECT_TRUE(series.GetDataPointLegendLabel(1, text));
+    EXPECT_EQ(CString(_T("Beta")), text) << "the data-label text stands in for a missing legend text";
+}
+
+TEST_F(LaidOutChart, TitlesOf3DAxesTakeRoomAndKeepOnlyTheirSize)
+{
+    chart.SetChartType(23, 1);
+    ASSERT_TRUE(chart.IsChart3D());
+    CZUVIChartAxis& y = *chart.GetChartAxis(0);
+    CZUVIChartAxis& x = *chart.GetChartAxis(2);
+    CZUVIChartAxis& z = *chart.GetChartAxis(4);
+    y.m_bShowTitle = x.m_bShowTitle = z.m_bShowTitle = TRUE;
+    y.m_dblTitleDistance = x.m_dblTitleDistance = 4.;
+    z.m_formatTitle.m_sizePadding.cy = 20.;
+    const CZUVIRect outer(0., 0., 600., 400.);
+    const CZUVISize ySize = chart.CalcAxisTitleSize(pGM.get(), &y);
+    CZUVIRect plot(100., 100., 500., 300.);
+    y.CalcTitleRect(pGM.get(), plot, outer, FALSE);
+    const double yRoom = y.GetLabelDistance() + ySize.cx + 4.;
+    EXPECT_EQ(CZUVIRect(100. + yRoom, 100., 500. - yRoom, 300.), plot) << "both sides";
+    EXPECT_EQ(CZUVIRect(0., 0., ySize.cx, ySize.cy), y.GetTitleRect());
+
+    // The horizontal axis makes room for the taller of its own and the depth axis' title.
+    const double depthHeight = chart.CalcAxisTitleSize(pGM.get(), &z).cy;
+    ASSERT_GT(depthHeight, chart.CalcAxisTitleSize(pGM.get(), &x).cy);
+    plot = CZUVIRect(100., 100., 500., 300.);
+    x.CalcTitleRect(pGM.get(), plot, outer, FALSE);
+    EXPECT_DOUBLE_EQ(300. - x.GetLabelDistance() - depthHeight - 4., plot.bottom);
+    EXPECT_DOUBLE_EQ(100., plot.left);
+}
+
+// A chart that places its legend, title and plot area itself.
+class CPlacingChart : public CMeasuredChart
+{
+public:
+    BOOL GetLegendRect(CZUVIRect& rect) override
+    {
+        rect = CZUVIRect(10., 300., 110., 340.);
+        return TRUE;
+    }
+    BOOL GetTitleRect(CZUVIRect& rect) override
+    {
+        rect = CZUVIRect(400., 350., 500., 380.);
+        return TRUE;
+    }
+    BOOL GetChartAreaRect(CZUVIRect& rect) override
+    {
+        if (!m_bPlacePlot)
+            return CMeasuredChart::GetChartAreaRect(rect);
+        rect = CZUVIRect(50., 40., 550., 280.);
+        return TRUE;
+    }
+    BOOL m_bPlacePlot = TRUE;
+};
+
+TEST(ChartLayout, RectsGivenByTheChartAreTakenUnchanged)
+{
+    CPlacingChart placing;
+    CZUVIChartVisualObject& chart = placing;
+    chart.SetRect(CZUVIRect(0., 0., 600., 400.));
+    chart.m_strTitle = _T("Sales");
+    AddLine(chart, {3., 87., 40.})->SetName(_T("North"));
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+    chart.RecalcLayout(pGM.get());
+    EXPECT_EQ(CZUVIRect(10., 300., 110., 340.), chart.GetLegendRect());
+    EXPECT_EQ(CZUVIRect(400., 350., 500., 380.), chart.GetTitleRect());
+    EXPECT_EQ(CZUVIRect(50., 40., 550., 280.), chart.GetPlotAreaRect());
+
+    // Without a given plot area, neither the given title nor the given legend takes room from it.
+    placing.m_bPlacePlot = FALSE;
+    chart.SetDirty();
+    chart.RecalcLayout(pGM.get());
+    EXPECT_EQ(CZUVIRect(3. + 8., 3. + 4., 597. - 8., 397. - 4.), chart.GetPlotAreaRect());
 }
 
 TEST_F(LaidOutChart, NoGraphicsManagerLeavesTheChartDirty)

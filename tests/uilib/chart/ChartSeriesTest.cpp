@@ -1,6 +1,7 @@
 // Series data: ranges with stacking, empty and hostile values, long data and the history window.
 #include "ChartTestSupport.h"
 
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <cfloat>
@@ -246,5 +247,70 @@ TEST(ChartSeries, LongDataPointsCarryOnlyTheirOwnArrays)
     ASSERT_NE(nullptr, pPoint);
     EXPECT_TRUE(pPoint->GetValue(1).IsEmpty()) << "no X from the earlier data";
     EXPECT_TRUE(pPoint->GetValue(3).IsEmpty());
+}
+}  // namespace
+
+namespace
+{
+// Error bars of a line series: point 0 runs from 5 to 35, point 2 from 25 to 31.
+struct ErrorBars : testing::Test
+{
+    ErrorBars()
+    {
+        pSeries = AddLine(chart, {});
+        pBars = new CZUVIChartErrorBarsSeries(&chart);
+        pSeries->AttachErrorBars(pBars);
+        AddBar(5., 35.);
+        AddBar(CZUVIChartValue(), CZUVIChartValue());
+        AddBar(25., 31.);
+    }
+    void AddBar(const CZUVIChartValue& lower, const CZUVIChartValue& upper)
+    {
+        pBars->AddDataPoint(new CZUVIChartDataPoint(CString(), lower, CZUVIChartValue(), upper));
+    }
+    void AddBar(double lower, double upper) { AddBar(CZUVIChartValue(lower), CZUVIChartValue(upper)); }
+
+    CMeasuredChart chart;
+    CZUVIChartSeries* pSeries = nullptr;
+    CZUVIChartErrorBarsSeries* pBars = nullptr;
+};
+
+TEST_F(ErrorBars, YRangeCoversTheBars)
+{
+    EXPECT_EQ(pSeries, pBars->GetParentSeries());
+    EXPECT_EQ(pSeries->GetAxis(1), pBars->GetAxis(1));
+    ExpectRange(*pBars, 0, 5., 35.);
+    for (const double value : {10., 20., 30.})
+        pSeries->AddDataPoint(value);
+    ExpectRange(*pSeries, 0, 5., 35.);
+    EXPECT_FALSE(pBars->IsDataPointInLegend(0));
+    EXPECT_TRUE(pBars->GetDataPointValue(0, 1).IsEmpty()) << "the X of a bar is its parent's";
+}
+
+TEST_F(ErrorBars, OptionsChooseTheEndsThatCount)
+{
+    pBars->SetOptions(CZUVIChartErrorBarsSeries::DrawUpper);
+    pBars->RecalcMinMaxValues();
+    ExpectRange(*pBars, 0, 31., 35.);
+    pBars->SetOptions(-1);
+    EXPECT_EQ(7, pBars->GetOptions());
+}
+
+TEST_F(ErrorBars, EmptyBarsWidenNothingAndResetReachesThem)
+{
+    pSeries->ResetMinMaxValues();
+    EXPECT_TRUE(pBars->GetMinValue(0).IsEmpty()) << "the reset is passed on";
+    pSeries->AddDataPoint(10.);
+    pSeries->AddDataPoint(20.);
+    ExpectRange(*pSeries, 0, 10., 20.);
+
+    // A second attachment replaces the first; removing leaves the plain range.
+    auto* pOther = new CZUVIChartErrorBarsSeries(&chart);
+    pSeries->AttachErrorBars(pOther);
+    EXPECT_EQ(pOther, pSeries->GetErrorBars());
+    pSeries->RemoveErrorBars();
+    EXPECT_EQ(nullptr, pSeries->GetErrorBars());
+    pSeries->RecalcMinMaxValues();
+    ExpectRange(*pSeries, 0, 10., 20.);
 }
 }  // namespace

@@ -244,6 +244,36 @@ TEST_F(ScreenPoints, EmptyYFollowsTheEmptyPointMode)
     EXPECT_DOUBLE_EQ(0., viaSeries.x);
 }
 
+TEST(ChartType, ThreeDValuesStayInsideFixedEndsOfAClampingAxis)
+{
+    CMeasuredChart chart;
+    CZUVIChartAxis& y = *chart.GetChartAxis(0);
+    CZUVIChartAxis& secondary = *chart.GetChartAxis(1);
+    auto fix = [&]()
+    {
+        y.SetFixedMinimumDisplayValue(0., FALSE);
+        y.SetFixedMaximumDisplayValue(10., FALSE);
+        secondary.SetFixedMinimumDisplayValue(0., FALSE);
+        y.m_bClampToFixedBounds3D = secondary.m_bClampToFixedBounds3D = TRUE;
+    };
+    fix();
+    EXPECT_DOUBLE_EQ(12., chart.ClampToFixedBounds3D(y, 12.)) << "2-D charts never clamp";
+    chart.SetChartType(23, 1);
+    fix();
+    struct Case
+    {
+        const CZUVIChartAxis* pAxis;
+        double value;
+        double expected;
+    };
+    const Case cases[] = {{&y, 12., 10.}, {&y, -3., 0.}, {&y, 4., 4.}, {&secondary, 12., 12.}, {&secondary, -3., 0.}};
+    for (const Case& test : cases)
+        EXPECT_DOUBLE_EQ(test.expected, chart.ClampToFixedBounds3D(*test.pAxis, test.value))
+            << test.pAxis->GetAxisId() << ": " << test.value;
+    y.m_bClampToFixedBounds3D = FALSE;
+    EXPECT_DOUBLE_EQ(-3., chart.ClampToFixedBounds3D(y, -3.));
+}
+
 TEST(ChartType, HelpersAcrossAxesAndSeries)
 {
     CMeasuredChart chart;

@@ -1,0 +1,424 @@
+// The legend object: its links to charts, its entries per series or per point, and its sizes and
+// layout. Texts measure 6 per character and 12 high; a series' key is 7 x 8 (26 x 26 for the pie
+// family); every cell has 6 x 3 padding, the legend 10 x 10.
+#include "ChartTestSupport.h"
+
+#include "tests/uilib/drawing/TestDib.h"
+#include "uilib/chart/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using charttest::AddLine;
+using charttest::CMeasuredChart;
+
+// Key cell 7 + 12 by 8 + 6; label cell text + 12 by 12 + 6.
+constexpr double kKeyCell = 19.;
+constexpr double kRow = 18.;
+
+struct LinkedLegend : testing::Test
+{
+    LinkedLegend()
+    {
+        chart.m_strTitle = _T("Sales");
+        AddLine(chart, {1., 2.})->SetName(_T("North"));
+        AddLine(chart, {3., 4.})->SetName(_T("East"));
+        legend.SetRect(CZUVIRect(0., 0., 200., 100.));
+        legend.AddRelatedChart(&chart);
+    }
+    CZUVISize Size(BOOL withPadding = FALSE) { return legend.GetLegendSize(withPadding, pGM.get()); }
+    void Layout() { legend.RecalcLayout(pGM.get()); }
+    // A pie chart, linked second, listing its points.
+    CZUVIChartSeries* AddPie(std::initializer_list<double> values)
+    {
+        CZUVIChartSeries* pPie = CreateChartSeriesOfCategory(&pies, 2, CZUVIChartSeries::TypeSimple);
+        pies.AddSeries(pPie);
+        for (const double value : values)
+            pPie->AddDataPoint(value);
+        legend.AddRelatedChart(&pies);
+        return pPie;
+    }
+
+    CMeasuredChart chart, pies;
+    CZUVIChartLegendVisualObject legend;
+    std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
+};
+
+TEST_F(LinkedLegend, RowsShareColumnWidthsAndAreCentredInTheRect)
+{
+    // Columns: the key cell, then the widest label ("North", 30 + 12).
+    EXPECT_EQ(CZUVISize(kKeyCell + 42., 2. * kRow), Size());
+    EXPECT_EQ(CZUVISize(kKeyCell + 42. + 20., 2. * kRow + 20.), Size(TRUE));
+    Layout();
+    ASSERT_EQ(2, legend.GetEntryCount());
+    EXPECT_EQ(CZUVIRect(100. - 30.5, 50. - 18., 100. + 30.5, 50. + 18.), legend.GetContentRect());
+    const CZUVIChartLegendEntry& east = *legend.GetEntry(1);
+    EXPECT_EQ(CZUVIPoint(69.5, 50.), east.m_ptPosition);
+    EXPECT_EQ(CString(_T("East")), east.GetCell(1)->m_strText);
+    EXPECT_EQ(CZUVISize(42., kRow), east.GetCell(1)->GetSize()) << "the shorter label takes the column's width";
+    EXPECT_EQ(CZUVISize(24., 12.), east.GetCell(1)->m_sizeContent);
+}
+
+TEST_F(LinkedLegend, SideBySideEntriesKeepTheirOwnWidths)
+{
+    legend.SetVertical(FALSE);
+    EXPECT_EQ(CZUVISize(kKeyCell + 42. + kKeyCell + 36., kRow), Size());
+    Layout();
+    EXPECT_EQ(CZUVIPoint(100. - 58. + kKeyCell + 42., 50. - 9.), legend.GetEntry(1)->m_ptPosition);
+    EXPECT_EQ(36., legend.GetEntry(1)->GetCell(1)->GetSize().cx);
+}
+
+TEST_F(LinkedLegend, NarrowContentFollowsTheAlignment)
+{
+    const struct
+    {
+        int horizontal, vertical;
+        double left, top;
+    } cases[] = {
+        {0, 0, 10., 10.},
+        {1, 1, 69.5, 32.},
+        {2, 2, 190. - 61., 90. - 36.},
+    };
+    for (const auto& test : cases)
+    {
+        legend.SetAlignment(test.horizontal, test.vertical);
+        Layout();
+        EXPECT_EQ(CZUVIRect(test.left, test.top, test.left + 61., test.top + 36.), legend.GetContentRect())
+            << test.horizontal;
+    }
+}
+
+TEST_F(LinkedLegend, TitleWiderThanTheColumnsWidensEachOrIsClipped)
+{
+    legend.m_format.m_bShowTitle = TRUE;
+    // 20 characters: 120 + 2 x 3 padding.
+    legend.SetTitle(_T("Regional sales total"));
+    EXPECT_EQ(CZUVISize(126., 2. * kRow + 18.), Size());
+    EXPECT_DOUBLE_EQ(kKeyCell + (126. - 61.) / 2., legend.GetColumnWidth(0));
+    EXPECT_DOUBLE_EQ(42. + (126. - 61.) / 2., legend.GetColumnWidth(1));
+    // Narrower than the title, and not to be widened: the columns keep their widths.
+    legend.m_format.m_bWidenColumnsToTitle = FALSE;
+    legend.SetRect(CZUVIRect(0., 0., 100., 100.));
+    EXPECT_EQ(CZUVISize(61., 2. * kRow + 18.), Size());
+    EXPECT_EQ(kKeyCell, legend.GetColumnWidth(0));
+}
+
+TEST_F(LinkedLegend, PointsListedInTheLegendTakeAnEntryEachWithTheirOwnLabel)
+{
+    CZUVIChartSeries* pPie = AddPie({5., 6., 7., 8.});
+    pPie->SetName(_T("Share"));
+    pPie->GetDataPointAt(0)->m_strLegendText = _T("Alpha");
+    pPie->SetDataPointLabelText(1, _T("Beta"));
+    pPie->GetDataPointAt(2)->m_bInLegend = FALSE;
+    Size();
+    ASSERT_EQ(2 + 3, legend.GetEntryCount());
+    const CString expected[] = {_T("Alpha"), _T("Beta"), _T("Share")};
+    for (int i = 0; i < 3; ++i)
+    {
+        const CZUVIChartLegendEntry& entry = *legend.GetEntry(2 + i);
+        EXPECT_EQ(expected[i], entry.GetCell(1)->m_strText);
+        EXPECT_EQ(pPie, entry.GetCell(0)->m_pSeries);
+        EXPECT_EQ(CZUVISize(26., 26.), entry.GetCell(0)->m_sizeContent) << "the pie family's round key";
+    }
+    EXPECT_EQ(3, legend.GetEntry(4)->GetCell(0)->m_nIndex) << "the hidden point has no entry";
+    EXPECT_EQ(26. + 12., legend.GetColumnWidth(0));
+}
+
+TEST_F(LinkedLegend, OneLegendShowsSeveralChartsAndBothSidesForgetEachOther)
+{
+    auto pSecond = std::make_unique<CMeasuredChart>();
+    pSecond->m_strTitle = _T("Costs");
+    AddLine(*pSecond, {1.})->SetName(_T("West"));
+    legend.m_format.m_bChartNameCells = TRUE;
+    legend.AddRelatedChart(pSecond.get());
+    legend.AddRelatedChart(pSecond.get());
+    EXPECT_EQ(2, legend.GetRelatedChartCount());
+    Size();
+    ASSERT_EQ(3, legend.GetEntryCount());
+    EXPECT_EQ(3, legend.GetEntry(2)->GetCellCount());
+    EXPECT_EQ(CString(_T("Costs")), legend.GetEntry(2)->GetCell(0)->m_strText);
+    EXPECT_EQ(CString(_T("West")), legend.GetEntry(2)->GetCell(2)->m_strText);
+    EXPECT_EQ(CString(_T("Sales")), legend.GetEntry(0)->GetCell(0)->m_strText);
+
+    pSecond->RemoveSeries(0);
+    EXPECT_EQ(0, legend.GetEntryCount()) << "no cell is left pointing at the removed series";
+    EXPECT_EQ(2, Size().cy / kRow);
+    pSecond.reset();
+    EXPECT_EQ(1, legend.GetRelatedChartCount()) << "a chart that goes unlinks itself";
+    EXPECT_EQ(2, Size().cy / kRow);
+    EXPECT_TRUE(legend.RemoveRelatedChart(&chart));
+    EXPECT_FALSE(legend.RemoveRelatedChart(&chart));
+    EXPECT_EQ(0, chart.GetRelatedLegendCount());
+    EXPECT_EQ(CZUVISize(), Size(TRUE)) << "no chart, no size, whatever the entries";
+    {
+        CZUVIChartLegendVisualObject other;
+        other.AddRelatedChart(&chart);
+        EXPECT_EQ(1, chart.GetRelatedLegendCount());
+    }
+    EXPECT_EQ(0, chart.GetRelatedLegendCount()) << "a legend that goes unlinks itself";
+}
+
+TEST_F(LinkedLegend, ColoursComeFromTheFirstChartIntoBrushesLeftEmpty)
+{
+    const CZUVIBrush red(CZUVIColor(RGB(255, 0, 0)));
+    chart.m_formatLegend.m_brFill = CZUVIBrush(CZUVIColor(RGB(0, 0, 255)));
+    legend.m_format.m_brBackground = red;
+    legend.ApplyChartColors(FALSE);
+    EXPECT_EQ(RGB(0, 0, 255), COLORREF(legend.m_format.m_brContent.GetColor()));
+    EXPECT_EQ(RGB(255, 0, 0), COLORREF(legend.m_format.m_brBackground.GetColor())) << "a set brush stays";
+    EXPECT_FALSE(legend.m_format.m_outline.m_brLine.IsEmpty()) << "the theme's legend outline";
+    chart.ApplyColorTheme();
+    EXPECT_NE(RGB(255, 0, 0), COLORREF(legend.m_format.m_brBackground.GetColor()))
+        << "a new theme on the first chart replaces every brush";
+}
+
+TEST_F(LinkedLegend, ScaleRatioScalesEveryPadding)
+{
+    legend.SetScaleRatio(CZUVISize(2., 2.));
+    // Keys 14 x 16 and paddings 12 x 6 per cell (the measured chart's texts keep their size), the
+    // legend's padding 20 x 20.
+    EXPECT_EQ(CZUVISize((14. + 24.) + (30. + 24.) + 40., 2. * (16. + 12.) + 40.), Size(TRUE));
+}
+
+TEST_F(LinkedLegend, EqualRowHeightsGiveEveryRowTheTallest)
+{
+    AddPie({1.})->GetDataPointAt(0)->m_strLegendText = _T("P");
+    EXPECT_EQ(2. * kRow + 32., Size().cy) << "rows keep their own heights";
+    legend.m_format.m_bEqualRowHeights = TRUE;
+    Layout();
+    EXPECT_EQ(32., legend.GetEntry(0)->GetSize().cy);
+    EXPECT_EQ(32., legend.GetEntry(0)->GetCell(1)->GetSize().cy);
+}
+}  // namespace
+
+namespace
+{
+// Six rows of 18 in a content rect 36 high: three screens of entries.
+struct ScrolledLegend : LinkedLegend
+{
+    ScrolledLegend()
+    {
+        for (const TCHAR* name : {_T("South"), _T("Inner"), _T("Outer"), _T("Upper")})
+            AddLine(chart, {1.})->SetName(name);
+        legend.InvalidateContent();
+        legend.SetRect(CZUVIRect(0., 0., 200., 56.));
+        legend.m_format.m_brBackground = CZUVIBrush(CZUVIColor(RGB(0, 255, 0)));
+        legend.m_format.m_brContent = CZUVIBrush(CZUVIColor(RGB(0, 0, 255)));
+    }
+    // What a draw of the dirty legend does before painting.
+    void Relayout()
+    {
+        Layout();
+        legend.CalcScrollButtons(pGM.get());
+        legend.ClampScrollOffset(pGM.get());
+    }
+    void Draw()
+    {
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 200, 56));
+        ASSERT_TRUE(pGM->BeginDraw());
+        legend.OnDraw(pGM.get(), legend.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+    }
+    int Hit(double x, double y, CZUVIChartLegendCell** ppCell = nullptr)
+    {
+        ZUVIChartLegendHitInfo info;
+        EXPECT_EQ(1, legend.HitTest(CZUVIPoint(x, y), &info));
+        if (ppCell != nullptr)
+            *ppCell = info.m_pCell;
+        return info.m_nCode;
+    }
+
+    TestDib dib{200, 56};
+    const CZUVIPoint forward{122., 38.}, back{122., 18.};
+};
+
+TEST_F(ScrolledLegend, ForwardButtonMovesHalfAScreenUntilTheEnd)
+{
+    Relayout();
+    EXPECT_EQ(CZUVIRect(114.5, 30., 130.5, 46.), legend.GetButton(FALSE).m_rect);
+    EXPECT_TRUE(legend.GetButton(TRUE).m_rect.IsRectEmpty()) << "nothing to go back to at the start";
+    for (const double expected : {-18., -36., -54., -72.})
+    {
+        EXPECT_TRUE(legend.ScrollByButton(forward));
+        Relayout();
+        EXPECT_EQ(expected, legend.GetScrollOffset());
+    }
+    EXPECT_EQ(CZUVIRect(114.5, 10.5, 130.5, 26.5), legend.GetButton(TRUE).m_rect) << "below half the outline";
+    EXPECT_TRUE(legend.GetButton(FALSE).m_rect.IsRectEmpty()) << "the last row shows";
+    EXPECT_FALSE(legend.ScrollByButton(forward));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(legend.ScrollByButton(back));
+    Relayout();
+    EXPECT_EQ(0., legend.GetScrollOffset());
+    EXPECT_TRUE(legend.GetButton(TRUE).m_rect.IsRectEmpty());
+
+    // Once everything fits the buttons go and the offset returns to the start.
+    legend.ScrollByButton(forward);
+    legend.SetRect(CZUVIRect(0., 0., 200., 200.));
+    Relayout();
+    EXPECT_EQ(0., legend.GetScrollOffset());
+    EXPECT_TRUE(legend.GetButton(FALSE).m_rect.IsRectEmpty());
+}
+
+TEST_F(ScrolledLegend, PressOnAButtonScrollsAndRepeatsWhileHeld)
+{
+    Relayout();
+    EXPECT_FALSE(legend.OnMouseDown(1, forward)) << "only the left button scrolls";
+    EXPECT_EQ(0., legend.GetScrollOffset());
+    EXPECT_TRUE(legend.OnMouseDown(0, forward));
+    EXPECT_EQ(-18., legend.GetScrollOffset());
+    EXPECT_TRUE(legend.GetButton(FALSE).m_bPressed);
+    EXPECT_EQ(1001u, legend.GetRepeatTimerID());
+    EXPECT_EQ(legend.GetButton(FALSE).m_rect, legend.GetRepeatRect());
+    legend.OnScrollButtonRepeat(0, forward);
+    EXPECT_EQ(-36., legend.GetScrollOffset());
+    legend.OnMouseUp(0, forward);
+    EXPECT_FALSE(legend.GetButton(FALSE).m_bPressed);
+    EXPECT_FALSE(legend.OnMouseDown(0, CZUVIPoint(79., 19.))) << "a press on a cell is not the legend's";
+}
+
+TEST_F(ScrolledLegend, DrawnCellsAnswerHitTestsWhereTheyWereDrawn)
+{
+    dib.Fill(0x000000);
+    Draw();
+    EXPECT_EQ(0x00FF00u, dib.Pixel(2, 2) & 0xFFFFFF) << "the background outside the content";
+    EXPECT_EQ(0x0000FFu, dib.Pixel(79, 19) & 0xFFFFFF) << "the content fill under a key";
+    EXPECT_EQ(0x00FF00u, dib.Pixel(60, 30) & 0xFFFFFF) << "content narrower than the rect is centred";
+
+    CZUVIChartLegendCell* pCell = nullptr;
+    EXPECT_EQ(ZUVIChartLegendHitInfo::HitCell, Hit(79., 19., &pCell));
+    ASSERT_NE(nullptr, pCell);
+    EXPECT_EQ(CZUVIChartLegendCell::KindKey, pCell->m_nKind);
+    EXPECT_EQ(chart.GetSeries(0), pCell->m_pSeries);
+    EXPECT_EQ(ZUVIChartLegendHitInfo::HitForwardButton + ZUVIChartLegendHitInfo::HitCell, Hit(forward.x, forward.y));
+    EXPECT_EQ(ZUVIChartLegendHitInfo::HitNone, Hit(2., 2.));
+
+    legend.ScrollByButton(forward);
+    Draw();
+    Hit(79., 19., &pCell);
+    ASSERT_NE(nullptr, pCell);
+    EXPECT_EQ(chart.GetSeries(1), pCell->m_pSeries) << "the next row moved under the point";
+}
+
+TEST(ChartLegend, WithoutAChartOnlyAWhiteRectIsDrawn)
+{
+    CZUVIChartLegendVisualObject legend;
+    legend.SetRect(CZUVIRect(0., 0., 20., 20.));
+    legend.m_format.m_brBackground = CZUVIBrush(CZUVIColor(RGB(0, 255, 0)));
+    std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
+    TestDib dib(20, 20);
+    dib.Fill(0x000000);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 20, 20));
+    ASSERT_TRUE(pGM->BeginDraw());
+    legend.OnDraw(pGM.get(), legend.GetRect(), 1);
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+    EXPECT_EQ(0xFFFFFFu, dib.Pixel(10, 10) & 0xFFFFFF);
+}
+
+TEST(ChartLegend, AccessibleNameIsTheTitleOrAStandIn)
+{
+    CZUVIChartLegendVisualObject legend;
+    VARIANT self;
+    ::VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = 0;
+    for (const CString& title : {CString(), CString(_T("Regions"))})
+    {
+        legend.SetTitle(title);
+        BSTR name = nullptr;
+        ASSERT_EQ(S_OK, legend.get_accName(self, &name));
+        EXPECT_EQ(title.IsEmpty() ? CString(L"ChartLegend") : title, CString(name));
+        ::SysFreeString(name);
+    }
+    self.lVal = 1;
+    BSTR name = nullptr;
+    EXPECT_EQ(S_FALSE, legend.get_accName(self, &name));
+    EXPECT_EQ(nullptr, name);
+}
+}  // namespace
+
+namespace
+{
+// A hidden window above the legend's owner that records the legend's messages and answers presses
+// as told.
+struct LegendOwnerRecorder
+{
+    struct Message
+    {
+        UINT message;
+        WPARAM wParam;
+        int code;
+        CZUVIChartLegendCell* pCell;
+    };
+
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* pSelf = reinterpret_cast<LegendOwnerRecorder*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+        const bool mouse = message == CZUVIChartLegendVisualObject::MsgMouseDown ||
+                           message == CZUVIChartLegendVisualObject::MsgMouseUp;
+        if (pSelf == nullptr || !(mouse || message == CZUVIChartLegendVisualObject::MsgAfterDraw ||
+                                  message == CZUVIChartLegendVisualObject::MsgContentCreated))
+            return ::DefWindowProcW(hWnd, message, wParam, lParam);
+        const auto* pInfo = mouse ? reinterpret_cast<const ZUVIChartLegendHitInfo*>(lParam) : nullptr;
+        pSelf->messages.push_back(
+            {message, wParam, pInfo != nullptr ? pInfo->m_nCode : -1, pInfo != nullptr ? pInfo->m_pCell : nullptr});
+        return mouse ? pSelf->answer : 0;
+    }
+
+    LegendOwnerRecorder()
+    {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"ChartLegendOwnerRecorder";
+        ::RegisterClassW(&wc);
+        hParent = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance,
+                                    nullptr);
+        ::SetWindowLongPtrW(hParent, GWLP_USERDATA, LONG_PTR(this));
+        hOwner = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, hParent, nullptr, wc.hInstance, nullptr);
+    }
+    ~LegendOwnerRecorder() { ::DestroyWindow(hParent); }
+
+    HWND hParent = nullptr, hOwner = nullptr;
+    LRESULT answer = 0;
+    std::vector<Message> messages;
+};
+
+TEST_F(ScrolledLegend, OwnerHearsOfDrawsContentAndPressesAndMayKeepThem)
+{
+    LegendOwnerRecorder recorder;
+    ASSERT_NE(nullptr, recorder.hOwner);
+    legend.SetOwner(CWnd::FromHandle(recorder.hOwner));
+    legend.InvalidateContent();
+    Relayout();
+    ASSERT_EQ(1u, recorder.messages.size());
+    EXPECT_EQ(CZUVIChartLegendVisualObject::MsgContentCreated, recorder.messages[0].message);
+
+    recorder.messages.clear();
+    legend.OnDraw(pGM.get(), legend.GetRect(), 6);
+    ASSERT_EQ(1u, recorder.messages.size()) << "a pass without the main bit only reports itself";
+    EXPECT_EQ(CZUVIChartLegendVisualObject::MsgAfterDraw, recorder.messages[0].message);
+    EXPECT_EQ(6u, HIWORD(recorder.messages[0].wParam));
+
+    Draw();
+    recorder.messages.clear();
+    EXPECT_FALSE(legend.OnMouseDown(0, CZUVIPoint(79., 19.)));
+    ASSERT_EQ(1u, recorder.messages.size());
+    EXPECT_EQ(ZUVIChartLegendHitInfo::HitCell, recorder.messages[0].code);
+    EXPECT_EQ(chart.GetSeries(0), recorder.messages[0].pCell->m_pSeries);
+
+    recorder.answer = 1;
+    EXPECT_FALSE(legend.OnMouseDown(0, forward));
+    EXPECT_EQ(0., legend.GetScrollOffset()) << "the owner kept the press";
+    EXPECT_FALSE(legend.GetButton(FALSE).m_bPressed);
+    legend.SetOwner(nullptr);
+}
+}  // namespace
