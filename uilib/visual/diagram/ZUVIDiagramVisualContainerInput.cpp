@@ -233,7 +233,6 @@ void CZUVIDiagramVisualContainer::OnMouseUp(int button, const CZUVIPoint& pt)
     }
     m_ptDragStart = m_ptDragCurrent = m_ptMouseDown = UnsetPoint();
     m_nTrackHitCode = 0;
-    m_bHitSelectedFirst = FALSE;
     Redraw();
 }
 

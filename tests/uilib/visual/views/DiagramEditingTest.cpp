@@ -14,13 +14,24 @@
 
 #include <gtest/gtest.h>
 
+// The diagram with its prefer-selected setting within the tests' reach.
+class CDiagramEditingTestContainer : public CZUVIDiagramVisualContainer
+{
+    DECLARE_DYNCREATE(CDiagramEditingTestContainer)
+
+public:
+    BOOL& PreferSelected() { return m_bHitSelectedFirst; }
+};
+
+IMPLEMENT_DYNCREATE(CDiagramEditingTestContainer, CZUVIDiagramVisualContainer)
+
 namespace
 {
 // The diagram's window: records the text changes it posts to itself.
 class CRecordingDiagramCtrl : public CZUVIVisualContainerCtrl
 {
 public:
-    CRecordingDiagramCtrl() : CZUVIVisualContainerCtrl(RUNTIME_CLASS(CZUVIDiagramVisualContainer)) {}
+    CRecordingDiagramCtrl() : CZUVIVisualContainerCtrl(RUNTIME_CLASS(CDiagramEditingTestContainer)) {}
 
     std::vector<std::pair<WPARAM, LPARAM>> itemChanges;
 
@@ -73,7 +84,7 @@ protected:
             editstest::CreateFrontPopup(m_host, L"ZUVIDiagramTestHost", L"Diagram host", CRect(100, 100, 560, 460)));
         ASSERT_TRUE(m_ctrl.CreateCustomControl(CRect(0, 0, 460, 360), &m_host, 7));
         editstest::PumpFor(50);
-        m_pDiagram = DYNAMIC_DOWNCAST(CZUVIDiagramVisualContainer, m_ctrl.GetVisualContainer());
+        m_pDiagram = DYNAMIC_DOWNCAST(CDiagramEditingTestContainer, m_ctrl.GetVisualContainer());
         ASSERT_NE(m_pDiagram, nullptr);
     }
 
@@ -155,7 +166,7 @@ protected:
 
     CDiagramHostWnd m_host;
     CRecordingDiagramCtrl m_ctrl;
-    CZUVIDiagramVisualContainer* m_pDiagram = nullptr;
+    CDiagramEditingTestContainer* m_pDiagram = nullptr;
 };
 
 TEST_F(DiagramEditingTest, MovingAnItemCarriesTheConnectorBoundToIt)
@@ -206,6 +217,18 @@ TEST_F(DiagramEditingTest, DraggingAConnectorEndBindsItToAPortAndReleasesIt)
     Drag(Screen(290., 40.), Screen(200., 200.));
     EXPECT_TRUE(pLine->GetAnchor(1).IsFree());
     EXPECT_FALSE(pTarget->HasIncidentEdge(HTTOP));
+}
+
+TEST_F(DiagramEditingTest, APointDragKeepsThePreferSelectedSetting)
+{
+    m_pDiagram->SetEditMode(TRUE);
+    m_pDiagram->PreferSelected() = TRUE;
+    CZUVIDiagramConnector* pLine = AddConnector(CZUVIDiagramAnchorPoint::Free(CZUVIPoint(40., 250.)),
+                                                CZUVIDiagramAnchorPoint::Free(CZUVIPoint(150., 250.)));
+    Show();
+    Drag(Screen(150., 250.), Screen(200., 200.));
+    ASSERT_EQ(pLine->GetAnchor(1).m_ptNullAnchor, CZUVIPoint(200., 200.));
+    EXPECT_TRUE(m_pDiagram->PreferSelected());
 }
 
 TEST_F(DiagramEditingTest, DraggingTheMiddleSegmentOfAnElbow)
