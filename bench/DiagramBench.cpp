@@ -101,6 +101,14 @@ void Measure(CZUVIVisualContainerCtrl& ctrl, CZUVIDiagramVisualContainer& diagra
     start = Clock::now();
     ctrl.RedrawWindow(&gap, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     std::wprintf(L"  repaint of 8 x 8 between shapes (fixed cost of a paint): %.2f ms\n", MsSince(start));
+    // The bottom-right corner of the window, where the scroll bars meet, frame included.
+    CRect window;
+    ctrl.GetWindowRect(&window);
+    ctrl.ScreenToClient(&window);
+    const CRect corner(window.right - 8, window.bottom - 8, window.right, window.bottom);
+    start = Clock::now();
+    ctrl.RedrawWindow(&corner, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    std::wprintf(L"  repaint of the window's bottom-right 8 x 8: %.2f ms\n", MsSince(start));
     std::fflush(stdout);
 
     // Mouse moves over the whole diagram, no button held.
@@ -137,7 +145,7 @@ void Measure(CZUVIVisualContainerCtrl& ctrl, CZUVIDiagramVisualContainer& diagra
     ctrl.UpdateWindow();
     const double release = MsSince(start);
     std::wprintf(L"  drag frame of an item with 10 connectors: mean %.2f ms, worst %.2f ms (target < 16 ms); "
-                 L"release (whole window) %.2f ms\n",
+                 L"release %.2f ms\n",
                  total / kFrames, worst, release);
 }
 

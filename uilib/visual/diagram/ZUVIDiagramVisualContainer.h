@@ -101,6 +101,8 @@ public:
     // What the selection's trackers, handles and edited lines cover, in window coordinates; empty
     // without a selection.
     CZUVIRect GetSelectionDrawBounds() const;
+    // The selection's draw bounds joined with what its objects and the lines bound to them draw.
+    CZUVIRect GetSelectionAndLinesDrawBounds() const;
 
 protected:
     using ElementMap = CMap<int, int, CZUVIBaseVisualObject*, CZUVIBaseVisualObject*>;
