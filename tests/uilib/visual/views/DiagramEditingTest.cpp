@@ -67,6 +67,20 @@ protected:
     }
 };
 
+// A shape that counts its draws.
+class CCountingShape : public CZUVIDiagramShape
+{
+public:
+    int draws = 0;
+
+    void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags) override
+    {
+        if (drawFlags & VISUAL_DRAW_STATIC)
+            ++draws;
+        CZUVIDiagramShape::OnDraw(pGM, rectClip, drawFlags);
+    }
+};
+
 bool IsNearColour(COLORREF actual, COLORREF expected, int tolerance)
 {
     return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
@@ -393,10 +407,69 @@ TEST_F(DiagramEditingTest, ADragFrameRepaintsOnlyWhatTheSelectionCovers)
         << "the tracker's handles are inside the repainted area";
     EXPECT_FALSE(bounds.PtInRect(CZUVIPoint(355., 265.)));
 
+    // The release repaints where the item was and is, and nothing else.
+    const CRect oldPlace(44, 44, 50, 50), newPlace(130, 110, 136, 116);
+    {
+        CClientDC dc(&m_ctrl);
+        CBrush magenta(RGB(255, 0, 255));
+        for (const CRect* pMark : {&oldPlace, &newPlace})
+            dc.FillRect(pMark, &magenta);
+    }
     editstest::SendMouse(MOUSEEVENTF_LEFTUP);
     editstest::PumpFor(60);
-    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, mark.CenterPoint()), RGB(0, 160, 0), 40))
-        << "the release repaints the window";
+    EXPECT_EQ(m_pDiagram->GetSelectedObject(0)->GetRect(), CZUVIRect(70., 70., 150., 130.));
+    EXPECT_EQ(editstest::ClientPixel(m_ctrl, mark.CenterPoint()), RGB(255, 0, 255))
+        << "the release repainted the far item";
+    EXPECT_NE(editstest::ClientPixel(m_ctrl, oldPlace.CenterPoint()), RGB(255, 0, 255));
+    EXPECT_NE(editstest::ClientPixel(m_ctrl, newPlace.CenterPoint()), RGB(255, 0, 255));
+}
+
+// A repaint of the frame alone (the corner where the scroll bars meet) draws no item, and a small
+// repaint draws only the items it touches.
+TEST_F(DiagramEditingTest, APaintDrawsOnlyTheItemsItsAreaTouches)
+{
+    m_pDiagram->EnableScrollBars(TRUE);
+    std::vector<CCountingShape*> shapes;
+    for (const CZUVIRect& rect :
+         {CZUVIRect(20., 20., 80., 60.), CZUVIRect(200., 150., 260., 190.), CZUVIRect(600., 500., 660., 540.)})
+    {
+        shapes.push_back(new CCountingShape);
+        shapes.back()->SetRect(rect);
+        m_pDiagram->AddItem(shapes.back());
+    }
+    m_ctrl.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    Show();
+    CRect window, client;
+    m_ctrl.GetWindowRect(&window);
+    m_ctrl.ScreenToClient(&window);
+    m_ctrl.GetClientRect(&client);
+    ASSERT_GT(window.right, client.right + 4) << "the vertical scroll bar is in the frame";
+    ASSERT_GT(window.bottom, client.bottom + 4) << "the horizontal scroll bar is in the frame";
+
+    struct Case
+    {
+        const char* name;
+        CRect area;
+        UINT flags;
+        int drawn[3];
+    };
+    const Case cases[] = {
+        {"the frame's corner",
+         CRect(window.right - 8, window.bottom - 8, window.right, window.bottom),
+         RDW_FRAME,
+         {0, 0, 0}},
+        {"8 x 8 on the first item", CRect(40, 30, 48, 38), 0, {1, 0, 0}},
+        {"8 x 8 between items", CRect(120, 100, 128, 108), 0, {0, 0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        for (CCountingShape* pShape : shapes)
+            pShape->draws = 0;
+        m_ctrl.RedrawWindow(&c.area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | c.flags);
+        editstest::PumpFor(20);
+        for (size_t i = 0; i < shapes.size(); ++i)
+            EXPECT_EQ(shapes[i]->draws, c.drawn[i]) << c.name << ", item " << i;
+    }
 }
 
 // An arrow head reaches past the line's rectangle: a repaint of only the area beside the line
