@@ -2,8 +2,9 @@
 // of dragging an item that 10 connectors hang on (the move handled and the diagram painted).
 // Targets: a mouse move under 2 ms, a drag frame under 16 ms.
 //
-// DiagramBench [--kind K]
-//   the default graphics manager and GDI (kind 1) by default, one kind when asked.
+// DiagramBench [--kind K] [--grid COLUMNS ROWS]
+//   the default graphics manager and GDI (kind 1) by default, one kind when asked; a grid of 50 x 40
+//   shapes by default (a smaller one shows a slow manager's cost per item).
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
@@ -22,8 +23,12 @@
 namespace
 {
 const CSize kPicture(1600, 1000);
-constexpr int kColumns = 50;
-constexpr int kRows = 40;
+// Shapes across and down.
+struct Grid
+{
+    int columns = 50;
+    int rows = 40;
+};
 constexpr double kStepX = 40.;
 constexpr double kStepY = 25.;
 
@@ -49,14 +54,14 @@ void Connect(CZUVIDiagramVisualContainer& diagram, const CZUVIDiagramVisualObjec
     diagram.AddItem(pConnector);
 }
 
-// 2,000 shapes on a grid, each joined to its right neighbour (to the next row's first at a row's
-// end), 10 of them to the hub in the middle instead.
-std::vector<CZUVIDiagramShape*> BuildDiagram(CZUVIDiagramVisualContainer& diagram)
+// The grid of shapes (2,000 by default), each joined to its right neighbour (to the next row's
+// first at a row's end), 10 of them to the hub in the middle instead.
+std::vector<CZUVIDiagramShape*> BuildDiagram(CZUVIDiagramVisualContainer& diagram, const Grid& grid)
 {
     std::vector<CZUVIDiagramShape*> shapes;
-    for (int row = 0; row < kRows; ++row)
+    for (int row = 0; row < grid.rows; ++row)
     {
-        for (int column = 0; column < kColumns; ++column)
+        for (int column = 0; column < grid.columns; ++column)
         {
             auto* pShape = new CZUVIDiagramShape;
             pShape->SetShapeType((row + column) % 9);
@@ -66,7 +71,7 @@ std::vector<CZUVIDiagramShape*> BuildDiagram(CZUVIDiagramVisualContainer& diagra
             shapes.push_back(pShape);
         }
     }
-    const size_t hub = shapes.size() / 2 + kColumns / 2;
+    const size_t hub = shapes.size() / 2 + size_t(grid.columns) / 2;
     for (size_t i = 0; i < shapes.size(); ++i)
     {
         const size_t next = (i + 1) % shapes.size();
@@ -78,20 +83,37 @@ std::vector<CZUVIDiagramShape*> BuildDiagram(CZUVIDiagramVisualContainer& diagra
     return shapes;
 }
 
-void Measure(CZUVIVisualContainerCtrl& ctrl, CZUVIDiagramVisualContainer& diagram)
+void Measure(CZUVIVisualContainerCtrl& ctrl, CZUVIDiagramVisualContainer& diagram, const Grid& grid)
 {
     diagram.SetRect(CZUVIRect(0., 0., kPicture.cx, kPicture.cy), FALSE);
     diagram.SetEditMode(TRUE);
-    const std::vector<CZUVIDiagramShape*> shapes = BuildDiagram(diagram);
+    const std::vector<CZUVIDiagramShape*> shapes = BuildDiagram(diagram, grid);
     const CZUVIGraphicsManager* pGM = ctrl.GetGraphicsManager();
     std::wprintf(L"graphics manager kind %d: %d items, %d connectors\n", pGM != nullptr ? pGM->GetType() : -1,
                  diagram.GetItemCount(), diagram.GetConnectorCount());
     std::fflush(stdout);
+    auto start = Clock::now();
     ctrl.RedrawWindow();
+    std::wprintf(L"  first paint (whole window): %.1f ms\n", MsSince(start));
+    // What any paint costs however little it covers (the window's paint path and the manager's
+    // pass): 8 x 8 in the gap right of and below the first shape.
+    const CRect gap(35, 21, 43, 29);
+    start = Clock::now();
+    ctrl.RedrawWindow(&gap, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    std::wprintf(L"  repaint of 8 x 8 between shapes (fixed cost of a paint): %.2f ms\n", MsSince(start));
+    // The bottom-right corner of the window, where the scroll bars meet, frame included.
+    CRect window;
+    ctrl.GetWindowRect(&window);
+    ctrl.ScreenToClient(&window);
+    const CRect corner(window.right - 8, window.bottom - 8, window.right, window.bottom);
+    start = Clock::now();
+    ctrl.RedrawWindow(&corner, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    std::wprintf(L"  repaint of the window's bottom-right 8 x 8: %.2f ms\n", MsSince(start));
+    std::fflush(stdout);
 
     // Mouse moves over the whole diagram, no button held.
     constexpr int kMoves = 500;
-    auto start = Clock::now();
+    start = Clock::now();
     for (int i = 0; i < kMoves; ++i)
     {
         diagram.OnMouseMove(CZUVIPoint((i * 37) % kPicture.cx, (i * 53) % kPicture.cy));
@@ -101,7 +123,7 @@ void Measure(CZUVIVisualContainerCtrl& ctrl, CZUVIDiagramVisualContainer& diagra
     std::fflush(stdout);
 
     // Dragging the hub: each frame handles one move and paints what it changed.
-    CZUVIDiagramShape* pHub = shapes[shapes.size() / 2 + kColumns / 2];
+    CZUVIDiagramShape* pHub = shapes[shapes.size() / 2 + size_t(grid.columns) / 2];
     const CZUVIRect rect = pHub->GetRect();
     CZUVIPoint pt((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
     diagram.OnMouseDown(0, pt);
@@ -123,13 +145,13 @@ void Measure(CZUVIVisualContainerCtrl& ctrl, CZUVIDiagramVisualContainer& diagra
     ctrl.UpdateWindow();
     const double release = MsSince(start);
     std::wprintf(L"  drag frame of an item with 10 connectors: mean %.2f ms, worst %.2f ms (target < 16 ms); "
-                 L"release (whole window) %.2f ms\n",
+                 L"release %.2f ms\n",
                  total / kFrames, worst, release);
 }
 
 // The diagram shown in a container window: each measured step ends with the window painted, so a
 // frame costs what the steps repaint, as on screen.
-void Run(int kind)
+void Run(int kind, const Grid& grid)
 {
     CWnd host;
     const CString hostClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIDiagramBenchHost");
@@ -143,7 +165,7 @@ void Run(int kind)
         if (pDiagram != nullptr &&
             ctrl.CreateCustomControl(CRect(CPoint(0, 0), kPicture), &host, 1, WS_CHILD | WS_VISIBLE))
         {
-            Measure(ctrl, *pDiagram);
+            Measure(ctrl, *pDiagram, grid);
             ctrl.DestroyWindow();
         }
     }
@@ -154,15 +176,23 @@ void Run(int kind)
 int wmain(int argc, wchar_t** argv)
 {
     int kind = -1;
-    for (int i = 1; i + 1 < argc; i += 2)
+    Grid grid;
+    for (int i = 1; i + 1 < argc; ++i)
     {
         if (std::wcscmp(argv[i], L"--kind") == 0)
-            kind = _wtoi(argv[i + 1]);
+        {
+            kind = _wtoi(argv[++i]);
+        }
+        else if (std::wcscmp(argv[i], L"--grid") == 0 && i + 2 < argc)
+        {
+            grid.columns = std::max(2, _wtoi(argv[++i]));
+            grid.rows = std::max(2, _wtoi(argv[++i]));
+        }
     }
     for (int k : {CZUVIGraphicsManager::kDefault, CZUVIGraphicsManager::kGDI})
     {
         if (kind < 0 || kind == k)
-            Run(k);
+            Run(k, grid);
     }
     return 0;
 }

@@ -54,6 +54,12 @@ CZUVITreeMap* CZUVIBaseTreeMapNode::GetTreeMap() const
     return pTop->m_pOwner;
 }
 
+void CZUVIBaseTreeMapNode::SetFillBrush(const CZUVIBrush& brush)
+{
+    m_brFill = brush;
+    m_nFillSetAt = m_pParent != nullptr ? m_pParent->m_nAdds : -1;
+}
+
 CZUVIBaseTreeMapNode* CZUVIBaseTreeMapNode::HitTest(const CZUVIPoint& pt)
 {
     return m_rect.PtInRect(pt) ? this : nullptr;
@@ -187,6 +193,7 @@ BOOL CZUVITreeMapGroup::AddChild(CZUVIBaseTreeMapNode* pItem)
             p->m_nHeight = height;
     }
     m_bRecolor = TRUE;
+    ++m_nAdds;
     return TRUE;
 }
 
@@ -201,10 +208,13 @@ void CZUVITreeMapGroup::Recolor()
     const double count = double(m_arChildren.size());
     for (size_t j = 0; j < m_arChildren.size(); ++j)
     {
+        CZUVIBaseTreeMapNode* pChild = m_arChildren[j];
+        if (pChild->m_nFillSetAt == m_nAdds)
+            continue;
         CZUVIBrush brush(m_brFill);
         if (j > 0)
             brush.MakeLighter(double(j) * .8 / count);
-        m_arChildren[j]->m_brFill = brush;
+        pChild->m_brFill = brush;
     }
 }
 

@@ -46,7 +46,8 @@ public:
     // The tree map of the item's root group; null for an item outside one.
     CZUVITreeMap* GetTreeMap() const;
     const CZUVIBrush& GetFillBrush() const { return m_brFill; }
-    void SetFillBrush(const CZUVIBrush& brush) { m_brFill = brush; }
+    // A fill set after the item's group last had a child added is kept when the group recolours.
+    void SetFillBrush(const CZUVIBrush& brush);
     double GetMarginHorz() const { return m_dblMarginHorz; }
     double GetMarginVert() const { return m_dblMarginVert; }
 
@@ -66,6 +67,8 @@ protected:
     // Set on a tree map's root group only.
     CZUVITreeMap* m_pOwner = nullptr;
     CZUVIBrush m_brFill;
+    // The parent's count of added children when the fill was last set from outside; -1 for none.
+    int m_nFillSetAt = -1;
     // -1 is "not set": the nearest ancestor's margins apply.
     double m_dblMarginHorz = -1.;
     double m_dblMarginVert = -1.;
@@ -129,7 +132,9 @@ public:
     int GetDepth() const;
 
 protected:
-    // A leaf draws its label with its group's caption brush and format; the tree map owns its root.
+    // A leaf draws its label with its group's caption brush and format, an item stamps its fill with
+    // the group's count of adds, and the tree map owns its root.
+    friend class CZUVIBaseTreeMapNode;
     friend class CZUVITreeMapNode;
     friend class CZUVITreeMap;
 
@@ -159,6 +164,8 @@ protected:
     BOOL m_bKeepChildColors = FALSE;
     // Children were added since the last layout: their colours are set there, once.
     BOOL m_bRecolor = FALSE;
+    // Children ever added: a child's fill set at the current count came after the last add.
+    int m_nAdds = 0;
     int m_nHeight = 0;
 };
 

@@ -119,8 +119,19 @@ void CZUVIWinUITile::SetGroup(int group, BOOL bRedraw)
     if (group == m_nGroup)
         return;
     m_nGroup = group;
+    if (m_pOwner != nullptr)
+        m_pOwner->InvalidateTileOrder();
     if (bRedraw && m_pOwner != nullptr)
         m_pOwner->SetDirty(TRUE, TRUE);
+}
+
+void CZUVIWinUITile::SetImportance(int importance)
+{
+    if (importance == m_nImportance)
+        return;
+    m_nImportance = importance;
+    if (m_pOwner != nullptr)
+        m_pOwner->InvalidateTileOrder();
 }
 
 void CZUVIWinUITile::SetBorderColor(const CZUVIColor& color)

@@ -136,7 +136,7 @@ public:
     int GetGroup() const { return m_nGroup; }
     void SetGroup(int group, BOOL bRedraw = FALSE);
     int GetImportance() const { return m_nImportance; }
-    void SetImportance(int importance) { m_nImportance = importance; }
+    void SetImportance(int importance);
     int GetKind() const { return m_nKind; }
     void SetKind(int kind) { m_nKind = kind; }
     const CZUVIBrush& GetFillBrush() const { return m_brFill; }

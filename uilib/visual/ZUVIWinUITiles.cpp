@@ -82,23 +82,31 @@ void CZUVIWinUITiles::ForgetElement(const CZUVIWinUIBaseObject* pElement)
 
 void CZUVIWinUITiles::InsertTileInOrder(CZUVIWinUITile* pTile)
 {
-    // The display order is sorted by group, then importance; equal ones keep their insertion order.
-    const auto at = std::partition_point(m_arDisplay.begin(), m_arDisplay.end(),
-                                         [pTile](const CZUVIWinUITile* p)
-                                         {
-                                             return p->GetGroup() < pTile->GetGroup() ||
-                                                    (p->GetGroup() == pTile->GetGroup() &&
-                                                     p->GetImportance() <= pTile->GetImportance());
-                                         });
-    m_arDisplay.insert(at, pTile);
+    // The first tile whose key exceeds the new one's is where the running greatest key first does.
+    if (m_bOrderKeysStale)
+    {
+        m_arOrderKeys.clear();
+        for (const CZUVIWinUITile* p : m_arDisplay)
+        {
+            const std::pair<int, int> key(p->GetGroup(), p->GetImportance());
+            m_arOrderKeys.push_back(m_arOrderKeys.empty() ? key : std::max(m_arOrderKeys.back(), key));
+        }
+        m_bOrderKeysStale = FALSE;
+    }
+    const std::pair<int, int> key(pTile->GetGroup(), pTile->GetImportance());
+    const auto at = std::upper_bound(m_arOrderKeys.begin(), m_arOrderKeys.end(), key);
+    // Every greatest key before the place is at most the new one: it is the greatest there.
+    m_arDisplay.insert(m_arDisplay.begin() + (at - m_arOrderKeys.begin()), pTile);
+    m_arOrderKeys.insert(at, key);
 }
 
 void CZUVIWinUITiles::AddTile(CZUVIWinUITile* pTile, int group)
 {
     if (pTile == nullptr)
         return;
-    pTile->SetOwner(this);
+    // The group is set before the owner, so that it does not count as a change of order.
     pTile->SetGroup(group);
+    pTile->SetOwner(this);
     m_arTiles.push_back(pTile);
     InsertTileInOrder(pTile);
     SetDirty();
@@ -204,6 +212,8 @@ void CZUVIWinUITiles::RemoveAll()
         delete pTile;
     m_arTiles.clear();
     m_arDisplay.clear();
+    m_arOrderKeys.clear();
+    m_bOrderKeysStale = FALSE;
     for (CZUVIWinUITilesGroupCaption* pCaption : m_arGroupCaptions)
         delete pCaption;
     m_arGroupCaptions.clear();
@@ -456,5 +466,8 @@ void CZUVIWinUITiles::CloseView()
         SetFocusedItem(m_pViewOwner);
     m_pViewOwner = nullptr;
     SetDirty(TRUE, TRUE);
+    // The layout returns unscrolled: the element the view was opened from is brought back into view.
+    if (m_bViewFromFocus)
+        EnsureVisible(m_pFocused);
     m_bViewFromFocus = FALSE;
 }

@@ -12,6 +12,7 @@
 #include "uilib/visual/parts/ZUVIVisualScrollBar.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CZUVIWinUITiles : public CZUVIBaseVisualObject
@@ -158,6 +159,9 @@ public:
     int GetTileCount() const { return int(m_arTiles.size()); }
     // The tiles in display order.
     const std::vector<CZUVIWinUITile*>& GetDisplayOrder() const { return m_arDisplay; }
+    // A tile's group or importance changed, or the display order was re-arranged: the order keys
+    // are worked out again before the next tile is placed.
+    void InvalidateTileOrder() { m_bOrderKeysStale = TRUE; }
     const std::vector<CZUVIWinUITilesGroupCaption*>& GetGroupCaptions() const { return m_arGroupCaptions; }
     CZUVIWinUITilesGroupCaption* GetGroupCaption(int group) const;
     const std::vector<CZUVIWinUITilesCaptionButton*>& GetCaptionButtons() const { return m_arCaptionButtons; }
@@ -204,7 +208,8 @@ public:
     BOOL m_bTilesDragAndDrop = FALSE;
 
 protected:
-    // Before the first tile of a greater group, or of the same group and a greater importance.
+    // Before the first tile of a greater group, or of the same group and a greater importance, in
+    // the display order as it stands.
     void InsertTileInOrder(CZUVIWinUITile* pTile);
     // Drops every reference the surface keeps to an element about to be deleted.
     void ForgetElement(const CZUVIWinUIBaseObject* pElement);
@@ -229,6 +234,10 @@ protected:
     BOOL m_bRoundedShapes = FALSE;
     std::vector<CZUVIWinUITile*> m_arTiles;
     std::vector<CZUVIWinUITile*> m_arDisplay;
+    // For each place in the display order, the greatest (group, importance) up to it: never
+    // decreasing however the tiles were re-arranged, so a new tile's place is found by binary search.
+    std::vector<std::pair<int, int>> m_arOrderKeys;
+    BOOL m_bOrderKeysStale = FALSE;
     CZUVIWinUIBaseObject* m_pHot = nullptr;
     CZUVIWinUIBaseObject* m_pPressed = nullptr;
     CZUVIWinUIBaseObject* m_pFocused = nullptr;

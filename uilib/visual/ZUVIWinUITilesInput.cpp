@@ -234,6 +234,7 @@ void CZUVIWinUITiles::EndDrag(BOOL bDrop)
         return;
     }
     std::erase(m_arDisplay, pTile);
+    InvalidateTileOrder();
     // The tile whose top-left corner is nearest; the earlier one on equal distance.
     auto nearest = m_arDisplay.end();
     double best = HUGE_VAL;

@@ -245,8 +245,7 @@ BOOL CZUVIDiagramConnector::SetSelected(BOOL bSelect)
 
 void CZUVIDiagramConnector::SetTrackingRect(const CZUVIRect& rect)
 {
-    const CZUVISize min = GetMinSize();
-    if (min.cx != 0. && min.cy != 0. && (min.cx > std::fabs(rect.Width()) || min.cy > std::fabs(rect.Height())))
+    if (IsBelowMinSize(rect))
         return;
     m_rectTrack = rect;
     m_mapTrackHandles.RemoveAll();
@@ -606,7 +605,12 @@ void CZUVIDiagramConnector::CopyFrom(const CZUVIBaseVisualObject& src)
     m_nCurveType = pOther->m_nCurveType;
     m_StartArrow = pOther->m_StartArrow;
     m_FinishArrow = pOther->m_FinishArrow;
-    // The copy has the same shape but hangs on nothing.
+    // The copy has the same shape but hangs on nothing; the items this connector hung on forget it.
+    if (CZUVIDiagramVisualContainer* pContainer = GetDiagramContainer())
+    {
+        for (INT_PTR i = 0; i < m_arAnchors.GetSize(); ++i)
+            pContainer->OnConnectionChanged(m_arAnchors[i], m_idItem, FALSE);
+    }
     m_arAnchors.RemoveAll();
     CZUVIPointsArray points;
     pOther->GetPoints(points);

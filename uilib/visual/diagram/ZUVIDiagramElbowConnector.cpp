@@ -217,7 +217,7 @@ void CZUVIDiagramElbowConnector::EndTrackPoint(BOOL bApply)
 
 void CZUVIDiagramElbowConnector::SetTrackingRect(const CZUVIRect& rect)
 {
-    if (diagramrouting::IsBelowMinSize(*this, rect))
+    if (IsBelowMinSize(rect))
         return;
     CZUVIDiagramConnector::SetTrackingRect(rect);
     diagramrouting::RemoveBendHandles(m_mapTrackHandles);

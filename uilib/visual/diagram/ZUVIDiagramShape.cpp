@@ -220,6 +220,7 @@ void CZUVIDiagramShape::OnDrawText(CZUVIGraphicsManager* pGM, const CZUVIRect& r
     clip.IntersectRect(textRect, rectClip);
     if (clip.IsRectEmpty())
         return;
+    pGM->SetClipRect(clip);
     for (int i = 0; i < GetDataCount(); ++i)
     {
         CZUVIDiagramTextDataObject* pText = GetTextDataObject(i);
@@ -230,6 +231,7 @@ void CZUVIDiagramShape::OnDrawText(CZUVIGraphicsManager* pGM, const CZUVIRect& r
         pText->SetTextSize(size);
         pText->OnDraw(pGM, textRect);
     }
+    pGM->ReleaseClipArea();
 }
 
 void CZUVIDiagramShape::UpdateConnectionPorts()

@@ -2,15 +2,7 @@
 
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 
-#include <cmath>
-
 IMPLEMENT_DYNCREATE(CZUVIDiagramShelfConnector, CZUVIDiagramConnector)
-
-BOOL diagramrouting::IsBelowMinSize(const CZUVIBaseVisualObject& object, const CZUVIRect& rect)
-{
-    const CZUVISize min = object.GetMinSize();
-    return min.cx != 0. && min.cy != 0. && (std::fabs(rect.Width()) < min.cx || std::fabs(rect.Height()) < min.cy);
-}
 
 void diagramrouting::RemoveBendHandles(CZUVIVisualTrackHandles& handles)
 {
@@ -87,7 +79,7 @@ int CZUVIDiagramShelfConnector::HitTestPoint(const CZUVIPoint& pt, int& index) c
 
 void CZUVIDiagramShelfConnector::SetTrackingRect(const CZUVIRect& rect)
 {
-    if (diagramrouting::IsBelowMinSize(*this, rect))
+    if (IsBelowMinSize(rect))
         return;
     CZUVIDiagramConnector::SetTrackingRect(rect);
     diagramrouting::RemoveBendHandles(m_mapTrackHandles);

@@ -29,8 +29,6 @@ protected:
 
 namespace diagramrouting
 {
-// The shared part of routed connectors' tracking rectangles: refused below the minimum size, the
-// bends have no handles of their own.
-BOOL IsBelowMinSize(const CZUVIBaseVisualObject& object, const CZUVIRect& rect);
+// The shared part of routed connectors' tracking rectangles: the bends have no handles of their own.
 void RemoveBendHandles(CZUVIVisualTrackHandles& handles);
 }  // namespace diagramrouting

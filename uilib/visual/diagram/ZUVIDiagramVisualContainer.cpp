@@ -278,6 +278,33 @@ CZUVIRect CZUVIDiagramVisualContainer::GetSelectionDrawBounds() const
     return bounds;
 }
 
+CZUVIRect CZUVIDiagramVisualContainer::GetSelectionAndLinesDrawBounds() const
+{
+    using namespace diagrampaint;
+    CZUVIRect bounds = GetSelectionDrawBounds();
+    const auto drawn = [](const CZUVIBaseVisualObject& object)
+    {
+        const CZUVIRect area = visualrects::Grown(visualrects::Normalized(object.GetRect()), GetDrawOverhang(object));
+        return visualrects::Shifted(area, object.GetScrollOffset());
+    };
+    CZUVIDiagramItemIDList ids;
+    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
+    {
+        CZUVIBaseVisualObject* pObject = m_lstSel.GetNext(pos);
+        bounds = Joined(bounds, drawn(*pObject));
+        const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject);
+        if (pItem == nullptr)
+            continue;
+        pItem->GetIncidentConnectors(ids);
+        for (POSITION idPos = ids.GetHeadPosition(); idPos != nullptr;)
+        {
+            if (const CZUVIBaseVisualObject* pLine = FindItem(ids.GetNext(idPos)))
+                bounds = Joined(bounds, drawn(*pLine));
+        }
+    }
+    return bounds;
+}
+
 // --- removal -------------------------------------------------------------------------------------
 
 void CZUVIDiagramVisualContainer::Unselect(CZUVIBaseVisualObject* pObject)

@@ -15,7 +15,10 @@ class CZUVIDiagramVisualContainer : public CZUVIVisualContainer
     DECLARE_DYNCREATE(CZUVIDiagramVisualContainer)
 
 public:
-    // The last text changed in place; overwritten by the next change.
+    // The last text changed in place; overwritten by the next change. Each change posts
+    // "RUVO_DIAGRAM_ITEM_CHANGED" to the owner window with wParam its control id and lParam the
+    // item's id number, not this record's address (the item may be gone when the post arrives):
+    // whether it is a connector, and the text, are read here.
     struct ItemChangedInfo
     {
         CZUVIDiagramVisualObject* pItem = nullptr;
@@ -98,6 +101,8 @@ public:
     // What the selection's trackers, handles and edited lines cover, in window coordinates; empty
     // without a selection.
     CZUVIRect GetSelectionDrawBounds() const;
+    // The selection's draw bounds joined with what its objects and the lines bound to them draw.
+    CZUVIRect GetSelectionAndLinesDrawBounds() const;
 
 protected:
     using ElementMap = CMap<int, int, CZUVIBaseVisualObject*, CZUVIBaseVisualObject*>;

@@ -217,6 +217,24 @@ void CZUVIDiagramVisualContainer::RedrawAreas(const CZUVIRect& before, const CZU
 
 void CZUVIDiagramVisualContainer::OnMouseUp(int button, const CZUVIPoint& pt)
 {
+    if (IsMovingSelection())
+    {
+        // The release moves the objects and their lines: repaint where they were and are, not the window.
+        const CZUVIRect before = GetSelectionAndLinesDrawBounds();
+        const CZUVIPoint scroll = m_ptScrollOffset;
+        {
+            ScopedSwitch quiet(m_bIsRedrawEnabled, FALSE);
+            CZUVIVisualContainer::OnMouseUp(button, pt);
+        }
+        // Moved objects are marked changed, which makes the window paint whole whatever was
+        // invalidated; in edit mode nothing else reads the marks (no cached picture is kept).
+        SetDirtyAll(FALSE);
+        if (m_ptScrollOffset == scroll)
+            RedrawAreas(before, GetSelectionAndLinesDrawBounds());
+        else
+            Redraw();
+        return;
+    }
     if (!m_bTrackingPoint || m_nTrackHitCode == 0)
     {
         CZUVIVisualContainer::OnMouseUp(button, pt);
@@ -233,7 +251,6 @@ void CZUVIDiagramVisualContainer::OnMouseUp(int button, const CZUVIPoint& pt)
     }
     m_ptDragStart = m_ptDragCurrent = m_ptMouseDown = UnsetPoint();
     m_nTrackHitCode = 0;
-    m_bHitSelectedFirst = FALSE;
     Redraw();
 }
 

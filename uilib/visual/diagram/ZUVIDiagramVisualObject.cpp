@@ -282,10 +282,13 @@ BOOL CZUVIDiagramVisualObject::GetPortsRect(CZUVIRect& rect, BOOL bNormalize) co
 {
     rect = bNormalize ? visualrects::Normalized(m_rect) : m_rect;
     rect = visualrects::Offset(rect, -m_ptDrawOffset.x, -m_ptDrawOffset.y);
+    return !IsBelowMinSize(rect);
+}
+
+BOOL CZUVIDiagramVisualObject::IsBelowMinSize(const CZUVIRect& rect) const
+{
     const CZUVISize min = GetMinSize();
-    if (min.cx == 0. || min.cy == 0.)
-        return TRUE;
-    return std::fabs(rect.Width()) >= min.cx && std::fabs(rect.Height()) >= min.cy;
+    return std::fabs(rect.Width()) < min.cx || std::fabs(rect.Height()) < min.cy;
 }
 
 void CZUVIDiagramVisualObject::SetRectPorts(const CZUVIRect& rect)

@@ -175,6 +175,8 @@ public:
 protected:
     // Ports on the rectangle's sides, corners and centre.
     void SetRectPorts(const CZUVIRect& rect);
+    // Narrower or lower than the minimum size; a side of 0 sets no minimum on that side.
+    BOOL IsBelowMinSize(const CZUVIRect& rect) const;
     // The rectangle less the draw offset (normalised when asked); FALSE when it is below the
     // minimum size, so that the old ports stay.
     BOOL GetPortsRect(CZUVIRect& rect, BOOL bNormalize) const;

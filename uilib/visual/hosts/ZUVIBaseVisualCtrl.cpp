@@ -218,16 +218,14 @@ void CZUVIBaseVisualCtrl::OnPaint()
     CZUVIGraphicsManager* pGM = GetGraphicsManager();
     if (pGM == nullptr)
         return;
+    // A paint for the frame alone (the scroll bars' corner) leaves nothing of the client to draw; an
+    // empty clip would otherwise mean the whole window.
+    CRect box;
+    if (dc.GetClipBox(&box) == NULLREGION || box.IsRectEmpty())
+        return;
     const BOOL bOwnScaling = pGM->GetType() == CZUVIGraphicsManager::kD2D;
     CZUVIMemDC memDC(dc, this, 0, bOwnScaling || m_dblScale <= 0. ? 1.0 : m_dblScale);
-    CZUVIRect clip;
-    if (!IsVisualDirty())
-    {
-        CRect box;
-        dc.GetClipBox(&box);
-        clip = ToVisualRect(box);
-    }
-    DoPaint(&memDC.GetDC(), clip);
+    DoPaint(&memDC.GetDC(), IsVisualDirty() ? CZUVIRect() : ToVisualRect(box));
 }
 
 CZUVIGraphicsManager* CZUVIBaseVisualCtrl::DoPaint(CDC* pDC, const CZUVIRect& rectClip)

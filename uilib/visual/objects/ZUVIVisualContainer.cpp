@@ -176,9 +176,18 @@ void CZUVIVisualContainer::DropCache()
 void CZUVIVisualContainer::RecalcHostFrame() const
 {
     CWnd* pWnd = GetOwnerWindow();
-    if (m_bHostedByCtrl && pWnd != nullptr)
-        pWnd->SetWindowPos(nullptr, 0, 0, 0, 0,
-                           SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    if (!m_bHostedByCtrl || pWnd == nullptr)
+        return;
+    // A frame change repaints the whole window: only when the scroll bars' margins differ.
+    CRect window, client;
+    pWnd->GetWindowRect(&window);
+    pWnd->GetClientRect(&client);
+    pWnd->ClientToScreen(&client);
+    const CZUVIRect margins = const_cast<CZUVIVisualContainer*>(this)->GetNonClientMargins();
+    if (client.left - window.left == int(margins.left) && client.top - window.top == int(margins.top) &&
+        window.right - client.right == int(margins.right) && window.bottom - client.bottom == int(margins.bottom))
+        return;
+    pWnd->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void CZUVIVisualContainer::AdjustLayout()

@@ -332,9 +332,13 @@ void CZUVIVisualScrollBar::OnMouseLeave()
 
 void CZUVIVisualScrollBar::OnCancel()
 {
+    // Every mouse release cancels both bars: one that shows no press or hover repaints nothing.
+    const BOOL bShown =
+        m_bIsTracking || m_bIsPrevPressed || m_bIsNextPressed || m_bIsThumbHot || m_bIsPrevHot || m_bIsNextHot;
     m_bIsTracking = m_bIsPrevPressed = m_bIsNextPressed = FALSE;
     m_bIsThumbHot = m_bIsPrevHot = m_bIsNextHot = FALSE;
-    Redraw();
+    if (bShown)
+        Redraw();
 }
 
 void CZUVIVisualScrollBar::Redraw(const CZUVIRect* pPart)

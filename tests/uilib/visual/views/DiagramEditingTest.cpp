@@ -14,13 +14,24 @@
 
 #include <gtest/gtest.h>
 
+// The diagram with its prefer-selected setting within the tests' reach.
+class CDiagramEditingTestContainer : public CZUVIDiagramVisualContainer
+{
+    DECLARE_DYNCREATE(CDiagramEditingTestContainer)
+
+public:
+    BOOL& PreferSelected() { return m_bHitSelectedFirst; }
+};
+
+IMPLEMENT_DYNCREATE(CDiagramEditingTestContainer, CZUVIDiagramVisualContainer)
+
 namespace
 {
 // The diagram's window: records the text changes it posts to itself.
 class CRecordingDiagramCtrl : public CZUVIVisualContainerCtrl
 {
 public:
-    CRecordingDiagramCtrl() : CZUVIVisualContainerCtrl(RUNTIME_CLASS(CZUVIDiagramVisualContainer)) {}
+    CRecordingDiagramCtrl() : CZUVIVisualContainerCtrl(RUNTIME_CLASS(CDiagramEditingTestContainer)) {}
 
     std::vector<std::pair<WPARAM, LPARAM>> itemChanges;
 
@@ -56,6 +67,20 @@ protected:
     }
 };
 
+// A shape that counts its draws.
+class CCountingShape : public CZUVIDiagramShape
+{
+public:
+    int draws = 0;
+
+    void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags) override
+    {
+        if (drawFlags & VISUAL_DRAW_STATIC)
+            ++draws;
+        CZUVIDiagramShape::OnDraw(pGM, rectClip, drawFlags);
+    }
+};
+
 bool IsNearColour(COLORREF actual, COLORREF expected, int tolerance)
 {
     return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
@@ -73,7 +98,7 @@ protected:
             editstest::CreateFrontPopup(m_host, L"ZUVIDiagramTestHost", L"Diagram host", CRect(100, 100, 560, 460)));
         ASSERT_TRUE(m_ctrl.CreateCustomControl(CRect(0, 0, 460, 360), &m_host, 7));
         editstest::PumpFor(50);
-        m_pDiagram = DYNAMIC_DOWNCAST(CZUVIDiagramVisualContainer, m_ctrl.GetVisualContainer());
+        m_pDiagram = DYNAMIC_DOWNCAST(CDiagramEditingTestContainer, m_ctrl.GetVisualContainer());
         ASSERT_NE(m_pDiagram, nullptr);
     }
 
@@ -155,7 +180,7 @@ protected:
 
     CDiagramHostWnd m_host;
     CRecordingDiagramCtrl m_ctrl;
-    CZUVIDiagramVisualContainer* m_pDiagram = nullptr;
+    CDiagramEditingTestContainer* m_pDiagram = nullptr;
 };
 
 TEST_F(DiagramEditingTest, MovingAnItemCarriesTheConnectorBoundToIt)
@@ -206,6 +231,18 @@ TEST_F(DiagramEditingTest, DraggingAConnectorEndBindsItToAPortAndReleasesIt)
     Drag(Screen(290., 40.), Screen(200., 200.));
     EXPECT_TRUE(pLine->GetAnchor(1).IsFree());
     EXPECT_FALSE(pTarget->HasIncidentEdge(HTTOP));
+}
+
+TEST_F(DiagramEditingTest, APointDragKeepsThePreferSelectedSetting)
+{
+    m_pDiagram->SetEditMode(TRUE);
+    m_pDiagram->PreferSelected() = TRUE;
+    CZUVIDiagramConnector* pLine = AddConnector(CZUVIDiagramAnchorPoint::Free(CZUVIPoint(40., 250.)),
+                                                CZUVIDiagramAnchorPoint::Free(CZUVIPoint(150., 250.)));
+    Show();
+    Drag(Screen(150., 250.), Screen(200., 200.));
+    ASSERT_EQ(pLine->GetAnchor(1).m_ptNullAnchor, CZUVIPoint(200., 200.));
+    EXPECT_TRUE(m_pDiagram->PreferSelected());
 }
 
 TEST_F(DiagramEditingTest, DraggingTheMiddleSegmentOfAnElbow)
@@ -370,10 +407,69 @@ TEST_F(DiagramEditingTest, ADragFrameRepaintsOnlyWhatTheSelectionCovers)
         << "the tracker's handles are inside the repainted area";
     EXPECT_FALSE(bounds.PtInRect(CZUVIPoint(355., 265.)));
 
+    // The release repaints where the item was and is, and nothing else.
+    const CRect oldPlace(44, 44, 50, 50), newPlace(130, 110, 136, 116);
+    {
+        CClientDC dc(&m_ctrl);
+        CBrush magenta(RGB(255, 0, 255));
+        for (const CRect* pMark : {&oldPlace, &newPlace})
+            dc.FillRect(pMark, &magenta);
+    }
     editstest::SendMouse(MOUSEEVENTF_LEFTUP);
     editstest::PumpFor(60);
-    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, mark.CenterPoint()), RGB(0, 160, 0), 40))
-        << "the release repaints the window";
+    EXPECT_EQ(m_pDiagram->GetSelectedObject(0)->GetRect(), CZUVIRect(70., 70., 150., 130.));
+    EXPECT_EQ(editstest::ClientPixel(m_ctrl, mark.CenterPoint()), RGB(255, 0, 255))
+        << "the release repainted the far item";
+    EXPECT_NE(editstest::ClientPixel(m_ctrl, oldPlace.CenterPoint()), RGB(255, 0, 255));
+    EXPECT_NE(editstest::ClientPixel(m_ctrl, newPlace.CenterPoint()), RGB(255, 0, 255));
+}
+
+// A repaint of the frame alone (the corner where the scroll bars meet) draws no item, and a small
+// repaint draws only the items it touches.
+TEST_F(DiagramEditingTest, APaintDrawsOnlyTheItemsItsAreaTouches)
+{
+    m_pDiagram->EnableScrollBars(TRUE);
+    std::vector<CCountingShape*> shapes;
+    for (const CZUVIRect& rect :
+         {CZUVIRect(20., 20., 80., 60.), CZUVIRect(200., 150., 260., 190.), CZUVIRect(600., 500., 660., 540.)})
+    {
+        shapes.push_back(new CCountingShape);
+        shapes.back()->SetRect(rect);
+        m_pDiagram->AddItem(shapes.back());
+    }
+    m_ctrl.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    Show();
+    CRect window, client;
+    m_ctrl.GetWindowRect(&window);
+    m_ctrl.ScreenToClient(&window);
+    m_ctrl.GetClientRect(&client);
+    ASSERT_GT(window.right, client.right + 4) << "the vertical scroll bar is in the frame";
+    ASSERT_GT(window.bottom, client.bottom + 4) << "the horizontal scroll bar is in the frame";
+
+    struct Case
+    {
+        const char* name;
+        CRect area;
+        UINT flags;
+        int drawn[3];
+    };
+    const Case cases[] = {
+        {"the frame's corner",
+         CRect(window.right - 8, window.bottom - 8, window.right, window.bottom),
+         RDW_FRAME,
+         {0, 0, 0}},
+        {"8 x 8 on the first item", CRect(40, 30, 48, 38), 0, {1, 0, 0}},
+        {"8 x 8 between items", CRect(120, 100, 128, 108), 0, {0, 0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        for (CCountingShape* pShape : shapes)
+            pShape->draws = 0;
+        m_ctrl.RedrawWindow(&c.area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | c.flags);
+        editstest::PumpFor(20);
+        for (size_t i = 0; i < shapes.size(); ++i)
+            EXPECT_EQ(shapes[i]->draws, c.drawn[i]) << c.name << ", item " << i;
+    }
 }
 
 // An arrow head reaches past the line's rectangle: a repaint of only the area beside the line

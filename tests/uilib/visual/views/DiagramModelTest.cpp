@@ -2,6 +2,7 @@
 // and the line geometry of connectors, ids and removal in the container, the routes of elbow and
 // shelf connectors, and the geometry of shapes, tables and images.
 #include "platform/mfc/Mfc.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
@@ -93,6 +94,35 @@ TEST(DiagramItemTest, PortsFollowTheRectangleAndAreHitInMapOrder)
     // Overlapping markers: the first port in the map's walk wins.
     item.SetRect(CZUVIRect(0., 0., 6., 6.));
     EXPECT_EQ(item.HitTestConnectionPort(CZUVIPoint(3., 3.)), 17u);
+}
+
+TEST(DiagramItemTest, AMinimumOnOneSideOnlyStillHoldsOnThatSide)
+{
+    // 20 wide at least, any height.
+    class CNarrowLimitedItem : public CZUVIDiagramVisualObject
+    {
+    public:
+        CZUVISize GetMinSize() const override { return CZUVISize(20., 0.); }
+    };
+    class CLowLimitedLine : public CZUVIDiagramConnector
+    {
+    public:
+        CZUVISize GetMinSize() const override { return CZUVISize(0., 20.); }
+    };
+
+    CNarrowLimitedItem item;
+    item.SetRect(CZUVIRect(0., 0., 100., 50.));
+    item.SetRect(CZUVIRect(0., 0., 10., 50.));
+    ExpectPointAt(PortOf(item, HTRIGHT), 100., 25., "too narrow: the old ports stay");
+    item.SetRect(CZUVIRect(0., 0., 40., 2.));
+    ExpectPointAt(PortOf(item, HTRIGHT), 40., 1., "no minimum height");
+
+    CLowLimitedLine line;
+    line.SetTrackingRect(CZUVIRect(0., 0., 100., 30.));
+    line.SetTrackingRect(CZUVIRect(0., 0., 100., 5.));
+    EXPECT_EQ(line.GetTrackingRect(), CZUVIRect(0., 0., 100., 30.)) << "too low: refused";
+    line.SetTrackingRect(CZUVIRect(0., 0., 3., 30.));
+    EXPECT_EQ(line.GetTrackingRect(), CZUVIRect(0., 0., 3., 30.)) << "no minimum width";
 }
 
 TEST(DiagramItemTest, IncidentEdgesAreUniqueAndAnchorsCompareByBinding)
@@ -210,6 +240,25 @@ TEST(DiagramConnectorTest, BoundEndsFollowTheirItemAndCopiesHangOnNothing)
     ASSERT_NE(pLineCopy, nullptr);
     EXPECT_FALSE(pLineCopy->IsConnected());
     ExpectPointAt(pLineCopy->GetAnchor(1).m_ptNullAnchor, 200., 150., "same shape");
+}
+
+TEST(DiagramConnectorTest, ACopyIntoABoundConnectorUnhooksItsOldEnds)
+{
+    CZUVIDiagramVisualContainer container;
+    CZUVIDiagramVisualObject* pBox = AddPlainItem(container, CZUVIRect(200., 0., 300., 100.));
+    auto* pLine = new CZUVIDiagramConnector;
+    pLine->InsertPoint(0, CZUVIPoint(0., 50.));
+    pLine->AddAnchor(BoundToPort(*pBox, HTLEFT));
+    container.AddItem(pLine);
+    ASSERT_TRUE(pBox->HasIncidentEdge(HTLEFT));
+    const CZUVIDiagramConnector* pOther = AddFreeLine(container, {CZUVIPoint(0., 0.), CZUVIPoint(50., 0.)});
+
+    pLine->CopyFrom(*pOther);
+    EXPECT_FALSE(pLine->IsConnected());
+    EXPECT_FALSE(pBox->HasIncidentEdge(HTLEFT)) << "the box must not name a line that no longer ends on it";
+    // Moving the box leaves the copied line where it is.
+    pBox->SetRect(CZUVIRect(200., 100., 300., 200.));
+    ExpectPointAt(pLine->GetAnchor(1).m_ptNullAnchor, 50., 0., "copied end");
 }
 
 TEST(DiagramContainerTest, IdsComeFromOneCounterAndSkipNumbersInUse)
@@ -408,4 +457,40 @@ TEST(DiagramShapeTest, EveryKindFillsItsMiddle)
         ::DeleteObject(hBitmap);
         EXPECT_EQ(middle, kind == CZUVIDiagramShape::NoShape ? RGB(255, 255, 255) : RGB(0, 160, 0)) << kind;
     }
+}
+
+TEST(DiagramShapeTest, TextIsDrawnOnlyInsideTheClip)
+{
+    CZUVIDiagramShape shape;
+    shape.SetRect(CZUVIRect(0., 0., 200., 40.));
+    shape.AddData(new CZUVIDiagramTextDataObject(L"WWWWWWWWWWWWWWWW", CZUVIColor(RGB(0, 0, 0))));
+    const CSize size(200, 40);
+    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
+    ASSERT_NE(hBitmap, nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    CZUVIGraphicsManagerGDI gm;
+    gm.BindDC(&dc, CRect(CPoint(0, 0), size));
+    ASSERT_TRUE(gm.BeginDraw());
+    CZUVIBrush white(CZUVIColor(RGB(255, 255, 255)), 1.);
+    gm.FillRectangle(CZUVIRect(0., 0., 200., 40.), white);
+    // The left half only, as a partial repaint asks.
+    shape.OnDrawText(&gm, CZUVIRect(0., 0., 100., 40.));
+    gm.EndDraw();
+    gm.BindDC(nullptr, CRect());
+    int inkLeft = 0;
+    int inkRight = 0;
+    for (int y = 0; y < size.cy; ++y)
+    {
+        for (int x = 0; x < size.cx; ++x)
+        {
+            if ((::GetPixel(dc.GetSafeHdc(), x, y) & 0xFFFFFF) != RGB(255, 255, 255))
+                ++(x < 100 ? inkLeft : inkRight);
+        }
+    }
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    ::DeleteObject(hBitmap);
+    EXPECT_GT(inkLeft, 20) << "the text crosses the middle";
+    EXPECT_EQ(inkRight, 0);
 }

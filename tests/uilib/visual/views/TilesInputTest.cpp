@@ -156,6 +156,35 @@ TEST_F(TilesCtrlTest, DraggedTilesMoveIntoTheNearestPlaceAndTheArrangementIsKept
     EXPECT_TRUE(other.m_bTilesDragAndDrop);
 }
 
+TEST_F(TilesCtrlTest, ATileAddedAfterADropGoesBeforeTheFirstGreaterOneAsDropped)
+{
+    CZUVIWinUITile* pB = nullptr;
+    CZUVIWinUITiles& surface = Create(
+        [&](CZUVIWinUITiles& s)
+        {
+            s.m_bTilesDragAndDrop = TRUE;
+            Add(s, L"a");
+            pB = new CZUVIWinUITile(L"b", CZUVIWinUITile::Square);
+            pB->SetImportance(5);
+            s.AddTile(pB);
+        });
+    ASSERT_EQ(pB->GetRect(), CZUVIRect(174., 10., 318., 130.));
+    // b, the more important, dropped with its corner on a's goes before it.
+    CPoint grab(int(pB->GetRect().left) + 32, 50);
+    m_ctrl.ClientToScreen(&grab);
+    CPoint drop(20 + 32, 50);
+    m_ctrl.ClientToScreen(&drop);
+    editstest::Press(grab);
+    editstest::MoveMouse(drop + CSize(40, 0));
+    editstest::Release(drop);
+    ASSERT_EQ(Order(surface), (std::vector<CString>{L"b", L"a"}));
+
+    auto* pC = new CZUVIWinUITile(L"c", CZUVIWinUITile::Square);
+    pC->SetImportance(3);
+    surface.AddTile(pC);
+    EXPECT_EQ(Order(surface), (std::vector<CString>{L"c", L"b", L"a"}));
+}
+
 TEST_F(TilesCtrlTest, KeysMoveTheFocusAndScrollItIntoView)
 {
     std::vector<CZUVIWinUITile*> tiles;
@@ -393,6 +422,32 @@ TEST(TilesToolTipTest, TipsNameTheElementUnderThePoint)
     CString text;
     CString description;
     EXPECT_FALSE(surface.OnGetToolTip(CZUVIPoint(595., 395.), text, description));
+}
+
+TEST_F(TilesCtrlTest, ClosingAViewOpenedFromTheFocusBringsThatTileBackIntoView)
+{
+    std::vector<CZUVIWinUITile*> tiles;
+    CZUVIWinUITiles& surface = Create(
+        [&](CZUVIWinUITiles& s)
+        {
+            for (int i = 0; i < 40; ++i)
+                tiles.push_back(Add(s, L"t"));
+            tiles.back()->SetView(RUNTIME_CLASS(CZUVIVisualCtrl));
+        });
+    m_ctrl.SetFocus();
+    editstest::Key(VK_END);
+    ASSERT_EQ(surface.GetFocusedItem(), tiles.back());
+    ASSERT_TRUE(surface.IsItemVisible(tiles.back()));
+    editstest::Key(VK_RETURN);
+    ASSERT_NE(surface.GetViewWnd(), nullptr);
+
+    // Closed, the tiles are laid out unscrolled again; the focused last one must not stay out of sight.
+    surface.OnClickItem(surface.GetCaptionButtons()[0]);
+    EXPECT_EQ(surface.GetViewWnd(), nullptr);
+    PumpUntilPainted();
+    EXPECT_EQ(surface.GetFocusedItem(), tiles.back());
+    EXPECT_TRUE(surface.IsItemVisible(tiles.back()));
+    EXPECT_GT(surface.GetScrollBar().GetPos(), 0.);
 }
 
 TEST_F(TilesCtrlTest, LoadingClosesAnOpenViewAndAButtonAsksTheWindowForEveryKey)

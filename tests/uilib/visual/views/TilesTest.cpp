@@ -54,6 +54,39 @@ TEST(TilesTest, DisplayOrderFollowsGroupThenImportance)
     EXPECT_EQ(order, (std::vector<CString>{L"e", L"a", L"c", L"d", L"b"}));
 }
 
+TEST(TilesTest, NewTilesGoBeforeTheFirstGreaterOneOfTheOrderAsItStands)
+{
+    // Tiles changed after they were added leave the display order unsorted; a new tile still goes
+    // before the first tile, from the head, of a greater group or importance.
+    CZUVIWinUITiles surface;
+    auto add = [&surface](const wchar_t* name, int group, int importance)
+    {
+        auto* pTile = new CZUVIWinUITile(name, CZUVIWinUITile::Square);
+        pTile->SetImportance(importance);
+        surface.AddTile(pTile, group);
+        return pTile;
+    };
+    auto order = [&surface]
+    {
+        CString names;
+        for (const CZUVIWinUITile* pTile : surface.GetDisplayOrder())
+            names += pTile->GetName();
+        return names;
+    };
+    CZUVIWinUITile* pA = add(L"a", 0, 0);
+    add(L"b", 0, 0);
+    CZUVIWinUITile* pC = add(L"c", 1, 0);
+    pA->SetImportance(5);
+    add(L"d", 0, 3);
+    EXPECT_EQ(order(), L"dabc");
+    pC->SetGroup(0);
+    add(L"e", 0, 4);
+    EXPECT_EQ(order(), L"deabc");
+    add(L"f", 1, 0);
+    add(L"g", 0, 9);
+    EXPECT_EQ(order(), L"deabcgf");
+}
+
 TEST(TilesTest, BadgesExcludeEachOtherAndColoursAreDerived)
 {
     CZUVIWinUITile tile;

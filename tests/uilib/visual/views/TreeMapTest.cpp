@@ -70,6 +70,28 @@ TEST(TreeMapTest, ChildrenStayInDescendingOrderAndTakeLighterShadesAtLayout)
     EXPECT_EQ(pGroup->GetFillBrush().GetColor(), CZUVIColor(RGB(0, 0, 200)));
 }
 
+TEST(TreeMapTest, AFillSetAfterTheLastAddSurvivesTheLayout)
+{
+    CZUVITreeMap map;
+    map.SetRect(CZUVIRect(0., 0., 100., 100.));
+    CZUVITreeMapGroup* pGroup = Group({3., 2.});
+    map.AddGroup(pGroup);
+    auto* pNode = new CZUVITreeMapNode(1., L"own");
+    pNode->SetFillBrush(CZUVIBrush(CZUVIColor(RGB(200, 0, 0))));
+    pGroup->AddChild(pNode);
+    CZUVIBaseTreeMapNode* pLargest = pGroup->GetChild(0);
+    const CZUVIColor own(RGB(0, 200, 0));
+    pLargest->SetFillBrush(CZUVIBrush(own));
+    LayOut(map);
+    EXPECT_EQ(pLargest->GetFillBrush().GetColor(), own) << "set after every add";
+    EXPECT_NE(pNode->GetFillBrush().GetColor(), CZUVIColor(RGB(200, 0, 0))) << "set before its add: recoloured";
+
+    // A later add recolours every child again.
+    pGroup->AddChild(new CZUVITreeMapNode(0.5, L"late"));
+    LayOut(map);
+    EXPECT_EQ(pLargest->GetFillBrush().GetColor(), pGroup->GetFillBrush().GetColor());
+}
+
 TEST(TreeMapTest, SliceAndDiceAlternatesDirectionByDepth)
 {
     CZUVITreeMap map;
