@@ -174,6 +174,8 @@ void CZUVIVisualConstructor::ApplyElement(CZUVIBaseVisualObject& object, const C
         ApplyTreeMap(*pMap, element);
     else if (auto* pTiles = DYNAMIC_DOWNCAST(CZUVIWinUITiles, &object))
         ApplyWinUITiles(*pTiles, element);
+    else if (auto* pGauge = DYNAMIC_DOWNCAST(CZUVIGaugeImpl, &object))
+        ApplyGauge(*pGauge, element);
     else if (auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, &object))
         ApplyControl(*pHost, element);
     else if (auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, &object))
