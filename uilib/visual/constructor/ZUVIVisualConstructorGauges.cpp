@@ -89,7 +89,7 @@ using namespace visualconstructorgauges;
 
 namespace
 {
-// What the gauge branch needs of the constructor beside the records: checked brushes.
+// Each gauge kind's own fields from its record, with the brushes checked by the constructor.
 class CGaugeBuilder
 {
 public:
