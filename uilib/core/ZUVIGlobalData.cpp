@@ -2,6 +2,7 @@
 
 #include "platform/border/CallBorder.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/core/ZUVIDefaultGuiFont.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -29,6 +30,12 @@ const CString ZUVIFaceSegoeUILight(L"Segoe UI Light");
 const CString ZUVIFaceWingdings(L"Wingdings");
 
 CZUVIGlobalData ZUVIGlobalData;
+
+LOGFONTW& ZUVIDefaultGuiLogFont()
+{
+    static LOGFONTW font{};
+    return font;
+}
 
 namespace
 {
@@ -445,6 +452,7 @@ void CZUVIGlobalData::RebuildFonts()
     LOGFONTW gui{};
     if (HGDIOBJ stock = ::GetStockObject(DEFAULT_GUI_FONT); stock != nullptr && ::GetObjectW(stock, sizeof gui, &gui))
     {
+        ZUVIDefaultGuiLogFont() = gui;
         LOGFONTW vertical = gui;
         vertical.lfHeight = menu.lfHeight;
         vertical.lfWeight = menu.lfWeight;

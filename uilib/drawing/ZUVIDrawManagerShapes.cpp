@@ -18,6 +18,9 @@ namespace
 
 bool HasPerPixelAlpha()
 {
+    // Bound here too: a shape drawn before the first image strip would otherwise take the opaque
+    // path, and a picture drawn later the blended one.
+    CZUVIToolBarImages::BindBlendFunctions();
     return CZUVIToolBarImages::HasAlphaBlend() && !ZUVIGlobalData.isWin9x;
 }
 
@@ -44,9 +47,9 @@ bool IsSolidStyle(int lineStyle)
 class ShapeCanvas : public CZUVIPixelCanvas
 {
 public:
-    ShapeCanvas(HDC target, const RECT& box) : CZUVIPixelCanvas(target, box)
+    ShapeCanvas(HDC target, const RECT& box) : CZUVIPixelCanvas(target, box), m_bOpaque(!HasPerPixelAlpha())
     {
-        if (!HasPerPixelAlpha())
+        if (m_bOpaque)
             CopyFromTarget();
         if (IsValid())
             m_bits = Pixels().data();
@@ -54,11 +57,23 @@ public:
 
     void Put(int x, int y, COLORREF color, double coverage = 1.0)
     {
-        if (x >= 0 && y >= 0 && x < Width() && y < Height())
-            m_bits[y * Width() + x] = PremultipliedPixel(color, coverage);
+        if (x < 0 || y < 0 || x >= Width() || y >= Height())
+            return;
+        DWORD& pixel = m_bits[y * Width() + x];
+        // A copy of the target is copied back as it is: the colour is mixed into it here.
+        pixel = m_bOpaque ? OpaqueOver(pixel, color, coverage) : PremultipliedPixel(color, coverage);
     }
 
 private:
+    static DWORD OpaqueOver(DWORD below, COLORREF color, double coverage)
+    {
+        coverage = std::clamp(coverage, 0.0, 1.0);
+        const auto mix = [coverage](DWORD under, int over) { return DWORD(over * coverage + under * (1 - coverage)); };
+        return mix(below >> 16 & 0xFF, GetRValue(color)) << 16 | mix(below >> 8 & 0xFF, GetGValue(color)) << 8 |
+               mix(below & 0xFF, GetBValue(color));
+    }
+
+    bool m_bOpaque;
     DWORD* m_bits = nullptr;
 };
 

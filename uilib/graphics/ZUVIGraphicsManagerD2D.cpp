@@ -1,5 +1,6 @@
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 
+#include "platform/mfc/MfcDocView.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIProcBinding.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -268,7 +269,9 @@ void CZUVIGraphicsManagerD2D::BindDCEx(CDC* pDC, BOOL)
         return;
     if (pDC->IsPrinting())
     {
-        BindDC(pDC, CRect(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES)));
+        BindDC(pDC, m_pPrintInfo != nullptr
+                        ? CRect(0, 0, m_pPrintInfo->m_rectDraw.Width(), m_pPrintInfo->m_rectDraw.Height())
+                        : CRect(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES)));
         return;
     }
     const HWND window = ::WindowFromDC(pDC->GetSafeHdc());

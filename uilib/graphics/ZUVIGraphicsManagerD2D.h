@@ -24,6 +24,7 @@
 struct IWICImagingFactory;
 struct IWICBitmapSource;
 
+class CPrintInfo;
 class CZUVIArcSegment;
 
 class CZUVIGraphicsManagerD2D : public CZUVIGraphicsManager
@@ -52,8 +53,12 @@ public:
 
     BOOL IsValid() const override { return InitializeD2D(); }
     void BindDC(CDC* pDC, const CRect& rect) override;
-    // Binds the window's client area; a DC of no window fails the bind.
+    // Binds the window's client area; a DC of no window fails the bind. A printer DC is bound with
+    // the page of the print info when one is set, else with the printable area.
     void BindDCEx(CDC* pDC, BOOL doubleBuffering) override;
+    // Set by a visual control for the time it prints through the manager.
+    void SetPrintInfo(CPrintInfo* pInfo) { m_pPrintInfo = pInfo; }
+    CPrintInfo* GetPrintInfo() const { return m_pPrintInfo; }
     BOOL BeginDraw() override;
     void EndDraw() override;
     void Clear(const CZUVIColor& color = CZUVIColor()) override;
@@ -283,5 +288,6 @@ private:
     CBitmap m_PrintBitmap;
     CDC m_PrintDC;
     HGDIOBJ m_hPrintDCOldBitmap = nullptr;
+    CPrintInfo* m_pPrintInfo = nullptr;
     std::vector<D2D1_MATRIX_3X2_F> m_TransformStack;
 };

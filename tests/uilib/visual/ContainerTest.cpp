@@ -56,6 +56,10 @@ TEST(ContainerTest, InsertKeepsOrderOwnershipAndRefusesBadIndexes)
     container.SetEditMode(TRUE);
     EXPECT_EQ(container.GetObjectAtPoint(CPoint(7, 7)), second);
     EXPECT_EQ(container.GetObjectAtPoint(CPoint(2, 2)), first);
+    // The hidden scroll bars' empty rectangles at (0, 0) take no point.
+    container.SetRect(CZUVIRect(0., 0., 200., 200.));
+    container.EnableScrollBars(TRUE);
+    EXPECT_EQ(container.GetObjectAtPoint(CPoint(0, 0)), first);
     EXPECT_EQ(container.GetObjectsRect(), CZUVIRect(0., 0., 15., 15.));
 
     CLoneBox detached(CZUVIRect(0., 0., 1., 1.), RGB(0, 0, 0));
@@ -183,9 +187,10 @@ TEST(ContainerTest, ScrollBarsFollowTheContentAndTheOffsetIsClamped)
 
 namespace
 {
-// Paints the container into the bitmap through the clip, as a host window's paint does.
+// Paints the container into the bitmap through the clip, as a host window's paint does, or into
+// an off-screen picture of the manager, as an export does.
 void PaintContainerThroughClip(CZUVIGraphicsManager& gm, HBITMAP hBitmap, const CSize& size,
-                               CZUVIVisualContainer& container, const CZUVIRect& clip)
+                               CZUVIVisualContainer& container, const CZUVIRect& clip, bool bOffScreen = false)
 {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -194,7 +199,16 @@ void PaintContainerThroughClip(CZUVIGraphicsManager& gm, HBITMAP hBitmap, const 
     if (gm.BeginDraw())
     {
         gm.SetClipRect(clip);
-        container.OnDraw(&gm, clip);
+        if (bOffScreen)
+        {
+            CZUVIImage picture;
+            std::unique_ptr<CZUVIGraphicsManager> pOffScreen(gm.CreateOffScreenManager(clip, &picture));
+            ASSERT_NE(pOffScreen, nullptr);
+            container.OnDraw(pOffScreen.get(), clip);
+            pOffScreen->EndDraw();
+        }
+        else
+            container.OnDraw(&gm, clip);
         gm.ReleaseClipArea();
         gm.EndDraw();
     }
@@ -250,6 +264,12 @@ TEST(ContainerTest, CachedPictureServesLaterPaintsUntilAnObjectIsDirty)
             EXPECT_EQ(visualtest::PixelOf(hBitmap, 50, 50), RGB(0, 255, 0));
             EXPECT_EQ(visualtest::PixelOf(hBitmap, 150, 50), RGB(0, 255, 0));
             EXPECT_EQ(visualtest::PixelOf(hBitmap, 100, 50), RGB(255, 255, 255));
+
+            // An off-screen manager cannot draw the window manager's picture: it draws the objects.
+            PaintContainerThroughClip(*pGM, hBitmap, size, container, whole, true);
+            EXPECT_EQ(pLeft->staticDraws, 3);
+            EXPECT_EQ(pRight->staticDraws, 3);
+            EXPECT_TRUE(container.HasCachedImage());
         }
         ::DeleteObject(hBitmap);
     }

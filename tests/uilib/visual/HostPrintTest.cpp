@@ -3,6 +3,7 @@
 // back afterwards; and a job on the run's PDF printer.
 #include "VisualTestSupport.h"
 #include "platform/mfc/MfcDocView.h"
+#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 
 #include <algorithm>
 #include <string>
@@ -124,6 +125,28 @@ TEST_F(HostPrintTest, PrintSwitchesGiveTheSamePageAndKeepTheManager)
         ASSERT_NE(m_ctrl.GetGraphicsManager(), nullptr);
         EXPECT_EQ(m_ctrl.GetGraphicsManager()->GetType(), kind);
     }
+}
+
+// Direct2D draws the page the print info gives into a buffer of its own and copies it to the printer.
+TEST_F(HostPrintTest, Direct2DPrintsThePageOfThePrintInfo)
+{
+    m_ctrl.RecreateGraphicsManager(CZUVIGraphicsManager::kD2D);
+    if (m_ctrl.GetGraphicsManager() == nullptr || m_ctrl.GetGraphicsManager()->GetType() != CZUVIGraphicsManager::kD2D)
+        GTEST_SKIP() << "no Direct2D here";
+    Page page;
+    page.Dc().m_bPrinting = TRUE;
+    page.Dc().FillSolidRect(0, 0, Page::kWidth, Page::kHeight, RGB(128, 128, 128));
+    page.Info().m_rectDraw = CRect(0, 0, 700, 500);
+    const double scale = ExpectedScale(page.Info().m_rectDraw);
+    ASSERT_LT(std::max(Container().GetRect().Height(), Container().GetContentSize().cy + 10.) * scale, 480.);
+    ASSERT_TRUE(m_ctrl.DoPrint(&page.Dc(), &page.Info()));
+    EXPECT_PRED2(Near, page.Pixel(35 * scale, 35 * scale), RGB(255, 0, 0));
+    EXPECT_PRED2(Near, page.Pixel(450 * scale, 50 * scale), RGB(0, 0, 255));
+    // The whole drawing rectangle is the manager's page, also below the printed content.
+    EXPECT_PRED2(Near, page.Pixel(350, 490), RGB(255, 255, 255));
+    EXPECT_EQ(page.Pixel(750, 550), RGB(128, 128, 128));
+    EXPECT_EQ(static_cast<CZUVIGraphicsManagerD2D*>(m_ctrl.GetGraphicsManager())->GetPrintInfo(), nullptr);
+    EXPECT_EQ(m_ctrl.GetGraphicsManager()->GetType(), CZUVIGraphicsManager::kD2D);
 }
 
 TEST_F(HostPrintTest, AnEmptyPageDrawsNothing)

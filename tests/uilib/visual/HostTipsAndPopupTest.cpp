@@ -8,6 +8,7 @@
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <functional>
+#include <vector>
 
 using visualtest::CBoxObject;
 
@@ -193,6 +194,15 @@ public:
     ~CPopupHost() override { m_deleted = true; }
 
     bool& m_deleted;
+    std::vector<WPARAM> m_floatStatus;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_FLOATSTATUS)
+            m_floatStatus.push_back(wParam);
+        return CZUVIVisualContainerCtrl::WindowProc(message, wParam, lParam);
+    }
 };
 
 CPopupHost* CreatePopupHost(bool& deleted, CWnd* pOwner, DWORD flags)
@@ -256,6 +266,9 @@ TEST_F(HostTipsTest, PopupHostFollowsTheFloatStatusItIsSent)
     EXPECT_NE(pPlain->SendMessage(WM_FLOATSTATUS, FS_SYNCACTIVE), 0);
     pPlain->ModifyStyle(MFS_SYNCACTIVE, 0);
     EXPECT_EQ(pPlain->SendMessage(WM_FLOATSTATUS, FS_SYNCACTIVE), 0);
+    // Created while its owner (the fixture's front window) was active, it took the active caption.
+    ASSERT_FALSE(pPlain->m_floatStatus.empty());
+    EXPECT_EQ(pPlain->m_floatStatus.front(), WPARAM(FS_ACTIVATE));
     // A child host is no popup: the message gets the default answer.
     EXPECT_EQ(m_ctrl.SendMessage(WM_FLOATSTATUS, FS_HIDE), 0);
     EXPECT_TRUE(m_ctrl.IsWindowVisible());

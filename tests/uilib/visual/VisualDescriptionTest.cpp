@@ -1,11 +1,18 @@
 // The container saved as a visual description and rebuilt from it: the text written, read and
 // written again is the same; hostile descriptions are refused or bounded without harm.
 #include "VisualTestSupport.h"
+#include "uilib/core/ZUVITagManager.h"
+#include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
+#include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 #include "uilib/visual/model/ZUVIVisualInfoLoader.h"
+#include "uilib/visual/model/ZUVIVisualInfoMaps.h"
+#include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 namespace
@@ -282,6 +289,86 @@ TEST(VisualDescriptionTest, HostedEditAndGridRoundTripAndUnfitClassesFallBack)
     }
     ::DeleteFileW(path);
     ::DeleteFileW(again);
+}
+
+TEST(VisualDescriptionTest, AnElementOfAnotherKindIsNotAppliedToAHostedControl)
+{
+    CZUVIVisualInfo info;
+    CZUVIVisualConstructor constructor(info);
+    CZUVIVisualInfoMaps::XElementTagCloud cloud;
+    cloud.m_Rect = CRect(1, 2, 30, 40);
+    CZUVIVisualInfoControls::XElementControlGrid grid;
+    grid.m_Rect = CRect(5, 6, 70, 80);
+    grid.m_Colors.m_ScrollBarColors.clrBackground = RGB(255, 0, 0);
+
+    CZUVIEditVisualObject edit;
+    edit.SetRect(CZUVIRect(10., 10., 20., 20.));
+    edit.SetText(L"kept");
+    CZUVIEditColors colors;
+    colors.clrBackground = RGB(1, 2, 3);
+    edit.SetEditColors(colors);
+    constructor.ApplyElement(edit, cloud);
+    EXPECT_EQ(edit.GetRect(), CZUVIRect(10., 10., 20., 20.)) << "a tag cloud's record is no control's";
+
+    // A grid's record on an edit: the common fields only.
+    constructor.ApplyElement(edit, grid);
+    EXPECT_EQ(edit.GetRect(), CZUVIRect(5., 6., 70., 80.));
+    EXPECT_EQ(edit.GetText(), CString(L"kept"));
+    EXPECT_EQ(edit.GetEditColors().clrBackground, RGB(1, 2, 3));
+}
+
+// An item's own property block, several lines with indented ones, comes back as it was given and
+// the description written again is the same text, wherever the block stands and in both layouts.
+TEST(VisualDescriptionTest, RawPropertyBlocksKeepTheirTextAcrossSaves)
+{
+    const CString props = L"<A>1</A>\r\n\t<B>\r\n\t\t<C>2</C>\r\n\t</B>\r\n<D>x</D>";
+    CZUVIVisualInfo info;
+    auto* pItem = new CZUVIVisualInfoDiagram::XElementDiagramCustom;
+    pItem->m_idItem.m_nValue = 1;
+    pItem->m_strCustomName = L"CNoteItem";
+    pItem->m_strCustomProps = props;
+    info.m_Container.m_arElements.Add(pItem);
+    auto* pTiles = new CZUVIVisualInfoTiles::XElementWinUITiles;
+    pTiles->m_arTiles.push_back(std::make_unique<CZUVIVisualInfoTiles::XWinUITile>());
+    pTiles->m_arCaptionButtons.push_back(std::make_unique<CZUVIVisualInfoTiles::XWinUICaptionButton>());
+    pTiles->m_arGroupCaptions.push_back(std::make_unique<CZUVIVisualInfoTiles::XWinUIGroupCaption>());
+    for (CZUVIVisualInfoTiles::XWinUIBaseElement* pPart :
+         std::initializer_list<CZUVIVisualInfoTiles::XWinUIBaseElement*>{
+             pTiles->m_arTiles[0].get(), pTiles->m_arCaptionButtons[0].get(), pTiles->m_arGroupCaptions[0].get()})
+        pPart->m_strCustomProps = props;
+    info.m_Container.m_arElements.Add(pTiles);
+
+    for (const BOOL formatted : {TRUE, FALSE})
+    {
+        CZUVITagManager::SetFormattedOutput(formatted);
+        CString first;
+        info.ToTag(first);
+        CZUVIVisualInfo reread;
+        const BOOL read = reread.FromTag(first);
+        CString second;
+        reread.ToTag(second);
+        CZUVITagManager::SetFormattedOutput(TRUE);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(reread.m_Container.m_arElements.GetSize(), 2);
+        const auto* pReadItem =
+            dynamic_cast<const CZUVIVisualInfoDiagram::XDiagramElement*>(reread.m_Container.m_arElements[0]);
+        const auto* pReadTiles =
+            dynamic_cast<const CZUVIVisualInfoTiles::XElementWinUITiles*>(reread.m_Container.m_arElements[1]);
+        ASSERT_TRUE(pReadItem != nullptr && pReadTiles != nullptr);
+        ASSERT_TRUE(pReadTiles->m_arTiles.size() == 1 && pReadTiles->m_arCaptionButtons.size() == 1 &&
+                    pReadTiles->m_arGroupCaptions.size() == 1);
+        EXPECT_EQ(pReadItem->m_strCustomProps, props) << formatted;
+        EXPECT_EQ(pReadTiles->m_arTiles[0]->m_strCustomProps, props) << formatted;
+        EXPECT_EQ(pReadTiles->m_arCaptionButtons[0]->m_strCustomProps, props) << formatted;
+        EXPECT_EQ(pReadTiles->m_arGroupCaptions[0]->m_strCustomProps, props) << formatted;
+        EXPECT_EQ(second, first) << formatted;
+    }
+
+    // A block laid out by hand (not as the writer does) is taken as it stands.
+    CZUVIVisualInfoDiagram::XElementDiagramCustom byHand;
+    ASSERT_TRUE(byHand.FromTag(L"<ITEM_ID><VALUE>2</VALUE></ITEM_ID>\r\n\t<CUSTOM_PROPS><A>1</A>\r\n\t\t<B>2</B>"
+                               L"</CUSTOM_PROPS>"));
+    EXPECT_EQ(byHand.m_strCustomProps, CString(L"<A>1</A>\r\n\t\t<B>2</B>"));
 }
 
 TEST(VisualDescriptionTest, GridScrollBarRecordKeepsColoursButNotItsStyle)

@@ -3,6 +3,7 @@
 #include "VisualTestSupport.h"
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
 
+#include <memory>
 #include <set>
 
 using visualtest::CBoxObject;
@@ -113,6 +114,26 @@ TEST(VisualObjectTest, SetRectWithTheSameRectangleKeepsTheObjectClean)
     EXPECT_EQ(box.GetTrackingRect(), box.GetRect());
     box.SetRect(CZUVIRect(0., 0., 10., 10.), FALSE);
     EXPECT_TRUE(box.IsDirty());
+}
+
+// The picture of one object is drawn at its own origin; the object keeps its place and its dirty mark.
+TEST(VisualObjectTest, PictureLeavesPlaceAndDirtyMarkAsTheyWere)
+{
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+    ASSERT_NE(pGM, nullptr);
+    for (BOOL bDirty : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bDirty);
+        EditBox fixture;
+        CBoxObject& box = *fixture.box;
+        box.SetDirty(bDirty, FALSE);
+        HBITMAP hBitmap = box.GetBitmap(pGM.get());
+        ASSERT_NE(hBitmap, nullptr);
+        EXPECT_EQ(visualtest::PixelOf(hBitmap, 50, 30), RGB(255, 0, 0));
+        ::DeleteObject(hBitmap);
+        EXPECT_EQ(box.GetRect(), CZUVIRect(100., 100., 200., 160.));
+        EXPECT_EQ(box.IsDirty(), bDirty);
+    }
 }
 
 TEST(VisualObjectTest, SelectionExistsOnlyInEditMode)

@@ -4,6 +4,7 @@
 #include "VisualTestSupport.h"
 #include "tests/support/ScreenPixels.h"
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/core/ZUVIDefaultGuiFont.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
@@ -41,6 +42,26 @@ TEST_F(WndHostObjectTest, EditFollowsTheObjectAndIsAsTallAsItsText)
     // Scrolling moves the window with the content.
     Container().SetScrollOffset(CZUVIPoint(5., 10.));
     EXPECT_EQ(ChildRect(*pEdit).TopLeft(), CPoint(15, 20));
+}
+
+// Without a text format of its own, the hosted window takes the library's GUI font, whatever the
+// library made of it.
+TEST_F(WndHostObjectTest, HostWithoutATextFormatTakesTheLibraryGuiFont)
+{
+    CreateCtrl();
+    const LOGFONTW saved = ZUVIDefaultGuiLogFont();
+    LOGFONTW library = saved;
+    library.lfHeight = -23;
+    lstrcpynW(library.lfFaceName, L"Arial", LF_FACESIZE);
+    ZUVIDefaultGuiLogFont() = library;
+    auto* host = new CZUVIEditVisualObject(&Container());
+    host->SetRect(CZUVIRect(20., 30., 220., 60.));
+    CZUVIEdit* pEdit = host->GetEdit();
+    ZUVIDefaultGuiLogFont() = saved;
+    ASSERT_NE(pEdit, nullptr);
+    const CZUVITextFormat expected(library);
+    EXPECT_EQ(host->GetTextFormat().GetFontFamily(), CString(L"Arial"));
+    EXPECT_EQ(host->GetTextFormat().GetFontSize(), expected.GetFontSize());
 }
 
 TEST_F(WndHostObjectTest, EditModeShowsAPictureAndMovesTheWindowOnRelease)
@@ -135,4 +156,32 @@ TEST_F(WndHostObjectTest, ExportShowsTheLiveGrid)
     ::DeleteObject(bitmap);
     EXPECT_NE(inside, RGB(255, 255, 255));
     EXPECT_EQ(outside, RGB(255, 255, 255));
+}
+
+// What the user typed into a hosted edit is what a saved description keeps.
+TEST_F(WndHostObjectTest, TypedTextOfAHostedEditIsSavedAndLoaded)
+{
+    CreateCtrl();
+    auto* host = new CZUVIEditVisualObject(&Container());
+    host->SetRect(CZUVIRect(20., 30., 220., 60.));
+    host->SetText(L"given");
+    CZUVIEdit* pEdit = host->GetEdit();
+    ASSERT_NE(pEdit, nullptr);
+    editstest::PumpFor(30);
+    Click(120, 45);
+    ASSERT_EQ(::GetFocus(), pEdit->GetSafeHwnd());
+    editstest::Key(VK_END);
+    editstest::Type(L" typed");
+
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    const CString path = CString(folder) + L"visual-typed.xml";
+    ASSERT_TRUE(Container().SaveToFile(path));
+    CZUVIVisualContainer loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    ::DeleteFileW(path);
+    ASSERT_EQ(loaded.GetCount(), 1);
+    auto* loadedEdit = DYNAMIC_DOWNCAST(CZUVIEditVisualObject, loaded.GetAt(0));
+    ASSERT_NE(loadedEdit, nullptr);
+    EXPECT_EQ(loadedEdit->GetText(), CString(L"given typed"));
 }

@@ -198,7 +198,10 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectControl(const CZUVIWndHo
         CollectControlBase(host, *pElement);
         pElement->m_strControlName = className(RUNTIME_CLASS(CZUVIEdit));
         pElement->m_Colors = pEdit->GetEditColors();
+        // What the user typed lives in the window; the object keeps only the text it was given.
         pElement->m_strText = pEdit->GetText();
+        if (CWnd* pWnd = object.GetHostedWnd(); pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr)
+            pWnd->GetWindowText(pElement->m_strText);
         pElement->m_arColorThemes.Append(pEdit->GetEditColorThemes());
         return pElement;
     }

@@ -294,14 +294,19 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectGauge(const CZUVIGaugeIm
     else
         return nullptr;
 
-    CollectBase(gauge, *record);
-    // A frame's own line width shares the tag with the gauge frame size, so that stays at its default.
-    record->m_nFrameSize = dynamic_cast<Gauges::XElementFrame*>(record.get()) != nullptr ? record->DefaultFrameSize()
-                                                                                         : gauge.GetFrameSize();
-    record->m_nPos = gauge.GetSubGaugePos();
-    record->m_ptOffset = CPoint(int(gauge.GetSubGaugeOffset().x), int(gauge.GetSubGaugeOffset().y));
-    record->m_bIsInteractive = gauge.IsInteractive();
-    record->m_strToolTip = gauge.GetToolTipText();
-    record->m_strDescription = gauge.GetToolTipDescription();
+    CollectGaugeBase(gauge, *record);
     return record.release();
+}
+
+void CZUVIVisualCollector::CollectGaugeBase(const CZUVIGaugeImpl& gauge, Gauges::XGaugeElement& element)
+{
+    CollectBase(gauge, element);
+    // A frame's own line width shares the tag with the gauge frame size, so that stays at its default.
+    element.m_nFrameSize =
+        dynamic_cast<Gauges::XElementFrame*>(&element) != nullptr ? element.DefaultFrameSize() : gauge.GetFrameSize();
+    element.m_nPos = gauge.GetSubGaugePos();
+    element.m_ptOffset = CPoint(int(gauge.GetSubGaugeOffset().x), int(gauge.GetSubGaugeOffset().y));
+    element.m_bIsInteractive = gauge.IsInteractive();
+    element.m_strToolTip = gauge.GetToolTipText();
+    element.m_strDescription = gauge.GetToolTipDescription();
 }

@@ -14,8 +14,10 @@ CString DerivedClassName(const CObject& object, CRuntimeClass* pKind)
     CRuntimeClass* pClass = object.GetRuntimeClass();
     return pClass != pKind ? CString(pClass->m_lpszClassName) : CString();
 }
+}  // namespace visualcollectortiles
 
-void CollectWinUIPart(const CZUVIWinUIBaseObject& part, Tiles::XWinUIBaseElement& record)
+void CZUVIVisualCollector::CollectWinUIPart(const CZUVIWinUIBaseObject& part,
+                                            CZUVIVisualInfoTiles::XWinUIBaseElement& record)
 {
     record.m_strName = part.GetName();
     record.m_strToolTip = part.GetToolTip();
@@ -30,7 +32,6 @@ void CollectWinUIPart(const CZUVIWinUIBaseObject& part, Tiles::XWinUIBaseElement
     }
     record.m_strCustomProps = part.GetCustomProps();
 }
-}  // namespace visualcollectortiles
 
 CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectWinUITiles(const CZUVIWinUITiles& tiles)
 {
@@ -64,7 +65,7 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectWinUITiles(const CZUVIWi
     {
         const CZUVIWinUITilesCaptionButton& button = *buttons[i];
         auto pRecord = std::make_unique<Tiles::XWinUICaptionButton>();
-        visualcollectortiles::CollectWinUIPart(button, *pRecord);
+        CollectWinUIPart(button, *pRecord);
         pRecord->m_strRTI = visualcollectortiles::DerivedClassName(button, RUNTIME_CLASS(CZUVIWinUITilesCaptionButton));
         pRecord->m_nCommandID = button.GetCommandID();
         pRecord->m_strDescriptionText = button.GetDescriptionText();
@@ -76,7 +77,7 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectWinUITiles(const CZUVIWi
     for (const CZUVIWinUITilesGroupCaption* pCaption : tiles.GetGroupCaptions())
     {
         auto pRecord = std::make_unique<Tiles::XWinUIGroupCaption>();
-        visualcollectortiles::CollectWinUIPart(*pCaption, *pRecord);
+        CollectWinUIPart(*pCaption, *pRecord);
         pRecord->m_nGroup = pCaption->GetGroup();
         pRecord->m_bClickable = pCaption->IsClickable();
         pRecord->m_brFill = pCaption->GetFillBrush();
@@ -86,7 +87,7 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectWinUITiles(const CZUVIWi
     for (const CZUVIWinUITile* pTile : tiles.GetDisplayOrder())
     {
         auto pRecord = std::make_unique<Tiles::XWinUITile>();
-        visualcollectortiles::CollectWinUIPart(*pTile, *pRecord);
+        CollectWinUIPart(*pTile, *pRecord);
         pRecord->m_strRTI = visualcollectortiles::DerivedClassName(*pTile, RUNTIME_CLASS(CZUVIWinUITile));
         pRecord->m_strHeader = pTile->GetHeader();
         pRecord->m_strText = pTile->GetText();

@@ -174,6 +174,8 @@ void CZUVIVisualConstructor::ApplyElement(CZUVIBaseVisualObject& object, const C
         ApplyTreeMap(*pMap, element);
     else if (auto* pTiles = DYNAMIC_DOWNCAST(CZUVIWinUITiles, &object))
         ApplyWinUITiles(*pTiles, element);
+    else if (auto* pGauge = DYNAMIC_DOWNCAST(CZUVIGaugeImpl, &object))
+        ApplyGauge(*pGauge, element);
     else if (auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, &object))
         ApplyControl(*pHost, element);
     else if (auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, &object))
@@ -265,24 +267,32 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateControl(const CZUVIVisualIn
     return pHost;
 }
 
+// A record of another kind (reached through ApplyElement) applies nothing; an edit or grid record
+// applies its own part only to a host of its kind.
 void CZUVIVisualConstructor::ApplyControl(CZUVIWndHostVisualObject& host, const CZUVIVisualInfo::XElement& element)
 {
+    const auto* pControl = dynamic_cast<const CZUVIVisualInfoControls::XControlElement*>(&element);
+    if (pControl == nullptr)
+        return;
     ApplyBase(host, element);
-    const auto& control = static_cast<const CZUVIVisualInfoControls::XControlElement&>(element);
-    host.SetTextFormat(control.m_TextFormat, FALSE);
+    host.SetTextFormat(pControl->m_TextFormat, FALSE);
     if (const auto* pEdit = dynamic_cast<const CZUVIVisualInfoControls::XElementControlEdit*>(&element))
     {
-        auto& edit = static_cast<CZUVIEditVisualObject&>(host);
-        edit.SetEditColorThemes(pEdit->m_arColorThemes);
-        edit.SetEditColors(pEdit->m_Colors);
-        edit.SetText(pEdit->m_strText);
+        if (auto* pEditHost = DYNAMIC_DOWNCAST(CZUVIEditVisualObject, &host))
+        {
+            pEditHost->SetEditColorThemes(pEdit->m_arColorThemes);
+            pEditHost->SetEditColors(pEdit->m_Colors);
+            pEditHost->SetText(pEdit->m_strText);
+        }
     }
     else if (const auto* pGrid = dynamic_cast<const CZUVIVisualInfoControls::XElementControlGrid*>(&element))
     {
-        auto& grid = static_cast<CZUVIGridVisualObject&>(host);
-        if (!pGrid->m_arColorThemes.empty())
-            grid.SetGridColorThemes(pGrid->m_arColorThemes);
-        grid.SetGridColors(pGrid->m_Colors);
+        if (auto* pGridHost = DYNAMIC_DOWNCAST(CZUVIGridVisualObject, &host))
+        {
+            if (!pGrid->m_arColorThemes.empty())
+                pGridHost->SetGridColorThemes(pGrid->m_arColorThemes);
+            pGridHost->SetGridColors(pGrid->m_Colors);
+        }
     }
     else if (const auto* pHost = dynamic_cast<const CZUVIVisualInfoControls::XElementControlHost*>(&element))
     {

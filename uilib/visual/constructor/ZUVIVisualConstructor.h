@@ -4,6 +4,7 @@
 // network paths are refused unless the caller allows them.
 
 #include "uilib/visual/model/ZUVIVisualInfo.h"
+#include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 
 class CZUVIDiagramVisualContainer;
 class CZUVIDiagramVisualObject;
@@ -11,6 +12,7 @@ class CZUVIGaugeImpl;
 class CZUVIImage;
 class CZUVITagCloud;
 class CZUVITreeMap;
+class CZUVIWinUIBaseObject;
 class CZUVIWinUITiles;
 class CZUVIWndHostVisualObject;
 
@@ -30,23 +32,28 @@ public:
     // The object of an element, owned by the caller; null for a kind without objects.
     virtual CZUVIBaseVisualObject* CreateObject(const CZUVIVisualInfo::XElement& element,
                                                 CZUVIVisualContainer& container);
-    // Applies a tag cloud's or tree map's element, and a control element to a window-hosting object.
+    // Applies a tag cloud's, tree map's, tile view's or chart's element, else the gauge, diagram or
+    // control element that fits the object's class.
     virtual void ApplyElement(CZUVIBaseVisualObject& object, const CZUVIVisualInfo::XElement& element);
-    // A window-hosting object of a control kind; its named window class is used only when it is
-    // known and derives from the kind's window class.
-    virtual CZUVIBaseVisualObject* CreateControl(const CZUVIVisualInfo::XElement& element);
     // A gauge of a gauge kind with its parts and sub-gauges; null for another kind.
     virtual CZUVIGaugeImpl* CreateGauge(const CZUVIVisualInfo::XElement& element);
-    virtual CZUVIBaseVisualObject* CreateChart(const CZUVIVisualInfo::XElement& element);
+    // The common gauge fields, then those of the gauge's kind when the element is of that kind.
+    virtual void ApplyGauge(CZUVIGaugeImpl& gauge, const CZUVIVisualInfo::XElement& element);
     // A diagram item or connector of a diagram kind; an application's item class only inside a
     // diagram container, and only when the class is a diagram element.
     virtual CZUVIDiagramVisualObject* CreateDiagramItem(const CZUVIVisualInfo::XElement& element,
                                                         CZUVIVisualContainer& container);
     virtual void ApplyDiagramItem(CZUVIDiagramVisualObject& item, const CZUVIVisualInfo::XElement& element);
+    // A window-hosting object of a control kind; its named window class is used only when it is
+    // known and derives from the kind's window class.
+    virtual CZUVIBaseVisualObject* CreateControl(const CZUVIVisualInfo::XElement& element);
     virtual void ApplyControl(CZUVIWndHostVisualObject& host, const CZUVIVisualInfo::XElement& element);
     virtual void ApplyBase(CZUVIBaseVisualObject& object, const CZUVIVisualInfo::XElement& element);
+    // The fields every tile-view part shares.
+    virtual void ApplyWinUIPart(CZUVIWinUIBaseObject& part, const CZUVIVisualInfoTiles::XWinUIBaseElement& record);
     // FALSE, with the image unchanged, when its path is refused.
     virtual BOOL ApplyImage(CZUVIImage& image, const CZUVIVisualInfo::XImage& record);
+    virtual CZUVIBaseVisualObject* CreateChart(const CZUVIVisualInfo::XElement& element);
 
     // The path made absolute against the image folder; FALSE for a device or network path that
     // is not allowed, and for a relative one without a folder.

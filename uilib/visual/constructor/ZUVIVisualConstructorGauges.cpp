@@ -89,7 +89,7 @@ using namespace visualconstructorgauges;
 
 namespace
 {
-// What the gauge branch needs of the constructor beside the records: checked brushes.
+// Each gauge kind's own fields from its record, with the brushes checked by the constructor.
 class CGaugeBuilder
 {
 public:
@@ -112,16 +112,6 @@ public:
         for (const TColors& theme : themes)
             checked.push_back(Checked(theme));
         return checked;
-    }
-
-    void ApplyGaugeBase(CZUVIGaugeImpl& gauge, const Gauges::XGaugeElement& record) const
-    {
-        m_constructor.ApplyBase(gauge, record);
-        gauge.SetFrameSize(record.m_nFrameSize);
-        gauge.SetSubGaugePos(record.m_nPos);
-        gauge.SetSubGaugeOffset(CZUVIPoint(record.m_ptOffset.x, record.m_ptOffset.y));
-        gauge.SetInteractive(record.m_bIsInteractive);
-        gauge.SetToolTip(record.m_strToolTip, record.m_strDescription);
     }
 
     void ApplyStatic(CZUVIStaticGaugeImpl& element, const Gauges::XStaticGaugeElement& record) const
@@ -242,9 +232,172 @@ public:
         }
     }
 
+    // The kind's fields when the gauge and the record are both of that kind.
+    template <class TGauge, class TRecord>
+    bool ApplyKind(CZUVIGaugeImpl& gauge, const Gauges::XGaugeElement& record) const
+    {
+        auto* pGauge = dynamic_cast<TGauge*>(&gauge);
+        const auto* pRecord = dynamic_cast<const TRecord*>(&record);
+        if (pGauge == nullptr || pRecord == nullptr)
+            return false;
+        Apply(*pGauge, *pRecord);
+        return true;
+    }
+
+    void Apply(CZUVICircularProgressIndicatorImpl& indicator, const Gauges::XElementCircularProgress& record) const
+    {
+        indicator.SetColors(Checked(record.m_Colors));
+        indicator.SetOptions(record.m_Options);
+        if (!record.m_Options.m_bMarquee)
+        {
+            indicator.SetRange(record.m_dblStart, record.m_dblFinish);
+            indicator.SetStep(record.m_dblStep);
+            indicator.SetValue(record.m_dblValue);
+        }
+        indicator.SetLabel(record.m_strLabel);
+        indicator.SetProgressColorThemes(CheckedThemes(record.m_arColorThemes));
+    }
+
+    void Apply(CZUVICircularGaugeImpl& round, const Gauges::XElementCircular& record) const
+    {
+        round.SetColors(Checked(record.m_Colors));
+        if (!IsDefaultFormat(record.m_TextFormat))
+            round.SetTextFormat(record.m_TextFormat);
+        round.SetCapSize(record.m_dblCapSize);
+        round.SetShapeArea(record.m_bShapeArea);
+        ApplyParts(round, record, [&round] { return round.AddScale(); });
+        ApplyPointers(round, record.m_arPointers);
+        const auto* pClockRecord = dynamic_cast<const Gauges::XElementAnalogClock*>(&record);
+        auto* pClock = DYNAMIC_DOWNCAST(CZUVIAnalogClock, &round);
+        for (size_t i = 0; i < record.m_arSubGauges.size(); ++i)
+        {
+            const Gauges::XGaugeElement& subRecord = *record.m_arSubGauges[i];
+            CZUVIGaugeImpl* pSub = m_constructor.CreateGauge(subRecord);
+            if (pSub == nullptr)
+                continue;
+            const CZUVIRect rect = pSub->GetRect();
+            round.AddSubGauge(pSub, subRecord.m_nPos, CZUVISize(rect.Width(), rect.Height()),
+                              CZUVIPoint(subRecord.m_ptOffset.x, subRecord.m_ptOffset.y), subRecord.m_bIsAutoDestroy);
+            if (pClock != nullptr && pClockRecord != nullptr && pClockRecord->m_nDateIndex == int(i))
+                pClock->SetDateIndicator(DYNAMIC_DOWNCAST(CZUVINumericIndicatorImpl, pSub));
+        }
+        round.SetColorThemes(CheckedThemes(record.m_arColorThemes));
+    }
+
+    void Apply(CZUVILinearGaugeImpl& linear, const Gauges::XElementLinear& record) const
+    {
+        linear.SetColors(Checked(record.m_Colors));
+        if (!IsDefaultFormat(record.m_TextFormat))
+            linear.SetTextFormat(record.m_TextFormat);
+        linear.SetVerticalOrientation(record.m_bIsVertical);
+        ApplyParts(linear, record, [&linear] { return linear.AddScale(); });
+        ApplyPointers(linear, record.m_arPointers);
+        linear.SetColorThemes(CheckedThemes(record.m_arColorThemes));
+    }
+
+    void Apply(CZUVINumericIndicatorImpl& numeric, const Gauges::XElementNumeric& record) const
+    {
+        numeric.SetStyle(record.m_nStyle);
+        numeric.SetFormat(record.m_nFormat);
+        numeric.SetCells(record.m_nCells);
+        numeric.SetDecimals(record.m_nDecimals);
+        numeric.SetSeparatorWidth(record.m_nSeparatorWidth);
+        numeric.SetDrawSign(record.m_bDrawSign);
+        numeric.SetDrawDecimalPoint(record.m_bDrawDecimalPoint);
+        numeric.SetDrawLeadingZeros(record.m_bDrawLeadingZeros);
+        numeric.SetColors(Checked(record.m_Colors));
+        if (record.m_nStyle == NUMERIC_STYLE_TEXT)
+        {
+            if (!IsDefaultFormat(record.m_TextFormat))
+                numeric.SetTextFormat(record.m_TextFormat);
+            numeric.SetTextFormatAutoSize(record.m_bTextFormatAutoSize);
+        }
+        numeric.SetValue(record.m_dblValue);
+        numeric.SetColorThemes(CheckedThemes(record.m_arColorThemes));
+    }
+
+    void Apply(CZUVISwitchImpl& item, const Gauges::XElementSwitch& record) const
+    {
+        ApplyStatic(item, record);
+        item.SetColors(Checked(record.m_Colors));
+        item.m_nStyle = record.m_nStyle;
+        if (!IsDefaultFormat(record.m_TextFormat))
+            item.SetTextFormat(record.m_TextFormat);
+        item.m_strLabelOff = record.m_strLabelOff;
+        item.m_strLabelOn = record.m_strLabelOn;
+        item.m_bDrawLabel = record.m_bDrawLabel;
+        item.SetOn(record.m_bValue);
+        item.SetAnimationTime(record.m_nAnimationTime);
+        item.SetColorThemes(CheckedThemes(record.m_arColorThemes));
+    }
+
+    void Apply(CZUVITextGaugeImpl& item, const Gauges::XElementText& record) const
+    {
+        ApplyStatic(item, record);
+        if (!IsDefaultFormat(record.m_TextFormat))
+            item.SetTextFormat(record.m_TextFormat);
+        item.SetText(record.m_strText, Checked(record.m_Colors).m_brText);
+        item.SetColorThemes(CheckedThemes(record.m_arColorThemes));
+    }
+
+    void Apply(CZUVIColorIndicatorImpl& item, const Gauges::XElementColor& record) const
+    {
+        ApplyStatic(item, record);
+        const CZUVIGaugeColors lamp = Checked(record.m_Colors);
+        item.SetColors(lamp.m_brFill, lamp.m_brOutline);
+        item.SetShape(record.m_nStyle);
+        item.SetStretched(record.m_bStretched);
+        item.SetColorThemes(CheckedThemes(record.m_arColorThemes));
+    }
+
+    void Apply(CZUVIStaticFrameImpl& item, const Gauges::XElementFrame& record) const
+    {
+        ApplyStatic(item, record);
+        item.SetStrokeStyle(record.m_StrokeStyle);
+        item.SetFrameWidth(record.m_dblFrameWidth);
+        item.SetCornerRadius(record.m_dblCornerRadius);
+    }
+
+    void Apply(CZUVIImageGaugeImpl& item, const Gauges::XElementImage& record) const
+    {
+        ApplyStatic(item, record);
+        m_constructor.ApplyImage(item.GetImage(), record.m_Image);
+        item.SetImageAlign(record.m_nAlignHorz, record.m_nAlignVert, record.m_bKeepAspectRatio);
+    }
+
 private:
     CZUVIVisualConstructor& m_constructor;
 };
+
+// A gauge of the record's kind, not yet given the record's fields.
+CZUVIGaugeImpl* NewGaugeOfKind(const Gauges::XGaugeElement& record)
+{
+    if (dynamic_cast<const Gauges::XElementCircularProgress*>(&record) != nullptr)
+        return new CZUVICircularProgressIndicatorImpl();
+    if (dynamic_cast<const Gauges::XElementCircular*>(&record) != nullptr)
+    {
+        if (record.GetElementName() == L"Knob")
+            return new CZUVIKnob();
+        if (record.GetElementName() == L"AnalogClock")
+            return new CZUVIAnalogClock();
+        return new CZUVICircularGaugeImpl();
+    }
+    if (dynamic_cast<const Gauges::XElementLinear*>(&record) != nullptr)
+        return new CZUVILinearGaugeImpl();
+    if (const auto* pNumeric = dynamic_cast<const Gauges::XElementNumeric*>(&record))
+        return new CZUVINumericIndicatorImpl(pNumeric->m_nStyle);
+    if (dynamic_cast<const Gauges::XElementSwitch*>(&record) != nullptr)
+        return new CZUVISwitchImpl();
+    if (dynamic_cast<const Gauges::XElementText*>(&record) != nullptr)
+        return new CZUVITextGaugeImpl();
+    if (dynamic_cast<const Gauges::XElementColor*>(&record) != nullptr)
+        return new CZUVIColorIndicatorImpl();
+    if (dynamic_cast<const Gauges::XElementFrame*>(&record) != nullptr)
+        return new CZUVIStaticFrameImpl();
+    if (dynamic_cast<const Gauges::XElementImage*>(&record) != nullptr)
+        return new CZUVIImageGaugeImpl();
+    return nullptr;
+}
 }  // namespace
 
 CZUVIGaugeImpl* CZUVIVisualConstructor::CreateGauge(const CZUVIVisualInfo::XElement& element)
@@ -252,145 +405,33 @@ CZUVIGaugeImpl* CZUVIVisualConstructor::CreateGauge(const CZUVIVisualInfo::XElem
     const auto* pRecord = dynamic_cast<const Gauges::XGaugeElement*>(&element);
     if (pRecord == nullptr)
         return nullptr;
-    const CGaugeBuilder builder(*this);
-    CZUVIGaugeImpl* pGauge = nullptr;
-    if (const auto* pProgress = dynamic_cast<const Gauges::XElementCircularProgress*>(pRecord))
-    {
-        auto* pIndicator = new CZUVICircularProgressIndicatorImpl();
-        pIndicator->SetColors(builder.Checked(pProgress->m_Colors));
-        pIndicator->SetOptions(pProgress->m_Options);
-        if (!pProgress->m_Options.m_bMarquee)
-        {
-            pIndicator->SetRange(pProgress->m_dblStart, pProgress->m_dblFinish);
-            pIndicator->SetStep(pProgress->m_dblStep);
-            pIndicator->SetValue(pProgress->m_dblValue);
-        }
-        pIndicator->SetLabel(pProgress->m_strLabel);
-        pIndicator->SetProgressColorThemes(builder.CheckedThemes(pProgress->m_arColorThemes));
-        pGauge = pIndicator;
-    }
-    else if (const auto* pCircular = dynamic_cast<const Gauges::XElementCircular*>(pRecord))
-    {
-        CZUVICircularGaugeImpl* pRound = nullptr;
-        if (element.GetElementName() == L"Knob")
-            pRound = new CZUVIKnob();
-        else if (element.GetElementName() == L"AnalogClock")
-            pRound = new CZUVIAnalogClock();
-        else
-            pRound = new CZUVICircularGaugeImpl();
-        pRound->SetColors(builder.Checked(pCircular->m_Colors));
-        if (!IsDefaultFormat(pCircular->m_TextFormat))
-            pRound->SetTextFormat(pCircular->m_TextFormat);
-        pRound->SetCapSize(pCircular->m_dblCapSize);
-        pRound->SetShapeArea(pCircular->m_bShapeArea);
-        builder.ApplyParts(*pRound, *pCircular, [pRound] { return pRound->AddScale(); });
-        builder.ApplyPointers(*pRound, pCircular->m_arPointers);
-        const auto* pClockRecord = dynamic_cast<const Gauges::XElementAnalogClock*>(pCircular);
-        for (size_t i = 0; i < pCircular->m_arSubGauges.size(); ++i)
-        {
-            const Gauges::XGaugeElement& subRecord = *pCircular->m_arSubGauges[i];
-            CZUVIGaugeImpl* pSub = CreateGauge(subRecord);
-            if (pSub == nullptr)
-                continue;
-            const CZUVIRect rect = pSub->GetRect();
-            pRound->AddSubGauge(pSub, subRecord.m_nPos, CZUVISize(rect.Width(), rect.Height()),
-                                CZUVIPoint(subRecord.m_ptOffset.x, subRecord.m_ptOffset.y), subRecord.m_bIsAutoDestroy);
-            if (pClockRecord != nullptr && pClockRecord->m_nDateIndex == int(i))
-                static_cast<CZUVIAnalogClock*>(pRound)->SetDateIndicator(
-                    DYNAMIC_DOWNCAST(CZUVINumericIndicatorImpl, pSub));
-        }
-        pRound->SetColorThemes(builder.CheckedThemes(pCircular->m_arColorThemes));
-        pGauge = pRound;
-    }
-    else if (const auto* pLinearRecord = dynamic_cast<const Gauges::XElementLinear*>(pRecord))
-    {
-        auto* pLinear = new CZUVILinearGaugeImpl();
-        pLinear->SetColors(builder.Checked(pLinearRecord->m_Colors));
-        if (!IsDefaultFormat(pLinearRecord->m_TextFormat))
-            pLinear->SetTextFormat(pLinearRecord->m_TextFormat);
-        pLinear->SetVerticalOrientation(pLinearRecord->m_bIsVertical);
-        builder.ApplyParts(*pLinear, *pLinearRecord, [pLinear] { return pLinear->AddScale(); });
-        builder.ApplyPointers(*pLinear, pLinearRecord->m_arPointers);
-        pLinear->SetColorThemes(builder.CheckedThemes(pLinearRecord->m_arColorThemes));
-        pGauge = pLinear;
-    }
-    else if (const auto* pNumericRecord = dynamic_cast<const Gauges::XElementNumeric*>(pRecord))
-    {
-        auto* pNumeric = new CZUVINumericIndicatorImpl(pNumericRecord->m_nStyle);
-        pNumeric->SetFormat(pNumericRecord->m_nFormat);
-        pNumeric->SetCells(pNumericRecord->m_nCells);
-        pNumeric->SetDecimals(pNumericRecord->m_nDecimals);
-        pNumeric->SetSeparatorWidth(pNumericRecord->m_nSeparatorWidth);
-        pNumeric->SetDrawSign(pNumericRecord->m_bDrawSign);
-        pNumeric->SetDrawDecimalPoint(pNumericRecord->m_bDrawDecimalPoint);
-        pNumeric->SetDrawLeadingZeros(pNumericRecord->m_bDrawLeadingZeros);
-        pNumeric->SetColors(builder.Checked(pNumericRecord->m_Colors));
-        if (pNumericRecord->m_nStyle == NUMERIC_STYLE_TEXT)
-        {
-            if (!IsDefaultFormat(pNumericRecord->m_TextFormat))
-                pNumeric->SetTextFormat(pNumericRecord->m_TextFormat);
-            pNumeric->SetTextFormatAutoSize(pNumericRecord->m_bTextFormatAutoSize);
-        }
-        pNumeric->SetValue(pNumericRecord->m_dblValue);
-        pNumeric->SetColorThemes(builder.CheckedThemes(pNumericRecord->m_arColorThemes));
-        pGauge = pNumeric;
-    }
-    else if (const auto* pSwitchRecord = dynamic_cast<const Gauges::XElementSwitch*>(pRecord))
-    {
-        auto* pSwitch = new CZUVISwitchImpl();
-        builder.ApplyStatic(*pSwitch, *pSwitchRecord);
-        pSwitch->SetColors(builder.Checked(pSwitchRecord->m_Colors));
-        pSwitch->m_nStyle = pSwitchRecord->m_nStyle;
-        if (!IsDefaultFormat(pSwitchRecord->m_TextFormat))
-            pSwitch->SetTextFormat(pSwitchRecord->m_TextFormat);
-        pSwitch->m_strLabelOff = pSwitchRecord->m_strLabelOff;
-        pSwitch->m_strLabelOn = pSwitchRecord->m_strLabelOn;
-        pSwitch->m_bDrawLabel = pSwitchRecord->m_bDrawLabel;
-        pSwitch->SetOn(pSwitchRecord->m_bValue);
-        pSwitch->SetAnimationTime(pSwitchRecord->m_nAnimationTime);
-        pSwitch->SetColorThemes(builder.CheckedThemes(pSwitchRecord->m_arColorThemes));
-        pGauge = pSwitch;
-    }
-    else if (const auto* pTextRecord = dynamic_cast<const Gauges::XElementText*>(pRecord))
-    {
-        auto* pText = new CZUVITextGaugeImpl();
-        builder.ApplyStatic(*pText, *pTextRecord);
-        if (!IsDefaultFormat(pTextRecord->m_TextFormat))
-            pText->SetTextFormat(pTextRecord->m_TextFormat);
-        pText->SetText(pTextRecord->m_strText, builder.Checked(pTextRecord->m_Colors).m_brText);
-        pText->SetColorThemes(builder.CheckedThemes(pTextRecord->m_arColorThemes));
-        pGauge = pText;
-    }
-    else if (const auto* pColorRecord = dynamic_cast<const Gauges::XElementColor*>(pRecord))
-    {
-        auto* pLamp = new CZUVIColorIndicatorImpl();
-        builder.ApplyStatic(*pLamp, *pColorRecord);
-        const CZUVIGaugeColors lamp = builder.Checked(pColorRecord->m_Colors);
-        pLamp->SetColors(lamp.m_brFill, lamp.m_brOutline);
-        pLamp->SetShape(pColorRecord->m_nStyle);
-        pLamp->SetStretched(pColorRecord->m_bStretched);
-        pLamp->SetColorThemes(builder.CheckedThemes(pColorRecord->m_arColorThemes));
-        pGauge = pLamp;
-    }
-    else if (const auto* pFrameRecord = dynamic_cast<const Gauges::XElementFrame*>(pRecord))
-    {
-        auto* pFrame = new CZUVIStaticFrameImpl();
-        builder.ApplyStatic(*pFrame, *pFrameRecord);
-        pFrame->SetStrokeStyle(pFrameRecord->m_StrokeStyle);
-        pFrame->SetFrameWidth(pFrameRecord->m_dblFrameWidth);
-        pFrame->SetCornerRadius(pFrameRecord->m_dblCornerRadius);
-        pGauge = pFrame;
-    }
-    else if (const auto* pImageRecord = dynamic_cast<const Gauges::XElementImage*>(pRecord))
-    {
-        auto* pImage = new CZUVIImageGaugeImpl();
-        builder.ApplyStatic(*pImage, *pImageRecord);
-        ApplyImage(pImage->GetImage(), pImageRecord->m_Image);
-        pImage->SetImageAlign(pImageRecord->m_nAlignHorz, pImageRecord->m_nAlignVert, pImageRecord->m_bKeepAspectRatio);
-        pGauge = pImage;
-    }
-    else
-        return nullptr;
-    builder.ApplyGaugeBase(*pGauge, *pRecord);
+    CZUVIGaugeImpl* pGauge = NewGaugeOfKind(*pRecord);
+    if (pGauge != nullptr)
+        ApplyGauge(*pGauge, element);
     return pGauge;
+}
+
+void CZUVIVisualConstructor::ApplyGauge(CZUVIGaugeImpl& gauge, const CZUVIVisualInfo::XElement& element)
+{
+    const auto* pRecord = dynamic_cast<const Gauges::XGaugeElement*>(&element);
+    if (pRecord == nullptr)
+        return;
+    ApplyBase(gauge, element);
+    gauge.SetInteractive(pRecord->m_bIsInteractive);
+    gauge.SetToolTip(pRecord->m_strToolTip, pRecord->m_strDescription);
+    gauge.SetFrameSize(pRecord->m_nFrameSize);
+    gauge.SetSubGaugePos(pRecord->m_nPos);
+    gauge.SetSubGaugeOffset(CZUVIPoint(pRecord->m_ptOffset.x, pRecord->m_ptOffset.y));
+    gauge.SetDirty(TRUE, FALSE);
+    // The kind's own fields only when the gauge is of the element's kind.
+    const CGaugeBuilder builder(*this);
+    builder.ApplyKind<CZUVICircularProgressIndicatorImpl, Gauges::XElementCircularProgress>(gauge, *pRecord) ||
+        builder.ApplyKind<CZUVICircularGaugeImpl, Gauges::XElementCircular>(gauge, *pRecord) ||
+        builder.ApplyKind<CZUVILinearGaugeImpl, Gauges::XElementLinear>(gauge, *pRecord) ||
+        builder.ApplyKind<CZUVINumericIndicatorImpl, Gauges::XElementNumeric>(gauge, *pRecord) ||
+        builder.ApplyKind<CZUVISwitchImpl, Gauges::XElementSwitch>(gauge, *pRecord) ||
+        builder.ApplyKind<CZUVITextGaugeImpl, Gauges::XElementText>(gauge, *pRecord) ||
+        builder.ApplyKind<CZUVIColorIndicatorImpl, Gauges::XElementColor>(gauge, *pRecord) ||
+        builder.ApplyKind<CZUVIStaticFrameImpl, Gauges::XElementFrame>(gauge, *pRecord) ||
+        builder.ApplyKind<CZUVIImageGaugeImpl, Gauges::XElementImage>(gauge, *pRecord);
 }

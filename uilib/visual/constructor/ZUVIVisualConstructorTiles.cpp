@@ -24,17 +24,6 @@ Part* CreatePart(const CString& name, CRuntimeClass* pBase, CRuntimeClass* pExcl
     return static_cast<Part*>(pClass->CreateObject());
 }
 
-void ApplyWinUIPart(CZUVIWinUIBaseObject& part, const Tiles::XWinUIBaseElement& record)
-{
-    part.SetName(record.m_strName);
-    part.SetToolTip(record.m_strToolTip);
-    part.SetDescription(record.m_strDescription);
-    part.SetTextColor(record.m_clrText);
-    part.SetVisible(record.m_bIsVisible);
-    if (CRuntimeClass* pView = KnownClass(record.m_strViewRTI, RUNTIME_CLASS(CWnd)))
-        part.SetView(pView, record.m_nViewID, record.m_strViewText);
-}
-
 void Complete(CZUVIWinUIBaseObject& part, const Tiles::XWinUIBaseElement& record)
 {
     if (!record.m_strCustomProps.IsEmpty())
@@ -47,6 +36,18 @@ bool HasImage(const CZUVIVisualInfo::XImage& record)
     return !record.m_ID.IsEmpty() || !record.m_strPath.IsEmpty();
 }
 }  // namespace visualconstructortiles
+
+void CZUVIVisualConstructor::ApplyWinUIPart(CZUVIWinUIBaseObject& part,
+                                            const CZUVIVisualInfoTiles::XWinUIBaseElement& record)
+{
+    part.SetName(record.m_strName);
+    part.SetToolTip(record.m_strToolTip);
+    part.SetDescription(record.m_strDescription);
+    part.SetTextColor(record.m_clrText);
+    part.SetVisible(record.m_bIsVisible);
+    if (CRuntimeClass* pView = visualconstructortiles::KnownClass(record.m_strViewRTI, RUNTIME_CLASS(CWnd)))
+        part.SetView(pView, record.m_nViewID, record.m_strViewText);
+}
 
 void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVIVisualInfo::XElement& element)
 {
@@ -76,7 +77,7 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
                                   CheckedBrush(pCaption->m_brFill), CheckedBrush(pCaption->m_brOutline));
         if (pPart == nullptr)
             continue;
-        vct::ApplyWinUIPart(*pPart, *pCaption);
+        ApplyWinUIPart(*pPart, *pCaption);
         vct::Complete(*pPart, *pCaption);
     }
     for (const auto& pButton : pRecord->m_arCaptionButtons)
@@ -87,7 +88,7 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
                                                                     RUNTIME_CLASS(CZUVIWinUITilesNavigationButton));
         if (pPart == nullptr)
             pPart = new CZUVIWinUITilesCaptionButton;
-        vct::ApplyWinUIPart(*pPart, *pButton);
+        ApplyWinUIPart(*pPart, *pButton);
         pPart->SetCommandID(pButton->m_nCommandID);
         pPart->SetDescriptionText(pButton->m_strDescriptionText);
         CZUVIImage image;
@@ -113,7 +114,7 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
             pTile = new CZUVIWinUITile(record.m_strName, record.m_nType, record.m_clrText,
                                        CheckedBrush(record.m_brFill), record.m_clrBorder);
         }
-        vct::ApplyWinUIPart(*pTile, record);
+        ApplyWinUIPart(*pTile, record);
         pTile->SetBorderWidth(record.m_dblBorderWidth);
         pTile->SetBadgeNumber(record.m_nBadgeNumber);
         pTile->SetBadgeGlyph(record.m_nBadgeGlyph);

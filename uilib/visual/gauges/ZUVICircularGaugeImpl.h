@@ -4,6 +4,7 @@
 // part is cached as a picture until the gauge becomes dirty; value changes repaint only pointers.
 
 #include "uilib/graphics/ZUVIImage.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 #include "uilib/visual/ZUVICircularGaugeColors.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeParts.h"
@@ -148,6 +149,8 @@ protected:
     int m_nLabelCounter = 0;
     CZUVIComplexGeometry m_shapeFrameOuter;
     CZUVIComplexGeometry m_shapeFrameInner;
+    // The needle's outline is one closed stroke; bevelled corners end its tip where its sides end.
+    CZUVIStrokeStyle m_strokeNeedle{0, 0, 0, 1};
     std::vector<CZUVIGaugeImpl*> m_arSubGauges;
     BOOL m_bSettingValue = FALSE;
     std::vector<CZUVICircularGaugeColors> m_arColorThemes;

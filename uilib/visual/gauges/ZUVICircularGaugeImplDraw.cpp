@@ -674,12 +674,16 @@ void CZUVICircularGaugeImpl::DrawPointer(CZUVIGraphicsManager* pGM, const CZUVIP
     if (bShadow && shadowPoints.GetSize() > 2)
         pGM->DrawFillPolygonEx(shadowPoints, m_brShadow, empty, k, nullptr);
     const INT_PTR count = points.GetSize();
+    if (count < 2)
+        return;
+    // One shape filled and stroked: a value change costs some back-ends per call, not per pixel.
+    CZUVIComplexGeometry needle(points[0]);
+    for (INT_PTR i = 1; i < count; ++i)
+        needle.AddLine(points[i]);
+    needle.SetClosed(count > 2);
     if (count > 2)
-        pGM->DrawFillPolygonEx(points, fill, empty, k, nullptr);
-    for (INT_PTR i = 0; i + 1 < count; ++i)
-        pGM->DrawLine(points[i], points[i + 1], outline, k);
-    if (count >= 3)
-        pGM->DrawLine(points[count - 1], points[0], outline, k);
+        pGM->FillGeometry(needle, fill);
+    pGM->DrawGeometry(needle, outline, k, &m_strokeNeedle);
 }
 
 void CZUVICircularGaugeImpl::DrawCap(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)

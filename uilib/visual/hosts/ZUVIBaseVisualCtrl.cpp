@@ -10,6 +10,7 @@
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <tpcshrd.h>
@@ -760,9 +761,10 @@ void RestoreAfterPrint(CZUVIBaseAccessibleObject* pVisual, const PrintedVisualSt
     pObject->SetDirty(TRUE);
     pObject->EnableRedraw(TRUE);
 }
-void PrintDrawn(CZUVIGraphicsManager* pGM, CZUVIBaseAccessibleObject* pVisual, CDC& dc, CPoint ptPage,
+void PrintDrawn(CZUVIGraphicsManager* pGM, CZUVIBaseAccessibleObject* pVisual, CDC& dc, CPrintInfo& info,
                 const CSize& output, double scale)
 {
+    const CPoint ptPage = info.m_rectDraw.TopLeft();
     auto* pContainer = DYNAMIC_DOWNCAST(CZUVIVisualContainer, pVisual);
     auto* pObject = DYNAMIC_DOWNCAST(CZUVIBaseVisualObject, pVisual);
     PrintedVisualState state;
@@ -795,7 +797,15 @@ void PrintDrawn(CZUVIGraphicsManager* pGM, CZUVIBaseAccessibleObject* pVisual, C
     CDC& target = hBitmap != nullptr ? memDC : dc;
     const CRect area = hBitmap != nullptr ? CRect(CPoint(0, 0), output) : CRect(ptPage, output);
     FillWhite(target, area);
-    pGM->BindDC(&target, area);
+    // Direct2D takes the page from the print info and draws it into a buffer of its own.
+    auto* pD2D = hBitmap == nullptr ? DYNAMIC_DOWNCAST(CZUVIGraphicsManagerD2D, pGM) : nullptr;
+    if (pD2D != nullptr)
+    {
+        pD2D->SetPrintInfo(&info);
+        pD2D->BindDCEx(&target, TRUE);
+    }
+    else
+        pGM->BindDC(&target, area);
     if (pGM->IsBindFailed())
     {
         FillWhite(target, area);
@@ -824,6 +834,8 @@ void PrintDrawn(CZUVIGraphicsManager* pGM, CZUVIBaseAccessibleObject* pVisual, C
         pGM->EndDraw();
     }
     pGM->BindDC(nullptr, CRect());
+    if (pD2D != nullptr)
+        pD2D->SetPrintInfo(nullptr);
 
     if (hBitmap != nullptr)
     {
@@ -876,7 +888,7 @@ BOOL CZUVIBaseVisualCtrl::DoPrint(CDC* pDC, CPrintInfo* pInfo)
     {
         SetRedraw(FALSE);
         if (output.cx > 0 && output.cy > 0)
-            PrintDrawn(m_pGM, pVisual, *pDC, page.TopLeft(), output, scale);
+            PrintDrawn(m_pGM, pVisual, *pDC, *pInfo, output, scale);
     }
     if (bReplaced && m_pGM != nullptr && m_pGM->GetType() != savedKind)
         RecreateGraphicsManager(savedKind);

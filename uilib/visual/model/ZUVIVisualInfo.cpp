@@ -3,12 +3,69 @@
 #include "uilib/core/ZUVITagManager.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cwctype>
+#include <string>
 
 namespace visualinfo
 {
 int Bounded(int value)
 {
     return std::clamp(value, -CZUVIVisualInfo::MaxCoordinate, CZUVIVisualInfo::MaxCoordinate);
+}
+
+std::size_t SkipBlanks(const std::wstring& text, std::size_t pos)
+{
+    while (pos < text.size() && std::iswspace(text[pos]) != 0)
+        ++pos;
+    return pos;
+}
+
+// A line break followed by that many tabs and nothing else.
+bool IsIndentedLineBreak(const std::wstring& text, std::size_t first, std::size_t last, std::size_t tabs)
+{
+    return last - first == tabs + 2 && text.compare(first, 2, L"\r\n") == 0 &&
+           std::all_of(text.begin() + std::ptrdiff_t(first) + 2, text.begin() + std::ptrdiff_t(last),
+                       [](wchar_t c) { return c == L'\t'; });
+}
+
+// How many tabs the formatted writer put before every line of the first block of that name,
+// whose trimmed value is given: one more than before its closing tag. 0 when the block does not
+// stand as the writer lays it out (compact output, text written by hand).
+std::size_t WrittenIndent(const std::wstring& text, const std::wstring& name, const std::wstring& value)
+{
+    const std::wstring open = L"<" + name + L">";
+    const std::size_t valueOpen = text.find(open);
+    if (valueOpen == std::wstring::npos)
+        return 0;
+    const std::size_t afterOpen = valueOpen + open.size();
+    const std::size_t valueStart = SkipBlanks(text, afterOpen);
+    if (text.compare(valueStart, value.size(), value) != 0)
+        return 0;
+    const std::size_t valueEnd = valueStart + value.size();
+    const std::size_t closeStart = SkipBlanks(text, valueEnd);
+    if (text.compare(closeStart, name.size() + 3, L"</" + name + L">") != 0)
+        return 0;
+    const std::size_t closeTabs = closeStart - valueEnd < 2 ? 0 : closeStart - valueEnd - 2;
+    if (!IsIndentedLineBreak(text, valueEnd, closeStart, closeTabs) ||
+        !IsIndentedLineBreak(text, afterOpen, std::min(valueStart, afterOpen + closeTabs + 3), closeTabs + 1))
+        return 0;
+    return closeTabs + 1;
+}
+
+// Takes that many tabs off each line after a line break that has them.
+std::wstring WithoutIndent(const std::wstring& value, std::size_t tabs)
+{
+    const std::wstring indent = L"\r\n" + std::wstring(tabs, L'\t');
+    std::wstring plain;
+    plain.reserve(value.size());
+    std::size_t copied = 0;
+    for (std::size_t pos = value.find(indent); pos != std::wstring::npos; pos = value.find(indent, copied))
+    {
+        plain.append(value, copied, pos - copied).append(L"\r\n");
+        copied = pos + indent.size();
+    }
+    return plain.append(value, copied, std::wstring::npos);
 }
 }  // namespace visualinfo
 using namespace visualinfo;
@@ -21,6 +78,17 @@ BOOL CZUVIVisualInfo::ReadBoundedRect(CZUVITagManager& tm, LPCTSTR lpszName, CRe
     if (!tm.ReadRect(lpszName, read))
         return FALSE;
     rect = CRect(Bounded(read.left), Bounded(read.top), Bounded(read.right), Bounded(read.bottom));
+    return TRUE;
+}
+
+BOOL CZUVIVisualInfo::CutRawBlock(CZUVITagManager& tm, LPCTSTR lpszName, CString& strBlock)
+{
+    const CString text = tm.GetBuffer();
+    CString value;
+    if (!tm.CutTag(lpszName, value))
+        return FALSE;
+    const std::size_t tabs = WrittenIndent(text.str(), lpszName, value.str());
+    strBlock = tabs == 0 ? value : CString(WithoutIndent(value.str(), tabs));
     return TRUE;
 }
 

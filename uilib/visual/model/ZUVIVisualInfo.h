@@ -143,6 +143,10 @@ public:
     static void WriteForcedBrush(CString& strTag, LPCTSTR lpszName, const CZUVIBrush& brush);
     // A rectangle read from the description, limited to the coordinate range.
     static BOOL ReadBoundedRect(CZUVITagManager& tm, LPCTSTR lpszName, CRect& rect);
+    // Cuts a nested block kept as raw text (an item's own properties) and gives its text as it was
+    // written: the tab every enclosing level put before its lines is taken off again, so a block
+    // read and saved again stays the same.
+    static BOOL CutRawBlock(CZUVITagManager& tm, LPCTSTR lpszName, CString& strBlock);
 
     DWORD GetVersion() const { return m_dwVersion; }
     void SetVersion(DWORD dwVersion) { m_dwVersion = dwVersion; }

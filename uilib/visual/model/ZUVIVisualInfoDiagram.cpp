@@ -103,12 +103,8 @@ BOOL CZUVIVisualInfoDiagram::XDiagramElement::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
     tm.ReadRawString(L"CUSTOM_NAME", m_strCustomName);
+    CZUVIVisualInfo::CutRawBlock(tm, L"CUSTOM_PROPS", m_strCustomProps);
     CString strBlock;
-    if (tm.CutTag(L"CUSTOM_PROPS", strBlock))
-    {
-        strBlock.Trim();
-        m_strCustomProps = strBlock;
-    }
     if (!tm.CutTag(L"ITEM_ID", strBlock))
         return FALSE;
     m_idItem.FromTag(strBlock);

@@ -107,7 +107,7 @@ void CZUVIVisualInfoTiles::XWinUIBaseElement::ToTag(CString& strTag) const
 BOOL CZUVIVisualInfoTiles::XWinUICaptionButton::FromTag(const CString& strTag)
 {
     TM tm(strTag);
-    tm.CutTag(L"CUSTOM_PROPS", m_strCustomProps);
+    CZUVIVisualInfo::CutRawBlock(tm, L"CUSTOM_PROPS", m_strCustomProps);
     ReadView(tm);
     tm.ReadUInt(L"ID_CMD", m_nCommandID);
     tm.ReadString(L"TEXT_DESCRIPTION", m_strDescriptionText);
@@ -126,7 +126,7 @@ void CZUVIVisualInfoTiles::XWinUICaptionButton::ToTag(CString& strTag) const
 BOOL CZUVIVisualInfoTiles::XWinUIGroupCaption::FromTag(const CString& strTag)
 {
     TM tm(strTag);
-    tm.CutTag(L"CUSTOM_PROPS", m_strCustomProps);
+    CZUVIVisualInfo::CutRawBlock(tm, L"CUSTOM_PROPS", m_strCustomProps);
     tm.ReadInt(L"GROUP", m_nGroup);
     tm.ReadBool(L"CLICKABLE", m_bClickable);
     tm.ReadBrush(L"FILL_BRUSH", m_brFill);
@@ -146,7 +146,7 @@ void CZUVIVisualInfoTiles::XWinUIGroupCaption::ToTag(CString& strTag) const
 BOOL CZUVIVisualInfoTiles::XWinUITile::FromTag(const CString& strTag)
 {
     TM tm(strTag);
-    tm.CutTag(L"CUSTOM_PROPS", m_strCustomProps);
+    CZUVIVisualInfo::CutRawBlock(tm, L"CUSTOM_PROPS", m_strCustomProps);
     tm.ReadString(L"TEXT_HEADER", m_strHeader);
     tm.ReadString(L"TEXT", m_strText);
     m_nBadgeGlyph = -1;

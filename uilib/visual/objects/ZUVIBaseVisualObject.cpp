@@ -362,6 +362,7 @@ HBITMAP CZUVIBaseVisualObject::GetBitmap(CZUVIGraphicsManager* pGM)
     {
         const CZUVIRect saved = m_rect;
         const BOOL savedCache = m_bCacheImage;
+        const BOOL savedDirty = m_bIsDirty;
         m_rect = CZUVIRect(0., 0., m_rect.Width(), m_rect.Height());
         m_bIsDirty = TRUE;
         m_bCacheImage = FALSE;
@@ -371,7 +372,7 @@ HBITMAP CZUVIBaseVisualObject::GetBitmap(CZUVIGraphicsManager* pGM)
         pGM->EndDraw();
         m_rect = saved;
         m_bCacheImage = savedCache;
-        m_bIsDirty = TRUE;
+        m_bIsDirty = savedDirty;
     }
     pGM->BindDC(nullptr, CRect());
     ::SelectObject(dc.GetSafeHdc(), hOld);

@@ -354,8 +354,8 @@ void CZUVIVisualContainer::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& re
     const BOOL bOffScreen = pGM->GetParentGM() != nullptr;
     // The picture describes no source, only the handle that this manager realised: another manager
     // (an export, a printout) cannot draw it and builds its own.
-    const BOOL bOwnPicture = !m_ImageCache.IsNull() && m_ImageCache.GetGraphicsManager() == pGM;
-    if (m_bCacheImage && !bOffScreen && !m_bIsEditMode && (!bOwnPicture || IsAnyObjectDirty()))
+    const auto ownPicture = [this, pGM] { return !m_ImageCache.IsNull() && m_ImageCache.GetGraphicsManager() == pGM; };
+    if (m_bCacheImage && !bOffScreen && !m_bIsEditMode && (!ownPicture() || IsAnyObjectDirty()))
     {
         DropCache();
         const CZUVIRect objects = GetObjectsRect(TRUE);
@@ -374,7 +374,7 @@ void CZUVIVisualContainer::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& re
             m_rect = saved;
         }
     }
-    const BOOL bCached = m_bCacheImage && !m_ImageCache.IsNull() && !m_bIsEditMode;
+    const BOOL bCached = m_bCacheImage && !m_bIsEditMode && ownPicture();
     if (bCached)
         DrawCachedPictureWithinClip(pGM, m_ImageCache, CZUVIPoint(m_rect.left, m_rect.top), rectClip);
     else

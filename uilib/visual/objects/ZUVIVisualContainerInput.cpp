@@ -41,8 +41,10 @@ BOOL CZUVIVisualContainer::IsWithinDragThreshold(const CZUVIPoint& pt) const
 CZUVIBaseVisualObject* CZUVIVisualContainer::GetObjectAtPoint(const CPoint& point) const
 {
     const CZUVIPoint pt(point.x, point.y);
-    if (!m_bHostedByCtrl && (m_ScrollBarVert.GetRect().PtInRect(pt) || m_ScrollBarHorz.GetRect().PtInRect(pt) ||
-                             (!m_rectScrollCorner.IsRectEmpty() && m_rectScrollCorner.PtInRect(pt))))
+    // A hidden bar keeps an empty rectangle at (0, 0): only what shows may take the point.
+    const auto showingAt = [&pt](const CZUVIRect& rect) { return !rect.IsRectEmpty() && rect.PtInRect(pt); };
+    if (!m_bHostedByCtrl &&
+        (showingAt(m_ScrollBarVert.GetRect()) || showingAt(m_ScrollBarHorz.GetRect()) || showingAt(m_rectScrollCorner)))
         return nullptr;
     if (m_bHitSelectedFirst)
     {

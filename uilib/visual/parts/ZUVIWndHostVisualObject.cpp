@@ -1,6 +1,7 @@
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/core/ZUVIDefaultGuiFont.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -60,9 +61,7 @@ CWnd* CZUVIWndHostVisualObject::GetWnd()
     m_pWnd = CreateWnd(CRect(m_rect), m_nID, pOwner);
     if (m_TextFormat.GetFontFamily().IsEmpty() || m_TextFormat.GetFontSize() == 0.f)
     {
-        LOGFONTW font{};
-        ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-        SetTextFormat(CZUVITextFormat(font), FALSE);
+        SetTextFormat(CZUVITextFormat(ZUVIDefaultGuiLogFont()), FALSE);
     }
     if (m_pWnd != nullptr && m_pWnd->GetSafeHwnd() != nullptr)
         SetDirty(TRUE, TRUE);
@@ -168,7 +167,7 @@ void CZUVIWndHostVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect
     {
         LOGFONTW font{};
         if (m_TextFormat.GetFontFamily().IsEmpty())
-            ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+            font = ZUVIDefaultGuiLogFont();
         else
             m_TextFormat.ExportToLogFont(font);
         m_Font.CreateFontIndirect(&font);

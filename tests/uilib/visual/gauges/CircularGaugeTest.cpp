@@ -7,10 +7,12 @@
 #include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
 
 using gaugetest::Distance;
-#include <limits>
-#include <vector>
 
 namespace
 {
@@ -280,10 +282,11 @@ TEST(CircularGaugeTest, ClosedScaleDrawsOnlyOneOfItsCoincidingEnds)
 
 namespace
 {
-// A white picture of the gauge painted straight through the manager, as a host window's paint does.
-HBITMAP PaintGaugeThrough(CZUVIGraphicsManager& gm, CZUVIGaugeImpl& gauge)
+// A white picture of what the drawing paints straight through the manager, as a host window's
+// paint does.
+HBITMAP PaintThrough(CZUVIGraphicsManager& gm, const std::function<void()>& draw)
 {
-    const CSize size(200, 200);
+    const CSize size(260, 260);
     HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -292,12 +295,31 @@ HBITMAP PaintGaugeThrough(CZUVIGraphicsManager& gm, CZUVIGaugeImpl& gauge)
     gm.BindDC(&dc, CRect(CPoint(0, 0), size));
     if (gm.BeginDraw())
     {
-        gauge.OnDraw(&gm, CZUVIRect(0., 0., 200., 200.), VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC);
+        draw();
         gm.EndDraw();
     }
     gm.BindDC(nullptr, CRect());
     ::SelectObject(dc.GetSafeHdc(), hOld);
     return hBitmap;
+}
+
+HBITMAP PaintGaugeThrough(CZUVIGraphicsManager& gm, CZUVIGaugeImpl& gauge)
+{
+    return PaintThrough(
+        gm, [&] { gauge.OnDraw(&gm, CZUVIRect(0., 0., 260., 260.), VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC); });
+}
+
+// How many pixels differ down through the frame at the top and left of the face (from just inside
+// the frame's edge: Direct2D leaves what it does not draw black), beside the upright needle.
+int FrameDifferences(HBITMAP a, HBITMAP b, int at)
+{
+    int differing = 0;
+    for (int d = 6; d < 40; ++d)
+    {
+        for (const CPoint pt : {CPoint(at + 130, at + d), CPoint(at + d, at + 130)})
+            differing += !gaugetest::Near(gaugetest::PixelOf(a, pt.x, pt.y), gaugetest::PixelOf(b, pt.x, pt.y), 12);
+    }
+    return differing;
 }
 }  // namespace
 
@@ -324,6 +346,51 @@ TEST(CircularGaugeTest, CachedPictureIsDrawnByEveryManagerThatPaintsTheGauge)
         ::DeleteObject(again);
     }
     ::DeleteObject(made);
+}
+
+// The gauge's and the container's pictures show what the gauge draws without them, frame rings
+// included, wherever the gauge stands and through every back-end; also when the gauge is the first
+// thing the process draws (the smoothed outlines then blended differently before an image strip
+// existed).
+TEST(CircularGaugeTest, CachedPictureShowsWhatTheGaugeDrawsAtEveryPlace)
+{
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (pGM == nullptr)
+            continue;
+        for (const double at : {0., 30.})
+        {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " at " << at);
+            CZUVICircularGaugeImpl gauge;
+            gauge.SetRect(CZUVIRect(at, at, at + 200., at + 200.));
+            ASSERT_TRUE(gauge.SetValue(50.));
+            gauge.SetCacheImage(FALSE);
+            HBITMAP direct = PaintGaugeThrough(*pGM, gauge);
+            gauge.SetCacheImage(TRUE);
+            gauge.SetDirty(TRUE, FALSE);
+            ::DeleteObject(PaintGaugeThrough(*pGM, gauge));
+            HBITMAP cached = PaintGaugeThrough(*pGM, gauge);
+            EXPECT_EQ(FrameDifferences(cached, direct, int(at)), 0);
+            ::DeleteObject(cached);
+
+            // The container's picture, with the gauge in it.
+            CZUVIVisualContainer container;
+            container.SetRect(CZUVIRect(0., 0., 260., 260.), FALSE);
+            container.SetCacheImage(TRUE);
+            container.SetFillBrush(CZUVIBrush(CZUVIColor(RGB(255, 255, 255)), 1.));
+            auto* pGauge = new CZUVICircularGaugeImpl(&container);
+            pGauge->SetRect(CZUVIRect(at, at, at + 200., at + 200.));
+            ASSERT_TRUE(pGauge->SetValue(50.));
+            const auto paintContainer = [&] { container.OnDraw(pGM.get(), CZUVIRect(0., 0., 260., 260.)); };
+            ::DeleteObject(PaintThrough(*pGM, paintContainer));
+            container.SetDirtyAll(FALSE);
+            cached = PaintThrough(*pGM, paintContainer);
+            EXPECT_EQ(FrameDifferences(cached, direct, int(at)), 0) << "container";
+            ::DeleteObject(cached);
+            ::DeleteObject(direct);
+        }
+    }
 }
 
 using CircularGaugeWindowTest = gaugetest::GaugeWindowFixture;

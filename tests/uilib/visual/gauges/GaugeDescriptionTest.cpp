@@ -4,6 +4,8 @@
 #include "GaugeTestSupport.h"
 #include "tests/uilib/visual/gauges/showcase/GaugesShowcaseDescription.h"
 #include "uilib/core/ZUVITagManager.h"
+#include "uilib/visual/collector/ZUVIVisualCollector.h"
+#include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/gauges/ZUVIAnalogClock.h"
 #include "uilib/visual/gauges/ZUVIColorIndicatorImpl.h"
 #include "uilib/visual/gauges/ZUVIImageGaugeImpl.h"
@@ -162,6 +164,31 @@ TEST(GaugeDescriptionTest, EveryKindRoundTripsToTheSameTextAndSettings)
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
     ::DeleteFileW(first);
     ::DeleteFileW(second);
+}
+
+// An element applied to a gauge that exists gives it the element's fields; a gauge of another
+// kind takes the fields every gauge has and nothing else.
+TEST(GaugeDescriptionTest, ElementAppliedToAnExistingGauge)
+{
+    CZUVIVisualContainer original;
+    Furnish(original);
+    CZUVIVisualInfo info;
+    std::unique_ptr<CZUVIVisualInfo::XElement> record(CZUVIVisualCollector(info).CollectElement(*original.GetAt(3)));
+    ASSERT_NE(record, nullptr);
+    CZUVIVisualConstructor constructor(info);
+
+    CZUVILinearGaugeImpl linear;
+    constructor.ApplyElement(linear, *record);
+    EXPECT_TRUE(linear.IsVerticalOrientation());
+    ASSERT_EQ(linear.GetLevelBarsCount(), 1);
+    EXPECT_EQ(linear.GetLevelBar(0)->GetValue(), 70.);
+    EXPECT_EQ(linear.GetRect(), CZUVIRect(0., 210., 60., 400.));
+
+    CZUVISwitchImpl other;
+    other.SetOn(TRUE);
+    constructor.ApplyElement(other, *record);
+    EXPECT_EQ(other.GetRect(), CZUVIRect(0., 210., 60., 400.));
+    EXPECT_TRUE(other.IsOn());
 }
 
 TEST(GaugeDescriptionTest, ImageElementRoundTripsThroughItsRecord)
