@@ -89,6 +89,17 @@ CRect WindowRectIn(const CWnd* pWnd, const CWnd* pParent)
     pParent->ScreenToClient(rect);
     return rect;
 }
+
+// A child that moved keeps its taskbar thumbnail on its new place and its taskbar tab in the order
+// of the document tabs.
+void RefreshTaskbarTabOf(CWnd* pChild, const CZUVIMainClientAreaWnd& clientArea)
+{
+    auto* pMDIChild = DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pChild);
+    if (pMDIChild == nullptr || !pMDIChild->IsTaskbarTabRegistered())
+        return;
+    pMDIChild->RefreshTaskbarTab();
+    pMDIChild->SetTaskbarTabOrder(clientArea.GetNextChildInTabOrder(pMDIChild));
+}
 }  // namespace main_client_area
 
 // The icons of one tab window's documents: the image list the tabs draw from and which icon
@@ -578,6 +589,7 @@ void CZUVIMainClientAreaWnd::ArrangeGroupChildren(CZUVITabWnd& group)
             pChild->ShowWindow(SW_RESTORE);
         const UINT flags = pChild == pActive ? SWP_NOACTIVATE : SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOREDRAW;
         pChild->SetWindowPos(nullptr, page.left, page.top, page.Width(), page.Height(), flags);
+        main_client_area::RefreshTaskbarTabOf(pChild, *this);
     }
 }
 

@@ -470,9 +470,19 @@ void CZUVIMainClientAreaWnd::ApplyChildren(const std::vector<SavedChild>& childr
 {
     BOOL bMaximized = FALSE;
     HWND hActive = nullptr;
+    // A child without tabs is another window of its document: the frame's new-window path opens it
+    // by name, where a tab set's first tab of a name needs the application's own document window.
+    const auto reopenChild = [this](const SavedChild& child) -> CWnd*
+    {
+        CWnd* pPaneChild = child.nPaneID != -1 ? ReopenDocument(CString(), nullptr, child.nPaneID) : nullptr;
+        if (pPaneChild != nullptr || child.strDocument.IsEmpty())
+            return pPaneChild;
+        CZUVIMDIFrameWnd* pFrame = GetMDIFrame();
+        return pFrame != nullptr ? pFrame->CreateNewWindow(child.strDocument, child.pObject.get()) : nullptr;
+    };
     for (const SavedChild& child : children)
     {
-        CWnd* pChild = ReopenDocument(child.strDocument, child.pObject.get(), child.nPaneID);
+        CWnd* pChild = reopenChild(child);
         if (pChild == nullptr)
             continue;
         WINDOWPLACEMENT placement = child.placement;
@@ -599,8 +609,8 @@ int CZUVIMainClientAreaWnd::PaneIDOf(CWnd* pWnd)
     return pPane != nullptr && pPane->GetSafeHwnd() != nullptr ? pPane->GetDlgCtrlID() : -1;
 }
 
-// The frame reopens documents: the first window of a name through CreateDocumentWindow, further
-// ones through CreateNewWindow; a docking pane comes back as the document of a new child.
+// The frame reopens a tab's document: the first window of a name through CreateDocumentWindow,
+// further ones through CreateNewWindow; a docking pane comes back as the document of a new child.
 CWnd* CZUVIMainClientAreaWnd::ReopenDocument(const CString& strDocument, CObject* pObject, int nPaneID)
 {
     CZUVIMDIFrameWnd* pFrame = GetMDIFrame();

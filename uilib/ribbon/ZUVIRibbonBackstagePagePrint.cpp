@@ -5,13 +5,27 @@
 #include "uilib/controls/ZUVIControlsLayout.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVIPrintPreviewCtrl.h"
 #include "uilib/ribbon/ZUVIRibbonBackstageView.h"
 
 #include <commctrl.h>
 #include <winspool.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
+
+namespace print_page_captions
+{
+constexpr UINT kCaptions[] = {IDC_ZUVI_BACKSTAGE_PRINT_PRINT_CAPTION, IDC_ZUVI_BACKSTAGE_PRINT_PRINTER_CAPTION,
+                              IDC_ZUVI_BACKSTAGE_PRINT_SETTINGS_CAPTION};
+
+bool IsCaption(UINT nID)
+{
+    return std::find(std::begin(kCaptions), std::end(kCaptions), nID) != std::end(kCaptions);
+}
+}  // namespace print_page_captions
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonBackstagePagePrint, CZUVIDialog)
 
@@ -23,6 +37,7 @@ ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_PAGE, &CZUVIRibbonBackstagePagePrint::OnPage
 ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_ZOOM, &CZUVIRibbonBackstagePagePrint::OnZoomChanged)
 ON_WM_HSCROLL()
 ON_WM_SETTINGCHANGE()
+ON_WM_CTLCOLOR()
 ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_PRINTERS, &CZUVIRibbonBackstagePagePrint::OnSelectPrinter)
 ON_BN_CLICKED(IDC_ZUVI_BACKSTAGE_PRINT_PROPERTIES, &CZUVIRibbonBackstagePagePrint::OnPrinterProperties)
 ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_COLLATE, &CZUVIRibbonBackstagePagePrint::OnSettingChosen)
@@ -116,10 +131,18 @@ void CZUVIRibbonBackstagePagePrint::DoDataExchange(CDataExchange* pDX)
 
 void CZUVIRibbonBackstagePagePrint::InitFonts()
 {
-    for (UINT nID : {IDC_ZUVI_BACKSTAGE_PRINT_PRINT_CAPTION, IDC_ZUVI_BACKSTAGE_PRINT_PRINTER_CAPTION,
-                     IDC_ZUVI_BACKSTAGE_PRINT_SETTINGS_CAPTION})
+    for (UINT nID : print_page_captions::kCaptions)
         if (CWnd* pCaption = GetDlgItem(int(nID)))
             pCaption->SetFont(&ZUVIGlobalData.regularFont, TRUE);
+}
+
+// The captions read as the backstage page's own text, in the theme's colour for it.
+HBRUSH CZUVIRibbonBackstagePagePrint::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    const HBRUSH hBrush = CZUVIDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    if (nCtlColor == CTLCOLOR_STATIC && pWnd != nullptr && print_page_captions::IsCaption(UINT(pWnd->GetDlgCtrlID())))
+        pDC->SetTextColor(CZUVIVisualManager::GetCurrentManager()->GetBackstagePageTextColor());
+    return hBrush;
 }
 
 // The library's fonts may have been made anew for the new settings.

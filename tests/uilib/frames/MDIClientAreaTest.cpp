@@ -3,6 +3,11 @@
 // WM_MDINEXT.
 
 #include "tests/uilib/frames/MDIClientAreaTestSupport.h"
+#include "uilib/core/ZUVIGlobalData.h"
+
+#include <shobjidl.h>
+#include <utility>
+#include <vector>
 
 namespace mdi_client_area_test
 {
@@ -351,6 +356,115 @@ TEST_F(MDIClientAreaTest, TheNextChildInTabOrderRunsThroughTheGroupsInOrder)
     EXPECT_EQ(Client().GetNextChildInTabOrder(order.back()), nullptr);
     EXPECT_EQ(Client().GetNextChildInTabOrder(&Client()), nullptr);
     EXPECT_EQ(Client().GetNextChildInTabOrder(nullptr), nullptr);
+}
+
+// A taskbar list that records the tab order it is asked for and answers order requests as told;
+// Wine's own list refuses taskbar tabs, so the children would have none to order.
+class CRecordingTaskbarList : public ITaskbarList4
+{
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** ppv) override
+    {
+        *ppv = this;
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE HrInit() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE AddTab(HWND) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE DeleteTab(HWND) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ActivateTab(HWND) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetActiveAlt(HWND) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE MarkFullscreenWindow(HWND, WINBOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetProgressValue(HWND, ULONGLONG, ULONGLONG) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetProgressState(HWND, TBPFLAG) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE RegisterTab(HWND, HWND) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE UnregisterTab(HWND) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetTabOrder(HWND hTab, HWND hBefore) override
+    {
+        orders.emplace_back(hTab, hBefore);
+        return orderResult;
+    }
+    HRESULT STDMETHODCALLTYPE SetTabActive(HWND, HWND, DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ThumbBarAddButtons(HWND, UINT, LPTHUMBBUTTON) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ThumbBarUpdateButtons(HWND, UINT, LPTHUMBBUTTON) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ThumbBarSetImageList(HWND, HIMAGELIST) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetOverlayIcon(HWND, HICON, LPCWSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetThumbnailTooltip(HWND, LPCWSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetThumbnailClip(HWND, RECT*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetTabProperties(HWND, STPFLAG) override { return S_OK; }
+
+    std::vector<std::pair<HWND, HWND>> orders;
+    HRESULT orderResult = S_OK;
+};
+
+class MDIClientAreaTaskbarTest : public MDIClientAreaFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_pSavedList = ZUVIGlobalData.taskbarList;
+        m_nSavedWin7 = ZUVIGlobalData.isWin7OrLater;
+        ZUVIGlobalData.taskbarList = &m_list;
+        ZUVIGlobalData.isWin7OrLater = 1;
+        MDIClientAreaFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        MDIClientAreaFixture::TearDown();
+        ZUVIGlobalData.taskbarList = m_pSavedList;
+        ZUVIGlobalData.isWin7OrLater = m_nSavedWin7;
+    }
+
+    // The proxy the child asked the list to put last before, in its latest order request.
+    HWND LastOrderedBefore(CZUVIMDIChildWnd* pChild) const
+    {
+        const HWND hProxy = pChild->GetTaskbarProxy().GetSafeHwnd();
+        for (auto it = m_list.orders.rbegin(); it != m_list.orders.rend(); ++it)
+            if (it->first == hProxy)
+                return it->second;
+        return HWND(-1);
+    }
+
+    CRecordingTaskbarList m_list;
+
+private:
+    ITaskbarList3* m_pSavedList = nullptr;
+    int m_nSavedWin7 = 0;
+};
+
+// Groups laid out again put every child's taskbar tab before the child after it in tab order; a
+// list that refuses the order leaves the tabs registered.
+TEST_F(MDIClientAreaTaskbarTest, ArrangedGroupsAskTheTaskbarForTheTabOrder)
+{
+    const std::vector<CZUVIMDIChildWnd*> children = MakeThreeVerticalGroups();
+    for (CZUVIMDIChildWnd* pChild : children)
+        ASSERT_TRUE(pChild->IsTaskbarTabRegistered());
+    std::vector<CZUVIMDIChildWnd*> order;
+    for (const CZUVITabWnd* pGroup : Client().GetTabGroups())
+        order.push_back(DYNAMIC_DOWNCAST(CZUVIMDIChildWnd, pGroup->GetTabWnd(0)));
+    ASSERT_EQ(order.size(), 3u);
+
+    const struct
+    {
+        const char* name;
+        HRESULT result;
+        int nWidth;
+    } cases[] = {{"the list orders", S_OK, 600}, {"the list refuses", E_FAIL, 700}};
+    for (const auto& c : cases)
+    {
+        m_list.orders.clear();
+        m_list.orderResult = c.result;
+        SetClientWidth(c.nWidth);
+        for (size_t i = 0; i < order.size(); ++i)
+        {
+            const HWND hNext = i + 1 < order.size() ? order[i + 1]->GetTaskbarProxy().GetSafeHwnd() : nullptr;
+            EXPECT_EQ(LastOrderedBefore(order[i]), hNext) << c.name << ' ' << i;
+            EXPECT_TRUE(order[i]->IsTaskbarTabRegistered()) << c.name << ' ' << i;
+            EXPECT_NE(order[i]->GetTaskbarProxy().GetSafeHwnd(), nullptr) << c.name << ' ' << i;
+        }
+        EXPECT_EQ(frame.CountTaskbarTabs(), 3) << c.name;
+    }
 }
 
 TEST_F(MDIClientAreaTest, NextWindowWrapsAcrossGroupsBothWays)

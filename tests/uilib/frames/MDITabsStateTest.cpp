@@ -268,4 +268,38 @@ TEST_F(MDITabsStateTest, TheAutomaticColourListComesBack)
     ASSERT_EQ(Client().GetTabGroups().size(), 1u);
     EXPECT_EQ(Client().GetTabGroups()[0]->GetAutoColors(), colors);
 }
+// Without tabs or groups every saved child is another window of its document, opened through the
+// frame's new-window path: the library's own document window answers none, so that path alone
+// brings a classic state back.
+TEST_F(MDITabsStateTest, AClassicStateReopensEveryChildAsANewWindowOfItsDocument)
+{
+    AddDocumentChild(L"a.txt");
+    CZUVIMDIChildWnd* pActive = AddDocumentChild(L"b.txt");
+    AddDocumentChild(L"a.txt");
+    ActivateChild(pActive);
+    ASSERT_FALSE(Client().AreMDITabs());
+    ASSERT_FALSE(Client().IsMDITabbedGroup());
+    ASSERT_TRUE(Client().SaveMDITabsState(nullptr, 0, FALSE));
+
+    Client().CloseAllMDIChildren(nullptr);
+    PumpFor(50);
+    ASSERT_TRUE(Client().LoadMDITabsState(nullptr, 0, FALSE));
+    PumpFor(50);
+    EXPECT_TRUE(frame.createdDocuments.empty());
+    std::vector<CString> reopened = frame.newWindows;
+    std::sort(reopened.begin(), reopened.end());
+    EXPECT_EQ(reopened, (std::vector<CString>{L"a.txt", L"a.txt", L"b.txt"}));
+    std::vector<CString> titles;
+    for (CWnd* pChild = Client().GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetNextWindow())
+    {
+        CString title;
+        pChild->GetWindowText(title);
+        titles.push_back(title);
+    }
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, (std::vector<CString>{L"a.txt", L"a.txt", L"b.txt"}));
+    CString active;
+    CWnd::FromHandle(reinterpret_cast<HWND>(Client().SendMessage(WM_MDIGETACTIVE)))->GetWindowText(active);
+    EXPECT_EQ(active, L"b.txt");
+}
 }  // namespace mdi_tabs_state_test

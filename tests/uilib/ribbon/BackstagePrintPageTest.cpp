@@ -208,6 +208,58 @@ TEST_F(BackstagePrintPageTest, TheCaptionsTakeTheLibrarysRegularFont)
     EXPECT_EQ(captionFonts(), regular);
 }
 
+// A theme whose backstage pages write in a colour of their own, apart from its dialogs' text.
+class PageTextTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(PageTextTheme)
+public:
+    COLORREF GetBackstagePageTextColor() override { return RGB(190, 20, 120); }
+};
+IMPLEMENT_DYNCREATE(PageTextTheme, CZUVIVisualManager)
+
+class BackstagePrintPageThemeTest : public BackstagePrintPageTest
+{
+protected:
+    void SetUp() override
+    {
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(PageTextTheme));
+        BackstagePrintPageTest::SetUp();
+    }
+    void TearDown() override
+    {
+        BackstagePrintPageTest::TearDown();
+        CZUVIVisualManager::SetDefaultManager(nullptr);
+    }
+};
+
+// The three captions write in the theme's backstage page colour; the page's other statics keep
+// the dialog's text colour.
+TEST_F(BackstagePrintPageThemeTest, TheCaptionsTakeTheThemesBackstagePageTextColour)
+{
+    CZUVIRibbonBackstagePagePrint* pPage = OpenPrintPage();
+    ASSERT_NE(pPage, nullptr);
+    CClientDC dc(pPage);
+    const auto textColourOf = [&](CWnd* pStatic)
+    {
+        ::SetTextColor(dc.GetSafeHdc(), RGB(1, 2, 3));
+        pPage->SendMessage(WM_CTLCOLORSTATIC, WPARAM(dc.GetSafeHdc()), LPARAM(pStatic->GetSafeHwnd()));
+        return ::GetTextColor(dc.GetSafeHdc());
+    };
+    for (UINT nID : {UINT(IDC_ZUVI_BACKSTAGE_PRINT_PRINT_CAPTION), UINT(IDC_ZUVI_BACKSTAGE_PRINT_PRINTER_CAPTION),
+                     UINT(IDC_ZUVI_BACKSTAGE_PRINT_SETTINGS_CAPTION)})
+        EXPECT_EQ(textColourOf(pPage->GetDlgItem(int(nID))), RGB(190, 20, 120)) << nID;
+    for (CWnd* pChild = pPage->GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetNextWindow())
+    {
+        wchar_t className[16] = {};
+        ::GetClassNameW(pChild->GetSafeHwnd(), className, 16);
+        const int nID = pChild->GetDlgCtrlID();
+        if (::_wcsicmp(className, L"Static") != 0 || nID == IDC_ZUVI_BACKSTAGE_PRINT_PRINT_CAPTION ||
+            nID == IDC_ZUVI_BACKSTAGE_PRINT_PRINTER_CAPTION || nID == IDC_ZUVI_BACKSTAGE_PRINT_SETTINGS_CAPTION)
+            continue;
+        EXPECT_NE(textColourOf(pChild), RGB(190, 20, 120)) << nID;
+    }
+}
+
 TEST_F(BackstagePrintPageTest, ThePreviewPagesByClicksAndPrintRunsAtTheFrameWithTheSettings)
 {
     AddView();
