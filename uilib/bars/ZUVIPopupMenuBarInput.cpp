@@ -239,7 +239,20 @@ BOOL CZUVIPopupMenuBar::MoveHot(int nNewHot)
 {
     if (nNewHot < 0 || nNewHot == m_iHot)
         return FALSE;
+    // A page step announces only where it ends, not every row it passes.
+    if (!m_bPaging)
+        NotifyAccFocus(nNewHot);
+    if (IsCustomizeMode())
+        SetSelectedButton(nNewHot);
     SetHotButton(nNewHot);
+    CZUVIToolbarButton* pButton = ItemAt(nNewHot);
+    if (popup_menu_bar_input::HasSubMenu(DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pButton)))
+        return TRUE;
+    // A list's entries are no commands: its owner's status line stays idle.
+    if (m_bListMode)
+        RestoreIdlePrompt();
+    else
+        ShowCommandMessage(pButton->m_nID);
     return TRUE;
 }
 
@@ -305,11 +318,16 @@ BOOL CZUVIPopupMenuBar::OnMenuChar(UINT nKey)
     case VK_NEXT:
         if (!m_bListMode || m_nPageSize <= 0)
             return FALSE;
-        m_bPaging = TRUE;
-        for (int i = 0; i < m_nPageSize; i++)
-            MoveHot(NextSelectable(m_iHot, nKey == VK_PRIOR ? -1 : 1));
-        m_bPaging = FALSE;
-        return TRUE;
+        {
+            const int nOldHot = m_iHot;
+            m_bPaging = TRUE;
+            for (int i = 0; i < m_nPageSize; i++)
+                MoveHot(NextSelectable(m_iHot, nKey == VK_PRIOR ? -1 : 1));
+            m_bPaging = FALSE;
+            if (m_iHot != nOldHot)
+                NotifyAccFocus(m_iHot);
+            return TRUE;
+        }
     case VK_UP:
         MoveHot(NextSelectable(m_iHot, -1));
         return TRUE;

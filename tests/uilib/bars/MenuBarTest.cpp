@@ -248,6 +248,55 @@ TEST_F(MenuBarTest, AnOpeningMenuNamesItsItemAndTheHotItemIsReportedAsByTheSyste
     PumpFor(50);
 }
 
+// A key move tells accessibility clients and the status line about the item it lands on; a sub-menu
+// item has no prompt.
+TEST_F(MenuBarTest, AKeyMoveAnnouncesTheNewItemAndShowsItsPrompt)
+{
+    const int nWasEnabled = ZUVIGlobalData.accessibilityEnabled;
+    ZUVIGlobalData.accessibilityEnabled = 1;
+    acctest::FocusEvents focus;
+    ASSERT_TRUE(focus.IsHooked());
+    CZUVIToolbarMenuButton* pEdit = MenuButton(L"&Edit");
+    ASSERT_NE(pEdit, nullptr);
+    CRect rectItem = pEdit->Rect();
+    m_pBar->ClientToScreen(rectItem);
+    ClickAt(rectItem.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return pEdit->IsMenuOpen(); }));
+    CZUVIPopupMenuBar* pItems = OpenPopupBar(pEdit);
+    ASSERT_NE(pItems, nullptr);
+    const auto announcedOrdinals = [&]
+    {
+        std::vector<LONG> ordinals;
+        for (const acctest::FocusEvents::Event& event : focus.events)
+            if (event.hWnd == pItems->GetSafeHwnd() && event.idObject == OBJID_CLIENT)
+                ordinals.push_back(event.idChild);
+        return ordinals;
+    };
+    const auto pressAndWait = [&](WORD wKey, int nHot)
+    {
+        focus.events.clear();
+        m_pFrame->prompts.clear();
+        editstest::Key(wKey);
+        EXPECT_TRUE(PumpUntil([&] { return pItems->GetHotIndex() == nHot && !announcedOrdinals().empty(); }, 1500))
+            << wKey;
+        PumpFor(50);
+    };
+
+    const int nUndo = 0;
+    pressAndWait(VK_DOWN, nUndo);
+    EXPECT_EQ(announcedOrdinals(), std::vector<LONG>{pItems->GetVisibleOrdinal(nUndo)});
+    EXPECT_EQ(m_pFrame->prompts, std::vector<UINT>{ID_MENU_TEST_UNDO});
+
+    const int nInsert = pItems->GetButtonCount() - 1;
+    pressAndWait(VK_UP, nInsert);
+    EXPECT_EQ(announcedOrdinals(), std::vector<LONG>{pItems->GetVisibleOrdinal(nInsert)});
+    EXPECT_TRUE(m_pFrame->prompts.empty());
+
+    ZUVIGlobalData.accessibilityEnabled = nWasEnabled;
+    editstest::Key(VK_ESCAPE);
+    PumpFor(50);
+}
+
 TEST_F(MenuBarTest, RestingOnASubMenuItemOpensItAfterTheDelayAndLeavingClosesIt)
 {
     CZUVIToolbarMenuButton* pEdit = MenuButton(L"&Edit");

@@ -230,6 +230,38 @@ TEST_F(PopupMenuBarTest, ItemThePointerRestsOnIsAnnouncedToAccessibilityClients)
     ZUVIGlobalData.accessibilityEnabled = nWasEnabled;
 }
 
+// A list pages with Page Down: the rows it passes are not announced, the one it ends on is, once, and
+// the status line stays idle.
+TEST_F(PopupMenuBarTest, APageStepInAListIsAnnouncedOnceWhereItEnds)
+{
+    const int nWasEnabled = ZUVIGlobalData.accessibilityEnabled;
+    ZUVIGlobalData.accessibilityEnabled = 1;
+    acctest::FocusEvents focus;
+    ASSERT_TRUE(focus.IsHooked());
+    ShowItems(EditMenu, TRUE);
+    m_bar.SetPageSize(2);
+    BringToFront(m_pFrame->GetSafeHwnd());
+    m_bar.SetFocus();
+    m_bar.SetHotButton(IndexOf(ID_MENU_TEST_UNDO));
+    m_pFrame->prompts.clear();
+    const int nCopy = IndexOf(ID_MENU_TEST_COPY);  // two rows on, past "Cu&t"
+    const auto itemOrdinals = [&]
+    {
+        std::vector<LONG> ordinals;
+        for (const acctest::FocusEvents::Event& event : focus.events)
+            if (event.hWnd == m_bar.GetSafeHwnd() && event.idObject == OBJID_CLIENT && event.idChild != CHILDID_SELF)
+                ordinals.push_back(event.idChild);  // the bar's own focus is the window's, not an item's
+        return ordinals;
+    };
+    editstest::Key(VK_NEXT);
+    ASSERT_TRUE(PumpUntil([&] { return m_bar.GetHotIndex() == nCopy && !itemOrdinals().empty(); }, 1500));
+    PumpFor(50);
+    EXPECT_EQ(itemOrdinals(), std::vector<LONG>{m_bar.GetVisibleOrdinal(nCopy)});
+    ASSERT_FALSE(m_pFrame->prompts.empty());
+    EXPECT_EQ(m_pFrame->prompts.back(), UINT(AFX_IDS_IDLEMESSAGE));
+    ZUVIGlobalData.accessibilityEnabled = nWasEnabled;
+}
+
 TEST_F(PopupMenuBarTest, ThePointerMakesADisabledItemHotButNeverASeparator)
 {
     ShowItems(EditMenu);
