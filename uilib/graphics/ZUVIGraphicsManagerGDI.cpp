@@ -781,17 +781,23 @@ BOOL CZUVIGraphicsManagerGDI::DrawArcSegment(const CZUVIPoint& from, const CZUVI
     return TRUE;
 }
 
+BOOL CZUVIGraphicsManagerGDI::FlattenFigures(CZUVIGeometry& geometry, CZUVIIntPoints& points,
+                                             CZUVIPolygonCounts& counts)
+{
+    if (auto* shape = DYNAMIC_DOWNCAST(CZUVIShapeGeometry, &geometry); shape != nullptr)
+        shape->BuildShape();
+    geometry.GetPolygons(points, counts);
+    return !points.IsEmpty() && !counts.IsEmpty();
+}
+
 // The pen centred on the edge of each flattened figure, each one closed so that its corners join
 // as every other corner does.
 void CZUVIGraphicsManagerGDI::StrokeClosedOutline(CZUVIGeometry& geometry, CZUVIBrush& brush, double width,
                                                   const CZUVIStrokeStyle* pStyle)
 {
-    if (auto* shape = DYNAMIC_DOWNCAST(CZUVIShapeGeometry, &geometry); shape != nullptr)
-        shape->BuildShape();
     CZUVIIntPoints points;
     CZUVIPolygonCounts counts;
-    geometry.GetPolygons(points, counts);
-    if (points.IsEmpty() || counts.IsEmpty())
+    if (!FlattenFigures(geometry, points, counts))
         return;
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)

@@ -127,6 +127,8 @@ public:
 
     // The nearest integer, halves up: how the back-end rounds coordinates and widths.
     static int Round(double value) { return int(std::floor(value + .5)); }
+    // A geometry's flattened figures (a shape built first); FALSE when it has none.
+    static BOOL FlattenFigures(CZUVIGeometry& geometry, CZUVIIntPoints& points, CZUVIPolygonCounts& counts);
 
 private:
     using World = CZUVIGeometryPlacement::Affine;

@@ -148,12 +148,9 @@ HRGN CreateRegion(CZUVIGeometry& geometry)
             CZUVIGraphicsManagerGDI::Round(r.rect.right), CZUVIGraphicsManagerGDI::Round(r.rect.bottom),
             CZUVIGraphicsManagerGDI::Round(2 * r.radiusX), CZUVIGraphicsManagerGDI::Round(2 * r.radiusY));
     }
-    if (auto* shape = DYNAMIC_DOWNCAST(CZUVIShapeGeometry, &geometry); shape != nullptr)
-        shape->BuildShape();
     CZUVIIntPoints points;
     CZUVIPolygonCounts counts;
-    geometry.GetPolygons(points, counts);
-    if (points.IsEmpty() || counts.IsEmpty())
+    if (!CZUVIGraphicsManagerGDI::FlattenFigures(geometry, points, counts))
         return nullptr;
     return ::CreatePolyPolygonRgn(points.GetData(), counts.GetData(), int(counts.GetSize()),
                                   geometry.IsWinding() ? WINDING : ALTERNATE);

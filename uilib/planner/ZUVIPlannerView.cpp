@@ -824,6 +824,16 @@ CString CZUVIPlannerView::GetLocaleTimeSeparator()
     return GetLocaleText(LOCALE_STIME);
 }
 
+int CZUVIPlannerView::GetWidestTimeWidth(CDC* pDC)
+{
+    CString strFormat = L"%H" + GetLocaleTimeSeparator() + L"%M";
+    if (!IsLocale24Hour())
+        strFormat += L"%p";
+    CString strText = COleDateTime(2005, 1, 1, 23, 59, 0).Format(strFormat);
+    strText.MakeLower();
+    return pDC->GetTextExtent(strText).cx;
+}
+
 CString CZUVIPlannerView::GetLocaleAMPM(BOOL bAM)
 {
     return GetLocaleText(bAM ? LOCALE_S1159 : LOCALE_S2359);

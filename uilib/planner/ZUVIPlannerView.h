@@ -294,6 +294,8 @@ public:
     static BOOL IsLocaleDayLeadingZero();
     static CString GetLocaleDateSeparator();
     static CString GetLocaleTimeSeparator();
+    // The width of the locale's longest time text, 23:59 with its day-half marker.
+    static int GetWidestTimeWidth(CDC* pDC);
     static CString GetLocaleAMPM(BOOL bAM);
     static int RoundHalfUp(double x);
     // A locale text of any length; empty when the locale has none.

@@ -306,16 +306,6 @@ void DrawStrip(CDC* pDC, XPiece& p)
     p.R.left = B.right + 1;
 }
 
-int WidestBandTimeWidth(CDC* pDC)
-{
-    CString strFormat = L"%H" + CZUVIPlannerView::GetLocaleTimeSeparator() + L"%M";
-    if (!CZUVIPlannerView::IsLocale24Hour())
-        strFormat += L"%p";
-    CString strText = COleDateTime(2005, 1, 1, 23, 59, 0).Format(strFormat);
-    strText.MakeLower();
-    return pDC->GetTextExtent(strText).cx;
-}
-
 // A multi-day timed bar shows its times at its real ends, as clock icons or as texts.
 BOOL DrawBandTimes(CDC* pDC, XPiece& p)
 {
@@ -343,7 +333,7 @@ BOOL DrawBandTimes(CDC* pDC, XPiece& p)
         }
         return FALSE;
     }
-    const int wT = WidestBandTimeWidth(pDC);
+    const int wT = CZUVIPlannerView::GetWidestTimeWidth(pDC);
     const int wS = pDC->GetTextExtent(L" ").cx;
     if (R.Width() < 3 * (wT + wS))
         return TRUE;

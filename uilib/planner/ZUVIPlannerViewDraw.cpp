@@ -490,17 +490,6 @@ void FrameBar(CDC* pDC, XBar& bar, const XBarColors& c, CRgn& region)
         bar.R.DeflateRect(bar.bLong ? 1 : (bar.bRegion ? 3 : 2), 0);
 }
 
-// The width of the longest time text of the locale, 23:59 with its day-half marker.
-int WidestTimeWidth(CDC* pDC)
-{
-    CString strFormat = L"%H" + CZUVIPlannerView::GetLocaleTimeSeparator() + L"%M";
-    if (!CZUVIPlannerView::IsLocale24Hour())
-        strFormat += L"%p";
-    CString strText = COleDateTime(2005, 1, 1, 23, 59, 0).Format(strFormat);
-    strText.MakeLower();
-    return pDC->GetTextExtent(strText).cx;
-}
-
 BOOL IsMidnight(const COleDateTime& date)
 {
     return date.GetHour() == 0 && date.GetMinute() == 0 && date.GetSecond() == 0;
@@ -514,7 +503,7 @@ void DrawTimeText(CDC* pDC, const CString& strText, const CRect& rect)
 
 void DrawTimedTexts(CDC* pDC, XBar& bar, BOOL bStartTime, BOOL bFinishTime)
 {
-    const int wT = WidestTimeWidth(pDC);
+    const int wT = CZUVIPlannerView::GetWidestTimeWidth(pDC);
     const int wS = pDC->GetTextExtent(L" ").cx;
     CRect& R = bar.R;
     if (R.Width() < 2 * (wT + wS))
@@ -538,7 +527,7 @@ void DrawTimedTexts(CDC* pDC, XBar& bar, BOOL bStartTime, BOOL bFinishTime)
 
 void DrawLongTexts(CDC* pDC, XBar& bar, BOOL bEndTimes, BOOL bSkipMidnight)
 {
-    const int wT = WidestTimeWidth(pDC);
+    const int wT = CZUVIPlannerView::GetWidestTimeWidth(pDC);
     const int wS = pDC->GetTextExtent(L" ").cx;
     CRect& R = bar.R;
     if (!bEndTimes)
