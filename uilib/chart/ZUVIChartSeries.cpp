@@ -56,16 +56,6 @@ void CZUVIChartSeries::SetLegendRects(int index, const CZUVIRect& key, const CZU
     }
 }
 
-int CZUVIChartSeries::GetColumnGapPercent() const
-{
-    return m_pXAxis != nullptr ? m_pXAxis->m_nColumnGapPercent : 150;
-}
-
-int CZUVIChartSeries::GetColumnOverlapPercent() const
-{
-    return m_pXAxis != nullptr ? m_pXAxis->m_nColumnOverlapPercent : 0;
-}
-
 void CZUVIChartSeries::RemoveErrorBars()
 {
     delete m_pErrorBars;

@@ -121,9 +121,6 @@ public:
     // The role of the old axis gets the new one; an axis of no role changes nothing.
     virtual void ReplaceAxis(CZUVIChartAxis* pOld, CZUVIChartAxis* pNew);
     CZUVIChartAxis* GetAxis(int role) const;
-    // The X axis' bar spacing, for the bar renderers.
-    int GetColumnGapPercent() const;
-    int GetColumnOverlapPercent() const;
     BOOL IsAxisRelated(const CZUVIChartAxis* pAxis) const;
     virtual void SetIndexedX(BOOL indexed);
     virtual BOOL IsIndexedX() const { return m_bIndexedX; }
