@@ -1,9 +1,13 @@
-// The knob: its set-up, marker geometry and shadows, rotate gestures, and turning it with a real
-// drag under Xvfb.
+// The knob: its set-up, marker geometry and shadows, rotate gestures, labels from a picture strip,
+// and turning it with a real drag under Xvfb.
 #include "GaugeTestSupport.h"
+#include "GaugesTestResources.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/ZUVIImage.h"
 #include "uilib/visual/gauges/ZUVIKnob.h"
 
 #include <cmath>
+#include <numbers>
 
 using gaugetest::Distance;
 
@@ -41,6 +45,35 @@ TEST(KnobTest, NewKnobIsASmallUncachedDialWithOneDot)
     knob.SetKnobPointer(CZUVIKnobPointer(CZUVIBrush(), CZUVIBrush(), KNOB_POINTER_BAR));
     ASSERT_EQ(knob.GetDataCount(), 1);
     EXPECT_EQ(knob.GetValue(0), 40.);
+}
+
+// Picture labels: label n of the scale shows cell n of the strip (cells of one colour each), a cell
+// high and wide, moved away from the ticks by half a cell times the cosine of its angle.
+TEST(KnobTest, PictureLabelsShowTheirOwnCellOfTheStrip)
+{
+    CZUVIKnob knob;
+    knob.SetRect(CZUVIRect(0., 0., 200., 200.));
+    knob.SetLabelImage(CZUVIImage(IDB_GAUGETEST_KNOB_LABEL_CELLS, L"PNG"), 20.);
+    CZUVIGraphicsManagerGDI gm;
+    HBITMAP picture = knob.GetBitmap(&gm);
+    ASSERT_NE(picture, nullptr);
+    const CZUVICircularGaugeScale* pScale = knob.GetCircularScale(0);
+    ASSERT_NE(pScale, nullptr);
+    // A label every ten from 0 to 100.
+    ASSERT_EQ(pScale->m_arLabelRects.size(), 11u);
+    for (int n = 0; n < 11; ++n)
+    {
+        const CZUVIRect& rect = pScale->m_arLabelRects[size_t(n)];
+        EXPECT_NEAR(rect.Width(), 20., 1e-9) << n;
+        EXPECT_NEAR(rect.Height(), 16., 1e-9) << n;
+        double angle = 0.;
+        ASSERT_TRUE(knob.AngleFromValue(10. * n, angle, 0));
+        const double x = rect.left + 10. + std::cos(angle * std::numbers::pi / 180.) * 10.;
+        const COLORREF pixel = visualtest::PixelOf(picture, int(x), int(rect.top + 8.));
+        EXPECT_TRUE(gaugetest::Near(pixel, RGB(20 * n, 100, 200 - 15 * n), 12))
+            << "label " << n << " shows " << std::hex << pixel;
+    }
+    ::DeleteObject(picture);
 }
 
 TEST(KnobTest, BarsStartAtTheirOffsetAndOnlyTheNeedleCastsAShadow)

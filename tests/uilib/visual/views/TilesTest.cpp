@@ -224,6 +224,33 @@ TEST(TilesTest, TheBackButtonDrawsTheSecondSquareGlyphOfTheStrip)
     EXPECT_EQ(outside, RGB(70, 130, 180));
 }
 
+// The standard badge glyphs: ten 15 x 15 cells; a tile with a glyph shows it in white over its fill.
+TEST(TilesTest, BadgeGlyphsAreTenWhiteCellsThatATileShows)
+{
+    auto whitePixels = [](int glyph)
+    {
+        CZUVIWinUITiles surface;
+        Furnish(surface, 400., 200.);
+        auto* pTile = new CZUVIWinUITile(L"", CZUVIWinUITile::Square);
+        pTile->SetBadgeGlyph(glyph);
+        surface.AddTile(pTile);
+        CZUVIGraphicsManagerGDI gm;
+        EXPECT_EQ(gm.GetImageSize(surface.GetBadgeGlyphs()), CZUVISize(150., 15.));
+        const HBITMAP hBitmap = surface.GetBitmap(&gm);
+        int count = 0;
+        const CZUVIRect tile = pTile->GetRect();
+        for (int y = int(tile.top) + 1; y < int(tile.bottom) - 1; ++y)
+            for (int x = int(tile.left) + 1; x < int(tile.right) - 1; ++x)
+                count += visualtest::PixelOf(hBitmap, x, y) == RGB(255, 255, 255) ? 1 : 0;
+        ::DeleteObject(hBitmap);
+        return count;
+    };
+    const int none = whitePixels(-1);
+    // The pause glyph's two bars are solid white: at least 2 x (2 x 8) pixels.
+    EXPECT_GE(whitePixels(8) - none, 32);
+    EXPECT_GE(whitePixels(0) - none, 8);
+}
+
 using TilesWindowTest = viewstest::ViewsFixture;
 
 TEST_F(TilesWindowTest, ViewsCoverTheTilesUntilTheBackButtonClosesThem)

@@ -1,9 +1,13 @@
 // A window for a person to look at the gauges, all read from the embedded description: a round gauge
 // with a digital read-out and a red zone, a knob, a clock with its date, a vertical bar gauge, a
-// digital counter, progress rings in three shapes, two switches, a lamp and a caption.
+// digital counter, progress rings in three shapes, two switches, a lamp and a caption. The knob's
+// labels are pictures from a strip, which a description does not carry: the program gives it them.
+#include "GaugesShowcaseResources.h"
 #include "tests/support/ShowcaseApp.h"
 #include "tests/uilib/visual/gauges/showcase/GaugesShowcaseDescription.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/visual/gauges/ZUVIKnob.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
@@ -23,7 +27,15 @@ public:
         rect.DeflateRect(8, 8);
         if (!m_ctrl.CreateCustomControl(rect, this, 1))
             return FALSE;
-        return m_ctrl.GetVisualContainer()->LoadFromBuffer(gaugesshowcase::kDescription);
+        CZUVIVisualContainer* pContainer = m_ctrl.GetVisualContainer();
+        if (!pContainer->LoadFromBuffer(gaugesshowcase::kDescription))
+            return FALSE;
+        for (int i = 0; i < pContainer->GetCount(); ++i)
+        {
+            if (auto* pKnob = DYNAMIC_DOWNCAST(CZUVIKnob, pContainer->GetAt(i)))
+                pKnob->SetLabelImage(CZUVIImage(IDB_SHOWCASE_KNOB_LABELS, L"PNG"), 24.);
+        }
+        return TRUE;
     }
 
 private:
