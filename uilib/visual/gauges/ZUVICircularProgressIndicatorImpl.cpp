@@ -37,6 +37,18 @@ CZUVIBrush LinearGradient(const CZUVIPoint& from, const CZUVIPoint& to, const CZ
     brush.SetOpacity(opacity);
     return brush;
 }
+
+// Replaces kept by wanted only when they differ: an unchanged brush keeps what the back-end made
+// for it, where a copy would be made again on every frame.
+void KeepProgressBrush(CZUVIBrush& kept, const CZUVIBrush& wanted)
+{
+    const auto samePoint = [](const CZUVIBrushGradientPoint& a, const CZUVIBrushGradientPoint& b)
+    { return a.x == b.x && a.y == b.y && a.m_bIsAbsolute == b.m_bIsAbsolute; };
+    if (kept == wanted && samePoint(kept.GetGradientStart(), wanted.GetGradientStart()) &&
+        samePoint(kept.GetGradientEnd(), wanted.GetGradientEnd()))
+        return;
+    kept = wanted;
+}
 }  // namespace
 
 // --- options, colours and dots -------------------------------------------------------------------
@@ -549,6 +561,41 @@ void CZUVICircularProgressIndicatorImpl::DrawLevelBar(CZUVIGraphicsManager* pGM,
 {
     if (bNoOutline)
         DrawProgress(pGM, shape);
+    else if (IsRestStatic())
+        DrawStaticRest(pGM);
+}
+
+bool CZUVICircularProgressIndicatorImpl::IsRestStatic() const
+{
+    const CZUVICircularProgressIndicatorColors& c = m_progressColors;
+    const auto opaque = [](const CZUVIBrush& brush, const CZUVIColor& color)
+    { return brush.GetOpacity() >= 1. && (color.IsEmpty() || color.a >= 1.); };
+    return !m_options.m_bMarquee && m_options.m_nShapeType == PROGRESS_SHAPE_RING &&
+           !c.m_brProgressFillNonComplete.IsEmpty() && c.m_brProgressOutlineNonComplete.IsEmpty() &&
+           !c.m_brProgressFill.GetColor().IsEmpty() && opaque(c.m_brProgressFill, c.m_brProgressFill.GetColor()) &&
+           opaque(c.m_brProgressFill, c.m_brProgressFillGradient.GetColor());
+}
+
+void CZUVICircularProgressIndicatorImpl::DrawStaticRest(CZUVIGraphicsManager* pGM)
+{
+    const CZUVIGaugeLevelBarObject* pBar = GetLevelBar(0);
+    if (pBar == nullptr || pBar->m_dblWidth == 0.)
+        return;
+    const double half = pBar->m_dblWidth / 2.;
+    double r = 0.;
+    const CZUVIPoint centre = RingCentre(half, r);
+    if (r <= 0.)
+        return;
+    CZUVIComplexGeometry ring;
+    BuildRingSector(ring, centre, r - half, r + half, 0., 0., false);
+    pGM->FillGeometry(ring, m_progressColors.m_brProgressFillNonComplete);
+}
+
+CZUVIPoint CZUVICircularProgressIndicatorImpl::RingCentre(double half, double& radius) const
+{
+    const CZUVIRect rect(m_rect.left + half, m_rect.top + half, m_rect.right - half, m_rect.bottom - half);
+    radius = std::min(rect.Width(), rect.Height()) / 2.;
+    return CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
 }
 
 CZUVIPoint CZUVICircularProgressIndicatorImpl::PointAt(const CZUVIPoint& centre, double distance, double angle) const
@@ -563,7 +610,7 @@ void CZUVICircularProgressIndicatorImpl::DrawProgress(CZUVIGraphicsManager* pGM,
     const CZUVIGaugeLevelBarObject* pBar = GetLevelBar(0);
     if ((bMarquee && !m_bMarqueeRunning) || pBar == nullptr || pBar->m_dblWidth == 0.)
         return;
-    const CZUVICircularProgressIndicatorColors& c = m_progressColors;
+    CZUVICircularProgressIndicatorColors& c = m_progressColors;
     const bool drawNonComplete =
         (!bMarquee && !c.m_brProgressFillNonComplete.IsEmpty()) || !c.m_brProgressOutlineNonComplete.IsEmpty();
     double angle = m_dblMarqueePhase * 2. * kPi;
@@ -581,9 +628,8 @@ void CZUVICircularProgressIndicatorImpl::DrawProgress(CZUVIGraphicsManager* pGM,
         angle = m_options.m_bClockwise ? -kPi / 2. : kPi / 2.;
     }
     const double half = pBar->m_dblWidth / 2.;
-    const CZUVIRect rect(m_rect.left + half, m_rect.top + half, m_rect.right - half, m_rect.bottom - half);
-    const CZUVIPoint centre((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
-    double r = std::min(rect.Width(), rect.Height()) / 2.;
+    double r = 0.;
+    const CZUVIPoint centre = RingCentre(half, r);
     const int shapeType = m_options.m_nShapeType;
     const bool segments = shapeType != PROGRESS_SHAPE_RING && shapeType != PROGRESS_SHAPE_GRADIENT;
     if (segments)
@@ -595,7 +641,7 @@ void CZUVICircularProgressIndicatorImpl::DrawProgress(CZUVIGraphicsManager* pGM,
         DrawSegments(pGM, centre, r, half, angle, ratio, drawNonComplete);
         return;
     }
-    CZUVIBrush outline = c.m_brProgressOutline;
+    CZUVIBrush& outline = c.m_brProgressOutline;
     const double sweep = bMarquee ? .95 : std::min(ratio, .99999);
     if (shapeType == PROGRESS_SHAPE_GRADIENT)
     {
@@ -608,8 +654,8 @@ void CZUVICircularProgressIndicatorImpl::DrawProgress(CZUVIGraphicsManager* pGM,
             first.MakeDarker(.2);
         }
         const double end = bMarquee ? angle : angle + sweep * 2. * kPi;
-        CZUVIBrush gradient = LinearGradient(PointAt(centre, r, end + kPi), PointAt(centre, r, end), last, first,
-                                             c.m_brProgressFill.GetOpacity());
+        KeepProgressBrush(m_brRingFill, LinearGradient(PointAt(centre, r, end + kPi), PointAt(centre, r, end), last,
+                                                       first, c.m_brProgressFill.GetOpacity()));
         // Outside the marquee there is no band: the filled part of the ring takes the gradient.
         CZUVIComplexGeometry sector;
         if (shape.IsEmpty())
@@ -617,7 +663,7 @@ void CZUVICircularProgressIndicatorImpl::DrawProgress(CZUVIGraphicsManager* pGM,
         CZUVIComplexGeometry& filled = shape.IsEmpty() ? sector : shape;
         if (filled.IsEmpty())
             return;
-        pGM->FillGeometry(filled, gradient);
+        pGM->FillGeometry(filled, m_brRingFill);
         pGM->DrawGeometry(filled, outline, 1.);
         return;
     }
@@ -626,23 +672,22 @@ void CZUVICircularProgressIndicatorImpl::DrawProgress(CZUVIGraphicsManager* pGM,
                           : LinearGradient(PointAt(centre, r, angle + kPi), PointAt(centre, r, angle),
                                            c.m_brProgressFill.GetColor(), c.m_brProgressFillGradient.GetColor(), 1.);
     fill.SetOpacity(c.m_brProgressFill.GetOpacity());
-    if (drawNonComplete)
+    KeepProgressBrush(m_brRingFill, fill);
+    if (drawNonComplete && !IsRestStatic())
     {
         CZUVIComplexGeometry rest;
         BuildRingSector(rest, centre, r - half, r + half, angle, sweep, false);
         if (!rest.IsEmpty())
         {
-            CZUVIBrush restFill = c.m_brProgressFillNonComplete;
-            CZUVIBrush restOutline = c.m_brProgressOutlineNonComplete;
-            pGM->FillGeometry(rest, restFill);
-            pGM->DrawGeometry(rest, restOutline, 1.);
+            pGM->FillGeometry(rest, c.m_brProgressFillNonComplete);
+            pGM->DrawGeometry(rest, c.m_brProgressOutlineNonComplete, 1.);
         }
     }
     CZUVIComplexGeometry done;
     BuildRingSector(done, centre, r - half, r + half, angle, sweep, true);
     if (done.IsEmpty())
         return;
-    pGM->FillGeometry(done, fill);
+    pGM->FillGeometry(done, m_brRingFill);
     pGM->DrawGeometry(done, outline, 1.);
 }
 
@@ -707,6 +752,7 @@ void CZUVICircularProgressIndicatorImpl::DrawSegments(CZUVIGraphicsManager* pGM,
     const double step = 2. * kPi / n;
     const int first = bMarquee && shapeType == PROGRESS_SHAPE_ARCS && m_options.m_bFadeSize ? 1 : 0;
     const int filled = int(n * ratio);
+    m_arSegmentBrushes.resize(size_t(2 * n));
     for (int i = first; i < n; ++i)
     {
         if (!bMarquee && !drawNonComplete && i >= filled)
@@ -734,13 +780,17 @@ void CZUVICircularProgressIndicatorImpl::DrawSegments(CZUVIGraphicsManager* pGM,
                 outline.SetOpacity(std::min(1., .85 * t * outline.GetOpacity() + .15));
             }
         }
+        KeepProgressBrush(m_arSegmentBrushes[size_t(2 * i)], fill);
+        KeepProgressBrush(m_arSegmentBrushes[size_t(2 * i + 1)], outline);
+        CZUVIBrush& keptFill = m_arSegmentBrushes[size_t(2 * i)];
+        CZUVIBrush& keptOutline = m_arSegmentBrushes[size_t(2 * i + 1)];
         const double s = m_options.m_bFadeSize ? (.7 * t + .3) * half : half;
         switch (shapeType)
         {
         case PROGRESS_SHAPE_LINES:
             if (i % 2 == 0)
                 pGM->DrawLine(PointAt(centre, m_bSmall ? ZUVIGlobalUtils.ScaleForDpi(3.) : radius - s, a),
-                              PointAt(centre, radius + s, a), fill, lw);
+                              PointAt(centre, radius + s, a), keptFill, lw);
             break;
         case PROGRESS_SHAPE_ARCS:
         {
@@ -752,16 +802,16 @@ void CZUVICircularProgressIndicatorImpl::DrawSegments(CZUVIGraphicsManager* pGM,
             arc.AddArc(PointAt(centre, radius - s, b), radius - s, radius - s, bSweep, FALSE, 0.);
             arc.AddLine(PointAt(centre, radius + s, b));
             arc.AddArc(PointAt(centre, radius + s, a), radius + s, radius + s, !bSweep, FALSE, 0.);
-            pGM->FillGeometry(arc, fill);
-            pGM->DrawGeometry(arc, outline, 1.);
+            pGM->FillGeometry(arc, keptFill);
+            pGM->DrawGeometry(arc, keptOutline, 1.);
             break;
         }
         default:
         {
             const double at = shapeType == PROGRESS_SHAPE_MARQUEE_DOTS ? m_arDots[size_t(i)]->m_dblAngle : a;
             const CZUVIEllipse dot(PointAt(centre, radius, at), s, s);
-            pGM->FillEllipse(dot, fill);
-            pGM->DrawEllipse(dot, outline, 1.);
+            pGM->FillEllipse(dot, keptFill);
+            pGM->DrawEllipse(dot, keptOutline, 1.);
             break;
         }
         }

@@ -156,6 +156,12 @@ protected:
     void StartDot(int index);
     BOOL IsInCircle(const CZUVIPoint& pt) const;
     void DrawProgress(CZUVIGraphicsManager* pGM, CZUVIComplexGeometry& shape);
+    // Whether the solid ring's rest lies whole under an opaque progress and so belongs to the
+    // static part: without an outline of its own it looks the same as the rest beside the progress.
+    bool IsRestStatic() const;
+    void DrawStaticRest(CZUVIGraphicsManager* pGM);
+    // The centre of a ring of the given half thickness inside the rectangle, and its middle radius.
+    CZUVIPoint RingCentre(double half, double& radius) const;
     void DrawSegments(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre, double radius, double half, double angle,
                       double ratio, bool drawNonComplete);
     // The ring between two radii from one angle round to another; empty or whole at the ends.
@@ -172,6 +178,11 @@ protected:
     BOOL m_bPressed = FALSE;
     CZUVIBrush m_brFocus;
     CZUVIBrush m_brPressed;
+    // The ring's fill as last drawn, kept while it stays the same so that the back-end keeps the
+    // brush it made for it.
+    CZUVIBrush m_brRingFill;
+    // Likewise each segment's fill and outline, two brushes per segment.
+    std::vector<CZUVIBrush> m_arSegmentBrushes;
     BOOL m_bSmall = FALSE;
     double m_dblStep = 0.;
     std::vector<std::unique_ptr<CZUVICircularProgressMarqueeObject>> m_arDots;

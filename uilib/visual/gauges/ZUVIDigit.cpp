@@ -268,6 +268,40 @@ CZUVIRect CZUVIDigit::GetDigitRect(CZUVIGraphicsManager* pGM, const CZUVIRect& c
     return CZUVIRect(left, top, left + width, top + height);
 }
 
+struct CZUVIDigit::XBatch
+{
+    CZUVIBrush* pBrush = nullptr;
+    double opacity = 1.;
+    std::deque<CZUVIPolygonGeometry> polygons;
+    CZUVIGeometryGroup group;
+};
+
+CZUVIDigit::CZUVIDigit() = default;
+CZUVIDigit::~CZUVIDigit() = default;
+
+void CZUVIDigit::BeginBatch()
+{
+    m_arBatches.clear();
+    m_bBatching = true;
+}
+
+void CZUVIDigit::FlushBatch(CZUVIGraphicsManager* pGM)
+{
+    m_bBatching = false;
+    if (pGM != nullptr)
+    {
+        for (const auto& pBatch : m_arBatches)
+        {
+            // The brush's own opacity may have changed since (a fading digit's is put back).
+            const double opacity = pBatch->pBrush->GetOpacity();
+            pBatch->pBrush->SetOpacity(pBatch->opacity);
+            pGM->FillGeometry(pBatch->group, *pBatch->pBrush);
+            pBatch->pBrush->SetOpacity(opacity);
+        }
+    }
+    m_arBatches.clear();
+}
+
 void CZUVIDigit::DrawDigit(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, wchar_t ch, const CZUVIRect& box,
                            double unlitOpacity)
 {
@@ -278,6 +312,21 @@ void CZUVIDigit::DrawDigit(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, wchar_t
     const XDigit& digit = family[m_nSize];
     const double opacity = brush.GetOpacity();
     const bool drawUnlit = unlitOpacity > 0.;
+    XBatch* pBatch = nullptr;
+    if (m_bBatching && !drawUnlit)
+    {
+        const auto same = [&brush, opacity](const std::unique_ptr<XBatch>& p)
+        { return p->opacity == opacity && (p->pBrush == &brush || *p->pBrush == brush); };
+        const auto found = std::find_if(m_arBatches.begin(), m_arBatches.end(), same);
+        if (found != m_arBatches.end())
+            pBatch = found->get();
+        else
+        {
+            pBatch = m_arBatches.emplace_back(std::make_unique<XBatch>()).get();
+            pBatch->pBrush = &brush;
+            pBatch->opacity = opacity;
+        }
+    }
     // The lit segments are filled as one shape, and so are the unlit ones: a fill per segment costs
     // the back-ends far more than the area it covers.
     std::deque<CZUVIPolygonGeometry> polygons;
@@ -300,6 +349,8 @@ void CZUVIDigit::DrawDigit(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, wchar_t
             brush.SetOpacity(bLit ? opacity : opacity * std::min(unlitOpacity, 1.));
             pGM->DrawLine(points[0], points[1], brush, 1.);
         }
+        else if (points.GetSize() > 2 && pBatch != nullptr)
+            pBatch->group.AddGeometry(&pBatch->polygons.emplace_back(points));
         else if (points.GetSize() > 2)
             (bLit ? lit : unlit).AddGeometry(&polygons.emplace_back(points));
     }

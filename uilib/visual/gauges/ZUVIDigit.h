@@ -8,6 +8,9 @@
 #include "uilib/graphics/ZUVIPointsArray.h"
 #include "uilib/graphics/ZUVISize.h"
 
+#include <memory>
+#include <vector>
+
 class CZUVIGraphicsManager;
 
 class CZUVIDigit
@@ -40,10 +43,10 @@ public:
         double m_dblScale = 0.;
     };
 
-    CZUVIDigit() = default;
+    CZUVIDigit();
     CZUVIDigit(const CZUVIDigit&) = delete;
     CZUVIDigit& operator=(const CZUVIDigit&) = delete;
-    virtual ~CZUVIDigit() = default;
+    virtual ~CZUVIDigit();
     // Both families anew, the antialiased one slanted by the angle in degrees.
     virtual void BuildSegments(double slant) = 0;
 
@@ -54,6 +57,11 @@ public:
     void DrawDigit(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, wchar_t ch, const CZUVIRect& box,
                    double unlitOpacity = 0.);
     void DrawDecimalPoint(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, const CZUVIRect& box);
+    // Between these two DrawDigit gathers the lit segments of every digit it is given, and
+    // FlushBatch fills them with one call per brush look (equal brushes at equal opacity): a row of
+    // digits costs the back-ends one fill instead of one per digit.
+    void BeginBatch();
+    void FlushBatch(CZUVIGraphicsManager* pGM);
     // The default cell: the smallest antialiased size, enlarged.
     CZUVISize GetCellSize(CZUVIGraphicsManager* pGM, bool withPoint) const;
 
@@ -67,9 +75,14 @@ protected:
     static void Prepare(XDigit& digit, double slant);
     CArray<XDigit, const XDigit&>& Family(CZUVIGraphicsManager* pGM);
 
+    // Segments gathered for one brush look while a batch is open.
+    struct XBatch;
+
     CArray<XDigit, const XDigit&> m_arDigitsAA;
     CArray<XDigit, const XDigit&> m_arDigitsGDI;
     int m_nSize = 4;
+    bool m_bBatching = false;
+    std::vector<std::unique_ptr<XBatch>> m_arBatches;
 };
 
 class CZUVIDigit8 : public CZUVIDigit

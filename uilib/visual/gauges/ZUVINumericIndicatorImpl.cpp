@@ -425,6 +425,9 @@ void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVI
         text = m_nCells >= 5 ? CString(L"Error") : CString(L'-', m_nCells);
         next.Empty();
     }
+    // The digits' segments are filled together once every cell is laid out.
+    if (digital)
+        m_pDigit->BeginBatch();
     const bool up = m_dblTargetValue > value;
     bool signMet = false;
     int i = text.GetLength() - 1;
@@ -467,6 +470,8 @@ void CZUVINumericIndicatorImpl::DrawCells(CZUVIGraphicsManager* pGM, const CZUVI
         }
         Shift(cell, -cellW);
     }
+    if (digital)
+        m_pDigit->FlushBatch(pGM);
 }
 
 void CZUVINumericIndicatorImpl::DrawFadingChar(CZUVIGraphicsManager* pGM, const CZUVIRect& cell, wchar_t from,

@@ -35,6 +35,18 @@ public:
     std::vector<DrawnCell> drawn;
 };
 
+// A GDI manager that counts its geometry fills.
+class CCountingGDI : public CZUVIGraphicsManagerGDI
+{
+public:
+    void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override
+    {
+        ++fills;
+        CZUVIGraphicsManagerGDI::FillGeometry(geometry, brush);
+    }
+    int fills = 0;
+};
+
 // One character of a digit filling the object, its unlit segments at the given opacity factor.
 class CDigitObject : public CZUVIBaseVisualObject
 {
@@ -168,6 +180,53 @@ TEST(SegmentDigitTest, DigitalIndicatorLightsSegmentsAndPutsThePointInTheDigitsC
     // The point is a square in the lower right corner of the 2's box.
     const CZUVIRect two = indicator.drawn[2].rect;
     EXPECT_EQ(gaugetest::PixelOf(picture, int(two.right) - 1, int(two.bottom) - 1), digit);
+    ::DeleteObject(picture);
+}
+
+// The digits of a row are filled together, one fill per brush look, and each keeps its colour.
+TEST(SegmentDigitTest, DigitsOfOneLookAreFilledTogether)
+{
+    CCountingGDI gm;
+    CRecordingDigital indicator;
+    indicator.SetRect(CZUVIRect(0., 0., 210., 60.));
+    indicator.SetDecimals(2);
+    indicator.SetDrawDecimalPoint(TRUE);
+    ASSERT_TRUE(indicator.SetValue(1234.56));
+    ::DeleteObject(indicator.GetBitmap(&gm));
+    // Seven digits (a leading zero) in the style's one colour, integer and decimal brushes alike.
+    EXPECT_EQ(gm.fills, 1);
+
+    CZUVINumericIndicatorColors colors = indicator.GetColors();
+    colors.m_brDecimal = CZUVIBrush(CZUVIColor(RGB(200, 0, 0)), 1.);
+    indicator.SetColors(colors);
+    gm.fills = 0;
+    indicator.drawn.clear();
+    HBITMAP picture = indicator.GetBitmap(&gm);
+    EXPECT_EQ(gm.fills, 2);
+    // Every digit's box holds its own colour and not the other: red for 5 and 6, the style's for 0
+    // to 4.
+    const COLORREF red = RGB(200, 0, 0);
+    const COLORREF slate = RGB(47, 79, 79);
+    int checked = 0;
+    for (const DrawnCell& cell : indicator.drawn)
+    {
+        if (cell.kind == NUMERIC_CHAR_DOT)
+            continue;
+        const bool decimal = cell.kind == NUMERIC_CHAR_DECIMAL;
+        int own = 0;
+        int other = 0;
+        for (int y = int(cell.rect.top); y < int(cell.rect.bottom); ++y)
+            for (int x = int(cell.rect.left); x < int(cell.rect.right); ++x)
+            {
+                const COLORREF pixel = gaugetest::PixelOf(picture, x, y);
+                own += pixel == (decimal ? red : slate) ? 1 : 0;
+                other += pixel == (decimal ? slate : red) ? 1 : 0;
+            }
+        EXPECT_GT(own, 20) << char(cell.ch);
+        EXPECT_EQ(other, 0) << char(cell.ch);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 7);
     ::DeleteObject(picture);
 }
 
