@@ -282,33 +282,6 @@ TEST(CircularGaugeTest, ClosedScaleDrawsOnlyOneOfItsCoincidingEnds)
 
 namespace
 {
-// A white picture of what the drawing paints straight through the manager, as a host window's
-// paint does.
-HBITMAP PaintThrough(CZUVIGraphicsManager& gm, const std::function<void()>& draw)
-{
-    const CSize size(260, 260);
-    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
-    ::PatBlt(dc.GetSafeHdc(), 0, 0, size.cx, size.cy, WHITENESS);
-    gm.BindDC(&dc, CRect(CPoint(0, 0), size));
-    if (gm.BeginDraw())
-    {
-        draw();
-        gm.EndDraw();
-    }
-    gm.BindDC(nullptr, CRect());
-    ::SelectObject(dc.GetSafeHdc(), hOld);
-    return hBitmap;
-}
-
-HBITMAP PaintGaugeThrough(CZUVIGraphicsManager& gm, CZUVIGaugeImpl& gauge)
-{
-    return PaintThrough(
-        gm, [&] { gauge.OnDraw(&gm, CZUVIRect(0., 0., 260., 260.), VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC); });
-}
-
 // How many pixels differ down through the frame at the top and left of the face (from just inside
 // the frame's edge: Direct2D leaves what it does not draw black), beside the upright needle.
 int FrameDifferences(HBITMAP a, HBITMAP b, int at)
@@ -332,7 +305,7 @@ TEST(CircularGaugeTest, CachedPictureIsDrawnByEveryManagerThatPaintsTheGauge)
     CZUVICircularGaugeImpl gauge;
     gauge.SetRect(CZUVIRect(0., 0., 200., 200.));
     ASSERT_TRUE(gauge.SetValue(50.));
-    HBITMAP made = PaintGaugeThrough(first, gauge);
+    HBITMAP made = gaugetest::PaintGaugeThrough(first, gauge);
     // The needle stands straight up: the face beside it and the frame's band come from the picture.
     const COLORREF face = gaugetest::PixelOf(made, 130, 60);
     const COLORREF frame = gaugetest::PixelOf(made, 100, 5);
@@ -340,7 +313,7 @@ TEST(CircularGaugeTest, CachedPictureIsDrawnByEveryManagerThatPaintsTheGauge)
     EXPECT_NE(frame, RGB(255, 255, 255));
     for (CZUVIGraphicsManagerGDI* pGM : {&second, &first, &first})
     {
-        HBITMAP again = PaintGaugeThrough(*pGM, gauge);
+        HBITMAP again = gaugetest::PaintGaugeThrough(*pGM, gauge);
         EXPECT_EQ(gaugetest::PixelOf(again, 130, 60), face);
         EXPECT_EQ(gaugetest::PixelOf(again, 100, 5), frame);
         ::DeleteObject(again);
@@ -366,11 +339,11 @@ TEST(CircularGaugeTest, CachedPictureShowsWhatTheGaugeDrawsAtEveryPlace)
             gauge.SetRect(CZUVIRect(at, at, at + 200., at + 200.));
             ASSERT_TRUE(gauge.SetValue(50.));
             gauge.SetCacheImage(FALSE);
-            HBITMAP direct = PaintGaugeThrough(*pGM, gauge);
+            HBITMAP direct = gaugetest::PaintGaugeThrough(*pGM, gauge);
             gauge.SetCacheImage(TRUE);
             gauge.SetDirty(TRUE, FALSE);
-            ::DeleteObject(PaintGaugeThrough(*pGM, gauge));
-            HBITMAP cached = PaintGaugeThrough(*pGM, gauge);
+            ::DeleteObject(gaugetest::PaintGaugeThrough(*pGM, gauge));
+            HBITMAP cached = gaugetest::PaintGaugeThrough(*pGM, gauge);
             EXPECT_EQ(FrameDifferences(cached, direct, int(at)), 0);
             ::DeleteObject(cached);
 
@@ -383,9 +356,9 @@ TEST(CircularGaugeTest, CachedPictureShowsWhatTheGaugeDrawsAtEveryPlace)
             pGauge->SetRect(CZUVIRect(at, at, at + 200., at + 200.));
             ASSERT_TRUE(pGauge->SetValue(50.));
             const auto paintContainer = [&] { container.OnDraw(pGM.get(), CZUVIRect(0., 0., 260., 260.)); };
-            ::DeleteObject(PaintThrough(*pGM, paintContainer));
+            ::DeleteObject(gaugetest::PaintThrough(*pGM, paintContainer));
             container.SetDirtyAll(FALSE);
-            cached = PaintThrough(*pGM, paintContainer);
+            cached = gaugetest::PaintThrough(*pGM, paintContainer);
             EXPECT_EQ(FrameDifferences(cached, direct, int(at)), 0) << "container";
             ::DeleteObject(cached);
             ::DeleteObject(direct);

@@ -7,12 +7,14 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/visual/VisualTestSupport.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,6 +66,33 @@ public:
 };
 
 using visualtest::PixelOf;
+
+// A white picture of what the drawing paints straight through the manager, as a host window's
+// paint does.
+inline HBITMAP PaintThrough(CZUVIGraphicsManager& gm, const std::function<void()>& draw)
+{
+    const CSize size(260, 260);
+    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    ::PatBlt(dc.GetSafeHdc(), 0, 0, size.cx, size.cy, WHITENESS);
+    gm.BindDC(&dc, CRect(CPoint(0, 0), size));
+    if (gm.BeginDraw())
+    {
+        draw();
+        gm.EndDraw();
+    }
+    gm.BindDC(nullptr, CRect());
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    return hBitmap;
+}
+
+inline HBITMAP PaintGaugeThrough(CZUVIGraphicsManager& gm, CZUVIGaugeImpl& gauge)
+{
+    return PaintThrough(
+        gm, [&] { gauge.OnDraw(&gm, CZUVIRect(0., 0., 260., 260.), VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC); });
+}
 
 // Each channel within the tolerance of the expected colour's.
 inline bool Near(COLORREF actual, COLORREF expected, int tolerance = 40)

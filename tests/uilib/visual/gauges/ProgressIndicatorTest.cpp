@@ -194,6 +194,29 @@ TEST(ProgressIndicatorTest, RingFillsFromTwelveOClockEitherWayWithItsRestBeside)
     }
 }
 
+// A solid ring's rest lies whole in the cached static picture, under the progress: a value that
+// falls after the picture was made shows the rest again where the progress was.
+TEST(ProgressIndicatorTest, CachedRestShowsWhereTheProgressFellBack)
+{
+    CZUVIGraphicsManagerGDI gm;
+    CZUVICircularProgressIndicatorImpl indicator;
+    CZUVICircularProgressIndicatorOptions options = Options(PROGRESS_SHAPE_RING, 10., TRUE);
+    options.m_strValueFormat.Empty();
+    indicator.SetOptions(options);
+    indicator.SetColors(RedOverBlue());
+    indicator.SetRect(CZUVIRect(0., 0., 100., 100.));
+    indicator.SetValue(100.);
+    HBITMAP full = gaugetest::PaintGaugeThrough(gm, indicator);
+    EXPECT_TRUE(Near(gaugetest::PixelOf(full, 5, 50), RGB(255, 0, 0)));
+    ::DeleteObject(full);
+    ASSERT_FALSE(indicator.IsDirty()) << "the next paint copies the picture";
+    indicator.SetValue(50.);
+    HBITMAP half = gaugetest::PaintGaugeThrough(gm, indicator);
+    EXPECT_TRUE(Near(gaugetest::PixelOf(half, 95, 50), RGB(255, 0, 0)));
+    EXPECT_TRUE(Near(gaugetest::PixelOf(half, 5, 50), RGB(0, 0, 255)));
+    ::DeleteObject(half);
+}
+
 TEST(ProgressIndicatorTest, MarqueeDotsAndTimerRunUntilStopped)
 {
     CZUVICircularProgressIndicatorImpl dots;
