@@ -953,7 +953,6 @@ const COLORREF kIconBlue = RGB(0, 0, 255);
 const COLORREF kIconWhite = RGB(255, 255, 255);
 const char* const kNoStrokeStyles = "Wine's Direct2D ignores stroke styles";
 const char* const kGdiRadial = "GDI draws radial gradients as the nearest linear ones";
-const char* const kGdiThin = "GDI draws dashed strokes thinner";
 
 std::vector<IconCase> IconCases()
 {
@@ -1033,7 +1032,7 @@ std::vector<IconCase> IconCases()
          "stroke-dashoffset='2'/>",
          {{{3, 10}, kIconWhite, 40}, {{7, 10}, kIconBlue, 40}, {{11, 10}, kIconWhite, 40}},
          kNoStrokeStyles,
-         kGdiThin},
+         nullptr},
         // A turned shape's bounding-box gradient turns with it and spans the shape's own box: red
         // and blue at its two sides (the reference renderer spans the wider box of the turned box).
         {"gradient fill of a turned shape",
