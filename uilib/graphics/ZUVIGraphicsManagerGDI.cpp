@@ -115,14 +115,14 @@ std::vector<CZUVIPoint> ClockwiseEllipseRun(const CZUVIEllipse& ellipse)
     return points;
 }
 
-// The dashes of a style's custom pattern laid along a run of points from the style's offset, each
+// The dashes of a style's pattern laid along a run of points from the style's offset, each
 // dash as its own run. Empty for a pattern without length.
-std::vector<std::vector<POINT>> DashesAlong(const std::vector<CZUVIPoint>& run, const CZUVIStrokeStyle& style,
-                                            double width)
+std::vector<std::vector<CZUVIPoint>> DashesAlong(const std::vector<CZUVIPoint>& run, const CZUVIStrokeStyle& style,
+                                                 double width)
 {
     const gdi_dashes::Pattern dashPattern = gdi_dashes::PatternOf(style, width);
     const std::vector<double>& pattern = dashPattern.lengths;
-    std::vector<std::vector<POINT>> dashes;
+    std::vector<std::vector<CZUVIPoint>> dashes;
     if (!(dashPattern.total > 0.) || run.size() < 2)
         return dashes;
     size_t index = dashPattern.start;
@@ -130,7 +130,7 @@ std::vector<std::vector<POINT>> DashesAlong(const std::vector<CZUVIPoint>& run, 
     const auto startDash = [&](const CZUVIPoint& at)
     {
         if (index % 2 == 0)
-            dashes.push_back({ZUVIRoundPoint(at)});
+            dashes.push_back({at});
     };
     startDash(run[0]);
     for (size_t i = 1; i < run.size(); ++i)
@@ -144,16 +144,33 @@ std::vector<std::vector<POINT>> DashesAlong(const std::vector<CZUVIPoint>& run, 
             from = CZUVIPoint(from.x + (run[i].x - from.x) * t, from.y + (run[i].y - from.y) * t);
             length -= left;
             if (index % 2 == 0)
-                dashes.back().push_back(ZUVIRoundPoint(from));
+                dashes.back().push_back(from);
             index = (index + 1) % pattern.size();
             left = pattern[index];
             startDash(from);
         }
         left -= length;
         if (index % 2 == 0)
-            dashes.back().push_back(ZUVIRoundPoint(run[i]));
+            dashes.back().push_back(run[i]);
     }
     return dashes;
+}
+
+// Each dash as smoothed solid lines through its points. The smoothed line inks both its end
+// pixels: a dash ends a pixel early, as a pen's line does, so that a gap of one stays open.
+void DrawSmoothedDashes(CZUVIDrawManager& draw, const std::vector<std::vector<CZUVIPoint>>& dashes, COLORREF color)
+{
+    for (const std::vector<CZUVIPoint>& dash : dashes)
+    {
+        for (size_t i = 1; i < dash.size(); ++i)
+        {
+            const CZUVIPoint& a = dash[i - 1];
+            const CZUVIPoint& b = dash[i];
+            const double length = std::hypot(b.x - a.x, b.y - a.y);
+            const double cut = i + 1 == dash.size() && length > 1. ? 1. / length : 0.;
+            draw.DrawLineA(a.x, a.y, b.x - (b.x - a.x) * cut, b.y - (b.y - a.y) * cut, color, PS_SOLID);
+        }
+    }
 }
 
 // Degrees about the centre, with y measured upward.
@@ -344,10 +361,13 @@ void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint&
         return OnDevice([&] { DrawLine(deviceFrom, deviceTo, brush, deviceWidth, pStyle); });
     }
     const BOOL slanted = std::fabs(to.x - from.x) >= .1 && std::fabs(to.y - from.y) >= .1;
-    // The smoothed thin line knows only the stock dash styles; a custom pattern takes the pen.
+    // A custom pattern takes the pen; a stock one is laid dash by dash, each smoothed.
     if ((!m_bPolyline || slanted) && width <= 1.5 && m_bAntialiasing && PenStyle(pStyle) != PS_USERSTYLE)
     {
-        m_pDrawManager->DrawLineA(from.x, from.y, to.x, to.y, brush.GetColor(), PenStyle(pStyle));
+        if (PenStyle(pStyle) == PS_SOLID)
+            m_pDrawManager->DrawLineA(from.x, from.y, to.x, to.y, brush.GetColor(), PS_SOLID);
+        else
+            DrawSmoothedDashes(*m_pDrawManager, DashesAlong({from, to}, *pStyle, width), brush.GetColor());
         return;
     }
     const HPEN pen = CreatePen(brush, pStyle, width);
@@ -516,13 +536,13 @@ void CZUVIGraphicsManagerGDI::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
         CZUVIEllipseGeometry outline(ellipse);
         return DrawGeometry(outline, brush, width, pStyle);
     }
-    // The smoothed thin outline knows only the stock dash styles.
-    if (PenStyle(pStyle) == PS_USERSTYLE)
+    // The smoothed thin outline is solid: dashes are laid by the manager.
+    if (PenStyle(pStyle) != PS_SOLID)
         return DrawEllipseDashes(ellipse, brush, width, *pStyle);
     const CRect box = EllipseBox(ellipse);
     if (width <= 1.5 && m_bAntialiasing)
     {
-        m_pDrawManager->DrawEllipse(box, kNoColor, brush.GetColor(), PenStyle(pStyle));
+        m_pDrawManager->DrawEllipse(box, kNoColor, brush.GetColor(), PS_SOLID);
         return;
     }
     const HPEN pen = CreatePen(brush, pStyle, width);
@@ -540,13 +560,22 @@ void CZUVIGraphicsManagerGDI::DrawEllipseDashes(const CZUVIEllipse& ellipse, CZU
     // lengths: each dash is drawn here as a solid line with the dash's ends.
     CZUVIStrokeStyle solid(style);
     solid.SetDashStyle(0);
-    solid.SetEndCap(style.GetDashCap());
+    solid.SetEndCap(gdi_dashes::DashCapOf(style));
+    const std::vector<std::vector<CZUVIPoint>> dashes = DashesAlong(ClockwiseEllipseRun(ellipse), style, width);
+    // A thin stock pattern keeps the smoothing (and the alpha it writes) that a solid one has.
+    if (gdi_dashes::IsThinStock(&style, width) && m_bAntialiasing && m_strokeRegion == nullptr)
+        return DrawSmoothedDashes(*m_pDrawManager, dashes, brush.GetColor());
     const HPEN pen = CreatePen(brush, &solid, width);
     if (pen == nullptr)
         return;
     StrokeScope stroke(*m_pCurrentDC, pen, PS_SOLID, m_strokeRegion);
-    for (const std::vector<POINT>& dash : DashesAlong(ClockwiseEllipseRun(ellipse), style, width))
-        ::Polyline(m_pCurrentDC->GetSafeHdc(), dash.data(), int(dash.size()));
+    for (const std::vector<CZUVIPoint>& dash : dashes)
+    {
+        std::vector<POINT> rounded;
+        for (const CZUVIPoint& point : dash)
+            rounded.push_back(ZUVIRoundPoint(point));
+        ::Polyline(m_pCurrentDC->GetSafeHdc(), rounded.data(), int(rounded.size()));
+    }
 }
 
 void CZUVIGraphicsManagerGDI::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush)
@@ -619,9 +648,9 @@ void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double star
         return DrawGeometry(path, brush, width, pStyle);
     }
     const CRect box = EllipseBox(ellipse);
-    if (width <= 1.5 && m_bAntialiasing && PenStyle(pStyle) != PS_USERSTYLE)
+    if (width <= 1.5 && m_bAntialiasing && PenStyle(pStyle) == PS_SOLID)
     {
-        m_pDrawManager->DrawArc(box, startAngle, finishAngle, clockwise, brush.GetColor(), PenStyle(pStyle));
+        m_pDrawManager->DrawArc(box, startAngle, finishAngle, clockwise, brush.GetColor(), PS_SOLID);
         return;
     }
     const POINT start = RoundedPoint(EllipsePointAt(ellipse, startAngle));
@@ -813,8 +842,17 @@ void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
         return;
     if (NeedsPlacing(geometry))
     {
-        if (const auto placed = PlaceGeometry(geometry); placed != nullptr)
-            OnDevice([&] { FillPlaced(*placed, brush); });
+        const auto placed = PlaceGeometry(geometry);
+        if (placed == nullptr)
+            return;
+        // A bounding-box gradient spans the shape's own box, not the wider box of its turned
+        // outline on the device.
+        const CZUVIRect* previousBox = m_pGradientBox;
+        const CZUVIRect ownBox = OutlineBox(geometry);
+        if (m_pGradientBox == nullptr && !ownBox.IsRectEmpty() && !CZUVIGeometryPlacement::IsAxisAligned(m_world))
+            m_pGradientBox = &ownBox;
+        OnDevice([&] { FillPlaced(*placed, brush); });
+        m_pGradientBox = previousBox;
         return;
     }
     if (auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry); polygon != nullptr && !polygon->IsClosed())

@@ -75,9 +75,7 @@ HBITMAP StretchedCopy(const CZUVIToolBarImages& strip, SIZE size)
     return copy;
 }
 
-constexpr int kDashStyleCustom = 5;
-
-// A custom dash array as the entries of a GDI user style, in logical units. The pattern starts
+// A dash pattern as the entries of a GDI user style, in logical units. The pattern starts
 // where the offset puts it: the dash or gap it cuts goes to both ends, and empty entries keep
 // dashes and gaps alternating. Empty when GDI cannot draw it (more than 16 entries, or no length).
 std::vector<DWORD> UserStyleEntries(const CZUVIStrokeStyle& style, double width)
@@ -161,15 +159,15 @@ int CZUVIGraphicsManagerGDI::PenStyle(const CZUVIStrokeStyle* pStyle)
 {
     switch (pStyle != nullptr ? pStyle->GetDashStyle() : 0)
     {
-    case 1:
+    case gdi_dashes::kDash:
         return PS_DASH;
-    case 2:
+    case gdi_dashes::kDot:
         return PS_DOT;
-    case 3:
+    case gdi_dashes::kDashDot:
         return PS_DASHDOT;
-    case 4:
+    case gdi_dashes::kDashDotDot:
         return PS_DASHDOTDOT;
-    case kDashStyleCustom:
+    case gdi_dashes::kCustom:
         return PS_USERSTYLE;
     default:
         return PS_SOLID;
@@ -204,9 +202,12 @@ HPEN CZUVIGraphicsManagerGDI::CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyl
     // A path is widened only by a geometric pen: while one is recorded every pen is geometric.
     const BOOL geometric = Round(width) > 1 || m_strokeRegion != nullptr;
     const int penWidth = std::max(Round(width), m_strokeRegion != nullptr ? 1 : 0);
+    // A thin stock pattern is laid as a user style: a cosmetic pen would dash it in fixed pixel
+    // counts (18 and 6) unlike a wide one and the other back-ends.
+    const int styleOfPen = gdi_dashes::IsThinStock(pStyle, width) ? PS_USERSTYLE : PenStyle(pStyle);
     const std::vector<DWORD> entries =
-        PenStyle(pStyle) == PS_USERSTYLE ? UserStyleEntries(*pStyle, width) : std::vector<DWORD>();
-    const int dashStyle = PenStyle(pStyle) == PS_USERSTYLE && entries.empty() ? PS_SOLID : PenStyle(pStyle);
+        styleOfPen == PS_USERSTYLE ? UserStyleEntries(*pStyle, width) : std::vector<DWORD>();
+    const int dashStyle = styleOfPen == PS_USERSTYLE && entries.empty() ? PS_SOLID : styleOfPen;
     // Cosmetic pens have no ends or corners to shape.
     const int penStyle = geometric && dashStyle != PS_USERSTYLE ? int(dashStyle | GeometricShape(pStyle)) : dashStyle;
     if (brush.GetHandle() != nullptr)
@@ -223,7 +224,7 @@ HPEN CZUVIGraphicsManagerGDI::CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyl
     HPEN pen = nullptr;
     const LOGBRUSH solid{BS_SOLID, COLORREF(brush.GetColor()), 0};
     if (penStyle == PS_USERSTYLE)
-        pen = ::ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | EndCapStyle(pStyle->GetDashCap()),
+        pen = ::ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | EndCapStyle(gdi_dashes::DashCapOf(*pStyle)),
                              DWORD(std::max(penWidth, 1)), &solid, DWORD(entries.size()), entries.data());
     else if (geometric)
         pen = ::ExtCreatePen(PS_GEOMETRIC | DWORD(penStyle), DWORD(penWidth), &solid, 0, nullptr);

@@ -416,8 +416,18 @@ void CZUVISVGBase::SetStrokeProperty(int property, const CString& value)
     }
     case CZUVISVGStyle::kStrokeDashArray:
     {
+        // Percentages are of the viewport, as a stroke width's are.
+        CString lengths;
+        int position = 0;
+        for (CString token = value.Tokenize(L" ,\t\r\n", position); !token.IsEmpty();
+             token = value.Tokenize(L" ,\t\r\n", position))
+        {
+            CString length;
+            length.Format(L"%.17g ", ReadStrokeWidth(token, 0.));
+            lengths += token.Find(L'%') >= 0 ? length : token + L" ";
+        }
         CArray<float, float> dashes;
-        for (double dash : ParseSVGDashArray(value))
+        for (double dash : ParseSVGDashArray(lengths))
             dashes.Add(float(dash));
         if (dashes.IsEmpty())
             m_strokeStyle.SetDashStyle(0, m_strokeStyle.GetDashOffset());
@@ -426,7 +436,8 @@ void CZUVISVGBase::SetStrokeProperty(int property, const CString& value)
         break;
     }
     default:
-        m_strokeStyle.SetDashOffset(float(ParseSVGDashOffset(value)));
+        m_strokeStyle.SetDashOffset(
+            float(value.Find(L'%') >= 0 ? ReadStrokeWidth(value, 0.) : ParseSVGDashOffset(value)));
         break;
     }
 }

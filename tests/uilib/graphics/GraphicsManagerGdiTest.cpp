@@ -12,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <utility>
+#include <vector>
 
 TEST(GraphicsManager, FactoryGivesTheGdiManagerForItsKindAndNothingForUnknownKinds)
 {
@@ -125,6 +129,72 @@ TEST_F(GdiSceneTest, LinesWithWidthsAndDashes)
     EXPECT_GT(CountNear(dib, RGB(255, 0, 0), CRect(9, 41, 13, 45), 60), 0) << "the first dash";
     EXPECT_EQ(CountNear(dib, RGB(255, 0, 0), CRect(16, 48, 19, 51), 60), 0) << "the first gap";
     EXPECT_GT(CountNear(dib, RGB(255, 0, 0), CRect(21, 53, 25, 57), 60), 0) << "the second dash";
+    manager.EndDraw();
+}
+
+// Stock dash styles keep their proportions in line widths when thin too (GDI's cosmetic pens would
+// dash a thin line 18 pixels on and 6 off): ink and gap runs from the line's start.
+TEST_F(GdiSceneTest, StockDashesKeepTheirProportionsWhenThin)
+{
+    struct StockCase
+    {
+        int style;
+        double width;
+        std::vector<int> runs;
+    };
+    const StockCase cases[] = {{1, 1., {3, 1, 3, 1}},
+                               {2, 1., {1, 1, 1, 1}},
+                               {3, 1., {3, 1, 1, 1, 3}},
+                               {4, 1., {3, 1, 1, 1, 1, 1, 3}},
+                               {1, 2., {6, 2, 6, 2}}};
+    CZUVIBrush blue(kInkBlue);
+    int row = 4;
+    for (const StockCase& c : cases)
+    {
+        CZUVIStrokeStyle stock;
+        stock.SetDashStyle(c.style);
+        manager.DrawLine(CZUVIPoint(0., row), CZUVIPoint(64., row), blue, c.width, &stock);
+        std::vector<int> runs;
+        bool ink = true;
+        // One run past those compared, so that the last compared one is whole.
+        for (int x = 0; x < 64 && runs.size() <= c.runs.size(); ++x)
+        {
+            const bool inked = At(x, row) == RGB(0, 0, 255);
+            if (runs.empty() || inked != ink)
+            {
+                if (runs.empty() && !inked)
+                    break;
+                runs.push_back(0);
+                ink = inked;
+            }
+            ++runs.back();
+        }
+        if (runs.size() > c.runs.size())
+            runs.pop_back();
+        EXPECT_EQ(runs, c.runs) << "dash style " << c.style << ", width " << c.width;
+        row += 8;
+    }
+
+    // A smoothed thin circle: dashes of 3 and gaps of 1 all round (some 19 gaps), not dashes of 18
+    // and gaps of 6 (3 gaps).
+    CZUVIStrokeStyle dashed;
+    dashed.SetDashStyle(1);
+    manager.DrawEllipse(CZUVIEllipse(CZUVIPoint(40., 50.), 12., 12.), blue, 1., &dashed);
+    int inked = 0;
+    int gaps = 0;
+    bool wasInk = false;
+    for (int step = 0; step <= 76; ++step)
+    {
+        const double angle = step * 2. * std::numbers::pi / 76.;
+        const COLORREF pixel =
+            At(int(std::lround(40. + 12. * std::cos(angle))), int(std::lround(50. + 12. * std::sin(angle))));
+        const bool ink = GetBValue(pixel) > GetRValue(pixel) + 60;
+        inked += ink;
+        gaps += wasInk && !ink;
+        wasInk = ink;
+    }
+    EXPECT_GT(inked, 30) << "the circle is drawn";
+    EXPECT_GE(gaps, 8) << "its gaps come every few pixels";
     manager.EndDraw();
 }
 

@@ -953,7 +953,6 @@ const COLORREF kIconBlue = RGB(0, 0, 255);
 const COLORREF kIconWhite = RGB(255, 255, 255);
 const char* const kNoStrokeStyles = "Wine's Direct2D ignores stroke styles";
 const char* const kGdiRadial = "GDI draws radial gradients as the nearest linear ones";
-const char* const kGdiThin = "GDI draws dashed strokes thinner";
 
 std::vector<IconCase> IconCases()
 {
@@ -1033,7 +1032,16 @@ std::vector<IconCase> IconCases()
          "stroke-dashoffset='2'/>",
          {{{3, 10}, kIconWhite, 40}, {{7, 10}, kIconBlue, 40}, {{11, 10}, kIconWhite, 40}},
          kNoStrokeStyles,
-         kGdiThin},
+         nullptr},
+        // A turned shape's bounding-box gradient turns with it and spans the shape's own box: red
+        // and blue at its two sides (the reference renderer spans the wider box of the turned box).
+        {"gradient fill of a turned shape",
+         RedToBlue("") + "<rect x='4' y='4' width='12' height='12' fill='url(#g)' transform='rotate(30 10 10)'/>",
+         {{{5, 7}, RGB(237, 0, 18), 24}, {{14, 12}, RGB(18, 0, 237), 24}}},
+        {"gradient stroke of a turned shape",
+         RedToBlue("") + "<rect x='4' y='4' width='12' height='12' fill='none' stroke='url(#g)' stroke-width='4' "
+                         "transform='rotate(30 10 10)'/>",
+         {{{5, 7}, RGB(237, 0, 18), 24}, {{14, 12}, RGB(18, 0, 237), 24}, {{10, 10}, kIconWhite, 8}}},
         {"a segment after Z starts at the closed start",
          "<path d='M2 2 L10 2 L10 10 Z L2 18 L10 18 Z' fill='#FF0000'/>",
          {{{4, 15}, kIconRed, 8}, {{8, 4}, kIconRed, 8}},

@@ -37,13 +37,16 @@ SQUARE_DOT = ('SVG gives a figure of zero length with square caps a square as wi
               'nothing there')
 USE_SIZE = ('the reference draws a "use" of an "svg" at the size of the "svg", leaving out the width and height of '
             'the "use"; here they size the viewport, as SVG has it')
+TURNED_BOX = ('a bounding-box gradient spans the shape\'s own box in its own (turned) user space; the reference '
+              'spans the box of the turned box, wider, so its ends never reach the stop colours')
 D2D_CURVES = ('Wine\'s Direct2D fills a cubic curve as one quadratic through the same ends: its bulge is '
               'pointed, a few pixels off')
 D2D_STROKES = 'Wine\'s Direct2D ignores stroke styles: no caps, no dashes'
 D2D_TRANSLUCENT_STROKE = ('Wine\'s Direct2D strokes a rectangle side by side: a translucent stroke is laid twice '
                           'where the sides meet')
 
-COMMON = {'length-em': EM, 'use-svg-size': USE_SIZE}
+COMMON = {'length-em': EM, 'use-svg-size': USE_SIZE, 'gradient-fill-turned': TURNED_BOX,
+          'gradient-stroke-turned': TURNED_BOX}
 
 # Documents a back-end draws differently from the reference, and why.
 EXPECTED = {
@@ -52,7 +55,7 @@ EXPECTED = {
         'path-cubic', 'path-s-after-line')}, **{name: D2D_STROKES for name in (
             'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
             'stroke-zero-length-round-cap', 'stroke-dasharray-circle', 'stroke-dasharray-dots',
-            'stroke-dashoffset-path')}, **{'opacity-stroke': D2D_TRANSLUCENT_STROKE}),
+            'stroke-dashoffset-path', 'stroke-dasharray-percent')}, **{'opacity-stroke': D2D_TRANSLUCENT_STROKE}),
     'gdi': dict(COMMON),
 }
 
