@@ -35,9 +35,9 @@ CSize LayoutHostScrollOffset(CWnd* pHostWnd)
     return CSize(0, 0);
 }
 
-// A page of a library sheet lays its controls out below the sheet's page header (and, in the looks
-// with navigation at the left, above a strip of the same height at the bottom). The navigation
-// stands beside the page, outside its client area, so there is no width to take off for it.
+// A page of a library sheet lays its controls out below the sheet's page header (and, outside the
+// tab look, above a strip of the same height at the bottom), as its minimum size counts them. The
+// navigation stands beside the page, outside its client area, so there is no width to take off.
 void TakeOffSheetHeader(CWnd* pHostWnd, CRect& rect)
 {
     const auto* pPage = DYNAMIC_DOWNCAST(CZUVIPropertyPage, pHostWnd);
