@@ -382,6 +382,17 @@ BOOL CZUVICalendar::PreTranslateMessage(MSG* pMsg)
         NotifySelectionChanged(pMsg->wParam == VK_ESCAPE ? COleDateTime() : GetFirstSelectedDate());
         return TRUE;
     }
+    // A press on the Today button that ends off it clicks nothing, and the keyboard comes back to the
+    // days instead of staying on the button.
+    if (pMsg->message == WM_LBUTTONUP && pMsg->hwnd == m_btnToday.GetSafeHwnd())
+    {
+        CRect rectButton;
+        m_btnToday.GetWindowRect(rectButton);
+        CPoint point;
+        ::GetCursorPos(&point);
+        if (!rectButton.PtInRect(point))
+            SetFocus();
+    }
     // The calendar steers its planner: the planner takes the keys, unless a menu of ours is open.
     if (pMsg->message == WM_KEYDOWN && m_pPlanner != nullptr && m_pPlanner->GetSafeHwnd() != nullptr &&
         CZUVIPopupMenu::GetCurrentMenu() == nullptr)

@@ -145,6 +145,15 @@ void CZUVICalendar::DrawCaption(CDC& dc, const CRect& rectMonth, int nIndex)
     const Palette palette = MakePalette(m_colors);
     CRect rectCaption(rectMonth.left + 1, rectMonth.top + 1, rectMonth.right - 1,
                       rectMonth.top + m_nRowHeight + m_nCaptionGap);
+    // A single month's caption band runs across the whole window within the margins; the month
+    // already starts below the top margin.
+    if (m_bSingleMonth)
+    {
+        CRect rectClient;
+        GetClientRect(rectClient);
+        rectCaption.SetRect(rectClient.left + m_nMargin, rectMonth.top, rectClient.right - m_nMargin,
+                            rectCaption.bottom);
+    }
     if (palette.caption != kUnset)
         FillCaption(dc, rectCaption, palette.caption);
     rectCaption.right -= m_nCaptionGap;

@@ -1,5 +1,7 @@
 #include "uilib/controls/ZUVIControlsLayout.h"
 
+#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/controls/ZUVIPropertySheet.h"
 #include "uilib/docking/ZUVIDialogBar.h"
 #include "uilib/frames/ZUVIFormView.h"
 
@@ -20,7 +22,6 @@ bool HasVert(int nType)
     return (nType & CZUVIControlsLayout::Vert) != 0;
 }
 
-// A type keeps only the directions whose percentage can move anything.
 // How far a host that scrolls its controls has scrolled them.
 CSize LayoutHostScrollOffset(CWnd* pHostWnd)
 {
@@ -34,6 +35,35 @@ CSize LayoutHostScrollOffset(CWnd* pHostWnd)
     return CSize(0, 0);
 }
 
+// A page of a library sheet lays its controls out below the sheet's page header (and, outside the
+// tab look, above a strip of the same height at the bottom), as its minimum size counts them. The
+// navigation stands beside the page, outside its client area, so there is no width to take off.
+void TakeOffSheetHeader(CWnd* pHostWnd, CRect& rect)
+{
+    const auto* pPage = DYNAMIC_DOWNCAST(CZUVIPropertyPage, pHostWnd);
+    const auto* pSheet = pPage != nullptr ? DYNAMIC_DOWNCAST(CZUVIPropertySheet, pPage->GetParent()) : nullptr;
+    if (pSheet == nullptr)
+        return;
+    const int nHeader = pSheet->GetHeaderHeight();
+    if (nHeader > 0 && !pSheet->IsHeaderInBand())
+    {
+        rect.top += nHeader;
+        if (pSheet->GetLook() != CZUVIPropertySheet::LookTabs)
+            rect.bottom -= nHeader;
+    }
+    rect.OffsetRect(-rect.left, -rect.top);
+}
+
+// Whole pixels toward zero. Anchors are hundredths of the host's size, so a value is either whole
+// or at least a hundredth away from one: the nudge only undoes the rounding of the double sums,
+// which would otherwise put a control that follows an edge one pixel short of it.
+int TruncateLayoutValue(double value)
+{
+    constexpr double kRoundingNoise = 1e-6;
+    return int(std::trunc(value + (value < 0 ? -kRoundingNoise : kRoundingNoise)));
+}
+
+// A type keeps only the directions whose percentage can move anything.
 void NormaliseAnchor(int& nType, int& nPercentX, int& nPercentY)
 {
     if (nType == CZUVIControlsLayout::Horz)
@@ -55,6 +85,7 @@ void CZUVIControlsLayout::GetLayoutArea(CRect& rect)
     if (m_pHostWnd == nullptr || !::IsWindow(m_pHostWnd->GetSafeHwnd()))
         return;
     m_pHostWnd->GetClientRect(rect);
+    TakeOffSheetHeader(m_pHostWnd, rect);
     // A scrolled host lays its controls out over the whole scrolled area, from where it starts.
     const CSize scrolled = LayoutHostScrollOffset(m_pHostWnd);
     rect.right += scrolled.cx;
@@ -179,10 +210,10 @@ UINT CZUVIStaticLayout::ComputeItemRect(const XWndItem& item, CRect& rect)
     const double y = item.m_y + (HasVert(item.m_nMoveType) ? item.m_nMovePercentY * h : 0.0);
     const double cx = item.m_cx + (HasHorz(item.m_nSizeType) ? item.m_nSizePercentX * w : 0.0);
     const double cy = item.m_cy + (HasVert(item.m_nSizeType) ? item.m_nSizePercentY * h : 0.0);
-    rect.left = int(std::trunc(host.left + x));
-    rect.top = int(std::trunc(host.top + y));
-    rect.right = rect.left + int(std::trunc(cx));
-    rect.bottom = rect.top + int(std::trunc(cy));
+    rect.left = TruncateLayoutValue(host.left + x);
+    rect.top = TruncateLayoutValue(host.top + y);
+    rect.right = rect.left + TruncateLayoutValue(cx);
+    rect.bottom = rect.top + TruncateLayoutValue(cy);
     UINT flags = 0;
     if (rect.left == host.left + item.m_x && rect.top == host.top + item.m_y)
         flags |= SWP_NOMOVE;

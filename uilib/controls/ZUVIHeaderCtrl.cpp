@@ -265,7 +265,10 @@ void CZUVIHeaderCtrl::DrawCheckBox(CDC* pDC, const HDITEMW& item, CRect& rect)
         return;
     const CSize size = HeaderTheme()->GetCheckRadioDefaultSize();
     CRect rectCheck(CPoint(rect.left + EdgeMargin(), rect.top + (rect.Height() - size.cy) / 2), size);
-    HeaderTheme()->OnDrawCheckBoxEx(pDC, rectCheck, (item.fmt & HDF_CHECKED) != 0 ? 1 : 0, FALSE, FALSE, TRUE);
+    const int nState = (item.fmt & HDF_CHECKED) != 0 ? 1 : 0;
+    // The theme's own check box first; the library's drawing when the theme leaves it.
+    if (!HeaderTheme()->DrawCheckBox(pDC, rectCheck, FALSE, nState, TRUE, FALSE))
+        HeaderTheme()->OnDrawCheckBoxEx(pDC, rectCheck, nState, FALSE, FALSE, TRUE);
     rect.left = rectCheck.right;
 }
 

@@ -124,8 +124,11 @@ int CZUVIToolbarFontCombo::AddFont(const LOGFONT* pLogFont, int nType, const CSt
         return 0;
     const CString strName = toolbar_font_combo::FaceText(pLogFont->lfFaceName);
     FontList& fonts = Fonts();
+    // A face is reported once for every script it covers, and the printer reports the screen's faces
+    // again: each face is listed once per script, so that the user can pick the script with it.
     if (strName.IsEmpty() ||
-        std::any_of(fonts.begin(), fonts.end(), [&](const auto& pDesc) { return pDesc->m_strName == strName; }))
+        std::any_of(fonts.begin(), fonts.end(),
+                    [&](const auto& pDesc) { return pDesc->m_strName == strName && pDesc->m_strScript == strScript; }))
         return 0;
     // Vertical fonts of double-byte systems are the same faces turned on their side.
     if (::GetSystemMetrics(SM_DBCSENABLED) && strName[0] == L'@')

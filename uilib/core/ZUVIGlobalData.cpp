@@ -2,7 +2,6 @@
 
 #include "platform/border/CallBorder.h"
 #include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIDefaultGuiFont.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -30,12 +29,6 @@ const CString ZUVIFaceSegoeUILight(L"Segoe UI Light");
 const CString ZUVIFaceWingdings(L"Wingdings");
 
 CZUVIGlobalData ZUVIGlobalData;
-
-LOGFONTW& ZUVIDefaultGuiLogFont()
-{
-    static LOGFONTW font{};
-    return font;
-}
 
 namespace
 {
@@ -452,7 +445,7 @@ void CZUVIGlobalData::RebuildFonts()
     LOGFONTW gui{};
     if (HGDIOBJ stock = ::GetStockObject(DEFAULT_GUI_FONT); stock != nullptr && ::GetObjectW(stock, sizeof gui, &gui))
     {
-        ZUVIDefaultGuiLogFont() = gui;
+        defaultGuiLogFont = gui;
         LOGFONTW vertical = gui;
         vertical.lfHeight = menu.lfHeight;
         vertical.lfWeight = menu.lfWeight;

@@ -198,6 +198,9 @@ public:
     CFont mediumLargeBoldFont;
     CFont markerFont;
     CFont symbolFont;
+    // The stock GUI font's description, refreshed with the fonts above: hosted controls without a
+    // text format of their own take it.
+    LOGFONTW defaultGuiLogFont{};
 
     int isWinNT4 = 0;
     int isWin9x = 0;

@@ -857,6 +857,36 @@ TEST_F(CalendarTest, GradientCaptionsShadeTheBandAndPrintingDrawsWhatTheScreenSh
 
 namespace calendar_test
 {
+// A single month wider than its days has a caption band across the window within the margins, not
+// only over the days.
+TEST_F(CalendarTest, ASingleMonthsCaptionBandSpansTheWindowWithinItsMargins)
+{
+    CreateCalendar();
+    CZUVICalendarColors colors;
+    colors.m_clrCaption = RGB(200, 30, 40);
+    colors.m_clrBackground = RGB(255, 255, 255);
+    m_calendar.SetColors(colors);
+    m_calendar.SetSingleMonthMode(TRUE);
+    // As large as the host lets it be: the days grow by half at most and leave room on both sides.
+    CRect rectHost;
+    m_host.GetClientRect(rectHost);
+    m_calendar.SetWindowPos(nullptr, 0, 0, rectHost.Width() - 20, rectHost.Height() - 20, SWP_NOMOVE | SWP_NOZORDER);
+    m_calendar.RecalcLayout(TRUE);
+    m_calendar.UpdateWindow();
+    CRect rectClient;
+    m_calendar.GetClientRect(rectClient);
+    CRect rectMonth;
+    ASSERT_TRUE(m_calendar.GetMonthRect(0, rectMonth));
+    const int m = m_calendar.GetMargin();
+    ASSERT_GT(rectMonth.left, m + 2);
+    const int y = rectMonth.top + 2;
+    EXPECT_EQ(ClientPixel(m_calendar, CPoint(m, y)), colors.m_clrCaption);
+    EXPECT_EQ(ClientPixel(m_calendar, CPoint(rectClient.right - m - 1, y)), colors.m_clrCaption);
+    EXPECT_EQ(ClientPixel(m_calendar, CPoint(m - 1, y)), colors.m_clrBackground);
+    EXPECT_EQ(ClientPixel(m_calendar, CPoint(rectClient.right - m, y)), colors.m_clrBackground);
+    EXPECT_EQ(ClientPixel(m_calendar, CPoint(rectMonth.left + 2, rectMonth.top - 1)), colors.m_clrBackground);
+}
+
 // A drop-down calendar casts its shadow right behind it, below and to the right, and takes the
 // shadow along when it goes.
 TEST_F(CalendarTest, APopupCalendarCastsAShadowThatGoesWithIt)
@@ -911,6 +941,28 @@ TEST_F(CalendarTest, DisablingGreysTheArrowsAndTheTodayButtonAtOnce)
     m_calendar.EnableWindow(TRUE);
     EXPECT_TRUE(m_calendar.GetTodayButton().IsWindowEnabled());
     EXPECT_EQ(darkPixels(), nDarkEnabled);
+}
+
+// A press on the Today button released off it leaves the keyboard with the days, not the button.
+TEST_F(CalendarTest, ATodayPressReleasedOffTheButtonGivesTheKeyboardBackToTheDays)
+{
+    CreateCalendar();
+    m_calendar.ShowTodayButton(TRUE);
+    m_calendar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    CZUVIButton& today = m_calendar.GetTodayButton();
+    ASSERT_TRUE(today.IsWindowVisible());
+    CRect rectToday;
+    today.GetWindowRect(rectToday);
+    const COleDateTime focused = m_calendar.GetFocusedDate();
+    Press(rectToday.CenterPoint());
+    PumpFor(30);
+    ASSERT_EQ(::GetFocus(), today.GetSafeHwnd());
+    const CPoint off(rectToday.CenterPoint().x, rectToday.top - 40);
+    MoveMouse(off);
+    Release(off);
+    PumpFor(30);
+    EXPECT_EQ(::GetFocus(), m_calendar.GetSafeHwnd());
+    EXPECT_EQ(m_calendar.GetFocusedDate(), focused);
 }
 
 // Records the keys that reach the planner.

@@ -14,6 +14,7 @@
 #include "FontTestSupport.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 using namespace editstest;
@@ -53,25 +54,30 @@ protected:
 
 using namespace font_combo_box_test;
 
-TEST_F(FontComboBoxTest, ListsEveryScreenFontOnceWithItsDescription)
+// Every face the screen reports is listed once for each script it covers; a name listed in several
+// scripts carries its script, one listed once does not.
+TEST_F(FontComboBoxTest, ListsEveryScreenFontOncePerScriptWithItsDescription)
 {
-    const std::set<CString> expected = fonttest::ScreenFaceNames(DEVICE_FONTTYPE | RASTER_FONTTYPE | TRUETYPE_FONTTYPE);
+    const fonttest::Faces expected = fonttest::ScreenFaces(DEVICE_FONTTYPE | RASTER_FONTTYPE | TRUETYPE_FONTTYPE);
     ASSERT_FALSE(expected.empty());
-    std::set<CString> listed;
+    std::map<CString, int> scriptsOf;
     for (int i = 0; i < m_box.GetCount(); ++i)
     {
         const auto* pDesc = reinterpret_cast<const CZUVIFontDesc*>(m_box.GetItemData(i));
         ASSERT_NE(pDesc, nullptr) << i;
-        EXPECT_TRUE(ItemText(i) == pDesc->m_strName || ItemText(i) == pDesc->GetFullName()) << i;
-        EXPECT_TRUE(listed.insert(pDesc->m_strName).second)
-            << "listed twice: " << CStringA(pDesc->m_strName).GetString();
-        if (i > 0)
-        {
-            EXPECT_LE(ItemText(i - 1).Compare(ItemText(i)), 0) << i;
-        }
+        ++scriptsOf[pDesc->m_strName];
     }
-    for (const CString& strName : expected)
-        EXPECT_EQ(listed.count(strName), 1u) << CStringA(strName).GetString();
+    fonttest::Faces listed;
+    for (int i = 0; i < m_box.GetCount(); ++i)
+    {
+        const auto* pDesc = reinterpret_cast<const CZUVIFontDesc*>(m_box.GetItemData(i));
+        EXPECT_TRUE(listed.insert({pDesc->m_strName, pDesc->m_strScript}).second)
+            << "listed twice: " << CStringA(pDesc->GetFullName()).GetString();
+        EXPECT_EQ(ItemText(i), scriptsOf[pDesc->m_strName] > 1 ? pDesc->GetFullName() : pDesc->m_strName) << i;
+    }
+    EXPECT_GT(m_box.GetCount(), int(scriptsOf.size()));
+    for (const auto& face : expected)
+        EXPECT_EQ(listed.count(face), 1u) << CStringA(face.first + L" / " + face.second).GetString();
 }
 
 TEST_F(FontComboBoxTest, TypingALetterSelectsTheFirstFontThatBeginsWithIt)
@@ -136,10 +142,22 @@ public:
         EXPECT_EQ(nGoOn, 1) << report.name;
         return int(Fonts().size() - nBefore);
     }
+
+    // The texts a button over the list as it now stands shows.
+    std::vector<CString> ItemTexts()
+    {
+        const int nBefore = int(GetCount());
+        FillItems();
+        std::vector<CString> texts;
+        for (int i = nBefore; i < int(GetCount()); ++i)
+            texts.push_back(GetItemText(i));
+        return texts;
+    }
 };
 
 // Outline kinds make a screen font TrueType; a printer's font keeps its reported type; Macintosh
-// faces, faces outside the pitch filter and repeated names are left out; the list stays sorted.
+// faces, faces outside the pitch filter and a face repeated in the same script are left out; the
+// list stays sorted by name and script, and a name listed in several scripts shows its script.
 TEST(ToolbarFontList, EnumeratedFontsAreKeptByKindFilterAndNameInOrder)
 {
     using Report = FontListReader::Report;
@@ -165,15 +183,18 @@ TEST(ToolbarFontList, EnumeratedFontsAreKeptByKindFilterAndNameInOrder)
         {{L"Gamma Device", L"", ANSI_CHARSET, VARIABLE_PITCH, DEVICE_FONTTYPE, NTM_TYPE1, TRUE}, 1, 2, 0, 0},
         {{L"Mac Face", L"Mac", MAC_CHARSET, VARIABLE_PITCH, TRUETYPE_FONTTYPE, 0, FALSE}, 0},
         {{L"Fixed Face", L"Western", ANSI_CHARSET, FIXED_PITCH, TRUETYPE_FONTTYPE, 0, FALSE}, 0},
-        {{L"Zeta", L"Cyrillic", RUSSIAN_CHARSET, VARIABLE_PITCH, TRUETYPE_FONTTYPE, 0, FALSE}, 0},
+        {{L"Zeta", L"Cyrillic", RUSSIAN_CHARSET, VARIABLE_PITCH, TRUETYPE_FONTTYPE, 0, FALSE}, 1, 4, 0, 1},
+        {{L"Zeta", L"Western", ANSI_CHARSET, VARIABLE_PITCH, TRUETYPE_FONTTYPE, 0, TRUE}, 0},
     };
     for (const Case& c : cases)
     {
         EXPECT_EQ(reader.Enumerated(c.report), c.added) << c.report.name;
         if (c.added == 0)
             continue;
-        const auto it = std::find_if(fonts.begin(), fonts.end(),
-                                     [&](const auto& pDesc) { return pDesc->m_strName == c.report.name; });
+        const auto it =
+            std::find_if(fonts.begin(), fonts.end(),
+                         [&](const auto& pDesc)
+                         { return pDesc->m_strName == c.report.name && pDesc->m_strScript == c.report.script; });
         ASSERT_NE(it, fonts.end()) << c.report.name;
         EXPECT_EQ((*it)->m_nType, c.type) << c.report.name;
         EXPECT_EQ((*it)->m_nFlags, c.flags) << c.report.name;
@@ -181,8 +202,11 @@ TEST(ToolbarFontList, EnumeratedFontsAreKeptByKindFilterAndNameInOrder)
     }
     std::vector<CString> names;
     for (const auto& pDesc : fonts)
-        names.push_back(pDesc->m_strName);
-    EXPECT_EQ(names, (std::vector<CString>{L"Alpha Open", L"Beta Type1", L"Gamma Device", L"Zeta"}));
+        names.push_back(pDesc->GetFullName());
+    EXPECT_EQ(names, (std::vector<CString>{L"Alpha Open (Greek)", L"Beta Type1 (Western)", L"Gamma Device",
+                                           L"Zeta (Cyrillic)", L"Zeta (Western)"}));
+    EXPECT_EQ(reader.ItemTexts(), (std::vector<CString>{L"Alpha Open", L"Beta Type1", L"Gamma Device",
+                                                        L"Zeta (Cyrillic)", L"Zeta (Western)"}));
 }
 }  // namespace font_list_test
 
@@ -287,7 +311,10 @@ TEST_F(FontComboBoxTest, NamesInTheirOwnFaceAreDrawnTallerWithoutLeaking)
     // The regular font's own face, so that only the size tells the two drawings apart.
     LOGFONT lfRegular{};
     ZUVIGlobalData.regularFont.GetLogFont(&lfRegular);
-    const int nItem = m_box.FindStringExact(-1, lfRegular.lfFaceName);
+    int nItem = CB_ERR;
+    for (int i = 0; i < m_box.GetCount() && nItem == CB_ERR; ++i)
+        if (reinterpret_cast<const CZUVIFontDesc*>(m_box.GetItemData(i))->m_strName == lfRegular.lfFaceName)
+            nItem = i;
     ASSERT_NE(nItem, CB_ERR) << CStringA(lfRegular.lfFaceName).GetString();
     m_box.SendMessage(WM_SETFONT, WPARAM(ZUVIGlobalData.regularFont.GetSafeHandle()));
 

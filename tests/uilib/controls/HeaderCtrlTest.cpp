@@ -36,6 +36,19 @@ public:
     {
         pDC->FillSolidRect(rect, kHeaderArrow);
     }
+    BOOL DrawCheckBox(CDC* pDC, CRect rect, BOOL, int, BOOL, BOOL) override
+    {
+        if (s_bThemeDrawsChecks)
+            pDC->FillSolidRect(rect, kThemeCheck);
+        return s_bThemeDrawsChecks;
+    }
+    void OnDrawCheckBoxEx(CDC* pDC, CRect rect, int, BOOL, BOOL, BOOL) override
+    {
+        pDC->FillSolidRect(rect, kLibraryCheck);
+    }
+    static constexpr COLORREF kThemeCheck = RGB(120, 0, 120);
+    static constexpr COLORREF kLibraryCheck = RGB(0, 120, 120);
+    static inline BOOL s_bThemeDrawsChecks = FALSE;
 };
 IMPLEMENT_DYNCREATE(HeaderColouringTheme, CZUVIVisualManager)
 
@@ -155,4 +168,26 @@ TEST_F(HeaderCtrlTest, DraggingADividerResizesTheItem)
     EXPECT_NEAR(ItemRect(0).Width(), kItemWidth + 40, 2);
     EXPECT_EQ(ItemRect(1).Width(), kItemWidth);
     EXPECT_EQ(ClientPixel(m_header, ItemRect(0).TopLeft() + CSize(kItemWidth + 20, 12)), kHeaderFace);
+}
+
+// An item's check box is the theme's own when the theme draws one, else the library's.
+TEST_F(HeaderCtrlTest, ACheckBoxItemTakesTheThemesCheckBoxBeforeTheLibrarys)
+{
+    m_header.ModifyStyle(0, HDS_CHECKBOXES);
+    HDITEMW item = {};
+    item.mask = HDI_WIDTH | HDI_FORMAT;
+    item.cxy = kItemWidth;
+    item.fmt = HDF_LEFT | HDF_CHECKBOX;
+    m_header.InsertItem(0, &item);
+    const CSize size = CZUVIVisualManager::GetCurrentManager()->GetCheckRadioDefaultSize();
+    const CPoint centre(ItemRect(0).left + 2 + size.cx / 2, kHeaderHeight / 2);
+    for (const BOOL bTheme : {TRUE, FALSE})
+    {
+        HeaderColouringTheme::s_bThemeDrawsChecks = bTheme;
+        m_header.RedrawWindow();
+        EXPECT_EQ(ClientPixel(m_header, centre),
+                  bTheme ? HeaderColouringTheme::kThemeCheck : HeaderColouringTheme::kLibraryCheck)
+            << bTheme;
+    }
+    HeaderColouringTheme::s_bThemeDrawsChecks = FALSE;
 }

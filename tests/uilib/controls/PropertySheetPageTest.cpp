@@ -5,6 +5,7 @@
 #include "PropertySheetTestSupport.h"
 #include "tests/support/ScreenPixels.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIControlsLayout.h"
 #include "uilib/controls/ZUVIPropSheetBtn.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
@@ -175,6 +176,80 @@ TEST_F(SheetPages, AResizableSheetGrowsItsNavigationAndPageAndKeepsTheButtonsInT
     const CRect cancel = rectOf(::GetDlgItem(m_sheet.GetSafeHwnd(), IDCANCEL));
     EXPECT_EQ(cancel.bottom, client.bottom - 5);
     EXPECT_EQ(rectOf(::GetDlgItem(m_sheet.GetSafeHwnd(), kApplyId)).right, client.right - 5);
+}
+
+// A page that anchors its edit to the bottom-right corner when it starts, as resizable pages do.
+class CornerAnchoredPage : public RecordingPage
+{
+public:
+    using RecordingPage::RecordingPage;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL bResult = RecordingPage::OnInitDialog();
+        if (CZUVIControlsLayout* pLayout = GetDlgImpl().GetLayout())
+            pLayout->AddAnchor(kEditId, CZUVIControlsLayout::Both, CZUVIControlsLayout::None);
+        return bResult;
+    }
+};
+
+// The page's layout area leaves the sheet's page header out: an edit anchored to the corner keeps
+// its distance to the page's corner when the page is placed taller by the header, and follows every
+// pixel the sheet grows by, also beside a navigation list.
+TEST_F(SheetPages, ControlsAnchoredInAPageUnderAHeaderFollowThePageCorner)
+{
+    struct LookCase
+    {
+        int look;
+        int header;
+        BOOL themed;
+    };
+    const LookCase cases[] = {{CZUVIPropertySheet::LookList, 30, TRUE},
+                              {CZUVIPropertySheet::LookTree, 0, TRUE},
+                              {CZUVIPropertySheet::LookTabs, 30, FALSE}};
+    for (const LookCase& test : cases)
+    {
+        SCOPED_TRACE(test.look);
+        CZUVIPropertySheet sheet(L"Anchors");
+        CornerAnchoredPage page(L"Page");
+        sheet.SetLook(test.look, 100);
+        sheet.SetHeaderHeight(test.header);
+        sheet.EnableVisualManagerStyle(test.themed);
+        sheet.EnableLayout(TRUE, nullptr, FALSE);
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.Create(nullptr, WS_POPUP | WS_CAPTION | WS_VISIBLE));
+        PumpFor(50);
+        // The edit's distance to the page's corner in the template: the header room moves both.
+        CRect rectEditDlu(10, 10, 90, 22), rectPageDlu(0, 0, 180, 100);
+        page.MapDialogRect(rectEditDlu);
+        page.MapDialogRect(rectPageDlu);
+        const CSize fromCorner(rectPageDlu.right - rectEditDlu.left, rectPageDlu.bottom - rectEditDlu.top);
+        auto editFromCorner = [&]
+        {
+            CRect rectEdit, rectPage;
+            page.GetDlgItem(kEditId)->GetWindowRect(rectEdit);
+            page.ScreenToClient(rectEdit);
+            page.GetClientRect(rectPage);
+            return CSize(rectPage.right - rectEdit.left, rectPage.bottom - rectEdit.top);
+        };
+        CRect placed;
+        page.GetClientRect(placed);
+        ASSERT_GE(placed.Width(), rectPageDlu.right);
+        ASSERT_GE(placed.Height(), rectPageDlu.bottom + test.header);
+        EXPECT_EQ(editFromCorner(), fromCorner);
+
+        CRect window;
+        sheet.GetWindowRect(window);
+        sheet.SetWindowPos(nullptr, 0, 0, window.Width() + 40, window.Height() + 30, SWP_NOMOVE | SWP_NOZORDER);
+        PumpFor(50);
+        CRect grown;
+        page.GetClientRect(grown);
+        ASSERT_GT(grown.Width(), placed.Width());
+        ASSERT_GT(grown.Height(), placed.Height());
+        EXPECT_EQ(editFromCorner(), fromCorner);
+        sheet.DestroyWindow();
+    }
 }
 
 TEST_F(SheetPages, TheWizardBandHoldsASquareBackButtonOfTheTextHeight)

@@ -3,8 +3,8 @@
 // themes follow the container, and an export shows the live window.
 #include "VisualTestSupport.h"
 #include "tests/support/ScreenPixels.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/controls/ZUVIEdit.h"
-#include "uilib/core/ZUVIDefaultGuiFont.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
@@ -49,15 +49,15 @@ TEST_F(WndHostObjectTest, EditFollowsTheObjectAndIsAsTallAsItsText)
 TEST_F(WndHostObjectTest, HostWithoutATextFormatTakesTheLibraryGuiFont)
 {
     CreateCtrl();
-    const LOGFONTW saved = ZUVIDefaultGuiLogFont();
+    const LOGFONTW saved = ZUVIGlobalData.defaultGuiLogFont;
     LOGFONTW library = saved;
     library.lfHeight = -23;
     lstrcpynW(library.lfFaceName, L"Arial", LF_FACESIZE);
-    ZUVIDefaultGuiLogFont() = library;
+    ZUVIGlobalData.defaultGuiLogFont = library;
     auto* host = new CZUVIEditVisualObject(&Container());
     host->SetRect(CZUVIRect(20., 30., 220., 60.));
     CZUVIEdit* pEdit = host->GetEdit();
-    ZUVIDefaultGuiLogFont() = saved;
+    ZUVIGlobalData.defaultGuiLogFont = saved;
     ASSERT_NE(pEdit, nullptr);
     const CZUVITextFormat expected(library);
     EXPECT_EQ(host->GetTextFormat().GetFontFamily(), CString(L"Arial"));

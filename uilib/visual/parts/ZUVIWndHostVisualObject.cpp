@@ -1,7 +1,6 @@
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
 #include "uilib/controls/ZUVIEdit.h"
-#include "uilib/core/ZUVIDefaultGuiFont.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -61,7 +60,7 @@ CWnd* CZUVIWndHostVisualObject::GetWnd()
     m_pWnd = CreateWnd(CRect(m_rect), m_nID, pOwner);
     if (m_TextFormat.GetFontFamily().IsEmpty() || m_TextFormat.GetFontSize() == 0.f)
     {
-        SetTextFormat(CZUVITextFormat(ZUVIDefaultGuiLogFont()), FALSE);
+        SetTextFormat(CZUVITextFormat(ZUVIGlobalData.defaultGuiLogFont), FALSE);
     }
     if (m_pWnd != nullptr && m_pWnd->GetSafeHwnd() != nullptr)
         SetDirty(TRUE, TRUE);
@@ -167,7 +166,7 @@ void CZUVIWndHostVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect
     {
         LOGFONTW font{};
         if (m_TextFormat.GetFontFamily().IsEmpty())
-            font = ZUVIDefaultGuiLogFont();
+            font = ZUVIGlobalData.defaultGuiLogFont;
         else
             m_TextFormat.ExportToLogFont(font);
         m_Font.CreateFontIndirect(&font);
