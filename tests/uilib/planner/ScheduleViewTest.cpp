@@ -28,6 +28,19 @@ private:
     CString m_strName;
 };
 
+// A planner whose host hook marks every cell as working time with a text and the given margins.
+class CMarginPlanner : public CZUVIPlannerManagerCtrl
+{
+public:
+    int OnGetCustomColors(UINT, const COleDateTime&, const COleDateTime&, ZUVI_PLANNER_CUSTOM_COLORS& colors) override
+    {
+        colors.strText = L"W";
+        colors.rectMargins = margins;
+        return 2;
+    }
+    CRect margins = CRect(4, 4, 4, 4);
+};
+
 class ScheduleViewTest : public ::testing::Test
 {
 protected:
@@ -453,6 +466,49 @@ TEST_F(ScheduleViewTest, TheLastLabelOfADayStaysInsideItsHour)
     EXPECT_EQ(countText(L - 4 * e, L - 1), 0);
     // (the day's double end line stands at the hour's right edge)
     EXPECT_GT(countText(L + 1, L + w - 2), 10);
+}
+
+// The host's cell text keeps the margins the host gives: a wider left margin moves the centred
+// text right by half the difference.
+TEST_F(ScheduleViewTest, ACellTextKeepsTheHostsMargins)
+{
+    auto pPlanner = std::make_unique<CMarginPlanner>();
+    CMarginPlanner* pMargins = pPlanner.get();
+    m_planner = std::move(pPlanner);
+    ASSERT_TRUE(m_planner->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 600), &m_host, kPlannerId));
+    m_planner->SetUseThemeDrawFlags(FALSE, FALSE);
+    m_planner->SetDrawFlags(0, FALSE);
+    m_planner->SetType(ZUVI_PLANNER_TYPE_SCHEDULE, FALSE);
+    m_planner->SetDateInterval(kMonday, kMonday, FALSE);
+    m_planner->SetViewHours(8, 17, FALSE);
+    m_planner->AdjustLayout(TRUE);
+    const CRect rectClient(0, 0, 1000, 600);
+    CClientDC screen(m_planner.get());
+    // The leftmost text pixel in the first cell of the row (the text stands at the cell's top).
+    const auto firstTextColumn = [&]()
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, rectClient.Width(), rectClient.Height());
+        CZUVIObjectSelector bitmapSelector(dc, &bitmap);
+        m_planner->OnDraw(&dc);
+        const CRect apps = View().GetAppsRect();
+        const int x0 = X(0, 8, 0);
+        for (int x = x0 + 2; x < x0 + View().GetTimeStepWidth() - 1; ++x)
+            for (int y = apps.top + 1; y < apps.top + 2 * View().GetRowHeight(); ++y)
+            {
+                const COLORREF clr = dc.GetPixel(x, y);
+                if (GetRValue(clr) < 100 && GetGValue(clr) < 100 && GetBValue(clr) < 100)
+                    return x;
+            }
+        return -1;
+    };
+    const int xNarrow = firstTextColumn();
+    pMargins->margins = CRect(24, 4, 4, 4);
+    const int xWide = firstTextColumn();
+    ASSERT_GT(xNarrow, 0);
+    EXPECT_NEAR(xWide - xNarrow, 10, 2);
 }
 
 TEST_F(ScheduleViewTest, DraggingABarsEndsResizesItByTimeSteps)
