@@ -263,7 +263,6 @@ public:
     HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
-    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
     HRESULT get_accFocus(VARIANT* pvarChild) override;
     HRESULT get_accSelection(VARIANT* pvarChildren) override;
     HRESULT accSelect(long flagsSelect, VARIANT varChild) override;

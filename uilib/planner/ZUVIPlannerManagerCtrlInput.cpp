@@ -717,17 +717,6 @@ HRESULT CZUVIPlannerManagerCtrl::get_accState(VARIANT varChild, VARIANT* pvarSta
     return S_OK;
 }
 
-// The window answers as one object; its standard object stands for anything inside.
-HRESULT CZUVIPlannerManagerCtrl::get_accChild(VARIANT, IDispatch** ppdispChild)
-{
-    if (ppdispChild == nullptr)
-        return E_INVALIDARG;
-    *ppdispChild = GetStandardAccessible();
-    if (*ppdispChild != nullptr)
-        (*ppdispChild)->AddRef();
-    return S_OK;
-}
-
 HRESULT CZUVIPlannerManagerCtrl::get_accFocus(VARIANT* pvarChild)
 {
     return pvarChild == nullptr ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;

@@ -135,9 +135,6 @@ public:
     virtual BOOL IsDrawTimeFinish() const { return FALSE; }
     virtual BOOL IsDrawTimeAsIcons() const { return FALSE; }
     virtual BOOL CanDrawShadow() const { return FALSE; }
-    // The drawing flags a bar of the base form reads, and whether a long bar centres its contents.
-    virtual DWORD GetBarDrawFlags() const { return GetDrawFlags(); }
-    virtual BOOL IsBarContentCentered() const { return TRUE; }
     virtual void QueryAppointments();
     virtual int OnGetCustomColors(UINT nResourceID, const COleDateTime& dtStart, const COleDateTime& dtEnd,
                                   ZUVI_PLANNER_CUSTOM_COLORS& colors);

@@ -55,6 +55,7 @@ void CZUVIPlannerView::StartCapture()
     ::GetCursorPos(&point);
     m_pPlanner->ScreenToClient(&point);
     m_dtCaptureStart = m_dtCaptureCurrent = GetDateFromPoint(point);
+    m_nDragPreviewChanged = 0;
     m_pCaptureApp = nullptr;
     m_bCaptureChanged = FALSE;
     const int nHit = HitTest(point);
@@ -148,6 +149,7 @@ void CZUVIPlannerView::ResizeCapturedAppointment(const CPoint& point)
 void CZUVIPlannerView::StopCapture()
 {
     m_dtCaptureStart = m_dtCaptureCurrent = planner_dates::ZeroDate();
+    m_nDragPreviewChanged = 0;
     m_nCaptureAreaStart = m_nCaptureAreaCurrent = 0;
     m_nCaptureResourceStart = m_nCaptureResourceCurrent = 0;
     if (m_pCaptureApp != nullptr && m_bCaptureChanged)

@@ -263,7 +263,6 @@ struct XBar
     CString tS;
     CString tF;
     BOOL bCut = FALSE;
-    BOOL bCentered = FALSE;
 };
 
 struct XBarColors
@@ -652,8 +651,8 @@ void SetBarEditRects(CZUVIAppointmentDrawStructEx* pDS, const XBar& bar, DWORD d
     pDS->SetEditHitRect(rectHit);
 }
 
-// The recurrence image and the appointment's own images, then the description; images that do
-// not fit leave out the rest and the text.
+// The recurrence image and the appointment's own images, then the description (centred on a long
+// bar); images that do not fit leave out the rest and the text.
 void DrawBarContents(CDC* pDC, const CZUVIAppointment* pApp, XBar& bar)
 {
     CRect& R = bar.R;
@@ -666,7 +665,7 @@ void DrawBarContents(CDC* pDC, const CZUVIAppointment* pApp, XBar& bar)
     {
         const int nImagesWidth = int(images.GetSize()) * sizeImage.cx;
         int xImage = R.left + 1;
-        if (bar.bCentered && nImagesWidth + 4 + nTextWidth < R.Width())
+        if (bar.bLong && nImagesWidth + 4 + nTextWidth < R.Width())
             xImage += (R.Width() - nImagesWidth - 4 - nTextWidth) / 2;
         for (INT_PTR i = 0; i < images.GetSize(); ++i)
             CZUVIPlannerManagerCtrl::DrawDefaultImage(
@@ -681,7 +680,7 @@ void DrawBarContents(CDC* pDC, const CZUVIAppointment* pApp, XBar& bar)
         return;
     }
     CRect rectText(R.left + 4, R.top, R.right - 1, R.bottom - 1);
-    if (bar.bCentered && images.IsEmpty() && nTextWidth < rectText.Width())
+    if (bar.bLong && images.IsEmpty() && nTextWidth < rectText.Width())
         rectText.left += (rectText.Width() - nTextWidth) / 2;
     pDC->DrawText(strText, rectText, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (nTextWidth > rectText.Width())
@@ -695,8 +694,7 @@ void CZUVIPlannerView::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZUVI
 {
     if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || pApp == nullptr || pDS == nullptr)
         return;
-    XBar bar = MakeBar(pApp, pDS, GetBarDrawFlags(), CanDrawShadow());
-    bar.bCentered = bar.bLong && IsBarContentCentered();
+    XBar bar = MakeBar(pApp, pDS, GetDrawFlags(), CanDrawShadow());
     CutTimesToPiece(bar);
     CRgn region;
     PlaceBar(bar, region);

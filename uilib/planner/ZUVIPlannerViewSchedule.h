@@ -51,8 +51,6 @@ public:
     BOOL IsScrollBarVisible(BOOL) const override { return TRUE; }
     BOOL HasHeaderScrollBar() const override { return FALSE; }
     BOOL CanDrawShadow() const override { return FALSE; }
-    DWORD GetBarDrawFlags() const override;
-    BOOL IsBarContentCentered() const override { return FALSE; }
     int GetSortMode() const override { return 2; }
     CString GetAccName() const override;
     void GetCaptionFormats(CStringArray& arFormats) const override;
@@ -123,6 +121,47 @@ protected:
     void DrawCells(CDC* pDC, int nRow, int nDay, const CPen* pPens, CBrush& brSelection);
     void DrawTimeBarHours(CDC* pDC, const CRect& rectTimeBar);
     void DrawTimeBarMark(CDC* pDC, CZUVIAppointment* pApp, int nTop, int nBottom) const;
+
+    // One bar while it is drawn: the drawing flags' switches and its rectangle as the steps narrow it.
+    struct XScheduleBar
+    {
+        DWORD dwFlags = 0;
+        BOOL bStripAllowed = FALSE;
+        BOOL bSolidStrip = FALSE;
+        BOOL bFrameLook = FALSE;
+        BOOL bNoFrame = FALSE;
+        BOOL bRounded = FALSE;
+        BOOL bClipped = FALSE;
+        BOOL bLong = FALSE;
+        BOOL bZeroLength = FALSE;
+        BOOL bSelected = FALSE;
+        BOOL bStartEdge = FALSE;
+        BOOL bFinishEdge = FALSE;
+        BOOL bToolTip = FALSE;
+        CRect R;
+        CRect rectStrip;
+    };
+    struct XScheduleBarColors
+    {
+        COLORREF fill;
+        COLORREF fill2;
+        COLORREF frame;
+        COLORREF outline;
+        COLORREF text;
+    };
+    static XScheduleBar MakeScheduleBar(const CZUVIAppointment* pApp, const CZUVIAppointmentDrawStructEx* pDS,
+                                        DWORD dwFlags);
+    static void MakeScheduleBarRegion(XScheduleBar& bar, CRgn& region);
+    static void FillScheduleBar(CDC* pDC, const XScheduleBar& bar, const XScheduleBarColors& c);
+    static void DrawScheduleBarStrip(CDC* pDC, CZUVIAppointment* pApp, XScheduleBar& bar, const XScheduleBarColors& c,
+                                     CRgn& region);
+    static void FrameScheduleBar(CDC* pDC, XScheduleBar& bar, const XScheduleBarColors& c, CRgn& region);
+    // An edge time of exactly midnight that the options leave out.
+    BOOL IsScheduleEdgeTimeHidden(const COleDateTime& time) const;
+    void DrawScheduleBarTexts(CDC* pDC, CZUVIAppointment* pApp, XScheduleBar& bar);
+    void DrawScheduleBarIcons(CDC* pDC, const CZUVIAppointment* pApp, XScheduleBar& bar, const CSize& sizeClock);
+    void SetScheduleBarEditRects(CZUVIAppointmentDrawStructEx* pDS, const XScheduleBar& bar) const;
+    static void DrawScheduleBarContents(CDC* pDC, const CZUVIAppointment* pApp, XScheduleBar& bar);
 
     BOOL m_bShowTimeBarAppointments = TRUE;
     BOOL m_bResourcesFromStorage = TRUE;

@@ -5,6 +5,7 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/planner/ZUVIPlannerDates.h"
@@ -12,6 +13,7 @@
 #include "uilib/planner/ZUVIPlannerViewSchedule.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace planner_dates;
 
@@ -187,7 +189,9 @@ void CZUVIPlannerViewSchedule::DrawCells(CDC* pDC, int nRow, int nDay, const CPe
             pDC->FillSolidRect(cell, colors.clrNonWorking);
         if (!colors.strText.IsEmpty())
         {
-            CRect rectText(cell.left + 4, cell.top + 4, cell.right - 4, cell.bottom - 4);
+            CRect rectText = cell;
+            rectText.DeflateRect(colors.rectMargins.left, colors.rectMargins.top, colors.rectMargins.right,
+                                 colors.rectMargins.bottom);
             CZUVITextColorSelector text(*pDC, colors.clrText);
             pDC->DrawText(colors.strText, rectText, DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
         }
@@ -357,19 +361,23 @@ void CZUVIPlannerViewSchedule::DrawTimeBarHours(CDC* pDC, const CRect& rectTimeB
             strText.Format(L"%d", nShown);
             const BOOL bMarker = b12Hour && (nShown == 12 || bLabelledStart || bOff);
             const CString strSmall = bMarker ? strMarker : (bNarrow ? CString() : CString(L"00"));
+            // The day's last hour, with only the first and last labelled, ends its texts inside
+            // its first step; the others start them there.
             CRect rectHour(L + e, rectTimeBar.top, L + e + w, rectTimeBar.bottom);
+            int xSmall = 0;
             {
                 CZUVIObjectSelector hourFont(*pDC, &fontHour);
                 const int nNumber = pDC->GetTextExtent(strText).cx;
                 if (bRightAligned)
                     rectHour.OffsetRect(-(strSmall.IsEmpty() ? 2 * e : nNumber + 3 * e), 0);
-                pDC->DrawText(strText, rectHour, nFormat);
-                rectHour.left += nNumber + e;
+                CRect rectNumber = rectHour;
+                pDC->DrawText(strText, rectNumber, nFormat | (bRightAligned ? DT_RIGHT : 0));
+                xSmall = (bRightAligned ? rectHour.right : rectHour.left + nNumber) + e;
             }
             if (!strSmall.IsEmpty())
             {
-                CRect rectSmall(rectHour.left, rectTimeBar.top, rectHour.left + w, rectTimeBar.bottom);
-                pDC->DrawText(strSmall, rectSmall, nFormat);
+                CRect rectSmall(xSmall, rectTimeBar.top, bRightAligned ? L + w - e : xSmall + w, rectTimeBar.bottom);
+                pDC->DrawText(strSmall, rectSmall, nFormat | (bRightAligned ? DT_RIGHT : 0));
             }
         }
     }
@@ -451,17 +459,297 @@ BOOL CZUVIPlannerViewSchedule::OnTimer(UINT_PTR nIDEvent)
     return TRUE;
 }
 
-// The week and month views' bar, with the schedule's rules: a duration strip unless the flags
-// forbid one, no shadow, and images and text from the left.
 void CZUVIPlannerViewSchedule::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZUVIAppointmentDrawStructEx* pDS)
 {
-    CZUVIPlannerView::OnDrawAppointment(pDC, pApp, pDS);
+    if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || pApp == nullptr || pDS == nullptr)
+        return;
+    XScheduleBar bar = MakeScheduleBar(pApp, pDS, GetDrawFlags());
+    CRgn region;
+    CZUVIClipSelector clip(*pDC);
+    if (bar.bClipped)
+    {
+        MakeScheduleBarRegion(bar, region);
+        clip.Select(&region, RGN_AND);
+    }
+    else if (!bar.bSelected || bar.bFrameLook)
+        bar.R.DeflateRect(bar.bFrameLook ? 3 : 5, 0);
+    const BOOL bStrip = bar.bStripAllowed && (!bar.bLong || (bar.dwFlags & ZUVI_PLANNER_DRAW_APP_DURATION_ALLDAY) != 0);
+    if (bStrip)
+        bar.rectStrip = CRect(bar.R.left, bar.R.top, bar.R.left + ZUVIGlobalUtils.ScaleForDpi(6), bar.R.bottom);
+    XScheduleBarColors c = {pApp->GetBackgroundColor(), pApp->GetBackgroundColor(), ZUVIGlobalData.windowFrameColor,
+                            ZUVIGlobalData.windowFrameColor, pApp->GetForegroundColor()};
+    ScheduleDrawTheme()->GetPlannerAppointmentColors(this, bar.bSelected, !bar.bLong, bar.dwFlags, c.fill, c.fill2,
+                                                     c.frame, c.outline, c.text);
+    FillScheduleBar(pDC, bar, c);
+    if (bStrip)
+        DrawScheduleBarStrip(pDC, pApp, bar, c, region);
+    CZUVITextColorSelector text(*pDC, c.text);
+    CZUVIPlannerManagerCtrl::InitDefaultImages();
+    FrameScheduleBar(pDC, bar, c, region);
+    if (!pApp->IsAllDay() && (m_dwAppDrawOptions & 3) != 0)
+    {
+        const CSize sizeClock = GetClockIconSize();
+        if ((!IsDrawTimeAsIcons() && (!bar.bLong || (bar.dwFlags & ZUVI_PLANNER_DRAW_APP_MULTIDAY_TIME_TEXT) != 0)) ||
+            sizeClock == CSize(0, 0))
+            DrawScheduleBarTexts(pDC, pApp, bar);
+        else
+            DrawScheduleBarIcons(pDC, pApp, bar, sizeClock);
+    }
+    SetScheduleBarEditRects(pDS, bar);
+    DrawScheduleBarContents(pDC, pApp, bar);
+    pDS->SetFlags(bar.bToolTip ? 1 : 0);
 }
 
-DWORD CZUVIPlannerViewSchedule::GetBarDrawFlags() const
+CZUVIPlannerViewSchedule::XScheduleBar CZUVIPlannerViewSchedule::MakeScheduleBar(
+    const CZUVIAppointment* pApp, const CZUVIAppointmentDrawStructEx* pDS, DWORD dwFlags)
 {
-    DWORD dwFlags = GetDrawFlags() & ~DWORD(ZUVI_PLANNER_DRAW_APP_DURATION);
-    if ((dwFlags & ZUVI_PLANNER_DRAW_APP_NO_DURATION) == 0)
-        dwFlags |= ZUVI_PLANNER_DRAW_APP_DURATION;
-    return dwFlags;
+    XScheduleBar bar;
+    bar.dwFlags = dwFlags;
+    bar.bStripAllowed = (dwFlags & ZUVI_PLANNER_DRAW_APP_NO_DURATION) == 0;
+    bar.bSolidStrip = bar.bStripAllowed && (dwFlags & ZUVI_PLANNER_DRAW_APP_DURATION_PLAIN) != 0;
+    bar.bFrameLook = (dwFlags & ZUVI_PLANNER_DRAW_APP_SELECTION_FRAME) != 0 || bar.bSolidStrip;
+    bar.bNoFrame = (dwFlags & ZUVI_PLANNER_DRAW_APP_NO_FRAME) != 0 && bar.bFrameLook;
+    bar.bRounded = (dwFlags & ZUVI_PLANNER_DRAW_APP_ROUNDED_CORNERS) != 0;
+    bar.bClipped = bar.bRounded || bar.bSolidStrip || bar.bNoFrame;
+    bar.bLong = pApp->IsLong();
+    bar.bZeroLength = !bar.bLong && fabs((pApp->GetFinish() - pApp->GetStart()).GetTotalSeconds()) < 0.5;
+    bar.bSelected = pApp->IsSelected();
+    bar.bStartEdge = (pDS->GetBorder() & CZUVIAppointmentDrawStruct::BORDER_START) != 0;
+    bar.bFinishEdge = (pDS->GetBorder() & CZUVIAppointmentDrawStruct::BORDER_FINISH) != 0;
+    bar.R = pDS->GetRect();
+    return bar;
+}
+
+// The shape a clipped bar is drawn in: a selected bar with the frame look reaches one pixel
+// above and below its rectangle, so that its wide outline stays inside the shape.
+void CZUVIPlannerViewSchedule::MakeScheduleBarRegion(XScheduleBar& bar, CRgn& region)
+{
+    CRect& R = bar.R;
+    if (!bar.bSelected || bar.bFrameLook)
+        R.right -= 1;
+    const int nGrow = bar.bSelected && bar.bFrameLook ? 1 : 0;
+    R.InflateRect(0, nGrow);
+    if (bar.bRounded)
+        region.CreateRoundRectRgn(R.left, R.top, R.right + 1, R.bottom + 1, 5, 5);
+    else
+        region.CreateRectRgnIndirect(R);
+    R.DeflateRect(0, nGrow);
+}
+
+void CZUVIPlannerViewSchedule::FillScheduleBar(CDC* pDC, const XScheduleBar& bar, const XScheduleBarColors& c)
+{
+    if (bar.bSelected && !bar.bFrameLook)
+        pDC->FillSolidRect(bar.R, c.fill);
+    else if ((bar.dwFlags & ZUVI_PLANNER_DRAW_APP_GRADIENT_FILL) != 0)
+        CZUVIDrawManager(*pDC).FillGradient(bar.R, c.fill, c.fill2, TRUE);
+    else if (c.fill != CZUVIAppointment::kNoColor || bar.bLong)
+        pDC->FillSolidRect(bar.R, c.fill);
+}
+
+void CZUVIPlannerViewSchedule::DrawScheduleBarStrip(CDC* pDC, CZUVIAppointment* pApp, XScheduleBar& bar,
+                                                    const XScheduleBarColors& c, CRgn& region)
+{
+    const CRect& D = bar.rectStrip;
+    const CRect& R = bar.R;
+    if (!bar.bSolidStrip)
+    {
+        pDC->FillRect(CRect(R.left, R.top, D.right, R.bottom), &ZUVIGlobalData.windowBrush);
+        pDC->FillSolidRect(D, ScheduleDrawTheme()->GetPlannerAppointmentBackColor(pApp));
+        pDC->Draw3dRect(CRect(D.left, D.top, D.right + 1, D.bottom), c.frame, c.frame);
+        if (bar.bNoFrame)
+        {
+            CRgn area;
+            area.CreateRectRgn(R.left, R.top, D.right + 1, R.bottom);
+            area.CombineRgn(&area, &region, RGN_AND);
+            CBrush brush(c.frame);
+            pDC->FrameRgn(&area, &brush, 1, 1);
+        }
+        else
+        {
+            CZUVIPenSelector pen(*pDC, c.frame);
+            ScheduleLine(pDC, D.right, R.top, D.right, R.bottom);
+        }
+    }
+    else
+    {
+        const COLORREF clrStrip =
+            bar.bRounded ? pApp->GetDurationColor() : ScheduleDrawTheme()->GetPlannerAppointmentBackColor(pApp);
+        if (clrStrip != CZUVIAppointment::kNoColor)
+            pDC->FillSolidRect(CRect(D.left, D.top, D.right + (bar.bNoFrame ? 0 : 1), D.bottom), clrStrip);
+    }
+    bar.R.left = D.right + 1;
+}
+
+void CZUVIPlannerViewSchedule::FrameScheduleBar(CDC* pDC, XScheduleBar& bar, const XScheduleBarColors& c, CRgn& region)
+{
+    CRect& R = bar.R;
+    if (bar.bClipped)
+    {
+        if (bar.bSelected || !bar.bNoFrame)
+        {
+            const int nWidth = bar.bSelected && (bar.bFrameLook || bar.bLong) ? 2 : 1;
+            CBrush brush(c.outline);
+            pDC->FrameRgn(&region, &brush, nWidth, nWidth);
+        }
+        R.DeflateRect(3, 0);
+        return;
+    }
+    const COLORREF clrFirst = bar.bFrameLook && bar.bSelected ? c.outline : c.frame;
+    pDC->Draw3dRect(R, clrFirst, clrFirst);
+    if (bar.bSelected)
+    {
+        CRect rectSecond = R;
+        if (bar.bFrameLook)
+            rectSecond.DeflateRect(1, 1);
+        pDC->Draw3dRect(rectSecond, c.outline, c.outline);
+    }
+    if (bar.bFrameLook)
+        R.DeflateRect(2, 0);
+}
+
+BOOL CZUVIPlannerViewSchedule::IsScheduleEdgeTimeHidden(const COleDateTime& time) const
+{
+    return (m_dwAppDrawOptions & 4) != 0 && time.GetHour() == 0 && time.GetMinute() == 0 && time.GetSecond() == 0;
+}
+
+void CZUVIPlannerViewSchedule::DrawScheduleBarTexts(CDC* pDC, CZUVIAppointment* pApp, XScheduleBar& bar)
+{
+    if (pApp->GetStartTimeText().IsEmpty())
+        return;
+    const COLORREF clrTime = ScheduleDrawTheme()->GetPlannerAppointmentDurationColor(this, pApp);
+    CZUVITextColorSelector color(*pDC);
+    if (clrTime != CZUVIAppointment::kNoColor)
+        color.Set(clrTime);
+    const int tw = GetWidestTimeWidth(pDC);
+    const int sw = pDC->GetTextExtent(L" ").cx;
+    CRect& R = bar.R;
+    const auto drawTime = [pDC, &R](const CString& strTime, int left, int right)
+    {
+        CRect rectTime(left, R.top, right, R.bottom - 1);
+        pDC->DrawText(strTime, rectTime, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
+    };
+    if (!bar.bLong)
+    {
+        if (R.Width() < 2 * (tw + sw))
+            bar.bToolTip = TRUE;
+        else if ((m_dwAppDrawOptions & 1) != 0)
+        {
+            drawTime(pApp->GetStartTimeText(), R.left, R.left + tw);
+            R.left += tw + sw;
+            if (IsDrawTimeFinish() && R.Width() >= 3 * tw)
+            {
+                if (!bar.bZeroLength)
+                    drawTime(pApp->GetFinishTimeText(), R.left, R.left + tw);
+                R.left += tw + sw;
+            }
+            else
+                bar.bToolTip = TRUE;
+        }
+        return;
+    }
+    if (R.Width() < 3 * (tw + sw))
+        bar.bToolTip = TRUE;
+    else if ((m_dwAppDrawOptions & 2) != 0)
+    {
+        if (bar.bStartEdge && !IsScheduleEdgeTimeHidden(pApp->GetStart()))
+        {
+            const int nLeft = R.left + 2;
+            drawTime(pApp->GetStartTimeText(), nLeft, nLeft + tw);
+            R.left = nLeft + tw + sw;
+        }
+        if (bar.bFinishEdge && !IsScheduleEdgeTimeHidden(pApp->GetFinish()))
+        {
+            drawTime(pApp->GetFinishTimeText(), R.right - 1 - tw, R.right - 1);
+            R.right -= 1 + tw + sw;
+        }
+    }
+}
+
+void CZUVIPlannerViewSchedule::DrawScheduleBarIcons(CDC* pDC, const CZUVIAppointment* pApp, XScheduleBar& bar,
+                                                    const CSize& sizeClock)
+{
+    CRect& R = bar.R;
+    const int y = R.top + (R.Height() - sizeClock.cy) / 2;
+    if (!bar.bLong)
+    {
+        if ((m_dwAppDrawOptions & 1) == 0)
+            return;
+        // Icons say less than the times: the tool tip tells them.
+        bar.bToolTip = TRUE;
+        if (R.Width() < 3 * sizeClock.cx)
+            return;
+        DrawClockIcon(pDC, CPoint(R.left + 1, y), pApp->GetStart());
+        R.left += sizeClock.cx + 3;
+        if (R.Width() >= 4 * sizeClock.cx && IsDrawTimeFinish())
+        {
+            DrawClockIcon(pDC, CPoint(R.left + 1, y), pApp->GetFinish());
+            R.left += sizeClock.cx + 3;
+        }
+        return;
+    }
+    if ((m_dwAppDrawOptions & 2) == 0)
+        return;
+    if (bar.bStartEdge && !IsScheduleEdgeTimeHidden(pApp->GetStart()))
+    {
+        DrawClockIcon(pDC, CPoint(R.left + 3, y), pApp->GetStart());
+        R.left += sizeClock.cx + 5;
+    }
+    if (bar.bFinishEdge && !IsScheduleEdgeTimeHidden(pApp->GetFinish()))
+    {
+        DrawClockIcon(pDC, CPoint(R.right - sizeClock.cx - 2, y), pApp->GetFinish());
+        R.right -= sizeClock.cx + 4;
+    }
+}
+
+void CZUVIPlannerViewSchedule::SetScheduleBarEditRects(CZUVIAppointmentDrawStructEx* pDS, const XScheduleBar& bar) const
+{
+    const CRect& rectBar = pDS->GetRect();
+    CRect rectHit;
+    rectHit.IntersectRect(CRect(bar.R.left, bar.R.top, rectBar.right - (bar.bClipped ? 0 : 1), bar.R.bottom),
+                          m_rectApps);
+    CRect rectEdit = rectHit;
+    rectEdit.left = rectBar.left;
+    if (bar.bClipped)
+    {
+        rectEdit.left += bar.bStartEdge ? 1 : 0;
+        rectEdit.right -= bar.bFinishEdge ? 2 : 0;
+    }
+    else
+    {
+        rectEdit.left -= bar.bStartEdge ? 0 : 1;
+        rectEdit.right += bar.bFinishEdge ? 0 : 1;
+        rectEdit.InflateRect(0, 1);
+    }
+    rectEdit.left += bar.rectStrip.Width();
+    rectEdit.DeflateRect(1, 1);
+    rectHit.DeflateRect(1, 1);
+    pDS->SetEditRect(rectEdit);
+    pDS->SetEditHitRect(rectHit);
+}
+
+// The recurrence image and the appointment's own images from the left, then the description;
+// images that do not fit leave out the rest and the text.
+void CZUVIPlannerViewSchedule::DrawScheduleBarContents(CDC* pDC, const CZUVIAppointment* pApp, XScheduleBar& bar)
+{
+    CRect& R = bar.R;
+    const CSize sizeImage = CZUVIPlannerManagerCtrl::GetDefaultImageSize();
+    CArray<int, int> images;
+    const BOOL bImagesCut = CollectAppointmentImages(pApp, bar.dwFlags, R.left + 1, R.right, images);
+    for (INT_PTR i = 0; i < images.GetSize(); ++i)
+        CZUVIPlannerManagerCtrl::DrawDefaultImage(
+            pDC, CPoint(R.left + 1 + int(i) * sizeImage.cx, R.top + (R.Height() - sizeImage.cy) / 2), images[i]);
+    if (!images.IsEmpty())
+        R.left += 1 + int(images.GetSize()) * sizeImage.cx + 1;
+    const CString& strText = pApp->GetDescription();
+    if (strText.IsEmpty())
+        return;
+    if (bImagesCut)
+    {
+        bar.bToolTip = TRUE;
+        return;
+    }
+    CRect rectText(R.left + 4, R.top, R.right - 1, R.bottom - 1);
+    pDC->DrawText(strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (rectText.Width() < pDC->GetTextExtent(strText).cx)
+        bar.bToolTip = TRUE;
 }

@@ -319,6 +319,26 @@ TEST_F(PlannerWindowTest, AScrollByRowsShowsWhatAWholeRepaintShows)
     EXPECT_GE(nScrolled, 5);
 }
 
+// The drop target's auto-scroll code holds the horizontal scroll code in its low byte and the
+// vertical one in its high byte (0xFF: none): a drag near the bottom scrolls the rows down, and
+// the day view, which has no horizontal bar, never scrolls sideways.
+TEST_F(PlannerWindowTest, AutoScrollCodesMoveTheRowsAlongTheirOwnBar)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_15);
+    CZUVIPlannerView* pView = planner->GetCurrentView();
+    pView->OnVScroll(SB_TOP, 0, nullptr);
+    ASSERT_GT(pView->GetScrollVert().nMax, 0);
+    EXPECT_FALSE(pView->OnScroll(MAKEWORD(SB_LINEDOWN, 0xFF), 0, FALSE));
+    EXPECT_FALSE(pView->OnScroll(MAKEWORD(0xFF, 0xFF), 0, FALSE));
+    EXPECT_TRUE(pView->OnScroll(MAKEWORD(0xFF, SB_LINEDOWN), 0, FALSE));
+    EXPECT_EQ(pView->GetScrollVert().nPos, 0);
+    EXPECT_TRUE(pView->OnScroll(MAKEWORD(0xFF, SB_LINEDOWN), 0, TRUE));
+    const int nDown = pView->GetScrollVert().nPos;
+    EXPECT_GT(nDown, 0);
+    pView->OnScroll(MAKEWORD(SB_LINEUP, SB_LINEUP), 0, TRUE);
+    EXPECT_LT(pView->GetScrollVert().nPos, nDown);
+}
+
 TEST_F(PlannerWindowTest, SelectedCellsPaintInTheSelectionColour)
 {
     CZUVIPlannerView& view = *planner->GetCurrentView();

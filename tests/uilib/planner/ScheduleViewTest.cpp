@@ -2,11 +2,15 @@
 // rows, bars and their lanes, what lies under a point, the keys and clicks that move the selection
 // and the current row, and what it paints.
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/planner/ZUVIAppointmentMultiStorage.h"
 #include "uilib/planner/ZUVIPlannerDates.h"
 #include "uilib/planner/ZUVIPlannerViewSchedule.h"
+
+#include <algorithm>
+#include <climits>
 
 using namespace plannerctrltest;
 
@@ -22,6 +26,19 @@ public:
 
 private:
     CString m_strName;
+};
+
+// A planner whose host hook marks every cell as working time with a text and the given margins.
+class CMarginPlanner : public CZUVIPlannerManagerCtrl
+{
+public:
+    int OnGetCustomColors(UINT, const COleDateTime&, const COleDateTime&, ZUVI_PLANNER_CUSTOM_COLORS& colors) override
+    {
+        colors.strText = L"W";
+        colors.rectMargins = margins;
+        return 2;
+    }
+    CRect margins = CRect(4, 4, 4, 4);
 };
 
 class ScheduleViewTest : public ::testing::Test
@@ -336,6 +353,162 @@ TEST_F(ScheduleViewTest, PaintsNamesBarsInTheirColourAndTheSelectionInTheCurrent
         for (int x = nameBand.left; x < nameBand.right; ++x)
             nDark += GetGValue(dc.GetPixel(x, y)) < 100 ? 1 : 0;
     EXPECT_GT(nDark, 10);
+}
+
+// The bar's outer columns and its edit rectangles for each look: the plain frame sits 5 pixels in
+// (3 with the selection-frame look), a selected plain bar fills its whole rectangle, and a clipped
+// shape ends a pixel short of the right edge.
+TEST_F(ScheduleViewTest, EachBarLookPaintsAndEditsWithinItsOwnInsets)
+{
+    CreatePlanner({L"Anna"});
+    m_planner->SetViewHours(8, 17, FALSE);
+    const int nStrip = ZUVIGlobalUtils.ScaleForDpi(6);
+    const DWORD dwFrameLook = ZUVI_PLANNER_DRAW_APP_SELECTION_FRAME;
+    const DWORD dwNoFrame = ZUVI_PLANNER_DRAW_APP_SELECTION_FRAME | ZUVI_PLANNER_DRAW_APP_NO_FRAME;
+    struct Case
+    {
+        DWORD dwFlags;
+        BOOL bSelected;
+        int nLeft;   // first painted column, from the bar's left
+        int nRight;  // last painted column, from the bar's right
+        CRect edit;  // the edit rectangle's insets from the bar (left, top, right, bottom)
+    };
+    const Case cases[] = {
+        {0, FALSE, 5, 6, CRect(nStrip + 1, 0, 2, 0)},
+        {0, TRUE, 0, 1, CRect(nStrip + 1, 0, 2, 0)},
+        {dwFrameLook, FALSE, 3, 4, CRect(nStrip + 1, 0, 2, 0)},
+        {dwFrameLook, TRUE, 3, 4, CRect(nStrip + 1, 0, 2, 0)},
+        {dwNoFrame, FALSE, 0, 2, CRect(nStrip + 2, 1, 3, 1)},
+        {ZUVI_PLANNER_DRAW_APP_DURATION_PLAIN, FALSE, 0, 2, CRect(nStrip + 2, 1, 3, 1)},
+    };
+    const CRect rectClient(0, 0, 1000, 600);
+    CClientDC screen(m_planner.get());
+    const auto render = [&](CDC& dc, CBitmap& bitmap)
+    {
+        dc.CreateCompatibleDC(&screen);
+        bitmap.CreateCompatibleBitmap(&screen, rectClient.Width(), rectClient.Height());
+        CZUVIObjectSelector bitmapSelector(dc, &bitmap);
+        m_planner->OnDraw(&dc);
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "flags " << c.dwFlags << " selected " << c.bSelected);
+        m_planner->SetDrawFlags(c.dwFlags, FALSE);
+        CZUVIAppointment* pApp =
+            Add(kMonday + COleDateTimeSpan(0, 9, 0, 0), kMonday + COleDateTimeSpan(0, 13, 0, 0), 1);
+        ASSERT_NE(pApp, nullptr);
+        pApp->SetBackgroundColor(RGB(0, 160, 0));
+        m_planner->SelectAppointment(pApp, c.bSelected, FALSE);
+        m_planner->AdjustLayout(TRUE);
+        CDC withBar;
+        CBitmap bitmapWith;
+        render(withBar, bitmapWith);
+        const CRect bar = pApp->GetDrawRect(planner_dates::ZeroDate());
+        ASSERT_FALSE(bar.IsRectEmpty());
+        EXPECT_EQ(
+            pApp->GetEditRect(planner_dates::ZeroDate()),
+            CRect(bar.left + c.edit.left, bar.top + c.edit.top, bar.right - c.edit.right, bar.bottom - c.edit.bottom));
+        ASSERT_TRUE(m_planner->RemoveAllAppointments(FALSE));
+        m_planner->AdjustLayout(TRUE);
+        CDC withoutBar;
+        CBitmap bitmapWithout;
+        render(withoutBar, bitmapWithout);
+        CZUVIObjectSelector selectWith(withBar, &bitmapWith);
+        CZUVIObjectSelector selectWithout(withoutBar, &bitmapWithout);
+        const int y = bar.CenterPoint().y;
+        int nFirst = INT_MAX;
+        int nLast = INT_MIN;
+        for (int x = bar.left - 8; x < bar.right + 8; ++x)
+            if (withBar.GetPixel(x, y) != withoutBar.GetPixel(x, y))
+            {
+                nFirst = std::min(nFirst, x);
+                nLast = std::max(nLast, x);
+            }
+        EXPECT_EQ(nFirst, bar.left + c.nLeft);
+        EXPECT_EQ(nLast, bar.right - c.nRight);
+    }
+}
+
+// With only each day's first and last hour labelled, the last hour's number ends inside that
+// hour's first step instead of reaching back into the hour before.
+TEST_F(ScheduleViewTest, TheLastLabelOfADayStaysInsideItsHour)
+{
+    CreatePlanner({L"Anna"});
+    m_planner->SetViewHours(8, 17, FALSE);
+    m_planner->SetScheduleTimeDeltaOff(TRUE, FALSE);
+    m_planner->SetDrawFlags(ZUVI_PLANNER_DRAW_VIEW_TIME_BAR_NARROW, FALSE);
+    m_planner->AdjustLayout(TRUE);
+    const CRect rectClient(0, 0, 1000, 600);
+    CClientDC screen(m_planner.get());
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, rectClient.Width(), rectClient.Height());
+    CZUVIObjectSelector bitmapSelector(dc, &bitmap);
+    m_planner->OnDraw(&dc);
+
+    const CRect bar = View().GetTimeBarRect();
+    ASSERT_FALSE(bar.IsRectEmpty());
+    const int w = View().GetTimeStepWidth();
+    const int P = 60 / View().GetMinutesPerRow();
+    const int L = bar.left - View().GetScrollHorz().nPos + (17 - 8) * P * w;
+    const int e = ZUVIGlobalUtils.ScaleForDpi(5);
+    ASSERT_LE(L + w, bar.right);
+    // Text pixels differ from the bar's fill at the same height, taken well left of the label.
+    const auto countText = [&](int xFrom, int xTo)
+    {
+        int n = 0;
+        for (int y = bar.top + 1; y < bar.top + bar.Height() / 2; ++y)
+            for (int x = xFrom; x < xTo; ++x)
+                n += dc.GetPixel(x, y) != dc.GetPixel(L - 6 * e, y) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(countText(L - 4 * e, L - 1), 0);
+    // (the day's double end line stands at the hour's right edge)
+    EXPECT_GT(countText(L + 1, L + w - 2), 10);
+}
+
+// The host's cell text keeps the margins the host gives: a wider left margin moves the centred
+// text right by half the difference.
+TEST_F(ScheduleViewTest, ACellTextKeepsTheHostsMargins)
+{
+    auto pPlanner = std::make_unique<CMarginPlanner>();
+    CMarginPlanner* pMargins = pPlanner.get();
+    m_planner = std::move(pPlanner);
+    ASSERT_TRUE(m_planner->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 600), &m_host, kPlannerId));
+    m_planner->SetUseThemeDrawFlags(FALSE, FALSE);
+    m_planner->SetDrawFlags(0, FALSE);
+    m_planner->SetType(ZUVI_PLANNER_TYPE_SCHEDULE, FALSE);
+    m_planner->SetDateInterval(kMonday, kMonday, FALSE);
+    m_planner->SetViewHours(8, 17, FALSE);
+    m_planner->AdjustLayout(TRUE);
+    const CRect rectClient(0, 0, 1000, 600);
+    CClientDC screen(m_planner.get());
+    // The leftmost text pixel in the first cell of the row (the text stands at the cell's top).
+    const auto firstTextColumn = [&]()
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, rectClient.Width(), rectClient.Height());
+        CZUVIObjectSelector bitmapSelector(dc, &bitmap);
+        m_planner->OnDraw(&dc);
+        const CRect apps = View().GetAppsRect();
+        const int x0 = X(0, 8, 0);
+        for (int x = x0 + 2; x < x0 + View().GetTimeStepWidth() - 1; ++x)
+            for (int y = apps.top + 1; y < apps.top + 2 * View().GetRowHeight(); ++y)
+            {
+                const COLORREF clr = dc.GetPixel(x, y);
+                if (GetRValue(clr) < 100 && GetGValue(clr) < 100 && GetBValue(clr) < 100)
+                    return x;
+            }
+        return -1;
+    };
+    const int xNarrow = firstTextColumn();
+    pMargins->margins = CRect(24, 4, 4, 4);
+    const int xWide = firstTextColumn();
+    ASSERT_GT(xNarrow, 0);
+    EXPECT_NEAR(xWide - xNarrow, 10, 2);
 }
 
 TEST_F(ScheduleViewTest, DraggingABarsEndsResizesItByTimeSteps)
