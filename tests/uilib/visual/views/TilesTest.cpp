@@ -5,6 +5,7 @@
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -222,6 +223,48 @@ TEST(TilesTest, TheBackButtonDrawsTheSecondSquareGlyphOfTheStrip)
     for (const BYTE channel : {GetRValue(shaft), GetGValue(shaft), GetBValue(shaft)})
         EXPECT_NEAR(channel, 0x6a, 12);
     EXPECT_EQ(outside, RGB(70, 130, 180));
+}
+
+// A badge sits in the bottom-right corner of its tile's content: a number in the tile's text
+// colour, a glyph from the strip; a tile without one shows its fill there.
+TEST(TilesTest, BadgesAreDrawnInTheBottomRightCornerOfTheirTiles)
+{
+    CZUVIWinUITiles surface;
+    Furnish(surface, 700., 300.);
+    surface.SetTileBrush(CZUVIBrush(CZUVIColor(RGB(0, 0, 160))));
+    auto* pNumber = new CZUVIWinUITile(L"n", CZUVIWinUITile::Square);
+    pNumber->SetBadgeNumber(88);
+    auto* pGlyph = new CZUVIWinUITile(L"g", CZUVIWinUITile::Square);
+    pGlyph->SetBadgeGlyph(0);
+    auto* pPlain = new CZUVIWinUITile(L"p", CZUVIWinUITile::Square);
+    for (CZUVIWinUITile* pTile : {pNumber, pGlyph, pPlain})
+        surface.AddTile(pTile);
+    CZUVIGraphicsManagerGDI gm;
+    const HBITMAP hBitmap = surface.GetBitmap(&gm);
+    ASSERT_NE(hBitmap, nullptr);
+    // Pixels of the corner (within the padding of 15 x 5) that are not the tile's fill, and of
+    // them those in the text colour (white).
+    const auto corner = [hBitmap](const CZUVIWinUITile& tile)
+    {
+        const CZUVIRect& rect = tile.GetRect();
+        std::pair<int, int> counts;
+        for (int y = int(rect.bottom) - 5 - 20; y < int(rect.bottom) - 5; ++y)
+        {
+            for (int x = int(rect.right) - 15 - 24; x < int(rect.right) - 15; ++x)
+            {
+                const COLORREF pixel = visualtest::PixelOf(hBitmap, x, y);
+                const bool bFill = GetRValue(pixel) < 40 && GetGValue(pixel) < 40 && GetBValue(pixel) > 120;
+                counts.first += !bFill;
+                counts.second += GetRValue(pixel) > 200 && GetGValue(pixel) > 200 && GetBValue(pixel) > 200;
+            }
+        }
+        return counts;
+    };
+    const auto number = corner(*pNumber), glyph = corner(*pGlyph), plain = corner(*pPlain);
+    ::DeleteObject(hBitmap);
+    EXPECT_GT(number.second, 10) << "the number's ink";
+    EXPECT_GT(glyph.first, 10) << "the glyph's ink";
+    EXPECT_EQ(plain.first, 0);
 }
 
 using TilesWindowTest = viewstest::ViewsFixture;
