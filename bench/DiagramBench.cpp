@@ -3,7 +3,8 @@
 // Targets: a mouse move under 2 ms, a drag frame under 16 ms.
 //
 // DiagramBench [--kind K] [--grid COLUMNS ROWS]
-//   the default graphics manager and GDI (kind 1) by default, one kind when asked; a grid of 50 x 40
+//   the default graphics manager and GDI (kind 1) by default, one kind when asked (2 Direct2D, 3
+//   GDI+, taken as they are, without the default's fallback); a grid of 50 x 40
 //   shapes by default (a smaller one shows a slow manager's cost per item).
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
@@ -189,9 +190,11 @@ int wmain(int argc, wchar_t** argv)
             grid.rows = std::max(2, _wtoi(argv[++i]));
         }
     }
-    for (int k : {CZUVIGraphicsManager::kDefault, CZUVIGraphicsManager::kGDI})
+    if (kind >= 0)
+        Run(kind, grid);
+    else
     {
-        if (kind < 0 || kind == k)
+        for (int k : {CZUVIGraphicsManager::kDefault, CZUVIGraphicsManager::kGDI})
             Run(k, grid);
     }
     return 0;

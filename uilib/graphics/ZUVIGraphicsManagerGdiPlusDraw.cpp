@@ -8,6 +8,7 @@
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -82,6 +83,21 @@ Gdiplus::PointF Along(const Gdiplus::PointF& a, const Gdiplus::PointF& b, double
     return Gdiplus::PointF(Gdiplus::REAL(a.X + (b.X - a.X) * share), Gdiplus::REAL(a.Y + (b.Y - a.Y) * share));
 }
 
+// The middle of the box around the path's points, control points included.
+Gdiplus::PointF FlatteningCentre(CZUVIGdiPlusPath& path)
+{
+    INT count = 0;
+    if (path.Call(GdipGetPointCount, &count) != Gdiplus::Ok || count <= 0)
+        return Gdiplus::PointF();
+    std::vector<Gdiplus::PointF> points(static_cast<size_t>(count));
+    path.Call(GdipGetPathPoints, points.data(), count);
+    const auto [left, right] =
+        std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.X < b.X; });
+    const auto [top, bottom] =
+        std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.Y < b.Y; });
+    return Gdiplus::PointF((left->X + right->X) / 2.f, (top->Y + bottom->Y) / 2.f);
+}
+
 // The flattened figures of the path; a closed one ends on its first point again.
 std::vector<Figure> FlattenedFigures(Gdiplus::GpPath* path, Gdiplus::REAL flatness, std::vector<bool>& closed)
 {
@@ -90,14 +106,24 @@ std::vector<Figure> FlattenedFigures(Gdiplus::GpPath* path, Gdiplus::REAL flatne
     if (GdipClonePath(path, &copy) != Gdiplus::Ok)
         return figures;
     const auto holder = CZUVIGdiPlusPath::Wrap(copy);
+    const Gdiplus::PointF centre = holder != nullptr ? FlatteningCentre(*holder) : Gdiplus::PointF();
+    // Wine flattens in single precision and splits a curve until a cross product of absolute
+    // coordinates falls below the flatness: far from the origin its rounding never does, and the
+    // splitting recurses until the stack runs out. Flattened around its own centre it ends.
+    Gdiplus::GpMatrix* created = nullptr;
+    GdipCreateMatrix2(1.f, 0.f, 0.f, 1.f, -centre.X, -centre.Y, &created);
+    const auto toCentre = CZUVIGdiPlusMatrix::Wrap(created);
     INT count = 0;
-    if (holder == nullptr || holder->Call(GdipFlattenPath, nullptr, flatness) != Gdiplus::Ok ||
+    if (holder == nullptr || toCentre == nullptr || holder->Call(GdipTransformPath, toCentre->Get()) != Gdiplus::Ok ||
+        holder->Call(GdipFlattenPath, nullptr, flatness) != Gdiplus::Ok ||
         holder->Call(GdipGetPointCount, &count) != Gdiplus::Ok || count <= 0)
         return figures;
     std::vector<Gdiplus::PointF> points(static_cast<size_t>(count));
     std::vector<BYTE> types(static_cast<size_t>(count));
     holder->Call(GdipGetPathPoints, points.data(), count);
     holder->Call(GdipGetPathTypes, types.data(), count);
+    for (Gdiplus::PointF& point : points)
+        point = Gdiplus::PointF(point.X + centre.X, point.Y + centre.Y);
     for (size_t i = 0; i < points.size(); ++i)
     {
         if ((types[i] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart || figures.empty())

@@ -250,6 +250,30 @@ TEST_F(GdiPlusSceneTest, DashOffsetsAndCapsAreDrawnAsSvgHasThem)
     manager.EndDraw();
 }
 
+// Strokes the manager lays out itself flatten their curves first: thousands of units from the
+// origin (a big diagram's far shapes) the curve is flattened and drawn like one near it.
+TEST_F(GdiPlusSceneTest, CurvesFarFromTheOriginAreFlattenedAndDrawn)
+{
+    CZUVIBrush blue{CZUVIColor(kBlue)};
+    CZUVIStrokeStyle mitered;
+    for (const CZUVIPoint& origin : {CZUVIPoint(0., 0.), CZUVIPoint(1200., 750.), CZUVIPoint(30000., 20000.)})
+    {
+        dib.Fill(0x00FFFFFF);
+        manager.SetTranslateTransform(CZUVISize(-origin.x, -origin.y));
+        manager.DrawEllipse(CZUVIEllipse(CZUVIPoint(origin.x + 32., origin.y + 32.), 20., 20.), blue, 2., &mitered);
+        manager.DrawRoundedRectangle(
+            CZUVIRoundedRect(CZUVIRect(origin.x + 22., origin.y + 22., origin.x + 42., origin.y + 42.), 6., 6.), blue,
+            2., &mitered);
+        manager.ResetTransform();
+        for (const CPoint& ink : {CPoint(52, 32), CPoint(12, 32), CPoint(32, 12), CPoint(32, 52), CPoint(32, 22)})
+            EXPECT_TRUE(IsNear(At(ink.x, ink.y), kBlue, 60))
+                << "at (" << ink.x << ", " << ink.y << ") from x " << origin.x;
+        EXPECT_EQ(At(32, 32), kWhite);
+        EXPECT_EQ(At(4, 4), kWhite);
+    }
+    manager.EndDraw();
+}
+
 TEST(GraphicsManagerGdiPlus, FactoryStartsGdiPlusOnceAndGivesItsManager)
 {
     for (const BOOL fallback : {FALSE, TRUE})

@@ -130,6 +130,59 @@ TEST_F(ContainerCtrlTest, PressAndReleaseWithinTheDragThresholdMovesNothing)
     EXPECT_EQ(m_host.Count(RUVO_CONTAINER_OBJECT_MOVED), 0);
 }
 
+// A release repaints the areas its change touched, as they were and are: a moved object's old and
+// new places, a rubber band and the objects it selected; never an object far from them.
+TEST_F(ContainerCtrlTest, AReleaseRepaintsOnlyWhatItChanged)
+{
+    CreateTwoBoxes();
+    auto* pFar = new CBoxObject(CZUVIRect(300., 220., 360., 280.), RGB(0, 160, 0), &Container());
+    Click(70, 70);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+    const CRect distant(325, 245, 335, 255), oldPlace(42, 42, 48, 48), band(190, 130, 196, 136);
+    const auto mark = [this](std::initializer_list<const CRect*> areas)
+    {
+        CClientDC dc(&m_ctrl);
+        CBrush magenta(RGB(255, 0, 255));
+        for (const CRect* pArea : areas)
+            dc.FillRect(pArea, &magenta);
+    };
+    const auto isMarked = [this](const CRect& area)
+    { return editstest::ClientPixel(m_ctrl, area.CenterPoint()) == RGB(255, 0, 255); };
+
+    // Moving the red box by (30, 50).
+    editstest::Press(Screen(70, 70));
+    for (int step = 1; step <= 4; ++step)
+        editstest::MoveMouse(Screen(70 + 30 * step / 4, 70 + 50 * step / 4));
+    editstest::PumpFor(40);
+    mark({&distant, &oldPlace});
+    const int farDraws = pFar->staticDraws, blueDraws = m_blue->staticDraws, redChanged = m_red->changedDraws;
+    editstest::Release(Screen(100, 120));
+    editstest::PumpFor(40);
+    EXPECT_EQ(m_red->GetRect(), CZUVIRect(70., 90., 130., 150.));
+    EXPECT_FALSE(isMarked(oldPlace)) << "where the box was is repainted";
+    EXPECT_EQ(editstest::ClientPixel(m_ctrl, CPoint(120, 140)), RGB(255, 0, 0)) << "the box is drawn where it is";
+    EXPECT_TRUE(isMarked(distant));
+    EXPECT_EQ(pFar->staticDraws, farDraws);
+    EXPECT_EQ(m_blue->staticDraws, blueDraws);
+    EXPECT_EQ(m_red->changedDraws, redChanged + 1) << "the moved box is drawn knowing it changed";
+
+    // A rubber band over the blue box: the band goes, the box shows its handles, the distant box stays.
+    editstest::Press(Screen(140, 20));
+    for (int step = 1; step <= 4; ++step)
+        editstest::MoveMouse(Screen(140 + 60 * step / 4, 20 + 120 * step / 4));
+    editstest::PumpFor(40);
+    mark({&distant, &band});
+    const int distantDrawsBeforeBand = pFar->staticDraws;
+    editstest::Release(Screen(200, 140));
+    editstest::PumpFor(40);
+    EXPECT_TRUE(m_blue->IsSelected());
+    EXPECT_FALSE(isMarked(band)) << "the band is taken away";
+    EXPECT_NE(editstest::ClientPixel(m_ctrl, CPoint(150, 40)), RGB(0, 0, 255)) << "the blue box's corner handle";
+    EXPECT_TRUE(isMarked(distant));
+    EXPECT_EQ(pFar->staticDraws, distantDrawsBeforeBand);
+}
+
 TEST_F(ContainerCtrlTest, MovedObjectSnapsToTheGrid)
 {
     CreateTwoBoxes();

@@ -36,6 +36,8 @@ public:
         {
             // The container has moved the rectangle to where it is drawn for the length of the call.
             ++staticDraws;
+            if (IsDirty())
+                ++changedDraws;
             pGM->FillRectangle(m_rect, m_brFill);
         }
         if (drawFlags & VISUAL_DRAW_DYNAMIC)
@@ -54,6 +56,8 @@ public:
     CZUVISize minSize;
     double valueRange = 0.;
     int staticDraws = 0;
+    // Static draws made while the box was marked changed (it would rebuild what it caches).
+    int changedDraws = 0;
     int dynamicDraws = 0;
 };
 

@@ -183,9 +183,6 @@ void CZUVIDiagramVisualContainer::OnItemTextChanged(CZUVIDiagramVisualObject* pI
 
 namespace diagrampaint
 {
-// A handle's half size, its outline and the rounding to whole pixels.
-constexpr double kHandleReach = 6.;
-
 CZUVIRect PointsBounds(const CZUVIPointsArray& points)
 {
     CZUVIRect bounds;
@@ -257,15 +254,7 @@ CZUVIRect CZUVIDiagramVisualContainer::GetSelectionDrawBounds() const
     for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
     {
         CZUVIBaseVisualObject* pObject = m_lstSel.GetNext(pos);
-        CZUVIRect area = visualrects::Grown(visualrects::Normalized(pObject->GetTrackingRect()), kHandleReach);
-        const CZUVIVisualTrackHandles& handles = pObject->GetTrackHandles();
-        for (POSITION handlePos = handles.GetStartPosition(); handlePos != nullptr;)
-        {
-            UINT code = 0;
-            CZUVIRect handle;
-            handles.GetNextAssoc(handlePos, code, handle);
-            area = Joined(area, visualrects::Grown(handle, 2.));
-        }
+        CZUVIRect area = GetTrackerBounds(*pObject);
         // An edited line is drawn through its tracking points.
         if (const auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pObject))
         {
@@ -278,7 +267,7 @@ CZUVIRect CZUVIDiagramVisualContainer::GetSelectionDrawBounds() const
     return bounds;
 }
 
-CZUVIRect CZUVIDiagramVisualContainer::GetSelectionAndLinesDrawBounds() const
+CZUVIRect CZUVIDiagramVisualContainer::GetSelectionPaintBounds() const
 {
     using namespace diagrampaint;
     CZUVIRect bounds = GetSelectionDrawBounds();

@@ -102,7 +102,7 @@ public:
     // without a selection.
     CZUVIRect GetSelectionDrawBounds() const;
     // The selection's draw bounds joined with what its objects and the lines bound to them draw.
-    CZUVIRect GetSelectionAndLinesDrawBounds() const;
+    CZUVIRect GetSelectionPaintBounds() const override;
 
 protected:
     using ElementMap = CMap<int, int, CZUVIBaseVisualObject*, CZUVIBaseVisualObject*>;
@@ -113,8 +113,6 @@ protected:
     void RedrawAnchorItem(const CZUVIDiagramAnchorPoint& anchor) const;
     // A left-button move or resize of the selection is under way.
     BOOL IsMovingSelection() const;
-    // Repaints the two areas at once, not the whole window.
-    void RedrawAreas(const CZUVIRect& before, const CZUVIRect& after);
     BOOL HitSelectedConnectorPoint(const CZUVIPoint& pt, CZUVIDiagramAnchorPoint& anchor,
                                    CZUVIDiagramConnector*& pConnector, int& code) const;
 

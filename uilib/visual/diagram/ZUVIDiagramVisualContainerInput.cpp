@@ -184,10 +184,10 @@ void CZUVIDiagramVisualContainer::OnMouseMove(const CZUVIPoint& pt)
         ScopedSwitch quiet(m_bIsRedrawEnabled, FALSE);
         CZUVIVisualContainer::OnMouseMove(pt);
     }
-    if (m_ptScrollOffset == scroll)
-        RedrawAreas(before, GetSelectionDrawBounds());
-    else
+    if (!(m_ptScrollOffset == scroll))
         Redraw();
+    else if (const CZUVIRect after = GetSelectionDrawBounds(); !(after == before))
+        RedrawAreas(before, after);
 }
 
 BOOL CZUVIDiagramVisualContainer::IsMovingSelection() const
@@ -195,63 +195,25 @@ BOOL CZUVIDiagramVisualContainer::IsMovingSelection() const
     return m_bIsEditMode && m_nTrackHitCode != 0 && IsDragging() && m_pNewObject == nullptr && !m_bTrackingPoint;
 }
 
-void CZUVIDiagramVisualContainer::RedrawAreas(const CZUVIRect& before, const CZUVIRect& after)
-{
-    CWnd* pWnd = GetOwnerWindow();
-    if (!m_bIsRedrawEnabled || pWnd == nullptr || m_rect.IsRectEmpty() || before == after)
-        return;
-    if (pWnd->GetExStyle() & WS_EX_LAYERED)
-    {
-        Redraw();
-        return;
-    }
-    for (const CZUVIRect* pArea : {&before, &after})
-    {
-        if (pArea->IsRectEmpty())
-            continue;
-        const CRect area = visualrects::Grown(*pArea, 1.);
-        pWnd->RedrawWindow(&area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-    }
-    pWnd->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
 void CZUVIDiagramVisualContainer::OnMouseUp(int button, const CZUVIPoint& pt)
 {
-    if (IsMovingSelection())
-    {
-        // The release moves the objects and their lines: repaint where they were and are, not the window.
-        const CZUVIRect before = GetSelectionAndLinesDrawBounds();
-        const CZUVIPoint scroll = m_ptScrollOffset;
-        {
-            ScopedSwitch quiet(m_bIsRedrawEnabled, FALSE);
-            CZUVIVisualContainer::OnMouseUp(button, pt);
-        }
-        // Moved objects are marked changed, which makes the window paint whole whatever was
-        // invalidated; in edit mode nothing else reads the marks (no cached picture is kept).
-        SetDirtyAll(FALSE);
-        if (m_ptScrollOffset == scroll)
-            RedrawAreas(before, GetSelectionAndLinesDrawBounds());
-        else
-            Redraw();
-        return;
-    }
     if (!m_bTrackingPoint || m_nTrackHitCode == 0)
     {
         CZUVIVisualContainer::OnMouseUp(button, pt);
         return;
     }
     m_bTrackingPoint = FALSE;
+    // The edited lines change, drawn through their tracking points until now: repaint them alone.
+    const CZUVIRect before = GetSelectionPaintBounds();
     for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
     {
         auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, m_lstSel.GetNext(pos));
-        if (pConnector == nullptr || pConnector->GetTrackedIndex() < 0)
-            continue;
-        pConnector->EndTrackPoint(TRUE);
-        pConnector->Redraw();
+        if (pConnector != nullptr && pConnector->GetTrackedIndex() >= 0)
+            pConnector->EndTrackPoint(TRUE);
     }
     m_ptDragStart = m_ptDragCurrent = m_ptMouseDown = UnsetPoint();
     m_nTrackHitCode = 0;
-    Redraw();
+    RedrawAreas(before, GetSelectionPaintBounds());
 }
 
 void CZUVIDiagramVisualContainer::CancelPointTracking()

@@ -99,7 +99,7 @@ void CZUVIVisualContainerCtrl::SetVisualRect(const CZUVIRect& rect, BOOL bRedraw
 BOOL CZUVIVisualContainerCtrl::IsVisualDirty()
 {
     CZUVIVisualContainer* pContainer = GetVisualContainer();
-    return pContainer != nullptr && pContainer->IsAnyObjectDirty();
+    return pContainer != nullptr && !pContainer->IsPaintingChangedAreas() && pContainer->IsAnyObjectDirty();
 }
 
 void CZUVIVisualContainerCtrl::SetVisualDirty(BOOL bDirty)

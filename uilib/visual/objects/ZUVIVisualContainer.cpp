@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -562,6 +563,29 @@ void CZUVIVisualContainer::RedrawRect(const CZUVIRect& rect)
     }
     const CRect area = rect;
     pWnd->RedrawWindow(&area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
+void CZUVIVisualContainer::RedrawAreas(const CZUVIRect& before, const CZUVIRect& after)
+{
+    CWnd* pWnd = GetOwnerWindow();
+    if (!m_bIsRedrawEnabled || pWnd == nullptr || m_rect.IsRectEmpty())
+        return;
+    if (pWnd->GetExStyle() & WS_EX_LAYERED)
+    {
+        Redraw();
+        return;
+    }
+    for (const CZUVIRect* pArea : {&before, &after})
+    {
+        if (pArea->IsRectEmpty())
+            continue;
+        const CRect area = visualrects::Grown(*pArea, 1.);
+        pWnd->RedrawWindow(&area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+    // Painted at once, while the objects the change marked are known to lie in these areas.
+    const BOOL bSaved = std::exchange(m_bPaintingChangedAreas, TRUE);
+    pWnd->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    m_bPaintingChangedAreas = bSaved;
 }
 
 void CZUVIVisualContainer::RedrawScrollBar(const CZUVIRect& rect)

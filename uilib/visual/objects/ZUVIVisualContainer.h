@@ -115,6 +115,10 @@ public:
     virtual void OnDrawSelectionRect(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
     virtual void OnSelectionChanged();
     virtual void NotifyObjectMove(BOOL bAfter, BOOL bMoved);
+    // What the selected objects, their trackers and handles draw, in window coordinates (empty
+    // without a selection): a mouse release repaints it as it was and as it is, not the window.
+    // Containers whose objects draw more for the selection (lines bound to it) widen it.
+    virtual CZUVIRect GetSelectionPaintBounds() const;
     virtual void AdjustLayout();
     virtual void AdjustScrollBars(BOOL bRedraw);
     // Objects and settings from a visual description; FALSE, with nothing changed, when it cannot
@@ -258,6 +262,9 @@ public:
     void SetPrinting(BOOL bPrinting) { m_bIsPrinting = bPrinting; }
     BOOL IsExporting() const { return m_bIsExporting; }
     BOOL IsRedrawEnabled() const { return m_bIsRedrawEnabled; }
+    // While the areas a change touched are painted: the changed objects' marks do not widen the
+    // paint to the whole window, as those areas are all that changed.
+    BOOL IsPaintingChangedAreas() const { return m_bPaintingChangedAreas; }
     void EnableRedraw(BOOL bEnable) { m_bIsRedrawEnabled = bEnable; }
     BOOL IsCacheImage() const { return m_bCacheImage; }
     void SetCacheImage(BOOL bCache) { m_bCacheImage = bCache; }
@@ -278,6 +285,10 @@ protected:
     void DropCache();
     void DrawRubberBand(CZUVIGraphicsManager* pGM);
     CZUVIRect GetRubberBand() const;
+    // Repaints the two areas (window coordinates) at once, not the whole window.
+    void RedrawAreas(const CZUVIRect& before, const CZUVIRect& after);
+    // What an object's tracker and handles cover, in content coordinates; empty when unselected.
+    static CZUVIRect GetTrackerBounds(const CZUVIBaseVisualObject& object);
     BOOL IsDragging() const { return !(m_ptDragStart == UnsetPoint()); }
     BOOL IsWithinDragThreshold(const CZUVIPoint& pt) const;
     void FinishRubberBandOrCreation(BOOL& bSelChanged);
@@ -304,6 +315,7 @@ protected:
     BOOL m_bIsPrinting = FALSE;
     BOOL m_bIsExporting = FALSE;
     BOOL m_bIsRedrawEnabled = TRUE;
+    BOOL m_bPaintingChangedAreas = FALSE;
     CZUVIVisualLayout* m_pLayout = nullptr;
     CZUVIBrush m_brOutline;
     CZUVIBrush m_brFill;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace containerinput
 {
@@ -24,6 +25,31 @@ void SetCursorTo(LPCTSTR cursor)
 {
     ::SetCursor(::LoadCursorW(nullptr, cursor));
 }
+
+CZUVIRect JoinedRect(const CZUVIRect& a, const CZUVIRect& b)
+{
+    CZUVIRect joined;
+    joined.UnionRect(a, b);
+    return joined;
+}
+
+// A handle's half size, its outline and the rounding to whole pixels.
+constexpr double kTrackerReach = 6.;
+// An object's antialiased outline past its rectangle.
+constexpr double kOutlineReach = 2.;
+
+// What decides whether a release changed the scroll bars (and with them the whole window).
+struct BarsState
+{
+    CZUVIRect vert, horz;
+    double totalVert = 0., totalHorz = 0.;
+    CZUVIPoint offset;
+    BOOL operator==(const BarsState& other) const
+    {
+        return vert == other.vert && horz == other.horz && totalVert == other.totalVert &&
+               totalHorz == other.totalHorz && offset == other.offset;
+    }
+};
 }  // namespace containerinput
 using namespace containerinput;
 
@@ -516,6 +542,34 @@ void CZUVIVisualContainer::CommitMoveOrResize(const CZUVIPoint& pt)
         NotifyObjectMove(TRUE, bMoved);
 }
 
+CZUVIRect CZUVIVisualContainer::GetTrackerBounds(const CZUVIBaseVisualObject& object)
+{
+    const CZUVIRect track = object.GetTrackingRect();
+    CZUVIRect bounds = track.IsRectEmpty() ? track : visualrects::Grown(visualrects::Normalized(track), kTrackerReach);
+    const CZUVIVisualTrackHandles& handles = object.GetTrackHandles();
+    for (POSITION pos = handles.GetStartPosition(); pos != nullptr;)
+    {
+        UINT code = 0;
+        CZUVIRect handle;
+        handles.GetNextAssoc(pos, code, handle);
+        bounds = JoinedRect(bounds, visualrects::Grown(handle, 2.));
+    }
+    return bounds;
+}
+
+CZUVIRect CZUVIVisualContainer::GetSelectionPaintBounds() const
+{
+    CZUVIRect bounds;
+    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
+    {
+        const CZUVIBaseVisualObject* pObject = m_lstSel.GetNext(pos);
+        const CZUVIRect drawn = visualrects::Grown(visualrects::Normalized(pObject->GetRect()), kOutlineReach);
+        bounds = JoinedRect(
+            bounds, visualrects::Shifted(JoinedRect(drawn, GetTrackerBounds(*pObject)), pObject->GetScrollOffset()));
+    }
+    return bounds;
+}
+
 void CZUVIVisualContainer::OnMouseUp(int button, const CZUVIPoint& pt)
 {
     m_bHitSelectedFirst = FALSE;
@@ -536,7 +590,20 @@ void CZUVIVisualContainer::OnMouseUp(int button, const CZUVIPoint& pt)
         m_ptMouseDown = UnsetPoint();
         return;
     }
+    // What changes is the selection (moved, resized, copied, newly selected or dropped) and the band
+    // or new object drawn during the drag: those areas are repainted as they were and are.
+    CZUVIRect before = JoinedRect(GetSelectionPaintBounds(), visualrects::Grown(GetRubberBand(), kOutlineReach));
+    if (m_pNewObject != nullptr)
+        before =
+            JoinedRect(before, visualrects::Grown(visualrects::Normalized(m_pNewObject->GetRect()), kOutlineReach));
+    const auto barsState = [this]
+    {
+        return BarsState{m_ScrollBarVert.GetRect(), m_ScrollBarHorz.GetRect(), m_ScrollBarVert.GetTotal(),
+                         m_ScrollBarHorz.GetTotal(), m_ptScrollOffset};
+    };
+    const BarsState bars = barsState();
     BOOL bSelChanged = FALSE;
+    const BOOL bRedraw = std::exchange(m_bIsRedrawEnabled, FALSE);
     if (m_nTrackHitCode == 0)
     {
         FinishRubberBandOrCreation(bSelChanged);
@@ -547,8 +614,12 @@ void CZUVIVisualContainer::OnMouseUp(int button, const CZUVIPoint& pt)
         RecalcHostFrame();
         AdjustScrollBars(TRUE);
     }
+    m_bIsRedrawEnabled = bRedraw;
     m_ptDragStart = m_ptDragCurrent = m_ptMouseDown = UnsetPoint();
-    Redraw();
+    if (barsState() == bars)
+        RedrawAreas(before, GetSelectionPaintBounds());
+    else
+        Redraw();
     if (bSelChanged)
         OnSelectionChanged();
 }

@@ -350,6 +350,37 @@ TEST_F(DiagramEditingTest, ShapesConnectorsAndArrowsAreDrawn)
         << "nothing beside it";
 }
 
+// Open and filled heads of the other kinds: a triangle (3), circles (5 open, 6 filled) and a
+// diamond (7), each 40 long and 28 across at the end of a line from (40, 70) to (340, 70). The
+// line stops at the head's base; an open head shows the background inside.
+TEST_F(DiagramEditingTest, OpenAndFilledArrowHeadsOfEveryOtherKind)
+{
+    const struct
+    {
+        int type;
+        bool filled;
+    } cases[] = {{3, false}, {5, false}, {6, true}, {7, false}};
+    const COLORREF ink = RGB(0, 0, 220);
+    const auto inked = [this, ink](int x, int y)
+    { return IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(x, y)), ink, 60); };
+    for (const auto& c : cases)
+    {
+        m_pDiagram->RemoveAll();
+        CZUVIDiagramConnector* pLine = AddConnector(CZUVIDiagramAnchorPoint::Free(CZUVIPoint(40., 70.)),
+                                                    CZUVIDiagramAnchorPoint::Free(CZUVIPoint(340., 70.)));
+        pLine->SetOutlineBrush(CZUVIBrush(CZUVIColor(ink), 1.));
+        pLine->SetThickness(2.);
+        pLine->SetFinishArrow(c.type, 40., 14.);
+        Show();
+        EXPECT_TRUE(inked(200, 70)) << "the line, type " << c.type;
+        EXPECT_TRUE(inked(338, 70) || inked(339, 70)) << "the head's tip, type " << c.type;
+        EXPECT_EQ(inked(320, 70), c.filled) << "inside the head, type " << c.type;
+        EXPECT_EQ(inked(320, 73), c.filled) << "inside the head below the line, type " << c.type;
+        EXPECT_FALSE(inked(346, 70)) << "past the tip, type " << c.type;
+        EXPECT_FALSE(inked(320, 95)) << "beside the head, type " << c.type;
+    }
+}
+
 TEST_F(DiagramEditingTest, ASelectedConnectorShowsHandlesOnItsPoints)
 {
     m_pDiagram->SetEditMode(TRUE);

@@ -424,6 +424,36 @@ TEST(TilesToolTipTest, TipsNameTheElementUnderThePoint)
     EXPECT_FALSE(surface.OnGetToolTip(CZUVIPoint(595., 395.), text, description));
 }
 
+// A tile's view opened by a click goes at a click on the back button in the caption.
+TEST_F(TilesCtrlTest, AClickOnTheBackButtonClosesTheViewAClickOpened)
+{
+    CZUVIWinUITile* pTile = nullptr;
+    CZUVIWinUITiles& surface = Create(
+        [&pTile](CZUVIWinUITiles& tiles)
+        {
+            tiles.SetCaption(L"Start");
+            pTile = Add(tiles, L"mail");
+            pTile->SetView(RUNTIME_CLASS(CZUVIVisualCtrl), 0, L"Mail view");
+        });
+    PumpUntilPainted();
+    editstest::Click(Screen(pTile->GetRect()));
+    editstest::PumpFor(60);
+    ASSERT_NE(surface.GetViewWnd(), nullptr);
+    const HWND hView = surface.GetViewWnd()->GetSafeHwnd();
+    ASSERT_TRUE(surface.IsBackButtonShown());
+    PumpUntilPainted();
+
+    const CZUVIRect back = surface.GetCaptionButtons()[0]->GetRect();
+    ASSERT_FALSE(back.IsRectEmpty());
+    editstest::Click(Screen(back));
+    editstest::PumpFor(60);
+    EXPECT_EQ(surface.GetViewWnd(), nullptr);
+    EXPECT_FALSE(::IsWindow(hView));
+    EXPECT_FALSE(surface.IsBackButtonShown());
+    EXPECT_EQ(surface.GetCaption(), L"Start");
+    EXPECT_TRUE(pTile->IsVisible());
+}
+
 TEST_F(TilesCtrlTest, ClosingAViewOpenedFromTheFocusBringsThatTileBackIntoView)
 {
     std::vector<CZUVIWinUITile*> tiles;

@@ -5,6 +5,7 @@
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -224,31 +225,47 @@ TEST(TilesTest, TheBackButtonDrawsTheSecondSquareGlyphOfTheStrip)
     EXPECT_EQ(outside, RGB(70, 130, 180));
 }
 
-// The standard badge glyphs: ten 15 x 15 cells; a tile with a glyph shows it in white over its fill.
-TEST(TilesTest, BadgeGlyphsAreTenWhiteCellsThatATileShows)
+// A badge sits in the bottom-right corner of its tile's content: a number in the tile's text
+// colour, a glyph from the strip; a tile without one shows its fill there.
+TEST(TilesTest, BadgesAreDrawnInTheBottomRightCornerOfTheirTiles)
 {
-    auto whitePixels = [](int glyph)
-    {
-        CZUVIWinUITiles surface;
-        Furnish(surface, 400., 200.);
-        auto* pTile = new CZUVIWinUITile(L"", CZUVIWinUITile::Square);
-        pTile->SetBadgeGlyph(glyph);
+    CZUVIWinUITiles surface;
+    Furnish(surface, 700., 300.);
+    surface.SetTileBrush(CZUVIBrush(CZUVIColor(RGB(0, 0, 160))));
+    auto* pNumber = new CZUVIWinUITile(L"n", CZUVIWinUITile::Square);
+    pNumber->SetBadgeNumber(88);
+    auto* pGlyph = new CZUVIWinUITile(L"g", CZUVIWinUITile::Square);
+    pGlyph->SetBadgeGlyph(0);
+    auto* pPlain = new CZUVIWinUITile(L"p", CZUVIWinUITile::Square);
+    for (CZUVIWinUITile* pTile : {pNumber, pGlyph, pPlain})
         surface.AddTile(pTile);
-        CZUVIGraphicsManagerGDI gm;
-        EXPECT_EQ(gm.GetImageSize(surface.GetBadgeGlyphs()), CZUVISize(150., 15.));
-        const HBITMAP hBitmap = surface.GetBitmap(&gm);
-        int count = 0;
-        const CZUVIRect tile = pTile->GetRect();
-        for (int y = int(tile.top) + 1; y < int(tile.bottom) - 1; ++y)
-            for (int x = int(tile.left) + 1; x < int(tile.right) - 1; ++x)
-                count += visualtest::PixelOf(hBitmap, x, y) == RGB(255, 255, 255) ? 1 : 0;
-        ::DeleteObject(hBitmap);
-        return count;
+    CZUVIGraphicsManagerGDI gm;
+    EXPECT_EQ(gm.GetImageSize(surface.GetBadgeGlyphs()), CZUVISize(150., 15.)) << "ten 15 x 15 glyphs";
+    const HBITMAP hBitmap = surface.GetBitmap(&gm);
+    ASSERT_NE(hBitmap, nullptr);
+    // Pixels of the corner (within the padding of 15 x 5) that are not the tile's fill, and of
+    // them those in the text colour (white).
+    const auto corner = [hBitmap](const CZUVIWinUITile& tile)
+    {
+        const CZUVIRect& rect = tile.GetRect();
+        std::pair<int, int> counts;
+        for (int y = int(rect.bottom) - 5 - 20; y < int(rect.bottom) - 5; ++y)
+        {
+            for (int x = int(rect.right) - 15 - 24; x < int(rect.right) - 15; ++x)
+            {
+                const COLORREF pixel = visualtest::PixelOf(hBitmap, x, y);
+                const bool bFill = GetRValue(pixel) < 40 && GetGValue(pixel) < 40 && GetBValue(pixel) > 120;
+                counts.first += !bFill;
+                counts.second += GetRValue(pixel) > 200 && GetGValue(pixel) > 200 && GetBValue(pixel) > 200;
+            }
+        }
+        return counts;
     };
-    const int none = whitePixels(-1);
-    // The pause glyph's two bars are solid white: at least 2 x (2 x 8) pixels.
-    EXPECT_GE(whitePixels(8) - none, 32);
-    EXPECT_GE(whitePixels(0) - none, 8);
+    const auto number = corner(*pNumber), glyph = corner(*pGlyph), plain = corner(*pPlain);
+    ::DeleteObject(hBitmap);
+    EXPECT_GT(number.second, 10) << "the number's ink";
+    EXPECT_GT(glyph.first, 10) << "the glyph's ink";
+    EXPECT_EQ(plain.first, 0);
 }
 
 using TilesWindowTest = viewstest::ViewsFixture;
