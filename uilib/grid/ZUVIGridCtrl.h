@@ -502,6 +502,12 @@ public:
     virtual COLORREF OnFillSelItem(CDC* pDC, CRect rect, CZUVIGridItem* pItem);
     void SetImageList(CImageList* pImages) { m_pImages = pImages; }
     CImageList* GetImageList() const { return m_pImages; }
+    // Cells and header items take their images from the image list when one is set, else from the
+    // grid's own image store.
+    CZUVIToolBarImages& GetItemImages() { return m_ItemImages; }
+    CSize GetImageSize() const;
+    BOOL HasItemImage(int nImage) const;
+    void DrawItemImage(CDC* pDC, int nImage, CPoint pt);
     void EnableGridLines(BOOL bEnable = TRUE) { m_bGridLines = bEnable; }
     BOOL IsGridLinesEnabled() const { return m_bGridLines; }
     // Off: the list draws whole column lines and one line under each row instead.
@@ -1529,6 +1535,7 @@ protected:
     int m_nCheckStyle = 0;
     BOOL m_bTrimLeadingBlanks = TRUE;
     CImageList* m_pImages = nullptr;
+    CZUVIToolBarImages m_ItemImages;
     COLORREF m_clrHeaderBackground = kNoColor;
     // Valid during one paint only.
     CRect m_rectUpdate;
