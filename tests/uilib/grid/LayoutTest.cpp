@@ -644,3 +644,89 @@ TEST_F(GridAppendLayout, AnExpandedOrCollapsedGroupMovesItsRowsAndTheShownRowsBe
         EXPECT_EQ(m_grid.GetVertScrollOffset(), nOffset);
     }
 }
+
+// A new window size or one step of a live column resize moves the rows with the list and gives
+// them the columns' new widths as they are looked at; no row is placed again, and every row and
+// cell ends where a whole layout puts it. A change still waiting for its layout takes a whole one.
+TEST_F(GridAppendLayout, ANewSizeOrColumnWidthPlacesNoRowAgain)
+{
+    constexpr int kListRows = 2000;
+    const CSize sizeGrid(480, 280);
+    const auto resize = [this](int cx, int cy)
+    { m_grid.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE); };
+    const auto sideways = [this](int nWidth, int nFrozen, int nOffset)
+    {
+        for (int nColumn = 0; nColumn < 3; ++nColumn)
+            m_grid.SetColumnWidth(nColumn, nWidth);
+        m_grid.GetColumnsInfo().SetFrozenColumnCount(nFrozen);
+        m_grid.m_nHorzScrollOffset = nOffset;
+        m_grid.AdjustLayout();
+    };
+    struct Case
+    {
+        const char* name;
+        BOOL bAutoSize;
+        std::function<void()> arrange;
+        std::function<void()> change;
+        BOOL bPlacesRows;
+    };
+    const Case cases[] = {
+        {"a smaller window scrolled into the list", TRUE, [&] { m_grid.ScrollVertTo(500 * kRowHeight + 7); },
+         [&] { resize(400, 200); }, FALSE},
+        {"a taller window at the end of the list", TRUE, [&] { m_grid.SendMessage(WM_VSCROLL, SB_BOTTOM); },
+         [&] { resize(sizeGrid.cx, sizeGrid.cy + 90); }, FALSE},
+        {"a narrower window scrolled sideways past a frozen column", FALSE, [&] { sideways(300, 1, 150); },
+         [&] { resize(350, sizeGrid.cy); }, FALSE},
+        {"a live column step", FALSE, [&] { m_grid.ScrollVertTo(40 * kRowHeight); },
+         [&]
+         {
+             m_grid.m_nTrackColumn = 1;
+             m_grid.UpdateColumnWidths(m_grid.GetRow(0)->GetItem(1)->GetRect().left + 40);
+         },
+         FALSE},
+        {"rows added with their layout on its way", TRUE, [&] { AddRows(3, TRUE); }, [&] { resize(400, 200); }, TRUE},
+        // Last: the sort stays on.
+        {"a sorted list", TRUE, [&] { m_grid.Sort(0); }, [&] { resize(300, 150); }, FALSE},
+    };
+    const auto placed = [this]
+    {
+        std::vector<CRect> rects;
+        for (int i = 0; i < m_grid.GetRowCount(); ++i)
+        {
+            CZUVIGridRow* pRow = m_grid.GetRow(i);
+            rects.push_back(pRow->GetRect());
+            for (int nColumn = 0; i % 97 == 0 && nColumn < pRow->GetItemCount(); ++nColumn)
+                rects.push_back(pRow->GetItem(nColumn)->GetRect());
+        }
+        return rects;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_grid.RemoveAll();
+        resize(sizeGrid.cx, sizeGrid.cy);
+        m_grid.EnableColumnAutoSize(c.bAutoSize);
+        sideways(100, 0, 0);
+        AddRows(kListRows, FALSE);
+        m_grid.AdjustLayout();
+        c.arrange();
+        const int nRows = m_grid.GetRowCount();
+
+        m_grid.m_nPlacements = 0;
+        c.change();
+        EXPECT_EQ(m_grid.m_nPlacements, c.bPlacesRows ? nRows : 0);
+        if (c.bPlacesRows)
+            HandlePostedLayout();
+        const std::vector<CRect> afterChange = placed();
+        const int nTotal = m_grid.GetVertScrollTotal();
+        const int nOffset = m_grid.GetVertScrollOffset();
+        EXPECT_EQ(VertBarMax(), nTotal);
+
+        m_grid.m_nPlacements = 0;
+        m_grid.AdjustLayout();
+        EXPECT_EQ(m_grid.m_nPlacements, nRows);
+        EXPECT_EQ(placed(), afterChange);
+        EXPECT_EQ(m_grid.GetVertScrollTotal(), nTotal);
+        EXPECT_EQ(m_grid.GetVertScrollOffset(), nOffset);
+    }
+}
