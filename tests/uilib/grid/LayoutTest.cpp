@@ -495,6 +495,33 @@ protected:
         return rects;
     }
 
+    // The grid's painting of its whole client area, pixel by pixel.
+    std::vector<DWORD> Picture()
+    {
+        CRect rect;
+        m_grid.GetClientRect(rect);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = rect.Width();
+        info.bmiHeader.biHeight = -rect.Height();
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* pBits = nullptr;
+        HBITMAP hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        std::vector<DWORD> pixels;
+        CDC dc;
+        if (hBitmap == nullptr || !dc.CreateCompatibleDC(nullptr))
+            return pixels;
+        HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+        m_grid.OnDraw(&dc);
+        ::GdiFlush();
+        const auto* pFirst = static_cast<const DWORD*>(pBits);
+        pixels.assign(pFirst, pFirst + size_t(rect.Width()) * size_t(rect.Height()));
+        ::SelectObject(dc.GetSafeHdc(), hOld);
+        ::DeleteObject(hBitmap);
+        return pixels;
+    }
+
     int VertBarMax() const
     {
         SCROLLINFO info{};
@@ -647,7 +674,7 @@ TEST_F(GridAppendLayout, AnExpandedOrCollapsedGroupMovesItsRowsAndTheShownRowsBe
 
 // A new window size or one step of a live column resize moves the rows with the list and gives
 // them the columns' new widths as they are looked at; no row is placed again, and every row and
-// cell ends where a whole layout puts it. A change still waiting for its layout takes a whole one.
+// cell ends, and is painted, where a whole layout puts it. A change still waiting for its layout takes a whole one.
 TEST_F(GridAppendLayout, ANewSizeOrColumnWidthPlacesNoRowAgain)
 {
     constexpr int kListRows = 2000;
@@ -717,6 +744,9 @@ TEST_F(GridAppendLayout, ANewSizeOrColumnWidthPlacesNoRowAgain)
         EXPECT_EQ(m_grid.m_nPlacements, c.bPlacesRows ? nRows : 0);
         if (c.bPlacesRows)
             HandlePostedLayout();
+        // Painted before anything else looks at the rows.
+        const std::vector<DWORD> shownAfterChange = Picture();
+        ASSERT_FALSE(shownAfterChange.empty());
         const std::vector<CRect> afterChange = placed();
         const int nTotal = m_grid.GetVertScrollTotal();
         const int nOffset = m_grid.GetVertScrollOffset();
@@ -726,6 +756,7 @@ TEST_F(GridAppendLayout, ANewSizeOrColumnWidthPlacesNoRowAgain)
         m_grid.AdjustLayout();
         EXPECT_EQ(m_grid.m_nPlacements, nRows);
         EXPECT_EQ(placed(), afterChange);
+        EXPECT_TRUE(Picture() == shownAfterChange);
         EXPECT_EQ(m_grid.GetVertScrollTotal(), nTotal);
         EXPECT_EQ(m_grid.GetVertScrollOffset(), nOffset);
     }
