@@ -4,9 +4,10 @@
 // setting one item's text cost, and what sorting by a text column costs. The system's list view in
 // report mode, filled with the same texts, is timed beside it as the peer. At 1,000,000 rows the
 // costs that must follow only what changed are timed as well: removing half the rows, expanding a
-// group of 100,000 rows, one step of a live column resize, painting while a filter hides 99 % of
-// the rows, Ctrl+A Ctrl+C (after the process's first selection, whose one-time cost is shown
-// apart), and bursts of single removals and of inserts in the middle.
+// group of 100,000 rows, one step of a live column resize, one step of a window resize (beside a
+// whole layout, which a size step cost before), painting while a filter hides 99 % of the rows,
+// Ctrl+A Ctrl+C (after the process's first selection, whose one-time cost is shown apart), and
+// bursts of single removals and of inserts in the middle.
 //
 // GridBench [--rows N]... [--no-peer]   (default: 10000 100000 1000000; --no-peer leaves the list view out,
 // whose million rows take long on a shared machine)
@@ -178,6 +179,8 @@ struct ScaleFigures
     double removeHalfMs = -1;
     double expandGroupMs = -1;
     double columnStepMs = -1;
+    double sizeStepMs = -1;
+    double wholeLayoutMs = -1;
     double filteredPaintMs = -1;
     double selectAllCopyMs = -1;
     double selectAllMs = -1;
@@ -244,6 +247,19 @@ ScaleFigures MeasureScale()
             [&]
             {
                 grid.SetColumnWidth(0, 201);
+                ::UpdateWindow(grid.GetSafeHwnd());
+            });
+        figures.sizeStepMs = MillisecondsOf(
+            [&]
+            {
+                grid.SetWindowPos(nullptr, 0, 0, client.Width() - 1, client.Height() - 1,
+                                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                ::UpdateWindow(grid.GetSafeHwnd());
+            });
+        figures.wholeLayoutMs = MillisecondsOf(
+            [&]
+            {
+                grid.AdjustLayout();
                 ::UpdateWindow(grid.GetSafeHwnd());
             });
         grid.EnableFilter(TRUE);
@@ -341,6 +357,8 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("remove half the rows (ms)                %10.1f   < 2000\n", figures.removeHalfMs);
     std::printf("expand a group of %d (ms)           %10.1f   < 100\n", kGroupRows, figures.expandGroupMs);
     std::printf("live column-width step (ms)              %10.1f   < 100\n", figures.columnStepMs);
+    std::printf("window size step (ms)                    %10.1f   < 100\n", figures.sizeStepMs);
+    std::printf("  whole layout, for comparison (ms)      %10.1f\n", figures.wholeLayoutMs);
     std::printf("paint, filter hiding 99 %% (ms)           %10.1f   < 100\n", figures.filteredPaintMs);
     std::printf("first selection shown, once (ms)         %10.1f\n", figures.firstSelectionMs);
     std::printf("Ctrl+A Ctrl+C (ms)                       %10.1f   < 2000\n", figures.selectAllCopyMs);

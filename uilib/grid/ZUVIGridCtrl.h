@@ -180,6 +180,9 @@ public:
     virtual void ShiftRows(int dx, int dy);
     // The sum of every scroll shift so far, wrapping; rows compare it with the shift they stand at.
     CPoint GetRowsShift() const { return m_ptRowsShift; }
+    // Changes whenever the columns change under rows already placed: such a row takes its new width
+    // and its cells when it is next looked at.
+    UINT GetColumnsLayout() const { return m_nColumnsLayout; }
     static CPoint AddShift(CPoint pt, int dx, int dy)
     {
         return CPoint(int(unsigned(pt.x) + unsigned(dx)), int(unsigned(pt.y) + unsigned(dy)));
@@ -502,6 +505,12 @@ public:
     virtual COLORREF OnFillSelItem(CDC* pDC, CRect rect, CZUVIGridItem* pItem);
     void SetImageList(CImageList* pImages) { m_pImages = pImages; }
     CImageList* GetImageList() const { return m_pImages; }
+    // Cells and header items take their images from the image list when one is set, else from the
+    // grid's own image store.
+    CZUVIToolBarImages& GetItemImages() { return m_ItemImages; }
+    CSize GetImageSize() const;
+    BOOL HasItemImage(int nImage) const;
+    void DrawItemImage(CDC* pDC, int nImage, CPoint pt);
     void EnableGridLines(BOOL bEnable = TRUE) { m_bGridLines = bEnable; }
     BOOL IsGridLinesEnabled() const { return m_bGridLines; }
     // Off: the list draws whole column lines and one line under each row instead.
@@ -595,12 +604,17 @@ public:
     virtual CZUVIGridFilter* CreateFilter();
     // The value filters, made on first use.
     CZUVIGridFilter& GetFilter();
-    void EnableFilter(BOOL bEnable = TRUE) { m_bFilter = bEnable; }
+    void EnableFilter(BOOL bEnable = TRUE)
+    {
+        m_bFilter = bEnable;
+        m_bRowsPlaced = FALSE;
+    }
     virtual BOOL IsFilterEnabled(int nColumn) const { return m_bFilter; }
     void SetUserFilter(UserFilterCallback pfnFilter, LPARAM lUserData = 0)
     {
         m_pfnUserFilter = pfnFilter;
         m_lUserFilterData = lUserData;
+        m_bRowsPlaced = FALSE;
     }
     // Shows the filter bar with one edit per column (each showing the prompt while empty), or
     // removes it with its texts.
@@ -1106,6 +1120,18 @@ protected:
     int m_nRowsTotalHeight = 0;
     size_t m_nRowsTotalCount = 0;
     CPoint m_ptRowsShift;
+    UINT m_nColumnsLayout = 0;
+    // The rows stand where the last placement of the whole list put them, with the row heights it
+    // used: a new size or column width then moves them with the list instead of placing each again.
+    BOOL m_bRowsPlaced = FALSE;
+    int m_nPlacedRowHeight = 0;
+    int m_nPlacedGroupRowHeight = 0;
+    // Set while the layout follows a new window size or a column width only.
+    BOOL m_bSizeOnlyLayout = FALSE;
+    BOOL CanKeepRowPlaces() const;
+    // Where the list's first row would start: the rows move with it.
+    CPoint GetRowsOrigin() const;
+    void MoveRowsWithList(CPoint ptOldOrigin);
     // The laid-out positions [first, end) of the rows that meet a band of the list, in pre-shift
     // coordinates.
     std::pair<size_t, size_t> LaidOutRowsBetween(int yTop, int yBottom) const;
@@ -1296,7 +1322,9 @@ protected:
     // The areas from the client rectangle, each from those before it.
     void PlaceAreas(const CRect& rectClient);
     // Makes room for the bars that scroll and moves them there.
-    void PlaceScrollBars(const CRect& rectClient);
+    // With bRowsKept the rows' height is the one last computed.
+    void PlaceScrollBars(const CRect& rectClient, BOOL bRowsKept);
+    void SetScrollRanges();
     int GetShownRowHeaderWidth() const;
     // The bottom of the group-by box, header and filter bar, where the top area starts.
     int GetAreasBottom(const CRect& rectClient) const;
@@ -1529,6 +1557,7 @@ protected:
     int m_nCheckStyle = 0;
     BOOL m_bTrimLeadingBlanks = TRUE;
     CImageList* m_pImages = nullptr;
+    CZUVIToolBarImages m_ItemImages;
     COLORREF m_clrHeaderBackground = kNoColor;
     // Valid during one paint only.
     CRect m_rectUpdate;

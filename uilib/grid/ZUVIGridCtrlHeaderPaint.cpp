@@ -268,12 +268,9 @@ BOOL CZUVIGridCtrl::DrawFilterIcon(CDC* pDC, CRect rect, int nColumn, BOOL bShow
 
 void CZUVIGridCtrl::DrawHeaderImage(CDC* pDC, CRect& rect, const CZUVIGridHeaderItemParams& params)
 {
-    if (params.iImage < 0 || params.bNoImage || m_pImages == nullptr)
+    if (params.iImage < 0 || params.bNoImage || !HasItemImage(params.iImage))
         return;
-    IMAGEINFO info{};
-    if (!m_pImages->GetImageInfo(params.iImage, &info))
-        return;
-    const CSize size(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
+    const CSize size = GetImageSize();
     // Room for the sort mark and for the filter button stays free right of a moved image.
     int nSortRoom = size.cx + GetBaseRowHeight() <= rect.Width() ? GetBaseRowHeight() : 0;
     if (HasHeaderFilterButton(params))
@@ -285,7 +282,7 @@ void CZUVIGridCtrl::DrawHeaderImage(CDC* pDC, CRect& rect, const CZUVIGridHeader
         x = rect.left + (rect.Width() - size.cx - nSortRoom) / 2;
     else if (!bLeft && (params.nAlign & 1) != 0)
         x = rect.right - size.cx - nSortRoom - 1;
-    m_pImages->Draw(pDC, params.iImage, CPoint(x, rect.top + (rect.Height() - size.cy) / 2), ILD_TRANSPARENT);
+    DrawItemImage(pDC, params.iImage, CPoint(x, rect.top + (rect.Height() - size.cy) / 2));
     rect.left = x + size.cx;
 }
 

@@ -4,6 +4,7 @@
 #include "uilib/controls/ZUVIScrollBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 
@@ -293,18 +294,19 @@ void CZUVIGridCtrl::OnCalcTotalHeight(CRect& rectTotal)
 
 void CZUVIGridCtrl::AdjustScrollBars()
 {
-    m_nVertScrollTotal = 0;
-    m_nVertScrollPage = 0;
+    CRect rectTotal;
     if (m_nRowHeight != 0)
-    {
-        m_nVertScrollPage = m_rectList.Height();
-        CRect rectTotal;
         OnCalcTotalHeight(rectTotal);
-        m_nVertScrollTotal = rectTotal.bottom;
-    }
     // What rows appended later add to.
-    m_nRowsTotalHeight = m_nVertScrollTotal;
+    m_nRowsTotalHeight = rectTotal.bottom;
     m_nRowsTotalCount = m_nRowHeight != 0 && !m_bVirtualMode && !IsDisplayListUsed() ? m_lstRows.size() : 0;
+    SetScrollRanges();
+}
+
+void CZUVIGridCtrl::SetScrollRanges()
+{
+    m_nVertScrollPage = m_nRowHeight != 0 ? m_rectList.Height() : 0;
+    m_nVertScrollTotal = m_nRowHeight != 0 ? m_nRowsTotalHeight : 0;
     m_nHorzScrollPage = m_rectList.Width();
     m_nHorzScrollTotal = m_Columns.GetTotalWidth();
     if (m_nVertScrollTotal + GetVertBarWidth() > m_nVertScrollPage && !m_Columns.IsAutoSize())
@@ -362,9 +364,12 @@ void CZUVIGridCtrl::SetBarInfo(CZUVIScrollBar* pBar, int nTotal, int nPage, int 
     pBar->EnableScrollBar(nTotal < 1 ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
 }
 
-void CZUVIGridCtrl::PlaceScrollBars(const CRect& rectClient)
+void CZUVIGridCtrl::PlaceScrollBars(const CRect& rectClient, BOOL bRowsKept)
 {
-    AdjustScrollBars();
+    if (bRowsKept)
+        SetScrollRanges();
+    else
+        AdjustScrollBars();
     const int nVertBarWidth = GetVertBarWidth();
     const int nHorzBarHeight = GetHorzBarHeight();
     int nVertBarHeight = 0;
@@ -433,16 +438,21 @@ void CZUVIGridCtrl::AdjustLayout()
     // Without a window there is nothing to place, but the rows still get their display indexes.
     if (GetSafeHwnd() == nullptr)
         return;
+    const CPoint ptRowsOrigin = GetRowsOrigin();
     SetRowHeight();
     SetRowHeaderWidth();
+    const BOOL bRowsKept = m_bSizeOnlyLayout && CanKeepRowPlaces();
     CRect rectClient;
     GetClientRect(rectClient);
     PlaceAreas(rectClient);
     m_Columns.RecalcColumnWidths(m_rectList.Width());
-    PlaceScrollBars(rectClient);
+    PlaceScrollBars(rectClient, bRowsKept);
     OnLayoutChanged();
     UpdateToolRects();
-    ReSort();
+    if (bRowsKept)
+        MoveRowsWithList(ptRowsOrigin);
+    else
+        ReSort();
     OnAfterAdjustLayout();
     OnGetSelectionRect(m_rectSelection);
     RepositionCurrentButtons();
@@ -454,7 +464,30 @@ void CZUVIGridCtrl::OnSize(UINT nType, int cx, int cy)
 {
     CZUVIWnd::OnSize(nType, cx, cy);
     EndEditFor(kEndLayoutChanged, FALSE);
+    // A new size changes where the list is and how wide the columns are, never the rows' heights.
+    const LayoutGuard sizeOnly(m_bSizeOnlyLayout);
     AdjustLayout();
+}
+
+BOOL CZUVIGridCtrl::CanKeepRowPlaces() const
+{
+    return m_bRowsPlaced && !m_bRowsChanged && !m_bLayoutPosted && !m_bVirtualMode &&
+           m_nPlacedRowHeight == m_nRowHeight && m_nPlacedGroupRowHeight == m_nGroupRowHeight;
+}
+
+CPoint CZUVIGridCtrl::GetRowsOrigin() const
+{
+    return CPoint(m_rectList.left - m_nHorzScrollOffset, m_rectList.top - m_nVertScrollOffset);
+}
+
+void CZUVIGridCtrl::MoveRowsWithList(CPoint ptOldOrigin)
+{
+    if (m_pInplaceToolTip != nullptr && m_pInplaceToolTip->GetSafeHwnd() != nullptr)
+        m_pInplaceToolTip->Deactivate();
+    // Every row takes the move and the columns' new widths when it is next looked at.
+    const CPoint ptMove = GetRowsOrigin() - ptOldOrigin;
+    m_ptRowsShift = AddShift(m_ptRowsShift, ptMove.x, ptMove.y);
+    ++m_nColumnsLayout;
 }
 
 void CZUVIGridCtrl::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
@@ -483,6 +516,7 @@ BOOL CZUVIGridCtrl::SetColumnWidth(int nColumn, int nWidth)
         nWidth = std::max(nWidth, OnGetColumnMinWidth(nColumn));
     }
     m_Columns.SetColumnWidth(nColumn, nWidth);
+    ++m_nColumnsLayout;
     OnLayoutChanged();
     AdjustFilterBarLayout();
     return TRUE;
@@ -531,6 +565,7 @@ void CZUVIGridCtrl::UpdateColumnWidths(int x)
         const BOOL bFirst = m_Columns.GetColumnDisplayPos(m_nTrackColumn) == 0;
         const int nIndent = bFirst ? GetGroupIndent() + GetExpandColumnWidth() : 0;
         SetColumnWidth(m_nTrackColumn, std::max(m_nBaseHeight, x - xLeft - nIndent));
+        const LayoutGuard sizeOnly(m_bSizeOnlyLayout);
         AdjustLayout();
         RepositionCurrentButtons();
         return;

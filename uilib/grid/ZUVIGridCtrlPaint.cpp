@@ -872,6 +872,37 @@ void CZUVIGridCtrl::OnDrawExpandBox(CDC* pDC, CRect rect, BOOL bExpanded, BOOL b
         CZUVIVisualManager::GetCurrentManager()->OnDrawGridExpandingBox(pDC, rectBox, bExpanded, clrBox);
 }
 
+// --- item images -------------------------------------------------------------------------------------
+
+CSize CZUVIGridCtrl::GetImageSize() const
+{
+    if (m_pImages != nullptr)
+    {
+        int cx = 0;
+        int cy = 0;
+        m_pImages->GetIconSize(&cx, &cy);
+        return CSize(cx, cy);
+    }
+    if (m_ItemImages.GetCount() > 0)
+        return m_ItemImages.GetImageSize();
+    return CSize(0, 0);
+}
+
+BOOL CZUVIGridCtrl::HasItemImage(int nImage) const
+{
+    if (m_pImages != nullptr)
+        return nImage >= 0 && nImage < m_pImages->GetImageCount();
+    return nImage >= 0 && nImage < m_ItemImages.GetCount();
+}
+
+void CZUVIGridCtrl::DrawItemImage(CDC* pDC, int nImage, CPoint pt)
+{
+    if (m_pImages != nullptr)
+        m_pImages->Draw(pDC, nImage, pt, ILD_TRANSPARENT);
+    else
+        m_ItemImages.Draw(pDC, CRect(pt, m_ItemImages.GetImageSize()), nImage);
+}
+
 // --- drop feedback -----------------------------------------------------------------------------------
 
 void CZUVIGridCtrl::ShowInsertMarker(CZUVIGridRow* pDropRow, BOOL bBefore)

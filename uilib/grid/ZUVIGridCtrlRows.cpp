@@ -20,10 +20,11 @@ void CZUVIGridCtrl::OnRowsChanged(BOOL bRedraw)
 void CZUVIGridCtrl::PostLayout(BOOL bRedraw)
 {
     // One layout message per burst: later changes wait for the one on its way.
-    if (!bRedraw || m_bLayoutPosted || GetSafeHwnd() == nullptr)
-        return;
-    if (PostMessage(RUVO_GRID_ADJUST_LAYOUT, 0, 0))
+    if (bRedraw && !m_bLayoutPosted && GetSafeHwnd() != nullptr && PostMessage(RUVO_GRID_ADJUST_LAYOUT, 0, 0))
         m_bLayoutPosted = TRUE;
+    // Without a layout on its way, the changed rows wait for a whole one.
+    if (!m_bLayoutPosted)
+        m_bRowsPlaced = FALSE;
 }
 
 BOOL CZUVIGridCtrl::CanLayOutBelow(const CZUVIGridRow* pRow) const

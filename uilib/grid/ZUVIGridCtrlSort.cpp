@@ -346,6 +346,9 @@ void CZUVIGridCtrl::RepositionRows(const std::vector<CZUVIGridRow*>& rows)
     m_bRenumberPending = FALSE;
     m_nRowsLaidOut = &rows == &m_lstRows && !m_bVirtualMode ? rows.size() : 0;
     m_nLaidOutHeight = y - yTop;
+    m_bRowsPlaced = !m_bVirtualMode;
+    m_nPlacedRowHeight = m_nRowHeight;
+    m_nPlacedGroupRowHeight = m_nGroupRowHeight;
 }
 
 void CZUVIGridCtrl::RetireGroupRows()

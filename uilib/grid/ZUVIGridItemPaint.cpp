@@ -300,16 +300,10 @@ void CZUVIGridItem::OnDrawIcon(CDC* pDC, CRect& rect)
         return;
     if (m_nStateIcon >= 0 && m_nStateIcon <= 100 && !IsInPlaceEditing())
         OnDrawStateIcon(pDC, rect);
-    if (m_iImage < 0)
+    if (m_iImage < 0 || !pGrid->HasItemImage(m_iImage))
         return;
-    CImageList* pImages = pGrid->GetImageList();
-    if (pImages == nullptr)
-        return;
-    IMAGEINFO info{};
-    if (!pImages->GetImageInfo(m_iImage, &info))
-        return;
-    const int nWidth = info.rcImage.right - info.rcImage.left;
-    const int nHeight = info.rcImage.bottom - info.rcImage.top;
+    const int nWidth = pGrid->GetImageSize().cx;
+    const int nHeight = pGrid->GetImageSize().cy;
     const int nSpacing = ZUVIGlobalUtils.ScaleForDpi(pGrid->GetImageSpacing());
     if (nWidth + nSpacing > rect.Width())
         return;
@@ -317,7 +311,7 @@ void CZUVIGridItem::OnDrawIcon(CDC* pDC, CRect& rect)
     const BOOL bRight = ((GetColumnAlign() >> 8) & 0x10) != 0;
     const int x = bRight ? rect.right - nWidth : rect.left;
     const int y = (rect.top + rect.bottom - nHeight + 1) / 2;
-    pImages->Draw(pDC, m_iImage, CPoint(x, y), ILD_TRANSPARENT);
+    pGrid->DrawItemImage(pDC, m_iImage, CPoint(x, y));
     if (bRight)
         rect.right -= nWidth + nSpacing;
     else
@@ -469,13 +463,11 @@ BOOL CZUVIGridItem::GetTextExtent(CDC* pDC, CRect& rect, BOOL bExtendRightOnly)
     const int nTextWidth = pDC->GetTextExtent(strText).cx;
 
     CRect rectText = rect;
-    if (m_iImage >= 0 && pGrid->GetImageList() != nullptr)
+    if (m_iImage >= 0 && pGrid->HasItemImage(m_iImage))
     {
-        IMAGEINFO info{};
-        const int nSpacing = ZUVIGlobalUtils.ScaleForDpi(pGrid->GetImageSpacing());
-        if (pGrid->GetImageList()->GetImageInfo(m_iImage, &info) &&
-            info.rcImage.right - info.rcImage.left + nSpacing <= rectText.Width())
-            rectText.left += info.rcImage.right - info.rcImage.left + nSpacing;
+        const int nImageRoom = pGrid->GetImageSize().cx + ZUVIGlobalUtils.ScaleForDpi(pGrid->GetImageSpacing());
+        if (nImageRoom <= rectText.Width())
+            rectText.left += nImageRoom;
     }
     const int nHorzMargin = pGrid->Zoomed(ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextHorzMargin()));
     const int nVertMargin = pGrid->Zoomed(ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextVertMargin()));

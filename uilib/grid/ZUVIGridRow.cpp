@@ -297,6 +297,9 @@ void CZUVIGridRow::SetOwnerList(CZUVIGridCtrl* pWndList)
 void CZUVIGridRow::SetLinesNumber(int nLines)
 {
     m_nLines = std::max(nLines, 1);
+    // The row's new height needs a whole layout.
+    if (m_pWndList != nullptr)
+        m_pWndList->m_bRowsPlaced = FALSE;
 }
 
 int CZUVIGridRow::GetChildrenExtraLines() const
@@ -403,7 +406,7 @@ void CZUVIGridRow::Reposition(int& y)
         return;
     }
     m_nIdRow = m_pWndList->m_idRowNumber++;
-    if (m_pWndList->GetRowsShift() != m_ptShift)
+    if (IsBehindGrid())
         TakeMissedShift();
     const CRect rectOld = m_Rect;
     // A hidden row keeps its items' rectangles and takes no room.
@@ -436,7 +439,7 @@ BOOL CZUVIGridRow::IsItemFixedOnShift(const CZUVIGridItem& item, int dy) const
 
 CRect CZUVIGridRow::GetRect() const
 {
-    if (m_pWndList != nullptr && m_pWndList->GetRowsShift() != m_ptShift)
+    if (m_pWndList != nullptr && IsBehindGrid())
         const_cast<CZUVIGridRow*>(this)->TakeMissedShift();
     return m_Rect;
 }
@@ -446,13 +449,18 @@ void CZUVIGridRow::CatchUpShift() const
     if (m_pWndList == nullptr)
         return;
     auto* pSelf = const_cast<CZUVIGridRow*>(this);
-    if (m_pWndList->GetRowsShift() != m_ptShift)
+    if (IsBehindGrid())
         pSelf->TakeMissedShift();
     if (m_bItemsUnplaced)
     {
         pSelf->m_bItemsUnplaced = FALSE;
         pSelf->RepositionItems();
     }
+}
+
+BOOL CZUVIGridRow::IsBehindGrid() const
+{
+    return m_pWndList->GetRowsShift() != m_ptShift || m_pWndList->GetColumnsLayout() != m_nColumnsLayout;
 }
 
 void CZUVIGridRow::TakeMissedShift()
@@ -464,6 +472,16 @@ void CZUVIGridRow::TakeMissedShift()
     m_ptShift = ptGrid;
     if (!m_Rect.IsRectEmpty())
         m_Rect.OffsetRect(dx, dy);
+    if (m_nColumnsLayout != m_pWndList->GetColumnsLayout())
+    {
+        // The row spans the columns as they are now, and its cells are placed again.
+        m_nColumnsLayout = m_pWndList->GetColumnsLayout();
+        if (!m_Rect.IsRectEmpty())
+        {
+            m_Rect.right = m_Rect.left + m_pWndList->GetColumnsInfo().GetTotalWidth();
+            m_bItemsUnplaced = TRUE;
+        }
+    }
     // Unplaced items take their cells from the moved row.
     if (m_bItemsUnplaced)
         return;

@@ -216,6 +216,8 @@ protected:
     // The row's height from the grid's row heights and its line count.
     int CalcHeight() const;
     void RepositionItems();
+    // The grid scrolled or changed its columns since the row was last brought up to it.
+    BOOL IsBehindGrid() const;
     void TakeMissedShift();
     // The row rectangle the name-area parts start from.
     CRect GetPartsBaseRect() const;
@@ -230,6 +232,8 @@ protected:
     CRect m_Rect;
     // The grid's scroll shift that m_Rect and the items' rectangles stand at.
     CPoint m_ptShift;
+    // The grid's columns layout that the row's width and its items' cells were placed with.
+    UINT m_nColumnsLayout = 0;
     // The layout placed the row only: its items take their cells when they are next looked at, so
     // that a layout of many rows costs what the rows in view cost.
     BOOL m_bItemsUnplaced = FALSE;

@@ -4,6 +4,7 @@
 #include "BarsTestSupport.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
+#include "uilib/bars/ZUVICommandManager.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
@@ -138,6 +139,21 @@ TEST_F(ToolBarStateTest, DamagedArchivesAreRefusedWhole)
     ASSERT_GT(saved.size(), 40u);
     CZUVIToolbarButton button(105, -1, nullptr, FALSE, TRUE);
     CZUVIToolBar notAButton;
+    // A user button with its own image: read back, it registers the image for its command.
+    constexpr UINT kImagedCommand = 4601;
+    CZUVIToolbarButton imaged(kImagedCommand, 7, nullptr, TRUE, TRUE);
+    const auto imagedThen = [&](CObject* pNext)
+    {
+        return Archive(
+            [&imaged, pNext](CArchive& ar)
+            {
+                ar.WriteCount(pNext != nullptr ? 2 : 1);
+                ar << static_cast<CObject*>(&imaged);
+                if (pNext != nullptr)
+                    ar << pNext;
+                ar << BOOL(FALSE) << CString(L"Imaged") << 0;
+            });
+    };
 
     std::vector<BYTE> wrongClass = saved;
     const auto name = std::search(wrongClass.begin(), wrongClass.end(), std::begin("CZUVIToolbarButton"),
@@ -173,6 +189,7 @@ TEST_F(ToolBarStateTest, DamagedArchivesAreRefusedWhole)
                                    ar << static_cast<CObject*>(&button) << static_cast<CObject*>(nullptr);
                                    ar << BOOL(FALSE) << CString(L"Null") << 0;
                                })},
+        {"an imaged button, then the same button again", imagedThen(&imaged)},
     };
     for (const auto& [what, bytes] : damaged)
     {
@@ -183,7 +200,13 @@ TEST_F(ToolBarStateTest, DamagedArchivesAreRefusedWhole)
         CString strCaption;
         m_other.GetWindowText(strCaption);
         EXPECT_EQ(strCaption, L"Resource") << what;
+        EXPECT_EQ(GetCommandManager()->GetImageIndex(kImagedCommand, TRUE), -1) << what;
     }
+    // The same button read whole registers its image.
+    WriteButtonsValue(imagedThen(nullptr));
+    m_other.LoadState(kProfile, -1, kBarID);
+    EXPECT_EQ(Commands(m_other), (std::vector<UINT>{kImagedCommand}));
+    EXPECT_EQ(GetCommandManager()->GetImageIndex(kImagedCommand, TRUE), 7);
 }
 
 TEST_F(ToolBarStateTest, MergesDefaultsThatChangedSinceTheStateWasSaved)

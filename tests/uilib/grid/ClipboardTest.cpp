@@ -282,6 +282,14 @@ TEST_F(ClipboardTest, DamagedGridDataOnTheClipboardIsRefusedAndNothingChanges)
     Bytes hugeRows = good;
     std::memcpy(hugeRows.data() + 24, &nHuge, sizeof nHuge);
     cases.push_back({"a range of more rows than its data holds", hugeRows});
+    // Rows of three items, no more than the target shows, in a range declared two columns wide.
+    Bytes widerRows = good;
+    int nWidth = 0;
+    std::memcpy(&nWidth, widerRows.data() + 28, sizeof nWidth);
+    ASSERT_EQ(nWidth, 3);
+    nWidth = 2;
+    std::memcpy(widerRows.data() + 28, &nWidth, sizeof nWidth);
+    cases.push_back({"rows holding more items than the range is wide", widerRows});
 
     const std::vector<CString> before = Texts(m_target);
     for (const Case& c : cases)

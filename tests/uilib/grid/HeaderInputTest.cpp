@@ -208,8 +208,7 @@ TEST_F(HeaderInput, HotTrackingAndTheSizeCursorFollowThePointer)
     EXPECT_EQ(m_grid.GetColumnsInfo().GetHotColumn(), 2);
     // Leaving the grid clears the hot column.
     editstest::MoveMouse(ScreenPoint(CPoint(-30, -30)));
-    editstest::PumpFor(200);
-    EXPECT_EQ(m_grid.GetColumnsInfo().GetHotColumn(), -1);
+    EXPECT_TRUE(PumpUntil([this] { return m_grid.GetColumnsInfo().GetHotColumn() == -1; }));
 }
 
 TEST_F(HeaderInput, TheHeaderHitTestFindsItemsBordersButtonsAndTheCheckBox)

@@ -495,6 +495,33 @@ protected:
         return rects;
     }
 
+    // The grid's painting of its whole client area, pixel by pixel.
+    std::vector<DWORD> Picture()
+    {
+        CRect rect;
+        m_grid.GetClientRect(rect);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = rect.Width();
+        info.bmiHeader.biHeight = -rect.Height();
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* pBits = nullptr;
+        HBITMAP hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        std::vector<DWORD> pixels;
+        CDC dc;
+        if (hBitmap == nullptr || !dc.CreateCompatibleDC(nullptr))
+            return pixels;
+        HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+        m_grid.OnDraw(&dc);
+        ::GdiFlush();
+        const auto* pFirst = static_cast<const DWORD*>(pBits);
+        pixels.assign(pFirst, pFirst + size_t(rect.Width()) * size_t(rect.Height()));
+        ::SelectObject(dc.GetSafeHdc(), hOld);
+        ::DeleteObject(hBitmap);
+        return pixels;
+    }
+
     int VertBarMax() const
     {
         SCROLLINFO info{};
@@ -640,6 +667,96 @@ TEST_F(GridAppendLayout, AnExpandedOrCollapsedGroupMovesItsRowsAndTheShownRowsBe
 
         m_grid.AdjustLayout();
         EXPECT_EQ(placed(), afterExpand);
+        EXPECT_EQ(m_grid.GetVertScrollTotal(), nTotal);
+        EXPECT_EQ(m_grid.GetVertScrollOffset(), nOffset);
+    }
+}
+
+// A new window size or one step of a live column resize moves the rows with the list and gives
+// them the columns' new widths as they are looked at; no row is placed again, and every row and
+// cell ends, and is painted, where a whole layout puts it. A change still waiting for its layout takes a whole one.
+TEST_F(GridAppendLayout, ANewSizeOrColumnWidthPlacesNoRowAgain)
+{
+    constexpr int kListRows = 2000;
+    const CSize sizeGrid(480, 280);
+    const auto resize = [this](int cx, int cy)
+    { m_grid.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE); };
+    const auto sideways = [this](int nWidth, int nFrozen, int nOffset)
+    {
+        for (int nColumn = 0; nColumn < 3; ++nColumn)
+            m_grid.SetColumnWidth(nColumn, nWidth);
+        m_grid.GetColumnsInfo().SetFrozenColumnCount(nFrozen);
+        m_grid.m_nHorzScrollOffset = nOffset;
+        m_grid.AdjustLayout();
+    };
+    struct Case
+    {
+        const char* name;
+        BOOL bAutoSize;
+        std::function<void()> arrange;
+        std::function<void()> change;
+        BOOL bPlacesRows;
+    };
+    const Case cases[] = {
+        {"a smaller window scrolled into the list", TRUE, [&] { m_grid.ScrollVertTo(500 * kRowHeight + 7); },
+         [&] { resize(400, 200); }, FALSE},
+        {"a taller window at the end of the list", TRUE, [&] { m_grid.SendMessage(WM_VSCROLL, SB_BOTTOM); },
+         [&] { resize(sizeGrid.cx, sizeGrid.cy + 90); }, FALSE},
+        {"a narrower window scrolled sideways past a frozen column", FALSE, [&] { sideways(300, 1, 150); },
+         [&] { resize(350, sizeGrid.cy); }, FALSE},
+        {"a live column step", FALSE, [&] { m_grid.ScrollVertTo(40 * kRowHeight); },
+         [&]
+         {
+             m_grid.m_nTrackColumn = 1;
+             m_grid.UpdateColumnWidths(m_grid.GetRow(0)->GetItem(1)->GetRect().left + 40);
+         },
+         FALSE},
+        {"rows added with their layout on its way", TRUE, [&] { AddRows(3, TRUE); }, [&] { resize(400, 200); }, TRUE},
+        // Last: the sort stays on.
+        {"a sorted list", TRUE, [&] { m_grid.Sort(0); }, [&] { resize(300, 150); }, FALSE},
+    };
+    const auto placed = [this]
+    {
+        std::vector<CRect> rects;
+        for (int i = 0; i < m_grid.GetRowCount(); ++i)
+        {
+            CZUVIGridRow* pRow = m_grid.GetRow(i);
+            rects.push_back(pRow->GetRect());
+            for (int nColumn = 0; i % 97 == 0 && nColumn < pRow->GetItemCount(); ++nColumn)
+                rects.push_back(pRow->GetItem(nColumn)->GetRect());
+        }
+        return rects;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_grid.RemoveAll();
+        resize(sizeGrid.cx, sizeGrid.cy);
+        m_grid.EnableColumnAutoSize(c.bAutoSize);
+        sideways(100, 0, 0);
+        AddRows(kListRows, FALSE);
+        m_grid.AdjustLayout();
+        c.arrange();
+        const int nRows = m_grid.GetRowCount();
+
+        m_grid.m_nPlacements = 0;
+        c.change();
+        EXPECT_EQ(m_grid.m_nPlacements, c.bPlacesRows ? nRows : 0);
+        if (c.bPlacesRows)
+            HandlePostedLayout();
+        // Painted before anything else looks at the rows.
+        const std::vector<DWORD> shownAfterChange = Picture();
+        ASSERT_FALSE(shownAfterChange.empty());
+        const std::vector<CRect> afterChange = placed();
+        const int nTotal = m_grid.GetVertScrollTotal();
+        const int nOffset = m_grid.GetVertScrollOffset();
+        EXPECT_EQ(VertBarMax(), nTotal);
+
+        m_grid.m_nPlacements = 0;
+        m_grid.AdjustLayout();
+        EXPECT_EQ(m_grid.m_nPlacements, nRows);
+        EXPECT_EQ(placed(), afterChange);
+        EXPECT_TRUE(Picture() == shownAfterChange);
         EXPECT_EQ(m_grid.GetVertScrollTotal(), nTotal);
         EXPECT_EQ(m_grid.GetVertScrollOffset(), nOffset);
     }

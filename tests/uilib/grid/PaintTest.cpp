@@ -994,6 +994,86 @@ TEST_F(GridPaintTest, TheApplicationsHeaderImagesReplaceTheBuiltInOnes)
     EXPECT_EQ(CountDifferent(back, builtIn, rectButton), 0);
 }
 
+// A square bitmap of one colour.
+void FillSolidBitmap(CBitmap& bitmap, int nSide, COLORREF clr)
+{
+    CClientDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    bitmap.CreateCompatibleBitmap(&screen, nSide, nSide);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, nSide, nSide, clr);
+    dc.SelectObject(pOld);
+}
+
+TEST_F(GridPaintTest, CellsAndHeaderItemsTakeTheImageListElseTheGridsOwnImages)
+{
+    constexpr COLORREF kStoreImage = RGB(0, 160, 0);
+    constexpr COLORREF kListImage = RGB(160, 0, 160);
+    constexpr int kStoreSide = 10;
+    constexpr int kListSide = 12;
+    CreateGrid(m_grid, 2);
+    m_grid.SetColorTheme(PlainTheme());
+    m_grid.GetColumnsInfo().SetColumnImage(0, 0);
+    CZUVIGridRow* pRow = AddTextRow(m_grid, {L"text", L"x"});
+    pRow->GetItem(0)->SetImage(0, FALSE);
+    m_grid.AdjustLayout();
+    const CRect rectHeader = m_grid.GetHeaderRect();
+    const CRect rectCell = pRow->GetItem(0)->GetRect();
+    ASSERT_GE(rectCell.Height(), kListSide);
+    ASSERT_GE(rectHeader.Height(), kListSide);
+
+    CBitmap storeImage;
+    FillSolidBitmap(storeImage, kStoreSide, kStoreImage);
+    CBitmap listImage;
+    FillSolidBitmap(listImage, kListSide, kListImage);
+    CImageList list;
+    ASSERT_TRUE(list.Create(kListSide, kListSide, ILC_COLOR24, 1, 1));
+    ASSERT_EQ(list.Add(&listImage, static_cast<CBitmap*>(nullptr)), 0);
+
+    const struct
+    {
+        const char* pszName;
+        std::function<void()> arrange;
+        CSize size;
+        COLORREF clrShown;
+    } cases[] = {
+        {"no images at all", [] {}, CSize(0, 0), kNoColor},
+        {"the grid's own images",
+         [&]
+         {
+             m_grid.GetItemImages().SetImageSize(CSize(kStoreSide, kStoreSide));
+             ASSERT_EQ(m_grid.GetItemImages().AddImage(HBITMAP(storeImage.GetSafeHandle())), 0);
+         },
+         CSize(kStoreSide, kStoreSide), kStoreImage},
+        {"an image list beside them", [&] { m_grid.SetImageList(&list); }, CSize(kListSide, kListSide), kListImage},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        c.arrange();
+        EXPECT_EQ(m_grid.GetImageSize(), c.size);
+        Canvas canvas(m_grid);
+        Paint(canvas, m_grid);
+        const int nArea = c.size.cx * c.size.cy;
+        for (const CRect& rect : {rectCell, rectHeader})
+        {
+            EXPECT_EQ(canvas.CountColor(rect, kStoreImage), c.clrShown == kStoreImage ? nArea : 0);
+            EXPECT_EQ(canvas.CountColor(rect, kListImage), c.clrShown == kListImage ? nArea : 0);
+        }
+        if (c.clrShown == kNoColor)
+            continue;
+        // The image sits at the cell's left, past the spacing, and the text starts right of it.
+        const int xImage = rectCell.left + ZUVIGlobalUtils.ScaleForDpi(m_grid.GetImageSpacing());
+        EXPECT_EQ(canvas.Pixel(CPoint(xImage, rectCell.CenterPoint().y)), c.clrShown);
+        EXPECT_NE(canvas.Pixel(CPoint(xImage - 1, rectCell.CenterPoint().y)), c.clrShown);
+        const CRect rectBesideImage(rectCell.left, rectCell.top, xImage + c.size.cx, rectCell.bottom);
+        EXPECT_EQ(canvas.CountReddish(rectBesideImage), 0);
+        EXPECT_GT(canvas.CountReddish(rectCell), 0);
+    }
+    m_grid.SetImageList(nullptr);
+}
+
 TEST_F(GridPaintTest, AWhollySelectedColumnTakesTheSelectedHeaderEntry)
 {
     CreateGrid(m_grid, 2);
