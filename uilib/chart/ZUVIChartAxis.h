@@ -239,6 +239,8 @@ public:
     virtual BOOL IsFixedMaximumDisplayValue() const { return m_bFixedMaximum; }
     BOOL IsFixedMajorUnit() const { return m_bFixedMajorUnit; }
     BOOL IsFixedIntervalMode() const { return m_bFixedIntervalMode; }
+    int GetIntervalWidth() const { return m_nIntervalWidth; }
+    int GetValuesPerInterval() const { return m_nValuesPerInterval; }
     BOOL HasSavedState() const { return m_bHasSavedState; }
     double GetLowerScrollLimit() const { return m_dblLowerLimit; }
     double GetUpperScrollLimit() const { return m_dblUpperLimit; }

@@ -3,16 +3,24 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 void CZUVIChartVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, DWORD)
 {
     if (pGM == nullptr)
         return;
     if (IsDirty())
+    {
+        UpdateBarSeriesGroups();
         RecalcLayout(pGM);
+        RecalcDataPointPositions(pGM);
+    }
     CZUVIBrush* pFill = nullptr;
     CZUVIBrush* pLine = nullptr;
     GetElementBrushes(m_formatChartArea, 0, pFill, pLine);
@@ -24,7 +32,76 @@ void CZUVIChartVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&,
         pGM->FillRectangle(m_rectDiagram, *pFill);
     }
     DrawAxes(pGM);
+    DrawSeries(pGM);
+    DrawSeriesMarkers(pGM);
     DrawTexts(pGM);
+}
+
+void CZUVIChartVisualObject::UpdateBarSeriesGroups()
+{
+    // Stacks share one slot numbered by first appearance; other bars count per X axis.
+    std::vector<DWORD_PTR> stacks;
+    std::vector<std::pair<const CZUVIChartAxis*, int>> slotsPerAxis;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        auto* pBars = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, GetSeries(i, FALSE));
+        if (pBars == nullptr || !pBars->IsVisible())
+            continue;
+        pBars->RecalcClusterSize();
+        if (pBars->IsStacked())
+        {
+            auto found = std::find(stacks.begin(), stacks.end(), pBars->GetStackGroup());
+            pBars->SetClusterIndex(int(found - stacks.begin()));
+            if (found == stacks.end())
+                stacks.push_back(pBars->GetStackGroup());
+            continue;
+        }
+        const CZUVIChartAxis* pX = pBars->GetAxis(0);
+        auto slot = std::find_if(slotsPerAxis.begin(), slotsPerAxis.end(),
+                                 [pX](const std::pair<const CZUVIChartAxis*, int>& entry) { return entry.first == pX; });
+        if (slot == slotsPerAxis.end())
+            slot = slotsPerAxis.insert(slotsPerAxis.end(), {pX, 0});
+        pBars->SetClusterIndex(pBars->HasCustomPlacement() ? 0 : slot->second++);
+    }
+}
+
+void CZUVIChartVisualObject::RecalcDataPointPositions(CZUVIGraphicsManager* pGM)
+{
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        if (pSeries == nullptr || !pSeries->IsVisible())
+            continue;
+        if (CZUVIBaseChartImpl* pImpl = pSeries->GetChartImpl())
+            pImpl->OnCalcScreenPositions(pGM, m_rectDiagram, pSeries);
+    }
+}
+
+void CZUVIChartVisualObject::DrawSeries(CZUVIGraphicsManager* pGM)
+{
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
+        if (pImpl == nullptr)
+            continue;
+        pImpl->m_rectSeriesClip = m_rectDiagram;
+        pImpl->OnDrawSeries(pGM, m_rectDiagram, pSeries);
+        pImpl->m_rectSeriesClip = CZUVIRect();
+    }
+}
+
+void CZUVIChartVisualObject::DrawSeriesMarkers(CZUVIGraphicsManager* pGM)
+{
+    if (!IsKeptInThumbnail(ThumbnailMarkers))
+        return;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
+        if (pImpl != nullptr)
+            pImpl->OnDrawSeriesMarkers(pGM, pSeries, m_rectDiagram);
+    }
 }
 
 void CZUVIChartVisualObject::DrawAxes(CZUVIGraphicsManager* pGM)
