@@ -139,7 +139,8 @@ void CZUVIBarChartImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const 
     CZUVIRect rect = vertical ? Normalized(CZUVIRect(at.x, at.y, base, at.y + width))
                               : Normalized(CZUVIRect(at.x, at.y, at.x + width, base));
     const BOOL range2D = pBars->GetChartType() == CZUVIChartSeries::TypeRange && !m_pChart->IsChart3D();
-    if (range2D && (vertical ? rect.left == rect.right : rect.top == rect.bottom) && (vertical ? rect.left : rect.top) != 0.)
+    if (range2D && (vertical ? rect.left == rect.right : rect.top == rect.bottom) &&
+        (vertical ? rect.left : rect.top) != 0.)
     {
         if (vertical)
             rect.right += 1.;
@@ -237,8 +238,7 @@ void CZUVIHistogramChartImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, 
     auto* pNeedles = DYNAMIC_DOWNCAST(CZUVIChartHistogramSeries, pSeries);
     const CZUVIChartAxis* pX = pNeedles != nullptr ? pNeedles->GetAxis(0) : nullptr;
     const CZUVIChartAxis* pY = pNeedles != nullptr ? pNeedles->GetAxis(1) : nullptr;
-    if (pPoint == nullptr || pX == nullptr || pY == nullptr || m_pChart == nullptr ||
-        pNeedles->IsDataPointEmpty(index))
+    if (pPoint == nullptr || pX == nullptr || pY == nullptr || m_pChart == nullptr || pNeedles->IsDataPointEmpty(index))
         return;
     const BOOL vertical = pX->IsVertical();
     double origin = pY->PointFromValue(pNeedles->m_dblOrigin);
@@ -265,7 +265,8 @@ void CZUVIHistogramChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUV
         if (rect.IsRectNull())
             continue;
         const CZUVIPoint from(rect.left, rect.top);
-        const CZUVIPoint to = rect.Width() != 0. ? CZUVIPoint(rect.right, rect.top) : CZUVIPoint(rect.left, rect.bottom);
+        const CZUVIPoint to =
+            rect.Width() != 0. ? CZUVIPoint(rect.right, rect.top) : CZUVIPoint(rect.left, rect.bottom);
         m_pChart->OnDrawSeriesLine(pGM, from, to, pSeries, i);
     }
 }

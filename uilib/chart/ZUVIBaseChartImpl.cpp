@@ -60,8 +60,8 @@ void CZUVIBaseChartImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const 
     }
 }
 
-void CZUVIBaseChartImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect&,
-                                              CZUVIChartSeries* pSeries, int index)
+void CZUVIBaseChartImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect&, CZUVIChartSeries* pSeries,
+                                              int index)
 {
     if (pPoint == nullptr || pSeries == nullptr || pSeries->IsDataPointEmpty(index))
         return;
@@ -127,8 +127,7 @@ BOOL CZUVIBaseChartImpl::HitTestDataPoint(const CZUVIPoint& point, CZUVIChartSer
         .PtInRect(point);
 }
 
-void CZUVIBaseChartImpl::GetSeriesRuns(const CZUVIChartSeries& series, std::vector<int>& starts,
-                                       std::vector<int>& ends)
+void CZUVIBaseChartImpl::GetSeriesRuns(const CZUVIChartSeries& series, std::vector<int>& starts, std::vector<int>& ends)
 {
     starts.clear();
     ends.clear();

@@ -57,8 +57,9 @@ void CZUVIChartVisualObject::UpdateBarSeriesGroups()
             continue;
         }
         const CZUVIChartAxis* pX = pBars->GetAxis(0);
-        auto slot = std::find_if(slotsPerAxis.begin(), slotsPerAxis.end(),
-                                 [pX](const std::pair<const CZUVIChartAxis*, int>& entry) { return entry.first == pX; });
+        auto slot =
+            std::find_if(slotsPerAxis.begin(), slotsPerAxis.end(),
+                         [pX](const std::pair<const CZUVIChartAxis*, int>& entry) { return entry.first == pX; });
         if (slot == slotsPerAxis.end())
             slot = slotsPerAxis.insert(slotsPerAxis.end(), {pX, 0});
         pBars->SetClusterIndex(pBars->HasCustomPlacement() ? 0 : slot->second++);
@@ -132,6 +133,8 @@ void CZUVIChartVisualObject::DrawAxisGrid(CZUVIGraphicsManager* pGM, CZUVIChartA
     if (!axis.m_bMajorGrid || unit <= 0. || axis.IsLogScale())
         return;
     const CZUVIRect bounds = axis.GetBoundingRect();
+    // Hit zones of the lines drawn now replace those of the last drawing.
+    axis.ClearGridRects();
     CZUVIBrush& brush =
         axis.m_formatMajorGrid.m_brLine.IsEmpty() ? m_Theme.GetColors().AxisLineMajor : axis.m_formatMajorGrid.m_brLine;
     const double first = axis.GetMinDisplayedValue();
@@ -142,9 +145,17 @@ void CZUVIChartVisualObject::DrawAxisGrid(CZUVIGraphicsManager* pGM, CZUVIChartA
             break;
         const double at = axis.PointFromValue(value, TRUE);
         if (axis.IsVertical())
+        {
             pGM->DrawLineCoords(bounds.left, at, bounds.right, at, brush, axis.m_formatMajorGrid.GetScaledWidth());
+            axis.AddGridRect(TRUE, CZUVIRect(std::round(bounds.left), std::round(at - 4.), std::round(bounds.right),
+                                             std::round(at + 4.)));
+        }
         else
+        {
             pGM->DrawLineCoords(at, bounds.top, at, bounds.bottom, brush, axis.m_formatMajorGrid.GetScaledWidth());
+            axis.AddGridRect(TRUE, CZUVIRect(std::round(at - 4.), std::round(bounds.top), std::round(at + 4.),
+                                             std::round(bounds.bottom)));
+        }
     }
 }
 

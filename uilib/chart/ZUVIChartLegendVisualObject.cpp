@@ -428,7 +428,8 @@ CZUVISize CZUVIChartLegendVisualObject::CalcContentSize(CZUVIGraphicsManager* pG
     CDC dc;
     if (pGM == nullptr)
     {
-        pOwnGM.reset(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kDefault, TRUE));
+        // GDI measures texts as the other back-ends do, and is the cheapest to make.
+        pOwnGM.reset(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, TRUE));
         if (pOwnGM == nullptr || !dc.CreateCompatibleDC(nullptr))
             return CZUVISize();
         pOwnGM->BindDC(&dc, CRect());

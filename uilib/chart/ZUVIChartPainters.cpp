@@ -55,7 +55,7 @@ void BuildPainterMarkerGeometry(int shape, const PainterMarkerMetrics& metrics, 
         BOOL star;
     };
     // Indexed by shape; 0 (circle) and 2 (square) are drawn without corners.
-    static const Figure kFigures[10] = {{0, 0., FALSE},   {3, 360., FALSE}, {0, 0., FALSE}, {4, 0., FALSE},
+    static const Figure kFigures[10] = {{0, 0., FALSE},   {3, 360., FALSE}, {0, 0., FALSE},  {4, 0., FALSE},
                                         {3, 270., FALSE}, {3, 180., FALSE}, {3, 90., FALSE}, {5, 0., FALSE},
                                         {6, 0., FALSE},   {5, 0., TRUE}};
     const Figure& figure = kFigures[shape];
@@ -145,9 +145,9 @@ void CZUVIChartVisualObject::OnDrawChartEllipse(CZUVIGraphicsManager* pGM, const
         pGM->DrawEllipse(ellipse, *pLine, width, pStyle);
 }
 
-void CZUVIChartVisualObject::OnDrawChartGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry,
-                                                 CZUVIBrush* pFill, CZUVIBrush* pLine, double width,
-                                                 const CZUVIStrokeStyle* pStyle, BOOL noFill, BOOL noOutline)
+void CZUVIChartVisualObject::OnDrawChartGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush* pFill,
+                                                 CZUVIBrush* pLine, double width, const CZUVIStrokeStyle* pStyle,
+                                                 BOOL noFill, BOOL noOutline)
 {
     if (pGM == nullptr)
         return;
@@ -199,8 +199,8 @@ void CZUVIChartVisualObject::OnDrawSeriesGeometry(CZUVIGraphicsManager* pGM, CZU
                         &area.m_outline.m_strokeStyle, noFill, noOutline);
 }
 
-void CZUVIChartVisualObject::OnDrawSeriesLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from,
-                                              const CZUVIPoint& to, CZUVIChartSeries* pSeries, int index)
+void CZUVIChartVisualObject::OnDrawSeriesLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                                              CZUVIChartSeries* pSeries, int index)
 {
     if (pGM == nullptr || pSeries == nullptr)
         return;
@@ -226,7 +226,8 @@ void CZUVIChartVisualObject::OnDrawSeriesMarker(CZUVIGraphicsManager* pGM, const
     if (pGM == nullptr || shape < 0 || shape > 9)
         return;
     const double size = marker.m_options.m_nSize * marker.m_sizeScaleRatio.cy;
-    const PainterMarkerMetrics metrics = CalcPainterMarkerMetrics(*pGM, centre, size, marker.m_outline.GetScaledWidth());
+    const PainterMarkerMetrics metrics =
+        CalcPainterMarkerMetrics(*pGM, centre, size, marker.m_outline.GetScaledWidth());
     const int brushKind = elementBrushes ? 8 : 9;
     if (shape == 0)
     {

@@ -173,16 +173,15 @@ public:
                                   CZUVIChartSeries* pSeries, int index);
     virtual void OnDrawSeriesGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIChartSeries* pSeries,
                                       int index, int brushKind, BOOL noFill = FALSE, BOOL noOutline = FALSE);
-    virtual void OnDrawSeriesEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse,
-                                     CZUVIChartSeries* pSeries, int index, int brushKind, BOOL noFill = FALSE,
-                                     BOOL noOutline = FALSE);
+    virtual void OnDrawSeriesEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse, CZUVIChartSeries* pSeries,
+                                     int index, int brushKind, BOOL noFill = FALSE, BOOL noOutline = FALSE);
     virtual void OnDrawSeriesRect(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIChartSeries* pSeries,
                                   int index, int brushKind, BOOL noFill = FALSE, BOOL noOutline = FALSE);
     virtual void OnDrawSeriesMarker(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre,
                                     const ZUVIChartFormatMarker& marker, CZUVIChartSeries* pSeries, int index,
                                     BOOL elementBrushes);
-    virtual void OnDrawChartRect(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush* pFill,
-                                 CZUVIBrush* pLine, double width, const CZUVIStrokeStyle* pStyle, BOOL noFill = FALSE,
+    virtual void OnDrawChartRect(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush* pFill, CZUVIBrush* pLine,
+                                 double width, const CZUVIStrokeStyle* pStyle, BOOL noFill = FALSE,
                                  BOOL noOutline = FALSE);
     virtual void OnDrawChartEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse, CZUVIBrush* pFill,
                                     CZUVIBrush* pLine, double width, const CZUVIStrokeStyle* pStyle,

@@ -109,8 +109,7 @@ void CZUVILineChartImpl::OnDrawLegendEntryKey(CZUVIGraphicsManager* pGM, const C
         return;
     }
     const double midY = (rect.top + rect.bottom) / 2.;
-    pGM->DrawLine(CZUVIPoint(rect.left, midY), CZUVIPoint(rect.right, midY), line.m_brLine, width,
-                  &line.m_strokeStyle);
+    pGM->DrawLine(CZUVIPoint(rect.left, midY), CZUVIPoint(rect.right, midY), line.m_brLine, width, &line.m_strokeStyle);
 }
 
 void CZUVILineChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect&, CZUVIChartSeries* pSeries)
@@ -280,7 +279,8 @@ void CZUVIAreaChartImpl::BuildRunOutline(const CZUVIChartSeries& series, int fir
 {
     const int curveType = series.GetCurveType();
     const BOOL steps = curveType == 4 || curveType == 5;
-    auto foot = [&](const CZUVIPoint& p) { return horizontalX ? CZUVIPoint(p.x, baseline) : CZUVIPoint(baseline, p.y); };
+    auto foot = [&](const CZUVIPoint& p)
+    { return horizontalX ? CZUVIPoint(p.x, baseline) : CZUVIPoint(baseline, p.y); };
     upper.RemoveAll();
     for (int i = first; i <= last; ++i)
     {
@@ -331,7 +331,8 @@ void CZUVIAreaChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect
     m_pChart->GetScreenPointFromValues(base, origin, 0, empty, pArea);
     const BOOL horizontalX = !pX->IsVertical();
     // The fill never reaches past the X axis line.
-    const double baseline = horizontalX ? std::min(base.y, pX->GetStartPoint().y) : std::max(base.x, pX->GetStartPoint().x);
+    const double baseline =
+        horizontalX ? std::min(base.y, pX->GetStartPoint().y) : std::max(base.x, pX->GetStartPoint().x);
     const int type = pArea->GetChartType();
     const BOOL toBaseline = type != CZUVIChartSeries::TypeStacked && type != CZUVIChartSeries::TypeStacked100 &&
                             type != CZUVIChartSeries::TypeRange;

@@ -34,8 +34,8 @@ public:
     {
         segments.push_back({from, to, index});
     }
-    void OnDrawSeriesGeometry(CZUVIGraphicsManager*, CZUVIGeometry& geometry, CZUVIChartSeries*, int, int,
-                              BOOL noFill, BOOL noOutline) override
+    void OnDrawSeriesGeometry(CZUVIGraphicsManager*, CZUVIGeometry& geometry, CZUVIChartSeries*, int, int, BOOL noFill,
+                              BOOL noOutline) override
     {
         auto* pPolygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry);
         shapes.push_back({pPolygon != nullptr ? pPolygon->GetPoints().GetSize() : -1, !noFill, !noOutline});
@@ -170,9 +170,9 @@ TEST_F(Placed, LinesDrawRunBySegmentsAndSteps)
         size_t segments;
         std::vector<int> runStarts, runEnds;
     };
-    for (const Case& c : {Case{CZUVIChartSeries::EmptyGap, 6, {0, 5}, {2, 9}},
-                          Case{CZUVIChartSeries::EmptyConnect, 7, {0}, {9}},
-                          Case{CZUVIChartSeries::EmptyAsZero, 9, {0}, {9}}})
+    for (const Case& c :
+         {Case{CZUVIChartSeries::EmptyGap, 6, {0, 5}, {2, 9}}, Case{CZUVIChartSeries::EmptyConnect, 7, {0}, {9}},
+          Case{CZUVIChartSeries::EmptyAsZero, 9, {0}, {9}}})
     {
         SCOPED_TRACE(c.mode);
         pLine->SetEmptyPointMode(c.mode);
@@ -306,6 +306,15 @@ TEST(ChartRenderer, DrawnChartShowsBarsLinesMarkersAndKeys)
         EXPECT_EQ(0x00FF00u, dib.Pixel(int(q.x), int(q.y)) & 0xFFFFFF) << "the marker at the point";
         EXPECT_NE(0x0000FFu, dib.Pixel(int((p.x * 3. + q.x) / 4.), int(p.y) - 6) & 0xFFFFFF) << "3 pixels wide";
 
+        // The value axis' grid lines answer hit tests where they were drawn, 4 pixels either side.
+        CZUVIChartAxis& values = *chart.GetChartAxis(0);
+        ASSERT_TRUE(values.m_bMajorGrid);
+        const double gridY = values.PointFromValue(values.GetMinDisplayedValue() + values.GetMajorUnit(), TRUE);
+        const double midX = (chart.GetDiagramRect().left + chart.GetDiagramRect().right) / 2.;
+        ZUVIChartHitInfo hit;
+        EXPECT_TRUE(values.HitTestGridLines(CZUVIPoint(midX, gridY + 3.), hit));
+        EXPECT_FALSE(values.HitTestGridLines(CZUVIPoint(midX, gridY + 6.), hit));
+
         CZUVIChartLegendVisualObject legend;
         legend.SetRect(CZUVIRect(0., 0., 300., 200.));
         legend.AddRelatedChart(&chart);
@@ -327,8 +336,8 @@ TEST(ChartRenderer, DrawnChartShowsBarsLinesMarkersAndKeys)
         }
         ASSERT_NE(nullptr, pKey);
         const CZUVIRect& drawn = pKey->m_rectDrawn;
-        EXPECT_EQ(0xFF0000u, dib.Pixel(int((drawn.left + drawn.right) / 2.), int((drawn.top + drawn.bottom) / 2.)) &
-                                 0xFFFFFF)
+        EXPECT_EQ(0xFF0000u,
+                  dib.Pixel(int((drawn.left + drawn.right) / 2.), int((drawn.top + drawn.bottom) / 2.)) & 0xFFFFFF)
             << "the bar series' key in its fill";
     }
 }
