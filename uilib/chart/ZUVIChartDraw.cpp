@@ -21,16 +21,9 @@ void CZUVIChartVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&,
         RecalcLayout(pGM);
         RecalcDataPointPositions(pGM);
     }
-    CZUVIBrush* pFill = nullptr;
-    CZUVIBrush* pLine = nullptr;
-    GetElementBrushes(m_formatChartArea, 0, pFill, pLine);
-    pGM->FillRectangle(m_rect, *pFill);
-    pGM->DrawRectangle(m_rect, *pLine, m_formatChartArea.m_outline.GetScaledWidth());
+    OnDrawChartElement(pGM, m_rect, m_formatChartArea, 0);
     if (IsPlotAreaFilled() && !IsChart3D())
-    {
-        GetElementBrushes(m_formatPlotArea, 1, pFill, pLine);
-        pGM->FillRectangle(m_rectDiagram, *pFill);
-    }
+        OnDrawChartElement(pGM, m_rectDiagram, m_formatPlotArea, 1, FALSE, TRUE);
     DrawAxes(pGM);
     DrawSeries(pGM);
     DrawSeriesMarkers(pGM);
