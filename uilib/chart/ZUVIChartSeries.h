@@ -15,6 +15,7 @@
 
 class CZUVIChartAxis;
 class CZUVIChartErrorBarsSeries;
+class ZUVIChartHitInfo;
 class CZUVIGraphicsManager;
 class CZUVIChartVisualObject;
 
@@ -146,6 +147,8 @@ public:
     void SetDataPointScreenRect(int index, const CZUVIRect& rect);
     // The plot rect of the series' axes; empty without both.
     virtual CZUVIRect GetAxesBoundingRect() const;
+    // The last visible point the renderer finds under the screen point: a data-point hit with its index.
+    virtual BOOL HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit);
     // The curve to draw: the format's, straight while it is left to the chart.
     int GetCurveType() const { return m_format.m_nCurveType < 0 ? 1 : m_format.m_nCurveType; }
     void SetCurveType(int curveType) { m_format.m_nCurveType = curveType; }

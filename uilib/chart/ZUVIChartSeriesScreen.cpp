@@ -84,6 +84,24 @@ CZUVIRect CZUVIChartSeries::GetAxesBoundingRect() const
     return m_pYAxis->GetAxisId() < 11 ? m_pXAxis->GetBoundingRect() : m_pYAxis->GetBoundingRect();
 }
 
+BOOL CZUVIChartSeries::HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit)
+{
+    const CZUVIRect bounds = CZUVIBaseChartImpl::Normalized(GetAxesBoundingRect());
+    CZUVIBaseChartImpl* pImpl = m_pChart != nullptr && bounds.PtInRect(point) ? GetChartImpl() : nullptr;
+    if (pImpl == nullptr)
+        return FALSE;
+    for (int i = GetLastVisibleIndex(); i >= GetFirstVisibleIndex(); --i)
+    {
+        if (pImpl->HitTestDataPoint(point, this, i))
+        {
+            hit.m_nHitType = ZUVIChartHitInfo::HitDataPoint;
+            hit.m_nIndex2 = i;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 void CZUVIChartSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVIRect&)
 {
     if (m_pChart == nullptr || IsLongDataMode())

@@ -300,6 +300,12 @@ TEST(ChartRenderer, DrawnChartShowsBarsLinesMarkersAndKeys)
         ASSERT_FALSE(bar.IsRectEmpty());
         EXPECT_EQ(0xFF0000u, dib.Pixel(int((bar.left + bar.right) / 2.), int(bar.top + 5.)) & 0xFFFFFF)
             << "inside the tallest bar";
+        ZUVIChartHitInfo barHit;
+        EXPECT_TRUE(pBars->HitTest(CZUVIPoint((bar.left + bar.right) / 2., bar.bottom - 2.), barHit));
+        EXPECT_EQ(ZUVIChartHitInfo::HitDataPoint, barHit.m_nHitType);
+        EXPECT_EQ(1, barHit.m_nIndex2);
+        EXPECT_FALSE(pBars->HitTest(CZUVIPoint((bar.left + bar.right) / 2., bar.top - 10.), barHit))
+            << "above the bar, off the hit slack";
         const CZUVIPoint p = pLine->GetDataPointScreenPoint(0, 0);
         const CZUVIPoint q = pLine->GetDataPointScreenPoint(1, 0);
         EXPECT_EQ(0x0000FFu, dib.Pixel(int((p.x * 3. + q.x) / 4.), int(p.y)) & 0xFFFFFF) << "on the line";
