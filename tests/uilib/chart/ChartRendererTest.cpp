@@ -113,6 +113,13 @@ TEST_F(Placed, ClusteredColumnsShareTheCategory)
     EXPECT_EQ(CZUVIRect(160., 175., 185., 249.), pSeries[0]->GetDataPointScreenRect(0));
     EXPECT_EQ(CZUVIRect(177.5, 175., 202.5, 249.), pSeries[1]->GetDataPointScreenRect(0));
     EXPECT_EQ(CZUVIRect(195., 251., 220., 325.), pSeries[2]->GetDataPointScreenRect(0));
+
+    // Turned into horizontal bars the series keeps a bar renderer; into 3-D bars it drops the 2-D one.
+    EXPECT_EQ(pSeries[0], pSeries[0]->ChangeCategory(9, 1));
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CZUVIBarChartImpl, pSeries[0]->GetChartImpl()));
+    CZUVIChartSeries* pDeep = pSeries[0]->ChangeCategory(21, 1);
+    ASSERT_NE(nullptr, pDeep);
+    EXPECT_EQ(nullptr, pDeep->GetChartImpl());
 }
 
 TEST_F(Placed, StacksCustomWidthsAndRanges)
