@@ -1,7 +1,8 @@
 // Chart data and layout at scale: a million values added to a long-data series with the first
 // layout after them (target under 40 ms, 40 ns a point), points added one by one to an ordinary
-// series at 10,000 and 100,000 (ten times the points within twelve times the time), and the layout
-// of an axis whose fixed major unit is tiny (target under 50 ms).
+// series at 10,000 and 100,000 (ten times the points within twelve times the time), the layout
+// of an axis whose fixed major unit is tiny (target under 50 ms), and a 10,000-point line with
+// markers painted, its layout and positions included (target under 100 ms).
 //
 // ChartBench [--rounds N]   (default 5; the best round is reported)
 #include "uilib/chart/ZUVIChartSeries.h"
@@ -99,6 +100,16 @@ double TinyUnit(const Surface& surface)
     return MillisecondsOf([&] { pChart->RecalcLayout(surface.GetGM()); });
 }
 
+double Line(const Surface& surface, BOOL markers)
+{
+    auto pChart = MakeChart(1);
+    CZUVIChartSeries* pSeries = pChart->GetSeries(0, TRUE);
+    pSeries->m_format.m_marker.m_options.m_bShown = markers;
+    for (int i = 0; i < 10000; ++i)
+        pSeries->AddDataPoint(double((i * 37) % 1000));
+    return MillisecondsOf([&] { pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1); });
+}
+
 template <class Measure>
 double Best(int rounds, Measure measure)
 {
@@ -132,6 +143,8 @@ int wmain(int argc, wchar_t** argv)
     const double tenThousandMs = Best(rounds, [] { return OneByOne(10000); });
     const double hundredThousandMs = Best(rounds, [] { return OneByOne(100000); });
     const double tinyMs = Best(rounds, [&] { return TinyUnit(surface); });
+    const double lineMs = Best(rounds, [&] { return Line(surface, TRUE); });
+    const double plainLineMs = Best(rounds, [&] { return Line(surface, FALSE); });
 
     std::printf("best of %d rounds\n", rounds);
     std::printf("%-52s %12s %12s\n", "figure", "measured", "target");
@@ -143,5 +156,7 @@ int wmain(int argc, wchar_t** argv)
     std::printf("%-52s %9.2f x  %9.0f x\n", "  growth for ten times the points", hundredThousandMs / tenThousandMs,
                 12.);
     std::printf("%-52s %9.2f ms %9.0f ms\n", "layout of an axis with a major unit of 1e-9", tinyMs, 50.);
+    std::printf("%-52s %9.2f ms %9.0f ms\n", "10,000-point line with markers painted", lineMs, 100.);
+    std::printf("%-52s %9.2f ms %12s\n", "  the same line without markers", plainLineMs, "-");
     return 0;
 }

@@ -40,6 +40,8 @@ public:
     UINT m_nHitType = HitNone;
     // The axis id of an axis hit.
     int m_nIndex1 = -1;
+    // The point of a data-point hit.
+    int m_nIndex2 = -1;
     // What part was hit: the major (1) or minor (0) grid lines, the end (1) or start (0) of a
     // split axis' resize band.
     int m_nExtra = -1;
@@ -239,6 +241,8 @@ public:
     virtual BOOL IsFixedMaximumDisplayValue() const { return m_bFixedMaximum; }
     BOOL IsFixedMajorUnit() const { return m_bFixedMajorUnit; }
     BOOL IsFixedIntervalMode() const { return m_bFixedIntervalMode; }
+    int GetIntervalWidth() const { return m_nIntervalWidth; }
+    int GetValuesPerInterval() const { return m_nValuesPerInterval; }
     BOOL HasSavedState() const { return m_bHasSavedState; }
     double GetLowerScrollLimit() const { return m_dblLowerLimit; }
     double GetUpperScrollLimit() const { return m_dblUpperLimit; }

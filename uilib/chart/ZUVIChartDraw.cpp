@@ -3,28 +3,99 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 void CZUVIChartVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, DWORD)
 {
     if (pGM == nullptr)
         return;
     if (IsDirty())
-        RecalcLayout(pGM);
-    CZUVIBrush* pFill = nullptr;
-    CZUVIBrush* pLine = nullptr;
-    GetElementBrushes(m_formatChartArea, 0, pFill, pLine);
-    pGM->FillRectangle(m_rect, *pFill);
-    pGM->DrawRectangle(m_rect, *pLine, m_formatChartArea.m_outline.GetScaledWidth());
-    if (IsPlotAreaFilled() && !IsChart3D())
     {
-        GetElementBrushes(m_formatPlotArea, 1, pFill, pLine);
-        pGM->FillRectangle(m_rectDiagram, *pFill);
+        UpdateBarSeriesGroups();
+        RecalcLayout(pGM);
+        RecalcDataPointPositions(pGM);
     }
+    OnDrawChartElement(pGM, m_rect, m_formatChartArea, 0);
+    if (IsPlotAreaFilled() && !IsChart3D())
+        OnDrawChartElement(pGM, m_rectDiagram, m_formatPlotArea, 1, FALSE, TRUE);
     DrawAxes(pGM);
+    DrawSeries(pGM);
+    DrawSeriesMarkers(pGM);
     DrawTexts(pGM);
+}
+
+void CZUVIChartVisualObject::UpdateBarSeriesGroups()
+{
+    // Stacks share one slot numbered by first appearance; other bars count per X axis.
+    std::vector<DWORD_PTR> stacks;
+    std::vector<std::pair<const CZUVIChartAxis*, int>> slotsPerAxis;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        auto* pBars = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, GetSeries(i, FALSE));
+        if (pBars == nullptr || !pBars->IsVisible())
+            continue;
+        pBars->RecalcClusterSize();
+        if (pBars->IsStacked())
+        {
+            auto found = std::find(stacks.begin(), stacks.end(), pBars->GetStackGroup());
+            pBars->SetClusterIndex(int(found - stacks.begin()));
+            if (found == stacks.end())
+                stacks.push_back(pBars->GetStackGroup());
+            continue;
+        }
+        const CZUVIChartAxis* pX = pBars->GetAxis(0);
+        auto slot =
+            std::find_if(slotsPerAxis.begin(), slotsPerAxis.end(),
+                         [pX](const std::pair<const CZUVIChartAxis*, int>& entry) { return entry.first == pX; });
+        if (slot == slotsPerAxis.end())
+            slot = slotsPerAxis.insert(slotsPerAxis.end(), {pX, 0});
+        pBars->SetClusterIndex(pBars->HasCustomPlacement() ? 0 : slot->second++);
+    }
+}
+
+void CZUVIChartVisualObject::RecalcDataPointPositions(CZUVIGraphicsManager* pGM)
+{
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        if (pSeries == nullptr || !pSeries->IsVisible())
+            continue;
+        if (CZUVIBaseChartImpl* pImpl = pSeries->GetChartImpl())
+            pImpl->OnCalcScreenPositions(pGM, m_rectDiagram, pSeries);
+    }
+}
+
+void CZUVIChartVisualObject::DrawSeries(CZUVIGraphicsManager* pGM)
+{
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
+        if (pImpl == nullptr)
+            continue;
+        pImpl->m_rectSeriesClip = m_rectDiagram;
+        pImpl->OnDrawSeries(pGM, m_rectDiagram, pSeries);
+        pImpl->m_rectSeriesClip = CZUVIRect();
+    }
+}
+
+void CZUVIChartVisualObject::DrawSeriesMarkers(CZUVIGraphicsManager* pGM)
+{
+    if (!IsKeptInThumbnail(ThumbnailMarkers))
+        return;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
+        if (pImpl != nullptr)
+            pImpl->OnDrawSeriesMarkers(pGM, pSeries, m_rectDiagram);
+    }
 }
 
 void CZUVIChartVisualObject::DrawAxes(CZUVIGraphicsManager* pGM)
@@ -55,6 +126,8 @@ void CZUVIChartVisualObject::DrawAxisGrid(CZUVIGraphicsManager* pGM, CZUVIChartA
     if (!axis.m_bMajorGrid || unit <= 0. || axis.IsLogScale())
         return;
     const CZUVIRect bounds = axis.GetBoundingRect();
+    // Hit zones of the lines drawn now replace those of the last drawing.
+    axis.ClearGridRects();
     CZUVIBrush& brush =
         axis.m_formatMajorGrid.m_brLine.IsEmpty() ? m_Theme.GetColors().AxisLineMajor : axis.m_formatMajorGrid.m_brLine;
     const double first = axis.GetMinDisplayedValue();
@@ -65,9 +138,17 @@ void CZUVIChartVisualObject::DrawAxisGrid(CZUVIGraphicsManager* pGM, CZUVIChartA
             break;
         const double at = axis.PointFromValue(value, TRUE);
         if (axis.IsVertical())
+        {
             pGM->DrawLineCoords(bounds.left, at, bounds.right, at, brush, axis.m_formatMajorGrid.GetScaledWidth());
+            axis.AddGridRect(TRUE, CZUVIRect(std::round(bounds.left), std::round(at - 4.), std::round(bounds.right),
+                                             std::round(at + 4.)));
+        }
         else
+        {
             pGM->DrawLineCoords(at, bounds.top, at, bounds.bottom, brush, axis.m_formatMajorGrid.GetScaledWidth());
+            axis.AddGridRect(TRUE, CZUVIRect(std::round(at - 4.), std::round(bounds.top), std::round(at + 4.),
+                                             std::round(bounds.bottom)));
+        }
     }
 }
 

@@ -67,9 +67,10 @@ BOOL CZUVIChartVisualObject::IsLegendOrderReversed() const
     return reversed;
 }
 
-CZUVISize CZUVIChartVisualObject::CalcLegendKeySize(CZUVIChartSeries*, int)
+CZUVISize CZUVIChartVisualObject::CalcLegendKeySize(CZUVIChartSeries* pSeries, int)
 {
-    return CZUVISize();
+    CZUVIBaseChartImpl* pImpl = pSeries != nullptr ? pSeries->GetChartImpl() : nullptr;
+    return pImpl == nullptr ? CZUVISize() : pImpl->GetLegendKeySize(pSeries);
 }
 
 CZUVISize CZUVIChartVisualObject::CalcLegendLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int index)

@@ -102,6 +102,7 @@ CZUVIChartVisualObject* CZUVIChartLegendCell::GetChart() const
 void CZUVIChartLegendCell::SetScaleRatio(const CZUVISize& ratio)
 {
     m_format.m_sizeScaleRatio = ratio;
+    m_format.m_keyLine.m_sizeScaleRatio = ratio;
     m_format.m_textFormat.Scale(float(ratio.cy));
 }
 
@@ -123,6 +124,19 @@ void CZUVIChartLegendCell::UpdateSeriesFormat()
         return;
     const ZUVIChartFormatLabel& label = m_pSeries->m_format.m_legendLabel;
     m_format.m_brKeyFill = pFormat->m_element.m_brFill;
+    m_format.m_keyLine.m_brLine = pFormat->m_element.m_outline.m_brLine;
+    m_format.m_keyLine.m_dblWidth = pFormat->m_element.m_outline.m_dblWidth;
+    m_format.m_keyLine.m_strokeStyle = pFormat->m_element.m_outline.m_strokeStyle;
+    // Brushes the series leaves to the palette are the palette's here too.
+    if (CZUVIChartVisualObject* pChart = GetChart())
+    {
+        ZUVISeriesColorRefs colors;
+        if (pChart->GetSeriesColors(m_pSeries, pointEntry ? m_nIndex : -1, colors) != nullptr)
+        {
+            m_format.m_brKeyFill = *colors.Fill;
+            m_format.m_keyLine.m_brLine = *colors.Line;
+        }
+    }
     m_format.m_brText = label.m_brText;
     if (m_format.m_brText.IsEmpty())
     {
@@ -414,7 +428,8 @@ CZUVISize CZUVIChartLegendVisualObject::CalcContentSize(CZUVIGraphicsManager* pG
     CDC dc;
     if (pGM == nullptr)
     {
-        pOwnGM.reset(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kDefault, TRUE));
+        // GDI measures texts as the other back-ends do, and is the cheapest to make.
+        pOwnGM.reset(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, TRUE));
         if (pOwnGM == nullptr || !dc.CreateCompatibleDC(nullptr))
             return CZUVISize();
         pOwnGM->BindDC(&dc, CRect());
@@ -742,8 +757,13 @@ void CZUVIChartLegendCell::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& re
         left = inner.right - m_sizeContent.cx;
     const double top = (inner.top + inner.bottom - m_sizeContent.cy) / 2.;
     const CZUVIRect content(left, top, left + m_sizeContent.cx, top + m_sizeContent.cy);
-    // Keys are the renderers' to draw; the texts are drawn here.
-    if (m_nKind != KindKey && !m_strText.IsEmpty())
+    // Keys are drawn by the series' renderer through the chart.
+    if (m_nKind == KindKey)
+    {
+        if (CZUVIChartVisualObject* pChart = GetChart())
+            pChart->OnDrawLegendObjectKey(pGM, content, m_format, m_pSeries);
+    }
+    else if (!m_strText.IsEmpty())
         pGM->DrawText(m_strText, content, m_format.m_textFormat, m_format.m_brText);
     m_rectDrawn = rect;
 }

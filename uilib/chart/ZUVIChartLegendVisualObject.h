@@ -22,6 +22,8 @@ struct ZUVIChartLegendCellFormat
 
     CZUVIBrush m_brBackground;
     CZUVIBrush m_brKeyFill;
+    // The key's line: a line series' stroke, a bar's outline.
+    ZUVIChartFormatLine m_keyLine;
     CZUVIBrush m_brText;
     CZUVITextFormat m_textFormat;
     // With word wrap on, the widest a text may be at scale 1.

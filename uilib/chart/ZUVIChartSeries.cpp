@@ -23,6 +23,7 @@ CZUVIChartSeries::~CZUVIChartSeries()
             pAxis->SetIndexedSeries(nullptr);
     }
     RemoveErrorBars();
+    m_pChartImpl.reset();
     m_pChart = nullptr;
 }
 
@@ -464,6 +465,8 @@ void CZUVIChartSeries::CopyFrom(const CZUVIChartSeries& source)
         return;
     m_nCategory = source.m_nCategory;
     m_nChartType = source.m_nChartType;
+    // The next draw makes the renderer of the copied category.
+    m_pChartImpl.reset();
     RemoveAllDataPoints();
     if (source.IsLongDataMode())
     {

@@ -5,14 +5,18 @@
 // history mode it keeps a fixed number of points, the oldest dropping out as new ones arrive; the
 // window is a ring, so an addition never moves the points it keeps.
 
+#include "uilib/chart/ZUVIBaseChartImpl.h"
 #include "uilib/chart/ZUVIChartDataPoint.h"
 #include "uilib/chart/ZUVIChartFormats.h"
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
 
+#include <memory>
 #include <vector>
 
 class CZUVIChartAxis;
 class CZUVIChartErrorBarsSeries;
+class ZUVIChartHitInfo;
+class CZUVIGraphicsManager;
 class CZUVIChartVisualObject;
 
 class CZUVIChartSeries : public CZUVIVisualDataObject
@@ -128,6 +132,26 @@ public:
     virtual void UpdateAxisCategoryNames();
     // Where the chart puts a value array of the point at the index.
     virtual CZUVIPoint ScreenPointFromValues(const CZUVIChartValueArray& values, int index) const;
+
+    // Drawing: the renderer of the category, made on first use and owned by the series.
+    CZUVIBaseChartImpl* GetChartImpl();
+    virtual CZUVIBaseChartImpl* CreateChartImpl();
+    // Screen points of the visible points by chart type: 0 the value, 1 the stack base or range end.
+    virtual void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot);
+    // A point without a screen position: missing, or an empty Y that the empty-point mode keeps out.
+    virtual BOOL IsDataPointEmpty(int index) const;
+    int GetDataPointScreenPointCount(int index) const;
+    // (0, 0, 0) for a missing point or screen point.
+    CZUVIPoint GetDataPointScreenPoint(int index, int n) const;
+    CZUVIRect GetDataPointScreenRect(int index) const;
+    void SetDataPointScreenRect(int index, const CZUVIRect& rect);
+    // The plot rect of the series' axes; empty without both.
+    virtual CZUVIRect GetAxesBoundingRect() const;
+    // The last visible point the renderer finds under the screen point: a data-point hit with its index.
+    virtual BOOL HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit);
+    // The curve to draw: the format's, straight while it is left to the chart.
+    int GetCurveType() const { return m_format.m_nCurveType < 0 ? 1 : m_format.m_nCurveType; }
+    void SetCurveType(int curveType) { m_format.m_nCurveType = curveType; }
 
     // Settings.
     virtual CString GetName() const { return m_strName; }
@@ -275,4 +299,15 @@ protected:
     CZUVIChartSeries* m_pParentSeries = nullptr;
     CZUVIChartErrorBarsSeries* m_pErrorBars = nullptr;
     CZUVIRect m_rectLegendKey, m_rectLegendLabel;
+    std::unique_ptr<CZUVIBaseChartImpl> m_pChartImpl;
+
+private:
+    void CalcSimpleScreenPoints();
+    void CalcStackedScreenPoints();
+    void CalcStacked100ScreenPoints();
+    void CalcRangeScreenPoints();
+    // The point's animated values when any is set, else its stored ones.
+    void GetCurrentValues(const CZUVIChartDataPoint& point, CZUVIChartValueArray& values) const;
+    // Stores the screen point of the values with component 0 replaced; FALSE when it cannot be placed.
+    BOOL AddScreenPointAt(CZUVIChartDataPoint& point, CZUVIChartValueArray& values, double y, int index) const;
 };

@@ -456,6 +456,8 @@ CZUVIChartSeries* CZUVIChartSeries::ChangeCategory(int category, int chartType, 
     if (seriescategorychange::ArePercentTwins(category, current))
     {
         m_nCategory = category;
+        // The next draw makes the renderer of the new category.
+        m_pChartImpl.reset();
         m_pChart->SetDirty(TRUE, redrawNow);
         return this;
     }
@@ -475,6 +477,7 @@ CZUVIChartSeries* CZUVIChartSeries::ChangeCategory(int category, int chartType, 
         return this;
     }
     m_nCategory = category;
+    m_pChartImpl.reset();
     return ReplaceByKind(category, chartType);
 }
 
@@ -484,6 +487,7 @@ CZUVIChartSeries* CZUVIChartSeries::ChangeBarOrientation(int category, int chart
         m_pYAxis->ClearFixedRange();
     m_nCategory = category;
     m_nChartType = chartType;
+    m_pChartImpl.reset();
     if (m_pXAxis != nullptr && !m_pXAxis->IsVertical() == !!seriescategorychange::IsHorizontalBarCategory(category))
         m_pChart->FlipAxesOrientation();
     m_pChart->SetDirty(TRUE, redrawNow);

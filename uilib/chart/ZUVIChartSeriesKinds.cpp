@@ -2,8 +2,10 @@
 
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CZUVIChartLineSeries, CZUVIChartSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartAreaSeries, CZUVIChartSeries)
@@ -235,4 +237,26 @@ CZUVIChartValue CZUVIChartErrorBarsSeries::GetDataPointValue(int index, int comp
     if (component == 0 || component == 3)
         return CZUVIChartSeries::GetDataPointValue(index, component);
     return m_pParentSeries->GetDataPointValue(index, component);
+}
+
+void CZUVIChartBarSeries::RecalcClusterSize()
+{
+    m_nClusterSize = 0;
+    CZUVIChartVisualObject* pChart = GetChart();
+    if (pChart == nullptr || m_pXAxis == nullptr)
+        return;
+    std::vector<DWORD_PTR> stacks;
+    for (int i = 0; i < pChart->GetSeriesCount(TRUE); ++i)
+    {
+        const auto* pOther = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, pChart->GetSeries(i, FALSE));
+        if (pOther == nullptr || !pOther->IsVisible() || pOther->HasCustomPlacement() ||
+            pOther->IsStacked() != IsStacked() || !pOther->IsAxisRelated(m_pXAxis))
+            continue;
+        if (!IsStacked())
+            ++m_nClusterSize;
+        else if (std::find(stacks.begin(), stacks.end(), pOther->GetStackGroup()) == stacks.end())
+            stacks.push_back(pOther->GetStackGroup());
+    }
+    if (IsStacked())
+        m_nClusterSize = int(stacks.size());
 }

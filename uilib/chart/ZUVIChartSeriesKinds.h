@@ -14,6 +14,12 @@ public:
         : CZUVIChartSeries(pChart, category, chartType)
     {
     }
+
+    // The line returns from the last point to the first; a closed line may fill what it encloses.
+    BOOL IsClosed() const { return m_bClosed; }
+    BOOL IsFilled() const { return m_bFilled; }
+    BOOL m_bClosed = FALSE;
+    BOOL m_bFilled = FALSE;
 };
 
 class CZUVIChartAreaSeries : public CZUVIChartSeries
@@ -26,6 +32,10 @@ public:
         : CZUVIChartSeries(pChart, category, chartType)
     {
     }
+
+    // The value the area is filled from; while automatic it is 0 and not part of the range.
+    BOOL m_bAutoOrigin = TRUE;
+    double m_dblOrigin = 0.;
 };
 
 class CZUVIChartBarSeries : public CZUVIChartSeries
@@ -38,6 +48,25 @@ public:
         : CZUVIChartSeries(pChart, category, chartType)
     {
     }
+
+    // Bars in a category stand side by side: the number of slots among the chart's shown bar
+    // series on the same X axis (stacks count once), and this series' slot.
+    virtual void RecalcClusterSize();
+    int GetClusterSize() const { return m_nClusterSize; }
+    int GetClusterIndex() const { return m_nClusterIndex; }
+    void SetClusterIndex(int index) { m_nClusterIndex = index; }
+    BOOL HasCustomPlacement() const { return m_bCustomWidth || m_bCustomOffset; }
+
+    // A fixed share of the category width, not clustered.
+    BOOL m_bCustomWidth = FALSE;
+    int m_nCustomWidthPercent = 50;
+    // A fixed offset inside the category, in percent of half its width, not clustered.
+    BOOL m_bCustomOffset = FALSE;
+    int m_nCustomOffsetPercent = 0;
+
+protected:
+    int m_nClusterSize = 0;
+    int m_nClusterIndex = 0;
 };
 
 class CZUVIChartHistogramSeries : public CZUVIChartSeries
@@ -50,6 +79,10 @@ public:
         : CZUVIChartSeries(pChart, 10, chartType)
     {
     }
+
+    // The needles start at the origin; while automatic, at the X axis' crossing.
+    BOOL m_bAutoOrigin = TRUE;
+    double m_dblOrigin = 0.;
 };
 
 class CZUVIChartBubbleSeries : public CZUVIChartSeries

@@ -584,12 +584,8 @@ void CZUVIChartVisualObject::UpdateRelatedLegends()
 CZUVISize CZUVIChartVisualObject::OnCalcLegendObjectKeySize(CZUVIChartSeries* pSeries,
                                                             const ZUVIChartLegendCellFormat& format)
 {
-    if (pSeries == nullptr)
-        return CZUVISize();
-    // The pie family draws a round key; every other kind a small bar.
-    const BOOL round = pSeries->IsKindOf(RUNTIME_CLASS(CZUVIChartPieSeries));
-    const CZUVISize key = round ? CZUVISize(26., 26.) : CZUVISize(7., 8.);
-    return CZUVISize(key.cx * format.m_sizeScaleRatio.cx, key.cy * format.m_sizeScaleRatio.cy);
+    CZUVIBaseChartImpl* pImpl = pSeries != nullptr ? pSeries->GetChartImpl() : nullptr;
+    return pImpl == nullptr ? CZUVISize() : pImpl->GetLegendEntryKeySize(format);
 }
 
 CZUVISize CZUVIChartVisualObject::OnCalcLegendObjectTextSize(CZUVIGraphicsManager* pGM, const CString& text,

@@ -15,6 +15,8 @@
 
 class CZUVIChartDiagram3D;
 class CZUVIChartSeries;
+class CZUVIGeometry;
+class ZUVISeriesColorRefs;
 class CZUVIChartLegendVisualObject;
 struct ZUVIChartLegendCellFormat;
 
@@ -158,6 +160,45 @@ public:
     virtual CZUVISize OnCalcLegendObjectKeySize(CZUVIChartSeries* pSeries, const ZUVIChartLegendCellFormat& format);
     virtual CZUVISize OnCalcLegendObjectTextSize(CZUVIGraphicsManager* pGM, const CString& text,
                                                  ZUVIChartLegendCellFormat& format);
+    // Draws a series' key in a legend object's cell through the series' renderer.
+    virtual void OnDrawLegendObjectKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
+                                       ZUVIChartLegendCellFormat& format, CZUVIChartSeries* pSeries);
+
+    // Painters: renderers fill and outline through these, so that one override restyles an
+    // element kind everywhere. Brush kind 8 paints with the element's brushes, any other with the
+    // marker's.
+    virtual void OnDrawChartElement(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartFormatArea& format,
+                                    int kind, BOOL noFill = FALSE, BOOL noOutline = FALSE);
+    virtual void OnDrawSeriesLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                                  CZUVIChartSeries* pSeries, int index);
+    virtual void OnDrawSeriesGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIChartSeries* pSeries,
+                                      int index, int brushKind, BOOL noFill = FALSE, BOOL noOutline = FALSE);
+    virtual void OnDrawSeriesEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse, CZUVIChartSeries* pSeries,
+                                     int index, int brushKind, BOOL noFill = FALSE, BOOL noOutline = FALSE);
+    virtual void OnDrawSeriesRect(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIChartSeries* pSeries,
+                                  int index, int brushKind, BOOL noFill = FALSE, BOOL noOutline = FALSE);
+    virtual void OnDrawSeriesMarker(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre,
+                                    const ZUVIChartFormatMarker& marker, CZUVIChartSeries* pSeries, int index,
+                                    BOOL elementBrushes);
+    virtual void OnDrawChartRect(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush* pFill, CZUVIBrush* pLine,
+                                 double width, const CZUVIStrokeStyle* pStyle, BOOL noFill = FALSE,
+                                 BOOL noOutline = FALSE);
+    virtual void OnDrawChartEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse, CZUVIBrush* pFill,
+                                    CZUVIBrush* pLine, double width, const CZUVIStrokeStyle* pStyle,
+                                    BOOL noFill = FALSE, BOOL noOutline = FALSE);
+    virtual void OnDrawChartGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush* pFill,
+                                     CZUVIBrush* pLine, double width, const CZUVIStrokeStyle* pStyle,
+                                     BOOL noFill = FALSE, BOOL noOutline = FALSE);
+    // The brushes a series paints with at a point (-1: the series): its format's, the palette's
+    // where those are empty. Null without a format.
+    ZUVIChartFormatSeries* GetSeriesColors(CZUVIChartSeries* pSeries, int index, ZUVISeriesColorRefs& refs);
+    // Hit slack around a point without markers, at scale 1.
+    int m_nDataPointHitPrecision = 3;
+
+    // Positions: bar series get their place in the cluster, then every shown series its geometry.
+    void UpdateBarSeriesGroups();
+    void RecalcDataPointPositions(CZUVIGraphicsManager* pGM);
+
     // Legend objects showing this chart; the legend keeps the other side of each link.
     void AddRelatedLegend(CZUVIChartLegendVisualObject* pLegend);
     void RemoveRelatedLegend(CZUVIChartLegendVisualObject* pLegend);
@@ -254,6 +295,9 @@ protected:
     void DrawAxisGrid(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis);
     void DrawAxisLabels(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis);
     void DrawTexts(CZUVIGraphicsManager* pGM);
+    // The series pass and the marker pass over the shown series.
+    void DrawSeries(CZUVIGraphicsManager* pGM);
+    void DrawSeriesMarkers(CZUVIGraphicsManager* pGM);
 
     CZUVIChartThemeSet m_Theme{0};
     double m_dblOpacity = 1.;

@@ -18,6 +18,19 @@ namespace
 using charttest::AddLine;
 using charttest::CMeasuredChart;
 
+// Keys of one size for every kind but the pie family's round ones, so that the layouts below
+// follow from the cells alone; the renderers' own key sizes are tested with them.
+class CKeyedChart : public CMeasuredChart
+{
+public:
+    CZUVISize OnCalcLegendObjectKeySize(CZUVIChartSeries* pSeries, const ZUVIChartLegendCellFormat& format) override
+    {
+        const BOOL round = pSeries != nullptr && pSeries->IsKindOf(RUNTIME_CLASS(CZUVIChartPieSeries));
+        const CZUVISize key = round ? CZUVISize(26., 26.) : CZUVISize(7., 8.);
+        return CZUVISize(key.cx * format.m_sizeScaleRatio.cx, key.cy * format.m_sizeScaleRatio.cy);
+    }
+};
+
 // Key cell 7 + 12 by 8 + 6; label cell text + 12 by 12 + 6.
 constexpr double kKeyCell = 19.;
 constexpr double kRow = 18.;
@@ -45,7 +58,7 @@ struct LinkedLegend : testing::Test
         return pPie;
     }
 
-    CMeasuredChart chart, pies;
+    CKeyedChart chart, pies;
     CZUVIChartLegendVisualObject legend;
     std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
 };
@@ -132,7 +145,7 @@ TEST_F(LinkedLegend, PointsListedInTheLegendTakeAnEntryEachWithTheirOwnLabel)
 
 TEST_F(LinkedLegend, OneLegendShowsSeveralChartsAndBothSidesForgetEachOther)
 {
-    auto pSecond = std::make_unique<CMeasuredChart>();
+    auto pSecond = std::make_unique<CKeyedChart>();
     pSecond->m_strTitle = _T("Costs");
     AddLine(*pSecond, {1.})->SetName(_T("West"));
     legend.m_format.m_bChartNameCells = TRUE;
@@ -289,7 +302,9 @@ TEST_F(ScrolledLegend, DrawnCellsAnswerHitTestsWhereTheyWereDrawn)
     dib.Fill(0x000000);
     Draw();
     EXPECT_EQ(0x00FF00u, dib.Pixel(2, 2) & 0xFFFFFF) << "the background outside the content";
-    EXPECT_EQ(0x0000FFu, dib.Pixel(79, 19) & 0xFFFFFF) << "the content fill under a key";
+    const DWORD key = dib.Pixel(79, 19) & 0xFFFFFF;
+    EXPECT_TRUE(key != 0x0000FFu && key != 0x00FF00u) << "the line's key over the content fill: " << std::hex << key;
+    EXPECT_EQ(0x0000FFu, dib.Pixel(79, 15) & 0xFFFFFF) << "the content fill above the key's line";
     EXPECT_EQ(0x00FF00u, dib.Pixel(60, 30) & 0xFFFFFF) << "content narrower than the rect is centred";
 
     CZUVIChartLegendCell* pCell = nullptr;

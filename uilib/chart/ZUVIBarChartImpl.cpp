@@ -1,0 +1,288 @@
+#include "uilib/chart/ZUVIBarChartImpl.h"
+
+#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_DYNCREATE(CZUVIBarChartImpl, CZUVIBaseChartImpl)
+IMPLEMENT_DYNCREATE(CZUVIHistogramChartImpl, CZUVIBarChartImpl)
+
+namespace
+{
+// Moves the rect along the category axis: x for columns, y for horizontal bars.
+void BarShiftAlong(CZUVIRect& rect, double delta, BOOL horizontalBars)
+{
+    if (horizontalBars)
+    {
+        rect.top += delta;
+        rect.bottom += delta;
+    }
+    else
+    {
+        rect.left += delta;
+        rect.right += delta;
+    }
+}
+
+// The base line stays visible: a bar that starts on it starts one pixel off.
+void KeepBaseLineVisible(CZUVIRect& rect, double base, const CZUVIChartValue& first, BOOL horizontalBars)
+{
+    const double v = first.IsEmpty() ? 0. : first.GetValue();
+    if (horizontalBars)
+    {
+        if (rect.right == base && v < 0.)
+            rect.right -= 1.;
+        else if (rect.left == base && v > 0.)
+            rect.left += 1.;
+    }
+    else if (rect.bottom == base && v > 0.)
+        rect.bottom -= 1.;
+    else if (rect.top == base && v < 0.)
+        rect.top += 1.;
+}
+}  // namespace
+
+double CZUVIBarChartImpl::GetCategoryWidth(const CZUVIChartAxis& xAxis, const CZUVISize& ratio)
+{
+    if (xAxis.IsFixedIntervalMode())
+        return xAxis.GetIntervalWidth() * (xAxis.IsVertical() ? ratio.cy : ratio.cx) /
+               std::max(xAxis.GetValuesPerInterval(), 1);
+    const double unit = xAxis.GetMajorUnit();
+    const double width = unit > 0. ? xAxis.GetCategoryPixelWidth() / unit : 0.;
+    return std::isfinite(width) ? width : 0.;
+}
+
+double CZUVIBarChartImpl::GetBaseCoordinate(const CZUVIChartSeries& series, const CZUVIChartAxis& xAxis, int index,
+                                            BOOL vertical)
+{
+    const BOOL stackedOrRange = series.IsStacked() || series.GetChartType() == CZUVIChartSeries::TypeRange;
+    if (stackedOrRange && series.GetDataPointScreenPointCount(index) > 1)
+    {
+        const CZUVIPoint base = series.GetDataPointScreenPoint(index, 1);
+        return vertical ? base.x : base.y;
+    }
+    const CZUVIChartAxis* pCross = xAxis.GetPerpendicularAxis();
+    if (pCross == nullptr)
+        pCross = series.GetAxis(1);
+    return pCross == nullptr ? 0. : pCross->PointFromValue(xAxis.CalcCrossingValue());
+}
+
+BOOL CZUVIBarChartImpl::IsSeriesOrderFlipped(const CZUVIChartSeries* pSeries) const
+{
+    return pSeries != nullptr && (pSeries->GetCategory() == 28 || pSeries->GetCategory() == 29);
+}
+
+CZUVIRect CZUVIBarChartImpl::CalcBarRect(const CZUVIPoint& point, double width, int k, int n, double base,
+                                         BOOL horizontal) const
+{
+    const double offset = k * width - n * width / 2.;
+    if (horizontal)
+        return Normalized(CZUVIRect(point.x, point.y + offset, base, point.y + offset + width));
+    return Normalized(CZUVIRect(point.x + offset, point.y, point.x + offset + width, base));
+}
+
+void CZUVIBarChartImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect& plot,
+                                             CZUVIChartSeries* pSeries, int index)
+{
+    auto* pBars = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, pSeries);
+    if (pPoint == nullptr || pBars == nullptr)
+        return;
+    pBars->SetDataPointScreenRect(index, CZUVIRect());
+    const CZUVIChartAxis* pX = pBars->GetAxis(0);
+    if (m_pChart == nullptr || pX == nullptr || pBars->IsDataPointEmpty(index))
+        return;
+    const BOOL vertical = pX->IsVertical();
+    const double base = GetBaseCoordinate(*pBars, *pX, index, vertical);
+    const BOOL depthRows = !m_pChart->IsDepthAxisUnused();
+    int n = std::max(pBars->GetClusterSize(), 1);
+    int k = pBars->GetClusterIndex();
+    if (pBars->HasCustomPlacement() || depthRows)
+        n = 1;
+    const double unit = GetCategoryWidth(*pX, m_pChart->GetScaleRatio());
+    const int gap = pX->m_nColumnGapPercent;
+    const int overlapPercent = std::max(pX->m_nColumnOverlapPercent, 0);
+    // A negative gap could make the divisor 0 or negative: such bars get no width.
+    const double divisor = gap + 100. * n;
+    double width = divisor > 0. ? unit * 100. / divisor : 0.;
+    BOOL stackedOrRange = pBars->IsStacked() || pBars->GetChartType() == CZUVIChartSeries::TypeRange;
+    if (pBars->m_bCustomWidth)
+    {
+        width = pBars->m_nCustomWidthPercent * unit / 100.;
+        n = 1;
+        k = 0;
+        stackedOrRange = FALSE;
+    }
+    const double overlap = overlapPercent / 100. * width / 2.;
+    CZUVIPoint at = pBars->GetDataPointScreenPoint(index, 0);
+    double& along = vertical ? at.y : at.x;
+    const BOOL centred = (stackedOrRange && overlapPercent == 100 && !pBars->m_bCustomOffset) || depthRows;
+    if (pBars->m_bCustomOffset)
+        along -= pBars->m_nCustomOffsetPercent * (unit / 2.) / 100. - width / 2.;
+    else if (centred)
+    {
+        width = gap > -100 ? unit / (1. + gap / 100.) : 0.;
+        n = 1;
+    }
+    else
+    {
+        const BOOL flipped = IsSeriesOrderFlipped(pBars);
+        const BOOL reverse = vertical && n > 1 && pBars->GetChartType() != CZUVIChartSeries::TypeRange &&
+                             (m_pChart->IsChart3D() ? !flipped : flipped);
+        const int j = reverse ? n - k - 1 : k;
+        along += j * width - n * width / 2.;
+    }
+    CZUVIRect rect = vertical ? Normalized(CZUVIRect(at.x, at.y, base, at.y + width))
+                              : Normalized(CZUVIRect(at.x, at.y, at.x + width, base));
+    const BOOL range2D = pBars->GetChartType() == CZUVIChartSeries::TypeRange && !m_pChart->IsChart3D();
+    if (range2D && (vertical ? rect.left == rect.right : rect.top == rect.bottom) &&
+        (vertical ? rect.left : rect.top) != 0.)
+    {
+        if (vertical)
+            rect.right += 1.;
+        else
+            rect.top -= 1.;
+    }
+    if (centred)
+        BarShiftAlong(rect, -width / 2., vertical);
+    else if (!pBars->m_bCustomOffset && n > 1)
+    {
+        // Bars widen into their neighbours' slots by the overlap; the cluster's ends only inwards.
+        double& nearEdge = vertical ? rect.top : rect.left;
+        double& farEdge = vertical ? rect.bottom : rect.right;
+        if (k == 0)
+            farEdge += overlap;
+        else if (k == n - 1)
+            nearEdge -= overlap;
+        else
+        {
+            nearEdge -= overlap / 2.;
+            farEdge += overlap / 2.;
+        }
+    }
+    if (!m_pChart->IsChart3D() && !rect.IsRectEmpty())
+    {
+        CZUVIRect clipped;
+        clipped.IntersectRect(rect, plot);
+        rect = clipped;
+        // A range bar's base is its other value and keeps its full extent.
+        if (pBars->GetChartType() != CZUVIChartSeries::TypeRange)
+            KeepBaseLineVisible(rect, base, pPoint->GetValue(0), vertical);
+    }
+    pBars->SetDataPointScreenRect(index, rect);
+}
+
+CZUVIPoint CZUVIBarChartImpl::GetDataPointAnchor(const CZUVIChartSeries* pSeries, int index) const
+{
+    const CZUVIChartDataPoint* pPoint = pSeries != nullptr ? pSeries->GetDataPointAt(index) : nullptr;
+    const CZUVIChartAxis* pX = pSeries != nullptr ? pSeries->GetAxis(0) : nullptr;
+    if (pPoint == nullptr || pX == nullptr)
+        return CZUVIPoint();
+    const CZUVIRect& rect = pPoint->m_rectScreen;
+    const CZUVIChartValue first = pPoint->GetValue(0);
+    const BOOL negative = !first.IsEmpty() && first.GetValue() < 0.;
+    const double midX = (rect.left + rect.right) / 2.;
+    const double midY = (rect.top + rect.bottom) / 2.;
+    if (pX->IsVertical())
+        return CZUVIPoint(negative ? rect.left : rect.right, midY);
+    return CZUVIPoint(midX, negative ? rect.bottom : rect.top);
+}
+
+CZUVIPoint CZUVIBarChartImpl::GetErrorBarAnchor(const CZUVIPoint& point, const CZUVIChartSeries* pSeries,
+                                                int index) const
+{
+    const CZUVIChartAxis* pX = pSeries != nullptr ? pSeries->GetAxis(0) : nullptr;
+    if (pX == nullptr)
+        return CZUVIPoint();
+    const CZUVIRect rect = pSeries->GetDataPointScreenRect(index);
+    if (pX->IsVertical())
+        return CZUVIPoint(point.x, (rect.top + rect.bottom) / 2.);
+    return CZUVIPoint((rect.left + rect.right) / 2., point.y);
+}
+
+void CZUVIBarChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect&, CZUVIChartSeries* pSeries)
+{
+    if (pGM == nullptr || pSeries == nullptr || m_pChart == nullptr || pSeries->GetAxis(0) == nullptr ||
+        pSeries->GetAxis(1) == nullptr)
+        return;
+    for (int i = pSeries->GetFirstVisibleIndex(); i <= pSeries->GetLastVisibleIndex(); ++i)
+    {
+        const CZUVIRect rect = pSeries->GetDataPointScreenRect(i);
+        if (!rect.IsRectNull())
+            m_pChart->OnDrawSeriesRect(pGM, rect, pSeries, i, 8);
+    }
+}
+
+void CZUVIBarChartImpl::OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartFormatSeries&,
+                                        CZUVIChartSeries* pSeries, int index)
+{
+    if (m_pChart != nullptr)
+        m_pChart->OnDrawSeriesRect(pGM, rect, pSeries, index, 8);
+}
+
+void CZUVIBarChartImpl::OnDrawLegendEntryKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
+                                             ZUVIChartLegendCellFormat& format, CZUVIChartSeries*)
+{
+    if (m_pChart != nullptr)
+        m_pChart->OnDrawChartRect(pGM, rect, &format.m_brKeyFill, &format.m_keyLine.m_brLine,
+                                  format.m_keyLine.GetScaledWidth(), &format.m_keyLine.m_strokeStyle);
+}
+
+void CZUVIHistogramChartImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect&,
+                                                   CZUVIChartSeries* pSeries, int index)
+{
+    auto* pNeedles = DYNAMIC_DOWNCAST(CZUVIChartHistogramSeries, pSeries);
+    const CZUVIChartAxis* pX = pNeedles != nullptr ? pNeedles->GetAxis(0) : nullptr;
+    const CZUVIChartAxis* pY = pNeedles != nullptr ? pNeedles->GetAxis(1) : nullptr;
+    if (pPoint == nullptr || pX == nullptr || pY == nullptr || m_pChart == nullptr || pNeedles->IsDataPointEmpty(index))
+        return;
+    const BOOL vertical = pX->IsVertical();
+    double origin = pY->PointFromValue(pNeedles->m_dblOrigin);
+    if (pX->GetPerpendicularAxis() == pY && pNeedles->m_bAutoOrigin)
+        origin = pY->PointFromValue(pX->CalcCrossingValue());
+    const BOOL stackedOrRange = pNeedles->IsStacked() || pNeedles->GetChartType() == CZUVIChartSeries::TypeRange;
+    if (stackedOrRange && pNeedles->GetDataPointScreenPointCount(index) > 1)
+    {
+        const CZUVIPoint base = pNeedles->GetDataPointScreenPoint(index, 1);
+        origin = vertical ? base.x : base.y;
+    }
+    const CZUVIPoint value = pNeedles->GetDataPointScreenPoint(index, 0);
+    pNeedles->SetDataPointScreenRect(index, vertical ? CZUVIRect(origin, value.y, value.x, value.y)
+                                                     : CZUVIRect(value.x, origin, value.x, value.y));
+}
+
+void CZUVIHistogramChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect&, CZUVIChartSeries* pSeries)
+{
+    if (pGM == nullptr || pSeries == nullptr || m_pChart == nullptr)
+        return;
+    for (int i = pSeries->GetFirstVisibleIndex(); i <= pSeries->GetLastVisibleIndex(); ++i)
+    {
+        const CZUVIRect rect = pSeries->GetDataPointScreenRect(i);
+        if (rect.IsRectNull())
+            continue;
+        const CZUVIPoint from(rect.left, rect.top);
+        const CZUVIPoint to =
+            rect.Width() != 0. ? CZUVIPoint(rect.right, rect.top) : CZUVIPoint(rect.left, rect.bottom);
+        m_pChart->OnDrawSeriesLine(pGM, from, to, pSeries, i);
+    }
+}
+
+void CZUVIHistogramChartImpl::OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
+                                              ZUVIChartFormatSeries& format, CZUVIChartSeries* pSeries, int index)
+{
+    if (m_pChart == nullptr)
+        return;
+    // A line wider than the key is thinned to fit it for this call.
+    ZUVIChartFormatLine& outline = format.m_element.m_outline;
+    const double saved = outline.m_dblWidth;
+    const double scale = std::max(outline.m_sizeScaleRatio.cx, outline.m_sizeScaleRatio.cy);
+    if (rect.Height() <= outline.GetScaledWidth() && scale > 0.)
+        outline.m_dblWidth = rect.Height() / scale - 2.;
+    const double midY = (rect.top + rect.bottom) / 2.;
+    m_pChart->OnDrawSeriesLine(pGM, CZUVIPoint(rect.left, midY), CZUVIPoint(rect.right, midY), pSeries, index);
+    outline.m_dblWidth = saved;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Bars and needles. A bar stands between the X axis' crossing line and the point's value, side
+// by side with the bars of the other series in its category (a cluster), on the stack below it or
+// between a range's two values. A histogram needle is a thin line from an origin to the value.
+
+#include "uilib/chart/ZUVIBaseChartImpl.h"
+
+class CZUVIBarChartImpl : public CZUVIBaseChartImpl
+{
+    DECLARE_DYNCREATE(CZUVIBarChartImpl)
+
+public:
+    explicit CZUVIBarChartImpl(CZUVIChartVisualObject* pChart = nullptr) : CZUVIBaseChartImpl(pChart) {}
+
+    int UsesAxes() const override { return 1; }
+    void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries) override;
+    void OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect& plot, CZUVIChartSeries* pSeries,
+                              int index) override;
+    // The end of the bar the value points to.
+    CZUVIPoint GetDataPointAnchor(const CZUVIChartSeries* pSeries, int index) const override;
+    CZUVIPoint GetErrorBarAnchor(const CZUVIPoint& point, const CZUVIChartSeries* pSeries, int index) const override;
+    void OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartFormatSeries& format,
+                         CZUVIChartSeries* pSeries, int index) override;
+    void OnDrawLegendEntryKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartLegendCellFormat& format,
+                              CZUVIChartSeries* pSeries) override;
+    // The rect of slot k of n bars of width w at a value point, from the base coordinate.
+    virtual CZUVIRect CalcBarRect(const CZUVIPoint& point, double width, int k, int n, double base,
+                                  BOOL horizontal) const;
+    // Whether the bars of a cluster run in reverse series order.
+    virtual BOOL IsSeriesOrderFlipped(const CZUVIChartSeries* pSeries) const;
+
+protected:
+    // Pixels of one category along the X axis.
+    static double GetCategoryWidth(const CZUVIChartAxis& xAxis, const CZUVISize& ratio);
+    // Where the X axis crosses, or the stack base or range end of the point.
+    static double GetBaseCoordinate(const CZUVIChartSeries& series, const CZUVIChartAxis& xAxis, int index,
+                                    BOOL vertical);
+};
+
+class CZUVIHistogramChartImpl : public CZUVIBarChartImpl
+{
+    DECLARE_DYNCREATE(CZUVIHistogramChartImpl)
+
+public:
+    explicit CZUVIHistogramChartImpl(CZUVIChartVisualObject* pChart = nullptr) : CZUVIBarChartImpl(pChart) {}
+
+    void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries) override;
+    // The needle as a rect that is not normalised: from the origin to the value.
+    void OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect& plot, CZUVIChartSeries* pSeries,
+                              int index) override;
+    void OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartFormatSeries& format,
+                         CZUVIChartSeries* pSeries, int index) override;
+};

@@ -1,0 +1,258 @@
+// The chart's painters: every fill and outline of an element, a series shape or a marker goes
+// through them, so that a derived chart restyles one kind of element everywhere at once.
+#include "uilib/chart/ZUVIChartVisualObject.h"
+
+#include "uilib/chart/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+BOOL PainterHasBrush(const CZUVIBrush* pBrush)
+{
+    return pBrush != nullptr && !pBrush->IsEmpty();
+}
+
+// The square a marker of the size and outline width fits in, and its centre on the pixel grid.
+struct PainterMarkerMetrics
+{
+    double box = 0.;
+    double radius = 0.;
+    CZUVIPoint centre;
+};
+
+PainterMarkerMetrics CalcPainterMarkerMetrics(const CZUVIGraphicsManager& gm, const CZUVIPoint& point, double size,
+                                              double lineWidth)
+{
+    PainterMarkerMetrics metrics;
+    int box = int(std::ceil(size + lineWidth));
+    if (box % 2 != 0)
+        ++box;
+    metrics.box = box;
+    if (gm.GetType() == CZUVIGraphicsManager::kGDI)
+    {
+        metrics.radius = box / 2;
+        metrics.centre = CZUVIPoint(point.x, point.y);
+        return metrics;
+    }
+    metrics.radius = box / 2.;
+    metrics.centre = CZUVIPoint(int(point.x) + .5, int(point.y) + .5);
+    return metrics;
+}
+
+// The corners of a marker shape other than the circle and the square: a regular polygon or a star.
+void BuildPainterMarkerGeometry(int shape, const PainterMarkerMetrics& metrics, CZUVIPointsArray& points)
+{
+    struct Figure
+    {
+        int corners;
+        double startDegrees;
+        BOOL star;
+    };
+    // Indexed by shape; 0 (circle) and 2 (square) are drawn without corners.
+    static const Figure kFigures[10] = {{0, 0., FALSE},   {3, 360., FALSE}, {0, 0., FALSE},  {4, 0., FALSE},
+                                        {3, 270., FALSE}, {3, 180., FALSE}, {3, 90., FALSE}, {5, 0., FALSE},
+                                        {6, 0., FALSE},   {5, 0., TRUE}};
+    const Figure& figure = kFigures[shape];
+    double radius = metrics.radius;
+    if (figure.corners % 2 != 0)
+        radius /= std::cos(std::numbers::pi / 2. / figure.corners);
+    const int count = figure.star ? figure.corners * 2 : figure.corners;
+    for (int i = 0; i < count; ++i)
+    {
+        const double r = figure.star && i % 2 != 0 ? radius / 2. : radius;
+        const double angle = (figure.startDegrees + 360. * i / count) * std::numbers::pi / 180.;
+        points.Add(CZUVIPoint(metrics.centre.x + r * std::sin(angle), metrics.centre.y - r * std::cos(angle)));
+    }
+}
+}  // namespace
+
+ZUVIChartFormatSeries* CZUVIChartVisualObject::GetSeriesColors(CZUVIChartSeries* pSeries, int index,
+                                                               ZUVISeriesColorRefs& refs)
+{
+    if (pSeries == nullptr)
+        return nullptr;
+    ZUVIChartFormatSeries* pFormat = index < 0 ? &pSeries->m_format : pSeries->GetDataPointFormat(index, FALSE);
+    if (pFormat == nullptr)
+        return nullptr;
+    refs.Fill = &pFormat->m_element.m_brFill;
+    refs.Line = &pFormat->m_element.m_outline.m_brLine;
+    refs.FillLight = &pFormat->m_element.m_brFillLight;
+    refs.FillDark = &pFormat->m_element.m_brFillDark;
+    refs.FillDarker = &pFormat->m_element.m_brFillDarker;
+    refs.MarkerFill = &pFormat->m_marker.m_brFill;
+    refs.MarkerLine = &pFormat->m_marker.m_outline.m_brLine;
+    const int pointColor = index >= 0 && pSeries->IsPerPointPalette() ? pSeries->GetDataPointColorIndex(index) : -1;
+    m_Theme.GetSeriesColors(refs, pointColor >= 0 ? pointColor : pSeries->GetColorIndex(), 0);
+    return pFormat;
+}
+
+void CZUVIChartVisualObject::OnDrawChartElement(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
+                                                ZUVIChartFormatArea& format, int kind, BOOL noFill, BOOL noOutline)
+{
+    CZUVIBrush* pFill = nullptr;
+    CZUVIBrush* pLine = nullptr;
+    if (GetElementBrushes(format, kind, pFill, pLine))
+        OnDrawChartRect(pGM, rect, pFill, pLine, format.m_outline.GetScaledWidth(), &format.m_outline.m_strokeStyle,
+                        noFill, noOutline);
+}
+
+void CZUVIChartVisualObject::OnDrawChartRect(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush* pFill,
+                                             CZUVIBrush* pLine, double width, const CZUVIStrokeStyle* pStyle,
+                                             BOOL noFill, BOOL noOutline)
+{
+    if (pGM == nullptr)
+        return;
+    if (!noFill && PainterHasBrush(pFill))
+    {
+        pGM->FillRectangle(rect, *pFill);
+        if (pGM->IsShadowMode())
+            return;
+    }
+    if (noOutline || !PainterHasBrush(pLine))
+        return;
+    const BOOL plain = (pStyle == nullptr || pStyle->IsDefault()) && pLine->GetGradientType() == 0 && width == 1.;
+    if (!plain)
+    {
+        pGM->DrawRectangle(rect, *pLine, width, pStyle);
+        return;
+    }
+    // Single-pixel edges drawn one by one meet at the corners without overdraw gaps.
+    pGM->DrawLineCoords(rect.left, rect.top, rect.right, rect.top, *pLine);
+    pGM->DrawLineCoords(rect.right, rect.top, rect.right, rect.bottom, *pLine);
+    pGM->DrawLineCoords(rect.right, rect.bottom, rect.left, rect.bottom, *pLine);
+    pGM->DrawLineCoords(rect.left, rect.bottom, rect.left, rect.top, *pLine);
+}
+
+void CZUVIChartVisualObject::OnDrawChartEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse,
+                                                CZUVIBrush* pFill, CZUVIBrush* pLine, double width,
+                                                const CZUVIStrokeStyle* pStyle, BOOL noFill, BOOL noOutline)
+{
+    if (pGM == nullptr)
+        return;
+    if (!noFill && PainterHasBrush(pFill))
+    {
+        pGM->FillEllipse(ellipse, *pFill);
+        if (pGM->IsShadowMode())
+            return;
+    }
+    if (!noOutline && PainterHasBrush(pLine))
+        pGM->DrawEllipse(ellipse, *pLine, width, pStyle);
+}
+
+void CZUVIChartVisualObject::OnDrawChartGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush* pFill,
+                                                 CZUVIBrush* pLine, double width, const CZUVIStrokeStyle* pStyle,
+                                                 BOOL noFill, BOOL noOutline)
+{
+    if (pGM == nullptr)
+        return;
+    if (!noFill && pFill != nullptr)
+        pGM->FillGeometry(geometry, *pFill);
+    if (!noOutline && PainterHasBrush(pLine) && (!pGM->IsShadowMode() || noFill))
+        pGM->DrawGeometry(geometry, *pLine, width, pStyle);
+}
+
+void CZUVIChartVisualObject::OnDrawSeriesRect(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
+                                              CZUVIChartSeries* pSeries, int index, int brushKind, BOOL noFill,
+                                              BOOL noOutline)
+{
+    ZUVISeriesColorRefs colors;
+    ZUVIChartFormatSeries* pFormat = GetSeriesColors(pSeries, index, colors);
+    if (pFormat == nullptr)
+        return;
+    const ZUVIChartFormatArea& area = brushKind == 8 ? pFormat->m_element : pFormat->m_marker;
+    OnDrawChartRect(pGM, rect, brushKind == 8 ? colors.Fill : colors.MarkerFill,
+                    brushKind == 8 ? colors.Line : colors.MarkerLine, area.m_outline.GetScaledWidth(),
+                    &area.m_outline.m_strokeStyle, noFill, noOutline);
+}
+
+void CZUVIChartVisualObject::OnDrawSeriesEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse,
+                                                 CZUVIChartSeries* pSeries, int index, int brushKind, BOOL noFill,
+                                                 BOOL noOutline)
+{
+    ZUVISeriesColorRefs colors;
+    ZUVIChartFormatSeries* pFormat = GetSeriesColors(pSeries, index, colors);
+    if (pFormat == nullptr)
+        return;
+    const ZUVIChartFormatArea& area = brushKind == 8 ? pFormat->m_element : pFormat->m_marker;
+    OnDrawChartEllipse(pGM, ellipse, brushKind == 8 ? colors.Fill : colors.MarkerFill,
+                       brushKind == 8 ? colors.Line : colors.MarkerLine, area.m_outline.GetScaledWidth(),
+                       &area.m_outline.m_strokeStyle, noFill, noOutline);
+}
+
+void CZUVIChartVisualObject::OnDrawSeriesGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry,
+                                                  CZUVIChartSeries* pSeries, int index, int brushKind, BOOL noFill,
+                                                  BOOL noOutline)
+{
+    ZUVISeriesColorRefs colors;
+    ZUVIChartFormatSeries* pFormat = GetSeriesColors(pSeries, index, colors);
+    if (pFormat == nullptr)
+        return;
+    const ZUVIChartFormatArea& area = brushKind == 8 ? pFormat->m_element : pFormat->m_marker;
+    OnDrawChartGeometry(pGM, geometry, brushKind == 8 ? colors.Fill : colors.MarkerFill,
+                        brushKind == 8 ? colors.Line : colors.MarkerLine, area.m_outline.GetScaledWidth(),
+                        &area.m_outline.m_strokeStyle, noFill, noOutline);
+}
+
+void CZUVIChartVisualObject::OnDrawSeriesLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                                              CZUVIChartSeries* pSeries, int index)
+{
+    if (pGM == nullptr || pSeries == nullptr)
+        return;
+    ZUVISeriesColorRefs colors;
+    const BOOL perPoint = index >= 0 && pSeries->IsPerPointPalette();
+    if (GetSeriesColors(pSeries, perPoint ? index : -1, colors) == nullptr)
+        return;
+    const ZUVIChartFormatSeries* pFormat = index >= 0 ? pSeries->GetDataPointFormat(index) : &pSeries->m_format;
+    if (pFormat == nullptr)
+        return;
+    const ZUVIChartFormatLine& outline = pFormat->m_element.m_outline;
+    CZUVIBrush& brush = outline.m_brLine.IsEmpty() ? *colors.Line : const_cast<CZUVIBrush&>(outline.m_brLine);
+    const double ratio = std::max(GetScaleRatio().cx, GetScaleRatio().cy);
+    const double width = std::clamp(outline.GetScaledWidth(), 1., std::max(1., 7. * ratio));
+    pGM->DrawLine(from, to, brush, width, &outline.m_strokeStyle);
+}
+
+void CZUVIChartVisualObject::OnDrawSeriesMarker(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre,
+                                                const ZUVIChartFormatMarker& marker, CZUVIChartSeries* pSeries,
+                                                int index, BOOL elementBrushes)
+{
+    const int shape = marker.m_options.m_nShape;
+    if (pGM == nullptr || shape < 0 || shape > 9)
+        return;
+    const double size = marker.m_options.m_nSize * marker.m_sizeScaleRatio.cy;
+    const PainterMarkerMetrics metrics =
+        CalcPainterMarkerMetrics(*pGM, centre, size, marker.m_outline.GetScaledWidth());
+    const int brushKind = elementBrushes ? 8 : 9;
+    if (shape == 0)
+    {
+        OnDrawSeriesEllipse(pGM, CZUVIEllipse(metrics.centre, metrics.radius, metrics.radius), pSeries, index,
+                            brushKind);
+        return;
+    }
+    if (shape == 2)
+    {
+        const double left = metrics.centre.x - metrics.radius;
+        const double top = metrics.centre.y - metrics.radius;
+        OnDrawSeriesRect(pGM, CZUVIRect(left, top, left + metrics.box, top + metrics.box), pSeries, index, brushKind);
+        return;
+    }
+    CZUVIPointsArray corners;
+    BuildPainterMarkerGeometry(shape, metrics, corners);
+    CZUVIPolygonGeometry geometry(corners, 1);
+    OnDrawSeriesGeometry(pGM, geometry, pSeries, index, brushKind);
+}
+
+void CZUVIChartVisualObject::OnDrawLegendObjectKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
+                                                   ZUVIChartLegendCellFormat& format, CZUVIChartSeries* pSeries)
+{
+    if (pSeries == nullptr)
+        return;
+    if (CZUVIBaseChartImpl* pImpl = pSeries->GetChartImpl())
+        pImpl->OnDrawLegendEntryKey(pGM, rect, format, pSeries);
+}

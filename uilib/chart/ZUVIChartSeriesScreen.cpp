@@ -1,0 +1,240 @@
+// A series' screen geometry: the screen points of its points by chart type, the rects its renderer
+// stores, and the renderer itself.
+#include "uilib/chart/ZUVIChartSeries.h"
+
+#include "uilib/chart/ZUVIBarChartImpl.h"
+#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/ZUVILineChartImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+CZUVIBaseChartImpl* CZUVIChartSeries::GetChartImpl()
+{
+    if (m_pChartImpl == nullptr)
+        CreateChartImpl();
+    if (m_pChartImpl != nullptr)
+        m_pChartImpl->SetChart(m_pChart);
+    return m_pChartImpl.get();
+}
+
+CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
+{
+    m_pChartImpl.reset();
+    switch (m_nCategory)
+    {
+    case 8:
+    case 9:
+    case 28:
+        m_pChartImpl = std::make_unique<CZUVIBarChartImpl>(m_pChart);
+        break;
+    case 10:
+        m_pChartImpl = std::make_unique<CZUVIHistogramChartImpl>(m_pChart);
+        break;
+    case 11:
+        m_pChartImpl = std::make_unique<CZUVIAreaChartImpl>(m_pChart);
+        break;
+    case 1:
+        m_pChartImpl = std::make_unique<CZUVILineChartImpl>(m_pChart);
+        break;
+    default:
+        // The other kinds (pie family, bubbles, long data, 3-D, stock, polar) bring their renderers later.
+        break;
+    }
+    return m_pChartImpl.get();
+}
+
+BOOL CZUVIChartSeries::IsDataPointEmpty(int index) const
+{
+    const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
+    return pPoint == nullptr || pPoint->m_arScreenPoints.GetSize() == 0;
+}
+
+int CZUVIChartSeries::GetDataPointScreenPointCount(int index) const
+{
+    const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
+    return pPoint == nullptr ? 0 : int(pPoint->m_arScreenPoints.GetSize());
+}
+
+CZUVIPoint CZUVIChartSeries::GetDataPointScreenPoint(int index, int n) const
+{
+    const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
+    if (pPoint == nullptr || n < 0 || n >= pPoint->m_arScreenPoints.GetSize())
+        return CZUVIPoint();
+    return pPoint->m_arScreenPoints[n];
+}
+
+CZUVIRect CZUVIChartSeries::GetDataPointScreenRect(int index) const
+{
+    const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
+    return pPoint == nullptr ? CZUVIRect() : pPoint->m_rectScreen;
+}
+
+void CZUVIChartSeries::SetDataPointScreenRect(int index, const CZUVIRect& rect)
+{
+    if (CZUVIChartDataPoint* pPoint = GetDataPointAt(index))
+        pPoint->m_rectScreen = rect;
+}
+
+CZUVIRect CZUVIChartSeries::GetAxesBoundingRect() const
+{
+    if (m_pXAxis == nullptr || m_pYAxis == nullptr)
+        return CZUVIRect();
+    return m_pYAxis->GetAxisId() < 11 ? m_pXAxis->GetBoundingRect() : m_pYAxis->GetBoundingRect();
+}
+
+BOOL CZUVIChartSeries::HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit)
+{
+    const CZUVIRect bounds = CZUVIBaseChartImpl::Normalized(GetAxesBoundingRect());
+    CZUVIBaseChartImpl* pImpl = m_pChart != nullptr && bounds.PtInRect(point) ? GetChartImpl() : nullptr;
+    if (pImpl == nullptr)
+        return FALSE;
+    for (int i = GetLastVisibleIndex(); i >= GetFirstVisibleIndex(); --i)
+    {
+        if (pImpl->HitTestDataPoint(point, this, i))
+        {
+            hit.m_nHitType = ZUVIChartHitInfo::HitDataPoint;
+            hit.m_nIndex2 = i;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CZUVIChartSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVIRect&)
+{
+    if (m_pChart == nullptr || IsLongDataMode())
+        return;
+    switch (m_nChartType)
+    {
+    case TypeSimple:
+        CalcSimpleScreenPoints();
+        break;
+    case TypeStacked:
+        CalcStackedScreenPoints();
+        break;
+    case TypeStacked100:
+        CalcStacked100ScreenPoints();
+        break;
+    case TypeRange:
+        CalcRangeScreenPoints();
+        break;
+    default:
+        break;
+    }
+}
+
+void CZUVIChartSeries::GetCurrentValues(const CZUVIChartDataPoint& point, CZUVIChartValueArray& values) const
+{
+    CZUVIChartDataPoint& source = const_cast<CZUVIChartDataPoint&>(point);
+    CopyChartValues(values, IsAllEmpty(source.GetAnimatedValues()) ? point.GetValues() : source.GetAnimatedValues());
+}
+
+BOOL CZUVIChartSeries::AddScreenPointAt(CZUVIChartDataPoint& point, CZUVIChartValueArray& values, double y,
+                                        int index) const
+{
+    SetChartValueAt(values, 0, CZUVIChartValue(y));
+    CZUVIPoint screen;
+    BOOL empty = FALSE;
+    m_pChart->GetScreenPointFromValues(screen, values, index, empty, this);
+    if (empty || !std::isfinite(screen.x) || !std::isfinite(screen.y))
+        return FALSE;
+    point.m_arScreenPoints.Add(screen);
+    return TRUE;
+}
+
+void CZUVIChartSeries::CalcSimpleScreenPoints()
+{
+    CZUVIChartValueArray values;
+    for (int i = GetFirstVisibleIndex(); i <= GetLastVisibleIndex(); ++i)
+    {
+        CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint == nullptr)
+            continue;
+        pPoint->m_arScreenPoints.RemoveAll();
+        GetCurrentValues(*pPoint, values);
+        const CZUVIChartValue y = GetChartValueAt(values, 0);
+        if (y.IsEmpty() && m_nEmptyPointMode != EmptyAsZero)
+            continue;
+        AddScreenPointAt(*pPoint, values, y.GetValue(), i);
+    }
+}
+
+void CZUVIChartSeries::CalcStackedScreenPoints()
+{
+    CZUVIChartValueArray values;
+    for (int i = GetFirstVisibleIndex(); i <= GetLastVisibleIndex(); ++i)
+    {
+        CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint == nullptr)
+            continue;
+        pPoint->m_arScreenPoints.RemoveAll();
+        GetCurrentValues(*pPoint, values);
+        const CZUVIChartValue value = GetChartValueAt(values, 0);
+        if (value.IsEmpty() && m_nEmptyPointMode != EmptyAsZero)
+            continue;
+        double sum = 0., positive = 0., negative = 0.;
+        GetStackedValuesOfOthers(i, sum, positive, negative);
+        const double y = m_nCategory == 24 ? std::abs(value.GetValue()) : value.GetValue();
+        const double base = IsBarLike() ? (y < 0. ? negative : positive) : sum;
+        // Point 0 the top of this series' slice, point 1 its base.
+        if (AddScreenPointAt(*pPoint, values, base + y, i) && !AddScreenPointAt(*pPoint, values, base, i))
+            pPoint->m_arScreenPoints.RemoveAll();
+    }
+}
+
+void CZUVIChartSeries::CalcStacked100ScreenPoints()
+{
+    CZUVIChartValueArray values;
+    const BOOL lineRenderer = m_pChartImpl != nullptr && m_pChartImpl->IsKindOf(RUNTIME_CLASS(CZUVILineChartImpl));
+    for (int i = 0; i < GetDataPointCount(); ++i)
+    {
+        CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint == nullptr)
+            continue;
+        pPoint->m_arScreenPoints.RemoveAll();
+        GetCurrentValues(*pPoint, values);
+        const CZUVIChartValue value = GetChartValueAt(values, 0);
+        if (value.IsEmpty() && m_nEmptyPointMode != EmptyAsZero)
+            continue;
+        double before = 0., positive = 0., negative = 0., total = 0.;
+        GetStackedValues(i, before, positive, negative, total);
+        const double y = m_nCategory == 24 ? std::abs(value.GetValue()) : value.GetValue();
+        const double signedBefore = y < 0. ? negative : positive;
+        auto percent = [total](double v) { return total == 0. ? 0. : std::clamp(v * 100. / total, -100., 100.); };
+        double base = percent(before);
+        double top = percent(y + before);
+        if (IsBarLike())
+        {
+            base = percent(signedBefore);
+            top = percent(y + signedBefore);
+        }
+        else if (lineRenderer)
+            base = top;
+        if (AddScreenPointAt(*pPoint, values, top, i) && !AddScreenPointAt(*pPoint, values, base, i))
+            pPoint->m_arScreenPoints.RemoveAll();
+    }
+}
+
+void CZUVIChartSeries::CalcRangeScreenPoints()
+{
+    CZUVIChartValueArray values;
+    for (int i = GetFirstVisibleIndex(); i <= GetLastVisibleIndex(); ++i)
+    {
+        CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint == nullptr)
+            continue;
+        pPoint->m_arScreenPoints.RemoveAll();
+        GetCurrentValues(*pPoint, values);
+        if (IsAllEmpty(values))
+            continue;
+        const double y = GetChartValueAt(values, 0).GetValue();
+        const CZUVIChartValue second = GetChartValueAt(values, 3);
+        double extent = second.IsEmpty() ? GetChartValueAt(values, 1).GetValue() : second.GetValue();
+        if (m_nCategory == 24 && !second.IsEmpty())
+            extent = std::abs(extent);
+        if (AddScreenPointAt(*pPoint, values, y, i) && !AddScreenPointAt(*pPoint, values, y + extent, i))
+            pPoint->m_arScreenPoints.RemoveAll();
+    }
+}
