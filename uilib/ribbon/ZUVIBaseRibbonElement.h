@@ -127,7 +127,9 @@ public:
     void SetApplicationMenuExtraMargin(int nMargin) { m_nApplicationMenuExtraMargin = nMargin; }
     void SetNotifyWnd(CWnd* pWnd) { m_pNotifyWnd = pWnd; }
     BOOL IsCustom() const { return m_bCustom; }
+    // The user's symbol for the command (an index into the bar's customization images), -1 for none.
     int GetCustomFlags() const { return m_nCustomFlags; }
+    void SetCustomFlags(int nFlags) { m_nCustomFlags = nFlags; }
     CSize GetPreferredSize() const { return m_sizeExtra; }
     BOOL IsDynamicItem() const { return m_bDynamicItem; }
     void SetDynamicItem(BOOL bSet) { m_bDynamicItem = bSet; }

@@ -31,6 +31,50 @@ BOOL IsScaledScreen()
 {
     return ZUVIGlobalData.GetUiScale() != 1.0;
 }
+
+// The bar that holds the customization images; a panel's element knows it through its tab.
+CZUVIRibbonBar* SymbolsBar(const CZUVIRibbonButton& button)
+{
+    if (CZUVIRibbonBar* pBar = button.GetParentRibbonBar())
+        return pBar;
+    const CZUVIRibbonCategory* pCategory = button.GetParentCategory();
+    return pCategory != nullptr ? pCategory->GetParentRibbonBar() : nullptr;
+}
+
+// A symbol the user chose for the command in the customization sheet: an index into the bar's
+// customization images, which then stand for the command's own images.
+BOOL HasUserSymbol(const CZUVIRibbonButton& button)
+{
+    CZUVIRibbonBar* pBar = SymbolsBar(button);
+    const int nSymbol = button.GetCustomFlags();
+    return pBar != nullptr && nSymbol >= 0 && nSymbol < pBar->GetCustomizationImages().GetCount();
+}
+
+// The bar's images that hold the user's symbol in the asked size; null when that size has none.
+CZUVIToolBarImages* UserSymbols(const CZUVIRibbonButton& button, BOOL bLarge)
+{
+    CZUVIRibbonBar* pBar = SymbolsBar(button);
+    CZUVIToolBarImages& symbols = bLarge ? pBar->GetCustomizationImagesLarge() : pBar->GetCustomizationImages();
+    return button.GetCustomFlags() < symbols.GetCount() ? &symbols : nullptr;
+}
+
+CSize UserSymbolSize(const CZUVIRibbonButton& button, BOOL bLarge)
+{
+    const CZUVIToolBarImages* pSymbols = UserSymbols(button, bLarge);
+    return pSymbols != nullptr ? CSize(pSymbols->GetImageSize()) : CSize(0, 0);
+}
+
+BOOL DrawUserSymbol(CDC* pDC, const CZUVIRibbonButton& button, BOOL bLarge, const CRect& rectImage)
+{
+    CZUVIToolBarImages* pSymbols = UserSymbols(button, bLarge);
+    if (pSymbols == nullptr)
+        return FALSE;
+    CZUVIImageDrawState state;
+    pSymbols->PrepareDrawImage(state);
+    pSymbols->DrawInternal(pDC, rectImage.left, rectImage.top, button.GetCustomFlags(), FALSE, button.IsDisabled());
+    pSymbols->EndDrawImage(state);
+    return TRUE;
+}
 }  // namespace ribbon_button
 
 // --- construction ---
@@ -257,8 +301,10 @@ CSize CZUVIRibbonButton::GetTwoLineImageSize() const
         return CSize(0, 0);
     if (IsDefaultPanelButton())
         return ZUVIGlobalUtils.ScaleForDpi(CSize(32, 32));
+    if (IsCustom())
+        return ribbon_button::HasUserSymbol(*this) ? ribbon_button::UserSymbolSize(*this, TRUE) : CSize(0, 0);
     CZUVIRibbonCategory* pCategory = GetParentCategory();
-    return pCategory != nullptr && !IsCustom() ? pCategory->GetImageSize(TRUE) : CSize(0, 0);
+    return pCategory != nullptr ? pCategory->GetImageSize(TRUE) : CSize(0, 0);
 }
 
 void CZUVIRibbonButton::CalcTwoLineSize(CDC* pDC, CSize)
@@ -309,6 +355,8 @@ CSize CZUVIRibbonButton::GetImageSize(RibbonImageType type) const
     if (IsInMainPanel() && !IsImageInApplicationMenu())
         return CSize(0, 0);
     const BOOL bLarge = type == RibbonImageLarge;
+    if (ribbon_button::HasUserSymbol(*this))
+        return ribbon_button::UserSymbolSize(*this, bLarge);
     if (m_hIconLarge != nullptr || m_hIconSmall != nullptr)
     {
         if (m_bSingleIcon)
@@ -340,6 +388,8 @@ BOOL CZUVIRibbonButton::HasImage(RibbonImageType type) const
     if (const CZUVIRibbonButton* pSource = GetSourceButton())
         return pSource->HasImage(type);
     const BOOL bLarge = type == RibbonImageLarge;
+    if (ribbon_button::HasUserSymbol(*this))
+        return ribbon_button::UserSymbols(*this, bLarge) != nullptr;
     if (m_bSingleIcon)
         return !bLarge && m_hIconSmall != nullptr;
     if (m_hIconLarge != nullptr || m_hIconSmall != nullptr)
@@ -366,6 +416,8 @@ BOOL CZUVIRibbonButton::IsAlwaysLarge() const
 {
     if (CZUVIBaseRibbonElement::IsAlwaysLarge())
         return TRUE;
+    if (ribbon_button::HasUserSymbol(*this))
+        return FALSE;
     if (m_hIconLarge != nullptr && m_hIconSmall == nullptr && !m_bSingleIcon)
         return TRUE;
     return m_nLargeImageIndex >= 0 && m_nSmallImageIndex < 0;
@@ -413,6 +465,8 @@ BOOL CZUVIRibbonButton::DrawImage(CDC* pDC, RibbonImageType type, CRect rectImag
         return bDrawn;
     }
     const BOOL bLarge = type == RibbonImageLarge;
+    if (ribbon_button::HasUserSymbol(*this))
+        return ribbon_button::DrawUserSymbol(pDC, *this, bLarge, rectImage);
     HICON hIcon = nullptr;
     if (IsOnDarkBackground())
         hIcon = m_hIconLight != nullptr ? m_hIconLight : (m_hIconLight = GetLightImageIcon());

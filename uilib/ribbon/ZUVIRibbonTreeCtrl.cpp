@@ -2,7 +2,9 @@
 
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/grid/ZUVIGridItemKinds.h"
 #include "uilib/grid/ZUVIGridRow.h"
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
@@ -13,6 +15,39 @@
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 
 #include <algorithm>
+
+namespace ribbon_tree_paint
+{
+// A command that no longer sits in a shown group is written in a dimmed colour.
+COLORREF DimmedTextColor(COLORREF clrText, BOOL bSelected)
+{
+    if (bSelected)
+        return CZUVIDrawManager::IsDarkColor(clrText) ? CZUVIDrawManager::ColorMakeLighter(clrText, .1)
+                                                      : CZUVIDrawManager::ColorMakeDarker(clrText, .1);
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    const COLORREF clrDisabled = pTheme->GetDisabledTextColor();
+    return pTheme->IsDarkTheme() ? CZUVIDrawManager::ColorMakeLighter(clrDisabled, .2) : clrDisabled;
+}
+
+// Lends a command the symbol chosen for it on the page while its row is drawn: the live command
+// takes the symbol only when the sheet is confirmed.
+class CRibbonTreeSymbolScope
+{
+public:
+    CRibbonTreeSymbolScope(CZUVIBaseRibbonElement& element, int nSymbol)
+        : m_element(element), m_nSaved(element.GetCustomFlags())
+    {
+        m_element.SetCustomFlags(nSymbol);
+    }
+    ~CRibbonTreeSymbolScope() { m_element.SetCustomFlags(m_nSaved); }
+    CRibbonTreeSymbolScope(const CRibbonTreeSymbolScope&) = delete;
+    CRibbonTreeSymbolScope& operator=(const CRibbonTreeSymbolScope&) = delete;
+
+private:
+    CZUVIBaseRibbonElement& m_element;
+    const int m_nSaved;
+};
+}  // namespace ribbon_tree_paint
 
 BEGIN_MESSAGE_MAP(CZUVIRibbonTreeCtrl, CZUVIGridCtrl)
 ON_WM_CHAR()
@@ -360,17 +395,28 @@ BOOL CZUVIRibbonTreeCtrl::OnDrawItems(CDC* pDC, CZUVIGridRow* pRow)
     clip.Intersect(GetListRect());
     const BOOL bSelected = pRow->IsSelected() || GetCurSelRow() == pRow;
     const BOOL bFocused = ::GetFocus() == GetSafeHwnd();
-    if (bSelected)
-        pDC->FillSolidRect(rect, ::GetSysColor(bFocused ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
-    COLORREF clrText = ::GetSysColor(bSelected && bFocused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+    COLORREF clrText = bSelected ? FillSelectedRow(pDC, rect, pItem, bFocused) : kNoColor;
+    if (clrText == kNoColor)
+        clrText = GetColorTheme().m_clrText != kNoColor ? GetColorTheme().m_clrText : ::GetSysColor(COLOR_WINDOWTEXT);
     if (IsDrawnDisabled(pElement))
-        clrText = ::GetSysColor(COLOR_GRAYTEXT);
+        clrText = ribbon_tree_paint::DimmedTextColor(clrText, bSelected);
     CZUVITextColorSelector textColor(*pDC, clrText);
     CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
+    ribbon_tree_paint::CRibbonTreeSymbolScope symbol(*pElement, m_pData != nullptr ? m_pData->GetElementImage(pElement)
+                                                                                   : pElement->GetCustomFlags());
     const CSize sizeImage = pElement->GetImageSize(CZUVIBaseRibbonElement::RibbonImageSmall);
     const int nImageWidth = std::max(ZUVIGlobalUtils.ScaleForDpi(16), int(sizeImage.cx)) + 2;
     pElement->OnDrawOnList(pDC, pItem->FormatItem(), nImageWidth, rect, bSelected, bFocused);
     return TRUE;
+}
+
+COLORREF CZUVIRibbonTreeCtrl::FillSelectedRow(CDC* pDC, const CRect& rect, CZUVIGridItem* pItem, BOOL bFocused)
+{
+    // The page gives the tree the theme's grid colours unless it shows system colours.
+    if (IsVisualManagerStyle())
+        return OnFillSelItem(pDC, rect, pItem);
+    pDC->FillSolidRect(rect, ::GetSysColor(bFocused ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+    return ::GetSysColor(bFocused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
 }
 
 CString CZUVIRibbonTreeCtrl::MakeToolTip(const CZUVIBaseRibbonElement* pElement) const

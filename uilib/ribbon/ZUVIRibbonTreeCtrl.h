@@ -83,6 +83,8 @@ private:
     BOOL SelectByFirstChar(UINT nChar);
     void AskForContextMenu(CPoint ptScreen);
     BOOL IsDrawnDisabled(const CZUVIBaseRibbonElement* pElement) const;
+    // Fills a selected command row; answers its text colour (none: the tree's own).
+    COLORREF FillSelectedRow(CDC* pDC, const CRect& rect, CZUVIGridItem* pItem, BOOL bFocused);
     // The tip of a command's row: its own tip in the ribbon tree, where it sits in the commands tree.
     CString MakeToolTip(const CZUVIBaseRibbonElement* pElement) const;
 

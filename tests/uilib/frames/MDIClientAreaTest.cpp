@@ -391,10 +391,15 @@ public:
     HRESULT STDMETHODCALLTYPE ThumbBarSetImageList(HWND, HIMAGELIST) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE SetOverlayIcon(HWND, HICON, LPCWSTR) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE SetThumbnailTooltip(HWND, LPCWSTR) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE SetThumbnailClip(HWND, RECT*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetThumbnailClip(HWND hWnd, RECT* pClip) override
+    {
+        clips.emplace_back(hWnd, pClip != nullptr ? CRect(*pClip) : CRect());
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE SetTabProperties(HWND, STPFLAG) override { return S_OK; }
 
     std::vector<std::pair<HWND, HWND>> orders;
+    std::vector<std::pair<HWND, CRect>> clips;
     HRESULT orderResult = S_OK;
 };
 
@@ -465,6 +470,32 @@ TEST_F(MDIClientAreaTaskbarTest, ArrangedGroupsAskTheTaskbarForTheTabOrder)
         }
         EXPECT_EQ(frame.CountTaskbarTabs(), 3) << c.name;
     }
+}
+
+// A group that only moves (its width kept) moves the frame's taskbar thumbnail to where its active
+// child now stands, though the child got no size change to tell it.
+TEST_F(MDIClientAreaTaskbarTest, AMovedGroupTakesTheThumbnailClipAlong)
+{
+    const std::vector<CZUVIMDIChildWnd*> children = MakeThreeVerticalGroups();
+    CZUVIMDIChildWnd* pMoved = children[1];
+    ActivateChild(pMoved);
+    SetClientWidth(500);
+    SetGroupWidths({150, 150, 200});
+    frame.RecalcLayout();
+    PumpFor(20);
+    const CRect before = ScreenRect(*pMoved);
+    m_list.clips.clear();
+
+    SetGroupWidths({200, 150, 150});
+    frame.RecalcLayout();
+    PumpFor(20);
+    CRect after = ScreenRect(*pMoved);
+    ASSERT_EQ(after.Size(), before.Size());
+    ASSERT_EQ(after.left, before.left + 50);
+    frame.ScreenToClient(after);
+    ASSERT_FALSE(m_list.clips.empty());
+    EXPECT_EQ(m_list.clips.back().first, frame.GetSafeHwnd());
+    EXPECT_EQ(m_list.clips.back().second, after);
 }
 
 TEST_F(MDIClientAreaTest, NextWindowWrapsAcrossGroupsBothWays)

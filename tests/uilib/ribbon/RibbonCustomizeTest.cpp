@@ -5,6 +5,8 @@
 #include "uilib/ribbon/ZUVIRenameDlg.h"
 #include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/ribbon/ZUVIRibbonCustomize.h"
 #include "uilib/ribbon/ZUVIRibbonItemDlg.h"
 #include "uilib/ribbon/ZUVIRibbonKeyboardCustomizeDlg.h"
@@ -15,6 +17,7 @@
 #include "uilib/grid/ZUVIGridRow.h"
 #include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
 #include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/ZUVIRibbonTreeCtrl.h"
 
 #include <cstdlib>
 #include <functional>
@@ -677,6 +680,17 @@ protected:
         return pRow != nullptr ? RowText(pRow) : CString(L"<no row>");
     }
 
+    // How many pixels of an object's row show the colour on the screen.
+    static int RowPixels(CZUVIRibbonTreeCtrl& tree, CObject* pObject, COLORREF clr)
+    {
+        tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        PumpFor(50);
+        CRect rect = tree.FindRowByData(reinterpret_cast<DWORD_PTR>(pObject))->GetRect();
+        tree.ClientToScreen(rect);
+        rect.OffsetRect(-framestest::WindowRectOf(tree).TopLeft());
+        return editstest::CountWindowPixels(tree, rect, clr);
+    }
+
     static bool HasRow(CZUVIRibbonTreeCtrl& tree, CObject* pObject)
     {
         return tree.FindRowByData(reinterpret_cast<DWORD_PTR>(pObject)) != nullptr;
@@ -792,8 +806,9 @@ TEST_F(RibbonCustomizeRibbonPageTest, NewTabGroupAndCommandsReachTheBarOnOkAndCo
 // Every way out but OK puts the bar back: the Cancel button, Esc and the close box (whose click
 // arrives as SC_CLOSE).
 // A bar in print preview leaves it when the page is made. Renaming the user's tab and a command of
-// its group, the command with a symbol through the item dialog, shows in the tree and leaves the
-// live bar as it was until OK, which gives the bar the names and the symbol.
+// its group, the command with a symbol through the item dialog, shows in the tree (the symbol's
+// image in the command's row) and leaves the live bar as it was until OK, which gives the bar the
+// names and the symbol: the command's button on the bar shows the symbol's image.
 TEST_F(RibbonCustomizeRibbonPageTest, RenamesAndSymbolsWaitForOkAndThePageEndsThePrintPreview)
 {
     CZUVIRibbonCustomizationOptions options;
@@ -830,6 +845,7 @@ TEST_F(RibbonCustomizeRibbonPageTest, RenamesAndSymbolsWaitForOkAndThePageEndsTh
             EXPECT_EQ(CString(L"Mine"), pMine->GetName()) << "the live tab waits for OK";
 
             ClickRow(ribbon, pBold);
+            EXPECT_EQ(0, RowPixels(ribbon, pBold, kSmallColors[1])) << "the user's tab has no images of its own";
             g_nameKeys = {'C', 'U', 'T'};
             g_symbol = 1;
             const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, PickSymbolAndName);
@@ -838,7 +854,9 @@ TEST_F(RibbonCustomizeRibbonPageTest, RenamesAndSymbolsWaitForOkAndThePageEndsTh
             EXPECT_TRUE(g_itemDialogShown);
             EXPECT_EQ(CString(L"cut"), ObjectText(ribbon, pBold));
             EXPECT_EQ(1, page.GetCustomizationData().GetElementImage(pBold));
+            EXPECT_GT(RowPixels(ribbon, pBold, kSmallColors[1]), 50) << "the row shows the chosen symbol";
             EXPECT_EQ(CString(L"Bold"), pBold->GetText()) << "the live command waits for OK";
+            EXPECT_EQ(-1, pBold->GetCustomFlags()) << "the live command's symbol waits for OK";
             ClickButton(sheet, IDOK);
         });
     EXPECT_EQ(IDOK, result);
@@ -848,6 +866,12 @@ TEST_F(RibbonCustomizeRibbonPageTest, RenamesAndSymbolsWaitForOkAndThePageEndsTh
     ASSERT_NE(nullptr, pCut);
     EXPECT_EQ(CString(L"cut"), pCut->GetText());
     EXPECT_EQ(1, pCut->GetCustomFlags());
+    ASSERT_TRUE(Bar().SetActiveCategory(pMine));
+    framestest::Settle(frame);
+    Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    PumpFor(50);
+    EXPECT_GT(editstest::CountWindowPixels(Bar(), pCut->GetRect(), kSmallColors[1]), 50)
+        << "the button shows the chosen symbol";
 }
 
 TEST_F(RibbonCustomizeRibbonPageTest, CancelLeavesTheBarAsItWas)
@@ -1203,5 +1227,89 @@ TEST_F(RibbonCustomizeRibbonPageTest, TheUsersTabCrossesIntoAToolTabGroupAndTake
     ASSERT_NE(nullptr, pMine);
     EXPECT_EQ(kPictureContext, pMine->GetContextID());
     EXPECT_LT(Bar().GetCategoryIndex(frame.Picture()), Bar().GetCategoryIndex(pMine));
+}
+
+// A theme with grid selection colours and a disabled text colour of its own.
+class TreeColorsTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(TreeColorsTheme)
+public:
+    static constexpr COLORREF kSelection = RGB(250, 230, 160);
+    static constexpr COLORREF kSelectionText = RGB(30, 30, 220);
+    static constexpr COLORREF kDisabledText = RGB(0, 150, 0);
+
+    BOOL OnSetGridColorTheme(CZUVIGridCtrl*, CZUVIGridColors& colors) override
+    {
+        colors.m_SelColors.m_clrBackground = kSelection;
+        colors.m_SelColors.m_clrText = kSelectionText;
+        return TRUE;
+    }
+    COLORREF GetDisabledTextColor() override { return kDisabledText; }
+};
+IMPLEMENT_DYNCREATE(TreeColorsTheme, CZUVIVisualManager)
+
+class RibbonTreeColorsTest : public RibbonFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(TreeColorsTheme));
+        RibbonFrameTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (m_tree.GetSafeHwnd() != nullptr)
+            m_tree.DestroyWindow();
+        RibbonFrameTest::TearDown();
+        CZUVIVisualManager::SetDefaultManager(nullptr);
+    }
+
+    // Pixels of a row's text part (past the image column) tinted like the colour.
+    int TextPixels(CZUVIGridRow* pRow, COLORREF clrTint)
+    {
+        CRect rect = pRow->GetRect();
+        rect.left += ZUVIGlobalUtils.ScaleForDpi(24);
+        m_tree.ClientToScreen(rect);
+        rect.OffsetRect(-framestest::WindowRectOf(m_tree).TopLeft());
+        return editstest::CountTintedPixels(m_tree, rect, clrTint);
+    }
+
+    int SelectionPixels(CZUVIGridRow* pRow)
+    {
+        CRect rect = pRow->GetRect();
+        m_tree.ClientToScreen(rect);
+        rect.OffsetRect(-framestest::WindowRectOf(m_tree).TopLeft());
+        return editstest::CountWindowPixels(m_tree, rect, TreeColorsTheme::kSelection);
+    }
+
+    CZUVIRibbonCustomizationData m_data;
+    CZUVIRibbonTreeCtrl m_tree{&m_data, &Bar(), FALSE};
+};
+
+// A themed ribbon tree fills a selected command's row with the theme's grid selection colours and
+// writes a command that has no group among its rows (here: a flat list) in the theme's disabled
+// colour, or, when selected, in the dimmed selection text colour.
+TEST_F(RibbonTreeColorsTest, CommandRowsTakeTheThemesSelectionAndDisabledColours)
+{
+    ASSERT_TRUE(m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 260, 200), &frame, 1001));
+    m_tree.InsertColumn(0, L"Name", 80);
+    m_tree.EnableColumnAutoSize(TRUE);
+    m_tree.EnableHeader(FALSE, 0);
+    m_tree.SetVisualManagerColorTheme(TRUE);
+    CZUVIRibbonPanel* pFont = frame.Home()->GetPanel(1);
+    m_tree.FillFromElements({pFont->GetElement(0), pFont->GetElement(1)});
+    ASSERT_EQ(2, m_tree.GetRowCount(TRUE));
+    CZUVIGridRow* pSelected = m_tree.GetRow(0);
+    CZUVIGridRow* pOther = m_tree.GetRow(1);
+    m_tree.SetCurSel(CZUVIGridItemPos(pSelected->GetRowId(), 0));
+    BringToFront(frame.GetSafeHwnd());
+    m_tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    PumpFor(50);
+
+    EXPECT_GT(SelectionPixels(pSelected), 500) << "the theme's selection fill";
+    EXPECT_EQ(0, SelectionPixels(pOther));
+    EXPECT_GT(TextPixels(pSelected, RGB(0, 0, 255)), 5) << "the theme's selection text, dimmed";
+    EXPECT_GT(TextPixels(pOther, TreeColorsTheme::kDisabledText), 5) << "the theme's disabled text";
+    EXPECT_EQ(0, TextPixels(pSelected, TreeColorsTheme::kDisabledText));
 }
 }  // namespace ribbon_customize_test
