@@ -267,6 +267,35 @@ void CZUVIEngine3DOpenGL::SetWindowMode(BOOL windowMode)
         Initialize(windowMode);
 }
 
+BOOL CZUVIEngine3DOpenGL::RebuildWindowSurface(int width, int height)
+{
+    OpenGLEntryPoints& gl = GL();
+    if (m_hRC != nullptr)
+    {
+        gl.wglMakeCurrent(nullptr, nullptr);
+        gl.wglDeleteContext(m_hRC);
+        m_hRC = nullptr;
+    }
+    ::ReleaseDC(m_hDummyWnd, m_hDC);
+    m_hDC = nullptr;
+    ::DestroyWindow(m_hDummyWnd);
+    m_hDummyWnd = nullptr;
+    if (!CreateDummyWindow())
+        return FALSE;
+    ::SetWindowPos(m_hDummyWnd, nullptr, 0, 0, width, height,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+    m_nSurfaceWidth = width;
+    m_nSurfaceHeight = height;
+    if (!SetPixelFormat(m_hDC, kWindowSurfaceFlags) || !CreateContext(m_hDC))
+        return FALSE;
+    if (gl.loaded)
+    {
+        SetupRenderState();
+        gl.glClearColor(float(m_clrBackground.r), float(m_clrBackground.g), float(m_clrBackground.b), 1.f);
+    }
+    return TRUE;
+}
+
 BOOL CZUVIEngine3DOpenGL::CreateDummyWindow()
 {
     if (m_hDummyWnd != nullptr)
@@ -353,15 +382,14 @@ void CZUVIEngine3DOpenGL::SetViewport(const CZUVIRect& rect, double nearest, dou
     // An empty plot has nothing to draw, and its scale would divide by zero.
     if (width <= 0 || height <= 0 || m_hDC == nullptr)
         return;
-    if (m_bWindowMode)
+    if (width != m_nSurfaceWidth || height != m_nSurfaceHeight)
     {
-        ::SetWindowPos(m_hDummyWnd, nullptr, 0, 0, width, height,
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
-        m_nSurfaceWidth = width;
-        m_nSurfaceHeight = height;
+        if (!(m_bWindowMode ? RebuildWindowSurface(width, height) : CreateBitmap(width, height)))
+        {
+            Release();
+            return;
+        }
     }
-    else if ((width != m_nSurfaceWidth || height != m_nSurfaceHeight) && !CreateBitmap(width, height))
-        return;
     OpenGLEntryPoints& gl = GL();
     if (m_hRC == nullptr || !gl.loaded || !gl.wglMakeCurrent(m_hDC, m_hRC))
         return;

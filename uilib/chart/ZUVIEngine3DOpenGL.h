@@ -48,6 +48,9 @@ protected:
 
 private:
     BOOL CreateSurface();
+    // A hidden window's surface keeps the size it had when it got its pixel format (so under
+    // Wine): a new size needs a new window and context.
+    BOOL RebuildWindowSurface(int width, int height);
     // A known quad drawn and read back: a driver that starts but draws wrong counts as failed.
     BOOL DrawsKnownQuad();
     void SetColor(const CZUVIBrush& brush) const;
