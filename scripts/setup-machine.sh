@@ -13,10 +13,13 @@ packages=(
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   googletest libboost1.81-dev
   python3 python3-cryptography openssl socat iproute2 util-linux procps
+  libosmesa6
 )
+# libosmesa6: Wine renders OpenGL into a bitmap (the chart's off-screen 3-D surface) through
+# OSMesa; without it only window surfaces start.
 # 32-bit Wine only where the machine runs 32-bit code: elsewhere Debian's wine wrapper would pick it
 # and fail. Its printing goes through the 32-bit CUPS library.
-if [ "$DAPPLIN_ARCH" = i686 ]; then packages+=(wine32:i386 libcups2:i386); fi
+if [ "$DAPPLIN_ARCH" = i686 ]; then packages+=(wine32:i386 libcups2:i386 libosmesa6:i386); fi
 
 missing() {
   for p in "${packages[@]}"; do

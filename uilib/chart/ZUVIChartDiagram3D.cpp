@@ -39,10 +39,11 @@ void CZUVIChartDiagram3D::DestroyEngine()
 
 void CZUVIChartDiagram3D::SetEngineType(int kind)
 {
-    if (m_pEngine != nullptr && m_pEngine->GetEngineType() == kind)
+    const BOOL windowMode = CZUVIEngine3D::IsOpenGLWindowMode();
+    if (m_pEngine != nullptr && m_pEngine->GetEngineType() == kind && m_pEngine->IsWindowMode() == windowMode)
         return;
     DestroyEngine();
-    m_pEngine = CZUVIEngine3D::CreateEngine(kind, FALSE);
+    m_pEngine = CZUVIEngine3D::CreateEngine(kind, windowMode);
 }
 
 void CZUVIChartDiagram3D::ResetEdges()

@@ -1,5 +1,7 @@
 #include "uilib/chart/ZUVIEngine3D.h"
 
+#include "uilib/chart/ZUVIEngine3DOpenGL.h"
+
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
@@ -57,9 +59,18 @@ std::vector<CZUVIPoint> ClipToRegionSquare(std::vector<CZUVIPoint> polygon)
 }
 }  // namespace
 
-CZUVIEngine3D* CZUVIEngine3D::CreateEngine(int, BOOL windowMode)
+CZUVIEngine3D* CZUVIEngine3D::CreateEngine(int kind, BOOL windowMode)
 {
-    // The hardware engine is not part of this library build: every kind draws in software.
+    if (kind == EngineOpenGL)
+        return InitializeOrFallBack(new CZUVIEngine3DOpenGL, windowMode);
+    return InitializeOrFallBack(new CZUVIEngine3D, windowMode);
+}
+
+CZUVIEngine3D* CZUVIEngine3D::InitializeOrFallBack(CZUVIEngine3D* pCandidate, BOOL windowMode)
+{
+    if (pCandidate->Initialize(windowMode))
+        return pCandidate;
+    delete pCandidate;
     auto* pEngine = new CZUVIEngine3D;
     pEngine->Initialize(windowMode);
     return pEngine;

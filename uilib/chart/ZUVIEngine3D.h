@@ -30,6 +30,12 @@ public:
     // An engine of the kind, initialised; a kind that cannot start gives a software engine. The
     // caller owns it.
     static CZUVIEngine3D* CreateEngine(int kind, BOOL windowMode);
+    // The candidate initialised, or, when it cannot start, deleted and replaced by a software
+    // engine. The caller owns the result.
+    static CZUVIEngine3D* InitializeOrFallBack(CZUVIEngine3D* pCandidate, BOOL windowMode);
+    // Whether the views ask for the OpenGL engine's window surface rather than its memory one.
+    static void SetOpenGLWindowMode(BOOL windowMode) { s_bOpenGLWindowMode = windowMode; }
+    static BOOL IsOpenGLWindowMode() { return s_bOpenGLWindowMode; }
 
     virtual void Release() { m_bInitialized = FALSE; }
     virtual int GetEngineType() const { return EngineSoftware; }
@@ -71,4 +77,7 @@ protected:
     CZUVIRect m_rectViewport;
     CZUVIColor m_clrBackground;
     CZUVIGraphicsManager* m_pGM = nullptr;
+
+private:
+    static inline BOOL s_bOpenGLWindowMode = FALSE;
 };

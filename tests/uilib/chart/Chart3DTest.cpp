@@ -1,13 +1,15 @@
 // The 3-D view: its defaults, rotation matrix, projection into the diagram and mouse rotation; and
-// the software 3-D engine filling polygons into a bitmap.
+// the software 3-D engine filling polygons into a bitmap, and the OpenGL engine beside it.
 #include "ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIEngine3D.h"
+#include "uilib/chart/ZUVIEngine3DOpenGL.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -211,5 +213,142 @@ TEST(Engine3D, EmptyPolygonsAndPassesDrawNothing)
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
             ASSERT_EQ(0xFFFFFFu, dib.Pixel(x, y) & 0xFFFFFF) << x << "," << y;
+}
+
+constexpr int kSceneSize = 120;
+
+// A red triangle, a blue quadrangle with a black outline partly behind it and a green line, drawn
+// through the engine into a white bitmap; the scene's depths put the quadrangle behind the triangle.
+void DrawEngineScene(CZUVIEngine3D& engine, TestDib& dib, bool quadrangleFirst)
+{
+    std::unique_ptr<CZUVIGraphicsManager> pGM(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    dib.Fill(0xFFFFFF);
+    const CZUVIRect rect(0., 0., kSceneSize, kSceneSize);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSceneSize, kSceneSize));
+    ASSERT_TRUE(pGM->BeginDraw());
+    engine.SetViewport(rect, 0., 10.);
+    engine.SetBackgroundColor(CZUVIColor(RGB(255, 255, 255)));
+    engine.BeginDraw(pGM.get());
+    CZUVIPointsArray triangle;
+    triangle.Add(CZUVIPoint(10., 10., 1.));
+    triangle.Add(CZUVIPoint(90., 10., 1.));
+    triangle.Add(CZUVIPoint(10., 90., 1.));
+    CZUVIBrush red(CZUVIColor(RGB(255, 0, 0)));
+    CZUVIBrush blue(CZUVIColor(RGB(0, 0, 255)));
+    CZUVIBrush black(CZUVIColor(RGB(0, 0, 0)));
+    CZUVIBrush green(CZUVIColor(RGB(0, 160, 0)));
+    const auto quadrangle = [&]
+    {
+        engine.DrawQuadrangle(CZUVIPoint(40., 40., 5.), CZUVIPoint(110., 40., 5.), CZUVIPoint(110., 110., 5.),
+                              CZUVIPoint(40., 110., 5.), blue, black, 1.);
+    };
+    if (quadrangleFirst)
+        quadrangle();
+    engine.FillPolygon(triangle, red);
+    if (!quadrangleFirst)
+        quadrangle();
+    engine.DrawLine(CZUVIPoint(5., 115., 0.), CZUVIPoint(115., 115., 0.), green, 3.);
+    engine.EndDraw(rect, pGM.get());
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+}
+
+int CountDifferentPixels(TestDib& a, TestDib& b)
+{
+    int different = 0;
+    for (int y = 0; y < kSceneSize; ++y)
+        for (int x = 0; x < kSceneSize; ++x)
+        {
+            const DWORD pa = a.Pixel(x, y), pb = b.Pixel(x, y);
+            for (int shift : {0, 8, 16})
+                if (std::abs(int((pa >> shift) & 0xFF) - int((pb >> shift) & 0xFF)) > 64)
+                {
+                    ++different;
+                    break;
+                }
+        }
+    return different;
+}
+
+// Where OpenGL starts, both of its surfaces draw the software engine's picture, but through a
+// depth buffer: the quadrangle drawn last stays behind the nearer triangle.
+TEST(Engine3D, OpenGLDrawsTheSoftwarePictureWithDepth)
+{
+    CZUVIEngine3D software;
+    software.Initialize(FALSE);
+    TestDib expected(kSceneSize, kSceneSize);
+    DrawEngineScene(software, expected, true);
+    EXPECT_EQ(0x0000FFu, expected.Pixel(100, 100) & 0xFFFFFF);
+    EXPECT_EQ(0xFF0000u, expected.Pixel(45, 45) & 0xFFFFFF);
+    int started = 0;
+    for (const BOOL windowMode : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(windowMode);
+        std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, windowMode));
+        ASSERT_TRUE(pEngine->IsInitialized());
+        if (pEngine->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
+            continue;
+        ++started;
+        EXPECT_EQ(windowMode, pEngine->IsWindowMode());
+        EXPECT_FALSE(pEngine->NeedsSorting());
+        TestDib drawn(kSceneSize, kSceneSize);
+        DrawEngineScene(*pEngine, drawn, false);
+        EXPECT_EQ(0xFF0000u, drawn.Pixel(45, 45) & 0xFFFFFF) << "the nearer triangle hides the later quadrangle";
+        EXPECT_EQ(0x0000FFu, drawn.Pixel(100, 100) & 0xFFFFFF);
+        EXPECT_EQ(0xFFFFFFu, drawn.Pixel(100, 20) & 0xFFFFFF);
+        const DWORD onLine = drawn.Pixel(60, 115);
+        EXPECT_GT((onLine >> 8) & 0xFF, 2 * ((onLine >> 16) & 0xFF)) << std::hex << onLine;
+        // Fills match; each rasteriser smooths the lines and outlines its own way.
+        EXPECT_LT(CountDifferentPixels(expected, drawn), kSceneSize * kSceneSize / 10);
+    }
+    if (started == 0)
+        GTEST_SKIP() << "OpenGL does not start here; the factory answered the software engine";
+}
+
+// An OpenGL engine whose surface cannot get a pixel format.
+class CFailingOpenGLEngine : public CZUVIEngine3DOpenGL
+{
+protected:
+    BOOL SetPixelFormat(HDC, DWORD) override { return FALSE; }
+};
+
+// An engine that cannot start is swapped for the software engine, which still draws.
+TEST(Engine3D, OpenGLThatCannotStartFallsBackToSoftware)
+{
+    for (const BOOL windowMode : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(windowMode);
+        CFailingOpenGLEngine failing;
+        EXPECT_FALSE(failing.Initialize(windowMode));
+        EXPECT_FALSE(failing.IsInitialized());
+        EXPECT_TRUE(failing.NeedsSorting());
+        std::unique_ptr<CZUVIEngine3D> pEngine(
+            CZUVIEngine3D::InitializeOrFallBack(new CFailingOpenGLEngine, windowMode));
+        ASSERT_TRUE(pEngine->IsInitialized());
+        EXPECT_EQ(CZUVIEngine3D::EngineSoftware, pEngine->GetEngineType());
+        TestDib drawn(kSceneSize, kSceneSize);
+        DrawEngineScene(*pEngine, drawn, true);
+        EXPECT_EQ(0xFF0000u, drawn.Pixel(45, 45) & 0xFFFFFF);
+        EXPECT_EQ(0x0000FFu, drawn.Pixel(100, 100) & 0xFFFFFF);
+    }
+}
+
+// The views ask for the window surface only while the factory's setting is on.
+TEST(Engine3D, ViewsFollowTheWindowSurfaceSetting)
+{
+    ASSERT_FALSE(CZUVIEngine3D::IsOpenGLWindowMode());
+    CZUVIChartDiagram3D view;
+    view.SetEngineType(CZUVIEngine3D::EngineOpenGL);
+    EXPECT_FALSE(view.GetEngine()->IsWindowMode());
+    CZUVIEngine3D::SetOpenGLWindowMode(TRUE);
+    view.SetEngineType(CZUVIEngine3D::EngineOpenGL);
+    if (view.GetEngine()->GetEngineType() == CZUVIEngine3D::EngineOpenGL)
+    {
+        EXPECT_TRUE(view.GetEngine()->IsWindowMode());
+    }
+    CZUVIEngine3D::SetOpenGLWindowMode(FALSE);
+    view.SetEngineType(CZUVIEngine3D::EngineOpenGL);
+    EXPECT_FALSE(view.GetEngine()->IsWindowMode());
 }
 }  // namespace
