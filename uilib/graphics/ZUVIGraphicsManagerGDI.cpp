@@ -207,6 +207,13 @@ bool SameGdiPoint(const POINT& a, const POINT& b)
 {
     return a.x == b.x && a.y == b.y;
 }
+
+// Rectangle leaves the right and bottom pixels out of its box, as a window's frame wants; a
+// rectangle geometry's outline is centred on all four of its edges.
+CZUVIRect GdiOutlineBoxOfGeometry(const CZUVIRect& rect)
+{
+    return CZUVIRect(rect.left, rect.top, rect.right + 1., rect.bottom + 1.);
+}
 }  // namespace
 
 CZUVIGraphicsManagerGDI::CZUVIGraphicsManagerGDI(CDC* pDC, BOOL doubleBuffering, const CZUVIGraphicsManagerParams*)
@@ -690,7 +697,7 @@ void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
         return DrawEllipse(ellipse->GetEllipse(), brush, width, pStyle);
     // Rectangles with the pen, as their own calls draw them, rather than as framed regions.
     if (auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &geometry); rectangle != nullptr)
-        return DrawRectangle(rectangle->GetRect(), brush, width, pStyle);
+        return DrawRectangle(GdiOutlineBoxOfGeometry(rectangle->GetRect()), brush, width, pStyle);
     if (auto* rounded = DYNAMIC_DOWNCAST(CZUVIRoundedRectangleGeometry, &geometry); rounded != nullptr)
         return DrawRoundedRectangle(rounded->GetRoundedRect(), brush, width, pStyle);
     if (auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &geometry); group != nullptr)
@@ -1224,7 +1231,7 @@ void CZUVIGraphicsManagerGDI::DrawPlaced(CZUVIGeometry& placed, CZUVIBrush& brus
                                          const CZUVIStrokeStyle* pStyle)
 {
     if (const auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &placed))
-        DrawRectangle(rectangle->GetRect(), brush, width, pStyle);
+        DrawRectangle(GdiOutlineBoxOfGeometry(rectangle->GetRect()), brush, width, pStyle);
     else if (const auto* rounded = DYNAMIC_DOWNCAST(CZUVIRoundedRectangleGeometry, &placed))
         DrawRoundedRectangle(rounded->GetRoundedRect(), brush, width, pStyle);
     else if (const auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &placed))

@@ -43,6 +43,14 @@ CZUVIBrushGradientPoint ReadUserSpacePoint(CZUVISVGGradient& gradient, LPCWSTR x
                                    ReadUserSpaceValue(gradient, y, defaultY, FALSE, FALSE), 1};
 }
 
+// A presentation property of a gradient or stop: its style attribute's value before its attribute.
+CString ReadGradientProperty(CZUVIXmlElement& node, LPCWSTR lpszName)
+{
+    const CString style = ReadAttributeText(node, L"style");
+    const CString value = style.IsEmpty() ? CString() : CZUVISVGStyle::GetProperty(style, lpszName);
+    return value.IsEmpty() ? ReadAttributeText(node, lpszName) : value;
+}
+
 // SVG's fr as a share of r; a focal circle as large as the gradient's leaves only its last colour.
 double FocalShare(double focalRadius, double radius)
 {
@@ -131,13 +139,11 @@ int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& 
         CString name;
         if (!child.GetName(name) || name != L"stop")
             continue;
-        const CString style = ReadAttributeText(child, L"style");
-        CString color = style.IsEmpty() ? CString() : CZUVISVGStyle::GetProperty(style, L"stop-color");
-        CString opacity = style.IsEmpty() ? CString() : CZUVISVGStyle::GetProperty(style, L"stop-opacity");
-        if (color.IsEmpty())
-            color = ReadAttributeText(child, L"stop-color");
-        if (opacity.IsEmpty())
-            opacity = ReadAttributeText(child, L"stop-opacity");
+        CString color = ReadGradientProperty(child, L"stop-color");
+        const CString opacity = ReadGradientProperty(child, L"stop-opacity");
+        // "stop-color" is not inherited unless asked for: then it is the gradient element's own.
+        if (TrimWhiteSpace(color) == L"inherit")
+            color = ReadGradientProperty(node, L"stop-color");
         // "currentColor" is the stop's own "color", else the one the gradient has where it stands.
         const CString stopColor = ReadAttributeText(child, L"color");
         const BOOL bCurrent = TrimWhiteSpace(color) == L"currentColor";

@@ -749,6 +749,10 @@ TEST(SvgSettings, StrokeValues)
     EXPECT_EQ(ParseSVGDashArray(L"4 2.5 x 3"), (std::vector<double>{4., 2.5}));
     EXPECT_TRUE(ParseSVGDashArray(L"none").empty());
     EXPECT_TRUE(ParseSVGDashArray(L"").empty());
+    // lengths that sum to nothing draw solid, as does a negative one
+    EXPECT_TRUE(ParseSVGDashArray(L"0 0").empty());
+    EXPECT_TRUE(ParseSVGDashArray(L"0,0,0").empty());
+    EXPECT_TRUE(ParseSVGDashArray(L"4 -1").empty());
     EXPECT_EQ(ParseSVGDashOffset(L" 2.5 "), 2.5);
     EXPECT_EQ(ParseSVGDashOffset(L"x"), 0.);
 }

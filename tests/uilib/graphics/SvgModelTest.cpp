@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -358,11 +359,14 @@ class SvgHostile : public ::testing::Test
 {
 protected:
     // Timed in the thread's own processor time, so that other processes on the machine do not count.
+    // Each read's time is printed beside the second a hostile document may take.
     void Read(const std::string& text)
     {
         const double start = ThreadSeconds();
         m_document = std::make_unique<SvgDocument>(text);
         m_seconds = ThreadSeconds() - start;
+        std::printf("  %s, document %d: %.3f s (limit 1 s)\n",
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name(), ++m_nReads, m_seconds);
     }
 
     static double ThreadSeconds()
@@ -376,6 +380,7 @@ protected:
 
     std::unique_ptr<SvgDocument> m_document;
     double m_seconds = 0.;
+    int m_nReads = 0;
 };
 
 TEST_F(SvgHostile, UnreadableDocumentsFailWithTheirReason)

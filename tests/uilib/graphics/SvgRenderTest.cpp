@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -774,6 +775,7 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
         BOOL bLoaded = FALSE;
         HBITMAP bitmap = nullptr;
         const double seconds = TimedRender(image, c.text, bLoaded, bitmap);
+        std::printf("  %s: %.3f s (limit 1 s)\n", c.name, seconds);
         // A hang guard, not a speed target: unbounded, these run for hours; bounded, well under a
         // second, with room for a machine under load.
         EXPECT_LT(seconds, 30.) << c.name;
@@ -952,7 +954,6 @@ const COLORREF kIconRed = RGB(255, 0, 0);
 const COLORREF kIconBlue = RGB(0, 0, 255);
 const COLORREF kIconWhite = RGB(255, 255, 255);
 const char* const kNoStrokeStyles = "Wine's Direct2D ignores stroke styles";
-const char* const kGdiRadial = "GDI draws radial gradients as the nearest linear ones";
 
 std::vector<IconCase> IconCases()
 {
@@ -1025,8 +1026,8 @@ std::vector<IconCase> IconCases()
          "<defs><radialGradient id='g' r='.25' spreadMethod='repeat'><stop offset='0' stop-color='#FF0000'/>"
          "<stop offset='1' stop-color='#0000FF'/></radialGradient></defs><rect width='20' height='20' fill='url(#g)'/>",
          {{{10, 10}, kIconRed, 40}, {{17, 10}, RGB(128, 0, 128), 40}},
-         "Wine's Direct2D draws repeat and reflect spreads as pad",
-         kGdiRadial},
+         nullptr,
+         "GDI lays a repeated radial gradient's periods from the wrong end: blue at its centre"},
         {"dash offset starts the pattern",
          "<line x1='0' y1='10' x2='20' y2='10' stroke='#0000FF' stroke-width='4' stroke-dasharray='4 4' "
          "stroke-dashoffset='2'/>",
@@ -1042,6 +1043,24 @@ std::vector<IconCase> IconCases()
          RedToBlue("") + "<rect x='4' y='4' width='12' height='12' fill='none' stroke='url(#g)' stroke-width='4' "
                          "transform='rotate(30 10 10)'/>",
          {{{5, 7}, RGB(237, 0, 18), 24}, {{14, 12}, RGB(18, 0, 237), 24}, {{10, 10}, kIconWhite, 8}}},
+        // A 1-unit outline on whole coordinates straddles them. Drawn twice the size, its edges fall
+        // on pixel borders, so renderers that do not smooth (Wine's) show it too: an outline half a
+        // unit off leaves a white column inside and a black one outside.
+        {"rectangle outline straddles its edges",
+         "<svg width='20' height='20' viewBox='0 0 10 10'><rect x='2' y='2' width='6' height='6' fill='none' "
+         "stroke='#000000' stroke-width='1'/></svg>",
+         {{{2, 10}, kIconWhite, 40},
+          {{3, 10}, RGB(0, 0, 0), 40},
+          {{4, 10}, RGB(0, 0, 0), 40},
+          {{5, 10}, kIconWhite, 40},
+          {{14, 10}, kIconWhite, 40},
+          {{15, 10}, RGB(0, 0, 0), 40},
+          {{16, 10}, RGB(0, 0, 0), 40},
+          {{17, 10}, kIconWhite, 40},
+          {{10, 2}, kIconWhite, 40},
+          {{10, 3}, RGB(0, 0, 0), 40},
+          {{10, 16}, RGB(0, 0, 0), 40},
+          {{10, 17}, kIconWhite, 40}}},
         {"a segment after Z starts at the closed start",
          "<path d='M2 2 L10 2 L10 10 Z L2 18 L10 18 Z' fill='#FF0000'/>",
          {{{4, 15}, kIconRed, 8}, {{8, 4}, kIconRed, 8}},
