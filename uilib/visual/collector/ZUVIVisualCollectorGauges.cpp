@@ -222,6 +222,9 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectGauge(const CZUVIGaugeIm
         numeric->m_Colors = pNumeric->GetColors();
         numeric->m_TextFormat = pNumeric->GetTextFormat();
         numeric->m_bTextFormatAutoSize = pNumeric->IsTextFormatAutoSize();
+        // The size auto-size worked out follows the rectangle; the text keeps the user's own.
+        if (numeric->m_bTextFormatAutoSize)
+            numeric->m_TextFormat.SetFontSize(pNumeric->GetOwnFontSize());
         numeric->m_nFormat = pNumeric->GetFormat();
         numeric->m_nCells = pNumeric->GetCells();
         numeric->m_nDecimals = pNumeric->GetDecimals();

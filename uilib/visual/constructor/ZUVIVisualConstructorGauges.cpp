@@ -194,42 +194,54 @@ public:
         // Pointers a description names are built anew; the kind's own ones go first.
         if (pKnob == nullptr)
             gauge.RemoveAllData();
-        int index = 0;
+        bool knobPointerSet = false;
         for (const auto& pointer : pointers)
         {
-            const CZUVIGaugeColors c = Checked(pointer->m_Colors);
-            if (const auto* pRecord = dynamic_cast<const Gauges::XKnobPointer*>(pointer.get()))
-            {
-                if (pKnob == nullptr || index > 0)
-                    continue;
-                pKnob->SetKnobPointer(CZUVIKnobPointer(c.m_brFill, c.m_brOutline, pRecord->m_nStyle,
-                                                       pRecord->m_dblOffsetFromCenter, pRecord->m_dblWidth));
-            }
-            else if (const auto* pCircular = dynamic_cast<const Gauges::XCircularPointer*>(pointer.get()))
-            {
-                auto* pGauge = DYNAMIC_DOWNCAST(CZUVICircularGaugeImpl, &gauge);
-                if (pGauge == nullptr)
-                    continue;
-                pGauge->AddPointer(CZUVICircularGaugePointer(c.m_brFill, c.m_brOutline, pCircular->m_nStyle,
-                                                             pCircular->m_dblSize, pCircular->m_dblWidth,
-                                                             pCircular->m_bExtraLen),
-                                   pointer->m_nScale);
-            }
-            else if (const auto* pLinear = dynamic_cast<const Gauges::XLinearPointer*>(pointer.get()))
-            {
-                auto* pGauge = DYNAMIC_DOWNCAST(CZUVILinearGaugeImpl, &gauge);
-                if (pGauge == nullptr)
-                    continue;
-                pGauge->AddPointer(CZUVILinearGaugePointer(c.m_brFill, c.m_brOutline, pLinear->m_nStyle,
-                                                           pLinear->m_dblSize, pLinear->m_dblWidth,
-                                                           pLinear->m_nPosition),
-                                   pointer->m_nScale);
-            }
+            // A record the gauge refuses (another kind, a scale it lacks) moves no later one.
+            const int index = AddPointer(gauge, *pointer, knobPointerSet);
+            if (index < 0)
+                continue;
             gauge.SetValue(pointer->m_dblValue, index);
             if (CZUVIGaugeDataObject* pData = gauge.GetPointer(index))
                 pData->SetColorThemes(CheckedThemes(pointer->m_arColorThemes));
-            ++index;
         }
+    }
+
+    // The index of the pointer the record became, or -1.
+    int AddPointer(CZUVIGaugeImpl& gauge, const Gauges::XGaugeData& pointer, bool& knobPointerSet) const
+    {
+        const CZUVIGaugeColors c = Checked(pointer.m_Colors);
+        if (const auto* pRecord = dynamic_cast<const Gauges::XKnobPointer*>(&pointer))
+        {
+            auto* pKnob = DYNAMIC_DOWNCAST(CZUVIKnob, &gauge);
+            if (pKnob == nullptr || knobPointerSet)
+                return -1;
+            pKnob->SetKnobPointer(CZUVIKnobPointer(c.m_brFill, c.m_brOutline, pRecord->m_nStyle,
+                                                   pRecord->m_dblOffsetFromCenter, pRecord->m_dblWidth));
+            knobPointerSet = true;
+            return 0;
+        }
+        if (const auto* pCircular = dynamic_cast<const Gauges::XCircularPointer*>(&pointer))
+        {
+            auto* pGauge = DYNAMIC_DOWNCAST(CZUVICircularGaugeImpl, &gauge);
+            if (pGauge == nullptr)
+                return -1;
+            return pGauge->AddPointer(CZUVICircularGaugePointer(c.m_brFill, c.m_brOutline, pCircular->m_nStyle,
+                                                                pCircular->m_dblSize, pCircular->m_dblWidth,
+                                                                pCircular->m_bExtraLen),
+                                      pointer.m_nScale);
+        }
+        if (const auto* pLinear = dynamic_cast<const Gauges::XLinearPointer*>(&pointer))
+        {
+            auto* pGauge = DYNAMIC_DOWNCAST(CZUVILinearGaugeImpl, &gauge);
+            if (pGauge == nullptr)
+                return -1;
+            return pGauge->AddPointer(CZUVILinearGaugePointer(c.m_brFill, c.m_brOutline, pLinear->m_nStyle,
+                                                              pLinear->m_dblSize, pLinear->m_dblWidth,
+                                                              pLinear->m_nPosition),
+                                      pointer.m_nScale);
+        }
+        return -1;
     }
 
     // The kind's fields when the gauge and the record are both of that kind.
@@ -266,9 +278,12 @@ public:
         round.SetCapSize(record.m_dblCapSize);
         round.SetShapeArea(record.m_bShapeArea);
         ApplyParts(round, record, [&round] { return round.AddScale(); });
-        ApplyPointers(round, record.m_arPointers);
         const auto* pClockRecord = dynamic_cast<const Gauges::XElementAnalogClock*>(&record);
         auto* pClock = DYNAMIC_DOWNCAST(CZUVIAnalogClock, &round);
+        // Three hands are hour, minute and second; the flag must say so before the hands are rebuilt.
+        if (pClock != nullptr && !record.m_arPointers.empty())
+            pClock->EnableSecondHand(record.m_arPointers.size() == 3);
+        ApplyPointers(round, record.m_arPointers);
         for (size_t i = 0; i < record.m_arSubGauges.size(); ++i)
         {
             const Gauges::XGaugeElement& subRecord = *record.m_arSubGauges[i];
@@ -276,8 +291,13 @@ public:
             if (pSub == nullptr)
                 continue;
             const CZUVIRect rect = pSub->GetRect();
-            round.AddSubGauge(pSub, subRecord.m_nPos, CZUVISize(rect.Width(), rect.Height()),
-                              CZUVIPoint(subRecord.m_ptOffset.x, subRecord.m_ptOffset.y), subRecord.m_bIsAutoDestroy);
+            if (!round.AddSubGauge(pSub, subRecord.m_nPos, CZUVISize(rect.Width(), rect.Height()),
+                                   CZUVIPoint(subRecord.m_ptOffset.x, subRecord.m_ptOffset.y),
+                                   subRecord.m_bIsAutoDestroy))
+            {
+                delete pSub;
+                continue;
+            }
             if (pClock != nullptr && pClockRecord != nullptr && pClockRecord->m_nDateIndex == int(i))
                 pClock->SetDateIndicator(DYNAMIC_DOWNCAST(CZUVINumericIndicatorImpl, pSub));
         }

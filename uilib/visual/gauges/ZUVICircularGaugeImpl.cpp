@@ -18,9 +18,6 @@ using gaugegeometry::Along;
 
 namespace
 {
-// How deep gauges may nest inside one another.
-constexpr int kMaxSubGaugeDepth = 8;
-
 // Whether pTarget is pRoot or lies in its sub-gauge tree; the depth of that tree beside.
 bool ContainsGauge(const CZUVIGaugeImpl* pRoot, const CZUVIGaugeImpl* pTarget, int& depth)
 {
@@ -638,13 +635,13 @@ void CZUVICircularGaugeImpl::OnScaleRatioChanged(const CZUVISize& oldRatio)
 
 // --- sub-gauges ----------------------------------------------------------------------------------
 
-// A gauge that would contain itself, or nest deeper than a few levels, is refused.
-void CZUVICircularGaugeImpl::AddSubGauge(CZUVIGaugeImpl* pGauge, int position, const CZUVISize& size,
+// A gauge that would contain itself, or whose own levels would go past the bound, is refused.
+BOOL CZUVICircularGaugeImpl::AddSubGauge(CZUVIGaugeImpl* pGauge, int position, const CZUVISize& size,
                                          const CZUVIPoint& offset, BOOL bAutoDestroy)
 {
     int depth = 0;
-    if (pGauge == nullptr || ContainsGauge(pGauge, this, depth) || depth >= kMaxSubGaugeDepth)
-        return;
+    if (pGauge == nullptr || ContainsGauge(pGauge, this, depth) || depth > MaxSubGaugeDepth)
+        return FALSE;
     pGauge->SetSubGaugePos(position);
     pGauge->SetSubGaugeOffset(offset);
     pGauge->SetAutoDestroy(bAutoDestroy);
@@ -658,6 +655,7 @@ void CZUVICircularGaugeImpl::AddSubGauge(CZUVIGaugeImpl* pGauge, int position, c
     if (!(pGauge->GetScaleRatio() == m_sizeScaleRatio))
         pGauge->SetScaleRatio(m_sizeScaleRatio);
     pGauge->SetSubGauge(TRUE);
+    return TRUE;
 }
 
 void CZUVICircularGaugeImpl::RemoveAllSubGauges()

@@ -24,6 +24,9 @@ class CZUVICircularGaugeImpl : public CZUVIGaugeImpl
     DECLARE_DYNCREATE(CZUVICircularGaugeImpl)
 
 public:
+    // How many levels of sub-gauges a gauge may hold beneath it.
+    static constexpr int MaxSubGaugeDepth = 8;
+
     explicit CZUVICircularGaugeImpl(CZUVIVisualContainer* pContainer = nullptr);
     ~CZUVICircularGaugeImpl() override;
 
@@ -85,7 +88,9 @@ public:
     BOOL ModifyPointer(int pointer, const CZUVICircularGaugePointer& settings, BOOL bRedraw = FALSE);
     BOOL RemovePointer(int pointer, BOOL bRedraw = FALSE);
 
-    void AddSubGauge(CZUVIGaugeImpl* pGauge, int position, const CZUVISize& size,
+    // FALSE when refused: the gauge would contain itself or its levels of sub-gauges would go
+    // deeper than MaxSubGaugeDepth; the caller still owns a refused gauge.
+    BOOL AddSubGauge(CZUVIGaugeImpl* pGauge, int position, const CZUVISize& size,
                      const CZUVIPoint& offset = CZUVIPoint(), BOOL bAutoDestroy = TRUE);
     void RemoveAllSubGauges();
     const std::vector<CZUVIGaugeImpl*>& GetSubGauges() const { return m_arSubGauges; }

@@ -23,6 +23,17 @@ constexpr int kCircularThemeFromVisualManager = 5;
 constexpr LPCWSTR kDefaultValueFormat = L"%1.0f%%";
 // A rectangle from a description may be huge; one dot per 20 pixels stops here.
 constexpr int kMaxMarqueeDots = 64;
+// However thin its marks or large its rectangle, a ring is drawn in no more segments than this.
+constexpr double kMaxRingSegments = 1000.;
+
+// The segment count worked out in double, bounded before it becomes an integer; a count that is
+// not a number at all draws nothing.
+int BoundedRingSegments(double count)
+{
+    if (!std::isfinite(count) || count < 0.)
+        return 0;
+    return int(std::min(count, kMaxRingSegments));
+}
 
 // A gradient along a line between two points of the drawing surface.
 CZUVIBrush LinearGradient(const CZUVIPoint& from, const CZUVIPoint& to, const CZUVIColor& first, const CZUVIColor& last,
@@ -735,16 +746,16 @@ void CZUVICircularProgressIndicatorImpl::DrawSegments(CZUVIGraphicsManager* pGM,
     switch (shapeType)
     {
     case PROGRESS_SHAPE_LINES:
-        n = bMarquee ? int(circumference / (2. * lw) + .5 - 1.) : 50;
+        n = bMarquee ? BoundedRingSegments(circumference / (2. * lw) + .5 - 1.) : 50;
         break;
     case PROGRESS_SHAPE_ARCS:
-        n = std::max(4, int(circumference / 20. + .5));
+        n = BoundedRingSegments(std::max(4., circumference / 20. + .5));
         break;
     case PROGRESS_SHAPE_MARQUEE_DOTS:
         n = int(m_arDots.size());
         break;
     default:
-        n = int(circumference / (1.5 * 2. * half) + .5);
+        n = BoundedRingSegments(circumference / (1.5 * 2. * half) + .5);
         break;
     }
     if (n < 4)

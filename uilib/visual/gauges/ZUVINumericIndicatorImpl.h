@@ -113,6 +113,8 @@ public:
     const CZUVITextFormat& GetTextFormat() const { return m_textFormat; }
     void SetTextFormatAutoSize(BOOL bSet);
     BOOL IsTextFormatAutoSize() const { return m_bTextFormatAutoSize; }
+    // The text format's own font size, which auto-size leaves aside while it sizes the font.
+    float GetOwnFontSize() const { return m_fSavedFontSize; }
 
 protected:
     // The face, the separators between the cells and the frame: what a new value leaves as it is.

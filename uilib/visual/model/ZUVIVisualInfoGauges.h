@@ -22,7 +22,7 @@ class CZUVIVisualInfoGauges
 {
 public:
     // How deep gauges nest inside round gauges in a description; deeper ones are skipped.
-    static constexpr int MaxNesting = 8;
+    static constexpr int MaxNesting = CZUVICircularGaugeImpl::MaxSubGaugeDepth;
 
     // A part's colours, then its colour themes in a "VISUAL_THEMES" block.
     template <class TColors>

@@ -208,8 +208,8 @@ TEST(CircularGaugeTest, SubGaugesArePlacedInsideAndNeverContainThemselves)
     gauge.AdjustSubGauges(nullptr);
     EXPECT_EQ(pSub->GetRect(), CZUVIRect(80., 38.75, 120., 58.75));
 
-    gauge.AddSubGauge(&gauge, SUBGAUGE_POS_TOP, CZUVISize(40., 20.));
-    pSub->AddSubGauge(&gauge, SUBGAUGE_POS_TOP, CZUVISize(40., 20.));
+    EXPECT_FALSE(gauge.AddSubGauge(&gauge, SUBGAUGE_POS_TOP, CZUVISize(40., 20.)));
+    EXPECT_FALSE(pSub->AddSubGauge(&gauge, SUBGAUGE_POS_TOP, CZUVISize(40., 20.)));
     EXPECT_EQ(gauge.GetSubGauges().size(), 1u);
     EXPECT_TRUE(pSub->GetSubGauges().empty());
 }

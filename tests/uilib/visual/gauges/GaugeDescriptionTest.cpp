@@ -396,6 +396,120 @@ TEST(GaugeDescriptionTest, NestedGaugesStopAtTheirDepth)
     EXPECT_EQ(depth, Gauges::MaxNesting);
 }
 
+namespace
+{
+// A container description holding the one element.
+CString ContainerOf(const CString& element)
+{
+    return L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><ZUVI_CONTAINER><HEADER><VERSION>1"
+           L"</VERSION></HEADER><CONTAINER><ELEMENTS><ELEMENT>" +
+           element + L"</ELEMENT></ELEMENTS></CONTAINER></ZUVI_CONTAINER>";
+}
+
+// The container saved to a file and loaded into another.
+void SaveAndLoad(CZUVIVisualContainer& original, CZUVIVisualContainer& loaded)
+{
+    const CString path = TempFile(L"gauges-round-trip.xml");
+    ASSERT_TRUE(original.SaveToFile(path));
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    ::DeleteFileW(path);
+}
+}  // namespace
+
+// The levels a description keeps are the levels a live gauge accepts: the whole kept chain is
+// built, and a gauge holding it cannot go one level deeper.
+TEST(GaugeDescriptionTest, DeepDescriptionsBuildTheWholeKeptChainOfLiveGauges)
+{
+    const CString head = L"<ELEMENT_NAME>CircularGauge</ELEMENT_NAME><RECT>0, 0, 40, 40</RECT>";
+    CString element = head;
+    for (int i = 0; i < 20; ++i)
+        element = head + L"<ELEMENTS><ELEMENT>" + element + L"</ELEMENT></ELEMENTS>";
+    CZUVIVisualContainer container;
+    ASSERT_TRUE(container.LoadFromBuffer(ContainerOf(element)));
+    ASSERT_EQ(container.GetCount(), 1);
+    auto* pTop = DYNAMIC_DOWNCAST(CZUVICircularGaugeImpl, container.GetAt(0));
+    ASSERT_NE(pTop, nullptr);
+    int depth = 0;
+    for (const CZUVICircularGaugeImpl* pLevel = pTop; pLevel != nullptr && !pLevel->GetSubGauges().empty();
+         pLevel = DYNAMIC_DOWNCAST(CZUVICircularGaugeImpl, pLevel->GetSubGauges()[0]))
+        ++depth;
+    EXPECT_EQ(depth, Gauges::MaxNesting);
+    EXPECT_EQ(depth, CZUVICircularGaugeImpl::MaxSubGaugeDepth);
+    CZUVICircularGaugeImpl outer;
+    EXPECT_FALSE(outer.AddSubGauge(pTop, SUBGAUGE_POS_TOP, CZUVISize(40., 40.)));
+    EXPECT_TRUE(outer.GetSubGauges().empty());
+}
+
+// A pointer record the gauge refuses (its scale does not exist) leaves the later records' values
+// on the pointers they became.
+TEST(GaugeDescriptionTest, RefusedPointerRecordMovesNoOtherPointersValue)
+{
+    const CString element =
+        L"<ELEMENT_NAME>CircularGauge</ELEMENT_NAME><RECT>0, 0, 100, 100</RECT><POINTERS>"
+        L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME><SCALE_ID>5</SCALE_ID><DATA_VALUE>90</DATA_VALUE></POINTER>"
+        L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME><DATA_VALUE>30</DATA_VALUE></POINTER>"
+        L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME><DATA_VALUE>60</DATA_VALUE></POINTER></POINTERS>";
+    CZUVIVisualContainer container;
+    ASSERT_TRUE(container.LoadFromBuffer(ContainerOf(element)));
+    auto* pRound = DYNAMIC_DOWNCAST(CZUVICircularGaugeImpl, container.GetAt(0));
+    ASSERT_NE(pRound, nullptr);
+    ASSERT_EQ(pRound->GetDataCount(), 2);
+    EXPECT_EQ(pRound->GetValue(0), 30.);
+    EXPECT_EQ(pRound->GetValue(1), 60.);
+}
+
+// A clock saved with its second hand off loads without it and can switch it on; one saved with
+// it loads with all three hands.
+TEST(GaugeDescriptionTest, ClockSecondHandFollowsItsHandRecords)
+{
+    CZUVIVisualContainer original;
+    auto* pWith = new CZUVIAnalogClock(&original);
+    pWith->SetRect(CZUVIRect(0., 0., 100., 100.));
+    auto* pWithout = new CZUVIAnalogClock(&original);
+    pWithout->SetRect(CZUVIRect(110., 0., 210., 100.));
+    pWithout->EnableSecondHand(FALSE);
+    ASSERT_EQ(pWithout->GetDataCount(), 2);
+
+    CZUVIVisualContainer loaded;
+    SaveAndLoad(original, loaded);
+    ASSERT_EQ(loaded.GetCount(), 2);
+    auto* pLoadedWith = DYNAMIC_DOWNCAST(CZUVIAnalogClock, loaded.GetAt(0));
+    auto* pLoadedWithout = DYNAMIC_DOWNCAST(CZUVIAnalogClock, loaded.GetAt(1));
+    ASSERT_NE(pLoadedWith, nullptr);
+    ASSERT_NE(pLoadedWithout, nullptr);
+    EXPECT_TRUE(pLoadedWith->IsSecondHand());
+    EXPECT_EQ(pLoadedWith->GetDataCount(), 3);
+    EXPECT_FALSE(pLoadedWithout->IsSecondHand());
+    EXPECT_EQ(pLoadedWithout->GetDataCount(), 2);
+    pLoadedWithout->EnableSecondHand(TRUE);
+    EXPECT_TRUE(pLoadedWithout->IsSecondHand());
+    EXPECT_EQ(pLoadedWithout->GetDataCount(), 3);
+}
+
+// An indicator that sizes its font to its rectangle is saved with the font size of its own; once
+// loaded it sizes itself again, and turning that off gives the own size back.
+TEST(GaugeDescriptionTest, AutoSizedIndicatorKeepsItsOwnFontSize)
+{
+    CZUVIVisualContainer original;
+    auto* pNumeric = new CZUVINumericIndicatorImpl(NUMERIC_STYLE_TEXT, &original);
+    pNumeric->SetRect(CZUVIRect(0., 0., 200., 60.));
+    CZUVITextFormat format(pNumeric->GetTextFormat());
+    format.SetFontSize(15.f);
+    pNumeric->SetTextFormat(format);
+    pNumeric->SetTextFormatAutoSize(TRUE);
+    const float autoSize = pNumeric->GetTextFormat().GetFontSize();
+    ASSERT_NE(autoSize, 15.f);
+
+    CZUVIVisualContainer loaded;
+    SaveAndLoad(original, loaded);
+    auto* pLoaded = DYNAMIC_DOWNCAST(CZUVINumericIndicatorImpl, loaded.GetAt(0));
+    ASSERT_NE(pLoaded, nullptr);
+    EXPECT_TRUE(pLoaded->IsTextFormatAutoSize());
+    EXPECT_EQ(pLoaded->GetTextFormat().GetFontSize(), autoSize);
+    pLoaded->SetTextFormatAutoSize(FALSE);
+    EXPECT_EQ(pLoaded->GetTextFormat().GetFontSize(), 15.f);
+}
+
 using GaugeDescriptionWindowTest = gaugetest::GaugeWindowFixture;
 
 TEST_F(GaugeDescriptionWindowTest, TheShowcaseDescriptionBuildsEveryKindAndDrawsIt)

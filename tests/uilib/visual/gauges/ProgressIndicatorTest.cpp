@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -248,6 +249,85 @@ TEST(ProgressIndicatorTest, MarqueeDotsAndTimerRunUntilStopped)
     spinner.SetOptions(Options(PROGRESS_SHAPE_ARCS));
     EXPECT_FALSE(spinner.IsMarqueeRunning());
     EXPECT_FALSE(spinner.GetPointer(0)->IsAnimating());
+}
+
+namespace
+{
+// Counts the segments a ring draws: each dot and arc is filled once, each line drawn once.
+class CSegmentCountingGM : public CZUVIGraphicsManagerGDI
+{
+public:
+    void FillEllipse(const CZUVIEllipse&, CZUVIBrush&) override { ++m_nSegments; }
+    void FillGeometry(CZUVIGeometry&, CZUVIBrush&) override { ++m_nSegments; }
+    void DrawLine(const CZUVIPoint&, const CZUVIPoint&, CZUVIBrush&, double, const CZUVIStrokeStyle*) override
+    {
+        ++m_nSegments;
+    }
+    int m_nSegments = 0;
+};
+
+// Draws the segments round a ring of any radius, without a picture of that size.
+class CSegmentProbe : public CZUVICircularProgressIndicatorImpl
+{
+public:
+    using CZUVICircularProgressIndicatorImpl::DrawSegments;
+};
+}  // namespace
+
+// A ring of hair-thin dots or of a huge radius would otherwise be drawn in millions of segments,
+// or in a count past what an int holds; a count that is no number draws nothing.
+TEST(ProgressIndicatorTest, SegmentCountStaysBoundedForHostileWidthsAndSizes)
+{
+    constexpr int kCap = 1000;
+    const struct
+    {
+        int shape;
+        BOOL marquee;
+        double width;
+        int expected;
+    } widths[] = {
+        {PROGRESS_SHAPE_DOTS, FALSE, .25, 30},
+        {PROGRESS_SHAPE_DOTS, FALSE, 1e-4, kCap},
+        {PROGRESS_SHAPE_DOTS, FALSE, 1e-12, kCap},
+        {PROGRESS_SHAPE_ARCS, FALSE, 0., 13},
+    };
+    for (const auto& c : widths)
+    {
+        CZUVICircularProgressIndicatorImpl indicator;
+        CZUVICircularProgressIndicatorOptions options = Options(c.shape, c.width, TRUE, c.marquee);
+        options.m_strValueFormat.Empty();
+        indicator.SetOptions(options);
+        indicator.SetColors(RedOverBlue());
+        indicator.SetRect(CZUVIRect(0., 0., 100., 100.));
+        indicator.SetValue(100.);
+        CSegmentCountingGM gm;
+        ::DeleteObject(indicator.GetBitmap(&gm));
+        // The face beneath the ring takes two fills of its own.
+        EXPECT_EQ(gm.m_nSegments - 2, c.expected) << c.shape << " " << c.width;
+    }
+
+    const struct
+    {
+        int shape;
+        BOOL marquee;
+        double radius;
+        int expected;
+    } radii[] = {
+        {PROGRESS_SHAPE_ARCS, FALSE, 1e7, kCap},
+        {PROGRESS_SHAPE_ARCS, FALSE, 1e300, kCap},
+        {PROGRESS_SHAPE_LINES, TRUE, 1e7, kCap / 2},
+        {PROGRESS_SHAPE_DOTS, FALSE, std::numeric_limits<double>::infinity(), 0},
+        {PROGRESS_SHAPE_DOTS, FALSE, std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : radii)
+    {
+        CSegmentProbe probe;
+        probe.SetOptions(Options(c.shape, 10., TRUE, c.marquee));
+        probe.SetColors(RedOverBlue());
+        CSegmentCountingGM gm;
+        probe.DrawSegments(&gm, CZUVIPoint(50., 50.), c.radius, 5., 0., 1., true);
+        EXPECT_EQ(gm.m_nSegments, c.expected) << c.shape << " " << c.radius;
+    }
 }
 
 TEST(ProgressIndicatorTest, ThemesKeepTheCurrentOneAndAnswerAsAProgressBar)
