@@ -4,6 +4,7 @@
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <algorithm>
@@ -11,23 +12,118 @@
 #include <utility>
 #include <vector>
 
-void CZUVIChartVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, DWORD)
+void CZUVIChartVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, DWORD drawFlags)
 {
     if (pGM == nullptr)
         return;
+    if ((drawFlags & VISUAL_DRAW_STATIC) == 0)
+    {
+        NotifyAfterDraw(pGM, drawFlags);
+        return;
+    }
+    // An off-screen manager is itself drawing into a picture; another manager (a printout's) cannot
+    // draw the handle this one realised.
+    const BOOL cached = m_bCacheImage && pGM->GetParentGM() == nullptr;
+    if (cached && (m_imageCache.IsNull() || m_imageCache.GetGraphicsManager() != pGM))
+        m_bIsDirty = TRUE;
+    if (cached && !m_bIsDirty)
+    {
+        // The chart has no moving part to draw over its picture: what is left is the notification.
+        DrawCachedImage(pGM);
+        NotifyAfterDraw(pGM, drawFlags & ~DWORD(VISUAL_DRAW_STATIC));
+        return;
+    }
+    const BOOL antialiasing = pGM->IsAntialiasingEnabled();
+    pGM->EnableAntialiasing(m_bAntialiasing);
+    const CZUVIRect rect = m_rect;
+    CZUVIGraphicsManager* pImageGM = cached ? pGM->CreateOffScreenManager(m_rect, &m_imageCache) : nullptr;
+    if (pImageGM != nullptr)
+        m_rect = CZUVIRect(0., 0., rect.Width(), rect.Height());
+    DrawChart(pImageGM != nullptr ? pImageGM : pGM);
+    if (pImageGM != nullptr)
+    {
+        // Deleting the manager completes the picture.
+        delete pImageGM;
+        m_rect = rect;
+        DrawCachedImage(pGM);
+        // The picture was laid out at the origin; hit tests and screen points must match the window.
+        if (rect.left != 0. || rect.top != 0.)
+        {
+            m_bIsDirty = TRUE;
+            PlaceElements(pGM);
+        }
+    }
+    NotifyAfterDraw(pGM, drawFlags);
+    pGM->EnableAntialiasing(antialiasing);
+}
+
+void CZUVIChartVisualObject::NotifyAfterDraw(CZUVIGraphicsManager* pGM, DWORD drawFlags)
+{
+    if (drawFlags & VISUAL_DRAW_DYNAMIC)
+        SendToOwner(RUVO_ON_CHART_AFTER_DRAW, MAKEWPARAM(WORD(GetID()), WORD(drawFlags)), LPARAM(pGM));
+}
+
+void CZUVIChartVisualObject::DrawCachedImage(CZUVIGraphicsManager* pGM)
+{
+    pGM->DrawImage(m_imageCache, CZUVIPoint(m_rect.left, m_rect.top), CZUVISize(), 1.,
+                   CZUVIGraphicsManager::InterpolationLinear);
+}
+
+void CZUVIChartVisualObject::PlaceElements(CZUVIGraphicsManager* pGM)
+{
     if (IsDirty())
     {
         UpdateBarSeriesGroups();
         RecalcLayout(pGM);
-        RecalcDataPointPositions(pGM);
     }
-    OnDrawChartElement(pGM, m_rect, m_formatChartArea, 0);
+    RecalcDataPointPositions(pGM);
+}
+
+void CZUVIChartVisualObject::DrawChart(CZUVIGraphicsManager* pGM)
+{
+    PlaceElements(pGM);
+    OnPrepareDraw(pGM);
+    CZUVIRect area = m_rect;
+    if (pGM->GetType() != CZUVIGraphicsManager::kGDI)
+    {
+        area.right -= 1.;
+        area.bottom -= 1.;
+    }
+    OnDrawChartArea(pGM, area);
+    if (m_rectDiagram.Width() > 2. && m_rectDiagram.Height() > 2.)
+    {
+        OnDrawPlotArea(pGM, m_rectPlotArea, m_rectDiagram);
+        OnDrawDiagram(pGM, m_rectPlotArea, m_rectDiagram);
+    }
+    OnDrawChartTitle(pGM, m_strTitle, m_rectTitle, m_formatTitle);
+}
+
+void CZUVIChartVisualObject::OnDrawChartArea(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+{
+    OnDrawChartElement(pGM, rect, m_formatChartArea, 0);
+}
+
+void CZUVIChartVisualObject::OnDrawPlotArea(CZUVIGraphicsManager* pGM, const CZUVIRect&, const CZUVIRect& rectPlotArea)
+{
     if (IsPlotAreaFilled() && !IsChart3D())
-        OnDrawChartElement(pGM, m_rectDiagram, m_formatPlotArea, 1, FALSE, TRUE);
+        OnDrawChartElement(pGM, rectPlotArea, m_formatPlotArea, 1, FALSE, TRUE);
+}
+
+void CZUVIChartVisualObject::OnDrawDiagram(CZUVIGraphicsManager* pGM, const CZUVIRect&, const CZUVIRect& rectPlotArea)
+{
     DrawAxes(pGM);
-    DrawSeries(pGM);
-    DrawSeriesMarkers(pGM);
-    DrawTexts(pGM);
+    OnDrawSeries(pGM, rectPlotArea);
+    if (IsKeptInThumbnail(ThumbnailMarkers))
+        OnDrawSeriesMarkers(pGM, rectPlotArea);
+}
+
+void CZUVIChartVisualObject::OnDrawChartTitle(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                                              ZUVIChartFormatLabel& format)
+{
+    if (!m_bShowTitle || !IsKeptInThumbnail(ThumbnailTitle) || rect.IsRectEmpty())
+        return;
+    CZUVIBrush& brush = format.m_brText.IsEmpty() ? m_Theme.GetColors().TitleText : format.m_brText;
+    pGM->DrawText(text, rect, format.m_textFormat, brush);
 }
 
 void CZUVIChartVisualObject::UpdateBarSeriesGroups()
@@ -71,7 +167,7 @@ void CZUVIChartVisualObject::RecalcDataPointPositions(CZUVIGraphicsManager* pGM)
     }
 }
 
-void CZUVIChartVisualObject::DrawSeries(CZUVIGraphicsManager* pGM)
+void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)
 {
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
     {
@@ -79,22 +175,20 @@ void CZUVIChartVisualObject::DrawSeries(CZUVIGraphicsManager* pGM)
         CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
         if (pImpl == nullptr)
             continue;
-        pImpl->m_rectSeriesClip = m_rectDiagram;
-        pImpl->OnDrawSeries(pGM, m_rectDiagram, pSeries);
+        pImpl->m_rectSeriesClip = rectPlotArea;
+        pImpl->OnDrawSeries(pGM, rectPlotArea, pSeries);
         pImpl->m_rectSeriesClip = CZUVIRect();
     }
 }
 
-void CZUVIChartVisualObject::DrawSeriesMarkers(CZUVIGraphicsManager* pGM)
+void CZUVIChartVisualObject::OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)
 {
-    if (!IsKeptInThumbnail(ThumbnailMarkers))
-        return;
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
     {
         CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
         CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
         if (pImpl != nullptr)
-            pImpl->OnDrawSeriesMarkers(pGM, pSeries, m_rectDiagram);
+            pImpl->OnDrawSeriesMarkers(pGM, pSeries, rectPlotArea);
     }
 }
 
@@ -176,16 +270,7 @@ void CZUVIChartVisualObject::DrawAxisLabels(CZUVIGraphicsManager* pGM, CZUVIChar
                                    : CZUVIRect(at - size.cx / 2., labels.top, at + size.cx / 2., labels.bottom);
         pGM->DrawText(text, rect, axis.m_formatLabel.m_textFormat, brush);
     }
-    if (axis.m_bShowTitle && !axis.GetTitleRect().IsRectEmpty())
+    if (axis.m_bShowTitle && IsKeptInThumbnail(ThumbnailAxisTitles) && !axis.GetTitleRect().IsRectEmpty())
         pGM->DrawText(axis.m_strTitle, axis.GetTitleRect(), axis.m_formatTitle.m_textFormat,
                       m_Theme.GetColors().AxisTitleText);
-}
-
-void CZUVIChartVisualObject::DrawTexts(CZUVIGraphicsManager* pGM)
-{
-    if (m_bShowTitle && !m_rectTitle.IsRectEmpty())
-    {
-        CZUVIBrush& brush = m_formatTitle.m_brText.IsEmpty() ? m_Theme.GetColors().TitleText : m_formatTitle.m_brText;
-        pGM->DrawText(m_strTitle, m_rectTitle, m_formatTitle.m_textFormat, brush);
-    }
 }

@@ -541,5 +541,5 @@ void CZUVIChartVisualObject::ReserveEndLabels(CZUVIRect& plot)
 void CZUVIChartVisualObject::OnAfterRecalcLayout(CZUVIGraphicsManager* pGM)
 {
     SetDirty(FALSE, FALSE);
-    SendToOwner(RUVO_ON_CHART_AFTER_RECALC_LAYOUT, LPARAM(pGM));
+    SendToOwner(RUVO_ON_CHART_AFTER_RECALC_LAYOUT, WPARAM(GetID()), LPARAM(pGM));
 }

@@ -726,7 +726,7 @@ BOOL CZUVIChartVisualObject::OnGetGestureConfig(CZUVIGestureConfig& config)
     return TRUE;
 }
 
-void CZUVIChartVisualObject::SendToOwner(UINT message, LPARAM lParam)
+void CZUVIChartVisualObject::SendToOwner(UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* pOwner = GetOwner();
     if (pOwner == nullptr || pOwner->GetSafeHwnd() == nullptr)
@@ -735,15 +735,15 @@ void CZUVIChartVisualObject::SendToOwner(UINT message, LPARAM lParam)
     if (hTarget == nullptr)
         hTarget = ::GetParent(pOwner->GetSafeHwnd());
     if (hTarget != nullptr)
-        ::SendMessage(hTarget, message, WPARAM(GetID()), lParam);
+        ::SendMessage(hTarget, message, wParam, lParam);
 }
 
 void CZUVIChartVisualObject::OnAxisZoomed(CZUVIChartAxis* pAxis)
 {
-    SendToOwner(RUVO_ON_CHART_AXIS_ZOOMED, LPARAM(pAxis));
+    SendToOwner(RUVO_ON_CHART_AXIS_ZOOMED, WPARAM(GetID()), LPARAM(pAxis));
 }
 
 void CZUVIChartVisualObject::OnAxisScrolled(CZUVIChartAxis* pAxis)
 {
-    SendToOwner(RUVO_ON_CHART_AXIS_SCROLLED, LPARAM(pAxis));
+    SendToOwner(RUVO_ON_CHART_AXIS_SCROLLED, WPARAM(GetID()), LPARAM(pAxis));
 }

@@ -11,6 +11,7 @@
 #include "uilib/chart/ZUVIChartDataPoint.h"
 #include "uilib/chart/ZUVIChartFormats.h"
 #include "uilib/chart/ZUVIChartThemeSet.h"
+#include "uilib/graphics/ZUVIImage.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
 class CZUVIChartDiagram3D;
@@ -245,7 +246,21 @@ public:
     virtual void OnAxisScrolled(CZUVIChartAxis* pAxis);
     virtual void OnAfterRecalcLayout(CZUVIGraphicsManager* pGM);
 
+    // Without the main drawing bit only the owner hears of the pass. With the image cache on, the
+    // chart repaints from its cached picture until it is marked dirty.
     void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags) override;
+    // The drawing steps, each replaceable on its own.
+    virtual void OnPrepareDraw(CZUVIGraphicsManager* pGM) {}
+    virtual void OnDrawChartArea(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    virtual void OnDrawPlotArea(CZUVIGraphicsManager* pGM, const CZUVIRect& rectChartArea,
+                                const CZUVIRect& rectPlotArea);
+    virtual void OnDrawDiagram(CZUVIGraphicsManager* pGM, const CZUVIRect& rectChartArea,
+                               const CZUVIRect& rectPlotArea);
+    virtual void OnDrawChartTitle(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                                  ZUVIChartFormatLabel& format);
+    // The series pass and the marker pass over the shown series.
+    virtual void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
+    virtual void OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
     void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
     BOOL OnGetGestureConfig(CZUVIGestureConfig& config) override;
 
@@ -290,17 +305,21 @@ protected:
     void ReserveEndLabels(CZUVIRect& plot);
     static void AlignLegendEntry(CZUVIRect& key, CZUVIRect& label, const CZUVISize& largestKey, const CZUVISize& total,
                                  BOOL horizontal);
-    void SendToOwner(UINT message, LPARAM lParam);
+    void SendToOwner(UINT message, WPARAM wParam, LPARAM lParam);
+    void NotifyAfterDraw(CZUVIGraphicsManager* pGM, DWORD drawFlags);
+    // Layout when dirty, then the series' screen geometry.
+    void PlaceElements(CZUVIGraphicsManager* pGM);
+    void DrawChart(CZUVIGraphicsManager* pGM);
+    void DrawCachedImage(CZUVIGraphicsManager* pGM);
     void DrawAxes(CZUVIGraphicsManager* pGM);
     void DrawAxisGrid(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis);
     void DrawAxisLabels(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis);
-    void DrawTexts(CZUVIGraphicsManager* pGM);
-    // The series pass and the marker pass over the shown series.
-    void DrawSeries(CZUVIGraphicsManager* pGM);
-    void DrawSeriesMarkers(CZUVIGraphicsManager* pGM);
 
     CZUVIChartThemeSet m_Theme{0};
     double m_dblOpacity = 1.;
+    BOOL m_bAntialiasing = TRUE;
+    // The last full drawing, repainted while nothing changed.
+    CZUVIImage m_imageCache;
     int m_nCategory = 1;
     int m_nChartType = 1;
     CZUVIRect m_rectPlotArea;

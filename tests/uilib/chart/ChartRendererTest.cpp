@@ -1,6 +1,6 @@
 // Series renderers: the screen geometry of bars, needles, lines and areas, the segments and shapes
 // they hand to the chart's painters, legend keys, and the pixels of a whole chart drawn through GDI
-// and GDI+.
+// and GDI+; the drawing pass's cached picture and its notification of the owner.
 #include "ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
@@ -8,6 +8,7 @@
 #include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVILineChartImpl.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
@@ -353,5 +354,150 @@ TEST(ChartRenderer, DrawnChartShowsBarsLinesMarkersAndKeys)
                   dib.Pixel(int((drawn.left + drawn.right) / 2.), int((drawn.top + drawn.bottom) / 2.)) & 0xFFFFFF)
             << "the bar series' key in its fill";
     }
+}
+
+// Counts the series passes and records the owner's after-draw messages through a hidden window
+// above the chart's owner.
+class CCountingChart : public CMeasuredChart
+{
+public:
+    void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea) override
+    {
+        ++seriesPasses;
+        CMeasuredChart::OnDrawSeries(pGM, rectPlotArea);
+    }
+    int seriesPasses = 0;
+};
+
+struct ChartOwnerRecorder
+{
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* pSelf = reinterpret_cast<ChartOwnerRecorder*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+        if (pSelf != nullptr && message == RUVO_ON_CHART_AFTER_DRAW)
+            pSelf->messages.push_back({wParam, lParam});
+        return ::DefWindowProcW(hWnd, message, wParam, lParam);
+    }
+    ChartOwnerRecorder()
+    {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"ChartDrawOwnerRecorder";
+        ::RegisterClassW(&wc);
+        hParent = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance,
+                                    nullptr);
+        ::SetWindowLongPtrW(hParent, GWLP_USERDATA, LONG_PTR(this));
+        hOwner = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, hParent, nullptr, wc.hInstance, nullptr);
+    }
+    ~ChartOwnerRecorder() { ::DestroyWindow(hParent); }
+
+    HWND hParent = nullptr, hOwner = nullptr;
+    std::vector<std::pair<WPARAM, LPARAM>> messages;
+};
+
+// A bar chart at (20, 10), 300 x 200, painted into a black 340 x 220 picture.
+struct CachedChart : testing::Test
+{
+    CachedChart()
+    {
+        chart.m_bShowTitle = FALSE;
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        chart.SetRect(CZUVIRect(20., 10., 320., 210.));
+        chart.SetID(7);
+        pBars = chart.CreateSeries(8, 1);
+        chart.AddSeries(pBars);
+        pBars->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
+        for (const double value : {4., 8., 6.})
+            pBars->AddDataPoint(value);
+    }
+    void Paint(DWORD flags)
+    {
+        dib.Fill(0x000000);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 340, 220));
+        ASSERT_TRUE(pGM->BeginDraw());
+        chart.OnDraw(pGM.get(), chart.GetRect(), flags);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+    }
+    DWORD InTallestBar() const
+    {
+        const CZUVIRect bar = pBars->GetDataPointScreenRect(1);
+        return dib.Pixel(int((bar.left + bar.right) / 2.), int(bar.top + 5.)) & 0xFFFFFF;
+    }
+
+    CCountingChart chart;
+    CZUVIChartSeries* pBars = nullptr;
+    TestDib dib{340, 220};
+    std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
+};
+
+TEST_F(CachedChart, RepaintsFromItsPictureUntilSomethingChanges)
+{
+    chart.SetCacheImage(TRUE);
+    Paint(VISUAL_DRAW_STATIC);
+    EXPECT_EQ(1, chart.seriesPasses);
+    const CZUVIRect bar = pBars->GetDataPointScreenRect(1);
+    EXPECT_GT(bar.left, 20.) << "screen geometry in window coordinates, not the picture's";
+    EXPECT_EQ(0xFF0000u, InTallestBar());
+    ZUVIChartHitInfo hit;
+    EXPECT_TRUE(pBars->HitTest(CZUVIPoint((bar.left + bar.right) / 2., bar.bottom - 2.), hit));
+
+    Paint(VISUAL_DRAW_STATIC);
+    EXPECT_EQ(1, chart.seriesPasses) << "nothing changed: the picture is drawn";
+    EXPECT_EQ(0xFF0000u, InTallestBar());
+    EXPECT_EQ(0u, dib.Pixel(10, 5) & 0xFFFFFF) << "the picture sits at the chart's corner";
+    EXPECT_NE(0u, dib.Pixel(25, 15) & 0xFFFFFF) << "the chart area is in the picture";
+
+    pBars->AddDataPoint(16.);
+    Paint(VISUAL_DRAW_STATIC);
+    EXPECT_EQ(2, chart.seriesPasses) << "a new point draws the series again";
+    EXPECT_EQ(0xFF0000u, InTallestBar()) << "the point in the new picture";
+    const CZUVIRect newest = pBars->GetDataPointScreenRect(3);
+    EXPECT_EQ(0xFF0000u, dib.Pixel(int((newest.left + newest.right) / 2.), int(newest.top + 5.)) & 0xFFFFFF);
+
+    chart.SetCacheImage(FALSE);
+    Paint(VISUAL_DRAW_STATIC);
+    Paint(VISUAL_DRAW_STATIC);
+    EXPECT_EQ(4, chart.seriesPasses) << "without the cache every paint draws";
+}
+
+TEST_F(CachedChart, OwnerHearsOfEachPass)
+{
+    ChartOwnerRecorder recorder;
+    ASSERT_NE(nullptr, recorder.hOwner);
+    chart.SetOwner(CWnd::FromHandle(recorder.hOwner));
+    chart.SetCacheImage(TRUE);
+    struct Case
+    {
+        DWORD flags;
+        int passes;
+        WORD reported;
+        BOOL drawn;
+    };
+    // Without the main bit nothing is drawn; with a valid picture only the notification is left.
+    for (const Case& c : {Case{VISUAL_DRAW_DYNAMIC, 0, 2, FALSE}, Case{VISUAL_DRAW_STATIC, 1, 0, TRUE},
+                          Case{VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC, 1, 2, TRUE}})
+    {
+        SCOPED_TRACE(c.flags);
+        recorder.messages.clear();
+        Paint(c.flags);
+        EXPECT_EQ(c.passes, chart.seriesPasses);
+        EXPECT_EQ(c.drawn, dib.Pixel(25, 15) != 0) << "chart area";
+        ASSERT_EQ(c.reported != 0 ? 1u : 0u, recorder.messages.size());
+        if (c.reported != 0)
+        {
+            EXPECT_EQ(c.reported, HIWORD(recorder.messages[0].first));
+            EXPECT_EQ(7, LOWORD(recorder.messages[0].first));
+            EXPECT_EQ(LPARAM(pGM.get()), recorder.messages[0].second);
+        }
+    }
+    chart.SetDirty();
+    recorder.messages.clear();
+    Paint(VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC);
+    EXPECT_EQ(2, chart.seriesPasses);
+    ASSERT_EQ(1u, recorder.messages.size());
+    EXPECT_EQ(3, HIWORD(recorder.messages[0].first)) << "a full drawing reports both bits";
+    chart.SetOwner(nullptr);
 }
 }  // namespace
