@@ -317,7 +317,7 @@ void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rect
                 continue;  // ends at midnight: its start day's piece covers it
         }
         // A box that spans no row (no length, or under a minute on a row boundary) takes one.
-        rect.bottom = std::max(((f + m - 1) / m) * m_nRowHeight + y0 - 1, rect.top + m_nRowHeight);
+        rect.bottom = std::max(LONG(((f + m - 1) / m) * m_nRowHeight + y0 - 1), rect.top + m_nRowHeight);
         pApp->SetDrawRect(rect, date);
         placed.Add(pApp);
     }

@@ -275,6 +275,9 @@ BOOL CZUVIPlannerViewDay::MoveSelectionByKey(UINT nChar, BOOL bShift, COleDateTi
     {
         const COleDateTimeSpan row(0, 0, m, 0);
         const COleDateTime moved = nChar == VK_UP ? active - row : active + row;
+        // A row before the calendar's first second or past its last: there is nothing to move to.
+        if (!planner_dates::IsValidDate(moved))
+            return TRUE;
         const COleDateTime first = AtTime(m_DateStart, GetFirstViewHour(), 0);
         const COleDateTime last = AtTime(m_DateEnd, GetLastViewHour(), 59, 59);
         if (nDays > 1 && moved < first)

@@ -557,6 +557,9 @@ TEST_F(PlannerWindowTest, DayKindsStopPagingAtTheEndsOfTheCalendar)
         // The edge day of the range, at the hour the case asks for.
         const COleDateTime edge = c.nKey == VK_LEFT ? start : planner_dates::CutToDay(end);
         const COleDateTime selected = edge + COleDateTimeSpan(0, c.selected.GetHour(), 0, 0);
+        // The current date on the edge day, where a full week at the end may have left it outside.
+        planner->SetDate(edge, TRUE);
+        ASSERT_EQ(start, planner->GetDateStart());
         planner->GetCurrentView()->SetSelection(selected, selected, FALSE);
         host.received.clear();
 
