@@ -123,12 +123,7 @@ void CZUVIPlannerManagerCtrl::OnSize(UINT nType, int cx, int cy)
 LRESULT CZUVIPlannerManagerCtrl::OnSetFont(WPARAM wParam, LPARAM)
 {
     if (m_pCurrentView != nullptr)
-    {
-        // The view hands back its old font, which nobody else holds.
-        const HFONT hOld = m_pCurrentView->SetFont(reinterpret_cast<HFONT>(wParam));
-        if (hOld != nullptr && hOld != reinterpret_cast<HFONT>(wParam))
-            ::DeleteObject(hOld);
-    }
+        m_pCurrentView->SetFont(reinterpret_cast<HFONT>(wParam));
     AdjustLayout(TRUE);
     return 0;
 }

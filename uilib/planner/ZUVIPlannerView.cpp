@@ -158,19 +158,13 @@ void CZUVIPlannerView::MakeFonts(const LOGFONT& lf)
     m_FontLargeBold.CreateFontIndirect(&copy);
 }
 
-HFONT CZUVIPlannerView::SetFont(HFONT hFont)
+void CZUVIPlannerView::SetFont(HFONT hFont)
 {
-    const HFONT hOld = HFONT(m_Font.Detach());
-    if (hFont != nullptr)
-    {
-        m_Font.Attach(hFont);
-        LOGFONT lf = {};
-        if (::GetObjectW(hFont, sizeof(lf), &lf) != 0)
-            MakeFonts(lf);
-    }
-    if (hOld != hFont)
-        AdjustLayout(TRUE);
-    return hOld;
+    m_Font.DeleteObject();
+    LOGFONT lf = {};
+    if (hFont != nullptr && ::GetObjectW(hFont, sizeof(lf), &lf) != 0 && m_Font.CreateFontIndirect(&lf))
+        MakeFonts(lf);
+    AdjustLayout(TRUE);
 }
 
 void CZUVIPlannerView::GetCaptionText(const COleDateTime& date, CString& strOut, const CString& strFormat) const
@@ -750,6 +744,19 @@ COleDateTime CZUVIPlannerView::GetWeekStart(const COleDateTime& date, int nFirst
 {
     const int nWeekday = planner_dates::IsValidDate(date) ? date.GetDayOfWeek() : -1;
     return date - COleDateTimeSpan((nWeekday - nFirstDayOfWeek + 7) % 7, 0, 0, 0);
+}
+
+BOOL CZUVIPlannerView::IsRangeInCalendar(const COleDateTime& start, const COleDateTime& end)
+{
+    return planner_dates::IsValidDate(start) && planner_dates::IsValidDate(end);
+}
+
+COleDateTime CZUVIPlannerView::KeepInCalendar(const COleDateTime& start, const COleDateTimeSpan& length)
+{
+    COleDateTime first = start;
+    for (int i = 0; i < 8 && planner_dates::IsValidDate(first) && !IsRangeInCalendar(first, first + length); ++i)
+        first -= COleDateTimeSpan(7, 0, 0, 0);
+    return first;
 }
 
 int CZUVIPlannerView::GetTimeDeltaMinutes(int nTimeDelta)

@@ -192,7 +192,8 @@ public:
     virtual DROPEFFECT GetDragEffect(DWORD dwKeyState, const CPoint& point) const;
     virtual BOOL OnGesturePan(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan);
     virtual BOOL IsScrollBarVisible(BOOL bVert) const { return bVert; }
-    virtual HFONT SetFont(HFONT hFont);
+    // The view draws with its own copy of the font; the sender keeps and deletes its own.
+    virtual void SetFont(HFONT hFont);
     virtual void OnActivate(CZUVIPlannerManagerCtrl* pPlanner, const CZUVIPlannerView* pOldView);
     virtual void OnDeactivate(CZUVIPlannerManagerCtrl* pPlanner);
 
@@ -281,6 +282,11 @@ public:
     static BOOL IsAppointmentInDate(const CZUVIAppointment* pApp, const COleDateTime& date);
     static BOOL IsOneDay(const COleDateTime& a, const COleDateTime& b);
     static COleDateTime GetWeekStart(const COleDateTime& date, int nFirstDayOfWeek);
+    // TRUE when both ends of a range are dates a planner can hold (1 Jan 100 to 31 Dec 9999).
+    static BOOL IsRangeInCalendar(const COleDateTime& start, const COleDateTime& end);
+    // The range start, moved back by whole weeks where the range would end beyond the last day a
+    // date can hold.
+    static COleDateTime KeepInCalendar(const COleDateTime& start, const COleDateTimeSpan& length);
     static int GetTimeDeltaMinutes(int nTimeDelta);
     // The images an appointment shows from xFrom on: its recurrence image, then its own while they
     // fit before xTo. TRUE when some of its own did not fit.

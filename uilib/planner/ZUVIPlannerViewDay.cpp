@@ -304,24 +304,20 @@ void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rect
         const COleDateTime& finish = pApp->GetFinish();
         CRect rect(nLeft, 0, rectDay.right - 2 * nGap, 0);
         rect.top = ((start.GetHour() * 60 + start.GetMinute()) / m) * m_nRowHeight + y0 - 1;
-        if (start == finish)
-            rect.bottom = rect.top + m_nRowHeight;
-        else
+        int f = finish.GetHour() * 60 + finish.GetMinute();
+        if (!planner_dates::IsSameDay(start, finish))
         {
-            int f = finish.GetHour() * 60 + finish.GetMinute();
-            if (!planner_dates::IsSameDay(start, finish))
-            {
-                const BOOL bStartsHere = planner_dates::IsSameDay(start, date);
-                const BOOL bMidnight = finish.GetHour() == 0 && finish.GetMinute() == 0;
-                if (bStartsHere)
-                    f = 1440;
-                else if (!bMidnight)
-                    rect.top = y0 - 1;
-                else if (pApp->GetDrawParts().GetCount() == 1)
-                    continue;  // ends at midnight: its start day's piece covers it
-            }
-            rect.bottom = ((f + m - 1) / m) * m_nRowHeight + y0 - 1;
+            const BOOL bStartsHere = planner_dates::IsSameDay(start, date);
+            const BOOL bMidnight = finish.GetHour() == 0 && finish.GetMinute() == 0;
+            if (bStartsHere)
+                f = 1440;
+            else if (!bMidnight)
+                rect.top = y0 - 1;
+            else if (pApp->GetDrawParts().GetCount() == 1)
+                continue;  // ends at midnight: its start day's piece covers it
         }
+        // A box that spans no row (no length, or under a minute on a row boundary) takes one.
+        rect.bottom = std::max(LONG(((f + m - 1) / m) * m_nRowHeight + y0 - 1), rect.top + m_nRowHeight);
         pApp->SetDrawRect(rect, date);
         placed.Add(pApp);
     }

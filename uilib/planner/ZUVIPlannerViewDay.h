@@ -141,6 +141,8 @@ protected:
     void KeySelectionEnds(COleDateTime& anchor, COleDateTime& active) const;
     // The arrow keys: a day or a row, paging the range at its edges.
     BOOL MoveSelectionByKey(UINT nChar, BOOL bShift, COleDateTime anchor, COleDateTime active);
+    // The distance to the next or previous range; zero where that range would leave the calendar.
+    COleDateTimeSpan PageStep(BOOL bNext) const;
     COleDateTime AtTime(const COleDateTime& day, int nHour, int nMinute, int nSecond = 0) const;
     // The time row of a time, counted from the first view hour.
     int RowOf(const COleDateTime& time) const;

@@ -86,7 +86,7 @@ struct XPiece
     COLORREF text = 0;
 };
 
-void DecideSwitches(XPiece& p, DWORD dwOptions, BOOL bCanShadow)
+void DecideSwitches(XPiece& p, DWORD dwOptions, BOOL bCanShadow, int m)
 {
     const DWORD f = p.dwFlags;
     const DWORD dwBorder = p.pDS->GetBorder();
@@ -101,7 +101,9 @@ void DecideSwitches(XPiece& p, DWORD dwOptions, BOOL bCanShadow)
     p.bFramed = !(HasFlag(f, ZUVI_PLANNER_DRAW_APP_NO_FRAME) && p.bThick);
     p.bRegion = HasFlag(f, ZUVI_PLANNER_DRAW_APP_ROUNDED_CORNERS) || p.bPlain || !p.bFramed;
     p.bShadow = bCanShadow && !p.bLong && !HasFlag(f, ZUVI_PLANNER_DRAW_APP_NO_SHADOW);
-    p.bZeroLength = !p.bLong && p.pApp->GetStart() == p.pApp->GetFinish();
+    // Under a minute on a row boundary spans no row: it shows as an appointment of no length.
+    const XRowSpan span(p.pApp->GetStart(), p.pApp->GetFinish(), m);
+    p.bZeroLength = !p.bLong && (p.pApp->GetStart() == p.pApp->GetFinish() || span.cb == span.fa);
     p.nInset = p.bAllDayStrip ? 0 : 4;
     p.bShowTimes = HasFlag(dwOptions, 1);
     p.bHideMidnight = HasFlag(dwOptions, 4);
@@ -128,7 +130,7 @@ void PlaceStrip(XPiece& p, int m)
             from = planner_dates::CutToDay(to);
     }
     const XRowSpan span(from, to, m);
-    // Shorter than a minute on a row boundary: the part spans no row and shows as zero length.
+    // A piece that spans no row (the last minute's seconds past midnight) keeps its whole box.
     if (!p.bZeroLength && span.cb != span.fa)
     {
         const double px = double(p.B.Height()) / (span.cb - span.fa);
@@ -573,7 +575,7 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
     p.s3 = ZUVIGlobalUtils.ScaleForDpi(3);
     p.bLong = IsAllDayLike(pApp);
     p.R = pDS->GetRect();
-    DecideSwitches(p, m_dwAppDrawOptions, CanDrawShadow());
+    DecideSwitches(p, m_dwAppDrawOptions, CanDrawShadow(), GetMinutesPerRow());
     const CRect Rp = PlaceEditRects(p);
     // A paint of part of the view leaves the pieces outside it alone; handles and shadow reach
     // past the piece.

@@ -16,18 +16,10 @@ void CZUVIPlannerViewDayCells::SetSelection(const COleDateTime& start, const COl
         CZUVIPlannerView::SetSelection(startDay + planner_dates::DayLessSecond(), endDay, bRedraw);
 }
 
-COleDateTime CZUVIPlannerViewDayCells::KeepInCalendar(const COleDateTime& start, const COleDateTimeSpan& length)
-{
-    COleDateTime first = start;
-    for (int i = 0; i < 8 && planner_dates::IsValidDate(first) && !planner_dates::IsValidDate(first + length); ++i)
-        first -= COleDateTimeSpan(7, 0, 0, 0);
-    return first;
-}
-
 BOOL CZUVIPlannerViewDayCells::MoveByWeeks(int nWeeks)
 {
     const COleDateTimeSpan delta(LONG(nWeeks) * 7, 0, 0, 0);
-    if (!planner_dates::IsValidDate(m_DateStart + delta) || !planner_dates::IsValidDate(m_DateEnd + delta))
+    if (!IsRangeInCalendar(m_DateStart + delta, m_DateEnd + delta))
         return FALSE;
     m_Date += delta;
     m_DateStart += delta;

@@ -34,9 +34,6 @@ protected:
     // The range, the current date and the selection moved by whole weeks; FALSE, with nothing
     // moved, when the range would leave the dates a planner can hold.
     BOOL MoveByWeeks(int nWeeks);
-    // The range start, moved back by whole weeks where the range would end beyond the last day a
-    // date can hold.
-    static COleDateTime KeepInCalendar(const COleDateTime& start, const COleDateTimeSpan& length);
 
     BOOL m_bDrawTimeFinish = TRUE;
     BOOL m_bDrawTimeAsIcons = FALSE;

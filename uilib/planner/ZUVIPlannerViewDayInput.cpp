@@ -227,6 +227,17 @@ BOOL CZUVIPlannerViewDay::OnKeyDown(UINT nChar, UINT, UINT)
     return TRUE;
 }
 
+COleDateTimeSpan CZUVIPlannerViewDay::PageStep(BOOL bNext) const
+{
+    const COleDateTime other = bNext ? GetNextDate() : GetPrevDate();
+    const COleDateTimeSpan step = bNext ? other - m_DateStart : m_DateStart - other;
+    const COleDateTimeSpan shift = bNext ? step : -step;
+    // No page at all where the next range would leave the calendar.
+    if (!planner_dates::IsValidDate(other) || !IsRangeInCalendar(m_DateStart + shift, m_DateEnd + shift))
+        return COleDateTimeSpan(0, 0, 0, 0);
+    return step;
+}
+
 BOOL CZUVIPlannerViewDay::MoveSelectionByKey(UINT nChar, BOOL bShift, COleDateTime anchor, COleDateTime active)
 {
     const int m = GetMinutesPerRow();
@@ -240,7 +251,7 @@ BOOL CZUVIPlannerViewDay::MoveSelectionByKey(UINT nChar, BOOL bShift, COleDateTi
             const COleDateTime& edge = bShift ? active : std::min(anchor, active);
             if (planner_dates::IsSameDay(edge, m_DateStart))
             {
-                step = m_DateStart - GetPrevDate();
+                step = PageStep(FALSE);
                 bBoth = TRUE;
             }
             active -= step;
@@ -252,7 +263,7 @@ BOOL CZUVIPlannerViewDay::MoveSelectionByKey(UINT nChar, BOOL bShift, COleDateTi
             const COleDateTime& edge = bShift ? active : std::max(anchor, active);
             if (planner_dates::IsSameDay(edge, m_DateEnd))
             {
-                step = GetNextDate() - m_DateStart;
+                step = PageStep(TRUE);
                 bBoth = TRUE;
             }
             active += step;
@@ -264,17 +275,20 @@ BOOL CZUVIPlannerViewDay::MoveSelectionByKey(UINT nChar, BOOL bShift, COleDateTi
     {
         const COleDateTimeSpan row(0, 0, m, 0);
         const COleDateTime moved = nChar == VK_UP ? active - row : active + row;
+        // A row before the calendar's first second or past its last: there is nothing to move to.
+        if (!planner_dates::IsValidDate(moved))
+            return TRUE;
         const COleDateTime first = AtTime(m_DateStart, GetFirstViewHour(), 0);
         const COleDateTime last = AtTime(m_DateEnd, GetLastViewHour(), 59, 59);
         if (nDays > 1 && moved < first)
         {
-            const COleDateTimeSpan page = m_DateStart - GetPrevDate();
+            const COleDateTimeSpan page = PageStep(FALSE);
             active = active - page;
             anchor = anchor - page;
         }
         else if (nDays > 1 && moved > last)
         {
-            const COleDateTimeSpan page = GetNextDate() - m_DateStart;
+            const COleDateTimeSpan page = PageStep(TRUE);
             active = active + page;
             anchor = anchor + page;
         }

@@ -15,8 +15,9 @@
 void CZUVIPlannerViewDay::SetDate(const COleDateTime& date)
 {
     const LONGLONG nDays = planner_dates::WholeDays(m_DateStart, m_DateEnd);
-    m_DateStart = planner_dates::CutToDay(date);
-    m_DateEnd = m_DateStart + COleDateTimeSpan(LONG(nDays), 23, 59, 59);
+    const COleDateTimeSpan length(LONG(nDays), 23, 59, 59);
+    m_DateStart = KeepInCalendar(planner_dates::CutToDay(date), length);
+    m_DateEnd = m_DateStart + length;
     CZUVIPlannerView::SetDate(m_DateStart);
 }
 

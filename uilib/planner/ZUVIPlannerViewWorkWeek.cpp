@@ -43,8 +43,9 @@ COleDateTime CZUVIPlannerViewWorkWeek::CalculateDateStart(const COleDateTime& da
 void CZUVIPlannerViewWorkWeek::SetDate(const COleDateTime& date)
 {
     const COleDateTime day = planner_dates::CutToDay(date);
-    m_DateStart = CalculateDateStart(day);
-    m_DateEnd = m_DateStart + COleDateTimeSpan(GetDayCount() - 1, 23, 59, 59);
+    const COleDateTimeSpan length(GetDayCount() - 1, 23, 59, 59);
+    m_DateStart = KeepInCalendar(CalculateDateStart(day), length);
+    m_DateEnd = m_DateStart + length;
     CZUVIPlannerView::SetDate(day);
 }
 
@@ -53,8 +54,9 @@ void CZUVIPlannerViewWorkWeek::OnActivate(CZUVIPlannerManagerCtrl* pPlanner, con
     if (pOldView != nullptr)
         m_Date = pOldView->GetDate();
     m_pPlanner = pPlanner;
-    m_DateStart = CalculateDateStart(planner_dates::CutToDay(m_Date));
-    m_DateEnd = m_DateStart + COleDateTimeSpan(GetDayCount() - 1, 23, 59, 59);
+    const COleDateTimeSpan length(GetDayCount() - 1, 23, 59, 59);
+    m_DateStart = KeepInCalendar(CalculateDateStart(planner_dates::CutToDay(m_Date)), length);
+    m_DateEnd = m_DateStart + length;
     const int m = GetMinutesPerRow();
     const COleDateTime start =
         AtTime(m_DateStart, pPlanner->GetFirstSelectionHour(), pPlanner->GetFirstSelectionMinute() / m * m);

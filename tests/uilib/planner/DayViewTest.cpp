@@ -3,6 +3,7 @@
 
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/planner/ZUVIPlannerDates.h"
 
 #include <algorithm>
 #include <string>
@@ -518,5 +519,89 @@ TEST_F(PlannerWindowTest, APaintOfOneDateTellsWhereItsHiddenAppointmentsLie)
         EXPECT_EQ(c.nExpected, DayView().OnDrawAppointments(&dc, DayView().GetAppsRect(), Date(2024, 4, 1)));
     }
     dc.SelectObject(pOld);
+}
+
+// At the first and last days a date can hold, a key that would page the day kinds past them is
+// refused: the range, the date and the selection stay, and no date change is reported. A full
+// week that would end past the last day shows the last whole week instead.
+TEST_F(PlannerWindowTest, DayKindsStopPagingAtTheEndsOfTheCalendar)
+{
+    host.SetFocus();
+    planner->SetFocus();
+    editstest::PumpFor(50);
+    struct Case
+    {
+        const char* name;
+        int nType;
+        COleDateTime selected;
+        UINT nKey;
+    };
+    const Case cases[] = {
+        {"day, right", ZUVI_PLANNER_TYPE_DAY, Date(9999, 12, 31, 9, 0), VK_RIGHT},
+        {"day, left", ZUVI_PLANNER_TYPE_DAY, Date(100, 1, 1, 9, 0), VK_LEFT},
+        {"work week, right", ZUVI_PLANNER_TYPE_WORK_WEEK, Date(9999, 12, 31, 9, 0), VK_RIGHT},
+        {"work week, down", ZUVI_PLANNER_TYPE_WORK_WEEK, Date(9999, 12, 31, 23, 0), VK_DOWN},
+        {"full week, right", ZUVI_PLANNER_TYPE_FULL_WEEK, Date(9999, 12, 30, 9, 0), VK_RIGHT},
+    };
+    const COleDateTime lastSecond = Date(9999, 12, 31, 23, 59, 59);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planner->SetType(c.nType);
+        planner->SetDate(c.selected, TRUE);
+        const COleDateTime start = planner->GetDateStart();
+        const COleDateTime end = planner->GetDateEnd();
+        ASSERT_TRUE(end.GetStatus() == COleDateTime::valid);
+        EXPECT_LE(end, lastSecond);
+        EXPECT_EQ(planner->GetCurrentView()->GetViewDuration() - 1, (end - start).GetDays());
+        // The edge day of the range, at the hour the case asks for.
+        const COleDateTime edge = c.nKey == VK_LEFT ? start : planner_dates::CutToDay(end);
+        const COleDateTime selected = edge + COleDateTimeSpan(0, c.selected.GetHour(), 0, 0);
+        // The current date on the edge day, where a full week at the end may have left it outside.
+        planner->SetDate(edge, TRUE);
+        ASSERT_EQ(start, planner->GetDateStart());
+        planner->GetCurrentView()->SetSelection(selected, selected, FALSE);
+        host.received.clear();
+
+        editstest::Key(c.nKey);
+        EXPECT_EQ(start, planner->GetDateStart());
+        EXPECT_EQ(end, planner->GetDateEnd());
+        EXPECT_TRUE(planner->GetDate().GetStatus() == COleDateTime::valid);
+        EXPECT_TRUE(planner->GetCurrentView()->GetSelectionStart().GetStatus() == COleDateTime::valid);
+        EXPECT_TRUE(planner->GetCurrentView()->GetSelectionEnd().GetStatus() == COleDateTime::valid);
+        EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_DATE_CHANGED));
+    }
+}
+
+// An appointment shorter than a minute that starts on a row boundary spans no row: its strip is
+// the small triangle at the top of the box, not a strip over the whole row.
+TEST_F(PlannerWindowTest, AnAppointmentUnderAMinuteShowsTheNoLengthMark)
+{
+    const COLORREF clrDuration = RGB(220, 0, 0);
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30);
+    auto pOwned = MakeAppointment(Date(2024, 4, 1, 9, 0, 0), Date(2024, 4, 1, 9, 0, 30), L"Ping");
+    CZUVIAppointment* pApp = pOwned.get();
+    ASSERT_TRUE(planner->AddAppointment(pOwned.release()));
+    pApp->SetDurationColor(clrDuration);
+    const int s6 = ZUVIGlobalUtils.ScaleForDpi(6);
+    for (const DWORD dwFlags : {DWORD(0), DWORD(ZUVI_PLANNER_DRAW_APP_DURATION_PLAIN)})
+    {
+        SCOPED_TRACE(dwFlags);
+        planner->SetDrawFlags(dwFlags, TRUE);
+        editstest::PumpFor(50);
+        const CRect box = pApp->GetDrawRect(COleDateTime());
+        ASSERT_EQ(DayView().GetRowHeight(), box.Height());
+        ASSERT_GT(box.Height(), 2 * s6);
+        // The strip's column: coloured only within the triangle's height at the top.
+        int nFirst = -1, nLast = -1;
+        for (int y = box.top; y < box.bottom; ++y)
+            if (editstest::ClientPixel(*planner, CPoint(box.left + s6 / 2 + 1, y)) == clrDuration)
+            {
+                nFirst = nFirst < 0 ? y : nFirst;
+                nLast = y;
+            }
+        EXPECT_GE(nFirst, box.top);
+        EXPECT_LE(nLast, box.top + s6 + 1);
+    }
 }
 }  // namespace dayview_test

@@ -232,4 +232,33 @@ TEST_F(PlannerWindowTest, ToolTipToolsFollowTheLayoutWhenThePointerComes)
     EXPECT_EQ(2, planner->GetToolCount());
     EXPECT_LT(toolTop(), topBefore);
 }
+
+// WM_SETFONT leaves the font with its sender: the planner draws with its own copy, and neither a
+// second font nor the planner's end deletes the sender's.
+TEST_F(PlannerWindowTest, TheSendersFontsOutliveASecondFontAndThePlanner)
+{
+    LOGFONT lf = {};
+    lf.lfHeight = -15;
+    const HFONT hFirst = ::CreateFontIndirectW(&lf);
+    lf.lfHeight = -19;
+    const HFONT hSecond = ::CreateFontIndirectW(&lf);
+    ASSERT_TRUE(hFirst != nullptr && hSecond != nullptr);
+
+    planner->SendMessage(WM_SETFONT, WPARAM(hFirst), TRUE);
+    planner->SendMessage(WM_SETFONT, WPARAM(hSecond), TRUE);
+    EXPECT_EQ(DWORD(OBJ_FONT), ::GetObjectType(hFirst));
+    const HFONT hUsed = reinterpret_cast<HFONT>(planner->SendMessage(WM_GETFONT));
+    EXPECT_NE(hSecond, hUsed);
+    LOGFONT used = {};
+    ASSERT_NE(0, ::GetObjectW(hUsed, sizeof(used), &used));
+    EXPECT_EQ(-19, used.lfHeight);
+
+    planner->DestroyWindow();
+    for (const HFONT hFont : {hFirst, hSecond})
+    {
+        LOGFONT kept = {};
+        EXPECT_NE(0, ::GetObjectW(hFont, sizeof(kept), &kept));
+        EXPECT_TRUE(::DeleteObject(hFont));
+    }
+}
 }  // namespace plannerctrl_test
