@@ -4,8 +4,9 @@
 // setting one item's text cost, and what sorting by a text column costs. The system's list view in
 // report mode, filled with the same texts, is timed beside it as the peer. At 1,000,000 rows the
 // costs that must follow only what changed are timed as well: removing half the rows, expanding a
-// group of 100,000 rows, one step of a live column resize, one step of a window resize (beside a
-// whole layout, which a size step cost before), painting while a filter hides 99 % of the rows,
+// group of 100,000 rows, one mouse move of a live column resize, one step of a window resize (beside a
+// whole layout, which a size step cost before), a border drag let go over auto-sizing columns,
+// painting while a filter hides 99 % of the rows, a scroll step while a filter keeps only the first rows,
 // Ctrl+A Ctrl+C (after the process's first selection, whose one-time cost is shown apart), and
 // bursts of single removals and of inserts in the middle.
 //
@@ -181,7 +182,9 @@ struct ScaleFigures
     double columnStepMs = -1;
     double sizeStepMs = -1;
     double wholeLayoutMs = -1;
+    double autoSizeResizeMs = -1;
     double filteredPaintMs = -1;
+    double filteredScrollMs = -1;
     double selectAllCopyMs = -1;
     double selectAllMs = -1;
     double firstSelectionMs = -1;
@@ -194,6 +197,20 @@ BOOL HideMostRows(CZUVIGridRow* pRow, LPARAM)
 {
     return pRow->GetRowId() % 100 != 0;
 }
+
+// Keeps only the first hundred rows: a search whose matches end early.
+BOOL HideAllButTheFirstRows(CZUVIGridRow* pRow, LPARAM)
+{
+    return pRow->GetRowId() >= 100;
+}
+
+// A grid whose border drag the benchmark holds, as a user's press on the header would.
+class CScaleGrid : public CZUVIGridCtrl
+{
+public:
+    using CZUVIGridCtrl::m_bColumnResizing;
+    using CZUVIGridCtrl::m_nTrackColumn;
+};
 
 // Closes the thread's visible dialog box, and stops there.
 BOOL CALLBACK CloseVisibleDialog(HWND hWnd, LPARAM)
@@ -241,14 +258,20 @@ ScaleFigures MeasureScale()
         FillForScale(grid, kScaleRows);
     };
     {
-        CZUVIGridCtrl grid;
+        CScaleGrid grid;
         MakeGrid(grid);
+        // One mouse move of a live border drag: new widths, the size-only layout and the paint.
+        const CRect rectHeader = grid.GetColumnsInfo().GetColumnRect(0);
+        grid.m_nTrackColumn = 0;
+        grid.m_bColumnResizing = TRUE;
         figures.columnStepMs = MillisecondsOf(
             [&]
             {
-                grid.SetColumnWidth(0, 201);
+                grid.SendMessage(WM_MOUSEMOVE, MK_LBUTTON,
+                                 MAKELPARAM(rectHeader.right + 1, rectHeader.CenterPoint().y));
                 ::UpdateWindow(grid.GetSafeHwnd());
             });
+        grid.m_bColumnResizing = FALSE;
         figures.sizeStepMs = MillisecondsOf(
             [&]
             {
@@ -267,8 +290,36 @@ ScaleFigures MeasureScale()
         grid.AdjustLayout();
         Pump();
         figures.filteredPaintMs = RepaintMs(grid.GetSafeHwnd());
+        grid.SetUserFilter(&HideAllButTheFirstRows);
+        grid.AdjustLayout();
+        grid.SendMessage(WM_VSCROLL, SB_BOTTOM);
+        Pump();
+        figures.filteredScrollMs = MillisecondsOf(
+            [&]
+            {
+                grid.SendMessage(WM_VSCROLL, SB_LINEUP);
+                ::UpdateWindow(grid.GetSafeHwnd());
+            });
         grid.SetUserFilter(nullptr);
         grid.EnableFilter(FALSE);
+        grid.AdjustLayout();
+        Pump();
+        // Auto-sizing columns resize when the border is let go.
+        grid.EnableColumnAutoSize(TRUE);
+        grid.AdjustLayout();
+        Pump();
+        const CRect rectAutoHeader = grid.GetColumnsInfo().GetColumnRect(0);
+        const LPARAM lDrop = MAKELPARAM(rectAutoHeader.right + 20, rectAutoHeader.CenterPoint().y);
+        grid.m_nTrackColumn = 0;
+        grid.m_bColumnResizing = TRUE;
+        grid.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lDrop);
+        figures.autoSizeResizeMs = MillisecondsOf(
+            [&]
+            {
+                grid.SendMessage(WM_LBUTTONUP, 0, lDrop);
+                ::UpdateWindow(grid.GetSafeHwnd());
+            });
+        grid.EnableColumnAutoSize(FALSE);
         grid.AdjustLayout();
         Pump();
 
@@ -359,7 +410,9 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("live column-width step (ms)              %10.1f   < 100\n", figures.columnStepMs);
     std::printf("window size step (ms)                    %10.1f   < 100\n", figures.sizeStepMs);
     std::printf("  whole layout, for comparison (ms)      %10.1f\n", figures.wholeLayoutMs);
+    std::printf("border let go, auto-sizing columns (ms)  %10.1f   < 100\n", figures.autoSizeResizeMs);
     std::printf("paint, filter hiding 99 %% (ms)           %10.1f   < 100\n", figures.filteredPaintMs);
+    std::printf("scroll step, matches end early (ms)      %10.1f   < 16\n", figures.filteredScrollMs);
     std::printf("first selection shown, once (ms)         %10.1f\n", figures.firstSelectionMs);
     std::printf("Ctrl+A Ctrl+C (ms)                       %10.1f   < 2000\n", figures.selectAllCopyMs);
     std::printf("  of which Ctrl+A (ms)                   %10.1f\n", figures.selectAllMs);

@@ -135,8 +135,10 @@ void CZUVIGridCtrl::EndColumnResize(CPoint point, BOOL bApply)
     // The floor is the grid's own row metric, whatever minimum an override answers.
     const int nWidth = std::max(m_nBaseHeight, int(point.x) - GetColumnLeft(nColumn) - nIndent);
     SetColumnWidth(nColumn, nWidth);
-    // The widths move every cell and the scrolled extent: the whole layout follows.
+    // New widths move the cells and the scrolled extent, never the rows' heights.
+    m_bSizeOnlyLayout = TRUE;
     AdjustLayout();
+    m_bSizeOnlyLayout = FALSE;
     SpareHookF(nColumn, nWidth);
 }
 

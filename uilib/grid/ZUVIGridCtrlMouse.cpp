@@ -584,7 +584,7 @@ BOOL CZUVIGridCtrl::IsFlaggedRowInView()
         return FALSE;
     const std::pair<size_t, size_t> inView = LaidOutRowsBetween(m_rectList.top, m_rectList.bottom);
     const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
-    for (size_t nPos = inView.first; nPos < inView.second; ++nPos)
+    for (size_t nPos = NextShownRow(inView.first); nPos < inView.second; nPos = NextShownRow(nPos + 1))
     {
         if (rows[nPos]->IsAnyItemFlagged())
             return TRUE;

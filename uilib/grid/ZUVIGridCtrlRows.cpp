@@ -538,10 +538,11 @@ void CZUVIGridCtrl::ShiftRows(int dx, int dy)
     // two bands, far apart after a long jump.
     const std::pair<size_t, size_t> now = LaidOutRowsBetween(m_rectList.top, m_rectList.bottom);
     const std::pair<size_t, size_t> next = LaidOutRowsBetween(m_rectList.top - dy, m_rectList.bottom - dy);
+    // Hidden rows take the shift when next looked at.
     const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
-    for (size_t nPos = now.first; nPos < now.second; ++nPos)
+    for (size_t nPos = NextShownRow(now.first); nPos < now.second; nPos = NextShownRow(nPos + 1))
         rows[nPos]->Shift(dx, dy);
-    for (size_t nPos = next.first; nPos < next.second; ++nPos)
+    for (size_t nPos = NextShownRow(next.first); nPos < next.second; nPos = NextShownRow(nPos + 1))
     {
         if (nPos < now.first || nPos >= now.second)
             rows[nPos]->Shift(dx, dy);
@@ -553,13 +554,10 @@ std::pair<size_t, size_t> CZUVIGridCtrl::LaidOutRowsBetween(int yTop, int yBotto
 {
     const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
     const size_t nFirst = size_t(std::max(0, FindLaidOutRowAt(yTop)));
-    size_t nEnd = nFirst;
-    for (; nEnd < rows.size(); ++nEnd)
-    {
-        const CRect rect = rows[nEnd]->GetRect();
-        if (!rect.IsRectEmpty() && rect.top >= yBottom)
-            break;
-    }
+    // From shown row to shown row: a long hidden run costs one step.
+    size_t nEnd = NextShownRow(nFirst);
+    while (nEnd < rows.size() && rows[nEnd]->GetRect().top < yBottom)
+        nEnd = NextShownRow(nEnd + 1);
     return {nFirst, nEnd};
 }
 

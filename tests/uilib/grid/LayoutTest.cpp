@@ -446,21 +446,42 @@ namespace grid_layout_test
 class CPlacementCountingGrid : public CLayoutGrid
 {
 public:
+    using CZUVIGridCtrl::m_bColumnResizing;
     using CZUVIGridCtrl::ScrollVertTo;
 
     class CCountingRow : public CZUVIGridRow
     {
     public:
-        explicit CCountingRow(int& nPlacements) : m_nPlacements(nPlacements) {}
+        CCountingRow(int& nPlacements, int& nFlagChecks) : m_nPlacements(nPlacements), m_nFlagChecks(nFlagChecks) {}
         void SpareHookE(CRect&) override { ++m_nPlacements; }
+        BOOL IsAnyItemFlagged() override
+        {
+            ++m_nFlagChecks;
+            return FALSE;
+        }
 
     private:
         int& m_nPlacements;
+        int& m_nFlagChecks;
     };
 
-    CZUVIGridRow* AllocateRow() override { return new CCountingRow(m_nPlacements); }
+    // Counts the shifts of its rectangle.
+    class CCountingItem : public CZUVIGridItem
+    {
+    public:
+        explicit CCountingItem(int& nShifts) : m_nShifts(nShifts) {}
+        void SpareHookA(const CRect&) override { ++m_nShifts; }
+
+    private:
+        int& m_nShifts;
+    };
+
+    CZUVIGridRow* AllocateRow() override { return new CCountingRow(m_nPlacements, m_nFlagChecks); }
+    CZUVIGridItem* CreateItem(int, int) override { return new CCountingItem(m_nItemShifts); }
 
     int m_nPlacements = 0;
+    int m_nFlagChecks = 0;
+    int m_nItemShifts = 0;
 };
 
 class GridAppendLayout : public GridFixture
@@ -711,6 +732,19 @@ TEST_F(GridAppendLayout, ANewSizeOrColumnWidthPlacesNoRowAgain)
              m_grid.UpdateColumnWidths(m_grid.GetRow(0)->GetItem(1)->GetRect().left + 40);
          },
          FALSE},
+        {"a column resize of an auto-sizing grid", TRUE, [&] { m_grid.ScrollVertTo(40 * kRowHeight); },
+         [&]
+         {
+             // Held from the press on, as a drag of the border holds it.
+             const CRect rectHeader = m_grid.GetColumnsInfo().GetColumnRect(1);
+             const LPARAM lDrop = MAKELPARAM(rectHeader.right + 40, rectHeader.CenterPoint().y);
+             m_grid.m_nTrackColumn = 1;
+             m_grid.m_bColumnResizing = TRUE;
+             m_grid.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lDrop);
+             m_grid.SendMessage(WM_LBUTTONUP, 0, lDrop);
+             EXPECT_FALSE(m_grid.m_bColumnResizing);
+         },
+         FALSE},
         {"rows added with their layout on its way", TRUE, [&] { AddRows(3, TRUE); }, [&] { resize(400, 200); }, TRUE},
         // Last: the sort stays on.
         {"a sorted list", TRUE, [&] { m_grid.Sort(0); }, [&] { resize(300, 150); }, FALSE},
@@ -759,5 +793,96 @@ TEST_F(GridAppendLayout, ANewSizeOrColumnWidthPlacesNoRowAgain)
         EXPECT_TRUE(Picture() == shownAfterChange);
         EXPECT_EQ(m_grid.GetVertScrollTotal(), nTotal);
         EXPECT_EQ(m_grid.GetVertScrollOffset(), nOffset);
+    }
+}
+
+namespace grid_layout_test
+{
+constexpr int kShownHead = 40;
+
+BOOL HideAllButTheHead(CZUVIGridRow* pRow, LPARAM)
+{
+    return pRow->GetRowId() >= kShownHead;
+}
+}  // namespace grid_layout_test
+
+// A scroll step shifts only the shown rows beside the view, and a mouse move over the grid looks
+// only at the shown rows in view, however long the hidden run that follows them; the hidden rows
+// land where a whole layout puts them once looked at.
+TEST_F(GridAppendLayout, AScrollStepAndAMouseMoveSkipTheHiddenRowsAtOnce)
+{
+    constexpr int kListRows = 2000;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> hide;
+    };
+    const Case cases[] = {
+        {"a filter whose matches end early",
+         [this]
+         {
+             m_grid.EnableFilter(TRUE);
+             m_grid.SetUserFilter(&HideAllButTheHead);
+         }},
+        {"a collapsed last group",
+         [this]
+         {
+             ASSERT_TRUE(m_grid.InsertGroupColumn(0, 1));
+             m_grid.AdjustLayout();
+             ASSERT_EQ(m_grid.GetGroupRows().size(), 2u);
+             m_grid.GetGroupRows()[1]->Expand(FALSE);
+         }},
+    };
+    const auto placed = [this]
+    {
+        std::vector<CRect> rects;
+        for (int i = 0; i < m_grid.GetRowCount(TRUE); ++i)
+        {
+            CZUVIGridRow* pRow = m_grid.GetRow(i);
+            if (pRow == nullptr)
+                continue;
+            rects.push_back(pRow->GetRect());
+            for (int nColumn = 0; i % 37 == 0 && nColumn < pRow->GetItemCount(); ++nColumn)
+                rects.push_back(pRow->GetItem(nColumn)->GetRect());
+        }
+        return rects;
+    };
+    m_grid.EnableHotTrackItems(TRUE);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_grid.RemoveAll();
+        for (int i = 0; i < kListRows; ++i)
+            AddTextRow(m_grid, {L"a", i < kShownHead ? L"head" : L"tail", L"c"});
+        m_grid.AdjustLayout();
+        // Every cell placed, so that a hidden row's shift would show.
+        for (int i = 0; i < kListRows; ++i)
+            ASSERT_FALSE(m_grid.GetRow(i)->GetItem(0)->GetRect().IsRectEmpty());
+        c.hide();
+        m_grid.AdjustLayout();
+        m_grid.SendMessage(WM_VSCROLL, SB_BOTTOM);
+        const CRect rectList = m_grid.GetListRect();
+        const int nRowsInView = rectList.Height() / kRowHeight + 2;
+        ASSERT_GT(m_grid.GetVertScrollOffset(), 0);
+
+        m_grid.m_nItemShifts = 0;
+        m_grid.SendMessage(WM_VSCROLL, SB_LINEUP);
+        // Both bands, the one in view before and the one after.
+        EXPECT_LE(m_grid.m_nItemShifts, 2 * 3 * nRowsInView);
+        EXPECT_GT(m_grid.m_nItemShifts, 0);
+
+        m_grid.m_nFlagChecks = 0;
+        const CPoint ptMiddle = rectList.CenterPoint();
+        m_grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptMiddle.x, ptMiddle.y));
+        EXPECT_LE(m_grid.m_nFlagChecks, nRowsInView);
+        EXPECT_GT(m_grid.m_nFlagChecks, 0);
+
+        const std::vector<CRect> afterStep = placed();
+        const int nOffset = m_grid.GetVertScrollOffset();
+        m_grid.AdjustLayout();
+        EXPECT_EQ(placed(), afterStep);
+        EXPECT_EQ(m_grid.GetVertScrollOffset(), nOffset);
+        m_grid.SetUserFilter(nullptr);
+        m_grid.EnableFilter(FALSE);
     }
 }
