@@ -185,7 +185,11 @@ CZUVIPopupMenu* CZUVIColorMenuButton::CreatePopupMenuObject()
                         m_bIsOtherButton ? LPCTSTR(m_strOtherButtonLabel) : nullptr,
                         m_bIsDocumentColors ? LPCTSTR(m_strDocumentColorsLabel) : nullptr, lstDocColors, m_nColumns,
                         m_colorAutomatic, m_nID);
-    pPopup->GetMenuBar()->m_bStdColorDlg = m_bStdColorDlg;
+    CZUVIColorBar* pBar = pPopup->GetMenuBar();
+    pBar->m_bStdColorDlg = m_bStdColorDlg;
+    // A bar torn off the popup docks with the button's rows and columns.
+    pBar->m_nHorzDockRows = m_nHorzDockRows;
+    pBar->m_nVertDockColumns = m_nVertDockColumns;
     return pPopup;
 }
 

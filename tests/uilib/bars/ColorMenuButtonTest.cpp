@@ -7,8 +7,10 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVIColorMenuButton.h"
+#include "uilib/docking/ZUVIDockBar.h"
 
 #include <memory>
+#include <set>
 
 namespace color_menu_button_test
 {
@@ -22,6 +24,13 @@ class TearOffCountingButton : public CZUVIColorMenuButton
 public:
     using CZUVIColorMenuButton::CZUVIColorMenuButton;
     int deletedBars = 0;
+
+    // As a stored button brings them back.
+    void SetDockedCounts(int nHorzDockRows, int nVertDockColumns)
+    {
+        m_nHorzDockRows = nHorzDockRows;
+        m_nVertDockColumns = nVertDockColumns;
+    }
 
     CZUVIColorBar* CreateColorBar(const CZUVIColorBar& templateBar) override
     {
@@ -67,6 +76,21 @@ protected:
         BringToFront(m_frame.GetSafeHwnd());
     }
     void TearDown() override { m_frame.DestroyWindow(); }
+
+    // The first button's popup torn off as a bar of the frame.
+    CZUVIColorBar* TearOffFirstPopup()
+    {
+        if (!m_buttons[0]->OpenMenu(&m_toolBars[0]))
+            return nullptr;
+        auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_buttons[0]->GetPopupMenu());
+        if (pPopup == nullptr)
+            return nullptr;
+        PumpFor(200);
+        // A control-bar id: the frame's layout would stretch a bar with the view's id over its client.
+        auto* pColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pPopup->CreateTearOffBar(&m_frame, 0xE810, L"Colours"));
+        m_buttons[0]->OnCancelMode();
+        return pColorBar;
+    }
 
     barstest::CBarsTestFrame m_frame;
     CZUVIToolBar m_toolBars[2];
@@ -147,4 +171,69 @@ TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheComman
     EXPECT_EQ(m_frame.commands, std::vector<UINT>{kColorCommand});
     pColorBar->DestroyWindow();
     EXPECT_EQ(m_buttons[0]->deletedBars, 1);
+}
+
+// A bar torn off a button keeps the button's rows when docked along the top and its columns when
+// docked at a side: its cells lie in that many rows or columns.
+TEST_F(ColorMenuButtonTest, ATornOffBarDocksWithTheButtonsRowsAndColumns)
+{
+    m_buttons[0]->SetDockedCounts(1, 2);
+    CZUVIColorBar* pColorBar = TearOffFirstPopup();
+    ASSERT_NE(pColorBar, nullptr);
+    ASSERT_TRUE(m_frame.EnableDocking(CZUVIBaseControlBar::AlignAny));
+    pColorBar->SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+    pColorBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
+
+    struct DockCase
+    {
+        UINT nSide;
+        CSize grid;
+    };
+    for (const DockCase& dock :
+         {DockCase{CZUVIDockBar::IdTop, CSize(8, 1)}, DockCase{CZUVIDockBar::IdLeft, CSize(2, 4)}})
+    {
+        SCOPED_TRACE(dock.nSide);
+        m_frame.DockControlBar(pColorBar, dock.nSide);
+        m_frame.RecalcLayout();
+        PumpFor(100);
+        const BOOL bVertical = dock.nSide == CZUVIDockBar::IdLeft;
+        EXPECT_EQ(pColorBar->GetColorGridSize(bVertical), dock.grid);
+        std::set<LONG> lefts, tops;
+        for (int i = 0; i < int(std::size(kPalette)); ++i)
+        {
+            const CRect rectCell = pColorBar->GetButton(i)->Rect();
+            lefts.insert(rectCell.left);
+            tops.insert(rectCell.top);
+        }
+        EXPECT_EQ(CSize(int(lefts.size()), int(tops.size())), dock.grid);
+    }
+    pColorBar->DestroyWindow();
+}
+
+// The bar follows its command's update handler: a disabled command disables every cell and a click
+// chooses nothing; enabled again, a click chooses for the command.
+TEST_F(ColorMenuButtonTest, ATornOffBarsCellsFollowTheCommandsUpdateHandler)
+{
+    m_buttons[0]->SetColor(kPalette[0]);
+    CZUVIColorBar* pColorBar = TearOffFirstPopup();
+    ASSERT_NE(pColorBar, nullptr);
+    const CSize size = pColorBar->CalcContentSize(FALSE);
+    pColorBar->SetWindowPos(nullptr, 10, 80, size.cx, size.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    PumpFor(100);
+    CPoint cell = pColorBar->GetButton(3)->Rect().CenterPoint();
+    pColorBar->ClientToScreen(&cell);
+
+    for (const BOOL bEnabled : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bEnabled);
+        m_frame.states[kColorCommand] = {bEnabled, 0};
+        pColorBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        for (int i = 0; i < int(std::size(kPalette)); ++i)
+            EXPECT_EQ((pColorBar->GetButton(i)->m_nStyle & CZUVIToolbarButton::StateDisabled) == 0, bool(bEnabled));
+        ClickAt(cell);
+        PumpFor(200);
+        EXPECT_EQ(m_frame.commands.size(), bEnabled ? 1u : 0u);
+        EXPECT_EQ(m_buttons[1]->GetColor(), bEnabled ? kPalette[3] : kPalette[0]);
+    }
+    pColorBar->DestroyWindow();
 }

@@ -300,6 +300,63 @@ TEST_F(ShellViewsTest, ListDropsAnItemMovedAwayTakesOneMovedInAndRenamesInPlace)
     }
 }
 
+// A notice as the shell's lock hands it over: raised at interrupt level, so its event carries
+// SHCNE_INTERRUPT beside the deletion.
+struct StandInNotice
+{
+    LPITEMIDLIST pidls[2] = {};
+    int nLocks = 0;
+    int nUnlocks = 0;
+};
+StandInNotice g_standInNotice;
+
+HANDLE WINAPI StandInNotificationLock(HANDLE, DWORD, LPITEMIDLIST** pppidl, LONG* plEvent)
+{
+    ++g_standInNotice.nLocks;
+    *pppidl = g_standInNotice.pidls;
+    *plEvent = SHCNE_DELETE | SHCNE_INTERRUPT;
+    return &g_standInNotice;
+}
+
+BOOL WINAPI StandInNotificationUnlock(HANDLE hLock)
+{
+    g_standInNotice.nUnlocks += hLock == &g_standInNotice;
+    return TRUE;
+}
+
+// A deletion notice names its item by its place: a file of the same name in another folder leaves
+// the shown one alone, and the notice's interrupt flag does not hide the deletion.
+TEST_F(ShellViewsTest, ListDeletionNoticesTakeOnlyTheItemTheyNameDespiteTheInterruptFlag)
+{
+    WriteFile(m_strRoot + L"\\Alpha\\one.bin", 1);
+    ASSERT_TRUE(CreateList());
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot), S_OK);
+    m_manager.m_pfnNotificationLock = &StandInNotificationLock;
+    m_manager.m_pfnNotificationUnlock = &StandInNotificationUnlock;
+    const int nBefore = m_list.GetItemCount();
+    ASSERT_GE(ItemNamed(L"one.bin"), 0);
+    struct Deletion
+    {
+        LPCWSTR lpszGone;
+        BOOL bRootFileShown;
+        int nCount;
+    };
+    for (const Deletion& deletion :
+         {Deletion{L"\\Alpha\\one.bin", TRUE, nBefore}, Deletion{L"\\one.bin", FALSE, nBefore - 1}})
+    {
+        SCOPED_TRACE(CStringA(deletion.lpszGone).GetString());
+        g_standInNotice = {};
+        ASSERT_EQ(m_manager.ItemListFromPath(m_strRoot + deletion.lpszGone, g_standInNotice.pidls[0]), S_OK);
+        ASSERT_TRUE(::DeleteFileW(m_strRoot + deletion.lpszGone));
+        m_list.SendMessage(ZUVIM_ON_SHELL_NOTIFY, 1, 2);
+        m_manager.FreeItemList(g_standInNotice.pidls[0]);
+        EXPECT_EQ(g_standInNotice.nLocks, 1);
+        EXPECT_EQ(g_standInNotice.nUnlocks, 1);
+        EXPECT_EQ(ItemNamed(L"one.bin") >= 0, bool(deletion.bRootFileShown));
+        EXPECT_EQ(m_list.GetItemCount(), deletion.nCount);
+    }
+}
+
 TEST_F(ShellViewsTest, TreeFollowsFoldersMadeAndRemovedOnDisk)
 {
     ASSERT_TRUE(CreateTree());
