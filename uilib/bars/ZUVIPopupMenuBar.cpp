@@ -201,6 +201,20 @@ CWnd* CZUVIPopupMenuBar::CommandReceiver() const
     return pOwner != nullptr && pOwner != GetParent() ? pOwner : GetTopLevelFrame();
 }
 
+namespace popup_menu_bar_focus
+{
+// The bar that opened the top of the menu chain holds the focus while the chain is open.
+void GiveFocusBackFromOpeningBar(CZUVIPopupMenu* pMenu)
+{
+    CZUVIPopupMenu* pTop = pMenu;
+    while (pTop != nullptr && pTop->GetParentMenu() != nullptr)
+        pTop = pTop->GetParentMenu();
+    CZUVIToolBar* pBar = pTop != nullptr ? pTop->GetParentToolBar() : nullptr;
+    if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && ::GetFocus() == pBar->GetSafeHwnd())
+        pBar->RestoreFocus();
+}
+}  // namespace popup_menu_bar_focus
+
 void CZUVIPopupMenuBar::InvokeMenuCommand(UINT uiCmdId, const CZUVIToolbarButton* pButton)
 {
     if (CWnd* pTarget = GetCommandTarget())
@@ -228,6 +242,9 @@ void CZUVIPopupMenuBar::InvokeMenuCommand(UINT uiCmdId, const CZUVIToolbarButton
         const BOOL bHandled = !bTrackMode && pChevron != nullptr && pChevron->InvokeHiddenButton(this, pButton);
         if (!bTrackMode && !bHandled)
             CZUVIToolBar::CountCommandUse(uiCmdId);
+        // The window the command acts on has the focus again before it runs.
+        if (!bTrackMode)
+            popup_menu_bar_focus::GiveFocusBackFromOpeningBar(pMenu);
         // Posted: the receiver runs the command once the menu chain is gone.
         if (!bTrackMode && !bHandled && pReceiver != nullptr)
         {

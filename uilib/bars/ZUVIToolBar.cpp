@@ -604,9 +604,11 @@ void CZUVIToolBar::Deactivate()
 
 void CZUVIToolBar::RestoreFocus()
 {
-    if (m_hwndLastFocus != nullptr && ::IsWindow(m_hwndLastFocus))
-        ::SetFocus(m_hwndLastFocus);
+    // Forgotten first: the bar's own kill-focus comes back here while the focus moves.
+    const HWND hLastFocus = m_hwndLastFocus;
     m_hwndLastFocus = nullptr;
+    if (hLastFocus != nullptr && ::IsWindow(hLastFocus))
+        ::SetFocus(hLastFocus);
 }
 
 void CZUVIToolBar::OnCustomizeModeChanged(BOOL bCustomize)

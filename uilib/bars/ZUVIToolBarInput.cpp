@@ -5,6 +5,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/ZUVIUserToolsManager.h"
@@ -250,7 +251,9 @@ void CZUVIToolBar::ReleaseButtonAt(CPoint point)
         RestoreIdlePrompt();
     m_iButtonCapture = -1;
     m_iHot = -1;
-    RestoreFocus();
+    // The menu the press opened keeps the focus on this bar until it closes.
+    if (FindOpenMenuButton() == nullptr)
+        RestoreFocus();
 
     const HWND hWnd = m_hWnd;
     if (bOverPressed && !OnMenuItemChosen(pButton) && input::IsRealCommand(nID))
@@ -501,12 +504,14 @@ void CZUVIToolBar::CancelPressAndTracking()
 void CZUVIToolBar::OnSetFocus(CWnd* pOldWnd)
 {
     CZUVIBaseToolBar::OnSetFocus(pOldWnd);
-    // A popup menu's bar hands the focus back through its menu, not by itself.
-    if (!m_bRememberFocus || m_bMenuMode || pOldWnd == nullptr || IsTabbed())
+    // A popup menu's bar hands the focus back through its menu, not by itself; a menu bar
+    // remembers only the window its opening menu took the focus from.
+    if (!m_bRememberFocus || pOldWnd == nullptr || IsTabbed() || DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, this) != nullptr ||
+        (m_bMenuMode && FindOpenMenuButton() == nullptr))
         return;
     for (const CWnd* pWnd = pOldWnd; pWnd != nullptr; pWnd = pWnd->GetParent())
     {
-        if (pWnd->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)))
+        if (pWnd->IsKindOf(RUNTIME_CLASS(CZUVIToolBar)) || pWnd->IsKindOf(RUNTIME_CLASS(CZUVIPopupMenu)))
             return;
     }
     m_hwndLastFocus = pOldWnd->GetSafeHwnd();

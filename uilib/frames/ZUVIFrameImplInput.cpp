@@ -563,6 +563,23 @@ BOOL CZUVIFrameImpl::ProcessMouseWheel(WPARAM wParam, LPARAM lParam)
 
 // --- popup menus ----------------------------------------------------------------------------------
 
+namespace frame_popup_focus
+{
+// The bar that opens a top-level menu takes the focus while it is open, so the keys reach the
+// menu; the bar remembers the window it took it from and gives it back after the choice.
+void FocusOpeningBar(CZUVIPopupMenu& menu)
+{
+    if (menu.GetParentMenu() != nullptr)
+        return;
+    CZUVIToolBar* pBar = menu.GetParentToolBar();
+    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr || DYNAMIC_DOWNCAST(CZUVIPopupMenuBar, pBar) != nullptr)
+        return;
+    if (!pBar->IsWindowVisible() || !pBar->IsWindowEnabled() || ::GetFocus() == pBar->GetSafeHwnd())
+        return;
+    pBar->SetFocus();
+}
+}  // namespace frame_popup_focus
+
 BOOL CZUVIFrameImpl::OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup)
 {
     if (m_pDockManager != nullptr && m_pDockManager->IsSmartDockingActive())
@@ -578,6 +595,8 @@ BOOL CZUVIFrameImpl::OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup)
         DispatchShowCustomizeMenu(*pMenuPopup, *pBar);
         AddResetToolbarItem(*pMenuPopup);
     }
+    if (!CZUVIToolBar::IsCustomizeMode())
+        frame_popup_focus::FocusOpeningBar(*pMenuPopup);
     return TRUE;
 }
 

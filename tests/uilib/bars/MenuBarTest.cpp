@@ -357,6 +357,55 @@ TEST_F(MenuBarTest, ArrowsAndEnterInAnOpenMenuRunTheCommandAndEscapeClosesTheCha
     EXPECT_TRUE(m_pFrame->commands.size() == 1);
 }
 
+// A menu opened by a click takes the focus to the bar while it is open; the window that had it
+// gets it back before the chosen command runs, also from a sub-menu whose parents close later.
+TEST_F(MenuBarTest, TheBarHoldsTheFocusWhileItsMenuIsOpenAndGivesItBackForTheCommand)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 120, 200, 146), m_pFrame, 0x1234));
+    std::vector<HWND> focusAtCommand;
+    m_pFrame->onCommand = [&](UINT) { focusAtCommand.push_back(::GetFocus()); };
+    const auto clickItem = [&](CZUVIToolbarMenuButton* pButton)
+    {
+        CRect rectItem = pButton->Rect();
+        m_pBar->ClientToScreen(rectItem);
+        ClickAt(rectItem.CenterPoint());
+        return PumpUntil([&] { return pButton->IsMenuOpen(); });
+    };
+    const auto itemIndex = [](CZUVIPopupMenuBar* pItems, LPCTSTR lpszText)
+    {
+        for (int i = 0; i < pItems->GetButtonCount(); i++)
+            if (pItems->GetButton(i)->m_strText.Find(lpszText) == 0)
+                return i;
+        return -1;
+    };
+
+    CZUVIToolbarMenuButton* pFile = MenuButton(L"&File");
+    edit.SetFocus();
+    ASSERT_TRUE(clickItem(pFile));
+    EXPECT_EQ(::GetFocus(), m_pBar->GetSafeHwnd());
+    CZUVIPopupMenuBar* pItems = OpenPopupBar(pFile);
+    ClickAt(ItemCentre(pItems, itemIndex(pItems, L"&Open")));
+    ASSERT_TRUE(PumpUntil([&] { return !m_pFrame->commands.empty(); }));
+    EXPECT_EQ(m_pFrame->commands, std::vector<UINT>{ID_MENU_TEST_OPEN});
+    EXPECT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() == nullptr; }));
+    EXPECT_EQ(::GetFocus(), edit.GetSafeHwnd());
+
+    CZUVIToolbarMenuButton* pEdit = MenuButton(L"&Edit");
+    ASSERT_TRUE(clickItem(pEdit));
+    EXPECT_EQ(::GetFocus(), m_pBar->GetSafeHwnd());
+    SendKeys({'I'});
+    ASSERT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() != pEdit->GetPopupMenu(); }));
+    EXPECT_EQ(::GetFocus(), m_pBar->GetSafeHwnd());
+    SendKeys({'R'});
+    ASSERT_TRUE(PumpUntil([&] { return m_pFrame->commands.size() == 2; }));
+    EXPECT_EQ(m_pFrame->commands.back(), UINT(ID_MENU_TEST_ROW));
+    EXPECT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() == nullptr; }));
+    EXPECT_EQ(focusAtCommand, (std::vector<HWND>{edit.GetSafeHwnd(), edit.GetSafeHwnd()}));
+    EXPECT_EQ(::GetFocus(), edit.GetSafeHwnd());
+    m_pFrame->onCommand = nullptr;
+}
+
 TEST_F(MenuBarTest, AltThenArrowsWalkTheItemsAndEscapeLeaves)
 {
     SendKeys({VK_MENU});
