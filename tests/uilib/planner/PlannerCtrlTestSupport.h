@@ -41,7 +41,8 @@ inline std::vector<UINT> PlannerMessages()
             ZUVI_PLANNER_SELECT_APPOINTMENT,
             ZUVI_PLANNER_TYPE_CHANGED,
             ZUVI_PLANNER_UPDATED_ALL_APPOINTMENTS,
-            ZUVI_PLANNER_UPDATE_APPOINTMENT};
+            ZUVI_PLANNER_UPDATE_APPOINTMENT,
+            ZUVI_PLANNER_WEEKCAPTION_CLICK};
 }
 
 struct Notification
