@@ -116,6 +116,24 @@ const std::vector<Layer> kLayers[] = {
     {{"digits", EmptyDigits}},
 };
 
+// Twenty gauges of a kind laid out in a grid on the container, each through prepare.
+std::vector<CZUVIGaugeImpl*> AddGauges(CZUVIVisualContainer& container, const Kind& gaugeKind,
+                                       const std::function<void(CZUVIGaugeImpl&)>& prepare)
+{
+    std::vector<CZUVIGaugeImpl*> gauges;
+    for (int i = 0; i < kGauges; ++i)
+    {
+        CZUVIGaugeImpl* pGauge = gaugeKind.make();
+        const double left = (i % kColumns) * kSide;
+        const double top = (i / kColumns) * kSide;
+        pGauge->SetRect(CZUVIRect(left, top, left + kSide, top + kSide));
+        prepare(*pGauge);
+        container.Add(pGauge);
+        gauges.push_back(pGauge);
+    }
+    return gauges;
+}
+
 // Twenty gauges of a kind on a container with its cached picture; the mean time of one gauge's
 // value change after each gauge went through prepare.
 double OneChangeMs(CZUVIGraphicsManager& gm, const Kind& gaugeKind, const std::function<void(CZUVIGaugeImpl&)>& prepare,
@@ -128,17 +146,7 @@ double OneChangeMs(CZUVIGraphicsManager& gm, const Kind& gaugeKind, const std::f
     container.SetRect(whole, FALSE);
     container.SetCacheImage(TRUE);
     container.SetFillBrush(CZUVIBrush(CZUVIColor(RGB(255, 255, 255)), 1.));
-    std::vector<CZUVIGaugeImpl*> gauges;
-    for (int i = 0; i < kGauges; ++i)
-    {
-        CZUVIGaugeImpl* pGauge = gaugeKind.make();
-        const double left = (i % kColumns) * kSide;
-        const double top = (i / kColumns) * kSide;
-        pGauge->SetRect(CZUVIRect(left, top, left + kSide, top + kSide));
-        prepare(*pGauge);
-        container.Add(pGauge);
-        gauges.push_back(pGauge);
-    }
+    const std::vector<CZUVIGaugeImpl*> gauges = AddGauges(container, gaugeKind, prepare);
     PaintContainer(canvas, gm, container, whole);
     double ms = 0.;
     for (int round = 0; round < rounds; ++round)
@@ -194,16 +202,7 @@ void Measure(int kind, const Kind& gaugeKind, BOOL bContainerCache, int rounds)
         container.SetRect(whole, FALSE);
         container.SetCacheImage(bContainerCache);
         container.SetFillBrush(CZUVIBrush(CZUVIColor(RGB(255, 255, 255)), 1.));
-        std::vector<CZUVIGaugeImpl*> gauges;
-        for (int i = 0; i < kGauges; ++i)
-        {
-            CZUVIGaugeImpl* pGauge = gaugeKind.make();
-            const double left = (i % kColumns) * kSide;
-            const double top = (i / kColumns) * kSide;
-            pGauge->SetRect(CZUVIRect(left, top, left + kSide, top + kSide));
-            container.Add(pGauge);
-            gauges.push_back(pGauge);
-        }
+        const std::vector<CZUVIGaugeImpl*> gauges = AddGauges(container, gaugeKind, [](CZUVIGaugeImpl&) {});
         PaintContainer(canvas, *pGM, container, whole);
 
         double fullMs = 0.;
