@@ -192,6 +192,84 @@ CZUVIPoint CZUVIBarChartImpl::GetDataPointAnchor(const CZUVIChartSeries* pSeries
     return CZUVIPoint(midX, negative ? rect.bottom : rect.top);
 }
 
+void CZUVIBarChartImpl::OnCalcDataLabelPosition(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
+                                                CZUVIChartSeries* pSeries, int index)
+{
+    enum
+    {
+        Centre = 1,
+        InsideEnd = 2,
+        InsideBase = 3,
+        OutsideEnd = 4,
+    };
+    DataLabelBasis basis;
+    const CZUVIChartAxis* pX = pSeries != nullptr ? pSeries->GetAxis(0) : nullptr;
+    if (pX == nullptr || !PrepareDataLabel(pGM, plot, pSeries, index, basis))
+        return;
+    const BOOL horizontal = pX->IsVertical();
+    const BOOL chart3D = m_pChart->IsChart3D();
+    const CZUVIRect bar = Normalized(basis.rectPoint);
+    const double length = horizontal ? bar.Width() : bar.Height();
+    // A bar pointing to negative values has its anchor on its left (or bottom) edge.
+    const BOOL negative = length != 0. && (horizontal ? basis.anchor.x == bar.left : basis.anchor.y == bar.bottom);
+    int position = basis.pFormat->m_dataLabel.m_options.m_nPosition;
+    if (position == 0)
+        position = pSeries->IsStacked() ? (chart3D ? Centre : InsideBase) : OutsideEnd;
+    if (horizontal && chart3D)
+        position = Centre;
+    if (position < Centre || position > OutsideEnd)
+    {
+        CZUVIBaseChartImpl::OnCalcDataLabelPosition(pGM, plot, pSeries, index);
+        return;
+    }
+    double distance = pSeries->GetDataLabelDistance(index);
+    if (position == InsideEnd || position == InsideBase)
+        distance = length * distance / 2. / 100.;
+    const double w = basis.size.cx;
+    const double h = basis.size.cy;
+    const double midX = (bar.left + bar.right) / 2.;
+    const double midY = (bar.top + bar.bottom) / 2.;
+    CZUVIPoint anchor = basis.anchor;
+    CZUVIRect rect;
+    if (position == Centre)
+        rect = CZUVIRect(midX - w / 2., midY - h / 2., midX + w / 2., midY + h / 2.);
+    else if (position == OutsideEnd)
+    {
+        if (!horizontal)
+        {
+            const double top = negative ? bar.bottom + distance : bar.top - distance - h;
+            rect = CZUVIRect(midX - w / 2., top, midX + w / 2., top + h);
+        }
+        else
+        {
+            const double y = chart3D ? anchor.y : midY;
+            const double left = chart3D    ? anchor.x + distance
+                                : negative ? bar.left - distance - w
+                                           : bar.right + distance;
+            rect = CZUVIRect(left, y - h / 2., left + w, y + h / 2.);
+        }
+    }
+    else
+    {
+        // Inside the bar at its value end, or mirrored at its base.
+        const BOOL atEnd = (position == InsideEnd) != negative;
+        if (!horizontal)
+        {
+            const double top = atEnd ? bar.top + distance : bar.bottom - distance - h;
+            rect = CZUVIRect(midX - w / 2., top, midX + w / 2., top + h);
+        }
+        else
+        {
+            const double left = atEnd ? bar.right - distance - w : bar.left + distance;
+            rect = CZUVIRect(left, midY - h / 2., left + w, midY + h / 2.);
+        }
+        FitRectInside(bar, rect, !horizontal, horizontal);
+    }
+    if (position != OutsideEnd)
+        anchor = CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
+    FinishDataLabel(pSeries, index, rect, anchor);
+}
+
 CZUVIPoint CZUVIBarChartImpl::GetErrorBarAnchor(const CZUVIPoint& point, const CZUVIChartSeries* pSeries,
                                                 int index) const
 {

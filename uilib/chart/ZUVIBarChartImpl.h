@@ -16,6 +16,9 @@ public:
     void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries) override;
     void OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect& plot, CZUVIChartSeries* pSeries,
                               int index) override;
+    // Inside the bar at its end or base, centred on it, or beyond its end, by the format's position.
+    void OnCalcDataLabelPosition(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries,
+                                 int index) override;
     // The end of the bar the value points to.
     CZUVIPoint GetDataPointAnchor(const CZUVIChartSeries* pSeries, int index) const override;
     CZUVIPoint GetErrorBarAnchor(const CZUVIPoint& point, const CZUVIChartSeries* pSeries, int index) const override;

@@ -6,6 +6,8 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 IMPLEMENT_DYNAMIC(CZUVIBaseChartImpl, CObject)
 
@@ -55,8 +57,13 @@ void CZUVIBaseChartImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const 
             continue;
         OnCalcScreenPosition(pPoint, plot, pSeries, i);
         pPoint->m_rectLabel = CZUVIRect();
+        // A placement of an earlier layout no longer holds; the chart's placement runs again.
         pPoint->m_nLabelAngle = -1;
+        pPoint->m_dblLabelDistance = DBL_MAX;
         pPoint->m_bLabelShown = TRUE;
+        const ZUVIChartFormatSeries* pFormat = pSeries->GetDataPointFormat(i);
+        if (pFormat != nullptr && pFormat->m_dataLabel.m_options.m_bShown)
+            OnCalcDataLabelPosition(pGM, plot, pSeries, i);
     }
 }
 
@@ -167,4 +174,211 @@ void CZUVIBaseChartImpl::FitRectInside(const CZUVIRect& bounds, CZUVIRect& rect,
         ImplShift(rect, 0., bounds.top - rect.top);
     if (vertical && rect.bottom > bounds.bottom)
         ImplShift(rect, 0., bounds.bottom - rect.bottom);
+}
+
+CString CZUVIBaseChartImpl::GetDataLabelText(const CZUVIChartSeries& series, int index,
+                                             const ZUVIChartFormatSeries& format)
+{
+    CString text;
+    if (!series.GetDataPointLabelText(index, text))
+        series.OnGetDataLabelText(index, format.m_dataLabel.m_options.m_nContent, text);
+    return text;
+}
+
+BOOL CZUVIBaseChartImpl::PrepareDataLabel(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries,
+                                          int index, DataLabelBasis& basis)
+{
+    if (pSeries == nullptr || m_pChart == nullptr)
+        return FALSE;
+    const CZUVIChartDataPoint* pPoint = pSeries->GetDataPointAt(index);
+    if (pPoint == nullptr || pSeries->IsDataPointEmpty(index) || IsAllEmpty(pPoint->GetValues()) ||
+        !pPoint->m_bLabelShown)
+        return FALSE;
+    basis.pFormat = pSeries->GetDataPointFormat(index);
+    if (basis.pFormat == nullptr || !basis.pFormat->m_dataLabel.m_options.m_bShown)
+        return FALSE;
+    basis.anchor = GetDataPointAnchor(pSeries, index);
+    basis.rectPoint = pSeries->GetDataPointScreenRect(index);
+    if (!m_pChart->IsChart3D() && (!ImplRectContains(plot, basis.anchor) ||
+                                   !ImplRectContains(Normalized(pSeries->GetAxesBoundingRect()),
+                                                     CZUVIPoint(basis.rectPoint.left, basis.rectPoint.top))))
+        return FALSE;
+    const CString text = GetDataLabelText(*pSeries, index, *basis.pFormat);
+    if (!m_pChart->OnGetDataLabelSize(pGM, text, pSeries, index, basis.size))
+        basis.size = OnCalcDataLabelSize(pGM, text, pSeries, index);
+    return TRUE;
+}
+
+CZUVISize CZUVIBaseChartImpl::OnCalcDataLabelSize(CZUVIGraphicsManager* pGM, const CString& text,
+                                                  CZUVIChartSeries* pSeries, int index)
+{
+    ZUVIChartFormatSeries* pFormat = pSeries != nullptr ? pSeries->GetDataPointFormat(index, FALSE) : nullptr;
+    if (pFormat == nullptr || m_pChart == nullptr)
+        return CZUVISize();
+    ZUVIChartFormatDataLabel& label = pFormat->m_dataLabel;
+    const ZUVIChartDataLabelOptions& options = label.m_options;
+    const double ratio = std::max(label.m_sizeScaleRatio.cx, label.m_sizeScaleRatio.cy);
+    const CZUVISize key = options.m_bShowLegendKey ? GetLegendKeySize(pSeries) : CZUVISize();
+    const double wrapWidth = label.GetWrapWidth();
+    CZUVISize textSize = m_pChart->OnGetTextSize(pGM, text, label.m_textFormat, wrapWidth);
+    // A label far wider than high is wrapped into a few lines instead.
+    const double aspect = options.m_dblMaxAspect;
+    const BOOL wrap = textSize.cy != 0. && wrapWidth == 0. && options.m_bWordWrap && aspect > 0. &&
+                      aspect < textSize.cx / textSize.cy && options.m_dblWrapDivisor > 0.;
+    if (wrap)
+    {
+        CZUVITextFormat wrapped(label.m_textFormat);
+        wrapped.SetWordWrap(TRUE);
+        textSize = m_pChart->OnGetTextSize(pGM, text, wrapped, textSize.cx / options.m_dblWrapDivisor);
+    }
+    pSeries->SetDataPointFlag(wrap ? 1 : 0, index);
+    double width = key.cx + textSize.cx + 2. * label.m_sizePadding.cx * label.m_sizeScaleRatio.cx;
+    if (key.cx > 0.)
+        width += options.m_nKeyGap * ratio;
+    return CZUVISize(width, 2. * label.m_sizePadding.cy * label.m_sizeScaleRatio.cy + std::max(textSize.cy, key.cy));
+}
+
+void CZUVIBaseChartImpl::OnCalcDataLabelPosition(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
+                                                 CZUVIChartSeries* pSeries, int index)
+{
+    DataLabelBasis basis;
+    if (!PrepareDataLabel(pGM, plot, pSeries, index, basis))
+        return;
+    const BOOL chart3D = m_pChart->IsChart3D();
+    CZUVIPoint anchor = basis.anchor;
+    if (chart3D)
+        anchor = CZUVIPoint(basis.rectPoint.left, basis.rectPoint.top);
+    const int category = pSeries->GetCategory();
+    const BOOL centred =
+        basis.pFormat->m_dataLabel.m_options.m_nPosition == 1 ||
+        (pSeries->IsStacked() && chart3D && (category == 21 || category == 22 || category == 24 || category == 29));
+    const double w = basis.size.cx;
+    const double h = basis.size.cy;
+    CZUVIPoint centre = anchor;
+    if (!centred)
+    {
+        const double angle = pSeries->GetDataLabelAngle(index) * std::numbers::pi / 180.;
+        const ZUVIChartFormatMarker& marker = basis.pFormat->m_marker;
+        const double markerExtent =
+            marker.m_options.m_nSize * std::max(marker.m_sizeScaleRatio.cx, marker.m_sizeScaleRatio.cy);
+        const double distance = pSeries->GetDataLabelDistance(index) + markerExtent / 2.;
+        centre = CZUVIPoint(anchor.x + (distance + w / 2.) * std::sin(angle),
+                            anchor.y - (distance + h / 2.) * std::cos(angle));
+    }
+    FinishDataLabel(pSeries, index,
+                    CZUVIRect(centre.x - w / 2., centre.y - h / 2., centre.x + w / 2., centre.y + h / 2.), anchor);
+}
+
+void CZUVIBaseChartImpl::FinishDataLabel(CZUVIChartSeries* pSeries, int index, CZUVIRect rect, const CZUVIPoint& anchor)
+{
+    rect = Normalized(rect);
+    const BOOL chart3D = m_pChart != nullptr && m_pChart->IsChart3D();
+    if (!chart3D)
+    {
+        const CZUVIRect axes = Normalized(pSeries->GetAxesBoundingRect());
+        const double growX = rect.Width() + 1.;
+        const double growY = rect.Height() / 2.;
+        FitRectInside(CZUVIRect(axes.left - growX, axes.top - growY, axes.right + growX, axes.bottom + growY), rect,
+                      FALSE, FALSE);
+    }
+    pSeries->SetDataPointLabelRect(index, rect);
+    const ZUVIChartDataLabelOptions* pOptions = nullptr;
+    if (const ZUVIChartFormatSeries* pFormat = pSeries->GetDataPointFormat(index))
+        pOptions = &pFormat->m_dataLabel.m_options;
+    CZUVIPoint start, end;
+    // A connector of an earlier layout would point at where the label no longer is: without a new
+    // one the point has none.
+    if (pOptions == nullptr || ImplRectContains(rect, anchor) ||
+        !CalcLabelConnector(rect, anchor, start, end, pOptions->m_bUnderline, pOptions->m_bBorder,
+                            pOptions->m_bConnector))
+    {
+        pSeries->SetDataLabelConnector(index, CZUVIPoint(), CZUVIPoint(), CZUVIPoint());
+        return;
+    }
+    pSeries->SetDataLabelConnector(index, start, anchor, end);
+}
+
+BOOL CZUVIBaseChartImpl::CalcLabelConnector(const CZUVIRect& label, const CZUVIPoint& anchor, CZUVIPoint& start,
+                                            CZUVIPoint& end, BOOL underline, BOOL border, BOOL connector) const
+{
+    start = end = CZUVIPoint();
+    if ((anchor.x == 0. && anchor.y == 0.) || ImplRectContains(label, anchor) ||
+        (m_pChart != nullptr && m_pChart->IsChart3D()) || (!underline && !border && !connector))
+        return FALSE;
+    const CZUVIRect r = Normalized(label);
+    const double x = anchor.x;
+    const double y = anchor.y;
+    if (!underline || border || connector)
+    {
+        const double midX = (r.left + r.right) / 2.;
+        const double midY = (r.top + r.bottom) / 2.;
+        if (x > r.right || x < r.left)
+            start = CZUVIPoint(x > r.right ? r.right : r.left, y > r.bottom ? r.bottom : y < r.top ? r.top : midY);
+        else
+            start = CZUVIPoint(midX, y > r.bottom ? r.bottom : r.top);
+    }
+    if (!underline || border)
+        return TRUE;
+    // An underline: the leader meets the bottom edge and the line runs on to the far corner.
+    if (x >= r.right)
+    {
+        start = CZUVIPoint(r.right, r.bottom);
+        end = CZUVIPoint(r.left, r.bottom);
+    }
+    else if (x <= r.left)
+    {
+        start = CZUVIPoint(r.left, r.bottom);
+        end = CZUVIPoint(r.right, r.bottom);
+    }
+    else if (y > r.bottom)
+    {
+        const BOOL leftHalf = r.right - x >= x - r.left;
+        start = CZUVIPoint(leftHalf ? r.left : r.right, r.bottom);
+        end = CZUVIPoint(leftHalf ? r.right : r.left, r.bottom);
+    }
+    else
+    {
+        const BOOL leftSide = std::abs(r.right - x) >= std::abs(x - r.left);
+        const double cornerX = leftSide ? r.left : r.right;
+        // From the anchor above the box through the top corner of the nearer side down to the bottom.
+        const double t = r.top != y ? (r.bottom - y) / (r.top - y) : 1.;
+        start = CZUVIPoint(x + (cornerX - x) * t, r.bottom);
+        end = CZUVIPoint(leftSide ? r.right : r.left, r.bottom);
+    }
+    return TRUE;
+}
+
+void CZUVIBaseChartImpl::OnDrawDataLabel(CZUVIGraphicsManager* pGM, const CString& text, CZUVIChartSeries* pSeries,
+                                         int index, const ZUVIChartFormatSeries* pFormat)
+{
+    const CZUVIChartDataPoint* pPoint = pSeries != nullptr ? pSeries->GetDataPointAt(index) : nullptr;
+    if (pPoint == nullptr || pFormat == nullptr || m_pChart == nullptr || !pFormat->m_dataLabel.m_options.m_bShown ||
+        text.IsEmpty() || !pPoint->m_bLabelShown)
+        return;
+    const CZUVIRect rect = pSeries->GetDataPointLabelRect(index);
+    if (rect.Width() == 0. || rect.Height() == 0.)
+        return;
+    if (!m_pChart->IsChart3D())
+    {
+        const CZUVIRect axes = Normalized(pSeries->GetAxesBoundingRect());
+        const double growX = std::abs(rect.Width()) + 2.;
+        const double growY = std::abs(rect.Height()) / 2.;
+        CZUVIRect reach(axes.left - growX, axes.top - growY, axes.right + growX, axes.bottom + growY);
+        if (!reach.IntersectRect(reach, Normalized(rect)))
+            return;
+    }
+    m_pChart->OnDrawDataLabel(pGM, rect, text, pSeries, index);
+}
+
+void CZUVIBaseChartImpl::OnDrawSeriesDataLabels(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries)
+{
+    if (pSeries == nullptr || m_pChart == nullptr || pSeries->IsLongDataMode())
+        return;
+    for (int i = pSeries->GetFirstVisibleIndex(); i <= pSeries->GetLastVisibleIndex(); ++i)
+    {
+        const CZUVIChartDataPoint* pPoint = pSeries->GetDataPointAt(i);
+        const ZUVIChartFormatSeries* pFormat = pSeries->GetDataPointFormat(i);
+        if (pPoint != nullptr && pFormat != nullptr && pFormat->m_dataLabel.m_options.m_bShown && pPoint->m_bLabelShown)
+            OnDrawDataLabel(pGM, GetDataLabelText(*pSeries, i, *pFormat), pSeries, i, pFormat);
+    }
 }

@@ -56,6 +56,15 @@ public:
     // Where the marker of a point sits.
     virtual CZUVIPoint GetDataPointAnchor(const CZUVIChartSeries* pSeries, int index) const;
     virtual BOOL HitTestDataPoint(const CZUVIPoint& point, CZUVIChartSeries* pSeries, int index) const;
+    // Data labels: the rect of one point's label and its connector, stored in the point.
+    virtual void OnCalcDataLabelPosition(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries,
+                                         int index);
+    // The label's size for the text: legend key, text (wrapped when it would be too wide) and padding.
+    virtual CZUVISize OnCalcDataLabelSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVIChartSeries* pSeries,
+                                          int index);
+    virtual void OnDrawDataLabel(CZUVIGraphicsManager* pGM, const CString& text, CZUVIChartSeries* pSeries, int index,
+                                 const ZUVIChartFormatSeries* pFormat);
+    virtual void OnDrawSeriesDataLabels(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries);
     virtual CZUVIPoint GetErrorBarAnchor(const CZUVIPoint& point, const CZUVIChartSeries*, int) const { return point; }
 
     // The index runs to draw: the visible range, split at empty points when the series leaves gaps.
@@ -65,9 +74,30 @@ public:
     // Moves the rect inside the bounds where they are large enough, or always with forcing.
     static void FitRectInside(const CZUVIRect& bounds, CZUVIRect& rect, BOOL forceVertical, BOOL forceHorizontal);
 
+    // Where a label leaves its box for the anchor: start on the box, end the far end of an
+    // underline (zero without one). FALSE when no line is drawn.
+    BOOL CalcLabelConnector(const CZUVIRect& label, const CZUVIPoint& anchor, CZUVIPoint& start, CZUVIPoint& end,
+                            BOOL underline, BOOL border, BOOL connector) const;
+
     // Set by the chart's series passes to the clip of the series being drawn.
     CZUVIRect m_rectSeriesClip;
 
 protected:
+    // What every kind's label layout starts from.
+    struct DataLabelBasis
+    {
+        const ZUVIChartFormatSeries* pFormat = nullptr;
+        CZUVISize size;
+        CZUVIPoint anchor;
+        CZUVIRect rectPoint;
+    };
+    // FALSE when the point gets no label: missing or empty, labels off, or its anchor off the plot.
+    BOOL PrepareDataLabel(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries, int index,
+                          DataLabelBasis& basis);
+    // Stores the label rect, kept near the series' plot, and its connector to the anchor.
+    void FinishDataLabel(CZUVIChartSeries* pSeries, int index, CZUVIRect rect, const CZUVIPoint& anchor);
+    // The point's own label text, else the text of the format's content.
+    static CString GetDataLabelText(const CZUVIChartSeries& series, int index, const ZUVIChartFormatSeries& format);
+
     CZUVIChartVisualObject* m_pChart = nullptr;
 };

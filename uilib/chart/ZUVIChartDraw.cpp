@@ -115,6 +115,8 @@ void CZUVIChartVisualObject::OnDrawDiagram(CZUVIGraphicsManager* pGM, const CZUV
     OnDrawSeries(pGM, rectPlotArea);
     if (IsKeptInThumbnail(ThumbnailMarkers))
         OnDrawSeriesMarkers(pGM, rectPlotArea);
+    if (!IsThumbnailMode())
+        OnDrawSeriesDataLabels(pGM, rectPlotArea);
 }
 
 void CZUVIChartVisualObject::OnDrawChartTitle(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
@@ -165,6 +167,7 @@ void CZUVIChartVisualObject::RecalcDataPointPositions(CZUVIGraphicsManager* pGM)
         if (CZUVIBaseChartImpl* pImpl = pSeries->GetChartImpl())
             pImpl->OnCalcScreenPositions(pGM, m_rectDiagram, pSeries);
     }
+    PlaceDataLabels(pGM);
 }
 
 void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)

@@ -87,6 +87,9 @@ ZUVIChartFormatSeries* CZUVIChartVisualObject::GetSeriesColors(CZUVIChartSeries*
     refs.FillDarker = &pFormat->m_element.m_brFillDarker;
     refs.MarkerFill = &pFormat->m_marker.m_brFill;
     refs.MarkerLine = &pFormat->m_marker.m_outline.m_brLine;
+    refs.DataLabelFill = &pFormat->m_dataLabel.m_brFill;
+    refs.DataLabelLine = &pFormat->m_dataLabel.m_outline.m_brLine;
+    refs.DataLabelText = &pFormat->m_dataLabel.m_brText;
     const int pointColor = index >= 0 && pSeries->IsPerPointPalette() ? pSeries->GetDataPointColorIndex(index) : -1;
     m_Theme.GetSeriesColors(refs, pointColor >= 0 ? pointColor : pSeries->GetColorIndex(), 0);
     return pFormat;
@@ -255,4 +258,66 @@ void CZUVIChartVisualObject::OnDrawLegendObjectKey(CZUVIGraphicsManager* pGM, co
         return;
     if (CZUVIBaseChartImpl* pImpl = pSeries->GetChartImpl())
         pImpl->OnDrawLegendEntryKey(pGM, rect, format, pSeries);
+}
+
+void CZUVIChartVisualObject::OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
+                                             CZUVIChartSeries* pSeries, int index)
+{
+    ZUVIChartFormatSeries* pFormat = pSeries == nullptr ? nullptr
+                                     : index < 0        ? &pSeries->m_format
+                                                        : pSeries->GetDataPointFormat(index, FALSE);
+    CZUVIBaseChartImpl* pImpl = pFormat != nullptr ? pSeries->GetChartImpl() : nullptr;
+    if (pImpl != nullptr)
+        pImpl->OnDrawLegendKey(pGM, rect, *pFormat, pSeries, index);
+}
+
+void CZUVIChartVisualObject::OnDrawDataLabel(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CString& text,
+                                             CZUVIChartSeries* pSeries, int index)
+{
+    if (pGM == nullptr || IsThumbnailMode() || pSeries == nullptr)
+        return;
+    ZUVISeriesColorRefs colors;
+    ZUVIChartFormatSeries* pFormat = GetSeriesColors(pSeries, index, colors);
+    const CZUVIChartDataPoint* pPoint = pSeries->GetDataPointAt(index);
+    if (pFormat == nullptr || pPoint == nullptr ||
+        (pSeries->GetEmptyPointMode() != CZUVIChartSeries::EmptyAsZero && pPoint->GetValue(0).IsEmpty()))
+        return;
+    ZUVIChartFormatDataLabel& label = pFormat->m_dataLabel;
+    const ZUVIChartDataLabelOptions& options = label.m_options;
+    const double width = label.m_outline.GetScaledWidth();
+    const CZUVIStrokeStyle* pStyle = &label.m_outline.m_strokeStyle;
+    const BOOL underline = options.m_bUnderline && !options.m_bBorder;
+    CZUVIPoint start, end, middle;
+    if (!IsChart3D() && (options.m_bConnector || options.m_bUnderline) && PainterHasBrush(colors.DataLabelLine) &&
+        pSeries->GetDataLabelConnector(index, start, end, middle) && start.x != 0. && end.x != 0.)
+    {
+        if (options.m_bConnector || underline)
+            pGM->DrawLine(start, end, *colors.DataLabelLine, width, pStyle);
+        if (underline)
+            pGM->DrawLine(start, middle, *colors.DataLabelLine, width, pStyle);
+    }
+    if (options.m_bBorder)
+        OnDrawChartRect(pGM, rect, colors.DataLabelFill, colors.DataLabelLine, width, pStyle);
+    const CZUVISize padding = label.GetScaledPadding();
+    CZUVIRect textRect(rect.left + padding.cx, rect.top + padding.cy, rect.right - padding.cx,
+                       rect.bottom - padding.cy);
+    if (options.m_bShowLegendKey)
+    {
+        const CZUVISize key = CalcLegendKeySize(pSeries, index);
+        const double top = (rect.top + rect.bottom - key.cy) / 2.;
+        OnDrawLegendKey(pGM, CZUVIRect(textRect.left, top, textRect.left + key.cx, top + key.cy), pSeries, index);
+        textRect.left +=
+            key.cx + options.m_nKeyGap * std::max(options.m_sizeScaleRatio.cx, options.m_sizeScaleRatio.cy);
+    }
+    if (!PainterHasBrush(colors.DataLabelText))
+        return;
+    // A label the layout found too wide was measured wrapped, and is drawn so.
+    if (pPoint->m_nFlag == 1 && !label.m_textFormat.IsWordWrap())
+    {
+        CZUVITextFormat wrapped(label.m_textFormat);
+        wrapped.SetWordWrap(TRUE);
+        pGM->DrawText(text, textRect, wrapped, *colors.DataLabelText);
+        return;
+    }
+    pGM->DrawText(text, textRect, label.m_textFormat, *colors.DataLabelText);
 }

@@ -63,18 +63,6 @@ void CZUVIChartSeries::RemoveErrorBars()
     m_pErrorBars = nullptr;
 }
 
-BOOL CZUVIChartSeries::GetDataPointLegendLabel(int index, CString& text) const
-{
-    text.Empty();
-    const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
-    if (pPoint == nullptr)
-        return FALSE;
-    text = pPoint->m_strLegendText;
-    if (text.IsEmpty())
-        GetDataPointLabelText(index, text);
-    return TRUE;
-}
-
 void CZUVIChartSeries::Init(CZUVIChartVisualObject* pChart, int category, int chartType)
 {
     m_pChart = pChart;

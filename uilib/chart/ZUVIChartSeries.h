@@ -19,6 +19,18 @@ class ZUVIChartHitInfo;
 class CZUVIGraphicsManager;
 class CZUVIChartVisualObject;
 
+// Parts of a data label's text, in the order they are written.
+enum ZUVIChartDataLabelContent
+{
+    DataLabelSeriesName = 0x0001,
+    DataLabelCategory = 0x0002,
+    DataLabelValue = 0x0004,
+    DataLabelPercent = 0x0008,
+    DataLabelX = 0x0010,
+    DataLabelSecondValue = 0x0020,
+    DataLabelPointNumber = 0x0400,
+};
+
 class CZUVIChartSeries : public CZUVIVisualDataObject
 {
     DECLARE_DYNCREATE(CZUVIChartSeries)
@@ -149,6 +161,20 @@ public:
     virtual CZUVIRect GetAxesBoundingRect() const;
     // The last visible point the renderer finds under the screen point: a data-point hit with its index.
     virtual BOOL HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit);
+    // Data labels: the text of a point and the geometry its renderer lays out for the label.
+    // Appends the point's label text for the content bits (ZUVIChartDataLabelContent; 0 is the
+    // value alone); FALSE without an X axis or a format.
+    virtual BOOL OnGetDataLabelText(int index, int content, CString& text) const;
+    CZUVIRect GetDataPointLabelRect(int index) const;
+    void SetDataPointLabelRect(int index, const CZUVIRect& rect);
+    // Start on the label, end at the anchor, middle the far end of an underline; FALSE when the
+    // point has no connector.
+    BOOL GetDataLabelConnector(int index, CZUVIPoint& start, CZUVIPoint& end, CZUVIPoint& middle) const;
+    void SetDataLabelConnector(int index, const CZUVIPoint& start, const CZUVIPoint& end, const CZUVIPoint& middle);
+    // Degrees clockwise from straight up: the angle the placement gave the point, else the format's.
+    virtual double GetDataLabelAngle(int index) const;
+    // The placed distance, else the format's, at the label's scale.
+    virtual double GetDataLabelDistance(int index) const;
     // The curve to draw: the format's, straight while it is left to the chart.
     int GetCurveType() const { return m_format.m_nCurveType < 0 ? 1 : m_format.m_nCurveType; }
     void SetCurveType(int curveType) { m_format.m_nCurveType = curveType; }

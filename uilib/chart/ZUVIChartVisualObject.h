@@ -196,6 +196,41 @@ public:
     // Hit slack around a point without markers, at scale 1.
     int m_nDataPointHitPrecision = 3;
 
+    // Data labels.
+    // Hooks answering FALSE; a derived chart answers TRUE with its own label text or size.
+    virtual BOOL OnGetDataPointLabelText(CString& text, const CZUVIChartSeries* pSeries, int index, int content)
+    {
+        return FALSE;
+    }
+    virtual BOOL OnGetDataLabelSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVIChartSeries* pSeries,
+                                    int index, CZUVISize& size)
+    {
+        return FALSE;
+    }
+    // A label's connector, frame, legend key and text.
+    virtual void OnDrawDataLabel(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CString& text,
+                                 CZUVIChartSeries* pSeries, int index);
+    // The key of a series (index -1) or of a point, drawn by the series' renderer.
+    virtual void OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIChartSeries* pSeries,
+                                 int index);
+    virtual void OnDrawSeriesDataLabels(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
+    // In 2-D, moves and turns the labels round their points until none covers a point, a bar's label
+    // or another label; a label that fits nowhere is hidden.
+    virtual void PlaceDataLabels(CZUVIGraphicsManager* pGM);
+    // The rect a label of the size would take at the angle (degrees, 0 straight up) and distance
+    // from the centre; radial labels stand level beside it.
+    static CRect GetLabelCandidateRect(const CZUVIPoint& centre, const CZUVISize& size, int angle, int distance,
+                                       BOOL radial);
+    BOOL m_bPlaceDataLabels = TRUE;
+    BOOL m_bRotateDataLabels = TRUE;
+    BOOL m_bMoveDataLabels = TRUE;
+    // How far the placement may turn a label (degrees, up to 360) and move it (percent of its
+    // distance, 100 to 1000).
+    int m_nDataLabelAngleRange = 360;
+    int m_nDataLabelDistanceRange = 300;
+    // While clear, a series' labels are clipped to the plot rect of its axes.
+    BOOL m_bDataLabelsUnclipped = FALSE;
+
     // Positions: bar series get their place in the cluster, then every shown series its geometry.
     void UpdateBarSeriesGroups();
     void RecalcDataPointPositions(CZUVIGraphicsManager* pGM);

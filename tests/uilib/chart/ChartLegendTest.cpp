@@ -131,7 +131,8 @@ TEST_F(LinkedLegend, PointsListedInTheLegendTakeAnEntryEachWithTheirOwnLabel)
     pPie->GetDataPointAt(2)->m_bInLegend = FALSE;
     Size();
     ASSERT_EQ(2 + 3, legend.GetEntryCount());
-    const CString expected[] = {_T("Alpha"), _T("Beta"), _T("Share")};
+    // Without a text of its own a point shows its legend content, the category: here its number.
+    const CString expected[] = {_T("Alpha"), _T("Beta"), _T("4")};
     for (int i = 0; i < 3; ++i)
     {
         const CZUVIChartLegendEntry& entry = *legend.GetEntry(2 + i);
