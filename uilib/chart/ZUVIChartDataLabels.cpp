@@ -369,7 +369,7 @@ void CZUVIChartVisualObject::PlaceDataLabels(CZUVIGraphicsManager* pGM)
 
             const CZUVIPoint centre = pImpl->GetDataPointAnchor(pSeries, i);
             const double reach =
-                3. * std::max(std::abs(maxDistance), std::abs(d0)) + markerHalf + std::max(size.cx, size.cy) / 2.;
+                3. * std::max(std::abs(maxDistance), std::abs(d0)) + markerHalf + std::max(size.cx, size.cy);
             const CRect around =
                 DataLabelCover(CZUVIRect(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach), 0.);
             nearby.clear();

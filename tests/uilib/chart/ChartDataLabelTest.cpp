@@ -350,6 +350,20 @@ TEST_F(LabelledChart, CrowdedLabelsNeverOverlapEachOtherOrThePoints)
         EXPECT_TRUE(point.m_rectLabel.IsRectNull()) << i;
         EXPECT_EQ(DBL_MAX, point.m_dblLabelDistance) << i;
     }
+
+    // A distance range below 100 % moves nothing; the labels only turn.
+    chart.m_nDataLabelDistanceRange = 50;
+    Position();
+    int turned = 0;
+    for (int i = 0; i < pLine->GetDataPointCount(); ++i)
+    {
+        const CZUVIChartDataPoint& point = *pLine->GetDataPointAt(i);
+        if (!point.m_bLabelShown)
+            continue;
+        EXPECT_EQ(15., point.m_dblLabelDistance) << i;
+        turned += point.m_nLabelAngle != 45 ? 1 : 0;
+    }
+    EXPECT_GT(turned, 0);
 }
 
 TEST(ChartDataLabel, CandidateRectsStandAtTheirAngleAndDistance)
