@@ -446,6 +446,20 @@ TEST(ChartDataLabel, DrawnLabelShowsItsBoxConnectorAndText)
         };
         EXPECT_GT(count(blue, CRect(int(box.left), int(box.top), int(box.right), int(box.bottom))), 0) << "the text";
 
+        // With the series' key the box widens by the key and its gap, and the key shows in it.
+        label.m_options.m_bShowLegendKey = TRUE;
+        chart.SetDirty(TRUE, FALSE);
+        draw();
+        const CZUVIRect keyed = pLine->GetDataPointLabelRect(1);
+        EXPECT_DOUBLE_EQ(box.Width() + 28. + 3., keyed.Width());
+        auto green = [&](int px, int py)
+        {
+            const DWORD c = dib.Pixel(px, py);
+            return (c >> 8 & 0xFF) > 150 && (c >> 16 & 0xFF) < 100 && (c & 0xFF) < 100;
+        };
+        EXPECT_GT(count(green, CRect(int(keyed.left) + 8, int(keyed.top), int(keyed.left) + 36, int(keyed.bottom))), 0)
+            << "the line's key";
+
         // A thumbnail draws no labels.
         chart.SetThumbnailMode(&chart, 0);
         draw();
