@@ -5,6 +5,7 @@
 // after layout, then series, markers, legend keys and hit tests. One renderer per series.
 
 #include "platform/mfc/MfcObject.h"
+#include "platform/mfc/MfcString.h"
 #include "uilib/graphics/ZUVIRect.h"
 #include "uilib/graphics/ZUVISize.h"
 
