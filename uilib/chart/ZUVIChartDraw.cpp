@@ -119,16 +119,19 @@ void CZUVIChartVisualObject::OnDrawPlotArea(CZUVIGraphicsManager* pGM, const CZU
 // bars on top.
 void CZUVIChartVisualObject::OnDrawDiagram(CZUVIGraphicsManager* pGM, const CZUVIRect&, const CZUVIRect& rectPlotArea)
 {
-    if (IsChart3D())
-        return;
-    OnDrawGridLines(pGM, rectPlotArea);
-    OnDrawAxes(pGM, rectPlotArea);
+    // A 3-D chart's axes belong to its 3-D view.
+    const BOOL axes = !IsChart3D() && HasAxes();
+    if (axes)
+    {
+        OnDrawGridLines(pGM, rectPlotArea);
+        OnDrawAxes(pGM, rectPlotArea);
+    }
     OnDrawSeries(pGM, rectPlotArea);
     if (IsKeptInThumbnail(ThumbnailMarkers))
         OnDrawSeriesMarkers(pGM, rectPlotArea);
-    OnDrawAxesLabels(pGM, rectPlotArea);
-    if (!HasAxes())
+    if (!axes)
         return;
+    OnDrawAxesLabels(pGM, rectPlotArea);
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
     {
         if (m_arAxes[i] == nullptr)
@@ -291,7 +294,7 @@ void CZUVIChartVisualObject::OnDrawAxisTitle(CZUVIGraphicsManager* pGM, CZUVICha
 }
 
 void CZUVIChartVisualObject::DrawAxisPartLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
-                                              CZUVIBrush& brush, const ZUVIChartFormatLine& format)
+                                              CZUVIBrush& brush, ZUVIChartFormatLine& format)
 {
     CZUVIEngine3D* pEngine = m_pDiagram3D != nullptr ? m_pDiagram3D->GetEngine() : nullptr;
     if (pEngine != nullptr && pEngine->GetGraphicsManager() == pGM)
@@ -301,23 +304,21 @@ void CZUVIChartVisualObject::DrawAxisPartLine(CZUVIGraphicsManager* pGM, const C
 }
 
 void CZUVIChartVisualObject::OnDrawGridLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
-                                              const ZUVIChartFormatLine& format, BOOL major, double)
+                                              ZUVIChartFormatLine& format, BOOL major, double)
 {
     if (pGM == nullptr)
         return;
     CZUVIChartThemeColors& theme = m_Theme.GetColors();
-    CZUVIBrush& brush = const_cast<CZUVIBrush&>(format.m_brLine);
-    DrawAxisPartLine(pGM, from, to, brush.IsEmpty() ? (major ? theme.AxisLineMajor : theme.AxisLineMinor) : brush,
-                     format);
+    CZUVIBrush& themeBrush = major ? theme.AxisLineMajor : theme.AxisLineMinor;
+    DrawAxisPartLine(pGM, from, to, format.m_brLine.IsEmpty() ? themeBrush : format.m_brLine, format);
 }
 
 void CZUVIChartVisualObject::OnDrawAxisLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
-                                              const ZUVIChartFormatLine& format, BOOL, double)
+                                              ZUVIChartFormatLine& format, BOOL, double)
 {
     if (pGM == nullptr)
         return;
-    CZUVIBrush& brush = const_cast<CZUVIBrush&>(format.m_brLine);
-    DrawAxisPartLine(pGM, from, to, brush.IsEmpty() ? m_Theme.GetColors().AxisLine : brush, format);
+    DrawAxisPartLine(pGM, from, to, format.m_brLine.IsEmpty() ? m_Theme.GetColors().AxisLine : format.m_brLine, format);
 }
 
 void CZUVIChartVisualObject::OnFillAxisStrip(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush,

@@ -272,9 +272,9 @@ public:
     virtual void OnDrawAxesLabels(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
     virtual void OnDrawAxisTitle(CZUVIGraphicsManager* pGM, CZUVIChartAxis* pAxis);
     virtual void OnDrawGridLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
-                                  const ZUVIChartFormatLine& format, BOOL major, double value);
+                                  ZUVIChartFormatLine& format, BOOL major, double value);
     virtual void OnDrawAxisLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
-                                  const ZUVIChartFormatLine& format, BOOL major, double value);
+                                  ZUVIChartFormatLine& format, BOOL major, double value);
     virtual void OnFillAxisStrip(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush, double value);
     virtual void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
                                  const CZUVIRect& rectLabel, const CZUVIRect& rectLabels, const CZUVIRect& rectPlot);
@@ -332,7 +332,7 @@ protected:
     void DrawCachedImage(CZUVIGraphicsManager* pGM);
     // A line through the 3-D view's engine while it draws on this manager, else straight onto it.
     void DrawAxisPartLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush,
-                          const ZUVIChartFormatLine& format);
+                          ZUVIChartFormatLine& format);
     void DrawScaleBreakWaves(CZUVIGraphicsManager* pGM, const ZUVIChartScaleBreakDraw& breakDraw, const CZUVIRect& band,
                              BOOL smooth);
 
