@@ -21,7 +21,7 @@ constexpr DWORD kAxisLine = 0x0000FF;
 constexpr DWORD kStripe = 0x00FFFF;
 constexpr DWORD kLabel = 0xFF0000;
 
-CZUVIBrush SolidBrush(DWORD rgb)
+CZUVIBrush AxisTestBrush(DWORD rgb)
 {
     return CZUVIBrush(CZUVIColor(RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF)));
 }
@@ -49,15 +49,15 @@ struct DrawnAxes : testing::Test
         chart.SetRect(CZUVIRect(0., 0., 400., 300.));
         chart.m_bShowTitle = FALSE;
         chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
-        chart.m_formatChartArea.m_brFill = SolidBrush(kWhite);
-        chart.m_formatChartArea.m_outline.m_brLine = SolidBrush(kWhite);
-        chart.m_formatPlotArea.m_brFill = SolidBrush(kWhite);
+        chart.m_formatChartArea.m_brFill = AxisTestBrush(kWhite);
+        chart.m_formatChartArea.m_outline.m_brLine = AxisTestBrush(kWhite);
+        chart.m_formatPlotArea.m_brFill = AxisTestBrush(kWhite);
         charttest::AddLine(chart, {4.6, 4.6, 4.6});
         y.SetFixedDisplayRange(0., 10., 2.);
-        y.m_formatMajorGrid.m_brLine = SolidBrush(kGrid);
-        y.m_formatMinorGrid.m_brLine = SolidBrush(kMinorGrid);
-        y.m_formatAxisLine.m_brLine = SolidBrush(kAxisLine);
-        y.m_formatLabel.m_brText = SolidBrush(kLabel);
+        y.m_formatMajorGrid.m_brLine = AxisTestBrush(kGrid);
+        y.m_formatMinorGrid.m_brLine = AxisTestBrush(kMinorGrid);
+        y.m_formatAxisLine.m_brLine = AxisTestBrush(kAxisLine);
+        y.m_formatLabel.m_brText = AxisTestBrush(kLabel);
         x.m_bMajorGrid = FALSE;
     }
     void Draw()
@@ -149,7 +149,7 @@ TEST_F(DrawnAxes, InterlaceFillsEveryStepthIntervalFromTheFirst)
         {3, 5, {3}},
     };
     y.m_bInterlace = TRUE;
-    y.m_brInterlace = SolidBrush(kStripe);
+    y.m_brInterlace = AxisTestBrush(kStripe);
     for (const Case& test : cases)
     {
         y.m_nFirstInterlacedInterval = test.first;
@@ -306,7 +306,7 @@ TEST(ChartScaleBreak, FillsItsBandAndNothingOutsideIt)
     CZUVIChartVisualObject chart;
     CZUVIChartAxis& axis = *chart.GetChartAxis(0);
     axis.SetEndPoints(CZUVIPoint(100., 200.), CZUVIPoint(100., 50.));
-    CZUVIBrush fill = SolidBrush(0xFF0000), line = SolidBrush(0x0000FF);
+    CZUVIBrush fill = AxisTestBrush(0xFF0000), line = AxisTestBrush(0x0000FF);
     std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
     for (const Case& test : cases)
     {
