@@ -35,6 +35,16 @@ void CZUVIChartAxis::ApplyReset()
     m_nLabelPosition = 1;
     m_nMajorTickLength = 6;
     m_nMinorTickLength = 3;
+    m_nMajorTickKind = TickOutside;
+    m_nMinorTickKind = TickNone;
+    m_bGridToPerpendicularAxis = TRUE;
+    m_bInterlace = FALSE;
+    m_nFirstInterlacedInterval = 0;
+    m_nInterlaceStep = 2;
+    m_brInterlace = CZUVIBrush();
+    m_bSkipOverlappingLabels = TRUE;
+    m_nLabelSkipThreshold = 3;
+    m_bThumbGrips = FALSE;
     m_bVisible = TRUE;
     m_bAlwaysVisible = FALSE;
     m_bMinorGrid = FALSE;

@@ -15,6 +15,7 @@
 #include <cfloat>
 #include <vector>
 
+class CZUVIChartAxis;
 class CZUVIChartSeries;
 class CZUVIChartVisualObject;
 class CZUVIGraphicsManager;
@@ -47,6 +48,22 @@ public:
     int m_nExtra = -1;
 };
 
+// What the chart's scale-break painter gets for one break: the band between two segments of an
+// axis, its style (0 none, 1 to 5 the marks), brushes and line, and the values on either side.
+struct ZUVIChartScaleBreakDraw
+{
+    CZUVIRect band;
+    int style = 0;
+    CZUVIBrush* pFill = nullptr;
+    CZUVIBrush* pLine = nullptr;
+    double width = 1.;
+    const CZUVIStrokeStyle* pStyle = nullptr;
+    double valueBefore = 0.;
+    double valueAfter = 0.;
+    CZUVIChartAxis* pAxis = nullptr;
+    CZUVIRect plot;
+};
+
 class CZUVIChartAxis : public CObject
 {
     DECLARE_DYNCREATE(CZUVIChartAxis)
@@ -70,6 +87,13 @@ public:
         CrossValue = 3,
         CrossByPosition = 4,
         CrossPlotEdge = 5,
+    };
+    enum TickKind
+    {
+        TickNone = 0,
+        TickInside = 1,
+        TickOutside = 2,
+        TickCross = 3,
     };
     enum Rounding
     {
@@ -165,9 +189,33 @@ public:
     virtual BOOL HitTestAxisLabels(const CZUVIPoint& pt) const;
     // Whether the axis keeps more than 10 pixels when its end (or start) edge moves by the delta.
     virtual BOOL CanResize(const CZUVIPoint& delta, BOOL endSide) const;
-    // The painter records where it drew the grid lines, for the hit test.
+    // The grid drawing records where it drew the lines, for the hit test.
     void ClearGridRects();
     void AddGridRect(BOOL major, const CZUVIRect& rect);
+    const std::vector<CZUVIRect>& GetGridRects(BOOL major) const
+    {
+        return major ? m_arMajorGridRects : m_arMinorGridRects;
+    }
+
+    // Drawing, called by the chart's drawing pass in its fixed order (stripes, minor and major
+    // grid lines, tick marks with the axis line, labels, scroll bar). Lines, stripes and labels go
+    // through the chart's painters, so that a chart kind can restyle them per value.
+    virtual void OnFillInterlace(CZUVIGraphicsManager* pGM, const CZUVIRect& plot);
+    virtual void OnDrawMinorGridLines(CZUVIGraphicsManager* pGM, const CZUVIRect& plot);
+    virtual void OnDrawMajorGridLines(CZUVIGraphicsManager* pGM, const CZUVIRect& plot);
+    virtual void OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUVIRect& plot);
+    virtual void OnDrawAxisLine(CZUVIGraphicsManager* pGM);
+    virtual void OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZUVIRect& plot);
+    virtual void DrawScrollBar(CZUVIGraphicsManager* pGM);
+    virtual void OnDrawScrollBar(CZUVIGraphicsManager* pGM, const CZUVIRect& rectScrollBar);
+    // The thumb covers the displayed part of the scroll range along the strip, at least the
+    // minimum thumb length; with thumb grips its two 5-pixel ends resize it.
+    virtual void CalcScrollBarRects();
+    const CZUVIRect& GetThumbRect() const { return m_rectThumb; }
+    const CZUVIRect& GetStartGripRect() const { return m_rectStartGrip; }
+    const CZUVIRect& GetEndGripRect() const { return m_rectEndGrip; }
+    // A split axis owns only a share of the plot area.
+    BOOL IsSplit() const { return m_dblStartOffset != 0. || m_dblEndOffset != 0.; }
 
     // Layout.
     void SetDefaultPosition(int position);
@@ -309,6 +357,20 @@ public:
     int m_nColumnGapPercent = 150;
     // A 3-D chart keeps values inside the fixed ends of this axis' displayed range.
     BOOL m_bClampToFixedBounds3D = FALSE;
+    int m_nMajorTickKind = TickOutside;
+    int m_nMinorTickKind = TickNone;
+    // Grid lines span the perpendicular axis' extent rather than the whole plot.
+    BOOL m_bGridToPerpendicularAxis = TRUE;
+    // Every step-th interval from the first one is filled with the interlace brush (the theme's
+    // when empty).
+    BOOL m_bInterlace = FALSE;
+    int m_nFirstInterlacedInterval = 0;
+    int m_nInterlaceStep = 2;
+    CZUVIBrush m_brInterlace;
+    // Labels that would overlap are thinned on axes with more intervals than the threshold.
+    BOOL m_bSkipOverlappingLabels = TRUE;
+    int m_nLabelSkipThreshold = 3;
+    BOOL m_bThumbGrips = FALSE;
 
 protected:
     void ApplyReset();
@@ -324,6 +386,15 @@ protected:
     void MeasureLabel(CZUVIGraphicsManager* pGM, double value, CZUVISize& largest);
     // The number of labels a walk may measure: about four per pixel of length, never above the cap.
     int GetLabelWalkLimit() const;
+    // The across coordinate where an axis-line segment ends: the screen direction a tick of the
+    // kind points to (+1 right or down, -1 left or up, 0 both ways).
+    int GetTickDirection(int kind) const;
+    void DrawTickMark(CZUVIGraphicsManager* pGM, const CZUVIPoint& at, int kind, double length, BOOL major,
+                      double value);
+    // The across extent of grid lines and stripes: the perpendicular axis' span, or the plot's.
+    void GetAcrossExtent(const CZUVIRect& plot, double& low, double& high) const;
+    void AddGridHitRect(BOOL major, double at, double low, double high);
+    BOOL CanDrawScale() const;
 
     int m_nAxisId = -1;
     int m_nPosition = PositionUnset;
@@ -385,4 +456,5 @@ protected:
     CZUVISize m_sizeScaleRatio{1., 1.};
     const CObject* m_pThumbnailOwner = nullptr;
     std::vector<CZUVIRect> m_arMajorGridRects, m_arMinorGridRects;
+    CZUVIRect m_rectThumb, m_rectStartGrip, m_rectEndGrip;
 };

@@ -465,6 +465,12 @@ BOOL CZUVIChartAxis::HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo& hit, DWORD 
         {
             hit.m_nHitType = ZUVIChartHitInfo::HitScrollBar;
             hit.m_nIndex1 = m_nAxisId;
+            // The thumb as last drawn: its body (-1) or the grip at its start (0) or end (1).
+            if (m_rectThumb.PtInRect(pt))
+            {
+                hit.m_nHitType = ZUVIChartHitInfo::HitScrollThumb;
+                hit.m_nIndex2 = m_rectStartGrip.PtInRect(pt) ? 0 : m_rectEndGrip.PtInRect(pt) ? 1 : -1;
+            }
             return TRUE;
         }
         if (!(wholeAxis && HitTestAxisLine(pt)))

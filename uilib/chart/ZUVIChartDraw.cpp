@@ -3,9 +3,12 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
+#include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,18 +108,39 @@ void CZUVIChartVisualObject::OnDrawChartArea(CZUVIGraphicsManager* pGM, const CZ
 
 void CZUVIChartVisualObject::OnDrawPlotArea(CZUVIGraphicsManager* pGM, const CZUVIRect&, const CZUVIRect& rectPlotArea)
 {
-    if (IsPlotAreaFilled() && !IsChart3D())
+    if (IsChart3D())
+        return;
+    if (IsPlotAreaFilled())
         OnDrawChartElement(pGM, rectPlotArea, m_formatPlotArea, 1, FALSE, TRUE);
+    OnDrawAxesInterlace(pGM, rectPlotArea);
 }
 
+// Stripes lie under the grid, the grid and axis lines under the series, labels, titles and scroll
+// bars on top.
 void CZUVIChartVisualObject::OnDrawDiagram(CZUVIGraphicsManager* pGM, const CZUVIRect&, const CZUVIRect& rectPlotArea)
 {
-    DrawAxes(pGM);
+    // A 3-D chart's axes belong to its 3-D view.
+    const BOOL axes = !IsChart3D() && HasAxes();
+    if (axes)
+    {
+        OnDrawGridLines(pGM, rectPlotArea);
+        OnDrawAxes(pGM, rectPlotArea);
+    }
     OnDrawSeries(pGM, rectPlotArea);
     if (IsKeptInThumbnail(ThumbnailMarkers))
         OnDrawSeriesMarkers(pGM, rectPlotArea);
     if (!IsThumbnailMode())
         OnDrawSeriesDataLabels(pGM, rectPlotArea);
+    if (!axes)
+        return;
+    OnDrawAxesLabels(pGM, rectPlotArea);
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] == nullptr)
+            continue;
+        OnDrawAxisTitle(pGM, m_arAxes[i]);
+        m_arAxes[i]->DrawScrollBar(pGM);
+    }
 }
 
 void CZUVIChartVisualObject::OnDrawChartTitle(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
@@ -195,85 +219,265 @@ void CZUVIChartVisualObject::OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, cons
     }
 }
 
-void CZUVIChartVisualObject::DrawAxes(CZUVIGraphicsManager* pGM)
+void CZUVIChartVisualObject::OnDrawAxesInterlace(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
 {
-    if (IsChart3D() || !HasAxes())
+    if (!HasAxes())
         return;
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
     {
-        if (m_arAxes[i] != nullptr && m_arAxes[i]->IsAxisVisible())
-            DrawAxisGrid(pGM, *m_arAxes[i]);
-    }
-    CZUVIBrush& axisLine = m_Theme.GetColors().AxisLine;
-    for (int i = 0; i < m_arAxes.GetSize(); ++i)
-    {
-        CZUVIChartAxis* pAxis = m_arAxes[i];
-        if (pAxis == nullptr || !pAxis->IsAxisVisible())
-            continue;
-        CZUVIBrush& brush = pAxis->m_formatAxisLine.m_brLine.IsEmpty() ? axisLine : pAxis->m_formatAxisLine.m_brLine;
-        pGM->DrawLine(pAxis->GetStartPoint(), pAxis->GetEndPoint(), brush, pAxis->m_formatAxisLine.GetScaledWidth());
-        DrawAxisLabels(pGM, *pAxis);
+        if (m_arAxes[i] != nullptr && m_arAxes[i]->m_bInterlace)
+            m_arAxes[i]->OnFillInterlace(pGM, rect);
     }
 }
 
-// Grid lines at every major unit across the perpendicular axis' extent.
-void CZUVIChartVisualObject::DrawAxisGrid(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis)
+void CZUVIChartVisualObject::OnDrawGridLines(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
 {
-    const double unit = axis.GetMajorUnit();
-    if (!axis.m_bMajorGrid || unit <= 0. || axis.IsLogScale())
+    if (!HasAxes())
         return;
-    const CZUVIRect bounds = axis.GetBoundingRect();
-    // Hit zones of the lines drawn now replace those of the last drawing.
-    axis.ClearGridRects();
-    CZUVIBrush& brush =
-        axis.m_formatMajorGrid.m_brLine.IsEmpty() ? m_Theme.GetColors().AxisLineMajor : axis.m_formatMajorGrid.m_brLine;
-    const double first = axis.GetMinDisplayedValue();
-    for (int k = 0; k <= CZUVIChartAxis::MaxLabelWalk; ++k)
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
     {
-        const double value = first + k * unit;
-        if (value > axis.GetMaxDisplayedValue() + unit * 1e-9)
-            break;
-        const double at = axis.PointFromValue(value, TRUE);
-        if (axis.IsVertical())
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->OnDrawMinorGridLines(pGM, rect);
+    }
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->OnDrawMajorGridLines(pGM, rect);
+    }
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        const CZUVIChartAxis* pAxis = m_arAxes[i];
+        if (pAxis != nullptr && pAxis->IsAxisVisible() && pAxis->IsSplit())
+            OnDrawAxisRegionBorder(pGM, pAxis->GetBoundingRect());
+    }
+}
+
+void CZUVIChartVisualObject::OnDrawAxisRegionBorder(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+{
+    OnDrawChartElement(pGM, rect, m_formatPlotArea, 1, TRUE, FALSE);
+}
+
+void CZUVIChartVisualObject::OnDrawAxes(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+{
+    if (!HasAxes())
+        return;
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->OnDrawTickMarks(pGM, rect);
+    }
+}
+
+void CZUVIChartVisualObject::OnDrawAxesLabels(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+{
+    if (!HasAxes())
+        return;
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->OnDrawAxisLabels(pGM, rect);
+    }
+}
+
+void CZUVIChartVisualObject::OnDrawAxisTitle(CZUVIGraphicsManager* pGM, CZUVIChartAxis* pAxis)
+{
+    if (pAxis == nullptr || !HasAxes() || !pAxis->IsAxisVisible() || !pAxis->m_bShowTitle ||
+        !IsKeptInThumbnail(ThumbnailAxisTitles))
+        return;
+    // The data table stands in for a horizontal axis' title.
+    if (!pAxis->IsVertical() && !m_rectDataTable.IsRectEmpty())
+        return;
+    const CZUVIRect& rect = pAxis->GetTitleRect();
+    if (rect.IsRectEmpty())
+        return;
+    OnDrawChartElement(pGM, rect, pAxis->m_formatTitle, 5);
+    CZUVIBrush& brush =
+        pAxis->m_formatTitle.m_brText.IsEmpty() ? m_Theme.GetColors().AxisTitleText : pAxis->m_formatTitle.m_brText;
+    pGM->DrawText(pAxis->m_strTitle, rect, pAxis->m_formatTitle.m_textFormat, brush);
+}
+
+void CZUVIChartVisualObject::DrawAxisPartLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                                              CZUVIBrush& brush, ZUVIChartFormatLine& format)
+{
+    CZUVIEngine3D* pEngine = m_pDiagram3D != nullptr ? m_pDiagram3D->GetEngine() : nullptr;
+    if (pEngine != nullptr && pEngine->GetGraphicsManager() == pGM)
+        pEngine->DrawLine(from, to, brush, format.GetScaledWidth(), &format.m_strokeStyle);
+    else
+        pGM->DrawLine(from, to, brush, format.GetScaledWidth(), &format.m_strokeStyle);
+}
+
+void CZUVIChartVisualObject::OnDrawGridLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                                              ZUVIChartFormatLine& format, BOOL major, double)
+{
+    if (pGM == nullptr)
+        return;
+    CZUVIChartThemeColors& theme = m_Theme.GetColors();
+    CZUVIBrush& themeBrush = major ? theme.AxisLineMajor : theme.AxisLineMinor;
+    DrawAxisPartLine(pGM, from, to, format.m_brLine.IsEmpty() ? themeBrush : format.m_brLine, format);
+}
+
+void CZUVIChartVisualObject::OnDrawAxisLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                                              ZUVIChartFormatLine& format, BOOL, double)
+{
+    if (pGM == nullptr)
+        return;
+    DrawAxisPartLine(pGM, from, to, format.m_brLine.IsEmpty() ? m_Theme.GetColors().AxisLine : format.m_brLine, format);
+}
+
+void CZUVIChartVisualObject::OnFillAxisStrip(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush,
+                                             double)
+{
+    if (pGM != nullptr && !brush.IsEmpty())
+        pGM->FillRectangle(rect, brush);
+}
+
+void CZUVIChartVisualObject::OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double, const CString& text,
+                                             CZUVIChartAxis* pAxis, const CZUVIRect& rectLabel, const CZUVIRect&,
+                                             const CZUVIRect&)
+{
+    if (pGM == nullptr || pAxis == nullptr)
+        return;
+    ZUVIChartFormatLabel& format = pAxis->m_formatLabel;
+    OnDrawChartElement(pGM, rectLabel, format, 6);
+    CZUVIRect rectText = rectLabel;
+    const CZUVISize padding = format.GetScaledPadding();
+    if (pAxis->IsVertical())
+        rectText.top += padding.cy, rectText.bottom -= padding.cy;
+    else
+        rectText.left += padding.cx, rectText.right -= padding.cx;
+    CZUVIBrush& brush = format.m_brText.IsEmpty() ? m_Theme.GetColors().AxisLabelText : format.m_brText;
+    pGM->DrawText(text, rectText, format.m_textFormat, brush);
+}
+
+namespace
+{
+BOOL HasScaleBreakBrush(const CZUVIBrush* pBrush)
+{
+    return pBrush != nullptr && !pBrush->IsEmpty();
+}
+
+// One torn edge of a wavy break: along the edge at `at` (y of a vertical axis' break, x of a
+// horizontal one's), every half step between the edge and the edge moved by the amplitude.
+void AddScaleBreakWave(CZUVIPointsArray& points, BOOL vertical, double at, double amplitude, double start, double end,
+                       double halfStep)
+{
+    const double direction = end >= start ? 1. : -1.;
+    const int count = int(std::min(std::abs(end - start) / halfStep, 100000.)) + 1;
+    for (int k = 0; k <= count; ++k)
+    {
+        const double along = start + direction * k * halfStep;
+        const double across = at + (k % 2 != 0 ? amplitude : 0.);
+        points.Add(vertical ? CZUVIPoint(along, across) : CZUVIPoint(across, along));
+    }
+}
+}  // namespace
+
+// The break fills only its own band (never the whole chart through a clip, which would paint
+// over everything where the clip failed).
+void CZUVIChartVisualObject::OnDrawScaleBreak(CZUVIGraphicsManager* pGM, const ZUVIChartScaleBreakDraw& breakDraw)
+{
+    if (pGM == nullptr || breakDraw.pAxis == nullptr)
+        return;
+    CZUVIRect band = breakDraw.band;
+    band.top = std::max(band.top, breakDraw.plot.top);
+    if (band.Width() <= 0. || band.Height() <= 0.)
+        return;
+    const BOOL vertical = breakDraw.pAxis->IsVertical();
+    const double gap = vertical ? band.Height() : band.Width();
+    int style = breakDraw.style;
+    if ((style == 4 || style == 5) && gap <= 3.)
+        style = 2;
+    const auto fill = [&](const CZUVIRect& rect)
+    {
+        if (!rect.IsRectEmpty() && HasScaleBreakBrush(breakDraw.pFill))
+            pGM->FillRectangle(rect, *breakDraw.pFill);
+    };
+    const BOOL lined = HasScaleBreakBrush(breakDraw.pLine);
+    const auto line = [&](double x1, double y1, double x2, double y2)
+    {
+        if (lined)
+            pGM->DrawLineCoords(x1, y1, x2, y2, *breakDraw.pLine, breakDraw.width, breakDraw.pStyle);
+    };
+    const double l = band.left, r = band.right, t = band.top, b = band.bottom;
+    switch (style)
+    {
+    case 1:
+        fill(CZUVIRect(l + 1., t - 1., r - 1., b + 1.));
+        fill(CZUVIRect(l - 1., t, r + 1., b));
+        break;
+    case 2:
+        if (vertical)
         {
-            pGM->DrawLineCoords(bounds.left, at, bounds.right, at, brush, axis.m_formatMajorGrid.GetScaledWidth());
-            axis.AddGridRect(TRUE, CZUVIRect(std::round(bounds.left), std::round(at - 4.), std::round(bounds.right),
-                                             std::round(at + 4.)));
+            fill(CZUVIRect(l - 2., t, r + 2., b));
+            line(l - .5, t, r + .5, t);
+            line(l - .5, b, r + .5, b);
         }
         else
         {
-            pGM->DrawLineCoords(at, bounds.top, at, bounds.bottom, brush, axis.m_formatMajorGrid.GetScaledWidth());
-            axis.AddGridRect(TRUE, CZUVIRect(std::round(at - 4.), std::round(bounds.top), std::round(at + 4.),
-                                             std::round(bounds.bottom)));
+            fill(CZUVIRect(l, t - 2., r, b + 2.));
+            line(l, t - .5, l, b + .5);
+            line(r, t - .5, r, b + .5);
         }
+        break;
+    case 3:
+        fill(band);
+        if (lined)
+            pGM->DrawRectangle(band, *breakDraw.pLine, breakDraw.width, breakDraw.pStyle);
+        break;
+    case 4:
+    case 5:
+        DrawScaleBreakWaves(pGM, breakDraw, band, style == 4);
+        break;
+    default:
+        break;
     }
 }
 
-void CZUVIChartVisualObject::DrawAxisLabels(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis)
+void CZUVIChartVisualObject::DrawScaleBreakWaves(CZUVIGraphicsManager* pGM, const ZUVIChartScaleBreakDraw& breakDraw,
+                                                 const CZUVIRect& band, BOOL smooth)
 {
-    const CZUVIRect& labels = axis.GetLabelsRect();
-    const double unit = axis.GetMajorUnit();
-    if (labels.IsRectEmpty() || unit <= 0. || axis.IsLogScale())
-        return;
-    CZUVIBrush& brush =
-        axis.m_formatLabel.m_brText.IsEmpty() ? m_Theme.GetColors().AxisLabelText : axis.m_formatLabel.m_brText;
-    const CZUVISize& size = axis.GetLabelSize();
-    // Categories sit between the tick marks, one label per interval.
-    const double last = axis.GetMaxDisplayedValue() + (axis.IsDataBetweenTickMarks() ? -unit * .5 : unit * 1e-9);
-    for (int k = 0; k <= CZUVIChartAxis::MaxLabelWalk; ++k)
+    const CZUVIChartAxis& axis = *breakDraw.pAxis;
+    const BOOL vertical = axis.IsVertical();
+    const double gap = vertical ? band.Height() : band.Width();
+    const double amplitude = gap / 2. - 1.;
+    const double step = amplitude * (smooth ? 8. : 2.);
+    // The waves start just outside the band at the axis line's end and run one step past the other.
+    const double low = vertical ? band.left : band.top, high = vertical ? band.right : band.bottom;
+    const double axisAt = vertical ? axis.GetStartPoint().x : axis.GetStartPoint().y;
+    const BOOL fromLow = std::abs(axisAt - low) <= std::abs(axisAt - high);
+    const double start = fromLow ? low - 1. : high + 1.;
+    const double end = fromLow ? high + step : low - step;
+    CZUVIPointsArray first, second;
+    AddScaleBreakWave(first, vertical, vertical ? band.top : band.left, amplitude, start, end, step / 2.);
+    AddScaleBreakWave(second, vertical, vertical ? band.bottom : band.right, amplitude - 1.5, start, end, step / 2.);
+    if (HasScaleBreakBrush(breakDraw.pFill))
     {
-        const double value = axis.GetMinDisplayedValue() + k * unit;
-        if (value > last)
-            break;
-        CString text;
-        axis.GetDisplayedLabel(value, text);
-        const double at = axis.PointFromValue(value);
-        const CZUVIRect rect = axis.IsVertical()
-                                   ? CZUVIRect(labels.left, at - size.cy / 2., labels.right, at + size.cy / 2.)
-                                   : CZUVIRect(at - size.cx / 2., labels.top, at + size.cx / 2., labels.bottom);
-        pGM->DrawText(text, rect, axis.m_formatLabel.m_textFormat, brush);
+        CZUVIPointsArray outline;
+        outline.Append(first);
+        for (INT_PTR i = second.GetSize() - 1; i >= 0; --i)
+            outline.Add(second[i]);
+        CZUVIPolygonGeometry area(outline, 1);
+        pGM->FillGeometry(area, *breakDraw.pFill);
     }
-    if (axis.m_bShowTitle && IsKeptInThumbnail(ThumbnailAxisTitles) && !axis.GetTitleRect().IsRectEmpty())
-        pGM->DrawText(axis.m_strTitle, axis.GetTitleRect(), axis.m_formatTitle.m_textFormat,
-                      m_Theme.GetColors().AxisTitleText);
+    if (!HasScaleBreakBrush(breakDraw.pLine))
+        return;
+    // The lines stop at the band, widened on the side the waves swing to.
+    CZUVIRect clip = band;
+    (vertical ? clip.bottom : clip.right) += breakDraw.width + amplitude;
+    pGM->SetClipRect(clip);
+    for (CZUVIPointsArray* pPoints : {&first, &second})
+    {
+        if (smooth)
+        {
+            CZUVISplineGeometry wave;
+            wave.SetPoints(*pPoints, CZUVISplineGeometry::kChordLength, 0);
+            pGM->DrawGeometry(wave, *breakDraw.pLine, breakDraw.width, breakDraw.pStyle);
+        }
+        else
+        {
+            CZUVIPolygonGeometry wave(*pPoints, 0);
+            pGM->DrawGeometry(wave, *breakDraw.pLine, breakDraw.width, breakDraw.pStyle);
+        }
+    }
+    pGM->ReleaseClipArea();
 }

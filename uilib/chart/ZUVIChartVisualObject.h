@@ -296,6 +296,25 @@ public:
     // The series pass and the marker pass over the shown series.
     virtual void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
     virtual void OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
+
+    // Axis drawing steps, each calling one drawing operation of every axis, and the painters the
+    // axes hand their lines, stripes, labels and scale breaks to. Each painter gets the value it
+    // draws for.
+    virtual void OnDrawAxesInterlace(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    virtual void OnDrawGridLines(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    virtual void OnDrawAxisRegionBorder(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    virtual void OnDrawAxes(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    virtual void OnDrawAxesLabels(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    virtual void OnDrawAxisTitle(CZUVIGraphicsManager* pGM, CZUVIChartAxis* pAxis);
+    virtual void OnDrawGridLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                                  ZUVIChartFormatLine& format, BOOL major, double value);
+    virtual void OnDrawAxisLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                                  ZUVIChartFormatLine& format, BOOL major, double value);
+    virtual void OnFillAxisStrip(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush, double value);
+    virtual void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
+                                 const CZUVIRect& rectLabel, const CZUVIRect& rectLabels, const CZUVIRect& rectPlot);
+    // Fills the break's band itself and marks its edges; styles above 5 draw nothing.
+    virtual void OnDrawScaleBreak(CZUVIGraphicsManager* pGM, const ZUVIChartScaleBreakDraw& breakDraw);
     void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
     BOOL OnGetGestureConfig(CZUVIGestureConfig& config) override;
 
@@ -346,9 +365,11 @@ protected:
     void PlaceElements(CZUVIGraphicsManager* pGM);
     void DrawChart(CZUVIGraphicsManager* pGM);
     void DrawCachedImage(CZUVIGraphicsManager* pGM);
-    void DrawAxes(CZUVIGraphicsManager* pGM);
-    void DrawAxisGrid(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis);
-    void DrawAxisLabels(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis);
+    // A line through the 3-D view's engine while it draws on this manager, else straight onto it.
+    void DrawAxisPartLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush,
+                          ZUVIChartFormatLine& format);
+    void DrawScaleBreakWaves(CZUVIGraphicsManager* pGM, const ZUVIChartScaleBreakDraw& breakDraw, const CZUVIRect& band,
+                             BOOL smooth);
 
     CZUVIChartThemeSet m_Theme{0};
     double m_dblOpacity = 1.;

@@ -46,6 +46,9 @@ private:
         pY->m_bShowTitle = pX->m_bShowTitle = TRUE;
         pY->m_strTitle = L"Addresses";
         pX->m_strTitle = L"Month";
+        // Stripes behind every other interval and minor ticks inside the plot.
+        pY->m_bInterlace = TRUE;
+        pY->m_nMinorTickKind = CZUVIChartAxis::TickInside;
     }
 
     CZUVIVisualContainerCtrl m_ctrl;

@@ -1,0 +1,470 @@
+// An axis draws its own parts of a 2-D chart: interlaced stripes, grid lines, tick marks and the
+// axis line, tick labels and its scroll bar. Lines, stripes and labels are handed to the chart's
+// painters with the value they stand for.
+#include "uilib/chart/ZUVIChartAxis.h"
+
+#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+namespace
+{
+// How far past the displayed maximum a value still counts as on the scale.
+constexpr double kAxisDrawTolerance = 3. * DBL_EPSILON;
+// A thumb grip's length along the axis at scale 1.
+constexpr double kThumbGripLength = 5.;
+
+// The values of the scale that the drawing visits: from the displayed minimum (aligned one unit
+// below it on a linear scale) by the grid step, or by powers of the base on a logarithmic one.
+// Each value is computed from its index, never summed, and the walk stops at the axis' cap.
+class CAxisDrawWalk
+{
+public:
+    CAxisDrawWalk(const CZUVIChartAxis& axis, double boundExtra, int limit) : m_limit(limit)
+    {
+        const double unit = axis.GetMajorUnit();
+        m_step = axis.IsFixedIntervalMode() ? double(axis.GetValuesPerInterval()) : axis.GetMajorUnitForGrid();
+        if (!(m_step > 0.) || !std::isfinite(m_step))
+            m_step = 1.;
+        m_value = m_first = axis.GetMinDisplayedValue();
+        m_log = axis.IsLogScale() && unit > 1.;
+        if (m_log)
+        {
+            m_base = unit;
+            m_exponent = std::log(m_first > 0. ? m_first : 1.) / std::log(m_base);
+            if (!axis.IsFixedMinimumDisplayValue())
+                m_exponent = std::floor(m_exponent);
+        }
+        else if (axis.m_bAlignToUnit && unit > 0.)
+        {
+            m_value = m_first = axis.RoundToMajorUnit(m_first, unit, 1.) - unit;
+        }
+        m_bound =
+            axis.GetMaxDisplayedValue() + (unit > DBL_EPSILON ? kAxisDrawTolerance : axis.GetMinorUnit()) + boundExtra;
+    }
+
+    double Value() const { return m_value; }
+    double Step() const { return m_step; }
+    double Bound() const { return m_bound; }
+    BOOL IsLog() const { return m_log; }
+    double Base() const { return m_base; }
+    BOOL Next()
+    {
+        if (++m_index > m_limit)
+            return FALSE;
+        m_value = m_log ? std::pow(m_base, m_exponent + m_index) : m_first + m_index * m_step;
+        return std::isfinite(m_value);
+    }
+    // The distance to the next value split into equal parts.
+    double MinorStep(int count) const
+    {
+        const double span = m_log ? std::pow(m_base, m_exponent + m_index + 1) - m_value : m_step;
+        return span / count;
+    }
+
+private:
+    double m_first = 0., m_value = 0., m_step = 1., m_bound = 0.;
+    BOOL m_log = FALSE;
+    double m_base = 10., m_exponent = 0.;
+    int m_index = 0;
+    int m_limit = 0;
+};
+
+CZUVIPoint AxisDrawPoint(const CZUVIChartAxis& axis, double value)
+{
+    const double at = axis.PointFromValue(value, TRUE);
+    const CZUVIPoint& start = axis.GetStartPoint();
+    return axis.IsVertical() ? CZUVIPoint(start.x, at) : CZUVIPoint(at, start.y);
+}
+
+double AxisDrawAlong(const CZUVIChartAxis& axis, const CZUVIPoint& pt)
+{
+    return axis.IsVertical() ? pt.y : pt.x;
+}
+
+// The walk is over once a value past the bound lies off the axis.
+BOOL IsAxisDrawWalkOver(const CZUVIChartAxis& axis, double value, double bound, const CZUVIPoint& pt)
+{
+    return value > bound && !axis.IsPointOnAxis(pt);
+}
+
+BOOL IsAxisScrollLimitSet(double limit)
+{
+    return std::abs(limit) < DBL_MAX;
+}
+}  // namespace
+
+BOOL CZUVIChartAxis::CanDrawScale() const
+{
+    return m_pChart != nullptr && IsAxisVisible() && m_nIntervalCount > 0 && m_dblMajorUnit != 0. &&
+           std::isfinite(m_dblMajorUnit);
+}
+
+void CZUVIChartAxis::GetAcrossExtent(const CZUVIRect& plot, double& low, double& high) const
+{
+    const CZUVIChartAxis* pPerpendicular = GetPerpendicularAxis();
+    if (m_bGridToPerpendicularAxis && pPerpendicular != nullptr)
+    {
+        const CZUVIPoint& start = pPerpendicular->GetStartPoint();
+        const CZUVIPoint& end = pPerpendicular->GetEndPoint();
+        low = IsVertical() ? start.x : start.y;
+        high = IsVertical() ? end.x : end.y;
+    }
+    else
+    {
+        low = IsVertical() ? plot.left : plot.top;
+        high = IsVertical() ? plot.right : plot.bottom;
+    }
+    if (low > high)
+        std::swap(low, high);
+}
+
+void CZUVIChartAxis::AddGridHitRect(BOOL major, double at, double low, double high)
+{
+    constexpr double halfWidth = 4.;
+    AddGridRect(major, IsVertical() ? CZUVIRect(std::round(low), std::round(at - halfWidth), std::round(high),
+                                                std::round(at + halfWidth))
+                                    : CZUVIRect(std::round(at - halfWidth), std::round(low), std::round(at + halfWidth),
+                                                std::round(high)));
+}
+
+void CZUVIChartAxis::OnFillInterlace(CZUVIGraphicsManager* pGM, const CZUVIRect& plot)
+{
+    if (pGM == nullptr || !CanDrawScale() || !m_bInterlace)
+        return;
+    CZUVIRect united;
+    std::vector<CZUVIRect> rects;
+    GetBoundingRects(united, rects);
+    double low = 0., high = 0.;
+    GetAcrossExtent(plot, low, high);
+    CZUVIChartThemeColors& theme = m_pChart->GetThemeSet().GetColors();
+    // Back-ends that blend take the first pair of theme stripes, plain GDI the second.
+    CZUVIBrush& themeBrush = (pGM->GetCapabilityFlags() & 1) != 0 ? theme.InterlaceFill : theme.InterlaceFillAlt;
+    CZUVIBrush& brush = m_brInterlace.IsEmpty() ? themeBrush : m_brInterlace;
+    const int step = std::max(1, m_nInterlaceStep);
+    CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? GetValuesPerInterval() + 1. : 0., GetLabelWalkLimit());
+    BOOL opened = FALSE;
+    double previous = 0.;
+    int interval = 0;
+    do
+    {
+        const double value = walk.Value();
+        const CZUVIPoint pt = AxisDrawPoint(*this, value);
+        if (IsAxisDrawWalkOver(*this, value, walk.Bound(), pt))
+            break;
+        if (!m_bFixedIntervalMode && !IsPointOnAxis(pt))
+            continue;
+        const double at = AxisDrawAlong(*this, pt);
+        if (opened)
+        {
+            const int j = interval++;
+            if (j >= m_nFirstInterlacedInterval && (j - m_nFirstInterlacedInterval) % step == 0)
+            {
+                const double from = std::min(previous, at), to = std::max(previous, at);
+                const CZUVIRect stripe = IsVertical() ? CZUVIRect(low, from, high, to) : CZUVIRect(from, low, to, high);
+                for (const CZUVIRect& rect : rects)
+                {
+                    CZUVIRect part;
+                    if (part.IntersectRect(stripe, rect))
+                        m_pChart->OnFillAxisStrip(pGM, part, brush, value);
+                }
+            }
+        }
+        opened = TRUE;
+        previous = at;
+    } while (walk.Next());
+}
+
+void CZUVIChartAxis::OnDrawMinorGridLines(CZUVIGraphicsManager* pGM, const CZUVIRect& plot)
+{
+    if (pGM == nullptr || !CanDrawScale() || !m_bMinorGrid || GetPerpendicularAxis() == nullptr)
+        return;
+    m_arMinorGridRects.clear();
+    double low = 0., high = 0.;
+    GetAcrossExtent(plot, low, high);
+    const int count = std::clamp(m_nMinorUnitCount, 1, GetLabelWalkLimit());
+    CAxisDrawWalk walk(*this, 0., GetLabelWalkLimit());
+    do
+    {
+        const double major = walk.Value();
+        const double minorStep = walk.MinorStep(count);
+        for (int j = 0; j < count; ++j)
+        {
+            const double value = major + j * minorStep;
+            const CZUVIPoint pt = AxisDrawPoint(*this, value);
+            if (IsAxisDrawWalkOver(*this, value, walk.Bound(), pt))
+                return;
+            if (!IsPointOnAxis(pt))
+                continue;
+            const double at = AxisDrawAlong(*this, pt);
+            const CZUVIPoint from = IsVertical() ? CZUVIPoint(low, at) : CZUVIPoint(at, low);
+            const CZUVIPoint to = IsVertical() ? CZUVIPoint(high, at) : CZUVIPoint(at, high);
+            m_pChart->OnDrawGridLine3D(pGM, from, to, m_formatMinorGrid, FALSE, value);
+            AddGridHitRect(FALSE, at, low, high);
+        }
+    } while (walk.Next());
+}
+
+void CZUVIChartAxis::OnDrawMajorGridLines(CZUVIGraphicsManager* pGM, const CZUVIRect& plot)
+{
+    if (pGM == nullptr || !CanDrawScale() || !m_bMajorGrid || GetPerpendicularAxis() == nullptr)
+        return;
+    m_arMajorGridRects.clear();
+    CZUVIRect united;
+    std::vector<CZUVIRect> rects;
+    GetBoundingRects(united, rects);
+    double low = 0., high = 0.;
+    GetAcrossExtent(plot, low, high);
+    CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? 1. : 0., GetLabelWalkLimit());
+    do
+    {
+        const double value = walk.Value();
+        const CZUVIPoint pt = AxisDrawPoint(*this, value);
+        if (IsAxisDrawWalkOver(*this, value, walk.Bound(), pt))
+            break;
+        if (!IsPointOnAxis(pt))
+            continue;
+        const double at = AxisDrawAlong(*this, pt);
+        for (const CZUVIRect& rect : rects)
+        {
+            const CZUVIPoint from = IsVertical() ? CZUVIPoint(rect.left, at) : CZUVIPoint(at, rect.top);
+            const CZUVIPoint to = IsVertical() ? CZUVIPoint(rect.right, at) : CZUVIPoint(at, rect.bottom);
+            m_pChart->OnDrawGridLine3D(pGM, from, to, m_formatMajorGrid, TRUE, value);
+        }
+        AddGridHitRect(TRUE, at, low, high);
+    } while (walk.Next());
+}
+
+int CZUVIChartAxis::GetTickDirection(int kind) const
+{
+    // Inside points into the plot: right of a left axis, up from a bottom one; the far side mirrors.
+    int inside = IsVertical() ? 1 : -1;
+    if (m_bOppositeSide)
+        inside = -inside;
+    switch (kind)
+    {
+    case TickInside:
+        return inside;
+    case TickOutside:
+        return -inside;
+    default:
+        return 0;
+    }
+}
+
+void CZUVIChartAxis::DrawTickMark(CZUVIGraphicsManager* pGM, const CZUVIPoint& at, int kind, double length, BOOL major,
+                                  double value)
+{
+    if (kind < TickInside || kind > TickCross || !IsPointOnAxis(at))
+        return;
+    const double across = IsVertical() ? at.x : at.y;
+    double from = across + length, to = across - length;
+    if (kind != TickCross)
+    {
+        const int direction = GetTickDirection(kind);
+        // A tick towards the scroll-bar strip runs across it.
+        const int stripDirection = IsVertical() ? (m_bScrollBarFarSide ? 1 : -1) : (m_bScrollBarFarSide ? -1 : 1);
+        if (direction == stripDirection && IsScrollBarVisible())
+            length += GetScrollBarSize() - 1.;
+        from = across;
+        to = across + direction * length;
+    }
+    const CZUVIPoint a = IsVertical() ? CZUVIPoint(from, at.y) : CZUVIPoint(at.x, from);
+    const CZUVIPoint b = IsVertical() ? CZUVIPoint(to, at.y) : CZUVIPoint(at.x, to);
+    m_pChart->OnDrawAxisLine3D(pGM, a, b, m_formatAxisLine, major, value);
+}
+
+void CZUVIChartAxis::OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUVIRect&)
+{
+    if (pGM == nullptr || m_pChart == nullptr || !IsAxisVisible())
+        return;
+    if (m_nIntervalCount <= 0)
+    {
+        OnDrawScrollBar(pGM, m_rectScrollBar);
+        OnDrawAxisLine(pGM);
+        return;
+    }
+    if (m_dblMajorUnit == 0. || !std::isfinite(m_dblMajorUnit))
+        return;
+    int majorKind = m_nMajorTickKind, minorKind = m_nMinorTickKind;
+    // Inside and outside are named for the plot, which lies on the other side of a reversed
+    // perpendicular axis.
+    const CZUVIChartAxis* pPerpendicular = GetPerpendicularAxis();
+    if (pPerpendicular != nullptr && pPerpendicular->IsReversed() && !m_pChart->IsChart3D())
+    {
+        const auto swapSides = [](int kind) {
+            return kind == TickInside ? TickOutside : kind == TickOutside ? TickInside : kind;
+        };
+        majorKind = swapSides(majorKind);
+        minorKind = swapSides(minorKind);
+    }
+    const double majorLength = GetMajorTickLength(), minorLength = GetMinorTickLength();
+    const int minorCount = std::clamp(m_nMinorUnitCount, 1, GetLabelWalkLimit());
+    // Category axes have their first minor tick one minor step past the major one.
+    const int firstMinor = IsValueAxis() ? 0 : 1;
+    CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? 1. : 0., GetLabelWalkLimit());
+    do
+    {
+        const double value = walk.Value();
+        const CZUVIPoint pt = AxisDrawPoint(*this, value);
+        if (IsAxisDrawWalkOver(*this, value, walk.Bound(), pt))
+            break;
+        if (majorKind != TickNone)
+            DrawTickMark(pGM, pt, majorKind, majorLength, TRUE, value);
+        if (minorKind == TickNone || !(m_dblMaxDisplayedValue + kAxisDrawTolerance > value))
+            continue;
+        const double minorStep = walk.MinorStep(minorCount);
+        for (int j = firstMinor; j < minorCount; ++j)
+        {
+            const double minor = value + j * minorStep;
+            DrawTickMark(pGM, AxisDrawPoint(*this, minor), minorKind, minorLength, FALSE, minor);
+        }
+    } while (walk.Next());
+    OnDrawAxisLine(pGM);
+}
+
+void CZUVIChartAxis::OnDrawAxisLine(CZUVIGraphicsManager* pGM)
+{
+    if (pGM != nullptr && m_pChart != nullptr)
+        m_pChart->OnDrawAxisLine3D(pGM, m_ptStart, m_ptEnd, m_formatAxisLine, TRUE, m_dblMinDisplayedValue);
+}
+
+void CZUVIChartAxis::OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZUVIRect& plot)
+{
+    if (pGM == nullptr || !CanDrawScale() || !IsLabelsVisible() || GetEffectiveLabelPosition() == 0)
+        return;
+    CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? GetValuesPerInterval() : 0., GetLabelWalkLimit());
+    double extent = walk.Step();
+    if (walk.IsLog())
+    {
+        const double minimum = m_dblMinDisplayedValue > 0. ? m_dblMinDisplayedValue : 1.;
+        extent = std::pow(walk.Base(), ConvertLog(walk.Step(), TRUE) + ConvertLog(minimum, TRUE));
+    }
+    const double distance = std::abs(GetValueExtent(extent));
+    const double labelLength = IsVertical() ? m_sizeMaxLabel.cy : m_sizeMaxLabel.cx;
+    const BOOL thinning = labelLength > distance && m_bSkipOverlappingLabels && !m_pChart->IsChart3D();
+    const int every = distance > DBL_EPSILON ? int(std::min(labelLength / distance, double(INT_MAX - 1))) + 1 : 1;
+    const BOOL thinnable = thinning && (m_nIntervalCount > m_nLabelSkipThreshold || m_bFixedMajorUnit);
+    // Categories are labelled in the middle of their interval.
+    const BOOL between = IsDataBetweenTickMarks();
+    double shift = between ? std::trunc(distance / 2.) : 0.;
+    if (IsVertical())
+        shift = -shift;
+    if (m_bReversed)
+        shift = -shift;
+    const CZUVISize padding = m_formatLabel.GetScaledPadding();
+    int count = 0;
+    do
+    {
+        const double value = walk.Value();
+        CZUVIPoint pt = AxisDrawPoint(*this, value);
+        if (IsAxisDrawWalkOver(*this, value, walk.Bound(), pt))
+            break;
+        if (!IsPointOnAxis(pt))
+            continue;
+        if (between && value >= m_dblMaxDisplayedValue)
+            break;
+        const int index = count++;
+        if (thinnable && index % every != 0)
+            continue;
+        (IsVertical() ? pt.y : pt.x) += shift;
+        CString text;
+        GetDisplayedLabel(value, text);
+        const CZUVISize size = m_pChart->CalcAxisLabelSize(pGM, this, value, text);
+        CZUVIRect rect = IsVertical() ? CZUVIRect(m_rectLabels.left, pt.y - size.cy / 2. - padding.cy,
+                                                  m_rectLabels.right, pt.y + size.cy / 2. + padding.cy)
+                                      : CZUVIRect(pt.x - size.cx / 2. - padding.cx, m_rectLabels.top,
+                                                  pt.x + size.cx / 2. + padding.cx, m_rectLabels.bottom);
+        // A split axis keeps its labels inside its own span.
+        if (IsVertical() && m_dblEndOffset != 0.)
+        {
+            const double limit = m_bReversed ? pt.y : m_ptEnd.y;
+            rect.top = std::max(rect.top, limit);
+        }
+        m_pChart->OnDrawAxisLabel(pGM, value, text, this, rect, m_rectLabels, plot);
+    } while (walk.Next());
+}
+
+void CZUVIChartAxis::DrawScrollBar(CZUVIGraphicsManager* pGM)
+{
+    if (IsAxisVisible())
+        OnDrawScrollBar(pGM, m_rectScrollBar);
+}
+
+void CZUVIChartAxis::OnDrawScrollBar(CZUVIGraphicsManager* pGM, const CZUVIRect& rectScrollBar)
+{
+    if (pGM == nullptr || m_pChart == nullptr || !IsScrollBarVisible())
+        return;
+    CalcScrollBarRects();
+    CZUVIChartThemeColors& theme = m_pChart->GetThemeSet().GetColors();
+    CZUVIBrush& line = m_formatAxisLine.m_brLine.IsEmpty() ? theme.AxisLine : m_formatAxisLine.m_brLine;
+    pGM->FillRectangle(rectScrollBar, theme.ChartFill);
+    pGM->DrawRectangle(rectScrollBar, line, 1.);
+    if (m_rectThumb.IsRectEmpty())
+        return;
+    // The thumb's shading runs across it.
+    pGM->FillRectangle(m_rectThumb, IsVertical() ? theme.SelectionGradient : theme.SelectionGradientReverse);
+    pGM->DrawRectangle(m_rectThumb, line, 1.);
+}
+
+void CZUVIChartAxis::CalcScrollBarRects()
+{
+    const CZUVIRect& bar = m_rectScrollBar;
+    if (bar.Width() == 0. || bar.Height() == 0.)
+        return;
+    m_rectThumb = m_rectStartGrip = m_rectEndGrip = CZUVIRect();
+    // An open end of the scroll range is where the display ends.
+    const double lower = IsAxisScrollLimitSet(m_dblLowerLimit) ? m_dblLowerLimit : m_dblMinDisplayedValue;
+    const double upper = IsAxisScrollLimitSet(m_dblUpperLimit) ? m_dblUpperLimit : m_dblMaxDisplayedValue;
+    const double range = upper - lower;
+    if (!(range > 0.) || !std::isfinite(range))
+        return;
+    const double size = std::abs(GetAxisSize());
+    const double before = size * std::abs((m_dblMinDisplayedValue - lower) / range);
+    const double after = size * std::abs((upper - m_dblMaxDisplayedValue) / range);
+    CZUVIRect thumb = bar;
+    if (IsVertical())
+    {
+        thumb.bottom = m_bReversed ? m_ptEnd.y - after : m_ptStart.y - before;
+        thumb.top = m_bReversed ? m_ptStart.y + before : m_ptEnd.y + after;
+    }
+    else
+    {
+        thumb.left = m_bReversed ? m_ptEnd.x + after : m_ptStart.x + before;
+        thumb.right = m_bReversed ? m_ptStart.x - before : m_ptEnd.x - after;
+    }
+    double& low = IsVertical() ? thumb.top : thumb.left;
+    double& high = IsVertical() ? thumb.bottom : thumb.right;
+    if (low > high)
+        std::swap(low, high);
+    const double minimum = GetMinThumbSize();
+    if (high - low < minimum)
+    {
+        const double barLow = IsVertical() ? bar.top : bar.left;
+        const double barHigh = IsVertical() ? bar.bottom : bar.right;
+        const double middle = (low + high) / 2.;
+        low = middle - minimum / 2.;
+        high = middle + minimum / 2.;
+        const double push = low < barLow ? barLow - low : high > barHigh ? barHigh - high : 0.;
+        low += push;
+        high += push;
+    }
+    m_rectThumb = thumb;
+    if (!m_bThumbGrips)
+        return;
+    const double grip = kThumbGripLength * AlongFactor();
+    if (IsVertical())
+    {
+        m_rectStartGrip = CZUVIRect(thumb.left, thumb.bottom - grip, thumb.right, thumb.bottom);
+        m_rectEndGrip = CZUVIRect(thumb.left, thumb.top, thumb.right, thumb.top + grip);
+    }
+    else
+    {
+        m_rectStartGrip = CZUVIRect(thumb.left, thumb.top, thumb.left + grip, thumb.bottom);
+        m_rectEndGrip = CZUVIRect(thumb.right - grip, thumb.top, thumb.right, thumb.bottom);
+    }
+}
