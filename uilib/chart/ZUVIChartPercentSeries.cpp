@@ -50,6 +50,25 @@ double PercentDragAngle(const CZUVIPoint& centre, const CZUVIPoint& point)
         return dx < 0. ? 180. : 0.;
     return std::atan2(dy, dx) * 180. / std::numbers::pi;
 }
+// The points whose value takes part, ascending by their sort value; of two equal values the later
+// point comes first.
+std::vector<int> PercentSortedIndexes(const CZUVIChartPercentSeries& series)
+{
+    std::vector<std::pair<double, int>> keyed;
+    for (int i = 0; i < series.GetDataPointCount(); ++i)
+    {
+        const CZUVIChartDataPoint* pPoint = series.GetDataPointAt(i);
+        const double value = pPoint != nullptr ? pPoint->GetValue(0).GetValue() : 0.;
+        if (pPoint != nullptr && !IsAllEmpty(pPoint->GetValues()) && value != 0. &&
+            !(value < 0. && series.IsIgnoreNegativeValues()))
+            keyed.emplace_back(series.GetSortValue(i), -i);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<int> sorted(keyed.size());
+    for (size_t i = 0; i < keyed.size(); ++i)
+        sorted[i] = -keyed[i].second;
+    return sorted;
+}
 }  // namespace
 
 // --- percent series ---------------------------------------------------------------------------
@@ -134,8 +153,8 @@ void CZUVIChartPercentSeries::RecalcPercentages()
         pPoint->SetValue(GroupPercentComponent, CZUVIChartValue(shareOf(m_dblGroupSum)));
         pPoint->SetValue(GroupSumComponent, CZUVIChartValue(m_dblGroupSum));
     }
-    if (m_bSorted)
-        SortDataPoints();
+    // The sorted order is rebuilt by the next layout, not at every point of a series filled point
+    // by point.
 }
 
 double CZUVIChartPercentSeries::GetSortValue(int index) const
@@ -148,21 +167,8 @@ double CZUVIChartPercentSeries::GetSortValue(int index) const
 
 void CZUVIChartPercentSeries::SortDataPoints()
 {
-    if (!m_arSortedPoints.empty())
-        return;
-    for (int i = 0; i < GetDataPointCount(); ++i)
-    {
-        if (TakesPart(i))
-            m_arSortedPoints.push_back(i);
-    }
-    // Ascending; of two equal shares the later point comes first.
-    std::vector<std::pair<double, int>> keyed;
-    keyed.reserve(m_arSortedPoints.size());
-    for (const int index : m_arSortedPoints)
-        keyed.emplace_back(GetSortValue(index), -index);
-    std::sort(keyed.begin(), keyed.end());
-    for (size_t i = 0; i < keyed.size(); ++i)
-        m_arSortedPoints[i] = -keyed[i].second;
+    if (m_arSortedPoints.empty())
+        m_arSortedPoints = PercentSortedIndexes(*this);
 }
 
 std::vector<int> CZUVIChartPercentSeries::GetDrawingOrder(BOOL backwards) const
@@ -170,7 +176,9 @@ std::vector<int> CZUVIChartPercentSeries::GetDrawingOrder(BOOL backwards) const
     std::vector<int> order;
     if (m_bSorted)
     {
-        for (const int index : m_arSortedPoints)
+        // Before the next layout sorted them, the points are sorted here.
+        const std::vector<int> fresh = m_arSortedPoints.empty() ? PercentSortedIndexes(*this) : std::vector<int>();
+        for (const int index : m_arSortedPoints.empty() ? fresh : m_arSortedPoints)
         {
             if (IsPointDrawn(index))
                 order.push_back(index);
@@ -400,6 +408,8 @@ void CZUVIChartPieSeries::OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZ
     }
     if (m_pChart == nullptr || pGM == nullptr || DYNAMIC_DOWNCAST(CZUVIPieChartImpl, GetChartImpl()) == nullptr)
         return;
+    if (m_bSorted)
+        SortDataPoints();
     const BOOL thumbnail = m_pChart->IsThumbnailMode();
     const BOOL in3D = IsDrawnIn3D();
 
@@ -544,6 +554,8 @@ BOOL CZUVIChartPyramidSeries::OnCalcPyramidGeometry(CZUVIGraphicsManager* pGM, C
     if (m_pChart == nullptr || pGM == nullptr || DYNAMIC_DOWNCAST(CZUVIPyramidChartImpl, GetChartImpl()) == nullptr)
         return FALSE;
     ResetMaxDataLabelSize();
+    if (m_bSorted)
+        SortDataPoints();
     rect = GetAxesBoundingRect();
     const double dy = rect.Height() * .05;
     const double dx = rect.Width() * .03;
