@@ -339,6 +339,12 @@ TEST_F(PercentChart, PieWithDepthDrawsCutFacesOnlyWhenExploded)
                 Kind(pie, 0, CZUVIChartPieSeries::SliceRadii).y, 1e-9)
         << "tilted by 45 degrees";
 
+    // The wall under the front rim belongs to the slice above it.
+    const CZUVIPoint centre = Kind(pie, 1, CZUVIChartPieSeries::SliceCentre);
+    const double radiusY = Kind(pie, 1, CZUVIChartPieSeries::SliceRadii).y;
+    EXPECT_EQ(1, HitAt(pie, centre.x + 1., centre.y + radiusY * 1.1));
+    EXPECT_EQ(-1, HitAt(pie, centre.x + 1., centre.y + radiusY * 1.3));
+
     CFaceRecordingManager faces;
     pie.GetChartImpl()->OnDrawSeries(&faces, chart.GetDiagramRect(), &pie);
     ASSERT_EQ(6u, faces.calls.size()) << "every slice in each of the two passes";
