@@ -2,10 +2,12 @@
 // layout after them (target under 40 ms, 40 ns a point), points added one by one to an ordinary
 // series at 10,000 and 100,000 (ten times the points within twelve times the time), the layout
 // of an axis whose fixed major unit is tiny (target under 50 ms), and a 10,000-point line with
-// markers painted, its layout and positions included (target under 100 ms).
+// markers painted, its layout and positions included (target under 100 ms), and a sorted
+// 1,000-slice pie laid out with its slices placed (target under 50 ms).
 //
 // ChartBench [--rounds N]   (default 5; the best round is reported)
 #include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
@@ -110,6 +112,21 @@ double Line(const Surface& surface, BOOL markers)
     return MillisecondsOf([&] { pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1); });
 }
 
+double Pie(const Surface& surface)
+{
+    auto pChart = MakeChart(2);
+    auto* pSeries = static_cast<CZUVIChartPercentSeries*>(pChart->GetSeries(0, TRUE));
+    for (int i = 0; i < 1000; ++i)
+        pSeries->AddDataPoint(double(1 + (i * 37) % 1000));
+    pSeries->SetSorted(TRUE);
+    return MillisecondsOf(
+        [&]
+        {
+            pChart->RecalcLayout(surface.GetGM());
+            pChart->RecalcDataPointPositions(surface.GetGM());
+        });
+}
+
 template <class Measure>
 double Best(int rounds, Measure measure)
 {
@@ -145,6 +162,7 @@ int wmain(int argc, wchar_t** argv)
     const double tinyMs = Best(rounds, [&] { return TinyUnit(surface); });
     const double lineMs = Best(rounds, [&] { return Line(surface, TRUE); });
     const double plainLineMs = Best(rounds, [&] { return Line(surface, FALSE); });
+    const double pieMs = Best(rounds, [&] { return Pie(surface); });
 
     std::printf("best of %d rounds\n", rounds);
     std::printf("%-52s %12s %12s\n", "figure", "measured", "target");
@@ -158,5 +176,6 @@ int wmain(int argc, wchar_t** argv)
     std::printf("%-52s %9.2f ms %9.0f ms\n", "layout of an axis with a major unit of 1e-9", tinyMs, 50.);
     std::printf("%-52s %9.2f ms %9.0f ms\n", "10,000-point line with markers painted", lineMs, 100.);
     std::printf("%-52s %9.2f ms %12s\n", "  the same line without markers", plainLineMs, "-");
+    std::printf("%-52s %9.2f ms %9.0f ms\n", "sorted 1,000-slice pie laid out", pieMs, 50.);
     return 0;
 }

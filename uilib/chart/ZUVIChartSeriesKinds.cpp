@@ -15,11 +15,6 @@ IMPLEMENT_DYNCREATE(CZUVIChartBubbleSeries, CZUVIChartSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartLongSeries, CZUVIChartSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartHistoricalLineSeries, CZUVIChartLongSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartSurfaceSeries, CZUVIChartSeries)
-IMPLEMENT_DYNAMIC(CZUVIChartPercentSeries, CZUVIChartSeries)
-IMPLEMENT_DYNCREATE(CZUVIChartPieSeries, CZUVIChartPercentSeries)
-IMPLEMENT_DYNCREATE(CZUVIChartDoughnutSeries, CZUVIChartPieSeries)
-IMPLEMENT_DYNCREATE(CZUVIChartPyramidSeries, CZUVIChartPercentSeries)
-IMPLEMENT_DYNCREATE(CZUVIChartFunnelSeries, CZUVIChartPyramidSeries)
 IMPLEMENT_DYNCREATE(CZUVIBaseChartMultiSeries, CZUVIChartSeries)
 IMPLEMENT_DYNCREATE(CZUVIBaseChartStockSeries, CZUVIBaseChartMultiSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartStockSeries, CZUVIBaseChartStockSeries)
@@ -72,80 +67,6 @@ int CZUVIChartHistoricalLineSeries::GetDesktopCapacity()
     if (hDesktop == nullptr || !::GetWindowRect(hDesktop, &rect) || rect.right <= rect.left)
         return FallbackCapacity;
     return rect.right - rect.left;
-}
-
-CZUVIChartPercentSeries::CZUVIChartPercentSeries(CZUVIChartVisualObject* pChart, int category)
-    : CZUVIChartSeries(pChart, category)
-{
-    m_bPerPointPalette = TRUE;
-    m_bLegendPerPoint = TRUE;
-    m_format.m_nLegendContent = GetDefaultLegendContent();
-}
-
-CZUVIChartValue CZUVIChartPercentSeries::GetDataPointValue(int index, int component) const
-{
-    return CZUVIChartSeries::GetDataPointValue(index, component == 1 ? PercentComponent : component);
-}
-
-BOOL CZUVIChartPercentSeries::IsDataPointInLegend(int index) const
-{
-    if (!CZUVIChartSeries::IsDataPointInLegend(index))
-        return FALSE;
-    const CZUVIChartValue value = GetDataPointValue(index, 0);
-    return !(IsIgnoreNegativeValues() && value.GetValue() < 0.);
-}
-
-void CZUVIChartPercentSeries::OnBeforeCopyData()
-{
-    for (int i = 0; i < GetDataPointCount(); ++i)
-    {
-        if (CZUVIChartDataPoint* pPoint = GetDataPointAt(i))
-            pPoint->KeepFirstValue();
-    }
-}
-
-void CZUVIChartPercentSeries::OnDataPointsChanged(int)
-{
-    RecalcPercentages();
-}
-
-void CZUVIChartPercentSeries::RecalcPercentages()
-{
-    const int count = GetDataPointCount();
-    double total = 0.;
-    for (int i = 0; i < count; ++i)
-    {
-        const CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
-        if (pPoint == nullptr || IsAllEmpty(pPoint->GetValues()))
-            continue;
-        const double value = pPoint->GetValue(0).GetValue();
-        if (value != 0. && !(value < 0. && IsIgnoreNegativeValues()))
-            total += std::abs(value);
-    }
-    for (int i = 0; i < count; ++i)
-    {
-        CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
-        if (pPoint == nullptr || IsAllEmpty(pPoint->GetValues()))
-            continue;
-        pPoint->m_bInLegend = m_bLegendPerPoint;
-        const double value = pPoint->GetValue(0).GetValue();
-        if (value < 0. && IsIgnoreNegativeValues())
-            continue;
-        const double share = total < DBL_EPSILON ? 0. : std::abs(value) * 100. / total;
-        pPoint->SetValue(PercentComponent, CZUVIChartValue(share));
-    }
-}
-
-CZUVIChartPieSeries::CZUVIChartPieSeries(CZUVIChartVisualObject* pChart, int category)
-    : CZUVIChartPercentSeries(pChart, category)
-{
-    m_strFallbackName = _T("Pie Series");
-    m_nThemeStyle = GetDefaultThemeStyle();
-}
-
-CZUVIChartPyramidSeries::CZUVIChartPyramidSeries(CZUVIChartVisualObject* pChart, int category)
-    : CZUVIChartPercentSeries(pChart, category)
-{
 }
 
 CZUVIChartSeries* CreateChartSeriesOfCategory(CZUVIChartVisualObject* pChart, int category, int chartType)

@@ -156,17 +156,23 @@ public:
     explicit CZUVIChartSurfaceSeries(CZUVIChartVisualObject* pChart) : CZUVIChartSeries(pChart, 25, 1) {}
 };
 
-// Series that show each point as a share of their total: pie, doughnut, pyramid and funnel.
+// Series that show each point as a share of their total: pie, doughnut, pyramid and funnel. Each
+// draws in a square cell of its own when the chart holds several. Points below a threshold share
+// may be merged into one group entry, drawn at the first of them.
 class CZUVIChartPercentSeries : public CZUVIChartSeries
 {
     DECLARE_DYNAMIC(CZUVIChartPercentSeries)
 
 public:
-    // The computed share of a point, in percent of the series total.
+    // The computed share of a point, in percent of the series total, and the group's sum and share.
     static constexpr int PercentComponent = 6;
+    static constexpr int GroupSumComponent = 8;
+    static constexpr int GroupPercentComponent = 9;
 
-    // Component 1 of a percent series is its share.
+    // Component 1 of a percent series is its share; the group point reads the group's values.
     CZUVIChartValue GetDataPointValue(int index, int component) const override;
+    CString GetDataPointCategoryName(int index) const override;
+    BOOL GetDataPointLabelText(int index, CString& text) const override;
     int GetDefaultLegendContent() const override { return 2; }
     BOOL IsIgnoreNegativeValues() const override { return m_bIgnoreNegativeValues; }
     BOOL IsDataPointInLegend(int index) const override;
@@ -174,10 +180,59 @@ public:
     // The shares are computed again from the values; a copy takes the values only.
     void OnBeforeCopyData() override;
     void OnDataPointsChanged(int reason) override;
-    void RecalcPercentages();
+    virtual void RecalcPercentages();
+    // Rebuilds the ascending drawing order of the shown points when it is empty.
+    virtual void SortDataPoints();
+    virtual double GetSortValue(int index) const;
+    // The series' square cell among the chart's shown series.
+    CZUVIRect GetAxesBoundingRect() const override;
+    // The first point in drawing order whose drawn shape holds the point.
+    BOOL HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit) override;
+
+    // The points that get a shape, in drawing order: ascending shares when sorted, read from the
+    // end when asked.
+    std::vector<int> GetDrawingOrder(BOOL backwards) const;
+    // A point gets a shape when it has a value that takes part and is not folded into the group.
+    BOOL IsPointDrawn(int index) const;
+    // The share a point is drawn with: the group's for the group point.
+    double GetDrawnPercent(int index) const;
+    // The series' position among the chart's shown series and their number; FALSE when not found.
+    BOOL GetSeriesPosition(int& position, int& count) const;
+
+    void SetSorted(BOOL sorted);
+    BOOL IsSorted() const { return m_bSorted; }
+    void SetReversed(BOOL reversed);
+    BOOL IsReversed() const { return m_bReversed; }
+    // Points below the threshold (percent of the total) merge into one entry; hiding takes the
+    // merged points after the first out of the legend.
+    void SetGroupSmallValues(BOOL group, double threshold, BOOL hideGrouped = FALSE);
+    double GetTotal() const { return m_dblTotal; }
+    int GetGroupPointIndex() const { return m_nGroupPointIndex; }
+    double GetGroupSum() const { return m_dblGroupSum; }
+
+    CString m_strGroupLabel;
+    CString m_strGroupCategoryName;
 
 protected:
     CZUVIChartPercentSeries(CZUVIChartVisualObject* pChart, int category);
+    double GetThresholdAmount() const;
+    BOOL IsBelowThreshold(double value) const;
+    // Present, with a value, and not a negative one left out.
+    BOOL TakesPart(int index) const;
+    // The group's entry text when the series has no group label: the threshold.
+    CString GetGroupText() const;
+    void MarkChartDirty() const;
+
+    BOOL m_bSorted = FALSE;
+    BOOL m_bReversed = FALSE;
+    double m_dblTotal = 0.;
+    BOOL m_bGroupSmallValues = FALSE;
+    BOOL m_bHideGroupedPoints = FALSE;
+    double m_dblThreshold = 0.;
+    int m_nGroupPointIndex = -1;
+    double m_dblGroupSum = 0.;
+    // Point indexes in ascending share while sorted.
+    std::vector<int> m_arSortedPoints;
 };
 
 class CZUVIChartPieSeries : public CZUVIChartPercentSeries
@@ -186,11 +241,52 @@ class CZUVIChartPieSeries : public CZUVIChartPercentSeries
 
 public:
     static constexpr int PieThemeStyle = 3;
+    // The screen points of a slice.
+    enum SlicePoint
+    {
+        SliceStartEdge = 0,
+        SliceFinishEdge = 1,
+        // (start, finish) in radians clockwise from twelve o'clock.
+        SliceAngles = 2,
+        SliceRadii = 3,
+        SliceCentre = 4,
+        SliceHeight = 5,
+        PieCentre = 6,
+    };
+    // The point component holding a slice's own explosion.
+    static constexpr int ExplosionComponent = 3;
 
     CZUVIChartPieSeries() : CZUVIChartPieSeries(nullptr, 2) {}
     CZUVIChartPieSeries(CZUVIChartVisualObject* pChart, int category);
 
     int GetDefaultThemeStyle() const override { return PieThemeStyle; }
+    // The slices of the visible points around the pie's centre, in drawing order.
+    void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
+    virtual double GetExplosion() const;
+    virtual double GetDataPointExplosion(int index) const;
+    virtual int GetHolePercent() const { return 0; }
+    // A ring of nested doughnuts narrows its radii; the pie keeps them.
+    virtual void AdjustRingRadii(double&, double&) const {}
+    virtual CZUVIRect GetPieRect(const CZUVIRect& cell, BOOL labelsOutside, double labelOffset) const;
+    // A mouse drag: flag 1 turns the pie by the angle swept around its centre, flag 2 tilts it
+    // by the vertical move. 0 when there is no pie on the screen.
+    int OnRotate(int flags, const CZUVIPoint& previous, const CZUVIPoint& current);
+    // Degrees, held to 0..90.
+    void SetTilt(double tilt);
+    double GetTilt() const { return m_dblTilt; }
+    BOOL IsDrawnIn3D();
+
+    // Every slice moves out of the centre by this distance.
+    double m_dblExplosion = 0.;
+    // Degrees clockwise from twelve o'clock where the first slice starts.
+    int m_nStartAngle = 0;
+    // The 3-D height in percent of a fifth of the radius.
+    int m_nDepthPercent = 100;
+    // The pie stretches into an ellipse filling its rect, without tilt.
+    BOOL m_bFillRect = FALSE;
+
+protected:
+    double m_dblTilt = 45.;
 };
 
 class CZUVIChartDoughnutSeries : public CZUVIChartPieSeries
@@ -200,33 +296,87 @@ class CZUVIChartDoughnutSeries : public CZUVIChartPieSeries
 public:
     CZUVIChartDoughnutSeries() : CZUVIChartDoughnutSeries(nullptr, 17) {}
     CZUVIChartDoughnutSeries(CZUVIChartVisualObject* pChart, int category, int holePercent = 50)
-        : CZUVIChartPieSeries(pChart, category), m_nHolePercent(holePercent)
+        : CZUVIChartPieSeries(pChart, category)
     {
+        SetHolePercent(holePercent);
     }
 
-    int GetHolePercent() const { return m_nHolePercent; }
+    // A nested ring reports the hole that its inner neighbours fill.
+    int GetHolePercent() const override;
+    void AdjustRingRadii(double& radiusX, double& radiusY) const override;
+    BOOL IsNestedDoughnut() const override;
+    // Held to 0..99: a hole of the whole radius would leave nothing to draw.
+    void SetHolePercent(int holePercent);
 
 protected:
     // The inner radius in percent of the outer one.
-    int m_nHolePercent;
+    int m_nHolePercent = 50;
 };
 
+// Sections stacked in a triangle with the apex at the top, each as high as its share.
 class CZUVIChartPyramidSeries : public CZUVIChartPercentSeries
 {
     DECLARE_DYNCREATE(CZUVIChartPyramidSeries)
 
 public:
+    // The screen points of a section.
+    enum SectionPoint
+    {
+        SectionHeight = 0,
+        // (top, bottom) below the inner rect's top.
+        SectionOffsets = 1,
+        InnerTopLeft = 2,
+        InnerBottomRight = 3,
+    };
+
     CZUVIChartPyramidSeries() : CZUVIChartPyramidSeries(nullptr, 4) {}
     CZUVIChartPyramidSeries(CZUVIChartVisualObject* pChart, int category);
+
+    int GetDefaultThemeStyle() const override { return m_bCircular ? 17 : 3; }
+    void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
+    // The cell, the inner rect the sections fill and every section's height; FALSE without chart
+    // or pyramid renderer.
+    virtual BOOL OnCalcPyramidGeometry(CZUVIGraphicsManager* pGM, CZUVIRect& rect, CZUVIRect& inner);
+    int GetEffectiveGap() const { return m_nEffectiveGap; }
+
+    BOOL m_bAlignedLabels = TRUE;
+    // Pixels between two sections at scale 1.
+    int m_nGap = 0;
+    // The 3-D depth in percent of the inner rect's height.
+    int m_nDepthPercent = 10;
+    // Degrees the 3-D body turns; ignored by circular sections.
+    double m_dblRotation = 0.;
+    BOOL m_bCircular = FALSE;
+
+protected:
+    // Stacks the sections from the inner rect's top in the order given; with a neck limit, the
+    // sections whose value is at most the limit add to the answer (the neck they form).
+    double StackSections(const std::vector<int>& order, const CZUVIRect& inner, double neckLimit);
+
+    int m_nEffectiveGap = 0;
 };
 
+// Sections stacked in a cone that narrows into a straight neck at the bottom.
 class CZUVIChartFunnelSeries : public CZUVIChartPyramidSeries
 {
     DECLARE_DYNCREATE(CZUVIChartFunnelSeries)
 
 public:
-    CZUVIChartFunnelSeries() : CZUVIChartPyramidSeries(nullptr, 6) {}
-    CZUVIChartFunnelSeries(CZUVIChartVisualObject* pChart, int category) : CZUVIChartPyramidSeries(pChart, category) {}
+    CZUVIChartFunnelSeries() : CZUVIChartFunnelSeries(nullptr, 6) {}
+    CZUVIChartFunnelSeries(CZUVIChartVisualObject* pChart, int category);
+
+    void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
+    double GetNeckWidth() const { return m_dblNeckWidth; }
+    double GetNeckHeight() const { return m_dblNeckHeight; }
+
+    // Percent of the inner height, or with neck by value the value limit of the neck's sections.
+    double m_dblNeckHeightPercent = 50.;
+    BOOL m_bNeckByValue = FALSE;
+    int m_nNeckWidthPercent = 50;
+
+protected:
+    double m_dblNeckWidth = 0.;
+    double m_dblNeckHeight = 0.;
 };
 
 // Series whose points carry several values each (stock prices, box plots).

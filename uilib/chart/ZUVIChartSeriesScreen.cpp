@@ -6,6 +6,7 @@
 #include "uilib/chart/ZUVIChartAxis.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/chart/ZUVILineChartImpl.h"
+#include "uilib/chart/ZUVIPyramidChartImpl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,8 +39,28 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
     case 1:
         m_pChartImpl = std::make_unique<CZUVILineChartImpl>(m_pChart);
         break;
+    case 2:
+    case 3:
+        m_pChartImpl = std::make_unique<CZUVIPieChartImpl>(m_pChart, m_nCategory == 3);
+        break;
+    case 17:
+    case 18:
+    case 26:
+        m_pChartImpl = std::make_unique<CZUVIDoughnutChartImpl>(m_pChart, m_nCategory == 18, m_nCategory == 26);
+        break;
+    case 19:
+        m_pChartImpl = std::make_unique<CZUVITorusChartImpl>(m_pChart);
+        break;
+    case 4:
+    case 5:
+        m_pChartImpl = std::make_unique<CZUVIPyramidChartImpl>(m_pChart, m_nCategory == 5);
+        break;
+    case 6:
+    case 7:
+        m_pChartImpl = std::make_unique<CZUVIFunnelChartImpl>(m_pChart, m_nCategory == 7);
+        break;
     default:
-        // The other kinds (pie family, bubbles, long data, 3-D, stock, polar) bring their renderers later.
+        // The other kinds (bubbles, long data, 3-D, stock, polar) bring their renderers later.
         break;
     }
     return m_pChartImpl.get();
