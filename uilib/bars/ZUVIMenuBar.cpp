@@ -15,6 +15,8 @@
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "resources/uilib/uilib_res.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CZUVIMenuBar, CZUVIToolBar, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CZUVIHelpComboBoxButton, CZUVIToolbarComboBoxButton, VERSIONABLE_SCHEMA | 1)
 
@@ -102,7 +104,11 @@ CZUVIMenuBar::~CZUVIMenuBar()
 {
     if (m_bDropSavedContents && m_hMenu != nullptr)
         g_menuHash.RemoveButtons(m_hMenu);
-    if (m_hMenu != nullptr && ::IsMenu(m_hMenu))
+    // A document template's menu is the template's to destroy.
+    const auto templateMenus = GetTemplateMenus();
+    const BOOL bTemplateMenu = std::any_of(templateMenus.begin(), templateMenus.end(),
+                                           [this](const auto& menu) { return menu.second == m_hMenu; });
+    if (m_hMenu != nullptr && ::IsMenu(m_hMenu) && !bTemplateMenu)
         ::DestroyMenu(m_hMenu);
 }
 
@@ -449,10 +455,15 @@ void CZUVIMenuBar::ResetAllImages()
         ShowChildWindowButtons(FALSE, nullptr, FALSE);
     if (m_hMenu != nullptr)
         g_menuHash.SaveButtons(m_hMenu, this);
-    if (m_hDefaultMenu != nullptr && m_hDefaultMenu != m_hMenu && g_menuHash.LoadButtons(m_hDefaultMenu, this))
+    std::vector<HMENU> waiting{m_hDefaultMenu};
+    for (const auto& [uiResId, hTemplateMenu] : GetTemplateMenus())
+        waiting.push_back(hTemplateMenu);
+    for (HMENU hWaiting : waiting)
     {
+        if (hWaiting == nullptr || hWaiting == m_hMenu || !g_menuHash.LoadButtons(hWaiting, this))
+            continue;
         CZUVIToolBar::ResetAllImages();
-        g_menuHash.SaveButtons(m_hDefaultMenu, this);
+        g_menuHash.SaveButtons(hWaiting, this);
     }
     if (m_hMenu != nullptr && g_menuHash.LoadButtons(m_hMenu, this))
         CZUVIToolBar::ResetAllImages();
