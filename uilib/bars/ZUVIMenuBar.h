@@ -62,9 +62,10 @@ public:
     virtual BOOL LoadMenuResource(UINT uiMenuResId);
     // Called with the new default menu after a reset.
     virtual void OnMenuChanged(HMENU) {}
-    // Loads the default menu afresh from its resource and forgets the user's items of the old one,
-    // which is destroyed; the bar goes on showing the menu it showed. Nothing happens without a
-    // resource.
+    // Loads every document template's menu and the default menu afresh from their resources and
+    // forgets the user's items of the old ones, which are destroyed (the child frames of a
+    // template's documents take its new menu); the bar goes on showing the menu it showed, or its
+    // new version. Nothing happens without a resource.
     void RestoreOriginalButtons() override;
     HMENU GetHMenu() const { return m_hMenu; }
     HMENU GetDefaultMenu() const { return m_hDefaultMenu; }

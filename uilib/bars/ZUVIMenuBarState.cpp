@@ -2,7 +2,6 @@
 // under bar id 0 and every document template's menu under its resource id.
 #include "uilib/bars/ZUVIMenuBar.h"
 
-#include "platform/mfc/MfcMultiDocTemplate.h"
 #include "uilib/bars/ZUVIMenuHash.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
@@ -16,21 +15,6 @@ constexpr WPARAM kHelpMenuId = 0xFFFE0000;
 CString CZUVIMenuBar::StateSection(LPCTSTR lpszProfileName) const
 {
     return BuildRegistrySectionPath(L"RUZMenuBar", lpszProfileName);
-}
-
-std::vector<std::pair<UINT, HMENU>> CZUVIMenuBar::GetTemplateMenus()
-{
-    std::vector<std::pair<UINT, HMENU>> menus;
-    const CWinApp* pApp = AfxGetApp();
-    if (pApp == nullptr)
-        return menus;
-    for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos != nullptr;)
-    {
-        const auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos));
-        if (pTemplate != nullptr && pTemplate->m_hMenuShared != nullptr)
-            menus.emplace_back(pTemplate->m_nIDResource, pTemplate->m_hMenuShared);
-    }
-    return menus;
 }
 
 BOOL CZUVIMenuBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT)

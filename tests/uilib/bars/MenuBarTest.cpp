@@ -996,4 +996,21 @@ TEST_F(TemplateMenuBarTest, WithPerTemplateMenusOffOnlyTheDefaultMenuIsSavedAndL
     EXPECT_FALSE(IsSaved(IDR_MENU_TEST_DOCUMENT));
     EXPECT_TRUE(IsSaved(0));
 }
+// A reset loads every document type's menu and the default menu afresh: the template takes the
+// new menu, the old ones are destroyed and the bar shows the new version of the menu it showed.
+TEST_F(TemplateMenuBarTest, AResetRebuildsEachTemplatesMenuFromItsResource)
+{
+    CustomizeBothMenus();
+    const HMENU hOldDocument = m_pDocuments->m_hMenuShared;
+    const HMENU hOldDefault = m_pBar->GetDefaultMenu();
+    m_pBar->BuildFromMenu(hOldDocument);
+    m_pBar->RestoreOriginalButtons();
+    EXPECT_NE(m_pDocuments->m_hMenuShared, hOldDocument);
+    EXPECT_FALSE(::IsMenu(hOldDocument));
+    EXPECT_FALSE(::IsMenu(hOldDefault));
+    EXPECT_EQ(m_pBar->GetHMenu(), m_pDocuments->m_hMenuShared);
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Table", L"&Help"}));
+    m_pBar->BuildFromMenu(m_pBar->GetDefaultMenu());
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Edit", L"&View", L"&Help"}));
+}
 }  // namespace menu_bar_test
