@@ -23,8 +23,11 @@ HMENU SharedMenu(CMDIChildWnd* pChild)
                                                                        : pChild->m_hMenuShared;
 }
 
+// The given menu, else the frame's own.
 void Show(CMDIFrameWnd& frame, HMENU hMenu)
 {
+    if (hMenu == nullptr)
+        hMenu = frame.m_hMenuDefault;
     if (hMenu == nullptr)
         return;
     frame.MDISetMenu(CMenu::FromHandle(hMenu), CMenu::FromHandle(frame.GetWindowMenuPopup(hMenu)));
@@ -357,8 +360,8 @@ void CFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
     // active child's document menu stands in for the default one.
     if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, this); pMDIFrame != nullptr && pMDIFrame->m_hWndMDIClient)
     {
-        HMENU hMenu = hMenuAlt != nullptr ? hMenuAlt : mdi_frame_menu::SharedMenu(pMDIFrame->MDIGetActive());
-        mdi_frame_menu::Show(*pMDIFrame, hMenu != nullptr ? hMenu : m_hMenuDefault);
+        mdi_frame_menu::Show(*pMDIFrame,
+                             hMenuAlt != nullptr ? hMenuAlt : mdi_frame_menu::SharedMenu(pMDIFrame->MDIGetActive()));
         return;
     }
     HMENU hMenu = hMenuAlt != nullptr ? hMenuAlt : m_hMenuDefault;
@@ -991,10 +994,7 @@ LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const HWND hActivated = reinterpret_cast<HWND>(lParam);
     CMDIFrameWnd* pFrame = message == WM_MDIACTIVATE ? GetMDIFrame() : nullptr;
     if (pFrame != nullptr && (hActivated == m_hWnd || hActivated == nullptr))
-    {
-        HMENU hMenu = hActivated == m_hWnd ? mdi_frame_menu::SharedMenu(this) : nullptr;
-        mdi_frame_menu::Show(*pFrame, hMenu != nullptr ? hMenu : pFrame->m_hMenuDefault);
-    }
+        mdi_frame_menu::Show(*pFrame, hActivated == m_hWnd ? mdi_frame_menu::SharedMenu(this) : nullptr);
     return lResult;
 }
 
