@@ -6,8 +6,36 @@
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcGdi.h"
 #include "platform/mfc/MfcMenu.h"
+#include "platform/mfc/MfcMultiDocTemplate.h"
 #include "platform/mfc/MfcPreview.h"
 #include "platform/mfc/MfcResources.h"
+
+namespace mdi_frame_menu
+{
+// The menu of the child's active document's template, else the child's own shared menu.
+HMENU SharedMenu(CMDIChildWnd* pChild)
+{
+    if (pChild == nullptr)
+        return nullptr;
+    CDocument* pDocument = pChild->GetActiveDocument();
+    auto* pTemplate = pDocument != nullptr ? DYNAMIC_DOWNCAST(CMultiDocTemplate, pDocument->GetDocTemplate()) : nullptr;
+    return pTemplate != nullptr && pTemplate->m_hMenuShared != nullptr ? pTemplate->m_hMenuShared
+                                                                       : pChild->m_hMenuShared;
+}
+
+// The given menu, else the frame's own.
+void Show(CMDIFrameWnd& frame, HMENU hMenu)
+{
+    if (hMenu == nullptr)
+        hMenu = frame.m_hMenuDefault;
+    if (hMenu == nullptr)
+        return;
+    frame.MDISetMenu(CMenu::FromHandle(hMenu), CMenu::FromHandle(frame.GetWindowMenuPopup(hMenu)));
+    // the window list moves into the Window menu of the menu now shown
+    ::SendMessage(frame.m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
+    frame.DrawMenuBar();
+}
+}  // namespace mdi_frame_menu
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 IMPLEMENT_DYNCREATE(CMiniFrameWnd, CFrameWnd)
@@ -328,6 +356,14 @@ void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR lpszDocName)
 
 void CFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 {
+    // An MDI frame's menu goes through its client, which keeps the window list in the menu; the
+    // active child's document menu stands in for the default one.
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, this); pMDIFrame != nullptr && pMDIFrame->m_hWndMDIClient)
+    {
+        mdi_frame_menu::Show(*pMDIFrame,
+                             hMenuAlt != nullptr ? hMenuAlt : mdi_frame_menu::SharedMenu(pMDIFrame->MDIGetActive()));
+        return;
+    }
     HMENU hMenu = hMenuAlt != nullptr ? hMenuAlt : m_hMenuDefault;
     if (hMenu != nullptr && ::GetMenu(m_hWnd) != hMenu)
         ::SetMenu(m_hWnd, hMenu);
@@ -907,6 +943,14 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     auto* pFrame = pParentWnd != nullptr && pParentWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))
                        ? static_cast<CMDIFrameWnd*>(pParentWnd)
                        : nullptr;
+    // A child of a multi-document template shows the template's menu and keys (set before the
+    // window activates, which puts the menu up).
+    auto* pTemplate = pContext != nullptr ? DYNAMIC_DOWNCAST(CMultiDocTemplate, pContext->m_pNewDocTemplate) : nullptr;
+    if (pTemplate != nullptr)
+    {
+        m_hMenuShared = pTemplate->m_hMenuShared;
+        m_hAccelTable = pTemplate->m_hAccelTable;
+    }
     if (!Create(GetIconWndClass(dwDefaultStyle, nIDResource), m_strTitle, dwDefaultStyle, rectDefault, pFrame,
                 pContext))
         return FALSE;
@@ -945,7 +989,13 @@ void CMDIChildWnd::MDIRestore()
 LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // the child's class is a plain one: MDI behaviour (activation, menus, sizing) comes from here
-    return ::DefMDIChildProc(m_hWnd, message, wParam, lParam);
+    const LRESULT lResult = ::DefMDIChildProc(m_hWnd, message, wParam, lParam);
+    // The frame shows the menu of the child that became active, or its own once none is.
+    const HWND hActivated = reinterpret_cast<HWND>(lParam);
+    CMDIFrameWnd* pFrame = message == WM_MDIACTIVATE ? GetMDIFrame() : nullptr;
+    if (pFrame != nullptr && (hActivated == m_hWnd || hActivated == nullptr))
+        mdi_frame_menu::Show(*pFrame, hActivated == m_hWnd ? mdi_frame_menu::SharedMenu(this) : nullptr);
+    return lResult;
 }
 
 BOOL CMDIChildWnd::DestroyWindow()

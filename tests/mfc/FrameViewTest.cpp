@@ -1,9 +1,10 @@
 // Views made by a frame from a creation context (a form view from a dialog template, a scroll
-// view), and the MDI frame with its client area and children.
+// view), and the MDI frame with its client area, its children and their document types' menus.
 
 #include <gtest/gtest.h>
 
 #include "platform/mfc/Mfc.h"
+#include "platform/mfc/MfcMultiDocTemplate.h"
 #include "tests/mfc/WindowTestResources.h"
 #include "tests/mfc/WindowTestSupport.h"
 
@@ -193,5 +194,65 @@ TEST(FrameViewTest, MdiChildMakesTheViewOfItsCreationContext)
     ASSERT_NE(pView, nullptr);
     EXPECT_TRUE(pView->IsKindOf(RUNTIME_CLASS(CDropView)));
     pFrame->DestroyWindow();
+}
+class CSheetDoc : public CDocument
+{
+    DECLARE_DYNCREATE(CSheetDoc)
+};
+IMPLEMENT_DYNCREATE(CSheetDoc, CDocument)
+
+// A document type's children put its menu (with the window list in its Window menu) and keys up
+// in the MDI frame; a child of no type shows the frame's own menu, which comes back when the last
+// child closes. The template's menu outlives the frame.
+TEST(FrameViewTest, MdiChildrenShowTheirDocumentTypesMenuInTheFrame)
+{
+    auto* pFrame = new CMDIFrameWnd;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_TESTFRAME, WS_OVERLAPPEDWINDOW));
+    const HMENU hFrameMenu = ::GetMenu(pFrame->m_hWnd);
+    CWnd* pMainBefore = TestApp().m_pMainWnd;
+    TestApp().m_pMainWnd = pFrame;
+    CMultiDocTemplate sheets(IDR_TESTDOCUMENT, RUNTIME_CLASS(CSheetDoc), RUNTIME_CLASS(CMDIChildWnd),
+                             RUNTIME_CLASS(CDropView));
+    ASSERT_NE(sheets.m_hMenuShared, nullptr);
+    ASSERT_NE(sheets.m_hAccelTable, nullptr);
+
+    CDocument* pFirst = sheets.OpenDocumentFile(nullptr);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pFirst->GetTitle(), CString(_T("Sheet1")));
+    CMDIChildWnd* pSheetChild = pFrame->MDIGetActive();
+    ASSERT_NE(pSheetChild, nullptr);
+    EXPECT_EQ(::GetMenu(pFrame->m_hWnd), sheets.m_hMenuShared);
+    EXPECT_EQ(pSheetChild->GetDefaultAccelerator(), sheets.m_hAccelTable);
+    EXPECT_GT(::GetMenuItemCount(::GetSubMenu(sheets.m_hMenuShared, 1)), 1) << "the window list joins the Window menu";
+    CDocument* pSecond = sheets.OpenDocumentFile(nullptr);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pSecond->GetTitle(), CString(_T("Sheet2")));
+    POSITION pos = sheets.GetFirstDocPosition();
+    EXPECT_EQ(sheets.GetNextDoc(pos), pFirst);
+    EXPECT_EQ(sheets.GetNextDoc(pos), pSecond);
+    EXPECT_EQ(pos, nullptr);
+
+    auto* pPlain = new CMDIChildWnd;
+    ASSERT_TRUE(pPlain->Create(nullptr, _T("plain"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CFrameWnd::rectDefault, pFrame));
+    EXPECT_EQ(::GetMenu(pFrame->m_hWnd), hFrameMenu);
+    pSheetChild->MDIActivate();
+    EXPECT_EQ(::GetMenu(pFrame->m_hWnd), sheets.m_hMenuShared);
+
+    pFirst->OnCloseDocument();
+    pSecond->OnCloseDocument();
+    EXPECT_EQ(sheets.GetFirstDocPosition(), nullptr);
+    EXPECT_EQ(pFrame->MDIGetActive(), pPlain);
+    EXPECT_EQ(::GetMenu(pFrame->m_hWnd), hFrameMenu);
+    sheets.OpenDocumentFile(nullptr);
+    ASSERT_EQ(::GetMenu(pFrame->m_hWnd), sheets.m_hMenuShared);
+    pPlain->MDIDestroy();
+    pFrame->MDIGetActive()->MDIDestroy();
+    EXPECT_EQ(pFrame->MDIGetActive(), nullptr);
+    EXPECT_EQ(::GetMenu(pFrame->m_hWnd), hFrameMenu);
+
+    pFrame->DestroyWindow();
+    TestApp().m_pMainWnd = pMainBefore;
+    EXPECT_TRUE(::IsMenu(sheets.m_hMenuShared));
 }
 }  // namespace

@@ -2,6 +2,7 @@
 // Ids of the window tests' resources (menus, accelerators, strings and dialogs in MfcTests.rc).
 
 #define IDR_TESTFRAME 200
+#define IDR_TESTDOCUMENT 205
 #define IDD_DATA 201
 
 #define IDC_NAME 1001

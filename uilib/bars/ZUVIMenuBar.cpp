@@ -1,5 +1,6 @@
 #include "uilib/bars/ZUVIMenuBar.h"
 
+#include "platform/mfc/MfcMultiDocTemplate.h"
 #include "uilib/bars/ZUVIMenuHash.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
@@ -14,6 +15,8 @@
 #include "uilib/frames/ZUVIFrameWnd.h"
 #include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "resources/uilib/uilib_res.h"
+
+#include <algorithm>
 
 IMPLEMENT_SERIAL(CZUVIMenuBar, CZUVIToolBar, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CZUVIHelpComboBoxButton, CZUVIToolbarComboBoxButton, VERSIONABLE_SCHEMA | 1)
@@ -78,7 +81,59 @@ CZUVIToolbarButton* ButtonForItem(HMENU hMenu, int nIndex, BOOL bWithText, CRunt
     pButton->m_bImage = FALSE;
     return pButton;
 }
+
+std::vector<CMultiDocTemplate*> TemplatesWithMenus()
+{
+    std::vector<CMultiDocTemplate*> templates;
+    const CWinApp* pApp = AfxGetApp();
+    for (POSITION pos = pApp != nullptr ? pApp->GetFirstDocTemplatePosition() : nullptr; pos != nullptr;)
+    {
+        auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos));
+        if (pTemplate != nullptr && pTemplate->m_hMenuShared != nullptr)
+            templates.push_back(pTemplate);
+    }
+    return templates;
+}
+
+// The template's menu afresh from its resource, with the bar's items built from it: the child
+// frames of its documents take it, the old menu's items are forgotten and the old menu destroyed.
+// hShow follows when it was the old menu.
+void ReplaceTemplateMenu(CZUVIMenuBar& bar, CMultiDocTemplate& docTemplate, HMENU& hShow)
+{
+    HMENU hNew = ::LoadMenuW(AfxFindResourceHandle(MAKEINTRESOURCEW(docTemplate.m_nIDResource), RT_MENU),
+                             MAKEINTRESOURCEW(docTemplate.m_nIDResource));
+    if (hNew == nullptr)
+        return;
+    const HMENU hOld = docTemplate.m_hMenuShared;
+    docTemplate.m_hMenuShared = hNew;
+    bar.BuildFromMenu(hNew, FALSE, TRUE);
+    g_menuHash.SaveButtons(hNew, &bar);
+    for (POSITION docPos = docTemplate.GetFirstDocPosition(); docPos != nullptr;)
+    {
+        CDocument* pDocument = docTemplate.GetNextDoc(docPos);
+        for (POSITION viewPos = pDocument->GetFirstViewPosition(); viewPos != nullptr;)
+        {
+            auto* pChild = DYNAMIC_DOWNCAST(CMDIChildWnd, pDocument->GetNextView(viewPos)->GetParentFrame());
+            if (pChild == nullptr)
+                continue;
+            pChild->m_hMenuShared = hNew;
+            pChild->m_hAccelTable = docTemplate.m_hAccelTable;
+        }
+    }
+    if (hShow == hOld)
+        hShow = hNew;
+    g_menuHash.RemoveButtons(hOld);
+    ::DestroyMenu(hOld);
+}
 }  // namespace menu_bar
+
+std::vector<std::pair<UINT, HMENU>> CZUVIMenuBar::GetTemplateMenus()
+{
+    std::vector<std::pair<UINT, HMENU>> menus;
+    for (const CMultiDocTemplate* pTemplate : menu_bar::TemplatesWithMenus())
+        menus.emplace_back(pTemplate->m_nIDResource, pTemplate->m_hMenuShared);
+    return menus;
+}
 
 CZUVIMenuBar::CZUVIMenuBar() : m_pMenuButtonClass(RUNTIME_CLASS(CZUVIToolbarMenuButton))
 {
@@ -102,7 +157,11 @@ CZUVIMenuBar::~CZUVIMenuBar()
 {
     if (m_bDropSavedContents && m_hMenu != nullptr)
         g_menuHash.RemoveButtons(m_hMenu);
-    if (m_hMenu != nullptr && ::IsMenu(m_hMenu))
+    // A document template's menu is the template's to destroy.
+    const auto templateMenus = GetTemplateMenus();
+    const BOOL bTemplateMenu = std::any_of(templateMenus.begin(), templateMenus.end(),
+                                           [this](const auto& menu) { return menu.second == m_hMenu; });
+    if (m_hMenu != nullptr && ::IsMenu(m_hMenu) && !bTemplateMenu)
         ::DestroyMenu(m_hMenu);
 }
 
@@ -318,27 +377,39 @@ void CZUVIMenuBar::AddChildWindowButtons(CWnd* pChildFrame)
 
 void CZUVIMenuBar::RestoreOriginalButtons()
 {
-    HMENU hNew =
+    HMENU hNewDefault =
         m_uiDefMenuResId != 0 ? ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_uiDefMenuResId)) : nullptr;
-    if (hNew == nullptr)
+    const std::vector<CMultiDocTemplate*> templates = menu_bar::TemplatesWithMenus();
+    if (hNewDefault == nullptr && templates.empty())
         return;
-    const HMENU hOld = m_hDefaultMenu;
-    const HMENU hShow = m_hMenu != hOld ? m_hMenu : hNew;
+    HMENU hShow = m_hMenu;
     const BOOL bChildButtonsShown = m_bChildButtonsShown;
     if (bChildButtonsShown)
         ShowChildWindowButtons(FALSE, nullptr, FALSE);
-    OnMenuChanged(hNew);
-    BuildFromMenu(hNew, TRUE, TRUE);
-    g_menuHash.SaveButtons(hNew, this);
-    if (m_pParentWnd != nullptr && m_pParentWnd->m_hMenuDefault == hOld)
-        m_pParentWnd->m_hMenuDefault = hNew;
-    if (hShow != hNew)
-        BuildFromMenu(hShow, FALSE, FALSE);
-    if (hOld != nullptr && hOld != hNew)
+    for (CMultiDocTemplate* pTemplate : templates)
+        menu_bar::ReplaceTemplateMenu(*this, *pTemplate, hShow);
+    if (hNewDefault != nullptr)
     {
-        g_menuHash.RemoveButtons(hOld);
-        ::DestroyMenu(hOld);
+        const HMENU hOld = m_hDefaultMenu;
+        if (hShow == hOld)
+            hShow = hNewDefault;
+        OnMenuChanged(hNewDefault);
+        BuildFromMenu(hNewDefault, TRUE, TRUE);
+        g_menuHash.SaveButtons(hNewDefault, this);
+        if (m_pParentWnd != nullptr && m_pParentWnd->m_hMenuDefault == hOld)
+            m_pParentWnd->m_hMenuDefault = hNewDefault;
+        if (hOld != nullptr && hOld != hNewDefault)
+        {
+            g_menuHash.RemoveButtons(hOld);
+            ::DestroyMenu(hOld);
+        }
     }
+    if (hShow != m_hMenu)
+        BuildFromMenu(hShow, FALSE, FALSE);
+    // An MDI frame puts up the new menu of its active child's document type.
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, m_pParentWnd);
+        pMDIFrame != nullptr && pMDIFrame->GetSafeHwnd() != nullptr && !templates.empty())
+        pMDIFrame->OnUpdateFrameMenu(nullptr);
     if (bChildButtonsShown)
         RefreshChildWindowButtons(TRUE);
     else if (m_pParentWnd != nullptr)
@@ -449,10 +520,15 @@ void CZUVIMenuBar::ResetAllImages()
         ShowChildWindowButtons(FALSE, nullptr, FALSE);
     if (m_hMenu != nullptr)
         g_menuHash.SaveButtons(m_hMenu, this);
-    if (m_hDefaultMenu != nullptr && m_hDefaultMenu != m_hMenu && g_menuHash.LoadButtons(m_hDefaultMenu, this))
+    std::vector<HMENU> waiting{m_hDefaultMenu};
+    for (const auto& [uiResId, hTemplateMenu] : GetTemplateMenus())
+        waiting.push_back(hTemplateMenu);
+    for (HMENU hWaiting : waiting)
     {
+        if (hWaiting == nullptr || hWaiting == m_hMenu || !g_menuHash.LoadButtons(hWaiting, this))
+            continue;
         CZUVIToolBar::ResetAllImages();
-        g_menuHash.SaveButtons(m_hDefaultMenu, this);
+        g_menuHash.SaveButtons(hWaiting, this);
     }
     if (m_hMenu != nullptr && g_menuHash.LoadButtons(m_hMenu, this))
         CZUVIToolBar::ResetAllImages();

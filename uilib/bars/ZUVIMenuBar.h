@@ -8,6 +8,7 @@
 #include "uilib/bars/ZUVIToolbarComboBoxButton.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CZUVIMenuPage;
@@ -61,9 +62,10 @@ public:
     virtual BOOL LoadMenuResource(UINT uiMenuResId);
     // Called with the new default menu after a reset.
     virtual void OnMenuChanged(HMENU) {}
-    // Loads the default menu afresh from its resource and forgets the user's items of the old one,
-    // which is destroyed; the bar goes on showing the menu it showed. Nothing happens without a
-    // resource.
+    // Loads every document template's menu and the default menu afresh from their resources and
+    // forgets the user's items of the old ones, which are destroyed (the child frames of a
+    // template's documents take its new menu); the bar goes on showing the menu it showed, or its
+    // new version. Nothing happens without a resource.
     void RestoreOriginalButtons() override;
     HMENU GetHMenu() const { return m_hMenu; }
     HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
@@ -75,6 +77,10 @@ public:
     CRuntimeClass* GetMenuButtonClass() const { return m_pMenuButtonClass; }
     // When set, the user's items of the menu on show are forgotten with the bar.
     void SetDropSavedContents(BOOL bDrop) { m_bDropSavedContents = bDrop; }
+    // On (the default), the saved state holds the items of every document template's menu of the
+    // application besides the default menu's; off, the default menu's only.
+    void SetPerTemplateMenus(BOOL bPerTemplate) { m_bPerTemplateMenus = bPerTemplate; }
+    BOOL IsPerTemplateMenus() const { return m_bPerTemplateMenus; }
 
     // A sub-menu item has no tooltip; a command item's is its text in the current menu.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
@@ -175,6 +181,15 @@ protected:
     void LeaveKeyboardMode();
     void RemoveNonMenuState();
     CString StateSection(LPCTSTR lpszProfileName) const;
+    // The shared menus of the application's multi-document templates, with their resource ids.
+    static std::vector<std::pair<UINT, HMENU>> GetTemplateMenus();
+    // One menu's saved items (a template's under its resource id, the default menu's under bar
+    // id 0) go into the menu hash; a menu saved by no state, or whose resource changed since, is
+    // built afresh from the menu and the frame is told.
+    void LoadMenuState(const CString& strSection, int nIndex, UINT uiResId, HMENU hMenu, BOOL bDefault);
+    // The menu's items from the menu hash are written under the bar id; nothing when the hash has
+    // none.
+    void SaveMenuState(const CString& strSection, int nIndex, UINT uiResId, UINT uiBarId, HMENU hMenu);
     // Puts a copy of every added button that is not on the bar back in front of the window buttons.
     void PutBackAddedButtons();
     // The bar's copy of an added button, or null.
@@ -205,6 +220,7 @@ protected:
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     DECLARE_MESSAGE_MAP()
 
+    BOOL m_bPerTemplateMenus = TRUE;
     BOOL m_bDropSavedContents = FALSE;
     CFrameWnd* m_pParentWnd = nullptr;
     HMENU m_hMenu = nullptr;

@@ -360,7 +360,12 @@ BOOL CZUVIMDIFrameWnd::OnSetMenu(HMENU hMenu)
         hLoad = hMenu;
     if (hLoad == nullptr)
         hLoad = m_hMenuDefault;
-    pMenuBar->OnMenuChanged(hLoad);
+    pMenuBar->BuildFromMenu(hLoad, FALSE, FALSE);
+    // Showing another menu takes a maximized child's window buttons off with the old items.
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pChild = MDIGetActive(&bMaximized);
+    if (bMaximized && pChild != nullptr)
+        pMenuBar->ShowChildWindowButtons(TRUE, pChild, TRUE);
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include "BarsTestSupport.h"
 #include "MenuTestResources.h"
 
+#include "platform/mfc/MfcMultiDocTemplate.h"
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIMenuHash.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
@@ -12,6 +13,7 @@
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "tests/support/FocusEvents.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockBar.h"
 #include "uilib/docking/ZUVIDockBarRow.h"
@@ -842,5 +844,173 @@ TEST(MenuBarLookups, FindsItemTextsDeepInTheMenu)
     EXPECT_FALSE(CZUVIMenuBar::FindMenuItemText(nullptr, ID_MENU_TEST_NEW, strText));
     EXPECT_FALSE(CZUVIMenuBar::FindMenuItemText(hMenu, 9999, strText));
     ::DestroyMenu(hMenu);
+}
+// An MDI program's document types: the bar keeps the user's items of each template's menu beside
+// the default menu's, in the registry under the template's resource id.
+class TemplateMenuBarTest : public MenuBarTest
+{
+protected:
+    static constexpr LPCTSTR kPath = L"SOFTWARE\\DapplinTests\\MenuBarTemplates\\";
+
+    void SetUp() override
+    {
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\DapplinTests\\MenuBarTemplates");
+        m_workspace.m_bResourceUpdateMode = TRUE;
+        m_pDocuments = AddTemplate(IDR_MENU_TEST_DOCUMENT);
+        MenuBarTest::SetUp();
+        m_pBar->SetDefaultMenuResId(IDR_MENU_TEST_MAIN);
+    }
+
+    void TearDown() override
+    {
+        MenuBarTest::TearDown();
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\DapplinTests\\MenuBarTemplates");
+    }
+
+    CMultiDocTemplate* AddTemplate(UINT uiResId)
+    {
+        auto* pTemplate =
+            new CMultiDocTemplate(uiResId, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), nullptr);
+        m_app.AddDocTemplate(pTemplate);
+        return pTemplate;
+    }
+
+    // The program starts again: a new bar over the frame's menu, an empty menu hash.
+    void Restart()
+    {
+        m_pBar->DestroyWindow();
+        delete m_pBar;
+        g_menuHash.CleanUp();
+        ::SetMenu(m_pFrame->GetSafeHwnd(), ::LoadMenu(::GetModuleHandle(nullptr), MAKEINTRESOURCE(IDR_MENU_TEST_MAIN)));
+        m_pBar = new CZUVIMenuBar;
+        ASSERT_TRUE(m_pBar->Create(m_pFrame));
+        m_pBar->SetDefaultMenuResId(IDR_MENU_TEST_MAIN);
+        m_pFrame->registeredMessages.clear();
+    }
+
+    int ResetsSent(WPARAM wMenuId) const
+    {
+        const auto& sent = m_pFrame->registeredMessages;
+        return int(std::count(sent.begin(), sent.end(), std::make_pair(UINT(ZUVITOOLBAR_RESETMENU), wMenuId)));
+    }
+
+    static bool IsSaved(UINT uiBarId)
+    {
+        CString strKey;
+        strKey.Format(L"%sRUZToolBar-%u", kPath, uiBarId);
+        HKEY hKey = nullptr;
+        if (::RegOpenKeyExW(HKEY_CURRENT_USER, strKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+            return false;
+        ::RegCloseKey(hKey);
+        return true;
+    }
+
+    // The user takes "Table" off the document menu and "View" off the default menu.
+    void CustomizeBothMenus()
+    {
+        m_pBar->BuildFromMenu(m_pDocuments->m_hMenuShared);
+        ASSERT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Table", L"&Help"}));
+        ASSERT_TRUE(m_pBar->RemoveButton(IndexOfText(L"&Table")));
+        m_pBar->BuildFromMenu(m_pBar->GetDefaultMenu());
+        ASSERT_TRUE(m_pBar->RemoveButton(IndexOfText(L"&View")));
+    }
+
+    CWinApp m_app{L"MenuBarTemplates"};
+    CZUVIWorkspace m_workspace;
+    CMultiDocTemplate* m_pDocuments = nullptr;
+};
+
+TEST_F(TemplateMenuBarTest, EachMenusItemsSurviveARestart)
+{
+    CustomizeBothMenus();
+    // Saved while the document menu is on show: its items are saved as shown and stay on show.
+    m_pBar->BuildFromMenu(m_pDocuments->m_hMenuShared);
+    ASSERT_TRUE(m_pBar->SaveState(kPath));
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Help"}));
+    EXPECT_TRUE(IsSaved(IDR_MENU_TEST_DOCUMENT));
+    EXPECT_TRUE(IsSaved(0));
+
+    Restart();
+    ASSERT_TRUE(m_pBar->LoadState(kPath));
+    EXPECT_TRUE(m_pFrame->registeredMessages.empty());
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Edit", L"&Help"}));
+    m_pBar->BuildFromMenu(m_pDocuments->m_hMenuShared);
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Help"}));
+    m_pBar->BuildFromMenu(m_pBar->GetDefaultMenu());
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Edit", L"&Help"}));
+}
+
+TEST_F(TemplateMenuBarTest, AMenuWithoutStateOrWithAChangedResourceIsBuiltFromItsMenuAndTheFrameTold)
+{
+    // Nothing saved yet: each menu is built from itself and the frame hears of each once.
+    ASSERT_TRUE(m_pBar->LoadState(kPath));
+    EXPECT_EQ(ResetsSent(IDR_MENU_TEST_DOCUMENT), 1);
+    EXPECT_EQ(ResetsSent(IDR_MENU_TEST_MAIN), 1);
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Edit", L"&View", L"&Help"}));
+
+    // A document type whose menu resource is not the one its state was saved with (the state of
+    // another menu put under its id): its menu comes back whole, the frame is told, and the other
+    // menus keep their items.
+    CustomizeBothMenus();
+    ASSERT_TRUE(m_pBar->SaveState(kPath));
+    CString strFrom, strTo;
+    strFrom.Format(L"%sRUZToolBar-%u", kPath, UINT(IDR_MENU_TEST_DOCUMENT));
+    strTo.Format(L"%sRUZToolBar-%u", kPath, UINT(IDR_MENU_TEST_GROWN));
+    HKEY hFrom = nullptr;
+    HKEY hTo = nullptr;
+    ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, strFrom, 0, KEY_READ, &hFrom), ERROR_SUCCESS);
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, strTo, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hTo, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(::RegCopyTreeW(hFrom, nullptr, hTo), ERROR_SUCCESS);
+    ::RegCloseKey(hFrom);
+    ::RegCloseKey(hTo);
+    const CMultiDocTemplate* pGrown = AddTemplate(IDR_MENU_TEST_GROWN);
+
+    Restart();
+    ASSERT_TRUE(m_pBar->LoadState(kPath));
+    EXPECT_EQ(ResetsSent(IDR_MENU_TEST_GROWN), 1);
+    EXPECT_EQ(m_pFrame->registeredMessages.size(), 1u);
+    m_pBar->BuildFromMenu(pGrown->m_hMenuShared);
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Edit", L"&View", L"&Tools", L"&Help"}));
+    m_pBar->BuildFromMenu(m_pDocuments->m_hMenuShared);
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Help"}));
+}
+
+TEST_F(TemplateMenuBarTest, WithPerTemplateMenusOffOnlyTheDefaultMenuIsSavedAndLoaded)
+{
+    EXPECT_TRUE(m_pBar->IsPerTemplateMenus());
+    CustomizeBothMenus();
+    ASSERT_TRUE(m_pBar->SaveState(kPath));
+
+    // The document menu's saved items are left alone: it shows its menu whole.
+    Restart();
+    m_pBar->SetPerTemplateMenus(FALSE);
+    ASSERT_TRUE(m_pBar->LoadState(kPath));
+    EXPECT_TRUE(m_pFrame->registeredMessages.empty());
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Edit", L"&Help"}));
+    m_pBar->BuildFromMenu(m_pDocuments->m_hMenuShared);
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Table", L"&Help"}));
+
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\DapplinTests\\MenuBarTemplates");
+    ASSERT_TRUE(m_pBar->SaveState(kPath));
+    EXPECT_FALSE(IsSaved(IDR_MENU_TEST_DOCUMENT));
+    EXPECT_TRUE(IsSaved(0));
+}
+// A reset loads every document type's menu and the default menu afresh: the template takes the
+// new menu, the old ones are destroyed and the bar shows the new version of the menu it showed.
+TEST_F(TemplateMenuBarTest, AResetRebuildsEachTemplatesMenuFromItsResource)
+{
+    CustomizeBothMenus();
+    const HMENU hOldDocument = m_pDocuments->m_hMenuShared;
+    const HMENU hOldDefault = m_pBar->GetDefaultMenu();
+    m_pBar->BuildFromMenu(hOldDocument);
+    m_pBar->RestoreOriginalButtons();
+    EXPECT_NE(m_pDocuments->m_hMenuShared, hOldDocument);
+    EXPECT_FALSE(::IsMenu(hOldDocument));
+    EXPECT_FALSE(::IsMenu(hOldDefault));
+    EXPECT_EQ(m_pBar->GetHMenu(), m_pDocuments->m_hMenuShared);
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Table", L"&Help"}));
+    m_pBar->BuildFromMenu(m_pBar->GetDefaultMenu());
+    EXPECT_EQ(Texts(), (std::vector<CString>{L"&File", L"&Edit", L"&View", L"&Help"}));
 }
 }  // namespace menu_bar_test

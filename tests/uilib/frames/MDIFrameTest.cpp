@@ -6,6 +6,7 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/ZUVIMenuHash.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
 #include "uilib/bars/ZUVIToolbarMenuButtonsButton.h"
 #include "uilib/bars/ZUVIToolbarSystemMenuButton.h"
@@ -284,6 +285,67 @@ TEST_F(MDIFrameTest, AMaximizedChildShowsItsWindowButtonsOnTheMenuBar)
         PumpFor(20);
     }
     menuBar.DestroyWindow();
+}
+
+// The menu bar shows the menu of the active child's document type, else the frame's own menu, and
+// keeps the user's items of each; the frame itself shows no menu meanwhile.
+TEST_F(MDIFrameTest, TheMenuBarFollowsTheActiveChildsDocumentMenuAndKeepsItsItems)
+{
+    CZUVIMDIFrameWnd* pFrame = CreateMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CZUVIMenuBar menuBar;
+    ASSERT_TRUE(menuBar.Create(pFrame));
+    pFrame->RecalcLayout();
+    const HMENU hFrameMenu = menuBar.GetHMenu();
+    const auto texts = [&menuBar]
+    {
+        std::vector<CString> result;
+        for (int i = 0; i < menuBar.GetButtonCount(); i++)
+            result.push_back(menuBar.GetButton(i)->m_strText);
+        return result;
+    };
+    const std::vector<CString> frameItems = texts();
+    HMENU hDocumentMenu = ::CreateMenu();
+    HMENU hSheet = ::CreatePopupMenu();
+    ::AppendMenuW(hSheet, MF_STRING, ID_FILE_NEW, L"&Insert");
+    ::AppendMenuW(hDocumentMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hSheet), L"&Sheet");
+    HMENU hWindow = ::CreatePopupMenu();
+    ::AppendMenuW(hWindow, MF_STRING, ID_WINDOW_CASCADE, L"&Cascade");
+    ::AppendMenuW(hDocumentMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hWindow), L"&Window");
+
+    auto* pSheetChild = new CZUVIMDIChildWnd;
+    pSheetChild->m_hMenuShared = hDocumentMenu;
+    ASSERT_TRUE(pSheetChild->Create(nullptr, L"Sheet", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                    CRect(10, 10, 310, 210), pFrame));
+    PumpFor(20);
+    EXPECT_EQ(menuBar.GetHMenu(), hDocumentMenu);
+    EXPECT_EQ(texts(), (std::vector<CString>{L"&Sheet", L"&Window"}));
+    EXPECT_EQ(::GetMenu(pFrame->GetSafeHwnd()), nullptr);
+    ASSERT_TRUE(menuBar.RemoveButton(0));
+
+    CZUVIMDIChildWnd* pPlain = CreateChild(pFrame, L"Plain");
+    ASSERT_NE(pPlain, nullptr);
+    PumpFor(20);
+    EXPECT_EQ(menuBar.GetHMenu(), hFrameMenu);
+    EXPECT_EQ(texts(), frameItems);
+    pFrame->MDIActivate(pSheetChild);
+    PumpFor(20);
+    EXPECT_EQ(menuBar.GetHMenu(), hDocumentMenu);
+    EXPECT_EQ(texts(), std::vector<CString>{L"&Window"});
+
+    pSheetChild->SendMessage(WM_CLOSE);
+    PumpFor(20);
+    EXPECT_EQ(menuBar.GetHMenu(), hFrameMenu);
+    pPlain->SendMessage(WM_CLOSE);
+    PumpFor(20);
+    EXPECT_EQ(menuBar.GetHMenu(), hFrameMenu);
+    EXPECT_EQ(texts(), frameItems);
+    EXPECT_EQ(::GetMenu(pFrame->GetSafeHwnd()), nullptr);
+    menuBar.DestroyWindow();
+    // Handles are reused: no later menu may meet these menus' items.
+    g_menuHash.RemoveButtons(hDocumentMenu);
+    g_menuHash.RemoveButtons(hFrameMenu);
+    ::DestroyMenu(hDocumentMenu);
 }
 
 // The window buttons sit at the bar's right end, one pixel apart, and a real click on each runs its
