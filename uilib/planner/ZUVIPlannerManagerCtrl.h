@@ -357,12 +357,19 @@ protected:
     // Where a context menu asked with the keyboard opens, in screen coordinates; (-1, -1) for nowhere.
     CPoint KeyboardMenuPoint();
     void FillScrollCorner(CDC* pDC, const CRect& rectCorner);
+    // The paint's back buffer, kept between paints while the size and depth stay; null when none
+    // can be made.
+    CBitmap* GetBackBuffer(CDC* pDC, const CSize& size);
     DECLARE_MESSAGE_MAP()
 
     BOOL m_bReadOnly = FALSE;
     CZUVIScrollBar m_wndScrollVertHeader;
     CZUVIScrollBar m_wndScrollVert;
     CZUVIScrollBar m_wndScrollHorz;
+    // A scroll step paints a few bands: making a client-sized bitmap for each costs more than they do.
+    CBitmap m_bmpBack;
+    CSize m_sizeBack;
+    int m_nBackBitsPixel = 0;
     BOOL m_bScrollBars = TRUE;
     BOOL m_bHeaderScrollingEnabled = TRUE;
     COLORREF m_clrBackground = kNoBackground;

@@ -106,6 +106,7 @@ void CZUVIPlannerManagerCtrl::OnDestroy()
     DeletePrint();
     RemoveAllAppointments(FALSE);
     DeleteViews();
+    m_bmpBack.DeleteObject();
     CZUVIWnd::OnDestroy();
 }
 
@@ -191,12 +192,12 @@ void CZUVIPlannerManagerCtrl::OnDraw(CDC* pDC)
     }
 
     CDC dcMem;
-    CBitmap bmp;
+    CBitmap* pBuffer = GetBackBuffer(pDC, rectPaint.Size());
     CDC* pTarget = pDC;
-    if (dcMem.CreateCompatibleDC(pDC) && bmp.CreateCompatibleBitmap(pDC, rectPaint.Width(), rectPaint.Height()))
+    if (pBuffer != nullptr && dcMem.CreateCompatibleDC(pDC))
         pTarget = &dcMem;
     {
-        CZUVIObjectSelector bitmap(*pTarget, pTarget == &dcMem ? &bmp : nullptr);
+        CZUVIObjectSelector bitmap(*pTarget, pTarget == &dcMem ? pBuffer : nullptr);
         CZUVIBkModeSelector mode(*pTarget, TRANSPARENT);
         CZUVIObjectSelector font(*pTarget, HGDIOBJ(m_pCurrentView->GetFont()));
         CZUVIClipSelector clip(*pTarget);
@@ -210,6 +211,19 @@ void CZUVIPlannerManagerCtrl::OnDraw(CDC* pDC)
     if (m_wndScrollVert.GetSafeHwnd() != nullptr && m_wndScrollVert.IsWindowVisible() &&
         m_wndScrollHorz.GetSafeHwnd() != nullptr && m_wndScrollHorz.IsWindowVisible())
         FillScrollCorner(pDC, CRect(rectPaint.right, rectPaint.bottom, rectClient.right, rectClient.bottom));
+}
+
+CBitmap* CZUVIPlannerManagerCtrl::GetBackBuffer(CDC* pDC, const CSize& size)
+{
+    const int nBitsPixel = pDC->GetDeviceCaps(BITSPIXEL) * pDC->GetDeviceCaps(PLANES);
+    if (m_bmpBack.GetSafeHandle() != nullptr && m_sizeBack == size && m_nBackBitsPixel == nBitsPixel)
+        return &m_bmpBack;
+    m_bmpBack.DeleteObject();
+    if (size.cx <= 0 || size.cy <= 0 || !m_bmpBack.CreateCompatibleBitmap(pDC, size.cx, size.cy))
+        return nullptr;
+    m_sizeBack = size;
+    m_nBackBitsPixel = nBitsPixel;
+    return &m_bmpBack;
 }
 
 // The square between the two bars looks like the vertical bar's track.

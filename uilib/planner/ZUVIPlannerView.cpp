@@ -740,10 +740,16 @@ BOOL CZUVIPlannerView::IsOneDay(const COleDateTime& a, const COleDateTime& b)
     return key(a) == key(b);
 }
 
+// The first day of the date's week. The days before 1 January 100 cannot be held, so a week that
+// would begin before it gives way to the first whole week after it, as the last whole week stands
+// in for one that would end after 31 December 9999.
 COleDateTime CZUVIPlannerView::GetWeekStart(const COleDateTime& date, int nFirstDayOfWeek)
 {
-    const int nWeekday = planner_dates::IsValidDate(date) ? date.GetDayOfWeek() : -1;
-    return date - COleDateTimeSpan((nWeekday - nFirstDayOfWeek + 7) % 7, 0, 0, 0);
+    if (!planner_dates::IsValidDate(date))
+        return date;
+    const int nBack = (date.GetDayOfWeek() - nFirstDayOfWeek + 7) % 7;
+    const COleDateTime start = date - COleDateTimeSpan(nBack, 0, 0, 0);
+    return planner_dates::IsValidDate(start) ? start : date + COleDateTimeSpan(7 - nBack, 0, 0, 0);
 }
 
 BOOL CZUVIPlannerView::IsRangeInCalendar(const COleDateTime& start, const COleDateTime& end)

@@ -573,6 +573,63 @@ TEST_F(PlannerWindowTest, DayKindsStopPagingAtTheEndsOfTheCalendar)
     }
 }
 
+// A week that holds 1 January 100 would begin before the first day a date can hold: the week
+// kinds show the first whole week instead, no cell stands for an earlier day, and a key that would
+// page back is refused.
+TEST_F(PlannerWindowTest, WeekKindsAtTheFirstDayShowTheFirstWholeWeek)
+{
+    host.SetFocus();
+    planner->SetFocus();
+    editstest::PumpFor(50);
+    const COleDateTime firstDay = Date(100, 1, 1);
+    for (const int nType :
+         {ZUVI_PLANNER_TYPE_WEEK, ZUVI_PLANNER_TYPE_MONTH, ZUVI_PLANNER_TYPE_WORK_WEEK, ZUVI_PLANNER_TYPE_FULL_WEEK})
+    {
+        SCOPED_TRACE(nType);
+        planner->SetType(nType);
+        planner->SetDate(firstDay + COleDateTimeSpan(0, 9, 0, 0), TRUE);
+        editstest::PumpFor(30);
+        const COleDateTime start = planner->GetDateStart();
+        const COleDateTime end = planner->GetDateEnd();
+        ASSERT_TRUE(start.GetStatus() == COleDateTime::valid);
+        ASSERT_TRUE(end.GetStatus() == COleDateTime::valid);
+        EXPECT_GE(start, firstDay);
+        EXPECT_LT(start, firstDay + COleDateTimeSpan(7, 0, 0, 0));
+        EXPECT_EQ(planner->GetCurrentView()->GetViewDuration() - 1, (end - start).GetDays());
+        EXPECT_TRUE(planner->GetDate().GetStatus() == COleDateTime::valid);
+
+        // Every point of the days gives a day of the range.
+        CZUVIPlannerView& view = *planner->GetCurrentView();
+        CRect client;
+        planner->GetClientRect(client);
+        int nDayPoints = 0;
+        for (int y = client.top; y < client.bottom; y += 6)
+            for (int x = client.left; x < client.right; x += 6)
+            {
+                const int nHit = view.HitTestArea(CPoint(x, y));
+                if (nHit != HITTEST_CLIENT && nHit != HITTEST_DAY_CAPTION)
+                    continue;
+                ++nDayPoints;
+                const COleDateTime date = view.GetDateFromPoint(CPoint(x, y));
+                ASSERT_TRUE(date.GetStatus() == COleDateTime::valid) << x << "," << y;
+                ASSERT_GE(date, start) << x << "," << y;
+            }
+        EXPECT_GT(nDayPoints, 0);
+
+        // A key that would page before the range moves nothing.
+        planner->SetDate(start, TRUE);
+        view.SetSelection(start + COleDateTimeSpan(0, 9, 0, 0), start + COleDateTimeSpan(0, 9, 0, 0), FALSE);
+        host.received.clear();
+        for (const UINT nKey : {UINT(VK_LEFT), UINT(VK_PRIOR)})
+            editstest::Key(nKey);
+        EXPECT_EQ(start, planner->GetDateStart());
+        EXPECT_EQ(end, planner->GetDateEnd());
+        EXPECT_TRUE(view.GetSelectionStart().GetStatus() == COleDateTime::valid);
+        EXPECT_GE(view.GetSelectionStart(), start);
+        EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_DATE_CHANGED));
+    }
+}
+
 // An appointment shorter than a minute that starts on a row boundary spans no row: its strip is
 // the small triangle at the top of the box, not a strip over the whole row.
 TEST_F(PlannerWindowTest, AnAppointmentUnderAMinuteShowsTheNoLengthMark)

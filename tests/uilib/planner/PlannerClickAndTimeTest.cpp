@@ -3,6 +3,7 @@
 // current-time timer with its mark in the time bar, and what the twelve-hour time bar shows.
 
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
+#include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/planner/ZUVIPlannerDates.h"
 #include "uilib/planner/ZUVIPlannerManagerView.h"
@@ -71,9 +72,47 @@ TEST_F(PlannerWindowTest, ADayCaptionClickInTheWeekViewOpensThatDayUnlessTheHost
     }
 }
 
-// Disabled: with the fixture's drawing flags no point of the month view hit-tests as a week bar yet.
-TEST_F(PlannerWindowTest, DISABLED_AWeekBarClickInTheMonthViewShowsThatWeekUnlessTheHostAnswersOne)
+// The week bar column left of the month's rows: each row's bar starts below the day captions
+// unless it takes their full height, and the column is as wide as a caption is high when compact.
+TEST_F(PlannerWindowTest, TheMonthsWeekBarHitTestsItsRowsBesideTheCells)
 {
+    struct Case
+    {
+        const char* name;
+        DWORD dwFlags;
+        int nAtCaption;  // the hit code beside a row's day captions
+    };
+    const Case cases[] = {
+        {"plain", ZUVI_PLANNER_DRAW_VIEW_WEEK_BAR, HITTEST_WEEKBAR_EMPTY},
+        {"compact", ZUVI_PLANNER_DRAW_VIEW_WEEK_BAR | ZUVI_PLANNER_DRAW_VIEW_WEEK_BAR_COMPACT, HITTEST_WEEKBAR_EMPTY},
+        {"full height", ZUVI_PLANNER_DRAW_VIEW_WEEK_BAR | ZUVI_PLANNER_DRAW_VIEW_WEEK_BAR_FULL_HEIGHT, HITTEST_WEEKBAR},
+    };
+    planner->SetType(ZUVI_PLANNER_TYPE_MONTH);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planner->SetDrawFlags(c.dwFlags, TRUE);
+        editstest::PumpFor(30);
+        CZUVIPlannerView& view = *planner->GetCurrentView();
+        const int nCaption = view.GetCaptionHeight();
+        const CRect row = view.GetViewRects()[7];  // the second week's first day
+        const int nWidth = row.left;               // the bar column ends where the cells begin
+        EXPECT_EQ((c.dwFlags & ZUVI_PLANNER_DRAW_VIEW_WEEK_BAR_COMPACT) != 0
+                      ? nCaption
+                      : ZUVIGlobalUtils.ScaleForDpi(3) + view.GetRowHeight(),
+                  nWidth);
+        const CPoint atCaption(nWidth - 2, row.top + 2);
+        const CPoint below(nWidth - 2, row.top + nCaption + 3);
+        EXPECT_EQ(c.nAtCaption, planner->HitTest(atCaption));
+        EXPECT_EQ(HITTEST_WEEKBAR, planner->HitTest(below));
+        EXPECT_EQ(1, view.GetWeekBarFromPoint(below));
+        EXPECT_NE(HITTEST_WEEKBAR, planner->HitTest(CPoint(nWidth, row.top + nCaption + 3)));
+    }
+}
+
+TEST_F(PlannerWindowTest, AWeekBarClickInTheMonthViewShowsThatWeekUnlessTheHostAnswersOne)
+{
+    planner->SetDrawFlags(ZUVI_PLANNER_DRAW_VIEW_WEEK_BAR, FALSE);
     for (const bool bStop : {true, false})
     {
         SCOPED_TRACE(bStop ? "stopped by the host" : "switched");
