@@ -31,7 +31,8 @@ run=$(mktemp -d "$build/isolated.XXXXXX")
 cleanup() {
   WINEPREFIX=$run/prefix "$wine_server" -k 2>/dev/null || true
   [ -n "$nested" ] || stop_printer "$run"
-  [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
+  [ -z "${xvfb:-}" ] || { kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null; } || true
+  [ -z "${display_number:-}" ] || rm -rf "$displays/$display_number"
   rm -rf "$run"
 }
 trap cleanup EXIT
@@ -58,10 +59,32 @@ await() {
 
 # Now and then a server started beside others fails to compile its keymap and ends at once: it
 # is started again.
+# Each run's display gets a number no other run holds. Left to itself every server takes :0 (it
+# finds no lock file of the others, which live in other network namespaces), and then now and then
+# a run's desktop cannot open its display. A number is held by a folder naming the holder's process;
+# a dead holder's number is taken over.
+displays=/tmp/dapplin-displays
+reserve_display() {
+  local number holder
+  mkdir -p "$displays"
+  for number in $(seq 100 999); do
+    if ! mkdir "$displays/$number" 2>/dev/null; then
+      holder=$(cat "$displays/$number/pid" 2>/dev/null || true)
+      [ -n "$holder" ] && ! kill -0 "$holder" 2>/dev/null || continue
+      rm -rf "$displays/$number"
+      mkdir "$displays/$number" 2>/dev/null || continue
+    fi
+    echo $$ >"$displays/$number/pid"
+    display_number=$number
+    return 0
+  done
+  return 1
+}
 start_display() {
   local attempt
+  reserve_display || { echo "no free display number" >&2; return 1; }
   for attempt in 1 2 3; do
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" 2>"$run/xvfb.log" & xvfb=$!
+    Xvfb ":$display_number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" 2>"$run/xvfb.log" & xvfb=$!
     await "$xvfb" test -s "$run/display"
     [ -s "$run/display" ] && return 0
     echo "the X display did not start (attempt $attempt):" >&2
