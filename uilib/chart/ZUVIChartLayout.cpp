@@ -274,8 +274,11 @@ void CZUVIChartVisualObject::PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRe
 void CZUVIChartVisualObject::TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY,
                                             double marginX, double marginY)
 {
+    // Pies and pyramids draw without axes but in the plot rect all the same, so any drawn series
+    // keeps the legend off the plot.
+    const BOOL drawn = HasAxes() || GetRenderedSeriesCount() > 0;
     const BOOL takesRoom =
-        !m_bLegendOverlapsPlot && m_nLegendPosition != LegendNone && HasAxes() && legend.cx != 0. && legend.cy != 0.;
+        !m_bLegendOverlapsPlot && m_nLegendPosition != LegendNone && drawn && legend.cx != 0. && legend.cy != 0.;
     const int position = takesRoom ? m_nLegendPosition : LegendNone;
     switch (position)
     {

@@ -50,10 +50,13 @@ public:
     int GetSeriesCount(BOOL all = FALSE) const;
     // Visible series drawn against axes.
     int GetVisibleSeriesCount() const;
+    // Visible series that have a renderer; with a class, only those whose renderer is of it.
+    int GetRenderedSeriesCount(CRuntimeClass* pRendererClass = nullptr);
     int FindSeries(const CZUVIChartSeries* pSeries, BOOL visibleOnly = FALSE) const;
     // A new series of the category, not yet added; the chart's default label and marker options.
     virtual CZUVIChartSeries* CreateSeries(int category, int chartType);
-    // Takes ownership; a negative index fills the first empty entry, else appends.
+    // Takes ownership; a negative index fills the first empty entry, else appends. A series the
+    // chart holds already answers its present index.
     virtual int AddSeries(CZUVIChartSeries* pSeries, int index = -1);
     // -1 deletes every series.
     virtual void RemoveSeries(int index, BOOL shift = TRUE);
