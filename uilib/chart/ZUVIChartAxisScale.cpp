@@ -460,7 +460,7 @@ void CZUVIChartAxis::GetDisplayedLabel(double value, CString& text)
 {
     if (IsIndexedMode() && m_pIndexedSeries->HasXValues())
     {
-        const CZUVIChartValue x = m_pIndexedSeries->GetDataPointValue(int(value), 1);
+        const CZUVIChartValue x = m_pIndexedSeries->GetDataPointValue(TruncatedChartIndex(value), 1);
         if (x.IsEmpty() || x.GetValue() == 0.)
         {
             text.Empty();

@@ -8,17 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-// A displayed axis value as a point index, truncated. A display range far beyond any index is held
-// well inside int first, so that the conversion and the margins added to it never overflow.
-int TruncatedIndex(double value)
-{
-    constexpr double kIndexLimit = 1e9;
-    return std::isnan(value) ? 0 : int(std::clamp(std::trunc(value), -kIndexLimit, kIndexLimit));
-}
-}  // namespace
-
 CZUVIChartValue CZUVIChartSeries::GetMinValue(int component) const
 {
     return GetChartValueAt(m_arMinValues, component);
@@ -329,8 +318,8 @@ void CZUVIChartSeries::RecalcMinMaxValues()
     int first = 0, last = count - 1;
     if (follow && m_pXAxis->IsIndexedMode())
     {
-        first = std::max(0, TruncatedIndex(m_pXAxis->GetMinDisplayedValue()));
-        last = std::min(count - 1, TruncatedIndex(m_pXAxis->GetMaxDisplayedValue() + 1.));
+        first = std::max(0, TruncatedChartIndex(m_pXAxis->GetMinDisplayedValue()));
+        last = std::min(count - 1, TruncatedChartIndex(m_pXAxis->GetMaxDisplayedValue() + 1.));
         if (first == 0 && last == 0)
             last = count - 1;
         lower = -DBL_MAX;
@@ -384,10 +373,10 @@ int CZUVIChartSeries::GetLastVisibleIndex() const
     if (m_pXAxis == nullptr)
         return count - 1;
     if (m_pXAxis->IsFixedMajorUnit() && m_bIndexedX)
-        return std::min(TruncatedIndex(m_pXAxis->GetMaxDisplayedValue()), count - 1);
+        return std::min(TruncatedChartIndex(m_pXAxis->GetMaxDisplayedValue()), count - 1);
     if (m_pXAxis->IsValueAxis())
         return count - 1;
-    return std::min(TruncatedIndex(m_pXAxis->GetMaxDisplayedValue()) + 2, count - 1);
+    return std::min(TruncatedChartIndex(m_pXAxis->GetMaxDisplayedValue()) + 2, count - 1);
 }
 
 int CZUVIChartSeries::GetFirstVisibleIndex() const
@@ -395,8 +384,8 @@ int CZUVIChartSeries::GetFirstVisibleIndex() const
     if (m_pXAxis == nullptr)
         return 0;
     if (m_pXAxis->IsFixedMajorUnit() && m_bIndexedX)
-        return std::max(TruncatedIndex(m_pXAxis->GetMinDisplayedValue() - 1.), 0);
+        return std::max(TruncatedChartIndex(m_pXAxis->GetMinDisplayedValue() - 1.), 0);
     if (m_pXAxis->IsValueAxis())
         return 0;
-    return std::max(TruncatedIndex(m_pXAxis->GetMinDisplayedValue()) - 2, 0);
+    return std::max(TruncatedChartIndex(m_pXAxis->GetMinDisplayedValue()) - 2, 0);
 }

@@ -246,6 +246,11 @@ TEST(ChartAxisScale, DateAxisStepsByTheClosestPointDistance)
     x.SaveState();
     x.SetFixedDisplayRange(45000., 45006.);
     EXPECT_EQ(6, x.GetMajorIntervalCount(-1)) << "a zoomed date axis counts point distances";
+    x.m_bScrollEnabled = FALSE;
+    x.SetFixedDisplayRange(45000., 45000. + 1e15);
+    const int farCount = x.GetMajorIntervalCount(-1);
+    EXPECT_GE(farCount, 0) << "a far range is still a count";
+    EXPECT_LE(farCount, CZUVIChartAxis::MaxLabelWalk);
 }
 
 }  // namespace
