@@ -90,6 +90,8 @@ TEST(ChartAxisScale, RoundingStaysFiniteWhereIntegersWouldOverflow)
     EXPECT_TRUE(std::isfinite(axis.RoundToMajorUnit(9.2e18, .5, 1.06)));
     EXPECT_TRUE(std::isnan(axis.RoundToMajorUnit(std::nan(""), 1., 1.06)));
     EXPECT_DOUBLE_EQ(7., axis.RoundToMajorUnit(7., std::nan(""), 1.06));
+    for (const double unit : {-5., -.5})
+        EXPECT_DOUBLE_EQ(7., axis.RoundToMajorUnit(7., unit, 1.06)) << "a unit below 0 rounds nothing: " << unit;
 }
 
 TEST(ChartAxisScale, HostileStepsBasesAndFormatsAreRefused)
