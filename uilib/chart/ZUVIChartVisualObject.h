@@ -160,6 +160,9 @@ public:
     // Text measuring; a derived chart may measure its own way.
     virtual CZUVISize OnGetTextSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVITextFormat& format,
                                     double maxWidth);
+    // A title or label text in its format's text format, as wide as the format lets it wrap.
+    virtual CZUVISize OnGetFormattedTextSize(CZUVIGraphicsManager* pGM, const CString& text,
+                                             ZUVIChartFormatLabel& format);
     // What a legend object asks of the chart: a series' key size and a text's size in a cell's format.
     virtual CZUVISize OnCalcLegendObjectKeySize(CZUVIChartSeries* pSeries, const ZUVIChartLegendCellFormat& format);
     virtual CZUVISize OnCalcLegendObjectTextSize(CZUVIGraphicsManager* pGM, const CString& text,

@@ -492,6 +492,31 @@ TEST(ChartLayout, LegendKeepsOffChartsDrawnWithoutAxes)
     }
 }
 
+// A chart that measures every title and label text as 100 x 20.
+class CFixedTextChart : public CMeasuredChart
+{
+public:
+    CZUVISize OnGetFormattedTextSize(CZUVIGraphicsManager*, const CString&, ZUVIChartFormatLabel&) override
+    {
+        return CZUVISize(100., 20.);
+    }
+};
+
+TEST(ChartLayout, TitlesAndLabelsAreMeasuredThroughTheFormattedTextHook)
+{
+    const std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+    CFixedTextChart chart;
+    chart.SetRect(CZUVIRect(0., 0., 600., 400.));
+    chart.m_strTitle = _T("Sales");
+    CZUVIChartSeries* pSeries = AddLine(chart, {1.});
+    pSeries->SetName(_T("North"));
+    chart.RecalcLayout(pGM.get());
+    EXPECT_EQ(CZUVISize(103., 23.), chart.CalcTitleSize(pGM.get())) << "the padding (3, 3) once";
+    EXPECT_DOUBLE_EQ(23., chart.GetTitleRect().Height());
+    EXPECT_EQ(CZUVISize(100., 20.), chart.CalcLegendLabelSize(pGM.get(), pSeries, -1));
+    EXPECT_EQ(CZUVISize(100., 20.), chart.CalcAxisLabelSize(pGM.get(), chart.GetChartAxis(0), 1., _T("1")));
+}
+
 TEST(ChartLayout, RectsGivenByTheChartAreTakenUnchanged)
 {
     CPlacingChart placing;
