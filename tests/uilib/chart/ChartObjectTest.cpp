@@ -1,7 +1,9 @@
 // The chart object: its series and axes, colour themes, element brushes and layout rectangles.
 #include "ChartTestSupport.h"
 
+#include "uilib/chart/ZUVIBarChartImpl.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIPieChartImpl.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <algorithm>
@@ -478,6 +480,10 @@ TEST(ChartLayout, LegendKeepsOffChartsDrawnWithoutAxes)
         ASSERT_NE(nullptr, pSeries);
         pSeries->AddDataPoint(_T("North"), 30.);
         pSeries->AddDataPoint(_T("South"), 70.);
+        AddLine(chart, {1.})->SetVisible(FALSE);
+        EXPECT_EQ(1, chart.GetRenderedSeriesCount()) << "the hidden line does not count";
+        EXPECT_EQ(1, chart.GetRenderedSeriesCount(RUNTIME_CLASS(CZUVIPercentChartImpl))) << c.category;
+        EXPECT_EQ(0, chart.GetRenderedSeriesCount(RUNTIME_CLASS(CZUVIBarChartImpl))) << c.category;
         chart.RecalcLayout(pGM.get());
         const CZUVIRect& legend = chart.GetLegendRect();
         const CZUVIRect& diagram = chart.GetDiagramRect();
