@@ -177,7 +177,8 @@ int CZUVIChartAxisX::GetMajorIntervalCount(int requested)
     // A zoomed date axis shows one interval per point distance.
     if (m_bIsDateAxis && fewerThanCategories && m_bHasSavedState && HasKnownPointDistance() &&
         (m_bFixedRange || m_bFixedMinimum || m_bFixedMaximum))
-        return int(std::trunc((m_dblMaxDisplayedValue - m_dblMinDisplayedValue) / m_dblMinPointDistance));
+        return int(std::clamp(std::trunc((m_dblMaxDisplayedValue - m_dblMinDisplayedValue) / m_dblMinPointDistance), 0.,
+                              double(GetLabelWalkLimit())));
     if (((!fewerThanCategories || !m_bIsDateAxis) && IsValueAxis()) || m_bPairedScale || m_bFixedMajorUnit ||
         m_bHasSavedState)
         return count;
@@ -427,7 +428,7 @@ void CZUVIChartAxisZ::GetDisplayedLabel(double value, CString& text)
         return;
     if (!IsValueAxis() && m_bSeriesNameLabels && m_pChart != nullptr)
     {
-        const CZUVIChartSeries* pSeries = m_pChart->GetSeries(int(value - 1.));
+        const CZUVIChartSeries* pSeries = m_pChart->GetSeries(TruncatedChartIndex(value - 1.));
         if (pSeries != nullptr && !IsThumbnailMode())
             text = pSeries->GetName();
         return;

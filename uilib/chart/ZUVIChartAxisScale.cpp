@@ -175,7 +175,8 @@ double CZUVIChartAxis::CalcNiceMajorUnit(int count, double range, double factor)
 
 double CZUVIChartAxis::RoundToMajorUnit(double value, double unit, double factor) const
 {
-    if (m_bIsLogScale || unit == 0. || !std::isfinite(unit) || !std::isfinite(value) || !std::isfinite(factor))
+    // The steps below climb by the unit: a unit that is not positive would never get there.
+    if (m_bIsLogScale || !(unit > 0.) || !std::isfinite(unit) || !std::isfinite(value) || !std::isfinite(factor))
         return value;
     if (unit == std::floor(unit))
     {
@@ -460,7 +461,7 @@ void CZUVIChartAxis::GetDisplayedLabel(double value, CString& text)
 {
     if (IsIndexedMode() && m_pIndexedSeries->HasXValues())
     {
-        const CZUVIChartValue x = m_pIndexedSeries->GetDataPointValue(int(value), 1);
+        const CZUVIChartValue x = m_pIndexedSeries->GetDataPointValue(TruncatedChartIndex(value), 1);
         if (x.IsEmpty() || x.GetValue() == 0.)
         {
             text.Empty();

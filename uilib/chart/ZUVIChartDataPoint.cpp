@@ -2,6 +2,7 @@
 
 #include "uilib/chart/ZUVIChartFormats.h"
 
+#include <algorithm>
 #include <cmath>
 
 CZUVIChartValue::CZUVIChartValue(double value, CZUVIChartAxis* pAxis) : m_pAxis(pAxis)
@@ -25,6 +26,12 @@ void SetChartValueAt(CZUVIChartValueArray& values, int index, const CZUVIChartVa
 CZUVIChartValue GetChartValueAt(const CZUVIChartValueArray& values, int index)
 {
     return index >= 0 && index < values.GetSize() ? values[index] : CZUVIChartValue();
+}
+
+int TruncatedChartIndex(double value)
+{
+    constexpr double kIndexLimit = 1e9;
+    return std::isnan(value) ? 0 : int(std::clamp(std::trunc(value), -kIndexLimit, kIndexLimit));
 }
 
 BOOL IsAllEmpty(const CZUVIChartValueArray& values)

@@ -34,6 +34,9 @@ void SetChartValueAt(CZUVIChartValueArray& values, int index, const CZUVIChartVa
 CZUVIChartValue GetChartValueAt(const CZUVIChartValueArray& values, int index);
 // TRUE when every value is empty, also for an empty array.
 BOOL IsAllEmpty(const CZUVIChartValueArray& values);
+// An axis value as a point or series index, truncated. A value far beyond any index is held well
+// inside int first, so that the conversion and small margins added to it never overflow.
+int TruncatedChartIndex(double value);
 void CopyChartValues(CZUVIChartValueArray& target, const CZUVIChartValueArray& source);
 
 class CZUVIChartDataPoint

@@ -32,11 +32,17 @@ CZUVISize CZUVIChartVisualObject::OnGetTextSize(CZUVIGraphicsManager* pGM, const
     return pGM->GetTextSize(text, format, maxWidth);
 }
 
+CZUVISize CZUVIChartVisualObject::OnGetFormattedTextSize(CZUVIGraphicsManager* pGM, const CString& text,
+                                                         ZUVIChartFormatLabel& format)
+{
+    return OnGetTextSize(pGM, text, format.m_textFormat, format.GetWrapWidth());
+}
+
 CZUVISize CZUVIChartVisualObject::CalcTitleSize(CZUVIGraphicsManager* pGM)
 {
     if (!m_bShowTitle || pGM == nullptr || !IsKeptInThumbnail(ThumbnailTitle))
         return CZUVISize();
-    const CZUVISize text = OnGetTextSize(pGM, m_strTitle, m_formatTitle.m_textFormat, m_formatTitle.GetWrapWidth());
+    const CZUVISize text = OnGetFormattedTextSize(pGM, m_strTitle, m_formatTitle);
     const CZUVISize padding = m_formatTitle.GetScaledPadding();
     return CZUVISize(text.cx + padding.cx, text.cy + padding.cy);
 }
@@ -84,8 +90,7 @@ CZUVISize CZUVIChartVisualObject::CalcLegendLabelSize(CZUVIGraphicsManager* pGM,
         pSeries->GetDataPointLegendLabel(index, text);
         pFormat = pSeries->GetDataPointFormat(index, FALSE);
     }
-    ZUVIChartFormatLabel& label = pFormat->m_legendLabel;
-    return OnGetTextSize(pGM, text, label.m_textFormat, label.GetWrapWidth());
+    return OnGetFormattedTextSize(pGM, text, pFormat->m_legendLabel);
 }
 
 CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
@@ -252,7 +257,7 @@ CZUVISize CZUVIChartVisualObject::CalcAxisLabelSize(CZUVIGraphicsManager* pGM, C
 {
     if (pAxis == nullptr)
         return CZUVISize();
-    return OnGetTextSize(pGM, text, pAxis->m_formatLabel.m_textFormat, pAxis->m_formatLabel.GetWrapWidth());
+    return OnGetFormattedTextSize(pGM, text, pAxis->m_formatLabel);
 }
 
 void CZUVIChartVisualObject::PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRect& inner, double gapY)
@@ -274,8 +279,11 @@ void CZUVIChartVisualObject::PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRe
 void CZUVIChartVisualObject::TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY,
                                             double marginX, double marginY)
 {
+    // Pies and pyramids draw without axes but in the plot rect all the same, so any drawn series
+    // keeps the legend off the plot.
+    const BOOL drawn = HasAxes() || GetRenderedSeriesCount() > 0;
     const BOOL takesRoom =
-        !m_bLegendOverlapsPlot && m_nLegendPosition != LegendNone && HasAxes() && legend.cx != 0. && legend.cy != 0.;
+        !m_bLegendOverlapsPlot && m_nLegendPosition != LegendNone && drawn && legend.cx != 0. && legend.cy != 0.;
     const int position = takesRoom ? m_nLegendPosition : LegendNone;
     switch (position)
     {

@@ -318,8 +318,8 @@ void CZUVIChartSeries::RecalcMinMaxValues()
     int first = 0, last = count - 1;
     if (follow && m_pXAxis->IsIndexedMode())
     {
-        first = std::max(0, int(m_pXAxis->GetMinDisplayedValue()));
-        last = std::min(count - 1, int(m_pXAxis->GetMaxDisplayedValue() + 1.));
+        first = std::max(0, TruncatedChartIndex(m_pXAxis->GetMinDisplayedValue()));
+        last = std::min(count - 1, TruncatedChartIndex(m_pXAxis->GetMaxDisplayedValue() + 1.));
         if (first == 0 && last == 0)
             last = count - 1;
         lower = -DBL_MAX;
@@ -373,10 +373,10 @@ int CZUVIChartSeries::GetLastVisibleIndex() const
     if (m_pXAxis == nullptr)
         return count - 1;
     if (m_pXAxis->IsFixedMajorUnit() && m_bIndexedX)
-        return std::min(int(m_pXAxis->GetMaxDisplayedValue()), count - 1);
+        return std::min(TruncatedChartIndex(m_pXAxis->GetMaxDisplayedValue()), count - 1);
     if (m_pXAxis->IsValueAxis())
         return count - 1;
-    return std::min(int(m_pXAxis->GetMaxDisplayedValue()) + 2, count - 1);
+    return std::min(TruncatedChartIndex(m_pXAxis->GetMaxDisplayedValue()) + 2, count - 1);
 }
 
 int CZUVIChartSeries::GetFirstVisibleIndex() const
@@ -384,8 +384,8 @@ int CZUVIChartSeries::GetFirstVisibleIndex() const
     if (m_pXAxis == nullptr)
         return 0;
     if (m_pXAxis->IsFixedMajorUnit() && m_bIndexedX)
-        return std::max(int(m_pXAxis->GetMinDisplayedValue() - 1.), 0);
+        return std::max(TruncatedChartIndex(m_pXAxis->GetMinDisplayedValue() - 1.), 0);
     if (m_pXAxis->IsValueAxis())
         return 0;
-    return std::max(int(m_pXAxis->GetMinDisplayedValue()) - 2, 0);
+    return std::max(TruncatedChartIndex(m_pXAxis->GetMinDisplayedValue()) - 2, 0);
 }

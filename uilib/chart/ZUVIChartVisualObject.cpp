@@ -297,6 +297,18 @@ int CZUVIChartVisualObject::GetSeriesCount(BOOL all) const
     return count;
 }
 
+int CZUVIChartVisualObject::GetRenderedSeriesCount(CRuntimeClass* pRendererClass)
+{
+    int count = 0;
+    for (int i = 0; i < m_arData.GetSize(); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i);
+        CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
+        count += pImpl != nullptr && (pRendererClass == nullptr || pImpl->IsKindOf(pRendererClass)) ? 1 : 0;
+    }
+    return count;
+}
+
 int CZUVIChartVisualObject::GetVisibleSeriesCount() const
 {
     int count = 0;
@@ -359,6 +371,12 @@ int CZUVIChartVisualObject::AddSeries(CZUVIChartSeries* pSeries, int index)
 {
     if (pSeries == nullptr)
         return -1;
+    // A series the chart holds already keeps its entry: storing it again would delete it or own it twice.
+    for (int i = 0; i < m_arData.GetSize(); ++i)
+    {
+        if (m_arData[i] == pSeries)
+            return i;
+    }
     pSeries->SetChart(this);
     pSeries->SetParentVisual(this);
     if (pSeries->GetAxis(0) == nullptr)
@@ -701,6 +719,9 @@ BOOL CZUVIChartVisualObject::GetElementBrushes(ZUVIChartFormatArea& format, int 
 void CZUVIChartVisualObject::OnScaleRatioChanged(const CZUVISize&)
 {
     const CZUVISize& ratio = GetScaleRatio();
+    // The 3-D view's label margins only ever grow; they are measured again at the new scale.
+    if (IsChart3D() && m_pDiagram3D != nullptr)
+        m_pDiagram3D->m_sizeLabelMargins = CZUVISize();
     m_formatTitle.SetScaleRatio(ratio);
     m_formatLegend.SetScaleRatio(ratio);
     m_formatPlotArea.SetScaleRatio(ratio);

@@ -50,10 +50,13 @@ public:
     int GetSeriesCount(BOOL all = FALSE) const;
     // Visible series drawn against axes.
     int GetVisibleSeriesCount() const;
+    // Visible series that have a renderer; with a class, only those whose renderer is of it.
+    int GetRenderedSeriesCount(CRuntimeClass* pRendererClass = nullptr);
     int FindSeries(const CZUVIChartSeries* pSeries, BOOL visibleOnly = FALSE) const;
     // A new series of the category, not yet added; the chart's default label and marker options.
     virtual CZUVIChartSeries* CreateSeries(int category, int chartType);
-    // Takes ownership; a negative index fills the first empty entry, else appends.
+    // Takes ownership; a negative index fills the first empty entry, else appends. A series the
+    // chart holds already answers its present index.
     virtual int AddSeries(CZUVIChartSeries* pSeries, int index = -1);
     // -1 deletes every series.
     virtual void RemoveSeries(int index, BOOL shift = TRUE);
@@ -157,6 +160,9 @@ public:
     // Text measuring; a derived chart may measure its own way.
     virtual CZUVISize OnGetTextSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVITextFormat& format,
                                     double maxWidth);
+    // A title or label text in its format's text format, as wide as the format lets it wrap.
+    virtual CZUVISize OnGetFormattedTextSize(CZUVIGraphicsManager* pGM, const CString& text,
+                                             ZUVIChartFormatLabel& format);
     // What a legend object asks of the chart: a series' key size and a text's size in a cell's format.
     virtual CZUVISize OnCalcLegendObjectKeySize(CZUVIChartSeries* pSeries, const ZUVIChartLegendCellFormat& format);
     virtual CZUVISize OnCalcLegendObjectTextSize(CZUVIGraphicsManager* pGM, const CString& text,

@@ -90,6 +90,8 @@ TEST(ChartAxisScale, RoundingStaysFiniteWhereIntegersWouldOverflow)
     EXPECT_TRUE(std::isfinite(axis.RoundToMajorUnit(9.2e18, .5, 1.06)));
     EXPECT_TRUE(std::isnan(axis.RoundToMajorUnit(std::nan(""), 1., 1.06)));
     EXPECT_DOUBLE_EQ(7., axis.RoundToMajorUnit(7., std::nan(""), 1.06));
+    for (const double unit : {-5., -.5})
+        EXPECT_DOUBLE_EQ(7., axis.RoundToMajorUnit(7., unit, 1.06)) << "a unit below 0 rounds nothing: " << unit;
 }
 
 TEST(ChartAxisScale, HostileStepsBasesAndFormatsAreRefused)
@@ -246,6 +248,11 @@ TEST(ChartAxisScale, DateAxisStepsByTheClosestPointDistance)
     x.SaveState();
     x.SetFixedDisplayRange(45000., 45006.);
     EXPECT_EQ(6, x.GetMajorIntervalCount(-1)) << "a zoomed date axis counts point distances";
+    x.m_bScrollEnabled = FALSE;
+    x.SetFixedDisplayRange(45000., 45000. + 1e15);
+    const int farCount = x.GetMajorIntervalCount(-1);
+    EXPECT_GE(farCount, 0) << "a far range is still a count";
+    EXPECT_LE(farCount, CZUVIChartAxis::MaxLabelWalk);
 }
 
 }  // namespace

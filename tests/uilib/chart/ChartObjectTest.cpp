@@ -1,6 +1,9 @@
 // The chart object: its series and axes, colour themes, element brushes and layout rectangles.
 #include "ChartTestSupport.h"
 
+#include "uilib/chart/ZUVIBarChartImpl.h"
+#include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIPieChartImpl.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <algorithm>
@@ -37,6 +40,31 @@ TEST(ChartObject, SeriesEntriesAndTheColourCounter)
     EXPECT_EQ(0, chart.GetSeriesCount(TRUE));
     EXPECT_EQ(0, AddLine(chart, {1.})->GetColorIndex()) << "the colour counter restarts";
     EXPECT_EQ(-1, chart.AddSeries(nullptr));
+}
+
+TEST(ChartObject, SeriesAddedAgainKeepsItsOneEntry)
+{
+    CMeasuredChart chart;
+    CZUVIChartSeries* pSeries = AddLine(chart, {1., 2.});
+    AddLine(chart, {3.});
+    for (const int index : {0, 1, -1, 5})
+    {
+        EXPECT_EQ(0, chart.AddSeries(pSeries, index)) << index;
+        ASSERT_EQ(pSeries, chart.GetSeries(0)) << index;
+        EXPECT_EQ(2, pSeries->GetDataPointCount()) << index;
+        EXPECT_EQ(0, pSeries->GetColorIndex()) << index;
+    }
+    EXPECT_EQ(2, chart.GetSeriesCount(TRUE)) << "no second entry owns the same series";
+    EXPECT_EQ(2, chart.GetSeriesColorCount());
+}
+
+TEST(ChartObject, NewScaleRatioMeasuresThe3DLabelMarginsAgain)
+{
+    CMeasuredChart chart;
+    chart.SetChartType(21, 1, FALSE);
+    chart.GetDiagram3D()->m_sizeLabelMargins = CZUVISize(30., 20.);
+    chart.SetScaleRatio(CZUVISize(2., 2.));
+    EXPECT_EQ(CZUVISize(), chart.GetDiagram3D()->m_sizeLabelMargins);
 }
 
 TEST(ChartObject, AxisIds)
@@ -428,6 +456,72 @@ public:
     }
     BOOL m_bPlacePlot = TRUE;
 };
+
+// Pies, doughnuts, pyramids and funnels draw in the plot rect without axes: the legend keeps off them.
+TEST(ChartLayout, LegendKeepsOffChartsDrawnWithoutAxes)
+{
+    struct Case
+    {
+        int category;
+        int position;
+    };
+    const Case cases[] = {{2, CZUVIChartVisualObject::LegendRight},
+                          {17, CZUVIChartVisualObject::LegendLeft},
+                          {4, CZUVIChartVisualObject::LegendTop},
+                          {6, CZUVIChartVisualObject::LegendBottom}};
+    const std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+    for (const Case& c : cases)
+    {
+        CMeasuredChart chart;
+        chart.SetRect(CZUVIRect(0., 0., 600., 400.));
+        chart.SetChartType(c.category, 1, FALSE);
+        chart.m_nLegendPosition = c.position;
+        CZUVIChartSeries* pSeries = chart.GetSeries(0);
+        ASSERT_NE(nullptr, pSeries);
+        pSeries->AddDataPoint(_T("North"), 30.);
+        pSeries->AddDataPoint(_T("South"), 70.);
+        AddLine(chart, {1.})->SetVisible(FALSE);
+        EXPECT_EQ(1, chart.GetRenderedSeriesCount()) << "the hidden line does not count";
+        EXPECT_EQ(1, chart.GetRenderedSeriesCount(RUNTIME_CLASS(CZUVIPercentChartImpl))) << c.category;
+        EXPECT_EQ(0, chart.GetRenderedSeriesCount(RUNTIME_CLASS(CZUVIBarChartImpl))) << c.category;
+        chart.RecalcLayout(pGM.get());
+        const CZUVIRect& legend = chart.GetLegendRect();
+        const CZUVIRect& diagram = chart.GetDiagramRect();
+        ASSERT_GT(legend.Width(), 0.) << c.category;
+        EXPECT_GT(diagram.Width(), 300.) << c.category;
+        EXPECT_GT(diagram.Height(), 200.) << c.category;
+        CZUVIRect overlap;
+        EXPECT_FALSE(overlap.IntersectRect(legend, diagram))
+            << c.category << ": legend " << legend.left << ".." << legend.right << " x " << legend.top << ".."
+            << legend.bottom << ", diagram " << diagram.left << ".." << diagram.right << " x " << diagram.top << ".."
+            << diagram.bottom;
+    }
+}
+
+// A chart that measures every title and label text as 100 x 20.
+class CFixedTextChart : public CMeasuredChart
+{
+public:
+    CZUVISize OnGetFormattedTextSize(CZUVIGraphicsManager*, const CString&, ZUVIChartFormatLabel&) override
+    {
+        return CZUVISize(100., 20.);
+    }
+};
+
+TEST(ChartLayout, TitlesAndLabelsAreMeasuredThroughTheFormattedTextHook)
+{
+    const std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+    CFixedTextChart chart;
+    chart.SetRect(CZUVIRect(0., 0., 600., 400.));
+    chart.m_strTitle = _T("Sales");
+    CZUVIChartSeries* pSeries = AddLine(chart, {1.});
+    pSeries->SetName(_T("North"));
+    chart.RecalcLayout(pGM.get());
+    EXPECT_EQ(CZUVISize(103., 23.), chart.CalcTitleSize(pGM.get())) << "the padding (3, 3) once";
+    EXPECT_DOUBLE_EQ(23., chart.GetTitleRect().Height());
+    EXPECT_EQ(CZUVISize(100., 20.), chart.CalcLegendLabelSize(pGM.get(), pSeries, -1));
+    EXPECT_EQ(CZUVISize(100., 20.), chart.CalcAxisLabelSize(pGM.get(), chart.GetChartAxis(0), 1., _T("1")));
+}
 
 TEST(ChartLayout, RectsGivenByTheChartAreTakenUnchanged)
 {

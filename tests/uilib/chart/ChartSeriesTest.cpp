@@ -193,6 +193,36 @@ TEST(ChartSeries, RemovedIndexedSeriesLeavesTheAxis)
     EXPECT_EQ(nullptr, chart.GetChartAxis(2)->GetIndexedSeries());
 }
 
+// A display range far wider than any index keeps every point in view: nothing overflows on the way
+// from a displayed value to a point index.
+TEST(ChartSeries, FarDisplayRangesKeepEveryPointInView)
+{
+    struct Case
+    {
+        double minimum, maximum;
+        int first, last;
+    };
+    const Case cases[] = {{4., 6., 2, 8}, {-3e9, 3e9, 0, 9}, {-1e300, 1e300, 0, 9}};
+    for (const Case& c : cases)
+    {
+        CMeasuredChart chart;
+        CZUVIChartSeries* pSeries = AddLine(chart, {0., 1., 2., 3., 4., 5., 6., 7., 8., 9.});
+        chart.GetChartAxis(2)->SetFixedDisplayRange(c.minimum, c.maximum);
+        EXPECT_EQ(c.first, pSeries->GetFirstVisibleIndex()) << c.minimum;
+        EXPECT_EQ(c.last, pSeries->GetLastVisibleIndex()) << c.maximum;
+    }
+    for (const double maximum : {3e9, 1e300})
+    {
+        CMeasuredChart chart;
+        CZUVIChartSeries* pSeries = AddLine(chart, {5., -1., 9.});
+        pSeries->SetIndexedX(TRUE);
+        chart.GetChartAxis(2)->SetFixedDisplayRange(0., maximum);
+        pSeries->RecalcMinMaxValues();
+        EXPECT_DOUBLE_EQ(-1., pSeries->GetMinValue(0).GetValue()) << maximum;
+        EXPECT_DOUBLE_EQ(9., pSeries->GetMaxValue(0).GetValue()) << maximum;
+    }
+}
+
 TEST(ChartSeries, PerPointPaletteIsNumberedOnceBeforeLayout)
 {
     CMeasuredChart chart;
