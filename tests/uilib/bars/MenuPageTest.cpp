@@ -514,29 +514,54 @@ TEST_F(TemplateMenuPageTest, ResettingADocumentMenuReloadsItAndLeavesTheOthers)
     EXPECT_EQ(BarTexts(pMenuBar), (Texts{L"&File", L"&Edit", L"&Help"}));
 }
 
-// Every menu reset while the page is open (the Toolbars page's reset of the menu bar): the page
-// shows the new menus and puts the new version of the opening menu back, not the destroyed one.
-TEST_F(TemplateMenuPageTest, AResetOfEveryMenuWhileThePageIsOpenLeavesItsNewMenus)
+// Resetting the default menu leaves the document menus and their items alone.
+TEST_F(TemplateMenuPageTest, ResettingTheDefaultMenuLeavesTheDocumentMenus)
 {
     CMultiDocTemplate* pTables = AddTemplate(IDR_MENU_TEST_DOCUMENT);
     AddMenuBar();
     pMenuBar->SetDefaultMenuResId(IDR_MENU_TEST_MAIN);
     CZUVIMenuPage* pPage = OpenMenuPage();
     ASSERT_NE(pPage, nullptr);
-    PressKeysIn(pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU), {VK_HOME});
+    CWnd* pCombo = pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU);
+    PressKeysIn(pCombo, {VK_HOME});
+    ASSERT_TRUE(pMenuBar->RemoveButton(1));
+    const HMENU hTables = pTables->m_hMenuShared;
+    PressKeysIn(pCombo, {VK_END});
+
+    EXPECT_EQ(ClickAndAnswer(pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU_RESET), IDYES), 1);
+    EXPECT_TRUE(frame.WasSent(ZUVITOOLBAR_RESETMENU, IDR_MENU_TEST_MAIN));
+    EXPECT_FALSE(frame.WasSent(ZUVITOOLBAR_RESETMENU, IDR_MENU_TEST_DOCUMENT));
+    EXPECT_EQ(pTables->m_hMenuShared, hTables);
+    EXPECT_EQ(pMenuBar->GetHMenu(), pMenuBar->GetDefaultMenu());
+
+    CloseSheet();
+    pMenuBar->BuildFromMenu(pTables->m_hMenuShared);
+    EXPECT_EQ(BarTexts(pMenuBar), (Texts{L"&File", L"&Help"}));
+}
+
+// Every menu reset while the page is open (the Toolbars page's reset of the menu bar): the page
+// follows the new menus and puts the new version of the opening menu back, not the destroyed one.
+TEST_F(TemplateMenuPageTest, AResetOfEveryMenuWhileThePageIsOpenLeavesItsNewMenus)
+{
+    CMultiDocTemplate* pTables = AddTemplate(IDR_MENU_TEST_DOCUMENT);
+    AddMenuBar();
+    pMenuBar->SetDefaultMenuResId(IDR_MENU_TEST_MAIN);
+    pMenuBar->BuildFromMenu(pTables->m_hMenuShared);
+    CZUVIMenuPage* pPage = OpenMenuPage();
+    ASSERT_NE(pPage, nullptr);
+    PressKeysIn(pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU), {VK_END});
+    const HMENU hOldTables = pTables->m_hMenuShared;
     const HMENU hOldDefault = pMenuBar->GetDefaultMenu();
 
     pMenuBar->RestoreOriginalButtons();
+    EXPECT_FALSE(::IsMenu(hOldTables));
     EXPECT_FALSE(::IsMenu(hOldDefault));
-    // No document is open: the page shows the default menu again.
+    // No document is open: the page shows the default menu.
     EXPECT_EQ(ComboSelection(pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU)), 1);
     EXPECT_EQ(pMenuBar->GetHMenu(), pMenuBar->GetDefaultMenu());
 
     CloseSheet();
-    EXPECT_EQ(pMenuBar->GetHMenu(), pMenuBar->GetDefaultMenu());
-    EXPECT_TRUE(::IsMenu(pMenuBar->GetHMenu()));
-    EXPECT_EQ(BarTexts(pMenuBar), (Texts{L"&File", L"&Edit", L"&View", L"&Help"}));
-    pMenuBar->BuildFromMenu(pTables->m_hMenuShared);
+    EXPECT_EQ(pMenuBar->GetHMenu(), pTables->m_hMenuShared);
     EXPECT_EQ(BarTexts(pMenuBar), (Texts{L"&File", L"&Table", L"&Help"}));
 }
 }  // namespace menu_page_test
