@@ -186,6 +186,7 @@ struct ScaleFigures
     double filteredPaintMs = -1;
     double filteredScrollMs = -1;
     double selectAllCopyMs = -1;
+    double secondCopyMs = -1;
     double selectAllMs = -1;
     double firstSelectionMs = -1;
     double singleRemovalsMs = -1;
@@ -342,6 +343,13 @@ ScaleFigures MeasureScale()
                 grid.Copy();
                 Pump();
             });
+        // The same again: what is left once the process has shown its first message box.
+        figures.secondCopyMs = MillisecondsOf(
+            [&]
+            {
+                grid.Copy();
+                Pump();
+            });
         ::KillTimer(nullptr, timer);
 
         figures.singleRemovalsMs = MillisecondsOf(
@@ -416,6 +424,7 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("first selection shown, once (ms)         %10.1f\n", figures.firstSelectionMs);
     std::printf("Ctrl+A Ctrl+C (ms)                       %10.1f   < 2000\n", figures.selectAllCopyMs);
     std::printf("  of which Ctrl+A (ms)                   %10.1f\n", figures.selectAllMs);
+    std::printf("  Ctrl+C again (ms)                      %10.1f\n", figures.secondCopyMs);
     std::printf("%d single removals in the middle (ms)  %10.1f   < 2000\n", kBurstRows, figures.singleRemovalsMs);
     std::printf("%d inserts in the middle (ms)          %10.1f   < 2000\n", kBurstRows, figures.middleInsertsMs);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcFrame.h"
+#include "platform/mfc/MfcMultiDocTemplate.h"
 #include "platform/mfc/MfcResources.h"
 #include "uilib/bars/ZUVIKeyHelper.h"
 #include "uilib/bars/ZUVIToolBar.h"
@@ -83,6 +84,29 @@ UINT KeyboardDefaultResourceId(CFrameWnd* pFrame)
     return 0;
 }
 
+HACCEL KeyboardLoadResourceTable(UINT uiResId)
+{
+    if (uiResId == 0)
+        return nullptr;
+    return ::LoadAcceleratorsW(AfxFindResourceHandle(MAKEINTRESOURCEW(uiResId), RT_ACCELERATOR),
+                               MAKEINTRESOURCEW(uiResId));
+}
+
+// Every frame showing one of the document type's documents that used its old table takes the new.
+void KeyboardReplaceInDocumentFrames(const CMultiDocTemplate& docTemplate, HACCEL hAccelOld, HACCEL hAccelNew)
+{
+    for (POSITION docPos = docTemplate.GetFirstDocPosition(); docPos != nullptr;)
+    {
+        CDocument* pDocument = docTemplate.GetNextDoc(docPos);
+        for (POSITION viewPos = pDocument->GetFirstViewPosition(); viewPos != nullptr;)
+        {
+            CFrameWnd* pFrame = pDocument->GetNextView(viewPos)->GetParentFrame();
+            if (pFrame != nullptr && pFrame->m_hAccelTable == hAccelOld)
+                pFrame->m_hAccelTable = hAccelNew;
+        }
+    }
+}
+
 // A key's characters with the current keyboard state and the UI thread's layout.
 int KeyboardTypedCharacters(UINT nChar, wchar_t (&chars)[3])
 {
@@ -108,34 +132,56 @@ CZUVIKeyboardManager::~CZUVIKeyboardManager()
 
 BOOL CZUVIKeyboardManager::LoadState(LPCTSTR lpszProfileName, CFrameWnd* pDefaultFrame)
 {
+    const CString strSection = KeyboardSectionPath(lpszProfileName);
+    for (CMultiDocTemplate* pTemplate : GetTemplatesWithKeys())
+    {
+        HACCEL hAccelTable = nullptr;
+        if (LoadAcceleratorTable(strSection, pTemplate->m_nIDResource, hAccelTable))
+            UpdateAcceleratorTable(pTemplate, hAccelTable);
+    }
     CFrameWnd* pFrame = KeyboardTargetFrame(pDefaultFrame);
     if (pFrame == nullptr || pFrame->m_hAccelTable == nullptr)
         return TRUE;
     HACCEL hAccelTable = nullptr;
-    if (LoadAcceleratorTable(KeyboardSectionPath(lpszProfileName), kKeyboardDefaultFrameTableId, hAccelTable))
-        UpdateAcceleratorTable(hAccelTable, pFrame);
+    if (LoadAcceleratorTable(strSection, kKeyboardDefaultFrameTableId, hAccelTable))
+        UpdateAcceleratorTable(nullptr, hAccelTable, pFrame);
     return TRUE;
 }
 
 BOOL CZUVIKeyboardManager::SaveState(LPCTSTR lpszProfileName, CFrameWnd* pDefaultFrame)
 {
+    const CString strSection = KeyboardSectionPath(lpszProfileName);
+    for (const CMultiDocTemplate* pTemplate : GetTemplatesWithKeys())
+        SaveAcceleratorTable(strSection, pTemplate->m_nIDResource, pTemplate->m_hAccelTable);
     CFrameWnd* pFrame = KeyboardTargetFrame(pDefaultFrame);
     if (pFrame != nullptr && pFrame->m_hAccelTable != nullptr)
-        SaveAcceleratorTable(KeyboardSectionPath(lpszProfileName), kKeyboardDefaultFrameTableId, pFrame->m_hAccelTable);
+        SaveAcceleratorTable(strSection, kKeyboardDefaultFrameTableId, pFrame->m_hAccelTable);
     return TRUE;
 }
 
 BOOL CZUVIKeyboardManager::ResetAll()
 {
+    for (CMultiDocTemplate* pTemplate : GetTemplatesWithKeys())
+        if (const HACCEL hAccel = KeyboardLoadResourceTable(pTemplate->m_nIDResource))
+            UpdateAcceleratorTable(pTemplate, hAccel);
     CFrameWnd* pFrame = KeyboardTargetFrame(nullptr);
     if (pFrame == nullptr || pFrame->m_hAccelTable == nullptr)
         return FALSE;
-    const UINT uiResId = KeyboardDefaultResourceId(pFrame);
-    if (uiResId == 0)
-        return FALSE;
-    const HACCEL hAccel = ::LoadAcceleratorsW(AfxFindResourceHandle(MAKEINTRESOURCEW(uiResId), RT_ACCELERATOR),
-                                              MAKEINTRESOURCEW(uiResId));
-    return hAccel != nullptr && UpdateAcceleratorTable(hAccel, pFrame);
+    const HACCEL hAccel = KeyboardLoadResourceTable(KeyboardDefaultResourceId(pFrame));
+    return hAccel != nullptr && UpdateAcceleratorTable(nullptr, hAccel, pFrame);
+}
+
+std::vector<CMultiDocTemplate*> CZUVIKeyboardManager::GetTemplatesWithKeys()
+{
+    std::vector<CMultiDocTemplate*> templates;
+    const CWinApp* pApp = AfxGetApp();
+    for (POSITION pos = pApp != nullptr ? pApp->GetFirstDocTemplatePosition() : nullptr; pos != nullptr;)
+    {
+        auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos));
+        if (pTemplate != nullptr && pTemplate->m_hAccelTable != nullptr)
+            templates.push_back(pTemplate);
+    }
+    return templates;
 }
 
 // The stored value is outside input: only whole 6-byte entries are taken, and a value that is not
@@ -176,13 +222,23 @@ BOOL CZUVIKeyboardManager::SaveAcceleratorTable(LPCTSTR lpszSectionPath, UINT ui
     return TRUE;
 }
 
-BOOL CZUVIKeyboardManager::UpdateAcceleratorTable(HACCEL hAccelNew, CFrameWnd* pFrame)
+BOOL CZUVIKeyboardManager::UpdateAcceleratorTable(CMultiDocTemplate* pTemplate, HACCEL hAccelNew, CFrameWnd* pFrame)
 {
-    pFrame = KeyboardTargetFrame(pFrame);
-    if (pFrame == nullptr)
-        return FALSE;
-    const HACCEL hAccelOld = pFrame->m_hAccelTable;
-    pFrame->m_hAccelTable = hAccelNew;
+    HACCEL hAccelOld = nullptr;
+    if (pTemplate != nullptr)
+    {
+        hAccelOld = pTemplate->m_hAccelTable;
+        pTemplate->m_hAccelTable = hAccelNew;
+        KeyboardReplaceInDocumentFrames(*pTemplate, hAccelOld, hAccelNew);
+    }
+    else
+    {
+        pFrame = KeyboardTargetFrame(pFrame);
+        if (pFrame == nullptr)
+            return FALSE;
+        hAccelOld = pFrame->m_hAccelTable;
+        pFrame->m_hAccelTable = hAccelNew;
+    }
     if (hAccelOld == nullptr)
         return FALSE;
     ForgetCachedTable(hAccelOld);
@@ -190,12 +246,13 @@ BOOL CZUVIKeyboardManager::UpdateAcceleratorTable(HACCEL hAccelNew, CFrameWnd* p
     return TRUE;
 }
 
-BOOL CZUVIKeyboardManager::UpdateAcceleratorTable(const ACCEL* pEntries, int nCount, CFrameWnd* pFrame)
+BOOL CZUVIKeyboardManager::UpdateAcceleratorTable(CMultiDocTemplate* pTemplate, const ACCEL* pEntries, int nCount,
+                                                  CFrameWnd* pFrame)
 {
-    if (KeyboardTargetFrame(pFrame) == nullptr || pEntries == nullptr || nCount <= 0)
+    if ((pTemplate == nullptr && KeyboardTargetFrame(pFrame) == nullptr) || pEntries == nullptr || nCount <= 0)
         return FALSE;
     const HACCEL hAccel = ::CreateAcceleratorTableW(const_cast<ACCEL*>(pEntries), nCount);
-    return hAccel != nullptr && UpdateAcceleratorTable(hAccel, pFrame);
+    return hAccel != nullptr && UpdateAcceleratorTable(pTemplate, hAccel, pFrame);
 }
 
 const std::vector<ACCEL>* CZUVIKeyboardManager::CachedEntries(CFrameWnd* pFrame, BOOL bIsDefaultFrame)

@@ -1,6 +1,6 @@
 #pragma once
-// The user's keyboard shortcuts: the frame's accelerator table saved to the registry, loaded back
-// over the resource table and reset to it; and the shortcut questions the bars ask (the text of a
+// The user's keyboard shortcuts: the frame's accelerator table and each document type's saved to
+// the registry, loaded back over the resource tables and reset to them; and the shortcut questions the bars ask (the text of a
 // command's shortcut, whether a key is an accelerator, what character a key types).
 
 #include "platform/mfc/Mfc.h"
@@ -8,6 +8,7 @@
 #include <vector>
 
 class CFrameWnd;
+class CMultiDocTemplate;
 
 class CZUVIKeyboardManager : public CObject
 {
@@ -20,16 +21,21 @@ public:
     // Without a frame, the main window of the UI thread when it is a frame.
     BOOL LoadState(LPCTSTR lpszProfileName = nullptr, CFrameWnd* pDefaultFrame = nullptr);
     BOOL SaveState(LPCTSTR lpszProfileName = nullptr, CFrameWnd* pDefaultFrame = nullptr);
-    // Reloads the main frame's table from its resource; FALSE when it has none.
+    // Reloads every document type's table and the main frame's from their resources; FALSE when the
+    // main frame has no table resource.
     virtual BOOL ResetAll();
 
     // One saved table, "Accelerators" below "%sRUZKeyboard-%d": its 6-byte entries back to back.
     static BOOL LoadAcceleratorTable(LPCTSTR lpszSectionPath, UINT uiResId, HACCEL& hAccelTable);
     static BOOL SaveAcceleratorTable(LPCTSTR lpszSectionPath, UINT uiResId, HACCEL hAccelTable);
-    // Installs the table in the frame and destroys the one it replaces; FALSE without a frame or
-    // when the frame had no table (the new one stays installed then).
-    static BOOL UpdateAcceleratorTable(HACCEL hAccelNew, CFrameWnd* pFrame = nullptr);
-    static BOOL UpdateAcceleratorTable(const ACCEL* pEntries, int nCount, CFrameWnd* pFrame = nullptr);
+    // Installs the table for the document type (and the frames showing its documents), or without
+    // one in the frame, and destroys the table it replaces; FALSE without a target or when the
+    // target had no table (the new one stays installed then).
+    static BOOL UpdateAcceleratorTable(CMultiDocTemplate* pTemplate, HACCEL hAccelNew, CFrameWnd* pFrame = nullptr);
+    static BOOL UpdateAcceleratorTable(CMultiDocTemplate* pTemplate, const ACCEL* pEntries, int nCount,
+                                       CFrameWnd* pFrame = nullptr);
+    // The application's document types that have a table of keys of their own.
+    static std::vector<CMultiDocTemplate*> GetTemplatesWithKeys();
 
     // The shortcut text of a command in the frame's table (every shortcut joined by "; " when
     // ShowAllAccelerators is on); the first matching entry is copied to pAccel.

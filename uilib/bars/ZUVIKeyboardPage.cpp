@@ -1,5 +1,6 @@
 #include "uilib/bars/ZUVIKeyboardPage.h"
 
+#include "platform/mfc/MfcMultiDocTemplate.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
@@ -176,10 +177,9 @@ ON_BN_CLICKED(IDC_ZUVI_KEY_REMOVE, &CZUVIKeyboardPage::OnRemove)
 ON_BN_CLICKED(IDC_ZUVI_KEY_RESET_ALL, &CZUVIKeyboardPage::OnResetAll)
 END_MESSAGE_MAP()
 
-// Our platform layer has no multi-document templates with tables of their own, so the frame's
-// table is the only target and the include-templates switch has nothing to add.
-CZUVIKeyboardPage::CZUVIKeyboardPage(CFrameWnd* pParentFrame, BOOL /*bAutoSet*/)
-    : CZUVIPropertyPage(IDD_ZUVI_CUSTOMIZE_KEYBOARD), m_pParentFrame(pParentFrame)
+CZUVIKeyboardPage::CZUVIKeyboardPage(CFrameWnd* pParentFrame, BOOL bIncludeTemplates)
+    : CZUVIPropertyPage(IDD_ZUVI_CUSTOMIZE_KEYBOARD), m_pParentFrame(pParentFrame),
+      m_bIncludeTemplates(bIncludeTemplates)
 {
 }
 
@@ -207,6 +207,8 @@ BOOL CZUVIKeyboardPage::OnInitDialog()
         pSheet->ListCategoriesInCombo(m_wndCategoryList, FALSE);
     m_wndCategoryList.SetCurSel(0);
 
+    if (m_bIncludeTemplates)
+        ListTemplateTargets();
     if (m_pParentFrame != nullptr && m_pParentFrame->m_hAccelTable != nullptr)
     {
         const int nItem = m_wndTargetList.AddString(KeyboardPageString(IDS_ZUVI_DEFAULT_ACCELERATORS));
@@ -225,18 +227,48 @@ CZUVIToolbarCustomize* CZUVIKeyboardPage::Sheet() const
     return DYNAMIC_DOWNCAST(CZUVIToolbarCustomize, GetParent());
 }
 
+// Document types sharing a resource share their table: each is listed once.
+void CZUVIKeyboardPage::ListTemplateTargets()
+{
+    std::vector<UINT> listed;
+    for (CMultiDocTemplate* pTemplate : CZUVIKeyboardManager::GetTemplatesWithKeys())
+    {
+        if (std::find(listed.begin(), listed.end(), pTemplate->m_nIDResource) != listed.end())
+            continue;
+        listed.push_back(pTemplate->m_nIDResource);
+        CString strName;
+        pTemplate->GetDocString(strName, CDocTemplate::fileNewName);
+        const int nItem = m_wndTargetList.AddString(strName);
+        m_wndTargetList.SetItemData(nItem, DWORD_PTR(pTemplate));
+    }
+}
+
 void CZUVIKeyboardPage::OnSelChangeTarget()
 {
     m_workingTable.clear();
+    const int nItem = m_wndTargetList.GetCurSel();
+    m_pTarget = nItem < 0 ? nullptr : reinterpret_cast<CMultiDocTemplate*>(m_wndTargetList.GetItemData(nItem));
     ShowTargetIcon();
     CopyTargetTable();
     OnSelChangeCommand();
 }
 
+HACCEL CZUVIKeyboardPage::TargetTable() const
+{
+    if (m_pTarget != nullptr)
+        return m_pTarget->m_hAccelTable;
+    return m_pParentFrame != nullptr ? m_pParentFrame->m_hAccelTable : nullptr;
+}
+
 void CZUVIKeyboardPage::ShowTargetIcon()
 {
     HICON hIcon = nullptr;
-    if (m_pParentFrame != nullptr && m_pParentFrame->GetSafeHwnd() != nullptr)
+    if (m_pTarget != nullptr)
+    {
+        const LPCWSTR lpszIcon = MAKEINTRESOURCEW(m_pTarget->m_nIDResource);
+        hIcon = ::LoadIconW(AfxFindResourceHandle(lpszIcon, RT_GROUP_ICON), lpszIcon);
+    }
+    if (hIcon == nullptr && m_pParentFrame != nullptr && m_pParentFrame->GetSafeHwnd() != nullptr)
         hIcon = HICON(::GetClassLongPtrW(m_pParentFrame->GetSafeHwnd(), GCLP_HICON));
     if (hIcon == nullptr)
         hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
@@ -245,7 +277,7 @@ void CZUVIKeyboardPage::ShowTargetIcon()
 
 void CZUVIKeyboardPage::CopyTargetTable()
 {
-    const HACCEL hAccel = m_pParentFrame != nullptr ? m_pParentFrame->m_hAccelTable : nullptr;
+    const HACCEL hAccel = TargetTable();
     if (hAccel == nullptr)
         return;
     const int nCount = ::CopyAcceleratorTableW(hAccel, nullptr, 0);
@@ -259,7 +291,7 @@ BOOL CZUVIKeyboardPage::InstallWorkingTable()
 {
     if (m_workingTable.empty())
         return FALSE;
-    return CZUVIKeyboardManager::UpdateAcceleratorTable(m_workingTable.data(), int(m_workingTable.size()),
+    return CZUVIKeyboardManager::UpdateAcceleratorTable(m_pTarget, m_workingTable.data(), int(m_workingTable.size()),
                                                         m_pParentFrame);
 }
 

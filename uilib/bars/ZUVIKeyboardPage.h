@@ -1,6 +1,6 @@
 #pragma once
-// The customization sheet's Keyboard page: the shortcuts of each command, a field that captures a
-// new key combination, and the buttons that assign, remove and reset shortcuts. Every change is
+// The customization sheet's Keyboard page: the shortcuts of each command in the frame's table or a
+// document type's, a field that captures a new key combination, and the buttons that assign, remove and reset shortcuts. Every change is
 // installed in the frame at once; there is nothing to apply or cancel.
 
 #include "uilib/bars/ZUVIKeyHelper.h"
@@ -14,6 +14,7 @@
 #include <vector>
 
 class CFrameWnd;
+class CMultiDocTemplate;
 class CZUVIToolbarButton;
 class CZUVIToolbarCustomize;
 
@@ -55,7 +56,8 @@ class CZUVIKeyboardPage : public CZUVIPropertyPage
     DECLARE_DYNAMIC(CZUVIKeyboardPage)
 
 public:
-    explicit CZUVIKeyboardPage(CFrameWnd* pParentFrame = nullptr, BOOL bAutoSet = FALSE);
+    // bIncludeTemplates: the document types' tables are offered beside the frame's.
+    explicit CZUVIKeyboardPage(CFrameWnd* pParentFrame = nullptr, BOOL bIncludeTemplates = FALSE);
 
     void SetAllCommandsCategory(LPCTSTR lpszCategory) { m_strAllCommands = lpszCategory; }
 
@@ -64,6 +66,9 @@ protected:
     BOOL OnInitDialog() override;
 
     CZUVIToolbarCustomize* Sheet() const;
+    void ListTemplateTargets();
+    // The chosen target's table: the document type's, or the frame's.
+    HACCEL TargetTable() const;
     void ShowTargetIcon();
     void CopyTargetTable();
     BOOL InstallWorkingTable();
@@ -98,7 +103,10 @@ protected:
     CString m_strAssignedTo;
 
     CFrameWnd* m_pParentFrame;
+    BOOL m_bIncludeTemplates;
     CString m_strAllCommands;
+    // The document type whose table is edited; null for the frame's.
+    CMultiDocTemplate* m_pTarget = nullptr;
     // The chosen target's shortcuts as the page edits them; the current keys list holds indexes.
     std::vector<ACCEL> m_workingTable;
     CZUVIToolbarButton* m_pSelButton = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/MfcMultiDocTemplate.h"
 #include "uilib/bars/ZUVIMenuHash.h"
+#include "uilib/bars/ZUVIMenuPage.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVITearOffIdPool.h"
@@ -95,36 +96,6 @@ std::vector<CMultiDocTemplate*> TemplatesWithMenus()
     return templates;
 }
 
-// The template's menu afresh from its resource, with the bar's items built from it: the child
-// frames of its documents take it, the old menu's items are forgotten and the old menu destroyed.
-// hShow follows when it was the old menu.
-void ReplaceTemplateMenu(CZUVIMenuBar& bar, CMultiDocTemplate& docTemplate, HMENU& hShow)
-{
-    HMENU hNew = ::LoadMenuW(AfxFindResourceHandle(MAKEINTRESOURCEW(docTemplate.m_nIDResource), RT_MENU),
-                             MAKEINTRESOURCEW(docTemplate.m_nIDResource));
-    if (hNew == nullptr)
-        return;
-    const HMENU hOld = docTemplate.m_hMenuShared;
-    docTemplate.m_hMenuShared = hNew;
-    bar.BuildFromMenu(hNew, FALSE, TRUE);
-    g_menuHash.SaveButtons(hNew, &bar);
-    for (POSITION docPos = docTemplate.GetFirstDocPosition(); docPos != nullptr;)
-    {
-        CDocument* pDocument = docTemplate.GetNextDoc(docPos);
-        for (POSITION viewPos = pDocument->GetFirstViewPosition(); viewPos != nullptr;)
-        {
-            auto* pChild = DYNAMIC_DOWNCAST(CMDIChildWnd, pDocument->GetNextView(viewPos)->GetParentFrame());
-            if (pChild == nullptr)
-                continue;
-            pChild->m_hMenuShared = hNew;
-            pChild->m_hAccelTable = docTemplate.m_hAccelTable;
-        }
-    }
-    if (hShow == hOld)
-        hShow = hNew;
-    g_menuHash.RemoveButtons(hOld);
-    ::DestroyMenu(hOld);
-}
 }  // namespace menu_bar
 
 std::vector<std::pair<UINT, HMENU>> CZUVIMenuBar::GetTemplateMenus()
@@ -377,33 +348,16 @@ void CZUVIMenuBar::AddChildWindowButtons(CWnd* pChildFrame)
 
 void CZUVIMenuBar::RestoreOriginalButtons()
 {
-    HMENU hNewDefault =
-        m_uiDefMenuResId != 0 ? ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_uiDefMenuResId)) : nullptr;
     const std::vector<CMultiDocTemplate*> templates = menu_bar::TemplatesWithMenus();
-    if (hNewDefault == nullptr && templates.empty())
+    if (m_uiDefMenuResId == 0 && templates.empty())
         return;
     HMENU hShow = m_hMenu;
     const BOOL bChildButtonsShown = m_bChildButtonsShown;
     if (bChildButtonsShown)
         ShowChildWindowButtons(FALSE, nullptr, FALSE);
     for (CMultiDocTemplate* pTemplate : templates)
-        menu_bar::ReplaceTemplateMenu(*this, *pTemplate, hShow);
-    if (hNewDefault != nullptr)
-    {
-        const HMENU hOld = m_hDefaultMenu;
-        if (hShow == hOld)
-            hShow = hNewDefault;
-        OnMenuChanged(hNewDefault);
-        BuildFromMenu(hNewDefault, TRUE, TRUE);
-        g_menuHash.SaveButtons(hNewDefault, this);
-        if (m_pParentWnd != nullptr && m_pParentWnd->m_hMenuDefault == hOld)
-            m_pParentWnd->m_hMenuDefault = hNewDefault;
-        if (hOld != nullptr && hOld != hNewDefault)
-        {
-            g_menuHash.RemoveButtons(hOld);
-            ::DestroyMenu(hOld);
-        }
-    }
+        ReloadTemplateMenu(*pTemplate, hShow);
+    ReloadDefaultMenu(hShow);
     if (hShow != m_hMenu)
         BuildFromMenu(hShow, FALSE, FALSE);
     // An MDI frame puts up the new menu of its active child's document type.
@@ -414,11 +368,75 @@ void CZUVIMenuBar::RestoreOriginalButtons()
         RefreshChildWindowButtons(TRUE);
     else if (m_pParentWnd != nullptr)
         m_pParentWnd->RecalcLayout();
+    if (m_pMenuPage != nullptr)
+        m_pMenuPage->SelectFrameMenu(ActiveDocumentTemplate(), FALSE);
     if (GetSafeHwnd() != nullptr)
     {
         AdjustLayout();
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     }
+}
+
+BOOL CZUVIMenuBar::ReloadDefaultMenu(HMENU& hFollow)
+{
+    HMENU hNew =
+        m_uiDefMenuResId != 0 ? ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_uiDefMenuResId)) : nullptr;
+    if (hNew == nullptr)
+        return FALSE;
+    const HMENU hOld = m_hDefaultMenu;
+    if (hFollow == hOld)
+        hFollow = hNew;
+    OnMenuChanged(hNew);
+    BuildFromMenu(hNew, TRUE, TRUE);
+    g_menuHash.SaveButtons(hNew, this);
+    if (m_pParentWnd != nullptr && m_pParentWnd->m_hMenuDefault == hOld)
+        m_pParentWnd->m_hMenuDefault = hNew;
+    if (hOld != nullptr && hOld != hNew)
+    {
+        if (m_pMenuPage != nullptr)
+            m_pMenuPage->OnFrameMenuReplaced(hOld, hNew);
+        g_menuHash.RemoveButtons(hOld);
+        ::DestroyMenu(hOld);
+    }
+    return TRUE;
+}
+
+BOOL CZUVIMenuBar::ReloadTemplateMenu(CMultiDocTemplate& docTemplate, HMENU& hFollow)
+{
+    const LPCWSTR lpszName = MAKEINTRESOURCEW(docTemplate.m_nIDResource);
+    HMENU hNew = ::LoadMenuW(AfxFindResourceHandle(lpszName, RT_MENU), lpszName);
+    if (hNew == nullptr)
+        return FALSE;
+    const HMENU hOld = docTemplate.m_hMenuShared;
+    docTemplate.m_hMenuShared = hNew;
+    BuildFromMenu(hNew, FALSE, TRUE);
+    g_menuHash.SaveButtons(hNew, this);
+    for (POSITION docPos = docTemplate.GetFirstDocPosition(); docPos != nullptr;)
+    {
+        CDocument* pDocument = docTemplate.GetNextDoc(docPos);
+        for (POSITION viewPos = pDocument->GetFirstViewPosition(); viewPos != nullptr;)
+        {
+            auto* pChild = DYNAMIC_DOWNCAST(CMDIChildWnd, pDocument->GetNextView(viewPos)->GetParentFrame());
+            if (pChild == nullptr)
+                continue;
+            pChild->m_hMenuShared = hNew;
+            pChild->m_hAccelTable = docTemplate.m_hAccelTable;
+        }
+    }
+    if (hFollow == hOld)
+        hFollow = hNew;
+    if (m_pMenuPage != nullptr)
+        m_pMenuPage->OnFrameMenuReplaced(hOld, hNew);
+    g_menuHash.RemoveButtons(hOld);
+    ::DestroyMenu(hOld);
+    return TRUE;
+}
+
+CMultiDocTemplate* CZUVIMenuBar::ActiveDocumentTemplate() const
+{
+    CMDIChildWnd* pChild = ActiveMDIChild();
+    CDocument* pDocument = pChild != nullptr ? pChild->GetActiveDocument() : nullptr;
+    return pDocument != nullptr ? DYNAMIC_DOWNCAST(CMultiDocTemplate, pDocument->GetDocTemplate()) : nullptr;
 }
 
 BOOL CZUVIMenuBar::LoadMenuResource(UINT uiMenuResId)

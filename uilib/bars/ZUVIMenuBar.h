@@ -12,6 +12,7 @@
 #include <vector>
 
 class CZUVIMenuPage;
+class CMultiDocTemplate;
 class CZUVIToolbarMenuButton;
 
 // A help-search box that an application adds to its menu bar: an editable combo box with a prompt
@@ -67,6 +68,13 @@ public:
     // template's documents take its new menu); the bar goes on showing the menu it showed, or its
     // new version. Nothing happens without a resource.
     void RestoreOriginalButtons() override;
+    // The template's menu afresh from its resource, with the bar's items built from it and kept in
+    // the menu hash: the child frames of its documents take it, the old menu's items are forgotten
+    // and the old menu destroyed (an open Menu page follows). hFollow follows when it was the old
+    // menu. FALSE, changing nothing, when the resource has no menu.
+    BOOL ReloadTemplateMenu(CMultiDocTemplate& docTemplate, HMENU& hFollow);
+    // The same for the default menu, which the bar shows afterwards; FALSE without its resource.
+    BOOL ReloadDefaultMenu(HMENU& hFollow);
     HMENU GetHMenu() const { return m_hMenu; }
     HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
     void SetDefaultMenuResId(UINT uiResId) { m_uiDefMenuResId = uiResId; }
@@ -174,6 +182,8 @@ protected:
     // A window button sends its system command to the active MDI child.
     BOOL OnMenuItemChosen(CZUVIToolbarButton* pButton) override;
     CMDIChildWnd* ActiveMDIChild() const;
+    // The template of the active MDI child's document, or null.
+    CMultiDocTemplate* ActiveDocumentTemplate() const;
     void RemoveChildWindowButtons();
     void AddChildWindowButtons(CWnd* pChildFrame);
     int FindMnemonic(UINT nChar) const;

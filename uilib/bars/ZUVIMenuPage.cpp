@@ -1,5 +1,6 @@
 #include "uilib/bars/ZUVIMenuPage.h"
 
+#include "platform/mfc/MfcMultiDocTemplate.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIMenuBar.h"
@@ -11,6 +12,7 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -139,14 +141,38 @@ CZUVIMenuBar* CZUVIMenuPage::FindMenuBar() const
     return nullptr;
 }
 
+// Document types sharing a menu resource are listed once; the item of the menu on show is
+// selected, the default menu's when it is no document type's.
 void CZUVIMenuPage::ListFrameMenus()
 {
-    // Only the default menu can be listed: multi-document templates with shared menus do not
-    // exist in this application framework.
+    int nShown = -1;
+    if (m_bAutoSet)
+    {
+        std::vector<UINT> listed;
+        const CWinApp* pApp = AfxGetApp();
+        for (POSITION pos = pApp != nullptr ? pApp->GetFirstDocTemplatePosition() : nullptr; pos != nullptr;)
+        {
+            auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos));
+            if (pTemplate == nullptr || pTemplate->m_hMenuShared == nullptr ||
+                std::find(listed.begin(), listed.end(), pTemplate->m_nIDResource) != listed.end())
+                continue;
+            listed.push_back(pTemplate->m_nIDResource);
+            CString strName;
+            pTemplate->GetDocString(strName, CDocTemplate::fileNewName);
+            const int nItem = m_wndFrameMenus.AddString(strName);
+            m_wndFrameMenus.SetItemData(nItem, DWORD_PTR(pTemplate));
+            if (pTemplate->m_hMenuShared == m_hMenuAtOpening)
+                nShown = nItem;
+        }
+    }
     const int nDefault = m_wndFrameMenus.AddString(menu_page::LoadLibraryString(IDS_ZUVI_DEFAULT_MENU));
     m_wndFrameMenus.SetItemData(nDefault, 0);
-    m_bDefaultMenuActive = TRUE;
-    m_wndFrameMenus.SetCurSel(nDefault);
+    if (nShown < 0)
+    {
+        m_bDefaultMenuActive = TRUE;
+        nShown = nDefault;
+    }
+    m_wndFrameMenus.SetCurSel(nShown);
 }
 
 void CZUVIMenuPage::ListContextMenus()
@@ -218,6 +244,12 @@ void CZUVIMenuPage::SaveShownMenu()
     g_menuHash.SaveButtons(m_hMenuShown, m_pMenuBar);
 }
 
+CMultiDocTemplate* CZUVIMenuPage::SelectedTemplate() const
+{
+    const int nSel = m_wndFrameMenus.GetCurSel();
+    return nSel < 0 ? nullptr : reinterpret_cast<CMultiDocTemplate*>(m_wndFrameMenus.GetItemData(nSel));
+}
+
 void CZUVIMenuPage::ShowSelectedFrameMenu()
 {
     if (m_wndFrameMenus.GetCurSel() < 0)
@@ -228,14 +260,37 @@ void CZUVIMenuPage::ShowSelectedFrameMenu()
         UpdateData(FALSE);
         return;
     }
-    m_strDescription = menu_page::LoadLibraryString(IDS_ZUVI_DEFAULT_MENU_DESCRIPTION);
-    CWnd* pMainWnd = AfxGetMainWnd();
-    const HICON hIcon = pMainWnd != nullptr ? HICON(::GetClassLongPtrW(pMainWnd->GetSafeHwnd(), GCLP_HICON)) : nullptr;
-    HMENU hMenu = m_pMenuBar->GetDefaultMenu();
+    HICON hIcon = nullptr;
+    HMENU hMenu = nullptr;
+    if (CMultiDocTemplate* pTemplate = SelectedTemplate())
+    {
+        pTemplate->GetDocString(m_strDescription, CDocTemplate::regFileTypeName);
+        const LPCWSTR lpszIcon = MAKEINTRESOURCEW(pTemplate->m_nIDResource);
+        hIcon = ::LoadIconW(AfxFindResourceHandle(lpszIcon, RT_GROUP_ICON), lpszIcon);
+        if (hIcon == nullptr)
+            hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
+        hMenu = pTemplate->m_hMenuShared;
+    }
+    else
+    {
+        m_strDescription = menu_page::LoadLibraryString(IDS_ZUVI_DEFAULT_MENU_DESCRIPTION);
+        CWnd* pMainWnd = AfxGetMainWnd();
+        if (pMainWnd != nullptr)
+            hIcon = HICON(::GetClassLongPtrW(pMainWnd->GetSafeHwnd(), GCLP_HICON));
+        hMenu = m_pMenuBar->GetDefaultMenu();
+    }
     m_pMenuBar->BuildFromMenu(hMenu, FALSE, FALSE);
     m_wndIcon.SetIcon(hIcon);
     m_hMenuShown = hMenu;
     UpdateData(FALSE);
+}
+
+void CZUVIMenuPage::OnFrameMenuReplaced(HMENU hOld, HMENU hNew)
+{
+    if (m_hMenuAtOpening == hOld)
+        m_hMenuAtOpening = hNew;
+    if (m_hMenuShown == hOld)
+        m_hMenuShown = hNew;
 }
 
 int CZUVIMenuPage::AskResetMenu(const CString& strName)
@@ -254,29 +309,40 @@ void CZUVIMenuPage::OnResetFrameMenu()
         return;
     CString strName;
     m_wndFrameMenus.GetLBText(nSel, strName);
-    if (AskResetMenu(strName) == IDYES)
+    if (AskResetMenu(strName) != IDYES)
+        return;
+    if (CMultiDocTemplate* pTemplate = SelectedTemplate())
+        ResetTemplateMenu(*pTemplate);
+    else
         ResetDefaultMenu();
+    if (m_pParentFrame != nullptr)
+        m_pParentFrame->OnUpdateFrameMenu(m_hMenuAtOpening);
+    m_pMenuBar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void CZUVIMenuPage::TellFrameMenuReset(UINT uiResId)
+{
+    if (m_pParentFrame != nullptr && m_pParentFrame->SendMessage(ZUVITOOLBAR_RESETMENU, uiResId) != 0)
+        m_pMenuBar->AdjustLayout();
+}
+
+// The bar's items are rebuilt from the new menu; the menus the page remembers follow it.
+void CZUVIMenuPage::ResetTemplateMenu(CMultiDocTemplate& docTemplate)
+{
+    HMENU hShown = m_hMenuShown;
+    if (!m_pMenuBar->ReloadTemplateMenu(docTemplate, hShown))
+        return;
+    TellFrameMenuReset(docTemplate.m_nIDResource);
 }
 
 void CZUVIMenuPage::ResetDefaultMenu()
 {
-    const HMENU hOldMenu = m_pMenuBar->GetDefaultMenu();
-    m_pMenuBar->RestoreOriginalButtons();
-    const HMENU hNewMenu = m_pMenuBar->GetDefaultMenu();
-    if (hNewMenu != hOldMenu)
-    {
-        if (m_pParentFrame != nullptr &&
-            m_pParentFrame->SendMessage(ZUVITOOLBAR_RESETMENU, m_pMenuBar->GetDefaultMenuResId()) != 0)
-            m_pMenuBar->AdjustLayout();
-        // The old handle is gone: nothing may keep showing or saving it.
-        if (m_bDefaultMenuActive || m_hMenuAtOpening == hOldMenu)
-            m_hMenuAtOpening = hNewMenu;
-        if (m_hMenuShown == hOldMenu)
-            m_hMenuShown = hNewMenu;
-    }
-    if (m_pParentFrame != nullptr)
-        m_pParentFrame->OnUpdateFrameMenu(m_hMenuAtOpening);
-    m_pMenuBar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HMENU hShown = m_hMenuShown;
+    if (!m_pMenuBar->ReloadDefaultMenu(hShown))
+        return;
+    TellFrameMenuReset(m_pMenuBar->GetDefaultMenuResId());
+    if (m_bDefaultMenuActive)
+        m_hMenuAtOpening = m_pMenuBar->GetDefaultMenu();
 }
 
 // ---------------------------------------------------------------------------------------------

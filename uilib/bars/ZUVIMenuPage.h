@@ -11,6 +11,7 @@
 #include "uilib/controls/ZUVIStatic.h"
 
 class CDocTemplate;
+class CMultiDocTemplate;
 class CFrameWnd;
 class CZUVIMenuBar;
 class CZUVIPopupMenu;
@@ -29,6 +30,9 @@ public:
     void CloseContextMenu();
     // Keeps the popup's position for the next one and its items in the menu hash.
     void SaveContextMenu();
+    // The bar replaced a frame menu it loaded afresh (and destroyed the old one): the menus the
+    // page remembers follow.
+    void OnFrameMenuReplaced(HMENU hOld, HMENU hNew);
 
     // The open context popup, null once its window is gone.
     CZUVIPopupMenu* GetContextPopup() const;
@@ -50,7 +54,10 @@ protected:
     // --- frame menus ---
     void SaveShownMenu();
     void ShowSelectedFrameMenu();
+    CMultiDocTemplate* SelectedTemplate() const;
+    void ResetTemplateMenu(CMultiDocTemplate& docTemplate);
     void ResetDefaultMenu();
+    void TellFrameMenuReset(UINT uiResId);
     int AskResetMenu(const CString& strName);
 
     // --- context menus ---

@@ -1,5 +1,6 @@
 #include "uilib/bars/ZUVIToolbarCustomize.h"
 
+#include "platform/mfc/MfcMultiDocTemplate.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVICustomizePage.h"
 #include "uilib/bars/ZUVIImageEditDlg.h"
@@ -335,6 +336,14 @@ void CZUVIToolbarCustomize::AddMenuCommand(const CString& strItem, UINT uiCmd, L
 
 void CZUVIToolbarCustomize::CollectFrameMenuCommands()
 {
+    // Every document type's menu first, then the frame's own.
+    const CWinApp* pApp = AfxGetApp();
+    for (POSITION pos = pApp != nullptr ? pApp->GetFirstDocTemplatePosition() : nullptr; pos != nullptr;)
+    {
+        const auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos));
+        if (pTemplate != nullptr && pTemplate->m_hMenuShared != nullptr)
+            CollectMenuCommands(pTemplate->m_hMenuShared, FALSE, nullptr, nullptr);
+    }
     if (m_pParentFrame == nullptr)
         return;
     HMENU hMenu = ::GetMenu(m_pParentFrame->GetSafeHwnd());

@@ -84,10 +84,18 @@ BOOL CZUVIGridCtrl::LayOutExpandedRow(CZUVIGridRow* pRow)
         ++nEnd;
     if (nEnd - nPos - 1 != size_t(pRow->GetSubRowCount(TRUE)))
         return FALSE;
-    // The bar keeps its shape and its offset, or the whole list is laid out again.
+    // The descendants are placed below the row once; the change of height they make decides the
+    // rest. The bar keeps its shape and its offset, or the whole list is laid out again (which
+    // places the descendants anew).
     int nDelta = 0;
+    int yDescendant = pRow->GetRect().bottom;
+    m_idRowNumber = int(nPos) + 1;
     for (size_t n = nPos + 1; n < nEnd; ++n)
-        nDelta += (rows[n]->IsShownByFilter() ? rows[n]->CalcHeight() : 0) - rows[n]->GetRect().Height();
+    {
+        const int nOldHeight = rows[n]->GetRect().Height();
+        rows[n]->Reposition(yDescendant);
+        nDelta += rows[n]->GetRect().Height() - nOldHeight;
+    }
     const int nTotal = m_nVertScrollTotal + nDelta;
     if (nTotal <= m_nVertScrollPage + GetHorzBarHeight() || m_nVertScrollOffset > nTotal - m_nVertScrollPage + 1)
         return FALSE;
@@ -114,15 +122,16 @@ BOOL CZUVIGridCtrl::LayOutExpandedRow(CZUVIGridRow* pRow)
     {
         // Every row moves by the change when it is next looked at; those above are put back.
         m_ptRowsShift = AddShift(m_ptRowsShift, 0, nDelta);
+        // The descendants stand where they belong already: the shift is not theirs to take.
+        for (size_t n = nPos + 1; n < nEnd; ++n)
+            rows[n]->m_ptShift = m_ptRowsShift;
         int yAbove = m_rectList.top - m_nVertScrollOffset;
         placeShown(0, nPos + 1, yAbove);
     }
-    int y = pRow->GetRect().bottom;
-    m_idRowNumber = int(nPos) + 1;
-    for (size_t n = nPos + 1; n < nEnd; ++n)
-        rows[n]->Reposition(y);
-    if (!bFewerAbove)
-        placeShown(nEnd, rows.size(), y);
+    else
+    {
+        placeShown(nEnd, rows.size(), yDescendant);
+    }
     int nNext = int(nextShown(nEnd));
     for (size_t n = nEnd; n-- > nPos + 1;)
     {

@@ -273,7 +273,8 @@ void CZUVIRibbonKeyboardCustomizeDlg::OnUpdateNewShortcutKey()
 // An empty table cannot be installed: the one in force then stays.
 BOOL CZUVIRibbonKeyboardCustomizeDlg::InstallCopy()
 {
-    return CZUVIKeyboardManager::UpdateAcceleratorTable(m_accelCopy.data(), int(m_accelCopy.size()), m_pParentFrame);
+    return CZUVIKeyboardManager::UpdateAcceleratorTable(nullptr, m_accelCopy.data(), int(m_accelCopy.size()),
+                                                        m_pParentFrame);
 }
 
 void CZUVIRibbonKeyboardCustomizeDlg::OnAssign()

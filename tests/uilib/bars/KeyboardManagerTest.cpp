@@ -2,6 +2,8 @@
 // of a frame's table, damaged saved tables refused, and a loaded table firing from real key presses.
 #include "BarManagersTestSupport.h"
 #include "BarsTestSupport.h"
+#include "MenuTestResources.h"
+#include "platform/mfc/MfcMultiDocTemplate.h"
 #include "uilib/bars/ZUVIKeyHelper.h"
 #include "uilib/bars/ZUVIKeyboardManager.h"
 
@@ -105,7 +107,8 @@ TEST(KeyboardManager, TheSameTableLookedUpTwiceIsCopiedOnce)
 
     host.frame.m_hAccelTable = nullptr;
     ACCEL replacement{FVIRTKEY, VK_F4, 600};
-    EXPECT_FALSE(CZUVIKeyboardManager::UpdateAcceleratorTable(&replacement, 1, &host.frame));  // nothing replaced
+    EXPECT_FALSE(
+        CZUVIKeyboardManager::UpdateAcceleratorTable(nullptr, &replacement, 1, &host.frame));  // nothing replaced
     EXPECT_TRUE(CZUVIKeyboardManager::FindDefaultAccelerator(600, text, &host.frame, TRUE));
     EXPECT_STREQ(text, L"F4");
 }
@@ -181,5 +184,42 @@ TEST_F(KeyboardManagerState, DamagedOrEmptySavedTablesLeaveTheFramesTable)
     barmanagerstest::DeleteProfile();
     EXPECT_FALSE(CZUVIKeyboardManager::SaveAcceleratorTable(kProfile, 0, nullptr));
     EXPECT_FALSE(barmanagerstest::KeyExists(L"RUZKeyboard-0"));
+}
+
+// A document type's keys are saved under its resource id, loaded back over its resource table
+// and reset to the resource, each without a main frame.
+TEST_F(KeyboardManagerState, ADocumentTypesTableIsSavedLoadedAndResetByItself)
+{
+    CWinApp app(L"KeyboardManagerTemplates");
+    auto* pKeys =
+        new CMultiDocTemplate(IDR_KEYS_TEST_DOCUMENT, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), nullptr);
+    app.AddDocTemplate(pKeys);
+    KeyboardFrame host({{FVIRTKEY | FCONTROL, 'K', 40009}});
+    CZUVIKeyboardManager manager;
+    ACCEL edited{FVIRTKEY | FSHIFT, VK_F9, 102};
+    ASSERT_TRUE(CZUVIKeyboardManager::UpdateAcceleratorTable(pKeys, &edited, 1));
+    EXPECT_TRUE(manager.SaveState(kProfile, &host.frame));
+    const std::vector<BYTE> expected = {0x05, 0, VK_F9, 0, 102, 0};
+    CString strKey;
+    strKey.Format(L"RUZKeyboard-%u", UINT(IDR_KEYS_TEST_DOCUMENT));
+    EXPECT_EQ(barmanagerstest::ReadValue(strKey, L"Accelerators"), expected);
+
+    // The program starts again: the resource's Ctrl+Alt+S gives way to the saved Shift+F9.
+    const HACCEL hResource = ::LoadAcceleratorsW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_KEYS_TEST_DOCUMENT));
+    ASSERT_TRUE(CZUVIKeyboardManager::UpdateAcceleratorTable(pKeys, hResource));
+    EXPECT_TRUE(manager.LoadState(kProfile, &host.frame));
+    const auto entries = [](HACCEL hAccel)
+    {
+        std::vector<ACCEL> result(size_t(::CopyAcceleratorTableW(hAccel, nullptr, 0)));
+        ::CopyAcceleratorTableW(hAccel, result.data(), int(result.size()));
+        return result;
+    };
+    ASSERT_EQ(entries(pKeys->m_hAccelTable).size(), 1u);
+    EXPECT_EQ(entries(pKeys->m_hAccelTable)[0].key, VK_F9);
+
+    EXPECT_FALSE(manager.ResetAll());  // there is no main frame to reset
+    ASSERT_EQ(entries(pKeys->m_hAccelTable).size(), 1u);
+    EXPECT_EQ(entries(pKeys->m_hAccelTable)[0].key, WORD('S'));
+    EXPECT_EQ(entries(pKeys->m_hAccelTable)[0].fVirt & 0x1D, FVIRTKEY | FCONTROL | FALT);
 }
 }  // namespace keyboard_manager_test

@@ -3,7 +3,9 @@
 // frame's accelerator table at once.
 #include "BarsTestSupport.h"
 #include "CustomizeSheetTestSupport.h"
+#include "MenuTestResources.h"
 
+#include "platform/mfc/MfcMultiDocTemplate.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIKeyHelper.h"
 #include "uilib/bars/ZUVIKeyboardManager.h"
@@ -268,6 +270,41 @@ TEST_F(KeyboardPage, KeyFieldStartsOverOnANewKeyAndLetsTabAndEscThrough)
     SendKeys({VK_TAB});
     EXPECT_EQ(WindowText(hField), L"");
     EXPECT_NE(::GetFocus(), hField);
+}
+
+// A document type with keys of its own is a target beside the frame: its table is shown and
+// changed, the frame's is left alone.
+TEST_F(KeyboardPage, ADocumentTypesTableIsEditedApartFromTheFrames)
+{
+    CWinApp app(L"KeyboardPageTemplates");
+    auto* pKeys =
+        new CMultiDocTemplate(IDR_KEYS_TEST_DOCUMENT, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), nullptr);
+    app.AddDocTemplate(pKeys);
+    ASSERT_NE(pKeys->m_hAccelTable, nullptr);
+    const std::vector<ACCEL> frameEntries = TableEntries(frame.m_hAccelTable);
+    ASSERT_TRUE(OpenPage());
+    const HWND hTarget = Item(IDC_ZUVI_KEY_TARGET);
+    EXPECT_EQ(::SendMessageW(hTarget, CB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(WindowText(hTarget), L"Default");
+
+    BringToFront(CZUVIToolbarCustomize::GetOpenSheet()->GetSafeHwnd());
+    ::SetFocus(hTarget);
+    SendKeys({VK_HOME});
+    EXPECT_EQ(WindowText(hTarget), L"Key sheet");
+    EXPECT_TRUE(ListTexts(Item(IDC_ZUVI_KEY_CURRENT)).empty());  // Open File has no key here
+    ChooseCommand(kSave);
+    EXPECT_EQ(ListTexts(Item(IDC_ZUVI_KEY_CURRENT)), Texts{KeyText(kCtrl | FALT, 'S').GetString()});
+
+    Capture({VK_CONTROL, VK_SHIFT}, 'K');
+    ASSERT_TRUE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_ASSIGN)));
+    ClickWindow(Item(IDC_ZUVI_KEY_ASSIGN));
+    const std::vector<ACCEL> keys = TableEntries(pKeys->m_hAccelTable);
+    EXPECT_EQ(keys.size(), 2u);
+    EXPECT_TRUE(HasEntry(keys, kCtrlShift, 'K', WORD(kSave)));
+    EXPECT_TRUE(HasEntry(keys, kCtrl | FALT, 'S', WORD(kSave)));
+    EXPECT_EQ(TableEntries(frame.m_hAccelTable).size(), frameEntries.size());
+    EXPECT_FALSE(HasEntry(TableEntries(frame.m_hAccelTable), kCtrlShift, 'K', WORD(kSave)));
+    barstest::CloseCustomizeSheetAndFrame(frame);
 }
 
 }  // namespace keyboard_page_test

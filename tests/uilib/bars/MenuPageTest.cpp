@@ -6,6 +6,7 @@
 #include "CustomizeSheetTestSupport.h"
 #include "MenuTestResources.h"
 
+#include "platform/mfc/MfcMultiDocTemplate.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIContextMenuManager.h"
 #include "uilib/bars/ZUVIMenuBar.h"
@@ -41,6 +42,14 @@ Texts ComboTexts(CWnd* pCombo)
 int ComboSelection(CWnd* pCombo)
 {
     return int(pCombo->SendMessage(CB_GETCURSEL));
+}
+
+Texts BarTexts(const CZUVIMenuBar* pBar)
+{
+    Texts texts;
+    for (int i = 0; i < pBar->GetButtonCount(); i++)
+        texts.emplace_back(LPCWSTR(pBar->GetButton(i)->m_strText));
+    return texts;
 }
 
 Texts PopupTexts(CZUVIPopupMenu* pPopup)
@@ -414,5 +423,145 @@ TEST_F(MenuPageTest, DefaultMenuResetReloadsTheResourceAndDestroysTheOldMenu)
 TEST_F(MenuPageTest, DefaultMenuResetWithoutAResourceKeepsTheMenuShown)
 {
     ResetDefaultMenu(0);
+}
+
+// A program with document types: each type's menu is offered once and shown on the bar for
+// editing; the user's items of every menu are kept in the menu hash.
+class TemplateMenuPageTest : public MenuPageTest
+{
+protected:
+    CMultiDocTemplate* AddTemplate(UINT uiResId)
+    {
+        auto* pTemplate =
+            new CMultiDocTemplate(uiResId, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), nullptr);
+        app.AddDocTemplate(pTemplate);
+        return pTemplate;
+    }
+
+    CWinApp app{L"MenuPageTemplates"};
+};
+
+TEST_F(TemplateMenuPageTest, ListsEachDocumentTypeOnceAndShowsTheChosenMenuForEditing)
+{
+    CMultiDocTemplate* pTables = AddTemplate(IDR_MENU_TEST_DOCUMENT);
+    AddTemplate(IDR_MENU_TEST_DOCUMENT);
+    AddTemplate(IDR_MENU_TEST_GROWN);
+    AddMenuBar();
+    CZUVIMenuPage* pPage = OpenMenuPage();
+    ASSERT_NE(pPage, nullptr);
+    CWnd* pCombo = pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU);
+    EXPECT_EQ(ComboTexts(pCombo), (Texts{L"Table sheet", L"Grown book", L"Default Menu"}));
+    EXPECT_EQ(ComboSelection(pCombo), 2);
+
+    PressKeysIn(pCombo, {VK_HOME});
+    EXPECT_EQ(pMenuBar->GetHMenu(), pTables->m_hMenuShared);
+    EXPECT_EQ(BarTexts(pMenuBar), (Texts{L"&File", L"&Table", L"&Help"}));
+    EXPECT_EQ(WindowText(pPage->GetDlgItem(IDC_ZUVI_MENU_DESCRIPTION)), CString(L"Dapplin table sheet"));
+
+    // The user takes "Table" off the document menu, then looks at the default menu.
+    ASSERT_TRUE(pMenuBar->RemoveButton(1));
+    PressKeysIn(pCombo, {VK_END});
+    EXPECT_EQ(pMenuBar->GetHMenu(), pMenuBar->GetDefaultMenu());
+    EXPECT_EQ(BarTexts(pMenuBar), (Texts{L"&File", L"&Edit", L"&View", L"&Help"}));
+
+    CloseSheet();
+    EXPECT_EQ(pMenuBar->GetHMenu(), pMenuBar->GetDefaultMenu());
+    pMenuBar->BuildFromMenu(pTables->m_hMenuShared);
+    EXPECT_EQ(BarTexts(pMenuBar), (Texts{L"&File", L"&Help"}));
+}
+
+TEST_F(TemplateMenuPageTest, TheDocumentMenuOnShowIsSelectedAndPutBackOnClosing)
+{
+    CMultiDocTemplate* pTables = AddTemplate(IDR_MENU_TEST_DOCUMENT);
+    AddMenuBar();
+    pMenuBar->BuildFromMenu(pTables->m_hMenuShared);
+    CZUVIMenuPage* pPage = OpenMenuPage();
+    ASSERT_NE(pPage, nullptr);
+    CWnd* pCombo = pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU);
+    EXPECT_EQ(ComboSelection(pCombo), 0);
+    PressKeysIn(pCombo, {VK_END});
+    EXPECT_EQ(pMenuBar->GetHMenu(), pMenuBar->GetDefaultMenu());
+    CloseSheet();
+    EXPECT_EQ(pMenuBar->GetHMenu(), pTables->m_hMenuShared);
+}
+
+// Resetting a document type's menu reloads that menu only: the default menu keeps its items.
+TEST_F(TemplateMenuPageTest, ResettingADocumentMenuReloadsItAndLeavesTheOthers)
+{
+    CMultiDocTemplate* pTables = AddTemplate(IDR_MENU_TEST_DOCUMENT);
+    AddMenuBar();
+    pMenuBar->SetDefaultMenuResId(IDR_MENU_TEST_MAIN);
+    const HMENU hDefault = pMenuBar->GetDefaultMenu();
+    ASSERT_TRUE(pMenuBar->RemoveButton(2));  // "View" off the default menu
+    CZUVIMenuPage* pPage = OpenMenuPage();
+    ASSERT_NE(pPage, nullptr);
+    CWnd* pCombo = pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU);
+    PressKeysIn(pCombo, {VK_HOME});
+    const HMENU hOldTables = pTables->m_hMenuShared;
+    ASSERT_TRUE(pMenuBar->RemoveButton(1));
+
+    EXPECT_EQ(ClickAndAnswer(pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU_RESET), IDYES), 1);
+    EXPECT_NE(pTables->m_hMenuShared, hOldTables);
+    EXPECT_FALSE(::IsMenu(hOldTables));
+    EXPECT_TRUE(frame.WasSent(ZUVITOOLBAR_RESETMENU, IDR_MENU_TEST_DOCUMENT));
+    EXPECT_FALSE(frame.WasSent(ZUVITOOLBAR_RESETMENU, IDR_MENU_TEST_MAIN));
+    EXPECT_EQ(pMenuBar->GetHMenu(), pTables->m_hMenuShared);
+    EXPECT_EQ(BarTexts(pMenuBar), (Texts{L"&File", L"&Table", L"&Help"}));
+    EXPECT_EQ(pMenuBar->GetDefaultMenu(), hDefault);
+
+    CloseSheet();
+    EXPECT_EQ(pMenuBar->GetHMenu(), hDefault);
+    EXPECT_EQ(BarTexts(pMenuBar), (Texts{L"&File", L"&Edit", L"&Help"}));
+}
+
+// Resetting the default menu leaves the document menus and their items alone.
+TEST_F(TemplateMenuPageTest, ResettingTheDefaultMenuLeavesTheDocumentMenus)
+{
+    CMultiDocTemplate* pTables = AddTemplate(IDR_MENU_TEST_DOCUMENT);
+    AddMenuBar();
+    pMenuBar->SetDefaultMenuResId(IDR_MENU_TEST_MAIN);
+    CZUVIMenuPage* pPage = OpenMenuPage();
+    ASSERT_NE(pPage, nullptr);
+    CWnd* pCombo = pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU);
+    PressKeysIn(pCombo, {VK_HOME});
+    ASSERT_TRUE(pMenuBar->RemoveButton(1));
+    const HMENU hTables = pTables->m_hMenuShared;
+    PressKeysIn(pCombo, {VK_END});
+
+    EXPECT_EQ(ClickAndAnswer(pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU_RESET), IDYES), 1);
+    EXPECT_TRUE(frame.WasSent(ZUVITOOLBAR_RESETMENU, IDR_MENU_TEST_MAIN));
+    EXPECT_FALSE(frame.WasSent(ZUVITOOLBAR_RESETMENU, IDR_MENU_TEST_DOCUMENT));
+    EXPECT_EQ(pTables->m_hMenuShared, hTables);
+    EXPECT_EQ(pMenuBar->GetHMenu(), pMenuBar->GetDefaultMenu());
+
+    CloseSheet();
+    pMenuBar->BuildFromMenu(pTables->m_hMenuShared);
+    EXPECT_EQ(BarTexts(pMenuBar), (Texts{L"&File", L"&Help"}));
+}
+
+// Every menu reset while the page is open (the Toolbars page's reset of the menu bar): the page
+// follows the new menus and puts the new version of the opening menu back, not the destroyed one.
+TEST_F(TemplateMenuPageTest, AResetOfEveryMenuWhileThePageIsOpenLeavesItsNewMenus)
+{
+    CMultiDocTemplate* pTables = AddTemplate(IDR_MENU_TEST_DOCUMENT);
+    AddMenuBar();
+    pMenuBar->SetDefaultMenuResId(IDR_MENU_TEST_MAIN);
+    pMenuBar->BuildFromMenu(pTables->m_hMenuShared);
+    CZUVIMenuPage* pPage = OpenMenuPage();
+    ASSERT_NE(pPage, nullptr);
+    PressKeysIn(pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU), {VK_END});
+    const HMENU hOldTables = pTables->m_hMenuShared;
+    const HMENU hOldDefault = pMenuBar->GetDefaultMenu();
+
+    pMenuBar->RestoreOriginalButtons();
+    EXPECT_FALSE(::IsMenu(hOldTables));
+    EXPECT_FALSE(::IsMenu(hOldDefault));
+    // No document is open: the page shows the default menu.
+    EXPECT_EQ(ComboSelection(pPage->GetDlgItem(IDC_ZUVI_FRAME_MENU)), 1);
+    EXPECT_EQ(pMenuBar->GetHMenu(), pMenuBar->GetDefaultMenu());
+
+    CloseSheet();
+    EXPECT_EQ(pMenuBar->GetHMenu(), pTables->m_hMenuShared);
+    EXPECT_EQ(BarTexts(pMenuBar), (Texts{L"&File", L"&Table", L"&Help"}));
 }
 }  // namespace menu_page_test

@@ -668,6 +668,8 @@ TEST_F(GridAppendLayout, AnExpandedOrCollapsedGroupMovesItsRowsAndTheShownRowsBe
         {"a group below the view expands", 3, TRUE, FALSE, kPerGroup + kGroups},
         {"a group above it collapses", 1, FALSE, FALSE, kPerGroup + kGroups},
         {"the last group expands", 7, TRUE, FALSE, kPerGroup},
+        // Fewer shown rows above than below: those below move by the change as they are looked at.
+        {"the first group expands", 0, TRUE, FALSE, kPerGroup + 1},
         {"a collapse at the end moves the offset", 7, FALSE, TRUE, -1},
     };
     for (const Step& step : steps)

@@ -177,7 +177,7 @@ TEST_F(RibbonKeyboardDialogTest, AKeyOfAnotherCommandMovesToTheChosenOne)
 TEST_F(RibbonKeyboardDialogTest, RemovingTheLastKeyOfACommandTakesItOutOfTheFrame)
 {
     ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'B', WORD(kCmdBold)}, {FVIRTKEY | FCONTROL, 'I', WORD(kCmdItalic)}};
-    CZUVIKeyboardManager::UpdateAcceleratorTable(keys, 2, &frame);
+    CZUVIKeyboardManager::UpdateAcceleratorTable(nullptr, keys, 2, &frame);
     RunDialog(
         [&](CZUVIRibbonKeyboardCustomizeDlg& dlg)
         {
