@@ -93,8 +93,10 @@ double LongData(const Surface& surface, const std::vector<double>& values, doubl
     return addMs + layoutMs;
 }
 
-// The best of the rounds; the plot's width goes to plotWidth.
-double LongDataRepaint(const Surface& wide, const std::vector<double>& values, int rounds, double& plotWidth)
+// The best of the rounds; the plot's width goes to plotWidth, the best decimation alone to
+// decimationMs.
+double LongDataRepaint(const Surface& wide, const std::vector<double>& values, int rounds, double& plotWidth,
+                       double& decimationMs)
 {
     auto pChart = MakeChart(14, kWideSize);
     CZUVIChartSeries* pSeries = pChart->GetSeries(0, TRUE);
@@ -104,6 +106,9 @@ double LongDataRepaint(const Surface& wide, const std::vector<double>& values, i
     pChart->GetChartAxis(2)->SetFixedDisplayRange(0., double(values.size() - 1), 100000.);
     pChart->OnDraw(wide.GetGM(), pChart->GetRect(), 1);
     plotWidth = pChart->GetDiagramRect().Width();
+    decimationMs =
+        Best(rounds, [&]
+             { return MillisecondsOf([&] { pSeries->OnCalcScreenPoints(wide.GetGM(), pChart->GetDiagramRect()); }); });
     return Best(rounds,
                 [&]
                 {
@@ -189,7 +194,8 @@ int wmain(int argc, wchar_t** argv)
     const double plainLineMs = Best(rounds, [&] { return Line(surface, FALSE); });
     const double pieMs = Best(rounds, [&] { return Pie(surface); });
     double plotWidth = 0.;
-    const double repaintMs = LongDataRepaint(Surface(kWideSize), values, rounds, plotWidth);
+    double decimationMs = 0.;
+    const double repaintMs = LongDataRepaint(Surface(kWideSize), values, rounds, plotWidth, decimationMs);
 
     std::printf("best of %d rounds\n", rounds);
     std::printf("%-52s %12s %12s\n", "figure", "measured", "target");
@@ -206,5 +212,6 @@ int wmain(int argc, wchar_t** argv)
     std::printf("%-52s %9.2f ms %9.0f ms\n", "sorted 1,000-slice pie laid out", pieMs, 50.);
     std::printf("%-52s %9.2f ms %9.0f ms\n", "1,000,000 long-data values repainted", repaintMs, 16.);
     std::printf("%-52s %9.0f px %12s\n", "  at a plot width of", plotWidth, "-");
+    std::printf("%-52s %9.2f ms %12s\n", "  of which the decimation to pixel columns", decimationMs, "-");
     return 0;
 }

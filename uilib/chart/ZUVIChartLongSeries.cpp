@@ -11,23 +11,25 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
-// Wider than any device surface; a layout that yields more columns is broken and draws nothing.
-constexpr double kMaxColumns = 65536.;
-
 // What one pixel column gathered while screen points are built.
 struct XChartLongSeriesData
 {
     int count = 0;
+    // Line mode: in values, mapped to the screen once per column (the mapping keeps their order).
     double firstExtreme = 0.;
     double secondExtreme = 0.;
+    // Screen coordinates, gathered only for the average aggregation.
     double sumY = 0.;
     // Scatter mode: the Y coordinates kept in the column.
     std::vector<double> keptY;
     // Line mode: of every point in the column; scatter mode: of the kept points.
     double sumX = 0.;
 };
+
+namespace
+{
+// Wider than any device surface; a layout that yields more columns is broken and draws nothing.
+constexpr double kMaxColumns = 65536.;
 
 // The pixel columns along the X axis: the first column's coordinate and their number.
 struct LongDataColumns
@@ -56,30 +58,30 @@ BOOL CalcLongDataColumns(const CZUVIChartAxis& axis, LongDataColumns& columns)
 
 // Extremes keep the direction they were first seen in, so the polyline runs through a column in
 // the order its values came.
-void AddToLineColumn(XChartLongSeriesData& column, double along, double y)
+void AddToLineColumn(XChartLongSeriesData& column, double along, double value)
 {
     if (column.count++ == 0)
-        column.firstExtreme = column.secondExtreme = y;
+        column.firstExtreme = column.secondExtreme = value;
     else if (column.firstExtreme == column.secondExtreme)
-        column.secondExtreme = y;
+        column.secondExtreme = value;
     else if (column.firstExtreme < column.secondExtreme)
     {
-        column.firstExtreme = std::min(column.firstExtreme, y);
-        column.secondExtreme = std::max(column.secondExtreme, y);
+        column.firstExtreme = std::min(column.firstExtreme, value);
+        column.secondExtreme = std::max(column.secondExtreme, value);
     }
     else
     {
-        column.firstExtreme = std::max(column.firstExtreme, y);
-        column.secondExtreme = std::min(column.secondExtreme, y);
+        column.firstExtreme = std::max(column.firstExtreme, value);
+        column.secondExtreme = std::min(column.secondExtreme, value);
     }
     column.sumX += along;
-    column.sumY += y;
 }
 
-double AggregatedY(const XChartLongSeriesData& column, int mode, BOOL reversedY)
+// The coordinate of a crowded column from its two extremes' coordinates.
+double AggregatedY(const XChartLongSeriesData& column, double first, double second, int mode, BOOL reversedY)
 {
-    const double low = std::min(column.firstExtreme, column.secondExtreme);
-    const double high = std::max(column.firstExtreme, column.secondExtreme);
+    const double low = std::min(first, second);
+    const double high = std::max(first, second);
     switch (mode)
     {
     case LongDataAggregationBottom:
@@ -91,6 +93,20 @@ double AggregatedY(const XChartLongSeriesData& column, int mode, BOOL reversedY)
     default:
         return (low + high) / 2.;
     }
+}
+
+// A point of a cloud is dropped when a kept one of its column lies closer than the distance, or
+// without aggregation on the same whole pixel.
+BOOL KeepScatterPoint(XChartLongSeriesData& column, double along, double y, double distance, BOOL aggregate)
+{
+    ++column.count;
+    const auto merges = [&](double kept)
+    { return aggregate ? (kept - y) * (kept - y) < distance * distance : std::floor(kept) == std::floor(y); };
+    if (std::any_of(column.keptY.begin(), column.keptY.end(), merges))
+        return FALSE;
+    column.keptY.push_back(y);
+    column.sumX += along;
+    return TRUE;
 }
 }  // namespace
 
@@ -132,45 +148,68 @@ void CZUVIChartLongSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVI
         return;
     int first = 0, last = -1;
     GetDrawRange(first, last);
+    first = std::max(first, 0);
+    last = std::min(last, int(m_arLongY.size()) - 1);
+    std::vector<XChartLongSeriesData> data(size_t(columns.span));
+    // Crowded columns show their extremes unless aggregated into one point.
+    const BOOL extremes = !m_bAggregate || columns.span >= last - first + 1;
+    if (m_bScatter)
+        GatherScatterColumns(plot, columns.lo, first, last, data);
+    else
+        GatherLineColumns(columns.lo, first, last, !extremes && m_nAggregation == LongDataAggregationAverage, data);
+    EmitColumns(data, extremes);
+    m_arScreenPoints.SetBoundsRect(m_arScreenPoints.GetBoundsRect());
+}
+
+void CZUVIChartLongSeries::GatherLineColumns(double lo, int first, int last, BOOL averageY,
+                                             std::vector<XChartLongSeriesData>& data) const
+{
+    const LongDataColumns columns{lo, int(data.size())};
+    const BOOL skipEmpty = m_nEmptyPointMode != EmptyAsZero;
+    for (int i = first; i <= last; ++i)
+    {
+        const double value = m_arLongY[size_t(i)];
+        if ((skipEmpty && value == m_dblLongEmptyValue) || !std::isfinite(value))
+            continue;
+        const double along = m_pXAxis->PointFromValue(m_arLongX.empty() ? double(i) : m_arLongX[size_t(i)]);
+        if (!std::isfinite(along))
+            continue;
+        XChartLongSeriesData& column = data[size_t(columns.ColumnOf(along))];
+        AddToLineColumn(column, along, value);
+        if (averageY)
+            column.sumY += m_pYAxis->PointFromValue(value);
+    }
+}
+
+void CZUVIChartLongSeries::GatherScatterColumns(const CZUVIRect& plot, double lo, int first, int last,
+                                                std::vector<XChartLongSeriesData>& data) const
+{
+    const LongDataColumns columns{lo, int(data.size())};
     const BOOL verticalX = m_pXAxis->IsVertical();
     const CZUVIRect bounds = CZUVIBaseChartImpl::Normalized(plot);
     const double distance = GetScaledMinDistance();
     const BOOL skipEmpty = m_nEmptyPointMode != EmptyAsZero;
-    std::vector<XChartLongSeriesData> data(size_t(columns.span));
-    int usedColumns = 0;
-    for (int i = std::max(first, 0); i <= last && i < int(m_arLongY.size()); ++i)
+    for (int i = first; i <= last; ++i)
     {
         const double value = m_arLongY[size_t(i)];
         if (skipEmpty && value == m_dblLongEmptyValue)
             continue;
-        const double xValue = m_arLongX.empty() ? double(i) : m_arLongX[size_t(i)];
-        const double along = m_pXAxis->PointFromValue(xValue, FALSE, TRUE);
-        const double y = m_pYAxis->PointFromValue(value, FALSE, TRUE);
-        if (!std::isfinite(along) || !std::isfinite(y))
-            continue;
-        XChartLongSeriesData& column = data[size_t(columns.ColumnOf(along))];
-        if (!m_bScatter)
-        {
-            usedColumns += column.count == 0 ? 1 : 0;
-            AddToLineColumn(column, along, y);
-            continue;
-        }
+        const double along = m_pXAxis->PointFromValue(m_arLongX.empty() ? double(i) : m_arLongX[size_t(i)]);
+        const double y = m_pYAxis->PointFromValue(value);
         const CZUVIPoint screen = verticalX ? CZUVIPoint(y, along) : CZUVIPoint(along, y);
-        if (screen.x < bounds.left || screen.x > bounds.right || screen.y < bounds.top || screen.y > bounds.bottom)
-            continue;
-        ++column.count;
-        const auto merges = [&](double kept)
-        { return m_bAggregate ? (kept - y) * (kept - y) < distance * distance : std::floor(kept) == std::floor(y); };
-        if (std::any_of(column.keptY.begin(), column.keptY.end(), merges))
-            continue;
-        column.keptY.push_back(y);
-        column.sumX += along;
+        if (std::isfinite(along) && std::isfinite(y) && screen.x >= bounds.left && screen.x <= bounds.right &&
+            screen.y >= bounds.top && screen.y <= bounds.bottom)
+            KeepScatterPoint(data[size_t(columns.ColumnOf(along))], along, y, distance, m_bAggregate);
     }
+}
+
+void CZUVIChartLongSeries::EmitColumns(const std::vector<XChartLongSeriesData>& data, BOOL extremes)
+{
+    const BOOL verticalX = m_pXAxis->IsVertical();
+    const BOOL reversedY = m_pYAxis->IsReversed();
     const auto emit = [&](double along, double y)
     { m_arScreenPoints.Add(verticalX ? CZUVIPoint(y, along) : CZUVIPoint(along, y)); };
-    const BOOL extremes = !m_bAggregate || columns.span >= last - first + 1;
-    const BOOL reversedY = m_pYAxis->IsReversed();
-    m_arScreenPoints.SetSize(0, m_bScatter ? 1024 : 2 * std::max(usedColumns, 1));
+    m_arScreenPoints.SetSize(0, 1024);
     for (const XChartLongSeriesData& column : data)
     {
         if (m_bScatter)
@@ -182,16 +221,17 @@ void CZUVIChartLongSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVI
         if (column.count == 0)
             continue;
         const double along = column.sumX / column.count;
+        const double first = m_pYAxis->PointFromValue(column.firstExtreme);
+        const double second = m_pYAxis->PointFromValue(column.secondExtreme);
         if (!extremes)
         {
-            emit(along, AggregatedY(column, m_nAggregation, reversedY));
+            emit(along, AggregatedY(column, first, second, m_nAggregation, reversedY));
             continue;
         }
-        emit(along, column.firstExtreme);
-        if (std::floor(column.firstExtreme) != std::floor(column.secondExtreme))
-            emit(along, column.secondExtreme);
+        emit(along, first);
+        if (std::floor(first) != std::floor(second))
+            emit(along, second);
     }
-    m_arScreenPoints.SetBoundsRect(m_arScreenPoints.GetBoundsRect());
 }
 
 BOOL CZUVIChartLongSeries::FindNearestPoint(const CZUVIPoint& point, CZUVIPoint& found, double& x, double& y) const

@@ -124,6 +124,8 @@ enum ZUVIChartLongDataAggregation
     LongDataAggregationAverage = 3,
 };
 
+struct XChartLongSeriesData;
+
 // Long data: numbers only, no point objects once filled in bulk. It is drawn through at most two
 // screen points per pixel column of the X axis, so drawing follows the plot's width, not the
 // number of values.
@@ -170,6 +172,15 @@ protected:
 
 private:
     void GetDrawRange(int& first, int& last) const;
+    // Every value of the range into the column its X falls in; Y coordinates summed only when the
+    // average is asked for.
+    void GatherLineColumns(double lo, int first, int last, BOOL averageY,
+                           std::vector<XChartLongSeriesData>& data) const;
+    // The points inside the plot, near ones merged.
+    void GatherScatterColumns(const CZUVIRect& plot, double lo, int first, int last,
+                              std::vector<XChartLongSeriesData>& data) const;
+    // Column by column: both extremes, the aggregated one, or the kept cloud points.
+    void EmitColumns(const std::vector<XChartLongSeriesData>& data, BOOL extremes);
 };
 
 // A long-data window of fixed width that new values scroll through.
