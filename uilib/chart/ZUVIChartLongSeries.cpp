@@ -30,6 +30,9 @@ namespace
 {
 // Wider than any device surface; a layout that yields more columns is broken and draws nothing.
 constexpr double kMaxColumns = 65536.;
+// Indexes at their own X crowd the columns: above this many a column, a column's run of indexes is
+// found by halving rather than by mapping each.
+constexpr int kIndexesPerColumnToHalve = 16;
 
 // The pixel columns along the X axis: the first column's coordinate and their number.
 struct LongDataColumns
@@ -153,10 +156,13 @@ void CZUVIChartLongSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVI
     std::vector<XChartLongSeriesData> data(size_t(columns.span));
     // Crowded columns show their extremes unless aggregated into one point.
     const BOOL extremes = !m_bAggregate || columns.span >= last - first + 1;
+    const BOOL averageY = !extremes && m_nAggregation == LongDataAggregationAverage;
     if (m_bScatter)
         GatherScatterColumns(plot, columns.lo, first, last, data);
+    else if (m_arLongX.empty() && !averageY && last - first + 1 > kIndexesPerColumnToHalve * columns.span)
+        GatherIndexedLineColumns(columns.lo, first, last, data);
     else
-        GatherLineColumns(columns.lo, first, last, !extremes && m_nAggregation == LongDataAggregationAverage, data);
+        GatherLineColumns(columns.lo, first, last, averageY, data);
     EmitColumns(data, extremes);
     m_arScreenPoints.SetBoundsRect(m_arScreenPoints.GetBoundsRect());
 }
@@ -178,6 +184,40 @@ void CZUVIChartLongSeries::GatherLineColumns(double lo, int first, int last, BOO
         AddToLineColumn(column, along, value);
         if (averageY)
             column.sumY += m_pYAxis->PointFromValue(value);
+    }
+}
+
+void CZUVIChartLongSeries::GatherIndexedLineColumns(double lo, int first, int last,
+                                                    std::vector<XChartLongSeriesData>& data) const
+{
+    const LongDataColumns columns{lo, int(data.size())};
+    const BOOL skipEmpty = m_nEmptyPointMode != EmptyAsZero;
+    const auto along = [this](int index) { return m_pXAxis->PointFromValue(double(index)); };
+    for (int start = first; start <= last;)
+    {
+        const double startAlong = along(start);
+        const int column = columns.ColumnOf(startAlong);
+        // The mapping keeps the order of the indexes, so a column holds one run of them: its end is
+        // found by halving instead of mapping every index.
+        int end = start;
+        for (int high = last; end < high;)
+        {
+            const int middle = end + (high - end + 1) / 2;
+            if (columns.ColumnOf(along(middle)) == column)
+                end = middle;
+            else
+                high = middle - 1;
+        }
+        const double endAlong = along(end);
+        const double step = end > start ? (endAlong - startAlong) / (end - start) : 0.;
+        XChartLongSeriesData& target = data[size_t(column)];
+        for (int i = start; i <= end; ++i)
+        {
+            const double value = m_arLongY[size_t(i)];
+            if ((!skipEmpty || value != m_dblLongEmptyValue) && std::isfinite(value))
+                AddToLineColumn(target, startAlong + step * (i - start), value);
+        }
+        start = end + 1;
     }
 }
 

@@ -176,6 +176,8 @@ private:
     // average is asked for.
     void GatherLineColumns(double lo, int first, int last, BOOL averageY,
                            std::vector<XChartLongSeriesData>& data) const;
+    // The same for values at their own index as X, many to a column.
+    void GatherIndexedLineColumns(double lo, int first, int last, std::vector<XChartLongSeriesData>& data) const;
     // The points inside the plot, near ones merged.
     void GatherScatterColumns(const CZUVIRect& plot, double lo, int first, int last,
                               std::vector<XChartLongSeriesData>& data) const;
