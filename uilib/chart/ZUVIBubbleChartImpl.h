@@ -18,7 +18,7 @@ public:
     void OnCalcDataLabelPosition(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries,
                                  int index) override;
     // The bubbles are the markers: the series pass draws them.
-    void OnDrawDataPointMarker(CZUVIGraphicsManager*, CZUVIChartSeries*, int, const CZUVIRect&) override {}
+    void OnDrawSeriesMarkers(CZUVIGraphicsManager*, CZUVIChartSeries*, const CZUVIRect&) override {}
     void OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartFormatSeries& format,
                          CZUVIChartSeries* pSeries, int index) override;
     void OnDrawLegendEntryKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartLegendCellFormat& format,

@@ -182,6 +182,8 @@ TEST(ChartBubbleDrawing, BubblesInTheirFillAndSize)
         chart.AddSeries(pSeries);
         pSeries->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
         pSeries->m_format.m_element.m_outline.m_brLine = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
+        // The marker pass leaves the bubbles, drawn as markers already, alone.
+        pSeries->m_format.m_marker.m_options.m_bShown = TRUE;
         pSeries->AddDataPoint(2., 1., 10.);
         pSeries->AddDataPoint(4., 3., 4.);
 
