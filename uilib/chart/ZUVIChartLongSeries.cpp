@@ -323,8 +323,9 @@ BOOL CZUVIChartLongSeries::FindNearestPoint(const CZUVIPoint& point, CZUVIPoint&
 
 int CZUVIChartLongSeries::AddDataPoint(CZUVIChartDataPoint* pPoint)
 {
-    if (pPoint == nullptr)
-        return -1;
+    // A history window keeps its ring of points.
+    if (pPoint == nullptr || m_bHistoryMode)
+        return CZUVIChartSeries::AddDataPoint(pPoint);
     const std::unique_ptr<CZUVIChartDataPoint> owned(pPoint);
     const CZUVIChartValue x = owned->GetValue(1);
     if (!x.IsEmpty() && m_arLongX.empty())
