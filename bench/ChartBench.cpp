@@ -3,7 +3,9 @@
 // series at 10,000 and 100,000 (ten times the points within twelve times the time), the layout
 // of an axis whose fixed major unit is tiny (target under 50 ms), and a 10,000-point line with
 // markers painted, its layout and positions included (target under 100 ms), and a sorted
-// 1,000-slice pie laid out with its slices placed (target under 50 ms).
+// 1,000-slice pie laid out with its slices placed (target under 50 ms), and a long-data series
+// of a million values repainted at a plot about 1,000 pixels wide, laid out again and decimated to
+// its pixel columns (target under 16 ms).
 //
 // ChartBench [--rounds N]   (default 5; the best round is reported)
 #include "uilib/chart/ZUVIChartSeries.h"
@@ -25,6 +27,8 @@
 namespace
 {
 const CSize kSize(800, 600);
+// Room for a plot of about 1,000 pixels beside the axis labels.
+const CSize kWideSize(1100, 600);
 
 double MillisecondsOf(const std::function<void()>& work)
 {
@@ -37,13 +41,13 @@ double MillisecondsOf(const std::function<void()>& work)
 class Surface
 {
 public:
-    Surface()
+    explicit Surface(CSize size = kSize)
     {
-        m_hBitmap = CZUVIDrawManager::CreateBitmap32(kSize, nullptr);
+        m_hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
         m_dc.CreateCompatibleDC(nullptr);
         m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
         m_pGM.reset(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
-        m_pGM->BindDC(&m_dc, CRect(CPoint(0, 0), kSize));
+        m_pGM->BindDC(&m_dc, CRect(CPoint(0, 0), size));
         m_pGM->BeginDraw();
     }
     ~Surface()
@@ -62,12 +66,21 @@ private:
     std::unique_ptr<CZUVIGraphicsManager> m_pGM;
 };
 
-std::unique_ptr<CZUVIChartVisualObject> MakeChart(int category)
+std::unique_ptr<CZUVIChartVisualObject> MakeChart(int category, CSize size = kSize)
 {
     auto pChart = std::make_unique<CZUVIChartVisualObject>();
-    pChart->SetRect(CZUVIRect(0., 0., kSize.cx, kSize.cy));
+    pChart->SetRect(CZUVIRect(0., 0., size.cx, size.cy));
     pChart->SetChartType(category, 1, FALSE);
     return pChart;
+}
+
+template <class Measure>
+double Best(int rounds, Measure measure)
+{
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round)
+        best = std::min(best, measure());
+    return best;
 }
 
 // The whole time; the layout's share goes to layoutMs.
@@ -78,6 +91,31 @@ double LongData(const Surface& surface, const std::vector<double>& values, doubl
     const double addMs = MillisecondsOf([&] { pSeries->AddDataPointsOptimized(values.data(), int(values.size())); });
     layoutMs = MillisecondsOf([&] { pChart->RecalcLayout(surface.GetGM()); });
     return addMs + layoutMs;
+}
+
+// The best of the rounds; the plot's width goes to plotWidth, the best decimation alone to
+// decimationMs.
+double LongDataRepaint(const Surface& wide, const std::vector<double>& values, int rounds, double& plotWidth,
+                       double& decimationMs)
+{
+    auto pChart = MakeChart(14, kWideSize);
+    CZUVIChartSeries* pSeries = pChart->GetSeries(0, TRUE);
+    // The whole series across the plot, not a scrolling window of a few values a step.
+    pSeries->m_nIntervalStep = -1;
+    pSeries->AddDataPointsOptimized(values.data(), int(values.size()));
+    pChart->GetChartAxis(2)->SetFixedDisplayRange(0., double(values.size() - 1), 100000.);
+    pChart->OnDraw(wide.GetGM(), pChart->GetRect(), 1);
+    plotWidth = pChart->GetDiagramRect().Width();
+    decimationMs =
+        Best(rounds, [&]
+             { return MillisecondsOf([&] { pSeries->OnCalcScreenPoints(wide.GetGM(), pChart->GetDiagramRect()); }); });
+    return Best(rounds,
+                [&]
+                {
+                    // A changed view (a zoom, a resize) lays out and decimates again.
+                    pChart->SetDirty(TRUE, FALSE);
+                    return MillisecondsOf([&] { pChart->OnDraw(wide.GetGM(), pChart->GetRect(), 1); });
+                });
 }
 
 double OneByOne(int count)
@@ -127,14 +165,6 @@ double Pie(const Surface& surface)
         });
 }
 
-template <class Measure>
-double Best(int rounds, Measure measure)
-{
-    double best = 1e300;
-    for (int round = 0; round < rounds; ++round)
-        best = std::min(best, measure());
-    return best;
-}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -163,6 +193,9 @@ int wmain(int argc, wchar_t** argv)
     const double lineMs = Best(rounds, [&] { return Line(surface, TRUE); });
     const double plainLineMs = Best(rounds, [&] { return Line(surface, FALSE); });
     const double pieMs = Best(rounds, [&] { return Pie(surface); });
+    double plotWidth = 0.;
+    double decimationMs = 0.;
+    const double repaintMs = LongDataRepaint(Surface(kWideSize), values, rounds, plotWidth, decimationMs);
 
     std::printf("best of %d rounds\n", rounds);
     std::printf("%-52s %12s %12s\n", "figure", "measured", "target");
@@ -177,5 +210,8 @@ int wmain(int argc, wchar_t** argv)
     std::printf("%-52s %9.2f ms %9.0f ms\n", "10,000-point line with markers painted", lineMs, 100.);
     std::printf("%-52s %9.2f ms %12s\n", "  the same line without markers", plainLineMs, "-");
     std::printf("%-52s %9.2f ms %9.0f ms\n", "sorted 1,000-slice pie laid out", pieMs, 50.);
+    std::printf("%-52s %9.2f ms %9.0f ms\n", "1,000,000 long-data values repainted", repaintMs, 16.);
+    std::printf("%-52s %9.0f px %12s\n", "  at a plot width of", plotWidth, "-");
+    std::printf("%-52s %9.2f ms %12s\n", "  of which the decimation to pixel columns", decimationMs, "-");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "uilib/chart/ZUVIBaseChartImpl.h"
 
 #include "uilib/chart/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/ZUVIChartMarkerStamp.h"
 #include "uilib/chart/ZUVIChartSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
@@ -86,10 +87,23 @@ void CZUVIBaseChartImpl::OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, CZUVICha
 {
     if (pGM == nullptr || pSeries == nullptr || m_pChart == nullptr || pSeries->IsLongDataMode())
         return;
+    // The points that share the series' look on the GDI manager are stamped from one picture.
+    const BOOL stamped = pGM->GetType() == CZUVIGraphicsManager::kGDI && !pGM->IsShadowMode() &&
+                         !pSeries->IsPerPointPalette() && pSeries->m_format.m_marker.m_options.m_bShown;
+    CZUVIChartMarkerStamp stamp;
     for (int i = pSeries->GetFirstVisibleIndex(); i <= pSeries->GetLastVisibleIndex(); ++i)
     {
         const ZUVIChartFormatSeries* pFormat = pSeries->GetDataPointFormat(i);
-        if (pFormat != nullptr && pFormat->m_marker.m_options.m_bShown && !pSeries->IsDataPointEmpty(i))
+        if (pFormat == nullptr || !pFormat->m_marker.m_options.m_bShown || pSeries->IsDataPointEmpty(i))
+            continue;
+        const CZUVIPoint anchor = GetDataPointAnchor(pSeries, i);
+        if (!stamped || pFormat != &pSeries->m_format)
+            OnDrawDataPointMarker(pGM, pSeries, i, plot);
+        else if (!ImplRectContains(plot, anchor))
+            continue;
+        else if (stamp.IsPrepared() || stamp.Prepare(*pGM, *m_pChart, *pSeries, i, pFormat->m_marker))
+            stamp.Stamp(*pGM, anchor);
+        else
             OnDrawDataPointMarker(pGM, pSeries, i, plot);
     }
 }

@@ -26,6 +26,12 @@ IMPLEMENT_DYNCREATE(CZUVIChartErrorBarsSeries, CZUVIChartSeries)
 CZUVIChartBubbleSeries::CZUVIChartBubbleSeries(CZUVIChartVisualObject* pChart) : CZUVIChartSeries(pChart, 13)
 {
     m_nThemeStyle = GetDefaultThemeStyle();
+    // A bubble's label tells its size, just outside its edge.
+    ZUVIChartDataLabelOptions& label = m_format.m_dataLabel.m_options;
+    label.m_nContent = DataLabelSecondValue;
+    label.m_nPosition = 0;
+    label.m_dblDistance = 40.;
+    label.m_bConnector = FALSE;
 }
 
 BOOL CZUVIChartBubbleSeries::IsDataPointInLegend(int index) const

@@ -3,6 +3,7 @@
 // the chart and the range rebuild ask of it; their drawing comes with their renderers.
 
 #include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/graphics/ZUVIPointsArray.h"
 
 class CZUVIChartLineSeries : public CZUVIChartSeries
 {
@@ -101,9 +102,33 @@ public:
     BOOL IsIgnoreNegativeValues() const override { return m_bIgnoreNegativeValues; }
     // A bubble of negative size has no entry while negatives are ignored.
     BOOL IsDataPointInLegend(int index) const override;
+    int GetDefaultLegendContent() const override { return DataLabelCategory; }
+    // Sizes range by magnitude; a negative one stays out while negatives are ignored.
+    void UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index) override;
+    // Screen point 0 the centre, screen point 1 (d, d) with d the bubble's diameter.
+    void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
+    // The diameter of the largest bubble at scale 100: the smaller of the axes' pixels per major unit.
+    double GetBaseMeasure() const;
+
+    // Percent of the largest bubble's size.
+    double m_dblBubbleScale = 100.;
 };
 
-// Long data: numbers only, no point objects once filled in bulk.
+// Which single value a crowded pixel column of long data shows.
+enum ZUVIChartLongDataAggregation
+{
+    // The extreme drawn lower on a vertical Y axis (the smaller value unless the axis is reversed).
+    LongDataAggregationBottom = 0,
+    LongDataAggregationTop = 1,
+    LongDataAggregationMiddle = 2,
+    LongDataAggregationAverage = 3,
+};
+
+struct XChartLongSeriesData;
+
+// Long data: numbers only, no point objects once filled in bulk. It is drawn through at most two
+// screen points per pixel column of the X axis, so drawing follows the plot's width, not the
+// number of values.
 class CZUVIChartLongSeries : public CZUVIChartSeries
 {
     DECLARE_DYNCREATE(CZUVIChartLongSeries)
@@ -112,18 +137,52 @@ public:
     static constexpr int DefaultCapacity = 100000;
     static constexpr int GrowthStep = 10000;
 
-    CZUVIChartLongSeries() : CZUVIChartLongSeries(nullptr) {}
+    CZUVIChartLongSeries();
     explicit CZUVIChartLongSeries(CZUVIChartVisualObject* pChart, int capacity = DefaultCapacity,
                                   int growthStep = GrowthStep);
 
+    using CZUVIChartSeries::AddDataPoint;
+    // Values only: the point's Y and its X (its index when it has none) go into the arrays.
+    int AddDataPoint(CZUVIChartDataPoint* pPoint) override;
     int FindDataPoint(const CZUVIChartDataPoint*) const override { return -1; }
     // Long data has no formats of its own per point.
     void OnScaleRatioChanged(const CZUVISize& ratio) override;
     // The axis labels of long data are its values, never category names.
     void UpdateAxisCategoryNames() override {}
+    // Rebuilds the decimated screen points from the values in the draw range.
+    void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
+    const CZUVIPointsArray& GetScreenPoints() const { return m_arScreenPoints; }
+    // The drawn point nearest to the screen point, with the values the axes map it back to; FALSE
+    // without both axes or with fewer than two screen points.
+    BOOL FindNearestPoint(const CZUVIPoint& point, CZUVIPoint& found, double& x, double& y) const;
+    // The merge distance and scatter cross size at the chart's scale.
+    double GetScaledMinDistance() const;
+
+    // Line mode: a crowded column collapses to one point; scatter mode: near points merge.
+    BOOL m_bAggregate = FALSE;
+    // A cloud of points in no X order, drawn as crosses.
+    BOOL m_bScatter = FALSE;
+    double m_dblMinDistance = 0.;
+    int m_nAggregation = LongDataAggregationMiddle;
 
 protected:
     CZUVIChartLongSeries(CZUVIChartVisualObject* pChart, int category, int capacity, int growthStep);
+
+    CZUVIPointsArray m_arScreenPoints;
+
+private:
+    void GetDrawRange(int& first, int& last) const;
+    // Every value of the range into the column its X falls in; Y coordinates summed only when the
+    // average is asked for.
+    void GatherLineColumns(double lo, int first, int last, BOOL averageY,
+                           std::vector<XChartLongSeriesData>& data) const;
+    // The same for values at their own index as X, many to a column.
+    void GatherIndexedLineColumns(double lo, int first, int last, std::vector<XChartLongSeriesData>& data) const;
+    // The points inside the plot, near ones merged.
+    void GatherScatterColumns(const CZUVIRect& plot, double lo, int first, int last,
+                              std::vector<XChartLongSeriesData>& data) const;
+    // Column by column: both extremes, the aggregated one, or the kept cloud points.
+    void EmitColumns(const std::vector<XChartLongSeriesData>& data, BOOL extremes);
 };
 
 // A long-data window of fixed width that new values scroll through.

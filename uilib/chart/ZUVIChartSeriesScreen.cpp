@@ -3,9 +3,11 @@
 #include "uilib/chart/ZUVIChartSeries.h"
 
 #include "uilib/chart/ZUVIBarChartImpl.h"
+#include "uilib/chart/ZUVIBubbleChartImpl.h"
 #include "uilib/chart/ZUVIChartAxis.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/chart/ZUVILineChartImpl.h"
+#include "uilib/chart/ZUVILongDataChartImpl.h"
 #include "uilib/chart/ZUVIPyramidChartImpl.h"
 
 #include <algorithm>
@@ -59,8 +61,15 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
     case 7:
         m_pChartImpl = std::make_unique<CZUVIFunnelChartImpl>(m_pChart, m_nCategory == 7);
         break;
+    case 13:
+        m_pChartImpl = std::make_unique<CZUVIBubbleChartImpl>(m_pChart);
+        break;
+    case 14:
+    case 15:
+        m_pChartImpl = std::make_unique<CZUVILongDataChartImpl>(m_pChart);
+        break;
     default:
-        // The other kinds (bubbles, long data, 3-D, stock, polar) bring their renderers later.
+        // The other kinds (3-D, stock, polar) bring their renderers later.
         break;
     }
     return m_pChartImpl.get();

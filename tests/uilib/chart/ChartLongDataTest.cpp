@@ -1,0 +1,256 @@
+// Long data: the decimation of many values into at most two screen points per pixel column, the
+// crowded column's aggregation, scatter merging, broken axis geometry, the nearest drawn point,
+// and the polyline drawn through GDI and GDI+.
+#include "ChartTestSupport.h"
+
+#include "tests/uilib/drawing/TestDib.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVILongDataChartImpl.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using charttest::CMeasuredChart;
+
+// Y from y = 400 up to 100 showing 0..10; the X axis is placed by each test.
+struct LongData : testing::Test
+{
+    LongData()
+    {
+        charttest::PlaceVertical(y);
+        y.SetFixedDisplayRange(0., 10.);
+        y.SetFixedMajorUnit(2., TRUE);
+        x.SetDisplayDataBetweenTickMarks(FALSE);
+        chart.SetDiagramRect(CZUVIRect(100., 100., 1000., 400.));
+        pSeries = static_cast<CZUVIChartLongSeries*>(chart.CreateSeries(14, 1));
+        chart.AddSeries(pSeries);
+    }
+    void Fill(const std::vector<double>& values) { pSeries->AddDataPointsOptimized(values.data(), int(values.size())); }
+    // The X axis from x = from to x = to showing 0..maximum.
+    const CZUVIPointsArray& Decimate(double from, double to, double maximum)
+    {
+        charttest::PlaceHorizontal(x, from, to);
+        x.SetFixedDisplayRange(0., maximum);
+        pSeries->OnCalcScreenPoints(pGM.get(), chart.GetDiagramRect());
+        return pSeries->GetScreenPoints();
+    }
+    static BOOL HasY(const CZUVIPointsArray& points, double screenY)
+    {
+        for (INT_PTR i = 0; i < points.GetSize(); ++i)
+            if (std::abs(points[i].y - screenY) < 1e-6)
+                return TRUE;
+        return FALSE;
+    }
+
+    CMeasuredChart chart;
+    CZUVIChartAxis& x = *chart.GetChartAxis(2);
+    CZUVIChartAxis& y = *chart.GetChartAxis(0);
+    CZUVIChartLongSeries* pSeries = nullptr;
+    std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
+};
+
+TEST_F(LongData, MillionValuesKeepTwoPointsAColumnAndTheirSpike)
+{
+    ASSERT_NE(nullptr, DYNAMIC_DOWNCAST(CZUVILongDataChartImpl, pSeries->GetChartImpl()));
+    std::vector<double> values(1000000, 1.);
+    values[500001] = 9.;
+    Fill(values);
+    // 500 columns: x = 100 .. 599.
+    const CZUVIPointsArray& points = Decimate(100., 599.5, 999999.);
+    EXPECT_LE(points.GetSize(), 1000);
+    EXPECT_GE(points.GetSize(), 500) << "every column holds values";
+    EXPECT_TRUE(HasY(points, y.PointFromValue(9.))) << "the spike stays as its column's second extreme";
+    EXPECT_TRUE(HasY(points, y.PointFromValue(1.)));
+    for (INT_PTR i = 1; i < points.GetSize(); ++i)
+        ASSERT_LE(points[i - 1].x, points[i].x) << "columns in order, at " << i;
+}
+
+TEST_F(LongData, AggregationOfACrowdedColumn)
+{
+    Fill({2., 4., 9.});
+    struct Case
+    {
+        BOOL aggregate;
+        int mode;
+        std::vector<double> shownValues;
+    };
+    const Case cases[] = {
+        {TRUE, LongDataAggregationBottom, {2.}},      {TRUE, LongDataAggregationTop, {9.}},
+        {TRUE, LongDataAggregationMiddle, {5.5}},     {TRUE, LongDataAggregationAverage, {5.}},
+        {FALSE, LongDataAggregationMiddle, {2., 9.}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "aggregate " << c.aggregate << " mode " << c.mode);
+        pSeries->m_bAggregate = c.aggregate;
+        pSeries->m_nAggregation = c.mode;
+        // One column for the three values.
+        const CZUVIPointsArray& points = Decimate(100., 100.5, 2.);
+        ASSERT_EQ(INT_PTR(c.shownValues.size()), points.GetSize());
+        for (size_t i = 0; i < c.shownValues.size(); ++i)
+            EXPECT_NEAR(y.PointFromValue(c.shownValues[i]), points[INT_PTR(i)].y, 1e-9);
+        EXPECT_NEAR(100.25, points[0].x, 1e-9) << "the column's average X";
+    }
+}
+
+TEST_F(LongData, FewValuesDrawTheSameWithOrWithoutAggregation)
+{
+    Fill({3., 7., 1., 8., 2.});
+    std::vector<CZUVIPoint> plain;
+    pSeries->m_bAggregate = FALSE;
+    const CZUVIPointsArray& first = Decimate(100., 1000., 4.);
+    for (INT_PTR i = 0; i < first.GetSize(); ++i)
+        plain.push_back(first[i]);
+    pSeries->m_bAggregate = TRUE;
+    const CZUVIPointsArray& aggregated = Decimate(100., 1000., 4.);
+    ASSERT_EQ(INT_PTR(plain.size()), aggregated.GetSize());
+    ASSERT_EQ(5u, plain.size());
+    for (INT_PTR i = 0; i < aggregated.GetSize(); ++i)
+        EXPECT_EQ(plain[size_t(i)], aggregated[i]);
+}
+
+TEST_F(LongData, ScatterMergesNearPointsOfAColumn)
+{
+    pSeries->m_bScatter = TRUE;
+    // Two points in one column, given by their screen Y (the Y axis is 30 pixels a unit): merged by
+    // distance with aggregation, by the same whole pixel without.
+    struct Case
+    {
+        BOOL aggregate;
+        double distance, screenA, screenB;
+        INT_PTR kept;
+    };
+    const Case cases[] = {
+        {TRUE, 1., 250.6, 250.1, 1},  {TRUE, 1., 250.6, 249.1, 2},  {TRUE, 20., 250.6, 240.6, 1},
+        {FALSE, 1., 250.6, 250.1, 1}, {FALSE, 1., 250.1, 249.9, 2}, {FALSE, 20., 250.6, 240.6, 2},
+    };
+    const std::vector<double> xs = {1., 1.};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "aggregate " << c.aggregate << " at " << c.screenA << ", " << c.screenB);
+        pSeries->RemoveAllDataPoints();
+        const std::vector<double> ys = {(400. - c.screenA) / 30., (400. - c.screenB) / 30.};
+        pSeries->AddDataPointsOptimized(ys.data(), 2, xs.data(), 2);
+        pSeries->m_bAggregate = c.aggregate;
+        pSeries->m_dblMinDistance = c.distance;
+        EXPECT_EQ(c.kept, Decimate(100., 1000., 2.).GetSize());
+    }
+    // Off the plot rect nothing is drawn.
+    const std::vector<double> outside = {11.};
+    pSeries->RemoveAllDataPoints();
+    pSeries->AddDataPointsOptimized(outside.data(), 1, xs.data(), 1);
+    EXPECT_EQ(0, Decimate(100., 1000., 2.).GetSize());
+}
+
+TEST_F(LongData, BrokenAxisGeometryDrawsNothingOrOneColumn)
+{
+    Fill({1., 5., 9., 2.});
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        double from, to;
+        INT_PTR most;
+    };
+    const Case cases[] = {{nan, 1000., 0}, {100., inf, 0}, {-inf, inf, 0}, {300., 300., 2}, {0., 1e12, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.from << " .. " << c.to);
+        const CZUVIPointsArray& points = Decimate(c.from, c.to, 3.);
+        EXPECT_LE(points.GetSize(), c.most);
+        for (INT_PTR i = 0; i < points.GetSize(); ++i)
+            EXPECT_TRUE(std::isfinite(points[i].x) && std::isfinite(points[i].y));
+    }
+}
+
+TEST_F(LongData, NearestDrawnPointAndItsValues)
+{
+    Fill({1., 5., 9., 2.});
+    // 300 pixels a value: x = 100, 400, 700, 1000.
+    Decimate(100., 1000., 3.);
+    struct Case
+    {
+        double queryX;
+        double foundX, valueY;
+    };
+    const Case cases[] = {{50., 100., 1.}, {240., 100., 1.}, {250., 400., 5.}, {690., 700., 9.}, {2000., 1000., 2.}};
+    for (const Case& c : cases)
+    {
+        CZUVIPoint found;
+        double valueX = 0., valueY = 0.;
+        ASSERT_TRUE(pSeries->FindNearestPoint(CZUVIPoint(c.queryX, 250.), found, valueX, valueY));
+        EXPECT_DOUBLE_EQ(c.foundX, found.x) << c.queryX;
+        EXPECT_NEAR(c.valueY, valueY, 1e-9) << c.queryX;
+    }
+    pSeries->RemoveAllDataPoints();
+    Decimate(100., 1000., 3.);
+    CZUVIPoint found;
+    double valueX = 0., valueY = 0.;
+    EXPECT_FALSE(pSeries->FindNearestPoint(CZUVIPoint(), found, valueX, valueY)) << "nothing drawn";
+}
+
+TEST_F(LongData, ValuesAddedOneByOneStayNumbers)
+{
+    pSeries->AddDataPoint(4.);
+    pSeries->AddDataPoint(6.);
+    pSeries->AddDataPoint(8., 10.);
+    ASSERT_TRUE(pSeries->IsLongDataMode());
+    EXPECT_EQ(pSeries->GetDataPointAt(0), pSeries->GetDataPointAt(2)) << "one scratch point";
+    EXPECT_DOUBLE_EQ(8., pSeries->GetDataPointAt(2)->GetValue(0).GetValue());
+    EXPECT_DOUBLE_EQ(1., pSeries->GetDataPointValue(1, 1).GetValue()) << "earlier values stand at their index";
+    EXPECT_DOUBLE_EQ(10., pSeries->GetDataPointValue(2, 1).GetValue());
+}
+
+// A whole chart: the long series' line in its colour, the plot's background elsewhere.
+TEST(ChartLongDataDrawing, PolylineThroughTheColumns)
+{
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        SCOPED_TRACE(kind);
+        CMeasuredChart chart;
+        chart.m_bShowTitle = FALSE;
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        chart.SetRect(CZUVIRect(0., 0., 300., 200.));
+        CZUVIChartSeries* pSeries = chart.CreateSeries(14, 1);
+        chart.AddSeries(pSeries);
+        pSeries->m_format.m_element.m_outline.m_brLine = CZUVIBrush(CZUVIColor(RGB(0, 0, 255)));
+        pSeries->m_format.m_element.m_outline.m_dblWidth = 3.;
+        std::vector<double> values(100000, 5.);
+        for (size_t i = 50000; i < values.size(); ++i)
+            values[i] = 8.;
+        // The whole series across the plot, not a scrolling window of a few values a step.
+        pSeries->m_nIntervalStep = -1;
+        pSeries->AddDataPointsOptimized(values.data(), int(values.size()));
+        chart.GetChartAxis(2)->SetFixedDisplayRange(0., double(values.size() - 1), 20000.);
+
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        TestDib dib(300, 200);
+        dib.Fill(0x000000);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
+        ASSERT_TRUE(pGM->BeginDraw());
+        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+
+        const CZUVIPointsArray& points = static_cast<CZUVIChartLongSeries*>(pSeries)->GetScreenPoints();
+        const CZUVIRect plot = chart.GetDiagramRect();
+        ASSERT_GT(points.GetSize(), 10);
+        EXPECT_LE(points.GetSize(), 2 * INT_PTR(plot.Width() + 1.));
+        const double low = chart.GetChartAxis(0)->PointFromValue(5.);
+        const double high = chart.GetChartAxis(0)->PointFromValue(8.);
+        const int quarter = int(plot.left + plot.Width() / 4.);
+        const int threeQuarters = int(plot.left + plot.Width() * 3. / 4.);
+        EXPECT_EQ(0x0000FFu, dib.Pixel(quarter, int(low)) & 0xFFFFFF) << "the first half's level";
+        EXPECT_EQ(0x0000FFu, dib.Pixel(threeQuarters, int(high)) & 0xFFFFFF) << "the second half's level";
+        EXPECT_NE(0x0000FFu, dib.Pixel(quarter, int(high)) & 0xFFFFFF);
+        EXPECT_NE(0x0000FFu, dib.Pixel(quarter, int(low) - 6) & 0xFFFFFF) << "3 pixels wide";
+    }
+}
+}  // namespace

@@ -1,0 +1,83 @@
+// Markers of one look stamped from one picture on the GDI manager look as markers drawn one by one:
+// the same chart is drawn with the series' shared format (stamped) and with a format of each
+// point's own (drawn through the painters each time), and the pictures are compared.
+#include "ChartTestSupport.h"
+
+#include "tests/uilib/drawing/TestDib.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using charttest::CMeasuredChart;
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 200;
+
+struct MarkerPicture
+{
+    MarkerPicture(int shape, BOOL ownFormats, BOOL markers = TRUE)
+    {
+        chart.m_bShowTitle = FALSE;
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        chart.SetRect(CZUVIRect(0., 0., kWidth, kHeight));
+        pSeries = chart.CreateSeries(1, 1);
+        chart.AddSeries(pSeries);
+        // The theme's gradient marker fill and outline, the look that cost a bitmap per marker.
+        pSeries->m_format.m_marker.m_options.m_bShown = markers;
+        pSeries->m_format.m_marker.m_options.m_nShape = shape;
+        pSeries->m_format.m_marker.m_options.m_nSize = 11;
+        for (const double value : {3., 7., 2., 8., 5.})
+            pSeries->AddDataPoint(value);
+        for (int i = 0; ownFormats && i < pSeries->GetDataPointCount(); ++i)
+            pSeries->GetDataPointFormat(i, TRUE);
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+        dib.Fill(0xFFFFFF);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kWidth, kHeight));
+        pGM->BeginDraw();
+        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+    }
+    CMeasuredChart chart;
+    CZUVIChartSeries* pSeries = nullptr;
+    TestDib dib{kWidth, kHeight};
+};
+
+int ChannelDistance(DWORD a, DWORD b)
+{
+    int largest = 0;
+    for (const int shift : {0, 8, 16})
+        largest = std::max(largest, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+    return largest;
+}
+
+TEST(ChartMarkerStamp, StampedMarkersMatchMarkersDrawnOneByOne)
+{
+    for (const int shape : {0, 2, 9})
+    {
+        SCOPED_TRACE(testing::Message() << "shape " << shape);
+        const MarkerPicture stamped(shape, FALSE);
+        const MarkerPicture drawn(shape, TRUE);
+        const MarkerPicture bare(shape, FALSE, FALSE);
+        for (int i = 0; i < stamped.pSeries->GetDataPointCount(); ++i)
+        {
+            const CZUVIPoint at = stamped.pSeries->GetDataPointScreenPoint(i, 0);
+            ASSERT_EQ(at, drawn.pSeries->GetDataPointScreenPoint(i, 0));
+            const int cx = int(at.x), cy = int(at.y);
+            EXPECT_GT(ChannelDistance(stamped.dib.Pixel(cx, cy), bare.dib.Pixel(cx, cy)), 30) << "a marker at " << i;
+            // Pixels around the marker (edges may move by a pixel): few differ, none by much inside.
+            int differing = 0;
+            for (int y = cy - 9; y <= cy + 9; ++y)
+                for (int x = cx - 9; x <= cx + 9; ++x)
+                    differing += ChannelDistance(stamped.dib.Pixel(x, y), drawn.dib.Pixel(x, y)) > 48 ? 1 : 0;
+            EXPECT_LE(differing, 30) << "of 361 pixels around point " << i;
+            EXPECT_LE(ChannelDistance(stamped.dib.Pixel(cx, cy), drawn.dib.Pixel(cx, cy)), 24) << "centre of " << i;
+        }
+    }
+}
+}  // namespace

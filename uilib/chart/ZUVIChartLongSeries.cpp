@@ -1,0 +1,344 @@
+// Long data on the screen: every value is mapped once, into the pixel column of the X axis it
+// falls in, and each column yields at most two points (its extremes), so a million values draw as
+// a polyline of about twice the plot's width.
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+
+#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+// What one pixel column gathered while screen points are built.
+struct XChartLongSeriesData
+{
+    int count = 0;
+    // Line mode: in values, mapped to the screen once per column (the mapping keeps their order).
+    double firstExtreme = 0.;
+    double secondExtreme = 0.;
+    // Screen coordinates, gathered only for the average aggregation.
+    double sumY = 0.;
+    // Scatter mode: the Y coordinates kept in the column.
+    std::vector<double> keptY;
+    // Line mode: of every point in the column; scatter mode: of the kept points.
+    double sumX = 0.;
+};
+
+namespace
+{
+// Wider than any device surface; a layout that yields more columns is broken and draws nothing.
+constexpr double kMaxColumns = 65536.;
+// Indexes at their own X crowd the columns: above this many a column, a column's run of indexes is
+// found by halving rather than by mapping each.
+constexpr int kIndexesPerColumnToHalve = 16;
+
+// The pixel columns along the X axis: the first column's coordinate and their number.
+struct LongDataColumns
+{
+    double lo = 0.;
+    int span = 0;
+
+    // Points off the axis land in its end columns.
+    int ColumnOf(double along) const { return int(std::clamp(std::floor(along) - lo, 0., double(span - 1))); }
+};
+
+BOOL CalcLongDataColumns(const CZUVIChartAxis& axis, LongDataColumns& columns)
+{
+    const BOOL vertical = axis.IsVertical();
+    const double start = vertical ? axis.GetStartPoint().y : axis.GetStartPoint().x;
+    const double end = vertical ? axis.GetEndPoint().y : axis.GetEndPoint().x;
+    if (!std::isfinite(start) || !std::isfinite(end))
+        return FALSE;
+    columns.lo = std::floor(std::min(start, end));
+    const double span = std::floor(std::max(start, end)) - columns.lo + 1.;
+    if (span > kMaxColumns)
+        return FALSE;
+    columns.span = int(span);
+    return TRUE;
+}
+
+// Extremes keep the direction they were first seen in, so the polyline runs through a column in
+// the order its values came.
+void AddToLineColumn(XChartLongSeriesData& column, double along, double value)
+{
+    if (column.count++ == 0)
+        column.firstExtreme = column.secondExtreme = value;
+    else if (column.firstExtreme == column.secondExtreme)
+        column.secondExtreme = value;
+    else if (column.firstExtreme < column.secondExtreme)
+    {
+        column.firstExtreme = std::min(column.firstExtreme, value);
+        column.secondExtreme = std::max(column.secondExtreme, value);
+    }
+    else
+    {
+        column.firstExtreme = std::max(column.firstExtreme, value);
+        column.secondExtreme = std::min(column.secondExtreme, value);
+    }
+    column.sumX += along;
+}
+
+// The coordinate of a crowded column from its two extremes' coordinates.
+double AggregatedY(const XChartLongSeriesData& column, double first, double second, int mode, BOOL reversedY)
+{
+    const double low = std::min(first, second);
+    const double high = std::max(first, second);
+    switch (mode)
+    {
+    case LongDataAggregationBottom:
+        return reversedY ? low : high;
+    case LongDataAggregationTop:
+        return reversedY ? high : low;
+    case LongDataAggregationAverage:
+        return column.sumY / column.count;
+    default:
+        return (low + high) / 2.;
+    }
+}
+
+// A point of a cloud is dropped when a kept one of its column lies closer than the distance, or
+// without aggregation on the same whole pixel.
+BOOL KeepScatterPoint(XChartLongSeriesData& column, double along, double y, double distance, BOOL aggregate)
+{
+    ++column.count;
+    const auto merges = [&](double kept)
+    { return aggregate ? (kept - y) * (kept - y) < distance * distance : std::floor(kept) == std::floor(y); };
+    if (std::any_of(column.keptY.begin(), column.keptY.end(), merges))
+        return FALSE;
+    column.keptY.push_back(y);
+    column.sumX += along;
+    return TRUE;
+}
+}  // namespace
+
+CZUVIChartLongSeries::CZUVIChartLongSeries() : CZUVIChartLongSeries(nullptr)
+{
+    m_bAggregate = TRUE;
+}
+
+double CZUVIChartLongSeries::GetScaledMinDistance() const
+{
+    if (m_pChart == nullptr)
+        return m_dblMinDistance;
+    return m_dblMinDistance * std::max(m_pChart->GetScaleRatio().cx, m_pChart->GetScaleRatio().cy);
+}
+
+void CZUVIChartLongSeries::GetDrawRange(int& first, int& last) const
+{
+    const int count = GetDataPointCount();
+    first = 0;
+    last = count - 1;
+    if (m_bScatter && HasXValues())
+        return;
+    first = GetFirstVisibleIndex();
+    last = GetLastVisibleIndex();
+    if (m_pXAxis != nullptr && m_pXAxis->IsFixedMajorUnit() && last - first < 3 && count > 3)
+    {
+        first = std::max(first - 1, 0);
+        last = std::min(last + 1, count - 1);
+    }
+}
+
+void CZUVIChartLongSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVIRect& plot)
+{
+    m_arScreenPoints.RemoveAll();
+    m_arScreenPoints.SetBoundsRect(CZUVIRect());
+    LongDataColumns columns;
+    if (m_pChart == nullptr || m_pXAxis == nullptr || m_pYAxis == nullptr || !IsLongDataMode() ||
+        !CalcLongDataColumns(*m_pXAxis, columns))
+        return;
+    int first = 0, last = -1;
+    GetDrawRange(first, last);
+    first = std::max(first, 0);
+    last = std::min(last, int(m_arLongY.size()) - 1);
+    std::vector<XChartLongSeriesData> data(size_t(columns.span));
+    // Crowded columns show their extremes unless aggregated into one point.
+    const BOOL extremes = !m_bAggregate || columns.span >= last - first + 1;
+    const BOOL averageY = !extremes && m_nAggregation == LongDataAggregationAverage;
+    if (m_bScatter)
+        GatherScatterColumns(plot, columns.lo, first, last, data);
+    else if (m_arLongX.empty() && !averageY && last - first + 1 > kIndexesPerColumnToHalve * columns.span)
+        GatherIndexedLineColumns(columns.lo, first, last, data);
+    else
+        GatherLineColumns(columns.lo, first, last, averageY, data);
+    EmitColumns(data, extremes);
+    m_arScreenPoints.SetBoundsRect(m_arScreenPoints.GetBoundsRect());
+}
+
+void CZUVIChartLongSeries::GatherLineColumns(double lo, int first, int last, BOOL averageY,
+                                             std::vector<XChartLongSeriesData>& data) const
+{
+    const LongDataColumns columns{lo, int(data.size())};
+    const BOOL skipEmpty = m_nEmptyPointMode != EmptyAsZero;
+    for (int i = first; i <= last; ++i)
+    {
+        const double value = m_arLongY[size_t(i)];
+        if ((skipEmpty && value == m_dblLongEmptyValue) || !std::isfinite(value))
+            continue;
+        const double along = m_pXAxis->PointFromValue(m_arLongX.empty() ? double(i) : m_arLongX[size_t(i)]);
+        if (!std::isfinite(along))
+            continue;
+        XChartLongSeriesData& column = data[size_t(columns.ColumnOf(along))];
+        AddToLineColumn(column, along, value);
+        if (averageY)
+            column.sumY += m_pYAxis->PointFromValue(value);
+    }
+}
+
+void CZUVIChartLongSeries::GatherIndexedLineColumns(double lo, int first, int last,
+                                                    std::vector<XChartLongSeriesData>& data) const
+{
+    const LongDataColumns columns{lo, int(data.size())};
+    const BOOL skipEmpty = m_nEmptyPointMode != EmptyAsZero;
+    const auto along = [this](int index) { return m_pXAxis->PointFromValue(double(index)); };
+    for (int start = first; start <= last;)
+    {
+        const double startAlong = along(start);
+        const int column = columns.ColumnOf(startAlong);
+        // The mapping keeps the order of the indexes, so a column holds one run of them: its end is
+        // found by halving instead of mapping every index.
+        int end = start;
+        for (int high = last; end < high;)
+        {
+            const int middle = end + (high - end + 1) / 2;
+            if (columns.ColumnOf(along(middle)) == column)
+                end = middle;
+            else
+                high = middle - 1;
+        }
+        const double endAlong = along(end);
+        const double step = end > start ? (endAlong - startAlong) / (end - start) : 0.;
+        XChartLongSeriesData& target = data[size_t(column)];
+        for (int i = start; i <= end; ++i)
+        {
+            const double value = m_arLongY[size_t(i)];
+            if ((!skipEmpty || value != m_dblLongEmptyValue) && std::isfinite(value))
+                AddToLineColumn(target, startAlong + step * (i - start), value);
+        }
+        start = end + 1;
+    }
+}
+
+void CZUVIChartLongSeries::GatherScatterColumns(const CZUVIRect& plot, double lo, int first, int last,
+                                                std::vector<XChartLongSeriesData>& data) const
+{
+    const LongDataColumns columns{lo, int(data.size())};
+    const BOOL verticalX = m_pXAxis->IsVertical();
+    const CZUVIRect bounds = CZUVIBaseChartImpl::Normalized(plot);
+    const double distance = GetScaledMinDistance();
+    const BOOL skipEmpty = m_nEmptyPointMode != EmptyAsZero;
+    for (int i = first; i <= last; ++i)
+    {
+        const double value = m_arLongY[size_t(i)];
+        if (skipEmpty && value == m_dblLongEmptyValue)
+            continue;
+        const double along = m_pXAxis->PointFromValue(m_arLongX.empty() ? double(i) : m_arLongX[size_t(i)]);
+        const double y = m_pYAxis->PointFromValue(value);
+        const CZUVIPoint screen = verticalX ? CZUVIPoint(y, along) : CZUVIPoint(along, y);
+        if (std::isfinite(along) && std::isfinite(y) && screen.x >= bounds.left && screen.x <= bounds.right &&
+            screen.y >= bounds.top && screen.y <= bounds.bottom)
+            KeepScatterPoint(data[size_t(columns.ColumnOf(along))], along, y, distance, m_bAggregate);
+    }
+}
+
+void CZUVIChartLongSeries::EmitColumns(const std::vector<XChartLongSeriesData>& data, BOOL extremes)
+{
+    const BOOL verticalX = m_pXAxis->IsVertical();
+    const BOOL reversedY = m_pYAxis->IsReversed();
+    const auto emit = [&](double along, double y)
+    { m_arScreenPoints.Add(verticalX ? CZUVIPoint(y, along) : CZUVIPoint(along, y)); };
+    m_arScreenPoints.SetSize(0, 1024);
+    for (const XChartLongSeriesData& column : data)
+    {
+        if (m_bScatter)
+        {
+            for (const double y : column.keptY)
+                emit(column.sumX / double(column.keptY.size()), y);
+            continue;
+        }
+        if (column.count == 0)
+            continue;
+        const double along = column.sumX / column.count;
+        const double first = m_pYAxis->PointFromValue(column.firstExtreme);
+        const double second = m_pYAxis->PointFromValue(column.secondExtreme);
+        if (!extremes)
+        {
+            emit(along, AggregatedY(column, first, second, m_nAggregation, reversedY));
+            continue;
+        }
+        emit(along, first);
+        if (std::floor(first) != std::floor(second))
+            emit(along, second);
+    }
+}
+
+BOOL CZUVIChartLongSeries::FindNearestPoint(const CZUVIPoint& point, CZUVIPoint& found, double& x, double& y) const
+{
+    const int count = int(m_arScreenPoints.GetSize());
+    if (m_pXAxis == nullptr || m_pYAxis == nullptr || count < 2)
+        return FALSE;
+    int best = count - 1;
+    if (m_bScatter)
+    {
+        double bestDistance = DBL_MAX;
+        for (int i = 0; i < count; ++i)
+        {
+            const double dx = m_arScreenPoints[i].x - point.x;
+            const double dy = m_arScreenPoints[i].y - point.y;
+            if (dx * dx + dy * dy < bestDistance)
+            {
+                bestDistance = dx * dx + dy * dy;
+                best = i;
+            }
+        }
+    }
+    else
+    {
+        const BOOL verticalX = m_pXAxis->IsVertical();
+        const auto along = [verticalX](const CZUVIPoint& p) { return verticalX ? p.y : p.x; };
+        const double target = along(point);
+        for (int i = 0; i + 1 < count; ++i)
+        {
+            const double a = along(m_arScreenPoints[i]);
+            const double b = along(m_arScreenPoints[i + 1]);
+            if (target <= a)
+            {
+                best = i;
+                break;
+            }
+            if (target < b)
+            {
+                best = target - a < b - target ? i : i + 1;
+                break;
+            }
+        }
+    }
+    found = m_arScreenPoints[best];
+    x = m_pXAxis->ValueFromPoint(found, 0);
+    y = m_pYAxis->ValueFromPoint(found, 0);
+    return TRUE;
+}
+
+int CZUVIChartLongSeries::AddDataPoint(CZUVIChartDataPoint* pPoint)
+{
+    // A history window keeps its ring of points.
+    if (pPoint == nullptr || m_bHistoryMode)
+        return CZUVIChartSeries::AddDataPoint(pPoint);
+    const std::unique_ptr<CZUVIChartDataPoint> owned(pPoint);
+    const CZUVIChartValue x = owned->GetValue(1);
+    if (!x.IsEmpty() && m_arLongX.empty())
+    {
+        // The values so far stood at their indexes.
+        m_arLongX.resize(m_arLongY.size());
+        for (size_t i = 0; i < m_arLongX.size(); ++i)
+            m_arLongX[i] = double(i);
+    }
+    if (x.IsEmpty() && !m_arLongX.empty())
+        owned->SetValue(1, CZUVIChartValue(double(m_arLongY.size())));
+    const int index = AddLongDataPoint(*owned);
+    if (!m_arLongX.empty())
+        UpdateMinMaxValues(CZUVIChartValue(m_arLongX.back()), 1, index);
+    return index;
+}
