@@ -3,8 +3,13 @@
 // once; only drawing them into transparent bitmaps is timed. Run it through scripts/bench-svg.sh,
 // which prints rsvg-convert's figures for the same files beside these.
 //
+// With --hostile it times instead, through each back-end, reading and drawing the documents built to
+// be hostile (the tests check that each is refused or cut short), beside the second each may take.
+//
 // SvgBench [--iterations N] FILE...
+// SvgBench --hostile
 #include "tests/uilib/graphics/BackendScenes.h"
+#include "tests/uilib/graphics/HostileSvgDocuments.h"
 #include "uilib/graphics/ZUVISVGImage.h"
 
 #include <windows.h>
@@ -22,6 +27,7 @@ constexpr int kSizes[] = {16, 32, 256};
 
 struct Options
 {
+    bool bHostile = false;
     int iterations = 30;
     std::vector<const wchar_t*> files;
 };
@@ -31,7 +37,9 @@ Options ParseOptions(int argc, wchar_t** argv)
     Options options;
     for (int i = 1; i < argc; ++i)
     {
-        if (std::wcscmp(argv[i], L"--iterations") == 0 && i + 1 < argc)
+        if (std::wcscmp(argv[i], L"--hostile") == 0)
+            options.bHostile = true;
+        else if (std::wcscmp(argv[i], L"--iterations") == 0 && i + 1 < argc)
             options.iterations = std::max(1, _wtoi(argv[++i]));
         else
             options.files.push_back(argv[i]);
@@ -100,14 +108,62 @@ void BenchKind(int kind, const Options& options)
                     failures != 0 ? "   (some renders failed)" : "");
     }
 }
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reads the document and draws it at its own size (read only, when it has none) through one
+// back-end; the seconds that took on the clock.
+double TimeHostile(CZUVIGraphicsManager& manager, const std::string& text)
+{
+    const auto start = std::chrono::steady_clock::now();
+    CZUVISVGImage image;
+    image.SetGraphicsManager(&manager);
+    if (image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())))
+        ::DeleteObject(image.ExportToBitmap(1.));
+    return Seconds(start);
+}
+
+void BenchHostile()
+{
+    std::vector<HostileSvgDocument> documents = HostileRenderDocuments();
+    documents.push_back({"45,000 ids", ManyIdsDocument(), true, L""});
+    documents.push_back({"7,000 unresolved uses", UnresolvedUsesDocument(), true, L""});
+    std::printf("\nSvgBench hostile documents: read and drawn, seconds (target under 1 s each)\n");
+    std::printf("%-32s %10s %10s %10s\n", "document", "GDI", "GDI+", "Direct2D");
+    std::vector<std::unique_ptr<CZUVIGraphicsManager>> managers;
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+        managers.emplace_back(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+    for (const HostileSvgDocument& document : documents)
+    {
+        std::printf("%-32s", document.name);
+        for (const auto& manager : managers)
+        {
+            if (manager == nullptr || !manager->IsValid())
+                std::printf(" %10s", "-");
+            else
+            {
+                const double seconds = TimeHostile(*manager, document.text);
+                std::printf(" %9.3f%s", seconds, seconds < 1. ? " " : "!");
+            }
+        }
+        std::printf("\n");
+    }
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     const Options options = ParseOptions(argc, argv);
+    if (options.bHostile)
+    {
+        BenchHostile();
+        return 0;
+    }
     if (options.files.empty())
     {
-        std::printf("usage: SvgBench [--iterations N] FILE...\n");
+        std::printf("usage: SvgBench [--iterations N] FILE... | SvgBench --hostile\n");
         return 2;
     }
     std::printf("\nSvgBench (Windows, under Wine here): %zu files, %d iterations a size\n", options.files.size(),

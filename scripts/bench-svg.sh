@@ -5,12 +5,18 @@
 # machine. So that starting a process and writing a PNG do not drown the drawing, rsvg-convert
 # draws each icon 64 times over in one document of 8 x 8 copies; its drawing time is that less
 # the time of the same document drawn at 1 px a copy (start, reading, writing).
-# Usage: scripts/bench-svg.sh [--iterations N]
+# With --hostile it times instead the documents built to be hostile, read and drawn through each
+# back-end, beside the second each may take.
+# Usage: scripts/bench-svg.sh [--iterations N | --hostile]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/arch.sh"
 iterations=30
 if [ "${1:-}" = --iterations ]; then iterations=$2; fi
+if [ "${1:-}" = --hostile ]; then
+  "$root/scripts/build.sh" --target SvgBench >/dev/null
+  exec "$root/scripts/isolated.sh" wine "$build/bin/SvgBench.exe" --hostile
+fi
 sizes=(16 32 256)
 
 # Square pictures only, so that every renderer fills the same number of pixels.

@@ -775,7 +775,9 @@ int CWnd::RunModalLoop(DWORD dwFlags)
             break;
         if (!AfxPumpMessage())
         {
-            ::PostQuitMessage(0);
+            // The application's own loop ends too, with the exit code it was given.
+            const CWinThread* pThread = AfxGetThread();
+            ::PostQuitMessage(pThread != nullptr ? int(pThread->m_msgCur.wParam) : 0);
             return -1;
         }
         if (bShowIdle && (msg.message == WM_SYSKEYDOWN || msg.message == WM_KEYDOWN))

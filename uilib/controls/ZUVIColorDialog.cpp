@@ -578,8 +578,8 @@ void CZUVIColorDialog::RunPickerLoop()
         }
         if (!AfxGetThread()->PumpMessage())
         {
-            // The program quits: the outer loops must see the quit message too.
-            ::PostQuitMessage(0);
+            // The program quits: the outer loops must see the quit message too, with its exit code.
+            ::PostQuitMessage(int(AfxGetThread()->m_msgCur.wParam));
             break;
         }
     }
@@ -673,6 +673,9 @@ void CZUVIColorDialog::OnSysColorChange()
 
 void CZUVIColorDialog::OnDestroy()
 {
+    // The eyedropper's capture and screen window go with the dialog; its loop sees the window gone.
+    if (m_bPickerMode)
+        EndPicking(FALSE);
     if (m_pPropSheet != nullptr)
         m_pPropSheet->DestroyWindow();
     if (m_bIsMyPalette)

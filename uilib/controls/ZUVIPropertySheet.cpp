@@ -610,8 +610,11 @@ void CZUVIPropertySheet::AdjustLayout()
         FitActiveWizardPage();
     else
     {
-        CWnd* pGrowing = m_wndTab.GetSafeHwnd() != nullptr && m_wndTab.IsWindowVisible() ? static_cast<CWnd*>(&m_wndTab)
-                                                                                         : GetTabControl();
+        // The tab window's own style: while painting is frozen the sheet counts as hidden, and
+        // so would every child asked whether it is visible.
+        CWnd* pGrowing = m_wndTab.GetSafeHwnd() != nullptr && (m_wndTab.GetStyle() & WS_VISIBLE) != 0
+                             ? static_cast<CWnd*>(&m_wndTab)
+                             : GetTabControl();
         CRect rect;
         pGrowing->GetWindowRect(rect);
         pGrowing->SetWindowPos(nullptr, 0, 0, rect.Width() + dx, rect.Height() + dy,

@@ -4,6 +4,7 @@
 
 #include <oleauto.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -80,6 +81,7 @@ void CZUVIXmlNode::Release()
     if (m_pNode != nullptr)
         m_pNode->Release();
     m_pNode = nullptr;
+    m_pAttributes.reset();
 }
 
 BOOL CZUVIXmlNode::GetTextProperty(HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*getter)(BSTR*), CString& value)
@@ -137,23 +139,49 @@ BOOL CZUVIXmlNode::GetParentElement(CZUVIXmlElement& parent)
 
 // --- element -----------------------------------------------------------------------------------------
 
+const CZUVIXmlNode::Attributes* CZUVIXmlElement::ReadAttributes()
+{
+    if (m_pAttributes != nullptr)
+        return m_pAttributes.get();
+    IXMLDOMNamedNodeMap* pMap = nullptr;
+    if (m_pNode == nullptr || FAILED(m_pNode->get_attributes(&pMap)) || pMap == nullptr)
+        return nullptr;
+    auto pAttributes = std::make_unique<Attributes>();
+    long nLength = 0;
+    BOOL bRead = SUCCEEDED(pMap->get_length(&nLength));
+    for (long i = 0; bRead && i < nLength; i++)
+    {
+        IXMLDOMNode* pAttribute = nullptr;
+        bRead = SUCCEEDED(pMap->get_item(i, &pAttribute)) && pAttribute != nullptr;
+        BSTR name = nullptr;
+        VARIANT value;
+        ::VariantInit(&value);
+        bRead = bRead && SUCCEEDED(pAttribute->get_nodeName(&name)) && SUCCEEDED(pAttribute->get_nodeValue(&value)) &&
+                value.vt == VT_BSTR;
+        if (bRead)
+            pAttributes->emplace_back(TakeBstr(name), CString(value.bstrVal, int(::SysStringLen(value.bstrVal))));
+        else
+            ::SysFreeString(name);
+        ::VariantClear(&value);
+        if (pAttribute != nullptr)
+            pAttribute->Release();
+    }
+    pMap->Release();
+    if (!bRead)
+        return nullptr;
+    m_pAttributes = std::move(pAttributes);
+    return m_pAttributes.get();
+}
+
 BOOL CZUVIXmlElement::GetAttributeAs(LPCTSTR lpszName, VARTYPE type, VARIANT& value)
 {
-    IXMLDOMElement* pElement = nullptr;
-    if (!Check(m_pNode != nullptr ? m_pNode->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&pElement))
-                                  : E_POINTER))
-        return FALSE;
-    const Bstr name = MakeBstr(lpszName);
     ::VariantInit(&value);
-    const HRESULT result = pElement->getAttribute(name.get(), &value);
-    pElement->Release();
-    // S_FALSE: no such attribute.
-    if (!Check(result) || result == S_FALSE || value.vt == VT_NULL)
-    {
-        ::VariantClear(&value);
+    CString text;
+    if (!GetAttribute(lpszName, text))
         return FALSE;
-    }
-    if (!Check(::VariantChangeTypeEx(&value, &value, LOCALE_INVARIANT, 0, type)))
+    value.vt = VT_BSTR;
+    value.bstrVal = ::SysAllocStringLen(text, UINT(text.GetLength()));
+    if (value.bstrVal == nullptr || !Check(::VariantChangeTypeEx(&value, &value, LOCALE_INVARIANT, 0, type)))
     {
         ::VariantClear(&value);
         return FALSE;
@@ -179,12 +207,31 @@ BOOL CZUVIXmlElement::GetElementsByTagName(LPCTSTR lpszName, CZUVIXmlNodeList& e
 
 BOOL CZUVIXmlElement::GetAttribute(LPCTSTR lpszName, CString& value)
 {
-    VARIANT variant;
-    if (!GetAttributeAs(lpszName, VT_BSTR, variant))
+    if (const Attributes* pAttributes = ReadAttributes())
+    {
+        const auto found = std::find_if(pAttributes->begin(), pAttributes->end(),
+                                        [lpszName](const auto& attribute) { return attribute.first == lpszName; });
+        if (found == pAttributes->end())
+            return FALSE;
+        value = found->second;
+        return TRUE;
+    }
+    // Attributes that cannot be listed are asked for by name.
+    IXMLDOMElement* pElement = nullptr;
+    if (!Check(m_pNode != nullptr ? m_pNode->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&pElement))
+                                  : E_POINTER))
         return FALSE;
-    value = CString(variant.bstrVal, int(::SysStringLen(variant.bstrVal)));
+    const Bstr name = MakeBstr(lpszName);
+    VARIANT variant;
+    ::VariantInit(&variant);
+    const HRESULT result = pElement->getAttribute(name.get(), &variant);
+    pElement->Release();
+    // S_FALSE: no such attribute.
+    const BOOL bFound = Check(result) && result != S_FALSE && variant.vt == VT_BSTR;
+    if (bFound)
+        value = CString(variant.bstrVal, int(::SysStringLen(variant.bstrVal)));
     ::VariantClear(&variant);
-    return TRUE;
+    return bFound;
 }
 
 BOOL CZUVIXmlElement::GetAttribute(LPCTSTR lpszName, int& value)

@@ -9,6 +9,10 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 class CZUVIXmlBase
 {
 public:
@@ -53,7 +57,13 @@ public:
     BOOL GetParentElement(CZUVIXmlElement& parent);
 
 protected:
+    using Attributes = std::vector<std::pair<CString, CString>>;
+
     IXMLDOMNode* m_pNode = nullptr;
+    // An element's attributes (name, value), read at the first question and kept until another node
+    // is attached: a reader asks for tens of names, most of them missing, and each question through
+    // the object model costs a conversion of the name and a search.
+    std::unique_ptr<Attributes> m_pAttributes;
 
 private:
     BOOL GetTextProperty(HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*getter)(BSTR*), CString& value);
@@ -73,6 +83,8 @@ public:
 
 private:
     BOOL GetAttributeAs(LPCTSTR lpszName, VARTYPE type, VARIANT& value);
+    // The attributes, read once; null when they cannot be read.
+    const Attributes* ReadAttributes();
 };
 
 class CZUVIXmlNodeList : public CZUVIXmlBase

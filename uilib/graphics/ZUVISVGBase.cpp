@@ -248,6 +248,8 @@ void CZUVISVGBase::CopyFrom(const CZUVISVGBase& source)
 void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransforms)
 {
     m_strID = ReadAttributeText(node, L"id");
+    if (ZUVISVGLimits* pLimits = GetLimits(); pLimits != nullptr && !m_strID.IsEmpty())
+        pLimits->readIDs.emplace(LPCWSTR(m_strID), size_t(m_strID.GetLength()));
     const CString className = ReadAttributeText(node, L"class");
     m_strClassKey = !className.IsEmpty() ? L"." + className : !m_strID.IsEmpty() ? L"#" + m_strID : CString();
     CZUVISVGStyle rule;

@@ -11,6 +11,8 @@
 #include "uilib/graphics/ZUVITextFormat.h"
 
 #include <functional>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -41,13 +43,17 @@ public:
 // What a hostile document may make the reader build; the document root holds the budget.
 struct ZUVISVGLimits
 {
-    static constexpr int kMaxElements = 50000;
+    // Each element read costs tens of microseconds under Wine, most of it in committing the memory
+    // of its paints and text format: the budget is what a second allows on a busy machine.
+    static constexpr int kMaxElements = 15000;
     static constexpr int kMaxDepth = 64;
     // Elements visited by the id searches of references while the document is read.
     static constexpr long long kMaxSearchSteps = 20000000;
     int nElementsLeft = kMaxElements;
     BOOL bElementLimitReported = FALSE;
     long long nSearchStepsLeft = kMaxSearchSteps;
+    // Every id read so far: a reference to an id never read is answered without a search.
+    std::unordered_set<std::wstring> readIDs;
     // What copies ("use", and gradients that take another's stops) may add to the document, in
     // bytes of the copied paths, points, texts and stops.
     static constexpr long long kMaxCopiedBytes = 16ll * 1024 * 1024;
@@ -68,22 +74,26 @@ struct ZUVISVGLimits
     static constexpr long long kMaxDrawSteps = 20000;
     int nMarkerDepth = 0;
     BOOL bMarkerLimitReported = FALSE;
+    BOOL bMarkerLoopReported = FALSE;
     long long nDrawStepsLeft = kMaxDrawSteps;
     BOOL bDrawLimitReported = FALSE;
     // A few elements can still ask for hours of drawing (shapes as large as the surface, layers,
     // gradients painted pixel by pixel, fine dashes), so the work of one render is bounded too, in
     // pixels a back-end may touch: a paint the pixels of its shape's bounds on the surface, a
-    // radial gradient several times that; a dash and a layer, clip or mask cost what the slowest
-    // back-end spends on them (a layer makes, clears and composes a surface of its own).
+    // radial gradient many times that; a dash and a layer, clip or mask cost what the slowest
+    // back-end spends on them (a layer makes, clears and composes a surface of its own). The whole
+    // budget is what the slowest back-end under Wine fills in well under a second: a radial
+    // gradient or a layer costs it about as much as sixty plain pixels, a dash (GDI draws each as a
+    // figure of its own) as four thousand.
     static constexpr double kMaxDrawWork = double(1ll << 26);
-    static constexpr double kRadialWorkFactor = 8.;
-    static constexpr double kDashWork = 256.;
-    static constexpr double kLayerWorkFactor = 8.;
+    static constexpr double kRadialWorkFactor = 64.;
+    static constexpr double kDashWork = 4096.;
+    static constexpr double kLayerWorkFactor = 64.;
     // A marker costs more than its pixels: it places a viewport of its own (a saved transform,
     // four steps and a clip), and everything drawn in it pays for that clip and transform again,
-    // which the slowest back-end (GDI+ under Wine) spends about half a millisecond on per element
+    // which the slowest back-end (GDI+ under Wine) spends about two milliseconds on per element
     // whatever its size. Each marker and each element painted inside one takes this much work.
-    static constexpr double kMarkerWork = double(1 << 16);
+    static constexpr double kMarkerWork = double(1 << 18);
     double dblDrawWorkLeft = kMaxDrawWork;
     BOOL bWorkLimitReported = FALSE;
     // While a render runs: the pixels of its surface, and how much the transforms in force

@@ -564,6 +564,15 @@ CZUVITextFormat& CZUVISVG::GetDefaultTextFormat()
 void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle, double strokeWidth)
 {
     ZUVISVGLimits* pLimits = GetLimits();
+    if (m_bDrawing)
+    {
+        if (pLimits != nullptr && !pLimits->bMarkerLoopReported)
+        {
+            pLimits->bMarkerLoopReported = TRUE;
+            AddMessage(L"CZUVISVGImage: marker drawn inside itself, skipped: " + m_strID);
+        }
+        return;
+    }
     if (pLimits != nullptr && pLimits->nMarkerDepth >= ZUVISVGLimits::kMaxMarkerDepth)
     {
         if (!pLimits->bMarkerLimitReported)
@@ -603,7 +612,9 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
     if (pLimits != nullptr)
         pLimits->nMarkerDepth++;
     const double savedScale = ScaleArea(sx * sy * units * units);
+    m_bDrawing = TRUE;
     DrawChildren(pGM);
+    m_bDrawing = FALSE;
     RestoreAreaScale(savedScale);
     if (pLimits != nullptr)
         pLimits->nMarkerDepth--;

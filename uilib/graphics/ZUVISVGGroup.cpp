@@ -22,6 +22,11 @@ CZUVISVGGroup::CZUVISVGGroup(CZUVISVGBase* pParent, CZUVIXmlElement& node, BOOL 
     ReadChildElements(node);
 }
 
+CZUVISVGGroup::CZUVISVGGroup(CZUVISVGBase* pParent, CZUVIXmlElement& node, LPCWSTR tagKey)
+    : CZUVISVGBase(pParent, node, tagKey)
+{
+}
+
 void CZUVISVGGroup::RemoveChildren()
 {
     m_ruleChildren.clear();
@@ -237,7 +242,7 @@ void CZUVISVGGroup::CopyFrom(const CZUVISVGBase& source)
 }
 
 CZUVISVGViewBox::CZUVISVGViewBox(CZUVISVGBase* pParent, CZUVIXmlElement& node, LPCWSTR tagKey)
-    : CZUVISVGGroup(pParent, node, FALSE, tagKey)
+    : CZUVISVGGroup(pParent, node, tagKey)
 {
     ReadViewBox(node, FALSE);
 }

@@ -47,6 +47,9 @@ public:
     CString m_strTitle;
 
 protected:
+    // A group whose children are read later, by the caller: a viewport reads them once its size
+    // is known (reading them twice, each nested viewport doubled the work).
+    CZUVISVGGroup(CZUVISVGBase* pParent, CZUVIXmlElement& node, LPCWSTR tagKey);
     // The visible children in order, each under its transforms, clip path and mask.
     void DrawChildren(CZUVIGraphicsManager* pGM);
     // Whether a layer at the element's opacity was begun.
@@ -196,6 +199,10 @@ public:
     int m_bOrientAuto = 0;
     double m_dblOrientAngle = 0.;
     int m_bStrokeWidthUnits = 1;
+
+private:
+    // While its content draws: a marker met again inside it would repeat itself to the depth limit.
+    BOOL m_bDrawing = FALSE;
 };
 
 class CZUVISVGClipPath : public CZUVISVGGroup

@@ -57,6 +57,8 @@ CZUVISVGBase* CZUVISVGBase::FindReference(CZUVISVGBase* pParent, const CString& 
         return nullptr;
     ZUVISVGLimits unbounded;
     ZUVISVGLimits* pLimits = pParent->GetLimits();
+    if (pLimits != nullptr && pLimits->readIDs.count(std::wstring(LPCWSTR(id), size_t(id.GetLength()))) == 0)
+        return nullptr;
     long long& nStepsLeft = (pLimits != nullptr ? pLimits : &unbounded)->nSearchStepsLeft;
     CZUVISVGBase* pRoot = pParent->GetRoot();
     CZUVISVGBase* pFound = SearchSubtree(pRoot, id, nStepsLeft);

@@ -412,3 +412,111 @@ TEST(ColorDialogTest, EndingTheDialogEndsTheEyedropper)
     EXPECT_FALSE(state.bStillPickingAfterEnd);
     EXPECT_FALSE(dialog.IsPickerMode());
 }
+
+namespace color_dialog_test
+{
+// A real click whose messages only the loop that runs next takes: no pumping here, so that a quit
+// message posted later is seen by the loops under test and by nothing else.
+void ClickWithoutPumping(CWnd& dialog, UINT nID)
+{
+    CRect rect;
+    dialog.GetDlgItem(int(nID))->GetWindowRect(rect);
+    ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+    for (DWORD flags : {DWORD(MOUSEEVENTF_LEFTDOWN), DWORD(MOUSEEVENTF_LEFTUP)})
+    {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flags;
+        ::SendInput(1, &input, sizeof input);
+    }
+}
+
+// The eyedropper's loop, run inside the dialog's modal loop, while its window goes away.
+struct DestroyWhilePicking
+{
+    CZUVIColorDialog* pDialog = nullptr;
+    int nPhase = 0;
+    int nWaits = 0;
+    bool bLoopLeft = false;
+    bool bStillPickingAfterDestroy = false;
+};
+DestroyWhilePicking* g_pDestroyWhilePicking = nullptr;
+
+void CALLBACK DestroyDialogWhilePicking(HWND, UINT, UINT_PTR, DWORD)
+{
+    DestroyWhilePicking* pState = g_pDestroyWhilePicking;
+    if (pState == nullptr)
+        return;
+    switch (pState->nPhase)
+    {
+    case 0:
+        if (!pState->pDialog->IsWindowVisible())
+            return;
+        pState->nPhase = 1;
+        ClickControl(*pState->pDialog, IDC_ZUVI_COLOR_SELECT);  // returns when the eyedropper's loop ends
+        pState->bLoopLeft = true;
+        break;
+    case 1:
+        if (!pState->pDialog->IsPickerMode())
+            return;
+        pState->nPhase = 2;
+        pState->pDialog->DestroyWindow();
+        break;
+    case 2:
+        // A few ticks for the loop to end and the click to return.
+        if (!pState->bLoopLeft && ++pState->nWaits < 10)
+            return;
+        pState->nPhase = 3;
+        pState->bStillPickingAfterDestroy = pState->pDialog->IsPickerMode();
+        if (!pState->bLoopLeft)
+        {
+            // The loop outlived its window; a key ends it so that the test goes on.
+            SendKey(VK_ESCAPE);
+            SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+        }
+        pState->pDialog->EndModalLoop(IDABORT);
+        break;
+    default:
+        break;
+    }
+}
+}  // namespace color_dialog_test
+
+// A quit message that arrives while the eyedropper picks ends its loop and the dialog's, and is
+// posted again with its exit code for the application's own loop.
+TEST(ColorDialogTest, QuittingWhilePickingEndsEveryLoopWithTheExitCode)
+{
+    CWinApp app(L"ColorDialogTest");
+    CZUVIColorDialog dialog(RGB(0, 0, 255));
+    const INT_PTR result = RunDialog(dialog,
+                                     {[](CZUVIColorDialog& dlg) { ClickWithoutPumping(dlg, IDC_ZUVI_COLOR_SELECT); },
+                                      [](CZUVIColorDialog& dlg)
+                                      {
+                                          EXPECT_TRUE(dlg.IsPickerMode());
+                                          ::PostQuitMessage(7);
+                                      }},
+                                     0);
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(dialog.IsPickerMode());
+    MSG quit{};
+    ASSERT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(quit.wParam, WPARAM(7));
+}
+
+// Destroying the dialog's window while the eyedropper picks ends the eyedropper with it.
+TEST(ColorDialogTest, DestroyingTheDialogEndsTheEyedropper)
+{
+    CWinApp app(L"ColorDialogTest");
+    CZUVIColorDialog dialog(RGB(0, 0, 255));
+    DestroyWhilePicking state;
+    state.pDialog = &dialog;
+    g_pDestroyWhilePicking = &state;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 150, DestroyDialogWhilePicking);
+    dialog.DoModal();
+    ::KillTimer(nullptr, timer);
+    g_pDestroyWhilePicking = nullptr;
+    EXPECT_EQ(state.nPhase, 3);
+    EXPECT_TRUE(state.bLoopLeft);
+    EXPECT_FALSE(state.bStillPickingAfterDestroy);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}

@@ -178,6 +178,61 @@ TEST_F(SheetPages, AResizableSheetGrowsItsNavigationAndPageAndKeepsTheButtonsInT
     EXPECT_EQ(rectOf(::GetDlgItem(m_sheet.GetSafeHwnd(), kApplyId)).right, client.right - 5);
 }
 
+// In every look the active page follows each pixel a resizable sheet grows or shrinks by, and stays
+// that size when its own tab or item is chosen again or the sheet gets the same size again.
+class SheetResizing : public SheetPages, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SheetResizing, TheActivePageFollowsTheSheetAndKeepsItsSize)
+{
+    m_sheet.SetLook(GetParam(), GetParam() == CZUVIPropertySheet::LookList ? 100 : 0);
+    m_sheet.EnableVisualManagerStyle();
+    m_sheet.EnableLayout(TRUE, nullptr, FALSE);
+    ASSERT_TRUE(Show());
+    const auto pageSize = [&]
+    {
+        CRect rect;
+        m_pages[size_t(m_sheet.GetActiveIndex())]->GetWindowRect(rect);
+        return rect.Size();
+    };
+    const auto resizeBy = [&](int dx, int dy)
+    {
+        CRect window;
+        m_sheet.GetWindowRect(window);
+        m_sheet.SetWindowPos(nullptr, 0, 0, window.Width() + dx, window.Height() + dy, SWP_NOMOVE | SWP_NOZORDER);
+        PumpFor(50);
+    };
+    const auto clientSize = [&]
+    {
+        CRect client;
+        m_sheet.GetClientRect(client);
+        return client.Size();
+    };
+    const CSize before = pageSize();
+    const CSize clientBefore = clientSize();
+    resizeBy(40, 30);
+    const CSize grown = clientSize() - clientBefore;
+    ASSERT_GE(grown.cx, 40);
+    EXPECT_EQ(pageSize(), before + grown);
+    // Choosing the shown page again, through the sheet and through the library's tabs.
+    m_sheet.SetActivePage(0);
+    if (m_sheet.GetNavigationTab().GetSafeHwnd() != nullptr)
+        m_sheet.GetNavigationTab().SetActiveTab(0);
+    PumpFor(50);
+    EXPECT_EQ(pageSize(), before + grown);
+    m_sheet.SetActivePage(1);
+    PumpFor(50);
+    EXPECT_EQ(pageSize(), before + grown) << "another page takes the same size";
+    resizeBy(-40, -30);
+    resizeBy(0, 0);
+    EXPECT_EQ(pageSize(), before + (clientSize() - clientBefore));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SheetResizing,
+                         ::testing::Values(CZUVIPropertySheet::LookTabs, CZUVIPropertySheet::LookTabsOverlapped,
+                                           CZUVIPropertySheet::LookTabsUnderline, CZUVIPropertySheet::LookList));
+
 // A page that anchors its edit to the bottom-right corner when it starts, as resizable pages do.
 class CornerAnchoredPage : public RecordingPage
 {

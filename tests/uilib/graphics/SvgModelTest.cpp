@@ -1,6 +1,7 @@
 // The SVG element tree: documents read through the XML DOM into elements, their presentation
 // values, "style" attributes and CSS rules, gradients and "use" references, and documents built
 // to make the reader loop, grow or recurse.
+#include "HostileSvgDocuments.h"
 #include "uilib/graphics/ZUVISVGDocumentReader.h"
 #include "uilib/graphics/ZUVISVGGradient.h"
 #include "uilib/graphics/ZUVISVGShapes.h"
@@ -429,21 +430,14 @@ TEST_F(SvgHostile, DoctypeLoadsAndEntityBombsAreRefused)
     }
 }
 
-std::string Repeated(const std::string& text, int nTimes)
-{
-    std::string result;
-    for (int i = 0; i < nTimes; i++)
-        result += text;
-    return result;
-}
-
 // Entities of ten references each, nine levels deep (10^9 copies of the first); refer(name) writes
 // one reference as the subset does.
 std::string EntityLevels(const std::function<std::string(const std::string&)>& refer)
 {
     std::string subset = "<!ENTITY e0 \"lollollollollol\">";
     for (int i = 1; i < 10; i++)
-        subset += "<!ENTITY e" + std::to_string(i) + " \"" + Repeated(refer("e" + std::to_string(i - 1)), 10) + "\">";
+        subset +=
+            "<!ENTITY e" + std::to_string(i) + " \"" + RepeatedText(refer("e" + std::to_string(i - 1)), 10) + "\">";
     return subset;
 }
 
@@ -473,7 +467,7 @@ TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
                                        "]>" + Svg("<text>&e9;</text>")},
         {"attribute defaults", "<!DOCTYPE svg [" +
                                    EntityLevels([](const std::string& name) { return "&" + name + ";"; }) +
-                                   "<!ATTLIST rect class CDATA \"&e5;\">]>" + Svg(Repeated("<rect/>", 50))},
+                                   "<!ATTLIST rect class CDATA \"&e5;\">]>" + Svg(RepeatedText("<rect/>", 50))},
     };
     for (const auto& c : cases)
     {
@@ -489,7 +483,7 @@ TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
 
     // A small default of an ordinary file is no reason to refuse it.
     Read("<!DOCTYPE svg [<!ATTLIST svg xmlns:xlink CDATA #FIXED \"http://www.w3.org/1999/xlink\">]>" +
-         Svg(Repeated("<rect/>", 100)));
+         Svg(RepeatedText("<rect/>", 100)));
     EXPECT_TRUE(m_document->bRead);
 }
 
@@ -497,9 +491,9 @@ TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
 // gigabytes, and copies stay within the depth the reader allows.
 TEST_F(SvgHostile, CopiesTakeTheirWeightFromOneBudget)
 {
-    const std::string path = "<defs><path id='p' d='M0 0" + Repeated(" L1 1", 20000) + "'/></defs>";
+    const std::string path = "<defs><path id='p' d='M0 0" + RepeatedText(" L1 1", 20000) + "'/></defs>";
     const std::string gradient =
-        "<defs><linearGradient id='g0'>" + Repeated("<stop offset='.5'/>", 20000) + "</linearGradient></defs>";
+        "<defs><linearGradient id='g0'>" + RepeatedText("<stop offset='.5'/>", 20000) + "</linearGradient></defs>";
     std::string derived;
     for (int i = 1; i < 400; i++)
         derived += "<linearGradient id='g" + std::to_string(i) + "' href='#g" + std::to_string(i - 1) + "'/>";
@@ -508,8 +502,8 @@ TEST_F(SvgHostile, CopiesTakeTheirWeightFromOneBudget)
         const char* name;
         std::string text;
     } cases[] = {
-        {"used paths", Svg(path + Repeated("<use href='#p'/>", 300))},
-        {"used gradients", Svg(gradient + Repeated("<use href='#g0'/>", 400))},
+        {"used paths", Svg(path + RepeatedText("<use href='#p'/>", 300))},
+        {"used gradients", Svg(gradient + RepeatedText("<use href='#g0'/>", 400))},
         {"derived gradients", Svg(gradient + derived)},
     };
     for (const auto& c : cases)
@@ -521,8 +515,8 @@ TEST_F(SvgHostile, CopiesTakeTheirWeightFromOneBudget)
         EXPECT_LT(m_seconds, 5.) << c.name;
     }
 
-    const std::string deep = "<g id='deep'>" + Repeated("<g>", 50) + "<rect/>" + Repeated("</g>", 50) + "</g>" +
-                             Repeated("<g>", 50) + "<use href='#deep'/>" + Repeated("</g>", 50);
+    const std::string deep = "<g id='deep'>" + RepeatedText("<g>", 50) + "<rect/>" + RepeatedText("</g>", 50) + "</g>" +
+                             RepeatedText("<g>", 50) + "<use href='#deep'/>" + RepeatedText("</g>", 50);
     Read(Svg(deep));
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: elements nested too deeply: copy of")) << m_seconds;
     EXPECT_LE(TreeDepth(m_document->root), ZUVISVGLimits::kMaxDepth);
@@ -554,37 +548,31 @@ TEST_F(SvgHostile, GrowthByUseAndNestedViewportsStopsAtTheElementBudget)
                 m_document->HasMessage(L"CZUVISVGImage: copies too large"));
     EXPECT_LT(m_seconds, 20.);
 
-    // Viewports read their children twice: 2^40 reads unbounded.
-    std::string nested;
-    for (int i = 0; i < 40; i++)
-        nested += "<svg>";
-    for (int i = 0; i < 40; i++)
-        nested += "</svg>";
-    Read(Svg(nested));
-    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many elements"));
-    EXPECT_LT(m_seconds, 20.);
+    // Each nested viewport is read once: reading its children twice made 2^40 reads of these.
+    Read(Svg(RepeatedText("<svg>", 40) + "<unknown/>" + RepeatedText("</svg>", 40)));
+    EXPECT_EQ(TreeDepth(m_document->root), 40);
+    ASSERT_EQ(m_document->root.m_arMessages.GetSize(), 1);
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: Unsupported element: unknown"));
+    EXPECT_EQ(m_document->root.GetLimits()->nElementsLeft, ZUVISVGLimits::kMaxElements - 41);
 }
 
 // Costs that grew with the square of the element count: child lists walked by index, CSS rule
 // searches through every element and id searches for references that name nothing.
 TEST_F(SvgHostile, ManyElementsAndReferencesStayCheap)
 {
-    std::string ids = "<svg><style>.x{fill:red}</style>";
-    for (int i = 0; i < 45000; i++)
-        ids += "<rect id='i" + std::to_string(i) + "'/>";
-    Read(ids + "<rect id='last' class='x'/></svg>");
-    EXPECT_EQ(m_document->root.GetChildCount(), 45001);
-    EXPECT_EQ(FillOf(m_document->Element<CZUVISVGRect>(L"last")), RGB(255, 0, 0));
+    // Reading stops at the element budget, which is what a second allows.
+    Read(ManyIdsDocument());
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many elements, the rest is skipped"));
+    EXPECT_GE(m_document->root.GetChildCount(), ZUVISVGLimits::kMaxElements - 2);
+    EXPECT_LE(m_document->root.GetChildCount(), ZUVISVGLimits::kMaxElements);
+    EXPECT_EQ(FillOf(m_document->Element<CZUVISVGRect>(L"first")), RGB(255, 0, 0));
     EXPECT_LT(m_seconds, 10.);
 
-    std::string uses = "<svg>";
-    for (int i = 0; i < 24000; i++)
-        uses += "<rect/>";
-    for (int i = 0; i < 24000; i++)
-        uses += "<use href='#missing'/>";
-    Read(uses + "</svg>");
-    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many references, the rest are not resolved"));
-    EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 24001);
+    // An id that was never read is known to name nothing without a search.
+    Read(UnresolvedUsesDocument());
+    EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 7000);
+    EXPECT_TRUE(m_document->HasMessage(L"cannot create used element: missing"));
+    EXPECT_EQ(m_document->root.GetLimits()->nSearchStepsLeft, ZUVISVGLimits::kMaxSearchSteps);
     EXPECT_LT(m_seconds, 10.);
 
     std::string sheets = "<svg>";

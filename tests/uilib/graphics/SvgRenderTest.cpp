@@ -3,6 +3,7 @@
 // operations, copies, and documents built to make rendering recurse or grow.
 #include "../drawing/DcStateCheck.h"
 #include "GraphicsTestResources.h"
+#include "HostileSvgDocuments.h"
 #include "TransformRecorder.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIImage.h"
@@ -681,94 +682,13 @@ double TimedRender(CZUVISVGImage& image, const std::string& text, BOOL& bLoaded,
     return ThreadSeconds() - start;
 }
 
-std::string Repeat(const std::string& text, int count)
-{
-    std::string result;
-    for (int i = 0; i < count; i++)
-        result += text;
-    return result;
-}
-
-// Ten of the element in a definition, each further level using the one before ten times, and
-// one use of the last: 10^levels copies in a few lines.
-std::string TenfoldUses(const std::string& element, int levels)
-{
-    std::string body = "<defs><g id='u0'>" + Repeat(element, 10) + "</g>";
-    for (int level = 1; level < levels; level++)
-        body += "<g id='u" + std::to_string(level) + "'>" +
-                Repeat("<use href='#u" + std::to_string(level - 1) + "'/>", 10) + "</g>";
-    return body + "</defs><use href='#u" + std::to_string(levels - 1) + "'/>";
-}
 }  // namespace
 
 // Documents built to make rendering recurse, grow or fail end quickly with their messages and draw
 // what they can.
 TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
 {
-    const std::string bomb = []
-    {
-        std::string text = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e0 \"lollollollollol\">";
-        for (int i = 1; i < 30; i++)
-            text += "<!ENTITY e" + std::to_string(i) + " \"" + Repeat("&e" + std::to_string(i - 1) + ";", 10) + "\">";
-        return text + "]>" + Document("<text>&e29;</text>");
-    }();
-    const std::string selfMarker =
-        Document("<defs><marker id='m'><line x1='0' y1='0' x2='1' y2='0' stroke='red' marker-start='url(#m)' "
-                 "marker-end='url(#m)'/></marker></defs>"
-                 "<rect width='4' height='4' fill='#FF0000'/>"
-                 "<line x1='2' y1='10' x2='18' y2='10' stroke='red' marker-end='url(#m)'/>");
-    // Each level draws a hundred markers of the next: far more than any budget allows.
-    const std::string wideMarker = Document(
-        "<defs><marker id='m'>" +
-        Repeat("<line x1='0' y1='0' x2='1' y2='0' stroke='red' marker-start='url(#m)' marker-end='url(#m)'/>", 50) +
-        "</marker></defs><rect width='4' height='4' fill='#FF0000'/>"
-        "<line x1='2' y1='10' x2='18' y2='10' stroke='red' marker-end='url(#m)'/>");
-    const std::string deep = Document(Repeat("<g>", 200) + "<rect width='4' height='4' fill='#FF0000'/>" +
-                                      Repeat("</g>", 200) + "<rect width='4' height='4' fill='#FF0000'/>");
-    const std::string deepViewports = Document("<rect width='4' height='4' fill='#FF0000'/>" +
-                                               Repeat("<svg width='20' height='20' viewBox='0 0 20 20'>", 150) +
-                                               "<rect width='4' height='4' fill='#00FF00'/>" + Repeat("</svg>", 150));
-    // Ten million copies if nothing stopped it.
-    const std::string useFanOut =
-        Document("<rect width='4' height='4' fill='#FF0000'/>" + TenfoldUses("<rect width='1' height='1'/>", 7));
-    // A thousand elements each asking for the whole of a large surface, or for a hundred thousand
-    // dashes: hours of drawing from a few hundred bytes.
-    const std::string red = "<rect width='4' height='4' fill='#FF0000'/>";
-    const std::string wideLayers = Document(
-        red + TenfoldUses("<g opacity='0.5'><rect x='8' width='2040' height='2048' fill='blue'/></g>", 3), 2048);
-    const std::string wideRadials = Document(
-        "<defs><radialGradient id='g'><stop offset='0' stop-color='blue'/><stop offset='1' stop-color='green'/>"
-        "</radialGradient></defs>" +
-            red + TenfoldUses("<rect x='8' width='2040' height='2048' fill='url(#g)'/>", 3),
-        2048);
-    const std::string fineDashes =
-        Document(red + TenfoldUses("<line x2='100000' y1='10' y2='10' stroke='blue' stroke-dasharray='0.5'/>", 3), 64);
-    const std::string useLoop = Document("<g id='a'><rect width='4' height='4' fill='#FF0000'/><use href='#a'/></g>");
-    const std::string wrongTypes =
-        Document("<rect width='abc' height='4' fill='#00FF00'/><rect width='4' height='4' fill='notacolor'/>"
-                 "<rect width='4' height='4' fill='#00FF00' opacity='much' transform='scale(q)'/>"
-                 "<circle r='-3' fill='#00FF00'/><path d='M 0 0 L 4 0 L 4 4 L 0 4 Z L x y' fill='#FF0000'/>");
-    const std::string truncated = Document("<rect width='4' height='4' fill='#FF0000'/>").substr(0, 80);
-    const struct
-    {
-        const char* name;
-        const std::string& text;
-        BOOL bLoads;
-        const wchar_t* message;
-    } cases[] = {
-        {"entity bomb", bomb, FALSE, L"CZUVISVGImage: document refused"},
-        {"marker naming itself", selfMarker, TRUE, L"CZUVISVGImage: markers nested too deeply"},
-        {"markers growing", wideMarker, TRUE, L"CZUVISVGImage: too much drawing work"},
-        {"deep nesting", deep, TRUE, L"CZUVISVGImage: elements nested too deeply"},
-        {"deep viewports", deepViewports, TRUE, L"CZUVISVGImage: elements nested too deeply"},
-        {"use fan-out", useFanOut, TRUE, L"CZUVISVGImage: copies too large"},
-        {"surface-sized layers", wideLayers, TRUE, L"CZUVISVGImage: too much drawing work"},
-        {"surface-sized radial gradients", wideRadials, TRUE, L"CZUVISVGImage: too much drawing work"},
-        {"fine dashes", fineDashes, TRUE, L"CZUVISVGImage: too much drawing work"},
-        {"use loop", useLoop, TRUE, L"cannot create used element"},
-        {"wrong types", wrongTypes, TRUE, L"CZUVISVGImage: Unsupported command: x"},
-        {"truncated", truncated, FALSE, L"CZUVISVGImage: cannot read document"},
-    };
+    const std::vector<HostileSvgDocument> cases = HostileRenderDocuments();
     for (const auto& c : cases)
     {
         CZUVISVGImage image;
@@ -779,7 +699,7 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
         // A hang guard, not a speed target: unbounded, these run for hours; bounded, well under a
         // second, with room for a machine under load.
         EXPECT_LT(seconds, 30.) << c.name;
-        EXPECT_EQ(bLoaded, c.bLoads) << c.name;
+        EXPECT_EQ(bLoaded, BOOL(c.bLoads)) << c.name;
         EXPECT_TRUE(HasMessage(image, c.message)) << c.name;
         const Pixels pixels(bitmap);
         EXPECT_EQ(pixels.Valid(), bool(c.bLoads)) << c.name;
@@ -798,7 +718,7 @@ TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
     { return list.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())); };
     std::string sheet;
     for (int i = 0; i < 100; i++)
-        sheet += "<svg x='" + std::to_string(i) + "' width='1' height='1'>" + Repeat("<rect/>", 1000) + "</svg>";
+        sheet += "<svg x='" + std::to_string(i) + "' width='1' height='1'>" + RepeatedText("<rect/>", 1000) + "</svg>";
     CZUVISVGImageList rich;
     ASSERT_TRUE(loadSheet(rich, "<svg xmlns=\"http://www.w3.org/2000/svg\">" + sheet + "</svg>"));
     int nElements = 0;
@@ -807,7 +727,7 @@ TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
     EXPECT_LE(nElements, ZUVISVGLimits::kMaxElements);
 
     CZUVISVGImageList many;
-    ASSERT_TRUE(loadSheet(many, Document(Repeat("<svg width='1' height='1'/>", 3000))));
+    ASSERT_TRUE(loadSheet(many, Document(RepeatedText("<svg width='1' height='1'/>", 3000))));
     EXPECT_EQ(many.GetSize(), CZUVISVGImageList::kMaxSheetImages);
 
     const double start = ThreadSeconds();

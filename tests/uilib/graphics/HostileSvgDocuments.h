@@ -1,0 +1,27 @@
+#pragma once
+// Small SVG documents built to make reading or drawing take time by the square of their size, recurse
+// or grow without end, shared by the tests that check each is refused or bounded and by the
+// benchmark that times them. Each names what it is and the message that tells of its refusal.
+
+#include <string>
+#include <vector>
+
+struct HostileSvgDocument
+{
+    const char* name;
+    std::string text;
+    // Whether the document is read at all (a refused document is not).
+    bool bLoads;
+    // The start of the message that tells why it was refused or cut short.
+    const wchar_t* message;
+};
+
+std::string RepeatedText(const std::string& text, int count);
+
+// A class rule, an element of its class, then 45,000 elements with ids.
+std::string ManyIdsDocument();
+// 7,000 elements, then 7,000 references to an id that names nothing.
+std::string UnresolvedUsesDocument();
+
+// Documents that a render must end quickly; each draws a red 4 x 4 square at (0, 0) first.
+std::vector<HostileSvgDocument> HostileRenderDocuments();
