@@ -90,16 +90,6 @@ int CZUVIGradientBitmap::IndexAt(int kind, int x, int y)
     }
 }
 
-BOOL CZUVIGradientBitmap::IsPlacedByPoints(const CZUVIBrush& brush)
-{
-    const int kind = brush.GetGradientType();
-    if (brush.GetGradientStops().IsEmpty() || brush.GetGradientStart().m_bIsAbsolute != 0 ||
-        brush.GetGradientEnd().m_bIsAbsolute != 0)
-        return FALSE;
-    return kind == CZUVIBrush::kGradientHorizontal ||
-           (kind == CZUVIBrush::kGradientRadialCentre && brush.GetGradientRadius().m_bIsAbsolute == 0);
-}
-
 double CZUVIGradientBitmap::RadialOffset(const CZUVIPoint& point, const CZUVIPoint& focus, double focalShare)
 {
     // Every circle between the focal and the outer one is the outer one scaled about their centre
@@ -117,12 +107,6 @@ double CZUVIGradientBitmap::RadialOffset(const CZUVIPoint& point, const CZUVIPoi
     const double inside = 1. - (similitude.x * similitude.x + similitude.y * similitude.y);
     const double reach = (along + std::sqrt(along * along + inside * (dx * dx + dy * dy))) / inside;
     return (reach - share) / (1. - share);
-}
-
-int CZUVIGradientBitmap::IndexByPoints(const CZUVIBrush& brush, int x, int y)
-{
-    // The pixel in percentages of the area.
-    return IndexOfPoint(brush, CZUVIPoint((x + .5) * 100. / 256., (y + .5) * 100. / 256.));
 }
 
 int CZUVIGradientBitmap::IndexOfPoint(const CZUVIBrush& brush, const CZUVIPoint& point)
@@ -241,11 +225,9 @@ BOOL CZUVIGradientBitmap::Build(const CZUVIBrush& brush, CZUVIToolBarImages& str
     CZUVIBrushGradientStops stops;
     StopsOf(brush, stops);
     FillTable(stops, table);
-    const BOOL bByPoints = IsPlacedByPoints(brush);
-    const Layout layout = bByPoints ? Layout{256, 256} : LayoutOf(kind);
+    const Layout layout = LayoutOf(kind);
     return FillStrip(
-        SIZE{layout.width, layout.height}, table,
-        [&](int x, int y) { return bByPoints ? IndexByPoints(brush, x, y) : IndexAt(kind, x, y); }, strip);
+        SIZE{layout.width, layout.height}, table, [&](int x, int y) { return IndexAt(kind, x, y); }, strip);
 }
 
 BOOL CZUVIGradientBitmap::BuildPlaced(const CZUVIBrush& brush, SIZE size,

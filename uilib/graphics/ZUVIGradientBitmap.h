@@ -1,7 +1,8 @@
 #pragma once
-// The small premultiplied 32-bit bitmap by which the GDI graphics manager draws a translucent or
-// gradient brush: an index image laid out by the gradient kind, coloured through a 256-entry table
-// made from the brush's colour stops, and stretched over the filled area with alpha blending.
+// The premultiplied 32-bit bitmap by which the GDI graphics manager draws a translucent or
+// gradient brush, coloured through a 256-entry table made from the brush's colour stops: a small
+// index image laid out by the gradient kind and stretched over the filled area, or for a gradient
+// of stops an image of the area's own size laid out pixel by pixel.
 
 #include "uilib/graphics/ZUVIBrush.h"
 #include "uilib/graphics/ZUVIPoint.h"
@@ -19,9 +20,8 @@ public:
     // the gradient: 0 on the focal circle, the share of the outer one round the focus, and 1 on the
     // outer circle. A focus outside is drawn back inside, as SVG 1.1 has it.
     static double RadialOffset(const CZUVIPoint& point, const CZUVIPoint& focus, double focalShare);
-    // A gradient of stops laid out pixel by pixel over an area of the given size, for one that the
-    // area's box cannot place alone (in surface coordinates, under a gradient transform, or on a
-    // turned drawing): `toGradient` gives the point, in the brush's own units, of a pixel's centre.
+    // A gradient of stops laid out pixel by pixel over an area of the given size: `toGradient`
+    // gives the point, in the brush's own units, of a pixel's centre.
     static BOOL BuildPlaced(const CZUVIBrush& brush, SIZE size,
                             const std::function<CZUVIPoint(double x, double y)>& toGradient, CZUVIToolBarImages& strip);
 
@@ -33,12 +33,9 @@ private:
     };
     static Layout LayoutOf(int kind);
     static int IndexAt(int kind, int x, int y);
-    // A gradient whose points are given in percentages of the area (an SVG gradient in
-    // bounding-box units), laid out by them: along the line between two, or round a centre and a
-    // focus; past its ends by its spread method.
-    static BOOL IsPlacedByPoints(const CZUVIBrush& brush);
-    static int IndexByPoints(const CZUVIBrush& brush, int x, int y);
-    // The index of a point in the brush's units (percentages of the area, or coordinates).
+    // The index of a point in the brush's units (percentages of the area, or coordinates): along
+    // the line between its two points, or round its centre and focus; past its ends by its spread
+    // method.
     static int IndexOfPoint(const CZUVIBrush& brush, const CZUVIPoint& point);
     // A top-down bitmap of the size, each pixel from the table at its index, as the strip's image.
     static BOOL FillStrip(SIZE size, const DWORD table[256], const std::function<int(int x, int y)>& indexAt,

@@ -19,8 +19,10 @@
 
 #include <cmath>
 #include <cfloat>
+#include <cstdlib>
 #include <algorithm>
 #include <numbers>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CZUVIGraphicsManagerGDI, CZUVIGraphicsManager)
 
@@ -206,6 +208,66 @@ std::vector<POINT> RoundedPoints(const CZUVIPointsArray& points)
 bool SameGdiPoint(const POINT& a, const POINT& b)
 {
     return a.x == b.x && a.y == b.y;
+}
+
+// Whether the outline turns back by more than a right angle at b after or before a step of one
+// pixel: flattening rounds curve points and truncates line ends, which leaves such steps where the
+// pieces meet, and a wide pen's miter there sticks far out of the outline.
+bool IsStepBack(const POINT& a, const POINT& b, const POINT& c)
+{
+    const LONG abx = b.x - a.x;
+    const LONG aby = b.y - a.y;
+    const LONG bcx = c.x - b.x;
+    const LONG bcy = c.y - b.y;
+    const bool shortStep = std::max(std::abs(abx), std::abs(aby)) <= 1 || std::max(std::abs(bcx), std::abs(bcy)) <= 1;
+    return shortStep && abx * bcx + aby * bcy < 0;
+}
+
+// A closed figure's corners without repeated points or steps back, its way back to its first
+// point left to the closing.
+std::vector<POINT> OutlineCorners(const POINT* figure, int count)
+{
+    std::vector<POINT> corners;
+    for (int i = 0; i < count; ++i)
+    {
+        while (corners.size() >= 2 && IsStepBack(corners[corners.size() - 2], corners.back(), figure[i]))
+            corners.pop_back();
+        if (corners.empty() || !SameGdiPoint(corners.back(), figure[i]))
+            corners.push_back(figure[i]);
+    }
+    // The same round the closing corner.
+    while (corners.size() > 2)
+    {
+        if (SameGdiPoint(corners.front(), corners.back()) ||
+            IsStepBack(corners[corners.size() - 2], corners.back(), corners.front()))
+            corners.pop_back();
+        else if (IsStepBack(corners.back(), corners.front(), corners[1]))
+            corners.erase(corners.begin());
+        else
+            break;
+    }
+    return corners;
+}
+
+void CleanOutlines(CZUVIIntPoints& points, CZUVIPolygonCounts& counts)
+{
+    CZUVIIntPoints kept;
+    CZUVIPolygonCounts keptCounts;
+    INT_PTR start = 0;
+    for (INT_PTR figure = 0; figure < counts.GetSize(); ++figure)
+    {
+        const int count = int(std::min<INT_PTR>(counts[figure], points.GetSize() - start));
+        const std::vector<POINT> corners = OutlineCorners(points.GetData() + start, count);
+        if (corners.size() >= 2)
+        {
+            for (const POINT& corner : corners)
+                kept.Add(corner);
+            keptCounts.Add(int(corners.size()));
+        }
+        start += count;
+    }
+    points.Copy(kept);
+    counts.Copy(keptCounts);
 }
 
 // Rectangle leaves the right and bottom pixels out of its box, as a window's frame wants; a
@@ -835,6 +897,9 @@ void CZUVIGraphicsManagerGDI::StrokeClosedOutline(CZUVIGeometry& geometry, CZUVI
     CZUVIPolygonCounts counts;
     if (!FlattenFigures(geometry, points, counts))
         return;
+    CleanOutlines(points, counts);
+    if (counts.IsEmpty())
+        return;
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
@@ -1252,22 +1317,24 @@ void CZUVIGraphicsManagerGDI::FillPlaced(CZUVIGeometry& placed, CZUVIBrush& brus
         FillGeometry(placed, brush);
 }
 
-BOOL CZUVIGraphicsManagerGDI::NeedsPlacedGradient(const CZUVIBrush& brush) const
+BOOL CZUVIGraphicsManagerGDI::IsPlacedGradient(const CZUVIBrush& brush)
 {
     const int kind = brush.GetGradientType();
-    if (brush.GetGradientStops().IsEmpty() ||
-        (kind != CZUVIBrush::kGradientHorizontal && kind != CZUVIBrush::kGradientRadialCentre))
-        return FALSE;
-    return m_pGradientBox != nullptr || brush.GetGradientStart().m_bIsAbsolute != 0 ||
-           brush.GetGradientEnd().m_bIsAbsolute != 0 || brush.GetGradientRadius().m_bIsAbsolute != 0 ||
-           !brush.GetTransforms().IsEmpty() || !CZUVIGeometryPlacement::IsAxisAligned(m_paintWorld);
+    return !brush.GetGradientStops().IsEmpty() &&
+           (kind == CZUVIBrush::kGradientHorizontal || kind == CZUVIBrush::kGradientRadialCentre);
 }
 
 BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& brush)
 {
-    // Pixels beyond this side are stretched from fewer: a gradient changes slowly.
-    constexpr int kMaxSide = 512;
-    const SIZE size{std::min(rect.Width(), kMaxSide), std::min(rect.Height(), kMaxSide)};
+    // Pixel by pixel over the part of the area that shows: a picture stretched from fewer pixels
+    // blurs hard stops and moves the colours by up to half a stretched pixel.
+    CRect visible;
+    const int clip = ::GetClipBox(m_pCurrentDC->GetSafeHdc(), &visible);
+    if (clip == NULLREGION || (clip != ERROR && !visible.IntersectRect(visible, rect)))
+        return TRUE;
+    if (clip == ERROR)
+        visible = rect;
+    const SIZE size{visible.Width(), visible.Height()};
     const World toUser = CZUVIGeometryPlacement::Inverse(m_paintWorld);
     const World fromGradient = CZUVIGeometryPlacement::Inverse(CZUVIGeometryPlacement::FromList(brush.GetTransforms()));
     // The filled box in user space, which percentages of a bounding-box gradient refer to.
@@ -1276,12 +1343,9 @@ BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& 
             ? *m_pGradientBox
             : CZUVIGeometryPlacement::PlaceBox(toUser, CZUVIRect(rect.left, rect.top, rect.right, rect.bottom));
     const BOOL bUserSpace = brush.GetGradientStart().m_bIsAbsolute != 0;
-    const double stepX = double(rect.Width()) / size.cx;
-    const double stepY = double(rect.Height()) / size.cy;
     const auto toGradient = [&](double x, double y)
     {
-        const CZUVIPoint user =
-            CZUVIGeometryPlacement::Apply(toUser, CZUVIPoint(rect.left + x * stepX, rect.top + y * stepY));
+        const CZUVIPoint user = CZUVIGeometryPlacement::Apply(toUser, CZUVIPoint(visible.left + x, visible.top + y));
         if (bUserSpace)
             return CZUVIGeometryPlacement::Apply(fromGradient, user);
         // A bounding-box gradient's transform works on fractions of the box.
@@ -1293,11 +1357,9 @@ BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& 
     CZUVIToolBarImages strip;
     if (!CZUVIGradientBitmap::BuildPlaced(brush, size, toGradient, strip))
         return FALSE;
-    const int previousMode = ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), HALFTONE);
     constexpr int kStretch = 3;
-    strip.Draw(m_pCurrentDC, rect, 0, kStretch, kStretch, CRect(),
+    strip.Draw(m_pCurrentDC, visible, 0, kStretch, kStretch, CRect(),
                BYTE(std::clamp(int(brush.GetOpacity() * 255.), 0, 255)));
-    ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), previousMode);
     return TRUE;
 }
 

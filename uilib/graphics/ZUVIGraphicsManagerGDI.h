@@ -152,10 +152,10 @@ private:
     // A placed geometry stroked or filled as the slot of its kind does it.
     void DrawPlaced(CZUVIGeometry& placed, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
     void FillPlaced(CZUVIGeometry& placed, CZUVIBrush& brush);
-    // A gradient of stops that the filled box cannot place alone: in surface coordinates, under a
-    // gradient transform, or on a turned drawing. It is laid out pixel by pixel through the world
-    // it was placed from.
-    BOOL NeedsPlacedGradient(const CZUVIBrush& brush) const;
+    // A gradient of stops (in the filled box's percentages or surface coordinates, under a
+    // gradient transform or not, on a turned drawing or not): laid out pixel by pixel, at the
+    // filled area's own size, through the world it was placed from.
+    static BOOL IsPlacedGradient(const CZUVIBrush& brush);
     BOOL FillPlacedGradient(const CRect& rect, CZUVIBrush& brush);
     // A pen has one opaque colour: a stroke of a gradient, a texture or a translucent paint is
     // drawn by the outline (given a solid stand-in brush) widened into a region, which is then

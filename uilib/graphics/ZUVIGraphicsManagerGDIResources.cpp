@@ -459,7 +459,7 @@ void CZUVIGraphicsManagerGDI::FillRectangleArea(const CRect& rect, CZUVIBrush& b
             }
         return;
     }
-    if (NeedsPlacedGradient(brush) && FillPlacedGradient(rect, brush))
+    if (IsPlacedGradient(brush) && FillPlacedGradient(rect, brush))
         return;
     if (NeedsAlphaPath(brush) && FillTranslucent(rect, brush))
         return;

@@ -200,7 +200,9 @@ std::unique_ptr<CZUVIGdiPlusPath> NewPath()
 
 // Whether a join of the figure is sharper than the miter limit allows, which SVG then bevels
 // (Wine's GDI+ draws every miter however long).
-bool ExceedsMiterLimit(const Figure& figure, bool closed, double limit)
+// The figure's corners: repeated points dropped, and a closed figure's way back to its first
+// point left to the closing.
+Figure Corners(const Figure& figure, bool closed)
 {
     Figure points;
     for (const Gdiplus::PointF& point : figure)
@@ -208,8 +210,34 @@ bool ExceedsMiterLimit(const Figure& figure, bool closed, double limit)
         if (points.empty() || Distance(points.back(), point) > 0.)
             points.push_back(point);
     }
-    if (closed && points.size() > 2 && Distance(points.front(), points.back()) == 0.)
+    while (closed && points.size() > 1 && Distance(points.front(), points.back()) == 0.)
+        points.pop_back();
+    return points;
+}
+
+// A closed figure's outline from the middle of its first side round to it again: Wine's GDI+
+// leaves the corner where a closed figure starts without its join, a notch in a wide outline.
+Figure FromMiddleOfSide(const Figure& corners)
+{
+    if (corners.size() < 3)
+        return corners;
+    const Gdiplus::PointF middle = Along(corners[0], corners[1], .5);
+    Figure outline{middle};
+    outline.insert(outline.end(), corners.begin() + 1, corners.end());
+    outline.push_back(corners[0]);
+    outline.push_back(middle);
+    return outline;
+}
+
+bool ExceedsMiterLimit(const Figure& figure, bool closed, double limit)
+{
+    Figure points = Corners(figure, closed);
+    if (closed && points.size() > 2)
+    {
+        // The joins at the first point too.
+        points.push_back(points[0]);
         points.push_back(points[1]);
+    }
     // A join is cut when 1 / sin(angle / 2) exceeds the limit.
     const double bound = 1. / (std::max(limit, 1.) * std::max(limit, 1.));
     for (size_t i = 1; i + 1 < points.size(); ++i)
@@ -895,8 +923,9 @@ void CZUVIGraphicsManagerGdiPlus::StrokePath(Gdiplus::GpPen* pen, Gdiplus::GpPat
             AddSquareEnds(figure, half);
         CZUVIGdiPlusPath& target =
             bMiter && ExceedsMiterLimit(figure, closed[i], pStyle->GetMiterLimit()) ? *bevelled : *outline;
+        const Figure corners = closed[i] ? FromMiddleOfSide(Corners(figure, true)) : Corners(figure, false);
         target.Call(GdipStartPathFigure);
-        target.Call(GdipAddPathLine2, figure.data(), INT(figure.size()));
+        target.Call(GdipAddPathLine2, corners.data(), INT(corners.size()));
         if (closed[i])
             target.Call(GdipClosePathFigure);
     }

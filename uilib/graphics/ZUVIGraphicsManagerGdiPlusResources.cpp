@@ -1127,10 +1127,13 @@ std::unique_ptr<CZUVIGdiPlusPath> CZUVIGraphicsManagerGdiPlus::CreateRoundedRect
         return nullptr;
     const float dx = std::min(2.f * rx, width);
     const float dy = std::min(2.f * ry, height);
-    path->Call(GdipAddPathArc, x, y, dx, dy, 180.f, 90.f);
+    // Clockwise from the top side's left end, as SVG lays a rounded rectangle's outline out: dash
+    // patterns start there.
+    path->Call(GdipAddPathLine, x + dx / 2.f, y, x + width - dx / 2.f, y);
     path->Call(GdipAddPathArc, x + width - dx, y, dx, dy, 270.f, 90.f);
     path->Call(GdipAddPathArc, x + width - dx, y + height - dy, dx, dy, 0.f, 90.f);
     path->Call(GdipAddPathArc, x, y + height - dy, dx, dy, 90.f, 90.f);
+    path->Call(GdipAddPathArc, x, y, dx, dy, 180.f, 90.f);
     path->Call(GdipClosePathFigure);
     return path;
 }

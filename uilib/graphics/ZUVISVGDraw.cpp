@@ -274,14 +274,15 @@ void CZUVISVGBase::DrawMarkers(CZUVIGraphicsManager* pGM)
         const CString& reference;
         const CZUVIPoint& position;
         double angle;
-    } ends[] = {{m_strMarkerStart, m_ptMarkerStart, m_dblMarkerStartAngle},
-                {m_strMarkerEnd, m_ptMarkerEnd, m_dblMarkerEndAngle}};
+        BOOL bAtStart;
+    } ends[] = {{m_strMarkerStart, m_ptMarkerStart, m_dblMarkerStartAngle, TRUE},
+                {m_strMarkerEnd, m_ptMarkerEnd, m_dblMarkerEndAngle, FALSE}};
     for (const auto& end : ends)
     {
         if (end.reference.IsEmpty())
             continue;
         if (auto* pMarker = DYNAMIC_DOWNCAST(CZUVISVGMarker, FindDrawnElement(end.reference)))
-            pMarker->DrawAt(pGM, end.position, end.angle, GetStrokeWidth(TRUE));
+            pMarker->DrawAt(pGM, end.position, end.angle, GetStrokeWidth(TRUE), end.bAtStart);
     }
     auto* pMid =
         m_strMarkerMid.IsEmpty() ? nullptr : DYNAMIC_DOWNCAST(CZUVISVGMarker, FindDrawnElement(m_strMarkerMid));
@@ -289,7 +290,7 @@ void CZUVISVGBase::DrawMarkers(CZUVIGraphicsManager* pGM)
     {
         if (!ConsumeDrawStep())
             return;
-        pMid->DrawAt(pGM, m_midMarkers[i].first, m_midMarkers[i].second, GetStrokeWidth(TRUE));
+        pMid->DrawAt(pGM, m_midMarkers[i].first, m_midMarkers[i].second, GetStrokeWidth(TRUE), FALSE);
     }
 }
 
@@ -561,7 +562,8 @@ CZUVITextFormat& CZUVISVG::GetDefaultTextFormat()
     return m_defaultTextFormat;
 }
 
-void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle, double strokeWidth)
+void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle, double strokeWidth,
+                            BOOL bAtStart)
 {
     ZUVISVGLimits* pLimits = GetLimits();
     if (m_bDrawing)
@@ -597,8 +599,8 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
     }
     const double units = m_bStrokeWidthUnits ? strokeWidth : 1.;
     CZUVITransformMatrix rotation;
-    rotation.SetRotate(m_bOrientAuto ? angle : m_dblOrientAngle, CZUVITransformMatrix::kNoCentre,
-                       CZUVITransformMatrix::kNoCentre);
+    const double turn = !m_bOrientAuto ? m_dblOrientAngle : bAtStart && m_bReverseAtStart ? angle + 180. : angle;
+    rotation.SetRotate(turn, CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre);
     CZUVITransformMatrix scale;
     scale.SetScale(sx * units, sy * units);
     pGM->GetTransform();

@@ -140,10 +140,12 @@ int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& 
         if (!child.GetName(name) || name != L"stop")
             continue;
         CString color = ReadGradientProperty(child, L"stop-color");
-        const CString opacity = ReadGradientProperty(child, L"stop-opacity");
-        // "stop-color" is not inherited unless asked for: then it is the gradient element's own.
+        CString opacity = ReadGradientProperty(child, L"stop-opacity");
+        // Neither stop property is inherited unless asked for: then it is the gradient element's own.
         if (TrimWhiteSpace(color) == L"inherit")
             color = ReadGradientProperty(node, L"stop-color");
+        if (TrimWhiteSpace(opacity) == L"inherit")
+            opacity = ReadGradientProperty(node, L"stop-opacity");
         // "currentColor" is the stop's own "color", else the one the gradient has where it stands.
         const CString stopColor = ReadAttributeText(child, L"color");
         const BOOL bCurrent = TrimWhiteSpace(color) == L"currentColor";

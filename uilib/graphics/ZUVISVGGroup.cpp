@@ -350,6 +350,7 @@ CZUVISVGMarker::CZUVISVGMarker(CZUVISVGBase* pParent, CZUVIXmlElement& node) : C
     m_dblMarkerHeight = ReadLength(node, L"markerHeight", FALSE, TRUE, 3.);
     const CString orient = TrimWhiteSpace(ReadAttributeText(node, L"orient"));
     m_bOrientAuto = orient == L"auto" || orient == L"auto-start-reverse";
+    m_bReverseAtStart = orient == L"auto-start-reverse";
     m_dblOrientAngle = m_bOrientAuto ? 0. : ParseNumber(orient, 0.);
     m_bStrokeWidthUnits = ReadAttributeText(node, L"markerUnits") != L"userSpaceOnUse";
 }
@@ -361,6 +362,7 @@ void CZUVISVGMarker::CopyFrom(const CZUVISVGBase& source)
     m_dblMarkerWidth = marker.m_dblMarkerWidth;
     m_dblMarkerHeight = marker.m_dblMarkerHeight;
     m_bOrientAuto = marker.m_bOrientAuto;
+    m_bReverseAtStart = marker.m_bReverseAtStart;
     m_dblOrientAngle = marker.m_dblOrientAngle;
     m_bStrokeWidthUnits = marker.m_bStrokeWidthUnits;
 }

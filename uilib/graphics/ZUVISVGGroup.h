@@ -188,8 +188,9 @@ public:
     void CopyFrom(const CZUVISVGBase& source) override;
     // The marker drawn with its reference point at a vertex: turned by the direction of the path
     // there (angle, degrees) when its orientation is automatic, and scaled by the stroke width
-    // when its units are the stroke's.
-    void DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle, double strokeWidth);
+    // when its units are the stroke's. At the path's start an "auto-start-reverse" marker points
+    // back along the path.
+    void DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle, double strokeWidth, BOOL bAtStart);
 
     // The area of the marker's content that is shown, in the units of that content.
     CZUVIRect GetMarkerViewport() const;
@@ -197,6 +198,7 @@ public:
     double m_dblMarkerWidth = 3.;
     double m_dblMarkerHeight = 3.;
     int m_bOrientAuto = 0;
+    int m_bReverseAtStart = 0;
     double m_dblOrientAngle = 0.;
     int m_bStrokeWidthUnits = 1;
 

@@ -859,9 +859,11 @@ struct IconCase
     const char* name;
     std::string body;
     std::vector<IconSample> samples;
-    // Why Direct2D under Wine, or GDI, cannot draw it; the case is then not checked on it.
+    // Why Direct2D under Wine, GDI or GDI+ under Wine cannot draw it; the case is then not checked
+    // on it.
     const char* d2dGap = nullptr;
     const char* gdiGap = nullptr;
+    const char* gdiPlusGap = nullptr;
 };
 
 std::string RedToBlue(const std::string& attributes, const char* firstOffset = "0", const char* lastOffset = "1")
@@ -945,9 +947,40 @@ std::vector<IconCase> IconCases()
         {"radial gradient repeats past its circle",
          "<defs><radialGradient id='g' r='.25' spreadMethod='repeat'><stop offset='0' stop-color='#FF0000'/>"
          "<stop offset='1' stop-color='#0000FF'/></radialGradient></defs><rect width='20' height='20' fill='url(#g)'/>",
-         {{{10, 10}, kIconRed, 40}, {{17, 10}, RGB(128, 0, 128), 40}},
+         {{{10, 10}, kIconRed, 40}, {{17, 10}, RGB(128, 0, 128), 40}}},
+        // Laid out at the band's own size: rows at an eighth, three eighths, five and seven.
+        {"vertical gradient over a thin band",
+         "<defs><linearGradient id='g' x2='0' y2='1'><stop offset='0' stop-color='#000000'/><stop offset='1' "
+         "stop-color='#FFFFFF'/></linearGradient></defs><rect y='8' width='20' height='4' fill='url(#g)'/>",
+         {{{10, 8}, RGB(32, 32, 32), 8},
+          {{10, 9}, RGB(96, 96, 96), 8},
+          {{10, 10}, RGB(159, 159, 159), 8},
+          {{10, 11}, RGB(223, 223, 223), 8}},
          nullptr,
-         "GDI lays a repeated radial gradient's periods from the wrong end: blue at its centre"},
+         nullptr,
+         "Wine's GDI+ takes a line gradient's colour at a pixel's corner, half a pixel before its centre"},
+        {"stop opacity inherited from the gradient",
+         "<defs><linearGradient id='g' stop-opacity='.5'><stop offset='0' stop-color='#0000FF' "
+         "stop-opacity='inherit'/><stop offset='1' stop-color='#0000FF' style='stop-opacity:inherit'/>"
+         "</linearGradient><linearGradient id='h'><stop offset='0' stop-color='#FF0000' stop-opacity='inherit'/>"
+         "<stop offset='1' stop-color='#FF0000'/></linearGradient></defs><rect width='20' height='10' "
+         "fill='url(#g)'/><rect y='10' width='20' height='10' fill='url(#h)'/>",
+         {{{10, 4}, RGB(128, 128, 255), 12}, {{10, 15}, kIconRed, 8}}},
+        {"a start marker reversed by its orientation points back",
+         "<defs><marker id='a' markerWidth='4' markerHeight='4' refY='2' markerUnits='userSpaceOnUse' "
+         "orient='auto-start-reverse'><path d='M0 0 L4 2 L0 4 Z' fill='#FF0000'/></marker></defs><path d='M4 10 "
+         "L16 10' stroke='#000000' stroke-width='2' marker-start='url(#a)' marker-end='url(#a)'/>",
+         {{{2, 10}, kIconRed, 40}, {{6, 10}, RGB(0, 0, 0), 40}, {{18, 10}, kIconRed, 40}}},
+        // The outline closes where it starts: that corner joins as the others do.
+        {"a wide closed outline joins at its first corner",
+         "<rect x='6' y='6' width='8' height='8' fill='none' stroke='#0000FF' stroke-width='6'/>",
+         {{{4, 4}, kIconBlue, 8}, {{15, 4}, kIconBlue, 8}, {{10, 10}, kIconWhite, 8}}},
+        // SVG lays a rounded rectangle's outline out clockwise from the top side's left end.
+        {"rounded rectangle dashes start after the top left corner",
+         "<rect x='2' y='2' width='16' height='16' rx='4' fill='none' stroke='#0000FF' stroke-width='2' "
+         "stroke-dasharray='4 4'/>",
+         {{{7, 2}, kIconBlue, 40}, {{11, 2}, kIconWhite, 40}, {{14, 2}, kIconBlue, 40}},
+         kNoStrokeStyles},
         {"dash offset starts the pattern",
          "<line x1='0' y1='10' x2='20' y2='10' stroke='#0000FF' stroke-width='4' stroke-dasharray='4 4' "
          "stroke-dashoffset='2'/>",
@@ -1015,7 +1048,8 @@ TEST_P(SvgIconPixels, DrawAsTheReferenceDoes)
     for (const IconCase& c : IconCases())
     {
         if ((GetParam() == CZUVIGraphicsManager::kD2D && c.d2dGap != nullptr) ||
-            (GetParam() == CZUVIGraphicsManager::kGDI && c.gdiGap != nullptr))
+            (GetParam() == CZUVIGraphicsManager::kGDI && c.gdiGap != nullptr) ||
+            (GetParam() == CZUVIGraphicsManager::kGdiPlus && c.gdiPlusGap != nullptr))
             continue;
         CZUVISVGImage image;
         image.SetGraphicsManager(m_manager.get());
