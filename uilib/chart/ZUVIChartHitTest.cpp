@@ -2,6 +2,7 @@
 // axis resize, and the notifications the chart sends its owner about them.
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
+#include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartSeries.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
@@ -63,10 +64,14 @@ BOOL CZUVIChartVisualObject::HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo* pIn
         if (pAxis == nullptr || !pAxis->HasVisibleSeries() ||
             !CZUVIBaseChartImpl::Normalized(pAxis->GetBoundingRect()).PtInRect(pt))
             continue;
-        const CZUVIChartAxis* pOther = pAxis->GetPerpendicularAxis();
+        CZUVIChartAxis* pOther = pAxis->GetPerpendicularAxis();
+        if (pOther == nullptr)
+        {
+            CZUVIChartAxis* pSecond = nullptr;
+            pAxis->GetPerpendicularAxes(pOther, pSecond);
+        }
         const int otherId = pOther != nullptr ? pOther->GetAxisId() : pAxis->GetAxisId();
-        const BOOL isX = pAxis->GetAxisId() == 2 || pAxis->GetAxisId() == 3 ||
-                         (pOther != nullptr && (pOther->GetAxisId() == 0 || pOther->GetAxisId() == 1));
+        const BOOL isX = pAxis->IsKindOf(RUNTIME_CLASS(CZUVIChartAxisX));
         hit.m_nIndex1 = isX ? pAxis->GetAxisId() : otherId;
         hit.m_nIndex2 = isX ? otherId : pAxis->GetAxisId();
         break;

@@ -82,6 +82,8 @@ protected:
     {
         ASSERT_TRUE(
             editstest::CreateFrontPopup(m_owner, L"ZUVIChartInteractionHost", L"Chart", CRect(100, 100, 500, 400)));
+        ASSERT_TRUE(
+            editstest::CreateFrontPopup(m_owner, L"ZUVIChartInteractionHost", L"Chart", CRect(100, 100, 500, 400)));
         ASSERT_TRUE(m_ctrl.CreateCustomControl(CRect(0, 0, 400, 300), &m_owner, 1));
         m_pChart = new CMeasuredChart;
         m_pChart->m_bShowTitle = FALSE;
@@ -132,7 +134,6 @@ protected:
     void Wheel(const CZUVIPoint& at, int delta)
     {
         editstest::MoveMouse(Screen(at.x, at.y));
-        editstest::SendMouse(MOUSEEVENTF_WHEEL, CPoint());
         INPUT input{};
         input.type = INPUT_MOUSE;
         input.mi.dwFlags = MOUSEEVENTF_WHEEL;
@@ -255,7 +256,7 @@ TEST_F(ChartInteraction, WheelZoomsOrScrollsByItsMode)
         int mode;
         bool wheelKey;
         bool xMoves, yMoves;
-        bool spanHalves;
+        bool yHalves;
     };
     const Case cases[] = {{ZUVIChartMouseConfig::WheelIgnored, false, false, false, false},
                           {ZUVIChartMouseConfig::WheelZooms, false, true, true, true},
@@ -267,6 +268,9 @@ TEST_F(ChartInteraction, WheelZoomsOrScrollsByItsMode)
     {
         SCOPED_TRACE(testing::Message() << "mode " << test.mode << " key " << test.wheelKey);
         m_pChart->UnZoom(TRUE);
+        // Scrolling needs room beside the displayed range.
+        if (test.mode == ZUVIChartMouseConfig::WheelScrolls)
+            m_pChart->Zoom(2, PlotAt(.5, .5));
         Repaint();
         m_pChart->m_mouseConfig.wheelMode = test.mode;
         const Range x = Displayed(X()), y = Displayed(Y());
@@ -279,9 +283,9 @@ TEST_F(ChartInteraction, WheelZoomsOrScrollsByItsMode)
         editstest::PumpFor(20);
         EXPECT_EQ(test.xMoves, X().GetMinDisplayedValue() != x.low || X().GetMaxDisplayedValue() != x.high);
         EXPECT_EQ(test.yMoves, Y().GetMinDisplayedValue() != y.low || Y().GetMaxDisplayedValue() != y.high);
-        if (test.spanHalves)
+        if (test.yHalves)
         {
-            EXPECT_NEAR((x.high - x.low) / 2., X().GetMaxDisplayedValue() - X().GetMinDisplayedValue(), 1e-9);
+            EXPECT_NEAR((y.high - y.low) / 2., Y().GetMaxDisplayedValue() - Y().GetMinDisplayedValue(), 1e-9);
         }
         else if (test.xMoves)
         {
@@ -326,9 +330,10 @@ TEST_F(ChartInteraction, ThumbAndGripDragsScrollAndResizeTheDisplayedRange)
     editstest::MoveMouse(Screen(gripFrom.x, gripFrom.y));
     EXPECT_EQ(::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_ZUVI_CHART_SIZE_HORZ)), ::GetCursor())
         << "a grip shows the sizing cursor";
+    // The grip keeps the offset at which it was taken: its edge ends 60 pixels further right.
     const double full = X().GetUpperScrollLimit() - X().GetLowerScrollLimit();
     const double size = std::abs(X().GetAxisSize());
-    const double expectedHigh = X().GetUpperScrollLimit() - (X().GetEndPoint().x - (gripTo.x + 2.)) / size * full;
+    const double expectedHigh = X().GetUpperScrollLimit() - (X().GetEndPoint().x - (moved.right + 60.)) / size * full;
     const double low = X().GetMinDisplayedValue();
     m_owner.records.clear();
     Drag(gripFrom, gripTo);
@@ -472,7 +477,7 @@ TEST_F(ChartInteraction, ToolTipsNameThePointOrTheAxisUnderTheMouse)
     Y().GetDisplayedLabel(Y().ValueFromPoint(onLabels), expected);
     EXPECT_EQ(_T("Value: ") + expected, description);
 
-    ASSERT_TRUE(m_pChart->OnGetToolTip(PlotAt(.93, .05), text, description));
+    ASSERT_TRUE(m_pChart->OnGetToolTip(PlotAt(.1, .1), text, description));
     EXPECT_TRUE(text.IsEmpty() && description.IsEmpty()) << "nothing under the mouse";
     m_pChart->m_dwToolTipMask = 0;
     EXPECT_FALSE(m_pChart->OnGetToolTip(point, text, description));
