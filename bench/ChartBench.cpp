@@ -131,7 +131,7 @@ double Pie(const Surface& surface)
 
 // Wheel steps at the plot's centre, in and out by turns, each with the layout the next paint runs.
 // The chart answers the wheel only with an owner window.
-double WheelZoom(const Surface& surface, const std::vector<double>& values, double& paintMs)
+double WheelZoom(const Surface& surface, const std::vector<double>& values, double& paintMs, int& zoomedSteps)
 {
     auto pChart = MakeChart(14);
     CZUVIChartSeries* pSeries = pChart->GetSeries(0, TRUE);
@@ -147,9 +147,12 @@ double WheelZoom(const Surface& surface, const std::vector<double>& values, doub
     constexpr int kSteps = 8;
     double worst = 0.;
     paintMs = 0.;
+    zoomedSteps = 0;
+    const CZUVIChartAxis* pX = pChart->GetChartAxis(2);
     for (int step = 0; step < kSteps; ++step)
     {
         const short delta = step % 2 == 0 ? WHEEL_DELTA : -WHEEL_DELTA;
+        const double shownBefore = pX->GetMaxDisplayedValue() - pX->GetMinDisplayedValue();
         worst = std::max(worst, MillisecondsOf(
                                     [&]
                                     {
@@ -157,6 +160,7 @@ double WheelZoom(const Surface& surface, const std::vector<double>& values, doub
                                         pChart->RecalcLayout(surface.GetGM());
                                         pChart->RecalcDataPointPositions(surface.GetGM());
                                     }));
+        zoomedSteps += pX->GetMaxDisplayedValue() - pX->GetMinDisplayedValue() != shownBefore;
         paintMs = std::max(paintMs, MillisecondsOf([&] { pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1); }));
     }
     pChart->SetOwner(nullptr);
@@ -202,10 +206,11 @@ int wmain(int argc, wchar_t** argv)
     const double pieMs = Best(rounds, [&] { return Pie(surface); });
     double wheelPaintMs = 0.;
     double bestWheelPaintMs = 1e300;
+    int zoomedSteps = 0;
     const double wheelMs = Best(rounds,
                                 [&]
                                 {
-                                    const double ms = WheelZoom(surface, values, wheelPaintMs);
+                                    const double ms = WheelZoom(surface, values, wheelPaintMs, zoomedSteps);
                                     bestWheelPaintMs = std::min(bestWheelPaintMs, wheelPaintMs);
                                     return ms;
                                 });
@@ -225,5 +230,6 @@ int wmain(int argc, wchar_t** argv)
     std::printf("%-52s %9.2f ms %9.0f ms\n", "sorted 1,000-slice pie laid out", pieMs, 50.);
     std::printf("%-52s %9.2f ms %9.0f ms\n", "wheel-zoom step, 1,000,000 long-data values (worst)", wheelMs, 16.);
     std::printf("%-52s %9.2f ms %12s\n", "  the repaint after a step (worst)", bestWheelPaintMs, "-");
+    std::printf("%-52s %9d of 8\n", "  steps that changed the displayed X range", zoomedSteps);
     return 0;
 }
