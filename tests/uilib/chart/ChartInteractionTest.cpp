@@ -590,3 +590,59 @@ TEST(ChartMidPaint, SeriesRemovedByTheOwnerDuringAPaintGoOnlyAfterIt)
     ::SelectObject(dc.GetSafeHdc(), old);
     ::DeleteObject(hBitmap);
 }
+
+namespace
+{
+// A chart that records the steps its wheel and gesture handlers zoom by.
+class CZoomRecorder : public CMeasuredChart
+{
+public:
+    BOOL Zoom(int step, const CZUVIPoint&) override
+    {
+        steps.push_back(step);
+        return TRUE;
+    }
+    std::vector<int> steps;
+};
+}  // namespace
+
+TEST(ChartZoomSteps, WheelNotchesAndPinchFactorsBecomeZoomSteps)
+{
+    CZoomRecorder chart;
+    chart.SetRect(CZUVIRect(0., 0., 300., 200.));
+    AddLine(chart, {1., 2.});
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, _T("STATIC"), _T(""), WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    chart.SetOwner(&owner);
+    chart.m_bScrollEnabled = TRUE;
+    chart.m_mouseConfig.wheelMode = ZUVIChartMouseConfig::WheelZooms;
+    const CZUVIPoint centre(150., 100.);
+    struct Case
+    {
+        short delta;
+        int step;
+    };
+    // A turn smaller than a notch counts as one; the zoom step (2) is multiplied by the notches.
+    for (const Case& test : {Case{30, 2}, Case{120, 2}, Case{-240, -4}, Case{-30, -2}})
+    {
+        chart.steps.clear();
+        EXPECT_TRUE(chart.OnMouseWheel(centre, test.delta));
+        EXPECT_EQ(std::vector<int>{test.step}, chart.steps) << test.delta;
+    }
+    chart.m_mouseConfig.wheelMode = ZUVIChartMouseConfig::WheelIgnored;
+    EXPECT_FALSE(chart.OnMouseWheel(centre, 120));
+
+    struct Pinch
+    {
+        double factor;
+        std::vector<int> steps;
+    };
+    for (const Pinch& test : {Pinch{.9, {-3}}, Pinch{1.4, {0}}, Pinch{2., {2}}, Pinch{1., {}}})
+    {
+        chart.steps.clear();
+        EXPECT_TRUE(chart.OnGestureZoom(centre, test.factor));
+        EXPECT_EQ(test.steps, chart.steps) << test.factor;
+    }
+    chart.SetOwner(nullptr);
+    owner.DestroyWindow();
+}
