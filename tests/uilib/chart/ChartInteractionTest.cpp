@@ -82,8 +82,6 @@ protected:
     {
         ASSERT_TRUE(
             editstest::CreateFrontPopup(m_owner, L"ZUVIChartInteractionHost", L"Chart", CRect(100, 100, 500, 400)));
-        ASSERT_TRUE(
-            editstest::CreateFrontPopup(m_owner, L"ZUVIChartInteractionHost", L"Chart", CRect(100, 100, 500, 400)));
         ASSERT_TRUE(m_ctrl.CreateCustomControl(CRect(0, 0, 400, 300), &m_owner, 1));
         m_pChart = new CMeasuredChart;
         m_pChart->m_bShowTitle = FALSE;
