@@ -297,6 +297,30 @@ TEST_F(ChartInteraction, WheelZoomsOrScrollsByItsMode)
     }
 }
 
+TEST_F(ChartInteraction, ClicksZoomInAndOutUnderTheZoomCursor)
+{
+    m_pChart->m_bZoomEnabled = m_pChart->m_bClickZoomEnabled = TRUE;
+    ZUVIChartMouseConfig& config = m_pChart->m_mouseConfig;
+    config.zoomInClickButton = 0;
+    config.zoomOutClickButton = 1;
+    config.zoomInClickKey = config.zoomOutClickKey = 0;
+    const CZUVIPoint at = PlotAt(.5, .5);
+    editstest::MoveMouse(Screen(at.x, at.y));
+    EXPECT_EQ(::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_ZUVI_CHART_ZOOM)), ::GetCursor());
+    const Range y = Displayed(Y());
+    editstest::Click(Screen(at.x, at.y));
+    Repaint();
+    EXPECT_NEAR((y.high - y.low) / 2., Y().GetMaxDisplayedValue() - Y().GetMinDisplayedValue(), 1e-9);
+    editstest::MoveMouse(Screen(at.x, at.y));
+    editstest::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+    editstest::PumpFor(60);
+    editstest::SendMouse(MOUSEEVENTF_RIGHTUP);
+    editstest::PumpFor(60);
+    Repaint();
+    EXPECT_EQ(y.low, Y().GetMinDisplayedValue()) << "the right button zooms back out";
+    EXPECT_EQ(y.high, Y().GetMaxDisplayedValue());
+}
+
 TEST_F(ChartInteraction, ThumbAndGripDragsScrollAndResizeTheDisplayedRange)
 {
     m_pChart->m_bZoomEnabled = m_pChart->m_bScrollEnabled = TRUE;
