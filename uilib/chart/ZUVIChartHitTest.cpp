@@ -88,8 +88,9 @@ BOOL CZUVIChartVisualObject::HitTestLegend(const CZUVIPoint& pt, ZUVIChartHitInf
     hit.m_nHitType = ZUVIChartHitInfo::HitLegend;
     if ((flags & (ZUVIChartHitInfo::HitLegendSeriesEntry | ZUVIChartHitInfo::HitLegendEntry)) == 0)
         return TRUE;
-    const double dx = m_rectLegend.left + m_formatLegend.m_sizePadding.cx * GetScaleRatio().cx;
-    const double dy = m_rectLegend.top + m_formatLegend.m_sizePadding.cy * GetScaleRatio().cy;
+    const CZUVISize padding = m_formatLegend.GetScaledPadding();
+    const double dx = m_rectLegend.left + padding.cx;
+    const double dy = m_rectLegend.top + padding.cy;
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
     {
         CZUVIChartSeries* pSeries = GetSeries(i, FALSE);

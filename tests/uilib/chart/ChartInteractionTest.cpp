@@ -80,8 +80,16 @@ class ChartInteraction : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(
-            editstest::CreateFrontPopup(m_owner, L"ZUVIChartInteractionHost", L"Chart", CRect(100, 100, 500, 400)));
+        // A run's own display may still be starting when the program's first window is made.
+        BOOL created = FALSE;
+        for (int attempt = 0; attempt < 50 && !created; ++attempt)
+        {
+            created =
+                editstest::CreateFrontPopup(m_owner, L"ZUVIChartInteractionHost", L"Chart", CRect(100, 100, 500, 400));
+            if (!created)
+                ::Sleep(100);
+        }
+        ASSERT_TRUE(created);
         ASSERT_TRUE(m_ctrl.CreateCustomControl(CRect(0, 0, 400, 300), &m_owner, 1));
         m_pChart = new CMeasuredChart;
         m_pChart->m_bShowTitle = FALSE;
@@ -305,6 +313,8 @@ TEST_F(ChartInteraction, ClicksZoomInAndOutUnderTheZoomCursor)
     config.zoomOutClickButton = 1;
     config.zoomInClickKey = config.zoomOutClickKey = 0;
     const CZUVIPoint at = PlotAt(.5, .5);
+    // The cursor is asked for when the mouse moves: it may have been there already.
+    editstest::MoveMouse(Screen(at.x + 5., at.y + 5.));
     editstest::MoveMouse(Screen(at.x, at.y));
     EXPECT_EQ(::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_ZUVI_CHART_ZOOM)), ::GetCursor());
     const Range y = Displayed(Y());
@@ -349,6 +359,7 @@ TEST_F(ChartInteraction, ThumbAndGripDragsScrollAndResizeTheDisplayedRange)
     // The end grip: its outer edge follows the mouse and sets the displayed maximum.
     const CZUVIRect moved = X().GetThumbRect();
     const CZUVIPoint gripFrom(moved.right - 2., middle), gripTo(gripFrom.x + 60., middle);
+    editstest::MoveMouse(Screen(gripFrom.x - 20., gripFrom.y));
     editstest::MoveMouse(Screen(gripFrom.x, gripFrom.y));
     EXPECT_EQ(::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_ZUVI_CHART_SIZE_HORZ)), ::GetCursor())
         << "a grip shows the sizing cursor";
