@@ -2,10 +2,11 @@
 // layout after them (target under 40 ms, 40 ns a point), points added one by one to an ordinary
 // series at 10,000 and 100,000 (ten times the points within twelve times the time), the layout
 // of an axis whose fixed major unit is tiny (target under 50 ms), and a 10,000-point line with
-// markers painted, its layout and positions included (target under 100 ms), and a sorted
-// 1,000-slice pie laid out with its slices placed (target under 50 ms), and a long-data series
+// markers painted, its layout and positions included (target under 100 ms), a sorted
+// 1,000-slice pie laid out with its slices placed (target under 50 ms), a long-data series
 // of a million values repainted at a plot about 1,000 pixels wide, laid out again and decimated to
-// its pixel columns (target under 16 ms).
+// its pixel columns (target under 16 ms), and a wheel-zoom step on a 1,000,000-point long-data
+// chart: the wheel handler and the layout and positions of the next paint (target under 16 ms).
 //
 // ChartBench [--rounds N]   (default 5; the best round is reported)
 #include "uilib/chart/ZUVIChartSeries.h"
@@ -165,6 +166,44 @@ double Pie(const Surface& surface)
         });
 }
 
+// Wheel steps at the plot's centre, in and out by turns, each with the layout the next paint runs.
+// The chart answers the wheel only with an owner window.
+double WheelZoom(const Surface& surface, const std::vector<double>& values, double& paintMs, int& zoomedSteps)
+{
+    auto pChart = MakeChart(14);
+    CZUVIChartSeries* pSeries = pChart->GetSeries(0, TRUE);
+    pSeries->AddDataPointsOptimized(values.data(), int(values.size()));
+    CWnd owner;
+    owner.CreateEx(0, _T("STATIC"), _T(""), WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+    pChart->SetOwner(&owner);
+    pChart->m_bZoomEnabled = pChart->m_bScrollEnabled = TRUE;
+    pChart->m_mouseConfig.wheelMode = ZUVIChartMouseConfig::WheelZooms;
+    pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1);
+    const CZUVIRect plot = pChart->GetPlotAreaRect();
+    const CZUVIPoint centre((plot.left + plot.right) / 2., (plot.top + plot.bottom) / 2.);
+    constexpr int kSteps = 8;
+    double worst = 0.;
+    paintMs = 0.;
+    zoomedSteps = 0;
+    const CZUVIChartAxis* pX = pChart->GetChartAxis(2);
+    for (int step = 0; step < kSteps; ++step)
+    {
+        const short delta = step % 2 == 0 ? WHEEL_DELTA : -WHEEL_DELTA;
+        const double shownBefore = pX->GetMaxDisplayedValue() - pX->GetMinDisplayedValue();
+        worst = std::max(worst, MillisecondsOf(
+                                    [&]
+                                    {
+                                        pChart->OnMouseWheel(centre, delta);
+                                        pChart->RecalcLayout(surface.GetGM());
+                                        pChart->RecalcDataPointPositions(surface.GetGM());
+                                    }));
+        zoomedSteps += pX->GetMaxDisplayedValue() - pX->GetMinDisplayedValue() != shownBefore;
+        paintMs = std::max(paintMs, MillisecondsOf([&] { pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1); }));
+    }
+    pChart->SetOwner(nullptr);
+    owner.DestroyWindow();
+    return worst;
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -196,6 +235,16 @@ int wmain(int argc, wchar_t** argv)
     double plotWidth = 0.;
     double decimationMs = 0.;
     const double repaintMs = LongDataRepaint(Surface(kWideSize), values, rounds, plotWidth, decimationMs);
+    double wheelPaintMs = 0.;
+    double bestWheelPaintMs = 1e300;
+    int zoomedSteps = 0;
+    const double wheelMs = Best(rounds,
+                                [&]
+                                {
+                                    const double ms = WheelZoom(surface, values, wheelPaintMs, zoomedSteps);
+                                    bestWheelPaintMs = std::min(bestWheelPaintMs, wheelPaintMs);
+                                    return ms;
+                                });
 
     std::printf("best of %d rounds\n", rounds);
     std::printf("%-52s %12s %12s\n", "figure", "measured", "target");
@@ -213,5 +262,8 @@ int wmain(int argc, wchar_t** argv)
     std::printf("%-52s %9.2f ms %9.0f ms\n", "1,000,000 long-data values repainted", repaintMs, 16.);
     std::printf("%-52s %9.0f px %12s\n", "  at a plot width of", plotWidth, "-");
     std::printf("%-52s %9.2f ms %12s\n", "  of which the decimation to pixel columns", decimationMs, "-");
+    std::printf("%-52s %9.2f ms %9.0f ms\n", "wheel-zoom step, 1,000,000 long-data values (worst)", wheelMs, 16.);
+    std::printf("%-52s %9.2f ms %12s\n", "  the repaint after a step (worst)", bestWheelPaintMs, "-");
+    std::printf("%-52s %9d of 8\n", "  steps that changed the displayed X range", zoomedSteps);
     return 0;
 }

@@ -27,10 +27,16 @@ public:
     enum
     {
         HitNone = 0,
+        HitChartArea = 0x2,
         HitAxis = 0x4,
         HitGridLine = 0x8,
+        HitLegend = 0x10,
+        HitLegendSeriesEntry = 0x20,
+        HitTitle = 0x40,
         HitAxisTitle = 0x80,
+        HitPlotArea = 0x100,
         HitDataPoint = 0x200,
+        HitDataLabel = 0x400,
         HitScrollBar = 0x800,
         HitScrollThumb = 0x1000,
         HitAxisResize = 0x2000,
@@ -46,6 +52,12 @@ public:
     // What part was hit: the major (1) or minor (0) grid lines, the end (1) or start (0) of a
     // split axis' resize band.
     int m_nExtra = -1;
+    // A thumb grip's offset from the point to the grip's outer edge; a scale break's two values.
+    double m_dblValue1 = 0.;
+    double m_dblValue2 = 0.;
+    // Set for the owner's notifications: where and with which button (-1 for moves).
+    CZUVIPoint m_point;
+    int m_nButton = -1;
 };
 
 // What the chart's scale-break painter gets for one break: the band between two segments of an
@@ -189,6 +201,24 @@ public:
     virtual BOOL HitTestAxisLabels(const CZUVIPoint& pt) const;
     // Whether the axis keeps more than 10 pixels when its end (or start) edge moves by the delta.
     virtual BOOL CanResize(const CZUVIPoint& delta, BOOL endSide) const;
+    // Interaction driven by the chart's mouse handling. A grip of the thumb dragged to the point
+    // (the offset is the hit test's) zooms the axis to what the new thumb covers; a split boundary
+    // moved by a mouse delta sets the end (or start) offset; Split cuts a share off into a new axis
+    // linked beside this one. The pan point is the last mouse point of a pan over this axis.
+    virtual BOOL MoveThumbEdge(const CZUVIPoint& pt, BOOL startEdge, double gripOffset);
+    BOOL ApplyResizeDelta(const CZUVIPoint& delta, BOOL endSide, const CZUVIRect& plot);
+    virtual CZUVIChartAxis* Split(double percentage, int gap, CRuntimeClass* pClass, BOOL endSide);
+    CZUVIChartAxis* GetNextSplitAxis() const { return m_pNextSplitAxis; }
+    CZUVIChartAxis* GetPrevSplitAxis() const { return m_pPrevSplitAxis; }
+    double GetStartOffset() const { return m_dblStartOffset; }
+    double GetEndOffset() const { return m_dblEndOffset; }
+    int GetSplitGapUnscaled() const { return m_nSplitGap; }
+    virtual BOOL IsZoomOverAxisOnly() const { return m_bZoomOverAxisOnly; }
+    CZUVIPoint m_ptPan;
+    // A zoom at a point reaches this axis only over the axis itself; with auto-unzoom the chart
+    // un-zooms it during a drag once a series on it reaches a displayed end.
+    BOOL m_bZoomOverAxisOnly = FALSE;
+    BOOL m_bAutoUnZoom = FALSE;
     // The grid drawing records where it drew the lines, for the hit test.
     void ClearGridRects();
     void AddGridRect(BOOL major, const CZUVIRect& rect);
@@ -382,6 +412,8 @@ protected:
     BOOL IsHighSide(int labelPosition, double neededWidth, const CZUVIRect& plot, const CZUVIRect& outer) const;
     void CalcScrollBarStrip(const CZUVIRect& plot);
     BOOL HitTestResizeBand(const CZUVIPoint& pt, ZUVIChartHitInfo& hit) const;
+    // How far the point lies inside the thumb from the outer edge of the grip (0 start, 1 end).
+    double GripOffset(const CZUVIPoint& pt, int grip) const;
     void CalcTitleRoom3D(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVISize& size);
     void MeasureLabel(CZUVIGraphicsManager* pGM, double value, CZUVISize& largest);
     // The number of labels a walk may measure: about four per pixel of length, never above the cap.
@@ -436,6 +468,8 @@ protected:
     double m_dblStartOffset = 0.;
     double m_dblEndOffset = 0.;
     int m_nSplitGap = 10;
+    CZUVIChartAxis* m_pNextSplitAxis = nullptr;
+    CZUVIChartAxis* m_pPrevSplitAxis = nullptr;
 
     // What Zoom and Scroll bring back.
     struct SavedState

@@ -430,6 +430,9 @@ BOOL CZUVIChartAxis::IsZoomed() const
 
 BOOL CZUVIChartAxis::IsScrollBarVisible() const
 {
+    // The thumb stays while its grip is dragged, even when it grows over the whole strip.
+    if (m_pChart != nullptr && m_pChart->GetGripDragAxis() == this)
+        return TRUE;
     if (!IsScrollLimitSet(m_dblLowerLimit) && !IsScrollLimitSet(m_dblUpperLimit))
         return FALSE;
     if (m_dblMinDisplayedValue <= m_dblLowerLimit && m_dblMaxDisplayedValue >= m_dblUpperLimit)
@@ -461,7 +464,8 @@ BOOL CZUVIChartAxis::HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo& hit, DWORD 
     const BOOL wholeAxis = (flags & ZUVIChartHitInfo::HitAxis) != 0;
     if (!(wholeAxis && HitTestAxisLabels(pt)))
     {
-        if ((flags & ZUVIChartHitInfo::HitScrollBar) != 0 && IsScrollBarVisible() && m_rectScrollBar.PtInRect(pt))
+        const DWORD barFlags = ZUVIChartHitInfo::HitScrollBar | ZUVIChartHitInfo::HitScrollThumb;
+        if ((flags & barFlags) != 0 && IsScrollBarVisible() && m_rectScrollBar.PtInRect(pt))
         {
             hit.m_nHitType = ZUVIChartHitInfo::HitScrollBar;
             hit.m_nIndex1 = m_nAxisId;
@@ -470,6 +474,7 @@ BOOL CZUVIChartAxis::HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo& hit, DWORD 
             {
                 hit.m_nHitType = ZUVIChartHitInfo::HitScrollThumb;
                 hit.m_nIndex2 = m_rectStartGrip.PtInRect(pt) ? 0 : m_rectEndGrip.PtInRect(pt) ? 1 : -1;
+                hit.m_dblValue1 = GripOffset(pt, hit.m_nIndex2);
             }
             return TRUE;
         }

@@ -59,6 +59,10 @@ public:
     // Continues a mouse rotation: one degree per pixel moved since the last point.
     void MouseRotate(const CZUVIPoint& pt, BOOL buttonDown);
     void BeginMouseRotate(const CZUVIPoint& pt) { m_ptLastMouse = pt; }
+    BOOL IsMouseRotating() const
+    {
+        return !(m_ptLastMouse.x == -1. && m_ptLastMouse.y == -1. && m_ptLastMouse.z == 0.);
+    }
     void UpdateEdgeKeys(BOOL force = FALSE);
 
     void SetChart(CZUVIChartVisualObject* pChart) { m_pChart = pChart; }

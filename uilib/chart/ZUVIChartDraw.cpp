@@ -19,6 +19,14 @@ void CZUVIChartVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&,
 {
     if (pGM == nullptr)
         return;
+    ++m_nPaintDepth;
+    DrawPass(pGM, drawFlags);
+    if (--m_nPaintDepth == 0)
+        ApplyPendingSeriesChanges();
+}
+
+void CZUVIChartVisualObject::DrawPass(CZUVIGraphicsManager* pGM, DWORD drawFlags)
+{
     if ((drawFlags & VISUAL_DRAW_STATIC) == 0)
     {
         NotifyAfterDraw(pGM, drawFlags);
@@ -33,6 +41,7 @@ void CZUVIChartVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&,
     {
         // The chart has no moving part to draw over its picture: what is left is the notification.
         DrawCachedImage(pGM);
+        DrawZoomSelection(pGM);
         NotifyAfterDraw(pGM, drawFlags & ~DWORD(VISUAL_DRAW_STATIC));
         return;
     }
@@ -56,8 +65,19 @@ void CZUVIChartVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&,
             PlaceElements(pGM);
         }
     }
+    DrawZoomSelection(pGM);
     NotifyAfterDraw(pGM, drawFlags);
     pGM->EnableAntialiasing(antialiasing);
+}
+
+// Over the finished picture, so that a cached one is not drawn again while the mouse drags.
+void CZUVIChartVisualObject::DrawZoomSelection(CZUVIGraphicsManager* pGM)
+{
+    if (!m_interaction.selecting || IsThumbnailMode())
+        return;
+    const CZUVIPoint& a = m_interaction.selectionStart;
+    const CZUVIPoint& b = m_interaction.selectionEnd;
+    OnDrawChartElement(pGM, CZUVIBaseChartImpl::Normalized(CZUVIRect(a.x, a.y, b.x, b.y)), m_formatSelection, 4);
 }
 
 void CZUVIChartVisualObject::NotifyAfterDraw(CZUVIGraphicsManager* pGM, DWORD drawFlags)

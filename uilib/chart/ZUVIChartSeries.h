@@ -161,6 +161,8 @@ public:
     virtual CZUVIRect GetAxesBoundingRect() const;
     // The last visible point the renderer finds under the screen point: a data-point hit with its index.
     virtual BOOL HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit);
+    // A point's tooltip: the series' name over its X and Y labels; the chart may write the description.
+    virtual BOOL OnGetDataPointToolTip(int index, CString& title, CString& description);
     // Data labels: the text of a point and the geometry its renderer lays out for the label.
     // Appends the point's label text for the content bits (ZUVIChartDataLabelContent; 0 is the
     // value alone); FALSE without an X axis or a format.

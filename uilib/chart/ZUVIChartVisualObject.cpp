@@ -377,6 +377,15 @@ int CZUVIChartVisualObject::AddSeries(CZUVIChartSeries* pSeries, int index)
         if (m_arData[i] == pSeries)
             return i;
     }
+    if (m_nPaintDepth > 0)
+    {
+        const int added =
+            int(std::count_if(m_pendingSeriesChanges.begin(), m_pendingSeriesChanges.end(),
+                              [](const PendingSeriesChange& change) { return change.pAdded != nullptr; }));
+        m_pendingSeriesChanges.push_back({std::unique_ptr<CZUVIChartSeries>(pSeries), index, FALSE});
+        SetDirty(TRUE, FALSE);
+        return index >= 0 ? index : int(m_arData.GetSize()) + added;
+    }
     pSeries->SetChart(this);
     pSeries->SetParentVisual(this);
     if (pSeries->GetAxis(0) == nullptr)
@@ -413,6 +422,12 @@ int CZUVIChartVisualObject::AddSeries(CZUVIChartSeries* pSeries, int index)
 
 void CZUVIChartVisualObject::RemoveSeries(int index, BOOL shift)
 {
+    if (m_nPaintDepth > 0)
+    {
+        m_pendingSeriesChanges.push_back({nullptr, index, shift});
+        SetDirty(TRUE, FALSE);
+        return;
+    }
     if (index == -1)
     {
         for (int i = 0; i < m_arData.GetSize(); ++i)
@@ -431,6 +446,22 @@ void CZUVIChartVisualObject::RemoveSeries(int index, BOOL shift)
     DropChartLegendEntries(m_relatedLegends);
     ResetAxesScales();
     SetDirty(TRUE, FALSE);
+}
+
+void CZUVIChartVisualObject::ApplyPendingSeriesChanges()
+{
+    if (m_pendingSeriesChanges.empty())
+        return;
+    std::vector<PendingSeriesChange> changes;
+    changes.swap(m_pendingSeriesChanges);
+    for (PendingSeriesChange& change : changes)
+    {
+        if (change.pAdded != nullptr)
+            AddSeries(change.pAdded.release(), change.index);
+        else
+            RemoveSeries(change.index, change.shift);
+    }
+    Invalidate();
 }
 
 int CZUVIChartVisualObject::UpdateSeriesColorIndexes(BOOL redraw)
@@ -747,16 +778,19 @@ BOOL CZUVIChartVisualObject::OnGetGestureConfig(CZUVIGestureConfig& config)
     return TRUE;
 }
 
-void CZUVIChartVisualObject::SendToOwner(UINT message, WPARAM wParam, LPARAM lParam)
+HWND CZUVIChartVisualObject::GetOwnerTarget() const
 {
     CWnd* pOwner = GetOwner();
     if (pOwner == nullptr || pOwner->GetSafeHwnd() == nullptr)
-        return;
+        return nullptr;
     HWND hTarget = ::GetWindow(pOwner->GetSafeHwnd(), GW_OWNER);
-    if (hTarget == nullptr)
-        hTarget = ::GetParent(pOwner->GetSafeHwnd());
-    if (hTarget != nullptr)
-        ::SendMessage(hTarget, message, wParam, lParam);
+    return hTarget != nullptr ? hTarget : ::GetParent(pOwner->GetSafeHwnd());
+}
+
+LRESULT CZUVIChartVisualObject::SendToOwner(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND hTarget = GetOwnerTarget();
+    return hTarget != nullptr ? ::SendMessage(hTarget, message, wParam, lParam) : 0;
 }
 
 void CZUVIChartVisualObject::OnAxisZoomed(CZUVIChartAxis* pAxis)

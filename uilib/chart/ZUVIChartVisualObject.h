@@ -4,12 +4,14 @@
 // table, plot area, axes) before it draws, and tells its owner about layout, zoom and scroll
 // through registered messages.
 
+#include <memory>
 #include <vector>
 
 #include "platform/mfc/MfcArray.h"
 #include "uilib/chart/ZUVIChartAxis.h"
 #include "uilib/chart/ZUVIChartDataPoint.h"
 #include "uilib/chart/ZUVIChartFormats.h"
+#include "uilib/chart/ZUVIChartInteraction.h"
 #include "uilib/chart/ZUVIChartThemeSet.h"
 #include "uilib/graphics/ZUVIImage.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
@@ -324,6 +326,62 @@ public:
     void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
     BOOL OnGetGestureConfig(CZUVIGestureConfig& config) override;
 
+    // Interaction (ZUVIChartInteraction.cpp, hit testing in ZUVIChartHitTest.cpp). Every mouse
+    // event goes to the owner first; the chart acts only when the owner does not claim it.
+    BOOL OnMouseDown(int button, const CZUVIPoint& pt) override;
+    void OnMouseUp(int button, const CZUVIPoint& pt) override;
+    void OnMouseMove(const CZUVIPoint& pt) override;
+    void OnMouseLeave() override;
+    BOOL OnMouseWheel(const CZUVIPoint& pt, short delta) override;
+    BOOL OnSetCursor(const CZUVIPoint& pt) override;
+    BOOL OnGetToolTip(const CZUVIPoint& pt, CString& text, CString& description) override;
+    BOOL OnGestureZoom(const CZUVIPoint& center, double factor) override;
+    BOOL OnGesturePan(const CZUVIPoint& from, const CZUVIPoint& to, CZUVISize& overPan) override;
+    BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    // The element under a chart point for the hit-test flags; FALSE while the chart is dirty.
+    using CZUVIBaseVisualObject::HitTest;
+    virtual BOOL HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo* pInfo);
+    // As HitTest with the flags for this one call; FALSE in thumbnail mode.
+    BOOL HitTestWithFlags(const CZUVIPoint& pt, ZUVIChartHitInfo* pInfo, DWORD flags);
+    virtual BOOL Zoom(int step, const CZUVIPoint& pt);
+    virtual void ZoomToSelection(BOOL zoomOut);
+    virtual BOOL BeginAxisZoom(int axisId, BOOL startGrip, const CZUVIPoint& pt, double gripOffset);
+    virtual void EndAxisZoom();
+    virtual BOOL BeginAxisScroll(int axisId);
+    virtual void EndAxisScroll();
+    virtual BOOL BeginAxisResize(int axisId, int side, const CZUVIPoint& pt);
+    virtual void EndAxisResize(BOOL cancel);
+    virtual BOOL OnAxisResize(const CZUVIPoint& pt);
+    void BeginZoomSelection(const CZUVIPoint& pt);
+    void EndZoomSelection(const CZUVIPoint& pt);
+    void BeginPan(const CZUVIPoint& pt);
+    // Sends a mouse message with the notification hit info, hit tested at the point unless it is
+    // ready; whether the owner answered non-zero.
+    BOOL SendMouseNotification(UINT message, int button, const CZUVIPoint& pt, BOOL hitInfoReady);
+    virtual void OnAfterBegin3DDraw(CZUVIGraphicsManager* pGM);
+    virtual void OnBeforeEnd3DDraw(CZUVIGraphicsManager* pGM, LPARAM value);
+    // A data point's tooltip description; 0 lets the series write its own.
+    virtual BOOL OnGetDataPointToolTip(CString& description, CZUVIChartSeries* pSeries, int index, CZUVIChartAxis* pX,
+                                       CZUVIChartAxis* pY, const CString& xText, const CString& yText)
+    {
+        return FALSE;
+    }
+    const ZUVIChartInteractionState& GetInteraction() const { return m_interaction; }
+    const ZUVIChartHitInfo& GetNotificationHitInfo() const { return m_notifyHit; }
+    CZUVIChartAxis* GetGripDragAxis() const { return m_interaction.pGripAxis; }
+    ZUVIChartMouseConfig m_mouseConfig;
+    BOOL m_bSecondZoomEnabled = FALSE;
+    BOOL m_bClickZoomEnabled = FALSE;
+    // 0 a horizontal band over the plot's height, 1 a vertical band over its width, 2 free.
+    int m_nSelectionDirection = 2;
+    // Hit-test flags of reported mouse moves (0: none) and of tooltips.
+    DWORD m_dwTrackMask = 0;
+    DWORD m_dwToolTipMask = 98820;
+    // What HitTest looks for; 0 answers the chart area anywhere inside.
+    DWORD m_dwHitTestFlags = 0;
+
     // Settings.
     CString m_strTitle;
     BOOL m_bShowTitle = TRUE;
@@ -365,8 +423,31 @@ protected:
     void ReserveEndLabels(CZUVIRect& plot);
     static void AlignLegendEntry(CZUVIRect& key, CZUVIRect& label, const CZUVISize& largestKey, const CZUVISize& total,
                                  BOOL horizontal);
-    void SendToOwner(UINT message, WPARAM wParam, LPARAM lParam);
+    // The owner window's owner, else its parent: where the chart's messages go.
+    HWND GetOwnerTarget() const;
+    LRESULT SendToOwner(UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL HitTestLegend(const CZUVIPoint& pt, ZUVIChartHitInfo& hit);
+    BOOL HitTestSeries(const CZUVIPoint& pt, ZUVIChartHitInfo& hit);
+    // Interaction steps (ZUVIChartInteraction.cpp).
+    BOOL IsOwnerCapturing() const;
+    BOOL OnScrollBarPress(const CZUVIPoint& pt);
+    void PanTo(const CZUVIPoint& pt);
+    void AutoUnZoomAxes();
+    BOOL IsModifierSatisfied(int key) const;
+    void DrawZoomSelection(CZUVIGraphicsManager* pGM);
     void NotifyAfterDraw(CZUVIGraphicsManager* pGM, DWORD drawFlags);
+    void DrawPass(CZUVIGraphicsManager* pGM, DWORD drawFlags);
+    // An owner that adds or removes series while the chart paints (answering one of its messages)
+    // only marks it dirty: the change waits here until the paint is over, then a new paint follows.
+    struct PendingSeriesChange
+    {
+        std::unique_ptr<CZUVIChartSeries> pAdded;
+        int index = -1;
+        BOOL shift = TRUE;
+    };
+    void ApplyPendingSeriesChanges();
+    int m_nPaintDepth = 0;
+    std::vector<PendingSeriesChange> m_pendingSeriesChanges;
     // Layout when dirty, then the series' screen geometry.
     void PlaceElements(CZUVIGraphicsManager* pGM);
     void DrawChart(CZUVIGraphicsManager* pGM);
@@ -399,6 +480,9 @@ protected:
     const CObject* m_pThumbnailOwner = nullptr;
     UINT m_nThumbnailFlags = 0;
     CArray<CZUVIChartThemeColors, const CZUVIChartThemeColors&> m_arColorThemes;
+
+    ZUVIChartInteractionState m_interaction;
+    ZUVIChartHitInfo m_notifyHit;
 
 private:
     std::vector<CZUVIChartLegendVisualObject*> m_relatedLegends;
