@@ -3,7 +3,9 @@
 #include "uilib/chart/ZUVIChartSeries.h"
 
 #include "uilib/chart/ZUVIBarChartImpl.h"
+#include "uilib/chart/ZUVIBoxPlotChartImpl.h"
 #include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartFormula.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/chart/ZUVILineChartImpl.h"
 #include "uilib/chart/ZUVIPyramidChartImpl.h"
@@ -33,6 +35,9 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
     case 10:
         m_pChartImpl = std::make_unique<CZUVIHistogramChartImpl>(m_pChart);
         break;
+    case 27:
+        m_pChartImpl = std::make_unique<CZUVIBoxPlotChartImpl>(m_pChart);
+        break;
     case 11:
         m_pChartImpl = std::make_unique<CZUVIAreaChartImpl>(m_pChart);
         break;
@@ -60,7 +65,7 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
         m_pChartImpl = std::make_unique<CZUVIFunnelChartImpl>(m_pChart, m_nCategory == 7);
         break;
     default:
-        // The other kinds (bubbles, long data, 3-D, stock, polar) bring their renderers later.
+        // The other kinds (bubbles, long data, 3-D, polar) bring their renderers later; stock series make their own.
         break;
     }
     return m_pChartImpl.get();
@@ -127,6 +132,11 @@ void CZUVIChartSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVIRect
 {
     if (m_pChart == nullptr || IsLongDataMode())
         return;
+    if (HasOwnPointsFormula())
+    {
+        m_pFormula->Recalc();
+        return;
+    }
     switch (m_nChartType)
     {
     case TypeSimple:
