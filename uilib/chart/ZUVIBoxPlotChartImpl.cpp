@@ -41,7 +41,7 @@ void CZUVIBoxPlotChartImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, co
     pBoxes->SetDataPointScreenRect(index, CZUVIRect());
     const CZUVIChartAxis* pX = pBoxes->GetAxis(0);
     const CZUVIChartSeries* pWhiskers = pBoxes->GetChild(CZUVIChartBoxPlotSeries::ChildWhiskers);
-    if (m_pChart == nullptr || pX == nullptr || pBoxes->IsDataPointEmpty(index) ||
+    if (m_pChart == nullptr || pX == nullptr || pBoxes->IsDataPointEmpty(index) || pPoint->GetValue(0).IsEmpty() ||
         pWhiskers->GetDataPointScreenPointCount(index) < 2)
         return;
     const BOOL horizontal = pX->IsVertical();

@@ -37,18 +37,23 @@ public:
         CZUVIVisualContainer& container = *m_ctrl.GetVisualContainer();
         const double halfWidth = rect.Width() / 2.;
         const double halfHeight = rect.Height() / 2.;
-        auto place = [&](int column, int row)
+        CZUVIChartVisualObject* pCharts[4];
+        for (auto*& pChart : pCharts)
         {
-            auto* pChart = new CZUVIChartVisualObject(&container);
-            pChart->SetRect(CZUVIRect(column * halfWidth, row * halfHeight, (column + 1) * halfWidth - 6.,
-                                      (row + 1) * halfHeight - 6.));
+            pChart = new CZUVIChartVisualObject(&container);
             pChart->SetChartTheme(22);
-            return pChart;
-        };
-        FillCandles(*place(0, 0), StockCandles, L"Candlesticks");
-        FillCandles(*place(1, 0), StockBars, L"OHLC bars");
-        FillBoxPlots(*place(0, 1));
-        FillErrorBarsAndTrend(*place(1, 1));
+        }
+        FillCandles(*pCharts[0], StockCandles, L"Candlesticks");
+        FillCandles(*pCharts[1], StockBars, L"OHLC bars");
+        FillBoxPlots(*pCharts[2]);
+        FillErrorBarsAndTrend(*pCharts[3]);
+        // Placed once filled, so that the first picture of each shows its series.
+        for (int i = 0; i < 4; ++i)
+        {
+            const int column = i % 2, row = i / 2;
+            pCharts[i]->SetRect(CZUVIRect(column * halfWidth, row * halfHeight, (column + 1) * halfWidth - 6.,
+                                          (row + 1) * halfHeight - 6.));
+        }
         return TRUE;
     }
 
@@ -56,7 +61,7 @@ private:
     static void FillCandles(CZUVIChartVisualObject& chart, int kind, LPCTSTR title)
     {
         chart.m_strTitle = title;
-        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
         auto* pStock = new CZUVIChartStockSeries(&chart, kind);
         chart.AddSeries(pStock);
         pStock->SetName(L"Share");
@@ -76,7 +81,7 @@ private:
     static void FillBoxPlots(CZUVIChartVisualObject& chart)
     {
         chart.m_strTitle = L"Reply times by server (ms)";
-        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
         auto* pBoxes = new CZUVIChartBoxPlotSeries(&chart);
         chart.AddSeries(pBoxes);
         pBoxes->SetName(L"Reply time");
