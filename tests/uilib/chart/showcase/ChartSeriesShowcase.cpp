@@ -54,6 +54,7 @@ public:
             pCharts[i]->SetRect(CZUVIRect(column * halfWidth, row * halfHeight, (column + 1) * halfWidth - 6.,
                                           (row + 1) * halfHeight - 6.));
         }
+        m_ctrl.RedrawWindow();
         return TRUE;
     }
 
