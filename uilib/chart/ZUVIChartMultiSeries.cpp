@@ -163,7 +163,13 @@ CZUVIBaseChartStockSeries* CZUVIChartStockSeries::GetValueSeries(int valueType) 
 {
     if (valueType == ValueOpen)
         return const_cast<CZUVIChartStockSeries*>(this);
-    return static_cast<CZUVIBaseChartStockSeries*>(GetChild(valueType - ValueHigh));
+    for (const auto& pChild : m_arChildren)
+    {
+        auto* pValues = static_cast<CZUVIBaseChartStockSeries*>(pChild.get());
+        if (pValues->GetValueType() == valueType)
+            return pValues;
+    }
+    return nullptr;
 }
 
 int CZUVIChartStockSeries::AddStockPoint(double open, double high, double low, double close)
@@ -173,17 +179,6 @@ int CZUVIChartStockSeries::AddStockPoint(double open, double high, double low, d
     GetChild(1)->AddDataPoint(low);
     GetChild(2)->AddDataPoint(close);
     return index;
-}
-
-BOOL CZUVIChartStockSeries::GetStockValues(int index, double& open, double& high, double& low, double& close) const
-{
-    if (index < 0 || index >= GetDataPointCount() || GetChildCount() < 3)
-        return FALSE;
-    open = GetDataPointValue(index, 0).GetValue();
-    high = GetChild(0)->GetDataPointValue(index, 0).GetValue();
-    low = GetChild(1)->GetDataPointValue(index, 0).GetValue();
-    close = GetChild(2)->GetDataPointValue(index, 0).GetValue();
-    return TRUE;
 }
 
 void CZUVIChartStockSeries::RecalcMinMaxValues()

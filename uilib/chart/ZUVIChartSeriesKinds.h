@@ -470,8 +470,7 @@ public:
 
     // One X position's four values; its index.
     int AddStockPoint(double open, double high, double low, double close);
-    // The four values of an index, 0 where a value is missing.
-    BOOL GetStockValues(int index, double& open, double& high, double& low, double& close) const;
+    // The series of one value type: this one for the open values, else a child; null for no type.
     CZUVIBaseChartStockSeries* GetValueSeries(int valueType) const;
 
     // Bars and candles take the whole range from low to high.
