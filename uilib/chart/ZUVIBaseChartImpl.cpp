@@ -1,8 +1,10 @@
 #include "uilib/chart/ZUVIBaseChartImpl.h"
 
+#include "uilib/chart/ZUVIChartAxis.h"
 #include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartMarkerStamp.h"
 #include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
@@ -51,6 +53,8 @@ void CZUVIBaseChartImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const 
     if (pSeries == nullptr || m_pChart == nullptr || pSeries->IsLongDataMode())
         return;
     pSeries->OnCalcScreenPoints(pGM, plot);
+    if (CZUVIChartErrorBarsSeries* pErrorBars = pSeries->GetErrorBars())
+        pErrorBars->OnCalcScreenPoints(pGM, plot);
     for (int i = pSeries->GetFirstVisibleIndex(); i <= pSeries->GetLastVisibleIndex(); ++i)
     {
         CZUVIChartDataPoint* pPoint = pSeries->GetDataPointAt(i);
@@ -394,5 +398,69 @@ void CZUVIBaseChartImpl::OnDrawSeriesDataLabels(CZUVIGraphicsManager* pGM, CZUVI
         const ZUVIChartFormatSeries* pFormat = pSeries->GetDataPointFormat(i);
         if (pPoint != nullptr && pFormat != nullptr && pFormat->m_dataLabel.m_options.m_bShown && pPoint->m_bLabelShown)
             OnDrawDataLabel(pGM, GetDataLabelText(*pSeries, i, *pFormat), pSeries, i, pFormat);
+    }
+}
+
+void CZUVIBaseChartImpl::OnDrawSeriesErrorBars(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
+                                               CZUVIChartSeries* pSeries)
+{
+    if (pSeries != nullptr && pSeries->GetErrorBars() != nullptr)
+        OnDrawErrorBars(pGM, plot, pSeries, pSeries->GetFirstVisibleIndex(), pSeries->GetLastVisibleIndex());
+}
+
+void CZUVIBaseChartImpl::OnDrawErrorBars(CZUVIGraphicsManager* pGM, const CZUVIRect&, CZUVIChartSeries* pSeries,
+                                         int first, int last)
+{
+    const CZUVIChartErrorBarsSeries* pBars = pSeries != nullptr ? pSeries->GetErrorBars() : nullptr;
+    const CZUVIChartAxis* pX = pSeries != nullptr ? pSeries->GetAxis(0) : nullptr;
+    if (pGM == nullptr || m_pChart == nullptr || pBars == nullptr || pX == nullptr)
+        return;
+    const int options = pBars->GetOptions();
+    const BOOL horizontalBars = pX->IsVertical();
+    const BOOL polar = pSeries->IsKindOf(RUNTIME_CLASS(CZUVIChartPolarSeries));
+    for (int i = first; i <= last; ++i)
+    {
+        if (pBars->GetDataPointScreenPointCount(i) < 2 || pSeries->IsDataPointEmpty(i))
+            continue;
+        const CZUVIPoint origin = GetErrorBarAnchor(pSeries->GetDataPointScreenPoint(i, 0), pSeries, i);
+        const ZUVIChartFormatSeries* pFormat = pSeries->GetDataPointFormat(i);
+        const double markerSize = pFormat != nullptr ? pFormat->m_marker.m_options.m_nSize : 0.;
+        const double hx = pFormat != nullptr ? markerSize * pFormat->m_marker.m_sizeScaleRatio.cx / 2. : 0.;
+        const double hy = pFormat != nullptr ? markerSize * pFormat->m_marker.m_sizeScaleRatio.cy / 2. : 0.;
+        const struct
+        {
+            int option, component, slot;
+        } ends[] = {{CZUVIChartErrorBarsSeries::DrawLower, 0, 0}, {CZUVIChartErrorBarsSeries::DrawUpper, 3, 1}};
+        for (const auto& end : ends)
+        {
+            if ((options & end.option) == 0 || pBars->GetDataPointAt(i)->GetValue(end.component).IsEmpty())
+                continue;
+            const CZUVIPoint tip = GetErrorBarAnchor(pBars->GetDataPointScreenPoint(i, end.slot), pSeries, i);
+            m_pChart->OnDrawSeriesLine(pGM, origin, tip, pSeries, i);
+            if ((options & CZUVIChartErrorBarsSeries::DrawCaps) == 0)
+                continue;
+            CZUVIPoint from = tip, to = tip;
+            if (polar)
+            {
+                const double dy = origin.y - tip.y;
+                const double dx = tip.x - origin.x;
+                const double angle =
+                    (dy == 0. ? (dx < 0. ? -std::numbers::pi : 0.) : std::atan2(dy, dx)) + std::numbers::pi / 2.;
+                from = CZUVIPoint(tip.x + hx * std::cos(angle), tip.y - hx * std::sin(angle));
+                to = CZUVIPoint(tip.x - hx * std::cos(angle), tip.y + hx * std::sin(angle));
+            }
+            else if (horizontalBars)
+            {
+                from.y -= hy;
+                to.y += hy;
+            }
+            else
+            {
+                from.x -= hx;
+                to.x += hx;
+            }
+            if (from.x != to.x || from.y != to.y)
+                m_pChart->OnDrawSeriesLine(pGM, from, to, pSeries, i);
+        }
     }
 }

@@ -67,6 +67,12 @@ public:
                                  const ZUVIChartFormatSeries* pFormat);
     virtual void OnDrawSeriesDataLabels(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries);
     virtual CZUVIPoint GetErrorBarAnchor(const CZUVIPoint& point, const CZUVIChartSeries*, int) const { return point; }
+    // Error bars of the points from first to last: from each point to the ends its error-bars
+    // series holds, with caps as long as the point's marker is wide.
+    virtual void OnDrawErrorBars(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries, int first,
+                                 int last);
+    // The error bars of the visible points, when the series has any.
+    virtual void OnDrawSeriesErrorBars(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries);
 
     // The index runs to draw: the visible range, split at empty points when the series leaves gaps.
     static void GetSeriesRuns(const CZUVIChartSeries& series, std::vector<int>& starts, std::vector<int>& ends);

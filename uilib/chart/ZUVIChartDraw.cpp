@@ -226,6 +226,14 @@ void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVI
         pImpl->OnDrawSeries(pGM, rectPlotArea, pSeries);
         pImpl->m_rectSeriesClip = CZUVIRect();
     }
+    // Error bars lie over every series, so that no neighbour's bar hides them.
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
+        if (pImpl != nullptr)
+            pImpl->OnDrawSeriesErrorBars(pGM, rectPlotArea, pSeries);
+    }
 }
 
 void CZUVIChartVisualObject::OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)

@@ -1,6 +1,7 @@
 #include "uilib/chart/ZUVIChartSeries.h"
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
+#include "uilib/chart/ZUVIChartFormula.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
@@ -23,6 +24,7 @@ CZUVIChartSeries::~CZUVIChartSeries()
             pAxis->SetIndexedSeries(nullptr);
     }
     RemoveErrorBars();
+    m_pFormula.reset();
     m_pChartImpl.reset();
     m_pChart = nullptr;
 }
@@ -55,6 +57,31 @@ void CZUVIChartSeries::SetLegendRects(int index, const CZUVIRect& key, const CZU
         pPoint->m_rectLegendKey = key;
         pPoint->m_rectLegendLabel = label;
     }
+}
+
+void CZUVIChartSeries::SetFormula(const CZUVIChartBaseFormula* pFormula)
+{
+    m_pFormula.reset();
+    if (pFormula == nullptr)
+        return;
+    CObject* pCreated = pFormula->GetRuntimeClass()->CreateObject();
+    auto* pCopy = DYNAMIC_DOWNCAST(CZUVIChartBaseFormula, pCreated);
+    if (pCopy == nullptr)
+    {
+        delete pCreated;
+        return;
+    }
+    m_pFormula.reset(pCopy);
+    m_pFormula->CopyFrom(*pFormula);
+    m_pFormula->SetOwnerSeries(this);
+    m_pFormula->Recalc();
+    if (m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, TRUE);
+}
+
+BOOL CZUVIChartSeries::HasOwnPointsFormula() const
+{
+    return m_pFormula != nullptr && m_pFormula->DrawsOwnPoints();
 }
 
 void CZUVIChartSeries::RemoveErrorBars()

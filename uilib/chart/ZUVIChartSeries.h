@@ -8,6 +8,7 @@
 #include "uilib/chart/ZUVIBaseChartImpl.h"
 #include "uilib/chart/ZUVIChartDataPoint.h"
 #include "uilib/chart/ZUVIChartFormats.h"
+#include "uilib/chart/ZUVIChartFormula.h"
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
 
 #include <memory>
@@ -259,6 +260,14 @@ public:
     virtual void RemoveErrorBars();
     CZUVIChartErrorBarsSeries* GetErrorBars() const { return m_pErrorBars; }
     CZUVIChartSeries* GetParentSeries() const { return m_pParentSeries; }
+    void SetParentSeries(CZUVIChartSeries* pParent) { m_pParentSeries = pParent; }
+
+    // A formula computes what the series shows (a trend of another series): the series keeps a
+    // copy of its own class, owns it and recomputes it. Null removes it.
+    void SetFormula(const CZUVIChartBaseFormula* pFormula);
+    CZUVIChartBaseFormula* GetFormula() const { return m_pFormula.get(); }
+    // The formula draws in place of the series' own points.
+    BOOL HasOwnPointsFormula() const;
 
     ZUVIChartFormatSeries m_format;
     CString m_strFallbackName = _T("Series");
@@ -328,6 +337,7 @@ protected:
     CZUVIChartErrorBarsSeries* m_pErrorBars = nullptr;
     CZUVIRect m_rectLegendKey, m_rectLegendLabel;
     std::unique_ptr<CZUVIBaseChartImpl> m_pChartImpl;
+    std::unique_ptr<CZUVIChartBaseFormula> m_pFormula;
 
 private:
     void CalcSimpleScreenPoints();

@@ -15,10 +15,6 @@ IMPLEMENT_DYNCREATE(CZUVIChartBubbleSeries, CZUVIChartSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartLongSeries, CZUVIChartSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartHistoricalLineSeries, CZUVIChartLongSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartSurfaceSeries, CZUVIChartSeries)
-IMPLEMENT_DYNCREATE(CZUVIBaseChartMultiSeries, CZUVIChartSeries)
-IMPLEMENT_DYNCREATE(CZUVIBaseChartStockSeries, CZUVIBaseChartMultiSeries)
-IMPLEMENT_DYNCREATE(CZUVIChartStockSeries, CZUVIBaseChartStockSeries)
-IMPLEMENT_DYNCREATE(CZUVIChartBoxPlotSeries, CZUVIBaseChartMultiSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartPolarSeries, CZUVIChartLineSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartTernarySeries, CZUVIChartLineSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartErrorBarsSeries, CZUVIChartSeries)
@@ -186,4 +182,32 @@ void CZUVIChartBarSeries::RecalcClusterSize()
     }
     if (IsStacked())
         m_nClusterSize = int(stacks.size());
+}
+
+void CZUVIChartErrorBarsSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVIRect&)
+{
+    if (m_pParentSeries == nullptr || m_pXAxis == nullptr || m_pYAxis == nullptr)
+        return;
+    CZUVIChartValueArray values;
+    for (int i = GetFirstVisibleIndex(); i <= GetLastVisibleIndex(); ++i)
+    {
+        CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint == nullptr)
+            continue;
+        pPoint->m_arScreenPoints.RemoveAll();
+        const CZUVIChartValue lower = pPoint->GetValue(0);
+        const CZUVIChartValue upper = pPoint->GetValue(3);
+        if (lower.IsEmpty() && upper.IsEmpty())
+            continue;
+        // Both ends at the parent's X; an end without a value keeps a zero point in its slot.
+        SetChartValueAt(values, 1, m_pParentSeries->GetDataPointValue(i, 1));
+        pPoint->m_arScreenPoints.SetSize(2);
+        for (const auto& [end, slot] : {std::pair{lower, 0}, std::pair{upper, 1}})
+        {
+            if (end.IsEmpty())
+                continue;
+            SetChartValueAt(values, 0, end);
+            pPoint->m_arScreenPoints[slot] = m_pParentSeries->ScreenPointFromValues(values, i);
+        }
+    }
 }

@@ -5,6 +5,10 @@
 #include "uilib/chart/ZUVIChartSeries.h"
 #include "uilib/graphics/ZUVIPointsArray.h"
 
+#include <limits>
+#include <memory>
+#include <vector>
+
 class CZUVIChartLineSeries : public CZUVIChartSeries
 {
     DECLARE_DYNCREATE(CZUVIChartLineSeries)
@@ -438,7 +442,9 @@ protected:
     double m_dblNeckHeight = 0.;
 };
 
-// Series whose points carry several values each (stock prices, box plots).
+// Series whose points carry several values each (stock prices, box plots): the visible series
+// holds the first value and owns one child series per further value. Ranges, positions, axes and
+// settings go to the children in the same call.
 class CZUVIBaseChartMultiSeries : public CZUVIChartSeries
 {
     DECLARE_DYNCREATE(CZUVIBaseChartMultiSeries)
@@ -449,38 +455,136 @@ public:
         : CZUVIChartSeries(pChart, category, chartType)
     {
     }
+
+    // Takes ownership; the child shares this series' axes. -1 for null.
+    int AddChildSeries(CZUVIChartSeries* pChild);
+    int GetChildCount() const { return int(m_arChildren.size()); }
+    CZUVIChartSeries* GetChild(int index) const;
+
+    CZUVIChartValue GetMinValue(int component) const override;
+    CZUVIChartValue GetMaxValue(int component) const override;
+    void ResetMinMaxValues() override;
+    void RecalcMinMaxValues() override;
+    void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
+    void OnScaleRatioChanged(const CZUVISize& ratio) override;
+    void SetEmptyPointMode(int mode, BOOL recalc = TRUE) override;
+    void SetRelatedAxis(CZUVIChartAxis* pAxis, int role) override;
+    void SetIndexedX(BOOL indexed) override;
+    void SetDataPointArraySize(int size) override;
+
+protected:
+    std::vector<std::unique_ptr<CZUVIChartSeries>> m_arChildren;
 };
 
+// What a stock series shows: bars or candles of each X position, or a line of one of its values.
+enum ZUVIChartStockKind
+{
+    StockBars = 0,
+    StockCandles = 1,
+    StockLineOpen = 2,
+    StockLineHigh = 3,
+    StockLineLow = 4,
+    StockLineClose = 5,
+};
+
+// One of a stock series' values: the parent holds the open values, its children high, low and close.
 class CZUVIBaseChartStockSeries : public CZUVIBaseChartMultiSeries
 {
     DECLARE_DYNCREATE(CZUVIBaseChartStockSeries)
 
 public:
-    CZUVIBaseChartStockSeries() : CZUVIBaseChartStockSeries(nullptr, 1) {}
-    CZUVIBaseChartStockSeries(CZUVIChartVisualObject* pChart, int chartType)
-        : CZUVIBaseChartMultiSeries(pChart, 12, chartType)
+    enum ValueType
     {
-    }
+        ValueOpen = 1,
+        ValueHigh = 2,
+        ValueLow = 3,
+        ValueClose = 4,
+    };
+
+    CZUVIBaseChartStockSeries() : CZUVIBaseChartStockSeries(nullptr, StockBars) {}
+    CZUVIBaseChartStockSeries(CZUVIChartVisualObject* pChart, int stockKind, int valueType = 0);
+
+    int GetStockKind() const { return m_nStockKind; }
+    void SetStockKind(int kind) { m_nStockKind = kind; }
+    int GetValueType() const { return m_nValueType; }
+    // The series that holds the values: the parent of a child, else this one.
+    BOOL IsMainStockSeries() const { return m_bMain; }
+    CZUVIBaseChartImpl* CreateChartImpl() override;
+
+protected:
+    BOOL m_bMain = FALSE;
+    int m_nStockKind = StockBars;
+    int m_nValueType = 0;
 };
 
+// A stock chart's series: open, high, low and close per X position, drawn as OHLC bars or
+// candlesticks with their own formats for falling items, on an indexed X axis of fixed intervals.
 class CZUVIChartStockSeries : public CZUVIBaseChartStockSeries
 {
     DECLARE_DYNCREATE(CZUVIChartStockSeries)
 
 public:
-    CZUVIChartStockSeries() : CZUVIChartStockSeries(nullptr, 1) {}
-    CZUVIChartStockSeries(CZUVIChartVisualObject* pChart, int chartType) : CZUVIBaseChartStockSeries(pChart, chartType)
-    {
-    }
+    CZUVIChartStockSeries() : CZUVIChartStockSeries(nullptr, StockCandles) {}
+    CZUVIChartStockSeries(CZUVIChartVisualObject* pChart, int stockKind);
+
+    // One X position's four values; its index.
+    int AddStockPoint(double open, double high, double low, double close);
+    // The series of one value type: this one for the open values, else a child; null for no type.
+    CZUVIBaseChartStockSeries* GetValueSeries(int valueType) const;
+
+    // Bars and candles take the whole range from low to high.
+    void RecalcMinMaxValues() override;
+    void SetRelatedAxis(CZUVIChartAxis* pAxis, int role) override;
+    void OnScaleRatioChanged(const CZUVISize& ratio) override;
+
+    // Width of a bar or candle in percent of one X position.
+    int m_nBarWidthPercent = 50;
+    // Falling candles' fill and outline, falling bars' line.
+    ZUVIChartFormatArea m_formatDownArea;
+    ZUVIChartFormatLine m_formatDownLine;
 };
 
+// Box plots: per category the median (this series), the box and the whisker extent (range
+// children holding the lower end and the extent up to the upper end), the mean and the notch.
 class CZUVIChartBoxPlotSeries : public CZUVIBaseChartMultiSeries
 {
     DECLARE_DYNCREATE(CZUVIChartBoxPlotSeries)
 
 public:
+    enum Child
+    {
+        ChildBox = 0,
+        ChildWhiskers = 1,
+        ChildMean = 2,
+        ChildNotch = 3,
+    };
+
     CZUVIChartBoxPlotSeries() : CZUVIChartBoxPlotSeries(nullptr) {}
-    explicit CZUVIChartBoxPlotSeries(CZUVIChartVisualObject* pChart) : CZUVIBaseChartMultiSeries(pChart, 27, 0) {}
+    explicit CZUVIChartBoxPlotSeries(CZUVIChartVisualObject* pChart);
+
+    // One category's statistics; a mean or notch end that is not finite leaves that part out.
+    int AddBox(double median, double boxLow, double boxHigh, double whiskerLow, double whiskerHigh,
+               double mean = std::numeric_limits<double>::quiet_NaN(),
+               double notchLow = std::numeric_limits<double>::quiet_NaN(),
+               double notchHigh = std::numeric_limits<double>::quiet_NaN());
+    // Boxes of the chart's shown box plots on the same X axis stand side by side.
+    void RecalcClusterSize();
+    int GetClusterSize() const { return m_nClusterSize; }
+    int GetClusterIndex() const { return m_nClusterIndex; }
+    BOOL HasCustomPlacement() const { return m_bCustomWidth || m_bCustomOffset; }
+    int GetDefaultLegendContent() const override { return 2; }
+
+    BOOL m_bCustomWidth = FALSE;
+    int m_nCustomWidthPercent = 50;
+    BOOL m_bCustomOffset = FALSE;
+    int m_nCustomOffsetPercent = 0;
+    // Cap length and notch depth in percent of the box width; 0 or less draws none.
+    int m_nWhiskerCapPercent = 50;
+    int m_nNotchPercent = 25;
+
+protected:
+    int m_nClusterSize = 0;
+    int m_nClusterIndex = 0;
 };
 
 class CZUVIChartPolarSeries : public CZUVIChartLineSeries
@@ -529,6 +633,8 @@ public:
     void UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index) override;
     CZUVIChartValue GetDataPointValue(int index, int component) const override;
     BOOL IsDataPointInLegend(int) const override { return FALSE; }
+    // Screen point 0 the lower end, 1 the upper end, at the parent's X of each point.
+    void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
 
 protected:
     int m_nOptions = DrawUpper | DrawLower | DrawCaps;

@@ -2,6 +2,7 @@
 #include "uilib/chart/ZUVIChartSeries.h"
 
 #include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartFormula.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
@@ -289,6 +290,12 @@ void CZUVIChartSeries::RecalcLongDataRanges()
 
 void CZUVIChartSeries::RecalcMinMaxValues()
 {
+    // A formula's curve gives the ranges of the series that shows it.
+    if (HasOwnPointsFormula())
+    {
+        m_pFormula->Recalc();
+        return;
+    }
     const BOOL fixedWidth = m_pXAxis != nullptr && m_pXAxis->IsFixedIntervalMode();
     const BOOL allFixed = m_pXAxis != nullptr && m_pYAxis != nullptr && m_pXAxis->IsFixedDisplayRange() &&
                           m_pYAxis->IsFixedDisplayRange() && (m_pZAxis == nullptr || m_pZAxis->IsFixedDisplayRange());

@@ -3,8 +3,10 @@
 #include "uilib/chart/ZUVIChartSeries.h"
 
 #include "uilib/chart/ZUVIBarChartImpl.h"
+#include "uilib/chart/ZUVIBoxPlotChartImpl.h"
 #include "uilib/chart/ZUVIBubbleChartImpl.h"
 #include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartFormula.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/chart/ZUVILineChartImpl.h"
 #include "uilib/chart/ZUVILongDataChartImpl.h"
@@ -34,6 +36,9 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
         break;
     case 10:
         m_pChartImpl = std::make_unique<CZUVIHistogramChartImpl>(m_pChart);
+        break;
+    case 27:
+        m_pChartImpl = std::make_unique<CZUVIBoxPlotChartImpl>(m_pChart);
         break;
     case 11:
         m_pChartImpl = std::make_unique<CZUVIAreaChartImpl>(m_pChart);
@@ -69,7 +74,7 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
         m_pChartImpl = std::make_unique<CZUVILongDataChartImpl>(m_pChart);
         break;
     default:
-        // The other kinds (3-D, stock, polar) bring their renderers later.
+        // The other kinds (3-D, polar) bring their renderers later; stock series make their own.
         break;
     }
     return m_pChartImpl.get();
@@ -136,6 +141,11 @@ void CZUVIChartSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVIRect
 {
     if (m_pChart == nullptr || IsLongDataMode())
         return;
+    if (HasOwnPointsFormula())
+    {
+        m_pFormula->Recalc();
+        return;
+    }
     switch (m_nChartType)
     {
     case TypeSimple:

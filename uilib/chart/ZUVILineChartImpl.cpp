@@ -1,6 +1,7 @@
 #include "uilib/chart/ZUVILineChartImpl.h"
 
 #include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartFormula.h"
 #include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
@@ -116,6 +117,11 @@ void CZUVILineChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect
 {
     if (pGM == nullptr || pSeries == nullptr || m_pChart == nullptr || pSeries->IsLongDataMode())
         return;
+    if (pSeries->HasOwnPointsFormula())
+    {
+        DrawFormulaCurve(pGM, pSeries);
+        return;
+    }
     const int curveType = pSeries->GetCurveType();
     std::vector<int> starts, ends;
     GetSeriesRuns(*pSeries, starts, ends);
@@ -127,6 +133,16 @@ void CZUVILineChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect
         else if (curveType == 2 || curveType == 3)
             DrawSplineRun(pGM, pSeries, starts[run], ends[run], curveType);
     }
+}
+
+void CZUVILineChartImpl::DrawFormulaCurve(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries)
+{
+    const auto* pTrend = DYNAMIC_DOWNCAST(CZUVIChartTrendFormula, pSeries->GetFormula());
+    if (pTrend == nullptr)
+        return;
+    const CZUVIPointsArray& points = pTrend->GetPoints();
+    for (INT_PTR i = 1; i < points.GetSize(); ++i)
+        m_pChart->OnDrawSeriesLine(pGM, points[i - 1], points[i], pSeries, -1);
 }
 
 void CZUVILineChartImpl::DrawSegmentRun(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int first, int last,

@@ -27,6 +27,8 @@ public:
                                    int curveType);
 
 protected:
+    // The curve a formula computed for the series, segment by segment.
+    void DrawFormulaCurve(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries);
     void DrawSegmentRun(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int first, int last, int curveType);
     void DrawSplineRun(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int first, int last, int curveType);
 

@@ -1,0 +1,396 @@
+// Series of several values per point: box plots (box, notch, whiskers, caps, mean, clusters and
+// keys), error bars by option and orientation, and stock series drawn as candlesticks and OHLC
+// bars, checked as the geometry handed to the chart's painters and as pixels of a drawn chart.
+#include "ChartTestSupport.h"
+
+#include "tests/uilib/drawing/TestDib.h"
+#include "uilib/chart/ZUVIBoxPlotChartImpl.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIStockChartImpl.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using charttest::CMeasuredChart;
+
+// Records what the renderers ask the chart to paint.
+class CPaintLogChart : public CMeasuredChart
+{
+public:
+    struct Segment
+    {
+        CZUVIPoint from, to;
+    };
+    void OnDrawSeriesLine(CZUVIGraphicsManager*, const CZUVIPoint& from, const CZUVIPoint& to, CZUVIChartSeries*,
+                          int) override
+    {
+        segments.push_back({from, to});
+    }
+    void OnDrawSeriesRect(CZUVIGraphicsManager*, const CZUVIRect& rect, CZUVIChartSeries*, int, int, BOOL,
+                          BOOL) override
+    {
+        rects.push_back(rect);
+    }
+    void OnDrawSeriesGeometry(CZUVIGraphicsManager*, CZUVIGeometry& geometry, CZUVIChartSeries*, int, int, BOOL,
+                              BOOL) override
+    {
+        if (auto* pPolygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry))
+            polygon.Copy(pPolygon->GetPoints());
+    }
+    void OnDrawSeriesMarker(CZUVIGraphicsManager*, const CZUVIPoint& centre, const ZUVIChartFormatMarker&,
+                            CZUVIChartSeries*, int, BOOL) override
+    {
+        markers.push_back(centre);
+    }
+    void Clear()
+    {
+        segments.clear();
+        rects.clear();
+        markers.clear();
+        polygon.RemoveAll();
+    }
+    BOOL HasSegment(const CZUVIPoint& from, const CZUVIPoint& to) const
+    {
+        for (const Segment& s : segments)
+        {
+            if ((s.from == from && s.to == to) || (s.from == to && s.to == from))
+                return TRUE;
+        }
+        return FALSE;
+    }
+
+    std::vector<Segment> segments;
+    std::vector<CZUVIRect> rects;
+    std::vector<CZUVIPoint> markers;
+    CZUVIPointsArray polygon;
+};
+
+// X from x = 100 to 1100 showing 0..10 (100 pixels a category, point i at x = 200 + 100 i), Y from
+// y = 400 up to 100 showing -10..10 (15 pixels a unit, 0 at y = 250).
+struct MultiValueChart : testing::Test
+{
+    MultiValueChart()
+    {
+        charttest::PlaceHorizontal(x, 100., 1100.);
+        charttest::PlaceVertical(y);
+        chart.SetDiagramRect(CZUVIRect(100., 100., 1100., 400.));
+    }
+    CZUVIChartBoxPlotSeries* AddBoxPlot()
+    {
+        auto* pBoxes = new CZUVIChartBoxPlotSeries(&chart);
+        chart.AddSeries(pBoxes);
+        return pBoxes;
+    }
+    void Position()
+    {
+        x.SetDisplayDataBetweenTickMarks(FALSE);
+        x.SetFixedDisplayRange(0., 10.);
+        x.SetFixedMajorUnit(1., TRUE);
+        y.SetFixedDisplayRange(-10., 10.);
+        y.SetFixedMajorUnit(2., TRUE);
+        chart.UpdateBarSeriesGroups();
+        chart.RecalcDataPointPositions(pGM.get());
+    }
+    void Draw(CZUVIChartSeries* pSeries)
+    {
+        chart.Clear();
+        pSeries->GetChartImpl()->OnDrawSeries(pGM.get(), chart.GetDiagramRect(), pSeries);
+        pSeries->GetChartImpl()->OnDrawSeriesErrorBars(pGM.get(), chart.GetDiagramRect(), pSeries);
+    }
+    static double Y(double value) { return 250. - 15. * value; }
+
+    CPaintLogChart chart;
+    CZUVIChartAxis& x = *chart.GetChartAxis(2);
+    CZUVIChartAxis& y = *chart.GetChartAxis(0);
+    std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
+};
+
+TEST_F(MultiValueChart, BoxPlotsDrawTheirStatistics)
+{
+    struct Box
+    {
+        double median, q0, q1, w0, w1;
+    } boxes[] = {{5., 3., 7., 1., 9.}, {0., -2., 4., -6., 8.}, {-3., -5., -1., -9., 0.}};
+    CZUVIChartBoxPlotSeries* pBoxes = AddBoxPlot();
+    ASSERT_NE(nullptr, DYNAMIC_DOWNCAST(CZUVIBoxPlotChartImpl, pBoxes->GetChartImpl()));
+    for (const Box& box : boxes)
+        pBoxes->AddBox(box.median, box.q0, box.q1, box.w0, box.w1);
+    Position();
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        const Box& box = boxes[i];
+        // One box per category: 100 x 100 / (150 + 100) = 40 wide, centred on the point.
+        const double left = 180. + 100. * i, right = left + 40., centre = left + 20.;
+        EXPECT_EQ(CZUVIRect(left, Y(box.w1), right, Y(box.w0)), pBoxes->GetDataPointScreenRect(i))
+            << "the whisker extent is the box plot's rect";
+        Draw(pBoxes);
+        ASSERT_EQ(0, chart.polygon.GetSize()) << "no notch values, no notch";
+        ASSERT_EQ(size_t(3), chart.rects.size()) << "one box per category";
+        EXPECT_EQ(CZUVIRect(left, Y(box.q1), right, Y(box.q0)), chart.rects[size_t(i)]);
+        EXPECT_TRUE(chart.HasSegment(CZUVIPoint(left, Y(box.median)), CZUVIPoint(right, Y(box.median))))
+            << "median across the box";
+        EXPECT_TRUE(chart.HasSegment(CZUVIPoint(centre, Y(box.w0)), CZUVIPoint(centre, Y(box.q0)))) << "lower whisker";
+        EXPECT_TRUE(chart.HasSegment(CZUVIPoint(centre, Y(box.q1)), CZUVIPoint(centre, Y(box.w1)))) << "upper whisker";
+        EXPECT_TRUE(chart.HasSegment(CZUVIPoint(centre - 10., Y(box.w0)), CZUVIPoint(centre + 10., Y(box.w0))))
+            << "a cap half the box wide";
+        EXPECT_TRUE(chart.HasSegment(CZUVIPoint(centre - 10., Y(box.w1)), CZUVIPoint(centre + 10., Y(box.w1))));
+    }
+    EXPECT_TRUE(chart.markers.empty()) << "no mean, no marker";
+    ASSERT_FALSE(pBoxes->GetMinValue(0).IsEmpty());
+    EXPECT_DOUBLE_EQ(-9., pBoxes->GetMinValue(0).GetValue()) << "the value range covers the whiskers";
+    EXPECT_DOUBLE_EQ(9., pBoxes->GetMaxValue(0).GetValue());
+}
+
+TEST_F(MultiValueChart, NotchesMeansCapsAndGaps)
+{
+    CZUVIChartBoxPlotSeries* pBoxes = AddBoxPlot();
+    pBoxes->AddBox(5., 3., 7., 1., 9., 4., 4., 6.);
+    pBoxes->AddBox(std::numeric_limits<double>::quiet_NaN(), 3., 7., 1., 9.);
+    Position();
+    Draw(pBoxes);
+    // Notch 25 % of a 40 pixel box: 10 pixels in at the median, which is 20 pixels long.
+    ASSERT_EQ(10, chart.polygon.GetSize());
+    EXPECT_EQ(CZUVIPoint(210., Y(5.)), chart.polygon[2]);
+    EXPECT_EQ(CZUVIPoint(190., Y(5.)), chart.polygon[7]);
+    EXPECT_EQ(CZUVIPoint(220., Y(6.)), chart.polygon[1]);
+    EXPECT_EQ(CZUVIPoint(220., Y(4.)), chart.polygon[3]);
+    EXPECT_EQ(CZUVIPoint(220., Y(7.)), chart.polygon[0]);
+    EXPECT_EQ(CZUVIPoint(180., Y(3.)), chart.polygon[5]);
+    EXPECT_TRUE(chart.rects.empty());
+    EXPECT_TRUE(chart.HasSegment(CZUVIPoint(190., Y(5.)), CZUVIPoint(210., Y(5.))));
+    ASSERT_EQ(size_t(1), chart.markers.size());
+    EXPECT_EQ(CZUVIPoint(200., Y(4.)), chart.markers[0]) << "the mean's marker on the centre line";
+    EXPECT_EQ(CZUVIRect(), pBoxes->GetDataPointScreenRect(1)) << "an empty median places no box";
+    EXPECT_EQ(size_t(5), chart.segments.size()) << "median, two whiskers, two caps, nothing for the empty box";
+
+    pBoxes->m_nWhiskerCapPercent = 0;
+    pBoxes->m_nNotchPercent = 0;
+    Draw(pBoxes);
+    EXPECT_EQ(size_t(3), chart.segments.size()) << "no caps";
+    EXPECT_EQ(size_t(1), chart.rects.size()) << "notch 0 draws a plain box";
+
+    chart.Clear();
+    const CZUVIRect key(0., 0., 20., 40.);
+    pBoxes->GetChartImpl()->OnDrawLegendKey(pGM.get(), key, pBoxes->m_format, pBoxes, -1);
+    ASSERT_EQ(size_t(1), chart.rects.size());
+    EXPECT_EQ(CZUVIRect(0., 10., 20., 30.), chart.rects[0]) << "the key's box between its quarters";
+    EXPECT_EQ(size_t(3), chart.segments.size()) << "median and the centre line, no caps at cap 0";
+    pBoxes->m_nWhiskerCapPercent = 50;
+    chart.Clear();
+    pBoxes->GetChartImpl()->OnDrawLegendKey(pGM.get(), key, pBoxes->m_format, pBoxes, -1);
+    EXPECT_TRUE(chart.HasSegment(CZUVIPoint(5., 0.), CZUVIPoint(15., 0.)));
+    EXPECT_TRUE(chart.HasSegment(CZUVIPoint(5., 40.), CZUVIPoint(15., 40.)));
+}
+
+TEST_F(MultiValueChart, BoxPlotsClusterSideBySide)
+{
+    CZUVIChartBoxPlotSeries* pFirst = AddBoxPlot();
+    CZUVIChartBoxPlotSeries* pSecond = AddBoxPlot();
+    pFirst->AddBox(5., 3., 7., 1., 9.);
+    pSecond->AddBox(5., 3., 7., 1., 9.);
+    Position();
+    // Two slots of 100 x 100 / 350 from the point minus one slot.
+    const double width = 100. * 100. / 350.;
+    EXPECT_DOUBLE_EQ(200. - width, pFirst->GetDataPointScreenRect(0).left);
+    EXPECT_DOUBLE_EQ(200., pSecond->GetDataPointScreenRect(0).left);
+    EXPECT_DOUBLE_EQ(200. + width, pSecond->GetDataPointScreenRect(0).right);
+
+    pSecond->m_bCustomWidth = TRUE;
+    pSecond->m_nCustomWidthPercent = 20;
+    pSecond->m_bCustomOffset = TRUE;
+    pSecond->m_nCustomOffsetPercent = 50;
+    Position();
+    EXPECT_EQ(CZUVIRect(215., Y(9.), 235., Y(1.)), pSecond->GetDataPointScreenRect(0))
+        << "20 wide, centred a quarter category to the right";
+    EXPECT_EQ(CZUVIRect(180., Y(9.), 220., Y(1.)), pFirst->GetDataPointScreenRect(0)) << "the first stands alone";
+}
+
+TEST_F(MultiValueChart, ErrorBarsByOption)
+{
+    struct Case
+    {
+        int options;
+        bool lower, upper, caps;
+    } cases[] = {{1, false, true, false},
+                 {3, true, true, false},
+                 {7, true, true, true},
+                 {-1, true, true, true},
+                 {6, true, false, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.options);
+        CZUVIChartSeries* pLine = chart.CreateSeries(1, 1);
+        chart.AddSeries(pLine);
+        pLine->AddDataPoint(2.);
+        pLine->AddDataPoint(4.);
+        auto* pBars = new CZUVIChartErrorBarsSeries(&chart);
+        pBars->SetOptions(c.options);
+        pBars->AddDataPoint(
+            new CZUVIChartDataPoint(CString(), CZUVIChartValue(1.), CZUVIChartValue(), CZUVIChartValue(5.)));
+        // The second point has only an upper end.
+        pBars->AddDataPoint(
+            new CZUVIChartDataPoint(CString(), CZUVIChartValue(), CZUVIChartValue(), CZUVIChartValue(6.)));
+        pLine->AttachErrorBars(pBars);
+        EXPECT_EQ(c.options == -1 ? 7 : c.options, pBars->GetOptions());
+        Position();
+        Draw(pLine);
+        const size_t lines = size_t(c.lower) + 2 * size_t(c.upper);
+        chart.segments.erase(chart.segments.begin());  // the line between the points
+        EXPECT_EQ(c.caps ? 2 * lines : lines, chart.segments.size());
+        EXPECT_EQ(bool(c.lower), bool(chart.HasSegment(CZUVIPoint(200., Y(2.)), CZUVIPoint(200., Y(1.)))));
+        EXPECT_EQ(bool(c.upper), bool(chart.HasSegment(CZUVIPoint(200., Y(2.)), CZUVIPoint(200., Y(5.)))));
+        EXPECT_EQ(bool(c.upper), bool(chart.HasSegment(CZUVIPoint(300., Y(4.)), CZUVIPoint(300., Y(6.)))));
+        // Caps as long as the marker (7) is wide.
+        EXPECT_EQ(c.caps && c.upper, bool(chart.HasSegment(CZUVIPoint(196.5, Y(5.)), CZUVIPoint(203.5, Y(5.)))));
+        chart.RemoveSeries(0);
+    }
+}
+
+TEST_F(MultiValueChart, ErrorBarsOfHorizontalBarsStartOnTheBarCentre)
+{
+    x.SetVertical(TRUE);
+    y.SetVertical(FALSE);
+    charttest::PlaceVertical(x);
+    charttest::PlaceHorizontal(y, 100., 400.);
+    CZUVIChartSeries* pBarSeries = chart.CreateSeries(9, 1);
+    chart.AddSeries(pBarSeries);
+    pBarSeries->AddDataPoint(4.);
+    auto* pBars = new CZUVIChartErrorBarsSeries(&chart);
+    pBars->AddDataPoint(
+        new CZUVIChartDataPoint(CString(), CZUVIChartValue(2.), CZUVIChartValue(), CZUVIChartValue(6.)));
+    pBarSeries->AttachErrorBars(pBars);
+    Position();
+    Draw(pBarSeries);
+    const CZUVIRect bar = pBarSeries->GetDataPointScreenRect(0);
+    const double centre = (bar.top + bar.bottom) / 2.;
+    const double at4 = y.PointFromValue(4.), at6 = y.PointFromValue(6.);
+    ASSERT_FALSE(bar.IsRectEmpty());
+    EXPECT_TRUE(chart.HasSegment(CZUVIPoint(at4, centre), CZUVIPoint(at6, centre))) << "along the bar's centre";
+    EXPECT_TRUE(chart.HasSegment(CZUVIPoint(at6, centre - 3.5), CZUVIPoint(at6, centre + 3.5))) << "a vertical cap";
+
+    pBarSeries->m_format.m_marker.m_options.m_nSize = 0;
+    Draw(pBarSeries);
+    EXPECT_EQ(size_t(2), chart.segments.size()) << "a marker size of 0 leaves the bars without caps";
+}
+
+TEST(ChartStock, HalfWidthOfBarsAndCandles)
+{
+    struct Case
+    {
+        int interval, percent, half;
+    } cases[] = {{10, 50, 2}, {16, 50, 4}, {3, 50, 0}, {40, 100, 20}, {16, -50, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.interval << " pixels at " << c.percent << " %");
+        CMeasuredChart chart;
+        auto* pStock = new CZUVIChartStockSeries(&chart, StockCandles);
+        chart.AddSeries(pStock);
+        pStock->m_nBarWidthPercent = c.percent;
+        pStock->GetAxis(0)->SetFixedIntervalWidth(c.interval, 1);
+        auto* pImpl = DYNAMIC_DOWNCAST(CZUVIStockChartImpl, pStock->GetChartImpl());
+        ASSERT_NE(nullptr, pImpl);
+        EXPECT_EQ(c.half, pImpl->CalcHalfWidth(*pStock));
+    }
+}
+
+// A stock chart drawn through GDI: candles and bars with their rising and falling colours.
+struct StockPicture : testing::Test
+{
+    static constexpr COLORREF kUpFill = RGB(0, 200, 0);
+    static constexpr COLORREF kUpLine = RGB(0, 0, 255);
+    static constexpr COLORREF kDownFill = RGB(220, 0, 0);
+    static constexpr COLORREF kDownLine = RGB(255, 255, 0);
+
+    StockPicture()
+    {
+        chart.m_bShowTitle = FALSE;
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        chart.SetRect(CZUVIRect(0., 0., 400., 300.));
+        pStock = new CZUVIChartStockSeries(&chart, StockCandles);
+        chart.AddSeries(pStock);
+        pStock->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(kUpFill));
+        pStock->m_format.m_element.m_outline.m_brLine = CZUVIBrush(CZUVIColor(kUpLine));
+        pStock->m_formatDownArea.m_brFill = CZUVIBrush(CZUVIColor(kDownFill));
+        pStock->m_formatDownArea.m_outline.m_brLine = CZUVIBrush(CZUVIColor(kDownLine));
+        pStock->m_formatDownLine.m_brLine = CZUVIBrush(CZUVIColor(kDownLine));
+        pStock->GetAxis(0)->SetFixedIntervalWidth(40, 1);
+        pStock->AddStockPoint(10., 30., 5., 25.);   // rises
+        pStock->AddStockPoint(25., 28., 8., 12.);   // falls
+        pStock->AddStockPoint(12., 20., 10., 12.);  // close equals open: falls
+    }
+    void Draw()
+    {
+        dib.Fill(0x000000);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 400, 300));
+        ASSERT_TRUE(pGM->BeginDraw());
+        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+    }
+    DWORD At(double px, double py) { return dib.Pixel(int(px), int(py)) & 0xFFFFFF; }
+    static DWORD Rgb(COLORREF color) { return (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color); }
+
+    CMeasuredChart chart;
+    CZUVIChartStockSeries* pStock = nullptr;
+    std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE)};
+    TestDib dib{400, 300};
+};
+
+TEST_F(StockPicture, CandlesRiseAndFallInTheirOwnColours)
+{
+    Draw();
+    const DWORD fills[] = {Rgb(kUpFill), Rgb(kDownFill)};
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        const CZUVIRect rect = pStock->GetDataPointScreenRect(i);
+        ASSERT_FALSE(rect.IsRectEmpty());
+        EXPECT_EQ(20., rect.Width()) << "half of the 40 pixel interval";
+        const CZUVIPoint open = pStock->GetDataPointScreenPoint(i, 0);
+        const CZUVIPoint close = pStock->GetChild(2)->GetDataPointScreenPoint(i, 0);
+        EXPECT_EQ(fills[i], At(open.x - 5., (open.y + close.y) / 2.)) << "the body's fill";
+        const CZUVIPoint high = pStock->GetChild(0)->GetDataPointScreenPoint(i, 0);
+        EXPECT_DOUBLE_EQ(high.y, rect.top) << "the rect reaches the high value";
+        EXPECT_EQ(i == 0 ? Rgb(kUpLine) : Rgb(kDownLine), At(high.x, high.y + 1.)) << "the wick above the body";
+    }
+    const CZUVIPoint flatHigh = pStock->GetChild(0)->GetDataPointScreenPoint(2, 0);
+    EXPECT_EQ(Rgb(kDownLine), At(flatHigh.x, flatHigh.y + 2.)) << "an unchanged close is drawn falling";
+
+    ZUVIChartHitInfo hit;
+    const CZUVIRect second = pStock->GetDataPointScreenRect(1);
+    EXPECT_TRUE(pStock->HitTest(CZUVIPoint(second.left + 2., (second.top + second.bottom) / 2.), hit));
+    EXPECT_EQ(1, hit.m_nIndex2) << "the candle's rect answers hit tests";
+}
+
+TEST_F(StockPicture, BarsShowTicksAndNarrowCandlesOnlyTheirWick)
+{
+    pStock->SetStockKind(StockBars);
+    for (int child = 0; child < pStock->GetChildCount(); ++child)
+        static_cast<CZUVIBaseChartStockSeries*>(pStock->GetChild(child))->SetStockKind(StockBars);
+    Draw();
+    const CZUVIPoint open = pStock->GetDataPointScreenPoint(0, 0);
+    const CZUVIPoint close = pStock->GetChild(2)->GetDataPointScreenPoint(0, 0);
+    EXPECT_EQ(Rgb(kUpLine), At(open.x - 5., open.y)) << "the open tick to the left";
+    EXPECT_NE(Rgb(kUpLine), At(open.x + 5., open.y)) << "nothing right of the open";
+    EXPECT_EQ(Rgb(kUpLine), At(close.x + 5., close.y)) << "the close tick to the right";
+    const CZUVIPoint fallingClose = pStock->GetChild(2)->GetDataPointScreenPoint(1, 0);
+    EXPECT_EQ(Rgb(kDownLine), At(fallingClose.x + 5., fallingClose.y)) << "a falling bar in the falling line";
+
+    pStock->SetStockKind(StockCandles);
+    pStock->GetAxis(0)->SetFixedIntervalWidth(3, 1);
+    chart.SetDirty(TRUE);
+    Draw();
+    const CZUVIRect narrow = pStock->GetDataPointScreenRect(0);
+    EXPECT_EQ(0., narrow.Width()) << "a half width of 0 leaves only the wick";
+    const CZUVIPoint wick = pStock->GetDataPointScreenPoint(0, 0);
+    EXPECT_EQ(Rgb(kUpLine), At(wick.x, wick.y)) << "the wick passes the open";
+    EXPECT_NE(Rgb(kUpFill), At(wick.x, wick.y)) << "no body";
+}
+}  // namespace

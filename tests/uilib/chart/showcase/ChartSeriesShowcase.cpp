@@ -1,0 +1,132 @@
+// A window for a person to look at the charts of several values per point: candlesticks, OHLC
+// bars, box plots, and a line with error bars and a trend line. Run it with scripts/screenshot.sh.
+#include "tests/support/ShowcaseApp.h"
+#include "uilib/chart/ZUVIChartFormula.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
+#include "uilib/visual/objects/ZUVIVisualContainer.h"
+
+#include <cmath>
+
+namespace
+{
+// Daily prices of a made-up share: open, high, low, close.
+constexpr double kPrices[][4] = {
+    {20.0, 22.5, 19.2, 22.0}, {22.0, 23.1, 20.8, 21.2}, {21.2, 21.9, 18.7, 19.0}, {19.0, 20.4, 17.9, 20.1},
+    {20.1, 23.8, 19.9, 23.5}, {23.5, 24.9, 22.6, 24.2}, {24.2, 24.6, 21.3, 21.8}, {21.8, 22.2, 20.1, 20.6},
+    {20.6, 23.0, 20.2, 22.7}, {22.7, 25.3, 22.1, 25.0}, {25.0, 26.2, 24.0, 24.4}, {24.4, 24.9, 22.8, 23.1},
+    {23.1, 24.7, 22.9, 24.5}, {24.5, 27.0, 24.1, 26.6},
+};
+
+class CShowcaseFrame : public CWnd
+{
+public:
+    BOOL CreateFrame()
+    {
+        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIChartSeriesShowcase");
+        if (!CreateEx(0, strClass, L"Chart series", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1000,
+                      720, nullptr, 0))
+            return FALSE;
+        CRect rect;
+        GetClientRect(rect);
+        rect.DeflateRect(8, 8);
+        if (!m_ctrl.CreateCustomControl(rect, this, 1))
+            return FALSE;
+        CZUVIVisualContainer& container = *m_ctrl.GetVisualContainer();
+        const double halfWidth = rect.Width() / 2.;
+        const double halfHeight = rect.Height() / 2.;
+        CZUVIChartVisualObject* pCharts[4];
+        for (auto*& pChart : pCharts)
+        {
+            pChart = new CZUVIChartVisualObject(&container);
+            pChart->SetChartTheme(22);
+        }
+        FillCandles(*pCharts[0], StockCandles, L"Candlesticks");
+        FillCandles(*pCharts[1], StockBars, L"OHLC bars");
+        FillBoxPlots(*pCharts[2]);
+        FillErrorBarsAndTrend(*pCharts[3]);
+        // Placed once filled, so that the first picture of each shows its series.
+        for (int i = 0; i < 4; ++i)
+        {
+            const int column = i % 2, row = i / 2;
+            pCharts[i]->SetRect(CZUVIRect(column * halfWidth, row * halfHeight, (column + 1) * halfWidth - 6.,
+                                          (row + 1) * halfHeight - 6.));
+        }
+        m_ctrl.RedrawWindow();
+        return TRUE;
+    }
+
+private:
+    static void FillCandles(CZUVIChartVisualObject& chart, int kind, LPCTSTR title)
+    {
+        chart.m_strTitle = title;
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
+        auto* pStock = new CZUVIChartStockSeries(&chart, kind);
+        chart.AddSeries(pStock);
+        pStock->SetName(L"Share");
+        pStock->m_formatDownArea.m_brFill = CZUVIBrush(CZUVIColor(RGB(200, 40, 40)));
+        pStock->m_formatDownArea.m_outline.m_brLine = CZUVIBrush(CZUVIColor(RGB(120, 20, 20)));
+        pStock->m_formatDownLine.m_brLine = CZUVIBrush(CZUVIColor(RGB(200, 40, 40)));
+        pStock->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(60, 170, 80)));
+        pStock->m_format.m_element.m_outline.m_brLine = CZUVIBrush(CZUVIColor(RGB(20, 90, 40)));
+        pStock->m_format.m_element.m_outline.m_dblWidth = kind == StockBars ? 2. : 1.;
+        pStock->m_formatDownLine.m_dblWidth = 2.;
+        pStock->m_nIntervalWidth = 28;
+        pStock->SetRelatedAxis(chart.GetChartAxis(2), 0);
+        for (const auto& day : kPrices)
+            pStock->AddStockPoint(day[0], day[1], day[2], day[3]);
+    }
+
+    static void FillBoxPlots(CZUVIChartVisualObject& chart)
+    {
+        chart.m_strTitle = L"Reply times by server (ms)";
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
+        auto* pBoxes = new CZUVIChartBoxPlotSeries(&chart);
+        chart.AddSeries(pBoxes);
+        pBoxes->SetName(L"Reply time");
+        pBoxes->m_format.m_marker.m_options.m_nShape = 3;
+        pBoxes->AddBox(120., 90., 160., 40., 240., 130., 105., 135.);
+        pBoxes->AddBox(200., 150., 260., 110., 330., 210.);
+        pBoxes->AddBox(80., 60., 110., 30., 150., 85., 72., 88.);
+        pBoxes->AddBox(150., 120., 210., 70., 290.);
+        const LPCTSTR servers[] = {L"mx1", L"mx2", L"mx3", L"mx4"};
+        for (int i = 0; i < 4; ++i)
+            pBoxes->SetDataPointCategoryName(servers[i], i);
+        chart.GetChartAxis(0)->m_bFreeStart = TRUE;
+    }
+
+    static void FillErrorBarsAndTrend(CZUVIChartVisualObject& chart)
+    {
+        chart.m_strTitle = L"Checks per hour with error bars and trend";
+        CZUVIChartSeries* pMeasured = chart.CreateSeries(1, CZUVIChartSeries::TypeSimple);
+        chart.AddSeries(pMeasured);
+        pMeasured->SetName(L"Measured");
+        pMeasured->m_format.m_marker.m_options.m_bShown = TRUE;
+        pMeasured->m_format.m_marker.m_options.m_nSize = 9;
+        auto* pBars = new CZUVIChartErrorBarsSeries(&chart);
+        for (int i = 0; i < 10; ++i)
+        {
+            const double value = 40. + 6. * i + 8. * std::sin(i * 1.3);
+            const double spread = 4. + (i % 3) * 2.;
+            pMeasured->AddDataPoint(value);
+            pBars->AddDataPoint(new CZUVIChartDataPoint(CString(), CZUVIChartValue(value - spread), CZUVIChartValue(),
+                                                        CZUVIChartValue(value + spread)));
+        }
+        pMeasured->AttachErrorBars(pBars);
+        CZUVIChartSeries* pTrend = chart.CreateSeries(1, CZUVIChartSeries::TypeSimple);
+        chart.AddSeries(pTrend);
+        CZUVIChartTrendFormula trend;
+        trend.SetInputSeries(pMeasured);
+        trend.SetTrendType(CZUVIChartTrendFormula::TrendLinear);
+        pTrend->m_format.m_element.m_outline.m_dblWidth = 2.;
+        pTrend->SetFormula(&trend);
+        pTrend->SetName(DYNAMIC_DOWNCAST(CZUVIChartTrendFormula, pTrend->GetFormula())->GetEquationText());
+    }
+
+    CZUVIVisualContainerCtrl m_ctrl;
+};
+
+CShowcaseAppOf<CShowcaseFrame> theApp;
+}  // namespace
