@@ -320,6 +320,28 @@ TEST_F(PlannerWindowTest, AScrollByRowsShowsWhatAWholeRepaintShows)
     EXPECT_GE(nScrolled, 5);
 }
 
+// A burst of row steps shows each step's rows at once and leaves the scroll bar's thumb to the
+// message loop's next paint, which draws it once at the last position.
+TEST_F(PlannerWindowTest, RowStepsPaintTheRowsAtOnceAndTheBarOncePerBurst)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_15);
+    ASSERT_TRUE(Add(1, 9, 0, 10, 0, L"Nine"));
+    CZUVIPlannerView* pView = planner->GetCurrentView();
+    pView->OnVScroll(SB_TOP, 0, nullptr);
+    editstest::PumpFor(30);
+    CScrollBar* pBar = planner->GetScrollBarCtrl(SB_VERT);
+    ASSERT_NE(nullptr, pBar);
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(pView->OnVScroll(SB_LINEDOWN, 0, nullptr));
+        EXPECT_FALSE(planner->GetUpdateRect(nullptr)) << "step " << i;
+        EXPECT_TRUE(pBar->GetUpdateRect(nullptr)) << "step " << i;
+    }
+    EXPECT_EQ(3, pBar->GetScrollPos());
+    editstest::PumpFor(30);
+    EXPECT_FALSE(pBar->GetUpdateRect(nullptr));
+}
+
 // The drop target's auto-scroll code holds the horizontal scroll code in its low byte and the
 // vertical one in its high byte (0xFF: none): a drag near the bottom scrolls the rows down, and
 // the day view, which has no horizontal bar, never scrolls sideways.
