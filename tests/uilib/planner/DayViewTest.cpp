@@ -133,6 +133,43 @@ TEST_F(PlannerWindowTest, KeysMoveTheSelectionByRowsAndPageTheDays)
     EXPECT_EQ(0, planner->GetSelectedAppointmentsCount());
 }
 
+// Page keys scroll the rows by a page and carry the selection a page of rows with them; where
+// the rows cannot move they select the day's first or last row. Shift keeps the anchor.
+TEST_F(PlannerWindowTest, PageKeysScrollTheRowsAndCarryTheSelection)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30);
+    host.SetFocus();
+    planner->SetFocus();
+    CZUVIPlannerView& view = *planner->GetCurrentView();
+    view.OnVScroll(SB_TOP, 0, nullptr);
+    view.SetSelection(Date(2024, 4, 1, 1, 0), Date(2024, 4, 1, 1, 0), FALSE);
+    editstest::PumpFor(30);
+    const int nPage = view.GetScrollVert().nPage;
+    ASSERT_GT(nPage, 0);
+    ASSERT_LT(nPage, 48) << "the rows must not all fit";
+    const COleDateTimeSpan page(0, 0, 30 * nPage, 0);
+
+    editstest::Key(VK_NEXT);
+    EXPECT_EQ(std::min(nPage, 48 - nPage), view.GetScrollVert().nPos);
+    EXPECT_EQ(Date(2024, 4, 1, 1, 0) + page, view.GetSelectionStart());
+    EXPECT_EQ(Date(2024, 4, 1, 1, 29, 59) + page, view.GetSelectionEnd());
+
+    editstest::ShiftKey(VK_PRIOR);
+    EXPECT_EQ(0, view.GetScrollVert().nPos);
+    EXPECT_EQ(Date(2024, 4, 1, 1, 29, 59) + page, view.GetSelectionStart()) << "the anchor's row stays";
+    EXPECT_EQ(Date(2024, 4, 1, 1, 0), view.GetSelectionEnd());
+
+    // At the top the rows cannot move: the first row of the day; at the bottom its last row.
+    editstest::Key(VK_PRIOR);
+    EXPECT_EQ(Date(2024, 4, 1), view.GetSelectionStart());
+    EXPECT_EQ(Date(2024, 4, 1, 0, 29, 59), view.GetSelectionEnd());
+    view.OnVScroll(SB_BOTTOM, 0, nullptr);
+    editstest::Key(VK_NEXT);
+    EXPECT_EQ(Date(2024, 4, 1, 23, 30), view.GetSelectionStart());
+    EXPECT_EQ(Date(2024, 4, 1, 23, 59, 59), view.GetSelectionEnd());
+    EXPECT_EQ(Date(2024, 4, 1), planner->GetDateStart()) << "page keys never change the day";
+}
+
 TEST_F(PlannerWindowTest, TypingIntoASelectedSlotMakesAnAppointment)
 {
     // The host creates an appointment for the selected slot on Enter and opens its editor.
@@ -340,6 +377,43 @@ TEST_F(PlannerWindowTest, RowStepsPaintTheRowsAtOnceAndTheBarOncePerBurst)
     EXPECT_EQ(3, pBar->GetScrollPos());
     editstest::PumpFor(30);
     EXPECT_FALSE(pBar->GetUpdateRect(nullptr));
+}
+
+// The rows scroll within their range, and asking for a time, the earliest start or the latest
+// finish puts its row at the bottom of the view, or at the top when it lies above.
+TEST_F(PlannerWindowTest, TheRowsStayInTheirRangeAndBringTimesIntoSight)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_15);
+    planner->SetViewHours(0, 20);
+    ASSERT_TRUE(Add(1, 10, 0, 11, 0, L"Ten") && Add(1, 9, 30, 9, 45, L"Half past nine"));
+    CZUVIPlannerViewDay& view = DayView();
+    const CZUVIPlannerView::XScroll& rows = view.GetScrollVert();
+    ASSERT_EQ(84 - 1, rows.nMax) << "rows from 0:00 to 20:59";
+    const int nPage = rows.nPage;
+    ASSERT_GT(nPage, 2);
+    ASSERT_LT(nPage, 40) << "the rows must not all fit";
+    const auto bottomRowAt = [nPage](int nRow) { return std::max(nRow + 1 - nPage, 0); };
+
+    EXPECT_TRUE(view.OnVScroll(SB_BOTTOM, 0, nullptr));
+    EXPECT_EQ(84 - nPage, rows.nPos);
+    EXPECT_FALSE(view.OnVScroll(SB_LINEDOWN, 0, nullptr));
+    view.OnVScroll(SB_TOP, 0, nullptr);
+    EXPECT_FALSE(view.OnVScroll(SB_LINEUP, 0, nullptr));
+    EXPECT_EQ(0, rows.nPos);
+
+    // a time after the last view hour shows that hour's row of the same minute
+    view.EnsureVisibleTime(Date(2024, 4, 1, 23, 30), FALSE);
+    EXPECT_EQ(bottomRowAt(82), rows.nPos);
+    // earliest start: 9:30 from below, at the bottom again when asked whole from above
+    view.EnsureVisiblePosition(VISIBLE_EARLIEST_START, FALSE);
+    EXPECT_EQ(38, rows.nPos) << "a row above the view comes to its top";
+    view.OnVScroll(SB_TOP, 0, nullptr);
+    view.EnsureVisiblePosition(VISIBLE_EARLIEST_START, FALSE);
+    EXPECT_EQ(bottomRowAt(38), rows.nPos);
+    // the latest finish, 11:00
+    view.OnVScroll(SB_TOP, 0, nullptr);
+    view.EnsureVisiblePosition(VISIBLE_LATEST_FINISH, FALSE);
+    EXPECT_EQ(bottomRowAt(44), rows.nPos);
 }
 
 // The drop target's auto-scroll code holds the horizontal scroll code in its low byte and the
