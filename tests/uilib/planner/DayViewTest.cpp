@@ -416,6 +416,54 @@ TEST_F(PlannerWindowTest, TheRowsStayInTheirRangeAndBringTimesIntoSight)
     EXPECT_EQ(bottomRowAt(44), rows.nPos);
 }
 
+// The wheel over the all-day band scrolls the band a row per notch once it holds more rows than
+// it shows; until then, and over the time rows, the wheel scrolls the time rows.
+TEST_F(PlannerWindowTest, TheWheelScrollsTheAllDayBandOnlyWhenItHasMoreRowsThanItShows)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_15);
+    host.SetFocus();
+    planner->SetFocus();
+    const auto addAllDay = [this](int nCount)
+    {
+        for (int i = 0; i < nCount; ++i)
+        {
+            auto pApp = MakeAppointment(Date(2024, 4, 1), Date(2024, 4, 1), L"All day");
+            pApp->SetAllDay(TRUE);
+            ASSERT_TRUE(planner->AddAppointment(pApp.release()));
+        }
+    };
+    const auto wheelDownAt = [this](CPoint point)
+    {
+        const CPoint screen = Screen(point);
+        ::SetCursorPos(screen.x, screen.y);
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+        input.mi.mouseData = DWORD(-WHEEL_DELTA);
+        ::SendInput(1, &input, sizeof input);
+        editstest::PumpFor(50);
+    };
+    const auto overBand = [this] { return DayView().GetAppsRect().TopLeft() + CPoint(20, -3); };
+    const CZUVIPlannerView::XScroll& rows = DayView().GetScrollVert();
+    const CZUVIPlannerView::XScroll& band = DayView().GetScrollHeader();
+
+    addAllDay(1);
+    ASSERT_EQ(0, band.nMax);
+    DayView().OnVScroll(SB_TOP, 0, nullptr);
+    wheelDownAt(overBand());
+    EXPECT_GT(rows.nPos, 0) << "a band that shows all its rows leaves the wheel to the time rows";
+
+    addAllDay(19);
+    ASSERT_GT(band.nMax, 0);
+    DayView().OnVScroll(SB_TOP, 0, nullptr);
+    wheelDownAt(overBand());
+    EXPECT_EQ(1, band.nPos);
+    EXPECT_EQ(0, rows.nPos);
+    wheelDownAt(DayView().GetAppsRect().CenterPoint());
+    EXPECT_EQ(1, band.nPos);
+    EXPECT_GT(rows.nPos, 0);
+}
+
 // The drop target's auto-scroll code holds the horizontal scroll code in its low byte and the
 // vertical one in its high byte (0xFF: none): a drag near the bottom scrolls the rows down, and
 // the day view, which has no horizontal bar, never scrolls sideways.
