@@ -150,15 +150,23 @@ void ViewFigures()
         CPlannerBenchWindow day(ZUVI_PLANNER_TYPE_DAY, 1, 200);
         CZUVIPlannerView* pView = day.Planner().GetCurrentView();
         std::printf("(visible appointments: %d)\n", int(day.Planner().GetQueriedAppointmentsCount()));
+        CWnd* pBar = day.Planner().GetScrollBarCtrl(SB_VERT);
         int nStep = 0;
+        std::vector<double> barPaints;
         const double scroll = MedianOf(21,
                                        [&]
                                        {
                                            // down and up again, so that every step really moves
                                            const UINT nCode = (nStep++ % 2) == 0 ? SB_LINEDOWN : SB_LINEUP;
-                                           return MillisecondsOf([&] { pView->OnVScroll(nCode, 0, nullptr); });
+                                           const double ms =
+                                               MillisecondsOf([&] { pView->OnVScroll(nCode, 0, nullptr); });
+                                           // the bar's thumb, which the message loop paints once per burst
+                                           barPaints.push_back(MillisecondsOf([&] { pBar->UpdateWindow(); }));
+                                           return ms;
                                        });
         Print("day view, 200 appointments: one scroll step", scroll, "ms", "under 16 ms");
+        std::sort(barPaints.begin(), barPaints.end());
+        Print("  then the scroll bar's own repaint, once per burst", barPaints[barPaints.size() / 2], "ms", "-");
     }
     {
         CPlannerBenchWindow week(ZUVI_PLANNER_TYPE_WORK_WEEK, 5, 200);

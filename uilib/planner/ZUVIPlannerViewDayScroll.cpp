@@ -207,7 +207,9 @@ BOOL CZUVIPlannerViewDay::ScrollRows(int dy)
     }
     // its hour texts and the current-time mark follow the rows
     m_pPlanner->InvalidateRect(m_rectTimeBar, FALSE);
-    m_pPlanner->UpdateWindow();
+    // The rows paint now; the scroll bar (a child) keeps its invalid thumb for the message loop's
+    // paint, which a burst of steps reaches once: a platform bar's paint can cost more than a step.
+    m_pPlanner->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_NOCHILDREN);
     return TRUE;
 }
 

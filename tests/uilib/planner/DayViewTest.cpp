@@ -133,6 +133,43 @@ TEST_F(PlannerWindowTest, KeysMoveTheSelectionByRowsAndPageTheDays)
     EXPECT_EQ(0, planner->GetSelectedAppointmentsCount());
 }
 
+// Page keys scroll the rows by a page and carry the selection a page of rows with them; where
+// the rows cannot move they select the day's first or last row. Shift keeps the anchor.
+TEST_F(PlannerWindowTest, PageKeysScrollTheRowsAndCarryTheSelection)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30);
+    host.SetFocus();
+    planner->SetFocus();
+    CZUVIPlannerView& view = *planner->GetCurrentView();
+    view.OnVScroll(SB_TOP, 0, nullptr);
+    view.SetSelection(Date(2024, 4, 1, 1, 0), Date(2024, 4, 1, 1, 0), FALSE);
+    editstest::PumpFor(30);
+    const int nPage = view.GetScrollVert().nPage;
+    ASSERT_GT(nPage, 0);
+    ASSERT_LT(nPage, 48) << "the rows must not all fit";
+    const COleDateTimeSpan page(0, 0, 30 * nPage, 0);
+
+    editstest::Key(VK_NEXT);
+    EXPECT_EQ(std::min(nPage, 48 - nPage), view.GetScrollVert().nPos);
+    EXPECT_EQ(Date(2024, 4, 1, 1, 0) + page, view.GetSelectionStart());
+    EXPECT_EQ(Date(2024, 4, 1, 1, 29, 59) + page, view.GetSelectionEnd());
+
+    editstest::ShiftKey(VK_PRIOR);
+    EXPECT_EQ(0, view.GetScrollVert().nPos);
+    EXPECT_EQ(Date(2024, 4, 1, 1, 29, 59) + page, view.GetSelectionStart()) << "the anchor's row stays";
+    EXPECT_EQ(Date(2024, 4, 1, 1, 0), view.GetSelectionEnd());
+
+    // At the top the rows cannot move: the first row of the day; at the bottom its last row.
+    editstest::Key(VK_PRIOR);
+    EXPECT_EQ(Date(2024, 4, 1), view.GetSelectionStart());
+    EXPECT_EQ(Date(2024, 4, 1, 0, 29, 59), view.GetSelectionEnd());
+    view.OnVScroll(SB_BOTTOM, 0, nullptr);
+    editstest::Key(VK_NEXT);
+    EXPECT_EQ(Date(2024, 4, 1, 23, 30), view.GetSelectionStart());
+    EXPECT_EQ(Date(2024, 4, 1, 23, 59, 59), view.GetSelectionEnd());
+    EXPECT_EQ(Date(2024, 4, 1), planner->GetDateStart()) << "page keys never change the day";
+}
+
 TEST_F(PlannerWindowTest, TypingIntoASelectedSlotMakesAnAppointment)
 {
     // The host creates an appointment for the selected slot on Enter and opens its editor.
@@ -318,6 +355,113 @@ TEST_F(PlannerWindowTest, AScrollByRowsShowsWhatAWholeRepaintShows)
         EXPECT_EQ(hitRects(), scrolledHits);
     }
     EXPECT_GE(nScrolled, 5);
+}
+
+// A burst of row steps shows each step's rows at once and leaves the scroll bar's thumb to the
+// message loop's next paint, which draws it once at the last position.
+TEST_F(PlannerWindowTest, RowStepsPaintTheRowsAtOnceAndTheBarOncePerBurst)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_15);
+    ASSERT_TRUE(Add(1, 9, 0, 10, 0, L"Nine"));
+    CZUVIPlannerView* pView = planner->GetCurrentView();
+    pView->OnVScroll(SB_TOP, 0, nullptr);
+    editstest::PumpFor(30);
+    CScrollBar* pBar = planner->GetScrollBarCtrl(SB_VERT);
+    ASSERT_NE(nullptr, pBar);
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(pView->OnVScroll(SB_LINEDOWN, 0, nullptr));
+        EXPECT_FALSE(planner->GetUpdateRect(nullptr)) << "step " << i;
+        EXPECT_TRUE(pBar->GetUpdateRect(nullptr)) << "step " << i;
+    }
+    EXPECT_EQ(3, pBar->GetScrollPos());
+    editstest::PumpFor(30);
+    EXPECT_FALSE(pBar->GetUpdateRect(nullptr));
+}
+
+// The rows scroll within their range, and asking for a time, the earliest start or the latest
+// finish puts its row at the bottom of the view, or at the top when it lies above.
+TEST_F(PlannerWindowTest, TheRowsStayInTheirRangeAndBringTimesIntoSight)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_15);
+    planner->SetViewHours(0, 20);
+    ASSERT_TRUE(Add(1, 10, 0, 11, 0, L"Ten") && Add(1, 9, 30, 9, 45, L"Half past nine"));
+    CZUVIPlannerViewDay& view = DayView();
+    const CZUVIPlannerView::XScroll& rows = view.GetScrollVert();
+    ASSERT_EQ(84 - 1, rows.nMax) << "rows from 0:00 to 20:59";
+    const int nPage = rows.nPage;
+    ASSERT_GT(nPage, 2);
+    ASSERT_LT(nPage, 40) << "the rows must not all fit";
+    const auto bottomRowAt = [nPage](int nRow) { return std::max(nRow + 1 - nPage, 0); };
+
+    EXPECT_TRUE(view.OnVScroll(SB_BOTTOM, 0, nullptr));
+    EXPECT_EQ(84 - nPage, rows.nPos);
+    EXPECT_FALSE(view.OnVScroll(SB_LINEDOWN, 0, nullptr));
+    view.OnVScroll(SB_TOP, 0, nullptr);
+    EXPECT_FALSE(view.OnVScroll(SB_LINEUP, 0, nullptr));
+    EXPECT_EQ(0, rows.nPos);
+
+    // a time after the last view hour shows that hour's row of the same minute
+    view.EnsureVisibleTime(Date(2024, 4, 1, 23, 30), FALSE);
+    EXPECT_EQ(bottomRowAt(82), rows.nPos);
+    // earliest start: 9:30 from below, at the bottom again when asked whole from above
+    view.EnsureVisiblePosition(VISIBLE_EARLIEST_START, FALSE);
+    EXPECT_EQ(38, rows.nPos) << "a row above the view comes to its top";
+    view.OnVScroll(SB_TOP, 0, nullptr);
+    view.EnsureVisiblePosition(VISIBLE_EARLIEST_START, FALSE);
+    EXPECT_EQ(bottomRowAt(38), rows.nPos);
+    // the latest finish, 11:00
+    view.OnVScroll(SB_TOP, 0, nullptr);
+    view.EnsureVisiblePosition(VISIBLE_LATEST_FINISH, FALSE);
+    EXPECT_EQ(bottomRowAt(44), rows.nPos);
+}
+
+// The wheel over the all-day band scrolls the band a row per notch once it holds more rows than
+// it shows; until then, and over the time rows, the wheel scrolls the time rows.
+TEST_F(PlannerWindowTest, TheWheelScrollsTheAllDayBandOnlyWhenItHasMoreRowsThanItShows)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_15);
+    host.SetFocus();
+    planner->SetFocus();
+    const auto addAllDay = [this](int nCount)
+    {
+        for (int i = 0; i < nCount; ++i)
+        {
+            auto pApp = MakeAppointment(Date(2024, 4, 1), Date(2024, 4, 1), L"All day");
+            pApp->SetAllDay(TRUE);
+            ASSERT_TRUE(planner->AddAppointment(pApp.release()));
+        }
+    };
+    const auto wheelDownAt = [this](CPoint point)
+    {
+        const CPoint screen = Screen(point);
+        ::SetCursorPos(screen.x, screen.y);
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+        input.mi.mouseData = DWORD(-WHEEL_DELTA);
+        ::SendInput(1, &input, sizeof input);
+        editstest::PumpFor(50);
+    };
+    const auto overBand = [this] { return DayView().GetAppsRect().TopLeft() + CPoint(20, -3); };
+    const CZUVIPlannerView::XScroll& rows = DayView().GetScrollVert();
+    const CZUVIPlannerView::XScroll& band = DayView().GetScrollHeader();
+
+    addAllDay(1);
+    ASSERT_EQ(0, band.nMax);
+    DayView().OnVScroll(SB_TOP, 0, nullptr);
+    wheelDownAt(overBand());
+    EXPECT_GT(rows.nPos, 0) << "a band that shows all its rows leaves the wheel to the time rows";
+
+    addAllDay(19);
+    ASSERT_GT(band.nMax, 0);
+    DayView().OnVScroll(SB_TOP, 0, nullptr);
+    wheelDownAt(overBand());
+    EXPECT_EQ(1, band.nPos);
+    EXPECT_EQ(0, rows.nPos);
+    wheelDownAt(DayView().GetAppsRect().CenterPoint());
+    EXPECT_EQ(1, band.nPos);
+    EXPECT_GT(rows.nPos, 0);
 }
 
 // The drop target's auto-scroll code holds the horizontal scroll code in its low byte and the

@@ -88,6 +88,53 @@ TEST_F(PlannerWindowTest, TwelveHourTimeBarAndMondayFirstFullWeek)
     }
 }
 
+// The work week always starts on Monday and holds five days; the full week starts on the
+// locale's first day. Both page by whole weeks, and an interval given to them keeps only the week
+// of its start.
+TEST_F(PlannerWindowTest, WorkWeekStartsOnMondayAndFullWeekOnTheLocalesFirstDay)
+{
+    struct Case
+    {
+        const char* name;
+        LPCWSTR lpszFirstDay;  // the locale's digit: 0 Monday .. 6 Sunday
+        int nType;
+        COleDateTime date;
+        COleDateTime start;
+        int nDays;
+    };
+    const Case cases[] = {
+        {"Sunday first, work week of a Sunday", L"6", ZUVI_PLANNER_TYPE_WORK_WEEK, Date(2024, 3, 10), Date(2024, 3, 4),
+         5},
+        {"Sunday first, full week of a Sunday", L"6", ZUVI_PLANNER_TYPE_FULL_WEEK, Date(2024, 3, 10), Date(2024, 3, 10),
+         7},
+        {"Monday first, work week of a Saturday", L"0", ZUVI_PLANNER_TYPE_WORK_WEEK, Date(2024, 3, 16),
+         Date(2024, 3, 11), 5},
+        {"Monday first, full week of a Saturday", L"0", ZUVI_PLANNER_TYPE_FULL_WEEK, Date(2024, 3, 16),
+         Date(2024, 3, 11), 7},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CScopedLocaleValue first(LOCALE_IFIRSTDAYOFWEEK, c.lpszFirstDay);
+        ASSERT_TRUE(first.IsSet());
+        CZUVIPlannerManagerCtrl::SetFirstDayOfWeekFromLocale();
+        planner->SetType(c.nType);
+        planner->SetDate(c.date);
+        const COleDateTimeSpan length(c.nDays - 1, 23, 59, 59);
+        EXPECT_EQ(c.start, planner->GetDateStart());
+        EXPECT_EQ(c.start + length, planner->GetDateEnd());
+        EXPECT_EQ(c.nDays, planner->GetCurrentView()->GetViewRects().GetSize());
+        EXPECT_EQ(c.start + COleDateTimeSpan(7, 0, 0, 0), DayView().GetNextDate());
+        EXPECT_EQ(c.start - COleDateTimeSpan(7, 0, 0, 0), DayView().GetPrevDate());
+        // Wednesday to the next Tuesday: the week holding that Wednesday
+        const COleDateTime wednesday = c.start + COleDateTimeSpan(c.start.GetDayOfWeek() == 1 ? 3 : 2, 0, 0, 0);
+        planner->GetCurrentView()->SetDateInterval(wednesday, wednesday + COleDateTimeSpan(6, 0, 0, 0));
+        EXPECT_EQ(c.start, planner->GetDateStart());
+        EXPECT_EQ(c.start + length, planner->GetDateEnd());
+        planner->SetType(ZUVI_PLANNER_TYPE_DAY);
+    }
+}
+
 TEST_F(PlannerWindowTest, ALinkedCalendarSelectsTheDaysShownAndMarksBusyDays)
 {
     CZUVICalendar calendar;

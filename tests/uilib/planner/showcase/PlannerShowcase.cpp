@@ -87,7 +87,10 @@ public:
             FillMonth(m_planner.GetDateStart());
             m_planner.SetType(ZUVI_PLANNER_TYPE_MONTH);
         }
+        // The working day, and the current-time line across the days even late or early in the day.
+        m_planner.SetDrawFlags(m_planner.GetDrawFlags() | ZUVI_PLANNER_DRAW_VIEW_TIME_LINE_FULL_WIDTH, FALSE);
         m_planner.GetCurrentView()->EnsureVisiblePosition(VISIBLE_LAST_WORKING_TIME, FALSE);
+        m_planner.GetCurrentView()->EnsureVisiblePosition(VISIBLE_CURRENT_TIME, FALSE);
         m_planner.SetFocus();
         return TRUE;
     }
