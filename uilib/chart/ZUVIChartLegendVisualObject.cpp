@@ -6,6 +6,7 @@
 
 #include "uilib/chart/ZUVIChartSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 IMPLEMENT_DYNCREATE(CZUVIChartLegendCell, CObject)
 IMPLEMENT_DYNCREATE(CZUVIChartLegendEntry, CObject)
@@ -103,6 +104,8 @@ void CZUVIChartLegendCell::SetScaleRatio(const CZUVISize& ratio)
 {
     m_format.m_sizeScaleRatio = ratio;
     m_format.m_keyLine.m_sizeScaleRatio = ratio;
+    m_format.m_sizeMarkerScaleRatio = ratio;
+    m_format.m_markerLine.m_sizeScaleRatio = ratio;
     m_format.m_textFormat.Scale(float(ratio.cy));
 }
 
@@ -127,6 +130,14 @@ void CZUVIChartLegendCell::UpdateSeriesFormat()
     m_format.m_keyLine.m_brLine = pFormat->m_element.m_outline.m_brLine;
     m_format.m_keyLine.m_dblWidth = pFormat->m_element.m_outline.m_dblWidth;
     m_format.m_keyLine.m_strokeStyle = pFormat->m_element.m_outline.m_strokeStyle;
+    const ZUVIChartFormatMarker& marker = pFormat->m_marker;
+    m_format.m_brMarkerFill = marker.m_brFill;
+    m_format.m_markerLine.m_brLine = marker.m_outline.m_brLine;
+    m_format.m_markerLine.m_dblWidth = marker.m_outline.m_dblWidth;
+    m_format.m_markerLine.m_strokeStyle = marker.m_outline.m_strokeStyle;
+    m_format.m_nMarkerSize = marker.m_options.m_nSize;
+    m_format.m_bShowMarkers = marker.m_options.m_bShown;
+    m_format.m_nMarkerShape = marker.m_options.m_nShape;
     // Brushes the series leaves to the palette are the palette's here too.
     if (CZUVIChartVisualObject* pChart = GetChart())
     {
@@ -135,6 +146,8 @@ void CZUVIChartLegendCell::UpdateSeriesFormat()
         {
             m_format.m_brKeyFill = *colors.Fill;
             m_format.m_keyLine.m_brLine = *colors.Line;
+            m_format.m_brMarkerFill = *colors.MarkerFill;
+            m_format.m_markerLine.m_brLine = *colors.MarkerLine;
         }
     }
     m_format.m_brText = label.m_brText;
@@ -770,7 +783,8 @@ void CZUVIChartLegendCell::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& re
 
 void CZUVILegendScrollButton::OnDraw(CZUVIGraphicsManager* pGM, CZUVIChartLegendVisualObject& legend)
 {
-    if (m_rect.IsRectEmpty())
+    // A printed legend shows all it can without buttons to press.
+    if (legend.IsPrinting() || m_rect.IsRectEmpty())
         return;
     // A dark title colour is lightened so that the arrow, in the content colour, stands out.
     CZUVIBrush face = legend.m_format.m_title.m_brText;
@@ -778,8 +792,35 @@ void CZUVILegendScrollButton::OnDraw(CZUVIGraphicsManager* pGM, CZUVIChartLegend
         face.MakeLighter(.4);
     CZUVIBrush frame = face;
     frame.MakeDarker(.15);
+    CZUVIBrush arrow = legend.m_format.m_brContent;
     pGM->FillRectangle(m_rect, face);
     pGM->DrawRectangle(m_rect, frame, 1.);
+    CZUVIPointsArray corners;
+    GetArrowCorners(legend.GetScaleRatio(), legend.IsVertical(), corners);
+    CZUVIPolygonGeometry triangle(corners, 1, 0);
+    pGM->FillGeometry(triangle, arrow);
+}
+
+void CZUVILegendScrollButton::GetArrowCorners(const CZUVISize& ratio, BOOL vertical, CZUVIPointsArray& corners) const
+{
+    const CZUVIRect& r = m_rect;
+    const double sx = ratio.cx, sy = ratio.cy;
+    const double midX = (r.left + r.right) / 2., midY = (r.top + r.bottom) / 2.;
+    if (vertical)
+    {
+        // The tip points up for the back button and down for the forward one; the base lies opposite.
+        const double tip = m_bBack ? r.top + 5. * sy : r.bottom - 5. * sy;
+        const double base = m_bBack ? r.bottom - 5. * sy : r.top + 5. * sy;
+        corners.Add(CZUVIPoint(midX, tip));
+        corners.Add(CZUVIPoint(r.left + 3. * sx, base));
+        corners.Add(CZUVIPoint(r.right - 3. * sx, base));
+        return;
+    }
+    const double tip = m_bBack ? r.left + 5. * sx : r.right - 5. * sx;
+    const double base = m_bBack ? r.right - 5. * sx : r.left + 5. * sx;
+    corners.Add(CZUVIPoint(tip, midY));
+    corners.Add(CZUVIPoint(base, r.top + 3. * sy));
+    corners.Add(CZUVIPoint(base, r.bottom - 3. * sy));
 }
 
 void CZUVILegendScrollButton::CalcRect(CZUVIGraphicsManager* pGM, CZUVIChartLegendVisualObject& legend)

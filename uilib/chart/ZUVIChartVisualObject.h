@@ -187,6 +187,9 @@ public:
     virtual void OnDrawSeriesMarker(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre,
                                     const ZUVIChartFormatMarker& marker, CZUVIChartSeries* pSeries, int index,
                                     BOOL elementBrushes);
+    // A marker of the drawn size in the given fill and the line format's brush, scaled width and style.
+    virtual void OnDrawMarker(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre, double size, CZUVIBrush* pFill,
+                              ZUVIChartFormatLine& line, int shape);
     virtual void OnDrawChartRect(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush* pFill, CZUVIBrush* pLine,
                                  double width, const CZUVIStrokeStyle* pStyle, BOOL noFill = FALSE,
                                  BOOL noOutline = FALSE);
