@@ -3,10 +3,13 @@
 // family); every cell has 6 x 3 padding, the legend 10 x 10.
 #include "ChartTestSupport.h"
 
+#include "tests/uilib/controls/EditsTestSupport.h"
+
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <memory>
 #include <vector>
@@ -586,5 +589,59 @@ TEST_F(ScrolledLegend, SideBySideButtonsPointLeftAndRight)
     EXPECT_EQ(0xFFFF00u, dib.Pixel(int(right.left) + 3, midY) & 0xFFFFFF) << "forward: face left of its base";
     EXPECT_EQ(0x0000FFu, dib.Pixel(int(left.left) + 8, midY) & 0xFFFFFF) << "back: near its tip on the left";
     EXPECT_EQ(0xFFFF00u, dib.Pixel(int(left.right) - 3, midY) & 0xFFFFFF) << "back: face right of its base";
+}
+}  // namespace
+
+namespace
+{
+template <typename Done>
+bool PumpUntil(Done done, DWORD timeoutMs = 2000)
+{
+    const DWORD start = ::GetTickCount();
+    while (!done())
+    {
+        if (::GetTickCount() - start > timeoutMs)
+            return false;
+        editstest::PumpFor(10);
+    }
+    return true;
+}
+
+// A legend in its own host window, pressed and held on a scroll button with the real mouse: the
+// host repeats the scroll while the button is held and stops at the release.
+TEST(ChartLegendInput, HeldScrollButtonRepeatsUntilReleased)
+{
+    CKeyedChart chart;
+    for (int i = 0; i < 20; ++i)
+        AddLine(chart, {1.})->SetName(_T("Row"));
+    CWnd host;
+    ASSERT_TRUE(editstest::CreateFrontPopup(host, L"ChartLegendInputHost", L"Legend", CRect(100, 100, 300, 156)));
+    {
+        CZUVIVisualCtrl ctrl;
+        auto* pLegend = new CZUVIChartLegendVisualObject;
+        pLegend->AddRelatedChart(&chart);
+        ctrl.SetVisual(pLegend);
+        ASSERT_TRUE(ctrl.CreateCustomControl(CRect(0, 0, 200, 56), &host, 1));
+        ctrl.SetVisual(pLegend);
+        ASSERT_TRUE(PumpUntil([&] { return !pLegend->GetButton(FALSE).m_rect.IsRectEmpty(); }));
+        const CZUVIRect& button = pLegend->GetButton(FALSE).m_rect;
+        CPoint pressAt(int((button.left + button.right) / 2.), int((button.top + button.bottom) / 2.));
+        ctrl.ClientToScreen(&pressAt);
+        const double step = pLegend->GetScrollStep();
+        ASSERT_GT(step, 0.);
+
+        editstest::Press(pressAt);
+        EXPECT_TRUE(pLegend->GetButton(FALSE).m_bPressed);
+        const bool repeated = PumpUntil([&] { return pLegend->GetScrollOffset() <= -3. * step; }, 10000);
+        editstest::Release(pressAt);
+        EXPECT_TRUE(repeated) << -pLegend->GetScrollOffset() / step << " steps";
+        EXPECT_FALSE(pLegend->GetButton(FALSE).m_bPressed);
+        const double released = pLegend->GetScrollOffset();
+        editstest::PumpFor(450);
+        EXPECT_EQ(released, pLegend->GetScrollOffset()) << "no repeat after the release";
+        EXPECT_GT(released, 36. - 20. * 18.) << "stopped before the last row";
+        ctrl.DestroyWindow();
+    }
+    host.DestroyWindow();
 }
 }  // namespace
