@@ -755,10 +755,21 @@ void CZUVIChartLegendEntry::OnDrawGridLines(CZUVIGraphicsManager* pGM, const CZU
         pGM->DrawLineCoords(rect.left, rect.bottom, rect.right, rect.bottom, line.m_brLine, width, &line.m_strokeStyle);
 }
 
-void CZUVIChartLegendCell::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+void CZUVIChartLegendCell::OnFillBackground(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
 {
     if (!m_format.m_brBackground.IsEmpty())
         pGM->FillRectangle(rect, m_format.m_brBackground);
+}
+
+void CZUVIChartLegendCell::OnDrawText(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+{
+    if (!m_strText.IsEmpty())
+        pGM->DrawText(m_strText, rect, m_format.m_textFormat, m_format.m_brText);
+}
+
+void CZUVIChartLegendCell::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+{
+    OnFillBackground(pGM, rect);
     const CZUVISize padding(m_format.m_sizePadding.cx * m_format.m_sizeScaleRatio.cx,
                             m_format.m_sizePadding.cy * m_format.m_sizeScaleRatio.cy);
     const CZUVIRect inner(rect.left + padding.cx, rect.top + padding.cy, rect.right - padding.cx,
@@ -770,14 +781,14 @@ void CZUVIChartLegendCell::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& re
         left = inner.right - m_sizeContent.cx;
     const double top = (inner.top + inner.bottom - m_sizeContent.cy) / 2.;
     const CZUVIRect content(left, top, left + m_sizeContent.cx, top + m_sizeContent.cy);
-    // Keys are drawn by the series' renderer through the chart.
-    if (m_nKind == KindKey)
-    {
-        if (CZUVIChartVisualObject* pChart = GetChart())
-            pChart->OnDrawLegendObjectKey(pGM, content, m_format, m_pSeries);
-    }
-    else if (!m_strText.IsEmpty())
-        pGM->DrawText(m_strText, content, m_format.m_textFormat, m_format.m_brText);
+    // Keys, labels and chart names are the chart's to draw (keys through the series' renderer).
+    CZUVIChartVisualObject* pChart = GetChart();
+    if (m_nKind == KindCustom)
+        OnDrawText(pGM, content);
+    else if (pChart != nullptr && m_nKind == KindKey)
+        pChart->OnDrawLegendObjectKey(pGM, content, m_format, m_pSeries);
+    else if (pChart != nullptr)
+        pChart->OnDrawLegendObjectText(pGM, m_strText, content, m_format);
     m_rectDrawn = rect;
 }
 

@@ -129,6 +129,9 @@ public:
     virtual void UpdateFormat();
     virtual CZUVISize CalcTextSize(CZUVIGraphicsManager* pGM);
     virtual void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    virtual void OnFillBackground(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    // A custom cell's text; labels and chart names are drawn by the chart.
+    virtual void OnDrawText(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
     // Hooks for a derived cell; the plain cell does nothing.
     virtual void OnMouseDown(const CZUVIPoint& pt) {}
     virtual void OnMouseUp(const CZUVIPoint& pt) {}

@@ -288,6 +288,13 @@ void CZUVIChartVisualObject::OnDrawLegendObjectKey(CZUVIGraphicsManager* pGM, co
         pImpl->OnDrawLegendEntryKey(pGM, rect, format, pSeries);
 }
 
+void CZUVIChartVisualObject::OnDrawLegendObjectText(CZUVIGraphicsManager* pGM, const CString& text,
+                                                    const CZUVIRect& rect, ZUVIChartLegendCellFormat& format)
+{
+    if (pGM != nullptr && !text.IsEmpty())
+        pGM->DrawText(text, rect, format.m_textFormat, format.m_brText);
+}
+
 void CZUVIChartVisualObject::OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
                                              CZUVIChartSeries* pSeries, int index)
 {

@@ -170,6 +170,9 @@ public:
     // Draws a series' key in a legend object's cell through the series' renderer.
     virtual void OnDrawLegendObjectKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
                                        ZUVIChartLegendCellFormat& format, CZUVIChartSeries* pSeries);
+    // Draws a label or chart name in a legend object's cell in the cell's text format and brush.
+    virtual void OnDrawLegendObjectText(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                                        ZUVIChartLegendCellFormat& format);
 
     // Painters: renderers fill and outline through these, so that one override restyles an
     // element kind everywhere. Brush kind 8 paints with the element's brushes, any other with the

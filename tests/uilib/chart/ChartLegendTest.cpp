@@ -32,6 +32,14 @@ public:
         const CZUVISize key = round ? CZUVISize(26., 26.) : CZUVISize(7., 8.);
         return CZUVISize(key.cx * format.m_sizeScaleRatio.cx, key.cy * format.m_sizeScaleRatio.cy);
     }
+    void OnDrawLegendObjectText(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                                ZUVIChartLegendCellFormat& format) override
+    {
+        drawnTexts.push_back(text);
+        CMeasuredChart::OnDrawLegendObjectText(pGM, text, rect, format);
+    }
+
+    std::vector<CString> drawnTexts;
 };
 
 // Key cell 7 + 12 by 8 + 6; label cell text + 12 by 12 + 6.
@@ -444,6 +452,21 @@ TEST_F(ScrolledLegend, OwnerHearsOfDrawsContentAndPressesAndMayKeepThem)
 
 namespace
 {
+// Labels and chart names are drawn by the chart, which a derived chart may restyle.
+TEST_F(LinkedLegend, ChartDrawsTheLabelsAndChartNames)
+{
+    legend.m_format.m_bChartNameCells = TRUE;
+    legend.InvalidateContent();
+    TestDib dib(200, 100);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 200, 100));
+    ASSERT_TRUE(pGM->BeginDraw());
+    legend.OnDraw(pGM.get(), legend.GetRect(), 1);
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+    const std::vector<CString> expected{_T("Sales"), _T("North"), _T("Sales"), _T("East")};
+    EXPECT_EQ(expected, chart.drawnTexts);
+}
+
 // A COLORREF as the DIB stores it.
 DWORD ToPixel(COLORREF color)
 {
