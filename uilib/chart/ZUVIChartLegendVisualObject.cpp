@@ -18,7 +18,7 @@ const UINT CZUVIChartLegendVisualObject::MsgContentCreated =
 const UINT CZUVIChartLegendVisualObject::MsgMouseDown = ::RegisterWindowMessageW(L"RUVO_ON_CHART_LEGEND_MOUSE_DOWN");
 const UINT CZUVIChartLegendVisualObject::MsgMouseUp = ::RegisterWindowMessageW(L"RUVO_ON_CHART_LEGEND_MOUSE_UP");
 
-ZUVIChartLegendCellFormat::ZUVIChartLegendCellFormat() : m_textFormat(_T("Calibri"), 12.f) {}
+ZUVIChartLegendCellFormat::ZUVIChartLegendCellFormat() : m_textFormat(kChartFontFamily, ChartFontSize(12.f)) {}
 
 double ZUVIChartLegendCellFormat::GetWrapWidth() const
 {

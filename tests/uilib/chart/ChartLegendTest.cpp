@@ -668,3 +668,29 @@ TEST(ChartLegendInput, HeldScrollButtonRepeatsUntilReleased)
     host.DestroyWindow();
 }
 }  // namespace
+
+namespace
+{
+// A cell's text is 12 points in Calibri, grown with the display's DPI while the library scales.
+TEST(ChartLegendCellFormat, TextSizeFollowsTheLibraryScale)
+{
+    const double savedScale = ZUVIGlobalData.dpiScale;
+    const int savedEnabled = ZUVIGlobalData.dpiScalingEnabled;
+    struct Case
+    {
+        double scale;
+        int enabled;
+        float points;
+    };
+    for (const Case& c : {Case{1.5, 1, 18.f}, Case{1.5, 0, 12.f}, Case{1., 1, 12.f}})
+    {
+        ZUVIGlobalData.dpiScale = c.scale;
+        ZUVIGlobalData.dpiScalingEnabled = c.enabled;
+        const ZUVIChartLegendCellFormat format;
+        EXPECT_EQ(c.points, format.m_textFormat.GetFontSize()) << c.scale << " " << c.enabled;
+        EXPECT_EQ(CString(_T("Calibri")), format.m_textFormat.GetFontFamily());
+    }
+    ZUVIGlobalData.dpiScale = savedScale;
+    ZUVIGlobalData.dpiScalingEnabled = savedEnabled;
+}
+}  // namespace
