@@ -6,6 +6,7 @@
 
 #include "uilib/chart/ZUVIChartSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 IMPLEMENT_DYNCREATE(CZUVIChartLegendCell, CObject)
 IMPLEMENT_DYNCREATE(CZUVIChartLegendEntry, CObject)
@@ -17,7 +18,7 @@ const UINT CZUVIChartLegendVisualObject::MsgContentCreated =
 const UINT CZUVIChartLegendVisualObject::MsgMouseDown = ::RegisterWindowMessageW(L"RUVO_ON_CHART_LEGEND_MOUSE_DOWN");
 const UINT CZUVIChartLegendVisualObject::MsgMouseUp = ::RegisterWindowMessageW(L"RUVO_ON_CHART_LEGEND_MOUSE_UP");
 
-ZUVIChartLegendCellFormat::ZUVIChartLegendCellFormat() : m_textFormat(_T("Calibri"), 12.f) {}
+ZUVIChartLegendCellFormat::ZUVIChartLegendCellFormat() : m_textFormat(kChartFontFamily, ChartFontSize(12.f)) {}
 
 double ZUVIChartLegendCellFormat::GetWrapWidth() const
 {
@@ -103,6 +104,8 @@ void CZUVIChartLegendCell::SetScaleRatio(const CZUVISize& ratio)
 {
     m_format.m_sizeScaleRatio = ratio;
     m_format.m_keyLine.m_sizeScaleRatio = ratio;
+    m_format.m_sizeMarkerScaleRatio = ratio;
+    m_format.m_markerLine.m_sizeScaleRatio = ratio;
     m_format.m_textFormat.Scale(float(ratio.cy));
 }
 
@@ -127,6 +130,14 @@ void CZUVIChartLegendCell::UpdateSeriesFormat()
     m_format.m_keyLine.m_brLine = pFormat->m_element.m_outline.m_brLine;
     m_format.m_keyLine.m_dblWidth = pFormat->m_element.m_outline.m_dblWidth;
     m_format.m_keyLine.m_strokeStyle = pFormat->m_element.m_outline.m_strokeStyle;
+    const ZUVIChartFormatMarker& marker = pFormat->m_marker;
+    m_format.m_brMarkerFill = marker.m_brFill;
+    m_format.m_markerLine.m_brLine = marker.m_outline.m_brLine;
+    m_format.m_markerLine.m_dblWidth = marker.m_outline.m_dblWidth;
+    m_format.m_markerLine.m_strokeStyle = marker.m_outline.m_strokeStyle;
+    m_format.m_nMarkerSize = marker.m_options.m_nSize;
+    m_format.m_bShowMarkers = marker.m_options.m_bShown;
+    m_format.m_nMarkerShape = marker.m_options.m_nShape;
     // Brushes the series leaves to the palette are the palette's here too.
     if (CZUVIChartVisualObject* pChart = GetChart())
     {
@@ -135,6 +146,8 @@ void CZUVIChartLegendCell::UpdateSeriesFormat()
         {
             m_format.m_brKeyFill = *colors.Fill;
             m_format.m_keyLine.m_brLine = *colors.Line;
+            m_format.m_brMarkerFill = *colors.MarkerFill;
+            m_format.m_markerLine.m_brLine = *colors.MarkerLine;
         }
     }
     m_format.m_brText = label.m_brText;
@@ -742,10 +755,21 @@ void CZUVIChartLegendEntry::OnDrawGridLines(CZUVIGraphicsManager* pGM, const CZU
         pGM->DrawLineCoords(rect.left, rect.bottom, rect.right, rect.bottom, line.m_brLine, width, &line.m_strokeStyle);
 }
 
-void CZUVIChartLegendCell::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+void CZUVIChartLegendCell::OnFillBackground(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
 {
     if (!m_format.m_brBackground.IsEmpty())
         pGM->FillRectangle(rect, m_format.m_brBackground);
+}
+
+void CZUVIChartLegendCell::OnDrawText(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+{
+    if (!m_strText.IsEmpty())
+        pGM->DrawText(m_strText, rect, m_format.m_textFormat, m_format.m_brText);
+}
+
+void CZUVIChartLegendCell::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+{
+    OnFillBackground(pGM, rect);
     const CZUVISize padding(m_format.m_sizePadding.cx * m_format.m_sizeScaleRatio.cx,
                             m_format.m_sizePadding.cy * m_format.m_sizeScaleRatio.cy);
     const CZUVIRect inner(rect.left + padding.cx, rect.top + padding.cy, rect.right - padding.cx,
@@ -757,20 +781,21 @@ void CZUVIChartLegendCell::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& re
         left = inner.right - m_sizeContent.cx;
     const double top = (inner.top + inner.bottom - m_sizeContent.cy) / 2.;
     const CZUVIRect content(left, top, left + m_sizeContent.cx, top + m_sizeContent.cy);
-    // Keys are drawn by the series' renderer through the chart.
-    if (m_nKind == KindKey)
-    {
-        if (CZUVIChartVisualObject* pChart = GetChart())
-            pChart->OnDrawLegendObjectKey(pGM, content, m_format, m_pSeries);
-    }
-    else if (!m_strText.IsEmpty())
-        pGM->DrawText(m_strText, content, m_format.m_textFormat, m_format.m_brText);
+    // Keys, labels and chart names are the chart's to draw (keys through the series' renderer).
+    CZUVIChartVisualObject* pChart = GetChart();
+    if (m_nKind == KindCustom)
+        OnDrawText(pGM, content);
+    else if (pChart != nullptr && m_nKind == KindKey)
+        pChart->OnDrawLegendObjectKey(pGM, content, m_format, m_pSeries);
+    else if (pChart != nullptr)
+        pChart->OnDrawLegendObjectText(pGM, m_strText, content, m_format);
     m_rectDrawn = rect;
 }
 
 void CZUVILegendScrollButton::OnDraw(CZUVIGraphicsManager* pGM, CZUVIChartLegendVisualObject& legend)
 {
-    if (m_rect.IsRectEmpty())
+    // A printed legend shows all it can without buttons to press.
+    if (legend.IsPrinting() || m_rect.IsRectEmpty())
         return;
     // A dark title colour is lightened so that the arrow, in the content colour, stands out.
     CZUVIBrush face = legend.m_format.m_title.m_brText;
@@ -778,8 +803,35 @@ void CZUVILegendScrollButton::OnDraw(CZUVIGraphicsManager* pGM, CZUVIChartLegend
         face.MakeLighter(.4);
     CZUVIBrush frame = face;
     frame.MakeDarker(.15);
+    CZUVIBrush arrow = legend.m_format.m_brContent;
     pGM->FillRectangle(m_rect, face);
     pGM->DrawRectangle(m_rect, frame, 1.);
+    CZUVIPointsArray corners;
+    GetArrowCorners(legend.GetScaleRatio(), legend.IsVertical(), corners);
+    CZUVIPolygonGeometry triangle(corners, 1, 0);
+    pGM->FillGeometry(triangle, arrow);
+}
+
+void CZUVILegendScrollButton::GetArrowCorners(const CZUVISize& ratio, BOOL vertical, CZUVIPointsArray& corners) const
+{
+    const CZUVIRect& r = m_rect;
+    const double sx = ratio.cx, sy = ratio.cy;
+    const double midX = (r.left + r.right) / 2., midY = (r.top + r.bottom) / 2.;
+    if (vertical)
+    {
+        // The tip points up for the back button and down for the forward one; the base lies opposite.
+        const double tip = m_bBack ? r.top + 5. * sy : r.bottom - 5. * sy;
+        const double base = m_bBack ? r.bottom - 5. * sy : r.top + 5. * sy;
+        corners.Add(CZUVIPoint(midX, tip));
+        corners.Add(CZUVIPoint(r.left + 3. * sx, base));
+        corners.Add(CZUVIPoint(r.right - 3. * sx, base));
+        return;
+    }
+    const double tip = m_bBack ? r.left + 5. * sx : r.right - 5. * sx;
+    const double base = m_bBack ? r.right - 5. * sx : r.left + 5. * sx;
+    corners.Add(CZUVIPoint(tip, midY));
+    corners.Add(CZUVIPoint(base, r.top + 3. * sy));
+    corners.Add(CZUVIPoint(base, r.bottom - 3. * sy));
 }
 
 void CZUVILegendScrollButton::CalcRect(CZUVIGraphicsManager* pGM, CZUVIChartLegendVisualObject& legend)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "uilib/chart/ZUVIChartFormats.h"
+#include "uilib/graphics/ZUVIPointsArray.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
 class CZUVIChartLegendEntry;
@@ -24,6 +25,13 @@ struct ZUVIChartLegendCellFormat
     CZUVIBrush m_brKeyFill;
     // The key's line: a line series' stroke, a bar's outline.
     ZUVIChartFormatLine m_keyLine;
+    // The series' marker, drawn on a line key when shown.
+    CZUVIBrush m_brMarkerFill;
+    ZUVIChartFormatLine m_markerLine;
+    CZUVISize m_sizeMarkerScaleRatio{1., 1.};
+    int m_nMarkerSize = 0;
+    BOOL m_bShowMarkers = FALSE;
+    int m_nMarkerShape = 7;
     CZUVIBrush m_brText;
     CZUVITextFormat m_textFormat;
     // With word wrap on, the widest a text may be at scale 1.
@@ -89,6 +97,8 @@ struct CZUVILegendScrollButton
     virtual ~CZUVILegendScrollButton() = default;
     virtual void OnDraw(CZUVIGraphicsManager* pGM, CZUVIChartLegendVisualObject& legend);
     void CalcRect(CZUVIGraphicsManager* pGM, CZUVIChartLegendVisualObject& legend);
+    // The arrow's triangle: pointing to the start or the end along the layout.
+    void GetArrowCorners(const CZUVISize& ratio, BOOL vertical, CZUVIPointsArray& corners) const;
 
     static constexpr double kSize = 16.;
     BOOL m_bBack;
@@ -119,6 +129,9 @@ public:
     virtual void UpdateFormat();
     virtual CZUVISize CalcTextSize(CZUVIGraphicsManager* pGM);
     virtual void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    virtual void OnFillBackground(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    // A custom cell's text; labels and chart names are drawn by the chart.
+    virtual void OnDrawText(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
     // Hooks for a derived cell; the plain cell does nothing.
     virtual void OnMouseDown(const CZUVIPoint& pt) {}
     virtual void OnMouseUp(const CZUVIPoint& pt) {}

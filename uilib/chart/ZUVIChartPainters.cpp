@@ -70,6 +70,30 @@ void BuildPainterMarkerGeometry(int shape, const PainterMarkerMetrics& metrics, 
         points.Add(CZUVIPoint(metrics.centre.x + r * std::sin(angle), metrics.centre.y - r * std::cos(angle)));
     }
 }
+
+// Hands the marker to the painter for its figure: an ellipse for the circle (0), a square (2), else
+// the shape's polygon.
+template <typename PaintEllipse, typename PaintRect, typename PaintGeometry>
+void PaintMarkerShape(int shape, const PainterMarkerMetrics& metrics, PaintEllipse&& paintEllipse,
+                      PaintRect&& paintRect, PaintGeometry&& paintGeometry)
+{
+    if (shape == 0)
+    {
+        paintEllipse(CZUVIEllipse(metrics.centre, metrics.radius, metrics.radius));
+        return;
+    }
+    if (shape == 2)
+    {
+        const double left = metrics.centre.x - metrics.radius;
+        const double top = metrics.centre.y - metrics.radius;
+        paintRect(CZUVIRect(left, top, left + metrics.box, top + metrics.box));
+        return;
+    }
+    CZUVIPointsArray corners;
+    BuildPainterMarkerGeometry(shape, metrics, corners);
+    CZUVIPolygonGeometry geometry(corners, 1);
+    paintGeometry(geometry);
+}
 }  // namespace
 
 ZUVIChartFormatSeries* CZUVIChartVisualObject::GetSeriesColors(CZUVIChartSeries* pSeries, int index,
@@ -232,23 +256,27 @@ void CZUVIChartVisualObject::OnDrawSeriesMarker(CZUVIGraphicsManager* pGM, const
     const PainterMarkerMetrics metrics =
         CalcPainterMarkerMetrics(*pGM, centre, size, marker.m_outline.GetScaledWidth());
     const int brushKind = elementBrushes ? 8 : 9;
-    if (shape == 0)
-    {
-        OnDrawSeriesEllipse(pGM, CZUVIEllipse(metrics.centre, metrics.radius, metrics.radius), pSeries, index,
-                            brushKind);
+    PaintMarkerShape(
+        shape, metrics,
+        [&](const CZUVIEllipse& ellipse) { OnDrawSeriesEllipse(pGM, ellipse, pSeries, index, brushKind); },
+        [&](const CZUVIRect& rect) { OnDrawSeriesRect(pGM, rect, pSeries, index, brushKind); },
+        [&](CZUVIGeometry& geometry) { OnDrawSeriesGeometry(pGM, geometry, pSeries, index, brushKind); });
+}
+
+void CZUVIChartVisualObject::OnDrawMarker(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre, double size,
+                                          CZUVIBrush* pFill, ZUVIChartFormatLine& line, int shape)
+{
+    if (pGM == nullptr || shape < 0 || shape > 9)
         return;
-    }
-    if (shape == 2)
-    {
-        const double left = metrics.centre.x - metrics.radius;
-        const double top = metrics.centre.y - metrics.radius;
-        OnDrawSeriesRect(pGM, CZUVIRect(left, top, left + metrics.box, top + metrics.box), pSeries, index, brushKind);
-        return;
-    }
-    CZUVIPointsArray corners;
-    BuildPainterMarkerGeometry(shape, metrics, corners);
-    CZUVIPolygonGeometry geometry(corners, 1);
-    OnDrawSeriesGeometry(pGM, geometry, pSeries, index, brushKind);
+    const double width = line.GetScaledWidth();
+    const PainterMarkerMetrics metrics = CalcPainterMarkerMetrics(*pGM, centre, size, width);
+    CZUVIBrush* pLine = &line.m_brLine;
+    PaintMarkerShape(
+        shape, metrics,
+        [&](const CZUVIEllipse& ellipse)
+        { OnDrawChartEllipse(pGM, ellipse, pFill, pLine, width, &line.m_strokeStyle); },
+        [&](const CZUVIRect& rect) { OnDrawChartRect(pGM, rect, pFill, pLine, width, &line.m_strokeStyle); },
+        [&](CZUVIGeometry& geometry) { OnDrawChartGeometry(pGM, geometry, pFill, pLine, width, &line.m_strokeStyle); });
 }
 
 void CZUVIChartVisualObject::OnDrawLegendObjectKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
@@ -258,6 +286,13 @@ void CZUVIChartVisualObject::OnDrawLegendObjectKey(CZUVIGraphicsManager* pGM, co
         return;
     if (CZUVIBaseChartImpl* pImpl = pSeries->GetChartImpl())
         pImpl->OnDrawLegendEntryKey(pGM, rect, format, pSeries);
+}
+
+void CZUVIChartVisualObject::OnDrawLegendObjectText(CZUVIGraphicsManager* pGM, const CString& text,
+                                                    const CZUVIRect& rect, ZUVIChartLegendCellFormat& format)
+{
+    if (pGM != nullptr && !text.IsEmpty())
+        pGM->DrawText(text, rect, format.m_textFormat, format.m_brText);
 }
 
 void CZUVIChartVisualObject::OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,

@@ -172,6 +172,9 @@ public:
     // Draws a series' key in a legend object's cell through the series' renderer.
     virtual void OnDrawLegendObjectKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
                                        ZUVIChartLegendCellFormat& format, CZUVIChartSeries* pSeries);
+    // Draws a label or chart name in a legend object's cell in the cell's text format and brush.
+    virtual void OnDrawLegendObjectText(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                                        ZUVIChartLegendCellFormat& format);
 
     // Painters: renderers fill and outline through these, so that one override restyles an
     // element kind everywhere. Brush kind 8 paints with the element's brushes, any other with the
@@ -189,6 +192,9 @@ public:
     virtual void OnDrawSeriesMarker(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre,
                                     const ZUVIChartFormatMarker& marker, CZUVIChartSeries* pSeries, int index,
                                     BOOL elementBrushes);
+    // A marker of the drawn size in the given fill and the line format's brush, scaled width and style.
+    virtual void OnDrawMarker(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre, double size, CZUVIBrush* pFill,
+                              ZUVIChartFormatLine& line, int shape);
     virtual void OnDrawChartRect(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush* pFill, CZUVIBrush* pLine,
                                  double width, const CZUVIStrokeStyle* pStyle, BOOL noFill = FALSE,
                                  BOOL noOutline = FALSE);

@@ -55,9 +55,8 @@ CZUVISize CZUVILineChartImpl::GetLegendKeySize(const CZUVIChartSeries* pSeries) 
 
 CZUVISize CZUVILineChartImpl::GetLegendEntryKeySize(const ZUVIChartLegendCellFormat& format) const
 {
-    // The entry has no marker of its own: the default marker size stands for it.
     return CZUVISize(kLineKeyWidth * format.m_sizeScaleRatio.cx,
-                     LineKeyHeight(ZUVIChartMarkerOptions().m_nSize, format.m_sizeScaleRatio.cy));
+                     LineKeyHeight(format.m_nMarkerSize, format.m_sizeScaleRatio.cy));
 }
 
 void CZUVILineChartImpl::OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
@@ -111,6 +110,15 @@ void CZUVILineChartImpl::OnDrawLegendEntryKey(CZUVIGraphicsManager* pGM, const C
     }
     const double midY = (rect.top + rect.bottom) / 2.;
     pGM->DrawLine(CZUVIPoint(rect.left, midY), CZUVIPoint(rect.right, midY), line.m_brLine, width, &line.m_strokeStyle);
+    if (!format.m_bShowMarkers)
+        return;
+    // A marker taller than the key shrinks to fit inside it with its outline.
+    const double outline = format.m_markerLine.GetScaledWidth();
+    double size = format.m_nMarkerSize * format.m_sizeMarkerScaleRatio.cy;
+    if (rect.Height() <= outline + size)
+        size = rect.Height() - outline;
+    m_pChart->OnDrawMarker(pGM, CZUVIPoint(rect.left + rect.Width() / 2., midY), size, &format.m_brMarkerFill,
+                           format.m_markerLine, format.m_nMarkerShape);
 }
 
 void CZUVILineChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect&, CZUVIChartSeries* pSeries)

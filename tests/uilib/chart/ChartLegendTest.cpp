@@ -3,10 +3,13 @@
 // family); every cell has 6 x 3 padding, the legend 10 x 10.
 #include "ChartTestSupport.h"
 
+#include "tests/uilib/controls/EditsTestSupport.h"
+
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <memory>
 #include <vector>
@@ -29,6 +32,14 @@ public:
         const CZUVISize key = round ? CZUVISize(26., 26.) : CZUVISize(7., 8.);
         return CZUVISize(key.cx * format.m_sizeScaleRatio.cx, key.cy * format.m_sizeScaleRatio.cy);
     }
+    void OnDrawLegendObjectText(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                                ZUVIChartLegendCellFormat& format) override
+    {
+        drawnTexts.push_back(text);
+        CMeasuredChart::OnDrawLegendObjectText(pGM, text, rect, format);
+    }
+
+    std::vector<CString> drawnTexts;
 };
 
 // Key cell 7 + 12 by 8 + 6; label cell text + 12 by 12 + 6.
@@ -436,5 +447,250 @@ TEST_F(ScrolledLegend, OwnerHearsOfDrawsContentAndPressesAndMayKeepThem)
     EXPECT_EQ(0., legend.GetScrollOffset()) << "the owner kept the press";
     EXPECT_FALSE(legend.GetButton(FALSE).m_bPressed);
     legend.SetOwner(nullptr);
+}
+}  // namespace
+
+namespace
+{
+// Labels and chart names are drawn by the chart, which a derived chart may restyle.
+TEST_F(LinkedLegend, ChartDrawsTheLabelsAndChartNames)
+{
+    legend.m_format.m_bChartNameCells = TRUE;
+    legend.InvalidateContent();
+    TestDib dib(200, 100);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 200, 100));
+    ASSERT_TRUE(pGM->BeginDraw());
+    legend.OnDraw(pGM.get(), legend.GetRect(), 1);
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+    const std::vector<CString> expected{_T("Sales"), _T("North"), _T("Sales"), _T("East")};
+    EXPECT_EQ(expected, chart.drawnTexts);
+}
+
+// A COLORREF as the DIB stores it.
+DWORD ToPixel(COLORREF color)
+{
+    return (DWORD(GetRValue(color)) << 16) | (DWORD(GetGValue(color)) << 8) | GetBValue(color);
+}
+
+CZUVIPoint Middle(const CZUVIRect& rect)
+{
+    return CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
+}
+
+// Draws the legend into a black DIB with a manager of the kind.
+void DrawLegend(CZUVIChartLegendVisualObject& legend, int kind, TestDib& dib, int width, int height)
+{
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+    dib.Fill(0x000000);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, width, height));
+    ASSERT_TRUE(pGM->BeginDraw());
+    legend.OnDraw(pGM.get(), legend.GetRect(), 1);
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+}
+
+const CZUVIChartLegendCell* FindKey(const CZUVIChartLegendVisualObject& legend, const CZUVIChartSeries* pSeries)
+{
+    for (int e = 0; e < legend.GetEntryCount(); ++e)
+    {
+        for (int c = 0; c < legend.GetEntry(e)->GetCellCount(); ++c)
+        {
+            const CZUVIChartLegendCell* pCell = legend.GetEntry(e)->GetCell(c);
+            if (pCell->m_nKind == CZUVIChartLegendCell::KindKey && pCell->m_pSeries == pSeries)
+                return pCell;
+        }
+    }
+    return nullptr;
+}
+
+// The renderers draw the keys: bars fill it with the palette colour the series left to the theme; a
+// line draws its stroke across the key and its marker, in the marker's own colour, in the middle.
+TEST(ChartLegendKeys, RenderersDrawKeysInResolvedColoursWithTheLineMarker)
+{
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        SCOPED_TRACE(kind);
+        charttest::CMeasuredChart chart;
+        CZUVIChartSeries* pBars = chart.CreateSeries(8, 1);
+        chart.AddSeries(pBars);
+        pBars->AddDataPoint(1.);
+        CZUVIChartSeries* pLine = AddLine(chart, {1., 2.});
+        ZUVIChartFormatSeries& line = pLine->m_format;
+        line.m_element.m_outline.m_brLine = CZUVIBrush(CZUVIColor(RGB(0, 0, 255)));
+        line.m_element.m_outline.m_dblWidth = 3.;
+        line.m_marker.m_options.m_bShown = TRUE;
+        line.m_marker.m_options.m_nShape = 2;
+        line.m_marker.m_brFill = CZUVIBrush(CZUVIColor(RGB(0, 255, 0)));
+        line.m_marker.m_outline.m_brLine = CZUVIBrush(CZUVIColor(RGB(0, 255, 0)));
+        CZUVIChartLegendVisualObject legend;
+        legend.SetRect(CZUVIRect(0., 0., 200., 100.));
+        legend.m_format.m_bVerticalGridLines = FALSE;
+        legend.m_format.m_bHorizontalGridLines = FALSE;
+        legend.AddRelatedChart(&chart);
+        TestDib dib(200, 100);
+        DrawLegend(legend, kind, dib, 200, 100);
+
+        ZUVISeriesColorRefs palette;
+        ASSERT_NE(nullptr, chart.GetSeriesColors(pBars, -1, palette));
+        const CZUVIChartLegendCell* pBarKey = FindKey(legend, pBars);
+        ASSERT_NE(nullptr, pBarKey);
+        const CZUVIRect& bar = pBarKey->m_rectDrawn;
+        EXPECT_EQ(ToPixel(palette.Fill->GetColor()), dib.Pixel(int(Middle(bar).x), int(Middle(bar).y)) & 0xFFFFFF)
+            << "the bar key in the theme's fill";
+
+        const CZUVIChartLegendCell* pLineKey = FindKey(legend, pLine);
+        ASSERT_NE(nullptr, pLineKey);
+        const CZUVISize key = pLineKey->m_sizeContent;
+        ASSERT_EQ(CZUVISize(28., 7.), key) << "as high as the series' marker";
+        const CZUVIPoint centre = Middle(pLineKey->m_rectDrawn);
+        const int y = int(centre.y);
+        EXPECT_EQ(0x00FF00u, dib.Pixel(int(centre.x), y) & 0xFFFFFF) << "the marker in the middle";
+        EXPECT_EQ(0x0000FFu, dib.Pixel(int(centre.x - key.cx / 2. + 2.), y) & 0xFFFFFF) << "the line at the left";
+        EXPECT_EQ(0x0000FFu, dib.Pixel(int(centre.x + key.cx / 2. - 2.), y) & 0xFFFFFF) << "the line at the right";
+
+        line.m_marker.m_options.m_bShown = FALSE;
+        legend.InvalidateContent();
+        DrawLegend(legend, kind, dib, 200, 100);
+        EXPECT_EQ(0x0000FFu, dib.Pixel(int(centre.x), y) & 0xFFFFFF) << "without its marker the line runs through";
+    }
+}
+}  // namespace
+
+namespace
+{
+// The buttons are faces in the title's text colour with an arrow in the content colour pointing the
+// way they scroll.
+TEST_F(ScrolledLegend, ScrollButtonsShowArrowsPointingTheWayTheyScroll)
+{
+    legend.m_format.m_title.m_brText = CZUVIBrush(CZUVIColor(RGB(255, 255, 0)));
+    Relayout();
+    ASSERT_TRUE(legend.ScrollByButton(forward));
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        SCOPED_TRACE(kind);
+        legend.SetDirty(TRUE, FALSE);
+        DrawLegend(legend, kind, dib, 200, 56);
+        ASSERT_EQ(CZUVIRect(114.5, 30., 130.5, 46.), legend.GetButton(FALSE).m_rect);
+        ASSERT_EQ(CZUVIRect(114.5, 10.5, 130.5, 26.5), legend.GetButton(TRUE).m_rect);
+        struct Case
+        {
+            int x, y;
+            DWORD pixel;
+            const char* where;
+        };
+        const Case cases[] = {
+            {122, 38, 0x0000FF, "forward: the arrow's body"},
+            {122, 42, 0xFFFF00, "forward: the face below the tip"},
+            {117, 32, 0xFFFF00, "forward: the face above the base"},
+            {122, 20, 0x0000FF, "back: the arrow's body"},
+            {122, 14, 0xFFFF00, "back: the face above the tip"},
+            {117, 24, 0xFFFF00, "back: the face below the base"},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(c.pixel, dib.Pixel(c.x, c.y) & 0xFFFFFF) << c.where;
+    }
+    legend.SetPrinting(TRUE);
+    legend.SetDirty(TRUE, FALSE);
+    DrawLegend(legend, CZUVIGraphicsManager::kGDI, dib, 200, 56);
+    EXPECT_NE(0xFFFF00u, dib.Pixel(122, 42) & 0xFFFFFF) << "a printed legend has no buttons";
+}
+
+// A side-by-side legend scrolls left and right with buttons at the bottom corners.
+TEST_F(ScrolledLegend, SideBySideButtonsPointLeftAndRight)
+{
+    legend.SetVertical(FALSE);
+    legend.m_format.m_title.m_brText = CZUVIBrush(CZUVIColor(RGB(255, 255, 0)));
+    Relayout();
+    ASSERT_TRUE(legend.ScrollByButton(Middle(legend.GetButton(FALSE).m_rect)));
+    legend.SetDirty(TRUE, FALSE);
+    DrawLegend(legend, CZUVIGraphicsManager::kGDI, dib, 200, 56);
+    ASSERT_FALSE(legend.GetButton(TRUE).m_rect.IsRectEmpty());
+    const CZUVIRect left = legend.GetButton(TRUE).m_rect, right = legend.GetButton(FALSE).m_rect;
+    const int midY = int(Middle(right).y);
+    EXPECT_EQ(0x0000FFu, dib.Pixel(int(right.right) - 8, midY) & 0xFFFFFF) << "forward: near its tip on the right";
+    EXPECT_EQ(0xFFFF00u, dib.Pixel(int(right.left) + 3, midY) & 0xFFFFFF) << "forward: face left of its base";
+    EXPECT_EQ(0x0000FFu, dib.Pixel(int(left.left) + 8, midY) & 0xFFFFFF) << "back: near its tip on the left";
+    EXPECT_EQ(0xFFFF00u, dib.Pixel(int(left.right) - 3, midY) & 0xFFFFFF) << "back: face right of its base";
+}
+}  // namespace
+
+namespace
+{
+template <typename Done>
+bool PumpUntil(Done done, DWORD timeoutMs = 2000)
+{
+    const DWORD start = ::GetTickCount();
+    while (!done())
+    {
+        if (::GetTickCount() - start > timeoutMs)
+            return false;
+        editstest::PumpFor(10);
+    }
+    return true;
+}
+
+// A legend in its own host window, pressed and held on a scroll button with the real mouse: the
+// host repeats the scroll while the button is held and stops at the release.
+TEST(ChartLegendInput, HeldScrollButtonRepeatsUntilReleased)
+{
+    CKeyedChart chart;
+    for (int i = 0; i < 20; ++i)
+        AddLine(chart, {1.})->SetName(_T("Row"));
+    CWnd host;
+    ASSERT_TRUE(editstest::CreateFrontPopup(host, L"ChartLegendInputHost", L"Legend", CRect(100, 100, 300, 156)));
+    {
+        CZUVIVisualCtrl ctrl;
+        auto* pLegend = new CZUVIChartLegendVisualObject;
+        pLegend->AddRelatedChart(&chart);
+        ctrl.SetVisual(pLegend);
+        ASSERT_TRUE(ctrl.CreateCustomControl(CRect(0, 0, 200, 56), &host, 1));
+        ctrl.SetVisual(pLegend);
+        ASSERT_TRUE(PumpUntil([&] { return !pLegend->GetButton(FALSE).m_rect.IsRectEmpty(); }));
+        const CZUVIRect& button = pLegend->GetButton(FALSE).m_rect;
+        CPoint pressAt(int((button.left + button.right) / 2.), int((button.top + button.bottom) / 2.));
+        ctrl.ClientToScreen(&pressAt);
+        const double step = pLegend->GetScrollStep();
+        ASSERT_GT(step, 0.);
+
+        editstest::Press(pressAt);
+        EXPECT_TRUE(pLegend->GetButton(FALSE).m_bPressed);
+        const bool repeated = PumpUntil([&] { return pLegend->GetScrollOffset() <= -3. * step; }, 10000);
+        editstest::Release(pressAt);
+        EXPECT_TRUE(repeated) << -pLegend->GetScrollOffset() / step << " steps";
+        EXPECT_FALSE(pLegend->GetButton(FALSE).m_bPressed);
+        const double released = pLegend->GetScrollOffset();
+        editstest::PumpFor(450);
+        EXPECT_EQ(released, pLegend->GetScrollOffset()) << "no repeat after the release";
+        EXPECT_GT(released, 36. - 20. * 18.) << "stopped before the last row";
+        ctrl.DestroyWindow();
+    }
+    host.DestroyWindow();
+}
+}  // namespace
+
+namespace
+{
+// A cell's text is 12 points in Calibri, grown with the display's DPI while the library scales.
+TEST(ChartLegendCellFormat, TextSizeFollowsTheLibraryScale)
+{
+    const double savedScale = ZUVIGlobalData.dpiScale;
+    const int savedEnabled = ZUVIGlobalData.dpiScalingEnabled;
+    struct Case
+    {
+        double scale;
+        int enabled;
+        float points;
+    };
+    for (const Case& c : {Case{1.5, 1, 18.f}, Case{1.5, 0, 12.f}, Case{1., 1, 12.f}})
+    {
+        ZUVIGlobalData.dpiScale = c.scale;
+        ZUVIGlobalData.dpiScalingEnabled = c.enabled;
+        const ZUVIChartLegendCellFormat format;
+        EXPECT_EQ(c.points, format.m_textFormat.GetFontSize()) << c.scale << " " << c.enabled;
+        EXPECT_EQ(CString(_T("Calibri")), format.m_textFormat.GetFontFamily());
+    }
+    ZUVIGlobalData.dpiScale = savedScale;
+    ZUVIGlobalData.dpiScalingEnabled = savedEnabled;
 }
 }  // namespace

@@ -261,10 +261,13 @@ TEST(ChartRenderer, LegendKeySizesByKind)
     EXPECT_EQ(CZUVISize(28., 9.), chart.CalcLegendKeySize(pArea, -1));
     EXPECT_EQ(CZUVISize(7., 8.), CZUVIBarChartImpl().GetLegendKeySize(pBars)) << "without a chart";
     EXPECT_EQ(CZUVISize(), CZUVILineChartImpl().GetLegendKeySize(pLine));
-    // A legend object's keys follow the cell's scale.
+    // A legend object's keys follow the cell's scale; a line key is as high as the cell's marker.
     ZUVIChartLegendCellFormat cell;
     cell.m_sizeScaleRatio = CZUVISize(2., 2.);
+    cell.m_nMarkerSize = 7;
     EXPECT_EQ(CZUVISize(56., 14.), chart.OnCalcLegendObjectKeySize(pLine, cell));
+    cell.m_nMarkerSize = 20;
+    EXPECT_EQ(CZUVISize(56., 18.), chart.OnCalcLegendObjectKeySize(pLine, cell)) << "a large marker is held to 9";
     EXPECT_EQ(CZUVISize(14., 16.), chart.OnCalcLegendObjectKeySize(pBars, cell));
 }
 
