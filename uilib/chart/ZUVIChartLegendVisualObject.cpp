@@ -6,6 +6,7 @@
 
 #include "uilib/chart/ZUVIChartSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 IMPLEMENT_DYNCREATE(CZUVIChartLegendCell, CObject)
