@@ -57,6 +57,19 @@ double CZUVIBarChartImpl::GetCategoryWidth(const CZUVIChartAxis& xAxis, const CZ
     return std::isfinite(width) ? width : 0.;
 }
 
+void CZUVIBarChartImpl::WidenByOverlap(double& nearEdge, double& farEdge, int k, int n, double overlap)
+{
+    if (k == 0)
+        farEdge += overlap;
+    else if (k == n - 1)
+        nearEdge -= overlap;
+    else
+    {
+        nearEdge -= overlap / 2.;
+        farEdge += overlap / 2.;
+    }
+}
+
 double CZUVIBarChartImpl::GetBaseCoordinate(const CZUVIChartSeries& series, const CZUVIChartAxis& xAxis, int index,
                                             BOOL vertical)
 {
@@ -150,20 +163,7 @@ void CZUVIBarChartImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const 
     if (centred)
         BarShiftAlong(rect, -width / 2., vertical);
     else if (!pBars->m_bCustomOffset && n > 1)
-    {
-        // Bars widen into their neighbours' slots by the overlap; the cluster's ends only inwards.
-        double& nearEdge = vertical ? rect.top : rect.left;
-        double& farEdge = vertical ? rect.bottom : rect.right;
-        if (k == 0)
-            farEdge += overlap;
-        else if (k == n - 1)
-            nearEdge -= overlap;
-        else
-        {
-            nearEdge -= overlap / 2.;
-            farEdge += overlap / 2.;
-        }
-    }
+        WidenByOverlap(vertical ? rect.top : rect.left, vertical ? rect.bottom : rect.right, k, n, overlap);
     if (!m_pChart->IsChart3D() && !rect.IsRectEmpty())
     {
         CZUVIRect clipped;

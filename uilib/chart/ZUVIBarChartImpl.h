@@ -35,6 +35,9 @@ public:
 protected:
     // Pixels of one category along the X axis.
     static double GetCategoryWidth(const CZUVIChartAxis& xAxis, const CZUVISize& ratio);
+    // Slot k of a cluster of n widens into its neighbours' slots by the overlap; the cluster's ends
+    // only inwards.
+    static void WidenByOverlap(double& nearEdge, double& farEdge, int k, int n, double overlap);
     // Where the X axis crosses, or the stack base or range end of the point.
     static double GetBaseCoordinate(const CZUVIChartSeries& series, const CZUVIChartAxis& xAxis, int index,
                                     BOOL vertical);

@@ -68,19 +68,7 @@ void CZUVIBoxPlotChartImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, co
     double nearEdge = along;
     double farEdge = along + width;
     if (!pBoxes->m_bCustomOffset && n > 1)
-    {
-        // Boxes widen into their neighbours' slots by the overlap; the cluster's ends only inwards.
-        const double overlap = std::max(pX->m_nColumnOverlapPercent, 0) / 100. * width / 2.;
-        if (k == 0)
-            farEdge += overlap;
-        else if (k == n - 1)
-            nearEdge -= overlap;
-        else
-        {
-            nearEdge -= overlap / 2.;
-            farEdge += overlap / 2.;
-        }
-    }
+        WidenByOverlap(nearEdge, farEdge, k, n, std::max(pX->m_nColumnOverlapPercent, 0) / 100. * width / 2.);
     const double low = ValueCoordinate(pWhiskers->GetDataPointScreenPoint(index, 0), horizontal);
     const double high = ValueCoordinate(pWhiskers->GetDataPointScreenPoint(index, 1), horizontal);
     const CZUVIRect rect =

@@ -273,6 +273,8 @@ public:
     double GetLabelDistance() const;
     double GetScrollBarSize(BOOL scaled = TRUE) const;
     double GetMinThumbSize(BOOL scaled = TRUE) const;
+    // Widens a thumb span shorter than the minimum about its middle, kept inside the bar's span.
+    void HoldMinimumThumb(double& low, double& high, double barLow, double barHigh) const;
     double GetSplitGap() const;
     // The chart's thumbnail owner, or null to leave thumbnail mode: fonts at two thirds, tighter
     // label padding, half-length ticks.

@@ -411,6 +411,19 @@ void CZUVIChartAxis::OnDrawScrollBar(CZUVIGraphicsManager* pGM, const CZUVIRect&
     pGM->DrawRectangle(m_rectThumb, line, 1.);
 }
 
+void CZUVIChartAxis::HoldMinimumThumb(double& low, double& high, double barLow, double barHigh) const
+{
+    const double minimum = GetMinThumbSize();
+    if (std::abs(high - low) >= minimum)
+        return;
+    const double middle = (low + high) / 2.;
+    low = middle - minimum / 2.;
+    high = middle + minimum / 2.;
+    const double push = low < barLow ? barLow - low : high > barHigh ? barHigh - high : 0.;
+    low += push;
+    high += push;
+}
+
 void CZUVIChartAxis::CalcScrollBarRects()
 {
     const CZUVIRect& bar = m_rectScrollBar;
@@ -441,18 +454,7 @@ void CZUVIChartAxis::CalcScrollBarRects()
     double& high = IsVertical() ? thumb.bottom : thumb.right;
     if (low > high)
         std::swap(low, high);
-    const double minimum = GetMinThumbSize();
-    if (high - low < minimum)
-    {
-        const double barLow = IsVertical() ? bar.top : bar.left;
-        const double barHigh = IsVertical() ? bar.bottom : bar.right;
-        const double middle = (low + high) / 2.;
-        low = middle - minimum / 2.;
-        high = middle + minimum / 2.;
-        const double push = low < barLow ? barLow - low : high > barHigh ? barHigh - high : 0.;
-        low += push;
-        high += push;
-    }
+    HoldMinimumThumb(low, high, IsVertical() ? bar.top : bar.left, IsVertical() ? bar.bottom : bar.right);
     m_rectThumb = thumb;
     if (!m_bThumbGrips)
         return;

@@ -56,18 +56,8 @@ BOOL CZUVIChartAxis::MoveThumbEdge(const CZUVIPoint& pt, BOOL startEdge, double 
     }
     double& low = IsVertical() ? thumb.top : thumb.left;
     double& high = IsVertical() ? thumb.bottom : thumb.right;
-    const double minimum = GetMinThumbSize();
-    if (std::abs(high - low) < minimum)
-    {
-        const double barLow = IsVertical() ? m_rectScrollBar.top : m_rectScrollBar.left;
-        const double barHigh = IsVertical() ? m_rectScrollBar.bottom : m_rectScrollBar.right;
-        const double middle = (low + high) / 2.;
-        low = middle - minimum / 2.;
-        high = middle + minimum / 2.;
-        const double push = low < barLow ? barLow - low : high > barHigh ? barHigh - high : 0.;
-        low += push;
-        high += push;
-    }
+    HoldMinimumThumb(low, high, IsVertical() ? m_rectScrollBar.top : m_rectScrollBar.left,
+                     IsVertical() ? m_rectScrollBar.bottom : m_rectScrollBar.right);
     if (low > high)
         std::swap(low, high);
     const double axisLow = IsVertical() ? std::min(m_ptStart.y, m_ptEnd.y) : std::min(m_ptStart.x, m_ptEnd.x);
