@@ -205,6 +205,31 @@ std::vector<POINT> RoundedPoints(const CZUVIPointsArray& points)
     return rounded;
 }
 
+// Whether a path stays on its start point all along, as "M x y L x y" or "M x y Z" does.
+bool IsZeroLength(const CZUVIComplexGeometry& path)
+{
+    // A shape builds its segments only when drawn.
+    if (path.IsKindOf(RUNTIME_CLASS(CZUVIShapeGeometry)) || (path.GetSegments().empty() && !path.IsClosed()))
+        return false;
+    const CZUVIPoint& start = path.GetStart();
+    for (const auto& segment : path.GetSegments())
+    {
+        if (const auto* line = DYNAMIC_DOWNCAST(CZUVILineSegment, segment.get()); line != nullptr)
+        {
+            if (!(line->m_Point == start))
+                return false;
+        }
+        else if (const auto* bezier = DYNAMIC_DOWNCAST(CZUVIBezierSegment, segment.get()); bezier != nullptr)
+        {
+            if (!(bezier->m_Point1 == start && bezier->m_Point2 == start && bezier->m_Point3 == start))
+                return false;
+        }
+        else
+            return false;
+    }
+    return true;
+}
+
 bool SameGdiPoint(const POINT& a, const POINT& b)
 {
     return a.x == b.x && a.y == b.y;
@@ -737,8 +762,20 @@ void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double star
 void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width,
                                            const CZUVIStrokeStyle* pStyle)
 {
-    if (!CanStroke(brush) || StrokeThroughRegion(brush, OutlineBox(geometry),
-                                                 [&](CZUVIBrush& pen) { DrawGeometry(geometry, pen, width, pStyle); }))
+    if (!CanStroke(brush))
+        return;
+    // A pen draws no caps on a path of zero length; SVG gives square caps a square as wide as the line.
+    constexpr int kCapSquare = 1;
+    if (auto* path = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &geometry);
+        path != nullptr && pStyle != nullptr && pStyle->GetStartCap() == kCapSquare && IsZeroLength(*path))
+    {
+        const CZUVIPoint& at = path->GetStart();
+        const double half = width / 2.;
+        CZUVIRectangleGeometry square(CZUVIRect(at.x - half, at.y - half, at.x + half, at.y + half));
+        return FillGeometry(square, brush);
+    }
+    if (StrokeThroughRegion(brush, OutlineBox(geometry),
+                            [&](CZUVIBrush& pen) { DrawGeometry(geometry, pen, width, pStyle); }))
         return;
     if (NeedsPlacing(geometry))
     {

@@ -557,9 +557,15 @@ double CZUVISVGBase::GetFontSize() const
 double CZUVISVGBase::ReadStrokeWidth(const CString& text, double dblDefault)
 {
     double value = ResolveFontUnits(text, ParseNumber(text, dblDefault));
-    // A percentage is of the viewport's width (its diagonal for a square viewport).
+    // A percentage is of the viewport's normalised diagonal, so it does not favour either direction.
     if (text.Find(L'%') >= 0 && value != 0.)
-        ResolvePercent(value, TRUE, TRUE);
+    {
+        double width = 100.;
+        double height = 100.;
+        ResolvePercent(width, TRUE, TRUE);
+        ResolvePercent(height, FALSE, TRUE);
+        value *= std::sqrt((width * width + height * height) / 2.) / 100.;
+    }
     return value;
 }
 

@@ -55,8 +55,9 @@ EXPECTED = {
         'path-cubic', 'path-s-after-line')}, **{name: D2D_STROKES for name in (
             'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
             'stroke-zero-length-round-cap', 'stroke-dasharray-circle', 'stroke-dasharray-dots',
-            'stroke-dashoffset-path', 'stroke-dasharray-percent', 'rect-rounded-dasharray')}, **{'opacity-stroke': D2D_TRANSLUCENT_STROKE}),
-    'gdi': dict(COMMON),
+            'stroke-dashoffset-path', 'stroke-dasharray-percent', 'stroke-dasharray-percent-wide',
+            'rect-rounded-dasharray')}, **{'opacity-stroke': D2D_TRANSLUCENT_STROKE}),
+    'gdi': dict(COMMON, **{'stroke-zero-length-square-cap': SQUARE_DOT}),
 }
 
 
