@@ -7,6 +7,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "resources/uilib/uilib_res.h"
 
@@ -133,7 +134,18 @@ CZUVICalendar::CZUVICalendar() : m_dateMin(LowestDate()), m_dateMax(HighestDate(
         EnableActiveAccessibility();
 }
 
-CZUVICalendar::~CZUVICalendar() = default;
+CZUVICalendar::~CZUVICalendar()
+{
+    UnlinkPlanner();
+}
+
+// The linked planner may outlive the calendar: it must not update a calendar that is gone.
+void CZUVICalendar::UnlinkPlanner()
+{
+    if (m_pPlanner != nullptr && m_pPlanner->GetLinkedCalendar() == this)
+        m_pPlanner->SetLinkedCalendar(nullptr);
+    m_pPlanner = nullptr;
+}
 
 BOOL CZUVICalendar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
@@ -179,6 +191,7 @@ int CZUVICalendar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CZUVICalendar::OnDestroy()
 {
+    UnlinkPlanner();
     m_DropTarget.Revoke();
     if (m_hMonthPicker != nullptr)
         ::SendMessageW(m_hMonthPicker, WM_CLOSE, 0, 0);

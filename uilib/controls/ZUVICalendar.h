@@ -97,6 +97,7 @@ public:
     void SetColors(const CZUVICalendarColors& colors);
     // The planner that the calendar navigates: keys the calendar does not take go on to it.
     void SetPlanner(CZUVIPlannerManagerCtrl* pPlanner) { m_pPlanner = pPlanner; }
+    CZUVIPlannerManagerCtrl* GetPlanner() const { return m_pPlanner; }
     // Appointments dragged from the linked planner: the day cell under the mouse is framed, and a
     // drop there moves (or with Ctrl copies) them to that day.
     DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
@@ -227,6 +228,7 @@ protected:
     void DrawArrows(CDC& dc);
     void RepositionShadow();
     BOOL IsTodayInRange() const;
+    void UnlinkPlanner();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

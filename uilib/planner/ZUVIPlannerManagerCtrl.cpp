@@ -83,18 +83,25 @@ CZUVIPlannerManagerCtrl::CZUVIPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
 {
     SetStorageClass(pStorageClass, TRUE);
     SetClockIconsClass(pClockIconsClass, TRUE);
-    CZUVIRecurrenceRuleRegistrator& rules = CZUVIRecurrenceRuleRegistrator::GetInstance();
-    rules.RegisterRule(RUNTIME_CLASS(CZUVIRecurrenceRuleDaily));
-    rules.RegisterRule(RUNTIME_CLASS(CZUVIRecurrenceRuleWeekly));
-    rules.RegisterRule(RUNTIME_CLASS(CZUVIRecurrenceRuleMonthly));
-    rules.RegisterRule(RUNTIME_CLASS(CZUVIRecurrenceRuleYearly));
+    RegisterRule(RUNTIME_CLASS(CZUVIRecurrenceRuleDaily));
+    RegisterRule(RUNTIME_CLASS(CZUVIRecurrenceRuleWeekly));
+    RegisterRule(RUNTIME_CLASS(CZUVIRecurrenceRuleMonthly));
+    RegisterRule(RUNTIME_CLASS(CZUVIRecurrenceRuleYearly));
     SetImages(0, RGB(255, 0, 255), TRUE);
     SetFirstDayOfWeekFromLocale();
     RegisterClipboardFormat();
+    for (CZUVIScrollBar* pBar : {&m_wndScrollVertHeader, &m_wndScrollVert, &m_wndScrollHorz})
+        pBar->m_nVisualStyle = CZUVIScrollBar::StyleNative;
+}
+
+int CZUVIPlannerManagerCtrl::RegisterRule(CRuntimeClass* pClass)
+{
+    return CZUVIRecurrenceRuleRegistrator::GetInstance().RegisterRule(pClass);
 }
 
 CZUVIPlannerManagerCtrl::~CZUVIPlannerManagerCtrl()
 {
+    SetLinkedCalendar(nullptr);
     DeletePrint();
     ClearQuery();
     DeleteViews();

@@ -166,6 +166,9 @@ public:
     static BOOL IsPlannerDataAvailable(COleDataObject* pDataObject);
     // 0 until the first planner is made.
     static CLIPFORMAT GetClipboardFormat();
+    static const CString& GetClipboardFormatName();
+    // Adds a rule class to the process-wide recurrence rule registrator.
+    static int RegisterRule(CRuntimeClass* pClass);
 
     // --- dates and hours ---
     const COleDateTime& GetDate() const;
@@ -258,6 +261,7 @@ public:
 
     // Accessibility: the window answers as one object; appointments through the selection.
     HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
     HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
     HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;

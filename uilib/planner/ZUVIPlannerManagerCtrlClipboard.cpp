@@ -134,6 +134,11 @@ CLIPFORMAT CZUVIPlannerManagerCtrl::GetClipboardFormat()
     return s_cfPlanner;
 }
 
+const CString& CZUVIPlannerManagerCtrl::GetClipboardFormatName()
+{
+    return ZUVIPlannerClipboardFormat;
+}
+
 void CZUVIPlannerManagerCtrl::RegisterClipboardFormat()
 {
     if (s_cfPlanner == 0)

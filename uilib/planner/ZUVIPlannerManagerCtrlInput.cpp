@@ -99,6 +99,8 @@ int CZUVIPlannerManagerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CZUVIPlannerManagerCtrl::OnDestroy()
 {
+    // A calendar may outlive the planner: it must not steer a planner that is gone.
+    SetLinkedCalendar(nullptr);
     m_DropTarget.Revoke();
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_nToolCount = 0;
@@ -666,6 +668,14 @@ HRESULT CZUVIPlannerManagerCtrl::get_accChildCount(long* pcountChildren)
     if (pcountChildren == nullptr)
         return E_INVALIDARG;
     *pcountChildren = 0;
+    return S_OK;
+}
+
+HRESULT CZUVIPlannerManagerCtrl::get_accChild(VARIANT /*varChild*/, IDispatch** ppdispChild)
+{
+    if (ppdispChild == nullptr)
+        return E_INVALIDARG;
+    *ppdispChild = GetStandardAccessible();
     return S_OK;
 }
 

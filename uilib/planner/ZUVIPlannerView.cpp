@@ -709,6 +709,13 @@ CString CZUVIPlannerView::GetToolTipText(const CPoint& point) const
 
 // --- texts ---
 
+void CZUVIPlannerView::OnGetWeekNumberText(const COleDateTime& dtStart, const COleDateTime& dtEnd,
+                                           CString& strText) const
+{
+    if (m_pPlanner != nullptr)
+        m_pPlanner->OnGetWeekNumberText(dtStart, dtEnd, strText);
+}
+
 CString CZUVIPlannerView::GetDateRangeText(const COleDateTime& dtFrom, const COleDateTime& dtTo)
 {
     CString strFormat = IsLocaleDayFirst() ? (IsLocaleDayLeadingZero() ? L"dd MMM" : L"d MMM")

@@ -131,9 +131,17 @@ public:
     virtual CRect GetRectFromDate(const COleDateTime& date) const;
     virtual void SetDate(const COleDateTime& date);
     virtual void SetDateInterval(const COleDateTime&, const COleDateTime&) {}
+    // Options of the kinds that have them; the other kinds ignore them.
+    virtual void SetCompressWeekend(BOOL) {}
     virtual BOOL IsCompressWeekend() const { return FALSE; }
+    virtual void SetDrawTimeFinish(BOOL) {}
     virtual BOOL IsDrawTimeFinish() const { return FALSE; }
+    virtual void SetDrawTimeAsIcons(BOOL) {}
     virtual BOOL IsDrawTimeAsIcons() const { return FALSE; }
+    virtual void SetWeekBarMode(int) {}
+    virtual int GetWeekBarMode() const { return 0; }
+    // The week bar's own text for a week; the control's hook gives it.
+    virtual void OnGetWeekNumberText(const COleDateTime& dtStart, const COleDateTime& dtEnd, CString& strText) const;
     virtual BOOL CanDrawShadow() const { return FALSE; }
     virtual void QueryAppointments();
     virtual int OnGetCustomColors(UINT nResourceID, const COleDateTime& dtStart, const COleDateTime& dtEnd,

@@ -16,9 +16,9 @@ public:
     BOOL CanStartResize(int nHit) const override;
     void AddUpDownIcon(int nWhich, const CRect& rect) override;
 
-    void SetDrawTimeFinish(BOOL bDraw);
+    void SetDrawTimeFinish(BOOL bDraw) override;
     BOOL IsDrawTimeFinish() const override { return m_bDrawTimeFinish; }
-    void SetDrawTimeAsIcons(BOOL bDraw);
+    void SetDrawTimeAsIcons(BOOL bDraw) override;
     BOOL IsDrawTimeAsIcons() const override { return m_bDrawTimeAsIcons; }
 
 protected:

@@ -20,10 +20,10 @@ public:
     int GetWeekBarFromPoint(const CPoint& point) const override;
     void SetDate(const COleDateTime& date) override;
     void SetDateInterval(const COleDateTime& start, const COleDateTime& end) override;
-    void SetCompressWeekend(BOOL bCompress);
+    void SetCompressWeekend(BOOL bCompress) override;
     BOOL IsCompressWeekend() const override { return m_bCompressWeekend; }
-    void SetWeekBarMode(int nMode);
-    int GetWeekBarMode() const { return m_nWeekBarMode; }
+    void SetWeekBarMode(int nMode) override;
+    int GetWeekBarMode() const override { return m_nWeekBarMode; }
     void GetCaptionFormats(CStringArray& arFormats) const override;
     using CZUVIPlannerView::AdjustLayout;
     void AdjustLayout(CDC* pDC, const CRect& rectClient) override;

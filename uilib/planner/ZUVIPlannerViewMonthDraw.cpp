@@ -219,8 +219,8 @@ CString CZUVIPlannerViewMonth::GetWeekBarText(const COleDateTime& weekStart, int
     }
     else if (nMode == 2)
         strText.Format(L"%d", GetWeekNumber(weekStart));
-    else if (m_pPlanner != nullptr)
-        m_pPlanner->OnGetWeekNumberText(weekStart, weekEnd, strText);
+    else
+        OnGetWeekNumberText(weekStart, weekEnd, strText);
     return strText;
 }
 

@@ -169,4 +169,35 @@ TEST_F(PlannerWindowTest, ALinkedCalendarSelectsTheDaysShownAndMarksBusyDays)
     planner->SetLinkedCalendar(nullptr);
     calendar.DestroyWindow();
 }
+// Whichever side of the link goes first, the other forgets it and keeps working without it.
+TEST_F(PlannerWindowTest, ACalendarOutlivingItsPlannerForgetsIt)
+{
+    CZUVICalendar calendar;
+    ASSERT_TRUE(calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 200), &host, 9));
+    calendar.SetDate(Date(2024, 4, 1));
+    planner->SetLinkedCalendar(&calendar);
+    ASSERT_EQ(planner.get(), calendar.GetPlanner());
+
+    planner.reset();
+    EXPECT_EQ(nullptr, calendar.GetPlanner());
+    calendar.SetFocus();
+    editstest::Key(VK_RIGHT);
+    calendar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(Date(2024, 4, 2), calendar.GetFocusedDate());
+    calendar.DestroyWindow();
+}
+
+TEST_F(PlannerWindowTest, APlannerOutlivingItsCalendarForgetsIt)
+{
+    auto calendar = std::make_unique<CZUVICalendar>();
+    ASSERT_TRUE(calendar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 200), &host, 9));
+    planner->SetLinkedCalendar(calendar.get());
+    calendar->DestroyWindow();
+    calendar.reset();
+    EXPECT_EQ(nullptr, planner->GetLinkedCalendar());
+
+    planner->SetDate(Date(2024, 4, 9), TRUE);
+    planner->SyncCalendar(nullptr);
+    EXPECT_EQ(Date(2024, 4, 9), planner->GetDateStart());
+}
 }  // namespace localelink_test

@@ -199,6 +199,18 @@ TEST_F(PlannerWindowTest, AccessibilityNamesTheViewAndTheSelectedAppointment)
     EXPECT_EQ(DISP_E_MEMBERNOTFOUND, planner->get_accFocus(&hit));
     EXPECT_EQ(E_INVALIDARG, planner->get_accFocus(nullptr));
     EXPECT_EQ(E_INVALIDARG, planner->get_accSelection(nullptr));
+    IDispatch* pChild = nullptr;
+    EXPECT_EQ(S_OK, planner->get_accChild(self, &pChild));
+    EXPECT_EQ(E_INVALIDARG, planner->get_accChild(self, nullptr));
+}
+
+TEST_F(PlannerWindowTest, ScrollBarsArePlainAndTheFormatIsRegisteredByItsName)
+{
+    auto* pBar = DYNAMIC_DOWNCAST(CZUVIScrollBar, planner->GetScrollBarCtrl(SB_VERT));
+    ASSERT_NE(nullptr, pBar);
+    EXPECT_EQ(CZUVIScrollBar::StyleNative, pBar->m_nVisualStyle);
+    EXPECT_EQ(CZUVIPlannerManagerCtrl::GetClipboardFormat(),
+              ::RegisterClipboardFormatW(CZUVIPlannerManagerCtrl::GetClipboardFormatName()));
 }
 // Tools are rebuilt for the layout the pointer finds: after a new layout they cover the
 // appointments where they are now drawn.

@@ -216,7 +216,7 @@ TEST_F(WeekMonthTest, MonthCellsShareAColumnForTheWeekend)
     for (const BOOL bCompress : {TRUE, FALSE})
     {
         SCOPED_TRACE(bCompress);
-        Month().SetCompressWeekend(bCompress);
+        View().SetCompressWeekend(bCompress);
         const CRect apps = View().GetAppsRect();
         const CArray<CRect, CRect&>& rects = View().GetViewRects();
         ASSERT_EQ(35, rects.GetSize());
@@ -340,6 +340,46 @@ TEST_F(WeekMonthTest, BarPiecesPlaceTimesAndReportCutTexts)
             const CRect finishRoom(15 + room, 10, 15 + 2 * room, 30);
             EXPECT_EQ(pApp->GetStart() == pApp->GetFinish(), DarkPixels(dib, finishRoom) == 0);
         }
+    }
+}
+
+// A control that writes its own week-bar texts.
+class WeekTextPlanner : public CZUVIPlannerManagerCtrl
+{
+public:
+    std::vector<std::pair<COleDateTime, COleDateTime>> asked;
+
+    void OnGetWeekNumberText(const COleDateTime& dtStart, const COleDateTime& dtEnd, CString& strText) override
+    {
+        asked.emplace_back(dtStart, dtEnd);
+        strText = L"Sprint";
+    }
+};
+
+class WeekTextTest : public WeekMonthTest
+{
+protected:
+    std::unique_ptr<CZUVIPlannerManagerCtrl> MakePlanner() override { return std::make_unique<WeekTextPlanner>(); }
+};
+
+TEST_F(WeekTextTest, TheCustomWeekBarModeAsksTheControlForEachWeeksText)
+{
+    View().SetWeekBarMode(3);
+    EXPECT_EQ(0, View().GetWeekBarMode()) << "a day view has no week bar";
+    planner->SetType(ZUVI_PLANNER_TYPE_MONTH);
+    planner->SetDrawFlags(ZUVI_PLANNER_DRAW_VIEW_WEEK_BAR, FALSE);
+    View().SetWeekBarMode(3);
+    EXPECT_EQ(3, View().GetWeekBarMode());
+    auto& asked = static_cast<WeekTextPlanner&>(*planner).asked;
+    asked.clear();
+    planner->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(planner->GetDateStart(), asked.front().first);
+    for (const auto& [start, end] : asked)
+    {
+        const LONG nDays = (start - planner->GetDateStart()).GetDays();
+        EXPECT_TRUE(nDays % 7 == 0 && nDays < 42) << nDays;
+        EXPECT_EQ(start + COleDateTimeSpan(6, 0, 0, 0), end);
     }
 }
 
