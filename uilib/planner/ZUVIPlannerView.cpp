@@ -48,7 +48,7 @@ CPoint CZUVIPlannerView::CursorPoint() const
 {
     CPoint point;
     ::GetCursorPos(&point);
-    m_pPlanner->ScreenToClient(&point);
+    ScreenToClient(point);
     return point;
 }
 
@@ -88,6 +88,31 @@ int CZUVIPlannerView::GetCaptionHeight() const
 CZUVIAppointmentArray& CZUVIPlannerView::GetQueriedAppointments() const
 {
     return m_pPlanner->GetQueriedAppointments();
+}
+
+const CList<CZUVIAppointment*, CZUVIAppointment*>& CZUVIPlannerView::GetSelectedAppointments() const
+{
+    return m_pPlanner->GetSelectedAppointments();
+}
+
+void CZUVIPlannerView::ClearAppointmentSelection(BOOL bRedraw) const
+{
+    m_pPlanner->ClearAppointmentSelection(bRedraw);
+}
+
+void CZUVIPlannerView::SelectAppointment(CZUVIAppointment* pApp, BOOL bSelect, BOOL bRedraw) const
+{
+    m_pPlanner->SelectAppointment(pApp, bSelect, bRedraw);
+}
+
+void CZUVIPlannerView::ScreenToClient(CPoint& point) const
+{
+    m_pPlanner->ScreenToClient(&point);
+}
+
+void CZUVIPlannerView::AddToolTip(const CRect& rect) const
+{
+    m_pPlanner->AddToolTip(rect);
 }
 
 BOOL CZUVIPlannerView::IsCaptured() const
@@ -488,14 +513,14 @@ BOOL CZUVIPlannerView::OnLButtonDown(UINT nFlags, CPoint point)
     BOOL bRedraw = FALSE;
     if ((nFlags & (MK_SHIFT | MK_CONTROL)) == 0)
     {
-        bRedraw = m_pPlanner->GetSelectedAppointmentsCount() > 0;
-        m_pPlanner->ClearAppointmentSelection(FALSE);
+        bRedraw = !GetSelectedAppointments().IsEmpty();
+        ClearAppointmentSelection(FALSE);
     }
     if (nHit >= HITTEST_APPOINTMENT)
     {
         CZUVIAppointment* pApp = GetAppointmentFromPoint(point);
         if (pApp != nullptr)
-            m_pPlanner->SelectAppointment(pApp, !pApp->IsSelected(), FALSE);
+            SelectAppointment(pApp, !pApp->IsSelected(), FALSE);
         bRedraw = TRUE;
     }
     const COleDateTime date = GetDateFromPoint(point);
@@ -526,8 +551,8 @@ BOOL CZUVIPlannerView::OnRButtonDown(UINT, CPoint point)
         CZUVIAppointment* pApp = GetAppointmentFromPoint(point);
         if (pApp != nullptr && !pApp->IsSelected())
         {
-            m_pPlanner->ClearAppointmentSelection(FALSE);
-            m_pPlanner->SelectAppointment(pApp, TRUE, FALSE);
+            ClearAppointmentSelection(FALSE);
+            SelectAppointment(pApp, TRUE, FALSE);
             bRedraw = TRUE;
         }
     }
@@ -577,7 +602,7 @@ BOOL CZUVIPlannerView::OnTimer(UINT_PTR nIDEvent)
     if (!HasWindow() || nIDEvent != kEditTimerId || m_nEditTimer == 0)
         return FALSE;
     StopEditTimer();
-    if (m_pPlanner->GetSelectedAppointmentsCount() == 1)
+    if (GetSelectedAppointments().GetCount() == 1)
     {
         CZUVIAppointment* pApp = m_pPlanner->GetSelectedAppointment();
         if (pApp->IsSelected())

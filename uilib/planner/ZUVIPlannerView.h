@@ -157,7 +157,8 @@ public:
     virtual void AdjustScrollSizes();
     virtual void CheckVisibleAppointments(const COleDateTime& date, const CRect& rect, BOOL bFull);
     virtual void ClearUpDownRects();
-    virtual void AdjustUpDownIcons(BOOL bFull);
+    // Answers the number of days searched.
+    virtual int AdjustUpDownIcons(BOOL bFull);
     virtual void AddUpDownIcon(int, const CRect&) {}
 
     // --- hit testing ---
@@ -276,6 +277,11 @@ public:
     int GetViewDuration() const;
     int GetCaptionHeight() const;
     CZUVIAppointmentArray& GetQueriedAppointments() const;
+    const CList<CZUVIAppointment*, CZUVIAppointment*>& GetSelectedAppointments() const;
+    void ClearAppointmentSelection(BOOL bRedraw) const;
+    void SelectAppointment(CZUVIAppointment* pApp, BOOL bSelect, BOOL bRedraw) const;
+    void ScreenToClient(CPoint& point) const;
+    void AddToolTip(const CRect& rect) const;
     BOOL IsCaptured() const;
     BOOL IsReadOnly() const;
     CSize GetClockIconSize() const;

@@ -7,6 +7,8 @@
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "uilib/planner/ZUVIPlannerView.h"
 
+#include <algorithm>
+
 namespace
 {
 HCURSOR SizeAllCursor()
@@ -41,7 +43,7 @@ BOOL CZUVIPlannerView::CanStartDragDrop() const
     {
         CPoint point;
         ::GetCursorPos(&point);
-        m_pPlanner->ScreenToClient(&point);
+        ScreenToClient(point);
         nHit = HitTestAppointment(point);
     }
     return nHit >= HITTEST_APPOINTMENT && !CanStartResize(nHit);
@@ -53,7 +55,7 @@ void CZUVIPlannerView::StartCapture()
         return;
     CPoint point;
     ::GetCursorPos(&point);
-    m_pPlanner->ScreenToClient(&point);
+    ScreenToClient(point);
     m_dtCaptureStart = m_dtCaptureCurrent = GetDateFromPoint(point);
     m_nDragPreviewChanged = 0;
     m_pCaptureApp = nullptr;
@@ -212,7 +214,7 @@ BOOL CZUVIPlannerView::OnSetCursor(CWnd*, UINT, UINT)
         return FALSE;
     CPoint point;
     ::GetCursorPos(&point);
-    m_pPlanner->ScreenToClient(&point);
+    ScreenToClient(point);
     const int nHit = HitTest(point);
     HCURSOR hCursor = nullptr;
     if (nHit == HITTEST_APPOINTMENT_MOVE)
@@ -249,19 +251,19 @@ void CZUVIPlannerView::CheckVisibleAppointments(const COleDateTime& date, const 
         }
 }
 
-void CZUVIPlannerView::AdjustUpDownIcons(BOOL bFull)
+int CZUVIPlannerView::AdjustUpDownIcons(BOOL bFull)
 {
     ClearUpDownRects();
     if (m_pPlanner == nullptr || m_pPlanner->GetImageSize() == CSize(0, 0))
-        return;
+        return 0;
     const CZUVIAppointmentArray& apps = GetQueriedAppointments();
     if (apps.IsEmpty() && m_arDragApps.IsEmpty())
-        return;
+        return 0;
     // The control's appointments, then the preview; those a move carried off do not count.
     const CZUVIAppointmentArray* lists[2] = {&apps, &m_arDragApps};
     const BOOL bSkipMoved = IsDragPreviewShown();
-    const int nDays = GetViewDuration();
-    for (int i = 0; i < nDays && i < m_ViewRects.GetSize(); ++i)
+    const int nDays = std::min(GetViewDuration(), static_cast<int>(m_ViewRects.GetSize()));
+    for (int i = 0; i < nDays; ++i)
     {
         const COleDateTime date = m_DateStart + COleDateTimeSpan(i, 0, 0, 0);
         const CRect& rect = m_ViewRects[i];
@@ -287,4 +289,5 @@ void CZUVIPlannerView::AdjustUpDownIcons(BOOL bFull)
         if (nBits != 0)
             AddUpDownIcon(nBits, rect);
     }
+    return nDays;
 }

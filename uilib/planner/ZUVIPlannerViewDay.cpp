@@ -31,6 +31,46 @@ int CZUVIPlannerViewDay::GetMinutesPerRow() const
     return GetTimeDeltaMinutes(GetTimeDelta());
 }
 
+int CZUVIPlannerViewDay::GetFirstWorkingHour(BOOL bDefault) const
+{
+    return m_pPlanner->GetFirstWorkingHour(bDefault);
+}
+
+int CZUVIPlannerViewDay::GetFirstWorkingMinute(BOOL bDefault) const
+{
+    return m_pPlanner->GetFirstWorkingMinute(bDefault);
+}
+
+int CZUVIPlannerViewDay::GetLastWorkingHour(BOOL bDefault) const
+{
+    return m_pPlanner->GetLastWorkingHour(bDefault);
+}
+
+int CZUVIPlannerViewDay::GetLastWorkingMinute(BOOL bDefault) const
+{
+    return m_pPlanner->GetLastWorkingMinute(bDefault);
+}
+
+int CZUVIPlannerViewDay::GetFirstSelectionHour() const
+{
+    return m_pPlanner->GetFirstSelectionHour();
+}
+
+int CZUVIPlannerViewDay::GetFirstSelectionMinute() const
+{
+    return m_pPlanner->GetFirstSelectionMinute();
+}
+
+int CZUVIPlannerViewDay::GetLastSelectionHour() const
+{
+    return m_pPlanner->GetLastSelectionHour();
+}
+
+int CZUVIPlannerViewDay::GetLastSelectionMinute() const
+{
+    return m_pPlanner->GetLastSelectionMinute();
+}
+
 int CZUVIPlannerViewDay::GetFirstViewHour() const
 {
     return m_pPlanner == nullptr ? 0 : int(m_pPlanner->GetFirstViewHour());
@@ -453,14 +493,14 @@ void CZUVIPlannerViewDay::ClearUpDownRects()
     m_arDownRectsAllDay.RemoveAll();
 }
 
-void CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
+int CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
 {
     ClearUpDownRects();
     if (m_pPlanner == nullptr || m_pPlanner->GetImageSize() == CSize(0, 0))
-        return;
+        return 0;
     const CZUVIAppointmentArray& apps = GetQueriedAppointments();
     if (apps.IsEmpty() && m_arDragApps.IsEmpty())
-        return;
+        return 0;
     // The control's appointments, then the preview: the order the icons are searched in.
     const CZUVIAppointmentArray* lists[2] = {&apps, &m_arDragApps};
     const int nLists = IsDragPreviewShown() ? 2 : 1;
@@ -493,14 +533,16 @@ void CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
                 AddUpDownIcon(nBits, rect);
         }
     }
+    return static_cast<int>(m_ViewRects.GetSize());
 }
 
-void CZUVIPlannerViewDay::PlaceIcons(int nWhich, const CRect& rect, CArray<CRect, CRect&>& upRects,
-                                     CArray<CRect, CRect&>& downRects, int yUp, int yDown) const
+int CZUVIPlannerViewDay::PlaceIcons(int nWhich, const CRect& rect, CArray<CRect, CRect&>& upRects,
+                                    CArray<CRect, CRect&>& downRects, int yUp, int yDown) const
 {
     const CSize size = m_pPlanner->GetImageSize();
     const DWORD dwFlags = GetDrawFlags();
     const int c = (dwFlags & ZUVI_PLANNER_DRAW_VIEW_UPDOWN_VCENTER) != 0 ? (m_nRowHeight - size.cy) / 2 : 0;
+    const INT_PTR nBefore = upRects.GetSize() + downRects.GetSize();
     if ((dwFlags & ZUVI_PLANNER_DRAW_VIEW_UPDOWN_IN_CELL) != 0)
     {
         if ((nWhich & 1) != 0)
@@ -513,7 +555,7 @@ void CZUVIPlannerViewDay::PlaceIcons(int nWhich, const CRect& rect, CArray<CRect
             CRect rectDown(CPoint(rect.right - size.cx, rect.bottom - size.cy - c - 1), size);
             downRects.Add(rectDown);
         }
-        return;
+        return static_cast<int>(upRects.GetSize() + downRects.GetSize() - nBefore);
     }
     // One pair at the time bar for the whole view.
     const int x = m_rectTimeBar.right - size.cx;
@@ -527,6 +569,7 @@ void CZUVIPlannerViewDay::PlaceIcons(int nWhich, const CRect& rect, CArray<CRect
         CRect rectDown(CPoint(x, yDown), size);
         downRects.Add(rectDown);
     }
+    return static_cast<int>(upRects.GetSize() + downRects.GetSize() - nBefore);
 }
 
 void CZUVIPlannerViewDay::AddUpDownIcon(int nWhich, const CRect& rect)
@@ -536,9 +579,9 @@ void CZUVIPlannerViewDay::AddUpDownIcon(int nWhich, const CRect& rect)
                m_rectTimeBar.bottom - nIcon - 1);
 }
 
-void CZUVIPlannerViewDay::AddAllDayUpDownIcon(int nWhich, const CRect& rect)
+int CZUVIPlannerViewDay::AddAllDayUpDownIcon(int nWhich, const CRect& rect)
 {
     const int nIcon = m_pPlanner->GetImageSize().cy;
-    PlaceIcons(nWhich, rect, m_arUpRectsAllDay, m_arDownRectsAllDay, m_rectTimeBar.top + m_nHeaderHeight + 1,
-               m_rectTimeBar.top + m_nHeaderHeight + m_nHeaderAllDayHeight - nIcon - 1);
+    return PlaceIcons(nWhich, rect, m_arUpRectsAllDay, m_arDownRectsAllDay, m_rectTimeBar.top + m_nHeaderHeight + 1,
+                      m_rectTimeBar.top + m_nHeaderHeight + m_nHeaderAllDayHeight - nIcon - 1);
 }

@@ -75,7 +75,7 @@ public:
     void AdjustScrollSizes() override;
     void CheckVisibleAppointments(const COleDateTime& date, const CRect& rect, BOOL bFull) override;
     void ClearUpDownRects() override;
-    void AdjustUpDownIcons(BOOL bFull) override;
+    int AdjustUpDownIcons(BOOL bFull) override;
     void AddUpDownIcon(int nWhich, const CRect& rect) override;
     BOOL CanDrawShadow() const override { return TRUE; }
     BOOL HasHeaderScrollBar() const override { return TRUE; }
@@ -88,7 +88,8 @@ public:
     virtual void OnDrawTimeLine(CDC* pDC, const CRect& rect);
     virtual void OnDrawTimeBar(CDC* pDC, const CRect& rectTimeBar, BOOL bDrawCurrentTime);
     virtual void OnDrawMultiDayBars(CDC* pDC);
-    virtual void AddAllDayUpDownIcon(int nWhich, const CRect& rect);
+    // Answers how many icons it added.
+    virtual int AddAllDayUpDownIcon(int nWhich, const CRect& rect);
     virtual COleDateTime GetNextDate() const;
     virtual COleDateTime GetPrevDate() const;
     // The most all-day-like appointments on one day of the range, at least one.
@@ -98,6 +99,15 @@ public:
 
     int GetTimeDelta() const;
     int GetMinutesPerRow() const;
+    // The control's working hours (bDefault: its default ones) and selection hours.
+    int GetFirstWorkingHour(BOOL bDefault = FALSE) const;
+    int GetFirstWorkingMinute(BOOL bDefault = FALSE) const;
+    int GetLastWorkingHour(BOOL bDefault = FALSE) const;
+    int GetLastWorkingMinute(BOOL bDefault = FALSE) const;
+    int GetFirstSelectionHour() const;
+    int GetFirstSelectionMinute() const;
+    int GetLastSelectionHour() const;
+    int GetLastSelectionMinute() const;
     int GetFirstViewHour() const;
     int GetLastViewHour() const;
     int GetViewHoursCount() const { return GetLastViewHour() - GetFirstViewHour() + 1; }
@@ -125,8 +135,8 @@ protected:
     void SpreadOverlaps(const COleDateTime& date, const CRect& rectDay, int nLeft,
                         const CZUVIAppointmentArray& dayList) const;
     void StackAllDay(const CZUVIAppointmentArray& allDay);
-    void PlaceIcons(int nWhich, const CRect& rect, CArray<CRect, CRect&>& upRects, CArray<CRect, CRect&>& downRects,
-                    int yUp, int yDown) const;
+    int PlaceIcons(int nWhich, const CRect& rect, CArray<CRect, CRect&>& upRects, CArray<CRect, CRect&>& downRects,
+                   int yUp, int yDown) const;
     BOOL ScrollTo(XScroll& state, int nPos, CScrollBar* pScrollBar);
     // A scroll of the time rows by dy pixels without a new layout: the laid-out pieces move, the
     // window's pixels move with them and only what they uncover or cannot carry is painted.

@@ -119,8 +119,8 @@ void CZUVIPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& rect)
     CZUVIPenSelector pen(*pDC, ViewDayDrawTheme()->GetPlannerHourLineColor(this));
     OnFillBackground(pDC, rect, FALSE);
     ViewDayDrawTheme()->SetPlannerViewDrawContext(0, 0);
-    const int nWorkFirst = WorkRow(m_pPlanner->GetFirstWorkingHour(FALSE), m_pPlanner->GetFirstWorkingMinute(FALSE));
-    const int nWorkLast = WorkRow(m_pPlanner->GetLastWorkingHour(FALSE), m_pPlanner->GetLastWorkingMinute(FALSE));
+    const int nWorkFirst = WorkRow(GetFirstWorkingHour(FALSE), GetFirstWorkingMinute(FALSE));
+    const int nWorkLast = WorkRow(GetLastWorkingHour(FALSE), GetLastWorkingMinute(FALSE));
     const UINT nResource = m_pPlanner->GetCurrentResourceID();
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         PaintColumnCells(pDC, paint, m_ViewRects[d], m_DateStart + COleDateTimeSpan(d, 0, 0, 0), nResource, nWorkFirst,

@@ -195,11 +195,11 @@ BOOL CZUVIPlannerViewDay::OnKeyDown(UINT nChar, UINT, UINT)
     case VK_END:
     {
         if (nChar == VK_HOME)
-            active = AtTime(m_Date, m_pPlanner->GetFirstSelectionHour(), m_pPlanner->GetFirstSelectionMinute() / m * m);
+            active = AtTime(m_Date, GetFirstSelectionHour(), GetFirstSelectionMinute() / m * m);
         else
         {
-            int h = m_pPlanner->GetLastSelectionHour();
-            int n = m_pPlanner->GetLastSelectionMinute() / m * m;
+            int h = GetLastSelectionHour();
+            int n = GetLastSelectionMinute() / m * m;
             if (n < m)
             {
                 if (h > 0)
@@ -331,9 +331,9 @@ BOOL CZUVIPlannerViewDay::OnLButtonDown(UINT nFlags, CPoint pt)
     const int nHit = HitTest(pt);
     if (nHit != HITTEST_HEADER && nHit != HITTEST_HEADER_ALLDAY && nHit != HITTEST_HEADER_RESOURCE)
         return CZUVIPlannerView::OnLButtonDown(nFlags, pt);
-    const BOOL bHadSelection = m_pPlanner->GetSelectedAppointmentsCount() > 0;
+    const BOOL bHadSelection = !GetSelectedAppointments().IsEmpty();
     if (bHadSelection)
-        m_pPlanner->ClearAppointmentSelection(FALSE);
+        ClearAppointmentSelection(FALSE);
     const UINT nResource = GetResourceFromPoint(pt);
     const COleDateTime clicked = GetDateFromPoint(pt);
     const COleDateTime day = planner_dates::CutToDay(clicked);

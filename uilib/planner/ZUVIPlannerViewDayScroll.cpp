@@ -61,8 +61,7 @@ void CZUVIPlannerViewDay::OnActivate(CZUVIPlannerManagerCtrl* pPlanner, const CZ
     m_DateStart = planner_dates::CutToDay(m_Date);
     m_DateEnd = m_DateStart + planner_dates::DayLessSecond();
     const int m = GetMinutesPerRow();
-    const COleDateTime start =
-        AtTime(m_DateStart, pPlanner->GetFirstSelectionHour(), pPlanner->GetFirstSelectionMinute() / m * m);
+    const COleDateTime start = AtTime(m_DateStart, GetFirstSelectionHour(), GetFirstSelectionMinute() / m * m);
     CZUVIPlannerView::OnActivate(pPlanner, nullptr);
     SetSelection(start, start + COleDateTimeSpan(0, 0, m - 1, 59), TRUE);
 }
@@ -283,7 +282,7 @@ BOOL CZUVIPlannerViewDay::OnMouseWheel(UINT nFlags, short zDelta, CPoint point)
         return FALSE;
     if ((nFlags & MK_SHIFT) != 0 && IsScrollBarVisible(FALSE) && m_ScrollHorz.nMax > 0)
         return CZUVIPlannerView::OnMouseWheel(nFlags, zDelta, point);
-    m_pPlanner->ScreenToClient(&point);
+    ScreenToClient(point);
     const CRect rectBand(m_rectApps.left, m_rectApps.top - m_nHeaderAllDayHeight, m_rectApps.right, m_rectApps.top);
     if (m_nHeaderAllDayHeight > 0 && m_ScrollHeader.nMax > 0 && m_pPlanner->IsAllDayScrollBarEnabled() &&
         rectBand.PtInRect(point))
@@ -427,9 +426,9 @@ BOOL CZUVIPlannerViewDay::EnsureVisiblePosition(int nPosition, BOOL bPartialOK)
     else if (nPosition == VISIBLE_LAST_VIEW_HOUR)
         nMinutes = GetLastViewHour() * 60;
     else if (nPosition == VISIBLE_FIRST_WORKING_TIME)
-        nMinutes = m_pPlanner->GetFirstWorkingHour(TRUE) * 60 + m_pPlanner->GetFirstWorkingMinute(TRUE);
+        nMinutes = GetFirstWorkingHour(TRUE) * 60 + GetFirstWorkingMinute(TRUE);
     else if (nPosition == VISIBLE_LAST_WORKING_TIME)
-        nMinutes = m_pPlanner->GetLastWorkingHour(TRUE) * 60 + m_pPlanner->GetLastWorkingMinute(TRUE);
+        nMinutes = GetLastWorkingHour(TRUE) * 60 + GetLastWorkingMinute(TRUE);
     else if (nPosition == VISIBLE_CURRENT_TIME)
     {
         const COleDateTime now = COleDateTime::GetCurrentTime();

@@ -293,7 +293,7 @@ void CZUVIPlannerViewMulti::UpdateToolTips()
         if (!resource.m_bToolTip)
             continue;
         for (const CRect& rect : resource.m_arRects)
-            m_pPlanner->AddToolTip(CRect(rect.left, m_nHeaderHeight / 2, rect.right, m_nHeaderHeight));
+            AddToolTip(CRect(rect.left, m_nHeaderHeight / 2, rect.right, m_nHeaderHeight));
     }
 }
 
@@ -360,8 +360,8 @@ void CZUVIPlannerViewMulti::GetWorkRows(const XResource& resource, int& nFirst, 
         nLast = WorkRow(end.GetHour(), end.GetMinute());
         return;
     }
-    nFirst = WorkRow(m_pPlanner->GetFirstWorkingHour(TRUE), m_pPlanner->GetFirstWorkingMinute(TRUE));
-    nLast = WorkRow(m_pPlanner->GetLastWorkingHour(TRUE), m_pPlanner->GetLastWorkingMinute(TRUE));
+    nFirst = WorkRow(GetFirstWorkingHour(TRUE), GetFirstWorkingMinute(TRUE));
+    nLast = WorkRow(GetLastWorkingHour(TRUE), GetLastWorkingMinute(TRUE));
 }
 
 void CZUVIPlannerViewMulti::OnDrawClient(CDC* pDC, const CRect& rect)

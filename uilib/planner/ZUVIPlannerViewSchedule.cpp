@@ -510,15 +510,15 @@ void CZUVIPlannerViewSchedule::CheckVisibleBar(CZUVIAppointment* pApp, const COl
     pApp->SetVisibleDraw(bVisible, date);
 }
 
-void CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
+int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
 {
     ClearUpDownRects();
     if (m_pPlanner == nullptr || m_pPlanner->GetImageSize() == CSize(0, 0))
-        return;
+        return 0;
     const CZUVIAppointmentArray& apps = GetQueriedAppointments();
     const BOOL bPreview = IsDragPreviewShown();
     if (apps.IsEmpty() && !bPreview)
-        return;
+        return 0;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
     {
         const COleDateTime date = CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0);
@@ -534,6 +534,7 @@ void CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
         for (INT_PTR i = 0; bPreview && i < m_arDragApps.GetSize(); ++i)
             AddIconFor(m_arDragApps[i], d, date, rectVisible, bFull);
     }
+    return static_cast<int>(m_ViewRects.GetSize());
 }
 
 void CZUVIPlannerViewSchedule::AddIconFor(const CZUVIAppointment* pApp, int nDay, const COleDateTime& date,

@@ -45,7 +45,7 @@ public:
     void AdjustAppointments() override;
     void AdjustScrollSizes() override;
     void CheckVisibleAppointments(const COleDateTime& date, const CRect& rect, BOOL bFull) override;
-    void AdjustUpDownIcons(BOOL bFull) override;
+    int AdjustUpDownIcons(BOOL bFull) override;
     void AddUpDownIcon(int nWhich, const CRect& rect) override;
     int GetFirstViewRow() const override;
     BOOL IsScrollBarVisible(BOOL) const override { return TRUE; }

@@ -134,9 +134,8 @@ void CZUVIPlannerViewSchedule::DrawCells(CDC* pDC, int nRow, int nDay, const CPe
     const BOOL bRecords = !m_arResources.IsEmpty();
     const BOOL bOff = m_pPlanner->IsScheduleTimeDeltaOff();
     const int m = GetMinutesPerRow(), P = std::max(60 / m, 1), w = m_nTimeStepWidth;
-    int nStartHour = m_pPlanner->GetFirstWorkingHour(bRecords),
-        nStartMinute = m_pPlanner->GetFirstWorkingMinute(bRecords);
-    int nEndHour = m_pPlanner->GetLastWorkingHour(bRecords), nEndMinute = m_pPlanner->GetLastWorkingMinute(bRecords);
+    int nStartHour = GetFirstWorkingHour(bRecords), nStartMinute = GetFirstWorkingMinute(bRecords);
+    int nEndHour = GetLastWorkingHour(bRecords), nEndMinute = GetLastWorkingMinute(bRecords);
     if (bRecords)
     {
         const XResource& resource = m_arResources[nRow];

@@ -236,9 +236,9 @@ BOOL CZUVIPlannerViewSchedule::OnLButtonDown(UINT nFlags, CPoint pt)
 {
     if (HitTest(pt) != HITTEST_HEADER_RESOURCE)
         return CZUVIPlannerViewDay::OnLButtonDown(nFlags, pt);
-    const BOOL bDeselected = m_pPlanner->GetSelectedAppointmentsCount() > 0;
+    const BOOL bDeselected = !GetSelectedAppointments().IsEmpty();
     if (bDeselected)
-        m_pPlanner->ClearAppointmentSelection(FALSE);
+        ClearAppointmentSelection(FALSE);
     const UINT nResource = GetResourceFromPoint(pt);
     if (nResource == m_pPlanner->GetCurrentResourceID() || bDeselected)
     {
@@ -355,12 +355,11 @@ BOOL CZUVIPlannerViewSchedule::MoveTimeByKey(UINT nChar, BOOL bShift)
     COleDateTime end = stepStart(m_SelEnd);
     const COleDateTime day = CutToDay(m_Date);
     if (nChar == VK_HOME)
-        end = day + COleDateTimeSpan(0, m_pPlanner->GetFirstSelectionHour(),
-                                     m * (m_pPlanner->GetFirstSelectionMinute() / m), 0);
+        end = day + COleDateTimeSpan(0, GetFirstSelectionHour(), m * (GetFirstSelectionMinute() / m), 0);
     else if (nChar == VK_END)
     {
-        int e = m_pPlanner->GetLastSelectionHour();
-        int d = m * (m_pPlanner->GetLastSelectionMinute() / m);
+        int e = GetLastSelectionHour();
+        int d = m * (GetLastSelectionMinute() / m);
         if (d < m)
         {
             e = e > 0 ? e - 1 : e;

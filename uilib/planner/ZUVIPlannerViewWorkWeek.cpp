@@ -58,8 +58,7 @@ void CZUVIPlannerViewWorkWeek::OnActivate(CZUVIPlannerManagerCtrl* pPlanner, con
     m_DateStart = KeepInCalendar(CalculateDateStart(planner_dates::CutToDay(m_Date)), length);
     m_DateEnd = m_DateStart + length;
     const int m = GetMinutesPerRow();
-    const COleDateTime start =
-        AtTime(m_DateStart, pPlanner->GetFirstSelectionHour(), pPlanner->GetFirstSelectionMinute() / m * m);
+    const COleDateTime start = AtTime(m_DateStart, GetFirstSelectionHour(), GetFirstSelectionMinute() / m * m);
     CZUVIPlannerView::OnActivate(pPlanner, nullptr);
     SetSelection(start, start + COleDateTimeSpan(0, 0, m - 1, 59), TRUE);
 }
