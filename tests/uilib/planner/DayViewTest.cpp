@@ -414,6 +414,11 @@ TEST_F(PlannerWindowTest, TheRowsStayInTheirRangeAndBringTimesIntoSight)
     view.OnVScroll(SB_TOP, 0, nullptr);
     view.EnsureVisiblePosition(VISIBLE_LATEST_FINISH, FALSE);
     EXPECT_EQ(bottomRowAt(44), rows.nPos);
+    // The icon search covers the one day; beside the time bar a band gets one pair at most.
+    EXPECT_EQ(1, view.AdjustUpDownIcons(FALSE));
+    const CRect band(0, 0, 100, view.GetAllDayHeight());
+    EXPECT_EQ(2, view.AddAllDayUpDownIcon(3, band));
+    EXPECT_EQ(0, view.AddAllDayUpDownIcon(3, band));
 }
 
 // The wheel over the all-day band scrolls the band a row per notch once it holds more rows than
