@@ -52,9 +52,8 @@ public:
     // What part was hit: the major (1) or minor (0) grid lines, the end (1) or start (0) of a
     // split axis' resize band.
     int m_nExtra = -1;
-    // A thumb grip's offset from the point to the grip's outer edge; a scale break's two values.
-    double m_dblValue1 = 0.;
-    double m_dblValue2 = 0.;
+    // A thumb grip's offset from the point to the grip's outer edge.
+    double m_dblGripOffset = 0.;
     // Set for the owner's notifications: where and with which button (-1 for moves).
     CZUVIPoint m_point;
     int m_nButton = -1;

@@ -474,7 +474,7 @@ BOOL CZUVIChartAxis::HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo& hit, DWORD 
             {
                 hit.m_nHitType = ZUVIChartHitInfo::HitScrollThumb;
                 hit.m_nIndex2 = m_rectStartGrip.PtInRect(pt) ? 0 : m_rectEndGrip.PtInRect(pt) ? 1 : -1;
-                hit.m_dblValue1 = GripOffset(pt, hit.m_nIndex2);
+                hit.m_dblGripOffset = GripOffset(pt, hit.m_nIndex2);
             }
             return TRUE;
         }

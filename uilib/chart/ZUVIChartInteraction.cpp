@@ -132,7 +132,7 @@ BOOL CZUVIChartVisualObject::OnScrollBarPress(const CZUVIPoint& pt)
     }
     if (hit.m_nIndex2 == -1 && BeginAxisScroll(hit.m_nIndex1))
         return TRUE;
-    return BeginAxisZoom(hit.m_nIndex1, hit.m_nIndex2 == 0, pt, hit.m_dblValue1);
+    return BeginAxisZoom(hit.m_nIndex1, hit.m_nIndex2 == 0, pt, hit.m_dblGripOffset);
 }
 
 void CZUVIChartVisualObject::OnMouseMove(const CZUVIPoint& pt)
@@ -543,16 +543,6 @@ BOOL CZUVIChartVisualObject::OnGetToolTip(const CZUVIPoint& pt, CString& text, C
             text = _T(" ");
         return answered;
     }
-    case ZUVIChartHitInfo::HitScaleBreak:
-        if (CZUVIChartAxis* pAxis = GetChartAxis(hit.m_nIndex1))
-        {
-            CString from, to;
-            pAxis->GetDisplayedLabel(hit.m_dblValue1, from);
-            pAxis->GetDisplayedLabel(hit.m_dblValue2, to);
-            text = _T("Axis Scale Break");
-            description.Format(_T("%s - %s"), LPCTSTR(from), LPCTSTR(to));
-        }
-        return TRUE;
     default:
         return TRUE;
     }
