@@ -175,9 +175,7 @@ TEST(ChartBubbleDrawing, BubblesInTheirFillAndSize)
     {
         SCOPED_TRACE(kind);
         CMeasuredChart chart;
-        chart.m_bShowTitle = FALSE;
-        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
-        chart.SetRect(CZUVIRect(0., 0., 300., 200.));
+        ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
         auto* pSeries = static_cast<CZUVIChartBubbleSeries*>(chart.CreateSeries(13, 1));
         chart.AddSeries(pSeries);
         pSeries->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));

@@ -386,9 +386,7 @@ TEST(ChartDataLabel, DrawnLabelShowsItsBoxConnectorAndText)
     {
         SCOPED_TRACE(kind);
         CZUVIChartVisualObject chart;
-        chart.m_bShowTitle = FALSE;
-        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
-        chart.SetRect(CZUVIRect(0., 0., 300., 200.));
+        charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
         chart.GetChartAxis(0)->SetFixedDisplayRange(0., 4.);
         CZUVIChartSeries* pLine = charttest::AddLine(chart, {1., 1.5, 1.});
         pLine->m_format.m_element.m_outline.m_brLine = CZUVIBrush(CZUVIColor(RGB(0, 255, 0)));

@@ -215,9 +215,7 @@ TEST(ChartLongDataDrawing, PolylineThroughTheColumns)
     {
         SCOPED_TRACE(kind);
         CMeasuredChart chart;
-        chart.m_bShowTitle = FALSE;
-        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
-        chart.SetRect(CZUVIRect(0., 0., 300., 200.));
+        ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
         CZUVIChartSeries* pSeries = chart.CreateSeries(14, 1);
         chart.AddSeries(pSeries);
         pSeries->m_format.m_element.m_outline.m_brLine = CZUVIBrush(CZUVIColor(RGB(0, 0, 255)));

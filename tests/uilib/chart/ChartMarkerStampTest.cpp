@@ -22,9 +22,7 @@ struct MarkerPicture
 {
     MarkerPicture(int shape, BOOL ownFormats, BOOL markers = TRUE)
     {
-        chart.m_bShowTitle = FALSE;
-        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
-        chart.SetRect(CZUVIRect(0., 0., kWidth, kHeight));
+        ShowPlotOnly(chart, CZUVIRect(0., 0., kWidth, kHeight));
         pSeries = chart.CreateSeries(1, 1);
         chart.AddSeries(pSeries);
         // The theme's gradient marker fill and outline, the look that cost a bitmap per marker.

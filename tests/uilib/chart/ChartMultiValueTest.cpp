@@ -310,9 +310,7 @@ struct StockPicture : testing::Test
 
     StockPicture()
     {
-        chart.m_bShowTitle = FALSE;
-        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
-        chart.SetRect(CZUVIRect(0., 0., 400., 300.));
+        ShowPlotOnly(chart, CZUVIRect(0., 0., 400., 300.));
         pStock = new CZUVIChartStockSeries(&chart, StockCandles);
         chart.AddSeries(pStock);
         pStock->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(kUpFill));

@@ -278,9 +278,7 @@ TEST(ChartRenderer, DrawnChartShowsBarsLinesMarkersAndKeys)
     {
         SCOPED_TRACE(kind);
         CMeasuredChart chart;
-        chart.m_bShowTitle = FALSE;
-        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
-        chart.SetRect(CZUVIRect(0., 0., 300., 200.));
+        ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
         CZUVIChartSeries* pBars = chart.CreateSeries(8, 1);
         chart.AddSeries(pBars);
         pBars->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
@@ -404,9 +402,7 @@ struct CachedChart : testing::Test
 {
     CachedChart()
     {
-        chart.m_bShowTitle = FALSE;
-        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
-        chart.SetRect(CZUVIRect(20., 10., 320., 210.));
+        ShowPlotOnly(chart, CZUVIRect(20., 10., 320., 210.));
         chart.SetID(7);
         pBars = chart.CreateSeries(8, 1);
         chart.AddSeries(pBars);

@@ -23,6 +23,14 @@ public:
     int m_nMeasured = 0;
 };
 
+// A chart that shows its plot alone, without title or legend, in the rect.
+inline void ShowPlotOnly(CZUVIChartVisualObject& chart, const CZUVIRect& rect)
+{
+    chart.m_bShowTitle = FALSE;
+    chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+    chart.SetRect(rect);
+}
+
 // A vertical axis of the chart placed from y = 400 up to y = 100 at x = 50.
 inline void PlaceVertical(CZUVIChartAxis& axis)
 {
