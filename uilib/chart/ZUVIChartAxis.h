@@ -368,6 +368,8 @@ public:
     BOOL m_bIsDateAxis = FALSE;
     BOOL m_bFreeStart = FALSE;
     BOOL m_bLabelsForcedLow = FALSE;
+    // As the primary X axis, keeps the chart's data table away.
+    BOOL m_bDataTableExcluded = FALSE;
     double m_dblDisplayUnits = 0.;
     BOOL m_bFixedCount = FALSE;
     int m_nFixedIntervalCount = 10;

@@ -119,6 +119,11 @@ void CZUVIChartVisualObject::DrawChart(CZUVIGraphicsManager* pGM)
         OnDrawDiagram(pGM, m_rectPlotArea, m_rectDiagram);
     }
     OnDrawChartTitle(pGM, m_strTitle, m_rectTitle, m_formatTitle);
+    if (IsThumbnailMode())
+        return;
+    if (m_rectDataTable.Width() != 0. && m_rectDataTable.Height() != 0.)
+        OnDrawDataTable(pGM, m_rectDataTable, m_dblDataTableHeaderWidth);
+    OnDrawLegend(pGM, m_rectLegend, m_formatLegend);
 }
 
 void CZUVIChartVisualObject::OnDrawChartArea(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)

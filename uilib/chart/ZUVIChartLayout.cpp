@@ -419,11 +419,22 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
     }
     else
     {
-        RecalcAxesLayout(pGM, plot, inner);
+        // The table's header column takes room left of the diagram, where the vertical axis' labels
+        // may stand above it; the axes keep above the table.
+        CZUVIRect axesOuter = inner;
+        const double tableLeft = plotGiven ? plot.left : plot.left - m_sizePlotMarginsLR.cx * ratio.cx;
+        if (table)
+        {
+            plot.left += m_dblDataTableHeaderWidth;
+            axesOuter.bottom -= tableHeight;
+        }
+        RecalcAxesLayout(pGM, plot, axesOuter);
         m_rectDiagram = plot;
         if (table && pPrimaryX != nullptr)
         {
-            m_rectDataTable.left = m_dblDataTableHeaderWidth > 0. ? plot.left - m_dblDataTableHeaderWidth : plot.left;
+            if (m_dblDataTableHeaderWidth > 0.)
+                m_dblDataTableHeaderWidth = plot.left - tableLeft;
+            m_rectDataTable.left = plot.left - m_dblDataTableHeaderWidth;
             m_rectDataTable.right = plot.right;
             m_rectDataTable.top = pPrimaryX->GetAxisBounds(TRUE, TRUE, TRUE).bottom;
             m_rectDataTable.bottom = m_rectDataTable.top + tableHeight;

@@ -168,6 +168,8 @@ public:
     // Appends the point's label text for the content bits (ZUVIChartDataLabelContent; 0 is the
     // value alone); FALSE without an X axis or a format.
     virtual BOOL OnGetDataLabelText(int index, int content, CString& text) const;
+    // Appends a point's data-table text, its value rounded to the digits (negative: as it is).
+    virtual BOOL OnGetDataTableText(int index, CString& text, int digits) const;
     CZUVIRect GetDataPointLabelRect(int index) const;
     void SetDataPointLabelRect(int index, const CZUVIRect& rect);
     // Start on the label, end at the anchor, middle the far end of an underline; FALSE when the

@@ -132,8 +132,10 @@ BOOL CZUVIChartVisualObject::CanShowDataTable() const
 {
     if (IsThumbnailMode() || !HasAxes() || IsChart3D() || m_nCategory == 13 || m_nCategory == 16 || m_nCategory == 20)
         return FALSE;
+    // The table's columns stand under a horizontal X axis.
     const CZUVIChartAxis* pPrimaryX = GetChartAxis(2);
-    return pPrimaryX != nullptr && pPrimaryX->IsAxisVisible();
+    return pPrimaryX != nullptr && pPrimaryX->IsAxisVisible() && !pPrimaryX->m_bDataTableExcluded &&
+           !pPrimaryX->IsVertical();
 }
 
 void CZUVIChartVisualObject::ShowAxis(int id, BOOL visible, BOOL alwaysVisible)

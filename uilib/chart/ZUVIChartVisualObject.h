@@ -210,6 +210,31 @@ public:
     // Hit slack around a point without markers, at scale 1.
     int m_nDataPointHitPrecision = 3;
 
+    // Data table under the horizontal axis: a row per series, a column per category, the series'
+    // names (with their keys) in the header column.
+    virtual void OnDrawDataTable(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, double headerWidth);
+    virtual void OnDrawDataTableSeriesName(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIChartSeries* pSeries,
+                                           int row);
+    virtual void OnDrawDataTableValue(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIChartSeries* pSeries,
+                                      int index, int row);
+    // A hook answering FALSE; a derived chart answers TRUE with its own data-table text.
+    virtual BOOL OnGetDataPointTableText(CString& text, const CZUVIChartSeries* pSeries, int index, int digits)
+    {
+        return FALSE;
+    }
+
+    // The chart's own legend, in the legend rect the layout reserved: each entry's key and label at
+    // the places the layout gave them.
+    virtual void OnDrawLegend(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartFormatArea& format);
+    virtual void OnDrawLegendEntry(CZUVIGraphicsManager* pGM, const CZUVIPoint& offset, CZUVIChartSeries* pSeries,
+                                   CZUVIChartDataPoint* pPoint, int index);
+    virtual void OnDrawLegendLabel(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                                   ZUVIChartFormatLabel& format);
+    // Draw the legend's background and border.
+    BOOL m_bLegendFrame = TRUE;
+    // Clip every legend entry to the legend rect.
+    BOOL m_bClipLegendEntries = FALSE;
+
     // Data labels.
     // Hooks answering FALSE; a derived chart answers TRUE with its own label text or size.
     virtual BOOL OnGetDataPointLabelText(CString& text, const CZUVIChartSeries* pSeries, int index, int content)
@@ -463,6 +488,14 @@ protected:
                           ZUVIChartFormatLine& format);
     void DrawScaleBreakWaves(CZUVIGraphicsManager* pGM, const ZUVIChartScaleBreakDraw& breakDraw, const CZUVIRect& band,
                              BOOL smooth);
+    // Data-table steps (ZUVIChartDataTable.cpp).
+    std::vector<double> GetDataTableColumns(const CZUVIChartAxis& axis, double x0, double x1) const;
+    void DrawDataTableCells(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, const std::vector<double>& columns,
+                            const CZUVIRect& rowRect, int row);
+    void DrawDataTableLine(CZUVIGraphicsManager* pGM, double x1, double y1, double x2, double y2,
+                           ZUVIChartFormatLine& format, CZUVIBrush& themeBrush);
+    CZUVITextFormat& GetDataTableTextFormat(CZUVIChartSeries* pSeries);
+    CZUVIBrush& GetDataTableTextBrush();
 
     CZUVIChartThemeSet m_Theme{0};
     double m_dblOpacity = 1.;
