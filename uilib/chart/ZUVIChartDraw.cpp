@@ -219,25 +219,42 @@ void CZUVIChartVisualObject::RecalcDataPointPositions(CZUVIGraphicsManager* pGM)
     PlaceDataLabels(pGM);
 }
 
+// A zoomed or scrolled 2-D series keeps inside the rect of its axes, which it would otherwise draw
+// over with the points outside the displayed range. Unzoomed, the points on the edges keep their
+// whole shapes.
+CZUVIRect CZUVIChartVisualObject::GetSeriesClipRect(const CZUVIChartSeries& series) const
+{
+    const CZUVIChartAxis* pX = series.GetAxis(0);
+    const CZUVIChartAxis* pY = series.GetAxis(1);
+    if (IsChart3D() || m_nCategory == 25 || pX == nullptr || pY == nullptr ||
+        (!pX->HasSavedState() && !pY->HasSavedState()))
+        return CZUVIRect();
+    return CZUVIBaseChartImpl::Normalized(series.GetAxesBoundingRect());
+}
+
 void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)
 {
-    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
-    {
-        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
-        CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
-        if (pImpl == nullptr)
-            continue;
-        pImpl->m_rectSeriesClip = rectPlotArea;
-        pImpl->OnDrawSeries(pGM, rectPlotArea, pSeries);
-        pImpl->m_rectSeriesClip = CZUVIRect();
-    }
     // Error bars lie over every series, so that no neighbour's bar hides them.
-    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    for (const BOOL errorBars : {FALSE, TRUE})
     {
-        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
-        CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
-        if (pImpl != nullptr)
-            pImpl->OnDrawSeriesErrorBars(pGM, rectPlotArea, pSeries);
+        for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+        {
+            CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+            CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
+            if (pImpl == nullptr)
+                continue;
+            const CZUVIRect clip = GetSeriesClipRect(*pSeries);
+            if (!clip.IsRectEmpty())
+                pGM->SetClipRect(clip);
+            pImpl->m_rectSeriesClip = clip.IsRectEmpty() ? rectPlotArea : clip;
+            if (errorBars)
+                pImpl->OnDrawSeriesErrorBars(pGM, rectPlotArea, pSeries);
+            else
+                pImpl->OnDrawSeries(pGM, rectPlotArea, pSeries);
+            pImpl->m_rectSeriesClip = CZUVIRect();
+            if (!clip.IsRectEmpty())
+                pGM->ReleaseClipArea();
+        }
     }
 }
 

@@ -420,8 +420,10 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
     else
     {
         // The table's header column takes room left of the diagram, where the vertical axis' labels
-        // may stand above it; the axes keep above the table.
+        // may stand above it; the axes keep off the legend and above the table.
         CZUVIRect axesOuter = inner;
+        if (!plotGiven)
+            TakeLegendRoom(axesOuter, legendGiven ? CZUVISize() : legend, gapX, gapY, 0., 0.);
         const double tableLeft = plotGiven ? plot.left : plot.left - m_sizePlotMarginsLR.cx * ratio.cx;
         if (table)
         {

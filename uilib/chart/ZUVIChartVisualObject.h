@@ -488,6 +488,8 @@ protected:
                           ZUVIChartFormatLine& format);
     void DrawScaleBreakWaves(CZUVIGraphicsManager* pGM, const ZUVIChartScaleBreakDraw& breakDraw, const CZUVIRect& band,
                              BOOL smooth);
+    // The clip of a zoomed 2-D series: the rect of its axes; empty where the series is not clipped.
+    CZUVIRect GetSeriesClipRect(const CZUVIChartSeries& series) const;
     // Data-table steps (ZUVIChartDataTable.cpp).
     std::vector<double> GetDataTableColumns(const CZUVIChartAxis& axis, double x0, double x1) const;
     void DrawDataTableCells(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, const std::vector<double>& columns,

@@ -359,4 +359,34 @@ TEST_F(LegendChart, EntriesStandBesideThePlotWithTheirKeysInTheSeriesColours)
     Draw();
     EXPECT_NE(kLegendNorthFill, At((key.left + key.right) / 2., (key.top + key.bottom) / 2.)) << "no legend, no key";
 }
+// The axes' labels once took their room out to the chart's inner edge, under a legend at the
+// bottom or beside one at the left.
+TEST_F(LegendChart, EntriesOnEverySideKeepOffThePlotAndTheAxisLabels)
+{
+    for (const int position : {CZUVIChartVisualObject::LegendTop, CZUVIChartVisualObject::LegendBottom,
+                               CZUVIChartVisualObject::LegendLeft, CZUVIChartVisualObject::LegendRight})
+    {
+        chart.m_nLegendPosition = position;
+        Draw();
+        std::vector<CZUVIRect> taken = {chart.GetDiagramRect()};
+        for (const int axis : {0, 2})
+            taken.push_back(chart.GetChartAxis(axis)->GetAxisBounds(TRUE, TRUE, TRUE));
+        for (CZUVIChartSeries* pSeries : series)
+        {
+            for (const CZUVIRect& entry :
+                 {OnChart(pSeries->GetLegendKeyRect()), OnChart(pSeries->GetLegendLabelRect())})
+            {
+                ASSERT_FALSE(entry.IsRectEmpty()) << position;
+                for (const CZUVIRect& other : taken)
+                {
+                    const BOOL apart = entry.right <= other.left || entry.left >= other.right ||
+                                       entry.bottom <= other.top || entry.top >= other.bottom;
+                    EXPECT_TRUE(apart) << "position " << position << " entry " << entry.left << "," << entry.top
+                                       << " other " << other.left << "," << other.top << "," << other.right << ","
+                                       << other.bottom;
+                }
+            }
+        }
+    }
+}
 }  // namespace
