@@ -389,4 +389,61 @@ TEST_F(LegendChart, EntriesOnEverySideKeepOffThePlotAndTheAxisLabels)
         }
     }
 }
+// Records the keys and labels the chart's legend draws.
+class CLegendRecordingChart : public charttest::CMeasuredChart
+{
+public:
+    struct Entry
+    {
+        int index;
+        CZUVIRect key;
+    };
+    void OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIChartSeries* pSeries,
+                         int index) override
+    {
+        keys.push_back({index, rect});
+        CMeasuredChart::OnDrawLegendKey(pGM, rect, pSeries, index);
+    }
+    void OnDrawLegendLabel(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                           ZUVIChartFormatLabel& format) override
+    {
+        labels.push_back(text);
+        CMeasuredChart::OnDrawLegendLabel(pGM, text, rect, format);
+    }
+    std::vector<Entry> keys;
+    std::vector<CString> labels;
+};
+
+TEST(ChartOwnLegend, PointsListedInTheLegendDrawAnEntryEachAtTheirOwnPlace)
+{
+    CLegendRecordingChart chart;
+    chart.SetRect(CZUVIRect(0., 0., 400., 300.));
+    chart.m_bShowTitle = FALSE;
+    CZUVIChartSeries* pPie = chart.CreateSeries(2, CZUVIChartSeries::TypeSimple);
+    chart.AddSeries(pPie);
+    pPie->SetName(_T("Domains"));
+    for (const LPCTSTR name : {_T("com"), _T("net"), _T("org")})
+        pPie->AddDataPoint(name, 10.);
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+    TestDib dib(400, 300);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 400, 300));
+    ASSERT_TRUE(pGM->BeginDraw());
+    chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+
+    EXPECT_EQ((std::vector<CString>{_T("com"), _T("net"), _T("org")}), chart.labels);
+    ASSERT_EQ(3u, chart.keys.size());
+    const CZUVIRect& legend = chart.GetLegendRect();
+    const CZUVISize padding = chart.m_formatLegend.GetScaledPadding();
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(i, chart.keys[i].index);
+        const CZUVIRect& stored = pPie->GetDataPointAt(i)->m_rectLegendKey;
+        EXPECT_DOUBLE_EQ(legend.left + padding.cx + stored.left, chart.keys[i].key.left) << i;
+        EXPECT_DOUBLE_EQ(legend.top + padding.cy + stored.top, chart.keys[i].key.top) << i;
+        EXPECT_GE(chart.keys[i].key.left, chart.GetDiagramRect().right) << "beside the pie";
+    }
+    EXPECT_LT(chart.keys[0].key.top, chart.keys[1].key.top);
+}
 }  // namespace
