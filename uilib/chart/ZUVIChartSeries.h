@@ -298,6 +298,8 @@ protected:
     void EnterPointRanges(const CZUVIChartDataPoint& point, int index, BOOL adding);
     void RecordScannedRange(int first, int last, int stop, int start);
     void RecalcLongDataRanges();
+    // The point's animated values when any is set, else its stored ones.
+    void GetCurrentValues(const CZUVIChartDataPoint& point, CZUVIChartValueArray& values) const;
 
     CString m_strName;
     BOOL m_bVisible = TRUE;
@@ -344,8 +346,6 @@ private:
     void CalcStackedScreenPoints();
     void CalcStacked100ScreenPoints();
     void CalcRangeScreenPoints();
-    // The point's animated values when any is set, else its stored ones.
-    void GetCurrentValues(const CZUVIChartDataPoint& point, CZUVIChartValueArray& values) const;
     // Stores the screen point of the values with component 0 replaced; FALSE when it cannot be placed.
     BOOL AddScreenPointAt(CZUVIChartDataPoint& point, CZUVIChartValueArray& values, double y, int index) const;
 };
