@@ -1,7 +1,9 @@
 #include "uilib/chart/ZUVIChartAxisPolar.h"
 
 #include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,17 @@ void WalkValues(double first, double unit, double bound, int limit, Visit&& visi
             return;
         visit(value, i);
     }
+}
+
+// A circle is outlined by this many points where a ring is filled.
+constexpr int kRingCorners = 120;
+
+CZUVIBrush& InterlaceBrush(CZUVIChartAxis& axis, CZUVIGraphicsManager& gm)
+{
+    CZUVIChartThemeColors& theme = axis.GetChart()->GetThemeSet().GetColors();
+    // Back-ends that blend take the first pair of theme stripes, plain GDI the second.
+    CZUVIBrush& themeBrush = (gm.GetCapabilityFlags() & 1) != 0 ? theme.InterlaceFill : theme.InterlaceFillAlt;
+    return axis.m_brInterlace.IsEmpty() ? themeBrush : axis.m_brInterlace;
 }
 
 CZUVIBrush& LineBrush(ZUVIChartFormatLine& format, CZUVIBrush& themeBrush)
@@ -256,6 +269,51 @@ void CZUVIChartAxisPolarY::DrawGridRings(CZUVIGraphicsManager* pGM, BOOL major)
                });
 }
 
+void CZUVIChartAxisPolarY::GetGridOutline(double radius, CZUVIPointsArray& outline) const
+{
+    outline.RemoveAll();
+    const CZUVIChartAxisPolarX* pAngle = GetAngleAxis();
+    const BOOL polygon = !m_bCircularGrid && pAngle != nullptr && pAngle->GetAngleStepCount() > 0;
+    const int corners = polygon ? pAngle->GetAngleStepCount() : kRingCorners;
+    const CZUVIPoint centre = GetCentre();
+    for (int i = 0; i < corners; ++i)
+    {
+        CZUVIPoint pt = centre;
+        if (polygon)
+            pAngle->PointOnCircle(pt, radius, radius, pAngle->GetCategoryAngle(i) * kPi / 180.);
+        else
+        {
+            pt.x += std::sin(2. * kPi * i / corners) * radius;
+            pt.y -= std::cos(2. * kPi * i / corners) * radius;
+        }
+        outline.Add(pt);
+    }
+}
+
+void CZUVIChartAxisPolarY::OnFillInterlace(CZUVIGraphicsManager* pGM, const CZUVIRect&)
+{
+    if (pGM == nullptr || !CanDrawScale() || !m_bInterlace || !m_bMajorGrid || m_bIsLogScale)
+        return;
+    CZUVIBrush& brush = InterlaceBrush(*this, *pGM);
+    const double unit = m_dblMajorUnit;
+    const double bound = m_dblMaxDisplayedValue + kWalkTolerance;
+    const double first = m_dblMinDisplayedValue + m_nFirstInterlacedInterval * unit;
+    CZUVIPointsArray outer, inner;
+    WalkValues(first, std::max(m_nInterlaceStep, 1) * unit, bound - unit, GetLabelWalkLimit(),
+               [&](double value, int)
+               {
+                   // The outer outline one way and the inner one back leave the hole unfilled.
+                   GetGridOutline(GetRadiusOf(value + unit), outer);
+                   GetGridOutline(GetRadiusOf(value), inner);
+                   outer.Add(outer[0]);
+                   for (INT_PTR i = inner.GetSize(); i-- > 0;)
+                       outer.Add(inner[i]);
+                   outer.Add(inner[inner.GetSize() - 1]);
+                   CZUVIPolygonGeometry ring(outer, 1);
+                   m_pChart->OnFillAxisGeometry(pGM, ring, brush, value);
+               });
+}
+
 void CZUVIChartAxisPolarY::OnDrawMajorGridLines(CZUVIGraphicsManager* pGM, const CZUVIRect&)
 {
     if (m_bMajorGrid)
@@ -346,8 +404,9 @@ int CZUVIChartAxisPolarX::GetAngleStepCount() const
 
 double CZUVIChartAxisPolarX::GetCategoryAngle(int index) const
 {
+    // A unit that does not divide the turn leaves a shorter last step.
     if (IsValueAxis())
-        return index * m_dblMajorUnit;
+        return std::min(index * m_dblMajorUnit, 360.);
     return m_nCategoryCount == 0 ? 0. : 360. / m_nCategoryCount * index;
 }
 
@@ -479,6 +538,32 @@ void CZUVIChartAxisPolarX::DrawSpokes(CZUVIGraphicsManager* pGM, BOOL major)
     const double unit = major ? m_dblMajorUnit : m_dblMinorUnit;
     WalkValues(m_dblMinDisplayedValue, unit, m_dblMaxDisplayedValue - kWalkTolerance, GetLabelWalkLimit(),
                [&](double degrees, int) { spoke(degrees); });
+}
+
+void CZUVIChartAxisPolarX::OnFillInterlace(CZUVIGraphicsManager* pGM, const CZUVIRect&)
+{
+    const CZUVIChartAxisPolarY* pRadius = GetRadiusAxis();
+    const int steps = GetAngleStepCount();
+    if (pGM == nullptr || m_pChart == nullptr || pRadius == nullptr || !IsAxisVisible() || !m_bInterlace ||
+        !m_bMajorGrid || steps == 0)
+        return;
+    CZUVIBrush& brush = InterlaceBrush(*this, *pGM);
+    CZUVIPoint centre;
+    const double radius = GetPolarCenter(centre);
+    const BOOL clockwise = !m_bReversed;
+    for (int i = std::max(m_nFirstInterlacedInterval, 0); i < steps; i += std::max(m_nInterlaceStep, 1))
+    {
+        CZUVIPoint from = centre, to = centre;
+        PointOnCircle(from, radius, radius, GetCategoryAngle(i) * kPi / 180.);
+        PointOnCircle(to, radius, radius, GetCategoryAngle(i + 1) * kPi / 180.);
+        CZUVIComplexGeometry wedge(centre, 1);
+        wedge.AddLine(from);
+        if (pRadius->m_bCircularGrid)
+            wedge.AddArc(to, radius, radius, clockwise ? 1 : 0, 0, 0.);
+        else
+            wedge.AddLine(to);
+        m_pChart->OnFillAxisGeometry(pGM, wedge, brush, GetCategoryAngle(i));
+    }
 }
 
 void CZUVIChartAxisPolarX::OnDrawMajorGridLines(CZUVIGraphicsManager* pGM, const CZUVIRect&)

@@ -43,10 +43,13 @@ public:
     BOOL IsZoomEnabled() const override { return FALSE; }
     void SetFixedIntervalWidth(int, int) override {}
 
-    void OnFillInterlace(CZUVIGraphicsManager*, const CZUVIRect&) override {}
+    // Rings one major unit wide, every interlace step from the first interlaced interval.
+    void OnFillInterlace(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     void OnDrawMinorGridLines(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     void OnDrawMajorGridLines(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     void OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
+    // The outline of the grid at the radius, clockwise: a circle's points or the category polygon.
+    void GetGridOutline(double radius, CZUVIPointsArray& outline) const;
 
     // Rings round the centre; when clear, polygons with a corner at each angle step.
     BOOL m_bCircularGrid = TRUE;
@@ -90,7 +93,8 @@ public:
     double GetPolarCenter(CZUVIPoint& centre) const;
     // The circumference.
     double GetAxisLength() const override;
-    // Degrees of grid step i: i major units in value mode, i of n even sectors for categories.
+    // Degrees of grid step i: i major units in value mode (at most a turn), i of n even sectors for
+    // categories.
     double GetCategoryAngle(int index) const;
     // Moves the point from the centre to the circle point of the angle (radians from angle 0).
     void PointOnCircle(CZUVIPoint& pt, double rx, double ry, double angle) const;
@@ -118,7 +122,8 @@ public:
     void SetFixedIntervalWidth(int, int) override {}
     void SetIndexedSeries(CZUVIChartSeries*) override {}
 
-    void OnFillInterlace(CZUVIGraphicsManager*, const CZUVIRect&) override {}
+    // Wedges one angle step wide, every interlace step from the first interlaced interval.
+    void OnFillInterlace(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     void OnDrawMinorGridLines(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     void OnDrawMajorGridLines(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     void OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;

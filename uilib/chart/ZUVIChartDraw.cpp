@@ -363,6 +363,13 @@ void CZUVIChartVisualObject::OnDrawAxisLine3D(CZUVIGraphicsManager* pGM, const C
     DrawAxisPartLine(pGM, from, to, format.m_brLine.IsEmpty() ? m_Theme.GetColors().AxisLine : format.m_brLine, format);
 }
 
+void CZUVIChartVisualObject::OnFillAxisGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush& brush,
+                                                double)
+{
+    if (pGM != nullptr && !brush.IsEmpty())
+        pGM->FillGeometry(geometry, brush);
+}
+
 void CZUVIChartVisualObject::OnFillAxisStrip(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush,
                                              double)
 {

@@ -71,6 +71,24 @@ void CZUVIChartPolarSeries::SetDefaultAxes(BOOL)
         SetRelatedAxes(m_pChart->GetChartAxis(7), m_pChart->GetChartAxis(6), nullptr);
 }
 
+void CZUVIChartPolarSeries::AddDataPointsOptimized(const double* pY, int count, const double* pX, int countX,
+                                                   const double* pSecond, int countSecond, BOOL recalc)
+{
+    if (pY == nullptr || count <= 0)
+        return;
+    CArray<double, double> y, x, second;
+    auto copy = [](CArray<double, double>& target, const double* pSource, int size)
+    {
+        target.SetSize(pSource != nullptr ? std::max(size, 0) : 0);
+        if (target.GetSize() > 0)
+            std::copy(pSource, pSource + size, target.GetData());
+    };
+    copy(y, pY, count);
+    copy(x, pX, countX);
+    copy(second, pSecond, countSecond);
+    AddDataPoints(y, x.IsEmpty() ? nullptr : &x, second.IsEmpty() ? nullptr : &second, recalc);
+}
+
 BOOL CZUVIChartPolarSeries::GetCentre(CZUVIPoint& centre) const
 {
     const CZUVIChartAxisPolarY* pRadius = RadiusAxisOf(*this);

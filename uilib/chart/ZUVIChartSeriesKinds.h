@@ -601,6 +601,9 @@ public:
     // Angles are values of their own, never point indexes.
     BOOL IsIndexedX() const override { return FALSE; }
     void SetDefaultAxes(BOOL primary = TRUE) override;
+    // Always into data points: the compact long-data storage has no polar drawing.
+    void AddDataPointsOptimized(const double* pY, int count, const double* pX = nullptr, int countX = 0,
+                                const double* pSecond = nullptr, int countSecond = 0, BOOL recalc = TRUE) override;
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     // The radius is the first value, the angle the second (or the index's default angle).
     CZUVIPoint ScreenPointFromValues(const CZUVIChartValueArray& values, int index) const override;

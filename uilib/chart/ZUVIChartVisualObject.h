@@ -328,6 +328,9 @@ public:
                                    BOOL major, double value);
     virtual void OnDrawAxisLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
                                   ZUVIChartFormatLine& format, BOOL major, double value);
+    // Fills a stripe of a polar grid: a ring or a wedge.
+    virtual void OnFillAxisGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush& brush,
+                                    double value);
     virtual void OnFillAxisStrip(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush, double value);
     virtual void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
                                  const CZUVIRect& rectLabel, const CZUVIRect& rectLabels, const CZUVIRect& rectPlot);

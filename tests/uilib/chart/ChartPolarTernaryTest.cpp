@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,93 @@ TEST(ChartPolar, SectorsSpanTheirWidthAndHitInsideOnly)
         const CZUVIPoint halfway((centre.x + tip.x) / 2., (centre.y + tip.y) / 2.);
         EXPECT_TRUE(pImpl->HitTestDataPoint(halfway, pSeries, 1));
         EXPECT_FALSE(pImpl->HitTestDataPoint(CZUVIPoint(halfway.x + 30., halfway.y - 30.), pSeries, 1));
+    }
+}
+
+// A sector wider than half a turn takes the long way round; error bars run along the radius; bulk
+// adds keep points, which the polar drawing needs.
+TEST(ChartPolar, WideSectorsErrorBarsAndBulkAdds)
+{
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        SCOPED_TRACE(kind);
+        CMeasuredChart chart;
+        ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 300.));
+        CZUVIChartPolarSeries* pSectors = AddPolar(chart);
+        pSectors->m_bSectorMode = TRUE;
+        pSectors->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(0, 0, 255)));
+        pSectors->AddDataPoint(10., 180., 270.);
+        CZUVIChartPolarSeries* pBulk = DYNAMIC_DOWNCAST(CZUVIChartPolarSeries, chart.CreateSeries(16, 1));
+        chart.AddSeries(pBulk);
+        const double radii[] = {4., 6.}, angles[] = {90., 270.};
+        pBulk->AddDataPointsOptimized(radii, 2, angles, 2);
+        ASSERT_FALSE(pBulk->IsLongDataMode());
+        auto* pBars = new CZUVIChartErrorBarsSeries(&chart);
+        pBars->AddDataPoint(
+            new CZUVIChartDataPoint(CString(), CZUVIChartValue(3.), CZUVIChartValue(), CZUVIChartValue(5.)));
+        pBulk->AttachErrorBars(pBars);
+        TestDib dib(300, 300);
+        Draw(chart, kind, dib);
+
+        const CZUVIPoint centre = RadiusAxis(chart).GetCentre();
+        const double r = pSectors->GetDataPointScreenPoint(0, 1).x;
+        ASSERT_GT(r, 50.);
+        // From 45 degrees round by the bottom and the left to 315: the top-right quarter stays empty.
+        for (const auto& [dx, dy] : {std::pair{-.5, .2}, std::pair{.1, .5}, std::pair{.5, .1}})
+            EXPECT_EQ(0x0000FFu, dib.Pixel(int(centre.x + dx * r), int(centre.y + dy * r)) & 0xFFFFFF) << dx << dy;
+        EXPECT_NE(0x0000FFu, dib.Pixel(int(centre.x + .2 * r), int(centre.y - .5 * r)) & 0xFFFFFF);
+
+        ASSERT_EQ(2, pBulk->GetDataPointCount());
+        EXPECT_TRUE(NearPoint(CZUVIPoint(centre.x + RadiusAxis(chart).GetRadiusOf(4.), centre.y),
+                              pBulk->GetDataPointScreenPoint(0, 0), 1e-6));
+        EXPECT_TRUE(NearPoint(CZUVIPoint(centre.x + RadiusAxis(chart).GetRadiusOf(3.), centre.y),
+                              pBars->GetDataPointScreenPoint(0, 0), 1e-6));
+        EXPECT_TRUE(NearPoint(CZUVIPoint(centre.x + RadiusAxis(chart).GetRadiusOf(5.), centre.y),
+                              pBars->GetDataPointScreenPoint(0, 1), 1e-6));
+    }
+}
+
+// Interlaced stripes: rings of the radius axis one major unit wide, wedges of the angle axis one
+// step wide, each every other interval from the first.
+TEST(ChartPolar, InterlacedRingsAndWedges)
+{
+    const struct
+    {
+        int axisId;
+        double insideDegrees, insideShare, outsideDegrees, outsideShare;
+    } cases[] = {
+        {6, 100., .5, 100., 1.5},
+        {7, 7., .6, 22., .6},
+    };
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << kind << " axis " << c.axisId);
+            CMeasuredChart chart;
+            ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 300.));
+            CZUVIChartPolarSeries* pSeries = AddPolar(chart);
+            pSeries->AddDataPoint(0., 0.);
+            pSeries->AddDataPoint(10., 0.);
+            CZUVIChartAxis& axis = *chart.GetChartAxis(c.axisId);
+            axis.m_bInterlace = TRUE;
+            axis.m_brInterlace = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
+            TestDib dib(300, 300);
+            Draw(chart, kind, dib);
+            CZUVIPoint centre;
+            double radius = AngleAxis(chart).GetPolarCenter(centre);
+            // A ring's shares count in widths of one major unit.
+            if (c.axisId == 6)
+                radius = RadiusAxis(chart).GetRadiusOf(axis.GetMinDisplayedValue() + axis.GetMajorUnit());
+            auto at = [&](double degrees, double share)
+            {
+                CZUVIPoint pt = centre;
+                AngleAxis(chart).PointOnCircle(pt, radius * share, radius * share, degrees * kDegree);
+                return dib.Pixel(int(pt.x), int(pt.y)) & 0xFFFFFF;
+            };
+            EXPECT_EQ(0xFF0000u, at(c.insideDegrees, c.insideShare));
+            EXPECT_NE(0xFF0000u, at(c.outsideDegrees, c.outsideShare));
+        }
     }
 }
 
