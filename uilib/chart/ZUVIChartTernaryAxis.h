@@ -27,6 +27,9 @@ public:
     CZUVIChartAxis* GetPerpendicularAxis() const override;
     BOOL HitTestAxisLine(const CZUVIPoint& pt) const override;
     BOOL HitTestAxisLabels(const CZUVIPoint&) const override { return FALSE; }
+    // The scale always shows 0 to 100: there is nothing to zoom or scroll.
+    BOOL IsZoomEnabled() const override { return FALSE; }
+    BOOL IsScrollEnabled() const override { return FALSE; }
 
     void CalcAxisMargins(CZUVIRect&, const CZUVIRect&) override {}
     void CalcAxisPosition(const CZUVIRect&) override {}

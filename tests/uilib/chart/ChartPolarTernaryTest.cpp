@@ -453,6 +453,8 @@ TEST(ChartTernary, TriangleVerticesAndComponentPoints)
     const CZUVIPoint onASide(tri.right - (tri.right - 200.) * aShare, tri.bottom - (tri.bottom - tri.top) * aShare);
     EXPECT_NEAR(100. * (1. - aShare), TernaryAxis(chart, 10).ValueFromPoint(onASide), 1e-9);
     EXPECT_NEAR(0., TernaryAxis(chart, 9).ValueFromPoint(onASide), 1e-9);
+    EXPECT_FALSE(TernaryAxis(chart, 8).Zoom(1, pt)) << "a fixed scale";
+    EXPECT_FALSE(TernaryAxis(chart, 8).Scroll(1., TRUE));
     EXPECT_TRUE(TernaryAxis(chart, 8).HitTestAxisLine(CZUVIPoint(onASide.x, onASide.y + 5.)));
     EXPECT_FALSE(TernaryAxis(chart, 8).HitTestAxisLine(CZUVIPoint(onASide.x, onASide.y + 7.)));
 
