@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -354,6 +355,35 @@ TEST(ChartPolar, WideSectorsErrorBarsAndBulkAdds)
         EXPECT_TRUE(NearPoint(CZUVIPoint(centre.x + RadiusAxis(chart).GetRadiusOf(5.), centre.y),
                               pBars->GetDataPointScreenPoint(0, 1), 1e-6));
     }
+}
+
+// On a reversed radius axis the centre is the axis' end point, for the points and their error bars
+// alike; the largest value sits at the centre.
+TEST(ChartPolar, ReversedRadiusKeepsPointsAndErrorBarsRoundOneCentre)
+{
+    CMeasuredChart chart;
+    ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 300.));
+    CZUVIChartPolarSeries* pSeries = AddPolar(chart);
+    RadiusAxis(chart).SetReversed(TRUE);
+    pSeries->AddDataPoint(4., 90.);
+    pSeries->AddDataPoint(10., 270.);
+    auto* pBars = new CZUVIChartErrorBarsSeries(&chart);
+    pBars->AddDataPoint(
+        new CZUVIChartDataPoint(CString(), CZUVIChartValue(3.), CZUVIChartValue(), CZUVIChartValue(5.)));
+    pSeries->AttachErrorBars(pBars);
+    TestDib dib(300, 300);
+    Draw(chart, CZUVIGraphicsManager::kGDI, dib);
+
+    CZUVIChartAxisPolarY& radius = RadiusAxis(chart);
+    const CZUVIPoint centre = radius.GetCentre();
+    EXPECT_EQ(radius.GetEndPoint(), centre);
+    EXPECT_GT(radius.GetRadiusOf(3.), radius.GetRadiusOf(5.)) << "values grow towards the centre";
+    for (const auto& [pPoints, slot, value] : {std::tuple{static_cast<CZUVIChartSeries*>(pSeries), 0, 4.},
+                                               std::tuple{static_cast<CZUVIChartSeries*>(pBars), 0, 3.},
+                                               std::tuple{static_cast<CZUVIChartSeries*>(pBars), 1, 5.}})
+        EXPECT_TRUE(NearPoint(CZUVIPoint(centre.x + radius.GetRadiusOf(value), centre.y),
+                              pPoints->GetDataPointScreenPoint(0, slot), 1e-6))
+            << value;
 }
 
 // Interlaced stripes: rings of the radius axis one major unit wide, wedges of the angle axis one
