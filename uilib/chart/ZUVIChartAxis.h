@@ -165,6 +165,8 @@ public:
 
     // Mapping. Coordinates are screen x for horizontal axes, y for vertical ones.
     virtual double GetAxisSize() const;
+    // The length of the axis' path on screen: its line, a circle's circumference, a triangle's width.
+    virtual double GetAxisLength() const { return GetAxisSize() < 0. ? -GetAxisSize() : GetAxisSize(); }
     virtual double PointFromValue(double value, BOOL noCategoryShift = FALSE, BOOL valueIsLinear = TRUE) const;
     virtual double ValueFromPoint(const CZUVIPoint& pt, int rounding = RoundNone) const;
     virtual double ValueFromPointInFullRange(const CZUVIPoint& pt, int rounding = RoundNone) const;

@@ -366,12 +366,30 @@ void CZUVIChartVisualObject::OnDrawGridLine3D(CZUVIGraphicsManager* pGM, const C
     DrawAxisPartLine(pGM, from, to, format.m_brLine.IsEmpty() ? themeBrush : format.m_brLine, format);
 }
 
+void CZUVIChartVisualObject::OnDrawGridEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse,
+                                               ZUVIChartFormatLine& format, BOOL major, double)
+{
+    if (pGM == nullptr)
+        return;
+    CZUVIChartThemeColors& theme = m_Theme.GetColors();
+    CZUVIBrush& themeBrush = major ? theme.AxisLineMajor : theme.AxisLineMinor;
+    pGM->DrawEllipse(ellipse, format.m_brLine.IsEmpty() ? themeBrush : format.m_brLine, format.GetScaledWidth(),
+                     &format.m_strokeStyle);
+}
+
 void CZUVIChartVisualObject::OnDrawAxisLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
                                               ZUVIChartFormatLine& format, BOOL, double)
 {
     if (pGM == nullptr)
         return;
     DrawAxisPartLine(pGM, from, to, format.m_brLine.IsEmpty() ? m_Theme.GetColors().AxisLine : format.m_brLine, format);
+}
+
+void CZUVIChartVisualObject::OnFillAxisGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush& brush,
+                                                double)
+{
+    if (pGM != nullptr && !brush.IsEmpty())
+        pGM->FillGeometry(geometry, brush);
 }
 
 void CZUVIChartVisualObject::OnFillAxisStrip(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush,

@@ -417,6 +417,11 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
         if (m_pDiagram3D != nullptr)
             m_pDiagram3D->AdjustLayout(pGM, plot);
     }
+    else if (m_nCategory == 20)
+    {
+        RecalcTernaryLayout(pGM, plot, inner);
+        m_rectDiagram = plot;
+    }
     else
     {
         // The table's header column takes room left of the diagram, where the vertical axis' labels
@@ -529,6 +534,40 @@ void CZUVIChartVisualObject::RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRe
                 axis.CalcMajorMinorUnits(pGM);
         });
     each([&](CZUVIChartAxis& axis) { axis.CalcLabelsRect(plot); });
+    each([&](CZUVIChartAxis& axis) { axis.CalcTitleRect(pGM, plot, outer, TRUE); });
+}
+
+void CZUVIChartVisualObject::RecalcTernaryLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer)
+{
+    auto each = [this](auto&& step)
+    {
+        for (const int id : {8, 9, 10})
+        {
+            if (CZUVIChartAxis* pAxis = GetChartAxis(id))
+                step(*pAxis);
+        }
+    };
+    const CZUVIChartAxis* pC = GetChartAxis(10);
+    const BOOL unitsKnown = pC != nullptr && pC->IsScaleComputed();
+    each(
+        [&](CZUVIChartAxis& axis)
+        {
+            axis.CalcTitleRect(pGM, plot, outer, FALSE);
+            axis.CalcMaxLabelSize(pGM);
+        });
+    each(
+        [&](CZUVIChartAxis& axis)
+        {
+            axis.CalcAxisRect(plot, TRUE);
+            axis.CalcDataRange();
+            axis.CalcMajorMinorUnits(pGM);
+        });
+    // Labels are measured once the units exist; the triangle then makes room for them.
+    if (!unitsKnown)
+    {
+        each([&](CZUVIChartAxis& axis) { axis.CalcMaxLabelSize(pGM); });
+        each([&](CZUVIChartAxis& axis) { axis.CalcAxisRect(plot, TRUE); });
+    }
     each([&](CZUVIChartAxis& axis) { axis.CalcTitleRect(pGM, plot, outer, TRUE); });
 }
 

@@ -15,8 +15,6 @@ IMPLEMENT_DYNCREATE(CZUVIChartBubbleSeries, CZUVIChartSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartLongSeries, CZUVIChartSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartHistoricalLineSeries, CZUVIChartLongSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartSurfaceSeries, CZUVIChartSeries)
-IMPLEMENT_DYNCREATE(CZUVIChartPolarSeries, CZUVIChartLineSeries)
-IMPLEMENT_DYNCREATE(CZUVIChartTernarySeries, CZUVIChartLineSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartErrorBarsSeries, CZUVIChartSeries)
 
 CZUVIChartBubbleSeries::CZUVIChartBubbleSeries(CZUVIChartVisualObject* pChart) : CZUVIChartSeries(pChart, 13)

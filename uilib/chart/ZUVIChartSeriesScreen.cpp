@@ -10,6 +10,7 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/chart/ZUVILineChartImpl.h"
 #include "uilib/chart/ZUVILongDataChartImpl.h"
+#include "uilib/chart/ZUVIPolarChartImpl.h"
 #include "uilib/chart/ZUVIPyramidChartImpl.h"
 
 #include <algorithm>
@@ -44,7 +45,11 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
         m_pChartImpl = std::make_unique<CZUVIAreaChartImpl>(m_pChart);
         break;
     case 1:
+    case 20:
         m_pChartImpl = std::make_unique<CZUVILineChartImpl>(m_pChart);
+        break;
+    case 16:
+        m_pChartImpl = std::make_unique<CZUVIPolarChartImpl>(m_pChart);
         break;
     case 2:
     case 3:
@@ -74,7 +79,7 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
         m_pChartImpl = std::make_unique<CZUVILongDataChartImpl>(m_pChart);
         break;
     default:
-        // The other kinds (3-D, polar) bring their renderers later; stock series make their own.
+        // The other kinds (3-D) bring their renderers later; stock series make their own.
         break;
     }
     return m_pChartImpl.get();

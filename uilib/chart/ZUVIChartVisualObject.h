@@ -41,7 +41,8 @@ public:
     // Axis ids go no higher; the colour themes no more than this many.
     static constexpr int MaxAxisId = 1024;
     static constexpr int MaxColorThemes = 256;
-    static constexpr int StandardAxisCount = 5;
+    // Ids 0 to 4 the rectangular axes, 6 and 7 the polar ones, 8 to 10 the ternary ones; 5 stays empty.
+    static constexpr int StandardAxisCount = 11;
 
     explicit CZUVIChartVisualObject(CZUVIVisualContainer* pContainer = nullptr);
     ~CZUVIChartVisualObject() override;
@@ -347,8 +348,14 @@ public:
     virtual void OnDrawAxisTitle(CZUVIGraphicsManager* pGM, CZUVIChartAxis* pAxis);
     virtual void OnDrawGridLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
                                   ZUVIChartFormatLine& format, BOOL major, double value);
+    // A ring of a polar grid.
+    virtual void OnDrawGridEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse, ZUVIChartFormatLine& format,
+                                   BOOL major, double value);
     virtual void OnDrawAxisLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
                                   ZUVIChartFormatLine& format, BOOL major, double value);
+    // Fills a stripe of a polar grid: a ring or a wedge.
+    virtual void OnFillAxisGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush& brush,
+                                    double value);
     virtual void OnFillAxisStrip(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush, double value);
     virtual void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
                                  const CZUVIRect& rectLabel, const CZUVIRect& rectLabels, const CZUVIRect& rectPlot);
@@ -447,6 +454,8 @@ public:
 protected:
     void CreateStandardAxes();
     void RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
+    // The ternary axes share the whole plot rect for their triangle.
+    void RecalcTernaryLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
     void PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRect& inner, double gapY);
     void PlaceLegend(const CZUVISize& legend, const CZUVIRect& inner, const CZUVIRect& plot, double gapX, double gapY);
     void TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY, double marginX,
