@@ -4,6 +4,7 @@
 // 0 to 100; together they turn a component triple into a point inside it and back.
 
 #include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartDataPoint.h"
 
 class CZUVIChartTernaryAxis : public CZUVIChartAxis
 {
