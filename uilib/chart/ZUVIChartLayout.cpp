@@ -412,11 +412,7 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
     m_rectPlotArea = plot;
 
     if (IsChart3D())
-    {
-        m_rectDiagram = plot;
-        if (m_pDiagram3D != nullptr)
-            m_pDiagram3D->AdjustLayout(pGM, plot);
-    }
+        RecalcLayout3D(pGM, plot, inner);
     else
     {
         RecalcAxesLayout(pGM, plot, inner);
@@ -453,6 +449,25 @@ void KeepLabelsOffTitle(const CZUVIChartAxis& axis, CZUVIRect& labelsOuter)
 
 // The axes' steps in their fixed order: ranges, units, titles, label sizes, margins, the room of the
 // end labels, positions, lines, labels and titles.
+void CZUVIChartVisualObject::RecalcLayout3D(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer)
+{
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->CalcDataRange();
+    }
+    // The primary X, Y and depth axes take their titles' room first; the 3-D view places them on
+    // its edges.
+    for (const int id : {2, 0, 4})
+    {
+        if (CZUVIChartAxis* pAxis = GetChartAxis(id))
+            pAxis->CalcTitleRect(pGM, plot, outer, FALSE);
+    }
+    m_rectDiagram = plot;
+    if (m_pDiagram3D != nullptr)
+        m_pDiagram3D->AdjustLayout(pGM, plot);
+}
+
 void CZUVIChartVisualObject::RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer)
 {
     auto each = [this](auto&& step)

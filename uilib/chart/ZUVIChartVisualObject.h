@@ -398,6 +398,8 @@ public:
     BOOL m_bPlotFilled = FALSE;
     BOOL m_bLimitLegendSize = FALSE;
     int m_nLegendOrderMode = 0;
+    // A surface chart's legend lists the level bands of its first surface series.
+    BOOL m_bSurfaceLegend = TRUE;
     BOOL m_bZoomEnabled = FALSE;
     BOOL m_bScrollEnabled = FALSE;
     BOOL m_bPanEnabled = FALSE;
@@ -422,6 +424,8 @@ public:
 protected:
     void CreateStandardAxes();
     void RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
+    // A 3-D chart's axes: ranges, title room, then the 3-D view places them on its edges.
+    void RecalcLayout3D(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
     void PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRect& inner, double gapY);
     void PlaceLegend(const CZUVISize& legend, const CZUVIRect& inner, const CZUVIRect& plot, double gapX, double gapY);
     void TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY, double marginX,
