@@ -18,6 +18,7 @@
 class CZUVIChartAxis;
 class CZUVIChartSeries;
 class CZUVIChartVisualObject;
+class CZUVIEngine3D;
 class CZUVIGraphicsManager;
 
 // The hit information the chart fills for a point.
@@ -294,6 +295,9 @@ public:
     virtual CZUVIRect CalcLabelRect3D(const CZUVIPoint& at, const CZUVISize& size) const;
     // Whether the model coordinate lies between the ends of the axis' edge (ends included).
     BOOL IsValueOnWall(double coordinate) const;
+    // A wall of the 3-D view draws the grid lines of the axis that lie on it: those on the wall of
+    // the first neighbour edge, or those across the second.
+    virtual void OnDrawWallGridLines(CZUVIEngine3D* pEngine, BOOL firstWall);
     const CZUVIPoint& GetModelStart() const { return m_ptModelStart; }
     const CZUVIPoint& GetModelEnd() const { return m_ptModelEnd; }
     double GetProjectedLength() const { return m_dblProjectedLength; }
@@ -455,6 +459,10 @@ protected:
     // The coordinate of a model point along the axis' own dimension, and the point with it set.
     double GetOwnCoordinate(const CZUVIPoint& model) const;
     void SetOwnCoordinate(CZUVIPoint& model, double coordinate) const;
+    void DrawGridLines3D(CZUVIGraphicsManager* pGM, BOOL major);
+    void DrawGridSegment3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to, BOOL major,
+                           double value);
+    void DrawAxisLabels3D(CZUVIGraphicsManager* pGM);
 
     int m_nAxisId = -1;
     int m_nPosition = PositionUnset;

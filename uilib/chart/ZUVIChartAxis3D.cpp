@@ -78,7 +78,7 @@ BOOL CZUVIChartAxis::GetGridLine3D(double value, CZUVIPoint& first, CZUVIPoint& 
     const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
     if (pDiagram == nullptr)
         return FALSE;
-    const double coordinate = PointFromValue(value);
+    const double coordinate = PointFromValue(value, TRUE);
     CZUVIPoint onFirstWall = pDiagram->GetEdgeCorner(m_nAxisId, 1);
     CZUVIPoint acrossSecondWall = pDiagram->GetEdgeCorner(m_nAxisId, 2);
     SetOwnCoordinate(onFirstWall, coordinate);

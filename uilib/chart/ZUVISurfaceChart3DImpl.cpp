@@ -83,7 +83,7 @@ void CZUVISurfaceChart3DImpl::OrderTriangles()
                      });
 }
 
-void CZUVISurfaceChart3DImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries)
+void CZUVISurfaceChart3DImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect&, CZUVIChartSeries* pSeries)
 {
     CZUVIChartDiagram3D* pDiagram = m_pChart != nullptr ? m_pChart->GetDiagram3D() : nullptr;
     CZUVIEngine3D* pEngine = pDiagram != nullptr ? pDiagram->GetEngine() : nullptr;
@@ -118,7 +118,7 @@ void CZUVISurfaceChart3DImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUV
     if (antialiased)
         pEngine->EnableAntialiasing(TRUE);
     if (begun)
-        pEngine->EndDraw(plot, pGM);
+        pEngine->EndDraw(pEngine->GetViewport(), pGM);
 }
 
 void CZUVISurfaceChart3DImpl::DrawTriangle(CZUVIEngine3D& engine, const DrawEntry& entry, BOOL fillPass)

@@ -4,11 +4,13 @@
 #include "ChartTestSupport.h"
 
 #include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,24 @@ void ExpectPointNear(const CZUVIPoint& expected, const CZUVIPoint& actual)
     EXPECT_NEAR(expected.y, actual.y, 1e-9);
     EXPECT_NEAR(expected.z, actual.z, 1e-9);
 }
+
+// Keeps the grid lines it is asked to draw.
+class CGridRecordingChart : public CMeasuredChart
+{
+public:
+    struct Line
+    {
+        CZUVIPoint from, to;
+        BOOL major;
+        double value;
+    };
+    void OnDrawGridLine3D(CZUVIGraphicsManager*, const CZUVIPoint& from, const CZUVIPoint& to, ZUVIChartFormatLine&,
+                          BOOL major, double value) override
+    {
+        m_lines.push_back(Line{from, to, major, value});
+    }
+    std::vector<Line> m_lines;
+};
 
 struct Axes3D : testing::Test
 {
@@ -44,7 +64,7 @@ struct Axes3D : testing::Test
     CZUVIChartAxis& Axis(int id) { return *chart.GetChartAxis(id); }
     const CZUVIChartDiagram3D& View() { return *chart.GetDiagram3D(); }
 
-    CMeasuredChart chart;
+    CGridRecordingChart chart;
     std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
 };
 
@@ -189,6 +209,45 @@ TEST_F(Axes3D, SlantedAxisLabelsFollowTheAxisAngleAndSide)
             break;
         }
     }
+}
+
+// Each value strictly inside the displayed range draws its line along the first wall and across
+// the second; a wall draws only the part on it.
+TEST_F(Axes3D, GridLinesAreDrawnOnTheWallsTheyLieOn)
+{
+    Layout(15.);
+    CZUVIChartAxis& y = Axis(0);
+    const int inner = y.GetIntervalCount() - 1;
+    ASSERT_GT(inner, 0);
+    y.OnDrawMajorGridLines(pGM.get(), CZUVIRect());
+    ASSERT_EQ(size_t(2 * inner), chart.m_lines.size());
+    for (size_t i = 0; i < chart.m_lines.size(); i += 2)
+    {
+        const double value = chart.m_lines[i].value;
+        EXPECT_GT(value, y.GetMinDisplayedValue());
+        EXPECT_LT(value, y.GetMaxDisplayedValue());
+        CZUVIPoint first, second;
+        y.GetGridLine3D(value, first, second);
+        ExpectPointNear(y.PointFromValue3D(value, TRUE), chart.m_lines[i].from);
+        ExpectPointNear(first, chart.m_lines[i].to);
+        ExpectPointNear(first, chart.m_lines[i + 1].from);
+        ExpectPointNear(second, chart.m_lines[i + 1].to);
+    }
+
+    CZUVIEngine3D* pEngine = chart.GetDiagram3D()->GetEngine();
+    pEngine->BeginDraw(pGM.get());
+    for (const BOOL firstWall : {TRUE, FALSE})
+    {
+        chart.m_lines.clear();
+        y.OnDrawWallGridLines(pEngine, firstWall);
+        ASSERT_EQ(size_t(inner), chart.m_lines.size());
+        CZUVIPoint first, second;
+        y.GetGridLine3D(chart.m_lines[0].value, first, second);
+        ExpectPointNear(firstWall ? first : second, chart.m_lines[0].to);
+    }
+    pEngine->EndDraw(CZUVIRect(), pGM.get());
+    EXPECT_TRUE(y.m_bGridOnFirstWall);
+    EXPECT_TRUE(y.m_bGridOnSecondWall);
 }
 
 // The box keeps room for the widest label beside every edge axis, and a second layout keeps it.

@@ -1,14 +1,17 @@
 // A window for a person to look at the charts of several values per point: candlesticks, OHLC
-// bars, box plots, and a line with error bars and a trend line. Run it with scripts/screenshot.sh.
+// bars, box plots, a line with error bars and a trend line, and a surface. Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/chart/ZUVIChartFormula.h"
+#include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -26,7 +29,7 @@ public:
     BOOL CreateFrame()
     {
         const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIChartSeriesShowcase");
-        if (!CreateEx(0, strClass, L"Chart series", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1000,
+        if (!CreateEx(0, strClass, L"Chart series", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1200,
                       720, nullptr, 0))
             return FALSE;
         CRect rect;
@@ -35,9 +38,10 @@ public:
         if (!m_ctrl.CreateCustomControl(rect, this, 1))
             return FALSE;
         CZUVIVisualContainer& container = *m_ctrl.GetVisualContainer();
-        const double halfWidth = rect.Width() / 2.;
-        const double halfHeight = rect.Height() / 2.;
-        CZUVIChartVisualObject* pCharts[4];
+        constexpr int kColumns = 3, kRows = 2;
+        const double cellWidth = rect.Width() / double(kColumns);
+        const double cellHeight = rect.Height() / double(kRows);
+        CZUVIChartVisualObject* pCharts[5];
         for (auto*& pChart : pCharts)
         {
             pChart = new CZUVIChartVisualObject(&container);
@@ -47,12 +51,13 @@ public:
         FillCandles(*pCharts[1], StockBars, L"OHLC bars");
         FillBoxPlots(*pCharts[2]);
         FillErrorBarsAndTrend(*pCharts[3]);
+        FillSurface(*pCharts[4]);
         // Placed once filled, so that the first picture of each shows its series.
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < int(std::size(pCharts)); ++i)
         {
-            const int column = i % 2, row = i / 2;
-            pCharts[i]->SetRect(CZUVIRect(column * halfWidth, row * halfHeight, (column + 1) * halfWidth - 6.,
-                                          (row + 1) * halfHeight - 6.));
+            const int column = i % kColumns, row = i / kColumns;
+            pCharts[i]->SetRect(CZUVIRect(column * cellWidth, row * cellHeight, (column + 1) * cellWidth - 6.,
+                                          (row + 1) * cellHeight - 6.));
         }
         m_ctrl.RedrawWindow();
         return TRUE;
@@ -123,6 +128,33 @@ private:
         pTrend->m_format.m_element.m_outline.m_dblWidth = 2.;
         pTrend->SetFormula(&trend);
         pTrend->SetName(DYNAMIC_DOWNCAST(CZUVIChartTrendFormula, pTrend->GetFormula())->GetEquationText());
+    }
+
+    // A hill and a hollow on a 24 x 24 grid, coloured by eight levels listed in the legend.
+    static void FillSurface(CZUVIChartVisualObject& chart)
+    {
+        chart.m_strTitle = L"Surface";
+        chart.SetChartType(25, CZUVIChartSeries::TypeSimple, FALSE);
+        chart.GetDiagram3D()->SetRotation(30., 25., .5);
+        auto* pSurface = static_cast<CZUVIChartSurfaceSeries*>(chart.CreateSeries(25, CZUVIChartSeries::TypeSimple));
+        chart.AddSeries(pSurface);
+        pSurface->SetName(L"Response");
+        pSurface->SetLevelCount(8);
+        pSurface->SetColorMode(CZUVIChartSurfaceSeries::ColorsHues);
+        pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeSeries;
+        pSurface->m_nLineMode = CZUVIChartSurfaceSeries::LinesBoth;
+        pSurface->m_bRangeLabels = TRUE;
+        constexpr int kSide = 24;
+        for (int row = 0; row < kSide; ++row)
+        {
+            for (int column = 0; column < kSide; ++column)
+            {
+                const double x = (column - kSide / 2.) / 4., z = (row - kSide / 2.) / 4.;
+                const double hill = std::exp(-((x - 1.) * (x - 1.) + (z - 1.) * (z - 1.)));
+                const double hollow = std::exp(-((x + 1.2) * (x + 1.2) + (z + .8) * (z + .8)) * 1.5);
+                pSurface->AddSurfacePoint(10. * (hill - .7 * hollow), column, row);
+            }
+        }
     }
 
     CZUVIVisualContainerCtrl m_ctrl;
