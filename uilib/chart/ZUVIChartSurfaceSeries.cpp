@@ -229,6 +229,25 @@ BOOL CZUVIChartSurfaceSeries::GetLevelLabel(int level, CString& text) const
     return TRUE;
 }
 
+void CZUVIChartSurfaceSeries::SetLevelLegendRects(int level, const CZUVIRect& key, const CZUVIRect& label)
+{
+    if (level < 0 || level >= m_nLevelCount)
+        return;
+    m_arLevelKeys.resize(size_t(m_nLevelCount));
+    m_arLevelLabels.resize(size_t(m_nLevelCount));
+    m_arLevelKeys[size_t(level)] = key;
+    m_arLevelLabels[size_t(level)] = label;
+}
+
+BOOL CZUVIChartSurfaceSeries::GetLevelLegendRects(int level, CZUVIRect& key, CZUVIRect& label) const
+{
+    if (level < 0 || level >= int(m_arLevelKeys.size()))
+        return FALSE;
+    key = m_arLevelKeys[size_t(level)];
+    label = m_arLevelLabels[size_t(level)];
+    return TRUE;
+}
+
 void CZUVIChartSurfaceSeries::GetSourceColors(std::vector<CZUVIColor>& fills, std::vector<CZUVIColor>& lines)
 {
     fills.clear();

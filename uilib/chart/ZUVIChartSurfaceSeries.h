@@ -116,6 +116,10 @@ public:
     CZUVIBrush* GetLevelLine(int level, BOOL shade);
     int GetLevelBrushCount() const { return int(m_arFill.size()); }
 
+    // The chart's legend lays out one entry per level: its key and label rects, and its text.
+    void SetLevelLegendRects(int level, const CZUVIRect& key, const CZUVIRect& label);
+    BOOL GetLevelLegendRects(int level, CZUVIRect& key, CZUVIRect& label) const;
+
     const std::vector<ZUVISurfaceTriangle>& GetTriangles() const { return m_arTriangles; }
     const std::vector<double>& GetLevelPositions() const { return m_arLevelPositions; }
 
@@ -164,4 +168,5 @@ protected:
     // What the brushes were built from; a different answer builds them again.
     std::vector<CZUVIColor> m_arBuiltFills, m_arBuiltLines;
     BOOL m_bBrushesStale = TRUE;
+    std::vector<CZUVIRect> m_arLevelKeys, m_arLevelLabels;
 };

@@ -18,6 +18,7 @@
 
 class CZUVIChartDiagram3D;
 class CZUVIChartSeries;
+class CZUVIChartSurfaceSeries;
 class CZUVIGeometry;
 class ZUVISeriesColorRefs;
 class CZUVIChartLegendVisualObject;
@@ -154,6 +155,9 @@ public:
     virtual CZUVISize CalcLegendSize(CZUVIGraphicsManager* pGM);
     virtual CZUVISize CalcLegendKeySize(CZUVIChartSeries* pSeries, int index);
     virtual CZUVISize CalcLegendLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int index);
+    // The surface series whose levels the legend lists, when the chart lists them.
+    CZUVIChartSurfaceSeries* GetSurfaceLegendSeries();
+    CZUVISize CalcLevelLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSurfaceSeries& series, int level);
     virtual BOOL CalcDataTableSize(CZUVIGraphicsManager* pGM, double& headerWidth, double& height, double& rowHeight,
                                    double& keyWidth);
     virtual CZUVISize CalcAxisTitleSize(CZUVIGraphicsManager* pGM, CZUVIChartAxis* pAxis);

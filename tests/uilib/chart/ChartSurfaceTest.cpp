@@ -196,6 +196,40 @@ TEST_F(Surface, LevelBrushesFollowTheColourMode)
     EXPECT_EQ(nullptr, pSurface->GetLevelFill(5, FALSE));
 }
 
+// The chart's legend lists one entry per level, labelled with the level's lower bound.
+TEST_F(Surface, LegendListsTheLevels)
+{
+    Fill(*pSurface, 2, 2, [](int column, int row) { return double(column + row); });
+    pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeCustom;
+    pSurface->m_dblCustomMaximum = 1.;
+    pSurface->SetLevelCount(4);
+    pSurface->SetName(_T("Hills"));
+    chart.m_nLegendPosition = CZUVIChartVisualObject::LegendRight;
+    Place();
+    const LPCTSTR labels[] = {_T("0"), _T("0.25"), _T("0.5"), _T("0.75")};
+    double previousTop = -1.;
+    for (int level = 0; level < 4; ++level)
+    {
+        SCOPED_TRACE(level);
+        CZUVIRect key, label;
+        ASSERT_TRUE(pSurface->GetLevelLegendRects(level, key, label));
+        EXPECT_DOUBLE_EQ(charttest::kCharWidth * CString(labels[level]).GetLength(), label.Width());
+        EXPECT_GT(key.Width(), 0.);
+        EXPECT_LE(key.right, label.left);
+        EXPECT_GT(label.top, previousTop);
+        previousTop = label.top;
+    }
+    CZUVIRect key, label;
+    EXPECT_FALSE(pSurface->GetLevelLegendRects(4, key, label));
+    const double levelLegendHeight = chart.GetLegendRect().Height();
+
+    // Without the level list the series has its one entry.
+    chart.m_bSurfaceLegend = FALSE;
+    Place();
+    EXPECT_LT(chart.GetLegendRect().Height(), levelLegendHeight);
+    EXPECT_FALSE(pSurface->GetLegendLabelRect().IsRectEmpty());
+}
+
 TEST_F(Surface, LevelLabelsPrintTheirBounds)
 {
     pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeCustom;
