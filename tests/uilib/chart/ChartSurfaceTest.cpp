@@ -221,6 +221,9 @@ TEST_F(Surface, LegendListsTheLevels)
     }
     CZUVIRect key, label;
     EXPECT_FALSE(pSurface->GetLevelLegendRects(4, key, label));
+    // Values take the level they fall in, the top of the range the last one.
+    EXPECT_EQ(0, pSurface->GetValueLevel(0));
+    EXPECT_EQ(3, pSurface->GetValueLevel(3));
     const double levelLegendHeight = chart.GetLegendRect().Height();
 
     // Without the level list the series has its one entry.

@@ -155,6 +155,9 @@ private:
                 pSurface->AddSurfacePoint(10. * (hill - .7 * hollow), column, row);
             }
         }
+        // The box spans the grid exactly rather than the next round numbers.
+        chart.GetChartAxis(2)->SetFixedDisplayRange(0., kSide - 1.);
+        chart.GetChartAxis(4)->SetFixedDisplayRange(0., kSide - 1.);
     }
 
     CZUVIVisualContainerCtrl m_ctrl;
