@@ -77,11 +77,10 @@ private:
     int m_limit = 0;
 };
 
+// On the axis line; in 3-D the projected point on the axis' edge.
 CZUVIPoint AxisDrawPoint(const CZUVIChartAxis& axis, double value)
 {
-    const double at = axis.PointFromValue(value, TRUE);
-    const CZUVIPoint& start = axis.GetStartPoint();
-    return axis.IsVertical() ? CZUVIPoint(start.x, at) : CZUVIPoint(at, start.y);
+    return axis.PointFromValue3D(value, TRUE);
 }
 
 double AxisDrawAlong(const CZUVIChartAxis& axis, const CZUVIPoint& pt)
@@ -307,7 +306,12 @@ void CZUVIChartAxis::OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUVIRect&
     // Inside and outside are named for the plot, which lies on the other side of a reversed
     // perpendicular axis.
     const CZUVIChartAxis* pPerpendicular = GetPerpendicularAxis();
-    if (pPerpendicular != nullptr && pPerpendicular->IsReversed() && !m_pChart->IsChart3D())
+    // In 3-D a vertical axis seen from behind (turned by 90 up to 270 degrees) has the box on its
+    // other side.
+    const CZUVIChartDiagram3D* pDiagram = IsMappedInModel() ? m_pChart->GetDiagram3D() : nullptr;
+    const BOOL seenFromBehind = pDiagram != nullptr && IsVertical() && pDiagram->GetRotationAngle() >= 90. &&
+                                pDiagram->GetRotationAngle() < 270.;
+    if ((pPerpendicular != nullptr && pPerpendicular->IsReversed() && !m_pChart->IsChart3D()) || seenFromBehind)
     {
         const auto swapSides = [](int kind) {
             return kind == TickInside ? TickOutside : kind == TickOutside ? TickInside : kind;

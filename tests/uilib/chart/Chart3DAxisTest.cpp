@@ -42,7 +42,12 @@ public:
     {
         m_lines.push_back(Line{from, to, major, value});
     }
-    std::vector<Line> m_lines;
+    void OnDrawAxisLine3D(CZUVIGraphicsManager*, const CZUVIPoint& from, const CZUVIPoint& to, ZUVIChartFormatLine&,
+                          BOOL major, double value) override
+    {
+        m_axisLines.push_back(Line{from, to, major, value});
+    }
+    std::vector<Line> m_lines, m_axisLines;
 };
 
 struct Axes3D : testing::Test
@@ -248,6 +253,35 @@ TEST_F(Axes3D, GridLinesAreDrawnOnTheWallsTheyLieOn)
     pEngine->EndDraw(CZUVIRect(), pGM.get());
     EXPECT_TRUE(y.m_bGridOnFirstWall);
     EXPECT_TRUE(y.m_bGridOnSecondWall);
+}
+
+// Ticks stand at the projected values; a vertical axis seen from behind turns them to its other side.
+TEST_F(Axes3D, TickMarksTurnWithTheBox)
+{
+    double firstDirection = 0.;
+    for (const double rotation : {15., 200.})
+    {
+        SCOPED_TRACE(rotation);
+        Layout(rotation);
+        CZUVIChartAxis& y = Axis(0);
+        chart.m_axisLines.clear();
+        y.OnDrawTickMarks(pGM.get(), CZUVIRect());
+        ASSERT_GE(chart.m_axisLines.size(), size_t(3));
+        // The first tick, at the lowest value on the axis, then the axis line last.
+        const auto& tick = chart.m_axisLines.front();
+        const CZUVIPoint at = y.PointFromValue3D(tick.value, TRUE);
+        EXPECT_NEAR(at.x, tick.from.x, 1e-9);
+        EXPECT_NEAR(at.y, tick.from.y, 1e-9);
+        EXPECT_DOUBLE_EQ(tick.from.y, tick.to.y);
+        ExpectPointNear(y.GetStartPoint(), chart.m_axisLines.back().from);
+        const double direction = tick.to.x - tick.from.x;
+        EXPECT_NE(0., direction);
+        if (firstDirection != 0.)
+        {
+            EXPECT_LT(direction * firstDirection, 0.);
+        }
+        firstDirection = direction;
+    }
 }
 
 // The box keeps room for the widest label beside every edge axis, and a second layout keeps it.
