@@ -18,6 +18,7 @@
 class CZUVIChartAxis;
 class CZUVIChartSeries;
 class CZUVIChartVisualObject;
+class CZUVIEngine3D;
 class CZUVIGraphicsManager;
 
 // The hit information the chart fills for a point.
@@ -282,6 +283,31 @@ public:
     void SetThumbnailMode(const CObject* pOwner);
     BOOL IsThumbnailMode() const { return m_pThumbnailOwner != nullptr; }
 
+    // 3-D: the axis lies on an edge of the 3-D view's box. Values map to the model coordinate of
+    // the axis' own dimension (x, y, or z for depth) between the edge's corners.
+    virtual void CalcAxisPosition3D();
+    // The model point on the axis' edge whose own coordinate is the given one.
+    CZUVIPoint GetPoint3D(double coordinate) const;
+    // The screen point of a value on the axis' edge.
+    virtual CZUVIPoint PointFromValue3D(double value, BOOL noCategoryShift = FALSE) const;
+    // The screen ends of a grid line on the two walls that meet at the axis' edge: the first on the
+    // wall of the first neighbour edge, the second across the wall of the second.
+    virtual BOOL GetGridLine3D(double value, CZUVIPoint& first, CZUVIPoint& second) const;
+    // Where a label of the size goes beside its projected point, turned away from the box.
+    virtual CZUVIRect CalcLabelRect3D(const CZUVIPoint& at, const CZUVISize& size) const;
+    // Whether the model coordinate lies between the ends of the axis' edge (ends included).
+    BOOL IsValueOnWall(double coordinate) const;
+    // A wall of the 3-D view draws the grid lines of the axis that lie on it: those on the wall of
+    // the first neighbour edge, or those across the second.
+    virtual void OnDrawWallGridLines(CZUVIEngine3D* pEngine, BOOL firstWall);
+    const CZUVIPoint& GetModelStart() const { return m_ptModelStart; }
+    const CZUVIPoint& GetModelEnd() const { return m_ptModelEnd; }
+    double GetProjectedLength() const { return m_dblProjectedLength; }
+    BOOL m_bInterlaceOnFirstWall = TRUE;
+    BOOL m_bInterlaceOnSecondWall = TRUE;
+    BOOL m_bGridOnFirstWall = TRUE;
+    BOOL m_bGridOnSecondWall = TRUE;
+
     // Settings.
     // A unit that is negative or not finite is refused (FALSE); 0 with set fixes the count-based unit.
     virtual BOOL SetFixedMajorUnit(double unit, BOOL set);
@@ -432,6 +458,15 @@ protected:
     void GetAcrossExtent(const CZUVIRect& plot, double& low, double& high) const;
     void AddGridHitRect(BOOL major, double at, double low, double high);
     BOOL CanDrawScale() const;
+    // In a 3-D chart values map into the model space of its 3-D view.
+    BOOL IsMappedInModel() const;
+    // The coordinate of a model point along the axis' own dimension, and the point with it set.
+    double GetOwnCoordinate(const CZUVIPoint& model) const;
+    void SetOwnCoordinate(CZUVIPoint& model, double coordinate) const;
+    void DrawGridLines3D(CZUVIGraphicsManager* pGM, BOOL major);
+    void DrawGridSegment3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to, BOOL major,
+                           double value);
+    void DrawAxisLabels3D(CZUVIGraphicsManager* pGM);
 
     int m_nAxisId = -1;
     int m_nPosition = PositionUnset;
@@ -492,6 +527,8 @@ protected:
     BOOL m_bScrollBarFarSide = FALSE;
     CZUVIPoint m_ptStart, m_ptEnd;
     CZUVIPoint m_ptPrevStart, m_ptPrevEnd;
+    CZUVIPoint m_ptModelStart, m_ptModelEnd;
+    double m_dblProjectedLength = 0.;
     CZUVISize m_sizeScaleRatio{1., 1.};
     const CObject* m_pThumbnailOwner = nullptr;
     std::vector<CZUVIRect> m_arMajorGridRects, m_arMinorGridRects;

@@ -25,6 +25,8 @@ BOOL IsScrollLimitSet(double limit)
 
 double CZUVIChartAxis::GetAxisSize() const
 {
+    if (IsMappedInModel())
+        return m_dblProjectedLength;
     return IsVertical() ? m_ptStart.y - m_ptEnd.y : m_ptEnd.x - m_ptStart.x;
 }
 
@@ -36,8 +38,11 @@ double CZUVIChartAxis::PointFromValue(double value, BOOL noCategoryShift, BOOL v
         minimum = 1.;
     if (IsDataBetweenTickMarks() && !noCategoryShift)
         value += .5 * GetCategoryWidth();
-    const double start = IsVertical() ? m_ptStart.y : m_ptStart.x;
-    if (m_bFixedIntervalMode && !m_bStretch)
+    const BOOL model = IsMappedInModel();
+    const double start = model          ? GetOwnCoordinate(m_bReversed ? m_ptModelEnd : m_ptModelStart)
+                         : IsVertical() ? m_ptStart.y
+                                        : m_ptStart.x;
+    if (m_bFixedIntervalMode && !m_bStretch && !model)
     {
         const double factor = IsVertical() ? m_sizeScaleRatio.cy : m_sizeScaleRatio.cx;
         const double offset = (value - minimum) * (m_nIntervalWidth * factor / m_nValuesPerInterval);
@@ -61,6 +66,12 @@ double CZUVIChartAxis::PointFromValue(double value, BOOL noCategoryShift, BOOL v
         }
         if (maximum == minimum)
             return start;
+    }
+    if (model)
+    {
+        const double length = GetOwnCoordinate(m_ptModelEnd) - GetOwnCoordinate(m_ptModelStart);
+        const double offset = (value - minimum) * length / (maximum - minimum);
+        return ClampAxisCoordinate(m_bReversed ? start - offset : start + offset);
     }
     const double offset = (value - minimum) * GetAxisSize() / (maximum - minimum);
     return ClampAxisCoordinate(IsVertical() ? start - offset : start + offset);

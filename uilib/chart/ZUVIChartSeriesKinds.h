@@ -210,15 +210,6 @@ protected:
     double m_dblInitialValue;
 };
 
-class CZUVIChartSurfaceSeries : public CZUVIChartSeries
-{
-    DECLARE_DYNCREATE(CZUVIChartSurfaceSeries)
-
-public:
-    CZUVIChartSurfaceSeries() : CZUVIChartSeries(nullptr, 25, 1) {}
-    explicit CZUVIChartSurfaceSeries(CZUVIChartVisualObject* pChart) : CZUVIChartSeries(pChart, 25, 1) {}
-};
-
 // Series that show each point as a share of their total: pie, doughnut, pyramid and funnel. Each
 // draws in a square cell of its own when the chart holds several. Points below a threshold share
 // may be merged into one group entry, drawn at the first of them.

@@ -18,6 +18,7 @@
 
 class CZUVIChartDiagram3D;
 class CZUVIChartSeries;
+class CZUVIChartSurfaceSeries;
 class CZUVIGeometry;
 class ZUVISeriesColorRefs;
 class CZUVIChartLegendVisualObject;
@@ -155,6 +156,9 @@ public:
     virtual CZUVISize CalcLegendSize(CZUVIGraphicsManager* pGM);
     virtual CZUVISize CalcLegendKeySize(CZUVIChartSeries* pSeries, int index);
     virtual CZUVISize CalcLegendLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int index);
+    // The surface series whose levels the legend lists, when the chart lists them.
+    CZUVIChartSurfaceSeries* GetSurfaceLegendSeries();
+    CZUVISize CalcLevelLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSurfaceSeries& series, int level);
     virtual BOOL CalcDataTableSize(CZUVIGraphicsManager* pGM, double& headerWidth, double& height, double& rowHeight,
                                    double& keyWidth);
     virtual CZUVISize CalcAxisTitleSize(CZUVIGraphicsManager* pGM, CZUVIChartAxis* pAxis);
@@ -430,6 +434,8 @@ public:
     BOOL m_bPlotFilled = FALSE;
     BOOL m_bLimitLegendSize = FALSE;
     int m_nLegendOrderMode = 0;
+    // A surface chart's legend lists the level bands of its first surface series.
+    BOOL m_bSurfaceLegend = TRUE;
     BOOL m_bZoomEnabled = FALSE;
     BOOL m_bScrollEnabled = FALSE;
     BOOL m_bPanEnabled = FALSE;
@@ -456,6 +462,8 @@ protected:
     void RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
     // The ternary axes share the whole plot rect for their triangle.
     void RecalcTernaryLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
+    // A 3-D chart's axes: ranges, title room, then the 3-D view places them on its edges.
+    void RecalcLayout3D(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
     void PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRect& inner, double gapY);
     void PlaceLegend(const CZUVISize& legend, const CZUVIRect& inner, const CZUVIRect& plot, double gapX, double gapY);
     void TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY, double marginX,

@@ -1,9 +1,11 @@
 // A window for a person to look at the charts of several values per point: candlesticks, OHLC
-// bars, box plots, a line with error bars and a trend line, a polar chart and a ternary chart. Run
-// it with scripts/screenshot.sh.
+// bars, box plots, a line with error bars and a trend line, a polar chart, a ternary chart and a
+// surface. Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/chart/ZUVIChartFormula.h"
+#include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
@@ -28,8 +30,8 @@ public:
     BOOL CreateFrame()
     {
         const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIChartSeriesShowcase");
-        if (!CreateEx(0, strClass, L"Chart series", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1000,
-                      720, nullptr, 0))
+        if (!CreateEx(0, strClass, L"Chart series", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1260,
+                      800, nullptr, 0))
             return FALSE;
         CRect rect;
         GetClientRect(rect);
@@ -37,7 +39,7 @@ public:
         if (!m_ctrl.CreateCustomControl(rect, this, 1))
             return FALSE;
         CZUVIVisualContainer& container = *m_ctrl.GetVisualContainer();
-        constexpr int columns = 3, rows = 2;
+        constexpr int columns = 4, rows = 2;
         const double cellWidth = rect.Width() / double(columns);
         const double cellHeight = rect.Height() / double(rows);
         CZUVIChartVisualObject* pCharts[columns * rows];
@@ -52,6 +54,7 @@ public:
         FillErrorBarsAndTrend(*pCharts[3]);
         FillPolar(*pCharts[4]);
         FillTernary(*pCharts[5]);
+        FillSurface(*pCharts[6]);
         // Placed once filled, so that the first picture of each shows its series.
         for (int i = 0; i < columns * rows; ++i)
         {
@@ -166,6 +169,36 @@ private:
         const LPCTSTR titles[] = {L"Valid", L"Invalid", L"Unknown"};
         for (int i = 0; i < 3; ++i)
             chart.GetChartAxis(8 + i)->m_strTitle = titles[i];
+    }
+
+    // A hill and a hollow on a 24 x 24 grid, coloured by eight levels listed in the legend.
+    static void FillSurface(CZUVIChartVisualObject& chart)
+    {
+        chart.m_strTitle = L"Surface";
+        chart.SetChartType(25, CZUVIChartSeries::TypeSimple, FALSE);
+        chart.GetDiagram3D()->SetRotation(30., 25., .5);
+        auto* pSurface = static_cast<CZUVIChartSurfaceSeries*>(chart.CreateSeries(25, CZUVIChartSeries::TypeSimple));
+        chart.AddSeries(pSurface);
+        pSurface->SetName(L"Response");
+        pSurface->SetLevelCount(8);
+        pSurface->SetColorMode(CZUVIChartSurfaceSeries::ColorsHues);
+        pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeSeries;
+        pSurface->m_nLineMode = CZUVIChartSurfaceSeries::LinesBoth;
+        pSurface->m_bRangeLabels = TRUE;
+        constexpr int kSide = 24;
+        for (int row = 0; row < kSide; ++row)
+        {
+            for (int column = 0; column < kSide; ++column)
+            {
+                const double x = (column - kSide / 2.) / 4., z = (row - kSide / 2.) / 4.;
+                const double hill = std::exp(-((x - 1.) * (x - 1.) + (z - 1.) * (z - 1.)));
+                const double hollow = std::exp(-((x + 1.2) * (x + 1.2) + (z + .8) * (z + .8)) * 1.5);
+                pSurface->AddSurfacePoint(10. * (hill - .7 * hollow), column, row);
+            }
+        }
+        // The box spans the grid exactly rather than the next round numbers.
+        chart.GetChartAxis(2)->SetFixedDisplayRange(0., kSide - 1.);
+        chart.GetChartAxis(4)->SetFixedDisplayRange(0., kSide - 1.);
     }
 
     CZUVIVisualContainerCtrl m_ctrl;
