@@ -8,6 +8,7 @@
 // sum, and stop at a bound tied to the axis length, so a tiny or hostile unit cannot stall a layout.
 
 #include "platform/mfc/MfcObject.h"
+#include "uilib/chart/ZUVIChartAxisScaleBreak.h"
 #include "uilib/chart/ZUVIChartFormats.h"
 #include "uilib/graphics/ZUVIPoint.h"
 #include "uilib/graphics/ZUVIRect.h"
@@ -54,6 +55,9 @@ public:
     int m_nExtra = -1;
     // A thumb grip's offset from the point to the grip's outer edge.
     double m_dblGripOffset = 0.;
+    // The values on either side of a scale break.
+    double m_dblBreakFrom = 0.;
+    double m_dblBreakTo = 0.;
     // Set for the owner's notifications: where and with which button (-1 for moves).
     CZUVIPoint m_point;
     int m_nButton = -1;
@@ -246,6 +250,23 @@ public:
     // A split axis owns only a share of the plot area.
     BOOL IsSplit() const { return m_dblStartOffset != 0. || m_dblEndOffset != 0.; }
 
+    // Scale breaks apply to linear, non-scrolling axes of 2-D charts; they are active once more
+    // than one segment holds values. The application fills the break list (or keeps the automatic
+    // options) and calls UpdateScaleBreaks after it changes breaks or data; the layout computes
+    // each segment's units, label sizes and screen span.
+    virtual BOOL IsScaleBreakEnabled() const;
+    BOOL HasScaleBreaks() const;
+    virtual void UpdateScaleBreaks();
+    int GetValidSegmentCount() const;
+    const std::vector<CZUVIChartAxisSegment>& GetSegments() const { return m_arSegments; }
+    void CalcSegmentUnits();
+    void CalcSegmentLabelSizes(CZUVIGraphicsManager* pGM);
+    void CalcSegmentPositions();
+    virtual void OnDrawScaleBreaks(CZUVIGraphicsManager* pGM, const CZUVIRect& plot);
+    BOOL m_bScaleBreaks = FALSE;
+    std::vector<CZUVIChartAxisScaleBreak> m_arScaleBreaks;
+    CZUVIChartAxisScaleBreakOptions m_scaleBreakOptions;
+
     // Layout.
     void SetDefaultPosition(int position);
     void SetVertical(BOOL vertical);
@@ -428,6 +449,24 @@ protected:
     void GetAcrossExtent(const CZUVIRect& plot, double& low, double& high) const;
     void AddGridHitRect(BOOL major, double at, double low, double high);
     BOOL CanDrawScale() const;
+    virtual void BuildScaleBreakSegments();
+    void CollectScaleBreakClusters(double threshold);
+    void AddValueToClusters(double value, double threshold);
+    void MergeClusters(double threshold, BOOL final);
+    void RoundSegmentRanges();
+    void AssignSegmentPercents();
+    BOOL BuildSegmentsFromClusters(double threshold);
+    void CalcOneSegmentUnits(int index, BOOL first, BOOL last);
+    int SetSegmentUnit(CZUVIChartAxisSegment& segment, int count) const;
+    double CalcFirstSegmentMinimum(const CZUVIChartAxisSegment& segment) const;
+    void CalcLastSegmentBounds(int index, int count);
+    void CalcStraddlingSegmentBounds(int index, int count);
+    double PointFromValueWithBreaks(double value, BOOL noCategoryShift) const;
+    double ValueFromPointWithBreaks(const CZUVIPoint& pt, int rounding) const;
+    int FindSegmentByValue(double value) const;
+    int FindSegmentByPoint(double along) const;
+    int FindUserBreak(double value) const;
+    BOOL HitTestScaleBreak(const CZUVIPoint& pt, ZUVIChartHitInfo& hit) const;
 
     int m_nAxisId = -1;
     int m_nPosition = PositionUnset;
@@ -471,6 +510,7 @@ protected:
     int m_nSplitGap = 10;
     CZUVIChartAxis* m_pNextSplitAxis = nullptr;
     CZUVIChartAxis* m_pPrevSplitAxis = nullptr;
+    std::vector<CZUVIChartAxisSegment> m_arSegments;
 
     // What Zoom and Scroll bring back.
     struct SavedState

@@ -30,6 +30,8 @@ double CZUVIChartAxis::GetAxisSize() const
 
 double CZUVIChartAxis::PointFromValue(double value, BOOL noCategoryShift, BOOL valueIsLinear) const
 {
+    if (HasScaleBreaks())
+        return ClampAxisCoordinate(PointFromValueWithBreaks(value, noCategoryShift));
     double minimum = m_dblMinDisplayedValue;
     double maximum = m_dblMaxDisplayedValue;
     if (m_bIsLogScale && minimum == 0.)
@@ -68,6 +70,8 @@ double CZUVIChartAxis::PointFromValue(double value, BOOL noCategoryShift, BOOL v
 
 double CZUVIChartAxis::ValueFromPoint(const CZUVIPoint& pt, int rounding) const
 {
+    if (HasScaleBreaks())
+        return ValueFromPointWithBreaks(pt, rounding);
     double minimum = m_dblMinDisplayedValue;
     double maximum = m_dblMaxDisplayedValue;
     double major = m_dblMajorUnit;
@@ -437,13 +441,15 @@ BOOL CZUVIChartAxis::IsScrollBarVisible() const
         return FALSE;
     if (m_dblMinDisplayedValue <= m_dblLowerLimit && m_dblMaxDisplayedValue >= m_dblUpperLimit)
         return FALSE;
-    if ((m_pChart != nullptr && m_pChart->IsChart3D()) || !m_bShowScrollBar || !IsScrollEnabled())
+    if ((m_pChart != nullptr && m_pChart->IsChart3D()) || HasScaleBreaks() || !m_bShowScrollBar || !IsScrollEnabled())
         return FALSE;
     return TRUE;
 }
 
 void CZUVIChartAxis::SetShowScrollBar(BOOL show, BOOL redraw)
 {
+    if (HasScaleBreaks())
+        return;
     m_bShowScrollBar = show;
     if (show)
         m_bScrollEnabled = TRUE;
@@ -453,6 +459,8 @@ void CZUVIChartAxis::SetShowScrollBar(BOOL show, BOOL redraw)
 
 BOOL CZUVIChartAxis::HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo& hit, DWORD flags) const
 {
+    if ((flags & ZUVIChartHitInfo::HitScaleBreak) != 0 && HitTestScaleBreak(pt, hit))
+        return TRUE;
     if (!IsAxisVisible())
         return FALSE;
     if (m_bShowTitle && (flags & ZUVIChartHitInfo::HitAxisTitle) != 0 && m_rectTitle.PtInRect(pt))

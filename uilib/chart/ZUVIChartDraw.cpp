@@ -153,6 +153,7 @@ void CZUVIChartVisualObject::OnDrawDiagram(CZUVIGraphicsManager* pGM, const CZUV
         OnDrawSeriesDataLabels(pGM, rectPlotArea);
     if (!axes)
         return;
+    OnDrawScaleBreaks(pGM, rectPlotArea);
     OnDrawAxesLabels(pGM, rectPlotArea);
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
     {
@@ -293,6 +294,15 @@ void CZUVIChartVisualObject::OnDrawAxes(CZUVIGraphicsManager* pGM, const CZUVIRe
     {
         if (m_arAxes[i] != nullptr)
             m_arAxes[i]->OnDrawTickMarks(pGM, rect);
+    }
+}
+
+void CZUVIChartVisualObject::OnDrawScaleBreaks(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+{
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->OnDrawScaleBreaks(pGM, rect);
     }
 }
 
