@@ -249,6 +249,8 @@ public:
     const CZUVIRect& GetEndGripRect() const { return m_rectEndGrip; }
     // A split axis owns only a share of the plot area.
     BOOL IsSplit() const { return m_dblStartOffset != 0. || m_dblEndOffset != 0.; }
+    // Split off another axis, or owning a share: its series keep to their own band.
+    BOOL IsSplitAxis() const { return m_nAxisId > 10 || IsSplit(); }
 
     // Scale breaks apply to linear, non-scrolling axes of 2-D charts; they are active once more
     // than one segment holds values. The application fills the break list (or keeps the automatic

@@ -223,8 +223,16 @@ void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVI
         CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
         if (pImpl == nullptr)
             continue;
-        pImpl->m_rectSeriesClip = rectPlotArea;
+        // A series on an axis that owns only a band of the plot keeps inside that band.
+        const CZUVIRect band = !IsChart3D() && pSeries->HasSplitAxis()
+                                   ? CZUVIBaseChartImpl::Normalized(pSeries->GetAxesBoundingRect())
+                                   : CZUVIRect();
+        pImpl->m_rectSeriesClip = band.IsRectEmpty() ? rectPlotArea : band;
+        if (!band.IsRectEmpty())
+            pGM->SetClipRect(band);
         pImpl->OnDrawSeries(pGM, rectPlotArea, pSeries);
+        if (!band.IsRectEmpty())
+            pGM->ReleaseClipArea();
         pImpl->m_rectSeriesClip = CZUVIRect();
     }
     // Error bars lie over every series, so that no neighbour's bar hides them.
