@@ -175,6 +175,7 @@ public:
     virtual double GetValueExtent(double span) const;
     virtual double GetCategoryWidth() const { return m_bIsDateAxis ? m_dblMajorUnit : 1.; }
     double GetCategoryPixelWidth() const;
+    double GetIndexedSlotShift() const;
     virtual double GetCrossingPosition(BOOL asScreen) const;
     double CalcCrossingValue() const;
 
@@ -425,6 +426,9 @@ public:
     BOOL m_bSkipOverlappingLabels = TRUE;
     int m_nLabelSkipThreshold = 3;
     BOOL m_bThumbGrips = FALSE;
+    // Indexed values of fixed width stand in the middle of their slot, so that the first one (a
+    // candle) is not cut in half by the axis start.
+    BOOL m_bCentreIndexedSlots = FALSE;
 
 protected:
     void ApplyReset();

@@ -23,6 +23,11 @@ BOOL IsScrollLimitSet(double limit)
 }
 }  // namespace
 
+double CZUVIChartAxis::GetIndexedSlotShift() const
+{
+    return m_bCentreIndexedSlots && m_bFixedIntervalMode && IsIndexedMode() ? .5 : 0.;
+}
+
 double CZUVIChartAxis::GetAxisSize() const
 {
     return IsVertical() ? m_ptStart.y - m_ptEnd.y : m_ptEnd.x - m_ptStart.x;
@@ -38,6 +43,7 @@ double CZUVIChartAxis::PointFromValue(double value, BOOL noCategoryShift, BOOL v
         minimum = 1.;
     if (IsDataBetweenTickMarks() && !noCategoryShift)
         value += .5 * GetCategoryWidth();
+    value += GetIndexedSlotShift();
     const double start = IsVertical() ? m_ptStart.y : m_ptStart.x;
     if (m_bFixedIntervalMode && !m_bStretch)
     {
@@ -114,7 +120,7 @@ double CZUVIChartAxis::ValueFromPoint(const CZUVIPoint& pt, int rounding) const
         if (rounding == RoundStep && step != 0.)
             value = std::trunc(value / step + .5) * step;
     }
-    value += minimum;
+    value += minimum - GetIndexedSlotShift();
     return m_bIsLogScale ? ConvertLog(value, FALSE) : value;
 }
 
