@@ -393,6 +393,18 @@ TEST_F(StockPicture, BarsShowTicksAndNarrowCandlesOnlyTheirWick)
 }
 }  // namespace
 
+TEST_F(StockPicture, LineOfOneValueTakesTheSeriesLook)
+{
+    pStock->SetStockKind(StockLineHigh);
+    for (int child = 0; child < pStock->GetChildCount(); ++child)
+        static_cast<CZUVIBaseChartStockSeries*>(pStock->GetChild(child))->SetStockKind(StockLineHigh);
+    pStock->m_format.m_element.m_outline.m_dblWidth = 3.;
+    Draw();
+    const CZUVIPoint first = pStock->GetChild(0)->GetDataPointScreenPoint(0, 0);
+    const CZUVIPoint second = pStock->GetChild(0)->GetDataPointScreenPoint(1, 0);
+    EXPECT_EQ(Rgb(kUpLine), At((first.x + second.x) / 2., (first.y + second.y) / 2.)) << "the line of the highs";
+}
+
 TEST_F(StockPicture, FirstCandleStandsWhollyInsideThePlot)
 {
     Draw();
