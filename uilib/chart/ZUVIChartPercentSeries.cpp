@@ -389,9 +389,11 @@ CZUVIRect CZUVIChartPieSeries::GetPieRect(const CZUVIRect& cell, BOOL labelsOuts
 {
     if (labelsOutside)
     {
+        // Long labels take at most a quarter of the cell from each side: the pie stays to be seen.
         const CZUVISize label = GetMaxDataLabelSize();
-        return CZUVIRect(cell.left + label.cx + labelOffset, cell.top + label.cy + labelOffset,
-                         cell.right - label.cx - labelOffset, cell.bottom - label.cy - labelOffset);
+        const double dx = std::min(label.cx + labelOffset, std::abs(cell.Width()) / 4.);
+        const double dy = std::min(label.cy + labelOffset, std::abs(cell.Height()) / 4.);
+        return CZUVIRect(cell.left + dx, cell.top + dy, cell.right - dx, cell.bottom - dy);
     }
     const double dx = cell.Width() * .05;
     const double dy = cell.Height() * .05;

@@ -123,3 +123,14 @@ TEST_F(LabelledPie, InnerLabelsSitInsideTheSlice)
         EXPECT_EQ(i == 0, at.x > pieCentre.x) << "in its own half: " << i;
     }
 }
+
+TEST_F(LabelledPie, LongLabelsLeaveThePieHalfItsCell)
+{
+    CZUVIChartPieSeries& pie = Add(17, 4, {});
+    for (const LPCTSTR name : {_T("A name far longer than a quarter of the cell"), _T("Another long one")})
+        pie.AddDataPoint(CString(name), 1.);
+    pie.m_format.m_dataLabel.m_options.m_nContent = DataLabelCategory;
+    Layout();
+    const double radius = Kind(pie, 0, CZUVIChartPieSeries::SliceRadii).x;
+    EXPECT_GE(2. * radius, std::min(cell.Width(), cell.Height()) / 2. - 1e-9);
+}

@@ -1,5 +1,6 @@
 // A window for a person to look at the charts of several values per point: candlesticks, OHLC
-// bars, box plots, and a line with error bars and a trend line. Run it with scripts/screenshot.sh.
+// bars, box plots, a line with error bars and a trend line, and a doughnut with its labels outside.
+// Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/chart/ZUVIChartFormula.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
@@ -26,7 +27,7 @@ public:
     BOOL CreateFrame()
     {
         const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIChartSeriesShowcase");
-        if (!CreateEx(0, strClass, L"Chart series", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1000,
+        if (!CreateEx(0, strClass, L"Chart series", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1280,
                       720, nullptr, 0))
             return FALSE;
         CRect rect;
@@ -35,9 +36,10 @@ public:
         if (!m_ctrl.CreateCustomControl(rect, this, 1))
             return FALSE;
         CZUVIVisualContainer& container = *m_ctrl.GetVisualContainer();
-        const double halfWidth = rect.Width() / 2.;
-        const double halfHeight = rect.Height() / 2.;
-        CZUVIChartVisualObject* pCharts[4];
+        constexpr int kCharts = 5, kColumns = 3, kRows = (kCharts + kColumns - 1) / kColumns;
+        const double cellWidth = rect.Width() / double(kColumns);
+        const double cellHeight = rect.Height() / double(kRows);
+        CZUVIChartVisualObject* pCharts[kCharts];
         for (auto*& pChart : pCharts)
         {
             pChart = new CZUVIChartVisualObject(&container);
@@ -47,12 +49,13 @@ public:
         FillCandles(*pCharts[1], StockBars, L"OHLC bars");
         FillBoxPlots(*pCharts[2]);
         FillErrorBarsAndTrend(*pCharts[3]);
+        FillDoughnut(*pCharts[4]);
         // Placed once filled, so that the first picture of each shows its series.
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < kCharts; ++i)
         {
-            const int column = i % 2, row = i / 2;
-            pCharts[i]->SetRect(CZUVIRect(column * halfWidth, row * halfHeight, (column + 1) * halfWidth - 6.,
-                                          (row + 1) * halfHeight - 6.));
+            const int column = i % kColumns, row = i / kColumns;
+            pCharts[i]->SetRect(CZUVIRect(column * cellWidth, row * cellHeight, (column + 1) * cellWidth - 6.,
+                                          (row + 1) * cellHeight - 6.));
         }
         m_ctrl.RedrawWindow();
         return TRUE;
@@ -123,6 +126,24 @@ private:
         pTrend->m_format.m_element.m_outline.m_dblWidth = 2.;
         pTrend->SetFormula(&trend);
         pTrend->SetName(DYNAMIC_DOWNCAST(CZUVIChartTrendFormula, pTrend->GetFormula())->GetEquationText());
+    }
+
+    static void FillDoughnut(CZUVIChartVisualObject& chart)
+    {
+        chart.m_strTitle = L"Results of a checked list";
+        // The labels name the slices.
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        CZUVIChartSeries* pRing = chart.CreateSeries(17, CZUVIChartSeries::TypeSimple);
+        chart.AddSeries(pRing);
+        pRing->m_format.m_dataLabel.m_options.m_bShown = TRUE;
+        pRing->m_format.m_dataLabel.m_options.m_nPosition = 4;
+        const struct
+        {
+            LPCTSTR name;
+            double count;
+        } results[] = {{L"Valid", 612.}, {L"No MX", 71.}, {L"Invalid", 143.}, {L"Timed out", 38.}};
+        for (const auto& result : results)
+            pRing->AddDataPoint(CString(result.name), result.count);
     }
 
     CZUVIVisualContainerCtrl m_ctrl;
