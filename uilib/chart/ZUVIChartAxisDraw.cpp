@@ -76,6 +76,19 @@ public:
             return StartSegment(m_segment + 1);
         return std::isfinite(m_value);
     }
+    // With breaks, the values beside a marked break (the last of the segment before it, the first
+    // of the one after it) get no grid line: the mark stands there.
+    BOOL IsBesideMarkedBreak() const
+    {
+        if (m_pSegments == nullptr)
+            return FALSE;
+        const CZUVIChartAxisSegment& segment = (*m_pSegments)[m_segment];
+        const BOOL hasNext = m_segment + 1 < m_pSegments->size() && (*m_pSegments)[m_segment + 1].m_bValid;
+        const BOOL lastBefore =
+            hasNext && segment.m_nStyle != 0 && m_value >= segment.GetUpperBound() - segment.m_dblMinorUnit;
+        const BOOL firstAfter = m_segment > 0 && m_index == 0 && (*m_pSegments)[m_segment - 1].m_nStyle != 0;
+        return lastBefore || firstAfter;
+    }
     // The distance to the next value split into equal parts.
     double MinorStep(int count) const
     {
@@ -270,7 +283,7 @@ void CZUVIChartAxis::OnDrawMajorGridLines(CZUVIGraphicsManager* pGM, const CZUVI
         const CZUVIPoint pt = AxisDrawPoint(*this, value);
         if (IsAxisDrawWalkOver(*this, value, walk.Bound(), pt))
             break;
-        if (!IsPointOnAxis(pt))
+        if (!IsPointOnAxis(pt) || walk.IsBesideMarkedBreak())
             continue;
         const double at = AxisDrawAlong(*this, pt);
         for (const CZUVIRect& rect : rects)

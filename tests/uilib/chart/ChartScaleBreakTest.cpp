@@ -6,6 +6,7 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -210,6 +211,15 @@ TEST_F(BrokenAxisChart, BreakBandIsFilledHitAndExplained)
     EXPECT_EQ(0xFF0000u, dib.Pixel(int(middle.x), int(middle.y)) & 0xFFFFFF) << "the band";
     EXPECT_NE(0xFF0000u, dib.Pixel(int(bounds.right + 30.), int(middle.y)) & 0xFFFFFF) << "the plot beside it";
     EXPECT_NE(0xFF0000u, dib.Pixel(int(middle.x), int(bandBottom + 6.)) & 0xFFFFFF) << "the axis below it";
+    // The values on either side of the mark get no grid line; the others do.
+    const std::vector<CZUVIRect>& grid = Y().GetGridRects(TRUE);
+    EXPECT_GE(grid.size(), 4u);
+    for (const CZUVIRect& line : grid)
+    {
+        const double y = (line.top + line.bottom) / 2.;
+        EXPECT_GT(std::abs(y - bandBottom), 1.) << y;
+        EXPECT_GT(std::abs(y - bandTop), 1.) << y;
+    }
 
     ZUVIChartHitInfo hit;
     ASSERT_TRUE(Y().HitTest(middle, hit, ZUVIChartHitInfo::HitScaleBreak));
