@@ -461,7 +461,7 @@ protected:
     void MergeClusters(double threshold, BOOL final);
     void RoundSegmentRanges();
     void AssignSegmentPercents();
-    BOOL BuildSegmentsFromClusters(double threshold);
+    void BuildSegmentsFromClusters(double threshold);
     void CalcOneSegmentUnits(int index, BOOL first, BOOL last);
     int SetSegmentUnit(CZUVIChartAxisSegment& segment, int count) const;
     double CalcFirstSegmentMinimum(const CZUVIChartAxisSegment& segment) const;

@@ -116,14 +116,12 @@ void CZUVIChartAxis::AddValueToClusters(double value, double threshold)
     m_arSegments.push_back(fresh);
 }
 
-BOOL CZUVIChartAxis::BuildSegmentsFromClusters(double threshold)
+void CZUVIChartAxis::BuildSegmentsFromClusters(double threshold)
 {
-    const size_t before = m_arSegments.size();
     MergeClusters(threshold, FALSE);
     RoundSegmentRanges();
     MergeClusters(threshold, TRUE);
     AssignSegmentPercents();
-    return m_arSegments.size() != before;
 }
 
 void CZUVIChartAxis::MergeClusters(double threshold, BOOL final)
