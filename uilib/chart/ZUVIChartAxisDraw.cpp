@@ -405,7 +405,10 @@ void CZUVIChartAxis::OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZUVIRect
     const double labelLength = IsVertical() ? m_sizeMaxLabel.cy : m_sizeMaxLabel.cx;
     const BOOL thinning = labelLength > distance && m_bSkipOverlappingLabels && !m_pChart->IsChart3D();
     const int every = distance > DBL_EPSILON ? int(std::min(labelLength / distance, double(INT_MAX - 1))) + 1 : 1;
-    const BOOL thinnable = thinning && (m_nIntervalCount > m_nLabelSkipThreshold || m_bFixedMajorUnit);
+    // A broken axis has no one label spacing: a label that would cover the one before is skipped.
+    const BOOL broken = HasScaleBreaks();
+    const BOOL thinnable = !broken && thinning && (m_nIntervalCount > m_nLabelSkipThreshold || m_bFixedMajorUnit);
+    CZUVIRect lastDrawn;
     // Categories are labelled in the middle of their interval.
     const BOOL between = IsDataBetweenTickMarks();
     double shift = between ? std::trunc(distance / 2.) : 0.;
@@ -442,6 +445,11 @@ void CZUVIChartAxis::OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZUVIRect
             const double limit = m_bReversed ? pt.y : m_ptEnd.y;
             rect.top = std::max(rect.top, limit);
         }
+        const BOOL covers = rect.left < lastDrawn.right && lastDrawn.left < rect.right && rect.top < lastDrawn.bottom &&
+                            lastDrawn.top < rect.bottom;
+        if (broken && covers)
+            continue;
+        lastDrawn = rect;
         m_pChart->OnDrawAxisLabel(pGM, value, text, this, rect, m_rectLabels, plot);
     } while (walk.Next());
 }

@@ -6,6 +6,7 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -16,6 +17,21 @@ using namespace charttest;
 
 namespace
 {
+// Keeps the rects of the labels drawn for the primary vertical axis.
+class CLabelRecordingChart : public CMeasuredChart
+{
+public:
+    void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
+                         const CZUVIRect& rectLabel, const CZUVIRect& rectLabels, const CZUVIRect& rectPlot) override
+    {
+        if (pAxis->GetAxisId() == 0)
+            m_labels.push_back(rectLabel);
+        CMeasuredChart::OnDrawAxisLabel(pGM, value, text, pAxis, rectLabel, rectLabels, rectPlot);
+    }
+
+    std::vector<CZUVIRect> m_labels;
+};
+
 struct BrokenAxisChart : testing::Test
 {
     BrokenAxisChart()
@@ -38,7 +54,7 @@ struct BrokenAxisChart : testing::Test
     double Along(double value) { return Y().PointFromValue(value, TRUE); }
     double ValueAt(double y) { return Y().ValueFromPoint(CZUVIPoint(Y().GetStartPoint().x, y)); }
 
-    CMeasuredChart chart;
+    CLabelRecordingChart chart;
     std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
 };
 
@@ -211,6 +227,17 @@ TEST_F(BrokenAxisChart, BreakBandIsFilledHitAndExplained)
     EXPECT_EQ(0xFF0000u, dib.Pixel(int(middle.x), int(middle.y)) & 0xFFFFFF) << "the band";
     EXPECT_NE(0xFF0000u, dib.Pixel(int(bounds.right + 30.), int(middle.y)) & 0xFFFFFF) << "the plot beside it";
     EXPECT_NE(0xFF0000u, dib.Pixel(int(middle.x), int(bandBottom + 6.)) & 0xFFFFFF) << "the axis below it";
+    // Labels of both segments, none covering another at the break.
+    ASSERT_GE(chart.m_labels.size(), 4u);
+    for (size_t i = 1; i < chart.m_labels.size(); ++i)
+    {
+        const CZUVIRect& a = chart.m_labels[i - 1];
+        const CZUVIRect& b = chart.m_labels[i];
+        EXPECT_FALSE(a.top < b.bottom && b.top < a.bottom) << i;
+    }
+    EXPECT_TRUE(std::any_of(chart.m_labels.begin(), chart.m_labels.end(),
+                            [&](const CZUVIRect& label) { return label.bottom < bandTop; }))
+        << "labels above the break";
     // The values on either side of the mark get no grid line; the others do.
     const std::vector<CZUVIRect>& grid = Y().GetGridRects(TRUE);
     EXPECT_GE(grid.size(), 4u);
