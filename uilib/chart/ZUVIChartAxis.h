@@ -8,6 +8,7 @@
 // sum, and stop at a bound tied to the axis length, so a tiny or hostile unit cannot stall a layout.
 
 #include "platform/mfc/MfcObject.h"
+#include "uilib/chart/ZUVIChartAxisScaleBreak.h"
 #include "uilib/chart/ZUVIChartFormats.h"
 #include "uilib/graphics/ZUVIPoint.h"
 #include "uilib/graphics/ZUVIRect.h"
@@ -55,6 +56,9 @@ public:
     int m_nExtra = -1;
     // A thumb grip's offset from the point to the grip's outer edge.
     double m_dblGripOffset = 0.;
+    // The values on either side of a scale break.
+    double m_dblBreakFrom = 0.;
+    double m_dblBreakTo = 0.;
     // Set for the owner's notifications: where and with which button (-1 for moves).
     CZUVIPoint m_point;
     int m_nButton = -1;
@@ -174,6 +178,7 @@ public:
     virtual double GetValueExtent(double span) const;
     virtual double GetCategoryWidth() const { return m_bIsDateAxis ? m_dblMajorUnit : 1.; }
     double GetCategoryPixelWidth() const;
+    double GetIndexedSlotShift() const;
     virtual double GetCrossingPosition(BOOL asScreen) const;
     double CalcCrossingValue() const;
 
@@ -248,6 +253,25 @@ public:
     const CZUVIRect& GetEndGripRect() const { return m_rectEndGrip; }
     // A split axis owns only a share of the plot area.
     BOOL IsSplit() const { return m_dblStartOffset != 0. || m_dblEndOffset != 0.; }
+    // Split off another axis, or owning a share: its series keep to their own band.
+    BOOL IsSplitAxis() const { return m_nAxisId > 10 || IsSplit(); }
+
+    // Scale breaks apply to linear, non-scrolling axes of 2-D charts; they are active once more
+    // than one segment holds values. The application fills the break list (or keeps the automatic
+    // options) and calls UpdateScaleBreaks after it changes breaks or data; the layout computes
+    // each segment's units, label sizes and screen span.
+    virtual BOOL IsScaleBreakEnabled() const;
+    BOOL HasScaleBreaks() const;
+    virtual void UpdateScaleBreaks();
+    int GetValidSegmentCount() const;
+    const std::vector<CZUVIChartAxisSegment>& GetSegments() const { return m_arSegments; }
+    void CalcSegmentUnits();
+    void CalcSegmentLabelSizes(CZUVIGraphicsManager* pGM);
+    void CalcSegmentPositions();
+    virtual void OnDrawScaleBreaks(CZUVIGraphicsManager* pGM, const CZUVIRect& plot);
+    BOOL m_bScaleBreaks = FALSE;
+    std::vector<CZUVIChartAxisScaleBreak> m_arScaleBreaks;
+    CZUVIChartAxisScaleBreakOptions m_scaleBreakOptions;
 
     // Layout.
     void SetDefaultPosition(int position);
@@ -432,6 +456,9 @@ public:
     BOOL m_bSkipOverlappingLabels = TRUE;
     int m_nLabelSkipThreshold = 3;
     BOOL m_bThumbGrips = FALSE;
+    // Indexed values of fixed width stand in the middle of their slot, so that the first one (a
+    // candle) is not cut in half by the axis start.
+    BOOL m_bCentreIndexedSlots = FALSE;
 
 protected:
     void ApplyReset();
@@ -467,6 +494,24 @@ protected:
     void DrawGridSegment3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to, BOOL major,
                            double value);
     void DrawAxisLabels3D(CZUVIGraphicsManager* pGM);
+    virtual void BuildScaleBreakSegments();
+    void CollectScaleBreakClusters(double threshold);
+    void AddValueToClusters(double value, double threshold);
+    void MergeClusters(double threshold, BOOL final);
+    void RoundSegmentRanges();
+    void AssignSegmentPercents();
+    void BuildSegmentsFromClusters(double threshold);
+    void CalcOneSegmentUnits(int index, BOOL first, BOOL last);
+    int SetSegmentUnit(CZUVIChartAxisSegment& segment, int count) const;
+    double CalcFirstSegmentMinimum(const CZUVIChartAxisSegment& segment) const;
+    void CalcLastSegmentBounds(int index, int count);
+    void CalcStraddlingSegmentBounds(int index, int count);
+    double PointFromValueWithBreaks(double value, BOOL noCategoryShift) const;
+    double ValueFromPointWithBreaks(const CZUVIPoint& pt, int rounding) const;
+    int FindSegmentByValue(double value) const;
+    int FindSegmentByPoint(double along) const;
+    int FindUserBreak(double value) const;
+    BOOL HitTestScaleBreak(const CZUVIPoint& pt, ZUVIChartHitInfo& hit) const;
 
     int m_nAxisId = -1;
     int m_nPosition = PositionUnset;
@@ -510,6 +555,7 @@ protected:
     int m_nSplitGap = 10;
     CZUVIChartAxis* m_pNextSplitAxis = nullptr;
     CZUVIChartAxis* m_pPrevSplitAxis = nullptr;
+    std::vector<CZUVIChartAxisSegment> m_arSegments;
 
     // What Zoom and Scroll bring back.
     struct SavedState

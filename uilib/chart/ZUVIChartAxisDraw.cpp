@@ -23,12 +23,26 @@ constexpr double kThumbGripLength = 5.;
 
 // The values of the scale that the drawing visits: from the displayed minimum (aligned one unit
 // below it on a linear scale) by the grid step, or by powers of the base on a logarithmic one.
-// Each value is computed from its index, never summed, and the walk stops at the axis' cap.
+// With scale breaks the walk goes segment by segment, each by its own unit. Each value is computed
+// from its index, never summed, and the walk stops at the axis' cap.
 class CAxisDrawWalk
 {
 public:
     CAxisDrawWalk(const CZUVIChartAxis& axis, double boundExtra, int limit) : m_limit(limit)
     {
+        if (axis.HasScaleBreaks())
+        {
+            m_pSegments = &axis.GetSegments();
+            m_bound = m_pSegments->front().GetUpperBound();
+            for (const CZUVIChartAxisSegment& segment : *m_pSegments)
+            {
+                if (segment.m_bValid)
+                    m_bound = segment.GetUpperBound() + kAxisDrawTolerance;
+            }
+            m_bAlign = axis.m_bAlignToUnit;
+            StartSegment(0);
+            return;
+        }
         const double unit = axis.GetMajorUnit();
         m_step = axis.IsFixedIntervalMode() ? double(axis.GetValuesPerInterval()) : axis.GetMajorUnitForGrid();
         if (!(m_step > 0.) || !std::isfinite(m_step))
@@ -57,10 +71,26 @@ public:
     double Base() const { return m_base; }
     BOOL Next()
     {
-        if (++m_index > m_limit)
+        if (++m_visited > m_limit)
             return FALSE;
+        ++m_index;
         m_value = m_log ? std::pow(m_base, m_exponent + m_index) : m_first + m_index * m_step;
+        if (m_pSegments != nullptr && m_value > (*m_pSegments)[m_segment].GetUpperBound() + kAxisDrawTolerance)
+            return StartSegment(m_segment + 1);
         return std::isfinite(m_value);
+    }
+    // With breaks, the values beside a marked break (the last of the segment before it, the first
+    // of the one after it) get no grid line: the mark stands there.
+    BOOL IsBesideMarkedBreak() const
+    {
+        if (m_pSegments == nullptr)
+            return FALSE;
+        const CZUVIChartAxisSegment& segment = (*m_pSegments)[m_segment];
+        const BOOL hasNext = m_segment + 1 < m_pSegments->size() && (*m_pSegments)[m_segment + 1].m_bValid;
+        const BOOL lastBefore =
+            hasNext && segment.m_nStyle != 0 && m_value >= segment.GetUpperBound() - segment.m_dblMinorUnit;
+        const BOOL firstAfter = m_segment > 0 && m_index == 0 && (*m_pSegments)[m_segment - 1].m_nStyle != 0;
+        return lastBefore || firstAfter;
     }
     // The distance to the next value split into equal parts.
     double MinorStep(int count) const
@@ -70,11 +100,38 @@ public:
     }
 
 private:
+    // The first value of a segment on its own unit (aligned to it when the axis aligns), at or
+    // above its lower bound; FALSE past the last valid segment.
+    BOOL StartSegment(size_t index)
+    {
+        if (index >= m_pSegments->size() || !(*m_pSegments)[index].m_bValid ||
+            !((*m_pSegments)[index].m_dblMajorUnit > 0.))
+            return FALSE;
+        const CZUVIChartAxisSegment& segment = (*m_pSegments)[index];
+        m_segment = index;
+        m_index = 0;
+        m_step = segment.m_dblMajorUnit;
+        const double lower = segment.GetLowerBound();
+        m_first = lower;
+        if (m_bAlign)
+        {
+            m_first = std::ceil(lower / m_step) * m_step;
+            if (!std::isfinite(m_first) || m_first - lower > m_step)
+                m_first = lower;
+        }
+        m_value = m_first;
+        return TRUE;
+    }
+
     double m_first = 0., m_value = 0., m_step = 1., m_bound = 0.;
     BOOL m_log = FALSE;
     double m_base = 10., m_exponent = 0.;
     int m_index = 0;
+    int m_visited = 0;
     int m_limit = 0;
+    const std::vector<CZUVIChartAxisSegment>* m_pSegments = nullptr;
+    size_t m_segment = 0;
+    BOOL m_bAlign = FALSE;
 };
 
 // On the axis line; in 3-D the projected point on the axis' edge.
@@ -238,7 +295,7 @@ void CZUVIChartAxis::OnDrawMajorGridLines(CZUVIGraphicsManager* pGM, const CZUVI
         const CZUVIPoint pt = AxisDrawPoint(*this, value);
         if (IsAxisDrawWalkOver(*this, value, walk.Bound(), pt))
             break;
-        if (!IsPointOnAxis(pt))
+        if (!IsPointOnAxis(pt) || walk.IsBesideMarkedBreak())
             continue;
         const double at = AxisDrawAlong(*this, pt);
         for (const CZUVIRect& rect : rects)
@@ -370,7 +427,10 @@ void CZUVIChartAxis::OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZUVIRect
     const double labelLength = IsVertical() ? m_sizeMaxLabel.cy : m_sizeMaxLabel.cx;
     const BOOL thinning = labelLength > distance && m_bSkipOverlappingLabels && !m_pChart->IsChart3D();
     const int every = distance > DBL_EPSILON ? int(std::min(labelLength / distance, double(INT_MAX - 1))) + 1 : 1;
-    const BOOL thinnable = thinning && (m_nIntervalCount > m_nLabelSkipThreshold || m_bFixedMajorUnit);
+    // A broken axis has no one label spacing: a label that would cover the one before is skipped.
+    const BOOL broken = HasScaleBreaks();
+    const BOOL thinnable = !broken && thinning && (m_nIntervalCount > m_nLabelSkipThreshold || m_bFixedMajorUnit);
+    CZUVIRect lastDrawn;
     // Categories are labelled in the middle of their interval.
     const BOOL between = IsDataBetweenTickMarks();
     double shift = between ? std::trunc(distance / 2.) : 0.;
@@ -407,6 +467,11 @@ void CZUVIChartAxis::OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZUVIRect
             const double limit = m_bReversed ? pt.y : m_ptEnd.y;
             rect.top = std::max(rect.top, limit);
         }
+        const BOOL covers = rect.left < lastDrawn.right && lastDrawn.left < rect.right && rect.top < lastDrawn.bottom &&
+                            lastDrawn.top < rect.bottom;
+        if (broken && covers)
+            continue;
+        lastDrawn = rect;
         m_pChart->OnDrawAxisLabel(pGM, value, text, this, rect, m_rectLabels, plot);
     } while (walk.Next());
 }

@@ -75,6 +75,7 @@ public:
     void ResetScale() override {}
     BOOL IsAxisVisible() const override;
     int GetDimension() const override { return 2; }
+    BOOL IsScaleBreakEnabled() const override { return FALSE; }
     CZUVIChartAxis* GetOppositeAxis() const override { return nullptr; }
     CZUVIChartAxis* GetPerpendicularAxis() const override;
     BOOL CalcDataRange() override;

@@ -87,6 +87,11 @@ void CZUVIChartAxis::CalcMaxLabelSize(CZUVIGraphicsManager* pGM)
     }
     if (m_dblMajorUnit == 0. || !std::isfinite(m_dblMajorUnit))
         return;
+    if (HasScaleBreaks())
+    {
+        CalcSegmentLabelSizes(pGM);
+        return;
+    }
     if (m_sizeFixedLabel.cx != 0. || m_sizeFixedLabel.cy != 0.)
     {
         m_sizeMaxLabel = m_sizeFixedLabel;
@@ -316,6 +321,8 @@ void CZUVIChartAxis::CalcAxisPosition(const CZUVIRect& plot)
             break;
         }
     }
+    if (IsScaleBreakEnabled() && !m_arSegments.empty())
+        CalcSegmentPositions();
 }
 
 void CZUVIChartAxis::CalcAxisRect(const CZUVIRect& plot, BOOL keepPrevious)

@@ -23,6 +23,11 @@ BOOL IsScrollLimitSet(double limit)
 }
 }  // namespace
 
+double CZUVIChartAxis::GetIndexedSlotShift() const
+{
+    return m_bCentreIndexedSlots && m_bFixedIntervalMode && IsIndexedMode() ? .5 : 0.;
+}
+
 double CZUVIChartAxis::GetAxisSize() const
 {
     if (IsMappedInModel())
@@ -32,12 +37,15 @@ double CZUVIChartAxis::GetAxisSize() const
 
 double CZUVIChartAxis::PointFromValue(double value, BOOL noCategoryShift, BOOL valueIsLinear) const
 {
+    if (HasScaleBreaks())
+        return ClampAxisCoordinate(PointFromValueWithBreaks(value, noCategoryShift));
     double minimum = m_dblMinDisplayedValue;
     double maximum = m_dblMaxDisplayedValue;
     if (m_bIsLogScale && minimum == 0.)
         minimum = 1.;
     if (IsDataBetweenTickMarks() && !noCategoryShift)
         value += .5 * GetCategoryWidth();
+    value += GetIndexedSlotShift();
     const BOOL model = IsMappedInModel();
     const double start = model          ? GetOwnCoordinate(m_bReversed ? m_ptModelEnd : m_ptModelStart)
                          : IsVertical() ? m_ptStart.y
@@ -79,6 +87,8 @@ double CZUVIChartAxis::PointFromValue(double value, BOOL noCategoryShift, BOOL v
 
 double CZUVIChartAxis::ValueFromPoint(const CZUVIPoint& pt, int rounding) const
 {
+    if (HasScaleBreaks())
+        return ValueFromPointWithBreaks(pt, rounding);
     double minimum = m_dblMinDisplayedValue;
     double maximum = m_dblMaxDisplayedValue;
     double major = m_dblMajorUnit;
@@ -121,7 +131,7 @@ double CZUVIChartAxis::ValueFromPoint(const CZUVIPoint& pt, int rounding) const
         if (rounding == RoundStep && step != 0.)
             value = std::trunc(value / step + .5) * step;
     }
-    value += minimum;
+    value += minimum - GetIndexedSlotShift();
     return m_bIsLogScale ? ConvertLog(value, FALSE) : value;
 }
 
@@ -448,13 +458,15 @@ BOOL CZUVIChartAxis::IsScrollBarVisible() const
         return FALSE;
     if (m_dblMinDisplayedValue <= m_dblLowerLimit && m_dblMaxDisplayedValue >= m_dblUpperLimit)
         return FALSE;
-    if ((m_pChart != nullptr && m_pChart->IsChart3D()) || !m_bShowScrollBar || !IsScrollEnabled())
+    if ((m_pChart != nullptr && m_pChart->IsChart3D()) || HasScaleBreaks() || !m_bShowScrollBar || !IsScrollEnabled())
         return FALSE;
     return TRUE;
 }
 
 void CZUVIChartAxis::SetShowScrollBar(BOOL show, BOOL redraw)
 {
+    if (HasScaleBreaks())
+        return;
     m_bShowScrollBar = show;
     if (show)
         m_bScrollEnabled = TRUE;
@@ -464,6 +476,8 @@ void CZUVIChartAxis::SetShowScrollBar(BOOL show, BOOL redraw)
 
 BOOL CZUVIChartAxis::HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo& hit, DWORD flags) const
 {
+    if ((flags & ZUVIChartHitInfo::HitScaleBreak) != 0 && HitTestScaleBreak(pt, hit))
+        return TRUE;
     if (!IsAxisVisible())
         return FALSE;
     if (m_bShowTitle && (flags & ZUVIChartHitInfo::HitAxisTitle) != 0 && m_rectTitle.PtInRect(pt))

@@ -311,6 +311,8 @@ void CZUVIChartAxis::CalcLinearUnits(CZUVIGraphicsManager* pGM, int requested, i
             count = m_nIntervalCount;
         }
     }
+    if (IsScaleBreakEnabled() && !m_arScaleBreaks.empty())
+        CalcSegmentUnits();
     m_bScaleComputed = TRUE;
     UpdateScrollRange(m_dblMinDisplayedValue, m_dblMaxDisplayedValue, FALSE);
 }

@@ -265,8 +265,10 @@ void CZUVIChartVisualObject::OnDrawSeriesDataLabels(CZUVIGraphicsManager* pGM, c
         CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
         if (pImpl == nullptr)
             continue;
+        // Labels may stand past the plot (a pie's outside labels); only a series on a split axis
+        // keeps its labels in its own band.
         CZUVIRect clip;
-        if (!m_bDataLabelsUnclipped)
+        if (!m_bDataLabelsUnclipped && (IsChart3D() || pSeries->HasSplitAxis()))
         {
             clip = IsChart3D() ? CZUVIRect(m_rectPlotArea.left - 10., m_rectPlotArea.top - 10.,
                                            m_rectPlotArea.right + 10., m_rectPlotArea.bottom + 10.)

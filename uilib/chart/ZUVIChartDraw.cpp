@@ -158,6 +158,7 @@ void CZUVIChartVisualObject::OnDrawDiagram(CZUVIGraphicsManager* pGM, const CZUV
         OnDrawSeriesDataLabels(pGM, rectPlotArea);
     if (!axes)
         return;
+    OnDrawScaleBreaks(pGM, rectPlotArea);
     OnDrawAxesLabels(pGM, rectPlotArea);
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
     {
@@ -220,14 +221,14 @@ void CZUVIChartVisualObject::RecalcDataPointPositions(CZUVIGraphicsManager* pGM)
 }
 
 // A zoomed or scrolled 2-D series keeps inside the rect of its axes, which it would otherwise draw
-// over with the points outside the displayed range. Unzoomed, the points on the edges keep their
-// whole shapes.
+// over with the points outside the displayed range, and a series on an axis that owns only a band of
+// the plot keeps inside that band. Otherwise the points on the edges keep their whole shapes.
 CZUVIRect CZUVIChartVisualObject::GetSeriesClipRect(const CZUVIChartSeries& series) const
 {
     const CZUVIChartAxis* pX = series.GetAxis(0);
     const CZUVIChartAxis* pY = series.GetAxis(1);
     if (IsChart3D() || m_nCategory == 25 || pX == nullptr || pY == nullptr ||
-        (!pX->HasSavedState() && !pY->HasSavedState()))
+        (!series.HasSplitAxis() && !pX->HasSavedState() && !pY->HasSavedState()))
         return CZUVIRect();
     return CZUVIBaseChartImpl::Normalized(series.GetAxesBoundingRect());
 }
@@ -315,6 +316,15 @@ void CZUVIChartVisualObject::OnDrawAxes(CZUVIGraphicsManager* pGM, const CZUVIRe
     {
         if (m_arAxes[i] != nullptr)
             m_arAxes[i]->OnDrawTickMarks(pGM, rect);
+    }
+}
+
+void CZUVIChartVisualObject::OnDrawScaleBreaks(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+{
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->OnDrawScaleBreaks(pGM, rect);
     }
 }
 

@@ -543,6 +543,16 @@ BOOL CZUVIChartVisualObject::OnGetToolTip(const CZUVIPoint& pt, CString& text, C
             text = _T(" ");
         return answered;
     }
+    case ZUVIChartHitInfo::HitScaleBreak:
+        if (CZUVIChartAxis* pAxis = GetChartAxis(hit.m_nIndex1))
+        {
+            CString from, to;
+            pAxis->GetDisplayedLabel(hit.m_dblBreakFrom, from);
+            pAxis->GetDisplayedLabel(hit.m_dblBreakTo, to);
+            text = _T("Axis Scale Break");
+            description.Format(_T("%s - %s"), LPCTSTR(from), LPCTSTR(to));
+        }
+        return TRUE;
     default:
         return TRUE;
     }

@@ -562,6 +562,7 @@ void CZUVIChartVisualObject::RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRe
             axis.CalcMaxLabelSize(pGM);
             KeepLabelsOffTitle(axis, labelsOuter);
         });
+    each([&](CZUVIChartAxis& axis) { LayOutScaleBreaks(pGM, axis); });
     each([&](CZUVIChartAxis& axis) { axis.CalcAxisMargins(plot, labelsOuter); });
     each(
         [&](CZUVIChartAxis& axis)
@@ -577,9 +578,26 @@ void CZUVIChartVisualObject::RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRe
             axis.CalcAxisRect(plot);
             if (axis.IsAxisVisible())
                 axis.CalcMajorMinorUnits(pGM);
+            LayOutScaleBreaks(pGM, axis);
         });
     each([&](CZUVIChartAxis& axis) { axis.CalcLabelsRect(plot); });
-    each([&](CZUVIChartAxis& axis) { axis.CalcTitleRect(pGM, plot, outer, TRUE); });
+    each(
+        [&](CZUVIChartAxis& axis)
+        {
+            axis.CalcTitleRect(pGM, plot, outer, TRUE);
+            if (axis.IsScaleBreakEnabled())
+                axis.CalcSegmentUnits();
+        });
+}
+
+// The segments' units depend on their label sizes, measured with the units of the first pass.
+void CZUVIChartVisualObject::LayOutScaleBreaks(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis)
+{
+    if (!axis.IsScaleBreakEnabled())
+        return;
+    axis.CalcSegmentUnits();
+    axis.CalcSegmentLabelSizes(pGM);
+    axis.CalcSegmentUnits();
 }
 
 void CZUVIChartVisualObject::RecalcTernaryLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer)

@@ -198,6 +198,7 @@ void CZUVIChartStockSeries::SetRelatedAxis(CZUVIChartAxis* pAxis, int role)
         // One X position per point, each as wide as the series' interval.
         pAxis->m_bAlignToUnit = FALSE;
         pAxis->m_bShiftAllowed = FALSE;
+        pAxis->m_bCentreIndexedSlots = TRUE;
         SetIndexedX(TRUE);
         pAxis->SetFixedIntervalWidth(m_nIntervalWidth, m_nIntervalStep);
     }

@@ -389,13 +389,49 @@ CZUVIRect CZUVIChartPieSeries::GetPieRect(const CZUVIRect& cell, BOOL labelsOuts
 {
     if (labelsOutside)
     {
+        // Long labels take at most a quarter of the cell from each side: the pie stays to be seen.
         const CZUVISize label = GetMaxDataLabelSize();
-        return CZUVIRect(cell.left + label.cx + labelOffset, cell.top + label.cy + labelOffset,
-                         cell.right - label.cx - labelOffset, cell.bottom - label.cy - labelOffset);
+        const double dx = std::min(label.cx + labelOffset, std::abs(cell.Width()) / 4.);
+        const double dy = std::min(label.cy + labelOffset, std::abs(cell.Height()) / 4.);
+        return CZUVIRect(cell.left + dx, cell.top + dy, cell.right - dx, cell.bottom - dy);
     }
     const double dx = cell.Width() * .05;
     const double dy = cell.Height() * .05;
     return CZUVIRect(cell.left + dx, cell.top + dy, cell.right - dx, cell.bottom - dy);
+}
+
+BOOL CZUVIChartPieSeries::MeasureDataLabels(CZUVIGraphicsManager* pGM, double& offset)
+{
+    auto* pImpl = static_cast<CZUVIPieChartImpl*>(GetChartImpl());
+    const CZUVIRect cell = CZUVIBaseChartImpl::Normalized(GetAxesBoundingRect());
+    const double side = std::min(cell.Width(), cell.Height());
+    const CZUVISize& ratio = m_pChart->GetScaleRatio();
+    const double meanRatio = (ratio.cx + ratio.cy) / 2.;
+    BOOL outside = FALSE;
+    for (const int index : GetDrawingOrder(FALSE))
+    {
+        const ZUVIChartFormatSeries* pFormat = GetDataPointFormat(index);
+        if (pFormat == nullptr || !pFormat->m_dataLabel.m_options.m_bShown)
+            continue;
+        CString text;
+        if (!GetDataPointLabelText(index, text))
+            OnGetDataLabelText(index, pFormat->m_dataLabel.m_options.m_nContent, text);
+        CZUVISize size;
+        if (!m_pChart->OnGetDataLabelSize(pGM, text, this, index, size))
+            size = pImpl->OnCalcDataLabelSize(pGM, text, this, index);
+        m_sizeMaxDataLabel.cx = std::max(m_sizeMaxDataLabel.cx, size.cx);
+        m_sizeMaxDataLabel.cy = std::max(m_sizeMaxDataLabel.cy, size.cy);
+        const int position = pFormat->m_dataLabel.m_options.m_nPosition;
+        if (position != 0 && position != 4)
+            continue;
+        double distance = GetDataLabelDistance(index) / 100.;
+        if (meanRatio != 0.)
+            distance /= meanRatio;
+        const CZUVISize padding = pFormat->m_dataLabel.GetScaledPadding();
+        offset = std::max(offset, distance * side / 2. + std::max(padding.cx, padding.cy));
+        outside = TRUE;
+    }
+    return outside;
 }
 
 void CZUVIChartPieSeries::OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect&)
@@ -413,14 +449,16 @@ void CZUVIChartPieSeries::OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZ
     const BOOL thumbnail = m_pChart->IsThumbnailMode();
     const BOOL in3D = IsDrawnIn3D();
 
-    // Room for the farthest-moved slice; labels are placed inside the pie's rect.
+    // Room for the farthest-moved slice, and for the labels that stand outside the pie.
+    double labelOffset = 0.;
+    const BOOL labelsOutside = !thumbnail && MeasureDataLabels(pGM, labelOffset);
     double explosionRoom = 0.;
     for (const int index : GetDrawingOrder(FALSE))
         explosionRoom = std::max(explosionRoom, thumbnail ? 0. : GetDataPointExplosion(index));
     const double explosion = thumbnail ? 0. : GetExplosion();
     explosionRoom += explosion;
 
-    CZUVIRect rect = GetPieRect(GetAxesBoundingRect(), FALSE, 0.);
+    CZUVIRect rect = GetPieRect(GetAxesBoundingRect(), labelsOutside, labelOffset);
     rect = CZUVIRect(rect.left + explosionRoom, rect.top + explosionRoom, rect.right - explosionRoom,
                      rect.bottom - explosionRoom);
     CZUVIPoint centre((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);

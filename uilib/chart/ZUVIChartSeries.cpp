@@ -346,6 +346,12 @@ void CZUVIChartSeries::SetEmptyPointMode(int mode, BOOL recalc)
     m_nEmptyPointMode = mode;
     if (recalc)
         RecalcMinMaxValues();
+    // Empty points may join or leave the clusters that automatic breaks are found from.
+    for (CZUVIChartAxis* pAxis : {m_pXAxis, m_pYAxis})
+    {
+        if (pAxis != nullptr && pAxis->IsScaleBreakEnabled())
+            pAxis->UpdateScaleBreaks();
+    }
     if (m_pChart != nullptr)
         m_pChart->SetDirty(TRUE, TRUE);
 }

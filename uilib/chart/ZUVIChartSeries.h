@@ -160,6 +160,7 @@ public:
     void SetDataPointScreenRect(int index, const CZUVIRect& rect);
     // The plot rect of the series' axes; empty without both.
     virtual CZUVIRect GetAxesBoundingRect() const;
+    BOOL HasSplitAxis() const;
     // The last visible point the renderer finds under the screen point: a data-point hit with its index.
     virtual BOOL HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit);
     // A point's tooltip: the series' name over its X and Y labels; the chart may write the description.

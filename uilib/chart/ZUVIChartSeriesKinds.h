@@ -322,6 +322,9 @@ public:
     // A ring of nested doughnuts narrows its radii; the pie keeps them.
     virtual void AdjustRingRadii(double&, double&) const {}
     virtual CZUVIRect GetPieRect(const CZUVIRect& cell, BOOL labelsOutside, double labelOffset) const;
+    // Measures the shown labels into the largest label size; TRUE when some stand outside the pie,
+    // with the farthest their offset from its edge reaches.
+    BOOL MeasureDataLabels(CZUVIGraphicsManager* pGM, double& offset);
     // A mouse drag: flag 1 turns the pie by the angle swept around its centre, flag 2 tilts it
     // by the vertical move. 0 when there is no pie on the screen.
     int OnRotate(int flags, const CZUVIPoint& previous, const CZUVIPoint& current);

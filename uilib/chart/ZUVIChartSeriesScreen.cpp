@@ -124,6 +124,13 @@ CZUVIRect CZUVIChartSeries::GetAxesBoundingRect() const
     return m_pYAxis->GetAxisId() < 11 ? m_pXAxis->GetBoundingRect() : m_pYAxis->GetBoundingRect();
 }
 
+BOOL CZUVIChartSeries::HasSplitAxis() const
+{
+    const CZUVIChartAxis* axes[] = {m_pXAxis, m_pYAxis, m_pZAxis};
+    return std::any_of(std::begin(axes), std::end(axes),
+                       [](const CZUVIChartAxis* pAxis) { return pAxis != nullptr && pAxis->IsSplitAxis(); });
+}
+
 BOOL CZUVIChartSeries::HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit)
 {
     const CZUVIRect bounds = CZUVIBaseChartImpl::Normalized(GetAxesBoundingRect());

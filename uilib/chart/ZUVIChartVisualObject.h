@@ -365,6 +365,7 @@ public:
                                  const CZUVIRect& rectLabel, const CZUVIRect& rectLabels, const CZUVIRect& rectPlot);
     // Fills the break's band itself and marks its edges; styles above 5 draw nothing.
     virtual void OnDrawScaleBreak(CZUVIGraphicsManager* pGM, const ZUVIChartScaleBreakDraw& breakDraw);
+    virtual void OnDrawScaleBreaks(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
     void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
     BOOL OnGetGestureConfig(CZUVIGestureConfig& config) override;
 
@@ -469,6 +470,7 @@ protected:
     void TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY, double marginX,
                         double marginY);
     void ReserveEndLabels(CZUVIRect& plot);
+    void LayOutScaleBreaks(CZUVIGraphicsManager* pGM, CZUVIChartAxis& axis);
     static void AlignLegendEntry(CZUVIRect& key, CZUVIRect& label, const CZUVISize& largestKey, const CZUVISize& total,
                                  BOOL horizontal);
     // The owner window's owner, else its parent: where the chart's messages go.

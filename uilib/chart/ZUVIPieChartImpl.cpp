@@ -144,6 +144,68 @@ CZUVIPoint CZUVIPieChartImpl::GetDataPointAnchor(const CZUVIChartSeries* pSeries
     return CZUVIPoint(centre.x + radii.x * std::sin(mid), centre.y - radii.y * std::cos(mid));
 }
 
+void CZUVIPieChartImpl::OnCalcDataLabelPosition(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
+                                                CZUVIChartSeries* pSeries, int index)
+{
+    DataLabelBasis basis;
+    if (pGM == nullptr || pSeries == nullptr ||
+        pSeries->GetDataPointScreenPointCount(index) <= CZUVIChartPieSeries::PieCentre ||
+        !PrepareDataLabel(pGM, plot, pSeries, index, basis))
+        return;
+    const CZUVISize padding = basis.pFormat->m_dataLabel.GetScaledPadding();
+    const CZUVIPoint angles = pSeries->GetDataPointScreenPoint(index, CZUVIChartPieSeries::SliceAngles);
+    const CZUVIPoint radii = pSeries->GetDataPointScreenPoint(index, CZUVIChartPieSeries::SliceRadii);
+    const CZUVIPoint centre = pSeries->GetDataPointScreenPoint(index, CZUVIChartPieSeries::SliceCentre);
+    const double height = pSeries->GetDataPointScreenPoint(index, CZUVIChartPieSeries::SliceHeight).x;
+    const double mid = angles.x + std::abs(angles.y - angles.x) / 2.;
+    const double w = basis.size.cx, h = basis.size.cy;
+    const int position = basis.pFormat->m_dataLabel.m_options.m_nPosition;
+    double distance = pSeries->GetDataLabelDistance(index) / 100.;
+    const CZUVISize& ratio = m_pChart->GetScaleRatio();
+    if (ratio.cx + ratio.cy != 0.)
+        distance /= (ratio.cx + ratio.cy) / 2.;
+    double reachX = radii.x * distance / 2. + padding.cx, reachY = radii.y * distance / 2. + padding.cy;
+    if (position == 2)
+        reachX += w / 2., reachY += h / 2.;
+    const CZUVIPoint& anchor = basis.anchor;
+    const auto centredAt = [&](const CZUVIPoint& at)
+    { FinishDataLabel(pSeries, index, CZUVIRect(at.x - w / 2., at.y - h / 2., at.x + w / 2., at.y + h / 2.), at); };
+    switch (position)
+    {
+    case 0:
+    case 4:
+    {
+        // The label leans away from the pie: right of the point on the right half, below it (past
+        // the pie's depth) on the lower half.
+        const CZUVIPoint at(anchor.x + std::sin(mid) * reachX, anchor.y - std::cos(mid) * reachY);
+        double degrees = std::fmod(mid * 180. / std::numbers::pi, 360.);
+        if (degrees < 0.)
+            degrees += 360.;
+        const BOOL right = degrees > 0. && degrees <= 180.;
+        const BOOL below = degrees > 90. && degrees <= 270.;
+        const double left = right ? at.x : at.x - w;
+        const double top = below ? at.y + height : at.y - h;
+        FinishDataLabel(pSeries, index, CZUVIRect(left, top, left + w, top + h), anchor);
+        break;
+    }
+    case 2:
+        centredAt(CZUVIPoint(anchor.x - std::sin(mid) * reachX, anchor.y + std::cos(mid) * reachY));
+        break;
+    case 1:
+    case 3:
+    {
+        const double ring = 1. + GetHolePercent(pSeries) / 100.;
+        centredAt(
+            CZUVIPoint(centre.x + radii.x / 2. * ring * std::sin(mid), centre.y - radii.y / 2. * ring * std::cos(mid)));
+        break;
+    }
+    default:
+        pSeries->SetDataPointLabelRect(index, CZUVIRect());
+        pSeries->SetDataLabelConnector(index, CZUVIPoint(), CZUVIPoint(), CZUVIPoint());
+        break;
+    }
+}
+
 BOOL CZUVIPieChartImpl::HitTestDataPoint(const CZUVIPoint& point, CZUVIChartSeries* pSeries, int index) const
 {
     auto* pPie = DYNAMIC_DOWNCAST(CZUVIChartPieSeries, pSeries);

@@ -84,6 +84,10 @@ public:
                               int index) override;
     // The slice's outer edge at its middle angle.
     CZUVIPoint GetDataPointAnchor(const CZUVIChartSeries* pSeries, int index) const override;
+    // Outside (positions 0 and 4): beside the point past the edge at the middle angle, on the side
+    // the slice faces, with a connector; inside end (2) and centre (1, 3) inside the slice.
+    void OnCalcDataLabelPosition(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries,
+                                 int index) override;
     BOOL HitTestDataPoint(const CZUVIPoint& point, CZUVIChartSeries* pSeries, int index) const override;
     void OnDrawDataPoint(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int index) override
     {

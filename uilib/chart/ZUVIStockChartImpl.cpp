@@ -100,9 +100,14 @@ void CZUVIStockChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRec
         return;
     if (!IsBarsOrCandles(pStock))
     {
+        // The line stands for the stock series: it takes the series' look, not its child's.
         CZUVIChartSeries* pValues = pStock->GetValueSeries(pStock->GetStockKind() - 1);
         if (pValues != nullptr)
+        {
+            pValues->m_format = pStock->m_format;
+            pValues->SetColorIndex(pStock->GetColorIndex());
             CZUVILineChartImpl::OnDrawSeries(pGM, plot, pValues);
+        }
         return;
     }
     const CZUVIChartAxis* pX = pStock->GetAxis(0);

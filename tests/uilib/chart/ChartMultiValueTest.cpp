@@ -392,3 +392,28 @@ TEST_F(StockPicture, BarsShowTicksAndNarrowCandlesOnlyTheirWick)
     EXPECT_NE(Rgb(kUpFill), At(wick.x, wick.y)) << "no body";
 }
 }  // namespace
+
+TEST_F(StockPicture, LineOfOneValueTakesTheSeriesLook)
+{
+    pStock->SetStockKind(StockLineHigh);
+    for (int child = 0; child < pStock->GetChildCount(); ++child)
+        static_cast<CZUVIBaseChartStockSeries*>(pStock->GetChild(child))->SetStockKind(StockLineHigh);
+    pStock->m_format.m_element.m_outline.m_dblWidth = 3.;
+    Draw();
+    const CZUVIPoint first = pStock->GetChild(0)->GetDataPointScreenPoint(0, 0);
+    const CZUVIPoint second = pStock->GetChild(0)->GetDataPointScreenPoint(1, 0);
+    EXPECT_EQ(Rgb(kUpLine), At((first.x + second.x) / 2., (first.y + second.y) / 2.)) << "the line of the highs";
+}
+
+TEST_F(StockPicture, FirstCandleStandsWhollyInsideThePlot)
+{
+    Draw();
+    const CZUVIRect plot = chart.GetDiagramRect();
+    const CZUVIRect first = pStock->GetDataPointScreenRect(0);
+    EXPECT_GE(first.left, plot.left);
+    // Each candle in the middle of its slot, and back to its index.
+    CZUVIChartAxis& x = *pStock->GetAxis(0);
+    const double slot = (x.PointFromValue(2.) - x.PointFromValue(0.)) / 2.;
+    EXPECT_DOUBLE_EQ(x.GetStartPoint().x + slot / 2., x.PointFromValue(0.));
+    EXPECT_NEAR(1., x.ValueFromPoint(CZUVIPoint(x.PointFromValue(1.), 0.)), 1e-9);
+}

@@ -1,6 +1,6 @@
 // A window for a person to look at the charts of several values per point: candlesticks, OHLC
-// bars, box plots, a line with error bars and a trend line, a polar chart, a ternary chart and a
-// surface. Run it with scripts/screenshot.sh.
+// bars, box plots, a line with error bars and a trend line, a polar chart, a ternary chart, a
+// surface and a doughnut with its labels outside. Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/chart/ZUVIChartFormula.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
@@ -55,6 +55,7 @@ public:
         FillPolar(*pCharts[4]);
         FillTernary(*pCharts[5]);
         FillSurface(*pCharts[6]);
+        FillDoughnut(*pCharts[7]);
         // Placed once filled, so that the first picture of each shows its series.
         for (int i = 0; i < columns * rows; ++i)
         {
@@ -199,6 +200,24 @@ private:
         // The box spans the grid exactly rather than the next round numbers.
         chart.GetChartAxis(2)->SetFixedDisplayRange(0., kSide - 1.);
         chart.GetChartAxis(4)->SetFixedDisplayRange(0., kSide - 1.);
+    }
+
+    static void FillDoughnut(CZUVIChartVisualObject& chart)
+    {
+        chart.m_strTitle = L"Results of a checked list";
+        // The labels name the slices.
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        CZUVIChartSeries* pRing = chart.CreateSeries(17, CZUVIChartSeries::TypeSimple);
+        chart.AddSeries(pRing);
+        pRing->m_format.m_dataLabel.m_options.m_bShown = TRUE;
+        pRing->m_format.m_dataLabel.m_options.m_nPosition = 4;
+        const struct
+        {
+            LPCTSTR name;
+            double count;
+        } results[] = {{L"Valid", 612.}, {L"No MX", 71.}, {L"Invalid", 143.}, {L"Timed out", 38.}};
+        for (const auto& result : results)
+            pRing->AddDataPoint(CString(result.name), result.count);
     }
 
     CZUVIVisualContainerCtrl m_ctrl;
