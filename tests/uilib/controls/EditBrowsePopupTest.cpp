@@ -61,6 +61,10 @@ private:
     HHOOK m_hHook = nullptr;
 };
 
+// A popup with its calculator, keys and images holds over ten kilobytes and a tooltip object about a
+// hundred bytes; a try refused at the tooltip leaves under ninety bytes of the window manager's own.
+constexpr size_t kHeapSlackPerTry = 128;
+
 // Bytes held by live blocks of the heap that new and malloc draw from.
 size_t HeapBytesInUse()
 {
@@ -400,9 +404,64 @@ TEST_P(CalculatorRefused, AFailedOpenLeavesNothingBehind)
     EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), nGdiObjects);
     // A popup with its calculator, keys and images is tens of kilobytes; a few hundred bytes a try
     // are the message queue's and the window manager's own.
-    EXPECT_LT(HeapBytesInUse(), nHeapBytes + kAttempts * 512);
+    EXPECT_LT(HeapBytesInUse(), nHeapBytes + kAttempts * kHeapSlackPerTry);
 
     openAndClose();
+}
+
+// A frame that refuses to show popup menus, as an application may while it is busy.
+class CRefusingFrame : public CZUVIFrameWnd
+{
+public:
+    BOOL m_bRefuse = FALSE;
+
+protected:
+    BOOL OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup) override
+    {
+        return !m_bRefuse && CZUVIFrameWnd::OnShowPopupMenu(pMenuPopup);
+    }
+};
+
+// Refused once its calculator exists, the popup takes the calculator's tooltip and its place in the
+// library's list of toolbars with it.
+TEST_F(EditBrowsePopupTest, ACalculatorPopupRefusedByTheFrameLeavesNothingBehind)
+{
+    auto* pFrame = new CRefusingFrame;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 420, 320)));
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    BringToFront(hFrame);
+    ASSERT_TRUE(m_edit.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"3", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                                CRect(20, 20, 220, 44), pFrame, kEditId));
+    m_edit.EnableCalculatorButton();
+    PumpFor(50);
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+    Key(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
+    PumpFor(50);
+
+    pFrame->m_bRefuse = TRUE;
+    Click(ButtonCentre());
+    PumpFor(50);
+    const int nWindows = ThreadWindowCount();
+    const size_t nToolbars = CZUVIToolBar::GetToolbarList().size();
+    const DWORD nGdiObjects = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    const size_t nHeapBytes = HeapBytesInUse();
+    constexpr int kAttempts = 4;
+    for (int i = 0; i < kAttempts; ++i)
+    {
+        Click(ButtonCentre());
+        PumpFor(50);
+        EXPECT_EQ(m_edit.GetCalculatorPopup(), nullptr);
+        EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
+    }
+    PumpFor(50);
+    EXPECT_EQ(ThreadWindowCount(), nWindows);
+    EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
+    EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), nGdiObjects);
+    EXPECT_LT(HeapBytesInUse(), nHeapBytes + kAttempts * kHeapSlackPerTry);
+    m_edit.DestroyWindow();
+    ::DestroyWindow(hFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, CalculatorRefused,
