@@ -333,6 +333,39 @@ TEST_F(EditBrowsePopupTest, ATornOffCalculatorGoesOnFromThePopupsState)
     ::DestroyWindow(hFrame);
 }
 
+// A calculator that cannot be torn off answers null and leaves nothing: the bar made for it owned
+// itself and is gone, and the popup goes on.
+TEST_F(EditBrowsePopupTest, ATearOffWhoseBarCannotBeMadeLeavesNothingBehind)
+{
+    auto* pFrame = new CZUVIFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(20, 20, 420, 320)));
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    CreateEdit(L"12");
+    m_edit.EnableCalculatorButton();
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+    CZUVICalculatorPopup* pPopup = m_edit.GetCalculatorPopup();
+
+    const int nWindows = ThreadWindowCount();
+    const size_t nToolbars = CZUVIToolBar::GetToolbarList().size();
+    const size_t nHeapBytes = HeapBytesInUse();
+    for (const bool bAfterLibrary : {false, true})
+    {
+        CreationRefusal refusal([hFrame](const CREATESTRUCTW& cs) { return cs.hwndParent == hFrame; }, bAfterLibrary);
+        EXPECT_EQ(pPopup->CreateTearOffBar(pFrame, 0xE900, L"Calculator"), nullptr) << bAfterLibrary;
+        EXPECT_TRUE(refusal.Refused());
+    }
+    EXPECT_EQ(ThreadWindowCount(), nWindows);
+    EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
+    EXPECT_LT(HeapBytesInUse(), nHeapBytes + 2 * kHeapSlackPerTry);
+
+    Type(L"3");
+    EXPECT_EQ(pPopup->GetCalculator()->GetDisplayText(), CString(L"3"));
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
+    ::DestroyWindow(hFrame);
+}
+
 // A popup whose window cannot be made, at any stage of its creation, leaves nothing behind: no window,
 // no toolbar in the library's list, no GDI object and no heap block, and the next one opens.
 struct RefusedStage
