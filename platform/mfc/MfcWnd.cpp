@@ -34,7 +34,8 @@ namespace
 // What the creation hook and Default() need to know on this thread.
 struct WindowThreadState
 {
-    CWnd* pWndInit = nullptr;  // the object waiting for its window
+    CWnd* pWndInit = nullptr;     // the object waiting for its window
+    HWND hWndAttached = nullptr;  // the window the hook gave that object, for its CreateEx
     BOOL bAttachingCreatedWindow = FALSE;
     HHOOK hCbtHook = nullptr;
     MSG lastSentMsg{};                    // the message being handled, for Default()
@@ -98,6 +99,7 @@ LRESULT CALLBACK AfxCbtHook(int code, WPARAM wParam, LPARAM lParam)
                 CWnd* pWnd = state.pWndInit;
                 state.pWndInit = nullptr;
                 pWnd->Attach(hWnd);
+                state.hWndAttached = hWnd;
                 state.bAttachingCreatedWindow = TRUE;
                 pWnd->PreSubclassWindow();
                 state.bAttachingCreatedWindow = FALSE;
@@ -356,13 +358,26 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
+    // Windows made while this one is created keep their own record of what the hook attached.
+    WindowThreadState& state = ThreadState();
+    const HWND hOuterAttached = state.hWndAttached;
+    state.hWndAttached = nullptr;
     AfxHookWindowCreate(this);
     HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style), cs.x, cs.y, cs.cx, cs.cy,
                                  cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    const HWND hAttached = state.hWndAttached;
+    state.hWndAttached = hOuterAttached;
     // A window that failed before the hook saw it never reaches WM_NCDESTROY: clean up here. One
-    // that failed later was destroyed through WM_NCDESTROY, and the object may be gone already.
+    // that failed in its own handlers was destroyed through WM_NCDESTROY, and the object may be gone
+    // already: only the handle map, not the object, tells whether that happened. A creation refused
+    // by a hook after ours attached the object ends without WM_NCDESTROY and leaves it attached.
     if (!AfxUnhookWindowCreate())
         PostNcDestroy();
+    else if (hWnd == nullptr && hAttached != nullptr && state.windows.LookupPermanent(hAttached) == this)
+    {
+        Detach();
+        PostNcDestroy();
+    }
     return hWnd != nullptr;
 }
 

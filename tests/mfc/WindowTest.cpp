@@ -143,6 +143,57 @@ TEST(WindowTest, RefusedOrThrowingCreationFailsAndCleansUp)
     }
 }
 
+// Another creation hook of the thread refuses every window: installed after the framework's it
+// refuses before the framework sees the window; calling the framework's hook first, after the
+// framework attached the object. No WM_NCDESTROY comes in either case.
+class RefusingCreationHook
+{
+public:
+    explicit RefusingCreationHook(bool bAfterFramework)
+    {
+        s_bAfterFramework = bAfterFramework;
+        m_hHook = ::SetWindowsHookEx(WH_CBT, Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~RefusingCreationHook() { ::UnhookWindowsHookEx(m_hHook); }
+    RefusingCreationHook(const RefusingCreationHook&) = delete;
+    RefusingCreationHook& operator=(const RefusingCreationHook&) = delete;
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode != HCBT_CREATEWND)
+            return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+        if (s_bAfterFramework)
+            ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+        return 1;
+    }
+
+    static inline bool s_bAfterFramework = false;
+    HHOOK m_hHook = nullptr;
+};
+
+TEST(WindowTest, CreationRefusedByAnotherHookFailsAndCleansUp)
+{
+    // The framework's hook is in place before the refusing one.
+    CWnd first;
+    ASSERT_TRUE(CreateTopLevel(first));
+    first.DestroyWindow();
+    for (const bool bAfterFramework : {false, true})
+    {
+        int deleted = 0;
+        auto* pWnd = new CSelfDeletingWnd(&deleted);
+        HWND hWndLeft = nullptr;
+        {
+            RefusingCreationHook refusal(bAfterFramework);
+            EXPECT_FALSE(CreateTopLevel(*pWnd)) << bAfterFramework;
+            if (deleted == 0)
+                hWndLeft = pWnd->m_hWnd;
+        }
+        EXPECT_EQ(deleted, 1) << bAfterFramework << ": PostNcDestroy deleted the object";
+        EXPECT_EQ(hWndLeft, nullptr) << bAfterFramework;
+    }
+}
+
 TEST(WindowTest, PostNcDestroyDeletesAHeapWindowWithItsWindow)
 {
     int deleted = 0;

@@ -217,7 +217,12 @@ int CZUVIPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
             m_pShadowWnd = nullptr;
         }
     }
-    return FillMenuItems() ? 0 : -1;
+    if (FillMenuItems())
+        return 0;
+    // A window whose creation fails goes without WM_DESTROY, and so do its children: the bar would
+    // keep its tooltip and its place among the toolbars.
+    GetMenuBar()->DestroyWindow();
+    return -1;
 }
 
 BOOL CZUVIPopupMenu::FillMenuItems()

@@ -152,11 +152,13 @@ BOOL CZUVIToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, 
     SetBarStyle(dwBarStyle);
     SetCurrentAlignment(dwBarStyle & AlignAny);
     const DWORD dwWindowStyle = (dwStyle & kToolBarKeptWindowStyle) | ((dwCtrlStyle | kToolBarControlStyleAdded) & ~2);
-    CWnd::Create(nullptr, L"ZUVIToolBar", dwWindowStyle | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID);
+    // A bar that deletes itself with its window is gone after a failed creation: touch nothing of it.
+    if (!CWnd::Create(nullptr, L"ZUVIToolBar", dwWindowStyle | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID))
+        return FALSE;
     // As every bar made by the base's creation, the toolbar docks in the frame it was made in.
     if (pParentWnd != nullptr)
         SetDockSiteWnd(pParentWnd->IsFrameWnd() ? pParentWnd : ZUVIFindParentFrameWnd(pParentWnd));
-    return GetSafeHwnd() != nullptr;
+    return TRUE;
 }
 
 int CZUVIToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -419,8 +419,11 @@ void CZUVIPropertySheet::PlacePage(CPropertyPage* pPage)
     else
     {
         TabCtrl_AdjustRect(pTabRow->GetSafeHwnd(), FALSE, &rect);
-        // With the tabs out of sight above the client area the page starts at its top.
-        rect.top = std::max<LONG>(rect.top, 0);
+        // With the tabs out of sight above the client area a page beside a navigation starts at its
+        // top. Beside one of no width the platform places the pages by its tab row as they are
+        // activated, and a resize keeps them there.
+        if (GetNavigationWidth() >= 1)
+            rect.top = std::max<LONG>(rect.top, 0);
     }
     if (m_wndTab.GetSafeHwnd() != nullptr)
     {

@@ -90,7 +90,11 @@ BOOL CZUVITooltipManager::CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pParent, 
     }
     pToolTip = g_pTooltipManager != nullptr ? g_pTooltipManager->CreateToolTipObject(nTypeIndex) : new CToolTipCtrl;
     if (!pToolTip->Create(pParent, TTS_ALWAYSTIP | TTS_NOPREFIX))
+    {
+        delete pToolTip;
+        pToolTip = nullptr;
         return FALSE;
+    }
     if (pParent->GetExStyle() & WS_EX_LAYOUTRTL)
         pToolTip->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
     pToolTip->Activate(TRUE);

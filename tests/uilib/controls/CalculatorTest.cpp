@@ -249,6 +249,30 @@ TEST_F(CalculatorTest, NamedAndOwnKeysAreClickedAndTyped)
     EXPECT_EQ(m_calculator.GetDisplayText(), CString(L"5"));
 }
 
+// A calculator read back from its record builds its keys again and lays them out where they were: a
+// click on one still presses it.
+TEST_F(CalculatorTest, ALoadedCalculatorHasItsKeysLaidOutAgain)
+{
+    CreateCalculator();
+    const int nKeys = m_calculator.GetButtonCount();
+    const CRect rectSeven = m_calculator.GetKeyRect(CZUVICalculator::CommandDigit, 7);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        m_calculator.Serialize(ar);
+    }
+    m_calculator.RemoveAllButtons();
+    file.SeekToBegin();
+    {
+        CArchive ar(&file, CArchive::load);
+        m_calculator.Serialize(ar);
+    }
+    EXPECT_EQ(m_calculator.GetButtonCount(), nKeys);
+    EXPECT_EQ(m_calculator.GetKeyRect(CZUVICalculator::CommandDigit, 7), rectSeven);
+    ClickKey(CZUVICalculator::CommandDigit, 7);
+    EXPECT_EQ(m_calculator.GetDisplayText(), CString(L"7"));
+}
+
 // The keys show their pictures in the theme's colours for digits and operations; a theme change
 // recolours the pictures.
 TEST_F(CalculatorTest, KeysShowPicturesInTheThemesColoursAndFollowAThemeChange)

@@ -9,11 +9,89 @@
 #include "uilib/controls/ZUVICalculator.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 
+#include <malloc.h>
+
+#include <functional>
+
 using namespace editstest;
 
 namespace edit_browse_popup_test
 {
 constexpr UINT kEditId = 140;
+
+// Refuses the first window creation that matches, either before the library's creation hook has seen
+// the window or after it attached the window's object, as a failure early or late in creation does.
+class CreationRefusal
+{
+public:
+    using Match = std::function<bool(const CREATESTRUCTW&)>;
+
+    CreationRefusal(Match match, bool bAfterLibrary) : m_match(std::move(match)), m_bAfterLibrary(bAfterLibrary)
+    {
+        s_pActive = this;
+        m_hHook = ::SetWindowsHookExW(WH_CBT, Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~CreationRefusal()
+    {
+        ::UnhookWindowsHookEx(m_hHook);
+        s_pActive = nullptr;
+    }
+    CreationRefusal(const CreationRefusal&) = delete;
+    CreationRefusal& operator=(const CreationRefusal&) = delete;
+
+    bool Refused() const { return m_bRefused; }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        CreationRefusal* pSelf = s_pActive;
+        if (pSelf == nullptr || nCode != HCBT_CREATEWND || pSelf->m_bRefused ||
+            !pSelf->m_match(*reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs))
+            return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+        pSelf->m_bRefused = true;
+        if (pSelf->m_bAfterLibrary)
+            ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+        return 1;
+    }
+
+    static inline CreationRefusal* s_pActive = nullptr;
+    Match m_match;
+    bool m_bAfterLibrary;
+    bool m_bRefused = false;
+    HHOOK m_hHook = nullptr;
+};
+
+// A popup with its calculator, keys and images holds over ten kilobytes and a tooltip object about a
+// hundred bytes; a try refused at the tooltip leaves under ninety bytes of the window manager's own.
+constexpr size_t kHeapSlackPerTry = 128;
+
+// Bytes held by live blocks of the heap that new and malloc draw from.
+size_t HeapBytesInUse()
+{
+    const HANDLE hHeap = HANDLE(_get_heap_handle());
+    size_t nBytes = 0;
+    PROCESS_HEAP_ENTRY entry{};
+    ::HeapLock(hHeap);
+    while (::HeapWalk(hHeap, &entry))
+        if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0)
+            nBytes += entry.cbData;
+    ::HeapUnlock(hHeap);
+    return nBytes;
+}
+
+BOOL CALLBACK CountWindow(HWND hWnd, LPARAM lParam)
+{
+    ++*reinterpret_cast<int*>(lParam);
+    ::EnumChildWindows(hWnd, CountWindow, lParam);
+    return TRUE;
+}
+
+int ThreadWindowCount()
+{
+    int nCount = 0;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CountWindow, LPARAM(&nCount));
+    return nCount;
+}
 
 // Records the calculator's additional commands that reach the edit, with the value at that moment.
 class CCommandRecordingEdit : public CZUVIEdit
@@ -254,4 +332,176 @@ TEST_F(EditBrowsePopupTest, ATornOffCalculatorGoesOnFromThePopupsState)
     EXPECT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
     ::DestroyWindow(hFrame);
 }
+
+// A calculator that cannot be torn off answers null and leaves nothing: the bar made for it owned
+// itself and is gone, and the popup goes on.
+TEST_F(EditBrowsePopupTest, ATearOffWhoseBarCannotBeMadeLeavesNothingBehind)
+{
+    auto* pFrame = new CZUVIFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(20, 20, 420, 320)));
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    CreateEdit(L"12");
+    m_edit.EnableCalculatorButton();
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+    CZUVICalculatorPopup* pPopup = m_edit.GetCalculatorPopup();
+
+    const int nWindows = ThreadWindowCount();
+    const size_t nToolbars = CZUVIToolBar::GetToolbarList().size();
+    const size_t nHeapBytes = HeapBytesInUse();
+    for (const bool bAfterLibrary : {false, true})
+    {
+        CreationRefusal refusal([hFrame](const CREATESTRUCTW& cs) { return cs.hwndParent == hFrame; }, bAfterLibrary);
+        EXPECT_EQ(pPopup->CreateTearOffBar(pFrame, 0xE900, L"Calculator"), nullptr) << bAfterLibrary;
+        EXPECT_TRUE(refusal.Refused());
+    }
+    EXPECT_EQ(ThreadWindowCount(), nWindows);
+    EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
+    EXPECT_LT(HeapBytesInUse(), nHeapBytes + 2 * kHeapSlackPerTry);
+
+    Type(L"3");
+    EXPECT_EQ(pPopup->GetCalculator()->GetDisplayText(), CString(L"3"));
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
+    ::DestroyWindow(hFrame);
+}
+
+// A popup whose window cannot be made, at any stage of its creation, leaves nothing behind: no window,
+// no toolbar in the library's list, no GDI object and no heap block, and the next one opens.
+struct RefusedStage
+{
+    const char* name;
+    bool afterLibrary;
+    bool (*matches)(const CREATESTRUCTW& cs);
+};
+
+bool IsCalculatorPopup(const CREATESTRUCTW& cs)
+{
+    return (cs.style & WS_CHILD) == 0 && (cs.dwExStyle & WS_EX_TOOLWINDOW) != 0 && cs.hwndParent != nullptr &&
+           DYNAMIC_DOWNCAST(CZUVIEdit, CWnd::FromHandlePermanent(::GetDlgItem(cs.hwndParent, kEditId))) != nullptr;
+}
+
+bool IsCalculatorBar(const CREATESTRUCTW& cs)
+{
+    return (cs.style & WS_CHILD) != 0 &&
+           DYNAMIC_DOWNCAST(CZUVICalculatorPopup, CWnd::FromHandlePermanent(cs.hwndParent)) != nullptr;
+}
+
+bool IsCalculatorTooltip(const CREATESTRUCTW& cs)
+{
+    return !IS_INTRESOURCE(cs.lpszClass) && _wcsicmp(cs.lpszClass, TOOLTIPS_CLASSW) == 0 &&
+           DYNAMIC_DOWNCAST(CZUVICalculator, CWnd::FromHandlePermanent(cs.hwndParent)) != nullptr;
+}
+
+class CalculatorRefused : public EditBrowsePopupTest, public ::testing::WithParamInterface<RefusedStage>
+{
+};
+
+TEST_P(CalculatorRefused, AFailedOpenLeavesNothingBehind)
+{
+    CreateEdit(L"3");
+    m_edit.EnableCalculatorButton();
+    const auto openAndClose = [this]
+    {
+        Click(ButtonCentre());
+        ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+        Key(VK_ESCAPE);
+        ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
+        PumpFor(50);
+    };
+    // Once opened, what is made once per process (classes, images, caches) is there.
+    openAndClose();
+
+    const int nWindows = ThreadWindowCount();
+    const size_t nToolbars = CZUVIToolBar::GetToolbarList().size();
+    const DWORD nGdiObjects = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    const size_t nHeapBytes = HeapBytesInUse();
+    constexpr int kAttempts = 4;
+    for (int i = 0; i < kAttempts; ++i)
+    {
+        CreationRefusal refusal(GetParam().matches, GetParam().afterLibrary);
+        Click(ButtonCentre());
+        PumpFor(50);
+        ASSERT_TRUE(refusal.Refused());
+        if (m_edit.GetCalculatorPopup() != nullptr)
+        {
+            // A refused tooltip leaves a working calculator without tips.
+            Key(VK_ESCAPE);
+            ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
+        }
+        EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
+    }
+    PumpFor(50);
+    EXPECT_EQ(ThreadWindowCount(), nWindows);
+    EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
+    EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), nGdiObjects);
+    // A popup with its calculator, keys and images is tens of kilobytes; a few hundred bytes a try
+    // are the message queue's and the window manager's own.
+    EXPECT_LT(HeapBytesInUse(), nHeapBytes + kAttempts * kHeapSlackPerTry);
+
+    openAndClose();
+}
+
+// A frame that refuses to show popup menus, as an application may while it is busy.
+class CRefusingFrame : public CZUVIFrameWnd
+{
+public:
+    BOOL m_bRefuse = FALSE;
+
+protected:
+    BOOL OnShowPopupMenu(CZUVIPopupMenu* pMenuPopup) override
+    {
+        return !m_bRefuse && CZUVIFrameWnd::OnShowPopupMenu(pMenuPopup);
+    }
+};
+
+// Refused once its calculator exists, the popup takes the calculator's tooltip and its place in the
+// library's list of toolbars with it.
+TEST_F(EditBrowsePopupTest, ACalculatorPopupRefusedByTheFrameLeavesNothingBehind)
+{
+    auto* pFrame = new CRefusingFrame;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 420, 320)));
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    BringToFront(hFrame);
+    ASSERT_TRUE(m_edit.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"3", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                                CRect(20, 20, 220, 44), pFrame, kEditId));
+    m_edit.EnableCalculatorButton();
+    PumpFor(50);
+    Click(ButtonCentre());
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+    Key(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
+    PumpFor(50);
+
+    pFrame->m_bRefuse = TRUE;
+    Click(ButtonCentre());
+    PumpFor(50);
+    const int nWindows = ThreadWindowCount();
+    const size_t nToolbars = CZUVIToolBar::GetToolbarList().size();
+    const DWORD nGdiObjects = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    const size_t nHeapBytes = HeapBytesInUse();
+    constexpr int kAttempts = 4;
+    for (int i = 0; i < kAttempts; ++i)
+    {
+        Click(ButtonCentre());
+        PumpFor(50);
+        EXPECT_EQ(m_edit.GetCalculatorPopup(), nullptr);
+        EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
+    }
+    PumpFor(50);
+    EXPECT_EQ(ThreadWindowCount(), nWindows);
+    EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
+    EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), nGdiObjects);
+    EXPECT_LT(HeapBytesInUse(), nHeapBytes + kAttempts * kHeapSlackPerTry);
+    m_edit.DestroyWindow();
+    ::DestroyWindow(hFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, CalculatorRefused,
+                         ::testing::Values(RefusedStage{"PopupEarly", false, IsCalculatorPopup},
+                                           RefusedStage{"PopupLate", true, IsCalculatorPopup},
+                                           RefusedStage{"BarEarly", false, IsCalculatorBar},
+                                           RefusedStage{"BarLate", true, IsCalculatorBar},
+                                           RefusedStage{"TooltipLate", true, IsCalculatorTooltip}),
+                         [](const ::testing::TestParamInfo<RefusedStage>& info) { return info.param.name; });
 }  // namespace edit_browse_popup_test

@@ -180,13 +180,19 @@ TEST_F(SheetPages, AResizableSheetGrowsItsNavigationAndPageAndKeepsTheButtonsInT
 
 // In every look the active page follows each pixel a resizable sheet grows or shrinks by, and stays
 // that size when its own tab or item is chosen again or the sheet gets the same size again.
-class SheetResizing : public SheetPages, public ::testing::WithParamInterface<int>
+struct SheetLook
+{
+    int look;
+    int navigationWidth;
+};
+
+class SheetResizing : public SheetPages, public ::testing::WithParamInterface<SheetLook>
 {
 };
 
 TEST_P(SheetResizing, TheActivePageFollowsTheSheetAndKeepsItsSize)
 {
-    m_sheet.SetLook(GetParam(), GetParam() == CZUVIPropertySheet::LookList ? 100 : 0);
+    m_sheet.SetLook(GetParam().look, GetParam().navigationWidth);
     m_sheet.EnableVisualManagerStyle();
     m_sheet.EnableLayout(TRUE, nullptr, FALSE);
     ASSERT_TRUE(Show());
@@ -229,9 +235,12 @@ TEST_P(SheetResizing, TheActivePageFollowsTheSheetAndKeepsItsSize)
     EXPECT_EQ(pageSize(), before + (clientSize() - clientBefore));
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, SheetResizing,
-                         ::testing::Values(CZUVIPropertySheet::LookTabs, CZUVIPropertySheet::LookTabsOverlapped,
-                                           CZUVIPropertySheet::LookTabsUnderline, CZUVIPropertySheet::LookList));
+// A navigation of no width leaves the pages where the platform's hidden tab row puts them.
+INSTANTIATE_TEST_SUITE_P(
+    Looks, SheetResizing,
+    ::testing::Values(SheetLook{CZUVIPropertySheet::LookTabs, 0}, SheetLook{CZUVIPropertySheet::LookTabsOverlapped, 0},
+                      SheetLook{CZUVIPropertySheet::LookTabsUnderline, 0}, SheetLook{CZUVIPropertySheet::LookList, 100},
+                      SheetLook{CZUVIPropertySheet::LookTree, 100}, SheetLook{CZUVIPropertySheet::LookTree, 0}));
 
 // A page that anchors its edit to the bottom-right corner when it starts, as resizable pages do.
 class CornerAnchoredPage : public RecordingPage
