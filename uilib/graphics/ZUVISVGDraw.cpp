@@ -97,12 +97,13 @@ BOOL IsValidRect(const CZUVIRect& rect)
 const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
 {
     // GDI fills plain pixels fastest and computes radial gradients itself. GDI+ and Direct2D under
-    // Wine paint a pixel about eight times as slowly; Direct2D makes every layer a render target of
-    // its own, composed on its own threads, which costs it some 15 to 30 ms whatever the size,
-    // and a marker (a layer with the elements in it) more.
+    // Wine paint a pixel about eight times as slowly and a radial gradient's three times as slowly
+    // again; Direct2D makes every layer a render target of its own, composed on its own threads,
+    // which costs it some 15 to 30 ms whatever the size, and a marker (a layer with the elements in
+    // it) about as much.
     static constexpr ZUVISVGDrawWeights kGdi{1., 64., 4096., 0., 64., double(1 << 18)};
     static constexpr ZUVISVGDrawWeights kGdiPlus{8., 24., 4096., 0., 64., double(1 << 18)};
-    static constexpr ZUVISVGDrawWeights kD2D{8., 8., 4096., double(3 << 20), 64., double(1 << 22)};
+    static constexpr ZUVISVGDrawWeights kD2D{8., 24., 4096., double(5 << 20), 64., double(1 << 22)};
     switch (kind)
     {
     case CZUVIGraphicsManager::kGDI:
