@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -130,6 +131,17 @@ void BenchHostile()
     std::vector<HostileSvgDocument> documents = HostileRenderDocuments();
     documents.push_back({"45,000 ids", ManyIdsDocument(), true, L""});
     documents.push_back({"7,000 unresolved uses", UnresolvedUsesDocument(), true, L""});
+    // Near the 8 MB a document may have, in elements with ids: the reader builds the first 15,000
+    // only, but the XML parser reads them all first.
+    std::string idSoup = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
+    for (int i = 0; i < 360000; i++)
+        idSoup += "<rect id='i" + std::to_string(i) + "'/>";
+    documents.push_back({"8 MB of elements with ids", idSoup + "</svg>", true, L""});
+    // Not hostile: the floor under the surface-sized documents, a 2048 px render with one square.
+    documents.push_back({"2048 px, one square (floor)",
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2048\" height=\"2048\">"
+                         "<rect width='4' height='4' fill='#FF0000'/></svg>",
+                         true, L""});
     std::printf("\nSvgBench hostile documents: read and drawn, seconds (target under 1 s each)\n");
     std::printf("%-32s %10s %10s %10s\n", "document", "GDI", "GDI+", "Direct2D");
     std::vector<std::unique_ptr<CZUVIGraphicsManager>> managers;

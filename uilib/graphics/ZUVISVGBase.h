@@ -40,6 +40,28 @@ public:
     double m_dblSavedOpacity = -1.;
 };
 
+// What drawing costs a back-end, in units of a plain pixel painted by GDI: one row per back-end
+// in the one table of ZUVISVGDrawWeights::ForBackEnd, measured under Wine on a loaded machine.
+struct ZUVISVGDrawWeights
+{
+    // A pixel of a shape's bounds painted in a plain colour or a linear gradient.
+    double pixel;
+    // A pixel painted with a radial gradient (GDI computes each one itself).
+    double radialPixel;
+    // One dash of a dashed outline (GDI draws each as a figure of its own).
+    double dash;
+    // A layer, clip or mask: what it costs whatever its size, and per pixel of the surface it
+    // makes, clears and composes.
+    double layer;
+    double layerPixel;
+    // A marker places a viewport of its own (a saved transform and a clip), and everything drawn
+    // in it pays for that clip and transform again: each marker and each element painted inside
+    // one costs this much.
+    double marker;
+    // The row of a back-end by its manager kind; any other kind is the default, Direct2D.
+    static const ZUVISVGDrawWeights& ForBackEnd(int kind);
+};
+
 // What a hostile document may make the reader build; the document root holds the budget.
 struct ZUVISVGLimits
 {
@@ -78,22 +100,13 @@ struct ZUVISVGLimits
     long long nDrawStepsLeft = kMaxDrawSteps;
     BOOL bDrawLimitReported = FALSE;
     // A few elements can still ask for hours of drawing (shapes as large as the surface, layers,
-    // gradients painted pixel by pixel, fine dashes), so the work of one render is bounded too, in
-    // pixels a back-end may touch: a paint the pixels of its shape's bounds on the surface, a
-    // radial gradient many times that; a dash and a layer, clip or mask cost what the slowest
-    // back-end spends on them (a layer makes, clears and composes a surface of its own). The whole
-    // budget is what the slowest back-end under Wine fills in well under a second: a radial
-    // gradient or a layer costs it about as much as sixty plain pixels, a dash (GDI draws each as a
-    // figure of its own) as four thousand.
+    // gradients painted pixel by pixel, fine dashes, markers), so the work of one render is
+    // bounded too, in units of a plain pixel painted by GDI, by the weights of the back-end that
+    // draws (ZUVISVGDrawWeights). The whole budget is what each back-end under Wine gets through
+    // in well under half a second: a render draws twice, once for colour and once for alpha.
     static constexpr double kMaxDrawWork = double(1ll << 26);
-    static constexpr double kRadialWorkFactor = 64.;
-    static constexpr double kDashWork = 4096.;
-    static constexpr double kLayerWorkFactor = 64.;
-    // A marker costs more than its pixels: it places a viewport of its own (a saved transform,
-    // four steps and a clip), and everything drawn in it pays for that clip and transform again,
-    // which the slowest back-end (GDI+ under Wine) spends about two milliseconds on per element
-    // whatever its size. Each marker and each element painted inside one takes this much work.
-    static constexpr double kMarkerWork = double(1 << 18);
+    // Set at the start of every render from the manager that draws it.
+    const ZUVISVGDrawWeights* pWeights = &ZUVISVGDrawWeights::ForBackEnd(0);
     double dblDrawWorkLeft = kMaxDrawWork;
     BOOL bWorkLimitReported = FALSE;
     // While a render runs: the pixels of its surface, and how much the transforms in force

@@ -92,6 +92,29 @@ BOOL IsValidRect(const CZUVIRect& rect)
 }
 }  // namespace
 
+// --- drawing work -------------------------------------------------------------------------------
+
+const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
+{
+    // GDI fills plain pixels fastest and computes radial gradients itself. GDI+ and Direct2D under
+    // Wine paint a pixel about eight times as slowly and a radial gradient's three times as slowly
+    // again; Direct2D makes every layer a render target of its own, composed on its own threads,
+    // which costs it some 15 to 30 ms whatever the size, and a marker (a layer with the elements in
+    // it) about as much.
+    static constexpr ZUVISVGDrawWeights kGdi{1., 64., 4096., 0., 64., double(1 << 18)};
+    static constexpr ZUVISVGDrawWeights kGdiPlus{8., 24., 4096., 0., 64., double(1 << 18)};
+    static constexpr ZUVISVGDrawWeights kD2D{8., 24., 4096., double(5 << 20), 64., double(1 << 22)};
+    switch (kind)
+    {
+    case CZUVIGraphicsManager::kGDI:
+        return kGdi;
+    case CZUVIGraphicsManager::kGdiPlus:
+        return kGdiPlus;
+    default:
+        return kD2D;
+    }
+}
+
 // --- base ---------------------------------------------------------------------------------------
 
 int CZUVISVGBase::Draw(CZUVIGraphicsManager*)
@@ -158,7 +181,8 @@ BOOL CZUVISVGBase::ConsumeDrawWork(double pixels)
 BOOL CZUVISVGBase::ConsumeLayerWork()
 {
     const ZUVISVGLimits* pLimits = GetLimits();
-    return ConsumeDrawWork(pLimits != nullptr ? pLimits->dblSurfacePixels * ZUVISVGLimits::kLayerWorkFactor : 0.);
+    return ConsumeDrawWork(
+        pLimits != nullptr ? pLimits->pWeights->layer + pLimits->dblSurfacePixels * pLimits->pWeights->layerPixel : 0.);
 }
 
 double CZUVISVGBase::SurfacePixelsOf(double userArea)
@@ -196,18 +220,22 @@ double CZUVISVGBase::GetOutlineLength()
 
 double CZUVISVGBase::PaintWork(const CZUVIBrush& fill, const CZUVIBrush& stroke, double width, const CZUVIRect* pBounds)
 {
+    const ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits == nullptr)
+        return 0.;
     CZUVIRect bounds;
     if (pBounds != nullptr)
         bounds = *pBounds;
     else
         GetBoundingRect(bounds);
+    const ZUVISVGDrawWeights& weights = *pLimits->pWeights;
     const BOOL bStroke = !stroke.IsEmpty() && width > 0.;
     const double margin = bStroke ? width : 0.;
-    double work = SurfacePixelsOf((std::fabs(bounds.Width()) + margin) * (std::fabs(bounds.Height()) + margin));
     const auto isRadial = [](const CZUVIBrush& brush)
     { return !brush.IsEmpty() && brush.GetGradientType() >= 7 && brush.GetGradientType() <= 15; };
-    if (isRadial(fill) || (bStroke && isRadial(stroke)))
-        work *= ZUVISVGLimits::kRadialWorkFactor;
+    const BOOL bRadial = isRadial(fill) || (bStroke && isRadial(stroke));
+    double work = SurfacePixelsOf((std::fabs(bounds.Width()) + margin) * (std::fabs(bounds.Height()) + margin)) *
+                  (bRadial ? weights.radialPixel : weights.pixel);
     const CZUVIStrokeStyle* pStyle = bStroke ? FindStrokeStyle() : nullptr;
     if (pStyle != nullptr && !pStyle->GetDashes().IsEmpty())
     {
@@ -216,7 +244,7 @@ double CZUVISVGBase::PaintWork(const CZUVIBrush& fill, const CZUVIBrush& stroke,
             period += std::max(0.f, pStyle->GetDashes()[i]);
         // Dashes finer than a unit in a hundred are drawn no finer.
         period = std::max(period, .01 * double(pStyle->GetDashes().GetSize()));
-        work += GetOutlineLength() / period * double(pStyle->GetDashes().GetSize()) * ZUVISVGLimits::kDashWork;
+        work += GetOutlineLength() / period * double(pStyle->GetDashes().GetSize()) * weights.dash;
     }
     return work;
 }
@@ -254,7 +282,7 @@ void CZUVISVGBase::PaintShape(CZUVIGraphicsManager* pGM,
     const CZUVIStrokeStyle* pStyle = GetStrokeStyle(width, bCreated);
     std::unique_ptr<const CZUVIStrokeStyle> pCreated(bCreated ? pStyle : nullptr);
     const ZUVISVGLimits* pLimits = GetLimits();
-    const double markerWork = pLimits != nullptr && pLimits->nMarkerDepth > 0 ? ZUVISVGLimits::kMarkerWork : 0.;
+    const double markerWork = pLimits != nullptr && pLimits->nMarkerDepth > 0 ? pLimits->pWeights->marker : 0.;
     if (ConsumeDrawWork(PaintWork(fill, stroke, width, pBounds) + markerWork))
         paint(fill, stroke, width, pStyle);
     for (CZUVISVGBrush* pBrush : {&fill, &stroke})
@@ -507,6 +535,7 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
     m_limits.nDrawStepsLeft = ZUVISVGLimits::kMaxDrawSteps;
     m_limits.nMarkerDepth = 0;
     m_limits.dblDrawWorkLeft = ZUVISVGLimits::kMaxDrawWork;
+    m_limits.pWeights = &ZUVISVGDrawWeights::ForBackEnd(pGM->GetType());
     m_limits.dblAreaScale = 1.;
     // The document's own size at its zoom; without one, the largest render.
     const double surface = m_dblWidth * GetScaleX() * m_dblHeight * GetScaleY();
@@ -584,7 +613,8 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
         }
         return;
     }
-    if (!ConsumeDrawStep() || !ConsumeLayerWork() || !ConsumeDrawWork(ZUVISVGLimits::kMarkerWork))
+    if (!ConsumeDrawStep() || !ConsumeLayerWork() ||
+        !ConsumeDrawWork(pLimits != nullptr ? pLimits->pWeights->marker : 0.))
         return;
     // The reference point (refX, refY, in the marker's viewBox) lands on the vertex; the viewBox
     // is fitted to markerWidth by markerHeight.

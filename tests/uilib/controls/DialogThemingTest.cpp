@@ -12,10 +12,12 @@
 #include "uilib/controls/ZUVIStatic.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -25,6 +27,8 @@ constexpr COLORREF kOwnColor = RGB(200, 0, 0);
 constexpr COLORREF kPaper = RGB(254, 0, 254);
 constexpr COLORREF kThemeEditColor = RGB(250, 200, 0);
 constexpr COLORREF kThemeTextColor = RGB(0, 0, 255);
+constexpr COLORREF kPanelColor = RGB(0, 120, 200);
+constexpr COLORREF kBandColor = RGB(200, 120, 0);
 
 // A theme that paints dialogs in a colour no system scheme uses, and counts what it was asked.
 class DialogRecordingTheme : public CZUVIVisualManager
@@ -48,6 +52,16 @@ public:
         return kThemeTextColor;
     }
     HBRUSH GetEditBackgroundBrush(CZUVIEdit*) override { return HBRUSH(m_editBrush.GetSafeHandle()); }
+    BOOL OnFillPanelBackground(CDC* pDC, CWnd*, CRect rect) override
+    {
+        pDC->FillSolidRect(rect, kPanelColor);
+        return TRUE;
+    }
+    COLORREF OnFillRibbonArea(CDC* pDC, CRect rect) override
+    {
+        pDC->FillSolidRect(rect, kBandColor);
+        return kThemeTextColor;
+    }
 
     static int s_fills;
     static int s_textColors;
@@ -77,6 +91,41 @@ LRESULT CALLBACK ThemeProbeProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
 
 constexpr WORD kButtonId = 100, kCheckId = 101, kGroupId = 102, kThemedEditId = 103, kStaticId = 104, kProbeId = 105,
                kExcludedProbeId = 106, kExcludedEditId = 107;
+
+// A backstage page with a header band of its own height that paints its watermark itself when it
+// is given no images.
+class BackstagePageDialog : public CZUVIDialog
+{
+public:
+    static constexpr COLORREF kOwnWatermarkColor = RGB(90, 0, 90);
+    int GetBackstageHeaderHeight() const override { return m_nHeaderHeight; }
+    void OnDrawBackstageWatermark(CDC* pDC, CRect rect) override { pDC->FillSolidRect(rect, kOwnWatermarkColor); }
+
+    int m_nHeaderHeight = 0;
+};
+
+// The client area of a dialog as its background erases it, read back pixel by pixel.
+class ErasedBackground
+{
+public:
+    explicit ErasedBackground(CWnd& dialog)
+    {
+        CRect client;
+        dialog.GetClientRect(client);
+        CClientDC screen(nullptr);
+        m_memory.CreateCompatibleDC(&screen);
+        m_bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height());
+        m_pOld = m_memory.SelectObject(&m_bitmap);
+        dialog.SendMessage(WM_ERASEBKGND, WPARAM(m_memory.GetSafeHdc()));
+    }
+    ~ErasedBackground() { m_memory.SelectObject(m_pOld); }
+    COLORREF At(CPoint point) { return m_memory.GetPixel(point); }
+
+private:
+    CDC m_memory;
+    CBitmap m_bitmap;
+    CGdiObject* m_pOld = nullptr;
+};
 
 class DialogTheming : public ::testing::Test
 {
@@ -211,20 +260,12 @@ TEST_F(DialogTheming, GroupBoxesAreDrawnOnTheDialogsBackground)
         EXPECT_EQ(pGroup->m_bDrawByParent, bOnBackground);
 
         // The dialog's background, erased into a bitmap: the group's left edge is there or not.
-        CRect client, group;
-        m_dialog.GetClientRect(client);
+        CRect group;
         pGroup->GetWindowRect(group);
         m_dialog.ScreenToClient(group);
-        CClientDC screen(nullptr);
-        CDC memory;
-        memory.CreateCompatibleDC(&screen);
-        CBitmap bitmap;
-        bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height());
-        CGdiObject* pOld = memory.SelectObject(&bitmap);
-        m_dialog.SendMessage(WM_ERASEBKGND, WPARAM(memory.GetSafeHdc()));
-        const COLORREF edge = memory.GetPixel(group.left, group.CenterPoint().y);
-        const COLORREF inside = memory.GetPixel(group.CenterPoint());
-        memory.SelectObject(pOld);
+        ErasedBackground erased(m_dialog);
+        const COLORREF edge = erased.At(CPoint(group.left, group.CenterPoint().y));
+        const COLORREF inside = erased.At(group.CenterPoint());
         EXPECT_EQ(inside, kThemeDialogColor);
         EXPECT_EQ(edge != kThemeDialogColor, bool(bOnBackground));
         m_dialog.DestroyWindow();
@@ -512,4 +553,66 @@ TEST(DialogExpandableArea, TheCheckBoxOpensAndClosesTheAreaBetweenTheHooks)
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog.m_hWnd, kMoreEditId)));
     EXPECT_EQ(pCheckBox->IsChecked(), FALSE);
     dialog.DestroyWindow();
+}
+
+// A backstage page erases its background as the theme fills panels, then, for a page with the
+// ribbon's header image, the theme's ribbon area over its header band, then the first of its
+// watermark images in the watermark's place, or its own watermark drawing without images.
+TEST_F(DialogTheming, BackstagePagesPaintTheirHeaderBandAndWatermark)
+{
+    CZUVIToolBarImages watermarks;
+    watermarks.SetImageSize(CSize(16, 16));
+    for (const COLORREF color : {RGB(250, 250, 0), RGB(0, 250, 250)})
+    {
+        // Opaque pixels of one colour, in a 32-bit picture as the library's own images are.
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), 16, 16, 1, 32, BI_RGB};
+        void* pBits = nullptr;
+        CBitmap image;
+        image.Attach(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0));
+        ASSERT_NE(pBits, nullptr);
+        std::fill_n(static_cast<DWORD*>(pBits), 16 * 16,
+                    0xFF000000 | DWORD(GetRValue(color)) << 16 | DWORD(GetGValue(color)) << 8 | GetBValue(color));
+        ASSERT_GE(watermarks.AddImage(HBITMAP(image.GetSafeHandle()), TRUE), 0);
+    }
+    ASSERT_EQ(watermarks.GetCount(), 2);
+
+    BackstagePageDialog page;
+    page.EnableBackstageMode();
+    page.EnableVisualManagerStyle(TRUE);
+    ASSERT_TRUE(page.CreateIndirect(m_template.Get()));
+    CRect client;
+    page.GetClientRect(client);
+    const CRect watermark(client.right - 20, client.bottom - 20, client.right - 4, client.bottom - 4);
+    const CPoint inBand(client.CenterPoint().x, 4);
+    const CPoint body(client.CenterPoint().x, client.CenterPoint().y);
+    const struct
+    {
+        const char* name;
+        BOOL bHeaderImage;
+        int nHeaderHeight;
+        bool bImages;
+        COLORREF band;
+        COLORREF mark;
+    } cases[] = {
+        {"header band and watermark images", TRUE, 12, true, kBandColor, RGB(250, 250, 0)},
+        {"no band without a height", TRUE, 0, true, kPanelColor, RGB(250, 250, 0)},
+        {"no band on a page without the header image", FALSE, 12, true, kPanelColor, RGB(250, 250, 0)},
+        {"the page's own watermark without images", FALSE, 0, false, kPanelColor,
+         BackstagePageDialog::kOwnWatermarkColor},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        page.SetBackstageHeaderImage(c.bHeaderImage);
+        page.m_nHeaderHeight = c.nHeaderHeight;
+        page.SetBackstageWatermark(c.bImages ? &watermarks : nullptr, watermark);
+        ErasedBackground erased(page);
+        EXPECT_EQ(erased.At(inBand), c.band);
+        EXPECT_EQ(erased.At(CPoint(inBand.x, 13)), kPanelColor);
+        EXPECT_EQ(erased.At(body), kPanelColor);
+        EXPECT_EQ(erased.At(watermark.CenterPoint()), c.mark);
+        EXPECT_EQ(erased.At(watermark.TopLeft() - CSize(2, 2)), kPanelColor);
+    }
+    page.DestroyWindow();
 }

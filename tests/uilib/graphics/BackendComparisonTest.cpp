@@ -245,14 +245,17 @@ TEST_P(BackendComparison, ScenesLeaveTheContextAndNoObjectsBehind)
 }
 
 // An image of two pixels, red beside blue, stretched twenty times: nearest-neighbour sampling keeps
-// the edge between them sharp, linear sampling blends across it. GDI has one way only (halftone).
+// the edge between them sharp, linear sampling blends across it. GDI stretches one way whatever is
+// asked, halftone, for the call only (the device context's own mode is back afterwards); its alpha
+// blending stretches as COLORONCOLOR on every system, so its picture here has no alpha channel.
 TEST_P(BackendComparison, ImagesStretchByTheInterpolationAsked)
 {
-    if (manager->GetType() == CZUVIGraphicsManager::kGDI)
-        GTEST_SKIP() << "GDI stretches one way only";
-    TestDib source(2, 1);
-    *reinterpret_cast<DWORD*>(source.At(0, 0)) = 0xFFFF0000;
-    *reinterpret_cast<DWORD*>(source.At(1, 0)) = 0xFF0000FF;
+    const bool bGdi = manager->GetType() == CZUVIGraphicsManager::kGDI;
+    TestDib source(2, 1, bGdi ? 24 : 32);
+    const DWORD red = 0xFFFF0000;
+    const DWORD blue = 0xFF0000FF;
+    std::memcpy(source.At(0, 0), &red, bGdi ? 3 : 4);
+    std::memcpy(source.At(1, 0), &blue, bGdi ? 3 : 4);
     const struct
     {
         int interpolation;
@@ -263,18 +266,20 @@ TEST_P(BackendComparison, ImagesStretchByTheInterpolationAsked)
     {
         SCOPED_TRACE(c.interpolation);
         TestDib target(40, 20);
+        ::SetStretchBltMode(target.Dc(), COLORONCOLOR);
         manager->BindDC(CDC::FromHandle(target.Dc()), CRect(0, 0, 40, 20));
         ASSERT_TRUE(manager->BeginDraw());
         CZUVIImage image(source.Handle());
         manager->DrawImage(image, CZUVIPoint(), CZUVISize(40., 20.), 1., c.interpolation);
         manager->EndDraw();
         manager->BindDCEx(nullptr, FALSE);
+        EXPECT_EQ(::GetStretchBltMode(target.Dc()), COLORONCOLOR);
         // Nearest neighbour gives two colours along the row, pure red then pure blue; linear
         // sampling passes through mixes of them.
         std::set<DWORD> shades;
         for (int x = 0; x < 40; ++x)
             shades.insert(target.Pixel(x, 10) & 0xFFFFFF);
-        if (c.blended)
+        if (c.blended || bGdi)
             EXPECT_GT(shades.size(), 2u);
         else
             EXPECT_EQ(shades, (std::set<DWORD>{0xFF0000, 0x0000FF}));

@@ -685,27 +685,84 @@ double TimedRender(CZUVISVGImage& image, const std::string& text, BOOL& bLoaded,
 }  // namespace
 
 // Documents built to make rendering recurse, grow or fail end quickly with their messages and draw
-// what they can.
+// what they can, through every back-end that runs.
 TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
 {
     const std::vector<HostileSvgDocument> cases = HostileRenderDocuments();
-    for (const auto& c : cases)
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
     {
-        CZUVISVGImage image;
-        BOOL bLoaded = FALSE;
-        HBITMAP bitmap = nullptr;
-        const double seconds = TimedRender(image, c.text, bLoaded, bitmap);
-        std::printf("  %s: %.3f s (limit 1 s)\n", c.name, seconds);
-        // A hang guard, not a speed target: unbounded, these run for hours; bounded, well under a
-        // second, with room for a machine under load.
-        EXPECT_LT(seconds, 30.) << c.name;
-        EXPECT_EQ(bLoaded, BOOL(c.bLoads)) << c.name;
-        EXPECT_TRUE(HasMessage(image, c.message)) << c.name;
-        const Pixels pixels(bitmap);
-        EXPECT_EQ(pixels.Valid(), bool(c.bLoads)) << c.name;
-        if (pixels.Valid())
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        for (const auto& c : cases)
         {
-            EXPECT_TRUE(ColorNear(pixels.Color(2, 2), RGB(255, 0, 0))) << c.name;
+            CZUVISVGImage image;
+            image.SetGraphicsManager(manager.get());
+            BOOL bLoaded = FALSE;
+            HBITMAP bitmap = nullptr;
+            const double seconds = TimedRender(image, c.text, bLoaded, bitmap);
+            std::printf("  kind %d, %s: %.3f s (limit 1 s)\n", kind, c.name, seconds);
+            // A hang guard, not a speed target: unbounded, these run for hours; bounded, well under
+            // a second, with room for a machine under load (SvgBench --hostile times them).
+            EXPECT_LT(seconds, 30.) << kind << " " << c.name;
+            EXPECT_EQ(bLoaded, BOOL(c.bLoads)) << kind << " " << c.name;
+            EXPECT_TRUE(HasMessage(image, c.message)) << kind << " " << c.name;
+            const Pixels pixels(bitmap);
+            EXPECT_EQ(pixels.Valid(), bool(c.bLoads)) << kind << " " << c.name;
+            if (pixels.Valid())
+            {
+                EXPECT_TRUE(ColorNear(pixels.Color(2, 2), RGB(255, 0, 0))) << kind << " " << c.name;
+            }
+        }
+    }
+}
+
+// What a layer or a marker costs is the drawing back-end's own: Direct2D, which makes a render
+// target of its own for each, stops a render of forty clipped or marked squares part way, while
+// GDI and GDI+ draw them all; every back-end draws the first few, as icons need.
+TEST_F(SvgRender, LayersAndMarkersCostWhatTheirBackEndSpends)
+{
+    std::string clipped = "<defs><clipPath id='c'><rect width='400' height='20'/></clipPath>"
+                          "<marker id='m' markerWidth='4' markerHeight='4'><rect width='4' height='4' "
+                          "fill='#FF0000'/></marker></defs>";
+    std::string marked;
+    for (int i = 0; i < 40; i++)
+    {
+        const std::string x = std::to_string(10 * i);
+        clipped += "<rect x='" + x + "' y='2' width='6' height='6' fill='#FF0000' clip-path='url(#c)'/>";
+        marked += "<path d='M " + x + " 12 h 1' stroke='none' marker-start='url(#m)'/>";
+    }
+    const std::string document =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"20\">" + clipped + marked + "</svg>";
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        CZUVISVGImage image;
+        image.SetGraphicsManager(manager.get());
+        ASSERT_TRUE(image.LoadFromString(reinterpret_cast<const BYTE*>(document.data()), UINT(document.size())));
+        const Pixels pixels(image.ExportToBitmap(1.));
+        ASSERT_TRUE(pixels.Valid()) << kind;
+        int nClipped = 0;
+        int nMarked = 0;
+        for (int i = 0; i < 40; i++)
+        {
+            nClipped += ColorNear(pixels.Color(10 * i + 3, 5), RGB(255, 0, 0), 8);
+            nMarked += ColorNear(pixels.Color(10 * i + 2, 14), RGB(255, 0, 0), 8);
+        }
+        const bool bCut = HasMessage(image, L"CZUVISVGImage: too much drawing work");
+        if (kind == CZUVIGraphicsManager::kD2D)
+        {
+            EXPECT_TRUE(bCut);
+            EXPECT_GE(nClipped, 8);
+            EXPECT_LT(nClipped + nMarked, 80);
+        }
+        else
+        {
+            EXPECT_FALSE(bCut) << kind;
+            EXPECT_EQ(nClipped, 40) << kind;
+            EXPECT_EQ(nMarked, 40) << kind;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "RibbonTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/drawing/TestDib.h"
+#include "uilib/controls/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 namespace ribbon_bar_paint_test
@@ -191,5 +192,32 @@ TEST_F(RibbonCaptionPictureTest, TheThemesCopyShowsOutsideTheBackstageAndTheBars
     const COLORREF clrPlain = PictureColor();
     EXPECT_NE(clrPlain, kPictureColor) << "a theme without header pictures shows none";
     EXPECT_NE(clrPlain, kRecoloredColor);
+}
+// A backstage page with the ribbon's header image, laid over the bar, continues the bar's own
+// picture where the bar shows it; a page without it shows none.
+TEST_F(RibbonCaptionPictureTest, ABackstagePageWithTheHeaderImageContinuesTheBarsPicture)
+{
+    constexpr UINT kChildPageTemplate = 9301;
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(PictureTheme));
+    CZUVIDialog page;
+    page.EnableBackstageMode();
+    ASSERT_TRUE(page.Create(kChildPageTemplate, &frame));
+    page.EnableVisualManagerStyle(TRUE, FALSE);
+    CRect rectBar;
+    Bar().GetClientRect(rectBar);
+    Bar().MapWindowPoints(&frame, rectBar);
+    page.SetWindowPos(nullptr, rectBar.left, rectBar.top, rectBar.Width(), 40, SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto pictureColor = [&]
+    {
+        TestDib canvas(rectBar.Width(), 40);
+        page.SendMessage(WM_ERASEBKGND, WPARAM(canvas.Dc()));
+        const DWORD pixel = canvas.Pixel(rectBar.Width() - kPictureWidth + 4, kPictureHeight / 2);
+        return RGB(BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel));
+    };
+    page.SetBackstageHeaderImage(TRUE);
+    EXPECT_EQ(pictureColor(), kPictureColor);
+    page.SetBackstageHeaderImage(FALSE);
+    EXPECT_NE(pictureColor(), kPictureColor);
+    page.DestroyWindow();
 }
 }  // namespace ribbon_bar_paint_test
