@@ -41,6 +41,8 @@ public:
     BOOL IsZoomed() const override { return FALSE; }
     BOOL IsScrollBarVisible() const override { return FALSE; }
     BOOL IsZoomEnabled() const override { return FALSE; }
+    // Rings, spokes and the triangle have no straight run to cut.
+    BOOL IsScaleBreakEnabled() const override { return FALSE; }
     void SetFixedIntervalWidth(int, int) override {}
 
     // Rings one major unit wide, every interlace step from the first interlaced interval.
@@ -116,6 +118,8 @@ public:
     BOOL IsZoomed() const override { return FALSE; }
     BOOL IsScrollBarVisible() const override { return FALSE; }
     BOOL IsZoomEnabled() const override { return FALSE; }
+    // Rings, spokes and the triangle have no straight run to cut.
+    BOOL IsScaleBreakEnabled() const override { return FALSE; }
     BOOL IsFixedDisplayRange() const override { return FALSE; }
     BOOL IsFixedMinimumDisplayValue() const override { return FALSE; }
     BOOL IsFixedMaximumDisplayValue() const override { return FALSE; }

@@ -30,6 +30,8 @@ public:
     BOOL HitTestAxisLabels(const CZUVIPoint&) const override { return FALSE; }
     // The scale always shows 0 to 100: there is nothing to zoom or scroll.
     BOOL IsZoomEnabled() const override { return FALSE; }
+    // Rings, spokes and the triangle have no straight run to cut.
+    BOOL IsScaleBreakEnabled() const override { return FALSE; }
     BOOL IsScrollEnabled() const override { return FALSE; }
 
     void CalcAxisMargins(CZUVIRect&, const CZUVIRect&) override {}
