@@ -220,17 +220,20 @@ void CZUVIChartVisualObject::RecalcDataPointPositions(CZUVIGraphicsManager* pGM)
     PlaceDataLabels(pGM);
 }
 
-// A zoomed or scrolled 2-D series keeps inside the rect of its axes, which it would otherwise draw
-// over with the points outside the displayed range, and a series on an axis that owns only a band of
-// the plot keeps inside that band. Otherwise the points on the edges keep their whole shapes.
+// A 2-D series keeps inside the rect of its own axes (a band of the plot for a split axis), so that
+// points beyond the displayed range, zoomed, scrolled or past a fixed interval's room, stay off the
+// labels. Unzoomed the rect grows by a pixel, so that lines on its edges keep their whole width;
+// markers are drawn later without this clip.
 CZUVIRect CZUVIChartVisualObject::GetSeriesClipRect(const CZUVIChartSeries& series) const
 {
     const CZUVIChartAxis* pX = series.GetAxis(0);
     const CZUVIChartAxis* pY = series.GetAxis(1);
-    if (IsChart3D() || m_nCategory == 25 || pX == nullptr || pY == nullptr ||
-        (!series.HasSplitAxis() && !pX->HasSavedState() && !pY->HasSavedState()))
+    if (IsChart3D() || m_nCategory == 25 || pX == nullptr || pY == nullptr)
         return CZUVIRect();
-    return CZUVIBaseChartImpl::Normalized(series.GetAxesBoundingRect());
+    CZUVIRect rect = CZUVIBaseChartImpl::Normalized(series.GetAxesBoundingRect());
+    if (rect.IsRectEmpty() || pX->HasSavedState() || pY->HasSavedState())
+        return rect;
+    return CZUVIRect(rect.left - 1., rect.top - 1., rect.right + 1., rect.bottom + 1.);
 }
 
 void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)

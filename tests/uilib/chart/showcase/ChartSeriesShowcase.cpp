@@ -82,7 +82,7 @@ private:
         pStock->m_format.m_element.m_outline.m_brLine = CZUVIBrush(CZUVIColor(RGB(20, 90, 40)));
         pStock->m_format.m_element.m_outline.m_dblWidth = kind == StockBars ? 2. : 1.;
         pStock->m_formatDownLine.m_dblWidth = 2.;
-        pStock->m_nIntervalWidth = 28;
+        pStock->m_nIntervalWidth = 16;
         pStock->SetRelatedAxis(chart.GetChartAxis(2), 0);
         for (const auto& day : kPrices)
             pStock->AddStockPoint(day[0], day[1], day[2], day[3]);
@@ -108,7 +108,8 @@ private:
 
     static void FillErrorBarsAndTrend(CZUVIChartVisualObject& chart)
     {
-        chart.m_strTitle = L"Checks per hour with error bars and trend";
+        chart.m_strTitle = L"Checks per hour and trend";
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
         CZUVIChartSeries* pMeasured = chart.CreateSeries(1, CZUVIChartSeries::TypeSimple);
         chart.AddSeries(pMeasured);
         pMeasured->SetName(L"Measured");
