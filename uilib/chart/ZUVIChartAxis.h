@@ -251,6 +251,12 @@ public:
     void SetVertical(BOOL vertical);
     virtual void FlipOrientation() { SetVertical(!IsVertical()); }
     virtual void CalcAxisPosition(const CZUVIRect& plot);
+    // In a 3-D chart: the model end points from the edge of the view's box that carries the axis,
+    // and their projections as the screen end points; values then map into model space.
+    void CalcAxisPosition3D();
+    // The point's coordinate along the axis' dimension: z for depth, y for vertical axes, else x.
+    double ModelCoordinate(const CZUVIPoint& pt) const;
+    double GetModelLength() const { return ModelCoordinate(m_ptModelEnd) - ModelCoordinate(m_ptModelStart); }
     virtual void CalcAxisRect(const CZUVIRect& plot, BOOL keepPrevious = FALSE);
     virtual void CalcLabelsRect(const CZUVIRect& plot);
     // Called last by CalcLabelsRect; a derived axis may move or resize its labels rect.
@@ -487,6 +493,8 @@ protected:
     CZUVIRect m_rectScrollBar;
     BOOL m_bScrollBarFarSide = FALSE;
     CZUVIPoint m_ptStart, m_ptEnd;
+    CZUVIPoint m_ptModelStart, m_ptModelEnd;
+    BOOL m_bModelPlaced = FALSE;
     CZUVIPoint m_ptPrevStart, m_ptPrevEnd;
     CZUVISize m_sizeScaleRatio{1., 1.};
     const CObject* m_pThumbnailOwner = nullptr;

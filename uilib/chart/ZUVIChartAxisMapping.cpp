@@ -36,8 +36,12 @@ double CZUVIChartAxis::PointFromValue(double value, BOOL noCategoryShift, BOOL v
         minimum = 1.;
     if (IsDataBetweenTickMarks() && !noCategoryShift)
         value += .5 * GetCategoryWidth();
-    const double start = IsVertical() ? m_ptStart.y : m_ptStart.x;
-    if (m_bFixedIntervalMode && !m_bStretch)
+    // 3-D charts map into the view's model space along the axis' own coordinate.
+    const BOOL model = m_bModelPlaced && m_pChart != nullptr && m_pChart->IsChart3D();
+    const double start = model          ? ModelCoordinate(m_bReversed ? m_ptModelEnd : m_ptModelStart)
+                         : IsVertical() ? m_ptStart.y
+                                        : m_ptStart.x;
+    if (m_bFixedIntervalMode && !m_bStretch && !model)
     {
         const double factor = IsVertical() ? m_sizeScaleRatio.cy : m_sizeScaleRatio.cx;
         const double offset = (value - minimum) * (m_nIntervalWidth * factor / m_nValuesPerInterval);
@@ -61,6 +65,11 @@ double CZUVIChartAxis::PointFromValue(double value, BOOL noCategoryShift, BOOL v
         }
         if (maximum == minimum)
             return start;
+    }
+    if (model)
+    {
+        const double offset = (value - minimum) * GetModelLength() / (maximum - minimum);
+        return m_bReversed ? start - offset : start + offset;
     }
     const double offset = (value - minimum) * GetAxisSize() / (maximum - minimum);
     return ClampAxisCoordinate(IsVertical() ? start - offset : start + offset);

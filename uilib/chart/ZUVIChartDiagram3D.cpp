@@ -219,6 +219,7 @@ void CZUVIChartDiagram3D::AdjustLayout(CZUVIGraphicsManager*, const CZUVIRect& r
     m_arProjected.RemoveAll();
     for (int i = 0; i < m_arCorners.GetSize(); ++i)
         m_arProjected.Add(ProjectPoint(m_arCorners[i]));
+    InitWalls();
 }
 
 BOOL CZUVIChartDiagram3D::GetAxisLine(int axisKey, CZUVIPoint& start, CZUVIPoint& end) const
@@ -229,6 +230,20 @@ BOOL CZUVIChartDiagram3D::GetAxisLine(int axisKey, CZUVIPoint& start, CZUVIPoint
         {
             start = m_arProjected[edge.first];
             end = m_arProjected[edge.second];
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CZUVIChartDiagram3D::GetAxisModelLine(int axisKey, CZUVIPoint& start, CZUVIPoint& end) const
+{
+    for (const CZUVIChartEdge3D& edge : m_arEdges)
+    {
+        if (edge.axisKey == axisKey && edge.first < m_arCorners.GetSize() && edge.second < m_arCorners.GetSize())
+        {
+            start = m_arCorners[edge.first];
+            end = m_arCorners[edge.second];
             return TRUE;
         }
     }

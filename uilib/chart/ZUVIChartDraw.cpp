@@ -2,6 +2,7 @@
 // Series are drawn by their renderers.
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
+#include "uilib/chart/ZUVIChart3DImpl.h"
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIEngine3D.h"
@@ -146,8 +147,11 @@ void CZUVIChartVisualObject::OnDrawDiagram(CZUVIGraphicsManager* pGM, const CZUV
         OnDrawGridLines(pGM, rectPlotArea);
         OnDrawAxes(pGM, rectPlotArea);
     }
-    OnDrawSeries(pGM, rectPlotArea);
-    if (IsKeptInThumbnail(ThumbnailMarkers))
+    if (IsChart3D())
+        OnDrawSeries3D(pGM, rectPlotArea);
+    else
+        OnDrawSeries(pGM, rectPlotArea);
+    if (IsKeptInThumbnail(ThumbnailMarkers) && !IsChart3D())
         OnDrawSeriesMarkers(pGM, rectPlotArea);
     if (!IsThumbnailMode())
         OnDrawSeriesDataLabels(pGM, rectPlotArea);
@@ -234,6 +238,28 @@ void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVI
         if (pImpl != nullptr)
             pImpl->OnDrawSeriesErrorBars(pGM, rectPlotArea, pSeries);
     }
+}
+
+// One 3-D pass for all series: the first shown series' renderer draws every solid and wall, so
+// that they are ordered together.
+void CZUVIChartVisualObject::OnDrawSeries3D(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)
+{
+    if (m_pDiagram3D == nullptr || m_pDiagram3D->BeginDraw3D(pGM) == nullptr)
+        return;
+    if (!m_pDiagram3D->m_bWallsAsShapes)
+        m_pDiagram3D->DrawWallPlanes();
+    CZUVIChartSeries* pFirst = nullptr;
+    for (int i = 0; i < GetSeriesCount(TRUE) && pFirst == nullptr; ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        if (pSeries != nullptr && pSeries->IsVisible() && pSeries->GetChartImpl() != nullptr)
+            pFirst = pSeries;
+    }
+    if (pFirst != nullptr)
+        pFirst->GetChartImpl()->OnDrawSeries(pGM, rectPlotArea, pFirst);
+    else
+        CZUVIChart3DPass::Draw(*this, FALSE);
+    m_pDiagram3D->EndDraw3D(m_rectPlotArea, pGM);
 }
 
 void CZUVIChartVisualObject::OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)

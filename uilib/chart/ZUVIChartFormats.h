@@ -196,6 +196,8 @@ public:
     ZUVIChartFormatLabel m_legendLabel;
     // The data-label content of per-point legend entries; 0 takes the series' default.
     int m_nLegendContent = 0;
+    // The thickness of a 3-D line ribbon, in hundredths of the diagram's half height.
+    double m_dblLine3DWidth = 1.;
     CString m_strDataTableSeparator = _T(", ");
     // Outside 0 to 1 the chart's opacity applies.
     double m_dblOpacity = -1.;

@@ -416,6 +416,7 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
         m_rectDiagram = plot;
         if (m_pDiagram3D != nullptr)
             m_pDiagram3D->AdjustLayout(pGM, plot);
+        RecalcAxes3D(pGM);
     }
     else
     {
@@ -453,6 +454,19 @@ void KeepLabelsOffTitle(const CZUVIChartAxis& axis, CZUVIRect& labelsOuter)
 
 // The axes' steps in their fixed order: ranges, units, titles, label sizes, margins, the room of the
 // end labels, positions, lines, labels and titles.
+void CZUVIChartVisualObject::RecalcAxes3D(CZUVIGraphicsManager* pGM)
+{
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        if (CZUVIChartAxis* pAxis = m_arAxes[i])
+        {
+            pAxis->CalcDataRange();
+            pAxis->CalcAxisPosition3D();
+            pAxis->CalcMajorMinorUnits(pGM);
+        }
+    }
+}
+
 void CZUVIChartVisualObject::RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer)
 {
     auto each = [this](auto&& step)

@@ -309,6 +309,7 @@ public:
                                   ZUVIChartFormatLabel& format);
     // The series pass and the marker pass over the shown series.
     virtual void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
+    virtual void OnDrawSeries3D(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
     virtual void OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
 
     // Axis drawing steps, each calling one drawing operation of every axis, and the painters the
@@ -422,6 +423,8 @@ public:
 protected:
     void CreateStandardAxes();
     void RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
+    // A 3-D chart's axes: their ranges, their places on the view's box and their units.
+    void RecalcAxes3D(CZUVIGraphicsManager* pGM);
     void PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRect& inner, double gapY);
     void PlaceLegend(const CZUVISize& legend, const CZUVIRect& inner, const CZUVIRect& plot, double gapX, double gapY);
     void TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY, double marginX,
