@@ -244,7 +244,13 @@ void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVI
 // that they are ordered together.
 void CZUVIChartVisualObject::OnDrawSeries3D(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)
 {
-    if (m_pDiagram3D == nullptr || m_pDiagram3D->BeginDraw3D(pGM) == nullptr)
+    if (m_pDiagram3D == nullptr || m_pDiagram3D->GetEngine() == nullptr)
+        return;
+    // An engine that paints off screen clears to the chart's own background.
+    const CZUVIBrush& background =
+        m_formatChartArea.m_brFill.IsEmpty() ? m_Theme.GetColors().ChartFill : m_formatChartArea.m_brFill;
+    m_pDiagram3D->GetEngine()->SetBackgroundColor(background.GetColor());
+    if (m_pDiagram3D->BeginDraw3D(pGM) == nullptr)
         return;
     if (!m_pDiagram3D->m_bWallsAsShapes)
         m_pDiagram3D->DrawWallPlanes();
