@@ -25,24 +25,6 @@ constexpr double kFlatGuard = 1.1920928955078125e-07;
 // The ordering grid has at most this many cells a side.
 constexpr int kMaxGridCells = 64;
 
-struct SideBounds
-{
-    double left, top, right, bottom;
-};
-
-SideBounds RotatedBounds(const CZUVIChartSide3D& side)
-{
-    CZUVIPointsArray points;
-    side.m_pOwner->GetSidePoints(points, side.m_nIndex, CZUVIChartShape3D::PointsRotated);
-    SideBounds bounds{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
-    for (int i = 0; i < points.GetSize(); ++i)
-    {
-        bounds.left = std::min(bounds.left, points[i].x), bounds.right = std::max(bounds.right, points[i].x);
-        bounds.top = std::min(bounds.top, points[i].y), bounds.bottom = std::max(bounds.bottom, points[i].y);
-    }
-    return bounds;
-}
-
 // The order of one overlapping pair, decided at their common point.
 void OrderPair(CZUVIChartSide3D& r, CZUVIChartSide3D& s, BOOL flipped)
 {
@@ -95,15 +77,13 @@ void CZUVIChart3DPass::StoreShape(CZUVIChartSeries& series, int index, CZUVIChar
 void CZUVIChart3DPass::OrderSides(const std::vector<CZUVIChartSide3D*>& sides, BOOL flipped)
 {
     const int count = int(sides.size());
-    std::vector<SideBounds> bounds(sides.size());
-    SideBounds all{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
-    for (int i = 0; i < count; ++i)
+    CZUVIRect all(DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX);
+    for (CZUVIChartSide3D* pSide : sides)
     {
-        sides[size_t(i)]->ResetDrawn(FALSE);
-        bounds[size_t(i)] = RotatedBounds(*sides[size_t(i)]);
-        const SideBounds& b = bounds[size_t(i)];
-        all = SideBounds{std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
-                         std::max(all.bottom, b.bottom)};
+        pSide->ResetDrawn(FALSE);
+        const CZUVIRect& b = pSide->m_rectPolygon;
+        all = CZUVIRect(std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
+                        std::max(all.bottom, b.bottom));
     }
     if (count < 2 || !(all.right >= all.left) || !(all.bottom >= all.top))
         return;
@@ -115,7 +95,7 @@ void CZUVIChart3DPass::OrderSides(const std::vector<CZUVIChartSide3D*>& sides, B
     std::vector<std::vector<int>> grid(size_t(cells * cells));
     for (int i = 0; i < count; ++i)
     {
-        const SideBounds& b = bounds[size_t(i)];
+        const CZUVIRect& b = sides[size_t(i)]->m_rectPolygon;
         if (!(b.right >= b.left))
             continue;
         for (int y = row(b.top); y <= row(b.bottom); ++y)
@@ -129,8 +109,8 @@ void CZUVIChart3DPass::OrderSides(const std::vector<CZUVIChartSide3D*>& sides, B
         {
             for (size_t b = a + 1; b < members.size(); ++b)
             {
-                const SideBounds& first = bounds[size_t(members[a])];
-                const SideBounds& second = bounds[size_t(members[b])];
+                const CZUVIRect& first = sides[size_t(members[a])]->m_rectPolygon;
+                const CZUVIRect& second = sides[size_t(members[b])]->m_rectPolygon;
                 const double left = std::max(first.left, second.left), top = std::max(first.top, second.top);
                 if (left > std::min(first.right, second.right) || top > std::min(first.bottom, second.bottom))
                     continue;
@@ -173,8 +153,13 @@ void CZUVIChart3DPass::Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded)
     if (pEngine->NeedsSorting() || translucent || pDiagram->m_bWallsAsShapes)
     {
         OrderSides(front, flipped);
+        // Painted in order, every side's edges outlined: smoothing thousands of polygons would
+        // cost far more than it shows (the GDI back-end smooths by drawing each one enlarged).
+        const BOOL antialiasing = pEngine->NeedsSorting() ? pEngine->EnableAntialiasing(FALSE) : FALSE;
         for (CZUVIChartSide3D* pSide : front)
             pSide->Draw(pEngine, TRUE, TRUE);
+        if (antialiasing)
+            pEngine->EnableAntialiasing(TRUE);
     }
     else
     {

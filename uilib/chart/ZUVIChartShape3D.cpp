@@ -60,12 +60,25 @@ bool ProperCrossing(const Flat& a, const Flat& b, const Flat& c, const Flat& d, 
 
 void FlatCorners(const CZUVIChartSide3D& side, Flat (&poly)[4])
 {
-    CZUVIPointsArray points;
-    side.m_pOwner->GetSidePoints(points, side.m_nIndex, CZUVIChartShape3D::PointsRotated);
+    for (int i = 0; i < 4; ++i)
+        poly[i] = Flat{side.m_polygon[i][0], side.m_polygon[i][1]};
+}
+
+// The side's rotated corners on the overlap grid, and their bounds.
+void PreparePolygon(CZUVIChartSide3D& side, const CZUVIPointsArray& rotated)
+{
     for (int i = 0; i < 4; ++i)
     {
-        const CZUVIPoint pt = i < points.GetSize() ? points[i] : CZUVIPoint();
-        poly[i] = Flat{double(float(pt.x * kOverlapGrid)), double(float(pt.y * kOverlapGrid))};
+        const CZUVIPoint pt = i < rotated.GetSize() ? rotated[i] : CZUVIPoint();
+        side.m_polygon[i][0] = double(float(pt.x * kOverlapGrid));
+        side.m_polygon[i][1] = double(float(pt.y * kOverlapGrid));
+    }
+    CZUVIRect& bounds = side.m_rectPolygon;
+    bounds = CZUVIRect(side.m_polygon[0][0], side.m_polygon[0][1], side.m_polygon[0][0], side.m_polygon[0][1]);
+    for (const auto& corner : side.m_polygon)
+    {
+        bounds.left = std::min(bounds.left, corner[0]), bounds.right = std::max(bounds.right, corner[0]);
+        bounds.top = std::min(bounds.top, corner[1]), bounds.bottom = std::max(bounds.bottom, corner[1]);
     }
 }
 
@@ -119,6 +132,8 @@ void CZUVIChartSide3D::CopyFrom(const CZUVIChartSide3D& source)
     std::copy(std::begin(source.m_plane), std::end(source.m_plane), std::begin(m_plane));
     m_normal = source.m_normal;
     m_rectScreen = source.m_rectScreen;
+    std::copy(&source.m_polygon[0][0], &source.m_polygon[0][0] + 8, &m_polygon[0][0]);
+    m_rectPolygon = source.m_rectPolygon;
     m_bWallSide = source.m_bWallSide;
     m_nIndex = source.m_nIndex;
 }
@@ -339,6 +354,7 @@ void CZUVIChartShape3D::CalcSides(const CZUVIChartDiagram3D& diagram)
             high = std::max(high, rotated[i].z);
         }
         side.m_rectScreen = screen.GetBoundsRect();
+        PreparePolygon(side, rotated);
         side.m_dblMeanDepth = sum / double(rotated.GetSize());
         side.m_dblMinDepth = low;
         side.m_dblMaxDepth = high;

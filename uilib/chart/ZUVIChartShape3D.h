@@ -56,6 +56,11 @@ public:
     // The unit normal of the first three screen corners.
     CZUVIPoint m_normal{0., 0., 1.};
     CZUVIRect m_rectScreen;
+    // The rotated corners' x and y on the overlap tests' grid (a hundredth of the rotated unit,
+    // in single precision, so that corners shared by neighbouring sides compare equal), and their
+    // bounds.
+    double m_polygon[4][2] = {};
+    CZUVIRect m_rectPolygon;
     BOOL m_bWallSide = FALSE;
     // Sides that must be painted before this one in the current pass.
     std::vector<CZUVIChartSide3D*> m_drawBefore;
