@@ -106,6 +106,9 @@ void CZUVIChartVisualObject::PlaceElements(CZUVIGraphicsManager* pGM)
 void CZUVIChartVisualObject::DrawChart(CZUVIGraphicsManager* pGM)
 {
     PlaceElements(pGM);
+    // A 3-D chart paints through its view's engine until its picture is done; a 2-D chart never
+    // opens such a pass, and the engine forgets the manager when the pass ends.
+    CZUVIEngine3D* pEngine = IsChart3D() ? Begin3DPass(pGM) : nullptr;
     OnPrepareDraw(pGM);
     CZUVIRect area = m_rect;
     if (pGM->GetType() != CZUVIGraphicsManager::kGDI)
@@ -120,6 +123,19 @@ void CZUVIChartVisualObject::DrawChart(CZUVIGraphicsManager* pGM)
         OnDrawDiagram(pGM, m_rectPlotArea, m_rectDiagram);
     }
     OnDrawChartTitle(pGM, m_strTitle, m_rectTitle, m_formatTitle);
+    if (pEngine != nullptr)
+        m_pDiagram3D->EndDraw3D(m_rectPlotArea, pGM);
+}
+
+CZUVIEngine3D* CZUVIChartVisualObject::Begin3DPass(CZUVIGraphicsManager* pGM)
+{
+    if (m_pDiagram3D == nullptr || m_pDiagram3D->GetEngine() == nullptr)
+        return nullptr;
+    // An engine that paints off screen clears to the chart's own background.
+    const CZUVIBrush& background =
+        m_formatChartArea.m_brFill.IsEmpty() ? m_Theme.GetColors().ChartFill : m_formatChartArea.m_brFill;
+    m_pDiagram3D->GetEngine()->SetBackgroundColor(background.GetColor());
+    return m_pDiagram3D->BeginDraw3D(pGM);
 }
 
 void CZUVIChartVisualObject::OnDrawChartArea(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
@@ -240,17 +256,12 @@ void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVI
     }
 }
 
-// One 3-D pass for all series: the first shown series' renderer draws every solid and wall, so
-// that they are ordered together.
+// All series at once: the first shown series' renderer draws every solid and wall, so that they
+// are ordered together.
 void CZUVIChartVisualObject::OnDrawSeries3D(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)
 {
-    if (m_pDiagram3D == nullptr || m_pDiagram3D->GetEngine() == nullptr)
-        return;
-    // An engine that paints off screen clears to the chart's own background.
-    const CZUVIBrush& background =
-        m_formatChartArea.m_brFill.IsEmpty() ? m_Theme.GetColors().ChartFill : m_formatChartArea.m_brFill;
-    m_pDiagram3D->GetEngine()->SetBackgroundColor(background.GetColor());
-    if (m_pDiagram3D->BeginDraw3D(pGM) == nullptr)
+    CZUVIEngine3D* pEngine = m_pDiagram3D != nullptr ? m_pDiagram3D->GetEngine() : nullptr;
+    if (pEngine == nullptr || pEngine->GetGraphicsManager() != pGM)
         return;
     if (!m_pDiagram3D->m_bWallsAsShapes)
         m_pDiagram3D->DrawWallPlanes();
@@ -265,7 +276,6 @@ void CZUVIChartVisualObject::OnDrawSeries3D(CZUVIGraphicsManager* pGM, const CZU
         pFirst->GetChartImpl()->OnDrawSeries(pGM, rectPlotArea, pFirst);
     else
         CZUVIChart3DPass::Draw(*this, FALSE);
-    m_pDiagram3D->EndDraw3D(m_rectPlotArea, pGM);
 }
 
 void CZUVIChartVisualObject::OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)

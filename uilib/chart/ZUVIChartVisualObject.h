@@ -17,6 +17,7 @@
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
 class CZUVIChartDiagram3D;
+class CZUVIEngine3D;
 class CZUVIChartSeries;
 class CZUVIGeometry;
 class ZUVISeriesColorRefs;
@@ -425,6 +426,8 @@ protected:
     void RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
     // A 3-D chart's axes: their ranges, their places on the view's box and their units.
     void RecalcAxes3D(CZUVIGraphicsManager* pGM);
+    // Binds the view's engine to the manager for a 3-D chart's picture; null without an engine.
+    CZUVIEngine3D* Begin3DPass(CZUVIGraphicsManager* pGM);
     void PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRect& inner, double gapY);
     void PlaceLegend(const CZUVISize& legend, const CZUVIRect& inner, const CZUVIRect& plot, double gapX, double gapY);
     void TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY, double marginX,
