@@ -22,6 +22,8 @@ namespace
 constexpr double kDepthTie = 2.384185791015625e-07;
 // Keeps a slab from being flat where a value equals its baseline.
 constexpr double kFlatGuard = 1.1920928955078125e-07;
+// A tapered bar ends in a sliver, never in a line of no width.
+constexpr double kMaxInset = 99.;
 // The ordering grid has at most this many cells a side.
 constexpr int kMaxGridCells = 64;
 
@@ -220,9 +222,52 @@ void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUVI
         depth = std::min(depth, CZUVIChart3DPass::ScaleDepth(*pDiagram, pDiagram->GetDepthRatio()));
     CZUVIChartShape3D cube;
     cube.m_bVertical = !horizontal;
+    TaperBar(*pSeries, index, base, cube);
     cube.BuildCubeFromRect(rect, zCentre, depth);
     CZUVIChart3DPass::StoreShape(*pSeries, index, cube,
                                  IsFrontView(*pDiagram) ? CZUVIChartSide3D::SideFront : CZUVIChartSide3D::SideBack);
+}
+
+void CZUVIBarChart3DImpl::TaperBar(const CZUVIChartSeries& series, int index, double base,
+                                   CZUVIChartShape3D& cube) const
+{
+    const auto* pBars = series.IsKindOf(RUNTIME_CLASS(CZUVIChartBarSeries))
+                            ? static_cast<const CZUVIChartBarSeries*>(&series)
+                            : nullptr;
+    const CZUVIChartAxis* pY = series.GetAxis(1);
+    // Stacks and ranges stay boxes.
+    if (pBars == nullptr || pY == nullptr || pBars->m_nBarShape == 0 || series.IsStacked() ||
+        series.GetChartType() == CZUVIChartSeries::TypeRange)
+        return;
+    const CZUVIChartValue value = series.GetDataPointAt(index)->GetValue(0);
+    const BOOL inverted = (!value.IsEmpty() && value.GetValue() < 0.) != (pY->IsReversed() != FALSE);
+    double reach = 1.;
+    if (pBars->m_nBarShape == 2 && !inverted)
+    {
+        // Sized to the largest value of the shown series on the same axis.
+        double largest = value.GetValue();
+        for (int s = 0; s < m_pChart->GetSeriesCount(TRUE); ++s)
+        {
+            const CZUVIChartSeries* pOther = m_pChart->GetSeries(s, FALSE);
+            if (pOther == nullptr || !pOther->IsVisible() || pOther->GetAxis(1) != pY)
+                continue;
+            for (int i = 0; i < pOther->GetDataPointCount(); ++i)
+            {
+                const CZUVIChartValue other = pOther->GetDataPointAt(i)->GetValue(0);
+                if (!other.IsEmpty())
+                    largest = std::max(largest, other.GetValue());
+            }
+        }
+        const double span = std::abs(pY->PointFromValue(largest) - base);
+        const CZUVIPoint at = series.GetDataPointScreenPoint(index, 0);
+        const double along = pY->IsVertical() ? at.y : at.x;
+        reach = span > 0. ? std::abs(along - base) / span : 1.;
+    }
+    // The first end lies at the smaller coordinate: the base, unless the bar hangs down.
+    const double firstInset = inverted ? reach * 100. : 0.;
+    const double secondInset = inverted ? 0. : reach * 100.;
+    cube.m_dblInset1 = std::clamp(firstInset, 0., kMaxInset);
+    cube.m_dblInset2 = std::clamp(secondInset, 0., kMaxInset);
 }
 
 CZUVIPoint CZUVIBarChart3DImpl::GetDataPointAnchor(const CZUVIChartSeries* pSeries, int index) const

@@ -43,6 +43,10 @@ public:
                               int index) override;
     // The point's value end, on the screen.
     CZUVIPoint GetDataPointAnchor(const CZUVIChartSeries* pSeries, int index) const override;
+
+private:
+    // The insets of a tapered bar: the value end narrows towards a point.
+    void TaperBar(const CZUVIChartSeries& series, int index, double base, CZUVIChartShape3D& cube) const;
 };
 
 class CZUVILineChart3DImpl : public CZUVILineChartImpl

@@ -6,6 +6,7 @@
 
 #include "uilib/chart/ZUVIChart3DImpl.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartShape3D.h"
 #include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
@@ -545,5 +546,33 @@ TEST(Chart3DDraw, DragTurnsTheView)
     ctrl.DestroyWindow();
     owner.DestroyWindow();
     editstest::PumpFor(20);
+}
+}  // namespace
+
+namespace
+{
+TEST(Chart3DShapes, TaperedBarsNarrowTowardsTheirValueEnd)
+{
+    struct Case
+    {
+        int shape;
+        double value;
+        double firstInset, secondInset;
+    } cases[] = {{0, 8., 0., 0.}, {1, 4., 0., 99.}, {2, 8., 0., 99.}, {2, 4., 0., 50.}, {1, -4., 99., 0.}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test.shape << " " << test.value);
+        C3DChart chart(21, {{test.value, test.value > 0. ? 8. : -8.}});
+        chart.GetChartAxis(0)->SetFixedDisplayRange(-10., 10.);
+        auto* pBars = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, chart.GetSeries(0));
+        ASSERT_NE(nullptr, pBars);
+        pBars->m_nBarShape = test.shape;
+        TestDib dib(kView3DWidth, kView3DHeight);
+        Render3D(chart, dib);
+        const CZUVIChartShape3D* pBar = pBars->GetDataPointShape3D(0);
+        ASSERT_NE(nullptr, pBar);
+        EXPECT_NEAR(test.firstInset, pBar->m_dblInset1, 1e-6);
+        EXPECT_NEAR(test.secondInset, pBar->m_dblInset2, 1e-6);
+    }
 }
 }  // namespace
