@@ -44,6 +44,7 @@ void CZUVIChartDiagram3D::SetEngineType(int kind)
         return;
     DestroyEngine();
     m_pEngine = CZUVIEngine3D::CreateEngine(kind, windowMode);
+    UpdateEdgeKeys(TRUE);
 }
 
 void CZUVIChartDiagram3D::ResetEdges()
@@ -98,7 +99,9 @@ double CZUVIChartDiagram3D::GetDepthScale() const
 
 void CZUVIChartDiagram3D::UpdateEdgeKeys(BOOL force)
 {
-    const double x = NormalizeDegrees(m_dblXRotation - 90.);
+    // A depth-buffered engine drawing flat walls may keep the axes on the edges of one turn.
+    const BOOL fixed = m_bFixedEdgeAngle && m_pEngine != nullptr && !m_pEngine->NeedsSorting() && !m_bWallsAsShapes;
+    const double x = fixed ? 10. : NormalizeDegrees(m_dblXRotation - 90.);
     if (x == m_dblEdgeKeyAngle && !force)
         return;
     ResetEdges();

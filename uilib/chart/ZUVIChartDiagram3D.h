@@ -131,6 +131,9 @@ public:
 
     // Walls are slabs ordered with the series' solids; FALSE draws them as planes under the series.
     BOOL m_bWallsAsShapes = TRUE;
+    // With an engine that needs no back-to-front order and flat walls, the axes keep the edges
+    // they have at a turn of 10 degrees.
+    BOOL m_bFixedEdgeAngle = FALSE;
     double m_dblWallThickness = .04;
     double m_dblGapRatio = .5;
     // Floor, side walls, back and front walls.

@@ -576,3 +576,24 @@ TEST(Chart3DShapes, TaperedBarsNarrowTowardsTheirValueEnd)
     }
 }
 }  // namespace
+
+namespace
+{
+// The axes stay on the edges of a 10-degree turn only with a depth buffer and flat walls.
+TEST(Chart3DDraw, FixedEdgeAngleNeedsADepthBufferAndFlatWalls)
+{
+    CZUVIChartDiagram3D view;
+    view.m_bFixedEdgeAngle = TRUE;
+    view.m_bWallsAsShapes = FALSE;
+    view.SetRotation(200., 10., 0.);
+    view.UpdateEdgeKeys(TRUE);
+    EXPECT_EQ(2, view.GetEdge(1).axisKey) << "the software engine follows the turn";
+    view.SetEngineType(CZUVIEngine3D::EngineOpenGL);
+    if (view.GetEngine()->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
+        GTEST_SKIP() << "OpenGL does not start here";
+    EXPECT_EQ(2, view.GetEdge(7).axisKey) << "as at 10 degrees";
+    view.m_bWallsAsShapes = TRUE;
+    view.UpdateEdgeKeys(TRUE);
+    EXPECT_EQ(2, view.GetEdge(1).axisKey) << "walls drawn as solids follow the turn";
+}
+}  // namespace
