@@ -7,14 +7,17 @@
 // of a million values repainted at a plot about 1,000 pixels wide, laid out again and decimated to
 // its pixel columns (target under 16 ms), and a wheel-zoom step on a 1,000,000-point long-data
 // chart: the wheel handler and the layout and positions of the next paint (target under 16 ms),
-// and 1,000 3-D bars turned a step and painted by the software 3-D engine, per frame (target under
-// 100 ms).
+// a 50 x 50 surface painted while it turns, by the software engine (target under 200 ms a frame)
+// and by the OpenGL engine where it starts (target under 50 ms), and 1,000 3-D bars turned a step
+// and painted by the software 3-D engine, per frame (target under 100 ms).
 //
 // ChartBench [--rounds N]   (default 5; the best round is reported)
-#include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <functional>
@@ -207,6 +211,37 @@ double WheelZoom(const Surface& surface, const std::vector<double>& values, doub
     owner.DestroyWindow();
     return worst;
 }
+
+// Milliseconds a frame of a 50 x 50 surface (4,802 triangles in 16 levels, grid lines drawn) that
+// turns a degree each frame, so that every frame places, orders and draws its triangles again.
+// Negative when the engine of the kind does not start.
+double SurfaceFrame(const Surface& surface, int engineKind)
+{
+    auto pChart = MakeChart(25);
+    pChart->GetDiagram3D()->SetEngineType(engineKind);
+    if (pChart->GetDiagram3D()->GetEngine()->GetEngineType() != engineKind)
+        return -1.;
+    auto* pSeries = static_cast<CZUVIChartSurfaceSeries*>(pChart->GetSeries(0, TRUE));
+    constexpr int kSide = 50;
+    for (int row = 0; row < kSide; ++row)
+    {
+        for (int column = 0; column < kSide; ++column)
+            pSeries->AddSurfacePoint(std::sin(column * .2) * std::cos(row * .15) * 10., column, row);
+    }
+    pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1);
+    constexpr int kFrames = 10;
+    const double ms = MillisecondsOf(
+        [&]
+        {
+            for (int frame = 1; frame <= kFrames; ++frame)
+            {
+                pChart->GetDiagram3D()->SetRotation(15. + frame, 15., .5);
+                pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1);
+            }
+        });
+    return ms / kFrames;
+}
+
 // Four rows of 250 bars, turned two degrees a frame; the mean time of a frame.
 double Bars3D(const Surface& surface)
 {
@@ -273,6 +308,9 @@ int wmain(int argc, wchar_t** argv)
                                     return ms;
                                 });
 
+    const double surfaceMs = Best(rounds, [&] { return SurfaceFrame(surface, CZUVIEngine3D::EngineSoftware); });
+    const double surfaceGLMs = Best(rounds, [&] { return SurfaceFrame(surface, CZUVIEngine3D::EngineOpenGL); });
+
     const double bars3DMs = Best(rounds, [&] { return Bars3D(surface); });
 
     std::printf("best of %d rounds\n", rounds);
@@ -294,6 +332,11 @@ int wmain(int argc, wchar_t** argv)
     std::printf("%-52s %9.2f ms %9.0f ms\n", "wheel-zoom step, 1,000,000 long-data values (worst)", wheelMs, 16.);
     std::printf("%-52s %9.2f ms %12s\n", "  the repaint after a step (worst)", bestWheelPaintMs, "-");
     std::printf("%-52s %9d of 8\n", "  steps that changed the displayed X range", zoomedSteps);
+    std::printf("%-52s %9.2f ms %9.0f ms\n", "50 x 50 surface, ms per frame, software engine", surfaceMs, 200.);
+    if (surfaceGLMs < 0.)
+        std::printf("%-52s %12s %9.0f ms\n", "50 x 50 surface, ms per frame, OpenGL engine", "not started", 50.);
+    else
+        std::printf("%-52s %9.2f ms %9.0f ms\n", "50 x 50 surface, ms per frame, OpenGL engine", surfaceGLMs, 50.);
     std::printf("%-52s %9.2f ms %9.0f ms\n", "1,000 3-D bars rotate, per frame, software engine", bars3DMs, 100.);
     return 0;
 }

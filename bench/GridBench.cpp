@@ -7,12 +7,13 @@
 // group of 100,000 rows, one mouse move of a live column resize, one step of a window resize (beside a
 // whole layout, which a size step cost before), a border drag let go over auto-sizing columns,
 // painting while a filter hides 99 % of the rows, a scroll step while a filter keeps only the first rows,
-// Ctrl+A Ctrl+C (after the process's first selection, whose one-time cost is shown apart), and
-// bursts of single removals and of inserts in the middle.
+// Ctrl+A Ctrl+C (after the process's first selection and its first drawing of an SVG picture, whose
+// one-time costs are shown apart), and bursts of single removals and of inserts in the middle.
 //
 // GridBench [--rows N]... [--no-peer]   (default: 10000 100000 1000000; --no-peer leaves the list view out,
 // whose million rows take long on a shared machine)
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 
 #include <windows.h>
@@ -189,6 +190,7 @@ struct ScaleFigures
     double secondCopyMs = -1;
     double selectAllMs = -1;
     double firstSelectionMs = -1;
+    double direct2DProbeMs = -1;
     double singleRemovalsMs = -1;
     double middleInsertsMs = -1;
 };
@@ -334,6 +336,11 @@ ScaleFigures MeasureScale()
                 grid.SetCurSel(CZUVIGridItemPos(0, 0), CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelKeyboard);
                 ::UpdateWindow(grid.GetSafeHwnd());
             });
+        // The message box of a refused copy is the process's first SVG picture (its icon): the default
+        // renderer's one-time check of Direct2D runs there. It is timed apart so that the copy's
+        // figure is what the copy and its message cost; under Wine, whose Direct2D fails the check
+        // and falls back to GDI+, the check costs seconds.
+        figures.direct2DProbeMs = MillisecondsOf([] { CZUVIGraphicsManagerD2D::HasFullFeatureSet(); });
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, &AnswerMessageBox);
         figures.selectAllCopyMs = MillisecondsOf(
             [&]
@@ -425,6 +432,7 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("Ctrl+A Ctrl+C (ms)                       %10.1f   < 2000\n", figures.selectAllCopyMs);
     std::printf("  of which Ctrl+A (ms)                   %10.1f\n", figures.selectAllMs);
     std::printf("  Ctrl+C again (ms)                      %10.1f\n", figures.secondCopyMs);
+    std::printf("Direct2D check, first SVG picture (ms)   %10.1f\n", figures.direct2DProbeMs);
     std::printf("%d single removals in the middle (ms)  %10.1f   < 2000\n", kBurstRows, figures.singleRemovalsMs);
     std::printf("%d inserts in the middle (ms)          %10.1f   < 2000\n", kBurstRows, figures.middleInsertsMs);
 }

@@ -329,7 +329,15 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
     AfxHookWindowCreate(this);
     const INT_PTR result = ::PropertySheet(&m_psh);
     t_dwChildSheetStyle = 0;
-    if (!AfxUnhookWindowCreate() || result <= 0)
+    // As CWnd::CreateEx: a sheet that failed before the hook saw its window never reaches
+    // WM_NCDESTROY, so it is cleaned up here; one that failed later went through WM_NCDESTROY and
+    // may be gone already. Either way a failed Create has called PostNcDestroy exactly once.
+    if (!AfxUnhookWindowCreate())
+    {
+        PostNcDestroy();
+        return FALSE;
+    }
+    if (result <= 0)
         return FALSE;
     if (dwStyle != DWORD(-1))
         ModifyStyle(DWORD(-1), dwStyle);

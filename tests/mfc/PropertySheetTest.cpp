@@ -1,5 +1,6 @@
 // A modal property sheet over two pages from the test resources: the pages are attached to their
-// objects, exchange their data, and hear the sheet's notifications.
+// objects, exchange their data, and hear the sheet's notifications; a modeless sheet that deletes
+// itself is deleted exactly once however its creation fails.
 
 #include <gtest/gtest.h>
 
@@ -64,5 +65,63 @@ TEST(PropertySheetTest, PagesExchangeDataAndApplyWhenTheSheetIsAccepted)
     EXPECT_EQ(flagPage.m_applied, 0) << "a page never shown is never created nor applied";
     EXPECT_EQ(namePage.m_hWnd, nullptr);
     EXPECT_EQ(sheet.m_hWnd, nullptr);
+}
+// A modeless sheet that deletes itself with its window, as a tool sheet does, counting deletions;
+// it can refuse its window's creation.
+class CSelfDeletingSheet : public CPropertySheet
+{
+public:
+    CSelfDeletingSheet(int& nDeleted, bool bRefuseCreate)
+        : CPropertySheet(_T("Tools")), m_nDeleted(nDeleted), m_bRefuseCreate(bRefuseCreate)
+    {
+        AddPage(&m_page);
+    }
+    ~CSelfDeletingSheet() override { ++m_nDeleted; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CREATE && m_bRefuseCreate)
+            return -1;
+        return CPropertySheet::WindowProc(message, wParam, lParam);
+    }
+    void PostNcDestroy() override { delete this; }
+
+private:
+    CFlagPage m_page;
+    int& m_nDeleted;
+    bool m_bRefuseCreate;
+};
+
+TEST(PropertySheetTest, AFailedModelessSheetIsCleanedUpOnce)
+{
+    // A parent that is gone by the time the sheet is made: the window fails before it exists.
+    CWnd goneParent;
+    goneParent.Attach(::CreateWindowEx(0, _T("STATIC"), _T(""), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                       AfxGetInstanceHandle(), nullptr));
+    ::DestroyWindow(goneParent.m_hWnd);
+    struct Case
+    {
+        CWnd* pParent;
+        bool bRefuseCreate;
+        bool bOpens;
+        const char* what;
+    };
+    for (const Case& c :
+         {Case{nullptr, true, false, "the window refuses WM_CREATE"},
+          Case{&goneParent, false, false, "the parent window is gone"}, Case{nullptr, false, true, "it opens"}})
+    {
+        int nDeleted = 0;
+        auto* pSheet = new CSelfDeletingSheet(nDeleted, c.bRefuseCreate);
+        const BOOL bCreated = pSheet->Create(c.pParent, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0);
+        EXPECT_EQ(bCreated != FALSE, c.bOpens) << c.what;
+        if (bCreated)
+        {
+            EXPECT_EQ(nDeleted, 0) << c.what;
+            pSheet->DestroyWindow();
+        }
+        EXPECT_EQ(nDeleted, 1) << c.what;
+    }
+    goneParent.Detach();
 }
 }  // namespace

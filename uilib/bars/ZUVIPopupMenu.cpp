@@ -711,27 +711,27 @@ void CZUVIPopupMenu::HandleLeftKey()
         CloseMenu(this, FALSE);
 }
 
-// Right on an item with a sub-menu opens it, with no animation, and makes its first item hot.
+// Right on the hot item, when it has a sub-menu, opens it with no animation and makes its first item hot.
 BOOL CZUVIPopupMenu::OpenHighlightedSubMenu()
 {
     CZUVIPopupMenuBar* pBar = GetMenuBar();
-    auto* pItem = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pBar->GetButton(pBar->GetHighlightedButtonIndex()));
+    auto* pItem = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pBar->GetButton(pBar->GetHotIndex()));
     if (pItem == nullptr || !(pItem->m_nID == 0 || pItem->m_nID == UINT(-1) || pItem->CanOpenWithoutMenu()))
         return FALSE;
     const int nSavedKind = s_nAnimationKind;
     s_nAnimationKind = NoAnimation;
     const BOOL bOpened = pItem->OpenMenu();
     s_nAnimationKind = nSavedKind;
-    if (bOpened && pBar->GetButton(pBar->GetHighlightedButtonIndex()) == pItem && pItem->GetPopupMenu() != nullptr)
+    if (bOpened && pBar->GetButton(pBar->GetHotIndex()) == pItem && pItem->GetPopupMenu() != nullptr)
         pItem->GetPopupMenu()->SendMessage(WM_KEYDOWN, VK_HOME);
     return bOpened;
 }
 
-// The highlighted item scrolls into the visible rows.
+// The hot item (the bar moves it, not the toolbar highlight) scrolls into the visible rows.
 void CZUVIPopupMenu::EnsureHotItemVisible()
 {
     CZUVIPopupMenuBar* pBar = GetMenuBar();
-    const int nHot = pBar->GetHighlightedButtonIndex();
+    const int nHot = pBar->GetHotIndex();
     CZUVIToolbarButton* pItem = pBar->GetButton(nHot);
     if (pItem != nullptr && pBar->GetSafeHwnd() != nullptr)
     {

@@ -88,7 +88,9 @@ public:
     virtual void OnToolNotify(CZUVIUserTool* /*pSelTool*/) {}
     virtual BOOL ValidateTools(const CObList& /*lstTools*/) { return TRUE; }
     virtual BOOL AllowsKeyAssignment(const ACCEL* /*pAccel*/) { return TRUE; }
-    // Creates the modeless window and enters customization mode.
+    // Creates the modeless window and enters customization mode. A sheet made with new owns itself
+    // from here: its window deletes it when it goes, and a sheet whose window could not be made has
+    // deleted itself already when this answers FALSE.
     virtual BOOL CreateSheetWindow();
     // Runs the button image editor on the bitmap; TRUE when the user confirmed.
     virtual BOOL EditButtonImage(CWnd* pWndParent, HBITMAP hBitmap, int nBitsPerPixel);

@@ -18,6 +18,7 @@
 class CZUVIChartAxis;
 class CZUVIChartSeries;
 class CZUVIChartVisualObject;
+class CZUVIEngine3D;
 class CZUVIGraphicsManager;
 
 // The hit information the chart fills for a point.
@@ -165,6 +166,8 @@ public:
 
     // Mapping. Coordinates are screen x for horizontal axes, y for vertical ones.
     virtual double GetAxisSize() const;
+    // The length of the axis' path on screen: its line, a circle's circumference, a triangle's width.
+    virtual double GetAxisLength() const { return GetAxisSize() < 0. ? -GetAxisSize() : GetAxisSize(); }
     virtual double PointFromValue(double value, BOOL noCategoryShift = FALSE, BOOL valueIsLinear = TRUE) const;
     virtual double ValueFromPoint(const CZUVIPoint& pt, int rounding = RoundNone) const;
     virtual double ValueFromPointInFullRange(const CZUVIPoint& pt, int rounding = RoundNone) const;
@@ -251,12 +254,6 @@ public:
     void SetVertical(BOOL vertical);
     virtual void FlipOrientation() { SetVertical(!IsVertical()); }
     virtual void CalcAxisPosition(const CZUVIRect& plot);
-    // In a 3-D chart: the model end points from the edge of the view's box that carries the axis,
-    // and their projections as the screen end points; values then map into model space.
-    void CalcAxisPosition3D();
-    // The point's coordinate along the axis' dimension: z for depth, y for vertical axes, else x.
-    double ModelCoordinate(const CZUVIPoint& pt) const;
-    double GetModelLength() const { return ModelCoordinate(m_ptModelEnd) - ModelCoordinate(m_ptModelStart); }
     virtual void CalcAxisRect(const CZUVIRect& plot, BOOL keepPrevious = FALSE);
     virtual void CalcLabelsRect(const CZUVIRect& plot);
     // Called last by CalcLabelsRect; a derived axis may move or resize its labels rect.
@@ -285,6 +282,31 @@ public:
     // label padding, half-length ticks.
     void SetThumbnailMode(const CObject* pOwner);
     BOOL IsThumbnailMode() const { return m_pThumbnailOwner != nullptr; }
+
+    // 3-D: the axis lies on an edge of the 3-D view's box. Values map to the model coordinate of
+    // the axis' own dimension (x, y, or z for depth) between the edge's corners.
+    virtual void CalcAxisPosition3D();
+    // The model point on the axis' edge whose own coordinate is the given one.
+    CZUVIPoint GetPoint3D(double coordinate) const;
+    // The screen point of a value on the axis' edge.
+    virtual CZUVIPoint PointFromValue3D(double value, BOOL noCategoryShift = FALSE) const;
+    // The screen ends of a grid line on the two walls that meet at the axis' edge: the first on the
+    // wall of the first neighbour edge, the second across the wall of the second.
+    virtual BOOL GetGridLine3D(double value, CZUVIPoint& first, CZUVIPoint& second) const;
+    // Where a label of the size goes beside its projected point, turned away from the box.
+    virtual CZUVIRect CalcLabelRect3D(const CZUVIPoint& at, const CZUVISize& size) const;
+    // Whether the model coordinate lies between the ends of the axis' edge (ends included).
+    BOOL IsValueOnWall(double coordinate) const;
+    // A wall of the 3-D view draws the grid lines of the axis that lie on it: those on the wall of
+    // the first neighbour edge, or those across the second.
+    virtual void OnDrawWallGridLines(CZUVIEngine3D* pEngine, BOOL firstWall);
+    const CZUVIPoint& GetModelStart() const { return m_ptModelStart; }
+    const CZUVIPoint& GetModelEnd() const { return m_ptModelEnd; }
+    double GetProjectedLength() const { return m_dblProjectedLength; }
+    BOOL m_bInterlaceOnFirstWall = TRUE;
+    BOOL m_bInterlaceOnSecondWall = TRUE;
+    BOOL m_bGridOnFirstWall = TRUE;
+    BOOL m_bGridOnSecondWall = TRUE;
 
     // Settings.
     // A unit that is negative or not finite is refused (FALSE); 0 with set fixes the count-based unit.
@@ -374,6 +396,8 @@ public:
     BOOL m_bIsDateAxis = FALSE;
     BOOL m_bFreeStart = FALSE;
     BOOL m_bLabelsForcedLow = FALSE;
+    // As the primary X axis, keeps the chart's data table away.
+    BOOL m_bDataTableExcluded = FALSE;
     double m_dblDisplayUnits = 0.;
     BOOL m_bFixedCount = FALSE;
     int m_nFixedIntervalCount = 10;
@@ -434,6 +458,15 @@ protected:
     void GetAcrossExtent(const CZUVIRect& plot, double& low, double& high) const;
     void AddGridHitRect(BOOL major, double at, double low, double high);
     BOOL CanDrawScale() const;
+    // In a 3-D chart values map into the model space of its 3-D view.
+    BOOL IsMappedInModel() const;
+    // The coordinate of a model point along the axis' own dimension, and the point with it set.
+    double GetOwnCoordinate(const CZUVIPoint& model) const;
+    void SetOwnCoordinate(CZUVIPoint& model, double coordinate) const;
+    void DrawGridLines3D(CZUVIGraphicsManager* pGM, BOOL major);
+    void DrawGridSegment3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to, BOOL major,
+                           double value);
+    void DrawAxisLabels3D(CZUVIGraphicsManager* pGM);
 
     int m_nAxisId = -1;
     int m_nPosition = PositionUnset;
@@ -493,9 +526,9 @@ protected:
     CZUVIRect m_rectScrollBar;
     BOOL m_bScrollBarFarSide = FALSE;
     CZUVIPoint m_ptStart, m_ptEnd;
-    CZUVIPoint m_ptModelStart, m_ptModelEnd;
-    BOOL m_bModelPlaced = FALSE;
     CZUVIPoint m_ptPrevStart, m_ptPrevEnd;
+    CZUVIPoint m_ptModelStart, m_ptModelEnd;
+    double m_dblProjectedLength = 0.;
     CZUVISize m_sizeScaleRatio{1., 1.};
     const CObject* m_pThumbnailOwner = nullptr;
     std::vector<CZUVIRect> m_arMajorGridRects, m_arMinorGridRects;

@@ -1,29 +1,131 @@
-// An axis of a 3-D chart: its end points on the view's box.
+// What changes for an axis of a 3-D chart: its ends come from the edge of the 3-D view's box
+// that carries it, values map to model coordinates along that edge, grid lines run across the two
+// walls that meet there, and labels sit beside the projected edge on the side away from the box.
 #include "uilib/chart/ZUVIChartAxis.h"
 
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
-double CZUVIChartAxis::ModelCoordinate(const CZUVIPoint& pt) const
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double kAxisPi = 3.14159265358979323846;
+// A depth or X axis steeper than this on the screen takes its labels beside it, not under it.
+constexpr double kSteepAxisDegrees = 55.;
+
+CZUVIChartDiagram3D* DiagramOf(const CZUVIChartVisualObject* pChart)
+{
+    return pChart != nullptr && pChart->IsChart3D() ? pChart->GetDiagram3D() : nullptr;
+}
+}  // namespace
+
+BOOL CZUVIChartAxis::IsMappedInModel() const
+{
+    return DiagramOf(m_pChart) != nullptr;
+}
+
+double CZUVIChartAxis::GetOwnCoordinate(const CZUVIPoint& model) const
 {
     if (GetDimension() == 2)
-        return pt.z;
-    return IsVertical() ? pt.y : pt.x;
+        return model.z;
+    return IsVertical() ? model.y : model.x;
+}
+
+void CZUVIChartAxis::SetOwnCoordinate(CZUVIPoint& model, double coordinate) const
+{
+    if (GetDimension() == 2)
+        model.z = coordinate;
+    else if (IsVertical())
+        model.y = coordinate;
+    else
+        model.x = coordinate;
 }
 
 void CZUVIChartAxis::CalcAxisPosition3D()
 {
-    CZUVIChartDiagram3D* pDiagram = m_pChart != nullptr ? m_pChart->GetDiagram3D() : nullptr;
-    if (pDiagram == nullptr || !m_pChart->IsChart3D())
+    const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    if (pDiagram == nullptr)
         return;
-    // The box's edges carry the keys 0 (values), 2 (categories) and 4 (depth).
-    const int key = GetDimension() * 2;
-    CZUVIPoint start, end;
-    if (!pDiagram->GetAxisModelLine(key, start, end))
-        return;
-    m_ptModelStart = start;
-    m_ptModelEnd = end;
-    m_bModelPlaced = TRUE;
-    m_ptStart = pDiagram->ProjectPoint(start);
-    m_ptEnd = pDiagram->ProjectPoint(end);
+    pDiagram->GetAxisEndPoints(m_nAxisId, m_ptModelStart, m_ptModelEnd);
+    m_ptStart = pDiagram->ProjectPoint(m_ptModelStart);
+    m_ptEnd = pDiagram->ProjectPoint(m_ptModelEnd);
+    m_dblProjectedLength = std::hypot(m_ptEnd.x - m_ptStart.x, m_ptEnd.y - m_ptStart.y);
+}
+
+CZUVIPoint CZUVIChartAxis::GetPoint3D(double coordinate) const
+{
+    if (DiagramOf(m_pChart) == nullptr)
+        return CZUVIPoint();
+    CZUVIPoint point = m_ptModelStart;
+    SetOwnCoordinate(point, coordinate);
+    return point;
+}
+
+CZUVIPoint CZUVIChartAxis::PointFromValue3D(double value, BOOL noCategoryShift) const
+{
+    if (m_pChart == nullptr)
+        return CZUVIPoint();
+    const double coordinate = PointFromValue(value, noCategoryShift);
+    if (const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart))
+        return pDiagram->ProjectPoint(GetPoint3D(coordinate));
+    return IsVertical() ? CZUVIPoint(m_ptStart.x, coordinate) : CZUVIPoint(coordinate, m_ptStart.y);
+}
+
+BOOL CZUVIChartAxis::GetGridLine3D(double value, CZUVIPoint& first, CZUVIPoint& second) const
+{
+    const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    if (pDiagram == nullptr)
+        return FALSE;
+    const double coordinate = PointFromValue(value, TRUE);
+    CZUVIPoint onFirstWall = pDiagram->GetEdgeCorner(m_nAxisId, 1);
+    CZUVIPoint acrossSecondWall = pDiagram->GetEdgeCorner(m_nAxisId, 2);
+    SetOwnCoordinate(onFirstWall, coordinate);
+    SetOwnCoordinate(acrossSecondWall, coordinate);
+    first = pDiagram->ProjectPoint(onFirstWall);
+    second = pDiagram->ProjectPoint(acrossSecondWall);
+    return TRUE;
+}
+
+CZUVIRect CZUVIChartAxis::CalcLabelRect3D(const CZUVIPoint& at, const CZUVISize& size) const
+{
+    const CZUVIChartDiagram3D* pDiagram = m_pChart != nullptr ? m_pChart->GetDiagram3D() : nullptr;
+    if (pDiagram == nullptr)
+        return CZUVIRect();
+    const double distance = GetLabelDistance();
+    const CZUVISize padding = m_formatLabel.GetScaledPadding();
+    const double angle = pDiagram->GetRotationAngle();
+    const double w = size.cx, h = size.cy;
+    if (IsVertical())
+    {
+        const BOOL right = angle >= 90. && angle < 270.;
+        return right ? CZUVIRect(at.x + distance, at.y - h / 2. - padding.cy, at.x + w + distance,
+                                 at.y + h / 2. + padding.cy)
+                     : CZUVIRect(at.x - w - distance, at.y - h / 2. - padding.cy, at.x - distance,
+                                 at.y + h / 2. + padding.cy);
+    }
+    const CZUVIPoint& s = m_ptStart;
+    const CZUVIPoint& e = m_ptEnd;
+    double screenAngle = s.y < e.y ? -90. : 90.;
+    if (s.x != e.x)
+        screenAngle = std::atan((s.y - e.y) / (s.x - e.x)) * 180. / kAxisPi;
+    const CZUVIRect& diagram = pDiagram->GetDiagramRect();
+    const double centre = (diagram.left + diagram.right) / 2.;
+    const BOOL leftOfCentre = s.x < centre && e.x < centre;
+    const BOOL rightOfCentre = s.x > centre && e.x > centre;
+    const double drop = std::cos(screenAngle * kAxisPi / 180.) * distance;
+    if ((screenAngle >= kSteepAxisDegrees && !rightOfCentre) || leftOfCentre)
+        return CZUVIRect(at.x - w - distance - padding.cx, at.y - h / 2. + drop, at.x - distance + padding.cx,
+                         at.y + h / 2. + drop);
+    if (screenAngle < -kSteepAxisDegrees || rightOfCentre)
+        return CZUVIRect(at.x + distance - padding.cx, at.y - h / 2. + drop, at.x + w + distance + padding.cx,
+                         at.y + h / 2. + drop);
+    return CZUVIRect(at.x - w / 2. - padding.cx, at.y + distance, at.x + w / 2. + padding.cx, at.y + h + distance);
+}
+
+BOOL CZUVIChartAxis::IsValueOnWall(double coordinate) const
+{
+    const double a = GetOwnCoordinate(m_ptModelStart), b = GetOwnCoordinate(m_ptModelEnd);
+    return coordinate >= std::min(a, b) && coordinate <= std::max(a, b);
 }

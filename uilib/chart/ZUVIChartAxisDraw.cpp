@@ -1,10 +1,13 @@
-// An axis draws its own parts of a 2-D chart: interlaced stripes, grid lines, tick marks and the
+// An axis draws its own parts of a chart: interlaced stripes, grid lines, tick marks and the
 // axis line, tick labels and its scroll bar. Lines, stripes and labels are handed to the chart's
 // painters with the value they stand for.
 #include "uilib/chart/ZUVIChartAxis.h"
 
+#include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIPolygonMath.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -74,11 +77,10 @@ private:
     int m_limit = 0;
 };
 
+// On the axis line; in 3-D the projected point on the axis' edge.
 CZUVIPoint AxisDrawPoint(const CZUVIChartAxis& axis, double value)
 {
-    const double at = axis.PointFromValue(value, TRUE);
-    const CZUVIPoint& start = axis.GetStartPoint();
-    return axis.IsVertical() ? CZUVIPoint(start.x, at) : CZUVIPoint(at, start.y);
+    return axis.PointFromValue3D(value, TRUE);
 }
 
 double AxisDrawAlong(const CZUVIChartAxis& axis, const CZUVIPoint& pt)
@@ -183,6 +185,11 @@ void CZUVIChartAxis::OnDrawMinorGridLines(CZUVIGraphicsManager* pGM, const CZUVI
 {
     if (pGM == nullptr || !CanDrawScale() || !m_bMinorGrid || GetPerpendicularAxis() == nullptr)
         return;
+    if (IsMappedInModel())
+    {
+        DrawGridLines3D(pGM, FALSE);
+        return;
+    }
     m_arMinorGridRects.clear();
     double low = 0., high = 0.;
     GetAcrossExtent(plot, low, high);
@@ -213,6 +220,11 @@ void CZUVIChartAxis::OnDrawMajorGridLines(CZUVIGraphicsManager* pGM, const CZUVI
 {
     if (pGM == nullptr || !CanDrawScale() || !m_bMajorGrid || GetPerpendicularAxis() == nullptr)
         return;
+    if (IsMappedInModel())
+    {
+        DrawGridLines3D(pGM, TRUE);
+        return;
+    }
     m_arMajorGridRects.clear();
     CZUVIRect united;
     std::vector<CZUVIRect> rects;
@@ -294,7 +306,12 @@ void CZUVIChartAxis::OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUVIRect&
     // Inside and outside are named for the plot, which lies on the other side of a reversed
     // perpendicular axis.
     const CZUVIChartAxis* pPerpendicular = GetPerpendicularAxis();
-    if (pPerpendicular != nullptr && pPerpendicular->IsReversed() && !m_pChart->IsChart3D())
+    // In 3-D a vertical axis seen from behind (turned by 90 up to 270 degrees) has the box on its
+    // other side.
+    const CZUVIChartDiagram3D* pDiagram = IsMappedInModel() ? m_pChart->GetDiagram3D() : nullptr;
+    const BOOL seenFromBehind = pDiagram != nullptr && IsVertical() && pDiagram->GetRotationAngle() >= 90. &&
+                                pDiagram->GetRotationAngle() < 270.;
+    if ((pPerpendicular != nullptr && pPerpendicular->IsReversed() && !m_pChart->IsChart3D()) || seenFromBehind)
     {
         const auto swapSides = [](int kind) {
             return kind == TickInside ? TickOutside : kind == TickOutside ? TickInside : kind;
@@ -337,6 +354,11 @@ void CZUVIChartAxis::OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZUVIRect
 {
     if (pGM == nullptr || !CanDrawScale() || !IsLabelsVisible() || GetEffectiveLabelPosition() == 0)
         return;
+    if (IsMappedInModel())
+    {
+        DrawAxisLabels3D(pGM);
+        return;
+    }
     CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? GetValuesPerInterval() : 0., GetLabelWalkLimit());
     double extent = walk.Step();
     if (walk.IsLog())
@@ -469,4 +491,96 @@ void CZUVIChartAxis::CalcScrollBarRects()
         m_rectStartGrip = CZUVIRect(thumb.left, thumb.top, thumb.left + grip, thumb.bottom);
         m_rectEndGrip = CZUVIRect(thumb.right - grip, thumb.top, thumb.right, thumb.bottom);
     }
+}
+
+// In 3-D a grid line runs from the axis across the wall of its first neighbour edge, then across
+// the wall of the second; none stands at the ends of the displayed range, where the box's edges are.
+void CZUVIChartAxis::DrawGridLines3D(CZUVIGraphicsManager* pGM, BOOL major)
+{
+    const CZUVIChartAxis* pPerpendicular = GetPerpendicularAxis();
+    const BOOL acrossSecondWall = m_bGridOnSecondWall && pPerpendicular != nullptr && pPerpendicular->IsAxisVisible();
+    const int count = major ? 1 : std::clamp(m_nMinorUnitCount, 1, GetLabelWalkLimit());
+    CAxisDrawWalk walk(*this, 0., GetLabelWalkLimit());
+    do
+    {
+        const double minorStep = walk.MinorStep(count);
+        for (int j = 0; j < count; ++j)
+        {
+            const double value = walk.Value() + j * minorStep;
+            if (value > m_dblMaxDisplayedValue)
+                return;
+            if (value <= m_dblMinDisplayedValue || value >= m_dblMaxDisplayedValue)
+                continue;
+            CZUVIPoint onFirstWall, acrossSecond;
+            GetGridLine3D(value, onFirstWall, acrossSecond);
+            if (m_bGridOnFirstWall)
+                DrawGridSegment3D(pGM, PointFromValue3D(value, TRUE), onFirstWall, major, value);
+            if (acrossSecondWall)
+                DrawGridSegment3D(pGM, onFirstWall, acrossSecond, major, value);
+        }
+    } while (walk.Next());
+}
+
+void CZUVIChartAxis::DrawGridSegment3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                                       BOOL major, double value)
+{
+    // An engine that keeps depth would let a line on a visible axis fight with the axis line.
+    const CZUVIChartDiagram3D* pDiagram = m_pChart->GetDiagram3D();
+    const CZUVIEngine3D* pEngine = pDiagram != nullptr ? pDiagram->GetEngine() : nullptr;
+    if (major && pEngine != nullptr && !pEngine->NeedsSorting())
+    {
+        constexpr double kOnAxisTolerance = 1. / 2097152.;
+        for (const int id : {2, 0, 4})
+        {
+            const CZUVIChartAxis* pAxis = m_pChart->GetChartAxis(id);
+            if (pAxis != nullptr && pAxis->IsAxisVisible() &&
+                HitTestLineSegment(pAxis->GetStartPoint(), pAxis->GetEndPoint(), from, kOnAxisTolerance) == 1 &&
+                HitTestLineSegment(pAxis->GetStartPoint(), pAxis->GetEndPoint(), to, kOnAxisTolerance) == 1)
+                return;
+        }
+    }
+    m_pChart->OnDrawGridLine3D(pGM, from, to, major ? m_formatMajorGrid : m_formatMinorGrid, major, value);
+}
+
+// Labels stand beside their projected points, away from the box; one that would overlap the last
+// drawn label is left out.
+void CZUVIChartAxis::DrawAxisLabels3D(CZUVIGraphicsManager* pGM)
+{
+    CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? GetValuesPerInterval() : 0., GetLabelWalkLimit());
+    const double shift = IsDataBetweenTickMarks() ? m_dblMajorUnit / 2. : 0.;
+    CZUVIRect last;
+    do
+    {
+        const double value = walk.Value();
+        if (value > walk.Bound())
+            break;
+        const double coordinate = PointFromValue(value + shift, TRUE);
+        if (!IsValueOnWall(coordinate) || (shift != 0. && value >= m_dblMaxDisplayedValue))
+            continue;
+        CString text;
+        GetDisplayedLabel(value, text);
+        const CZUVISize size = m_pChart->CalcAxisLabelSize(pGM, this, value, text);
+        const CZUVIRect rect = CalcLabelRect3D(m_pChart->GetDiagram3D()->ProjectPoint(GetPoint3D(coordinate)), size);
+        CZUVIRect overlap;
+        if (!last.IsRectEmpty() && overlap.IntersectRect(rect, last))
+            continue;
+        m_pChart->OnDrawAxisLabel(pGM, value, text, this, rect, rect, CZUVIRect());
+        last = rect;
+    } while (walk.Next());
+}
+
+void CZUVIChartAxis::OnDrawWallGridLines(CZUVIEngine3D* pEngine, BOOL firstWall)
+{
+    if (pEngine == nullptr || pEngine->GetGraphicsManager() == nullptr)
+        return;
+    const BOOL onFirst = m_bGridOnFirstWall, onSecond = m_bGridOnSecondWall;
+    m_bGridOnFirstWall = firstWall && onFirst;
+    m_bGridOnSecondWall = !firstWall && onSecond;
+    if (m_bGridOnFirstWall || m_bGridOnSecondWall)
+    {
+        OnDrawMajorGridLines(pEngine->GetGraphicsManager(), CZUVIRect());
+        OnDrawMinorGridLines(pEngine->GetGraphicsManager(), CZUVIRect());
+    }
+    m_bGridOnFirstWall = onFirst;
+    m_bGridOnSecondWall = onSecond;
 }

@@ -390,6 +390,10 @@ CZUVIChartAxis* CZUVIChartAxisZ::GetPerpendicularAxis() const
 
 BOOL CZUVIChartAxisZ::CalcDataRange()
 {
+    // A surface's depth is a value of its points; other charts stand their series one behind another.
+    m_bHasXValues = m_pChart != nullptr && m_pChart->GetCategory() == 25;
+    if (m_bHasXValues)
+        return CZUVIChartAxis::CalcDataRange();
     if (m_pChart == nullptr || m_pChart->IsDepthAxisUnused())
     {
         if (!m_bFixedMinimum)

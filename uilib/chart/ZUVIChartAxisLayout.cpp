@@ -260,11 +260,7 @@ void CZUVIChartAxis::CalcAxisMargins(CZUVIRect& plot, const CZUVIRect& outer)
     else if (!high && !IsVertical() && height > outer.bottom - plot.bottom)
         plot.bottom -= height - (outer.bottom - plot.bottom);
     else if (!high && IsVertical() && width > plot.left - outer.left)
-    {
-        const double excess = width - (plot.left - outer.left);
-        if (excess > m_pChart->GetDataTableHeaderWidth())
-            plot.left += excess;
-    }
+        plot.left += width - (plot.left - outer.left);
 }
 
 void CZUVIChartAxis::CalcAxisPosition(const CZUVIRect& plot)

@@ -25,6 +25,8 @@ BOOL IsScrollLimitSet(double limit)
 
 double CZUVIChartAxis::GetAxisSize() const
 {
+    if (IsMappedInModel())
+        return m_dblProjectedLength;
     return IsVertical() ? m_ptStart.y - m_ptEnd.y : m_ptEnd.x - m_ptStart.x;
 }
 
@@ -36,9 +38,8 @@ double CZUVIChartAxis::PointFromValue(double value, BOOL noCategoryShift, BOOL v
         minimum = 1.;
     if (IsDataBetweenTickMarks() && !noCategoryShift)
         value += .5 * GetCategoryWidth();
-    // 3-D charts map into the view's model space along the axis' own coordinate.
-    const BOOL model = m_bModelPlaced && m_pChart != nullptr && m_pChart->IsChart3D();
-    const double start = model          ? ModelCoordinate(m_bReversed ? m_ptModelEnd : m_ptModelStart)
+    const BOOL model = IsMappedInModel();
+    const double start = model          ? GetOwnCoordinate(m_bReversed ? m_ptModelEnd : m_ptModelStart)
                          : IsVertical() ? m_ptStart.y
                                         : m_ptStart.x;
     if (m_bFixedIntervalMode && !m_bStretch && !model)
@@ -68,8 +69,9 @@ double CZUVIChartAxis::PointFromValue(double value, BOOL noCategoryShift, BOOL v
     }
     if (model)
     {
-        const double offset = (value - minimum) * GetModelLength() / (maximum - minimum);
-        return m_bReversed ? start - offset : start + offset;
+        const double length = GetOwnCoordinate(m_ptModelEnd) - GetOwnCoordinate(m_ptModelStart);
+        const double offset = (value - minimum) * length / (maximum - minimum);
+        return ClampAxisCoordinate(m_bReversed ? start - offset : start + offset);
     }
     const double offset = (value - minimum) * GetAxisSize() / (maximum - minimum);
     return ClampAxisCoordinate(IsVertical() ? start - offset : start + offset);

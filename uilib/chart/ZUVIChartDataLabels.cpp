@@ -22,6 +22,27 @@ CString DataLabelValueFormat(const ZUVIChartDataLabelOptions& options)
                : CString(_T("%.9G"));
 }
 
+CString TableValueFormat(const ZUVIChartFormatSeries& format)
+{
+    return !format.m_strValueFormat.IsEmpty() && IsSafeNumberFormat(format.m_strValueFormat) ? format.m_strValueFormat
+                                                                                             : CString(_T("%.9G"));
+}
+
+// The fraction rounded half away from zero to the digits (at most 15); a fraction too small to
+// matter is dropped, and half an ulp of 1 pushes the result away from the binary edge below it.
+double RoundToDigits(double value, int digits)
+{
+    if (digits < 0 || !std::isfinite(value))
+        return value;
+    double whole = 0.;
+    const double fraction = std::modf(value, &whole);
+    if (std::abs(fraction) <= std::ldexp(1., -53))
+        return whole;
+    const double scale = std::pow(10., std::min(digits, 15));
+    const double rounded = std::round(fraction * scale) / scale;
+    return whole + rounded + std::copysign(std::ldexp(1., -53), fraction);
+}
+
 CString DataLabelNumber(const CString& format, double value)
 {
     CString text;
@@ -151,6 +172,30 @@ BOOL CZUVIChartSeries::GetDataPointLegendLabel(int index, CString& text) const
     if (text.IsEmpty() && !GetDataPointLabelText(index, text))
         OnGetDataLabelText(
             index, m_format.m_nLegendContent != 0 ? m_format.m_nLegendContent : GetDefaultLegendContent(), text);
+    return TRUE;
+}
+
+BOOL CZUVIChartSeries::OnGetDataTableText(int index, CString& text, int digits) const
+{
+    if (m_pChart != nullptr && m_pChart->OnGetDataPointTableText(text, this, index, digits))
+        return TRUE;
+    const ZUVIChartFormatSeries* pFormat =
+        index >= 0 && index < GetDataPointCount() ? GetDataPointFormat(index) : nullptr;
+    if (pFormat == nullptr)
+        return FALSE;
+    const int content = pFormat->m_nDataTableContent;
+    if (content & 2)
+    {
+        CString number;
+        number.Format(_T("%d"), index + 1);
+        text += content == 2 ? number : number + _T(": ");
+    }
+    if ((content & 1) || content == 0)
+    {
+        const CZUVIChartValue y = GetDataPointValue(index, 0);
+        if (!y.IsEmpty() || m_nEmptyPointMode == EmptyAsZero)
+            text += DataLabelNumber(TableValueFormat(*pFormat), RoundToDigits(y.GetValue(), digits));
+    }
     return TRUE;
 }
 

@@ -186,7 +186,24 @@ CZUVIPoint CZUVIChartDiagram3D::ProjectPoint(const CZUVIPoint& model) const
     return CZUVIPoint(m_ptCentre.x + scaled.x, m_ptCentre.y - scaled.y, scaled.z);
 }
 
-void CZUVIChartDiagram3D::AdjustLayout(CZUVIGraphicsManager*, const CZUVIRect& rect)
+void CZUVIChartDiagram3D::AdjustLayout(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
+{
+    LayoutBox(rect);
+    // Labels beside the edges need room: the box shrinks once more when they need more than it
+    // left them, never less.
+    const CZUVISize margins = PlaceEdgeAxes(pGM, TRUE);
+    if (margins.cx > m_sizeLabelMargins.cx || margins.cy > m_sizeLabelMargins.cy)
+    {
+        m_sizeLabelMargins =
+            CZUVISize(std::max(margins.cx, m_sizeLabelMargins.cx), std::max(margins.cy, m_sizeLabelMargins.cy));
+        m_bRecalc = TRUE;
+        LayoutBox(rect);
+        PlaceEdgeAxes(pGM, TRUE);
+    }
+    PlaceEdgeAxes(pGM, FALSE);
+}
+
+void CZUVIChartDiagram3D::LayoutBox(const CZUVIRect& rect)
 {
     m_rectDiagram = CZUVIRect(rect.left + m_sizeLabelMargins.cx, rect.top + m_sizeLabelMargins.cy,
                               rect.right - m_sizeLabelMargins.cx, rect.bottom - m_sizeLabelMargins.cy);
@@ -225,6 +242,43 @@ void CZUVIChartDiagram3D::AdjustLayout(CZUVIGraphicsManager*, const CZUVIRect& r
     InitWalls();
 }
 
+CZUVISize CZUVIChartDiagram3D::PlaceEdgeAxes(CZUVIGraphicsManager* pGM, BOOL measure)
+{
+    CZUVISize margins;
+    if (m_pChart == nullptr)
+        return margins;
+    for (const CZUVIChartEdge3D& edge : m_arEdges)
+    {
+        CZUVIChartAxis* pAxis = edge.axisKey >= 0 ? m_pChart->GetChartAxis(edge.axisKey) : nullptr;
+        if (pAxis == nullptr)
+            continue;
+        pAxis->CalcAxisPosition3D();
+        pAxis->CalcMajorMinorUnits(pGM);
+        if (!measure || !pAxis->IsAxisVisible())
+            continue;
+        pAxis->CalcMaxLabelSize(pGM);
+        const CZUVISize& label = pAxis->GetLabelSize();
+        margins.cx = std::max(margins.cx, pAxis->GetLabelDistance() + label.cx);
+        margins.cy = std::max(margins.cy, pAxis->GetLabelDistance() + label.cy);
+    }
+    return margins;
+}
+
+BOOL CZUVIChartDiagram3D::GetAxisEndPoints(int axisKey, CZUVIPoint& start, CZUVIPoint& end) const
+{
+    for (const CZUVIChartEdge3D& edge : m_arEdges)
+    {
+        if (edge.axisKey == axisKey && edge.first < m_arCorners.GetSize() && edge.second < m_arCorners.GetSize())
+        {
+            start = m_arCorners[edge.first];
+            end = m_arCorners[edge.second];
+            return TRUE;
+        }
+    }
+    start = end = CZUVIPoint();
+    return FALSE;
+}
+
 BOOL CZUVIChartDiagram3D::GetAxisLine(int axisKey, CZUVIPoint& start, CZUVIPoint& end) const
 {
     for (const CZUVIChartEdge3D& edge : m_arEdges)
@@ -233,20 +287,6 @@ BOOL CZUVIChartDiagram3D::GetAxisLine(int axisKey, CZUVIPoint& start, CZUVIPoint
         {
             start = m_arProjected[edge.first];
             end = m_arProjected[edge.second];
-            return TRUE;
-        }
-    }
-    return FALSE;
-}
-
-BOOL CZUVIChartDiagram3D::GetAxisModelLine(int axisKey, CZUVIPoint& start, CZUVIPoint& end) const
-{
-    for (const CZUVIChartEdge3D& edge : m_arEdges)
-    {
-        if (edge.axisKey == axisKey && edge.first < m_arCorners.GetSize() && edge.second < m_arCorners.GetSize())
-        {
-            start = m_arCorners[edge.first];
-            end = m_arCorners[edge.second];
             return TRUE;
         }
     }

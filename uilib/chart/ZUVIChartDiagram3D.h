@@ -65,10 +65,13 @@ public:
     CZUVIPoint ProjectPoint(const CZUVIPoint& model) const;
     // The two projected corners of the edge that carries the axis; FALSE when none does.
     BOOL GetAxisLine(int axisKey, CZUVIPoint& start, CZUVIPoint& end) const;
-    // The same edge's two model corners.
-    BOOL GetAxisModelLine(int axisKey, CZUVIPoint& start, CZUVIPoint& end) const;
     // The model corner of the edge carrying the key (which 0), or of its related edges (1, 2).
     CZUVIPoint GetEdgeCorner(int axisKey, int which) const;
+    // The model corners of the edge that carries the axis; FALSE, both zero, when none does.
+    BOOL GetAxisEndPoints(int axisKey, CZUVIPoint& start, CZUVIPoint& end) const;
+    // The stored horizontal rotation less 90: -90 up to 270.
+    double GetRotationAngle() const { return m_dblXRotation - 90.; }
+    const CZUVIRect& GetDiagramRect() const { return m_rectDiagram; }
     // Continues a mouse rotation: one degree per pixel moved since the last point.
     void MouseRotate(const CZUVIPoint& pt, BOOL buttonDown);
     void BeginMouseRotate(const CZUVIPoint& pt) { m_ptLastMouse = pt; }
@@ -142,6 +145,10 @@ public:
 protected:
     void ResetCorners();
     void ResetEdges();
+    // Steps of AdjustLayout: the box fitted into the rect less the label margins; the edge axes
+    // placed and scaled; their largest label room, when wanted.
+    void LayoutBox(const CZUVIRect& rect);
+    CZUVISize PlaceEdgeAxes(CZUVIGraphicsManager* pGM, BOOL measure);
 
     double m_dblXRotation = 105.;
     double m_dblYRotation = 15.;

@@ -123,6 +123,12 @@ void CZUVIChartVisualObject::DrawChart(CZUVIGraphicsManager* pGM)
         OnDrawDiagram(pGM, m_rectPlotArea, m_rectDiagram);
     }
     OnDrawChartTitle(pGM, m_strTitle, m_rectTitle, m_formatTitle);
+    if (!IsThumbnailMode())
+    {
+        if (m_rectDataTable.Width() != 0. && m_rectDataTable.Height() != 0.)
+            OnDrawDataTable(pGM, m_rectDataTable, m_dblDataTableHeaderWidth);
+        OnDrawLegend(pGM, m_rectLegend, m_formatLegend);
+    }
     if (pEngine != nullptr)
         m_pDiagram3D->EndDraw3D(m_rectPlotArea, pGM);
 }
@@ -234,25 +240,42 @@ void CZUVIChartVisualObject::RecalcDataPointPositions(CZUVIGraphicsManager* pGM)
     PlaceDataLabels(pGM);
 }
 
+// A zoomed or scrolled 2-D series keeps inside the rect of its axes, which it would otherwise draw
+// over with the points outside the displayed range. Unzoomed, the points on the edges keep their
+// whole shapes.
+CZUVIRect CZUVIChartVisualObject::GetSeriesClipRect(const CZUVIChartSeries& series) const
+{
+    const CZUVIChartAxis* pX = series.GetAxis(0);
+    const CZUVIChartAxis* pY = series.GetAxis(1);
+    if (IsChart3D() || m_nCategory == 25 || pX == nullptr || pY == nullptr ||
+        (!pX->HasSavedState() && !pY->HasSavedState()))
+        return CZUVIRect();
+    return CZUVIBaseChartImpl::Normalized(series.GetAxesBoundingRect());
+}
+
 void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)
 {
-    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
-    {
-        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
-        CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
-        if (pImpl == nullptr)
-            continue;
-        pImpl->m_rectSeriesClip = rectPlotArea;
-        pImpl->OnDrawSeries(pGM, rectPlotArea, pSeries);
-        pImpl->m_rectSeriesClip = CZUVIRect();
-    }
     // Error bars lie over every series, so that no neighbour's bar hides them.
-    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    for (const BOOL errorBars : {FALSE, TRUE})
     {
-        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
-        CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
-        if (pImpl != nullptr)
-            pImpl->OnDrawSeriesErrorBars(pGM, rectPlotArea, pSeries);
+        for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+        {
+            CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+            CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
+            if (pImpl == nullptr)
+                continue;
+            const CZUVIRect clip = GetSeriesClipRect(*pSeries);
+            if (!clip.IsRectEmpty())
+                pGM->SetClipRect(clip);
+            pImpl->m_rectSeriesClip = clip.IsRectEmpty() ? rectPlotArea : clip;
+            if (errorBars)
+                pImpl->OnDrawSeriesErrorBars(pGM, rectPlotArea, pSeries);
+            else
+                pImpl->OnDrawSeries(pGM, rectPlotArea, pSeries);
+            pImpl->m_rectSeriesClip = CZUVIRect();
+            if (!clip.IsRectEmpty())
+                pGM->ReleaseClipArea();
+        }
     }
 }
 
@@ -386,12 +409,30 @@ void CZUVIChartVisualObject::OnDrawGridLine3D(CZUVIGraphicsManager* pGM, const C
     DrawAxisPartLine(pGM, from, to, format.m_brLine.IsEmpty() ? themeBrush : format.m_brLine, format);
 }
 
+void CZUVIChartVisualObject::OnDrawGridEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse,
+                                               ZUVIChartFormatLine& format, BOOL major, double)
+{
+    if (pGM == nullptr)
+        return;
+    CZUVIChartThemeColors& theme = m_Theme.GetColors();
+    CZUVIBrush& themeBrush = major ? theme.AxisLineMajor : theme.AxisLineMinor;
+    pGM->DrawEllipse(ellipse, format.m_brLine.IsEmpty() ? themeBrush : format.m_brLine, format.GetScaledWidth(),
+                     &format.m_strokeStyle);
+}
+
 void CZUVIChartVisualObject::OnDrawAxisLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
                                               ZUVIChartFormatLine& format, BOOL, double)
 {
     if (pGM == nullptr)
         return;
     DrawAxisPartLine(pGM, from, to, format.m_brLine.IsEmpty() ? m_Theme.GetColors().AxisLine : format.m_brLine, format);
+}
+
+void CZUVIChartVisualObject::OnFillAxisGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush& brush,
+                                                double)
+{
+    if (pGM != nullptr && !brush.IsEmpty())
+        pGM->FillGeometry(geometry, brush);
 }
 
 void CZUVIChartVisualObject::OnFillAxisStrip(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush,

@@ -172,8 +172,17 @@ public:
     virtual ~ZUVIChartFormatDataTable() = default;
     virtual void SetScaleRatio(const CZUVISize& ratio);
 
+    // The outline also draws the first and last column lines.
     ZUVIChartFormatLine m_outline, m_gridHorz, m_gridVert;
     CZUVIBrush m_brCell;
+    // Fills rows 0, 2, 4 ... while interlaced; empty: a shade of the cell fill, made once.
+    CZUVIBrush m_brInterlace;
+    BOOL m_bInterlace = FALSE;
+    BOOL m_bHorzLines = TRUE;
+    BOOL m_bVertLines = TRUE;
+    BOOL m_bBorder = TRUE;
+    // A value too wide for its cell is tried with fewer decimals.
+    BOOL m_bReducePrecision = TRUE;
     ZUVIChartFormatLabel m_label;
     BOOL m_bShowLegendKeys = FALSE;
     // When clear, a new colour theme empties the cell brush.
@@ -199,6 +208,10 @@ public:
     // The thickness of a 3-D line ribbon, in hundredths of the diagram's half height.
     double m_dblLine3DWidth = 1.;
     CString m_strDataTableSeparator = _T(", ");
+    // What a data-table cell shows: bit 1 the value, bit 2 the point number; 0 the value.
+    int m_nDataTableContent = 1;
+    // The number format of data-table values; empty: "%.9G".
+    CString m_strValueFormat;
     // Outside 0 to 1 the chart's opacity applies.
     double m_dblOpacity = -1.;
     int m_nCurveType = -1;

@@ -3,6 +3,7 @@
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
@@ -93,6 +94,27 @@ CZUVISize CZUVIChartVisualObject::CalcLegendLabelSize(CZUVIGraphicsManager* pGM,
     return OnGetFormattedTextSize(pGM, text, pFormat->m_legendLabel);
 }
 
+CZUVIChartSurfaceSeries* CZUVIChartVisualObject::GetSurfaceLegendSeries()
+{
+    if (m_nCategory != 25 || !m_bSurfaceLegend)
+        return nullptr;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        auto* pSurface = DYNAMIC_DOWNCAST(CZUVIChartSurfaceSeries, GetSeries(i));
+        if (pSurface != nullptr && pSurface->IsShownInLegend())
+            return pSurface;
+    }
+    return nullptr;
+}
+
+CZUVISize CZUVIChartVisualObject::CalcLevelLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSurfaceSeries& series,
+                                                     int level)
+{
+    CString text;
+    series.GetLevelLabel(level, text);
+    return OnGetFormattedTextSize(pGM, text, series.m_format.m_legendLabel);
+}
+
 CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
 {
     if (m_nLegendPosition == LegendNone || pGM == nullptr || IsThumbnailMode())
@@ -108,7 +130,11 @@ CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
         CZUVIRect key, label;
     };
     std::vector<LegendEntry> entries;
-    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    // A surface chart may list the level bands of its first surface series instead.
+    CZUVIChartSurfaceSeries* pLevels = GetSurfaceLegendSeries();
+    for (int level = 0; pLevels != nullptr && level < pLevels->GetLevelCount(); ++level)
+        entries.push_back({pLevels, level, {}, {}});
+    for (int i = 0; i < GetSeriesCount(TRUE) && pLevels == nullptr; ++i)
     {
         CZUVIChartSeries* pSeries = GetSeries(i);
         if (pSeries == nullptr || !pSeries->IsShownInLegend())
@@ -129,7 +155,7 @@ CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
     CZUVISize key;
     for (LegendEntry& entry : entries)
     {
-        const CZUVISize size = CalcLegendKeySize(entry.pSeries, entry.index);
+        const CZUVISize size = CalcLegendKeySize(entry.pSeries, pLevels != nullptr ? -1 : entry.index);
         entry.key = CZUVIRect(0., 0., size.cx, size.cy);
         key.cx = std::max(key.cx, size.cx);
         key.cy = std::max(key.cy, size.cy);
@@ -140,7 +166,8 @@ CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
     CZUVISize total;
     for (LegendEntry& entry : entries)
     {
-        const CZUVISize label = CalcLegendLabelSize(pGM, entry.pSeries, entry.index);
+        const CZUVISize label = pLevels != nullptr ? CalcLevelLabelSize(pGM, *pLevels, entry.index)
+                                                   : CalcLegendLabelSize(pGM, entry.pSeries, entry.index);
         const double x = horizontal ? total.cx : 0., y = horizontal ? 0. : total.cy;
         ShiftLegendRect(entry.key, x, y);
         entry.label = CZUVIRect(x + key.cx, y, x + key.cx + label.cx, y + label.cy);
@@ -167,7 +194,10 @@ CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
     for (LegendEntry& entry : entries)
     {
         AlignLegendEntry(entry.key, entry.label, key, total, horizontal);
-        entry.pSeries->SetLegendRects(entry.index, entry.key, entry.label);
+        if (pLevels != nullptr)
+            pLevels->SetLevelLegendRects(entry.index, entry.key, entry.label);
+        else
+            entry.pSeries->SetLegendRects(entry.index, entry.key, entry.label);
     }
     return CZUVISize(total.cx + 2. * padding.cx, total.cy + 2. * padding.cy);
 }
@@ -412,19 +442,32 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
     m_rectPlotArea = plot;
 
     if (IsChart3D())
+        RecalcLayout3D(pGM, plot, inner);
+    else if (m_nCategory == 20)
     {
+        RecalcTernaryLayout(pGM, plot, inner);
         m_rectDiagram = plot;
-        if (m_pDiagram3D != nullptr)
-            m_pDiagram3D->AdjustLayout(pGM, plot);
-        RecalcAxes3D(pGM);
     }
     else
     {
-        RecalcAxesLayout(pGM, plot, inner);
+        // The table's header column takes room left of the diagram, where the vertical axis' labels
+        // may stand above it; the axes keep off the legend and above the table.
+        CZUVIRect axesOuter = inner;
+        if (!plotGiven)
+            TakeLegendRoom(axesOuter, legendGiven ? CZUVISize() : legend, gapX, gapY, 0., 0.);
+        const double tableLeft = plotGiven ? plot.left : plot.left - m_sizePlotMarginsLR.cx * ratio.cx;
+        if (table)
+        {
+            plot.left += m_dblDataTableHeaderWidth;
+            axesOuter.bottom -= tableHeight;
+        }
+        RecalcAxesLayout(pGM, plot, axesOuter);
         m_rectDiagram = plot;
         if (table && pPrimaryX != nullptr)
         {
-            m_rectDataTable.left = m_dblDataTableHeaderWidth > 0. ? plot.left - m_dblDataTableHeaderWidth : plot.left;
+            if (m_dblDataTableHeaderWidth > 0.)
+                m_dblDataTableHeaderWidth = plot.left - tableLeft;
+            m_rectDataTable.left = plot.left - m_dblDataTableHeaderWidth;
             m_rectDataTable.right = plot.right;
             m_rectDataTable.top = pPrimaryX->GetAxisBounds(TRUE, TRUE, TRUE).bottom;
             m_rectDataTable.bottom = m_rectDataTable.top + tableHeight;
@@ -454,17 +497,23 @@ void KeepLabelsOffTitle(const CZUVIChartAxis& axis, CZUVIRect& labelsOuter)
 
 // The axes' steps in their fixed order: ranges, units, titles, label sizes, margins, the room of the
 // end labels, positions, lines, labels and titles.
-void CZUVIChartVisualObject::RecalcAxes3D(CZUVIGraphicsManager* pGM)
+void CZUVIChartVisualObject::RecalcLayout3D(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer)
 {
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
     {
-        if (CZUVIChartAxis* pAxis = m_arAxes[i])
-        {
-            pAxis->CalcDataRange();
-            pAxis->CalcAxisPosition3D();
-            pAxis->CalcMajorMinorUnits(pGM);
-        }
+        if (m_arAxes[i] != nullptr)
+            m_arAxes[i]->CalcDataRange();
     }
+    // The primary X, Y and depth axes take their titles' room first; the 3-D view places them on
+    // its edges.
+    for (const int id : {2, 0, 4})
+    {
+        if (CZUVIChartAxis* pAxis = GetChartAxis(id))
+            pAxis->CalcTitleRect(pGM, plot, outer, FALSE);
+    }
+    m_rectDiagram = plot;
+    if (m_pDiagram3D != nullptr)
+        m_pDiagram3D->AdjustLayout(pGM, plot);
 }
 
 void CZUVIChartVisualObject::RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer)
@@ -530,6 +579,40 @@ void CZUVIChartVisualObject::RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRe
                 axis.CalcMajorMinorUnits(pGM);
         });
     each([&](CZUVIChartAxis& axis) { axis.CalcLabelsRect(plot); });
+    each([&](CZUVIChartAxis& axis) { axis.CalcTitleRect(pGM, plot, outer, TRUE); });
+}
+
+void CZUVIChartVisualObject::RecalcTernaryLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer)
+{
+    auto each = [this](auto&& step)
+    {
+        for (const int id : {8, 9, 10})
+        {
+            if (CZUVIChartAxis* pAxis = GetChartAxis(id))
+                step(*pAxis);
+        }
+    };
+    const CZUVIChartAxis* pC = GetChartAxis(10);
+    const BOOL unitsKnown = pC != nullptr && pC->IsScaleComputed();
+    each(
+        [&](CZUVIChartAxis& axis)
+        {
+            axis.CalcTitleRect(pGM, plot, outer, FALSE);
+            axis.CalcMaxLabelSize(pGM);
+        });
+    each(
+        [&](CZUVIChartAxis& axis)
+        {
+            axis.CalcAxisRect(plot, TRUE);
+            axis.CalcDataRange();
+            axis.CalcMajorMinorUnits(pGM);
+        });
+    // Labels are measured once the units exist; the triangle then makes room for them.
+    if (!unitsKnown)
+    {
+        each([&](CZUVIChartAxis& axis) { axis.CalcMaxLabelSize(pGM); });
+        each([&](CZUVIChartAxis& axis) { axis.CalcAxisRect(plot, TRUE); });
+    }
     each([&](CZUVIChartAxis& axis) { axis.CalcTitleRect(pGM, plot, outer, TRUE); });
 }
 

@@ -85,8 +85,8 @@ public:
     void AddDataPoints(const CArray<double, double>& y, const CArray<double, double>* pX = nullptr,
                        const CArray<double, double>* pSecond = nullptr, BOOL recalc = TRUE);
     // As AddDataPoints, into the compact long-data storage where the chart allows it.
-    void AddDataPointsOptimized(const double* pY, int count, const double* pX = nullptr, int countX = 0,
-                                const double* pSecond = nullptr, int countSecond = 0, BOOL recalc = TRUE);
+    virtual void AddDataPointsOptimized(const double* pY, int count, const double* pX = nullptr, int countX = 0,
+                                        const double* pSecond = nullptr, int countSecond = 0, BOOL recalc = TRUE);
     virtual BOOL SetDataPointValue(int index, double value, int component = 0);
     virtual void RemoveDataPoints(int start, int count, BOOL freeExtra = FALSE);
     virtual void RemoveAllDataPoints();
@@ -169,6 +169,8 @@ public:
     // Appends the point's label text for the content bits (ZUVIChartDataLabelContent; 0 is the
     // value alone); FALSE without an X axis or a format.
     virtual BOOL OnGetDataLabelText(int index, int content, CString& text) const;
+    // Appends a point's data-table text, its value rounded to the digits (negative: as it is).
+    virtual BOOL OnGetDataTableText(int index, CString& text, int digits) const;
     CZUVIRect GetDataPointLabelRect(int index) const;
     void SetDataPointLabelRect(int index, const CZUVIRect& rect);
     // Start on the label, end at the anchor, middle the far end of an underline; FALSE when the
@@ -304,6 +306,8 @@ protected:
     void EnterPointRanges(const CZUVIChartDataPoint& point, int index, BOOL adding);
     void RecordScannedRange(int first, int last, int stop, int start);
     void RecalcLongDataRanges();
+    // The point's animated values when any is set, else its stored ones.
+    void GetCurrentValues(const CZUVIChartDataPoint& point, CZUVIChartValueArray& values) const;
 
     CString m_strName;
     BOOL m_bVisible = TRUE;
@@ -350,8 +354,6 @@ private:
     void CalcStackedScreenPoints();
     void CalcStacked100ScreenPoints();
     void CalcRangeScreenPoints();
-    // The point's animated values when any is set, else its stored ones.
-    void GetCurrentValues(const CZUVIChartDataPoint& point, CZUVIChartValueArray& values) const;
     // Stores the screen point of the values with component 0 replaced; FALSE when it cannot be placed.
     BOOL AddScreenPointAt(CZUVIChartDataPoint& point, CZUVIChartValueArray& values, double y, int index) const;
 };

@@ -1,5 +1,6 @@
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 
+#include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
 #include <algorithm>
@@ -14,9 +15,6 @@ IMPLEMENT_DYNCREATE(CZUVIChartHistogramSeries, CZUVIChartSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartBubbleSeries, CZUVIChartSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartLongSeries, CZUVIChartSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartHistoricalLineSeries, CZUVIChartLongSeries)
-IMPLEMENT_DYNCREATE(CZUVIChartSurfaceSeries, CZUVIChartSeries)
-IMPLEMENT_DYNCREATE(CZUVIChartPolarSeries, CZUVIChartLineSeries)
-IMPLEMENT_DYNCREATE(CZUVIChartTernarySeries, CZUVIChartLineSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartErrorBarsSeries, CZUVIChartSeries)
 
 CZUVIChartBubbleSeries::CZUVIChartBubbleSeries(CZUVIChartVisualObject* pChart) : CZUVIChartSeries(pChart, 13)

@@ -213,15 +213,6 @@ protected:
     double m_dblInitialValue;
 };
 
-class CZUVIChartSurfaceSeries : public CZUVIChartSeries
-{
-    DECLARE_DYNCREATE(CZUVIChartSurfaceSeries)
-
-public:
-    CZUVIChartSurfaceSeries() : CZUVIChartSeries(nullptr, 25, 1) {}
-    explicit CZUVIChartSurfaceSeries(CZUVIChartVisualObject* pChart) : CZUVIChartSeries(pChart, 25, 1) {}
-};
-
 // Series that show each point as a share of their total: pie, doughnut, pyramid and funnel. Each
 // draws in a square cell of its own when the chart holds several. Points below a threshold share
 // may be merged into one group entry, drawn at the first of them.
@@ -590,25 +581,83 @@ protected:
     int m_nClusterIndex = 0;
 };
 
+// A line round the centre of the polar axes: each point at its angle (its X value in degrees, or
+// an even share of the circle by index) and at its radius (its Y value). Screen point 0 is the
+// point, 1 holds the radius in both coordinates, 2 and 3 a sector's ends.
 class CZUVIChartPolarSeries : public CZUVIChartLineSeries
 {
     DECLARE_DYNCREATE(CZUVIChartPolarSeries)
 
 public:
-    CZUVIChartPolarSeries() : CZUVIChartPolarSeries(nullptr) {}
-    explicit CZUVIChartPolarSeries(CZUVIChartVisualObject* pChart) : CZUVIChartLineSeries(pChart, 16) {}
+    CZUVIChartPolarSeries();
+    explicit CZUVIChartPolarSeries(CZUVIChartVisualObject* pChart);
 
     // Angles are values of their own, never point indexes.
     BOOL IsIndexedX() const override { return FALSE; }
+    void SetDefaultAxes(BOOL primary = TRUE) override;
+    // Always into data points: the compact long-data storage has no polar drawing.
+    void AddDataPointsOptimized(const double* pY, int count, const double* pX = nullptr, int countX = 0,
+                                const double* pSecond = nullptr, int countSecond = 0, BOOL recalc = TRUE) override;
+    void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
+    // The radius is the first value, the angle the second (or the index's default angle).
+    CZUVIPoint ScreenPointFromValues(const CZUVIChartValueArray& values, int index) const override;
+    // The centre the series is drawn round: the radius axis' start, its end when reversed.
+    BOOL GetCentre(CZUVIPoint& centre) const;
+
+    // Consecutive points drawn as one closed fan from the centre; 1 draws an ordinary line.
+    int m_nGroupSize = 1;
+    // The line is clipped to the ellipse inscribed in the plot rect.
+    BOOL m_bClipToCircle = FALSE;
+    // Each point is a sector whose width in degrees is its second value.
+    BOOL m_bSectorMode = FALSE;
+
+protected:
+    void CalcPointPosition(CZUVIChartDataPoint& point, int index, const CZUVIPoint& centre) const;
 };
 
+// Points inside the triangle of the ternary axes, placed by their three components A, B and C
+// (value components 0, 3 and 4). Only markers and labels are drawn; every point has its colour
+// and legend entry of its own.
 class CZUVIChartTernarySeries : public CZUVIChartLineSeries
 {
     DECLARE_DYNCREATE(CZUVIChartTernarySeries)
 
 public:
-    CZUVIChartTernarySeries() : CZUVIChartTernarySeries(nullptr) {}
-    explicit CZUVIChartTernarySeries(CZUVIChartVisualObject* pChart) : CZUVIChartLineSeries(pChart, 20) {}
+    enum Component
+    {
+        ComponentA = 0,
+        ComponentB = 3,
+        ComponentC = 4,
+    };
+    // Category text and the three percentages.
+    static constexpr int DefaultLegendContent = 778;
+
+    CZUVIChartTernarySeries();
+    explicit CZUVIChartTernarySeries(CZUVIChartVisualObject* pChart);
+
+    // A point of three components; values that are not finite are left empty.
+    int AddComponents(double a, double b, double c, const CString& categoryName = CString());
+    // The component's share of |A| + |B| + |C| in percent; 0 when all are 0.
+    double GetComponentPercent(int index, int component) const;
+    const CZUVIChartValueArray& GetMinPercentages() const { return m_arMinPercent; }
+    const CZUVIChartValueArray& GetMaxPercentages() const { return m_arMaxPercent; }
+
+    void UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index) override;
+    void ResetMinMaxValues() override;
+    void SetDefaultAxes(BOOL primary = TRUE) override;
+    void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
+    CZUVIPoint ScreenPointFromValues(const CZUVIChartValueArray& values, int index) const override;
+    BOOL OnGetDataLabelText(int index, int content, CString& text) const override;
+    BOOL OnGetDataPointToolTip(int index, CString& title, CString& description) override;
+    int GetDefaultLegendContent() const override { return DefaultLegendContent; }
+
+    // The tooltip shows percentages rather than the raw components.
+    BOOL m_bPercentToolTips = TRUE;
+
+protected:
+    void ApplyDefaults();
+
+    CZUVIChartValueArray m_arMinPercent, m_arMaxPercent;
 };
 
 // The error bars of another series (its parent): per point the lower end in component 0 and the

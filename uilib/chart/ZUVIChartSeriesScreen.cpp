@@ -12,6 +12,7 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/chart/ZUVILineChartImpl.h"
 #include "uilib/chart/ZUVILongDataChartImpl.h"
+#include "uilib/chart/ZUVIPolarChartImpl.h"
 #include "uilib/chart/ZUVIPyramidChartImpl.h"
 
 #include <algorithm>
@@ -46,7 +47,11 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
         m_pChartImpl = std::make_unique<CZUVIAreaChartImpl>(m_pChart);
         break;
     case 1:
+    case 20:
         m_pChartImpl = std::make_unique<CZUVILineChartImpl>(m_pChart);
+        break;
+    case 16:
+        m_pChartImpl = std::make_unique<CZUVIPolarChartImpl>(m_pChart);
         break;
     case 2:
     case 3:
@@ -87,7 +92,7 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
         m_pChartImpl = std::make_unique<CZUVILongDataChartImpl>(m_pChart);
         break;
     default:
-        // The other kinds (surfaces, polar) bring their renderers later; stock series make their own.
+        // Stock series make their own renderers.
         break;
     }
     return m_pChartImpl.get();

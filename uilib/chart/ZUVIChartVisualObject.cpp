@@ -1,9 +1,11 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
+#include "uilib/chart/ZUVIChartAxisPolar.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIChartTernaryAxis.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
@@ -43,6 +45,11 @@ void CZUVIChartVisualObject::CreateStandardAxes()
     m_arAxes[2] = new CZUVIChartAxisX(2, CZUVIChartAxis::PositionBottom, this);
     m_arAxes[3] = new CZUVIChartAxisX(3, CZUVIChartAxis::PositionTop, this);
     m_arAxes[4] = new CZUVIChartAxisZ(4, CZUVIChartAxis::PositionDepth, this);
+    m_arAxes[6] = new CZUVIChartAxisPolarY(6, CZUVIChartAxis::PositionLeft, this);
+    m_arAxes[7] = new CZUVIChartAxisPolarX(7, CZUVIChartAxis::PositionBottom, this);
+    m_arAxes[8] = new CZUVIChartTernaryAxis(8, CZUVIChartTernaryAxis::ComponentA, this);
+    m_arAxes[9] = new CZUVIChartTernaryAxis(9, CZUVIChartTernaryAxis::ComponentB, this);
+    m_arAxes[10] = new CZUVIChartTernaryAxis(10, CZUVIChartTernaryAxis::ComponentC, this);
 }
 
 void CZUVIChartVisualObject::DestroyDiagram3D()
@@ -132,8 +139,10 @@ BOOL CZUVIChartVisualObject::CanShowDataTable() const
 {
     if (IsThumbnailMode() || !HasAxes() || IsChart3D() || m_nCategory == 13 || m_nCategory == 16 || m_nCategory == 20)
         return FALSE;
+    // The table's columns stand under a horizontal X axis.
     const CZUVIChartAxis* pPrimaryX = GetChartAxis(2);
-    return pPrimaryX != nullptr && pPrimaryX->IsAxisVisible();
+    return pPrimaryX != nullptr && pPrimaryX->IsAxisVisible() && !pPrimaryX->m_bDataTableExcluded &&
+           !pPrimaryX->IsVertical();
 }
 
 void CZUVIChartVisualObject::ShowAxis(int id, BOOL visible, BOOL alwaysVisible)

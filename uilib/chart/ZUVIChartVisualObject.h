@@ -19,6 +19,7 @@
 class CZUVIChartDiagram3D;
 class CZUVIEngine3D;
 class CZUVIChartSeries;
+class CZUVIChartSurfaceSeries;
 class CZUVIGeometry;
 class ZUVISeriesColorRefs;
 class CZUVIChartLegendVisualObject;
@@ -42,7 +43,8 @@ public:
     // Axis ids go no higher; the colour themes no more than this many.
     static constexpr int MaxAxisId = 1024;
     static constexpr int MaxColorThemes = 256;
-    static constexpr int StandardAxisCount = 5;
+    // Ids 0 to 4 the rectangular axes, 6 and 7 the polar ones, 8 to 10 the ternary ones; 5 stays empty.
+    static constexpr int StandardAxisCount = 11;
 
     explicit CZUVIChartVisualObject(CZUVIVisualContainer* pContainer = nullptr);
     ~CZUVIChartVisualObject() override;
@@ -155,6 +157,9 @@ public:
     virtual CZUVISize CalcLegendSize(CZUVIGraphicsManager* pGM);
     virtual CZUVISize CalcLegendKeySize(CZUVIChartSeries* pSeries, int index);
     virtual CZUVISize CalcLegendLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int index);
+    // The surface series whose levels the legend lists, when the chart lists them.
+    CZUVIChartSurfaceSeries* GetSurfaceLegendSeries();
+    CZUVISize CalcLevelLabelSize(CZUVIGraphicsManager* pGM, CZUVIChartSurfaceSeries& series, int level);
     virtual BOOL CalcDataTableSize(CZUVIGraphicsManager* pGM, double& headerWidth, double& height, double& rowHeight,
                                    double& keyWidth);
     virtual CZUVISize CalcAxisTitleSize(CZUVIGraphicsManager* pGM, CZUVIChartAxis* pAxis);
@@ -210,6 +215,31 @@ public:
     ZUVIChartFormatSeries* GetSeriesColors(CZUVIChartSeries* pSeries, int index, ZUVISeriesColorRefs& refs);
     // Hit slack around a point without markers, at scale 1.
     int m_nDataPointHitPrecision = 3;
+
+    // Data table under the horizontal axis: a row per series, a column per category, the series'
+    // names (with their keys) in the header column.
+    virtual void OnDrawDataTable(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, double headerWidth);
+    virtual void OnDrawDataTableSeriesName(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIChartSeries* pSeries,
+                                           int row);
+    virtual void OnDrawDataTableValue(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIChartSeries* pSeries,
+                                      int index, int row);
+    // A hook answering FALSE; a derived chart answers TRUE with its own data-table text.
+    virtual BOOL OnGetDataPointTableText(CString& text, const CZUVIChartSeries* pSeries, int index, int digits)
+    {
+        return FALSE;
+    }
+
+    // The chart's own legend, in the legend rect the layout reserved: each entry's key and label at
+    // the places the layout gave them.
+    virtual void OnDrawLegend(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartFormatArea& format);
+    virtual void OnDrawLegendEntry(CZUVIGraphicsManager* pGM, const CZUVIPoint& offset, CZUVIChartSeries* pSeries,
+                                   CZUVIChartDataPoint* pPoint, int index);
+    virtual void OnDrawLegendLabel(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                                   ZUVIChartFormatLabel& format);
+    // Draw the legend's background and border.
+    BOOL m_bLegendFrame = TRUE;
+    // Clip every legend entry to the legend rect.
+    BOOL m_bClipLegendEntries = FALSE;
 
     // Data labels.
     // Hooks answering FALSE; a derived chart answers TRUE with its own label text or size.
@@ -324,8 +354,14 @@ public:
     virtual void OnDrawAxisTitle(CZUVIGraphicsManager* pGM, CZUVIChartAxis* pAxis);
     virtual void OnDrawGridLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
                                   ZUVIChartFormatLine& format, BOOL major, double value);
+    // A ring of a polar grid.
+    virtual void OnDrawGridEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse, ZUVIChartFormatLine& format,
+                                   BOOL major, double value);
     virtual void OnDrawAxisLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
                                   ZUVIChartFormatLine& format, BOOL major, double value);
+    // Fills a stripe of a polar grid: a ring or a wedge.
+    virtual void OnFillAxisGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush& brush,
+                                    double value);
     virtual void OnFillAxisStrip(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush, double value);
     virtual void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
                                  const CZUVIRect& rectLabel, const CZUVIRect& rectLabels, const CZUVIRect& rectPlot);
@@ -400,6 +436,8 @@ public:
     BOOL m_bPlotFilled = FALSE;
     BOOL m_bLimitLegendSize = FALSE;
     int m_nLegendOrderMode = 0;
+    // A surface chart's legend lists the level bands of its first surface series.
+    BOOL m_bSurfaceLegend = TRUE;
     BOOL m_bZoomEnabled = FALSE;
     BOOL m_bScrollEnabled = FALSE;
     BOOL m_bPanEnabled = FALSE;
@@ -424,8 +462,10 @@ public:
 protected:
     void CreateStandardAxes();
     void RecalcAxesLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
-    // A 3-D chart's axes: their ranges, their places on the view's box and their units.
-    void RecalcAxes3D(CZUVIGraphicsManager* pGM);
+    // The ternary axes share the whole plot rect for their triangle.
+    void RecalcTernaryLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
+    // A 3-D chart's axes: ranges, title room, then the 3-D view places them on its edges.
+    void RecalcLayout3D(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
     // Binds the view's engine to the manager for a 3-D chart's picture; null without an engine.
     CZUVIEngine3D* Begin3DPass(CZUVIGraphicsManager* pGM);
     void PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRect& inner, double gapY);
@@ -469,6 +509,16 @@ protected:
                           ZUVIChartFormatLine& format);
     void DrawScaleBreakWaves(CZUVIGraphicsManager* pGM, const ZUVIChartScaleBreakDraw& breakDraw, const CZUVIRect& band,
                              BOOL smooth);
+    // The clip of a zoomed 2-D series: the rect of its axes; empty where the series is not clipped.
+    CZUVIRect GetSeriesClipRect(const CZUVIChartSeries& series) const;
+    // Data-table steps (ZUVIChartDataTable.cpp).
+    std::vector<double> GetDataTableColumns(const CZUVIChartAxis& axis, double x0, double x1) const;
+    void DrawDataTableCells(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, const std::vector<double>& columns,
+                            const CZUVIRect& rowRect, int row);
+    void DrawDataTableLine(CZUVIGraphicsManager* pGM, double x1, double y1, double x2, double y2,
+                           ZUVIChartFormatLine& format, CZUVIBrush& themeBrush);
+    CZUVITextFormat& GetDataTableTextFormat(CZUVIChartSeries* pSeries);
+    CZUVIBrush& GetDataTableTextBrush();
 
     CZUVIChartThemeSet m_Theme{0};
     double m_dblOpacity = 1.;

@@ -606,7 +606,7 @@ BOOL CZUVIWinApp::ShowToolbarsCustomizeDialog()
     auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, m_pMainWnd);
     if (pFrame == nullptr)
         return FALSE;
-    // The sheet deletes itself when its window goes.
+    // The sheet deletes itself when its window goes, or at once when it cannot be made.
     auto* pSheet = new CZUVIToolbarCustomize(pFrame, TRUE, m_customizationOptions.dwCustomizeFlags);
     const CSize sizeImage = m_customizationOptions.sizeImage;
     if (sizeImage.cx != 0 && sizeImage.cy != 0)

@@ -237,6 +237,54 @@ TEST_F(CustomizeSheet, OpensModelessInCustomizeModeAndLeavesItOnClose)
     EXPECT_TRUE(view.IsWindowEnabled());
 }
 
+// A sheet that counts its deletions; it can refuse its window's creation.
+class CCountedSheet : public CZUVIToolbarCustomize
+{
+public:
+    CCountedSheet(CFrameWnd* pFrame, int& nDeleted, bool bRefuseCreate)
+        : CZUVIToolbarCustomize(pFrame, TRUE), m_nDeleted(nDeleted), m_bRefuseCreate(bRefuseCreate)
+    {
+    }
+    ~CCountedSheet() override { ++m_nDeleted; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CREATE && m_bRefuseCreate)
+            return -1;
+        return CZUVIToolbarCustomize::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    int& m_nDeleted;
+    bool m_bRefuseCreate;
+};
+
+// Opened as a program opens it (made with new, its window created, nothing deleted by the caller):
+// closing the sheet frees it once, and so does a sheet whose window cannot be made, which leaves
+// the frame as it was.
+TEST_F(CustomizeSheet, ASheetIsFreedOnceWhetherItClosesOrCannotBeMade)
+{
+    for (const bool bRefuseCreate : {false, true})
+    {
+        SCOPED_TRACE(bRefuseCreate ? "refused" : "opened");
+        int nDeleted = 0;
+        auto* pSheet = new CCountedSheet(&frame, nDeleted, bRefuseCreate);
+        if (pSheet->CreateSheetWindow())
+        {
+            EXPECT_FALSE(bRefuseCreate);
+            EXPECT_EQ(nDeleted, 0);
+            BringToFront(pSheet->GetSafeHwnd());
+            ClickWindow(pSheet->GetDlgItem(IDCANCEL)->GetSafeHwnd());
+            EXPECT_TRUE(PumpUntil([] { return CZUVIToolbarCustomize::GetOpenSheet() == nullptr; }));
+        }
+        EXPECT_EQ(nDeleted, 1);
+        EXPECT_EQ(CZUVIToolbarCustomize::GetOpenSheet(), nullptr);
+        EXPECT_FALSE(CZUVIToolBar::IsCustomizeMode());
+        EXPECT_TRUE(view.IsWindowEnabled());
+    }
+}
+
 TEST_F(CustomizeSheet, TheApplicationsCustomizeCommandOpensTheSheetForTheMainFrame)
 {
     struct Case

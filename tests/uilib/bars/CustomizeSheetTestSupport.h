@@ -7,15 +7,12 @@
 namespace barstest
 {
 // The sheet with its window open and in front, or null when it could not be made; the sheet deletes
-// itself when its window goes.
+// itself when its window goes, or at once when it cannot be made.
 inline CZUVIToolbarCustomize* OpenCustomizeSheet(CFrameWnd& frame, UINT uiFlags = CZUVIToolbarCustomize::OptionsDefault)
 {
     auto* pSheet = new CZUVIToolbarCustomize(&frame, TRUE, uiFlags);
     if (!pSheet->CreateSheetWindow())
-    {
-        delete pSheet;
         return nullptr;
-    }
     BringToFront(pSheet->GetSafeHwnd());
     return pSheet;
 }

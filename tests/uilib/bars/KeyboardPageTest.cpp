@@ -11,8 +11,10 @@
 #include "uilib/bars/ZUVIKeyboardManager.h"
 #include "uilib/bars/ZUVIKeyboardPage.h"
 #include "uilib/bars/ZUVIToolbarCustomize.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace keyboard_page_test
 {
@@ -304,6 +306,73 @@ TEST_F(KeyboardPage, ADocumentTypesTableIsEditedApartFromTheFrames)
     EXPECT_TRUE(HasEntry(keys, kCtrl | FALT, 'S', WORD(kSave)));
     EXPECT_EQ(TableEntries(frame.m_hAccelTable).size(), frameEntries.size());
     EXPECT_FALSE(HasEntry(TableEntries(frame.m_hAccelTable), kCtrlShift, 'K', WORD(kSave)));
+    barstest::CloseCustomizeSheetAndFrame(frame);
+}
+
+// The keys of a table as (modifiers, key, command), in order, for comparing tables.
+std::vector<std::tuple<int, int, int>> Keys(HACCEL hAccel)
+{
+    std::vector<std::tuple<int, int, int>> keys;
+    for (const ACCEL& entry : TableEntries(hAccel))
+        keys.emplace_back(entry.fVirt & 0x1D, entry.key, entry.cmd);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// Reset All asks first: No changes nothing; Yes puts every document type's keys back to its
+// resource's, tells the frame and shows the chosen command's keys anew.
+TEST_F(KeyboardPage, ResetAllAsksThenPutsEveryDocumentTypesKeysBack)
+{
+    CWinApp app(L"KeyboardPageResetAll");
+    CMultiDocTemplate* templates[] = {
+        new CMultiDocTemplate(IDR_KEYS_TEST_DOCUMENT, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), nullptr),
+        new CMultiDocTemplate(IDR_MENU_TEST_DOCUMENT, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), nullptr)};
+    std::vector<std::tuple<int, int, int>> resourceKeys[2];
+    for (int i = 0; i < 2; i++)
+    {
+        app.AddDocTemplate(templates[i]);
+        ASSERT_NE(templates[i]->m_hAccelTable, nullptr);
+        resourceKeys[i] = Keys(templates[i]->m_hAccelTable);
+        // The user's own key for each document type.
+        std::vector<ACCEL> entries = TableEntries(templates[i]->m_hAccelTable);
+        entries.push_back({kCtrlShift, 'K', WORD(kSave)});
+        ASSERT_TRUE(CZUVIKeyboardManager::UpdateAcceleratorTable(templates[i], entries.data(), int(entries.size())));
+    }
+    const auto userKeys = [&] {
+        return std::vector{Keys(templates[0]->m_hAccelTable), Keys(templates[1]->m_hAccelTable)};
+    };
+    const auto edited = userKeys();
+    ASSERT_NE(edited[0], resourceKeys[0]);
+
+    ASSERT_TRUE(OpenPage());
+    const HWND hSheet = CZUVIToolbarCustomize::GetOpenSheet()->GetSafeHwnd();
+    BringToFront(hSheet);
+    ::SetFocus(Item(IDC_ZUVI_KEY_TARGET));
+    SendKeys({VK_HOME});
+    ASSERT_EQ(WindowText(Item(IDC_ZUVI_KEY_TARGET)), L"Key sheet");
+    const HWND hCommands = Item(IDC_ZUVI_KEY_COMMANDS);
+    const Texts commands = ListTexts(hCommands);
+    const auto save = std::find(commands.begin(), commands.end(), L"Save");
+    ASSERT_NE(save, commands.end());
+    ClickItem(hCommands, int(save - commands.begin()));
+    EXPECT_EQ(ListTexts(Item(IDC_ZUVI_KEY_CURRENT)).size(), 2u);
+
+    {
+        CMessageBoxAnswerer answerer(IDNO, {hSheet});
+        ClickWindow(Item(IDC_ZUVI_KEY_RESET_ALL));
+        EXPECT_EQ(answerer.answered, 1);
+    }
+    EXPECT_EQ(userKeys(), edited);
+    EXPECT_FALSE(frame.WasSent(ZUVITOOLBAR_RESETKEYBAORD, 0));
+
+    {
+        CMessageBoxAnswerer answerer(IDYES, {hSheet});
+        ClickWindow(Item(IDC_ZUVI_KEY_RESET_ALL));
+        EXPECT_EQ(answerer.answered, 1);
+    }
+    EXPECT_EQ(userKeys(), (std::vector{resourceKeys[0], resourceKeys[1]}));
+    EXPECT_TRUE(frame.WasSent(ZUVITOOLBAR_RESETKEYBAORD, 0));
+    EXPECT_EQ(ListTexts(Item(IDC_ZUVI_KEY_CURRENT)), Texts{KeyText(kCtrl | FALT, 'S').GetString()});
     barstest::CloseCustomizeSheetAndFrame(frame);
 }
 

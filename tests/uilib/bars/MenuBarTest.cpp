@@ -456,6 +456,13 @@ TEST_F(MenuBarTest, RightAndLeftInAnOpenMenuOpenTheNeighbouringMenus)
     SendKeys({VK_LEFT});
     ASSERT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() == pEdit->GetPopupMenu(); }));
     EXPECT_TRUE(pEdit->IsMenuOpen());
+    // Right on an item with a sub-menu opens that sub-menu, not the next menu of the bar.
+    SendKeys({VK_END, VK_RIGHT});
+    ASSERT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() != pEdit->GetPopupMenu(); }));
+    EXPECT_TRUE(pEdit->IsMenuOpen());
+    EXPECT_FALSE(pView->IsMenuOpen());
+    SendKeys({VK_LEFT});
+    ASSERT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() == pEdit->GetPopupMenu(); }));
     SendKeys({VK_ESCAPE});
     EXPECT_TRUE(m_pFrame->commands.empty());
 }

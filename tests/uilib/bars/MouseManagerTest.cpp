@@ -4,6 +4,7 @@
 #include "BarsTestSupport.h"
 #include "CustomizeSheetTestSupport.h"
 #include "resources/uilib/uilib_res.h"
+#include "tests/support/ImportPatch.h"
 #include "uilib/bars/ZUVIMouseManager.h"
 #include "uilib/bars/ZUVIToolbarCustomize.h"
 
@@ -63,13 +64,42 @@ TEST_F(MouseManagerState, AssignmentsRoundTripByteForByteAndDamagedValuesChangeN
     EXPECT_EQ(manager.GetDoubleClickCommand(5), 0u);
 }
 
+constexpr UINT kOpenFile = 101;
+constexpr UINT kSave = 102;
+
+// A frame with a status-line prompt for each menu command.
+class CPromptFrame : public barstest::CBarsTestFrame
+{
+public:
+    void GetMessageString(UINT nID, CString& rMessage) const override
+    {
+        rMessage = nID == kOpenFile ? L"Opens a list of addresses" : nID == kSave ? L"Saves the list" : L"";
+    }
+};
+
+// Counts the program's message beeps while it lives.
+class CBeepCounter
+{
+public:
+    CBeepCounter() { s_nBeeps = 0; }
+    bool IsCounting() const { return m_patch.IsPatched(); }
+    int Count() const { return s_nBeeps; }
+
+private:
+    static BOOL WINAPI CountBeep(UINT)
+    {
+        ++s_nBeeps;
+        return TRUE;
+    }
+
+    static inline int s_nBeeps = 0;
+    CImportPatch m_patch{"user32.dll", "MessageBeep", reinterpret_cast<void*>(&CountBeep)};
+};
+
 // The customization sheet's Mouse page, driven by real clicks.
 class MousePage : public ::testing::Test
 {
 protected:
-    static constexpr UINT kOpenFile = 101;
-    static constexpr UINT kSave = 102;
-
     void SetUp() override
     {
         ASSERT_TRUE(frame.CreateFrame(CRect(40, 40, 640, 460)));
@@ -149,7 +179,25 @@ protected:
         return nSel < 0 ? 0 : UINT(::SendMessageW(hList, LB_GETITEMDATA, WPARAM(nSel), 0));
     }
 
-    barstest::CBarsTestFrame frame;
+    CString Description() const
+    {
+        wchar_t text[128] = {};
+        ::GetWindowTextW(Item(IDC_ZUVI_KEY_DESCRIPTION), text, 128);
+        return text;
+    }
+
+    // A click below the last view: no view is selected.
+    void ClickBelowTheViews()
+    {
+        RECT rect{};
+        ::GetClientRect(Item(IDC_ZUVI_MOUSE_VIEWS), &rect);
+        POINT point{rect.right / 2, rect.bottom - 4};
+        ::ClientToScreen(Item(IDC_ZUVI_MOUSE_VIEWS), &point);
+        ClickAt(point);
+        PumpFor(50);
+    }
+
+    CPromptFrame frame;
     CZUVIMouseManager manager;
     CZUVIMousePage* page = nullptr;
 };
@@ -182,6 +230,39 @@ TEST_F(MousePage, ViewsInNameOrderShowTheirCommandAndClicksChangeIt)
     EXPECT_EQ(manager.GetDoubleClickCommand(3), 0u);
     EXPECT_FALSE(::IsWindowEnabled(Item(IDC_ZUVI_MOUSE_COMMANDS)));
     EXPECT_EQ(SelectedCommand(), 0u);
+}
+
+// The description follows the view's command; choosing without a view beeps and changes nothing.
+TEST_F(MousePage, TheDescriptionShowsTheCommandsPromptAndChoicesWithoutAViewBeep)
+{
+    CBeepCounter beeps;
+    ASSERT_TRUE(beeps.IsCounting());
+    ASSERT_TRUE(OpenPage());
+    EXPECT_EQ(Description(), L"");  // Addresses has no command
+    ClickView(2);
+    EXPECT_EQ(Description(), L"Saves the list");
+    EXPECT_TRUE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_DESCRIPTION)));
+    ClickView(0);
+    EXPECT_EQ(Description(), L"");
+    EXPECT_FALSE(::IsWindowEnabled(Item(IDC_ZUVI_KEY_DESCRIPTION)));
+    ClickWindow(Item(IDC_ZUVI_MOUSE_COMMAND));
+    ClickCommand(kOpenFile);
+    EXPECT_EQ(Description(), L"Opens a list of addresses");
+    ClickWindow(Item(IDC_ZUVI_MOUSE_NO_COMMAND));
+    EXPECT_EQ(Description(), L"");
+    EXPECT_EQ(beeps.Count(), 0);
+
+    ClickBelowTheViews();
+    ASSERT_EQ(::SendMessageW(Item(IDC_ZUVI_MOUSE_VIEWS), LVM_GETSELECTEDCOUNT, 0, 0), 0);
+    ClickWindow(Item(IDC_ZUVI_MOUSE_COMMAND));
+    EXPECT_EQ(beeps.Count(), 1);
+    EXPECT_TRUE(::IsWindowEnabled(Item(IDC_ZUVI_MOUSE_COMMANDS)));
+    ClickCommand(kOpenFile);
+    EXPECT_EQ(beeps.Count(), 2);
+    EXPECT_EQ(Description(), L"");
+    for (const int nView : {3, 5})
+        EXPECT_EQ(manager.GetDoubleClickCommand(nView), 0u) << nView;
+    EXPECT_EQ(manager.GetDoubleClickCommand(7), kSave);
 }
 
 TEST_F(MousePage, TheSheetOffersThePageOnlyWithAMouseManager)

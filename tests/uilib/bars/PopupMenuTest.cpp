@@ -3,8 +3,12 @@
 #include "BarsTestSupport.h"
 
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIPopupMenuBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+
+#include <utility>
+#include <vector>
 
 namespace popup_menu_test
 {
@@ -153,6 +157,63 @@ TEST_F(PopupMenus, MaximumHeightShowsWholeRowsAndScrolls)
     EXPECT_TRUE(pMenu->IsScrollable());
     EXPECT_LE(pMenu->GetFinalSize().cy, 100);
     EXPECT_EQ((pMenu->GetFinalSize().cy - 2 * nBorder - 2) % nRow, 0);
+}
+
+// Records each hot item its bar reports and whether a key step was bringing it into view.
+class CHotItemMenu : public CZUVIPopupMenu
+{
+public:
+    using Report = std::pair<int, bool>;
+    explicit CHotItemMenu(std::vector<Report>& reports) : m_reports(reports) {}
+
+protected:
+    void OnChangeHotItem(int nIndex) override { m_reports.emplace_back(nIndex, m_bKeySelection != FALSE); }
+
+private:
+    std::vector<Report>& m_reports;
+};
+
+// A list (a menu with a scroll bar) hears of each new hot item, the pointer's and the keys'; a key
+// step brings the item into view and tells the list once more, with key selection in progress. A
+// plain menu hears of none.
+TEST_F(PopupMenus, AListHearsOfEachNewHotItemAndKeysBringItIntoView)
+{
+    using Report = CHotItemMenu::Report;
+    for (const BOOL bList : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bList ? "list" : "menu");
+        std::vector<Report> reports;
+        auto* pMenu = new CHotItemMenu(reports);
+        pMenu->EnableScrollBar(bList);
+        pMenu->SetMaxHeight(100);  // a few rows of ten
+        ASSERT_NE(Open(10, CPoint(300, 200), nullptr, pMenu), nullptr);
+        CZUVIPopupMenuBar* pBar = pMenu->GetMenuBar();
+        ASSERT_EQ(pMenu->IsListMode(), bList);
+        CPoint ptSecond = pBar->GetButton(1)->Rect().CenterPoint();
+        pBar->ClientToScreen(&ptSecond);
+        // A new menu lets its first move pass.
+        editstest::MoveMouse(ptSecond + CPoint(0, 1));
+        editstest::MoveMouse(ptSecond);
+        ASSERT_TRUE(PumpUntil([&] { return pBar->GetHotIndex() == 1; }));
+        CRect rectClient;
+        pBar->GetClientRect(rectClient);
+        const int nVisibleRows = rectClient.Height() / pBar->GetRowHeight();
+        ASSERT_LT(nVisibleRows, 8);
+        std::vector<Report> expected{{1, false}};
+        for (int nHot = 2; nHot <= nVisibleRows + 1; nHot++)
+        {
+            pMenu->SendMessage(WM_KEYDOWN, VK_DOWN);
+            ASSERT_EQ(pBar->GetHotIndex(), nHot);
+            expected.insert(expected.end(), {{nHot, false}, {nHot, true}});
+        }
+        EXPECT_EQ(reports, bList ? expected : std::vector<Report>{});
+        // The last step went past the rows shown: the menu scrolled to show it whole.
+        EXPECT_GT(pBar->GetOffset(), 0);
+        const CRect rectHot = pBar->GetButton(pBar->GetHotIndex())->Rect();
+        EXPECT_GE(rectHot.top, rectClient.top);
+        EXPECT_LE(rectHot.bottom, rectClient.bottom);
+        CloseAll();
+    }
 }
 
 TEST_F(PopupMenus, SubMenuAtTheRightEdgeOpensOnTheLeftOfItsParent)

@@ -4,6 +4,7 @@
 
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIChartSurfaceSeries.h"
 
 #include <cfloat>
 #include <vector>

@@ -133,15 +133,12 @@ private:
         }
     }
 
-    // A sheet with a window deletes itself when the window goes; only one that failed is deleted here.
+    // The sheet owns itself: its window deletes it, and one that could not be made is gone already.
     void OpenSheet()
     {
         auto* pSheet = new CZUVIToolbarCustomize(this, TRUE);
         if (!pSheet->CreateSheetWindow())
-        {
-            delete pSheet;
             return;
-        }
         pSheet->SetWindowPos(nullptr, 660, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 

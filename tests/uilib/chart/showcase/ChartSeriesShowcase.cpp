@@ -1,14 +1,18 @@
 // A window for a person to look at the charts of several values per point: candlesticks, OHLC
-// bars, box plots, and a line with error bars and a trend line. Run it with scripts/screenshot.sh.
+// bars, box plots, a line with error bars and a trend line, a polar chart, a ternary chart and a
+// surface. Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/chart/ZUVIChartFormula.h"
+#include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -26,8 +30,8 @@ public:
     BOOL CreateFrame()
     {
         const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIChartSeriesShowcase");
-        if (!CreateEx(0, strClass, L"Chart series", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1000,
-                      720, nullptr, 0))
+        if (!CreateEx(0, strClass, L"Chart series", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1260,
+                      800, nullptr, 0))
             return FALSE;
         CRect rect;
         GetClientRect(rect);
@@ -35,9 +39,10 @@ public:
         if (!m_ctrl.CreateCustomControl(rect, this, 1))
             return FALSE;
         CZUVIVisualContainer& container = *m_ctrl.GetVisualContainer();
-        const double halfWidth = rect.Width() / 2.;
-        const double halfHeight = rect.Height() / 2.;
-        CZUVIChartVisualObject* pCharts[4];
+        constexpr int columns = 4, rows = 2;
+        const double cellWidth = rect.Width() / double(columns);
+        const double cellHeight = rect.Height() / double(rows);
+        CZUVIChartVisualObject* pCharts[columns * rows];
         for (auto*& pChart : pCharts)
         {
             pChart = new CZUVIChartVisualObject(&container);
@@ -47,12 +52,15 @@ public:
         FillCandles(*pCharts[1], StockBars, L"OHLC bars");
         FillBoxPlots(*pCharts[2]);
         FillErrorBarsAndTrend(*pCharts[3]);
+        FillPolar(*pCharts[4]);
+        FillTernary(*pCharts[5]);
+        FillSurface(*pCharts[6]);
         // Placed once filled, so that the first picture of each shows its series.
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < columns * rows; ++i)
         {
-            const int column = i % 2, row = i / 2;
-            pCharts[i]->SetRect(CZUVIRect(column * halfWidth, row * halfHeight, (column + 1) * halfWidth - 6.,
-                                          (row + 1) * halfHeight - 6.));
+            const int column = i % columns, row = i / columns;
+            pCharts[i]->SetRect(CZUVIRect(column * cellWidth, row * cellHeight, (column + 1) * cellWidth - 6.,
+                                          (row + 1) * cellHeight - 6.));
         }
         m_ctrl.RedrawWindow();
         return TRUE;
@@ -123,6 +131,74 @@ private:
         pTrend->m_format.m_element.m_outline.m_dblWidth = 2.;
         pTrend->SetFormula(&trend);
         pTrend->SetName(DYNAMIC_DOWNCAST(CZUVIChartTrendFormula, pTrend->GetFormula())->GetEquationText());
+    }
+
+    static void FillPolar(CZUVIChartVisualObject& chart)
+    {
+        chart.m_strTitle = L"Replies by hour of day";
+        chart.SetChartType(16, CZUVIChartSeries::TypeSimple, FALSE);
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        for (const auto& [name, phase] : {std::pair{L"Valid", 0.}, std::pair{L"Invalid", 2.}})
+        {
+            auto* pSeries = DYNAMIC_DOWNCAST(CZUVIChartPolarSeries, chart.CreateSeries(16, 1));
+            chart.AddSeries(pSeries);
+            pSeries->SetName(name);
+            pSeries->m_format.m_element.m_outline.m_dblWidth = 2.;
+            pSeries->m_format.m_marker.m_options.m_bShown = TRUE;
+            for (int hour = 0; hour < 24; hour += 2)
+                pSeries->AddDataPoint(30. + 20. * std::sin(hour * .4 + phase), hour * 15.);
+        }
+    }
+
+    static void FillTernary(CZUVIChartVisualObject& chart)
+    {
+        chart.m_strTitle = L"Share of valid, invalid and unknown";
+        chart.SetChartType(20, CZUVIChartSeries::TypeSimple, FALSE);
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        auto* pSeries = DYNAMIC_DOWNCAST(CZUVIChartTernarySeries, chart.CreateSeries(20, 1));
+        chart.AddSeries(pSeries);
+        pSeries->m_format.m_marker.m_options.m_nSize = 10;
+        const struct
+        {
+            LPCTSTR name;
+            double valid, invalid, unknown;
+        } lists[] = {
+            {L"Shop", 70., 20., 10.}, {L"Forum", 35., 45., 20.}, {L"Import", 20., 30., 50.}, {L"Event", 55., 15., 30.}};
+        for (const auto& list : lists)
+            pSeries->AddComponents(list.valid, list.invalid, list.unknown, list.name);
+        const LPCTSTR titles[] = {L"Valid", L"Invalid", L"Unknown"};
+        for (int i = 0; i < 3; ++i)
+            chart.GetChartAxis(8 + i)->m_strTitle = titles[i];
+    }
+
+    // A hill and a hollow on a 24 x 24 grid, coloured by eight levels listed in the legend.
+    static void FillSurface(CZUVIChartVisualObject& chart)
+    {
+        chart.m_strTitle = L"Surface";
+        chart.SetChartType(25, CZUVIChartSeries::TypeSimple, FALSE);
+        chart.GetDiagram3D()->SetRotation(30., 25., .5);
+        auto* pSurface = static_cast<CZUVIChartSurfaceSeries*>(chart.CreateSeries(25, CZUVIChartSeries::TypeSimple));
+        chart.AddSeries(pSurface);
+        pSurface->SetName(L"Response");
+        pSurface->SetLevelCount(8);
+        pSurface->SetColorMode(CZUVIChartSurfaceSeries::ColorsHues);
+        pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeSeries;
+        pSurface->m_nLineMode = CZUVIChartSurfaceSeries::LinesBoth;
+        pSurface->m_bRangeLabels = TRUE;
+        constexpr int kSide = 24;
+        for (int row = 0; row < kSide; ++row)
+        {
+            for (int column = 0; column < kSide; ++column)
+            {
+                const double x = (column - kSide / 2.) / 4., z = (row - kSide / 2.) / 4.;
+                const double hill = std::exp(-((x - 1.) * (x - 1.) + (z - 1.) * (z - 1.)));
+                const double hollow = std::exp(-((x + 1.2) * (x + 1.2) + (z + .8) * (z + .8)) * 1.5);
+                pSurface->AddSurfacePoint(10. * (hill - .7 * hollow), column, row);
+            }
+        }
+        // The box spans the grid exactly rather than the next round numbers.
+        chart.GetChartAxis(2)->SetFixedDisplayRange(0., kSide - 1.);
+        chart.GetChartAxis(4)->SetFixedDisplayRange(0., kSide - 1.);
     }
 
     CZUVIVisualContainerCtrl m_ctrl;

@@ -1,0 +1,172 @@
+// A window for a person to look at the 2-D charts together: clustered and stacked columns with
+// data labels and data tables, lines of three curve kinds over an area with error bars and a zoom
+// scroll bar, a long series of a million values, bubbles, and a legend object showing two charts.
+// Run it with scripts/screenshot.sh.
+#include "tests/support/ShowcaseApp.h"
+#include "uilib/chart/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
+#include "uilib/visual/objects/ZUVIVisualContainer.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+constexpr LPCTSTR kQuarters[] = {L"Q1", L"Q2", L"Q3", L"Q4"};
+
+// Checked addresses per quarter of three mail domains, in thousands.
+constexpr double kChecked[][4] = {{42., 55., 61., 58.}, {30., 34., 45., 52.}, {18., 26., 22., 31.}};
+constexpr LPCTSTR kDomains[] = {L"example.com", L"example.net", L"example.org"};
+
+CZUVIChartSeries* AddSeries(CZUVIChartVisualObject& chart, int category, int chartType, LPCTSTR name)
+{
+    CZUVIChartSeries* pSeries = chart.CreateSeries(category, chartType);
+    chart.AddSeries(pSeries);
+    pSeries->SetName(name);
+    return pSeries;
+}
+
+class CShowcaseFrame : public CWnd
+{
+public:
+    BOOL CreateFrame()
+    {
+        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIChartShowcase");
+        if (!CreateEx(0, strClass, L"Charts", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1240, 800,
+                      nullptr, 0))
+            return FALSE;
+        CRect rect;
+        GetClientRect(rect);
+        rect.DeflateRect(8, 8);
+        if (!m_ctrl.CreateCustomControl(rect, this, 1))
+            return FALSE;
+        CZUVIVisualContainer& container = *m_ctrl.GetVisualContainer();
+        CZUVIChartVisualObject* pCharts[5];
+        for (auto*& pChart : pCharts)
+        {
+            pChart = new CZUVIChartVisualObject(&container);
+            pChart->SetChartTheme(22);
+        }
+        FillColumns(*pCharts[0], CZUVIChartSeries::TypeSimple, L"Checked addresses (thousands)");
+        FillColumns(*pCharts[1], CZUVIChartSeries::TypeStacked, L"Checked addresses, stacked");
+        FillLines(*pCharts[2]);
+        FillLongSeries(*pCharts[3]);
+        FillBubbles(*pCharts[4]);
+        auto* pLegend = new CZUVIChartLegendVisualObject();
+        container.Add(pLegend);
+        pLegend->SetTitle(L"Lines and bubbles");
+        pLegend->AddRelatedChart(pCharts[2]);
+        pLegend->AddRelatedChart(pCharts[4]);
+
+        // Placed once filled, so that the first picture of each shows its series: three charts
+        // above, two charts and the legend below.
+        const double width = rect.Width() / 3., height = rect.Height() / 2.;
+        for (int i = 0; i < 5; ++i)
+        {
+            const int column = i % 3, row = i / 3;
+            pCharts[i]->SetRect(
+                CZUVIRect(column * width, row * height, (column + 1) * width - 6., (row + 1) * height - 6.));
+        }
+        pLegend->SetRect(CZUVIRect(2. * width + 40., height + 60., 3. * width - 40., 2. * height - 60.));
+        m_ctrl.RedrawWindow();
+        // The lines are shown zoomed in, so that the scroll bar under them has a thumb to drag.
+        CZUVIChartAxis* pX = pCharts[2]->GetChartAxis(2);
+        pX->Zoom(2, CZUVIPoint());
+        pCharts[2]->SetDirty(TRUE, TRUE);
+        m_ctrl.RedrawWindow();
+        return TRUE;
+    }
+
+private:
+    static void FillColumns(CZUVIChartVisualObject& chart, int chartType, LPCTSTR title)
+    {
+        chart.m_strTitle = title;
+        chart.m_bShowDataTable = TRUE;
+        chart.m_formatDataTable.m_bShowLegendKeys = TRUE;
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        for (int i = 0; i < 3; ++i)
+        {
+            CZUVIChartSeries* pSeries = AddSeries(chart, 8, chartType, kDomains[i]);
+            pSeries->m_format.m_dataLabel.m_options.m_bShown = TRUE;
+            pSeries->m_format.m_dataLabel.m_options.m_bBorder = FALSE;
+            for (int quarter = 0; quarter < 4; ++quarter)
+                pSeries->AddDataPoint(kQuarters[quarter], kChecked[i][quarter]);
+        }
+    }
+
+    static void FillLines(CZUVIChartVisualObject& chart)
+    {
+        chart.m_strTitle = L"Replies per minute";
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        chart.m_bZoomEnabled = chart.m_bScrollEnabled = TRUE;
+        CZUVIChartAxis& x = *chart.GetChartAxis(2);
+        x.SetShowScrollBar(TRUE);
+        x.m_bThumbGrips = TRUE;
+        CZUVIChartSeries* pArea = AddSeries(chart, 11, CZUVIChartSeries::TypeSimple, L"Queued");
+        struct Line
+        {
+            LPCTSTR name;
+            int curve;
+            double level;
+        } const lines[] = {{L"Straight", 1, 60.}, {L"Spline", 3, 45.}, {L"Step", 4, 30.}};
+        std::vector<CZUVIChartSeries*> series;
+        for (const Line& line : lines)
+        {
+            series.push_back(AddSeries(chart, 1, CZUVIChartSeries::TypeSimple, line.name));
+            series.back()->m_format.m_nCurveType = line.curve;
+            series.back()->m_format.m_element.m_outline.m_dblWidth = 2.;
+        }
+        series[0]->m_format.m_marker.m_options.m_bShown = TRUE;
+        auto* pBars = new CZUVIChartErrorBarsSeries(&chart);
+        for (int i = 0; i < 16; ++i)
+        {
+            pArea->AddDataPoint(12. + 6. * std::sin(i * .5));
+            for (size_t k = 0; k < series.size(); ++k)
+                series[k]->AddDataPoint(lines[k].level + 8. * std::sin(i * .7 + double(k)));
+            const double value = lines[0].level + 8. * std::sin(i * .7);
+            pBars->AddDataPoint(new CZUVIChartDataPoint(CString(), CZUVIChartValue(value - 4.), CZUVIChartValue(),
+                                                        CZUVIChartValue(value + 4.)));
+        }
+        series[0]->AttachErrorBars(pBars);
+    }
+
+    static void FillLongSeries(CZUVIChartVisualObject& chart)
+    {
+        chart.m_strTitle = L"A million samples";
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendNone;
+        chart.SetChartType(14, CZUVIChartSeries::TypeSimple, FALSE);
+        CZUVIChartSeries* pSeries = chart.GetSeries(0, TRUE);
+        pSeries->SetName(L"Samples");
+        // The whole series across the plot, not a scrolling window of a few values a step.
+        pSeries->m_nIntervalStep = -1;
+        std::vector<double> values(1000000);
+        unsigned int noise = 12345u;
+        for (size_t i = 0; i < values.size(); ++i)
+        {
+            noise = noise * 1103515245u + 12345u;
+            values[i] = 50. + 30. * std::sin(i / 40000.) + 10. * std::sin(i / 3000.) + (noise >> 16) % 100 / 20.;
+        }
+        pSeries->AddDataPointsOptimized(values.data(), int(values.size()));
+        chart.GetChartAxis(2)->SetFixedDisplayRange(0., double(values.size() - 1), 200000.);
+    }
+
+    static void FillBubbles(CZUVIChartVisualObject& chart)
+    {
+        chart.m_strTitle = L"Servers: load, replies and queue";
+        chart.SetChartType(13, CZUVIChartSeries::TypeSimple, FALSE);
+        CZUVIChartSeries* pSeries = chart.GetSeries(0, TRUE);
+        pSeries->SetName(L"Mail servers");
+        constexpr double kBubbles[][3] = {{4., 1., 40.}, {6.5, 2., 15.}, {3., 3., 60.}, {7., 4., 25.}, {5., 5., 35.}};
+        for (const auto& bubble : kBubbles)
+            pSeries->AddDataPoint(bubble[0], bubble[1], bubble[2]);
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
+    }
+
+    CZUVIVisualContainerCtrl m_ctrl;
+};
+
+CShowcaseAppOf<CShowcaseFrame> theApp;
+}  // namespace

@@ -1,0 +1,195 @@
+#include "uilib/chart/ZUVISurfaceChart3DImpl.h"
+
+#include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/ZUVIEngine3D.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_DYNCREATE(CZUVISurfaceChart3DImpl, CZUVIBaseChartImpl)
+
+namespace
+{
+// A band edge lies on a triangle edge when both its ends are this close to that edge's line.
+constexpr double kOnEdgeTolerance = 4.76837158203125e-07;
+
+double DistanceToLine(const CZUVIPoint& pt, const CZUVIPoint& a, const CZUVIPoint& b)
+{
+    const CZUVIPoint d(b.x - a.x, b.y - a.y, b.z - a.z), v(pt.x - a.x, pt.y - a.y, pt.z - a.z);
+    const CZUVIPoint cross(d.y * v.z - d.z * v.y, d.z * v.x - d.x * v.z, d.x * v.y - d.y * v.x);
+    const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return length > 0. ? std::sqrt(cross.x * cross.x + cross.y * cross.y + cross.z * cross.z) / length
+                       : std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+BOOL LiesOnEdge(const CZUVIPoint& p, const CZUVIPoint& q, const CZUVIPoint& a, const CZUVIPoint& b)
+{
+    return DistanceToLine(p, a, b) < kOnEdgeTolerance && DistanceToLine(q, a, b) < kOnEdgeTolerance;
+}
+
+double DepthKey(const ZUVISurfaceTriangle& triangle)
+{
+    return triangle.screen[0].z + triangle.screen[1].z + triangle.screen[2].z;
+}
+}  // namespace
+
+void CZUVISurfaceChart3DImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
+                                                    CZUVIChartSeries* pSeries)
+{
+    auto* pSurface = DYNAMIC_DOWNCAST(CZUVIChartSurfaceSeries, pSeries);
+    CZUVIChartDiagram3D* pDiagram = m_pChart != nullptr ? m_pChart->GetDiagram3D() : nullptr;
+    if (pSurface == nullptr || pDiagram == nullptr)
+        return;
+    // The surface fills a cube; a box laid out at another depth is laid out again at once.
+    if (pDiagram->GetDepthRatio() != 1.)
+    {
+        pDiagram->SetDepthRatio(1.);
+        pDiagram->AdjustLayout(pGM, m_pChart->GetPlotAreaRect());
+    }
+    pSurface->OnCalcScreenPoints(pGM, plot);
+}
+
+void CZUVISurfaceChart3DImpl::OrderTriangles()
+{
+    m_arOrder.clear();
+    int ordinal = 0;
+    for (int i = 0; i < m_pChart->GetSeriesCount(TRUE); ++i)
+    {
+        auto* pSurface = DYNAMIC_DOWNCAST(CZUVIChartSurfaceSeries, m_pChart->GetSeries(i, FALSE));
+        if (pSurface == nullptr || !pSurface->IsVisible())
+            continue;
+        const std::vector<ZUVISurfaceTriangle>& triangles = pSurface->GetTriangles();
+        for (size_t t = 0; t < triangles.size(); ++t)
+        {
+            if (!triangles[t].hidden)
+                m_arOrder.push_back(DrawEntry{pSurface, ordinal, int(t)});
+        }
+        ++ordinal;
+    }
+    std::stable_sort(m_arOrder.begin(), m_arOrder.end(),
+                     [](const DrawEntry& a, const DrawEntry& b)
+                     {
+                         const ZUVISurfaceTriangle& ta = a.pSeries->GetTriangles()[size_t(a.triangle)];
+                         const ZUVISurfaceTriangle& tb = b.pSeries->GetTriangles()[size_t(b.triangle)];
+                         const float da = float(DepthKey(ta)), db = float(DepthKey(tb));
+                         if (da != db)
+                             return da > db;
+                         if (a.ordinal != b.ordinal)
+                             return a.ordinal < b.ordinal;
+                         return ta.backFacing && !tb.backFacing;
+                     });
+}
+
+void CZUVISurfaceChart3DImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect&, CZUVIChartSeries* pSeries)
+{
+    CZUVIChartDiagram3D* pDiagram = m_pChart != nullptr ? m_pChart->GetDiagram3D() : nullptr;
+    CZUVIEngine3D* pEngine = pDiagram != nullptr ? pDiagram->GetEngine() : nullptr;
+    if (pEngine == nullptr || pGM == nullptr)
+        return;
+    // One call draws every surface of the chart, so that their triangles interleave by depth.
+    for (int i = 0; i < m_pChart->GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pFirst = m_pChart->GetSeries(i, FALSE);
+        if (pFirst != nullptr && pFirst->IsVisible() && pFirst->IsKindOf(RUNTIME_CLASS(CZUVIChartSurfaceSeries)))
+        {
+            if (pFirst != pSeries)
+                return;
+            break;
+        }
+    }
+    OrderTriangles();
+    const BOOL begun = pEngine->GetGraphicsManager() == nullptr;
+    if (begun)
+        pEngine->BeginDraw(pGM);
+    const BOOL gdi = pGM->GetType() == CZUVIGraphicsManager::kGDI;
+    const BOOL antialiased = gdi && pEngine->EnableAntialiasing(FALSE);
+    pEngine->m_bSurface = TRUE;
+    for (const DrawEntry& entry : m_arOrder)
+        DrawTriangle(*pEngine, entry, TRUE);
+    if (!pEngine->NeedsSorting())
+    {
+        for (const DrawEntry& entry : m_arOrder)
+            DrawTriangle(*pEngine, entry, FALSE);
+    }
+    pEngine->m_bSurface = FALSE;
+    if (antialiased)
+        pEngine->EnableAntialiasing(TRUE);
+    if (begun)
+        pEngine->EndDraw(pEngine->GetViewport(), pGM);
+}
+
+void CZUVISurfaceChart3DImpl::DrawTriangle(CZUVIEngine3D& engine, const DrawEntry& entry, BOOL fillPass)
+{
+    const ZUVISurfaceTriangle& triangle = entry.pSeries->GetTriangles()[size_t(entry.triangle)];
+    engine.SetNormal(triangle.normal.x, triangle.normal.y, triangle.normal.z);
+    const BOOL sorted = engine.NeedsSorting();
+    if (!entry.pSeries->m_bNoFill && (fillPass || sorted))
+    {
+        for (const ZUVISurfaceBand& band : triangle.bands)
+        {
+            CZUVIBrush* pFill = entry.pSeries->GetLevelFill(band.level, triangle.backFacing);
+            if (pFill == nullptr)
+                continue;
+            m_arScratch.SetSize(INT_PTR(band.polygon.size()));
+            for (size_t i = 0; i < band.polygon.size(); ++i)
+                m_arScratch[INT_PTR(i)] = band.polygon[i];
+            engine.FillPolygon(m_arScratch, *pFill);
+        }
+    }
+    if ((fillPass && !sorted) || entry.pSeries->m_nLineMode == CZUVIChartSurfaceSeries::LinesNone)
+        return;
+    for (int band = 0; band < int(triangle.bands.size()); ++band)
+        DrawBandOutline(engine, entry, band);
+}
+
+void CZUVISurfaceChart3DImpl::DrawBandOutline(CZUVIEngine3D& engine, const DrawEntry& entry, int bandIndex) const
+{
+    CZUVIChartSurfaceSeries& series = *entry.pSeries;
+    const ZUVISurfaceTriangle& triangle = series.GetTriangles()[size_t(entry.triangle)];
+    const ZUVISurfaceBand& band = triangle.bands[size_t(bandIndex)];
+    CZUVIBrush* pLine =
+        series.m_brMeshLine.IsEmpty() ? series.GetLevelLine(band.level, triangle.backFacing) : &series.m_brMeshLine;
+    if (pLine == nullptr)
+        return;
+    // The cell's diagonal is the first triangle's edge 0-1 and the second's edge 2-0.
+    const int diagonal = triangle.firstOfCell ? 0 : 2;
+    const size_t count = band.model.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        const CZUVIPoint& p = band.model[i];
+        const CZUVIPoint& q = band.model[(i + 1) % count];
+        BOOL onDiagonal = FALSE, onCellEdge = FALSE;
+        for (int edge = 0; edge < 3; ++edge)
+        {
+            if (!LiesOnEdge(p, q, triangle.model[edge], triangle.model[(edge + 1) % 3]))
+                continue;
+            (edge == diagonal ? onDiagonal : onCellEdge) = TRUE;
+        }
+        if (onDiagonal && !onCellEdge)
+            continue;
+        const BOOL wanted = series.m_nLineMode == CZUVIChartSurfaceSeries::LinesBoth ||
+                            (series.m_nLineMode == CZUVIChartSurfaceSeries::LinesGrid && onCellEdge) ||
+                            (series.m_nLineMode == CZUVIChartSurfaceSeries::LinesContour && !onCellEdge);
+        if (wanted)
+            engine.DrawLine(band.polygon[i], band.polygon[(i + 1) % count], *pLine, 1.);
+    }
+}
+
+void CZUVISurfaceChart3DImpl::OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
+                                              ZUVIChartFormatSeries& format, CZUVIChartSeries* pSeries, int index)
+{
+    auto* pSurface = DYNAMIC_DOWNCAST(CZUVIChartSurfaceSeries, pSeries);
+    if (pSurface == nullptr || m_pChart == nullptr)
+        return;
+    pSurface->UpdateLevelBrushes();
+    const int level = index < 0 ? 0 : index;
+    CZUVIRect key = rect;
+    key.top -= 1.;
+    key.bottom += 1.;
+    const ZUVIChartFormatLine& outline = format.m_element.m_outline;
+    m_pChart->OnDrawChartRect(pGM, key, pSurface->GetLevelFill(level, FALSE), pSurface->GetLevelLine(level, FALSE),
+                              outline.GetScaledWidth(), &outline.m_strokeStyle, FALSE, pSurface->m_bPlainLegendKeys);
+}
