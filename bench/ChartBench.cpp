@@ -7,8 +7,9 @@
 // of a million values repainted at a plot about 1,000 pixels wide, laid out again and decimated to
 // its pixel columns (target under 16 ms), and a wheel-zoom step on a 1,000,000-point long-data
 // chart: the wheel handler and the layout and positions of the next paint (target under 16 ms),
-// and a 50 x 50 surface painted while it turns, by the software engine (target under 200 ms a
-// frame) and by the OpenGL engine where it starts (target under 50 ms).
+// a 50 x 50 surface painted while it turns, by the software engine (target under 200 ms a frame)
+// and by the OpenGL engine where it starts (target under 50 ms), and 1,000 3-D bars turned a step
+// and painted by the software 3-D engine, per frame (target under 100 ms).
 //
 // ChartBench [--rounds N]   (default 5; the best round is reported)
 #include "uilib/chart/ZUVIChartSeries.h"
@@ -240,6 +241,31 @@ double SurfaceFrame(const Surface& surface, int engineKind)
         });
     return ms / kFrames;
 }
+
+// Four rows of 250 bars, turned two degrees a frame; the mean time of a frame.
+double Bars3D(const Surface& surface)
+{
+    auto pChart = MakeChart(22);
+    for (int row = 0; row < 4; ++row)
+    {
+        CZUVIChartSeries* pSeries = pChart->GetSeries(row, TRUE);
+        for (int i = 0; i < 250; ++i)
+            pSeries->AddDataPoint(double(1 + (i * 37 + row * 11) % 100));
+    }
+    CZUVIChartDiagram3D& view = *pChart->GetDiagram3D();
+    pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1);
+    constexpr int kFrames = 10;
+    return MillisecondsOf(
+               [&]
+               {
+                   for (int frame = 1; frame <= kFrames; ++frame)
+                   {
+                       view.SetRotation(20. + 2. * frame, 15., .3);
+                       pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1);
+                   }
+               }) /
+           kFrames;
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -285,6 +311,8 @@ int wmain(int argc, wchar_t** argv)
     const double surfaceMs = Best(rounds, [&] { return SurfaceFrame(surface, CZUVIEngine3D::EngineSoftware); });
     const double surfaceGLMs = Best(rounds, [&] { return SurfaceFrame(surface, CZUVIEngine3D::EngineOpenGL); });
 
+    const double bars3DMs = Best(rounds, [&] { return Bars3D(surface); });
+
     std::printf("best of %d rounds\n", rounds);
     std::printf("%-52s %12s %12s\n", "figure", "measured", "target");
     std::printf("%-52s %9.2f ms %9.0f ms\n", "1,000,000 long-data values added and laid out", longMs, 40.);
@@ -309,5 +337,6 @@ int wmain(int argc, wchar_t** argv)
         std::printf("%-52s %12s %9.0f ms\n", "50 x 50 surface, ms per frame, OpenGL engine", "not started", 50.);
     else
         std::printf("%-52s %9.2f ms %9.0f ms\n", "50 x 50 surface, ms per frame, OpenGL engine", surfaceGLMs, 50.);
+    std::printf("%-52s %9.2f ms %9.0f ms\n", "1,000 3-D bars rotate, per frame, software engine", bars3DMs, 100.);
     return 0;
 }

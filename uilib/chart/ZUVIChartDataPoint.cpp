@@ -1,6 +1,7 @@
 #include "uilib/chart/ZUVIChartDataPoint.h"
 
 #include "uilib/chart/ZUVIChartFormats.h"
+#include "uilib/chart/ZUVIChartShape3D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +98,11 @@ CZUVIChartDataPoint::CZUVIChartDataPoint(const CZUVIChartDataPoint& src)
 CZUVIChartDataPoint::~CZUVIChartDataPoint()
 {
     delete m_pOwnFormat;
+}
+
+void CZUVIChartDataPoint::SetShape3D(std::unique_ptr<CZUVIChartShape3D> pShape)
+{
+    m_pShape3D = std::move(pShape);
 }
 
 void CZUVIChartDataPoint::SetValue(int component, const CZUVIChartValue& value)

@@ -7,8 +7,10 @@
 #include "uilib/graphics/ZUVIRect.h"
 
 #include <cfloat>
+#include <memory>
 
 class CZUVIChartAxis;
+class CZUVIChartShape3D;
 class ZUVIChartFormatSeries;
 
 class CZUVIChartValue
@@ -74,6 +76,9 @@ public:
     // Gives the point a format of its own, a copy of the one given.
     void SetOwnFormat(const ZUVIChartFormatSeries& format);
     DWORD_PTR GetUserData() const { return m_dwUserData; }
+    // The point's solid in a 3-D chart, rebuilt by every position pass (so a copy has none).
+    CZUVIChartShape3D* GetShape3D() const { return m_pShape3D.get(); }
+    void SetShape3D(std::unique_ptr<CZUVIChartShape3D> pShape);
 
     CZUVIRect m_rectScreen;
     CString m_strLabelText;
@@ -96,4 +101,5 @@ private:
     ZUVIChartFormatSeries* m_pOwnFormat = nullptr;
     CString m_strCategoryName;
     int m_nColorIndex = -1;
+    std::unique_ptr<CZUVIChartShape3D> m_pShape3D;
 };

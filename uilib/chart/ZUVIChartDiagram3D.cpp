@@ -44,6 +44,7 @@ void CZUVIChartDiagram3D::SetEngineType(int kind)
         return;
     DestroyEngine();
     m_pEngine = CZUVIEngine3D::CreateEngine(kind, windowMode);
+    UpdateEdgeKeys(TRUE);
 }
 
 void CZUVIChartDiagram3D::ResetEdges()
@@ -98,7 +99,9 @@ double CZUVIChartDiagram3D::GetDepthScale() const
 
 void CZUVIChartDiagram3D::UpdateEdgeKeys(BOOL force)
 {
-    const double x = NormalizeDegrees(m_dblXRotation - 90.);
+    // A depth-buffered engine drawing flat walls may keep the axes on the edges of one turn.
+    const BOOL fixed = m_bFixedEdgeAngle && m_pEngine != nullptr && !m_pEngine->NeedsSorting() && !m_bWallsAsShapes;
+    const double x = fixed ? 10. : NormalizeDegrees(m_dblXRotation - 90.);
     if (x == m_dblEdgeKeyAngle && !force)
         return;
     ResetEdges();
@@ -236,6 +239,7 @@ void CZUVIChartDiagram3D::LayoutBox(const CZUVIRect& rect)
     m_arProjected.RemoveAll();
     for (int i = 0; i < m_arCorners.GetSize(); ++i)
         m_arProjected.Add(ProjectPoint(m_arCorners[i]));
+    InitWalls();
 }
 
 CZUVISize CZUVIChartDiagram3D::PlaceEdgeAxes(CZUVIGraphicsManager* pGM, BOOL measure)

@@ -4,10 +4,14 @@
 // rectangle, the box's corners and edges with the axes they carry, and the engine that draws.
 
 #include "platform/mfc/MfcArray.h"
+#include "uilib/chart/ZUVIChartFormats.h"
+#include "uilib/chart/ZUVIChartShape3D.h"
 #include "uilib/chart/ZUVIMatrix.h"
 #include "uilib/graphics/ZUVIPointsArray.h"
 #include "uilib/graphics/ZUVIRect.h"
 #include "uilib/graphics/ZUVISize.h"
+
+#include <vector>
 
 class CZUVIChartVisualObject;
 class CZUVIEngine3D;
@@ -22,6 +26,13 @@ struct CZUVIChartEdge3D
     int axisKey = -1;
     int related1 = -1;
     int related2 = -1;
+};
+
+// The look of one kind of wall: its edges and the fills of its faces (empty: the theme's).
+struct ZUVIChartWallFormat
+{
+    ZUVIChartFormatLine m_line;
+    CZUVIBrush m_brMain, m_brTop, m_brBottom, m_brSides;
 };
 
 class CZUVIChartDiagram3D
@@ -89,6 +100,48 @@ public:
     int m_nSeriesDepthMode = 0;
     CZUVISize m_sizeLabelMargins;
 
+    // Walls and drawing.
+    enum
+    {
+        WallSideFill = 0x01,
+        WallSideOutline = 0x02,
+        WallBackFill = 0x04,
+        WallBackOutline = 0x08,
+        WallFloorFill = 0x10,
+        WallFloorOutline = 0x20,
+    };
+    // Binds the engine to the manager for a 3-D pass and tells the chart; null without an engine.
+    CZUVIEngine3D* BeginDraw3D(CZUVIGraphicsManager* pGM);
+    // Tells the chart, then lets the engine finish into the rect and forget the manager.
+    void EndDraw3D(const CZUVIRect& rect, CZUVIGraphicsManager* pGM);
+    // The wall slabs built anew for the rotation and depth, and projected.
+    void InitWalls();
+    // The floor always; of the side walls the two behind the box at the current rotation.
+    BOOL IsWallVisible(int position) const;
+    // The wall-mask bits that let a wall's faces be filled and outlined.
+    void GetWallMaskBits(int position, int& fillBit, int& outlineBit) const;
+    // The visible walls' sides that face the viewer or not.
+    void CollectWallSides(std::vector<CZUVIChartSide3D*>& back, std::vector<CZUVIChartSide3D*>& front);
+    // Walls as flat planes, drawn before the series when walls are not shapes.
+    void DrawWallPlanes();
+    // The closed outline through the engine, leaving out edges that lie on a visible axis line.
+    void DrawEdges(const CZUVIPointsArray& points, CZUVIBrush& brush, double width) const;
+    // The shape's rotated and screen corners, then its sides.
+    void ProjectShape(CZUVIChartShape3D& shape) const;
+    // A model point rotated, without the mapping to the screen.
+    CZUVIPoint RotatePoint(const CZUVIPoint& model) const;
+    const CZUVIChartShape3DWall& GetWall(int position) const { return m_walls[position]; }
+
+    // Walls are slabs ordered with the series' solids; FALSE draws them as planes under the series.
+    BOOL m_bWallsAsShapes = TRUE;
+    // With an engine that needs no back-to-front order and flat walls, the axes keep the edges
+    // they have at a turn of 10 degrees.
+    BOOL m_bFixedEdgeAngle = FALSE;
+    double m_dblWallThickness = .04;
+    double m_dblGapRatio = .5;
+    // Floor, side walls, back and front walls.
+    ZUVIChartWallFormat m_wallFormats[3];
+
 protected:
     void ResetCorners();
     void ResetEdges();
@@ -115,4 +168,9 @@ protected:
     double m_dblMinX = 0., m_dblMaxX = 0., m_dblMinY = 0., m_dblMaxY = 0., m_dblMinZ = 0., m_dblMaxZ = 0.;
     CZUVIPoint m_ptViewCentre;
     CZUVIPoint m_ptCentre;
+    CZUVIChartShape3DWall m_walls[CZUVIChartShape3DWall::WallCount];
+
+private:
+    // The wall's fill brush: its format's main fill, else the theme's.
+    CZUVIBrush& GetWallPlaneFill(int kind);
 };

@@ -2,6 +2,7 @@
 // Series are drawn by their renderers.
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
+#include "uilib/chart/ZUVIChart3DImpl.h"
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIEngine3D.h"
@@ -105,6 +106,9 @@ void CZUVIChartVisualObject::PlaceElements(CZUVIGraphicsManager* pGM)
 void CZUVIChartVisualObject::DrawChart(CZUVIGraphicsManager* pGM)
 {
     PlaceElements(pGM);
+    // A 3-D chart paints through its view's engine until its picture is done; a 2-D chart never
+    // opens such a pass, and the engine forgets the manager when the pass ends.
+    CZUVIEngine3D* pEngine = IsChart3D() ? Begin3DPass(pGM) : nullptr;
     OnPrepareDraw(pGM);
     CZUVIRect area = m_rect;
     if (pGM->GetType() != CZUVIGraphicsManager::kGDI)
@@ -119,11 +123,25 @@ void CZUVIChartVisualObject::DrawChart(CZUVIGraphicsManager* pGM)
         OnDrawDiagram(pGM, m_rectPlotArea, m_rectDiagram);
     }
     OnDrawChartTitle(pGM, m_strTitle, m_rectTitle, m_formatTitle);
-    if (IsThumbnailMode())
-        return;
-    if (m_rectDataTable.Width() != 0. && m_rectDataTable.Height() != 0.)
-        OnDrawDataTable(pGM, m_rectDataTable, m_dblDataTableHeaderWidth);
-    OnDrawLegend(pGM, m_rectLegend, m_formatLegend);
+    if (!IsThumbnailMode())
+    {
+        if (m_rectDataTable.Width() != 0. && m_rectDataTable.Height() != 0.)
+            OnDrawDataTable(pGM, m_rectDataTable, m_dblDataTableHeaderWidth);
+        OnDrawLegend(pGM, m_rectLegend, m_formatLegend);
+    }
+    if (pEngine != nullptr)
+        m_pDiagram3D->EndDraw3D(m_rectPlotArea, pGM);
+}
+
+CZUVIEngine3D* CZUVIChartVisualObject::Begin3DPass(CZUVIGraphicsManager* pGM)
+{
+    if (m_pDiagram3D == nullptr || m_pDiagram3D->GetEngine() == nullptr)
+        return nullptr;
+    // An engine that paints off screen clears to the chart's own background.
+    const CZUVIBrush& background =
+        m_formatChartArea.m_brFill.IsEmpty() ? m_Theme.GetColors().ChartFill : m_formatChartArea.m_brFill;
+    m_pDiagram3D->GetEngine()->SetBackgroundColor(background.GetColor());
+    return m_pDiagram3D->BeginDraw3D(pGM);
 }
 
 void CZUVIChartVisualObject::OnDrawChartArea(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
@@ -151,8 +169,11 @@ void CZUVIChartVisualObject::OnDrawDiagram(CZUVIGraphicsManager* pGM, const CZUV
         OnDrawGridLines(pGM, rectPlotArea);
         OnDrawAxes(pGM, rectPlotArea);
     }
-    OnDrawSeries(pGM, rectPlotArea);
-    if (IsKeptInThumbnail(ThumbnailMarkers))
+    if (IsChart3D())
+        OnDrawSeries3D(pGM, rectPlotArea);
+    else
+        OnDrawSeries(pGM, rectPlotArea);
+    if (IsKeptInThumbnail(ThumbnailMarkers) && !IsChart3D())
         OnDrawSeriesMarkers(pGM, rectPlotArea);
     if (!IsThumbnailMode())
         OnDrawSeriesDataLabels(pGM, rectPlotArea);
@@ -260,6 +281,28 @@ void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVI
                 pGM->ReleaseClipArea();
         }
     }
+}
+
+// All series at once: the first shown series' renderer draws every solid and wall, so that they
+// are ordered together.
+void CZUVIChartVisualObject::OnDrawSeries3D(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)
+{
+    CZUVIEngine3D* pEngine = m_pDiagram3D != nullptr ? m_pDiagram3D->GetEngine() : nullptr;
+    if (pEngine == nullptr || pEngine->GetGraphicsManager() != pGM)
+        return;
+    if (!m_pDiagram3D->m_bWallsAsShapes)
+        m_pDiagram3D->DrawWallPlanes();
+    CZUVIChartSeries* pFirst = nullptr;
+    for (int i = 0; i < GetSeriesCount(TRUE) && pFirst == nullptr; ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        if (pSeries != nullptr && pSeries->IsVisible() && pSeries->GetChartImpl() != nullptr)
+            pFirst = pSeries;
+    }
+    if (pFirst != nullptr)
+        pFirst->GetChartImpl()->OnDrawSeries(pGM, rectPlotArea, pFirst);
+    else
+        CZUVIChart3DPass::Draw(*this, FALSE);
 }
 
 void CZUVIChartVisualObject::OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)

@@ -205,6 +205,8 @@ public:
     ZUVIChartFormatLabel m_legendLabel;
     // The data-label content of per-point legend entries; 0 takes the series' default.
     int m_nLegendContent = 0;
+    // The thickness of a 3-D line ribbon, in hundredths of the diagram's half height.
+    double m_dblLine3DWidth = 1.;
     CString m_strDataTableSeparator = _T(", ");
     // What a data-table cell shows: bit 1 the value, bit 2 the point number; 0 the value.
     int m_nDataTableContent = 1;

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CZUVIChartAxis;
+class CZUVIChartShape3D;
 class CZUVIChartErrorBarsSeries;
 class ZUVIChartHitInfo;
 class CZUVIGraphicsManager;
@@ -219,6 +220,11 @@ public:
     virtual ZUVIChartFormatSeries* GetDataPointFormat(int index, BOOL create);
     // Never creates: the result may be the series format shared by every point.
     virtual const ZUVIChartFormatSeries* GetDataPointFormat(int index) const;
+    // The point's solid in a 3-D chart (null: none); setting null drops it, copying stores a copy
+    // owned by the point, tied to this series and point.
+    CZUVIChartShape3D* GetDataPointShape3D(int index) const;
+    void SetDataPointShape3D(int index, std::nullptr_t);
+    void CopyDataPointShape3D(int index, const CZUVIChartShape3D& shape);
 
     // Legend and data table.
     // A series that lists its points in the legend, draws in a cell of its own and shows its title.

@@ -68,6 +68,9 @@ public:
     // A fixed offset inside the category, in percent of half its width, not clustered.
     BOOL m_bCustomOffset = FALSE;
     int m_nCustomOffsetPercent = 0;
+    // In 3-D: 0 a box, 1 a pyramid, 2 a pyramid cut where the value ends, as tall as the largest
+    // value of the series on its axis would make it.
+    int m_nBarShape = 0;
 
 protected:
     int m_nClusterSize = 0;

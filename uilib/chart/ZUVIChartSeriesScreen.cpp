@@ -3,10 +3,12 @@
 #include "uilib/chart/ZUVIChartSeries.h"
 
 #include "uilib/chart/ZUVIBarChartImpl.h"
+#include "uilib/chart/ZUVIChart3DImpl.h"
 #include "uilib/chart/ZUVIBoxPlotChartImpl.h"
 #include "uilib/chart/ZUVIBubbleChartImpl.h"
 #include "uilib/chart/ZUVIChartAxis.h"
 #include "uilib/chart/ZUVIChartFormula.h"
+#include "uilib/chart/ZUVIChartShape3D.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/chart/ZUVILineChartImpl.h"
 #include "uilib/chart/ZUVILongDataChartImpl.h"
@@ -74,12 +76,23 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
     case 13:
         m_pChartImpl = std::make_unique<CZUVIBubbleChartImpl>(m_pChart);
         break;
+    case 21:
+    case 22:
+    case 29:
+        m_pChartImpl = std::make_unique<CZUVIBarChart3DImpl>(m_pChart);
+        break;
+    case 23:
+        m_pChartImpl = std::make_unique<CZUVILineChart3DImpl>(m_pChart);
+        break;
+    case 24:
+        m_pChartImpl = std::make_unique<CZUVIAreaChart3DImpl>(m_pChart);
+        break;
     case 14:
     case 15:
         m_pChartImpl = std::make_unique<CZUVILongDataChartImpl>(m_pChart);
         break;
     default:
-        // The other kinds (3-D) bring their renderers later; stock series make their own.
+        // Stock series make their own renderers.
         break;
     }
     return m_pChartImpl.get();
@@ -115,6 +128,31 @@ void CZUVIChartSeries::SetDataPointScreenRect(int index, const CZUVIRect& rect)
 {
     if (CZUVIChartDataPoint* pPoint = GetDataPointAt(index))
         pPoint->m_rectScreen = rect;
+}
+
+CZUVIChartShape3D* CZUVIChartSeries::GetDataPointShape3D(int index) const
+{
+    const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
+    return pPoint == nullptr ? nullptr : pPoint->GetShape3D();
+}
+
+void CZUVIChartSeries::SetDataPointShape3D(int index, std::nullptr_t)
+{
+    if (CZUVIChartDataPoint* pPoint = GetDataPointAt(index))
+        pPoint->SetShape3D(nullptr);
+}
+
+void CZUVIChartSeries::CopyDataPointShape3D(int index, const CZUVIChartShape3D& shape)
+{
+    CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
+    if (pPoint == nullptr)
+        return;
+    auto pCopy = std::make_unique<CZUVIChartShape3D>();
+    pCopy->CopyFrom(shape);
+    pCopy->m_pSeries = this;
+    pCopy->m_nPointIndex = index;
+    pCopy->m_pChart = m_pChart;
+    pPoint->SetShape3D(std::move(pCopy));
 }
 
 CZUVIRect CZUVIChartSeries::GetAxesBoundingRect() const

@@ -17,6 +17,7 @@
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
 class CZUVIChartDiagram3D;
+class CZUVIEngine3D;
 class CZUVIChartSeries;
 class CZUVIChartSurfaceSeries;
 class CZUVIGeometry;
@@ -339,6 +340,7 @@ public:
                                   ZUVIChartFormatLabel& format);
     // The series pass and the marker pass over the shown series.
     virtual void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
+    virtual void OnDrawSeries3D(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
     virtual void OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
 
     // Axis drawing steps, each calling one drawing operation of every axis, and the painters the
@@ -465,6 +467,8 @@ protected:
     void RecalcTernaryLayout(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
     // A 3-D chart's axes: ranges, title room, then the 3-D view places them on its edges.
     void RecalcLayout3D(CZUVIGraphicsManager* pGM, CZUVIRect& plot, const CZUVIRect& outer);
+    // Binds the view's engine to the manager for a 3-D chart's picture; null without an engine.
+    CZUVIEngine3D* Begin3DPass(CZUVIGraphicsManager* pGM);
     void PlaceTitle(CZUVIGraphicsManager* pGM, const CZUVIRect& inner, double gapY);
     void PlaceLegend(const CZUVISize& legend, const CZUVIRect& inner, const CZUVIRect& plot, double gapX, double gapY);
     void TakeLegendRoom(CZUVIRect& plot, const CZUVISize& legend, double gapX, double gapY, double marginX,

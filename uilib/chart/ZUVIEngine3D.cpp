@@ -138,8 +138,24 @@ void CZUVIEngine3D::DrawPolygon(const CZUVIPointsArray& points, CZUVIBrush& brus
 void CZUVIEngine3D::DrawQuadrangle(const CZUVIPoint& p1, const CZUVIPoint& p2, const CZUVIPoint& p3,
                                    const CZUVIPoint& p4, CZUVIBrush& fill, CZUVIBrush& line, double width)
 {
-    if (m_pGM != nullptr)
-        m_pGM->DrawQuadrangle(p1, p2, p3, p4, fill, line, width);
+    if (m_pGM == nullptr)
+        return;
+    // One polygon and one closed run of lines: a frame of thousands of sides is mostly these calls.
+    CZUVIPointsArray corners;
+    corners.SetSize(5);
+    corners[0] = p1, corners[1] = p2, corners[2] = p3, corners[3] = p4, corners[4] = p1;
+    if (!fill.IsEmpty() && m_pGM->GetType() == kEngineGdiKind)
+    {
+        CZUVIPolygonGeometry polygon(corners, 1);
+        m_pGM->FillGeometry(polygon, fill);
+    }
+    else if (!fill.IsEmpty())
+    {
+        CZUVIBrush noLine;
+        m_pGM->DrawQuadrangle(p1, p2, p3, p4, fill, noLine, width);
+    }
+    if (!line.IsEmpty())
+        m_pGM->DrawLines(corners, line, width);
 }
 
 void CZUVIEngine3D::FillPolygon(const CZUVIPointsArray& points, CZUVIBrush& brush)

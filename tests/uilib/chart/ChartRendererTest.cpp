@@ -4,6 +4,7 @@
 #include "ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
+#include "uilib/chart/ZUVIChart3DImpl.h"
 #include "uilib/chart/ZUVIBarChartImpl.h"
 #include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
@@ -115,12 +116,12 @@ TEST_F(Placed, ClusteredColumnsShareTheCategory)
     EXPECT_EQ(CZUVIRect(177.5, 175., 202.5, 249.), pSeries[1]->GetDataPointScreenRect(0));
     EXPECT_EQ(CZUVIRect(195., 251., 220., 325.), pSeries[2]->GetDataPointScreenRect(0));
 
-    // Turned into horizontal bars the series keeps a bar renderer; into 3-D bars it drops the 2-D one.
+    // Turned into horizontal bars the series keeps a bar renderer; into 3-D bars it takes the 3-D one.
     EXPECT_EQ(pSeries[0], pSeries[0]->ChangeCategory(9, 1));
     EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CZUVIBarChartImpl, pSeries[0]->GetChartImpl()));
     CZUVIChartSeries* pDeep = pSeries[0]->ChangeCategory(21, 1);
     ASSERT_NE(nullptr, pDeep);
-    EXPECT_EQ(nullptr, pDeep->GetChartImpl());
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CZUVIBarChart3DImpl, pDeep->GetChartImpl()));
 }
 
 TEST_F(Placed, StacksCustomWidthsAndRanges)

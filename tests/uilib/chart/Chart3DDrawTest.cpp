@@ -1,0 +1,599 @@
+// 3-D charts drawn: the solids of bar, line and area points, the order of their sides, the walls,
+// the begin and end of a 3-D pass, both engines' pictures, and the view turned by a real drag.
+#include "ChartTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/drawing/TestDib.h"
+
+#include "uilib/chart/ZUVIChart3DImpl.h"
+#include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIChartShape3D.h"
+#include "uilib/chart/ZUVIEngine3D.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/visual/hosts/ZUVIVisualCtrl.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using charttest::CMeasuredChart;
+
+namespace
+{
+constexpr int kView3DWidth = 360;
+constexpr int kView3DHeight = 300;
+constexpr COLORREF kFrontColour = RGB(200, 30, 30);
+constexpr COLORREF kLightColour = RGB(30, 200, 30);
+constexpr COLORREF kDarkColour = RGB(30, 30, 200);
+constexpr COLORREF kDarkerColour = RGB(200, 200, 30);
+constexpr COLORREF kLineColour = RGB(20, 20, 20);
+
+CZUVIBrush SolidBrush3D(COLORREF color)
+{
+    return CZUVIBrush(CZUVIColor(color));
+}
+
+// Every face of the series' solids in a colour of its own.
+void PaintFaces(CZUVIChartSeries& series, COLORREF front)
+{
+    ZUVIChartFormatArea& element = series.m_format.m_element;
+    element.m_brFill = SolidBrush3D(front);
+    element.m_brFillLight = SolidBrush3D(kLightColour);
+    element.m_brFillDark = SolidBrush3D(kDarkColour);
+    element.m_brFillDarker = SolidBrush3D(kDarkerColour);
+    element.m_outline.m_brLine = SolidBrush3D(kLineColour);
+}
+
+// A chart of the category with one series per row of values, turned by the angles.
+class C3DChart : public CMeasuredChart
+{
+public:
+    C3DChart(int category, std::initializer_list<std::initializer_list<double>> rows, double xRotation = 30.,
+             double yRotation = 20.)
+    {
+        charttest::ShowPlotOnly(*this, CZUVIRect(0., 0., kView3DWidth, kView3DHeight));
+        SetChartType(category, CZUVIChartSeries::TypeSimple, FALSE);
+        for (const auto& row : rows)
+        {
+            CZUVIChartSeries* pSeries = CreateSeries(category, CZUVIChartSeries::TypeSimple);
+            AddSeries(pSeries);
+            for (const double value : row)
+                pSeries->AddDataPoint(value);
+        }
+        GetDiagram3D()->SetRotation(xRotation, yRotation, .2);
+        GetDiagram3D()->SetDepthRatio(.6);
+    }
+
+    void OnAfterBegin3DDraw(CZUVIGraphicsManager* pGM) override
+    {
+        m_events.push_back(GetDiagram3D()->GetEngine()->GetGraphicsManager() == pGM ? 'B' : 'b');
+    }
+    void OnBeforeEnd3DDraw(CZUVIGraphicsManager* pGM, LPARAM) override
+    {
+        m_events.push_back(GetDiagram3D()->GetEngine()->GetGraphicsManager() == pGM ? 'E' : 'e');
+    }
+
+    std::vector<char> m_events;
+};
+
+void Render3D(CZUVIChartVisualObject& chart, TestDib& dib)
+{
+    std::unique_ptr<CZUVIGraphicsManager> pGM(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    dib.Fill(0xFFFFFF);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, dib.Width(), dib.Height()));
+    ASSERT_TRUE(pGM->BeginDraw());
+    chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+}
+
+CZUVIPoint SideCentre(const CZUVIChartShape3D& shape, int side)
+{
+    CZUVIPointsArray points;
+    shape.GetSidePoints(points, side, CZUVIChartShape3D::PointsScreen);
+    CZUVIPoint centre;
+    for (int i = 0; i < points.GetSize(); ++i)
+        centre.x += points[i].x / points.GetSize(), centre.y += points[i].y / points.GetSize();
+    return centre;
+}
+
+COLORREF PixelAt3D(TestDib& dib, const CZUVIPoint& pt)
+{
+    const DWORD pixel = dib.Pixel(int(pt.x), int(pt.y));
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+bool NearColour(COLORREF a, COLORREF b, int tolerance)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+// Whether a side of the solid that faces the viewer lies over the screen point.
+bool Covers(const CZUVIChartShape3D& shape, const CZUVIPoint& pt)
+{
+    for (int side = 0; side < CZUVIChartShape3D::SideCount; ++side)
+    {
+        if (!shape.GetSide(side).m_bFrontFacing)
+            continue;
+        CZUVIPointsArray points;
+        shape.GetSidePoints(points, side, CZUVIChartShape3D::PointsScreen);
+        int positive = 0, negative = 0;
+        for (int i = 0; i < points.GetSize(); ++i)
+        {
+            const CZUVIPoint& a = points[i];
+            const CZUVIPoint& b = points[(i + 1) % points.GetSize()];
+            const double cross = (b.x - a.x) * (pt.y - a.y) - (b.y - a.y) * (pt.x - a.x);
+            positive += cross > 0. ? 1 : 0;
+            negative += cross < 0. ? 1 : 0;
+        }
+        if (positive == points.GetSize() || negative == points.GetSize())
+            return true;
+    }
+    return false;
+}
+
+// The physically upper of the two horizontal faces.
+int UpperFace(const CZUVIChartShape3D& shape)
+{
+    return SideCentre(shape, CZUVIChartSide3D::SideTop).y < SideCentre(shape, CZUVIChartSide3D::SideBottom).y
+               ? CZUVIChartSide3D::SideTop
+               : CZUVIChartSide3D::SideBottom;
+}
+
+TEST(Chart3DDraw, BarsShowTheirFacesInTheirColoursOverTheWalls)
+{
+    C3DChart chart(21, {{4., 7., 5.}});
+    CZUVIChartSeries& series = *chart.GetSeries(0);
+    PaintFaces(series, kFrontColour);
+    TestDib dib(kView3DWidth, kView3DHeight);
+    Render3D(chart, dib);
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        const CZUVIChartShape3D* pBar = series.GetDataPointShape3D(i);
+        ASSERT_NE(nullptr, pBar);
+        EXPECT_TRUE(pBar->GetSide(CZUVIChartSide3D::SideFront).m_bFrontFacing);
+        EXPECT_FALSE(pBar->GetSide(CZUVIChartSide3D::SideBack).m_bFrontFacing);
+        EXPECT_EQ(kFrontColour, PixelAt3D(dib, SideCentre(*pBar, CZUVIChartSide3D::SideFront)));
+        const int upper = UpperFace(*pBar);
+        EXPECT_TRUE(pBar->GetSide(upper).m_bFrontFacing) << "seen from above";
+        EXPECT_EQ(kLightColour, PixelAt3D(dib, SideCentre(*pBar, upper)));
+        // Turned 30 degrees, the right face shows.
+        EXPECT_EQ(kDarkColour, PixelAt3D(dib, SideCentre(*pBar, CZUVIChartSide3D::SideRight)));
+        const CZUVIRect rect = series.GetDataPointScreenRect(i);
+        EXPECT_EQ(CZUVIBaseChartImpl::Normalized(pBar->GetSide(CZUVIChartSide3D::SideFront).m_rectScreen), rect);
+    }
+    EXPECT_GT(series.GetDataPointShape3D(1)->GetSide(CZUVIChartSide3D::SideFront).m_rectScreen.Height(),
+              series.GetDataPointShape3D(0)->GetSide(CZUVIChartSide3D::SideFront).m_rectScreen.Height())
+        << "7 stands higher than 4";
+
+    // The back wall's inside, above the bars, and the floor in front of them, in the theme's
+    // wall colours; the corner beyond the box stays the chart's background.
+    CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
+    const double depth = view.GetDepthRatio();
+    CZUVIChartThemeColors& theme = chart.GetThemeSet().GetColors();
+    const COLORREF backWall = PixelAt3D(dib, view.ProjectPoint(CZUVIPoint(0., .95, depth * .99)));
+    EXPECT_TRUE(NearColour(backWall, theme.Wall2Fill.GetColor(), 24)) << std::hex << backWall;
+    // The floor's upper face takes its face's brush.
+    const CZUVIChartShape3DWall& floorWall = view.GetWall(CZUVIChartShape3DWall::WallFloor);
+    CZUVIBrush* pFloorFill = nullptr;
+    CZUVIBrush* pFloorLine = nullptr;
+    double floorWidth = 0.;
+    ASSERT_TRUE(floorWall.GetSideBrushes(UpperFace(floorWall), pFloorFill, pFloorLine, floorWidth));
+    const COLORREF floor = PixelAt3D(dib, view.ProjectPoint(CZUVIPoint(.9, -1., -depth * .9)));
+    EXPECT_TRUE(NearColour(floor, pFloorFill->GetColor(), 24)) << std::hex << floor;
+    EXPECT_EQ(RGB(255, 255, 255), PixelAt3D(dib, CZUVIPoint(2., 2.)));
+
+    // With the wall mask cleared the back wall leaves the background.
+    view.m_nWallMask = 0;
+    Render3D(chart, dib);
+    EXPECT_EQ(RGB(255, 255, 255), PixelAt3D(dib, view.ProjectPoint(CZUVIPoint(0., .95, depth * .99))));
+}
+
+TEST(Chart3DDraw, NearerRowCoversTheFartherOne)
+{
+    // Two rows of equal bars: where the nearer bar's face lies over the farther one on the
+    // screen, the nearer shows, from every side of the view.
+    const COLORREF colours[2] = {kFrontColour, RGB(240, 140, 0)};
+    for (const double turn : {30., 150., 210., 330.})
+    {
+        SCOPED_TRACE(turn);
+        C3DChart chart(22, {{8., 8.}, {8., 8.}}, turn, 25.);
+        chart.GetDiagram3D()->SetDepthRatio(.2);
+        PaintFaces(*chart.GetSeries(0), colours[0]);
+        PaintFaces(*chart.GetSeries(1), colours[1]);
+        TestDib dib(kView3DWidth, kView3DHeight);
+        Render3D(chart, dib);
+        const CZUVIChartShape3D* pBars[2] = {chart.GetSeries(0)->GetDataPointShape3D(0),
+                                             chart.GetSeries(1)->GetDataPointShape3D(0)};
+        ASSERT_TRUE(pBars[0] != nullptr && pBars[1] != nullptr);
+        const int nearer = pBars[0]->m_dblMinDepth < pBars[1]->m_dblMinDepth ? 0 : 1;
+        EXPECT_EQ(turn < 90. || turn > 270. ? 0 : 1, nearer) << "the first row is in front when seen from the front";
+        const int shown = turn < 90. || turn > 270. ? CZUVIChartSide3D::SideFront : CZUVIChartSide3D::SideBack;
+        const CZUVIPoint centre = SideCentre(*pBars[nearer], shown);
+        ASSERT_TRUE(Covers(*pBars[1 - nearer], centre)) << "the farther bar lies under that point too";
+        EXPECT_EQ(colours[nearer], PixelAt3D(dib, centre));
+    }
+}
+
+// A side of a test solid, drawn with fixed brushes, recording what the engine was asked for.
+struct DrawRecord
+{
+    const CZUVIChartShape3D* pShape;
+    bool filled;
+    bool outlined;
+};
+
+class CRecordingEngine : public CZUVIEngine3D
+{
+public:
+    void DrawQuadrangle(const CZUVIPoint& p1, const CZUVIPoint&, const CZUVIPoint&, const CZUVIPoint&, CZUVIBrush& fill,
+                        CZUVIBrush& line, double) override
+    {
+        m_records.push_back({m_pCurrent, !fill.IsEmpty(), !line.IsEmpty()});
+        m_corners.push_back(p1);
+    }
+    const CZUVIChartShape3D* m_pCurrent = nullptr;
+    std::vector<DrawRecord> m_records;
+    std::vector<CZUVIPoint> m_corners;
+};
+
+class CFixedShape : public CZUVIChartShape3D
+{
+public:
+    BOOL GetSideBrushes(int, CZUVIBrush*& pFill, CZUVIBrush*& pLine, double& width) const override
+    {
+        pFill = &m_fill;
+        pLine = &m_line;
+        width = 1.;
+        return TRUE;
+    }
+    mutable CZUVIBrush m_fill = SolidBrush3D(kFrontColour);
+    mutable CZUVIBrush m_line = SolidBrush3D(kLineColour);
+};
+
+TEST(Chart3DSides, EachSideDrawsOnceAfterThoseBeneathItAndBackSidesUnfilled)
+{
+    CZUVIChartDiagram3D view;
+    view.AdjustLayout(nullptr, CZUVIRect(0., 0., 200., 200.));
+    CFixedShape shapes[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        shapes[i].BuildCubeFromRect(CZUVIRect(-.9 + .6 * i, -.5, -.5 + .6 * i, .5), 0., .1);
+        view.ProjectShape(shapes[i]);
+    }
+    CRecordingEngine engine;
+    CZUVIChartSide3D& a = shapes[0].GetSide(CZUVIChartSide3D::SideFront);
+    CZUVIChartSide3D& b = shapes[1].GetSide(CZUVIChartSide3D::SideFront);
+    CZUVIChartSide3D& c = shapes[2].GetSide(CZUVIChartSide3D::SideFront);
+    CZUVIChartSide3D& back = shapes[2].GetSide(CZUVIChartSide3D::SideBack);
+    ASSERT_TRUE(a.m_bFrontFacing);
+    ASSERT_FALSE(back.m_bFrontFacing);
+    // c lies under b, b under a; the back side under c, though no caller lists it.
+    a.m_drawBefore = {&b};
+    b.m_drawBefore = {&c, &a};
+    c.m_drawBefore = {&back};
+    a.Draw(&engine, TRUE, TRUE);
+    c.Draw(&engine, TRUE, TRUE);
+    ASSERT_EQ(4u, engine.m_records.size()) << "each side once";
+    EXPECT_FALSE(engine.m_records[0].filled) << "a back side is outlined only";
+    EXPECT_TRUE(engine.m_records[0].outlined);
+    for (size_t i = 1; i < 4; ++i)
+        EXPECT_TRUE(engine.m_records[i].filled && engine.m_records[i].outlined) << i;
+    CZUVIPointsArray points;
+    const CZUVIChartSide3D* expected[] = {&back, &c, &b, &a};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        expected[i]->m_pOwner->GetSidePoints(points, expected[i]->m_nIndex, CZUVIChartShape3D::PointsScreen);
+        EXPECT_EQ(points[0], engine.m_corners[i]) << i;
+    }
+    EXPECT_TRUE(a.m_drawBefore.empty() && b.m_drawBefore.empty()) << "the lists are spent";
+
+    // A hidden side is never drawn, even facing the viewer; a reset side draws again.
+    engine.m_records.clear();
+    a.ResetDrawn(FALSE);
+    a.m_bHidden = TRUE;
+    a.Draw(&engine, TRUE, TRUE);
+    EXPECT_TRUE(engine.m_records.empty());
+    a.m_bHidden = FALSE;
+    a.Draw(&engine, TRUE, TRUE);
+    EXPECT_EQ(1u, engine.m_records.size());
+}
+
+// Sides lying one behind the other in a long chain draw in order without deep recursion.
+TEST(Chart3DSides, LongChainsDrawInOrder)
+{
+    constexpr int kCount = 200000;
+    CFixedShape shape;
+    shape.BuildCubeFromRect(CZUVIRect(-.5, -.5, .5, .5), 0., .1);
+    std::vector<CZUVIChartSide3D> sides(kCount, CZUVIChartSide3D(&shape, CZUVIChartSide3D::SideFront));
+    for (int i = 0; i + 1 < kCount; ++i)
+        sides[size_t(i)].m_drawBefore.push_back(&sides[size_t(i) + 1]);
+    CRecordingEngine engine;
+    sides[0].Draw(&engine, FALSE, TRUE);
+    EXPECT_EQ(size_t(kCount), engine.m_records.size());
+    for (const CZUVIChartSide3D& side : sides)
+        ASSERT_TRUE(side.m_bDrawn);
+}
+
+TEST(Chart3DSides, OverlappingSidesAreOrderedByDepthAtTheirCommonPoint)
+{
+    struct Case
+    {
+        double farZ;
+        BOOL flipped;
+        int expectedBefore;  // 0: the far side under the near one, 1: the near under the far, -1 none
+    } cases[] = {{.5, FALSE, 0}, {.5, TRUE, 1}, {1e-9, FALSE, -1}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.farZ);
+        CZUVIChartDiagram3D view;
+        view.SetRotation(0., 0., 0.);
+        view.AdjustLayout(nullptr, CZUVIRect(0., 0., 200., 200.));
+        CFixedShape nearShape, farShape, apart;
+        nearShape.BuildCubeFromRect(CZUVIRect(-.5, -.5, .5, .5), 0., .1);
+        farShape.BuildCubeFromRect(CZUVIRect(-.3, -.3, .7, .7), test.farZ, .1);
+        apart.BuildCubeFromRect(CZUVIRect(.8, .8, .9, .9), 0., .1);
+        for (CZUVIChartShape3D* pShape : {&nearShape, &farShape, &apart})
+            view.ProjectShape(*pShape);
+        CZUVIChartSide3D& nearFront = nearShape.GetSide(CZUVIChartSide3D::SideFront);
+        CZUVIChartSide3D& farFront = farShape.GetSide(CZUVIChartSide3D::SideFront);
+        CZUVIChartSide3D& apartFront = apart.GetSide(CZUVIChartSide3D::SideFront);
+        CZUVIChart3DPass::OrderSides({&nearFront, &apartFront, &farFront}, test.flipped);
+        EXPECT_TRUE(apartFront.m_drawBefore.empty()) << "no common point";
+        if (test.expectedBefore == 0)
+        {
+            ASSERT_EQ(1u, nearFront.m_drawBefore.size());
+            EXPECT_EQ(&farFront, nearFront.m_drawBefore[0]);
+            EXPECT_TRUE(farFront.m_drawBefore.empty());
+        }
+        else if (test.expectedBefore == 1)
+        {
+            ASSERT_EQ(1u, farFront.m_drawBefore.size());
+            EXPECT_EQ(&nearFront, farFront.m_drawBefore[0]);
+            EXPECT_TRUE(nearFront.m_drawBefore.empty());
+        }
+        else
+            EXPECT_TRUE(nearFront.m_drawBefore.empty() && farFront.m_drawBefore.empty()) << "a tie gets no order";
+    }
+}
+
+TEST(Chart3DShapes, InsetsTaperTowardsTheCentreAndEmptyShapesHaveNoSides)
+{
+    CZUVIChartShape3D shape;
+    CZUVIPointsArray points;
+    shape.GetSidePoints(points, CZUVIChartSide3D::SideFront, CZUVIChartShape3D::PointsModel);
+    EXPECT_EQ(0, points.GetSize());
+
+    shape.m_dblInset1 = 100.;
+    shape.BuildCubeFromRect(CZUVIRect(-1., 0., 1., 1.), .5, .4);
+    const CZUVIPointsArray& corners = shape.GetModelPoints();
+    ASSERT_EQ(8, corners.GetSize());
+    // The first end's edge collapses onto the centre line and the depth centre.
+    for (const int i : {0, 3, 4, 7})
+    {
+        EXPECT_DOUBLE_EQ(0., corners[i].x) << i;
+        EXPECT_DOUBLE_EQ(.5, corners[i].z) << i;
+    }
+    EXPECT_DOUBLE_EQ(-1., corners[1].x);
+    EXPECT_DOUBLE_EQ(.3, corners[1].z);
+    EXPECT_DOUBLE_EQ(.7, corners[5].z);
+    shape.GetSidePoints(points, CZUVIChartSide3D::SideFront, 7);
+    ASSERT_EQ(4, points.GetSize());
+    EXPECT_EQ(CZUVIPoint(), points[0]) << "an unknown kind of points";
+
+    // A side seen edge on reports its mean depth everywhere.
+    CZUVIChartSide3D side;
+    side.m_plane[0] = 1., side.m_plane[1] = 1., side.m_plane[2] = 1e-17, side.m_plane[3] = 3.;
+    side.m_dblMeanDepth = .25;
+    EXPECT_DOUBLE_EQ(.25, side.GetDepthAt(CZUVIPoint(7., -3.)));
+    side.m_plane[2] = 2.;
+    EXPECT_DOUBLE_EQ(-(7. - 3. + 3.) / 2., side.GetDepthAt(CZUVIPoint(7., -3.)));
+}
+
+TEST(Chart3DShapes, LinesAndAreasBuildSolidsOnlyBetweenPointsThatHoldValues)
+{
+    const double gap = std::nan("");
+    struct Case
+    {
+        int category;
+        int emptyMode;
+        std::initializer_list<double> values;
+        std::vector<bool> solids;
+    } cases[] = {
+        {23, CZUVIChartSeries::EmptyConnect, {1., 2., 3.}, {true, true, false}},
+        {23, CZUVIChartSeries::EmptyGap, {1., gap, 3., 4.}, {false, false, true, false}},
+        {23, CZUVIChartSeries::EmptyConnect, {1., gap, 3.}, {true, false, false}},
+        {24, CZUVIChartSeries::EmptyConnect, {2., 3., 1.}, {true, true, false}},
+        {24, CZUVIChartSeries::EmptyConnect, {gap, 3., gap}, {false, false, false}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test.category << " mode " << test.emptyMode);
+        C3DChart chart(test.category, {test.values});
+        CZUVIChartSeries& series = *chart.GetSeries(0);
+        series.SetEmptyPointMode(test.emptyMode);
+        TestDib dib(kView3DWidth, kView3DHeight);
+        Render3D(chart, dib);
+        for (size_t i = 0; i < test.solids.size(); ++i)
+            EXPECT_EQ(test.solids[i], series.GetDataPointShape3D(int(i)) != nullptr) << i;
+    }
+    // An area's slabs hide the faces where they meet.
+    C3DChart areas(24, {{2., 3., 1., 2.}});
+    TestDib dib(kView3DWidth, kView3DHeight);
+    Render3D(areas, dib);
+    const CZUVIChartSeries& series = *areas.GetSeries(0);
+    const int right = CZUVIChartSide3D::SideRight, left = CZUVIChartSide3D::SideLeft;
+    EXPECT_TRUE(series.GetDataPointShape3D(0)->GetSide(right).m_bHidden);
+    EXPECT_FALSE(series.GetDataPointShape3D(0)->GetSide(left).m_bHidden);
+    EXPECT_TRUE(series.GetDataPointShape3D(1)->GetSide(right).m_bHidden);
+    EXPECT_TRUE(series.GetDataPointShape3D(1)->GetSide(left).m_bHidden);
+    EXPECT_FALSE(series.GetDataPointShape3D(2)->GetSide(right).m_bHidden);
+    EXPECT_TRUE(series.GetDataPointShape3D(2)->GetSide(left).m_bHidden);
+}
+
+TEST(Chart3DDraw, APassBindsTheEngineOnceAndForgetsTheManager)
+{
+    C3DChart chart(21, {{4., 7.}});
+    TestDib dib(kView3DWidth, kView3DHeight);
+    Render3D(chart, dib);
+    EXPECT_EQ((std::vector<char>{'B', 'E'}), chart.m_events) << "the chart hears both ends with the engine bound";
+    EXPECT_EQ(nullptr, chart.GetDiagram3D()->GetEngine()->GetGraphicsManager());
+
+    // Back to 2-D: no 3-D pass, and the axes draw on the manager itself.
+    chart.m_events.clear();
+    chart.SetChartType(8, CZUVIChartSeries::TypeSimple, FALSE);
+    Render3D(chart, dib);
+    EXPECT_TRUE(chart.m_events.empty());
+    EXPECT_EQ(nullptr, chart.GetDiagram3D()->GetEngine()->GetGraphicsManager());
+}
+
+TEST(Chart3DDraw, WallsAsPlanesFillTheFloorOnlyWhenSeenFromAbove)
+{
+    for (const double tilt : {0., 20.})
+    {
+        SCOPED_TRACE(tilt);
+        C3DChart chart(21, {{4.}}, 30., tilt);
+        CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
+        view.m_bWallsAsShapes = FALSE;
+        view.m_wallFormats[0].m_brMain = SolidBrush3D(RGB(0, 160, 160));
+        view.m_wallFormats[2].m_brMain = SolidBrush3D(RGB(160, 0, 160));
+        TestDib dib(kView3DWidth, kView3DHeight);
+        Render3D(chart, dib);
+        const double depth = view.GetDepthRatio();
+        EXPECT_EQ(RGB(160, 0, 160), PixelAt3D(dib, view.ProjectPoint(CZUVIPoint(0., .95, depth))));
+        if (tilt > 0.)
+        {
+            EXPECT_EQ(RGB(0, 160, 160), PixelAt3D(dib, view.ProjectPoint(CZUVIPoint(.9, -1., -depth * .9))));
+        }
+    }
+}
+
+TEST(Chart3DDraw, OpenGLDrawsTheSoftwarePicture)
+{
+    C3DChart chart(22, {{4., 7., 5.}, {6., 3., 8.}});
+    TestDib software(kView3DWidth, kView3DHeight);
+    Render3D(chart, software);
+    chart.GetDiagram3D()->SetEngineType(CZUVIEngine3D::EngineOpenGL);
+    if (chart.GetDiagram3D()->GetEngine()->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
+    {
+        // Where OpenGL cannot start the request still draws, with the software engine.
+        TestDib fallback(kView3DWidth, kView3DHeight);
+        Render3D(chart, fallback);
+        EXPECT_EQ(CZUVIEngine3D::EngineSoftware, chart.GetDiagram3D()->GetEngine()->GetEngineType());
+        for (int y = 0; y < kView3DHeight; y += 7)
+            for (int x = 0; x < kView3DWidth; x += 7)
+                ASSERT_EQ(software.Pixel(x, y), fallback.Pixel(x, y)) << x << "," << y;
+        GTEST_SKIP() << "OpenGL does not start here";
+    }
+    chart.SetDirty(TRUE, FALSE);
+    TestDib openGL(kView3DWidth, kView3DHeight);
+    Render3D(chart, openGL);
+    int different = 0;
+    for (int y = 0; y < kView3DHeight; ++y)
+        for (int x = 0; x < kView3DWidth; ++x)
+            different +=
+                NearColour(PixelAt3D(software, CZUVIPoint(x, y)), PixelAt3D(openGL, CZUVIPoint(x, y)), 48) ? 0 : 1;
+    // Fills agree; edges are smoothed by each rasteriser its own way.
+    EXPECT_LT(different, kView3DWidth * kView3DHeight / 20);
+    const CZUVIChartShape3D* pBar = chart.GetSeries(0)->GetDataPointShape3D(1);
+    ASSERT_NE(nullptr, pBar);
+    EXPECT_TRUE(NearColour(PixelAt3D(openGL, SideCentre(*pBar, CZUVIChartSide3D::SideFront)),
+                           PixelAt3D(software, SideCentre(*pBar, CZUVIChartSide3D::SideFront)), 16));
+}
+
+// The chart in a window, turned by dragging it with the left button.
+TEST(Chart3DDraw, DragTurnsTheView)
+{
+    CWnd owner;
+    BOOL created = FALSE;
+    for (int attempt = 0; attempt < 50 && !created; ++attempt)
+    {
+        created = editstest::CreateFrontPopup(owner, L"ZUVIChart3DDragHost", L"Chart", CRect(100, 100, 500, 400));
+        if (!created)
+            ::Sleep(100);
+    }
+    ASSERT_TRUE(created);
+    CZUVIVisualCtrl ctrl;
+    ASSERT_TRUE(ctrl.CreateCustomControl(CRect(0, 0, 400, 300), &owner, 1));
+    auto* pChart = new C3DChart(21, {{4., 7., 5.}});
+    CZUVIChartDiagram3D& view = *pChart->GetDiagram3D();
+    view.m_nRotationFlags = 3;
+    ctrl.SetVisual(pChart);
+    ctrl.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    editstest::PumpFor(40);
+    const double x = view.GetXRotation(), y = view.GetYRotation();
+    const CPoint from(200, 150);
+    CPoint start = from, end(from.x + 40, from.y + 10);
+    ctrl.ClientToScreen(&start);
+    ctrl.ClientToScreen(&end);
+    editstest::Press(start);
+    for (int step = 1; step <= 4; ++step)
+        editstest::MoveMouse(CPoint(start.x + (end.x - start.x) * step / 4, start.y + (end.y - start.y) * step / 4));
+    editstest::Release(end);
+    editstest::PumpFor(40);
+    EXPECT_NEAR(std::fmod(x - 40. + 360., 360.), view.GetXRotation(), 1e-9) << "one degree per pixel across";
+    EXPECT_NEAR(y + 10., view.GetYRotation(), 1e-9) << "and one per pixel down";
+    // Released, further moves leave the view alone.
+    editstest::MoveMouse(CPoint(end.x + 30, end.y));
+    editstest::PumpFor(40);
+    EXPECT_NEAR(std::fmod(x - 40. + 360., 360.), view.GetXRotation(), 1e-9);
+    ctrl.DestroyWindow();
+    owner.DestroyWindow();
+    editstest::PumpFor(20);
+}
+}  // namespace
+
+namespace
+{
+TEST(Chart3DShapes, TaperedBarsNarrowTowardsTheirValueEnd)
+{
+    struct Case
+    {
+        int shape;
+        double value;
+        double firstInset, secondInset;
+    } cases[] = {{0, 8., 0., 0.}, {1, 4., 0., 99.}, {2, 8., 0., 99.}, {2, 4., 0., 50.}, {1, -4., 99., 0.}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test.shape << " " << test.value);
+        C3DChart chart(21, {{test.value, test.value > 0. ? 8. : -8.}});
+        chart.GetChartAxis(0)->SetFixedDisplayRange(-10., 10.);
+        auto* pBars = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, chart.GetSeries(0));
+        ASSERT_NE(nullptr, pBars);
+        pBars->m_nBarShape = test.shape;
+        TestDib dib(kView3DWidth, kView3DHeight);
+        Render3D(chart, dib);
+        const CZUVIChartShape3D* pBar = pBars->GetDataPointShape3D(0);
+        ASSERT_NE(nullptr, pBar);
+        EXPECT_NEAR(test.firstInset, pBar->m_dblInset1, 1e-6);
+        EXPECT_NEAR(test.secondInset, pBar->m_dblInset2, 1e-6);
+    }
+}
+}  // namespace
+
+namespace
+{
+// The axes stay on the edges of a 10-degree turn only with a depth buffer and flat walls.
+TEST(Chart3DDraw, FixedEdgeAngleNeedsADepthBufferAndFlatWalls)
+{
+    CZUVIChartDiagram3D view;
+    view.m_bFixedEdgeAngle = TRUE;
+    view.m_bWallsAsShapes = FALSE;
+    view.SetRotation(200., 10., 0.);
+    view.UpdateEdgeKeys(TRUE);
+    EXPECT_EQ(2, view.GetEdge(1).axisKey) << "the software engine follows the turn";
+    view.SetEngineType(CZUVIEngine3D::EngineOpenGL);
+    if (view.GetEngine()->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
+        GTEST_SKIP() << "OpenGL does not start here";
+    EXPECT_EQ(2, view.GetEdge(7).axisKey) << "as at 10 degrees";
+    view.m_bWallsAsShapes = TRUE;
+    view.UpdateEdgeKeys(TRUE);
+    EXPECT_EQ(2, view.GetEdge(1).axisKey) << "walls drawn as solids follow the turn";
+}
+}  // namespace

@@ -1,0 +1,413 @@
+#include "uilib/chart/ZUVIChart3DImpl.h"
+
+#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIChartShape3D.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/ZUVIEngine3D.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+IMPLEMENT_DYNCREATE(CZUVIBarChart3DImpl, CZUVIBarChartImpl)
+IMPLEMENT_DYNCREATE(CZUVILineChart3DImpl, CZUVILineChartImpl)
+IMPLEMENT_DYNCREATE(CZUVIAreaChart3DImpl, CZUVIAreaChartImpl)
+
+namespace
+{
+// Depths closer than this (in single precision) give two sides no order.
+constexpr double kDepthTie = 2.384185791015625e-07;
+// Keeps a slab from being flat where a value equals its baseline.
+constexpr double kFlatGuard = 1.1920928955078125e-07;
+// A tapered bar ends in a sliver, never in a line of no width.
+constexpr double kMaxInset = 99.;
+// The ordering grid has at most this many cells a side.
+constexpr int kMaxGridCells = 64;
+
+// The order of one overlapping pair, decided at their common point.
+void OrderPair(CZUVIChartSide3D& r, CZUVIChartSide3D& s, BOOL flipped)
+{
+    CZUVIPoint pt;
+    if (!r.GetOverlap(s, pt))
+        return;
+    const float dr = float(r.GetDepthAt(pt)), ds = float(s.GetDepthAt(pt));
+    if (std::abs(double(dr) - double(ds)) < kDepthTie)
+        return;
+    if ((ds > dr && !flipped) || (dr > ds && flipped))
+        r.m_drawBefore.push_back(&s);
+    else
+        s.m_drawBefore.push_back(&r);
+}
+
+CZUVIChartDiagram3D* DiagramOf(const CZUVIChartVisualObject* pChart)
+{
+    return pChart != nullptr ? pChart->GetDiagram3D() : nullptr;
+}
+
+BOOL IsFrontView(const CZUVIChartDiagram3D& diagram)
+{
+    const double angle = diagram.GetXRotation();
+    return angle <= 90. || angle >= 270.;
+}
+}  // namespace
+
+double CZUVIChart3DPass::ScaleDepth(const CZUVIChartDiagram3D& diagram, double halfSize)
+{
+    const double r = diagram.m_dblGapRatio;
+    return r >= 1. ? halfSize / r : (1. - r) * 2. * halfSize;
+}
+
+double CZUVIChart3DPass::HalfUnitWidth(const CZUVIChartAxis& axis)
+{
+    const double width = std::abs(axis.PointFromValue(1., TRUE) - axis.PointFromValue(0., TRUE)) / 2.;
+    return std::isfinite(width) ? width : 0.;
+}
+
+void CZUVIChart3DPass::StoreShape(CZUVIChartSeries& series, int index, CZUVIChartShape3D& shape, int rectSide)
+{
+    CZUVIChartDiagram3D* pDiagram = DiagramOf(series.GetChart());
+    if (pDiagram == nullptr)
+        return;
+    pDiagram->ProjectShape(shape);
+    series.CopyDataPointShape3D(index, shape);
+    series.SetDataPointScreenRect(index, CZUVIBaseChartImpl::Normalized(shape.GetSide(rectSide).m_rectScreen));
+}
+
+void CZUVIChart3DPass::OrderSides(const std::vector<CZUVIChartSide3D*>& sides, BOOL flipped)
+{
+    const int count = int(sides.size());
+    CZUVIRect all(DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX);
+    for (CZUVIChartSide3D* pSide : sides)
+    {
+        pSide->ResetDrawn(FALSE);
+        const CZUVIRect& b = pSide->m_rectPolygon;
+        all = CZUVIRect(std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
+                        std::max(all.bottom, b.bottom));
+    }
+    if (count < 2 || !(all.right >= all.left) || !(all.bottom >= all.top))
+        return;
+    const int cells = std::clamp(int(std::sqrt(double(count))), 1, kMaxGridCells);
+    const double cellWidth = std::max((all.right - all.left) / cells, DBL_MIN);
+    const double cellHeight = std::max((all.bottom - all.top) / cells, DBL_MIN);
+    auto column = [&](double x) { return std::clamp(int((x - all.left) / cellWidth), 0, cells - 1); };
+    auto row = [&](double y) { return std::clamp(int((y - all.top) / cellHeight), 0, cells - 1); };
+    std::vector<std::vector<int>> grid(size_t(cells * cells));
+    for (int i = 0; i < count; ++i)
+    {
+        const CZUVIRect& b = sides[size_t(i)]->m_rectPolygon;
+        if (!(b.right >= b.left))
+            continue;
+        for (int y = row(b.top); y <= row(b.bottom); ++y)
+            for (int x = column(b.left); x <= column(b.right); ++x)
+                grid[size_t(y * cells + x)].push_back(i);
+    }
+    for (int cell = 0; cell < cells * cells; ++cell)
+    {
+        const std::vector<int>& members = grid[size_t(cell)];
+        for (size_t a = 0; a < members.size(); ++a)
+        {
+            for (size_t b = a + 1; b < members.size(); ++b)
+            {
+                const CZUVIRect& first = sides[size_t(members[a])]->m_rectPolygon;
+                const CZUVIRect& second = sides[size_t(members[b])]->m_rectPolygon;
+                const double left = std::max(first.left, second.left), top = std::max(first.top, second.top);
+                if (left > std::min(first.right, second.right) || top > std::min(first.bottom, second.bottom))
+                    continue;
+                // A pair that shares several cells is ordered in the first of them only.
+                if (row(top) * cells + column(left) != cell)
+                    continue;
+                OrderPair(*sides[size_t(members[a])], *sides[size_t(members[b])], flipped);
+            }
+        }
+    }
+}
+
+void CZUVIChart3DPass::Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded)
+{
+    CZUVIChartDiagram3D* pDiagram = chart.GetDiagram3D();
+    CZUVIEngine3D* pEngine = pDiagram != nullptr ? pDiagram->GetEngine() : nullptr;
+    if (pEngine == nullptr)
+        return;
+    std::vector<CZUVIChartSide3D*> back, front;
+    if (pDiagram->m_bWallsAsShapes)
+        pDiagram->CollectWallSides(back, front);
+    for (int i = 0; i < chart.GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pSeries = chart.GetSeries(i, FALSE);
+        if (pSeries == nullptr || !pSeries->IsVisible())
+            continue;
+        for (int point = 0; point < pSeries->GetDataPointCount(); ++point)
+        {
+            if (CZUVIChartShape3D* pShape = pSeries->GetDataPointShape3D(point))
+            {
+                pShape->CollectSides(back, FALSE);
+                pShape->CollectSides(front, TRUE);
+            }
+        }
+    }
+    const BOOL translucent = chart.GetOpacity() < 1.;
+    if (translucent || backSidesNeeded)
+        front.insert(front.begin(), back.begin(), back.end());
+    const BOOL flipped = pDiagram->GetYRotation() < -90. || pDiagram->GetYRotation() > 90.;
+    if (pEngine->NeedsSorting() || translucent || pDiagram->m_bWallsAsShapes)
+    {
+        OrderSides(front, flipped);
+        // Painted in order, every side's edges outlined: smoothing thousands of polygons would
+        // cost far more than it shows (the GDI back-end smooths by drawing each one enlarged).
+        const BOOL antialiasing = pEngine->NeedsSorting() ? pEngine->EnableAntialiasing(FALSE) : FALSE;
+        for (CZUVIChartSide3D* pSide : front)
+            pSide->Draw(pEngine, TRUE, TRUE);
+        if (antialiasing)
+            pEngine->EnableAntialiasing(TRUE);
+    }
+    else
+    {
+        // The depth buffer orders the fills; outlines go over them in a second round.
+        for (CZUVIChartSide3D* pSide : front)
+            pSide->ResetDrawn(FALSE);
+        for (CZUVIChartSide3D* pSide : front)
+            pSide->Draw(pEngine, TRUE, FALSE);
+        for (CZUVIChartSide3D* pSide : front)
+            pSide->ResetDrawn(TRUE);
+        for (CZUVIChartSide3D* pSide : front)
+            pSide->Draw(pEngine, FALSE, TRUE);
+    }
+    for (CZUVIChartSide3D* pSide : front)
+        pSide->ResetDrawn(FALSE);
+}
+
+void CZUVIBarChart3DImpl::OnDrawSeries(CZUVIGraphicsManager*, const CZUVIRect&, CZUVIChartSeries*)
+{
+    if (m_pChart != nullptr)
+        CZUVIChart3DPass::Draw(*m_pChart, FALSE);
+}
+
+void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUVIRect&, CZUVIChartSeries* pSeries,
+                                               int index)
+{
+    CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    if (pDiagram == nullptr || pSeries == nullptr)
+        return;
+    pSeries->SetDataPointShape3D(index, nullptr);
+    pSeries->SetDataPointScreenRect(index, CZUVIRect());
+    const CZUVIChartAxis* pX = pSeries->GetAxis(0);
+    const CZUVIChartAxis* pZ = pSeries->GetAxis(2);
+    if (pX == nullptr || pSeries->IsDataPointEmpty(index))
+        return;
+    const BOOL horizontal = pX->IsVertical();
+    const CZUVIPoint at = pSeries->GetDataPointScreenPoint(index, 0);
+    const double base = GetBaseCoordinate(*pSeries, *pX, index, horizontal);
+    const double unit = 2. * CZUVIChart3DPass::HalfUnitWidth(*pX);
+    const BOOL oneRow = m_pChart->IsDepthAxisUnused();
+    const auto* pBars = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, pSeries);
+    // In one row the series stand side by side in the category; in rows each fills its row.
+    const int n = oneRow && pBars != nullptr ? std::max(pBars->GetClusterSize(), 1) : 1;
+    const int k = oneRow && pBars != nullptr ? std::clamp(pBars->GetClusterIndex(), 0, n - 1) : 0;
+    const double divisor = pX->m_nColumnGapPercent + 100. * n;
+    const double width = divisor > 0. ? unit * 100. / divisor : 0.;
+    const double along = (horizontal ? at.y : at.x) - n * width / 2. + k * width;
+    const CZUVIRect rect = horizontal ? Normalized(CZUVIRect(base, along, at.x, along + width))
+                                      : Normalized(CZUVIRect(along, at.y, along + width, base));
+    double depth = width;
+    double zCentre = 0.;
+    if (!oneRow)
+    {
+        zCentre = at.z;
+        depth = CZUVIChart3DPass::ScaleDepth(*pDiagram, pZ != nullptr ? CZUVIChart3DPass::HalfUnitWidth(*pZ) : 0.);
+    }
+    else
+        depth = std::min(depth, CZUVIChart3DPass::ScaleDepth(*pDiagram, pDiagram->GetDepthRatio()));
+    CZUVIChartShape3D cube;
+    cube.m_bVertical = !horizontal;
+    TaperBar(*pSeries, index, base, cube);
+    cube.BuildCubeFromRect(rect, zCentre, depth);
+    CZUVIChart3DPass::StoreShape(*pSeries, index, cube,
+                                 IsFrontView(*pDiagram) ? CZUVIChartSide3D::SideFront : CZUVIChartSide3D::SideBack);
+}
+
+void CZUVIBarChart3DImpl::TaperBar(const CZUVIChartSeries& series, int index, double base,
+                                   CZUVIChartShape3D& cube) const
+{
+    const auto* pBars = series.IsKindOf(RUNTIME_CLASS(CZUVIChartBarSeries))
+                            ? static_cast<const CZUVIChartBarSeries*>(&series)
+                            : nullptr;
+    const CZUVIChartAxis* pY = series.GetAxis(1);
+    // Stacks and ranges stay boxes.
+    if (pBars == nullptr || pY == nullptr || pBars->m_nBarShape == 0 || series.IsStacked() ||
+        series.GetChartType() == CZUVIChartSeries::TypeRange)
+        return;
+    const CZUVIChartValue value = series.GetDataPointAt(index)->GetValue(0);
+    const BOOL inverted = (!value.IsEmpty() && value.GetValue() < 0.) != (pY->IsReversed() != FALSE);
+    double reach = 1.;
+    if (pBars->m_nBarShape == 2 && !inverted)
+    {
+        // Sized to the largest value of the shown series on the same axis.
+        double largest = value.GetValue();
+        for (int s = 0; s < m_pChart->GetSeriesCount(TRUE); ++s)
+        {
+            const CZUVIChartSeries* pOther = m_pChart->GetSeries(s, FALSE);
+            if (pOther == nullptr || !pOther->IsVisible() || pOther->GetAxis(1) != pY)
+                continue;
+            for (int i = 0; i < pOther->GetDataPointCount(); ++i)
+            {
+                const CZUVIChartValue other = pOther->GetDataPointAt(i)->GetValue(0);
+                if (!other.IsEmpty())
+                    largest = std::max(largest, other.GetValue());
+            }
+        }
+        const double span = std::abs(pY->PointFromValue(largest) - base);
+        const CZUVIPoint at = series.GetDataPointScreenPoint(index, 0);
+        const double along = pY->IsVertical() ? at.y : at.x;
+        reach = span > 0. ? std::abs(along - base) / span : 1.;
+    }
+    // The first end lies at the smaller coordinate: the base, unless the bar hangs down.
+    const double firstInset = inverted ? reach * 100. : 0.;
+    const double secondInset = inverted ? 0. : reach * 100.;
+    cube.m_dblInset1 = std::clamp(firstInset, 0., kMaxInset);
+    cube.m_dblInset2 = std::clamp(secondInset, 0., kMaxInset);
+}
+
+CZUVIPoint CZUVIBarChart3DImpl::GetDataPointAnchor(const CZUVIChartSeries* pSeries, int index) const
+{
+    const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    if (pDiagram == nullptr || pSeries == nullptr || pSeries->IsDataPointEmpty(index))
+        return CZUVIPoint();
+    return pDiagram->ProjectPoint(pSeries->GetDataPointScreenPoint(index, 0));
+}
+
+void CZUVILineChart3DImpl::OnDrawSeries(CZUVIGraphicsManager*, const CZUVIRect&, CZUVIChartSeries*)
+{
+    if (m_pChart != nullptr)
+        CZUVIChart3DPass::Draw(*m_pChart, FALSE);
+}
+
+void CZUVILineChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUVIRect&, CZUVIChartSeries* pSeries,
+                                                int index)
+{
+    CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    if (pDiagram == nullptr || pSeries == nullptr)
+        return;
+    pSeries->SetDataPointShape3D(index, nullptr);
+    const CZUVIChartAxis* pZ = pSeries->GetAxis(2);
+    if (pSeries->GetAxis(0) == nullptr || pZ == nullptr || pSeries->IsDataPointEmpty(index))
+        return;
+    int next = index + 1;
+    const int count = pSeries->GetDataPointCount();
+    if (next < count && pSeries->IsDataPointEmpty(next))
+    {
+        if (pSeries->GetEmptyPointMode() == CZUVIChartSeries::EmptyGap)
+            return;
+        while (next < count && pSeries->IsDataPointEmpty(next))
+            ++next;
+    }
+    if (next >= count || next > pSeries->GetLastVisibleIndex())
+        return;
+    const CZUVIPoint from = pSeries->GetDataPointScreenPoint(index, 0);
+    const CZUVIPoint to = pSeries->GetDataPointScreenPoint(next, 0);
+    const double zCentre = m_pChart->IsDepthAxisUnused() ? 0. : from.z;
+    const double depth = CZUVIChart3DPass::ScaleDepth(*pDiagram, CZUVIChart3DPass::HalfUnitWidth(*pZ));
+    const ZUVIChartFormatSeries* pFormat = pSeries->GetDataPointFormat(index);
+    // Negative, so that the first corner pair is the ribbon's upper edge.
+    const double thickness = (pFormat != nullptr ? pFormat->m_dblLine3DWidth : 1.) * -.01;
+    CZUVIChartShape3D cube;
+    cube.BuildCubeFromLine(from, to, thickness, zCentre, depth);
+    CZUVIChart3DPass::StoreShape(*pSeries, index, cube, CZUVIChartSide3D::SideLeft);
+}
+
+void CZUVIAreaChart3DImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
+                                                 CZUVIChartSeries* pSeries)
+{
+    m_nFirstFilled = m_nLastButOneFilled = m_nLastFilled = -1;
+    if (pSeries != nullptr && m_pChart != nullptr && !pSeries->IsLongDataMode())
+    {
+        // The screen points decide which points hold values.
+        pSeries->OnCalcScreenPoints(pGM, plot);
+        for (int i = pSeries->GetFirstVisibleIndex(); i <= pSeries->GetLastVisibleIndex(); ++i)
+        {
+            if (pSeries->IsDataPointEmpty(i))
+                continue;
+            if (m_nFirstFilled < 0)
+                m_nFirstFilled = i;
+            m_nLastButOneFilled = m_nLastFilled;
+            m_nLastFilled = i;
+        }
+    }
+    CZUVIAreaChartImpl::OnCalcScreenPositions(pGM, plot, pSeries);
+}
+
+void CZUVIAreaChart3DImpl::OnDrawSeries(CZUVIGraphicsManager*, const CZUVIRect&, CZUVIChartSeries*)
+{
+    // The slabs' back faces show through the hidden inner faces of their neighbours.
+    if (m_pChart != nullptr)
+        CZUVIChart3DPass::Draw(*m_pChart, TRUE);
+}
+
+void CZUVIAreaChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUVIRect&, CZUVIChartSeries* pSeries,
+                                                int index)
+{
+    CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    if (pDiagram == nullptr || pSeries == nullptr)
+        return;
+    pSeries->SetDataPointShape3D(index, nullptr);
+    const CZUVIChartAxis* pX = pSeries->GetAxis(0);
+    const CZUVIChartAxis* pY = pSeries->GetAxis(1);
+    const CZUVIChartAxis* pZ = pSeries->GetAxis(2);
+    if (pX == nullptr || pY == nullptr || pZ == nullptr || pSeries->IsDataPointEmpty(index))
+        return;
+    if (index == m_nLastFilled)
+    {
+        const CZUVIChartShape3D* pBefore = pSeries->GetDataPointShape3D(m_nLastButOneFilled);
+        if (pBefore != nullptr)
+            pSeries->SetDataPointScreenRect(index,
+                                            Normalized(pBefore->GetSide(CZUVIChartSide3D::SideRight).m_rectScreen));
+        return;
+    }
+    int next = index + 1;
+    while (next <= m_nLastFilled && pSeries->IsDataPointEmpty(next))
+        ++next;
+    if (next > m_nLastFilled)
+        return;
+    const CZUVIPoint from = pSeries->GetDataPointScreenPoint(index, 0);
+    const CZUVIPoint to = pSeries->GetDataPointScreenPoint(next, 0);
+    const BOOL horizontal = pX->IsVertical();
+    CZUVIPoint base1, base2;
+    if ((pSeries->IsStacked() || pSeries->GetChartType() == CZUVIChartSeries::TypeRange) &&
+        pSeries->GetDataPointScreenPointCount(index) > 1 && pSeries->GetDataPointScreenPointCount(next) > 1)
+    {
+        base1 = pSeries->GetDataPointScreenPoint(index, 1);
+        base2 = pSeries->GetDataPointScreenPoint(next, 1);
+    }
+    else
+    {
+        const double origin = pY->PointFromValue(pX->CalcCrossingValue());
+        base1 = horizontal ? CZUVIPoint(origin, from.y) : CZUVIPoint(from.x, origin);
+        base2 = horizontal ? CZUVIPoint(origin, to.y) : CZUVIPoint(to.x, origin);
+    }
+    const double zCentre = m_pChart->IsDepthAxisUnused() ? 0. : from.z;
+    const double depth = CZUVIChart3DPass::ScaleDepth(*pDiagram, CZUVIChart3DPass::HalfUnitWidth(*pZ));
+    CZUVIPoint p0(from.x, base1.y), p1(to.x, base2.y), p2 = from, p3 = to;
+    if (horizontal)
+        p0 = CZUVIPoint(base1.x, from.y), p1 = from, p2 = CZUVIPoint(base2.x, to.y), p3 = to;
+    if (p0.y == p3.y)
+        p3.y += kFlatGuard;
+    if (p0.y == p2.y)
+        p2.y += kFlatGuard;
+    CZUVIChartShape3D slab;
+    slab.BuildCube(p0, p1, p2, p3, zCentre, depth);
+    if (m_nFirstFilled != m_nLastButOneFilled)
+    {
+        // Neighbouring slabs meet in faces nobody sees.
+        const int towardsNext = horizontal ? CZUVIChartSide3D::SideBottom : CZUVIChartSide3D::SideRight;
+        const int towardsPrevious = horizontal ? CZUVIChartSide3D::SideTop : CZUVIChartSide3D::SideLeft;
+        if (index != m_nFirstFilled)
+            slab.SetSideHidden(towardsPrevious, TRUE);
+        if (index != m_nLastButOneFilled)
+            slab.SetSideHidden(towardsNext, TRUE);
+    }
+    if (pSeries->GetChartType() == CZUVIChartSeries::TypeRange || !pX->IsReversed() != !pY->IsReversed())
+        slab.ReverseWinding(TRUE);
+    CZUVIChart3DPass::StoreShape(*pSeries, index, slab, CZUVIChartSide3D::SideLeft);
+}
