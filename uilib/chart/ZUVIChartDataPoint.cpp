@@ -95,6 +95,9 @@ CZUVIChartDataPoint::CZUVIChartDataPoint(const CZUVIChartDataPoint& src)
         SetOwnFormat(*src.m_pOwnFormat);
 }
 
+// Out of line, where the 3-D shape the point may own is a whole type.
+CZUVIChartDataPoint::CZUVIChartDataPoint() = default;
+
 CZUVIChartDataPoint::~CZUVIChartDataPoint()
 {
     delete m_pOwnFormat;

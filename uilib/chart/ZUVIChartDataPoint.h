@@ -44,7 +44,7 @@ void CopyChartValues(CZUVIChartValueArray& target, const CZUVIChartValueArray& s
 class CZUVIChartDataPoint
 {
 public:
-    CZUVIChartDataPoint() = default;
+    CZUVIChartDataPoint();
     CZUVIChartDataPoint(const CZUVIChartDataPoint& src);
     CZUVIChartDataPoint& operator=(const CZUVIChartDataPoint&) = delete;
     // One value at a component.

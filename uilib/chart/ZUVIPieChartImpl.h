@@ -6,6 +6,7 @@
 
 #include "uilib/chart/ZUVIBaseChartImpl.h"
 #include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
 
 class CZUVIChartPieSeries;
 
