@@ -299,6 +299,27 @@ TEST_F(Surface, LegendDrawsTheLevelKeysAndLabels)
     }
 }
 
+// A level key's index is a level, not a point: a point's own format leaves the keys alone.
+TEST_F(Surface, LevelKeysIgnoreThePointsOwnFormats)
+{
+    Fill(*pSurface, 2, 2, [](int column, int) { return double(column); });
+    pSurface->SetLevelCount(2);
+    pSurface->SetColorMode(CZUVIChartSurfaceSeries::ColorsCustom);
+    pSurface->SetCustomColors({kRed, kBlue});
+    pSurface->m_bPlainLegendKeys = FALSE;
+    pSurface->GetDataPointFormat(0, TRUE)->m_element.m_outline.m_dblWidth = 40.;
+    chart.m_nLegendPosition = CZUVIChartVisualObject::LegendRight;
+    TestDib dib(240, 200);
+    Draw(dib, CZUVIGraphicsManager::kGDI);
+    CZUVIRect key, label;
+    ASSERT_TRUE(pSurface->GetLevelLegendRects(0, key, label));
+    const CZUVIRect legend = chart.GetLegendRect();
+    const CZUVISize padding = chart.m_formatLegend.GetScaledPadding();
+    const CZUVIPoint centre(legend.left + padding.cx + (key.left + key.right) / 2.,
+                            legend.top + padding.cy + (key.top + key.bottom) / 2.);
+    EXPECT_EQ(COLORREF(RGB(255, 0, 0)), PixelColor(dib, centre));
+}
+
 TEST_F(Surface, LevelLabelsPrintTheirBounds)
 {
     pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeCustom;
