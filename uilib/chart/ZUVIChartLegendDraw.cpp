@@ -1,8 +1,9 @@
 // The chart's own legend: its frame, then every entry's key and label at the places the layout
-// gave them inside the legend rect.
+// gave them inside the legend rect. A surface chart may list its levels instead of its series.
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
 #include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 namespace
@@ -29,6 +30,11 @@ void CZUVIChartVisualObject::OnDrawLegend(CZUVIGraphicsManager* pGM, const CZUVI
     OnDrawChartElement(pGM, rect, format, 3, !m_bLegendFrame, !m_bLegendFrame);
     const CZUVISize padding = format.GetScaledPadding();
     const CZUVIPoint offset(rect.left + padding.cx, rect.top + padding.cy);
+    if (CZUVIChartSurfaceSeries* pLevels = GetSurfaceLegendSeries())
+    {
+        DrawLevelLegendEntries(pGM, offset, *pLevels);
+        return;
+    }
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
     {
         CZUVIChartSeries* pSeries = GetSeries(i);
@@ -66,10 +72,31 @@ void CZUVIChartVisualObject::OnDrawLegendEntry(CZUVIGraphicsManager* pGM, const 
             pFormat = pOwn;
         keyIndex = index;
     }
+    DrawLegendKeyAndLabel(pGM, OffsetRect(key, offset), OffsetRect(label, offset), pSeries, keyIndex, text,
+                          pFormat->m_legendLabel);
+}
+
+void CZUVIChartVisualObject::DrawLevelLegendEntries(CZUVIGraphicsManager* pGM, const CZUVIPoint& offset,
+                                                    CZUVIChartSurfaceSeries& series)
+{
+    CZUVIRect key, label;
+    CString text;
+    for (int level = 0; level < series.GetLevelCount(); ++level)
+    {
+        if (series.GetLevelLegendRects(level, key, label) && series.GetLevelLegendText(level, text))
+            DrawLegendKeyAndLabel(pGM, OffsetRect(key, offset), OffsetRect(label, offset), &series, level, text,
+                                  series.m_format.m_legendLabel);
+    }
+}
+
+void CZUVIChartVisualObject::DrawLegendKeyAndLabel(CZUVIGraphicsManager* pGM, const CZUVIRect& key,
+                                                   const CZUVIRect& label, CZUVIChartSeries* pSeries, int keyIndex,
+                                                   const CString& text, ZUVIChartFormatLabel& labelFormat)
+{
     if (m_bClipLegendEntries)
         pGM->SetClipRect(m_rectLegend);
-    OnDrawLegendKey(pGM, OffsetRect(key, offset), pSeries, keyIndex);
-    OnDrawLegendLabel(pGM, text, OffsetRect(label, offset), pFormat->m_legendLabel);
+    OnDrawLegendKey(pGM, key, pSeries, keyIndex);
+    OnDrawLegendLabel(pGM, text, label, labelFormat);
     if (m_bClipLegendEntries)
         pGM->ReleaseClipArea();
 }

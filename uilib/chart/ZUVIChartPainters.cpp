@@ -4,6 +4,7 @@
 
 #include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
@@ -298,8 +299,10 @@ void CZUVIChartVisualObject::OnDrawLegendObjectText(CZUVIGraphicsManager* pGM, c
 void CZUVIChartVisualObject::OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
                                              CZUVIChartSeries* pSeries, int index)
 {
+    // A surface key's index is a level, not a point: the series' own format holds for it.
+    const BOOL seriesKey = index < 0 || DYNAMIC_DOWNCAST(CZUVIChartSurfaceSeries, pSeries) != nullptr;
     ZUVIChartFormatSeries* pFormat = pSeries == nullptr ? nullptr
-                                     : index < 0        ? &pSeries->m_format
+                                     : seriesKey        ? &pSeries->m_format
                                                         : pSeries->GetDataPointFormat(index, FALSE);
     CZUVIBaseChartImpl* pImpl = pFormat != nullptr ? pSeries->GetChartImpl() : nullptr;
     if (pImpl != nullptr)

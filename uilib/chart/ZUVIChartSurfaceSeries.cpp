@@ -235,8 +235,10 @@ void CZUVIChartSurfaceSeries::SetLevelLegendRects(int level, const CZUVIRect& ke
         return;
     m_arLevelKeys.resize(size_t(m_nLevelCount));
     m_arLevelLabels.resize(size_t(m_nLevelCount));
+    m_arLevelTexts.resize(size_t(m_nLevelCount));
     m_arLevelKeys[size_t(level)] = key;
     m_arLevelLabels[size_t(level)] = label;
+    GetLevelLabel(level, m_arLevelTexts[size_t(level)]);
 }
 
 BOOL CZUVIChartSurfaceSeries::GetLevelLegendRects(int level, CZUVIRect& key, CZUVIRect& label) const
@@ -245,6 +247,14 @@ BOOL CZUVIChartSurfaceSeries::GetLevelLegendRects(int level, CZUVIRect& key, CZU
         return FALSE;
     key = m_arLevelKeys[size_t(level)];
     label = m_arLevelLabels[size_t(level)];
+    return TRUE;
+}
+
+BOOL CZUVIChartSurfaceSeries::GetLevelLegendText(int level, CString& text) const
+{
+    if (level < 0 || level >= int(m_arLevelTexts.size()))
+        return FALSE;
+    text = m_arLevelTexts[size_t(level)];
     return TRUE;
 }
 

@@ -116,9 +116,11 @@ public:
     CZUVIBrush* GetLevelLine(int level, BOOL shade);
     int GetLevelBrushCount() const { return int(m_arFill.size()); }
 
-    // The chart's legend lays out one entry per level: its key and label rects, and its text.
+    // The chart's legend lays out one entry per level: its key and label rects, and its text, taken
+    // with the rects so that the label drawn is the one measured. FALSE for a level not laid out.
     void SetLevelLegendRects(int level, const CZUVIRect& key, const CZUVIRect& label);
     BOOL GetLevelLegendRects(int level, CZUVIRect& key, CZUVIRect& label) const;
+    BOOL GetLevelLegendText(int level, CString& text) const;
 
     const std::vector<ZUVISurfaceTriangle>& GetTriangles() const { return m_arTriangles; }
     const std::vector<double>& GetLevelPositions() const { return m_arLevelPositions; }
@@ -169,4 +171,5 @@ protected:
     std::vector<CZUVIColor> m_arBuiltFills, m_arBuiltLines;
     BOOL m_bBrushesStale = TRUE;
     std::vector<CZUVIRect> m_arLevelKeys, m_arLevelLabels;
+    std::vector<CString> m_arLevelTexts;
 };

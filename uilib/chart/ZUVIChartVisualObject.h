@@ -236,6 +236,12 @@ public:
                                    CZUVIChartDataPoint* pPoint, int index);
     virtual void OnDrawLegendLabel(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
                                    ZUVIChartFormatLabel& format);
+    // A surface chart that lists its levels draws one entry per level of that series instead.
+    void DrawLevelLegendEntries(CZUVIGraphicsManager* pGM, const CZUVIPoint& offset, CZUVIChartSurfaceSeries& series);
+    // One entry's key and label at their final places, clipped to the legend when it asks for that.
+    void DrawLegendKeyAndLabel(CZUVIGraphicsManager* pGM, const CZUVIRect& key, const CZUVIRect& label,
+                               CZUVIChartSeries* pSeries, int keyIndex, const CString& text,
+                               ZUVIChartFormatLabel& labelFormat);
     // Draw the legend's background and border.
     BOOL m_bLegendFrame = TRUE;
     // Clip every legend entry to the legend rect.
@@ -255,7 +261,7 @@ public:
     // A label's connector, frame, legend key and text.
     virtual void OnDrawDataLabel(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CString& text,
                                  CZUVIChartSeries* pSeries, int index);
-    // The key of a series (index -1) or of a point, drawn by the series' renderer.
+    // The key of a series (index -1), of a point or of a surface level, drawn by the series' renderer.
     virtual void OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIChartSeries* pSeries,
                                  int index);
     virtual void OnDrawSeriesDataLabels(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);

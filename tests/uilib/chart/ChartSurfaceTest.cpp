@@ -214,6 +214,9 @@ TEST_F(Surface, LegendListsTheLevels)
         CZUVIRect key, label;
         ASSERT_TRUE(pSurface->GetLevelLegendRects(level, key, label));
         EXPECT_DOUBLE_EQ(charttest::kCharWidth * CString(labels[level]).GetLength(), label.Width());
+        CString text;
+        ASSERT_TRUE(pSurface->GetLevelLegendText(level, text));
+        EXPECT_STREQ(labels[level], text);
         EXPECT_GT(key.Width(), 0.);
         EXPECT_LE(key.right, label.left);
         EXPECT_GT(label.top, previousTop);
@@ -231,6 +234,90 @@ TEST_F(Surface, LegendListsTheLevels)
     Place();
     EXPECT_LT(chart.GetLegendRect().Height(), levelLegendHeight);
     EXPECT_FALSE(pSurface->GetLegendLabelRect().IsRectEmpty());
+}
+
+// The drawn legend shows each level's key in its level's colour and its label beside it, inside
+// the legend's frame.
+TEST_F(Surface, LegendDrawsTheLevelKeysAndLabels)
+{
+    const CZUVIColor kGreen(0., 1., 0.);
+    Fill(*pSurface, 3, 3, [](int, int row) { return double(row); });
+    pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeSeries;
+    pSurface->SetLevelCount(3);
+    pSurface->SetColorMode(CZUVIChartSurfaceSeries::ColorsCustom);
+    pSurface->SetCustomColors({kRed, kGreen, kBlue});
+    // Labels of several characters: the test chart measures narrower than real glyphs, and GDI+
+    // draws nothing of a single glyph that does not fit its rect.
+    pSurface->m_bRangeLabels = TRUE;
+    chart.m_nLegendPosition = CZUVIChartVisualObject::LegendRight;
+    const COLORREF keyColors[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        SCOPED_TRACE(kind);
+        TestDib dib(240, 200);
+        Draw(dib, kind);
+        const CZUVIRect legend = chart.GetLegendRect();
+        ASSERT_GT(legend.Width(), 2.);
+        const CZUVISize padding = chart.m_formatLegend.GetScaledPadding();
+        const auto place = [&](const CZUVIRect& rect)
+        {
+            return CZUVIRect(rect.left + legend.left + padding.cx, rect.top + legend.top + padding.cy,
+                             rect.right + legend.left + padding.cx, rect.bottom + legend.top + padding.cy);
+        };
+        const COLORREF frameFill = PixelColor(dib, CZUVIPoint(legend.left + 2., legend.top + 2.));
+        for (int level = 0; level < 3; ++level)
+        {
+            SCOPED_TRACE(level);
+            CZUVIRect key, label;
+            ASSERT_TRUE(pSurface->GetLevelLegendRects(level, key, label));
+            key = place(key);
+            label = place(label);
+            for (const CZUVIRect& rect : {key, label})
+            {
+                EXPECT_GE(rect.left, legend.left);
+                EXPECT_GE(rect.top, legend.top);
+                EXPECT_LE(rect.right, legend.right);
+                EXPECT_LE(rect.bottom, legend.bottom);
+            }
+            EXPECT_EQ(keyColors[level],
+                      PixelColor(dib, CZUVIPoint((key.left + key.right) / 2., (key.top + key.bottom) / 2.)));
+            // The label's text marks pixels that differ plainly from the frame's fill.
+            int inked = 0;
+            for (int y = int(label.top); y < int(label.bottom); ++y)
+            {
+                for (int x = int(label.left); x < int(label.right); ++x)
+                {
+                    const COLORREF pixel = PixelColor(dib, CZUVIPoint(x, y));
+                    const int difference = std::abs(GetRValue(pixel) - GetRValue(frameFill)) +
+                                           std::abs(GetGValue(pixel) - GetGValue(frameFill)) +
+                                           std::abs(GetBValue(pixel) - GetBValue(frameFill));
+                    inked += difference > 96 ? 1 : 0;
+                }
+            }
+            EXPECT_GE(inked, 4);
+        }
+    }
+}
+
+// A level key's index is a level, not a point: a point's own format leaves the keys alone.
+TEST_F(Surface, LevelKeysIgnoreThePointsOwnFormats)
+{
+    Fill(*pSurface, 2, 2, [](int column, int) { return double(column); });
+    pSurface->SetLevelCount(2);
+    pSurface->SetColorMode(CZUVIChartSurfaceSeries::ColorsCustom);
+    pSurface->SetCustomColors({kRed, kBlue});
+    pSurface->m_bPlainLegendKeys = FALSE;
+    pSurface->GetDataPointFormat(0, TRUE)->m_element.m_outline.m_dblWidth = 40.;
+    chart.m_nLegendPosition = CZUVIChartVisualObject::LegendRight;
+    TestDib dib(240, 200);
+    Draw(dib, CZUVIGraphicsManager::kGDI);
+    CZUVIRect key, label;
+    ASSERT_TRUE(pSurface->GetLevelLegendRects(0, key, label));
+    const CZUVIRect legend = chart.GetLegendRect();
+    const CZUVISize padding = chart.m_formatLegend.GetScaledPadding();
+    const CZUVIPoint centre(legend.left + padding.cx + (key.left + key.right) / 2.,
+                            legend.top + padding.cy + (key.top + key.bottom) / 2.);
+    EXPECT_EQ(COLORREF(RGB(255, 0, 0)), PixelColor(dib, centre));
 }
 
 TEST_F(Surface, LevelLabelsPrintTheirBounds)
