@@ -1,50 +1,32 @@
 // A window for a person to look at 3-D charts: rotated bars standing on the walls of their box,
 // and an exploded 3-D pie. The bars' title names the 3-D engine that drew them. Run it with
 // scripts/screenshot.sh.
+#include "ChartShowcaseFrame.h"
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
-#include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 namespace
 {
 // Addresses checked per weekday by three mail servers.
 constexpr double kChecks[3][5] = {{42., 55., 61., 48., 70.}, {30., 38., 52., 57., 44.}, {18., 26., 33., 29., 40.}};
 
-class CShowcaseFrame : public CWnd
+class CShowcaseFrame : public CChartShowcaseFrame
 {
 public:
     BOOL CreateFrame()
     {
-        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIChart3DShowcase");
-        if (!CreateEx(0, strClass, L"3-D charts", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1000, 560,
-                      nullptr, 0))
+        if (!CreateContainer(L"ZUVIChart3DShowcase", L"3-D charts", 1000, 560))
             return FALSE;
-        CRect rect;
-        GetClientRect(rect);
-        rect.DeflateRect(8, 8);
-        if (!m_ctrl.CreateCustomControl(rect, this, 1))
-            return FALSE;
-        CZUVIVisualContainer& container = *m_ctrl.GetVisualContainer();
-        auto* pBars = new CZUVIChartVisualObject(&container);
-        auto* pPie = new CZUVIChartVisualObject(&container);
-        FillBars(*pBars);
-        FillPie(*pPie);
-        const double halfWidth = rect.Width() / 2.;
-        pBars->SetRect(CZUVIRect(0., 0., halfWidth - 6., rect.Height()));
-        pPie->SetRect(CZUVIRect(halfWidth, 0., rect.Width(), rect.Height()));
-        m_ctrl.RedrawWindow();
+        AddCharts({FillBars, FillPie}, 2, 1);
         return TRUE;
     }
 
 private:
     static void FillBars(CZUVIChartVisualObject& chart)
     {
-        chart.SetChartTheme(22);
         chart.SetChartType(21, CZUVIChartSeries::TypeSimple, FALSE);
         const LPCTSTR servers[] = {L"mx1", L"mx2", L"mx3"};
         for (int s = 0; s < 3; ++s)
@@ -70,7 +52,6 @@ private:
 
     static void FillPie(CZUVIChartVisualObject& chart)
     {
-        chart.SetChartTheme(22);
         chart.m_strTitle = L"Replies by kind: exploded 3-D pie";
         chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
         auto* pPie = new CZUVIChartPieSeries(&chart, 3);
@@ -84,8 +65,6 @@ private:
         }
         pPie->m_dblExplosion = 12.;
     }
-
-    CZUVIVisualContainerCtrl m_ctrl;
 };
 
 CShowcaseAppOf<CShowcaseFrame> theApp;

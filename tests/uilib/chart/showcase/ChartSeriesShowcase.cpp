@@ -1,15 +1,13 @@
 // A window for a person to look at the charts of several values per point: candlesticks, OHLC
 // bars, box plots, a line with error bars and a trend line, a polar chart, a ternary chart, a
 // surface and a doughnut with its labels outside. Run it with scripts/screenshot.sh.
+#include "ChartShowcaseFrame.h"
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/chart/ZUVIChartFormula.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
-#include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <cmath>
 #include <utility>
@@ -24,46 +22,17 @@ constexpr double kPrices[][4] = {
     {23.1, 24.7, 22.9, 24.5}, {24.5, 27.0, 24.1, 26.6},
 };
 
-class CShowcaseFrame : public CWnd
+class CShowcaseFrame : public CChartShowcaseFrame
 {
 public:
     BOOL CreateFrame()
     {
-        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIChartSeriesShowcase");
-        if (!CreateEx(0, strClass, L"Chart series", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1260,
-                      800, nullptr, 0))
+        if (!CreateContainer(L"ZUVIChartSeriesShowcase", L"Chart series", 1260, 800))
             return FALSE;
-        CRect rect;
-        GetClientRect(rect);
-        rect.DeflateRect(8, 8);
-        if (!m_ctrl.CreateCustomControl(rect, this, 1))
-            return FALSE;
-        CZUVIVisualContainer& container = *m_ctrl.GetVisualContainer();
-        constexpr int columns = 4, rows = 2;
-        const double cellWidth = rect.Width() / double(columns);
-        const double cellHeight = rect.Height() / double(rows);
-        CZUVIChartVisualObject* pCharts[columns * rows];
-        for (auto*& pChart : pCharts)
-        {
-            pChart = new CZUVIChartVisualObject(&container);
-            pChart->SetChartTheme(22);
-        }
-        FillCandles(*pCharts[0], StockCandles, L"Candlesticks");
-        FillCandles(*pCharts[1], StockBars, L"OHLC bars");
-        FillBoxPlots(*pCharts[2]);
-        FillErrorBarsAndTrend(*pCharts[3]);
-        FillPolar(*pCharts[4]);
-        FillTernary(*pCharts[5]);
-        FillSurface(*pCharts[6]);
-        FillDoughnut(*pCharts[7]);
-        // Placed once filled, so that the first picture of each shows its series.
-        for (int i = 0; i < columns * rows; ++i)
-        {
-            const int column = i % columns, row = i / columns;
-            pCharts[i]->SetRect(CZUVIRect(column * cellWidth, row * cellHeight, (column + 1) * cellWidth - 6.,
-                                          (row + 1) * cellHeight - 6.));
-        }
-        m_ctrl.RedrawWindow();
+        AddCharts({[](CZUVIChartVisualObject& chart) { FillCandles(chart, StockCandles, L"Candlesticks"); },
+                   [](CZUVIChartVisualObject& chart) { FillCandles(chart, StockBars, L"OHLC bars"); }, FillBoxPlots,
+                   FillErrorBarsAndTrend, FillPolar, FillTernary, FillSurface, FillDoughnut},
+                  4, 2);
         return TRUE;
     }
 
@@ -220,8 +189,6 @@ private:
         for (const auto& result : results)
             pRing->AddDataPoint(CString(result.name), result.count);
     }
-
-    CZUVIVisualContainerCtrl m_ctrl;
 };
 
 CShowcaseAppOf<CShowcaseFrame> theApp;

@@ -2,13 +2,11 @@
 // data labels and data tables, lines of three curve kinds over an area with error bars and a zoom
 // scroll bar, a long series of a million values, bubbles, and a legend object showing two charts.
 // Run it with scripts/screenshot.sh.
+#include "ChartShowcaseFrame.h"
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
-#include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <cmath>
 #include <vector>
@@ -29,53 +27,32 @@ CZUVIChartSeries* AddSeries(CZUVIChartVisualObject& chart, int category, int cha
     return pSeries;
 }
 
-class CShowcaseFrame : public CWnd
+class CShowcaseFrame : public CChartShowcaseFrame
 {
 public:
     BOOL CreateFrame()
     {
-        const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIChartShowcase");
-        if (!CreateEx(0, strClass, L"Charts", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 1240, 800,
-                      nullptr, 0))
+        if (!CreateContainer(L"ZUVIChartShowcase", L"Charts", 1240, 800))
             return FALSE;
-        CRect rect;
-        GetClientRect(rect);
-        rect.DeflateRect(8, 8);
-        if (!m_ctrl.CreateCustomControl(rect, this, 1))
-            return FALSE;
-        CZUVIVisualContainer& container = *m_ctrl.GetVisualContainer();
-        CZUVIChartVisualObject* pCharts[5];
-        for (auto*& pChart : pCharts)
-        {
-            pChart = new CZUVIChartVisualObject(&container);
-            pChart->SetChartTheme(22);
-        }
-        FillColumns(*pCharts[0], CZUVIChartSeries::TypeSimple, L"Checked addresses (thousands)");
-        FillColumns(*pCharts[1], CZUVIChartSeries::TypeStacked, L"Checked addresses, stacked");
-        FillLines(*pCharts[2]);
-        FillLongSeries(*pCharts[3]);
-        FillBubbles(*pCharts[4]);
+        // Three charts above, two charts and the legend below.
+        const auto charts =
+            AddCharts({[](CZUVIChartVisualObject& chart)
+                       { FillColumns(chart, CZUVIChartSeries::TypeSimple, L"Checked addresses (thousands)"); },
+                       [](CZUVIChartVisualObject& chart)
+                       { FillColumns(chart, CZUVIChartSeries::TypeStacked, L"Checked addresses, stacked"); },
+                       FillLines, FillLongSeries, FillBubbles},
+                      3, 2);
         auto* pLegend = new CZUVIChartLegendVisualObject();
-        container.Add(pLegend);
+        GetContainer().Add(pLegend);
         pLegend->SetTitle(L"Lines and bubbles");
-        pLegend->AddRelatedChart(pCharts[2]);
-        pLegend->AddRelatedChart(pCharts[4]);
-
-        // Placed once filled, so that the first picture of each shows its series: three charts
-        // above, two charts and the legend below.
-        const double width = rect.Width() / 3., height = rect.Height() / 2.;
-        for (int i = 0; i < 5; ++i)
-        {
-            const int column = i % 3, row = i / 3;
-            pCharts[i]->SetRect(
-                CZUVIRect(column * width, row * height, (column + 1) * width - 6., (row + 1) * height - 6.));
-        }
-        pLegend->SetRect(CZUVIRect(2. * width + 40., height + 60., 3. * width - 40., 2. * height - 60.));
+        pLegend->AddRelatedChart(charts[2]);
+        pLegend->AddRelatedChart(charts[4]);
+        const CZUVIRect cell = GetCellRect(5);
+        pLegend->SetRect(CZUVIRect(cell.left + 40., cell.top + 60., cell.right - 34., cell.bottom - 54.));
         m_ctrl.RedrawWindow();
         // The lines are shown zoomed in, so that the scroll bar under them has a thumb to drag.
-        CZUVIChartAxis* pX = pCharts[2]->GetChartAxis(2);
-        pX->Zoom(2, CZUVIPoint());
-        pCharts[2]->SetDirty(TRUE, TRUE);
+        charts[2]->GetChartAxis(2)->Zoom(2, CZUVIPoint());
+        charts[2]->SetDirty(TRUE, TRUE);
         m_ctrl.RedrawWindow();
         return TRUE;
     }
@@ -164,8 +141,6 @@ private:
             pSeries->AddDataPoint(bubble[0], bubble[1], bubble[2]);
         chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
     }
-
-    CZUVIVisualContainerCtrl m_ctrl;
 };
 
 CShowcaseAppOf<CShowcaseFrame> theApp;
