@@ -153,6 +153,7 @@ public:
     void OnScaleRatioChanged(const CZUVISize& ratio) override;
     // The axis labels of long data are its values, never category names.
     void UpdateAxisCategoryNames() override {}
+    BOOL IsAnimationSupported() const override { return FALSE; }
     // Rebuilds the decimated screen points from the values in the draw range.
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     const CZUVIPointsArray& GetScreenPoints() const { return m_arScreenPoints; }
@@ -217,6 +218,7 @@ class CZUVIChartSurfaceSeries : public CZUVIChartSeries
 public:
     CZUVIChartSurfaceSeries() : CZUVIChartSeries(nullptr, 25, 1) {}
     explicit CZUVIChartSurfaceSeries(CZUVIChartVisualObject* pChart) : CZUVIChartSeries(pChart, 25, 1) {}
+    BOOL IsAnimationSupported() const override { return FALSE; }
 };
 
 // Series that show each point as a share of their total: pie, doughnut, pyramid and funnel. Each
@@ -637,6 +639,8 @@ public:
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
 
 protected:
+    BOOL IsScaledByAnimation(int component) const override;
+
     int m_nOptions = DrawUpper | DrawLower | DrawCaps;
 };
 

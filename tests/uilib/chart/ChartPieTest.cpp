@@ -4,6 +4,7 @@
 #include "ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
+#include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIPyramidChartImpl.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
