@@ -84,8 +84,8 @@ public:
     void AddDataPoints(const CArray<double, double>& y, const CArray<double, double>* pX = nullptr,
                        const CArray<double, double>* pSecond = nullptr, BOOL recalc = TRUE);
     // As AddDataPoints, into the compact long-data storage where the chart allows it.
-    void AddDataPointsOptimized(const double* pY, int count, const double* pX = nullptr, int countX = 0,
-                                const double* pSecond = nullptr, int countSecond = 0, BOOL recalc = TRUE);
+    virtual void AddDataPointsOptimized(const double* pY, int count, const double* pX = nullptr, int countX = 0,
+                                        const double* pSecond = nullptr, int countSecond = 0, BOOL recalc = TRUE);
     virtual BOOL SetDataPointValue(int index, double value, int component = 0);
     virtual void RemoveDataPoints(int start, int count, BOOL freeExtra = FALSE);
     virtual void RemoveAllDataPoints();
