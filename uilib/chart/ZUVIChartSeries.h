@@ -233,6 +233,7 @@ public:
     // Every point shows its values times the progress, or its stored values once finished.
     virtual void OnAnimation(double progress, BOOL finished);
     BOOL IsAnimating() const { return m_isRunning; }
+    double GetAnimationProgress() const { return m_currentValue; }
     int GetAnimationStyle() const { return m_nAnimationStyle; }
     int GetAnimatedComponent() const { return m_nAnimatedComponent; }
     // Set by the owner after starting: the chart repaints on every step. Starting clears it.

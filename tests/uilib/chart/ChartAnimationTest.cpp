@@ -76,7 +76,67 @@ struct ColumnChart
     CMeasuredChart chart;
     CZUVIChartSeries* pBars = chart.CreateSeries(8, 1);
 };
+// Bars whose animation steps where the test says.
+class CSteppedBars : public CZUVIChartBarSeries
+{
+public:
+    explicit CSteppedBars(CZUVIChartVisualObject* pChart) : CZUVIChartBarSeries(pChart, 8, 1) {}
+    void Step(double progress) { OnAnimationValueChanged(m_currentValue, progress); }
+};
 }  // namespace
+
+TEST(ChartAnimation, WipeShowsThePartOfThePlotTheProgressReached)
+{
+    CMeasuredChart chart;
+    charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
+    auto* pBars = new CSteppedBars(&chart);
+    chart.AddSeries(pBars);
+    pBars->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
+    for (const double value : {8., 8., 8., 8.})
+        pBars->AddDataPoint(value);
+    chart.GetChartAxis(0)->SetFixedDisplayRange(0., 10.);
+    const auto draw = [&](TestDib& dib)
+    {
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+        dib.Fill(0x000000);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
+        ASSERT_TRUE(pGM->BeginDraw());
+        chart.SetDirty(TRUE);
+        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+    };
+    const auto isRed = [&](const TestDib& dib, int index)
+    {
+        const CZUVIRect bar = pBars->GetDataPointScreenRect(index);
+        EXPECT_TRUE(bar.left >= 0. && bar.right < 300. && bar.bottom > 3. && bar.bottom < 200.)
+            << bar.left << " " << bar.right << " " << bar.top << " " << bar.bottom;
+        if (bar.left < 0. || bar.right >= 300. || bar.bottom <= 3. || bar.bottom >= 200.)
+            return false;
+        return (dib.Pixel(int((bar.left + bar.right) / 2.), int(bar.bottom - 3.)) & 0xFFFFFF) == 0xFF0000u;
+    };
+    TestDib dib(300, 200);
+    struct Case
+    {
+        int style;
+        double progress;
+        bool shown[4];
+    };
+    for (const Case& c : {Case{2, .5, {true, true, true, true}}, Case{4, .5, {true, true, false, false}},
+                          Case{5, .5, {false, false, true, true}}, Case{4, 0., {false, false, false, false}}})
+    {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " at " << c.progress);
+        ASSERT_TRUE(pBars->StartAnimation(30., c.style, 0));
+        pBars->Step(c.progress);
+        draw(dib);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(c.shown[i], isRed(dib, i)) << "bar " << i;
+        pBars->StopAnimation(TRUE);
+    }
+    draw(dib);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(isRed(dib, i)) << "after the run, bar " << i;
+}
 
 TEST(ChartAnimation, RefusedRunsChangeNothing)
 {
