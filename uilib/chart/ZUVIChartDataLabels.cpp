@@ -3,6 +3,7 @@
 #include "uilib/chart/ZUVIChartSeries.h"
 
 #include "uilib/chart/ZUVIBaseChartImpl.h"
+#include "uilib/chart/ZUVIChartAnimationClip.h"
 #include "uilib/chart/ZUVIChartAxis.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
@@ -263,7 +264,9 @@ void CZUVIChartVisualObject::OnDrawSeriesDataLabels(CZUVIGraphicsManager* pGM, c
     {
         CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
         CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
-        if (pImpl == nullptr)
+        // Labels of a growing or wiping series would stand at values not shown yet; a fading one
+        // fades its labels with it.
+        if (pImpl == nullptr || (pSeries->IsAnimating() && pSeries->GetAnimationStyle() != 3))
             continue;
         // Labels may stand past the plot (a pie's outside labels); only a series on a split axis
         // keeps its labels in its own band.
@@ -276,7 +279,10 @@ void CZUVIChartVisualObject::OnDrawSeriesDataLabels(CZUVIGraphicsManager* pGM, c
             if (!clip.IsRectEmpty())
                 pGM->SetClipRect(clip, 5);
         }
-        pImpl->OnDrawSeriesDataLabels(pGM, pSeries);
+        {
+            const CZUVIChartAnimationClip fade(*pGM, *pSeries, CZUVIRect(), CZUVIRect());
+            pImpl->OnDrawSeriesDataLabels(pGM, pSeries);
+        }
         if (!clip.IsRectEmpty())
             pGM->ReleaseClipArea();
     }

@@ -3,6 +3,7 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
 #include "uilib/chart/ZUVIChart3DImpl.h"
+#include "uilib/chart/ZUVIChartAnimationClip.h"
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIEngine3D.h"
@@ -268,14 +269,20 @@ void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVI
             CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
             if (pImpl == nullptr)
                 continue;
+            // Error bars wait until no series is growing or wiping in.
+            if (errorBars && IsAnySeriesAnimating())
+                return;
             const CZUVIRect clip = GetSeriesClipRect(*pSeries);
             if (!clip.IsRectEmpty())
                 pGM->SetClipRect(clip);
             pImpl->m_rectSeriesClip = clip.IsRectEmpty() ? rectPlotArea : clip;
-            if (errorBars)
-                pImpl->OnDrawSeriesErrorBars(pGM, rectPlotArea, pSeries);
-            else
-                pImpl->OnDrawSeries(pGM, rectPlotArea, pSeries);
+            {
+                const CZUVIChartAnimationClip animation(*pGM, *pSeries, rectPlotArea, clip);
+                if (errorBars)
+                    pImpl->OnDrawSeriesErrorBars(pGM, rectPlotArea, pSeries);
+                else
+                    pImpl->OnDrawSeries(pGM, rectPlotArea, pSeries);
+            }
             pImpl->m_rectSeriesClip = CZUVIRect();
             if (!clip.IsRectEmpty())
                 pGM->ReleaseClipArea();
@@ -311,9 +318,22 @@ void CZUVIChartVisualObject::OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, cons
     {
         CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
         CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
-        if (pImpl != nullptr)
-            pImpl->OnDrawSeriesMarkers(pGM, pSeries, rectPlotArea);
+        if (pImpl == nullptr)
+            continue;
+        const CZUVIChartAnimationClip animation(*pGM, *pSeries, rectPlotArea, GetSeriesClipRect(*pSeries));
+        pImpl->OnDrawSeriesMarkers(pGM, pSeries, rectPlotArea);
     }
+}
+
+BOOL CZUVIChartVisualObject::IsAnySeriesAnimating() const
+{
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pSeries = GetSeries(i);
+        if (pSeries != nullptr && pSeries->IsAnimating())
+            return TRUE;
+    }
+    return FALSE;
 }
 
 void CZUVIChartVisualObject::OnDrawAxesInterlace(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)

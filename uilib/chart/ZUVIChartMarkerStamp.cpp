@@ -4,6 +4,7 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,34 @@ namespace
 constexpr int kStampMargin = 2;
 // Larger markers are few per plot: they are drawn on their own.
 constexpr int kLargestStamp = 64;
+// Stamps farther out than this lie outside every bitmap and stay clear of int overflow.
+constexpr double kLargestCoordinate = 1e8;
+
+// Blue, green and red in the low three bytes and alpha above, as the stamp keeps its pixels.
+BOOL HasPlainPixelOrder(const DIBSECTION& dib)
+{
+    if (dib.dsBmih.biCompression == BI_RGB)
+        return TRUE;
+    return dib.dsBmih.biCompression == BI_BITFIELDS && dib.dsBitfields[0] == 0xFF0000u &&
+           dib.dsBitfields[1] == 0xFF00u && dib.dsBitfields[2] == 0xFFu;
+}
+
+// A premultiplied pixel over another, rounded as AlphaBlend rounds it.
+DWORD BlendOver(DWORD target, DWORD source)
+{
+    const DWORD alpha = source >> 24;
+    if (alpha == 0xFF)
+        return source;
+    if (source == 0)
+        return target;
+    DWORD blended = 0;
+    for (const int shift : {0, 8, 16, 24})
+    {
+        const DWORD channel = (source >> shift & 0xFF) + ((target >> shift & 0xFF) * (255 - alpha) + 127) / 255;
+        blended |= std::min<DWORD>(channel, 0xFF) << shift;
+    }
+    return blended;
+}
 }  // namespace
 
 CZUVIChartMarkerStamp::~CZUVIChartMarkerStamp()
@@ -85,6 +114,7 @@ BOOL CZUVIChartMarkerStamp::Prepare(CZUVIGraphicsManager& target, CZUVIChartVisu
         const auto channel = [&](int shift) { return std::min(overBlack[i] >> shift & 0xFF, alpha) << shift; };
         pStamp[i] = alpha << 24 | channel(16) | channel(8) | channel(0);
     }
+    m_pPixels = pStamp;
     m_image = std::make_unique<CZUVIImage>(m_hBitmap);
     return TRUE;
 }
@@ -95,5 +125,47 @@ void CZUVIChartMarkerStamp::Stamp(CZUVIGraphicsManager& target, const CZUVIPoint
         return;
     // The marker was drawn about the picture's middle, as the painter places it about a point.
     const double middle = m_nSide / 2.;
-    target.DrawImage(*m_image, CZUVIPoint(std::floor(centre.x - middle + .5), std::floor(centre.y - middle + .5)));
+    const double left = std::floor(centre.x - middle + .5);
+    const double top = std::floor(centre.y - middle + .5);
+    const auto* pGDI = DYNAMIC_DOWNCAST(CZUVIGraphicsManagerGDI, &target);
+    const HDC hDC = pGDI != nullptr ? pGDI->GetUntransformedDC() : nullptr;
+    if (hDC != nullptr && std::fabs(left) < kLargestCoordinate && std::fabs(top) < kLargestCoordinate &&
+        BlendInto(hDC, int(left), int(top)))
+        return;
+    target.DrawImage(*m_image, CZUVIPoint(left, top));
+}
+
+BOOL CZUVIChartMarkerStamp::BlendInto(HDC hDC, int left, int top) const
+{
+    DIBSECTION dib{};
+    const auto hTarget = HBITMAP(::GetCurrentObject(hDC, OBJ_BITMAP));
+    if (hTarget == nullptr || ::GetObjectW(hTarget, sizeof(dib), &dib) != int(sizeof(dib)) ||
+        dib.dsBm.bmBits == nullptr || dib.dsBm.bmBitsPixel != 32 || !HasPlainPixelOrder(dib))
+        return FALSE;
+    if (::GetMapMode(hDC) != MM_TEXT || ::GetGraphicsMode(hDC) != GM_COMPATIBLE || ::GetLayout(hDC) != 0)
+        return FALSE;
+    RECT clip{};
+    if (::GetClipBox(hDC, &clip) != SIMPLEREGION)
+        return FALSE;
+    POINT window{}, viewport{};
+    ::GetWindowOrgEx(hDC, &window);
+    ::GetViewportOrgEx(hDC, &viewport);
+    const int dx = int(viewport.x - window.x), dy = int(viewport.y - window.y);
+    // The picture's part inside the clip and the bitmap, in device pixels.
+    const int x0 = std::max({left + dx, int(clip.left) + dx, 0});
+    const int y0 = std::max({top + dy, int(clip.top) + dy, 0});
+    const int x1 = std::min({left + dx + m_nSide, int(clip.right) + dx, int(dib.dsBm.bmWidth)});
+    const int y1 = std::min({top + dy + m_nSide, int(clip.bottom) + dy, int(dib.dsBm.bmHeight)});
+    ::GdiFlush();
+    const BOOL topDown = dib.dsBmih.biHeight < 0;
+    auto* pBase = static_cast<BYTE*>(dib.dsBm.bmBits);
+    for (int y = y0; y < y1; ++y)
+    {
+        const int row = topDown ? y : dib.dsBm.bmHeight - 1 - y;
+        auto* pTarget = reinterpret_cast<DWORD*>(pBase + size_t(row) * size_t(dib.dsBm.bmWidthBytes));
+        const DWORD* pSource = m_pPixels + size_t(y - top - dy) * size_t(m_nSide) - (left + dx);
+        for (int x = x0; x < x1; ++x)
+            pTarget[x] = BlendOver(pTarget[x], pSource[x]);
+    }
+    return TRUE;
 }

@@ -30,12 +30,18 @@ public:
     void Stamp(CZUVIGraphicsManager& target, const CZUVIPoint& centre);
 
 private:
+    // Blends the picture straight into the pixels of the 32-bit DIB section selected into the
+    // device context, as AlphaBlend would; FALSE (nothing drawn) where the context maps, turns or
+    // clips in a way this does not follow, so that the caller draws through the manager.
+    BOOL BlendInto(HDC hDC, int left, int top) const;
     // The marker over an opaque background of the colour, into the bitmap's pixels.
     BOOL DrawOver(CZUVIGraphicsManager& target, CZUVIChartVisualObject& chart, CZUVIChartSeries& series, int index,
                   const ZUVIChartFormatMarker& marker, DWORD background, DWORD* pPixels);
 
     int m_nSide = 0;
     HBITMAP m_hBitmap = nullptr;
+    // The picture's premultiplied pixels, top row first, owned by the bitmap.
+    const DWORD* m_pPixels = nullptr;
     // Declared after the bitmap it shows, so that it is released first.
     std::unique_ptr<CZUVIImage> m_image;
 };

@@ -226,6 +226,26 @@ public:
     void SetDataPointShape3D(int index, std::nullptr_t);
     void CopyDataPointShape3D(int index, const CZUVIChartShape3D& shape);
 
+    // Animation: a run of the series' animation part from 0.0 to 1.0 that grows the values
+    // (style 2) or lets the chart redraw (styles 3 to 5); style 0 is the kind's default, 1 none.
+    virtual BOOL IsAnimationSupported() const { return TRUE; }
+    virtual int GetDefaultAnimationStyle() const { return IsAnimationSupported() ? 2 : 1; }
+    // The component a style scales: Z for the growing styles of a 3-D chart, else Y.
+    virtual int GetDefaultAnimatedComponent(int style) const;
+    // The animated value while the point has any, else the stored one; empty for a bad index.
+    virtual CZUVIChartValue GetDataPointCurrentValue(int index, int component) const;
+    // Duration in seconds; the animation type as the animation part takes it; -1 the default
+    // component. FALSE when nothing started.
+    virtual BOOL StartAnimation(double duration, int style, int animationType, int component = -1);
+    // Every point shows its values times the progress, or its stored values once finished.
+    virtual void OnAnimation(double progress, BOOL finished);
+    BOOL IsAnimating() const { return m_isRunning; }
+    double GetAnimationProgress() const { return m_currentValue; }
+    int GetAnimationStyle() const { return m_nAnimationStyle; }
+    int GetAnimatedComponent() const { return m_nAnimatedComponent; }
+    // Set by the owner after starting: the chart repaints on every step. Starting clears it.
+    BOOL m_bAnimationRedraw = FALSE;
+
     // Legend and data table.
     // A series that lists its points in the legend, draws in a cell of its own and shows its title.
     virtual BOOL IsLegendPerPoint() const { return FALSE; }
@@ -288,6 +308,10 @@ public:
     int m_nIntervalStep = 1;
 
 protected:
+    void OnAnimationValueChanged(double oldValue, double newValue) override;
+    void OnAnimationFinished() override;
+    // Whether a growing animation scales the component of the points.
+    virtual BOOL IsScaledByAnimation(int component) const;
     void Init(CZUVIChartVisualObject* pChart, int category, int chartType);
     // The stored point at a logical index: the ring of a history window is read from its head.
     CZUVIChartDataPoint*& PointSlot(int index) const;
@@ -349,8 +373,12 @@ protected:
     CZUVIRect m_rectLegendKey, m_rectLegendLabel;
     std::unique_ptr<CZUVIBaseChartImpl> m_pChartImpl;
     std::unique_ptr<CZUVIChartBaseFormula> m_pFormula;
+    int m_nAnimationStyle = 0;
+    int m_nAnimatedComponent = -1;
 
 private:
+    void AnimateDataPoint(CZUVIChartDataPoint& point, double progress, BOOL finished) const;
+    void RedrawChart() const;
     void CalcSimpleScreenPoints();
     void CalcStackedScreenPoints();
     void CalcStacked100ScreenPoints();

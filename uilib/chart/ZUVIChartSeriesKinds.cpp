@@ -58,6 +58,7 @@ CZUVIChartHistoricalLineSeries::CZUVIChartHistoricalLineSeries(CZUVIChartVisualO
                                                                double initialValue)
     : CZUVIChartLongSeries(pChart, 15, capacity, GrowthStep), m_nCapacity(capacity), m_dblInitialValue(initialValue)
 {
+    InitWindow(capacity, initialValue);
 }
 
 int CZUVIChartHistoricalLineSeries::GetDesktopCapacity()

@@ -156,6 +156,7 @@ public:
     void OnScaleRatioChanged(const CZUVISize& ratio) override;
     // The axis labels of long data are its values, never category names.
     void UpdateAxisCategoryNames() override {}
+    BOOL IsAnimationSupported() const override { return FALSE; }
     // Rebuilds the decimated screen points from the values in the draw range.
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     const CZUVIPointsArray& GetScreenPoints() const { return m_arScreenPoints; }
@@ -208,7 +209,24 @@ public:
     // The desktop's width in pixels: one value per pixel column of a full-width chart.
     static int GetDesktopCapacity();
 
+    // The window slides: the oldest value leaves, the new one stands last. Answers its index, or
+    // -1 for a window without room.
+    int AddValue(double y, BOOL redraw = FALSE);
+    using CZUVIChartLongSeries::AddDataPoint;
+    // The point's Y (0 without one) goes through AddValue.
+    int AddDataPoint(CZUVIChartDataPoint* pPoint) override;
+    // Each Y through AddValue; X and second values are not taken.
+    void AddDataPointsOptimized(const double* pY, int count, const double* pX = nullptr, int countX = 0,
+                                const double* pSecond = nullptr, int countSecond = 0, BOOL recalc = TRUE) override;
+    // Refills the window with the fill value.
+    void RemoveAllDataPoints() override;
+    // X stays 0 .. capacity - 1; the value filled in when the window is emptied.
+    BOOL m_bFillWindow = TRUE;
+
 protected:
+    // The window full of the value (of zeros without the fill flag), the axes fitted to it.
+    void InitWindow(int capacity, double fillValue);
+
     int m_nCapacity;
     double m_dblInitialValue;
 };
@@ -692,6 +710,8 @@ public:
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
 
 protected:
+    BOOL IsScaledByAnimation(int component) const override;
+
     int m_nOptions = DrawUpper | DrawLower | DrawCaps;
 };
 

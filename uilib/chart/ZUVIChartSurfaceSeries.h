@@ -72,6 +72,8 @@ public:
 
     CZUVIChartSurfaceSeries() : CZUVIChartSurfaceSeries(nullptr) {}
     explicit CZUVIChartSurfaceSeries(CZUVIChartVisualObject* pChart);
+    // A surface is laid out whole; it has no per-point values to grow.
+    BOOL IsAnimationSupported() const override { return FALSE; }
 
     using CZUVIChartSeries::AddDataPoint;
     // While the row length is unknown, a point whose x falls below the largest x so far starts the

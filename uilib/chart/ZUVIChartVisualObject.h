@@ -53,6 +53,7 @@ public:
     CZUVIChartSeries* GetSeries(int index, BOOL create = FALSE);
     const CZUVIChartSeries* GetSeries(int index) const;
     int GetSeriesCount(BOOL all = FALSE) const;
+    BOOL IsAnySeriesAnimating() const;
     // Visible series drawn against axes.
     int GetVisibleSeriesCount() const;
     // Visible series that have a renderer; with a class, only those whose renderer is of it.

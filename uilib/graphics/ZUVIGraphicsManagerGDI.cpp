@@ -973,6 +973,11 @@ void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
     FillRectangleArea(CRect(GetGeometryBoundingRect(geometry)), brush);
 }
 
+HDC CZUVIGraphicsManagerGDI::GetUntransformedDC() const
+{
+    return IsDrawing() && !IsTransformed() ? m_pCurrentDC->GetSafeHdc() : nullptr;
+}
+
 void CZUVIGraphicsManagerGDI::DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size,
                                         double opacity, int /*interpolation*/, const CZUVIRect& sourceRect)
 {

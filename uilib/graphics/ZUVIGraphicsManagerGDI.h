@@ -129,6 +129,9 @@ public:
     static int Round(double value) { return int(std::floor(value + .5)); }
     // A geometry's flattened figures (a shape built first); FALSE when it has none.
     static BOOL FlattenFigures(CZUVIGeometry& geometry, CZUVIIntPoints& points, CZUVIPolygonCounts& counts);
+    // The device context a pass draws into, for callers that write pixels themselves; null outside
+    // a pass and under a world transform, where logical places are not device ones.
+    HDC GetUntransformedDC() const;
 
 private:
     using World = CZUVIGeometryPlacement::Affine;

@@ -251,4 +251,56 @@ TEST(ChartLongDataDrawing, PolylineThroughTheColumns)
         EXPECT_NE(0x0000FFu, dib.Pixel(quarter, int(low) - 6) & 0xFFFFFF) << "3 pixels wide";
     }
 }
+
+// A historical line's window stays full: values slide through it under a fixed X of 0 .. n - 1, the
+// value range only widens, the X axis keeps showing the window, and emptying it refills it.
+TEST(ChartHistoricalLine, WindowSlidesUnderAFixedX)
+{
+    CMeasuredChart chart;
+    auto* pSeries = new CZUVIChartHistoricalLineSeries(&chart, 5);
+    chart.AddSeries(pSeries);
+    const auto values = [&]
+    {
+        std::vector<double> held;
+        for (int i = 0; i < pSeries->GetDataPointCount(); ++i)
+            held.push_back(pSeries->GetDataPointValue(i, 0).GetValue());
+        return held;
+    };
+    EXPECT_EQ((std::vector<double>{0., 0., 0., 0., 0.}), values());
+    EXPECT_EQ(4, pSeries->AddDataPoint(1.));
+    pSeries->AddDataPoint(2., 99.);  // an X of its own is not taken
+    EXPECT_EQ(4, pSeries->AddValue(3.));
+    EXPECT_EQ((std::vector<double>{0., 0., 1., 2., 3.}), values());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_DOUBLE_EQ(i, pSeries->GetDataPointValue(i, 1).GetValue());
+
+    pSeries->AddValue(50.);
+    const double more[] = {4., 5., 6., 7., 8.};
+    const double ownX[] = {10., 11.};
+    pSeries->AddDataPointsOptimized(more, 5, ownX, 2);
+    EXPECT_EQ((std::vector<double>{4., 5., 6., 7., 8.}), values());
+    EXPECT_DOUBLE_EQ(4., pSeries->GetDataPointValue(4, 1).GetValue());
+    EXPECT_DOUBLE_EQ(50., pSeries->GetMaxValue(0).GetValue()) << "a value that left keeps its part of the range";
+
+    CZUVIChartAxis& x = *pSeries->GetAxis(0);
+    chart.SetRect(CZUVIRect(0., 0., 400., 300.));
+    chart.SetDirty(TRUE);
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+    TestDib dib(400, 300);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 400, 300));
+    ASSERT_TRUE(pGM->BeginDraw());
+    chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+    EXPECT_DOUBLE_EQ(4., x.GetMaxDisplayedValue()) << "the window's last X";
+    EXPECT_GE(0., x.GetMinDisplayedValue());
+
+    pSeries->RemoveAllDataPoints();
+    EXPECT_EQ((std::vector<double>{0., 0., 0., 0., 0.}), values());
+    EXPECT_EQ(4, pSeries->AddValue(1.));
+
+    CZUVIChartHistoricalLineSeries empty(&chart, 0);
+    EXPECT_EQ(-1, empty.AddValue(1.)) << "no room";
+    EXPECT_EQ(0, empty.GetDataPointCount());
+}
 }  // namespace

@@ -1,0 +1,247 @@
+// Series animation: which runs start, the values and pixels a growing run shows between its start
+// and its end, and the stored values that show again once it is over.
+#include "ChartTestSupport.h"
+
+#include "tests/uilib/drawing/TestDib.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using charttest::CMeasuredChart;
+
+// Runs the thread's messages (the animation's timers arrive through them) until done or the deadline.
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds)
+{
+    const DWORD deadline = GetTickCount() + milliseconds;
+    MSG message;
+    while (!done())
+    {
+        if (GetTickCount() > deadline)
+            return false;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        Sleep(2);
+    }
+    return true;
+}
+
+double CurrentY(const CZUVIChartSeries& series, int index)
+{
+    return series.GetDataPointCurrentValue(index, 0).GetValue();
+}
+
+// A red column chart of the values, shown on a fixed 0..10 Y axis.
+struct ColumnChart
+{
+    explicit ColumnChart(std::initializer_list<double> values)
+    {
+        charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
+        chart.AddSeries(pBars);
+        pBars->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
+        for (const double value : values)
+            pBars->AddDataPoint(value);
+        CZUVIChartAxis& y = *chart.GetChartAxis(0);
+        y.SetFixedDisplayRange(0., 10.);
+        y.SetFixedMajorUnit(2., TRUE);
+    }
+    void Draw(int kind, TestDib& dib)
+    {
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        dib.Fill(0x000000);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
+        ASSERT_TRUE(pGM->BeginDraw());
+        chart.SetDirty(TRUE);
+        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+    }
+    // Red pixels in the column of the bar's middle, counted from the top.
+    int RedHeight(const TestDib& dib, int index) const
+    {
+        const CZUVIRect bar = pBars->GetDataPointScreenRect(index);
+        const int x = int((bar.left + bar.right) / 2.);
+        int red = 0;
+        for (int y = 0; y < 200; ++y)
+            red += (dib.Pixel(x, y) & 0xFFFFFF) == 0xFF0000u ? 1 : 0;
+        return red;
+    }
+
+    CMeasuredChart chart;
+    CZUVIChartSeries* pBars = chart.CreateSeries(8, 1);
+};
+// Bars whose animation steps where the test says.
+class CSteppedBars : public CZUVIChartBarSeries
+{
+public:
+    explicit CSteppedBars(CZUVIChartVisualObject* pChart) : CZUVIChartBarSeries(pChart, 8, 1) {}
+    void Step(double progress) { OnAnimationValueChanged(m_currentValue, progress); }
+};
+}  // namespace
+
+TEST(ChartAnimation, WipeShowsThePartOfThePlotTheProgressReached)
+{
+    CMeasuredChart chart;
+    charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
+    auto* pBars = new CSteppedBars(&chart);
+    chart.AddSeries(pBars);
+    pBars->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
+    for (const double value : {8., 8., 8., 8.})
+        pBars->AddDataPoint(value);
+    chart.GetChartAxis(0)->SetFixedDisplayRange(0., 10.);
+    const auto draw = [&](TestDib& dib)
+    {
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+        dib.Fill(0x000000);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
+        ASSERT_TRUE(pGM->BeginDraw());
+        chart.SetDirty(TRUE);
+        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+    };
+    const auto isRed = [&](const TestDib& dib, int index)
+    {
+        const CZUVIRect bar = pBars->GetDataPointScreenRect(index);
+        EXPECT_TRUE(bar.left >= 0. && bar.right < 300. && bar.bottom > 3. && bar.bottom < 200.)
+            << bar.left << " " << bar.right << " " << bar.top << " " << bar.bottom;
+        if (bar.left < 0. || bar.right >= 300. || bar.bottom <= 3. || bar.bottom >= 200.)
+            return false;
+        return (dib.Pixel(int((bar.left + bar.right) / 2.), int(bar.bottom - 3.)) & 0xFFFFFF) == 0xFF0000u;
+    };
+    TestDib dib(300, 200);
+    struct Case
+    {
+        int style;
+        double progress;
+        bool shown[4];
+    };
+    for (const Case& c : {Case{2, .5, {true, true, true, true}}, Case{4, .5, {true, true, false, false}},
+                          Case{5, .5, {false, false, true, true}}, Case{4, 0., {false, false, false, false}}})
+    {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " at " << c.progress);
+        ASSERT_TRUE(pBars->StartAnimation(30., c.style, 0));
+        pBars->Step(c.progress);
+        draw(dib);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(c.shown[i], isRed(dib, i)) << "bar " << i;
+        pBars->StopAnimation(TRUE);
+    }
+    draw(dib);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(isRed(dib, i)) << "after the run, bar " << i;
+}
+
+TEST(ChartAnimation, RefusedRunsChangeNothing)
+{
+    CMeasuredChart chart;
+    CZUVIChartSeries* pLine = charttest::AddLine(chart, {10., 4.});
+    auto* pLong = new CZUVIChartLongSeries(&chart);
+    chart.AddSeries(pLong);
+    pLong->AddDataPoint(3.);
+
+    EXPECT_EQ(2, pLine->GetDefaultAnimationStyle());
+    EXPECT_EQ(1, pLong->GetDefaultAnimationStyle()) << "long data does not grow";
+    EXPECT_FALSE(pLine->StartAnimation(0.3, 1, 0));
+    EXPECT_FALSE(pLong->StartAnimation(0.3, 0, 0));
+    EXPECT_FALSE(pLine->StartAnimation(0., 2, 0)) << "no duration";
+    EXPECT_FALSE(pLine->IsAnimating());
+    EXPECT_FALSE(pLong->IsAnimating());
+    EXPECT_DOUBLE_EQ(10., CurrentY(*pLine, 0));
+
+    // Fading needs the platform's animation manager.
+    const BOOL faded = pLine->StartAnimation(0.3, 3, 0);
+    EXPECT_EQ(CZUVIAnimationManager::IsAnimationManagerAvailable(), faded);
+    pLine->StopAnimation(TRUE);
+    EXPECT_DOUBLE_EQ(10., CurrentY(*pLine, 0)) << "fading never scales values";
+}
+
+TEST(ChartAnimation, GrowingScalesTheAnimatedComponentOnly)
+{
+    CMeasuredChart chart;
+    auto* pLine = new CZUVIChartSeries(&chart, 1, 1);
+    chart.AddSeries(pLine);
+    pLine->AddDataPoint(10., 3.);
+    pLine->AddDataPoint(-4., 5.);
+    pLine->AddEmptyDataPoint(7.);
+    auto* pErrors = new CZUVIChartErrorBarsSeries(&chart);
+    pErrors->AddDataPoint(
+        CZUVIChartDataPoint(CString(), CZUVIChartValue(2.), CZUVIChartValue(3.), CZUVIChartValue(8.)));
+    pLine->AttachErrorBars(pErrors);
+
+    ASSERT_TRUE(pLine->StartAnimation(30., 0, 0));
+    EXPECT_EQ(0, pLine->GetAnimatedComponent());
+    pLine->OnAnimation(0.5, FALSE);
+    EXPECT_DOUBLE_EQ(5., CurrentY(*pLine, 0));
+    EXPECT_DOUBLE_EQ(-2., CurrentY(*pLine, 1));
+    EXPECT_DOUBLE_EQ(3., pLine->GetDataPointCurrentValue(0, 1).GetValue()) << "X stays";
+    EXPECT_TRUE(pLine->GetDataPointCurrentValue(2, 0).IsEmpty());
+    EXPECT_DOUBLE_EQ(7., pLine->GetDataPointCurrentValue(2, 1).GetValue());
+    EXPECT_TRUE(pLine->GetDataPointCurrentValue(3, 0).IsEmpty()) << "past the end";
+    EXPECT_DOUBLE_EQ(1., pErrors->GetDataPointCurrentValue(0, 0).GetValue()) << "lower end";
+    EXPECT_DOUBLE_EQ(4., pErrors->GetDataPointCurrentValue(0, 3).GetValue()) << "upper end";
+    EXPECT_DOUBLE_EQ(3., pErrors->GetDataPointCurrentValue(0, 1).GetValue());
+
+    // A value set during the run shows at once.
+    pLine->SetDataPointValue(1, -6.);
+    EXPECT_DOUBLE_EQ(-6., CurrentY(*pLine, 1));
+
+    pLine->StopAnimation(TRUE);
+    EXPECT_DOUBLE_EQ(10., CurrentY(*pLine, 0));
+    EXPECT_TRUE(IsAllEmpty(pLine->GetDataPointAt(0)->GetAnimatedValues()));
+    EXPECT_DOUBLE_EQ(8., pErrors->GetDataPointCurrentValue(0, 3).GetValue());
+}
+
+TEST(ChartAnimation, RunGrowsBarsStepByStepAndEndsOnTheStoredValues)
+{
+    ColumnChart columns({10., 6.});
+    TestDib dib(300, 200);
+    columns.Draw(CZUVIGraphicsManager::kGDI, dib);
+    const int fullHeight = columns.RedHeight(dib, 0);
+    ASSERT_GT(fullHeight, 100);
+
+    CZUVIChartSeries& bars = *columns.pBars;
+    ASSERT_TRUE(bars.StartAnimation(0.4, 0, 0));
+    bars.m_bAnimationRedraw = TRUE;
+    columns.chart.SetDirty(FALSE);
+    std::vector<double> seen;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const double value = CurrentY(bars, 0);
+            if (bars.IsAnimating() && (seen.empty() || seen.back() != value))
+                seen.push_back(value);
+            return !bars.IsAnimating();
+        },
+        5000));
+    ASSERT_GE(seen.size(), 3u) << "the start, steps between, the end";
+    EXPECT_DOUBLE_EQ(0., seen.front()) << "the run starts from zero, not from the stored value";
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_GT(seen[i], seen[i - 1]);
+    EXPECT_GT(seen[1], 0.);
+    EXPECT_LT(seen[1], 10.);
+    EXPECT_DOUBLE_EQ(10., CurrentY(bars, 0));
+    EXPECT_DOUBLE_EQ(6., CurrentY(bars, 1));
+    EXPECT_TRUE(columns.chart.IsDirty()) << "the steps asked the chart to repaint";
+    EXPECT_FALSE(bars.m_bAnimationRedraw);
+
+    // Halfway, each bar shows half its height through either drawing kind; the end restores it.
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(bars.StartAnimation(30., 2, 0));
+        bars.OnAnimation(0.5, FALSE);
+        columns.Draw(kind, dib);
+        EXPECT_NEAR(fullHeight / 2., columns.RedHeight(dib, 0), 2.);
+        EXPECT_NEAR(fullHeight * 0.3, columns.RedHeight(dib, 1), 2.);
+        bars.StopAnimation(TRUE);
+        columns.Draw(kind, dib);
+        EXPECT_NEAR(fullHeight, columns.RedHeight(dib, 0), 1.);
+    }
+}

@@ -1,0 +1,136 @@
+#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/ZUVIChartVisualObject.h"
+
+namespace
+{
+constexpr int StyleDefault = 0;
+constexpr int StyleNone = 1;
+constexpr int StyleGrow = 2;
+constexpr int StyleFade = 3;
+
+BOOL IsWipeStyle(int style)
+{
+    return style == 4 || style == 5;
+}
+}  // namespace
+
+int CZUVIChartSeries::GetDefaultAnimatedComponent(int style) const
+{
+    const BOOL chart3D = m_pChart != nullptr && m_pChart->IsChart3D();
+    return IsWipeStyle(style) && chart3D ? 2 : 0;
+}
+
+CZUVIChartValue CZUVIChartSeries::GetDataPointCurrentValue(int index, int component) const
+{
+    CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
+    if (pPoint == nullptr)
+        return CZUVIChartValue();
+    const CZUVIChartValueArray& animated = pPoint->GetAnimatedValues();
+    if (IsAllEmpty(animated))
+        return GetDataPointValue(index, component);
+    return GetChartValueAt(animated, component);
+}
+
+BOOL CZUVIChartSeries::StartAnimation(double duration, int style, int animationType, int component)
+{
+    m_bAnimationRedraw = FALSE;
+    m_nAnimatedComponent = component == -1 ? GetDefaultAnimatedComponent(style) : component;
+    if (style == StyleDefault)
+        style = GetDefaultAnimationStyle();
+    if (style == StyleNone || (style == StyleFade && !IsAnimationManagerAvailable()))
+        return FALSE;
+    m_nAnimationStyle = style;
+    if (!CZUVIAnimationManager::StartAnimation(0., 1., duration, animationType))
+        return FALSE;
+    // The first step comes a timer tick later; until then the chart shows the start, not the end.
+    OnAnimationValueChanged(0., 0.);
+    return TRUE;
+}
+
+BOOL CZUVIChartSeries::IsScaledByAnimation(int component) const
+{
+    return component == m_nAnimatedComponent;
+}
+
+void CZUVIChartSeries::OnAnimation(double progress, BOOL finished)
+{
+    // Long data keeps bare value arrays: there is no point record to hold animated values.
+    const int count = IsLongDataMode() ? 0 : GetDataPointCount();
+    for (int i = 0; i < count; ++i)
+    {
+        CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint != nullptr)
+            AnimateDataPoint(*pPoint, progress, finished);
+    }
+    if (m_pErrorBars != nullptr)
+    {
+        m_pErrorBars->m_nAnimatedComponent = m_nAnimatedComponent;
+        m_pErrorBars->OnAnimation(progress, finished);
+    }
+    if (m_pChart != nullptr && m_bAnimationRedraw)
+        m_pChart->SetDirty(TRUE, TRUE);
+}
+
+void CZUVIChartSeries::AnimateDataPoint(CZUVIChartDataPoint& point, double progress, BOOL finished) const
+{
+    CZUVIChartValueArray& animated = point.GetAnimatedValues();
+    if (finished)
+    {
+        for (int c = 0; c < animated.GetSize(); ++c)
+            animated[c] = CZUVIChartValue();
+        return;
+    }
+    if (IsAllEmpty(point.GetValues()))
+        return;
+    CopyChartValues(animated, point.GetValues());
+    for (int c = 0; c < animated.GetSize(); ++c)
+    {
+        if (IsScaledByAnimation(c) && !animated[c].IsEmpty())
+            animated[c].m_dblValue *= progress;
+    }
+}
+
+void CZUVIChartSeries::OnAnimationValueChanged(double oldValue, double newValue)
+{
+    m_currentValue = newValue;
+    if (m_nAnimationStyle == StyleGrow)
+        OnAnimation(newValue, FALSE);
+    else if (m_nAnimationStyle == StyleFade)
+        RedrawChart();
+    else if (IsWipeStyle(m_nAnimationStyle))
+    {
+        if (m_pChart != nullptr && m_pChart->IsChart3D())
+            OnAnimation(newValue, FALSE);
+        else if (m_bAnimationRedraw)
+            RedrawChart();
+    }
+}
+
+void CZUVIChartSeries::OnAnimationFinished()
+{
+    if (m_nAnimationStyle == StyleGrow)
+        OnAnimation(0., TRUE);
+    else if (m_nAnimationStyle == StyleFade)
+        RedrawChart();
+    else if (IsWipeStyle(m_nAnimationStyle) && m_pChart != nullptr && m_bAnimationRedraw)
+    {
+        if (m_pChart->IsChart3D())
+            OnAnimation(0., TRUE);
+        else
+            RedrawChart();
+    }
+    m_bAnimationRedraw = FALSE;
+}
+
+void CZUVIChartSeries::RedrawChart() const
+{
+    if (m_pChart != nullptr)
+        m_pChart->Redraw();
+}
+
+BOOL CZUVIChartErrorBarsSeries::IsScaledByAnimation(int component) const
+{
+    // Both ends of a bar follow the growing value.
+    return CZUVIChartSeries::IsScaledByAnimation(component) || (component == 3 && m_nAnimatedComponent == 0);
+}
