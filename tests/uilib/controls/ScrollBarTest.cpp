@@ -137,6 +137,7 @@ TEST_F(ScrollBarTest, ArrowAndPageClicksStepOnceThenEnd)
 TEST_F(ScrollBarTest, HoldingAnArrowRepeatsOnlyWhileOverIt)
 {
     const CPoint ptArrow = BarPoint(kBarWidth / 2, kBarHeight - 3);
+    const ULONGLONG pressed = ::GetTickCount64();
     Press(ptArrow);
     EXPECT_EQ(m_host.Count(SB_LINEDOWN), 1) << "one step at once";
     const UINT nDelay = std::max(200u, ::GetDoubleClickTime());
@@ -144,8 +145,11 @@ TEST_F(ScrollBarTest, HoldingAnArrowRepeatsOnlyWhileOverIt)
     PumpFor(int(nDelay + 4 * nRepeat));
     const int nHeld = m_host.Count(SB_LINEDOWN);
     EXPECT_GE(nHeld, 3);
-    // About five; a loaded machine pumps late, so only a repeat without its timer pace fails here.
-    EXPECT_LE(nHeld, 12);
+    // About five; a loaded machine pumps late, so the bound follows the time that really passed:
+    // only a repeat without its timer pace fails here.
+    const ULONGLONG elapsed = ::GetTickCount64() - pressed;
+    const int nPaced = 1 + int((elapsed > nDelay ? elapsed - nDelay : 0) / nRepeat);
+    EXPECT_LE(nHeld, nPaced + 3);
 
     MoveMouse(BarPoint(kBarWidth + 40, kBarHeight - 3));
     const int nOff = m_host.Count(SB_LINEDOWN);
