@@ -129,14 +129,8 @@ double TimeHostile(CZUVIGraphicsManager& manager, const std::string& text)
 void BenchHostile()
 {
     std::vector<HostileSvgDocument> documents = HostileRenderDocuments();
-    documents.push_back({"45,000 ids", ManyIdsDocument(), true, L""});
+    documents.push_back({"30,000 ids", ManyIdsDocument(), true, L""});
     documents.push_back({"7,000 unresolved uses", UnresolvedUsesDocument(), true, L""});
-    // Near the 8 MB a document may have, in elements with ids: the reader builds the first 15,000
-    // only, but the XML parser reads them all first.
-    std::string idSoup = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
-    for (int i = 0; i < 360000; i++)
-        idSoup += "<rect id='i" + std::to_string(i) + "'/>";
-    documents.push_back({"8 MB of elements with ids", idSoup + "</svg>", true, L""});
     // Not hostile: the floor under the surface-sized documents, a 2048 px render with one square.
     documents.push_back({"2048 px, one square (floor)",
                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2048\" height=\"2048\">"

@@ -162,18 +162,46 @@ std::map<std::string, unsigned long long, std::less<>> CountStartTags(const std:
     return counts;
 }
 
+using ExpandedSize = CZUVISVGDocumentReader::ExpandedSize;
+
+ExpandedSize SaturatingAdd(const ExpandedSize& a, const ExpandedSize& b)
+{
+    return {SaturatingAdd(a.nBytes, b.nBytes), SaturatingAdd(a.nMarkup, b.nMarkup)};
+}
+
+ExpandedSize SaturatingMultiply(const ExpandedSize& a, unsigned long long b)
+{
+    return {SaturatingMultiply(a.nBytes, b), SaturatingMultiply(a.nMarkup, b)};
+}
+
+// An element start ("<" and a name) or an attribute ("=" and a quote) at i: what the parser builds
+// a node for. Text that only looks like them counts too, which errs on the safe side.
+BOOL IsMarkupAt(const std::string& text, size_t i)
+{
+    if (text[i] == '<')
+        return i + 1 < text.size() && IsNameChar(text[i + 1]) && !isdigit(static_cast<unsigned char>(text[i + 1]));
+    if (text[i] != '=')
+        return FALSE;
+    const size_t next = SkipSpace(text, i + 1);
+    return next < text.size() && (text[next] == '"' || text[next] == '\'');
+}
+
 class CEntityExpansion
 {
 public:
     explicit CEntityExpansion(const std::map<std::string, std::string, std::less<>>& entities) : m_entities(entities) {}
 
-    // The text's length with its references expanded, in one pass: a reference's name ends at the
-    // first character that cannot be in a name.
-    unsigned long long Measure(const std::string& text, int nDepth)
+    // The text's length and markup with its references expanded, in one pass: a reference's name
+    // ends at the first character that cannot be in a name.
+    ExpandedSize Measure(const std::string& text, int nDepth)
     {
-        unsigned long long size = text.size();
-        for (size_t at = text.find('&'); at != std::string::npos && size < kTooLarge; at = text.find('&', at + 1))
+        ExpandedSize size{std::min<unsigned long long>(text.size(), kTooLarge), 0};
+        for (size_t at = 0; at < text.size() && size.nBytes < kTooLarge && size.nMarkup < kTooLarge; at++)
         {
+            if (IsMarkupAt(text, at))
+                size.nMarkup++;
+            if (text[at] != '&')
+                continue;
             const size_t end = SkipName(text, at + 1);
             if (end >= text.size() || text[end] != ';')
                 continue;
@@ -186,45 +214,45 @@ public:
     }
 
 private:
-    unsigned long long MeasureEntity(const std::string& name, const std::string& value, int nDepth)
+    ExpandedSize MeasureEntity(const std::string& name, const std::string& value, int nDepth)
     {
         const auto known = m_sizes.find(name);
         if (known != m_sizes.end())
             return known->second;
         // A self-referring entity is an error for any parser; refuse it with the rest.
         if (nDepth > 32 || !m_open.emplace(name).second)
-            return kTooLarge;
-        const unsigned long long size = Measure(value, nDepth + 1);
+            return {kTooLarge, kTooLarge};
+        const ExpandedSize size = Measure(value, nDepth + 1);
         m_open.erase(name);
         m_sizes[name] = size;
         return size;
     }
 
     const std::map<std::string, std::string, std::less<>>& m_entities;
-    std::map<std::string, unsigned long long> m_sizes;
+    std::map<std::string, ExpandedSize> m_sizes;
     std::set<std::string> m_open;
 };
 }  // namespace
 
-unsigned long long CZUVISVGDocumentReader::EstimateExpandedSize(const BYTE* pData, UINT nBytes)
+CZUVISVGDocumentReader::ExpandedSize CZUVISVGDocumentReader::EstimateExpandedSize(const BYTE* pData, UINT nBytes)
 {
     std::string document(reinterpret_cast<const char*>(pData), nBytes);
     document.erase(std::remove(document.begin(), document.end(), '\0'), document.end());
     DocumentTypeDeclarations declarations;
     if (!ReadEntityDeclarations(document, declarations) || !ReadAttributeListDeclarations(document, declarations))
-        return kTooLarge;
-    if (declarations.entities.empty() && declarations.defaults.empty())
-        return document.size();
+        return {kTooLarge, kTooLarge};
     CEntityExpansion expansion(declarations.entities);
-    unsigned long long size = expansion.Measure(document, 0);
+    ExpandedSize size = expansion.Measure(document, 0);
     if (declarations.defaults.empty())
         return size;
     const auto tags = CountStartTags(document);
     for (const auto& [element, value] : declarations.defaults)
     {
         const auto count = tags.find(element);
+        // The default is an attribute of its own on each element that takes it.
         if (count != tags.end())
-            size = SaturatingAdd(size, SaturatingMultiply(expansion.Measure(value, 0), count->second));
+            size = SaturatingAdd(size,
+                                 SaturatingMultiply(SaturatingAdd(expansion.Measure(value, 0), {0, 1}), count->second));
     }
     return size;
 }
@@ -237,9 +265,15 @@ BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocume
         messages.Add(L"CZUVISVGImage: document too large");
         return FALSE;
     }
-    if (EstimateExpandedSize(pData, nBytes) > kMaxExpandedBytes)
+    const ExpandedSize expanded = EstimateExpandedSize(pData, nBytes);
+    if (expanded.nBytes > kMaxExpandedBytes)
     {
         messages.Add(L"CZUVISVGImage: document refused: its entities expand too far");
+        return FALSE;
+    }
+    if (expanded.nMarkup > kMaxMarkup)
+    {
+        messages.Add(L"CZUVISVGImage: document refused: too many elements and attributes to read");
         return FALSE;
     }
     if (!document.CreateDomInstance())

@@ -1,8 +1,9 @@
 #pragma once
 // Reads an SVG document from memory into a document root. SVG files come from outside, so the
-// reader bounds what a document can make it do: its size, the growth of its entities, its element
-// count and nesting depth (through the root's budget) and "use" references. Problems go to the
-// root's message list; the reader never fails a document for its content.
+// reader bounds what a document can make it do: its size, the growth of its entities, the markup
+// the XML parser is given, its element count and nesting depth (through the root's budget) and
+// "use" references. Problems go to the root's message list; the reader never fails a document
+// for its content.
 
 #include "uilib/graphics/ZUVISVGGroup.h"
 
@@ -14,6 +15,11 @@ public:
     static constexpr UINT kMaxDocumentBytes = 8u * 1024u * 1024u;
     // What the document may grow to with its entities expanded.
     static constexpr unsigned long long kMaxExpandedBytes = 16ull * 1024ull * 1024ull;
+    // Element starts and attributes the XML parser may be given. It reads them all before the
+    // element budget cuts the document short, tens of microseconds each under Wine; this allows
+    // the budget's elements with five attributes each, and a document far beyond it is refused
+    // before it costs seconds.
+    static constexpr unsigned long long kMaxMarkup = 6ull * ZUVISVGLimits::kMaxElements;
 
     // FALSE when nothing could be read (no XML parser, a refused or unparsable text); the reason
     // is in the root's message list.
@@ -43,10 +49,16 @@ public:
     // document that runs out of memory on the way is refused whole, with a message.
     static BOOL ReadElements(CZUVIXmlElement& element, CZUVISVG& root);
 
-    // The size of the text with every internal entity expanded (character references in entity
-    // values read as the parser reads them) and every default attribute value counted once for each
-    // start tag of its element, saturating at kMaxExpandedBytes + 1; parameter entities, entities
-    // that refer to themselves and external entities count as too large. Zero bytes are left out,
-    // so wide encodings (UTF-16, UTF-32) are measured by their markup too.
-    static unsigned long long EstimateExpandedSize(const BYTE* pData, UINT nBytes);
+    struct ExpandedSize
+    {
+        unsigned long long nBytes;
+        // Element starts and attributes.
+        unsigned long long nMarkup;
+    };
+    // The size and markup of the text with every internal entity expanded (character references in
+    // entity values read as the parser reads them) and every default attribute value counted once
+    // for each start tag of its element, each saturating at kMaxExpandedBytes + 1; parameter
+    // entities, entities that refer to themselves and external entities count as too large. Zero
+    // bytes are left out, so wide encodings (UTF-16, UTF-32) are measured by their markup too.
+    static ExpandedSize EstimateExpandedSize(const BYTE* pData, UINT nBytes);
 };

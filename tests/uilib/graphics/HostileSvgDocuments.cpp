@@ -29,6 +29,27 @@ std::string EntityBomb()
     return text + "]>" + Document("<text>&e29;</text>");
 }
 
+// Near the 8 MB a document may have, in elements with ids: the XML parser would read them all
+// before the element budget cuts the document short.
+std::string ElementsNearTheSizeLimit()
+{
+    std::string body;
+    for (int i = 0; i < 360000; i++)
+        body += "<rect id='i" + std::to_string(i) + "'/>";
+    return Document(body);
+}
+
+// A few hundred bytes whose entities expand to 100,000 elements of two attributes (3 MB, within
+// the growth entities may have).
+std::string EntitiesOfElements()
+{
+    std::string text = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e0 \"" +
+                       RepeatedText("<rect width='1' height='1'/>", 10) + "\">";
+    for (int i = 1; i < 5; i++)
+        text += "<!ENTITY e" + std::to_string(i) + " \"" + RepeatedText("&e" + std::to_string(i - 1) + ";", 10) + "\">";
+    return text + "]>" + Document("<g>&e4;</g>");
+}
+
 // Markers m0 to m7, each drawing fifty lines that carry the next at both ends: 100^8 markers.
 std::string GrowingMarkers()
 {
@@ -56,7 +77,7 @@ std::string RepeatedText(const std::string& text, int count)
 std::string ManyIdsDocument()
 {
     std::string ids = "<svg><style>.x{fill:red}</style><rect id='first' class='x'/>";
-    for (int i = 0; i < 45000; i++)
+    for (int i = 0; i < 30000; i++)
         ids += "<rect id='i" + std::to_string(i) + "'/>";
     return ids + "</svg>";
 }
@@ -108,5 +129,9 @@ std::vector<HostileSvgDocument> HostileRenderDocuments()
         {"use loop", Document("<g id='a'>" + kRed + "<use href='#a'/></g>"), true, L"cannot create used element"},
         {"wrong types", wrongTypes, true, L"CZUVISVGImage: Unsupported command: x"},
         {"truncated", Document(kRed).substr(0, 80), false, L"CZUVISVGImage: cannot read document"},
+        {"8 MB of elements with ids", ElementsNearTheSizeLimit(), false,
+         L"CZUVISVGImage: document refused: too many elements and attributes"},
+        {"entities expanding to elements", EntitiesOfElements(), false,
+         L"CZUVISVGImage: document refused: too many elements and attributes"},
     };
 }

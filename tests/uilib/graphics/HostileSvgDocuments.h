@@ -18,7 +18,8 @@ struct HostileSvgDocument
 
 std::string RepeatedText(const std::string& text, int count);
 
-// A class rule, an element of its class, then 45,000 elements with ids.
+// A class rule, an element of its class, then 30,000 elements with ids: twice the
+// element budget, read and cut short.
 std::string ManyIdsDocument();
 // 7,000 elements, then 7,000 references to an id that names nothing.
 std::string UnresolvedUsesDocument();

@@ -487,6 +487,42 @@ TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
     EXPECT_TRUE(m_document->bRead);
 }
 
+// The XML parser reads every element and attribute before the element budget applies: a document
+// far beyond the budget, in its text, its entities or its default attributes, is refused unread.
+TEST_F(SvgHostile, MarkupFarBeyondTheElementBudgetIsRefusedUnread)
+{
+    std::string elementEntities = "<!ENTITY e0 \"" + RepeatedText("&#60;g/>", 10) + "\">";
+    for (int i = 1; i < 5; i++)
+        elementEntities +=
+            "<!ENTITY e" + std::to_string(i) + " \"" + RepeatedText("&e" + std::to_string(i - 1) + ";", 10) + "\">";
+    const struct
+    {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"elements", Svg(RepeatedText("<g/>", 100000))},
+        {"attribute defaults",
+         "<!DOCTYPE svg [<!ATTLIST rect a CDATA \"1\" b CDATA \"2\" c CDATA \"3\" d CDATA \"4\">]>" +
+             Svg(RepeatedText("<rect/>", 20000))},
+        {"character references to elements", "<!DOCTYPE svg [" + elementEntities + "]>" + Svg("&e4;")},
+    };
+    for (const auto& c : cases)
+    {
+        Read(c.text);
+        EXPECT_FALSE(m_document->bRead) << c.name;
+        EXPECT_TRUE(
+            m_document->HasMessage(L"CZUVISVGImage: document refused: too many elements and attributes to read"))
+            << c.name;
+        EXPECT_LT(m_seconds, 1.) << c.name;
+    }
+
+    // Near the budget, elements of five attributes each are read whole.
+    Read(Svg(RepeatedText("<rect x='1' y='1' width='2' height='2' fill='red'/>", 14000)));
+    EXPECT_TRUE(m_document->bRead);
+    EXPECT_EQ(m_document->root.GetChildCount(), 14000);
+    EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 0);
+}
+
 // Copies weigh what they hold: a few references to a large path or to many stops must not ask for
 // gigabytes, and copies stay within the depth the reader allows.
 TEST_F(SvgHostile, CopiesTakeTheirWeightFromOneBudget)

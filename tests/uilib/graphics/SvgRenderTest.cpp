@@ -773,9 +773,11 @@ TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
 {
     const auto loadSheet = [](CZUVISVGImageList& list, const std::string& text)
     { return list.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())); };
+    // Three budgets' worth in all, each document within one: beyond what a document may give the
+    // parser, a sheet would be refused unread.
     std::string sheet;
     for (int i = 0; i < 100; i++)
-        sheet += "<svg x='" + std::to_string(i) + "' width='1' height='1'>" + RepeatedText("<rect/>", 1000) + "</svg>";
+        sheet += "<svg x='" + std::to_string(i) + "' width='1' height='1'>" + RepeatedText("<rect/>", 450) + "</svg>";
     CZUVISVGImageList rich;
     ASSERT_TRUE(loadSheet(rich, "<svg xmlns=\"http://www.w3.org/2000/svg\">" + sheet + "</svg>"));
     int nElements = 0;
