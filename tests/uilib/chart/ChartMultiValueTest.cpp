@@ -452,6 +452,7 @@ TEST(ChartStock, FirstAndLastCandlesStandInsideThePlotBesideTheLabels)
         const CZUVIChartAxis& x = *pStock->GetAxis(0);
         const CZUVIChartAxis& y = *pStock->GetAxis(1);
         EXPECT_DOUBLE_EQ(x.GetStartPoint().x, y.GetStartPoint().x) << "the value axis stands at the first slot's edge";
+        EXPECT_DOUBLE_EQ(16., x.PointFromValue(1.) - x.PointFromValue(0.)) << "every day exactly the interval wide";
         const CZUVIRect first = pStock->GetDataPointScreenRect(0);
         const CZUVIRect last = pStock->GetDataPointScreenRect(13);
         ASSERT_FALSE(first.IsRectEmpty());
