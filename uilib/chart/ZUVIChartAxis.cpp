@@ -274,9 +274,14 @@ double CZUVIChartAxis::CalcCrossingValue() const
     switch (m_nCrossingType)
     {
     case CrossAuto:
-        if (minimum < 0. && maximum > 0.)
+    {
+        // Centred slots start half a slot before their first index: the slot's edge, not the
+        // index, is the start that the crossing axis stands on.
+        const double firstSlot = minimum + pAxis->GetIndexedSlotShift();
+        if (firstSlot < 0. && maximum > 0.)
             return pAxis->IsValueAxis() ? 0. : 1.;
-        return minimum >= 0. ? minimum : maximum;
+        return firstSlot >= 0. ? minimum : maximum;
+    }
     case CrossMaximum:
         return maximum;
     case CrossMinimum:

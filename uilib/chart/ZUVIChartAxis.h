@@ -372,6 +372,8 @@ public:
     virtual BOOL IsFixedMaximumDisplayValue() const { return m_bFixedMaximum; }
     BOOL IsFixedMajorUnit() const { return m_bFixedMajorUnit; }
     BOOL IsFixedIntervalMode() const { return m_bFixedIntervalMode; }
+    // Off: every value takes exactly its share of the fixed interval, however long the axis.
+    void SetStretch(BOOL stretch) { m_bStretch = stretch; }
     int GetIntervalWidth() const { return m_nIntervalWidth; }
     int GetValuesPerInterval() const { return m_nValuesPerInterval; }
     BOOL HasSavedState() const { return m_bHasSavedState; }

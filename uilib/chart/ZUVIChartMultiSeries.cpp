@@ -201,6 +201,7 @@ void CZUVIChartStockSeries::SetRelatedAxis(CZUVIChartAxis* pAxis, int role)
         pAxis->m_bCentreIndexedSlots = TRUE;
         SetIndexedX(TRUE);
         pAxis->SetFixedIntervalWidth(m_nIntervalWidth, m_nIntervalStep);
+        pAxis->SetStretch(FALSE);
     }
     else if (role == 1)
     {

@@ -417,3 +417,47 @@ TEST_F(StockPicture, FirstCandleStandsWhollyInsideThePlot)
     EXPECT_DOUBLE_EQ(x.GetStartPoint().x + slot / 2., x.PointFromValue(0.));
     EXPECT_NEAR(1., x.ValueFromPoint(CZUVIPoint(x.PointFromValue(1.), 0.)), 1e-9);
 }
+
+// The set-up of a typical share chart: labelled axes, a title and a legend, fourteen days at the
+// series' own interval width, the axis linked again by hand as an application does.
+TEST(ChartStock, FirstAndLastCandlesStandInsideThePlotBesideTheLabels)
+{
+    constexpr double prices[][4] = {{20., 22.5, 19.2, 22.},   {22., 23.1, 20.8, 21.2},  {21.2, 21.9, 18.7, 19.},
+                                    {19., 20.4, 17.9, 20.1},  {20.1, 23.8, 19.9, 23.5}, {23.5, 24.9, 22.6, 24.2},
+                                    {24.2, 24.6, 21.3, 21.8}, {21.8, 22.2, 20.1, 20.6}, {20.6, 23., 20.2, 22.7},
+                                    {22.7, 25.3, 22.1, 25.},  {25., 26.2, 24., 24.4},   {24.4, 24.9, 22.8, 23.1},
+                                    {23.1, 24.7, 22.9, 24.5}, {24.5, 27., 24.1, 26.6}};
+    for (const int kind : {StockCandles, StockBars})
+    {
+        SCOPED_TRACE(kind);
+        CMeasuredChart chart;
+        chart.m_strTitle = L"Share";
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
+        auto* pStock = new CZUVIChartStockSeries(&chart, kind);
+        chart.AddSeries(pStock);
+        pStock->m_nIntervalWidth = 16;
+        pStock->SetRelatedAxis(chart.GetChartAxis(2), 0);
+        for (const auto& day : prices)
+            pStock->AddStockPoint(day[0], day[1], day[2], day[3]);
+        chart.SetRect(CZUVIRect(0., 0., 300., 390.));
+        auto pGM = std::unique_ptr<CZUVIGraphicsManager>(
+            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+        TestDib dib(300, 390);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 390));
+        ASSERT_TRUE(pGM->BeginDraw());
+        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+
+        const CZUVIChartAxis& x = *pStock->GetAxis(0);
+        const CZUVIChartAxis& y = *pStock->GetAxis(1);
+        EXPECT_DOUBLE_EQ(x.GetStartPoint().x, y.GetStartPoint().x) << "the value axis stands at the first slot's edge";
+        EXPECT_DOUBLE_EQ(16., x.PointFromValue(1.) - x.PointFromValue(0.)) << "every day exactly the interval wide";
+        const CZUVIRect first = pStock->GetDataPointScreenRect(0);
+        const CZUVIRect last = pStock->GetDataPointScreenRect(13);
+        ASSERT_FALSE(first.IsRectEmpty());
+        EXPECT_GT(first.left, y.GetStartPoint().x) << "the first item right of the value axis";
+        EXPECT_GT(first.left, y.GetLabelsRect().right) << "and clear of its labels";
+        EXPECT_LT(last.right, x.GetEndPoint().x) << "the last item before the plot's end";
+    }
+}
