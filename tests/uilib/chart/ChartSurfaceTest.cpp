@@ -200,7 +200,6 @@ TEST_F(Surface, LevelBrushesFollowTheColourMode)
 TEST_F(Surface, LegendListsTheLevels)
 {
     Fill(*pSurface, 2, 2, [](int column, int row) { return double(column + row); });
-    pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeCustom;
     pSurface->m_dblCustomMaximum = 1.;
     pSurface->SetLevelCount(4);
     pSurface->SetName(_T("Hills"));
@@ -235,7 +234,6 @@ TEST_F(Surface, LegendListsTheLevels)
 
 TEST_F(Surface, LevelLabelsPrintTheirBounds)
 {
-    pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeCustom;
     pSurface->m_dblCustomMinimum = 0.;
     pSurface->m_dblCustomMaximum = 1.;
     pSurface->SetLevelCount(4);
@@ -304,7 +302,6 @@ TEST_F(Surface, BandsCoverTheirTriangle)
 TEST_F(Surface, TriangleInsideOneLevelIsOneBand)
 {
     Fill(*pSurface, 2, 2, [](int column, int row) { return 1. + .1 * (column + row); });
-    pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeCustom;
     pSurface->m_dblCustomMaximum = 10.;
     Place();
     for (const ZUVISurfaceTriangle& triangle : pSurface->GetTriangles())
@@ -492,3 +489,29 @@ TEST_F(Surface, HitsFindTheCellOrSnapToItsNearestCorner)
     EXPECT_FALSE(pSurface->HitTest(CZUVIPoint(-50., -50.), missed));
 }
 }  // namespace
+
+TEST_F(Surface, WallsStandBehindAndBelowTheSurface)
+{
+    // A flat surface halfway up the box leaves the back wall's upper part and, seen from above,
+    // the floor below it bare.
+    Fill(*pSurface, 3, 3, [](int, int) { return 5.; });
+    chart.GetChartAxis(0)->SetFixedDisplayRange(0., 10., 2.);
+    CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
+    view.SetRotation(30., 20., 0.);
+    ZUVIChartWallFormat& floorFormat = view.m_wallFormats[0];
+    floorFormat.m_brMain = floorFormat.m_brTop = floorFormat.m_brBottom = floorFormat.m_brSides = CZUVIBrush(kRed);
+    view.m_wallFormats[2].m_brMain = CZUVIBrush(kBlue);
+    TestDib dib(240, 200);
+    Draw(dib, CZUVIGraphicsManager::kGdiPlus);
+    const double depth = view.GetDepthRatio();
+    const CZUVIPoint back = view.ProjectPoint(CZUVIPoint(.3, .9, depth));
+    EXPECT_EQ(0x0000FFu, dib.Pixel(int(back.x), int(back.y)) & 0xFFFFFF) << "back wall";
+    // The floor's front corner, in front of the surface's edge on the screen.
+    const CZUVIPoint floor = view.ProjectPoint(CZUVIPoint(.9, -1., -depth * .9));
+    EXPECT_EQ(0xFF0000u, dib.Pixel(int(floor.x), int(floor.y)) & 0xFFFFFF) << "floor";
+
+    // Without walls the chart's own background shows there.
+    view.m_nWallMask = 0;
+    Draw(dib, CZUVIGraphicsManager::kGdiPlus);
+    EXPECT_NE(0x0000FFu, dib.Pixel(int(back.x), int(back.y)) & 0xFFFFFF);
+}
