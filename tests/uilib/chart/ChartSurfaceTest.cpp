@@ -200,6 +200,7 @@ TEST_F(Surface, LevelBrushesFollowTheColourMode)
 TEST_F(Surface, LegendListsTheLevels)
 {
     Fill(*pSurface, 2, 2, [](int column, int row) { return double(column + row); });
+    pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeCustom;
     pSurface->m_dblCustomMaximum = 1.;
     pSurface->SetLevelCount(4);
     pSurface->SetName(_T("Hills"));
@@ -234,6 +235,7 @@ TEST_F(Surface, LegendListsTheLevels)
 
 TEST_F(Surface, LevelLabelsPrintTheirBounds)
 {
+    pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeCustom;
     pSurface->m_dblCustomMinimum = 0.;
     pSurface->m_dblCustomMaximum = 1.;
     pSurface->SetLevelCount(4);
@@ -302,6 +304,7 @@ TEST_F(Surface, BandsCoverTheirTriangle)
 TEST_F(Surface, TriangleInsideOneLevelIsOneBand)
 {
     Fill(*pSurface, 2, 2, [](int column, int row) { return 1. + .1 * (column + row); });
+    pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeCustom;
     pSurface->m_dblCustomMaximum = 10.;
     Place();
     for (const ZUVISurfaceTriangle& triangle : pSurface->GetTriangles())
