@@ -321,6 +321,9 @@ public:
     virtual CZUVIRect CalcLabelRect3D(const CZUVIPoint& at, const CZUVISize& size) const;
     // Whether the model coordinate lies between the ends of the axis' edge (ends included).
     BOOL IsValueOnWall(double coordinate) const;
+    // The wall (a CZUVIChartShape3DWall position, or -1) the grid lines cross first (which 1) or
+    // second (which 2).
+    int GetGridWall(int which) const;
     // A wall of the 3-D view draws the grid lines of the axis that lie on it: those on the wall of
     // the first neighbour edge, or those across the second.
     virtual void OnDrawWallGridLines(CZUVIEngine3D* pEngine, BOOL firstWall);

@@ -4,6 +4,7 @@
 #include "uilib/chart/ZUVIChartAxis.h"
 
 #include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/ZUVIChartShape3D.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
 #include <algorithm>
@@ -128,4 +129,29 @@ BOOL CZUVIChartAxis::IsValueOnWall(double coordinate) const
 {
     const double a = GetOwnCoordinate(m_ptModelStart), b = GetOwnCoordinate(m_ptModelEnd);
     return coordinate >= std::min(a, b) && coordinate <= std::max(a, b);
+}
+
+// The first wall runs from the axis' edge to its first neighbour edge, the second from there to the
+// second neighbour edge; each lies where the two edges share a face coordinate of the box.
+int CZUVIChartAxis::GetGridWall(int which) const
+{
+    const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    if (pDiagram == nullptr || (which != 1 && which != 2))
+        return -1;
+    const CZUVIPoint from = which == 1 ? m_ptModelStart : pDiagram->GetEdgeCorner(m_nAxisId, 1);
+    const CZUVIPoint to = pDiagram->GetEdgeCorner(m_nAxisId, which);
+    const int own = GetDimension() == 2 ? 2 : IsVertical() ? 1 : 0;
+    const double a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
+    // Walls by coordinate and side: x left and right, y the floor (the box has no top wall), z the
+    // front and back.
+    static constexpr int kWalls[3][2] = {{CZUVIChartShape3DWall::WallLeft, CZUVIChartShape3DWall::WallRight},
+                                         {CZUVIChartShape3DWall::WallFloor, -1},
+                                         {CZUVIChartShape3DWall::WallFront, CZUVIChartShape3DWall::WallBack}};
+    constexpr double kSameFace = 1e-9;
+    for (int k = 0; k < 3; ++k)
+    {
+        if (k != own && a[k] != 0. && std::abs(a[k] - b[k]) < kSameFace)
+            return kWalls[k][a[k] > 0. ? 1 : 0];
+    }
+    return -1;
 }

@@ -124,6 +124,9 @@ public:
     void CollectWallSides(std::vector<CZUVIChartSide3D*>& back, std::vector<CZUVIChartSide3D*>& front);
     // Walls as flat planes, drawn before the series when walls are not shapes.
     void DrawWallPlanes();
+    // The grid lines of every axis that cross a wall, drawn when that wall's face looking into the
+    // box has just been filled.
+    void DrawWallGrid(int position, int side) const;
     // The closed outline through the engine, leaving out edges that lie on a visible axis line.
     void DrawEdges(const CZUVIPointsArray& points, CZUVIBrush& brush, double width) const;
     // The shape's rotated and screen corners, then its sides.

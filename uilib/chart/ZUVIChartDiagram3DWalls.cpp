@@ -153,12 +153,30 @@ void CZUVIChartDiagram3D::DrawWallPlanes()
             const CZUVIChartSide3D& face = wall.GetSide(kInnerFace[position]);
             m_pEngine->SetNormal(face.m_normal.x, face.m_normal.y, face.m_normal.z);
             m_pEngine->DrawQuadrangle(points[0], points[1], points[2], points[3], GetWallPlaneFill(kind), empty, 1.);
+            DrawWallGrid(position, kInnerFace[position]);
         }
         ZUVIChartFormatLine& line = m_wallFormats[kind].m_line;
         if ((m_nWallMask & outlineBit) != 0)
             DrawEdges(points,
                       line.m_brLine.IsEmpty() ? m_pChart->GetThemeSet().GetColors().AxisLineMajor : line.m_brLine,
                       line.GetScaledWidth());
+    }
+}
+
+void CZUVIChartDiagram3D::DrawWallGrid(int position, int side) const
+{
+    if (m_pChart == nullptr || m_pEngine == nullptr || position < 0 || position >= CZUVIChartShape3DWall::WallCount ||
+        side != kInnerFace[position])
+        return;
+    for (int id = 0; id < m_pChart->GetAxisCount(); ++id)
+    {
+        CZUVIChartAxis* pAxis = m_pChart->GetChartAxis(id);
+        if (pAxis == nullptr)
+            continue;
+        if (pAxis->GetGridWall(1) == position)
+            pAxis->OnDrawWallGridLines(m_pEngine, TRUE);
+        if (pAxis->GetGridWall(2) == position)
+            pAxis->OnDrawWallGridLines(m_pEngine, FALSE);
     }
 }
 

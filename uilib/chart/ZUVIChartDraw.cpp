@@ -130,7 +130,8 @@ void CZUVIChartVisualObject::DrawChart(CZUVIGraphicsManager* pGM)
             OnDrawDataTable(pGM, m_rectDataTable, m_dblDataTableHeaderWidth);
         OnDrawLegend(pGM, m_rectLegend, m_formatLegend);
     }
-    if (pEngine != nullptr)
+    // The diagram ends the pass before its labels; a plot area too small to draw leaves it open.
+    if (pEngine != nullptr && pEngine->GetGraphicsManager() != nullptr)
         m_pDiagram3D->EndDraw3D(m_rectPlotArea, pGM);
 }
 
@@ -163,18 +164,19 @@ void CZUVIChartVisualObject::OnDrawPlotArea(CZUVIGraphicsManager* pGM, const CZU
 // bars on top.
 void CZUVIChartVisualObject::OnDrawDiagram(CZUVIGraphicsManager* pGM, const CZUVIRect&, const CZUVIRect& rectPlotArea)
 {
-    // A 3-D chart's axes belong to its 3-D view.
-    const BOOL axes = !IsChart3D() && HasAxes();
+    if (IsChart3D())
+    {
+        OnDrawDiagram3D(pGM, rectPlotArea);
+        return;
+    }
+    const BOOL axes = HasAxes();
     if (axes)
     {
         OnDrawGridLines(pGM, rectPlotArea);
         OnDrawAxes(pGM, rectPlotArea);
     }
-    if (IsChart3D())
-        OnDrawSeries3D(pGM, rectPlotArea);
-    else
-        OnDrawSeries(pGM, rectPlotArea);
-    if (IsKeptInThumbnail(ThumbnailMarkers) && !IsChart3D())
+    OnDrawSeries(pGM, rectPlotArea);
+    if (IsKeptInThumbnail(ThumbnailMarkers))
         OnDrawSeriesMarkers(pGM, rectPlotArea);
     if (!IsThumbnailMode())
         OnDrawSeriesDataLabels(pGM, rectPlotArea);
@@ -310,6 +312,35 @@ void CZUVIChartVisualObject::OnDrawSeries3D(CZUVIGraphicsManager* pGM, const CZU
         pFirst->GetChartImpl()->OnDrawSeries(pGM, rectPlotArea, pFirst);
     else
         CZUVIChart3DPass::Draw(*this, FALSE);
+}
+
+// Walls, grid, solids and tick marks go through the 3-D engine; labels and titles stand beside the
+// finished picture, each axis' once, and the titles may reach past the chart area.
+void CZUVIChartVisualObject::OnDrawDiagram3D(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)
+{
+    static constexpr int kBoxAxes[] = {0, 2, 4};
+    const CZUVIRect area = CZUVIBaseChartImpl::Normalized(m_rectPlotArea);
+    pGM->SetClipRect(area);
+    OnDrawSeries3D(pGM, rectPlotArea);
+    const BOOL axes = HasAxes();
+    for (const int id : kBoxAxes)
+    {
+        if (axes && GetChartAxis(id) != nullptr)
+            GetChartAxis(id)->OnDrawTickMarks(pGM, rectPlotArea);
+    }
+    // The engine's picture covers the area its viewport was given.
+    if (m_pDiagram3D != nullptr)
+        m_pDiagram3D->EndDraw3D(m_rectPlotArea, pGM);
+    for (const int id : kBoxAxes)
+    {
+        if (axes && GetChartAxis(id) != nullptr)
+            GetChartAxis(id)->OnDrawAxisLabels(pGM, rectPlotArea);
+    }
+    pGM->ReleaseClipArea();
+    for (const int id : kBoxAxes)
+        OnDrawAxisTitle(pGM, GetChartAxis(id));
+    if (!IsThumbnailMode())
+        OnDrawSeriesDataLabels(pGM, rectPlotArea);
 }
 
 void CZUVIChartVisualObject::OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)

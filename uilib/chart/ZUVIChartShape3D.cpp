@@ -201,6 +201,8 @@ void CZUVIChartSide3D::DrawSelf(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline)
                                 outline ? *pLine : empty, width);
         return;
     }
+    // The grid lies on a wall's inner face even where the wall's fill is switched off.
+    const BOOL gridPass = fill;
     int fillBit = 0, outlineBit = 0;
     pDiagram->GetWallMaskBits(pWall->GetPosition(), fillBit, outlineBit);
     fill = fill && (pDiagram->m_nWallMask & fillBit) != 0;
@@ -213,6 +215,8 @@ void CZUVIChartSide3D::DrawSelf(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline)
     pEngine->SetNormal(m_normal.x, m_normal.y, m_normal.z);
     pEngine->DrawQuadrangle(points[0], points[1], points[2], points[3], fill ? *pFill : empty, empty, width);
     pEngine->m_bWallFace = FALSE;
+    if (gridPass)
+        pDiagram->DrawWallGrid(pWall->GetPosition(), m_nIndex);
     if (outline)
         pDiagram->DrawEdges(points, *pLine, width);
     pEngine->m_dblOpacity = opacity;

@@ -348,6 +348,7 @@ public:
     // The series pass and the marker pass over the shown series.
     virtual void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
     virtual void OnDrawSeries3D(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
+    virtual void OnDrawDiagram3D(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
     virtual void OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
 
     // Axis drawing steps, each calling one drawing operation of every axis, and the painters the

@@ -1,5 +1,6 @@
 #include "uilib/chart/ZUVISurfaceChart3DImpl.h"
 
+#include "uilib/chart/ZUVIChart3DImpl.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
@@ -106,6 +107,7 @@ void CZUVISurfaceChart3DImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUV
         pEngine->BeginDraw(pGM);
     const BOOL gdi = pGM->GetType() == CZUVIGraphicsManager::kGDI;
     const BOOL antialiased = gdi && pEngine->EnableAntialiasing(FALSE);
+    DrawWalls(*pDiagram);
     pEngine->m_bSurface = TRUE;
     for (const DrawEntry& entry : m_arOrder)
         DrawTriangle(*pEngine, entry, TRUE);
@@ -119,6 +121,19 @@ void CZUVISurfaceChart3DImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUV
         pEngine->EnableAntialiasing(TRUE);
     if (begun)
         pEngine->EndDraw(pEngine->GetViewport(), pGM);
+}
+
+// The surface lies inside the box, so the walls and their grid go first. Seen from below on an
+// engine that paints by order alone, the floor's fill would cover the surface.
+void CZUVISurfaceChart3DImpl::DrawWalls(CZUVIChartDiagram3D& diagram) const
+{
+    if (!diagram.m_bWallsAsShapes)
+        return;
+    const int mask = diagram.m_nWallMask;
+    if (diagram.GetYRotation() < 0. && diagram.GetEngine()->NeedsSorting())
+        diagram.m_nWallMask &= ~CZUVIChartDiagram3D::WallFloorFill;
+    CZUVIChart3DPass::Draw(*m_pChart, FALSE);
+    diagram.m_nWallMask = mask;
 }
 
 void CZUVISurfaceChart3DImpl::DrawTriangle(CZUVIEngine3D& engine, const DrawEntry& entry, BOOL fillPass)

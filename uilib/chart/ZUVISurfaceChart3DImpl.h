@@ -9,6 +9,7 @@
 #include <vector>
 
 class CZUVIChartSurfaceSeries;
+class CZUVIChartDiagram3D;
 class CZUVIEngine3D;
 
 class CZUVISurfaceChart3DImpl : public CZUVIBaseChartImpl
@@ -44,6 +45,7 @@ public:
 protected:
     // The fill pass fills the bands; the outlines follow in the same call on an engine that needs
     // sorting, else in a pass of their own after every fill.
+    void DrawWalls(CZUVIChartDiagram3D& diagram) const;
     void DrawTriangle(CZUVIEngine3D& engine, const DrawEntry& entry, BOOL fillPass);
     void DrawBandOutline(CZUVIEngine3D& engine, const DrawEntry& entry, int band) const;
 

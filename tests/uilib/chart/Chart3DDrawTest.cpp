@@ -12,6 +12,7 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -597,3 +598,109 @@ TEST(Chart3DDraw, FixedEdgeAngleNeedsADepthBufferAndFlatWalls)
     EXPECT_EQ(2, view.GetEdge(1).axisKey) << "walls drawn as solids follow the turn";
 }
 }  // namespace
+
+namespace
+{
+constexpr COLORREF kGridColour = RGB(220, 0, 220);
+
+// A 3-D bar chart that records every axis label it draws, and whether the 3-D engine was still
+// bound to the manager at that moment.
+class CLabelledBars : public C3DChart
+{
+public:
+    CLabelledBars() : C3DChart(21, {{1., 2., 1.}}) {}
+
+    void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
+                         const CZUVIRect& rectLabel, const CZUVIRect& rectLabels, const CZUVIRect& rectPlot) override
+    {
+        m_labels.push_back({pAxis->GetAxisId(), value, rectLabel, GetDiagram3D()->GetEngine()->GetGraphicsManager()});
+        C3DChart::OnDrawAxisLabel(pGM, value, text, pAxis, rectLabel, rectLabels, rectPlot);
+    }
+
+    struct Label
+    {
+        int axisId;
+        double value;
+        CZUVIRect rect;
+        CZUVIGraphicsManager* pBoundManager;
+    };
+    std::vector<Label> m_labels;
+};
+
+// The highest major value strictly inside the axis' displayed range.
+double TopInnerMajor(const CZUVIChartAxis& axis)
+{
+    double value = axis.GetMinDisplayedValue();
+    while (value + axis.GetMajorUnit() < axis.GetMaxDisplayedValue() - 1e-9)
+        value += axis.GetMajorUnit();
+    return value;
+}
+
+// Whether a pixel within one pixel of the point has the colour.
+bool ColourNear(TestDib& dib, const CZUVIPoint& pt, COLORREF colour)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (NearColour(PixelAt3D(dib, CZUVIPoint(pt.x + dx, pt.y + dy)), colour, 40))
+                return true;
+    return false;
+}
+}  // namespace
+
+TEST(Chart3DWalls, ValueGridLinesCrossTheBackWallAboveTheBars)
+{
+    CLabelledBars chart;
+    CZUVIChartAxis& values = *chart.GetChartAxis(0);
+    values.m_formatMajorGrid.m_brLine = SolidBrush3D(kGridColour);
+    values.m_formatMajorGrid.m_dblWidth = 2.;
+    TestDib dib(kView3DWidth, kView3DHeight);
+    Render3D(chart, dib);
+    ASSERT_GT(values.GetMajorUnit(), 0.);
+    const double value = TopInnerMajor(values);
+    ASSERT_GT(value, values.GetMinDisplayedValue());
+    // The line runs across the wall the value axis' grid crosses second (the back wall at this turn).
+    ASSERT_EQ(CZUVIChartShape3DWall::WallBack, values.GetGridWall(2));
+    CZUVIPoint onFirst, acrossSecond;
+    ASSERT_TRUE(values.GetGridLine3D(value, onFirst, acrossSecond));
+    for (const double t : {.25, .5, .75})
+    {
+        SCOPED_TRACE(t);
+        const CZUVIPoint at(onFirst.x + t * (acrossSecond.x - onFirst.x), onFirst.y + t * (acrossSecond.y - onFirst.y));
+        EXPECT_TRUE(ColourNear(dib, at, kGridColour)) << std::hex << PixelAt3D(dib, at);
+    }
+
+    // Without the grid the wall shows through there.
+    values.m_bMajorGrid = FALSE;
+    Render3D(chart, dib);
+    const CZUVIPoint middle((onFirst.x + acrossSecond.x) / 2., (onFirst.y + acrossSecond.y) / 2.);
+    EXPECT_FALSE(ColourNear(dib, middle, kGridColour));
+}
+
+TEST(Chart3DWalls, AxisLabelsStandOnceBesideTheBoxAfterItsPicture)
+{
+    CLabelledBars chart;
+    TestDib dib(kView3DWidth, kView3DHeight);
+    Render3D(chart, dib);
+    const CZUVIChartAxis& values = *chart.GetChartAxis(0);
+    std::vector<double> seen;
+    for (const CLabelledBars::Label& label : chart.m_labels)
+    {
+        EXPECT_EQ(nullptr, label.pBoundManager) << "labels go over the finished 3-D picture";
+        if (label.axisId != values.GetAxisId())
+            continue;
+        SCOPED_TRACE(label.value);
+        EXPECT_EQ(seen.end(), std::find(seen.begin(), seen.end(), label.value)) << "each label once";
+        seen.push_back(label.value);
+        // Turned 30 degrees the value axis stands at the box's left: its labels end left of the
+        // projected value and are centred on it.
+        const CZUVIPoint at =
+            chart.GetDiagram3D()->ProjectPoint(values.GetPoint3D(values.PointFromValue(label.value, TRUE)));
+        EXPECT_LT(label.rect.right, at.x);
+        EXPECT_GT(label.rect.Width(), 0.);
+        EXPECT_NEAR((label.rect.top + label.rect.bottom) / 2., at.y, 1e-6);
+    }
+    EXPECT_GE(seen.size(), 3u);
+    const auto categories = std::count_if(chart.m_labels.begin(), chart.m_labels.end(),
+                                          [](const CLabelledBars::Label& label) { return label.axisId == 2; });
+    EXPECT_EQ(3, categories) << "one label per bar";
+}

@@ -579,3 +579,29 @@ TEST_F(Surface, HitsFindTheCellOrSnapToItsNearestCorner)
     EXPECT_FALSE(pSurface->HitTest(CZUVIPoint(-50., -50.), missed));
 }
 }  // namespace
+
+TEST_F(Surface, WallsStandBehindAndBelowTheSurface)
+{
+    // A flat surface halfway up the box leaves the back wall's upper part and, seen from above,
+    // the floor below it bare.
+    Fill(*pSurface, 3, 3, [](int, int) { return 5.; });
+    chart.GetChartAxis(0)->SetFixedDisplayRange(0., 10., 2.);
+    CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
+    view.SetRotation(30., 20., 0.);
+    ZUVIChartWallFormat& floorFormat = view.m_wallFormats[0];
+    floorFormat.m_brMain = floorFormat.m_brTop = floorFormat.m_brBottom = floorFormat.m_brSides = CZUVIBrush(kRed);
+    view.m_wallFormats[2].m_brMain = CZUVIBrush(kBlue);
+    TestDib dib(240, 200);
+    Draw(dib, CZUVIGraphicsManager::kGdiPlus);
+    const double depth = view.GetDepthRatio();
+    const CZUVIPoint back = view.ProjectPoint(CZUVIPoint(.3, .9, depth));
+    EXPECT_EQ(0x0000FFu, dib.Pixel(int(back.x), int(back.y)) & 0xFFFFFF) << "back wall";
+    // The floor's front corner, in front of the surface's edge on the screen.
+    const CZUVIPoint floor = view.ProjectPoint(CZUVIPoint(.9, -1., -depth * .9));
+    EXPECT_EQ(0xFF0000u, dib.Pixel(int(floor.x), int(floor.y)) & 0xFFFFFF) << "floor";
+
+    // Without walls the chart's own background shows there.
+    view.m_nWallMask = 0;
+    Draw(dib, CZUVIGraphicsManager::kGdiPlus);
+    EXPECT_NE(0x0000FFu, dib.Pixel(int(back.x), int(back.y)) & 0xFFFFFF);
+}
