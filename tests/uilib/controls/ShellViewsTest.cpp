@@ -851,4 +851,154 @@ TEST_F(ShellViewsTest, ThumbnailsShowInLargeIconsWithAutoArrangeOnly)
     editstest::PumpFor(300);
     EXPECT_EQ(0, redInIcon(nItem));
 }
+// Whether the shell's file-system list source names anything in the folder: Wine's source has no
+// current-folder interface and enumerates nothing, and its SHAutoComplete attaches nothing.
+bool ShellListSourceEnumerates(LPCWSTR lpszFolder)
+{
+    IACList2* pList = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_ACListISF, nullptr, CLSCTX_INPROC_SERVER, IID_IACList2,
+                                  reinterpret_cast<void**>(&pList))))
+        return false;
+    ICurrentWorkingDirectory* pDirectory = nullptr;
+    IEnumString* pEnum = nullptr;
+    bool named = false;
+    if (SUCCEEDED(pList->QueryInterface(IID_ICurrentWorkingDirectory, reinterpret_cast<void**>(&pDirectory))) &&
+        SUCCEEDED(pDirectory->SetDirectory(lpszFolder)) &&
+        SUCCEEDED(pList->QueryInterface(IID_IEnumString, reinterpret_cast<void**>(&pEnum))))
+    {
+        pEnum->Reset();
+        LPOLESTR pszName = nullptr;
+        ULONG nFetched = 0;
+        named = pEnum->Next(1, &pszName, &nFetched) == S_OK && nFetched == 1;
+        if (named)
+            ::CoTaskMemFree(pszName);
+    }
+    if (pEnum != nullptr)
+        pEnum->Release();
+    if (pDirectory != nullptr)
+        pDirectory->Release();
+    pList->Release();
+    return named;
+}
+
+// A completion source naming one path, standing in for the shell's where that lists nothing.
+class COnePathSource final : public IEnumString
+{
+public:
+    explicit COnePathSource(const CString& strPath) : m_strPath(strPath) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
+    {
+        *ppv = riid == IID_IUnknown || riid == IID_IEnumString ? static_cast<IEnumString*>(this) : nullptr;
+        if (*ppv == nullptr)
+            return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ULONG(++m_nRefs); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const ULONG nRefs = ULONG(--m_nRefs);
+        if (nRefs == 0)
+            delete this;
+        return nRefs;
+    }
+    HRESULT STDMETHODCALLTYPE Next(ULONG nWanted, LPOLESTR* ppNames, ULONG* pnFetched) override
+    {
+        ULONG nFetched = 0;
+        if (nWanted > 0 && !m_bGiven)
+        {
+            const size_t nBytes = size_t(m_strPath.GetLength() + 1) * sizeof(wchar_t);
+            ppNames[0] = static_cast<LPOLESTR>(::CoTaskMemAlloc(nBytes));
+            if (ppNames[0] == nullptr)
+                return E_OUTOFMEMORY;
+            memcpy(ppNames[0], m_strPath.GetString(), nBytes);
+            m_bGiven = true;
+            nFetched = 1;
+        }
+        if (pnFetched != nullptr)
+            *pnFetched = nFetched;
+        return nFetched == nWanted ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Reset() override
+    {
+        m_bGiven = false;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Clone(IEnumString**) override { return E_NOTIMPL; }
+
+private:
+    std::atomic<LONG> m_nRefs{1};
+    CString m_strPath;
+    bool m_bGiven = false;
+};
+
+// Attaches the stand-in source to the edit; the auto-complete object returned is the caller's.
+IAutoComplete2* AttachOnePathCompletion(HWND edit, const CString& strPath)
+{
+    IAutoComplete2* pAutoComplete = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_AutoComplete, nullptr, CLSCTX_INPROC_SERVER, IID_IAutoComplete2,
+                                  reinterpret_cast<void**>(&pAutoComplete))))
+        return nullptr;
+    auto* pSource = new COnePathSource(strPath);
+    const bool attached = SUCCEEDED(pAutoComplete->Init(edit, pSource, nullptr, nullptr)) &&
+                          SUCCEEDED(pAutoComplete->SetOptions(ACO_AUTOSUGGEST | ACO_USETAB));
+    pSource->Release();
+    if (!attached)
+    {
+        pAutoComplete->Release();
+        return nullptr;
+    }
+    return pAutoComplete;
+}
+
+// A folder prefix typed in the in-place edit is offered for completion; Down takes the suggestion
+// into the edit and Enter selects that folder. Where the shell's own source lists nothing (Wine),
+// a source naming the folder stands in, so the edit's handling of the keys is still shown.
+TEST_F(ShellViewsTest, ShellBreadcrumbTakesACompletionOfATypedFolderPrefix)
+{
+    CZUVIShellBreadcrumb crumb;
+    ASSERT_TRUE(CreateCrumb(crumb));
+    ASSERT_TRUE(crumb.SelectPathItem(m_strRoot));
+    BringToFront(m_host.GetSafeHwnd());
+    crumb.UpdateWindow();
+    CRect rect;
+    crumb.GetClientRect(rect);
+    CPoint pt(rect.right - 10, rect.CenterPoint().y);
+    crumb.ClientToScreen(&pt);
+    Click(pt);
+    ASSERT_TRUE(PumpUntil([&] { return crumb.IsEditing(); }));
+    const HWND edit = ::GetFocus();
+    const CString completed = m_strRoot + L"\\Beta";
+    IAutoComplete2* pStandIn = nullptr;
+    if (!ShellListSourceEnumerates(m_strRoot))
+    {
+        pStandIn = AttachOnePathCompletion(edit, completed);
+        ASSERT_NE(pStandIn, nullptr);
+    }
+
+    Key(VK_END);
+    Type(L"\\Be");
+    const auto editText = [edit]
+    {
+        CString strText;
+        const int nLength = ::GetWindowTextLengthW(edit);
+        ::GetWindowTextW(edit, strText.GetBuffer(nLength + 1), nLength + 1);
+        strText.ReleaseBuffer();
+        return strText;
+    };
+    // Suggestions are gathered in the background; Down takes the first once the list shows.
+    PumpFor(700);
+    Key(VK_DOWN);
+    EXPECT_TRUE(PumpUntil([&] { return editText().CompareNoCase(completed) == 0; }))
+        << CStringA(editText()).GetString();
+    Key(VK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return !crumb.IsEditing(); }));
+    EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(completed), 0) << CStringA(crumb.GetSelectedPath()).GetString();
+    crumb.DestroyWindow();
+    if (pStandIn != nullptr)
+        pStandIn->Release();
+}
+
 }  // namespace shell_views_test
