@@ -1,51 +1,23 @@
 #!/usr/bin/env python3
 """Reads the pixels of the page PrinterTest printed: the PDF in $DAPPLIN_PRINT_OUT, turned into a grey
 image by pdftoppm, must be one page, black inside the rectangle the test drew and white around it."""
-import glob
 import os
 import subprocess
 import sys
-import tempfile
-import time
 
-
-def read_pgm(path):
-    with open(path, 'rb') as f:
-        data = f.read()
-    fields, pos = [], 0
-    while len(fields) < 4:  # magic, width, height, maximum, separated by white space
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    assert fields[0] == b'P5', fields[0]
-    width, height = int(fields[1]), int(fields[2])
-    return width, height, data[pos + 1:pos + 1 + width * height]
-
-
-def wait_for_the_queue():
-    """cups-pdf writes the file while it converts: read it only when no job is left."""
-    for _ in range(600):
-        if not subprocess.run(['lpstat', '-o'], capture_output=True, text=True).stdout.strip():
-            return
-        time.sleep(0.1)
-    sys.exit('the printer queue did not empty within a minute')
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from printed_pages import printed_documents, render_pages, wait_for_the_queue  # noqa: E402
 
 
 def main():
     wait_for_the_queue()
-    pdfs = glob.glob(os.path.join(os.environ['DAPPLIN_PRINT_OUT'], '*DapplinPrintedPage*.pdf'))
+    pdfs = printed_documents('DapplinPrintedPage')
     if len(pdfs) != 1:
         sys.exit(f'expected one printed page, found {pdfs}')
     info = subprocess.run(['pdfinfo', pdfs[0]], capture_output=True, text=True, check=True).stdout
     if 'Pages:           1' not in info:
         sys.exit(f'expected one page:\n{info}')
-    with tempfile.TemporaryDirectory() as work:
-        subprocess.run(['pdftoppm', '-r', '30', '-gray', '-singlefile', pdfs[0], os.path.join(work, 'page')],
-                       check=True)
-        width, height, pixels = read_pgm(os.path.join(work, 'page.pgm'))
+    width, height, pixels = render_pages(pdfs[0], 30)[0]
 
     def grey(fx, fy):
         return pixels[int(fy * height) * width + int(fx * width)]

@@ -2,52 +2,25 @@
 """Reads the page ChartPrintTest printed: the PDF in $DAPPLIN_PRINT_OUT, turned into a colour image by
 pdftoppm, must be one page with the tallest bar's red where the test placed it, dark title text in the
 band above the plot, and white paper around the chart (places in page fractions, as in the test)."""
-import glob
 import os
 import subprocess
 import sys
-import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '../..', 'support'))
+from printed_pages import printed_documents, render_pages, wait_for_the_queue  # noqa: E402
 
 DPI = 50
 
 
-def read_ppm(path):
-    with open(path, 'rb') as f:
-        data = f.read()
-    fields, pos = [], 0
-    while len(fields) < 4:  # magic, width, height, maximum, separated by white space
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    assert fields[0] == b'P6', fields[0]
-    width, height = int(fields[1]), int(fields[2])
-    return width, height, data[pos + 1:pos + 1 + 3 * width * height]
-
-
-def wait_for_the_queue():
-    """cups-pdf writes the file while it converts: read it only when no job is left."""
-    for _ in range(600):
-        if not subprocess.run(['lpstat', '-o'], capture_output=True, text=True).stdout.strip():
-            return
-        time.sleep(0.1)
-    sys.exit('the printer queue did not empty within a minute')
-
-
 def main():
     wait_for_the_queue()
-    pdfs = glob.glob(os.path.join(os.environ['DAPPLIN_PRINT_OUT'], '*DapplinChartPrint*.pdf'))
+    pdfs = printed_documents('DapplinChartPrint')
     if len(pdfs) != 1:
         sys.exit(f'expected one printed chart, found {pdfs}')
     info = subprocess.run(['pdfinfo', pdfs[0]], capture_output=True, text=True, check=True).stdout
     if 'Pages:           1' not in info:
         sys.exit(f'expected one page:\n{info}')
-    with tempfile.TemporaryDirectory() as work:
-        subprocess.run(['pdftoppm', '-r', str(DPI), '-singlefile', pdfs[0], os.path.join(work, 'page')], check=True)
-        width, height, pixels = read_ppm(os.path.join(work, 'page.ppm'))
+    width, height, pixels = render_pages(pdfs[0], DPI, colour=True)[0]
 
     def rgb(fx, fy):
         at = 3 * (int(fy * height) * width + int(fx * width))

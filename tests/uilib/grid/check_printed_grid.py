@@ -2,37 +2,13 @@
 """Reads the pages of the grid PrintTest printed through the grid view: the PDF in $DAPPLIN_PRINT_OUT,
 turned into grey images by pdftoppm, must hold several pages, each with text and lines in its
 header band and first rows, white paper in its margins, and a last page that ends before the bottom."""
-import glob
 import os
-import subprocess
 import sys
-import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '../..', 'support'))
+from printed_pages import printed_documents, render_pages, wait_for_the_queue  # noqa: E402
 
 DPI = 75
-
-
-def read_pgm(path):
-    with open(path, 'rb') as f:
-        data = f.read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    width, height = int(fields[1]), int(fields[2])
-    return width, height, data[pos + 1:pos + 1 + width * height]
-
-
-def wait_for_the_queue():
-    for _ in range(600):
-        if not subprocess.run(['lpstat', '-o'], capture_output=True, text=True).stdout.strip():
-            return
-        time.sleep(0.1)
-    sys.exit('the printer queue did not empty within a minute')
 
 
 def dark_pixels(page, left, top, right, bottom, limit=160):
@@ -42,12 +18,10 @@ def dark_pixels(page, left, top, right, bottom, limit=160):
 
 def main():
     wait_for_the_queue()
-    pdfs = glob.glob(os.path.join(os.environ['DAPPLIN_PRINT_OUT'], '*DapplinGridPrint*.pdf'))
+    pdfs = printed_documents('DapplinGridPrint')
     if len(pdfs) != 1:
         sys.exit(f'expected one printed grid, found {pdfs}')
-    with tempfile.TemporaryDirectory() as work:
-        subprocess.run(['pdftoppm', '-r', str(DPI), '-gray', pdfs[0], os.path.join(work, 'page')], check=True)
-        pages = [read_pgm(path) for path in sorted(glob.glob(os.path.join(work, 'page*.pgm')))]
+    pages = render_pages(pdfs[0], DPI)
     if len(pages) < 2:
         sys.exit(f'150 rows printed on {len(pages)} page(s), expected several')
     failures = []

@@ -2,38 +2,14 @@
 """Reads the planner pages HostViewTest printed through the host view: one PDF per print kind in
 $DAPPLIN_PRINT_OUT, each of one page, turned into a grey image by pdftoppm, with a grey header band
 in its upper part and the page number in the middle of its lowest text line."""
-import glob
 import os
-import subprocess
 import sys
-import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '../..', 'support'))
+from printed_pages import printed_documents, render_pages, wait_for_the_queue  # noqa: E402
 
 DPI = 75
 JOBS = ['DapplinPlannerDay', 'DapplinPlannerDual', 'DapplinPlannerWeek', 'DapplinPlannerMonth']
-
-
-def read_pgm(path):
-    with open(path, 'rb') as f:
-        data = f.read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    width, height = int(fields[1]), int(fields[2])
-    return width, height, data[pos + 1:pos + 1 + width * height]
-
-
-def wait_for_the_queue():
-    for _ in range(600):
-        if not subprocess.run(['lpstat', '-o'], capture_output=True, text=True).stdout.strip():
-            return
-        time.sleep(0.1)
-    sys.exit('the printer queue did not empty within a minute')
 
 
 def count(page, left, top, right, bottom, test):
@@ -64,18 +40,13 @@ def check(name, pages):
 
 def main():
     wait_for_the_queue()
-    out = os.environ['DAPPLIN_PRINT_OUT']
     failures = []
-    with tempfile.TemporaryDirectory() as work:
-        for name in JOBS:
-            pdfs = glob.glob(os.path.join(out, f'*{name}*.pdf'))
-            if len(pdfs) != 1:
-                failures.append(f'expected one printed {name}, found {pdfs}')
-                continue
-            prefix = os.path.join(work, name)
-            subprocess.run(['pdftoppm', '-r', str(DPI), '-gray', pdfs[0], prefix], check=True)
-            pages = [read_pgm(path) for path in sorted(glob.glob(prefix + '*.pgm'))]
-            failures += check(name, pages)
+    for name in JOBS:
+        pdfs = printed_documents(name)
+        if len(pdfs) != 1:
+            failures.append(f'expected one printed {name}, found {pdfs}')
+            continue
+        failures += check(name, render_pages(pdfs[0], DPI))
     if failures:
         sys.exit('\n'.join(failures))
     print(f'{len(JOBS)} printed planner pages, one each, with header bands and page numbers')
