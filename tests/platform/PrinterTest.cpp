@@ -1,6 +1,7 @@
 // Printing through the test run's own PDF printer: the queue as Wine lists it, a 300-dpi printer DC,
 // and a printed page that arrives as a PDF in the printer's output folder. PrintedPagePixels then
 // reads the page's pixels (see check_printed_page.py, which knows the rectangle drawn here).
+#include "tests/support/PrintedDocuments.h"
 #include <windows.h>
 #include <winspool.h>
 #include <gtest/gtest.h>
@@ -13,18 +14,6 @@ namespace
 
 constexpr wchar_t kPrinter[] = L"PDF";
 constexpr wchar_t kDocumentName[] = L"DapplinPrintedPage";
-
-// The printer's output folder as Wine sees it (the Unix root is drive Z:).
-std::wstring OutputFolder()
-{
-    wchar_t unixPath[MAX_PATH] = {};
-    if (GetEnvironmentVariableW(L"DAPPLIN_PRINT_OUT", unixPath, MAX_PATH) == 0)
-        return {};
-    std::wstring folder = L"Z:";
-    for (const wchar_t* p = unixPath; *p != 0; ++p)
-        folder += *p == L'/' ? L'\\' : *p;
-    return folder;
-}
 
 std::vector<std::wstring> PdfFiles(const std::wstring& folder)
 {
@@ -62,7 +51,7 @@ TEST(Printer, ThePdfQueueIsListedWithItsCupsPort)
 
 TEST(Printer, APrintedPageBecomesAPdfInTheOutputFolder)
 {
-    const std::wstring folder = OutputFolder();
+    const std::wstring folder = printtest::OutputFolder();
     ASSERT_FALSE(folder.empty()) << "the test run names the printer's output folder";
     HDC dc = CreateDCW(L"WINSPOOL", kPrinter, nullptr, nullptr);
     ASSERT_NE(dc, nullptr);

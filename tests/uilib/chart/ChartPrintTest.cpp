@@ -1,6 +1,7 @@
 // A chart drawn into the run's 300-dpi PDF printer: a titled chart of bars placed in page fractions,
 // the printer DC left as found, and the document arriving in the printer's output folder.
 // ChartPrintedPage then reads the page's pixels (see check_printed_chart.py, which knows the places).
+#include "tests/support/PrintedDocuments.h"
 #include "uilib/chart/ZUVIChartSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
@@ -20,34 +21,6 @@ constexpr double kChartLeft = 0.25, kChartTop = 0.25, kChartRight = 0.75, kChart
 // Where the checker looks for the tallest bar's red and for the title's dark text.
 constexpr double kBarSampleX = 0.5, kBarSampleY = 0.45;
 constexpr double kTitleBandBottom = 0.31;
-
-// The printer's output folder as Wine sees it (the Unix root is drive Z:).
-std::wstring OutputFolder()
-{
-    wchar_t unixPath[MAX_PATH] = {};
-    if (GetEnvironmentVariableW(L"DAPPLIN_PRINT_OUT", unixPath, MAX_PATH) == 0)
-        return {};
-    std::wstring folder = L"Z:";
-    for (const wchar_t* p = unixPath; *p != 0; ++p)
-        folder += *p == L'/' ? L'\\' : *p;
-    return folder;
-}
-
-bool PdfArrived(const std::wstring& folder)
-{
-    for (int tries = 0; tries < 300; ++tries)
-    {
-        WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((folder + L"\\*" + kDocumentName + L"*.pdf").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE)
-        {
-            FindClose(search);
-            return true;
-        }
-        Sleep(100);
-    }
-    return false;
-}
 
 // Page fractions to the printable area's device pixels and back.
 class PageGeometry
@@ -69,8 +42,7 @@ private:
 
 TEST(ChartPrint, ATitledBarChartPrintsToThePdfPrinter)
 {
-    const std::wstring folder = OutputFolder();
-    ASSERT_FALSE(folder.empty()) << "the test run names the printer's output folder";
+    ASSERT_FALSE(printtest::OutputFolder().empty()) << "the test run names the printer's output folder";
     CDC printer;
     ASSERT_TRUE(printer.Attach(CreateDCW(L"WINSPOOL", kPrinter, nullptr, nullptr)));
     printer.m_bPrinting = TRUE;
@@ -118,5 +90,5 @@ TEST(ChartPrint, ATitledBarChartPrintsToThePdfPrinter)
     EXPECT_GE(page.FractionY(title.top), kChartTop);
     EXPECT_LE(page.FractionY(title.bottom), kTitleBandBottom);
     EXPECT_LT(page.FractionY(bar.top), kBarSampleY - 0.05) << "the bar stands well above the sample";
-    EXPECT_TRUE(PdfArrived(folder)) << "no PDF of the chart in the printer's output folder";
+    EXPECT_TRUE(printtest::WaitForPrintedPdf(kDocumentName)) << "no PDF of the chart in the printer's output folder";
 }

@@ -1,6 +1,7 @@
 // Printing the grid: pages of rows from the printer's metrics, column pages with and without cutting,
 // the header band and row headers on every page, the DC left as found, fonts the job made deleted,
 // and the grid view that hosts a grid and hands it the view's print job - up to a real printer.
+#include "tests/support/PrintedDocuments.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/grid/ZUVIGridView.h"
@@ -529,21 +530,6 @@ TEST_F(GridViewFixture, APrintedGridArrivesAtThePrinter)
     ASSERT_NE(pView, nullptr);
     FillRows(*pView->GetGridCtrl(), 150);
     pView->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
-    wchar_t unixPath[MAX_PATH] = {};
-    ASSERT_NE(GetEnvironmentVariableW(L"DAPPLIN_PRINT_OUT", unixPath, MAX_PATH), 0u);
-    std::wstring folder = L"Z:";
-    for (const wchar_t* p = unixPath; *p != 0; ++p)
-        folder += *p == L'/' ? L'\\' : *p;
-    bool arrived = false;
-    for (int tries = 0; tries < 300 && !arrived; ++tries)
-    {
-        WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((folder + L"\\*" + kPrintedTitle + L"*.pdf").c_str(), &found);
-        arrived = search != INVALID_HANDLE_VALUE;
-        if (arrived)
-            FindClose(search);
-        else
-            Sleep(100);
-    }
-    EXPECT_TRUE(arrived) << "no PDF of the grid in the printer's output folder";
+    ASSERT_FALSE(printtest::OutputFolder().empty());
+    EXPECT_TRUE(printtest::WaitForPrintedPdf(kPrintedTitle)) << "no PDF of the grid in the printer's output folder";
 }

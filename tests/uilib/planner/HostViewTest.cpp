@@ -1,6 +1,7 @@
 // The planner's host view: the planner fills it, the planner's notifications reach its overridable
 // operations with their answers turned into the planner's results, and its print jobs go to the
 // planner, up to real jobs on the run's PDF printer (read back by PlannerPrintedPages).
+#include "tests/support/PrintedDocuments.h"
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "platform/mfc/MfcPrinting.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -101,33 +102,6 @@ BOOL IsCommandEnabled(CCmdTarget& target, UINT nID)
     return cmdUI.enabled;
 }
 
-// The folder the run's PDF printer writes into, as a Windows path.
-std::wstring PrintOutFolder()
-{
-    wchar_t unixPath[MAX_PATH] = {};
-    if (GetEnvironmentVariableW(L"DAPPLIN_PRINT_OUT", unixPath, MAX_PATH) == 0)
-        return std::wstring();
-    std::wstring folder = L"Z:";
-    for (const wchar_t* p = unixPath; *p != 0; ++p)
-        folder += *p == L'/' ? L'\\' : *p;
-    return folder;
-}
-
-bool WaitForPrintedFile(const std::wstring& strPattern)
-{
-    for (int tries = 0; tries < 300; ++tries)
-    {
-        WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW(strPattern.c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE)
-        {
-            FindClose(search);
-            return true;
-        }
-        Sleep(100);
-    }
-    return false;
-}
 }  // namespace planner_host_test
 
 using namespace planner_host_test;
@@ -298,8 +272,7 @@ TEST_F(HostViewTest, PrintJobsGoToThePlannerWhichKeepsItsOnePageWhateverRangeWas
 TEST_F(HostViewTest, PrintedPagesOfEachKindArriveAtThePrinter)
 {
     ASSERT_TRUE(SetDefaultPrinterW(kHostPrinter));
-    const std::wstring folder = PrintOutFolder();
-    ASSERT_FALSE(folder.empty());
+    ASSERT_FALSE(printtest::OutputFolder().empty());
     struct Job
     {
         LPCWSTR lpszTitle;
@@ -326,7 +299,7 @@ TEST_F(HostViewTest, PrintedPagesOfEachKindArriveAtThePrinter)
             Add(planner, nDay, 10, L"Printed appointment");
         pView->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
         EXPECT_EQ(planner.GetPrint(), nullptr);
-        EXPECT_TRUE(WaitForPrintedFile(folder + L"\\*" + job.lpszTitle + L"*.pdf")) << "no PDF of the job";
+        EXPECT_TRUE(printtest::WaitForPrintedPdf(job.lpszTitle)) << "no PDF of the job";
         pView->DestroyWindow();
     }
 }

@@ -1,6 +1,7 @@
 // The host window printed: the whole content scaled onto one page with its aspect ratio kept,
 // drawn or stretched from a bitmap, with the container and the window's graphics manager given
 // back afterwards; and a job on the run's PDF printer.
+#include "tests/support/PrintedDocuments.h"
 #include "VisualTestSupport.h"
 #include "platform/mfc/MfcDocView.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
@@ -164,11 +165,7 @@ TEST_F(HostPrintTest, AnEmptyPageDrawsNothing)
 // The page goes to the run's PDF printer and arrives as a file in its output folder.
 TEST_F(HostPrintTest, APrintedContainerArrivesAtThePrinter)
 {
-    wchar_t unixPath[MAX_PATH] = {};
-    ASSERT_NE(::GetEnvironmentVariableW(L"DAPPLIN_PRINT_OUT", unixPath, MAX_PATH), 0u);
-    std::wstring folder = L"Z:";
-    for (const wchar_t* p = unixPath; *p != 0; ++p)
-        folder += *p == L'/' ? L'\\' : *p;
+    ASSERT_FALSE(printtest::OutputFolder().empty());
 
     CDC printer;
     ASSERT_TRUE(printer.Attach(::CreateDCW(nullptr, L"PDF", nullptr, nullptr)));
@@ -185,16 +182,6 @@ TEST_F(HostPrintTest, APrintedContainerArrivesAtThePrinter)
     printer.EndDoc();
     printer.DeleteDC();
 
-    bool arrived = false;
-    for (int tries = 0; tries < 300 && !arrived; ++tries)
-    {
-        WIN32_FIND_DATAW found;
-        HANDLE search = ::FindFirstFileW((folder + L"\\*DapplinVisualPrint*.pdf").c_str(), &found);
-        arrived = search != INVALID_HANDLE_VALUE;
-        if (arrived)
-            ::FindClose(search);
-        else
-            ::Sleep(100);
-    }
-    EXPECT_TRUE(arrived) << "no PDF of the container in the printer's output folder";
+    EXPECT_TRUE(printtest::WaitForPrintedPdf(L"DapplinVisualPrint"))
+        << "no PDF of the container in the printer's output folder";
 }
