@@ -422,7 +422,7 @@ void CZUVIBaseChartImpl::OnDrawErrorBars(CZUVIGraphicsManager* pGM, const CZUVIR
     {
         if (pBars->GetDataPointScreenPointCount(i) < 2 || pSeries->IsDataPointEmpty(i))
             continue;
-        const CZUVIPoint origin = GetErrorBarAnchor(pSeries->GetDataPointScreenPoint(i, 0), pSeries, i);
+        const CZUVIPoint origin = GetErrorBarAnchor(pSeries->GetDataPointErrorBarsOrigin(i), pSeries, i);
         const ZUVIChartFormatSeries* pFormat = pSeries->GetDataPointFormat(i);
         const double markerSize = pFormat != nullptr ? pFormat->m_marker.m_options.m_nSize : 0.;
         const double hx = pFormat != nullptr ? markerSize * pFormat->m_marker.m_sizeScaleRatio.cx / 2. : 0.;

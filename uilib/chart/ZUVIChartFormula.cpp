@@ -9,6 +9,7 @@
 IMPLEMENT_DYNAMIC(CZUVIChartBaseFormula, CObject)
 IMPLEMENT_DYNCREATE(CZUVIChartTrendFormula, CZUVIChartBaseFormula)
 IMPLEMENT_DYNCREATE(CZUVIChartVirtualFormula, CZUVIChartTrendFormula)
+IMPLEMENT_DYNAMIC(CZUVIChartAdvancedFormula, CZUVIChartBaseFormula)
 
 namespace
 {
@@ -205,6 +206,17 @@ void CZUVIChartBaseFormula::CopyFrom(const CZUVIChartBaseFormula& source)
     m_dwUserData = source.m_dwUserData;
     for (CZUVIChartSeries* pSeries : source.m_arInputSeries)
         AddInputSeries(pSeries);
+}
+
+std::unique_ptr<CZUVIChartBaseFormula> CZUVIChartBaseFormula::CreateCopy(const CZUVIChartBaseFormula& source)
+{
+    std::unique_ptr<CObject> pCreated(source.GetRuntimeClass()->CreateObject());
+    std::unique_ptr<CZUVIChartBaseFormula> pCopy(DYNAMIC_DOWNCAST(CZUVIChartBaseFormula, pCreated.get()));
+    if (pCopy == nullptr)
+        return nullptr;
+    pCreated.release();
+    pCopy->CopyFrom(source);
+    return pCopy;
 }
 
 void CZUVIChartTrendFormula::CopyFrom(const CZUVIChartBaseFormula& source)
@@ -499,7 +511,10 @@ void CZUVIChartVirtualFormula::CopyFrom(const CZUVIChartBaseFormula& source)
 
 CZUVIChartValue CZUVIChartVirtualFormula::CalcValue(double x) const
 {
-    if (m_pOwnerSeries == nullptr || m_pfnValue == nullptr)
+    if (m_pOwnerSeries == nullptr)
         return CZUVIChartValue();
-    return m_pfnValue(x, m_pOwnerSeries, m_dwUserData);
+    CZUVIChartValue value;
+    if (m_pOwnerSeries->OnCalcVirtualValue(x, value, m_dwUserData))
+        return value;
+    return m_pfnValue == nullptr ? CZUVIChartValue() : m_pfnValue(x, m_pOwnerSeries, m_dwUserData);
 }

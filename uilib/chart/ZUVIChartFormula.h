@@ -11,6 +11,7 @@
 #include "uilib/chart/ZUVIChartDataPoint.h"
 #include "uilib/graphics/ZUVIPointsArray.h"
 
+#include <memory>
 #include <vector>
 
 class CZUVIChartSeries;
@@ -37,6 +38,9 @@ public:
     void SetInputSeries(CZUVIChartSeries* pSeries);
     // Owner, user data and the inputs of the other formula, appended to these.
     virtual void CopyFrom(const CZUVIChartBaseFormula& source);
+    // A new formula of the source's run-time class holding a copy of it; null for a class that
+    // cannot be created.
+    static std::unique_ptr<CZUVIChartBaseFormula> CreateCopy(const CZUVIChartBaseFormula& source);
 
     CZUVIChartSeries* GetOwnerSeries() const { return m_pOwnerSeries; }
     void SetOwnerSeries(CZUVIChartSeries* pSeries) { m_pOwnerSeries = pSeries; }
@@ -129,6 +133,13 @@ public:
     CZUVIChartValue CalcValue(double x) const override;
 
     ValueCallback m_pfnValue = nullptr;
+};
+
+// The base of formulas that decide themselves how far past the X axis' end their owner is read:
+// such an owner keeps no margin of points beyond the axis.
+class CZUVIChartAdvancedFormula : public CZUVIChartBaseFormula
+{
+    DECLARE_DYNAMIC(CZUVIChartAdvancedFormula)
 };
 
 // Solves a x = r for a square matrix by Gaussian elimination; a zero pivot is first swapped with

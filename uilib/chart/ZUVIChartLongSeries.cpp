@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 // What one pixel column gathered while screen points are built.
@@ -341,4 +342,33 @@ int CZUVIChartLongSeries::AddDataPoint(CZUVIChartDataPoint* pPoint)
     if (!m_arLongX.empty())
         UpdateMinMaxValues(CZUVIChartValue(m_arLongX.back()), 1, index);
     return index;
+}
+
+BOOL CZUVIChartLongSeries::SetDataPoint(double y, double x, int index)
+{
+    if (index < 0 || m_bHistoryMode || !std::isfinite(y) || !std::isfinite(x))
+        return FALSE;
+    const size_t count = m_arLongY.size();
+    if (m_arLongX.size() < count)
+    {
+        // The values so far stood at their indexes.
+        m_arLongX.resize(count);
+        std::iota(m_arLongX.begin(), m_arLongX.end(), 0.);
+    }
+    const size_t slot = size_t(index);
+    if (slot >= count)
+    {
+        m_arLongY.resize(slot + 1, GetLongEmptyValue());
+        m_arLongX.resize(slot + 1);
+        std::iota(m_arLongX.begin() + std::ptrdiff_t(count), m_arLongX.end(), double(count));
+        if (!m_arLongSecond.empty())
+            m_arLongSecond.resize(slot + 1, 0.);
+    }
+    m_arLongY[slot] = y;
+    m_arLongX[slot] = x;
+    UpdateMinMaxValues(CZUVIChartValue(y), 0, index);
+    UpdateMinMaxValues(CZUVIChartValue(x), 1, index);
+    if (slot >= count)
+        OnDataPointsChanged(0);
+    return TRUE;
 }

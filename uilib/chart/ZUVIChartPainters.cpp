@@ -117,6 +117,10 @@ ZUVIChartFormatSeries* CZUVIChartVisualObject::GetSeriesColors(CZUVIChartSeries*
     refs.DataLabelText = &pFormat->m_dataLabel.m_brText;
     const int pointColor = index >= 0 && pSeries->IsPerPointPalette() ? pSeries->GetDataPointColorIndex(index) : -1;
     m_Theme.GetSeriesColors(refs, pointColor >= 0 ? pointColor : pSeries->GetColorIndex(), 0);
+    // The format's own opacity wins over the chart's.
+    if (refs.Fill != nullptr)
+        refs.Fill->SetOpacity(pFormat->m_dblOpacity >= 0. && pFormat->m_dblOpacity <= 1. ? pFormat->m_dblOpacity
+                                                                                         : m_dblOpacity);
     return pFormat;
 }
 

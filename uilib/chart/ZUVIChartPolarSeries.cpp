@@ -114,7 +114,7 @@ CZUVIPoint CZUVIChartPolarSeries::ScreenPointFromValues(const CZUVIChartValueArr
     return point;
 }
 
-void CZUVIChartPolarSeries::CalcPointPosition(CZUVIChartDataPoint& point, int index, const CZUVIPoint& centre) const
+void CZUVIChartPolarSeries::CalcPointPosition(CZUVIChartDataPoint& point, int index, const CZUVIPoint& centre)
 {
     const CZUVIChartAxisPolarX* pAngle = AngleAxisOf(*this);
     const CZUVIChartAxisPolarY* pRadius = RadiusAxisOf(*this);
@@ -132,14 +132,14 @@ void CZUVIChartPolarSeries::CalcPointPosition(CZUVIChartDataPoint& point, int in
         pAngle->PointOnCircle(pt, r, r, angle);
         return pt;
     };
-    point.m_arScreenPoints.Add(onCircle(a));
-    point.m_arScreenPoints.Add(CZUVIPoint(r, r));
+    SetDataPointScreenPoint(index, 0, onCircle(a));
+    SetDataPointScreenPoint(index, 1, CZUVIPoint(r, r));
     if (!m_bSectorMode)
         return;
     const CZUVIChartValue width = GetChartValueAt(values, 3);
     const double half = width.IsEmpty() ? 0. : WrapToTurn(std::abs(width.GetValue()) * kDegrees) / 2.;
-    point.m_arScreenPoints.Add(onCircle(a - half));
-    point.m_arScreenPoints.Add(half != 0. ? onCircle(a + half) : point.m_arScreenPoints[2]);
+    SetDataPointScreenPoint(index, 2, onCircle(a - half));
+    SetDataPointScreenPoint(index, 3, onCircle(a + half));
 }
 
 void CZUVIChartPolarSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVIRect&)
@@ -158,7 +158,7 @@ void CZUVIChartPolarSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUV
         CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint == nullptr)
             continue;
-        pPoint->m_arScreenPoints.RemoveAll();
+        RemoveDataPointScreenPoints(i);
         if (placed)
             CalcPointPosition(*pPoint, i, centre);
     }
@@ -259,7 +259,7 @@ void CZUVIChartTernarySeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZ
         CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint == nullptr)
             continue;
-        pPoint->m_arScreenPoints.RemoveAll();
+        RemoveDataPointScreenPoints(i);
         GetCurrentValues(*pPoint, values);
         const BOOL anyComponent = !GetChartValueAt(values, ComponentA).IsEmpty() ||
                                   !GetChartValueAt(values, ComponentB).IsEmpty() ||
@@ -272,7 +272,7 @@ void CZUVIChartTernarySeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZ
         CZUVIPoint point;
         if (pAxis != nullptr)
             pAxis->PointFromComponents(point, values);
-        pPoint->m_arScreenPoints.Add(point);
+        SetDataPointScreenPoint(i, 0, point);
     }
 }
 

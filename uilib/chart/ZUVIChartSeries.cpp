@@ -59,24 +59,19 @@ void CZUVIChartSeries::SetLegendRects(int index, const CZUVIRect& key, const CZU
     }
 }
 
-void CZUVIChartSeries::SetFormula(const CZUVIChartBaseFormula* pFormula)
+void CZUVIChartSeries::SetFormula(const CZUVIChartBaseFormula* pFormula, BOOL redraw)
 {
     m_pFormula.reset();
     if (pFormula == nullptr)
         return;
-    CObject* pCreated = pFormula->GetRuntimeClass()->CreateObject();
-    auto* pCopy = DYNAMIC_DOWNCAST(CZUVIChartBaseFormula, pCreated);
-    if (pCopy == nullptr)
-    {
-        delete pCreated;
+    RemoveAllDataPoints();
+    m_pFormula = CZUVIChartBaseFormula::CreateCopy(*pFormula);
+    if (m_pFormula == nullptr)
         return;
-    }
-    m_pFormula.reset(pCopy);
-    m_pFormula->CopyFrom(*pFormula);
     m_pFormula->SetOwnerSeries(this);
     m_pFormula->Recalc();
     if (m_pChart != nullptr)
-        m_pChart->SetDirty(TRUE, TRUE);
+        m_pChart->SetDirty(TRUE, redraw);
 }
 
 BOOL CZUVIChartSeries::HasOwnPointsFormula() const
@@ -88,6 +83,62 @@ void CZUVIChartSeries::RemoveErrorBars()
 {
     delete m_pErrorBars;
     m_pErrorBars = nullptr;
+}
+
+BOOL CZUVIChartSeries::SetErrorBars(const CZUVIChartBaseFormula& formula, int options)
+{
+    RemoveErrorBars();
+    std::unique_ptr<CZUVIChartBaseFormula> pFormula = CZUVIChartBaseFormula::CreateCopy(formula);
+    if (pFormula == nullptr)
+        return FALSE;
+    pFormula->SetInputSeries(this);
+    auto* pErrorBars = new CZUVIChartErrorBarsSeries(m_pChart);
+    pErrorBars->SetOptions(options);
+    AttachErrorBars(pErrorBars);
+    pErrorBars->SetFormula(pFormula.get(), FALSE);
+    return TRUE;
+}
+
+BOOL CZUVIChartSeries::UpdateErrorBars(int options)
+{
+    if (m_pErrorBars == nullptr)
+        return FALSE;
+    m_pErrorBars->SetOptions(options);
+    CZUVIChartBaseFormula* pFormula = m_pErrorBars->GetFormula();
+    if (pFormula == nullptr || m_pErrorBars->IsVirtualMode())
+        return FALSE;
+    pFormula->Recalc();
+    return TRUE;
+}
+
+CZUVIChartValue CZUVIChartSeries::GetDataPointValueForErrorBars(int index, int component) const
+{
+    if (index < 0 || index >= GetDataPointCount())
+        return CZUVIChartValue();
+    const CZUVIChartValue reference = m_pErrorBars != nullptr ? m_pErrorBars->GetReferenceY(FALSE) : CZUVIChartValue();
+    return component == 0 && !reference.IsEmpty() ? reference : GetDataPointValue(index, component);
+}
+
+CZUVIChartValue CZUVIChartSeries::GetDataPointCurrentValueForErrorBars(int index, int component) const
+{
+    if (index < 0 || index >= GetDataPointCount())
+        return CZUVIChartValue();
+    const CZUVIChartValue reference = m_pErrorBars != nullptr ? m_pErrorBars->GetReferenceY(TRUE) : CZUVIChartValue();
+    return component == 0 && !reference.IsEmpty() ? reference : GetDataPointCurrentValue(index, component);
+}
+
+CZUVIPoint CZUVIChartSeries::GetDataPointErrorBarsOrigin(int index) const
+{
+    CZUVIPoint origin = GetDataPointScreenPoint(index, 0);
+    if (m_pErrorBars == nullptr || IsAllEmpty(m_pErrorBars->m_referencePoint.GetValues()))
+        return origin;
+    const CZUVIPointsArray& placed = m_pErrorBars->GetOriginPoints();
+    const CZUVIPoint reference = placed.GetSize() > 0 ? placed[0] : CZUVIPoint();
+    if (m_pXAxis != nullptr && m_pXAxis->IsVertical())
+        origin.x = reference.x;
+    else
+        origin.y = reference.y;
+    return origin;
 }
 
 void CZUVIChartSeries::Init(CZUVIChartVisualObject* pChart, int category, int chartType)

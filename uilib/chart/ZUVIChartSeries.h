@@ -154,9 +154,15 @@ public:
     virtual void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot);
     // A point without a screen position: missing, or an empty Y that the empty-point mode keeps out.
     virtual BOOL IsDataPointEmpty(int index) const;
+    // 1 for a missing point; long data: 0 for a point without a screen position, else 1 or 2.
     int GetDataPointScreenPointCount(int index) const;
-    // (0, 0, 0) for a missing point or screen point.
+    // (0, 0, 0) for a missing point or screen point. Virtual mode reads the formula's points; long
+    // data keeps none and maps the values (1: the top of the second value) on request.
     CZUVIPoint GetDataPointScreenPoint(int index, int n) const;
+    // Renderers store further screen points of a point here: the list grows to take entry n.
+    // Long data and virtual mode keep no points, so both do nothing there.
+    virtual void SetDataPointScreenPoint(int index, int n, const CZUVIPoint& point);
+    virtual void RemoveDataPointScreenPoints(int index);
     CZUVIRect GetDataPointScreenRect(int index) const;
     void SetDataPointScreenRect(int index, const CZUVIRect& rect);
     // The plot rect of the series' axes; empty without both.
@@ -214,6 +220,12 @@ public:
     void SetColorIndex(int index) { m_nColorIndex = index; }
     virtual BOOL SetDataPointColorIndex(int index, int colorIndex);
     virtual int GetDataPointColorIndex(int index) const;
+    // A point's own format takes the series' brushes again; its second element brush becomes a
+    // darker copy of the fill. A point without an own format is left alone.
+    virtual void ApplySeriesColorsToDataPoint(int index);
+    // After the axes turned: the fill gradients of the points' formats and the series format turn
+    // with them (vertical and horizontal swap).
+    virtual void OnFlipAxesOrientation();
     CZUVIChartVisualObject* GetChart() const { return m_pChart; }
     void SetChart(CZUVIChartVisualObject* pChart) { m_pChart = pChart; }
     // The point's own format, or the series format; with create, the point gets an own copy.
@@ -286,17 +298,36 @@ public:
     // Error bars: an owned series of bar values that shares this series' axes and widens its Y
     // range. Attaching replaces (deletes) the present one; null only removes it.
     void AttachErrorBars(CZUVIChartErrorBarsSeries* pErrorBars);
+    // New bars filled by a copy of the formula, with this series as its input; options -1 means
+    // every part. FALSE when the formula's class cannot make a copy.
+    virtual BOOL SetErrorBars(const CZUVIChartBaseFormula& formula, int options);
+    // New options, and the bars' formula computes them again; FALSE without bars or formula, or
+    // for a virtual formula.
+    virtual BOOL UpdateErrorBars(int options);
     virtual void RemoveErrorBars();
+    // The values the bars belong to: Y is the bars' reference Y where one is set.
+    virtual CZUVIChartValue GetDataPointValueForErrorBars(int index, int component) const;
+    virtual CZUVIChartValue GetDataPointCurrentValueForErrorBars(int index, int component) const;
+    // Where the point's bars start on the screen: the point, moved to the reference Y where set.
+    virtual CZUVIPoint GetDataPointErrorBarsOrigin(int index) const;
     CZUVIChartErrorBarsSeries* GetErrorBars() const { return m_pErrorBars; }
     CZUVIChartSeries* GetParentSeries() const { return m_pParentSeries; }
     void SetParentSeries(CZUVIChartSeries* pParent) { m_pParentSeries = pParent; }
 
     // A formula computes what the series shows (a trend of another series): the series keeps a
     // copy of its own class, owns it and recomputes it. Null removes it.
-    void SetFormula(const CZUVIChartBaseFormula* pFormula);
+    // Setting drops the series' points; the chart redraws when asked.
+    void SetFormula(const CZUVIChartBaseFormula* pFormula, BOOL redraw = TRUE);
     CZUVIChartBaseFormula* GetFormula() const { return m_pFormula.get(); }
     // The formula draws in place of the series' own points.
     BOOL HasOwnPointsFormula() const;
+    // A virtual formula drives the series: its curve stands for the points.
+    BOOL IsVirtualMode() const;
+    // The virtual formula's curve, else the virtual points an application stored.
+    virtual const CZUVIPointsArray& GetVirtualPoints() const;
+    // Asked first by a virtual formula for its value at x: TRUE with the value to use.
+    virtual BOOL OnCalcVirtualValue(double x, CZUVIChartValue& value, DWORD_PTR userData) { return FALSE; }
+    CZUVIPointsArray m_arVirtualPoints;
 
     ZUVIChartFormatSeries m_format;
     CString m_strFallbackName = _T("Series");
@@ -383,6 +414,11 @@ private:
     void CalcStackedScreenPoints();
     void CalcStacked100ScreenPoints();
     void CalcRangeScreenPoints();
-    // Stores the screen point of the values with component 0 replaced; FALSE when it cannot be placed.
-    BOOL AddScreenPointAt(CZUVIChartDataPoint& point, CZUVIChartValueArray& values, double y, int index) const;
+    // Stores screen point n of the values with component 0 replaced; FALSE when it cannot be placed.
+    BOOL PlaceScreenPoint(int index, int n, CZUVIChartValueArray& values, double y);
+    // Screen points 0 and 1 at the two Y values, or neither when one cannot be placed.
+    void PlaceScreenPoints(int index, CZUVIChartValueArray& values, double y0, double y1);
+    // From the long-data offset to the count, a Y that the empty-point mode does not keep out.
+    BOOL IsLongDataPointPlaced(int index) const;
+    CZUVIPoint GetLongDataScreenPoint(int index, int n) const;
 };

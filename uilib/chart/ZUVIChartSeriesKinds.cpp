@@ -158,7 +158,7 @@ CZUVIChartValue CZUVIChartErrorBarsSeries::GetDataPointValue(int index, int comp
         return CZUVIChartValue();
     if (component == 0 || component == 3)
         return CZUVIChartSeries::GetDataPointValue(index, component);
-    return m_pParentSeries->GetDataPointValue(index, component);
+    return m_pParentSeries->GetDataPointValueForErrorBars(index, component);
 }
 
 void CZUVIChartBarSeries::RecalcClusterSize()
@@ -185,28 +185,42 @@ void CZUVIChartBarSeries::RecalcClusterSize()
 
 void CZUVIChartErrorBarsSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVIRect&)
 {
+    m_arOriginPoints.RemoveAll();
     if (m_pParentSeries == nullptr || m_pXAxis == nullptr || m_pYAxis == nullptr)
         return;
-    CZUVIChartValueArray values;
+    CZUVIChartValueArray ends, values;
     for (int i = GetFirstVisibleIndex(); i <= GetLastVisibleIndex(); ++i)
     {
         CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint == nullptr)
             continue;
-        pPoint->m_arScreenPoints.RemoveAll();
-        const CZUVIChartValue lower = pPoint->GetValue(0);
-        const CZUVIChartValue upper = pPoint->GetValue(3);
+        RemoveDataPointScreenPoints(i);
+        GetCurrentValues(*pPoint, ends);
+        const CZUVIChartValue lower = GetChartValueAt(ends, 0);
+        const CZUVIChartValue upper = GetChartValueAt(ends, 3);
         if (lower.IsEmpty() && upper.IsEmpty())
             continue;
         // Both ends at the parent's X; an end without a value keeps a zero point in its slot.
-        SetChartValueAt(values, 1, m_pParentSeries->GetDataPointValue(i, 1));
-        pPoint->m_arScreenPoints.SetSize(2);
+        SetChartValueAt(values, 0, m_pParentSeries->GetDataPointCurrentValueForErrorBars(i, 0));
+        SetChartValueAt(values, 1, m_pParentSeries->GetDataPointCurrentValueForErrorBars(i, 1));
+        m_arOriginPoints.Add(m_pParentSeries->ScreenPointFromValues(values, i));
+        SetDataPointScreenPoint(i, 1, CZUVIPoint());
         for (const auto& [end, slot] : {std::pair{lower, 0}, std::pair{upper, 1}})
         {
             if (end.IsEmpty())
                 continue;
             SetChartValueAt(values, 0, end);
-            pPoint->m_arScreenPoints[slot] = m_pParentSeries->ScreenPointFromValues(values, i);
+            SetDataPointScreenPoint(i, slot, m_pParentSeries->ScreenPointFromValues(values, i));
         }
     }
+}
+
+CZUVIChartValue CZUVIChartErrorBarsSeries::GetReferenceY(BOOL current) const
+{
+    CZUVIChartValueArray values;
+    if (current)
+        GetCurrentValues(m_referencePoint, values);
+    else
+        CopyChartValues(values, m_referencePoint.GetValues());
+    return GetChartValueAt(values, 0);
 }

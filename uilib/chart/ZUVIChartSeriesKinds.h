@@ -151,6 +151,10 @@ public:
     using CZUVIChartSeries::AddDataPoint;
     // Values only: the point's Y and its X (its index when it has none) go into the arrays.
     int AddDataPoint(CZUVIChartDataPoint* pPoint) override;
+    // Stores Y and X at the index; an index past the end grows the series, the points in between
+    // standing at their indexes with the empty value. FALSE for a negative index, a value that is
+    // not finite, or a history window (which only appends).
+    virtual BOOL SetDataPoint(double y, double x, int index);
     int FindDataPoint(const CZUVIChartDataPoint*) const override { return -1; }
     // Long data has no formats of its own per point.
     void OnScaleRatioChanged(const CZUVISize& ratio) override;
@@ -633,7 +637,7 @@ public:
     BOOL m_bSectorMode = FALSE;
 
 protected:
-    void CalcPointPosition(CZUVIChartDataPoint& point, int index, const CZUVIPoint& centre) const;
+    void CalcPointPosition(CZUVIChartDataPoint& point, int index, const CZUVIPoint& centre);
 };
 
 // Points inside the triangle of the ternary axes, placed by their three components A, B and C
@@ -706,13 +710,23 @@ public:
     void UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index) override;
     CZUVIChartValue GetDataPointValue(int index, int component) const override;
     BOOL IsDataPointInLegend(int) const override { return FALSE; }
-    // Screen point 0 the lower end, 1 the upper end, at the parent's X of each point.
+    // Screen point 0 the lower end, 1 the upper end, at the parent's X of each point, as the
+    // values show now (also while they grow).
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
+
+    // A Y set in its component 0 stands for the parent's Y that the bars start from (a mean, say).
+    CZUVIChartDataPoint m_referencePoint;
+    // Component 0 of the reference point, animated or stored; empty when not set.
+    CZUVIChartValue GetReferenceY(BOOL current) const;
+    // Where the bars of the placed points start, in placing order: the parent's point at the
+    // reference Y where one is set.
+    const CZUVIPointsArray& GetOriginPoints() const { return m_arOriginPoints; }
 
 protected:
     BOOL IsScaledByAnimation(int component) const override;
 
     int m_nOptions = DrawUpper | DrawLower | DrawCaps;
+    CZUVIPointsArray m_arOriginPoints;
 };
 
 // The series the chart creates for a category, bound to the chart.

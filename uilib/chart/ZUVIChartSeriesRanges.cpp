@@ -383,7 +383,8 @@ int CZUVIChartSeries::GetLastVisibleIndex() const
         return std::min(TruncatedChartIndex(m_pXAxis->GetMaxDisplayedValue()), count - 1);
     if (m_pXAxis->IsValueAxis())
         return count - 1;
-    return std::min(TruncatedChartIndex(m_pXAxis->GetMaxDisplayedValue()) + 2, count - 1);
+    const BOOL advanced = m_pFormula != nullptr && m_pFormula->IsKindOf(RUNTIME_CLASS(CZUVIChartAdvancedFormula));
+    return std::min(TruncatedChartIndex(m_pXAxis->GetMaxDisplayedValue()) + (advanced ? 0 : 2), count - 1);
 }
 
 int CZUVIChartSeries::GetFirstVisibleIndex() const

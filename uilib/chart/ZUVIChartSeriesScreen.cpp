@@ -98,24 +98,83 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
     return m_pChartImpl.get();
 }
 
+BOOL CZUVIChartSeries::IsVirtualMode() const
+{
+    return m_pFormula != nullptr && m_pFormula->IsKindOf(RUNTIME_CLASS(CZUVIChartVirtualFormula));
+}
+
+const CZUVIPointsArray& CZUVIChartSeries::GetVirtualPoints() const
+{
+    if (IsVirtualMode())
+        return static_cast<const CZUVIChartVirtualFormula&>(*m_pFormula).GetPoints();
+    return m_arVirtualPoints;
+}
+
+BOOL CZUVIChartSeries::IsLongDataPointPlaced(int index) const
+{
+    if (index < GetLongDataOffset() || index >= GetDataPointCount())
+        return FALSE;
+    return m_nEmptyPointMode == EmptyAsZero || m_arLongY[size_t(index)] != GetLongEmptyValue();
+}
+
 BOOL CZUVIChartSeries::IsDataPointEmpty(int index) const
 {
+    if (IsLongDataMode())
+        return !IsLongDataPointPlaced(index);
     const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
     return pPoint == nullptr || pPoint->m_arScreenPoints.GetSize() == 0;
 }
 
 int CZUVIChartSeries::GetDataPointScreenPointCount(int index) const
 {
+    if (IsLongDataMode())
+        return !IsLongDataPointPlaced(index) ? 0 : m_arLongSecond.empty() ? 1 : 2;
     const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
-    return pPoint == nullptr ? 0 : int(pPoint->m_arScreenPoints.GetSize());
+    return pPoint == nullptr ? 1 : int(pPoint->m_arScreenPoints.GetSize());
 }
 
 CZUVIPoint CZUVIChartSeries::GetDataPointScreenPoint(int index, int n) const
 {
+    if (IsVirtualMode())
+    {
+        const CZUVIPointsArray& points = GetVirtualPoints();
+        return index >= 0 && index < points.GetSize() ? points[index] : CZUVIPoint();
+    }
+    if (IsLongDataMode())
+        return IsLongDataPointPlaced(index) ? GetLongDataScreenPoint(index, n) : CZUVIPoint();
     const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
     if (pPoint == nullptr || n < 0 || n >= pPoint->m_arScreenPoints.GetSize())
         return CZUVIPoint();
     return pPoint->m_arScreenPoints[n];
+}
+
+CZUVIPoint CZUVIChartSeries::GetLongDataScreenPoint(int index, int n) const
+{
+    const CZUVIChartDataPoint* pPoint = m_pChart != nullptr ? GetDataPointAt(index) : nullptr;
+    if (pPoint == nullptr)
+        return CZUVIPoint();
+    CZUVIPoint point;
+    BOOL empty = FALSE;
+    m_pChart->GetScreenPointFromValues(point, pPoint->GetValues(), index, empty, this);
+    if (empty || n != 1 || m_arLongSecond.empty() || m_pYAxis == nullptr)
+        return point;
+    // Screen point 1 is the top of the second value stacked on Y.
+    const double top = m_pYAxis->PointFromValue(m_arLongSecond[size_t(index)] + m_arLongY[size_t(index)]);
+    return m_pYAxis->IsVertical() ? CZUVIPoint(point.x, top, point.z) : CZUVIPoint(top, point.y, point.z);
+}
+
+void CZUVIChartSeries::SetDataPointScreenPoint(int index, int n, const CZUVIPoint& point)
+{
+    CZUVIChartDataPoint* pPoint = IsLongDataMode() || IsVirtualMode() ? nullptr : GetDataPointAt(index);
+    if (pPoint != nullptr && n >= 0)
+        pPoint->m_arScreenPoints.SetAtGrow(n, point);
+}
+
+void CZUVIChartSeries::RemoveDataPointScreenPoints(int index)
+{
+    CZUVIChartDataPoint* pPoint = IsLongDataMode() || IsVirtualMode() ? nullptr : GetDataPointAt(index);
+    if (pPoint != nullptr)
+        pPoint->m_arScreenPoints.RemoveAll();
 }
 
 CZUVIRect CZUVIChartSeries::GetDataPointScreenRect(int index) const
@@ -221,8 +280,7 @@ void CZUVIChartSeries::GetCurrentValues(const CZUVIChartDataPoint& point, CZUVIC
     CopyChartValues(values, IsAllEmpty(source.GetAnimatedValues()) ? point.GetValues() : source.GetAnimatedValues());
 }
 
-BOOL CZUVIChartSeries::AddScreenPointAt(CZUVIChartDataPoint& point, CZUVIChartValueArray& values, double y,
-                                        int index) const
+BOOL CZUVIChartSeries::PlaceScreenPoint(int index, int n, CZUVIChartValueArray& values, double y)
 {
     SetChartValueAt(values, 0, CZUVIChartValue(y));
     CZUVIPoint screen;
@@ -230,8 +288,14 @@ BOOL CZUVIChartSeries::AddScreenPointAt(CZUVIChartDataPoint& point, CZUVIChartVa
     m_pChart->GetScreenPointFromValues(screen, values, index, empty, this);
     if (empty || !std::isfinite(screen.x) || !std::isfinite(screen.y))
         return FALSE;
-    point.m_arScreenPoints.Add(screen);
+    SetDataPointScreenPoint(index, n, screen);
     return TRUE;
+}
+
+void CZUVIChartSeries::PlaceScreenPoints(int index, CZUVIChartValueArray& values, double y0, double y1)
+{
+    if (!PlaceScreenPoint(index, 0, values, y0) || !PlaceScreenPoint(index, 1, values, y1))
+        RemoveDataPointScreenPoints(index);
 }
 
 void CZUVIChartSeries::CalcSimpleScreenPoints()
@@ -242,12 +306,12 @@ void CZUVIChartSeries::CalcSimpleScreenPoints()
         CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint == nullptr)
             continue;
-        pPoint->m_arScreenPoints.RemoveAll();
+        RemoveDataPointScreenPoints(i);
         GetCurrentValues(*pPoint, values);
         const CZUVIChartValue y = GetChartValueAt(values, 0);
         if (y.IsEmpty() && m_nEmptyPointMode != EmptyAsZero)
             continue;
-        AddScreenPointAt(*pPoint, values, y.GetValue(), i);
+        PlaceScreenPoint(i, 0, values, y.GetValue());
     }
 }
 
@@ -259,7 +323,7 @@ void CZUVIChartSeries::CalcStackedScreenPoints()
         CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint == nullptr)
             continue;
-        pPoint->m_arScreenPoints.RemoveAll();
+        RemoveDataPointScreenPoints(i);
         GetCurrentValues(*pPoint, values);
         const CZUVIChartValue value = GetChartValueAt(values, 0);
         if (value.IsEmpty() && m_nEmptyPointMode != EmptyAsZero)
@@ -269,8 +333,7 @@ void CZUVIChartSeries::CalcStackedScreenPoints()
         const double y = m_nCategory == 24 ? std::abs(value.GetValue()) : value.GetValue();
         const double base = IsBarLike() ? (y < 0. ? negative : positive) : sum;
         // Point 0 the top of this series' slice, point 1 its base.
-        if (AddScreenPointAt(*pPoint, values, base + y, i) && !AddScreenPointAt(*pPoint, values, base, i))
-            pPoint->m_arScreenPoints.RemoveAll();
+        PlaceScreenPoints(i, values, base + y, base);
     }
 }
 
@@ -283,7 +346,7 @@ void CZUVIChartSeries::CalcStacked100ScreenPoints()
         CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint == nullptr)
             continue;
-        pPoint->m_arScreenPoints.RemoveAll();
+        RemoveDataPointScreenPoints(i);
         GetCurrentValues(*pPoint, values);
         const CZUVIChartValue value = GetChartValueAt(values, 0);
         if (value.IsEmpty() && m_nEmptyPointMode != EmptyAsZero)
@@ -302,8 +365,7 @@ void CZUVIChartSeries::CalcStacked100ScreenPoints()
         }
         else if (lineRenderer)
             base = top;
-        if (AddScreenPointAt(*pPoint, values, top, i) && !AddScreenPointAt(*pPoint, values, base, i))
-            pPoint->m_arScreenPoints.RemoveAll();
+        PlaceScreenPoints(i, values, top, base);
     }
 }
 
@@ -315,7 +377,7 @@ void CZUVIChartSeries::CalcRangeScreenPoints()
         CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint == nullptr)
             continue;
-        pPoint->m_arScreenPoints.RemoveAll();
+        RemoveDataPointScreenPoints(i);
         GetCurrentValues(*pPoint, values);
         if (IsAllEmpty(values))
             continue;
@@ -324,7 +386,6 @@ void CZUVIChartSeries::CalcRangeScreenPoints()
         double extent = second.IsEmpty() ? GetChartValueAt(values, 1).GetValue() : second.GetValue();
         if (m_nCategory == 24 && !second.IsEmpty())
             extent = std::abs(extent);
-        if (AddScreenPointAt(*pPoint, values, y, i) && !AddScreenPointAt(*pPoint, values, y + extent, i))
-            pPoint->m_arScreenPoints.RemoveAll();
+        PlaceScreenPoints(i, values, y, y + extent);
     }
 }

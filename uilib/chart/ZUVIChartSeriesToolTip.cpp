@@ -28,7 +28,8 @@ BOOL CZUVIChartSeries::OnGetDataPointToolTip(int index, CString& title, CString&
         return TRUE;
     const CZUVIChartValue xValue = GetDataPointValue(index, 1);
     const double x = pX->IsIndexedMode() ? index : xValue.IsEmpty() ? index + 1. : xValue.GetValue();
-    title = !GetName().IsEmpty() ? GetName() : m_strFallbackName;
+    if (m_pChart == nullptr || !m_pChart->OnGetDataPointToolTipTitle(title, this, index))
+        title = !GetName().IsEmpty() ? GetName() : m_strFallbackName;
     const CString yText = AxisLabel(*pY, y.GetValue());
     const CString xText = AxisLabel(*pX, x);
     if (m_pChart != nullptr && m_pChart->OnGetDataPointToolTip(description, this, index, pX, pY, xText, yText))

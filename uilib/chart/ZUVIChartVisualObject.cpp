@@ -217,12 +217,19 @@ BOOL CZUVIChartVisualObject::UnZoom(BOOL redraw)
     return TRUE;
 }
 
-void CZUVIChartVisualObject::FlipAxesOrientation()
+void CZUVIChartVisualObject::FlipAxesOrientation(BOOL turnSeriesGradients)
 {
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
     {
         if (m_arAxes[i] != nullptr && (!IsChart3D() || i == 0 || i == 2 || i == 4))
             m_arAxes[i]->FlipOrientation();
+    }
+    if (!turnSeriesGradients)
+        return;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        if (CZUVIChartSeries* pSeries = GetSeries(i, FALSE))
+            pSeries->OnFlipAxesOrientation();
     }
 }
 

@@ -91,8 +91,8 @@ public:
     // Every series' value ranges; long-data series keep theirs unless refresh is set.
     virtual void RecalcSeriesRanges(BOOL refreshLongData = FALSE);
     virtual BOOL UnZoom(BOOL redraw = TRUE);
-    // Turns the axes; in 3-D only 0, 2 and 4.
-    virtual void FlipAxesOrientation();
+    // Turns the axes; in 3-D only 0, 2 and 4. The series' fill gradients turn with them when asked.
+    virtual void FlipAxesOrientation(BOOL turnSeriesGradients = TRUE);
     // The screen point of a value array of the series' point at the index; empty when the series
     // keeps an empty Y out.
     void GetScreenPointFromValues(CZUVIPoint& point, const CZUVIChartValueArray& values, int index, BOOL& empty,
@@ -415,6 +415,8 @@ public:
     BOOL SendMouseNotification(UINT message, int button, const CZUVIPoint& pt, BOOL hitInfoReady);
     virtual void OnAfterBegin3DDraw(CZUVIGraphicsManager* pGM);
     virtual void OnBeforeEnd3DDraw(CZUVIGraphicsManager* pGM, LPARAM value);
+    // A data point's tooltip title; 0 lets the series write its own.
+    virtual BOOL OnGetDataPointToolTipTitle(CString& title, CZUVIChartSeries* pSeries, int index) { return FALSE; }
     // A data point's tooltip description; 0 lets the series write its own.
     virtual BOOL OnGetDataPointToolTip(CString& description, CZUVIChartSeries* pSeries, int index, CZUVIChartAxis* pX,
                                        CZUVIChartAxis* pY, const CString& xText, const CString& yText)

@@ -125,7 +125,7 @@ void CZUVILineChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect
 {
     if (pGM == nullptr || pSeries == nullptr || m_pChart == nullptr || pSeries->IsLongDataMode())
         return;
-    if (pSeries->HasOwnPointsFormula())
+    if (pSeries->HasOwnPointsFormula() || pSeries->IsVirtualMode())
     {
         DrawFormulaCurve(pGM, pSeries);
         return;
@@ -145,12 +145,13 @@ void CZUVILineChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect
 
 void CZUVILineChartImpl::DrawFormulaCurve(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries)
 {
+    // A trend gives its curve; any other formula leaves the points to the series.
     const auto* pTrend = DYNAMIC_DOWNCAST(CZUVIChartTrendFormula, pSeries->GetFormula());
-    if (pTrend == nullptr)
+    const CZUVIPointsArray& points = pTrend != nullptr ? pTrend->GetPoints() : pSeries->GetVirtualPoints();
+    if (points.GetSize() < 2)
         return;
-    const CZUVIPointsArray& points = pTrend->GetPoints();
-    for (INT_PTR i = 1; i < points.GetSize(); ++i)
-        m_pChart->OnDrawSeriesLine(pGM, points[i - 1], points[i], pSeries, -1);
+    CZUVIPolygonGeometry curve(points, LineIsClosed(pSeries));
+    m_pChart->OnDrawSeriesGeometry(pGM, curve, pSeries, -1, 8, !LineIsFilled(pSeries), FALSE);
 }
 
 void CZUVILineChartImpl::DrawSegmentRun(CZUVIGraphicsManager* pGM, CZUVIChartSeries* pSeries, int first, int last,

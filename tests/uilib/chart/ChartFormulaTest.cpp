@@ -5,6 +5,7 @@
 
 #include "uilib/chart/ZUVIChartFormula.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <cmath>
 #include <memory>
@@ -27,7 +28,7 @@ struct TrendFitCase
     std::vector<double> expected;
 };
 
-// Counts the segments the renderers hand to the chart.
+// Counts the segments and the curves (with their points) the renderers hand to the chart.
 class CSegmentCountingChart : public CMeasuredChart
 {
 public:
@@ -35,7 +36,17 @@ public:
     {
         ++segments;
     }
+    void OnDrawSeriesGeometry(CZUVIGraphicsManager*, CZUVIGeometry& geometry, CZUVIChartSeries*, int, int, BOOL,
+                              BOOL) override
+    {
+        ++curves;
+        if (auto* pPolygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry))
+            curvePoints += int(pPolygon->GetPoints().GetSize());
+    }
+    void Clear() { segments = curves = curvePoints = 0; }
     int segments = 0;
+    int curves = 0;
+    int curvePoints = 0;
 };
 
 CZUVIChartSeries* AddInput(CZUVIChartVisualObject& chart, const std::vector<double>& y, const std::vector<double>& x)
@@ -306,9 +317,11 @@ TEST_F(TrendChart, CurvesRunOverTheAxisOnePointAPixel)
 
     EXPECT_NE(pExponential->GetFormula(), nullptr);
     EXPECT_EQ(pExponential, pExponential->GetFormula()->GetOwnerSeries());
-    chart.segments = 0;
+    chart.Clear();
     pExponential->GetChartImpl()->OnDrawSeries(pGM.get(), chart.GetDiagramRect(), pExponential);
-    EXPECT_EQ(400, chart.segments);
+    EXPECT_EQ(1, chart.curves) << "the curve is drawn whole";
+    EXPECT_EQ(401, chart.curvePoints);
+    EXPECT_EQ(0, chart.segments);
 }
 
 TEST_F(TrendChart, NumberedInputsAndCustomRanges)
@@ -342,9 +355,9 @@ TEST_F(TrendChart, DegenerateFitsDrawNothing)
     Position();
     EXPECT_EQ(0, Curve(*pOwner).GetSize());
     EXPECT_TRUE(pOwner->GetMaxValue(0).IsEmpty()) << "no range from a curve that is not there";
-    chart.segments = 0;
+    chart.Clear();
     pOwner->GetChartImpl()->OnDrawSeries(pGM.get(), chart.GetDiagramRect(), pOwner);
-    EXPECT_EQ(0, chart.segments);
+    EXPECT_EQ(0, chart.segments + chart.curves);
 
     pOwner->SetFormula(nullptr);
     EXPECT_EQ(nullptr, pOwner->GetFormula());
