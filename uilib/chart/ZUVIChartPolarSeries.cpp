@@ -318,7 +318,7 @@ BOOL CZUVIChartTernarySeries::OnGetDataPointToolTip(int index, CString& title, C
                               m_pChart != nullptr ? m_pChart->GetChartAxis(10) : nullptr};
     if (axes[0] == nullptr || axes[1] == nullptr || axes[2] == nullptr || GetDataPointAt(index) == nullptr)
         return FALSE;
-    title = !GetName().IsEmpty() ? GetName() : m_strFallbackName;
+    GetToolTipTitle(index, title);
     const ZUVIChartFormatSeries* pFormat = GetDataPointFormat(index);
     const CString numberFormat = pFormat != nullptr ? pFormat->m_dataLabel.m_options.m_strValueFormat : CString();
     CString texts[3];

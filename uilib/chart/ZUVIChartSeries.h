@@ -362,6 +362,8 @@ protected:
     void EnterPointRanges(const CZUVIChartDataPoint& point, int index, BOOL adding);
     void RecordScannedRange(int first, int last, int stop, int start);
     void RecalcLongDataRanges();
+    // A point's tooltip title: the chart's when it gives one, else the series' name.
+    void GetToolTipTitle(int index, CString& title);
     // The point's animated values when any is set, else its stored ones.
     void GetCurrentValues(const CZUVIChartDataPoint& point, CZUVIChartValueArray& values) const;
 

@@ -17,6 +17,12 @@ CString AxisLabel(CZUVIChartAxis& axis, double value)
 }  // namespace seriestooltip
 using namespace seriestooltip;
 
+void CZUVIChartSeries::GetToolTipTitle(int index, CString& title)
+{
+    if (m_pChart == nullptr || !m_pChart->OnGetDataPointToolTipTitle(title, this, index))
+        title = !GetName().IsEmpty() ? GetName() : m_strFallbackName;
+}
+
 BOOL CZUVIChartSeries::OnGetDataPointToolTip(int index, CString& title, CString& description)
 {
     CZUVIChartAxis* pX = GetAxis(0);
@@ -28,8 +34,7 @@ BOOL CZUVIChartSeries::OnGetDataPointToolTip(int index, CString& title, CString&
         return TRUE;
     const CZUVIChartValue xValue = GetDataPointValue(index, 1);
     const double x = pX->IsIndexedMode() ? index : xValue.IsEmpty() ? index + 1. : xValue.GetValue();
-    if (m_pChart == nullptr || !m_pChart->OnGetDataPointToolTipTitle(title, this, index))
-        title = !GetName().IsEmpty() ? GetName() : m_strFallbackName;
+    GetToolTipTitle(index, title);
     const CString yText = AxisLabel(*pY, y.GetValue());
     const CString xText = AxisLabel(*pX, x);
     if (m_pChart != nullptr && m_pChart->OnGetDataPointToolTip(description, this, index, pX, pY, xText, yText))

@@ -403,22 +403,38 @@ TEST_F(SeriesLinks, TurningTheAxesTurnsTheFillGradients)
     EXPECT_EQ(1, pSolid->m_format.m_element.m_brFill.GetGradientType()) << "no second colour: nothing to turn";
 }
 
-TEST_F(SeriesLinks, TheChartMayTitleTheTooltip)
+TEST(ChartSeriesTooltip, TheChartMayTitleIt)
 {
-    CZUVIChartSeries* pLine = charttest::AddLine(chart, {2., 7., 4.});
-    pLine->SetName(_T("Sales"));
-    CString title, description;
-    ASSERT_TRUE(pLine->OnGetDataPointToolTip(1, title, description));
-    EXPECT_EQ(CString(_T("Sales")), title);
-    const CString ownDescription = description;
+    for (const int category : {1, 20})
+    {
+        SCOPED_TRACE(category);
+        CLinkLogChart chart;
+        CZUVIChartSeries* pSeries = nullptr;
+        if (category == 20)
+        {
+            chart.SetChartType(20, 1, FALSE);
+            auto* pTernary = DYNAMIC_DOWNCAST(CZUVIChartTernarySeries, chart.CreateSeries(20, 1));
+            chart.AddSeries(pTernary);
+            pTernary->AddComponents(20., 30., 50.);
+            pTernary->AddComponents(10., 10., 80.);
+            pSeries = pTernary;
+        }
+        else
+            pSeries = charttest::AddLine(chart, {2., 7., 4.});
+        pSeries->SetName(_T("Sales"));
+        CString title, description;
+        ASSERT_TRUE(pSeries->OnGetDataPointToolTip(1, title, description));
+        EXPECT_EQ(CString(_T("Sales")), title);
+        const CString ownDescription = description;
+        EXPECT_FALSE(ownDescription.IsEmpty());
 
-    chart.ownTitles = TRUE;
-    title.Empty();
-    description.Empty();
-    ASSERT_TRUE(pLine->OnGetDataPointToolTip(1, title, description));
-    EXPECT_EQ(CString(_T("Sales #1")), title);
-    EXPECT_EQ(ownDescription, description) << "the series still writes the description";
-    EXPECT_FALSE(description.IsEmpty());
+        chart.ownTitles = TRUE;
+        title.Empty();
+        description.Empty();
+        ASSERT_TRUE(pSeries->OnGetDataPointToolTip(1, title, description));
+        EXPECT_EQ(CString(_T("Sales #1")), title);
+        EXPECT_EQ(ownDescription, description) << "the series still writes the description";
+    }
 }
 
 // Answers 2 x for x below 50 itself; the formula's callback decides the rest.
