@@ -4,6 +4,8 @@
 // owner or draw points of their own, and long data set at an index.
 #include "ChartTestSupport.h"
 
+#include "tests/uilib/drawing/TestDib.h"
+#include "uilib/chart/ZUVIChartShape3D.h"
 #include "uilib/chart/ZUVIChartFormula.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartThemeColors.h"
@@ -435,6 +437,54 @@ TEST(ChartSeriesTooltip, TheChartMayTitleIt)
         EXPECT_EQ(CString(_T("Sales #1")), title);
         EXPECT_EQ(ownDescription, description) << "the series still writes the description";
     }
+}
+
+// The 3-D solids ask their series for brushes whenever they draw, so a new colour theme shows at
+// the next drawing without any brush kept from the old one.
+TEST(Chart3DColours, ANewThemeReachesTheSidesAtTheNextDrawing)
+{
+    CMeasuredChart chart;
+    charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 400., 300.));
+    chart.SetChartType(21, CZUVIChartSeries::TypeSimple, FALSE);
+    CZUVIChartSeries* pBars = chart.CreateSeries(21, CZUVIChartSeries::TypeSimple);
+    chart.AddSeries(pBars);
+    for (const double value : {4., 7., 5.})
+        pBars->AddDataPoint(value);
+    TestDib dib(400, 300);
+    auto render = [&]
+    {
+        std::unique_ptr<CZUVIGraphicsManager> pGM(
+            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+        dib.Fill(0xFFFFFF);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, dib.Width(), dib.Height()));
+        ASSERT_TRUE(pGM->BeginDraw());
+        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+    };
+    // The front side's fill and the pixel at its centre.
+    auto front = [&](CZUVIColor& fill, DWORD& pixel)
+    {
+        const CZUVIChartShape3D* pBar = pBars->GetDataPointShape3D(1);
+        ASSERT_NE(nullptr, pBar);
+        CZUVIBrush* pFill = nullptr;
+        CZUVIBrush* pLine = nullptr;
+        double width = 0.;
+        ASSERT_TRUE(pBar->GetSideBrushes(CZUVIChartSide3D::SideFront, pFill, pLine, width));
+        fill = pFill->GetColor();
+        const CZUVIRect side = pBar->GetSide(CZUVIChartSide3D::SideFront).m_rectScreen;
+        pixel = dib.Pixel(int((side.left + side.right) / 2.), int((side.top + side.bottom) / 2.)) & 0xFFFFFF;
+    };
+    render();
+    CZUVIColor oldFill, newFill;
+    DWORD oldPixel = 0, newPixel = 0;
+    front(oldFill, oldPixel);
+    chart.SetChartTheme(chart.GetThemeSet().GetThemeId() == 7 ? 3 : 7);
+    render();
+    front(newFill, newPixel);
+    ASSERT_NE(oldFill, newFill) << "the two themes colour the first series apart";
+    EXPECT_NE(oldPixel, newPixel);
+    EXPECT_NE(DWORD(0xFFFFFF), newPixel) << "the bar is drawn";
 }
 
 // Answers 2 x for x below 50 itself; the formula's callback decides the rest.
