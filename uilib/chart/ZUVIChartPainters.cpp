@@ -117,6 +117,7 @@ ZUVIChartFormatSeries* CZUVIChartVisualObject::GetSeriesColors(CZUVIChartSeries*
     refs.DataLabelText = &pFormat->m_dataLabel.m_brText;
     const int pointColor = index >= 0 && pSeries->IsPerPointPalette() ? pSeries->GetDataPointColorIndex(index) : -1;
     m_Theme.GetSeriesColors(refs, pointColor >= 0 ? pointColor : pSeries->GetColorIndex(), 0);
+    pSeries->OverrideColors(refs, index);
     return pFormat;
 }
 

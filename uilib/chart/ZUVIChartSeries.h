@@ -17,6 +17,7 @@
 class CZUVIChartAxis;
 class CZUVIChartShape3D;
 class CZUVIChartErrorBarsSeries;
+class ZUVISeriesColorRefs;
 class ZUVIChartHitInfo;
 class CZUVIGraphicsManager;
 class CZUVIChartVisualObject;
@@ -109,7 +110,8 @@ public:
     BOOL IsLongDataMode() const { return !m_arLongY.empty(); }
 
     // History window.
-    void EnableHistoryMode(BOOL enable, int capacity, BOOL circular = FALSE, BOOL fill = TRUE, double fillValue = 0.);
+    virtual void EnableHistoryMode(BOOL enable, int capacity, BOOL circular = FALSE, BOOL fill = TRUE,
+                                   double fillValue = 0.);
     virtual void UpdateHistoryAxes();
     virtual double GetHistoryStep() const { return 1.; }
     BOOL IsHistoryMode() const { return m_bHistoryMode; }
@@ -156,7 +158,7 @@ public:
     virtual BOOL IsDataPointEmpty(int index) const;
     int GetDataPointScreenPointCount(int index) const;
     // (0, 0, 0) for a missing point or screen point.
-    CZUVIPoint GetDataPointScreenPoint(int index, int n) const;
+    virtual CZUVIPoint GetDataPointScreenPoint(int index, int n) const;
     CZUVIRect GetDataPointScreenRect(int index) const;
     void SetDataPointScreenRect(int index, const CZUVIRect& rect);
     // The plot rect of the series' axes; empty without both.
@@ -166,6 +168,8 @@ public:
     virtual BOOL HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit);
     // A point's tooltip: the series' name over its X and Y labels; the chart may write the description.
     virtual BOOL OnGetDataPointToolTip(int index, CString& title, CString& description);
+    // The name a point's tooltip shows: the chart's answer, else the series name, else the fallback.
+    CString GetToolTipName(int index);
     // Data labels: the text of a point and the geometry its renderer lays out for the label.
     // Appends the point's label text for the content bits (ZUVIChartDataLabelContent; 0 is the
     // value alone); FALSE without an X axis or a format.
@@ -199,7 +203,10 @@ public:
     BOOL UsesAxes() const;
     // Bar and box-plot categories keep positive and negative stacks apart.
     BOOL IsBarLike() const;
-    BOOL HasXValues() const { return IsLongDataMode() ? !m_arLongX.empty() : m_bHasXValues || !m_arLongX.empty(); }
+    virtual BOOL HasXValues() const
+    {
+        return IsLongDataMode() ? !m_arLongX.empty() : m_bHasXValues || !m_arLongX.empty();
+    }
     virtual void SetEmptyPointMode(int mode, BOOL recalc = TRUE);
     int GetEmptyPointMode() const { return m_nEmptyPointMode; }
     DWORD_PTR GetStackGroup() const { return m_dwStackGroup; }
@@ -220,6 +227,9 @@ public:
     virtual ZUVIChartFormatSeries* GetDataPointFormat(int index, BOOL create);
     // Never creates: the result may be the series format shared by every point.
     virtual const ZUVIChartFormatSeries* GetDataPointFormat(int index) const;
+    // A kind whose points take colours of their own, not the palette's, puts them over the resolved
+    // colours of the point at the index (-1 the series).
+    virtual void OverrideColors(ZUVISeriesColorRefs& refs, int index) {}
     // The point's solid in a 3-D chart (null: none); setting null drops it, copying stores a copy
     // owned by the point, tied to this series and point.
     CZUVIChartShape3D* GetDataPointShape3D(int index) const;

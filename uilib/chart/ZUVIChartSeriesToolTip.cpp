@@ -17,6 +17,14 @@ CString AxisLabel(CZUVIChartAxis& axis, double value)
 }  // namespace seriestooltip
 using namespace seriestooltip;
 
+CString CZUVIChartSeries::GetToolTipName(int index)
+{
+    CString name;
+    if (m_pChart != nullptr && m_pChart->OnGetDataPointToolTipTitle(name, this, index))
+        return name;
+    return !GetName().IsEmpty() ? GetName() : m_strFallbackName;
+}
+
 BOOL CZUVIChartSeries::OnGetDataPointToolTip(int index, CString& title, CString& description)
 {
     CZUVIChartAxis* pX = GetAxis(0);
