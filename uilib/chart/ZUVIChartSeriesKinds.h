@@ -617,7 +617,9 @@ public:
     void OnScaleRatioChanged(const CZUVISize& ratio) override;
     // Only the main series changes the mode, for itself and its children.
     void SetEmptyPointMode(int mode, BOOL recalc = TRUE) override;
-    BOOL HasXValues() const override { return TRUE; }
+    // Records always carry their time; points only when they were given one, so that prices added
+    // without times keep the axis' own labels.
+    BOOL HasXValues() const override { return IsStockDataMode() || CZUVIBaseChartStockSeries::HasXValues(); }
     // History never fills the window: a filled price would draw as a real one.
     void EnableHistoryMode(BOOL enable, int capacity, BOOL circular = FALSE, BOOL fill = FALSE,
                            double fillValue = 0.) override;

@@ -535,6 +535,7 @@ TEST(ChartStock, PointsWithoutRecordsComposeOneAndKeepTheirIndexesInStep)
     CMeasuredChart chart;
     CZUVIChartStockSeries* pStock = AddStock(chart);
     pStock->AddStockPoint(10., 30., 5., 25.);
+    EXPECT_FALSE(pStock->HasXValues()) << "prices without times keep the axis' labels";
     EXPECT_EQ(1, pStock->AddEmptyDataPoint(1.));
     pStock->AddStockPoint(12., 20., 10., 11.);
     for (CZUVIChartSeries* pValues : ValueSeries(*pStock))
@@ -546,7 +547,9 @@ TEST(ChartStock, PointsWithoutRecordsComposeOneAndKeepTheirIndexesInStep)
     const CZUVIChartStockData record = pStock->GetStockData(2);
     EXPECT_EQ((std::vector<double>{12., 20., 10., 11.}),
               (std::vector<double>{record.open, record.high, record.low, record.close}));
-    EXPECT_TRUE(pStock->HasXValues());
+    CZUVIChartStockSeries records(&chart, StockBars);
+    records.GetStockDataArray().push_back({1., 2., 1., 2., 45000.});
+    EXPECT_TRUE(records.HasXValues()) << "records carry their time";
 }
 
 TEST(ChartStock, HistoryWindowHoldsEveryValue)
@@ -596,6 +599,7 @@ TEST(ChartStock, TooltipShowsTheTimeAndTheFourPrices)
         pStock->AddStockPoint(10. + day, 20.5 + day, 5.25 + day, 15.125 + day);
     CString time;
     pStock->GetAxis(0)->GetDisplayedLabel(5., time);
+    ASSERT_FALSE(time.IsEmpty()) << "the index as the axis writes it";
     CString title, tip;
     ASSERT_TRUE(pStock->OnGetDataPointToolTip(5, title, tip));
     EXPECT_EQ(CString(_T("ACME")), title);
