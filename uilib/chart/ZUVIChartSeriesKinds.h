@@ -580,6 +580,9 @@ public:
     void UpdateAxisCategoryNames() override;
     void CopyDataPoints(int source, int destination, int count) override;
     void RemoveDataPoints(int start, int count, BOOL freeExtra = FALSE) override;
+    // Records have no formats of their own: every position draws in the series format.
+    ZUVIChartFormatSeries* GetDataPointFormat(int index, BOOL create) override;
+    const ZUVIChartFormatSeries* GetDataPointFormat(int index) const override;
 
 protected:
     // The series holding the records: the parent of a child, else this one.

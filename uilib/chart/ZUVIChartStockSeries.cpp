@@ -177,6 +177,16 @@ void CZUVIBaseChartStockSeries::RemoveDataPoints(int start, int count, BOOL free
     OnDataPointsChanged(1);
 }
 
+ZUVIChartFormatSeries* CZUVIBaseChartStockSeries::GetDataPointFormat(int index, BOOL create)
+{
+    return IsStockDataMode() ? &m_format : CZUVIBaseChartMultiSeries::GetDataPointFormat(index, create);
+}
+
+const ZUVIChartFormatSeries* CZUVIBaseChartStockSeries::GetDataPointFormat(int index) const
+{
+    return IsStockDataMode() ? &m_format : CZUVIBaseChartMultiSeries::GetDataPointFormat(index);
+}
+
 CZUVIChartStockSeries::CZUVIChartStockSeries(CZUVIChartVisualObject* pChart, int stockKind)
     : CZUVIBaseChartStockSeries(pChart, stockKind)
 {

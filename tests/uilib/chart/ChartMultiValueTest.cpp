@@ -517,6 +517,8 @@ TEST(ChartStock, RecordsAnswerForEveryValue)
     EXPECT_EQ(-1, pStock->AddEmptyDataPoint(DWORD_PTR(7)));
     EXPECT_EQ(-1, pStock->AddEmptyDataPoint(CString(_T("day"))));
     EXPECT_EQ(size_t(4), records.size()) << "refused points add nothing";
+    ASSERT_EQ(&pStock->m_format, pStock->GetDataPointFormat(1, TRUE)) << "records share the series format";
+    EXPECT_EQ(&pStock->m_format, pStock->GetDataPointFormat(0, FALSE));
     pStock->SetDataPointArraySize(2);
     EXPECT_EQ(2, pStock->GetChild(2)->GetDataPointCount());
     try
