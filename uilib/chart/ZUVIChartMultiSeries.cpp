@@ -145,7 +145,9 @@ void CZUVIBaseChartMultiSeries::SetIndexedX(BOOL indexed)
 
 int CZUVIBaseChartMultiSeries::AddEmptyDataPoint(DWORD_PTR userData, const ZUVIChartFormatSeries* pFormat)
 {
-    const int index = CZUVIChartSeries::AddEmptyDataPoint(userData, pFormat);
+    // Straight to the point itself: the base would pass through the text overload, which adds
+    // to the children as well.
+    const int index = CZUVIChartSeries::AddEmptyDataPoint(CString(), userData, pFormat);
     for (const auto& pChild : m_arChildren)
         pChild->AddEmptyDataPoint();
     return index;

@@ -189,6 +189,29 @@ TEST_F(MultiValueChart, NotchesMeansCapsAndGaps)
     EXPECT_TRUE(chart.HasSegment(CZUVIPoint(5., 40.), CZUVIPoint(15., 40.)));
 }
 
+// An empty position reaches every child, whichever way it is added, so that the values of one
+// position keep one index.
+TEST_F(MultiValueChart, EmptyPositionsReachEveryChild)
+{
+    CZUVIChartBoxPlotSeries* pBoxes = AddBoxPlot();
+    pBoxes->AddBox(5., 3., 7., 1., 9., 5.);
+    EXPECT_EQ(1, pBoxes->AddEmptyDataPoint());
+    EXPECT_EQ(2, pBoxes->AddEmptyDataPoint(2.5));
+    EXPECT_EQ(3, pBoxes->AddEmptyDataPoint(CString(_T("mx4"))));
+    pBoxes->AddBox(0., -2., 4., -6., 8., 1., -1., 1.);
+    EXPECT_EQ(CString(_T("mx4")), pBoxes->GetDataPointCategoryName(3));
+    for (int child = 0; child < pBoxes->GetChildCount(); ++child)
+    {
+        SCOPED_TRACE(child);
+        CZUVIChartSeries& values = *pBoxes->GetChild(child);
+        ASSERT_EQ(5, values.GetDataPointCount());
+        EXPECT_TRUE(values.GetDataPointValue(3, 0).IsEmpty());
+        EXPECT_DOUBLE_EQ(2.5, values.GetDataPointValue(2, 1).GetValue()) << "the X of the empty point";
+        EXPECT_TRUE(values.GetDataPointCategoryName(3).IsEmpty()) << "the text stays with the parent";
+        EXPECT_FALSE(values.GetDataPointValue(4, 0).IsEmpty()) << "the next box lands at its own index";
+    }
+}
+
 TEST_F(MultiValueChart, BoxPlotsClusterSideBySide)
 {
     CZUVIChartBoxPlotSeries* pFirst = AddBoxPlot();
