@@ -1,16 +1,13 @@
-// Series of several values per point: the parent that owns one child per further value, the stock
-// series (open, high, low, close) and the box plot (median, box, whiskers, mean, notch).
+// Series of several values per point: the parent that owns one child per further value, and the
+// box plot (median, box, whiskers, mean, notch).
 #include "uilib/chart/ZUVIChartAxis.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/chart/ZUVIStockChartImpl.h"
 
 #include <algorithm>
 #include <cmath>
 
 IMPLEMENT_DYNCREATE(CZUVIBaseChartMultiSeries, CZUVIChartSeries)
-IMPLEMENT_DYNCREATE(CZUVIBaseChartStockSeries, CZUVIBaseChartMultiSeries)
-IMPLEMENT_DYNCREATE(CZUVIChartStockSeries, CZUVIBaseChartStockSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartBoxPlotSeries, CZUVIBaseChartMultiSeries)
 
 namespace
@@ -83,6 +80,27 @@ void CZUVIBaseChartMultiSeries::ResetMinMaxValues()
         pChild->ResetMinMaxValues();
 }
 
+void CZUVIBaseChartMultiSeries::UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index)
+{
+    if (!std::isfinite(value.GetValue()) || (value.IsEmpty() && m_nEmptyPointMode != EmptyAsZero))
+        return;
+    if (m_bGroupedRange)
+    {
+        CZUVIChartSeries::UpdateMinMaxValues(value, component, index);
+        return;
+    }
+    if (component < 0)
+        return;
+    // Plainly over this series' own values: the children's ranges join only when asked for.
+    const double x = m_bIndexedX && component == 1 ? double(index) : value.GetValue();
+    const CZUVIChartValue low = GetChartValueAt(m_arMinValues, component);
+    const CZUVIChartValue high = GetChartValueAt(m_arMaxValues, component);
+    SetChartValueAt(m_arMinValues, component, CZUVIChartValue(low.IsEmpty() ? x : std::min(x, low.GetValue())));
+    SetChartValueAt(m_arMaxValues, component, CZUVIChartValue(high.IsEmpty() ? x : std::max(x, high.GetValue())));
+    if (component == 1)
+        m_bHasXValues = TRUE;
+}
+
 void CZUVIBaseChartMultiSeries::RecalcMinMaxValues()
 {
     CZUVIChartSeries::RecalcMinMaxValues();
@@ -125,97 +143,50 @@ void CZUVIBaseChartMultiSeries::SetIndexedX(BOOL indexed)
         pChild->SetIndexedX(indexed);
 }
 
+int CZUVIBaseChartMultiSeries::AddEmptyDataPoint(DWORD_PTR userData, const ZUVIChartFormatSeries* pFormat)
+{
+    // Straight to the point itself: the base would pass through the text overload, which adds
+    // to the children as well.
+    const int index = CZUVIChartSeries::AddEmptyDataPoint(CString(), userData, pFormat);
+    for (const auto& pChild : m_arChildren)
+        pChild->AddEmptyDataPoint();
+    return index;
+}
+
+int CZUVIBaseChartMultiSeries::AddEmptyDataPoint(double x, DWORD_PTR userData, const ZUVIChartFormatSeries* pFormat)
+{
+    const int index = CZUVIChartSeries::AddEmptyDataPoint(x, userData, pFormat);
+    for (const auto& pChild : m_arChildren)
+        pChild->AddEmptyDataPoint(x);
+    return index;
+}
+
+int CZUVIBaseChartMultiSeries::AddEmptyDataPoint(const CString& categoryName, DWORD_PTR userData,
+                                                 const ZUVIChartFormatSeries* pFormat)
+{
+    const int index = CZUVIChartSeries::AddEmptyDataPoint(categoryName, userData, pFormat);
+    for (const auto& pChild : m_arChildren)
+        pChild->AddEmptyDataPoint();
+    return index;
+}
+
+void CZUVIBaseChartMultiSeries::EnableHistoryMode(BOOL enable, int capacity, BOOL circular, BOOL fill, double fillValue)
+{
+    // The children first: the last series to enable the window becomes the X axis' indexed
+    // series, and that must be this one.
+    for (const auto& pChild : m_arChildren)
+    {
+        pChild->EnableHistoryMode(enable, capacity, circular, fill, fillValue);
+        pChild->m_bFollowData = FALSE;
+    }
+    CZUVIChartSeries::EnableHistoryMode(enable, capacity, circular, fill, fillValue);
+}
+
 void CZUVIBaseChartMultiSeries::SetDataPointArraySize(int size)
 {
     for (const auto& pChild : m_arChildren)
         pChild->SetDataPointArraySize(size);
     CZUVIChartSeries::SetDataPointArraySize(size);
-}
-
-CZUVIBaseChartStockSeries::CZUVIBaseChartStockSeries(CZUVIChartVisualObject* pChart, int stockKind, int valueType)
-    : CZUVIBaseChartMultiSeries(pChart, 12, TypeSimple), m_nStockKind(stockKind), m_nValueType(valueType)
-{
-}
-
-CZUVIBaseChartImpl* CZUVIBaseChartStockSeries::CreateChartImpl()
-{
-    // Stock series draw with their own renderer whatever the chart's category.
-    m_pChartImpl = std::make_unique<CZUVIStockChartImpl>(m_pChart);
-    return m_pChartImpl.get();
-}
-
-CZUVIChartStockSeries::CZUVIChartStockSeries(CZUVIChartVisualObject* pChart, int stockKind)
-    : CZUVIBaseChartStockSeries(pChart, stockKind)
-{
-    m_bMain = TRUE;
-    m_nValueType = ValueOpen;
-    m_nVisiblePoints = 2;
-    m_nIntervalWidth = 16;
-    m_nIntervalStep = 1;
-    for (const int valueType : {ValueHigh, ValueLow, ValueClose})
-    {
-        AddChildSeries(new CZUVIBaseChartStockSeries(pChart, stockKind, valueType));
-    }
-    SetEmptyPointMode(EmptyConnect, FALSE);
-}
-
-CZUVIBaseChartStockSeries* CZUVIChartStockSeries::GetValueSeries(int valueType) const
-{
-    if (valueType == ValueOpen)
-        return const_cast<CZUVIChartStockSeries*>(this);
-    for (const auto& pChild : m_arChildren)
-    {
-        auto* pValues = static_cast<CZUVIBaseChartStockSeries*>(pChild.get());
-        if (pValues->GetValueType() == valueType)
-            return pValues;
-    }
-    return nullptr;
-}
-
-int CZUVIChartStockSeries::AddStockPoint(double open, double high, double low, double close)
-{
-    const int index = AddDataPoint(open);
-    GetChild(0)->AddDataPoint(high);
-    GetChild(1)->AddDataPoint(low);
-    GetChild(2)->AddDataPoint(close);
-    return index;
-}
-
-void CZUVIChartStockSeries::RecalcMinMaxValues()
-{
-    CZUVIBaseChartMultiSeries::RecalcMinMaxValues();
-    if (GetDataPointCount() >= 2)
-        m_dblMinXStep = 1.;
-}
-
-void CZUVIChartStockSeries::SetRelatedAxis(CZUVIChartAxis* pAxis, int role)
-{
-    CZUVIBaseChartMultiSeries::SetRelatedAxis(pAxis, role);
-    if (pAxis == nullptr)
-        return;
-    if (role == 0)
-    {
-        // One X position per point, each as wide as the series' interval.
-        pAxis->m_bAlignToUnit = FALSE;
-        pAxis->m_bShiftAllowed = FALSE;
-        pAxis->m_bCentreIndexedSlots = TRUE;
-        SetIndexedX(TRUE);
-        pAxis->SetFixedIntervalWidth(m_nIntervalWidth, m_nIntervalStep);
-        pAxis->SetStretch(FALSE);
-    }
-    else if (role == 1)
-    {
-        // Prices need not start at 0.
-        pAxis->m_bFreeStart = TRUE;
-        pAxis->m_bScrollEnabled = FALSE;
-    }
-}
-
-void CZUVIChartStockSeries::OnScaleRatioChanged(const CZUVISize& ratio)
-{
-    CZUVIBaseChartMultiSeries::OnScaleRatioChanged(ratio);
-    m_formatDownArea.SetScaleRatio(ratio);
-    m_formatDownLine.m_sizeScaleRatio = ratio;
 }
 
 CZUVIChartBoxPlotSeries::CZUVIChartBoxPlotSeries(CZUVIChartVisualObject* pChart)
@@ -242,7 +213,7 @@ int CZUVIChartBoxPlotSeries::AddBox(double median, double boxLow, double boxHigh
         GetChild(ChildMean)->AddEmptyDataPoint();
     AddRangePoint(*GetChild(ChildNotch), notchLow, notchHigh);
     const CZUVIChartValue value = ValueOrEmpty(median);
-    return value.IsEmpty() ? AddEmptyDataPoint() : AddDataPoint(median);
+    return value.IsEmpty() ? CZUVIChartSeries::AddEmptyDataPoint() : AddDataPoint(median);
 }
 
 void CZUVIChartBoxPlotSeries::RecalcClusterSize()

@@ -121,6 +121,7 @@ ZUVIChartFormatSeries* CZUVIChartVisualObject::GetSeriesColors(CZUVIChartSeries*
     if (refs.Fill != nullptr)
         refs.Fill->SetOpacity(pFormat->m_dblOpacity >= 0. && pFormat->m_dblOpacity <= 1. ? pFormat->m_dblOpacity
                                                                                          : m_dblOpacity);
+    pSeries->OverrideColors(refs, index);
     return pFormat;
 }
 

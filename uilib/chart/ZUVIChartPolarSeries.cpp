@@ -283,7 +283,8 @@ BOOL CZUVIChartTernarySeries::OnGetDataLabelText(int index, int content, CString
     const ZUVIChartFormatSeries* pFormat = GetDataPointFormat(index);
     if (pFormat == nullptr || GetDataPointAt(index) == nullptr)
         return FALSE;
-    const CString& numberFormat = pFormat->m_dataLabel.m_options.m_strValueFormat;
+    // The numbers read as in the data table: the format's own value format and separator.
+    const CString& numberFormat = pFormat->m_strValueFormat;
     const CString& separator = pFormat->m_strDataTableSeparator;
     const int flags = content == 0 ? DefaultLegendContent : content;
     BOOL written = !text.IsEmpty();

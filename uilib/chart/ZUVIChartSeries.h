@@ -17,6 +17,7 @@
 class CZUVIChartAxis;
 class CZUVIChartShape3D;
 class CZUVIChartErrorBarsSeries;
+class ZUVISeriesColorRefs;
 class ZUVIChartHitInfo;
 class CZUVIGraphicsManager;
 class CZUVIChartVisualObject;
@@ -109,7 +110,8 @@ public:
     BOOL IsLongDataMode() const { return !m_arLongY.empty(); }
 
     // History window.
-    void EnableHistoryMode(BOOL enable, int capacity, BOOL circular = FALSE, BOOL fill = TRUE, double fillValue = 0.);
+    virtual void EnableHistoryMode(BOOL enable, int capacity, BOOL circular = FALSE, BOOL fill = TRUE,
+                                   double fillValue = 0.);
     virtual void UpdateHistoryAxes();
     virtual double GetHistoryStep() const { return 1.; }
     BOOL IsHistoryMode() const { return m_bHistoryMode; }
@@ -158,7 +160,7 @@ public:
     int GetDataPointScreenPointCount(int index) const;
     // (0, 0, 0) for a missing point or screen point. Virtual mode reads the formula's points; long
     // data keeps none and maps the values (1: the top of the second value) on request.
-    CZUVIPoint GetDataPointScreenPoint(int index, int n) const;
+    virtual CZUVIPoint GetDataPointScreenPoint(int index, int n) const;
     // Renderers store further screen points of a point here: the list grows to take entry n.
     // Long data and virtual mode keep no points, so both do nothing there.
     virtual void SetDataPointScreenPoint(int index, int n, const CZUVIPoint& point);
@@ -205,7 +207,10 @@ public:
     BOOL UsesAxes() const;
     // Bar and box-plot categories keep positive and negative stacks apart.
     BOOL IsBarLike() const;
-    BOOL HasXValues() const { return IsLongDataMode() ? !m_arLongX.empty() : m_bHasXValues || !m_arLongX.empty(); }
+    virtual BOOL HasXValues() const
+    {
+        return IsLongDataMode() ? !m_arLongX.empty() : m_bHasXValues || !m_arLongX.empty();
+    }
     virtual void SetEmptyPointMode(int mode, BOOL recalc = TRUE);
     int GetEmptyPointMode() const { return m_nEmptyPointMode; }
     DWORD_PTR GetStackGroup() const { return m_dwStackGroup; }
@@ -232,6 +237,9 @@ public:
     virtual ZUVIChartFormatSeries* GetDataPointFormat(int index, BOOL create);
     // Never creates: the result may be the series format shared by every point.
     virtual const ZUVIChartFormatSeries* GetDataPointFormat(int index) const;
+    // A kind whose points take colours of their own, not the palette's, puts them over the resolved
+    // colours of the point at the index (-1 the series).
+    virtual void OverrideColors(ZUVISeriesColorRefs& refs, int index) {}
     // The point's solid in a 3-D chart (null: none); setting null drops it, copying stores a copy
     // owned by the point, tied to this series and point.
     CZUVIChartShape3D* GetDataPointShape3D(int index) const;

@@ -483,6 +483,9 @@ public:
     CZUVIChartValue GetMinValue(int component) const override;
     CZUVIChartValue GetMaxValue(int component) const override;
     void ResetMinMaxValues() override;
+    // Values that are not finite, and empty ones kept out by the empty-point mode, are ignored;
+    // grouped ranges widen by the chart type, others plainly over this series' own values.
+    void UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index) override;
     void RecalcMinMaxValues() override;
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     void OnScaleRatioChanged(const CZUVISize& ratio) override;
@@ -490,6 +493,19 @@ public:
     void SetRelatedAxis(CZUVIChartAxis* pAxis, int role) override;
     void SetIndexedX(BOOL indexed) override;
     void SetDataPointArraySize(int size) override;
+    // The empty point goes to every child as well, without user data, format or text, so that
+    // the values of one position keep one index; the answer is this series' index.
+    using CZUVIChartSeries::AddEmptyDataPoint;
+    int AddEmptyDataPoint(DWORD_PTR userData = 0, const ZUVIChartFormatSeries* pFormat = nullptr) override;
+    int AddEmptyDataPoint(double x, DWORD_PTR userData = 0, const ZUVIChartFormatSeries* pFormat = nullptr) override;
+    int AddEmptyDataPoint(const CString& categoryName, DWORD_PTR userData = 0,
+                          const ZUVIChartFormatSeries* pFormat = nullptr) override;
+    // The children keep the same window; only this series moves the axes with new data.
+    void EnableHistoryMode(BOOL enable, int capacity, BOOL circular = FALSE, BOOL fill = TRUE,
+                           double fillValue = 0.) override;
+
+    // Ranges widened by the series' chart type (stacking rules) rather than plainly.
+    BOOL m_bGroupedRange = FALSE;
 
 protected:
     std::vector<std::unique_ptr<CZUVIChartSeries>> m_arChildren;
@@ -504,6 +520,21 @@ enum ZUVIChartStockKind
     StockLineHigh = 3,
     StockLineLow = 4,
     StockLineClose = 5,
+    // A line of the value the series' custom value callback computes for each index.
+    StockLineCustom = 6,
+};
+
+// One X position's values in a stock series' record array. All four prices 0 count as empty.
+struct CZUVIChartStockData
+{
+    BOOL IsEmpty() const { return open == 0. && high == 0. && low == 0. && close == 0.; }
+
+    double open = 0.;
+    double high = 0.;
+    double low = 0.;
+    double close = 0.;
+    double x = 0.;
+    double reserved = 0.;
 };
 
 // One of a stock series' values: the parent holds the open values, its children high, low and close.
@@ -530,10 +561,43 @@ public:
     BOOL IsMainStockSeries() const { return m_bMain; }
     CZUVIBaseChartImpl* CreateChartImpl() override;
 
+    // The main series' values may live in one record per X position instead of in the data points
+    // of it and its children; once the array holds a record it answers for every value.
+    BOOL IsStockDataMode() const;
+    // The record at the index: from the array, or composed from the data points. Outside the array
+    // the index is refused as an invalid argument; a child answers an all-zero record.
+    virtual CZUVIChartStockData GetStockData(int index) const;
+    // The main series' record array; a child answers its parent's.
+    virtual std::vector<CZUVIChartStockData>& GetStockDataArray();
+    const std::vector<CZUVIChartStockData>& GetStockDataArray() const;
+
+    // While records are in use: this series' value type of the record, and X as component 1.
+    CZUVIChartValue GetDataPointValue(int index, int component) const override;
+    int GetDataPointCount() const override;
+    // While records are in use a scratch point of this series' value and X, placed on the screen.
+    CZUVIChartDataPoint* GetDataPointAt(int index) const override;
+    // Children keep no value range of their own; the main series covers all four values.
+    void RecalcMinMaxValues() override {}
+    // While records are in use there are no point objects to find, name or copy; removing takes
+    // the main series' records out.
+    int FindDataPoint(const CZUVIChartDataPoint* pPoint) const override;
+    void UpdateAxisCategoryNames() override;
+    void CopyDataPoints(int source, int destination, int count) override;
+    void RemoveDataPoints(int start, int count, BOOL freeExtra = FALSE) override;
+    // Records have no formats of their own: every position draws in the series format.
+    ZUVIChartFormatSeries* GetDataPointFormat(int index, BOOL create) override;
+    const ZUVIChartFormatSeries* GetDataPointFormat(int index) const override;
+
 protected:
+    // The series holding the records: the parent of a child, else this one.
+    const CZUVIBaseChartStockSeries* GetMainSeries() const;
+    // Where the chart puts a value of this series at the index; empty when it has no place.
+    CZUVIPoint PlaceValue(const CZUVIChartValue& value, int index, BOOL& empty) const;
+
     BOOL m_bMain = FALSE;
     int m_nStockKind = StockBars;
     int m_nValueType = 0;
+    std::vector<CZUVIChartStockData> m_arStockData;
 };
 
 // A stock chart's series: open, high, low and close per X position, drawn as OHLC bars or
@@ -546,6 +610,9 @@ public:
     CZUVIChartStockSeries() : CZUVIChartStockSeries(nullptr, StockCandles) {}
     CZUVIChartStockSeries(CZUVIChartVisualObject* pChart, int stockKind);
 
+    // Computes the value a custom line (StockLineCustom) shows at an index.
+    using CustomValueCallback = CZUVIChartValue (*)(const CZUVIChartStockSeries& series, int index);
+
     // One X position's four values; its index.
     int AddStockPoint(double open, double high, double low, double close);
     // The series of one value type: this one for the open values, else a child; null for no type.
@@ -555,12 +622,43 @@ public:
     void RecalcMinMaxValues() override;
     void SetRelatedAxis(CZUVIChartAxis* pAxis, int role) override;
     void OnScaleRatioChanged(const CZUVISize& ratio) override;
+    // Only the main series changes the mode, for itself and its children.
+    void SetEmptyPointMode(int mode, BOOL recalc = TRUE) override;
+    // Records always carry their time; points only when they were given one, so that prices added
+    // without times keep the axis' own labels.
+    BOOL HasXValues() const override { return IsStockDataMode() || CZUVIBaseChartStockSeries::HasXValues(); }
+    // History never fills the window: a filled price would draw as a real one.
+    void EnableHistoryMode(BOOL enable, int capacity, BOOL circular = FALSE, BOOL fill = FALSE,
+                           double fillValue = 0.) override;
+    // Sizes the record array while it is in use, else the data points.
+    void SetDataPointArraySize(int size) override;
+    // With records, an all-zero record at X; an empty point with user data, format or text is
+    // refused (-1): the four values of a position have no place for them.
+    using CZUVIBaseChartMultiSeries::AddEmptyDataPoint;
+    int AddEmptyDataPoint(DWORD_PTR userData = 0, const ZUVIChartFormatSeries* pFormat = nullptr) override;
+    int AddEmptyDataPoint(double x, DWORD_PTR userData = 0, const ZUVIChartFormatSeries* pFormat = nullptr) override;
+    int AddEmptyDataPoint(const CString& categoryName, DWORD_PTR userData = 0,
+                          const ZUVIChartFormatSeries* pFormat = nullptr) override;
+    // The line kinds place the point where the value they show is: the open, high, low or close
+    // series' first screen point, or the custom value at the point's X.
+    CZUVIPoint GetDataPointScreenPoint(int index, int n) const override;
+    // Time, open, high, low and close of the position.
+    BOOL OnGetDataPointToolTip(int index, CString& title, CString& description) override;
+    // The custom value callback's answer; empty without a callback.
+    virtual CZUVIChartValue GetCustomValue(int index) const;
+    void SetCustomValueCallback(CustomValueCallback callback) { m_pCustomValue = callback; }
 
     // Width of a bar or candle in percent of one X position.
     int m_nBarWidthPercent = 50;
     // Falling candles' fill and outline, falling bars' line.
     ZUVIChartFormatArea m_formatDownArea;
     ZUVIChartFormatLine m_formatDownLine;
+
+private:
+    // The low and high of every visible record widen the value range.
+    void RecalcRecordRanges();
+
+    CustomValueCallback m_pCustomValue = nullptr;
 };
 
 // Box plots: per category the median (this series), the box and the whisker extent (range

@@ -295,6 +295,24 @@ void CZUVIChartSurfaceSeries::GetSourceColors(std::vector<CZUVIColor>& fills, st
     }
 }
 
+void CZUVIChartSurfaceSeries::OverrideColors(ZUVISeriesColorRefs& refs, int index)
+{
+    const CZUVIChartDataPoint* pPoint = index >= 0 ? GetDataPointAt(index) : nullptr;
+    if (pPoint == nullptr)
+        return;
+    UpdateLevelBrushes();
+    const int level = GetValueLevel(index);
+    const ZUVIChartFormatSeries* pOwn = pPoint->GetOwnFormat();
+    const auto take = [](CZUVIBrush*& ref, const CZUVIBrush* pOwnBrush, CZUVIBrush* pLevelBrush)
+    {
+        if ((pOwnBrush == nullptr || pOwnBrush->IsEmpty()) && pLevelBrush != nullptr)
+            ref = pLevelBrush;
+    };
+    take(refs.Fill, pOwn != nullptr ? &pOwn->m_element.m_brFill : nullptr, GetLevelFill(level, FALSE));
+    take(refs.Line, pOwn != nullptr ? &pOwn->m_element.m_outline.m_brLine : nullptr, GetLevelLine(level, FALSE));
+    take(refs.FillDarker, pOwn != nullptr ? &pOwn->m_element.m_brFillDarker : nullptr, GetLevelFill(level, TRUE));
+}
+
 void CZUVIChartSurfaceSeries::UpdateLevelBrushes()
 {
     std::vector<CZUVIColor> fills, lines;

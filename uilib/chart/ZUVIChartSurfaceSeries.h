@@ -91,6 +91,9 @@ public:
     BOOL HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit) override;
     // One entry per level when the chart's legend lists the levels.
     int GetLegendEntryCount() const override;
+    // A point is coloured by the level of its value: fill, line and shade come from the level
+    // wherever the point's own format leaves them empty.
+    void OverrideColors(ZUVISeriesColorRefs& refs, int index) override;
 
     // 0 gives 1, more than MaxLevelCount gives MaxLevelCount.
     void SetLevelCount(int count);

@@ -415,7 +415,7 @@ public:
     BOOL SendMouseNotification(UINT message, int button, const CZUVIPoint& pt, BOOL hitInfoReady);
     virtual void OnAfterBegin3DDraw(CZUVIGraphicsManager* pGM);
     virtual void OnBeforeEnd3DDraw(CZUVIGraphicsManager* pGM, LPARAM value);
-    // A data point's tooltip title; 0 lets the series write its own.
+    // The name a data point's tooltip shows; FALSE lets the series name itself.
     virtual BOOL OnGetDataPointToolTipTitle(CString& title, CZUVIChartSeries* pSeries, int index) { return FALSE; }
     // A data point's tooltip description; 0 lets the series write its own.
     virtual BOOL OnGetDataPointToolTip(CString& description, CZUVIChartSeries* pSeries, int index, CZUVIChartAxis* pX,

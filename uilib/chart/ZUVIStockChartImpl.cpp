@@ -71,7 +71,8 @@ CZUVISize CZUVIStockChartImpl::GetLegendEntryKeySize(const ZUVIChartLegendCellFo
 void CZUVIStockChartImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect& plot,
                                                CZUVIChartSeries* pSeries, int index)
 {
-    if (!IsBarsOrCandles(pSeries))
+    const auto* pStock = DYNAMIC_DOWNCAST(CZUVIBaseChartStockSeries, pSeries);
+    if (pStock != nullptr && pStock->IsMainStockSeries() && !IsBarsOrCandles(pSeries))
         CZUVILineChartImpl::OnCalcScreenPosition(pPoint, plot, pSeries, index);
 }
 
@@ -100,14 +101,8 @@ void CZUVIStockChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRec
         return;
     if (!IsBarsOrCandles(pStock))
     {
-        // The line stands for the stock series: it takes the series' look, not its child's.
-        CZUVIChartSeries* pValues = pStock->GetValueSeries(pStock->GetStockKind() - 1);
-        if (pValues != nullptr)
-        {
-            pValues->m_format = pStock->m_format;
-            pValues->SetColorIndex(pStock->GetColorIndex());
-            CZUVILineChartImpl::OnDrawSeries(pGM, plot, pValues);
-        }
+        // The series answers its screen points by kind: the line runs through the value it shows.
+        CZUVILineChartImpl::OnDrawSeries(pGM, plot, pStock);
         return;
     }
     const CZUVIChartAxis* pX = pStock->GetAxis(0);

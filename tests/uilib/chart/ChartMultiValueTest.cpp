@@ -189,6 +189,29 @@ TEST_F(MultiValueChart, NotchesMeansCapsAndGaps)
     EXPECT_TRUE(chart.HasSegment(CZUVIPoint(5., 40.), CZUVIPoint(15., 40.)));
 }
 
+// An empty position reaches every child, whichever way it is added, so that the values of one
+// position keep one index.
+TEST_F(MultiValueChart, EmptyPositionsReachEveryChild)
+{
+    CZUVIChartBoxPlotSeries* pBoxes = AddBoxPlot();
+    pBoxes->AddBox(5., 3., 7., 1., 9., 5.);
+    EXPECT_EQ(1, pBoxes->AddEmptyDataPoint());
+    EXPECT_EQ(2, pBoxes->AddEmptyDataPoint(2.5));
+    EXPECT_EQ(3, pBoxes->AddEmptyDataPoint(CString(_T("mx4"))));
+    pBoxes->AddBox(0., -2., 4., -6., 8., 1., -1., 1.);
+    EXPECT_EQ(CString(_T("mx4")), pBoxes->GetDataPointCategoryName(3));
+    for (int child = 0; child < pBoxes->GetChildCount(); ++child)
+    {
+        SCOPED_TRACE(child);
+        CZUVIChartSeries& values = *pBoxes->GetChild(child);
+        ASSERT_EQ(5, values.GetDataPointCount());
+        EXPECT_TRUE(values.GetDataPointValue(3, 0).IsEmpty());
+        EXPECT_DOUBLE_EQ(2.5, values.GetDataPointValue(2, 1).GetValue()) << "the X of the empty point";
+        EXPECT_TRUE(values.GetDataPointCategoryName(3).IsEmpty()) << "the text stays with the parent";
+        EXPECT_FALSE(values.GetDataPointValue(4, 0).IsEmpty()) << "the next box lands at its own index";
+    }
+}
+
 TEST_F(MultiValueChart, BoxPlotsClusterSideBySide)
 {
     CZUVIChartBoxPlotSeries* pFirst = AddBoxPlot();
@@ -460,4 +483,217 @@ TEST(ChartStock, FirstAndLastCandlesStandInsideThePlotBesideTheLabels)
         EXPECT_GT(first.left, y.GetLabelsRect().right) << "and clear of its labels";
         EXPECT_LT(last.right, x.GetEndPoint().x) << "the last item before the plot's end";
     }
+}
+
+namespace
+{
+CZUVIChartStockSeries* AddStock(CZUVIChartVisualObject& chart, int kind = StockCandles)
+{
+    auto* pStock = new CZUVIChartStockSeries(&chart, kind);
+    chart.AddSeries(pStock);
+    return pStock;
+}
+
+// Each stock value's series: open, high, low, close.
+std::vector<CZUVIChartSeries*> ValueSeries(CZUVIChartStockSeries& stock)
+{
+    return {&stock, stock.GetChild(0), stock.GetChild(1), stock.GetChild(2)};
+}
+}  // namespace
+
+TEST(ChartStock, RecordsAnswerForEveryValue)
+{
+    CMeasuredChart chart;
+    CZUVIChartStockSeries* pStock = AddStock(chart);
+    EXPECT_FALSE(pStock->IsStockDataMode());
+    std::vector<CZUVIChartStockData>& records = pStock->GetStockDataArray();
+    records.push_back({10., 30., 5., 25., 100.});
+    records.push_back({0., 0., 0., 0., 101.});
+    records.push_back({25., 28., 8., 12., 102.});
+    const std::vector<CZUVIChartSeries*> series = ValueSeries(*pStock);
+    const double first[] = {10., 30., 5., 25.};
+    for (size_t n = 0; n < series.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        auto* pValues = static_cast<CZUVIBaseChartStockSeries*>(series[n]);
+        EXPECT_TRUE(pValues->IsStockDataMode()) << "children answer by their parent's records";
+        EXPECT_EQ(&records, &pValues->GetStockDataArray());
+        EXPECT_EQ(3, pValues->GetDataPointCount());
+        EXPECT_DOUBLE_EQ(first[n], pValues->GetDataPointValue(0, 0).GetValue());
+        EXPECT_DOUBLE_EQ(100., pValues->GetDataPointValue(0, 1).GetValue());
+        EXPECT_TRUE(pValues->GetDataPointValue(1, 0).IsEmpty()) << "four zeros are an empty record";
+        EXPECT_TRUE(pValues->GetDataPointValue(3, 0).IsEmpty());
+        const CZUVIChartDataPoint* pPoint = pValues->GetDataPointAt(2);
+        ASSERT_NE(nullptr, pPoint);
+        EXPECT_DOUBLE_EQ(pValues->GetDataPointValue(2, 0).GetValue(), pPoint->GetValue(0).GetValue());
+    }
+    EXPECT_DOUBLE_EQ(0., static_cast<CZUVIBaseChartStockSeries*>(series[1])->GetStockData(0).high)
+        << "a child holds no record of its own";
+
+    pStock->RecalcMinMaxValues();
+    EXPECT_DOUBLE_EQ(5., pStock->GetMinValue(0).GetValue()) << "the lows and highs make the range";
+    EXPECT_DOUBLE_EQ(30., pStock->GetMaxValue(0).GetValue());
+
+    EXPECT_EQ(3, pStock->AddEmptyDataPoint(103.));
+    EXPECT_TRUE(records.back().IsEmpty());
+    EXPECT_DOUBLE_EQ(103., records.back().x);
+    EXPECT_EQ(-1, pStock->AddEmptyDataPoint(DWORD_PTR(7)));
+    EXPECT_EQ(-1, pStock->AddEmptyDataPoint(CString(_T("day"))));
+    EXPECT_EQ(size_t(4), records.size()) << "refused points add nothing";
+    ASSERT_EQ(&pStock->m_format, pStock->GetDataPointFormat(1, TRUE)) << "records share the series format";
+    EXPECT_EQ(&pStock->m_format, pStock->GetDataPointFormat(0, FALSE));
+    pStock->SetDataPointArraySize(2);
+    EXPECT_EQ(2, pStock->GetChild(2)->GetDataPointCount());
+    try
+    {
+        static_cast<void>(pStock->GetStockData(2));
+        ADD_FAILURE() << "an index past the records must throw";
+    }
+    catch (CInvalidArgException* e)
+    {
+        e->Delete();
+    }
+}
+
+TEST(ChartStock, PointsWithoutRecordsComposeOneAndKeepTheirIndexesInStep)
+{
+    CMeasuredChart chart;
+    CZUVIChartStockSeries* pStock = AddStock(chart);
+    pStock->AddStockPoint(10., 30., 5., 25.);
+    EXPECT_FALSE(pStock->HasXValues()) << "prices without times keep the axis' labels";
+    EXPECT_EQ(1, pStock->AddEmptyDataPoint(1.));
+    pStock->AddStockPoint(12., 20., 10., 11.);
+    for (CZUVIChartSeries* pValues : ValueSeries(*pStock))
+    {
+        EXPECT_EQ(3, pValues->GetDataPointCount()) << "an empty point reaches every value";
+        EXPECT_TRUE(pValues->GetDataPointValue(1, 0).IsEmpty());
+        EXPECT_FALSE(pValues->GetDataPointValue(2, 0).IsEmpty());
+    }
+    const CZUVIChartStockData record = pStock->GetStockData(2);
+    EXPECT_EQ((std::vector<double>{12., 20., 10., 11.}),
+              (std::vector<double>{record.open, record.high, record.low, record.close}));
+    CZUVIChartStockSeries records(&chart, StockBars);
+    records.GetStockDataArray().push_back({1., 2., 1., 2., 45000.});
+    EXPECT_TRUE(records.HasXValues()) << "records carry their time";
+}
+
+TEST(ChartStock, HistoryWindowHoldsEveryValue)
+{
+    CMeasuredChart chart;
+    CZUVIChartStockSeries* pStock = AddStock(chart);
+    pStock->EnableHistoryMode(TRUE, 3, FALSE);
+    for (int day = 0; day < 5; ++day)
+        pStock->AddStockPoint(10. + day, 20. + day, 5. + day, 15. + day);
+    const double newest[] = {14., 24., 9., 19.};
+    const std::vector<CZUVIChartSeries*> series = ValueSeries(*pStock);
+    for (size_t n = 0; n < series.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(series[n]->IsHistoryMode());
+        EXPECT_EQ(3, series[n]->GetHistoryCapacity());
+        EXPECT_EQ(3, series[n]->GetDataPointCount()) << "the window drops the oldest value";
+        EXPECT_DOUBLE_EQ(newest[n], series[n]->GetDataPointValue(2, 0).GetValue());
+    }
+    EXPECT_FALSE(pStock->GetChild(0)->m_bFollowData) << "only the main series moves the axes";
+    EXPECT_EQ(pStock, pStock->GetAxis(0)->GetIndexedSeries());
+}
+
+TEST(ChartStock, ValueAxisZoomsOverItselfAndUndoesItself)
+{
+    CMeasuredChart chart;
+    CZUVIChartStockSeries* pStock = AddStock(chart);
+    const CZUVIChartAxis& y = *pStock->GetAxis(1);
+    EXPECT_TRUE(y.m_bZoomOverAxisOnly);
+    EXPECT_TRUE(y.m_bAutoUnZoom);
+    EXPECT_TRUE(y.m_bFreeStart);
+    EXPECT_FALSE(y.m_bScrollEnabled);
+}
+
+TEST(ChartStock, TooltipShowsTheTimeAndTheFourPrices)
+{
+    struct CNamingChart : CMeasuredChart
+    {
+        BOOL OnGetDataPointToolTipTitle(CString& title, CZUVIChartSeries*, int) override
+        {
+            title = _T("ACME");
+            return TRUE;
+        }
+    } chart;
+    CZUVIChartStockSeries* pStock = AddStock(chart);
+    for (int day = 0; day < 6; ++day)
+        pStock->AddStockPoint(10. + day, 20.5 + day, 5.25 + day, 15.125 + day);
+    CString time;
+    pStock->GetAxis(0)->GetDisplayedLabel(5., time);
+    ASSERT_FALSE(time.IsEmpty()) << "the index as the axis writes it";
+    CString title, tip;
+    ASSERT_TRUE(pStock->OnGetDataPointToolTip(5, title, tip));
+    EXPECT_EQ(CString(_T("ACME")), title);
+    EXPECT_EQ(_T("Time: ") + time + _T("\nOpen: 15.0000\nHigh: 25.5000\nLow: 10.2500\nClose: 20.1250"), tip);
+
+    CZUVIChartStockSeries unbound;
+    CString unboundTitle = _T("kept"), unboundTip = _T("kept");
+    EXPECT_TRUE(unbound.OnGetDataPointToolTip(0, unboundTitle, unboundTip));
+    EXPECT_EQ(CString(_T("kept")), unboundTip) << "without an X axis the texts stay";
+}
+
+TEST_F(StockPicture, LineKindsRunThroughTheValueTheyShow)
+{
+    pStock->m_format.m_element.m_outline.m_dblWidth = 3.;
+    for (const int kind : {StockLineOpen, StockLineHigh, StockLineLow, StockLineClose})
+    {
+        SCOPED_TRACE(kind);
+        pStock->SetStockKind(kind);
+        chart.SetDirty(TRUE);
+        Draw();
+        const CZUVIChartSeries* pValues = pStock->GetValueSeries(kind - StockLineOpen + 1);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pValues->CZUVIChartSeries::GetDataPointScreenPoint(i, 0), pStock->GetDataPointScreenPoint(i, 0));
+    }
+    EXPECT_EQ(1., pStock->GetChild(0)->m_format.m_element.m_outline.m_dblWidth) << "the children keep their own look";
+    EXPECT_TRUE(pStock->GetChild(0)->m_format.m_element.m_brFill.IsEmpty());
+
+    // The mid price of each day as a custom line.
+    pStock->SetCustomValueCallback(
+        [](const CZUVIChartStockSeries& series, int index)
+        {
+            const CZUVIChartStockData record = series.GetStockData(index);
+            return CZUVIChartValue((record.high + record.low) / 2.);
+        });
+    pStock->SetStockKind(StockLineCustom);
+    chart.SetDirty(TRUE);
+    Draw();
+    const CZUVIChartAxis& y = *pStock->GetAxis(1);
+    const CZUVIPoint first = pStock->GetDataPointScreenPoint(0, 0);
+    const CZUVIPoint second = pStock->GetDataPointScreenPoint(1, 0);
+    EXPECT_NEAR(y.PointFromValue(17.5), first.y, 1e-9);
+    EXPECT_NEAR(y.PointFromValue(18.), second.y, 1e-9);
+    EXPECT_EQ(Rgb(kUpLine), At((first.x + second.x) / 2., (first.y + second.y) / 2.)) << "the line of the mid prices";
+}
+
+TEST_F(StockPicture, RecordsDrawAsThePointsDo)
+{
+    Draw();
+    std::vector<DWORD> bodies;
+    for (int i = 0; i < 2; ++i)
+    {
+        const CZUVIPoint open = pStock->GetDataPointScreenPoint(i, 0);
+        const CZUVIPoint close = pStock->GetChild(2)->GetDataPointScreenPoint(i, 0);
+        bodies.push_back(At(open.x - 5., (open.y + close.y) / 2.));
+    }
+    for (CZUVIChartSeries* pValues : ValueSeries(*pStock))
+        pValues->RemoveAllDataPoints();
+    pStock->GetStockDataArray() = {{10., 30., 5., 25.}, {25., 28., 8., 12.}, {12., 20., 10., 12.}, {1., 2., 1., 2.}};
+    pStock->RemoveDataPoints(3, 1);
+    ASSERT_EQ(3, pStock->GetDataPointCount());
+    chart.SetDirty(TRUE);
+    Draw();
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        const CZUVIPoint open = pStock->GetDataPointScreenPoint(i, 0);
+        const CZUVIPoint close = pStock->GetChild(2)->GetDataPointScreenPoint(i, 0);
+        EXPECT_EQ(bodies[size_t(i)], At(open.x - 5., (open.y + close.y) / 2.));
+    }
+    EXPECT_EQ(Rgb(kUpFill), bodies[0]);
+    EXPECT_EQ(Rgb(kDownFill), bodies[1]);
 }

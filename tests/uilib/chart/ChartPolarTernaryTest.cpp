@@ -569,6 +569,32 @@ TEST(ChartTernary, PercentagesLabelsAndTooltips)
     EXPECT_EQ(CString(_T("A Component: 1\nB Component: 1\nC Component: 2")), tip);
 }
 
+// Labels write their numbers as the data table does; the tooltip takes the chart's name first.
+TEST(ChartTernary, LabelsUseTheTableFormatAndTooltipsTheChartsName)
+{
+    struct CNamingChart : CZUVIChartVisualObject
+    {
+        BOOL OnGetDataPointToolTipTitle(CString& title, CZUVIChartSeries*, int index) override
+        {
+            title.Format(_T("Sample %d"), index + 1);
+            return TRUE;
+        }
+    } chart;
+    CZUVIChartTernarySeries* pSeries = AddTernary(chart);
+    pSeries->AddComponents(20., 30., 50., _T("Loam"));
+    pSeries->SetName(_T("Soils"));
+    pSeries->m_format.m_strValueFormat = _T("%.1f");
+    pSeries->m_format.m_strDataTableSeparator = _T(" / ");
+    pSeries->m_format.m_dataLabel.m_options.m_strValueFormat = _T("%.3f");
+    CString label;
+    EXPECT_TRUE(pSeries->OnGetDataLabelText(0, 4 | 64 | 128, label));
+    EXPECT_EQ(CString(_T("20.0 / 30.0 / 50.0")), label) << "the data-table format and separator";
+
+    CString title, tip;
+    ASSERT_TRUE(pSeries->OnGetDataPointToolTip(0, title, tip));
+    EXPECT_EQ(CString(_T("Sample 1")), title);
+}
+
 // A point of three empty components has no place and no legend entry unless empties count as 0.
 TEST(ChartTernary, EmptyPointsArePlacedOnlyAsZero)
 {

@@ -6,6 +6,7 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/ZUVIChartThemeColors.h"
 #include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/chart/ZUVISurfaceChart3DImpl.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -318,6 +319,37 @@ TEST_F(Surface, LevelKeysIgnoreThePointsOwnFormats)
     const CZUVIPoint centre(legend.left + padding.cx + (key.left + key.right) / 2.,
                             legend.top + padding.cy + (key.top + key.bottom) / 2.);
     EXPECT_EQ(COLORREF(RGB(255, 0, 0)), PixelColor(dib, centre));
+}
+
+// Legend entries and tooltips of single points take the colours of the point's level, unless the
+// point has colours of its own.
+TEST_F(Surface, PointColoursComeFromTheirLevel)
+{
+    Fill(*pSurface, 2, 2, [](int column, int) { return double(column); });
+    pSurface->SetLevelCount(2);
+    pSurface->SetColorMode(CZUVIChartSurfaceSeries::ColorsCustom);
+    pSurface->SetCustomColors({kRed, kBlue});
+    Place();
+    for (const int index : {0, 1, 2, 3})
+    {
+        SCOPED_TRACE(index);
+        const int level = index % 2;
+        ASSERT_EQ(level, pSurface->GetValueLevel(index));
+        ZUVISeriesColorRefs refs;
+        ASSERT_NE(nullptr, chart.GetSeriesColors(pSurface, index, refs));
+        EXPECT_EQ(pSurface->GetLevelFill(level, FALSE), refs.Fill);
+        EXPECT_EQ(pSurface->GetLevelLine(level, FALSE), refs.Line);
+        EXPECT_EQ(pSurface->GetLevelFill(level, TRUE), refs.FillDarker);
+    }
+    ZUVIChartFormatSeries* pOwn = pSurface->GetDataPointFormat(1, TRUE);
+    pOwn->m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(0, 255, 0)));
+    ZUVISeriesColorRefs refs;
+    ASSERT_EQ(pOwn, chart.GetSeriesColors(pSurface, 1, refs));
+    EXPECT_EQ(&pOwn->m_element.m_brFill, refs.Fill) << "the point's own fill stays";
+    EXPECT_EQ(pSurface->GetLevelLine(1, FALSE), refs.Line) << "what it leaves empty is the level's";
+    ZUVISeriesColorRefs series;
+    chart.GetSeriesColors(pSurface, -1, series);
+    EXPECT_NE(pSurface->GetLevelFill(0, FALSE), series.Fill) << "the series itself keeps the palette's";
 }
 
 TEST_F(Surface, LevelLabelsPrintTheirBounds)
