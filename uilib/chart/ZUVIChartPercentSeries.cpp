@@ -276,8 +276,10 @@ BOOL CZUVIChartPercentSeries::OnGetDataPointToolTip(int index, CString& title, C
 {
     CZUVIChartAxis* pX = GetAxis(0);
     CZUVIChartAxis* pY = GetAxis(1);
+    if (pX == nullptr || pY == nullptr || index < 0 || index >= GetDataPointCount())
+        return TRUE;
     const CZUVIChartValue value = GetDataPointValue(index, 0);
-    if (pX == nullptr || pY == nullptr || index < 0 || index >= GetDataPointCount() || value.IsEmpty())
+    if (value.IsEmpty())
         return TRUE;
     CString valueText;
     pY->GetDisplayedLabel(value.GetValue(), valueText);
@@ -391,26 +393,32 @@ BOOL CZUVIChartPercentSeries::HasTitleStrip() const
            count >= (m_bTitleForSingleSeries ? 1 : 2);
 }
 
+double CZUVIChartPercentSeries::GetTitleStripHeight(const CZUVIRect& cell) const
+{
+    // A title taller than a small cell takes all of it, never more.
+    return HasTitleStrip() ? std::clamp(m_sizeTitle.cy, 0., std::max(0., cell.Height())) : 0.;
+}
+
 CZUVIRect CZUVIChartPercentSeries::GetAxesBoundingRect() const
 {
     CZUVIRect cell = GetCellRect();
-    if (!HasTitleStrip())
-        return cell;
+    const double strip = GetTitleStripHeight(cell);
     if (m_nTitlePosition == TitleAbove)
-        cell.top += m_sizeTitle.cy;
+        cell.top += strip;
     else
-        cell.bottom -= m_sizeTitle.cy;
+        cell.bottom -= strip;
     return cell;
 }
 
 CZUVIRect CZUVIChartPercentSeries::GetSeriesTitleRect() const
 {
-    if (IsNestedDoughnut() || !HasTitleStrip())
+    const CZUVIRect cell = GetCellRect();
+    const double strip = GetTitleStripHeight(cell);
+    if (IsNestedDoughnut() || strip <= 0.)
         return CZUVIRect();
-    const CZUVIRect cell = GetAxesBoundingRect();
     if (m_nTitlePosition == TitleAbove)
-        return CZUVIRect(cell.left, cell.top - m_sizeTitle.cy, cell.right, cell.top);
-    return CZUVIRect(cell.left, cell.bottom, cell.right, cell.bottom + m_sizeTitle.cy);
+        return CZUVIRect(cell.left, cell.top, cell.right, cell.top + strip);
+    return CZUVIRect(cell.left, cell.bottom - strip, cell.right, cell.bottom);
 }
 
 void CZUVIChartPercentSeries::OnCalcTitleSize(CZUVIGraphicsManager* pGM)

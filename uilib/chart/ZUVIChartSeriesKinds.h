@@ -317,6 +317,8 @@ protected:
     CZUVIRect GetCellRect() const;
     // A title was measured and the chart has enough shown series for it.
     BOOL HasTitleStrip() const;
+    // The height the title takes from the cell: 0 without a title strip.
+    double GetTitleStripHeight(const CZUVIRect& cell) const;
     // The group point's own texts stand in the legend while the grouped points are listed too.
     BOOL IsOwnLegendTextPass() const { return m_bLegendLabelPass && !m_bHideGroupedPoints; }
     // The point's label size for its text, kept in the series' largest label size.

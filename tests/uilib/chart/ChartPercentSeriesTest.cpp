@@ -138,6 +138,15 @@ TEST_F(PercentSeries, TitlesTakeTheirStripFromTheCell)
         EXPECT_GE(centre.y - radius, bounds.top - 1e-9);
         EXPECT_LE(centre.y + radius, bounds.bottom + 1e-9);
     }
+    // In a cell lower than the title the title takes it all and the pie shrinks to nothing.
+    Layout(CZUVIRect(0., 0., 60., 30.));
+    ASSERT_LT(chart.GetDiagramRect().Height(), 18.);
+    ASSERT_GT(chart.GetDiagramRect().Height(), 0.);
+    const CZUVIChartPercentSeries& single = static_cast<CZUVIChartPercentSeries&>(*chart.GetSeries(0));
+    const CZUVIRect squeezed = single.GetAxesBoundingRect();
+    EXPECT_DOUBLE_EQ(0., squeezed.Height());
+    EXPECT_DOUBLE_EQ(squeezed.top, single.GetSeriesTitleRect().bottom);
+    EXPECT_GE(single.GetDataPointScreenPoint(0, CZUVIChartPieSeries::SliceRadii).x, 0.);
 
     // Rings nested in one cell show no titles of their own.
     CMeasuredChart rings;
