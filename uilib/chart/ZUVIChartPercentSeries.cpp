@@ -753,17 +753,18 @@ CZUVIChartPyramidSeries::OutsideLabels CZUVIChartPyramidSeries::MeasureDataLabel
 
 void CZUVIChartPyramidSeries::MakeRoomForLabels(const CZUVIRect& rect, const OutsideLabels& labels, CZUVIRect& inner)
 {
-    // Long labels take at most a quarter of the cell on each side: the body stays to be seen.
-    const double room = std::min(labels.room, std::abs(rect.Width()) / 4.);
     if (labels.left && labels.right)
     {
-        inner.left = rect.left + room;
-        inner.right = rect.right - room;
+        inner.left = rect.left + labels.room;
+        inner.right = rect.right - labels.room;
     }
     else if (labels.right)
-        inner.right -= room;
+        inner.right -= labels.room;
     else if (labels.left)
-        inner.left += room;
+        inner.left += labels.room;
+    // Labels wider than the cell leave the body no width, never a negative one.
+    if (inner.right < inner.left)
+        inner.left = inner.right = (inner.left + inner.right) / 2.;
 }
 
 double CZUVIChartPyramidSeries::StackSections(const std::vector<int>& order, const CZUVIRect& inner, double neckLimit)

@@ -342,6 +342,14 @@ TEST_F(LabelledSections, OutsideLabelsFitBesideTheBody)
                 EXPECT_NEAR(anchor.x - distance, label.right, 1e-9);
         }
     }
+
+    // Labels on both sides of a cell narrower than they need leave the body no width, not a
+    // negative one.
+    CZUVIChartPyramidSeries& narrow = AddSections(4, 4, 45., TRUE);
+    narrow.GetDataPointFormat(0, TRUE)->m_dataLabel.m_options.m_dblAngle = 200.;
+    Layout(CZUVIRect(0., 0., 100., 200.));
+    ASSERT_LT(narrow.GetAxesBoundingRect().Width(), 2. * (narrow.GetMaxDataLabelSize().cx + 15.));
+    EXPECT_DOUBLE_EQ(0., Inner(narrow).Width());
 }
 
 // Position 2 puts the label at the section's top, 3 at its bottom, each by the distance in percent
