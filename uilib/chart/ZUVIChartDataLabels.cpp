@@ -5,6 +5,7 @@
 #include "uilib/chart/ZUVIBaseChartImpl.h"
 #include "uilib/chart/ZUVIChartAnimationClip.h"
 #include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
@@ -387,9 +388,13 @@ void CZUVIChartVisualObject::PlaceDataLabels(CZUVIGraphicsManager* pGM)
         const int category = pSeries->GetCategory();
         if (IsDataLabelBarCategory(category))
             continue;
-        // Pyramids and funnels keep their labels level beside them, and so does what follows.
+        // Pyramids and funnels keep their labels level beside them, and so does what follows; labels
+        // aligned in a column stay where the renderer put them, and so do all that follow.
         if (category >= 4 && category <= 7)
         {
+            const auto* pPyramid = DYNAMIC_DOWNCAST(CZUVIChartPyramidSeries, pSeries);
+            if (pPyramid != nullptr && pPyramid->m_bAlignedLabels)
+                return;
             radial = TRUE;
             rotate = FALSE;
         }

@@ -385,6 +385,12 @@ void CZUVIChartVisualObject::RecalcLayout(CZUVIGraphicsManager* pGM)
         return;
     if (m_bColorIndexesStale)
         UpdateSeriesColorIndexes(FALSE);
+    // Series that show their own title take its strip from their cell in the layout.
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        if (CZUVIChartSeries* pSeries = GetSeries(i))
+            pSeries->OnCalcTitleSize(pGM);
+    }
     const CZUVISize& ratio = GetScaleRatio();
     const CZUVISize padding = m_formatChartArea.GetScaledPadding();
     const CZUVIRect inner(m_rect.left + padding.cx, m_rect.top + padding.cy, m_rect.right - padding.cx,

@@ -227,7 +227,8 @@ void CZUVIChartPercentSeries::SetGroupSmallValues(BOOL group, double threshold, 
 
 CZUVIChartValue CZUVIChartPercentSeries::GetDataPointValue(int index, int component) const
 {
-    const BOOL group = index == m_nGroupPointIndex && m_bGroupSmallValues && m_dblThreshold > 0.;
+    const BOOL group = index == m_nGroupPointIndex && m_bGroupSmallValues && m_dblThreshold > 0. &&
+                       !(m_bLegendLabelPass && m_bHideGroupedPoints);
     if (group && component == 0)
         return CZUVIChartSeries::GetDataPointValue(index, GroupSumComponent);
     if (group && (component == 1 || component == PercentComponent))
@@ -237,7 +238,8 @@ CZUVIChartValue CZUVIChartPercentSeries::GetDataPointValue(int index, int compon
 
 CString CZUVIChartPercentSeries::GetDataPointCategoryName(int index) const
 {
-    if (index == m_nGroupPointIndex && m_strGroupLabel.IsEmpty() && !m_strGroupCategoryName.IsEmpty())
+    if (index == m_nGroupPointIndex && !IsOwnLegendTextPass() && m_strGroupLabel.IsEmpty() &&
+        !m_strGroupCategoryName.IsEmpty())
         return m_strGroupCategoryName;
     return CZUVIChartSeries::GetDataPointCategoryName(index);
 }
@@ -252,15 +254,56 @@ CString CZUVIChartPercentSeries::GetGroupText() const
     return text;
 }
 
-BOOL CZUVIChartPercentSeries::GetDataPointLabelText(int index, CString& text) const
+BOOL CZUVIChartPercentSeries::OnGetDataLabelText(int index, int content, CString& text) const
 {
-    if (CZUVIChartSeries::GetDataPointLabelText(index, text))
+    if (index != m_nGroupPointIndex || IsOwnLegendTextPass())
+        return CZUVIChartSeries::OnGetDataLabelText(index, content, text);
+    if (m_pChart != nullptr && m_pChart->OnGetDataPointLabelText(text, this, index, content))
         return TRUE;
-    // Without hiding, the legend lists the grouped points under their own names.
-    if (index != m_nGroupPointIndex || !m_bHideGroupedPoints)
-        return FALSE;
     text = GetGroupText();
-    return !text.IsEmpty();
+    return !text.IsEmpty() || CZUVIChartSeries::OnGetDataLabelText(index, content, text);
+}
+
+BOOL CZUVIChartPercentSeries::GetDataPointLegendLabel(int index, CString& text) const
+{
+    m_bLegendLabelPass = TRUE;
+    const BOOL built = CZUVIChartSeries::GetDataPointLegendLabel(index, text);
+    m_bLegendLabelPass = FALSE;
+    return built;
+}
+
+BOOL CZUVIChartPercentSeries::OnGetDataPointToolTip(int index, CString& title, CString& description)
+{
+    CZUVIChartAxis* pX = GetAxis(0);
+    CZUVIChartAxis* pY = GetAxis(1);
+    if (pX == nullptr || pY == nullptr || index < 0 || index >= GetDataPointCount())
+        return TRUE;
+    const CZUVIChartValue value = GetDataPointValue(index, 0);
+    if (value.IsEmpty())
+        return TRUE;
+    CString valueText;
+    pY->GetDisplayedLabel(value.GetValue(), valueText);
+    CString category;
+    if (index != m_nGroupPointIndex)
+        pX->GetDisplayedLabel(index + 1., category);
+    else if (!m_strGroupLabel.IsEmpty() || m_strGroupCategoryName.IsEmpty())
+        category = GetGroupText();
+    else
+        category = m_strGroupCategoryName;
+    if (m_pChart == nullptr || !m_pChart->OnGetDataPointToolTip(title, this, index, pX, pY, category, valueText))
+        title = category;
+    if (title.IsEmpty())
+        title = !GetName().IsEmpty() ? GetName() : m_strFallbackName;
+    if (IsNestedDoughnut() && !GetName().IsEmpty())
+        title = GetName() + _T(": ") + title;
+    description.Format(_T("%d: %s (%3.1f%%)"), index + 1, LPCTSTR(valueText), GetDataPointValue(index, 1).GetValue());
+    return TRUE;
+}
+
+void CZUVIChartPercentSeries::AddDataPointsOptimized(const double* pY, int count, const double* pX, int countX,
+                                                     const double* pSecond, int countSecond, BOOL recalc)
+{
+    AddDataPointsFromBuffers(pY, count, pX, countX, pSecond, countSecond, recalc);
 }
 
 BOOL CZUVIChartPercentSeries::IsDataPointInLegend(int index) const
@@ -308,7 +351,7 @@ BOOL CZUVIChartPercentSeries::GetSeriesPosition(int& position, int& count) const
     return position >= 0;
 }
 
-CZUVIRect CZUVIChartPercentSeries::GetAxesBoundingRect() const
+CZUVIRect CZUVIChartPercentSeries::GetCellRect() const
 {
     if (m_pChart == nullptr)
         return CZUVIRect();
@@ -326,6 +369,70 @@ CZUVIRect CZUVIChartPercentSeries::GetAxesBoundingRect() const
     const double x = left + (position % columns) * side;
     const double y = top + (position / columns) * side;
     return CZUVIRect(x, y, x + side, y + side);
+}
+
+CZUVISize CZUVIChartPercentSeries::MeasureDataLabel(CZUVIGraphicsManager* pGM, int index,
+                                                    const ZUVIChartFormatSeries& format)
+{
+    CString text;
+    if (!GetDataPointLabelText(index, text))
+        OnGetDataLabelText(index, format.m_dataLabel.m_options.m_nContent, text);
+    CZUVISize size;
+    if (!m_pChart->OnGetDataLabelSize(pGM, text, this, index, size))
+        size = GetChartImpl()->OnCalcDataLabelSize(pGM, text, this, index);
+    m_sizeMaxDataLabel.cx = std::max(m_sizeMaxDataLabel.cx, size.cx);
+    m_sizeMaxDataLabel.cy = std::max(m_sizeMaxDataLabel.cy, size.cy);
+    return size;
+}
+
+BOOL CZUVIChartPercentSeries::HasTitleStrip() const
+{
+    int position = 0;
+    int count = 0;
+    return m_nTitlePosition != TitleNone && m_sizeTitle.cy > 0. && GetSeriesPosition(position, count) &&
+           count >= (m_bTitleForSingleSeries ? 1 : 2);
+}
+
+double CZUVIChartPercentSeries::GetTitleStripHeight(const CZUVIRect& cell) const
+{
+    // A title taller than a small cell takes all of it, never more.
+    return HasTitleStrip() ? std::clamp(m_sizeTitle.cy, 0., std::max(0., cell.Height())) : 0.;
+}
+
+CZUVIRect CZUVIChartPercentSeries::GetAxesBoundingRect() const
+{
+    CZUVIRect cell = GetCellRect();
+    const double strip = GetTitleStripHeight(cell);
+    if (m_nTitlePosition == TitleAbove)
+        cell.top += strip;
+    else
+        cell.bottom -= strip;
+    return cell;
+}
+
+CZUVIRect CZUVIChartPercentSeries::GetSeriesTitleRect() const
+{
+    const CZUVIRect cell = GetCellRect();
+    const double strip = GetTitleStripHeight(cell);
+    if (IsNestedDoughnut() || strip <= 0.)
+        return CZUVIRect();
+    if (m_nTitlePosition == TitleAbove)
+        return CZUVIRect(cell.left, cell.top, cell.right, cell.top + strip);
+    return CZUVIRect(cell.left, cell.bottom - strip, cell.right, cell.bottom);
+}
+
+void CZUVIChartPercentSeries::OnCalcTitleSize(CZUVIGraphicsManager* pGM)
+{
+    m_sizeTitle = CZUVISize();
+    if (m_pChart == nullptr || pGM == nullptr || m_nTitlePosition == TitleNone || GetName().IsEmpty() ||
+        !IsLegendPerPoint() || IsNestedDoughnut() ||
+        !m_pChart->IsKeptInThumbnail(CZUVIChartVisualObject::ThumbnailSeriesTitles) ||
+        m_pChart->GetSeriesCount() < (m_bTitleForSingleSeries ? 1 : 2))
+        return;
+    ZUVIChartFormatLabel& format = m_pChart->m_formatTitle;
+    const CZUVISize text = m_pChart->OnGetFormattedTextSize(pGM, GetName(), format);
+    const CZUVISize padding = format.GetScaledPadding();
+    m_sizeTitle = CZUVISize(text.cx + 2. * padding.cx, text.cy + 2. * padding.cy);
 }
 
 BOOL CZUVIChartPercentSeries::HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit)
@@ -402,7 +509,6 @@ CZUVIRect CZUVIChartPieSeries::GetPieRect(const CZUVIRect& cell, BOOL labelsOuts
 
 BOOL CZUVIChartPieSeries::MeasureDataLabels(CZUVIGraphicsManager* pGM, double& offset)
 {
-    auto* pImpl = static_cast<CZUVIPieChartImpl*>(GetChartImpl());
     const CZUVIRect cell = CZUVIBaseChartImpl::Normalized(GetAxesBoundingRect());
     const double side = std::min(cell.Width(), cell.Height());
     const CZUVISize& ratio = m_pChart->GetScaleRatio();
@@ -413,14 +519,7 @@ BOOL CZUVIChartPieSeries::MeasureDataLabels(CZUVIGraphicsManager* pGM, double& o
         const ZUVIChartFormatSeries* pFormat = GetDataPointFormat(index);
         if (pFormat == nullptr || !pFormat->m_dataLabel.m_options.m_bShown)
             continue;
-        CString text;
-        if (!GetDataPointLabelText(index, text))
-            OnGetDataLabelText(index, pFormat->m_dataLabel.m_options.m_nContent, text);
-        CZUVISize size;
-        if (!m_pChart->OnGetDataLabelSize(pGM, text, this, index, size))
-            size = pImpl->OnCalcDataLabelSize(pGM, text, this, index);
-        m_sizeMaxDataLabel.cx = std::max(m_sizeMaxDataLabel.cx, size.cx);
-        m_sizeMaxDataLabel.cy = std::max(m_sizeMaxDataLabel.cy, size.cy);
+        MeasureDataLabel(pGM, index, *pFormat);
         const int position = pFormat->m_dataLabel.m_options.m_nPosition;
         if (position != 0 && position != 4)
             continue;
@@ -598,6 +697,8 @@ BOOL CZUVIChartPyramidSeries::OnCalcPyramidGeometry(CZUVIGraphicsManager* pGM, C
     const double dy = rect.Height() * .05;
     const double dx = rect.Width() * .03;
     inner = CZUVIRect(rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy);
+    if (!m_pChart->IsThumbnailMode())
+        MakeRoomForLabels(rect, MeasureDataLabels(pGM), inner);
 
     int count = 0;
     for (int i = 0; i < GetDataPointCount(); ++i)
@@ -625,6 +726,45 @@ BOOL CZUVIChartPyramidSeries::OnCalcPyramidGeometry(CZUVIGraphicsManager* pGM, C
         pPoint->m_arScreenPoints.Add(CZUVIPoint(height, height));
     }
     return TRUE;
+}
+
+CZUVIChartPyramidSeries::OutsideLabels CZUVIChartPyramidSeries::MeasureDataLabels(CZUVIGraphicsManager* pGM)
+{
+    OutsideLabels labels;
+    double distance = 0.;
+    for (int i = 0; i < GetDataPointCount(); ++i)
+    {
+        const ZUVIChartFormatSeries* pFormat = IsPointDrawn(i) ? GetDataPointFormat(i) : nullptr;
+        if (pFormat == nullptr || !pFormat->m_dataLabel.m_options.m_bShown)
+            continue;
+        MeasureDataLabel(pGM, i, *pFormat);
+        const int position = pFormat->m_dataLabel.m_options.m_nPosition;
+        if (position != 0 && position != 4)
+            continue;
+        distance = std::max(distance, GetDataLabelDistance(i));
+        const BOOL right = IsLabelOnRight(GetDataLabelAngle(i));
+        labels.right = labels.right || right;
+        labels.left = labels.left || !right;
+    }
+    if (labels.left || labels.right)
+        labels.room = distance + m_sizeMaxDataLabel.cx;
+    return labels;
+}
+
+void CZUVIChartPyramidSeries::MakeRoomForLabels(const CZUVIRect& rect, const OutsideLabels& labels, CZUVIRect& inner)
+{
+    if (labels.left && labels.right)
+    {
+        inner.left = rect.left + labels.room;
+        inner.right = rect.right - labels.room;
+    }
+    else if (labels.right)
+        inner.right -= labels.room;
+    else if (labels.left)
+        inner.left += labels.room;
+    // Labels wider than the cell leave the body no width, never a negative one.
+    if (inner.right < inner.left)
+        inner.left = inner.right = (inner.left + inner.right) / 2.;
 }
 
 double CZUVIChartPyramidSeries::StackSections(const std::vector<int>& order, const CZUVIRect& inner, double neckLimit)

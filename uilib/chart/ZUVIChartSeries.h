@@ -88,6 +88,9 @@ public:
     // As AddDataPoints, into the compact long-data storage where the chart allows it.
     virtual void AddDataPointsOptimized(const double* pY, int count, const double* pX = nullptr, int countX = 0,
                                         const double* pSecond = nullptr, int countSecond = 0, BOOL recalc = TRUE);
+    // As AddDataPoints, from plain buffers; the X and second buffers may be shorter or null.
+    void AddDataPointsFromBuffers(const double* pY, int count, const double* pX, int countX, const double* pSecond,
+                                  int countSecond, BOOL recalc);
     virtual BOOL SetDataPointValue(int index, double value, int component = 0);
     virtual void RemoveDataPoints(int start, int count, BOOL freeExtra = FALSE);
     virtual void RemoveAllDataPoints();
@@ -169,6 +172,9 @@ public:
     void SetDataPointScreenRect(int index, const CZUVIRect& rect);
     // The plot rect of the series' axes; empty without both.
     virtual CZUVIRect GetAxesBoundingRect() const;
+    // A series' own title: measured before the layout and drawn in its rect; the base has none.
+    virtual void OnCalcTitleSize(CZUVIGraphicsManager*) {}
+    virtual CZUVIRect GetSeriesTitleRect() const { return CZUVIRect(); }
     BOOL HasSplitAxis() const;
     // The last visible point the renderer finds under the screen point: a data-point hit with its index.
     virtual BOOL HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit);

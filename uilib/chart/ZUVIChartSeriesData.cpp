@@ -171,6 +171,27 @@ void CZUVIChartSeries::AddDataPoints(const CArray<double, double>& y, const CArr
         RecalcMinMaxValues();
 }
 
+void CZUVIChartSeries::AddDataPointsFromBuffers(const double* pY, int count, const double* pX, int countX,
+                                                const double* pSecond, int countSecond, BOOL recalc)
+{
+    if (pY == nullptr || count <= 0)
+        return;
+    CArray<double, double> y, x, second;
+    y.SetSize(count);
+    std::copy(pY, pY + count, y.GetData());
+    if (pX != nullptr && countX > 0)
+    {
+        x.SetSize(countX);
+        std::copy(pX, pX + countX, x.GetData());
+    }
+    if (pSecond != nullptr && countSecond > 0)
+    {
+        second.SetSize(countSecond);
+        std::copy(pSecond, pSecond + countSecond, second.GetData());
+    }
+    AddDataPoints(y, pX != nullptr ? &x : nullptr, pSecond != nullptr ? &second : nullptr, recalc);
+}
+
 void CZUVIChartSeries::AddDataPointsOptimized(const double* pY, int count, const double* pX, int countX,
                                               const double* pSecond, int countSecond, BOOL recalc)
 {
@@ -179,20 +200,7 @@ void CZUVIChartSeries::AddDataPointsOptimized(const double* pY, int count, const
     if ((m_pChart != nullptr && CZUVIChartVisualObject::IsChart3DCategory(m_nCategory)) || m_bHistoryMode ||
         (!IsLongDataMode() && !m_arPoints.IsEmpty()))
     {
-        CArray<double, double> y, x, second;
-        y.SetSize(count);
-        std::copy(pY, pY + count, y.GetData());
-        if (pX != nullptr && countX > 0)
-        {
-            x.SetSize(countX);
-            std::copy(pX, pX + countX, x.GetData());
-        }
-        if (pSecond != nullptr && countSecond > 0)
-        {
-            second.SetSize(countSecond);
-            std::copy(pSecond, pSecond + countSecond, second.GetData());
-        }
-        AddDataPoints(y, pX != nullptr ? &x : nullptr, pSecond != nullptr ? &second : nullptr, recalc);
+        AddDataPointsFromBuffers(pY, count, pX, countX, pSecond, countSecond, recalc);
         return;
     }
     m_arLongY.insert(m_arLongY.end(), pY, pY + count);

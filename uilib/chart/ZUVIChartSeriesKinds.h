@@ -251,7 +251,15 @@ public:
     // Component 1 of a percent series is its share; the group point reads the group's values.
     CZUVIChartValue GetDataPointValue(int index, int component) const override;
     CString GetDataPointCategoryName(int index) const override;
-    BOOL GetDataPointLabelText(int index, CString& text) const override;
+    // The group point's label is the group's text; the legend lists it under its own name unless
+    // the grouped points are hidden.
+    BOOL OnGetDataLabelText(int index, int content, CString& text) const override;
+    BOOL GetDataPointLegendLabel(int index, CString& text) const override;
+    // Category over "number: value (share)"; a nested ring puts its name before the category.
+    BOOL OnGetDataPointToolTip(int index, CString& title, CString& description) override;
+    // Shares need every point: a bulk add never goes to the long-data storage.
+    void AddDataPointsOptimized(const double* pY, int count, const double* pX = nullptr, int countX = 0,
+                                const double* pSecond = nullptr, int countSecond = 0, BOOL recalc = TRUE) override;
     int GetDefaultLegendContent() const override { return 2; }
     BOOL IsIgnoreNegativeValues() const override { return m_bIgnoreNegativeValues; }
     BOOL IsDataPointInLegend(int index) const override;
@@ -263,8 +271,13 @@ public:
     // Rebuilds the ascending drawing order of the shown points when it is empty.
     virtual void SortDataPoints();
     virtual double GetSortValue(int index) const;
-    // The series' square cell among the chart's shown series.
+    // The series' square cell among the chart's shown series, less its title strip.
     CZUVIRect GetAxesBoundingRect() const override;
+    // The series' name measured in the chart title's format, when the series shows a title.
+    void OnCalcTitleSize(CZUVIGraphicsManager* pGM) override;
+    // The strip above or below the cell that the title took from it.
+    CZUVIRect GetSeriesTitleRect() const override;
+    const CZUVISize& GetTitleSize() const { return m_sizeTitle; }
     // The first point in drawing order whose drawn shape holds the point.
     BOOL HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit) override;
 
@@ -292,8 +305,28 @@ public:
     CString m_strGroupLabel;
     CString m_strGroupCategoryName;
 
+    enum TitlePosition
+    {
+        TitleNone = 0,
+        TitleAbove = 1,
+        TitleBelow = 2,
+    };
+    // Where the series' name stands over its cell; a chart of one series shows it only when asked.
+    int m_nTitlePosition = TitleAbove;
+    BOOL m_bTitleForSingleSeries = FALSE;
+
 protected:
     CZUVIChartPercentSeries(CZUVIChartVisualObject* pChart, int category);
+    // The square cell before the title takes its strip.
+    CZUVIRect GetCellRect() const;
+    // A title was measured and the chart has enough shown series for it.
+    BOOL HasTitleStrip() const;
+    // The height the title takes from the cell: 0 without a title strip.
+    double GetTitleStripHeight(const CZUVIRect& cell) const;
+    // The group point's own texts stand in the legend while the grouped points are listed too.
+    BOOL IsOwnLegendTextPass() const { return m_bLegendLabelPass && !m_bHideGroupedPoints; }
+    // The point's label size for its text, kept in the series' largest label size.
+    CZUVISize MeasureDataLabel(CZUVIGraphicsManager* pGM, int index, const ZUVIChartFormatSeries& format);
     double GetThresholdAmount() const;
     BOOL IsBelowThreshold(double value) const;
     // Present, with a value, and not a negative one left out.
@@ -312,6 +345,9 @@ protected:
     double m_dblGroupSum = 0.;
     // Point indexes in ascending share while sorted.
     std::vector<int> m_arSortedPoints;
+    CZUVISize m_sizeTitle;
+    // Set while a legend label is built.
+    mutable BOOL m_bLegendLabelPass = FALSE;
 };
 
 class CZUVIChartPieSeries : public CZUVIChartPercentSeries
@@ -420,6 +456,8 @@ public:
     // or pyramid renderer.
     virtual BOOL OnCalcPyramidGeometry(CZUVIGraphicsManager* pGM, CZUVIRect& rect, CZUVIRect& inner);
     int GetEffectiveGap() const { return m_nEffectiveGap; }
+    // Outside labels stand right of their section for label angles from 0 up to 180, else left.
+    static BOOL IsLabelOnRight(double angle) { return angle >= 0. && angle < 180.; }
 
     BOOL m_bAlignedLabels = TRUE;
     // Pixels between two sections at scale 1.
@@ -431,6 +469,18 @@ public:
     BOOL m_bCircular = FALSE;
 
 protected:
+    // What outside labels need beside the body: the largest label width and distance, and the
+    // sides they stand on.
+    struct OutsideLabels
+    {
+        double room = 0.;
+        BOOL left = FALSE;
+        BOOL right = FALSE;
+    };
+    // Measures the shown labels of the drawn points into the largest label size.
+    OutsideLabels MeasureDataLabels(CZUVIGraphicsManager* pGM);
+    // Narrows the inner rect on the sides where outside labels stand.
+    static void MakeRoomForLabels(const CZUVIRect& rect, const OutsideLabels& labels, CZUVIRect& inner);
     // Stacks the sections from the inner rect's top in the order given; with a neck limit, the
     // sections whose value is at most the limit add to the answer (the neck they form).
     double StackSections(const std::vector<int>& order, const CZUVIRect& inner, double neckLimit);

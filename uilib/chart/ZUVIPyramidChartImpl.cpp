@@ -232,7 +232,46 @@ CZUVIPoint CZUVIPyramidChartImpl::GetDataPointAnchor(const CZUVIChartSeries* pSe
     }
     if (!CalcSectionShape(*pPyramid, index, shape))
         return CZUVIPoint();
-    return label.m_dblAngle >= 0. && label.m_dblAngle <= 180. ? shape.right : shape.left;
+    return CZUVIChartPyramidSeries::IsLabelOnRight(pPyramid->GetDataLabelAngle(index)) ? shape.right : shape.left;
+}
+
+void CZUVIPyramidChartImpl::OnCalcDataLabelPosition(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
+                                                    CZUVIChartSeries* pSeries, int index)
+{
+    const CZUVIChartPyramidSeries* pPyramid = PyramidSeriesOf(pSeries);
+    DataLabelBasis basis;
+    if (pPyramid == nullptr || !PrepareDataLabel(pGM, plot, pSeries, index, basis))
+        return;
+    const int position = basis.pFormat->m_dataLabel.m_options.m_nPosition;
+    if (position != 0 && position != 2 && position != 3 && position != 4)
+    {
+        CZUVIPercentChartImpl::OnCalcDataLabelPosition(pGM, plot, pSeries, index);
+        return;
+    }
+    const double w = basis.size.cx;
+    const double h = basis.size.cy;
+    const double distance = pPyramid->GetDataLabelDistance(index);
+    const CZUVIRect section = Normalized(basis.rectPoint);
+    if (position == 2 || position == 3)
+    {
+        const double centreX = (section.left + section.right) / 2.;
+        const double top = position == 2 ? section.top + section.Height() * distance / 100.
+                                         : section.bottom - section.Height() * distance / 100. - h;
+        CZUVIRect rect(centreX - w / 2., top, centreX + w / 2., top + h);
+        FitRectInside(section, rect, TRUE, TRUE);
+        FinishDataLabel(pSeries, index, rect, CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.));
+        return;
+    }
+    const BOOL right = CZUVIChartPyramidSeries::IsLabelOnRight(pPyramid->GetDataLabelAngle(index));
+    const CZUVIPoint& anchor = basis.anchor;
+    double left = right ? anchor.x + distance : anchor.x - distance - w;
+    if (pPyramid->m_bAlignedLabels)
+    {
+        // The column the series' geometry left free beside the body.
+        const CZUVIRect cell = Normalized(pPyramid->GetAxesBoundingRect());
+        left = right ? cell.right - distance - pPyramid->GetMaxDataLabelSize().cx : cell.left + distance;
+    }
+    FinishDataLabel(pSeries, index, CZUVIRect(left, anchor.y - h / 2., left + w, anchor.y + h / 2.), anchor);
 }
 
 BOOL CZUVIPyramidChartImpl::HitTestDataPoint(const CZUVIPoint& point, CZUVIChartSeries* pSeries, int index) const

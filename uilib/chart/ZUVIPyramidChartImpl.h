@@ -32,6 +32,10 @@ public:
                               int index) override;
     // Outside labels hang on the section's side, inner ones at its centre.
     CZUVIPoint GetDataPointAnchor(const CZUVIChartSeries* pSeries, int index) const override;
+    // Inside labels at the section's top or bottom; outside ones level with their anchor, beside the
+    // section or, aligned, in a column at the cell's edge.
+    void OnCalcDataLabelPosition(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries,
+                                 int index) override;
     BOOL HitTestDataPoint(const CZUVIPoint& point, CZUVIChartSeries* pSeries, int index) const override;
     void OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartFormatSeries& format,
                          CZUVIChartSeries* pSeries, int index) override;

@@ -80,7 +80,7 @@ TEST_F(PercentChart, SharesGroupSmallValuesAndSort)
     EXPECT_FALSE(grouped.IsPointDrawn(3)) << "folded into the group point";
     EXPECT_FALSE(grouped.GetDataPointAt(3)->m_bInLegend);
     CString label;
-    EXPECT_TRUE(grouped.GetDataPointLabelText(2, label));
+    EXPECT_TRUE(grouped.OnGetDataLabelText(2, 10, label));
     EXPECT_EQ(CString(_T("(< 10%)")), label);
     grouped.m_strGroupCategoryName = _T("Other");
     EXPECT_EQ(CString(_T("Other")), grouped.GetDataPointCategoryName(2));
