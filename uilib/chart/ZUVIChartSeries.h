@@ -220,6 +220,13 @@ public:
     virtual ZUVIChartFormatSeries* GetDataPointFormat(int index, BOOL create);
     // Never creates: the result may be the series format shared by every point.
     virtual const ZUVIChartFormatSeries* GetDataPointFormat(int index) const;
+    // Data-label and marker options of the series (index -1) or of one point, which gets its own
+    // format for them; an index without a point changes nothing.
+    virtual void SetDataLabelsShown(BOOL shown, int index = -1);
+    virtual void SetDataLabelAngle(double degrees, int index = -1);
+    virtual void SetDataLabelConnectorLine(BOOL connector, int index = -1);
+    virtual void SetDataLabelBorder(BOOL border, int index = -1);
+    virtual void SetMarkerOptions(const ZUVIChartMarkerOptions& options, int index = -1);
     // The point's solid in a 3-D chart (null: none); setting null drops it, copying stores a copy
     // owned by the point, tied to this series and point.
     CZUVIChartShape3D* GetDataPointShape3D(int index) const;

@@ -4,6 +4,10 @@
 
 namespace
 {
+constexpr int kComponentX = 1;
+constexpr int kComponentSize = 3;
+constexpr int kCategoryLine3D = 23;
+constexpr int kCategoryArea3D = 24;
 constexpr int StyleDefault = 0;
 constexpr int StyleNone = 1;
 constexpr int StyleGrow = 2;
@@ -129,8 +133,60 @@ void CZUVIChartSeries::RedrawChart() const
         m_pChart->Redraw();
 }
 
+void CZUVIChartErrorBarsSeries::OnAnimation(double progress, BOOL finished)
+{
+    if (m_pParentSeries != nullptr)
+        CZUVIChartSeries::OnAnimation(progress, finished);
+}
+
 BOOL CZUVIChartErrorBarsSeries::IsScaledByAnimation(int component) const
 {
     // Both ends of a bar follow the growing value.
     return CZUVIChartSeries::IsScaledByAnimation(component) || (component == 3 && m_nAnimatedComponent == 0);
+}
+
+int CZUVIChartLineSeries::GetDefaultAnimationStyle() const
+{
+    return GetCategory() == kCategoryLine3D ? StyleGrow : 4;
+}
+
+int CZUVIChartAreaSeries::GetDefaultAnimationStyle() const
+{
+    return GetCategory() == kCategoryArea3D ? StyleGrow : 4;
+}
+
+int CZUVIChartBarSeries::GetDefaultAnimatedComponent(int style) const
+{
+    // Component 3 holds a range bar's second value.
+    return GetChartType() == TypeRange ? 3 : CZUVIChartSeries::GetDefaultAnimatedComponent(style);
+}
+
+int CZUVIChartBubbleSeries::GetDefaultAnimatedComponent(int style) const
+{
+    return IsWipeStyle(style) ? kComponentX : kComponentSize;
+}
+
+int CZUVIBaseChartStockSeries::GetDefaultAnimatedComponent(int style) const
+{
+    return IsWipeStyle(style) ? kComponentX : 0;
+}
+
+int CZUVIChartPolarSeries::GetDefaultAnimatedComponent(int) const
+{
+    return HasXValues() ? kComponentX : 0;
+}
+
+void CZUVIChartPieSeries::OnAnimationValueChanged(double oldValue, double newValue)
+{
+    if (m_nAnimationStyle != StyleGrow && !IsWipeStyle(m_nAnimationStyle))
+        return CZUVIChartSeries::OnAnimationValueChanged(oldValue, newValue);
+    m_currentValue = newValue;
+    if (m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, TRUE);
+}
+
+void CZUVIChartPieSeries::OnAnimationFinished()
+{
+    if (m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, TRUE);
 }

@@ -37,16 +37,18 @@ double CurrentY(const CZUVIChartSeries& series, int index)
     return series.GetDataPointCurrentValue(index, 0).GetValue();
 }
 
-// A red column chart of the values, shown on a fixed 0..10 Y axis.
+// A red column chart of the values, shown on a fixed 0..10 Y axis or on one ranged by the values.
 struct ColumnChart
 {
-    explicit ColumnChart(std::initializer_list<double> values)
+    explicit ColumnChart(std::initializer_list<double> values, bool fixedAxis = true)
     {
         charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
         chart.AddSeries(pBars);
         pBars->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
         for (const double value : values)
             pBars->AddDataPoint(value);
+        if (!fixedAxis)
+            return;
         CZUVIChartAxis& y = *chart.GetChartAxis(0);
         y.SetFixedDisplayRange(0., 10.);
         y.SetFixedMajorUnit(2., TRUE);
@@ -244,4 +246,140 @@ TEST(ChartAnimation, RunGrowsBarsStepByStepAndEndsOnTheStoredValues)
         columns.Draw(kind, dib);
         EXPECT_NEAR(fullHeight, columns.RedHeight(dib, 0), 1.);
     }
+}
+
+TEST(ChartAnimation, GrowingBarsOnARangedAxisStandAtTheirCurrentHeight)
+{
+    ColumnChart columns({10., 6.}, false);
+    TestDib dib(300, 200);
+    columns.Draw(CZUVIGraphicsManager::kGDI, dib);
+    const int fullHeight = columns.RedHeight(dib, 0);
+    ASSERT_GT(fullHeight, 100);
+    const double axisMaximum = columns.chart.GetChartAxis(0)->GetMaxDisplayedValue();
+
+    CZUVIChartSeries& bars = *columns.pBars;
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(bars.StartAnimation(30., 2, 0));
+        bars.OnAnimation(0.5, FALSE);
+        columns.Draw(kind, dib);
+        EXPECT_DOUBLE_EQ(axisMaximum, columns.chart.GetChartAxis(0)->GetMaxDisplayedValue())
+            << "the axis keeps the range of the stored values";
+        EXPECT_NEAR(fullHeight / 2., columns.RedHeight(dib, 0), 2.);
+        EXPECT_NEAR(fullHeight * 0.3, columns.RedHeight(dib, 1), 2.);
+        bars.StopAnimation(TRUE);
+    }
+
+    // A whole run painted at each step: every picture shows the bar at its current value.
+    ASSERT_TRUE(bars.StartAnimation(0.4, 0, 0));
+    bars.m_bAnimationRedraw = TRUE;
+    int painted = 0;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!bars.IsAnimating())
+                return true;
+            const double value = CurrentY(bars, 0);
+            columns.Draw(CZUVIGraphicsManager::kGDI, dib);
+            if (!bars.IsAnimating())
+                return true;
+            ++painted;
+            EXPECT_NEAR(fullHeight * value / 10., columns.RedHeight(dib, 0), 2.) << "at " << value;
+            return false;
+        },
+        5000));
+    EXPECT_GE(painted, 2);
+    columns.Draw(CZUVIGraphicsManager::kGDI, dib);
+    EXPECT_NEAR(fullHeight, columns.RedHeight(dib, 0), 1.);
+}
+
+// Started with style 0 each kind runs its own style on its own component to the end, and then
+// shows its stored values again.
+TEST(ChartAnimation, EachKindRunsItsDefaultStyleToTheEnd)
+{
+    struct Case
+    {
+        int category;
+        int chartType;
+        int style;
+        int component;
+    };
+    for (const Case& c : {Case{1, 1, 4, 0}, Case{23, 1, 2, 0}, Case{11, 1, 4, 0}, Case{24, 1, 2, 0}, Case{8, 1, 2, 0},
+                          Case{8, 4, 2, 3}, Case{13, 1, 2, 3}, Case{2, 1, 4, 0}, Case{16, 1, 2, 1}})
+    {
+        SCOPED_TRACE(testing::Message() << "category " << c.category << " type " << c.chartType);
+        CMeasuredChart chart;
+        chart.SetChartType(c.category, c.chartType, FALSE);
+        CZUVIChartSeries* pSeries = chart.CreateSeries(c.category, c.chartType);
+        chart.AddSeries(pSeries);
+        pSeries->AddDataPoint(6., 1., 4.);
+        pSeries->AddDataPoint(8., 2., 2.);
+        ASSERT_TRUE(pSeries->StartAnimation(0.2, 0, 0));
+        EXPECT_EQ(c.style, pSeries->GetAnimationStyle());
+        EXPECT_EQ(c.component, pSeries->GetAnimatedComponent());
+        ASSERT_TRUE(PumpUntil([&] { return !pSeries->IsAnimating(); }, 5000));
+        EXPECT_DOUBLE_EQ(8., CurrentY(*pSeries, 1));
+        EXPECT_TRUE(IsAllEmpty(pSeries->GetDataPointAt(1)->GetAnimatedValues()));
+    }
+
+    CMeasuredChart chart;
+    auto* pPolar = new CZUVIChartPolarSeries(&chart);
+    chart.AddSeries(pPolar);
+    pPolar->AddDataPoint(5.);
+    EXPECT_EQ(0, pPolar->GetDefaultAnimatedComponent(2)) << "points at even angles grow in radius";
+    auto* pStock = new CZUVIChartStockSeries(&chart, StockCandles);
+    EXPECT_EQ(4, pStock->GetDefaultAnimationStyle());
+    EXPECT_EQ(1, pStock->GetDefaultAnimatedComponent(4));
+    EXPECT_EQ(0, pStock->GetDefaultAnimatedComponent(2));
+    delete pStock;
+    CZUVIChartSeries* pPyramid = chart.CreateSeries(4, 1);
+    EXPECT_EQ(3, pPyramid->GetDefaultAnimationStyle()) << "sections fade in";
+    delete pPyramid;
+    auto* pBubbles = new CZUVIChartBubbleSeries(&chart);
+    EXPECT_EQ(1, pBubbles->GetDefaultAnimatedComponent(5));
+    delete pBubbles;
+}
+
+TEST(ChartAnimation, PieRunsRepaintTheChartWithoutScalingItsValues)
+{
+    CMeasuredChart chart;
+    CZUVIChartSeries* pPie = chart.CreateSeries(2, 1);
+    chart.AddSeries(pPie);
+    pPie->AddDataPoint(30.);
+    pPie->AddDataPoint(70.);
+    for (const int style : {2, 4})
+    {
+        SCOPED_TRACE(style);
+        ASSERT_TRUE(pPie->StartAnimation(0.3, style, 0));
+        chart.SetDirty(FALSE);
+        int steps = 0;
+        bool scaled = false;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                if (chart.IsDirty() && pPie->IsAnimating())
+                {
+                    ++steps;
+                    chart.SetDirty(FALSE);
+                }
+                scaled = scaled || CurrentY(*pPie, 1) != 70.;
+                return !pPie->IsAnimating();
+            },
+            5000));
+        EXPECT_GE(steps, 1) << "each step marks the chart for repainting";
+        EXPECT_FALSE(scaled) << "the slices read the progress, not shrunken values";
+        EXPECT_TRUE(chart.IsDirty()) << "the end repaints too";
+    }
+}
+
+TEST(ChartAnimation, ErrorBarsStepOnlyWithAParent)
+{
+    CMeasuredChart chart;
+    auto* pErrors = new CZUVIChartErrorBarsSeries(&chart);
+    chart.AddSeries(pErrors);
+    pErrors->AddDataPoint(
+        CZUVIChartDataPoint(CString(), CZUVIChartValue(2.), CZUVIChartValue(3.), CZUVIChartValue(8.)));
+    pErrors->OnAnimation(0.5, FALSE);
+    EXPECT_TRUE(IsAllEmpty(pErrors->GetDataPointAt(0)->GetAnimatedValues()));
 }
