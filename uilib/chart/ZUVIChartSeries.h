@@ -319,6 +319,8 @@ protected:
     void OnAnimationFinished() override;
     // Whether a growing animation scales the component of the points.
     virtual BOOL IsScaledByAnimation(int component) const;
+    // The value a growing component starts from and scales away from.
+    virtual double GetGrowthOrigin(int component) const { return 0.; }
     void Init(CZUVIChartVisualObject* pChart, int category, int chartType);
     // The stored point at a logical index: the ring of a history window is read from its head.
     CZUVIChartDataPoint*& PointSlot(int index) const;
@@ -384,7 +386,7 @@ protected:
     int m_nAnimatedComponent = -1;
 
 private:
-    void AnimateDataPoint(CZUVIChartDataPoint& point, double progress, BOOL finished) const;
+    void AnimateDataPoint(CZUVIChartDataPoint& point, double progress, BOOL finished, double origin) const;
     void RedrawChart() const;
     void CalcSimpleScreenPoints();
     void CalcStackedScreenPoints();

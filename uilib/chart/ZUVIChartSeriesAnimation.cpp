@@ -1,6 +1,9 @@
 #include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartAxis.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
+
+#include <cmath>
 
 namespace
 {
@@ -61,11 +64,12 @@ void CZUVIChartSeries::OnAnimation(double progress, BOOL finished)
 {
     // Long data keeps bare value arrays: there is no point record to hold animated values.
     const int count = IsLongDataMode() ? 0 : GetDataPointCount();
+    const double origin = finished ? 0. : GetGrowthOrigin(m_nAnimatedComponent);
     for (int i = 0; i < count; ++i)
     {
         CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint != nullptr)
-            AnimateDataPoint(*pPoint, progress, finished);
+            AnimateDataPoint(*pPoint, progress, finished, origin);
     }
     if (m_pErrorBars != nullptr)
     {
@@ -76,7 +80,7 @@ void CZUVIChartSeries::OnAnimation(double progress, BOOL finished)
         m_pChart->SetDirty(TRUE, TRUE);
 }
 
-void CZUVIChartSeries::AnimateDataPoint(CZUVIChartDataPoint& point, double progress, BOOL finished) const
+void CZUVIChartSeries::AnimateDataPoint(CZUVIChartDataPoint& point, double progress, BOOL finished, double origin) const
 {
     CZUVIChartValueArray& animated = point.GetAnimatedValues();
     if (finished)
@@ -91,7 +95,7 @@ void CZUVIChartSeries::AnimateDataPoint(CZUVIChartDataPoint& point, double progr
     for (int c = 0; c < animated.GetSize(); ++c)
     {
         if (IsScaledByAnimation(c) && !animated[c].IsEmpty())
-            animated[c].m_dblValue *= progress;
+            animated[c].m_dblValue = origin + (animated[c].m_dblValue - origin) * progress;
     }
 }
 
@@ -159,6 +163,16 @@ int CZUVIChartBarSeries::GetDefaultAnimatedComponent(int style) const
 {
     // Component 3 holds a range bar's second value.
     return GetChartType() == TypeRange ? 3 : CZUVIChartSeries::GetDefaultAnimatedComponent(style);
+}
+
+double CZUVIChartBarSeries::GetGrowthOrigin(int component) const
+{
+    // A bar grows from its base line. Under an axis that does not start at zero, growing from zero
+    // would keep the bar below the axis, and out of sight, for most of the run.
+    if (component != 0 || GetChartType() != TypeSimple || m_pXAxis == nullptr)
+        return 0.;
+    const double crossing = m_pXAxis->CalcCrossingValue();
+    return std::isfinite(crossing) ? crossing : 0.;
 }
 
 int CZUVIChartBubbleSeries::GetDefaultAnimatedComponent(int style) const

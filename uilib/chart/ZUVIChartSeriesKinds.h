@@ -73,6 +73,8 @@ public:
     BOOL IsStackedWith(const CZUVIChartSeries& other) const { return IsStacked() && IsStackPartner(other); }
     // A range bar grows along its second value.
     int GetDefaultAnimatedComponent(int style) const override;
+    // The X axis' crossing value: plain bars grow from their base line.
+    double GetGrowthOrigin(int component) const override;
 
     // A fixed share of the category width, not clustered.
     BOOL m_bCustomWidth = FALSE;

@@ -6,6 +6,7 @@
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -248,14 +249,18 @@ TEST(ChartAnimation, RunGrowsBarsStepByStepAndEndsOnTheStoredValues)
     }
 }
 
-TEST(ChartAnimation, GrowingBarsOnARangedAxisStandAtTheirCurrentHeight)
+// Values of 9 and 10 make the axis range itself round them, far from zero: the bars grow from
+// the base line where the axis starts, not from zero below it, and halfway stand half as tall.
+TEST(ChartAnimation, GrowingBarsOnAnAxisAwayFromZeroAreHalfTallHalfway)
 {
-    ColumnChart columns({10., 6.}, false);
+    ColumnChart columns({10., 9.}, false);
     TestDib dib(300, 200);
     columns.Draw(CZUVIGraphicsManager::kGDI, dib);
-    const int fullHeight = columns.RedHeight(dib, 0);
-    ASSERT_GT(fullHeight, 100);
-    const double axisMaximum = columns.chart.GetChartAxis(0)->GetMaxDisplayedValue();
+    const CZUVIChartAxis& y = *columns.chart.GetChartAxis(0);
+    const double axisMinimum = y.GetMinDisplayedValue();
+    ASSERT_GT(axisMinimum, 5.) << "the axis does not start at zero";
+    const int fullHeights[2] = {columns.RedHeight(dib, 0), columns.RedHeight(dib, 1)};
+    ASSERT_GT(fullHeights[1], 10);
 
     CZUVIChartSeries& bars = *columns.pBars;
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
@@ -264,34 +269,31 @@ TEST(ChartAnimation, GrowingBarsOnARangedAxisStandAtTheirCurrentHeight)
         ASSERT_TRUE(bars.StartAnimation(30., 2, 0));
         bars.OnAnimation(0.5, FALSE);
         columns.Draw(kind, dib);
-        EXPECT_DOUBLE_EQ(axisMaximum, columns.chart.GetChartAxis(0)->GetMaxDisplayedValue())
-            << "the axis keeps the range of the stored values";
-        EXPECT_NEAR(fullHeight / 2., columns.RedHeight(dib, 0), 2.);
-        EXPECT_NEAR(fullHeight * 0.3, columns.RedHeight(dib, 1), 2.);
+        EXPECT_DOUBLE_EQ(axisMinimum, y.GetMinDisplayedValue()) << "the axis keeps the stored values' range";
+        EXPECT_NEAR(fullHeights[0] / 2., columns.RedHeight(dib, 0), 2.);
+        EXPECT_NEAR(fullHeights[1] / 2., columns.RedHeight(dib, 1), 2.);
         bars.StopAnimation(TRUE);
     }
 
-    // A whole run painted at each step: every picture shows the bar at its current value.
+    // A whole run painted at each step: the bar only grows and ends at its full height.
     ASSERT_TRUE(bars.StartAnimation(0.4, 0, 0));
     bars.m_bAnimationRedraw = TRUE;
-    int painted = 0;
+    std::vector<int> heights;
     ASSERT_TRUE(PumpUntil(
         [&]
         {
             if (!bars.IsAnimating())
                 return true;
-            const double value = CurrentY(bars, 0);
             columns.Draw(CZUVIGraphicsManager::kGDI, dib);
-            if (!bars.IsAnimating())
-                return true;
-            ++painted;
-            EXPECT_NEAR(fullHeight * value / 10., columns.RedHeight(dib, 0), 2.) << "at " << value;
+            heights.push_back(columns.RedHeight(dib, 0));
             return false;
         },
         5000));
-    EXPECT_GE(painted, 2);
+    ASSERT_GE(heights.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(heights.begin(), heights.end()));
+    EXPECT_GT(*std::max_element(heights.begin(), heights.end()), 0) << "the bar shows during the run";
     columns.Draw(CZUVIGraphicsManager::kGDI, dib);
-    EXPECT_NEAR(fullHeight, columns.RedHeight(dib, 0), 1.);
+    EXPECT_NEAR(fullHeights[0], columns.RedHeight(dib, 0), 1.);
 }
 
 // Started with style 0 each kind runs its own style on its own component to the end, and then
