@@ -11,6 +11,7 @@
 #include "uilib/chart/ZUVILineChartImpl.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <memory>
@@ -35,6 +36,7 @@ public:
                           int index) override
     {
         segments.push_back({from, to, index});
+        snappedWhileDrawn = CZUVIGraphicsManagerD2D::m_bAlignLinesToPixels;
     }
     void OnDrawSeriesGeometry(CZUVIGraphicsManager*, CZUVIGeometry& geometry, CZUVIChartSeries*, int, int, BOOL noFill,
                               BOOL noOutline) override
@@ -53,6 +55,8 @@ public:
         BOOL filled, outlined;
     };
     std::vector<Segment> segments;
+    // Direct2D's process-wide pixel snapping as the last series line saw it.
+    BOOL snappedWhileDrawn = -1;
     std::vector<Shape> shapes;
     CZUVIPointsArray lastFill;
     std::vector<std::vector<CZUVIPoint>> polygons;
@@ -250,6 +254,8 @@ TEST_F(Placed, LinesDrawRunBySegmentsAndSteps)
         chart.segments.clear();
         pLine->GetChartImpl()->OnDrawSeries(pGM.get(), chart.GetDiagramRect(), pLine);
         EXPECT_EQ(c.segments, chart.segments.size());
+        EXPECT_FALSE(chart.snappedWhileDrawn) << "runs keep their exact coordinates under Direct2D";
+        EXPECT_TRUE(CZUVIGraphicsManagerD2D::m_bAlignLinesToPixels) << "and the switch is back afterwards";
     }
     // In connect mode the bridge runs from point 2 to point 5.
     pLine->SetEmptyPointMode(CZUVIChartSeries::EmptyConnect);
