@@ -15,10 +15,12 @@ constexpr int StyleDefault = 0;
 constexpr int StyleNone = 1;
 constexpr int StyleGrow = 2;
 constexpr int StyleFade = 3;
+constexpr int StyleWipeFromLeft = 4;
+constexpr int StyleWipeFromRight = 5;
 
 BOOL IsWipeStyle(int style)
 {
-    return style == 4 || style == 5;
+    return style == StyleWipeFromLeft || style == StyleWipeFromRight;
 }
 }  // namespace
 
@@ -151,12 +153,12 @@ BOOL CZUVIChartErrorBarsSeries::IsScaledByAnimation(int component) const
 
 int CZUVIChartLineSeries::GetDefaultAnimationStyle() const
 {
-    return GetCategory() == kCategoryLine3D ? StyleGrow : 4;
+    return GetCategory() == kCategoryLine3D ? StyleGrow : StyleWipeFromLeft;
 }
 
 int CZUVIChartAreaSeries::GetDefaultAnimationStyle() const
 {
-    return GetCategory() == kCategoryArea3D ? StyleGrow : 4;
+    return GetCategory() == kCategoryArea3D ? StyleGrow : StyleWipeFromLeft;
 }
 
 int CZUVIChartBarSeries::GetDefaultAnimatedComponent(int style) const
