@@ -177,6 +177,16 @@ double CZUVIChartBarSeries::GetGrowthOrigin(int component) const
     return std::isfinite(crossing) ? crossing : 0.;
 }
 
+double CZUVIChartHistogramSeries::GetGrowthOrigin(int component) const
+{
+    if (component != 0 || GetChartType() != TypeSimple)
+        return 0.;
+    if (!m_bAutoOrigin)
+        return m_dblOrigin;
+    const double crossing = m_pXAxis != nullptr ? m_pXAxis->CalcCrossingValue() : 0.;
+    return std::isfinite(crossing) ? crossing : 0.;
+}
+
 int CZUVIChartBubbleSeries::GetDefaultAnimatedComponent(int style) const
 {
     return IsWipeStyle(style) ? kComponentX : kComponentSize;

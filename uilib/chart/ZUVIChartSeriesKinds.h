@@ -102,6 +102,9 @@ public:
     {
     }
 
+    // Plain needles grow from their origin.
+    double GetGrowthOrigin(int component) const override;
+
     // The needles start at the origin; while automatic, at the X axis' crossing.
     BOOL m_bAutoOrigin = TRUE;
     double m_dblOrigin = 0.;

@@ -296,6 +296,31 @@ TEST(ChartAnimation, GrowingBarsOnAnAxisAwayFromZeroAreHalfTallHalfway)
     EXPECT_NEAR(fullHeights[0], columns.RedHeight(dib, 0), 1.);
 }
 
+// Needles grow from their origin in the same way, the automatic one or one of their own.
+TEST(ChartAnimation, GrowingNeedlesStartFromTheirOrigin)
+{
+    for (const BOOL automatic : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(automatic);
+        ColumnChart columns({}, false);
+        auto* pNeedles = static_cast<CZUVIChartHistogramSeries*>(columns.chart.CreateSeries(10, 1));
+        columns.chart.AddSeries(pNeedles);
+        pNeedles->m_bAutoOrigin = automatic;
+        pNeedles->m_dblOrigin = 8.;
+        for (const double value : {10., 9.})
+            pNeedles->AddDataPoint(value);
+        TestDib dib(300, 200);
+        columns.Draw(CZUVIGraphicsManager::kGDI, dib);
+        const double full = pNeedles->GetDataPointScreenRect(0).Height();
+        ASSERT_GT(std::abs(full), 20.);
+        ASSERT_TRUE(pNeedles->StartAnimation(30., 2, 0));
+        pNeedles->OnAnimation(0.5, FALSE);
+        columns.Draw(CZUVIGraphicsManager::kGDI, dib);
+        EXPECT_NEAR(full / 2., pNeedles->GetDataPointScreenRect(0).Height(), 1.);
+        pNeedles->StopAnimation(TRUE);
+    }
+}
+
 // Started with style 0 each kind runs its own style on its own component to the end, and then
 // shows its stored values again.
 TEST(ChartAnimation, EachKindRunsItsDefaultStyleToTheEnd)
