@@ -5,6 +5,7 @@
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,11 @@ double CZUVIBarChartImpl::GetBaseCoordinate(const CZUVIChartSeries& series, cons
         const CZUVIPoint base = series.GetDataPointScreenPoint(index, 1);
         return vertical ? base.x : base.y;
     }
+    return GetCrossingCoordinate(series, xAxis);
+}
+
+double CZUVIBarChartImpl::GetCrossingCoordinate(const CZUVIChartSeries& series, const CZUVIChartAxis& xAxis)
+{
     const CZUVIChartAxis* pCross = xAxis.GetPerpendicularAxis();
     if (pCross == nullptr)
         pCross = series.GetAxis(1);
@@ -287,12 +293,102 @@ void CZUVIBarChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect&
     if (pGM == nullptr || pSeries == nullptr || m_pChart == nullptr || pSeries->GetAxis(0) == nullptr ||
         pSeries->GetAxis(1) == nullptr)
         return;
+    auto* pBars = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, pSeries);
+    const int shape = pBars != nullptr ? pBars->GetBarShape(TRUE) : 0;
     for (int i = pSeries->GetFirstVisibleIndex(); i <= pSeries->GetLastVisibleIndex(); ++i)
     {
         const CZUVIRect rect = pSeries->GetDataPointScreenRect(i);
-        if (!rect.IsRectNull())
+        if (rect.IsRectNull())
+            continue;
+        if (shape == 0)
             m_pChart->OnDrawSeriesRect(pGM, rect, pSeries, i, 8);
+        else
+            DrawTaperedBar(*pGM, *pBars, shape, i, rect);
     }
+}
+
+double CZUVIBarChartImpl::GetTaperApex(const CZUVIChartBarSeries& series, int shape, int index, double base,
+                                       double end) const
+{
+    const BOOL vertical = series.GetAxis(0)->IsVertical();
+    const BOOL upward = end > base;
+    double apex = base;
+    const auto reach = [&](double coordinate)
+    {
+        if (upward ? coordinate > apex : coordinate < apex)
+            apex = coordinate;
+    };
+    if (shape == 1)
+    {
+        // One triangle over the whole stack at this index.
+        for (int s = 0; s < m_pChart->GetSeriesCount(TRUE); ++s)
+        {
+            const CZUVIChartSeries* pOther = m_pChart->GetSeries(s, FALSE);
+            if (pOther == nullptr || (pOther != &series && !series.IsStackedWith(*pOther)))
+                continue;
+            const CZUVIRect rect = Normalized(pOther->GetDataPointScreenRect(index));
+            if (rect.IsRectNull())
+                continue;
+            reach(vertical ? rect.left : rect.top);
+            reach(vertical ? rect.right : rect.bottom);
+        }
+        return apex;
+    }
+    // Every bar is cut from one triangle whose apex is the extreme value of the shown series on the axis.
+    const CZUVIChartAxis* pY = series.GetAxis(1);
+    for (int s = 0; s < m_pChart->GetSeriesCount(TRUE); ++s)
+    {
+        const CZUVIChartSeries* pOther = m_pChart->GetSeries(s, FALSE);
+        if (pOther == nullptr || !pOther->IsVisible() || !pOther->IsAxisRelated(pY))
+            continue;
+        for (const CZUVIChartValue& value : {pOther->GetMinValue(0), pOther->GetMaxValue(0)})
+        {
+            if (!value.IsEmpty())
+                reach(pY->PointFromValue(value.GetValue()));
+        }
+    }
+    return apex;
+}
+
+void CZUVIBarChartImpl::DrawTaperedBar(CZUVIGraphicsManager& gm, CZUVIChartBarSeries& series, int shape, int index,
+                                       const CZUVIRect& screenRect)
+{
+    const CZUVIChartAxis* pX = series.GetAxis(0);
+    const BOOL vertical = pX->IsVertical();
+    const CZUVIRect rect = Normalized(screenRect);
+    const double base = GetCrossingCoordinate(series, *pX);
+    // Along the value axis the bar starts at the edge nearer the base line.
+    const double edge1 = vertical ? rect.left : rect.bottom;
+    const double edge2 = vertical ? rect.right : rect.top;
+    const BOOL firstNearer = std::abs(edge1 - base) <= std::abs(edge2 - base);
+    const double start = firstNearer ? edge1 : edge2;
+    const double end = firstNearer ? edge2 : edge1;
+    const double half = (vertical ? rect.Height() : rect.Width()) / 2.;
+    if (half <= 0.)
+        return;
+    double startIndent = 0.;
+    double endIndent = half;
+    if (shape == 2 || series.IsStacked())
+    {
+        const double span = std::abs(GetTaperApex(series, shape, index, base, end) - base);
+        if (span <= 0.)
+            return;
+        startIndent = std::min(std::abs(start - base) * half / span, half);
+        endIndent = std::min(std::abs(end - base) * half / span, half);
+    }
+    // Across the bar: from its near edge (left, or top for horizontal bars) to its far edge.
+    const double nearEdge = vertical ? rect.top : rect.left;
+    const double farEdge = vertical ? rect.bottom : rect.right;
+    const auto at = [vertical](double across, double along)
+    { return vertical ? CZUVIPoint(along, across) : CZUVIPoint(across, along); };
+    CZUVIPointsArray corners;
+    corners.Add(at(nearEdge + startIndent, start));
+    corners.Add(at(farEdge - startIndent, start));
+    corners.Add(at(farEdge - endIndent, end));
+    if (endIndent < half)
+        corners.Add(at(nearEdge + endIndent, end));
+    CZUVIPolygonGeometry geometry(corners, 1);
+    m_pChart->OnDrawSeriesGeometry(&gm, geometry, &series, index, 8);
 }
 
 void CZUVIBarChartImpl::OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartFormatSeries&,

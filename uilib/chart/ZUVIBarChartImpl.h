@@ -5,6 +5,8 @@
 
 #include "uilib/chart/ZUVIBaseChartImpl.h"
 
+class CZUVIChartBarSeries;
+
 class CZUVIBarChartImpl : public CZUVIBaseChartImpl
 {
     DECLARE_DYNCREATE(CZUVIBarChartImpl)
@@ -41,6 +43,16 @@ protected:
     // Where the X axis crosses, or the stack base or range end of the point.
     static double GetBaseCoordinate(const CZUVIChartSeries& series, const CZUVIChartAxis& xAxis, int index,
                                     BOOL vertical);
+    // Where the X axis crosses its perpendicular axis, on the screen.
+    static double GetCrossingCoordinate(const CZUVIChartSeries& series, const CZUVIChartAxis& xAxis);
+
+private:
+    // Shapes 1 and 2: the bar as a slice of a triangle standing on the base line.
+    void DrawTaperedBar(CZUVIGraphicsManager& gm, CZUVIChartBarSeries& series, int shape, int index,
+                        const CZUVIRect& screenRect);
+    // Where that triangle ends along the value axis: the stack's end (shape 1) or the axis' extreme
+    // value of the shown series (shape 2), on the side the bar points to.
+    double GetTaperApex(const CZUVIChartBarSeries& series, int shape, int index, double base, double end) const;
 };
 
 class CZUVIHistogramChartImpl : public CZUVIBarChartImpl

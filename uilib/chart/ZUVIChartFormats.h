@@ -205,7 +205,10 @@ public:
     ZUVIChartFormatLabel m_legendLabel;
     // The data-label content of per-point legend entries; 0 takes the series' default.
     int m_nLegendContent = 0;
-    // The thickness of a 3-D line ribbon, in hundredths of the diagram's half height.
+    // 0 hides the series' lines; any other value shows them.
+    int m_nLineShown = -1;
+    // The thickness of a 3-D line ribbon, in hundredths of the diagram's half height; also the
+    // width of the series' plain lines in a 3-D chart.
     double m_dblLine3DWidth = 1.;
     CString m_strDataTableSeparator = _T(", ");
     // What a data-table cell shows: bit 1 the value, bit 2 the point number; 0 the value.

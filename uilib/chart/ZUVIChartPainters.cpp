@@ -14,9 +14,27 @@
 
 namespace
 {
+constexpr int kGradientBevel = 16;
+// Back-ends with this capability draw an ellipse's outline and fill without a seam between them.
+constexpr int kCapabilitySmoothEdges = 8;
+
 BOOL PainterHasBrush(const CZUVIBrush* pBrush)
 {
     return pBrush != nullptr && !pBrush->IsEmpty();
+}
+
+// A bevel brush's frame follows the chart's scale ratio; the brush itself keeps its size.
+void FillChartRectScaled(CZUVIGraphicsManager& gm, const CZUVIRect& rect, CZUVIBrush& fill, const CZUVISize& ratio)
+{
+    const double scale = ratio.cx == ratio.cy ? ratio.cx : (ratio.cx + ratio.cy) / 2.;
+    if (fill.GetGradientType() != kGradientBevel || !fill.GetTexture().IsEmpty() || scale == 1.)
+    {
+        gm.FillRectangle(rect, fill);
+        return;
+    }
+    const int ownSize = fill.GetBevelSize();
+    const int size = ownSize < 0 ? int(std::min(rect.Width(), rect.Height()) / 15. + .5) : int(ownSize * scale + .5);
+    gm.DrawBeveledRectangle(rect, fill, size, FALSE);
 }
 
 // The square a marker of the size and outline width fits in, and its centre on the pixel grid.
@@ -135,20 +153,51 @@ void CZUVIChartVisualObject::OnDrawChartElement(CZUVIGraphicsManager* pGM, const
                         noFill, noOutline);
 }
 
+void CZUVIChartVisualObject::OnDrawChartElementEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse,
+                                                       ZUVIChartFormatArea& format, int kind, BOOL noFill,
+                                                       BOOL noOutline)
+{
+    CZUVIBrush* pFill = nullptr;
+    CZUVIBrush* pLine = nullptr;
+    if (GetElementBrushes(format, kind, pFill, pLine))
+        OnDrawChartEllipse(pGM, ellipse, pFill, pLine, format.m_outline.GetScaledWidth(),
+                           &format.m_outline.m_strokeStyle, noFill, noOutline);
+}
+
+void CZUVIChartVisualObject::OnDrawChartElementGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry,
+                                                        ZUVIChartFormatArea& format, int kind, BOOL noFill,
+                                                        BOOL noOutline)
+{
+    CZUVIBrush* pFill = nullptr;
+    CZUVIBrush* pLine = nullptr;
+    if (GetElementBrushes(format, kind, pFill, pLine))
+        OnDrawChartGeometry(pGM, geometry, pFill, pLine, format.m_outline.GetScaledWidth(),
+                            &format.m_outline.m_strokeStyle, noFill, noOutline);
+}
+
 void CZUVIChartVisualObject::OnDrawChartRect(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush* pFill,
                                              CZUVIBrush* pLine, double width, const CZUVIStrokeStyle* pStyle,
                                              BOOL noFill, BOOL noOutline)
 {
     if (pGM == nullptr)
         return;
-    if (!noFill && PainterHasBrush(pFill))
+    const BOOL filled = !noFill && PainterHasBrush(pFill);
+    if (filled)
     {
-        pGM->FillRectangle(rect, *pFill);
+        FillChartRectScaled(*pGM, rect, *pFill, GetScaleRatio());
         if (pGM->IsShadowMode())
             return;
     }
     if (noOutline || !PainterHasBrush(pLine))
         return;
+    // A bevelled fill is framed a shade darker than its outline brush.
+    CZUVIBrush darker;
+    if (filled && pFill->GetGradientType() == kGradientBevel)
+    {
+        darker = *pLine;
+        darker.MakeDarker(.2);
+        pLine = &darker;
+    }
     const BOOL plain = (pStyle == nullptr || pStyle->IsDefault()) && pLine->GetGradientType() == 0 && width == 1.;
     if (!plain)
     {
@@ -168,14 +217,23 @@ void CZUVIChartVisualObject::OnDrawChartEllipse(CZUVIGraphicsManager* pGM, const
 {
     if (pGM == nullptr)
         return;
-    if (!noFill && PainterHasBrush(pFill))
+    const BOOL filled = !noFill && PainterHasBrush(pFill);
+    if (filled)
     {
         pGM->FillEllipse(ellipse, *pFill);
         if (pGM->IsShadowMode())
             return;
     }
-    if (!noOutline && PainterHasBrush(pLine))
-        pGM->DrawEllipse(ellipse, *pLine, width, pStyle);
+    if (noOutline || !PainterHasBrush(pLine))
+        return;
+    pGM->DrawEllipse(ellipse, *pLine, width, pStyle);
+    // Where the back-end leaves a seam between an outline and its fill, a ring of the fill closes it.
+    if (filled && (pGM->GetCapabilityFlags() & kCapabilitySmoothEdges) == 0 && ellipse.radiusX > 1. &&
+        ellipse.radiusY > 1.)
+    {
+        const CZUVIEllipse inner(ellipse.point, ellipse.radiusX - 1., ellipse.radiusY - 1.);
+        pGM->DrawEllipse(inner, *pFill, width, pStyle);
+    }
 }
 
 void CZUVIChartVisualObject::OnDrawChartGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush* pFill,
@@ -242,12 +300,13 @@ void CZUVIChartVisualObject::OnDrawSeriesLine(CZUVIGraphicsManager* pGM, const C
     if (GetSeriesColors(pSeries, perPoint ? index : -1, colors) == nullptr)
         return;
     const ZUVIChartFormatSeries* pFormat = index >= 0 ? pSeries->GetDataPointFormat(index) : &pSeries->m_format;
-    if (pFormat == nullptr)
+    if (pFormat == nullptr || pFormat->m_nLineShown == 0)
         return;
     const ZUVIChartFormatLine& outline = pFormat->m_element.m_outline;
     CZUVIBrush& brush = outline.m_brLine.IsEmpty() ? *colors.Line : const_cast<CZUVIBrush&>(outline.m_brLine);
     const double ratio = std::max(GetScaleRatio().cx, GetScaleRatio().cy);
-    const double width = std::clamp(outline.GetScaledWidth(), 1., std::max(1., 7. * ratio));
+    const double drawnWidth = IsChart3D() ? pFormat->m_dblLine3DWidth : outline.GetScaledWidth();
+    const double width = std::clamp(drawnWidth, 1., std::max(1., 7. * ratio));
     pGM->DrawLine(from, to, brush, width, &outline.m_strokeStyle);
 }
 

@@ -246,6 +246,13 @@ public:
     // A kind whose points take colours of their own, not the palette's, puts them over the resolved
     // colours of the point at the index (-1 the series).
     virtual void OverrideColors(ZUVISeriesColorRefs& refs, int index) {}
+    // Data-label and marker options of the series (index -1) or of one point, which gets its own
+    // format for them; an index without a point changes nothing.
+    virtual void SetDataLabelsShown(BOOL shown, int index = -1);
+    virtual void SetDataLabelAngle(double degrees, int index = -1);
+    virtual void SetDataLabelConnectorLine(BOOL connector, int index = -1);
+    virtual void SetDataLabelBorder(BOOL border, int index = -1);
+    virtual void SetMarkerOptions(const ZUVIChartMarkerOptions& options, int index = -1);
     // The point's solid in a 3-D chart (null: none); setting null drops it, copying stores a copy
     // owned by the point, tied to this series and point.
     CZUVIChartShape3D* GetDataPointShape3D(int index) const;
@@ -357,6 +364,8 @@ protected:
     void OnAnimationFinished() override;
     // Whether a growing animation scales the component of the points.
     virtual BOOL IsScaledByAnimation(int component) const;
+    // The value a growing component starts from and scales away from.
+    virtual double GetGrowthOrigin(int component) const { return 0.; }
     void Init(CZUVIChartVisualObject* pChart, int category, int chartType);
     // The stored point at a logical index: the ring of a history window is read from its head.
     CZUVIChartDataPoint*& PointSlot(int index) const;
@@ -424,7 +433,7 @@ protected:
     int m_nAnimatedComponent = -1;
 
 private:
-    void AnimateDataPoint(CZUVIChartDataPoint& point, double progress, BOOL finished) const;
+    void AnimateDataPoint(CZUVIChartDataPoint& point, double progress, BOOL finished, double origin) const;
     void RedrawChart() const;
     void CalcSimpleScreenPoints();
     void CalcStackedScreenPoints();

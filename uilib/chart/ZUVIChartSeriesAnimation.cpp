@@ -1,17 +1,26 @@
 #include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartAxis.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
+#include <cmath>
+
 namespace
 {
+constexpr int kComponentX = 1;
+constexpr int kComponentSize = 3;
+constexpr int kCategoryLine3D = 23;
+constexpr int kCategoryArea3D = 24;
 constexpr int StyleDefault = 0;
 constexpr int StyleNone = 1;
 constexpr int StyleGrow = 2;
 constexpr int StyleFade = 3;
+constexpr int StyleWipeFromLeft = 4;
+constexpr int StyleWipeFromRight = 5;
 
 BOOL IsWipeStyle(int style)
 {
-    return style == 4 || style == 5;
+    return style == StyleWipeFromLeft || style == StyleWipeFromRight;
 }
 }  // namespace
 
@@ -57,11 +66,12 @@ void CZUVIChartSeries::OnAnimation(double progress, BOOL finished)
 {
     // Long data keeps bare value arrays: there is no point record to hold animated values.
     const int count = IsLongDataMode() ? 0 : GetDataPointCount();
+    const double origin = finished ? 0. : GetGrowthOrigin(m_nAnimatedComponent);
     for (int i = 0; i < count; ++i)
     {
         CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint != nullptr)
-            AnimateDataPoint(*pPoint, progress, finished);
+            AnimateDataPoint(*pPoint, progress, finished, origin);
     }
     if (m_pErrorBars != nullptr)
     {
@@ -72,7 +82,7 @@ void CZUVIChartSeries::OnAnimation(double progress, BOOL finished)
         m_pChart->SetDirty(TRUE, TRUE);
 }
 
-void CZUVIChartSeries::AnimateDataPoint(CZUVIChartDataPoint& point, double progress, BOOL finished) const
+void CZUVIChartSeries::AnimateDataPoint(CZUVIChartDataPoint& point, double progress, BOOL finished, double origin) const
 {
     CZUVIChartValueArray& animated = point.GetAnimatedValues();
     if (finished)
@@ -87,7 +97,7 @@ void CZUVIChartSeries::AnimateDataPoint(CZUVIChartDataPoint& point, double progr
     for (int c = 0; c < animated.GetSize(); ++c)
     {
         if (IsScaledByAnimation(c) && !animated[c].IsEmpty())
-            animated[c].m_dblValue *= progress;
+            animated[c].m_dblValue = origin + (animated[c].m_dblValue - origin) * progress;
     }
 }
 
@@ -129,8 +139,80 @@ void CZUVIChartSeries::RedrawChart() const
         m_pChart->Redraw();
 }
 
+void CZUVIChartErrorBarsSeries::OnAnimation(double progress, BOOL finished)
+{
+    if (m_pParentSeries != nullptr)
+        CZUVIChartSeries::OnAnimation(progress, finished);
+}
+
 BOOL CZUVIChartErrorBarsSeries::IsScaledByAnimation(int component) const
 {
     // Both ends of a bar follow the growing value.
     return CZUVIChartSeries::IsScaledByAnimation(component) || (component == 3 && m_nAnimatedComponent == 0);
+}
+
+int CZUVIChartLineSeries::GetDefaultAnimationStyle() const
+{
+    return GetCategory() == kCategoryLine3D ? StyleGrow : StyleWipeFromLeft;
+}
+
+int CZUVIChartAreaSeries::GetDefaultAnimationStyle() const
+{
+    return GetCategory() == kCategoryArea3D ? StyleGrow : StyleWipeFromLeft;
+}
+
+int CZUVIChartBarSeries::GetDefaultAnimatedComponent(int style) const
+{
+    // Component 3 holds a range bar's second value.
+    return GetChartType() == TypeRange ? 3 : CZUVIChartSeries::GetDefaultAnimatedComponent(style);
+}
+
+double CZUVIChartBarSeries::GetGrowthOrigin(int component) const
+{
+    // A bar grows from its base line. Under an axis that does not start at zero, growing from zero
+    // would keep the bar below the axis, and out of sight, for most of the run.
+    if (component != 0 || GetChartType() != TypeSimple || m_pXAxis == nullptr)
+        return 0.;
+    const double crossing = m_pXAxis->CalcCrossingValue();
+    return std::isfinite(crossing) ? crossing : 0.;
+}
+
+double CZUVIChartHistogramSeries::GetGrowthOrigin(int component) const
+{
+    if (component != 0 || GetChartType() != TypeSimple)
+        return 0.;
+    if (!m_bAutoOrigin)
+        return m_dblOrigin;
+    const double crossing = m_pXAxis != nullptr ? m_pXAxis->CalcCrossingValue() : 0.;
+    return std::isfinite(crossing) ? crossing : 0.;
+}
+
+int CZUVIChartBubbleSeries::GetDefaultAnimatedComponent(int style) const
+{
+    return IsWipeStyle(style) ? kComponentX : kComponentSize;
+}
+
+int CZUVIBaseChartStockSeries::GetDefaultAnimatedComponent(int style) const
+{
+    return IsWipeStyle(style) ? kComponentX : 0;
+}
+
+int CZUVIChartPolarSeries::GetDefaultAnimatedComponent(int) const
+{
+    return HasXValues() ? kComponentX : 0;
+}
+
+void CZUVIChartPieSeries::OnAnimationValueChanged(double oldValue, double newValue)
+{
+    if (m_nAnimationStyle != StyleGrow && !IsWipeStyle(m_nAnimationStyle))
+        return CZUVIChartSeries::OnAnimationValueChanged(oldValue, newValue);
+    m_currentValue = newValue;
+    if (m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, TRUE);
+}
+
+void CZUVIChartPieSeries::OnAnimationFinished()
+{
+    if (m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, TRUE);
 }

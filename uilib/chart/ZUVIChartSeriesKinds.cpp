@@ -183,6 +183,23 @@ void CZUVIChartBarSeries::RecalcClusterSize()
         m_nClusterSize = int(stacks.size());
 }
 
+int CZUVIChartBarSeries::GetBarShape(BOOL group) const
+{
+    if (GetChartType() == TypeRange)
+        return 0;
+    CZUVIChartVisualObject* pChart = GetChart();
+    if (!group || !IsStacked() || m_nBarShape != 0 || pChart == nullptr)
+        return m_nBarShape;
+    int shape = 0;
+    for (int i = 0; i < pChart->GetSeriesCount(TRUE); ++i)
+    {
+        const auto* pOther = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, pChart->GetSeries(i, FALSE));
+        if (pOther != nullptr && pOther != this && IsStackedWith(*pOther))
+            shape = std::max(shape, pOther->m_nBarShape);
+    }
+    return shape;
+}
+
 void CZUVIChartErrorBarsSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVIRect&)
 {
     m_arOriginPoints.RemoveAll();

@@ -20,6 +20,8 @@ public:
     {
     }
 
+    // A 3-D line grows; a flat one is wiped in.
+    int GetDefaultAnimationStyle() const override;
     // The line returns from the last point to the first; a closed line may fill what it encloses.
     BOOL IsClosed() const { return m_bClosed; }
     BOOL IsFilled() const { return m_bFilled; }
@@ -37,6 +39,9 @@ public:
         : CZUVIChartSeries(pChart, category, chartType)
     {
     }
+
+    // A 3-D area grows; a flat one is wiped in.
+    int GetDefaultAnimationStyle() const override;
 
     // The value the area is filled from; while automatic it is 0 and not part of the range.
     BOOL m_bAutoOrigin = TRUE;
@@ -61,6 +66,15 @@ public:
     int GetClusterIndex() const { return m_nClusterIndex; }
     void SetClusterIndex(int index) { m_nClusterIndex = index; }
     BOOL HasCustomPlacement() const { return m_bCustomWidth || m_bCustomOffset; }
+    // The shape the bars are drawn in; with the group flag a stacked series without its own shape
+    // takes the largest one of its stack, so that a stack tapers as one. A range is always boxes.
+    int GetBarShape(BOOL group) const;
+    // A shown stacked series on the same stack and Y axis as this stacked series.
+    BOOL IsStackedWith(const CZUVIChartSeries& other) const { return IsStacked() && IsStackPartner(other); }
+    // A range bar grows along its second value.
+    int GetDefaultAnimatedComponent(int style) const override;
+    // The X axis' crossing value: plain bars grow from their base line.
+    double GetGrowthOrigin(int component) const override;
 
     // A fixed share of the category width, not clustered.
     BOOL m_bCustomWidth = FALSE;
@@ -68,8 +82,8 @@ public:
     // A fixed offset inside the category, in percent of half its width, not clustered.
     BOOL m_bCustomOffset = FALSE;
     int m_nCustomOffsetPercent = 0;
-    // In 3-D: 0 a box, 1 a pyramid, 2 a pyramid cut where the value ends, as tall as the largest
-    // value of the series on its axis would make it.
+    // 0 a box, 1 a pyramid from the base to the value, 2 a pyramid cut where the value ends, as
+    // tall as the largest value of the series on its axis would make it.
     int m_nBarShape = 0;
 
 protected:
@@ -87,6 +101,9 @@ public:
         : CZUVIChartSeries(pChart, 10, chartType)
     {
     }
+
+    // Plain needles grow from their origin.
+    double GetGrowthOrigin(int component) const override;
 
     // The needles start at the origin; while automatic, at the X axis' crossing.
     BOOL m_bAutoOrigin = TRUE;
@@ -110,6 +127,8 @@ public:
     // A bubble of negative size has no entry while negatives are ignored.
     BOOL IsDataPointInLegend(int index) const override;
     int GetDefaultLegendContent() const override { return DataLabelCategory; }
+    // Bubbles grow in size; a wipe moves them in along X.
+    int GetDefaultAnimatedComponent(int style) const override;
     // Sizes range by magnitude; a negative one stays out while negatives are ignored.
     void UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index) override;
     // Screen point 0 the centre, screen point 1 (d, d) with d the bubble's diameter.
@@ -375,6 +394,7 @@ public:
     CZUVIChartPieSeries(CZUVIChartVisualObject* pChart, int category);
 
     int GetDefaultThemeStyle() const override { return PieThemeStyle; }
+    int GetDefaultAnimationStyle() const override { return 4; }
     // The slices of the visible points around the pie's centre, in drawing order.
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     virtual double GetExplosion() const;
@@ -404,6 +424,10 @@ public:
     BOOL m_bFillRect = FALSE;
 
 protected:
+    // The slices read the progress when drawn: every step only repaints the chart.
+    void OnAnimationValueChanged(double oldValue, double newValue) override;
+    void OnAnimationFinished() override;
+
     double m_dblTilt = 45.;
 };
 
@@ -451,6 +475,7 @@ public:
     CZUVIChartPyramidSeries(CZUVIChartVisualObject* pChart, int category);
 
     int GetDefaultThemeStyle() const override { return m_bCircular ? 17 : 3; }
+    int GetDefaultAnimationStyle() const override { return IsAnimationSupported() ? 3 : 1; }
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     // The cell, the inner rect the sections fill and every section's height; FALSE without chart
     // or pyramid renderer.
@@ -610,6 +635,9 @@ public:
     // The series that holds the values: the parent of a child, else this one.
     BOOL IsMainStockSeries() const { return m_bMain; }
     CZUVIBaseChartImpl* CreateChartImpl() override;
+    int GetDefaultAnimationStyle() const override { return IsAnimationSupported() ? 4 : 1; }
+    // A wipe moves the items in along X; growing scales the values.
+    int GetDefaultAnimatedComponent(int style) const override;
 
     // The main series' values may live in one record per X position instead of in the data points
     // of it and its children; once the array holds a record it answers for every value.
@@ -776,6 +804,9 @@ public:
     CZUVIPoint ScreenPointFromValues(const CZUVIChartValueArray& values, int index) const override;
     // The centre the series is drawn round: the radius axis' start, its end when reversed.
     BOOL GetCentre(CZUVIPoint& centre) const;
+    int GetDefaultAnimationStyle() const override { return 2; }
+    // Points with their own angles turn in from zero; the others grow in radius.
+    int GetDefaultAnimatedComponent(int style) const override;
 
     // Consecutive points drawn as one closed fan from the centre; 1 draws an ordinary line.
     int m_nGroupSize = 1;
@@ -861,6 +892,8 @@ public:
     // Screen point 0 the lower end, 1 the upper end, at the parent's X of each point, as the
     // values show now (also while they grow).
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
+    // Steps with the parent's run; nothing without a parent.
+    void OnAnimation(double progress, BOOL finished) override;
 
     // A Y set in its component 0 stands for the parent's Y that the bars start from (a mean, say).
     CZUVIChartDataPoint m_referencePoint;

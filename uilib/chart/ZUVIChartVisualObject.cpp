@@ -355,17 +355,16 @@ int CZUVIChartVisualObject::FindSeries(const CZUVIChartSeries* pSeries, BOOL vis
 CZUVIChartSeries* CZUVIChartVisualObject::CreateSeries(int category, int chartType)
 {
     CZUVIChartSeries* pSeries = CreateChartSeriesOfCategory(this, category, chartType);
-    ZUVIChartDataLabelOptions& labels = pSeries->m_format.m_dataLabel.m_options;
-    labels.m_bShown = m_defaultDataLabels.m_bShown;
+    pSeries->SetDataLabelsShown(m_defaultDataLabels.m_bShown);
     if (m_defaultDataLabels.m_bShown)
     {
-        labels.m_bBorder = m_defaultDataLabels.m_bBorder;
-        labels.m_bConnector = m_defaultDataLabels.m_bConnector;
+        pSeries->SetDataLabelBorder(m_defaultDataLabels.m_bBorder);
+        pSeries->SetDataLabelConnectorLine(m_defaultDataLabels.m_bConnector);
         if (m_defaultDataLabels.m_dblAngle != -1.)
-            labels.m_dblAngle = m_defaultDataLabels.m_dblAngle;
+            pSeries->SetDataLabelAngle(m_defaultDataLabels.m_dblAngle);
     }
     if (category != 20)
-        pSeries->m_format.m_marker.m_options = m_defaultMarkers;
+        pSeries->SetMarkerOptions(m_defaultMarkers);
     return pSeries;
 }
 

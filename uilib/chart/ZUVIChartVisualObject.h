@@ -188,6 +188,12 @@ public:
     // marker's.
     virtual void OnDrawChartElement(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartFormatArea& format,
                                     int kind, BOOL noFill = FALSE, BOOL noOutline = FALSE);
+    virtual void OnDrawChartElementEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse,
+                                           ZUVIChartFormatArea& format, int kind, BOOL noFill = FALSE,
+                                           BOOL noOutline = FALSE);
+    virtual void OnDrawChartElementGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry,
+                                            ZUVIChartFormatArea& format, int kind, BOOL noFill = FALSE,
+                                            BOOL noOutline = FALSE);
     virtual void OnDrawSeriesLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
                                   CZUVIChartSeries* pSeries, int index);
     virtual void OnDrawSeriesGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIChartSeries* pSeries,

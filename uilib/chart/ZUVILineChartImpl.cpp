@@ -6,6 +6,7 @@
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
@@ -26,6 +27,23 @@ CZUVIPoint LineStepCorner(const CZUVIPoint& p, const CZUVIPoint& q, BOOL horizon
     const BOOL alongX = horizontalX == (curveType == 4);
     return alongX ? CZUVIPoint(q.x, p.y) : CZUVIPoint(p.x, q.y);
 }
+
+// Direct2D keeps the runs' exact coordinates while it lives: a nearly level segment snapped to whole
+// pixels would step against its sloped neighbours. The process-wide switch is put back on any way out.
+class LinePixelSnapOff
+{
+public:
+    LinePixelSnapOff() : m_bSaved(CZUVIGraphicsManagerD2D::m_bAlignLinesToPixels)
+    {
+        CZUVIGraphicsManagerD2D::m_bAlignLinesToPixels = FALSE;
+    }
+    ~LinePixelSnapOff() { CZUVIGraphicsManagerD2D::m_bAlignLinesToPixels = m_bSaved; }
+    LinePixelSnapOff(const LinePixelSnapOff&) = delete;
+    LinePixelSnapOff& operator=(const LinePixelSnapOff&) = delete;
+
+private:
+    const BOOL m_bSaved;
+};
 
 BOOL LineIsFilled(const CZUVIChartSeries* pSeries)
 {
@@ -130,6 +148,7 @@ void CZUVILineChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect
         DrawFormulaCurve(pGM, pSeries);
         return;
     }
+    const LinePixelSnapOff exactLines;
     const int curveType = pSeries->GetCurveType();
     std::vector<int> starts, ends;
     GetSeriesRuns(*pSeries, starts, ends);

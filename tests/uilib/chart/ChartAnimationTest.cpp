@@ -6,6 +6,7 @@
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,16 +38,18 @@ double CurrentY(const CZUVIChartSeries& series, int index)
     return series.GetDataPointCurrentValue(index, 0).GetValue();
 }
 
-// A red column chart of the values, shown on a fixed 0..10 Y axis.
+// A red column chart of the values, shown on a fixed 0..10 Y axis or on one ranged by the values.
 struct ColumnChart
 {
-    explicit ColumnChart(std::initializer_list<double> values)
+    explicit ColumnChart(std::initializer_list<double> values, bool fixedAxis = true)
     {
         charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
         chart.AddSeries(pBars);
         pBars->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
         for (const double value : values)
             pBars->AddDataPoint(value);
+        if (!fixedAxis)
+            return;
         CZUVIChartAxis& y = *chart.GetChartAxis(0);
         y.SetFixedDisplayRange(0., 10.);
         y.SetFixedMajorUnit(2., TRUE);
@@ -244,4 +247,166 @@ TEST(ChartAnimation, RunGrowsBarsStepByStepAndEndsOnTheStoredValues)
         columns.Draw(kind, dib);
         EXPECT_NEAR(fullHeight, columns.RedHeight(dib, 0), 1.);
     }
+}
+
+// Values of 9 and 10 make the axis range itself round them, far from zero: the bars grow from
+// the base line where the axis starts, not from zero below it, and halfway stand half as tall.
+TEST(ChartAnimation, GrowingBarsOnAnAxisAwayFromZeroAreHalfTallHalfway)
+{
+    ColumnChart columns({10., 9.}, false);
+    TestDib dib(300, 200);
+    columns.Draw(CZUVIGraphicsManager::kGDI, dib);
+    const CZUVIChartAxis& y = *columns.chart.GetChartAxis(0);
+    const double axisMinimum = y.GetMinDisplayedValue();
+    ASSERT_GT(axisMinimum, 5.) << "the axis does not start at zero";
+    const int fullHeights[2] = {columns.RedHeight(dib, 0), columns.RedHeight(dib, 1)};
+    ASSERT_GT(fullHeights[1], 10);
+
+    CZUVIChartSeries& bars = *columns.pBars;
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(bars.StartAnimation(30., 2, 0));
+        bars.OnAnimation(0.5, FALSE);
+        columns.Draw(kind, dib);
+        EXPECT_DOUBLE_EQ(axisMinimum, y.GetMinDisplayedValue()) << "the axis keeps the stored values' range";
+        EXPECT_NEAR(fullHeights[0] / 2., columns.RedHeight(dib, 0), 2.);
+        EXPECT_NEAR(fullHeights[1] / 2., columns.RedHeight(dib, 1), 2.);
+        bars.StopAnimation(TRUE);
+    }
+
+    // A whole run painted at each step: the bar only grows and ends at its full height.
+    ASSERT_TRUE(bars.StartAnimation(0.4, 0, 0));
+    bars.m_bAnimationRedraw = TRUE;
+    std::vector<int> heights;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!bars.IsAnimating())
+                return true;
+            columns.Draw(CZUVIGraphicsManager::kGDI, dib);
+            heights.push_back(columns.RedHeight(dib, 0));
+            return false;
+        },
+        5000));
+    ASSERT_GE(heights.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(heights.begin(), heights.end()));
+    EXPECT_GT(*std::max_element(heights.begin(), heights.end()), 0) << "the bar shows during the run";
+    columns.Draw(CZUVIGraphicsManager::kGDI, dib);
+    EXPECT_NEAR(fullHeights[0], columns.RedHeight(dib, 0), 1.);
+}
+
+// Needles grow from their origin in the same way, the automatic one or one of their own.
+TEST(ChartAnimation, GrowingNeedlesStartFromTheirOrigin)
+{
+    for (const BOOL automatic : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(automatic);
+        ColumnChart columns({}, false);
+        auto* pNeedles = static_cast<CZUVIChartHistogramSeries*>(columns.chart.CreateSeries(10, 1));
+        columns.chart.AddSeries(pNeedles);
+        pNeedles->m_bAutoOrigin = automatic;
+        pNeedles->m_dblOrigin = 8.;
+        for (const double value : {10., 9.})
+            pNeedles->AddDataPoint(value);
+        TestDib dib(300, 200);
+        columns.Draw(CZUVIGraphicsManager::kGDI, dib);
+        const double full = pNeedles->GetDataPointScreenRect(0).Height();
+        ASSERT_GT(std::abs(full), 20.);
+        ASSERT_TRUE(pNeedles->StartAnimation(30., 2, 0));
+        pNeedles->OnAnimation(0.5, FALSE);
+        columns.Draw(CZUVIGraphicsManager::kGDI, dib);
+        EXPECT_NEAR(full / 2., pNeedles->GetDataPointScreenRect(0).Height(), 1.);
+        pNeedles->StopAnimation(TRUE);
+    }
+}
+
+// Started with style 0 each kind runs its own style on its own component to the end, and then
+// shows its stored values again.
+TEST(ChartAnimation, EachKindRunsItsDefaultStyleToTheEnd)
+{
+    struct Case
+    {
+        int category;
+        int chartType;
+        int style;
+        int component;
+    };
+    for (const Case& c : {Case{1, 1, 4, 0}, Case{23, 1, 2, 0}, Case{11, 1, 4, 0}, Case{24, 1, 2, 0}, Case{8, 1, 2, 0},
+                          Case{8, 4, 2, 3}, Case{13, 1, 2, 3}, Case{2, 1, 4, 0}, Case{16, 1, 2, 1}})
+    {
+        SCOPED_TRACE(testing::Message() << "category " << c.category << " type " << c.chartType);
+        CMeasuredChart chart;
+        chart.SetChartType(c.category, c.chartType, FALSE);
+        CZUVIChartSeries* pSeries = chart.CreateSeries(c.category, c.chartType);
+        chart.AddSeries(pSeries);
+        pSeries->AddDataPoint(6., 1., 4.);
+        pSeries->AddDataPoint(8., 2., 2.);
+        ASSERT_TRUE(pSeries->StartAnimation(0.2, 0, 0));
+        EXPECT_EQ(c.style, pSeries->GetAnimationStyle());
+        EXPECT_EQ(c.component, pSeries->GetAnimatedComponent());
+        ASSERT_TRUE(PumpUntil([&] { return !pSeries->IsAnimating(); }, 5000));
+        EXPECT_DOUBLE_EQ(8., CurrentY(*pSeries, 1));
+        EXPECT_TRUE(IsAllEmpty(pSeries->GetDataPointAt(1)->GetAnimatedValues()));
+    }
+
+    CMeasuredChart chart;
+    auto* pPolar = new CZUVIChartPolarSeries(&chart);
+    chart.AddSeries(pPolar);
+    pPolar->AddDataPoint(5.);
+    EXPECT_EQ(0, pPolar->GetDefaultAnimatedComponent(2)) << "points at even angles grow in radius";
+    auto* pStock = new CZUVIChartStockSeries(&chart, StockCandles);
+    EXPECT_EQ(4, pStock->GetDefaultAnimationStyle());
+    EXPECT_EQ(1, pStock->GetDefaultAnimatedComponent(4));
+    EXPECT_EQ(0, pStock->GetDefaultAnimatedComponent(2));
+    delete pStock;
+    CZUVIChartSeries* pPyramid = chart.CreateSeries(4, 1);
+    EXPECT_EQ(3, pPyramid->GetDefaultAnimationStyle()) << "sections fade in";
+    delete pPyramid;
+    auto* pBubbles = new CZUVIChartBubbleSeries(&chart);
+    EXPECT_EQ(1, pBubbles->GetDefaultAnimatedComponent(5));
+    delete pBubbles;
+}
+
+TEST(ChartAnimation, PieRunsRepaintTheChartWithoutScalingItsValues)
+{
+    CMeasuredChart chart;
+    CZUVIChartSeries* pPie = chart.CreateSeries(2, 1);
+    chart.AddSeries(pPie);
+    pPie->AddDataPoint(30.);
+    pPie->AddDataPoint(70.);
+    for (const int style : {2, 4})
+    {
+        SCOPED_TRACE(style);
+        ASSERT_TRUE(pPie->StartAnimation(0.3, style, 0));
+        chart.SetDirty(FALSE);
+        int steps = 0;
+        bool scaled = false;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                if (chart.IsDirty() && pPie->IsAnimating())
+                {
+                    ++steps;
+                    chart.SetDirty(FALSE);
+                }
+                scaled = scaled || CurrentY(*pPie, 1) != 70.;
+                return !pPie->IsAnimating();
+            },
+            5000));
+        EXPECT_GE(steps, 1) << "each step marks the chart for repainting";
+        EXPECT_FALSE(scaled) << "the slices read the progress, not shrunken values";
+        EXPECT_TRUE(chart.IsDirty()) << "the end repaints too";
+    }
+}
+
+TEST(ChartAnimation, ErrorBarsStepOnlyWithAParent)
+{
+    CMeasuredChart chart;
+    auto* pErrors = new CZUVIChartErrorBarsSeries(&chart);
+    chart.AddSeries(pErrors);
+    pErrors->AddDataPoint(
+        CZUVIChartDataPoint(CString(), CZUVIChartValue(2.), CZUVIChartValue(3.), CZUVIChartValue(8.)));
+    pErrors->OnAnimation(0.5, FALSE);
+    EXPECT_TRUE(IsAllEmpty(pErrors->GetDataPointAt(0)->GetAnimatedValues()));
 }

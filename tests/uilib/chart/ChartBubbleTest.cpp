@@ -208,3 +208,47 @@ TEST(ChartBubbleDrawing, BubblesInTheirFillAndSize)
     }
 }
 }  // namespace
+
+// The chart hands a new series its default label and marker options through the series' setters;
+// a point index gives that point its own format, an index without a point changes nothing.
+TEST_F(Bubbles, OptionSettersReachTheSeriesOrOnePoint)
+{
+    chart.m_defaultDataLabels.m_bShown = TRUE;
+    chart.m_defaultDataLabels.m_bBorder = FALSE;
+    chart.m_defaultDataLabels.m_bConnector = FALSE;
+    chart.m_defaultDataLabels.m_dblAngle = 90.;
+    chart.m_defaultMarkers.m_nShape = 7;
+    chart.m_defaultMarkers.m_nSize = 11;
+    CZUVIChartSeries* pMade = chart.CreateSeries(13, 1);
+    const ZUVIChartDataLabelOptions& labels = pMade->m_format.m_dataLabel.m_options;
+    EXPECT_TRUE(labels.m_bShown);
+    EXPECT_FALSE(labels.m_bBorder);
+    EXPECT_FALSE(labels.m_bConnector);
+    EXPECT_DOUBLE_EQ(90., labels.m_dblAngle);
+    EXPECT_EQ(7, pMade->m_format.m_marker.m_options.m_nShape);
+    EXPECT_EQ(11, pMade->m_format.m_marker.m_options.m_nSize);
+    delete pMade;
+
+    AddSizes({1., 2.});
+    chart.SetDirty(FALSE);
+    pSeries->SetDataLabelAngle(30., 1);
+    EXPECT_TRUE(chart.IsDirty());
+    ZUVIChartMarkerOptions bigger;
+    bigger.m_nSize = 20;
+    pSeries->SetMarkerOptions(bigger, 1);
+    ASSERT_NE(nullptr, pSeries->GetDataPointAt(1)->GetOwnFormat());
+    EXPECT_DOUBLE_EQ(30., pSeries->GetDataPointFormat(1)->m_dataLabel.m_options.m_dblAngle);
+    EXPECT_EQ(20, pSeries->GetDataPointFormat(1)->m_marker.m_options.m_nSize);
+    EXPECT_EQ(nullptr, pSeries->GetDataPointAt(0)->GetOwnFormat());
+    EXPECT_DOUBLE_EQ(45., pSeries->m_format.m_dataLabel.m_options.m_dblAngle);
+
+    for (const int bad : {2, -2})
+    {
+        pSeries->SetDataLabelsShown(TRUE, bad);
+        pSeries->SetDataLabelBorder(FALSE, bad);
+        pSeries->SetMarkerOptions(bigger, bad);
+    }
+    EXPECT_FALSE(pSeries->m_format.m_dataLabel.m_options.m_bShown) << "a bad index never restyles the series";
+    EXPECT_TRUE(pSeries->m_format.m_dataLabel.m_options.m_bBorder);
+    EXPECT_NE(20, pSeries->m_format.m_marker.m_options.m_nSize);
+}

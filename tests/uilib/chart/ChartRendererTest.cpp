@@ -11,6 +11,7 @@
 #include "uilib/chart/ZUVILineChartImpl.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <memory>
@@ -35,6 +36,7 @@ public:
                           int index) override
     {
         segments.push_back({from, to, index});
+        snappedWhileDrawn = CZUVIGraphicsManagerD2D::m_bAlignLinesToPixels;
     }
     void OnDrawSeriesGeometry(CZUVIGraphicsManager*, CZUVIGeometry& geometry, CZUVIChartSeries*, int, int, BOOL noFill,
                               BOOL noOutline) override
@@ -43,6 +45,9 @@ public:
         shapes.push_back({pPolygon != nullptr ? pPolygon->GetPoints().GetSize() : -1, !noFill, !noOutline});
         if (pPolygon != nullptr && !noFill)
             lastFill.Copy(pPolygon->GetPoints());
+        if (pPolygon != nullptr)
+            polygons.emplace_back(pPolygon->GetPoints().GetData(),
+                                  pPolygon->GetPoints().GetData() + pPolygon->GetPoints().GetSize());
     }
     struct Shape
     {
@@ -50,8 +55,11 @@ public:
         BOOL filled, outlined;
     };
     std::vector<Segment> segments;
+    // Direct2D's process-wide pixel snapping as the last series line saw it.
+    BOOL snappedWhileDrawn = -1;
     std::vector<Shape> shapes;
     CZUVIPointsArray lastFill;
+    std::vector<std::vector<CZUVIPoint>> polygons;
 };
 
 // X from x = 100 to 1000 showing 0..10 (90 pixels a category), Y from y = 400 up to 100 showing 0..10.
@@ -146,6 +154,59 @@ TEST_F(Placed, StacksCustomWidthsAndRanges)
         << "a range of no extent is one pixel tall";
 }
 
+// Shape 1 makes each bar, or each stack, one triangle from the base to its end; shape 2 cuts every
+// bar from one triangle whose apex is the largest value on the axis. Bars are 36 wide, base y = 250.
+TEST_F(Placed, TaperedBarsAreTrianglesOrSlicesOfOne)
+{
+    using Polygon = std::vector<CZUVIPoint>;
+    const auto drawn = [&](CZUVIChartSeries* pSeries)
+    {
+        chart.polygons.clear();
+        pSeries->GetChartImpl()->OnDrawSeries(pGM.get(), chart.GetDiagramRect(), pSeries);
+        return chart.polygons;
+    };
+    auto* pSingle = static_cast<CZUVIChartBarSeries*>(Add(8, 1, {5., -5.}));
+    pSingle->m_nBarShape = 1;
+    Position();
+    EXPECT_EQ(
+        (std::vector<Polygon>{{{172., 249.}, {208., 249.}, {190., 175.}}, {{262., 251.}, {298., 251.}, {280., 325.}}}),
+        drawn(pSingle))
+        << "a negative bar points down";
+
+    pSingle->m_nBarShape = 2;
+    pSingle->SetDataPointValue(1, 10.);
+    Position();
+    // The apex is at 10 (y = 100): the bar of 5 keeps the lower half of the triangle.
+    const std::vector<Polygon> cut = drawn(pSingle);
+    ASSERT_EQ(2u, cut.size());
+    ASSERT_EQ(4u, cut[0].size());
+    EXPECT_NEAR(172.12, cut[0][0].x, 1e-9);
+    EXPECT_NEAR(207.88, cut[0][1].x, 1e-9);
+    EXPECT_EQ(CZUVIPoint(199., 175.), cut[0][2]);
+    EXPECT_EQ(CZUVIPoint(181., 175.), cut[0][3]);
+    EXPECT_EQ(3u, cut[1].size()) << "the largest bar is the whole triangle";
+    EXPECT_EQ(CZUVIPoint(280., 100.), cut[1][2]);
+    pSingle->SetVisible(FALSE);
+
+    // A stack with the shape on its upper series only: the lower one takes it too, and the two
+    // are cut from one triangle whose apex is the stack's top (y = 160).
+    x.m_nColumnOverlapPercent = 100;
+    CZUVIChartSeries* pLow = Add(8, 2, {2.});
+    auto* pHigh = static_cast<CZUVIChartBarSeries*>(Add(8, 2, {4.}));
+    pHigh->m_nBarShape = 1;
+    Position();
+    const std::vector<Polygon> low = drawn(pLow);
+    const std::vector<Polygon> high = drawn(pHigh);
+    ASSERT_EQ(1u, low.size());
+    ASSERT_EQ(1u, high.size());
+    ASSERT_EQ(4u, low[0].size());
+    EXPECT_EQ(CZUVIPoint(202., 220.), low[0][2]);
+    EXPECT_EQ(CZUVIPoint(178., 220.), low[0][3]);
+    ASSERT_EQ(3u, high[0].size());
+    EXPECT_NEAR(178.2, high[0][0].x, 1e-9);
+    EXPECT_EQ(CZUVIPoint(190., 160.), high[0][2]);
+}
+
 TEST_F(Placed, NeedlesRunFromTheOrigin)
 {
     auto* pNeedles = static_cast<CZUVIChartHistogramSeries*>(Add(10, 1, {5., -5.}));
@@ -193,6 +254,8 @@ TEST_F(Placed, LinesDrawRunBySegmentsAndSteps)
         chart.segments.clear();
         pLine->GetChartImpl()->OnDrawSeries(pGM.get(), chart.GetDiagramRect(), pLine);
         EXPECT_EQ(c.segments, chart.segments.size());
+        EXPECT_FALSE(chart.snappedWhileDrawn) << "runs keep their exact coordinates under Direct2D";
+        EXPECT_TRUE(CZUVIGraphicsManagerD2D::m_bAlignLinesToPixels) << "and the switch is back afterwards";
     }
     // In connect mode the bridge runs from point 2 to point 5.
     pLine->SetEmptyPointMode(CZUVIChartSeries::EmptyConnect);
@@ -273,6 +336,41 @@ TEST(ChartRenderer, LegendKeySizesByKind)
 }
 
 // A whole chart drawn: bars, a line with square markers and the legend key of a linked legend.
+TEST(ChartRenderer, TaperedColumnsNarrowTowardTheirValue)
+{
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        SCOPED_TRACE(kind);
+        CMeasuredChart chart;
+        ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
+        auto* pBars = static_cast<CZUVIChartBarSeries*>(chart.CreateSeries(8, 1));
+        chart.AddSeries(pBars);
+        pBars->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
+        pBars->m_nBarShape = 1;
+        for (const double value : {8., 8.})
+            pBars->AddDataPoint(value);
+
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        TestDib dib(300, 200);
+        dib.Fill(0x000000);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
+        ASSERT_TRUE(pGM->BeginDraw());
+        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+
+        const CZUVIRect bar = pBars->GetDataPointScreenRect(0);
+        ASSERT_GT(bar.Height(), 60.);
+        ASSERT_GT(bar.Width(), 20.);
+        const int midX = int((bar.left + bar.right) / 2.);
+        const auto red = [&](double x, double y) { return (dib.Pixel(int(x), int(y)) & 0xFFFFFF) == 0xFF0000u; };
+        EXPECT_TRUE(red(bar.left + 3., bar.bottom - 3.)) << "full width at the base";
+        EXPECT_TRUE(red(midX, bar.top + 6.)) << "the apex on the centre line";
+        EXPECT_FALSE(red(bar.left + 3., bar.top + 6.)) << "no corner at the top";
+        EXPECT_FALSE(red(bar.right - 3., bar.top + 6.));
+    }
+}
+
 TEST(ChartRenderer, DrawnChartShowsBarsLinesMarkersAndKeys)
 {
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
