@@ -2,6 +2,7 @@
 
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/chart/ZUVIEngine3D.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIGraphicsMath.h"
 
 #include <algorithm>
@@ -106,8 +107,8 @@ void CZUVIChartDiagram3D::UpdateEdgeKeys(BOOL force)
         return;
     ResetEdges();
     m_dblEdgeKeyAngle = x;
-    const int a = m_bFrontAxesSide ? 0 : 2;
-    const int b = m_bFrontAxesSide ? 2 : 0;
+    const int a = m_bXAxisHorizontal ? 0 : 2;
+    const int b = m_bXAxisHorizontal ? 2 : 0;
     constexpr int depth = 4;
     if (x < 90.)
     {
@@ -164,6 +165,7 @@ void CZUVIChartDiagram3D::UpdateRotationMatrix()
 void CZUVIChartDiagram3D::UpdateProjection()
 {
     m_mxProjection.SetIdentity();
+    m_mxProjectionInverse.SetIdentity();
     const double viewWidth = m_dblMaxX - m_dblMinX, viewHeight = m_dblMaxY - m_dblMinY;
     const double viewDepth = m_dblMaxZ - m_dblMinZ;
     const double width = m_rectDiagram.Width(), height = m_rectDiagram.Height();
@@ -179,11 +181,62 @@ void CZUVIChartDiagram3D::UpdateProjection()
 
 CZUVIPoint CZUVIChartDiagram3D::ProjectPoint(const CZUVIPoint& model) const
 {
-    const CZUVIPoint rotated =
-        m_mxRotation.Transform(CZUVIPoint(model.x, model.y * m_dblHeightRatio, model.z * GetDepthScale()));
+    return ProjectPointDepth(model, GetDepthScale());
+}
+
+CZUVIPoint CZUVIChartDiagram3D::ProjectPointDepth(const CZUVIPoint& model, double depthScale) const
+{
+    return ToScreen(m_mxRotation.Transform(CZUVIPoint(model.x, model.y * m_dblHeightRatio, model.z * depthScale)));
+}
+
+CZUVIPoint CZUVIChartDiagram3D::ToScreen(const CZUVIPoint& rotated) const
+{
     const CZUVIPoint offset(rotated.x - m_ptViewCentre.x, rotated.y - m_ptViewCentre.y, rotated.z - m_ptViewCentre.z);
     const CZUVIPoint scaled = m_mxProjection.Transform(offset);
-    return CZUVIPoint(m_ptCentre.x + scaled.x, m_ptCentre.y - scaled.y, scaled.z);
+    return CZUVIPoint(m_ptScrollOffset.x + m_ptCentre.x + scaled.x, m_ptScrollOffset.y + m_ptCentre.y - scaled.y,
+                      scaled.z);
+}
+
+CZUVIPoint CZUVIChartDiagram3D::FromScreen(const CZUVIPoint& screen) const
+{
+    const CZUVIPoint scaled(screen.x - (m_ptScrollOffset.x + m_ptCentre.x),
+                            m_ptScrollOffset.y + m_ptCentre.y - screen.y, screen.z);
+    const CZUVIPoint offset = InverseProject(scaled);
+    return CZUVIPoint(offset.x + m_ptViewCentre.x, offset.y + m_ptViewCentre.y, offset.z + m_ptViewCentre.z);
+}
+
+CZUVIPoint CZUVIChartDiagram3D::InverseProject(const CZUVIPoint& pt) const
+{
+    return m_mxProjectionInverse.Transform(pt);
+}
+
+void CZUVIChartDiagram3D::SetZoom(double zoom)
+{
+    if (!std::isfinite(zoom))
+        return;
+    m_dblZoom = std::clamp(zoom, .1, 10.);
+    UpdateProjection();
+    if (m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, FALSE);
+}
+
+void CZUVIChartDiagram3D::SetScrollOffset(const CZUVIPoint& offset)
+{
+    if (!std::isfinite(offset.x) || !std::isfinite(offset.y) || !std::isfinite(offset.z))
+        return;
+    m_ptScrollOffset = offset;
+    if (m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, FALSE);
+}
+
+void CZUVIChartDiagram3D::SetXAxisHorizontal(BOOL horizontal)
+{
+    if (!m_bXAxisHorizontal == !horizontal)
+        return;
+    m_bXAxisHorizontal = horizontal;
+    UpdateEdgeKeys(TRUE);
+    if (m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, FALSE);
 }
 
 void CZUVIChartDiagram3D::AdjustLayout(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
@@ -308,19 +361,40 @@ CZUVIPoint CZUVIChartDiagram3D::GetEdgeCorner(int axisKey, int which) const
     return CZUVIPoint();
 }
 
+void CZUVIChartDiagram3D::BeginMouseRotate(const CZUVIPoint& pt)
+{
+    if ((m_nRotationFlags & (RotateHorizontal | RotateVertical)) == 0)
+        return;
+    m_ptLastMouse = m_ptStartMouse = pt;
+    if ((m_nRotationFlags & RotateCursor) != 0)
+        ::SetCursor(ZUVIGlobalData.LoadHandCursor());
+}
+
+void CZUVIChartDiagram3D::EndMouseRotate()
+{
+    const BOOL wasRotating = IsMouseRotating();
+    m_ptLastMouse = m_ptStartMouse = CZUVIPoint(-1., -1., 0.);
+    if (wasRotating && (m_nRotationFlags & RotateCursor) != 0)
+        ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+}
+
 void CZUVIChartDiagram3D::MouseRotate(const CZUVIPoint& pt, BOOL buttonDown)
 {
-    const BOOL noLast = m_ptLastMouse.x == -1. && m_ptLastMouse.y == -1. && m_ptLastMouse.z == 0.;
-    if ((m_nRotationFlags & 3) == 0 || noLast || m_pChart == nullptr)
+    if ((m_nRotationFlags & (RotateHorizontal | RotateVertical)) == 0 || !IsMouseRotating() || m_pChart == nullptr)
         return;
     if (!buttonDown)
     {
-        m_ptLastMouse = CZUVIPoint(-1., -1., 0.);
+        EndMouseRotate();
         return;
     }
-    const double dx = (m_nRotationFlags & 1) != 0 ? pt.x - m_ptLastMouse.x : 0.;
-    const double dy = (m_nRotationFlags & 2) != 0 ? pt.y - m_ptLastMouse.y : 0.;
-    SetRotation(GetXRotation() - dx, m_dblYRotation + dy, m_dblPerspective);
-    m_pChart->SetDirty(TRUE, TRUE);
+    // A pie turns itself; only a move no series takes turns the view.
+    const ZUVIChartMouseRotation rotation{m_ptStartMouse, m_ptLastMouse, pt, m_nRotationFlags};
+    if (!m_pChart->OnMouseRotate(rotation))
+    {
+        const double dx = (m_nRotationFlags & RotateHorizontal) != 0 ? pt.x - m_ptLastMouse.x : 0.;
+        const double dy = (m_nRotationFlags & RotateVertical) != 0 ? pt.y - m_ptLastMouse.y : 0.;
+        SetRotation(GetXRotation() - dx, m_dblYRotation + dy, m_dblPerspective);
+        m_pChart->SetDirty(TRUE, TRUE);
+    }
     m_ptLastMouse = pt;
 }

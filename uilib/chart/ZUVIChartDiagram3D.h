@@ -61,8 +61,25 @@ public:
     virtual void AdjustLayout(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
     void UpdateRotationMatrix();
     void UpdateProjection();
-    // A model point on the screen: rotated, then scaled about the diagram's centre (y up).
+    // A model point on the screen: rotated, then scaled about the diagram's centre (y up) and
+    // moved by the scroll offset.
     CZUVIPoint ProjectPoint(const CZUVIPoint& model) const;
+    // As ProjectPoint with the given depth multiplier in place of the depth scale.
+    CZUVIPoint ProjectPointDepth(const CZUVIPoint& model, double depthScale) const;
+    // A rotated point on the screen, and back (the screen z is kept as the depth).
+    CZUVIPoint ToScreen(const CZUVIPoint& rotated) const;
+    CZUVIPoint FromScreen(const CZUVIPoint& screen) const;
+    // The inverse of the projection's scaling alone.
+    CZUVIPoint InverseProject(const CZUVIPoint& pt) const;
+    // Clamped to 0.1..10; the projection follows at once. Values that are not finite are refused.
+    void SetZoom(double zoom);
+    double GetZoom() const { return m_dblZoom; }
+    // Pixels the projected diagram moves by (pan, wheel and zoom to a selection).
+    void SetScrollOffset(const CZUVIPoint& offset);
+    const CZUVIPoint& GetScrollOffset() const { return m_ptScrollOffset; }
+    // Which edges carry X and Y: X along the horizontal edges when set.
+    void SetXAxisHorizontal(BOOL horizontal);
+    BOOL IsXAxisHorizontal() const { return m_bXAxisHorizontal; }
     // The two projected corners of the edge that carries the axis; FALSE when none does.
     BOOL GetAxisLine(int axisKey, CZUVIPoint& start, CZUVIPoint& end) const;
     // The model corner of the edge carrying the key (which 0), or of its related edges (1, 2).
@@ -72,9 +89,19 @@ public:
     // The stored horizontal rotation less 90: -90 up to 270.
     double GetRotationAngle() const { return m_dblXRotation - 90.; }
     const CZUVIRect& GetDiagramRect() const { return m_rectDiagram; }
-    // Continues a mouse rotation: one degree per pixel moved since the last point.
+    // Mouse rotation, with the rotation flags: 0x1 horizontal dragging turns, 0x2 vertical dragging
+    // tilts, 0x4 the hand cursor shows while rotating.
+    enum
+    {
+        RotateHorizontal = 0x1,
+        RotateVertical = 0x2,
+        RotateCursor = 0x4,
+    };
+    void BeginMouseRotate(const CZUVIPoint& pt);
+    // Continues a rotation: the chart offers the move to its series first; when none takes it the
+    // view turns one degree per pixel moved since the last point. A released button ends it.
     void MouseRotate(const CZUVIPoint& pt, BOOL buttonDown);
-    void BeginMouseRotate(const CZUVIPoint& pt) { m_ptLastMouse = pt; }
+    void EndMouseRotate();
     BOOL IsMouseRotating() const
     {
         return !(m_ptLastMouse.x == -1. && m_ptLastMouse.y == -1. && m_ptLastMouse.z == 0.);
@@ -88,12 +115,10 @@ public:
     const CZUVIChartEdge3D& GetEdge(int index) const { return m_arEdges[index]; }
     const CZUVIPointsArray& GetProjectedCorners() const { return m_arProjected; }
 
-    // Bit 0: horizontal dragging rotates; bit 1: vertical dragging tilts.
+    // RotateHorizontal, RotateVertical, RotateCursor.
     int m_nRotationFlags = 0;
-    BOOL m_bFrontAxesSide = TRUE;
     double m_dblHeightRatio = 1.;
     double m_dblDepthScale = 0.;
-    double m_dblZoom = 1.;
     BOOL m_bKeepProportions = FALSE;
     int m_nWallMask = 63;
     // 0 decides from the series, 1 one shared depth, 2 a row per series.
@@ -158,6 +183,10 @@ protected:
     double m_dblThirdRotation = 270.;
     double m_dblPerspective = .5;
     CZUVIPoint m_ptLastMouse{-1., -1., 0.};
+    CZUVIPoint m_ptStartMouse{-1., -1., 0.};
+    double m_dblZoom = 1.;
+    CZUVIPoint m_ptScrollOffset;
+    BOOL m_bXAxisHorizontal = TRUE;
     double m_dblEdgeKeyAngle = -1.;
     double m_dblDepthRatio = .1;
     BOOL m_bRecalc = TRUE;

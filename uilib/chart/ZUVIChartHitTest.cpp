@@ -4,7 +4,13 @@
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartShape3D.h"
+#include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/graphics/ZUVIPolygonMath.h"
+
+#include <cfloat>
+#include <cmath>
 
 namespace charthittest
 {
@@ -18,6 +24,33 @@ CZUVIRect UnitedEntry(const CZUVIRect& key, const CZUVIRect& label, double dx, d
     CZUVIRect united;
     united.UnionRect(key, label);
     return Moved(united, dx, dy);
+}
+
+// The screen depth of the side's plane under the point, which lies inside the side; FALSE when it
+// lies outside or the side is seen edge on. Screen depth grows away from the viewer.
+BOOL SideDepthAt(const CZUVIChartShape3D& shape, int side, const CZUVIPoint& pt, double& depth)
+{
+    CZUVIPointsArray points;
+    shape.GetSidePoints(points, side, CZUVIChartShape3D::PointsScreen);
+    const int count = points.GetSize();
+    if (count < 3 || !IsPointInPointsArray(points, pt))
+        return FALSE;
+    // The plane through the side's centre with Newell's normal, which a slightly warped side
+    // (a tapered bar's) still gives well.
+    CZUVIPoint normal, centre;
+    for (int i = 0; i < count; ++i)
+    {
+        const CZUVIPoint& a = points[i];
+        const CZUVIPoint& b = points[(i + 1) % count];
+        normal.x += (a.y - b.y) * (a.z + b.z);
+        normal.y += (a.z - b.z) * (a.x + b.x);
+        normal.z += (a.x - b.x) * (a.y + b.y);
+        centre.x += a.x / count, centre.y += a.y / count, centre.z += a.z / count;
+    }
+    if (std::abs(normal.z) < 1e-9)
+        return FALSE;
+    depth = centre.z - (normal.x * (pt.x - centre.x) + normal.y * (pt.y - centre.y)) / normal.z;
+    return std::isfinite(depth);
 }
 
 constexpr DWORD kAxisElementFlags = ZUVIChartHitInfo::HitAxis | ZUVIChartHitInfo::HitAxisTitle |
@@ -127,6 +160,12 @@ BOOL CZUVIChartVisualObject::HitTestSeries(const CZUVIPoint& pt, ZUVIChartHitInf
     if (m_nCategory == 14 || m_nCategory == 15 ||
         (flags & (ZUVIChartHitInfo::HitDataPoint | ZUVIChartHitInfo::HitDataLabel)) == 0)
         return FALSE;
+    const BOOL pointsWanted = (flags & ZUVIChartHitInfo::HitDataPoint) != 0;
+    if (pointsWanted && IsChart3D() && HitTestShapes3D(pt, hit))
+        return TRUE;
+    // Surfaces can lie one over another: the one nearest to the viewer under the point wins.
+    ZUVIChartHitInfo surfaceHit;
+    double surfaceDepth = DBL_MAX;
     for (int i = GetSeriesCount(TRUE) - 1; i >= 0; --i)
     {
         CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
@@ -146,14 +185,61 @@ BOOL CZUVIChartVisualObject::HitTestSeries(const CZUVIPoint& pt, ZUVIChartHitInf
                 return TRUE;
             }
         }
-        if ((flags & ZUVIChartHitInfo::HitDataPoint) != 0 && pSeries->HitTest(pt, hit))
+        if (!pointsWanted)
+            continue;
+        if (const auto* pSurface = DYNAMIC_DOWNCAST(CZUVIChartSurfaceSeries, pSeries))
+        {
+            ZUVIChartHitInfo candidate = hit;
+            if (!pSeries->HitTest(pt, candidate) || candidate.m_nExtra < 0 ||
+                size_t(candidate.m_nExtra) >= pSurface->GetTriangles().size())
+                continue;
+            const double depth = pSurface->GetTriangles()[size_t(candidate.m_nExtra)].minDepth;
+            if (depth >= surfaceDepth)
+                continue;
+            surfaceDepth = depth;
+            surfaceHit = candidate;
+            surfaceHit.m_nIndex1 = i;
+        }
+        else if (!IsChart3D() && pSeries->HitTest(pt, hit))
         {
             hit.m_nHitType = ZUVIChartHitInfo::HitDataPoint;
             hit.m_nIndex1 = i;
             return TRUE;
         }
     }
-    return FALSE;
+    if (surfaceDepth == DBL_MAX)
+        return FALSE;
+    surfaceHit.m_nHitType = ZUVIChartHitInfo::HitDataPoint;
+    hit = surfaceHit;
+    return TRUE;
+}
+
+BOOL CZUVIChartVisualObject::HitTestShapes3D(const CZUVIPoint& pt, ZUVIChartHitInfo& hit)
+{
+    double nearest = DBL_MAX;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        if (pSeries == nullptr || !pSeries->IsVisible())
+            continue;
+        for (int index = 0; index < pSeries->GetDataPointCount(); ++index)
+        {
+            const CZUVIChartShape3D* pShape = pSeries->GetDataPointShape3D(index);
+            if (pShape == nullptr || !pShape->m_bVisible)
+                continue;
+            for (int side = 0; side < CZUVIChartShape3D::SideCount; ++side)
+            {
+                double depth = 0.;
+                if (pShape->GetSide(side).m_bHidden || !SideDepthAt(*pShape, side, pt, depth) || depth >= nearest)
+                    continue;
+                nearest = depth;
+                hit.m_nHitType = ZUVIChartHitInfo::HitDataPoint;
+                hit.m_nIndex1 = i;
+                hit.m_nIndex2 = index;
+            }
+        }
+    }
+    return nearest != DBL_MAX;
 }
 
 BOOL CZUVIChartVisualObject::HitTestWithFlags(const CZUVIPoint& pt, ZUVIChartHitInfo* pInfo, DWORD flags)

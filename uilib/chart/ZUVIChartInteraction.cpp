@@ -109,7 +109,8 @@ BOOL CZUVIChartVisualObject::OnMouseDown(int button, const CZUVIPoint& pt)
             return TRUE;
         }
     }
-    if (button == 0 && IsChart3D() && m_pDiagram3D != nullptr && (m_pDiagram3D->m_nRotationFlags & 3) != 0)
+    // The view's rotation flags decide; a 2-D chart's view offers the drag to its pies.
+    if (button == 0 && m_pDiagram3D != nullptr)
         m_pDiagram3D->BeginMouseRotate(pt);
     return FALSE;
 }
@@ -142,7 +143,7 @@ void CZUVIChartVisualObject::OnMouseMove(const CZUVIPoint& pt)
         return;
     if (!IsOwnerCapturing())
     {
-        if (IsChart3D() && m_pDiagram3D != nullptr)
+        if (m_pDiagram3D != nullptr)
             m_pDiagram3D->MouseRotate(pt, IsKeyDown(VK_LBUTTON));
         return;
     }
@@ -180,7 +181,13 @@ void CZUVIChartVisualObject::OnMouseMove(const CZUVIPoint& pt)
 // point and this one.
 void CZUVIChartVisualObject::PanTo(const CZUVIPoint& pt)
 {
-    if (IsChart3D() || !HasAxes())
+    if (IsChart3D())
+    {
+        ScrollDiagram3D(pt.x - m_interaction.panLast.x, pt.y - m_interaction.panLast.y);
+        m_interaction.panLast = pt;
+        return;
+    }
+    if (!HasAxes())
         return;
     BOOL scrolled = FALSE;
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
@@ -211,6 +218,15 @@ void CZUVIChartVisualObject::PanTo(const CZUVIPoint& pt)
     SetDirty(TRUE, TRUE);
 }
 
+void CZUVIChartVisualObject::ScrollDiagram3D(double dx, double dy)
+{
+    if (m_pDiagram3D == nullptr)
+        return;
+    const CZUVIPoint& offset = m_pDiagram3D->GetScrollOffset();
+    m_pDiagram3D->SetScrollOffset(CZUVIPoint(offset.x + dx, offset.y + dy, offset.z));
+    SetDirty(TRUE, TRUE);
+}
+
 // While the mouse is held, a zoomed axis that asks for it un-zooms once a series on it reaches a
 // displayed end.
 void CZUVIChartVisualObject::AutoUnZoomAxes()
@@ -234,8 +250,8 @@ void CZUVIChartVisualObject::AutoUnZoomAxes()
 
 void CZUVIChartVisualObject::OnMouseUp(int button, const CZUVIPoint& pt)
 {
-    if (IsChart3D() && m_pDiagram3D != nullptr && m_pDiagram3D->IsMouseRotating())
-        m_pDiagram3D->MouseRotate(pt, FALSE);
+    if (m_pDiagram3D != nullptr && m_pDiagram3D->IsMouseRotating())
+        m_pDiagram3D->EndMouseRotate();
     if (SendMouseNotification(RUVO_ON_CHART_MOUSE_UP, button, pt, FALSE) || IsThumbnailMode())
         return;
     ZUVIChartInteractionState& state = m_interaction;
@@ -299,7 +315,13 @@ BOOL CZUVIChartVisualObject::OnMouseWheel(const CZUVIPoint& pt, short delta)
     {
         Zoom(config.zoomStep * notches, pt);
     }
-    else if (config.wheelMode == ZUVIChartMouseConfig::WheelScrolls && !IsChart3D())
+    else if (config.wheelMode == ZUVIChartMouseConfig::WheelScrolls && IsChart3D())
+    {
+        const double pixels = notches * 10.;
+        const BOOL vertical = IsKeyDown(config.wheelKey);
+        ScrollDiagram3D(vertical ? 0. : pixels, vertical ? pixels : 0.);
+    }
+    else if (config.wheelMode == ZUVIChartMouseConfig::WheelScrolls)
     {
         const BOOL vertical = IsKeyDown(config.wheelKey);
         BOOL scrolled = FALSE, scrolledX = FALSE;
@@ -342,7 +364,7 @@ BOOL CZUVIChartVisualObject::Zoom(int step, const CZUVIPoint& pt)
         if (m_pDiagram3D == nullptr)
             return FALSE;
         const double divisor = std::max(m_mouseConfig.zoomDivisor3D, 1) * 5.;
-        m_pDiagram3D->m_dblZoom = std::clamp(step / divisor + m_pDiagram3D->m_dblZoom, .1, 10.);
+        m_pDiagram3D->SetZoom(step / divisor + m_pDiagram3D->GetZoom());
         SetDirty(TRUE, TRUE);
         return TRUE;
     }
@@ -373,10 +395,14 @@ void CZUVIChartVisualObject::ZoomToSelection(BOOL zoomOut)
     {
         if (m_pDiagram3D == nullptr)
             return;
+        // What lies under the selection's centre moves to the diagram's centre.
+        CZUVIChartDiagram3D& view = *m_pDiagram3D;
+        const CZUVIPoint centre = view.FromScreen(CZUVIPoint((start.x + end.x) / 2., (start.y + end.y) / 2.));
         const double factor = std::max(m_mouseConfig.zoomDivisor3D, 1);
-        const double zoom = zoomOut ? m_pDiagram3D->m_dblZoom / factor : m_pDiagram3D->m_dblZoom * factor;
-        m_pDiagram3D->m_dblZoom = std::clamp(zoom, .1, 10.);
-        SetDirty(TRUE, TRUE);
+        view.SetZoom(zoomOut ? view.GetZoom() / factor : view.GetZoom() * factor);
+        const CZUVIRect& rect = view.GetDiagramRect();
+        const CZUVIPoint moved = view.ToScreen(centre);
+        ScrollDiagram3D((rect.left + rect.right) / 2. - moved.x, (rect.top + rect.bottom) / 2. - moved.y);
         return;
     }
     if (m_nSelectionDirection == 0)
@@ -452,8 +478,8 @@ BOOL CZUVIChartVisualObject::OnSetCursor(const CZUVIPoint& pt)
 {
     if (CZUVIBaseVisualObject::OnSetCursor(pt))
         return TRUE;
-    if (IsChart3D() && m_pDiagram3D != nullptr && m_pDiagram3D->IsMouseRotating() &&
-        (m_pDiagram3D->m_nRotationFlags & 4) != 0)
+    if (m_pDiagram3D != nullptr && m_pDiagram3D->IsMouseRotating() &&
+        (m_pDiagram3D->m_nRotationFlags & CZUVIChartDiagram3D::RotateCursor) != 0)
     {
         ::SetCursor(ZUVIGlobalData.LoadHandCursor());
         return TRUE;
@@ -571,6 +597,14 @@ BOOL CZUVIChartVisualObject::OnGesturePan(const CZUVIPoint& from, const CZUVIPoi
 {
     const BOOL vertical = std::abs(from.y - to.y) > 1.;
     const double pixels = vertical ? from.y - to.y : from.x - to.x;
+    if (IsChart3D() && m_pDiagram3D != nullptr)
+    {
+        // The content follows the finger; a pan that moved nothing is reported as over-pan.
+        const CZUVIPoint before = m_pDiagram3D->GetScrollOffset();
+        ScrollDiagram3D(to.x - from.x, to.y - from.y);
+        if (!(m_pDiagram3D->GetScrollOffset() == before))
+            return TRUE;
+    }
     BOOL scrolled = FALSE, scrolledX = FALSE;
     for (int i = 0; i < m_arAxes.GetSize() && !IsChart3D(); ++i)
     {
@@ -593,6 +627,33 @@ BOOL CZUVIChartVisualObject::OnGesturePan(const CZUVIPoint& from, const CZUVIPoi
     }
     overPan = vertical ? CZUVISize(0., -pixels) : CZUVISize(-pixels, 0.);
     return TRUE;
+}
+
+BOOL CZUVIChartVisualObject::OnMouseRotate(const ZUVIChartMouseRotation& rotation)
+{
+    const int count = GetSeriesCount(TRUE);
+    int shown = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        shown += pSeries != nullptr && pSeries->IsVisible() ? 1 : 0;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        if (pSeries == nullptr || !pSeries->IsVisible())
+            continue;
+        // Of several series only the one the drag started on turns.
+        ZUVIChartHitInfo hit;
+        if (shown > 1 && !pSeries->HitTest(rotation.start, hit))
+            continue;
+        if (pSeries->OnRotate(rotation.flags, rotation.last, rotation.current) != 0)
+        {
+            SetDirty(TRUE, TRUE);
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 HRESULT CZUVIChartVisualObject::get_accName(VARIANT varChild, BSTR* pszName)

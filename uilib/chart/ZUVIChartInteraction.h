@@ -37,6 +37,16 @@ struct ZUVIChartMouseConfig
     int wheelKey = -1;
 };
 
+// One step of a mouse rotation: where the drag started, the previous and the current mouse point,
+// and the diagram's rotation flags.
+struct ZUVIChartMouseRotation
+{
+    CZUVIPoint start;
+    CZUVIPoint last;
+    CZUVIPoint current;
+    int flags = 0;
+};
+
 struct ZUVIChartInteractionState
 {
     BOOL selecting = FALSE;

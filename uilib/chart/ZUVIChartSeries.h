@@ -178,6 +178,8 @@ public:
     BOOL HasSplitAxis() const;
     // The last visible point the renderer finds under the screen point: a data-point hit with its index.
     virtual BOOL HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit);
+    // A mouse rotation step offered to the series (flags as the 3-D view's); non-zero when taken.
+    virtual int OnRotate(int, const CZUVIPoint&, const CZUVIPoint&) { return 0; }
     // A point's tooltip: the series' name over its X and Y labels; the chart may write the description.
     virtual BOOL OnGetDataPointToolTip(int index, CString& title, CString& description);
     // Data labels: the text of a point and the geometry its renderer lays out for the label.

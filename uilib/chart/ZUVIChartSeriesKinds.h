@@ -408,7 +408,7 @@ public:
     BOOL MeasureDataLabels(CZUVIGraphicsManager* pGM, double& offset);
     // A mouse drag: flag 1 turns the pie by the angle swept around its centre, flag 2 tilts it
     // by the vertical move. 0 when there is no pie on the screen.
-    int OnRotate(int flags, const CZUVIPoint& previous, const CZUVIPoint& current);
+    int OnRotate(int flags, const CZUVIPoint& previous, const CZUVIPoint& current) override;
     // Degrees, held to 0..90.
     void SetTilt(double tilt);
     double GetTilt() const { return m_dblTilt; }

@@ -200,7 +200,10 @@ BOOL CZUVIChartVisualObject::UnZoom(BOOL redraw)
     if (IsChart3D())
     {
         if (m_pDiagram3D != nullptr)
-            m_pDiagram3D->m_dblZoom = 1.;
+        {
+            m_pDiagram3D->SetZoom(1.);
+            m_pDiagram3D->SetScrollOffset(CZUVIPoint());
+        }
     }
     else
     {

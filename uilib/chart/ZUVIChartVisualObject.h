@@ -416,6 +416,9 @@ public:
     void BeginZoomSelection(const CZUVIPoint& pt);
     void EndZoomSelection(const CZUVIPoint& pt);
     void BeginPan(const CZUVIPoint& pt);
+    // Offers a step of a mouse rotation to the shown series (with several, only to one under the
+    // drag's start); TRUE, with the chart redrawn, when one took it.
+    virtual BOOL OnMouseRotate(const ZUVIChartMouseRotation& rotation);
     // Sends a mouse message with the notification hit info, hit tested at the point unless it is
     // ready; whether the owner answered non-zero.
     BOOL SendMouseNotification(UINT message, int button, const CZUVIPoint& pt, BOOL hitInfoReady);
@@ -498,10 +501,14 @@ protected:
     LRESULT SendToOwner(UINT message, WPARAM wParam, LPARAM lParam);
     BOOL HitTestLegend(const CZUVIPoint& pt, ZUVIChartHitInfo& hit);
     BOOL HitTestSeries(const CZUVIPoint& pt, ZUVIChartHitInfo& hit);
+    // The nearest solid of a 3-D chart under the point.
+    BOOL HitTestShapes3D(const CZUVIPoint& pt, ZUVIChartHitInfo& hit);
     // Interaction steps (ZUVIChartInteraction.cpp).
     BOOL IsOwnerCapturing() const;
     BOOL OnScrollBarPress(const CZUVIPoint& pt);
     void PanTo(const CZUVIPoint& pt);
+    // A 3-D pan or scroll moves the projected diagram by the pixels.
+    void ScrollDiagram3D(double dx, double dy);
     void AutoUnZoomAxes();
     BOOL IsModifierSatisfied(int key) const;
     void DrawZoomSelection(CZUVIGraphicsManager* pGM);
