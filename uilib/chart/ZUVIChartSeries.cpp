@@ -79,6 +79,19 @@ void CZUVIChartSeries::SetFormula(const CZUVIChartBaseFormula* pFormula)
         m_pChart->SetDirty(TRUE, TRUE);
 }
 
+int CZUVIChartSeries::GetShadowAngle() const
+{
+    const int angle = m_format.m_element.m_shadow.m_nAngle;
+    return angle < 0 ? GetDefaultShadowAngle() : angle;
+}
+
+int CZUVIChartSeries::GetShadowTransparency() const
+{
+    const double opacity = m_pChart != nullptr ? m_pChart->GetOpacity() : m_format.m_element.m_brFill.GetOpacity();
+    const double transparency = m_format.m_element.m_shadow.m_nTransparency;
+    return int((1. - (100. - transparency) * .01 * opacity) * 100.);
+}
+
 BOOL CZUVIChartSeries::HasOwnPointsFormula() const
 {
     return m_pFormula != nullptr && m_pFormula->DrawsOwnPoints();

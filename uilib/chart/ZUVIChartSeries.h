@@ -161,6 +161,8 @@ public:
     void SetDataPointScreenRect(int index, const CZUVIRect& rect);
     // The plot rect of the series' axes; empty without both.
     virtual CZUVIRect GetAxesBoundingRect() const;
+    // The rect of the series' own title (the percent kinds'); empty.
+    virtual CZUVIRect GetSeriesTitleRect() const { return CZUVIRect(); }
     BOOL HasSplitAxis() const;
     // The last visible point the renderer finds under the screen point: a data-point hit with its index.
     virtual BOOL HitTest(const CZUVIPoint& point, ZUVIChartHitInfo& hit);
@@ -297,6 +299,19 @@ public:
     CZUVIChartBaseFormula* GetFormula() const { return m_pFormula.get(); }
     // The formula draws in place of the series' own points.
     BOOL HasOwnPointsFormula() const;
+
+    // Shadows, drawn under the series' shapes and markers outside 3-D: the element format's shadow
+    // switch; kinds that cannot cast one answer FALSE.
+    virtual BOOL HasShadow() const { return m_format.m_element.m_shadow.m_bEnabled; }
+    // Degrees, counter-clockwise from three o'clock.
+    virtual int GetDefaultShadowAngle() const { return 315; }
+    // The format's angle, the kind's default while that is negative.
+    int GetShadowAngle() const;
+    // The format's transparency (percent) thinned further by the chart's opacity.
+    int GetShadowTransparency() const;
+
+    // The chart draws first-pass series, with their error bars and markers, before all others.
+    BOOL m_bFirstPass = FALSE;
 
     ZUVIChartFormatSeries m_format;
     CString m_strFallbackName = _T("Series");

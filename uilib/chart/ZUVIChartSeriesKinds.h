@@ -37,6 +37,7 @@ public:
         : CZUVIChartSeries(pChart, category, chartType)
     {
     }
+    int GetDefaultShadowAngle() const override { return 45; }
 
     // The value the area is filled from; while automatic it is 0 and not part of the range.
     BOOL m_bAutoOrigin = TRUE;
@@ -53,6 +54,9 @@ public:
         : CZUVIChartSeries(pChart, category, chartType)
     {
     }
+    int GetDefaultShadowAngle() const override { return GetBarShadowAngle(*this); }
+    // Bars throw their shadow to the side their values grow from: 280 degrees along a vertical X axis, else 350.
+    static int GetBarShadowAngle(const CZUVIChartSeries& series);
 
     // Bars in a category stand side by side: the number of slots among the chart's shown bar
     // series on the same X axis (stacks count once), and this series' slot.
@@ -87,6 +91,7 @@ public:
         : CZUVIChartSeries(pChart, 10, chartType)
     {
     }
+    BOOL HasShadow() const override { return FALSE; }
 
     // The needles start at the origin; while automatic, at the X axis' crossing.
     BOOL m_bAutoOrigin = TRUE;
@@ -147,6 +152,7 @@ public:
     CZUVIChartLongSeries();
     explicit CZUVIChartLongSeries(CZUVIChartVisualObject* pChart, int capacity = DefaultCapacity,
                                   int growthStep = GrowthStep);
+    BOOL HasShadow() const override { return FALSE; }
 
     using CZUVIChartSeries::AddDataPoint;
     // Values only: the point's Y and its X (its index when it has none) go into the arrays.
@@ -243,6 +249,7 @@ public:
     static constexpr int PercentComponent = 6;
     static constexpr int GroupSumComponent = 8;
     static constexpr int GroupPercentComponent = 9;
+    BOOL HasShadow() const override { return FALSE; }
 
     // Component 1 of a percent series is its share; the group point reads the group's values.
     CZUVIChartValue GetDataPointValue(int index, int component) const override;
@@ -576,6 +583,7 @@ public:
 
     CZUVIChartBoxPlotSeries() : CZUVIChartBoxPlotSeries(nullptr) {}
     explicit CZUVIChartBoxPlotSeries(CZUVIChartVisualObject* pChart);
+    int GetDefaultShadowAngle() const override { return CZUVIChartBarSeries::GetBarShadowAngle(*this); }
 
     // One category's statistics; a mean or notch end that is not finite leaves that part out.
     int AddBox(double median, double boxLow, double boxHigh, double whiskerLow, double whiskerHigh,
@@ -698,6 +706,7 @@ public:
 
     CZUVIChartErrorBarsSeries() : CZUVIChartErrorBarsSeries(nullptr) {}
     explicit CZUVIChartErrorBarsSeries(CZUVIChartVisualObject* pChart);
+    BOOL HasShadow() const override { return FALSE; }
 
     // -1 stands for every option.
     void SetOptions(int options) { m_nOptions = options == -1 ? DrawUpper | DrawLower | DrawCaps : options; }
