@@ -452,6 +452,7 @@ TEST_F(ChartObjects, LayersLieUnderAndOverTheSeriesWithEffectsBeforeThem)
 
 TEST_F(ChartObjects, ThumbnailsKeepThemOnlyWithTheirFlag)
 {
+    const float fontSize = pFront->m_format.m_textFormat.GetFontSize();
     for (const UINT flags : {0u, UINT(CZUVIChartVisualObject::ThumbnailChartObjects)})
     {
         chart.log.clear();
@@ -460,7 +461,13 @@ TEST_F(ChartObjects, ThumbnailsKeepThemOnlyWithTheirFlag)
         const bool kept = flags != 0;
         EXPECT_EQ(kept, Find("back") < chart.log.size()) << flags;
         EXPECT_EQ(kept, Find("front") < chart.log.size()) << flags;
+        EXPECT_FLOAT_EQ(fontSize * 2.f / 3.f, pFront->m_format.m_textFormat.GetFontSize()) << "a smaller text";
     }
+    auto* pLate = new CLoggedObject(chart.log, "late");
+    chart.AddChartObject(pLate);
+    EXPECT_FLOAT_EQ(fontSize * 2.f / 3.f, pLate->m_format.m_textFormat.GetFontSize()) << "added in thumbnail mode";
+    chart.SetThumbnailMode(nullptr, 0);
+    EXPECT_FLOAT_EQ(fontSize, pFront->m_format.m_textFormat.GetFontSize()) << "back to its size";
 }
 
 TEST_F(ChartObjects, HitTestsTakeTheForegroundFirstAndAskTheObjectForItsTooltip)
