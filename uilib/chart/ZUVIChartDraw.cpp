@@ -346,6 +346,11 @@ std::vector<CZUVIChartSeries*> CZUVIChartVisualObject::GetDrawnSeries(BOOL rever
     return drawn;
 }
 
+std::vector<int> CZUVIChartVisualObject::GetPassesToRun() const
+{
+    return m_nSeriesDrawingPass == 0 ? std::vector<int>{1, 2} : std::vector<int>{m_nSeriesDrawingPass};
+}
+
 BOOL CZUVIChartVisualObject::IsInDrawingPass(const CZUVIChartSeries& series, int pass) const
 {
     return pass == 0 || !series.m_bFirstPass == (pass == 2);
@@ -408,8 +413,7 @@ void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVI
         OnDrawChartEffects(pGM);
     }
     const std::vector<CZUVIChartSeries*> drawn = GetDrawnSeries(TRUE);
-    for (int pass = std::max(m_nSeriesDrawingPass, 1); pass <= (m_nSeriesDrawingPass == 0 ? 2 : m_nSeriesDrawingPass);
-         ++pass)
+    for (const int pass : GetPassesToRun())
     {
         for (CZUVIChartSeries* pSeries : drawn)
         {
@@ -428,8 +432,7 @@ void CZUVIChartVisualObject::OnDrawSeriesErrorBars(CZUVIGraphicsManager* pGM, co
     PrepareChartEffects(pGM);
     OnDrawChartEffects(pGM);
     const std::vector<CZUVIChartSeries*> drawn = GetDrawnSeries(FALSE);
-    for (int pass = std::max(m_nSeriesDrawingPass, 1); pass <= (m_nSeriesDrawingPass == 0 ? 2 : m_nSeriesDrawingPass);
-         ++pass)
+    for (const int pass : GetPassesToRun())
     {
         for (CZUVIChartSeries* pSeries : drawn)
         {

@@ -593,6 +593,8 @@ protected:
                           BOOL errorBars);
     CZUVIRect GetPlotAreaFrame(const CZUVIRect& rectChartArea) const;
     CZUVIColor Get3DBackgroundColor();
+    // The current drawing pass, or both outside the diagram's drawing.
+    std::vector<int> GetPassesToRun() const;
     // Whether a series takes part in the current drawing pass.
     BOOL IsInDrawingPass(const CZUVIChartSeries& series, int pass) const;
     // Shown series with a renderer, in the order the series pass draws them.
