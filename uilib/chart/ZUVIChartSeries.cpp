@@ -88,7 +88,8 @@ int CZUVIChartSeries::GetShadowAngle() const
 int CZUVIChartSeries::GetShadowTransparency() const
 {
     const double opacity = m_pChart != nullptr ? m_pChart->GetOpacity() : m_format.m_element.m_brFill.GetOpacity();
-    const double transparency = m_format.m_element.m_shadow.m_nTransparency;
+    // A transparency set outside 0..100 would give the shadow brush an opacity outside 0..1.
+    const double transparency = std::clamp(m_format.m_element.m_shadow.m_nTransparency, 0, 100);
     return int((1. - (100. - transparency) * .01 * opacity) * 100.);
 }
 

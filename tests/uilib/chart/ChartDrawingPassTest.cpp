@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -208,6 +209,12 @@ TEST(ChartDrawingPass, ShadowSettingsByKind)
     EXPECT_EQ(35, line.GetShadowTransparency());
     chart.SetOpacity(.5);
     EXPECT_EQ(67, line.GetShadowTransparency()) << "a translucent chart thins its shadows";
+    chart.SetOpacity(1.);
+    for (const auto& [set, kept] : {std::pair{-20, 0}, std::pair{150, 100}})
+    {
+        line.m_format.m_element.m_shadow.m_nTransparency = set;
+        EXPECT_EQ(kept, line.GetShadowTransparency()) << set;
+    }
 
     CMeasuredChart bars;
     CZUVIChartSeries* pHorizontal = AddSeries(bars, 8, {1.});
