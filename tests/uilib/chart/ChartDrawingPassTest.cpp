@@ -3,9 +3,11 @@
 #include "ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
+#include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartObject.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <algorithm>
@@ -507,6 +509,47 @@ TEST_F(ChartObjects, HitTestsTakeTheForegroundFirstAndAskTheObjectForItsTooltip)
     EXPECT_TRUE(chart.OnGetToolTip(CZUVIPoint(140., 100.), text, description));
     EXPECT_EQ(CString(_T("back")), text);
     EXPECT_EQ(CString(_T("object")), description);
+}
+
+// Reads the colour a 3-D engine was told to clear to.
+struct EngineBackground : CZUVIEngine3D
+{
+    static CZUVIColor Of(const CZUVIEngine3D& engine) { return engine.*(&EngineBackground::m_clrBackground); }
+};
+
+TEST(ChartDrawingPass, ThreeDEngineClearsToTheAreaBehindTheSeries)
+{
+    const CZUVIColor plotFill(RGB(10, 20, 30)), areaFill(RGB(200, 100, 50));
+    struct Case
+    {
+        int category;
+        BOOL formatsSet;
+        const char* expected;
+    };
+    // The surface's plot is a rectangle; the 3-D bars' is not.
+    for (const Case& c :
+         {Case{25, TRUE, "plot"}, Case{21, TRUE, "area"}, Case{25, FALSE, "theme plot"}, Case{21, FALSE, "theme area"}})
+    {
+        SCOPED_TRACE(testing::Message() << c.category << " " << c.expected);
+        CMeasuredChart chart;
+        charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., kWidth, kHeight));
+        chart.SetChartType(c.category, 1, FALSE);
+        if (c.formatsSet)
+        {
+            chart.m_formatPlotArea.m_brFill = CZUVIBrush(plotFill);
+            chart.m_formatChartArea.m_brFill = CZUVIBrush(areaFill);
+        }
+        TestDib dib(kWidth, kHeight);
+        Paint(chart, dib, CZUVIGraphicsManager::kGDI);
+        ASSERT_NE(nullptr, chart.GetDiagram3D()->GetEngine());
+        const CZUVIChartThemeColors& theme = chart.GetThemeSet().GetColors();
+        const CZUVIColor expected = c.formatsSet ? (c.category == 25 ? plotFill : areaFill)
+                                                 : (c.category == 25 ? theme.PlotFill : theme.ChartFill).GetColor();
+        const CZUVIColor cleared = EngineBackground::Of(*chart.GetDiagram3D()->GetEngine());
+        EXPECT_EQ(expected.r, cleared.r);
+        EXPECT_EQ(expected.g, cleared.g);
+        EXPECT_EQ(expected.b, cleared.b);
+    }
 }
 
 TEST(ChartDrawingPass, LongestMajorTickOfTheMainAxes)
