@@ -3,7 +3,8 @@
 // hit tested and asked for tooltips; and effects prepared and drawn just before the series. The
 // chart owns both; the kinds are the application's, so these bases draw nothing.
 
-#include "platform/mfc/Mfc.h"
+#include "platform/mfc/MfcObject.h"
+#include "platform/mfc/MfcString.h"
 #include "uilib/chart/ZUVIChartFormats.h"
 #include "uilib/graphics/ZUVIPoint.h"
 #include "uilib/graphics/ZUVIRect.h"
