@@ -17,6 +17,7 @@
 #include <vector>
 
 class CZUVIChartAxis;
+class CZUVIChartObject;
 class CZUVIChartSeries;
 class CZUVIChartVisualObject;
 class CZUVIEngine3D;
@@ -59,6 +60,8 @@ public:
     // The values on either side of a scale break.
     double m_dblBreakFrom = 0.;
     double m_dblBreakTo = 0.;
+    // The chart object of a chart-object hit (its id in the first index).
+    CZUVIChartObject* m_pObject = nullptr;
     // Set for the owner's notifications: where and with which button (-1 for moves).
     CZUVIPoint m_point;
     int m_nButton = -1;

@@ -5,6 +5,7 @@
 // scrolls. Their grid is rings (or category polygons) and spokes.
 
 #include "uilib/chart/ZUVIChartAxisKinds.h"
+#include "uilib/graphics/ZUVIPointsArray.h"
 
 class CZUVIChartAxisPolarX;
 

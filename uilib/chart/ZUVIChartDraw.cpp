@@ -39,18 +39,23 @@ void CZUVIChartVisualObject::DrawPass(CZUVIGraphicsManager* pGM, DWORD drawFlags
     const BOOL cached = m_bCacheImage && pGM->GetParentGM() == nullptr;
     if (cached && (m_imageCache.IsNull() || m_imageCache.GetGraphicsManager() != pGM))
         m_bIsDirty = TRUE;
-    if (cached && !m_bIsDirty)
+    const BOOL pictureValid = cached && !m_bIsDirty;
+    if (pictureValid)
     {
-        // The chart has no moving part to draw over its picture: what is left is the notification.
         DrawCachedImage(pGM);
-        DrawZoomSelection(pGM);
-        NotifyAfterDraw(pGM, drawFlags & ~DWORD(VISUAL_DRAW_STATIC));
-        return;
+        drawFlags &= ~DWORD(VISUAL_DRAW_STATIC);
+        if (drawFlags == 0)
+        {
+            DrawZoomSelection(pGM);
+            return;
+        }
     }
+    // With the dynamic bit left over a valid picture, the chart is drawn over it on the manager itself.
     const BOOL antialiasing = pGM->IsAntialiasingEnabled();
     pGM->EnableAntialiasing(m_bAntialiasing);
     const CZUVIRect rect = m_rect;
-    CZUVIGraphicsManager* pImageGM = cached ? pGM->CreateOffScreenManager(m_rect, &m_imageCache) : nullptr;
+    CZUVIGraphicsManager* pImageGM =
+        cached && !pictureValid ? pGM->CreateOffScreenManager(m_rect, &m_imageCache) : nullptr;
     if (pImageGM != nullptr)
         m_rect = CZUVIRect(0., 0., rect.Width(), rect.Height());
     DrawChart(pImageGM != nullptr ? pImageGM : pGM);
@@ -99,6 +104,7 @@ void CZUVIChartVisualObject::PlaceElements(CZUVIGraphicsManager* pGM)
     if (IsDirty())
     {
         UpdateBarSeriesGroups();
+        UpdateFormulaSeries();
         RecalcLayout(pGM);
     }
     RecalcDataPointPositions(pGM);
@@ -124,6 +130,7 @@ void CZUVIChartVisualObject::DrawChart(CZUVIGraphicsManager* pGM)
         OnDrawDiagram(pGM, m_rectPlotArea, m_rectDiagram);
     }
     OnDrawChartTitle(pGM, m_strTitle, m_rectTitle, m_formatTitle);
+    OnDrawChartObjects(pGM, TRUE);
     if (!IsThumbnailMode())
     {
         if (m_rectDataTable.Width() != 0. && m_rectDataTable.Height() != 0.)
@@ -139,11 +146,20 @@ CZUVIEngine3D* CZUVIChartVisualObject::Begin3DPass(CZUVIGraphicsManager* pGM)
 {
     if (m_pDiagram3D == nullptr || m_pDiagram3D->GetEngine() == nullptr)
         return nullptr;
-    // An engine that paints off screen clears to the chart's own background.
-    const CZUVIBrush& background =
-        m_formatChartArea.m_brFill.IsEmpty() ? m_Theme.GetColors().ChartFill : m_formatChartArea.m_brFill;
-    m_pDiagram3D->GetEngine()->SetBackgroundColor(background.GetColor());
+    m_pDiagram3D->GetEngine()->SetBackgroundColor(Get3DBackgroundColor());
     return m_pDiagram3D->BeginDraw3D(pGM);
+}
+
+// An engine that paints off screen clears to what lies behind the series: the plot area where it
+// is a rectangle, else the chart area; the theme's colour while the format's has nothing set.
+CZUVIColor CZUVIChartVisualObject::Get3DBackgroundColor()
+{
+    const BOOL plot = IsPlotAreaFilled();
+    const CZUVIColor color = (plot ? m_formatPlotArea : m_formatChartArea).m_brFill.GetColor();
+    if (!color.IsEmpty())
+        return color;
+    CZUVIChartThemeColors& theme = m_Theme.GetColors();
+    return (plot ? theme.PlotFill : theme.ChartFill).GetColor();
 }
 
 void CZUVIChartVisualObject::OnDrawChartArea(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
@@ -151,13 +167,39 @@ void CZUVIChartVisualObject::OnDrawChartArea(CZUVIGraphicsManager* pGM, const CZ
     OnDrawChartElement(pGM, rect, m_formatChartArea, 0);
 }
 
-void CZUVIChartVisualObject::OnDrawPlotArea(CZUVIGraphicsManager* pGM, const CZUVIRect&, const CZUVIRect& rectPlotArea)
+// In 3-D the walls stand for the plot area and are drawn with the series. Polar stripes are drawn
+// though a polar plot is no rectangle.
+void CZUVIChartVisualObject::OnDrawPlotArea(CZUVIGraphicsManager* pGM, const CZUVIRect& rectChartArea,
+                                            const CZUVIRect& rectPlotArea)
 {
     if (IsChart3D())
         return;
-    if (IsPlotAreaFilled())
-        OnDrawChartElement(pGM, rectPlotArea, m_formatPlotArea, 1, FALSE, TRUE);
+    const BOOL framed = IsPlotAreaFilled() && rectChartArea.Width() >= 2. && rectChartArea.Height() >= 2.;
+    const CZUVIRect frame = framed ? GetPlotAreaFrame(rectChartArea) : CZUVIRect();
+    if (framed)
+        OnDrawChartElement(pGM, frame, m_formatPlotArea, 1, FALSE, TRUE);
     OnDrawAxesInterlace(pGM, rectPlotArea);
+    if (framed)
+        OnDrawChartElement(pGM, frame, m_formatPlotArea, 1, TRUE, FALSE);
+}
+
+// The union of the axes' plot rects; the chart area where no axes share the plot.
+CZUVIRect CZUVIChartVisualObject::GetPlotAreaFrame(const CZUVIRect& rectChartArea) const
+{
+    if (!HasAxes() || m_nCategory == 20 || IsChart3D())
+        return rectChartArea;
+    CZUVIRect united;
+    for (int i = 0; i < m_arAxes.GetSize(); ++i)
+    {
+        const CZUVIRect bounds = m_arAxes[i] != nullptr ? m_arAxes[i]->GetBoundingRect() : CZUVIRect();
+        if (bounds.IsRectEmpty())
+            continue;
+        if (united.IsRectEmpty())
+            united = bounds;
+        else
+            united.UnionRect(united, bounds);
+    }
+    return united;
 }
 
 // Stripes lie under the grid, the grid and axis lines under the series, labels, titles and scroll
@@ -175,9 +217,21 @@ void CZUVIChartVisualObject::OnDrawDiagram(CZUVIGraphicsManager* pGM, const CZUV
         OnDrawGridLines(pGM, rectPlotArea);
         OnDrawAxes(pGM, rectPlotArea);
     }
-    OnDrawSeries(pGM, rectPlotArea);
-    if (IsKeptInThumbnail(ThumbnailMarkers))
-        OnDrawSeriesMarkers(pGM, rectPlotArea);
+    OnDrawChartObjects(pGM, FALSE);
+    CZUVIRect clip = CZUVIBaseChartImpl::Normalized(rectPlotArea);
+    clip.bottom += 1.;
+    // First-pass series lie, with their error bars and markers, under all others.
+    for (const int pass : {1, 2})
+    {
+        m_nSeriesDrawingPass = pass;
+        pGM->SetClipRect(clip);
+        OnDrawSeries(pGM, rectPlotArea);
+        OnDrawSeriesErrorBars(pGM, rectPlotArea);
+        pGM->ReleaseClipArea();
+        if (IsKeptInThumbnail(ThumbnailMarkers))
+            OnDrawSeriesMarkers(pGM, rectPlotArea);
+    }
+    m_nSeriesDrawingPass = 0;
     if (!IsThumbnailMode())
         OnDrawSeriesDataLabels(pGM, rectPlotArea);
     if (!axes)
@@ -197,6 +251,16 @@ void CZUVIChartVisualObject::OnDrawChartTitle(CZUVIGraphicsManager* pGM, const C
                                               ZUVIChartFormatLabel& format)
 {
     if (!m_bShowTitle || !IsKeptInThumbnail(ThumbnailTitle) || rect.IsRectEmpty())
+        return;
+    OnDrawChartElement(pGM, rect, format, 2);
+    CZUVIBrush& brush = format.m_brText.IsEmpty() ? m_Theme.GetColors().TitleText : format.m_brText;
+    pGM->DrawText(text, rect, format.m_textFormat, brush);
+}
+
+void CZUVIChartVisualObject::OnDrawSeriesTitle(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                                               ZUVIChartFormatLabel& format, CZUVIChartSeries*)
+{
+    if (text.IsEmpty() || rect.IsRectEmpty() || !IsKeptInThumbnail(ThumbnailSeriesTitles))
         return;
     CZUVIBrush& brush = format.m_brText.IsEmpty() ? m_Theme.GetColors().TitleText : format.m_brText;
     pGM->DrawText(text, rect, format.m_textFormat, brush);
@@ -255,39 +319,125 @@ CZUVIRect CZUVIChartVisualObject::GetSeriesClipRect(const CZUVIChartSeries& seri
     if (IsChart3D() || m_nCategory == 25 || pX == nullptr || pY == nullptr)
         return CZUVIRect();
     CZUVIRect rect = CZUVIBaseChartImpl::Normalized(series.GetAxesBoundingRect());
-    if (rect.IsRectEmpty() || pX->HasSavedState() || pY->HasSavedState())
+    if (rect.IsRectEmpty())
+        return rect;
+    // A series' own title stands above or below its cell.
+    if (const CZUVIRect title = CZUVIBaseChartImpl::Normalized(series.GetSeriesTitleRect()); !title.IsRectEmpty())
+    {
+        rect.top = std::min(rect.top, title.top);
+        rect.bottom = std::max(rect.bottom, title.bottom);
+    }
+    if (pX->HasSavedState() || pY->HasSavedState())
         return rect;
     return CZUVIRect(rect.left - 1., rect.top - 1., rect.right + 1., rect.bottom + 1.);
 }
 
+std::vector<CZUVIChartSeries*> CZUVIChartVisualObject::GetDrawnSeries(BOOL reversible)
+{
+    std::vector<CZUVIChartSeries*> drawn;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        if (pSeries != nullptr && pSeries->IsVisible() && pSeries->GetChartImpl() != nullptr)
+            drawn.push_back(pSeries);
+    }
+    if (reversible && IsSeriesOrderReversed())
+        std::reverse(drawn.begin(), drawn.end());
+    return drawn;
+}
+
+std::vector<int> CZUVIChartVisualObject::GetPassesToRun() const
+{
+    return m_nSeriesDrawingPass == 0 ? std::vector<int>{1, 2} : std::vector<int>{m_nSeriesDrawingPass};
+}
+
+BOOL CZUVIChartVisualObject::IsInDrawingPass(const CZUVIChartSeries& series, int pass) const
+{
+    return pass == 0 || !series.m_bFirstPass == (pass == 2);
+}
+
+void CZUVIChartVisualObject::BeginSeriesShadow(CZUVIGraphicsManager* pGM, const CZUVIChartSeries& series)
+{
+    const ZUVIChartShadow& shadow = series.m_format.m_element.m_shadow;
+    const BOOL darkBackground = m_Theme.GetColors().ChartFill.GetColor().IsDark();
+    const CZUVISize& ratio = GetScaleRatio();
+    pGM->SetShadow(TRUE, darkBackground ? shadow.m_clrDark : shadow.m_clrLight, series.GetShadowTransparency(),
+                   series.GetShadowAngle(), shadow.m_nDistance * (ratio.cx + ratio.cy) / 2.);
+}
+
+// A fading series would show its shadow at full strength through its own translucent shapes.
+BOOL CZUVIChartVisualObject::CastsShadow(const CZUVIChartSeries& series, BOOL shadowSwitch) const
+{
+    return shadowSwitch && !IsThumbnailMode() && !IsChart3D() &&
+           !(series.IsAnimating() && series.GetAnimationStyle() == 3);
+}
+
+void CZUVIChartVisualObject::DrawSeriesInClip(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea,
+                                              CZUVIChartSeries& series, BOOL errorBars)
+{
+    CZUVIBaseChartImpl* pImpl = series.GetChartImpl();
+    const CZUVIRect clip = GetSeriesClipRect(series);
+    if (!clip.IsRectEmpty())
+        pGM->SetClipRect(clip);
+    pImpl->m_rectSeriesClip = clip.IsRectEmpty() ? rectPlotArea : clip;
+    {
+        const CZUVIChartAnimationClip animation(*pGM, series, rectPlotArea, clip);
+        const auto draw = [&]
+        {
+            if (errorBars)
+                pImpl->OnDrawSeriesErrorBars(pGM, rectPlotArea, &series);
+            else
+                pImpl->OnDrawSeries(pGM, rectPlotArea, &series);
+        };
+        if (CastsShadow(series, series.HasShadow()))
+        {
+            BeginSeriesShadow(pGM, series);
+            draw();
+            pGM->SetShadow(FALSE);
+        }
+        draw();
+    }
+    if (!errorBars && series.IsLegendPerPoint())
+        OnDrawSeriesTitle(pGM, series.GetName(), series.GetSeriesTitleRect(), m_formatTitle, &series);
+    pImpl->m_rectSeriesClip = CZUVIRect();
+    if (!clip.IsRectEmpty())
+        pGM->ReleaseClipArea();
+}
+
+// Outside the diagram's two passes (pass 0) both run here one after the other.
 void CZUVIChartVisualObject::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)
 {
-    // Error bars lie over every series, so that no neighbour's bar hides them.
-    for (const BOOL errorBars : {FALSE, TRUE})
+    if (!IsAnySeriesAnimating())
     {
-        for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+        PrepareChartEffects(pGM);
+        OnDrawChartEffects(pGM);
+    }
+    const std::vector<CZUVIChartSeries*> drawn = GetDrawnSeries(TRUE);
+    for (const int pass : GetPassesToRun())
+    {
+        for (CZUVIChartSeries* pSeries : drawn)
         {
-            CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
-            CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
-            if (pImpl == nullptr)
-                continue;
-            // Error bars wait until no series is growing or wiping in.
-            if (errorBars && IsAnySeriesAnimating())
-                return;
-            const CZUVIRect clip = GetSeriesClipRect(*pSeries);
-            if (!clip.IsRectEmpty())
-                pGM->SetClipRect(clip);
-            pImpl->m_rectSeriesClip = clip.IsRectEmpty() ? rectPlotArea : clip;
-            {
-                const CZUVIChartAnimationClip animation(*pGM, *pSeries, rectPlotArea, clip);
-                if (errorBars)
-                    pImpl->OnDrawSeriesErrorBars(pGM, rectPlotArea, pSeries);
-                else
-                    pImpl->OnDrawSeries(pGM, rectPlotArea, pSeries);
-            }
-            pImpl->m_rectSeriesClip = CZUVIRect();
-            if (!clip.IsRectEmpty())
-                pGM->ReleaseClipArea();
+            if (IsInDrawingPass(*pSeries, pass))
+                DrawSeriesInClip(pGM, rectPlotArea, *pSeries, FALSE);
+        }
+    }
+}
+
+// Error bars lie over the series of their pass, so that no neighbour's bar hides them; they wait
+// until no series is growing or wiping in.
+void CZUVIChartVisualObject::OnDrawSeriesErrorBars(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)
+{
+    if (IsAnySeriesAnimating())
+        return;
+    PrepareChartEffects(pGM);
+    OnDrawChartEffects(pGM);
+    const std::vector<CZUVIChartSeries*> drawn = GetDrawnSeries(FALSE);
+    for (const int pass : GetPassesToRun())
+    {
+        for (CZUVIChartSeries* pSeries : drawn)
+        {
+            if (pSeries->GetErrorBars() != nullptr && IsInDrawingPass(*pSeries, pass))
+                DrawSeriesInClip(pGM, rectPlotArea, *pSeries, TRUE);
         }
     }
 }
@@ -343,17 +493,55 @@ void CZUVIChartVisualObject::OnDrawDiagram3D(CZUVIGraphicsManager* pGM, const CZ
         OnDrawSeriesDataLabels(pGM, rectPlotArea);
 }
 
+// The format's shadow switch is read directly: kinds without a shadow of their shapes may still
+// give their markers one.
 void CZUVIChartVisualObject::OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea)
 {
-    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    for (CZUVIChartSeries* pSeries : GetDrawnSeries(FALSE))
     {
-        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
-        CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
-        if (pImpl == nullptr)
+        if (!IsInDrawingPass(*pSeries, m_nSeriesDrawingPass))
             continue;
+        CZUVIBaseChartImpl* pImpl = pSeries->GetChartImpl();
         const CZUVIChartAnimationClip animation(*pGM, *pSeries, rectPlotArea, GetSeriesClipRect(*pSeries));
+        if (CastsShadow(*pSeries, pSeries->m_format.m_element.m_shadow.m_bEnabled))
+        {
+            BeginSeriesShadow(pGM, *pSeries);
+            pImpl->OnDrawSeriesMarkers(pGM, pSeries, rectPlotArea);
+            pGM->SetShadow(FALSE);
+        }
         pImpl->OnDrawSeriesMarkers(pGM, pSeries, rectPlotArea);
     }
+}
+
+void CZUVIChartVisualObject::OnDrawChartObjects(CZUVIGraphicsManager* pGM, BOOL foreground)
+{
+    if (!IsKeptInThumbnail(ThumbnailChartObjects) || (foreground && IsAnySeriesAnimating()))
+        return;
+    for (const auto& pObject : m_chartObjects)
+    {
+        if (!pObject->m_bForeground != !foreground || !pObject->IsVisible() || pObject->m_rect.IsRectEmpty())
+            continue;
+        pGM->SetClipRect(pObject->m_rect);
+        pObject->OnDraw(pGM, m_rectDiagram);
+        pGM->ReleaseClipArea();
+    }
+}
+
+void CZUVIChartVisualObject::OnDrawChartEffects(CZUVIGraphicsManager* pGM)
+{
+    for (const auto& pEffect : m_chartEffects)
+    {
+        pEffect->OnPrepare(pGM);
+        pEffect->OnDraw(pGM);
+    }
+}
+
+void CZUVIChartVisualObject::PrepareChartEffects(CZUVIGraphicsManager* pGM)
+{
+    if (!IsDirty())
+        return;
+    for (const auto& pEffect : m_chartEffects)
+        pEffect->OnPrepare(pGM);
 }
 
 BOOL CZUVIChartVisualObject::IsAnySeriesAnimating() const

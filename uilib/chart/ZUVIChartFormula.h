@@ -95,6 +95,8 @@ public:
     const std::vector<double>& GetCoefficients() const { return m_arCoefficients; }
     // The curve's screen points of the last Recalc.
     const CZUVIPointsArray& GetPoints() const { return m_arPoints; }
+    // The curve is computed again at the next position pass.
+    void DropPoints() { m_arPoints.RemoveAll(); }
 
 protected:
     struct Sample

@@ -66,6 +66,7 @@ BOOL CZUVIChartVisualObject::HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo* pIn
     ZUVIChartHitInfo& hit = *pInfo;
     hit.m_nHitType = ZUVIChartHitInfo::HitNone;
     hit.m_nIndex1 = hit.m_nIndex2 = -1;
+    hit.m_pObject = nullptr;
     const DWORD flags = m_dwHitTestFlags;
     const CZUVIPoint scrolled(pt.x + m_ptScrollOffset.x, pt.y + m_ptScrollOffset.y);
     if (!m_rect.PtInRect(scrolled))
@@ -75,7 +76,7 @@ BOOL CZUVIChartVisualObject::HitTest(const CZUVIPoint& pt, ZUVIChartHitInfo* pIn
         hit.m_nHitType = ZUVIChartHitInfo::HitTitle;
         return TRUE;
     }
-    if (HitTestLegend(pt, hit) || HitTestSeries(pt, hit))
+    if (HitTestLegend(pt, hit) || HitTestSeries(pt, hit) || HitTestChartObjects(pt, hit))
         return TRUE;
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
     {
@@ -240,6 +241,26 @@ BOOL CZUVIChartVisualObject::HitTestShapes3D(const CZUVIPoint& pt, ZUVIChartHitI
         }
     }
     return nearest != DBL_MAX;
+}
+
+// Objects over the series answer before those under them.
+BOOL CZUVIChartVisualObject::HitTestChartObjects(const CZUVIPoint& pt, ZUVIChartHitInfo& hit)
+{
+    if ((m_dwHitTestFlags & ZUVIChartHitInfo::HitChartObject) == 0)
+        return FALSE;
+    for (const BOOL foreground : {TRUE, FALSE})
+    {
+        for (const auto& pObject : m_chartObjects)
+        {
+            if (!pObject->m_bForeground != !foreground || !pObject->IsVisible() || !pObject->HitTest(pt))
+                continue;
+            hit.m_nHitType = ZUVIChartHitInfo::HitChartObject;
+            hit.m_nIndex1 = pObject->m_nId;
+            hit.m_pObject = pObject.get();
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 BOOL CZUVIChartVisualObject::HitTestWithFlags(const CZUVIPoint& pt, ZUVIChartHitInfo* pInfo, DWORD flags)

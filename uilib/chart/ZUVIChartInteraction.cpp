@@ -569,6 +569,8 @@ BOOL CZUVIChartVisualObject::OnGetToolTip(const CZUVIPoint& pt, CString& text, C
             text = _T(" ");
         return answered;
     }
+    case ZUVIChartHitInfo::HitChartObject:
+        return hit.m_pObject->OnGetToolTip(text, description);
     case ZUVIChartHitInfo::HitScaleBreak:
         if (CZUVIChartAxis* pAxis = GetChartAxis(hit.m_nIndex1))
         {

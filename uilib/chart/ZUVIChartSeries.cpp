@@ -74,6 +74,20 @@ void CZUVIChartSeries::SetFormula(const CZUVIChartBaseFormula* pFormula, BOOL re
         m_pChart->SetDirty(TRUE, redraw);
 }
 
+int CZUVIChartSeries::GetShadowAngle() const
+{
+    const int angle = m_format.m_element.m_shadow.m_nAngle;
+    return angle < 0 ? GetDefaultShadowAngle() : angle;
+}
+
+int CZUVIChartSeries::GetShadowTransparency() const
+{
+    const double opacity = m_pChart != nullptr ? m_pChart->GetOpacity() : m_format.m_element.m_brFill.GetOpacity();
+    // A transparency set outside 0..100 would give the shadow brush an opacity outside 0..1.
+    const double transparency = std::clamp(m_format.m_element.m_shadow.m_nTransparency, 0, 100);
+    return int((1. - (100. - transparency) * .01 * opacity) * 100.);
+}
+
 BOOL CZUVIChartSeries::HasOwnPointsFormula() const
 {
     return m_pFormula != nullptr && m_pFormula->DrawsOwnPoints();

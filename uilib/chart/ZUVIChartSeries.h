@@ -352,6 +352,19 @@ public:
     virtual BOOL OnCalcVirtualValue(double x, CZUVIChartValue& value, DWORD_PTR userData) { return FALSE; }
     CZUVIPointsArray m_arVirtualPoints;
 
+    // Shadows, drawn under the series' shapes and markers outside 3-D: the element format's shadow
+    // switch; kinds that cannot cast one answer FALSE.
+    virtual BOOL HasShadow() const { return m_format.m_element.m_shadow.m_bEnabled; }
+    // Degrees, counter-clockwise from three o'clock.
+    virtual int GetDefaultShadowAngle() const { return 315; }
+    // The format's angle, the kind's default while that is negative.
+    int GetShadowAngle() const;
+    // The format's transparency (percent) thinned further by the chart's opacity.
+    int GetShadowTransparency() const;
+
+    // The chart draws first-pass series, with their error bars and markers, before all others.
+    BOOL m_bFirstPass = FALSE;
+
     ZUVIChartFormatSeries m_format;
     CString m_strFallbackName = _T("Series");
     BOOL m_bInLegend = TRUE;

@@ -161,6 +161,12 @@ CZUVIChartValue CZUVIChartErrorBarsSeries::GetDataPointValue(int index, int comp
     return m_pParentSeries->GetDataPointValueForErrorBars(index, component);
 }
 
+int CZUVIChartBarSeries::GetBarShadowAngle(const CZUVIChartSeries& series)
+{
+    const CZUVIChartAxis* pX = series.GetAxis(0);
+    return pX != nullptr && pX->IsVertical() ? 280 : 350;
+}
+
 void CZUVIChartBarSeries::RecalcClusterSize()
 {
     m_nClusterSize = 0;

@@ -39,6 +39,7 @@ public:
         : CZUVIChartSeries(pChart, category, chartType)
     {
     }
+    int GetDefaultShadowAngle() const override { return 45; }
 
     // A 3-D area grows; a flat one is wiped in.
     int GetDefaultAnimationStyle() const override;
@@ -58,6 +59,9 @@ public:
         : CZUVIChartSeries(pChart, category, chartType)
     {
     }
+    int GetDefaultShadowAngle() const override { return GetBarShadowAngle(*this); }
+    // Bars throw their shadow to the side their values grow from: 280 degrees along a vertical X axis, else 350.
+    static int GetBarShadowAngle(const CZUVIChartSeries& series);
 
     // Bars in a category stand side by side: the number of slots among the chart's shown bar
     // series on the same X axis (stacks count once), and this series' slot.
@@ -101,6 +105,7 @@ public:
         : CZUVIChartSeries(pChart, 10, chartType)
     {
     }
+    BOOL HasShadow() const override { return FALSE; }
 
     // Plain needles grow from their origin.
     double GetGrowthOrigin(int component) const override;
@@ -166,6 +171,7 @@ public:
     CZUVIChartLongSeries();
     explicit CZUVIChartLongSeries(CZUVIChartVisualObject* pChart, int capacity = DefaultCapacity,
                                   int growthStep = GrowthStep);
+    BOOL HasShadow() const override { return FALSE; }
 
     using CZUVIChartSeries::AddDataPoint;
     // Values only: the point's Y and its X (its index when it has none) go into the arrays.
@@ -266,6 +272,7 @@ public:
     static constexpr int PercentComponent = 6;
     static constexpr int GroupSumComponent = 8;
     static constexpr int GroupPercentComponent = 9;
+    BOOL HasShadow() const override { return FALSE; }
 
     // Component 1 of a percent series is its share; the group point reads the group's values.
     CZUVIChartValue GetDataPointValue(int index, int component) const override;
@@ -756,6 +763,7 @@ public:
 
     CZUVIChartBoxPlotSeries() : CZUVIChartBoxPlotSeries(nullptr) {}
     explicit CZUVIChartBoxPlotSeries(CZUVIChartVisualObject* pChart);
+    int GetDefaultShadowAngle() const override { return CZUVIChartBarSeries::GetBarShadowAngle(*this); }
 
     // One category's statistics; a mean or notch end that is not finite leaves that part out.
     int AddBox(double median, double boxLow, double boxHigh, double whiskerLow, double whiskerHigh,
@@ -881,6 +889,7 @@ public:
 
     CZUVIChartErrorBarsSeries() : CZUVIChartErrorBarsSeries(nullptr) {}
     explicit CZUVIChartErrorBarsSeries(CZUVIChartVisualObject* pChart);
+    BOOL HasShadow() const override { return FALSE; }
 
     // -1 stands for every option.
     void SetOptions(int options) { m_nOptions = options == -1 ? DrawUpper | DrawLower | DrawCaps : options; }

@@ -48,6 +48,7 @@ class CZUVIChartSurfaceSeries : public CZUVIChartSeries
 
 public:
     static constexpr int MaxLevelCount = 256;
+    BOOL HasShadow() const override { return FALSE; }
     enum ColorMode
     {
         ColorsThemeFirst = 0,

@@ -1,5 +1,6 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
+#include "uilib/chart/ZUVIBarChartImpl.h"
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartAxisPolar.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
@@ -110,6 +111,8 @@ void CZUVIChartVisualObject::SetChartType(int category, int chartType, BOOL redr
     m_nSeriesColorCount = 0;
     if (resetRanges)
         ResetAxesFixedRanges(FALSE);
+    // Effects belong to the kind of chart they were made for.
+    ClearChartEffects();
     // Long data keeps its series as they are: they hold numbers only.
     if (category != 14)
     {
@@ -581,6 +584,8 @@ void CZUVIChartVisualObject::SetThumbnailMode(const CObject* pOwner, UINT flags)
         if (m_arAxes[i] != nullptr)
             m_arAxes[i]->SetThumbnailMode(pOwner);
     }
+    for (const auto& pObject : m_chartObjects)
+        pObject->SetThumbnailMode(pOwner);
     if (m_pDiagram3D != nullptr)
         m_pDiagram3D->m_sizeLabelMargins = CZUVISize();
     SetDirty(TRUE, FALSE);
@@ -819,4 +824,66 @@ void CZUVIChartVisualObject::OnAxisZoomed(CZUVIChartAxis* pAxis)
 void CZUVIChartVisualObject::OnAxisScrolled(CZUVIChartAxis* pAxis)
 {
     SendToOwner(RUVO_ON_CHART_AXIS_SCROLLED, WPARAM(GetID()), LPARAM(pAxis));
+}
+
+void CZUVIChartVisualObject::AddChartObject(CZUVIChartObject* pObject)
+{
+    if (pObject == nullptr)
+        return;
+    pObject->SetThumbnailMode(m_pThumbnailOwner);
+    m_chartObjects.emplace_back(pObject);
+}
+
+void CZUVIChartVisualObject::AddChartEffect(CZUVIChartBaseEffect* pEffect)
+{
+    if (pEffect != nullptr)
+        m_chartEffects.emplace_back(pEffect);
+}
+
+void CZUVIChartVisualObject::ClearChartObjects()
+{
+    m_chartObjects.clear();
+}
+
+void CZUVIChartVisualObject::ClearChartEffects()
+{
+    m_chartEffects.clear();
+}
+
+double CZUVIChartVisualObject::GetMaxTickLength() const
+{
+    double longest = 0.;
+    for (const int id : {0, 2, 4})
+    {
+        if (const CZUVIChartAxis* pAxis = GetChartAxis(id))
+            longest = std::max(longest, pAxis->GetMajorTickLength());
+    }
+    return longest;
+}
+
+void CZUVIChartVisualObject::UpdateFormulaSeries()
+{
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pSeries = GetSeries(i);
+        if (auto* pTrend =
+                pSeries != nullptr ? DYNAMIC_DOWNCAST(CZUVIChartTrendFormula, pSeries->GetFormula()) : nullptr)
+            pTrend->DropPoints();
+    }
+}
+
+BOOL CZUVIChartVisualObject::IsSeriesOrderReversed()
+{
+    if ((m_nCategory != 28 && m_nCategory != 29) || GetSeriesCount() < 2)
+        return FALSE;
+    for (int i = 0; i < GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = GetSeries(i, FALSE);
+        if (pSeries == nullptr || !pSeries->IsVisible())
+            continue;
+        const auto* pBars = DYNAMIC_DOWNCAST(CZUVIBarChartImpl, pSeries->GetChartImpl());
+        if (pBars == nullptr || !pBars->IsSeriesOrderFlipped(pSeries))
+            return FALSE;
+    }
+    return TRUE;
 }

@@ -12,6 +12,7 @@
 #include "uilib/chart/ZUVIChartDataPoint.h"
 #include "uilib/chart/ZUVIChartFormats.h"
 #include "uilib/chart/ZUVIChartInteraction.h"
+#include "uilib/chart/ZUVIChartObject.h"
 #include "uilib/chart/ZUVIChartThemeSet.h"
 #include "uilib/graphics/ZUVIImage.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
@@ -356,6 +357,31 @@ public:
     virtual void OnDrawSeries3D(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
     virtual void OnDrawDiagram3D(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
     virtual void OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
+    virtual void OnDrawSeriesErrorBars(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea);
+    // A series' own title (the percent kinds'): the text alone, in the title's text format.
+    virtual void OnDrawSeriesTitle(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                                   ZUVIChartFormatLabel& format, CZUVIChartSeries* pSeries);
+    // Reversed bar clusters draw their series from the last to the first.
+    virtual BOOL IsSeriesOrderReversed();
+    // 1 while the first-pass series are drawn, 2 for the others, 0 outside the diagram's drawing.
+    int GetSeriesDrawingPass() const { return m_nSeriesDrawingPass; }
+    // The longest major tick mark of the primary axes and the depth axis.
+    virtual double GetMaxTickLength() const;
+    // Trend formulas drop their curves before a new layout.
+    virtual void UpdateFormulaSeries();
+
+    // Chart objects (drawn under or over the series) and chart effects (drawn before them); the
+    // chart owns both. Adding null does nothing.
+    void AddChartObject(CZUVIChartObject* pObject);
+    void AddChartEffect(CZUVIChartBaseEffect* pEffect);
+    void ClearChartObjects();
+    void ClearChartEffects();
+    int GetChartObjectCount() const { return int(m_chartObjects.size()); }
+    int GetChartEffectCount() const { return int(m_chartEffects.size()); }
+    virtual void OnDrawChartObjects(CZUVIGraphicsManager* pGM, BOOL foreground);
+    virtual void OnDrawChartEffects(CZUVIGraphicsManager* pGM);
+    // While the chart is dirty, every effect lays itself out.
+    virtual void PrepareChartEffects(CZUVIGraphicsManager* pGM);
 
     // Axis drawing steps, each calling one drawing operation of every axis, and the painters the
     // axes hand their lines, stripes, labels and scale breaks to. Each painter gets the value it
@@ -571,6 +597,27 @@ protected:
     ZUVIChartInteractionState m_interaction;
     ZUVIChartHitInfo m_notifyHit;
 
+    int m_nSeriesDrawingPass = 0;
+    // Shadow mode on the manager with the series' shadow settings.
+    void BeginSeriesShadow(CZUVIGraphicsManager* pGM, const CZUVIChartSeries& series);
+    // Shadows are left out in thumbnails, in 3-D and while the series fades in.
+    BOOL CastsShadow(const CZUVIChartSeries& series, BOOL shadowSwitch) const;
+    // One series' shapes (or error bars) in the clip of its axes, its shadow under them, its own
+    // title over them.
+    void DrawSeriesInClip(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea, CZUVIChartSeries& series,
+                          BOOL errorBars);
+    CZUVIRect GetPlotAreaFrame(const CZUVIRect& rectChartArea) const;
+    CZUVIColor Get3DBackgroundColor();
+    // The current drawing pass, or both outside the diagram's drawing.
+    std::vector<int> GetPassesToRun() const;
+    // Whether a series takes part in the current drawing pass.
+    BOOL IsInDrawingPass(const CZUVIChartSeries& series, int pass) const;
+    // Shown series with a renderer, in the order the series pass draws them.
+    std::vector<CZUVIChartSeries*> GetDrawnSeries(BOOL reversible);
+    BOOL HitTestChartObjects(const CZUVIPoint& pt, ZUVIChartHitInfo& hit);
+
 private:
     std::vector<CZUVIChartLegendVisualObject*> m_relatedLegends;
+    std::vector<std::unique_ptr<CZUVIChartObject>> m_chartObjects;
+    std::vector<std::unique_ptr<CZUVIChartBaseEffect>> m_chartEffects;
 };

@@ -456,17 +456,13 @@ TEST(ChartRenderer, DrawnChartShowsBarsLinesMarkersAndKeys)
     }
 }
 
-// Counts the series passes and records the owner's after-draw messages through a hidden window
-// above the chart's owner.
+// Counts the drawings of the chart and records the owner's after-draw messages through a hidden
+// window above the chart's owner.
 class CCountingChart : public CMeasuredChart
 {
 public:
-    void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea) override
-    {
-        ++seriesPasses;
-        CMeasuredChart::OnDrawSeries(pGM, rectPlotArea);
-    }
-    int seriesPasses = 0;
+    void OnPrepareDraw(CZUVIGraphicsManager*) override { ++drawings; }
+    int drawings = 0;
 };
 
 struct ChartOwnerRecorder
@@ -534,7 +530,7 @@ TEST_F(CachedChart, RepaintsFromItsPictureUntilSomethingChanges)
 {
     chart.SetCacheImage(TRUE);
     Paint(VISUAL_DRAW_STATIC);
-    EXPECT_EQ(1, chart.seriesPasses);
+    EXPECT_EQ(1, chart.drawings);
     const CZUVIRect bar = pBars->GetDataPointScreenRect(1);
     EXPECT_GT(bar.left, 20.) << "screen geometry in window coordinates, not the picture's";
     EXPECT_EQ(0xFF0000u, InTallestBar());
@@ -542,14 +538,14 @@ TEST_F(CachedChart, RepaintsFromItsPictureUntilSomethingChanges)
     EXPECT_TRUE(pBars->HitTest(CZUVIPoint((bar.left + bar.right) / 2., bar.bottom - 2.), hit));
 
     Paint(VISUAL_DRAW_STATIC);
-    EXPECT_EQ(1, chart.seriesPasses) << "nothing changed: the picture is drawn";
+    EXPECT_EQ(1, chart.drawings) << "nothing changed: the picture is drawn";
     EXPECT_EQ(0xFF0000u, InTallestBar());
     EXPECT_EQ(0u, dib.Pixel(10, 5) & 0xFFFFFF) << "the picture sits at the chart's corner";
     EXPECT_NE(0u, dib.Pixel(25, 15) & 0xFFFFFF) << "the chart area is in the picture";
 
     pBars->AddDataPoint(16.);
     Paint(VISUAL_DRAW_STATIC);
-    EXPECT_EQ(2, chart.seriesPasses) << "a new point draws the series again";
+    EXPECT_EQ(2, chart.drawings) << "a new point draws the series again";
     EXPECT_EQ(0xFF0000u, InTallestBar()) << "the point in the new picture";
     const CZUVIRect newest = pBars->GetDataPointScreenRect(3);
     EXPECT_EQ(0xFF0000u, dib.Pixel(int((newest.left + newest.right) / 2.), int(newest.top + 5.)) & 0xFFFFFF);
@@ -557,7 +553,7 @@ TEST_F(CachedChart, RepaintsFromItsPictureUntilSomethingChanges)
     chart.SetCacheImage(FALSE);
     Paint(VISUAL_DRAW_STATIC);
     Paint(VISUAL_DRAW_STATIC);
-    EXPECT_EQ(4, chart.seriesPasses) << "without the cache every paint draws";
+    EXPECT_EQ(4, chart.drawings) << "without the cache every paint draws";
 }
 
 TEST_F(CachedChart, OwnerHearsOfEachPass)
@@ -573,14 +569,15 @@ TEST_F(CachedChart, OwnerHearsOfEachPass)
         WORD reported;
         BOOL drawn;
     };
-    // Without the main bit nothing is drawn; with a valid picture only the notification is left.
+    // Without the main bit nothing is drawn; over a valid picture the dynamic bit draws the chart
+    // again and is what is reported.
     for (const Case& c : {Case{VISUAL_DRAW_DYNAMIC, 0, 2, FALSE}, Case{VISUAL_DRAW_STATIC, 1, 0, TRUE},
-                          Case{VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC, 1, 2, TRUE}})
+                          Case{VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC, 2, 2, TRUE}})
     {
         SCOPED_TRACE(c.flags);
         recorder.messages.clear();
         Paint(c.flags);
-        EXPECT_EQ(c.passes, chart.seriesPasses);
+        EXPECT_EQ(c.passes, chart.drawings);
         EXPECT_EQ(c.drawn, dib.Pixel(25, 15) != 0) << "chart area";
         ASSERT_EQ(c.reported != 0 ? 1u : 0u, recorder.messages.size());
         if (c.reported != 0)
@@ -593,7 +590,7 @@ TEST_F(CachedChart, OwnerHearsOfEachPass)
     chart.SetDirty();
     recorder.messages.clear();
     Paint(VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC);
-    EXPECT_EQ(2, chart.seriesPasses);
+    EXPECT_EQ(3, chart.drawings);
     ASSERT_EQ(1u, recorder.messages.size());
     EXPECT_EQ(3, HIWORD(recorder.messages[0].first)) << "a full drawing reports both bits";
     chart.SetOwner(nullptr);
