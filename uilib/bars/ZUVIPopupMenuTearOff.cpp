@@ -99,6 +99,9 @@ BOOL CZUVIPopupMenu::TearOffAtPoint(CPoint point)
     for (CZUVIToolBar* pExisting : CZUVIToolBar::GetToolbarList())
         if (UINT(pExisting->GetDlgCtrlID()) == uiBarId && pExisting->GetTopLevelFrame() == pFrame)
             pBar = pExisting;
+    // A bar torn off before keeps its size; a new one takes its content's.
+    UINT nSizeFlag = SWP_NOSIZE;
+    CSize sizeBar;
     if (pBar == nullptr)
     {
         CString strName = m_pParentButton->m_strText;
@@ -106,12 +109,16 @@ BOOL CZUVIPopupMenu::TearOffAtPoint(CPoint point)
         pBar = CreateTearOffBar(pFrame, uiBarId, strName);
         if (pBar == nullptr)
             return FALSE;
+        CRect rectWindow, rectClient;
+        pBar->GetWindowRect(rectWindow);
+        pBar->GetClientRect(rectClient);
+        sizeBar = pBar->CalcContentSize(FALSE) + rectWindow.Size() - rectClient.Size();
+        nSizeFlag = 0;
     }
-    CRect rectBar;
-    pBar->GetWindowRect(rectBar);
     CPoint ptBar = point;
     pFrame->ScreenToClient(&ptBar);
-    pBar->SetWindowPos(nullptr, ptBar.x, ptBar.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    // On top, so that the bars docked where it lands do not hide it.
+    pBar->SetWindowPos(&CWnd::wndTop, ptBar.x, ptBar.y, sizeBar.cx, sizeBar.cy, nSizeFlag | SWP_SHOWWINDOW);
     pBar->AdjustLayout();
     pFrame->RecalcLayout();
     CloseMenu(this, FALSE);

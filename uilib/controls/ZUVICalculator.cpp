@@ -869,18 +869,21 @@ void CZUVICalculator::ShowCommandMessage(UINT nID)
 
 void CZUVICalculator::OnMouseMove(UINT, CPoint point)
 {
-    if (!m_bTrackingMouse)
+    if (!m_bTracked)
     {
         TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
-        m_bTrackingMouse = ::TrackMouseEvent(&track);
+        m_bTracked = ::TrackMouseEvent(&track);
     }
     SetHotKey(KeyIndexAt(point));
 }
 
 void CZUVICalculator::OnMouseLeave()
 {
-    m_bTrackingMouse = FALSE;
-    SetHotKey(-1);
+    // The bar's own rules first: a focused bar keeps its highlight, and while a menu hook tracks the
+    // mouse the bar is still tracking.
+    CZUVIPopupMenuBar::OnMouseLeave();
+    if (HasOwner() && !m_bTracked)
+        SetHotKey(-1);
 }
 
 void CZUVICalculator::OnLButtonDown(UINT, CPoint point)

@@ -237,7 +237,6 @@ protected:
     CZUVIToolBarImages m_ImagesDigits;
     CZUVIToolBarImages m_ImagesOperations;
     CZUVIToolBarImages m_ImagesAdditional;
-    BOOL m_bTrackingMouse = FALSE;
 
     friend class CZUVICalculatorPopup;
 };

@@ -511,24 +511,26 @@ BOOL CZUVIColorDialog::PreTranslateMessage(MSG* pMsg)
 
 void CZUVIColorDialog::CopyColorToClipboard() const
 {
-    if (!::OpenClipboard(GetSafeHwnd()))
-        return;
-    ::EmptyClipboard();
     wchar_t text[64] = {};
     std::swprintf(text, 64, L"RGB(%d, %d, %d)", GetRValue(m_NewColor), GetGValue(m_NewColor), GetBValue(m_NewColor));
     const size_t nBytes = (std::wcslen(text) + 1) * sizeof(wchar_t);
     HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
     void* pText = hText != nullptr ? ::GlobalLock(hText) : nullptr;
+    // The clipboard is emptied only once the text is ready, so a failed copy keeps what it held.
     if (pText != nullptr)
     {
         std::memcpy(pText, text, nBytes);
         ::GlobalUnlock(hText);
-        if (::SetClipboardData(CF_UNICODETEXT, hText) != nullptr)
-            hText = nullptr;
+        if (::OpenClipboard(GetSafeHwnd()))
+        {
+            ::EmptyClipboard();
+            if (::SetClipboardData(CF_UNICODETEXT, hText) != nullptr)
+                hText = nullptr;
+            ::CloseClipboard();
+        }
     }
     if (hText != nullptr)
         ::GlobalFree(hText);
-    ::CloseClipboard();
 }
 
 // --- eyedropper ----------------------------------------------------------------------------------------

@@ -183,7 +183,8 @@ bool CallShAutoComplete(HWND edit, bool foldersOnly)
     const auto proc = reinterpret_cast<AutoCompleteProc>(::GetProcAddress(shlwapi, "SHAutoComplete"));
     const DWORD flags =
         SHACF_AUTOSUGGEST_FORCE_ON | SHACF_USETAB | (foldersOnly ? SHACF_FILESYS_DIRS : SHACF_FILESYS_ONLY);
-    const bool done = proc != nullptr && SUCCEEDED(proc(edit, flags));
+    // Only S_OK attaches completion; a stand-in that answers S_FALSE has attached nothing.
+    const bool done = proc != nullptr && proc(edit, flags) == S_OK;
     ::FreeLibrary(shlwapi);
     return done;
 }

@@ -302,30 +302,32 @@ BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocume
 
 BOOL CZUVISVGDocumentReader::Read(const BYTE* pData, UINT nBytes, CZUVISVG& root)
 {
-    CZUVIXmlDocument document;
-    CZUVIXmlElement element;
-    if (!Open(pData, nBytes, document, element, root.m_arMessages))
-        return FALSE;
-    return ReadElements(element, root);
+    return RefuseWhenOutOfMemory(root,
+                                 [&]
+                                 {
+                                     CZUVIXmlDocument document;
+                                     CZUVIXmlElement element;
+                                     return Open(pData, nBytes, document, element, root.m_arMessages) &&
+                                            ReadElements(element, root);
+                                 });
 }
 
 BOOL CZUVISVGDocumentReader::ReadElements(CZUVIXmlElement& element, CZUVISVG& root)
 {
-    try
-    {
-        if (!root.m_styleSheet.ReadDocument(element))
-            root.m_arMessages.Add(L"CZUVISVGImage: too many style rules, the rest are not applied");
-        const BOOL bRead = root.ReadViewBox(element, TRUE);
-        root.m_styleSheet.Clear();
-        return bRead;
-    }
-    catch (const std::bad_alloc&)
-    {
-    }
-    catch (CMemoryException* pException)
-    {
-        pException->Delete();
-    }
+    return RefuseWhenOutOfMemory(root,
+                                 [&]
+                                 {
+                                     if (!root.m_styleSheet.ReadDocument(element))
+                                         root.m_arMessages.Add(
+                                             L"CZUVISVGImage: too many style rules, the rest are not applied");
+                                     const BOOL bRead = root.ReadViewBox(element, TRUE);
+                                     root.m_styleSheet.Clear();
+                                     return bRead;
+                                 });
+}
+
+BOOL CZUVISVGDocumentReader::RefuseForLackOfMemory(CZUVISVG& root)
+{
     root.m_styleSheet.Clear();
     // What was built so far is dropped with the document.
     root.RemoveChildren();

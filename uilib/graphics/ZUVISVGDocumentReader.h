@@ -7,6 +7,7 @@
 
 #include "uilib/graphics/ZUVISVGGroup.h"
 
+#include <new>
 #include <vector>
 
 class CZUVISVGDocumentReader
@@ -49,6 +50,24 @@ public:
     // document that runs out of memory on the way is refused whole, with a message.
     static BOOL ReadElements(CZUVIXmlElement& element, CZUVISVG& root);
 
+    // The reading's answer; when it runs out of memory, the root emptied with a message and FALSE.
+    template <class Reading>
+    static BOOL RefuseWhenOutOfMemory(CZUVISVG& root, Reading reading)
+    {
+        try
+        {
+            return reading();
+        }
+        catch (const std::bad_alloc&)
+        {
+        }
+        catch (CMemoryException* pException)
+        {
+            pException->Delete();
+        }
+        return RefuseForLackOfMemory(root);
+    }
+
     struct ExpandedSize
     {
         unsigned long long nBytes;
@@ -61,4 +80,7 @@ public:
     // entities, entities that refer to themselves and external entities count as too large. Zero
     // bytes are left out, so wide encodings (UTF-16, UTF-32) are measured by their markup too.
     static ExpandedSize EstimateExpandedSize(const BYTE* pData, UINT nBytes);
+
+private:
+    static BOOL RefuseForLackOfMemory(CZUVISVG& root);
 };

@@ -39,7 +39,12 @@ public:
 
     int GetChildCount() const { return int(m_children.size()); }
     CZUVISVGBase* GetChild(int index) const { return m_children[size_t(index)].get(); }
-    void AddChild(CZUVISVGBase* pChild) { m_children.emplace_back(pChild); }
+    // Owned from the call on, even when the list cannot grow.
+    void AddChild(CZUVISVGBase* pChild)
+    {
+        std::unique_ptr<CZUVISVGBase> owned(pChild);
+        m_children.push_back(std::move(owned));
+    }
     // Drops the children and what is known of their rules.
     void RemoveChildren();
 

@@ -51,14 +51,26 @@ BOOL CZUVISVGImage::LoadFromString(const BYTE* pData, UINT nLength)
 {
     if (m_bClearOnLoad)
         m_document.m_arMessages.RemoveAll();
-    Clear();
     m_bMonochrome = 0;
-    return CZUVISVGDocumentReader::Read(pData, nLength, m_document);
+    return CZUVISVGDocumentReader::RefuseWhenOutOfMemory(m_document,
+                                                         [&]
+                                                         {
+                                                             Clear();
+                                                             return CZUVISVGDocumentReader::Read(pData, nLength,
+                                                                                                 m_document);
+                                                         });
 }
 
 BOOL CZUVISVGImage::ReadDocument(CZUVIXmlElement& element, ZUVISVGLimits* pSheetLimits)
 {
-    Clear();
+    const BOOL bCleared = CZUVISVGDocumentReader::RefuseWhenOutOfMemory(m_document,
+                                                                        [&]
+                                                                        {
+                                                                            Clear();
+                                                                            return TRUE;
+                                                                        });
+    if (!bCleared)
+        return FALSE;
     m_document.ShareLimits(pSheetLimits);
     const BOOL bRead = CZUVISVGDocumentReader::ReadElements(element, m_document);
     m_document.ShareLimits(nullptr);

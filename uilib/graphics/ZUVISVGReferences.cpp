@@ -4,6 +4,8 @@
 #include "uilib/graphics/ZUVISVGGroup.h"
 #include "uilib/graphics/ZUVISVGTokens.h"
 
+#include <memory>
+
 namespace
 {
 CString ReadUseHref(CZUVIXmlElement& use)
@@ -89,7 +91,7 @@ CZUVISVGBase* CZUVISVGBase::CreateCopy(CZUVISVGBase* pNewParent) const
     const CRuntimeClass* pClass =
         IsKindOf(RUNTIME_CLASS(CZUVISVGSymbol)) ? RUNTIME_CLASS(CZUVISVGViewBox) : GetRuntimeClass();
     CObject* pObject = pClass->CreateObject();
-    CZUVISVGBase* pCopy = DYNAMIC_DOWNCAST(CZUVISVGBase, pObject);
+    std::unique_ptr<CZUVISVGBase> pCopy(DYNAMIC_DOWNCAST(CZUVISVGBase, pObject));
     if (pCopy == nullptr)
     {
         delete pObject;
@@ -98,7 +100,7 @@ CZUVISVGBase* CZUVISVGBase::CreateCopy(CZUVISVGBase* pNewParent) const
     pCopy->m_pParent = pNewParent;
     pCopy->CopyFrom(*this);
     pCopy->m_pParent = pNewParent;
-    return pCopy;
+    return pCopy.release();
 }
 
 CZUVISVGBase* CZUVISVGBase::ReadUse(CZUVISVGBase* pParent, CZUVIXmlElement& use, CString& hrefText)
@@ -115,7 +117,8 @@ CZUVISVGBase* CZUVISVGBase::ReadUse(CZUVISVGBase* pParent, CZUVIXmlElement& use,
         pParent->AddMessage(L"CZUVISVGImage: use refers to an element that contains it: " + hrefText);
         return nullptr;
     }
-    CZUVISVGBase* pCopy = pFound->CreateCopy(pParent);
+    // Owned here until it is handed over: reading the use's attributes can run out of memory.
+    std::unique_ptr<CZUVISVGBase> pCopy(pFound->CreateCopy(pParent));
     if (pCopy == nullptr)
         return nullptr;
     pCopy->m_arTransforms.RemoveAll();
@@ -138,12 +141,12 @@ CZUVISVGBase* CZUVISVGBase::ReadUse(CZUVISVGBase* pParent, CZUVIXmlElement& use,
     }
     // The width and height of a "use" are those of the viewport it copies, which fits its viewBox
     // into them as its own would be.
-    if (auto* pViewport = DYNAMIC_DOWNCAST(CZUVISVGViewBox, pCopy))
+    if (auto* pViewport = DYNAMIC_DOWNCAST(CZUVISVGViewBox, pCopy.get()))
         pViewport->SetViewportSize(pParent->ReadLength(use, L"width", TRUE, TRUE, pViewport->m_dblWidth),
                                    pParent->ReadLength(use, L"height", FALSE, TRUE, pViewport->m_dblHeight));
     else
         pCopy->AppendUseScale(use, *pFound);
-    return pCopy;
+    return pCopy.release();
 }
 
 double CZUVISVGBase::GetRootSize(CZUVISVGBase* pParent, BOOL bHorizontal)

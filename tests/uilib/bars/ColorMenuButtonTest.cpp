@@ -173,6 +173,55 @@ TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheComman
     EXPECT_EQ(m_buttons[0]->deletedBars, 1);
 }
 
+// Dragged by the hand out of its tear-off caption, the popup becomes a bar of the frame where the
+// pointer left the caption, as large as its cells and above the bars there; a colour clicked in
+// that bar is the command's.
+TEST_F(ColorMenuButtonTest, DraggingTheTearOffCaptionOutMakesABarThatChooses)
+{
+    constexpr UINT kBarId = 0xE810;
+    m_buttons[0]->SetTearOffId(kBarId);
+    ASSERT_TRUE(m_buttons[0]->OpenMenu(&m_toolBars[0]));
+    auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_buttons[0]->GetPopupMenu());
+    ASSERT_NE(pPopup, nullptr);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    PumpFor(200);
+    const CRect rectCaption = pPopup->GetTearOffCaptionRect();
+    ASSERT_FALSE(rectCaption.IsRectEmpty());
+    CPoint ptFrom = rectCaption.CenterPoint();
+    pPopup->ClientToScreen(&ptFrom);
+    CRect rectPopup;
+    pPopup->GetWindowRect(rectPopup);
+    // Along the caption, out past the popup's side, still over the frame.
+    const CPoint ptTo(rectPopup.right + 120, ptFrom.y);
+    barstest::DragWithHand(ptFrom, ptTo);
+
+    EXPECT_FALSE(::IsWindow(hPopup));
+    CZUVIColorBar* pColorBar = nullptr;
+    for (CZUVIToolBar* pBar : CZUVIToolBar::GetToolbarList())
+        if (UINT(pBar->GetDlgCtrlID()) == kBarId)
+            pColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pBar);
+    ASSERT_NE(pColorBar, nullptr);
+    EXPECT_EQ(pColorBar->GetTopLevelFrame(), &m_frame);
+    EXPECT_TRUE(pColorBar->IsWindowVisible());
+    CRect rectBar;
+    pColorBar->GetWindowRect(rectBar);
+    EXPECT_GT(rectBar.left, ptFrom.x);
+    EXPECT_LE(rectBar.left, ptTo.x);
+    EXPECT_NEAR(rectBar.top, ptFrom.y, 2);
+
+    ASSERT_GE(pColorBar->GetButtonCount(), 3);
+    CPoint cell = pColorBar->GetButton(2)->Rect().CenterPoint();
+    pColorBar->ClientToScreen(&cell);
+    ASSERT_TRUE(rectBar.PtInRect(cell));
+    // Above the toolbar it was dragged over.
+    EXPECT_EQ(::WindowFromPoint(cell), pColorBar->GetSafeHwnd());
+    ClickAt(cell);
+    ASSERT_TRUE(PumpUntil([&] { return !m_frame.commands.empty(); }));
+    for (CZUVIColorMenuButton* pButton : m_buttons)
+        EXPECT_EQ(pButton->GetColor(), kPalette[2]);
+    EXPECT_EQ(m_frame.commands, std::vector<UINT>{kColorCommand});
+}
+
 // A bar torn off a button keeps the button's rows when docked along the top and its columns when
 // docked at a side: its cells lie in that many rows or columns.
 TEST_F(ColorMenuButtonTest, ATornOffBarDocksWithTheButtonsRowsAndColumns)

@@ -332,10 +332,11 @@ TEST_F(CalculatorTest, AnUnthemedDialogCalculatorDrawsAsTheBaseThemeAndTheBorder
 }
 
 // The key under the pointer lights up and the status bar shows the calculator's command; leaving
-// the keys puts both back.
+// a calculator without the focus puts both back.
 TEST_F(CalculatorTest, TheKeyUnderThePointerLightsUpAndTheStatusTextFollows)
 {
     CreateCalculator();
+    m_host.SetFocus();
     m_calculator.UpdateWindow();
     const CRect rectKey = m_calculator.GetKeyRect(CZUVICalculator::CommandDigit, 5);
     const CPoint ptFace(rectKey.left + 2, rectKey.top + 2);
@@ -356,6 +357,33 @@ TEST_F(CalculatorTest, TheKeyUnderThePointerLightsUpAndTheStatusTextFollows)
     ASSERT_TRUE(PumpUntil([this] { return m_host.statusMessages.back() == AFX_IDS_IDLEMESSAGE; }));
     m_calculator.UpdateWindow();
     EXPECT_EQ(ClientPixel(m_calculator, ptFace), clrCold);
+}
+
+// Outside a popup the bar's own leaving rule holds: a calculator that has the focus keeps its key
+// lit for the keyboard when the mouse leaves.
+TEST_F(CalculatorTest, AFocusedCalculatorKeepsItsKeyLitWhenTheMouseLeaves)
+{
+    CreateCalculator();
+    m_calculator.SetFocus();
+    m_calculator.UpdateWindow();
+    const CRect rectKey = m_calculator.GetKeyRect(CZUVICalculator::CommandDigit, 5);
+    const CPoint ptFace(rectKey.left + 2, rectKey.top + 2);
+    const COLORREF clrCold = ClientPixel(m_calculator, ptFace);
+    CPoint ptKey = rectKey.CenterPoint();
+    m_calculator.ClientToScreen(&ptKey);
+    MoveMouse(ptKey);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            m_calculator.UpdateWindow();
+            return ClientPixel(m_calculator, ptFace) != clrCold;
+        }));
+    CRect rectCalculator;
+    m_calculator.GetWindowRect(rectCalculator);
+    MoveMouse(CPoint(rectCalculator.right + 40, rectCalculator.top + 5));
+    PumpFor(300);
+    m_calculator.UpdateWindow();
+    EXPECT_NE(ClientPixel(m_calculator, ptFace), clrCold);
 }
 
 TEST(CalculatorPowInt, RaisesByRepeatedSquaring)

@@ -6,13 +6,16 @@
 #include "uilib/controls/ZUVIColorMenuButton.h"
 #include "resources/uilib/uilib_res.h"
 #include "platform/mfc/MfcHandleMap.h"
+#include "tests/support/ImportPatch.h"
 
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
 
 #include <commctrl.h>
 
+#include <cstring>
 #include <functional>
+#include <vector>
 
 using namespace editstest;
 
@@ -251,6 +254,106 @@ TEST(ColorDialogTest, CtrlCCopiesTheColourAsText)
                            EXPECT_EQ(ClipboardText(), L"RGB(255, 0, 0)");
                            ClickControl(dlg, IDCANCEL);
                        }});
+}
+
+void PutClipboardText(const wchar_t* pszText)
+{
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    const size_t nBytes = (std::wcslen(pszText) + 1) * sizeof(wchar_t);
+    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
+    std::memcpy(::GlobalLock(hText), pszText, nBytes);
+    ::GlobalUnlock(hText);
+    ::SetClipboardData(CF_UNICODETEXT, hText);
+    ::CloseClipboard();
+}
+
+// The copy's global memory, as the stand-ins see it handed out and given back.
+struct GlobalMemoryLog
+{
+    std::vector<HGLOBAL> allocated;
+    std::vector<HGLOBAL> freed;
+};
+GlobalMemoryLog g_globalMemory;
+
+template <class Function>
+Function SystemFunction(const wchar_t* pszDll, const char* pszName)
+{
+    return reinterpret_cast<Function>(::GetProcAddress(::GetModuleHandleW(pszDll), pszName));
+}
+
+HGLOBAL WINAPI LoggedGlobalAlloc(UINT uFlags, SIZE_T nBytes)
+{
+    const HGLOBAL hMemory = SystemFunction<decltype(&::GlobalAlloc)>(L"kernel32.dll", "GlobalAlloc")(uFlags, nBytes);
+    g_globalMemory.allocated.push_back(hMemory);
+    return hMemory;
+}
+
+HGLOBAL WINAPI LoggedGlobalFree(HGLOBAL hMemory)
+{
+    g_globalMemory.freed.push_back(hMemory);
+    return SystemFunction<decltype(&::GlobalFree)>(L"kernel32.dll", "GlobalFree")(hMemory);
+}
+
+LPVOID WINAPI RefusedGlobalLock(HGLOBAL)
+{
+    ::SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+}
+
+HANDLE WINAPI RefusedSetClipboardData(UINT, HANDLE)
+{
+    ::SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+    return nullptr;
+}
+
+// A copy whose memory cannot be locked leaves the clipboard as it was; one the clipboard refuses
+// leaves no text behind; either way the memory goes back, and the next Ctrl+C copies.
+TEST(ColorDialogTest, AFailedCopyFreesItsMemoryAndTheNextOneCopies)
+{
+    struct Failure
+    {
+        const char* pszDll;
+        const char* pszFunction;
+        void* pStandIn;
+        const wchar_t* pszLeft;
+    };
+    for (const Failure& failure :
+         {Failure{"kernel32.dll", "GlobalLock", reinterpret_cast<void*>(&RefusedGlobalLock), L"kept"},
+          Failure{"user32.dll", "SetClipboardData", reinterpret_cast<void*>(&RefusedSetClipboardData), L""}})
+    {
+        SCOPED_TRACE(failure.pszFunction);
+        PutClipboardText(L"kept");
+        g_globalMemory = {};
+        CZUVIColorDialog dialog(RGB(255, 0, 0));
+        const auto copy = [](CZUVIColorDialog& dlg)
+        {
+            dlg.GetDlgItem(IDOK)->SetFocus();
+            SendKey(VK_CONTROL);
+            Key('C');
+            SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
+            PumpFor(50);
+        };
+        RunDialog(dialog, {[&](CZUVIColorDialog& dlg)
+                           {
+                               const CImportPatch alloc("kernel32.dll", "GlobalAlloc",
+                                                        reinterpret_cast<void*>(&LoggedGlobalAlloc));
+                               const CImportPatch free("kernel32.dll", "GlobalFree",
+                                                       reinterpret_cast<void*>(&LoggedGlobalFree));
+                               const CImportPatch refusal(failure.pszDll, failure.pszFunction, failure.pStandIn);
+                               ASSERT_TRUE(alloc.IsPatched() && free.IsPatched() && refusal.IsPatched());
+                               copy(dlg);
+                           },
+                           [&](CZUVIColorDialog& dlg)
+                           {
+                               EXPECT_EQ(ClipboardText(), failure.pszLeft);
+                               ASSERT_EQ(g_globalMemory.allocated.size(), 1u);
+                               EXPECT_EQ(g_globalMemory.freed, g_globalMemory.allocated);
+                               copy(dlg);
+                               EXPECT_EQ(ClipboardText(), L"RGB(255, 0, 0)");
+                               ClickControl(dlg, IDCANCEL);
+                           }});
+    }
 }
 
 TEST(ColorDialogTest, EscapeWhilePickingBringsBackTheColourBefore)

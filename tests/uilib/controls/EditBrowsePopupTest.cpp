@@ -206,6 +206,44 @@ TEST_F(EditBrowsePopupTest, TheCalculatorIsTheOpenMenuAndAPressOutsideItClosesIt
     EXPECT_EQ(::GetFocus(), m_edit.GetSafeHwnd());
 }
 
+// In the popup the key under the real pointer lights up; the mouse leaving puts it out, unless the
+// bar is still tracking because a menu's mouse hook follows the pointer.
+TEST_F(EditBrowsePopupTest, ThePopupCalculatorsKeyLightsUpAndGoesOutWhenTheMouseLeavesUnlessStillTracked)
+{
+    CreateEdit(L"7");
+    m_edit.EnableCalculatorButton();
+    for (const BOOL bHooked : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bHooked ? "hook installed" : "no hook");
+        Click(ButtonCentre());
+        ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() != nullptr; }));
+        CZUVICalculator* pCalculator = m_edit.GetCalculatorPopup()->GetCalculator();
+        const CRect rectKey = pCalculator->GetKeyRect(CZUVICalculator::CommandDigit, 5);
+        const CPoint ptFace(rectKey.left + 2, rectKey.top + 2);
+        pCalculator->UpdateWindow();
+        const COLORREF clrCold = ClientPixel(*pCalculator, ptFace);
+        // Another point each round, so that the pointer really moves.
+        CPoint ptKey = rectKey.CenterPoint() + CSize(bHooked, bHooked);
+        pCalculator->ClientToScreen(&ptKey);
+        MoveMouse(ptKey);
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                pCalculator->UpdateWindow();
+                return ClientPixel(*pCalculator, ptFace) != clrCold;
+            }));
+
+        CZUVIToolBar::SetMenuHotTrackingHook(bHooked);
+        pCalculator->SendMessage(WM_MOUSELEAVE);
+        pCalculator->UpdateWindow();
+        EXPECT_EQ(ClientPixel(*pCalculator, ptFace) != clrCold, bool(bHooked));
+        CZUVIToolBar::SetMenuHotTrackingHook(FALSE);
+
+        Key(VK_ESCAPE);
+        ASSERT_TRUE(PumpUntil([this] { return m_edit.GetCalculatorPopup() == nullptr; }));
+    }
+}
+
 TEST_F(EditBrowsePopupTest, TheCalculatorClosesByButtonAltDownOrEscapeAndRefusesToDivideByZero)
 {
     CreateEdit(L"not a number");

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace shell_views_test
 {
@@ -355,6 +356,71 @@ TEST_F(ShellViewsTest, ListDeletionNoticesTakeOnlyTheItemTheyNameDespiteTheInter
         EXPECT_EQ(ItemNamed(L"one.bin") >= 0, bool(deletion.bRootFileShown));
         EXPECT_EQ(m_list.GetItemCount(), deletion.nCount);
     }
+}
+
+// The shell's "hide extensions of known file types" switch, on while it lives, as it was afterwards.
+class CHiddenExtensions
+{
+public:
+    CHiddenExtensions()
+    {
+        ::RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &m_key, nullptr);
+        DWORD dwSize = sizeof m_dwOld;
+        m_bHadValue = ::RegQueryValueExW(m_key, L"HideFileExt", nullptr, nullptr, reinterpret_cast<BYTE*>(&m_dwOld),
+                                         &dwSize) == ERROR_SUCCESS;
+        const DWORD dwHide = 1;
+        ::RegSetValueExW(m_key, L"HideFileExt", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwHide), sizeof dwHide);
+    }
+    ~CHiddenExtensions()
+    {
+        if (m_bHadValue)
+            ::RegSetValueExW(m_key, L"HideFileExt", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&m_dwOld),
+                             sizeof m_dwOld);
+        else
+            ::RegDeleteValueW(m_key, L"HideFileExt");
+        ::RegCloseKey(m_key);
+    }
+    CHiddenExtensions(const CHiddenExtensions&) = delete;
+    CHiddenExtensions& operator=(const CHiddenExtensions&) = delete;
+
+private:
+    static constexpr LPCWSTR kKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced";
+    HKEY m_key = nullptr;
+    DWORD m_dwOld = 0;
+    bool m_bHadValue = false;
+};
+
+// With extensions hidden, one.txt and one.bin both show as "one": deleting one of them takes that
+// one only.
+TEST_F(ShellViewsTest, ListDeletionNoticesTellFilesApartWhenExtensionsAreHidden)
+{
+    const CHiddenExtensions hidden;
+    WriteFile(m_strRoot + L"\\one.txt", 1);
+    ASSERT_TRUE(CreateList());
+    ASSERT_EQ(m_list.DisplayFolderByPath(m_strRoot), S_OK);
+    const int nBefore = m_list.GetItemCount();
+    const auto itemsNamedOne = [&]
+    {
+        std::vector<CString> paths;
+        for (int nItem = 0; nItem < m_list.GetItemCount(); ++nItem)
+        {
+            CString strPath;
+            if (m_list.GetItemText(nItem, 0) == L"one" && m_list.GetItemPath(strPath, nItem))
+                paths.push_back(strPath.Mid(strPath.ReverseFind(L'\\') + 1));
+        }
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    };
+    ASSERT_EQ(itemsNamedOne(), (std::vector<CString>{L"one.bin", L"one.txt"}));
+    m_manager.m_pfnNotificationLock = &StandInNotificationLock;
+    m_manager.m_pfnNotificationUnlock = &StandInNotificationUnlock;
+    g_standInNotice = {};
+    ASSERT_EQ(m_manager.ItemListFromPath(m_strRoot + L"\\one.txt", g_standInNotice.pidls[0]), S_OK);
+    ASSERT_TRUE(::DeleteFileW(m_strRoot + L"\\one.txt"));
+    m_list.SendMessage(ZUVIM_ON_SHELL_NOTIFY, 1, 2);
+    m_manager.FreeItemList(g_standInNotice.pidls[0]);
+    EXPECT_EQ(itemsNamedOne(), std::vector<CString>{L"one.bin"});
+    EXPECT_EQ(m_list.GetItemCount(), nBefore - 1);
 }
 
 TEST_F(ShellViewsTest, TreeFollowsFoldersMadeAndRemovedOnDisk)

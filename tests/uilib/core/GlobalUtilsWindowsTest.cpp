@@ -450,14 +450,31 @@ TEST_F(EditKeys, RichEditsRedo)
     rich.DestroyWindow();
 }
 
-TEST_F(EditKeys, AutoCompletionNeedsAnEdit)
+// Whether the system's SHAutoComplete attaches completion to an edit (Wine's answers S_FALSE and
+// attaches nothing).
+bool SystemAttachesCompletion(HWND edit)
+{
+    HMODULE shlwapi = ::LoadLibraryW(L"shlwapi.dll");
+    using AutoCompleteProc = HRESULT(WINAPI*)(HWND, DWORD);
+    const auto proc = reinterpret_cast<AutoCompleteProc>(::GetProcAddress(shlwapi, "SHAutoComplete"));
+    const bool attached = proc != nullptr && proc(edit, SHACF_FILESYS_ONLY) == S_OK;
+    ::FreeLibrary(shlwapi);
+    return attached;
+}
+
+// The answer says whether completion was attached, not merely that nothing failed.
+TEST_F(EditKeys, AutoCompletionNeedsAnEditAndSaysWhetherItWasAttached)
 {
     EXPECT_FALSE(WindowUtils().SetupEditAutoComplete(nullptr, FALSE));
     ::CoInitialize(nullptr);
+    CEdit scratch;
+    ASSERT_TRUE(scratch.Create(WS_CHILD, CRect(0, 0, 10, 10), CWnd::FromHandle(m_host), 9));
+    const BOOL bAttaches = SystemAttachesCompletion(scratch.GetSafeHwnd());
     wchar_t folder[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, folder);
-    EXPECT_TRUE(WindowUtils().SetupEditAutoComplete(&m_edit, TRUE, folder));
-    EXPECT_TRUE(WindowUtils().SetupEditAutoComplete(&m_edit, FALSE));
+    EXPECT_EQ(WindowUtils().SetupEditAutoComplete(&m_edit, TRUE, folder), bAttaches);
+    EXPECT_EQ(WindowUtils().SetupEditAutoComplete(&m_edit, FALSE), bAttaches);
+    scratch.DestroyWindow();
     ::CoUninitialize();
 }
 

@@ -223,17 +223,26 @@ TEST_F(SvgRender, OpacitiesGiveAlphaAndPremultipliedColours)
 TEST_F(SvgRender, GradientsRunBetweenTheirStops)
 {
     const GdiTransparency transparency;
-    const Pixels linear = Render(Document("<defs><linearGradient id='g'><stop offset='0' stop-color='#FF0000'/>"
-                                          "<stop offset='1' stop-color='#0000FF'/></linearGradient></defs>"
-                                          "<rect width='20' height='20' fill='url(#g)'/>"));
-    ASSERT_TRUE(linear.Valid());
-    // GDI lays a gradient out by its kind, not its points: the ends hold the two stops, whichever side.
-    const COLORREF left = linear.Color(0, 10);
-    const COLORREF right = linear.Color(19, 10);
-    EXPECT_TRUE(ColorNear(left, RGB(255, 0, 0), 30) || ColorNear(left, RGB(0, 0, 255), 30)) << std::hex << left;
-    EXPECT_TRUE(ColorNear(right, RGB(255, 0, 0), 30) || ColorNear(right, RGB(0, 0, 255), 30)) << std::hex << right;
-    EXPECT_FALSE(ColorNear(left, right, 100));
-    EXPECT_EQ(linear.Alpha(10, 10), 255);
+    // The first stop's colour lies where the gradient starts, whichever way its points run.
+    struct Direction
+    {
+        const char* attributes;
+        COLORREF left;
+        COLORREF right;
+    };
+    for (const Direction& direction :
+         {Direction{"", RGB(255, 0, 0), RGB(0, 0, 255)}, Direction{" x1='1' x2='0'", RGB(0, 0, 255), RGB(255, 0, 0)}})
+    {
+        SCOPED_TRACE(direction.attributes);
+        const Pixels linear = Render(Document(std::string("<defs><linearGradient id='g'") + direction.attributes +
+                                              "><stop offset='0' stop-color='#FF0000'/>"
+                                              "<stop offset='1' stop-color='#0000FF'/></linearGradient></defs>"
+                                              "<rect width='20' height='20' fill='url(#g)'/>"));
+        ASSERT_TRUE(linear.Valid());
+        EXPECT_TRUE(ColorNear(linear.Color(0, 10), direction.left, 30)) << std::hex << linear.Color(0, 10);
+        EXPECT_TRUE(ColorNear(linear.Color(19, 10), direction.right, 30)) << std::hex << linear.Color(19, 10);
+        EXPECT_EQ(linear.Alpha(10, 10), 255);
+    }
 
     const Pixels radial = Render(Document("<defs><radialGradient id='g'><stop offset='0' stop-color='#FFFFFF'/>"
                                           "<stop offset='1' stop-color='#000000'/></radialGradient></defs>"
@@ -1003,6 +1012,15 @@ std::vector<IconCase> IconCases()
          {{{5, 5}, kIconRed, 8}, {{15, 5}, kIconWhite, 8}, {{5, 12}, kIconWhite, 8}, {{15, 18}, kIconBlue, 8}},
          nullptr,
          nullptr},
+        {"a clip path's child clips where its transform puts it",
+         "<defs><clipPath id='c'><rect width='10' height='20' transform='translate(10 0)'/></clipPath></defs>"
+         "<rect width='20' height='20' fill='#FF0000' clip-path='url(#c)'/>",
+         {{{15, 10}, kIconRed, 8}, {{5, 10}, kIconWhite, 8}}},
+        // Both squares run the same way round, so only the even-odd rule leaves the inner one out.
+        {"a clip path's even-odd rule cuts the inner square out",
+         "<defs><clipPath id='c'><path d='M2 2 H18 V18 H2 Z M6 6 H14 V14 H6 Z' clip-rule='evenodd'/></clipPath>"
+         "</defs><rect width='20' height='20' fill='#FF0000' clip-path='url(#c)'/>",
+         {{{4, 10}, kIconRed, 8}, {{10, 10}, kIconWhite, 8}, {{1, 1}, kIconWhite, 8}}},
         {"radial gradient repeats past its circle",
          "<defs><radialGradient id='g' r='.25' spreadMethod='repeat'><stop offset='0' stop-color='#FF0000'/>"
          "<stop offset='1' stop-color='#0000FF'/></radialGradient></defs><rect width='20' height='20' fill='url(#g)'/>",
