@@ -1106,10 +1106,31 @@ void CZUVIGraphicsManagerGDI::DrawRotatedTextLine(const CString& text, const CZU
     ::TextOutW(m_pCurrentDC->GetSafeHdc(), Round(x), Round(y + descent), text, text.GetLength());
 }
 
+// A font selected into a DIB section's DC costs Wine a new glyph cache each time, tens of
+// microseconds; an axis measuring thousands of labels pays it thousands of times. A memory DC without
+// a DIB gives the same extents where units and resolution agree, so untransformed memory DCs measure
+// there.
+CDC* CZUVIGraphicsManagerGDI::TextMeasuringDC()
+{
+    CDC* dc = MeasuringDC();
+    if (dc == nullptr)
+        return nullptr;
+    const HDC hdc = dc->GetSafeHdc();
+    if (::GetObjectType(hdc) != OBJ_MEMDC || ::GetMapMode(hdc) != MM_TEXT || ::GetGraphicsMode(hdc) != GM_COMPATIBLE)
+        return dc;
+    if (m_dcTextMeasure.GetSafeHdc() == nullptr && !m_dcTextMeasure.CreateCompatibleDC(nullptr))
+        return dc;
+    const HDC measure = m_dcTextMeasure.GetSafeHdc();
+    if (::GetDeviceCaps(measure, LOGPIXELSX) != ::GetDeviceCaps(hdc, LOGPIXELSX) ||
+        ::GetDeviceCaps(measure, LOGPIXELSY) != ::GetDeviceCaps(hdc, LOGPIXELSY))
+        return dc;
+    return &m_dcTextMeasure;
+}
+
 CZUVISize CZUVIGraphicsManagerGDI::GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width,
                                                BOOL ignoreTextRotation)
 {
-    CDC* dc = MeasuringDC();
+    CDC* dc = TextMeasuringDC();
     if (dc == nullptr || (textFormat.IsWordWrap() && width == 0.))
         return CZUVISize();
     const auto font = HFONT(CreateTextFormat(textFormat));

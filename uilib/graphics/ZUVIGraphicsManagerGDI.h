@@ -224,11 +224,15 @@ private:
     // Hands the off-screen bitmap to the target image.
     void DeliverOffScreen();
     CDC* MeasuringDC() const { return m_pCurrentDC != nullptr ? m_pCurrentDC : m_pBoundDC; }
+    // The measuring DC, or a plain memory DC that measures the same extents faster.
+    CDC* TextMeasuringDC();
 
     static inline BOOL s_bTransparency = FALSE;
 
     CDC* m_pBoundDC = nullptr;
     CDC* m_pCurrentDC = nullptr;
+    // Made on the first measure that can use it.
+    CDC m_dcTextMeasure;
     std::unique_ptr<CZUVIMemDC> m_pMemDC;
     // An off-screen manager's surface.
     CZUVIOffScreenSurface m_offScreen;

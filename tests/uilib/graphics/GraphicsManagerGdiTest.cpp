@@ -393,6 +393,36 @@ TEST_F(GdiSceneTest, TextIsDrawnInsideItsRectangleAndMeasured)
     manager.EndDraw();
 }
 
+// Texts may be measured away from the DIB (a font selected into a DIB costs Wine a new glyph
+// cache); the sizes must be the ones the DIB itself gives, and its font is left as it was.
+TEST_F(GdiSceneTest, TextSizesAreTheOnesTheDrawingSurfaceMeasures)
+{
+    CZUVITextFormat format(L"Tahoma", 13.f);
+    const auto font = HFONT(manager.CreateTextFormat(format));
+    ASSERT_NE(font, nullptr);
+    const HGDIOBJ fontBefore = GetCurrentObject(dib.Dc(), OBJ_FONT);
+    const struct
+    {
+        const wchar_t* text;
+        double wrapWidth;
+    } cases[] = {{L"Wide", 0.}, {L"1E-09", 0.}, {L"WWW iii 0.000000001", 0.}, {L"Two\nlines, the second longer", 0.},
+                 {L"Words that wrap in a narrow box", 40.}};
+    for (const auto& c : cases)
+    {
+        format.SetWordWrap(c.wrapWidth > 0.);
+        CRect expected(0, 0, int(c.wrapWidth), c.wrapWidth > 0. ? 32767 : 0);
+        {
+            CDC* dc = CDC::FromHandle(dib.Dc());
+            CZUVIObjectSelector selector(*dc, font);
+            DrawTextW(dib.Dc(), c.text, -1, &expected, DT_CALCRECT | DT_NOCLIP | (c.wrapWidth > 0. ? DT_WORDBREAK : 0));
+        }
+        const CZUVISize measured = manager.GetTextSize(c.text, format, c.wrapWidth);
+        EXPECT_EQ(measured, CZUVISize(expected.Width(), expected.Height())) << CStringA(c.text).GetString();
+    }
+    EXPECT_EQ(GetCurrentObject(dib.Dc(), OBJ_FONT), fontBefore);
+    manager.EndDraw();
+}
+
 TEST_F(GdiSceneTest, FormatWithoutSizeOrFamilyTakesTheLibraryFont)
 {
     CZUVITextFormat format;
