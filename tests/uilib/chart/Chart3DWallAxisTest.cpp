@@ -11,6 +11,7 @@
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -40,6 +41,7 @@ public:
         {
             CZUVIChartSeries* pSeries = CreateSeries(21, CZUVIChartSeries::TypeSimple);
             AddSeries(pSeries);
+            pSeries->SetName(CString(L"Row ") + CString(wchar_t(L'A' + row)));
             for (const double value : {1., 2., 1., 1.5})
                 pSeries->AddDataPoint(value);
         }
@@ -74,10 +76,18 @@ public:
         CZUVIChartVisualObject::OnFillAxisStrip3D(pGM, geometry, brush, value);
     }
 
+    void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
+                         const CZUVIRect& rectLabel, const CZUVIRect& rectLabels, const CZUVIRect& rectPlot) override
+    {
+        m_labels.push_back(Label{pAxis->GetAxisId(), value, text});
+        CZUVIChartVisualObject::OnDrawAxisLabel(pGM, value, text, pAxis, rectLabel, rectLabels, rectPlot);
+    }
+
     void Render(TestDib& dib)
     {
         m_lines.clear();
         m_stripes.clear();
+        m_labels.clear();
         std::unique_ptr<CZUVIGraphicsManager> pGM(
             CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
         dib.Fill(0xFFFFFF);
@@ -88,8 +98,16 @@ public:
         pGM->BindDCEx(nullptr, FALSE);
     }
 
+    struct Label
+    {
+        int axisId;
+        double value;
+        CString text;
+    };
+
     std::vector<Line> m_lines;
     std::vector<Stripe> m_stripes;
+    std::vector<Label> m_labels;
 };
 
 bool SamePoint(const CZUVIPoint& a, const CZUVIPoint& b)
@@ -305,10 +323,11 @@ TEST(Chart3DWallAxes, TitlesFollowTheProjectedAxes)
             const double boxSide = side((box.left + box.right) / 2., (box.top + box.bottom) / 2.);
             EXPECT_LT(titleSide * boxSide, 0.) << "title and box on opposite sides of the axis";
             EXPECT_GT(std::abs(titleSide), axis.GetLabelDistance());
-            // Along the axis, about its middle.
-            const double along =
-                ((title.CentreX() - s.x) * (e.x - s.x) + (title.CentreY() - s.y) * (e.y - s.y)) / (length * length);
-            EXPECT_NEAR(.5, along, .25);
+            // Near the axis' middle: no farther than the labels and the title's own width.
+            const CZUVISize& labelSize = axis.GetLabelSize();
+            const double reach = 2. * axis.GetLabelDistance() + 1.2 * std::max(labelSize.cx, labelSize.cy) +
+                                 (title.right - title.left + title.bottom - title.top) / 2.;
+            EXPECT_LT(std::hypot(title.CentreX() - (s.x + e.x) / 2., title.CentreY() - (s.y + e.y) / 2.), reach);
         }
         const PixelSpread vertical = FindColour(dib, kTitleColours[0]);
         EXPECT_GT(vertical.bottom - vertical.top, vertical.right - vertical.left) << "the value title reads upwards";
@@ -325,6 +344,63 @@ TEST(Chart3DWallAxes, HiddenTitlesDrawNothing)
     TestDib dib(kWidth, kHeight);
     chart.Render(dib);
     EXPECT_EQ(0, FindColour(dib, RGB(255, 0, 0)).count);
+}
+
+// The depth axis names the series by the rows their bars stand in; with one shared row there is
+// no depth axis and the bars stand side by side.
+TEST(Chart3DWallAxes, DepthLabelsNameTheRowsOfTheBars)
+{
+    for (const int depthMode : {0, 1, 2})
+    {
+        SCOPED_TRACE(depthMode);
+        CWallChart chart;
+        chart.GetDiagram3D()->m_nSeriesDepthMode = depthMode;
+        TestDib dib(kWidth, kHeight);
+        chart.Render(dib);
+        const CZUVIChartAxis& z = *chart.GetChartAxis(4);
+        const BOOL rows = depthMode != 1;
+        EXPECT_EQ(rows, z.IsAxisVisible());
+        // Each series' first bar: its depth span and its span across the category.
+        double zLow[3], zHigh[3], xLow[3];
+        for (int s = 0; s < 3; ++s)
+        {
+            const CZUVIChartShape3D* pShape = chart.GetSeries(s)->GetDataPointShape3D(0);
+            ASSERT_NE(nullptr, pShape);
+            const CZUVIPointsArray& corners = pShape->GetModelPoints();
+            zLow[s] = xLow[s] = DBL_MAX, zHigh[s] = -DBL_MAX;
+            for (int i = 0; i < corners.GetSize(); ++i)
+            {
+                zLow[s] = std::min(zLow[s], corners[i].z), zHigh[s] = std::max(zHigh[s], corners[i].z);
+                xLow[s] = std::min(xLow[s], corners[i].x);
+            }
+        }
+        int depthLabels = 0;
+        for (const CWallChart::Label& label : chart.m_labels)
+        {
+            if (label.axisId != 4)
+                continue;
+            ++depthLabels;
+            // A row's label stands at the middle of its interval.
+            const double at = z.PointFromValue(label.value, FALSE);
+            const auto row = std::find_if(std::begin(zLow), std::end(zLow),
+                                          [&](const double& low) { return at > low && at < zHigh[&low - zLow]; });
+            ASSERT_NE(std::end(zLow), row) << label.value;
+            EXPECT_EQ(chart.GetSeries(int(row - zLow))->GetName(), label.text);
+        }
+        EXPECT_EQ(rows ? 3 : 0, depthLabels);
+        if (rows)
+        {
+            EXPECT_LT(zHigh[0], zLow[1]);
+            EXPECT_LT(zHigh[1], zLow[2]);
+            EXPECT_DOUBLE_EQ(xLow[0], xLow[2]);
+        }
+        else
+        {
+            EXPECT_DOUBLE_EQ(zLow[0], zLow[2]);
+            EXPECT_LT(xLow[0], xLow[1]);
+            EXPECT_LT(xLow[1], xLow[2]);
+        }
+    }
 }
 
 // Counts the normals and quadrangles the engine is given.
