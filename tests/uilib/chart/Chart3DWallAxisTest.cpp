@@ -6,6 +6,7 @@
 
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartShape3D.h"
+#include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
@@ -400,6 +401,46 @@ TEST(Chart3DWallAxes, DepthLabelsNameTheRowsOfTheBars)
             EXPECT_LT(xLow[0], xLow[1]);
             EXPECT_LT(xLow[1], xLow[2]);
         }
+    }
+}
+
+// A surface's walls go with the engine's pass; seen from below, an engine that paints by order
+// alone leaves the floor unfilled, which would cover the surface, and the wall flags stay as set.
+TEST(Chart3DWallAxes, SurfaceSeenFromBelowLeavesTheFloorUnfilled)
+{
+    constexpr COLORREF kFloor = RGB(255, 0, 0);
+    for (const double tilt : {20., -20.})
+    {
+        SCOPED_TRACE(tilt);
+        CZUVIChartVisualObject chart;
+        charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., kWidth, kHeight));
+        chart.SetChartType(25, 1, FALSE);
+        auto* pSurface = static_cast<CZUVIChartSurfaceSeries*>(chart.CreateSeries(25, 1));
+        chart.AddSeries(pSurface);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                pSurface->AddSurfacePoint(5., column, row);
+        chart.GetChartAxis(0)->SetFixedDisplayRange(0., 10., 2.);
+        CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
+        view.SetRotation(30., tilt, 0.);
+        ZUVIChartWallFormat& floor = view.m_wallFormats[0];
+        floor.m_brMain = floor.m_brTop = floor.m_brBottom = floor.m_brSides = CZUVIBrush(CZUVIColor(kFloor));
+        ASSERT_TRUE(view.GetEngine()->NeedsSorting());
+        TestDib dib(kWidth, kHeight);
+        std::unique_ptr<CZUVIGraphicsManager> pGM(
+            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+        dib.Fill(0xFFFFFF);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kWidth, kHeight));
+        ASSERT_TRUE(pGM->BeginDraw());
+        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+        const int floorPixels = FindColour(dib, kFloor).count;
+        if (tilt > 0.)
+            EXPECT_GT(floorPixels, 100);
+        else
+            EXPECT_EQ(0, floorPixels);
+        EXPECT_EQ(63, view.m_nWallMask);
     }
 }
 
