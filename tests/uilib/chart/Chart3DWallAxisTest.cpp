@@ -195,6 +195,42 @@ TEST(Chart3DWallAxes, TickMarksCrossTheWallSlabAtTheAxisEdge)
     }
 }
 
+// Minor ticks stand between the major ones, shorter in the ratio of the two tick lengths, and
+// end on the axis too.
+TEST(Chart3DWallAxes, MinorTicksAreShorterAndEndOnTheAxis)
+{
+    CWallChart chart;
+    // Without perspective every tick across the slab has one length on the screen.
+    chart.GetDiagram3D()->SetRotation(30., 20., 0.);
+    CZUVIChartAxis& y = *chart.GetChartAxis(0);
+    y.m_nMinorTickKind = CZUVIChartAxis::TickInside;
+    y.m_nMinorUnitCount = 2;
+    TestDib dib(kWidth, kHeight);
+    chart.Render(dib);
+    double majorLength = 0.;
+    std::vector<CWallChart::Line> minors;
+    for (const CWallChart::Line& line : chart.m_lines)
+    {
+        if (line.pFormat != &y.m_formatAxisLine || SamePoint(line.from, y.GetStartPoint()))
+            continue;
+        if (line.major)
+            majorLength = std::hypot(line.to.x - line.from.x, line.to.y - line.from.y);
+        else
+            minors.push_back(line);
+    }
+    ASSERT_GT(majorLength, 0.);
+    // A value axis' minors of 0..10 by 2 stand at each major below the top and halfway to the next.
+    ASSERT_EQ(10u, minors.size());
+    const double share = y.GetMinorTickLength() / y.GetMajorTickLength();
+    for (const CWallChart::Line& minor : minors)
+    {
+        SCOPED_TRACE(minor.value);
+        EXPECT_DOUBLE_EQ(0., std::fmod(minor.value, 1.));
+        EXPECT_TRUE(SamePoint(y.PointFromValue3D(minor.value, TRUE), minor.to));
+        EXPECT_NEAR(share * majorLength, std::hypot(minor.to.x - minor.from.x, minor.to.y - minor.from.y), .01);
+    }
+}
+
 // A wall side with only its first-wall flag draws the stripes P0-L0-L1-P1 on the wall at the
 // axis, the other flag L0-M0-M1-L1 across the second wall; the flags are the axis' own again after.
 TEST(Chart3DWallAxes, StripesLieOnTheWallTheSideAsksFor)
