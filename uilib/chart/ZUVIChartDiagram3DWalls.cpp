@@ -7,6 +7,7 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/chart/ZUVIEngine3D.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -30,10 +31,26 @@ double DistanceToSegment(const CZUVIPoint& pt, const CZUVIPoint& a, const CZUVIP
 constexpr int kInnerFace[CZUVIChartShape3DWall::WallCount] = {CZUVIChartSide3D::SideTop, CZUVIChartSide3D::SideRight,
                                                               CZUVIChartSide3D::SideFront, CZUVIChartSide3D::SideLeft,
                                                               CZUVIChartSide3D::SideBack};
-// The face of each wall that looks away from the box.
+// The face of each wall across the slab from the one above.
 constexpr int kOuterFace[CZUVIChartShape3DWall::WallCount] = {CZUVIChartSide3D::SideBottom, CZUVIChartSide3D::SideLeft,
                                                               CZUVIChartSide3D::SideBack, CZUVIChartSide3D::SideRight,
                                                               CZUVIChartSide3D::SideFront};
+
+// Whether the model point lies on the side's face (within its bounds).
+bool FaceHolds(const CZUVIChartShape3D& shape, int side, const CZUVIPoint& pt)
+{
+    constexpr double kOnFace = 1e-9;
+    CZUVIPointsArray points;
+    shape.GetSidePoints(points, side, CZUVIChartShape3D::PointsModel);
+    const auto within = [&](double CZUVIPoint::*coordinate)
+    {
+        double low = DBL_MAX, high = -DBL_MAX;
+        for (int i = 0; i < points.GetSize(); ++i)
+            low = std::min(low, points[i].*coordinate), high = std::max(high, points[i].*coordinate);
+        return pt.*coordinate >= low - kOnFace && pt.*coordinate <= high + kOnFace;
+    };
+    return within(&CZUVIPoint::x) && within(&CZUVIPoint::y) && within(&CZUVIPoint::z);
+}
 }  // namespace
 
 CZUVIEngine3D* CZUVIChartDiagram3D::BeginDraw3D(CZUVIGraphicsManager* pGM)
@@ -206,12 +223,6 @@ CZUVIChartSide3D* CZUVIChartDiagram3D::FindTickSide(int axisId)
     CZUVIPoint start, end;
     if (!GetAxisEndPoints(axisId, start, end))
         return nullptr;
-    constexpr double kOnFace = 1e-9;
-    const auto holds = [](const CZUVIRect& x, const CZUVIRect& yz, const CZUVIPoint& pt)
-    {
-        return pt.x >= x.left - kOnFace && pt.x <= x.right + kOnFace && pt.y >= yz.left - kOnFace &&
-               pt.y <= yz.right + kOnFace && pt.z >= yz.top - kOnFace && pt.z <= yz.bottom + kOnFace;
-    };
     CZUVIChartSide3D* pFound = nullptr;
     for (int position = 0; position < CZUVIChartShape3DWall::WallCount; ++position)
     {
@@ -223,17 +234,7 @@ CZUVIChartSide3D* CZUVIChartDiagram3D::FindTickSide(int axisId)
             // The faces across the slab hold no edge of its thickness.
             if (index == kInnerFace[position] || index == kOuterFace[position])
                 continue;
-            CZUVIPointsArray points;
-            wall.GetSidePoints(points, index, CZUVIChartShape3D::PointsModel);
-            // Bounds of the face: x in the first rect, y and z in the second.
-            CZUVIRect x(DBL_MAX, 0., -DBL_MAX, 0.), yz(DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX);
-            for (int i = 0; i < points.GetSize(); ++i)
-            {
-                x.left = std::min(x.left, points[i].x), x.right = std::max(x.right, points[i].x);
-                yz.left = std::min(yz.left, points[i].y), yz.right = std::max(yz.right, points[i].y);
-                yz.top = std::min(yz.top, points[i].z), yz.bottom = std::max(yz.bottom, points[i].z);
-            }
-            if (!holds(x, yz, start) || !holds(x, yz, end))
+            if (!FaceHolds(wall, index, start) || !FaceHolds(wall, index, end))
                 continue;
             CZUVIChartSide3D& side = wall.GetSide(index);
             if (side.m_bFrontFacing)
