@@ -201,7 +201,8 @@ void CZUVIChartDiagram3D::SetupWallAxes()
         const CZUVIChartAxis* pAxis = m_pChart->GetChartAxis(id);
         if (pAxis == nullptr)
             continue;
-        if (CZUVIChartSide3D* pTickSide = FindTickSide(id))
+        CZUVIChartSide3D* pTickSide = pAxis->IsAxisVisible() ? FindTickSide(id) : nullptr;
+        if (pTickSide != nullptr)
             pTickSide->m_nTickAxisId = id;
         for (const int which : {1, 2})
         {

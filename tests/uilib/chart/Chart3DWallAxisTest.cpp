@@ -397,6 +397,7 @@ TEST(Chart3DWallAxes, DepthLabelsNameTheRowsOfTheBars)
         const CZUVIChartAxis& z = *chart.GetChartAxis(4);
         const BOOL rows = depthMode != 1;
         EXPECT_EQ(rows, z.IsAxisVisible());
+        EXPECT_EQ(rows, chart.GetDiagram3D()->HasTickSide(4)) << "a hidden axis has no ticks on a wall";
         // Each series' first bar: its depth span and its span across the category.
         double zLow[3], zHigh[3], xLow[3];
         for (int s = 0; s < 3; ++s)
