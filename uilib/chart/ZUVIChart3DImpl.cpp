@@ -149,7 +149,7 @@ void CZUVIChart3DPass::Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded)
         }
     }
     const BOOL translucent = chart.GetOpacity() < 1.;
-    if (translucent || backSidesNeeded)
+    if ((translucent && pDiagram->m_bBackFacesOfTranslucent) || backSidesNeeded)
         front.insert(front.begin(), back.begin(), back.end());
     const BOOL flipped = pDiagram->GetYRotation() < -90. || pDiagram->GetYRotation() > 90.;
     if (pEngine->NeedsSorting() || translucent || pDiagram->m_bWallsAsShapes)

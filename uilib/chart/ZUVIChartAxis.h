@@ -14,6 +14,7 @@
 #include "uilib/graphics/ZUVIRect.h"
 
 #include <cfloat>
+#include <initializer_list>
 #include <vector>
 
 class CZUVIChartAxis;
@@ -21,6 +22,8 @@ class CZUVIChartObject;
 class CZUVIChartSeries;
 class CZUVIChartVisualObject;
 class CZUVIEngine3D;
+class CZUVIChartDiagram3D;
+class CZUVIChartSide3D;
 class CZUVIGraphicsManager;
 
 // The hit information the chart fills for a point.
@@ -327,9 +330,17 @@ public:
     // The wall (a CZUVIChartShape3DWall position, or -1) the grid lines cross first (which 1) or
     // second (which 2).
     int GetGridWall(int which) const;
-    // A wall of the 3-D view draws the grid lines of the axis that lie on it: those on the wall of
-    // the first neighbour edge, or those across the second.
+    // A wall of the 3-D view draws the grid lines and stripes of the axis that lie on it: those on
+    // the wall of the first neighbour edge, or those across the second.
     virtual void OnDrawWallGridLines(CZUVIEngine3D* pEngine, BOOL firstWall);
+    virtual void OnFillWallInterlace(CZUVIEngine3D* pEngine, BOOL firstWall);
+    // The axis line, and tick marks across the wall side that carries the axis' edge.
+    virtual void OnDrawWallTickMarks(CZUVIEngine3D* pEngine, const CZUVIChartSide3D& side);
+    // The title beside the projected axis, turned along it, on the side away from the box.
+    virtual void OnDrawAxisTitle3D(CZUVIGraphicsManager* pGM);
+    // The coordinate of a model point along the axis' own dimension, and the point with it set.
+    double GetOwnCoordinate(const CZUVIPoint& model) const;
+    void SetOwnCoordinate(CZUVIPoint& model, double coordinate) const;
     const CZUVIPoint& GetModelStart() const { return m_ptModelStart; }
     const CZUVIPoint& GetModelEnd() const { return m_ptModelEnd; }
     double GetProjectedLength() const { return m_dblProjectedLength; }
@@ -495,9 +506,12 @@ protected:
     BOOL CanDrawScale() const;
     // In a 3-D chart values map into the model space of its 3-D view.
     BOOL IsMappedInModel() const;
-    // The coordinate of a model point along the axis' own dimension, and the point with it set.
-    double GetOwnCoordinate(const CZUVIPoint& model) const;
-    void SetOwnCoordinate(CZUVIPoint& model, double coordinate) const;
+    void FillInterlace3D(CZUVIGraphicsManager* pGM);
+    void FillWallStripe(CZUVIGraphicsManager* pGM, const CZUVIChartDiagram3D& diagram,
+                        std::initializer_list<CZUVIPoint> corners, CZUVIBrush& brush, double value);
+    // The screen points of a model coordinate: on the axis, and the ends of its grid line on the
+    // first wall and across the second.
+    void GetWallPoints(double coordinate, CZUVIPoint& onAxis, CZUVIPoint& first, CZUVIPoint& second) const;
     void DrawGridLines3D(CZUVIGraphicsManager* pGM, BOOL major);
     void DrawGridSegment3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to, BOOL major,
                            double value);

@@ -6,6 +6,8 @@
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartShape3D.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/ZUVIChartThemeColors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,17 +78,25 @@ CZUVIPoint CZUVIChartAxis::PointFromValue3D(double value, BOOL noCategoryShift) 
 
 BOOL CZUVIChartAxis::GetGridLine3D(double value, CZUVIPoint& first, CZUVIPoint& second) const
 {
+    if (DiagramOf(m_pChart) == nullptr)
+        return FALSE;
+    CZUVIPoint onAxis;
+    GetWallPoints(PointFromValue(value, TRUE), onAxis, first, second);
+    return TRUE;
+}
+
+void CZUVIChartAxis::GetWallPoints(double coordinate, CZUVIPoint& onAxis, CZUVIPoint& first, CZUVIPoint& second) const
+{
     const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
     if (pDiagram == nullptr)
-        return FALSE;
-    const double coordinate = PointFromValue(value, TRUE);
+        return;
     CZUVIPoint onFirstWall = pDiagram->GetEdgeCorner(m_nAxisId, 1);
     CZUVIPoint acrossSecondWall = pDiagram->GetEdgeCorner(m_nAxisId, 2);
     SetOwnCoordinate(onFirstWall, coordinate);
     SetOwnCoordinate(acrossSecondWall, coordinate);
+    onAxis = pDiagram->ProjectPoint(GetPoint3D(coordinate));
     first = pDiagram->ProjectPoint(onFirstWall);
     second = pDiagram->ProjectPoint(acrossSecondWall);
-    return TRUE;
 }
 
 CZUVIRect CZUVIChartAxis::CalcLabelRect3D(const CZUVIPoint& at, const CZUVISize& size) const
@@ -154,4 +164,39 @@ int CZUVIChartAxis::GetGridWall(int which) const
             return kWalls[k][a[k] > 0. ? 1 : 0];
     }
     return -1;
+}
+
+void CZUVIChartAxis::OnDrawAxisTitle3D(CZUVIGraphicsManager* pGM)
+{
+    const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    if (pGM == nullptr || pDiagram == nullptr || !IsAxisVisible() || IsThumbnailMode())
+        return;
+    const double along = std::atan2(m_ptEnd.y - m_ptStart.y, m_ptEnd.x - m_ptStart.x);
+    // Clear of the labels, which stand beside the axis on the side away from the box.
+    const double labels = 2. * GetLabelDistance() + m_dblTitleDistance;
+    const double dx = labels + 1.2 * m_sizeMaxLabel.cx, dy = labels + 1.2 * m_sizeMaxLabel.cy;
+    const double r = pDiagram->GetRotationAngle();
+    BOOL farSide = r >= 90. && r <= 270.;
+    if (GetDimension() == 2)
+        farSide = r > 180.;
+    else if (IsVertical())
+        farSide = r < 90. || r > 270.;
+    const double sign = farSide ? 1. : -1.;
+    const CZUVIPoint centre((m_ptStart.x + m_ptEnd.x) / 2. + sign * std::sin(along) * dx,
+                            (m_ptStart.y + m_ptEnd.y) / 2. - sign * std::cos(along) * dy);
+    const double halfWidth = m_rectTitle.Width() / 2., halfHeight = m_rectTitle.Height() / 2.;
+    const CZUVIRect rect(centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight);
+    // The text runs along the axis, turned never more than a quarter turn from upright.
+    double angle = 360. - std::fmod(along * 180. / kAxisPi + 360., 360.);
+    for (int turn = 0; turn < 2 && angle > 90.; ++turn)
+        angle -= 180.;
+    CZUVITextFormat& text = m_formatTitle.m_textFormat;
+    const double savedAngle = text.GetDrawingAngle();
+    const BOOL savedChanged = text.IsDrawingAngleChanged();
+    text.SetDrawingAngle(angle);
+    CZUVIBrush& brush =
+        m_formatTitle.m_brText.IsEmpty() ? m_pChart->GetThemeSet().GetColors().AxisTitleText : m_formatTitle.m_brText;
+    pGM->DrawText(m_strTitle, rect, text, brush);
+    text.SetDrawingAngle(savedAngle);
+    text.SetDrawingAngleChanged(savedChanged);
 }

@@ -5,6 +5,8 @@
 
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/chart/ZUVIChartShape3D.h"
 #include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIPolygonMath.h"
@@ -195,6 +197,11 @@ void CZUVIChartAxis::OnFillInterlace(CZUVIGraphicsManager* pGM, const CZUVIRect&
 {
     if (pGM == nullptr || !CanDrawScale() || !m_bInterlace)
         return;
+    if (IsMappedInModel())
+    {
+        FillInterlace3D(pGM);
+        return;
+    }
     CZUVIRect united;
     std::vector<CZUVIRect> rects;
     GetBoundingRects(united, rects);
@@ -648,4 +655,125 @@ void CZUVIChartAxis::OnDrawWallGridLines(CZUVIEngine3D* pEngine, BOOL firstWall)
     }
     m_bGridOnFirstWall = onFirst;
     m_bGridOnSecondWall = onSecond;
+}
+
+void CZUVIChartAxis::OnFillWallInterlace(CZUVIEngine3D* pEngine, BOOL firstWall)
+{
+    if (pEngine == nullptr || pEngine->GetGraphicsManager() == nullptr)
+        return;
+    const BOOL onFirst = m_bInterlaceOnFirstWall, onSecond = m_bInterlaceOnSecondWall;
+    m_bInterlaceOnFirstWall = firstWall && onFirst;
+    m_bInterlaceOnSecondWall = !firstWall && onSecond;
+    if (m_bInterlaceOnFirstWall || m_bInterlaceOnSecondWall)
+        OnFillInterlace(pEngine->GetGraphicsManager(), CZUVIRect());
+    m_bInterlaceOnFirstWall = onFirst;
+    m_bInterlaceOnSecondWall = onSecond;
+}
+
+// A stripe between two values is a quadrangle on the wall of the first neighbour edge and another
+// across the wall of the second; values off the edge open no stripe.
+void CZUVIChartAxis::FillInterlace3D(CZUVIGraphicsManager* pGM)
+{
+    const CZUVIChartDiagram3D* pDiagram = m_pChart->GetDiagram3D();
+    const CZUVIChartAxis* pPerpendicular = GetPerpendicularAxis();
+    const BOOL onFirst = m_bInterlaceOnFirstWall;
+    const BOOL onSecond = m_bInterlaceOnSecondWall && pPerpendicular != nullptr && pPerpendicular->IsAxisVisible();
+    if (pDiagram == nullptr || (!onFirst && !onSecond))
+        return;
+    CZUVIChartThemeColors& theme = m_pChart->GetThemeSet().GetColors();
+    CZUVIBrush& firstBrush = m_brInterlace.IsEmpty() ? theme.InterlaceFillAlt : m_brInterlace;
+    CZUVIBrush& secondBrush = m_brInterlace.IsEmpty() ? theme.InterlaceFill : m_brInterlace;
+    const int step = std::max(1, m_nInterlaceStep);
+    CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? GetValuesPerInterval() + 1. : 0., GetLabelWalkLimit());
+    CZUVIPoint previous[3], current[3];
+    BOOL opened = FALSE;
+    int interval = 0;
+    do
+    {
+        const double value = walk.Value();
+        if (value > walk.Bound())
+            break;
+        const double coordinate = PointFromValue(value, TRUE);
+        if (!IsValueOnWall(coordinate))
+            continue;
+        GetWallPoints(coordinate, current[0], current[1], current[2]);
+        if (opened)
+        {
+            const int j = interval++;
+            if (j >= m_nFirstInterlacedInterval && (j - m_nFirstInterlacedInterval) % step == 0)
+            {
+                if (onFirst)
+                    FillWallStripe(pGM, *pDiagram, {previous[0], previous[1], current[1], current[0]}, firstBrush,
+                                   value);
+                if (onSecond)
+                    FillWallStripe(pGM, *pDiagram, {previous[1], previous[2], current[2], current[1]}, secondBrush,
+                                   value);
+            }
+        }
+        opened = TRUE;
+        std::copy(std::begin(current), std::end(current), std::begin(previous));
+    } while (walk.Next());
+}
+
+void CZUVIChartAxis::FillWallStripe(CZUVIGraphicsManager* pGM, const CZUVIChartDiagram3D& diagram,
+                                    std::initializer_list<CZUVIPoint> corners, CZUVIBrush& brush, double value)
+{
+    CZUVIPointsArray points;
+    for (const CZUVIPoint& corner : corners)
+        points.Add(corner);
+    if (CZUVIEngine3D* pEngine = diagram.GetEngine())
+    {
+        double normal[4] = {};
+        CalcPlaneNormal(points[0], points[1], points[2], normal);
+        diagram.ApplyNormal(*pEngine, CZUVIPoint(normal[0], normal[1], normal[2]));
+    }
+    CZUVIPolygonGeometry geometry(points);
+    m_pChart->OnFillAxisStrip3D(pGM, geometry, brush, value);
+}
+
+void CZUVIChartAxis::OnDrawWallTickMarks(CZUVIEngine3D* pEngine, const CZUVIChartSide3D& side)
+{
+    CZUVIGraphicsManager* pGM = pEngine != nullptr ? pEngine->GetGraphicsManager() : nullptr;
+    const auto* pWall = DYNAMIC_DOWNCAST(CZUVIChartShape3DWall, side.m_pOwner);
+    const CZUVIChartDiagram3D* pDiagram = IsMappedInModel() ? m_pChart->GetDiagram3D() : nullptr;
+    if (pGM == nullptr || pWall == nullptr || pDiagram == nullptr || !IsAxisVisible())
+        return;
+    OnDrawAxisLine(pGM);
+    CZUVIPoint outerFrom, outerTo;
+    if ((m_nMajorTickKind == TickNone && m_nMinorTickKind == TickNone) || !CanDrawScale() ||
+        !pWall->GetAxisEdge(m_nAxisId, outerFrom, outerTo))
+        return;
+    // A major tick crosses the wall slab from its outer edge to the axis; a minor one is shorter in
+    // the ratio of the two tick lengths.
+    const double majorLength = GetMajorTickLength();
+    const double minorShare = majorLength > 0. ? std::clamp(GetMinorTickLength() / majorLength, 0., 1.) : 1.;
+    const auto drawTick = [&](double value, double share, BOOL major)
+    {
+        const double coordinate = PointFromValue(value, TRUE);
+        if (!IsValueOnWall(coordinate))
+            return;
+        const CZUVIPoint onAxis = GetPoint3D(coordinate);
+        CZUVIPoint outer = outerFrom;
+        SetOwnCoordinate(outer, coordinate);
+        const CZUVIPoint end(onAxis.x + (outer.x - onAxis.x) * share, onAxis.y + (outer.y - onAxis.y) * share,
+                             onAxis.z + (outer.z - onAxis.z) * share);
+        m_pChart->OnDrawAxisLine3D(pGM, pDiagram->ProjectPoint(end), pDiagram->ProjectPoint(onAxis), m_formatAxisLine,
+                                   major, value);
+    };
+    const int minorCount = std::clamp(m_nMinorUnitCount, 1, GetLabelWalkLimit());
+    const int firstMinor = IsValueAxis() ? 0 : 1;
+    CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? 1. : 0., GetLabelWalkLimit());
+    do
+    {
+        const double value = walk.Value();
+        if (value > walk.Bound())
+            break;
+        if (m_nMajorTickKind != TickNone)
+            drawTick(value, 1., TRUE);
+        if (m_nMinorTickKind == TickNone || !(value < m_dblMaxDisplayedValue && value >= m_dblMinDisplayedValue))
+            continue;
+        const double minorStep = walk.MinorStep(minorCount);
+        for (int j = firstMinor; j < minorCount; ++j)
+            drawTick(value + j * minorStep, minorShare, FALSE);
+    } while (walk.Next());
 }

@@ -165,8 +165,10 @@ double CZUVIChartAxis::GetValueExtent(double span) const
         minimum = 1.;
     if (m_dblMaxDisplayedValue <= minimum)
         return 0.;
+    // A length between two values: the shift that centres indexed slots moves both ends alike.
+    const double from = PointFromValue(minimum, TRUE, TRUE);
     const double point = PointFromValue(std::abs(span) + minimum, TRUE, TRUE);
-    return IsVertical() ? m_ptStart.y - point : point - m_ptStart.x;
+    return IsVertical() ? from - point : point - from;
 }
 
 double CZUVIChartAxis::GetCategoryPixelWidth() const

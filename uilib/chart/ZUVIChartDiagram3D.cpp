@@ -254,6 +254,7 @@ void CZUVIChartDiagram3D::AdjustLayout(CZUVIGraphicsManager* pGM, const CZUVIRec
         PlaceEdgeAxes(pGM, TRUE);
     }
     PlaceEdgeAxes(pGM, FALSE);
+    SetupWallAxes();
 }
 
 void CZUVIChartDiagram3D::LayoutBox(const CZUVIRect& rect)

@@ -149,9 +149,13 @@ public:
     void CollectWallSides(std::vector<CZUVIChartSide3D*>& back, std::vector<CZUVIChartSide3D*>& front);
     // Walls as flat planes, drawn before the series when walls are not shapes.
     void DrawWallPlanes();
-    // The grid lines of every axis that cross a wall, drawn when that wall's face looking into the
-    // box has just been filled.
-    void DrawWallGrid(int position, int side) const;
+    // Gives each wall side the axes whose tick marks, stripes and grid lines lie on it.
+    void SetupWallAxes();
+    // Whether a wall side carries the axis' tick marks and line.
+    BOOL HasTickSide(int axisId) const;
+    // The tick marks of the axis the side carries, and, on a face looking into the box, the
+    // stripes and grid lines of its wall-grid axes.
+    void DrawWallAxes(const CZUVIChartSide3D& side, BOOL ticks, BOOL onFace) const;
     // The closed outline through the engine, leaving out edges that lie on a visible axis line.
     void DrawEdges(const CZUVIPointsArray& points, CZUVIBrush& brush, double width) const;
     // The shape's rotated and screen corners, then its sides.
@@ -169,6 +173,13 @@ public:
     double m_dblGapRatio = .5;
     // Floor, side walls, back and front walls.
     ZUVIChartWallFormat m_wallFormats[3];
+    // With lighting the engine gets each plane's normal before filling it.
+    BOOL m_bLighting = FALSE;
+    // Series drawn with an opacity below 1 show their back-facing sides too.
+    BOOL m_bBackFacesOfTranslucent = TRUE;
+    void ApplyNormal(CZUVIEngine3D& engine, const CZUVIPoint& normal) const;
+    // The wall-mask bits (WallSideFill and the rest); redraws the chart when asked.
+    void SetWallFlags(int flags, BOOL redraw = FALSE);
 
 protected:
     void ResetCorners();
@@ -203,6 +214,9 @@ protected:
     CZUVIChartShape3DWall m_walls[CZUVIChartShape3DWall::WallCount];
 
 private:
+    // The outer face of a visible wall that holds the axis' edge, one facing the viewer where
+    // there is a choice.
+    CZUVIChartSide3D* FindTickSide(int axisId);
     // The wall's fill brush: its format's main fill, else the theme's.
     CZUVIBrush& GetWallPlaneFill(int kind);
 };

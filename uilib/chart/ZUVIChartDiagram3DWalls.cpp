@@ -7,6 +7,8 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/chart/ZUVIEngine3D.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace
@@ -29,6 +31,26 @@ double DistanceToSegment(const CZUVIPoint& pt, const CZUVIPoint& a, const CZUVIP
 constexpr int kInnerFace[CZUVIChartShape3DWall::WallCount] = {CZUVIChartSide3D::SideTop, CZUVIChartSide3D::SideRight,
                                                               CZUVIChartSide3D::SideFront, CZUVIChartSide3D::SideLeft,
                                                               CZUVIChartSide3D::SideBack};
+// The face of each wall across the slab from the one above.
+constexpr int kOuterFace[CZUVIChartShape3DWall::WallCount] = {CZUVIChartSide3D::SideBottom, CZUVIChartSide3D::SideLeft,
+                                                              CZUVIChartSide3D::SideBack, CZUVIChartSide3D::SideRight,
+                                                              CZUVIChartSide3D::SideFront};
+
+// Whether the model point lies on the side's face (within its bounds).
+bool FaceHolds(const CZUVIChartShape3D& shape, int side, const CZUVIPoint& pt)
+{
+    constexpr double kOnFace = 1e-9;
+    CZUVIPointsArray points;
+    shape.GetSidePoints(points, side, CZUVIChartShape3D::PointsModel);
+    const auto within = [&](double CZUVIPoint::*coordinate)
+    {
+        double low = DBL_MAX, high = -DBL_MAX;
+        for (int i = 0; i < points.GetSize(); ++i)
+            low = std::min(low, points[i].*coordinate), high = std::max(high, points[i].*coordinate);
+        return pt.*coordinate >= low - kOnFace && pt.*coordinate <= high + kOnFace;
+    };
+    return within(&CZUVIPoint::x) && within(&CZUVIPoint::y) && within(&CZUVIPoint::z);
+}
 }  // namespace
 
 CZUVIEngine3D* CZUVIChartDiagram3D::BeginDraw3D(CZUVIGraphicsManager* pGM)
@@ -114,10 +136,15 @@ void CZUVIChartDiagram3D::InitWalls()
 
 void CZUVIChartDiagram3D::CollectWallSides(std::vector<CZUVIChartSide3D*>& back, std::vector<CZUVIChartSide3D*>& front)
 {
+    // A side that carries an axis' ticks is drawn whichever way it faces: unfilled when it faces
+    // away, its outline and ticks still show where the axis runs.
     for (CZUVIChartShape3DWall& wall : m_walls)
     {
-        wall.CollectSides(back, FALSE);
-        wall.CollectSides(front, TRUE);
+        for (int index = 0; index < CZUVIChartShape3D::SideCount && wall.m_bVisible; ++index)
+        {
+            CZUVIChartSide3D& side = wall.GetSide(index);
+            (side.m_bFrontFacing || side.m_nTickAxisId >= 0 ? front : back).push_back(&side);
+        }
     }
 }
 
@@ -151,9 +178,9 @@ void CZUVIChartDiagram3D::DrawWallPlanes()
         if ((m_nWallMask & fillBit) != 0 && floorShows)
         {
             const CZUVIChartSide3D& face = wall.GetSide(kInnerFace[position]);
-            m_pEngine->SetNormal(face.m_normal.x, face.m_normal.y, face.m_normal.z);
+            ApplyNormal(*m_pEngine, face.m_normal);
             m_pEngine->DrawQuadrangle(points[0], points[1], points[2], points[3], GetWallPlaneFill(kind), empty, 1.);
-            DrawWallGrid(position, kInnerFace[position]);
+            DrawWallAxes(face, FALSE, TRUE);
         }
         ZUVIChartFormatLine& line = m_wallFormats[kind].m_line;
         if ((m_nWallMask & outlineBit) != 0)
@@ -163,21 +190,111 @@ void CZUVIChartDiagram3D::DrawWallPlanes()
     }
 }
 
-void CZUVIChartDiagram3D::DrawWallGrid(int position, int side) const
+void CZUVIChartDiagram3D::SetupWallAxes()
 {
-    if (m_pChart == nullptr || m_pEngine == nullptr || position < 0 || position >= CZUVIChartShape3DWall::WallCount ||
-        side != kInnerFace[position])
+    for (CZUVIChartShape3DWall& wall : m_walls)
+        wall.ResetWallAxes();
+    if (m_pChart == nullptr)
         return;
-    for (int id = 0; id < m_pChart->GetAxisCount(); ++id)
+    for (const int id : kEdgeAxisKeys)
     {
-        CZUVIChartAxis* pAxis = m_pChart->GetChartAxis(id);
+        const CZUVIChartAxis* pAxis = m_pChart->GetChartAxis(id);
         if (pAxis == nullptr)
             continue;
-        if (pAxis->GetGridWall(1) == position)
-            pAxis->OnDrawWallGridLines(m_pEngine, TRUE);
-        if (pAxis->GetGridWall(2) == position)
-            pAxis->OnDrawWallGridLines(m_pEngine, FALSE);
+        CZUVIChartSide3D* pTickSide = pAxis->IsAxisVisible() ? FindTickSide(id) : nullptr;
+        if (pTickSide != nullptr)
+            pTickSide->m_nTickAxisId = id;
+        for (const int which : {1, 2})
+        {
+            const int position = pAxis->GetGridWall(which);
+            if (position < 0)
+                continue;
+            CZUVIChartSide3D& face = m_walls[position].GetSide(kInnerFace[position]);
+            const int slot = face.m_nGridAxisIds[0] < 0 ? 0 : 1;
+            if (face.m_nGridAxisIds[slot] >= 0)
+                continue;
+            face.m_nGridAxisIds[slot] = id;
+            face.m_bGridFirstWall[slot] = which == 1;
+        }
     }
+}
+
+CZUVIChartSide3D* CZUVIChartDiagram3D::FindTickSide(int axisId)
+{
+    CZUVIPoint start, end;
+    if (!GetAxisEndPoints(axisId, start, end))
+        return nullptr;
+    CZUVIChartSide3D* pFound = nullptr;
+    for (int position = 0; position < CZUVIChartShape3DWall::WallCount; ++position)
+    {
+        CZUVIChartShape3DWall& wall = m_walls[position];
+        if (!wall.m_bVisible)
+            continue;
+        for (int index = 0; index < CZUVIChartShape3D::SideCount; ++index)
+        {
+            // The faces across the slab hold no edge of its thickness.
+            if (index == kInnerFace[position] || index == kOuterFace[position])
+                continue;
+            if (!FaceHolds(wall, index, start) || !FaceHolds(wall, index, end))
+                continue;
+            CZUVIChartSide3D& side = wall.GetSide(index);
+            if (side.m_bFrontFacing)
+                return &side;
+            if (pFound == nullptr)
+                pFound = &side;
+        }
+    }
+    return pFound;
+}
+
+BOOL CZUVIChartDiagram3D::HasTickSide(int axisId) const
+{
+    for (const CZUVIChartShape3DWall& wall : m_walls)
+    {
+        for (int index = 0; index < CZUVIChartShape3D::SideCount; ++index)
+        {
+            if (wall.m_bVisible && wall.GetSide(index).m_nTickAxisId == axisId)
+                return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CZUVIChartDiagram3D::DrawWallAxes(const CZUVIChartSide3D& side, BOOL ticks, BOOL onFace) const
+{
+    if (m_pChart == nullptr || m_pEngine == nullptr)
+        return;
+    CZUVIChartAxis* pTicks = ticks && side.m_nTickAxisId >= 0 ? m_pChart->GetChartAxis(side.m_nTickAxisId) : nullptr;
+    if (pTicks != nullptr)
+        pTicks->OnDrawWallTickMarks(m_pEngine, side);
+    if (!onFace)
+        return;
+    CZUVIChartAxis* pGrid[2] = {};
+    for (int slot = 0; slot < 2; ++slot)
+        pGrid[slot] = side.m_nGridAxisIds[slot] >= 0 ? m_pChart->GetChartAxis(side.m_nGridAxisIds[slot]) : nullptr;
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        if (pGrid[slot] != nullptr)
+            pGrid[slot]->OnFillWallInterlace(m_pEngine, side.m_bGridFirstWall[slot]);
+    }
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        if (pGrid[slot] != nullptr)
+            pGrid[slot]->OnDrawWallGridLines(m_pEngine, side.m_bGridFirstWall[slot]);
+    }
+}
+
+void CZUVIChartDiagram3D::ApplyNormal(CZUVIEngine3D& engine, const CZUVIPoint& normal) const
+{
+    if (m_bLighting)
+        engine.SetNormal(normal.x, normal.y, normal.z);
+}
+
+void CZUVIChartDiagram3D::SetWallFlags(int flags, BOOL redraw)
+{
+    m_nWallMask = flags;
+    if (redraw && m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, TRUE);
 }
 
 void CZUVIChartDiagram3D::DrawEdges(const CZUVIPointsArray& points, CZUVIBrush& brush, double width) const

@@ -473,9 +473,11 @@ void CZUVIChartVisualObject::OnDrawDiagram3D(CZUVIGraphicsManager* pGM, const CZ
     pGM->SetClipRect(area);
     OnDrawSeries3D(pGM, rectPlotArea);
     const BOOL axes = HasAxes();
+    // Walls drawn as solids carry the tick marks of the axes on their edges.
     for (const int id : kBoxAxes)
     {
-        if (axes && GetChartAxis(id) != nullptr)
+        const BOOL onWall = m_pDiagram3D != nullptr && m_pDiagram3D->m_bWallsAsShapes && m_pDiagram3D->HasTickSide(id);
+        if (axes && GetChartAxis(id) != nullptr && !onWall)
             GetChartAxis(id)->OnDrawTickMarks(pGM, rectPlotArea);
     }
     // The engine's picture covers the area its viewport was given.
@@ -632,6 +634,12 @@ void CZUVIChartVisualObject::OnDrawAxisTitle(CZUVIGraphicsManager* pGM, CZUVICha
     // The data table stands in for a horizontal axis' title.
     if (!pAxis->IsVertical() && !m_rectDataTable.IsRectEmpty())
         return;
+    // A 3-D title follows its projected axis.
+    if (IsChart3D())
+    {
+        pAxis->OnDrawAxisTitle3D(pGM);
+        return;
+    }
     const CZUVIRect& rect = pAxis->GetTitleRect();
     if (rect.IsRectEmpty())
         return;
@@ -692,6 +700,14 @@ void CZUVIChartVisualObject::OnFillAxisStrip(CZUVIGraphicsManager* pGM, const CZ
 {
     if (pGM != nullptr && !brush.IsEmpty())
         pGM->FillRectangle(rect, brush);
+}
+
+void CZUVIChartVisualObject::OnFillAxisStrip3D(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush& brush,
+                                               double)
+{
+    CZUVIEngine3D* pEngine = m_pDiagram3D != nullptr ? m_pDiagram3D->GetEngine() : nullptr;
+    if (pGM != nullptr && pEngine != nullptr && !brush.IsEmpty())
+        pEngine->FillGeometry(geometry, brush);
 }
 
 void CZUVIChartVisualObject::OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double, const CString& text,

@@ -1,5 +1,6 @@
 #include "uilib/chart/ZUVIChartShape3D.h"
 
+#include "uilib/chart/ZUVIChartAxis.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSeries.h"
 #include "uilib/chart/ZUVIChartThemeColors.h"
@@ -135,6 +136,9 @@ void CZUVIChartSide3D::CopyFrom(const CZUVIChartSide3D& source)
     std::copy(&source.m_polygon[0][0], &source.m_polygon[0][0] + 8, &m_polygon[0][0]);
     m_rectPolygon = source.m_rectPolygon;
     m_bWallSide = source.m_bWallSide;
+    m_nTickAxisId = source.m_nTickAxisId;
+    std::copy(std::begin(source.m_nGridAxisIds), std::end(source.m_nGridAxisIds), std::begin(m_nGridAxisIds));
+    std::copy(std::begin(source.m_bGridFirstWall), std::end(source.m_bGridFirstWall), std::begin(m_bGridFirstWall));
     m_nIndex = source.m_nIndex;
 }
 
@@ -192,17 +196,17 @@ void CZUVIChartSide3D::DrawSelf(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline)
         return;
     CZUVIBrush empty;
     const auto* pWall = DYNAMIC_DOWNCAST(CZUVIChartShape3DWall, m_pOwner);
-    CZUVIChartDiagram3D* pDiagram =
-        pWall != nullptr && pWall->m_pChart != nullptr ? pWall->m_pChart->GetDiagram3D() : nullptr;
+    CZUVIChartDiagram3D* pDiagram = m_pOwner->m_pChart != nullptr ? m_pOwner->m_pChart->GetDiagram3D() : nullptr;
+    if (pDiagram != nullptr)
+        pDiagram->ApplyNormal(*pEngine, m_normal);
     if (pWall == nullptr || pDiagram == nullptr)
     {
-        pEngine->SetNormal(m_normal.x, m_normal.y, m_normal.z);
         pEngine->DrawQuadrangle(points[0], points[1], points[2], points[3], fill ? *pFill : empty,
                                 outline ? *pLine : empty, width);
         return;
     }
-    // The grid lies on a wall's inner face even where the wall's fill is switched off.
-    const BOOL gridPass = fill;
+    // Stripes and grid lie on a wall's inner face even where the wall's fill is switched off.
+    const BOOL onFace = fill;
     int fillBit = 0, outlineBit = 0;
     pDiagram->GetWallMaskBits(pWall->GetPosition(), fillBit, outlineBit);
     fill = fill && (pDiagram->m_nWallMask & fillBit) != 0;
@@ -212,13 +216,11 @@ void CZUVIChartSide3D::DrawSelf(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline)
     const double opacity = pEngine->m_dblOpacity;
     pEngine->m_dblOpacity = -1.;
     pEngine->m_bWallFace = pWall->GetPosition() != CZUVIChartShape3DWall::WallFloor;
-    pEngine->SetNormal(m_normal.x, m_normal.y, m_normal.z);
     pEngine->DrawQuadrangle(points[0], points[1], points[2], points[3], fill ? *pFill : empty, empty, width);
     pEngine->m_bWallFace = FALSE;
-    if (gridPass)
-        pDiagram->DrawWallGrid(pWall->GetPosition(), m_nIndex);
     if (outline)
         pDiagram->DrawEdges(points, *pLine, width);
+    pDiagram->DrawWallAxes(*this, TRUE, onFace);
     pEngine->m_dblOpacity = opacity;
 }
 
@@ -473,6 +475,16 @@ void CZUVIChartShape3D::ScaleDepth(double factor)
         m_arModel[i].z *= factor;
 }
 
+void CZUVIChartShape3D::ResetWallAxes()
+{
+    for (CZUVIChartSide3D& side : m_arSides)
+    {
+        side.m_nTickAxisId = -1;
+        std::fill(std::begin(side.m_nGridAxisIds), std::end(side.m_nGridAxisIds), -1);
+        std::fill(std::begin(side.m_bGridFirstWall), std::end(side.m_bGridFirstWall), FALSE);
+    }
+}
+
 void CZUVIChartShape3DWall::CopyFrom(const CZUVIChartShape3D& source)
 {
     CZUVIChartShape3D::CopyFrom(source);
@@ -502,6 +514,47 @@ BOOL CZUVIChartShape3DWall::GetSideBrushes(int side, CZUVIBrush*& pFill, CZUVIBr
     pLine = format.m_line.m_brLine.IsEmpty() ? &theme.AxisLineMajor : &format.m_line.m_brLine;
     width = format.m_line.GetScaledWidth();
     return TRUE;
+}
+
+BOOL CZUVIChartShape3DWall::GetAxisEdge(int axisId, CZUVIPoint& from, CZUVIPoint& to) const
+{
+    const CZUVIChartAxis* pAxis = m_pChart != nullptr ? m_pChart->GetChartAxis(axisId) : nullptr;
+    if (pAxis == nullptr)
+        return FALSE;
+    const auto carrier = std::find_if(m_arSides.begin(), m_arSides.end(),
+                                      [axisId](const CZUVIChartSide3D& side) { return side.m_nTickAxisId == axisId; });
+    if (carrier == m_arSides.end())
+        return FALSE;
+    CZUVIPointsArray points;
+    GetSidePoints(points, carrier->m_nIndex, PointsModel);
+    // Of the side's edges along the axis, the one farthest from the axis' own line: the slab's
+    // outer edge.
+    const CZUVIPoint& base = pAxis->GetModelStart();
+    const double own = pAxis->GetOwnCoordinate(base);
+    constexpr double kSameCoordinate = 1e-9;
+    double farthest = -1.;
+    for (int i = 0; i < points.GetSize(); ++i)
+    {
+        CZUVIPoint a = points[i], b = points[(i + 1) % points.GetSize()];
+        CZUVIPoint aOnLine = a, bOnLine = b;
+        pAxis->SetOwnCoordinate(aOnLine, own);
+        pAxis->SetOwnCoordinate(bOnLine, own);
+        const BOOL along = std::abs(aOnLine.x - bOnLine.x) < kSameCoordinate &&
+                           std::abs(aOnLine.y - bOnLine.y) < kSameCoordinate &&
+                           std::abs(aOnLine.z - bOnLine.z) < kSameCoordinate;
+        const double distance = std::hypot(aOnLine.x - base.x, aOnLine.y - base.y, aOnLine.z - base.z);
+        if (!along || distance <= farthest)
+            continue;
+        farthest = distance;
+        if (pAxis->GetOwnCoordinate(a) > pAxis->GetOwnCoordinate(b))
+            std::swap(a, b);
+        from = a;
+        to = b;
+    }
+    // Joined walls reach below the floor's top; a vertical axis starts at the box.
+    if (farthest >= 0. && pAxis->IsVertical() && from.y < -1.)
+        from.y = -1.;
+    return farthest >= 0.;
 }
 
 void CZUVIChartShape3DWall::BuildWall(const CZUVIChartDiagram3D& diagram, int position, double t)

@@ -62,6 +62,11 @@ public:
     double m_polygon[4][2] = {};
     CZUVIRect m_rectPolygon;
     BOOL m_bWallSide = FALSE;
+    // On a wall side: the axis whose tick marks stand on it, and the two axes whose stripes and
+    // grid lines lie on it, each with whether this is that axis' first wall (-1: no axis).
+    int m_nTickAxisId = -1;
+    int m_nGridAxisIds[2] = {-1, -1};
+    BOOL m_bGridFirstWall[2] = {FALSE, FALSE};
     // Sides that must be painted before this one in the current pass.
     std::vector<CZUVIChartSide3D*> m_drawBefore;
     BOOL m_bDrawn = FALSE;
@@ -70,6 +75,8 @@ public:
 
 private:
     void DrawSelf(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline);
+    // The tick marks, stripes and grid lines of the axes on a wall side, over its fill.
+    void DrawWallAxes(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline) const;
 };
 
 // A solid of six quadrilateral sides over eight corners.
@@ -116,6 +123,8 @@ public:
     void ReverseWinding(BOOL pairwise);
     void SetSideHidden(int side, BOOL hidden);
     void ScaleDepth(double factor);
+    // No side carries an axis any more.
+    void ResetWallAxes();
 
     const CZUVIPointsArray& GetModelPoints() const { return m_arModel; }
     const CZUVIPointsArray& GetScreenPoints() const { return m_arScreen; }
@@ -163,6 +172,9 @@ public:
     // The slab at the position, so thick, joined at the corners with its neighbours.
     void BuildWall(const CZUVIChartDiagram3D& diagram, int position, double thickness);
     int GetPosition() const { return m_nPosition; }
+    // The outer edge, along the axis, of the side that carries the axis' tick marks: the line the
+    // ticks start from, ordered by the axis' own coordinate. FALSE when no side carries the axis.
+    BOOL GetAxisEdge(int axisId, CZUVIPoint& from, CZUVIPoint& to) const;
 
     // Walls meet at the corners of the box.
     static inline BOOL s_bJoinWalls = TRUE;

@@ -139,7 +139,8 @@ void CZUVISurfaceChart3DImpl::DrawWalls(CZUVIChartDiagram3D& diagram) const
 void CZUVISurfaceChart3DImpl::DrawTriangle(CZUVIEngine3D& engine, const DrawEntry& entry, BOOL fillPass)
 {
     const ZUVISurfaceTriangle& triangle = entry.pSeries->GetTriangles()[size_t(entry.triangle)];
-    engine.SetNormal(triangle.normal.x, triangle.normal.y, triangle.normal.z);
+    if (const CZUVIChartDiagram3D* pDiagram = m_pChart != nullptr ? m_pChart->GetDiagram3D() : nullptr)
+        pDiagram->ApplyNormal(engine, triangle.normal);
     const BOOL sorted = engine.NeedsSorting();
     if (!entry.pSeries->m_bNoFill && (fillPass || sorted))
     {

@@ -48,6 +48,16 @@ private:
         chart.m_strTitle = openGL ? L"Checks per day: 3-D bars drawn by the OpenGL engine"
                                   : L"Checks per day: 3-D bars drawn by the software engine";
         chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
+        // Titles turned along the box's edges, and stripes across the walls behind the bars.
+        const LPCTSTR titles[] = {L"Checks", L"Day", L"Server"};
+        const int axes[] = {0, 2, 4};
+        for (int i = 0; i < 3; ++i)
+        {
+            CZUVIChartAxis& axis = *chart.GetChartAxis(axes[i]);
+            axis.m_bShowTitle = TRUE;
+            axis.m_strTitle = titles[i];
+        }
+        chart.GetChartAxis(0)->m_bInterlace = TRUE;
     }
 
     static void FillPie(CZUVIChartVisualObject& chart)
