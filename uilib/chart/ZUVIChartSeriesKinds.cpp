@@ -183,6 +183,22 @@ void CZUVIChartBarSeries::RecalcClusterSize()
         m_nClusterSize = int(stacks.size());
 }
 
+int CZUVIChartBarSeries::GetBarShape(BOOL group) const
+{
+    if (GetChartType() == TypeRange)
+        return 0;
+    if (!group || !IsStacked() || m_nBarShape != 0 || m_pChart == nullptr)
+        return m_nBarShape;
+    int shape = 0;
+    for (int i = 0; i < m_pChart->GetSeriesCount(TRUE); ++i)
+    {
+        const auto* pOther = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, m_pChart->GetSeries(i, FALSE));
+        if (pOther != nullptr && pOther != this && IsStackPartner(*pOther))
+            shape = std::max(shape, pOther->m_nBarShape);
+    }
+    return shape;
+}
+
 void CZUVIChartErrorBarsSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVIRect&)
 {
     if (m_pParentSeries == nullptr || m_pXAxis == nullptr || m_pYAxis == nullptr)

@@ -71,6 +71,9 @@ public:
     // In 3-D: 0 a box, 1 a pyramid, 2 a pyramid cut where the value ends, as tall as the largest
     // value of the series on its axis would make it.
     int m_nBarShape = 0;
+    // The shape the bars take: a range is always a box; with the group, a stacked box takes the
+    // largest shape of its stack so the stack tapers as one.
+    int GetBarShape(BOOL group) const;
 
 protected:
     int m_nClusterSize = 0;
