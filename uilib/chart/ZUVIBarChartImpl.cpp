@@ -57,6 +57,11 @@ double CZUVIBarChartImpl::GetCategoryWidth(const CZUVIChartAxis& xAxis, const CZ
     return std::isfinite(width) ? width : 0.;
 }
 
+double CZUVIBarChartImpl::GetBarUnitWidth(const CZUVIChartAxis& xAxis) const
+{
+    return m_pChart != nullptr ? GetCategoryWidth(xAxis, m_pChart->GetScaleRatio()) : 0.;
+}
+
 void CZUVIBarChartImpl::WidenByOverlap(double& nearEdge, double& farEdge, int k, int n, double overlap)
 {
     if (k == 0)
@@ -116,7 +121,7 @@ void CZUVIBarChartImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const 
     int k = pBars->GetClusterIndex();
     if (pBars->HasCustomPlacement() || depthRows)
         n = 1;
-    const double unit = GetCategoryWidth(*pX, m_pChart->GetScaleRatio());
+    const double unit = GetBarUnitWidth(*pX);
     const int gap = pX->m_nColumnGapPercent;
     const int overlapPercent = std::max(pX->m_nColumnOverlapPercent, 0);
     // A negative gap could make the divisor 0 or negative: such bars get no width.

@@ -35,6 +35,8 @@ public:
 protected:
     // Pixels of one category along the X axis.
     static double GetCategoryWidth(const CZUVIChartAxis& xAxis, const CZUVISize& ratio);
+    // The width of one category in the units the bars are laid out in.
+    virtual double GetBarUnitWidth(const CZUVIChartAxis& xAxis) const;
     // Slot k of a cluster of n widens into its neighbours' slots by the overlap; the cluster's ends
     // only inwards.
     static void WidenByOverlap(double& nearEdge, double& farEdge, int k, int n, double overlap);

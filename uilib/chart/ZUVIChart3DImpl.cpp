@@ -192,37 +192,32 @@ void CZUVIBarChart3DImpl::OnDrawSeries(CZUVIGraphicsManager*, const CZUVIRect&, 
         CZUVIChart3DPass::Draw(*m_pChart, FALSE);
 }
 
-void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUVIRect&, CZUVIChartSeries* pSeries,
-                                               int index)
+double CZUVIBarChart3DImpl::GetBarUnitWidth(const CZUVIChartAxis& xAxis) const
+{
+    return 2. * CZUVIChart3DPass::HalfUnitWidth(xAxis);
+}
+
+void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect& plot,
+                                               CZUVIChartSeries* pSeries, int index)
 {
     CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
     if (pDiagram == nullptr || pSeries == nullptr)
         return;
     pSeries->SetDataPointShape3D(index, nullptr);
     pSeries->SetDataPointScreenRect(index, CZUVIRect());
+    // The bar's rect in model space, laid out as in 2-D: clusters, overlap, custom width and offset.
+    CZUVIBarChartImpl::OnCalcScreenPosition(pPoint, plot, pSeries, index);
     const CZUVIChartAxis* pX = pSeries->GetAxis(0);
     const CZUVIChartAxis* pZ = pSeries->GetAxis(2);
     if (pX == nullptr || pSeries->IsDataPointEmpty(index))
         return;
     const BOOL horizontal = pX->IsVertical();
-    const CZUVIPoint at = pSeries->GetDataPointScreenPoint(index, 0);
-    const double base = GetBaseCoordinate(*pSeries, *pX, index, horizontal);
-    const double unit = 2. * CZUVIChart3DPass::HalfUnitWidth(*pX);
-    const BOOL oneRow = m_pChart->IsDepthAxisUnused();
-    const auto* pBars = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, pSeries);
-    // In one row the series stand side by side in the category; in rows each fills its row.
-    const int n = oneRow && pBars != nullptr ? std::max(pBars->GetClusterSize(), 1) : 1;
-    const int k = oneRow && pBars != nullptr ? std::clamp(pBars->GetClusterIndex(), 0, n - 1) : 0;
-    const double divisor = pX->m_nColumnGapPercent + 100. * n;
-    const double width = divisor > 0. ? unit * 100. / divisor : 0.;
-    const double along = (horizontal ? at.y : at.x) - n * width / 2. + k * width;
-    const CZUVIRect rect = horizontal ? Normalized(CZUVIRect(base, along, at.x, along + width))
-                                      : Normalized(CZUVIRect(along, at.y, along + width, base));
-    double depth = width;
+    const CZUVIRect rect = Normalized(pSeries->GetDataPointScreenRect(index));
+    double depth = horizontal ? rect.Height() : rect.Width();
     double zCentre = 0.;
-    if (!oneRow)
+    if (!m_pChart->IsDepthAxisUnused())
     {
-        zCentre = at.z;
+        zCentre = pSeries->GetDataPointScreenPoint(index, 0).z;
         depth = CZUVIChart3DPass::ScaleDepth(*pDiagram, pZ != nullptr ? CZUVIChart3DPass::HalfUnitWidth(*pZ) : 0.);
     }
     else

@@ -44,6 +44,10 @@ public:
     // The point's value end, on the screen.
     CZUVIPoint GetDataPointAnchor(const CZUVIChartSeries* pSeries, int index) const override;
 
+protected:
+    // Model units: the bars stand in the 3-D box, not on the screen.
+    double GetBarUnitWidth(const CZUVIChartAxis& xAxis) const override;
+
 private:
     // The insets of a tapered bar: it narrows from the axis' crossing towards the apex of its
     // pyramid, which a stack shares as one pyramid cut into slices.

@@ -632,6 +632,51 @@ TEST(Chart3DShapes, StacksTaperAsOnePyramidCutIntoSlices)
     }
 }
 
+TEST(Chart3DShapes, BarsInOneRowFollowTheClusterOverlapAndCustomWidth)
+{
+    // Two columns of one category in one row, in units of the category's width: the first bar's
+    // width and how far it reaches over the second one's left edge.
+    struct Case
+    {
+        const char* what;
+        int overlapPercent;
+        BOOL customWidth;
+        double firstWidth, reach;
+    } cases[] = {
+        {"side by side", 0, FALSE, 1. / 3.5, 0.},
+        {"overlapping wholly", 100, FALSE, 1.5 / 3.5, 1. / 3.5},
+        {"a custom half width, centred", 0, TRUE, .5, .45},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        C3DChart chart(21, {{8.}, {8.}});
+        chart.GetDiagram3D()->m_nSeriesDepthMode = 1;
+        auto* pFirst = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, chart.GetSeries(0));
+        ASSERT_NE(nullptr, pFirst);
+        pFirst->m_bCustomWidth = test.customWidth;
+        CZUVIChartAxis* pX = pFirst->GetAxis(0);
+        ASSERT_NE(nullptr, pX);
+        pX->m_nColumnOverlapPercent = test.overlapPercent;
+        TestDib dib(kView3DWidth, kView3DHeight);
+        Render3D(chart, dib);
+        const double unit = 2. * CZUVIChart3DPass::HalfUnitWidth(*pX);
+        ASSERT_GT(unit, 0.);
+        double left[2], right[2];
+        for (int s = 0; s < 2; ++s)
+        {
+            const CZUVIChartShape3D* pBar = chart.GetSeries(s)->GetDataPointShape3D(0);
+            ASSERT_NE(nullptr, pBar);
+            const CZUVIPointsArray& corners = pBar->GetModelPoints();
+            left[s] = right[s] = corners[0].x;
+            for (int i = 0; i < corners.GetSize(); ++i)
+                left[s] = std::min(left[s], corners[i].x), right[s] = std::max(right[s], corners[i].x);
+        }
+        EXPECT_NEAR(test.firstWidth, (right[0] - left[0]) / unit, 1e-9);
+        EXPECT_NEAR(test.reach, (right[0] - left[1]) / unit, 1e-9);
+    }
+}
+
 TEST(Chart3DDraw, ATaperedStackLeavesTheBoxsTopCornersEmpty)
 {
     // Seen from the front, a point just inside the top corner of the stack's front face is bar
