@@ -92,7 +92,19 @@ double CZUVIBarChartImpl::GetBaseCoordinate(const CZUVIChartSeries& series, cons
 
 BOOL CZUVIBarChartImpl::IsSeriesOrderFlipped(const CZUVIChartSeries* pSeries) const
 {
-    return pSeries != nullptr && (pSeries->GetCategory() == 28 || pSeries->GetCategory() == 29);
+    const auto* pBars = pSeries != nullptr && pSeries->IsKindOf(RUNTIME_CLASS(CZUVIChartBarSeries))
+                            ? static_cast<const CZUVIChartBarSeries*>(pSeries)
+                            : nullptr;
+    const CZUVIChartAxis* pX = pBars != nullptr ? pBars->GetAxis(0) : nullptr;
+    if (pX == nullptr || m_pChart == nullptr || !pBars->IsVisible() ||
+        (pBars->GetCategory() != 28 && pBars->GetCategory() != 29) || !pX->IsVertical() ||
+        !m_pChart->IsDepthAxisUnused())
+        return FALSE;
+    // Ranges and stacks that overlap wholly stand on one slot; a reversed axis flips the order already.
+    const BOOL range = pBars->GetChartType() == CZUVIChartSeries::TypeRange;
+    if (range || pX->IsReversed() || (pBars->IsStacked() && pX->m_nColumnOverlapPercent == 100))
+        return FALSE;
+    return pBars->m_bCustomOffset || pBars->GetClusterSize() > 1;
 }
 
 CZUVIRect CZUVIBarChartImpl::CalcBarRect(const CZUVIPoint& point, double width, int k, int n, double base,

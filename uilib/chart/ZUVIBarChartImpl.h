@@ -29,7 +29,8 @@ public:
     // The rect of slot k of n bars of width w at a value point, from the base coordinate.
     virtual CZUVIRect CalcBarRect(const CZUVIPoint& point, double width, int k, int n, double base,
                                   BOOL horizontal) const;
-    // Whether the bars of a cluster run in reverse series order.
+    // Whether the bars of a cluster run in reverse series order: horizontal bars of the flipped
+    // kinds, in one row, with more than one slot, on an axis that is not reversed.
     virtual BOOL IsSeriesOrderFlipped(const CZUVIChartSeries* pSeries) const;
 
 protected:
