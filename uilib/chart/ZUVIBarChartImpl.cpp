@@ -58,6 +58,11 @@ double CZUVIBarChartImpl::GetCategoryWidth(const CZUVIChartAxis& xAxis, const CZ
     return std::isfinite(width) ? width : 0.;
 }
 
+double CZUVIBarChartImpl::GetBarUnitWidth(const CZUVIChartAxis& xAxis) const
+{
+    return m_pChart != nullptr ? GetCategoryWidth(xAxis, m_pChart->GetScaleRatio()) : 0.;
+}
+
 void CZUVIBarChartImpl::WidenByOverlap(double& nearEdge, double& farEdge, int k, int n, double overlap)
 {
     if (k == 0)
@@ -93,7 +98,19 @@ double CZUVIBarChartImpl::GetCrossingCoordinate(const CZUVIChartSeries& series, 
 
 BOOL CZUVIBarChartImpl::IsSeriesOrderFlipped(const CZUVIChartSeries* pSeries) const
 {
-    return pSeries != nullptr && (pSeries->GetCategory() == 28 || pSeries->GetCategory() == 29);
+    const auto* pBars = pSeries != nullptr && pSeries->IsKindOf(RUNTIME_CLASS(CZUVIChartBarSeries))
+                            ? static_cast<const CZUVIChartBarSeries*>(pSeries)
+                            : nullptr;
+    const CZUVIChartAxis* pX = pBars != nullptr ? pBars->GetAxis(0) : nullptr;
+    if (pX == nullptr || m_pChart == nullptr || !pBars->IsVisible() ||
+        (pBars->GetCategory() != 28 && pBars->GetCategory() != 29) || !pX->IsVertical() ||
+        !m_pChart->IsDepthAxisUnused())
+        return FALSE;
+    // Ranges and stacks that overlap wholly stand on one slot; a reversed axis flips the order already.
+    const BOOL range = pBars->GetChartType() == CZUVIChartSeries::TypeRange;
+    if (range || pX->IsReversed() || (pBars->IsStacked() && pX->m_nColumnOverlapPercent == 100))
+        return FALSE;
+    return pBars->m_bCustomOffset || pBars->GetClusterSize() > 1;
 }
 
 CZUVIRect CZUVIBarChartImpl::CalcBarRect(const CZUVIPoint& point, double width, int k, int n, double base,
@@ -122,7 +139,7 @@ void CZUVIBarChartImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const 
     int k = pBars->GetClusterIndex();
     if (pBars->HasCustomPlacement() || depthRows)
         n = 1;
-    const double unit = GetCategoryWidth(*pX, m_pChart->GetScaleRatio());
+    const double unit = GetBarUnitWidth(*pX);
     const int gap = pX->m_nColumnGapPercent;
     const int overlapPercent = std::max(pX->m_nColumnOverlapPercent, 0);
     // A negative gap could make the divisor 0 or negative: such bars get no width.

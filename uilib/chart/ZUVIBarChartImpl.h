@@ -31,12 +31,15 @@ public:
     // The rect of slot k of n bars of width w at a value point, from the base coordinate.
     virtual CZUVIRect CalcBarRect(const CZUVIPoint& point, double width, int k, int n, double base,
                                   BOOL horizontal) const;
-    // Whether the bars of a cluster run in reverse series order.
+    // Whether the bars of a cluster run in reverse series order: horizontal bars of the flipped
+    // kinds, in one row, with more than one slot, on an axis that is not reversed.
     virtual BOOL IsSeriesOrderFlipped(const CZUVIChartSeries* pSeries) const;
 
 protected:
     // Pixels of one category along the X axis.
     static double GetCategoryWidth(const CZUVIChartAxis& xAxis, const CZUVISize& ratio);
+    // The width of one category in the units the bars are laid out in.
+    virtual double GetBarUnitWidth(const CZUVIChartAxis& xAxis) const;
     // Slot k of a cluster of n widens into its neighbours' slots by the overlap; the cluster's ends
     // only inwards.
     static void WidenByOverlap(double& nearEdge, double& farEdge, int k, int n, double overlap);

@@ -42,6 +42,13 @@ void OrderPair(CZUVIChartSide3D& r, CZUVIChartSide3D& s, BOOL flipped)
         s.m_drawBefore.push_back(&r);
 }
 
+// Whether the other series is a shown slice of the series' stack.
+BOOL IsSameStack(const CZUVIChartSeries& series, const CZUVIChartSeries& other)
+{
+    return other.IsVisible() && other.IsStacked() && other.GetStackGroup() == series.GetStackGroup() &&
+           other.IsAxisRelated(series.GetAxis(1));
+}
+
 CZUVIChartDiagram3D* DiagramOf(const CZUVIChartVisualObject* pChart)
 {
     return pChart != nullptr ? pChart->GetDiagram3D() : nullptr;
@@ -185,89 +192,124 @@ void CZUVIBarChart3DImpl::OnDrawSeries(CZUVIGraphicsManager*, const CZUVIRect&, 
         CZUVIChart3DPass::Draw(*m_pChart, FALSE);
 }
 
-void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUVIRect&, CZUVIChartSeries* pSeries,
-                                               int index)
+double CZUVIBarChart3DImpl::GetBarUnitWidth(const CZUVIChartAxis& xAxis) const
+{
+    return 2. * CZUVIChart3DPass::HalfUnitWidth(xAxis);
+}
+
+void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect& plot,
+                                               CZUVIChartSeries* pSeries, int index)
 {
     CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
     if (pDiagram == nullptr || pSeries == nullptr)
         return;
     pSeries->SetDataPointShape3D(index, nullptr);
     pSeries->SetDataPointScreenRect(index, CZUVIRect());
+    // The bar's rect in model space, laid out as in 2-D: clusters, overlap, custom width and offset.
+    CZUVIBarChartImpl::OnCalcScreenPosition(pPoint, plot, pSeries, index);
     const CZUVIChartAxis* pX = pSeries->GetAxis(0);
     const CZUVIChartAxis* pZ = pSeries->GetAxis(2);
     if (pX == nullptr || pSeries->IsDataPointEmpty(index))
         return;
     const BOOL horizontal = pX->IsVertical();
-    const CZUVIPoint at = pSeries->GetDataPointScreenPoint(index, 0);
-    const double base = GetBaseCoordinate(*pSeries, *pX, index, horizontal);
-    const double unit = 2. * CZUVIChart3DPass::HalfUnitWidth(*pX);
-    const BOOL oneRow = m_pChart->IsDepthAxisUnused();
-    const auto* pBars = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, pSeries);
-    // In one row the series stand side by side in the category; in rows each fills its row.
-    const int n = oneRow && pBars != nullptr ? std::max(pBars->GetClusterSize(), 1) : 1;
-    const int k = oneRow && pBars != nullptr ? std::clamp(pBars->GetClusterIndex(), 0, n - 1) : 0;
-    const double divisor = pX->m_nColumnGapPercent + 100. * n;
-    const double width = divisor > 0. ? unit * 100. / divisor : 0.;
-    const double along = (horizontal ? at.y : at.x) - n * width / 2. + k * width;
-    const CZUVIRect rect = horizontal ? Normalized(CZUVIRect(base, along, at.x, along + width))
-                                      : Normalized(CZUVIRect(along, at.y, along + width, base));
-    double depth = width;
+    const CZUVIRect rect = Normalized(pSeries->GetDataPointScreenRect(index));
+    double depth = horizontal ? rect.Height() : rect.Width();
     double zCentre = 0.;
-    if (!oneRow)
+    if (!m_pChart->IsDepthAxisUnused())
     {
-        zCentre = at.z;
+        zCentre = pSeries->GetDataPointScreenPoint(index, 0).z;
         depth = CZUVIChart3DPass::ScaleDepth(*pDiagram, pZ != nullptr ? CZUVIChart3DPass::HalfUnitWidth(*pZ) : 0.);
     }
     else
         depth = std::min(depth, CZUVIChart3DPass::ScaleDepth(*pDiagram, pDiagram->GetDepthRatio()));
     CZUVIChartShape3D cube;
     cube.m_bVertical = !horizontal;
-    TaperBar(*pSeries, index, base, cube);
+    TaperBar(*pSeries, index, cube);
     cube.BuildCubeFromRect(rect, zCentre, depth);
     CZUVIChart3DPass::StoreShape(*pSeries, index, cube,
                                  IsFrontView(*pDiagram) ? CZUVIChartSide3D::SideFront : CZUVIChartSide3D::SideBack);
 }
 
-void CZUVIBarChart3DImpl::TaperBar(const CZUVIChartSeries& series, int index, double base,
-                                   CZUVIChartShape3D& cube) const
+void CZUVIBarChart3DImpl::TaperBar(const CZUVIChartSeries& series, int index, CZUVIChartShape3D& cube) const
 {
     const auto* pBars = series.IsKindOf(RUNTIME_CLASS(CZUVIChartBarSeries))
                             ? static_cast<const CZUVIChartBarSeries*>(&series)
                             : nullptr;
-    const CZUVIChartAxis* pY = series.GetAxis(1);
-    // Stacks and ranges stay boxes.
-    if (pBars == nullptr || pY == nullptr || pBars->m_nBarShape == 0 || series.IsStacked() ||
-        series.GetChartType() == CZUVIChartSeries::TypeRange)
+    const CZUVIChartAxis* pX = series.GetAxis(0);
+    const CZUVIChartAxis* pValueAxis = pX != nullptr ? pX->GetPerpendicularAxis() : nullptr;
+    if (pValueAxis == nullptr)
+        pValueAxis = series.GetAxis(1);
+    const int shape = pBars != nullptr ? pBars->GetBarShape(TRUE) : 0;
+    const CZUVIChartValue value = series.GetDataPointValue(index, 0);
+    if (shape == 0 || pX == nullptr || pValueAxis == nullptr || value.IsEmpty())
         return;
-    const CZUVIChartValue value = series.GetDataPointAt(index)->GetValue(0);
-    const BOOL inverted = (!value.IsEmpty() && value.GetValue() < 0.) != (pY->IsReversed() != FALSE);
-    double reach = 1.;
-    if (pBars->m_nBarShape == 2 && !inverted)
+    const BOOL stacked = series.IsStacked();
+    const BOOL columns = !pX->IsVertical();
+    auto along = [&](int component)
     {
-        // Sized to the largest value of the shown series on the same axis.
-        double largest = value.GetValue();
-        for (int s = 0; s < m_pChart->GetSeriesCount(TRUE); ++s)
+        const CZUVIPoint pt = series.GetDataPointScreenPoint(index, component);
+        return columns ? pt.y : pt.x;
+    };
+    const double origin = pValueAxis->PointFromValue(pX->CalcCrossingValue());
+    const BOOL downward = value.GetValue() < 0.;
+    // The value end lies at the smaller coordinate.
+    const BOOL inverted = downward != (pValueAxis->IsReversed() != FALSE);
+    double nearFraction = 0., farFraction = 1.;
+    if (shape == 2 || stacked)
+    {
+        // The pyramid's apex: the end of the whole stack, or the value farthest out on the axis.
+        const double apexValue =
+            shape == 1 ? StackEndValue(series, index, downward) : ExtremeValueOnAxis(series, *pValueAxis, downward);
+        const double span = std::abs(pValueAxis->PointFromValue(apexValue) - origin);
+        if (span > 0.)
         {
-            const CZUVIChartSeries* pOther = m_pChart->GetSeries(s, FALSE);
-            if (pOther == nullptr || !pOther->IsVisible() || pOther->GetAxis(1) != pY)
-                continue;
-            for (int i = 0; i < pOther->GetDataPointCount(); ++i)
-            {
-                const CZUVIChartValue other = pOther->GetDataPointAt(i)->GetValue(0);
-                if (!other.IsEmpty())
-                    largest = std::max(largest, other.GetValue());
-            }
+            farFraction = std::abs(along(0) - origin) / span;
+            nearFraction =
+                stacked && series.GetDataPointScreenPointCount(index) > 1 ? std::abs(along(1) - origin) / span : 0.;
         }
-        const double span = std::abs(pY->PointFromValue(largest) - base);
-        const CZUVIPoint at = series.GetDataPointScreenPoint(index, 0);
-        const double along = pY->IsVertical() ? at.y : at.x;
-        reach = span > 0. ? std::abs(along - base) / span : 1.;
     }
-    // The first end lies at the smaller coordinate: the base, unless the bar hangs down.
-    const double firstInset = inverted ? reach * 100. : 0.;
-    const double secondInset = inverted ? 0. : reach * 100.;
-    cube.m_dblInset1 = std::clamp(firstInset, 0., kMaxInset);
-    cube.m_dblInset2 = std::clamp(secondInset, 0., kMaxInset);
+    // The first inset belongs to the end at the smaller coordinate.
+    cube.m_dblInset1 = std::clamp(100. * (inverted ? farFraction : nearFraction), 0., kMaxInset);
+    cube.m_dblInset2 = std::clamp(100. * (inverted ? nearFraction : farFraction), 0., kMaxInset);
+}
+
+double CZUVIBarChart3DImpl::StackEndValue(const CZUVIChartSeries& series, int index, BOOL downward) const
+{
+    // Bars stack their positive and their negative values apart; a stack in percent ends at the
+    // share of its side in the whole.
+    double sameSide = 0., total = 0.;
+    for (int i = 0; i < m_pChart->GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pOther = m_pChart->GetSeries(i, FALSE);
+        if (pOther == nullptr || (pOther != &series && !IsSameStack(series, *pOther)))
+            continue;
+        const CZUVIChartValue other = pOther->GetDataPointValue(index, 0);
+        if (other.IsEmpty())
+            continue;
+        total += std::abs(other.GetValue());
+        if ((other.GetValue() < 0.) == (downward != FALSE))
+            sameSide += other.GetValue();
+    }
+    if (series.GetChartType() != CZUVIChartSeries::TypeStacked100)
+        return sameSide;
+    return total > 0. ? std::clamp(sameSide * 100. / total, -100., 100.) : 0.;
+}
+
+double CZUVIBarChart3DImpl::ExtremeValueOnAxis(const CZUVIChartSeries& series, const CZUVIChartAxis& valueAxis,
+                                               BOOL downward) const
+{
+    const CZUVIChartValue own = downward ? series.GetMinValue(0) : series.GetMaxValue(0);
+    double extreme = own.IsEmpty() ? 0. : own.GetValue();
+    for (int i = 0; i < m_pChart->GetSeriesCount(TRUE); ++i)
+    {
+        const CZUVIChartSeries* pOther = m_pChart->GetSeries(i, FALSE);
+        if (pOther == nullptr || pOther == &series || !pOther->IsVisible() || !pOther->IsAxisRelated(&valueAxis))
+            continue;
+        const CZUVIChartValue other = downward ? pOther->GetMinValue(0) : pOther->GetMaxValue(0);
+        if (!other.IsEmpty())
+            extreme = downward ? std::min(extreme, other.GetValue()) : std::max(extreme, other.GetValue());
+    }
+    return extreme;
 }
 
 CZUVIPoint CZUVIBarChart3DImpl::GetDataPointAnchor(const CZUVIChartSeries* pSeries, int index) const

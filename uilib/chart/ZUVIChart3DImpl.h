@@ -44,9 +44,18 @@ public:
     // The point's value end, on the screen.
     CZUVIPoint GetDataPointAnchor(const CZUVIChartSeries* pSeries, int index) const override;
 
+protected:
+    // Model units: the bars stand in the 3-D box, not on the screen.
+    double GetBarUnitWidth(const CZUVIChartAxis& xAxis) const override;
+
 private:
-    // The insets of a tapered bar: the value end narrows towards a point.
-    void TaperBar(const CZUVIChartSeries& series, int index, double base, CZUVIChartShape3D& cube) const;
+    // The insets of a tapered bar: it narrows from the axis' crossing towards the apex of its
+    // pyramid, which a stack shares as one pyramid cut into slices.
+    void TaperBar(const CZUVIChartSeries& series, int index, CZUVIChartShape3D& cube) const;
+    // Where the stack of the point's side of the axis ends, as a value.
+    double StackEndValue(const CZUVIChartSeries& series, int index, BOOL downward) const;
+    // The largest (or, downward, the smallest) value of the shown series on the value axis.
+    double ExtremeValueOnAxis(const CZUVIChartSeries& series, const CZUVIChartAxis& valueAxis, BOOL downward) const;
 };
 
 class CZUVILineChart3DImpl : public CZUVILineChartImpl

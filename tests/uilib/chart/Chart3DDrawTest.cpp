@@ -53,13 +53,13 @@ class C3DChart : public CMeasuredChart
 {
 public:
     C3DChart(int category, std::initializer_list<std::initializer_list<double>> rows, double xRotation = 30.,
-             double yRotation = 20.)
+             double yRotation = 20., int chartType = CZUVIChartSeries::TypeSimple)
     {
         charttest::ShowPlotOnly(*this, CZUVIRect(0., 0., kView3DWidth, kView3DHeight));
-        SetChartType(category, CZUVIChartSeries::TypeSimple, FALSE);
+        SetChartType(category, chartType, FALSE);
         for (const auto& row : rows)
         {
-            CZUVIChartSeries* pSeries = CreateSeries(category, CZUVIChartSeries::TypeSimple);
+            CZUVIChartSeries* pSeries = CreateSeries(category, chartType);
             AddSeries(pSeries);
             for (const double value : row)
                 pSeries->AddDataPoint(value);
@@ -574,6 +574,147 @@ TEST(Chart3DShapes, TaperedBarsNarrowTowardsTheirValueEnd)
         ASSERT_NE(nullptr, pBar);
         EXPECT_NEAR(test.firstInset, pBar->m_dblInset1, 1e-6);
         EXPECT_NEAR(test.secondInset, pBar->m_dblInset2, 1e-6);
+    }
+}
+
+TEST(Chart3DShapes, StacksTaperAsOnePyramidCutIntoSlices)
+{
+    // The shapes of the two slices of one stack (the first shape also holds for a single series),
+    // and the insets of the first point's slices, from the axis' crossing outwards.
+    struct Case
+    {
+        const char* what;
+        int chartType;
+        int lowerShape, upperShape;
+        double lower, upper;
+        double lowerInsets[2], upperInsets[2];
+    } cases[] = {
+        {"the upper slice's shape", CZUVIChartSeries::TypeStacked, 0, 1, 2., 6., {0., 25.}, {25., 99.}},
+        {"the lower slice's shape", CZUVIChartSeries::TypeStacked, 1, 0, 6., 2., {0., 75.}, {75., 99.}},
+        {"hanging down", CZUVIChartSeries::TypeStacked, 1, 1, -4., -4., {50., 0.}, {99., 50.}},
+        {"in percent", CZUVIChartSeries::TypeStacked100, 1, 0, 1., 3., {0., 25.}, {25., 99.}},
+        {"sized to the largest value", CZUVIChartSeries::TypeStacked, 2, 0, 2., 2., {0., 25.}, {25., 50.}},
+        {"a downward cut pyramid", CZUVIChartSeries::TypeSimple, 2, 2, -2., -1., {25., 0.}, {12.5, 0.}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        // The second point raises the largest stack to 8 and lowers the smallest value to -8.
+        const double second = test.chartType == CZUVIChartSeries::TypeSimple ? -8. : 4.;
+        C3DChart chart(21, {{test.lower, second}, {test.upper, second}}, 30., 20., test.chartType);
+        auto* pLower = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, chart.GetSeries(0));
+        auto* pUpper = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, chart.GetSeries(1));
+        ASSERT_TRUE(pLower != nullptr && pUpper != nullptr);
+        pLower->m_nBarShape = test.lowerShape;
+        pUpper->m_nBarShape = test.upperShape;
+        TestDib dib(kView3DWidth, kView3DHeight);
+        Render3D(chart, dib);
+        const CZUVIChartShape3D* pSlices[2] = {pLower->GetDataPointShape3D(0), pUpper->GetDataPointShape3D(0)};
+        ASSERT_TRUE(pSlices[0] != nullptr && pSlices[1] != nullptr);
+        EXPECT_NEAR(test.lowerInsets[0], pSlices[0]->m_dblInset1, 1e-6);
+        EXPECT_NEAR(test.lowerInsets[1], pSlices[0]->m_dblInset2, 1e-6);
+        EXPECT_NEAR(test.upperInsets[0], pSlices[1]->m_dblInset1, 1e-6);
+        EXPECT_NEAR(test.upperInsets[1], pSlices[1]->m_dblInset2, 1e-6);
+        if (test.chartType == CZUVIChartSeries::TypeSimple)
+            continue;
+        // Where the slices meet, the upper one's base edge is the lower one's end edge: corners
+        // 0, 3, 4 and 7 lie at the smaller y, 1, 2, 5 and 6 at the larger.
+        const BOOL down = test.lower < 0.;
+        const int lowerEnd[4] = {1, 2, 5, 6}, upperBase[4] = {0, 3, 4, 7};
+        for (int i = 0; i < 4; ++i)
+        {
+            const CZUVIPoint& a = pSlices[0]->GetModelPoints()[down ? upperBase[i] : lowerEnd[i]];
+            const CZUVIPoint& b = pSlices[1]->GetModelPoints()[down ? lowerEnd[i] : upperBase[i]];
+            EXPECT_NEAR(a.x, b.x, 1e-9) << i;
+            EXPECT_NEAR(a.y, b.y, 1e-9) << i;
+            EXPECT_NEAR(a.z, b.z, 1e-9) << i;
+        }
+    }
+}
+
+TEST(Chart3DShapes, BarsInOneRowFollowTheClusterOverlapAndCustomWidth)
+{
+    // Two columns of one category in one row, in units of the category's width: the first bar's
+    // width and how far it reaches over the second one's left edge.
+    struct Case
+    {
+        const char* what;
+        int overlapPercent;
+        BOOL customWidth;
+        double firstWidth, reach;
+    } cases[] = {
+        {"side by side", 0, FALSE, 1. / 3.5, 0.},
+        {"overlapping wholly", 100, FALSE, 1.5 / 3.5, 1. / 3.5},
+        {"a custom half width, centred", 0, TRUE, .5, .45},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        C3DChart chart(21, {{8.}, {8.}});
+        chart.GetDiagram3D()->m_nSeriesDepthMode = 1;
+        auto* pFirst = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, chart.GetSeries(0));
+        ASSERT_NE(nullptr, pFirst);
+        pFirst->m_bCustomWidth = test.customWidth;
+        CZUVIChartAxis* pX = pFirst->GetAxis(0);
+        ASSERT_NE(nullptr, pX);
+        pX->m_nColumnOverlapPercent = test.overlapPercent;
+        TestDib dib(kView3DWidth, kView3DHeight);
+        Render3D(chart, dib);
+        const double unit = 2. * CZUVIChart3DPass::HalfUnitWidth(*pX);
+        ASSERT_GT(unit, 0.);
+        double left[2], right[2];
+        for (int s = 0; s < 2; ++s)
+        {
+            const CZUVIChartShape3D* pBar = chart.GetSeries(s)->GetDataPointShape3D(0);
+            ASSERT_NE(nullptr, pBar);
+            const CZUVIPointsArray& corners = pBar->GetModelPoints();
+            left[s] = right[s] = corners[0].x;
+            for (int i = 0; i < corners.GetSize(); ++i)
+                left[s] = std::min(left[s], corners[i].x), right[s] = std::max(right[s], corners[i].x);
+        }
+        EXPECT_NEAR(test.firstWidth, (right[0] - left[0]) / unit, 1e-9);
+        EXPECT_NEAR(test.reach, (right[0] - left[1]) / unit, 1e-9);
+    }
+}
+
+TEST(Chart3DDraw, ATaperedStackLeavesTheBoxsTopCornersEmpty)
+{
+    // Seen from the front, a point just inside the top corner of the stack's front face is bar
+    // coloured on a box and shows no bar beside a pyramid; the middle of the base is bar on both.
+    for (const int shape : {0, 1})
+    {
+        SCOPED_TRACE(shape);
+        C3DChart chart(21, {{4.}, {4.}}, 10., 10., CZUVIChartSeries::TypeStacked);
+        auto* pLower = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, chart.GetSeries(0));
+        auto* pUpper = DYNAMIC_DOWNCAST(CZUVIChartBarSeries, chart.GetSeries(1));
+        ASSERT_TRUE(pLower != nullptr && pUpper != nullptr);
+        PaintFaces(*pLower, kFrontColour);
+        PaintFaces(*pUpper, kFrontColour);
+        pUpper->m_nBarShape = shape;
+        TestDib dib(kView3DWidth, kView3DHeight);
+        Render3D(chart, dib);
+        const CZUVIChartShape3D* pTop = pUpper->GetDataPointShape3D(0);
+        const CZUVIChartShape3D* pBottom = pLower->GetDataPointShape3D(0);
+        ASSERT_TRUE(pTop != nullptr && pBottom != nullptr);
+        const CZUVIRect top = pTop->GetSide(CZUVIChartSide3D::SideFront).m_rectScreen;
+        const CZUVIRect bottom = pBottom->GetSide(CZUVIChartSide3D::SideFront).m_rectScreen;
+        // The box's upper corners, taken from the lower slice's full width.
+        const double y = std::min(top.top, top.bottom) + 3.;
+        for (const double x : {std::min(bottom.left, bottom.right) + 3., std::max(bottom.left, bottom.right) - 3.})
+        {
+            const COLORREF pixel = PixelAt3D(dib, CZUVIPoint(x, y));
+            if (shape == 0)
+            {
+                EXPECT_EQ(kFrontColour, pixel) << x;
+                continue;
+            }
+            for (const COLORREF face : {kFrontColour, kLightColour, kDarkColour, kDarkerColour})
+            {
+                EXPECT_FALSE(NearColour(face, pixel, 40)) << x;
+            }
+        }
+        EXPECT_EQ(kFrontColour, PixelAt3D(dib, CZUVIPoint((bottom.left + bottom.right) / 2.,
+                                                          std::max(bottom.top, bottom.bottom) - 3.)));
     }
 }
 }  // namespace

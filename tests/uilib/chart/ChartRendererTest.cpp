@@ -207,6 +207,27 @@ TEST_F(Placed, TaperedBarsAreTrianglesOrSlicesOfOne)
     EXPECT_EQ(CZUVIPoint(190., 160.), high[0][2]);
 }
 
+TEST_F(Placed, FlippedHorizontalBarsRunInReverseOrderUnlessTheAxisIsReversed)
+{
+    // Category 28 lists its series from the bottom of a category up; a reversed X axis already
+    // turns the category over, so the flip gives way.
+    CZUVIChartSeries* pFirst = Add(28, 1, {5.});
+    CZUVIChartSeries* pSecond = Add(28, 1, {5.});
+    charttest::PlaceVertical(x);
+    charttest::PlaceHorizontal(y, 100., 1000.);
+    x.SetVertical(TRUE);
+    y.SetVertical(FALSE);
+    for (const BOOL reversed : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(reversed);
+        x.SetReversed(reversed);
+        Position();
+        const CZUVIRect first = pFirst->GetDataPointScreenRect(0), second = pSecond->GetDataPointScreenRect(0);
+        ASSERT_GT(first.Height(), 0.);
+        EXPECT_EQ(!reversed, first.top > second.top);
+    }
+}
+
 TEST_F(Placed, NeedlesRunFromTheOrigin)
 {
     auto* pNeedles = static_cast<CZUVIChartHistogramSeries*>(Add(10, 1, {5., -5.}));
