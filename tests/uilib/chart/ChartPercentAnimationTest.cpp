@@ -101,14 +101,17 @@ void CheckPieHalfway(AnimatedPercentChart<Series>& pie)
     struct Case
     {
         int style;
+        double progress;
         bool nearLeft, nearRight;
     };
-    // Halfway every slice has half its radius; a sweep also shows only the side it comes from.
-    for (const Case& c : {Case{2, true, true}, Case{4, true, false}, Case{5, false, true}})
+    // Halfway every slice has half its radius; a sweep also shows only the side it comes from. At the
+    // start nothing shows.
+    for (const Case& c :
+         {Case{2, .5, true, true}, Case{4, .5, true, false}, Case{5, .5, false, true}, Case{2, 0., false, false}})
     {
-        SCOPED_TRACE(testing::Message() << "style " << c.style);
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " at " << c.progress);
         ASSERT_TRUE(pie.pSeries->StartAnimation(30., c.style, 0));
-        pie.pSeries->Step(.5);
+        pie.pSeries->Step(c.progress);
         pie.Draw();
         EXPECT_EQ(c.nearLeft, pie.IsRed(probes.nearLeft));
         EXPECT_EQ(c.nearRight, pie.IsRed(probes.nearRight));
@@ -128,15 +131,23 @@ void CheckPieHalfway(AnimatedPercentChart<Series>& pie)
 
 TEST(ChartPercentAnimation, PieSlicesGrowFromTheCentreAndSweepInFromTheirSide)
 {
-    AnimatedPercentChart<CZUVIChartPieSeries> pie(2);
-    CheckPieHalfway(pie);
+    for (const int category : {2, 3})
+    {
+        SCOPED_TRACE(category);
+        AnimatedPercentChart<CZUVIChartPieSeries> pie(category);
+        CheckPieHalfway(pie);
+    }
 }
 
 // The ring's hole shrinks with it: near the centre halfway is the ring, not the hole.
 TEST(ChartPercentAnimation, DoughnutRingsGrowFromTheCentreAndSweepInFromTheirSide)
 {
-    AnimatedPercentChart<CZUVIChartDoughnutSeries> doughnut(17, 50);
-    CheckPieHalfway(doughnut);
+    for (const int category : {17, 18})
+    {
+        SCOPED_TRACE(category);
+        AnimatedPercentChart<CZUVIChartDoughnutSeries> doughnut(category, 50);
+        CheckPieHalfway(doughnut);
+    }
 }
 
 // Halfway a growing pyramid stands on the cell's bottom, half as tall and three quarters as wide.
