@@ -150,10 +150,14 @@ TEST(ChartPercentAnimation, DoughnutRingsGrowFromTheCentreAndSweepInFromTheirSid
     }
 }
 
-// Halfway a growing pyramid stands on the cell's bottom, half as tall and three quarters as wide.
-TEST(ChartPercentAnimation, PyramidRisesFromTheBottomAndWidens)
+namespace
 {
-    AnimatedPercentChart<CZUVIChartPyramidSeries> pyramid(4);
+// Halfway a growing pyramid or funnel stands on the cell's bottom, half as tall and three quarters
+// as wide.
+template <class Series>
+void CheckSectionsHalfway(int category)
+{
+    AnimatedPercentChart<Series> pyramid(category);
     pyramid.Draw();
     const CZUVIRect cell = pyramid.pSeries->GetAxesBoundingRect();
     const auto inner = [&]
@@ -185,4 +189,15 @@ TEST(ChartPercentAnimation, PyramidRisesFromTheBottomAndWidens)
     pyramid.pSeries->StopAnimation(TRUE);
     pyramid.Draw();
     EXPECT_TRUE(pyramid.IsRed(high));
+}
+}  // namespace
+
+TEST(ChartPercentAnimation, PyramidsAndFunnelsRiseFromTheBottomAndWiden)
+{
+    {
+        SCOPED_TRACE("pyramid");
+        CheckSectionsHalfway<CZUVIChartPyramidSeries>(4);
+    }
+    SCOPED_TRACE("funnel");
+    CheckSectionsHalfway<CZUVIChartFunnelSeries>(6);
 }
