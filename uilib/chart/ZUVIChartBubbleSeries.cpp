@@ -12,6 +12,9 @@ namespace
 constexpr int kBubbleSizeComponent = 3;
 // The largest bubble fills this share of the base measure.
 constexpr double kBubbleLargestShare = .95;
+// The screen points of a bubble: its centre, then its diameter twice.
+constexpr int kBubbleCentrePoint = 0;
+constexpr int kBubbleDiameterPoint = 1;
 }  // namespace
 
 void CZUVIChartBubbleSeries::UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index)
@@ -48,7 +51,7 @@ void CZUVIChartBubbleSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZU
         CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint == nullptr)
             continue;
-        pPoint->m_arScreenPoints.RemoveAll();
+        RemoveDataPointScreenPoints(i);
         const BOOL animated = !IsAllEmpty(pPoint->GetAnimatedValues());
         CopyChartValues(values, animated ? pPoint->GetAnimatedValues() : pPoint->GetValues());
         if (IsAllEmpty(values))
@@ -65,7 +68,7 @@ void CZUVIChartBubbleSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZU
         const double diameter = factor * sizeBase * .5;
         if (empty || !std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(diameter))
             continue;
-        pPoint->m_arScreenPoints.Add(centre);
-        pPoint->m_arScreenPoints.Add(CZUVIPoint(diameter, diameter));
+        SetDataPointScreenPoint(i, kBubbleCentrePoint, centre);
+        SetDataPointScreenPoint(i, kBubbleDiameterPoint, CZUVIPoint(diameter, diameter));
     }
 }

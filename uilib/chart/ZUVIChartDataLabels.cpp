@@ -64,6 +64,12 @@ BOOL IsDataLabelBarCategory(int category)
     return category == 8 || category == 9 || category == 27 || category == 28;
 }
 
+// Pyramids and funnels, with and without depth.
+BOOL IsDataLabelPyramidCategory(int category)
+{
+    return category >= 4 && category <= 7;
+}
+
 // The pie family keeps its labels where its own renderer puts them.
 BOOL IsDataLabelPieCategory(int category)
 {
@@ -356,11 +362,15 @@ void CZUVIChartVisualObject::PlaceDataLabels(CZUVIGraphicsManager* pGM)
         return;
     }
 
-    // Every point, grown by half its marker, and every bar's label are in the way.
+    // Every point, grown by half its marker, and every bar's label are in the way. A pyramid's
+    // section is no marker: its labels stand beside its outline, and its full-width band would
+    // leave them no room at all.
     std::vector<CRect> occupied;
     for (CZUVIChartSeries* pSeries : series)
     {
         const BOOL bars = IsDataLabelBarCategory(pSeries->GetCategory());
+        if (IsDataLabelPyramidCategory(pSeries->GetCategory()))
+            continue;
         for (int i = pSeries->GetFirstVisibleIndex(); i <= pSeries->GetLastVisibleIndex(); ++i)
         {
             const ZUVIChartFormatSeries* pFormat = pSeries->GetDataPointFormat(i);
@@ -390,7 +400,7 @@ void CZUVIChartVisualObject::PlaceDataLabels(CZUVIGraphicsManager* pGM)
             continue;
         // Pyramids and funnels keep their labels level beside them, and so does what follows; labels
         // aligned in a column stay where the renderer put them, and so do all that follow.
-        if (category >= 4 && category <= 7)
+        if (IsDataLabelPyramidCategory(category))
         {
             const auto* pPyramid = DYNAMIC_DOWNCAST(CZUVIChartPyramidSeries, pSeries);
             if (pPyramid != nullptr && pPyramid->m_bAlignedLabels)

@@ -69,6 +69,18 @@ std::vector<int> PercentSortedIndexes(const CZUVIChartPercentSeries& series)
         sorted[i] = -keyed[i].second;
     return sorted;
 }
+
+// A growing pyramid rises from the cell's bottom and widens from half the cell's width.
+CZUVIRect GrownPyramidRect(const CZUVIChartSeries& series, const CZUVIRect& cell)
+{
+    constexpr int StyleGrow = 2;
+    if (!series.IsAnimating() || series.GetAnimationStyle() != StyleGrow)
+        return cell;
+    const double progress = series.GetAnimationProgress();
+    const double width = cell.Width() * (progress / 2. + .5);
+    const double middle = (cell.left + cell.right) / 2.;
+    return CZUVIRect(middle - width / 2., cell.bottom - cell.Height() * progress, middle + width / 2., cell.bottom);
+}
 }  // namespace
 
 // --- percent series ---------------------------------------------------------------------------
@@ -537,10 +549,7 @@ void CZUVIChartPieSeries::OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZ
 {
     ResetMaxDataLabelSize();
     for (int i = 0; i < GetDataPointCount(); ++i)
-    {
-        if (CZUVIChartDataPoint* pPoint = GetDataPointAt(i))
-            pPoint->m_arScreenPoints.RemoveAll();
-    }
+        RemoveDataPointScreenPoints(i);
     if (m_pChart == nullptr || pGM == nullptr || DYNAMIC_DOWNCAST(CZUVIPieChartImpl, GetChartImpl()) == nullptr)
         return;
     if (m_bSorted)
@@ -594,7 +603,6 @@ void CZUVIChartPieSeries::OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZ
     double angle = PercentDegreesToRadians(m_nStartAngle);
     for (const int index : GetDrawingOrder(m_bReversed))
     {
-        CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
         const double sweep = ellipseArea < DBL_EPSILON ? 0. : GetDrawnPercent(index) / 100. * 2. * std::numbers::pi;
         const double start = angle;
         double finish = angle + sweep;
@@ -606,13 +614,13 @@ void CZUVIChartPieSeries::OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZ
         const CZUVIPoint slice(centre.x + offset * std::sin(mid), centre.y - offset * std::cos(mid));
         const auto onEdge = [&](double a)
         { return CZUVIPoint(slice.x + radiusX * std::sin(a), slice.y - radiusY * std::cos(a)); };
-        pPoint->m_arScreenPoints.Add(onEdge(start));
-        pPoint->m_arScreenPoints.Add(onEdge(finish));
-        pPoint->m_arScreenPoints.Add(CZUVIPoint(start, finish));
-        pPoint->m_arScreenPoints.Add(CZUVIPoint(radiusX, radiusY));
-        pPoint->m_arScreenPoints.Add(slice);
-        pPoint->m_arScreenPoints.Add(CZUVIPoint(height, height));
-        pPoint->m_arScreenPoints.Add(centre);
+        SetDataPointScreenPoint(index, SliceStartEdge, onEdge(start));
+        SetDataPointScreenPoint(index, SliceFinishEdge, onEdge(finish));
+        SetDataPointScreenPoint(index, SliceAngles, CZUVIPoint(start, finish));
+        SetDataPointScreenPoint(index, SliceRadii, CZUVIPoint(radiusX, radiusY));
+        SetDataPointScreenPoint(index, SliceCentre, slice);
+        SetDataPointScreenPoint(index, SliceHeight, CZUVIPoint(height, height));
+        SetDataPointScreenPoint(index, PieCentre, centre);
     }
 }
 
@@ -693,7 +701,7 @@ BOOL CZUVIChartPyramidSeries::OnCalcPyramidGeometry(CZUVIGraphicsManager* pGM, C
     ResetMaxDataLabelSize();
     if (m_bSorted)
         SortDataPoints();
-    rect = GetAxesBoundingRect();
+    rect = GrownPyramidRect(*this, GetAxesBoundingRect());
     const double dy = rect.Height() * .05;
     const double dx = rect.Width() * .03;
     inner = CZUVIRect(rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy);
@@ -716,14 +724,11 @@ BOOL CZUVIChartPyramidSeries::OnCalcPyramidGeometry(CZUVIGraphicsManager* pGM, C
     }
     for (int i = 0; i < GetDataPointCount(); ++i)
     {
-        CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
-        if (pPoint == nullptr)
-            continue;
-        pPoint->m_arScreenPoints.RemoveAll();
+        RemoveDataPointScreenPoints(i);
         if (!IsPointDrawn(i))
             continue;
         const double height = GetDrawnPercent(i) * available / 100.;
-        pPoint->m_arScreenPoints.Add(CZUVIPoint(height, height));
+        SetDataPointScreenPoint(i, SectionHeight, CZUVIPoint(height, height));
     }
     return TRUE;
 }
@@ -773,14 +778,12 @@ double CZUVIChartPyramidSeries::StackSections(const std::vector<int>& order, con
     double neck = 0.;
     for (const int index : order)
     {
-        CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
-        if (pPoint->m_arScreenPoints.GetSize() == 0)
+        if (GetDataPointScreenPointCount(index) == 0)
             continue;
-        const double height = pPoint->m_arScreenPoints[SectionHeight].x;
-        pPoint->m_arScreenPoints.SetSize(1);
-        pPoint->m_arScreenPoints.Add(CZUVIPoint(y, y + height));
-        pPoint->m_arScreenPoints.Add(CZUVIPoint(inner.left, inner.top));
-        pPoint->m_arScreenPoints.Add(CZUVIPoint(inner.right, inner.bottom));
+        const double height = GetDataPointScreenPoint(index, SectionHeight).x;
+        SetDataPointScreenPoint(index, SectionOffsets, CZUVIPoint(y, y + height));
+        SetDataPointScreenPoint(index, InnerTopLeft, CZUVIPoint(inner.left, inner.top));
+        SetDataPointScreenPoint(index, InnerBottomRight, CZUVIPoint(inner.right, inner.bottom));
         y += m_nEffectiveGap + height;
         if (neckLimit >= 0. && std::abs(GetDataPointValue(index, 0).GetValue()) <= neckLimit)
             neck += m_nEffectiveGap + height;

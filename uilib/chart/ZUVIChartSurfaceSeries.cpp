@@ -427,12 +427,9 @@ void CZUVIChartSurfaceSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZ
     for (int i = 0; i < count; ++i)
     {
         m_arPlaced[size_t(i)] = GetModelPoint(i, m_arModel[size_t(i)]);
-        if (CZUVIChartDataPoint* pPoint = GetDataPointAt(i))
-        {
-            pPoint->m_arScreenPoints.SetSize(1);
-            pPoint->m_arScreenPoints[0] =
-                m_arPlaced[size_t(i)] ? pDiagram->ProjectPoint(m_arModel[size_t(i)]) : CZUVIPoint();
-        }
+        RemoveDataPointScreenPoints(i);
+        SetDataPointScreenPoint(i, 0,
+                                m_arPlaced[size_t(i)] ? pDiagram->ProjectPoint(m_arModel[size_t(i)]) : CZUVIPoint());
     }
     double minimum = 0., maximum = 0.;
     GetLevelRange(minimum, maximum);

@@ -42,6 +42,11 @@ double PieStartDegrees(double radians)
     return degrees < 0. ? degrees + 360. : degrees;
 }
 
+// Animation styles that reshape the slices (fading is the series drawing's opacity).
+constexpr int StyleGrow = 2;
+constexpr int StyleSweepFromLeft = 4;
+constexpr int StyleSweepFromRight = 5;
+
 BOOL PieBetween(double value, double a, double b)
 {
     return value >= std::min(a, b) && value <= std::max(a, b);
@@ -317,9 +322,21 @@ void CZUVIPieChartImpl::OnDrawSlice(CZUVIGraphicsManager* pGM, CZUVIChartSeries*
         pSeries->GetDataPointScreenPointCount(index) <= CZUVIChartPieSeries::PieCentre)
         return;
     const CZUVIPoint centre = pSeries->GetDataPointScreenPoint(index, CZUVIChartPieSeries::SliceCentre);
-    const CZUVIPoint radii = pSeries->GetDataPointScreenPoint(index, CZUVIChartPieSeries::SliceRadii);
+    CZUVIPoint radii = pSeries->GetDataPointScreenPoint(index, CZUVIChartPieSeries::SliceRadii);
     const CZUVIPoint angles = pSeries->GetDataPointScreenPoint(index, CZUVIChartPieSeries::SliceAngles);
-    const double height = pSeries->GetDataPointScreenPoint(index, CZUVIChartPieSeries::SliceHeight).x;
+    double height = pSeries->GetDataPointScreenPoint(index, CZUVIChartPieSeries::SliceHeight).x;
+    // A growing slice swells out of its centre; a sweeping one also shows its cut faces while it moves.
+    const int style = pSeries->IsAnimating() ? pSeries->GetAnimationStyle() : 0;
+    const double progress = pSeries->GetAnimationProgress();
+    const BOOL sweeping = style == StyleSweepFromLeft || style == StyleSweepFromRight;
+    if (style == StyleGrow || sweeping)
+    {
+        radii = CZUVIPoint(radii.x * progress, radii.y * progress);
+        height *= progress;
+    }
+    if (sweeping && progress > 1. && !exploded)
+        excludedParts |= PartCutAtFinish | PartCutAtStart;
+    exploded = exploded || sweeping;
     PointLook look;
     if (!GetPointLook(pSeries, index, look))
         return;

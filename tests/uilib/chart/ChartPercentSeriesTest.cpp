@@ -268,9 +268,6 @@ struct LabelledSections : PercentSeries
         label.m_nPosition = position;
         label.m_dblAngle = angle;
         series.m_bAlignedLabels = aligned;
-        // Labels beside their sections stay where the renderer puts them: the chart's placement
-        // would take each section's whole band for an obstacle.
-        chart.m_bMoveDataLabels = chart.m_bRotateDataLabels = aligned;
         Layout(CZUVIRect(0., 0., 400., 200.));
         return series;
     }

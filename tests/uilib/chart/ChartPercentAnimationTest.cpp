@@ -1,0 +1,203 @@
+// Animated pies, doughnuts and pyramids: the picture halfway through a growing or sweeping run and
+// the whole shape once a real run is over.
+#include "ChartTestSupport.h"
+
+#include "tests/uilib/drawing/TestDib.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using charttest::CMeasuredChart;
+
+constexpr int kPercentAnimSide = 200;
+constexpr DWORD kPercentAnimRed = 0xFF0000;
+
+// A series of the kind whose animation steps where the test says.
+template <class Series>
+class CSteppedPercent : public Series
+{
+public:
+    using Series::Series;
+    void Step(double progress) { this->OnAnimationValueChanged(this->m_currentValue, progress); }
+};
+
+// A red series of two equal values alone in a square plot, without labels.
+template <class Series>
+struct AnimatedPercentChart
+{
+    template <class... Args>
+    explicit AnimatedPercentChart(Args... args) : pSeries(new CSteppedPercent<Series>(&chart, args...))
+    {
+        charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., kPercentAnimSide, kPercentAnimSide));
+        chart.AddSeries(pSeries);
+        pSeries->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
+        pSeries->m_format.m_dataLabel.m_options.m_bShown = FALSE;
+        pSeries->AddDataPoint(1.);
+        pSeries->AddDataPoint(1.);
+    }
+    void Draw()
+    {
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+        dib.Fill(0x000000);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kPercentAnimSide, kPercentAnimSide));
+        ASSERT_TRUE(pGM->BeginDraw());
+        chart.SetDirty(TRUE);
+        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+    }
+    bool IsRed(const CZUVIPoint& point) const
+    {
+        return (dib.Pixel(int(point.x), int(point.y)) & 0xFFFFFF) == kPercentAnimRed;
+    }
+
+    CMeasuredChart chart;
+    CSteppedPercent<Series>* pSeries;
+    TestDib dib{kPercentAnimSide, kPercentAnimSide};
+};
+
+// Runs the thread's messages (the animation's timers arrive through them) until the run is over.
+bool PumpUntilPercentStopped(const CZUVIChartSeries& series)
+{
+    const DWORD deadline = GetTickCount() + 5000;
+    MSG message;
+    while (series.IsAnimating())
+    {
+        if (GetTickCount() > deadline)
+            return false;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        Sleep(2);
+    }
+    return true;
+}
+
+// Points left and right of the pie's centre, near it and near the rim, in the still picture.
+struct AnimatedPieProbes
+{
+    explicit AnimatedPieProbes(const CZUVIChartSeries& series)
+    {
+        const CZUVIPoint centre = series.GetDataPointScreenPoint(0, CZUVIChartPieSeries::PieCentre);
+        const double radius = series.GetDataPointScreenPoint(0, CZUVIChartPieSeries::SliceRadii).x;
+        nearLeft = CZUVIPoint(centre.x - radius * .4, centre.y);
+        nearRight = CZUVIPoint(centre.x + radius * .4, centre.y);
+        rimLeft = CZUVIPoint(centre.x - radius * .8, centre.y);
+        rimRight = CZUVIPoint(centre.x + radius * .8, centre.y);
+    }
+    CZUVIPoint nearLeft, nearRight, rimLeft, rimRight;
+};
+
+template <class Series>
+void CheckPieHalfway(AnimatedPercentChart<Series>& pie)
+{
+    pie.Draw();
+    const AnimatedPieProbes probes(*pie.pSeries);
+    ASSERT_TRUE(pie.IsRed(probes.rimLeft) && pie.IsRed(probes.rimRight));
+    struct Case
+    {
+        int style;
+        double progress;
+        bool nearLeft, nearRight;
+    };
+    // Halfway every slice has half its radius; a sweep also shows only the side it comes from. At the
+    // start nothing shows.
+    for (const Case& c :
+         {Case{2, .5, true, true}, Case{4, .5, true, false}, Case{5, .5, false, true}, Case{2, 0., false, false}})
+    {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " at " << c.progress);
+        ASSERT_TRUE(pie.pSeries->StartAnimation(30., c.style, 0));
+        pie.pSeries->Step(c.progress);
+        pie.Draw();
+        EXPECT_EQ(c.nearLeft, pie.IsRed(probes.nearLeft));
+        EXPECT_EQ(c.nearRight, pie.IsRed(probes.nearRight));
+        EXPECT_FALSE(pie.IsRed(probes.rimLeft));
+        EXPECT_FALSE(pie.IsRed(probes.rimRight));
+        pie.pSeries->StopAnimation(TRUE);
+    }
+
+    // A real run ends on the whole shape.
+    ASSERT_TRUE(pie.pSeries->StartAnimation(.2, 2, 0));
+    ASSERT_TRUE(PumpUntilPercentStopped(*pie.pSeries));
+    pie.Draw();
+    EXPECT_TRUE(pie.IsRed(probes.rimLeft));
+    EXPECT_TRUE(pie.IsRed(probes.rimRight));
+}
+}  // namespace
+
+TEST(ChartPercentAnimation, PieSlicesGrowFromTheCentreAndSweepInFromTheirSide)
+{
+    for (const int category : {2, 3})
+    {
+        SCOPED_TRACE(category);
+        AnimatedPercentChart<CZUVIChartPieSeries> pie(category);
+        CheckPieHalfway(pie);
+    }
+}
+
+// The ring's hole shrinks with it: near the centre halfway is the ring, not the hole.
+TEST(ChartPercentAnimation, DoughnutRingsGrowFromTheCentreAndSweepInFromTheirSide)
+{
+    for (const int category : {17, 18})
+    {
+        SCOPED_TRACE(category);
+        AnimatedPercentChart<CZUVIChartDoughnutSeries> doughnut(category, 50);
+        CheckPieHalfway(doughnut);
+    }
+}
+
+namespace
+{
+// Halfway a growing pyramid or funnel stands on the cell's bottom, half as tall and three quarters
+// as wide.
+template <class Series>
+void CheckSectionsHalfway(int category)
+{
+    AnimatedPercentChart<Series> pyramid(category);
+    pyramid.Draw();
+    const CZUVIRect cell = pyramid.pSeries->GetAxesBoundingRect();
+    const auto inner = [&]
+    {
+        const CZUVIPoint topLeft = pyramid.pSeries->GetDataPointScreenPoint(0, CZUVIChartPyramidSeries::InnerTopLeft);
+        const CZUVIPoint bottomRight =
+            pyramid.pSeries->GetDataPointScreenPoint(0, CZUVIChartPyramidSeries::InnerBottomRight);
+        return CZUVIRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    };
+    const CZUVIRect full = inner();
+    const double middle = (full.left + full.right) / 2.;
+    const CZUVIPoint high(middle, full.top + full.Height() * .25);
+    const CZUVIPoint low(middle, full.bottom - full.Height() * .1);
+    ASSERT_TRUE(pyramid.IsRed(high) && pyramid.IsRed(low));
+
+    ASSERT_TRUE(pyramid.pSeries->StartAnimation(30., 2, 0));
+    pyramid.pSeries->Step(.5);
+    pyramid.Draw();
+    const CZUVIRect grown = inner();
+    const double width = cell.Width() * .75;
+    const double height = cell.Height() * .5;
+    EXPECT_NEAR(middle - width * .47, grown.left, 1e-6);
+    EXPECT_NEAR(middle + width * .47, grown.right, 1e-6);
+    EXPECT_NEAR(cell.bottom - height * .95, grown.top, 1e-6);
+    EXPECT_NEAR(cell.bottom - height * .05, grown.bottom, 1e-6);
+    EXPECT_FALSE(pyramid.IsRed(high));
+    EXPECT_TRUE(pyramid.IsRed(low));
+
+    pyramid.pSeries->StopAnimation(TRUE);
+    pyramid.Draw();
+    EXPECT_TRUE(pyramid.IsRed(high));
+}
+}  // namespace
+
+TEST(ChartPercentAnimation, PyramidsAndFunnelsRiseFromTheBottomAndWiden)
+{
+    {
+        SCOPED_TRACE("pyramid");
+        CheckSectionsHalfway<CZUVIChartPyramidSeries>(4);
+    }
+    SCOPED_TRACE("funnel");
+    CheckSectionsHalfway<CZUVIChartFunnelSeries>(6);
+}
