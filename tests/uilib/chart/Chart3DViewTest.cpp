@@ -48,14 +48,7 @@ public:
 
 void DrawView(CZUVIChartVisualObject& chart, TestDib& dib)
 {
-    std::unique_ptr<CZUVIGraphicsManager> pGM(
-        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
-    dib.Fill(0xFFFFFF);
-    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, dib.Width(), dib.Height()));
-    ASSERT_TRUE(pGM->BeginDraw());
-    chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-    pGM->EndDraw();
-    pGM->BindDCEx(nullptr, FALSE);
+    ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGdiPlus, 0xFFFFFF));
 }
 
 COLORREF ViewPixelAt(TestDib& dib, int x, int y)

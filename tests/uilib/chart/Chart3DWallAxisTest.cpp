@@ -89,14 +89,7 @@ public:
         m_lines.clear();
         m_stripes.clear();
         m_labels.clear();
-        std::unique_ptr<CZUVIGraphicsManager> pGM(
-            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
-        dib.Fill(0xFFFFFF);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, dib.Width(), dib.Height()));
-        ASSERT_TRUE(pGM->BeginDraw());
-        OnDraw(pGM.get(), GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(*this, dib, CZUVIGraphicsManager::kGdiPlus, 0xFFFFFF));
     }
 
     struct Label
@@ -464,14 +457,7 @@ TEST(Chart3DWallAxes, SurfaceSeenFromBelowLeavesTheFloorUnfilled)
         floor.m_brMain = floor.m_brTop = floor.m_brBottom = floor.m_brSides = CZUVIBrush(CZUVIColor(kFloor));
         ASSERT_TRUE(view.GetEngine()->NeedsSorting());
         TestDib dib(kWidth, kHeight);
-        std::unique_ptr<CZUVIGraphicsManager> pGM(
-            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
-        dib.Fill(0xFFFFFF);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kWidth, kHeight));
-        ASSERT_TRUE(pGM->BeginDraw());
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGdiPlus, 0xFFFFFF));
         const int floorPixels = FindColour(dib, kFloor).count;
         if (tilt > 0.)
             EXPECT_GT(floorPixels, 100);

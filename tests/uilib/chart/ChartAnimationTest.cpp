@@ -56,14 +56,8 @@ struct ColumnChart
     }
     void Draw(int kind, TestDib& dib)
     {
-        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
-        dib.Fill(0x000000);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
-        ASSERT_TRUE(pGM->BeginDraw());
         chart.SetDirty(TRUE);
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, kind, 0x000000));
     }
     // Red pixels in the column of the bar's middle, counted from the top.
     int RedHeight(const TestDib& dib, int index) const
@@ -100,14 +94,8 @@ TEST(ChartAnimation, WipeShowsThePartOfThePlotTheProgressReached)
     chart.GetChartAxis(0)->SetFixedDisplayRange(0., 10.);
     const auto draw = [&](TestDib& dib)
     {
-        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
-        dib.Fill(0x000000);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
-        ASSERT_TRUE(pGM->BeginDraw());
         chart.SetDirty(TRUE);
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGDI, 0x000000));
     };
     const auto isRed = [&](const TestDib& dib, int index)
     {

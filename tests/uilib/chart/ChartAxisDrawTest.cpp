@@ -62,14 +62,8 @@ struct DrawnAxes : testing::Test
     }
     void Draw()
     {
-        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
-        dib.Fill(0);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 400, 300));
-        ASSERT_TRUE(pGM->BeginDraw());
         chart.SetDirty();
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGDI, 0));
     }
     DWORD At(double px, double py) const { return dib.Pixel(int(px), int(py)) & 0xFFFFFF; }
     int AxisX() const { return int(y.GetStartPoint().x); }

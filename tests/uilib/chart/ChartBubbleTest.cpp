@@ -185,14 +185,8 @@ TEST(ChartBubbleDrawing, BubblesInTheirFillAndSize)
         pSeries->AddDataPoint(2., 1., 10.);
         pSeries->AddDataPoint(4., 3., 4.);
 
-        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
         TestDib dib(300, 200);
-        dib.Fill(0x000000);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
-        ASSERT_TRUE(pGM->BeginDraw());
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, kind, 0x000000));
 
         for (int i = 0; i < 2; ++i)
         {

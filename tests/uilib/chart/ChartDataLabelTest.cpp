@@ -404,15 +404,7 @@ TEST(ChartDataLabel, DrawnLabelShowsItsBoxConnectorAndText)
 
         std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
         TestDib dib(300, 200);
-        auto draw = [&]
-        {
-            dib.Fill(0x000000);
-            pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
-            ASSERT_TRUE(pGM->BeginDraw());
-            chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-            pGM->EndDraw();
-            pGM->BindDCEx(nullptr, FALSE);
-        };
+        auto draw = [&] { ASSERT_TRUE(charttest::DrawInto(chart, dib, *pGM, 0x000000)); };
         auto red = [&](int px, int py)
         {
             const DWORD c = dib.Pixel(px, py);

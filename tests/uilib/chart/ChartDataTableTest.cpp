@@ -84,16 +84,10 @@ struct TableChart : testing::Test
     }
     void Draw()
     {
-        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
-        dib.Fill(0);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 400, 300));
-        ASSERT_TRUE(pGM->BeginDraw());
         chart.cells.clear();
         chart.names.clear();
         chart.SetDirty();
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGDI, 0));
     }
     DWORD At(double px, double py) const { return dib.Pixel(int(px), int(py)) & 0xFFFFFF; }
     // The screen x of a point of the series.
@@ -305,14 +299,8 @@ struct LegendChart : testing::Test
     }
     void Draw()
     {
-        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
-        dib.Fill(0);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 400, 300));
-        ASSERT_TRUE(pGM->BeginDraw());
         chart.SetDirty();
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGDI, 0));
     }
     // An entry's rect on the chart: the legend's inside plus the stored offset.
     CZUVIRect OnChart(const CZUVIRect& rect) const
@@ -424,13 +412,8 @@ TEST(ChartOwnLegend, PointsListedInTheLegendDrawAnEntryEachAtTheirOwnPlace)
     pPie->SetName(_T("Domains"));
     for (const LPCTSTR name : {_T("com"), _T("net"), _T("org")})
         pPie->AddDataPoint(name, 10.);
-    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
     TestDib dib(400, 300);
-    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 400, 300));
-    ASSERT_TRUE(pGM->BeginDraw());
-    chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-    pGM->EndDraw();
-    pGM->BindDCEx(nullptr, FALSE);
+    ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGDI, 0));
 
     EXPECT_EQ((std::vector<CString>{_T("com"), _T("net"), _T("org")}), chart.labels);
     ASSERT_EQ(3u, chart.keys.size());

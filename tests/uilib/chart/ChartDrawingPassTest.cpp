@@ -27,13 +27,7 @@ constexpr int kHeight = 220;
 
 void Paint(CZUVIChartVisualObject& chart, TestDib& dib, int kind)
 {
-    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
-    dib.Fill(0x000000);
-    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kWidth, kHeight));
-    ASSERT_TRUE(pGM->BeginDraw());
-    chart.OnDraw(pGM.get(), chart.GetRect(), VISUAL_DRAW_STATIC);
-    pGM->EndDraw();
-    pGM->BindDCEx(nullptr, FALSE);
+    ASSERT_TRUE(charttest::DrawInto(chart, dib, kind, 0x000000));
 }
 
 // A plot on white without grid lines, Y fixed to 0..10.

@@ -339,14 +339,8 @@ TEST(ChartLegend, WithoutAChartOnlyAWhiteRectIsDrawn)
     CZUVIChartLegendVisualObject legend;
     legend.SetRect(CZUVIRect(0., 0., 20., 20.));
     legend.m_format.m_brBackground = CZUVIBrush(CZUVIColor(RGB(0, 255, 0)));
-    std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
     TestDib dib(20, 20);
-    dib.Fill(0x000000);
-    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 20, 20));
-    ASSERT_TRUE(pGM->BeginDraw());
-    legend.OnDraw(pGM.get(), legend.GetRect(), 1);
-    pGM->EndDraw();
-    pGM->BindDCEx(nullptr, FALSE);
+    ASSERT_TRUE(charttest::DrawInto(legend, dib, CZUVIGraphicsManager::kGDI, 0x000000));
     EXPECT_EQ(0xFFFFFFu, dib.Pixel(10, 10) & 0xFFFFFF);
 }
 
@@ -458,11 +452,7 @@ TEST_F(LinkedLegend, ChartDrawsTheLabelsAndChartNames)
     legend.m_format.m_bChartNameCells = TRUE;
     legend.InvalidateContent();
     TestDib dib(200, 100);
-    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 200, 100));
-    ASSERT_TRUE(pGM->BeginDraw());
-    legend.OnDraw(pGM.get(), legend.GetRect(), 1);
-    pGM->EndDraw();
-    pGM->BindDCEx(nullptr, FALSE);
+    ASSERT_TRUE(charttest::DrawInto(legend, dib, *pGM, 0));
     const std::vector<CString> expected{_T("Sales"), _T("North"), _T("Sales"), _T("East")};
     EXPECT_EQ(expected, chart.drawnTexts);
 }
@@ -476,18 +466,6 @@ DWORD ToPixel(COLORREF color)
 CZUVIPoint Middle(const CZUVIRect& rect)
 {
     return CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
-}
-
-// Draws the legend into a black DIB with a manager of the kind.
-void DrawLegend(CZUVIChartLegendVisualObject& legend, int kind, TestDib& dib, int width, int height)
-{
-    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
-    dib.Fill(0x000000);
-    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, width, height));
-    ASSERT_TRUE(pGM->BeginDraw());
-    legend.OnDraw(pGM.get(), legend.GetRect(), 1);
-    pGM->EndDraw();
-    pGM->BindDCEx(nullptr, FALSE);
 }
 
 const CZUVIChartLegendCell* FindKey(const CZUVIChartLegendVisualObject& legend, const CZUVIChartSeries* pSeries)
@@ -529,7 +507,7 @@ TEST(ChartLegendKeys, RenderersDrawKeysInResolvedColoursWithTheLineMarker)
         legend.m_format.m_bHorizontalGridLines = FALSE;
         legend.AddRelatedChart(&chart);
         TestDib dib(200, 100);
-        DrawLegend(legend, kind, dib, 200, 100);
+        ASSERT_TRUE(charttest::DrawInto(legend, dib, kind, 0x000000));
 
         ZUVISeriesColorRefs palette;
         ASSERT_NE(nullptr, chart.GetSeriesColors(pBars, -1, palette));
@@ -551,7 +529,7 @@ TEST(ChartLegendKeys, RenderersDrawKeysInResolvedColoursWithTheLineMarker)
 
         line.m_marker.m_options.m_bShown = FALSE;
         legend.InvalidateContent();
-        DrawLegend(legend, kind, dib, 200, 100);
+        ASSERT_TRUE(charttest::DrawInto(legend, dib, kind, 0x000000));
         EXPECT_EQ(0x0000FFu, dib.Pixel(int(centre.x), y) & 0xFFFFFF) << "without its marker the line runs through";
     }
 }
@@ -570,7 +548,7 @@ TEST_F(ScrolledLegend, ScrollButtonsShowArrowsPointingTheWayTheyScroll)
     {
         SCOPED_TRACE(kind);
         legend.SetDirty(TRUE, FALSE);
-        DrawLegend(legend, kind, dib, 200, 56);
+        ASSERT_TRUE(charttest::DrawInto(legend, dib, kind, 0x000000));
         ASSERT_EQ(CZUVIRect(114.5, 30., 130.5, 46.), legend.GetButton(FALSE).m_rect);
         ASSERT_EQ(CZUVIRect(114.5, 10.5, 130.5, 26.5), legend.GetButton(TRUE).m_rect);
         struct Case
@@ -592,7 +570,7 @@ TEST_F(ScrolledLegend, ScrollButtonsShowArrowsPointingTheWayTheyScroll)
     }
     legend.SetPrinting(TRUE);
     legend.SetDirty(TRUE, FALSE);
-    DrawLegend(legend, CZUVIGraphicsManager::kGDI, dib, 200, 56);
+    ASSERT_TRUE(charttest::DrawInto(legend, dib, CZUVIGraphicsManager::kGDI, 0x000000));
     EXPECT_NE(0xFFFF00u, dib.Pixel(122, 42) & 0xFFFFFF) << "a printed legend has no buttons";
 }
 
@@ -604,7 +582,7 @@ TEST_F(ScrolledLegend, SideBySideButtonsPointLeftAndRight)
     Relayout();
     ASSERT_TRUE(legend.ScrollByButton(Middle(legend.GetButton(FALSE).m_rect)));
     legend.SetDirty(TRUE, FALSE);
-    DrawLegend(legend, CZUVIGraphicsManager::kGDI, dib, 200, 56);
+    ASSERT_TRUE(charttest::DrawInto(legend, dib, CZUVIGraphicsManager::kGDI, 0x000000));
     ASSERT_FALSE(legend.GetButton(TRUE).m_rect.IsRectEmpty());
     const CZUVIRect left = legend.GetButton(TRUE).m_rect, right = legend.GetButton(FALSE).m_rect;
     const int midY = int(Middle(right).y);

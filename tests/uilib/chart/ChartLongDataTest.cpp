@@ -228,14 +228,8 @@ TEST(ChartLongDataDrawing, PolylineThroughTheColumns)
         pSeries->AddDataPointsOptimized(values.data(), int(values.size()));
         chart.GetChartAxis(2)->SetFixedDisplayRange(0., double(values.size() - 1), 20000.);
 
-        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
         TestDib dib(300, 200);
-        dib.Fill(0x000000);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
-        ASSERT_TRUE(pGM->BeginDraw());
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, kind, 0x000000));
 
         const CZUVIPointsArray& points = static_cast<CZUVIChartLongSeries*>(pSeries)->GetScreenPoints();
         const CZUVIRect plot = chart.GetDiagramRect();
@@ -285,13 +279,8 @@ TEST(ChartHistoricalLine, WindowSlidesUnderAFixedX)
     CZUVIChartAxis& x = *pSeries->GetAxis(0);
     chart.SetRect(CZUVIRect(0., 0., 400., 300.));
     chart.SetDirty(TRUE);
-    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
     TestDib dib(400, 300);
-    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 400, 300));
-    ASSERT_TRUE(pGM->BeginDraw());
-    chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-    pGM->EndDraw();
-    pGM->BindDCEx(nullptr, FALSE);
+    ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGDI, 0));
     EXPECT_DOUBLE_EQ(4., x.GetMaxDisplayedValue()) << "the window's last X";
     EXPECT_GE(0., x.GetMinDisplayedValue());
 

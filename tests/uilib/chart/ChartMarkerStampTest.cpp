@@ -34,13 +34,7 @@ struct MarkerPicture
             pSeries->AddDataPoint(value);
         for (int i = 0; ownFormats && i < pSeries->GetDataPointCount(); ++i)
             pSeries->GetDataPointFormat(i, TRUE);
-        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
-        dib.Fill(0xFFFFFF);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kWidth, kHeight));
-        pGM->BeginDraw();
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        EXPECT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGDI, 0xFFFFFF));
     }
     CMeasuredChart chart;
     CZUVIChartSeries* pSeries = nullptr;

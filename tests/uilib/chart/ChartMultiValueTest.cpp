@@ -346,15 +346,7 @@ struct StockPicture : testing::Test
         pStock->AddStockPoint(25., 28., 8., 12.);   // falls
         pStock->AddStockPoint(12., 20., 10., 12.);  // close equals open: falls
     }
-    void Draw()
-    {
-        dib.Fill(0x000000);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 400, 300));
-        ASSERT_TRUE(pGM->BeginDraw());
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
-    }
+    void Draw() { ASSERT_TRUE(charttest::DrawInto(chart, dib, *pGM, 0x000000)); }
     DWORD At(double px, double py) { return dib.Pixel(int(px), int(py)) & 0xFFFFFF; }
     static DWORD Rgb(COLORREF color) { return (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color); }
 
@@ -463,14 +455,8 @@ TEST(ChartStock, FirstAndLastCandlesStandInsideThePlotBesideTheLabels)
         for (const auto& day : prices)
             pStock->AddStockPoint(day[0], day[1], day[2], day[3]);
         chart.SetRect(CZUVIRect(0., 0., 300., 390.));
-        auto pGM = std::unique_ptr<CZUVIGraphicsManager>(
-            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
         TestDib dib(300, 390);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 390));
-        ASSERT_TRUE(pGM->BeginDraw());
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGDI, 0));
 
         const CZUVIChartAxis& x = *pStock->GetAxis(0);
         const CZUVIChartAxis& y = *pStock->GetAxis(1);

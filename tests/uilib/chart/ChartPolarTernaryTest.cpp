@@ -44,13 +44,7 @@ CZUVIChartTernaryAxis& TernaryAxis(CZUVIChartVisualObject& chart, int id)
 // Draws the chart into the DIB through a manager of the kind.
 void Draw(CZUVIChartVisualObject& chart, int kind, TestDib& dib)
 {
-    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
-    dib.Fill(0x000000);
-    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, dib.Width(), dib.Height()));
-    ASSERT_TRUE(pGM->BeginDraw());
-    chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-    pGM->EndDraw();
-    pGM->BindDCEx(nullptr, FALSE);
+    ASSERT_TRUE(charttest::DrawInto(chart, dib, kind, 0x000000));
 }
 
 CZUVIChartPolarSeries* AddPolar(CZUVIChartVisualObject& chart)

@@ -371,14 +371,8 @@ TEST(ChartRenderer, TaperedColumnsNarrowTowardTheirValue)
         for (const double value : {8., 8.})
             pBars->AddDataPoint(value);
 
-        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
         TestDib dib(300, 200);
-        dib.Fill(0x000000);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
-        ASSERT_TRUE(pGM->BeginDraw());
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, kind, 0x000000));
 
         const CZUVIRect bar = pBars->GetDataPointScreenRect(0);
         ASSERT_GT(bar.Height(), 60.);
@@ -416,14 +410,10 @@ TEST(ChartRenderer, DrawnChartShowsBarsLinesMarkersAndKeys)
         for (const double value : {1., 1., 1.})
             pLine->AddDataPoint(value);
 
+        // One manager paints the chart and then its legend.
         std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
         TestDib dib(300, 200);
-        dib.Fill(0x000000);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
-        ASSERT_TRUE(pGM->BeginDraw());
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, *pGM, 0x000000));
 
         const CZUVIRect bar = pBars->GetDataPointScreenRect(1);
         ASSERT_FALSE(bar.IsRectEmpty());
@@ -453,12 +443,7 @@ TEST(ChartRenderer, DrawnChartShowsBarsLinesMarkersAndKeys)
         CZUVIChartLegendVisualObject legend;
         legend.SetRect(CZUVIRect(0., 0., 300., 200.));
         legend.AddRelatedChart(&chart);
-        dib.Fill(0x000000);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 300, 200));
-        ASSERT_TRUE(pGM->BeginDraw());
-        legend.OnDraw(pGM.get(), legend.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
+        ASSERT_TRUE(charttest::DrawInto(legend, dib, *pGM, 0x000000));
         const CZUVIChartLegendCell* pKey = nullptr;
         for (int e = 0; e < legend.GetEntryCount(); ++e)
         {
@@ -526,15 +511,7 @@ struct CachedChart : testing::Test
         for (const double value : {4., 8., 6.})
             pBars->AddDataPoint(value);
     }
-    void Paint(DWORD flags)
-    {
-        dib.Fill(0x000000);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 340, 220));
-        ASSERT_TRUE(pGM->BeginDraw());
-        chart.OnDraw(pGM.get(), chart.GetRect(), flags);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
-    }
+    void Paint(DWORD flags) { ASSERT_TRUE(charttest::DrawInto(chart, dib, *pGM, 0x000000, flags)); }
     DWORD InTallestBar() const
     {
         const CZUVIRect bar = pBars->GetDataPointScreenRect(1);

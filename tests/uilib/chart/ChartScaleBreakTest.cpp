@@ -218,12 +218,7 @@ TEST_F(BrokenAxisChart, BreakBandIsFilledHitAndExplained)
     const CZUVIPoint middle((bounds.left + bounds.right) / 2., (bandTop + bandBottom) / 2.);
 
     TestDib dib(400, 400);
-    dib.Fill(0x000000);
-    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 400, 400));
-    ASSERT_TRUE(pGM->BeginDraw());
-    chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-    pGM->EndDraw();
-    pGM->BindDCEx(nullptr, FALSE);
+    ASSERT_TRUE(charttest::DrawInto(chart, dib, *pGM, 0x000000));
     EXPECT_EQ(0xFF0000u, dib.Pixel(int(middle.x), int(middle.y)) & 0xFFFFFF) << "the band";
     EXPECT_NE(0xFF0000u, dib.Pixel(int(bounds.right + 30.), int(middle.y)) & 0xFFFFFF) << "the plot beside it";
     EXPECT_NE(0xFF0000u, dib.Pixel(int(middle.x), int(bandBottom + 6.)) & 0xFFFFFF) << "the axis below it";

@@ -451,17 +451,7 @@ TEST(Chart3DColours, ANewThemeReachesTheSidesAtTheNextDrawing)
     for (const double value : {4., 7., 5.})
         pBars->AddDataPoint(value);
     TestDib dib(400, 300);
-    auto render = [&]
-    {
-        std::unique_ptr<CZUVIGraphicsManager> pGM(
-            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
-        dib.Fill(0xFFFFFF);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, dib.Width(), dib.Height()));
-        ASSERT_TRUE(pGM->BeginDraw());
-        chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
-    };
+    auto render = [&] { ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGdiPlus, 0xFFFFFF)); };
     // The front side's fill and the pixel at its centre.
     auto front = [&](CZUVIColor& fill, DWORD& pixel)
     {

@@ -91,14 +91,8 @@ TEST(SplitAxis, EachSeriesDrawsInsideItsOwnBand)
     CZUVIChartSeries* pOther = AddLine(chart, {1., 2., 3.});
     pOther->SetRelatedAxes(chart.GetChartAxis(2), pUpper);
 
-    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
     TestDib dib(400, 400);
-    dib.Fill(0x000000);
-    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 400, 400));
-    ASSERT_TRUE(pGM->BeginDraw());
-    chart.OnDraw(pGM.get(), chart.GetRect(), 1);
-    pGM->EndDraw();
-    pGM->BindDCEx(nullptr, FALSE);
+    ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGDI, 0x000000));
 
     // The bands: the lower axis from the plot bottom to half way less the gap, the upper above.
     const CZUVIRect plot = chart.GetDiagramRect();

@@ -86,16 +86,7 @@ struct Surface : testing::Test
         chart.RecalcLayout(pGM.get());
         chart.RecalcDataPointPositions(pGM.get());
     }
-    void Draw(TestDib& dib, int kind)
-    {
-        std::unique_ptr<CZUVIGraphicsManager> pDrawGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
-        dib.Fill(0x000000);
-        pDrawGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, dib.Width(), dib.Height()));
-        ASSERT_TRUE(pDrawGM->BeginDraw());
-        chart.OnDraw(pDrawGM.get(), chart.GetRect(), 1);
-        pDrawGM->EndDraw();
-        pDrawGM->BindDCEx(nullptr, FALSE);
-    }
+    void Draw(TestDib& dib, int kind) { ASSERT_TRUE(charttest::DrawInto(chart, dib, kind, 0x000000)); }
 
     CMeasuredChart chart;
     CZUVIChartSurfaceSeries* pSurface = nullptr;

@@ -2,9 +2,13 @@
 // What the chart tests share: a chart that measures every text as 6 pixels per character and 12
 // high, so that sizes and layouts are exact without a device context.
 
+#include "tests/uilib/drawing/TestDib.h"
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
+
+#include <memory>
 
 namespace charttest
 {
@@ -51,5 +55,30 @@ inline CZUVIChartSeries* AddLine(CZUVIChartVisualObject& chart, std::initializer
     for (const double value : values)
         pSeries->AddDataPoint(value);
     return pSeries;
+}
+
+// Paints the object (a chart or a legend) over the whole DIB, first filled with the paper colour,
+// through the manager; false when the manager could not begin drawing.
+[[nodiscard]] inline bool DrawInto(CZUVIBaseVisualObject& object, TestDib& dib, CZUVIGraphicsManager& manager,
+                                   DWORD paper, DWORD drawFlags = VISUAL_DRAW_STATIC)
+{
+    dib.Fill(paper);
+    manager.BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, dib.Width(), dib.Height()));
+    const bool began = manager.BeginDraw();
+    if (began)
+    {
+        object.OnDraw(&manager, object.GetRect(), drawFlags);
+        manager.EndDraw();
+    }
+    manager.BindDCEx(nullptr, FALSE);
+    return began;
+}
+
+// The same through a manager of the kind made for this one paint.
+[[nodiscard]] inline bool DrawInto(CZUVIBaseVisualObject& object, TestDib& dib, int managerKind, DWORD paper,
+                                   DWORD drawFlags = VISUAL_DRAW_STATIC)
+{
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(managerKind, FALSE));
+    return DrawInto(object, dib, *pGM, paper, drawFlags);
 }
 }  // namespace charttest
