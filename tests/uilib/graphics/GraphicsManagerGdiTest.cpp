@@ -405,7 +405,10 @@ TEST_F(GdiSceneTest, TextSizesAreTheOnesTheDrawingSurfaceMeasures)
     {
         const wchar_t* text;
         double wrapWidth;
-    } cases[] = {{L"Wide", 0.}, {L"1E-09", 0.}, {L"WWW iii 0.000000001", 0.}, {L"Two\nlines, the second longer", 0.},
+    } cases[] = {{L"Wide", 0.},
+                 {L"1E-09", 0.},
+                 {L"WWW iii 0.000000001", 0.},
+                 {L"Two\nlines, the second longer", 0.},
                  {L"Words that wrap in a narrow box", 40.}};
     for (const auto& c : cases)
     {
