@@ -26,7 +26,8 @@ constexpr double kThumbGripLength = 5.;
 // The values of the scale that the drawing visits: from the displayed minimum (aligned one unit
 // below it on a linear scale) by the grid step, or by powers of the base on a logarithmic one.
 // With scale breaks the walk goes segment by segment, each by its own unit. Each value is computed
-// from its index, never summed, and the walk stops at the axis' cap.
+// from its index, never summed, and the walk stops at the axis' cap, counting the minor values it
+// splits each step into as well: a huge minor count on a tiny unit still ends in bounded time.
 class CAxisDrawWalk
 {
 public:
@@ -73,7 +74,8 @@ public:
     double Base() const { return m_base; }
     BOOL Next()
     {
-        if (++m_visited > m_limit)
+        m_visited += m_minorCount;
+        if (m_visited + m_minorCount > m_limit)
             return FALSE;
         ++m_index;
         m_value = m_log ? std::pow(m_base, m_exponent + m_index) : m_first + m_index * m_step;
@@ -94,6 +96,14 @@ public:
         const BOOL firstAfter = m_segment > 0 && m_index == 0 && (*m_pSegments)[m_segment - 1].m_nStyle != 0;
         return lastBefore || firstAfter;
     }
+    // How many parts each step is split into for minor marks: as asked, but no more than leaves the
+    // steps the walk expects, with all their parts, within the cap. Call before the first step.
+    int SetMinorCount(int requested)
+    {
+        const int perStep = std::max(1, int(m_limit / ExpectedSteps()));
+        m_minorCount = std::clamp(requested, 1, perStep);
+        return m_minorCount;
+    }
     // The distance to the next value split into equal parts.
     double MinorStep(int count) const
     {
@@ -102,6 +112,25 @@ public:
     }
 
 private:
+    // The number of steps from the first value to the bound, at least 1 and at most the cap.
+    double ExpectedSteps() const
+    {
+        double steps = 0.;
+        if (m_pSegments != nullptr)
+        {
+            for (const CZUVIChartAxisSegment& segment : *m_pSegments)
+            {
+                if (segment.m_bValid && segment.m_dblMajorUnit > 0.)
+                    steps += (segment.GetUpperBound() - segment.GetLowerBound()) / segment.m_dblMajorUnit + 1.;
+            }
+        }
+        else if (m_log)
+            steps = std::log(std::max(m_bound, 1.)) / std::log(m_base) - m_exponent + 1.;
+        else
+            steps = (m_bound - m_first) / m_step + 1.;
+        return std::isfinite(steps) ? std::clamp(steps, 1., double(m_limit)) : double(m_limit);
+    }
+
     // The first value of a segment on its own unit (aligned to it when the axis aligns), at or
     // above its lower bound; FALSE past the last valid segment.
     BOOL StartSegment(size_t index)
@@ -131,6 +160,7 @@ private:
     int m_index = 0;
     int m_visited = 0;
     int m_limit = 0;
+    int m_minorCount = 1;
     const std::vector<CZUVIChartAxisSegment>* m_pSegments = nullptr;
     size_t m_segment = 0;
     BOOL m_bAlign = FALSE;
@@ -257,8 +287,8 @@ void CZUVIChartAxis::OnDrawMinorGridLines(CZUVIGraphicsManager* pGM, const CZUVI
     m_arMinorGridRects.clear();
     double low = 0., high = 0.;
     GetAcrossExtent(plot, low, high);
-    const int count = std::clamp(m_nMinorUnitCount, 1, GetLabelWalkLimit());
     CAxisDrawWalk walk(*this, 0., GetLabelWalkLimit());
+    const int count = walk.SetMinorCount(m_nMinorUnitCount);
     do
     {
         const double major = walk.Value();
@@ -384,10 +414,10 @@ void CZUVIChartAxis::OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUVIRect&
         minorKind = swapSides(minorKind);
     }
     const double majorLength = GetMajorTickLength(), minorLength = GetMinorTickLength();
-    const int minorCount = std::clamp(m_nMinorUnitCount, 1, GetLabelWalkLimit());
+    CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? 1. : 0., GetLabelWalkLimit());
+    const int minorCount = walk.SetMinorCount(minorKind == TickNone ? 1 : m_nMinorUnitCount);
     // Category axes have their first minor tick one minor step past the major one.
     const int firstMinor = IsValueAxis() ? 0 : 1;
-    CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? 1. : 0., GetLabelWalkLimit());
     do
     {
         const double value = walk.Value();
@@ -571,8 +601,8 @@ void CZUVIChartAxis::DrawGridLines3D(CZUVIGraphicsManager* pGM, BOOL major)
 {
     const CZUVIChartAxis* pPerpendicular = GetPerpendicularAxis();
     const BOOL acrossSecondWall = m_bGridOnSecondWall && pPerpendicular != nullptr && pPerpendicular->IsAxisVisible();
-    const int count = major ? 1 : std::clamp(m_nMinorUnitCount, 1, GetLabelWalkLimit());
     CAxisDrawWalk walk(*this, 0., GetLabelWalkLimit());
+    const int count = walk.SetMinorCount(major ? 1 : m_nMinorUnitCount);
     do
     {
         const double minorStep = walk.MinorStep(count);
@@ -760,9 +790,9 @@ void CZUVIChartAxis::OnDrawWallTickMarks(CZUVIEngine3D* pEngine, const CZUVIChar
         m_pChart->OnDrawAxisLine3D(pGM, pDiagram->ProjectPoint(end), pDiagram->ProjectPoint(onAxis), m_formatAxisLine,
                                    major, value);
     };
-    const int minorCount = std::clamp(m_nMinorUnitCount, 1, GetLabelWalkLimit());
-    const int firstMinor = IsValueAxis() ? 0 : 1;
     CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? 1. : 0., GetLabelWalkLimit());
+    const int minorCount = walk.SetMinorCount(m_nMinorTickKind == TickNone ? 1 : m_nMinorUnitCount);
+    const int firstMinor = IsValueAxis() ? 0 : 1;
     do
     {
         const double value = walk.Value();

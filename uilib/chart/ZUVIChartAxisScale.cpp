@@ -241,7 +241,9 @@ void CZUVIChartAxis::CalcMajorMinorUnits(CZUVIGraphicsManager* pGM, int requeste
     if (m_bIsLogScale)
     {
         m_dblMajorUnit = m_dblMinorUnit = m_dblLogBase;
-        m_nMinorUnitCount = std::max(1, int(m_dblLogBase - 1.));
+        // One minor part per multiple of the base; a huge base would not fit an int, and the walks
+        // draw no more than their cap anyway.
+        m_nMinorUnitCount = int(std::clamp(m_dblLogBase - 1., 1., double(MaxLabelWalk)));
         CalcMinMaxValues(TRUE, 1.06);
         CalcMaxLabelSize(pGM);
         const double extent = IsVertical() ? m_sizeMaxLabel.cy : m_sizeMaxLabel.cx;

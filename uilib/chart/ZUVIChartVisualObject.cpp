@@ -239,6 +239,18 @@ void CZUVIChartVisualObject::FlipAxesOrientation(BOOL turnSeriesGradients)
     }
 }
 
+namespace
+{
+// A 3-D wipe cannot clip the picture, so the points placed by their index slide in from the axis start.
+double WipedIndexPosition(BOOL chart3D, const CZUVIChartAxis& xAxis, const CZUVIChartSeries& series, double x)
+{
+    const int style = series.GetAnimationStyle();
+    if (!chart3D || !series.IsAnimating() || (style != 4 && style != 5))
+        return x;
+    return std::max(xAxis.GetMinDisplayedValue(), series.GetAnimationProgress() * x);
+}
+}  // namespace
+
 void CZUVIChartVisualObject::GetScreenPointFromValues(CZUVIPoint& point, const CZUVIChartValueArray& values, int index,
                                                       BOOL& empty, const CZUVIChartSeries* pSeries) const
 {
@@ -257,7 +269,7 @@ void CZUVIChartVisualObject::GetScreenPointFromValues(CZUVIPoint& point, const C
     const CZUVIChartValue xValue = GetChartValueAt(values, 1);
     double x = xValue.GetValue();
     if (xValue.IsEmpty())
-        x = pX->IsIndexedMode() ? index : index + 1.;
+        x = WipedIndexPosition(IsChart3D(), *pX, *pSeries, pX->IsIndexedMode() ? index : index + 1.);
     const double yValue = ClampToFixedBounds3D(*pY, y.GetValue());
     point.y = pX->IsVertical() ? pX->PointFromValue(x) : pY->PointFromValue(yValue);
     point.x = pX->IsVertical() ? pY->PointFromValue(yValue) : pX->PointFromValue(x);

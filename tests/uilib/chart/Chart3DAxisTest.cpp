@@ -255,6 +255,28 @@ TEST_F(Axes3D, GridLinesAreDrawnOnTheWallsTheyLieOn)
     EXPECT_TRUE(y.m_bGridOnSecondWall);
 }
 
+// A huge minor count on a small unit: the minor grid lines and ticks walked stay within the cap of
+// about four values per pixel of the projected axis, the major steps included.
+TEST_F(Axes3D, MinorMarksStayWithinTheWalkCap)
+{
+    CZUVIChartAxis& y = Axis(0);
+    y.SetFixedDisplayRange(0., 40., .01);
+    y.m_nMinorUnitCount = 1000000;
+    y.m_bMinorGrid = TRUE;
+    y.m_nMinorTickKind = CZUVIChartAxis::TickInside;
+    Layout(15.);
+    const double cap = std::min(4. * std::abs(y.GetAxisSize()), double(CZUVIChartAxis::MaxLabelWalk));
+    ASSERT_GT(cap, 100.);
+    y.OnDrawMinorGridLines(pGM.get(), CZUVIRect());
+    y.OnDrawTickMarks(pGM.get(), CZUVIRect());
+    const auto minorTicks =
+        std::count_if(chart.m_axisLines.begin(), chart.m_axisLines.end(), [](const auto& line) { return !line.major; });
+    EXPECT_GT(chart.m_lines.size(), 100u) << "the grid is still drawn";
+    EXPECT_LE(double(chart.m_lines.size()), 2. * cap) << "two walls per value";
+    EXPECT_GT(minorTicks, 100);
+    EXPECT_LE(double(minorTicks), cap);
+}
+
 // Ticks stand at the projected values; a vertical axis seen from behind turns them to its other side.
 TEST_F(Axes3D, TickMarksTurnWithTheBox)
 {

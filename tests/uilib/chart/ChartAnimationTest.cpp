@@ -77,7 +77,9 @@ struct ColumnChart
 class CSteppedBars : public CZUVIChartBarSeries
 {
 public:
-    explicit CSteppedBars(CZUVIChartVisualObject* pChart) : CZUVIChartBarSeries(pChart, 8, 1) {}
+    explicit CSteppedBars(CZUVIChartVisualObject* pChart, int category = 8) : CZUVIChartBarSeries(pChart, category, 1)
+    {
+    }
     void Step(double progress) { OnAnimationValueChanged(m_currentValue, progress); }
 };
 }  // namespace
@@ -127,6 +129,53 @@ TEST(ChartAnimation, WipeShowsThePartOfThePlotTheProgressReached)
     draw(dib);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(isRed(dib, i)) << "after the run, bar " << i;
+}
+
+// A 3-D picture cannot be clipped as it is wiped: the points placed by their index slide in from
+// the X axis' start instead, X = max(displayed minimum, progress x X); own X values stay put.
+TEST(ChartAnimation, ThreeDimensionalWipeSlidesIndexedPointsInFromTheAxisStart)
+{
+    CMeasuredChart chart;
+    chart.SetChartType(21, 1, FALSE);
+    auto* pBars = new CSteppedBars(&chart, 21);
+    chart.AddSeries(pBars);
+    for (const double value : {4., 6., 8., 2.})
+        pBars->AddDataPoint(value);
+    charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 400., 300.));
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+    chart.RecalcLayout(pGM.get());
+    const CZUVIChartAxis& x = *pBars->GetAxis(0);
+    ASSERT_DOUBLE_EQ(1., x.GetMinDisplayedValue()) << "the first slot starts the axis";
+    const auto placed = [&](int index, std::initializer_list<double> components)
+    {
+        CZUVIChartValueArray values;
+        int component = 0;
+        for (const double value : components)
+            SetChartValueAt(values, component++, CZUVIChartValue(value));
+        CZUVIPoint point;
+        BOOL empty = TRUE;
+        chart.GetScreenPointFromValues(point, values, index, empty, pBars);
+        EXPECT_FALSE(empty);
+        return point;
+    };
+    struct Case
+    {
+        int style;
+        double progress;
+        double expectedX[4];
+    };
+    for (const Case& c :
+         {Case{4, .5, {1., 1., 1.5, 2.}}, Case{5, .75, {1., 1.5, 2.25, 3.}}, Case{2, .5, {1., 2., 3., 4.}}})
+    {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " at " << c.progress);
+        ASSERT_TRUE(pBars->StartAnimation(30., c.style, 0));
+        pBars->Step(c.progress);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_DOUBLE_EQ(x.PointFromValue(c.expectedX[i]), placed(i, {5.}).x) << "point " << i;
+        EXPECT_DOUBLE_EQ(x.PointFromValue(3.), placed(3, {5., 3.}).x) << "an X of its own";
+        pBars->StopAnimation(TRUE);
+    }
+    EXPECT_DOUBLE_EQ(x.PointFromValue(4.), placed(3, {5.}).x) << "after the run";
 }
 
 TEST(ChartAnimation, RefusedRunsChangeNothing)

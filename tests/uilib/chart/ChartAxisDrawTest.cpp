@@ -7,6 +7,7 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,21 @@ public:
             labels.push_back(value);
         CZUVIChartVisualObject::OnDrawAxisLabel(pGM, value, text, pAxis, rectLabel, rectLabels, rectPlot);
     }
-    std::vector<double> labels;
+    void OnDrawGridLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                          ZUVIChartFormatLine& format, BOOL major, double value) override
+    {
+        if (!major)
+            minorGrid.push_back(value);
+        CZUVIChartVisualObject::OnDrawGridLine3D(pGM, from, to, format, major, value);
+    }
+    void OnDrawAxisLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                          ZUVIChartFormatLine& format, BOOL major, double value) override
+    {
+        if (!major)
+            minorTicks.push_back(value);
+        CZUVIChartVisualObject::OnDrawAxisLine3D(pGM, from, to, format, major, value);
+    }
+    std::vector<double> labels, minorGrid, minorTicks;
 };
 
 // A white line chart without title or legend, its Y axis from 0 to 10 in steps of 2, in a
@@ -128,6 +143,42 @@ TEST_F(DrawnAxes, MinorTicksAndGridLinesFallBetweenTheMajorOnes)
     Draw();
     EXPECT_EQ(6u, y.GetGridRects(TRUE).size());
     EXPECT_NE(kGrid, At(MidX(), Y(6.)));
+}
+
+// The minor marks count against the walk's cap with the major steps: about four values per pixel
+// of axis length, never above 10000 in all, however many minor parts a tiny unit is split into.
+TEST_F(DrawnAxes, MinorMarksStayWithinTheWalkCapInTotal)
+{
+    y.m_nMinorTickKind = CZUVIChartAxis::TickInside;
+    y.m_bMinorGrid = TRUE;
+    struct Case
+    {
+        double majorUnit;
+        int minorCount;
+        size_t expectedLines;  // 0: as many as the cap allows
+    };
+    for (const Case& c :
+         {Case{2., 5, 26}, Case{1., 2, 21}, Case{1e-6, 1000000, 0}, Case{2., 1000000, 0}, Case{1e-9, 100, 0}})
+    {
+        SCOPED_TRACE(testing::Message() << "unit " << c.majorUnit << ", " << c.minorCount << " minor parts");
+        y.SetFixedDisplayRange(0., 10., c.majorUnit);
+        y.m_nMinorUnitCount = c.minorCount;
+        chart.minorGrid.clear();
+        chart.minorTicks.clear();
+        Draw();
+        const double length = std::abs(y.GetEndPoint().y - y.GetStartPoint().y);
+        ASSERT_GT(length, 100.);
+        const size_t cap = size_t(std::min(4. * length, 10000.));
+        if (c.expectedLines != 0)
+        {
+            EXPECT_EQ(c.expectedLines, chart.minorGrid.size()) << "an ordinary axis draws every minor line";
+            EXPECT_EQ(c.expectedLines - 1, chart.minorTicks.size()) << "no minor tick past the last value";
+            continue;
+        }
+        EXPECT_LE(chart.minorGrid.size(), cap);
+        EXPECT_LE(chart.minorTicks.size(), cap);
+        EXPECT_GT(chart.minorGrid.size(), 10u) << "the minor lines still drawn";
+    }
 }
 
 TEST_F(DrawnAxes, InterlaceFillsEveryStepthIntervalFromTheFirst)

@@ -110,6 +110,19 @@ TEST(ChartAxisScale, HostileStepsBasesAndFormatsAreRefused)
     EXPECT_FALSE(axis.IsLogScale());
     EXPECT_TRUE(axis.SetLogScale(TRUE, 2.));
     EXPECT_FALSE(axis.SetFixedMajorUnit(5., TRUE)) << "a logarithmic axis keeps its units";
+    // Bases past the int range stay valid: their minor parts stop at the walks' cap.
+    struct LogCase
+    {
+        double base;
+        int minorParts;
+    };
+    for (const LogCase& c : {LogCase{10., 9}, LogCase{4294967296., CZUVIChartAxis::MaxLabelWalk},
+                             LogCase{1e300, CZUVIChartAxis::MaxLabelWalk}})
+    {
+        ScaledAxis logAxis{3., 870.};
+        ASSERT_TRUE(logAxis.chart.GetChartAxis(0)->SetLogScale(TRUE, c.base)) << c.base;
+        EXPECT_EQ(c.minorParts, logAxis.Compute().m_nMinorUnitCount) << c.base;
+    }
 
     const LPCTSTR refused[] = {_T("%s"),  _T("%n"),   _T("%d"), _T("%f %f"), _T("%*f"), _T("%.999f"), _T("%999f"),
                                _T("%lf"), _T("text"), _T("%"),  _T("%.2f%"), _T("%p"),  _T("%x%f")};
