@@ -46,7 +46,7 @@ void CZUVIChartVisualObject::DrawPass(CZUVIGraphicsManager* pGM, DWORD drawFlags
         drawFlags &= ~DWORD(VISUAL_DRAW_STATIC);
         if (drawFlags == 0)
         {
-            DrawZoomSelection(pGM);
+            OnDrawZoomSelection(pGM);
             return;
         }
     }
@@ -72,13 +72,14 @@ void CZUVIChartVisualObject::DrawPass(CZUVIGraphicsManager* pGM, DWORD drawFlags
             PlaceElements(pGM);
         }
     }
-    DrawZoomSelection(pGM);
+    OnDrawZoomSelection(pGM);
     NotifyAfterDraw(pGM, drawFlags);
     pGM->EnableAntialiasing(antialiasing);
 }
 
-// Over the finished picture, so that a cached one is not drawn again while the mouse drags.
-void CZUVIChartVisualObject::DrawZoomSelection(CZUVIGraphicsManager* pGM)
+// Drawn over the finished picture, never into the cached one: while the mouse drags, the picture
+// stays valid and only the rectangle is drawn again.
+void CZUVIChartVisualObject::OnDrawZoomSelection(CZUVIGraphicsManager* pGM)
 {
     if (!m_interaction.selecting || IsThumbnailMode())
         return;
@@ -167,18 +168,20 @@ void CZUVIChartVisualObject::OnDrawChartArea(CZUVIGraphicsManager* pGM, const CZ
     OnDrawChartElement(pGM, rect, m_formatChartArea, 0);
 }
 
-// In 3-D the walls stand for the plot area and are drawn with the series. Polar stripes are drawn
-// though a polar plot is no rectangle.
+// In 3-D the walls stand for the plot area and are drawn with the series, stripes and all; only the
+// surface chart keeps a framed plot area round its view. Polar stripes are drawn though a polar plot
+// is no rectangle.
 void CZUVIChartVisualObject::OnDrawPlotArea(CZUVIGraphicsManager* pGM, const CZUVIRect& rectChartArea,
                                             const CZUVIRect& rectPlotArea)
 {
-    if (IsChart3D())
+    if (IsChart3D() && m_nCategory != 25)
         return;
     const BOOL framed = IsPlotAreaFilled() && rectChartArea.Width() >= 2. && rectChartArea.Height() >= 2.;
     const CZUVIRect frame = framed ? GetPlotAreaFrame(rectChartArea) : CZUVIRect();
     if (framed)
         OnDrawChartElement(pGM, frame, m_formatPlotArea, 1, FALSE, TRUE);
-    OnDrawAxesInterlace(pGM, rectPlotArea);
+    if (!IsChart3D())
+        OnDrawAxesInterlace(pGM, rectPlotArea);
     if (framed)
         OnDrawChartElement(pGM, frame, m_formatPlotArea, 1, TRUE, FALSE);
 }
@@ -232,11 +235,13 @@ void CZUVIChartVisualObject::OnDrawDiagram(CZUVIGraphicsManager* pGM, const CZUV
             OnDrawSeriesMarkers(pGM, rectPlotArea);
     }
     m_nSeriesDrawingPass = 0;
+    // Break bands lie under the data labels, so that a label crossing a band stays readable.
+    if (axes)
+        OnDrawScaleBreaks(pGM, rectPlotArea);
     if (!IsThumbnailMode())
         OnDrawSeriesDataLabels(pGM, rectPlotArea);
     if (!axes)
         return;
-    OnDrawScaleBreaks(pGM, rectPlotArea);
     OnDrawAxesLabels(pGM, rectPlotArea);
     for (int i = 0; i < m_arAxes.GetSize(); ++i)
     {
@@ -480,9 +485,14 @@ void CZUVIChartVisualObject::OnDrawDiagram3D(CZUVIGraphicsManager* pGM, const CZ
         if (axes && GetChartAxis(id) != nullptr && !onWall)
             GetChartAxis(id)->OnDrawTickMarks(pGM, rectPlotArea);
     }
-    // The engine's picture covers the area its viewport was given.
+    // The engine's picture covers the area its viewport was given, less a pixel on the left, right
+    // and top where the plot area's outline shows.
     if (m_pDiagram3D != nullptr)
-        m_pDiagram3D->EndDraw3D(m_rectPlotArea, pGM);
+    {
+        const CZUVIRect picture(m_rectPlotArea.left + 1., m_rectPlotArea.top + 1., m_rectPlotArea.right - 1.,
+                                m_rectPlotArea.bottom);
+        m_pDiagram3D->EndDraw3D(picture, pGM);
+    }
     for (const int id : kBoxAxes)
     {
         if (axes && GetChartAxis(id) != nullptr)
@@ -504,15 +514,36 @@ void CZUVIChartVisualObject::OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, cons
         if (!IsInDrawingPass(*pSeries, m_nSeriesDrawingPass))
             continue;
         CZUVIBaseChartImpl* pImpl = pSeries->GetChartImpl();
-        const CZUVIChartAnimationClip animation(*pGM, *pSeries, rectPlotArea, GetSeriesClipRect(*pSeries));
-        if (CastsShadow(*pSeries, pSeries->m_format.m_element.m_shadow.m_bEnabled))
+        // Markers at the plot's outer edges stay whole; a series in a band of a split or user axis
+        // keeps its markers out of the neighbouring bands.
+        const CZUVIRect band =
+            pSeries->HasSplitAxis() ? CZUVIBaseChartImpl::Normalized(pSeries->GetAxesBoundingRect()) : CZUVIRect();
+        if (!band.IsRectEmpty())
         {
-            BeginSeriesShadow(pGM, *pSeries);
-            pImpl->OnDrawSeriesMarkers(pGM, pSeries, rectPlotArea);
-            pGM->SetShadow(FALSE);
+            pGM->SetClipRect(band);
+            pImpl->m_rectSeriesClip = band;
         }
-        pImpl->OnDrawSeriesMarkers(pGM, pSeries, rectPlotArea);
+        DrawSeriesMarkers(pGM, *pSeries, rectPlotArea);
+        if (!band.IsRectEmpty())
+        {
+            pImpl->m_rectSeriesClip = CZUVIRect();
+            pGM->ReleaseClipArea();
+        }
     }
+}
+
+void CZUVIChartVisualObject::DrawSeriesMarkers(CZUVIGraphicsManager* pGM, CZUVIChartSeries& series,
+                                               const CZUVIRect& rectPlotArea)
+{
+    CZUVIBaseChartImpl* pImpl = series.GetChartImpl();
+    const CZUVIChartAnimationClip animation(*pGM, series, rectPlotArea, GetSeriesClipRect(series));
+    if (CastsShadow(series, series.m_format.m_element.m_shadow.m_bEnabled))
+    {
+        BeginSeriesShadow(pGM, series);
+        pImpl->OnDrawSeriesMarkers(pGM, &series, rectPlotArea);
+        pGM->SetShadow(FALSE);
+    }
+    pImpl->OnDrawSeriesMarkers(pGM, &series, rectPlotArea);
 }
 
 void CZUVIChartVisualObject::OnDrawChartObjects(CZUVIGraphicsManager* pGM, BOOL foreground)

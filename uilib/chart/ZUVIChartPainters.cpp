@@ -134,7 +134,8 @@ ZUVIChartFormatSeries* CZUVIChartVisualObject::GetSeriesColors(CZUVIChartSeries*
     refs.DataLabelLine = &pFormat->m_dataLabel.m_outline.m_brLine;
     refs.DataLabelText = &pFormat->m_dataLabel.m_brText;
     const int pointColor = index >= 0 && pSeries->IsPerPointPalette() ? pSeries->GetDataPointColorIndex(index) : -1;
-    m_Theme.GetSeriesColors(refs, pointColor >= 0 ? pointColor : pSeries->GetColorIndex(), 0);
+    m_Theme.GetSeriesColors(refs, pointColor >= 0 ? pointColor : pSeries->GetColorIndex(),
+                            m_bPlainColors ? 0 : pSeries->GetThemeStyle());
     // The format's own opacity wins over the chart's.
     if (refs.Fill != nullptr)
         refs.Fill->SetOpacity(pFormat->m_dblOpacity >= 0. && pFormat->m_dblOpacity <= 1. ? pFormat->m_dblOpacity

@@ -309,6 +309,8 @@ public:
     // The range rebuild may keep to the X axis' fixed displayed range.
     virtual BOOL CanFollowAxisRange() const { return TRUE; }
     virtual int GetDefaultThemeStyle() const { return 0; }
+    // The theme style kept from the kind's default, passed to the theme when it fills the colours.
+    int GetThemeStyle() const { return m_nThemeStyle; }
     virtual BOOL IsNestedDoughnut() const { return FALSE; }
     virtual double GetLongEmptyValue() const { return m_dblLongEmptyValue; }
     virtual int GetLongDataOffset() const { return m_nLongDataOffset; }

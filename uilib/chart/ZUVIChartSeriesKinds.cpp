@@ -161,6 +161,23 @@ CZUVIChartValue CZUVIChartErrorBarsSeries::GetDataPointValue(int index, int comp
     return m_pParentSeries->GetDataPointValueForErrorBars(index, component);
 }
 
+int CZUVIChartBarSeries::GetDefaultThemeStyle() const
+{
+    switch (GetCategory())
+    {
+    case 9:
+    case 28:
+        return 18;
+    case 21:
+        return 2;
+    case 22:
+    case 29:
+        return 1;
+    default:
+        return 17;
+    }
+}
+
 int CZUVIChartBarSeries::GetBarShadowAngle(const CZUVIChartSeries& series)
 {
     const CZUVIChartAxis* pX = series.GetAxis(0);

@@ -14,11 +14,15 @@ class CZUVIChartLineSeries : public CZUVIChartSeries
     DECLARE_DYNCREATE(CZUVIChartLineSeries)
 
 public:
-    CZUVIChartLineSeries() : CZUVIChartSeries(nullptr, 1) {}
+    CZUVIChartLineSeries() : CZUVIChartLineSeries(nullptr, 1) {}
     CZUVIChartLineSeries(CZUVIChartVisualObject* pChart, int category, int chartType = 0)
         : CZUVIChartSeries(pChart, category, chartType)
     {
+        m_nThemeStyle = GetDefaultThemeStyle();
     }
+    // A plain line takes the theme's flat colours; the other line-drawn kinds its shaded ones.
+    int GetDefaultThemeStyle() const override { return GetCategory() == 1 ? 0 : ShadedThemeStyle; }
+    static constexpr int ShadedThemeStyle = 3;
 
     // A 3-D line grows; a flat one is wiped in.
     int GetDefaultAnimationStyle() const override;
@@ -34,11 +38,13 @@ class CZUVIChartAreaSeries : public CZUVIChartSeries
     DECLARE_DYNCREATE(CZUVIChartAreaSeries)
 
 public:
-    CZUVIChartAreaSeries() : CZUVIChartSeries(nullptr, 11) {}
+    CZUVIChartAreaSeries() : CZUVIChartAreaSeries(nullptr, 11) {}
     CZUVIChartAreaSeries(CZUVIChartVisualObject* pChart, int category, int chartType = 0)
         : CZUVIChartSeries(pChart, category, chartType)
     {
+        m_nThemeStyle = GetDefaultThemeStyle();
     }
+    int GetDefaultThemeStyle() const override { return CZUVIChartLineSeries::ShadedThemeStyle; }
     int GetDefaultShadowAngle() const override { return 45; }
 
     // A 3-D area grows; a flat one is wiped in.
@@ -54,11 +60,14 @@ class CZUVIChartBarSeries : public CZUVIChartSeries
     DECLARE_DYNCREATE(CZUVIChartBarSeries)
 
 public:
-    CZUVIChartBarSeries() : CZUVIChartSeries(nullptr, 8) {}
+    CZUVIChartBarSeries() : CZUVIChartBarSeries(nullptr, 8) {}
     CZUVIChartBarSeries(CZUVIChartVisualObject* pChart, int category, int chartType = 0)
         : CZUVIChartSeries(pChart, category, chartType)
     {
+        m_nThemeStyle = GetDefaultThemeStyle();
     }
+    // The theme shades bars across their width: by category, flat or 3-D, columns or rows.
+    int GetDefaultThemeStyle() const override;
     int GetDefaultShadowAngle() const override { return GetBarShadowAngle(*this); }
     // Bars throw their shadow to the side their values grow from: 280 degrees along a vertical X axis, else 350.
     static int GetBarShadowAngle(const CZUVIChartSeries& series);
@@ -272,7 +281,6 @@ public:
     static constexpr int PercentComponent = 6;
     static constexpr int GroupSumComponent = 8;
     static constexpr int GroupPercentComponent = 9;
-    BOOL HasShadow() const override { return FALSE; }
 
     // Component 1 of a percent series is its share; the group point reads the group's values.
     CZUVIChartValue GetDataPointValue(int index, int component) const override;
@@ -401,6 +409,8 @@ public:
     CZUVIChartPieSeries(CZUVIChartVisualObject* pChart, int category);
 
     int GetDefaultThemeStyle() const override { return PieThemeStyle; }
+    // Pie slices and doughnut rings throw no shadow; pyramids and funnels keep theirs.
+    BOOL HasShadow() const override { return FALSE; }
     int GetDefaultAnimationStyle() const override { return 4; }
     // The slices of the visible points around the pie's centre, in drawing order.
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;

@@ -140,6 +140,9 @@ public:
     void SetChartTheme(int themeId, BOOL fromVisualManager = FALSE);
     void SetOpacity(double opacity);
     double GetOpacity() const { return m_dblOpacity; }
+    // Plain colours: series take the theme's colours without their kind's shading.
+    void SetPlainColors(BOOL plain) { m_bPlainColors = plain; }
+    BOOL IsPlainColors() const { return m_bPlainColors; }
     void ApplyColorTheme();
     BOOL SetColorTheme(int index, BOOL bRedraw = FALSE) override;
     int AddColorTheme(int sourceIndex) override;
@@ -410,6 +413,8 @@ public:
     // Fills the break's band itself and marks its edges; styles above 5 draw nothing.
     virtual void OnDrawScaleBreak(CZUVIGraphicsManager* pGM, const ZUVIChartScaleBreakDraw& breakDraw);
     virtual void OnDrawScaleBreaks(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
+    // The rectangle a mouse zoom is dragging, while it is dragged.
+    virtual void OnDrawZoomSelection(CZUVIGraphicsManager* pGM);
     void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
     BOOL OnGetGestureConfig(CZUVIGestureConfig& config) override;
 
@@ -539,7 +544,6 @@ protected:
     void ScrollDiagram3D(double dx, double dy);
     void AutoUnZoomAxes();
     BOOL IsModifierSatisfied(int key) const;
-    void DrawZoomSelection(CZUVIGraphicsManager* pGM);
     void NotifyAfterDraw(CZUVIGraphicsManager* pGM, DWORD drawFlags);
     void DrawPass(CZUVIGraphicsManager* pGM, DWORD drawFlags);
     // An owner that adds or removes series while the chart paints (answering one of its messages)
@@ -575,6 +579,7 @@ protected:
 
     CZUVIChartThemeSet m_Theme{0};
     double m_dblOpacity = 1.;
+    BOOL m_bPlainColors = FALSE;
     BOOL m_bAntialiasing = TRUE;
     // The last full drawing, repainted while nothing changed.
     CZUVIImage m_imageCache;
@@ -602,6 +607,8 @@ protected:
     int m_nSeriesDrawingPass = 0;
     // Shadow mode on the manager with the series' shadow settings.
     void BeginSeriesShadow(CZUVIGraphicsManager* pGM, const CZUVIChartSeries& series);
+    // One series' markers, with their shadow, inside its animation clip.
+    void DrawSeriesMarkers(CZUVIGraphicsManager* pGM, CZUVIChartSeries& series, const CZUVIRect& rectPlotArea);
     // Shadows are left out in thumbnails, in 3-D and while the series fades in.
     BOOL CastsShadow(const CZUVIChartSeries& series, BOOL shadowSwitch) const;
     // One series' shapes (or error bars) in the clip of its axes, its shadow under them, its own

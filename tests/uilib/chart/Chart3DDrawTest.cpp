@@ -478,6 +478,8 @@ TEST(Chart3DDraw, WallsAsPlanesFillTheFloorOnlyWhenSeenFromAbove)
 TEST(Chart3DDraw, OpenGLDrawsTheSoftwarePicture)
 {
     C3DChart chart(22, {{4., 7., 5.}, {6., 3., 8.}});
+    // Flat fills: the engines shade the bars' theme gradient each their own way.
+    chart.SetPlainColors(TRUE);
     TestDib software(kView3DWidth, kView3DHeight);
     Render3D(chart, software);
     chart.GetDiagram3D()->SetEngineType(CZUVIEngine3D::EngineOpenGL);

@@ -187,7 +187,7 @@ TEST(ChartDrawingPass, ShadowSettingsByKind)
         {chart.CreateSeries(10, 1), FALSE, 315},
         {chart.CreateSeries(14, 1), FALSE, 315},
         {chart.CreateSeries(2, 1), FALSE, 315},
-        {chart.CreateSeries(5, 1), FALSE, 315},
+        {chart.CreateSeries(5, 1), TRUE, 315},
         {new CZUVIChartErrorBarsSeries(&chart), FALSE, 315},
         {new CZUVIChartSurfaceSeries(&chart), FALSE, 315},
     };

@@ -490,6 +490,8 @@ TEST(ChartLegendKeys, RenderersDrawKeysInResolvedColoursWithTheLineMarker)
     {
         SCOPED_TRACE(kind);
         charttest::CMeasuredChart chart;
+        // Flat palette colours: the theme otherwise shades the bar key across its width.
+        chart.SetPlainColors(TRUE);
         CZUVIChartSeries* pBars = chart.CreateSeries(8, 1);
         chart.AddSeries(pBars);
         pBars->AddDataPoint(1.);
