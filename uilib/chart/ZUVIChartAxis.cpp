@@ -42,6 +42,7 @@ void CZUVIChartAxis::ApplyReset()
     m_nFirstInterlacedInterval = 0;
     m_nInterlaceStep = 2;
     m_brInterlace = CZUVIBrush();
+    m_brInterlace2 = CZUVIBrush();
     m_bSkipOverlappingLabels = TRUE;
     m_nLabelSkipThreshold = 3;
     m_bThumbGrips = FALSE;

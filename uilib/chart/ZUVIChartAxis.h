@@ -466,11 +466,13 @@ public:
     // Grid lines span the perpendicular axis' extent rather than the whole plot.
     BOOL m_bGridToPerpendicularAxis = TRUE;
     // Every step-th interval from the first one is filled with the interlace brush (the theme's
-    // when empty).
+    // when empty). On 3-D walls the second brush fills the first wall and the first brush the
+    // second wall.
     BOOL m_bInterlace = FALSE;
     int m_nFirstInterlacedInterval = 0;
     int m_nInterlaceStep = 2;
     CZUVIBrush m_brInterlace;
+    CZUVIBrush m_brInterlace2;
     // Labels that would overlap are thinned on axes with more intervals than the threshold.
     BOOL m_bSkipOverlappingLabels = TRUE;
     int m_nLabelSkipThreshold = 3;

@@ -711,7 +711,7 @@ void CZUVIChartAxis::FillInterlace3D(CZUVIGraphicsManager* pGM)
     if (pDiagram == nullptr || (!onFirst && !onSecond))
         return;
     CZUVIChartThemeColors& theme = m_pChart->GetThemeSet().GetColors();
-    CZUVIBrush& firstBrush = m_brInterlace.IsEmpty() ? theme.InterlaceFillAlt : m_brInterlace;
+    CZUVIBrush& firstBrush = m_brInterlace2.IsEmpty() ? theme.InterlaceFillAlt : m_brInterlace2;
     CZUVIBrush& secondBrush = m_brInterlace.IsEmpty() ? theme.InterlaceFill : m_brInterlace;
     const int step = std::max(1, m_nInterlaceStep);
     CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? GetValuesPerInterval() + 1. : 0., GetLabelWalkLimit());

@@ -190,7 +190,7 @@ void CZUVIBaseChartMultiSeries::SetDataPointArraySize(int size)
 }
 
 CZUVIChartBoxPlotSeries::CZUVIChartBoxPlotSeries(CZUVIChartVisualObject* pChart)
-    : CZUVIBaseChartMultiSeries(pChart, 27, TypeSimple)
+    : CZUVIBaseChartMultiSeries(pChart, 27, 0)
 {
     for (const int chartType : {TypeRange, TypeRange, TypeSimple, TypeRange})
     {
@@ -199,7 +199,9 @@ CZUVIChartBoxPlotSeries::CZUVIChartBoxPlotSeries(CZUVIChartVisualObject* pChart)
         pChild->SetEmptyPointMode(EmptyGap, FALSE);
         AddChildSeries(pChild);
     }
-    m_format.m_dataLabel.m_options.m_nPosition = 3;
+    // The median alone is the box series' own value, so the chart type's range rules apply to it.
+    m_bGroupedRange = TRUE;
+    m_format.m_dataLabel.m_options.m_nPosition = m_nChartType == TypeSimple ? 4 : 3;
 }
 
 int CZUVIChartBoxPlotSeries::AddBox(double median, double boxLow, double boxHigh, double whiskerLow, double whiskerHigh,

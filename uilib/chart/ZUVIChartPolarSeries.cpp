@@ -114,6 +114,19 @@ CZUVIPoint CZUVIChartPolarSeries::ScreenPointFromValues(const CZUVIChartValueArr
     return point;
 }
 
+CZUVIPoint CZUVIChartPolarSeries::GetDataPointErrorBarsOrigin(int index) const
+{
+    const CZUVIPoint origin = GetDataPointScreenPoint(index, 0);
+    if (m_pErrorBars == nullptr || IsAllEmpty(m_pErrorBars->m_referencePoint.GetValues()))
+        return origin;
+    CZUVIChartValueArray values;
+    SetChartValueAt(values, 0, GetDataPointCurrentValueForErrorBars(index, 0));
+    SetChartValueAt(values, 1, GetDataPointCurrentValueForErrorBars(index, 1));
+    if (GetChartValueAt(values, 0).IsEmpty() && m_nEmptyPointMode != EmptyAsZero)
+        return origin;
+    return ScreenPointFromValues(values, index);
+}
+
 void CZUVIChartPolarSeries::CalcPointPosition(CZUVIChartDataPoint& point, int index, const CZUVIPoint& centre)
 {
     const CZUVIChartAxisPolarX* pAngle = AngleAxisOf(*this);

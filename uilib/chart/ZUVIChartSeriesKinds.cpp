@@ -2,6 +2,7 @@
 
 #include "uilib/chart/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/ZUVILineChartImpl.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -253,6 +254,12 @@ void CZUVIChartErrorBarsSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const 
             SetDataPointScreenPoint(i, slot, m_pParentSeries->ScreenPointFromValues(values, i));
         }
     }
+}
+
+CZUVIBaseChartImpl* CZUVIChartErrorBarsSeries::CreateChartImpl()
+{
+    m_pChartImpl = std::make_unique<CZUVILineChartImpl>(m_pChart);
+    return m_pChartImpl.get();
 }
 
 CZUVIChartValue CZUVIChartErrorBarsSeries::GetReferenceY(BOOL current) const

@@ -820,6 +820,8 @@ public:
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     // The radius is the first value, the angle the second (or the index's default angle).
     CZUVIPoint ScreenPointFromValues(const CZUVIChartValueArray& values, int index) const override;
+    // With a reference value each bar starts on its own point's spoke at the reference radius.
+    CZUVIPoint GetDataPointErrorBarsOrigin(int index) const override;
     // The centre the series is drawn round: the radius axis' start, its end when reversed.
     BOOL GetCentre(CZUVIPoint& centre) const;
     int GetDefaultAnimationStyle() const override { return 2; }
@@ -908,6 +910,9 @@ public:
     void UpdateMinMaxValues(const CZUVIChartValue& value, int component, int index) override;
     CZUVIChartValue GetDataPointValue(int index, int component) const override;
     BOOL IsDataPointInLegend(int) const override { return FALSE; }
+    // Only the parent's renderer draws the bars; the series' own renderer is the line kind
+    // whatever the category.
+    CZUVIBaseChartImpl* CreateChartImpl() override;
     // Screen point 0 the lower end, 1 the upper end, at the parent's X of each point, as the
     // values show now (also while they grow).
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
