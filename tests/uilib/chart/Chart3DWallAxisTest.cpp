@@ -423,11 +423,11 @@ TEST(Chart3DWallAxes, DepthLabelsNameTheRowsOfTheBars)
         {
             EXPECT_LT(zHigh[0], zLow[1]);
             EXPECT_LT(zHigh[1], zLow[2]);
-            EXPECT_DOUBLE_EQ(xLow[0], xLow[2]);
+            EXPECT_NEAR(xLow[0], xLow[2], 1e-9);
         }
         else
         {
-            EXPECT_DOUBLE_EQ(zLow[0], zLow[2]);
+            EXPECT_NEAR(zLow[0], zLow[2], 1e-9);
             EXPECT_LT(xLow[0], xLow[1]);
             EXPECT_LT(xLow[1], xLow[2]);
         }

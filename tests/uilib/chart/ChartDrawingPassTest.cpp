@@ -152,17 +152,20 @@ TEST(ChartDrawingPass, ReversedBarClustersDrawTheLastSeriesFirst)
         int category, chartType, seriesCount;
         BOOL reversed;
     };
-    for (const Case& c : {Case{28, 2, 2, TRUE}, Case{28, 2, 1, FALSE}, Case{8, 2, 2, FALSE}})
+    // Stacked bars that overlap wholly stand on one slot, so their order is not flipped.
+    for (const Case& c : {Case{28, 1, 2, TRUE}, Case{28, 2, 2, FALSE}, Case{28, 1, 1, FALSE}, Case{8, 1, 2, FALSE}})
     {
-        SCOPED_TRACE(testing::Message() << c.category << " " << c.seriesCount);
+        SCOPED_TRACE(testing::Message() << c.category << " " << c.chartType << " " << c.seriesCount);
         CRecordingChart chart;
         ShowPlainPlot(chart);
-        chart.SetChartType(c.category, c.chartType, FALSE);
+        // Series made as columns and then turned, as a chart type change turns them and the axes.
         for (int i = 0; i < c.seriesCount; ++i)
-            AddSeries(chart, c.category, {3., 4.});
-        EXPECT_EQ(c.reversed, chart.IsSeriesOrderReversed());
+            AddSeries(chart, 8, {3., 4.});
+        chart.SetChartType(c.category, c.chartType, FALSE);
         TestDib dib(kWidth, kHeight);
         Paint(chart, dib, CZUVIGraphicsManager::kGdiPlus);
+        // Asked after the layout, which counts the clusters.
+        EXPECT_EQ(c.reversed, chart.IsSeriesOrderReversed());
         std::vector<int> expected(c.seriesCount);
         for (int i = 0; i < c.seriesCount; ++i)
             expected[i] = c.reversed ? c.seriesCount - 1 - i : i;
