@@ -136,6 +136,11 @@ void BenchHostile()
                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2048\" height=\"2048\">"
                          "<rect width='4' height='4' fill='#FF0000'/></svg>",
                          true, L""});
+    // The largest render allowed, one square: refused where the back-end's surface costs too much.
+    documents.push_back({"4096 px, one square",
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4096\" height=\"4096\">"
+                         "<rect width='4' height='4' fill='#FF0000'/></svg>",
+                         true, L""});
     std::printf("\nSvgBench hostile documents: read and drawn, seconds (target under 1 s each)\n");
     std::printf("%-32s %10s %10s %10s\n", "document", "GDI", "GDI+", "Direct2D");
     std::vector<std::unique_ptr<CZUVIGraphicsManager>> managers;

@@ -6,6 +6,9 @@
 #include "uilib/bars/ZUVIShadowWnd.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>
@@ -23,6 +26,16 @@ BOOL IsTopGripperCode(UINT nHitTest)
 BOOL IsCornerCode(UINT nHitTest)
 {
     return nHitTest == HTTOPLEFT || nHitTest == HTTOPRIGHT || nHitTest == HTBOTTOMLEFT || nHitTest == HTBOTTOMRIGHT;
+}
+
+// The library's frames may refuse a bar torn off one of their menus; any other frame takes it.
+BOOL FrameAllowsTornOffBar(CFrameWnd* pFrame, CZUVIPopupMenu* pMenu, CZUVIToolBar* pBar)
+{
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame))
+        return pMDIFrame->AllowTornOffToolbar(pMenu, pBar);
+    if (auto* pLibraryFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pFrame))
+        return pLibraryFrame->AllowTornOffToolbar(pMenu, pBar);
+    return TRUE;
 }
 }  // namespace popup_menu_tear_off
 
@@ -99,29 +112,50 @@ BOOL CZUVIPopupMenu::TearOffAtPoint(CPoint point)
     for (CZUVIToolBar* pExisting : CZUVIToolBar::GetToolbarList())
         if (UINT(pExisting->GetDlgCtrlID()) == uiBarId && pExisting->GetTopLevelFrame() == pFrame)
             pBar = pExisting;
-    // A bar torn off before keeps its size; a new one takes its content's.
-    UINT nSizeFlag = SWP_NOSIZE;
-    CSize sizeBar;
-    if (pBar == nullptr)
+    CRect rectFloat;
+    if (pBar != nullptr)
+    {
+        // A bar torn off before keeps its size.
+        CZUVIMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+        (pMiniFrame != nullptr ? static_cast<CWnd*>(pMiniFrame) : pBar)->GetWindowRect(rectFloat);
+        rectFloat.OffsetRect(point - rectFloat.TopLeft());
+        if (pMiniFrame != nullptr)
+        {
+            pMiniFrame->SetWindowPos(&CWnd::wndTop, rectFloat.left, rectFloat.top, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+            pBar->ShowWindow(SW_SHOWNOACTIVATE);
+        }
+    }
+    else
     {
         CString strName = m_pParentButton->m_strText;
         strName.Remove(L'&');
         pBar = CreateTearOffBar(pFrame, uiBarId, strName);
         if (pBar == nullptr)
             return FALSE;
+        if (!FrameAllowsTornOffBar(pFrame, this, pBar))
+        {
+            pBar->DestroyWindow();
+            return FALSE;
+        }
         CRect rectWindow, rectClient;
         pBar->GetWindowRect(rectWindow);
         pBar->GetClientRect(rectClient);
-        sizeBar = pBar->CalcContentSize(FALSE) + rectWindow.Size() - rectClient.Size();
-        nSizeFlag = 0;
+        rectFloat = CRect(point, pBar->CalcContentSize(FALSE) + rectWindow.Size() - rectClient.Size());
     }
-    CPoint ptBar = point;
-    pFrame->ScreenToClient(&ptBar);
-    // On top, so that the bars docked where it lands do not hide it.
-    pBar->SetWindowPos(&CWnd::wndTop, ptBar.x, ptBar.y, sizeBar.cx, sizeBar.cy, nSizeFlag | SWP_SHOWWINDOW);
+    if (pBar->GetParentMiniFrame() == nullptr)
+    {
+        // A torn-off bar floats whatever it was made able to do.
+        pBar->SetControlBarStyle(pBar->GetControlBarStyle() | CZUVIBaseControlBar::CanFloatBit);
+        pBar->FloatBar(rectFloat, CZUVIControlBar::DockAtRect);
+        // Its commands still go to the frame, not to the floating frame that is now its parent.
+        pBar->SetOwner(pFrame);
+    }
     pBar->AdjustLayout();
     pFrame->RecalcLayout();
     CloseMenu(this, FALSE);
+    // Above the frame that the closing menu gives the activation back to.
+    if (CZUVIMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame())
+        pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return TRUE;
 }
 

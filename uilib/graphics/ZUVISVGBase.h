@@ -58,6 +58,10 @@ struct ZUVISVGDrawWeights
     // in it pays for that clip and transform again: each marker and each element painted inside
     // one costs this much.
     double marker;
+    // A pixel of the render surface, paid by every pass of a render whatever it draws: binding,
+    // clearing and copying out the surface. A render whose surface alone is beyond the budget is
+    // refused.
+    double surfacePixel;
     // The row of a back-end by its manager kind; any other kind is the default, Direct2D.
     static const ZUVISVGDrawWeights& ForBackEnd(int kind);
 };

@@ -100,10 +100,11 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // Wine paint a pixel about eight times as slowly and a radial gradient's three times as slowly
     // again; Direct2D makes every layer a render target of its own, composed on its own threads,
     // which costs it some 15 to 30 ms whatever the size, and a marker (a layer with the elements in
-    // it) about as much.
-    static constexpr ZUVISVGDrawWeights kGdi{1., 64., 4096., 0., 64., double(1 << 18)};
-    static constexpr ZUVISVGDrawWeights kGdiPlus{8., 24., 4096., 0., 64., double(1 << 18)};
-    static constexpr ZUVISVGDrawWeights kD2D{8., 24., 4096., double(5 << 20), 64., double(1 << 22)};
+    // it) about as much. Its render surface costs some four times GDI's: a 4096 px square render
+    // with one small shape takes it seven seconds, GDI and GDI+ under a second and a half.
+    static constexpr ZUVISVGDrawWeights kGdi{1., 64., 4096., 0., 64., double(1 << 18), 2.};
+    static constexpr ZUVISVGDrawWeights kGdiPlus{8., 24., 4096., 0., 64., double(1 << 18), 2.};
+    static constexpr ZUVISVGDrawWeights kD2D{8., 24., 4096., double(5 << 20), 64., double(1 << 22), 8.};
     switch (kind)
     {
     case CZUVIGraphicsManager::kGDI:
@@ -534,7 +535,6 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
         return CZUVISVGViewBox::Draw(pGM);
     m_limits.nDrawStepsLeft = ZUVISVGLimits::kMaxDrawSteps;
     m_limits.nMarkerDepth = 0;
-    m_limits.dblDrawWorkLeft = ZUVISVGLimits::kMaxDrawWork;
     m_limits.pWeights = &ZUVISVGDrawWeights::ForBackEnd(pGM->GetType());
     m_limits.dblAreaScale = 1.;
     // The document's own size at its zoom; without one, the largest render.
@@ -542,6 +542,9 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
     m_limits.dblSurfacePixels = surface >= 1. && surface < double(ZUVISVGLimits::kMaxSurfacePixels)
                                     ? surface
                                     : double(ZUVISVGLimits::kMaxSurfacePixels);
+    // The surface is paid for before anything is drawn on it.
+    m_limits.dblDrawWorkLeft =
+        std::max(0., ZUVISVGLimits::kMaxDrawWork - m_limits.dblSurfacePixels * m_limits.pWeights->surfacePixel);
     m_idIndex.clear();
     IndexIDs(*this);
     m_bIndexed = TRUE;

@@ -28,6 +28,14 @@ CString SystemErrorText(DWORD error)
     reason.TrimRight();
     return reason;
 }
+
+// Whether one pass over a surface of this size fits the draw budget of the back-end, before any
+// shape: beyond it a render only binds, clears and copies pixels for seconds.
+BOOL IsSurfaceWithinBudget(int backEnd, SIZE size)
+{
+    const double work = double(size.cx) * double(size.cy) * ZUVISVGDrawWeights::ForBackEnd(backEnd).surfacePixel;
+    return work <= ZUVISVGLimits::kMaxDrawWork;
+}
 }  // namespace
 
 CZUVISVGImage::CZUVISVGImage(const CZUVISVGImage& source) : m_bMonochrome(source.m_bMonochrome)
@@ -127,14 +135,6 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
         m_document.m_arMessages.Add(L"CZUVISVGImage: render size refused");
         return nullptr;
     }
-    const CZUVIRect target(offset.x, offset.y, offset.x + size.cx, offset.y + size.cy);
-    const BOOL bTransparent = background == COLORREF(-1);
-    void* pBits = nullptr;
-    OwnedBitmap color(bTransparent ? CZUVIDrawManager::CreateBitmap32(size, &pBits)
-                                   : CZUVIDrawManager::CreateBitmap24(size, &pBits));
-    OwnedBitmap alpha(bTransparent ? CZUVIDrawManager::CreateBitmap32(size, &pBits) : nullptr);
-    if (color == nullptr || (bTransparent && alpha == nullptr))
-        return nullptr;
     std::unique_ptr<CZUVIGraphicsManager> pCreated;
     CZUVIGraphicsManager* pGM = m_pGM;
     if (pGM == nullptr)
@@ -143,6 +143,19 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
         pGM = pCreated.get();
     }
     if (pGM == nullptr)
+        return nullptr;
+    if (!IsSurfaceWithinBudget(pGM->GetType(), size))
+    {
+        m_document.m_arMessages.Add(L"CZUVISVGImage: render size refused");
+        return nullptr;
+    }
+    const CZUVIRect target(offset.x, offset.y, offset.x + size.cx, offset.y + size.cy);
+    const BOOL bTransparent = background == COLORREF(-1);
+    void* pBits = nullptr;
+    OwnedBitmap color(bTransparent ? CZUVIDrawManager::CreateBitmap32(size, &pBits)
+                                   : CZUVIDrawManager::CreateBitmap24(size, &pBits));
+    OwnedBitmap alpha(bTransparent ? CZUVIDrawManager::CreateBitmap32(size, &pBits) : nullptr);
+    if (color == nullptr || (bTransparent && alpha == nullptr))
         return nullptr;
     m_document.PrepareDraw(pGM);
     CDC dc;

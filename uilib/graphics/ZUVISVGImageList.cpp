@@ -6,6 +6,7 @@
 #include "uilib/graphics/ZUVISVGImage.h"
 
 #include <cmath>
+#include <new>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,14 +109,33 @@ BOOL CZUVISVGImageList::LoadFromFile(LPCTSTR lpszPath)
 
 BOOL CZUVISVGImageList::LoadFromString(const BYTE* pData, UINT nLength)
 {
+    m_arMessages.RemoveAll();
+    try
+    {
+        return ReadSheet(pData, nLength);
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
+    catch (CMemoryException* pException)
+    {
+        pException->Delete();
+    }
+    // The images read so far were dropped with the reading; the list itself is as it was.
+    m_arMessages.Add(L"CZUVISVGImageList: sheet refused: not enough memory");
+    return FALSE;
+}
+
+BOOL CZUVISVGImageList::ReadSheet(const BYTE* pData, UINT nLength)
+{
     CZUVIXmlDocument document;
     CZUVIXmlElement root;
     CStringArray messages;
     if (!CZUVISVGDocumentReader::Open(pData, nLength, document, root, messages))
         return FALSE;
-    const INT_PTR nBefore = GetSize();
     // The sheet's documents share one budget, as the parts of one document would.
     ZUVISVGLimits limits;
+    std::vector<std::unique_ptr<CZUVISVGImage>> images;
     int nImages = 0;
     CZUVIXmlNodeList children;
     CZUVIXmlElement child;
@@ -130,39 +150,53 @@ BOOL CZUVISVGImageList::LoadFromString(const BYTE* pData, UINT nLength)
             nImages++;
             auto pImage = std::make_unique<CZUVISVGImage>();
             if (pImage->ReadDocument(child, &limits))
-                InsertByPosition(pImage.release());
+                images.push_back(std::move(pImage));
         }
     }
-    if (GetSize() == nBefore)
+    if (images.empty())
     {
         auto pImage = std::make_unique<CZUVISVGImage>();
         if (!pImage->ReadDocument(root, &limits))
             return FALSE;
-        Add(pImage.release());
+        images.push_back(std::move(pImage));
+    }
+    AddByPosition(images);
+    return HasImages();
+}
+
+void CZUVISVGImageList::AddByPosition(std::vector<std::unique_ptr<CZUVISVGImage>>& images)
+{
+    // The one allocation comes first, so that a list that cannot grow is left as it was.
+    INT_PTR nCount = GetSize();
+    SetSize(nCount + INT_PTR(images.size()));
+    for (auto& pImage : images)
+    {
+        const INT_PTR at = PositionFor(*pImage, nCount);
+        for (INT_PTR i = nCount; i > at; i--)
+            SetAt(i, GetAt(i - 1));
+        SetAt(at, pImage.release());
+        nCount++;
     }
     for (INT_PTR i = 0; i < GetSize(); i++)
     {
         if (GetAt(i) != nullptr)
             GetAt(i)->GetDocument().m_ptPosition = CZUVIPoint();
     }
-    return HasImages();
 }
 
-void CZUVISVGImageList::InsertByPosition(CZUVISVGImage* pImage)
+INT_PTR CZUVISVGImageList::PositionFor(CZUVISVGImage& image, INT_PTR nCount)
 {
-    const CZUVIPoint& position = pImage->GetDocument().m_ptPosition;
-    for (INT_PTR i = 0; i < GetSize(); i++)
+    // Rows by y, then by x.
+    const CZUVIPoint& position = image.GetDocument().m_ptPosition;
+    for (INT_PTR i = 0; i < nCount; i++)
     {
         if (GetAt(i) == nullptr)
             continue;
         const CZUVIPoint& other = GetAt(i)->GetDocument().m_ptPosition;
         if (other.y > position.y || (other.y == position.y && other.x > position.x))
-        {
-            InsertAt(i, pImage);
-            return;
-        }
+            return i;
     }
-    Add(pImage);
+    return nCount;
 }
 
 HBITMAP CZUVISVGImageList::ExportToBitmap(double scale, COLORREF background, double scaleY)

@@ -5,6 +5,9 @@
 
 #include "platform/mfc/Mfc.h"
 
+#include <memory>
+#include <vector>
+
 class CZUVISVGImage;
 
 class CZUVISVGImageList : public CArray<CZUVISVGImage*, CZUVISVGImage*>
@@ -37,9 +40,18 @@ public:
 
     void RemoveAll();
 
+    // What went wrong in the last LoadFromString.
+    const CStringArray& GetMessages() const { return m_arMessages; }
+
 private:
     BOOL HasImages() const;
-    // Keeps the list in rows by y, then by x.
-    void InsertByPosition(CZUVISVGImage* pImage);
+    // Reads the document; out of memory escapes, with none of the sheet's images added.
+    BOOL ReadSheet(const BYTE* pData, UINT nLength);
+    // Adds the images of one sheet in rows by y, then by x; adds none when the list cannot grow.
+    void AddByPosition(std::vector<std::unique_ptr<CZUVISVGImage>>& images);
+    // Where an image goes among the first nCount entries.
+    INT_PTR PositionFor(CZUVISVGImage& image, INT_PTR nCount);
     void LoadNamesFromListResource(LPCTSTR lpszName, HINSTANCE hInstance);
+
+    CStringArray m_arMessages;
 };

@@ -43,6 +43,10 @@ public:
     // Tests keep the frame on the stack or in their fixture: the window's end must not delete it.
     void PostNcDestroy() override {}
 
+    // Whether the frame refuses the bars torn off its menus.
+    BOOL bRefuseTornOffBars = FALSE;
+    BOOL AllowTornOffToolbar(CZUVIPopupMenu*, CZUVIToolBar*) override { return !bRefuseTornOffBars; }
+
     // Every WM_COMMAND id that reached the frame, in order.
     std::vector<UINT> commands;
     // Commands listed here are enabled or disabled and checked as given; others are left alone.

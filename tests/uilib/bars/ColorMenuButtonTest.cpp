@@ -8,6 +8,7 @@
 #include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVIColorMenuButton.h"
 #include "uilib/docking/ZUVIDockBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 
 #include <memory>
 #include <set>
@@ -173,42 +174,61 @@ TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheComman
     EXPECT_EQ(m_buttons[0]->deletedBars, 1);
 }
 
-// Dragged by the hand out of its tear-off caption, the popup becomes a bar of the frame where the
+// Dragged by the hand out of its tear-off caption, the popup becomes a bar floating where the
 // pointer left the caption, as large as its cells and above the bars there; a colour clicked in
-// that bar is the command's.
+// that bar is the command's. A frame that refuses the bar gets none.
 TEST_F(ColorMenuButtonTest, DraggingTheTearOffCaptionOutMakesABarThatChooses)
 {
+    // Where the drag began; the popup's window.
+    CPoint ptFrom;
+    HWND hPopup = nullptr;
+    const auto dragCaptionOut = [&](CZUVIColorMenuButton* pButton, CZUVIToolBar* pToolBar)
+    {
+        EXPECT_TRUE(pButton->OpenMenu(pToolBar));
+        auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, pButton->GetPopupMenu());
+        if (pPopup == nullptr)
+            return CPoint();
+        hPopup = pPopup->GetSafeHwnd();
+        PumpFor(200);
+        const CRect rectCaption = pPopup->GetTearOffCaptionRect();
+        EXPECT_FALSE(rectCaption.IsRectEmpty());
+        ptFrom = rectCaption.CenterPoint();
+        pPopup->ClientToScreen(&ptFrom);
+        CRect rectPopup;
+        pPopup->GetWindowRect(rectPopup);
+        // Along the caption, out past the popup's side, still over the frame.
+        const CPoint ptTo(rectPopup.right + 120, ptFrom.y);
+        barstest::DragWithHand(ptFrom, ptTo);
+        return ptTo;
+    };
+    const auto findBar = [](UINT nBarId)
+    {
+        CZUVIColorBar* pColorBar = nullptr;
+        for (CZUVIToolBar* pBar : CZUVIToolBar::GetToolbarList())
+            if (UINT(pBar->GetDlgCtrlID()) == nBarId)
+                pColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pBar);
+        return pColorBar;
+    };
+
     constexpr UINT kBarId = 0xE810;
     m_buttons[0]->SetTearOffId(kBarId);
-    ASSERT_TRUE(m_buttons[0]->OpenMenu(&m_toolBars[0]));
-    auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_buttons[0]->GetPopupMenu());
-    ASSERT_NE(pPopup, nullptr);
-    const HWND hPopup = pPopup->GetSafeHwnd();
-    PumpFor(200);
-    const CRect rectCaption = pPopup->GetTearOffCaptionRect();
-    ASSERT_FALSE(rectCaption.IsRectEmpty());
-    CPoint ptFrom = rectCaption.CenterPoint();
-    pPopup->ClientToScreen(&ptFrom);
-    CRect rectPopup;
-    pPopup->GetWindowRect(rectPopup);
-    // Along the caption, out past the popup's side, still over the frame.
-    const CPoint ptTo(rectPopup.right + 120, ptFrom.y);
-    barstest::DragWithHand(ptFrom, ptTo);
-
+    const CPoint ptTo = dragCaptionOut(m_buttons[0], &m_toolBars[0]);
     EXPECT_FALSE(::IsWindow(hPopup));
-    CZUVIColorBar* pColorBar = nullptr;
-    for (CZUVIToolBar* pBar : CZUVIToolBar::GetToolbarList())
-        if (UINT(pBar->GetDlgCtrlID()) == kBarId)
-            pColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pBar);
+    CZUVIColorBar* pColorBar = findBar(kBarId);
     ASSERT_NE(pColorBar, nullptr);
     EXPECT_EQ(pColorBar->GetTopLevelFrame(), &m_frame);
     EXPECT_TRUE(pColorBar->IsWindowVisible());
+    auto* pMiniFrame = DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, pColorBar->GetParent());
+    ASSERT_NE(pMiniFrame, nullptr);
+    EXPECT_EQ(pColorBar->GetParentMiniFrame(), pMiniFrame);
+    CRect rectFloat;
+    pMiniFrame->GetWindowRect(rectFloat);
+    EXPECT_GT(rectFloat.left, ptFrom.x);
+    EXPECT_LE(rectFloat.left, ptTo.x);
+    EXPECT_NEAR(rectFloat.top, ptFrom.y, 2);
+
     CRect rectBar;
     pColorBar->GetWindowRect(rectBar);
-    EXPECT_GT(rectBar.left, ptFrom.x);
-    EXPECT_LE(rectBar.left, ptTo.x);
-    EXPECT_NEAR(rectBar.top, ptFrom.y, 2);
-
     ASSERT_GE(pColorBar->GetButtonCount(), 3);
     CPoint cell = pColorBar->GetButton(2)->Rect().CenterPoint();
     pColorBar->ClientToScreen(&cell);
@@ -220,6 +240,13 @@ TEST_F(ColorMenuButtonTest, DraggingTheTearOffCaptionOutMakesABarThatChooses)
     for (CZUVIColorMenuButton* pButton : m_buttons)
         EXPECT_EQ(pButton->GetColor(), kPalette[2]);
     EXPECT_EQ(m_frame.commands, std::vector<UINT>{kColorCommand});
+
+    constexpr UINT kRefusedBarId = 0xE811;
+    m_buttons[1]->SetTearOffId(kRefusedBarId);
+    m_frame.bRefuseTornOffBars = TRUE;
+    dragCaptionOut(m_buttons[1], &m_toolBars[1]);
+    EXPECT_EQ(findBar(kRefusedBarId), nullptr);
+    EXPECT_EQ(m_buttons[1]->deletedBars, 1);
 }
 
 // A bar torn off a button keeps the button's rows when docked along the top and its columns when

@@ -1,7 +1,9 @@
-// An SVG document whose reading runs out of memory at any one allocation: the reader refuses it with
-// its message instead of letting the failure out, keeps none of it, and the next document reads.
+// An SVG document or image sheet whose reading runs out of memory at any one allocation: the reader
+// refuses it with its message instead of letting the failure out, keeps none of it, and the next
+// one reads.
 #include "FailingAllocator.h"
 #include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/graphics/ZUVISVGImageList.h"
 
 #include <gtest/gtest.h>
 
@@ -16,40 +18,82 @@ const std::string kDocument =
     "<stop offset='1' stop-color='blue'/></linearGradient><path id='p' d='M0 0 L10 0 L10 10 Z'/></defs>"
     "<rect class='a' width='10' height='10'/><use xlink:href='#p' x='5'/><circle cx='10' cy='10' r='4' "
     "fill='url(#g)'/><text x='2' y='18'>ab</text></svg>";
+// Three images, the second placed first by its position.
+const std::string kSheet = "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='20'>"
+                           "<svg x='20' width='20' height='20'><rect width='10' height='10' fill='red'/></svg>"
+                           "<svg x='0' width='20' height='20'><circle cx='5' cy='5' r='4'/></svg>"
+                           "<svg x='40' width='20' height='20'><path d='M0 0 L9 0 L9 9 Z'/></svg></svg>";
 
 BOOL Load(CZUVISVGImage& image)
 {
     return image.LoadFromString(reinterpret_cast<const BYTE*>(kDocument.data()), UINT(kDocument.size()));
 }
 
-bool Refused(const CZUVISVGImage& image)
+BOOL Load(CZUVISVGImageList& list)
 {
-    const CStringArray& messages = image.GetMessages();
+    return list.LoadFromString(reinterpret_cast<const BYTE*>(kSheet.data()), UINT(kSheet.size()));
+}
+
+bool Refused(const CStringArray& messages, const wchar_t* refusal)
+{
     for (int i = 0; i < messages.GetSize(); i++)
-        if (messages[i] == L"CZUVISVGImage: document refused: not enough memory")
+        if (messages[i] == refusal)
             return true;
     return false;
 }
-}  // namespace
 
-TEST(SvgMemory, ADocumentThatRunsOutOfMemoryAnywhereIsRefusedAndLeavesNothing)
+bool Refused(const CZUVISVGImage& image)
+{
+    return Refused(image.GetMessages(), L"CZUVISVGImage: document refused: not enough memory");
+}
+
+// A sheet refused whole leaves the list as it was; one whose image was refused lacks that image.
+bool Refused(const CZUVISVGImageList& list)
+{
+    return Refused(list.GetMessages(), L"CZUVISVGImageList: sheet refused: not enough memory");
+}
+
+bool ListIntact(const CZUVISVGImage&)
+{
+    return true;
+}
+
+// The list held one image before the load: it is still first, or the sheet's three come after it.
+bool ListIntact(const CZUVISVGImageList& list)
+{
+    return list.GetSize() >= 1 && list.GetSize() <= 4 && list[0] != nullptr && list[0]->GetWidth() == 20.;
+}
+
+void Prepare(CZUVISVGImage&) {}
+
+void Prepare(CZUVISVGImageList& list)
+{
+    const std::string one = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'><rect width='2' "
+                            "height='2'/></svg>";
+    ASSERT_TRUE(list.LoadFromString(reinterpret_cast<const BYTE*>(one.data()), UINT(one.size())));
+}
+
+// Refuses each allocation of a load in turn; the first of each kind of fault is reported.
+template <class Subject>
+void ExpectEveryFailedAllocationRefused()
 {
     ::CoInitialize(nullptr);
     long nAllocations = 0;
     {
         // The first read fills what the process keeps for later ones; the second is counted.
-        CZUVISVGImage warmUp;
+        Subject warmUp;
+        Prepare(warmUp);
         ASSERT_TRUE(Load(warmUp));
-        CZUVISVGImage counted;
+        Subject counted;
+        Prepare(counted);
         failing_allocator::FailAllocation(LONG_MAX);
         ASSERT_TRUE(Load(counted));
         nAllocations = failing_allocator::AllocationsSinceArmed();
         failing_allocator::Disarm();
     }
     ASSERT_GT(nAllocations, 20);
-    // Each allocation of a read refused in turn; the first of each kind of fault is reported.
-    long nEscaped = 0, nUnreported = 0, nLeaking = 0;
-    long nFirstEscaped = 0, nFirstUnreported = 0, nFirstLeaking = 0;
+    long nEscaped = 0, nUnreported = 0, nLeaking = 0, nBroken = 0;
+    long nFirstEscaped = 0, nFirstUnreported = 0, nFirstLeaking = 0, nFirstBroken = 0;
     const auto note = [](long nth, long& nCount, long& nFirst)
     {
         if (nCount++ == 0)
@@ -59,13 +103,14 @@ TEST(SvgMemory, ADocumentThatRunsOutOfMemoryAnywhereIsRefusedAndLeavesNothing)
     {
         const long long nLiveBefore = failing_allocator::LiveBytes();
         {
-            CZUVISVGImage image;
+            Subject subject;
+            Prepare(subject);
             BOOL bRead = FALSE;
             bool bEscaped = false;
             failing_allocator::FailAllocation(nth);
             try
             {
-                bRead = Load(image);
+                bRead = Load(subject);
             }
             catch (...)
             {
@@ -74,8 +119,10 @@ TEST(SvgMemory, ADocumentThatRunsOutOfMemoryAnywhereIsRefusedAndLeavesNothing)
             const bool bRefusedOne = failing_allocator::Disarm();
             if (bEscaped)
                 note(nth, nEscaped, nFirstEscaped);
-            else if (bRefusedOne && !bRead && !Refused(image))
+            else if (bRefusedOne && !bRead && !Refused(subject))
                 note(nth, nUnreported, nFirstUnreported);
+            if (!bEscaped && !ListIntact(subject))
+                note(nth, nBroken, nFirstBroken);
         }
         if (failing_allocator::LiveBytes() != nLiveBefore)
             note(nth, nLeaking, nFirstLeaking);
@@ -83,9 +130,21 @@ TEST(SvgMemory, ADocumentThatRunsOutOfMemoryAnywhereIsRefusedAndLeavesNothing)
     EXPECT_EQ(nEscaped, 0) << "first at allocation " << nFirstEscaped << " of " << nAllocations;
     EXPECT_EQ(nUnreported, 0) << "first at allocation " << nFirstUnreported << " of " << nAllocations;
     EXPECT_EQ(nLeaking, 0) << "first at allocation " << nFirstLeaking << " of " << nAllocations;
+    EXPECT_EQ(nBroken, 0) << "first at allocation " << nFirstBroken << " of " << nAllocations;
 
-    CZUVISVGImage next;
+    Subject next;
     EXPECT_TRUE(Load(next));
     EXPECT_EQ(next.GetMessages().GetSize(), 0);
     ::CoUninitialize();
+}
+}  // namespace
+
+TEST(SvgMemory, ADocumentThatRunsOutOfMemoryAnywhereIsRefusedAndLeavesNothing)
+{
+    ExpectEveryFailedAllocationRefused<CZUVISVGImage>();
+}
+
+TEST(SvgMemory, AnImageSheetThatRunsOutOfMemoryAnywhereIsRefusedAndLeavesTheListWhole)
+{
+    ExpectEveryFailedAllocationRefused<CZUVISVGImageList>();
 }

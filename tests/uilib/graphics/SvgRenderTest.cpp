@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -808,6 +809,46 @@ TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
     ASSERT_TRUE(loadSheet(hugeList, huge));
     EXPECT_EQ(hugeList.ExportToBitmap(1.), nullptr);
     EXPECT_LT(ThreadSeconds() - start, 1.);
+}
+
+// The render surface itself costs a back-end per pixel: Direct2D under Wine takes seconds over the
+// largest render of one small square, so there it is refused at once; GDI and GDI+ draw it, and
+// every back-end draws the square at half that size.
+TEST_F(SvgRender, TheLargestRenderIsRefusedWhereItsSurfaceAloneOutweighsTheBudget)
+{
+    const auto square = [](int side)
+    {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(side) + "\" height=\"" +
+               std::to_string(side) + "\"><rect width='4' height='4' fill='#FF0000'/></svg>";
+    };
+    const struct
+    {
+        int kind;
+        bool bLargestDrawn;
+    } cases[] = {{CZUVIGraphicsManager::kGDI, true},
+                 {CZUVIGraphicsManager::kGdiPlus, true},
+                 {CZUVIGraphicsManager::kD2D, false}};
+    for (const auto& c : cases)
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(c.kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels half = Render(square(2048));
+        ASSERT_TRUE(half.Valid()) << c.kind;
+        EXPECT_TRUE(ColorNear(half.Color(1, 1), RGB(255, 0, 0))) << c.kind;
+        EXPECT_EQ(half.Alpha(8, 8), 0) << c.kind;
+
+        const double start = ThreadSeconds();
+        const Pixels largest = Render(square(int(std::sqrt(double(CZUVISVGImage::kMaxRenderPixels)))));
+        EXPECT_EQ(largest.Valid(), c.bLargestDrawn) << c.kind;
+        EXPECT_EQ(HasMessage(m_image, L"CZUVISVGImage: render size refused"), !c.bLargestDrawn) << c.kind;
+        if (c.bLargestDrawn)
+            EXPECT_TRUE(ColorNear(largest.Color(1, 1), RGB(255, 0, 0))) << c.kind;
+        else
+            EXPECT_LT(ThreadSeconds() - start, 0.1) << c.kind;
+        m_image.SetGraphicsManager(nullptr);
+    }
 }
 
 // Text runs flow after each other in the fill colour; the anchor moves a run back by its width.
