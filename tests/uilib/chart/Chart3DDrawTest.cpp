@@ -102,18 +102,6 @@ CZUVIPoint SideCentre(const CZUVIChartShape3D& shape, int side)
     return centre;
 }
 
-COLORREF PixelAt3D(TestDib& dib, const CZUVIPoint& pt)
-{
-    const DWORD pixel = dib.Pixel(int(pt.x), int(pt.y));
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-}
-
-bool NearColour(COLORREF a, COLORREF b, int tolerance)
-{
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
-
 // Whether a side of the solid that faces the viewer lies over the screen point.
 bool Covers(const CZUVIChartShape3D& shape, const CZUVIPoint& pt)
 {
@@ -160,12 +148,12 @@ TEST(Chart3DDraw, BarsShowTheirFacesInTheirColoursOverTheWalls)
         ASSERT_NE(nullptr, pBar);
         EXPECT_TRUE(pBar->GetSide(CZUVIChartSide3D::SideFront).m_bFrontFacing);
         EXPECT_FALSE(pBar->GetSide(CZUVIChartSide3D::SideBack).m_bFrontFacing);
-        EXPECT_EQ(kFrontColour, PixelAt3D(dib, SideCentre(*pBar, CZUVIChartSide3D::SideFront)));
+        EXPECT_EQ(kFrontColour, charttest::PixelAt(dib, SideCentre(*pBar, CZUVIChartSide3D::SideFront)));
         const int upper = UpperFace(*pBar);
         EXPECT_TRUE(pBar->GetSide(upper).m_bFrontFacing) << "seen from above";
-        EXPECT_EQ(kLightColour, PixelAt3D(dib, SideCentre(*pBar, upper)));
+        EXPECT_EQ(kLightColour, charttest::PixelAt(dib, SideCentre(*pBar, upper)));
         // Turned 30 degrees, the right face shows.
-        EXPECT_EQ(kDarkColour, PixelAt3D(dib, SideCentre(*pBar, CZUVIChartSide3D::SideRight)));
+        EXPECT_EQ(kDarkColour, charttest::PixelAt(dib, SideCentre(*pBar, CZUVIChartSide3D::SideRight)));
         const CZUVIRect rect = series.GetDataPointScreenRect(i);
         EXPECT_EQ(CZUVIBaseChartImpl::Normalized(pBar->GetSide(CZUVIChartSide3D::SideFront).m_rectScreen), rect);
     }
@@ -178,22 +166,22 @@ TEST(Chart3DDraw, BarsShowTheirFacesInTheirColoursOverTheWalls)
     CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
     const double depth = view.GetDepthRatio();
     CZUVIChartThemeColors& theme = chart.GetThemeSet().GetColors();
-    const COLORREF backWall = PixelAt3D(dib, view.ProjectPoint(CZUVIPoint(0., .95, depth * .99)));
-    EXPECT_TRUE(NearColour(backWall, theme.Wall2Fill.GetColor(), 24)) << std::hex << backWall;
+    const COLORREF backWall = charttest::PixelAt(dib, view.ProjectPoint(CZUVIPoint(0., .95, depth * .99)));
+    EXPECT_TRUE(charttest::NearColour(backWall, theme.Wall2Fill.GetColor(), 24)) << std::hex << backWall;
     // The floor's upper face takes its face's brush.
     const CZUVIChartShape3DWall& floorWall = view.GetWall(CZUVIChartShape3DWall::WallFloor);
     CZUVIBrush* pFloorFill = nullptr;
     CZUVIBrush* pFloorLine = nullptr;
     double floorWidth = 0.;
     ASSERT_TRUE(floorWall.GetSideBrushes(UpperFace(floorWall), pFloorFill, pFloorLine, floorWidth));
-    const COLORREF floor = PixelAt3D(dib, view.ProjectPoint(CZUVIPoint(.9, -1., -depth * .9)));
-    EXPECT_TRUE(NearColour(floor, pFloorFill->GetColor(), 24)) << std::hex << floor;
-    EXPECT_EQ(RGB(255, 255, 255), PixelAt3D(dib, CZUVIPoint(2., 2.)));
+    const COLORREF floor = charttest::PixelAt(dib, view.ProjectPoint(CZUVIPoint(.9, -1., -depth * .9)));
+    EXPECT_TRUE(charttest::NearColour(floor, pFloorFill->GetColor(), 24)) << std::hex << floor;
+    EXPECT_EQ(RGB(255, 255, 255), charttest::PixelAt(dib, CZUVIPoint(2., 2.)));
 
     // With the wall mask cleared the back wall leaves the background.
     view.m_nWallMask = 0;
     Render3D(chart, dib);
-    EXPECT_EQ(RGB(255, 255, 255), PixelAt3D(dib, view.ProjectPoint(CZUVIPoint(0., .95, depth * .99))));
+    EXPECT_EQ(RGB(255, 255, 255), charttest::PixelAt(dib, view.ProjectPoint(CZUVIPoint(0., .95, depth * .99))));
 }
 
 TEST(Chart3DDraw, NearerRowCoversTheFartherOne)
@@ -218,7 +206,7 @@ TEST(Chart3DDraw, NearerRowCoversTheFartherOne)
         const int shown = turn < 90. || turn > 270. ? CZUVIChartSide3D::SideFront : CZUVIChartSide3D::SideBack;
         const CZUVIPoint centre = SideCentre(*pBars[nearer], shown);
         ASSERT_TRUE(Covers(*pBars[1 - nearer], centre)) << "the farther bar lies under that point too";
-        EXPECT_EQ(colours[nearer], PixelAt3D(dib, centre));
+        EXPECT_EQ(colours[nearer], charttest::PixelAt(dib, centre));
     }
 }
 
@@ -467,10 +455,10 @@ TEST(Chart3DDraw, WallsAsPlanesFillTheFloorOnlyWhenSeenFromAbove)
         TestDib dib(kView3DWidth, kView3DHeight);
         Render3D(chart, dib);
         const double depth = view.GetDepthRatio();
-        EXPECT_EQ(RGB(160, 0, 160), PixelAt3D(dib, view.ProjectPoint(CZUVIPoint(0., .95, depth))));
+        EXPECT_EQ(RGB(160, 0, 160), charttest::PixelAt(dib, view.ProjectPoint(CZUVIPoint(0., .95, depth))));
         if (tilt > 0.)
         {
-            EXPECT_EQ(RGB(0, 160, 160), PixelAt3D(dib, view.ProjectPoint(CZUVIPoint(.9, -1., -depth * .9))));
+            EXPECT_EQ(RGB(0, 160, 160), charttest::PixelAt(dib, view.ProjectPoint(CZUVIPoint(.9, -1., -depth * .9))));
         }
     }
 }
@@ -500,14 +488,17 @@ TEST(Chart3DDraw, OpenGLDrawsTheSoftwarePicture)
     int different = 0;
     for (int y = 0; y < kView3DHeight; ++y)
         for (int x = 0; x < kView3DWidth; ++x)
-            different +=
-                NearColour(PixelAt3D(software, CZUVIPoint(x, y)), PixelAt3D(openGL, CZUVIPoint(x, y)), 48) ? 0 : 1;
+            different += charttest::NearColour(charttest::PixelAt(software, CZUVIPoint(x, y)),
+                                               charttest::PixelAt(openGL, CZUVIPoint(x, y)), 48)
+                             ? 0
+                             : 1;
     // Fills agree; edges are smoothed by each rasteriser its own way.
     EXPECT_LT(different, kView3DWidth * kView3DHeight / 20);
     const CZUVIChartShape3D* pBar = chart.GetSeries(0)->GetDataPointShape3D(1);
     ASSERT_NE(nullptr, pBar);
-    EXPECT_TRUE(NearColour(PixelAt3D(openGL, SideCentre(*pBar, CZUVIChartSide3D::SideFront)),
-                           PixelAt3D(software, SideCentre(*pBar, CZUVIChartSide3D::SideFront)), 16));
+    EXPECT_TRUE(charttest::NearColour(charttest::PixelAt(openGL, SideCentre(*pBar, CZUVIChartSide3D::SideFront)),
+                                      charttest::PixelAt(software, SideCentre(*pBar, CZUVIChartSide3D::SideFront)),
+                                      16));
 }
 
 // The chart in a window, turned by dragging it with the left button.
@@ -704,7 +695,7 @@ TEST(Chart3DDraw, ATaperedStackLeavesTheBoxsTopCornersEmpty)
         const double y = std::min(top.top, top.bottom) + 3.;
         for (const double x : {std::min(bottom.left, bottom.right) + 3., std::max(bottom.left, bottom.right) - 3.})
         {
-            const COLORREF pixel = PixelAt3D(dib, CZUVIPoint(x, y));
+            const COLORREF pixel = charttest::PixelAt(dib, CZUVIPoint(x, y));
             if (shape == 0)
             {
                 EXPECT_EQ(kFrontColour, pixel) << x;
@@ -712,11 +703,11 @@ TEST(Chart3DDraw, ATaperedStackLeavesTheBoxsTopCornersEmpty)
             }
             for (const COLORREF face : {kFrontColour, kLightColour, kDarkColour, kDarkerColour})
             {
-                EXPECT_FALSE(NearColour(face, pixel, 40)) << x;
+                EXPECT_FALSE(charttest::NearColour(face, pixel, 40)) << x;
             }
         }
-        EXPECT_EQ(kFrontColour, PixelAt3D(dib, CZUVIPoint((bottom.left + bottom.right) / 2.,
-                                                          std::max(bottom.top, bottom.bottom) - 3.)));
+        EXPECT_EQ(kFrontColour, charttest::PixelAt(dib, CZUVIPoint((bottom.left + bottom.right) / 2.,
+                                                                   std::max(bottom.top, bottom.bottom) - 3.)));
     }
 }
 }  // namespace
@@ -784,7 +775,7 @@ bool ColourNear(TestDib& dib, const CZUVIPoint& pt, COLORREF colour)
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (NearColour(PixelAt3D(dib, CZUVIPoint(pt.x + dx, pt.y + dy)), colour, 40))
+            if (charttest::NearColour(charttest::PixelAt(dib, CZUVIPoint(pt.x + dx, pt.y + dy)), colour, 40))
                 return true;
     return false;
 }
@@ -809,7 +800,7 @@ TEST(Chart3DWalls, ValueGridLinesCrossTheBackWallAboveTheBars)
     {
         SCOPED_TRACE(t);
         const CZUVIPoint at(onFirst.x + t * (acrossSecond.x - onFirst.x), onFirst.y + t * (acrossSecond.y - onFirst.y));
-        EXPECT_TRUE(ColourNear(dib, at, kGridColour)) << std::hex << PixelAt3D(dib, at);
+        EXPECT_TRUE(ColourNear(dib, at, kGridColour)) << std::hex << charttest::PixelAt(dib, at);
     }
 
     // Without the grid the wall shows through there.

@@ -38,18 +38,6 @@ void Render(CZUVIChartVisualObject& chart, TestDib& dib, int kind = CZUVIGraphic
     pGM->BindDCEx(nullptr, FALSE);
 }
 
-COLORREF PixelAt(TestDib& dib, const CZUVIPoint& pt)
-{
-    const DWORD pixel = dib.Pixel(int(pt.x), int(pt.y));
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-}
-
-bool NearColour(COLORREF a, COLORREF b, int tolerance)
-{
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
-
 // A 3-D bar chart of one low row, so that the upper part of the back wall stays bare; records the
 // colour of the brush each wall stripe is filled with.
 class CWallChart : public CMeasuredChart
@@ -165,15 +153,15 @@ TEST(ChartDetails, WallFlagsHideTheirWalls)
     Render(chart, dib);
     const CZUVIPoint backWall = view.ProjectPoint(CZUVIPoint(0., .95, depth * .99));
     const CZUVIPoint floor = view.ProjectPoint(CZUVIPoint(.9, -1., -depth * .9));
-    ASSERT_TRUE(NearColour(PixelAt(dib, backWall), theme.Wall2Fill.GetColor(), 24));
-    const COLORREF floorShown = PixelAt(dib, floor);
+    ASSERT_TRUE(charttest::NearColour(charttest::PixelAt(dib, backWall), theme.Wall2Fill.GetColor(), 24));
+    const COLORREF floorShown = charttest::PixelAt(dib, floor);
     ASSERT_NE(RGB(255, 255, 255), floorShown);
 
     view.SetWallFlags(CZUVIChartDiagram3D::WallSideFill | CZUVIChartDiagram3D::WallSideOutline |
                       CZUVIChartDiagram3D::WallFloorFill | CZUVIChartDiagram3D::WallFloorOutline);
     Render(chart, dib);
-    EXPECT_EQ(RGB(255, 255, 255), PixelAt(dib, backWall)) << "the back wall is gone";
-    EXPECT_EQ(floorShown, PixelAt(dib, floor)) << "the floor stays";
+    EXPECT_EQ(RGB(255, 255, 255), charttest::PixelAt(dib, backWall)) << "the back wall is gone";
+    EXPECT_EQ(floorShown, charttest::PixelAt(dib, floor)) << "the floor stays";
 }
 
 // The box series' range follows its chart type, and its labels stand above the box in a plain

@@ -64,15 +64,6 @@ void Paint(CZUVIChartVisualObject& chart, TestDib& dib, int kind)
     pGM->BindDCEx(nullptr, FALSE);
 }
 
-CZUVIChartSeries* AddSeries(CZUVIChartVisualObject& chart, int category, std::initializer_list<double> values)
-{
-    CZUVIChartSeries* pSeries = chart.CreateSeries(category, 1);
-    chart.AddSeries(pSeries);
-    for (const double value : values)
-        pSeries->AddDataPoint(value);
-    return pSeries;
-}
-
 // Records the drawing slots in the order they run and the clip each marker is drawn in.
 class CRecordingChart : public CMeasuredChart
 {
@@ -116,7 +107,7 @@ TEST(ChartDrawingGaps, ScaleBreaksLieUnderTheDataLabels)
 {
     CRecordingChart chart;
     ShowWhitePlot(chart);
-    AddSeries(chart, 1, {2., 8.})->SetDataLabelsShown(TRUE);
+    charttest::AddSeriesOf(chart, 1, {2., 8.})->SetDataLabelsShown(TRUE);
     TestDib dib(kWidth, kHeight);
     Paint(chart, dib, CZUVIGraphicsManager::kGdiPlus);
     const auto breaks = std::find(chart.calls.begin(), chart.calls.end(), "breaks");
@@ -133,7 +124,7 @@ TEST(ChartDrawingGaps, OnlyPiesAndDoughnutsGiveUpTheirShadow)
          {std::pair{2, FALSE}, std::pair{17, FALSE}, std::pair{5, TRUE}, std::pair{6, TRUE}})
     {
         SCOPED_TRACE(category);
-        CZUVIChartSeries* pSeries = AddSeries(chart, category, {1., 2.});
+        CZUVIChartSeries* pSeries = charttest::AddSeriesOf(chart, category, {1., 2.});
         pSeries->m_format.m_element.m_shadow.m_bEnabled = TRUE;
         EXPECT_EQ(shadow, pSeries->HasShadow());
     }
@@ -146,7 +137,7 @@ TEST(ChartDrawingGaps, ZoomSelectionIsItsOwnSlotOutsideTheCachedPicture)
     CRecordingChart chart;
     ShowWhitePlot(chart);
     chart.SetCacheImage(TRUE);
-    AddSeries(chart, 1, {2., 8.});
+    charttest::AddSeriesOf(chart, 1, {2., 8.});
     TestDib dib(kWidth, kHeight);
     // One manager for both paints: the picture belongs to the manager that realised it.
     std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
@@ -173,7 +164,7 @@ TEST(ChartDrawingGaps, MarkersOfASplitAxisBandAreClippedToIt)
         SCOPED_TRACE(split);
         CRecordingChart chart;
         ShowWhitePlot(chart);
-        CZUVIChartSeries* pLower = AddSeries(chart, 1, {10., 10.});
+        CZUVIChartSeries* pLower = charttest::AddSeriesOf(chart, 1, {10., 10.});
         pLower->m_format.m_marker.m_options.m_bShown = TRUE;
         if (split)
         {
@@ -216,7 +207,7 @@ TEST(ChartDrawingGaps, AreaSeriesKeyPixels)
         ShowWhitePlot(chart);
         chart.SetChartType(11, 1, FALSE);
         chart.GetChartAxis(2)->m_bMajorGrid = FALSE;
-        CZUVIChartSeries* pArea = AddSeries(chart, 11, {5., 5., 5.});
+        CZUVIChartSeries* pArea = charttest::AddSeriesOf(chart, 11, {5., 5., 5.});
         pArea->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
         pArea->m_format.m_element.m_outline.m_brLine = CZUVIBrush(CZUVIColor(RGB(0, 0, 255)));
         pArea->m_format.m_element.m_outline.m_dblWidth = 3.;

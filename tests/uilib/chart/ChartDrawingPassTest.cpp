@@ -41,15 +41,6 @@ void ShowPlainPlot(CZUVIChartVisualObject& chart)
     y.SetFixedDisplayRange(0., 10.);
 }
 
-CZUVIChartSeries* AddSeries(CZUVIChartVisualObject& chart, int category, std::initializer_list<double> values)
-{
-    CZUVIChartSeries* pSeries = chart.CreateSeries(category, 1);
-    chart.AddSeries(pSeries);
-    for (const double value : values)
-        pSeries->AddDataPoint(value);
-    return pSeries;
-}
-
 int Red(DWORD pixel)
 {
     return int((pixel >> 16) & 0xFF);
@@ -115,7 +106,8 @@ TEST(ChartDrawingPass, FirstPassSeriesComeWithTheirErrorBarsAndMarkersBeforeTheO
 {
     CRecordingChart chart;
     ShowPlainPlot(chart);
-    CZUVIChartSeries* pSeries[2] = {AddSeries(chart, 1, {2., 3.}), AddSeries(chart, 1, {5., 6.})};
+    CZUVIChartSeries* pSeries[2] = {charttest::AddSeriesOf(chart, 1, {2., 3.}),
+                                    charttest::AddSeriesOf(chart, 1, {5., 6.})};
     for (CZUVIChartSeries* pLine : pSeries)
         pLine->m_format.m_marker.m_options.m_bShown = TRUE;
     pSeries[1]->m_bFirstPass = TRUE;
@@ -160,7 +152,7 @@ TEST(ChartDrawingPass, ReversedBarClustersDrawTheLastSeriesFirst)
         ShowPlainPlot(chart);
         // Series made as columns and then turned, as a chart type change turns them and the axes.
         for (int i = 0; i < c.seriesCount; ++i)
-            AddSeries(chart, 8, {3., 4.});
+            charttest::AddSeriesOf(chart, 8, {3., 4.});
         chart.SetChartType(c.category, c.chartType, FALSE);
         TestDib dib(kWidth, kHeight);
         Paint(chart, dib, CZUVIGraphicsManager::kGdiPlus);
@@ -216,7 +208,7 @@ TEST(ChartDrawingPass, ShadowSettingsByKind)
     }
 
     CMeasuredChart bars;
-    CZUVIChartSeries* pHorizontal = AddSeries(bars, 8, {1.});
+    CZUVIChartSeries* pHorizontal = charttest::AddSeriesOf(bars, 8, {1.});
     bars.FlipAxesOrientation();
     ASSERT_TRUE(pHorizontal->GetAxis(0)->IsVertical());
     EXPECT_EQ(280, pHorizontal->GetShadowAngle()) << "bars along a vertical X axis";
@@ -228,7 +220,7 @@ struct ShadowedBars : testing::Test
     ShadowedBars()
     {
         ShowPlainPlot(chart);
-        pBars = AddSeries(chart, 8, {5., 5., 5.});
+        pBars = charttest::AddSeriesOf(chart, 8, {5., 5., 5.});
         pBars->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(RGB(255, 0, 0)));
         pBars->m_format.m_element.m_shadow.m_bEnabled = TRUE;
         pBars->m_format.m_element.m_shadow.m_nDistance = 6;
@@ -350,7 +342,7 @@ TEST(ChartDrawingPass, TitleFrameAndPlotAreaOutline)
     chart.m_strTitle = _T("Title");
     chart.m_formatTitle.m_brFill = CZUVIBrush(CZUVIColor(RGB(0, 255, 0)));
     chart.m_formatPlotArea.m_outline.m_brLine = CZUVIBrush(CZUVIColor(RGB(0, 0, 255)));
-    AddSeries(chart, 8, {3., 4.});
+    charttest::AddSeriesOf(chart, 8, {3., 4.});
     TestDib dib(kWidth, kHeight);
     Paint(chart, dib, CZUVIGraphicsManager::kGDI);
 
@@ -413,7 +405,7 @@ struct ChartObjects : testing::Test
     ChartObjects()
     {
         ShowPlainPlot(chart);
-        AddSeries(chart, 8, {3., 4.});
+        charttest::AddSeriesOf(chart, 8, {3., 4.});
         pFront = Add("front", TRUE, CZUVIRect(100., 50., 160., 110.), 1);
         pBack = Add("back", FALSE, CZUVIRect(130., 80., 200., 150.), 2);
     }

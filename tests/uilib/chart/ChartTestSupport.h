@@ -8,6 +8,7 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace charttest
@@ -80,5 +81,26 @@ inline CZUVIChartSeries* AddLine(CZUVIChartVisualObject& chart, std::initializer
 {
     std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(managerKind, FALSE));
     return DrawInto(object, dib, *pGM, paper, drawFlags);
+}
+// A series of the category on the chart's primary axes holding the values.
+inline CZUVIChartSeries* AddSeriesOf(CZUVIChartVisualObject& chart, int category, std::initializer_list<double> values)
+{
+    CZUVIChartSeries* pSeries = chart.CreateSeries(category, 1);
+    chart.AddSeries(pSeries);
+    for (const double value : values)
+        pSeries->AddDataPoint(value);
+    return pSeries;
+}
+
+inline COLORREF PixelAt(const TestDib& dib, const CZUVIPoint& pt)
+{
+    const DWORD pixel = dib.Pixel(int(pt.x), int(pt.y));
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+inline bool NearColour(COLORREF a, COLORREF b, int tolerance)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 }  // namespace charttest
