@@ -599,7 +599,12 @@ void CZUVIChartAxisPolarX::OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUV
     if (IsValueAxis() && pRadius->m_bCircularGrid && m_dblMajorUnit != 0.)
     {
         const int majorKind = m_nMajorTickKind != TickNone ? m_nMajorTickKind : m_nMinorTickKind;
-        const int minorCount = std::max(m_nMinorUnitCount, 1);
+        // The minor ticks of all major steps together stay within the walk's cap.
+        const double majorSteps =
+            std::max(1., std::ceil((m_dblMaxDisplayedValue - m_dblMinDisplayedValue) / std::abs(m_dblMajorUnit)) + 1.);
+        const int minorCount =
+            int(std::clamp(double(m_nMinorUnitCount), 1., std::max(1., GetLabelWalkLimit() / majorSteps)));
+        const double minorUnit = minorCount == m_nMinorUnitCount ? m_dblMinorUnit : m_dblMajorUnit / minorCount;
         WalkValues(m_dblMinDisplayedValue, m_dblMajorUnit, m_dblMaxDisplayedValue - kWalkTolerance, GetLabelWalkLimit(),
                    [&](double degrees, int)
                    {
@@ -607,7 +612,7 @@ void CZUVIChartAxisPolarX::OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUV
                            DrawCircleTick(pGM, degrees, majorKind, GetMajorTickLength(), m_nMajorTickKind != TickNone);
                        for (int i = 1; m_nMinorTickKind != TickNone && i < minorCount; ++i)
                        {
-                           const double minor = degrees + i * m_dblMinorUnit;
+                           const double minor = degrees + i * minorUnit;
                            if (minor > m_dblMaxDisplayedValue)
                                break;
                            DrawCircleTick(pGM, minor, m_nMinorTickKind, GetMinorTickLength(), FALSE);

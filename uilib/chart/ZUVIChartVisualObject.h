@@ -141,7 +141,11 @@ public:
     void SetOpacity(double opacity);
     double GetOpacity() const { return m_dblOpacity; }
     // Plain colours: series take the theme's colours without their kind's shading.
-    void SetPlainColors(BOOL plain) { m_bPlainColors = plain; }
+    void SetPlainColors(BOOL plain)
+    {
+        m_bPlainColors = plain;
+        SetDirty();
+    }
     BOOL IsPlainColors() const { return m_bPlainColors; }
     void ApplyColorTheme();
     BOOL SetColorTheme(int index, BOOL bRedraw = FALSE) override;

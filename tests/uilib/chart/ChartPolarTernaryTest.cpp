@@ -424,6 +424,46 @@ TEST(ChartPolar, InterlacedRingsAndWedges)
     }
 }
 
+// Minor ticks round the circle stay within the walk's cap whatever minor count a caller sets.
+TEST(ChartPolar, MinorTicksRoundTheCircleStayWithinTheWalkCap)
+{
+    class CTickCountingChart : public CMeasuredChart
+    {
+    public:
+        void OnDrawAxisLine3D(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                              ZUVIChartFormatLine& format, BOOL major, double degrees) override
+        {
+            ++(major ? m_nMajor : m_nMinor);
+            CMeasuredChart::OnDrawAxisLine3D(pGM, from, to, format, major, degrees);
+        }
+        int m_nMajor = 0;
+        int m_nMinor = 0;
+    };
+    for (const int minorCount : {3, 100000000})
+    {
+        SCOPED_TRACE(minorCount);
+        CTickCountingChart chart;
+        ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 300.));
+        CZUVIChartPolarSeries* pSeries = AddPolar(chart);
+        pSeries->AddDataPoint(5., 0.);
+        pSeries->AddDataPoint(10., 90.);
+        CZUVIChartAxisPolarX& angle = AngleAxis(chart);
+        angle.m_nMinorTickKind = CZUVIChartAxis::TickOutside;
+        angle.m_nMinorUnitCount = minorCount;
+        RadiusAxis(chart).m_bCircularGrid = TRUE;
+        TestDib dib(300, 300);
+        Draw(chart, CZUVIGraphicsManager::kGDI, dib);
+        ASSERT_GT(chart.m_nMajor, 0);
+        if (minorCount == 3)
+        {
+            EXPECT_GT(chart.m_nMinor, 0);
+            EXPECT_EQ(0, chart.m_nMinor % 2) << "two minor ticks in each angle step";
+        }
+        else
+            EXPECT_LE(chart.m_nMajor + chart.m_nMinor, 2 * CZUVIChartAxis::MaxLabelWalk);
+    }
+}
+
 // The triangle of the ternary axes: equilateral, centred, as high as the plot allows; a component
 // triple lands by its shares and reads back.
 TEST(ChartTernary, TriangleVerticesAndComponentPoints)
