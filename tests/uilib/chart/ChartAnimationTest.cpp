@@ -17,22 +17,6 @@ namespace
 {
 using charttest::CMeasuredChart;
 
-// Runs the thread's messages (the animation's timers arrive through them) until done or the deadline.
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds)
-{
-    const DWORD deadline = GetTickCount() + milliseconds;
-    MSG message;
-    while (!done())
-    {
-        if (GetTickCount() > deadline)
-            return false;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-        Sleep(2);
-    }
-    return true;
-}
-
 double CurrentY(const CZUVIChartSeries& series, int index)
 {
     return series.GetDataPointCurrentValue(index, 0).GetValue();
@@ -251,7 +235,7 @@ TEST(ChartAnimation, RunGrowsBarsStepByStepAndEndsOnTheStoredValues)
     bars.m_bAnimationRedraw = TRUE;
     columns.chart.SetDirty(FALSE);
     std::vector<double> seen;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(charttest::PumpUntil(
         [&]
         {
             const double value = CurrentY(bars, 0);
@@ -316,7 +300,7 @@ TEST(ChartAnimation, GrowingBarsOnAnAxisAwayFromZeroAreHalfTallHalfway)
     ASSERT_TRUE(bars.StartAnimation(0.4, 0, 0));
     bars.m_bAnimationRedraw = TRUE;
     std::vector<int> heights;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(charttest::PumpUntil(
         [&]
         {
             if (!bars.IsAnimating())
@@ -382,7 +366,7 @@ TEST(ChartAnimation, EachKindRunsItsDefaultStyleToTheEnd)
         ASSERT_TRUE(pSeries->StartAnimation(0.2, 0, 0));
         EXPECT_EQ(c.style, pSeries->GetAnimationStyle());
         EXPECT_EQ(c.component, pSeries->GetAnimatedComponent());
-        ASSERT_TRUE(PumpUntil([&] { return !pSeries->IsAnimating(); }, 5000));
+        ASSERT_TRUE(charttest::PumpUntil([&] { return !pSeries->IsAnimating(); }, 5000));
         EXPECT_DOUBLE_EQ(8., CurrentY(*pSeries, 1));
         EXPECT_TRUE(IsAllEmpty(pSeries->GetDataPointAt(1)->GetAnimatedValues()));
     }
@@ -419,7 +403,7 @@ TEST(ChartAnimation, PieRunsRepaintTheChartWithoutScalingItsValues)
         chart.SetDirty(FALSE);
         int steps = 0;
         bool scaled = false;
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(charttest::PumpUntil(
             [&]
             {
                 if (chart.IsDirty() && pPie->IsAnimating())

@@ -61,22 +61,6 @@ struct AnimatedPercentChart
     TestDib dib{kPercentAnimSide, kPercentAnimSide};
 };
 
-// Runs the thread's messages (the animation's timers arrive through them) until the run is over.
-bool PumpUntilPercentStopped(const CZUVIChartSeries& series)
-{
-    const DWORD deadline = GetTickCount() + 5000;
-    MSG message;
-    while (series.IsAnimating())
-    {
-        if (GetTickCount() > deadline)
-            return false;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-        Sleep(2);
-    }
-    return true;
-}
-
 // Points left and right of the pie's centre, near it and near the rim, in the still picture.
 struct AnimatedPieProbes
 {
@@ -122,7 +106,7 @@ void CheckPieHalfway(AnimatedPercentChart<Series>& pie)
 
     // A real run ends on the whole shape.
     ASSERT_TRUE(pie.pSeries->StartAnimation(.2, 2, 0));
-    ASSERT_TRUE(PumpUntilPercentStopped(*pie.pSeries));
+    ASSERT_TRUE(charttest::PumpUntil([&] { return !pie.pSeries->IsAnimating(); }, 5000));
     pie.Draw();
     EXPECT_TRUE(pie.IsRed(probes.rimLeft));
     EXPECT_TRUE(pie.IsRed(probes.rimRight));

@@ -9,6 +9,7 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace charttest
@@ -102,5 +103,21 @@ inline bool NearColour(COLORREF a, COLORREF b, int tolerance)
 {
     return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+// Runs this thread's messages (timers and animations arrive through them) until done or the deadline;
+// answers whether done came first.
+inline bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 2000)
+{
+    const DWORD start = ::GetTickCount();
+    MSG message;
+    while (!done())
+    {
+        if (::GetTickCount() - start > milliseconds)
+            return false;
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageW(&message);
+        ::Sleep(2);
+    }
+    return true;
 }
 }  // namespace charttest

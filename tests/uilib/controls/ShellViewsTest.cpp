@@ -101,6 +101,15 @@ protected:
         m_list.ClientToScreen(&pt);
         return pt;
     }
+    // The crumb's free area at the right, where a click starts typing a path.
+    static CPoint TypingPoint(CZUVIBreadcrumb& crumb)
+    {
+        CRect rect;
+        crumb.GetClientRect(rect);
+        CPoint pt(rect.right - 10, rect.CenterPoint().y);
+        crumb.ClientToScreen(&pt);
+        return pt;
+    }
     CPoint TreeItemCentre(HTREEITEM hItem)
     {
         CRect rect;
@@ -761,11 +770,7 @@ TEST_F(ShellViewsTest, ShellBreadcrumbAcceptsATypedPathAndRefusesABadOne)
     BringToFront(m_host.GetSafeHwnd());
     crumb.UpdateWindow();
     // The free area at the right starts typing.
-    CRect rect;
-    crumb.GetClientRect(rect);
-    CPoint pt(rect.right - 10, rect.CenterPoint().y);
-    crumb.ClientToScreen(&pt);
-    Click(pt);
+    Click(TypingPoint(crumb));
     ASSERT_TRUE(PumpUntil([&] { return crumb.IsEditing(); }));
 
     Key(VK_END);
@@ -782,7 +787,7 @@ TEST_F(ShellViewsTest, ShellBreadcrumbAcceptsATypedPathAndRefusesABadOne)
     EXPECT_EQ(crumb.GetSelectedPath().CompareNoCase(m_strRoot + L"\\Beta"), 0);
 
     // Escape ends typing without a change.
-    Click(pt);
+    Click(TypingPoint(crumb));
     ASSERT_TRUE(PumpUntil([&] { return crumb.IsEditing(); }));
     Type(L"C:\\");
     Key(VK_ESCAPE);
@@ -814,11 +819,7 @@ TEST_F(ShellViewsTest, ShellBreadcrumbTakesRelativeAndRootedPathsFromTheSelected
         SCOPED_TRACE(CStringA(c.typed).GetString());
         ASSERT_TRUE(crumb.SelectPathItem(m_strRoot + c.from));
         crumb.UpdateWindow();
-        CRect rect;
-        crumb.GetClientRect(rect);
-        CPoint pt(rect.right - 10, rect.CenterPoint().y);
-        crumb.ClientToScreen(&pt);
-        Click(pt);
+        Click(TypingPoint(crumb));
         ASSERT_TRUE(PumpUntil([&] { return crumb.IsEditing(); }));
         Type(c.typed);
         Key(VK_RETURN);
@@ -1029,11 +1030,7 @@ TEST_F(ShellViewsTest, ShellBreadcrumbTakesACompletionOfATypedFolderPrefix)
     ASSERT_TRUE(crumb.SelectPathItem(m_strRoot));
     BringToFront(m_host.GetSafeHwnd());
     crumb.UpdateWindow();
-    CRect rect;
-    crumb.GetClientRect(rect);
-    CPoint pt(rect.right - 10, rect.CenterPoint().y);
-    crumb.ClientToScreen(&pt);
-    Click(pt);
+    Click(TypingPoint(crumb));
     ASSERT_TRUE(PumpUntil([&] { return crumb.IsEditing(); }));
     const HWND edit = ::GetFocus();
     const CString completed = m_strRoot + L"\\Beta";
