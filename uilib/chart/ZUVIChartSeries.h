@@ -395,7 +395,6 @@ protected:
     // Orientation twins of the bar kinds only turn their axes; other changes may replace the series.
     CZUVIChartSeries* ChangeBarOrientation(int category, int chartType, BOOL redrawNow);
     CZUVIChartSeries* ReplaceByKind(int category, int chartType);
-    void TurnAxesFor(int category) const;
     int StoreInHistory(CZUVIChartDataPoint* pPoint);
     void WidenYScrollLimits(const CZUVIChartValue& low, const CZUVIChartValue& high);
     // Adding skips an empty Z; a rebuild lets it count as zero under empty mode 0.

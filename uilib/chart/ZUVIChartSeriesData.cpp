@@ -433,11 +433,6 @@ void CZUVIChartSeries::WidenYScrollLimits(const CZUVIChartValue& low, const CZUV
 
 namespace seriescategorychange
 {
-BOOL IsHorizontalBarCategory(int category)
-{
-    return category == 9 || category == 22 || category == 28 || category == 29;
-}
-
 // Flat and 3-D forms of one percent kind: pie, pyramid, funnel.
 BOOL ArePercentTwins(int a, int b)
 {
@@ -471,9 +466,9 @@ CZUVIChartSeries* CZUVIChartSeries::ChangeCategory(int category, int chartType, 
     }
     if (seriescategorychange::AreBarTwins(category, current))
         return ChangeBarOrientation(category, chartType, redrawNow);
-    if (seriescategorychange::IsHorizontalBarCategory(category) ||
-        seriescategorychange::IsHorizontalBarCategory(current))
-        TurnAxesFor(category);
+    if (CZUVIChartVisualObject::IsHorizontalBarCategory(category) ||
+        CZUVIChartVisualObject::IsHorizontalBarCategory(current))
+        m_pChart->TurnAxesForCategory(category);
     if (m_nChartType == TypeStacked100 && chartType != TypeStacked100 && m_pYAxis != nullptr)
         m_pYAxis->ClearFixedRange();
     if (CZUVIChartAxis* pPrimaryX = m_pChart->GetChartAxis(2))
@@ -496,26 +491,11 @@ CZUVIChartSeries* CZUVIChartSeries::ChangeBarOrientation(int category, int chart
     m_nCategory = category;
     m_nChartType = chartType;
     m_pChartImpl.reset();
-    if (m_pXAxis != nullptr && !m_pXAxis->IsVertical() == !!seriescategorychange::IsHorizontalBarCategory(category))
+    if (m_pXAxis != nullptr && !m_pXAxis->IsVertical() == !!CZUVIChartVisualObject::IsHorizontalBarCategory(category))
         m_pChart->FlipAxesOrientation();
     m_pChart->SetDirty(TRUE, redrawNow);
     m_nThemeStyle = GetDefaultThemeStyle();
     return this;
-}
-
-void CZUVIChartSeries::TurnAxesFor(int category) const
-{
-    const BOOL horizontal = seriescategorychange::IsHorizontalBarCategory(category);
-    for (int id : {2, 3})
-    {
-        if (CZUVIChartAxis* pAxis = m_pChart->GetChartAxis(id))
-            pAxis->SetVertical(horizontal);
-    }
-    for (int id : {0, 1})
-    {
-        if (CZUVIChartAxis* pAxis = m_pChart->GetChartAxis(id))
-            pAxis->SetVertical(!horizontal);
-    }
 }
 
 // The kind of the new category takes over this series' data and place. The chart deletes this

@@ -64,6 +64,11 @@ BOOL CZUVIChartVisualObject::IsChart3DCategory(int category)
     return category == 21 || category == 22 || category == 23 || category == 24 || category == 25 || category == 29;
 }
 
+BOOL CZUVIChartVisualObject::IsHorizontalBarCategory(int category)
+{
+    return category == 9 || category == 22 || category == 28 || category == 29;
+}
+
 BOOL CZUVIChartVisualObject::IsPlotAreaFilled() const
 {
     if (m_bPlotFilled || m_nCategory == 25)
@@ -106,6 +111,7 @@ void CZUVIChartVisualObject::SetChartType(int category, int chartType, BOOL redr
             return;
     }
     UnZoom(FALSE);
+    const int previous = m_nCategory;
     m_nCategory = category;
     m_nChartType = chartType;
     m_nSeriesColorCount = 0;
@@ -122,6 +128,10 @@ void CZUVIChartVisualObject::SetChartType(int category, int chartType, BOOL redr
                 pSeries->ChangeCategory(category, chartType, FALSE);
         }
     }
+    // The series turn the axes only when there are any; a chart filled later draws its bars the
+    // same way.
+    if (IsHorizontalBarCategory(category) || IsHorizontalBarCategory(previous))
+        TurnAxesForCategory(category);
     UpdateSeriesColorIndexes(FALSE);
     if (category != 12)
         RecalcSeriesRanges(FALSE);
@@ -230,6 +240,7 @@ void CZUVIChartVisualObject::FlipAxesOrientation(BOOL turnSeriesGradients)
         if (m_arAxes[i] != nullptr && (!IsChart3D() || i == 0 || i == 2 || i == 4))
             m_arAxes[i]->FlipOrientation();
     }
+    FollowXAxisIn3D();
     if (!turnSeriesGradients)
         return;
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
@@ -237,6 +248,29 @@ void CZUVIChartVisualObject::FlipAxesOrientation(BOOL turnSeriesGradients)
         if (CZUVIChartSeries* pSeries = GetSeries(i, FALSE))
             pSeries->OnFlipAxesOrientation();
     }
+}
+
+void CZUVIChartVisualObject::TurnAxesForCategory(int category)
+{
+    const BOOL horizontalBars = IsHorizontalBarCategory(category);
+    for (int id : {2, 3})
+    {
+        if (CZUVIChartAxis* pAxis = GetChartAxis(id))
+            pAxis->SetVertical(horizontalBars);
+    }
+    for (int id : {0, 1})
+    {
+        if (CZUVIChartAxis* pAxis = GetChartAxis(id))
+            pAxis->SetVertical(!horizontalBars);
+    }
+    FollowXAxisIn3D();
+}
+
+void CZUVIChartVisualObject::FollowXAxisIn3D()
+{
+    const CZUVIChartAxis* pX = GetChartAxis(2);
+    if (m_pDiagram3D != nullptr && pX != nullptr)
+        m_pDiagram3D->SetXAxisHorizontal(!pX->IsVertical());
 }
 
 namespace

@@ -94,6 +94,9 @@ public:
     virtual BOOL UnZoom(BOOL redraw = TRUE);
     // Turns the axes; in 3-D only 0, 2 and 4. The series' fill gradients turn with them when asked.
     virtual void FlipAxesOrientation(BOOL turnSeriesGradients = TRUE);
+    // The X axes stand upright for a horizontal bar category and lie across for any other, the Y
+    // axes the other way; the 3-D box's edges follow the X axis.
+    void TurnAxesForCategory(int category);
     // The screen point of a value array of the series' point at the index; empty when the series
     // keeps an empty Y out.
     void GetScreenPointFromValues(CZUVIPoint& point, const CZUVIChartValueArray& values, int index, BOOL& empty,
@@ -103,12 +106,14 @@ public:
 
     // Category and type.
     static BOOL IsChart3DCategory(int category);
+    static BOOL IsHorizontalBarCategory(int category);
     BOOL IsChart3D() const { return IsChart3DCategory(m_nCategory); }
     BOOL IsPlotAreaFilled() const;
     BOOL IsDepthAxisUnused() const;
     int GetCategory() const { return m_nCategory; }
     int GetChartType() const { return m_nChartType; }
-    // Every series follows the new category; nothing when one of them cannot.
+    // Every series follows the new category; nothing when one of them cannot. The axes turn for
+    // horizontal bars (and back) whether or not the chart holds series yet.
     void SetChartType(int category, int chartType, BOOL redraw = TRUE, BOOL resetRanges = TRUE);
     // The 3-D depth, per shown series when they stand one behind another.
     void SetDiagramDepth(double depth);
@@ -630,6 +635,8 @@ protected:
     BOOL HitTestChartObjects(const CZUVIPoint& pt, ZUVIChartHitInfo& hit);
 
 private:
+    // The 3-D box puts X on an upright edge exactly when the X axis stands upright.
+    void FollowXAxisIn3D();
     std::vector<CZUVIChartLegendVisualObject*> m_relatedLegends;
     std::vector<std::unique_ptr<CZUVIChartObject>> m_chartObjects;
     std::vector<std::unique_ptr<CZUVIChartBaseEffect>> m_chartEffects;

@@ -18,9 +18,9 @@ class CShowcaseFrame : public CChartShowcaseFrame
 public:
     BOOL CreateFrame()
     {
-        if (!CreateContainer(L"ZUVIChart3DShowcase", L"3-D charts", 1000, 560))
+        if (!CreateContainer(L"ZUVIChart3DShowcase", L"3-D charts", 1200, 560))
             return FALSE;
-        AddCharts({FillBars, FillPie}, 2, 1);
+        AddCharts({FillBars, FillHorizontalBars, FillPie}, 3, 1);
         return TRUE;
     }
 
@@ -58,6 +58,31 @@ private:
             axis.m_strTitle = titles[i];
         }
         chart.GetChartAxis(0)->m_bInterlace = TRUE;
+    }
+
+    // Horizontal bars: the days stand up the box's edge and the bars grow to the right.
+    static void FillHorizontalBars(CZUVIChartVisualObject& chart)
+    {
+        chart.SetChartType(22, CZUVIChartSeries::TypeSimple, FALSE);
+        const LPCTSTR servers[] = {L"mx1", L"mx2"};
+        for (int s = 0; s < 2; ++s)
+        {
+            CZUVIChartSeries* pSeries = chart.CreateSeries(22, CZUVIChartSeries::TypeSimple);
+            chart.AddSeries(pSeries);
+            pSeries->SetName(servers[s]);
+            for (const double value : kChecks[s])
+                pSeries->AddDataPoint(value);
+        }
+        chart.m_strTitle = L"Checks per day: 3-D horizontal bars";
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
+        CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
+        view.SetRotation(25., 15., .3);
+        view.SetDepthRatio(.4);
+        view.m_nRotationFlags = 3;
+        chart.GetChartAxis(0)->m_bShowTitle = TRUE;
+        chart.GetChartAxis(0)->m_strTitle = L"Checks";
+        chart.GetChartAxis(2)->m_bShowTitle = TRUE;
+        chart.GetChartAxis(2)->m_strTitle = L"Day";
     }
 
     static void FillPie(CZUVIChartVisualObject& chart)
