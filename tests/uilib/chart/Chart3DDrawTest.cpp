@@ -13,6 +13,7 @@
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -102,30 +103,6 @@ CZUVIPoint SideCentre(const CZUVIChartShape3D& shape, int side)
     return centre;
 }
 
-// Whether a side of the solid that faces the viewer lies over the screen point.
-bool Covers(const CZUVIChartShape3D& shape, const CZUVIPoint& pt)
-{
-    for (int side = 0; side < CZUVIChartShape3D::SideCount; ++side)
-    {
-        if (!shape.GetSide(side).m_bFrontFacing)
-            continue;
-        CZUVIPointsArray points;
-        shape.GetSidePoints(points, side, CZUVIChartShape3D::PointsScreen);
-        int positive = 0, negative = 0;
-        for (int i = 0; i < points.GetSize(); ++i)
-        {
-            const CZUVIPoint& a = points[i];
-            const CZUVIPoint& b = points[(i + 1) % points.GetSize()];
-            const double cross = (b.x - a.x) * (pt.y - a.y) - (b.y - a.y) * (pt.x - a.x);
-            positive += cross > 0. ? 1 : 0;
-            negative += cross < 0. ? 1 : 0;
-        }
-        if (positive == points.GetSize() || negative == points.GetSize())
-            return true;
-    }
-    return false;
-}
-
 // The physically upper of the two horizontal faces.
 int UpperFace(const CZUVIChartShape3D& shape)
 {
@@ -205,9 +182,66 @@ TEST(Chart3DDraw, NearerRowCoversTheFartherOne)
         EXPECT_EQ(turn < 90. || turn > 270. ? 0 : 1, nearer) << "the first row is in front when seen from the front";
         const int shown = turn < 90. || turn > 270. ? CZUVIChartSide3D::SideFront : CZUVIChartSide3D::SideBack;
         const CZUVIPoint centre = SideCentre(*pBars[nearer], shown);
-        ASSERT_TRUE(Covers(*pBars[1 - nearer], centre)) << "the farther bar lies under that point too";
+        ASSERT_TRUE(charttest::ShapeCovers(*pBars[1 - nearer], centre)) << "the farther bar lies under that point too";
         EXPECT_EQ(colours[nearer], charttest::PixelAt(dib, centre));
     }
+}
+
+// Lying bars: the X axis stands on an upright edge of the box, the value axis runs along its floor,
+// and each bar reaches from the value axis' origin to its value at the height of its category.
+TEST(Chart3DShapes, HorizontalBarsLieAlongTheValueAxisBesideAnUprightXAxis)
+{
+    C3DChart chart(22, {{4., 7., 5.}});
+    CZUVIChartSeries& series = *chart.GetSeries(0);
+    PaintFaces(series, kFrontColour);
+    TestDib dib(kView3DWidth, kView3DHeight);
+    Render3D(chart, dib);
+    const CZUVIChartAxis& categories = *chart.GetChartAxis(2);
+    const CZUVIChartAxis& values = *chart.GetChartAxis(0);
+    ASSERT_FALSE(chart.GetDiagram3D()->IsXAxisHorizontal());
+    const CZUVIPoint xFrom = categories.GetModelStart(), xTo = categories.GetModelEnd();
+    EXPECT_TRUE(xFrom.x == xTo.x && xFrom.z == xTo.z && std::abs(xTo.y - xFrom.y) == 2.) << "X on an upright edge";
+    const CZUVIPoint yFrom = values.GetModelStart(), yTo = values.GetModelEnd();
+    EXPECT_TRUE(yFrom.y == yTo.y && yFrom.z == yTo.z && std::abs(yTo.x - yFrom.x) == 2.) << "values along the floor";
+
+    const double origin = values.PointFromValue(0.);
+    double thickness = 0.;
+    for (int i = 0; i < 3; ++i)
+    {
+        const double value = series.GetDataPointValue(i, 0).GetValue();
+        SCOPED_TRACE(value);
+        const CZUVIChartShape3D* pBar = series.GetDataPointShape3D(i);
+        ASSERT_NE(nullptr, pBar);
+        double left = DBL_MAX, right = -DBL_MAX, bottom = DBL_MAX, top = -DBL_MAX;
+        for (int k = 0; k < pBar->GetModelPoints().GetSize(); ++k)
+        {
+            const CZUVIPoint& pt = pBar->GetModelPoints()[k];
+            left = std::min(left, pt.x), right = std::max(right, pt.x);
+            bottom = std::min(bottom, pt.y), top = std::max(top, pt.y);
+        }
+        EXPECT_NEAR(origin, left, 1e-9);
+        EXPECT_NEAR(values.PointFromValue(value), right, 1e-9);
+        EXPECT_NEAR(categories.PointFromValue(i + 1.), (bottom + top) / 2., 1e-9) << "centred on its category";
+        EXPECT_GT(right - left, 2. * (top - bottom));
+        if (i > 0)
+        {
+            EXPECT_NEAR(thickness, top - bottom, 1e-9) << "every bar as thick";
+        }
+        thickness = top - bottom;
+
+        // On the screen the bar's front lies across, in the front colour, its upper face above it.
+        const CZUVIRect front = CZUVIBaseChartImpl::Normalized(pBar->GetSide(CZUVIChartSide3D::SideFront).m_rectScreen);
+        EXPECT_EQ(front, series.GetDataPointScreenRect(i));
+        EXPECT_GT(front.Width(), 2. * front.Height());
+        EXPECT_EQ(kFrontColour, charttest::PixelAt(dib, SideCentre(*pBar, CZUVIChartSide3D::SideFront)));
+        const int upper = UpperFace(*pBar);
+        EXPECT_TRUE(pBar->GetSide(upper).m_bFrontFacing) << "seen from above";
+        EXPECT_EQ(kLightColour, charttest::PixelAt(dib, SideCentre(*pBar, upper)));
+    }
+    const auto frontWidth = [&series](int i)
+    { return series.GetDataPointShape3D(i)->GetSide(CZUVIChartSide3D::SideFront).m_rectScreen.Width(); };
+    EXPECT_GT(frontWidth(1), frontWidth(2));
+    EXPECT_GT(frontWidth(2), frontWidth(0));
 }
 
 // A side of a test solid, drawn with fixed brushes, recording what the engine was asked for.
@@ -742,7 +776,7 @@ constexpr COLORREF kGridColour = RGB(220, 0, 220);
 class CLabelledBars : public C3DChart
 {
 public:
-    CLabelledBars() : C3DChart(21, {{1., 2., 1.}}) {}
+    explicit CLabelledBars(int category = 21) : C3DChart(category, {{1., 2., 1.}}) {}
 
     void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
                          const CZUVIRect& rectLabel, const CZUVIRect& rectLabels, const CZUVIRect& rectPlot) override
@@ -810,31 +844,54 @@ TEST(Chart3DWalls, ValueGridLinesCrossTheBackWallAboveTheBars)
     EXPECT_FALSE(ColourNear(dib, middle, kGridColour));
 }
 
+// Standing bars put the value axis upright at the box's side, lying bars the X axis: the upright
+// axis' labels stand left of it, centred on their values; the lying axis' labels hang below it.
 TEST(Chart3DWalls, AxisLabelsStandOnceBesideTheBoxAfterItsPicture)
 {
-    CLabelledBars chart;
-    TestDib dib(kView3DWidth, kView3DHeight);
-    Render3D(chart, dib);
-    const CZUVIChartAxis& values = *chart.GetChartAxis(0);
-    std::vector<double> seen;
-    for (const CLabelledBars::Label& label : chart.m_labels)
+    for (const int category : {21, 22})
     {
-        EXPECT_EQ(nullptr, label.pBoundManager) << "labels go over the finished 3-D picture";
-        if (label.axisId != values.GetAxisId())
-            continue;
-        SCOPED_TRACE(label.value);
-        EXPECT_EQ(seen.end(), std::find(seen.begin(), seen.end(), label.value)) << "each label once";
-        seen.push_back(label.value);
-        // Turned 30 degrees the value axis stands at the box's left: its labels end left of the
-        // projected value and are centred on it.
-        const CZUVIPoint at =
-            chart.GetDiagram3D()->ProjectPoint(values.GetPoint3D(values.PointFromValue(label.value, TRUE)));
-        EXPECT_LT(label.rect.right, at.x);
-        EXPECT_GT(label.rect.Width(), 0.);
-        EXPECT_NEAR((label.rect.top + label.rect.bottom) / 2., at.y, 1e-6);
+        SCOPED_TRACE(category);
+        CLabelledBars chart(category);
+        TestDib dib(kView3DWidth, kView3DHeight);
+        Render3D(chart, dib);
+        const CZUVIChartAxis& values = *chart.GetChartAxis(0);
+        const CZUVIChartAxis& upright = *chart.GetChartAxis(category == 21 ? 0 : 2);
+        const double uprightLineX = std::min(upright.GetStartPoint().x, upright.GetEndPoint().x);
+        const double uprightTop = std::min(upright.GetStartPoint().y, upright.GetEndPoint().y);
+        const double uprightBottom = std::max(upright.GetStartPoint().y, upright.GetEndPoint().y);
+        std::vector<std::pair<int, double>> seen;
+        for (const CLabelledBars::Label& label : chart.m_labels)
+        {
+            EXPECT_EQ(nullptr, label.pBoundManager) << "labels go over the finished 3-D picture";
+            SCOPED_TRACE(label.value);
+            const std::pair<int, double> key(label.axisId, label.value);
+            EXPECT_EQ(seen.end(), std::find(seen.begin(), seen.end(), key)) << "each label once";
+            seen.push_back(key);
+            EXPECT_GT(label.rect.Width(), 0.);
+            const CZUVIPoint middle((label.rect.left + label.rect.right) / 2.,
+                                    (label.rect.top + label.rect.bottom) / 2.);
+            if (label.axisId == upright.GetAxisId())
+            {
+                // Turned 30 degrees the upright axis stands at the box's left.
+                EXPECT_LT(label.rect.right, uprightLineX);
+                EXPECT_GE(middle.y, uprightTop);
+                EXPECT_LE(middle.y, uprightBottom);
+            }
+            if (label.axisId != values.GetAxisId())
+                continue;
+            const CZUVIPoint at =
+                chart.GetDiagram3D()->ProjectPoint(values.GetPoint3D(values.PointFromValue(label.value, TRUE)));
+            if (&upright == &values)
+                EXPECT_NEAR(middle.y, at.y, 1e-6) << "beside its value";
+            else
+            {
+                EXPECT_GT(label.rect.top, at.y) << "below its value";
+                EXPECT_NEAR(middle.x, at.x, 1e-6);
+            }
+        }
+        const auto labelsOf = [&seen](int axisId)
+        { return std::count_if(seen.begin(), seen.end(), [axisId](const auto& key) { return key.first == axisId; }); };
+        EXPECT_GE(labelsOf(0), 3);
+        EXPECT_EQ(3, labelsOf(2)) << "one label per bar";
     }
-    EXPECT_GE(seen.size(), 3u);
-    const auto categories = std::count_if(chart.m_labels.begin(), chart.m_labels.end(),
-                                          [](const CLabelledBars::Label& label) { return label.axisId == 2; });
-    EXPECT_EQ(3, categories) << "one label per bar";
 }

@@ -256,44 +256,50 @@ TEST(Chart3DView, PanWheelAndGesturesScrollTheDiagram)
     EXPECT_EQ(CZUVIPoint(2., 50.), view.GetScrollOffset());
 }
 
-// Two rows of bars, one partly behind the other: wherever the picture shows a bar, the hit names
-// that bar's series.
+// Two rows of bars, one partly behind the other, standing and lying: wherever the picture shows a
+// bar, the hit names that bar's series and its own point.
 TEST(Chart3DHits, ThePointerHitsTheSolidInFront)
 {
-    CView3DChart chart(21, {{6., 3., 8.}, {9., 9., 9.}});
-    chart.GetDiagram3D()->m_nSeriesDepthMode = 2;
-    constexpr COLORREF colors[2] = {RGB(200, 30, 30), RGB(30, 30, 200)};
-    PaintViewSolid(*chart.GetSeries(0), colors[0]);
-    PaintViewSolid(*chart.GetSeries(1), colors[1]);
-    TestDib dib(kViewWidth, kViewHeight);
-    DrawView(chart, dib);
-    int checked[2] = {}, wrong = 0;
-    std::string firstWrong;
-    for (int y = 1; y < kViewHeight - 1; y += 3)
+    for (const int category : {21, 22})
     {
-        for (int x = 1; x < kViewWidth - 1; x += 3)
+        SCOPED_TRACE(category);
+        CView3DChart chart(category, {{6., 3., 8.}, {9., 9., 9.}});
+        chart.GetDiagram3D()->m_nSeriesDepthMode = 2;
+        constexpr COLORREF colors[2] = {RGB(200, 30, 30), RGB(30, 30, 200)};
+        PaintViewSolid(*chart.GetSeries(0), colors[0]);
+        PaintViewSolid(*chart.GetSeries(1), colors[1]);
+        TestDib dib(kViewWidth, kViewHeight);
+        DrawView(chart, dib);
+        int checked[2] = {}, wrong = 0;
+        std::string firstWrong;
+        for (int y = 1; y < kViewHeight - 1; y += 3)
         {
-            const COLORREF shown = ViewInnerPixel(dib, x, y);
-            const int series = shown == colors[0] ? 0 : shown == colors[1] ? 1 : -1;
-            if (series < 0)
-                continue;
-            ++checked[series];
-            ZUVIChartHitInfo hit;
-            ASSERT_TRUE(chart.HitTestWithFlags(CZUVIPoint(x + .5, y + .5), &hit, ZUVIChartHitInfo::HitDataPoint));
-            if (hit.m_nHitType == ZUVIChartHitInfo::HitDataPoint && hit.m_nIndex1 == series && hit.m_nIndex2 >= 0)
-                continue;
-            if (wrong++ == 0)
+            for (int x = 1; x < kViewWidth - 1; x += 3)
             {
-                char text[96];
-                std::snprintf(text, sizeof text, "(%d, %d) shows series %d, hit %x series %d", x, y, series,
-                              hit.m_nHitType, hit.m_nIndex1);
-                firstWrong = text;
+                const COLORREF shown = ViewInnerPixel(dib, x, y);
+                const int series = shown == colors[0] ? 0 : shown == colors[1] ? 1 : -1;
+                if (series < 0)
+                    continue;
+                ++checked[series];
+                const CZUVIPoint at(x + .5, y + .5);
+                ZUVIChartHitInfo hit;
+                ASSERT_TRUE(chart.HitTestWithFlags(at, &hit, ZUVIChartHitInfo::HitDataPoint));
+                if (hit.m_nHitType == ZUVIChartHitInfo::HitDataPoint && hit.m_nIndex1 == series && hit.m_nIndex2 >= 0 &&
+                    charttest::ShapeCovers(*chart.GetSeries(series)->GetDataPointShape3D(hit.m_nIndex2), at))
+                    continue;
+                if (wrong++ == 0)
+                {
+                    char text[96];
+                    std::snprintf(text, sizeof text, "(%d, %d) shows series %d, hit %x series %d point %d", x, y,
+                                  series, hit.m_nHitType, hit.m_nIndex1, hit.m_nIndex2);
+                    firstWrong = text;
+                }
             }
         }
+        EXPECT_GT(checked[0], 100);
+        EXPECT_GT(checked[1], 100);
+        EXPECT_EQ(0, wrong) << firstWrong;
     }
-    EXPECT_GT(checked[0], 100);
-    EXPECT_GT(checked[1], 100);
-    EXPECT_EQ(0, wrong) << firstWrong;
 }
 
 // Two flat surfaces seen from high above: where both lie under the pointer, the upper one is hit.

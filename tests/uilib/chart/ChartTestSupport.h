@@ -5,6 +5,7 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/ZUVIChartShape3D.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
@@ -104,6 +105,31 @@ inline bool NearColour(COLORREF a, COLORREF b, int tolerance)
     return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
+
+// Whether a side of the solid that faces the viewer lies over the screen point.
+inline bool ShapeCovers(const CZUVIChartShape3D& shape, const CZUVIPoint& pt)
+{
+    for (int side = 0; side < CZUVIChartShape3D::SideCount; ++side)
+    {
+        if (!shape.GetSide(side).m_bFrontFacing)
+            continue;
+        CZUVIPointsArray points;
+        shape.GetSidePoints(points, side, CZUVIChartShape3D::PointsScreen);
+        int positive = 0, negative = 0;
+        for (int i = 0; i < points.GetSize(); ++i)
+        {
+            const CZUVIPoint& a = points[i];
+            const CZUVIPoint& b = points[(i + 1) % points.GetSize()];
+            const double cross = (b.x - a.x) * (pt.y - a.y) - (b.y - a.y) * (pt.x - a.x);
+            positive += cross > 0. ? 1 : 0;
+            negative += cross < 0. ? 1 : 0;
+        }
+        if (positive == points.GetSize() || negative == points.GetSize())
+            return true;
+    }
+    return false;
+}
+
 // Runs this thread's messages (timers and animations arrive through them) until done or the deadline;
 // answers whether done came first.
 inline bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 2000)

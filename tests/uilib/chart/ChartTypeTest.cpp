@@ -143,6 +143,78 @@ TEST(ChartType, TwinCategoriesKeepTheirSeries)
     EXPECT_EQ(3, pPie->GetCategory());
 }
 
+// How a chart came to hold bars of a category, and what it looks like then.
+struct TurnedChart
+{
+    CMeasuredChart chart;
+    TestDib dib{240, 200};
+
+    TurnedChart() { charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 240., 200.)); }
+
+    void Fill(int category)
+    {
+        for (const double value : {3., 5., 2.})
+            charttest::AddSeriesOf(chart, category, {value, value + 1.});
+    }
+
+    // Which axes stand upright, and whether the 3-D box carries X along its upright edge.
+    std::vector<bool> Orientation() const
+    {
+        std::vector<bool> upright;
+        for (int id = 0; id <= 4; ++id)
+            upright.push_back(chart.GetChartAxis(id)->IsVertical() != FALSE);
+        upright.push_back(!chart.GetDiagram3D()->IsXAxisHorizontal());
+        return upright;
+    }
+
+    void Draw() { ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGdiPlus, 0xFFFFFF)); }
+
+    int PixelsUnlike(const TurnedChart& other) const
+    {
+        int unlike = 0;
+        for (int y = 0; y < dib.Height(); ++y)
+            for (int x = 0; x < dib.Width(); ++x)
+                unlike += dib.Pixel(x, y) != other.dib.Pixel(x, y) ? 1 : 0;
+        return unlike;
+    }
+};
+
+// A chart set to horizontal bars and then filled looks like one filled and then turned, from the
+// bars' twin kind or from lines, and turning back gives the chart of the twin kind again.
+TEST(ChartType, HorizontalBarsTurnTheAxesWhicheverComesFirst)
+{
+    const int twins[][2] = {{8, 9}, {8, 28}, {21, 22}, {21, 29}};
+    for (const auto& twin : twins)
+    {
+        const int upright = twin[0], lying = twin[1];
+        SCOPED_TRACE(lying);
+        TurnedChart typeFirst, fromTwin, fromLines, twinAlone;
+        typeFirst.chart.SetChartType(lying, 1, FALSE);
+        typeFirst.Fill(lying);
+        fromTwin.chart.SetChartType(upright, 1, FALSE);
+        fromTwin.Fill(upright);
+        fromTwin.chart.SetChartType(lying, 1, FALSE);
+        fromLines.Fill(1);
+        fromLines.chart.SetChartType(lying, 1, FALSE);
+        twinAlone.chart.SetChartType(upright, 1, FALSE);
+        twinAlone.Fill(upright);
+        const std::vector<bool> turned = {false, false, true, true, false, true};
+        for (TurnedChart* pTurned : {&typeFirst, &fromTwin, &fromLines, &twinAlone})
+            pTurned->Draw();
+        EXPECT_EQ(turned, typeFirst.Orientation());
+        EXPECT_EQ(turned, fromTwin.Orientation());
+        EXPECT_EQ(turned, fromLines.Orientation());
+        EXPECT_EQ(0, fromTwin.PixelsUnlike(typeFirst));
+        EXPECT_EQ(0, fromLines.PixelsUnlike(typeFirst));
+        EXPECT_GT(twinAlone.PixelsUnlike(typeFirst), 500) << "the bars lie across";
+
+        typeFirst.chart.SetChartType(upright, 1, FALSE);
+        typeFirst.Draw();
+        EXPECT_EQ(twinAlone.Orientation(), typeFirst.Orientation());
+        EXPECT_EQ(0, typeFirst.PixelsUnlike(twinAlone));
+    }
+}
+
 TEST(ChartType, PercentSeriesRestartThePaletteEachAndListOnlyTheFirst)
 {
     CMeasuredChart chart;
