@@ -127,6 +127,9 @@ public:
 
     // Labels measured at most this many per axis, and at most four per pixel of its length.
     static constexpr int MaxLabelWalk = 10000;
+    // How many parts each of about so many steps splits into for minor marks: as asked, but no
+    // more than keeps all the steps with all their parts within the limit of a walk.
+    static int CapMinorCount(int requested, double steps, int limit);
     // The widest range a zoom may show, as the full range over the displayed one.
     static constexpr double DefaultMaxZoomFactor = 1000.;
 

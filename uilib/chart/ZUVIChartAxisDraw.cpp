@@ -100,8 +100,7 @@ public:
     // steps the walk expects, with all their parts, within the cap. Call before the first step.
     int SetMinorCount(int requested)
     {
-        const int perStep = std::max(1, int(m_limit / ExpectedSteps()));
-        m_minorCount = std::clamp(requested, 1, perStep);
+        m_minorCount = CZUVIChartAxis::CapMinorCount(requested, ExpectedSteps(), m_limit);
         return m_minorCount;
     }
     // The distance to the next value split into equal parts.
@@ -188,6 +187,12 @@ BOOL IsAxisScrollLimitSet(double limit)
     return std::abs(limit) < DBL_MAX;
 }
 }  // namespace
+
+int CZUVIChartAxis::CapMinorCount(int requested, double steps, int limit)
+{
+    const double perStep = std::isfinite(steps) && steps > 1. ? limit / steps : double(limit);
+    return std::clamp(requested, 1, std::max(1, int(perStep)));
+}
 
 BOOL CZUVIChartAxis::CanDrawScale() const
 {

@@ -601,9 +601,8 @@ void CZUVIChartAxisPolarX::OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUV
         const int majorKind = m_nMajorTickKind != TickNone ? m_nMajorTickKind : m_nMinorTickKind;
         // The minor ticks of all major steps together stay within the walk's cap.
         const double majorSteps =
-            std::max(1., std::ceil((m_dblMaxDisplayedValue - m_dblMinDisplayedValue) / std::abs(m_dblMajorUnit)) + 1.);
-        const int minorCount =
-            int(std::clamp(double(m_nMinorUnitCount), 1., std::max(1., GetLabelWalkLimit() / majorSteps)));
+            std::ceil((m_dblMaxDisplayedValue - m_dblMinDisplayedValue) / std::abs(m_dblMajorUnit)) + 1.;
+        const int minorCount = CapMinorCount(m_nMinorUnitCount, majorSteps, GetLabelWalkLimit());
         const double minorUnit = minorCount == m_nMinorUnitCount ? m_dblMinorUnit : m_dblMajorUnit / minorCount;
         WalkValues(m_dblMinDisplayedValue, m_dblMajorUnit, m_dblMaxDisplayedValue - kWalkTolerance, GetLabelWalkLimit(),
                    [&](double degrees, int)
