@@ -18,9 +18,9 @@ class CShowcaseFrame : public CChartShowcaseFrame
 public:
     BOOL CreateFrame()
     {
-        if (!CreateContainer(L"ZUVIChart3DShowcase", L"3-D charts", 1200, 560))
+        if (!CreateContainer(L"ZUVIChart3DShowcase", L"3-D charts", 1000, 900))
             return FALSE;
-        AddCharts({FillBars, FillHorizontalBars, FillPie}, 3, 1);
+        AddCharts({FillBars, FillHorizontalBars, FillPie}, 2, 2);
         return TRUE;
     }
 
