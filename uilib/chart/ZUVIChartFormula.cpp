@@ -13,6 +13,8 @@ IMPLEMENT_DYNAMIC(CZUVIChartAdvancedFormula, CZUVIChartBaseFormula)
 
 namespace
 {
+constexpr int kTrendGrowStyle = 2;
+
 // Sums over the samples of a two-coefficient least-squares line through (u, w).
 struct LineSums
 {
@@ -453,6 +455,9 @@ void CZUVIChartTrendFormula::AddCurvePoint(double x, CZUVIChartValue y)
     if (y.IsEmpty())
         return;
     m_pOwnerSeries->UpdateMinMaxValues(y, 0, -1);
+    // The curve grows with its owner's data, inside the range of its full size.
+    if (m_pOwnerSeries->IsAnimating() && m_pOwnerSeries->GetAnimationStyle() == kTrendGrowStyle)
+        y.m_dblValue *= m_pOwnerSeries->GetAnimationProgress();
     const CZUVIChartSeries* pInput = GetInputSeries(0);
     const CZUVIChartSeries& converter = pInput != nullptr ? *pInput : *m_pOwnerSeries;
     CZUVIChartValueArray values;

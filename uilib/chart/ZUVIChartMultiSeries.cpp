@@ -189,6 +189,14 @@ void CZUVIBaseChartMultiSeries::SetDataPointArraySize(int size)
     CZUVIChartSeries::SetDataPointArraySize(size);
 }
 
+BOOL CZUVIBaseChartMultiSeries::StartAnimation(double duration, int style, int animationType, int component)
+{
+    BOOL childrenStarted = TRUE;
+    for (const auto& pChild : m_arChildren)
+        childrenStarted = pChild->StartAnimation(duration, style, animationType, component) && childrenStarted;
+    return childrenStarted && CZUVIChartSeries::StartAnimation(duration, style, animationType, component);
+}
+
 CZUVIChartBoxPlotSeries::CZUVIChartBoxPlotSeries(CZUVIChartVisualObject* pChart)
     : CZUVIBaseChartMultiSeries(pChart, 27, 0)
 {

@@ -70,11 +70,21 @@ std::vector<int> PercentSortedIndexes(const CZUVIChartPercentSeries& series)
     return sorted;
 }
 
+constexpr int PercentStyleGrow = 2;
+constexpr int PercentStyleWipeFromLeft = 4;
+constexpr int PercentStyleWipeFromRight = 5;
+
+// How far a run of a style from first to last has come; 1 when no such run shows.
+double PercentProgressOfStyles(const CZUVIChartSeries& series, int first, int last)
+{
+    const int style = series.GetAnimationStyle();
+    return series.IsAnimating() && style >= first && style <= last ? series.GetAnimationProgress() : 1.;
+}
+
 // A growing pyramid rises from the cell's bottom and widens from half the cell's width.
 CZUVIRect GrownPyramidRect(const CZUVIChartSeries& series, const CZUVIRect& cell)
 {
-    constexpr int StyleGrow = 2;
-    if (!series.IsAnimating() || series.GetAnimationStyle() != StyleGrow)
+    if (!series.IsAnimating() || series.GetAnimationStyle() != PercentStyleGrow)
         return cell;
     const double progress = series.GetAnimationProgress();
     const double width = cell.Width() * (progress / 2. + .5);
@@ -569,7 +579,9 @@ void CZUVIChartPieSeries::OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZ
     CZUVIRect rect = GetPieRect(GetAxesBoundingRect(), labelsOutside, labelOffset);
     rect = CZUVIRect(rect.left + explosionRoom, rect.top + explosionRoom, rect.right - explosionRoom,
                      rect.bottom - explosionRoom);
+    // A growing pie drops from the top of its rect into the middle.
     CZUVIPoint centre((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
+    centre.y = rect.top + (centre.y - rect.top) * PercentProgressOfStyles(*this, PercentStyleGrow, PercentStyleGrow);
 
     const double depth = m_nDepthPercent / 100. / 5.;
     const double tilt = in3D ? PercentDegreesToRadians(m_dblTilt) : std::numbers::pi / 2.;
@@ -600,10 +612,13 @@ void CZUVIChartPieSeries::OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZ
     radiusY -= explosion;
 
     const double ellipseArea = std::numbers::pi * radiusX * radiusY;
+    // A sweeping run closes the slices clockwise from the start angle.
+    const double wholeCircle =
+        2. * std::numbers::pi * PercentProgressOfStyles(*this, PercentStyleWipeFromLeft, PercentStyleWipeFromRight);
     double angle = PercentDegreesToRadians(m_nStartAngle);
     for (const int index : GetDrawingOrder(m_bReversed))
     {
-        const double sweep = ellipseArea < DBL_EPSILON ? 0. : GetDrawnPercent(index) / 100. * 2. * std::numbers::pi;
+        const double sweep = ellipseArea < DBL_EPSILON ? 0. : GetDrawnPercent(index) / 100. * wholeCircle;
         const double start = angle;
         double finish = angle + sweep;
         angle = finish;

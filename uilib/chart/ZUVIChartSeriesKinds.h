@@ -441,7 +441,7 @@ public:
     BOOL m_bFillRect = FALSE;
 
 protected:
-    // The slices read the progress when drawn: every step only repaints the chart.
+    // Every step lays the slices out again: the centre and the sweeps follow the progress.
     void OnAnimationValueChanged(double oldValue, double newValue) override;
     void OnAnimationFinished() override;
 
@@ -595,6 +595,8 @@ public:
     // The children keep the same window; only this series moves the axes with new data.
     void EnableHistoryMode(BOOL enable, int capacity, BOOL circular = FALSE, BOOL fill = TRUE,
                            double fillValue = 0.) override;
+    // Every child runs too; when one refuses, this series does not start.
+    BOOL StartAnimation(double duration, int style, int animationType, int component = -1) override;
 
     // Ranges widened by the series' chart type (stacking rules) rather than plainly.
     BOOL m_bGroupedRange = FALSE;

@@ -47,6 +47,14 @@ private:
     BOOL m_bWas;
 };
 
+// A line of a legend entry's key, in the key's line format.
+void DrawKeyLine(CZUVIGraphicsManager& gm, const CZUVIPoint& from, const CZUVIPoint& to,
+                 ZUVIChartLegendCellFormat& format)
+{
+    gm.DrawLine(from, to, format.m_keyLine.m_brLine, format.m_keyLine.GetScaledWidth(),
+                &format.m_keyLine.m_strokeStyle);
+}
+
 // An empty falling brush falls back to the series' line brush, so that falling items always show.
 CZUVIBrush& FallingBrush(CZUVIBrush& own, CZUVIBrush& seriesLine)
 {
@@ -130,13 +138,13 @@ void CZUVIStockChartImpl::OnDrawStockItem(CZUVIGraphicsManager* pGM, CZUVIChartS
                                           const StockItem& item, int halfWidth, BOOL verticalX)
 {
     if (series.GetStockKind() == StockBars)
-        DrawStockBar(pGM, series, index, item, halfWidth, verticalX);
+        OnDrawStockBar(pGM, series, index, item, halfWidth, verticalX);
     else
-        DrawCandle(pGM, series, index, item, halfWidth, verticalX);
+        OnDrawCandle(pGM, series, index, item, halfWidth, verticalX);
 }
 
-void CZUVIStockChartImpl::DrawStockBar(CZUVIGraphicsManager* pGM, CZUVIChartStockSeries& series, int index,
-                                       const StockItem& item, int halfWidth, BOOL verticalX)
+void CZUVIStockChartImpl::OnDrawStockBar(CZUVIGraphicsManager* pGM, CZUVIChartStockSeries& series, int index,
+                                         const StockItem& item, int halfWidth, BOOL verticalX)
 {
     ZUVISeriesColorRefs colors;
     ZUVIChartFormatSeries* pFormat = m_pChart->GetSeriesColors(&series, index, colors);
@@ -158,8 +166,8 @@ void CZUVIStockChartImpl::DrawStockBar(CZUVIGraphicsManager* pGM, CZUVIChartStoc
                                                    : CZUVIRect(ticks.left, range.top, ticks.right, range.bottom));
 }
 
-void CZUVIStockChartImpl::DrawCandle(CZUVIGraphicsManager* pGM, CZUVIChartStockSeries& series, int index,
-                                     const StockItem& item, int halfWidth, BOOL verticalX)
+void CZUVIStockChartImpl::OnDrawCandle(CZUVIGraphicsManager* pGM, CZUVIChartStockSeries& series, int index,
+                                       const StockItem& item, int halfWidth, BOOL verticalX)
 {
     ZUVISeriesColorRefs colors;
     ZUVIChartFormatSeries* pFormat = m_pChart->GetSeriesColors(&series, index, colors);
@@ -216,20 +224,30 @@ void CZUVIStockChartImpl::OnDrawLegendEntryKey(CZUVIGraphicsManager* pGM, const 
         return;
     }
     const CAntialiasingOff crisp(*pGM);
+    if (pStock->GetStockKind() == StockBars)
+        OnDrawStockBarKey(pGM, rect, format);
+    else
+        OnDrawCandleKey(pGM, rect, format);
+}
+
+void CZUVIStockChartImpl::OnDrawStockBarKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
+                                            ZUVIChartLegendCellFormat& format)
+{
     const StockItem item = KeyItem(rect);
     const double quarter = rect.Width() / 4.;
-    const double width = format.m_keyLine.GetScaledWidth();
-    CZUVIBrush& line = format.m_keyLine.m_brLine;
-    pGM->DrawLine(item.high, item.low, line, width, &format.m_keyLine.m_strokeStyle);
-    if (pStock->GetStockKind() == StockBars)
-    {
-        pGM->DrawLine(item.open, CZUVIPoint(item.open.x - quarter, item.open.y), line, width,
-                      &format.m_keyLine.m_strokeStyle);
-        pGM->DrawLine(item.close, CZUVIPoint(item.close.x + quarter, item.close.y), line, width,
-                      &format.m_keyLine.m_strokeStyle);
-        return;
-    }
+    DrawKeyLine(*pGM, item.high, item.low, format);
+    DrawKeyLine(*pGM, item.open, CZUVIPoint(item.open.x - quarter, item.open.y), format);
+    DrawKeyLine(*pGM, item.close, CZUVIPoint(item.close.x + quarter, item.close.y), format);
+}
+
+void CZUVIStockChartImpl::OnDrawCandleKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
+                                          ZUVIChartLegendCellFormat& format)
+{
+    const StockItem item = KeyItem(rect);
+    const double quarter = rect.Width() / 4.;
+    DrawKeyLine(*pGM, item.high, item.low, format);
     const CZUVIRect body(item.open.x - quarter, item.open.y, item.open.x + quarter, item.close.y);
     if (body.Width() > 1. && m_pChart != nullptr)
-        m_pChart->OnDrawChartRect(pGM, body, &format.m_brKeyFill, &line, width, &format.m_keyLine.m_strokeStyle);
+        m_pChart->OnDrawChartRect(pGM, body, &format.m_brKeyFill, &format.m_keyLine.m_brLine,
+                                  format.m_keyLine.GetScaledWidth(), &format.m_keyLine.m_strokeStyle);
 }

@@ -38,10 +38,14 @@ protected:
     };
     virtual void OnDrawStockItem(CZUVIGraphicsManager* pGM, CZUVIChartStockSeries& series, int index,
                                  const StockItem& item, int halfWidth, BOOL verticalX);
-    void DrawStockBar(CZUVIGraphicsManager* pGM, CZUVIChartStockSeries& series, int index, const StockItem& item,
-                      int halfWidth, BOOL verticalX);
-    void DrawCandle(CZUVIGraphicsManager* pGM, CZUVIChartStockSeries& series, int index, const StockItem& item,
-                    int halfWidth, BOOL verticalX);
+    // One item of each kind; each stores the item's screen rect.
+    virtual void OnDrawStockBar(CZUVIGraphicsManager* pGM, CZUVIChartStockSeries& series, int index,
+                                const StockItem& item, int halfWidth, BOOL verticalX);
+    virtual void OnDrawCandle(CZUVIGraphicsManager* pGM, CZUVIChartStockSeries& series, int index,
+                              const StockItem& item, int halfWidth, BOOL verticalX);
+    // The legend entry's key of each kind, in the entry's key format.
+    virtual void OnDrawCandleKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartLegendCellFormat& format);
+    virtual void OnDrawStockBarKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartLegendCellFormat& format);
     // A rising item of the key rect's size: ticks and body a quarter of the key in.
     static StockItem KeyItem(const CZUVIRect& rect);
 };

@@ -268,7 +268,11 @@ struct TrendChart : testing::Test
     }
     CZUVIChartSeries* AddTrend(CZUVIChartSeries* pInput, int type)
     {
-        auto* pOwner = new CZUVIChartSeries(&chart, 1, CZUVIChartSeries::TypeSimple);
+        return AttachTrend(new CZUVIChartSeries(&chart, 1, CZUVIChartSeries::TypeSimple), pInput, type);
+    }
+    template <class Owner>
+    Owner* AttachTrend(Owner* pOwner, CZUVIChartSeries* pInput, int type)
+    {
         chart.AddSeries(pOwner);
         Trend trend;
         trend.SetInputSeries(pInput);
@@ -346,6 +350,49 @@ TEST_F(TrendChart, NumberedInputsAndCustomRanges)
     ASSERT_FALSE(pOwner->GetMinValue(1).IsEmpty());
     EXPECT_DOUBLE_EQ(50., pOwner->GetMinValue(1).GetValue()) << "a custom range widens the series' X range";
     EXPECT_DOUBLE_EQ(60., pOwner->GetMaxValue(1).GetValue());
+}
+
+// An owner whose animation steps where the test says.
+class CSteppedOwner : public CZUVIChartSeries
+{
+public:
+    explicit CSteppedOwner(CZUVIChartVisualObject* pChart) : CZUVIChartSeries(pChart, 1, TypeSimple) {}
+    void Step(double progress) { OnAnimationValueChanged(m_currentValue, progress); }
+};
+
+// While its owner grows, the curve grows with it from the value 0 at y = 400; the range stays that
+// of the whole curve. Other runs leave the curve whole.
+TEST_F(TrendChart, CurvesGrowWithTheirOwnersRun)
+{
+    CZUVIChartSeries* pInput = AddInput(chart, {100., 150., 220., 330.}, {10., 20., 30., 40.});
+    auto* pOwner = AttachTrend(new CSteppedOwner(&chart), pInput, Trend::TrendExponential);
+    Position();
+    std::vector<double> full;
+    for (int i = 0; i < Curve(*pOwner).GetSize(); ++i)
+        full.push_back(Curve(*pOwner)[i].y);
+    ASSERT_EQ(401u, full.size());
+    const double top = pOwner->GetMaxValue(0).GetValue();
+
+    struct Case
+    {
+        int style;
+        double progress;
+        double scale;
+    };
+    for (const Case& c : {Case{2, .5, .5}, Case{2, .25, .25}, Case{4, .5, 1.}})
+    {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " at " << c.progress);
+        ASSERT_TRUE(pOwner->StartAnimation(30., c.style, 0));
+        pOwner->Step(c.progress);
+        Position();
+        ASSERT_EQ(full.size(), size_t(Curve(*pOwner).GetSize()));
+        for (size_t i = 0; i < full.size(); i += 100)
+            EXPECT_NEAR(400. - (400. - full[i]) * c.scale, Curve(*pOwner)[int(i)].y, 1e-6) << "point " << i;
+        EXPECT_DOUBLE_EQ(top, pOwner->GetMaxValue(0).GetValue());
+        pOwner->StopAnimation(TRUE);
+    }
+    Position();
+    EXPECT_DOUBLE_EQ(full.back(), Curve(*pOwner)[400].y) << "after the run";
 }
 
 TEST_F(TrendChart, DegenerateFitsDrawNothing)

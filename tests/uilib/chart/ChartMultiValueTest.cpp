@@ -1,16 +1,20 @@
 // Series of several values per point: box plots (box, notch, whiskers, caps, mean, clusters and
-// keys), error bars by option and orientation, and stock series drawn as candlesticks and OHLC
-// bars, checked as the geometry handed to the chart's painters and as pixels of a drawn chart.
+// keys), error bars by option and orientation, stock series drawn as candlesticks and OHLC bars,
+// and parents that run their children's animations, checked as the geometry handed to the chart's
+// painters and as pixels of a drawn chart.
 #include "ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/chart/ZUVIBoxPlotChartImpl.h"
+#include "uilib/chart/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIStockChartImpl.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -682,4 +686,144 @@ TEST_F(StockPicture, RecordsDrawAsThePointsDo)
     }
     EXPECT_EQ(Rgb(kUpFill), bodies[0]);
     EXPECT_EQ(Rgb(kDownFill), bodies[1]);
+}
+
+// Children start before their parent; one that refuses keeps the parent from starting.
+TEST(ChartMultiValue, ParentsRunTheirChildrenAndRefuseWithThem)
+{
+    CMeasuredChart chart;
+    CZUVIChartStockSeries* pStock = AddStock(chart);
+    pStock->AddStockPoint(10., 30., 5., 25.);
+    auto* pBoxes = new CZUVIChartBoxPlotSeries(&chart);
+    chart.AddSeries(pBoxes);
+    pBoxes->AddBox(5., 3., 7., 1., 9., 4., 4.5, 5.5);
+    for (CZUVIBaseChartMultiSeries* pParent : std::initializer_list<CZUVIBaseChartMultiSeries*>{pStock, pBoxes})
+    {
+        SCOPED_TRACE(pParent->GetRuntimeClass()->m_lpszClassName);
+        ASSERT_TRUE(pParent->StartAnimation(30., 2, 0));
+        for (int i = 0; i < pParent->GetChildCount(); ++i)
+        {
+            EXPECT_TRUE(pParent->GetChild(i)->IsAnimating()) << "child " << i;
+            EXPECT_EQ(2, pParent->GetChild(i)->GetAnimationStyle());
+            pParent->GetChild(i)->StopAnimation(TRUE);
+        }
+        pParent->StopAnimation(TRUE);
+    }
+
+    // Long data cannot grow: its refusal stops the parent, whose own values could.
+    CZUVIBaseChartMultiSeries parent(&chart, 1, CZUVIChartSeries::TypeSimple);
+    parent.AddDataPoint(4.);
+    auto* pLine = new CZUVIChartSeries(&chart, 1, CZUVIChartSeries::TypeSimple);
+    pLine->AddDataPoint(3.);
+    parent.AddChildSeries(pLine);
+    parent.AddChildSeries(new CZUVIChartLongSeries(&chart));
+    EXPECT_FALSE(parent.StartAnimation(30., 0, 0));
+    EXPECT_FALSE(parent.IsAnimating());
+    EXPECT_DOUBLE_EQ(4., parent.GetDataPointCurrentValue(0, 0).GetValue());
+    pLine->StopAnimation(TRUE);
+}
+
+// A growing stock chart starts every price from nothing and grows each to its value; halfway the
+// candle spans half the high and half the low.
+TEST_F(StockPicture, GrowingRunGrowsAllFourPrices)
+{
+    CZUVIChartAxis& y = *pStock->GetAxis(1);
+    y.SetFixedDisplayRange(0., 40.);
+    const std::vector<CZUVIChartSeries*> values = ValueSeries(*pStock);
+    const double prices[] = {10., 30., 5., 25.};
+    ASSERT_TRUE(pStock->StartAnimation(.4, 2, 0));
+    chart.SetDirty(TRUE);
+    Draw();
+    for (size_t k = 0; k < values.size(); ++k)
+        EXPECT_NEAR(y.PointFromValue(0.), values[k]->GetDataPointScreenPoint(0, 0).y, 1e-6) << "price " << k;
+
+    std::vector<double> highs;
+    ASSERT_TRUE(charttest::PumpUntil(
+        [&]
+        {
+            const double high = values[1]->GetDataPointCurrentValue(0, 0).GetValue();
+            if (highs.empty() || highs.back() != high)
+                highs.push_back(high);
+            return !std::any_of(values.begin(), values.end(),
+                                [](const CZUVIChartSeries* p) { return p->IsAnimating(); });
+        },
+        5000));
+    ASSERT_GE(highs.size(), 3u) << "the start, steps between, the end";
+    EXPECT_TRUE(std::is_sorted(highs.begin(), highs.end()));
+    EXPECT_DOUBLE_EQ(0., highs.front());
+    EXPECT_DOUBLE_EQ(30., highs.back());
+    for (size_t k = 0; k < values.size(); ++k)
+        EXPECT_DOUBLE_EQ(prices[k], values[k]->GetDataPointCurrentValue(0, 0).GetValue()) << "price " << k;
+
+    for (CZUVIChartSeries* pValues : values)
+        pValues->OnAnimation(.5, FALSE);
+    chart.SetDirty(TRUE);
+    Draw();
+    for (size_t k = 0; k < values.size(); ++k)
+        EXPECT_NEAR(y.PointFromValue(prices[k] / 2.), values[k]->GetDataPointScreenPoint(0, 0).y, 1e-6)
+            << "price " << k;
+    const CZUVIRect candle = pStock->GetDataPointScreenRect(0);
+    EXPECT_NEAR(y.PointFromValue(15.), candle.top, 1e-6);
+    EXPECT_NEAR(y.PointFromValue(2.5), candle.bottom, 1e-6);
+}
+
+namespace
+{
+// A renderer that records which drawer each item and key went to, and draws nothing.
+class CRecordingStockImpl : public CZUVIStockChartImpl
+{
+public:
+    using CZUVIStockChartImpl::CZUVIStockChartImpl;
+    void OnDrawStockBar(CZUVIGraphicsManager*, CZUVIChartStockSeries&, int index, const StockItem&, int, BOOL) override
+    {
+        calls.push_back("bar " + std::to_string(index));
+    }
+    void OnDrawCandle(CZUVIGraphicsManager*, CZUVIChartStockSeries&, int index, const StockItem&, int, BOOL) override
+    {
+        calls.push_back("candle " + std::to_string(index));
+    }
+    void OnDrawCandleKey(CZUVIGraphicsManager*, const CZUVIRect&, ZUVIChartLegendCellFormat&) override
+    {
+        calls.push_back("candle key");
+    }
+    void OnDrawStockBarKey(CZUVIGraphicsManager*, const CZUVIRect&, ZUVIChartLegendCellFormat&) override
+    {
+        calls.push_back("bar key");
+    }
+    std::vector<std::string> calls;
+};
+
+class CRecordedStock : public CZUVIChartStockSeries
+{
+public:
+    using CZUVIChartStockSeries::CZUVIChartStockSeries;
+    CZUVIBaseChartImpl* CreateChartImpl() override
+    {
+        m_pChartImpl = std::make_unique<CRecordingStockImpl>(m_pChart);
+        return m_pChartImpl.get();
+    }
+};
+}  // namespace
+
+// An application restyles one kind of item, or its legend key, by overriding its drawer.
+TEST(ChartStock, EachItemAndKeyGoesThroughItsKindsDrawer)
+{
+    for (const int kind : {StockCandles, StockBars})
+    {
+        SCOPED_TRACE(kind);
+        CMeasuredChart chart;
+        charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 400., 300.));
+        auto* pStock = new CRecordedStock(&chart, kind);
+        chart.AddSeries(pStock);
+        pStock->AddStockPoint(10., 30., 5., 25.);
+        pStock->AddStockPoint(25., 28., 8., 12.);
+        auto& impl = *static_cast<CRecordingStockImpl*>(pStock->GetChartImpl());
+        TestDib dib(400, 300);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGDI, 0x000000));
+        ZUVIChartLegendCellFormat cell;
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+        impl.OnDrawLegendEntryKey(pGM.get(), CZUVIRect(0., 0., 20., 20.), cell, pStock);
+        const std::string name = kind == StockCandles ? "candle" : "bar";
+        EXPECT_EQ((std::vector<std::string>{name + " 0", name + " 1", name + " key"}), impl.calls);
+    }
 }

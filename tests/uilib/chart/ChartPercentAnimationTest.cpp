@@ -1,5 +1,5 @@
-// Animated pies, doughnuts and pyramids: the picture halfway through a growing or sweeping run and
-// the whole shape once a real run is over.
+// Animated pies, doughnuts and pyramids: the layout and the picture halfway through a growing or
+// sweeping run, and the whole shape once a real run is over.
 #include "ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
@@ -7,6 +7,7 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <memory>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,8 @@ struct AnimatedPercentChart
     }
     bool IsRed(const CZUVIPoint& point) const
     {
-        return (dib.Pixel(int(point.x), int(point.y)) & 0xFFFFFF) == kPercentAnimRed;
+        const bool inside = point.x >= 0. && point.y >= 0. && point.x < kPercentAnimSide && point.y < kPercentAnimSide;
+        return inside && (dib.Pixel(int(point.x), int(point.y)) & 0xFFFFFF) == kPercentAnimRed;
     }
 
     CMeasuredChart chart;
@@ -61,44 +63,64 @@ struct AnimatedPercentChart
     TestDib dib{kPercentAnimSide, kPercentAnimSide};
 };
 
-// Points left and right of the pie's centre, near it and near the rim, in the still picture.
+// Points around the pie's centre, near it and near the rim, in its picture of the moment.
 struct AnimatedPieProbes
 {
     explicit AnimatedPieProbes(const CZUVIChartSeries& series)
     {
         const CZUVIPoint centre = series.GetDataPointScreenPoint(0, CZUVIChartPieSeries::PieCentre);
-        const double radius = series.GetDataPointScreenPoint(0, CZUVIChartPieSeries::SliceRadii).x;
-        nearLeft = CZUVIPoint(centre.x - radius * .4, centre.y);
-        nearRight = CZUVIPoint(centre.x + radius * .4, centre.y);
-        rimLeft = CZUVIPoint(centre.x - radius * .8, centre.y);
-        rimRight = CZUVIPoint(centre.x + radius * .8, centre.y);
+        const CZUVIPoint radii = series.GetDataPointScreenPoint(0, CZUVIChartPieSeries::SliceRadii);
+        const auto at = [&](double dx, double dy)
+        { return CZUVIPoint(centre.x + radii.x * dx, centre.y + radii.y * dy); };
+        // Off the slices' edges at three, six and nine o'clock and at the end of three quarters.
+        nearLeft = at(-.4, -.1);
+        nearRight = at(.4, -.1);
+        upperLeft = at(-.3, -.3);
+        lowerLeft = at(-.3, .3);
+        rimLeft = at(-.8, 0.);
+        rimRight = at(.8, 0.);
     }
-    CZUVIPoint nearLeft, nearRight, rimLeft, rimRight;
+    CZUVIPoint nearLeft, nearRight, upperLeft, lowerLeft, rimLeft, rimRight;
 };
 
 template <class Series>
 void CheckPieHalfway(AnimatedPercentChart<Series>& pie)
 {
     pie.Draw();
-    const AnimatedPieProbes probes(*pie.pSeries);
-    ASSERT_TRUE(pie.IsRed(probes.rimLeft) && pie.IsRed(probes.rimRight));
+    const AnimatedPieProbes still(*pie.pSeries);
+    ASSERT_TRUE(pie.IsRed(still.rimLeft) && pie.IsRed(still.rimRight));
+    const double stillCentreY = pie.pSeries->GetDataPointScreenPoint(0, CZUVIChartPieSeries::PieCentre).y;
+    const double height = pie.pSeries->GetDataPointScreenPoint(0, CZUVIChartPieSeries::SliceHeight).x;
+    const double top = pie.pSeries->GetPieRect(pie.pSeries->GetAxesBoundingRect(), FALSE, 0.).top;
     struct Case
     {
         int style;
         double progress;
-        bool nearLeft, nearRight;
+        bool nearLeft, nearRight, upperLeft, lowerLeft;
     };
-    // Halfway every slice has half its radius; a sweep also shows only the side it comes from. At the
-    // start nothing shows.
-    for (const Case& c :
-         {Case{2, .5, true, true}, Case{4, .5, true, false}, Case{5, .5, false, true}, Case{2, 0., false, false}})
+    // Each slice has the progress' share of its radius. Growing, the pie drops from the top of its
+    // rect to the middle; sweeping, the slices close clockwise from twelve o'clock, and the wipe
+    // shows only the side it comes from. At the start nothing shows.
+    for (const Case& c : {Case{2, .5, true, true, true, true}, Case{4, .5, false, false, false, false},
+                          Case{4, .75, false, true, false, true}, Case{5, .5, false, true, false, false},
+                          Case{2, 0., false, false, false, false}})
     {
         SCOPED_TRACE(testing::Message() << "style " << c.style << " at " << c.progress);
         ASSERT_TRUE(pie.pSeries->StartAnimation(30., c.style, 0));
         pie.pSeries->Step(c.progress);
         pie.Draw();
+        const double grown = c.style == 2 ? c.progress : 1.;
+        const double swept = c.style == 2 ? 1. : c.progress;
+        EXPECT_NEAR(top + (stillCentreY + height / 2. - top) * grown - height / 2.,
+                    pie.pSeries->GetDataPointScreenPoint(0, CZUVIChartPieSeries::PieCentre).y, 1e-9);
+        EXPECT_NEAR(2. * std::numbers::pi * swept,
+                    pie.pSeries->GetDataPointScreenPoint(1, CZUVIChartPieSeries::SliceAngles).y, 1e-6)
+            << "where the last slice ends";
+        const AnimatedPieProbes probes(*pie.pSeries);
         EXPECT_EQ(c.nearLeft, pie.IsRed(probes.nearLeft));
         EXPECT_EQ(c.nearRight, pie.IsRed(probes.nearRight));
+        EXPECT_EQ(c.upperLeft, pie.IsRed(probes.upperLeft));
+        EXPECT_EQ(c.lowerLeft, pie.IsRed(probes.lowerLeft));
         EXPECT_FALSE(pie.IsRed(probes.rimLeft));
         EXPECT_FALSE(pie.IsRed(probes.rimRight));
         pie.pSeries->StopAnimation(TRUE);
@@ -108,12 +130,12 @@ void CheckPieHalfway(AnimatedPercentChart<Series>& pie)
     ASSERT_TRUE(pie.pSeries->StartAnimation(.2, 2, 0));
     ASSERT_TRUE(charttest::PumpUntil([&] { return !pie.pSeries->IsAnimating(); }, 5000));
     pie.Draw();
-    EXPECT_TRUE(pie.IsRed(probes.rimLeft));
-    EXPECT_TRUE(pie.IsRed(probes.rimRight));
+    EXPECT_TRUE(pie.IsRed(still.rimLeft));
+    EXPECT_TRUE(pie.IsRed(still.rimRight));
 }
 }  // namespace
 
-TEST(ChartPercentAnimation, PieSlicesGrowFromTheCentreAndSweepInFromTheirSide)
+TEST(ChartPercentAnimation, PieSlicesGrowDownFromTheTopAndSweepInClockwise)
 {
     for (const int category : {2, 3})
     {
@@ -124,7 +146,7 @@ TEST(ChartPercentAnimation, PieSlicesGrowFromTheCentreAndSweepInFromTheirSide)
 }
 
 // The ring's hole shrinks with it: near the centre halfway is the ring, not the hole.
-TEST(ChartPercentAnimation, DoughnutRingsGrowFromTheCentreAndSweepInFromTheirSide)
+TEST(ChartPercentAnimation, DoughnutRingsGrowDownFromTheTopAndSweepInClockwise)
 {
     for (const int category : {17, 18})
     {
