@@ -54,6 +54,23 @@ CZUVIChartDiagram3D* DiagramOf(const CZUVIChartVisualObject* pChart)
     return pChart != nullptr ? pChart->GetDiagram3D() : nullptr;
 }
 
+// The opacity of the first shown series while it fades in, else -1.
+double FadeOf(CZUVIChartVisualObject& chart)
+{
+    constexpr int kStyleFade = 3;
+    for (int i = 0; i < chart.GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = chart.GetSeries(i, FALSE);
+        if (pSeries == nullptr || !pSeries->IsVisible() || pSeries->GetChartImpl() == nullptr)
+            continue;
+        const double progress = pSeries->GetAnimationProgress();
+        if (!pSeries->IsAnimating() || pSeries->GetAnimationStyle() != kStyleFade || progress == 1.)
+            return -1.;
+        return std::clamp(progress, 0., 1.);
+    }
+    return -1.;
+}
+
 BOOL IsFrontView(const CZUVIChartDiagram3D& diagram)
 {
     const double angle = diagram.GetXRotation();
@@ -71,6 +88,15 @@ double CZUVIChart3DPass::HalfUnitWidth(const CZUVIChartAxis& axis)
 {
     const double width = std::abs(axis.PointFromValue(1., TRUE) - axis.PointFromValue(0., TRUE)) / 2.;
     return std::isfinite(width) ? width : 0.;
+}
+
+BOOL CZUVIChart3DPass::FitDepthToCategories(const CZUVIChartSeries& series, CZUVIGraphicsManager* pGM)
+{
+    CZUVIChartDiagram3D* pDiagram = DiagramOf(series.GetChart());
+    const CZUVIChartAxis* pX = series.GetAxis(0);
+    if (pDiagram == nullptr || pX == nullptr)
+        return FALSE;
+    return pDiagram->FitDepth(pGM, pDiagram->DepthOfRows(HalfUnitWidth(*pX)));
 }
 
 void CZUVIChart3DPass::StoreShape(CZUVIChartSeries& series, int index, CZUVIChartShape3D& shape, int rectSide)
@@ -159,6 +185,10 @@ void CZUVIChart3DPass::Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded)
     if ((translucent && pDiagram->m_bBackFacesOfTranslucent) || backSidesNeeded)
         front.insert(front.begin(), back.begin(), back.end());
     const BOOL flipped = pDiagram->GetYRotation() < -90. || pDiagram->GetYRotation() > 90.;
+    // A fading series shows its solids at the fade's opacity; the walls stay opaque.
+    const double fade = FadeOf(chart);
+    if (fade >= 0.)
+        pEngine->SetPassOpacity(fade);
     if (pEngine->NeedsSorting() || translucent || pDiagram->m_bWallsAsShapes)
     {
         OrderSides(front, flipped);
@@ -184,6 +214,8 @@ void CZUVIChart3DPass::Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded)
     }
     for (CZUVIChartSide3D* pSide : front)
         pSide->ResetDrawn(FALSE);
+    if (fade >= 0.)
+        pEngine->SetPassOpacity(-1.);
 }
 
 void CZUVIBarChart3DImpl::OnDrawSeries(CZUVIGraphicsManager*, const CZUVIRect&, CZUVIChartSeries*)
@@ -195,6 +227,23 @@ void CZUVIBarChart3DImpl::OnDrawSeries(CZUVIGraphicsManager*, const CZUVIRect&, 
 double CZUVIBarChart3DImpl::GetBarUnitWidth(const CZUVIChartAxis& xAxis) const
 {
     return 2. * CZUVIChart3DPass::HalfUnitWidth(xAxis);
+}
+
+void CZUVIBarChart3DImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
+                                                CZUVIChartSeries* pSeries)
+{
+    m_dblFirstBarSize = 0.;
+    CZUVIBarChartImpl::OnCalcScreenPositions(pGM, plot, pSeries);
+    CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    if (pDiagram == nullptr || pSeries == nullptr || m_dblFirstBarSize <= 0.)
+        return;
+    // One row of bars stands in a box a little deeper than a bar is wide.
+    const double size = m_dblFirstBarSize;
+    const BOOL laidOutAnew = m_pChart->IsDepthAxisUnused()
+                                 ? pDiagram->FitDepth(pGM, (size * pDiagram->m_dblGapRatio + size) / 2.)
+                                 : CZUVIChart3DPass::FitDepthToCategories(*pSeries, pGM);
+    if (laidOutAnew)
+        CZUVIBarChartImpl::OnCalcScreenPositions(pGM, plot, pSeries);
 }
 
 void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect& plot,
@@ -214,14 +263,19 @@ void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, cons
     const BOOL horizontal = pX->IsVertical();
     const CZUVIRect rect = Normalized(pSeries->GetDataPointScreenRect(index));
     double depth = horizontal ? rect.Height() : rect.Width();
+    if (m_dblFirstBarSize <= 0.)
+        m_dblFirstBarSize = depth;
     double zCentre = 0.;
     if (!m_pChart->IsDepthAxisUnused())
     {
         zCentre = pSeries->GetDataPointScreenPoint(index, 0).z;
         depth = CZUVIChart3DPass::ScaleDepth(*pDiagram, pZ != nullptr ? CZUVIChart3DPass::HalfUnitWidth(*pZ) : 0.);
     }
-    else
+    else if (pDiagram->IsDepthGiven())
+    {
+        // A box the application made shallower than a bar is wide still holds the bar.
         depth = std::min(depth, CZUVIChart3DPass::ScaleDepth(*pDiagram, pDiagram->GetDepthRatio()));
+    }
     CZUVIChartShape3D cube;
     cube.m_bVertical = !horizontal;
     TaperBar(*pSeries, index, cube);
@@ -326,6 +380,14 @@ void CZUVILineChart3DImpl::OnDrawSeries(CZUVIGraphicsManager*, const CZUVIRect&,
         CZUVIChart3DPass::Draw(*m_pChart, FALSE);
 }
 
+void CZUVILineChart3DImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
+                                                 CZUVIChartSeries* pSeries)
+{
+    if (pSeries != nullptr)
+        CZUVIChart3DPass::FitDepthToCategories(*pSeries, pGM);
+    CZUVILineChartImpl::OnCalcScreenPositions(pGM, plot, pSeries);
+}
+
 void CZUVILineChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUVIRect&, CZUVIChartSeries* pSeries,
                                                 int index)
 {
@@ -363,6 +425,8 @@ void CZUVIAreaChart3DImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, cons
                                                  CZUVIChartSeries* pSeries)
 {
     m_nFirstFilled = m_nLastButOneFilled = m_nLastFilled = -1;
+    if (pSeries != nullptr)
+        CZUVIChart3DPass::FitDepthToCategories(*pSeries, pGM);
     if (pSeries != nullptr && m_pChart != nullptr && !pSeries->IsLongDataMode())
     {
         // The screen points decide which points hold values.

@@ -68,6 +68,8 @@ public:
     BOOL m_bForceOpaque = FALSE;
     // 0 or more: the drawing opacity of a pass.
     double m_dblOpacity = -1.;
+    // Sets the pass' drawing opacity (below 0: none) and hands it to the bound manager.
+    void SetPassOpacity(double opacity);
 
 protected:
     // The polygon as the rectangles of a GDI region: the fill that works on every back-end.
