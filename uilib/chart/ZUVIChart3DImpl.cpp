@@ -76,6 +76,26 @@ BOOL IsFrontView(const CZUVIChartDiagram3D& diagram)
     const double angle = diagram.GetXRotation();
     return angle <= 90. || angle >= 270.;
 }
+
+// As in 2-D, a line's point is a point: the corner of its face that labels refer to, top left
+// seen from the front, bottom right from behind.
+void PlaceAtFacingCorner(CZUVIChartSeries& series, int index, const CZUVIChartDiagram3D& diagram)
+{
+    const CZUVIRect face = series.GetDataPointScreenRect(index);
+    const CZUVIPoint corner =
+        IsFrontView(diagram) ? CZUVIPoint(face.left, face.top) : CZUVIPoint(face.right, face.bottom);
+    series.SetDataPointScreenRect(index, CZUVIRect(corner.x, corner.y, corner.x, corner.y));
+}
+
+// A stacked slab's label stands halfway up its band.
+void CollapseToMiddleIfStacked(CZUVIChartSeries& series, int index)
+{
+    if (!series.IsStacked())
+        return;
+    CZUVIRect rect = series.GetDataPointScreenRect(index);
+    rect.top = rect.bottom = (rect.top + rect.bottom) / 2.;
+    series.SetDataPointScreenRect(index, rect);
+}
 }  // namespace
 
 double CZUVIChart3DPass::ScaleDepth(const CZUVIChartDiagram3D& diagram, double halfSize)
@@ -398,17 +418,25 @@ void CZUVILineChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUV
     const CZUVIChartAxis* pZ = pSeries->GetAxis(2);
     if (pSeries->GetAxis(0) == nullptr || pZ == nullptr || pSeries->IsDataPointEmpty(index))
         return;
+    const BOOL gaps = pSeries->GetEmptyPointMode() == CZUVIChartSeries::EmptyGap;
     int next = index + 1;
     const int count = pSeries->GetDataPointCount();
-    if (next < count && pSeries->IsDataPointEmpty(next))
+    while (!gaps && next < count && pSeries->IsDataPointEmpty(next))
+        ++next;
+    if (next >= count || next > pSeries->GetLastVisibleIndex() || pSeries->IsDataPointEmpty(next))
     {
-        if (pSeries->GetEmptyPointMode() == CZUVIChartSeries::EmptyGap)
-            return;
-        while (next < count && pSeries->IsDataPointEmpty(next))
-            ++next;
-    }
-    if (next >= count || next > pSeries->GetLastVisibleIndex())
+        // No ribbon starts here: the point stands at the end of the one that leads into it.
+        int previous = index - 1;
+        while (!gaps && previous >= 0 && pSeries->IsDataPointEmpty(previous))
+            --previous;
+        const CZUVIChartShape3D* pLeading = previous >= 0 ? pSeries->GetDataPointShape3D(previous) : nullptr;
+        const CZUVIPoint at = pDiagram->ProjectPoint(pSeries->GetDataPointScreenPoint(index, 0));
+        pSeries->SetDataPointScreenRect(
+            index, pLeading != nullptr ? Normalized(pLeading->GetSide(CZUVIChartSide3D::SideRight).m_rectScreen)
+                                       : CZUVIRect(at.x, at.y, at.x, at.y));
+        PlaceAtFacingCorner(*pSeries, index, *pDiagram);
         return;
+    }
     const CZUVIPoint from = pSeries->GetDataPointScreenPoint(index, 0);
     const CZUVIPoint to = pSeries->GetDataPointScreenPoint(next, 0);
     const double zCentre = m_pChart->IsDepthAxisUnused() ? 0. : from.z;
@@ -419,6 +447,7 @@ void CZUVILineChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUV
     CZUVIChartShape3D cube;
     cube.BuildCubeFromLine(from, to, thickness, zCentre, depth);
     CZUVIChart3DPass::StoreShape(*pSeries, index, cube, CZUVIChartSide3D::SideLeft);
+    PlaceAtFacingCorner(*pSeries, index, *pDiagram);
 }
 
 void CZUVIAreaChart3DImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
@@ -467,8 +496,11 @@ void CZUVIAreaChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUV
     {
         const CZUVIChartShape3D* pBefore = pSeries->GetDataPointShape3D(m_nLastButOneFilled);
         if (pBefore != nullptr)
+        {
             pSeries->SetDataPointScreenRect(index,
                                             Normalized(pBefore->GetSide(CZUVIChartSide3D::SideRight).m_rectScreen));
+            CollapseToMiddleIfStacked(*pSeries, index);
+        }
         return;
     }
     int next = index + 1;
@@ -516,4 +548,5 @@ void CZUVIAreaChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUV
     if (pSeries->GetChartType() == CZUVIChartSeries::TypeRange || !pX->IsReversed() != !pY->IsReversed())
         slab.ReverseWinding(TRUE);
     CZUVIChart3DPass::StoreShape(*pSeries, index, slab, CZUVIChartSide3D::SideLeft);
+    CollapseToMiddleIfStacked(*pSeries, index);
 }

@@ -292,3 +292,73 @@ TEST(Chart3DLabels, LabelDistanceOnSolidWallsLeavesOutTheTickLength)
     chart.GetDiagram3D()->m_bWallsAsShapes = FALSE;
     EXPECT_DOUBLE_EQ(10. + 3., values.GetLabelDistance());
 }
+
+namespace settings3d
+{
+void ShowLabels(CZUVIChartSeries& series)
+{
+    series.m_format.m_dataLabel.m_options.m_bShown = TRUE;
+}
+
+CZUVIPoint Centre(const CZUVIRect& rect)
+{
+    return CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
+}
+}  // namespace settings3d
+
+// A line's labels stand by their points seen from the front and from behind, the last point's too,
+// which starts no ribbon.
+TEST(Chart3DLabels, LineLabelsStandByTheirPoints)
+{
+    for (const double turn : {30., 210.})
+    {
+        SCOPED_TRACE(turn);
+        CTurnedChart chart(23);
+        CZUVIChartSeries& line = *chart.Add({3., 6., 2., 5.});
+        ShowLabels(line);
+        chart.GetDiagram3D()->SetRotation(turn, 20., .2);
+        TestDib dib(kWidth, kHeight);
+        Paint(chart, dib);
+        for (int i = 0; i < 4; ++i)
+        {
+            SCOPED_TRACE(i);
+            // The point's face: where its ribbon starts, or where the last ribbon ends.
+            const CZUVIChartShape3D* pRibbon = line.GetDataPointShape3D(std::min(i, 2));
+            ASSERT_NE(nullptr, pRibbon);
+            const CZUVIRect face = CZUVIBaseChartImpl::Normalized(
+                pRibbon->GetSide(i < 3 ? CZUVIChartSide3D::SideLeft : CZUVIChartSide3D::SideRight).m_rectScreen);
+            const CZUVIRect label = CZUVIBaseChartImpl::Normalized(line.GetDataPointLabelRect(i));
+            ASSERT_GT(label.Width(), 0.);
+            // Set off by the label distance from the face, not from a neighbour's or the window's corner.
+            const double dx = std::max({0., face.left - label.right, label.left - face.right});
+            const double dy = std::max({0., face.top - label.bottom, label.top - face.bottom});
+            EXPECT_LE(std::max(dx, dy), line.GetDataLabelDistance(i) + 1.);
+            EXPECT_LE(label.bottom, face.bottom + 1e-6) << "above it";
+        }
+    }
+}
+
+// Stacked slabs hold their labels halfway up their band, the last point's at the end of the slab
+// before it.
+TEST(Chart3DLabels, StackedAreaLabelsStandHalfwayUpTheirBand)
+{
+    CTurnedChart chart(24);
+    chart.SetChartType(24, CZUVIChartSeries::TypeStacked, FALSE);
+    CZUVIChartSeries* pLower = chart.Fill(chart.CreateSeries(24, CZUVIChartSeries::TypeStacked), {3., 6., 2., 5.});
+    CZUVIChartSeries& upper = *chart.Fill(chart.CreateSeries(24, CZUVIChartSeries::TypeStacked), {2., 2., 4., 1.});
+    ASSERT_TRUE(pLower->IsStacked() && upper.IsStacked());
+    ShowLabels(upper);
+    TestDib dib(kWidth, kHeight);
+    Paint(chart, dib);
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        const CZUVIChartShape3D* pSlab = upper.GetDataPointShape3D(i < 3 ? i : 2);
+        ASSERT_NE(nullptr, pSlab);
+        const CZUVIRect face = CZUVIBaseChartImpl::Normalized(
+            pSlab->GetSide(i < 3 ? CZUVIChartSide3D::SideLeft : CZUVIChartSide3D::SideRight).m_rectScreen);
+        const CZUVIRect label = CZUVIBaseChartImpl::Normalized(upper.GetDataPointLabelRect(i));
+        ASSERT_GT(label.Width(), 0.);
+        EXPECT_NEAR(Centre(face).y, Centre(label).y, 1.);
+    }
+}
