@@ -45,7 +45,7 @@ public:
 
     CZUVIEngine3D* GetEngine() const { return m_pEngine; }
     void DestroyEngine();
-    // A new engine of the kind (software when it cannot start).
+    // A new engine of the kind (software when it cannot start), drawing at the next paint.
     void SetEngineType(int kind);
     // The X rotation is stored plus 90 and normalised; Y is clamped to -90..90 and the perspective
     // to 0..1. Values that are not finite are refused.

@@ -19,13 +19,14 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the test files share unity batches.
 namespace settings3d
 {
 constexpr int kWidth = 360;
 constexpr int kHeight = 300;
 constexpr COLORREF kBarColour = RGB(200, 30, 30);
 
-// A 3-D chart of the category, one series per row of values, turned 30 degrees and tilted 20.
+// A 3-D chart of the category in plain colours, turned 30 degrees and tilted 20.
 class CTurnedChart : public charttest::CMeasuredChart
 {
 public:
@@ -95,9 +96,6 @@ public:
         m_currentValue = progress;
     }
 };
-}  // namespace settings3d
-
-using namespace settings3d;
 
 TEST(Chart3DDepth, OneRowOfBarsIsAsDeepAsItIsWideInABoxFittedToIt)
 {
@@ -300,8 +298,6 @@ TEST(Chart3DLabels, LabelDistanceOnSolidWallsLeavesOutTheTickLength)
     EXPECT_DOUBLE_EQ(10. + 3., values.GetLabelDistance());
 }
 
-namespace settings3d
-{
 void ShowLabels(CZUVIChartSeries& series)
 {
     series.m_format.m_dataLabel.m_options.m_bShown = TRUE;
@@ -311,7 +307,6 @@ CZUVIPoint Centre(const CZUVIRect& rect)
 {
     return CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
 }
-}  // namespace settings3d
 
 // A line's labels stand by their points seen from the front and from behind, the last point's too,
 // which starts no ribbon.
@@ -369,3 +364,4 @@ TEST(Chart3DLabels, StackedAreaLabelsStandHalfwayUpTheirBand)
         EXPECT_NEAR(Centre(face).y, Centre(label).y, 1.);
     }
 }
+}  // namespace settings3d
