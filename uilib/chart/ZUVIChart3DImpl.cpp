@@ -54,10 +54,47 @@ CZUVIChartDiagram3D* DiagramOf(const CZUVIChartVisualObject* pChart)
     return pChart != nullptr ? pChart->GetDiagram3D() : nullptr;
 }
 
+// The opacity of the first shown series while it fades in, else -1.
+double FadeOf(CZUVIChartVisualObject& chart)
+{
+    constexpr int kStyleFade = 3;
+    for (int i = 0; i < chart.GetSeriesCount(TRUE); ++i)
+    {
+        CZUVIChartSeries* pSeries = chart.GetSeries(i, FALSE);
+        if (pSeries == nullptr || !pSeries->IsVisible() || pSeries->GetChartImpl() == nullptr)
+            continue;
+        const double progress = pSeries->GetAnimationProgress();
+        if (!pSeries->IsAnimating() || pSeries->GetAnimationStyle() != kStyleFade || progress == 1.)
+            return -1.;
+        return std::clamp(progress, 0., 1.);
+    }
+    return -1.;
+}
+
 BOOL IsFrontView(const CZUVIChartDiagram3D& diagram)
 {
     const double angle = diagram.GetXRotation();
     return angle <= 90. || angle >= 270.;
+}
+
+// As in 2-D, a line's point is a point: the corner of its face that labels refer to, top left
+// seen from the front, bottom right from behind.
+void PlaceAtFacingCorner(CZUVIChartSeries& series, int index, const CZUVIChartDiagram3D& diagram)
+{
+    const CZUVIRect face = series.GetDataPointScreenRect(index);
+    const CZUVIPoint corner =
+        IsFrontView(diagram) ? CZUVIPoint(face.left, face.top) : CZUVIPoint(face.right, face.bottom);
+    series.SetDataPointScreenRect(index, CZUVIRect(corner.x, corner.y, corner.x, corner.y));
+}
+
+// A stacked slab's label stands halfway up its band.
+void CollapseToMiddleIfStacked(CZUVIChartSeries& series, int index)
+{
+    if (!series.IsStacked())
+        return;
+    CZUVIRect rect = series.GetDataPointScreenRect(index);
+    rect.top = rect.bottom = (rect.top + rect.bottom) / 2.;
+    series.SetDataPointScreenRect(index, rect);
 }
 }  // namespace
 
@@ -71,6 +108,15 @@ double CZUVIChart3DPass::HalfUnitWidth(const CZUVIChartAxis& axis)
 {
     const double width = std::abs(axis.PointFromValue(1., TRUE) - axis.PointFromValue(0., TRUE)) / 2.;
     return std::isfinite(width) ? width : 0.;
+}
+
+BOOL CZUVIChart3DPass::FitDepthToCategories(const CZUVIChartSeries& series, CZUVIGraphicsManager* pGM)
+{
+    CZUVIChartDiagram3D* pDiagram = DiagramOf(series.GetChart());
+    const CZUVIChartAxis* pX = series.GetAxis(0);
+    if (pDiagram == nullptr || pX == nullptr)
+        return FALSE;
+    return pDiagram->FitDepth(pGM, pDiagram->DepthOfRows(HalfUnitWidth(*pX)));
 }
 
 void CZUVIChart3DPass::StoreShape(CZUVIChartSeries& series, int index, CZUVIChartShape3D& shape, int rectSide)
@@ -159,6 +205,10 @@ void CZUVIChart3DPass::Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded)
     if ((translucent && pDiagram->m_bBackFacesOfTranslucent) || backSidesNeeded)
         front.insert(front.begin(), back.begin(), back.end());
     const BOOL flipped = pDiagram->GetYRotation() < -90. || pDiagram->GetYRotation() > 90.;
+    // A fading series shows its solids at the fade's opacity; the walls stay opaque.
+    const double fade = FadeOf(chart);
+    if (fade >= 0.)
+        pEngine->SetPassOpacity(fade);
     if (pEngine->NeedsSorting() || translucent || pDiagram->m_bWallsAsShapes)
     {
         OrderSides(front, flipped);
@@ -184,6 +234,8 @@ void CZUVIChart3DPass::Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded)
     }
     for (CZUVIChartSide3D* pSide : front)
         pSide->ResetDrawn(FALSE);
+    if (fade >= 0.)
+        pEngine->SetPassOpacity(-1.);
 }
 
 void CZUVIBarChart3DImpl::OnDrawSeries(CZUVIGraphicsManager*, const CZUVIRect&, CZUVIChartSeries*)
@@ -195,6 +247,23 @@ void CZUVIBarChart3DImpl::OnDrawSeries(CZUVIGraphicsManager*, const CZUVIRect&, 
 double CZUVIBarChart3DImpl::GetBarUnitWidth(const CZUVIChartAxis& xAxis) const
 {
     return 2. * CZUVIChart3DPass::HalfUnitWidth(xAxis);
+}
+
+void CZUVIBarChart3DImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
+                                                CZUVIChartSeries* pSeries)
+{
+    m_dblFirstBarSize = 0.;
+    CZUVIBarChartImpl::OnCalcScreenPositions(pGM, plot, pSeries);
+    CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    if (pDiagram == nullptr || pSeries == nullptr || m_dblFirstBarSize <= 0.)
+        return;
+    // One row of bars stands in a box a little deeper than a bar is wide.
+    const double size = m_dblFirstBarSize;
+    const BOOL laidOutAnew = m_pChart->IsDepthAxisUnused()
+                                 ? pDiagram->FitDepth(pGM, (size * pDiagram->m_dblGapRatio + size) / 2.)
+                                 : CZUVIChart3DPass::FitDepthToCategories(*pSeries, pGM);
+    if (laidOutAnew)
+        CZUVIBarChartImpl::OnCalcScreenPositions(pGM, plot, pSeries);
 }
 
 void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect& plot,
@@ -214,14 +283,19 @@ void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, cons
     const BOOL horizontal = pX->IsVertical();
     const CZUVIRect rect = Normalized(pSeries->GetDataPointScreenRect(index));
     double depth = horizontal ? rect.Height() : rect.Width();
+    if (m_dblFirstBarSize <= 0.)
+        m_dblFirstBarSize = depth;
     double zCentre = 0.;
     if (!m_pChart->IsDepthAxisUnused())
     {
         zCentre = pSeries->GetDataPointScreenPoint(index, 0).z;
         depth = CZUVIChart3DPass::ScaleDepth(*pDiagram, pZ != nullptr ? CZUVIChart3DPass::HalfUnitWidth(*pZ) : 0.);
     }
-    else
+    else if (pDiagram->IsDepthGiven())
+    {
+        // A box the application made shallower than a bar is wide still holds the bar.
         depth = std::min(depth, CZUVIChart3DPass::ScaleDepth(*pDiagram, pDiagram->GetDepthRatio()));
+    }
     CZUVIChartShape3D cube;
     cube.m_bVertical = !horizontal;
     TaperBar(*pSeries, index, cube);
@@ -326,6 +400,14 @@ void CZUVILineChart3DImpl::OnDrawSeries(CZUVIGraphicsManager*, const CZUVIRect&,
         CZUVIChart3DPass::Draw(*m_pChart, FALSE);
 }
 
+void CZUVILineChart3DImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
+                                                 CZUVIChartSeries* pSeries)
+{
+    if (pSeries != nullptr)
+        CZUVIChart3DPass::FitDepthToCategories(*pSeries, pGM);
+    CZUVILineChartImpl::OnCalcScreenPositions(pGM, plot, pSeries);
+}
+
 void CZUVILineChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUVIRect&, CZUVIChartSeries* pSeries,
                                                 int index)
 {
@@ -336,17 +418,25 @@ void CZUVILineChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUV
     const CZUVIChartAxis* pZ = pSeries->GetAxis(2);
     if (pSeries->GetAxis(0) == nullptr || pZ == nullptr || pSeries->IsDataPointEmpty(index))
         return;
+    const BOOL gaps = pSeries->GetEmptyPointMode() == CZUVIChartSeries::EmptyGap;
     int next = index + 1;
     const int count = pSeries->GetDataPointCount();
-    if (next < count && pSeries->IsDataPointEmpty(next))
+    while (!gaps && next < count && pSeries->IsDataPointEmpty(next))
+        ++next;
+    if (next >= count || next > pSeries->GetLastVisibleIndex() || pSeries->IsDataPointEmpty(next))
     {
-        if (pSeries->GetEmptyPointMode() == CZUVIChartSeries::EmptyGap)
-            return;
-        while (next < count && pSeries->IsDataPointEmpty(next))
-            ++next;
-    }
-    if (next >= count || next > pSeries->GetLastVisibleIndex())
+        // No ribbon starts here: the point stands at the end of the one that leads into it.
+        int previous = index - 1;
+        while (!gaps && previous >= 0 && pSeries->IsDataPointEmpty(previous))
+            --previous;
+        const CZUVIChartShape3D* pLeading = previous >= 0 ? pSeries->GetDataPointShape3D(previous) : nullptr;
+        const CZUVIPoint at = pDiagram->ProjectPoint(pSeries->GetDataPointScreenPoint(index, 0));
+        pSeries->SetDataPointScreenRect(
+            index, pLeading != nullptr ? Normalized(pLeading->GetSide(CZUVIChartSide3D::SideRight).m_rectScreen)
+                                       : CZUVIRect(at.x, at.y, at.x, at.y));
+        PlaceAtFacingCorner(*pSeries, index, *pDiagram);
         return;
+    }
     const CZUVIPoint from = pSeries->GetDataPointScreenPoint(index, 0);
     const CZUVIPoint to = pSeries->GetDataPointScreenPoint(next, 0);
     const double zCentre = m_pChart->IsDepthAxisUnused() ? 0. : from.z;
@@ -357,12 +447,15 @@ void CZUVILineChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUV
     CZUVIChartShape3D cube;
     cube.BuildCubeFromLine(from, to, thickness, zCentre, depth);
     CZUVIChart3DPass::StoreShape(*pSeries, index, cube, CZUVIChartSide3D::SideLeft);
+    PlaceAtFacingCorner(*pSeries, index, *pDiagram);
 }
 
 void CZUVIAreaChart3DImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const CZUVIRect& plot,
                                                  CZUVIChartSeries* pSeries)
 {
     m_nFirstFilled = m_nLastButOneFilled = m_nLastFilled = -1;
+    if (pSeries != nullptr)
+        CZUVIChart3DPass::FitDepthToCategories(*pSeries, pGM);
     if (pSeries != nullptr && m_pChart != nullptr && !pSeries->IsLongDataMode())
     {
         // The screen points decide which points hold values.
@@ -403,8 +496,11 @@ void CZUVIAreaChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUV
     {
         const CZUVIChartShape3D* pBefore = pSeries->GetDataPointShape3D(m_nLastButOneFilled);
         if (pBefore != nullptr)
+        {
             pSeries->SetDataPointScreenRect(index,
                                             Normalized(pBefore->GetSide(CZUVIChartSide3D::SideRight).m_rectScreen));
+            CollapseToMiddleIfStacked(*pSeries, index);
+        }
         return;
     }
     int next = index + 1;
@@ -452,4 +548,5 @@ void CZUVIAreaChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUV
     if (pSeries->GetChartType() == CZUVIChartSeries::TypeRange || !pX->IsReversed() != !pY->IsReversed())
         slab.ReverseWinding(TRUE);
     CZUVIChart3DPass::StoreShape(*pSeries, index, slab, CZUVIChartSide3D::SideLeft);
+    CollapseToMiddleIfStacked(*pSeries, index);
 }

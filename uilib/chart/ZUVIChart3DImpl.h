@@ -29,6 +29,10 @@ public:
     static void StoreShape(CZUVIChartSeries& series, int index, CZUVIChartShape3D& shape, int rectSide);
     // Half the model width of one value unit of the axis.
     static double HalfUnitWidth(const CZUVIChartAxis& axis);
+    // The box as deep as half a category of the series' X axis is wide (a row per series where
+    // they stand one behind another), unless the pass or the application decided the depth;
+    // TRUE when the box was laid out anew.
+    static BOOL FitDepthToCategories(const CZUVIChartSeries& series, CZUVIGraphicsManager* pGM);
 };
 
 class CZUVIBarChart3DImpl : public CZUVIBarChartImpl
@@ -38,6 +42,9 @@ class CZUVIBarChart3DImpl : public CZUVIBarChartImpl
 public:
     explicit CZUVIBarChart3DImpl(CZUVIChartVisualObject* pChart = nullptr) : CZUVIBarChartImpl(pChart) {}
 
+    // The first bar of a pass fits the box's depth to itself; the bars are placed again in the box
+    // laid out anew.
+    void OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries) override;
     void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries) override;
     void OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect& plot, CZUVIChartSeries* pSeries,
                               int index) override;
@@ -56,6 +63,9 @@ private:
     double StackEndValue(const CZUVIChartSeries& series, int index, BOOL downward) const;
     // The largest (or, downward, the smallest) value of the shown series on the value axis.
     double ExtremeValueOnAxis(const CZUVIChartSeries& series, const CZUVIChartAxis& valueAxis, BOOL downward) const;
+
+    // The model width of the series' first bar in this pass; 0 before one is placed.
+    double m_dblFirstBarSize = 0.;
 };
 
 class CZUVILineChart3DImpl : public CZUVILineChartImpl
@@ -65,6 +75,8 @@ class CZUVILineChart3DImpl : public CZUVILineChartImpl
 public:
     explicit CZUVILineChart3DImpl(CZUVIChartVisualObject* pChart = nullptr) : CZUVILineChartImpl(pChart) {}
 
+    // The box's depth follows the width of a category, then the points are placed.
+    void OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries) override;
     void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries) override;
     // A ribbon from the point to the next one drawn (none into a gap).
     void OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, const CZUVIRect& plot, CZUVIChartSeries* pSeries,
@@ -78,7 +90,8 @@ class CZUVIAreaChart3DImpl : public CZUVIAreaChartImpl
 public:
     explicit CZUVIAreaChart3DImpl(CZUVIChartVisualObject* pChart = nullptr) : CZUVIAreaChartImpl(pChart) {}
 
-    // Finds the first, last-but-one and last points that hold values, then places the points.
+    // Fits the box's depth to the width of a category, finds the first, last-but-one and last
+    // points that hold values, then places the points.
     void OnCalcScreenPositions(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries) override;
     void OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect& plot, CZUVIChartSeries* pSeries) override;
     // A slab from the baseline up to the point and the next one; the slabs' inner faces are hidden.

@@ -121,8 +121,9 @@ CZUVIRect CZUVIChartAxis::CalcLabelRect3D(const CZUVIPoint& at, const CZUVISize&
     double screenAngle = s.y < e.y ? -90. : 90.;
     if (s.x != e.x)
         screenAngle = std::atan((s.y - e.y) / (s.x - e.x)) * 180. / kAxisPi;
+    // The box moves with a pan; its sides are judged where it now stands.
     const CZUVIRect& diagram = pDiagram->GetDiagramRect();
-    const double centre = (diagram.left + diagram.right) / 2.;
+    const double centre = (diagram.left + diagram.right) / 2. + pDiagram->GetScrollOffset().x;
     const BOOL leftOfCentre = s.x < centre && e.x < centre;
     const BOOL rightOfCentre = s.x > centre && e.x > centre;
     const double drop = std::cos(screenAngle * kAxisPi / 180.) * distance;

@@ -2,6 +2,7 @@
 // scroll-bar strip.
 #include "uilib/chart/ZUVIChartAxis.h"
 
+#include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 
 namespace
 {
+// The gap between the labels and a wall drawn as a solid, which carries the tick marks itself.
+constexpr double kWallLabelGap = 6.;
+
 CZUVIRect NormalizedAxisRect(CZUVIRect rect)
 {
     if (rect.left > rect.right)
@@ -45,6 +49,9 @@ double CZUVIChartAxis::GetLabelDistance() const
 {
     if (m_pChart == nullptr)
         return m_nMajorTickLength + m_dblLabelDistance;
+    const CZUVIChartDiagram3D* pDiagram = m_pChart->IsChart3D() ? m_pChart->GetDiagram3D() : nullptr;
+    if (pDiagram != nullptr && pDiagram->m_bWallsAsShapes)
+        return (m_dblLabelDistance + (IsThumbnailMode() ? 0. : kWallLabelGap)) * AcrossFactor();
     return GetMajorTickLength() + m_dblLabelDistance * AcrossFactor();
 }
 

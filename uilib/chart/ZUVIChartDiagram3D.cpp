@@ -12,6 +12,8 @@
 namespace
 {
 constexpr double kViewPi = 3.14159265358979323846;
+// Depths closer than this are the same depth.
+constexpr double kDepthChange = 4.44e-16;
 
 // The box's corners before the depth ratio.
 constexpr double kCorners[8][3] = {{1, 1, 1},   {1, -1, 1},   {-1, -1, 1}, {-1, 1, 1},
@@ -23,7 +25,7 @@ CZUVIChartDiagram3D::CZUVIChartDiagram3D()
     m_pEngine = CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineSoftware, FALSE);
     ResetEdges();
     UpdateEdgeKeys(TRUE);
-    SetDepthRatio(.1);
+    ResetCorners();
     SetRotation(15., 15., .5);
 }
 
@@ -43,9 +45,17 @@ void CZUVIChartDiagram3D::SetEngineType(int kind)
     const BOOL windowMode = CZUVIEngine3D::IsOpenGLWindowMode();
     if (m_pEngine != nullptr && m_pEngine->GetEngineType() == kind && m_pEngine->IsWindowMode() == windowMode)
         return;
+    // The new engine draws at once into the viewport of the last layout; the next paint lays the
+    // box out again for it.
+    const CZUVIRect viewport = m_pEngine != nullptr ? m_pEngine->GetViewport() : CZUVIRect();
     DestroyEngine();
     m_pEngine = CZUVIEngine3D::CreateEngine(kind, windowMode);
+    if (!viewport.IsRectEmpty())
+        m_pEngine->SetViewport(viewport, m_dblMinZ, m_dblMaxZ);
     UpdateEdgeKeys(TRUE);
+    m_bRecalc = TRUE;
+    if (m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, FALSE);
 }
 
 void CZUVIChartDiagram3D::ResetEdges()
@@ -86,9 +96,45 @@ void CZUVIChartDiagram3D::SetDepthRatio(double ratio)
 {
     if (!std::isfinite(ratio))
         return;
-    m_dblDepthRatio = std::clamp(ratio, .01, 1.);
+    m_bDepthGiven = TRUE;
+    if (ApplyDepth(ratio) && m_pChart != nullptr)
+        m_pChart->SetDirty(TRUE, FALSE);
+}
+
+BOOL CZUVIChartDiagram3D::ApplyDepth(double ratio)
+{
+    if (!std::isfinite(ratio))
+        return FALSE;
+    const double depth = std::clamp(ratio, .01, 1.);
+    if (std::abs(depth - m_dblDepthRatio) <= kDepthChange)
+        return FALSE;
+    m_dblDepthRatio = depth;
     ResetCorners();
     m_bRecalc = TRUE;
+    return TRUE;
+}
+
+BOOL CZUVIChartDiagram3D::FitDepth(CZUVIGraphicsManager* pGM, double ratio)
+{
+    if (m_bDepthGiven || m_bDepthFitted)
+        return FALSE;
+    m_bDepthFitted = TRUE;
+    return LayOutAtDepth(pGM, ratio);
+}
+
+BOOL CZUVIChartDiagram3D::LayOutAtDepth(CZUVIGraphicsManager* pGM, double ratio)
+{
+    if (!ApplyDepth(ratio))
+        return FALSE;
+    AdjustLayout(pGM, m_rectLayout);
+    return TRUE;
+}
+
+double CZUVIChartDiagram3D::DepthOfRows(double rowDepth) const
+{
+    if (m_pChart == nullptr || m_pChart->IsDepthAxisUnused())
+        return rowDepth;
+    return rowDepth * m_pChart->GetVisibleSeriesCount();
 }
 
 double CZUVIChartDiagram3D::GetDepthScale() const
@@ -241,6 +287,7 @@ void CZUVIChartDiagram3D::SetXAxisHorizontal(BOOL horizontal)
 
 void CZUVIChartDiagram3D::AdjustLayout(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
 {
+    m_rectLayout = rect;
     LayoutBox(rect);
     // Labels beside the edges need room: the box shrinks once more when they need more than it
     // left them, never less.

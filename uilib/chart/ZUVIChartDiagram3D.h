@@ -45,7 +45,7 @@ public:
 
     CZUVIEngine3D* GetEngine() const { return m_pEngine; }
     void DestroyEngine();
-    // A new engine of the kind (software when it cannot start).
+    // A new engine of the kind (software when it cannot start), drawing at the next paint.
     void SetEngineType(int kind);
     // The X rotation is stored plus 90 and normalised; Y is clamped to -90..90 and the perspective
     // to 0..1. Values that are not finite are refused.
@@ -53,9 +53,20 @@ public:
     double GetXRotation() const;
     double GetYRotation() const { return m_dblYRotation; }
     double GetPerspective() const { return m_dblPerspective; }
-    // Clamped to 0.01..1; the corners are set up again.
+    // The application's depth, clamped to 0.01..1: it stays, and the renderers no longer fit the
+    // depth to their solids.
     void SetDepthRatio(double ratio);
     double GetDepthRatio() const { return m_dblDepthRatio; }
+    BOOL IsDepthGiven() const { return m_bDepthGiven; }
+    // Before a position pass: its first solid may fit the depth to itself again.
+    void BeginDepthFitting() { m_bDepthFitted = FALSE; }
+    // The depth the first solid of a pass asks for, unless the application gave one or the pass has
+    // its depth already; TRUE when the box changed and was laid out again.
+    BOOL FitDepth(CZUVIGraphicsManager* pGM, double ratio);
+    // The box at the depth, laid out again in the rect of the last layout when the depth changed.
+    BOOL LayOutAtDepth(CZUVIGraphicsManager* pGM, double ratio);
+    // The depth of a box whose rows are the given depth: a row per shown series unless they share one.
+    double DepthOfRows(double rowDepth) const;
     double GetDepthScale() const;
 
     virtual void AdjustLayout(CZUVIGraphicsManager* pGM, const CZUVIRect& rect);
@@ -182,6 +193,8 @@ public:
     void SetWallFlags(int flags, BOOL redraw = FALSE);
 
 protected:
+    // TRUE when the clamped depth differs from the current one.
+    BOOL ApplyDepth(double ratio);
     void ResetCorners();
     void ResetEdges();
     // Steps of AdjustLayout: the box fitted into the rect less the label margins; the edge axes
@@ -200,6 +213,10 @@ protected:
     BOOL m_bXAxisHorizontal = TRUE;
     double m_dblEdgeKeyAngle = -1.;
     double m_dblDepthRatio = .1;
+    BOOL m_bDepthGiven = FALSE;
+    BOOL m_bDepthFitted = FALSE;
+    // The rect of the last layout, for laying the box out again at another depth.
+    CZUVIRect m_rectLayout;
     BOOL m_bRecalc = TRUE;
     CZUVIMatrix m_mxRotation, m_mxRotationInverse, m_mxProjection, m_mxProjectionInverse;
     CZUVIRect m_rectDiagram;

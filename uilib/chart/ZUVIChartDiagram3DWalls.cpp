@@ -175,13 +175,15 @@ void CZUVIChartDiagram3D::DrawWallPlanes()
             continue;
         // A floor seen edge on is left unfilled where the engine paints by order alone.
         const BOOL floorShows = position != 0 || m_dblYRotation > 0. || !m_pEngine->NeedsSorting();
+        const CZUVIChartSide3D& face = wall.GetSide(kInnerFace[position]);
         if ((m_nWallMask & fillBit) != 0 && floorShows)
         {
-            const CZUVIChartSide3D& face = wall.GetSide(kInnerFace[position]);
             ApplyNormal(*m_pEngine, face.m_normal);
             m_pEngine->DrawQuadrangle(points[0], points[1], points[2], points[3], GetWallPlaneFill(kind), empty, 1.);
-            DrawWallAxes(face, FALSE, TRUE);
         }
+        // Stripes and grid lines lie on a shown wall whether or not it is filled.
+        if (floorShows)
+            DrawWallAxes(face, FALSE, TRUE);
         ZUVIChartFormatLine& line = m_wallFormats[kind].m_line;
         if ((m_nWallMask & outlineBit) != 0)
             DrawEdges(points,

@@ -302,6 +302,8 @@ void CZUVIChartVisualObject::UpdateBarSeriesGroups()
 
 void CZUVIChartVisualObject::RecalcDataPointPositions(CZUVIGraphicsManager* pGM)
 {
+    if (m_pDiagram3D != nullptr && IsChart3D())
+        m_pDiagram3D->BeginDepthFitting();
     for (int i = 0; i < GetSeriesCount(TRUE); ++i)
     {
         CZUVIChartSeries* pSeries = GetSeries(i, FALSE);

@@ -214,14 +214,14 @@ void CZUVIChartSide3D::DrawSelf(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline)
     // Walls ignore the series' fade, and their outline is the diagram's, along the edges no axis
     // covers.
     const double opacity = pEngine->m_dblOpacity;
-    pEngine->m_dblOpacity = -1.;
+    pEngine->SetPassOpacity(-1.);
     pEngine->m_bWallFace = pWall->GetPosition() != CZUVIChartShape3DWall::WallFloor;
     pEngine->DrawQuadrangle(points[0], points[1], points[2], points[3], fill ? *pFill : empty, empty, width);
     pEngine->m_bWallFace = FALSE;
     if (outline)
         pDiagram->DrawEdges(points, *pLine, width);
     pDiagram->DrawWallAxes(*this, TRUE, onFace);
-    pEngine->m_dblOpacity = opacity;
+    pEngine->SetPassOpacity(opacity);
 }
 
 BOOL CZUVIChartSide3D::HitTest(const CZUVIPoint& pt, CZUVIChartShape3D*& pShape) const

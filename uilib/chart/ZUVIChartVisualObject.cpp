@@ -141,11 +141,8 @@ void CZUVIChartVisualObject::SetChartType(int category, int chartType, BOOL redr
 
 void CZUVIChartVisualObject::SetDiagramDepth(double depth)
 {
-    if (m_pDiagram3D == nullptr)
-        return;
-    if (!IsDepthAxisUnused())
-        depth *= GetVisibleSeriesCount();
-    m_pDiagram3D->SetDepthRatio(depth);
+    if (m_pDiagram3D != nullptr)
+        m_pDiagram3D->SetDepthRatio(m_pDiagram3D->DepthOfRows(depth));
 }
 
 BOOL CZUVIChartVisualObject::CanShowDataTable() const

@@ -95,6 +95,13 @@ CZUVIGraphicsManager* CZUVIEngine3D::BeginDraw(CZUVIGraphicsManager* pGM)
     return pGM;
 }
 
+void CZUVIEngine3D::SetPassOpacity(double opacity)
+{
+    m_dblOpacity = opacity;
+    if (m_pGM != nullptr)
+        m_pGM->SetGlobalOpacity(opacity);
+}
+
 void CZUVIEngine3D::EndDraw(const CZUVIRect&, CZUVIGraphicsManager*)
 {
     m_pGM = nullptr;

@@ -68,6 +68,10 @@ public:
     BOOL m_bForceOpaque = FALSE;
     // 0 or more: the drawing opacity of a pass.
     double m_dblOpacity = -1.;
+    // Sets the pass' drawing opacity (below 0: none) and hands it to the bound manager.
+    void SetPassOpacity(double opacity);
+    // What the pass' opacity multiplies a fill's own by.
+    double GetPassOpacityFactor() const { return m_dblOpacity >= 0. ? m_dblOpacity : 1.; }
 
 protected:
     // The polygon as the rectangles of a GDI region: the fill that works on every back-end.

@@ -491,7 +491,7 @@ void CZUVIEngine3DOpenGL::SetNormal(double x, double y, double z)
 void CZUVIEngine3DOpenGL::SetColor(const CZUVIBrush& brush) const
 {
     const CZUVIColor& color = brush.GetColor();
-    GL().glColor4d(color.r, color.g, color.b, m_bForceOpaque ? 1. : brush.GetOpacity());
+    GL().glColor4d(color.r, color.g, color.b, m_bForceOpaque ? 1. : brush.GetOpacity() * GetPassOpacityFactor());
 }
 
 void CZUVIEngine3DOpenGL::DrawVertices(unsigned mode, const CZUVIPointsArray& points, CZUVIBrush& brush, double width)
@@ -552,7 +552,7 @@ void CZUVIEngine3DOpenGL::FillPolygon(const CZUVIPointsArray& points, CZUVIBrush
 void CZUVIEngine3DOpenGL::FillVertices(const CZUVIPoint* points, int count, CZUVIBrush& brush)
 {
     OpenGLEntryPoints& gl = GL();
-    const double alpha = m_bForceOpaque ? 1. : brush.GetOpacity();
+    const double alpha = m_bForceOpaque ? 1. : brush.GetOpacity() * GetPassOpacityFactor();
     // A see-through side must not hide the sides behind it that are drawn later.
     const bool depthOff = (alpha < 1. || m_bWallFace) && !m_bSurface;
     if (depthOff)

@@ -45,11 +45,7 @@ void CZUVISurfaceChart3DImpl::OnCalcScreenPositions(CZUVIGraphicsManager* pGM, c
     if (pSurface == nullptr || pDiagram == nullptr)
         return;
     // The surface fills a cube; a box laid out at another depth is laid out again at once.
-    if (pDiagram->GetDepthRatio() != 1.)
-    {
-        pDiagram->SetDepthRatio(1.);
-        pDiagram->AdjustLayout(pGM, m_pChart->GetPlotAreaRect());
-    }
+    pDiagram->LayOutAtDepth(pGM, 1.);
     pSurface->OnCalcScreenPoints(pGM, plot);
 }
 
