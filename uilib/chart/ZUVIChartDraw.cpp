@@ -388,7 +388,10 @@ void CZUVIChartVisualObject::DrawSeriesInClip(CZUVIGraphicsManager* pGM, const C
         pGM->SetClipRect(clip);
     pImpl->m_rectSeriesClip = clip.IsRectEmpty() ? rectPlotArea : clip;
     {
-        const CZUVIChartAnimationClip animation(*pGM, series, rectPlotArea, clip);
+        // Pies sweep their slices round instead of being wiped across: a wipe kept the swept half out of
+        // sight for half the run.
+        const BOOL sweeps = series.IsKindOf(RUNTIME_CLASS(CZUVIChartPieSeries));
+        const CZUVIChartAnimationClip animation(*pGM, series, sweeps ? CZUVIRect() : rectPlotArea, clip);
         const auto draw = [&]
         {
             if (errorBars)

@@ -99,9 +99,9 @@ void CheckPieHalfway(AnimatedPercentChart<Series>& pie)
         bool nearLeft, nearRight, upperLeft, lowerLeft;
     };
     // Each slice has the progress' share of its radius. Growing, the pie drops from the top of its
-    // rect to the middle; sweeping, the slices close clockwise from twelve o'clock, and the wipe
-    // shows only the side it comes from. At the start nothing shows.
-    for (const Case& c : {Case{2, .5, true, true, true, true}, Case{4, .5, false, false, false, false},
+    // rect to the middle; sweeping, the slices close clockwise from twelve o'clock whichever side
+    // the run is named after, and no wipe hides what has swept in. At the start nothing shows.
+    for (const Case& c : {Case{2, .5, true, true, true, true}, Case{4, .5, false, true, false, false},
                           Case{4, .75, false, true, false, true}, Case{5, .5, false, true, false, false},
                           Case{2, 0., false, false, false, false}})
     {
