@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIBarChart3DImpl, CZUVIBarChartImpl)
 IMPLEMENT_DYNCREATE(CZUVILineChart3DImpl, CZUVILineChartImpl)
@@ -205,8 +206,9 @@ void CZUVIChart3DPass::Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded)
     if ((translucent && pDiagram->m_bBackFacesOfTranslucent) || backSidesNeeded)
         front.insert(front.begin(), back.begin(), back.end());
     const BOOL flipped = pDiagram->GetYRotation() < -90. || pDiagram->GetYRotation() > 90.;
-    // A fading series shows its solids at the fade's opacity; the walls stay opaque.
-    const double fade = FadeOf(chart);
+    // A fading series shows its solids at the fade's opacity; the walls stay opaque. A depth
+    // buffer would blend overlapping faded sides in list order, so there the solids come whole.
+    const double fade = pEngine->NeedsSorting() ? FadeOf(chart) : -1.;
     if (fade >= 0.)
         pEngine->SetPassOpacity(fade);
     if (pEngine->NeedsSorting() || translucent || pDiagram->m_bWallsAsShapes)
@@ -535,17 +537,21 @@ void CZUVIAreaChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUV
         p2.y += kFlatGuard;
     CZUVIChartShape3D slab;
     slab.BuildCube(p0, p1, p2, p3, zCentre, depth);
+    const BOOL oneReversed = !pX->IsReversed() != !pY->IsReversed();
     if (m_nFirstFilled != m_nLastButOneFilled)
     {
-        // Neighbouring slabs meet in faces nobody sees.
-        const int towardsNext = horizontal ? CZUVIChartSide3D::SideBottom : CZUVIChartSide3D::SideRight;
-        const int towardsPrevious = horizontal ? CZUVIChartSide3D::SideTop : CZUVIChartSide3D::SideLeft;
+        // Neighbouring slabs meet in faces nobody sees; along an upright X axis one reversed axis
+        // turns the slab's top and bottom round.
+        int towardsNext = horizontal ? CZUVIChartSide3D::SideBottom : CZUVIChartSide3D::SideRight;
+        int towardsPrevious = horizontal ? CZUVIChartSide3D::SideTop : CZUVIChartSide3D::SideLeft;
+        if (horizontal && oneReversed)
+            std::swap(towardsNext, towardsPrevious);
         if (index != m_nFirstFilled)
             slab.SetSideHidden(towardsPrevious, TRUE);
         if (index != m_nLastButOneFilled)
             slab.SetSideHidden(towardsNext, TRUE);
     }
-    if (pSeries->GetChartType() == CZUVIChartSeries::TypeRange || !pX->IsReversed() != !pY->IsReversed())
+    if (pSeries->GetChartType() == CZUVIChartSeries::TypeRange || oneReversed)
         slab.ReverseWinding(TRUE);
     CZUVIChart3DPass::StoreShape(*pSeries, index, slab, CZUVIChartSide3D::SideLeft);
     CollapseToMiddleIfStacked(*pSeries, index);

@@ -250,6 +250,10 @@ void CZUVIChartVisualObject::FlipAxesOrientation(BOOL turnSeriesGradients)
 void CZUVIChartVisualObject::TurnAxesForCategory(int category)
 {
     const BOOL horizontalBars = IsHorizontalBarCategory(category);
+    // Turned the way the bars' own turn does it, so extra axes turn with the primary ones.
+    const CZUVIChartAxis* pX = GetChartAxis(2);
+    if (pX != nullptr && !pX->IsVertical() == !!horizontalBars)
+        FlipAxesOrientation(FALSE);
     for (int id : {2, 3})
     {
         if (CZUVIChartAxis* pAxis = GetChartAxis(id))

@@ -95,7 +95,7 @@ public:
     // Turns the axes; in 3-D only 0, 2 and 4. The series' fill gradients turn with them when asked.
     virtual void FlipAxesOrientation(BOOL turnSeriesGradients = TRUE);
     // The X axes stand upright for a horizontal bar category and lie across for any other, the Y
-    // axes the other way; the 3-D box's edges follow the X axis.
+    // axes the other way, every other axis turned with them; the 3-D box's edges follow the X axis.
     void TurnAxesForCategory(int category);
     // The screen point of a value array of the series' point at the index; empty when the series
     // keeps an empty Y out.

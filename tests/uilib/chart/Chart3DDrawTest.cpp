@@ -446,18 +446,38 @@ TEST(Chart3DShapes, LinesAndAreasBuildSolidsOnlyBetweenPointsThatHoldValues)
         for (size_t i = 0; i < test.solids.size(); ++i)
             EXPECT_EQ(test.solids[i], series.GetDataPointShape3D(int(i)) != nullptr) << i;
     }
-    // An area's slabs hide the faces where they meet.
-    C3DChart areas(24, {{2., 3., 1., 2.}});
-    TestDib dib(kView3DWidth, kView3DHeight);
-    Render3D(areas, dib);
-    const CZUVIChartSeries& series = *areas.GetSeries(0);
+    // An area's slabs hide the faces where they meet: across an upright X axis their tops and
+    // bottoms, which swap when exactly one of X and Y runs reversed.
     const int right = CZUVIChartSide3D::SideRight, left = CZUVIChartSide3D::SideLeft;
-    EXPECT_TRUE(series.GetDataPointShape3D(0)->GetSide(right).m_bHidden);
-    EXPECT_FALSE(series.GetDataPointShape3D(0)->GetSide(left).m_bHidden);
-    EXPECT_TRUE(series.GetDataPointShape3D(1)->GetSide(right).m_bHidden);
-    EXPECT_TRUE(series.GetDataPointShape3D(1)->GetSide(left).m_bHidden);
-    EXPECT_FALSE(series.GetDataPointShape3D(2)->GetSide(right).m_bHidden);
-    EXPECT_TRUE(series.GetDataPointShape3D(2)->GetSide(left).m_bHidden);
+    const int top = CZUVIChartSide3D::SideTop, bottom = CZUVIChartSide3D::SideBottom;
+    struct Meeting
+    {
+        bool upright, xReversed, yReversed;
+        int towardsNext, towardsPrevious;
+    } meetings[] = {
+        {false, false, false, right, left}, {false, false, true, right, left}, {true, false, false, bottom, top},
+        {true, false, true, top, bottom},   {true, true, false, top, bottom},  {true, true, true, bottom, top},
+    };
+    for (const Meeting& test : meetings)
+    {
+        SCOPED_TRACE(testing::Message() << test.upright << test.xReversed << test.yReversed);
+        C3DChart areas(24, {{2., 3., 1., 2.}});
+        if (test.upright)
+            areas.FlipAxesOrientation();
+        areas.GetChartAxis(2)->SetReversed(test.xReversed);
+        areas.GetChartAxis(0)->SetReversed(test.yReversed);
+        TestDib dib(kView3DWidth, kView3DHeight);
+        Render3D(areas, dib);
+        const CZUVIChartSeries& series = *areas.GetSeries(0);
+        ASSERT_EQ(test.upright, !areas.GetDiagram3D()->IsXAxisHorizontal());
+        const auto hidden = [&](int point, int side)
+        { return series.GetDataPointShape3D(point)->GetSide(side).m_bHidden; };
+        EXPECT_TRUE(hidden(0, test.towardsNext));
+        EXPECT_FALSE(hidden(0, test.towardsPrevious));
+        EXPECT_TRUE(hidden(1, test.towardsNext) && hidden(1, test.towardsPrevious));
+        EXPECT_FALSE(hidden(2, test.towardsNext));
+        EXPECT_TRUE(hidden(2, test.towardsPrevious));
+    }
 }
 
 TEST(Chart3DDraw, APassBindsTheEngineOnceAndForgetsTheManager)

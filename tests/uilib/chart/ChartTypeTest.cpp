@@ -2,6 +2,7 @@
 // what the chart computes across its series: palette indexes, screen points, depth and ranges.
 #include "ChartTestSupport.h"
 
+#include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartSurfaceSeries.h"
@@ -146,10 +147,16 @@ TEST(ChartType, TwinCategoriesKeepTheirSeries)
 // How a chart came to hold bars of a category, and what it looks like then.
 struct TurnedChart
 {
+    static constexpr int kExtraAxis = 5;
     CMeasuredChart chart;
     TestDib dib{240, 200};
 
-    TurnedChart() { charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 240., 200.)); }
+    // An extra X axis turns with the primary ones in 2-D; in 3-D only the box's axes turn.
+    TurnedChart()
+    {
+        charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 240., 200.));
+        chart.AddAxis(new CZUVIChartAxisX(kExtraAxis, CZUVIChartAxis::PositionBottom, &chart));
+    }
 
     void Fill(int category)
     {
@@ -161,7 +168,7 @@ struct TurnedChart
     std::vector<bool> Orientation() const
     {
         std::vector<bool> upright;
-        for (int id = 0; id <= 4; ++id)
+        for (int id = 0; id <= kExtraAxis; ++id)
             upright.push_back(chart.GetChartAxis(id)->IsVertical() != FALSE);
         upright.push_back(!chart.GetDiagram3D()->IsXAxisHorizontal());
         return upright;
@@ -198,7 +205,8 @@ TEST(ChartType, HorizontalBarsTurnTheAxesWhicheverComesFirst)
         fromLines.chart.SetChartType(lying, 1, FALSE);
         twinAlone.chart.SetChartType(upright, 1, FALSE);
         twinAlone.Fill(upright);
-        const std::vector<bool> turned = {false, false, true, true, false, true};
+        const bool flat = upright == 8;
+        const std::vector<bool> turned = {false, false, true, true, false, flat, true};
         for (TurnedChart* pTurned : {&typeFirst, &fromTwin, &fromLines, &twinAlone})
             pTurned->Draw();
         EXPECT_EQ(turned, typeFirst.Orientation());

@@ -157,37 +157,62 @@ TEST(Chart3DDepth, RowsLinesAndAreasFitTheBoxToHalfACategory)
 // Halfway through a fade the bars let half of the wall behind them through; the walls stay whole.
 TEST(Chart3DFade, FadingSolidsShowTheWallsThroughThemAndTheWallsStayOpaque)
 {
-    for (const int engine : {CZUVIEngine3D::EngineSoftware, CZUVIEngine3D::EngineOpenGL})
+    CTurnedChart chart(21);
+    auto* pBars = new CFadingBars(&chart);
+    chart.Fill(pBars, {4., 7., 5.});
+    CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
+    TestDib dib(kWidth, kHeight);
+    const auto paintAt = [&](double progress, CZUVIPoint& bar, CZUVIPoint& wall)
     {
-        SCOPED_TRACE(engine);
+        pBars->FadeAt(progress);
+        Paint(chart, dib);
+        bar = FrontCentre(*pBars->GetDataPointShape3D(1));
+        wall = view.ProjectPoint(CZUVIPoint(0., .95, view.GetDepthRatio() * .99));
+    };
+    CZUVIPoint bar, wall;
+    paintAt(0., bar, wall);
+    const COLORREF behind = charttest::PixelAt(dib, bar), wallAlone = charttest::PixelAt(dib, wall);
+    ASSERT_FALSE(charttest::NearColour(behind, kBarColour, 60)) << "nothing of the bar shows at the start";
+    paintAt(.5, bar, wall);
+    const COLORREF half = charttest::PixelAt(dib, bar);
+    const COLORREF blend =
+        RGB((GetRValue(behind) + GetRValue(kBarColour)) / 2, (GetGValue(behind) + GetGValue(kBarColour)) / 2,
+            (GetBValue(behind) + GetBValue(kBarColour)) / 2);
+    EXPECT_TRUE(charttest::NearColour(half, blend, 12)) << std::hex << half << " " << blend;
+    EXPECT_TRUE(charttest::NearColour(wallAlone, charttest::PixelAt(dib, wall), 2)) << "the wall is not faded";
+    paintAt(1., bar, wall);
+    EXPECT_TRUE(charttest::NearColour(kBarColour, charttest::PixelAt(dib, bar), 2)) << "a finished fade is opaque";
+}
+
+// A depth buffer cannot blend overlapping faded sides in their order: on OpenGL a fading pass
+// draws the solids as a finished one does, with the walls as planes or as solids.
+TEST(Chart3DFade, ADepthBufferedEngineDrawsFadingSolidsWhole)
+{
+    for (const BOOL wallsAsShapes : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(wallsAsShapes);
         CTurnedChart chart(21);
-        auto* pBars = new CFadingBars(&chart);
-        chart.Fill(pBars, {4., 7., 5.});
+        auto* pFront = new CFadingBars(&chart);
+        chart.Fill(pFront, {4., 7., 5.});
+        chart.Fill(new CFadingBars(&chart), {6., 3., 8.});
         CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
-        view.SetEngineType(engine);
-        if (view.GetEngine()->GetEngineType() != engine)
-            continue;
-        TestDib dib(kWidth, kHeight);
-        const auto paintAt = [&](double progress, CZUVIPoint& bar, CZUVIPoint& wall)
-        {
-            pBars->FadeAt(progress);
-            Paint(chart, dib);
-            bar = FrontCentre(*pBars->GetDataPointShape3D(1));
-            wall = view.ProjectPoint(CZUVIPoint(0., .95, view.GetDepthRatio() * .99));
-        };
-        CZUVIPoint bar, wall;
-        paintAt(0., bar, wall);
-        const COLORREF behind = charttest::PixelAt(dib, bar), wallAlone = charttest::PixelAt(dib, wall);
-        ASSERT_FALSE(charttest::NearColour(behind, kBarColour, 60)) << "nothing of the bar shows at the start";
-        paintAt(.5, bar, wall);
-        const COLORREF half = charttest::PixelAt(dib, bar);
-        const COLORREF blend =
-            RGB((GetRValue(behind) + GetRValue(kBarColour)) / 2, (GetGValue(behind) + GetGValue(kBarColour)) / 2,
-                (GetBValue(behind) + GetBValue(kBarColour)) / 2);
-        EXPECT_TRUE(charttest::NearColour(half, blend, 12)) << std::hex << half << " " << blend;
-        EXPECT_TRUE(charttest::NearColour(wallAlone, charttest::PixelAt(dib, wall), 2)) << "the wall is not faded";
-        paintAt(1., bar, wall);
-        EXPECT_TRUE(charttest::NearColour(kBarColour, charttest::PixelAt(dib, bar), 2)) << "a finished fade is opaque";
+        view.m_bWallsAsShapes = wallsAsShapes;
+        view.SetEngineType(CZUVIEngine3D::EngineOpenGL);
+        if (view.GetEngine()->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
+            GTEST_SKIP() << "OpenGL does not start here";
+        TestDib finished(kWidth, kHeight), fading(kWidth, kHeight);
+        pFront->FadeAt(1.);
+        Paint(chart, finished);
+        pFront->FadeAt(.5);
+        Paint(chart, fading);
+        int unlike = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                unlike += charttest::NearColour(charttest::PixelAt(finished, CZUVIPoint(x, y)),
+                                                charttest::PixelAt(fading, CZUVIPoint(x, y)), 2)
+                              ? 0
+                              : 1;
+        EXPECT_EQ(0, unlike);
     }
 }
 
@@ -200,6 +225,7 @@ TEST(Chart3DEngine, ASwitchedEngineDrawsTheWholeChartAtTheNextPaint)
     CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
     TestDib software(kWidth, kHeight), after(kWidth, kHeight);
     Paint(chart, software);
+    ASSERT_FALSE(chart.IsDirty());
     const auto differentPixels = [&]
     {
         int different = 0;
@@ -212,6 +238,7 @@ TEST(Chart3DEngine, ASwitchedEngineDrawsTheWholeChartAtTheNextPaint)
         return different;
     };
     view.SetEngineType(CZUVIEngine3D::EngineOpenGL);
+    EXPECT_TRUE(chart.IsDirty()) << "the new engine draws everything anew";
     Paint(chart, after);
     // Edges are smoothed by each rasteriser its own way; fills agree.
     EXPECT_LT(differentPixels(), kWidth * kHeight / 20);
@@ -336,6 +363,14 @@ TEST(Chart3DLabels, LineLabelsStandByTheirPoints)
             const double dy = std::max({0., face.top - label.bottom, label.top - face.bottom});
             EXPECT_LE(std::max(dx, dy), line.GetDataLabelDistance(i) + 1.);
             EXPECT_LE(label.bottom, face.bottom + 1e-6) << "above it";
+            // The point itself is the face's corner that faces the viewer.
+            const CZUVIPoint corner =
+                turn < 180. ? CZUVIPoint(face.left, face.top) : CZUVIPoint(face.right, face.bottom);
+            const CZUVIRect point = line.GetDataPointScreenRect(i);
+            EXPECT_NEAR(corner.x, point.left, 1e-6);
+            EXPECT_NEAR(corner.y, point.top, 1e-6);
+            EXPECT_EQ(point.left, point.right);
+            EXPECT_EQ(point.top, point.bottom);
         }
     }
 }
