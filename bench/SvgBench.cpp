@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,36 +127,52 @@ double TimeHostile(CZUVIGraphicsManager& manager, const std::string& text)
     return Seconds(start);
 }
 
-void BenchHostile()
+// One row of the hostile table: its document for the back-end of a kind.
+struct HostileRow
+{
+    std::string name;
+    std::function<std::string(int kind)> text;
+};
+
+std::vector<HostileRow> HostileRows()
 {
     std::vector<HostileSvgDocument> documents = HostileRenderDocuments();
     documents.push_back({"30,000 ids", ManyIdsDocument(), true, L""});
     documents.push_back({"7,000 unresolved uses", UnresolvedUsesDocument(), true, L""});
-    // Not hostile: the floor under the surface-sized documents, a 2048 px render with one square.
-    documents.push_back({"2048 px, one square (floor)",
-                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2048\" height=\"2048\">"
-                         "<rect width='4' height='4' fill='#FF0000'/></svg>",
-                         true, L""});
-    // The largest render allowed, one square: refused where the back-end's surface costs too much.
-    documents.push_back({"4096 px, one square",
-                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4096\" height=\"4096\">"
-                         "<rect width='4' height='4' fill='#FF0000'/></svg>",
-                         true, L""});
+    std::vector<HostileRow> rows;
+    for (HostileSvgDocument& document : documents)
+        rows.push_back({document.name, [text = std::move(document.text)](int) { return text; }});
+    // Not hostile: the floor under the surface-sized documents, and the largest render each
+    // back-end allows, with one square.
+    rows.push_back({"2048 px, one square (floor)", [](int) { return OneSquareDocument(2048); }});
+    rows.push_back(
+        {"largest allowed, one square", [](int kind) { return OneSquareDocument(LargestAllowedSide(kind)); }});
+    rows.push_back({"4096 px, one square", [](int) { return OneSquareDocument(4096); }});
+    return rows;
+}
+
+void BenchHostile()
+{
+    constexpr int kKinds[] = {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D};
     std::printf("\nSvgBench hostile documents: read and drawn, seconds (target under 1 s each)\n");
     std::printf("%-32s %10s %10s %10s\n", "document", "GDI", "GDI+", "Direct2D");
+    std::printf("%-32s", "(largest allowed side, px)");
+    for (const int kind : kKinds)
+        std::printf(" %10d", LargestAllowedSide(kind));
+    std::printf("\n");
     std::vector<std::unique_ptr<CZUVIGraphicsManager>> managers;
-    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    for (const int kind : kKinds)
         managers.emplace_back(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
-    for (const HostileSvgDocument& document : documents)
+    for (const HostileRow& row : HostileRows())
     {
-        std::printf("%-32s", document.name);
-        for (const auto& manager : managers)
+        std::printf("%-32s", row.name.c_str());
+        for (size_t i = 0; i < managers.size(); i++)
         {
-            if (manager == nullptr || !manager->IsValid())
+            if (managers[i] == nullptr || !managers[i]->IsValid())
                 std::printf(" %10s", "-");
             else
             {
-                const double seconds = TimeHostile(*manager, document.text);
+                const double seconds = TimeHostile(*managers[i], row.text(kKinds[i]));
                 std::printf(" %9.3f%s", seconds, seconds < 1. ? " " : "!");
             }
         }

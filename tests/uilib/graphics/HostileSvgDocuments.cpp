@@ -1,5 +1,11 @@
 #include "HostileSvgDocuments.h"
 
+#include "uilib/graphics/ZUVISVGBase.h"
+#include "uilib/graphics/ZUVISVGImage.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 std::string Document(const std::string& body, int size = 20)
@@ -72,6 +78,18 @@ std::string RepeatedText(const std::string& text, int count)
     for (int i = 0; i < count; i++)
         result += text;
     return result;
+}
+
+std::string OneSquareDocument(int side)
+{
+    return Document(kRed, side);
+}
+
+int LargestAllowedSide(int kind)
+{
+    const double budgetSide =
+        std::sqrt(ZUVISVGLimits::kMaxDrawWork / ZUVISVGDrawWeights::ForBackEnd(kind).surfacePixel);
+    return int(std::min(std::floor(budgetSide), std::sqrt(double(CZUVISVGImage::kMaxRenderPixels))));
 }
 
 std::string ManyIdsDocument()

@@ -24,5 +24,12 @@ std::string ManyIdsDocument();
 // 7,000 elements, then 7,000 references to an id that names nothing.
 std::string UnresolvedUsesDocument();
 
+// A document of the side holding one red 4 x 4 square at (0, 0): what a render of that size costs
+// beyond its drawing.
+std::string OneSquareDocument(int side);
+// The side of the largest square render the back-end of the kind allows: its surface within the
+// draw budget, and no larger than the render size limit.
+int LargestAllowedSide(int kind);
+
 // Documents that a render must end quickly; each draws a red 4 x 4 square at (0, 0) first.
 std::vector<HostileSvgDocument> HostileRenderDocuments();
