@@ -50,10 +50,12 @@ struct ZUVISVGDrawWeights
     double radialPixel;
     // One dash of a dashed outline (GDI draws each as a figure of its own).
     double dash;
-    // A layer, clip or mask: what it costs whatever its size, and per pixel of the surface it
-    // makes, clears and composes.
+    // A layer, clip or mask: what it costs whatever its size, per pixel of its own bounds on the
+    // surface (what it composes), and per pixel of the whole surface where the back-end makes
+    // every layer as large as the surface.
     double layer;
     double layerPixel;
+    double layerSurfacePixel;
     // A marker places a viewport of its own (a saved transform and a clip), and everything drawn
     // in it pays for that clip and transform again: each marker and each element painted inside
     // one costs this much.
@@ -292,8 +294,9 @@ protected:
     // Takes drawing work, in pixels, from the render's budget; FALSE (with one message) once it
     // is spent, after which no element is drawn.
     BOOL ConsumeDrawWork(double pixels);
-    // The work of a layer, clip or mask: the whole surface.
-    BOOL ConsumeLayerWork();
+    // The work of a layer, clip or mask made over the bounds (user space, under the transforms in
+    // force), or over the whole surface when there are none.
+    BOOL ConsumeLayerWork(const CZUVIRect* pBounds);
     // The pixels an area of user space covers on the surface under the transforms in force, at
     // least one and at most the surface.
     double SurfacePixelsOf(double userArea);

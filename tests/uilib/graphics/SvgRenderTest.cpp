@@ -783,6 +783,34 @@ TEST_F(SvgRender, LayersAndMarkersCostWhatTheirBackEndSpends)
     }
 }
 
+// A clip or a mask is charged by its own bounds, not by the whole surface: a 1024 px export with a
+// clipped and a masked square draws both, and the rest of the document, on every back-end.
+TEST_F(SvgRender, ClipsAndMasksOfALargeRenderCostTheirOwnBounds)
+{
+    const std::string document =
+        "<defs><clipPath id='c'><rect x='100' y='100' width='50' height='50'/></clipPath>"
+        "<mask id='m'><rect x='300' y='300' width='50' height='50' fill='white'/></mask></defs>"
+        "<rect x='100' y='100' width='100' height='100' fill='#FF0000' clip-path='url(#c)'/>"
+        "<rect x='300' y='300' width='100' height='100' fill='#0000FF' mask='url(#m)'/>"
+        "<rect x='900' y='900' width='50' height='50' fill='#00FF00'/>";
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels pixels = Render(Document(document, 1024));
+        ASSERT_TRUE(pixels.Valid()) << kind;
+        EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << kind;
+        EXPECT_TRUE(ColorNear(pixels.Color(120, 120), RGB(255, 0, 0), 8)) << kind;
+        EXPECT_EQ(pixels.Alpha(175, 175), 0) << kind;
+        EXPECT_TRUE(ColorNear(pixels.Color(320, 320), RGB(0, 0, 255), 8)) << kind;
+        EXPECT_EQ(pixels.Alpha(375, 375), 0) << kind;
+        EXPECT_TRUE(ColorNear(pixels.Color(920, 920), RGB(0, 255, 0), 8)) << kind;
+        m_image.SetGraphicsManager(nullptr);
+    }
+}
+
 // A sheet's documents take from one budget and their number is bounded; a render's size, which a
 // file gives, is bounded too.
 TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
