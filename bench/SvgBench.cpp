@@ -3,8 +3,9 @@
 // once; only drawing them into transparent bitmaps is timed. Run it through scripts/bench-svg.sh,
 // which prints rsvg-convert's figures for the same files beside these.
 //
-// With --hostile it times instead, through each back-end, reading and drawing the documents built to
-// be hostile (the tests check that each is refused or cut short), beside the second each may take.
+// With --hostile it times instead, through each back-end, reading and drawing every document the
+// tests build to be hostile (they check that each is refused or cut short), beside the second each
+// may take, and the largest render each back-end allows.
 //
 // SvgBench [--iterations N] FILE...
 // SvgBench --hostile
@@ -137,8 +138,8 @@ struct HostileRow
 std::vector<HostileRow> HostileRows()
 {
     std::vector<HostileSvgDocument> documents = HostileRenderDocuments();
-    documents.push_back({"30,000 ids", ManyIdsDocument(), true, L""});
-    documents.push_back({"7,000 unresolved uses", UnresolvedUsesDocument(), true, L""});
+    const std::vector<HostileSvgDocument>& read = HostileReadDocuments();
+    documents.insert(documents.end(), read.begin(), read.end());
     std::vector<HostileRow> rows;
     for (HostileSvgDocument& document : documents)
         rows.push_back({document.name, [text = std::move(document.text)](int) { return text; }});

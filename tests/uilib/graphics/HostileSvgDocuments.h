@@ -31,5 +31,14 @@ std::string OneSquareDocument(int side);
 // draw budget, and no larger than the render size limit.
 int LargestAllowedSide(int kind);
 
+// The classic entity bomb: thirty levels of entities of ten references each.
+std::string EntityBombDocument();
+
+// Documents that the reader must refuse or cut short within its budgets, by name; each is built
+// once. HostileReadDocument fails the calling test's expectations by an empty text for a name
+// that is not there.
+const std::vector<HostileSvgDocument>& HostileReadDocuments();
+const std::string& HostileReadDocument(const std::string& name);
+
 // Documents that a render must end quickly; each draws a red 4 x 4 square at (0, 0) first.
 std::vector<HostileSvgDocument> HostileRenderDocuments();

@@ -834,8 +834,7 @@ TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
     EXPECT_EQ(many.GetSize(), CZUVISVGImageList::kMaxSheetImages);
 
     const double start = ThreadSeconds();
-    const std::string huge = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"20000\">"
-                             "<rect width='20000' height='20000' fill='red'/></svg>";
+    const std::string& huge = HostileReadDocument("20,000 px render");
     ASSERT_TRUE(Load(huge));
     EXPECT_EQ(m_image.ExportToBitmap(1.), nullptr);
     EXPECT_TRUE(HasMessage(m_image, L"CZUVISVGImage: render size refused"));
