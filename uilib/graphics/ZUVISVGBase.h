@@ -44,6 +44,9 @@ public:
 // in the one table of ZUVISVGDrawWeights::ForBackEnd, measured under Wine on a loaded machine.
 struct ZUVISVGDrawWeights
 {
+    // Any element drawn, whatever its size (Direct2D under Wine makes and fills a geometry of its
+    // own for each, a tenth of a millisecond even for an empty one).
+    double element;
     // A pixel of a shape's bounds painted in a plain colour or a linear gradient.
     double pixel;
     // A pixel painted with a radial gradient (GDI computes each one itself).
@@ -289,7 +292,8 @@ protected:
     CZUVISVGBrush& ResolvePaint(BOOL bFill, BOOL bUseDefault);
     // The nearest "color" of the element and its ancestors, else the document's default colour.
     CZUVISVGBrush& ResolveCurrentColor();
-    // Takes one element draw from the render's budget; FALSE (with one message) once it is spent.
+    // Takes one element draw, and the work every element costs, from the render's budget; FALSE
+    // (with one message) once either is spent.
     BOOL ConsumeDrawStep();
     // Takes drawing work, in pixels, from the render's budget; FALSE (with one message) once it
     // is spent, after which no element is drawn.

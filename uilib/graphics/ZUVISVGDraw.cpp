@@ -103,10 +103,12 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // it) about as much. Its render surface costs some four times GDI's: a 4096 px square render
     // with one small shape takes it seven seconds, GDI and GDI+ under a second and a half. GDI and
     // GDI+ clip by regions and make a layer over what is left unclipped; Direct2D's layer target is
-    // a second surface, made and cleared whole, which costs it what its render surface does.
-    static constexpr ZUVISVGDrawWeights kGdi{1., 64., 4096., 0., 64., 0., double(1 << 18), 2.};
-    static constexpr ZUVISVGDrawWeights kGdiPlus{8., 24., 4096., 0., 64., 0., double(1 << 18), 2.};
-    static constexpr ZUVISVGDrawWeights kD2D{8., 24., 4096., double(5 << 20), 8., 8., double(1 << 22), 8.};
+    // a second surface, made and cleared whole, which costs it what its render surface does. Any
+    // element costs Direct2D a tenth of a millisecond, an empty one too; GDI and GDI+ a few
+    // microseconds.
+    static constexpr ZUVISVGDrawWeights kGdi{64., 1., 64., 4096., 0., 64., 0., double(1 << 18), 2.};
+    static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 18), 2.};
+    static constexpr ZUVISVGDrawWeights kD2D{8192., 8., 24., 4096., double(5 << 20), 8., 8., double(1 << 22), 8.};
     switch (kind)
     {
     case CZUVIGraphicsManager::kGDI:
@@ -151,7 +153,7 @@ BOOL CZUVISVGBase::ConsumeDrawStep()
     if (pLimits->nDrawStepsLeft > 0)
     {
         pLimits->nDrawStepsLeft--;
-        return TRUE;
+        return ConsumeDrawWork(pLimits->pWeights->element);
     }
     if (!pLimits->bDrawLimitReported)
     {

@@ -229,6 +229,12 @@ const std::string& HostileReadDocument(const std::string& name)
     return none;
 }
 
+std::string EmptyElementsDocument()
+{
+    return Document(kRed + RepeatedText("<rect/>", 14000) +
+                    "<rect x='10' y='10' width='4' height='4' fill='#00FF00'/>");
+}
+
 std::string OneSquareDocument(int side)
 {
     return Document(kRed, side);

@@ -40,5 +40,9 @@ std::string EntityBombDocument();
 const std::vector<HostileSvgDocument>& HostileReadDocuments();
 const std::string& HostileReadDocument(const std::string& name);
 
+// A red 4 x 4 square at (0, 0), 14,000 empty rectangles (within the element budget) and a green
+// 4 x 4 square at (10, 10): many elements that draw nothing.
+std::string EmptyElementsDocument();
+
 // Documents that a render must end quickly; each draws a red 4 x 4 square at (0, 0) first.
 std::vector<HostileSvgDocument> HostileRenderDocuments();

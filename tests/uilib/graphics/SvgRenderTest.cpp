@@ -783,6 +783,26 @@ TEST_F(SvgRender, LayersAndMarkersCostWhatTheirBackEndSpends)
     }
 }
 
+// Any element costs Direct2D a geometry of its own: there a render of many empty elements is cut
+// short (unbounded, seconds a pass), while GDI and GDI+ draw them all.
+TEST_F(SvgRender, ElementsCostWhatTheirBackEndSpends)
+{
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels pixels = Render(EmptyElementsDocument());
+        ASSERT_TRUE(pixels.Valid()) << kind;
+        EXPECT_TRUE(ColorNear(pixels.Color(1, 1), RGB(255, 0, 0))) << kind;
+        const bool bCut = kind == CZUVIGraphicsManager::kD2D;
+        EXPECT_EQ(HasMessage(m_image, L"CZUVISVGImage: too much drawing work"), bCut) << kind;
+        EXPECT_EQ(pixels.Alpha(12, 12), bCut ? 0 : 255) << kind;
+        m_image.SetGraphicsManager(nullptr);
+    }
+}
+
 // A clip or a mask is charged by its own bounds, not by the whole surface: a 1024 px export with a
 // clipped and a masked square draws both, and the rest of the document, on every back-end.
 TEST_F(SvgRender, ClipsAndMasksOfALargeRenderCostTheirOwnBounds)
