@@ -242,8 +242,8 @@ std::string OneSquareDocument(int side)
 
 int LargestAllowedSide(int kind)
 {
-    const double budgetSide =
-        std::sqrt(ZUVISVGLimits::kMaxDrawWork / ZUVISVGDrawWeights::ForBackEnd(kind).surfacePixel);
+    const ZUVISVGDrawWeights& weights = ZUVISVGDrawWeights::ForBackEnd(kind);
+    const double budgetSide = std::sqrt((ZUVISVGLimits::kMaxDrawWork - weights.element) / weights.surfacePixel);
     return int(std::min(std::floor(budgetSide), std::sqrt(double(CZUVISVGImage::kMaxRenderPixels))));
 }
 

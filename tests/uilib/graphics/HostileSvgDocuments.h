@@ -27,8 +27,8 @@ std::string UnresolvedUsesDocument();
 // A document of the side holding one red 4 x 4 square at (0, 0): what a render of that size costs
 // beyond its drawing.
 std::string OneSquareDocument(int side);
-// The side of the largest square render the back-end of the kind allows: its surface within the
-// draw budget, and no larger than the render size limit.
+// The side of the largest square render the back-end of the kind allows: its surface and one
+// element within the draw budget, and no larger than the render size limit.
 int LargestAllowedSide(int kind);
 
 // The classic entity bomb: thirty levels of entities of ten references each.
