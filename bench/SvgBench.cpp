@@ -116,16 +116,36 @@ double Seconds(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The processor time of all the process's threads (Direct2D draws on threads of its own): on a
+// machine shared with other work it shows what a quiet machine's clock would.
+double ProcessSeconds()
+{
+    FILETIME created{}, exited{}, kernel{}, user{};
+    ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto toTicks = [](const FILETIME& time)
+    { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
+    return double(toTicks(kernel) + toTicks(user)) / 1e7;
+}
+
+struct HostileTime
+{
+    double clock;
+    double processor;
+};
+
 // Reads the document and draws it at its own size (read only, when it has none) through one
-// back-end; the seconds that took on the clock.
-double TimeHostile(CZUVIGraphicsManager& manager, const std::string& text)
+// back-end; the seconds that took on the clock and of the process's processor time.
+HostileTime TimeHostile(CZUVIGraphicsManager& manager, const std::string& text)
 {
     const auto start = std::chrono::steady_clock::now();
-    CZUVISVGImage image;
-    image.SetGraphicsManager(&manager);
-    if (image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())))
-        ::DeleteObject(image.ExportToBitmap(1.));
-    return Seconds(start);
+    const double processorStart = ProcessSeconds();
+    {
+        CZUVISVGImage image;
+        image.SetGraphicsManager(&manager);
+        if (image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())))
+            ::DeleteObject(image.ExportToBitmap(1.));
+    }
+    return {Seconds(start), ProcessSeconds() - processorStart};
 }
 
 // One row of the hostile table: its document for the back-end of a kind.
@@ -156,26 +176,27 @@ std::vector<HostileRow> HostileRows()
 void BenchHostile()
 {
     constexpr int kKinds[] = {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D};
-    std::printf("\nSvgBench hostile documents: read and drawn, seconds (target under 1 s each)\n");
-    std::printf("%-32s %10s %10s %10s\n", "document", "GDI", "GDI+", "Direct2D");
-    std::printf("%-32s", "(largest allowed side, px)");
+    std::printf("\nSvgBench hostile documents: read and drawn, seconds on the clock (target under 1 s each)"
+                " / of processor time\n");
+    std::printf("%-40s %16s %16s %16s\n", "document", "GDI", "GDI+", "Direct2D");
+    std::printf("%-40s", "(largest allowed side, px)");
     for (const int kind : kKinds)
-        std::printf(" %10d", LargestAllowedSide(kind));
+        std::printf(" %16d", LargestAllowedSide(kind));
     std::printf("\n");
     std::vector<std::unique_ptr<CZUVIGraphicsManager>> managers;
     for (const int kind : kKinds)
         managers.emplace_back(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
     for (const HostileRow& row : HostileRows())
     {
-        std::printf("%-32s", row.name.c_str());
+        std::printf("%-40s", row.name.c_str());
         for (size_t i = 0; i < managers.size(); i++)
         {
             if (managers[i] == nullptr || !managers[i]->IsValid())
-                std::printf(" %10s", "-");
+                std::printf(" %16s", "-");
             else
             {
-                const double seconds = TimeHostile(*managers[i], row.text(kKinds[i]));
-                std::printf(" %9.3f%s", seconds, seconds < 1. ? " " : "!");
+                const HostileTime time = TimeHostile(*managers[i], row.text(kKinds[i]));
+                std::printf(" %7.3f%s/ %6.3f", time.clock, time.clock < 1. ? " " : "!", time.processor);
             }
         }
         std::printf("\n");

@@ -45,7 +45,7 @@ public:
 struct ZUVISVGDrawWeights
 {
     // Any element drawn, whatever its size (Direct2D under Wine makes and fills a geometry of its
-    // own for each, a tenth of a millisecond even for an empty one).
+    // own for each, even for an empty one).
     double element;
     // A pixel of a shape's bounds painted in a plain colour or a linear gradient.
     double pixel;

@@ -104,11 +104,12 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // with one small shape takes it seven seconds, GDI and GDI+ under a second and a half. GDI and
     // GDI+ clip by regions and make a layer over what is left unclipped; Direct2D's layer target is
     // a second surface, made and cleared whole, which costs it what its render surface does. Any
-    // element costs Direct2D a tenth of a millisecond, an empty one too; GDI and GDI+ a few
+    // element, an empty one too, costs Direct2D a geometry and a fill of its own: a quarter of a
+    // millisecond under load, as much as some 3,500 pixels of its surface; GDI and GDI+ a few
     // microseconds.
     static constexpr ZUVISVGDrawWeights kGdi{64., 1., 64., 4096., 0., 64., 0., double(1 << 18), 2.};
     static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 18), 2.};
-    static constexpr ZUVISVGDrawWeights kD2D{16384., 8., 24., 4096., double(5 << 20), 8., 8., double(1 << 22), 8.};
+    static constexpr ZUVISVGDrawWeights kD2D{32768., 8., 24., 4096., double(5 << 20), 8., 8., double(1 << 22), 8.};
     switch (kind)
     {
     case CZUVIGraphicsManager::kGDI:
