@@ -3,8 +3,9 @@
 // once; only drawing them into transparent bitmaps is timed. Run it through scripts/bench-svg.sh,
 // which prints rsvg-convert's figures for the same files beside these.
 //
-// With --hostile it times instead, through each back-end, reading and drawing the documents built to
-// be hostile (the tests check that each is refused or cut short), beside the second each may take.
+// With --hostile it times instead, through each back-end, reading and drawing every document the
+// tests build to be hostile (they check that each is refused or cut short), beside the second each
+// may take, and the largest render each back-end allows.
 //
 // SvgBench [--iterations N] FILE...
 // SvgBench --hostile
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,49 +116,87 @@ double Seconds(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The processor time of all the process's threads (Direct2D draws on threads of its own): on a
+// machine shared with other work it shows what a quiet machine's clock would.
+double ProcessSeconds()
+{
+    FILETIME created{}, exited{}, kernel{}, user{};
+    ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto toTicks = [](const FILETIME& time)
+    { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
+    return double(toTicks(kernel) + toTicks(user)) / 1e7;
+}
+
+struct HostileTime
+{
+    double clock;
+    double processor;
+};
+
 // Reads the document and draws it at its own size (read only, when it has none) through one
-// back-end; the seconds that took on the clock.
-double TimeHostile(CZUVIGraphicsManager& manager, const std::string& text)
+// back-end; the seconds that took on the clock and of the process's processor time.
+HostileTime TimeHostile(CZUVIGraphicsManager& manager, const std::string& text)
 {
     const auto start = std::chrono::steady_clock::now();
-    CZUVISVGImage image;
-    image.SetGraphicsManager(&manager);
-    if (image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())))
-        ::DeleteObject(image.ExportToBitmap(1.));
-    return Seconds(start);
+    const double processorStart = ProcessSeconds();
+    {
+        CZUVISVGImage image;
+        image.SetGraphicsManager(&manager);
+        if (image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())))
+            ::DeleteObject(image.ExportToBitmap(1.));
+    }
+    return {Seconds(start), ProcessSeconds() - processorStart};
+}
+
+// One row of the hostile table: its document for the back-end of a kind.
+struct HostileRow
+{
+    std::string name;
+    std::function<std::string(int kind)> text;
+};
+
+std::vector<HostileRow> HostileRows()
+{
+    std::vector<HostileSvgDocument> documents = HostileRenderDocuments();
+    const std::vector<HostileSvgDocument>& read = HostileReadDocuments();
+    documents.insert(documents.end(), read.begin(), read.end());
+    std::vector<HostileRow> rows;
+    documents.push_back({"14,000 empty elements", EmptyElementsDocument(), true, L""});
+    for (HostileSvgDocument& document : documents)
+        rows.push_back({document.name, [text = std::move(document.text)](int) { return text; }});
+    // Not hostile: the floor under the surface-sized documents, and the largest render each
+    // back-end allows, with one square.
+    rows.push_back({"2048 px, one square (floor)", [](int) { return OneSquareDocument(2048); }});
+    rows.push_back(
+        {"largest allowed, one square", [](int kind) { return OneSquareDocument(LargestAllowedSide(kind)); }});
+    rows.push_back({"4096 px, one square", [](int) { return OneSquareDocument(4096); }});
+    return rows;
 }
 
 void BenchHostile()
 {
-    std::vector<HostileSvgDocument> documents = HostileRenderDocuments();
-    documents.push_back({"30,000 ids", ManyIdsDocument(), true, L""});
-    documents.push_back({"7,000 unresolved uses", UnresolvedUsesDocument(), true, L""});
-    // Not hostile: the floor under the surface-sized documents, a 2048 px render with one square.
-    documents.push_back({"2048 px, one square (floor)",
-                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2048\" height=\"2048\">"
-                         "<rect width='4' height='4' fill='#FF0000'/></svg>",
-                         true, L""});
-    // The largest render allowed, one square: refused where the back-end's surface costs too much.
-    documents.push_back({"4096 px, one square",
-                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4096\" height=\"4096\">"
-                         "<rect width='4' height='4' fill='#FF0000'/></svg>",
-                         true, L""});
-    std::printf("\nSvgBench hostile documents: read and drawn, seconds (target under 1 s each)\n");
-    std::printf("%-32s %10s %10s %10s\n", "document", "GDI", "GDI+", "Direct2D");
+    constexpr int kKinds[] = {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D};
+    std::printf("\nSvgBench hostile documents: read and drawn, seconds on the clock (target under 1 s each)"
+                " / of processor time\n");
+    std::printf("%-40s %16s %16s %16s\n", "document", "GDI", "GDI+", "Direct2D");
+    std::printf("%-40s", "(largest allowed side, px)");
+    for (const int kind : kKinds)
+        std::printf(" %16d", LargestAllowedSide(kind));
+    std::printf("\n");
     std::vector<std::unique_ptr<CZUVIGraphicsManager>> managers;
-    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    for (const int kind : kKinds)
         managers.emplace_back(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
-    for (const HostileSvgDocument& document : documents)
+    for (const HostileRow& row : HostileRows())
     {
-        std::printf("%-32s", document.name);
-        for (const auto& manager : managers)
+        std::printf("%-40s", row.name.c_str());
+        for (size_t i = 0; i < managers.size(); i++)
         {
-            if (manager == nullptr || !manager->IsValid())
-                std::printf(" %10s", "-");
+            if (managers[i] == nullptr || !managers[i]->IsValid())
+                std::printf(" %16s", "-");
             else
             {
-                const double seconds = TimeHostile(*manager, document.text);
-                std::printf(" %9.3f%s", seconds, seconds < 1. ? " " : "!");
+                const HostileTime time = TimeHostile(*managers[i], row.text(kKinds[i]));
+                std::printf(" %7.3f%s/ %6.3f", time.clock, time.clock < 1. ? " " : "!", time.processor);
             }
         }
         std::printf("\n");

@@ -44,16 +44,21 @@ public:
 // in the one table of ZUVISVGDrawWeights::ForBackEnd, measured under Wine on a loaded machine.
 struct ZUVISVGDrawWeights
 {
+    // Any element drawn, whatever its size (Direct2D under Wine makes and fills a geometry of its
+    // own for each, even for an empty one).
+    double element;
     // A pixel of a shape's bounds painted in a plain colour or a linear gradient.
     double pixel;
     // A pixel painted with a radial gradient (GDI computes each one itself).
     double radialPixel;
     // One dash of a dashed outline (GDI draws each as a figure of its own).
     double dash;
-    // A layer, clip or mask: what it costs whatever its size, and per pixel of the surface it
-    // makes, clears and composes.
+    // A layer, clip or mask: what it costs whatever its size, per pixel of its own bounds on the
+    // surface (what it composes), and per pixel of the whole surface where the back-end makes
+    // every layer as large as the surface.
     double layer;
     double layerPixel;
+    double layerSurfacePixel;
     // A marker places a viewport of its own (a saved transform and a clip), and everything drawn
     // in it pays for that clip and transform again: each marker and each element painted inside
     // one costs this much.
@@ -287,13 +292,15 @@ protected:
     CZUVISVGBrush& ResolvePaint(BOOL bFill, BOOL bUseDefault);
     // The nearest "color" of the element and its ancestors, else the document's default colour.
     CZUVISVGBrush& ResolveCurrentColor();
-    // Takes one element draw from the render's budget; FALSE (with one message) once it is spent.
+    // Takes one element draw, and the work every element costs, from the render's budget; FALSE
+    // (with one message) once either is spent.
     BOOL ConsumeDrawStep();
     // Takes drawing work, in pixels, from the render's budget; FALSE (with one message) once it
     // is spent, after which no element is drawn.
     BOOL ConsumeDrawWork(double pixels);
-    // The work of a layer, clip or mask: the whole surface.
-    BOOL ConsumeLayerWork();
+    // The work of a layer, clip or mask made over the bounds (user space, under the transforms in
+    // force), or over the whole surface when there are none.
+    BOOL ConsumeLayerWork(const CZUVIRect* pBounds);
     // The pixels an area of user space covers on the surface under the transforms in force, at
     // least one and at most the surface.
     double SurfacePixelsOf(double userArea);

@@ -331,7 +331,7 @@ BOOL CZUVISVGDocumentReader::RefuseForLackOfMemory(CZUVISVG& root)
     root.m_styleSheet.Clear();
     // What was built so far is dropped with the document.
     root.RemoveChildren();
-    root.m_arMessages.Add(L"CZUVISVGImage: document refused: not enough memory");
+    root.m_arMessages.Add(kNoMemoryRefusal);
     return FALSE;
 }
 

@@ -21,6 +21,8 @@ public:
     // the budget's elements with five attributes each, and a document far beyond it is refused
     // before it costs seconds.
     static constexpr unsigned long long kMaxMarkup = 6ull * ZUVISVGLimits::kMaxElements;
+    // What a document refused for lack of memory says.
+    static constexpr const wchar_t* kNoMemoryRefusal = L"CZUVISVGImage: document refused: not enough memory";
 
     // FALSE when nothing could be read (no XML parser, a refused or unparsable text); the reason
     // is in the root's message list.

@@ -101,10 +101,15 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // again; Direct2D makes every layer a render target of its own, composed on its own threads,
     // which costs it some 15 to 30 ms whatever the size, and a marker (a layer with the elements in
     // it) about as much. Its render surface costs some four times GDI's: a 4096 px square render
-    // with one small shape takes it seven seconds, GDI and GDI+ under a second and a half.
-    static constexpr ZUVISVGDrawWeights kGdi{1., 64., 4096., 0., 64., double(1 << 18), 2.};
-    static constexpr ZUVISVGDrawWeights kGdiPlus{8., 24., 4096., 0., 64., double(1 << 18), 2.};
-    static constexpr ZUVISVGDrawWeights kD2D{8., 24., 4096., double(5 << 20), 64., double(1 << 22), 8.};
+    // with one small shape takes it seven seconds, GDI and GDI+ under a second and a half. GDI and
+    // GDI+ clip by regions and make a layer over what is left unclipped; Direct2D's layer target is
+    // a second surface, made and cleared whole, which costs it what its render surface does. Any
+    // element, an empty one too, costs Direct2D a geometry and a fill of its own: a quarter of a
+    // millisecond under load, as much as some 3,500 pixels of its surface; GDI and GDI+ a few
+    // microseconds.
+    static constexpr ZUVISVGDrawWeights kGdi{64., 1., 64., 4096., 0., 64., 0., double(1 << 18), 2.};
+    static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 18), 2.};
+    static constexpr ZUVISVGDrawWeights kD2D{32768., 8., 24., 4096., double(5 << 20), 8., 8., double(1 << 22), 8.};
     switch (kind)
     {
     case CZUVIGraphicsManager::kGDI:
@@ -149,7 +154,7 @@ BOOL CZUVISVGBase::ConsumeDrawStep()
     if (pLimits->nDrawStepsLeft > 0)
     {
         pLimits->nDrawStepsLeft--;
-        return TRUE;
+        return ConsumeDrawWork(pLimits->pWeights->element);
     }
     if (!pLimits->bDrawLimitReported)
     {
@@ -179,11 +184,16 @@ BOOL CZUVISVGBase::ConsumeDrawWork(double pixels)
     return FALSE;
 }
 
-BOOL CZUVISVGBase::ConsumeLayerWork()
+BOOL CZUVISVGBase::ConsumeLayerWork(const CZUVIRect* pBounds)
 {
     const ZUVISVGLimits* pLimits = GetLimits();
-    return ConsumeDrawWork(
-        pLimits != nullptr ? pLimits->pWeights->layer + pLimits->dblSurfacePixels * pLimits->pWeights->layerPixel : 0.);
+    if (pLimits == nullptr)
+        return TRUE;
+    const ZUVISVGDrawWeights& weights = *pLimits->pWeights;
+    const double pixels = pBounds != nullptr ? SurfacePixelsOf(std::fabs(pBounds->Width() * pBounds->Height()))
+                                             : pLimits->dblSurfacePixels;
+    return ConsumeDrawWork(weights.layer + pixels * weights.layerPixel +
+                           pLimits->dblSurfacePixels * weights.layerSurfacePixel);
 }
 
 double CZUVISVGBase::SurfacePixelsOf(double userArea)
@@ -350,15 +360,31 @@ void CZUVISVGGroup::DrawChildren(CZUVIGraphicsManager* pGM)
     }
 }
 
+BOOL CZUVISVGGroup::ConsumeLayersOf(CZUVISVGBase& child)
+{
+    CZUVIRect bounds;
+    child.GetBoundingRect(bounds);
+    if (!child.m_strClipPath.IsEmpty() && !ConsumeLayerWork(&bounds))
+        return FALSE;
+    if (!child.m_strMask.IsEmpty())
+    {
+        auto* pMask = DYNAMIC_DOWNCAST(CZUVISVGMask, FindDrawnElement(child.m_strMask));
+        const CZUVIRect region = pMask != nullptr ? pMask->GetRegion(child) : bounds;
+        if (!ConsumeLayerWork(&region))
+            return FALSE;
+    }
+    // Every back-end makes an opacity layer over all the surface that is not clipped.
+    return !child.IsOpacityLayer() || ConsumeLayerWork(nullptr);
+}
+
 void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
 {
-    const int nLayers = !child.m_strClipPath.IsEmpty() + !child.m_strMask.IsEmpty() + child.IsOpacityLayer();
-    for (int i = 0; i < nLayers; i++)
-    {
-        if (!ConsumeLayerWork())
-            return;
-    }
     const double savedScale = child.m_arTransforms.IsEmpty() ? -1. : ScaleArea(AreaFactor(child.m_arTransforms));
+    if (!ConsumeLayersOf(child))
+    {
+        RestoreAreaScale(savedScale);
+        return;
+    }
     const BOOL bSaved = child.ApplyTransforms(pGM);
     std::unique_ptr<CZUVIGeometry> pClip;
     if (!child.m_strClipPath.IsEmpty())
@@ -475,11 +501,12 @@ int CZUVISVGViewBox::Draw(CZUVIGraphicsManager* pGM)
 
 BOOL CZUVISVGViewBox::ClipToViewport(CZUVIGraphicsManager* pGM)
 {
-    if (m_pParent == nullptr || !IsKindOf(RUNTIME_CLASS(CZUVISVG)) || m_dblWidth <= 0. || m_dblHeight <= 0. ||
-        !ConsumeLayerWork())
+    if (m_pParent == nullptr || !IsKindOf(RUNTIME_CLASS(CZUVISVG)) || m_dblWidth <= 0. || m_dblHeight <= 0.)
         return FALSE;
-    CZUVIRectangleGeometry viewport(
-        CZUVIRect(m_ptPosition.x, m_ptPosition.y, m_ptPosition.x + m_dblWidth, m_ptPosition.y + m_dblHeight));
+    const CZUVIRect bounds(m_ptPosition.x, m_ptPosition.y, m_ptPosition.x + m_dblWidth, m_ptPosition.y + m_dblHeight);
+    if (!ConsumeLayerWork(&bounds))
+        return FALSE;
+    CZUVIRectangleGeometry viewport(bounds);
     pGM->SetClipArea(viewport, 1);
     return TRUE;
 }
@@ -616,7 +643,7 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
         }
         return;
     }
-    if (!ConsumeDrawStep() || !ConsumeLayerWork() ||
+    if (!ConsumeDrawStep() || !ConsumeLayerWork(nullptr) ||
         !ConsumeDrawWork(pLimits != nullptr ? pLimits->pWeights->marker : 0.))
         return;
     // The reference point (refX, refY, in the marker's viewBox) lands on the vertex; the viewBox

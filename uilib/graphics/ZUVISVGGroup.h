@@ -64,6 +64,9 @@ private:
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
     void AddRule(const CString& selectors, const CString& body);
     void DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child);
+    // Takes the work of the child's clip, mask and opacity layers, each by what it is made over,
+    // under the child's transforms; FALSE once the budget is spent.
+    BOOL ConsumeLayersOf(CZUVISVGBase& child);
     enum class MaskState
     {
         // No usable mask: nothing was begun.

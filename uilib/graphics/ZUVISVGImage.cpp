@@ -29,11 +29,12 @@ CString SystemErrorText(DWORD error)
     return reason;
 }
 
-// Whether one pass over a surface of this size fits the draw budget of the back-end, before any
-// shape: beyond it a render only binds, clears and copies pixels for seconds.
+// Whether one pass over a surface of this size, with one element drawn on it, fits the draw budget
+// of the back-end: beyond it a render only binds, clears and copies pixels for seconds.
 BOOL IsSurfaceWithinBudget(int backEnd, SIZE size)
 {
-    const double work = double(size.cx) * double(size.cy) * ZUVISVGDrawWeights::ForBackEnd(backEnd).surfacePixel;
+    const ZUVISVGDrawWeights& weights = ZUVISVGDrawWeights::ForBackEnd(backEnd);
+    const double work = double(size.cx) * double(size.cy) * weights.surfacePixel + weights.element;
     return work <= ZUVISVGLimits::kMaxDrawWork;
 }
 }  // namespace

@@ -130,8 +130,7 @@ BOOL CZUVISVGImageList::ReadSheet(const BYTE* pData, UINT nLength)
 {
     CZUVIXmlDocument document;
     CZUVIXmlElement root;
-    CStringArray messages;
-    if (!CZUVISVGDocumentReader::Open(pData, nLength, document, root, messages))
+    if (!CZUVISVGDocumentReader::Open(pData, nLength, document, root, m_arMessages))
         return FALSE;
     // The sheet's documents share one budget, as the parts of one document would.
     ZUVISVGLimits limits;
@@ -148,20 +147,35 @@ BOOL CZUVISVGImageList::ReadSheet(const BYTE* pData, UINT nLength)
             if (!child.GetNodeType(type) || type != NODE_ELEMENT || !child.GetName(name) || name != L"svg")
                 continue;
             nImages++;
-            auto pImage = std::make_unique<CZUVISVGImage>();
-            if (pImage->ReadDocument(child, &limits))
+            if (auto pImage = ReadImage(child, limits))
                 images.push_back(std::move(pImage));
         }
     }
     if (images.empty())
     {
-        auto pImage = std::make_unique<CZUVISVGImage>();
-        if (!pImage->ReadDocument(root, &limits))
+        auto pImage = ReadImage(root, limits);
+        if (pImage == nullptr)
             return FALSE;
         images.push_back(std::move(pImage));
     }
     AddByPosition(images);
     return HasImages();
+}
+
+std::unique_ptr<CZUVISVGImage> CZUVISVGImageList::ReadImage(CZUVIXmlElement& element, ZUVISVGLimits& limits)
+{
+    auto pImage = std::make_unique<CZUVISVGImage>();
+    if (pImage->ReadDocument(element, &limits))
+        return pImage;
+    const CStringArray& messages = pImage->GetMessages();
+    for (INT_PTR i = 0; i < messages.GetSize(); i++)
+    {
+        // Dropping only this image would move every later one to another index.
+        if (messages[i] == CZUVISVGDocumentReader::kNoMemoryRefusal)
+            throw std::bad_alloc();
+    }
+    m_arMessages.Append(messages);
+    return nullptr;
 }
 
 void CZUVISVGImageList::AddByPosition(std::vector<std::unique_ptr<CZUVISVGImage>>& images)

@@ -9,6 +9,8 @@
 #include <vector>
 
 class CZUVISVGImage;
+class CZUVIXmlElement;
+struct ZUVISVGLimits;
 
 class CZUVISVGImageList : public CArray<CZUVISVGImage*, CZUVISVGImage*>
 {
@@ -47,6 +49,9 @@ private:
     BOOL HasImages() const;
     // Reads the document; out of memory escapes, with none of the sheet's images added.
     BOOL ReadSheet(const BYTE* pData, UINT nLength);
+    // One nested document's image, null (with its messages kept) when it does not read; out of
+    // memory escapes, refusing the whole sheet.
+    std::unique_ptr<CZUVISVGImage> ReadImage(CZUVIXmlElement& element, ZUVISVGLimits& limits);
     // Adds the images of one sheet in rows by y, then by x; adds none when the list cannot grow.
     void AddByPosition(std::vector<std::unique_ptr<CZUVISVGImage>>& images);
     // Where an image goes among the first nCount entries.

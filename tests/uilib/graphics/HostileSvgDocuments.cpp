@@ -1,5 +1,13 @@
 #include "HostileSvgDocuments.h"
 
+#include "uilib/graphics/ZUVISVGBase.h"
+#include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/graphics/ZUVISVGStyle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 namespace
 {
 std::string Document(const std::string& body, int size = 20)
@@ -21,12 +29,134 @@ std::string TenfoldUses(const std::string& element, int levels)
 
 const std::string kRed = "<rect width='4' height='4' fill='#FF0000'/>";
 
-std::string EntityBomb()
+// Entities of ten references each, nine levels deep (10^9 copies of the first); refer(name) writes
+// one reference as the subset does.
+std::string EntityLevels(const std::function<std::string(const std::string&)>& refer)
 {
-    std::string text = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e0 \"lollollollollol\">";
-    for (int i = 1; i < 30; i++)
-        text += "<!ENTITY e" + std::to_string(i) + " \"" + RepeatedText("&e" + std::to_string(i - 1) + ";", 10) + "\">";
-    return text + "]>" + Document("<text>&e29;</text>");
+    std::string subset = "<!ENTITY e0 \"lollollollollol\">";
+    for (int i = 1; i < 10; i++)
+        subset +=
+            "<!ENTITY e" + std::to_string(i) + " \"" + RepeatedText(refer("e" + std::to_string(i - 1)), 10) + "\">";
+    return subset;
+}
+
+// Entities of entities of ten elements written as character references: 10^5 elements.
+std::string CharacterReferencesToElements()
+{
+    std::string entities = "<!ENTITY e0 \"" + RepeatedText("&#60;g/>", 10) + "\">";
+    for (int i = 1; i < 5; i++)
+        entities +=
+            "<!ENTITY e" + std::to_string(i) + " \"" + RepeatedText("&e" + std::to_string(i - 1) + ";", 10) + "\">";
+    return "<!DOCTYPE svg [" + entities + "]>" + Document("&e4;");
+}
+
+const std::string kPathDefinition = "<defs><path id='p' d='M0 0" + RepeatedText(" L1 1", 20000) + "'/></defs>";
+const std::string kStopsDefinition =
+    "<defs><linearGradient id='g0'>" + RepeatedText("<stop offset='.5'/>", 20000) + "</linearGradient></defs>";
+
+std::string DerivedGradients()
+{
+    std::string derived;
+    for (int i = 1; i < 400; i++)
+        derived += "<linearGradient id='g" + std::to_string(i) + "' href='#g" + std::to_string(i - 1) + "'/>";
+    return Document(kStopsDefinition + derived);
+}
+
+// A group fifty deep used from fifty deep: its copy would pass the depth limit.
+std::string DeepCopy()
+{
+    return Document("<g id='deep'>" + RepeatedText("<g>", 50) + "<rect/>" + RepeatedText("</g>", 50) + "</g>" +
+                    RepeatedText("<g>", 50) + "<use href='#deep'/>" + RepeatedText("</g>", 50));
+}
+
+// Each level holds ten copies of the one before: 10^12 elements unbounded.
+std::string TenfoldGrowth()
+{
+    std::string body = "<g id='g0'><rect/></g>";
+    for (int i = 1; i <= 12; i++)
+        body += "<g id='g" + std::to_string(i) + "'>" +
+                RepeatedText("<use href='#g" + std::to_string(i - 1) + "'/>", 10) + "</g>";
+    return Document(body);
+}
+
+std::string ManyStyleSheets()
+{
+    return Document(RepeatedText("<g><style>.a{fill:red}</style></g>", 3000) +
+                    RepeatedText("<rect class='b'/>", 20000));
+}
+
+// Selectors of many descendant steps that fail at their first, over deeply nested elements.
+std::string SelectorExplosion()
+{
+    std::string rules = "<style>";
+    for (int i = 0; i < 200; i++)
+        rules += "a g g g g g g g g g g g g g g g g g g g rect.x" + std::to_string(i) + ", ";
+    std::string elements;
+    for (int i = 0; i < 2000; i++)
+        elements += "<rect class='x" + std::to_string(i % 200) + "'/>";
+    return Document(rules + "g rect.y { fill: red }</style>" + RepeatedText("<g>", 60) + elements +
+                    RepeatedText("</g>", 60));
+}
+
+std::string RulesOverTheLimit()
+{
+    std::string rules = "<style>";
+    for (size_t i = 0; i <= CZUVISVGStyleSheet::kMaxRules; i++)
+        rules += "rect.r" + std::to_string(i) + " { fill: red }";
+    return Document(rules + "</style><rect/>");
+}
+
+std::string NestedGroups(int levels)
+{
+    return Document(RepeatedText("<g>", levels) + RepeatedText("</g>", levels));
+}
+
+std::vector<HostileSvgDocument> BuildReadDocuments()
+{
+    const auto byReference = [](const char* form)
+    {
+        return "<!DOCTYPE svg [" + EntityLevels([form](const std::string& name) { return form + name + ";"; }) + "]>" +
+               Document("<text>&e9;</text>");
+    };
+    const wchar_t* const expanding = L"CZUVISVGImage: document refused: its entities expand too far";
+    const wchar_t* const markup = L"CZUVISVGImage: document refused: too many elements and attributes to read";
+    const wchar_t* const copies = L"CZUVISVGImage: copies too large, the rest is skipped";
+    return {
+        {"character references", byReference("&#38;"), false, expanding},
+        {"hexadecimal references", byReference("&#x26;"), false, expanding},
+        {"attribute defaults",
+         "<!DOCTYPE svg [" + EntityLevels([](const std::string& name) { return "&" + name + ";"; }) +
+             "<!ATTLIST rect class CDATA \"&e5;\">]>" + Document(RepeatedText("<rect/>", 50)),
+         false, expanding},
+        {"400,000 ampersands",
+         "<!DOCTYPE svg [<!ENTITY a \"x\">]>" + Document("<text>" + std::string(400000, '&') + ";&a;</text>"), false,
+         L"CZUVISVGImage: cannot read document"},
+        {"100,000 elements", Document(RepeatedText("<g/>", 100000)), false, markup},
+        {"default attributes of 20,000 elements",
+         "<!DOCTYPE svg [<!ATTLIST rect a CDATA \"1\" b CDATA \"2\" c CDATA \"3\" d CDATA \"4\">]>" +
+             Document(RepeatedText("<rect/>", 20000)),
+         false, markup},
+        {"character references to elements", CharacterReferencesToElements(), false, markup},
+        {"used paths", Document(kPathDefinition + RepeatedText("<use href='#p'/>", 300)), true, copies},
+        {"used gradients", Document(kStopsDefinition + RepeatedText("<use href='#g0'/>", 400)), true, copies},
+        {"derived gradients", DerivedGradients(), true, copies},
+        {"deep copy", DeepCopy(), true, L"CZUVISVGImage: elements nested too deeply: copy of"},
+        {"10^12 use growth", TenfoldGrowth(), true, L"CZUVISVGImage: too many elements"},
+        {"30,000 ids", ManyIdsDocument(), true, L"CZUVISVGImage: too many elements, the rest is skipped"},
+        {"7,000 unresolved uses", UnresolvedUsesDocument(), true, L"cannot create used element: missing"},
+        {"3,000 style sheets", ManyStyleSheets(), true,
+         L"CZUVISVGImage: too many style rule searches, the rest are not applied"},
+        {"selector explosion", SelectorExplosion(), true,
+         L"CZUVISVGImage: too many style selector tests, the rest are not applied"},
+        {"style rules over the limit", RulesOverTheLimit(), true,
+         L"CZUVISVGImage: too many style rules, the rest are not applied"},
+        {"use loop", Document("<g id='loop'><rect/><use href='#loop'/></g><use id='copy' href='#loop'/>"), true,
+         L"CZUVISVGImage: use refers to an element that contains it: loop"},
+        {"200 nested groups", NestedGroups(200), true, L"CZUVISVGImage: elements nested too deeply"},
+        {"5,000 nested groups", NestedGroups(5000), true, L""},
+        {"20,000 px render", Document("<rect width='20000' height='20000' fill='red'/>", 20000), true,
+         L"CZUVISVGImage: render size refused"},
+    };
 }
 
 // Near the 8 MB a document may have, in elements with ids: the XML parser would read them all
@@ -74,6 +204,49 @@ std::string RepeatedText(const std::string& text, int count)
     return result;
 }
 
+std::string EntityBombDocument()
+{
+    std::string text = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e0 \"lollollollollol\">";
+    for (int i = 1; i < 30; i++)
+        text += "<!ENTITY e" + std::to_string(i) + " \"" + RepeatedText("&e" + std::to_string(i - 1) + ";", 10) + "\">";
+    return text + "]>" + Document("<text>&e29;</text>");
+}
+
+const std::vector<HostileSvgDocument>& HostileReadDocuments()
+{
+    static const std::vector<HostileSvgDocument> documents = BuildReadDocuments();
+    return documents;
+}
+
+const std::string& HostileReadDocument(const std::string& name)
+{
+    static const std::string none;
+    for (const HostileSvgDocument& document : HostileReadDocuments())
+    {
+        if (name == document.name)
+            return document.text;
+    }
+    return none;
+}
+
+std::string EmptyElementsDocument()
+{
+    return Document(kRed + RepeatedText("<rect/>", 14000) +
+                    "<rect x='10' y='10' width='4' height='4' fill='#00FF00'/>");
+}
+
+std::string OneSquareDocument(int side)
+{
+    return Document(kRed, side);
+}
+
+int LargestAllowedSide(int kind)
+{
+    const ZUVISVGDrawWeights& weights = ZUVISVGDrawWeights::ForBackEnd(kind);
+    const double budgetSide = std::sqrt((ZUVISVGLimits::kMaxDrawWork - weights.element) / weights.surfacePixel);
+    return int(std::min(std::floor(budgetSide), std::sqrt(double(CZUVISVGImage::kMaxRenderPixels))));
+}
+
 std::string ManyIdsDocument()
 {
     std::string ids = "<svg><style>.x{fill:red}</style><rect id='first' class='x'/>";
@@ -116,7 +289,7 @@ std::vector<HostileSvgDocument> HostileRenderDocuments()
                  "<rect width='4' height='4' fill='#00FF00' opacity='much' transform='scale(q)'/>"
                  "<circle r='-3' fill='#00FF00'/><path d='M 0 0 L 4 0 L 4 4 L 0 4 Z L x y' fill='#FF0000'/>");
     return {
-        {"entity bomb", EntityBomb(), false, L"CZUVISVGImage: document refused"},
+        {"entity bomb", EntityBombDocument(), false, L"CZUVISVGImage: document refused"},
         {"marker naming itself", selfMarker, true, L"CZUVISVGImage: marker drawn inside itself"},
         {"markers growing", GrowingMarkers(), true, L"CZUVISVGImage: too much drawing work"},
         {"deep nesting", deep, true, L"CZUVISVGImage: elements nested too deeply"},

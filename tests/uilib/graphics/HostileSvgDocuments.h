@@ -24,5 +24,25 @@ std::string ManyIdsDocument();
 // 7,000 elements, then 7,000 references to an id that names nothing.
 std::string UnresolvedUsesDocument();
 
+// A document of the side holding one red 4 x 4 square at (0, 0): what a render of that size costs
+// beyond its drawing.
+std::string OneSquareDocument(int side);
+// The side of the largest square render the back-end of the kind allows: its surface and one
+// element within the draw budget, and no larger than the render size limit.
+int LargestAllowedSide(int kind);
+
+// The classic entity bomb: thirty levels of entities of ten references each.
+std::string EntityBombDocument();
+
+// Documents that the reader must refuse or cut short within its budgets, by name; each is built
+// once. HostileReadDocument fails the calling test's expectations by an empty text for a name
+// that is not there.
+const std::vector<HostileSvgDocument>& HostileReadDocuments();
+const std::string& HostileReadDocument(const std::string& name);
+
+// A red 4 x 4 square at (0, 0), 14,000 empty rectangles (within the element budget) and a green
+// 4 x 4 square at (10, 10): many elements that draw nothing.
+std::string EmptyElementsDocument();
+
 // Documents that a render must end quickly; each draws a red 4 x 4 square at (0, 0) first.
 std::vector<HostileSvgDocument> HostileRenderDocuments();

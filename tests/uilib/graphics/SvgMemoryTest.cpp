@@ -47,21 +47,21 @@ bool Refused(const CZUVISVGImage& image)
     return Refused(image.GetMessages(), L"CZUVISVGImage: document refused: not enough memory");
 }
 
-// A sheet refused whole leaves the list as it was; one whose image was refused lacks that image.
 bool Refused(const CZUVISVGImageList& list)
 {
     return Refused(list.GetMessages(), L"CZUVISVGImageList: sheet refused: not enough memory");
 }
 
-bool ListIntact(const CZUVISVGImage&)
+bool ListIntact(const CZUVISVGImage&, BOOL)
 {
     return true;
 }
 
-// The list held one image before the load: it is still first, or the sheet's three come after it.
-bool ListIntact(const CZUVISVGImageList& list)
+// The list held one image before the load: a refused sheet leaves just that one, a read sheet adds
+// all three of its own after it (an image dropped alone would move the later ones).
+bool ListIntact(const CZUVISVGImageList& list, BOOL bRead)
 {
-    return list.GetSize() >= 1 && list.GetSize() <= 4 && list[0] != nullptr && list[0]->GetWidth() == 20.;
+    return list.GetSize() == (bRead ? 4 : 1) && list[0] != nullptr && list[0]->GetWidth() == 20.;
 }
 
 void Prepare(CZUVISVGImage&) {}
@@ -121,7 +121,7 @@ void ExpectEveryFailedAllocationRefused()
                 note(nth, nEscaped, nFirstEscaped);
             else if (bRefusedOne && !bRead && !Refused(subject))
                 note(nth, nUnreported, nFirstUnreported);
-            if (!bEscaped && !ListIntact(subject))
+            if (!bEscaped && !ListIntact(subject, bRead))
                 note(nth, nBroken, nFirstBroken);
         }
         if (failing_allocator::LiveBytes() != nLiveBefore)

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace
@@ -409,16 +408,7 @@ TEST_F(SvgHostile, DoctypeLoadsAndEntityBombsAreRefused)
     EXPECT_TRUE(m_document->bRead);
     EXPECT_NE(m_document->root.FindElementByID(L"abc"), nullptr);
 
-    std::string bomb = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e0 \"lollollollollol\">";
-    for (int i = 1; i < 30; i++)
-    {
-        bomb += "<!ENTITY e" + std::to_string(i) + " \"";
-        for (int j = 0; j < 10; j++)
-            bomb += "&e" + std::to_string(i - 1) + ";";
-        bomb += "\">";
-    }
-    bomb += "]>" + Svg("<text>&e29;</text>");
-    Read(bomb);
+    Read(EntityBombDocument());
     EXPECT_FALSE(m_document->bRead);
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused"));
     EXPECT_LT(m_seconds, 5.);
@@ -428,17 +418,6 @@ TEST_F(SvgHostile, DoctypeLoadsAndEntityBombsAreRefused)
         Read(std::string("<!DOCTYPE svg [") + subset + "]>" + Svg(""));
         EXPECT_FALSE(m_document->bRead) << subset;
     }
-}
-
-// Entities of ten references each, nine levels deep (10^9 copies of the first); refer(name) writes
-// one reference as the subset does.
-std::string EntityLevels(const std::function<std::string(const std::string&)>& refer)
-{
-    std::string subset = "<!ENTITY e0 \"lollollollollol\">";
-    for (int i = 1; i < 10; i++)
-        subset +=
-            "<!ENTITY e" + std::to_string(i) + " \"" + RepeatedText(refer("e" + std::to_string(i - 1)), 10) + "\">";
-    return subset;
 }
 
 int TreeDepth(const CZUVISVGBase& element)
@@ -454,30 +433,15 @@ int TreeDepth(const CZUVISVGBase& element)
 // running out of memory.
 TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
 {
-    const struct
+    for (const char* name : {"character references", "hexadecimal references", "attribute defaults"})
     {
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"character references", "<!DOCTYPE svg [" +
-                                     EntityLevels([](const std::string& name) { return "&#38;" + name + ";"; }) + "]>" +
-                                     Svg("<text>&e9;</text>")},
-        {"hexadecimal references", "<!DOCTYPE svg [" +
-                                       EntityLevels([](const std::string& name) { return "&#x26;" + name + ";"; }) +
-                                       "]>" + Svg("<text>&e9;</text>")},
-        {"attribute defaults", "<!DOCTYPE svg [" +
-                                   EntityLevels([](const std::string& name) { return "&" + name + ";"; }) +
-                                   "<!ATTLIST rect class CDATA \"&e5;\">]>" + Svg(RepeatedText("<rect/>", 50))},
-    };
-    for (const auto& c : cases)
-    {
-        Read(c.text);
-        EXPECT_FALSE(m_document->bRead) << c.name;
-        EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: its entities expand too far")) << c.name;
-        EXPECT_LT(m_seconds, 1.) << c.name;
+        Read(HostileReadDocument(name));
+        EXPECT_FALSE(m_document->bRead) << name;
+        EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: its entities expand too far")) << name;
+        EXPECT_LT(m_seconds, 1.) << name;
     }
     // Every "&" used to copy the text up to the next ";"; the parser then refuses the text.
-    Read("<!DOCTYPE svg [<!ENTITY a \"x\">]>" + Svg("<text>" + std::string(400000, '&') + ";&a;</text>"));
+    Read(HostileReadDocument("400,000 ampersands"));
     EXPECT_FALSE(m_document->bRead);
     EXPECT_LT(m_seconds, 1.);
 
@@ -491,29 +455,15 @@ TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
 // far beyond the budget, in its text, its entities or its default attributes, is refused unread.
 TEST_F(SvgHostile, MarkupFarBeyondTheElementBudgetIsRefusedUnread)
 {
-    std::string elementEntities = "<!ENTITY e0 \"" + RepeatedText("&#60;g/>", 10) + "\">";
-    for (int i = 1; i < 5; i++)
-        elementEntities +=
-            "<!ENTITY e" + std::to_string(i) + " \"" + RepeatedText("&e" + std::to_string(i - 1) + ";", 10) + "\">";
-    const struct
+    for (const char* name :
+         {"100,000 elements", "default attributes of 20,000 elements", "character references to elements"})
     {
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"elements", Svg(RepeatedText("<g/>", 100000))},
-        {"attribute defaults",
-         "<!DOCTYPE svg [<!ATTLIST rect a CDATA \"1\" b CDATA \"2\" c CDATA \"3\" d CDATA \"4\">]>" +
-             Svg(RepeatedText("<rect/>", 20000))},
-        {"character references to elements", "<!DOCTYPE svg [" + elementEntities + "]>" + Svg("&e4;")},
-    };
-    for (const auto& c : cases)
-    {
-        Read(c.text);
-        EXPECT_FALSE(m_document->bRead) << c.name;
+        Read(HostileReadDocument(name));
+        EXPECT_FALSE(m_document->bRead) << name;
         EXPECT_TRUE(
             m_document->HasMessage(L"CZUVISVGImage: document refused: too many elements and attributes to read"))
-            << c.name;
-        EXPECT_LT(m_seconds, 1.) << c.name;
+            << name;
+        EXPECT_LT(m_seconds, 1.) << name;
     }
 
     // Near the budget, elements of five attributes each are read whole.
@@ -527,40 +477,23 @@ TEST_F(SvgHostile, MarkupFarBeyondTheElementBudgetIsRefusedUnread)
 // gigabytes, and copies stay within the depth the reader allows.
 TEST_F(SvgHostile, CopiesTakeTheirWeightFromOneBudget)
 {
-    const std::string path = "<defs><path id='p' d='M0 0" + RepeatedText(" L1 1", 20000) + "'/></defs>";
-    const std::string gradient =
-        "<defs><linearGradient id='g0'>" + RepeatedText("<stop offset='.5'/>", 20000) + "</linearGradient></defs>";
-    std::string derived;
-    for (int i = 1; i < 400; i++)
-        derived += "<linearGradient id='g" + std::to_string(i) + "' href='#g" + std::to_string(i - 1) + "'/>";
-    const struct
+    for (const char* name : {"used paths", "used gradients", "derived gradients"})
     {
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"used paths", Svg(path + RepeatedText("<use href='#p'/>", 300))},
-        {"used gradients", Svg(gradient + RepeatedText("<use href='#g0'/>", 400))},
-        {"derived gradients", Svg(gradient + derived)},
-    };
-    for (const auto& c : cases)
-    {
-        Read(c.text);
-        EXPECT_TRUE(m_document->bRead) << c.name;
-        EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: copies too large, the rest is skipped")) << c.name;
+        Read(HostileReadDocument(name));
+        EXPECT_TRUE(m_document->bRead) << name;
+        EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: copies too large, the rest is skipped")) << name;
         // Copying without the budget takes minutes; a loaded machine stretches even processor time.
-        EXPECT_LT(m_seconds, 5.) << c.name;
+        EXPECT_LT(m_seconds, 5.) << name;
     }
 
-    const std::string deep = "<g id='deep'>" + RepeatedText("<g>", 50) + "<rect/>" + RepeatedText("</g>", 50) + "</g>" +
-                             RepeatedText("<g>", 50) + "<use href='#deep'/>" + RepeatedText("</g>", 50);
-    Read(Svg(deep));
+    Read(HostileReadDocument("deep copy"));
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: elements nested too deeply: copy of")) << m_seconds;
     EXPECT_LE(TreeDepth(m_document->root), ZUVISVGLimits::kMaxDepth);
 }
 
 TEST_F(SvgHostile, UseLoopsEndWithAMessage)
 {
-    Read(Svg("<g id='loop'><rect/><use href='#loop'/></g><use id='copy' href='#loop'/>"));
+    Read(HostileReadDocument("use loop"));
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: use refers to an element that contains it: loop"));
     CZUVISVGGroup* pCopy = m_document->Element<CZUVISVGGroup>(L"copy");
     ASSERT_NE(pCopy, nullptr);
@@ -569,16 +502,7 @@ TEST_F(SvgHostile, UseLoopsEndWithAMessage)
 
 TEST_F(SvgHostile, GrowthByUseAndNestedViewportsStopsAtTheElementBudget)
 {
-    // Each level holds ten copies of the one before: 10^12 elements unbounded.
-    std::string body = "<g id='g0'><rect/></g>";
-    for (int i = 1; i <= 12; i++)
-    {
-        body += "<g id='g" + std::to_string(i) + "'>";
-        for (int j = 0; j < 10; j++)
-            body += "<use href='#g" + std::to_string(i - 1) + "'/>";
-        body += "</g>";
-    }
-    Read(Svg(body));
+    Read(HostileReadDocument("10^12 use growth"));
     // Copies stop at whichever budget is spent first: their count or their weight.
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many elements") ||
                 m_document->HasMessage(L"CZUVISVGImage: copies too large"));
@@ -611,12 +535,7 @@ TEST_F(SvgHostile, ManyElementsAndReferencesStayCheap)
     EXPECT_EQ(m_document->root.GetLimits()->nSearchStepsLeft, ZUVISVGLimits::kMaxSearchSteps);
     EXPECT_LT(m_seconds, 10.);
 
-    std::string sheets = "<svg>";
-    for (int i = 0; i < 3000; i++)
-        sheets += "<g><style>.a{fill:red}</style></g>";
-    for (int i = 0; i < 20000; i++)
-        sheets += "<rect class='b'/>";
-    Read(sheets + "</svg>");
+    Read(HostileReadDocument("3,000 style sheets"));
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style rule searches, the rest are not applied"));
     EXPECT_LT(m_seconds, 10.);
 }
@@ -625,49 +544,31 @@ TEST_F(SvgHostile, ManyElementsAndReferencesStayCheap)
 // would try every choice of ancestors; rules beyond the sheet's limit are dropped.
 TEST_F(SvgHostile, StyleSheetSelectorsStayCheap)
 {
-    std::string rules = "<style>";
-    for (int i = 0; i < 200; i++)
-        rules += "a g g g g g g g g g g g g g g g g g g g rect.x" + std::to_string(i) + ", ";
-    std::string body = "<svg>" + rules + "g rect.y { fill: red }</style>";
-    for (int i = 0; i < 60; i++)
-        body += "<g>";
-    for (int i = 0; i < 2000; i++)
-        body += "<rect class='x" + std::to_string(i % 200) + "'/>";
-    for (int i = 0; i < 60; i++)
-        body += "</g>";
-    Read(body + "</svg>");
+    Read(HostileReadDocument("selector explosion"));
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style selector tests, the rest are not applied"));
     EXPECT_LT(m_seconds, 10.);
 
-    std::string many = "<svg><style>";
-    for (size_t i = 0; i <= CZUVISVGStyleSheet::kMaxRules; i++)
-        many += "rect.r" + std::to_string(i) + " { fill: red }";
-    Read(many + "</style><rect/></svg>");
+    Read(HostileReadDocument("style rules over the limit"));
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style rules, the rest are not applied"));
     EXPECT_LT(m_seconds, 10.);
 }
 
 TEST_F(SvgHostile, DeepNestingStopsAtTheDepthLimit)
 {
-    for (int nLevels : {200, 5000})
+    for (const char* name : {"200 nested groups", "5,000 nested groups"})
     {
-        std::string nested;
-        for (int i = 0; i < nLevels; i++)
-            nested += "<g>";
-        for (int i = 0; i < nLevels; i++)
-            nested += "</g>";
-        Read(Svg(nested));
+        Read(HostileReadDocument(name));
         // The XML parser may refuse the deeper document itself; either way a message tells.
-        EXPECT_GT(m_document->root.m_arMessages.GetSize(), 0) << nLevels;
+        EXPECT_GT(m_document->root.m_arMessages.GetSize(), 0) << name;
         int nDepth = 0;
         for (CZUVISVGGroup* pGroup = &m_document->root; pGroup->GetChildCount() > 0;
              pGroup = static_cast<CZUVISVGGroup*>(pGroup->GetChild(0)))
             nDepth++;
-        EXPECT_LE(nDepth, ZUVISVGLimits::kMaxDepth) << nLevels;
+        EXPECT_LE(nDepth, ZUVISVGLimits::kMaxDepth) << name;
         if (m_document->bRead)
         {
-            EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: elements nested too deeply")) << nLevels;
-            EXPECT_EQ(nDepth, ZUVISVGLimits::kMaxDepth) << nLevels;
+            EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: elements nested too deeply")) << name;
+            EXPECT_EQ(nDepth, ZUVISVGLimits::kMaxDepth) << name;
         }
     }
 }

@@ -668,6 +668,12 @@ TEST_F(SvgRender, FilesLoadOrSayWhyNot)
     ASSERT_EQ(m_image.GetMessages().GetSize(), 1);
     EXPECT_EQ(m_image.GetMessages()[0].Find(L"CZUVISVGImage: Cannot open " + path + L" file."), 0);
     EXPECT_FALSE(list.LoadFromFile(path));
+
+    // A sheet that is no document says why.
+    const std::string unreadable = "<svg><rect";
+    EXPECT_FALSE(list.LoadFromString(reinterpret_cast<const BYTE*>(unreadable.data()), UINT(unreadable.size())));
+    ASSERT_EQ(list.GetMessages().GetSize(), 1);
+    EXPECT_EQ(list.GetMessages()[0].Find(L"CZUVISVGImage: cannot read document"), 0);
 }
 
 namespace
@@ -777,6 +783,54 @@ TEST_F(SvgRender, LayersAndMarkersCostWhatTheirBackEndSpends)
     }
 }
 
+// Any element costs Direct2D a geometry of its own: there a render of many empty elements is cut
+// short (unbounded, seconds a pass), while GDI and GDI+ draw them all.
+TEST_F(SvgRender, ElementsCostWhatTheirBackEndSpends)
+{
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels pixels = Render(EmptyElementsDocument());
+        ASSERT_TRUE(pixels.Valid()) << kind;
+        EXPECT_TRUE(ColorNear(pixels.Color(1, 1), RGB(255, 0, 0))) << kind;
+        const bool bCut = kind == CZUVIGraphicsManager::kD2D;
+        EXPECT_EQ(HasMessage(m_image, L"CZUVISVGImage: too much drawing work"), bCut) << kind;
+        EXPECT_EQ(pixels.Alpha(12, 12), bCut ? 0 : 255) << kind;
+        m_image.SetGraphicsManager(nullptr);
+    }
+}
+
+// A clip or a mask is charged by its own bounds, not by the whole surface: a 1024 px export with a
+// clipped and a masked square draws both, and the rest of the document, on every back-end.
+TEST_F(SvgRender, ClipsAndMasksOfALargeRenderCostTheirOwnBounds)
+{
+    const std::string document =
+        "<defs><clipPath id='c'><rect x='100' y='100' width='50' height='50'/></clipPath>"
+        "<mask id='m'><rect x='300' y='300' width='50' height='50' fill='white'/></mask></defs>"
+        "<rect x='100' y='100' width='100' height='100' fill='#FF0000' clip-path='url(#c)'/>"
+        "<rect x='300' y='300' width='100' height='100' fill='#0000FF' mask='url(#m)'/>"
+        "<rect x='900' y='900' width='50' height='50' fill='#00FF00'/>";
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels pixels = Render(Document(document, 1024));
+        ASSERT_TRUE(pixels.Valid()) << kind;
+        EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << kind;
+        EXPECT_TRUE(ColorNear(pixels.Color(120, 120), RGB(255, 0, 0), 8)) << kind;
+        EXPECT_EQ(pixels.Alpha(175, 175), 0) << kind;
+        EXPECT_TRUE(ColorNear(pixels.Color(320, 320), RGB(0, 0, 255), 8)) << kind;
+        EXPECT_EQ(pixels.Alpha(375, 375), 0) << kind;
+        EXPECT_TRUE(ColorNear(pixels.Color(920, 920), RGB(0, 255, 0), 8)) << kind;
+        m_image.SetGraphicsManager(nullptr);
+    }
+}
+
 // A sheet's documents take from one budget and their number is bounded; a render's size, which a
 // file gives, is bounded too.
 TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
@@ -800,8 +854,7 @@ TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
     EXPECT_EQ(many.GetSize(), CZUVISVGImageList::kMaxSheetImages);
 
     const double start = ThreadSeconds();
-    const std::string huge = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"20000\">"
-                             "<rect width='20000' height='20000' fill='red'/></svg>";
+    const std::string& huge = HostileReadDocument("20,000 px render");
     ASSERT_TRUE(Load(huge));
     EXPECT_EQ(m_image.ExportToBitmap(1.), nullptr);
     EXPECT_TRUE(HasMessage(m_image, L"CZUVISVGImage: render size refused"));
@@ -811,42 +864,31 @@ TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
     EXPECT_LT(ThreadSeconds() - start, 1.);
 }
 
-// The render surface itself costs a back-end per pixel: Direct2D under Wine takes seconds over the
-// largest render of one small square, so there it is refused at once; GDI and GDI+ draw it, and
-// every back-end draws the square at half that size.
+// The render surface itself costs a back-end per pixel, so each allows a render only as large as
+// its surface fits the draw budget (Direct2D under Wine takes seconds over a 4096 px render of one
+// small square): the largest allowed draws its square, a pixel more is refused at once.
 TEST_F(SvgRender, TheLargestRenderIsRefusedWhereItsSurfaceAloneOutweighsTheBudget)
 {
-    const auto square = [](int side)
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
     {
-        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(side) + "\" height=\"" +
-               std::to_string(side) + "\"><rect width='4' height='4' fill='#FF0000'/></svg>";
-    };
-    const struct
-    {
-        int kind;
-        bool bLargestDrawn;
-    } cases[] = {{CZUVIGraphicsManager::kGDI, true},
-                 {CZUVIGraphicsManager::kGdiPlus, true},
-                 {CZUVIGraphicsManager::kD2D, false}};
-    for (const auto& c : cases)
-    {
-        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(c.kind, FALSE));
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
         if (manager == nullptr || !manager->IsValid())
             continue;
         m_image.SetGraphicsManager(manager.get());
-        const Pixels half = Render(square(2048));
-        ASSERT_TRUE(half.Valid()) << c.kind;
-        EXPECT_TRUE(ColorNear(half.Color(1, 1), RGB(255, 0, 0))) << c.kind;
-        EXPECT_EQ(half.Alpha(8, 8), 0) << c.kind;
+        const int side = LargestAllowedSide(kind);
+        EXPECT_GE(side, 2048) << kind;
+        const Pixels largest = Render(OneSquareDocument(side));
+        ASSERT_TRUE(largest.Valid()) << kind;
+        EXPECT_EQ(largest.width, side) << kind;
+        EXPECT_TRUE(ColorNear(largest.Color(1, 1), RGB(255, 0, 0))) << kind;
+        EXPECT_EQ(largest.Alpha(8, 8), 0) << kind;
+        EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << kind;
 
         const double start = ThreadSeconds();
-        const Pixels largest = Render(square(int(std::sqrt(double(CZUVISVGImage::kMaxRenderPixels)))));
-        EXPECT_EQ(largest.Valid(), c.bLargestDrawn) << c.kind;
-        EXPECT_EQ(HasMessage(m_image, L"CZUVISVGImage: render size refused"), !c.bLargestDrawn) << c.kind;
-        if (c.bLargestDrawn)
-            EXPECT_TRUE(ColorNear(largest.Color(1, 1), RGB(255, 0, 0))) << c.kind;
-        else
-            EXPECT_LT(ThreadSeconds() - start, 0.1) << c.kind;
+        const Pixels beyond = Render(OneSquareDocument(side + 1));
+        EXPECT_FALSE(beyond.Valid()) << kind;
+        EXPECT_TRUE(HasMessage(m_image, L"CZUVISVGImage: render size refused")) << kind;
+        EXPECT_LT(ThreadSeconds() - start, 0.1) << kind;
         m_image.SetGraphicsManager(nullptr);
     }
 }
