@@ -66,11 +66,13 @@ BOOL CZUVISideGradient::IsGradient(const CZUVIBrush& brush)
            kind == 18;
 }
 
-BOOL CZUVISideGradient::IsAxisAligned(const CZUVIBrush& brush)
+BOOL CZUVISideGradient::RunsAlongOneAxis(const CZUVIBrush& brush)
 {
+    if (!brush.GetTexture().IsEmpty())
+        return FALSE;
     const int kind = brush.GetGradientType();
     const bool axisKind = kind == 1 || kind == 2 || kind == 5 || kind == 6 || kind == 17 || kind == 18;
-    return axisKind && brush.GetGradientStops().IsEmpty() && IsGradient(brush);
+    return !IsGradient(brush) || (axisKind && brush.GetGradientStops().IsEmpty());
 }
 
 CZUVIRect CZUVISideGradient::BoundsOf(const CZUVIPoint* points, int count)
@@ -88,6 +90,12 @@ CZUVIRect CZUVISideGradient::BoundsOf(const CZUVIPoint* points, int count)
 
 CZUVISideGradient::CZUVISideGradient(const CZUVIBrush& brush, const CZUVIRect& bounds) : m_bounds(bounds)
 {
+    // A plain colour is one stop, met everywhere.
+    if (!IsGradient(brush))
+    {
+        m_stops.Add({brush.GetColor(), 0.});
+        return;
+    }
     if (!brush.GetGradientStops().IsEmpty())
     {
         m_stops.Copy(brush.GetGradientStops());

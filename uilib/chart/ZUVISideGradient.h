@@ -17,8 +17,9 @@ public:
 
     // Whether the brush shades a side with more than one colour (textures and bevels do not here).
     static BOOL IsGradient(const CZUVIBrush& brush);
-    // Whether its two colours change along one screen axis only, in at most three stops.
-    static BOOL IsAxisAligned(const CZUVIBrush& brush);
+    // Whether its colour changes along one screen axis at most: a plain colour, or two colours
+    // laid out by a horizontal or vertical kind.
+    static BOOL RunsAlongOneAxis(const CZUVIBrush& brush);
     // The bounding rectangle of the corners.
     static CZUVIRect BoundsOf(const CZUVIPoint* points, int count);
 
@@ -28,7 +29,8 @@ public:
     // A convex polygon cut into pieces over which the colour is linear: exactly for the linear
     // kinds, in a fine grid for the radial ones. Depth is cut along with x and y.
     std::vector<Polygon> Cut(const Polygon& polygon) const;
-    // Whether the colour runs from top to bottom (otherwise along x, for axis-aligned brushes).
+    // Whether the colour changes from top to bottom only (otherwise along x, for brushes that
+    // change along one axis).
     BOOL RunsDown() const { return m_start.x == m_end.x; }
 
 private:

@@ -214,6 +214,103 @@ TEST(Engine3D, EmptyPolygonsAndPassesDrawNothing)
             ASSERT_EQ(0xFFFFFFu, dib.Pixel(x, y) & 0xFFFFFF) << x << "," << y;
 }
 
+// The colour of the stops at an offset, blended as the gradient layouts blend.
+COLORREF StopColour(std::initializer_list<std::pair<double, COLORREF>> stops, double offset)
+{
+    auto from = *stops.begin();
+    for (const auto& to : stops)
+    {
+        if (offset <= to.first)
+        {
+            const double share = to.first > from.first ? (offset - from.first) / (to.first - from.first) : 1.;
+            const auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+            return RGB(channel(GetRValue(from.second), GetRValue(to.second)),
+                       channel(GetGValue(from.second), GetGValue(to.second)),
+                       channel(GetBValue(from.second), GetBValue(to.second)));
+        }
+        from = to;
+    }
+    return from.second;
+}
+
+// A side filled by the software engine takes its gradient over its screen box in the kind's
+// direction, whether the GDI engine path writes it into the bitmap or the manager lays it out.
+TEST(Engine3D, GradientSidesRunInTheirKindsDirection)
+{
+    const COLORREF first = RGB(200, 40, 20), second = RGB(20, 120, 240);
+    const struct Case
+    {
+        int kind;
+        bool down;
+        // Offsets and colours from the top, or from the right.
+        std::initializer_list<std::pair<double, COLORREF>> stops;
+    } cases[] = {
+        {1, true, {{0., second}, {1., first}}},
+        {2, false, {{0., second}, {1., first}}},
+        {5, true, {{0., second}, {.5, first}, {1., second}}},
+        {17, false, {{0., first}, {.7, second}, {1., first}}},
+    };
+    const CZUVIRect box(20., 10., 180., 110.);
+    for (const int manager : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+        for (const Case& test : cases)
+        {
+            SCOPED_TRACE(testing::Message() << "manager " << manager << " kind " << test.kind);
+            CZUVIEngine3D engine;
+            std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(manager, FALSE));
+            TestDib dib(200, 120);
+            dib.Fill(0xFFFFFF);
+            pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 200, 120));
+            ASSERT_TRUE(pGM->BeginDraw());
+            engine.BeginDraw(pGM.get());
+            CZUVIBrush fill(CZUVIColor(first), CZUVIColor(second), test.kind);
+            CZUVIBrush noLine;
+            engine.DrawQuadrangle(CZUVIPoint(box.left, box.top), CZUVIPoint(box.right, box.top),
+                                  CZUVIPoint(box.right, box.bottom), CZUVIPoint(box.left, box.bottom), fill, noLine,
+                                  1.);
+            engine.EndDraw(CZUVIRect(), pGM.get());
+            pGM->EndDraw();
+            pGM->BindDCEx(nullptr, FALSE);
+            for (const double share : {.05, .25, .5, .65, .75, .95})
+            {
+                const CZUVIPoint pt = test.down ? CZUVIPoint(100., box.top + box.Height() * share)
+                                                : CZUVIPoint(box.right - box.Width() * share, 60.);
+                const COLORREF expected = StopColour(test.stops, share);
+                const COLORREF drawn = charttest::PixelAt(dib, pt);
+                EXPECT_TRUE(charttest::NearColour(expected, drawn, 10))
+                    << share << ": " << std::hex << expected << " drawn " << drawn;
+            }
+            EXPECT_EQ(0xFFFFFFu, dib.Pixel(10, 60) & 0xFFFFFF) << "outside the side";
+            EXPECT_EQ(0xFFFFFFu, dib.Pixel(100, 115) & 0xFFFFFF) << "outside the side";
+        }
+}
+
+// A side written straight into the bitmap stays within the manager's clip and the DC's origin.
+TEST(Engine3D, GradientSidesKeepToTheClipAndOrigin)
+{
+    CZUVIEngine3D engine;
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+    TestDib dib(100, 100);
+    dib.Fill(0xFFFFFF);
+    ::SetViewportOrgEx(dib.Dc(), 10, 5, nullptr);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 100, 100));
+    ASSERT_TRUE(pGM->BeginDraw());
+    pGM->SetClipRect(CZUVIRect(0., 0., 50., 100.));
+    engine.BeginDraw(pGM.get());
+    CZUVIBrush fill(CZUVIColor(RGB(200, 0, 0)), CZUVIColor(RGB(0, 0, 200)), 1);
+    CZUVIBrush noLine;
+    engine.DrawQuadrangle(CZUVIPoint(20., 20.), CZUVIPoint(80., 20.), CZUVIPoint(80., 80.), CZUVIPoint(20., 80.), fill,
+                          noLine, 1.);
+    engine.EndDraw(CZUVIRect(), pGM.get());
+    pGM->ReleaseClipArea();
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+    // Logical (30, 50) lands on pixel (40, 55); logical x 50 and on is clipped.
+    EXPECT_NE(0xFFFFFFu, dib.Pixel(40, 55) & 0xFFFFFF);
+    EXPECT_EQ(0xFFFFFFu, dib.Pixel(25, 55) & 0xFFFFFF) << "left of the side";
+    EXPECT_EQ(0xFFFFFFu, dib.Pixel(70, 55) & 0xFFFFFF) << "clipped";
+    EXPECT_EQ(0xFFFFFFu, dib.Pixel(40, 20) & 0xFFFFFF) << "above the side";
+}
+
 constexpr int kSceneSize = 120;
 
 // A red triangle, a blue quadrangle with a black outline partly behind it and a green line, drawn
