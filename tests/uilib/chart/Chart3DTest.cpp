@@ -7,6 +7,7 @@
 #include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/chart/ZUVIEngine3DOpenGL.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -282,6 +283,51 @@ TEST(Engine3D, GradientSidesRunInTheirKindsDirection)
             EXPECT_EQ(0xFFFFFFu, dib.Pixel(10, 60) & 0xFFFFFF) << "outside the side";
             EXPECT_EQ(0xFFFFFFu, dib.Pixel(100, 115) & 0xFFFFFF) << "outside the side";
         }
+}
+
+// The engine's own writing of a side matches the GDI manager's fill of the same polygon (the
+// manager puts the highlight of kinds 17 and 18 in the middle; the engine keeps it at 0.7 and 0.3).
+TEST(Engine3D, GradientSidesWrittenStraightMatchTheManagersFill)
+{
+    const CZUVIPoint slanted[] = {CZUVIPoint(30.5, 12.25), CZUVIPoint(150.75, 30.5), CZUVIPoint(170.25, 105.5),
+                                  CZUVIPoint(20.5, 90.75)};
+    CZUVIPointsArray polygon;
+    for (const CZUVIPoint& corner : slanted)
+        polygon.Add(corner);
+    for (const int kind : {0, 1, 2, 5, 6})
+    {
+        SCOPED_TRACE(kind);
+        CZUVIBrush fill(CZUVIColor(RGB(230, 60, 40)), CZUVIColor(RGB(30, 90, 220)), kind);
+        TestDib written(200, 120), managed(200, 120);
+        for (TestDib* pDib : {&written, &managed})
+        {
+            std::unique_ptr<CZUVIGraphicsManager> pGM(
+                CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+            pDib->Fill(0xFFFFFF);
+            pGM->BindDC(CDC::FromHandle(pDib->Dc()), CRect(0, 0, 200, 120));
+            ASSERT_TRUE(pGM->BeginDraw());
+            CZUVIEngine3D engine;
+            engine.BeginDraw(pGM.get());
+            if (pDib == &written)
+                engine.FillPolygon(polygon, fill);
+            else
+            {
+                CZUVIPolygonGeometry geometry(polygon, 1);
+                pGM->FillGeometry(geometry, fill);
+            }
+            engine.EndDraw(CZUVIRect(), pGM.get());
+            pGM->EndDraw();
+            pGM->BindDCEx(nullptr, FALSE);
+        }
+        int different = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 200; ++x)
+                different += charttest::NearColour(charttest::PixelAt(written, CZUVIPoint(x, y)),
+                                                   charttest::PixelAt(managed, CZUVIPoint(x, y)), 8)
+                                 ? 0
+                                 : 1;
+        EXPECT_EQ(0, different);
+    }
 }
 
 // A side written straight into the bitmap stays within the manager's clip and the DC's origin.
