@@ -6,6 +6,7 @@
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/chart/ZUVIEngine3DOpenGL.h"
+#include "uilib/chart/ZUVISideGradient.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
@@ -232,6 +233,52 @@ COLORREF StopColour(std::initializer_list<std::pair<double, COLORREF>> stops, do
         from = to;
     }
     return from.second;
+}
+
+double PolygonArea(const CZUVISideGradient::Polygon& polygon)
+{
+    double twice = 0.;
+    for (size_t i = 0; i < polygon.size(); ++i)
+    {
+        const CZUVIPoint& a = polygon[i];
+        const CZUVIPoint& b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2.;
+}
+
+// Where each kind puts its second colour over a side's box, and the side cut into pieces that
+// cover it, with depth carried along the cuts.
+TEST(Engine3D, SideGradientsLayOutTheKindsAndCutWhereColoursBend)
+{
+    const COLORREF first = RGB(250, 0, 0), second = RGB(0, 0, 250);
+    const CZUVIRect box(0., 0., 160., 80.);
+    const struct
+    {
+        int kind;
+        CZUVIPoint secondAt;
+        size_t pieces;
+    } cases[] = {{1, CZUVIPoint(80., 0.), 1},     {2, CZUVIPoint(160., 40.), 1}, {3, CZUVIPoint(0., 0.), 1},
+                 {4, CZUVIPoint(160., 0.), 1},    {5, CZUVIPoint(80., 80.), 2},  {8, CZUVIPoint(80., 40.), 64},
+                 {13, CZUVIPoint(120., 20.), 64}, {14, CZUVIPoint(40., 60.), 64}};
+    const CZUVISideGradient::Polygon side{CZUVIPoint(0., 0., 1.), CZUVIPoint(160., 0., 1.), CZUVIPoint(160., 80., 3.),
+                                          CZUVIPoint(0., 80., 3.)};
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.kind);
+        const CZUVISideGradient gradient(CZUVIBrush(CZUVIColor(first), CZUVIColor(second), test.kind), box);
+        EXPECT_EQ(second, COLORREF(gradient.ColourAt(test.secondAt)));
+        const std::vector<CZUVISideGradient::Polygon> pieces = gradient.Cut(side);
+        EXPECT_EQ(test.pieces, pieces.size());
+        double area = 0.;
+        for (const CZUVISideGradient::Polygon& piece : pieces)
+        {
+            area += PolygonArea(piece);
+            for (const CZUVIPoint& corner : piece)
+                ASSERT_DOUBLE_EQ(1. + corner.y / 40., corner.z);
+        }
+        EXPECT_NEAR(box.Width() * box.Height(), area, 1e-6);
+    }
 }
 
 // A side filled by the software engine takes its gradient over its screen box in the kind's
