@@ -224,9 +224,14 @@ void CZUVIEngine3D::FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBru
         {
             const RECT* pRects = reinterpret_cast<const RECT*>(pData->Buffer);
             const DWORD count = std::min<DWORD>(pData->rdh.nCount, (bytes - sizeof(RGNDATAHEADER)) / sizeof(RECT));
+            // One gradient over the whole polygon, not one per rectangle.
+            const RECT& box = pData->rdh.rcBound;
+            const CZUVIRect previousBounds = m_pGM->GetFillBounds();
+            m_pGM->SetFillBounds(CZUVIRect(box.left, box.top, box.right, box.bottom));
             for (DWORD i = 0; i < count; ++i)
                 m_pGM->FillRectangle(CZUVIRect(pRects[i].left, pRects[i].top, pRects[i].right, pRects[i].bottom),
                                      brush);
+            m_pGM->SetFillBounds(previousBounds);
         }
     }
     ::DeleteObject(hRegion);

@@ -332,6 +332,33 @@ TEST(Engine3D, GradientSidesRunInTheirKindsDirection)
         }
 }
 
+// A polygon filled rectangle by rectangle (the managers other than GDI) still takes one gradient
+// over its whole box, not one per rectangle of its region.
+TEST(Engine3D, PolygonsFilledByRegionTakeOneGradient)
+{
+    CZUVIEngine3D engine;
+    std::unique_ptr<CZUVIGraphicsManager> pGM(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    TestDib dib(100, 100);
+    dib.Fill(0xFFFFFF);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 100, 100));
+    ASSERT_TRUE(pGM->BeginDraw());
+    engine.BeginDraw(pGM.get());
+    CZUVIPointsArray triangle;
+    triangle.Add(CZUVIPoint(10., 10.));
+    triangle.Add(CZUVIPoint(90., 10.));
+    triangle.Add(CZUVIPoint(10., 90.));
+    const COLORREF bottom = RGB(240, 0, 0), top = RGB(0, 0, 240);
+    CZUVIBrush fill(CZUVIColor(bottom), CZUVIColor(top), 1);
+    engine.FillPolygon(triangle, fill);
+    engine.EndDraw(CZUVIRect(), pGM.get());
+    EXPECT_TRUE(pGM->GetFillBounds().IsRectEmpty()) << "the override ends with the fill";
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+    EXPECT_TRUE(charttest::NearColour(top, charttest::PixelAt(dib, CZUVIPoint(15., 12.)), 24));
+    EXPECT_TRUE(charttest::NearColour(bottom, charttest::PixelAt(dib, CZUVIPoint(12., 86.)), 24));
+}
+
 // The engine's own writing of a side matches the GDI manager's fill of the same polygon (the
 // manager puts the highlight of kinds 17 and 18 in the middle; the engine keeps it at 0.7 and 0.3).
 TEST(Engine3D, GradientSidesWrittenStraightMatchTheManagersFill)
