@@ -83,6 +83,37 @@ std::vector<POINT> DeviceCorners(const CZUVIPointsArray& points)
     return corners;
 }
 
+// The rectangles of a polygon's region and their bounds; none when the polygon covers nothing or
+// its region cannot be read.
+struct PolygonRegion
+{
+    std::vector<RECT> rects;
+    RECT box{};
+};
+
+PolygonRegion RegionOf(const std::vector<POINT>& corners)
+{
+    PolygonRegion region;
+    HRGN hRegion = corners.size() < 3 ? nullptr : ::CreatePolygonRgn(corners.data(), int(corners.size()), ALTERNATE);
+    if (hRegion == nullptr)
+        return region;
+    const DWORD bytes = ::GetRegionData(hRegion, 0, nullptr);
+    if (bytes >= sizeof(RGNDATAHEADER) && bytes <= kMaxRegionBytes)
+    {
+        std::vector<BYTE> buffer(bytes);
+        auto* pData = reinterpret_cast<RGNDATA*>(buffer.data());
+        if (::GetRegionData(hRegion, bytes, pData) == bytes)
+        {
+            const auto* pRects = reinterpret_cast<const RECT*>(pData->Buffer);
+            const DWORD count = std::min<DWORD>(pData->rdh.nCount, (bytes - sizeof(RGNDATAHEADER)) / sizeof(RECT));
+            region.rects.assign(pRects, pRects + count);
+            region.box = pData->rdh.rcBound;
+        }
+    }
+    ::DeleteObject(hRegion);
+    return region;
+}
+
 bool IsOpaque(const CZUVIBrush& brush)
 {
     return brush.GetOpacity() >= 1. && brush.GetColor().a >= 1. &&
@@ -209,32 +240,15 @@ void CZUVIEngine3D::FillPolygon(const CZUVIPointsArray& points, CZUVIBrush& brus
 
 void CZUVIEngine3D::FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBrush& brush)
 {
-    const std::vector<POINT> corners = DeviceCorners(points);
-    if (corners.empty())
+    const PolygonRegion region = RegionOf(DeviceCorners(points));
+    if (region.rects.empty())
         return;
-    HRGN hRegion = ::CreatePolygonRgn(corners.data(), int(corners.size()), ALTERNATE);
-    if (hRegion == nullptr)
-        return;
-    const DWORD bytes = ::GetRegionData(hRegion, 0, nullptr);
-    if (bytes >= sizeof(RGNDATAHEADER) && bytes <= kMaxRegionBytes)
-    {
-        std::vector<BYTE> buffer(bytes);
-        auto* pData = reinterpret_cast<RGNDATA*>(buffer.data());
-        if (::GetRegionData(hRegion, bytes, pData) == bytes)
-        {
-            const RECT* pRects = reinterpret_cast<const RECT*>(pData->Buffer);
-            const DWORD count = std::min<DWORD>(pData->rdh.nCount, (bytes - sizeof(RGNDATAHEADER)) / sizeof(RECT));
-            // One gradient over the whole polygon, not one per rectangle.
-            const RECT& box = pData->rdh.rcBound;
-            const CZUVIRect previousBounds = m_pGM->GetFillBounds();
-            m_pGM->SetFillBounds(CZUVIRect(box.left, box.top, box.right, box.bottom));
-            for (DWORD i = 0; i < count; ++i)
-                m_pGM->FillRectangle(CZUVIRect(pRects[i].left, pRects[i].top, pRects[i].right, pRects[i].bottom),
-                                     brush);
-            m_pGM->SetFillBounds(previousBounds);
-        }
-    }
-    ::DeleteObject(hRegion);
+    // One gradient over the whole polygon, not one per rectangle.
+    const CZUVIRect previousBounds = m_pGM->GetFillBounds();
+    m_pGM->SetFillBounds(CZUVIRect(region.box.left, region.box.top, region.box.right, region.box.bottom));
+    for (const RECT& rect : region.rects)
+        m_pGM->FillRectangle(CZUVIRect(rect.left, rect.top, rect.right, rect.bottom), brush);
+    m_pGM->SetFillBounds(previousBounds);
 }
 
 BOOL CZUVIEngine3D::FillOnDevice(const CZUVIPointsArray& points, const CZUVIBrush& brush)
@@ -247,7 +261,7 @@ BOOL CZUVIEngine3D::FillOnDevice(const CZUVIPointsArray& points, const CZUVIBrus
     if (hDC == nullptr || !CZUVISideGradient::RunsAlongOneAxis(brush) || !IsOpaque(brush) ||
         CZUVIToolBarImages::IsDrawOnGlass())
         return FALSE;
-    const std::vector<POINT> corners = DeviceCorners(points);
-    // A side with an undefined corner fills nothing.
-    return corners.empty() || CZUVISideDibFill::Fill(hDC, corners, brush);
+    // A side with an undefined corner, or that covers no pixel, fills nothing.
+    const PolygonRegion region = RegionOf(DeviceCorners(points));
+    return region.rects.empty() || CZUVISideDibFill::Fill(hDC, region.rects, region.box, brush);
 }

@@ -5,9 +5,6 @@
 
 namespace
 {
-// A region of more rectangles than this is not a chart side.
-constexpr DWORD kMostRegionBytes = 16u << 20;
-
 BOOL HasPlainPixelOrder(const DIBSECTION& dib)
 {
     if (dib.dsBmih.biCompression == BI_RGB)
@@ -21,21 +18,6 @@ DWORD PixelOf(const CZUVIColor& color)
 {
     const auto channel = [](double value) { return DWORD(std::clamp(int(value * 255. + .5), 0, 255)); };
     return channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
-}
-
-// The region's rectangles; none when it has too many or cannot be read.
-std::vector<RECT> RectanglesOf(HRGN hRegion)
-{
-    const DWORD bytes = ::GetRegionData(hRegion, 0, nullptr);
-    if (bytes < sizeof(RGNDATAHEADER) || bytes > kMostRegionBytes)
-        return {};
-    std::vector<BYTE> buffer(bytes);
-    auto* pData = reinterpret_cast<RGNDATA*>(buffer.data());
-    if (::GetRegionData(hRegion, bytes, pData) != bytes)
-        return {};
-    const auto* pRects = reinterpret_cast<const RECT*>(pData->Buffer);
-    const DWORD count = std::min<DWORD>(pData->rdh.nCount, (bytes - sizeof(RGNDATAHEADER)) / sizeof(RECT));
-    return std::vector<RECT>(pRects, pRects + count);
 }
 }  // namespace
 
@@ -92,21 +74,10 @@ void CZUVISideDibFill::FillRect(const Target& target, const RECT& rect, const RE
     }
 }
 
-BOOL CZUVISideDibFill::Fill(HDC hDC, const std::vector<POINT>& corners, const CZUVIBrush& brush)
+BOOL CZUVISideDibFill::Fill(HDC hDC, const std::vector<RECT>& rects, const RECT& box, const CZUVIBrush& brush)
 {
     Target target;
-    if (corners.size() < 3 || !FindTarget(hDC, target))
-        return FALSE;
-    const HRGN hRegion = ::CreatePolygonRgn(corners.data(), int(corners.size()), ALTERNATE);
-    if (hRegion == nullptr)
-        return FALSE;
-    RECT box{};
-    const BOOL filled = ::GetRgnBox(hRegion, &box) > NULLREGION;
-    const std::vector<RECT> rects = filled ? RectanglesOf(hRegion) : std::vector<RECT>();
-    ::DeleteObject(hRegion);
-    if (!filled)
-        return TRUE;
-    if (rects.empty())
+    if (!FindTarget(hDC, target))
         return FALSE;
     const CZUVISideGradient gradient(brush, CZUVIRect(box.left, box.top, box.right, box.bottom));
     const BOOL down = gradient.RunsDown();

@@ -1,7 +1,7 @@
 #pragma once
 // Fills a side of a 3-D chart with an opaque gradient along one screen axis straight into the
-// 32-bit DIB section that a GDI device context draws on: the side's polygon region, row by row,
-// from a table of the gradient's colours. A frame of a thousand bars has thousands of such sides,
+// 32-bit DIB section that a GDI device context draws on: the rectangles of the side's region, row
+// by row, from a table of the gradient's colours. A frame of a thousand bars has thousands of such sides,
 // and GDI's own gradients cost dozens of solid fills (or a slow path under Wine) for each.
 
 #include "uilib/chart/ZUVISideGradient.h"
@@ -13,10 +13,11 @@
 class CZUVISideDibFill
 {
 public:
-    // FALSE, having drawn nothing, where the DC is not a plain 32-bit DIB section in device pixels
-    // with a rectangular clip; the caller then fills through its graphics manager. The gradient
-    // is laid over the region's box, as the GDI manager lays it over a filled polygon.
-    static BOOL Fill(HDC hDC, const std::vector<POINT>& corners, const CZUVIBrush& brush);
+    // The rectangles of the side's region, in logical units, with the gradient laid over their
+    // box as the GDI manager lays it over a filled polygon. FALSE, having drawn nothing, where the
+    // DC is not a plain 32-bit DIB section in device pixels with a rectangular clip; the caller
+    // then fills through its graphics manager.
+    static BOOL Fill(HDC hDC, const std::vector<RECT>& rects, const RECT& box, const CZUVIBrush& brush);
 
 private:
     // The pixels of the DC's DIB section and where its logical coordinates land on them.

@@ -394,13 +394,18 @@ TEST(Engine3D, GradientSidesWrittenStraightMatchTheManagersFill)
             pGM->BindDCEx(nullptr, FALSE);
         }
         int different = 0;
+        int otherAlpha = 0;
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 200; ++x)
+            {
                 different += charttest::NearColour(charttest::PixelAt(written, CZUVIPoint(x, y)),
                                                    charttest::PixelAt(managed, CZUVIPoint(x, y)), 8)
                                  ? 0
                                  : 1;
+                otherAlpha += written.Pixel(x, y) >> 24 != managed.Pixel(x, y) >> 24 ? 1 : 0;
+            }
         EXPECT_EQ(0, different);
+        EXPECT_EQ(0, otherAlpha);
     }
 }
 
