@@ -368,7 +368,7 @@ TEST(Engine3D, GradientSidesWrittenStraightMatchTheManagersFill)
     CZUVIPointsArray polygon;
     for (const CZUVIPoint& corner : slanted)
         polygon.Add(corner);
-    for (const int kind : {0, 1, 2, 5, 6})
+    for (const int kind : {0, 1, 2, 5, 6, 16})
     {
         SCOPED_TRACE(kind);
         CZUVIBrush fill(CZUVIColor(RGB(230, 60, 40)), CZUVIColor(RGB(30, 90, 220)), kind);
