@@ -2,7 +2,10 @@
 
 #include "uilib/chart/ZUVIEngine3DOpenGL.h"
 
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/ZUVISideDibFill.h"
+#include "uilib/chart/ZUVISideGradient.h"
+#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <cmath>
@@ -56,6 +59,65 @@ std::vector<CZUVIPoint> ClipToRegionSquare(std::vector<CZUVIPoint> polygon)
         polygon.swap(cut);
     }
     return polygon;
+}
+
+// The polygon's corners in whole pixels (to the nearest, halves upwards), cut to the square; empty
+// when a corner is undefined or too little is left to fill.
+std::vector<POINT> DeviceCorners(const CZUVIPointsArray& points)
+{
+    // Projected corners may lie far off screen or be undefined: an undefined one fills nothing,
+    // far ones are cut to what a region can hold before they become integers.
+    std::vector<CZUVIPoint> polygon(size_t(points.GetSize()));
+    for (size_t i = 0; i < polygon.size(); ++i)
+    {
+        polygon[i] = points[INT_PTR(i)];
+        if (!std::isfinite(polygon[i].x) || !std::isfinite(polygon[i].y))
+            return {};
+    }
+    polygon = ClipToRegionSquare(std::move(polygon));
+    if (polygon.size() < 3)
+        return {};
+    std::vector<POINT> corners(polygon.size());
+    for (size_t i = 0; i < corners.size(); ++i)
+        corners[i] = POINT{LONG(std::floor(polygon[i].x + .5)), LONG(std::floor(polygon[i].y + .5))};
+    return corners;
+}
+
+// The rectangles of a polygon's region and their bounds; none when the polygon covers nothing or
+// its region cannot be read.
+struct PolygonRegion
+{
+    std::vector<RECT> rects;
+    RECT box{};
+};
+
+PolygonRegion RegionOf(const std::vector<POINT>& corners)
+{
+    PolygonRegion region;
+    HRGN hRegion = corners.size() < 3 ? nullptr : ::CreatePolygonRgn(corners.data(), int(corners.size()), ALTERNATE);
+    if (hRegion == nullptr)
+        return region;
+    const DWORD bytes = ::GetRegionData(hRegion, 0, nullptr);
+    if (bytes >= sizeof(RGNDATAHEADER) && bytes <= kMaxRegionBytes)
+    {
+        std::vector<BYTE> buffer(bytes);
+        auto* pData = reinterpret_cast<RGNDATA*>(buffer.data());
+        if (::GetRegionData(hRegion, bytes, pData) == bytes)
+        {
+            const auto* pRects = reinterpret_cast<const RECT*>(pData->Buffer);
+            const DWORD count = std::min<DWORD>(pData->rdh.nCount, (bytes - sizeof(RGNDATAHEADER)) / sizeof(RECT));
+            region.rects.assign(pRects, pRects + count);
+            region.box = pData->rdh.rcBound;
+        }
+    }
+    ::DeleteObject(hRegion);
+    return region;
+}
+
+bool IsOpaque(const CZUVIBrush& brush)
+{
+    return brush.GetOpacity() >= 1. && brush.GetColor().a >= 1. &&
+           (!CZUVISideGradient::IsGradient(brush) || brush.GetGradientColor().a >= 1.);
 }
 }  // namespace
 
@@ -151,15 +213,18 @@ void CZUVIEngine3D::DrawQuadrangle(const CZUVIPoint& p1, const CZUVIPoint& p2, c
     CZUVIPointsArray corners;
     corners.SetSize(5);
     corners[0] = p1, corners[1] = p2, corners[2] = p3, corners[3] = p4, corners[4] = p1;
-    if (!fill.IsEmpty() && m_pGM->GetType() == kEngineGdiKind)
+    if (fill.IsEmpty())
     {
-        CZUVIPolygonGeometry polygon(corners, 1);
-        m_pGM->FillGeometry(polygon, fill);
     }
-    else if (!fill.IsEmpty())
+    else if (m_pGM->GetType() != kEngineGdiKind)
     {
         CZUVIBrush noLine;
         m_pGM->DrawQuadrangle(p1, p2, p3, p4, fill, noLine, width);
+    }
+    else if (!FillOnDevice(corners, fill))
+    {
+        CZUVIPolygonGeometry polygon(corners, 1);
+        m_pGM->FillGeometry(polygon, fill);
     }
     if (!line.IsEmpty())
         m_pGM->DrawLines(corners, line, width);
@@ -171,6 +236,8 @@ void CZUVIEngine3D::FillPolygon(const CZUVIPointsArray& points, CZUVIBrush& brus
         return;
     if (m_pGM->GetType() == kEngineGdiKind)
     {
+        if (FillOnDevice(points, brush))
+            return;
         CZUVIPolygonGeometry polygon(points, 1);
         m_pGM->FillGeometry(polygon, brush);
         return;
@@ -180,37 +247,28 @@ void CZUVIEngine3D::FillPolygon(const CZUVIPointsArray& points, CZUVIBrush& brus
 
 void CZUVIEngine3D::FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBrush& brush)
 {
-    // Projected corners may lie far off screen or be undefined: an undefined one fills nothing,
-    // far ones are cut to what a region can hold before they become integers.
-    std::vector<CZUVIPoint> polygon(size_t(points.GetSize()));
-    for (size_t i = 0; i < polygon.size(); ++i)
-    {
-        polygon[i] = points[INT_PTR(i)];
-        if (!std::isfinite(polygon[i].x) || !std::isfinite(polygon[i].y))
-            return;
-    }
-    polygon = ClipToRegionSquare(std::move(polygon));
-    if (polygon.size() < 3)
+    const PolygonRegion region = RegionOf(DeviceCorners(points));
+    if (region.rects.empty())
         return;
-    std::vector<POINT> corners(polygon.size());
-    for (size_t i = 0; i < corners.size(); ++i)
-        corners[i] = POINT{LONG(std::floor(polygon[i].x + .5)), LONG(std::floor(polygon[i].y + .5))};
-    HRGN hRegion = ::CreatePolygonRgn(corners.data(), int(corners.size()), ALTERNATE);
-    if (hRegion == nullptr)
-        return;
-    const DWORD bytes = ::GetRegionData(hRegion, 0, nullptr);
-    if (bytes >= sizeof(RGNDATAHEADER) && bytes <= kMaxRegionBytes)
-    {
-        std::vector<BYTE> buffer(bytes);
-        auto* pData = reinterpret_cast<RGNDATA*>(buffer.data());
-        if (::GetRegionData(hRegion, bytes, pData) == bytes)
-        {
-            const RECT* pRects = reinterpret_cast<const RECT*>(pData->Buffer);
-            const DWORD count = std::min<DWORD>(pData->rdh.nCount, (bytes - sizeof(RGNDATAHEADER)) / sizeof(RECT));
-            for (DWORD i = 0; i < count; ++i)
-                m_pGM->FillRectangle(CZUVIRect(pRects[i].left, pRects[i].top, pRects[i].right, pRects[i].bottom),
-                                     brush);
-        }
-    }
-    ::DeleteObject(hRegion);
+    // One gradient over the whole polygon, not one per rectangle.
+    const CZUVIRect previousBounds = m_pGM->GetFillBounds();
+    m_pGM->SetFillBounds(CZUVIRect(region.box.left, region.box.top, region.box.right, region.box.bottom));
+    for (const RECT& rect : region.rects)
+        m_pGM->FillRectangle(CZUVIRect(rect.left, rect.top, rect.right, rect.bottom), brush);
+    m_pGM->SetFillBounds(previousBounds);
+}
+
+BOOL CZUVIEngine3D::FillOnDevice(const CZUVIPointsArray& points, const CZUVIBrush& brush)
+{
+    // Opaque colours that change along one axis at most: the manager blends the others and lays
+    // out the rest.
+    const auto* pGDI = DYNAMIC_DOWNCAST(CZUVIGraphicsManagerGDI, m_pGM);
+    const HDC hDC =
+        pGDI != nullptr && !pGDI->IsShadowMode() && !pGDI->IsTranslucentFill() ? pGDI->GetUntransformedDC() : nullptr;
+    if (hDC == nullptr || !CZUVISideGradient::RunsAlongOneAxis(brush) || !IsOpaque(brush) ||
+        CZUVIToolBarImages::IsDrawOnGlass())
+        return FALSE;
+    // A side with an undefined corner, or that covers no pixel, fills nothing.
+    const PolygonRegion region = RegionOf(DeviceCorners(points));
+    return region.rects.empty() || CZUVISideDibFill::Fill(hDC, region.rects, region.box, brush);
 }

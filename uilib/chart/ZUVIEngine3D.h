@@ -76,6 +76,10 @@ public:
 protected:
     // The polygon as the rectangles of a GDI region: the fill that works on every back-end.
     void FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBrush& brush);
+    // An opaque colour or gradient along one axis straight into the pixels under the GDI manager,
+    // where the manager's own fill selects a clip region and, for a gradient, fills dozens of
+    // solid bands a side. FALSE where the manager must fill.
+    BOOL FillOnDevice(const CZUVIPointsArray& points, const CZUVIBrush& brush);
 
     BOOL m_bInitialized = FALSE;
     CZUVIRect m_rectViewport;

@@ -1,5 +1,6 @@
 #include "uilib/chart/ZUVIEngine3DOpenGL.h"
 
+#include "uilib/chart/ZUVISideGradient.h"
 #include "uilib/core/ZUVIProcBinding.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIBrush.h"
@@ -560,15 +561,40 @@ void CZUVIEngine3DOpenGL::FillVertices(const CZUVIPoint* points, int count, CZUV
     gl.glPolygonMode(kGlFrontAndBack, kGlFill);
     gl.glEnable(kGlPolygonOffsetFill);
     gl.glPolygonOffset(1.f, 1.f);
-    gl.glBegin(kGlPolygon);
-    SetColor(brush);
-    gl.glNormal3dv(m_normal);
-    for (int i = 0; i < count; ++i)
-        gl.glVertex3d(points[i].x, points[i].y, points[i].z);
-    gl.glEnd();
+    if (CZUVISideGradient::IsGradient(brush))
+        FillShadedPieces(points, count, brush, alpha);
+    else
+    {
+        gl.glBegin(kGlPolygon);
+        SetColor(brush);
+        gl.glNormal3dv(m_normal);
+        for (int i = 0; i < count; ++i)
+            gl.glVertex3d(points[i].x, points[i].y, points[i].z);
+        gl.glEnd();
+    }
     gl.glDisable(kGlPolygonOffsetFill);
     if (depthOff)
         gl.glEnable(kGlDepthTest);
+}
+
+void CZUVIEngine3DOpenGL::FillShadedPieces(const CZUVIPoint* points, int count, const CZUVIBrush& brush, double alpha)
+{
+    // Smooth shading blends the corners' colours linearly, so each piece is one where the
+    // gradient does too; laid over the side's screen bounds, as the software engine lays it.
+    const CZUVISideGradient gradient(brush, CZUVISideGradient::BoundsOf(points, count));
+    OpenGLEntryPoints& gl = GL();
+    for (const CZUVISideGradient::Polygon& piece : gradient.Cut(CZUVISideGradient::Polygon(points, points + count)))
+    {
+        gl.glBegin(kGlPolygon);
+        gl.glNormal3dv(m_normal);
+        for (const CZUVIPoint& corner : piece)
+        {
+            const CZUVIColor color = gradient.ColourAt(corner);
+            gl.glColor4d(color.r, color.g, color.b, alpha);
+            gl.glVertex3d(corner.x, corner.y, corner.z);
+        }
+        gl.glEnd();
+    }
 }
 
 void CZUVIEngine3DOpenGL::DrawQuadrangle(const CZUVIPoint& p1, const CZUVIPoint& p2, const CZUVIPoint& p3,

@@ -56,6 +56,8 @@ private:
     void SetColor(const CZUVIBrush& brush) const;
     void DrawVertices(unsigned mode, const CZUVIPointsArray& points, CZUVIBrush& brush, double width);
     void FillVertices(const CZUVIPoint* points, int count, CZUVIBrush& brush);
+    // A gradient side as pieces whose corners carry the gradient's colours.
+    void FillShadedPieces(const CZUVIPoint* points, int count, const CZUVIBrush& brush, double alpha);
     void CopyPicture(const CZUVIRect& destination, CZUVIGraphicsManager* pGM);
 
     HWND m_hDummyWnd = nullptr;

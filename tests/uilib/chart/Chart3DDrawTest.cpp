@@ -9,6 +9,7 @@
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartShape3D.h"
 #include "uilib/chart/ZUVIEngine3D.h"
+#include "uilib/chart/ZUVISideGradient.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
@@ -517,42 +518,60 @@ TEST(Chart3DDraw, WallsAsPlanesFillTheFloorOnlyWhenSeenFromAbove)
     }
 }
 
-TEST(Chart3DDraw, OpenGLDrawsTheSoftwarePicture)
+// The pixels of the two pictures that differ by more than the tolerance in any channel.
+int DifferentPixels(const TestDib& first, const TestDib& second, int tolerance)
 {
-    C3DChart chart(22, {{4., 7., 5.}, {6., 3., 8.}});
-    // Flat fills: the engines shade the bars' theme gradient each their own way.
-    chart.SetPlainColors(TRUE);
-    TestDib software(kView3DWidth, kView3DHeight);
-    Render3D(chart, software);
-    chart.GetDiagram3D()->SetEngineType(CZUVIEngine3D::EngineOpenGL);
-    if (chart.GetDiagram3D()->GetEngine()->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
-    {
-        // Where OpenGL cannot start the request still draws, with the software engine.
-        TestDib fallback(kView3DWidth, kView3DHeight);
-        Render3D(chart, fallback);
-        EXPECT_EQ(CZUVIEngine3D::EngineSoftware, chart.GetDiagram3D()->GetEngine()->GetEngineType());
-        for (int y = 0; y < kView3DHeight; y += 7)
-            for (int x = 0; x < kView3DWidth; x += 7)
-                ASSERT_EQ(software.Pixel(x, y), fallback.Pixel(x, y)) << x << "," << y;
-        GTEST_SKIP() << "OpenGL does not start here";
-    }
-    chart.SetDirty(TRUE, FALSE);
-    TestDib openGL(kView3DWidth, kView3DHeight);
-    Render3D(chart, openGL);
     int different = 0;
-    for (int y = 0; y < kView3DHeight; ++y)
-        for (int x = 0; x < kView3DWidth; ++x)
-            different += charttest::NearColour(charttest::PixelAt(software, CZUVIPoint(x, y)),
-                                               charttest::PixelAt(openGL, CZUVIPoint(x, y)), 48)
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = 0; x < first.Width(); ++x)
+            different += charttest::NearColour(charttest::PixelAt(first, CZUVIPoint(x, y)),
+                                               charttest::PixelAt(second, CZUVIPoint(x, y)), tolerance)
                              ? 0
                              : 1;
-    // Fills agree; edges are smoothed by each rasteriser its own way.
-    EXPECT_LT(different, kView3DWidth * kView3DHeight / 20);
-    const CZUVIChartShape3D* pBar = chart.GetSeries(0)->GetDataPointShape3D(1);
-    ASSERT_NE(nullptr, pBar);
-    EXPECT_TRUE(charttest::NearColour(charttest::PixelAt(openGL, SideCentre(*pBar, CZUVIChartSide3D::SideFront)),
-                                      charttest::PixelAt(software, SideCentre(*pBar, CZUVIChartSide3D::SideFront)),
-                                      16));
+    return different;
+}
+
+// The theme's gradients (a vertical one on the bars, radial ones on the walls) and plain colours.
+TEST(Chart3DDraw, OpenGLDrawsTheSoftwarePicture)
+{
+    for (const BOOL plain : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(plain ? "plain colours" : "theme colours");
+        C3DChart chart(22, {{4., 7., 5.}, {6., 3., 8.}});
+        chart.SetPlainColors(plain);
+        TestDib software(kView3DWidth, kView3DHeight);
+        Render3D(chart, software);
+        chart.GetDiagram3D()->SetEngineType(CZUVIEngine3D::EngineOpenGL);
+        if (chart.GetDiagram3D()->GetEngine()->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
+        {
+            // Where OpenGL cannot start the request still draws, with the software engine.
+            TestDib fallback(kView3DWidth, kView3DHeight);
+            Render3D(chart, fallback);
+            EXPECT_EQ(CZUVIEngine3D::EngineSoftware, chart.GetDiagram3D()->GetEngine()->GetEngineType());
+            for (int y = 0; y < kView3DHeight; y += 7)
+                for (int x = 0; x < kView3DWidth; x += 7)
+                    ASSERT_EQ(software.Pixel(x, y), fallback.Pixel(x, y)) << x << "," << y;
+            GTEST_SKIP() << "OpenGL does not start here";
+        }
+        chart.SetDirty(TRUE, FALSE);
+        TestDib openGL(kView3DWidth, kView3DHeight);
+        Render3D(chart, openGL);
+        // Fills agree; edges are smoothed by each rasteriser its own way.
+        EXPECT_LT(DifferentPixels(software, openGL, 48), kView3DWidth * kView3DHeight / 20);
+        const CZUVIChartShape3D* pBar = chart.GetSeries(0)->GetDataPointShape3D(1);
+        ASSERT_NE(nullptr, pBar);
+        CZUVIPointsArray front;
+        pBar->GetSidePoints(front, CZUVIChartSide3D::SideFront, CZUVIChartShape3D::PointsScreen);
+        const CZUVIRect bounds = CZUVISideGradient::BoundsOf(front.GetData(), int(front.GetSize()));
+        const CZUVIPoint centre = SideCentre(*pBar, CZUVIChartSide3D::SideFront);
+        // Down the front face, near its top, middle and bottom.
+        for (const double share : {.1, .5, .9})
+        {
+            const CZUVIPoint pt(centre.x, bounds.top + bounds.Height() * share);
+            EXPECT_TRUE(charttest::NearColour(charttest::PixelAt(openGL, pt), charttest::PixelAt(software, pt), 16))
+                << share;
+        }
+    }
 }
 
 // The chart in a window, turned by dragging it with the left button.

@@ -6,7 +6,9 @@
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/chart/ZUVIEngine3DOpenGL.h"
+#include "uilib/chart/ZUVISideGradient.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -212,6 +214,226 @@ TEST(Engine3D, EmptyPolygonsAndPassesDrawNothing)
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
             ASSERT_EQ(0xFFFFFFu, dib.Pixel(x, y) & 0xFFFFFF) << x << "," << y;
+}
+
+// The colour of the stops at an offset, blended as the gradient layouts blend.
+COLORREF StopColour(std::initializer_list<std::pair<double, COLORREF>> stops, double offset)
+{
+    auto from = *stops.begin();
+    for (const auto& to : stops)
+    {
+        if (offset <= to.first)
+        {
+            const double share = to.first > from.first ? (offset - from.first) / (to.first - from.first) : 1.;
+            const auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+            return RGB(channel(GetRValue(from.second), GetRValue(to.second)),
+                       channel(GetGValue(from.second), GetGValue(to.second)),
+                       channel(GetBValue(from.second), GetBValue(to.second)));
+        }
+        from = to;
+    }
+    return from.second;
+}
+
+double PolygonArea(const CZUVISideGradient::Polygon& polygon)
+{
+    double twice = 0.;
+    for (size_t i = 0; i < polygon.size(); ++i)
+    {
+        const CZUVIPoint& a = polygon[i];
+        const CZUVIPoint& b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2.;
+}
+
+// Where each kind puts its second colour over a side's box, and the side cut into pieces that
+// cover it, with depth carried along the cuts.
+TEST(Engine3D, SideGradientsLayOutTheKindsAndCutWhereColoursBend)
+{
+    const COLORREF first = RGB(250, 0, 0), second = RGB(0, 0, 250);
+    const CZUVIRect box(0., 0., 160., 80.);
+    const struct
+    {
+        int kind;
+        CZUVIPoint secondAt;
+        size_t pieces;
+    } cases[] = {{1, CZUVIPoint(80., 0.), 1},     {2, CZUVIPoint(160., 40.), 1}, {3, CZUVIPoint(0., 0.), 1},
+                 {4, CZUVIPoint(160., 0.), 1},    {5, CZUVIPoint(80., 80.), 2},  {8, CZUVIPoint(80., 40.), 64},
+                 {13, CZUVIPoint(120., 20.), 64}, {14, CZUVIPoint(40., 60.), 64}};
+    const CZUVISideGradient::Polygon side{CZUVIPoint(0., 0., 1.), CZUVIPoint(160., 0., 1.), CZUVIPoint(160., 80., 3.),
+                                          CZUVIPoint(0., 80., 3.)};
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.kind);
+        const CZUVISideGradient gradient(CZUVIBrush(CZUVIColor(first), CZUVIColor(second), test.kind), box);
+        EXPECT_EQ(second, COLORREF(gradient.ColourAt(test.secondAt)));
+        const std::vector<CZUVISideGradient::Polygon> pieces = gradient.Cut(side);
+        EXPECT_EQ(test.pieces, pieces.size());
+        double area = 0.;
+        for (const CZUVISideGradient::Polygon& piece : pieces)
+        {
+            area += PolygonArea(piece);
+            for (const CZUVIPoint& corner : piece)
+                ASSERT_DOUBLE_EQ(1. + corner.y / 40., corner.z);
+        }
+        EXPECT_NEAR(box.Width() * box.Height(), area, 1e-6);
+    }
+}
+
+// A side filled by the software engine takes its gradient over its screen box in the kind's
+// direction, whether the GDI engine path writes it into the bitmap or the manager lays it out.
+TEST(Engine3D, GradientSidesRunInTheirKindsDirection)
+{
+    const COLORREF first = RGB(200, 40, 20), second = RGB(20, 120, 240);
+    const struct Case
+    {
+        int kind;
+        bool down;
+        // Offsets and colours from the top, or from the right.
+        std::initializer_list<std::pair<double, COLORREF>> stops;
+    } cases[] = {
+        {1, true, {{0., second}, {1., first}}},
+        {2, false, {{0., second}, {1., first}}},
+        {5, true, {{0., second}, {.5, first}, {1., second}}},
+        {17, false, {{0., first}, {.7, second}, {1., first}}},
+    };
+    const CZUVIRect box(20., 10., 180., 110.);
+    for (const int manager : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+        for (const Case& test : cases)
+        {
+            SCOPED_TRACE(testing::Message() << "manager " << manager << " kind " << test.kind);
+            CZUVIEngine3D engine;
+            std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(manager, FALSE));
+            TestDib dib(200, 120);
+            dib.Fill(0xFFFFFF);
+            pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 200, 120));
+            ASSERT_TRUE(pGM->BeginDraw());
+            engine.BeginDraw(pGM.get());
+            CZUVIBrush fill(CZUVIColor(first), CZUVIColor(second), test.kind);
+            CZUVIBrush noLine;
+            engine.DrawQuadrangle(CZUVIPoint(box.left, box.top), CZUVIPoint(box.right, box.top),
+                                  CZUVIPoint(box.right, box.bottom), CZUVIPoint(box.left, box.bottom), fill, noLine,
+                                  1.);
+            engine.EndDraw(CZUVIRect(), pGM.get());
+            pGM->EndDraw();
+            pGM->BindDCEx(nullptr, FALSE);
+            for (const double share : {.05, .25, .5, .65, .75, .95})
+            {
+                const CZUVIPoint pt = test.down ? CZUVIPoint(100., box.top + box.Height() * share)
+                                                : CZUVIPoint(box.right - box.Width() * share, 60.);
+                const COLORREF expected = StopColour(test.stops, share);
+                const COLORREF drawn = charttest::PixelAt(dib, pt);
+                EXPECT_TRUE(charttest::NearColour(expected, drawn, 10))
+                    << share << ": " << std::hex << expected << " drawn " << drawn;
+            }
+            EXPECT_EQ(0xFFFFFFu, dib.Pixel(10, 60) & 0xFFFFFF) << "outside the side";
+            EXPECT_EQ(0xFFFFFFu, dib.Pixel(100, 115) & 0xFFFFFF) << "outside the side";
+        }
+}
+
+// A polygon filled rectangle by rectangle (the managers other than GDI) still takes one gradient
+// over its whole box, not one per rectangle of its region.
+TEST(Engine3D, PolygonsFilledByRegionTakeOneGradient)
+{
+    CZUVIEngine3D engine;
+    std::unique_ptr<CZUVIGraphicsManager> pGM(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    TestDib dib(100, 100);
+    dib.Fill(0xFFFFFF);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 100, 100));
+    ASSERT_TRUE(pGM->BeginDraw());
+    engine.BeginDraw(pGM.get());
+    CZUVIPointsArray triangle;
+    triangle.Add(CZUVIPoint(10., 10.));
+    triangle.Add(CZUVIPoint(90., 10.));
+    triangle.Add(CZUVIPoint(10., 90.));
+    const COLORREF bottom = RGB(240, 0, 0), top = RGB(0, 0, 240);
+    CZUVIBrush fill(CZUVIColor(bottom), CZUVIColor(top), 1);
+    engine.FillPolygon(triangle, fill);
+    engine.EndDraw(CZUVIRect(), pGM.get());
+    EXPECT_TRUE(pGM->GetFillBounds().IsRectEmpty()) << "the override ends with the fill";
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+    EXPECT_TRUE(charttest::NearColour(top, charttest::PixelAt(dib, CZUVIPoint(15., 12.)), 24));
+    EXPECT_TRUE(charttest::NearColour(bottom, charttest::PixelAt(dib, CZUVIPoint(12., 86.)), 24));
+}
+
+// The engine's own writing of a side matches the GDI manager's fill of the same polygon (the
+// manager puts the highlight of kinds 17 and 18 in the middle; the engine keeps it at 0.7 and 0.3).
+TEST(Engine3D, GradientSidesWrittenStraightMatchTheManagersFill)
+{
+    const CZUVIPoint slanted[] = {CZUVIPoint(30.5, 12.25), CZUVIPoint(150.75, 30.5), CZUVIPoint(170.25, 105.5),
+                                  CZUVIPoint(20.5, 90.75)};
+    CZUVIPointsArray polygon;
+    for (const CZUVIPoint& corner : slanted)
+        polygon.Add(corner);
+    for (const int kind : {0, 1, 2, 5, 6, 16})
+    {
+        SCOPED_TRACE(kind);
+        CZUVIBrush fill(CZUVIColor(RGB(230, 60, 40)), CZUVIColor(RGB(30, 90, 220)), kind);
+        TestDib written(200, 120), managed(200, 120);
+        for (TestDib* pDib : {&written, &managed})
+        {
+            std::unique_ptr<CZUVIGraphicsManager> pGM(
+                CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+            pDib->Fill(0xFFFFFF);
+            pGM->BindDC(CDC::FromHandle(pDib->Dc()), CRect(0, 0, 200, 120));
+            ASSERT_TRUE(pGM->BeginDraw());
+            CZUVIEngine3D engine;
+            engine.BeginDraw(pGM.get());
+            if (pDib == &written)
+                engine.FillPolygon(polygon, fill);
+            else
+            {
+                CZUVIPolygonGeometry geometry(polygon, 1);
+                pGM->FillGeometry(geometry, fill);
+            }
+            engine.EndDraw(CZUVIRect(), pGM.get());
+            pGM->EndDraw();
+            pGM->BindDCEx(nullptr, FALSE);
+        }
+        int different = 0;
+        int otherAlpha = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 200; ++x)
+            {
+                different += charttest::NearColour(charttest::PixelAt(written, CZUVIPoint(x, y)),
+                                                   charttest::PixelAt(managed, CZUVIPoint(x, y)), 8)
+                                 ? 0
+                                 : 1;
+                otherAlpha += written.Pixel(x, y) >> 24 != managed.Pixel(x, y) >> 24 ? 1 : 0;
+            }
+        EXPECT_EQ(0, different);
+        EXPECT_EQ(0, otherAlpha);
+    }
+}
+
+// A side written straight into the bitmap stays within the manager's clip and the DC's origin.
+TEST(Engine3D, GradientSidesKeepToTheClipAndOrigin)
+{
+    CZUVIEngine3D engine;
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+    TestDib dib(100, 100);
+    dib.Fill(0xFFFFFF);
+    ::SetViewportOrgEx(dib.Dc(), 10, 5, nullptr);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 100, 100));
+    ASSERT_TRUE(pGM->BeginDraw());
+    pGM->SetClipRect(CZUVIRect(0., 0., 50., 100.));
+    engine.BeginDraw(pGM.get());
+    CZUVIBrush fill(CZUVIColor(RGB(200, 0, 0)), CZUVIColor(RGB(0, 0, 200)), 1);
+    CZUVIBrush noLine;
+    engine.DrawQuadrangle(CZUVIPoint(20., 20.), CZUVIPoint(80., 20.), CZUVIPoint(80., 80.), CZUVIPoint(20., 80.), fill,
+                          noLine, 1.);
+    engine.EndDraw(CZUVIRect(), pGM.get());
+    pGM->ReleaseClipArea();
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+    // Logical (30, 50) lands on pixel (40, 55); logical x 50 and on is clipped.
+    EXPECT_NE(0xFFFFFFu, dib.Pixel(40, 55) & 0xFFFFFF);
+    EXPECT_EQ(0xFFFFFFu, dib.Pixel(25, 55) & 0xFFFFFF) << "left of the side";
+    EXPECT_EQ(0xFFFFFFu, dib.Pixel(70, 55) & 0xFFFFFF) << "clipped";
+    EXPECT_EQ(0xFFFFFFu, dib.Pixel(40, 20) & 0xFFFFFF) << "above the side";
 }
 
 constexpr int kSceneSize = 120;
