@@ -621,10 +621,18 @@ void CZUVIGraphicsManagerGdiPlus::DrawArcEx(const CZUVIEllipse& ellipse, double 
         sweep -= 360.;
     else if (!clockwise && sweep < 0.)
         sweep += 360.;
-    // The library counts counter-clockwise with y upward, GDI+ clockwise with y downward.
-    m_pGraphics->Call(GdipDrawArc, pen->Get(), GdiPlusReal(box.left + Shift().x), GdiPlusReal(box.top + Shift().y),
-                      GdiPlusReal(box.Width()), GdiPlusReal(box.Height()), GdiPlusReal(360. - start),
-                      GdiPlusReal(-sweep));
+    // The library counts counter-clockwise with y upward. Our own arc, not GdipDrawArc: see AddArcFigure.
+    const auto at = [&](double degrees)
+    {
+        return CZUVIPoint(ellipse.point.x + Shift().x + ellipse.radiusX * std::cos(DegreesToRadians(degrees)),
+                          ellipse.point.y + Shift().y - ellipse.radiusY * std::sin(DegreesToRadians(degrees)));
+    };
+    const auto path = NewPath();
+    if (path != nullptr && AddArcFigure(*path,
+                                        CZUVIArcSegment(at(start + sweep), ellipse.radiusX, ellipse.radiusY,
+                                                        sweep<0., std::fabs(sweep)> 180., 0.),
+                                        at(start)))
+        m_pGraphics->Call(GdipDrawPath, pen->Get(), path->Get());
 }
 
 void CZUVIGraphicsManagerGdiPlus::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width,

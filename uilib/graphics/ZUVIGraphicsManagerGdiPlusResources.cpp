@@ -1072,39 +1072,28 @@ void CZUVIGraphicsManagerGdiPlus::AddComplexFigure(PathHolder& path, const CZUVI
 
 BOOL CZUVIGraphicsManagerGdiPlus::AddArcFigure(PathHolder& path, const CZUVIArcSegment& arc, const CZUVIPoint& from)
 {
-    double rx = 0.;
-    double ry = 0.;
-    int largeArc = 0;
-    const CZUVIPoint centre = arc.GetCenter(from, rx, ry, largeArc);
-    if (rx == 0. || ry == 0.)
-        return FALSE;
-    // Angles with y measured upward; GDI+ counts clockwise with y downward.
-    const auto degrees = [&centre](const CZUVIPoint& point)
-    { return NormalizeDegrees(SafeAtan2(point.x - centre.x, centre.y - point.y) * 180. / std::numbers::pi); };
-    const double start = degrees(from);
-    double sweep = degrees(arc.m_Point) - start;
-    if (arc.m_bIsClockwise && sweep > 0.)
-        sweep -= 360.;
-    else if (!arc.m_bIsClockwise && sweep < 0.)
-        sweep += 360.;
-    const double rotation = arc.m_dblRotationAngle;
-    if (rotation == 0.)
-    {
-        path.Call(GdipAddPathArc, Gdiplus::REAL(centre.x - rx), Gdiplus::REAL(centre.y - ry), Gdiplus::REAL(2. * rx),
-                  Gdiplus::REAL(2. * ry), Gdiplus::REAL(360. - start), Gdiplus::REAL(-sweep));
+    if (arc.m_Point.x == from.x && arc.m_Point.y == from.y)
         return TRUE;
-    }
-    const auto turned = GdiPlusNewPath();
-    const auto placement = GdiPlusMatrixOf(1., 0., 0., 1., 0., 0.);
-    if (turned == nullptr || placement == nullptr)
+    // The arc's own curves, of equal sweeps: Wine's GdipAddPathArc ends some arcs with a sliver of a
+    // curve a fraction of a pixel long, and Wine's flattening (every stroke and path brush) splits
+    // such a sliver without end until the stack overflows and the drawing never returns.
+    CZUVIPointsArray beziers;
+    if (!arc.GetBeziers(from, beziers))
         return FALSE;
-    turned->Call(GdipAddPathArc, Gdiplus::REAL(-rx), Gdiplus::REAL(-ry), Gdiplus::REAL(2. * rx), Gdiplus::REAL(2. * ry),
-                 Gdiplus::REAL(360. - (rotation + start)), Gdiplus::REAL(-sweep));
-    placement->Call(GdipRotateMatrix, Gdiplus::REAL(rotation), Gdiplus::MatrixOrderAppend);
-    placement->Call(GdipTranslateMatrix, Gdiplus::REAL(centre.x), Gdiplus::REAL(centre.y), Gdiplus::MatrixOrderAppend);
-    turned->Call(GdipTransformPath, placement->Get());
-    path.Call(GdipAddPathPath, turned->Get(), TRUE);
-    return TRUE;
+    // An arc shorter than that is a line to the eye, and safe from the flattening as one.
+    constexpr double kSliver = .05;
+    double reach = 0.;
+    for (INT_PTR i = 0; i < beziers.GetSize(); ++i)
+        reach = std::max(reach, std::hypot(beziers[i].x - from.x, beziers[i].y - from.y));
+    std::vector<Gdiplus::PointF> points{Gdiplus::PointF(Gdiplus::REAL(from.x), Gdiplus::REAL(from.y))};
+    if (!(reach >= kSliver))
+    {
+        points.emplace_back(Gdiplus::REAL(arc.m_Point.x), Gdiplus::REAL(arc.m_Point.y));
+        return path.Call(GdipAddPathLine2, points.data(), INT(points.size())) == Gdiplus::Ok;
+    }
+    for (INT_PTR i = 0; i < beziers.GetSize(); ++i)
+        points.emplace_back(Gdiplus::REAL(beziers[i].x), Gdiplus::REAL(beziers[i].y));
+    return path.Call(GdipAddPathBeziers, points.data(), INT(points.size())) == Gdiplus::Ok;
 }
 
 std::unique_ptr<CZUVIGdiPlusPath> CZUVIGraphicsManagerGdiPlus::CreateRoundedRectPath(float x, float y, float width,

@@ -895,6 +895,9 @@ void CZUVIGraphicsManager::DrawTorus(const CZUVIEllipse& ellipse, double thickne
         return;
     }
 
+    // As with the other sectors, a sweep this small draws nothing: its piece would be a sliver.
+    if (std::fabs(start - finish) < .1)
+        return;
     CZUVIComplexGeometry outline;
     section.Build(start, finish, (faces & 6) != 0 ? &outline : nullptr, startEnd, finishEnd);
     if (!segmented)
@@ -905,8 +908,14 @@ void CZUVIGraphicsManager::DrawTorus(const CZUVIEllipse& ellipse, double thickne
             CZUVIComplexGeometry piece;
             TorusEnd pieceStart;
             TorusEnd pieceFinish;
-            section.Build(b, std::min(b + 2 * step, finish), &piece, pieceStart, pieceFinish);
+            const double end = std::min(b + 2 * step, finish);
+            section.Build(b, end, &piece, pieceStart, pieceFinish);
             FillGeometry(piece, surface);
+            // The pieces overlap by a step: once one reaches the finish the rest is covered, and the
+            // sliver that rounding can leave after it (its two cap arcs all but on top of each other)
+            // takes Wine's Direct2D seconds to fill.
+            if (end >= finish)
+                break;
         }
     for (const auto& [end, flag] : {std::pair<const TorusEnd&, int>{startEnd, 8}, {finishEnd, 16}})
     {
