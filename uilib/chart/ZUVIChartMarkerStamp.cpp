@@ -1,6 +1,7 @@
 #include "uilib/chart/ZUVIChartMarkerStamp.h"
 
 #include "uilib/chart/ZUVIChartFormats.h"
+#include "uilib/chart/ZUVIDibTarget.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
@@ -20,14 +21,6 @@ constexpr int kLargestStamp = 64;
 constexpr double kLargestCoordinate = 1e8;
 
 // Blue, green and red in the low three bytes and alpha above, as the stamp keeps its pixels.
-BOOL HasPlainPixelOrder(const DIBSECTION& dib)
-{
-    if (dib.dsBmih.biCompression == BI_RGB)
-        return TRUE;
-    return dib.dsBmih.biCompression == BI_BITFIELDS && dib.dsBitfields[0] == 0xFF0000u &&
-           dib.dsBitfields[1] == 0xFF00u && dib.dsBitfields[2] == 0xFFu;
-}
-
 // A premultiplied pixel over another, rounded as AlphaBlend rounds it.
 DWORD BlendOver(DWORD target, DWORD source)
 {
@@ -137,32 +130,20 @@ void CZUVIChartMarkerStamp::Stamp(CZUVIGraphicsManager& target, const CZUVIPoint
 
 BOOL CZUVIChartMarkerStamp::BlendInto(HDC hDC, int left, int top) const
 {
-    DIBSECTION dib{};
-    const auto hTarget = HBITMAP(::GetCurrentObject(hDC, OBJ_BITMAP));
-    if (hTarget == nullptr || ::GetObjectW(hTarget, sizeof(dib), &dib) != int(sizeof(dib)) ||
-        dib.dsBm.bmBits == nullptr || dib.dsBm.bmBitsPixel != 32 || !HasPlainPixelOrder(dib))
+    CZUVIDibTarget target;
+    if (!target.Find(hDC))
         return FALSE;
-    if (::GetMapMode(hDC) != MM_TEXT || ::GetGraphicsMode(hDC) != GM_COMPATIBLE || ::GetLayout(hDC) != 0)
-        return FALSE;
-    RECT clip{};
-    if (::GetClipBox(hDC, &clip) != SIMPLEREGION)
-        return FALSE;
-    POINT window{}, viewport{};
-    ::GetWindowOrgEx(hDC, &window);
-    ::GetViewportOrgEx(hDC, &viewport);
-    const int dx = int(viewport.x - window.x), dy = int(viewport.y - window.y);
+    const RECT& clip = target.clip;
+    const int dx = target.dx, dy = target.dy;
     // The picture's part inside the clip and the bitmap, in device pixels.
     const int x0 = std::max({left + dx, int(clip.left) + dx, 0});
     const int y0 = std::max({top + dy, int(clip.top) + dy, 0});
-    const int x1 = std::min({left + dx + m_nSide, int(clip.right) + dx, int(dib.dsBm.bmWidth)});
-    const int y1 = std::min({top + dy + m_nSide, int(clip.bottom) + dy, int(dib.dsBm.bmHeight)});
+    const int x1 = std::min({left + dx + m_nSide, int(clip.right) + dx, target.width});
+    const int y1 = std::min({top + dy + m_nSide, int(clip.bottom) + dy, target.height});
     ::GdiFlush();
-    const BOOL topDown = dib.dsBmih.biHeight < 0;
-    auto* pBase = static_cast<BYTE*>(dib.dsBm.bmBits);
     for (int y = y0; y < y1; ++y)
     {
-        const int row = topDown ? y : dib.dsBm.bmHeight - 1 - y;
-        auto* pTarget = reinterpret_cast<DWORD*>(pBase + size_t(row) * size_t(dib.dsBm.bmWidthBytes));
+        DWORD* pTarget = target.Row(y);
         const DWORD* pSource = m_pPixels + size_t(y - top - dy) * size_t(m_nSide) - (left + dx);
         for (int x = x0; x < x1; ++x)
             pTarget[x] = BlendOver(pTarget[x], pSource[x]);

@@ -5,14 +5,6 @@
 
 namespace
 {
-BOOL HasPlainPixelOrder(const DIBSECTION& dib)
-{
-    if (dib.dsBmih.biCompression == BI_RGB)
-        return TRUE;
-    return dib.dsBmih.biCompression == BI_BITFIELDS && dib.dsBitfields[0] == 0xFF0000u &&
-           dib.dsBitfields[1] == 0xFF00u && dib.dsBitfields[2] == 0xFFu;
-}
-
 // As GDI's solid fills leave a 32-bit pixel: no alpha.
 DWORD PixelOf(const CZUVIColor& color)
 {
@@ -20,29 +12,6 @@ DWORD PixelOf(const CZUVIColor& color)
     return channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
 }
 }  // namespace
-
-BOOL CZUVISideDibFill::FindTarget(HDC hDC, Target& target)
-{
-    DIBSECTION dib{};
-    const auto hBitmap = HBITMAP(::GetCurrentObject(hDC, OBJ_BITMAP));
-    if (hBitmap == nullptr || ::GetObjectW(hBitmap, sizeof(dib), &dib) != int(sizeof(dib)) ||
-        dib.dsBm.bmBits == nullptr || dib.dsBm.bmBitsPixel != 32 || !HasPlainPixelOrder(dib))
-        return FALSE;
-    if (::GetMapMode(hDC) != MM_TEXT || ::GetGraphicsMode(hDC) != GM_COMPATIBLE || ::GetLayout(hDC) != 0 ||
-        ::GetClipBox(hDC, &target.clip) != SIMPLEREGION)
-        return FALSE;
-    POINT window{}, viewport{};
-    ::GetWindowOrgEx(hDC, &window);
-    ::GetViewportOrgEx(hDC, &viewport);
-    target.pBits = static_cast<BYTE*>(dib.dsBm.bmBits);
-    target.width = int(dib.dsBm.bmWidth);
-    target.height = int(dib.dsBm.bmHeight);
-    target.stride = int(dib.dsBm.bmWidthBytes);
-    target.topDown = dib.dsBmih.biHeight < 0;
-    target.dx = int(viewport.x - window.x);
-    target.dy = int(viewport.y - window.y);
-    return TRUE;
-}
 
 std::vector<DWORD> CZUVISideDibFill::ColourTable(const CZUVISideGradient& gradient, const RECT& box, BOOL down)
 {
@@ -55,7 +24,7 @@ std::vector<DWORD> CZUVISideDibFill::ColourTable(const CZUVISideGradient& gradie
     return table;
 }
 
-void CZUVISideDibFill::FillRect(const Target& target, const RECT& rect, const RECT& box,
+void CZUVISideDibFill::FillRect(const CZUVIDibTarget& target, const RECT& rect, const RECT& box,
                                 const std::vector<DWORD>& table, BOOL down)
 {
     // The rectangle within the clip, then on the bitmap's pixels.
@@ -65,8 +34,7 @@ void CZUVISideDibFill::FillRect(const Target& target, const RECT& rect, const RE
     const int y0 = std::max(top + target.dy, 0), y1 = std::min(bottom + target.dy, target.height);
     for (int y = y0; y < y1; ++y)
     {
-        const int row = target.topDown ? y : target.height - 1 - y;
-        auto* pRow = reinterpret_cast<DWORD*>(target.pBits + size_t(row) * size_t(target.stride));
+        DWORD* pRow = target.Row(y);
         if (down)
             std::fill(pRow + x0, pRow + x1, table[size_t(y - target.dy - box.top)]);
         else if (x1 > x0)
@@ -76,8 +44,8 @@ void CZUVISideDibFill::FillRect(const Target& target, const RECT& rect, const RE
 
 BOOL CZUVISideDibFill::Fill(HDC hDC, const std::vector<RECT>& rects, const RECT& box, const CZUVIBrush& brush)
 {
-    Target target;
-    if (!FindTarget(hDC, target))
+    CZUVIDibTarget target;
+    if (!target.Find(hDC))
         return FALSE;
     const CZUVISideGradient gradient(brush, CZUVIRect(box.left, box.top, box.right, box.bottom));
     const BOOL down = gradient.RunsDown();

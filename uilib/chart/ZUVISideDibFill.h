@@ -4,6 +4,7 @@
 // by row, from a table of the gradient's colours. A frame of a thousand bars has thousands of such sides,
 // and GDI's own gradients cost dozens of solid fills (or a slow path under Wine) for each.
 
+#include "uilib/chart/ZUVIDibTarget.h"
 #include "uilib/chart/ZUVISideGradient.h"
 
 #include <windows.h>
@@ -20,22 +21,8 @@ public:
     static BOOL Fill(HDC hDC, const std::vector<RECT>& rects, const RECT& box, const CZUVIBrush& brush);
 
 private:
-    // The pixels of the DC's DIB section and where its logical coordinates land on them.
-    struct Target
-    {
-        BYTE* pBits = nullptr;
-        int width = 0;
-        int height = 0;
-        int stride = 0;
-        BOOL topDown = FALSE;
-        int dx = 0;
-        int dy = 0;
-        RECT clip{};
-    };
-
-    static BOOL FindTarget(HDC hDC, Target& target);
     // Each pixel's colour along the gradient's axis over the box, from its first row or column.
     static std::vector<DWORD> ColourTable(const CZUVISideGradient& gradient, const RECT& box, BOOL down);
-    static void FillRect(const Target& target, const RECT& rect, const RECT& box, const std::vector<DWORD>& table,
-                         BOOL down);
+    static void FillRect(const CZUVIDibTarget& target, const RECT& rect, const RECT& box,
+                         const std::vector<DWORD>& table, BOOL down);
 };
