@@ -1189,6 +1189,8 @@ void CColorPopup::OnDestroy()
 {
     if (m_pActivePopupMenu == this)
         m_pActivePopupMenu = nullptr;
-    m_wndColorBar.DestroyWindow();
+    // The menu's own end comes first, while its bar still has its window: only then does the
+    // button that opened it hear that it is gone.
     CZUVIPopupMenu::OnDestroy();
+    m_wndColorBar.DestroyWindow();
 }

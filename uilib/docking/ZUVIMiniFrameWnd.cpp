@@ -76,8 +76,17 @@ namespace mini_frame_wnd
 constexpr int kToolbarFrameBorder = 3;
 constexpr int kPaneFrameBorder = 4;
 constexpr UINT kNoControlId = UINT(-1);
+
+// The frame that took the activation back from the hidden or closed menu may have come above its
+// own floating frames (as under Wine): the floating frame is put back on top, not activated.
+void BringAboveActiveFrame(HWND hFrame)
+{
+    if (::IsWindow(hFrame))
+        ::SetWindowPos(hFrame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
 }  // namespace mini_frame_wnd
 
+using mini_frame_wnd::BringAboveActiveFrame;
 using mini_frame_wnd::kNoControlId;
 
 CZUVIMiniFrameWnd::CZUVIMiniFrameWnd()
@@ -448,6 +457,7 @@ BOOL CZUVIMiniFrameWnd::MoveTearOffFrame(CZUVIPopupMenu* pMenu)
 
     // Taken now: the loop may end with this frame gone.
     CFrameWnd* pTopFrame = ZUVIGetTopLevelFrameOrInPlaceFrame(this);
+    const HWND hFrame = m_hWnd;
     const BOOL bAccept = TrackTearOffFrame(pBar->GetSafeHwnd());
     if (::IsWindow(hMenu))
     {
@@ -456,6 +466,7 @@ BOOL CZUVIMiniFrameWnd::MoveTearOffFrame(CZUVIPopupMenu* pMenu)
             CZUVIPopupMenu::CloseMenu(pMenu, FALSE);
             if (AfxGetMainWnd() != nullptr && pTopFrame != nullptr)
                 pTopFrame->SetFocus();
+            BringAboveActiveFrame(hFrame);
         }
         else
             pMenu->ShowWindow(SW_SHOWNOACTIVATE);
@@ -476,6 +487,7 @@ BOOL CZUVIMiniFrameWnd::TrackTearOffFrame(HWND hBar)
     const CPoint ptStart(rectFrame.CenterPoint().x, rectFrame.top + 5);
     ::SetCursorPos(ptStart.x, ptStart.y);
     const CSize offset = ptStart - rectFrame.TopLeft();
+    BringAboveActiveFrame(hFrame);
 
     BOOL bAccept = FALSE;
     BOOL bDone = FALSE;

@@ -303,9 +303,9 @@ TEST_F(ColorMenuButtonTest, ARefusedOrCancelledTearOffLeavesNothingBehind)
     EXPECT_TRUE(TornOffBars(kBarId).empty());
     EXPECT_EQ(m_buttons[1]->deletedBars, 2);
     EXPECT_TRUE(::IsWindow(hPopup) && ::IsWindowVisible(hPopup));
-    EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
     m_buttons[1]->OnCancelMode();
     PumpFor(100);
+    EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
 }
 
 // A bar torn off a button keeps the button's rows when docked along the top and its columns when
