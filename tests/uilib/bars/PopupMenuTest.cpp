@@ -425,7 +425,10 @@ TEST_F(PopupMenus, TearOffCaptionDragMakesOneBarPerId)
 // without an image, and separators only between buttons.
 TEST_F(PopupMenus, ATornOffMenuBecomesABarOfItsItems)
 {
-    constexpr UINT kImagedCommand = 103;
+    // Commands no other test gives an image.
+    constexpr UINT kOpenCommand = 31001;
+    constexpr UINT kSaveCommand = 31002;
+    constexpr UINT kImagedCommand = 31003;
     CZUVITearOffIdPool pool(40, 50);
     CZUVITearOffIdPool* const pSavedPool = std::exchange(g_pTearOffIdPool, &pool);
     GetCommandManager()->SetImageIndex(kImagedCommand, 0, FALSE);
@@ -434,7 +437,7 @@ TEST_F(PopupMenus, ATornOffMenuBecomesABarOfItsItems)
     ::AppendMenuW(hSubMenu, MF_STRING, 200, L"Inner");
     HMENU hMenu = ::CreatePopupMenu();
     ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
-    ::AppendMenuW(hMenu, MF_STRING, 101, L"&Open\tCtrl+O");
+    ::AppendMenuW(hMenu, MF_STRING, kOpenCommand, L"&Open\tCtrl+O");
     ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenuW(hMenu, MF_POPUP, UINT_PTR(hSubMenu),
@@ -442,7 +445,7 @@ TEST_F(PopupMenus, ATornOffMenuBecomesABarOfItsItems)
                   L"42\x01&Recent\tAlt+R");
     ::AppendMenuW(hMenu, MF_STRING, kImagedCommand, L"Print");
     ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
-    ::AppendMenuW(hMenu, MF_STRING, 102, L"Save");
+    ::AppendMenuW(hMenu, MF_STRING, kSaveCommand, L"Save");
     ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
 
     struct ExpectedButton
@@ -455,12 +458,12 @@ TEST_F(PopupMenus, ATornOffMenuBecomesABarOfItsItems)
         UINT uiTearOffId;
     };
     const ExpectedButton expected[] = {
-        {FALSE, FALSE, 101, L"&Open", TRUE, 0},
+        {FALSE, FALSE, kOpenCommand, L"&Open", TRUE, 0},
         {TRUE, FALSE, 0, L"", FALSE, 0},
         {FALSE, TRUE, UINT(-1), L"&Recent", TRUE, 42},
         {FALSE, FALSE, kImagedCommand, L"Print", FALSE, 0},
         {TRUE, FALSE, 0, L"", FALSE, 0},
-        {FALSE, FALSE, 102, L"Save", TRUE, 0},
+        {FALSE, FALSE, kSaveCommand, L"Save", TRUE, 0},
     };
     {
         auto* pMenu = new CZUVIPopupMenu;
@@ -497,7 +500,7 @@ TEST_F(PopupMenus, ATornOffMenuBecomesABarOfItsItems)
         pMenu->DestroyWindow();
     }
     ::DestroyMenu(hMenu);
-    GetCommandManager()->RemoveAllImages();
+    GetCommandManager()->SetImageIndex(kImagedCommand, -1, FALSE);
     g_pTearOffIdPool = pSavedPool;
 }
 
