@@ -7,6 +7,7 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVIColorMenuButton.h"
+#include "uilib/docking/ZUVIControlBar.h"
 #include "uilib/docking/ZUVIDockBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
@@ -306,6 +307,31 @@ TEST_F(ColorMenuButtonTest, ARefusedOrCancelledTearOffLeavesNothingBehind)
     m_buttons[1]->OnCancelMode();
     PumpFor(100);
     EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
+}
+
+// A frame that ends deletes the bars in its list once: their windows go with the frame's, the
+// objects with the frame.
+TEST_F(ColorMenuButtonTest, AnEndingFrameDeletesItsTornOffBarsOnce)
+{
+    ASSERT_TRUE(m_buttons[0]->OpenMenu(&m_toolBars[0]));
+    auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_buttons[0]->GetPopupMenu());
+    ASSERT_NE(pPopup, nullptr);
+    PumpFor(200);
+    {
+        barstest::CBarsTestFrame frame;
+        ASSERT_TRUE(frame.CreateFrame(CRect(60, 60, 460, 300)));
+        CZUVIToolBar* pBar = pPopup->CreateTearOffBar(&frame, 0xE812, L"Colours");
+        ASSERT_NE(pBar, nullptr);
+        frame.GetFrameImpl().AddTornOffBar(pBar);
+        pBar->SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+        ASSERT_TRUE(pBar->FloatBar(CRect(CPoint(200, 120), pBar->CalcContentSize(FALSE)), CZUVIControlBar::DockAtRect));
+        PumpFor(100);
+        m_buttons[0]->OnCancelMode();
+        frame.DestroyWindow();
+        PumpFor(100);
+        EXPECT_EQ(m_buttons[0]->deletedBars, 0);
+    }
+    EXPECT_EQ(m_buttons[0]->deletedBars, 1);
 }
 
 // A bar torn off a button keeps the button's rows when docked along the top and its columns when
