@@ -457,8 +457,12 @@ BOOL CZUVIMiniFrameWnd::MoveTearOffFrame(CZUVIPopupMenu* pMenu)
 
     // Taken now: the loop may end with this frame gone.
     CFrameWnd* pTopFrame = ZUVIGetTopLevelFrameOrInPlaceFrame(this);
+    const HWND hTopFrame = pTopFrame != nullptr ? pTopFrame->GetSafeHwnd() : nullptr;
     const HWND hFrame = m_hWnd;
     const BOOL bAccept = TrackTearOffFrame(pBar->GetSafeHwnd());
+    // A main frame that ended meanwhile took its torn-off bars with it.
+    if (!::IsWindow(hTopFrame))
+        return FALSE;
     if (::IsWindow(hMenu))
     {
         if (bAccept)
