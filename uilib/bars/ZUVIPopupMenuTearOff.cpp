@@ -4,19 +4,24 @@
 #include "uilib/bars/ZUVIPopupMenu.h"
 
 #include "uilib/bars/ZUVIShadowWnd.h"
+#include "uilib/bars/ZUVITearOffIdPool.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/ZUVIFrameImpl.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace popup_menu_tear_off
 {
 // A resize drag that gets no input for this long ends by itself.
 constexpr DWORD kResizeIdleLimitMs = 60000;
+// Longest menu item text read for a torn-off bar's button.
+constexpr int kMaxItemText = 1024;
+// Tooltips, fly-by status texts and a size that follows the floating frame.
+constexpr DWORD kTornOffBarStyleBits = 0x34;
 
 BOOL IsTopGripperCode(UINT nHitTest)
 {
@@ -28,14 +33,75 @@ BOOL IsCornerCode(UINT nHitTest)
     return nHitTest == HTTOPLEFT || nHitTest == HTTOPRIGHT || nHitTest == HTBOTTOMLEFT || nHitTest == HTBOTTOMRIGHT;
 }
 
-// The library's frames may refuse a bar torn off one of their menus; any other frame takes it.
-BOOL FrameAllowsTornOffBar(CFrameWnd* pFrame, CZUVIPopupMenu* pMenu, CZUVIToolBar* pBar)
+// A menu item as a button of the torn-off bar; null for a separator.
+CZUVIToolbarButton* NewTearOffButton(HMENU hMenu, int nIndex)
 {
-    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame))
-        return pMDIFrame->AllowTornOffToolbar(pMenu, pBar);
-    if (auto* pLibraryFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pFrame))
-        return pLibraryFrame->AllowTornOffToolbar(pMenu, pBar);
-    return TRUE;
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU;
+    if (!::GetMenuItemInfoW(hMenu, UINT(nIndex), TRUE, &info) || (info.fType & MFT_SEPARATOR) != 0)
+        return nullptr;
+    CString strText;
+    ::GetMenuStringW(hMenu, UINT(nIndex), strText.GetBuffer(kMaxItemText + 1), kMaxItemText + 1, MF_BYPOSITION);
+    strText.ReleaseBuffer();
+    const UINT uiTearOffId =
+        info.hSubMenu != nullptr && g_pTearOffIdPool != nullptr ? CZUVITearOffIdPool::DecodeMenuText(strText) : 0;
+    // A shortcut key written after a tab belongs to the menu, not to the bar.
+    if (const int nTab = strText.Find(L'\t'); nTab >= 0)
+        strText = strText.Left(nTab);
+    if (info.hSubMenu != nullptr)
+    {
+        auto* pMenuButton = new CZUVIToolbarMenuButton(UINT(-1), info.hSubMenu, -1, strText);
+        pMenuButton->SetTearOffId(uiTearOffId);
+        pMenuButton->m_bText = TRUE;
+        return pMenuButton;
+    }
+    auto* pButton = new CZUVIToolbarButton(info.wID, -1, strText);
+    pButton->m_bText = pButton->GetImage() < 0;
+    return pButton;
+}
+
+// The buttons of a palette's bar wrap into the palette's rows, and the bar keeps that width when
+// it floats.
+void WrapIntoRows(CZUVIToolBar& bar, int nRows)
+{
+    const int nButtons = bar.GetButtonCount();
+    if (nRows <= 1 || nButtons == 0)
+        return;
+    const int nPerRow = (nButtons + nRows - 1) / nRows;
+    for (int i = 0; i < nButtons; ++i)
+        bar.GetButton(i)->m_bWrap = (i + 1) % nPerRow == 0 && i + 1 < nButtons;
+    bar.SetMRUWidth(bar.CalcContentSize(FALSE).cx);
+}
+
+// The floating rectangle of a bar: at the point, as large as its window is now or as its content.
+CRect FloatRectAt(CZUVIToolBar& bar, CPoint ptScreen, BOOL bContentSize)
+{
+    CZUVIMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame();
+    CRect rectWindow, rectClient;
+    (pMiniFrame != nullptr ? static_cast<CWnd*>(pMiniFrame) : &bar)->GetWindowRect(rectWindow);
+    if (!bContentSize)
+        return CRect(ptScreen, rectWindow.Size());
+    bar.GetClientRect(rectClient);
+    return CRect(ptScreen, bar.CalcContentSize(FALSE) + rectWindow.Size() - rectClient.Size());
+}
+
+// Floats a bar of the frame at the rectangle (a floating bar's frame is moved there); FALSE when
+// the bar could not float.
+BOOL FloatTornOffBar(CZUVIToolBar& bar, CFrameWnd& frame, const CRect& rectFloat)
+{
+    if (CZUVIMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame())
+    {
+        pMiniFrame->SetWindowPos(&CWnd::wndTop, rectFloat.left, rectFloat.top, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+        bar.ShowWindow(SW_SHOWNOACTIVATE);
+        return TRUE;
+    }
+    // A torn-off bar floats whatever it was made able to do.
+    bar.SetControlBarStyle(bar.GetControlBarStyle() | CZUVIBaseControlBar::CanFloatBit);
+    bar.FloatBar(rectFloat, CZUVIControlBar::DockAtRect);
+    // Its commands still go to the frame, not to the floating frame that is now its parent.
+    bar.SetOwner(&frame);
+    return bar.GetParentMiniFrame() != nullptr;
 }
 }  // namespace popup_menu_tear_off
 
@@ -98,95 +164,72 @@ BOOL CZUVIPopupMenu::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     return CMiniFrameWnd::OnSetCursor(pWnd, nHitTest, message);
 }
 
+// The frame owns the bar from the moment it is listed: a refused or cancelled bar leaves the
+// list and is deleted; an accepted one stays until the frame ends.
 BOOL CZUVIPopupMenu::TearOffAtPoint(CPoint point)
 {
     if (m_pParentButton == nullptr || !m_pParentButton->HasTearOffId())
         return FALSE;
     const UINT uiBarId = m_pParentButton->GetTearOffId();
     CFrameWnd* pFrame = GetParent() != nullptr ? GetParent()->GetTopLevelFrame() : nullptr;
-    if (pFrame == nullptr)
+    CZUVIFrameImpl* pKeeper = CZUVIFrameImpl::GetTornOffBarKeeper(pFrame);
+    // Only a frame that keeps torn-off bars can own one.
+    if (pKeeper == nullptr)
         return FALSE;
     ClientToScreen(&point);
 
-    CZUVIToolBar* pBar = nullptr;
-    for (CZUVIToolBar* pExisting : CZUVIToolBar::GetToolbarList())
-        if (UINT(pExisting->GetDlgCtrlID()) == uiBarId && pExisting->GetTopLevelFrame() == pFrame)
-            pBar = pExisting;
-    CRect rectFloat;
-    if (pBar != nullptr)
+    if (CZUVIToolBar* pExisting = pKeeper->FindTornOffBar(int(uiBarId)))
     {
-        // A bar torn off before keeps its size.
-        CZUVIMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
-        (pMiniFrame != nullptr ? static_cast<CWnd*>(pMiniFrame) : pBar)->GetWindowRect(rectFloat);
-        rectFloat.OffsetRect(point - rectFloat.TopLeft());
-        if (pMiniFrame != nullptr)
-        {
-            pMiniFrame->SetWindowPos(&CWnd::wndTop, rectFloat.left, rectFloat.top, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-            pBar->ShowWindow(SW_SHOWNOACTIVATE);
-        }
+        // Torn off before: the same bar comes to the point with the size it has.
+        FloatTornOffBar(*pExisting, *pFrame, FloatRectAt(*pExisting, point, FALSE));
+        pExisting->AdjustLayout();
+        pFrame->RecalcLayout();
+        CloseMenu(this, FALSE);
+        return TRUE;
     }
-    else
+
+    CString strName = m_pParentButton->m_strText;
+    strName.Remove(L'&');
+    CZUVIToolBar* pBar = CreateTearOffBar(pFrame, uiBarId, strName);
+    if (pBar == nullptr)
+        return FALSE;
+    pKeeper->AddTornOffBar(pBar);
+    if (!CZUVIFrameImpl::AllowTornOffToolbar(pFrame, this, pBar) ||
+        !FloatTornOffBar(*pBar, *pFrame, FloatRectAt(*pBar, point, TRUE)))
     {
-        CString strName = m_pParentButton->m_strText;
-        strName.Remove(L'&');
-        pBar = CreateTearOffBar(pFrame, uiBarId, strName);
-        if (pBar == nullptr)
-            return FALSE;
-        if (!FrameAllowsTornOffBar(pFrame, this, pBar))
-        {
-            pBar->DestroyWindow();
-            return FALSE;
-        }
-        CRect rectWindow, rectClient;
-        pBar->GetWindowRect(rectWindow);
-        pBar->GetClientRect(rectClient);
-        rectFloat = CRect(point, pBar->CalcContentSize(FALSE) + rectWindow.Size() - rectClient.Size());
-    }
-    if (pBar->GetParentMiniFrame() == nullptr)
-    {
-        // A torn-off bar floats whatever it was made able to do.
-        pBar->SetControlBarStyle(pBar->GetControlBarStyle() | CZUVIBaseControlBar::CanFloatBit);
-        pBar->FloatBar(rectFloat, CZUVIControlBar::DockAtRect);
-        // Its commands still go to the frame, not to the floating frame that is now its parent.
-        pBar->SetOwner(pFrame);
+        pKeeper->RemoveTornOffBar(pBar);
+        pBar->DestroyWindow();
+        delete pBar;
+        return FALSE;
     }
     pBar->AdjustLayout();
     pFrame->RecalcLayout();
-    CloseMenu(this, FALSE);
-    // Above the frame that the closing menu gives the activation back to.
-    if (CZUVIMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame())
-        pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    return TRUE;
+    return pBar->GetParentMiniFrame()->MoveTearOffFrame(this);
 }
 
 CZUVIToolBar* CZUVIPopupMenu::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPCTSTR lpszName)
 {
-    auto* pBar = new CZUVIToolBar;
+    auto pBar = std::make_unique<CZUVIToolBar>();
     if (!pBar->Create(pFrame, CZUVIToolBar::DefaultBarStyle, uiBarId))
-    {
-        delete pBar;
         return nullptr;
-    }
     pBar->SetWindowText(lpszName);
-    if (m_hMenu != nullptr && ::IsMenu(m_hMenu))
+    const int nCount = m_hMenu != nullptr && ::IsMenu(m_hMenu) ? ::GetMenuItemCount(m_hMenu) : 0;
+    for (int i = 0; i < nCount; ++i)
     {
-        const int nCount = ::GetMenuItemCount(m_hMenu);
-        for (int i = 0; i < nCount; ++i)
-        {
-            MENUITEMINFOW info{};
-            info.cbSize = sizeof(info);
-            info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU;
-            if (!::GetMenuItemInfoW(m_hMenu, UINT(i), TRUE, &info) || (info.fType & MFT_SEPARATOR) != 0)
-                continue;
-            CZUVIToolbarButton* pButton = info.hSubMenu != nullptr ? new CZUVIToolbarMenuButton(UINT(-1), 0)
-                                                                   : new CZUVIToolbarButton(info.wID, 0);
-            if (pBar->InsertButton(pButton) < 0)
-                delete pButton;
-            else if (i < nCount - 1)
-                pBar->InsertButton(new CZUVIToolbarButton(0, CZUVIToolbarButton::StyleSeparator));
-        }
+        CZUVIToolbarButton* pButton = NewTearOffButton(m_hMenu, i);
+        // A separator stands between buttons: never first, doubled or last.
+        const BOOL bSeparatorFits =
+            pBar->GetButtonCount() > 0 && !pBar->GetButton(pBar->GetButtonCount() - 1)->IsSeparator() && i < nCount - 1;
+        if (pButton == nullptr && bSeparatorFits)
+            pBar->InsertSeparator();
+        else if (pButton != nullptr && pBar->InsertButton(pButton) < 0)
+            delete pButton;
     }
-    return pBar;
+    pBar->SetBarStyle(pBar->GetBarStyle() | kTornOffBarStyleBits);
+    pBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
+    if (m_pParentButton != nullptr && m_pParentButton->IsMenuPaletteMode())
+        WrapIntoRows(*pBar, m_pParentButton->GetPaletteRows());
+    return pBar.release();
 }
 
 // --- resizing -----------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CCalculatorButton, CZUVIToolbarButton)
 IMPLEMENT_DYNAMIC(CCalculatorDisplay, CZUVIToolbarButton)
@@ -1036,21 +1037,12 @@ int CZUVICalculatorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-namespace calculator_keys
-{
-// A calculator torn off a popup belongs to nobody but its window.
-class TornOffCalculator : public CZUVICalculator
-{
-protected:
-    void PostNcDestroy() override { delete this; }
-};
-}  // namespace calculator_keys
-
 CZUVIToolBar* CZUVICalculatorPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPCTSTR lpszName)
 {
     using namespace calculator_keys;
     const CZUVICalculator& source = m_wndCalculator;
-    CZUVICalculator* pBar = new TornOffCalculator;
+    // The caller owns the bar (a frame keeps it in its list of torn-off bars).
+    auto pBar = std::make_unique<CZUVICalculator>();
     pBar->m_uiCmdID = source.m_uiCmdID;
     pBar->m_dblValue = source.m_dblValue;
     pBar->m_lstExtendedCommands.AddTail(const_cast<CList<UINT, UINT>*>(&source.m_lstExtendedCommands));
@@ -1058,13 +1050,12 @@ CZUVIToolBar* CZUVICalculatorPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiB
     pBar->m_dblOperand = source.m_dblOperand;
     pBar->m_dblMemory = source.m_dblMemory;
     pBar->m_strDisplay = source.m_strDisplay;
-    // A failed creation has deleted the bar already.
     if (!pBar->Create(pFrame, CZUVIToolBar::DefaultBarStyle, uiBarId))
         return nullptr;
     pBar->SetWindowText(lpszName);
     pBar->SetBarStyle(pBar->GetBarStyle() | kBarTooltips | kBarFlyBy);
     pBar->EnableDocking(0);
-    return pBar;
+    return pBar.release();
 }
 
 namespace calculator_command_names

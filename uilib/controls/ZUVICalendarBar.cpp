@@ -6,6 +6,8 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
+#include <memory>
+
 IMPLEMENT_DYNAMIC(CZUVICalendarBar, CZUVIPopupMenuBar)
 IMPLEMENT_DYNAMIC(CCalendarPopup, CZUVIPopupMenu)
 
@@ -79,13 +81,6 @@ BOOL CZUVICalendarBar::CreateControlPopup(CWnd* pParent, const CRect& rect, UINT
     m_uiCommandId = nID;
     InheritDialogOption(pParent);
     return TRUE;
-}
-
-void CZUVICalendarBar::PostNcDestroy()
-{
-    CZUVIPopupMenuBar::PostNcDestroy();
-    if (m_bDeleteWithWindow)
-        delete this;
 }
 
 int CZUVICalendarBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -216,13 +211,12 @@ CZUVIToolBar* CCalendarPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, 
     auto* pButton = DYNAMIC_DOWNCAST(CZUVICalendarMenuButton, GetParentButton());
     if (pButton == nullptr)
         return nullptr;
-    auto* pBar = new CZUVICalendarBar(m_wndCalendarBar, pButton->m_nID, FALSE);
-    pBar->DeleteWithWindow();
-    // A failed creation has deleted the bar already.
+    // The caller owns the bar (a frame keeps it in its list of torn-off bars).
+    auto pBar = std::make_unique<CZUVICalendarBar>(m_wndCalendarBar, pButton->m_nID, FALSE);
     if (!pBar->CreateControl(pFrame, kTearOffStyle, uiBarId, FALSE))
         return nullptr;
     pBar->SetWindowText(lpszName);
     pBar->SetBarStyle(pBar->GetBarStyle() | kTooltipsAndFlyBy);
     pBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
-    return pBar;
+    return pBar.release();
 }

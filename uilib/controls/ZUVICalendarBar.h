@@ -59,12 +59,9 @@ public:
     CSize CalcContentSize(BOOL bVertical = FALSE) override;
     // The toolbar's state, then the notify-owner flag and the command id; the date is not kept.
     void Serialize(CArchive& ar) override;
-    // A bar torn off a popup belongs to its window: the bar goes with it.
-    void DeleteWithWindow() { m_bDeleteWithWindow = TRUE; }
 
 protected:
     void ShowCommandMessage(UINT nID) override;
-    void PostNcDestroy() override;
     CWnd* GetNotifyTarget() const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -76,7 +73,6 @@ protected:
     BOOL m_bNotifyOwner = TRUE;
     DWORD m_dwCalendarStyle = kDefaultStyle;
     BOOL m_bPopupMode = FALSE;
-    BOOL m_bDeleteWithWindow = FALSE;
     CZUVICalendarBarCalendar m_wndCalendar{*this};
 };
 

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <commdlg.h>
+#include <memory>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CZUVIToolBarColorButton, CZUVIToolbarButton)
@@ -1092,13 +1093,6 @@ void CZUVIColorBar::OnKeyDown(UINT nChar, UINT, UINT)
     }
 }
 
-void CZUVIColorBar::PostNcDestroy()
-{
-    CZUVIPopupMenuBar::PostNcDestroy();
-    if (m_bDeleteWithWindow)
-        delete this;
-}
-
 UINT CZUVIColorBar::OnGetDlgCode()
 {
     return DLGC_WANTALLKEYS | DLGC_WANTARROWS;
@@ -1163,15 +1157,14 @@ CZUVIToolBar* CColorPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPC
     CZUVIColorMenuButton* pMenuButton = m_wndColorBar.ParentColorMenuButton();
     if (pMenuButton == nullptr)
         return nullptr;
-    CZUVIColorBar* pBar = pMenuButton->CreateColorBar(m_wndColorBar);
-    pBar->DeleteWithWindow();
-    // A failed creation has deleted the bar already.
+    // The caller owns the bar (a frame keeps it in its list of torn-off bars).
+    std::unique_ptr<CZUVIColorBar> pBar(pMenuButton->CreateColorBar(m_wndColorBar));
     if (!pBar->Create(pFrame, CZUVIToolBar::DefaultBarStyle, uiBarId))
         return nullptr;
     pBar->SetWindowText(lpszName);
     pBar->SetBarStyle(pBar->GetBarStyle() | kBarTooltips | kBarFlyBy);
     pBar->EnableDocking(CZUVIToolBar::AlignAny);
-    return pBar;
+    return pBar.release();
 }
 
 void CColorPopup::OnSetFocus(CWnd*)
@@ -1196,6 +1189,8 @@ void CColorPopup::OnDestroy()
 {
     if (m_pActivePopupMenu == this)
         m_pActivePopupMenu = nullptr;
-    m_wndColorBar.DestroyWindow();
+    // The menu's own end comes first, while its bar still has its window: only then does the
+    // button that opened it hear that it is gone.
     CZUVIPopupMenu::OnDestroy();
+    m_wndColorBar.DestroyWindow();
 }

@@ -174,8 +174,6 @@ public:
     // While toolbars are customized the bar answers the mouse only when set so (the image editor,
     // which runs during customization, does).
     void SetActiveInCustomization(BOOL bActive) { m_bActiveInCustomization = bActive; }
-    // A bar torn off a popup belongs to its window: the bar goes with it.
-    void DeleteWithWindow() { m_bDeleteWithWindow = TRUE; }
 
 protected:
     // The columns for a rectangle: those that leave the cells of the palette's colours too low for
@@ -202,7 +200,6 @@ protected:
     BOOL HasDocSection() const;
     // Docked bars show the document section only when asked to; popups and floating bars always.
     BOOL IsDocSectionShown() const;
-    void PostNcDestroy() override;
     BOOL IgnoresMouse() const;
     void PaintBar(CDC* pDC) override;
 
@@ -253,7 +250,6 @@ protected:
     CList<COLORREF, COLORREF> m_lstDocColors{10};
     // Bars in popups always show the document section.
     BOOL m_bShowDocColorsWhenDocked = TRUE;
-    BOOL m_bDeleteWithWindow = FALSE;
     BOOL m_bActiveInCustomization = FALSE;
 
     friend class CColorPopup;

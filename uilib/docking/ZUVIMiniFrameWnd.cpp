@@ -14,6 +14,7 @@
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/drawing/ZUVIShadowManager.h"
+#include "uilib/frames/ZUVIFrameImpl.h"
 
 #include <algorithm>
 
@@ -75,8 +76,17 @@ namespace mini_frame_wnd
 constexpr int kToolbarFrameBorder = 3;
 constexpr int kPaneFrameBorder = 4;
 constexpr UINT kNoControlId = UINT(-1);
+
+// The frame that took the activation back from the hidden or closed menu may have come above its
+// own floating frames (as under Wine): the floating frame is put back on top, not activated.
+void BringAboveActiveFrame(HWND hFrame)
+{
+    if (::IsWindow(hFrame))
+        ::SetWindowPos(hFrame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
 }  // namespace mini_frame_wnd
 
+using mini_frame_wnd::BringAboveActiveFrame;
 using mini_frame_wnd::kNoControlId;
 
 CZUVIMiniFrameWnd::CZUVIMiniFrameWnd()
@@ -434,27 +444,60 @@ BOOL CZUVIMiniFrameWnd::MoveTearOffFrame(CZUVIPopupMenu* pMenu)
         }
     }
     auto* pBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, GetBar());
-    if (pBar == nullptr)
-        return FALSE;
     MSG msgPaint;
-    while (::PeekMessageW(&msgPaint, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE))
+    while (pBar != nullptr && ::PeekMessageW(&msgPaint, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE))
         ::DispatchMessageW(&msgPaint);
-    if (::GetCapture() != nullptr)
+    if (pBar == nullptr || ::GetCapture() != nullptr)
+    {
+        // Nothing to place: the bar stays where it floats and the menu comes back.
+        if (::IsWindow(hMenu))
+            pMenu->ShowWindow(SW_SHOWNOACTIVATE);
         return FALSE;
+    }
 
-    pBar->SetCapture();
+    // Taken now: the loop may end with this frame gone.
+    CFrameWnd* pTopFrame = ZUVIGetTopLevelFrameOrInPlaceFrame(this);
+    const HWND hTopFrame = pTopFrame != nullptr ? pTopFrame->GetSafeHwnd() : nullptr;
+    const HWND hFrame = m_hWnd;
+    const BOOL bAccept = TrackTearOffFrame(pBar->GetSafeHwnd());
+    // A main frame that ended meanwhile took its torn-off bars with it.
+    if (!::IsWindow(hTopFrame))
+        return FALSE;
+    if (::IsWindow(hMenu))
+    {
+        if (bAccept)
+        {
+            CZUVIPopupMenu::CloseMenu(pMenu, FALSE);
+            if (AfxGetMainWnd() != nullptr && pTopFrame != nullptr)
+                pTopFrame->SetFocus();
+            BringAboveActiveFrame(hFrame);
+        }
+        else
+            pMenu->ShowWindow(SW_SHOWNOACTIVATE);
+    }
+    if (!bAccept)
+        DiscardTornOffBar(pTopFrame, pBar);
+    return bAccept;
+}
+
+// The bar holds the capture and the frame follows the mouse, the cursor kept at the point of the
+// frame where the loop put it. TRUE when the left button placed the frame.
+BOOL CZUVIMiniFrameWnd::TrackTearOffFrame(HWND hBar)
+{
+    const HWND hFrame = m_hWnd;
+    ::SetCapture(hBar);
     CRect rectFrame;
     GetWindowRect(&rectFrame);
     const CPoint ptStart(rectFrame.CenterPoint().x, rectFrame.top + 5);
     ::SetCursorPos(ptStart.x, ptStart.y);
     const CSize offset = ptStart - rectFrame.TopLeft();
-    const HWND hBar = pBar->GetSafeHwnd();
+    BringAboveActiveFrame(hFrame);
 
     BOOL bAccept = FALSE;
     BOOL bDone = FALSE;
     // The loop ends with the frame, with the capture, on a click, Escape or quit, or after a minute.
     const DWORD dwDeadline = ::GetTickCount() + 60000;
-    while (!bDone && ::GetCapture() == hBar && ::IsWindow(m_hWnd) && ::GetTickCount() < dwDeadline)
+    while (!bDone && ::GetCapture() == hBar && ::IsWindow(hFrame) && ::GetTickCount() < dwDeadline)
     {
         MSG msg;
         if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -468,8 +511,8 @@ BOOL CZUVIMiniFrameWnd::MoveTearOffFrame(CZUVIPopupMenu* pMenu)
         {
             CPoint ptCursor;
             ::GetCursorPos(&ptCursor);
-            SetWindowPos(nullptr, ptCursor.x - offset.cx, ptCursor.y - offset.cy, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ::SetWindowPos(hFrame, nullptr, ptCursor.x - offset.cx, ptCursor.y - offset.cy, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         }
         case WM_LBUTTONUP:
@@ -492,24 +535,18 @@ BOOL CZUVIMiniFrameWnd::MoveTearOffFrame(CZUVIPopupMenu* pMenu)
     }
     if (::GetCapture() == hBar)
         ::ReleaseCapture();
+    return bAccept && ::IsWindow(hBar);
+}
 
-    if (::IsWindow(hMenu))
-    {
-        if (bAccept)
-        {
-            pMenu->SendMessage(WM_CLOSE);
-            if (AfxGetMainWnd() != nullptr && ::IsWindow(m_hWnd))
-                if (CWnd* pTop = GetTopLevelFrame())
-                    pTop->SetFocus();
-        }
-        else
-            pMenu->ShowWindow(SW_SHOWNOACTIVATE);
-    }
-    // A cancelled tear-off leaves no bar behind.
-    if (!bAccept && ::IsWindow(hBar) && CWnd::FromHandlePermanent(hBar) == pBar)
-    {
+// A cancelled tear-off leaves no bar behind: the frame that kept it lets it go and the bar, whose
+// window may have gone meanwhile, is deleted here.
+void CZUVIMiniFrameWnd::DiscardTornOffBar(CFrameWnd* pTopFrame, CZUVIBaseControlBar* pBar)
+{
+    auto* pToolBar = DYNAMIC_DOWNCAST(CZUVIToolBar, pBar);
+    if (CZUVIFrameImpl* pKeeper = CZUVIFrameImpl::GetTornOffBarKeeper(pTopFrame);
+        pKeeper != nullptr && pToolBar != nullptr)
+        pKeeper->RemoveTornOffBar(pToolBar);
+    if (pBar->GetSafeHwnd() != nullptr)
         pBar->DestroyWindow();
-        delete pBar;
-    }
-    return bAccept;
+    delete pBar;
 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <vector>
 
+class CFrameWnd;
 class CToolTipCtrl;
 class CZUVIBaseControlBar;
 class CZUVICaptionButton;
@@ -108,7 +109,7 @@ public:
     // Hides the frame and its bar.
     virtual void HideFrame();
     // Moves the frame of a just torn-off menu with the mouse until a click places it; TRUE when
-    // placed, FALSE when cancelled (the torn-off bar is then destroyed).
+    // placed, FALSE when cancelled (the torn-off bar then leaves its frame's list and is deleted).
     BOOL MoveTearOffFrame(CZUVIPopupMenu* pMenu);
 
     // Floating frames cast a drop shadow while the theme draws captions itself and this is on.
@@ -349,6 +350,10 @@ protected:
     BOOL m_bReadFailed = FALSE;
 
 private:
+    // Torn-off menu placement
+    BOOL TrackTearOffFrame(HWND hBar);
+    static void DiscardTornOffBar(CFrameWnd* pTopFrame, CZUVIBaseControlBar* pBar);
+
     static std::map<UINT, HWND> s_floatingBars;
     static std::vector<HWND> s_frameWindows;
 };

@@ -86,9 +86,17 @@ public:
     BOOL IsUserToolbar(const CZUVIToolBar* pToolBar) const;
     const CObList& GetUserToolbars() const { return m_listUserDefinedToolbars; }
 
-    // --- toolbars torn off menus ---
+    // --- toolbars torn off menus: the frame owns every bar in its list and deletes it at its end ---
     void AddTornOffBar(CZUVIToolBar* pToolBar);
+    // Hands the bar back to the caller, who then deletes it.
     void RemoveTornOffBar(CZUVIToolBar* pToolBar);
+    // The listed bar with this control id that still has its window; null when none has.
+    CZUVIToolBar* FindTornOffBar(int nID) const;
+    // The frame implementation that keeps the torn-off bars of a main frame (frame, MDI frame or
+    // either OLE in-place frame); null for any other window.
+    static CZUVIFrameImpl* GetTornOffBarKeeper(CWnd* pFrame);
+    // A main frame's own word on a bar torn off one of its menus; other frames take every bar.
+    static BOOL AllowTornOffToolbar(CWnd* pFrame, CZUVIPopupMenu* pMenu, CZUVIToolBar* pToolBar);
     BOOL LoadTornOffBars();
     BOOL SaveTornOffBars(BOOL bFrameBarsOnly);
     const CObList& GetTornOffBars() const { return m_listTornOffToolbars; }
@@ -321,8 +329,6 @@ protected:
     void FloatNewUserToolbar(CZUVIToolBar* pToolBar);
     void AdoptLoadedBar(CZUVIToolBar* pToolBar);
     CString TornOffProfilePath() const;
-    CZUVIToolBar* FindTornOffBar(int nID) const;
-    CZUVIToolBar* LoadTornOffBar(const CString& strKey, int nIndex);
     // Non-client area
     void ApplyFrameShadow();
     void ApplySkinnedFrame();

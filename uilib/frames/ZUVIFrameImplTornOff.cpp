@@ -8,6 +8,10 @@
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/ZUVIOleDocIPFrameWnd.h"
+#include "uilib/frames/ZUVIOleIPFrameWnd.h"
 
 #include <memory>
 
@@ -72,6 +76,23 @@ EntryRead ReadEntry(const CString& strKey, TornOffEntry& entry)
     entry.pBar.reset(static_cast<CZUVIToolBar*>(pObject));
     return EntryRead::Read;
 }
+
+// Runs the action on the frame as whichever main frame kind it is; FALSE when it is none.
+template <class TAction>
+BOOL VisitMainFrame(CWnd* pFrame, TAction action)
+{
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pFrame))
+        action(*pMDIFrame);
+    else if (auto* pSdiFrame = DYNAMIC_DOWNCAST(CZUVIFrameWnd, pFrame))
+        action(*pSdiFrame);
+    else if (auto* pIPFrame = DYNAMIC_DOWNCAST(CZUVIOleIPFrameWnd, pFrame))
+        action(*pIPFrame);
+    else if (auto* pDocIPFrame = DYNAMIC_DOWNCAST(CZUVIOleDocIPFrameWnd, pFrame))
+        action(*pDocIPFrame);
+    else
+        return FALSE;
+    return TRUE;
+}
 }  // namespace frame_impl_torn_off
 
 using namespace frame_impl_torn_off;
@@ -93,6 +114,20 @@ CZUVIToolBar* CZUVIFrameImpl::FindTornOffBar(int nID) const
     return nullptr;
 }
 
+CZUVIFrameImpl* CZUVIFrameImpl::GetTornOffBarKeeper(CWnd* pFrame)
+{
+    CZUVIFrameImpl* pKeeper = nullptr;
+    VisitMainFrame(pFrame, [&](auto& frame) { pKeeper = &frame.GetFrameImpl(); });
+    return pKeeper;
+}
+
+BOOL CZUVIFrameImpl::AllowTornOffToolbar(CWnd* pFrame, CZUVIPopupMenu* pMenu, CZUVIToolBar* pToolBar)
+{
+    BOOL bAllow = TRUE;
+    VisitMainFrame(pFrame, [&](auto& frame) { bAllow = frame.AllowTornOffToolbar(pMenu, pToolBar); });
+    return bAllow;
+}
+
 void CZUVIFrameImpl::AddTornOffBar(CZUVIToolBar* pToolBar)
 {
     if (pToolBar != nullptr && m_listTornOffToolbars.Find(pToolBar) == nullptr)
@@ -105,13 +140,13 @@ void CZUVIFrameImpl::RemoveTornOffBar(CZUVIToolBar* pToolBar)
         m_listTornOffToolbars.RemoveAt(pos);
 }
 
+// Runs at the frame's end: the frame's window, and with it the floating frames of its bars, is
+// gone, and so is its dock manager (a later member of the frame), which is not asked again.
 void CZUVIFrameImpl::DeleteTornOffBars()
 {
     while (!m_listTornOffToolbars.IsEmpty())
     {
         auto* pToolBar = static_cast<CZUVIToolBar*>(m_listTornOffToolbars.RemoveHead());
-        if (m_pDockManager != nullptr)
-            m_pDockManager->RemoveControlBar(pToolBar);
         if (pToolBar->GetSafeHwnd() != nullptr)
             pToolBar->DestroyWindow();
         delete pToolBar;

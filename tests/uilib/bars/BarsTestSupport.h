@@ -188,5 +188,74 @@ inline void DragWithHand(CPoint ptFrom, CPoint ptTo, DWORD dwExtraKeyDown = 0)
     PumpFor(100);
 }
 
+// A drag by a hand on its own thread, as DragWithHand, through each stop in turn; with the button
+// still down the hand rests at every stop and runs the action there (on its own thread).
+inline void DragWithHandThrough(CPoint ptFrom, std::vector<CPoint> stops,
+                                std::function<void(size_t nStop, CPoint ptStop)> atStop)
+{
+    std::atomic<bool> done{false};
+    std::thread hand(
+        [&]
+        {
+            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFrom);
+            ::Sleep(80);
+            editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+            ::Sleep(120);
+            CPoint ptLast = ptFrom;
+            for (size_t nStop = 0; nStop < stops.size(); ++nStop)
+            {
+                constexpr int kSteps = 12;
+                const CPoint ptStop = stops[nStop];
+                for (int i = 1; i <= kSteps; ++i)
+                {
+                    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                                         CPoint(ptLast.x + (ptStop.x - ptLast.x) * i / kSteps,
+                                                ptLast.y + (ptStop.y - ptLast.y) * i / kSteps));
+                    ::Sleep(50);
+                }
+                ::Sleep(250);
+                atStop(nStop, ptStop);
+                ptLast = ptStop;
+            }
+            editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+            ::Sleep(150);
+            done = true;
+        });
+    PumpUntil([&] { return done.load(); }, 15000);
+    hand.join();
+    PumpFor(100);
+}
+
+// The top middle of the top-level window a little below the point; safe from any thread.
+inline CPoint TopMiddleOfWindowBelow(CPoint pt)
+{
+    const HWND hRoot = ::GetAncestor(::WindowFromPoint(pt + CSize(0, 8)), GA_ROOT);
+    CRect rect;
+    if (hRoot == nullptr || !::GetWindowRect(hRoot, rect))
+        return CPoint(-1, -1);
+    return CPoint(rect.CenterPoint().x, rect.top);
+}
+
+inline BOOL CALLBACK CountChildWindow(HWND, LPARAM lParam)
+{
+    ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+inline BOOL CALLBACK CountWindowAndChildren(HWND hWnd, LPARAM lParam)
+{
+    ++*reinterpret_cast<int*>(lParam);
+    ::EnumChildWindows(hWnd, CountChildWindow, lParam);
+    return TRUE;
+}
+
+// Every window of this thread, top-level and child.
+inline int ThreadWindowCount()
+{
+    int nCount = 0;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CountWindowAndChildren, LPARAM(&nCount));
+    return nCount;
+}
+
 using ::CMessageBoxAnswerer;
 }  // namespace barstest

@@ -7,11 +7,13 @@
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/controls/ZUVIColorMenuButton.h"
+#include "uilib/docking/ZUVIControlBar.h"
 #include "uilib/docking/ZUVIDockBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace color_menu_button_test
 {
@@ -90,7 +92,35 @@ protected:
         // A control-bar id: the frame's layout would stretch a bar with the view's id over its client.
         auto* pColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pPopup->CreateTearOffBar(&m_frame, 0xE810, L"Colours"));
         m_buttons[0]->OnCancelMode();
+        // Kept, as a torn-off bar is, by the frame.
+        m_frame.GetFrameImpl().AddTornOffBar(pColorBar);
         return pColorBar;
+    }
+
+    // The caption strip of the button's open popup, in screen coordinates; empty without a popup.
+    CRect OpenPopupCaption(CZUVIColorMenuButton* pButton, CZUVIToolBar* pToolBar)
+    {
+        if (!pButton->OpenMenu(pToolBar))
+            return CRect();
+        CZUVIPopupMenu* pPopup = pButton->GetPopupMenu();
+        if (pPopup == nullptr)
+            return CRect();
+        PumpFor(200);
+        CRect rectCaption = pPopup->GetTearOffCaptionRect();
+        pPopup->ClientToScreen(rectCaption);
+        return rectCaption;
+    }
+
+    // The frame's torn-off bars with the id.
+    std::vector<CZUVIColorBar*> TornOffBars(UINT nBarId)
+    {
+        std::vector<CZUVIColorBar*> bars;
+        const CObList& list = m_frame.GetFrameImpl().GetTornOffBars();
+        for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+            if (auto* pBar = DYNAMIC_DOWNCAST(CZUVIColorBar, list.GetNext(pos));
+                pBar != nullptr && UINT(pBar->GetDlgCtrlID()) == nBarId)
+                bars.push_back(pBar);
+        return bars;
     }
 
     barstest::CBarsTestFrame m_frame;
@@ -141,16 +171,17 @@ TEST_F(ColorMenuButtonTest, ButtonReadBackTakesTheColourOfItsTwin)
 }
 
 // A popup torn off a colour menu button becomes a colour bar of the frame with the button's
-// palette; a colour clicked there is every button's and the command's. The bar belongs to its window.
+// palette; a colour clicked there is every button's and the command's. The bar belongs to whoever
+// asked for it, not to its window.
 TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheCommand)
 {
     ASSERT_TRUE(m_buttons[0]->OpenMenu(&m_toolBars[0]));
     auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_buttons[0]->GetPopupMenu());
     ASSERT_NE(pPopup, nullptr);
     PumpFor(200);
-    CZUVIToolBar* pBar = pPopup->CreateTearOffBar(&m_frame, 0xE900, L"Colours");
+    std::unique_ptr<CZUVIToolBar> pBar(pPopup->CreateTearOffBar(&m_frame, 0xE900, L"Colours"));
     m_buttons[0]->OnCancelMode();
-    auto* pColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pBar);
+    auto* pColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pBar.get());
     ASSERT_NE(pColorBar, nullptr);
     EXPECT_EQ(pColorBar->GetParent(), &m_frame);
     EXPECT_EQ(pColorBar->GetDlgCtrlID(), 0xE900);
@@ -171,69 +202,50 @@ TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheComman
         EXPECT_EQ(pButton->GetColor(), kPalette[2]);
     EXPECT_EQ(m_frame.commands, std::vector<UINT>{kColorCommand});
     pColorBar->DestroyWindow();
+    EXPECT_EQ(m_buttons[0]->deletedBars, 0);
+    pBar.reset();
     EXPECT_EQ(m_buttons[0]->deletedBars, 1);
 }
 
-// Dragged by the hand out of its tear-off caption, the popup becomes a bar floating where the
-// pointer left the caption, as large as its cells and above the bars there; a colour clicked in
-// that bar is the command's. A frame that refuses the bar gets none.
-TEST_F(ColorMenuButtonTest, DraggingTheTearOffCaptionOutMakesABarThatChooses)
+// Dragged by the hand out of its tear-off caption, the popup becomes a bar of the frame's list,
+// floating in a frame whose top middle follows the still-held pointer and stays where the button
+// goes up; a colour clicked in that bar is the command's. Torn off again, the same bar comes to the
+// pointer with the size it has.
+TEST_F(ColorMenuButtonTest, ATornOffBarFollowsTheHeldPointerAndLandsWhereItIsReleased)
 {
-    // Where the drag began; the popup's window.
-    CPoint ptFrom;
-    HWND hPopup = nullptr;
-    const auto dragCaptionOut = [&](CZUVIColorMenuButton* pButton, CZUVIToolBar* pToolBar)
-    {
-        EXPECT_TRUE(pButton->OpenMenu(pToolBar));
-        auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, pButton->GetPopupMenu());
-        if (pPopup == nullptr)
-            return CPoint();
-        hPopup = pPopup->GetSafeHwnd();
-        PumpFor(200);
-        const CRect rectCaption = pPopup->GetTearOffCaptionRect();
-        EXPECT_FALSE(rectCaption.IsRectEmpty());
-        ptFrom = rectCaption.CenterPoint();
-        pPopup->ClientToScreen(&ptFrom);
-        CRect rectPopup;
-        pPopup->GetWindowRect(rectPopup);
-        // Along the caption, out past the popup's side, still over the frame.
-        const CPoint ptTo(rectPopup.right + 120, ptFrom.y);
-        barstest::DragWithHand(ptFrom, ptTo);
-        return ptTo;
-    };
-    const auto findBar = [](UINT nBarId)
-    {
-        CZUVIColorBar* pColorBar = nullptr;
-        for (CZUVIToolBar* pBar : CZUVIToolBar::GetToolbarList())
-            if (UINT(pBar->GetDlgCtrlID()) == nBarId)
-                pColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pBar);
-        return pColorBar;
-    };
-
     constexpr UINT kBarId = 0xE810;
     m_buttons[0]->SetTearOffId(kBarId);
-    const CPoint ptTo = dragCaptionOut(m_buttons[0], &m_toolBars[0]);
+    const CRect rectCaption = OpenPopupCaption(m_buttons[0], &m_toolBars[0]);
+    ASSERT_FALSE(rectCaption.IsRectEmpty());
+    const HWND hPopup = m_buttons[0]->GetPopupMenu()->GetSafeHwnd();
+    const CPoint ptFrom = rectCaption.CenterPoint();
+    const CPoint ptHeld = ptFrom + CSize(180, 60);
+    const CPoint ptTo = ptFrom + CSize(320, 120);
+    // Where the floating frame's top middle was while the button was held at ptHeld.
+    CPoint ptTopMiddleHeld;
+    barstest::DragWithHandThrough(ptFrom, {ptHeld, ptTo},
+                                  [&](size_t nStop, CPoint pt)
+                                  {
+                                      if (nStop == 0)
+                                          ptTopMiddleHeld = barstest::TopMiddleOfWindowBelow(pt);
+                                  });
+
     EXPECT_FALSE(::IsWindow(hPopup));
-    CZUVIColorBar* pColorBar = findBar(kBarId);
-    ASSERT_NE(pColorBar, nullptr);
-    EXPECT_EQ(pColorBar->GetTopLevelFrame(), &m_frame);
+    const std::vector<CZUVIColorBar*> bars = TornOffBars(kBarId);
+    ASSERT_EQ(bars.size(), 1u);
+    CZUVIColorBar* pColorBar = bars.front();
     EXPECT_TRUE(pColorBar->IsWindowVisible());
-    auto* pMiniFrame = DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, pColorBar->GetParent());
+    CZUVIMiniFrameWnd* pMiniFrame = pColorBar->GetParentMiniFrame();
     ASSERT_NE(pMiniFrame, nullptr);
-    EXPECT_EQ(pColorBar->GetParentMiniFrame(), pMiniFrame);
+    EXPECT_NEAR(ptTopMiddleHeld.x, ptHeld.x, 3);
+    EXPECT_NEAR(ptTopMiddleHeld.y, ptHeld.y - 5, 3);
     CRect rectFloat;
     pMiniFrame->GetWindowRect(rectFloat);
-    EXPECT_GT(rectFloat.left, ptFrom.x);
-    EXPECT_LE(rectFloat.left, ptTo.x);
-    EXPECT_NEAR(rectFloat.top, ptFrom.y, 2);
+    EXPECT_NEAR(rectFloat.CenterPoint().x, ptTo.x, 3);
+    EXPECT_NEAR(rectFloat.top, ptTo.y - 5, 3);
 
-    CRect rectBar;
-    pColorBar->GetWindowRect(rectBar);
-    ASSERT_GE(pColorBar->GetButtonCount(), 3);
     CPoint cell = pColorBar->GetButton(2)->Rect().CenterPoint();
     pColorBar->ClientToScreen(&cell);
-    ASSERT_TRUE(rectBar.PtInRect(cell));
-    // Above the toolbar it was dragged over.
     EXPECT_EQ(::WindowFromPoint(cell), pColorBar->GetSafeHwnd());
     ClickAt(cell);
     ASSERT_TRUE(PumpUntil([&] { return !m_frame.commands.empty(); }));
@@ -241,12 +253,85 @@ TEST_F(ColorMenuButtonTest, DraggingTheTearOffCaptionOutMakesABarThatChooses)
         EXPECT_EQ(pButton->GetColor(), kPalette[2]);
     EXPECT_EQ(m_frame.commands, std::vector<UINT>{kColorCommand});
 
-    constexpr UINT kRefusedBarId = 0xE811;
-    m_buttons[1]->SetTearOffId(kRefusedBarId);
+    const CRect rectCaptionAgain = OpenPopupCaption(m_buttons[0], &m_toolBars[0]);
+    ASSERT_FALSE(rectCaptionAgain.IsRectEmpty());
+    const CPoint ptFromAgain = rectCaptionAgain.CenterPoint();
+    barstest::DragWithHand(ptFromAgain, ptFromAgain + CSize(0, 90));
+    EXPECT_EQ(TornOffBars(kBarId), bars);
+    EXPECT_EQ(m_buttons[0]->deletedBars, 0);
+    CRect rectMoved;
+    pColorBar->GetParentMiniFrame()->GetWindowRect(rectMoved);
+    EXPECT_EQ(rectMoved.Size(), rectFloat.Size());
+    EXPECT_NEAR(rectMoved.left, ptFromAgain.x, 2);
+    EXPECT_GT(rectMoved.top, ptFromAgain.y);
+    EXPECT_LE(rectMoved.top, ptFromAgain.y + 90);
+}
+
+// A frame that refuses the bar gets none and nothing is left of it; Escape while the torn-off bar
+// is still held gives the menu back and takes the bar out of the frame's list and away.
+TEST_F(ColorMenuButtonTest, ARefusedOrCancelledTearOffLeavesNothingBehind)
+{
+    constexpr UINT kBarId = 0xE811;
+    m_buttons[1]->SetTearOffId(kBarId);
+    const size_t nToolbars = CZUVIToolBar::GetToolbarList().size();
+
     m_frame.bRefuseTornOffBars = TRUE;
-    dragCaptionOut(m_buttons[1], &m_toolBars[1]);
-    EXPECT_EQ(findBar(kRefusedBarId), nullptr);
+    CRect rectCaption = OpenPopupCaption(m_buttons[1], &m_toolBars[1]);
+    ASSERT_FALSE(rectCaption.IsRectEmpty());
+    const int nWindows = barstest::ThreadWindowCount();
+    barstest::DragWithHand(rectCaption.CenterPoint(), rectCaption.CenterPoint() + CSize(200, 60));
+    EXPECT_TRUE(TornOffBars(kBarId).empty());
     EXPECT_EQ(m_buttons[1]->deletedBars, 1);
+    EXPECT_EQ(barstest::ThreadWindowCount(), nWindows);
+    m_buttons[1]->OnCancelMode();
+    PumpFor(100);
+
+    m_frame.bRefuseTornOffBars = FALSE;
+    rectCaption = OpenPopupCaption(m_buttons[1], &m_toolBars[1]);
+    ASSERT_FALSE(rectCaption.IsRectEmpty());
+    const HWND hPopup = m_buttons[1]->GetPopupMenu()->GetSafeHwnd();
+    // Whether the menu was out of the way while the bar was held.
+    bool bMenuHiddenWhileHeld = false;
+    barstest::DragWithHandThrough(rectCaption.CenterPoint(), {rectCaption.CenterPoint() + CSize(200, 60)},
+                                  [&](size_t, CPoint)
+                                  {
+                                      bMenuHiddenWhileHeld = ::IsWindowVisible(hPopup) == FALSE;
+                                      editstest::SendKey(VK_ESCAPE);
+                                      editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+                                      ::Sleep(150);
+                                  });
+    EXPECT_TRUE(bMenuHiddenWhileHeld);
+    EXPECT_TRUE(TornOffBars(kBarId).empty());
+    EXPECT_EQ(m_buttons[1]->deletedBars, 2);
+    EXPECT_TRUE(::IsWindow(hPopup) && ::IsWindowVisible(hPopup));
+    m_buttons[1]->OnCancelMode();
+    PumpFor(100);
+    EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
+}
+
+// A frame that ends deletes the bars in its list once: their windows go with the frame's, the
+// objects with the frame.
+TEST_F(ColorMenuButtonTest, AnEndingFrameDeletesItsTornOffBarsOnce)
+{
+    ASSERT_TRUE(m_buttons[0]->OpenMenu(&m_toolBars[0]));
+    auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_buttons[0]->GetPopupMenu());
+    ASSERT_NE(pPopup, nullptr);
+    PumpFor(200);
+    {
+        barstest::CBarsTestFrame frame;
+        ASSERT_TRUE(frame.CreateFrame(CRect(60, 60, 460, 300)));
+        CZUVIToolBar* pBar = pPopup->CreateTearOffBar(&frame, 0xE812, L"Colours");
+        ASSERT_NE(pBar, nullptr);
+        frame.GetFrameImpl().AddTornOffBar(pBar);
+        pBar->SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+        ASSERT_TRUE(pBar->FloatBar(CRect(CPoint(200, 120), pBar->CalcContentSize(FALSE)), CZUVIControlBar::DockAtRect));
+        PumpFor(100);
+        m_buttons[0]->OnCancelMode();
+        frame.DestroyWindow();
+        PumpFor(100);
+        EXPECT_EQ(m_buttons[0]->deletedBars, 0);
+    }
+    EXPECT_EQ(m_buttons[0]->deletedBars, 1);
 }
 
 // A bar torn off a button keeps the button's rows when docked along the top and its columns when

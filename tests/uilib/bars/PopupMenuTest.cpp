@@ -3,10 +3,15 @@
 #include "BarsTestSupport.h"
 
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVICommandManager.h"
 #include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/ZUVITearOffIdPool.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/docking/ZUVIControlBar.h"
 
+#include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -407,11 +412,119 @@ TEST_F(PopupMenus, TearOffCaptionDragMakesOneBarPerId)
         EXPECT_TRUE(::IsWindow(hMenu));
         EXPECT_EQ(BarsWithId(), nTry);
 
-        editstest::Press(rectCaption.CenterPoint());
-        editstest::MoveMouse(rectCaption.CenterPoint() + CSize(0, 80));
-        editstest::Release(rectCaption.CenterPoint() + CSize(0, 80));
+        // Queued whole: the bar's placement loop takes the drag over from the menu.
+        editstest::Drag(rectCaption.CenterPoint(), rectCaption.CenterPoint() + CSize(0, 80));
         EXPECT_FALSE(::IsWindow(hMenu));
         EXPECT_EQ(BarsWithId(), 1);
+        EXPECT_EQ(m_frame.GetFrameImpl().GetTornOffBars().GetCount(), 1);
+    }
+}
+
+// A menu torn off as a plain toolbar: a button per item with the item's text before its tab, a
+// sub-menu as a menu button under the tear-off id its text carries, a command showing its text only
+// without an image, and separators only between buttons.
+TEST_F(PopupMenus, ATornOffMenuBecomesABarOfItsItems)
+{
+    // Commands no other test gives an image.
+    constexpr UINT kOpenCommand = 31001;
+    constexpr UINT kSaveCommand = 31002;
+    constexpr UINT kImagedCommand = 31003;
+    CZUVITearOffIdPool pool(40, 50);
+    CZUVITearOffIdPool* const pSavedPool = std::exchange(g_pTearOffIdPool, &pool);
+    GetCommandManager()->SetImageIndex(kImagedCommand, 0, FALSE);
+
+    HMENU hSubMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hSubMenu, MF_STRING, 200, L"Inner");
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hMenu, MF_STRING, kOpenCommand, L"&Open\tCtrl+O");
+    ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hMenu, MF_POPUP, UINT_PTR(hSubMenu),
+                  L"\x01"
+                  L"42\x01&Recent\tAlt+R");
+    ::AppendMenuW(hMenu, MF_STRING, kImagedCommand, L"Print");
+    ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hMenu, MF_STRING, kSaveCommand, L"Save");
+    ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+
+    struct ExpectedButton
+    {
+        BOOL bSeparator;
+        BOOL bMenuButton;
+        UINT nID;
+        LPCTSTR lpszText;
+        BOOL bText;
+        UINT uiTearOffId;
+    };
+    const ExpectedButton expected[] = {
+        {FALSE, FALSE, kOpenCommand, L"&Open", TRUE, 0},
+        {TRUE, FALSE, 0, L"", FALSE, 0},
+        {FALSE, TRUE, UINT(-1), L"&Recent", TRUE, 42},
+        {FALSE, FALSE, kImagedCommand, L"Print", FALSE, 0},
+        {TRUE, FALSE, 0, L"", FALSE, 0},
+        {FALSE, FALSE, kSaveCommand, L"Save", TRUE, 0},
+    };
+    {
+        auto* pMenu = new CZUVIPopupMenu;
+        pMenu->SetParentButton(m_pButton);
+        ASSERT_TRUE(pMenu->Create(&m_frame, 150, 180, hMenu));
+        std::unique_ptr<CZUVIToolBar> pBar(pMenu->CreateTearOffBar(&m_frame, 0xE901, L"Edit"));
+        ASSERT_NE(pBar, nullptr);
+        EXPECT_EQ(pBar->GetDlgCtrlID(), 0xE901);
+        CString strName;
+        pBar->GetWindowText(strName);
+        EXPECT_EQ(strName, CString(L"Edit"));
+        EXPECT_EQ(pBar->GetBarStyle() & 0x34, 0x34u);
+        EXPECT_EQ(pBar->GetEnabledAlignment(), CZUVIBaseControlBar::AlignAny);
+        ASSERT_EQ(pBar->GetButtonCount(), int(std::size(expected)));
+        for (int i = 0; i < pBar->GetButtonCount(); ++i)
+        {
+            SCOPED_TRACE(i);
+            const ExpectedButton& want = expected[i];
+            CZUVIToolbarButton* pButton = pBar->GetButton(i);
+            EXPECT_EQ(pButton->IsSeparator(), want.bSeparator);
+            if (want.bSeparator)
+                continue;
+            auto* pMenuButton = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pButton);
+            EXPECT_EQ(pMenuButton != nullptr, bool(want.bMenuButton));
+            EXPECT_EQ(pButton->m_nID, want.nID);
+            EXPECT_EQ(pButton->m_strText, CString(want.lpszText));
+            EXPECT_EQ(pButton->m_bText, want.bText);
+            if (pMenuButton != nullptr)
+            {
+                EXPECT_EQ(pMenuButton->GetTearOffId(), want.uiTearOffId);
+                EXPECT_EQ(pMenuButton->GetCommands().GetCount(), 1);
+            }
+        }
+        pMenu->DestroyWindow();
+    }
+    ::DestroyMenu(hMenu);
+    GetCommandManager()->SetImageIndex(kImagedCommand, -1, FALSE);
+    g_pTearOffIdPool = pSavedPool;
+}
+
+// A palette's bar keeps the palette's rows when it floats.
+TEST_F(PopupMenus, APalettesTornOffBarFloatsInThePalettesRows)
+{
+    for (const int nRows : {1, 2, 3})
+    {
+        SCOPED_TRACE(nRows);
+        m_pButton->SetMenuPaletteMode(TRUE, nRows);
+        auto* pMenu = new CZUVIPopupMenu;
+        ASSERT_NE(Open(6, CPoint(150, 180), m_pButton, pMenu), nullptr);
+        std::unique_ptr<CZUVIToolBar> pBar(pMenu->CreateTearOffBar(&m_frame, 0xE902, L"Palette"));
+        CloseAll();
+        ASSERT_NE(pBar, nullptr);
+        pBar->SetControlBarStyle(pBar->GetControlBarStyle() | CZUVIBaseControlBar::CanFloatBit);
+        ASSERT_TRUE(pBar->FloatBar(CRect(CPoint(200, 200), pBar->CalcContentSize(FALSE)), CZUVIControlBar::DockAtRect));
+        pBar->AdjustLayout();
+        editstest::Pump();
+        std::set<LONG> tops;
+        for (int i = 0; i < pBar->GetButtonCount(); ++i)
+            tops.insert(pBar->GetButton(i)->Rect().top);
+        EXPECT_EQ(int(tops.size()), nRows);
+        pBar->DestroyWindow();
     }
 }
 }  // namespace popup_menu_test

@@ -12,6 +12,7 @@
 #include <malloc.h>
 
 #include <functional>
+#include <memory>
 
 using namespace editstest;
 
@@ -354,8 +355,9 @@ TEST_F(EditBrowsePopupTest, ATornOffCalculatorGoesOnFromThePopupsState)
     PumpFor(60);
     Type(L"3");
 
-    CZUVIToolBar* pBar = m_edit.GetCalculatorPopup()->CreateTearOffBar(pFrame, 0xE900, L"Calculator");
-    auto* pCalculator = DYNAMIC_DOWNCAST(CZUVICalculator, pBar);
+    // The bar is the caller's, as a frame's list of torn-off bars keeps it.
+    std::unique_ptr<CZUVIToolBar> pBar(m_edit.GetCalculatorPopup()->CreateTearOffBar(pFrame, 0xE900, L"Calculator"));
+    auto* pCalculator = DYNAMIC_DOWNCAST(CZUVICalculator, pBar.get());
     ASSERT_NE(pCalculator, nullptr);
     EXPECT_EQ(pCalculator->GetParent(), pFrame);
     EXPECT_EQ(pCalculator->GetDlgCtrlID(), 0xE900);
@@ -371,8 +373,8 @@ TEST_F(EditBrowsePopupTest, ATornOffCalculatorGoesOnFromThePopupsState)
     ::DestroyWindow(hFrame);
 }
 
-// A calculator that cannot be torn off answers null and leaves nothing: the bar made for it owned
-// itself and is gone, and the popup goes on.
+// A calculator that cannot be torn off answers null and leaves nothing: the bar made for it is
+// gone, and the popup goes on.
 TEST_F(EditBrowsePopupTest, ATearOffWhoseBarCannotBeMadeLeavesNothingBehind)
 {
     auto* pFrame = new CZUVIFrameWnd;  // deletes itself with its window
