@@ -235,18 +235,6 @@ COLORREF StopColour(std::initializer_list<std::pair<double, COLORREF>> stops, do
     return from.second;
 }
 
-double PolygonArea(const CZUVISideGradient::Polygon& polygon)
-{
-    double twice = 0.;
-    for (size_t i = 0; i < polygon.size(); ++i)
-    {
-        const CZUVIPoint& a = polygon[i];
-        const CZUVIPoint& b = polygon[(i + 1) % polygon.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(twice) / 2.;
-}
-
 // Where each kind puts its second colour over a side's box, and the side cut into pieces that
 // cover it, with depth carried along the cuts.
 TEST(Engine3D, SideGradientsLayOutTheKindsAndCutWhereColoursBend)
@@ -273,7 +261,7 @@ TEST(Engine3D, SideGradientsLayOutTheKindsAndCutWhereColoursBend)
         double area = 0.;
         for (const CZUVISideGradient::Polygon& piece : pieces)
         {
-            area += PolygonArea(piece);
+            area += charttest::PolygonArea(piece);
             for (const CZUVIPoint& corner : piece)
                 ASSERT_DOUBLE_EQ(1. + corner.y / 40., corner.z);
         }

@@ -213,14 +213,7 @@ private:
             else if (const auto* arc = DYNAMIC_DOWNCAST(CZUVIArcSegment, segment.get()); arc != nullptr)
                 ends.push_back(arc->m_Point);
         }
-        double twice = 0.;
-        for (size_t i = 0; i < ends.size(); ++i)
-        {
-            const CZUVIPoint& a = ends[i];
-            const CZUVIPoint& b = ends[(i + 1) % ends.size()];
-            twice += a.x * b.y - b.x * a.y;
-        }
-        return std::abs(twice) / 2.;
+        return charttest::PolygonArea(ends);
     }
 };
 

@@ -32,18 +32,6 @@ CZUVIColor Darker(CZUVIColor color, int times)
     return color;
 }
 
-double PolygonArea(const std::vector<CZUVIPoint>& polygon)
-{
-    double twice = 0.;
-    for (size_t i = 0; i < polygon.size(); ++i)
-    {
-        const CZUVIPoint& a = polygon[i];
-        const CZUVIPoint& b = polygon[(i + 1) % polygon.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(twice) / 2.;
-}
-
 CZUVIPoint Centroid(const std::vector<CZUVIPoint>& polygon)
 {
     CZUVIPoint sum;
@@ -389,14 +377,14 @@ TEST_F(Surface, BandsCoverTheirTriangle)
         double area = 0.;
         for (const ZUVISurfaceBand& band : triangle.bands)
         {
-            area += PolygonArea(band.polygon);
+            area += charttest::PolygonArea(band.polygon);
             for (const CZUVIPoint& pt : band.model)
             {
                 EXPECT_GE(pt.y, levels[size_t(band.level)] - 1e-9);
                 EXPECT_LE(pt.y, levels[size_t(band.level) + 1] + 1e-9);
             }
         }
-        EXPECT_NEAR(PolygonArea(corners), area, 1e-6 * PolygonArea(corners));
+        EXPECT_NEAR(charttest::PolygonArea(corners), area, 1e-6 * charttest::PolygonArea(corners));
     }
     // The first triangle (0, 5, 10) crosses all four levels; the second (0, 0, 5) two.
     EXPECT_EQ(size_t(4), triangles[0].bands.size());
@@ -491,7 +479,7 @@ TEST_F(Surface, EachLevelDrawsInItsColour)
         {
             for (const ZUVISurfaceBand& band : triangle.bands)
             {
-                if (PolygonArea(band.polygon) < 60.)
+                if (charttest::PolygonArea(band.polygon) < 60.)
                     continue;
                 const CZUVIPoint centre = Centroid(band.polygon);
                 const COLORREF expected = band.level == 0 ? 0xFF0000u : 0x0000FFu;

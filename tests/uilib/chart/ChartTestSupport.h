@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace charttest
 {
@@ -104,6 +105,19 @@ inline bool NearColour(COLORREF a, COLORREF b, int tolerance)
 {
     return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+// The area a closed polygon encloses, by the shoelace sum.
+inline double PolygonArea(const std::vector<CZUVIPoint>& polygon)
+{
+    double twice = 0.;
+    for (size_t i = 0; i < polygon.size(); ++i)
+    {
+        const CZUVIPoint& a = polygon[i];
+        const CZUVIPoint& b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2.;
 }
 
 // Whether a side of the solid that faces the viewer lies over the screen point.
