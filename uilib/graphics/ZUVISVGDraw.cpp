@@ -105,11 +105,12 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // GDI+ clip by regions and make a layer over what is left unclipped; Direct2D's layer target is
     // a second surface, made and cleared whole, which costs it what its render surface does. Any
     // element, an empty one too, costs Direct2D a geometry and a fill of its own: a quarter of a
-    // millisecond under load, as much as some 3,500 pixels of its surface; GDI and GDI+ a few
-    // microseconds.
+    // millisecond under load, about a tenth on a quiet machine; GDI and GDI+ a few microseconds.
+    // Direct2D's element weight is its quiet cost, so that some 8,000 elements still draw: charged
+    // at its cost under load, a drawing of a few thousand elements would be cut.
     static constexpr ZUVISVGDrawWeights kGdi{64., 1., 64., 4096., 0., 64., 0., double(1 << 18), 2.};
     static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 18), 2.};
-    static constexpr ZUVISVGDrawWeights kD2D{32768., 8., 24., 4096., double(5 << 20), 8., 8., double(1 << 22), 8.};
+    static constexpr ZUVISVGDrawWeights kD2D{8192., 8., 24., 4096., double(5 << 20), 8., 8., double(1 << 22), 8.};
     switch (kind)
     {
     case CZUVIGraphicsManager::kGDI:

@@ -799,6 +799,14 @@ TEST_F(SvgRender, ElementsCostWhatTheirBackEndSpends)
         const bool bCut = kind == CZUVIGraphicsManager::kD2D;
         EXPECT_EQ(HasMessage(m_image, L"CZUVISVGImage: too much drawing work"), bCut) << kind;
         EXPECT_EQ(pixels.Alpha(12, 12), bCut ? 0 : 255) << kind;
+
+        // A drawing of a few thousand shapes is no flood: it draws whole on every back-end.
+        const Pixels drawing =
+            Render(Document(RepeatedText("<rect x='0' y='0' width='2' height='2' fill='#FF0000'/>", 3000) +
+                            "<rect x='10' y='10' width='4' height='4' fill='#00FF00'/>"));
+        ASSERT_TRUE(drawing.Valid()) << kind;
+        EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << kind;
+        EXPECT_TRUE(ColorNear(drawing.Color(12, 12), RGB(0, 255, 0))) << kind;
         m_image.SetGraphicsManager(nullptr);
     }
 }
