@@ -450,17 +450,10 @@ void CZUVIGraphicsManagerD2D::DrawArcEx(const CZUVIEllipse& ellipse, double star
         return;
     const double start = NormalizeDegrees(startAngle);
     const double finish = NormalizeDegrees(finishAngle);
-    const double rx = ellipse.radiusX, ry = ellipse.radiusY;
-    // Angles count counter-clockwise with y upward.
-    const auto pointAt = [&ellipse, rx, ry](double degrees)
-    {
-        const double theta = DegreesToRadians(degrees);
-        const double r = rx * ry / std::hypot(ry * std::cos(theta), rx * std::sin(theta));
-        return CZUVIPoint(ellipse.point.x + r * std::cos(theta), ellipse.point.y - r * std::sin(theta));
-    };
     const double sweep = NormalizeDegrees(clockwise ? start - finish : finish - start);
-    DrawArcPath(ToD2DPoint(pointAt(start)), ToD2DPoint(pointAt(finish)), D2D1_SIZE_F{float(rx), float(ry)}, clockwise,
-                sweep > 180., brush, width, pStyle);
+    DrawArcPath(ToD2DPoint(EllipsePointAt(ellipse, start)), ToD2DPoint(EllipsePointAt(ellipse, finish)),
+                D2D1_SIZE_F{float(ellipse.radiusX), float(ellipse.radiusY)}, clockwise, sweep > 180., brush, width,
+                pStyle);
 }
 
 void CZUVIGraphicsManagerD2D::DrawArcPath(const D2D1_POINT_2F& from, const D2D1_POINT_2F& to, const D2D1_SIZE_F& radii,

@@ -181,16 +181,6 @@ double DegreesAbout(const CZUVIPoint& centre, const CZUVIPoint& point)
     return SafeAtan2(point.x - centre.x, centre.y - point.y) * 180. / std::numbers::pi;
 }
 
-// The point of the ellipse at the angle in degrees, with y measured upward.
-CZUVIPoint EllipsePointAt(const CZUVIEllipse& ellipse, double angle)
-{
-    const double theta = angle * std::numbers::pi / 180.;
-    const double rx = ellipse.radiusX;
-    const double ry = ellipse.radiusY;
-    const double distance = rx * ry / std::hypot(rx * std::sin(theta), ry * std::cos(theta));
-    return CZUVIPoint(ellipse.point.x + distance * std::cos(theta), ellipse.point.y - distance * std::sin(theta));
-}
-
 POINT RoundedPoint(const CZUVIPoint& point)
 {
     return POINT{CZUVIGraphicsManagerGDI::Round(point.x), CZUVIGraphicsManagerGDI::Round(point.y)};

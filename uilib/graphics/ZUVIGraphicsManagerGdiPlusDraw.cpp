@@ -621,17 +621,14 @@ void CZUVIGraphicsManagerGdiPlus::DrawArcEx(const CZUVIEllipse& ellipse, double 
         sweep -= 360.;
     else if (!clockwise && sweep < 0.)
         sweep += 360.;
-    // The library counts counter-clockwise with y upward. Our own arc, not GdipDrawArc: see AddArcFigure.
-    const auto at = [&](double degrees)
-    {
-        return CZUVIPoint(ellipse.point.x + Shift().x + ellipse.radiusX * std::cos(DegreesToRadians(degrees)),
-                          ellipse.point.y + Shift().y - ellipse.radiusY * std::sin(DegreesToRadians(degrees)));
-    };
+    // Our own arc, not GdipDrawArc: see AddArcFigure.
+    const CZUVIEllipse placed(CZUVIPoint(ellipse.point.x + Shift().x, ellipse.point.y + Shift().y), ellipse.radiusX,
+                              ellipse.radiusY);
     const auto path = NewPath();
     if (path != nullptr && AddArcFigure(*path,
-                                        CZUVIArcSegment(at(start + sweep), ellipse.radiusX, ellipse.radiusY,
-                                                        sweep<0., std::fabs(sweep)> 180., 0.),
-                                        at(start)))
+                                        CZUVIArcSegment(EllipsePointAt(placed, start + sweep), ellipse.radiusX,
+                                                        ellipse.radiusY, sweep<0., std::fabs(sweep)> 180., 0.),
+                                        EllipsePointAt(placed, start)))
         m_pGraphics->Call(GdipDrawPath, pen->Get(), path->Get());
 }
 

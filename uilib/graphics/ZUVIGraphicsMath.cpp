@@ -1,5 +1,7 @@
 #include "uilib/graphics/ZUVIGraphicsMath.h"
 
+#include "uilib/graphics/ZUVIRect.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -71,6 +73,15 @@ bool IsFullCircle(double a, double b, int direction, double tolerance)
     if (sweep < 0.)
         sweep += 360.;
     return tolerance >= sweep;
+}
+
+CZUVIPoint EllipsePointAt(const CZUVIEllipse& ellipse, double degrees)
+{
+    const double theta = DegreesToRadians(degrees);
+    const double rx = ellipse.radiusX;
+    const double ry = ellipse.radiusY;
+    const double distance = rx * ry / std::hypot(rx * std::sin(theta), ry * std::cos(theta));
+    return CZUVIPoint(ellipse.point.x + distance * std::cos(theta), ellipse.point.y - distance * std::sin(theta));
 }
 
 double RoundToDecimals(double value, int digits)

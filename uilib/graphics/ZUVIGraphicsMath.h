@@ -6,6 +6,9 @@
 
 #include <numbers>
 
+class CZUVIEllipse;
+class CZUVIPoint;
+
 inline double DegreesToRadians(double degrees)
 {
     return degrees * std::numbers::pi / 180.;
@@ -23,6 +26,10 @@ double NormalizeRadians(double angle);
 // Whether the sweep from a to b (degrees; direction 0 from a to b, 1 from b to a) is a full ring
 // within the tolerance, or the two angles are different numbers for the same direction.
 bool IsFullCircle(double a, double b, int direction, double tolerance);
+// The point of the ellipse seen from its centre in the direction of the angle (degrees, counted
+// counter-clockwise with y upward): arcs between angles end where the angles point, not at the
+// ellipse's parameter, which differs whenever the radii do.
+CZUVIPoint EllipsePointAt(const CZUVIEllipse& ellipse, double degrees);
 
 // The value with its fraction rounded to digits places, halves up.
 double RoundToDecimals(double value, int digits);

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <set>
 
@@ -283,6 +286,59 @@ TEST_P(BackendComparison, ImagesStretchByTheInterpolationAsked)
             EXPECT_GT(shades.size(), 2u);
         else
             EXPECT_EQ(shades, (std::set<DWORD>{0xFF0000, 0x0000FF}));
+    }
+}
+
+// An arc between two angles on a wide ellipse ends where the angles point from the centre. Taken as
+// the ellipse's parameter instead, the same angles end it up to 26 px further out along the
+// outline, so the outline just past each end must stay paper. DrawArc, given the two end points,
+// must draw the same arc.
+TEST_P(BackendComparison, ArcsOnWideEllipsesEndWhereTheirAnglesPoint)
+{
+    const CZUVIEllipse ellipse(CZUVIPoint(110., 70.), 80., 30.);
+    // The outline point seen from the centre at the angle (degrees, y upward).
+    const auto outlineAt = [&ellipse](double degrees)
+    {
+        const double c = std::cos(degrees * std::numbers::pi / 180.);
+        const double s = std::sin(degrees * std::numbers::pi / 180.);
+        const double reach = 1. / std::hypot(c / ellipse.radiusX, s / ellipse.radiusY);
+        return CZUVIPoint(ellipse.point.x + reach * c, ellipse.point.y - reach * s);
+    };
+    const auto inked = [](const TestDib& dib, const CZUVIPoint& point)
+    {
+        int ink = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                ink += (dib.Pixel(int(std::lround(point.x)) + dx, int(std::lround(point.y)) + dy) & 0xFFFFFF) !=
+                       PixelOf(kPaperColor);
+        return ink;
+    };
+    const struct
+    {
+        const char* call;
+        std::function<void(CZUVIGraphicsManager&, CZUVIBrush&)> draw;
+    } cases[] = {
+        {"DrawArcEx", [&](CZUVIGraphicsManager& m, CZUVIBrush& b) { m.DrawArcEx(ellipse, 30., 120., FALSE, b, 2.); }},
+        {"DrawArc", [&](CZUVIGraphicsManager& m, CZUVIBrush& b)
+         { m.DrawArc(outlineAt(30.), outlineAt(120.), 80., 30., FALSE, FALSE, b, 2.); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.call);
+        TestDib dib(220, 120);
+        dib.Fill(kPaperColor);
+        manager->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 220, 120));
+        ASSERT_TRUE(manager->BeginDraw());
+        manager->Clear(CZUVIColor(kPaperColor));
+        CZUVIBrush black(CZUVIColor(RGB(0, 0, 0)));
+        c.draw(*manager, black);
+        manager->EndDraw();
+        manager->BindDCEx(nullptr, FALSE);
+        for (double inside : {35., 90., 115.})
+            EXPECT_GT(inked(dib, outlineAt(inside)), 0) << "nothing drawn at " << inside << " degrees";
+        // Both lie on the arc the parameter reading would draw (30 to 120 degrees of parameter).
+        for (double beyond : {20., 140.})
+            EXPECT_EQ(inked(dib, outlineAt(beyond)), 0) << "drawn past the end, at " << beyond << " degrees";
     }
 }
 
