@@ -33,14 +33,18 @@ BOOL IsCornerCode(UINT nHitTest)
     return nHitTest == HTTOPLEFT || nHitTest == HTTOPRIGHT || nHitTest == HTBOTTOMLEFT || nHitTest == HTBOTTOMRIGHT;
 }
 
-// A menu item as a button of the torn-off bar; null for a separator.
-CZUVIToolbarButton* NewTearOffButton(HMENU hMenu, int nIndex)
+// The kind, command and sub-menu of a menu item; FALSE when the item cannot be read.
+BOOL ReadMenuItem(HMENU hMenu, int nIndex, MENUITEMINFOW& info)
 {
-    MENUITEMINFOW info{};
+    info = MENUITEMINFOW{};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU;
-    if (!::GetMenuItemInfoW(hMenu, UINT(nIndex), TRUE, &info) || (info.fType & MFT_SEPARATOR) != 0)
-        return nullptr;
+    return ::GetMenuItemInfoW(hMenu, UINT(nIndex), TRUE, &info);
+}
+
+// A command or sub-menu item as a button of the torn-off bar.
+CZUVIToolbarButton* NewTearOffButton(HMENU hMenu, int nIndex, const MENUITEMINFOW& info)
+{
     CString strText;
     ::GetMenuStringW(hMenu, UINT(nIndex), strText.GetBuffer(kMaxItemText + 1), kMaxItemText + 1, MF_BYPOSITION);
     strText.ReleaseBuffer();
@@ -59,6 +63,18 @@ CZUVIToolbarButton* NewTearOffButton(HMENU hMenu, int nIndex)
     auto* pButton = new CZUVIToolbarButton(info.wID, -1, strText);
     pButton->m_bText = pButton->GetImage() < 0;
     return pButton;
+}
+
+void InsertTearOffButton(CZUVIToolBar& bar, CZUVIToolbarButton* pButton)
+{
+    if (bar.InsertButton(pButton) < 0)
+        delete pButton;
+}
+
+BOOL IsLastButtonSeparator(CZUVIToolBar& bar)
+{
+    const int nButtons = bar.GetButtonCount();
+    return nButtons > 0 && bar.GetButton(nButtons - 1)->IsSeparator();
 }
 
 // The buttons of a palette's bar wrap into the palette's rows, and the bar keeps that width when
@@ -216,15 +232,18 @@ CZUVIToolBar* CZUVIPopupMenu::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, 
     const int nCount = m_hMenu != nullptr && ::IsMenu(m_hMenu) ? ::GetMenuItemCount(m_hMenu) : 0;
     for (int i = 0; i < nCount; ++i)
     {
-        CZUVIToolbarButton* pButton = NewTearOffButton(m_hMenu, i);
-        // A separator stands between buttons: never first, doubled or last.
-        const BOOL bSeparatorFits =
-            pBar->GetButtonCount() > 0 && !pBar->GetButton(pBar->GetButtonCount() - 1)->IsSeparator() && i < nCount - 1;
-        if (pButton == nullptr && bSeparatorFits)
+        MENUITEMINFOW info;
+        // An item that cannot be read is left out rather than shown as something it is not.
+        if (!ReadMenuItem(m_hMenu, i, info))
+            continue;
+        if ((info.fType & MFT_SEPARATOR) == 0)
+            InsertTearOffButton(*pBar, NewTearOffButton(m_hMenu, i, info));
+        else if (pBar->GetButtonCount() > 0 && !IsLastButtonSeparator(*pBar))
             pBar->InsertSeparator();
-        else if (pButton != nullptr && pBar->InsertButton(pButton) < 0)
-            delete pButton;
     }
+    // A separator stands between buttons: never first, doubled or last.
+    if (IsLastButtonSeparator(*pBar))
+        pBar->RemoveButton(pBar->GetButtonCount() - 1);
     pBar->SetBarStyle(pBar->GetBarStyle() | kTornOffBarStyleBits);
     pBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
     if (m_pParentButton != nullptr && m_pParentButton->IsMenuPaletteMode())

@@ -76,6 +76,8 @@ namespace mini_frame_wnd
 constexpr int kToolbarFrameBorder = 3;
 constexpr int kPaneFrameBorder = 4;
 constexpr UINT kNoControlId = UINT(-1);
+// A held torn-off bar that gets no mouse input for this long is let go.
+constexpr DWORD kTearOffIdleLimitMs = 60000;
 
 // The frame that took the activation back from the hidden or closed menu may have come above its
 // own floating frames (as under Wine): the floating frame is put back on top, not activated.
@@ -495,9 +497,11 @@ BOOL CZUVIMiniFrameWnd::TrackTearOffFrame(HWND hBar)
 
     BOOL bAccept = FALSE;
     BOOL bDone = FALSE;
-    // The loop ends with the frame, with the capture, on a click, Escape or quit, or after a minute.
-    const DWORD dwDeadline = ::GetTickCount() + 60000;
-    while (!bDone && ::GetCapture() == hBar && ::IsWindow(hFrame) && ::GetTickCount() < dwDeadline)
+    // The loop ends with the frame, with the capture, on a click, Escape or quit, or after a minute
+    // without mouse input: a bar still being moved is never taken from under the hand.
+    DWORD dwLastMouseInput = ::GetTickCount();
+    while (!bDone && ::GetCapture() == hBar && ::IsWindow(hFrame) &&
+           ::GetTickCount() - dwLastMouseInput <= mini_frame_wnd::kTearOffIdleLimitMs)
     {
         MSG msg;
         if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -505,6 +509,8 @@ BOOL CZUVIMiniFrameWnd::TrackTearOffFrame(HWND hBar)
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
             continue;
         }
+        if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST)
+            dwLastMouseInput = ::GetTickCount();
         switch (msg.message)
         {
         case WM_MOUSEMOVE:
@@ -538,14 +544,16 @@ BOOL CZUVIMiniFrameWnd::TrackTearOffFrame(HWND hBar)
     return bAccept && ::IsWindow(hBar);
 }
 
-// A cancelled tear-off leaves no bar behind: the frame that kept it lets it go and the bar, whose
-// window may have gone meanwhile, is deleted here.
+// A cancelled tear-off leaves no bar behind: the frame that kept it lets it go, the floating frame
+// made to carry it closes, and the bar, whose window may have gone meanwhile, is deleted here.
 void CZUVIMiniFrameWnd::DiscardTornOffBar(CFrameWnd* pTopFrame, CZUVIBaseControlBar* pBar)
 {
     auto* pToolBar = DYNAMIC_DOWNCAST(CZUVIToolBar, pBar);
     if (CZUVIFrameImpl* pKeeper = CZUVIFrameImpl::GetTornOffBarKeeper(pTopFrame);
         pKeeper != nullptr && pToolBar != nullptr)
         pKeeper->RemoveTornOffBar(pToolBar);
+    if (CZUVIMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame())
+        pMiniFrame->RemoveBar(pBar);
     if (pBar->GetSafeHwnd() != nullptr)
         pBar->DestroyWindow();
     delete pBar;

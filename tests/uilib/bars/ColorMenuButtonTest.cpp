@@ -11,6 +11,7 @@
 #include "uilib/docking/ZUVIDockBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -267,8 +268,8 @@ TEST_F(ColorMenuButtonTest, ATornOffBarFollowsTheHeldPointerAndLandsWhereItIsRel
     EXPECT_LE(rectMoved.top, ptFromAgain.y + 90);
 }
 
-// A frame that refuses the bar gets none and nothing is left of it; Escape while the torn-off bar
-// is still held gives the menu back and takes the bar out of the frame's list and away.
+// A frame that refuses the bar gets none and nothing is left of it; Escape or the right button while
+// the torn-off bar is still held gives the menu back and takes the bar out of the frame's list and away.
 TEST_F(ColorMenuButtonTest, ARefusedOrCancelledTearOffLeavesNothingBehind)
 {
     constexpr UINT kBarId = 0xE811;
@@ -287,26 +288,54 @@ TEST_F(ColorMenuButtonTest, ARefusedOrCancelledTearOffLeavesNothingBehind)
     PumpFor(100);
 
     m_frame.bRefuseTornOffBars = FALSE;
-    rectCaption = OpenPopupCaption(m_buttons[1], &m_toolBars[1]);
-    ASSERT_FALSE(rectCaption.IsRectEmpty());
-    const HWND hPopup = m_buttons[1]->GetPopupMenu()->GetSafeHwnd();
-    // Whether the menu was out of the way while the bar was held.
-    bool bMenuHiddenWhileHeld = false;
-    barstest::DragWithHandThrough(rectCaption.CenterPoint(), {rectCaption.CenterPoint() + CSize(200, 60)},
-                                  [&](size_t, CPoint)
-                                  {
-                                      bMenuHiddenWhileHeld = ::IsWindowVisible(hPopup) == FALSE;
-                                      editstest::SendKey(VK_ESCAPE);
-                                      editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
-                                      ::Sleep(150);
-                                  });
-    EXPECT_TRUE(bMenuHiddenWhileHeld);
-    EXPECT_TRUE(TornOffBars(kBarId).empty());
-    EXPECT_EQ(m_buttons[1]->deletedBars, 2);
-    EXPECT_TRUE(::IsWindow(hPopup) && ::IsWindowVisible(hPopup));
-    m_buttons[1]->OnCancelMode();
-    PumpFor(100);
-    EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
+    // A press that cancels and its release; a right-button release outside the menu that came back
+    // is a click outside it, which closes it.
+    struct CancelCase
+    {
+        LPCTSTR lpszName;
+        std::function<void()> press;
+        std::function<void()> release;
+        bool bMenuOutlivesRelease;
+    };
+    const CancelCase cancels[] = {
+        {L"Escape", [] { editstest::SendKey(VK_ESCAPE); }, [] { editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP); },
+         true},
+        {L"right button", [] { editstest::SendMouse(MOUSEEVENTF_RIGHTDOWN); },
+         [] { editstest::SendMouse(MOUSEEVENTF_RIGHTUP); }, false},
+    };
+    int nDeletedBars = m_buttons[1]->deletedBars;
+    for (const CancelCase& cancelCase : cancels)
+    {
+        SCOPED_TRACE(cancelCase.lpszName);
+        rectCaption = OpenPopupCaption(m_buttons[1], &m_toolBars[1]);
+        ASSERT_FALSE(rectCaption.IsRectEmpty());
+        const HWND hPopup = m_buttons[1]->GetPopupMenu()->GetSafeHwnd();
+        bool bMenuHiddenWhileHeld = false;
+        bool bMenuBackOnCancel = false;
+        // The floating frame under the held pointer, made to carry the bar.
+        HWND hFloatingFrame = nullptr;
+        barstest::DragWithHandThrough(rectCaption.CenterPoint(), {rectCaption.CenterPoint() + CSize(200, 60)},
+                                      [&](size_t, CPoint ptStop)
+                                      {
+                                          bMenuHiddenWhileHeld = ::IsWindowVisible(hPopup) == FALSE;
+                                          hFloatingFrame = ::GetAncestor(::WindowFromPoint(ptStop), GA_ROOT);
+                                          cancelCase.press();
+                                          ::Sleep(150);
+                                          bMenuBackOnCancel = ::IsWindowVisible(hPopup) != FALSE;
+                                          cancelCase.release();
+                                          ::Sleep(150);
+                                      });
+        EXPECT_TRUE(bMenuHiddenWhileHeld);
+        EXPECT_TRUE(bMenuBackOnCancel);
+        EXPECT_TRUE(TornOffBars(kBarId).empty());
+        EXPECT_EQ(m_buttons[1]->deletedBars, ++nDeletedBars);
+        EXPECT_NE(hFloatingFrame, nullptr);
+        EXPECT_FALSE(::IsWindow(hFloatingFrame));
+        EXPECT_EQ(::IsWindow(hPopup) && ::IsWindowVisible(hPopup), cancelCase.bMenuOutlivesRelease);
+        m_buttons[1]->OnCancelMode();
+        PumpFor(100);
+        EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
+    }
 }
 
 // A frame that ends deletes the bars in its list once: their windows go with the frame's, the

@@ -447,6 +447,7 @@ TEST_F(PopupMenus, ATornOffMenuBecomesABarOfItsItems)
     ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenuW(hMenu, MF_STRING, kSaveCommand, L"Save");
     ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
 
     struct ExpectedButton
     {
