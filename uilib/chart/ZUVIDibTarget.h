@@ -5,6 +5,11 @@
 
 #include <windows.h>
 
+#include <optional>
+
+class CZUVIGraphicsManager;
+class CZUVIGraphicsManagerGDI;
+
 struct CZUVIDibTarget
 {
     BYTE* pBits = nullptr;
@@ -18,8 +23,17 @@ struct CZUVIDibTarget
     // The DC's clip box, in logical units.
     RECT clip{};
 
+    // The manager when it is the GDI manager itself: a subclass may draw its own way, so it is
+    // drawn through.
+    static const CZUVIGraphicsManagerGDI* PlainGdiManager(const CZUVIGraphicsManager* pGM);
+
     // FALSE, leaving the target empty, where the DC draws on anything else.
     BOOL Find(HDC hDC);
     // The pixels of a device row, counted from the top.
     DWORD* Row(int y) const;
+
+private:
+    // Whether the first row in memory is the top one, found by writing a pixel through the DC
+    // (the header's height does not keep its sign everywhere); nothing where GDI wrote nowhere.
+    std::optional<BOOL> ProbeRowOrder(HDC hDC) const;
 };

@@ -1,5 +1,6 @@
 #include "uilib/chart/ZUVIEngine3D.h"
 
+#include "uilib/chart/ZUVIDibTarget.h"
 #include "uilib/chart/ZUVIEngine3DOpenGL.h"
 
 #include "uilib/chart/ZUVISideDibFill.h"
@@ -118,6 +119,12 @@ bool IsOpaque(const CZUVIBrush& brush)
 {
     return brush.GetOpacity() >= 1. && brush.GetColor().a >= 1. &&
            (!CZUVISideGradient::IsGradient(brush) || brush.GetGradientColor().a >= 1.);
+}
+
+// A pass fading in or out draws below full opacity; a negative opacity stands for none set.
+bool IsFading(double opacity)
+{
+    return opacity >= 0. && opacity < 1.;
 }
 }  // namespace
 
@@ -260,13 +267,13 @@ void CZUVIEngine3D::FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBru
 
 BOOL CZUVIEngine3D::FillOnDevice(const CZUVIPointsArray& points, const CZUVIBrush& brush)
 {
-    // Opaque colours that change along one axis at most: the manager blends the others and lays
-    // out the rest.
-    const auto* pGDI = DYNAMIC_DOWNCAST(CZUVIGraphicsManagerGDI, m_pGM);
+    // Opaque colours that change along one axis at most, in an opaque pass: the manager blends the
+    // others and lays out the rest.
+    const CZUVIGraphicsManagerGDI* pGDI = CZUVIDibTarget::PlainGdiManager(m_pGM);
     const HDC hDC =
         pGDI != nullptr && !pGDI->IsShadowMode() && !pGDI->IsTranslucentFill() ? pGDI->GetUntransformedDC() : nullptr;
     if (hDC == nullptr || !CZUVISideGradient::RunsAlongOneAxis(brush) || !IsOpaque(brush) ||
-        CZUVIToolBarImages::IsDrawOnGlass())
+        IsFading(GetPassOpacityFactor()) || IsFading(pGDI->GetGlobalOpacity()) || CZUVIToolBarImages::IsDrawOnGlass())
         return FALSE;
     // A side with an undefined corner, or that covers no pixel, fills nothing.
     const PolygonRegion region = RegionOf(DeviceCorners(points));
