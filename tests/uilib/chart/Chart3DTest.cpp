@@ -443,6 +443,67 @@ TEST(Engine3D, SidesOnAGdiManagerSubclassReachItsFill)
     EXPECT_NE(0xFFFFFFu, dib.Pixel(50, 50) & 0xFFFFFF);
 }
 
+// An opaque side along one axis is written into the bitmap past GDI, which then records no drawing
+// in the DC's bounds (but the pixel that finds the row order); the cases the writing leaves to the
+// manager go through GDI and still draw.
+TEST(Engine3D, SidesAreWrittenStraightOnlyWhereTheyMayBe)
+{
+    const struct Case
+    {
+        const char* name;
+        bool straight;
+        int kind = 1;
+        double brushOpacity = 1.;
+        double passOpacity = -1.;
+        bool complexClip = false;
+    } cases[] = {
+        {"opaque vertical gradient", true}, {"plain colour", true, 0},
+        {"highlight kind", false, 17},      {"translucent brush", false, 1, .5},
+        {"fading pass", false, 1, 1., .5},  {"complex clip", false, 1, 1., -1., true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        std::unique_ptr<CZUVIGraphicsManager> pGM(
+            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+        TestDib dib(100, 100);
+        dib.Fill(0xFFFFFF);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 100, 100));
+        ASSERT_TRUE(pGM->BeginDraw());
+        CZUVIEngine3D engine;
+        engine.BeginDraw(pGM.get());
+        engine.SetPassOpacity(test.passOpacity);
+        if (test.complexClip)
+        {
+            const HRGN hTop = ::CreateRectRgn(0, 0, 100, 45), hBottom = ::CreateRectRgn(0, 55, 100, 100);
+            ::CombineRgn(hTop, hTop, hBottom, RGN_OR);
+            ::ExtSelectClipRgn(dib.Dc(), hTop, RGN_COPY);
+            ::DeleteObject(hTop);
+            ::DeleteObject(hBottom);
+        }
+        ::SetBoundsRect(dib.Dc(), nullptr, DCB_RESET | DCB_ENABLE);
+        CZUVIBrush fill(CZUVIColor(RGB(200, 0, 0)), CZUVIColor(RGB(0, 0, 200)), test.kind);
+        fill.SetOpacity(test.brushOpacity);
+        CZUVIBrush noLine;
+        engine.DrawQuadrangle(CZUVIPoint(20., 20.), CZUVIPoint(80., 20.), CZUVIPoint(80., 80.), CZUVIPoint(20., 80.),
+                              fill, noLine, 1.);
+        RECT bounds{};
+        ::GetBoundsRect(dib.Dc(), &bounds, DCB_RESET);
+        ::SetBoundsRect(dib.Dc(), nullptr, DCB_DISABLE);
+        engine.SetPassOpacity(-1.);
+        engine.EndDraw(CZUVIRect(), pGM.get());
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+        const int recorded =
+            std::max(0, int(bounds.right - bounds.left)) * std::max(0, int(bounds.bottom - bounds.top));
+        if (test.straight)
+            EXPECT_LE(recorded, 1);
+        else
+            EXPECT_GE(recorded, 50 * 50);
+        EXPECT_NE(0xFFFFFFu, dib.Pixel(50, 30) & 0xFFFFFF) << "the side is drawn";
+    }
+}
+
 // A side written straight into the bitmap stays within the manager's clip and the DC's origin.
 TEST(Engine3D, GradientSidesKeepToTheClipAndOrigin)
 {
