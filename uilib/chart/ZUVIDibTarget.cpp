@@ -33,7 +33,7 @@ const CZUVIGraphicsManagerGDI* CZUVIDibTarget::PlainGdiManager(const CZUVIGraphi
                : nullptr;
 }
 
-BOOL CZUVIDibTarget::Find(HDC hDC)
+BOOL CZUVIDibTarget::Find(HDC hDC, KnownRows* pKnown)
 {
     *this = CZUVIDibTarget();
     DIBSECTION dib{};
@@ -53,28 +53,38 @@ BOOL CZUVIDibTarget::Find(HDC hDC)
     stride = int(dib.dsBm.bmWidthBytes);
     dx = int(viewport.x - window.x);
     dy = int(viewport.y - window.y);
-    const std::optional<BOOL> rowsDown = dib.dsBmih.biHeight < 0 ? TRUE : ProbeRowOrder(hDC);
-    if (!rowsDown.has_value())
+    const RowOrder order = dib.dsBmih.biHeight < 0 ? RowOrder::TopDown : RowOrderOf(hDC, hBitmap, pKnown);
+    if (order == RowOrder::Unknown)
     {
         *this = CZUVIDibTarget();
         return FALSE;
     }
-    topDown = *rowsDown;
+    topDown = order == RowOrder::TopDown;
     return TRUE;
 }
 
-std::optional<BOOL> CZUVIDibTarget::ProbeRowOrder(HDC hDC) const
+CZUVIDibTarget::RowOrder CZUVIDibTarget::RowOrderOf(HDC hDC, HBITMAP hBitmap, KnownRows* pKnown) const
+{
+    if (pKnown != nullptr && pKnown->hDC == hDC && pKnown->hBitmap == hBitmap)
+        return pKnown->topDown ? RowOrder::TopDown : RowOrder::BottomUp;
+    const RowOrder order = ProbeRowOrder(hDC);
+    if (pKnown != nullptr && (order == RowOrder::BottomUp || order == RowOrder::TopDown))
+        *pKnown = {hDC, hBitmap, order == RowOrder::TopDown};
+    return order;
+}
+
+CZUVIDibTarget::RowOrder CZUVIDibTarget::ProbeRowOrder(HDC hDC) const
 {
     // The first pixel that may be drawn on, off the middle row (which reads the same either way).
     const int x = std::max(int(clip.left) + dx, 0);
     const int top = std::max(int(clip.top) + dy, 0), bottom = std::min(int(clip.bottom) + dy, height);
     if (x >= std::min(int(clip.right) + dx, width))
-        return FALSE;
+        return RowOrder::Either;
     int y = top;
     if (y < bottom && y == height - 1 - y)
         ++y;
     if (y >= bottom)
-        return FALSE;
+        return RowOrder::Either;
     auto* pFirst = reinterpret_cast<DWORD*>(pBits + size_t(y) * size_t(stride)) + x;
     auto* pMirrored = reinterpret_cast<DWORD*>(pBits + size_t(height - 1 - y) * size_t(stride)) + x;
     ::GdiFlush();
@@ -87,8 +97,8 @@ std::optional<BOOL> CZUVIDibTarget::ProbeRowOrder(HDC hDC) const
     *pFirst = first;
     *pMirrored = mirrored;
     if (inFirst == inMirrored)
-        return std::nullopt;
-    return BOOL(inFirst);
+        return RowOrder::Unknown;
+    return inFirst ? RowOrder::TopDown : RowOrder::BottomUp;
 }
 
 DWORD* CZUVIDibTarget::Row(int y) const

@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <optional>
-
 class CZUVIGraphicsManager;
 class CZUVIGraphicsManagerGDI;
 
@@ -27,13 +25,35 @@ struct CZUVIDibTarget
     // drawn through.
     static const CZUVIGraphicsManagerGDI* PlainGdiManager(const CZUVIGraphicsManager* pGM);
 
-    // FALSE, leaving the target empty, where the DC draws on anything else.
-    BOOL Find(HDC hDC);
+    // The row order probed for a bitmap selected into a DC. It holds while the bitmap stays
+    // selected (a selected bitmap cannot be deleted and its handle come back for another), so its
+    // keeper forgets it when its drawing ends: a frame writes thousands of sides into one bitmap.
+    struct KnownRows
+    {
+        HDC hDC = nullptr;
+        HBITMAP hBitmap = nullptr;
+        BOOL topDown = FALSE;
+    };
+
+    // FALSE, leaving the target empty, where the DC draws on anything else. The known rows, when
+    // given, spare probing the same bitmap again.
+    BOOL Find(HDC hDC, KnownRows* pKnown = nullptr);
     // The pixels of a device row, counted from the top.
     DWORD* Row(int y) const;
 
 private:
+    enum class RowOrder
+    {
+        BottomUp,
+        TopDown,
+        // Only the middle row, or nothing, may be drawn on.
+        Either,
+        // GDI wrote the probe pixel nowhere.
+        Unknown,
+    };
+
+    RowOrder RowOrderOf(HDC hDC, HBITMAP hBitmap, KnownRows* pKnown) const;
     // Whether the first row in memory is the top one, found by writing a pixel through the DC
-    // (the header's height does not keep its sign everywhere); nothing where GDI wrote nowhere.
-    std::optional<BOOL> ProbeRowOrder(HDC hDC) const;
+    // (the header's height does not keep its sign everywhere).
+    RowOrder ProbeRowOrder(HDC hDC) const;
 };

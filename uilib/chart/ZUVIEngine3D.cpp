@@ -1,6 +1,5 @@
 #include "uilib/chart/ZUVIEngine3D.h"
 
-#include "uilib/chart/ZUVIDibTarget.h"
 #include "uilib/chart/ZUVIEngine3DOpenGL.h"
 
 #include "uilib/chart/ZUVISideDibFill.h"
@@ -159,6 +158,7 @@ void CZUVIEngine3D::SetViewport(const CZUVIRect& rect, double, double)
 CZUVIGraphicsManager* CZUVIEngine3D::BeginDraw(CZUVIGraphicsManager* pGM)
 {
     m_pGM = pGM;
+    m_knownRows = {};
     if (pGM != nullptr && m_dblOpacity >= 0.)
         pGM->SetGlobalOpacity(m_dblOpacity);
     return pGM;
@@ -174,6 +174,7 @@ void CZUVIEngine3D::SetPassOpacity(double opacity)
 void CZUVIEngine3D::EndDraw(const CZUVIRect&, CZUVIGraphicsManager*)
 {
     m_pGM = nullptr;
+    m_knownRows = {};
 }
 
 BOOL CZUVIEngine3D::EnableAntialiasing(BOOL enable)
@@ -277,5 +278,5 @@ BOOL CZUVIEngine3D::FillOnDevice(const CZUVIPointsArray& points, const CZUVIBrus
         return FALSE;
     // A side with an undefined corner, or that covers no pixel, fills nothing.
     const PolygonRegion region = RegionOf(DeviceCorners(points));
-    return region.rects.empty() || CZUVISideDibFill::Fill(hDC, region.rects, region.box, brush);
+    return region.rects.empty() || CZUVISideDibFill::Fill(hDC, region.rects, region.box, brush, m_knownRows);
 }
