@@ -120,7 +120,7 @@ void CZUVIChartMarkerStamp::Stamp(CZUVIGraphicsManager& target, const CZUVIPoint
     const double middle = m_nSide / 2.;
     const double left = std::floor(centre.x - middle + .5);
     const double top = std::floor(centre.y - middle + .5);
-    const auto* pGDI = DYNAMIC_DOWNCAST(CZUVIGraphicsManagerGDI, &target);
+    const CZUVIGraphicsManagerGDI* pGDI = CZUVIDibTarget::PlainGdiManager(&target);
     const HDC hDC = pGDI != nullptr ? pGDI->GetUntransformedDC() : nullptr;
     if (hDC != nullptr && std::fabs(left) < kLargestCoordinate && std::fabs(top) < kLargestCoordinate &&
         BlendInto(hDC, int(left), int(top)))

@@ -1,5 +1,10 @@
 #include "uilib/chart/ZUVIDibTarget.h"
 
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+
+#include <algorithm>
+#include <typeinfo>
+
 namespace
 {
 BOOL HasPlainPixelOrder(const DIBSECTION& dib)
@@ -9,9 +14,26 @@ BOOL HasPlainPixelOrder(const DIBSECTION& dib)
     return dib.dsBmih.biCompression == BI_BITFIELDS && dib.dsBitfields[0] == 0xFF0000u &&
            dib.dsBitfields[1] == 0xFF00u && dib.dsBitfields[2] == 0xFFu;
 }
+
+// A colour unlike both pixels' (alpha aside), as GDI takes it.
+COLORREF MarkUnlike(DWORD first, DWORD second)
+{
+    DWORD mark = ~first & 0xFFFFFFu;
+    if (mark == (second & 0xFFFFFFu))
+        mark ^= 1u;
+    return RGB(mark >> 16 & 0xFF, mark >> 8 & 0xFF, mark & 0xFF);
+}
 }  // namespace
 
-BOOL CZUVIDibTarget::Find(HDC hDC)
+const CZUVIGraphicsManagerGDI* CZUVIDibTarget::PlainGdiManager(const CZUVIGraphicsManager* pGM)
+{
+    // The dynamic type, which a subclass without a runtime class of its own still has.
+    return pGM != nullptr && typeid(*pGM) == typeid(CZUVIGraphicsManagerGDI)
+               ? static_cast<const CZUVIGraphicsManagerGDI*>(pGM)
+               : nullptr;
+}
+
+BOOL CZUVIDibTarget::Find(HDC hDC, KnownRows* pKnown)
 {
     *this = CZUVIDibTarget();
     DIBSECTION dib{};
@@ -29,10 +51,54 @@ BOOL CZUVIDibTarget::Find(HDC hDC)
     width = int(dib.dsBm.bmWidth);
     height = int(dib.dsBm.bmHeight);
     stride = int(dib.dsBm.bmWidthBytes);
-    topDown = dib.dsBmih.biHeight < 0;
     dx = int(viewport.x - window.x);
     dy = int(viewport.y - window.y);
+    const RowOrder order = dib.dsBmih.biHeight < 0 ? RowOrder::TopDown : RowOrderOf(hDC, hBitmap, pKnown);
+    if (order == RowOrder::Unknown)
+    {
+        *this = CZUVIDibTarget();
+        return FALSE;
+    }
+    topDown = order == RowOrder::TopDown;
     return TRUE;
+}
+
+CZUVIDibTarget::RowOrder CZUVIDibTarget::RowOrderOf(HDC hDC, HBITMAP hBitmap, KnownRows* pKnown) const
+{
+    if (pKnown != nullptr && pKnown->hDC == hDC && pKnown->hBitmap == hBitmap)
+        return pKnown->topDown ? RowOrder::TopDown : RowOrder::BottomUp;
+    const RowOrder order = ProbeRowOrder(hDC);
+    if (pKnown != nullptr && (order == RowOrder::BottomUp || order == RowOrder::TopDown))
+        *pKnown = {hDC, hBitmap, order == RowOrder::TopDown};
+    return order;
+}
+
+CZUVIDibTarget::RowOrder CZUVIDibTarget::ProbeRowOrder(HDC hDC) const
+{
+    // The first pixel that may be drawn on, off the middle row (which reads the same either way).
+    const int x = std::max(int(clip.left) + dx, 0);
+    const int top = std::max(int(clip.top) + dy, 0), bottom = std::min(int(clip.bottom) + dy, height);
+    if (x >= std::min(int(clip.right) + dx, width))
+        return RowOrder::Either;
+    int y = top;
+    if (y < bottom && y == height - 1 - y)
+        ++y;
+    if (y >= bottom)
+        return RowOrder::Either;
+    auto* pFirst = reinterpret_cast<DWORD*>(pBits + size_t(y) * size_t(stride)) + x;
+    auto* pMirrored = reinterpret_cast<DWORD*>(pBits + size_t(height - 1 - y) * size_t(stride)) + x;
+    ::GdiFlush();
+    const DWORD first = *pFirst, mirrored = *pMirrored;
+    const COLORREF mark = MarkUnlike(first, mirrored);
+    ::SetPixelV(hDC, x - dx, y - dy, mark);
+    ::GdiFlush();
+    const DWORD written = RGB(GetBValue(mark), GetGValue(mark), GetRValue(mark));
+    const bool inFirst = (*pFirst & 0xFFFFFFu) == written, inMirrored = (*pMirrored & 0xFFFFFFu) == written;
+    *pFirst = first;
+    *pMirrored = mirrored;
+    if (inFirst == inMirrored)
+        return RowOrder::Unknown;
+    return inFirst ? RowOrder::TopDown : RowOrder::BottomUp;
 }
 
 DWORD* CZUVIDibTarget::Row(int y) const

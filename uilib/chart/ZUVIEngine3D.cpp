@@ -119,6 +119,12 @@ bool IsOpaque(const CZUVIBrush& brush)
     return brush.GetOpacity() >= 1. && brush.GetColor().a >= 1. &&
            (!CZUVISideGradient::IsGradient(brush) || brush.GetGradientColor().a >= 1.);
 }
+
+// A pass fading in or out draws below full opacity; a negative opacity stands for none set.
+bool IsFading(double opacity)
+{
+    return opacity >= 0. && opacity < 1.;
+}
 }  // namespace
 
 CZUVIEngine3D* CZUVIEngine3D::CreateEngine(int kind, BOOL windowMode)
@@ -152,6 +158,7 @@ void CZUVIEngine3D::SetViewport(const CZUVIRect& rect, double, double)
 CZUVIGraphicsManager* CZUVIEngine3D::BeginDraw(CZUVIGraphicsManager* pGM)
 {
     m_pGM = pGM;
+    m_knownRows = {};
     if (pGM != nullptr && m_dblOpacity >= 0.)
         pGM->SetGlobalOpacity(m_dblOpacity);
     return pGM;
@@ -167,6 +174,7 @@ void CZUVIEngine3D::SetPassOpacity(double opacity)
 void CZUVIEngine3D::EndDraw(const CZUVIRect&, CZUVIGraphicsManager*)
 {
     m_pGM = nullptr;
+    m_knownRows = {};
 }
 
 BOOL CZUVIEngine3D::EnableAntialiasing(BOOL enable)
@@ -260,15 +268,15 @@ void CZUVIEngine3D::FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBru
 
 BOOL CZUVIEngine3D::FillOnDevice(const CZUVIPointsArray& points, const CZUVIBrush& brush)
 {
-    // Opaque colours that change along one axis at most: the manager blends the others and lays
-    // out the rest.
-    const auto* pGDI = DYNAMIC_DOWNCAST(CZUVIGraphicsManagerGDI, m_pGM);
+    // Opaque colours that change along one axis at most, in an opaque pass: the manager blends the
+    // others and lays out the rest.
+    const CZUVIGraphicsManagerGDI* pGDI = CZUVIDibTarget::PlainGdiManager(m_pGM);
     const HDC hDC =
         pGDI != nullptr && !pGDI->IsShadowMode() && !pGDI->IsTranslucentFill() ? pGDI->GetUntransformedDC() : nullptr;
     if (hDC == nullptr || !CZUVISideGradient::RunsAlongOneAxis(brush) || !IsOpaque(brush) ||
-        CZUVIToolBarImages::IsDrawOnGlass())
+        IsFading(GetPassOpacityFactor()) || IsFading(pGDI->GetGlobalOpacity()) || CZUVIToolBarImages::IsDrawOnGlass())
         return FALSE;
     // A side with an undefined corner, or that covers no pixel, fills nothing.
     const PolygonRegion region = RegionOf(DeviceCorners(points));
-    return region.rects.empty() || CZUVISideDibFill::Fill(hDC, region.rects, region.box, brush);
+    return region.rects.empty() || CZUVISideDibFill::Fill(hDC, region.rects, region.box, brush, m_knownRows);
 }

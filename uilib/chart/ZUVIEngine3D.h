@@ -4,6 +4,7 @@
 // projected the points and sorted the sides back to front.
 
 #include "platform/mfc/MfcObject.h"
+#include "uilib/chart/ZUVIDibTarget.h"
 #include "uilib/graphics/ZUVIColor.h"
 #include "uilib/graphics/ZUVIPointsArray.h"
 #include "uilib/graphics/ZUVIRect.h"
@@ -85,6 +86,8 @@ protected:
     CZUVIRect m_rectViewport;
     CZUVIColor m_clrBackground;
     CZUVIGraphicsManager* m_pGM = nullptr;
+    // The row order of the bitmap the sides of this drawing are written into.
+    CZUVIDibTarget::KnownRows m_knownRows;
 
 private:
     static inline BOOL s_bOpenGLWindowMode = FALSE;

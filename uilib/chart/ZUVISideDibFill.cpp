@@ -42,10 +42,11 @@ void CZUVISideDibFill::FillRect(const CZUVIDibTarget& target, const RECT& rect, 
     }
 }
 
-BOOL CZUVISideDibFill::Fill(HDC hDC, const std::vector<RECT>& rects, const RECT& box, const CZUVIBrush& brush)
+BOOL CZUVISideDibFill::Fill(HDC hDC, const std::vector<RECT>& rects, const RECT& box, const CZUVIBrush& brush,
+                            CZUVIDibTarget::KnownRows& known)
 {
     CZUVIDibTarget target;
-    if (!target.Find(hDC))
+    if (!target.Find(hDC, &known))
         return FALSE;
     const CZUVISideGradient gradient(brush, CZUVIRect(box.left, box.top, box.right, box.bottom));
     const BOOL down = gradient.RunsDown();

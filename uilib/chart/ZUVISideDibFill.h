@@ -17,8 +17,9 @@ public:
     // The rectangles of the side's region, in logical units, with the gradient laid over their
     // box as the GDI manager lays it over a filled polygon. FALSE, having drawn nothing, where the
     // DC is not a plain 32-bit DIB section in device pixels with a rectangular clip; the caller
-    // then fills through its graphics manager.
-    static BOOL Fill(HDC hDC, const std::vector<RECT>& rects, const RECT& box, const CZUVIBrush& brush);
+    // then fills through its graphics manager. The known rows are the caller's, for its frame.
+    static BOOL Fill(HDC hDC, const std::vector<RECT>& rects, const RECT& box, const CZUVIBrush& brush,
+                     CZUVIDibTarget::KnownRows& known);
 
 private:
     // Each pixel's colour along the gradient's axis over the box, from its first row or column.

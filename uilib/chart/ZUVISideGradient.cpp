@@ -71,7 +71,7 @@ BOOL CZUVISideGradient::RunsAlongOneAxis(const CZUVIBrush& brush)
     if (!brush.GetTexture().IsEmpty())
         return FALSE;
     const int kind = brush.GetGradientType();
-    const bool axisKind = kind == 1 || kind == 2 || kind == 5 || kind == 6 || kind == 17 || kind == 18;
+    const bool axisKind = kind == 1 || kind == 2 || kind == 5 || kind == 6;
     return !IsGradient(brush) || (axisKind && brush.GetGradientStops().IsEmpty());
 }
 

@@ -17,8 +17,9 @@ public:
 
     // Whether the brush shades a side with more than one colour (textures and bevels do not here).
     static BOOL IsGradient(const CZUVIBrush& brush);
-    // Whether its colour changes along one screen axis at most: a plain colour, or two colours
-    // laid out by a horizontal or vertical kind.
+    // Whether its colour changes along one screen axis at most, laid out as the GDI manager lays it:
+    // a plain colour, or two colours of kind 1, 2, 5 or 6 (GDI puts the highlight of kinds 17 and
+    // 18 in the middle, unlike the side's layout).
     static BOOL RunsAlongOneAxis(const CZUVIBrush& brush);
     // The bounding rectangle of the corners.
     static CZUVIRect BoundsOf(const CZUVIPoint* points, int count);

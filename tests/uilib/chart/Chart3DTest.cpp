@@ -8,6 +8,7 @@
 #include "uilib/chart/ZUVIEngine3DOpenGL.h"
 #include "uilib/chart/ZUVISideGradient.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <cmath>
@@ -280,16 +281,21 @@ TEST(Engine3D, GradientSidesRunInTheirKindsDirection)
         bool down;
         // Offsets and colours from the top, or from the right.
         std::initializer_list<std::pair<double, COLORREF>> stops;
+        // The manager these stops are for, or -1 for both.
+        int manager = -1;
     } cases[] = {
         {1, true, {{0., second}, {1., first}}},
         {2, false, {{0., second}, {1., first}}},
         {5, true, {{0., second}, {.5, first}, {1., second}}},
-        {17, false, {{0., first}, {.7, second}, {1., first}}},
+        {17, false, {{0., first}, {.5, second}, {1., first}}, CZUVIGraphicsManager::kGDI},
+        {17, false, {{0., first}, {.7, second}, {1., first}}, CZUVIGraphicsManager::kGdiPlus},
     };
     const CZUVIRect box(20., 10., 180., 110.);
     for (const int manager : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
         for (const Case& test : cases)
         {
+            if (test.manager >= 0 && test.manager != manager)
+                continue;
             SCOPED_TRACE(testing::Message() << "manager " << manager << " kind " << test.kind);
             CZUVIEngine3D engine;
             std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(manager, FALSE));
@@ -347,8 +353,8 @@ TEST(Engine3D, PolygonsFilledByRegionTakeOneGradient)
     EXPECT_TRUE(charttest::NearColour(bottom, charttest::PixelAt(dib, CZUVIPoint(12., 86.)), 24));
 }
 
-// The engine's own writing of a side matches the GDI manager's fill of the same polygon (the
-// manager puts the highlight of kinds 17 and 18 in the middle; the engine keeps it at 0.7 and 0.3).
+// The engine's own writing of a side matches the GDI manager's fill of the same polygon, in
+// bottom-up bitmaps and in the top-down ones that buffered window paints use.
 TEST(Engine3D, GradientSidesWrittenStraightMatchTheManagersFill)
 {
     const CZUVIPoint slanted[] = {CZUVIPoint(30.5, 12.25), CZUVIPoint(150.75, 30.5), CZUVIPoint(170.25, 105.5),
@@ -356,44 +362,145 @@ TEST(Engine3D, GradientSidesWrittenStraightMatchTheManagersFill)
     CZUVIPointsArray polygon;
     for (const CZUVIPoint& corner : slanted)
         polygon.Add(corner);
-    for (const int kind : {0, 1, 2, 5, 6, 16})
-    {
-        SCOPED_TRACE(kind);
-        CZUVIBrush fill(CZUVIColor(RGB(230, 60, 40)), CZUVIColor(RGB(30, 90, 220)), kind);
-        TestDib written(200, 120), managed(200, 120);
-        for (TestDib* pDib : {&written, &managed})
+    for (const int rows : {120, -120})
+        for (const int kind : {0, 1, 2, 5, 6, 16, 17, 18})
         {
-            std::unique_ptr<CZUVIGraphicsManager> pGM(
-                CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
-            pDib->Fill(0xFFFFFF);
-            pGM->BindDC(CDC::FromHandle(pDib->Dc()), CRect(0, 0, 200, 120));
-            ASSERT_TRUE(pGM->BeginDraw());
-            CZUVIEngine3D engine;
-            engine.BeginDraw(pGM.get());
-            if (pDib == &written)
-                engine.FillPolygon(polygon, fill);
-            else
+            SCOPED_TRACE(testing::Message() << "rows " << rows << " kind " << kind);
+            CZUVIBrush fill(CZUVIColor(RGB(230, 60, 40)), CZUVIColor(RGB(30, 90, 220)), kind);
+            TestDib written(200, rows), managed(200, rows);
+            for (TestDib* pDib : {&written, &managed})
             {
-                CZUVIPolygonGeometry geometry(polygon, 1);
-                pGM->FillGeometry(geometry, fill);
+                std::unique_ptr<CZUVIGraphicsManager> pGM(
+                    CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+                pDib->Fill(0xFFFFFF);
+                pGM->BindDC(CDC::FromHandle(pDib->Dc()), CRect(0, 0, 200, 120));
+                ASSERT_TRUE(pGM->BeginDraw());
+                CZUVIEngine3D engine;
+                engine.BeginDraw(pGM.get());
+                if (pDib == &written)
+                    engine.FillPolygon(polygon, fill);
+                else
+                {
+                    CZUVIPolygonGeometry geometry(polygon, 1);
+                    pGM->FillGeometry(geometry, fill);
+                }
+                engine.EndDraw(CZUVIRect(), pGM.get());
+                pGM->EndDraw();
+                pGM->BindDCEx(nullptr, FALSE);
             }
-            engine.EndDraw(CZUVIRect(), pGM.get());
-            pGM->EndDraw();
-            pGM->BindDCEx(nullptr, FALSE);
+            int different = 0;
+            int otherAlpha = 0;
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 200; ++x)
+                {
+                    different += charttest::NearColour(charttest::PixelAt(written, CZUVIPoint(x, y)),
+                                                       charttest::PixelAt(managed, CZUVIPoint(x, y)), 8)
+                                     ? 0
+                                     : 1;
+                    otherAlpha += written.Pixel(x, y) >> 24 != managed.Pixel(x, y) >> 24 ? 1 : 0;
+                }
+            EXPECT_EQ(0, different);
+            EXPECT_EQ(0, otherAlpha);
         }
-        int different = 0;
-        int otherAlpha = 0;
-        for (int y = 0; y < 120; ++y)
-            for (int x = 0; x < 200; ++x)
-            {
-                different += charttest::NearColour(charttest::PixelAt(written, CZUVIPoint(x, y)),
-                                                   charttest::PixelAt(managed, CZUVIPoint(x, y)), 8)
-                                 ? 0
-                                 : 1;
-                otherAlpha += written.Pixel(x, y) >> 24 != managed.Pixel(x, y) >> 24 ? 1 : 0;
-            }
-        EXPECT_EQ(0, different);
-        EXPECT_EQ(0, otherAlpha);
+}
+
+// A GDI manager of its own kind, counting the fills that reach it.
+class CFillCounter : public CZUVIGraphicsManagerGDI
+{
+public:
+    void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override
+    {
+        ++m_nFills;
+        CZUVIGraphicsManagerGDI::FillGeometry(geometry, brush);
+    }
+
+    int m_nFills = 0;
+};
+
+// A subclass of the GDI manager may fill its own way, so the engine leaves every side to it.
+TEST(Engine3D, SidesOnAGdiManagerSubclassReachItsFill)
+{
+    CFillCounter counter;
+    TestDib dib(100, 100);
+    dib.Fill(0xFFFFFF);
+    counter.BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 100, 100));
+    ASSERT_TRUE(counter.BeginDraw());
+    CZUVIEngine3D engine;
+    engine.BeginDraw(&counter);
+    CZUVIBrush fill(CZUVIColor(RGB(200, 0, 0)), CZUVIColor(RGB(0, 0, 200)), 1);
+    CZUVIBrush noLine;
+    engine.DrawQuadrangle(CZUVIPoint(20., 20.), CZUVIPoint(80., 20.), CZUVIPoint(80., 80.), CZUVIPoint(20., 80.), fill,
+                          noLine, 1.);
+    CZUVIPointsArray triangle;
+    triangle.Add(CZUVIPoint(10., 10.));
+    triangle.Add(CZUVIPoint(90., 10.));
+    triangle.Add(CZUVIPoint(10., 90.));
+    engine.FillPolygon(triangle, fill);
+    engine.EndDraw(CZUVIRect(), &counter);
+    counter.EndDraw();
+    counter.BindDCEx(nullptr, FALSE);
+    EXPECT_EQ(2, counter.m_nFills);
+    EXPECT_NE(0xFFFFFFu, dib.Pixel(50, 50) & 0xFFFFFF);
+}
+
+// An opaque side along one axis is written into the bitmap past GDI, which then records no drawing
+// in the DC's bounds (but the pixel that finds the row order); the cases the writing leaves to the
+// manager go through GDI and still draw.
+TEST(Engine3D, SidesAreWrittenStraightOnlyWhereTheyMayBe)
+{
+    const struct Case
+    {
+        const char* name;
+        bool straight;
+        int kind = 1;
+        double brushOpacity = 1.;
+        double passOpacity = -1.;
+        bool complexClip = false;
+    } cases[] = {
+        {"opaque vertical gradient", true}, {"plain colour", true, 0},
+        {"highlight kind", false, 17},      {"translucent brush", false, 1, .5},
+        {"fading pass", false, 1, 1., .5},  {"complex clip", false, 1, 1., -1., true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        std::unique_ptr<CZUVIGraphicsManager> pGM(
+            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+        TestDib dib(100, 100);
+        dib.Fill(0xFFFFFF);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 100, 100));
+        ASSERT_TRUE(pGM->BeginDraw());
+        CZUVIEngine3D engine;
+        engine.BeginDraw(pGM.get());
+        engine.SetPassOpacity(test.passOpacity);
+        if (test.complexClip)
+        {
+            const HRGN hTop = ::CreateRectRgn(0, 0, 100, 45), hBottom = ::CreateRectRgn(0, 55, 100, 100);
+            ::CombineRgn(hTop, hTop, hBottom, RGN_OR);
+            ::ExtSelectClipRgn(dib.Dc(), hTop, RGN_COPY);
+            ::DeleteObject(hTop);
+            ::DeleteObject(hBottom);
+        }
+        ::SetBoundsRect(dib.Dc(), nullptr, DCB_RESET | DCB_ENABLE);
+        CZUVIBrush fill(CZUVIColor(RGB(200, 0, 0)), CZUVIColor(RGB(0, 0, 200)), test.kind);
+        fill.SetOpacity(test.brushOpacity);
+        CZUVIBrush noLine;
+        engine.DrawQuadrangle(CZUVIPoint(20., 20.), CZUVIPoint(80., 20.), CZUVIPoint(80., 80.), CZUVIPoint(20., 80.),
+                              fill, noLine, 1.);
+        RECT bounds{};
+        ::GetBoundsRect(dib.Dc(), &bounds, DCB_RESET);
+        ::SetBoundsRect(dib.Dc(), nullptr, DCB_DISABLE);
+        engine.SetPassOpacity(-1.);
+        engine.EndDraw(CZUVIRect(), pGM.get());
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+        const int recorded =
+            std::max(0, int(bounds.right - bounds.left)) * std::max(0, int(bounds.bottom - bounds.top));
+        if (test.straight)
+            EXPECT_LE(recorded, 1);
+        else
+            EXPECT_GE(recorded, 50 * 50);
+        EXPECT_NE(0xFFFFFFu, dib.Pixel(50, 30) & 0xFFFFFF) << "the side is drawn";
     }
 }
 

@@ -20,8 +20,9 @@ constexpr int kHeight = 200;
 
 struct MarkerPicture
 {
-    MarkerPicture(int shape, BOOL ownFormats, BOOL markers = TRUE, int bitsPerPixel = 32)
-        : dib(kWidth, kHeight, bitsPerPixel)
+    // Negative rows make a top-down bitmap.
+    MarkerPicture(int shape, BOOL ownFormats, BOOL markers = TRUE, int bitsPerPixel = 32, int rows = kHeight)
+        : dib(kWidth, rows, bitsPerPixel)
     {
         ShowPlotOnly(chart, CZUVIRect(0., 0., kWidth, kHeight));
         pSeries = chart.CreateSeries(1, 1);
@@ -74,29 +75,32 @@ TEST(ChartMarkerStamp, StampedMarkersMatchMarkersDrawnOneByOne)
     }
 }
 
-// Stamps blended straight into a 32-bit picture's pixels look as those the image path draws into a
-// 24-bit one (which the stamp does not write itself), to the rounding of one step.
+// Stamps blended straight into a 32-bit picture's pixels, bottom-up or top-down, look as those the
+// image path draws into a 24-bit one (which the stamp does not write itself), to the rounding of one
+// step.
 TEST(ChartMarkerStamp, BlendedStampsMatchTheImagePath)
 {
-    for (const int shape : {0, 2, 9})
-    {
-        SCOPED_TRACE(testing::Message() << "shape " << shape);
-        const MarkerPicture blended(shape, FALSE);
-        const MarkerPicture imaged(shape, FALSE, TRUE, 24);
-        int differing = 0, largest = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-            {
-                const int distance = ChannelDistance(blended.dib.Pixel(x, y), imaged.dib.Pixel(x, y));
-                differing += distance > 0 ? 1 : 0;
-                largest = std::max(largest, distance);
-            }
-        EXPECT_LE(largest, 1);
-        EXPECT_LT(differing, 50);
-        // Markers were drawn at all, and the bottom-up rows were not mixed up.
-        const CZUVIPoint at = blended.pSeries->GetDataPointScreenPoint(3, 0);
-        const MarkerPicture bare(shape, FALSE, FALSE);
-        EXPECT_GT(ChannelDistance(blended.dib.Pixel(int(at.x), int(at.y)), bare.dib.Pixel(int(at.x), int(at.y))), 30);
-    }
+    for (const int rows : {kHeight, -kHeight})
+        for (const int shape : {0, 2, 9})
+        {
+            SCOPED_TRACE(testing::Message() << "rows " << rows << " shape " << shape);
+            const MarkerPicture blended(shape, FALSE, TRUE, 32, rows);
+            const MarkerPicture imaged(shape, FALSE, TRUE, 24);
+            int differing = 0, largest = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                {
+                    const int distance = ChannelDistance(blended.dib.Pixel(x, y), imaged.dib.Pixel(x, y));
+                    differing += distance > 0 ? 1 : 0;
+                    largest = std::max(largest, distance);
+                }
+            EXPECT_LE(largest, 1);
+            EXPECT_LT(differing, 50);
+            // Markers were drawn at all, and the bottom-up rows were not mixed up.
+            const CZUVIPoint at = blended.pSeries->GetDataPointScreenPoint(3, 0);
+            const MarkerPicture bare(shape, FALSE, FALSE);
+            EXPECT_GT(ChannelDistance(blended.dib.Pixel(int(at.x), int(at.y)), bare.dib.Pixel(int(at.x), int(at.y))),
+                      30);
+        }
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// A 32- or 24-bit DIB section for tests, with direct access to its pixels in top-down order.
+// A 32- or 24-bit DIB section for tests, with direct access to its pixels in top-down order. A
+// negative height makes a top-down section, as buffered window paints use.
 
 #include <windows.h>
 
@@ -25,7 +26,8 @@ inline DWORD StripPixel(HBITMAP strip, int x, int y)
 class TestDib
 {
 public:
-    TestDib(int width, int height, int bitsPerPixel = 32) : m_width(width), m_height(height), m_bits(bitsPerPixel)
+    TestDib(int width, int height, int bitsPerPixel = 32)
+        : m_width(width), m_height(height < 0 ? -height : height), m_topDown(height < 0), m_bits(bitsPerPixel)
     {
         BITMAPINFO info{};
         info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, WORD(bitsPerPixel), BI_RGB};
@@ -68,7 +70,8 @@ public:
     BYTE* At(int x, int y) const
     {
         const int stride = (m_width * m_bits / 8 + 3) & ~3;
-        return static_cast<BYTE*>(m_pixels) + (m_height - 1 - y) * stride + x * m_bits / 8;
+        const int row = m_topDown ? y : m_height - 1 - y;
+        return static_cast<BYTE*>(m_pixels) + row * stride + x * m_bits / 8;
     }
     // The pixel as a word: blue in the low byte, alpha in the high byte (0 for 24 bits).
     DWORD Pixel(int x, int y) const
@@ -89,6 +92,7 @@ public:
 private:
     int m_width;
     int m_height;
+    bool m_topDown;
     int m_bits;
     void* m_pixels = nullptr;
     HBITMAP m_bitmap = nullptr;
