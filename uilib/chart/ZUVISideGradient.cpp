@@ -103,34 +103,8 @@ CZUVISideGradient::CZUVISideGradient(const CZUVIBrush& brush, const CZUVIRect& b
         LayOutOwnPoints(brush);
         return;
     }
-    const int kind = brush.GetGradientType();
-    const CZUVIColor& color1 = brush.GetColor();
-    const CZUVIColor& color2 = brush.GetGradientColor();
-    if (kind == 5 || kind == 6)
-    {
-        m_stops.Add({color2, 0.});
-        m_stops.Add({color1, .5});
-        m_stops.Add({color2, 1.});
-    }
-    else if (kind == 17 || kind == 18)
-    {
-        // A white second colour asks for the first one lightened in the middle.
-        CZUVIColor highlight = color2;
-        if (COLORREF(color2) == RGB(255, 255, 255))
-        {
-            highlight = color1;
-            highlight.MakeLighter(.5);
-        }
-        m_stops.Add({color1, 0.});
-        m_stops.Add({highlight, kind == 17 ? .7 : .3});
-        m_stops.Add({color1, 1.});
-    }
-    else
-    {
-        m_stops.Add({color2, 0.});
-        m_stops.Add({color1, 1.});
-    }
-    LayOutKind(kind);
+    CZUVIGradientBitmap::StopsOf(brush, m_stops);
+    LayOutKind(brush.GetGradientType());
 }
 
 void CZUVISideGradient::LayOutKind(int kind)

@@ -25,6 +25,9 @@ public:
     static BOOL BuildPlaced(const CZUVIBrush& brush, SIZE size,
                             const std::function<CZUVIPoint(double x, double y)>& toGradient, CZUVIToolBarImages& strip);
 
+    // The brush's own stops, or those its gradient kind stands for.
+    static void StopsOf(const CZUVIBrush& brush, CZUVIBrushGradientStops& stops);
+
 private:
     struct Layout
     {
@@ -40,7 +43,6 @@ private:
     // A top-down bitmap of the size, each pixel from the table at its index, as the strip's image.
     static BOOL FillStrip(SIZE size, const DWORD table[256], const std::function<int(int x, int y)>& indexAt,
                           CZUVIToolBarImages& strip);
-    static void StopsOf(const CZUVIBrush& brush, CZUVIBrushGradientStops& stops);
     // Premultiplied blue, green, red, alpha pixels for the 256 indices.
     static void FillTable(const CZUVIBrushGradientStops& stops, DWORD table[256]);
 };
