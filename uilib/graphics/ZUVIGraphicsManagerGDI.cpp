@@ -672,9 +672,9 @@ void CZUVIGraphicsManagerGDI::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
         return FillGeometry(area, brush);
     }
     const CRect box = EllipseBox(ellipse);
-    // Translucent solids blend only while the transparency switch is on.
+    // Translucent solids blend only while the transparency switch is on or a global opacity fades.
     if (brush.GetTexture().IsEmpty() && brush.GetGradientType() == CZUVIBrush::kGradientSolid &&
-        (brush.GetOpacity() == 1. || !s_bTransparency))
+        (brush.GetOpacity() == 1. || !s_bTransparency) && !IsGloballyTranslucent())
     {
         m_pDrawManager->DrawEllipse(box, brush.GetColor(), kNoColor);
         return;
@@ -984,8 +984,8 @@ void CZUVIGraphicsManagerGDI::DrawImage(CZUVIImage& image, const CZUVIPoint& poi
     const int previousMode = ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), HALFTONE);
     // Alignments beyond near, centre and far stretch the image over the rectangle.
     constexpr int kStretch = 3;
-    strip->Draw(m_pCurrentDC, destination, 0, kStretch, kStretch, CRect(sourceRect),
-                BYTE(std::clamp(int(opacity * 255.), 0, 255)), image.IsIgnoreAlpha());
+    strip->Draw(m_pCurrentDC, destination, 0, kStretch, kStretch, CRect(sourceRect), AlphaOf(ScaledOpacity(opacity)),
+                image.IsIgnoreAlpha());
     ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), previousMode);
 }
 
@@ -1411,8 +1411,7 @@ BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& 
     if (!CZUVIGradientBitmap::BuildPlaced(brush, size, toGradient, strip))
         return FALSE;
     constexpr int kStretch = 3;
-    strip.Draw(m_pCurrentDC, visible, 0, kStretch, kStretch, CRect(),
-               BYTE(std::clamp(int(brush.GetOpacity() * 255.), 0, 255)));
+    strip.Draw(m_pCurrentDC, visible, 0, kStretch, kStretch, CRect(), AlphaOf(DrawnOpacity(brush)));
     return TRUE;
 }
 

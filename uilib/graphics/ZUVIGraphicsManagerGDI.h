@@ -12,6 +12,7 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIOffScreenSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -173,7 +174,16 @@ private:
 
     BOOL IsDrawing() const { return m_pDrawManager != nullptr && m_pCurrentDC != nullptr; }
     BOOL CanStroke(const CZUVIBrush& brush) const { return IsDrawing() && !brush.IsEmpty(); }
-    BOOL CanFill(const CZUVIBrush& brush) const { return CanStroke(brush) && brush.GetOpacity() > 0.; }
+    BOOL CanFill(const CZUVIBrush& brush) const { return CanStroke(brush) && DrawnOpacity(brush) > 0.; }
+    // A global opacity below 1 (a fading series) blends everything drawn, whatever the switch.
+    BOOL IsGloballyTranslucent() const { return GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.; }
+    // The brush's own opacity, times the global one while that blends.
+    double DrawnOpacity(const CZUVIBrush& brush) const { return ScaledOpacity(brush.GetOpacity()); }
+    double ScaledOpacity(double opacity) const
+    {
+        return IsGloballyTranslucent() ? opacity * GetGlobalOpacity() : opacity;
+    }
+    static BYTE AlphaOf(double opacity) { return BYTE(std::clamp(int(opacity * 255.), 0, 255)); }
     // The pen of a brush for the width (rounded) and the stroke style's dash style.
     HPEN CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyle* pStyle, double width);
     // The GDI pen style of a stroke style's dash style; solid for none.
@@ -206,7 +216,7 @@ private:
     void FillRectangleArea(const CRect& rect, CZUVIBrush& brush);
     BOOL FillGradient(const CRect& rect, const CZUVIBrush& brush);
     BOOL NeedsAlphaPath(const CZUVIBrush& brush) const;
-    // The brush's gradient bitmap stretched over the rectangle at the brush's opacity; false when
+    // The brush's gradient bitmap stretched over the rectangle at its drawn opacity; false when
     // the brush has no such bitmap (the bevel kind).
     BOOL FillTranslucent(const CRect& rect, CZUVIBrush& brush);
     CZUVIToolBarImages* RealisedImage(CZUVIImage& image);

@@ -526,7 +526,7 @@ BOOL CZUVIGraphicsManagerGDI::FillGradient(const CRect& rect, const CZUVIBrush& 
 
 BOOL CZUVIGraphicsManagerGDI::NeedsAlphaPath(const CZUVIBrush& brush) const
 {
-    if (m_bTranslucentFill)
+    if (m_bTranslucentFill || IsGloballyTranslucent())
         return TRUE;
     return s_bTransparency && (brush.GetOpacity() < 1. || brush.GetColor().a < 1. ||
                                (brush.GetGradientType() != 0 && brush.GetGradientColor().a < 1.));
@@ -542,8 +542,7 @@ BOOL CZUVIGraphicsManagerGDI::FillTranslucent(const CRect& rect, CZUVIBrush& bru
         return FALSE;
     const int previousMode = ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), HALFTONE);
     constexpr int kStretch = 3;
-    strip.Draw(m_pCurrentDC, rect, 0, kStretch, kStretch, CRect(),
-               BYTE(std::clamp(int(brush.GetOpacity() * 255.), 0, 255)));
+    strip.Draw(m_pCurrentDC, rect, 0, kStretch, kStretch, CRect(), AlphaOf(DrawnOpacity(brush)));
     ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), previousMode);
     return TRUE;
 }

@@ -155,33 +155,38 @@ TEST(Chart3DDepth, RowsLinesAndAreasFitTheBoxToHalfACategory)
 }
 
 // Halfway through a fade the bars let half of the wall behind them through; the walls stay whole.
+// GDI blends the fading sides as GDI+ does.
 TEST(Chart3DFade, FadingSolidsShowTheWallsThroughThemAndTheWallsStayOpaque)
 {
-    CTurnedChart chart(21);
-    auto* pBars = new CFadingBars(&chart);
-    chart.Fill(pBars, {4., 7., 5.});
-    CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
-    TestDib dib(kWidth, kHeight);
-    const auto paintAt = [&](double progress, CZUVIPoint& bar, CZUVIPoint& wall)
+    for (const int managerKind : {CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kGDI})
     {
-        pBars->FadeAt(progress);
-        Paint(chart, dib);
-        bar = FrontCentre(*pBars->GetDataPointShape3D(1));
-        wall = view.ProjectPoint(CZUVIPoint(0., .95, view.GetDepthRatio() * .99));
-    };
-    CZUVIPoint bar, wall;
-    paintAt(0., bar, wall);
-    const COLORREF behind = charttest::PixelAt(dib, bar), wallAlone = charttest::PixelAt(dib, wall);
-    ASSERT_FALSE(charttest::NearColour(behind, kBarColour, 60)) << "nothing of the bar shows at the start";
-    paintAt(.5, bar, wall);
-    const COLORREF half = charttest::PixelAt(dib, bar);
-    const COLORREF blend =
-        RGB((GetRValue(behind) + GetRValue(kBarColour)) / 2, (GetGValue(behind) + GetGValue(kBarColour)) / 2,
-            (GetBValue(behind) + GetBValue(kBarColour)) / 2);
-    EXPECT_TRUE(charttest::NearColour(half, blend, 12)) << std::hex << half << " " << blend;
-    EXPECT_TRUE(charttest::NearColour(wallAlone, charttest::PixelAt(dib, wall), 2)) << "the wall is not faded";
-    paintAt(1., bar, wall);
-    EXPECT_TRUE(charttest::NearColour(kBarColour, charttest::PixelAt(dib, bar), 2)) << "a finished fade is opaque";
+        SCOPED_TRACE(managerKind);
+        CTurnedChart chart(21);
+        auto* pBars = new CFadingBars(&chart);
+        chart.Fill(pBars, {4., 7., 5.});
+        CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
+        TestDib dib(kWidth, kHeight);
+        const auto paintAt = [&](double progress, CZUVIPoint& bar, CZUVIPoint& wall)
+        {
+            pBars->FadeAt(progress);
+            ASSERT_TRUE(charttest::DrawInto(chart, dib, managerKind, 0xFFFFFF));
+            bar = FrontCentre(*pBars->GetDataPointShape3D(1));
+            wall = view.ProjectPoint(CZUVIPoint(0., .95, view.GetDepthRatio() * .99));
+        };
+        CZUVIPoint bar, wall;
+        paintAt(0., bar, wall);
+        const COLORREF behind = charttest::PixelAt(dib, bar), wallAlone = charttest::PixelAt(dib, wall);
+        ASSERT_FALSE(charttest::NearColour(behind, kBarColour, 60)) << "nothing of the bar shows at the start";
+        paintAt(.5, bar, wall);
+        const COLORREF half = charttest::PixelAt(dib, bar);
+        const COLORREF blend =
+            RGB((GetRValue(behind) + GetRValue(kBarColour)) / 2, (GetGValue(behind) + GetGValue(kBarColour)) / 2,
+                (GetBValue(behind) + GetBValue(kBarColour)) / 2);
+        EXPECT_TRUE(charttest::NearColour(half, blend, 12)) << std::hex << half << " " << blend;
+        EXPECT_TRUE(charttest::NearColour(wallAlone, charttest::PixelAt(dib, wall), 2)) << "the wall is not faded";
+        paintAt(1., bar, wall);
+        EXPECT_TRUE(charttest::NearColour(kBarColour, charttest::PixelAt(dib, bar), 2)) << "a finished fade is opaque";
+    }
 }
 
 // A depth buffer cannot blend overlapping faded sides in their order: on OpenGL a fading pass

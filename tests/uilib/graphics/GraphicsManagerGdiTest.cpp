@@ -310,6 +310,62 @@ TEST_F(GdiSceneTest, TranslucentFillsBlendOnlyWithTheSwitchOn)
     manager.EndDraw();
 }
 
+// A global opacity (a fading series) blends whatever is filled or stroked, with the switch off
+// too; none set (-1) and 1 leave the paint opaque, and the brush keeps its own opacity.
+TEST_F(GdiSceneTest, GlobalOpacityBlendsFillsLinesAndImages)
+{
+    ASSERT_FALSE(CZUVIGraphicsManagerGDI::IsTransparencyEnabled());
+    CZUVIBrush red(kInkRed);
+    manager.SetGlobalOpacity(.5);
+    manager.FillRectangle(CZUVIRect(0., 0., 20., 20.), red);
+    EXPECT_TRUE(Near(At(10, 10), RGB(255, 127, 127), 3)) << std::hex << At(10, 10);
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(32., 10.), 8., 8.), red);
+    EXPECT_TRUE(Near(At(32, 10), RGB(255, 127, 127), 3)) << std::hex << At(32, 10);
+    CZUVIPointsArray corners;
+    corners.Add(CZUVIPoint(44., 0.));
+    corners.Add(CZUVIPoint(64., 0.));
+    corners.Add(CZUVIPoint(64., 20.));
+    CZUVIPolygonGeometry triangle(corners);
+    manager.FillGeometry(triangle, red);
+    EXPECT_TRUE(Near(At(60, 4), RGB(255, 127, 127), 3)) << std::hex << At(60, 4);
+    // A half-opaque brush at half the global opacity lets three quarters through.
+    CZUVIBrush halfRed(kInkRed, .5);
+    manager.FillRectangle(CZUVIRect(0., 24., 8., 32.), halfRed);
+    EXPECT_TRUE(Near(At(4, 28), RGB(255, 191, 191), 4)) << std::hex << At(4, 28);
+    EXPECT_DOUBLE_EQ(.5, halfRed.GetOpacity());
+    CZUVIBrush paper{CZUVIColor(kSceneWhite)};
+    for (const double width : {1., 4.})
+    {
+        SCOPED_TRACE(width);
+        manager.DrawLine(CZUVIPoint(12., 28.), CZUVIPoint(40., 28.), red, width);
+        EXPECT_TRUE(Near(At(26, 28), RGB(255, 127, 127), 4)) << std::hex << At(26, 28);
+        manager.SetGlobalOpacity(-1.);
+        manager.FillRectangle(CZUVIRect(10., 24., 42., 34.), paper);
+        manager.SetGlobalOpacity(.5);
+    }
+    const HBITMAP bitmap = PremultipliedBitmap(8, RGB(255, 0, 0), 255);
+    {
+        CZUVIImage image(bitmap);
+        manager.DrawImage(image, CZUVIPoint(48., 24.));
+        EXPECT_TRUE(Near(At(52, 28), RGB(255, 127, 127), 4)) << std::hex << At(52, 28);
+    }
+    DeleteObject(bitmap);
+
+    manager.SetGlobalOpacity(0.);
+    manager.FillRectangle(CZUVIRect(0., 40., 20., 64.), red);
+    EXPECT_EQ(At(10, 50), kSceneWhite) << "nothing at the start of a fade";
+    CZUVIBrush blue(kInkBlue);
+    for (const double none : {-1., 1.})
+    {
+        manager.SetGlobalOpacity(none);
+        manager.FillRectangle(CZUVIRect(24., 40., 40., 64.), red);
+        EXPECT_EQ(At(32, 50), RGB(255, 0, 0)) << none;
+        manager.DrawLine(CZUVIPoint(44., 50.), CZUVIPoint(64., 50.), blue, 4.);
+        EXPECT_EQ(At(54, 50), RGB(0, 0, 255)) << none;
+    }
+    manager.EndDraw();
+}
+
 // A pen has one opaque colour: strokes of gradients and translucent paints fill their widened
 // outline instead. The switch is process-wide: the case puts it back.
 TEST_F(GdiSceneTest, GradientAndTranslucentStrokesFillTheirWidenedOutline)
