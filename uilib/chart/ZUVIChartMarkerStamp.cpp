@@ -120,8 +120,9 @@ void CZUVIChartMarkerStamp::Stamp(CZUVIGraphicsManager& target, const CZUVIPoint
     const double middle = m_nSide / 2.;
     const double left = std::floor(centre.x - middle + .5);
     const double top = std::floor(centre.y - middle + .5);
+    // A fading series' stamps go through the manager, which blends them at its global opacity.
     const CZUVIGraphicsManagerGDI* pGDI = CZUVIDibTarget::PlainGdiManager(&target);
-    const HDC hDC = pGDI != nullptr ? pGDI->GetUntransformedDC() : nullptr;
+    const HDC hDC = pGDI != nullptr && !pGDI->IsGloballyTranslucent() ? pGDI->GetUntransformedDC() : nullptr;
     if (hDC != nullptr && std::fabs(left) < kLargestCoordinate && std::fabs(top) < kLargestCoordinate &&
         BlendInto(hDC, int(left), int(top)))
         return;

@@ -133,6 +133,8 @@ public:
     // The device context a pass draws into, for callers that write pixels themselves; null outside
     // a pass and under a world transform, where logical places are not device ones.
     HDC GetUntransformedDC() const;
+    // A global opacity below 1 (a fading series) blends everything drawn, whatever the switch.
+    BOOL IsGloballyTranslucent() const { return GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.; }
 
 private:
     using World = CZUVIGeometryPlacement::Affine;
@@ -175,8 +177,6 @@ private:
     BOOL IsDrawing() const { return m_pDrawManager != nullptr && m_pCurrentDC != nullptr; }
     BOOL CanStroke(const CZUVIBrush& brush) const { return IsDrawing() && !brush.IsEmpty(); }
     BOOL CanFill(const CZUVIBrush& brush) const { return CanStroke(brush) && DrawnOpacity(brush) > 0.; }
-    // A global opacity below 1 (a fading series) blends everything drawn, whatever the switch.
-    BOOL IsGloballyTranslucent() const { return GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.; }
     // The brush's own opacity, times the global one while that blends.
     double DrawnOpacity(const CZUVIBrush& brush) const { return ScaledOpacity(brush.GetOpacity()); }
     double ScaledOpacity(double opacity) const

@@ -4,6 +4,7 @@
 #include "ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
+#include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <cstdlib>
@@ -18,14 +19,28 @@ using charttest::CMeasuredChart;
 constexpr int kWidth = 300;
 constexpr int kHeight = 200;
 
+// A line whose fade the test sets, as the animation's timer would.
+class CFadingLine : public CZUVIChartLineSeries
+{
+public:
+    CFadingLine(CZUVIChartVisualObject* pChart, double progress) : CZUVIChartLineSeries(pChart, 1, 1)
+    {
+        m_nAnimationStyle = 3;
+        m_isRunning = TRUE;
+        m_currentValue = progress;
+    }
+    ~CFadingLine() override { m_isRunning = FALSE; }
+};
+
 struct MarkerPicture
 {
-    // Negative rows make a top-down bitmap.
-    MarkerPicture(int shape, BOOL ownFormats, BOOL markers = TRUE, int bitsPerPixel = 32, int rows = kHeight)
+    // Negative rows make a top-down bitmap; a fade from 0 to 1 draws a line fading that far.
+    MarkerPicture(int shape, BOOL ownFormats, BOOL markers = TRUE, int bitsPerPixel = 32, int rows = kHeight,
+                  double fade = -1.)
         : dib(kWidth, rows, bitsPerPixel)
     {
         ShowPlotOnly(chart, CZUVIRect(0., 0., kWidth, kHeight));
-        pSeries = chart.CreateSeries(1, 1);
+        pSeries = fade >= 0. ? new CFadingLine(&chart, fade) : chart.CreateSeries(1, 1);
         chart.AddSeries(pSeries);
         // The theme's gradient marker fill and outline, the look that cost a bitmap per marker.
         pSeries->m_format.m_marker.m_options.m_bShown = markers;
@@ -102,5 +117,27 @@ TEST(ChartMarkerStamp, BlendedStampsMatchTheImagePath)
             EXPECT_GT(ChannelDistance(blended.dib.Pixel(int(at.x), int(at.y)), bare.dib.Pixel(int(at.x), int(at.y))),
                       30);
         }
+}
+// A fading series' stamps blend at its opacity, as its line does: halfway through, a marker's
+// pixel lies halfway between the finished marker and what the fading line leaves there (the
+// paper: point 3 is a peak, and the pixel stands above the line).
+TEST(ChartMarkerStamp, StampsOfAFadingSeriesFadeWithIt)
+{
+    for (const int shape : {0, 2})
+    {
+        SCOPED_TRACE(testing::Message() << "shape " << shape);
+        const MarkerPicture finished(shape, FALSE, TRUE, 32, kHeight, 1.);
+        const MarkerPicture half(shape, FALSE, TRUE, 32, kHeight, .5);
+        const MarkerPicture bare(shape, FALSE, FALSE, 32, kHeight, .5);
+        const CZUVIPoint at = half.pSeries->GetDataPointScreenPoint(3, 0);
+        const int cx = int(at.x), cy = int(at.y) - 3;
+        const DWORD marker = finished.dib.Pixel(cx, cy), below = bare.dib.Pixel(cx, cy);
+        ASSERT_GT(ChannelDistance(marker, below), 60) << std::hex << marker << " " << below;
+        DWORD blend = 0;
+        for (const int shift : {0, 8, 16})
+            blend |= DWORD(((marker >> shift & 0xFF) + (below >> shift & 0xFF)) / 2) << shift;
+        EXPECT_LE(ChannelDistance(half.dib.Pixel(cx, cy), blend), 12)
+            << std::hex << half.dib.Pixel(cx, cy) << " " << blend;
+    }
 }
 }  // namespace
