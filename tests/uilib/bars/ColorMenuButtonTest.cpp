@@ -56,6 +56,33 @@ private:
     };
 };
 
+// A frame that ends with its window, as an application's frames do.
+class CSelfDeletingFrame : public barstest::CBarsTestFrame
+{
+public:
+    void PostNcDestroy() override { delete this; }
+};
+
+// A hidden window of the test's thread that runs an action when a message posted to it arrives:
+// another part of the program cutting in while a drag loop takes the messages.
+class CCuttingInWnd : public CWnd
+{
+public:
+    static constexpr UINT kRunAction = WM_APP + 1;
+    std::function<void()> action;
+
+    BOOL CreateHidden() { return CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != kRunAction)
+            return CWnd::WindowProc(message, wParam, lParam);
+        action();
+        return 0;
+    }
+};
+
 class ColorMenuButtonTest : public testing::Test
 {
 protected:
@@ -66,20 +93,34 @@ protected:
         for (int i = 0; i < 2; ++i)
         {
             ASSERT_TRUE(m_toolBars[i].Create(&m_frame, CZUVIToolBar::DefaultBarStyle, 0xE800 + i));
-            m_buttons[i] = new TearOffCountingButton(kColorCommand, L"Colour");
-            CArray<COLORREF, COLORREF> colors;
-            for (COLORREF clr : kPalette)
-                colors.Add(clr);
-            m_buttons[i]->SetColors(colors);
-            m_buttons[i]->SetColumnsNumber(4);
-            ASSERT_GE(m_toolBars[i].InsertButton(m_buttons[i]), 0);
-            m_toolBars[i].SetWindowPos(nullptr, 0, 30 * i, 300, 28, SWP_NOZORDER | SWP_NOACTIVATE);
-            m_toolBars[i].AdjustLayout();
-            m_toolBars[i].ShowWindow(SW_SHOWNOACTIVATE);
+            m_buttons[i] = InsertColorButton(m_toolBars[i], CRect(0, 30 * i, 300, 30 * i + 28));
+            ASSERT_NE(m_buttons[i], nullptr);
         }
         BringToFront(m_frame.GetSafeHwnd());
     }
     void TearDown() override { m_frame.DestroyWindow(); }
+
+    // A colour button of the command with the palette, in a toolbar shown at the rectangle of its
+    // parent; null when the bar did not take it.
+    static TearOffCountingButton* InsertColorButton(CZUVIToolBar& toolBar, const CRect& rectBar)
+    {
+        auto* pButton = new TearOffCountingButton(kColorCommand, L"Colour");
+        CArray<COLORREF, COLORREF> colors;
+        for (COLORREF clr : kPalette)
+            colors.Add(clr);
+        pButton->SetColors(colors);
+        pButton->SetColumnsNumber(4);
+        if (toolBar.InsertButton(pButton) < 0)
+        {
+            delete pButton;
+            return nullptr;
+        }
+        toolBar.SetWindowPos(nullptr, rectBar.left, rectBar.top, rectBar.Width(), rectBar.Height(),
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+        toolBar.AdjustLayout();
+        toolBar.ShowWindow(SW_SHOWNOACTIVATE);
+        return pButton;
+    }
 
     // The first button's popup torn off as a bar of the frame.
     CZUVIColorBar* TearOffFirstPopup()
@@ -361,6 +402,103 @@ TEST_F(ColorMenuButtonTest, AnEndingFrameDeletesItsTornOffBarsOnce)
         EXPECT_EQ(m_buttons[0]->deletedBars, 0);
     }
     EXPECT_EQ(m_buttons[0]->deletedBars, 1);
+}
+
+// Losing the mouse capture while the torn-off bar is held cancels as Escape does: the menu comes
+// back, and the bar leaves the frame's list and goes with its floating frame and every window made
+// for it.
+TEST_F(ColorMenuButtonTest, LosingTheCaptureWhileTheTornOffBarIsHeldCancels)
+{
+    constexpr UINT kBarId = 0xE813;
+    m_buttons[1]->SetTearOffId(kBarId);
+    CCuttingInWnd cuttingIn;
+    ASSERT_TRUE(cuttingIn.CreateHidden());
+    const HWND hCuttingIn = cuttingIn.GetSafeHwnd();
+    const size_t nToolbars = CZUVIToolBar::GetToolbarList().size();
+
+    struct CaptureCase
+    {
+        LPCTSTR lpszName;
+        std::function<void()> cutIn;
+    };
+    const CaptureCase cases[] = {
+        {L"another window takes it", [&] { cuttingIn.SetCapture(); }},
+        {L"it is released", [] { ::ReleaseCapture(); }},
+    };
+    int nDeletedBars = m_buttons[1]->deletedBars;
+    for (const CaptureCase& captureCase : cases)
+    {
+        SCOPED_TRACE(captureCase.lpszName);
+        cuttingIn.action = captureCase.cutIn;
+        const int nWindows = barstest::ThreadWindowCount();
+        const CRect rectCaption = OpenPopupCaption(m_buttons[1], &m_toolBars[1]);
+        ASSERT_FALSE(rectCaption.IsRectEmpty());
+        const HWND hPopup = m_buttons[1]->GetPopupMenu()->GetSafeHwnd();
+        bool bMenuHiddenWhileHeld = false;
+        bool bMenuBackOnCancel = false;
+        HWND hFloatingFrame = nullptr;
+        barstest::DragWithHandThrough(rectCaption.CenterPoint(), {rectCaption.CenterPoint() + CSize(200, 60)},
+                                      [&](size_t, CPoint ptStop)
+                                      {
+                                          bMenuHiddenWhileHeld = ::IsWindowVisible(hPopup) == FALSE;
+                                          hFloatingFrame = ::GetAncestor(::WindowFromPoint(ptStop), GA_ROOT);
+                                          ::PostMessage(hCuttingIn, CCuttingInWnd::kRunAction, 0, 0);
+                                          ::Sleep(250);
+                                          bMenuBackOnCancel = ::IsWindowVisible(hPopup) != FALSE;
+                                      });
+        EXPECT_TRUE(bMenuHiddenWhileHeld);
+        EXPECT_TRUE(bMenuBackOnCancel);
+        EXPECT_TRUE(TornOffBars(kBarId).empty());
+        EXPECT_EQ(m_buttons[1]->deletedBars, ++nDeletedBars);
+        EXPECT_NE(hFloatingFrame, nullptr);
+        EXPECT_FALSE(::IsWindow(hFloatingFrame));
+        if (::GetCapture() == hCuttingIn)
+            ::ReleaseCapture();
+        m_buttons[1]->OnCancelMode();
+        PumpFor(100);
+        EXPECT_EQ(barstest::ThreadWindowCount(), nWindows);
+        EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
+    }
+    cuttingIn.DestroyWindow();
+}
+
+// A frame that closes while a bar torn off its menu is still held ends the placement: the bar, in
+// the frame's list, is deleted once, with the frame object, and no window of the frame, the
+// floating frame or the menu is left.
+TEST_F(ColorMenuButtonTest, AFrameClosingWhileItsTornOffBarIsHeldDeletesTheBarOnce)
+{
+    constexpr UINT kBarId = 0xE814;
+    const int nWindows = barstest::ThreadWindowCount();
+    // Outlives the frame, and so does its button, which counts the deleted bars.
+    CZUVIToolBar toolBar;
+    auto* pFrame = new CSelfDeletingFrame;
+    ASSERT_TRUE(pFrame->CreateFrame(CRect(80, 80, 480, 320)));
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    ASSERT_TRUE(toolBar.Create(pFrame, CZUVIToolBar::DefaultBarStyle, 0xE802));
+    TearOffCountingButton* pButton = InsertColorButton(toolBar, CRect(0, 0, 300, 28));
+    ASSERT_NE(pButton, nullptr);
+    pButton->SetTearOffId(kBarId);
+    const CRect rectCaption = OpenPopupCaption(pButton, &toolBar);
+    ASSERT_FALSE(rectCaption.IsRectEmpty());
+    const HWND hPopup = pButton->GetPopupMenu()->GetSafeHwnd();
+
+    HWND hFloatingFrame = nullptr;
+    bool bFrameGoneWhileHeld = false;
+    barstest::DragWithHandThrough(rectCaption.CenterPoint(), {rectCaption.CenterPoint() + CSize(200, 60)},
+                                  [&](size_t, CPoint ptStop)
+                                  {
+                                      hFloatingFrame = ::GetAncestor(::WindowFromPoint(ptStop), GA_ROOT);
+                                      ::PostMessage(hFrame, WM_CLOSE, 0, 0);
+                                      ::Sleep(250);
+                                      bFrameGoneWhileHeld = ::IsWindow(hFrame) == FALSE;
+                                  });
+    EXPECT_TRUE(bFrameGoneWhileHeld);
+    EXPECT_NE(hFloatingFrame, nullptr);
+    EXPECT_NE(hFloatingFrame, hFrame);
+    EXPECT_FALSE(::IsWindow(hFloatingFrame));
+    EXPECT_FALSE(::IsWindow(hPopup));
+    EXPECT_EQ(pButton->deletedBars, 1);
+    EXPECT_EQ(barstest::ThreadWindowCount(), nWindows);
 }
 
 // A bar torn off a button keeps the button's rows when docked along the top and its columns when
