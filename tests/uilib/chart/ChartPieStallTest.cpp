@@ -196,11 +196,15 @@ public:
     void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override
     {
         if (const auto* piece = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &geometry); piece != nullptr)
+        {
             m_dblSmallestArea = std::min(m_dblSmallestArea, EndsArea(*piece));
+            ++m_nPieces;
+        }
         CZUVIGraphicsManagerGDI::FillGeometry(geometry, brush);
     }
 
     double m_dblSmallestArea = 1e9;
+    int m_nPieces = 0;
 
 private:
     static double EndsArea(const CZUVIComplexGeometry& piece)
@@ -232,6 +236,26 @@ TEST(ChartPieStall, TorusSurfaceLeavesNoSliverOfAPiece)
         ASSERT_TRUE(DrawInto(scene.chart, dib, recorder, kBackground));
         EXPECT_GT(recorder.m_dblSmallestArea, 1.);
         EXPECT_EQ(std::vector<int>(), UnpaintedSlices(scene, dib));
+    }
+}
+
+// A slice under a tenth of a degree would be a piece with its cap arcs all but on top of each
+// other: it is left out, and one a little wider is drawn.
+TEST(ChartPieStall, TorusSlicesUnderATenthOfADegreeDrawNothing)
+{
+    for (const auto& [sweep, drawn] : {std::pair{.05, false}, std::pair{.2, true}})
+    {
+        SCOPED_TRACE(sweep);
+        TestDib dib(kSceneWidth, kSceneHeight);
+        CTorusPieceRecorder recorder;
+        recorder.BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSceneWidth, kSceneHeight));
+        ASSERT_TRUE(recorder.BeginDraw());
+        CZUVIBrush surface(CZUVIColor(RGB(200, 0, 0))), face(CZUVIColor(RGB(0, 200, 0))), line;
+        recorder.DrawTorus(CZUVIEllipse(CZUVIPoint(200., 150.), 150., 80.), 30., 40., 40. + sweep, surface, face, line,
+                           0., 0xFFFF);
+        recorder.EndDraw();
+        recorder.BindDCEx(nullptr, FALSE);
+        EXPECT_EQ(drawn, recorder.m_nPieces > 0);
     }
 }
 }  // namespace
