@@ -1,6 +1,6 @@
 // Trend formulas: least-squares coefficients of each curve kind, degenerate samples that keep no
-// coefficients, equation texts, the linear solver, and the curve a trend series computes and
-// draws against its axes.
+// coefficients, equation texts, the linear solver, the curve a trend series computes and draws
+// against its axes, and a derived formula's own fit.
 #include "ChartTestSupport.h"
 
 #include "uilib/chart/ZUVIChartFormula.h"

@@ -2,7 +2,8 @@
 // thread that paints windows through each graphics back-end that starts: every drawing ends, and
 // every slice leaves paint on the chart's background. A watchdog thread ends the run with the pose
 // that never finished, so that a drawing that hangs fails instead of holding up the suite. The
-// torus's surface, filled in thin overlapping pieces, leaves no sliver of a piece behind.
+// torus's surface, filled in thin overlapping pieces, leaves no sliver of a piece behind, and a
+// slice too thin to show is not drawn at all.
 #include "ChartTestSupport.h"
 
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
