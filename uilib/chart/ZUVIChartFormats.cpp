@@ -216,3 +216,10 @@ BOOL IsSafeNumberFormat(const CString& format)
     }
     return conversions == 1;
 }
+
+CString FormatNumber(const CString& format, double value)
+{
+    CString text;
+    text.Format(format.IsEmpty() || !IsSafeNumberFormat(format) ? _T("%.9G") : LPCTSTR(format), value);
+    return text;
+}

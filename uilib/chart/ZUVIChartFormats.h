@@ -225,3 +225,5 @@ public:
 // "%%" and exactly one floating conversion (flags, width and precision allowed, no '*', no length
 // modifier).
 BOOL IsSafeNumberFormat(const CString& format);
+// The value in the format, or in "%.9G" when the format is empty or not safe.
+CString FormatNumber(const CString& format, double value);

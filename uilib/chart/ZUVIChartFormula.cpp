@@ -1,6 +1,7 @@
 #include "uilib/chart/ZUVIChartFormula.h"
 
 #include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartFormats.h"
 #include "uilib/chart/ZUVIChartSeries.h"
 
 #include <algorithm>
@@ -53,13 +54,6 @@ double IntegerPower(double x, int power)
 CZUVIChartValue FiniteValue(double value)
 {
     return std::isfinite(value) ? CZUVIChartValue(value) : CZUVIChartValue();
-}
-
-CString FormatNumber(LPCTSTR format, double value)
-{
-    CString text;
-    text.Format(format, value);
-    return text;
 }
 
 CString LinearEquation(double c0, double c1)
@@ -246,53 +240,53 @@ void CZUVIChartTrendFormula::GetXRange(double& minimum, double& maximum) const
     maximum = m_dblXMax;
 }
 
-BOOL CZUVIChartTrendFormula::CollectSamples(std::vector<Sample>& samples) const
+std::vector<CZUVIChartTrendFormula::Sample> CZUVIChartTrendFormula::CollectSamples() const
 {
+    std::vector<Sample> samples;
     const CZUVIChartSeries* pInput = GetInputSeries(0);
     if (pInput == nullptr)
-        return FALSE;
+        return samples;
     const int count = pInput->GetDataPointCount();
     const BOOL hasX = pInput->HasXValues();
-    samples.clear();
     samples.reserve(size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
     {
         const double x = hasX ? pInput->GetDataPointValue(i, 1).GetValue() : i + 1.;
         samples.push_back({x, pInput->GetDataPointValue(i, 0).GetValue()});
     }
-    return TRUE;
+    return samples;
 }
 
 void CZUVIChartTrendFormula::CalcCoefficients()
 {
-    std::vector<Sample> samples;
-    if (!CollectSamples(samples))
+    if (GetInputSeries(0) == nullptr)
         return;
     m_arCoefficients.clear();
     switch (m_nTrendType)
     {
     case TrendLinear:
-        CalcLinear(samples);
+        CalcLinear();
         break;
     case TrendExponential:
-        CalcExponential(samples);
+        CalcExponential();
         break;
     case TrendLogarithmic:
-        CalcLogarithmic(samples);
+        CalcLogarithmic();
         break;
     case TrendPolynomial:
-        CalcPolynomial(samples);
+        CalcPolynomial();
         break;
     case TrendPower:
-        CalcPower(samples);
+        CalcPower();
         break;
     default:
         break;
     }
 }
 
-void CZUVIChartTrendFormula::CalcLinear(const std::vector<Sample>& samples)
+void CZUVIChartTrendFormula::CalcLinear()
 {
+    const std::vector<Sample> samples = CollectSamples();
     LineSums sums;
     for (const Sample& sample : samples)
         sums.Add(sample.x, sample.y);
@@ -301,8 +295,9 @@ void CZUVIChartTrendFormula::CalcLinear(const std::vector<Sample>& samples)
         m_arCoefficients = {slope, intercept};
 }
 
-void CZUVIChartTrendFormula::CalcLogarithmic(const std::vector<Sample>& samples)
+void CZUVIChartTrendFormula::CalcLogarithmic()
 {
+    const std::vector<Sample> samples = CollectSamples();
     LineSums sums;
     for (const Sample& sample : samples)
     {
@@ -314,8 +309,9 @@ void CZUVIChartTrendFormula::CalcLogarithmic(const std::vector<Sample>& samples)
         m_arCoefficients = {slope, intercept};
 }
 
-void CZUVIChartTrendFormula::CalcExponential(const std::vector<Sample>& samples)
+void CZUVIChartTrendFormula::CalcExponential()
 {
+    const std::vector<Sample> samples = CollectSamples();
     LineSums sums;
     for (const Sample& sample : samples)
     {
@@ -327,8 +323,9 @@ void CZUVIChartTrendFormula::CalcExponential(const std::vector<Sample>& samples)
         m_arCoefficients = {std::exp(logFactor), exponent};
 }
 
-void CZUVIChartTrendFormula::CalcPower(const std::vector<Sample>& samples)
+void CZUVIChartTrendFormula::CalcPower()
 {
+    const std::vector<Sample> samples = CollectSamples();
     LineSums sums;
     for (const Sample& sample : samples)
     {
@@ -340,8 +337,9 @@ void CZUVIChartTrendFormula::CalcPower(const std::vector<Sample>& samples)
         m_arCoefficients = {std::exp(logFactor), exponent};
 }
 
-void CZUVIChartTrendFormula::CalcPolynomial(const std::vector<Sample>& samples)
+void CZUVIChartTrendFormula::CalcPolynomial()
 {
+    const std::vector<Sample> samples = CollectSamples();
     const int n = int(samples.size());
     if (n < 2)
         return;

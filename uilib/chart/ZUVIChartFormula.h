@@ -29,9 +29,11 @@ public:
     virtual void Recalc() = 0;
     // TRUE when the owner draws the formula's points in place of its own.
     virtual BOOL DrawsOwnPoints() const { return FALSE; }
-    int GetInputSeriesCount() const { return int(m_arInputSeries.size()); }
-    CZUVIChartSeries* GetInputSeries(int index) const;
-    int FindInputSeries(const CZUVIChartSeries* pSeries) const;
+    virtual int GetInputSeriesCount() const { return int(m_arInputSeries.size()); }
+    // Null out of range.
+    virtual CZUVIChartSeries* GetInputSeries(int index) const;
+    // -1 when the series is no input.
+    virtual int FindInputSeries(const CZUVIChartSeries* pSeries) const;
     // A null series is not added.
     void AddInputSeries(CZUVIChartSeries* pSeries);
     // The series becomes the only input.
@@ -80,7 +82,7 @@ public:
     // A hook for a derived formula's own curve: TRUE with the value at x to use.
     virtual BOOL OnCalcValue(double x, CZUVIChartValue& value) const { return FALSE; }
     // Fits the coefficients of the type to the first input; nothing without an input.
-    void CalcCoefficients();
+    virtual void CalcCoefficients();
     // The curve at x; empty without coefficients or where the curve is not defined.
     virtual CZUVIChartValue CalcValue(double x) const;
 
@@ -103,13 +105,15 @@ protected:
     {
         double x, y;
     };
-    // The first input's points: y its value, x its X value or its position from 1.
-    BOOL CollectSamples(std::vector<Sample>& samples) const;
-    void CalcLinear(const std::vector<Sample>& samples);
-    void CalcExponential(const std::vector<Sample>& samples);
-    void CalcLogarithmic(const std::vector<Sample>& samples);
-    void CalcPower(const std::vector<Sample>& samples);
-    void CalcPolynomial(const std::vector<Sample>& samples);
+    // The first input's points: y its value, x its X value or its position from 1; none without
+    // an input.
+    std::vector<Sample> CollectSamples() const;
+    // Each fit sets the coefficients of its curve, or leaves them as they are when it cannot fit.
+    virtual void CalcLinear();
+    virtual void CalcLogarithmic();
+    virtual void CalcExponential();
+    virtual void CalcPower();
+    virtual void CalcPolynomial();
     // The curve's X range, and the step between its points; FALSE when there is no curve to make.
     BOOL CalcCurveRange(double& low, double& high, double& step) const;
     // Widens the owner's Y range by the value and appends its screen point when it has one.

@@ -36,19 +36,10 @@ double PercentCellSide(double width, double height, int count)
     return best;
 }
 
-double PercentDegreesToRadians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.;
-}
-
 // The mouse point's angle around the centre in degrees.
 double PercentDragAngle(const CZUVIPoint& centre, const CZUVIPoint& point)
 {
-    const double dx = point.x - centre.x;
-    const double dy = point.y - centre.y;
-    if (dy == 0.)
-        return dx < 0. ? 180. : 0.;
-    return std::atan2(dy, dx) * 180. / std::numbers::pi;
+    return SafeAtan2(point.x - centre.x, point.y - centre.y) * 180. / std::numbers::pi;
 }
 // The points whose value takes part, ascending by their sort value; of two equal values the later
 // point comes first.
@@ -584,7 +575,7 @@ void CZUVIChartPieSeries::OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZ
     centre.y = rect.top + (centre.y - rect.top) * PercentProgressOfStyles(*this, PercentStyleGrow, PercentStyleGrow);
 
     const double depth = m_nDepthPercent / 100. / 5.;
-    const double tilt = in3D ? PercentDegreesToRadians(m_dblTilt) : std::numbers::pi / 2.;
+    const double tilt = in3D ? DegreesToRadians(m_dblTilt) : std::numbers::pi / 2.;
     double radiusX = 0.;
     double radiusY = 0.;
     if (!m_bFillRect)
@@ -615,7 +606,7 @@ void CZUVIChartPieSeries::OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZ
     // A sweeping run closes the slices clockwise from the start angle.
     const double wholeCircle =
         2. * std::numbers::pi * PercentProgressOfStyles(*this, PercentStyleWipeFromLeft, PercentStyleWipeFromRight);
-    double angle = PercentDegreesToRadians(m_nStartAngle);
+    double angle = DegreesToRadians(m_nStartAngle);
     for (const int index : GetDrawingOrder(m_bReversed))
     {
         const double sweep = ellipseArea < DBL_EPSILON ? 0. : GetDrawnPercent(index) / 100. * wholeCircle;

@@ -5,6 +5,7 @@
 #include "uilib/chart/ZUVIChartTernaryAxis.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/core/ZUVILocalResource.h"
+#include "uilib/graphics/ZUVIGraphicsMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,6 @@ IMPLEMENT_DYNCREATE(CZUVIChartTernarySeries, CZUVIChartLineSeries)
 namespace
 {
 constexpr double kDegrees = std::numbers::pi / 180.;
-constexpr LPCTSTR kDefaultNumberFormat = _T("%.9G");
 constexpr LPCTSTR kPercentFormat = _T("%.2f%%");
 
 CZUVIChartAxisPolarX* AngleAxisOf(const CZUVIChartSeries& series)
@@ -27,21 +27,6 @@ CZUVIChartAxisPolarX* AngleAxisOf(const CZUVIChartSeries& series)
 CZUVIChartAxisPolarY* RadiusAxisOf(const CZUVIChartSeries& series)
 {
     return DYNAMIC_DOWNCAST(CZUVIChartAxisPolarY, series.GetAxis(1));
-}
-
-// An angle brought into [0, 2 pi).
-double WrapToTurn(double angle)
-{
-    const double turn = 2. * std::numbers::pi;
-    angle = std::fmod(angle, turn);
-    return angle < 0. ? angle + turn : angle;
-}
-
-CString FormatNumber(const CString& format, double value)
-{
-    CString text;
-    text.Format(format.IsEmpty() || !IsSafeNumberFormat(format) ? kDefaultNumberFormat : LPCTSTR(format), value);
-    return text;
 }
 
 void AppendPart(CString& text, const CString& part, const CString& separator, BOOL& written)
@@ -150,7 +135,7 @@ void CZUVIChartPolarSeries::CalcPointPosition(CZUVIChartDataPoint& point, int in
     if (!m_bSectorMode)
         return;
     const CZUVIChartValue width = GetChartValueAt(values, 3);
-    const double half = width.IsEmpty() ? 0. : WrapToTurn(std::abs(width.GetValue()) * kDegrees) / 2.;
+    const double half = width.IsEmpty() ? 0. : NormalizeRadians(std::abs(width.GetValue()) * kDegrees) / 2.;
     SetDataPointScreenPoint(index, 2, onCircle(a - half));
     SetDataPointScreenPoint(index, 3, onCircle(a + half));
 }

@@ -783,7 +783,7 @@ public:
                double notchLow = std::numeric_limits<double>::quiet_NaN(),
                double notchHigh = std::numeric_limits<double>::quiet_NaN());
     // Boxes of the chart's shown box plots on the same X axis stand side by side.
-    void RecalcClusterSize();
+    virtual void RecalcClusterSize();
     int GetClusterSize() const { return m_nClusterSize; }
     int GetClusterIndex() const { return m_nClusterIndex; }
     BOOL HasCustomPlacement() const { return m_bCustomWidth || m_bCustomOffset; }

@@ -5,6 +5,7 @@
 #include "uilib/chart/ZUVIChartThemeColors.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIGraphicsMath.h"
 #include "uilib/graphics/ZUVIPolygonMath.h"
 
 #include <algorithm>
@@ -34,12 +35,6 @@ CZUVIEllipse PieInscribed(const CZUVIRect& rect)
 {
     return CZUVIEllipse(CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.), rect.Width() / 2.,
                         rect.Height() / 2.);
-}
-
-double PieStartDegrees(double radians)
-{
-    const double degrees = std::fmod(radians * 180. / std::numbers::pi, 360.);
-    return degrees < 0. ? degrees + 360. : degrees;
 }
 
 // Animation styles that reshape the slices (fading is the series drawing's opacity).
@@ -282,7 +277,8 @@ void CZUVIPieChartImpl::Draw3DPass(CZUVIGraphicsManager* pGM, CZUVIChartPieSerie
                 continue;
             }
         }
-        const double angle = PieStartDegrees(series.GetDataPointScreenPoint(index, CZUVIChartPieSeries::SliceAngles).x);
+        const double angle = NormalizeDegrees(
+            series.GetDataPointScreenPoint(index, CZUVIChartPieSeries::SliceAngles).x * 180. / std::numbers::pi);
         (centre.x > start.x ? left : right).emplace_back(angle, index);
     }
     std::stable_sort(left.begin(), left.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

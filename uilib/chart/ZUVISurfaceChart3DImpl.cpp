@@ -120,7 +120,8 @@ void CZUVISurfaceChart3DImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUV
 }
 
 // The surface lies inside the box, so the walls and their grid go first. Seen from below on an
-// engine that paints by order alone, the floor's fill would cover the surface.
+// engine that paints by order alone, the floor's fill would cover the surface. The box is seen
+// through the surface, so the walls' sides that face away are outlined too.
 void CZUVISurfaceChart3DImpl::DrawWalls(CZUVIChartDiagram3D& diagram) const
 {
     if (!diagram.m_bWallsAsShapes)
@@ -128,7 +129,7 @@ void CZUVISurfaceChart3DImpl::DrawWalls(CZUVIChartDiagram3D& diagram) const
     const int mask = diagram.m_nWallMask;
     if (diagram.GetYRotation() < 0. && diagram.GetEngine()->NeedsSorting())
         diagram.m_nWallMask &= ~CZUVIChartDiagram3D::WallFloorFill;
-    CZUVIChart3DPass::Draw(*m_pChart, FALSE);
+    CZUVIChart3DPass::Draw(*m_pChart, TRUE);
     diagram.m_nWallMask = mask;
 }
 

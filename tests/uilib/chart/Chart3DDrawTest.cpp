@@ -518,19 +518,6 @@ TEST(Chart3DDraw, WallsAsPlanesFillTheFloorOnlyWhenSeenFromAbove)
     }
 }
 
-// The pixels of the two pictures that differ by more than the tolerance in any channel.
-int DifferentPixels(const TestDib& first, const TestDib& second, int tolerance)
-{
-    int different = 0;
-    for (int y = 0; y < first.Height(); ++y)
-        for (int x = 0; x < first.Width(); ++x)
-            different += charttest::NearColour(charttest::PixelAt(first, CZUVIPoint(x, y)),
-                                               charttest::PixelAt(second, CZUVIPoint(x, y)), tolerance)
-                             ? 0
-                             : 1;
-    return different;
-}
-
 // The theme's gradients (a vertical one on the bars, radial ones on the walls) and plain colours.
 TEST(Chart3DDraw, OpenGLDrawsTheSoftwarePicture)
 {
@@ -557,7 +544,7 @@ TEST(Chart3DDraw, OpenGLDrawsTheSoftwarePicture)
         TestDib openGL(kView3DWidth, kView3DHeight);
         Render3D(chart, openGL);
         // Fills agree; edges are smoothed by each rasteriser its own way.
-        EXPECT_LT(DifferentPixels(software, openGL, 48), kView3DWidth * kView3DHeight / 20);
+        EXPECT_LT(charttest::DifferentPixels(software, openGL, 48), kView3DWidth * kView3DHeight / 20);
         const CZUVIChartShape3D* pBar = chart.GetSeries(0)->GetDataPointShape3D(1);
         ASSERT_NE(nullptr, pBar);
         CZUVIPointsArray front;

@@ -388,18 +388,11 @@ TEST(Engine3D, GradientSidesWrittenStraightMatchTheManagersFill)
                 pGM->EndDraw();
                 pGM->BindDCEx(nullptr, FALSE);
             }
-            int different = 0;
             int otherAlpha = 0;
             for (int y = 0; y < 120; ++y)
                 for (int x = 0; x < 200; ++x)
-                {
-                    different += charttest::NearColour(charttest::PixelAt(written, CZUVIPoint(x, y)),
-                                                       charttest::PixelAt(managed, CZUVIPoint(x, y)), 8)
-                                     ? 0
-                                     : 1;
                     otherAlpha += written.Pixel(x, y) >> 24 != managed.Pixel(x, y) >> 24 ? 1 : 0;
-                }
-            EXPECT_EQ(0, different);
+            EXPECT_EQ(0, charttest::DifferentPixels(written, managed, 8));
             EXPECT_EQ(0, otherAlpha);
         }
 }
@@ -456,17 +449,22 @@ TEST(Engine3D, SidesAreWrittenStraightOnlyWhereTheyMayBe)
         double brushOpacity = 1.;
         double passOpacity = -1.;
         bool complexClip = false;
+        int rows = 100;  // negative: a top-down bitmap
     } cases[] = {
-        {"opaque vertical gradient", true}, {"plain colour", true, 0},
-        {"highlight kind", false, 17},      {"translucent brush", false, 1, .5},
-        {"fading pass", false, 1, 1., .5},  {"complex clip", false, 1, 1., -1., true},
+        {"opaque vertical gradient", true},
+        {"plain colour", true, 0},
+        {"highlight kind", false, 17},
+        {"translucent brush", false, 1, .5},
+        {"fading pass", false, 1, 1., .5},
+        {"complex clip", false, 1, 1., -1., true},
+        {"top-down rows", true, 1, 1., -1., false, -100},
     };
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.name);
         std::unique_ptr<CZUVIGraphicsManager> pGM(
             CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
-        TestDib dib(100, 100);
+        TestDib dib(100, test.rows);
         dib.Fill(0xFFFFFF);
         pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 100, 100));
         ASSERT_TRUE(pGM->BeginDraw());
@@ -570,23 +568,6 @@ void DrawEngineScene(CZUVIEngine3D& engine, TestDib& dib, bool quadrangleFirst)
     pGM->BindDCEx(nullptr, FALSE);
 }
 
-int CountDifferentPixels(TestDib& a, TestDib& b)
-{
-    int different = 0;
-    for (int y = 0; y < kSceneSize; ++y)
-        for (int x = 0; x < kSceneSize; ++x)
-        {
-            const DWORD pa = a.Pixel(x, y), pb = b.Pixel(x, y);
-            for (int shift : {0, 8, 16})
-                if (std::abs(int((pa >> shift) & 0xFF) - int((pb >> shift) & 0xFF)) > 64)
-                {
-                    ++different;
-                    break;
-                }
-        }
-    return different;
-}
-
 // Where OpenGL starts, both of its surfaces draw the software engine's picture, but through a
 // depth buffer: the quadrangle drawn last stays behind the nearer triangle.
 TEST(Engine3D, OpenGLDrawsTheSoftwarePictureWithDepth)
@@ -616,7 +597,7 @@ TEST(Engine3D, OpenGLDrawsTheSoftwarePictureWithDepth)
         const DWORD onLine = drawn.Pixel(60, 115);
         EXPECT_GT((onLine >> 8) & 0xFF, 2 * ((onLine >> 16) & 0xFF)) << std::hex << onLine;
         // Fills match; each rasteriser smooths the lines and outlines its own way.
-        EXPECT_LT(CountDifferentPixels(expected, drawn), kSceneSize * kSceneSize / 10);
+        EXPECT_LT(charttest::DifferentPixels(expected, drawn, 64), kSceneSize * kSceneSize / 10);
     }
     if (started == 0)
         GTEST_SKIP() << "OpenGL does not start here; the factory answered the software engine";
@@ -648,6 +629,53 @@ TEST(Engine3D, OpenGLThatCannotStartFallsBackToSoftware)
         EXPECT_EQ(0xFF0000u, drawn.Pixel(45, 45) & 0xFFFFFF);
         EXPECT_EQ(0x0000FFu, drawn.Pixel(100, 100) & 0xFFFFFF);
     }
+}
+
+// A context lost between two paints (here deleted behind the engine's back) leaves the pass to the
+// software engine: the sides are painted in order through the graphics manager.
+TEST(Engine3D, OpenGLThatLosesItsContextDrawsThroughTheManager)
+{
+    int started = 0;
+    for (const BOOL windowMode : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(windowMode);
+        std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, windowMode));
+        if (pEngine->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
+            continue;
+        ++started;
+        const CZUVIRect rect(0., 0., kSceneSize, kSceneSize);
+        pEngine->SetViewport(rect, 0., 10.);
+        const HMODULE openGL = ::GetModuleHandleW(L"opengl32.dll");
+        ASSERT_NE(nullptr, openGL);
+        const auto currentContext =
+            reinterpret_cast<HGLRC(WINAPI*)()>(::GetProcAddress(openGL, "wglGetCurrentContext"));
+        const auto deleteContext = reinterpret_cast<BOOL(WINAPI*)(HGLRC)>(::GetProcAddress(openGL, "wglDeleteContext"));
+        ASSERT_TRUE(currentContext != nullptr && deleteContext != nullptr);
+        const HGLRC context = currentContext();
+        ASSERT_NE(nullptr, context) << "the engine's context is current after it set its viewport";
+        ASSERT_TRUE(deleteContext(context));
+
+        std::unique_ptr<CZUVIGraphicsManager> pGM(
+            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+        TestDib dib(kSceneSize, kSceneSize);
+        dib.Fill(0xFFFFFF);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSceneSize, kSceneSize));
+        ASSERT_TRUE(pGM->BeginDraw());
+        EXPECT_EQ(pGM.get(), pEngine->BeginDraw(pGM.get()));
+        EXPECT_TRUE(pEngine->NeedsSorting()) << "no depth buffer any more";
+        EXPECT_FALSE(pEngine->IsInitialized());
+        CZUVIBrush red(CZUVIColor(RGB(255, 0, 0))), noLine;
+        pEngine->DrawQuadrangle(CZUVIPoint(20., 20., 1.), CZUVIPoint(100., 20., 1.), CZUVIPoint(100., 100., 1.),
+                                CZUVIPoint(20., 100., 1.), red, noLine, 1.);
+        pEngine->EndDraw(rect, pGM.get());
+        EXPECT_EQ(nullptr, pEngine->GetGraphicsManager());
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+        EXPECT_EQ(0xFF0000u, dib.Pixel(60, 60) & 0xFFFFFF) << "the side reached the manager's bitmap";
+        EXPECT_EQ(0xFFFFFFu, dib.Pixel(10, 10) & 0xFFFFFF);
+    }
+    if (started == 0)
+        GTEST_SKIP() << "OpenGL does not start here; the factory answered the software engine";
 }
 
 // The views ask for the window surface only while the factory's setting is on.

@@ -1,6 +1,6 @@
 // Trend formulas: least-squares coefficients of each curve kind, degenerate samples that keep no
-// coefficients, equation texts, the linear solver, and the curve a trend series computes and
-// draws against its axes.
+// coefficients, equation texts, the linear solver, the curve a trend series computes and draws
+// against its axes, and a derived formula's own fit.
 #include "ChartTestSupport.h"
 
 #include "uilib/chart/ZUVIChartFormula.h"
@@ -350,6 +350,33 @@ TEST_F(TrendChart, NumberedInputsAndCustomRanges)
     ASSERT_FALSE(pOwner->GetMinValue(1).IsEmpty());
     EXPECT_DOUBLE_EQ(50., pOwner->GetMinValue(1).GetValue()) << "a custom range widens the series' X range";
     EXPECT_DOUBLE_EQ(60., pOwner->GetMaxValue(1).GetValue());
+}
+
+// A formula of the application's own that answers a fixed line in place of the least-squares one.
+class CFixedLineFormula : public CZUVIChartTrendFormula
+{
+protected:
+    void CalcLinear() override { SetCoefficients({10., 0.}); }
+};
+
+TEST_F(TrendChart, ADerivedFitGivesTheCurve)
+{
+    CZUVIChartSeries* pInput = AddInput(chart, {2., 4., 6., 8.}, {});
+    CZUVIChartSeries* pOwner = AddTrend(pInput, Trend::TrendLinear);
+    x.SetDisplayDataBetweenTickMarks(FALSE);
+    x.SetFixedDisplayRange(0., 100.);
+    y.SetFixedDisplayRange(0., 1000.);
+    CFixedLineFormula fixed;
+    fixed.SetOwnerSeries(pOwner);
+    fixed.SetInputSeries(pInput);
+    fixed.SetTrendType(Trend::TrendLinear);
+    fixed.Recalc();
+
+    EXPECT_EQ((std::vector<double>{10., 0.}), fixed.GetCoefficients()) << "not the fitted y = 2 x";
+    ASSERT_EQ(2, fixed.GetPoints().GetSize());
+    EXPECT_DOUBLE_EQ(400. - 10. * .3, fixed.GetPoints()[0].y) << "y = 10 at x = 1";
+    EXPECT_DOUBLE_EQ(400. - 40. * .3, fixed.GetPoints()[1].y) << "y = 40 at x = 4";
+    EXPECT_DOUBLE_EQ(40., pOwner->GetMaxValue(0).GetValue());
 }
 
 // An owner whose animation steps where the test says.

@@ -2,7 +2,8 @@
 // thread that paints windows through each graphics back-end that starts: every drawing ends, and
 // every slice leaves paint on the chart's background. A watchdog thread ends the run with the pose
 // that never finished, so that a drawing that hangs fails instead of holding up the suite. The
-// torus's surface, filled in thin overlapping pieces, leaves no sliver of a piece behind.
+// torus's surface, filled in thin overlapping pieces, leaves no sliver of a piece behind, and a
+// slice too thin to show is not drawn at all.
 #include "ChartTestSupport.h"
 
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
@@ -196,11 +197,15 @@ public:
     void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override
     {
         if (const auto* piece = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &geometry); piece != nullptr)
+        {
             m_dblSmallestArea = std::min(m_dblSmallestArea, EndsArea(*piece));
+            ++m_nPieces;
+        }
         CZUVIGraphicsManagerGDI::FillGeometry(geometry, brush);
     }
 
     double m_dblSmallestArea = 1e9;
+    int m_nPieces = 0;
 
 private:
     static double EndsArea(const CZUVIComplexGeometry& piece)
@@ -232,6 +237,26 @@ TEST(ChartPieStall, TorusSurfaceLeavesNoSliverOfAPiece)
         ASSERT_TRUE(DrawInto(scene.chart, dib, recorder, kBackground));
         EXPECT_GT(recorder.m_dblSmallestArea, 1.);
         EXPECT_EQ(std::vector<int>(), UnpaintedSlices(scene, dib));
+    }
+}
+
+// A slice under a tenth of a degree would be a piece with its cap arcs all but on top of each
+// other: it is left out, and one a little wider is drawn.
+TEST(ChartPieStall, TorusSlicesUnderATenthOfADegreeDrawNothing)
+{
+    for (const auto& [sweep, drawn] : {std::pair{.05, false}, std::pair{.2, true}})
+    {
+        SCOPED_TRACE(sweep);
+        TestDib dib(kSceneWidth, kSceneHeight);
+        CTorusPieceRecorder recorder;
+        recorder.BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSceneWidth, kSceneHeight));
+        ASSERT_TRUE(recorder.BeginDraw());
+        CZUVIBrush surface(CZUVIColor(RGB(200, 0, 0))), face(CZUVIColor(RGB(0, 200, 0))), line;
+        recorder.DrawTorus(CZUVIEllipse(CZUVIPoint(200., 150.), 150., 80.), 30., 40., 40. + sweep, surface, face, line,
+                           0., 0xFFFF);
+        recorder.EndDraw();
+        recorder.BindDCEx(nullptr, FALSE);
+        EXPECT_EQ(drawn, recorder.m_nPieces > 0);
     }
 }
 }  // namespace

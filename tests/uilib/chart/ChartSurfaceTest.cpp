@@ -616,3 +616,41 @@ TEST_F(Surface, WallsStandBehindAndBelowTheSurface)
     Draw(dib, CZUVIGraphicsManager::kGdiPlus);
     EXPECT_NE(0x0000FFu, dib.Pixel(int(back.x), int(back.y)) & 0xFFFFFF);
 }
+
+// Seen from below, the floor is left unfilled and the slab's face that lies higher on the screen
+// faces away: its outline still shows where the floor ends, also along the edges that no side
+// facing the viewer shares.
+TEST_F(Surface, FloorSeenFromBelowKeepsItsUpperOutline)
+{
+    Fill(*pSurface, 3, 3, [](int, int) { return 5.; });
+    chart.GetChartAxis(0)->SetFixedDisplayRange(0., 10., 2.);
+    CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
+    view.SetRotation(30., -20., 0.);
+    view.m_dblWallThickness = .2;
+    const COLORREF outline = RGB(255, 0, 255);
+    view.m_wallFormats[0].m_line.m_brLine = CZUVIBrush(CZUVIColor(outline));
+    TestDib dib(240, 200);
+    Draw(dib, CZUVIGraphicsManager::kGDI);
+
+    const CZUVIChartShape3DWall& floor = view.GetWall(0);
+    ASSERT_FALSE(floor.GetSide(CZUVIChartSide3D::SideBottom).m_bFrontFacing);
+    CZUVIPointsArray upper;
+    floor.GetSidePoints(upper, CZUVIChartSide3D::SideBottom, CZUVIChartShape3D::PointsScreen);
+    ASSERT_EQ(4, upper.GetSize());
+    const auto outlined = [&](const CZUVIPoint& pt)
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (charttest::NearColour(PixelColor(dib, CZUVIPoint(pt.x + dx, pt.y + dy)), outline, 40))
+                    return true;
+        return false;
+    };
+    int edgesOutlined = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        const CZUVIPoint& from = upper[i];
+        const CZUVIPoint& to = upper[(i + 1) % 4];
+        edgesOutlined += outlined(CZUVIPoint((from.x + to.x) / 2., (from.y + to.y) / 2.)) ? 1 : 0;
+    }
+    EXPECT_EQ(2, edgesOutlined) << "all but the two the X and Z axes run along";
+}

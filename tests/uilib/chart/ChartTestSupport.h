@@ -107,6 +107,17 @@ inline bool NearColour(COLORREF a, COLORREF b, int tolerance)
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
+// The pixels of two pictures of one size whose colours differ by more than the tolerance in a channel.
+inline int DifferentPixels(const TestDib& first, const TestDib& second, int tolerance)
+{
+    int different = 0;
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = 0; x < first.Width(); ++x)
+            different +=
+                NearColour(PixelAt(first, CZUVIPoint(x, y)), PixelAt(second, CZUVIPoint(x, y)), tolerance) ? 0 : 1;
+    return different;
+}
+
 // The area a closed polygon encloses, by the shoelace sum.
 inline double PolygonArea(const std::vector<CZUVIPoint>& polygon)
 {

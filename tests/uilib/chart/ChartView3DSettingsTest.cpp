@@ -210,14 +210,7 @@ TEST(Chart3DFade, ADepthBufferedEngineDrawsFadingSolidsWhole)
         Paint(chart, finished);
         pFront->FadeAt(.5);
         Paint(chart, fading);
-        int unlike = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                unlike += charttest::NearColour(charttest::PixelAt(finished, CZUVIPoint(x, y)),
-                                                charttest::PixelAt(fading, CZUVIPoint(x, y)), 2)
-                              ? 0
-                              : 1;
-        EXPECT_EQ(0, unlike);
+        EXPECT_EQ(0, charttest::DifferentPixels(finished, fading, 2));
     }
 }
 
@@ -231,17 +224,7 @@ TEST(Chart3DEngine, ASwitchedEngineDrawsTheWholeChartAtTheNextPaint)
     TestDib software(kWidth, kHeight), after(kWidth, kHeight);
     Paint(chart, software);
     ASSERT_FALSE(chart.IsDirty());
-    const auto differentPixels = [&]
-    {
-        int different = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                different += charttest::NearColour(charttest::PixelAt(software, CZUVIPoint(x, y)),
-                                                   charttest::PixelAt(after, CZUVIPoint(x, y)), 48)
-                                 ? 0
-                                 : 1;
-        return different;
-    };
+    const auto differentPixels = [&] { return charttest::DifferentPixels(software, after, 48); };
     view.SetEngineType(CZUVIEngine3D::EngineOpenGL);
     EXPECT_TRUE(chart.IsDirty()) << "the new engine draws everything anew";
     Paint(chart, after);
@@ -326,6 +309,11 @@ TEST(Chart3DLabels, LabelDistanceOnSolidWallsLeavesOutTheTickLength)
     values.m_nMajorTickLength = 10;
     values.m_dblLabelDistance = 3.;
     EXPECT_DOUBLE_EQ(3. + 6., values.GetLabelDistance());
+    chart.SetThumbnailMode(&chart, 0);
+    values.SetScaleRatio(CZUVISize(2., 2.));
+    EXPECT_DOUBLE_EQ(3. * 2., values.GetLabelDistance()) << "a thumbnail keeps no gap beside its walls";
+    chart.SetThumbnailMode(nullptr, 0);
+    values.SetScaleRatio(CZUVISize(1., 1.));
     chart.GetDiagram3D()->m_bWallsAsShapes = FALSE;
     EXPECT_DOUBLE_EQ(10. + 3., values.GetLabelDistance());
 }
