@@ -187,18 +187,6 @@ double CZUVISideGradient::OffsetAt(const CZUVIPoint& point) const
     return ((point.x - m_start.x) * axis.x + (point.y - m_start.y) * axis.y) / length2;
 }
 
-double CZUVISideGradient::Extended(double offset) const
-{
-    // Not a number (a point at infinity) takes the first colour.
-    if (!(offset == offset))
-        return 0.;
-    if (m_nExtendMode == 1)
-        return offset - std::floor(offset);
-    if (m_nExtendMode == 2)
-        return 1. - std::abs(std::fmod(std::abs(offset), 2.) - 1.);
-    return std::clamp(offset, 0., 1.);
-}
-
 CZUVIColor CZUVISideGradient::ColourOfOffset(double offset) const
 {
     if (offset <= m_stops[0].m_dblOffset)
@@ -218,7 +206,7 @@ CZUVIColor CZUVISideGradient::ColourOfOffset(double offset) const
 
 CZUVIColor CZUVISideGradient::ColourAt(const CZUVIPoint& point) const
 {
-    return ColourOfOffset(Extended(OffsetAt(point)));
+    return ColourOfOffset(CZUVIGradientBitmap::Spread(OffsetAt(point), m_nExtendMode));
 }
 
 std::vector<CZUVISideGradient::CutLines> CZUVISideGradient::CutsOver(const Polygon& polygon) const

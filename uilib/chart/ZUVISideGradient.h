@@ -46,7 +46,6 @@ private:
     void LayOutOwnPoints(const CZUVIBrush& brush);
     // Where the point lies in the gradient, before the extend mode: 0 at its start, 1 at its end.
     double OffsetAt(const CZUVIPoint& point) const;
-    double Extended(double offset) const;
     CZUVIColor ColourOfOffset(double offset) const;
     std::vector<CutLines> CutsOver(const Polygon& polygon) const;
 

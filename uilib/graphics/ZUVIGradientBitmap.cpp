@@ -133,12 +133,16 @@ int CZUVIGradientBitmap::IndexOfPoint(const CZUVIBrush& brush, const CZUVIPoint&
             return 0;
         offset = ((point.x - start.x) * dx + (point.y - start.y) * dy) / length2;
     }
-    if (brush.GetExtendMode() == 1)
+    return int(Spread(offset, brush.GetExtendMode()) * 255. + .5);
+}
+
+double CZUVIGradientBitmap::Spread(double offset, int extendMode)
+{
+    if (extendMode == 1)
         offset -= std::floor(offset);
-    else if (brush.GetExtendMode() == 2)
+    else if (extendMode == 2)
         offset = 1. - std::abs(std::fmod(std::abs(offset), 2.) - 1.);
-    // Not a number (a point at infinity) takes the first colour.
-    return offset == offset ? int(std::clamp(offset * 255. + .5, 0., 255.)) : 0;
+    return offset == offset ? std::clamp(offset, 0., 1.) : 0.;
 }
 
 void CZUVIGradientBitmap::StopsOf(const CZUVIBrush& brush, CZUVIBrushGradientStops& stops)

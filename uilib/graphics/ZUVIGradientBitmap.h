@@ -25,6 +25,9 @@ public:
     static BOOL BuildPlaced(const CZUVIBrush& brush, SIZE size,
                             const std::function<CZUVIPoint(double x, double y)>& toGradient, CZUVIToolBarImages& strip);
 
+    // Where an offset past a gradient's ends falls by the spread method (0 pad, 1 repeat,
+    // 2 reflect), within 0 to 1; an undefined one (a point at infinity) takes the first colour.
+    static double Spread(double offset, int extendMode);
     // The brush's own stops, or those its gradient kind stands for.
     static void StopsOf(const CZUVIBrush& brush, CZUVIBrushGradientStops& stops);
 

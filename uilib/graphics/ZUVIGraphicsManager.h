@@ -341,6 +341,9 @@ protected:
     // Releases tracked and untracked resources alike: every back-end's destructor calls it, while
     // its release operations still exist, so that no resource keeps naming a destroyed manager.
     void ReleaseEveryResource();
+    // A rectangle's fill by a bevel brush: the bevelled rectangle, or while fill bounds are set the
+    // rectangle's part of one bevel round them, so that a shape filled piece by piece has one bevel.
+    void FillBevelled(const CZUVIRect& rect, CZUVIBrush& brush, int bevelSize);
 
     int m_nCapabilityFlags = 0;
     BOOL m_bTranslucentFill = TRUE;
@@ -355,6 +358,16 @@ private:
     void DrawPyramidSlice(const CZUVIPointsArray& faces, int firstFaceSize, const CZUVIPointsArray& topFace,
                           const CZUVIPointsArray& hidden, CZUVIBrush& fill, CZUVIBrush& side, CZUVIBrush& line,
                           CZUVIBrush& top, double width, const CZUVIStrokeStyle* pStyle);
+    // The colours a bevel is shaded in, from the brush's first colour made opaque.
+    struct BevelShades
+    {
+        CZUVIColor light;
+        CZUVIColor dark;
+    };
+    static BevelShades BevelShadesOf(const CZUVIBrush& brush);
+    static int BevelSteps(const CZUVIRect& rect, int bevelSize);
+    // The bevel's inner gradient and frames over the box, cut to the visible rectangle.
+    void PaintBevel(const CRect& box, const CRect& visible, const CZUVIBrush& brush, int steps);
     void DrawFullRing(const CZUVIEllipse& outer, const CZUVIEllipse& inner, CZUVIBrush& fill, CZUVIBrush& line,
                       double width, const CZUVIStrokeStyle* pStyle);
 

@@ -342,7 +342,7 @@ void CZUVIGraphicsManagerD2D::FillRectangle(const CZUVIRect& rect, CZUVIBrush& b
         return;
     if (brush.GetGradientType() == kGradientBevel)
     {
-        DrawBeveledRectangle(rect, brush, brush.GetBevelSize(), FALSE);
+        FillBevelled(rect, brush, brush.GetBevelSize());
         return;
     }
     ID2D1Brush* realised = PrepareBrush(brush, rect, brush.GetGradientType());

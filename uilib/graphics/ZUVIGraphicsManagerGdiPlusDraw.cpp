@@ -460,7 +460,7 @@ void CZUVIGraphicsManagerGdiPlus::FillRectangle(const CZUVIRect& rect, CZUVIBrus
         return;
     if (brush.GetTexture().IsEmpty() && brush.GetGradientType() == kGradientBevel)
     {
-        DrawBeveledRectangle(rect, brush, 3, FALSE);
+        FillBevelled(rect, brush, 3);
         return;
     }
     BrushScope scope(*this, brush);

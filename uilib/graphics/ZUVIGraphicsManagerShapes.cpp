@@ -103,43 +103,13 @@ void CZUVIGraphicsManager::DrawBeveledRectangle(const CZUVIRect& rect, CZUVIBrus
     if (brush.IsEmpty())
         return;
     CRect box(rect);
-    const double size = std::min(rect.Width(), rect.Height());
-    int steps = bevelSize < 0 ? std::clamp(int(size / 15), 3, 10) : std::min(bevelSize, int(size * .5));
+    int steps = BevelSteps(rect, bevelSize);
     if (insetFrame)
     {
         box.DeflateRect(1, 1);
         --steps;
     }
-    const COLORREF rgb = brush.GetColor();
-    const CZUVIColor base(double(float(GetRValue(rgb)) / 255.f), double(float(GetGValue(rgb)) / 255.f),
-                          double(float(GetBValue(rgb)) / 255.f), 1.);
-    CZUVIColor light = base;
-    light.MakeLighter(.23);
-    CZUVIColor dark = base;
-    dark.MakeDarker(.2);
-    const double opacity = brush.GetOpacity();
-
-    CZUVIBrush inner(dark, light, 1, opacity);
-    FillRectangle(CZUVIRect(box.left + steps, box.top + steps, box.right - steps, box.bottom - steps), inner);
-    CZUVIBrush top(light, opacity);
-    top.MakeLighter(.23);
-    CZUVIBrush bottom(dark, opacity);
-    bottom.MakeDarker(.1);
-    CZUVIBrush side(dark, light, 1, opacity);
-    side.MakeDarker(1. / 15);
-    for (int pass = 0; pass < steps; ++pass)
-    {
-        // Each pass one pixel further out, and one longer at both ends.
-        const int outer = steps - pass;
-        const int l = box.left + outer;
-        const int t = box.top + outer;
-        const int r = box.right - outer;
-        const int b = box.bottom - outer;
-        FillRectangle(CZUVIRect(l, t, r, t + 1), top);
-        FillRectangle(CZUVIRect(l, b - 1, r, b), bottom);
-        FillRectangle(CZUVIRect(l, t + 1, l + 1, b - 1), side);
-        FillRectangle(CZUVIRect(r - 1, t + 1, r, b - 1), side);
-    }
+    PaintBevel(box, box, brush, steps);
     if (!insetFrame)
         return;
     CZUVIRect frame = rect;
@@ -148,9 +118,80 @@ void CZUVIGraphicsManager::DrawBeveledRectangle(const CZUVIRect& rect, CZUVIBrus
         frame.right -= 1.;
         frame.bottom -= 1.;
     }
-    CZUVIBrush frameBrush(dark, opacity);
+    CZUVIBrush frameBrush(BevelShadesOf(brush).dark, brush.GetOpacity());
     frameBrush.MakeDarker(.2);
     DrawRectangle(frame, frameBrush);
+}
+
+void CZUVIGraphicsManager::FillBevelled(const CZUVIRect& rect, CZUVIBrush& brush, int bevelSize)
+{
+    const CZUVIRect& bounds = GetFillBounds();
+    if (bounds.IsRectEmpty())
+        DrawBeveledRectangle(rect, brush, bevelSize, FALSE);
+    else if (!brush.IsEmpty())
+        PaintBevel(CRect(bounds), CRect(rect), brush, BevelSteps(bounds, bevelSize));
+}
+
+int CZUVIGraphicsManager::BevelSteps(const CZUVIRect& rect, int bevelSize)
+{
+    const double size = std::min(rect.Width(), rect.Height());
+    return bevelSize < 0 ? std::clamp(int(size / 15), 3, 10) : std::min(bevelSize, int(size * .5));
+}
+
+CZUVIGraphicsManager::BevelShades CZUVIGraphicsManager::BevelShadesOf(const CZUVIBrush& brush)
+{
+    const COLORREF rgb = brush.GetColor();
+    const CZUVIColor base(double(float(GetRValue(rgb)) / 255.f), double(float(GetGValue(rgb)) / 255.f),
+                          double(float(GetBValue(rgb)) / 255.f), 1.);
+    BevelShades shades{base, base};
+    shades.light.MakeLighter(.23);
+    shades.dark.MakeDarker(.2);
+    return shades;
+}
+
+void CZUVIGraphicsManager::PaintBevel(const CRect& box, const CRect& visible, const CZUVIBrush& brush, int steps)
+{
+    const BevelShades shades = BevelShadesOf(brush);
+    const double opacity = brush.GetOpacity();
+    CZUVIBrush inner(shades.dark, shades.light, 1, opacity);
+    CZUVIBrush top(shades.light, opacity);
+    top.MakeLighter(.23);
+    CZUVIBrush bottom(shades.dark, opacity);
+    bottom.MakeDarker(.1);
+    CZUVIBrush side(shades.dark, shades.light, 1, opacity);
+    side.MakeDarker(1. / 15);
+
+    // Each part takes its gradient over its whole self; a bevel larger than the visible rectangle
+    // (one piece of a shape filled piece by piece) shows only what of each part falls in it.
+    const BOOL cut = !visible.EqualRect(box);
+    const CZUVIRect previousBounds = GetFillBounds();
+    const auto fillPart = [&](const CRect& part, CZUVIBrush& partBrush)
+    {
+        CRect shown = part;
+        if (cut)
+        {
+            shown.NormalizeRect();
+            if (!shown.IntersectRect(shown, visible))
+                return;
+        }
+        SetFillBounds(CZUVIRect(part));
+        FillRectangle(CZUVIRect(shown), partBrush);
+    };
+    fillPart(CRect(box.left + steps, box.top + steps, box.right - steps, box.bottom - steps), inner);
+    for (int pass = 0; pass < steps; ++pass)
+    {
+        // Each pass one pixel further out, and one longer at both ends.
+        const int outer = steps - pass;
+        const int l = box.left + outer;
+        const int t = box.top + outer;
+        const int r = box.right - outer;
+        const int b = box.bottom - outer;
+        fillPart(CRect(l, t, r, t + 1), top);
+        fillPart(CRect(l, b - 1, r, b), bottom);
+        fillPart(CRect(l, t + 1, l + 1, b - 1), side);
+        fillPart(CRect(r - 1, t + 1, r, b - 1), side);
+    }
+    SetFillBounds(previousBounds);
 }
 
 void CZUVIGraphicsManager::DrawFullRing(const CZUVIEllipse& outer, const CZUVIEllipse& inner, CZUVIBrush& fill,

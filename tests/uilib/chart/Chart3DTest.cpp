@@ -353,6 +353,63 @@ TEST(Engine3D, PolygonsFilledByRegionTakeOneGradient)
     EXPECT_TRUE(charttest::NearColour(bottom, charttest::PixelAt(dib, CZUVIPoint(12., 86.)), 24));
 }
 
+// A side filled with a bevel brush rectangle by rectangle shows the one bevel the manager draws
+// round the side's box, cut to the side: not a bevel per rectangle of its region.
+TEST(Engine3D, BevelSidesFilledByRegionShowOneBevel)
+{
+    const POINT corners[] = {{30, 20}, {150, 20}, {175, 100}, {55, 100}};
+    CZUVIPointsArray side;
+    for (const POINT& corner : corners)
+        side.Add(CZUVIPoint(corner.x, corner.y));
+    HRGN hRegion = ::CreatePolygonRgn(corners, 4, ALTERNATE);
+    RECT box{};
+    ::GetRgnBox(hRegion, &box);
+    for (const int kind : {CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (pGM == nullptr)
+            continue;
+        SCOPED_TRACE(kind == CZUVIGraphicsManager::kD2D ? "Direct2D" : "GDI+");
+        CZUVIBrush fill(CZUVIColor(RGB(70, 130, 200)), CZUVIColor(RGB(20, 40, 90)), 16);
+        TestDib bySide(200, 120), whole(200, 120);
+        for (TestDib* pDib : {&bySide, &whole})
+        {
+            pGM->BindDC(CDC::FromHandle(pDib->Dc()), CRect(0, 0, 200, 120));
+            ASSERT_TRUE(pGM->BeginDraw());
+            // Direct2D's surface does not start from the bitmap's pixels.
+            pGM->Clear(CZUVIColor(RGB(255, 255, 255)));
+            CZUVIEngine3D engine;
+            engine.BeginDraw(pGM.get());
+            if (pDib == &bySide)
+                engine.FillPolygon(side, fill);
+            else
+                pGM->FillRectangle(CZUVIRect(CRect(box)), fill);
+            engine.EndDraw(CZUVIRect(), pGM.get());
+            pGM->EndDraw();
+            pGM->BindDCEx(nullptr, FALSE);
+        }
+        // Inside the side every pixel is the whole bevel's; the middle rows are its plain inside.
+        int different = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (::PtInRegion(hRegion, x, y) &&
+                    !charttest::NearColour(charttest::PixelAt(bySide, CZUVIPoint(x, y)),
+                                           charttest::PixelAt(whole, CZUVIPoint(x, y)), 8))
+                    ++different;
+        EXPECT_EQ(0, different);
+        const COLORREF topEdge = charttest::PixelAt(whole, CZUVIPoint(100., box.top));
+        for (const double y : {50., 60., 70.})
+        {
+            const COLORREF inside = charttest::PixelAt(bySide, CZUVIPoint(60. + (y - 20.) / 3.2, y));
+            EXPECT_TRUE(charttest::NearColour(charttest::PixelAt(whole, CZUVIPoint(100., y)), inside, 8))
+                << "row " << y << ": " << std::hex << inside;
+            EXPECT_FALSE(charttest::NearColour(topEdge, inside, 8)) << "row " << y;
+        }
+        EXPECT_EQ(0xFFFFFFu, bySide.Pixel(40, 90) & 0xFFFFFF) << "outside the side";
+    }
+    ::DeleteObject(hRegion);
+}
+
 // The engine's own writing of a side matches the GDI manager's fill of the same polygon, in
 // bottom-up bitmaps and in the top-down ones that buffered window paints use.
 TEST(Engine3D, GradientSidesWrittenStraightMatchTheManagersFill)
