@@ -37,6 +37,14 @@ BOOL IsSurfaceWithinBudget(int backEnd, SIZE size)
     const double work = double(size.cx) * double(size.cy) * weights.surfacePixel + weights.element;
     return work <= ZUVISVGLimits::kMaxDrawWork;
 }
+
+// Whether the back-end may draw the whole of what the tally counts on the render: not when it
+// refuses the surface or must cut the drawing whatever the sizes of its shapes.
+BOOL IsDrawingAffordable(int backEnd, SIZE size, const ZUVISVGDrawTally& tally, double surfacePixels)
+{
+    return IsSurfaceWithinBudget(backEnd, size) && tally.nSteps <= ZUVISVGLimits::kMaxDrawSteps &&
+           tally.LeastWork(ZUVISVGDrawWeights::ForBackEnd(backEnd), surfacePixels) <= ZUVISVGLimits::kMaxDrawWork;
+}
 }  // namespace
 
 CZUVISVGImage::CZUVISVGImage(const CZUVISVGImage& source) : m_bMonochrome(source.m_bMonochrome)
@@ -137,12 +145,7 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
         return nullptr;
     }
     std::unique_ptr<CZUVIGraphicsManager> pCreated;
-    CZUVIGraphicsManager* pGM = m_pGM;
-    if (pGM == nullptr)
-    {
-        pCreated.reset(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kDefault, TRUE));
-        pGM = pCreated.get();
-    }
+    CZUVIGraphicsManager* pGM = ChooseManager(size, scaleX, scaleY > 0. ? scaleY : scaleX, pCreated);
     if (pGM == nullptr)
         return nullptr;
     if (!IsSurfaceWithinBudget(pGM->GetType(), size))
@@ -177,6 +180,32 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     if (bTransparent)
         CombineAlpha(color.get(), alpha.get(), size);
     return color.release();
+}
+
+CZUVIGraphicsManager* CZUVISVGImage::ChooseManager(SIZE size, double scaleX, double scaleY,
+                                                   std::unique_ptr<CZUVIGraphicsManager>& pCreated)
+{
+    CZUVIGraphicsManager* pGM = m_pGM;
+    if (pGM == nullptr)
+    {
+        pCreated.reset(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kDefault, TRUE));
+        pGM = pCreated.get();
+    }
+    if (pGM == nullptr || pGM->GetType() != CZUVIGraphicsManager::kD2D)
+        return pGM;
+    // Direct2D under Wine pays for every element and layer many times what GDI+ does: a render it
+    // would refuse or cut, GDI+ draws whole into the same bitmap.
+    const ZUVISVGDrawTally tally = m_document.CountDrawing();
+    const double surfacePixels = m_document.SurfacePixelsAt(scaleX, scaleY);
+    if (IsDrawingAffordable(CZUVIGraphicsManager::kD2D, size, tally, surfacePixels) ||
+        !IsDrawingAffordable(CZUVIGraphicsManager::kGdiPlus, size, tally, surfacePixels))
+        return pGM;
+    std::unique_ptr<CZUVIGraphicsManager> pGdiPlus(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    if (pGdiPlus == nullptr)
+        return pGM;
+    pCreated = std::move(pGdiPlus);
+    return pCreated.get();
 }
 
 BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target,

@@ -6,6 +6,8 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/graphics/ZUVISVGGroup.h"
 
+#include <memory>
+
 class CDC;
 class CZUVIGraphicsManager;
 
@@ -93,6 +95,10 @@ private:
     // w and h of the document, in viewBox scale when asked and the document has one.
     CZUVISize GetExportSize(BOOL bUseViewBoxScale) const;
     void ReportNoSize();
+    // The image's own manager, or a new default one (owned by pCreated); for a render that
+    // Direct2D would have to refuse or cut and GDI+ may draw whole, a new GDI+ manager instead.
+    CZUVIGraphicsManager* ChooseManager(SIZE size, double scaleX, double scaleY,
+                                        std::unique_ptr<CZUVIGraphicsManager>& pCreated);
     // FALSE when the manager could not draw.
     BOOL DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target, COLORREF background,
                   double scaleX, double scaleY);
