@@ -155,10 +155,12 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     }
     const CZUVIRect target(offset.x, offset.y, offset.x + size.cx, offset.y + size.cy);
     const BOOL bTransparent = background == COLORREF(-1);
-    void* pBits = nullptr;
-    OwnedBitmap color(bTransparent ? CZUVIDrawManager::CreateBitmap32(size, &pBits)
-                                   : CZUVIDrawManager::CreateBitmap24(size, &pBits));
-    OwnedBitmap alpha(bTransparent ? CZUVIDrawManager::CreateBitmap32(size, &pBits) : nullptr);
+    // Both passes draw on 24-bit surfaces: on a 32-bit one Wine's GDI+ blends every shape through a
+    // bitmap of its own, some thirty times as slowly. The 32-bit result is joined from them after.
+    void* pColorBits = nullptr;
+    void* pAlphaBits = nullptr;
+    OwnedBitmap color(CZUVIDrawManager::CreateBitmap24(size, &pColorBits));
+    OwnedBitmap alpha(bTransparent ? CZUVIDrawManager::CreateBitmap24(size, &pAlphaBits) : nullptr);
     if (color == nullptr || (bTransparent && alpha == nullptr))
         return nullptr;
     m_document.PrepareDraw(pGM);
@@ -177,9 +179,9 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     // A blank bitmap is no picture of the document.
     if (!bDrawn)
         return nullptr;
-    if (bTransparent)
-        CombineAlpha(color.get(), alpha.get(), size);
-    return color.release();
+    if (!bTransparent)
+        return color.release();
+    return JoinAlpha(static_cast<const BYTE*>(pColorBits), static_cast<const BYTE*>(pAlphaBits), size);
 }
 
 CZUVIGraphicsManager* CZUVISVGImage::ChooseManager(SIZE size, double scaleX, double scaleY,
@@ -231,27 +233,37 @@ BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, 
     return TRUE;
 }
 
-void CZUVISVGImage::CombineAlpha(HBITMAP colorBitmap, HBITMAP alphaBitmap, SIZE size) const
+HBITMAP CZUVISVGImage::JoinAlpha(const BYTE* pColor, const BYTE* pAlpha, SIZE size) const
 {
-    DIBSECTION colorSection{};
-    DIBSECTION alphaSection{};
-    if (::GetObjectW(colorBitmap, sizeof(colorSection), &colorSection) != sizeof(colorSection) ||
-        ::GetObjectW(alphaBitmap, sizeof(alphaSection), &alphaSection) != sizeof(alphaSection))
-        return;
+    void* pBits = nullptr;
+    HBITMAP joined = CZUVIDrawManager::CreateBitmap32(size, &pBits);
+    if (joined == nullptr)
+        return nullptr;
     ::GdiFlush();
-    auto* pColor = static_cast<BYTE*>(colorSection.dsBm.bmBits);
-    const auto* pAlpha = static_cast<const BYTE*>(alphaSection.dsBm.bmBits);
-    const size_t nPixels = size_t(size.cx) * size_t(size.cy);
-    for (size_t i = 0; i < nPixels; i++, pColor += 4, pAlpha += 4)
+    // The three surfaces run their rows the same way; a 24-bit row is padded to whole DWORDs.
+    const size_t sourceStride = (size_t(size.cx) * 3 + 3) & ~size_t(3);
+    auto* pJoined = static_cast<BYTE*>(pBits);
+    for (int y = 0; y < std::abs(size.cy); y++)
     {
-        if (m_bMonochrome)
+        const BYTE* pColorPixel = pColor + size_t(y) * sourceStride;
+        const BYTE* pAlphaPixel = pAlpha + size_t(y) * sourceStride;
+        for (int x = 0; x < size.cx; x++, pColorPixel += 3, pAlphaPixel += 3, pJoined += 4)
         {
-            const BYTE c = pColor[0] == 0 ? 1 : pColor[0];
-            pColor[0] = pColor[1] = pColor[2] = pColor[3] = c;
+            if (m_bMonochrome)
+            {
+                const BYTE c = pColorPixel[0] == 0 ? 1 : pColorPixel[0];
+                pJoined[0] = pJoined[1] = pJoined[2] = pJoined[3] = c;
+            }
+            else
+            {
+                pJoined[0] = pColorPixel[0];
+                pJoined[1] = pColorPixel[1];
+                pJoined[2] = pColorPixel[2];
+                pJoined[3] = pAlphaPixel[0];
+            }
         }
-        else
-            pColor[3] = pAlpha[0];
     }
+    return joined;
 }
 
 CZUVISize CZUVISVGImage::GetExportSize(BOOL bUseViewBoxScale) const

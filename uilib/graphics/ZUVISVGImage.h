@@ -102,8 +102,9 @@ private:
     // FALSE when the manager could not draw.
     BOOL DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target, COLORREF background,
                   double scaleX, double scaleY);
-    // Colour bitmap plus alpha bitmap into one premultiplied 32-bit bitmap.
-    void CombineAlpha(HBITMAP colorBitmap, HBITMAP alphaBitmap, SIZE size) const;
+    // The 24-bit pixels of the colour and alpha passes joined into a new premultiplied 32-bit
+    // bitmap, or null.
+    HBITMAP JoinAlpha(const BYTE* pColor, const BYTE* pAlpha, SIZE size) const;
 
     CZUVIGraphicsManager* m_pGM = nullptr;
     CZUVISVG m_document;
