@@ -867,7 +867,9 @@ TEST_F(SvgRender, RendersDirect2DCannotAffordAreDrawnWhole)
         for (const AffordableRender& c : RendersBeyondDirect2D())
         {
             const Pixels pixels = Render(Document(c.body, c.side));
-            ASSERT_TRUE(pixels.Valid()) << asked << ", " << c.name;
+            EXPECT_TRUE(pixels.Valid()) << asked << ", " << c.name;
+            if (!pixels.Valid())
+                continue;
             EXPECT_EQ(pixels.width, c.side) << asked << ", " << c.name;
             EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << asked << ", " << c.name;
             for (const RenderProbe& probe : c.probes)
