@@ -155,12 +155,19 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     }
     const CZUVIRect target(offset.x, offset.y, offset.x + size.cx, offset.y + size.cy);
     const BOOL bTransparent = background == COLORREF(-1);
-    // Both passes draw on 24-bit surfaces: on a 32-bit one Wine's GDI+ blends every shape through a
-    // bitmap of its own, some thirty times as slowly. The 32-bit result is joined from them after.
+    // On a 32-bit surface Wine's GDI+ blends every shape through a bitmap of its own, some ten times
+    // as slowly as on a 24-bit one: its passes draw on 24 bits and the 32-bit result is joined from
+    // them after. The other back-ends keep the 32-bit surfaces they draw fastest on.
+    const int bytesPerPixel = bTransparent && pGM->GetType() != CZUVIGraphicsManager::kGdiPlus ? 4 : 3;
+    const auto createSurface = [&](void** ppBits)
+    {
+        return bytesPerPixel == 4 ? CZUVIDrawManager::CreateBitmap32(size, ppBits)
+                                  : CZUVIDrawManager::CreateBitmap24(size, ppBits);
+    };
     void* pColorBits = nullptr;
     void* pAlphaBits = nullptr;
-    OwnedBitmap color(CZUVIDrawManager::CreateBitmap24(size, &pColorBits));
-    OwnedBitmap alpha(bTransparent ? CZUVIDrawManager::CreateBitmap24(size, &pAlphaBits) : nullptr);
+    OwnedBitmap color(createSurface(&pColorBits));
+    OwnedBitmap alpha(bTransparent ? createSurface(&pAlphaBits) : nullptr);
     if (color == nullptr || (bTransparent && alpha == nullptr))
         return nullptr;
     m_document.PrepareDraw(pGM);
@@ -181,7 +188,14 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
         return nullptr;
     if (!bTransparent)
         return color.release();
-    return JoinAlpha(static_cast<const BYTE*>(pColorBits), static_cast<const BYTE*>(pAlphaBits), size);
+    // A 32-bit colour surface takes its alpha in place.
+    void* pJoinedBits = pColorBits;
+    OwnedBitmap joined(bytesPerPixel == 4 ? color.release() : CZUVIDrawManager::CreateBitmap32(size, &pJoinedBits));
+    if (joined == nullptr)
+        return nullptr;
+    JoinAlpha(static_cast<const BYTE*>(pColorBits), static_cast<const BYTE*>(pAlphaBits),
+              static_cast<BYTE*>(pJoinedBits), size, bytesPerPixel);
+    return joined.release();
 }
 
 CZUVIGraphicsManager* CZUVISVGImage::ChooseManager(SIZE size, double scaleX, double scaleY,
@@ -233,37 +247,35 @@ BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, 
     return TRUE;
 }
 
-HBITMAP CZUVISVGImage::JoinAlpha(const BYTE* pColor, const BYTE* pAlpha, SIZE size) const
+void CZUVISVGImage::JoinAlpha(const BYTE* pColor, const BYTE* pAlpha, BYTE* pJoined, SIZE size, int bytesPerPixel) const
 {
-    void* pBits = nullptr;
-    HBITMAP joined = CZUVIDrawManager::CreateBitmap32(size, &pBits);
-    if (joined == nullptr)
-        return nullptr;
     ::GdiFlush();
-    // The three surfaces run their rows the same way; a 24-bit row is padded to whole DWORDs.
-    const size_t sourceStride = (size_t(size.cx) * 3 + 3) & ~size_t(3);
-    auto* pJoined = static_cast<BYTE*>(pBits);
-    for (int y = 0; y < std::abs(size.cy); y++)
+    // The surfaces run their rows the same way, each row padded to whole DWORDs.
+    const size_t sourceStride = (size_t(size.cx) * size_t(bytesPerPixel) + 3) & ~size_t(3);
+    for (int y = 0; y < size.cy; y++)
     {
         const BYTE* pColorPixel = pColor + size_t(y) * sourceStride;
         const BYTE* pAlphaPixel = pAlpha + size_t(y) * sourceStride;
-        for (int x = 0; x < size.cx; x++, pColorPixel += 3, pAlphaPixel += 3, pJoined += 4)
+        for (int x = 0; x < size.cx; x++, pColorPixel += bytesPerPixel, pAlphaPixel += bytesPerPixel, pJoined += 4)
         {
+            // Each source pixel is read before its joined pixel, which may lie on it, is written.
+            const BYTE blue = pColorPixel[0];
+            const BYTE green = pColorPixel[1];
+            const BYTE red = pColorPixel[2];
             if (m_bMonochrome)
             {
-                const BYTE c = pColorPixel[0] == 0 ? 1 : pColorPixel[0];
+                const BYTE c = blue == 0 ? 1 : blue;
                 pJoined[0] = pJoined[1] = pJoined[2] = pJoined[3] = c;
             }
             else
             {
-                pJoined[0] = pColorPixel[0];
-                pJoined[1] = pColorPixel[1];
-                pJoined[2] = pColorPixel[2];
+                pJoined[0] = blue;
+                pJoined[1] = green;
+                pJoined[2] = red;
                 pJoined[3] = pAlphaPixel[0];
             }
         }
     }
-    return joined;
 }
 
 CZUVISize CZUVISVGImage::GetExportSize(BOOL bUseViewBoxScale) const

@@ -102,9 +102,9 @@ private:
     // FALSE when the manager could not draw.
     BOOL DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target, COLORREF background,
                   double scaleX, double scaleY);
-    // The 24-bit pixels of the colour and alpha passes joined into a new premultiplied 32-bit
-    // bitmap, or null.
-    HBITMAP JoinAlpha(const BYTE* pColor, const BYTE* pAlpha, SIZE size) const;
+    // The pixels of the colour and alpha passes (24 or 32 bits) joined into premultiplied 32-bit
+    // pixels, which may be the colour pass's own.
+    void JoinAlpha(const BYTE* pColor, const BYTE* pAlpha, BYTE* pJoined, SIZE size, int bytesPerPixel) const;
 
     CZUVIGraphicsManager* m_pGM = nullptr;
     CZUVISVG m_document;
