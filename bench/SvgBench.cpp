@@ -162,6 +162,7 @@ std::vector<HostileRow> HostileRows()
     documents.insert(documents.end(), read.begin(), read.end());
     std::vector<HostileRow> rows;
     documents.push_back({"14,000 empty elements", EmptyElementsDocument(), true, L""});
+    documents.push_back({"14,000 painted squares", PaintedSquaresDocument(), true, L""});
     for (HostileSvgDocument& document : documents)
         rows.push_back({document.name, [text = std::move(document.text)](int) { return text; }});
     // Not hostile: the floor under the surface-sized documents, and the largest render each

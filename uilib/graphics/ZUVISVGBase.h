@@ -71,6 +71,21 @@ struct ZUVISVGDrawWeights
     static const ZUVISVGDrawWeights& ForBackEnd(int kind);
 };
 
+// What a render of a document draws whatever the sizes of its shapes, counted before it draws: the
+// least work the render costs a back-end shows up front which back-ends would have to cut it.
+struct ZUVISVGDrawTally
+{
+    // Elements and markers drawn: one draw step each.
+    long long nSteps = 0;
+    // Clips, masks and nested viewports: each at least one pixel of its own bounds.
+    long long nLayers = 0;
+    // Opacity groups and markers: layers over the whole surface.
+    long long nSurfaceLayers = 0;
+    long long nMarkers = 0;
+    // The least work such a render costs the back-end on a surface of that many pixels.
+    double LeastWork(const ZUVISVGDrawWeights& weights, double surfacePixels) const;
+};
+
 // What a hostile document may make the reader build; the document root holds the budget.
 struct ZUVISVGLimits
 {
@@ -187,6 +202,9 @@ public:
     // Whether a transform was saved on the manager.
     BOOL ApplyTransforms(CZUVIGraphicsManager* pGM);
     void DrawMarkers(CZUVIGraphicsManager* pGM);
+    // Adds what drawing the element costs beyond the step its parent counts for it (a container:
+    // its children's); the root's ids must be indexed, as in a draw.
+    virtual void TallyDrawing(ZUVISVGDrawTally&) {}
 
     CZUVISVGBrush& GetBrush(BOOL bFill, BOOL bUseDefault);
     // Below 0 when no element sets one.
@@ -292,6 +310,8 @@ protected:
     CZUVISVGBrush& ResolvePaint(BOOL bFill, BOOL bUseDefault);
     // The nearest "color" of the element and its ancestors, else the document's default colour.
     CZUVISVGBrush& ResolveCurrentColor();
+    // The markers DrawMarkers draws at the element's ends and vertices.
+    void TallyMarkers(ZUVISVGDrawTally& tally);
     // Takes one element draw, and the work every element costs, from the render's budget; FALSE
     // (with one message) once either is spent.
     BOOL ConsumeDrawStep();

@@ -122,6 +122,14 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     }
 }
 
+double ZUVISVGDrawTally::LeastWork(const ZUVISVGDrawWeights& weights, double surfacePixels) const
+{
+    const double boundedLayer = weights.layer + weights.layerPixel + surfacePixels * weights.layerSurfacePixel;
+    const double surfaceLayer = weights.layer + surfacePixels * (weights.layerPixel + weights.layerSurfacePixel);
+    return surfacePixels * weights.surfacePixel + double(nSteps) * weights.element + double(nLayers) * boundedLayer +
+           double(nSurfaceLayers) * surfaceLayer + double(nMarkers) * weights.marker;
+}
+
 // --- base ---------------------------------------------------------------------------------------
 
 int CZUVISVGBase::Draw(CZUVIGraphicsManager*)
@@ -334,6 +342,18 @@ void CZUVISVGBase::DrawMarkers(CZUVIGraphicsManager* pGM)
     }
 }
 
+void CZUVISVGBase::TallyMarkers(ZUVISVGDrawTally& tally)
+{
+    const auto isMarker = [this](const CString& reference)
+    { return !reference.IsEmpty() && DYNAMIC_DOWNCAST(CZUVISVGMarker, FindDrawnElement(reference)) != nullptr; };
+    const long long nEnds = (isMarker(m_strMarkerStart) ? 1 : 0) + (isMarker(m_strMarkerEnd) ? 1 : 0);
+    const long long nMid = isMarker(m_strMarkerMid) ? (long long)(m_midMarkers.size()) : 0;
+    // A marker between the ends takes a step of its own before the one of its drawing.
+    tally.nSteps += nEnds + 2 * nMid;
+    tally.nSurfaceLayers += nEnds + nMid;
+    tally.nMarkers += nEnds + nMid;
+}
+
 // --- containers ---------------------------------------------------------------------------------
 
 int CZUVISVGGroup::Draw(CZUVIGraphicsManager* pGM)
@@ -341,6 +361,27 @@ int CZUVISVGGroup::Draw(CZUVIGraphicsManager* pGM)
     if (!m_bIsDefinitions)
         DrawChildren(pGM);
     return 1;
+}
+
+void CZUVISVGGroup::TallyDrawing(ZUVISVGDrawTally& tally)
+{
+    if (!m_bIsDefinitions)
+        TallyChildren(tally);
+}
+
+void CZUVISVGGroup::TallyChildren(ZUVISVGDrawTally& tally)
+{
+    for (const auto& pChild : m_children)
+    {
+        if (!pChild->m_bVisible)
+            continue;
+        tally.nSteps++;
+        tally.nLayers += (pChild->m_strClipPath.IsEmpty() ? 0 : 1) + (pChild->m_strMask.IsEmpty() ? 0 : 1);
+        tally.nSurfaceLayers += pChild->IsOpacityLayer() ? 1 : 0;
+        // A mask with an empty region hides what it masks: its content may never draw.
+        if (pChild->m_strMask.IsEmpty())
+            pChild->TallyDrawing(tally);
+    }
 }
 
 void CZUVISVGGroup::PrepareDraw(CZUVIGraphicsManager* pGM)
@@ -500,9 +541,20 @@ int CZUVISVGViewBox::Draw(CZUVIGraphicsManager* pGM)
     return 1;
 }
 
+void CZUVISVGViewBox::TallyDrawing(ZUVISVGDrawTally& tally)
+{
+    tally.nLayers += HasViewportClip() ? 1 : 0;
+    TallyChildren(tally);
+}
+
+BOOL CZUVISVGViewBox::HasViewportClip() const
+{
+    return m_pParent != nullptr && IsKindOf(RUNTIME_CLASS(CZUVISVG)) && m_dblWidth > 0. && m_dblHeight > 0.;
+}
+
 BOOL CZUVISVGViewBox::ClipToViewport(CZUVIGraphicsManager* pGM)
 {
-    if (m_pParent == nullptr || !IsKindOf(RUNTIME_CLASS(CZUVISVG)) || m_dblWidth <= 0. || m_dblHeight <= 0.)
+    if (!HasViewportClip())
         return FALSE;
     const CZUVIRect bounds(m_ptPosition.x, m_ptPosition.y, m_ptPosition.x + m_dblWidth, m_ptPosition.y + m_dblHeight);
     if (!ConsumeLayerWork(&bounds))
@@ -565,24 +617,44 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
     m_limits.nMarkerDepth = 0;
     m_limits.pWeights = &ZUVISVGDrawWeights::ForBackEnd(pGM->GetType());
     m_limits.dblAreaScale = 1.;
-    // The document's own size at its zoom; without one, the largest render.
-    const double surface = m_dblWidth * GetScaleX() * m_dblHeight * GetScaleY();
-    m_limits.dblSurfacePixels = surface >= 1. && surface < double(ZUVISVGLimits::kMaxSurfacePixels)
-                                    ? surface
-                                    : double(ZUVISVGLimits::kMaxSurfacePixels);
+    m_limits.dblSurfacePixels = SurfacePixelsAt(GetScaleX(), GetScaleY());
     // The surface is paid for before anything is drawn on it.
     m_limits.dblDrawWorkLeft =
         std::max(0., ZUVISVGLimits::kMaxDrawWork - m_limits.dblSurfacePixels * m_limits.pWeights->surfacePixel);
+    WithIdsIndexed(
+        [&]
+        {
+            const BOOL bLayer = BeginOpacityLayer(pGM, *this);
+            CZUVISVGViewBox::Draw(pGM);
+            if (bLayer)
+                pGM->EndLayer();
+        });
+    return 1;
+}
+
+ZUVISVGDrawTally CZUVISVG::CountDrawing()
+{
+    ZUVISVGDrawTally tally;
+    WithIdsIndexed([&] { TallyDrawing(tally); });
+    return tally;
+}
+
+double CZUVISVG::SurfacePixelsAt(double zoomX, double zoomY) const
+{
+    const double surface = m_dblWidth * zoomX * m_dblHeight * zoomY;
+    return surface >= 1. && surface < double(ZUVISVGLimits::kMaxSurfacePixels)
+               ? surface
+               : double(ZUVISVGLimits::kMaxSurfacePixels);
+}
+
+void CZUVISVG::WithIdsIndexed(const std::function<void()>& work)
+{
     m_idIndex.clear();
     IndexIDs(*this);
     m_bIndexed = TRUE;
-    const BOOL bLayer = BeginOpacityLayer(pGM, *this);
-    CZUVISVGViewBox::Draw(pGM);
-    if (bLayer)
-        pGM->EndLayer();
+    work();
     m_bIndexed = FALSE;
     m_idIndex.clear();
-    return 1;
 }
 
 void CZUVISVG::IndexIDs(CZUVISVGBase& element)
@@ -833,6 +905,11 @@ int CZUVISVGLine::Draw(CZUVIGraphicsManager* pGM)
     return 1;
 }
 
+void CZUVISVGLine::TallyDrawing(ZUVISVGDrawTally& tally)
+{
+    TallyMarkers(tally);
+}
+
 void CZUVISVGLine::GetBoundingRect(CZUVIRect& rect)
 {
     rect = CZUVIRect(m_ptPosition.x, m_ptPosition.y, m_ptSecond.x, m_ptSecond.y);
@@ -865,6 +942,11 @@ int CZUVISVGPolygon::Draw(CZUVIGraphicsManager* pGM)
                });
     DrawMarkers(pGM);
     return 1;
+}
+
+void CZUVISVGPolygon::TallyDrawing(ZUVISVGDrawTally& tally)
+{
+    TallyMarkers(tally);
 }
 
 double CZUVISVGPolygon::GetOutlineLength()
@@ -913,6 +995,13 @@ int CZUVISVGPath::Draw(CZUVIGraphicsManager* pGM)
                });
     DrawMarkers(pGM);
     return 1;
+}
+
+void CZUVISVGPath::TallyDrawing(ZUVISVGDrawTally& tally)
+{
+    // A path without a figure draws nothing, its markers neither.
+    if (!m_subpaths.empty())
+        TallyMarkers(tally);
 }
 
 double CZUVISVGPath::GetOutlineLength()

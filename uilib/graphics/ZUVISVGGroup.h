@@ -34,6 +34,7 @@ public:
     void CopyFrom(const CZUVISVGBase& source) override;
     int Draw(CZUVIGraphicsManager* pGM) override;
     void PrepareDraw(CZUVIGraphicsManager* pGM) override;
+    void TallyDrawing(ZUVISVGDrawTally& tally) override;
     void ChangeColors(const ZUVISVGColorChange& operation) override;
     void GetBoundingRect(CZUVIRect& rect) override;
 
@@ -57,6 +58,8 @@ protected:
     CZUVISVGGroup(CZUVISVGBase* pParent, CZUVIXmlElement& node, LPCWSTR tagKey);
     // The visible children in order, each under its transforms, clip path and mask.
     void DrawChildren(CZUVIGraphicsManager* pGM);
+    // What DrawChildren draws whatever the shapes' sizes.
+    void TallyChildren(ZUVISVGDrawTally& tally);
     // Whether a layer at the element's opacity was begun.
     static BOOL BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element);
 
@@ -106,6 +109,7 @@ public:
     BOOL ResolvePercent(double& value, BOOL bHorizontal, BOOL bIsLength) override;
     void CopyFrom(const CZUVISVGBase& source) override;
     int Draw(CZUVIGraphicsManager* pGM) override;
+    void TallyDrawing(ZUVISVGDrawTally& tally) override;
     void GetBoundingRect(CZUVIRect& rect) override;
     virtual double GetScaleX() const { return 1.; }
     virtual double GetScaleY() const { return 1.; }
@@ -125,7 +129,9 @@ private:
     CZUVIPoint GetAlignmentOffset() const;
     // Whether a transform was saved for the viewport.
     BOOL PushViewportTransform(CZUVIGraphicsManager* pGM);
-    // A nested "svg" shows nothing outside its viewport; FALSE when no clip was set.
+    // A nested "svg" of a size shows nothing outside its viewport.
+    BOOL HasViewportClip() const;
+    // FALSE when no clip was set.
     BOOL ClipToViewport(CZUVIGraphicsManager* pGM);
 };
 
@@ -145,6 +151,11 @@ public:
     void CopyFrom(const CZUVISVGBase& source) override { CZUVISVGViewBox::CopyFrom(source); }
     // A document root gives its render budget again and indexes its ids for the draw.
     int Draw(CZUVIGraphicsManager* pGM) override;
+    // What a render of the document draws whatever its shapes' sizes.
+    ZUVISVGDrawTally CountDrawing();
+    // The pixels a render at the zoom pays for its surface: the document's size at the zoom, and
+    // without one the largest render.
+    double SurfacePixelsAt(double zoomX, double zoomY) const;
     double GetScaleX() const override { return m_dblZoomX; }
     double GetScaleY() const override { return m_dblZoomY > 0. ? m_dblZoomY : m_dblZoomX; }
     // Made from the library's regular font when no family or size is set.
@@ -168,6 +179,8 @@ public:
 
 private:
     void IndexIDs(CZUVISVGBase& element);
+    // The work done with every id indexed, as FindDrawnElement looks ids up during a draw.
+    void WithIdsIndexed(const std::function<void()>& work);
 
     ZUVISVGLimits m_limits;
     ZUVISVGLimits* m_pSharedLimits = nullptr;
@@ -184,6 +197,7 @@ public:
     CZUVISVGSymbol(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGViewBox(pParent, node) {}
     // Drawn only through a "use" copy.
     int Draw(CZUVIGraphicsManager*) override { return 1; }
+    void TallyDrawing(ZUVISVGDrawTally&) override {}
 };
 
 class CZUVISVGMarker : public CZUVISVGViewBox
@@ -223,6 +237,7 @@ public:
     CZUVISVGClipPath() = default;
     CZUVISVGClipPath(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     int Draw(CZUVIGraphicsManager*) override { return 1; }
+    void TallyDrawing(ZUVISVGDrawTally&) override {}
     // A group of the children's geometries, or null when none has one.
     CZUVIGeometry* CreateGeometry() override;
     void CopyFrom(const CZUVISVGBase& source) override;
@@ -245,6 +260,7 @@ public:
     CZUVISVGMask() = default;
     CZUVISVGMask(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     int Draw(CZUVIGraphicsManager*) override { return 1; }
+    void TallyDrawing(ZUVISVGDrawTally&) override {}
     void CopyFrom(const CZUVISVGBase& source) override;
     // Where the mask lets the element show at all, in the element's user space.
     CZUVIRect GetRegion(CZUVISVGBase& element);

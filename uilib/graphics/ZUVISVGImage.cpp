@@ -37,6 +37,14 @@ BOOL IsSurfaceWithinBudget(int backEnd, SIZE size)
     const double work = double(size.cx) * double(size.cy) * weights.surfacePixel + weights.element;
     return work <= ZUVISVGLimits::kMaxDrawWork;
 }
+
+// Whether the back-end may draw the whole of what the tally counts on the render: not when it
+// refuses the surface or must cut the drawing whatever the sizes of its shapes.
+BOOL IsDrawingAffordable(int backEnd, SIZE size, const ZUVISVGDrawTally& tally, double surfacePixels)
+{
+    return IsSurfaceWithinBudget(backEnd, size) && tally.nSteps <= ZUVISVGLimits::kMaxDrawSteps &&
+           tally.LeastWork(ZUVISVGDrawWeights::ForBackEnd(backEnd), surfacePixels) <= ZUVISVGLimits::kMaxDrawWork;
+}
 }  // namespace
 
 CZUVISVGImage::CZUVISVGImage(const CZUVISVGImage& source) : m_bMonochrome(source.m_bMonochrome)
@@ -137,12 +145,7 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
         return nullptr;
     }
     std::unique_ptr<CZUVIGraphicsManager> pCreated;
-    CZUVIGraphicsManager* pGM = m_pGM;
-    if (pGM == nullptr)
-    {
-        pCreated.reset(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kDefault, TRUE));
-        pGM = pCreated.get();
-    }
+    CZUVIGraphicsManager* pGM = ChooseManager(size, scaleX, scaleY > 0. ? scaleY : scaleX, pCreated);
     if (pGM == nullptr)
         return nullptr;
     if (!IsSurfaceWithinBudget(pGM->GetType(), size))
@@ -152,10 +155,19 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     }
     const CZUVIRect target(offset.x, offset.y, offset.x + size.cx, offset.y + size.cy);
     const BOOL bTransparent = background == COLORREF(-1);
-    void* pBits = nullptr;
-    OwnedBitmap color(bTransparent ? CZUVIDrawManager::CreateBitmap32(size, &pBits)
-                                   : CZUVIDrawManager::CreateBitmap24(size, &pBits));
-    OwnedBitmap alpha(bTransparent ? CZUVIDrawManager::CreateBitmap32(size, &pBits) : nullptr);
+    // On a 32-bit surface Wine's GDI+ blends every shape through a bitmap of its own, some ten times
+    // as slowly as on a 24-bit one: its passes draw on 24 bits and the 32-bit result is joined from
+    // them after. The other back-ends keep the 32-bit surfaces they draw fastest on.
+    const int bytesPerPixel = bTransparent && pGM->GetType() != CZUVIGraphicsManager::kGdiPlus ? 4 : 3;
+    const auto createSurface = [&](void** ppBits)
+    {
+        return bytesPerPixel == 4 ? CZUVIDrawManager::CreateBitmap32(size, ppBits)
+                                  : CZUVIDrawManager::CreateBitmap24(size, ppBits);
+    };
+    void* pColorBits = nullptr;
+    void* pAlphaBits = nullptr;
+    OwnedBitmap color(createSurface(&pColorBits));
+    OwnedBitmap alpha(bTransparent ? createSurface(&pAlphaBits) : nullptr);
     if (color == nullptr || (bTransparent && alpha == nullptr))
         return nullptr;
     m_document.PrepareDraw(pGM);
@@ -174,9 +186,42 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     // A blank bitmap is no picture of the document.
     if (!bDrawn)
         return nullptr;
-    if (bTransparent)
-        CombineAlpha(color.get(), alpha.get(), size);
-    return color.release();
+    if (!bTransparent)
+        return color.release();
+    // A 32-bit colour surface takes its alpha in place.
+    void* pJoinedBits = pColorBits;
+    OwnedBitmap joined(bytesPerPixel == 4 ? color.release() : CZUVIDrawManager::CreateBitmap32(size, &pJoinedBits));
+    if (joined == nullptr)
+        return nullptr;
+    JoinAlpha(static_cast<const BYTE*>(pColorBits), static_cast<const BYTE*>(pAlphaBits),
+              static_cast<BYTE*>(pJoinedBits), size, bytesPerPixel);
+    return joined.release();
+}
+
+CZUVIGraphicsManager* CZUVISVGImage::ChooseManager(SIZE size, double scaleX, double scaleY,
+                                                   std::unique_ptr<CZUVIGraphicsManager>& pCreated)
+{
+    CZUVIGraphicsManager* pGM = m_pGM;
+    if (pGM == nullptr)
+    {
+        pCreated.reset(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kDefault, TRUE));
+        pGM = pCreated.get();
+    }
+    if (pGM == nullptr || pGM->GetType() != CZUVIGraphicsManager::kD2D)
+        return pGM;
+    // Direct2D under Wine pays for every element and layer many times what GDI+ does: a render it
+    // would refuse or cut, GDI+ draws whole into the same bitmap.
+    const ZUVISVGDrawTally tally = m_document.CountDrawing();
+    const double surfacePixels = m_document.SurfacePixelsAt(scaleX, scaleY);
+    if (IsDrawingAffordable(CZUVIGraphicsManager::kD2D, size, tally, surfacePixels) ||
+        !IsDrawingAffordable(CZUVIGraphicsManager::kGdiPlus, size, tally, surfacePixels))
+        return pGM;
+    std::unique_ptr<CZUVIGraphicsManager> pGdiPlus(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    if (pGdiPlus == nullptr)
+        return pGM;
+    pCreated = std::move(pGdiPlus);
+    return pCreated.get();
 }
 
 BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target,
@@ -202,26 +247,34 @@ BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, 
     return TRUE;
 }
 
-void CZUVISVGImage::CombineAlpha(HBITMAP colorBitmap, HBITMAP alphaBitmap, SIZE size) const
+void CZUVISVGImage::JoinAlpha(const BYTE* pColor, const BYTE* pAlpha, BYTE* pJoined, SIZE size, int bytesPerPixel) const
 {
-    DIBSECTION colorSection{};
-    DIBSECTION alphaSection{};
-    if (::GetObjectW(colorBitmap, sizeof(colorSection), &colorSection) != sizeof(colorSection) ||
-        ::GetObjectW(alphaBitmap, sizeof(alphaSection), &alphaSection) != sizeof(alphaSection))
-        return;
     ::GdiFlush();
-    auto* pColor = static_cast<BYTE*>(colorSection.dsBm.bmBits);
-    const auto* pAlpha = static_cast<const BYTE*>(alphaSection.dsBm.bmBits);
-    const size_t nPixels = size_t(size.cx) * size_t(size.cy);
-    for (size_t i = 0; i < nPixels; i++, pColor += 4, pAlpha += 4)
+    // The surfaces run their rows the same way, each row padded to whole DWORDs.
+    const size_t sourceStride = (size_t(size.cx) * size_t(bytesPerPixel) + 3) & ~size_t(3);
+    for (int y = 0; y < size.cy; y++)
     {
-        if (m_bMonochrome)
+        const BYTE* pColorPixel = pColor + size_t(y) * sourceStride;
+        const BYTE* pAlphaPixel = pAlpha + size_t(y) * sourceStride;
+        for (int x = 0; x < size.cx; x++, pColorPixel += bytesPerPixel, pAlphaPixel += bytesPerPixel, pJoined += 4)
         {
-            const BYTE c = pColor[0] == 0 ? 1 : pColor[0];
-            pColor[0] = pColor[1] = pColor[2] = pColor[3] = c;
+            // Each source pixel is read before its joined pixel, which may lie on it, is written.
+            const BYTE blue = pColorPixel[0];
+            const BYTE green = pColorPixel[1];
+            const BYTE red = pColorPixel[2];
+            if (m_bMonochrome)
+            {
+                const BYTE c = blue == 0 ? 1 : blue;
+                pJoined[0] = pJoined[1] = pJoined[2] = pJoined[3] = c;
+            }
+            else
+            {
+                pJoined[0] = blue;
+                pJoined[1] = green;
+                pJoined[2] = red;
+                pJoined[3] = pAlphaPixel[0];
+            }
         }
-        else
-            pColor[3] = pAlpha[0];
     }
 }
 

@@ -6,6 +6,8 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/graphics/ZUVISVGGroup.h"
 
+#include <memory>
+
 class CDC;
 class CZUVIGraphicsManager;
 
@@ -93,11 +95,16 @@ private:
     // w and h of the document, in viewBox scale when asked and the document has one.
     CZUVISize GetExportSize(BOOL bUseViewBoxScale) const;
     void ReportNoSize();
+    // The image's own manager, or a new default one (owned by pCreated); for a render that
+    // Direct2D would have to refuse or cut and GDI+ may draw whole, a new GDI+ manager instead.
+    CZUVIGraphicsManager* ChooseManager(SIZE size, double scaleX, double scaleY,
+                                        std::unique_ptr<CZUVIGraphicsManager>& pCreated);
     // FALSE when the manager could not draw.
     BOOL DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target, COLORREF background,
                   double scaleX, double scaleY);
-    // Colour bitmap plus alpha bitmap into one premultiplied 32-bit bitmap.
-    void CombineAlpha(HBITMAP colorBitmap, HBITMAP alphaBitmap, SIZE size) const;
+    // The pixels of the colour and alpha passes (24 or 32 bits) joined into premultiplied 32-bit
+    // pixels, which may be the colour pass's own.
+    void JoinAlpha(const BYTE* pColor, const BYTE* pAlpha, BYTE* pJoined, SIZE size, int bytesPerPixel) const;
 
     CZUVIGraphicsManager* m_pGM = nullptr;
     CZUVISVG m_document;

@@ -54,6 +54,7 @@ public:
     CZUVISVGLine(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     void CopyFrom(const CZUVISVGBase& source) override;
     int Draw(CZUVIGraphicsManager* pGM) override;
+    void TallyDrawing(ZUVISVGDrawTally& tally) override;
     void GetBoundingRect(CZUVIRect& rect) override;
     double GetOutlineLength() override;
 
@@ -70,6 +71,7 @@ public:
     void CopyFrom(const CZUVISVGBase& source) override;
     long long GetCopyWeight() const override;
     int Draw(CZUVIGraphicsManager* pGM) override;
+    void TallyDrawing(ZUVISVGDrawTally& tally) override;
     CZUVIGeometry* CreateGeometry() override;
     CZUVIGeometry* GetGeometry() override;
     void GetBoundingRect(CZUVIRect& rect) override;
@@ -97,6 +99,7 @@ public:
     // One geometry per subpath; FALSE for an empty attribute.
     BOOL ReadPathAttribute(CZUVIXmlElement& node, LPCWSTR lpszName, CStringArray* pMessages);
     int Draw(CZUVIGraphicsManager* pGM) override;
+    void TallyDrawing(ZUVISVGDrawTally& tally) override;
     CZUVIGeometry* CreateGeometry() override;
     CZUVIGeometry* GetGeometry() override;
     void GetBoundingRect(CZUVIRect& rect) override;

@@ -235,6 +235,11 @@ std::string EmptyElementsDocument()
                     "<rect x='10' y='10' width='4' height='4' fill='#00FF00'/>");
 }
 
+std::string PaintedSquaresDocument()
+{
+    return Document(kRed + RepeatedText("<rect x='8' y='8' width='4' height='4' fill='#0000FF'/>", 14000));
+}
+
 std::string OneSquareDocument(int side)
 {
     return Document(kRed, side);

@@ -24,6 +24,10 @@ std::string ManyIdsDocument();
 // 7,000 elements, then 7,000 references to an id that names nothing.
 std::string UnresolvedUsesDocument();
 
+// A red 4 x 4 square at (0, 0) and 14,000 blue 4 x 4 squares at (8, 8): within the element budget,
+// so drawn whole, and each shape must cost every back-end little.
+std::string PaintedSquaresDocument();
+
 // A document of the side holding one red 4 x 4 square at (0, 0): what a render of that size costs
 // beyond its drawing.
 std::string OneSquareDocument(int side);

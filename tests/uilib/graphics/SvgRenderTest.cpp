@@ -733,10 +733,9 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
     }
 }
 
-// What a layer or a marker costs is the drawing back-end's own: Direct2D, which makes a render
-// target of its own for each, stops a render of forty clipped or marked squares part way, while
-// GDI and GDI+ draw them all; every back-end draws the first few, as icons need.
-TEST_F(SvgRender, LayersAndMarkersCostWhatTheirBackEndSpends)
+// Forty clipped and forty marked squares draw whole on every back-end; Direct2D, which makes a
+// render target of its own for each layer and marker, hands such a render to GDI+.
+TEST_F(SvgRender, ClippedAndMarkedShapesDrawWholeOnEveryBackEnd)
 {
     std::string clipped = "<defs><clipPath id='c'><rect width='400' height='20'/></clipPath>"
                           "<marker id='m' markerWidth='4' markerHeight='4'><rect width='4' height='4' "
@@ -767,25 +766,15 @@ TEST_F(SvgRender, LayersAndMarkersCostWhatTheirBackEndSpends)
             nClipped += ColorNear(pixels.Color(10 * i + 3, 5), RGB(255, 0, 0), 8);
             nMarked += ColorNear(pixels.Color(10 * i + 2, 14), RGB(255, 0, 0), 8);
         }
-        const bool bCut = HasMessage(image, L"CZUVISVGImage: too much drawing work");
-        if (kind == CZUVIGraphicsManager::kD2D)
-        {
-            EXPECT_TRUE(bCut);
-            EXPECT_GE(nClipped, 8);
-            EXPECT_LT(nClipped + nMarked, 80);
-        }
-        else
-        {
-            EXPECT_FALSE(bCut) << kind;
-            EXPECT_EQ(nClipped, 40) << kind;
-            EXPECT_EQ(nMarked, 40) << kind;
-        }
+        EXPECT_FALSE(HasMessage(image, L"CZUVISVGImage: too much drawing work")) << kind;
+        EXPECT_EQ(nClipped, 40) << kind;
+        EXPECT_EQ(nMarked, 40) << kind;
     }
 }
 
-// Any element costs Direct2D a geometry of its own: there a render of many empty elements is cut
-// short (unbounded, seconds a pass), while GDI and GDI+ draw them all.
-TEST_F(SvgRender, ElementsCostWhatTheirBackEndSpends)
+// Many elements, empty ones too, draw whole on every back-end; Direct2D, which makes a geometry of
+// its own for any element (unbounded, seconds a pass), hands such a render to GDI+.
+TEST_F(SvgRender, ManyElementsDrawWholeOnEveryBackEnd)
 {
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
     {
@@ -796,11 +785,9 @@ TEST_F(SvgRender, ElementsCostWhatTheirBackEndSpends)
         const Pixels pixels = Render(EmptyElementsDocument());
         ASSERT_TRUE(pixels.Valid()) << kind;
         EXPECT_TRUE(ColorNear(pixels.Color(1, 1), RGB(255, 0, 0))) << kind;
-        const bool bCut = kind == CZUVIGraphicsManager::kD2D;
-        EXPECT_EQ(HasMessage(m_image, L"CZUVISVGImage: too much drawing work"), bCut) << kind;
-        EXPECT_EQ(pixels.Alpha(12, 12), bCut ? 0 : 255) << kind;
+        EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << kind;
+        EXPECT_EQ(pixels.Alpha(12, 12), 255) << kind;
 
-        // A drawing of a few thousand shapes is no flood: it draws whole on every back-end.
         const Pixels drawing =
             Render(Document(RepeatedText("<rect x='0' y='0' width='2' height='2' fill='#FF0000'/>", 3000) +
                             "<rect x='10' y='10' width='4' height='4' fill='#00FF00'/>"));
@@ -809,6 +796,95 @@ TEST_F(SvgRender, ElementsCostWhatTheirBackEndSpends)
         EXPECT_TRUE(ColorNear(drawing.Color(12, 12), RGB(0, 255, 0))) << kind;
         m_image.SetGraphicsManager(nullptr);
     }
+}
+
+namespace
+{
+// A pixel a render must show: transparent where alpha is 0, else of the colour.
+struct RenderProbe
+{
+    int x;
+    int y;
+    COLORREF color;
+    int alpha;
+};
+
+struct AffordableRender
+{
+    const char* name;
+    int side;
+    std::string body;
+    std::vector<RenderProbe> probes;
+};
+
+std::vector<AffordableRender> RendersBeyondDirect2D()
+{
+    const std::string clipAndMask =
+        "<defs><clipPath id='c'><rect x='100' y='100' width='50' height='50'/></clipPath>"
+        "<mask id='m'><rect x='300' y='300' width='50' height='50' fill='white'/></mask></defs>"
+        "<rect x='100' y='100' width='100' height='100' fill='#FF0000' clip-path='url(#c)'/>"
+        "<rect x='300' y='300' width='100' height='100' fill='#0000FF' mask='url(#m)'/>";
+    const auto lastSquare = [](int at)
+    {
+        const std::string position = std::to_string(at);
+        return "<rect x='" + position + "' y='" + position + "' width='10' height='10' fill='#00FF00'/>";
+    };
+    const RenderProbe red{1, 1, RGB(255, 0, 0), 255};
+    return {
+        {"3,000 px render",
+         3000,
+         "<rect width='4' height='4' fill='#FF0000'/>" + lastSquare(2980),
+         {red, {2985, 2985, RGB(0, 255, 0), 255}, {2975, 2975, 0, 0}}},
+        {"12,000 small elements",
+         64,
+         RepeatedText("<rect width='4' height='4' fill='#FF0000'/>", 12000) + lastSquare(50),
+         {red, {55, 55, RGB(0, 255, 0), 255}, {45, 45, 0, 0}}},
+        {"2,048 px render with a clip and a mask",
+         2048,
+         clipAndMask + lastSquare(2030),
+         {{120, 120, RGB(255, 0, 0), 255},
+          {175, 175, 0, 0},
+          {320, 320, RGB(0, 0, 255), 255},
+          {375, 375, 0, 0},
+          {2035, 2035, RGB(0, 255, 0), 255}}},
+    };
+}
+}  // namespace
+
+// Direct2D under Wine pays per element, layer and surface pixel many times what GDI+ does: a
+// render it would refuse or cut, which GDI+ affords, is drawn whole when Direct2D is asked for,
+// as the image's own manager or as the default one.
+TEST_F(SvgRender, RendersDirect2DCannotAffordAreDrawnWhole)
+{
+    const std::unique_ptr<CZUVIGraphicsManager> direct2D(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kD2D, FALSE));
+    if (direct2D == nullptr || !direct2D->IsValid())
+        GTEST_SKIP() << "Direct2D does not start here";
+    for (CZUVIGraphicsManager* pAsked : {direct2D.get(), static_cast<CZUVIGraphicsManager*>(nullptr)})
+    {
+        m_image.SetGraphicsManager(pAsked);
+        const char* const asked = pAsked != nullptr ? "Direct2D" : "default";
+        for (const AffordableRender& c : RendersBeyondDirect2D())
+        {
+            const Pixels pixels = Render(Document(c.body, c.side));
+            EXPECT_TRUE(pixels.Valid()) << asked << ", " << c.name;
+            if (!pixels.Valid())
+                continue;
+            EXPECT_EQ(pixels.width, c.side) << asked << ", " << c.name;
+            EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << asked << ", " << c.name;
+            for (const RenderProbe& probe : c.probes)
+            {
+                EXPECT_EQ(pixels.Alpha(probe.x, probe.y), probe.alpha)
+                    << asked << ", " << c.name << " at " << probe.x << ", " << probe.y;
+                if (probe.alpha != 0)
+                {
+                    EXPECT_TRUE(ColorNear(pixels.Color(probe.x, probe.y), probe.color, 8))
+                        << asked << ", " << c.name << " at " << probe.x << ", " << probe.y;
+                }
+            }
+        }
+    }
+    m_image.SetGraphicsManager(nullptr);
 }
 
 // A clip or a mask is charged by its own bounds, not by the whole surface: a 1024 px export with a
@@ -883,7 +959,8 @@ TEST_F(SvgRender, TheLargestRenderIsRefusedWhereItsSurfaceAloneOutweighsTheBudge
         if (manager == nullptr || !manager->IsValid())
             continue;
         m_image.SetGraphicsManager(manager.get());
-        const int side = LargestAllowedSide(kind);
+        // A render Direct2D cannot afford is drawn by GDI+.
+        const int side = LargestAllowedSide(kind == CZUVIGraphicsManager::kD2D ? CZUVIGraphicsManager::kGdiPlus : kind);
         EXPECT_GE(side, 2048) << kind;
         const Pixels largest = Render(OneSquareDocument(side));
         ASSERT_TRUE(largest.Valid()) << kind;
