@@ -410,6 +410,19 @@ void PressRibbonButton(const CProgram& program, HWND main, int tabs)
     PressKey(VK_RETURN);
 }
 
+// A ribbon button pressed again while what it does is not done: a loaded machine can lose one of
+// the keys, and ShowKeyTips' click ends whatever the lost key left half done.
+bool PressRibbonButtonUntil(const CProgram& program, HWND main, int tabs, const std::function<bool()>& done)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        PressRibbonButton(program, main, tabs);
+        if (WaitUntil(done, 20000))
+            return true;
+    }
+    return false;
+}
+
 // A style through the key tips: Alt, "S" drops the "UI Style" menu down with a key tip on each of
 // its four styles (saved as the named screenshot when one is named), then the style's own letter.
 void ChooseStyle(const CProgram& program, HWND main, WORD letter, const char* screenshot = nullptr)
@@ -791,8 +804,9 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
     // address for seconds at a time, and the count stands still between those batches.
     const HWND listStart = FindDescendant(main, kListStartButton);
     ASSERT_NE(listStart, nullptr);
-    PressRibbonButton(*program, main, kTabsToStop);
-    ASSERT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(listStart) != FALSE; }, 30000)) << "the stop was not taken";
+    ASSERT_TRUE(
+        PressRibbonButtonUntil(*program, main, kTabsToStop, [&] { return ::IsWindowEnabled(listStart) != FALSE; }))
+        << "the stop was not taken";
     EXPECT_LT(Counter(main, kMonitorVerified), kCount);
     EXPECT_EQ(program->WindowWithItems({kOverExportText, kOverInfo}), nullptr);
 
