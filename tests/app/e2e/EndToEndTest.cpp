@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -210,6 +211,29 @@ std::wstring CopyWholeGrid(HWND grid)
     return text;
 }
 
+// The lines of an exported file (its byte-order mark dropped), sorted.
+std::vector<std::string> SortedLines(const std::string& text)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    std::istringstream stream(text.rfind(bom, 0) == 0 ? text.substr(bom.size()) : text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(!line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The lines of sorted "lines" that sorted "from" lacks, each on a line of its own.
+std::string LinesMissingFrom(const std::vector<std::string>& from, const std::vector<std::string>& lines)
+{
+    std::vector<std::string> missing;
+    std::set_difference(lines.begin(), lines.end(), from.begin(), from.end(), std::back_inserter(missing));
+    std::string text;
+    for (const std::string& line : missing)
+        text += "\n  " + line;
+    return text;
+}
+
 // The line of the copied grid holding the address.
 std::wstring LineOf(const std::wstring& copied, const std::wstring& address)
 {
@@ -384,6 +408,19 @@ void PressRibbonButton(const CProgram& program, HWND main, int tabs)
     for (int i = 0; i < tabs; ++i)
         PressKey(VK_TAB);
     PressKey(VK_RETURN);
+}
+
+// A ribbon button pressed again while what it does is not done: a loaded machine can lose one of
+// the keys, and ShowKeyTips' click ends whatever the lost key left half done.
+bool PressRibbonButtonUntil(const CProgram& program, HWND main, int tabs, const std::function<bool()>& done)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        PressRibbonButton(program, main, tabs);
+        if (WaitUntil(done, 20000))
+            return true;
+    }
+    return false;
 }
 
 // A style through the key tips: Alt, "S" drops the "UI Style" menu down with a key tip on each of
@@ -762,19 +799,15 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
               blue);
     Screenshot("app-midrun-black");
 
-    PressRibbonButton(*program, main, kTabsToStop);
-    // Workers finish the addresses they hold; after that nothing more is verified.
-    int verified = 0;
-    EXPECT_TRUE(WaitUntil(
-        [&]
-        {
-            const int before = Counter(main, kMonitorVerified);
-            ::Sleep(2500);
-            verified = Counter(main, kMonitorVerified);
-            return verified == before;
-        },
-        30000));
-    EXPECT_LT(verified, kCount);
+    // The stop is taken once the main list's hidden Verify button is enabled again. A counter
+    // that holds still says nothing: against this exchanger every worker holds a "@good.test"
+    // address for seconds at a time, and the count stands still between those batches.
+    const HWND listStart = FindDescendant(main, kListStartButton);
+    ASSERT_NE(listStart, nullptr);
+    ASSERT_TRUE(
+        PressRibbonButtonUntil(*program, main, kTabsToStop, [&] { return ::IsWindowEnabled(listStart) != FALSE; }))
+        << "the stop was not taken";
+    EXPECT_LT(Counter(main, kMonitorVerified), kCount);
     EXPECT_EQ(program->WindowWithItems({kOverExportText, kOverInfo}), nullptr);
 
     // The last row, still unchecked, deleted with the Delete key after its question.
@@ -793,8 +826,6 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
     // exchanger: the run finishes with every remaining row done, each "@good.test" one valid.
     exchanger.reset();
     exchanger.emplace("127.0.0.3", SmtpScript{});
-    const HWND listStart = FindDescendant(main, kListStartButton);
-    ASSERT_NE(listStart, nullptr);
     ::PostMessageW(::GetParent(listStart), WM_COMMAND, MAKEWPARAM(kListStartButton, BN_CLICKED),
                    reinterpret_cast<LPARAM>(listStart));
     const HWND over = WaitForCompletion(*program);
@@ -809,7 +840,25 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
     for (const auto& [id, expected] : counters)
         EXPECT_TRUE(WaitUntil([&, id = id, expected = expected] { return Counter(main, id) == expected; }, 10000))
             << "monitor counter " << id << " reads " << Counter(main, id);
-    EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
+    // Row by row (the export goes in address order): the deleted row is gone and every other one
+    // ended with its own status.
+    std::string expectedRows;
+    for (int i = 0; i < kCount - 1; ++i)
+        expectedRows += "user" + std::to_string(i) + (i % 3 == 0 ? "@nomx.test,Invalid\r\n" : "@good.test,Valid\r\n");
+    ClickUntil(over, kOverExportText,
+               [&] {
+                   return program->WindowWithItems({kExportProgress, kExportRowsAll}) != nullptr;
+               });
+    const fs::path rows = ScratchFolder() / L"resumed.txt";
+    EXPECT_EQ(ExportAllRows(*program, rows), L"Exporting is completed. Do you want to open the file now?");
+    const std::vector<std::string> exported = SortedLines(ReadFile(rows));
+    const std::vector<std::string> expected = SortedLines(expectedRows);
+    EXPECT_EQ(exported, expected) << "exported but not expected:" << LinesMissingFrom(expected, exported)
+                                  << "\nexpected but not exported:" << LinesMissingFrom(exported, expected);
+    if (::IsWindowVisible(over))
+    {
+        EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
+    }
 
     PressRibbonButton(*program, main, kTabsToClear);
     EXPECT_EQ(program->WaitForMessageBox(box), L"Are you sure to clear email list ?");
