@@ -494,6 +494,63 @@ TEST_F(ColorBarTest, TooltipsNameTheCellsColour)
     EXPECT_EQ(tipAt(kAutomaticIndex), CString(L"Automatic"));
 }
 
+// The pointer resting on a cell brings up the bar's tooltip for that cell, naming its colour; moved
+// to another cell, the tooltip names that one.
+TEST_F(ColorBarTest, HoveringACellShowsItsColoursNameInTheTooltip)
+{
+    CZUVIColorBar* pBar = Open(kPalette[0]);
+    ASSERT_NE(pBar, nullptr);
+    const HWND hBar = pBar->GetSafeHwnd();
+    // The shown tooltip whose current tool is one of the bar's; null while none is.
+    const auto shownTip = [hBar](TOOLINFOW& info)
+    {
+        struct Search
+        {
+            HWND hBar;
+            TOOLINFOW* pInfo;
+            HWND hTip;
+        } search{hBar, &info, nullptr};
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND hWnd, LPARAM lParam)
+            {
+                auto& search = *reinterpret_cast<Search*>(lParam);
+                wchar_t szClass[64] = {};
+                ::GetClassNameW(hWnd, szClass, 64);
+                *search.pInfo = TOOLINFOW{};
+                search.pInfo->cbSize = sizeof(TOOLINFOW);
+                if (_wcsicmp(szClass, TOOLTIPS_CLASSW) != 0 || !::IsWindowVisible(hWnd) ||
+                    !::SendMessageW(hWnd, TTM_GETCURRENTTOOLW, 0, LPARAM(search.pInfo)) ||
+                    search.pInfo->hwnd != search.hBar)
+                    return TRUE;
+                search.hTip = hWnd;
+                return FALSE;
+            },
+            LPARAM(&search));
+        return search.hTip;
+    };
+    for (int nCell : {2, 5})
+    {
+        SCOPED_TRACE(nCell);
+        CString strName;
+        ASSERT_TRUE(CZUVIColor::GetColorName(kPalette[nCell], strName));
+        MoveMouse(ButtonCentre(pBar, kFirstCellIndex + nCell));
+        TOOLINFOW info{};
+        HWND hTip = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                hTip = shownTip(info);
+                return hTip != nullptr && info.uId == UINT_PTR(kFirstCellIndex + nCell + 1);
+            },
+            3000));
+        wchar_t szText[80] = {};
+        info.lpszText = szText;
+        ::SendMessageW(hTip, TTM_GETTEXTW, WPARAM(std::size(szText)), LPARAM(&info));
+        EXPECT_EQ(CString(szText), strName);
+    }
+}
+
 // A hot cell shows the bar's command in the status bar; Enter puts the idle text back as it chooses.
 TEST_F(ColorBarTest, AHotCellShowsTheCommandsStatusTextAndEnterTheIdleText)
 {
