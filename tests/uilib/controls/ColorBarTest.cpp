@@ -122,6 +122,36 @@ CSize ClientSizeOf(DWORD dwStyle, BOOL bOnePixelBorder, CWnd* pParent)
     return client.Size();
 }
 
+struct ShownTooltipSearch
+{
+    HWND hTool;
+    TOOLINFOW* pInfo;
+    HWND hTip;
+};
+
+BOOL CALLBACK FindShownTooltip(HWND hWnd, LPARAM lParam)
+{
+    auto& search = *reinterpret_cast<ShownTooltipSearch*>(lParam);
+    wchar_t szClass[64] = {};
+    ::GetClassNameW(hWnd, szClass, 64);
+    *search.pInfo = TOOLINFOW{};
+    search.pInfo->cbSize = sizeof(TOOLINFOW);
+    if (_wcsicmp(szClass, TOOLTIPS_CLASSW) != 0 || !::IsWindowVisible(hWnd) ||
+        !::SendMessageW(hWnd, TTM_GETCURRENTTOOLW, 0, LPARAM(search.pInfo)) || search.pInfo->hwnd != search.hTool)
+        return TRUE;
+    search.hTip = hWnd;
+    return FALSE;
+}
+
+// The shown tooltip of the thread whose current tool is one of the window's, with that tool; null
+// while none is.
+HWND ShownTooltipOf(HWND hTool, TOOLINFOW& info)
+{
+    ShownTooltipSearch search{hTool, &info, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindShownTooltip, LPARAM(&search));
+    return search.hTip;
+}
+
 }  // namespace color_bar_test
 
 using namespace color_bar_test;
@@ -500,35 +530,6 @@ TEST_F(ColorBarTest, HoveringACellShowsItsColoursNameInTheTooltip)
 {
     CZUVIColorBar* pBar = Open(kPalette[0]);
     ASSERT_NE(pBar, nullptr);
-    const HWND hBar = pBar->GetSafeHwnd();
-    // The shown tooltip whose current tool is one of the bar's; null while none is.
-    const auto shownTip = [hBar](TOOLINFOW& info)
-    {
-        struct Search
-        {
-            HWND hBar;
-            TOOLINFOW* pInfo;
-            HWND hTip;
-        } search{hBar, &info, nullptr};
-        ::EnumThreadWindows(
-            ::GetCurrentThreadId(),
-            [](HWND hWnd, LPARAM lParam)
-            {
-                auto& search = *reinterpret_cast<Search*>(lParam);
-                wchar_t szClass[64] = {};
-                ::GetClassNameW(hWnd, szClass, 64);
-                *search.pInfo = TOOLINFOW{};
-                search.pInfo->cbSize = sizeof(TOOLINFOW);
-                if (_wcsicmp(szClass, TOOLTIPS_CLASSW) != 0 || !::IsWindowVisible(hWnd) ||
-                    !::SendMessageW(hWnd, TTM_GETCURRENTTOOLW, 0, LPARAM(search.pInfo)) ||
-                    search.pInfo->hwnd != search.hBar)
-                    return TRUE;
-                search.hTip = hWnd;
-                return FALSE;
-            },
-            LPARAM(&search));
-        return search.hTip;
-    };
     for (int nCell : {2, 5})
     {
         SCOPED_TRACE(nCell);
@@ -540,7 +541,7 @@ TEST_F(ColorBarTest, HoveringACellShowsItsColoursNameInTheTooltip)
         ASSERT_TRUE(PumpUntil(
             [&]
             {
-                hTip = shownTip(info);
+                hTip = ShownTooltipOf(pBar->GetSafeHwnd(), info);
                 return hTip != nullptr && info.uId == UINT_PTR(kFirstCellIndex + nCell + 1);
             },
             3000));
