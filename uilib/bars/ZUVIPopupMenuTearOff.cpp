@@ -7,6 +7,7 @@
 #include "uilib/bars/ZUVITearOffIdPool.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/ZUVIFrameImpl.h"
 #include "resources/uilib/uilib_res.h"
@@ -119,6 +120,19 @@ BOOL FloatTornOffBar(CZUVIToolBar& bar, CFrameWnd& frame, const CRect& rectFloat
     bar.SetOwner(&frame);
     return bar.GetParentMiniFrame() != nullptr;
 }
+
+// A bar the frame does not want goes from its list, its dock manager and any floating frame before
+// it is deleted, so that nothing is left holding it.
+void DiscardUnwantedBar(CZUVIFrameImpl& keeper, CZUVIToolBar* pBar)
+{
+    keeper.RemoveTornOffBar(pBar);
+    if (CZUVIDockManager* pDockManager = keeper.GetDockManager())
+        pDockManager->RemoveControlBar(pBar);
+    if (CZUVIMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame())
+        pMiniFrame->RemoveBar(pBar);
+    pBar->DestroyWindow();
+    delete pBar;
+}
 }  // namespace popup_menu_tear_off
 
 using namespace popup_menu_tear_off;
@@ -196,8 +210,14 @@ BOOL CZUVIPopupMenu::TearOffAtPoint(CPoint point)
 
     if (CZUVIToolBar* pExisting = pKeeper->FindTornOffBar(int(uiBarId)))
     {
-        // Torn off before: the same bar comes to the point with the size it has.
+        // Torn off before: the same bar comes to the point with the size it has, and the frame may
+        // still refuse it.
         FloatTornOffBar(*pExisting, *pFrame, FloatRectAt(*pExisting, point, FALSE));
+        if (!CZUVIFrameImpl::AllowTornOffToolbar(pFrame, this, pExisting))
+        {
+            DiscardUnwantedBar(*pKeeper, pExisting);
+            return FALSE;
+        }
         pExisting->AdjustLayout();
         pFrame->RecalcLayout();
         CloseMenu(this, FALSE);
@@ -213,9 +233,7 @@ BOOL CZUVIPopupMenu::TearOffAtPoint(CPoint point)
     if (!CZUVIFrameImpl::AllowTornOffToolbar(pFrame, this, pBar) ||
         !FloatTornOffBar(*pBar, *pFrame, FloatRectAt(*pBar, point, TRUE)))
     {
-        pKeeper->RemoveTornOffBar(pBar);
-        pBar->DestroyWindow();
-        delete pBar;
+        DiscardUnwantedBar(*pKeeper, pBar);
         return FALSE;
     }
     pBar->AdjustLayout();

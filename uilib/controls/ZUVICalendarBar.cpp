@@ -8,7 +8,7 @@
 
 #include <memory>
 
-IMPLEMENT_DYNAMIC(CZUVICalendarBar, CZUVIPopupMenuBar)
+IMPLEMENT_SERIAL(CZUVICalendarBar, CZUVIPopupMenuBar, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_DYNAMIC(CCalendarPopup, CZUVIPopupMenu)
 
 BEGIN_MESSAGE_MAP(CZUVICalendarBar, CZUVIPopupMenuBar)

@@ -24,7 +24,7 @@ private:
 
 class CZUVICalendarBar : public CZUVIPopupMenuBar
 {
-    DECLARE_DYNAMIC(CZUVICalendarBar)
+    DECLARE_SERIAL(CZUVICalendarBar)
 
 public:
     // Calendar style bits: week numbers and multiple selection. The bits 8 and 16 are kept as given.

@@ -16,7 +16,7 @@
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CZUVIToolBarColorButton, CZUVIToolbarButton)
-IMPLEMENT_DYNAMIC(CZUVIColorBar, CZUVIPopupMenuBar)
+IMPLEMENT_SERIAL(CZUVIColorBar, CZUVIPopupMenuBar, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_DYNAMIC(CColorPopup, CZUVIPopupMenu)
 
 namespace
@@ -753,6 +753,8 @@ void CZUVIColorBar::RepositionButtons()
         if (!pButton->m_bIsCurrent && pButton->m_Color == m_ColorSelected)
             bShowCurrent = FALSE;
     }
+    // The tooltip control knows a cell only by the rectangle it is given.
+    RebuildTooltips(TRUE);
 }
 
 // --- choosing -----------------------------------------------------------------------------------------

@@ -86,7 +86,7 @@ public:
 
 class CZUVIColorBar : public CZUVIPopupMenuBar
 {
-    DECLARE_DYNAMIC(CZUVIColorBar)
+    DECLARE_SERIAL(CZUVIColorBar)
 
 public:
     // The bar inside a popup: a palette, the selected colour (-1: automatic), the labels of the

@@ -309,24 +309,49 @@ TEST_F(ColorMenuButtonTest, ATornOffBarFollowsTheHeldPointerAndLandsWhereItIsRel
     EXPECT_LE(rectMoved.top, ptFromAgain.y + 90);
 }
 
-// A frame that refuses the bar gets none and nothing is left of it; Escape or the right button while
-// the torn-off bar is still held gives the menu back and takes the bar out of the frame's list and away.
+// A frame that refuses the bar, a new one or one torn off before and shown again, gets none and
+// nothing is left of it; Escape or the right button while the torn-off bar is still held gives the
+// menu back and takes the bar out of the frame's list and away.
 TEST_F(ColorMenuButtonTest, ARefusedOrCancelledTearOffLeavesNothingBehind)
 {
     constexpr UINT kBarId = 0xE811;
     m_buttons[1]->SetTearOffId(kBarId);
     const size_t nToolbars = CZUVIToolBar::GetToolbarList().size();
 
-    m_frame.bRefuseTornOffBars = TRUE;
-    CRect rectCaption = OpenPopupCaption(m_buttons[1], &m_toolBars[1]);
-    ASSERT_FALSE(rectCaption.IsRectEmpty());
-    const int nWindows = barstest::ThreadWindowCount();
-    barstest::DragWithHand(rectCaption.CenterPoint(), rectCaption.CenterPoint() + CSize(200, 60));
-    EXPECT_TRUE(TornOffBars(kBarId).empty());
-    EXPECT_EQ(m_buttons[1]->deletedBars, 1);
-    EXPECT_EQ(barstest::ThreadWindowCount(), nWindows);
-    m_buttons[1]->OnCancelMode();
-    PumpFor(100);
+    struct RefusalCase
+    {
+        LPCTSTR lpszName;
+        bool bTornOffBefore;
+    };
+    const RefusalCase refusals[] = {{L"a new bar", false}, {L"a bar torn off before", true}};
+    int nDeletedBars = m_buttons[1]->deletedBars;
+    for (const RefusalCase& refusal : refusals)
+    {
+        SCOPED_TRACE(refusal.lpszName);
+        CRect rectCaption;
+        const int nWindows = barstest::ThreadWindowCount();
+        HWND hFloatingFrame = nullptr;
+        if (refusal.bTornOffBefore)
+        {
+            m_frame.bRefuseTornOffBars = FALSE;
+            rectCaption = OpenPopupCaption(m_buttons[1], &m_toolBars[1]);
+            ASSERT_FALSE(rectCaption.IsRectEmpty());
+            barstest::DragWithHand(rectCaption.CenterPoint(), rectCaption.CenterPoint() + CSize(200, 60));
+            ASSERT_EQ(TornOffBars(kBarId).size(), 1u);
+            hFloatingFrame = TornOffBars(kBarId).front()->GetParentMiniFrame()->GetSafeHwnd();
+        }
+        m_frame.bRefuseTornOffBars = TRUE;
+        rectCaption = OpenPopupCaption(m_buttons[1], &m_toolBars[1]);
+        ASSERT_FALSE(rectCaption.IsRectEmpty());
+        barstest::DragWithHand(rectCaption.CenterPoint(), rectCaption.CenterPoint() + CSize(200, 60));
+        m_buttons[1]->OnCancelMode();
+        PumpFor(100);
+        EXPECT_TRUE(TornOffBars(kBarId).empty());
+        EXPECT_EQ(m_buttons[1]->deletedBars, ++nDeletedBars);
+        EXPECT_FALSE(::IsWindow(hFloatingFrame));
+        EXPECT_EQ(barstest::ThreadWindowCount(), nWindows);
+        EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
+    }
 
     m_frame.bRefuseTornOffBars = FALSE;
     // A press that cancels and its release; a right-button release outside the menu that came back
@@ -344,11 +369,10 @@ TEST_F(ColorMenuButtonTest, ARefusedOrCancelledTearOffLeavesNothingBehind)
         {L"right button", [] { editstest::SendMouse(MOUSEEVENTF_RIGHTDOWN); },
          [] { editstest::SendMouse(MOUSEEVENTF_RIGHTUP); }, false},
     };
-    int nDeletedBars = m_buttons[1]->deletedBars;
     for (const CancelCase& cancelCase : cancels)
     {
         SCOPED_TRACE(cancelCase.lpszName);
-        rectCaption = OpenPopupCaption(m_buttons[1], &m_toolBars[1]);
+        const CRect rectCaption = OpenPopupCaption(m_buttons[1], &m_toolBars[1]);
         ASSERT_FALSE(rectCaption.IsRectEmpty());
         const HWND hPopup = m_buttons[1]->GetPopupMenu()->GetSafeHwnd();
         bool bMenuHiddenWhileHeld = false;

@@ -122,6 +122,36 @@ CSize ClientSizeOf(DWORD dwStyle, BOOL bOnePixelBorder, CWnd* pParent)
     return client.Size();
 }
 
+struct ShownTooltipSearch
+{
+    HWND hTool;
+    TOOLINFOW* pInfo;
+    HWND hTip;
+};
+
+BOOL CALLBACK FindShownTooltip(HWND hWnd, LPARAM lParam)
+{
+    auto& search = *reinterpret_cast<ShownTooltipSearch*>(lParam);
+    wchar_t szClass[64] = {};
+    ::GetClassNameW(hWnd, szClass, 64);
+    *search.pInfo = TOOLINFOW{};
+    search.pInfo->cbSize = sizeof(TOOLINFOW);
+    if (_wcsicmp(szClass, TOOLTIPS_CLASSW) != 0 || !::IsWindowVisible(hWnd) ||
+        !::SendMessageW(hWnd, TTM_GETCURRENTTOOLW, 0, LPARAM(search.pInfo)) || search.pInfo->hwnd != search.hTool)
+        return TRUE;
+    search.hTip = hWnd;
+    return FALSE;
+}
+
+// The shown tooltip of the thread whose current tool is one of the window's, with that tool; null
+// while none is.
+HWND ShownTooltipOf(HWND hTool, TOOLINFOW& info)
+{
+    ShownTooltipSearch search{hTool, &info, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindShownTooltip, LPARAM(&search));
+    return search.hTip;
+}
+
 }  // namespace color_bar_test
 
 using namespace color_bar_test;
@@ -492,6 +522,34 @@ TEST_F(ColorBarTest, TooltipsNameTheCellsColour)
     EXPECT_EQ(tipAt(kFirstCellIndex), strRed);
     EXPECT_EQ(tipAt(kFirstCellIndex + 2), strBlue);
     EXPECT_EQ(tipAt(kAutomaticIndex), CString(L"Automatic"));
+}
+
+// The pointer resting on a cell brings up the bar's tooltip for that cell, naming its colour; moved
+// to another cell, the tooltip names that one.
+TEST_F(ColorBarTest, HoveringACellShowsItsColoursNameInTheTooltip)
+{
+    CZUVIColorBar* pBar = Open(kPalette[0]);
+    ASSERT_NE(pBar, nullptr);
+    for (int nCell : {2, 5})
+    {
+        SCOPED_TRACE(nCell);
+        CString strName;
+        ASSERT_TRUE(CZUVIColor::GetColorName(kPalette[nCell], strName));
+        MoveMouse(ButtonCentre(pBar, kFirstCellIndex + nCell));
+        TOOLINFOW info{};
+        HWND hTip = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                hTip = ShownTooltipOf(pBar->GetSafeHwnd(), info);
+                return hTip != nullptr && info.uId == UINT_PTR(kFirstCellIndex + nCell + 1);
+            },
+            3000));
+        wchar_t szText[80] = {};
+        info.lpszText = szText;
+        ::SendMessageW(hTip, TTM_GETTEXTW, WPARAM(std::size(szText)), LPARAM(&info));
+        EXPECT_EQ(CString(szText), strName);
+    }
 }
 
 // A hot cell shows the bar's command in the status bar; Enter puts the idle text back as it chooses.

@@ -1,5 +1,5 @@
 // What a frame keeps in the registry through the workspace: torn-off toolbars (only the shown ones,
-// numbered from 0; a damaged saved set is refused whole), the record of the frame's bars under
+// numbered from 0, each of its own class with its own state; a damaged saved set is refused whole), the record of the frame's bars under
 // "ControlBars" that decides whether a saved layout is the frame's, the user-defined toolbar limit,
 // and the menu bar made at state load for a frame that still has a platform menu.
 #include "FramesTestSupport.h"
@@ -11,6 +11,8 @@
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIMenuHash.h"
 #include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/controls/ZUVICalendarBar.h"
+#include "uilib/controls/ZUVIColorBar.h"
 #include "uilib/core/ZUVIWorkspace.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
 
@@ -99,6 +101,63 @@ TEST_F(FrameState, TornOffBarsRoundTripOnlyTheShownOnes)
     // Loading again (as leaving full-screen mode does) keeps one bar per saved entry.
     ASSERT_TRUE(m_restored.GetFrameImpl().LoadTornOffBars());
     EXPECT_EQ(Bars(m_restored.GetFrameImpl().GetTornOffBars()), expected);
+}
+
+// Bars torn off the colour and calendar pickers are saved as what they are, with their own state,
+// and the plain bar after them is saved too; a new frame gets all three back.
+TEST_F(FrameState, TornOffPickerBarsComeBackWithTheirStateAndTheBarsAfterThem)
+{
+    constexpr UINT kColorCommand = 0x8201;
+    constexpr UINT kCalendarCommand = 0x8202;
+    const std::vector<COLORREF> palette{RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(128, 64, 0)};
+    CArray<COLORREF, COLORREF> colors;
+    for (COLORREF color : palette)
+        colors.Add(color);
+    const CZUVIColorBar popupColorBar(colors, palette[1], L"Automatic", L"More Colors...", 2, RGB(0, 0, 0),
+                                      kColorCommand);
+    // Made as the pickers' popups make the bars they are torn into.
+    auto* pColorBar = new CZUVIColorBar(popupColorBar, kColorCommand);
+    m_frame.GetFrameImpl().AddTornOffBar(pColorBar);
+    ASSERT_TRUE(pColorBar->CreateControl(&m_frame, CZUVIToolBar::DefaultBarStyle, 2101));
+    pColorBar->SetWindowText(L"Colours");
+    CZUVICalendarBar popupCalendarBar(COleDateTime(2026, 3, 14, 0, 0, 0), kCalendarCommand);
+    auto* pCalendarBar = new CZUVICalendarBar(popupCalendarBar, kCalendarCommand, FALSE);
+    m_frame.GetFrameImpl().AddTornOffBar(pCalendarBar);
+    ASSERT_TRUE(pCalendarBar->CreateControl(&m_frame, CZUVIToolBar::DefaultBarStyle, 2102, FALSE));
+    pCalendarBar->SetWindowText(L"Date");
+    TearOff(2103, L"Format", TRUE);
+    ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+
+    ASSERT_TRUE(m_restored.CreateFrame(CRect(100, 100, 500, 400)));
+    ASSERT_TRUE(m_restored.GetFrameImpl().LoadTornOffBars());
+    const CObList& restored = m_restored.GetFrameImpl().GetTornOffBars();
+    const std::vector<std::pair<int, CString>> expected{{2101, L"Colours"}, {2102, L"Date"}, {2103, L"Format"}};
+    ASSERT_EQ(Bars(restored), expected);
+
+    auto* pLoadedColorBar = DYNAMIC_DOWNCAST(CZUVIColorBar, restored.GetHead());
+    ASSERT_NE(pLoadedColorBar, nullptr);
+    EXPECT_EQ(pLoadedColorBar->GetCommandID(), kColorCommand);
+    std::vector<COLORREF> cells;
+    std::vector<CString> labels;
+    for (int i = 0; i < pLoadedColorBar->GetButtonCount(); ++i)
+    {
+        auto* pButton = DYNAMIC_DOWNCAST(CZUVIToolBarColorButton, pLoadedColorBar->GetButton(i));
+        if (pButton == nullptr || pButton->m_bIsCurrent)
+            continue;
+        if (pButton->m_bIsAutomatic || pButton->m_bIsOther)
+            labels.push_back(pButton->m_strText);
+        else
+            cells.push_back(pButton->m_Color);
+    }
+    EXPECT_EQ(cells, palette);
+    EXPECT_EQ(labels, (std::vector<CString>{L"Automatic", L"More Colors..."}));
+    EXPECT_EQ(pLoadedColorBar->GetColorGridSize(FALSE), pColorBar->GetColorGridSize(FALSE));
+
+    auto* pLoadedCalendarBar = DYNAMIC_DOWNCAST(CZUVICalendarBar, restored.GetAt(restored.FindIndex(1)));
+    ASSERT_NE(pLoadedCalendarBar, nullptr);
+    EXPECT_EQ(pLoadedCalendarBar->GetCommandId(), kCalendarCommand);
+    EXPECT_TRUE(pLoadedCalendarBar->IsNotifyOwner());
+    EXPECT_NE(pLoadedCalendarBar->GetCalendar().GetSafeHwnd(), nullptr);
 }
 
 // A docking layout the registry refuses makes the workspace's save answer FALSE.
