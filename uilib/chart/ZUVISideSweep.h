@@ -1,0 +1,31 @@
+#pragma once
+// Finds the pairs of a 3-D pass's sides that may cover one another: their rotated bounds meet and
+// no edge of either separates their corners. A sweep along the axis over which the sides spread
+// least compares each side with the few that share its stretch of that axis, where a grid of
+// square cells holds thousands of long bars in the same cells.
+
+#include <vector>
+
+class CZUVIChartSide3D;
+
+class CZUVISideSweep
+{
+public:
+    // Two positions in the list of sides, the first the smaller.
+    struct Pair
+    {
+        int first;
+        int second;
+    };
+
+    // Every pair that may overlap, in no particular order; sides with undefined bounds take part
+    // in none.
+    static std::vector<Pair> Candidates(const std::vector<CZUVIChartSide3D*>& sides);
+
+private:
+    // Whether the sweep runs down the sides' rows rather than across their columns.
+    static bool SweepsDown(const std::vector<CZUVIChartSide3D*>& sides, const std::vector<int>& defined);
+    // Whether an edge of either side leaves the other's corners clearly on its outer side.
+    static bool Separated(const CZUVIChartSide3D& first, const CZUVIChartSide3D& second);
+    static bool SeparatedByEdgesOf(const CZUVIChartSide3D& owner, const CZUVIChartSide3D& other);
+};
