@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIBarChart3DImpl, CZUVIBarChartImpl)
@@ -157,15 +158,20 @@ void CZUVIChart3DPass::OrderSides(const std::vector<CZUVIChartSide3D*>& sides, B
         const CZUVIRect& second = sides[size_t(pair.second)]->m_rectPolygon;
         return row(std::max(first.top, second.top)) * cells + column(std::max(first.left, second.left));
     };
-    std::vector<CZUVISideSweep::Pair> pairs = CZUVISideSweep::Candidates(sides);
+    struct CellPair
+    {
+        int cell;
+        CZUVISideSweep::Pair pair;
+    };
+    std::vector<CellPair> pairs;
+    for (const CZUVISideSweep::Pair& pair : CZUVISideSweep::Candidates(sides))
+        pairs.push_back(CellPair{cellOf(pair), pair});
     std::sort(pairs.begin(), pairs.end(),
-              [&](const CZUVISideSweep::Pair& a, const CZUVISideSweep::Pair& b)
-              {
-                  const int cellA = cellOf(a), cellB = cellOf(b);
-                  return cellA != cellB ? cellA < cellB : a.first != b.first ? a.first < b.first : a.second < b.second;
+              [](const CellPair& a, const CellPair& b) {
+                  return std::tie(a.cell, a.pair.first, a.pair.second) < std::tie(b.cell, b.pair.first, b.pair.second);
               });
-    for (const CZUVISideSweep::Pair& pair : pairs)
-        OrderPair(*sides[size_t(pair.first)], *sides[size_t(pair.second)], flipped);
+    for (const CellPair& ordered : pairs)
+        OrderPair(*sides[size_t(ordered.pair.first)], *sides[size_t(ordered.pair.second)], flipped);
 }
 
 void CZUVIChart3DPass::Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded)

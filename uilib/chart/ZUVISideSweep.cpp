@@ -42,9 +42,11 @@ std::vector<CZUVISideSweep::Pair> CZUVISideSweep::Candidates(const std::vector<C
         if (HasBounds(*sides[i]))
             order.push_back(int(i));
     const bool down = SweepsDown(sides, order);
-
     std::sort(order.begin(), order.end(),
               [&](int a, int b) { return Low(*sides[size_t(a)], down) < Low(*sides[size_t(b)], down); });
+    std::vector<Edges> edges(sides.size());
+    for (const int index : order)
+        edges[size_t(index)] = EdgesOf(*sides[size_t(index)]);
     std::vector<Pair> pairs;
     std::vector<int> active;
     for (const int index : order)
@@ -58,7 +60,8 @@ std::vector<CZUVISideSweep::Pair> CZUVISideSweep::Candidates(const std::vector<C
         for (const int other : active)
         {
             const CZUVIChartSide3D& earlier = *sides[size_t(other)];
-            if (MeetAcross(side, earlier, down) && !Separated(side, earlier))
+            if (MeetAcross(side, earlier, down) && !SeparatedBy(edges[size_t(index)], earlier) &&
+                !SeparatedBy(edges[size_t(other)], side))
                 pairs.push_back(Pair{std::min(index, other), std::max(index, other)});
         }
         active.push_back(index);
@@ -83,31 +86,41 @@ bool CZUVISideSweep::SweepsDown(const std::vector<CZUVIChartSide3D*>& sides, con
     return heights * (right - left) < widths * (bottom - top);
 }
 
-bool CZUVISideSweep::Separated(const CZUVIChartSide3D& first, const CZUVIChartSide3D& second)
+CZUVISideSweep::Edges CZUVISideSweep::EdgesOf(const CZUVIChartSide3D& side)
 {
-    return SeparatedByEdgesOf(first, second) || SeparatedByEdgesOf(second, first);
-}
-
-bool CZUVISideSweep::SeparatedByEdgesOf(const CZUVIChartSide3D& owner, const CZUVIChartSide3D& other)
-{
-    const auto& own = owner.m_polygon;
-    const auto& theirs = other.m_polygon;
+    const auto& corners = side.m_polygon;
+    Edges edges;
     for (int edge = 0; edge < 4; ++edge)
     {
-        const double* from = own[edge];
-        const double* to = own[(edge + 1) % 4];
-        const double nx = from[1] - to[1], ny = to[0] - from[0];
-        const auto project = [&](const double* pt) { return nx * pt[0] + ny * pt[1]; };
-        double ownLow = HUGE_VAL, ownHigh = -HUGE_VAL, theirLow = HUGE_VAL, theirHigh = -HUGE_VAL;
-        for (int i = 0; i < 4; ++i)
+        const double* from = corners[edge];
+        const double* to = corners[(edge + 1) % 4];
+        edges.normal[edge][0] = from[1] - to[1];
+        edges.normal[edge][1] = to[0] - from[0];
+        edges.low[edge] = HUGE_VAL;
+        edges.high[edge] = -HUGE_VAL;
+        for (const double* corner : corners)
         {
-            const double a = project(own[i]), b = project(theirs[i]);
-            ownLow = std::min(ownLow, a), ownHigh = std::max(ownHigh, a);
-            theirLow = std::min(theirLow, b), theirHigh = std::max(theirHigh, b);
+            const double along = edges.normal[edge][0] * corner[0] + edges.normal[edge][1] * corner[1];
+            edges.low[edge] = std::min(edges.low[edge], along), edges.high[edge] = std::max(edges.high[edge], along);
         }
+    }
+    return edges;
+}
+
+bool CZUVISideSweep::SeparatedBy(const Edges& edges, const CZUVIChartSide3D& other)
+{
+    for (int edge = 0; edge < 4; ++edge)
+    {
+        double low = HUGE_VAL, high = -HUGE_VAL;
+        for (const double* corner : other.m_polygon)
+        {
+            const double along = edges.normal[edge][0] * corner[0] + edges.normal[edge][1] * corner[1];
+            low = std::min(low, along), high = std::max(high, along);
+        }
+        const double ownLow = edges.low[edge], ownHigh = edges.high[edge];
         const double margin =
-            kRelativeGap * (std::abs(ownLow) + std::abs(ownHigh) + std::abs(theirLow) + std::abs(theirHigh) + 1.);
-        if (theirLow - ownHigh > margin || ownLow - theirHigh > margin)
+            kRelativeGap * (std::abs(ownLow) + std::abs(ownHigh) + std::abs(low) + std::abs(high) + 1.);
+        if (low - ownHigh > margin || ownLow - high > margin)
             return true;
     }
     return false;

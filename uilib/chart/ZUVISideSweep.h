@@ -23,9 +23,17 @@ public:
     static std::vector<Pair> Candidates(const std::vector<CZUVIChartSide3D*>& sides);
 
 private:
+    // A side's edge normals, each with the span of the side's corners along it.
+    struct Edges
+    {
+        double normal[4][2] = {};
+        double low[4] = {};
+        double high[4] = {};
+    };
+
     // Whether the sweep runs down the sides' rows rather than across their columns.
     static bool SweepsDown(const std::vector<CZUVIChartSide3D*>& sides, const std::vector<int>& defined);
-    // Whether an edge of either side leaves the other's corners clearly on its outer side.
-    static bool Separated(const CZUVIChartSide3D& first, const CZUVIChartSide3D& second);
-    static bool SeparatedByEdgesOf(const CZUVIChartSide3D& owner, const CZUVIChartSide3D& other);
+    static Edges EdgesOf(const CZUVIChartSide3D& side);
+    // Whether one of the edges leaves the other side's corners clearly beyond its own side's.
+    static bool SeparatedBy(const Edges& edges, const CZUVIChartSide3D& other);
 };
