@@ -7,10 +7,12 @@
 #include "uilib/chart/ZUVIChartShape3D.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/chart/ZUVIEngine3D.h"
+#include "uilib/chart/ZUVISideSweep.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIBarChart3DImpl, CZUVIBarChartImpl)
@@ -148,35 +150,28 @@ void CZUVIChart3DPass::OrderSides(const std::vector<CZUVIChartSide3D*>& sides, B
     const double cellHeight = std::max((all.bottom - all.top) / cells, DBL_MIN);
     auto column = [&](double x) { return std::clamp(int((x - all.left) / cellWidth), 0, cells - 1); };
     auto row = [&](double y) { return std::clamp(int((y - all.top) / cellHeight), 0, cells - 1); };
-    std::vector<std::vector<int>> grid(size_t(cells * cells));
-    for (int i = 0; i < count; ++i)
+    // Pairs are taken row by row over a grid of the bounds, by the cell where their bounds begin to
+    // meet: sides that no depth orders keep one order from frame to frame.
+    auto cellOf = [&](const CZUVISideSweep::Pair& pair)
     {
-        const CZUVIRect& b = sides[size_t(i)]->m_rectPolygon;
-        if (!(b.right >= b.left))
-            continue;
-        for (int y = row(b.top); y <= row(b.bottom); ++y)
-            for (int x = column(b.left); x <= column(b.right); ++x)
-                grid[size_t(y * cells + x)].push_back(i);
-    }
-    for (int cell = 0; cell < cells * cells; ++cell)
+        const CZUVIRect& first = sides[size_t(pair.first)]->m_rectPolygon;
+        const CZUVIRect& second = sides[size_t(pair.second)]->m_rectPolygon;
+        return row(std::max(first.top, second.top)) * cells + column(std::max(first.left, second.left));
+    };
+    struct CellPair
     {
-        const std::vector<int>& members = grid[size_t(cell)];
-        for (size_t a = 0; a < members.size(); ++a)
-        {
-            for (size_t b = a + 1; b < members.size(); ++b)
-            {
-                const CZUVIRect& first = sides[size_t(members[a])]->m_rectPolygon;
-                const CZUVIRect& second = sides[size_t(members[b])]->m_rectPolygon;
-                const double left = std::max(first.left, second.left), top = std::max(first.top, second.top);
-                if (left > std::min(first.right, second.right) || top > std::min(first.bottom, second.bottom))
-                    continue;
-                // A pair that shares several cells is ordered in the first of them only.
-                if (row(top) * cells + column(left) != cell)
-                    continue;
-                OrderPair(*sides[size_t(members[a])], *sides[size_t(members[b])], flipped);
-            }
-        }
-    }
+        int cell;
+        CZUVISideSweep::Pair pair;
+    };
+    std::vector<CellPair> pairs;
+    for (const CZUVISideSweep::Pair& pair : CZUVISideSweep::Candidates(sides))
+        pairs.push_back(CellPair{cellOf(pair), pair});
+    std::sort(pairs.begin(), pairs.end(),
+              [](const CellPair& a, const CellPair& b) {
+                  return std::tie(a.cell, a.pair.first, a.pair.second) < std::tie(b.cell, b.pair.first, b.pair.second);
+              });
+    for (const CellPair& ordered : pairs)
+        OrderPair(*sides[size_t(ordered.pair.first)], *sides[size_t(ordered.pair.second)], flipped);
 }
 
 void CZUVIChart3DPass::Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded)

@@ -20,7 +20,7 @@ public:
     static void Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded);
     // Fills the draw-before lists: of two sides that cover a common point, the deeper one is
     // painted first (the nearer one when the view is upside down). Only sides whose rotated bounds
-    // share a cell of a grid over all of them are compared.
+    // meet, and that no edge of either separates, are compared.
     static void OrderSides(const std::vector<CZUVIChartSide3D*>& sides, BOOL flipped);
     // The depth the solids of a row take from half a row's width: the gap ratio leaves room
     // between the rows.

@@ -399,8 +399,10 @@ void CZUVIEngine3DOpenGL::SetViewport(const CZUVIRect& rect, double nearest, dou
     gl.glLoadIdentity();
     gl.glMatrixMode(kGlModelView);
     gl.glLoadIdentity();
+    // A unit to a pixel of the surface, which is copied at its own size: stretched by the fraction of
+    // a pixel its size leaves off the viewport, its edge rows blend with nothing into dark lines.
     gl.glTranslated(-1., 1., 0.);
-    gl.glScaled(2. / (rect.right - rect.left), -2. / (rect.bottom - rect.top), .1 / (farthest - nearest + .1));
+    gl.glScaled(2. / width, -2. / height, .1 / (farthest - nearest + .1));
     gl.glTranslated(-rect.left, -rect.top, 0.);
 }
 
@@ -444,7 +446,7 @@ void CZUVIEngine3DOpenGL::CopyPicture(const CZUVIRect& destination, CZUVIGraphic
     gl.glFlush();
     gl.glFinish();
     const CZUVIPoint corner(destination.left, destination.top);
-    const CZUVISize size(destination.right - destination.left, destination.bottom - destination.top);
+    const CZUVISize size(m_nSurfaceWidth, m_nSurfaceHeight);
     if (!m_bWindowMode)
     {
         ::SelectObject(m_hDC, m_hOldBitmap);

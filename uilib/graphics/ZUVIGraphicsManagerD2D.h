@@ -18,6 +18,7 @@
 #include <d2d1.h>
 #include <dwrite.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -219,8 +220,9 @@ private:
     ID2D1StrokeStyle* GetStrokeStyle(const CZUVIStrokeStyle* pStyle);
     // A brush drawn at its own opacity times the global opacity for one call.
     class GlobalOpacityScope;
-    void DrawArcPath(const D2D1_POINT_2F& from, const D2D1_POINT_2F& to, const D2D1_SIZE_F& radii, BOOL clockwise,
-                     BOOL largeArc, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
+    // One open figure of arcs from the point through each end in turn.
+    void DrawArcPath(const D2D1_POINT_2F& from, std::initializer_list<D2D1_POINT_2F> ends, const D2D1_SIZE_F& radii,
+                     BOOL clockwise, BOOL largeArc, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
     void DrawOrFillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, const double* pWidth,
                             const CZUVIStrokeStyle* pStyle);
     void DrawTextWithLayout(const CString& text, const CZUVIRect& rect, IDWriteTextFormat* format,

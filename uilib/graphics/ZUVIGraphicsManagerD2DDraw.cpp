@@ -439,7 +439,7 @@ void CZUVIGraphicsManagerD2D::DrawArc(const CZUVIPoint& from, const CZUVIPoint& 
 {
     if (brush.IsEmpty())
         return;
-    DrawArcPath(ToD2DPoint(from), ToD2DPoint(to), D2D1_SIZE_F{float(radiusX), float(radiusY)}, clockwise, largeArc,
+    DrawArcPath(ToD2DPoint(from), {ToD2DPoint(to)}, D2D1_SIZE_F{float(radiusX), float(radiusY)}, clockwise, largeArc,
                 brush, width, pStyle);
 }
 
@@ -451,14 +451,21 @@ void CZUVIGraphicsManagerD2D::DrawArcEx(const CZUVIEllipse& ellipse, double star
     const double start = NormalizeDegrees(startAngle);
     const double finish = NormalizeDegrees(finishAngle);
     const double sweep = NormalizeDegrees(clockwise ? start - finish : finish - start);
-    DrawArcPath(ToD2DPoint(EllipsePointAt(ellipse, start)), ToD2DPoint(EllipsePointAt(ellipse, finish)),
-                D2D1_SIZE_F{float(ellipse.radiusX), float(ellipse.radiusY)}, clockwise, sweep > 180., brush, width,
-                pStyle);
+    const D2D1_POINT_2F from = ToD2DPoint(EllipsePointAt(ellipse, start));
+    const D2D1_SIZE_F radii{float(ellipse.radiusX), float(ellipse.radiusY)};
+    // Equal angles go the whole way round, as GDI's Arc does: through the opposite point, since an
+    // arc from a point to itself is none.
+    if (sweep == 0.)
+        DrawArcPath(from, {ToD2DPoint(EllipsePointAt(ellipse, start + 180.)), from}, radii, clockwise, FALSE, brush,
+                    width, pStyle);
+    else
+        DrawArcPath(from, {ToD2DPoint(EllipsePointAt(ellipse, finish))}, radii, clockwise, sweep > 180., brush, width,
+                    pStyle);
 }
 
-void CZUVIGraphicsManagerD2D::DrawArcPath(const D2D1_POINT_2F& from, const D2D1_POINT_2F& to, const D2D1_SIZE_F& radii,
-                                          BOOL clockwise, BOOL largeArc, CZUVIBrush& brush, double width,
-                                          const CZUVIStrokeStyle* pStyle)
+void CZUVIGraphicsManagerD2D::DrawArcPath(const D2D1_POINT_2F& from, std::initializer_list<D2D1_POINT_2F> ends,
+                                          const D2D1_SIZE_F& radii, BOOL clockwise, BOOL largeArc, CZUVIBrush& brush,
+                                          double width, const CZUVIStrokeStyle* pStyle)
 {
     if (m_pCurrentRenderTarget == nullptr || m_pD2DFactory == nullptr)
         return;
@@ -472,8 +479,13 @@ void CZUVIGraphicsManagerD2D::DrawArcPath(const D2D1_POINT_2F& from, const D2D1_
         return;
     }
     sink->BeginFigure(from, D2D1_FIGURE_BEGIN_FILLED);
-    AddArcBeziers(sink, CZUVIPoint(from.x, from.y),
-                  CZUVIArcSegment(CZUVIPoint(to.x, to.y), radii.width, radii.height, clockwise, largeArc, 0.));
+    CZUVIPoint current(from.x, from.y);
+    for (const D2D1_POINT_2F& end : ends)
+    {
+        const CZUVIPoint to(end.x, end.y);
+        AddArcBeziers(sink, current, CZUVIArcSegment(to, radii.width, radii.height, clockwise, largeArc, 0.));
+        current = to;
+    }
     sink->EndFigure(D2D1_FIGURE_END_OPEN);
     sink->Close();
     sink->Release();

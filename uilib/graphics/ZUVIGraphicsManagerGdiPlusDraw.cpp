@@ -624,12 +624,23 @@ void CZUVIGraphicsManagerGdiPlus::DrawArcEx(const CZUVIEllipse& ellipse, double 
     // Our own arc, not GdipDrawArc: see AddArcFigure.
     const CZUVIEllipse placed(CZUVIPoint(ellipse.point.x + Shift().x, ellipse.point.y + Shift().y), ellipse.radiusX,
                               ellipse.radiusY);
+    // Equal angles go the whole way round, as GDI's Arc does: in two halves, since an arc from a
+    // point to itself is none.
+    const int pieces = sweep == 0. ? 2 : 1;
+    const double step = (sweep == 0. ? (clockwise ? -360. : 360.) : sweep) / pieces;
     const auto path = NewPath();
-    if (path != nullptr && AddArcFigure(*path,
-                                        CZUVIArcSegment(EllipsePointAt(placed, start + sweep), ellipse.radiusX,
-                                                        ellipse.radiusY, sweep<0., std::fabs(sweep)> 180., 0.),
-                                        EllipsePointAt(placed, start)))
-        m_pGraphics->Call(GdipDrawPath, pen->Get(), path->Get());
+    if (path == nullptr)
+        return;
+    for (int piece = 0; piece < pieces; ++piece)
+    {
+        const double from = start + piece * step;
+        if (!AddArcFigure(*path,
+                          CZUVIArcSegment(EllipsePointAt(placed, from + step), ellipse.radiusX, ellipse.radiusY,
+                                          step<0., std::fabs(step)> 180., 0.),
+                          EllipsePointAt(placed, from)))
+            return;
+    }
+    m_pGraphics->Call(GdipDrawPath, pen->Get(), path->Get());
 }
 
 void CZUVIGraphicsManagerGdiPlus::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width,

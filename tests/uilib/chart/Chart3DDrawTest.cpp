@@ -10,6 +10,7 @@
 #include "uilib/chart/ZUVIChartShape3D.h"
 #include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/chart/ZUVISideGradient.h"
+#include "uilib/chart/ZUVISideSweep.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
@@ -18,6 +19,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -920,4 +923,94 @@ TEST(Chart3DWalls, AxisLabelsStandOnceBesideTheBoxAfterItsPicture)
         EXPECT_GE(labelsOf(0), 3);
         EXPECT_EQ(3, labelsOf(2)) << "one label per bar";
     }
+}
+
+// The search for the sides that may cover one another must miss no pair that the exact overlap
+// test orders, whichever way the sides spread, and compare far fewer than all pairs.
+namespace
+{
+constexpr int kSweepRows = 4;
+constexpr int kSweepBarsPerRow = 40;
+
+// Rows of bars of varying length, standing or lying, every side of each projected in the view.
+std::vector<std::unique_ptr<CZUVIChartShape3D>> SweepBarRows(const CZUVIChartDiagram3D& view, bool lying)
+{
+    std::vector<std::unique_ptr<CZUVIChartShape3D>> bars;
+    for (int row = 0; row < kSweepRows; ++row)
+    {
+        for (int i = 0; i < kSweepBarsPerRow; ++i)
+        {
+            const double across = -1. + 2. * i / kSweepBarsPerRow, length = .1 + .05 * ((i * 7 + row * 3) % 37);
+            const CZUVIRect rect = lying ? CZUVIRect(-1., across, -1. + length, across + .03)
+                                         : CZUVIRect(across, -1. + length, across + .03, -1.);
+            auto pBar = std::make_unique<CZUVIChartShape3D>();
+            pBar->m_bVertical = !lying;
+            pBar->BuildCubeFromRect(rect, -.75 + .5 * row, .3);
+            view.ProjectShape(*pBar);
+            bars.push_back(std::move(pBar));
+        }
+    }
+    return bars;
+}
+}  // namespace
+
+TEST(Chart3DSideSweep, FindsEveryPairThatOverlaps)
+{
+    struct Case
+    {
+        const char* name;
+        bool lying;
+        double xRotation;
+        double yRotation;
+    } cases[] = {
+        {"columns", false, 30., 15.}, {"lying bars", true, 30., 15.}, {"from behind and below", false, 200., -30.}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        CZUVIChartDiagram3D view;
+        view.SetRotation(test.xRotation, test.yRotation, .3);
+        view.AdjustLayout(nullptr, CZUVIRect(0., 0., 400., 300.));
+        const auto bars = SweepBarRows(view, test.lying);
+        std::vector<CZUVIChartSide3D*> sides;
+        for (const auto& pBar : bars)
+            for (int side = 0; side < CZUVIChartShape3D::SideCount; ++side)
+                sides.push_back(&pBar->GetSide(side));
+        std::set<std::pair<int, int>> found;
+        for (const CZUVISideSweep::Pair& pair : CZUVISideSweep::Candidates(sides))
+        {
+            ASSERT_LT(pair.first, pair.second);
+            found.emplace(pair.first, pair.second);
+        }
+        int overlapping = 0;
+        for (int a = 0; a < int(sides.size()); ++a)
+        {
+            for (int b = a + 1; b < int(sides.size()); ++b)
+            {
+                CZUVIPoint at;
+                if (!sides[size_t(a)]->GetOverlap(*sides[size_t(b)], at))
+                    continue;
+                ++overlapping;
+                EXPECT_TRUE(found.count({a, b})) << a << " and " << b << " overlap but were not compared";
+            }
+        }
+        EXPECT_GT(overlapping, kSweepRows * kSweepBarsPerRow);
+        EXPECT_LT(found.size(), sides.size() * sides.size() / 20) << "the search compares nearly all pairs";
+    }
+}
+
+TEST(Chart3DSideSweep, SidesWithUndefinedBoundsTakePartInNoPair)
+{
+    CZUVIChartDiagram3D view;
+    view.SetRotation(30., 15., .3);
+    view.AdjustLayout(nullptr, CZUVIRect(0., 0., 400., 300.));
+    const auto bars = SweepBarRows(view, false);
+    std::vector<CZUVIChartSide3D*> sides;
+    for (const auto& pBar : bars)
+        sides.push_back(&pBar->GetSide(CZUVIChartSide3D::SideFront));
+    sides[0]->m_rectPolygon.left = std::nan("");
+    sides[1]->m_rectPolygon.bottom = std::nan("");
+    const std::vector<CZUVISideSweep::Pair> pairs = CZUVISideSweep::Candidates(sides);
+    EXPECT_FALSE(pairs.empty());
+    for (const CZUVISideSweep::Pair& pair : pairs)
+        EXPECT_GT(pair.first, 1);
 }

@@ -660,6 +660,43 @@ TEST(Engine3D, OpenGLDrawsTheSoftwarePictureWithDepth)
         GTEST_SKIP() << "OpenGL does not start here; the factory answered the software engine";
 }
 
+// A viewport a fraction of a pixel off whole pixels: the picture is copied at the size it was
+// drawn at, so its top and bottom rows are not blended with the nothing past its edges.
+TEST(Engine3D, OpenGLPictureOfAFractionalViewportHasNoDarkEdges)
+{
+    const CZUVIRect viewport(10., 10., 110., 90.5);
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        for (const BOOL windowMode : {FALSE, TRUE})
+        {
+            SCOPED_TRACE(testing::Message() << "manager " << kind << ", window mode " << windowMode);
+            std::unique_ptr<CZUVIEngine3D> pEngine(
+                CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, windowMode));
+            if (pEngine->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
+                GTEST_SKIP() << "OpenGL does not start here";
+            std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+            TestDib dib(kSceneSize, kSceneSize);
+            dib.Fill(0xFFFFFF);
+            pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSceneSize, kSceneSize));
+            ASSERT_TRUE(pGM->BeginDraw());
+            pEngine->SetViewport(viewport, 0., 10.);
+            pEngine->SetBackgroundColor(CZUVIColor(RGB(255, 255, 255)));
+            pEngine->BeginDraw(pGM.get());
+            CZUVIBrush blue(CZUVIColor(RGB(0, 0, 255)));
+            CZUVIBrush none;
+            pEngine->DrawQuadrangle(CZUVIPoint(30., 30., 1.), CZUVIPoint(90., 30., 1.), CZUVIPoint(90., 70., 1.),
+                                    CZUVIPoint(30., 70., 1.), blue, none, 1.);
+            pEngine->EndDraw(viewport, pGM.get());
+            pGM->EndDraw();
+            pGM->BindDCEx(nullptr, FALSE);
+            EXPECT_EQ(0x0000FFu, dib.Pixel(60, 50) & 0xFFFFFF);
+            for (const int y : {9, 10, 11, 89, 90, 91})
+                for (int x = 12; x < 108; x += 8)
+                    ASSERT_EQ(0xFFFFFFu, dib.Pixel(x, y) & 0xFFFFFF) << x << ", " << y;
+        }
+    }
+}
+
 // An OpenGL engine whose surface cannot get a pixel format.
 class CFailingOpenGLEngine : public CZUVIEngine3DOpenGL
 {

@@ -342,6 +342,43 @@ TEST_P(BackendComparison, ArcsOnWideEllipsesEndWhereTheirAnglesPoint)
     }
 }
 
+// Equal start and finish angles, a whole turn apart or the same, go the whole way round the
+// ellipse in either direction, as GDI's Arc does.
+TEST_P(BackendComparison, ArcsOfAWholeTurnDrawTheWholeEllipse)
+{
+    const CZUVIEllipse ellipse(CZUVIPoint(110., 70.), 80., 30.);
+    const struct
+    {
+        double start;
+        double finish;
+        BOOL clockwise;
+    } cases[] = {{0., 360., FALSE}, {0., 360., TRUE}, {45., 45., FALSE}, {-90., 270., TRUE}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.start << " to " << c.finish << (c.clockwise ? " clockwise" : ""));
+        TestDib dib(220, 120);
+        dib.Fill(kPaperColor);
+        manager->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 220, 120));
+        ASSERT_TRUE(manager->BeginDraw());
+        manager->Clear(CZUVIColor(kPaperColor));
+        CZUVIBrush black(CZUVIColor(RGB(0, 0, 0)));
+        manager->DrawArcEx(ellipse, c.start, c.finish, c.clockwise, black, 2.);
+        manager->EndDraw();
+        manager->BindDCEx(nullptr, FALSE);
+        // The outline's right, top, left and bottom points, and points between them.
+        const POINT outline[] = {{190, 70}, {110, 40}, {30, 70}, {110, 100}, {167, 49}, {53, 91}};
+        for (const POINT& at : outline)
+        {
+            int ink = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    ink += (dib.Pixel(at.x + dx, at.y + dy) & 0xFFFFFF) != PixelOf(kPaperColor);
+            EXPECT_GT(ink, 0) << "nothing drawn at " << at.x << ", " << at.y;
+        }
+        EXPECT_EQ(dib.Pixel(110, 70) & 0xFFFFFF, PixelOf(kPaperColor)) << "the inside stays paper";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, BackendComparison,
                          ::testing::Values(CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kD2D,
                                            CZUVIGraphicsManager::kGdiPlus),

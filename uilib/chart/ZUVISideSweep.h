@@ -1,0 +1,39 @@
+#pragma once
+// Finds the pairs of a 3-D pass's sides that may cover one another: their rotated bounds meet and
+// no edge of either separates their corners. A sweep along the axis over which the sides spread
+// least compares each side with the few that share its stretch of that axis, where a grid of
+// square cells holds thousands of long bars in the same cells.
+
+#include <vector>
+
+class CZUVIChartSide3D;
+
+class CZUVISideSweep
+{
+public:
+    // Two positions in the list of sides, the first the smaller.
+    struct Pair
+    {
+        int first;
+        int second;
+    };
+
+    // Every pair that may overlap, in no particular order; sides with undefined bounds take part
+    // in none.
+    static std::vector<Pair> Candidates(const std::vector<CZUVIChartSide3D*>& sides);
+
+private:
+    // A side's edge normals, each with the span of the side's corners along it.
+    struct Edges
+    {
+        double normal[4][2] = {};
+        double low[4] = {};
+        double high[4] = {};
+    };
+
+    // Whether the sweep runs down the sides' rows rather than across their columns.
+    static bool SweepsDown(const std::vector<CZUVIChartSide3D*>& sides, const std::vector<int>& defined);
+    static Edges EdgesOf(const CZUVIChartSide3D& side);
+    // Whether one of the edges leaves the other side's corners clearly beyond its own side's.
+    static bool SeparatedBy(const Edges& edges, const CZUVIChartSide3D& other);
+};
