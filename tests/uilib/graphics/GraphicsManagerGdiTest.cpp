@@ -439,6 +439,14 @@ TEST_F(GdiSceneTest, GlobalOpacityFadesTextAndScatterCrosses)
         }
     EXPECT_EQ(GdiObjectCount(), objectsBefore);
     EXPECT_EQ(GetStretchBltMode(dib.Dc()), stretchModeBefore);
+
+    // A brush of opacity 0 strokes nothing, as it fills nothing, though a pen has no opacity.
+    manager.SetGlobalOpacity(-1.);
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), paper);
+    CZUVIBrush clear(kInkBlue, 0.);
+    manager.DrawLine(CZUVIPoint(0., 8.), CZUVIPoint(64., 8.), clear, 4.);
+    manager.DrawScatter(crosses, clear, 8.);
+    EXPECT_EQ(CountNear(dib, kSceneWhite, CRect(0, 0, kSize, kSize), 0), kSize * kSize);
     manager.EndDraw();
 }
 
