@@ -7,6 +7,7 @@
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIGraphicsMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -442,10 +443,7 @@ void CZUVIBaseChartImpl::OnDrawErrorBars(CZUVIGraphicsManager* pGM, const CZUVIR
             CZUVIPoint from = tip, to = tip;
             if (polar)
             {
-                const double dy = origin.y - tip.y;
-                const double dx = tip.x - origin.x;
-                const double angle =
-                    (dy == 0. ? (dx < 0. ? -std::numbers::pi : 0.) : std::atan2(dy, dx)) + std::numbers::pi / 2.;
+                const double angle = SafeAtan2(tip.x - origin.x, origin.y - tip.y) + std::numbers::pi / 2.;
                 from = CZUVIPoint(tip.x + hx * std::cos(angle), tip.y - hx * std::sin(angle));
                 to = CZUVIPoint(tip.x - hx * std::cos(angle), tip.y + hx * std::sin(angle));
             }

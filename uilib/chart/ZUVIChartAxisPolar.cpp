@@ -3,6 +3,7 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/ZUVIGraphicsMath.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
@@ -423,12 +424,9 @@ double CZUVIChartAxisPolarX::ValueFromPoint(const CZUVIPoint& pt, int) const
 {
     CZUVIPoint centre;
     GetPolarCenter(centre);
-    const double dy = centre.y - pt.y, dx = centre.x - pt.x;
-    const double phi = dy == 0. ? (dx < 0. ? -kPi : 0.) : std::atan2(dy, dx);
+    const double phi = SafeAtan2(centre.x - pt.x, centre.y - pt.y);
     static constexpr double shifts[] = {kPi, -kPi / 2., 0., kPi / 2.};
-    double theta = std::fmod(phi + shifts[std::clamp(m_nStartPosition, 0, 3)], 2. * kPi);
-    if (theta < 0.)
-        theta += 2. * kPi;
+    double theta = NormalizeRadians(phi + shifts[std::clamp(m_nStartPosition, 0, 3)]);
     if (m_bReversed)
         theta = 2. * kPi - theta;
     const double degrees = theta * 180. / kPi;

@@ -9,14 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 IMPLEMENT_DYNCREATE(CZUVIChartPolarSeries, CZUVIChartLineSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartTernarySeries, CZUVIChartLineSeries)
 
 namespace
 {
-constexpr double kDegrees = std::numbers::pi / 180.;
 constexpr LPCTSTR kPercentFormat = _T("%.2f%%");
 
 CZUVIChartAxisPolarX* AngleAxisOf(const CZUVIChartSeries& series)
@@ -95,7 +93,7 @@ CZUVIPoint CZUVIChartPolarSeries::ScreenPointFromValues(const CZUVIChartValueArr
     const double r = pRadius->GetRadiusOf(radiusValue.IsEmpty() ? 0. : radiusValue.GetValue());
     const double degrees = angleValue.IsEmpty() ? pAngle->GetCategoryAngle(index) : angleValue.GetValue();
     point = pRadius->GetCentre();
-    pAngle->PointOnCircle(point, r, r, degrees * kDegrees);
+    pAngle->PointOnCircle(point, r, r, DegreesToRadians(degrees));
     return point;
 }
 
@@ -123,7 +121,7 @@ void CZUVIChartPolarSeries::CalcPointPosition(CZUVIChartDataPoint& point, int in
         return;
     const CZUVIChartValue angleValue = GetChartValueAt(values, 1);
     const double r = pRadius->GetRadiusOf(radiusValue.IsEmpty() ? 0. : radiusValue.GetValue());
-    const double a = (angleValue.IsEmpty() ? pAngle->GetCategoryAngle(index) : angleValue.GetValue()) * kDegrees;
+    const double a = DegreesToRadians(angleValue.IsEmpty() ? pAngle->GetCategoryAngle(index) : angleValue.GetValue());
     auto onCircle = [&](double angle)
     {
         CZUVIPoint pt = centre;
@@ -135,7 +133,7 @@ void CZUVIChartPolarSeries::CalcPointPosition(CZUVIChartDataPoint& point, int in
     if (!m_bSectorMode)
         return;
     const CZUVIChartValue width = GetChartValueAt(values, 3);
-    const double half = width.IsEmpty() ? 0. : NormalizeRadians(std::abs(width.GetValue()) * kDegrees) / 2.;
+    const double half = width.IsEmpty() ? 0. : NormalizeRadians(DegreesToRadians(std::abs(width.GetValue()))) / 2.;
     SetDataPointScreenPoint(index, 2, onCircle(a - half));
     SetDataPointScreenPoint(index, 3, onCircle(a + half));
 }

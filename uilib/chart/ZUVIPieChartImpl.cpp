@@ -178,9 +178,7 @@ void CZUVIPieChartImpl::OnCalcDataLabelPosition(CZUVIGraphicsManager* pGM, const
         // The label leans away from the pie: right of the point on the right half, below it (past
         // the pie's depth) on the lower half.
         const CZUVIPoint at(anchor.x + std::sin(mid) * reachX, anchor.y - std::cos(mid) * reachY);
-        double degrees = std::fmod(mid * 180. / std::numbers::pi, 360.);
-        if (degrees < 0.)
-            degrees += 360.;
+        const double degrees = NormalizeDegrees(mid * 180. / std::numbers::pi);
         const BOOL right = degrees > 0. && degrees <= 180.;
         const BOOL below = degrees > 90. && degrees <= 270.;
         const double left = right ? at.x : at.x - w;

@@ -2,6 +2,7 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
+#include "uilib/drawing/ZUVIAlphaDC.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -430,7 +431,7 @@ void CZUVIGraphicsManagerGDI::Clear(const CZUVIColor& color)
 void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width,
                                        const CZUVIStrokeStyle* pStyle)
 {
-    if (!CanStroke(brush))
+    if (!CanPaint(brush))
         return;
     CZUVIPointsArray ends;
     ends.Add(from);
@@ -465,7 +466,7 @@ void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint&
 void CZUVIGraphicsManagerGDI::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,
                                         const CZUVIStrokeStyle* pStyle)
 {
-    if (points.GetSize() < 2 || !CanStroke(brush))
+    if (points.GetSize() < 2 || !CanPaint(brush))
         return;
     if (StrokeThroughRegion(brush, SpanOf(points), [&](CZUVIBrush& pen) { DrawLines(points, pen, width, pStyle); }))
         return;
@@ -490,7 +491,7 @@ void CZUVIGraphicsManagerGDI::DrawLines(const CZUVIPointsArray& points, CZUVIBru
 void CZUVIGraphicsManagerGDI::DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width,
                                             const CZUVIStrokeStyle* pStyle)
 {
-    if (!CanStroke(brush) ||
+    if (!CanPaint(brush) ||
         StrokeThroughRegion(brush, rect, [&](CZUVIBrush& pen) { DrawRectangle(rect, pen, width, pStyle); }))
         return;
     if (IsTransformed())
@@ -509,7 +510,11 @@ void CZUVIGraphicsManagerGDI::DrawRectangle(const CZUVIRect& rect, CZUVIBrush& b
 void CZUVIGraphicsManagerGDI::DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size,
                                           const CZUVIStrokeStyle*)
 {
-    if (points.IsEmpty() || !CanStroke(brush))
+    if (points.IsEmpty() || !CanPaint(brush))
+        return;
+    CZUVIRect span = SpanOf(points);
+    span = CZUVIRect(span.left - size, span.top - size, span.right + size, span.bottom + size);
+    if (StrokeThroughRegion(brush, span, [&](CZUVIBrush& pen) { DrawScatter(points, pen, size, nullptr); }))
         return;
     if (IsTransformed())
     {
@@ -522,7 +527,7 @@ void CZUVIGraphicsManagerGDI::DrawScatter(const CZUVIPointsArray& points, CZUVIB
     const HPEN pen = CreatePen(brush, nullptr, int(std::max(1., size / 4)));
     if (pen == nullptr)
         return;
-    CZUVIPenSelector selected(*m_pCurrentDC, HGDIOBJ(pen));
+    StrokeScope stroke(*m_pCurrentDC, pen, PS_SOLID, m_strokeRegion);
     const HDC dc = m_pCurrentDC->GetSafeHdc();
     for (INT_PTR i = 0; i < points.GetSize(); ++i)
     {
@@ -536,7 +541,7 @@ void CZUVIGraphicsManagerGDI::DrawScatter(const CZUVIPointsArray& points, CZUVIB
 
 void CZUVIGraphicsManagerGDI::FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush)
 {
-    if (!CanFill(brush))
+    if (!CanPaint(brush))
         return;
     if (brush.GetGradientType() == kGradientBevel)
         DrawBeveledRectangle(rect, brush, brush.GetBevelSize(), FALSE);
@@ -552,7 +557,7 @@ void CZUVIGraphicsManagerGDI::FillRectangle(const CZUVIRect& rect, CZUVIBrush& b
 void CZUVIGraphicsManagerGDI::DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width,
                                                    const CZUVIStrokeStyle* pStyle)
 {
-    if (!CanStroke(brush) ||
+    if (!CanPaint(brush) ||
         StrokeThroughRegion(brush, rect.rect, [&](CZUVIBrush& pen) { DrawRoundedRectangle(rect, pen, width, pStyle); }))
         return;
     if (IsTransformed())
@@ -572,7 +577,7 @@ void CZUVIGraphicsManagerGDI::DrawRoundedRectangle(const CZUVIRoundedRect& rect,
 
 void CZUVIGraphicsManagerGDI::FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush)
 {
-    if (!CanFill(brush))
+    if (!CanPaint(brush))
         return;
     if (brush.GetGradientType() == kGradientBevel)
     {
@@ -609,7 +614,7 @@ void CZUVIGraphicsManagerGDI::FillBevelled(const CZUVIBrush& brush,
 void CZUVIGraphicsManagerGDI::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width,
                                           const CZUVIStrokeStyle* pStyle)
 {
-    if (!CanStroke(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
+    if (!CanPaint(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
         return;
     const CZUVIRect span(ellipse.point.x - ellipse.radiusX, ellipse.point.y - ellipse.radiusY,
                          ellipse.point.x + ellipse.radiusX, ellipse.point.y + ellipse.radiusY);
@@ -664,7 +669,7 @@ void CZUVIGraphicsManagerGDI::DrawEllipseDashes(const CZUVIEllipse& ellipse, CZU
 
 void CZUVIGraphicsManagerGDI::FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush)
 {
-    if (!CanFill(brush))
+    if (!CanPaint(brush))
         return;
     if (IsTransformed())
     {
@@ -714,7 +719,7 @@ void CZUVIGraphicsManagerGDI::DrawArc(const CZUVIPoint& from, const CZUVIPoint& 
 void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle,
                                         BOOL clockwise, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle)
 {
-    if (!CanStroke(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
+    if (!CanPaint(brush) || ellipse.radiusX <= 0. || ellipse.radiusY <= 0.)
         return;
     const CZUVIRect span(ellipse.point.x - ellipse.radiusX, ellipse.point.y - ellipse.radiusY,
                          ellipse.point.x + ellipse.radiusX, ellipse.point.y + ellipse.radiusY);
@@ -752,7 +757,7 @@ void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double star
 void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width,
                                            const CZUVIStrokeStyle* pStyle)
 {
-    if (!CanStroke(brush))
+    if (!CanPaint(brush))
         return;
     // A pen draws no caps on a path of zero length; SVG gives square caps a square as wide as the line.
     constexpr int kCapSquare = 1;
@@ -937,7 +942,7 @@ void CZUVIGraphicsManagerGDI::StrokeClosedOutline(CZUVIGeometry& geometry, CZUVI
 
 void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush)
 {
-    if (!CanFill(brush))
+    if (!CanPaint(brush))
         return;
     if (NeedsPlacing(geometry))
     {
@@ -1016,6 +1021,8 @@ void CZUVIGraphicsManagerGDI::DrawText(const CString& text, const CZUVIRect& rec
         return;
     if (IsTransformed())
         return DrawPlacedText(text, rect, textFormat, brush);
+    if (IsGloballyTranslucent())
+        return DrawFadingText(text, rect, textFormat, brush);
     const auto font = HFONT(CreateTextFormat(textFormat));
     if (font == nullptr)
         return;
@@ -1094,6 +1101,53 @@ void CZUVIGraphicsManagerGDI::DrawRotatedTextLine(const CString& text, const CZU
         y = rect.bottom + std::fabs(g - a) / 2 - g;
     CZUVITextAlignSelector align(*m_pCurrentDC, TA_BOTTOM);
     ::TextOutW(m_pCurrentDC->GetSafeHdc(), Round(x), Round(y + descent), text, text.GetLength());
+}
+
+void CZUVIGraphicsManagerGDI::DrawFadingText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat,
+                                             CZUVIBrush& brush)
+{
+    const double opacity = GetGlobalOpacity();
+    if (AlphaOf(opacity) == 0)
+        return;
+    const CRect reach = TextReach(text, rect, textFormat);
+    if (reach.IsRectEmpty())
+        return;
+    CZUVIAlphaDC faded(*m_pCurrentDC, reach, opacity);
+    if (faded.GetSafeHdc() == nullptr)
+        return;
+    // The text goes into the alpha DC as into any other, opaque: the alpha DC fades it once.
+    struct FadedScope
+    {
+        CZUVIGraphicsManagerGDI& manager;
+        CDC* const target;
+        const double opacity;
+        FadedScope(CZUVIGraphicsManagerGDI& m, CDC& into)
+            : manager(m), target(m.m_pCurrentDC), opacity(m.GetGlobalOpacity())
+        {
+            manager.m_pCurrentDC = &into;
+            manager.SetGlobalOpacity(-1.);
+        }
+        ~FadedScope()
+        {
+            manager.m_pCurrentDC = target;
+            manager.SetGlobalOpacity(opacity);
+        }
+    } scope(*this, faded);
+    DrawText(text, rect, textFormat, brush);
+}
+
+CRect CZUVIGraphicsManagerGDI::TextReach(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat)
+{
+    // Unclipped, aligned or turned about the rectangle, the text stays within its own extent of it.
+    const CZUVISize size = GetTextSize(text, textFormat, rect.Width(), TRUE);
+    const int margin = int(std::ceil(size.cx + size.cy));
+    CRect reach(int(std::floor(rect.left)), int(std::floor(rect.top)), int(std::ceil(rect.right)),
+                int(std::ceil(rect.bottom)));
+    reach.InflateRect(margin, margin);
+    CRect visible(0, 0, 0, 0);
+    if (m_pCurrentDC->GetClipBox(&visible) <= NULLREGION || !reach.IntersectRect(reach, visible))
+        return CRect();
+    return reach;
 }
 
 // A font selected into a DIB section's DC costs Wine a new glyph cache each time, tens of

@@ -175,8 +175,8 @@ private:
     static void FillBevelled(const CZUVIBrush& brush, const std::function<void(CZUVIBrush&, double)>& fillInset);
 
     BOOL IsDrawing() const { return m_pDrawManager != nullptr && m_pCurrentDC != nullptr; }
-    BOOL CanStroke(const CZUVIBrush& brush) const { return IsDrawing() && !brush.IsEmpty(); }
-    BOOL CanFill(const CZUVIBrush& brush) const { return CanStroke(brush) && DrawnOpacity(brush) > 0.; }
+    // Nothing is painted with an empty brush or at a drawn opacity of 0.
+    BOOL CanPaint(const CZUVIBrush& brush) const { return IsDrawing() && !brush.IsEmpty() && DrawnOpacity(brush) > 0.; }
     // The brush's own opacity, times the global one while that blends.
     double DrawnOpacity(const CZUVIBrush& brush) const { return ScaledOpacity(brush.GetOpacity()); }
     double ScaledOpacity(double opacity) const
@@ -229,6 +229,12 @@ private:
     void DrawPlacedText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, CZUVIBrush& brush);
     void DrawRotatedTextLine(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, double angle,
                              int descent);
+    // Text at a global opacity below 1: drawn opaque into an alpha DC over the area it can reach,
+    // which blends it in at that opacity (a pen or a font has no opacity of its own).
+    void DrawFadingText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, CZUVIBrush& brush);
+    // The device-context area text drawn into the rectangle can reach, turned or overflowing; empty
+    // where the clip leaves none of it.
+    CRect TextReach(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat);
     UINT TextFlags(const CString& text, const CZUVITextFormat& textFormat) const;
     BOOL BeginOffScreen();
     // Hands the off-screen bitmap to the target image.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <utility>
@@ -315,6 +316,7 @@ TEST_F(GdiSceneTest, TranslucentFillsBlendOnlyWithTheSwitchOn)
 TEST_F(GdiSceneTest, GlobalOpacityBlendsFillsLinesAndImages)
 {
     ASSERT_FALSE(CZUVIGraphicsManagerGDI::IsTransparencyEnabled());
+    const int stretchModeBefore = GetStretchBltMode(dib.Dc());
     CZUVIBrush red(kInkRed);
     manager.SetGlobalOpacity(.5);
     manager.FillRectangle(CZUVIRect(0., 0., 20., 20.), red);
@@ -363,6 +365,88 @@ TEST_F(GdiSceneTest, GlobalOpacityBlendsFillsLinesAndImages)
         manager.DrawLine(CZUVIPoint(44., 50.), CZUVIPoint(64., 50.), blue, 4.);
         EXPECT_EQ(At(54, 50), RGB(0, 0, 255)) << none;
     }
+    EXPECT_EQ(GetStretchBltMode(dib.Dc()), stretchModeBefore);
+    manager.EndDraw();
+}
+
+// Text (upright, turned, and placed under a world) and scatter crosses fade with the global
+// opacity as fills do, once where the arms of a cross meet, and leave no GDI object and nothing
+// selected behind. The text overflows its small box, so its whole reach must fade with it.
+TEST_F(GdiSceneTest, GlobalOpacityFadesTextAndScatterCrosses)
+{
+    struct Fade
+    {
+        double opacity;
+        int level;  // of the green channel of the red text, and of red and green of the blue crosses
+    };
+    const Fade fades[] = {{.5, 127}, {0., 255}, {-1., 0}, {1., 0}};
+    const CZUVIRect box(18., 30., 22., 34.);
+    const CRect textArea(0, 0, 40, 64);
+    CZUVITextFormat format(L"Tahoma", 36.f);
+    format.SetFontWeight(FW_BOLD);
+    format.SetTextAlignment(2);
+    format.SetTextVerticalAlignment(2);
+    CZUVIBrush red(kInkRed);
+    CZUVIBrush blue(kInkBlue);
+    CZUVIBrush paper{CZUVIColor(kSceneWhite)};
+    CZUVIPointsArray crosses;
+    crosses.Add(CZUVIPoint(52., 16.));
+    crosses.Add(CZUVIPoint(52., 48.));
+    const auto upright = [&] { manager.DrawText(L"H", box, format, red); };
+    const auto turned = [&]
+    {
+        CZUVITextFormat turnedFormat(format);
+        turnedFormat.SetDrawingAngle(90.);
+        manager.DrawText(L"H", box, turnedFormat, red);
+    };
+    const auto placed = [&]
+    {
+        manager.GetTransform();
+        manager.SetRotateTransform(90., CZUVIPoint(20., 32.));
+        manager.DrawText(L"H", box, format, red);
+        manager.SetTransform();
+    };
+    const std::pair<const char*, std::function<void()>> texts[] = {
+        {"upright", upright}, {"turned", turned}, {"placed", placed}};
+    // Realised once first: the font, and the crosses' blending bitmap, which the brush keeps.
+    manager.SetGlobalOpacity(.5);
+    upright();
+    manager.DrawScatter(crosses, blue, 8.);
+    const DWORD objectsBefore = GdiObjectCount();
+    const int stretchModeBefore = GetStretchBltMode(dib.Dc());
+    for (const Fade& fade : fades)
+        for (const auto& [name, drawText] : texts)
+        {
+            SCOPED_TRACE(testing::Message() << name << " at " << fade.opacity);
+            manager.SetGlobalOpacity(-1.);
+            manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), paper);
+            const DcState before(dib.Dc());
+            manager.SetGlobalOpacity(fade.opacity);
+            drawText();
+            manager.DrawScatter(crosses, blue, 8.);
+            EXPECT_EQ(DcState(dib.Dc()).ChangesSince(before), "");
+
+            // The darkest ink is the glyph's core: red blended at the opacity, no darker.
+            COLORREF ink = kSceneWhite;
+            for (int y = textArea.top; y < textArea.bottom; ++y)
+                for (int x = textArea.left; x < textArea.right; ++x)
+                    if (GetGValue(At(x, y)) < GetGValue(ink))
+                        ink = At(x, y);
+            EXPECT_TRUE(Near(ink, RGB(255, fade.level, fade.level), 6)) << std::hex << ink;
+            EXPECT_GT(CountNear(dib, RGB(255, fade.level, fade.level), textArea, 6), 100) << "the whole glyph";
+            for (const int y : {16, 48})
+                EXPECT_TRUE(Near(At(52, y), RGB(fade.level, fade.level, 255), 6)) << std::hex << At(52, y);
+        }
+    EXPECT_EQ(GdiObjectCount(), objectsBefore);
+    EXPECT_EQ(GetStretchBltMode(dib.Dc()), stretchModeBefore);
+
+    // A brush of opacity 0 strokes nothing, as it fills nothing, though a pen has no opacity.
+    manager.SetGlobalOpacity(-1.);
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), paper);
+    CZUVIBrush clear(kInkBlue, 0.);
+    manager.DrawLine(CZUVIPoint(0., 8.), CZUVIPoint(64., 8.), clear, 4.);
+    manager.DrawScatter(crosses, clear, 8.);
+    EXPECT_EQ(CountNear(dib, kSceneWhite, CRect(0, 0, kSize, kSize), 0), kSize * kSize);
     manager.EndDraw();
 }
 
