@@ -274,7 +274,7 @@ BOOL CZUVIEngine3D::FillOnDevice(const CZUVIPointsArray& points, const CZUVIBrus
     const HDC hDC =
         pGDI != nullptr && !pGDI->IsShadowMode() && !pGDI->IsTranslucentFill() ? pGDI->GetUntransformedDC() : nullptr;
     if (hDC == nullptr || !CZUVISideGradient::RunsAlongOneAxis(brush) || !IsOpaque(brush) ||
-        IsFading(GetPassOpacityFactor()) || IsFading(pGDI->GetGlobalOpacity()) || CZUVIToolBarImages::IsDrawOnGlass())
+        IsFading(GetPassOpacityFactor()) || pGDI->IsGloballyTranslucent() || CZUVIToolBarImages::IsDrawOnGlass())
         return FALSE;
     // A side with an undefined corner, or that covers no pixel, fills nothing.
     const PolygonRegion region = RegionOf(DeviceCorners(points));
