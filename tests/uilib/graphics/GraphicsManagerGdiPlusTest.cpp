@@ -141,7 +141,7 @@ TEST_F(GdiPlusSceneTest, BevelledRectanglesInFillBoundsMatchTheirOwnBevel)
     const BevelCase cases[] = {
         {"bounds that leave the rectangle's right part out", CRect(0, 0, 50, 50), CRect(30, 8, 60, 40),
          CRect(30, 8, 60, 40)},
-        {"the top rows of a 5 px box, its steps deeper than half of it", CRect(4, 44, 9, 49), CRect(4, 44, 9, 46),
+        {"the middle row of a 5 px box, its steps deeper than half of it", CRect(4, 44, 9, 49), CRect(4, 46, 9, 47),
          CRect(4, 44, 9, 49)},
     };
     CZUVIBrush bevel(CZUVIColor(kBlue), 16);
