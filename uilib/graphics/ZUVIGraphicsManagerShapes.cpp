@@ -125,11 +125,14 @@ void CZUVIGraphicsManager::DrawBeveledRectangle(const CZUVIRect& rect, CZUVIBrus
 
 void CZUVIGraphicsManager::FillBevelled(const CZUVIRect& rect, CZUVIBrush& brush, int bevelSize)
 {
-    const CZUVIRect& bounds = GetFillBounds();
-    if (bounds.IsRectEmpty())
+    const CRect box(GetFillBounds());
+    const CRect visible(rect);
+    CRect inBox;
+    // Bounds that leave part of the rectangle out cannot place its bevel: it takes one of its own.
+    if (box.IsRectEmpty() || !inBox.IntersectRect(box, visible) || !inBox.EqualRect(visible))
         DrawBeveledRectangle(rect, brush, bevelSize, FALSE);
     else if (!brush.IsEmpty())
-        PaintBevel(CRect(bounds), CRect(rect), brush, BevelSteps(bounds, bevelSize));
+        PaintBevel(box, visible, brush, BevelSteps(GetFillBounds(), bevelSize));
 }
 
 int CZUVIGraphicsManager::BevelSteps(const CZUVIRect& rect, int bevelSize)
@@ -167,13 +170,12 @@ void CZUVIGraphicsManager::PaintBevel(const CRect& box, const CRect& visible, co
     const CZUVIRect previousBounds = GetFillBounds();
     const auto fillPart = [&](const CRect& part, CZUVIBrush& partBrush)
     {
+        // Steps deeper than half a small box turn its inner parts inside out: those paint nothing.
+        if (part.right <= part.left || part.bottom <= part.top)
+            return;
         CRect shown = part;
-        if (cut)
-        {
-            shown.NormalizeRect();
-            if (!shown.IntersectRect(shown, visible))
-                return;
-        }
+        if (cut && !shown.IntersectRect(part, visible))
+            return;
         SetFillBounds(CZUVIRect(part));
         FillRectangle(CZUVIRect(shown), partBrush);
     };

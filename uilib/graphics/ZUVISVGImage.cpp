@@ -220,6 +220,10 @@ CZUVIGraphicsManager* CZUVISVGImage::ChooseManager(SIZE size, double scaleX, dou
         CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
     if (pGdiPlus == nullptr)
         return pGM;
+    // What the image's own manager realised of the document stays bound to it and GDI+ would not
+    // draw it: released, each resource is realised again by whichever manager draws it next.
+    if (m_pGM != nullptr)
+        m_pGM->ReleaseAllResources();
     pCreated = std::move(pGdiPlus);
     return pCreated.get();
 }

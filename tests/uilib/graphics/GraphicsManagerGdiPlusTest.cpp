@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class GdiPlusSceneTest : public ::testing::Test
 {
@@ -122,6 +123,48 @@ TEST_F(GdiPlusSceneTest, LinearAndRadialGradientsRunAsTheirKindsSay)
     EXPECT_GT(GetRValue(At(32, 18)), GetRValue(At(32, 46)) + 60) << "light above, blue below";
     EXPECT_GT(GetBValue(At(32, 46)), 180u);
     EXPECT_EQ(At(15, 15), kWhite);
+    manager.EndDraw();
+}
+
+// A bevelled rectangle filled inside fill bounds shows the bevel of the bounds; bounds that leave
+// part of it out, or a bevel deeper than half its box, still paint it as its own bevel would.
+TEST_F(GdiPlusSceneTest, BevelledRectanglesInFillBoundsMatchTheirOwnBevel)
+{
+    struct BevelCase
+    {
+        const char* name;
+        CRect bounds;
+        CRect drawn;
+        // Drawn without bounds, its pixels over the drawn rectangle are the expected ones.
+        CRect whole;
+    };
+    const BevelCase cases[] = {
+        {"bounds that leave the rectangle's right part out", CRect(0, 0, 50, 50), CRect(30, 8, 60, 40),
+         CRect(30, 8, 60, 40)},
+        {"the middle row of a 5 px box, its steps deeper than half of it", CRect(4, 44, 9, 49), CRect(4, 46, 9, 47),
+         CRect(4, 44, 9, 49)},
+    };
+    CZUVIBrush bevel(CZUVIColor(kBlue), 16);
+    CZUVIBrush paper{CZUVIColor(kWhite)};
+    for (const BevelCase& c : cases)
+    {
+        manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), paper);
+        manager.FillRectangle(CZUVIRect(c.whole), bevel);
+        std::vector<COLORREF> expected;
+        for (int y = c.drawn.top; y < c.drawn.bottom; ++y)
+            for (int x = c.drawn.left; x < c.drawn.right; ++x)
+                expected.push_back(At(x, y));
+        manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), paper);
+        manager.SetFillBounds(CZUVIRect(c.bounds));
+        manager.FillRectangle(CZUVIRect(c.drawn), bevel);
+        manager.SetFillBounds(CZUVIRect());
+        int different = 0;
+        size_t i = 0;
+        for (int y = c.drawn.top; y < c.drawn.bottom; ++y)
+            for (int x = c.drawn.left; x < c.drawn.right; ++x)
+                different += !IsNear(At(x, y), expected[i++], 8);
+        EXPECT_EQ(different, 0) << c.name;
+    }
     manager.EndDraw();
 }
 

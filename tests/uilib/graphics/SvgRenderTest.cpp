@@ -887,6 +887,166 @@ TEST_F(SvgRender, RendersDirect2DCannotAffordAreDrawnWhole)
     m_image.SetGraphicsManager(nullptr);
 }
 
+// What the image's own Direct2D manager realised of a document stays bound to it: a render of the
+// same document then handed to GDI+ draws it whole all the same, and Direct2D draws it after.
+TEST_F(SvgRender, ADocumentDrawnByDirect2DIsDrawnWholeByGdiPlusAndBack)
+{
+    const std::unique_ptr<CZUVIGraphicsManager> direct2D(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kD2D, FALSE));
+    if (direct2D == nullptr || !direct2D->IsValid())
+        GTEST_SKIP() << "Direct2D does not start here";
+    m_image.SetGraphicsManager(direct2D.get());
+    ASSERT_TRUE(Load(Document("<rect width='4' height='4' fill='#FF0000'/><path d='M16 16 H20 V20 H16 Z' "
+                              "fill='#0000FF'/>")));
+    struct Pass
+    {
+        const char* name;
+        double scale;
+        int blueAt;
+    };
+    const Pass passes[] = {{"Direct2D at 20 px", 1., 18}, {"GDI+ at 3,000 px", 150., 2990}, {"Direct2D again", 1., 18}};
+    for (const Pass& pass : passes)
+    {
+        const Pixels pixels(m_image.ExportToBitmap(pass.scale, RGB(255, 255, 255)));
+        ASSERT_TRUE(pixels.Valid()) << pass.name;
+        EXPECT_TRUE(ColorNear(pixels.Color(1, 1), RGB(255, 0, 0), 8)) << pass.name;
+        EXPECT_TRUE(ColorNear(pixels.Color(pass.blueAt, pass.blueAt), RGB(0, 0, 255), 8)) << pass.name;
+        EXPECT_TRUE(ColorNear(pixels.Color(pass.blueAt / 2, pass.blueAt / 2), RGB(255, 255, 255), 8)) << pass.name;
+    }
+    m_image.SetGraphicsManager(nullptr);
+}
+
+namespace
+{
+// Forty red squares, each the start marker of a path that draws nothing else.
+std::string MarkersOnlyDocument()
+{
+    std::string marked = "<defs><marker id='m' markerWidth='4' markerHeight='4'><rect width='4' height='4' "
+                         "fill='#FF0000'/></marker></defs>";
+    for (int i = 0; i < 40; i++)
+        marked += "<path d='M " + std::to_string(10 * i) + " 12 h 1' stroke='none' marker-start='url(#m)'/>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"20\">" + marked + "</svg>";
+}
+
+int RedMarkers(const Pixels& pixels)
+{
+    int nMarked = 0;
+    for (int i = 0; i < 40; i++)
+        nMarked += ColorNear(pixels.Color(10 * i + 2, 14), RGB(255, 0, 0), 8);
+    return nMarked;
+}
+}  // namespace
+
+// What the count made before a render says the render costs at least, the render does cost: on
+// GDI, for a document with every kind of element counted and for one of markers alone.
+TEST_F(SvgRender, TheDrawingCountIsALowerBoundOfWhatARenderCharges)
+{
+    const GdiTransparency transparency;
+    const std::unique_ptr<CZUVIGraphicsManager> gdi(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+    ASSERT_NE(gdi, nullptr);
+    m_image.SetGraphicsManager(gdi.get());
+    const std::string everyKind =
+        Document("<defs><clipPath id='c'><rect width='30' height='30'/></clipPath>"
+                 "<mask id='k'><rect width='60' height='60' fill='white'/></mask>"
+                 "<marker id='m' markerWidth='4' markerHeight='4'><rect width='4' height='4' fill='#FF0000'/></marker>"
+                 "<symbol id='s'><rect width='5' height='5'/></symbol></defs>"
+                 "<rect width='40' height='40' fill='#00FF00' clip-path='url(#c)'/>"
+                 "<rect y='40' width='10' height='10' fill='#0000FF' mask='url(#k)'/>"
+                 "<g opacity='0.5'><rect x='40' width='10' height='10' fill='#FF0000'/></g>"
+                 "<svg x='40' y='40' width='20' height='20' viewBox='0 0 10 10'><rect width='20' height='20'/></svg>"
+                 "<path d='M10 50 L20 50 L30 55 L40 50' stroke='#000000' marker-start='url(#m)' marker-mid='url(#m)' "
+                 "marker-end='url(#m)'/><rect width='5' height='5' display='none'/>",
+                 60);
+    struct CountCase
+    {
+        const char* name;
+        std::string document;
+        long long nLeastLayers;
+        long long nLeastSurfaceLayers;
+        long long nLeastMarkers;
+    };
+    const CountCase cases[] = {{"every kind counted", everyKind, 3, 1, 4},
+                               {"markers alone", MarkersOnlyDocument(), 0, 40, 40}};
+    for (const CountCase& c : cases)
+    {
+        ASSERT_TRUE(Load(c.document)) << c.name;
+        CZUVISVG& document = m_image.GetDocument();
+        const ZUVISVGDrawTally tally = document.CountDrawing();
+        EXPECT_GE(tally.nLayers, c.nLeastLayers) << c.name;
+        EXPECT_GE(tally.nSurfaceLayers, c.nLeastSurfaceLayers) << c.name;
+        EXPECT_GE(tally.nMarkers, c.nLeastMarkers) << c.name;
+        const double leastWork = tally.LeastWork(ZUVISVGDrawWeights::ForBackEnd(CZUVIGraphicsManager::kGDI),
+                                                 document.SurfacePixelsAt(1., 1.));
+        ::DeleteObject(m_image.ExportToBitmap(1., RGB(255, 255, 255)));
+        EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << c.name;
+        const ZUVISVGLimits& spent = *document.GetLimits();
+        EXPECT_GE(ZUVISVGLimits::kMaxDrawSteps - spent.nDrawStepsLeft, tally.nSteps) << c.name;
+        EXPECT_GE(ZUVISVGLimits::kMaxDrawWork - spent.dblDrawWorkLeft, leastWork) << c.name;
+    }
+    m_image.SetGraphicsManager(nullptr);
+}
+
+// Markers alone, which the count prices beyond what Direct2D may draw and within what GDI+ may,
+// are handed to GDI+ and drawn whole.
+TEST_F(SvgRender, MarkersAloneAreHandedFromDirect2DAndDrawnWhole)
+{
+    const std::unique_ptr<CZUVIGraphicsManager> direct2D(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kD2D, FALSE));
+    if (direct2D == nullptr || !direct2D->IsValid())
+        GTEST_SKIP() << "Direct2D does not start here";
+    m_image.SetGraphicsManager(direct2D.get());
+    ASSERT_TRUE(Load(MarkersOnlyDocument()));
+    const ZUVISVGDrawTally tally = m_image.GetDocument().CountDrawing();
+    const double surfacePixels = m_image.GetDocument().SurfacePixelsAt(1., 1.);
+    EXPECT_GT(tally.LeastWork(ZUVISVGDrawWeights::ForBackEnd(CZUVIGraphicsManager::kD2D), surfacePixels),
+              ZUVISVGLimits::kMaxDrawWork);
+    EXPECT_LE(tally.LeastWork(ZUVISVGDrawWeights::ForBackEnd(CZUVIGraphicsManager::kGdiPlus), surfacePixels),
+              ZUVISVGLimits::kMaxDrawWork);
+    const Pixels pixels(m_image.ExportToBitmap(1.));
+    ASSERT_TRUE(pixels.Valid());
+    EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work"));
+    EXPECT_EQ(RedMarkers(pixels), 40);
+    m_image.SetGraphicsManager(nullptr);
+}
+
+// A GDI+ transparent render whose rows are padded on 24 bits (21 px, 63 bytes a row) keeps every
+// pixel in its place with its alpha, and no colour above its alpha.
+TEST_F(SvgRender, GdiPlusTransparentRendersOfPaddedRowsKeepPlacesAndAlpha)
+{
+    const std::unique_ptr<CZUVIGraphicsManager> gdiPlus(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    ASSERT_NE(gdiPlus, nullptr);
+    m_image.SetGraphicsManager(gdiPlus.get());
+    const Pixels pixels = Render("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"21\" height=\"13\">"
+                                 "<rect width='3' height='3' fill='#0000FF' fill-opacity='0.5'/>"
+                                 "<rect x='17' y='9' width='4' height='4' fill='#FF0000'/></svg>");
+    m_image.SetGraphicsManager(nullptr);
+    ASSERT_TRUE(pixels.Valid());
+    ASSERT_EQ(pixels.width, 21);
+    ASSERT_EQ(pixels.height, 13);
+    const CRect red(17, 9, 21, 13);
+    const CRect halfBlue(0, 0, 3, 3);
+    int wrong = 0;
+    for (int y = 0; y < 13; y++)
+        for (int x = 0; x < 21; x++)
+        {
+            const COLORREF color = pixels.Color(x, y);
+            const int alpha = pixels.Alpha(x, y);
+            const bool bOverAlpha = GetRValue(color) > alpha || GetGValue(color) > alpha || GetBValue(color) > alpha;
+            const bool bRight = red.PtInRect(CPoint(x, y)) ? alpha == 255 && ColorNear(color, RGB(255, 0, 0))
+                                : halfBlue.PtInRect(CPoint(x, y))
+                                    ? std::abs(alpha - 128) <= 2 && ColorNear(color, RGB(0, 0, alpha))
+                                    : alpha == 0;
+            if (bOverAlpha || !bRight)
+            {
+                ADD_FAILURE() << "at " << x << ", " << y << ": colour " << std::hex << color << ", alpha " << alpha;
+                if (++wrong == 5)
+                    return;
+            }
+        }
+}
+
 // A clip or a mask is charged by its own bounds, not by the whole surface: a 1024 px export with a
 // clipped and a masked square draws both, and the rest of the document, on every back-end.
 TEST_F(SvgRender, ClipsAndMasksOfALargeRenderCostTheirOwnBounds)
