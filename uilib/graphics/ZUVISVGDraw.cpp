@@ -90,6 +90,36 @@ BOOL IsValidRect(const CZUVIRect& rect)
 {
     return rect.left < rect.right && rect.top < rect.bottom;
 }
+
+// The rectangle round a rectangle's corners carried by a transform list.
+CZUVIRect TransformedBounds(const CZUVIRect& rect, const CZUVITransformMatrices& transforms)
+{
+    if (transforms.IsEmpty())
+        return rect;
+    const CZUVITransformMatrix combined = CombinedTransform(transforms);
+    const double* m = combined.m_arValues.GetData();
+    CZUVIRect bounds(DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX);
+    for (const double x : {rect.left, rect.right})
+    {
+        for (const double y : {rect.top, rect.bottom})
+        {
+            const double tx = m[0] * x + m[2] * y + m[4];
+            const double ty = m[1] * x + m[3] * y + m[5];
+            bounds = CZUVIRect(std::min(bounds.left, tx), std::min(bounds.top, ty), std::max(bounds.right, tx),
+                               std::max(bounds.bottom, ty));
+        }
+    }
+    return bounds;
+}
+
+void Unite(CZUVIRect& rect, const CZUVIRect& other)
+{
+    if (!IsValidRect(rect))
+        rect = other;
+    else if (IsValidRect(other))
+        rect = CZUVIRect(std::min(rect.left, other.left), std::min(rect.top, other.top),
+                         std::max(rect.right, other.right), std::max(rect.bottom, other.bottom));
+}
 }  // namespace
 
 // --- drawing work -------------------------------------------------------------------------------
@@ -361,7 +391,7 @@ void CZUVISVGGroup::DrawChildren(CZUVIGraphicsManager* pGM)
     }
 }
 
-BOOL CZUVISVGGroup::ConsumeLayersOf(CZUVISVGBase& child)
+BOOL CZUVISVGGroup::ConsumeLayersOf(CZUVISVGBase& child, const CZUVIRect* pLayerArea)
 {
     CZUVIRect bounds;
     child.GetBoundingRect(bounds);
@@ -374,14 +404,68 @@ BOOL CZUVISVGGroup::ConsumeLayersOf(CZUVISVGBase& child)
         if (!ConsumeLayerWork(&region))
             return FALSE;
     }
-    // Every back-end makes an opacity layer over all the surface that is not clipped.
-    return !child.IsOpacityLayer() || ConsumeLayerWork(nullptr);
+    // An opacity layer is made over all the surface that is not clipped: over its area, clipped
+    // to it first, where that is known.
+    if (!child.IsOpacityLayer())
+        return TRUE;
+    return pLayerArea != nullptr ? ConsumeLayerWork(pLayerArea) && ConsumeLayerWork(pLayerArea)
+                                 : ConsumeLayerWork(nullptr);
+}
+
+BOOL CZUVISVGGroup::FindLayerArea(CZUVISVGBase& child, CZUVIRect& area)
+{
+    const ZUVISVGLimits* pLimits = GetLimits();
+    // Direct2D makes every layer as large as its surface whatever the clip: a clip would only
+    // add a layer of its own there.
+    if (!child.IsOpacityLayer() || child.GetRuntimeClass() != RUNTIME_CLASS(CZUVISVGGroup) || pLimits == nullptr ||
+        pLimits->pWeights->layerSurfacePixel != 0. || !static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(area))
+        return FALSE;
+    // Two pixels more for the smoothed edges.
+    const double margin = 2. / std::sqrt(std::max(pLimits->dblAreaScale, 1e-12));
+    area = CZUVIRect(area.left - margin, area.top - margin, area.right + margin, area.bottom + margin);
+    return IsValidRect(area);
+}
+
+BOOL CZUVISVGGroup::GetPaintedBounds(CZUVIRect& rect)
+{
+    rect = CZUVIRect();
+    for (const auto& pChild : m_children)
+    {
+        if (!pChild->m_bVisible)
+            continue;
+        CZUVIRect child;
+        if (pChild->GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGGroup))
+        {
+            if (!static_cast<CZUVISVGGroup&>(*pChild).GetPaintedBounds(child))
+                return FALSE;
+        }
+        else
+        {
+            // Text, images, viewports and whatever carries markers paint where their bounds do not
+            // tell.
+            const BOOL bShape =
+                pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGRect)) || pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGEllipse)) ||
+                pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGLine)) || pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGPolygon)) ||
+                pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGPath));
+            if (!bShape || !pChild->m_strMarkerStart.IsEmpty() || !pChild->m_strMarkerMid.IsEmpty() ||
+                !pChild->m_strMarkerEnd.IsEmpty())
+                return FALSE;
+            pChild->GetBoundingRect(child);
+            // An outline reaches past the shape by half its width, and a mitred corner further.
+            const double reach = 2. * std::fabs(pChild->GetStrokeWidth(TRUE));
+            child = CZUVIRect(child.left - reach, child.top - reach, child.right + reach, child.bottom + reach);
+        }
+        Unite(rect, TransformedBounds(child, pChild->m_arTransforms));
+    }
+    return TRUE;
 }
 
 void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
 {
     const double savedScale = child.m_arTransforms.IsEmpty() ? -1. : ScaleArea(AreaFactor(child.m_arTransforms));
-    if (!ConsumeLayersOf(child))
+    CZUVIRect layerArea;
+    const BOOL bLayerArea = FindLayerArea(child, layerArea);
+    if (!ConsumeLayersOf(child, bLayerArea ? &layerArea : nullptr))
     {
         RestoreAreaScale(savedScale);
         return;
@@ -403,10 +487,15 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
     const MaskState mask = child.m_strMask.IsEmpty() ? MaskState::kNone : BeginMask(pGM, child, pMask);
     if (mask != MaskState::kHidden)
     {
+        CZUVIRectangleGeometry area(layerArea);
+        if (bLayerArea)
+            pGM->SetClipArea(area, 1);
         const BOOL bLayer = BeginOpacityLayer(pGM, child);
         child.Draw(pGM);
         if (bLayer)
             pGM->EndLayer();
+        if (bLayerArea)
+            pGM->ReleaseClipArea();
     }
     if (mask == MaskState::kBegun)
     {
@@ -644,9 +733,6 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
         }
         return;
     }
-    if (!ConsumeDrawStep() || !ConsumeLayerWork(nullptr) ||
-        !ConsumeDrawWork(pLimits != nullptr ? pLimits->pWeights->marker : 0.))
-        return;
     // The reference point (refX, refY, in the marker's viewBox) lands on the vertex; the viewBox
     // is fitted to markerWidth by markerHeight.
     double sx = 1.;
@@ -659,6 +745,15 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
             sx = sy = m_aspect.bSlice ? std::max(sx, sy) : std::min(sx, sy);
     }
     const double units = m_bStrokeWidthUnits ? strokeWidth : 1.;
+    // The marker's clip is made over its viewport, as large as the marker is drawn.
+    const CZUVIRect viewportBounds = GetMarkerViewport();
+    const double savedScale = ScaleArea(sx * sy * units * units);
+    if (!ConsumeDrawStep() || !ConsumeLayerWork(&viewportBounds) ||
+        !ConsumeDrawWork(pLimits != nullptr ? pLimits->pWeights->marker : 0.))
+    {
+        RestoreAreaScale(savedScale);
+        return;
+    }
     CZUVITransformMatrix rotation;
     const double turn = !m_bOrientAuto ? m_dblOrientAngle : bAtStart && m_bReverseAtStart ? angle + 180. : angle;
     rotation.SetRotate(turn, CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre);
@@ -670,11 +765,10 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
     pGM->MultiplyTransform(scale);
     pGM->MultiplyTransform(Translation(-m_ptPosition.x, -m_ptPosition.y));
     // What reaches past the marker's viewport is hidden, as SVG's default overflow for markers is.
-    CZUVIRectangleGeometry viewport(GetMarkerViewport());
+    CZUVIRectangleGeometry viewport(viewportBounds);
     pGM->SetClipArea(viewport, 1);
     if (pLimits != nullptr)
         pLimits->nMarkerDepth++;
-    const double savedScale = ScaleArea(sx * sy * units * units);
     m_bDrawing = TRUE;
     DrawChildren(pGM);
     m_bDrawing = FALSE;

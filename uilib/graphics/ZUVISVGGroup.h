@@ -66,7 +66,14 @@ private:
     void DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child);
     // Takes the work of the child's clip, mask and opacity layers, each by what it is made over,
     // under the child's transforms; FALSE once the budget is spent.
-    BOOL ConsumeLayersOf(CZUVISVGBase& child);
+    // An opacity layer's area is given where it is made over that area alone.
+    BOOL ConsumeLayersOf(CZUVISVGBase& child, const CZUVIRect* pLayerArea);
+    // Where the child's opacity layer may be made, under the child's transforms: what it paints,
+    // where the back-end makes a layer over its clip and that is known.
+    BOOL FindLayerArea(CZUVISVGBase& child, CZUVIRect& area);
+    // The bounds of what the children paint, under their transforms; FALSE where one of them may
+    // paint beyond its bounds.
+    BOOL GetPaintedBounds(CZUVIRect& rect);
     enum class MaskState
     {
         // No usable mask: nothing was begun.

@@ -783,6 +783,51 @@ TEST_F(SvgRender, LayersAndMarkersCostWhatTheirBackEndSpends)
     }
 }
 
+// A marker's clip is charged over its own viewport and a group's opacity layer over what the group
+// paints, so a large diagram with arrowheads and translucent groups draws whole on GDI and GDI+;
+// Direct2D, which makes each as a surface of its own, draws the first ones.
+TEST_F(SvgRender, ArrowheadsAndTranslucentGroupsOfALargeDrawingCostTheirOwnBounds)
+{
+    const GdiTransparency transparency;
+    std::string body = "<defs><marker id='arrow' viewBox='0 0 10 10' refX='0' refY='5' markerWidth='6' "
+                       "markerHeight='6' orient='auto'><path d='M0 0 L10 5 L0 10 z' fill='#FF0000'/></marker></defs>";
+    for (int i = 0; i < 20; i++)
+        body += "<path d='M 20 " + std::to_string(40 + 45 * i) +
+                " H 400' stroke='#0000FF' stroke-width='4' marker-end='url(#arrow)'/>";
+    for (int i = 0; i < 3; i++)
+        body += "<g opacity='0.5'><rect x='600' y='" + std::to_string(100 + 300 * i) +
+                "' width='200' height='200' fill='#00FF00' stroke='#00FF00' stroke-width='8'/></g>";
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels pixels = Render(Document(body, 1024));
+        ASSERT_TRUE(pixels.Valid()) << kind;
+        int nArrowheads = 0;
+        for (int i = 0; i < 20; i++)
+            nArrowheads += ColorNear(pixels.Color(405, 40 + 45 * i), RGB(255, 0, 0), 8);
+        int nGroups = 0;
+        for (int i = 0; i < 3; i++)
+        {
+            // The layer reaches the outline's outer half too.
+            const int top = 100 + 300 * i;
+            nGroups +=
+                std::abs(pixels.Alpha(700, top + 100) - 128) <= 4 && std::abs(pixels.Alpha(700, top - 3) - 128) <= 4;
+        }
+        const bool bCut = HasMessage(m_image, L"CZUVISVGImage: too much drawing work");
+        m_image.SetGraphicsManager(nullptr);
+        EXPECT_GE(nArrowheads, 1) << kind;
+        if (kind == CZUVIGraphicsManager::kD2D)
+            continue;
+        EXPECT_FALSE(bCut) << kind;
+        EXPECT_EQ(nArrowheads, 20) << kind;
+        EXPECT_EQ(nGroups, 3) << kind;
+        EXPECT_EQ(pixels.Alpha(700, 90), 0) << kind;
+    }
+}
+
 // Any element costs Direct2D a geometry of its own: there a render of many empty elements is cut
 // short (unbounded, seconds a pass), while GDI and GDI+ draw them all.
 TEST_F(SvgRender, ElementsCostWhatTheirBackEndSpends)
