@@ -11,6 +11,7 @@
 #include "uilib/graphics/ZUVITextFormat.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -267,9 +268,10 @@ public:
     // "marker-mid": drawn at every vertex between the first and the last, each with its angle.
     CString m_strMarkerMid;
     std::vector<std::pair<CZUVIPoint, double>> m_midMarkers;
-    // Rewritten for every draw of the alpha pass: the paints in white with their opacity.
-    CZUVISVGBrush m_brFillAlpha;
-    CZUVISVGBrush m_brStrokeAlpha;
+    // Made for one paint of the alpha pass and freed after it: the paints in white with their
+    // opacity.
+    std::unique_ptr<CZUVISVGBrush> m_pFillAlpha;
+    std::unique_ptr<CZUVISVGBrush> m_pStrokeAlpha;
 
 protected:
     // Fills and outlines the shape with the element's paints, then gives the brushes back their

@@ -278,6 +278,11 @@ double CZUVISVGBase::PaintWork(const CZUVIBrush& fill, const CZUVIBrush& stroke,
     const BOOL bRadial = isRadial(fill) || (bStroke && isRadial(stroke));
     double work = SurfacePixelsOf((std::fabs(bounds.Width()) + margin) * (std::fabs(bounds.Height()) + margin)) *
                   (bRadial ? weights.radialPixel : weights.pixel);
+    // Every fill copies a gradient's stops and builds its table or blend from them: under Wine a
+    // stop costs GDI most of a microsecond a fill, what some 128 plain pixels do.
+    constexpr double kStopPixels = 128.;
+    const INT_PTR nStops = fill.GetGradientStops().GetSize() + (bStroke ? stroke.GetGradientStops().GetSize() : 0);
+    work += double(nStops) * kStopPixels * weights.pixel;
     const CZUVIStrokeStyle* pStyle = bStroke ? FindStrokeStyle() : nullptr;
     if (pStyle != nullptr && !pStyle->GetDashes().IsEmpty())
     {
@@ -335,6 +340,9 @@ void CZUVISVGBase::PaintShape(CZUVIGraphicsManager* pGM,
             pBrush->m_dblSavedOpacity = -1.;
         }
     }
+    // The alpha pass's copies, stops and all, live for this paint only.
+    m_pFillAlpha.reset();
+    m_pStrokeAlpha.reset();
 }
 
 void CZUVISVGBase::DrawMarkers(CZUVIGraphicsManager* pGM)
@@ -801,7 +809,7 @@ CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()
                 continue;
             if (!child.m_arTransforms.IsEmpty())
                 pGeometry->GetTransform() = CombinedTransform(child.m_arTransforms);
-            pGeometry->SetWinding(IsSVGEvenOddRule(child.m_strClipRule) ? 0 : 1);
+            pGeometry->SetWinding(IsSVGEvenOddRule(GetClipRuleOf(child)) ? 0 : 1);
             m_clipGeometries.emplace_back(pGeometry);
         }
     }
@@ -812,6 +820,17 @@ CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()
     for (const auto& pGeometry : m_clipGeometries)
         pGroup->AddGeometry(pGeometry.get());
     return pGroup;
+}
+
+CString CZUVISVGClipPath::GetClipRuleOf(const CZUVISVGBase& child)
+{
+    // The rule is inherited: from the clip path and its own ancestors where the child sets none.
+    for (const CZUVISVGBase* pElement = &child; pElement != nullptr; pElement = pElement->GetParent())
+    {
+        if (!pElement->m_strClipRule.IsEmpty())
+            return pElement->m_strClipRule;
+    }
+    return CString();
 }
 
 void CZUVISVGClipPath::ClipElement(CZUVIGraphicsManager* pGM, CZUVISVGBase& element, CZUVIGeometry& geometry)

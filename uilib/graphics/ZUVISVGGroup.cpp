@@ -351,7 +351,7 @@ CZUVISVGMarker::CZUVISVGMarker(CZUVISVGBase* pParent, CZUVIXmlElement& node) : C
     const CString orient = TrimWhiteSpace(ReadAttributeText(node, L"orient"));
     m_bOrientAuto = orient == L"auto" || orient == L"auto-start-reverse";
     m_bReverseAtStart = orient == L"auto-start-reverse";
-    m_dblOrientAngle = m_bOrientAuto ? 0. : ParseNumber(orient, 0.);
+    m_dblOrientAngle = m_bOrientAuto ? 0. : ParseAngle(orient, 0.);
     m_bStrokeWidthUnits = ReadAttributeText(node, L"markerUnits") != L"userSpaceOnUse";
 }
 

@@ -240,6 +240,9 @@ public:
     int m_bBoundingBoxUnits = 0;
 
 private:
+    // The clip rule a child clips by: its own, else the nearest ancestor's.
+    static CString GetClipRuleOf(const CZUVISVGBase& child);
+
     std::vector<std::unique_ptr<CZUVIGeometry>> m_clipGeometries;
     BOOL m_bClipGeometriesMade = FALSE;
 };

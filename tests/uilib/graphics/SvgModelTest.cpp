@@ -433,7 +433,8 @@ int TreeDepth(const CZUVISVGBase& element)
 // running out of memory.
 TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
 {
-    for (const char* name : {"character references", "hexadecimal references", "attribute defaults"})
+    for (const char* name : {"character references", "hexadecimal references", "attribute defaults",
+                             "defaults on elements made by entities"})
     {
         Read(HostileReadDocument(name));
         EXPECT_FALSE(m_document->bRead) << name;
@@ -444,6 +445,11 @@ TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
     Read(HostileReadDocument("400,000 ampersands"));
     EXPECT_FALSE(m_document->bRead);
     EXPECT_LT(m_seconds, 1.);
+
+    // Nor is a default on the few elements that entities make.
+    Read("<!DOCTYPE svg [<!ENTITY r \"<rect width='2' height='2'/>\"><!ATTLIST rect fill CDATA \"red\">]>" +
+         Svg("&r;&r;&r;"));
+    EXPECT_TRUE(m_document->bRead);
 
     // A small default of an ordinary file is no reason to refuse it.
     Read("<!DOCTYPE svg [<!ATTLIST svg xmlns:xlink CDATA #FIXED \"http://www.w3.org/1999/xlink\">]>" +

@@ -971,6 +971,14 @@ TEST_F(SvgRender, TextDrawsItsRunsAtTheBaseline)
     // The back-ends measure text a few pixels apart.
     EXPECT_EQ(inkIn(end, CRect(0, 0, 34, 80)), 0);
     EXPECT_GT(inkIn(end, CRect(40, 10, 80, 31)), 10);
+
+    // Percentages are of the viewport, without the viewBox's left or top: (40, 70) in user space.
+    const Pixels percent = Render(Document("<svg width='80' height='80' viewBox='40 40 80 80'><text x='50%' "
+                                           "y='87.5%' font-family='Tahoma' font-size='20' fill='#FF0000'>WW</text>"
+                                           "</svg>",
+                                           80));
+    EXPECT_GT(inkIn(percent, CRect(0, 10, 30, 31)), 10);
+    EXPECT_EQ(inkIn(percent, CRect(0, 32, 80, 80)), 0);
 }
 
 // Dashes are passed in units of the line width; a width of 1 passes the element's own style, unless
@@ -1070,6 +1078,17 @@ struct IconCase
     const char* gdiPlusGap = nullptr;
 };
 
+// An arrowhead at the end of a line to (10, 10), turned by its orient from pointing right.
+std::string TurnedMarker(const char* orient)
+{
+    return "<defs><marker id='a' markerWidth='4' markerHeight='4' refY='2' markerUnits='userSpaceOnUse' orient='" +
+           std::string(orient) +
+           "'><path d='M0 0 L4 2 L0 4 Z' fill='#FF0000'/></marker></defs><path d='M2 10 L10 10' "
+           "marker-end='url(#a)'/>";
+}
+const std::vector<IconSample> kMarkerPointingDown = {
+    {{10, 11}, RGB(255, 0, 0), 60}, {{13, 10}, RGB(255, 255, 255), 8}, {{10, 7}, RGB(255, 255, 255), 8}};
+
 std::string RedToBlue(const std::string& attributes, const char* firstOffset = "0", const char* lastOffset = "1")
 {
     return "<defs><linearGradient id='g' " + attributes + "><stop offset='" + firstOffset +
@@ -1157,6 +1176,14 @@ std::vector<IconCase> IconCases()
          "<defs><clipPath id='c'><path d='M2 2 H18 V18 H2 Z M6 6 H14 V14 H6 Z' clip-rule='evenodd'/></clipPath>"
          "</defs><rect width='20' height='20' fill='#FF0000' clip-path='url(#c)'/>",
          {{{4, 10}, kIconRed, 8}, {{10, 10}, kIconWhite, 8}, {{1, 1}, kIconWhite, 8}}},
+        {"a clip path's even-odd rule reaches the children that set none",
+         "<defs><clipPath id='c' clip-rule='evenodd'><path d='M2 2 H18 V18 H2 Z M6 6 H14 V14 H6 Z'/></clipPath>"
+         "</defs><rect width='20' height='20' fill='#FF0000' clip-path='url(#c)'/>",
+         {{{4, 10}, kIconRed, 8}, {{10, 10}, kIconWhite, 8}, {{1, 1}, kIconWhite, 8}}},
+        {"a marker turned a quarter turn points down", TurnedMarker("0.25turn"), kMarkerPointingDown},
+        {"a marker turned 100 grads points down", TurnedMarker("100grad"), kMarkerPointingDown},
+        {"a marker turned pi/2 radians points down", TurnedMarker("1.5707963rad"), kMarkerPointingDown},
+        {"a marker turned 90 degrees points down", TurnedMarker("90deg"), kMarkerPointingDown},
         {"radial gradient repeats past its circle",
          "<defs><radialGradient id='g' r='.25' spreadMethod='repeat'><stop offset='0' stop-color='#FF0000'/>"
          "<stop offset='1' stop-color='#0000FF'/></radialGradient></defs><rect width='20' height='20' fill='url(#g)'/>",
