@@ -32,6 +32,8 @@ public:
     // The same, each group visited taking a step; FALSE once the steps are spent.
     BOOL FindStyle(const CString& key, CZUVISVGStyle& style, long long& nStepsLeft) const;
     void CopyFrom(const CZUVISVGBase& source) override;
+    // With the group's own style rules, which a copy copies.
+    long long GetCopyWeight() const override;
     int Draw(CZUVIGraphicsManager* pGM) override;
     void PrepareDraw(CZUVIGraphicsManager* pGM) override;
     void ChangeColors(const ZUVISVGColorChange& operation) override;
@@ -62,7 +64,11 @@ protected:
 
 private:
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
-    void AddRule(const CString& selectors, const CString& body);
+    void ReadRules(const CString& text);
+    // FALSE, the rule left out, once the group holds as many rules as a sheet may.
+    BOOL AddRule(const CString& selectors, const CString& body);
+    // The bytes of the rules' keys, styles and map nodes.
+    long long WeighRules() const;
     void DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child);
     // Takes the work of the child's clip, mask and opacity layers, each by what it is made over,
     // under the child's transforms; FALSE once the budget is spent.
@@ -90,6 +96,8 @@ private:
 
     std::vector<std::unique_ptr<CZUVISVGBase>> m_children;
     std::map<std::wstring, CZUVISVGStyle, std::less<>> m_rules;
+    // What a copy of m_rules holds, weighed once they are read.
+    long long m_nRuleBytes = 0;
     BOOL m_bRulesBelow = FALSE;
     // The child groups with rules in their subtree, in document order; owned by m_children.
     std::vector<CZUVISVGGroup*> m_ruleChildren;

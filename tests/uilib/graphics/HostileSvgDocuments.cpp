@@ -122,6 +122,15 @@ std::string RulesOverTheLimit()
     return Document(rules + "</style><rect/>");
 }
 
+// A group's own style of simple class rules, which the document's sheet leaves to the group.
+std::string GroupStyle(size_t nRules)
+{
+    std::string rules = "<style>";
+    for (size_t i = 0; i < nRules; i++)
+        rules += ".r" + std::to_string(i) + "{fill:red}";
+    return rules + "</style>";
+}
+
 std::string NestedGroups(int levels)
 {
     return Document(RepeatedText("<g>", levels) + RepeatedText("</g>", levels));
@@ -167,6 +176,13 @@ std::vector<HostileSvgDocument> BuildReadDocuments()
          L"CZUVISVGImage: too many style selector tests, the rest are not applied"},
         {"style rules over the limit", RulesOverTheLimit(), true,
          L"CZUVISVGImage: too many style rules, the rest are not applied"},
+        {"group style rules over the limit",
+         Document("<g>" + GroupStyle(CZUVISVGStyleSheet::kMaxRules + 1) + "<rect/></g>"), true,
+         L"CZUVISVGImage: too many style rules, the rest are not applied"},
+        {"used group style rules",
+         Document("<defs><g id='s'>" + GroupStyle(CZUVISVGStyleSheet::kMaxRules) + "<rect/></g></defs>" +
+                  RepeatedText("<use href='#s'/>", 14000)),
+         true, copies},
         {"use loop", Document("<g id='loop'><rect/><use href='#loop'/></g><use id='copy' href='#loop'/>"), true,
          L"CZUVISVGImage: use refers to an element that contains it: loop"},
         {"200 nested groups", NestedGroups(200), true, L"CZUVISVGImage: elements nested too deeply"},

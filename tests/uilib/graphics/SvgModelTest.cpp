@@ -483,7 +483,7 @@ TEST_F(SvgHostile, MarkupFarBeyondTheElementBudgetIsRefusedUnread)
 // gigabytes, and copies stay within the depth the reader allows.
 TEST_F(SvgHostile, CopiesTakeTheirWeightFromOneBudget)
 {
-    for (const char* name : {"used paths", "used gradients", "derived gradients"})
+    for (const char* name : {"used paths", "used gradients", "derived gradients", "used group style rules"})
     {
         Read(HostileReadDocument(name));
         EXPECT_TRUE(m_document->bRead) << name;
@@ -554,9 +554,12 @@ TEST_F(SvgHostile, StyleSheetSelectorsStayCheap)
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style selector tests, the rest are not applied"));
     EXPECT_LT(m_seconds, 10.);
 
-    Read(HostileReadDocument("style rules over the limit"));
-    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style rules, the rest are not applied"));
-    EXPECT_LT(m_seconds, 10.);
+    for (const char* name : {"style rules over the limit", "group style rules over the limit"})
+    {
+        Read(HostileReadDocument(name));
+        EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style rules, the rest are not applied")) << name;
+        EXPECT_LT(m_seconds, 10.) << name;
+    }
 }
 
 TEST_F(SvgHostile, DeepNestingStopsAtTheDepthLimit)
