@@ -668,8 +668,9 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
                                     ? surface
                                     : double(ZUVISVGLimits::kMaxSurfacePixels);
     // The surface is paid for before anything is drawn on it.
-    m_limits.dblDrawWorkLeft =
-        std::max(0., ZUVISVGLimits::kMaxDrawWork - m_limits.dblSurfacePixels * m_limits.pWeights->surfacePixel);
+    const double budget = m_pSharedDrawWork != nullptr ? std::min(ZUVISVGLimits::kMaxDrawWork, *m_pSharedDrawWork)
+                                                       : ZUVISVGLimits::kMaxDrawWork;
+    m_limits.dblDrawWorkLeft = std::max(0., budget - m_limits.dblSurfacePixels * m_limits.pWeights->surfacePixel);
     m_idIndex.clear();
     IndexIDs(*this);
     m_bIndexed = TRUE;
@@ -679,6 +680,8 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
         pGM->EndLayer();
     m_bIndexed = FALSE;
     m_idIndex.clear();
+    if (m_pSharedDrawWork != nullptr)
+        *m_pSharedDrawWork = std::max(0., *m_pSharedDrawWork - (budget - m_limits.dblDrawWorkLeft));
     return 1;
 }
 

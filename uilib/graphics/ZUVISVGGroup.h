@@ -171,6 +171,9 @@ public:
     // While the documents of one image sheet are read they take from the sheet's budget; null gives
     // the document its own again.
     void ShareLimits(ZUVISVGLimits* pLimits) { m_pSharedLimits = pLimits; }
+    // While the images of one sheet are rendered their draws take from the sheet's draw work, each
+    // no more than its own budget; null gives each draw its own budget again.
+    void ShareDrawWork(double* pWorkLeft) { m_pSharedDrawWork = pWorkLeft; }
 
     CZUVITextFormat m_defaultTextFormat;
     double m_dblZoomX = 1.;
@@ -186,6 +189,7 @@ private:
 
     ZUVISVGLimits m_limits;
     ZUVISVGLimits* m_pSharedLimits = nullptr;
+    double* m_pSharedDrawWork = nullptr;
     std::map<std::wstring, CZUVISVGBase*, std::less<>> m_idIndex;
     BOOL m_bIndexed = FALSE;
 };
