@@ -279,8 +279,8 @@ double CZUVISVGBase::PaintWork(const CZUVIBrush& fill, const CZUVIBrush& stroke,
     double work = SurfacePixelsOf((std::fabs(bounds.Width()) + margin) * (std::fabs(bounds.Height()) + margin)) *
                   (bRadial ? weights.radialPixel : weights.pixel);
     // Every fill copies a gradient's stops and builds its table or blend from them: under Wine a
-    // stop costs GDI most of a microsecond a fill, what some 128 plain pixels do.
-    constexpr double kStopPixels = 128.;
+    // stop costs GDI some two microseconds a fill, what some 512 plain pixels do.
+    constexpr double kStopPixels = 512.;
     const INT_PTR nStops = fill.GetGradientStops().GetSize() + (bStroke ? stroke.GetGradientStops().GetSize() : 0);
     work += double(nStops) * kStopPixels * weights.pixel;
     const CZUVIStrokeStyle* pStyle = bStroke ? FindStrokeStyle() : nullptr;
