@@ -281,11 +281,16 @@ HBITMAP CZUVIToolBarImages::CopyWithSVGCells() const
     if (copy == nullptr)
         return nullptr;
     CZUVIBitmapDC cells(copy);
+    // The cells share the draw work of one render (two passes), as an image sheet's do.
+    double drawWorkLeft = 2. * ZUVISVGLimits::kMaxDrawWork;
     for (int index = 0; index < m_count; ++index)
     {
         if (!IsSVGImage(index))
             continue;
+        CZUVISVG& document = m_svgImages[index]->GetDocument();
+        document.ShareDrawWork(&drawWorkLeft);
         HBITMAP picture = m_svgImages[index]->ExportToBitmap(m_imageSize, kNoColor, TRUE, FALSE);
+        document.ShareDrawWork(nullptr);
         if (picture == nullptr)
             continue;
         {

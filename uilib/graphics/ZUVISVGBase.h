@@ -11,6 +11,7 @@
 #include "uilib/graphics/ZUVITextFormat.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -77,10 +78,9 @@ struct ZUVISVGDrawTally
 {
     // Elements and markers drawn: one draw step each.
     long long nSteps = 0;
-    // Clips, masks and nested viewports: each at least one pixel of its own bounds.
+    // Clips, masks, nested viewports, opacity groups and markers: each a layer of at least one pixel
+    // of its own bounds (an opacity group's or a marker's is over the surface where its bounds are not known).
     long long nLayers = 0;
-    // Opacity groups and markers: layers over the whole surface.
-    long long nSurfaceLayers = 0;
     long long nMarkers = 0;
     // The least work such a render costs the back-end on a surface of that many pixels.
     double LeastWork(const ZUVISVGDrawWeights& weights, double surfacePixels) const;
@@ -285,9 +285,10 @@ public:
     // "marker-mid": drawn at every vertex between the first and the last, each with its angle.
     CString m_strMarkerMid;
     std::vector<std::pair<CZUVIPoint, double>> m_midMarkers;
-    // Rewritten for every draw of the alpha pass: the paints in white with their opacity.
-    CZUVISVGBrush m_brFillAlpha;
-    CZUVISVGBrush m_brStrokeAlpha;
+    // Made for one paint of the alpha pass and freed after it: the paints in white with their
+    // opacity.
+    std::unique_ptr<CZUVISVGBrush> m_pFillAlpha;
+    std::unique_ptr<CZUVISVGBrush> m_pStrokeAlpha;
 
 protected:
     // Fills and outlines the shape with the element's paints, then gives the brushes back their

@@ -162,6 +162,19 @@ std::map<std::string, unsigned long long, std::less<>> CountStartTags(const std:
     return counts;
 }
 
+// The element names that entity values hold start tags of: the parser makes elements of those names
+// as often as the entities are expanded.
+std::set<std::string, std::less<>> NamesMadeByEntities(const std::map<std::string, std::string, std::less<>>& entities)
+{
+    std::set<std::string, std::less<>> names;
+    for (const auto& entity : entities)
+    {
+        for (const auto& tag : CountStartTags(entity.second))
+            names.insert(tag.first);
+    }
+    return names;
+}
+
 using ExpandedSize = CZUVISVGDocumentReader::ExpandedSize;
 
 ExpandedSize SaturatingAdd(const ExpandedSize& a, const ExpandedSize& b)
@@ -246,13 +259,18 @@ CZUVISVGDocumentReader::ExpandedSize CZUVISVGDocumentReader::EstimateExpandedSiz
     if (declarations.defaults.empty())
         return size;
     const auto tags = CountStartTags(document);
+    const auto madeByEntities = NamesMadeByEntities(declarations.entities);
+    // Elements that entities make are not counted by name: there are at most as many of them as the
+    // expanded text has elements and attributes.
+    const unsigned long long nExpandedMarkup = size.nMarkup;
     for (const auto& [element, value] : declarations.defaults)
     {
-        const auto count = tags.find(element);
+        const auto literal = tags.find(element);
+        const unsigned long long count = madeByEntities.contains(element) ? nExpandedMarkup
+                                         : literal != tags.end()          ? literal->second
+                                                                          : 0;
         // The default is an attribute of its own on each element that takes it.
-        if (count != tags.end())
-            size = SaturatingAdd(size,
-                                 SaturatingMultiply(SaturatingAdd(expansion.Measure(value, 0), {0, 1}), count->second));
+        size = SaturatingAdd(size, SaturatingMultiply(SaturatingAdd(expansion.Measure(value, 0), {0, 1}), count));
     }
     return size;
 }

@@ -90,6 +90,36 @@ BOOL IsValidRect(const CZUVIRect& rect)
 {
     return rect.left < rect.right && rect.top < rect.bottom;
 }
+
+// The rectangle round a rectangle's corners carried by a transform list.
+CZUVIRect TransformedBounds(const CZUVIRect& rect, const CZUVITransformMatrices& transforms)
+{
+    if (transforms.IsEmpty())
+        return rect;
+    const CZUVITransformMatrix combined = CombinedTransform(transforms);
+    const double* m = combined.m_arValues.GetData();
+    CZUVIRect bounds(DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX);
+    for (const double x : {rect.left, rect.right})
+    {
+        for (const double y : {rect.top, rect.bottom})
+        {
+            const double tx = m[0] * x + m[2] * y + m[4];
+            const double ty = m[1] * x + m[3] * y + m[5];
+            bounds = CZUVIRect(std::min(bounds.left, tx), std::min(bounds.top, ty), std::max(bounds.right, tx),
+                               std::max(bounds.bottom, ty));
+        }
+    }
+    return bounds;
+}
+
+void Unite(CZUVIRect& rect, const CZUVIRect& other)
+{
+    if (!IsValidRect(rect))
+        rect = other;
+    else if (IsValidRect(other))
+        rect = CZUVIRect(std::min(rect.left, other.left), std::min(rect.top, other.top),
+                         std::max(rect.right, other.right), std::max(rect.bottom, other.bottom));
+}
 }  // namespace
 
 // --- drawing work -------------------------------------------------------------------------------
@@ -125,9 +155,8 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
 double ZUVISVGDrawTally::LeastWork(const ZUVISVGDrawWeights& weights, double surfacePixels) const
 {
     const double boundedLayer = weights.layer + weights.layerPixel + surfacePixels * weights.layerSurfacePixel;
-    const double surfaceLayer = weights.layer + surfacePixels * (weights.layerPixel + weights.layerSurfacePixel);
     return surfacePixels * weights.surfacePixel + double(nSteps) * weights.element + double(nLayers) * boundedLayer +
-           double(nSurfaceLayers) * surfaceLayer + double(nMarkers) * weights.marker;
+           double(nMarkers) * weights.marker;
 }
 
 // --- base ---------------------------------------------------------------------------------------
@@ -256,6 +285,11 @@ double CZUVISVGBase::PaintWork(const CZUVIBrush& fill, const CZUVIBrush& stroke,
     const BOOL bRadial = isRadial(fill) || (bStroke && isRadial(stroke));
     double work = SurfacePixelsOf((std::fabs(bounds.Width()) + margin) * (std::fabs(bounds.Height()) + margin)) *
                   (bRadial ? weights.radialPixel : weights.pixel);
+    // Every fill copies a gradient's stops and builds its table or blend from them: under Wine a
+    // stop costs GDI some two microseconds a fill, what some 512 plain pixels do.
+    constexpr double kStopPixels = 512.;
+    const INT_PTR nStops = fill.GetGradientStops().GetSize() + (bStroke ? stroke.GetGradientStops().GetSize() : 0);
+    work += double(nStops) * kStopPixels * weights.pixel;
     const CZUVIStrokeStyle* pStyle = bStroke ? FindStrokeStyle() : nullptr;
     if (pStyle != nullptr && !pStyle->GetDashes().IsEmpty())
     {
@@ -313,6 +347,9 @@ void CZUVISVGBase::PaintShape(CZUVIGraphicsManager* pGM,
             pBrush->m_dblSavedOpacity = -1.;
         }
     }
+    // The alpha pass's copies, stops and all, live for this paint only.
+    m_pFillAlpha.reset();
+    m_pStrokeAlpha.reset();
 }
 
 void CZUVISVGBase::DrawMarkers(CZUVIGraphicsManager* pGM)
@@ -350,7 +387,7 @@ void CZUVISVGBase::TallyMarkers(ZUVISVGDrawTally& tally)
     const long long nMid = isMarker(m_strMarkerMid) ? (long long)(m_midMarkers.size()) : 0;
     // A marker between the ends takes a step of its own before the one of its drawing.
     tally.nSteps += nEnds + 2 * nMid;
-    tally.nSurfaceLayers += nEnds + nMid;
+    tally.nLayers += nEnds + nMid;
     tally.nMarkers += nEnds + nMid;
 }
 
@@ -376,8 +413,8 @@ void CZUVISVGGroup::TallyChildren(ZUVISVGDrawTally& tally)
         if (!pChild->m_bVisible)
             continue;
         tally.nSteps++;
-        tally.nLayers += (pChild->m_strClipPath.IsEmpty() ? 0 : 1) + (pChild->m_strMask.IsEmpty() ? 0 : 1);
-        tally.nSurfaceLayers += pChild->IsOpacityLayer() ? 1 : 0;
+        tally.nLayers += (pChild->m_strClipPath.IsEmpty() ? 0 : 1) + (pChild->m_strMask.IsEmpty() ? 0 : 1) +
+                         (pChild->IsOpacityLayer() ? 1 : 0);
         // A mask with an empty region hides what it masks: its content may never draw.
         if (pChild->m_strMask.IsEmpty())
             pChild->TallyDrawing(tally);
@@ -402,7 +439,7 @@ void CZUVISVGGroup::DrawChildren(CZUVIGraphicsManager* pGM)
     }
 }
 
-BOOL CZUVISVGGroup::ConsumeLayersOf(CZUVISVGBase& child)
+BOOL CZUVISVGGroup::ConsumeLayersOf(CZUVISVGBase& child, const CZUVIRect* pLayerArea)
 {
     CZUVIRect bounds;
     child.GetBoundingRect(bounds);
@@ -415,14 +452,68 @@ BOOL CZUVISVGGroup::ConsumeLayersOf(CZUVISVGBase& child)
         if (!ConsumeLayerWork(&region))
             return FALSE;
     }
-    // Every back-end makes an opacity layer over all the surface that is not clipped.
-    return !child.IsOpacityLayer() || ConsumeLayerWork(nullptr);
+    // An opacity layer is made over all the surface that is not clipped: over its area, clipped
+    // to it first, where that is known.
+    if (!child.IsOpacityLayer())
+        return TRUE;
+    return pLayerArea != nullptr ? ConsumeLayerWork(pLayerArea) && ConsumeLayerWork(pLayerArea)
+                                 : ConsumeLayerWork(nullptr);
+}
+
+BOOL CZUVISVGGroup::FindLayerArea(CZUVISVGBase& child, CZUVIRect& area)
+{
+    const ZUVISVGLimits* pLimits = GetLimits();
+    // Direct2D makes every layer as large as its surface whatever the clip: a clip would only
+    // add a layer of its own there.
+    if (!child.IsOpacityLayer() || child.GetRuntimeClass() != RUNTIME_CLASS(CZUVISVGGroup) || pLimits == nullptr ||
+        pLimits->pWeights->layerSurfacePixel != 0. || !static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(area))
+        return FALSE;
+    // Two pixels more for the smoothed edges.
+    const double margin = 2. / std::sqrt(std::max(pLimits->dblAreaScale, 1e-12));
+    area = CZUVIRect(area.left - margin, area.top - margin, area.right + margin, area.bottom + margin);
+    return IsValidRect(area);
+}
+
+BOOL CZUVISVGGroup::GetPaintedBounds(CZUVIRect& rect)
+{
+    rect = CZUVIRect();
+    for (const auto& pChild : m_children)
+    {
+        if (!pChild->m_bVisible)
+            continue;
+        CZUVIRect child;
+        if (pChild->GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGGroup))
+        {
+            if (!static_cast<CZUVISVGGroup&>(*pChild).GetPaintedBounds(child))
+                return FALSE;
+        }
+        else
+        {
+            // Text, images, viewports and whatever carries markers paint where their bounds do not
+            // tell.
+            const BOOL bShape =
+                pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGRect)) || pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGEllipse)) ||
+                pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGLine)) || pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGPolygon)) ||
+                pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGPath));
+            if (!bShape || !pChild->m_strMarkerStart.IsEmpty() || !pChild->m_strMarkerMid.IsEmpty() ||
+                !pChild->m_strMarkerEnd.IsEmpty())
+                return FALSE;
+            pChild->GetBoundingRect(child);
+            // An outline reaches past the shape by half its width, and a mitred corner further.
+            const double reach = 2. * std::fabs(pChild->GetStrokeWidth(TRUE));
+            child = CZUVIRect(child.left - reach, child.top - reach, child.right + reach, child.bottom + reach);
+        }
+        Unite(rect, TransformedBounds(child, pChild->m_arTransforms));
+    }
+    return TRUE;
 }
 
 void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
 {
     const double savedScale = child.m_arTransforms.IsEmpty() ? -1. : ScaleArea(AreaFactor(child.m_arTransforms));
-    if (!ConsumeLayersOf(child))
+    CZUVIRect layerArea;
+    const BOOL bLayerArea = FindLayerArea(child, layerArea);
+    if (!ConsumeLayersOf(child, bLayerArea ? &layerArea : nullptr))
     {
         RestoreAreaScale(savedScale);
         return;
@@ -444,10 +535,15 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
     const MaskState mask = child.m_strMask.IsEmpty() ? MaskState::kNone : BeginMask(pGM, child, pMask);
     if (mask != MaskState::kHidden)
     {
+        CZUVIRectangleGeometry area(layerArea);
+        if (bLayerArea)
+            pGM->SetClipArea(area, 1);
         const BOOL bLayer = BeginOpacityLayer(pGM, child);
         child.Draw(pGM);
         if (bLayer)
             pGM->EndLayer();
+        if (bLayerArea)
+            pGM->ReleaseClipArea();
     }
     if (mask == MaskState::kBegun)
     {
@@ -619,8 +715,9 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
     m_limits.dblAreaScale = 1.;
     m_limits.dblSurfacePixels = SurfacePixelsAt(GetScaleX(), GetScaleY());
     // The surface is paid for before anything is drawn on it.
-    m_limits.dblDrawWorkLeft =
-        std::max(0., ZUVISVGLimits::kMaxDrawWork - m_limits.dblSurfacePixels * m_limits.pWeights->surfacePixel);
+    const double budget = m_pSharedDrawWork != nullptr ? std::min(ZUVISVGLimits::kMaxDrawWork, *m_pSharedDrawWork)
+                                                       : ZUVISVGLimits::kMaxDrawWork;
+    m_limits.dblDrawWorkLeft = std::max(0., budget - m_limits.dblSurfacePixels * m_limits.pWeights->surfacePixel);
     WithIdsIndexed(
         [&]
         {
@@ -629,6 +726,8 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
             if (bLayer)
                 pGM->EndLayer();
         });
+    if (m_pSharedDrawWork != nullptr)
+        *m_pSharedDrawWork = std::max(0., *m_pSharedDrawWork - (budget - m_limits.dblDrawWorkLeft));
     return 1;
 }
 
@@ -716,9 +815,6 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
         }
         return;
     }
-    if (!ConsumeDrawStep() || !ConsumeLayerWork(nullptr) ||
-        !ConsumeDrawWork(pLimits != nullptr ? pLimits->pWeights->marker : 0.))
-        return;
     // The reference point (refX, refY, in the marker's viewBox) lands on the vertex; the viewBox
     // is fitted to markerWidth by markerHeight.
     double sx = 1.;
@@ -731,6 +827,15 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
             sx = sy = m_aspect.bSlice ? std::max(sx, sy) : std::min(sx, sy);
     }
     const double units = m_bStrokeWidthUnits ? strokeWidth : 1.;
+    // The marker's clip is made over its viewport, as large as the marker is drawn.
+    const CZUVIRect viewportBounds = GetMarkerViewport();
+    const double savedScale = ScaleArea(sx * sy * units * units);
+    if (!ConsumeDrawStep() || !ConsumeLayerWork(&viewportBounds) ||
+        !ConsumeDrawWork(pLimits != nullptr ? pLimits->pWeights->marker : 0.))
+    {
+        RestoreAreaScale(savedScale);
+        return;
+    }
     CZUVITransformMatrix rotation;
     const double turn = !m_bOrientAuto ? m_dblOrientAngle : bAtStart && m_bReverseAtStart ? angle + 180. : angle;
     rotation.SetRotate(turn, CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre);
@@ -742,11 +847,10 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
     pGM->MultiplyTransform(scale);
     pGM->MultiplyTransform(Translation(-m_ptPosition.x, -m_ptPosition.y));
     // What reaches past the marker's viewport is hidden, as SVG's default overflow for markers is.
-    CZUVIRectangleGeometry viewport(GetMarkerViewport());
+    CZUVIRectangleGeometry viewport(viewportBounds);
     pGM->SetClipArea(viewport, 1);
     if (pLimits != nullptr)
         pLimits->nMarkerDepth++;
-    const double savedScale = ScaleArea(sx * sy * units * units);
     m_bDrawing = TRUE;
     DrawChildren(pGM);
     m_bDrawing = FALSE;
@@ -779,7 +883,7 @@ CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()
                 continue;
             if (!child.m_arTransforms.IsEmpty())
                 pGeometry->GetTransform() = CombinedTransform(child.m_arTransforms);
-            pGeometry->SetWinding(IsSVGEvenOddRule(child.m_strClipRule) ? 0 : 1);
+            pGeometry->SetWinding(IsSVGEvenOddRule(GetClipRuleOf(child)) ? 0 : 1);
             m_clipGeometries.emplace_back(pGeometry);
         }
     }
@@ -790,6 +894,17 @@ CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()
     for (const auto& pGeometry : m_clipGeometries)
         pGroup->AddGeometry(pGeometry.get());
     return pGroup;
+}
+
+CString CZUVISVGClipPath::GetClipRuleOf(const CZUVISVGBase& child)
+{
+    // The rule is inherited: from the clip path and its own ancestors where the child sets none.
+    for (const CZUVISVGBase* pElement = &child; pElement != nullptr; pElement = pElement->GetParent())
+    {
+        if (!pElement->m_strClipRule.IsEmpty())
+            return pElement->m_strClipRule;
+    }
+    return CString();
 }
 
 void CZUVISVGClipPath::ClipElement(CZUVIGraphicsManager* pGM, CZUVISVGBase& element, CZUVIGeometry& geometry)

@@ -139,6 +139,11 @@ int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& 
         CString name;
         if (!child.GetName(name) || name != L"stop")
             continue;
+        if (stops.GetSize() >= kMaxStops)
+        {
+            AddMessage(L"CZUVISVGImage: too many gradient stops, the rest are skipped: " + m_strID);
+            break;
+        }
         CString color = ReadGradientProperty(child, L"stop-color");
         CString opacity = ReadGradientProperty(child, L"stop-opacity");
         // Neither stop property is inherited unless asked for: then it is the gradient element's own.

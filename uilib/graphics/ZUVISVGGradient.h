@@ -21,8 +21,12 @@ public:
     // A gradient attribute (coordinates, units, spread, transform) as the element gives it, else
     // as the gradient named by href has it; empty when neither does.
     CString GetAttribute(LPCWSTR lpszName) const;
-    // The "stop" children of the node, "currentColor" being current; the count.
-    static int ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops, const CZUVIColor& current);
+    // The stops one gradient may have: GDI's gradient table has as many entries, and every fill
+    // walks them all.
+    static constexpr int kMaxStops = 256;
+    // The "stop" children of the node, "currentColor" being current, up to kMaxStops (with a
+    // message past them); the count.
+    int ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& stops, const CZUVIColor& current);
     // The stops are held twice: in the list and in the brush.
     static long long GetStopsWeight(const CZUVIBrushGradientStops& stops);
 

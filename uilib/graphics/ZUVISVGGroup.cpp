@@ -114,6 +114,14 @@ void CZUVISVGGroup::ReadStyleSheet(const CString& source)
 {
     m_rules.clear();
     const CString text = CZUVISVGStyleSheet::WithoutComments(source);
+    ReadRules(text);
+    m_nRuleBytes = WeighRules();
+    if (m_rules.empty())
+        ApplyStyleText(text);
+}
+
+void CZUVISVGGroup::ReadRules(const CString& text)
+{
     CString selector;
     CString body;
     int nDepth = 0;
@@ -129,7 +137,11 @@ void CZUVISVGGroup::ReadStyleSheet(const CString& source)
             nDepth = nDepth > 0 ? nDepth - 1 : 0;
             if (nDepth == 0 && !selector.IsEmpty() && !body.IsEmpty())
             {
-                AddRule(selector, body);
+                if (!AddRule(selector, body))
+                {
+                    AddMessage(L"CZUVISVGImage: too many style rules, the rest are not applied");
+                    return;
+                }
                 selector.Empty();
                 body.Empty();
             }
@@ -139,16 +151,14 @@ void CZUVISVGGroup::ReadStyleSheet(const CString& source)
         else
             selector += ch;
     }
-    if (m_rules.empty())
-        ApplyStyleText(text);
 }
 
-void CZUVISVGGroup::AddRule(const CString& selectors, const CString& body)
+BOOL CZUVISVGGroup::AddRule(const CString& selectors, const CString& body)
 {
     if (selectors == L"svg")
     {
         ApplyStyleText(body);
-        return;
+        return TRUE;
     }
     CZUVISVGStyle rule;
     rule.ReadAttributes(body);
@@ -156,11 +166,39 @@ void CZUVISVGGroup::AddRule(const CString& selectors, const CString& body)
     SplitTokens(selectors, keys, L",");
     for (int i = 0; i < keys.GetSize(); i++)
     {
+        // As many as the document's sheet may hold: every copy of the group copies them all.
+        if (m_rules.size() >= CZUVISVGStyleSheet::kMaxRules &&
+            m_rules.find(std::wstring_view(LPCWSTR(keys[i]), size_t(keys[i].GetLength()))) == m_rules.end())
+        {
+            MarkRulesBelow();
+            return FALSE;
+        }
         const auto [it, inserted] = m_rules.try_emplace(std::wstring(LPCWSTR(keys[i])), rule);
         if (!inserted)
             it->second.Merge(rule);
     }
     MarkRulesBelow();
+    return TRUE;
+}
+
+long long CZUVISVGGroup::GetCopyWeight() const
+{
+    return CZUVISVGBase::GetCopyWeight() + m_nRuleBytes;
+}
+
+long long CZUVISVGGroup::WeighRules() const
+{
+    using Bytes = long long;
+    // Each rule is a map node holding its key and a style of strings.
+    constexpr Bytes kNodeBytes = 4 * Bytes(sizeof(void*));
+    Bytes weight = 0;
+    for (const auto& [key, style] : m_rules)
+    {
+        weight += kNodeBytes + Bytes(sizeof(key) + sizeof(style)) + Bytes(key.size() * sizeof(wchar_t));
+        for (int property = 0; property < CZUVISVGStyle::kPropertyCount; property++)
+            weight += Bytes(style.Get(property).GetLength()) * Bytes(sizeof(wchar_t));
+    }
+    return weight;
 }
 
 void CZUVISVGGroup::MarkRulesBelow()
@@ -237,6 +275,7 @@ void CZUVISVGGroup::CopyFrom(const CZUVISVGBase& source)
     m_strTitle = group.m_strTitle;
     m_bIsDefinitions = group.m_bIsDefinitions;
     m_rules = group.m_rules;
+    m_nRuleBytes = group.m_nRuleBytes;
     if (!m_rules.empty())
         MarkRulesBelow();
 }
@@ -351,7 +390,7 @@ CZUVISVGMarker::CZUVISVGMarker(CZUVISVGBase* pParent, CZUVIXmlElement& node) : C
     const CString orient = TrimWhiteSpace(ReadAttributeText(node, L"orient"));
     m_bOrientAuto = orient == L"auto" || orient == L"auto-start-reverse";
     m_bReverseAtStart = orient == L"auto-start-reverse";
-    m_dblOrientAngle = m_bOrientAuto ? 0. : ParseNumber(orient, 0.);
+    m_dblOrientAngle = m_bOrientAuto ? 0. : ParseAngle(orient, 0.);
     m_bStrokeWidthUnits = ReadAttributeText(node, L"markerUnits") != L"userSpaceOnUse";
 }
 

@@ -32,6 +32,8 @@ public:
     // The same, each group visited taking a step; FALSE once the steps are spent.
     BOOL FindStyle(const CString& key, CZUVISVGStyle& style, long long& nStepsLeft) const;
     void CopyFrom(const CZUVISVGBase& source) override;
+    // With the group's own style rules, which a copy copies.
+    long long GetCopyWeight() const override;
     int Draw(CZUVIGraphicsManager* pGM) override;
     void PrepareDraw(CZUVIGraphicsManager* pGM) override;
     void TallyDrawing(ZUVISVGDrawTally& tally) override;
@@ -65,11 +67,22 @@ protected:
 
 private:
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
-    void AddRule(const CString& selectors, const CString& body);
+    void ReadRules(const CString& text);
+    // FALSE, the rule left out, once the group holds as many rules as a sheet may.
+    BOOL AddRule(const CString& selectors, const CString& body);
+    // The bytes of the rules' keys, styles and map nodes.
+    long long WeighRules() const;
     void DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child);
     // Takes the work of the child's clip, mask and opacity layers, each by what it is made over,
     // under the child's transforms; FALSE once the budget is spent.
-    BOOL ConsumeLayersOf(CZUVISVGBase& child);
+    // An opacity layer's area is given where it is made over that area alone.
+    BOOL ConsumeLayersOf(CZUVISVGBase& child, const CZUVIRect* pLayerArea);
+    // Where the child's opacity layer may be made, under the child's transforms: what it paints,
+    // where the back-end makes a layer over its clip and that is known.
+    BOOL FindLayerArea(CZUVISVGBase& child, CZUVIRect& area);
+    // The bounds of what the children paint, under their transforms; FALSE where one of them may
+    // paint beyond its bounds.
+    BOOL GetPaintedBounds(CZUVIRect& rect);
     enum class MaskState
     {
         // No usable mask: nothing was begun.
@@ -86,6 +99,8 @@ private:
 
     std::vector<std::unique_ptr<CZUVISVGBase>> m_children;
     std::map<std::wstring, CZUVISVGStyle, std::less<>> m_rules;
+    // What a copy of m_rules holds, weighed once they are read.
+    long long m_nRuleBytes = 0;
     BOOL m_bRulesBelow = FALSE;
     // The child groups with rules in their subtree, in document order; owned by m_children.
     std::vector<CZUVISVGGroup*> m_ruleChildren;
@@ -167,6 +182,9 @@ public:
     // While the documents of one image sheet are read they take from the sheet's budget; null gives
     // the document its own again.
     void ShareLimits(ZUVISVGLimits* pLimits) { m_pSharedLimits = pLimits; }
+    // While the images of one sheet are rendered their draws take from the sheet's draw work, each
+    // no more than its own budget; null gives each draw its own budget again.
+    void ShareDrawWork(double* pWorkLeft) { m_pSharedDrawWork = pWorkLeft; }
 
     CZUVITextFormat m_defaultTextFormat;
     double m_dblZoomX = 1.;
@@ -184,6 +202,7 @@ private:
 
     ZUVISVGLimits m_limits;
     ZUVISVGLimits* m_pSharedLimits = nullptr;
+    double* m_pSharedDrawWork = nullptr;
     std::map<std::wstring, CZUVISVGBase*, std::less<>> m_idIndex;
     BOOL m_bIndexed = FALSE;
 };
@@ -248,6 +267,9 @@ public:
     int m_bBoundingBoxUnits = 0;
 
 private:
+    // The clip rule a child clips by: its own, else the nearest ancestor's.
+    static CString GetClipRuleOf(const CZUVISVGBase& child);
+
     std::vector<std::unique_ptr<CZUVIGeometry>> m_clipGeometries;
     BOOL m_bClipGeometriesMade = FALSE;
 };

@@ -18,6 +18,20 @@ struct BitmapDeleter
 };
 using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
 
+// The document draws its alpha pass while this lives, however the pass ends: left on, every later
+// render would come out white.
+class AlphaPassScope
+{
+public:
+    explicit AlphaPassScope(int& bAlphaPass) : m_bAlphaPass(bAlphaPass) { m_bAlphaPass = 1; }
+    ~AlphaPassScope() { m_bAlphaPass = 0; }
+    AlphaPassScope(const AlphaPassScope&) = delete;
+    AlphaPassScope& operator=(const AlphaPassScope&) = delete;
+
+private:
+    int& m_bAlphaPass;
+};
+
 CString SystemErrorText(DWORD error)
 {
     wchar_t text[512] = {};
@@ -177,10 +191,9 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     BOOL bDrawn = DrawPass(*pGM, dc, color.get(), target, background, scaleX, scaleY);
     if (bDrawn && bTransparent)
     {
-        m_document.m_bAlphaPass = 1;
+        const AlphaPassScope alphaPass(m_document.m_bAlphaPass);
         bDrawn = DrawPass(*pGM, dc, alpha.get(), target, background, scaleX, scaleY);
     }
-    m_document.m_bAlphaPass = 0;
     pGM->BindDCEx(nullptr, FALSE);
     pCreated.reset();
     // A blank bitmap is no picture of the document.

@@ -245,12 +245,18 @@ HBITMAP CZUVISVGImageList::ExportToBitmap(double scale, COLORREF background, dou
         return nullptr;
     }
     CZUVIObjectSelector stripSelected(target, strip);
+    // The sheet's images share the draw work of one render (two passes): each with its own, a
+    // sheet of heavy images would draw for minutes.
+    double drawWorkLeft = 2. * ZUVISVGLimits::kMaxDrawWork;
     int x = 0;
     for (INT_PTR i = 0; i < GetSize(); i++)
     {
         CZUVISVGImage& image = *GetAt(i);
         const int cellWidth = int(std::lround(image.GetWidth() * scale));
-        if (const HBITMAP cell = image.ExportToBitmap(scale, background, scaleY, FALSE))
+        image.GetDocument().ShareDrawWork(&drawWorkLeft);
+        const HBITMAP cell = image.ExportToBitmap(scale, background, scaleY, FALSE);
+        image.GetDocument().ShareDrawWork(nullptr);
+        if (cell != nullptr)
         {
             BITMAP description{};
             ::GetObjectW(cell, sizeof(description), &description);

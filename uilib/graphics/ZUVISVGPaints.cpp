@@ -93,9 +93,10 @@ CZUVISVGBrush& CZUVISVGBase::GetBrush(BOOL bFill, BOOL bUseDefault)
     const double opacity = bFill ? GetFillOpacity() : GetStrokeOpacity();
     if (IsAlphaPass() && !s_bMaskBrush)
     {
-        CZUVISVGBrush& alpha = bFill ? m_brFillAlpha : m_brStrokeAlpha;
-        MakeAlphaCopy(alpha, brush, opacity);
-        return alpha;
+        std::unique_ptr<CZUVISVGBrush>& pAlpha = bFill ? m_pFillAlpha : m_pStrokeAlpha;
+        pAlpha = std::make_unique<CZUVISVGBrush>();
+        MakeAlphaCopy(*pAlpha, brush, opacity);
+        return *pAlpha;
     }
     if (opacity >= 0.)
     {

@@ -202,7 +202,8 @@ CZUVISVGText::CZUVISVGText(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVI
 {
     CString x;
     m_bXGiven = node.GetAttribute(L"x", x) ? 1 : 0;
-    m_ptPosition.x = ReadLength(node, L"x", TRUE, FALSE) + ReadLength(node, L"dx", TRUE, TRUE);
+    // A percentage is of the viewport's width, without the viewBox's left, as y is.
+    m_ptPosition.x = ReadLength(node, L"x", TRUE, TRUE) + ReadLength(node, L"dx", TRUE, TRUE);
     ReadY(node);
     ReadRuns(node);
 }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cwchar>
 #include <cwctype>
+#include <numbers>
 
 namespace
 {
@@ -186,6 +188,31 @@ double ParseNumber(const CString& text, double dblDefault)
     if (!std::isfinite(value))
         return dblDefault;
     return value * LengthUnitFactor(trimmed);
+}
+
+double ParseAngle(const CString& text, double dblDefault)
+{
+    const CString trimmed = TrimWhiteSpace(text);
+    if (trimmed.IsEmpty())
+        return dblDefault;
+    const double value = CSVGNumberScan(trimmed).GetValue();
+    if (!std::isfinite(value))
+        return dblDefault;
+    CString lower = trimmed;
+    lower.MakeLower();
+    // "grad" before "rad", which it ends in.
+    static const struct
+    {
+        LPCWSTR unit;
+        double degrees;
+    } units[] = {{L"grad", .9}, {L"rad", 180. / std::numbers::pi}, {L"turn", 360.}, {L"deg", 1.}};
+    for (const auto& entry : units)
+    {
+        const int length = int(std::wcslen(entry.unit));
+        if (lower.GetLength() > length && lower.Right(length) == entry.unit)
+            return value * entry.degrees;
+    }
+    return value;
 }
 
 double ParseNumberFraction(const CString& text, double dblDefault, int* pAbsolute, BOOL bFraction)

@@ -19,6 +19,9 @@ CString TrimWhiteSpace(const CString& text);
 // and for a value that does not fit (infinite or not a number).
 double ParseNumber(const CString& text, double dblDefault);
 
+// An angle in degrees: a number, in degrees unless it ends in "deg", "grad", "rad" or "turn".
+double ParseAngle(const CString& text, double dblDefault);
+
 // The number of an attribute value that may be a fraction or a percentage. pAbsolute, when given,
 // tells whether the value was absolute (1) or a percentage (0) and is left alone for an empty text.
 double ParseNumberFraction(const CString& text, double dblDefault, int* pAbsolute, BOOL bFraction);

@@ -1,6 +1,7 @@
 #include "HostileSvgDocuments.h"
 
 #include "uilib/graphics/ZUVISVGBase.h"
+#include "uilib/graphics/ZUVISVGGradient.h"
 #include "uilib/graphics/ZUVISVGImage.h"
 #include "uilib/graphics/ZUVISVGStyle.h"
 
@@ -50,14 +51,29 @@ std::string CharacterReferencesToElements()
     return "<!DOCTYPE svg [" + entities + "]>" + Document("&e4;");
 }
 
+// 10,000 elements made by entities from one start tag in the text, each taking 5,000 default
+// attributes: fifty million attribute nodes.
+std::string DefaultsOnElementsOfEntities()
+{
+    std::string entities = "<!ENTITY e0 \"<g/>\">";
+    for (int i = 1; i < 5; i++)
+        entities +=
+            "<!ENTITY e" + std::to_string(i) + " \"" + RepeatedText("&e" + std::to_string(i - 1) + ";", 10) + "\">";
+    std::string defaults = "<!ATTLIST g";
+    for (int i = 0; i < 5000; i++)
+        defaults += " a" + std::to_string(i) + " CDATA \"1\"";
+    return "<!DOCTYPE svg [" + entities + defaults + ">]>" + Document("&e4;");
+}
+
 const std::string kPathDefinition = "<defs><path id='p' d='M0 0" + RepeatedText(" L1 1", 20000) + "'/></defs>";
-const std::string kStopsDefinition =
-    "<defs><linearGradient id='g0'>" + RepeatedText("<stop offset='.5'/>", 20000) + "</linearGradient></defs>";
+const std::string kStopsDefinition = "<defs><linearGradient id='g0'>" +
+                                     RepeatedText("<stop offset='.5'/>", CZUVISVGGradient::kMaxStops) +
+                                     "</linearGradient></defs>";
 
 std::string DerivedGradients()
 {
     std::string derived;
-    for (int i = 1; i < 400; i++)
+    for (int i = 1; i < 2000; i++)
         derived += "<linearGradient id='g" + std::to_string(i) + "' href='#g" + std::to_string(i - 1) + "'/>";
     return Document(kStopsDefinition + derived);
 }
@@ -106,6 +122,15 @@ std::string RulesOverTheLimit()
     return Document(rules + "</style><rect/>");
 }
 
+// A group's own style of simple class rules, which the document's sheet leaves to the group.
+std::string GroupStyle(size_t nRules)
+{
+    std::string rules = "<style>";
+    for (size_t i = 0; i < nRules; i++)
+        rules += ".r" + std::to_string(i) + "{fill:red}";
+    return rules + "</style>";
+}
+
 std::string NestedGroups(int levels)
 {
     return Document(RepeatedText("<g>", levels) + RepeatedText("</g>", levels));
@@ -137,8 +162,9 @@ std::vector<HostileSvgDocument> BuildReadDocuments()
              Document(RepeatedText("<rect/>", 20000)),
          false, markup},
         {"character references to elements", CharacterReferencesToElements(), false, markup},
+        {"defaults on elements made by entities", DefaultsOnElementsOfEntities(), false, expanding},
         {"used paths", Document(kPathDefinition + RepeatedText("<use href='#p'/>", 300)), true, copies},
-        {"used gradients", Document(kStopsDefinition + RepeatedText("<use href='#g0'/>", 400)), true, copies},
+        {"used gradients", Document(kStopsDefinition + RepeatedText("<use href='#g0'/>", 2000)), true, copies},
         {"derived gradients", DerivedGradients(), true, copies},
         {"deep copy", DeepCopy(), true, L"CZUVISVGImage: elements nested too deeply: copy of"},
         {"10^12 use growth", TenfoldGrowth(), true, L"CZUVISVGImage: too many elements"},
@@ -150,6 +176,13 @@ std::vector<HostileSvgDocument> BuildReadDocuments()
          L"CZUVISVGImage: too many style selector tests, the rest are not applied"},
         {"style rules over the limit", RulesOverTheLimit(), true,
          L"CZUVISVGImage: too many style rules, the rest are not applied"},
+        {"group style rules over the limit",
+         Document("<g>" + GroupStyle(CZUVISVGStyleSheet::kMaxRules + 1) + "<rect/></g>"), true,
+         L"CZUVISVGImage: too many style rules, the rest are not applied"},
+        {"used group style rules",
+         Document("<defs><g id='s'>" + GroupStyle(CZUVISVGStyleSheet::kMaxRules) + "<rect/></g></defs>" +
+                  RepeatedText("<use href='#s'/>", 14000)),
+         true, copies},
         {"use loop", Document("<g id='loop'><rect/><use href='#loop'/></g><use id='copy' href='#loop'/>"), true,
          L"CZUVISVGImage: use refers to an element that contains it: loop"},
         {"200 nested groups", NestedGroups(200), true, L"CZUVISVGImage: elements nested too deeply"},
@@ -289,6 +322,11 @@ std::vector<HostileSvgDocument> HostileRenderDocuments()
         2048);
     const std::string fineDashes =
         Document(kRed + TenfoldUses("<line x2='100000' y1='10' y2='10' stroke='blue' stroke-dasharray='0.5'/>", 3), 64);
+    // A gradient of 60,000 stops filling 14,000 small paths: every fill walks the stops, and each
+    // alpha pass paint copies them.
+    const std::string manyStops =
+        Document("<defs><linearGradient id='g'>" + RepeatedText("<stop/>", 60000) + "</linearGradient></defs>" + kRed +
+                 "<g fill='url(#g)'>" + RepeatedText("<path d='M0 0h1v1z'/>", 14000) + "</g>");
     const std::string wrongTypes =
         Document("<rect width='abc' height='4' fill='#00FF00'/><rect width='4' height='4' fill='notacolor'/>"
                  "<rect width='4' height='4' fill='#00FF00' opacity='much' transform='scale(q)'/>"
@@ -304,6 +342,7 @@ std::vector<HostileSvgDocument> HostileRenderDocuments()
         {"surface-sized layers", wideLayers, true, L"CZUVISVGImage: too much drawing work"},
         {"surface-sized radial gradients", wideRadials, true, L"CZUVISVGImage: too much drawing work"},
         {"fine dashes", fineDashes, true, L"CZUVISVGImage: too much drawing work"},
+        {"60,000 stops on 14,000 paths", manyStops, true, L"CZUVISVGImage: too many gradient stops"},
         {"use loop", Document("<g id='a'>" + kRed + "<use href='#a'/></g>"), true, L"cannot create used element"},
         {"wrong types", wrongTypes, true, L"CZUVISVGImage: Unsupported command: x"},
         {"truncated", Document(kRed).substr(0, 80), false, L"CZUVISVGImage: cannot read document"},

@@ -433,7 +433,8 @@ int TreeDepth(const CZUVISVGBase& element)
 // running out of memory.
 TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
 {
-    for (const char* name : {"character references", "hexadecimal references", "attribute defaults"})
+    for (const char* name : {"character references", "hexadecimal references", "attribute defaults",
+                             "defaults on elements made by entities"})
     {
         Read(HostileReadDocument(name));
         EXPECT_FALSE(m_document->bRead) << name;
@@ -444,6 +445,11 @@ TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
     Read(HostileReadDocument("400,000 ampersands"));
     EXPECT_FALSE(m_document->bRead);
     EXPECT_LT(m_seconds, 1.);
+
+    // Nor is a default on the few elements that entities make.
+    Read("<!DOCTYPE svg [<!ENTITY r \"<rect width='2' height='2'/>\"><!ATTLIST rect fill CDATA \"red\">]>" +
+         Svg("&r;&r;&r;"));
+    EXPECT_TRUE(m_document->bRead);
 
     // A small default of an ordinary file is no reason to refuse it.
     Read("<!DOCTYPE svg [<!ATTLIST svg xmlns:xlink CDATA #FIXED \"http://www.w3.org/1999/xlink\">]>" +
@@ -477,7 +483,7 @@ TEST_F(SvgHostile, MarkupFarBeyondTheElementBudgetIsRefusedUnread)
 // gigabytes, and copies stay within the depth the reader allows.
 TEST_F(SvgHostile, CopiesTakeTheirWeightFromOneBudget)
 {
-    for (const char* name : {"used paths", "used gradients", "derived gradients"})
+    for (const char* name : {"used paths", "used gradients", "derived gradients", "used group style rules"})
     {
         Read(HostileReadDocument(name));
         EXPECT_TRUE(m_document->bRead) << name;
@@ -548,9 +554,12 @@ TEST_F(SvgHostile, StyleSheetSelectorsStayCheap)
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style selector tests, the rest are not applied"));
     EXPECT_LT(m_seconds, 10.);
 
-    Read(HostileReadDocument("style rules over the limit"));
-    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style rules, the rest are not applied"));
-    EXPECT_LT(m_seconds, 10.);
+    for (const char* name : {"style rules over the limit", "group style rules over the limit"})
+    {
+        Read(HostileReadDocument(name));
+        EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style rules, the rest are not applied")) << name;
+        EXPECT_LT(m_seconds, 10.) << name;
+    }
 }
 
 TEST_F(SvgHostile, DeepNestingStopsAtTheDepthLimit)

@@ -772,6 +772,51 @@ TEST_F(SvgRender, ClippedAndMarkedShapesDrawWholeOnEveryBackEnd)
     }
 }
 
+// A marker's clip is charged over its own viewport and a group's opacity layer over what the group
+// paints, so a large diagram with arrowheads and translucent groups draws whole on GDI and GDI+;
+// Direct2D, which makes each as a surface of its own, draws the first ones.
+TEST_F(SvgRender, ArrowheadsAndTranslucentGroupsOfALargeDrawingCostTheirOwnBounds)
+{
+    const GdiTransparency transparency;
+    std::string body = "<defs><marker id='arrow' viewBox='0 0 10 10' refX='0' refY='5' markerWidth='6' "
+                       "markerHeight='6' orient='auto'><path d='M0 0 L10 5 L0 10 z' fill='#FF0000'/></marker></defs>";
+    for (int i = 0; i < 20; i++)
+        body += "<path d='M 20 " + std::to_string(40 + 45 * i) +
+                " H 400' stroke='#0000FF' stroke-width='4' marker-end='url(#arrow)'/>";
+    for (int i = 0; i < 3; i++)
+        body += "<g opacity='0.5'><rect x='600' y='" + std::to_string(100 + 300 * i) +
+                "' width='200' height='200' fill='#00FF00' stroke='#00FF00' stroke-width='8'/></g>";
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels pixels = Render(Document(body, 1024));
+        ASSERT_TRUE(pixels.Valid()) << kind;
+        int nArrowheads = 0;
+        for (int i = 0; i < 20; i++)
+            nArrowheads += ColorNear(pixels.Color(405, 40 + 45 * i), RGB(255, 0, 0), 8);
+        int nGroups = 0;
+        for (int i = 0; i < 3; i++)
+        {
+            // The layer reaches the outline's outer half too.
+            const int top = 100 + 300 * i;
+            nGroups +=
+                std::abs(pixels.Alpha(700, top + 100) - 128) <= 4 && std::abs(pixels.Alpha(700, top - 3) - 128) <= 4;
+        }
+        const bool bCut = HasMessage(m_image, L"CZUVISVGImage: too much drawing work");
+        m_image.SetGraphicsManager(nullptr);
+        EXPECT_GE(nArrowheads, 1) << kind;
+        if (kind == CZUVIGraphicsManager::kD2D)
+            continue;
+        EXPECT_FALSE(bCut) << kind;
+        EXPECT_EQ(nArrowheads, 20) << kind;
+        EXPECT_EQ(nGroups, 3) << kind;
+        EXPECT_EQ(pixels.Alpha(700, 90), 0) << kind;
+    }
+}
+
 // Many elements, empty ones too, draw whole on every back-end; Direct2D, which makes a geometry of
 // its own for any element (unbounded, seconds a pass), hands such a render to GDI+.
 TEST_F(SvgRender, ManyElementsDrawWholeOnEveryBackEnd)
@@ -963,18 +1008,16 @@ TEST_F(SvgRender, TheDrawingCountIsALowerBoundOfWhatARenderCharges)
         const char* name;
         std::string document;
         long long nLeastLayers;
-        long long nLeastSurfaceLayers;
         long long nLeastMarkers;
     };
-    const CountCase cases[] = {{"every kind counted", everyKind, 3, 1, 4},
-                               {"markers alone", MarkersOnlyDocument(), 0, 40, 40}};
+    const CountCase cases[] = {{"every kind counted", everyKind, 8, 4},
+                               {"markers alone", MarkersOnlyDocument(), 40, 40}};
     for (const CountCase& c : cases)
     {
         ASSERT_TRUE(Load(c.document)) << c.name;
         CZUVISVG& document = m_image.GetDocument();
         const ZUVISVGDrawTally tally = document.CountDrawing();
         EXPECT_GE(tally.nLayers, c.nLeastLayers) << c.name;
-        EXPECT_GE(tally.nSurfaceLayers, c.nLeastSurfaceLayers) << c.name;
         EXPECT_GE(tally.nMarkers, c.nLeastMarkers) << c.name;
         const double leastWork = tally.LeastWork(ZUVISVGDrawWeights::ForBackEnd(CZUVIGraphicsManager::kGDI),
                                                  document.SurfacePixelsAt(1., 1.));
@@ -1108,6 +1151,34 @@ TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
     EXPECT_LT(ThreadSeconds() - start, 1.);
 }
 
+// A sheet's images share one render's draw work: 2,048 images of 16,000 dashes each, each just
+// within a render's budget, would draw for many minutes; the first draws, the rest are cut.
+TEST_F(SvgRender, ASheetsImagesShareTheDrawWorkOfOneRender)
+{
+    std::string sheet;
+    for (int i = 0; i < CZUVISVGImageList::kMaxSheetImages; i++)
+        sheet += "<svg x='" + std::to_string(20 * i) +
+                 "' width='20' height='20'><rect width='4' height='4' fill='#FF0000'/><line x2='8000' y1='10' "
+                 "y2='10' stroke='blue' "
+                 "stroke-width='4' stroke-dasharray='0.5'/></svg>";
+    CZUVISVGImageList list;
+    const std::string text = Document(sheet, 20);
+    ASSERT_TRUE(list.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())));
+    ASSERT_EQ(list.GetSize(), CZUVISVGImageList::kMaxSheetImages);
+    const double start = ThreadSeconds();
+    const Pixels pixels(list.ExportToBitmap(1.));
+    const double seconds = ThreadSeconds() - start;
+    std::printf("  export of %d heavy images: %.3f s\n", CZUVISVGImageList::kMaxSheetImages, seconds);
+    ASSERT_TRUE(pixels.Valid());
+    EXPECT_GT(pixels.Alpha(2, 2), 200);
+    EXPECT_EQ(pixels.Alpha(20 * (CZUVISVGImageList::kMaxSheetImages - 1) + 2, 2), 0);
+    EXPECT_FALSE(HasMessage(*list[0], L"CZUVISVGImage: too much drawing work"));
+    EXPECT_TRUE(HasMessage(*list[1], L"CZUVISVGImage: too much drawing work"));
+    EXPECT_TRUE(HasMessage(*list[CZUVISVGImageList::kMaxSheetImages - 1], L"CZUVISVGImage: too much drawing work"));
+    // A hang guard: with a budget each, the export takes many minutes.
+    EXPECT_LT(seconds, 30.);
+}
+
 // The render surface itself costs a back-end per pixel, so each allows a render only as large as
 // its surface fits the draw budget (Direct2D under Wine takes seconds over a 4096 px render of one
 // small square): the largest allowed draws its square, a pixel more is refused at once.
@@ -1163,6 +1234,14 @@ TEST_F(SvgRender, TextDrawsItsRunsAtTheBaseline)
     // The back-ends measure text a few pixels apart.
     EXPECT_EQ(inkIn(end, CRect(0, 0, 34, 80)), 0);
     EXPECT_GT(inkIn(end, CRect(40, 10, 80, 31)), 10);
+
+    // Percentages are of the viewport, without the viewBox's left or top: (40, 70) in user space.
+    const Pixels percent = Render(Document("<svg width='80' height='80' viewBox='40 40 80 80'><text x='50%' "
+                                           "y='87.5%' font-family='Tahoma' font-size='20' fill='#FF0000'>WW</text>"
+                                           "</svg>",
+                                           80));
+    EXPECT_GT(inkIn(percent, CRect(0, 10, 30, 31)), 10);
+    EXPECT_EQ(inkIn(percent, CRect(0, 32, 80, 80)), 0);
 }
 
 // Dashes are passed in units of the line width; a width of 1 passes the element's own style, unless
@@ -1262,6 +1341,17 @@ struct IconCase
     const char* gdiPlusGap = nullptr;
 };
 
+// An arrowhead at the end of a line to (10, 10), turned by its orient from pointing right.
+std::string TurnedMarker(const char* orient)
+{
+    return "<defs><marker id='a' markerWidth='4' markerHeight='4' refY='2' markerUnits='userSpaceOnUse' orient='" +
+           std::string(orient) +
+           "'><path d='M0 0 L4 2 L0 4 Z' fill='#FF0000'/></marker></defs><path d='M2 10 L10 10' "
+           "marker-end='url(#a)'/>";
+}
+const std::vector<IconSample> kMarkerPointingDown = {
+    {{10, 11}, RGB(255, 0, 0), 60}, {{13, 10}, RGB(255, 255, 255), 8}, {{10, 7}, RGB(255, 255, 255), 8}};
+
 std::string RedToBlue(const std::string& attributes, const char* firstOffset = "0", const char* lastOffset = "1")
 {
     return "<defs><linearGradient id='g' " + attributes + "><stop offset='" + firstOffset +
@@ -1349,6 +1439,14 @@ std::vector<IconCase> IconCases()
          "<defs><clipPath id='c'><path d='M2 2 H18 V18 H2 Z M6 6 H14 V14 H6 Z' clip-rule='evenodd'/></clipPath>"
          "</defs><rect width='20' height='20' fill='#FF0000' clip-path='url(#c)'/>",
          {{{4, 10}, kIconRed, 8}, {{10, 10}, kIconWhite, 8}, {{1, 1}, kIconWhite, 8}}},
+        {"a clip path's even-odd rule reaches the children that set none",
+         "<defs><clipPath id='c' clip-rule='evenodd'><path d='M2 2 H18 V18 H2 Z M6 6 H14 V14 H6 Z'/></clipPath>"
+         "</defs><rect width='20' height='20' fill='#FF0000' clip-path='url(#c)'/>",
+         {{{4, 10}, kIconRed, 8}, {{10, 10}, kIconWhite, 8}, {{1, 1}, kIconWhite, 8}}},
+        {"a marker turned a quarter turn points down", TurnedMarker("0.25turn"), kMarkerPointingDown},
+        {"a marker turned 100 grads points down", TurnedMarker("100grad"), kMarkerPointingDown},
+        {"a marker turned pi/2 radians points down", TurnedMarker("1.5707963rad"), kMarkerPointingDown},
+        {"a marker turned 90 degrees points down", TurnedMarker("90deg"), kMarkerPointingDown},
         {"radial gradient repeats past its circle",
          "<defs><radialGradient id='g' r='.25' spreadMethod='repeat'><stop offset='0' stop-color='#FF0000'/>"
          "<stop offset='1' stop-color='#0000FF'/></radialGradient></defs><rect width='20' height='20' fill='url(#g)'/>",
