@@ -442,6 +442,10 @@ void CZUVIEngine3DOpenGL::EndDraw(const CZUVIRect& destination, CZUVIGraphicsMan
 
 void CZUVIEngine3DOpenGL::CopyPicture(const CZUVIRect& destination, CZUVIGraphicsManager* pGM)
 {
+    // A viewport too small to draw kept the last surface: its old picture must not cover the chart.
+    if (int(m_rectViewport.right - m_rectViewport.left) != m_nSurfaceWidth ||
+        int(m_rectViewport.bottom - m_rectViewport.top) != m_nSurfaceHeight)
+        return;
     OpenGLEntryPoints& gl = GL();
     gl.glFlush();
     gl.glFinish();
