@@ -210,10 +210,10 @@ BOOL CZUVIPopupMenu::TearOffAtPoint(CPoint point)
 
     if (CZUVIToolBar* pExisting = pKeeper->FindTornOffBar(int(uiBarId)))
     {
-        // Torn off before: the same bar comes to the point with the size it has, and the frame may
-        // still refuse it.
-        FloatTornOffBar(*pExisting, *pFrame, FloatRectAt(*pExisting, point, FALSE));
-        if (!CZUVIFrameImpl::AllowTornOffToolbar(pFrame, this, pExisting))
+        // Torn off before: the same bar comes to the point with the size it has; one that cannot
+        // float there goes as one the frame refuses.
+        if (!FloatTornOffBar(*pExisting, *pFrame, FloatRectAt(*pExisting, point, FALSE)) ||
+            !CZUVIFrameImpl::AllowTornOffToolbar(pFrame, this, pExisting))
         {
             DiscardUnwantedBar(*pKeeper, pExisting);
             return FALSE;
