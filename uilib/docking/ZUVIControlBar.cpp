@@ -490,7 +490,7 @@ void CZUVIControlBar::SetDockSite(CWnd* pNewParent, int nMethod)
 
 void CZUVIControlBar::OnBeforeChangeParent(CWnd*, BOOL)
 {
-    // A floated bar leaves the dock bar's list in FloatBar; the bar forgets the dock bar below.
+    // Leaving the dock bar's list belongs to the dock bar; the bar forgets the dock bar below.
 }
 
 void CZUVIControlBar::OnAfterChangeParent(CWnd*)
@@ -643,10 +643,6 @@ BOOL CZUVIControlBar::FloatBar(CRect rectFloat, int nMethod, bool bShow)
     if (nMethod != DockMouse && GetDockSiteDockManager() != nullptr && !CZUVIDockManager::s_bRestoringDockState)
         SaveRecentDockInfo();
     OnBeforeChangeParent(pMiniFrame);
-    // The dock bar left behind must not list the bar any more: it would lay it out, dock it
-    // nowhere again, and read it once it is deleted.
-    if (auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, m_pParentDockBar))
-        pDockBar->RemoveBarFromList(this);
     if (nMethod == DockMouse)
         SendMessage(WM_LBUTTONUP, kFloatBarButtonUp);
     CWnd* pOldParent = GetParent();
