@@ -7,6 +7,7 @@
 #include "uilib/bars/ZUVITearOffIdPool.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/docking/ZUVIDockBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/ZUVIFrameImpl.h"
@@ -121,13 +122,28 @@ BOOL FloatTornOffBar(CZUVIToolBar& bar, CFrameWnd& frame, const CRect& rectFloat
     return bar.GetParentMiniFrame() != nullptr;
 }
 
-// A bar the frame does not want goes from its list, its dock manager and any floating frame before
-// it is deleted, so that nothing is left holding it.
+// Floating a docked bar leaves it in its dock bar's list (a bar dragged back docks into that row
+// again), so a bar about to be deleted is taken out of every dock bar.
+void RemoveFromDockBars(CZUVIDockManager& dockManager, CZUVIToolBar* pBar)
+{
+    const CObList& bars = dockManager.GetBars();
+    for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
+    {
+        if (auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, bars.GetNext(pos)))
+            pDockBar->RemoveBarFromList(pBar);
+    }
+}
+
+// A bar the frame does not want goes from its list, its dock manager and dock bars and any
+// floating frame before it is deleted, so that nothing is left holding it.
 void DiscardUnwantedBar(CZUVIFrameImpl& keeper, CZUVIToolBar* pBar)
 {
     keeper.RemoveTornOffBar(pBar);
     if (CZUVIDockManager* pDockManager = keeper.GetDockManager())
+    {
+        RemoveFromDockBars(*pDockManager, pBar);
         pDockManager->RemoveControlBar(pBar);
+    }
     if (CZUVIMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame())
         pMiniFrame->RemoveBar(pBar);
     pBar->DestroyWindow();
@@ -210,10 +226,10 @@ BOOL CZUVIPopupMenu::TearOffAtPoint(CPoint point)
 
     if (CZUVIToolBar* pExisting = pKeeper->FindTornOffBar(int(uiBarId)))
     {
-        // Torn off before: the same bar comes to the point with the size it has, and the frame may
-        // still refuse it.
-        FloatTornOffBar(*pExisting, *pFrame, FloatRectAt(*pExisting, point, FALSE));
-        if (!CZUVIFrameImpl::AllowTornOffToolbar(pFrame, this, pExisting))
+        // Torn off before: the same bar comes to the point with the size it has; one that cannot
+        // float there goes as one the frame refuses.
+        if (!FloatTornOffBar(*pExisting, *pFrame, FloatRectAt(*pExisting, point, FALSE)) ||
+            !CZUVIFrameImpl::AllowTornOffToolbar(pFrame, this, pExisting))
         {
             DiscardUnwantedBar(*pKeeper, pExisting);
             return FALSE;

@@ -399,24 +399,31 @@ bool ShowKeyTips(const CProgram& program, HWND main)
     return WaitUntil([&] { return KeyTipCount(program) >= 2; }, 10000);
 }
 
-// A ribbon button pressed from the keyboard: Alt, Down to the File tab's first button, Tab to the
-// button, Enter.
-void PressRibbonButton(const CProgram& program, HWND main, int tabs)
+// Down to the File tab's first button, Tab to the button, Enter, once the key tips are up.
+void PressShownRibbonButton(int tabs)
 {
-    ASSERT_TRUE(ShowKeyTips(program, main)) << "the ribbon's key tips";
     PressKey(VK_DOWN);
     for (int i = 0; i < tabs; ++i)
         PressKey(VK_TAB);
     PressKey(VK_RETURN);
 }
 
+// A ribbon button pressed from the keyboard: Alt, then the keys to the button.
+void PressRibbonButton(const CProgram& program, HWND main, int tabs)
+{
+    ASSERT_TRUE(ShowKeyTips(program, main)) << "the ribbon's key tips";
+    PressShownRibbonButton(tabs);
+}
+
 // A ribbon button pressed again while what it does is not done: a loaded machine can lose one of
-// the keys, and ShowKeyTips' click ends whatever the lost key left half done.
+// the keys, Alt included, and ShowKeyTips' click ends whatever the lost key left half done.
 bool PressRibbonButtonUntil(const CProgram& program, HWND main, int tabs, const std::function<bool()>& done)
 {
     for (int attempt = 0; attempt < 3; ++attempt)
     {
-        PressRibbonButton(program, main, tabs);
+        if (!ShowKeyTips(program, main))
+            continue;
+        PressShownRibbonButton(tabs);
         if (WaitUntil(done, 20000))
             return true;
     }
@@ -809,6 +816,12 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
         << "the stop was not taken";
     EXPECT_LT(Counter(main, kMonitorVerified), kCount);
     EXPECT_EQ(program->WindowWithItems({kOverExportText, kOverInfo}), nullptr);
+    // Once the stop is taken the old run's late results are dropped, so the counter, refreshed
+    // every second, holds still over a few refreshes.
+    ::Sleep(1500);
+    const int verifiedAtStop = Counter(main, kMonitorVerified);
+    ::Sleep(4000);
+    EXPECT_EQ(Counter(main, kMonitorVerified), verifiedAtStop) << "verification went on after the stop";
 
     // The last row, still unchecked, deleted with the Delete key after its question.
     const HWND grid = FindGrid(main);

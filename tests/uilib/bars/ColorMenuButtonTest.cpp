@@ -309,8 +309,8 @@ TEST_F(ColorMenuButtonTest, ATornOffBarFollowsTheHeldPointerAndLandsWhereItIsRel
     EXPECT_LE(rectMoved.top, ptFromAgain.y + 90);
 }
 
-// A frame that refuses the bar, a new one or one torn off before and shown again, gets none and
-// nothing is left of it; Escape or the right button while the torn-off bar is still held gives the
+// A frame that refuses the bar, a new one or one torn off before (and perhaps docked since) and
+// shown again, gets none and nothing is left of it, not even in the dock bar it was docked to; Escape or the right button while the torn-off bar is still held gives the
 // menu back and takes the bar out of the frame's list and away.
 TEST_F(ColorMenuButtonTest, ARefusedOrCancelledTearOffLeavesNothingBehind)
 {
@@ -322,15 +322,23 @@ TEST_F(ColorMenuButtonTest, ARefusedOrCancelledTearOffLeavesNothingBehind)
     {
         LPCTSTR lpszName;
         bool bTornOffBefore;
+        bool bDockedSince;
     };
-    const RefusalCase refusals[] = {{L"a new bar", false}, {L"a bar torn off before", true}};
+    const RefusalCase refusals[] = {{L"a new bar", false, false},
+                                    {L"a bar torn off before", true, false},
+                                    {L"a bar torn off before and docked since", true, true}};
     int nDeletedBars = m_buttons[1]->deletedBars;
     for (const RefusalCase& refusal : refusals)
     {
         SCOPED_TRACE(refusal.lpszName);
+        if (refusal.bDockedSince)
+        {
+            ASSERT_TRUE(m_frame.EnableDocking(CZUVIBaseControlBar::AlignAny));
+        }
         CRect rectCaption;
         const int nWindows = barstest::ThreadWindowCount();
         HWND hFloatingFrame = nullptr;
+        CZUVIDockBar* pDockBar = nullptr;
         if (refusal.bTornOffBefore)
         {
             m_frame.bRefuseTornOffBars = FALSE;
@@ -338,7 +346,17 @@ TEST_F(ColorMenuButtonTest, ARefusedOrCancelledTearOffLeavesNothingBehind)
             ASSERT_FALSE(rectCaption.IsRectEmpty());
             barstest::DragWithHand(rectCaption.CenterPoint(), rectCaption.CenterPoint() + CSize(200, 60));
             ASSERT_EQ(TornOffBars(kBarId).size(), 1u);
-            hFloatingFrame = TornOffBars(kBarId).front()->GetParentMiniFrame()->GetSafeHwnd();
+            CZUVIColorBar* pTornOffBar = TornOffBars(kBarId).front();
+            hFloatingFrame = pTornOffBar->GetParentMiniFrame()->GetSafeHwnd();
+            if (refusal.bDockedSince)
+            {
+                pTornOffBar->EnableDocking(CZUVIBaseControlBar::AlignAny);
+                m_frame.DockControlBar(pTornOffBar, CZUVIDockBar::IdTop);
+                m_frame.RecalcLayout();
+                PumpFor(100);
+                pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, pTornOffBar->GetParentDockBar());
+                ASSERT_NE(pDockBar, nullptr);
+            }
         }
         m_frame.bRefuseTornOffBars = TRUE;
         rectCaption = OpenPopupCaption(m_buttons[1], &m_toolBars[1]);
@@ -351,6 +369,13 @@ TEST_F(ColorMenuButtonTest, ARefusedOrCancelledTearOffLeavesNothingBehind)
         EXPECT_FALSE(::IsWindow(hFloatingFrame));
         EXPECT_EQ(barstest::ThreadWindowCount(), nWindows);
         EXPECT_EQ(CZUVIToolBar::GetToolbarList().size(), nToolbars);
+        if (pDockBar != nullptr)
+        {
+            // Fatal: a dock bar still listing the deleted bar would be read through below.
+            ASSERT_TRUE(pDockBar->GetDockedBars().IsEmpty());
+            EXPECT_EQ(pDockBar->GetRowCount(), 0);
+        }
+        EXPECT_EQ(m_frame.GetDockManager()->ControlBarFromID(kBarId, TRUE), nullptr);
     }
 
     m_frame.bRefuseTornOffBars = FALSE;
