@@ -179,24 +179,33 @@ CString TrimWhiteSpace(const CString& text)
     return trimmed;
 }
 
+namespace
+{
+// The finite number a value starts with, and the value without its surrounding white space.
+bool ScanLeadingNumber(const CString& text, CString& trimmed, double& value)
+{
+    trimmed = TrimWhiteSpace(text);
+    if (trimmed.IsEmpty())
+        return false;
+    value = CSVGNumberScan(trimmed).GetValue();
+    return std::isfinite(value);
+}
+}  // namespace
+
 double ParseNumber(const CString& text, double dblDefault)
 {
-    const CString trimmed = TrimWhiteSpace(text);
-    if (trimmed.IsEmpty())
-        return dblDefault;
-    const double value = CSVGNumberScan(trimmed).GetValue();
-    if (!std::isfinite(value))
+    CString trimmed;
+    double value = 0.;
+    if (!ScanLeadingNumber(text, trimmed, value))
         return dblDefault;
     return value * LengthUnitFactor(trimmed);
 }
 
 double ParseAngle(const CString& text, double dblDefault)
 {
-    const CString trimmed = TrimWhiteSpace(text);
-    if (trimmed.IsEmpty())
-        return dblDefault;
-    const double value = CSVGNumberScan(trimmed).GetValue();
-    if (!std::isfinite(value))
+    CString trimmed;
+    double value = 0.;
+    if (!ScanLeadingNumber(text, trimmed, value))
         return dblDefault;
     CString lower = trimmed;
     lower.MakeLower();
