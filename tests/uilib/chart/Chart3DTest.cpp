@@ -697,6 +697,33 @@ TEST(Engine3D, OpenGLPictureOfAFractionalViewportHasNoDarkEdges)
     }
 }
 
+// A plot shrunk too small to draw keeps the surface of the last, larger one: that picture must not
+// be copied over the chart.
+TEST(Engine3D, OpenGLCopiesNothingForAViewportTooSmallToDraw)
+{
+    std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, FALSE));
+    if (pEngine->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
+        GTEST_SKIP() << "OpenGL does not start here";
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+    TestDib dib(kSceneSize, kSceneSize);
+    const auto drawEmpty = [&](const CZUVIRect& viewport)
+    {
+        dib.Fill(0xFFFFFF);
+        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSceneSize, kSceneSize));
+        ASSERT_TRUE(pGM->BeginDraw());
+        pEngine->SetViewport(viewport, 0., 10.);
+        pEngine->SetBackgroundColor(CZUVIColor(RGB(255, 0, 0)));
+        pEngine->BeginDraw(pGM.get());
+        pEngine->EndDraw(viewport, pGM.get());
+        pGM->EndDraw();
+        pGM->BindDCEx(nullptr, FALSE);
+    };
+    drawEmpty(CZUVIRect(10., 10., 110., 90.));
+    EXPECT_EQ(0xFF0000u, dib.Pixel(60, 50) & 0xFFFFFF);
+    drawEmpty(CZUVIRect(50., 50., 50.5, 50.5));
+    EXPECT_EQ(0xFFFFFFu, dib.Pixel(80, 80) & 0xFFFFFF);
+}
+
 // An OpenGL engine whose surface cannot get a pixel format.
 class CFailingOpenGLEngine : public CZUVIEngine3DOpenGL
 {
