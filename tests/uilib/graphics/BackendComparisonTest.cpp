@@ -195,8 +195,31 @@ protected:
             GTEST_SKIP() << "the factory gives no back-end of kind " << GetParam() << " without falling back";
     }
 
+    // A 220 x 120 paper with what draw puts on it in black, 2 px wide.
+    void DrawInBlack(TestDib& dib, const std::function<void(CZUVIGraphicsManager&, CZUVIBrush&)>& draw)
+    {
+        dib.Fill(kPaperColor);
+        manager->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 220, 120));
+        ASSERT_TRUE(manager->BeginDraw());
+        manager->Clear(CZUVIColor(kPaperColor));
+        CZUVIBrush black(CZUVIColor(RGB(0, 0, 0)));
+        draw(*manager, black);
+        manager->EndDraw();
+        manager->BindDCEx(nullptr, FALSE);
+    }
+
     std::unique_ptr<CZUVIGraphicsManager> manager;
 };
+
+// How many of the nine pixels round a point are not paper.
+int InkAround(const TestDib& dib, int x, int y)
+{
+    int ink = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            ink += (dib.Pixel(x + dx, y + dy) & 0xFFFFFF) != PixelOf(kPaperColor);
+    return ink;
+}
 
 TEST_P(BackendComparison, ScenesKeepTheirSamplesAndStayCloseToGdi)
 {
@@ -305,14 +328,7 @@ TEST_P(BackendComparison, ArcsOnWideEllipsesEndWhereTheirAnglesPoint)
         return CZUVIPoint(ellipse.point.x + reach * c, ellipse.point.y - reach * s);
     };
     const auto inked = [](const TestDib& dib, const CZUVIPoint& point)
-    {
-        int ink = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                ink += (dib.Pixel(int(std::lround(point.x)) + dx, int(std::lround(point.y)) + dy) & 0xFFFFFF) !=
-                       PixelOf(kPaperColor);
-        return ink;
-    };
+    { return InkAround(dib, int(std::lround(point.x)), int(std::lround(point.y))); };
     const struct
     {
         const char* call;
@@ -326,14 +342,7 @@ TEST_P(BackendComparison, ArcsOnWideEllipsesEndWhereTheirAnglesPoint)
     {
         SCOPED_TRACE(c.call);
         TestDib dib(220, 120);
-        dib.Fill(kPaperColor);
-        manager->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 220, 120));
-        ASSERT_TRUE(manager->BeginDraw());
-        manager->Clear(CZUVIColor(kPaperColor));
-        CZUVIBrush black(CZUVIColor(RGB(0, 0, 0)));
-        c.draw(*manager, black);
-        manager->EndDraw();
-        manager->BindDCEx(nullptr, FALSE);
+        DrawInBlack(dib, c.draw);
         for (double inside : {35., 90., 115.})
             EXPECT_GT(inked(dib, outlineAt(inside)), 0) << "nothing drawn at " << inside << " degrees";
         // Both lie on the arc the parameter reading would draw (30 to 120 degrees of parameter).
@@ -357,24 +366,12 @@ TEST_P(BackendComparison, ArcsOfAWholeTurnDrawTheWholeEllipse)
     {
         SCOPED_TRACE(testing::Message() << c.start << " to " << c.finish << (c.clockwise ? " clockwise" : ""));
         TestDib dib(220, 120);
-        dib.Fill(kPaperColor);
-        manager->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 220, 120));
-        ASSERT_TRUE(manager->BeginDraw());
-        manager->Clear(CZUVIColor(kPaperColor));
-        CZUVIBrush black(CZUVIColor(RGB(0, 0, 0)));
-        manager->DrawArcEx(ellipse, c.start, c.finish, c.clockwise, black, 2.);
-        manager->EndDraw();
-        manager->BindDCEx(nullptr, FALSE);
+        DrawInBlack(dib, [&](CZUVIGraphicsManager& m, CZUVIBrush& black)
+                    { m.DrawArcEx(ellipse, c.start, c.finish, c.clockwise, black, 2.); });
         // The outline's right, top, left and bottom points, and points between them.
         const POINT outline[] = {{190, 70}, {110, 40}, {30, 70}, {110, 100}, {167, 49}, {53, 91}};
         for (const POINT& at : outline)
-        {
-            int ink = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    ink += (dib.Pixel(at.x + dx, at.y + dy) & 0xFFFFFF) != PixelOf(kPaperColor);
-            EXPECT_GT(ink, 0) << "nothing drawn at " << at.x << ", " << at.y;
-        }
+            EXPECT_GT(InkAround(dib, at.x, at.y), 0) << "nothing drawn at " << at.x << ", " << at.y;
         EXPECT_EQ(dib.Pixel(110, 70) & 0xFFFFFF, PixelOf(kPaperColor)) << "the inside stays paper";
     }
 }
