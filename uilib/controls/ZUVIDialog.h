@@ -82,6 +82,7 @@ public:
     void SetBackstageWatermark(CZUVIToolBarImages* pImages, const CRect& rect);
     CRect GetBackstageWatermarkRect() const { return m_rectBackstageWatermark; }
     void SetBackstageHeaderImage(BOOL bHeader) { m_bBackstageHeaderImage = bHeader; }
+    BOOL IsBackstageHeaderImage() const { return m_bBackstageHeaderImage; }
     // -1 removes the dialog's own colour.
     void SetBackgroundColor(COLORREF color, BOOL bRepaint = TRUE);
     void SetBackgroundImage(CZUVIToolBarImages* pImages, int nLocation)

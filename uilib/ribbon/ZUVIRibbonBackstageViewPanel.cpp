@@ -176,6 +176,8 @@ CWnd* CZUVIRibbonBackstageViewItemForm::CreateFormWnd()
     if (pDialog == nullptr)
         return nullptr;
     pDialog->EnableBackstageMode();
+    // A form page continues the ribbon's header picture from its first paint.
+    pDialog->SetBackstageHeaderImage(TRUE);
     if (auto* pRecent = DYNAMIC_DOWNCAST(CZUVIRibbonBackstagePageRecent, pDialog))
         pRecent->SetFlags(int(m_nRecentPageFlags));
     else if (auto* pPrint = DYNAMIC_DOWNCAST(CZUVIRibbonBackstagePagePrint, pDialog))
