@@ -1,9 +1,11 @@
 // A form page of the backstage shows the ribbon's header picture and its header band: opened by a
 // real click, the page continues the bar's picture over its top across the bar's width, under the
-// band the page asks for, while the theme shows header pictures; a theme without them shows none.
+// band the page asks for, while the theme shows header pictures; a theme without them, or a
+// high-contrast scheme, shows none.
 #include "AppMenuTestSupport.h"
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/controls/ZUVIDialog.h"
+#include "uilib/core/ZUVIGlobalData.h"
 
 namespace backstage_header_image_test
 {
@@ -83,6 +85,20 @@ protected:
         return DYNAMIC_DOWNCAST(CBandedPage, pForm->GetPageWnd());
     }
 
+    // How many sampled pixels of the rows below the band show the picture, and how many were seen.
+    std::pair<int, int> PicturePixelsBelowTheBand(CBandedPage& page)
+    {
+        page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        std::pair<int, int> total;
+        for (const int y : {kBandHeight, kBandHeight + 40})
+        {
+            const auto row = RowPixels(page, y, kPictureColor);
+            total.first += row.first;
+            total.second += row.second;
+        }
+        return total;
+    }
+
     // The part of a row of the page's client area that lies under the bar's width: how many of its
     // pixels (every fourth) show the colour, and how many were looked at.
     std::pair<int, int> RowPixels(CBandedPage& page, int y, COLORREF clr)
@@ -114,11 +130,8 @@ TEST_F(BackstageHeaderImageTest, AFormPageShowsTheBarsPictureUnderItsBandWhileTh
     const auto band = RowPixels(*pPage, kBandHeight / 2, kBandColor);
     ASSERT_GT(band.second, 50) << "the page lies under the bar";
     EXPECT_EQ(band.first, band.second) << "the band across the page's top";
-    for (const int y : {kBandHeight, kBandHeight + 40})
-    {
-        const auto picture = RowPixels(*pPage, y, kPictureColor);
-        EXPECT_EQ(picture.first, picture.second) << "the picture below the band, row " << y;
-    }
+    const auto picture = PicturePixelsBelowTheBand(*pPage);
+    EXPECT_EQ(picture.first, picture.second) << "the picture below the band";
 }
 
 TEST_F(BackstageHeaderImageTest, AThemeWithoutHeaderPicturesShowsNoneOnThePage)
@@ -126,12 +139,23 @@ TEST_F(BackstageHeaderImageTest, AThemeWithoutHeaderPicturesShowsNoneOnThePage)
     CBandedPage* pPage = OpenPage();
     ASSERT_NE(pPage, nullptr);
     EXPECT_TRUE(pPage->IsBackstageHeaderImage());
-    pPage->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    for (const int y : {kBandHeight, kBandHeight + 40})
-    {
-        const auto picture = RowPixels(*pPage, y, kPictureColor);
-        ASSERT_GT(picture.second, 50);
-        EXPECT_EQ(picture.first, 0) << "row " << y;
-    }
+    const auto picture = PicturePixelsBelowTheBand(*pPage);
+    ASSERT_GT(picture.second, 100);
+    EXPECT_EQ(picture.first, 0);
+}
+
+TEST_F(BackstageHeaderImageTest, AHighContrastSchemeHidesThePictureUntilItEnds)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(HeaderPictureTheme));
+    CBandedPage* pPage = OpenPage();
+    ASSERT_NE(pPage, nullptr);
+    const int nOldBlack = ZUVIGlobalData.isHighContrastBlack;
+    ZUVIGlobalData.isHighContrastBlack = 1;
+    const auto contrast = PicturePixelsBelowTheBand(*pPage);
+    ZUVIGlobalData.isHighContrastBlack = nOldBlack;
+    ASSERT_GT(contrast.second, 100);
+    EXPECT_EQ(contrast.first, 0);
+    const auto normal = PicturePixelsBelowTheBand(*pPage);
+    EXPECT_EQ(normal.first, normal.second);
 }
 }  // namespace backstage_header_image_test
