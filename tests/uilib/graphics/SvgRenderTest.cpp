@@ -1443,6 +1443,17 @@ std::vector<IconCase> IconCases()
          "<defs><clipPath id='c' clip-rule='evenodd'><path d='M2 2 H18 V18 H2 Z M6 6 H14 V14 H6 Z'/></clipPath>"
          "</defs><rect width='20' height='20' fill='#FF0000' clip-path='url(#c)'/>",
          {{{4, 10}, kIconRed, 8}, {{10, 10}, kIconWhite, 8}, {{1, 1}, kIconWhite, 8}}},
+        // Outlines unite, each filled by its own rule: the square over the ring is whole where
+        // they overlap, though the ring's rule is even-odd.
+        {"clip path outlines unite where they overlap",
+         "<defs><clipPath id='c'><path d='M2 2 H18 V18 H2 Z M6 6 H14 V14 H6 Z' clip-rule='evenodd'/><rect x='4' "
+         "y='4' width='12' height='12'/></clipPath></defs><rect width='20' height='20' fill='#FF0000' "
+         "clip-path='url(#c)'/>",
+         {{{3, 10}, kIconRed, 8}, {{5, 10}, kIconRed, 8}, {{10, 10}, kIconRed, 8}, {{1, 1}, kIconWhite, 8}}},
+        {"a non-zero clip outline after an even-odd one keeps its rule",
+         "<defs><clipPath id='c'><rect width='4' height='20' clip-rule='evenodd'/><path d='M6 2 H18 V18 H6 Z M10 6 "
+         "H14 V14 H10 Z'/></clipPath></defs><rect width='20' height='20' fill='#FF0000' clip-path='url(#c)'/>",
+         {{{2, 10}, kIconRed, 8}, {{5, 10}, kIconWhite, 8}, {{8, 10}, kIconRed, 8}, {{12, 10}, kIconRed, 8}}},
         {"a marker turned a quarter turn points down", TurnedMarker("0.25turn"), kMarkerPointingDown},
         {"a marker turned 100 grads points down", TurnedMarker("100grad"), kMarkerPointingDown},
         {"a marker turned pi/2 radians points down", TurnedMarker("1.5707963rad"), kMarkerPointingDown},
