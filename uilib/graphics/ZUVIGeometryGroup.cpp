@@ -8,6 +8,14 @@ void CZUVIGeometryGroup::Clear()
     Invalidate();
 }
 
+void CZUVIGeometryGroup::SetUniting(BOOL bUniting)
+{
+    if (m_bUniting == bUniting)
+        return;
+    m_bUniting = bUniting;
+    Invalidate();
+}
+
 void CZUVIGeometryGroup::GetPolygons(CZUVIIntPoints& points, CZUVIPolygonCounts& counts, BOOL convertToDevice,
                                      CDC* pDC) const
 {

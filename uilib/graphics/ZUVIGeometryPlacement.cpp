@@ -144,6 +144,7 @@ std::unique_ptr<CZUVIGeometry> PlacedKind(CZUVIGeometry& geometry, const Affine&
     if (const auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &geometry))
     {
         auto placed = std::make_unique<PlacedGeometryGroup>();
+        placed->SetUniting(group->UnitesMembers());
         for (INT_PTR i = 0; i < group->GetGeometries().GetSize(); ++i)
         {
             if (group->GetGeometries()[i] == nullptr)

@@ -18,6 +18,7 @@
 #include <d2d1.h>
 #include <dwrite.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -27,6 +28,7 @@ struct IWICBitmapSource;
 
 class CPrintInfo;
 class CZUVIArcSegment;
+class CZUVIGeometryGroup;
 
 class CZUVIGraphicsManagerD2D : public CZUVIGraphicsManager
 {
@@ -271,6 +273,11 @@ private:
     BOOL PushLayer(ID2D1Geometry* cut, float opacity, BOOL bClip);
     // The brush's luminance painted as alpha over the geometry, on a target like the current one.
     CZUVIComOwner<ID2D1BitmapRenderTarget> PaintLuminanceMask(CZUVIGeometry& geometry, const CZUVIBrush& brush);
+    // What the step paints, under the current world, on a target like the current one: a mask.
+    CZUVIComOwner<ID2D1BitmapRenderTarget> PaintMask(const std::function<void()>& paint);
+    // Clips to the union of the members, each by its own fill rule: one geometry cannot hold
+    // figures that fill by different rules, so the union is a mask.
+    void ClipToUnion(CZUVIGeometryGroup& group);
     void PopLayer();
     // Ends the innermost layer of the kind, with the layers begun inside it.
     void EndLayerOfKind(BOOL bClip);

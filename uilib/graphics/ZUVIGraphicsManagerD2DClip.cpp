@@ -4,6 +4,7 @@
 // and work where Direct2D's own layers do not (Wine).
 
 #include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 
 #include <algorithm>
@@ -82,6 +83,12 @@ void CZUVIGraphicsManagerD2D::SetClipArea(CZUVIGeometry& geometry, int combineMo
 {
     if (m_pCurrentRenderTarget == nullptr || m_pD2DFactory == nullptr)
         return;
+    if (auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &geometry);
+        group != nullptr && group->UnitesMembers() && combineMode != kCombineExclude)
+    {
+        ClipToUnion(*group);
+        return;
+    }
     auto* area = static_cast<ID2D1Geometry*>(CreateGeometry(geometry));
     if (area == nullptr)
         return;
@@ -108,6 +115,36 @@ void CZUVIGraphicsManagerD2D::SetClipArea(CZUVIGeometry& geometry, int combineMo
     sink->Release();
     if (SUCCEEDED(combined) && SUCCEEDED(closed))
         PushLayer(complement.get(), 1.f, TRUE);
+}
+
+void CZUVIGraphicsManagerD2D::ClipToUnion(CZUVIGeometryGroup& group)
+{
+    // The layer is cut to the box of all the members; the mask shapes it.
+    D2D1_RECT_F box{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+    const auto& members = group.GetGeometries();
+    for (INT_PTR i = 0; i < members.GetSize(); ++i)
+    {
+        auto* member = members[i] != nullptr ? static_cast<ID2D1Geometry*>(CreateGeometry(*members[i])) : nullptr;
+        D2D1_RECT_F bounds{};
+        if (member == nullptr || FAILED(member->GetBounds(nullptr, &bounds)))
+            continue;
+        box = D2D1_RECT_F{std::min(box.left, bounds.left), std::min(box.top, bounds.top),
+                          std::max(box.right, bounds.right), std::max(box.bottom, bounds.bottom)};
+    }
+    ID2D1RectangleGeometry* created = nullptr;
+    if (box.left > box.right || box.top > box.bottom || FAILED(m_pD2DFactory->CreateRectangleGeometry(&box, &created)))
+        return;
+    const CZUVIComOwner<ID2D1RectangleGeometry> cut(created);
+    auto mask = PaintMask(
+        [&]
+        {
+            CZUVIBrush opaque(CZUVIColor(1., 1., 1., 1.));
+            for (INT_PTR i = 0; i < members.GetSize(); ++i)
+                if (members[i] != nullptr)
+                    FillGeometry(*members[i], opaque);
+        });
+    if (PushLayer(cut.get(), 1.f, TRUE))
+        m_layers.back().pMask = std::move(mask);
 }
 
 void CZUVIGraphicsManagerD2D::ReleaseClipArea()
@@ -221,14 +258,19 @@ void CZUVIGraphicsManagerD2D::BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush
 CZUVIComOwner<ID2D1BitmapRenderTarget> CZUVIGraphicsManagerD2D::PaintLuminanceMask(CZUVIGeometry& geometry,
                                                                                    const CZUVIBrush& brush)
 {
-    ID2D1BitmapRenderTarget* created = nullptr;
-    if (FAILED(m_pCurrentRenderTarget->CreateCompatibleRenderTarget(&created)))
-        return nullptr;
-    CZUVIComOwner<ID2D1BitmapRenderTarget> mask(created);
     // Direct2D masks by alpha only: the luminance of every colour becomes its alpha, so that a
     // gradient's mask varies from pixel to pixel as its colours do.
     CZUVIBrush luminance(brush);
     luminance.ConvertLuminanceToAlpha();
+    return PaintMask([&] { FillGeometry(geometry, luminance); });
+}
+
+CZUVIComOwner<ID2D1BitmapRenderTarget> CZUVIGraphicsManagerD2D::PaintMask(const std::function<void()>& paint)
+{
+    ID2D1BitmapRenderTarget* created = nullptr;
+    if (FAILED(m_pCurrentRenderTarget->CreateCompatibleRenderTarget(&created)))
+        return nullptr;
+    CZUVIComOwner<ID2D1BitmapRenderTarget> mask(created);
     D2D1_MATRIX_3X2_F world;
     m_pCurrentRenderTarget->GetTransform(&world);
     mask->BeginDraw();
@@ -236,7 +278,7 @@ CZUVIComOwner<ID2D1BitmapRenderTarget> CZUVIGraphicsManagerD2D::PaintLuminanceMa
     mask->SetTransform(&world);
     ID2D1RenderTarget* const current = m_pCurrentRenderTarget;
     m_pCurrentRenderTarget = mask.get();
-    FillGeometry(geometry, luminance);
+    paint();
     m_pCurrentRenderTarget = current;
     if (FAILED(mask->EndDraw()))
         return nullptr;

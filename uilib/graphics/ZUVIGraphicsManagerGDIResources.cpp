@@ -9,6 +9,7 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/graphics/ZUVIGdiDashPattern.h"
 #include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIGradientBitmap.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVISVGImage.h"
@@ -124,8 +125,33 @@ DWORD GeometricShape(const CZUVIStrokeStyle* pStyle)
                                                                     : PS_JOIN_MITER);
 }
 
+HRGN CreateRegion(CZUVIGeometry& geometry);
+
+// Each member's region by its own fill rule, united; null when no member has one.
+HRGN GdiUnitedRegion(const CZUVIGeometryGroup& group)
+{
+    HRGN united = nullptr;
+    const auto& members = group.GetGeometries();
+    for (INT_PTR i = 0; i < members.GetSize(); ++i)
+    {
+        const HRGN region = members[i] != nullptr ? CreateRegion(*members[i]) : nullptr;
+        if (region == nullptr)
+            continue;
+        if (united == nullptr)
+        {
+            united = region;
+            continue;
+        }
+        ::CombineRgn(united, united, region, RGN_OR);
+        ::DeleteObject(region);
+    }
+    return united;
+}
+
 HRGN CreateRegion(CZUVIGeometry& geometry)
 {
+    if (auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &geometry); group != nullptr && group->UnitesMembers())
+        return GdiUnitedRegion(*group);
     if (auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &geometry); rectangle != nullptr)
     {
         const CZUVIRect& rect = rectangle->GetRect();

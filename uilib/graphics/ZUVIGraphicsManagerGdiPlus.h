@@ -36,6 +36,7 @@ class CZUVIGdiPlusObject;
 class CZUVIArcSegment;
 class CZUVIComplexGeometry;
 class CZUVIGdiPlusGeometry;
+class CZUVIGeometryGroup;
 class CZUVIPolygonGeometry;
 class CZUVISplineGeometry;
 class CZUVIMemDC;
@@ -232,6 +233,8 @@ private:
                                                              float ry);
     // The geometry's path, without the shadow offset.
     std::unique_ptr<PathHolder> BuildPath(CZUVIGeometry& geometry);
+    // The union of the members' areas, each by its own fill rule, without the shadow offset.
+    std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpRegion>> BuildUnitedRegion(CZUVIGeometryGroup& group);
     static void AddPolygonFigure(PathHolder& path, const CZUVIPolygonGeometry& polygon);
     static void AddSplineFigure(PathHolder& path, const CZUVISplineGeometry& spline);
     static void AddComplexFigure(PathHolder& path, const CZUVIComplexGeometry& complex);

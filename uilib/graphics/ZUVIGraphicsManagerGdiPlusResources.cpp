@@ -67,6 +67,16 @@ Gdiplus::FillMode GdiPlusFillMode(const CZUVIGeometry& geometry)
     return geometry.IsWinding() ? Gdiplus::FillModeWinding : Gdiplus::FillModeAlternate;
 }
 
+// A geometry's own transform (a clip path's transformed outline); null without one.
+std::unique_ptr<CZUVIGdiPlusMatrix> GdiPlusOwnTransform(const CZUVIGeometry& geometry)
+{
+    const CZUVITransformMatrix& transform = geometry.GetTransform();
+    if (transform.m_arValues.GetSize() < 6)
+        return nullptr;
+    return GdiPlusMatrixOf(transform.m_arValues[0], transform.m_arValues[1], transform.m_arValues[2],
+                           transform.m_arValues[3], transform.m_arValues[4], transform.m_arValues[5]);
+}
+
 // A gradient point as absolute coordinates or as percentages of the rectangle.
 CZUVIPoint GdiPlusGradientPoint(const CZUVIBrushGradientPoint& point, const CZUVIRect& rect)
 {
@@ -920,17 +930,24 @@ LPVOID CZUVIGraphicsManagerGdiPlus::CreateGeometry(CZUVIGeometry& geometry)
         return m_pParentGM->CreateGeometry(geometry);
     if (geometry.GetHandle() != nullptr)
         return IsSameRootManager(this, geometry.GetGraphicsManager()) ? geometry.GetHandle() : nullptr;
-    auto path = BuildPath(geometry);
-    if (path == nullptr)
-        return nullptr;
-    if (IsShadowMode())
-        if (const auto shift = GdiPlusMatrixOf(1., 0., 0., 1., GetShadowOffset().x, GetShadowOffset().y);
-            shift != nullptr)
-            path->Call(GdipTransformPath, shift->Get());
     std::unique_ptr<CZUVIGdiPlusGeometry> record(new (std::nothrow) CZUVIGdiPlusGeometry);
     if (record == nullptr)
         return nullptr;
-    record->path = std::move(path);
+    // Members that each fill by their own rule cannot share one path: their areas are united.
+    if (auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &geometry); group != nullptr && group->UnitesMembers())
+        record->region = BuildUnitedRegion(*group);
+    else
+        record->path = BuildPath(geometry);
+    if (record->path == nullptr && record->region == nullptr)
+        return nullptr;
+    if (IsShadowMode())
+    {
+        const CZUVIPoint& offset = GetShadowOffset();
+        if (record->IsRegion())
+            record->region->Call(GdipTranslateRegion, Gdiplus::REAL(offset.x), Gdiplus::REAL(offset.y));
+        else if (const auto shift = GdiPlusMatrixOf(1., 0., 0., 1., offset.x, offset.y); shift != nullptr)
+            record->path->Call(GdipTransformPath, shift->Get());
+    }
     geometry.Attach(this, record.get());
     return record.release();
 }
@@ -976,14 +993,25 @@ std::unique_ptr<CZUVIGdiPlusPath> CZUVIGraphicsManagerGdiPlus::BuildPath(CZUVIGe
             if (const auto member = BuildPath(*group->GetGeometries()[i]); member != nullptr)
                 path->Call(GdipAddPathPath, member->Get(), FALSE);
     }
-    // A geometry's own transform (a clip path's transformed outline).
-    const CZUVITransformMatrix& transform = geometry.GetTransform();
-    if (transform.m_arValues.GetSize() >= 6)
-        if (const auto matrix =
-                GdiPlusMatrixOf(transform.m_arValues[0], transform.m_arValues[1], transform.m_arValues[2],
-                                transform.m_arValues[3], transform.m_arValues[4], transform.m_arValues[5]))
-            path->Call(GdipTransformPath, matrix->Get());
+    if (const auto matrix = GdiPlusOwnTransform(geometry))
+        path->Call(GdipTransformPath, matrix->Get());
     return path;
+}
+
+std::unique_ptr<CZUVIGdiPlusRegion> CZUVIGraphicsManagerGdiPlus::BuildUnitedRegion(CZUVIGeometryGroup& group)
+{
+    Gdiplus::GpRegion* made = nullptr;
+    GdipCreateRegion(&made);
+    auto region = CZUVIGdiPlusRegion::Wrap(made);
+    if (region == nullptr)
+        return nullptr;
+    region->Call(GdipSetEmpty);
+    for (INT_PTR i = 0; i < group.GetGeometries().GetSize(); ++i)
+        if (const auto member = BuildPath(*group.GetGeometries()[i]); member != nullptr)
+            region->Call(GdipCombineRegionPath, member->Get(), Gdiplus::CombineModeUnion);
+    if (const auto matrix = GdiPlusOwnTransform(group))
+        region->Call(GdipTransformRegion, matrix->Get());
+    return region;
 }
 
 void CZUVIGraphicsManagerGdiPlus::AddPolygonFigure(PathHolder& path, const CZUVIPolygonGeometry& polygon)

@@ -443,8 +443,12 @@ BOOL CZUVISVGGroup::ConsumeLayersOf(CZUVISVGBase& child, const CZUVIRect* pLayer
 {
     CZUVIRect bounds;
     child.GetBoundingRect(bounds);
-    if (!child.m_strClipPath.IsEmpty() && !ConsumeLayerWork(&bounds))
-        return FALSE;
+    if (!child.m_strClipPath.IsEmpty())
+    {
+        auto* pClipPath = DYNAMIC_DOWNCAST(CZUVISVGClipPath, FindDrawnElement(child.m_strClipPath));
+        if (!(pClipPath != nullptr ? pClipPath->ConsumeClipWork(bounds) : ConsumeLayerWork(&bounds)))
+            return FALSE;
+    }
     if (!child.m_strMask.IsEmpty())
     {
         auto* pMask = DYNAMIC_DOWNCAST(CZUVISVGMask, FindDrawnElement(child.m_strMask));
@@ -869,27 +873,46 @@ CZUVIRect CZUVISVGMarker::GetMarkerViewport() const
     return CZUVIRect(0., 0., m_dblMarkerWidth, m_dblMarkerHeight);
 }
 
+void CZUVISVGClipPath::MakeClipGeometries()
+{
+    if (m_bClipGeometriesMade)
+        return;
+    m_bClipGeometriesMade = TRUE;
+    for (int i = 0; i < GetChildCount(); i++)
+    {
+        // Each outline clips under its own transforms and by its clip rule, not its fill rule.
+        CZUVISVGBase& child = *GetChild(i);
+        CZUVIGeometry* pGeometry = child.CreateGeometry();
+        if (pGeometry == nullptr)
+            continue;
+        if (!child.m_arTransforms.IsEmpty())
+            pGeometry->GetTransform() = CombinedTransform(child.m_arTransforms);
+        pGeometry->SetWinding(IsSVGEvenOddRule(GetClipRuleOf(child)) ? 0 : 1);
+        m_clipGeometries.emplace_back(pGeometry);
+    }
+}
+
+BOOL CZUVISVGClipPath::ConsumeClipWork(const CZUVIRect& bounds)
+{
+    MakeClipGeometries();
+    if (!ConsumeLayerWork(&bounds))
+        return FALSE;
+    if (m_clipGeometries.size() < 2)
+        return TRUE;
+    const ZUVISVGLimits* pLimits = GetLimits();
+    const double fills = pLimits != nullptr ? double(m_clipGeometries.size()) * pLimits->pWeights->element : 0.;
+    return ConsumeLayerWork(&bounds) && ConsumeDrawWork(fills);
+}
+
 CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()
 {
-    if (!m_bClipGeometriesMade)
-    {
-        m_bClipGeometriesMade = TRUE;
-        for (int i = 0; i < GetChildCount(); i++)
-        {
-            // Each outline clips under its own transforms and by its clip rule, not its fill rule.
-            CZUVISVGBase& child = *GetChild(i);
-            CZUVIGeometry* pGeometry = child.CreateGeometry();
-            if (pGeometry == nullptr)
-                continue;
-            if (!child.m_arTransforms.IsEmpty())
-                pGeometry->GetTransform() = CombinedTransform(child.m_arTransforms);
-            pGeometry->SetWinding(IsSVGEvenOddRule(GetClipRuleOf(child)) ? 0 : 1);
-            m_clipGeometries.emplace_back(pGeometry);
-        }
-    }
+    MakeClipGeometries();
     if (m_clipGeometries.empty())
         return nullptr;
+    // SVG clips by the union of the outlines, each by its own rule; one outline is the group's
+    // only figure source, so the group takes its rule.
     auto* pGroup = new CZUVIGeometryGroup;
+    pGroup->SetUniting(TRUE);
     pGroup->SetWinding(m_clipGeometries.front()->IsWinding());
     for (const auto& pGeometry : m_clipGeometries)
         pGroup->AddGeometry(pGeometry.get());

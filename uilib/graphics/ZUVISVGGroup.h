@@ -257,8 +257,11 @@ public:
     CZUVISVGClipPath(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     int Draw(CZUVIGraphicsManager*) override { return 1; }
     void TallyDrawing(ZUVISVGDrawTally&) override {}
-    // A group of the children's geometries, or null when none has one.
+    // A group of the children's geometries, united each by its own rule, or null when none has one.
     CZUVIGeometry* CreateGeometry() override;
+    // Charges clipping an element of these bounds: a layer, and for outlines that are united one
+    // more (Direct2D paints them on a mask of its own) and a fill of each. FALSE when spent.
+    BOOL ConsumeClipWork(const CZUVIRect& bounds);
     void CopyFrom(const CZUVISVGBase& source) override;
     // Sets the clip on an element: in units of the element's bounds when the clip path says so.
     void ClipElement(CZUVIGraphicsManager* pGM, CZUVISVGBase& element, CZUVIGeometry& geometry);
@@ -269,6 +272,7 @@ public:
 private:
     // The clip rule a child clips by: its own, else the nearest ancestor's.
     static CString GetClipRuleOf(const CZUVISVGBase& child);
+    void MakeClipGeometries();
 
     std::vector<std::unique_ptr<CZUVIGeometry>> m_clipGeometries;
     BOOL m_bClipGeometriesMade = FALSE;

@@ -1118,6 +1118,40 @@ TEST_F(SvgRender, ClipsAndMasksOfALargeRenderCostTheirOwnBounds)
     }
 }
 
+// A clip that unites outlines, each by its own rule, costs more than one of one outline: a second
+// layer over the clipped element's bounds (Direct2D unites them on a mask of its own) and a fill
+// of each outline.
+TEST_F(SvgRender, AClipUnitingOutlinesCostsALayerMore)
+{
+    const auto spentOn = [this](CZUVIGraphicsManager& manager, const std::string& outlines)
+    {
+        m_image.SetGraphicsManager(&manager);
+        EXPECT_TRUE(Load(Document("<defs><clipPath id='c'>" + outlines +
+                                      "</clipPath></defs><rect width='100' height='100' fill='#FF0000' "
+                                      "clip-path='url(#c)'/>",
+                                  100)));
+        ::DeleteObject(m_image.ExportToBitmap(1., RGB(255, 255, 255)));
+        const double spent = ZUVISVGLimits::kMaxDrawWork - m_image.GetDocument().GetLimits()->dblDrawWorkLeft;
+        m_image.SetGraphicsManager(nullptr);
+        return spent;
+    };
+    const std::string left = "<rect width='50' height='100'/>";
+    const std::string right = "<rect x='50' width='50' height='100'/>";
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        const double one = spentOn(*manager, left);
+        const double two = spentOn(*manager, left + right);
+        const ZUVISVGDrawWeights& weights = ZUVISVGDrawWeights::ForBackEnd(kind);
+        const double elementPixels = 100. * 100.;
+        EXPECT_GE(two - one, weights.layer + elementPixels * (weights.layerPixel + weights.layerSurfacePixel) +
+                                 2. * weights.element)
+            << kind;
+    }
+}
+
 // A sheet's documents take from one budget and their number is bounded; a render's size, which a
 // file gives, is bounded too.
 TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
@@ -1443,6 +1477,22 @@ std::vector<IconCase> IconCases()
          "<defs><clipPath id='c' clip-rule='evenodd'><path d='M2 2 H18 V18 H2 Z M6 6 H14 V14 H6 Z'/></clipPath>"
          "</defs><rect width='20' height='20' fill='#FF0000' clip-path='url(#c)'/>",
          {{{4, 10}, kIconRed, 8}, {{10, 10}, kIconWhite, 8}, {{1, 1}, kIconWhite, 8}}},
+        // Outlines unite, each filled by its own rule: the rectangle is whole where it overlaps the
+        // ring, and the ring keeps its hole beside it. The reference renderer fills all the
+        // outlines by the last one's rule and paints the hole at (12, 10).
+        {"clip path outlines unite, each by its own rule",
+         "<defs><clipPath id='c'><path d='M2 2 H18 V18 H2 Z M6 6 H14 V14 H6 Z' clip-rule='evenodd'/><rect x='4' "
+         "y='4' width='6' height='12'/></clipPath></defs><rect width='20' height='20' fill='#FF0000' "
+         "clip-path='url(#c)'/>",
+         {{{3, 10}, kIconRed, 8},
+          {{5, 10}, kIconRed, 8},
+          {{8, 10}, kIconRed, 8},
+          {{12, 10}, kIconWhite, 8},
+          {{1, 1}, kIconWhite, 8}}},
+        {"a non-zero clip outline after an even-odd one keeps its rule",
+         "<defs><clipPath id='c'><rect width='4' height='20' clip-rule='evenodd'/><path d='M6 2 H18 V18 H6 Z M10 6 "
+         "H14 V14 H10 Z'/></clipPath></defs><rect width='20' height='20' fill='#FF0000' clip-path='url(#c)'/>",
+         {{{2, 10}, kIconRed, 8}, {{5, 10}, kIconWhite, 8}, {{8, 10}, kIconRed, 8}, {{12, 10}, kIconRed, 8}}},
         {"a marker turned a quarter turn points down", TurnedMarker("0.25turn"), kMarkerPointingDown},
         {"a marker turned 100 grads points down", TurnedMarker("100grad"), kMarkerPointingDown},
         {"a marker turned pi/2 radians points down", TurnedMarker("1.5707963rad"), kMarkerPointingDown},
