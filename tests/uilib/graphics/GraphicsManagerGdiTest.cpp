@@ -1080,6 +1080,12 @@ TEST(GraphicsManagerResources, ManagerDestroyedFirstLeavesItsResourcesUnrealised
     const HBITMAP bitmap = PremultipliedBitmap(4, RGB(0, 0, 255), 255);
     CZUVIImage image(bitmap);
     const HDC dc = dib.Dc();
+    {
+        // The first image a process draws makes lasting caches: not this manager's objects.
+        CZUVIGraphicsManagerGDI warmUp(CDC::FromHandle(dc), FALSE);
+        CZUVIImage picture(bitmap);
+        warmUp.DrawImage(picture, CZUVIPoint());
+    }
     const DWORD before = GdiObjectCount();
     {
         CZUVIGraphicsManagerGDI manager(CDC::FromHandle(dc), FALSE);
