@@ -281,16 +281,18 @@ HBITMAP CZUVIToolBarImages::CopyWithSVGCells() const
     if (copy == nullptr)
         return nullptr;
     CZUVIBitmapDC cells(copy);
-    // The cells share the draw work of one render (two passes), as an image sheet's do.
-    double drawWorkLeft = 2. * ZUVISVGLimits::kMaxDrawWork;
+    // The cells share their draw work as an image sheet's do.
+    CZUVISVGSheetWork drawWork;
+    for (int index = 0; index < m_count; ++index)
+        if (IsSVGImage(index))
+            drawWork.Keep(m_svgImages[index]->GetPlainDrawWork(m_imageSize));
     for (int index = 0; index < m_count; ++index)
     {
         if (!IsSVGImage(index))
             continue;
-        CZUVISVG& document = m_svgImages[index]->GetDocument();
-        document.ShareDrawWork(&drawWorkLeft);
-        HBITMAP picture = m_svgImages[index]->ExportToBitmap(m_imageSize, kNoColor, TRUE, FALSE);
-        document.ShareDrawWork(nullptr);
+        CZUVISVGImage& image = *m_svgImages[index];
+        HBITMAP picture =
+            drawWork.Render(image, [&] { return image.ExportToBitmap(m_imageSize, kNoColor, TRUE, FALSE); });
         if (picture == nullptr)
             continue;
         {

@@ -185,6 +185,7 @@ public:
     // While the images of one sheet are rendered their draws take from the sheet's draw work, each
     // no more than its own budget; null gives each draw its own budget again.
     void ShareDrawWork(double* pWorkLeft) { m_pSharedDrawWork = pWorkLeft; }
+    double* GetSharedDrawWork() const { return m_pSharedDrawWork; }
 
     CZUVITextFormat m_defaultTextFormat;
     double m_dblZoomX = 1.;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,12 +53,27 @@ BOOL IsSurfaceWithinBudget(int backEnd, SIZE size)
     return work <= ZUVISVGLimits::kMaxDrawWork;
 }
 
-// Whether the back-end may draw the whole of what the tally counts on the render: not when it
-// refuses the surface or must cut the drawing whatever the sizes of its shapes.
-BOOL IsDrawingAffordable(int backEnd, SIZE size, const ZUVISVGDrawTally& tally, double surfacePixels)
+// Whether the back-end may draw the whole of what the tally counts on the render, whose two passes
+// may take renderWork: not when it refuses the surface or must cut the drawing whatever the sizes
+// of its shapes.
+BOOL IsDrawingAffordable(int backEnd, SIZE size, const ZUVISVGDrawTally& tally, double surfacePixels, double renderWork)
 {
+    const double passWork = tally.LeastWork(ZUVISVGDrawWeights::ForBackEnd(backEnd), surfacePixels);
     return IsSurfaceWithinBudget(backEnd, size) && tally.nSteps <= ZUVISVGLimits::kMaxDrawSteps &&
-           tally.LeastWork(ZUVISVGDrawWeights::ForBackEnd(backEnd), surfacePixels) <= ZUVISVGLimits::kMaxDrawWork;
+           passWork <= ZUVISVGLimits::kMaxDrawWork && 2. * passWork <= renderWork;
+}
+
+// The work of a render (two passes) in which every element the tally counts paints the whole
+// surface in the dearest plain paint and every layer covers the whole surface, at most the
+// budget's.
+double PlainRenderWork(int backEnd, const ZUVISVGDrawTally& tally, double surfacePixels)
+{
+    const ZUVISVGDrawWeights& weights = ZUVISVGDrawWeights::ForBackEnd(backEnd);
+    const double element = weights.element + surfacePixels * std::max(weights.pixel, weights.radialPixel);
+    const double layer = weights.layer + surfacePixels * (weights.layerPixel + weights.layerSurfacePixel);
+    const double pass = surfacePixels * weights.surfacePixel + double(tally.nSteps) * element +
+                        double(tally.nLayers) * layer + double(tally.nMarkers) * weights.marker;
+    return 2. * std::min(pass, ZUVISVGLimits::kMaxDrawWork);
 }
 }  // namespace
 
@@ -188,7 +204,8 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     CDC dc;
     if (!dc.CreateCompatibleDC(nullptr))
         return nullptr;
-    BOOL bDrawn = DrawPass(*pGM, dc, color.get(), target, background, scaleX, scaleY);
+    const auto drawColour = [&] { return DrawPass(*pGM, dc, color.get(), target, background, scaleX, scaleY); };
+    BOOL bDrawn = bTransparent ? DrawColourPassOfTwo(drawColour) : drawColour();
     if (bDrawn && bTransparent)
     {
         const AlphaPassScope alphaPass(m_document.m_bAlphaPass);
@@ -223,11 +240,15 @@ CZUVIGraphicsManager* CZUVISVGImage::ChooseManager(SIZE size, double scaleX, dou
     if (pGM == nullptr || pGM->GetType() != CZUVIGraphicsManager::kD2D)
         return pGM;
     // Direct2D under Wine pays for every element and layer many times what GDI+ does: a render it
-    // would refuse or cut, GDI+ draws whole into the same bitmap.
+    // would refuse or cut, GDI+ draws whole into the same bitmap; so does one that Direct2D cannot
+    // afford from what a sheet leaves it.
     const ZUVISVGDrawTally tally = m_document.CountDrawing();
     const double surfacePixels = m_document.SurfacePixelsAt(scaleX, scaleY);
-    if (IsDrawingAffordable(CZUVIGraphicsManager::kD2D, size, tally, surfacePixels) ||
-        !IsDrawingAffordable(CZUVIGraphicsManager::kGdiPlus, size, tally, surfacePixels))
+    const double renderWork = 2. * ZUVISVGLimits::kMaxDrawWork;
+    const double* pSheetWork = m_document.GetSharedDrawWork();
+    if (IsDrawingAffordable(CZUVIGraphicsManager::kD2D, size, tally, surfacePixels,
+                            pSheetWork != nullptr ? *pSheetWork : renderWork) ||
+        !IsDrawingAffordable(CZUVIGraphicsManager::kGdiPlus, size, tally, surfacePixels, renderWork))
         return pGM;
     std::unique_ptr<CZUVIGraphicsManager> pGdiPlus(
         CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
@@ -239,6 +260,22 @@ CZUVIGraphicsManager* CZUVISVGImage::ChooseManager(SIZE size, double scaleX, dou
         m_pGM->ReleaseAllResources();
     pCreated = std::move(pGdiPlus);
     return pCreated.get();
+}
+
+BOOL CZUVISVGImage::DrawColourPassOfTwo(const std::function<BOOL()>& drawPass)
+{
+    double* pSheetWork = m_document.GetSharedDrawWork();
+    if (pSheetWork == nullptr)
+        return drawPass();
+    // A pass cut short spends all it was given: within a sheet the colour pass takes at most half
+    // of the image's work, so that the alpha pass draws what it drew.
+    double colourWork = *pSheetWork / 2.;
+    const double alphaWork = *pSheetWork - colourWork;
+    m_document.ShareDrawWork(&colourWork);
+    const BOOL bDrawn = drawPass();
+    m_document.ShareDrawWork(pSheetWork);
+    *pSheetWork = colourWork + alphaWork;
+    return bDrawn;
 }
 
 BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target,
@@ -342,6 +379,17 @@ HBITMAP CZUVISVGImage::ExportToBitmap(double scale, COLORREF background, double 
     const SIZE size{int(std::min(width, double(kMaxRenderPixels) + 1.)),
                     int(std::min(height, double(kMaxRenderPixels) + 1.))};
     return RenderToBitmap(size, CZUVIPoint(0., 0.), scale, background, scaleY);
+}
+
+double CZUVISVGImage::GetPlainDrawWork(SIZE size)
+{
+    const ZUVISVGDrawTally tally = m_document.CountDrawing();
+    const double surfacePixels = double(size.cx) * double(size.cy);
+    if (m_pGM != nullptr && m_pGM->GetType() != CZUVIGraphicsManager::kD2D)
+        return PlainRenderWork(m_pGM->GetType(), tally, surfacePixels);
+    // Direct2D hands to GDI+ what it cannot afford.
+    return std::min(PlainRenderWork(CZUVIGraphicsManager::kD2D, tally, surfacePixels),
+                    PlainRenderWork(CZUVIGraphicsManager::kGdiPlus, tally, surfacePixels));
 }
 
 HICON CZUVISVGImage::ExtractIcon(SIZE size)

@@ -6,6 +6,7 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/graphics/ZUVISVGGroup.h"
 
+#include <functional>
 #include <memory>
 
 class CDC;
@@ -54,6 +55,10 @@ public:
                            BOOL bUseViewBoxScale = FALSE);
     HBITMAP ExportToBitmap(double scale, COLORREF background = COLORREF(-1), double scaleY = 0.,
                            BOOL bUseViewBoxScale = FALSE);
+    // What a render of this size would cost its back-end (or GDI+, where it is cheaper than
+    // Direct2D) if every element painted and every layer covered the whole surface: the most an
+    // image of plain shapes draws, which a sheet keeps for it.
+    double GetPlainDrawWork(SIZE size);
     // The caller destroys the icon.
     HICON ExtractIcon(SIZE size);
     HICON ExportToIcon(SIZE size) { return ExtractIcon(size); }
@@ -99,6 +104,8 @@ private:
     // Direct2D would have to refuse or cut and GDI+ may draw whole, a new GDI+ manager instead.
     CZUVIGraphicsManager* ChooseManager(SIZE size, double scaleX, double scaleY,
                                         std::unique_ptr<CZUVIGraphicsManager>& pCreated);
+    // The colour pass of a render that draws an alpha pass after it; FALSE when it could not draw.
+    BOOL DrawColourPassOfTwo(const std::function<BOOL()>& drawPass);
     // FALSE when the manager could not draw.
     BOOL DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target, COLORREF background,
                   double scaleX, double scaleY);

@@ -5,6 +5,7 @@
 #include "uilib/graphics/ZUVISVGDocumentReader.h"
 #include "uilib/graphics/ZUVISVGImage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <memory>
@@ -245,17 +246,21 @@ HBITMAP CZUVISVGImageList::ExportToBitmap(double scale, COLORREF background, dou
         return nullptr;
     }
     CZUVIObjectSelector stripSelected(target, strip);
-    // The sheet's images share the draw work of one render (two passes): each with its own, a
-    // sheet of heavy images would draw for minutes.
-    double drawWorkLeft = 2. * ZUVISVGLimits::kMaxDrawWork;
+    // Each with a render's work of its own, a sheet of heavy images would draw for minutes.
+    CZUVISVGSheetWork drawWork;
+    for (INT_PTR i = 0; i < GetSize(); i++)
+    {
+        CZUVISVGImage& image = *GetAt(i);
+        drawWork.Keep(image.GetPlainDrawWork(
+            SIZE{int(std::ceil(image.GetWidth() * scale)), int(std::ceil(image.GetHeight() * verticalScale))}));
+    }
     int x = 0;
     for (INT_PTR i = 0; i < GetSize(); i++)
     {
         CZUVISVGImage& image = *GetAt(i);
         const int cellWidth = int(std::lround(image.GetWidth() * scale));
-        image.GetDocument().ShareDrawWork(&drawWorkLeft);
-        const HBITMAP cell = image.ExportToBitmap(scale, background, scaleY, FALSE);
-        image.GetDocument().ShareDrawWork(nullptr);
+        const HBITMAP cell =
+            drawWork.Render(image, [&] { return image.ExportToBitmap(scale, background, scaleY, FALSE); });
         if (cell != nullptr)
         {
             BITMAP description{};
@@ -269,4 +274,35 @@ HBITMAP CZUVISVGImageList::ExportToBitmap(double scale, COLORREF background, dou
         x += cellWidth;
     }
     return strip;
+}
+
+// --- a sheet's draw work ------------------------------------------------------------------------
+
+namespace
+{
+constexpr double kSharedSheetWork = 2. * ZUVISVGLimits::kMaxDrawWork;
+constexpr double kMaxKeptSheetWork = 16. * kSharedSheetWork;
+}  // namespace
+
+CZUVISVGSheetWork::CZUVISVGSheetWork() : m_workLeft(kSharedSheetWork) {}
+
+void CZUVISVGSheetWork::Keep(double plainWork)
+{
+    const double kept = std::clamp(kMaxKeptSheetWork - m_keptTotal, 0., std::max(plainWork, 0.));
+    m_kept.push_back(kept);
+    m_keptTotal += kept;
+    m_keptLeft += kept;
+    m_workLeft += kept;
+}
+
+HBITMAP CZUVISVGSheetWork::Render(CZUVISVGImage& image, const std::function<HBITMAP()>& render)
+{
+    if (m_nNext < m_kept.size())
+        m_keptLeft -= m_kept[m_nNext++];
+    double imageWork = std::max(0., m_workLeft - m_keptLeft);
+    image.GetDocument().ShareDrawWork(&imageWork);
+    const HBITMAP bitmap = render();
+    image.GetDocument().ShareDrawWork(nullptr);
+    m_workLeft = imageWork + m_keptLeft;
+    return bitmap;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/mfc/Mfc.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,4 +60,29 @@ private:
     void LoadNamesFromListResource(LPCTSTR lpszName, HINSTANCE hInstance);
 
     CStringArray m_arMessages;
+};
+
+// The draw work the images of one sheet share while they are rendered. Each image's plain drawing
+// (CZUVISVGImage::GetPlainDrawWork) is kept for it until its turn, and one render's work more is
+// shared by whatever costs beyond that (dashes, gradients' stops): a heavy image cuts only heavy
+// drawing, never the ordinary images after it.
+class CZUVISVGSheetWork
+{
+public:
+    CZUVISVGSheetWork();
+
+    // Keeps an image's plain work, in the order the images are rendered; a sheet keeps no more
+    // than some sixteen renders' work in all, so a sheet of images each as heavy as a render
+    // still ends within seconds.
+    void Keep(double plainWork);
+    // Renders the next image taking from what is left, less what the images after it keep.
+    HBITMAP Render(CZUVISVGImage& image, const std::function<HBITMAP()>& render);
+
+private:
+    std::vector<double> m_kept;
+    size_t m_nNext = 0;
+    double m_keptTotal = 0.;
+    // What the images not rendered yet keep, and all that is left with it.
+    double m_keptLeft = 0.;
+    double m_workLeft;
 };

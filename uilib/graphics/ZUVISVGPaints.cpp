@@ -237,6 +237,10 @@ void CZUVISVGBase::ChangeColors(const ZUVISVGColorChange& operation)
 {
     if (operation.bMaterializeDefaultFill && DrawsDefaultFill())
         MaterializeDefaultFill();
+    // A current colour no "color" sets is drawn in the default colour, so it changes from that
+    // one too, whether or not the element has been drawn yet.
+    if (operation.bMaterializeDefaultFill && (m_brFill.m_bIsCurrentColor || m_brStroke.m_bIsCurrentColor))
+        ResolveCurrentColor();
     operation.change(m_brStroke);
     operation.change(m_brFill);
     operation.change(m_brCurrentColor);

@@ -13,6 +13,7 @@
 #include <commctrl.h>
 #include <cstdlib>
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -198,6 +199,41 @@ TEST_F(SvgStrip, SavedExportedAndExtractedImagesAreTheRenderedDocuments)
     EXPECT_TRUE(SvgNear(SvgColorOf(paper.Pixel(kSvgDisc.x, kSvgDisc.y)), kSvgRed));
     DestroyIcon(icon);
     EXPECT_EQ(images.ExtractIcon(8), nullptr);
+}
+
+// A strip of 200 icons each wrapped in a clipped group, as design tools export them, copies every
+// cell drawn whole: the icons share their draw work without starving the last ones.
+TEST(SvgIconStrip, EveryClippedIconOfALargeStripIsExported)
+{
+    constexpr int kIcons = 200;
+    std::string sheet = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>";
+    for (int i = 0; i < kIcons; ++i)
+    {
+        const std::string id = "clip" + std::to_string(i);
+        sheet += "<svg x='" + std::to_string(20 * i) + "' width='20' height='20'><defs><clipPath id='" + id +
+                 "'><rect width='20' height='20'/></clipPath></defs><g clip-path='url(#" + id +
+                 ")'><rect width='20' height='20' fill='#FF0000'/></g></svg>";
+    }
+    sheet += "</svg>";
+    CZUVISVGImageList list;
+    ASSERT_TRUE(list.LoadFromString(reinterpret_cast<const BYTE*>(sheet.data()), UINT(sheet.size())));
+    ASSERT_EQ(list.GetSize(), kIcons);
+    CZUVIToolBarImages strip;
+    strip.SetImageSize(SIZE{80, 80});
+    ASSERT_EQ(strip.AddFromSVGList(list), kIcons - 1);
+
+    CImageList exported;
+    ASSERT_TRUE(strip.ExportToImageList(exported));
+    ASSERT_EQ(exported.GetImageCount(), kIcons);
+    int blankIcons = 0;
+    for (int i = 0; i < kIcons; ++i)
+    {
+        DibDC paper(80, 80);
+        paper.Fill(kSvgPaper);
+        ImageList_Draw(exported.GetSafeHandle(), i, paper.Dc(), 0, 0, ILD_NORMAL);
+        blankIcons += !SvgNear(SvgColorOf(paper.Pixel(40, 40)), RGB(255, 0, 0));
+    }
+    EXPECT_EQ(blankIcons, 0);
 }
 
 // A store of SVG documents only: resizing keeps the blank cells blank, reloading leaves it alone,

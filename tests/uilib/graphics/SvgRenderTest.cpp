@@ -11,6 +11,7 @@
 #include "uilib/graphics/ZUVISVGImageList.h"
 #include "uilib/graphics/ZUVISVGShapes.h"
 #include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/ZUVITextFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -350,6 +351,36 @@ TEST_F(SvgRender, ColourOperationsChangeThePaints)
         EXPECT_TRUE(ColorNear(pixels.Color(10, 10), c.expected, 12))
             << c.name << " " << std::hex << pixels.Color(10, 10);
         EXPECT_EQ(pixels.Alpha(10, 10), 255) << c.name;
+    }
+}
+
+// A stroke in the current colour with no "color" anywhere is drawn black, so a colour change made
+// before the first render acts on that black, as one made after it does.
+TEST_F(SvgRender, ColourOperationsBeforeTheFirstRenderChangeAnUnsetCurrentColour)
+{
+    const std::string icon = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20' stroke='currentColor' "
+                             "fill='none'><rect x='4' y='4' width='12' height='12' stroke-width='4'/></svg>";
+    const struct
+    {
+        const char* name;
+        void (*operation)(CZUVISVGImage&);
+    } cases[] = {
+        {"monochrome", [](CZUVISVGImage& i) { i.MakeMonochrome(); }},
+        {"invert", [](CZUVISVGImage& i) { i.InvertColors(); }},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(Load(icon)) << c.name;
+        c.operation(m_image);
+        const Pixels overNothing(m_image.ExportToBitmap(1.));
+        ASSERT_TRUE(overNothing.Valid()) << c.name;
+        EXPECT_TRUE(ColorNear(overNothing.Color(4, 10), RGB(255, 255, 255)))
+            << c.name << " " << std::hex << overNothing.Color(4, 10);
+        EXPECT_EQ(overNothing.Alpha(4, 10), 255) << c.name;
+        const Pixels overBlack(m_image.ExportToBitmap(1., RGB(0, 0, 0)));
+        ASSERT_TRUE(overBlack.Valid()) << c.name;
+        EXPECT_TRUE(ColorNear(overBlack.Color(4, 10), RGB(255, 255, 255)))
+            << c.name << " " << std::hex << overBlack.Color(4, 10);
     }
 }
 
@@ -1185,8 +1216,9 @@ TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
     EXPECT_LT(ThreadSeconds() - start, 1.);
 }
 
-// A sheet's images share one render's draw work: 2,048 images of 16,000 dashes each, each just
-// within a render's budget, would draw for many minutes; the first draws, the rest are cut.
+// A sheet's images share one render's draw work beyond their plain drawing: 2,048 images of 16,000
+// dashes each, each just within a render's budget, would draw for many minutes; the first draws,
+// the rest draw their squares and their dashes are cut.
 TEST_F(SvgRender, ASheetsImagesShareTheDrawWorkOfOneRender)
 {
     std::string sheet;
@@ -1205,12 +1237,62 @@ TEST_F(SvgRender, ASheetsImagesShareTheDrawWorkOfOneRender)
     std::printf("  export of %d heavy images: %.3f s\n", CZUVISVGImageList::kMaxSheetImages, seconds);
     ASSERT_TRUE(pixels.Valid());
     EXPECT_GT(pixels.Alpha(2, 2), 200);
-    EXPECT_EQ(pixels.Alpha(20 * (CZUVISVGImageList::kMaxSheetImages - 1) + 2, 2), 0);
+    // The last image still draws its square; its dashes are cut.
+    const int lastCell = 20 * (CZUVISVGImageList::kMaxSheetImages - 1);
+    EXPECT_GT(pixels.Alpha(lastCell + 2, 2), 200);
+    EXPECT_EQ(pixels.Alpha(lastCell + 10, 10), 0);
     EXPECT_FALSE(HasMessage(*list[0], L"CZUVISVGImage: too much drawing work"));
     EXPECT_TRUE(HasMessage(*list[1], L"CZUVISVGImage: too much drawing work"));
     EXPECT_TRUE(HasMessage(*list[CZUVISVGImageList::kMaxSheetImages - 1], L"CZUVISVGImage: too much drawing work"));
     // A hang guard: with a budget each, the export takes many minutes.
     EXPECT_LT(seconds, 30.);
+}
+
+// Design tools wrap every icon in a clipped group, which costs Direct2D a layer a pass and GDI and
+// GDI+ a clip over the icon: a sheet of 200 such icons draws every one whole on each back-end
+// (Direct2D handing to GDI+ what the sheet cannot afford it).
+TEST_F(SvgRender, ASheetOfOrdinaryClippedIconsDrawsEveryCell)
+{
+    constexpr int kCells = 200;
+    std::string sheet;
+    for (int i = 0; i < kCells; i++)
+    {
+        const std::string id = "clip" + std::to_string(i);
+        sheet += "<svg x='" + std::to_string(20 * i) + "' width='20' height='20'><defs><clipPath id='" + id +
+                 "'><rect width='20' height='20'/></clipPath></defs><g clip-path='url(#" + id +
+                 ")'><rect width='20' height='20' fill='#FF0000'/></g></svg>";
+    }
+    const std::string text = Document(sheet, 20);
+    const struct
+    {
+        int kind;
+        double scale;
+    } exports[] = {
+        {CZUVIGraphicsManager::kD2D, 1.}, {CZUVIGraphicsManager::kGdiPlus, 4.}, {CZUVIGraphicsManager::kGDI, 4.}};
+    for (const auto& sheetExport : exports)
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(
+            CZUVIGraphicsManager::CreateInstance(sheetExport.kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        CZUVISVGImageList list;
+        ASSERT_TRUE(list.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())));
+        ASSERT_EQ(list.GetSize(), kCells);
+        for (INT_PTR i = 0; i < list.GetSize(); i++)
+            list[i]->SetGraphicsManager(manager.get());
+        const Pixels pixels(list.ExportToBitmap(sheetExport.scale));
+        ASSERT_TRUE(pixels.Valid()) << sheetExport.kind;
+        const int cell = int(20 * sheetExport.scale);
+        int blankCells = 0;
+        for (int i = 0; i < kCells; i++)
+        {
+            const int x = i * cell + cell / 2;
+            if (pixels.Alpha(x, cell / 2) != 255 || !ColorNear(pixels.Color(x, cell / 2), RGB(255, 0, 0)))
+                blankCells++;
+            EXPECT_FALSE(HasMessage(*list[i], L"CZUVISVGImage: too much drawing work")) << sheetExport.kind << " " << i;
+        }
+        EXPECT_EQ(blankCells, 0) << sheetExport.kind;
+    }
 }
 
 // The render surface itself costs a back-end per pixel, so each allows a render only as large as
@@ -1269,13 +1351,24 @@ TEST_F(SvgRender, TextDrawsItsRunsAtTheBaseline)
     EXPECT_EQ(inkIn(end, CRect(0, 0, 34, 80)), 0);
     EXPECT_GT(inkIn(end, CRect(40, 10, 80, 31)), 10);
 
-    // Percentages are of the viewport, without the viewBox's left or top: (40, 70) in user space.
-    const Pixels percent = Render(Document("<svg width='80' height='80' viewBox='40 40 80 80'><text x='50%' "
-                                           "y='87.5%' font-family='Tahoma' font-size='20' fill='#FF0000'>WW</text>"
-                                           "</svg>",
-                                           80));
-    EXPECT_GT(inkIn(percent, CRect(0, 10, 30, 31)), 10);
-    EXPECT_EQ(inkIn(percent, CRect(0, 32, 80, 80)), 0);
+    // Percentages are of the viewport, without the viewBox's left or top: (40, 70) in user space,
+    // on every back-end that lays out text here (Wine's DirectWrite finds no fonts in the test prefix).
+    CZUVITextFormat tahoma(L"Tahoma", 20.f);
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid() || manager->GetTextSize(L"WW", tahoma) == CZUVISize())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels percent = Render(Document("<svg width='80' height='80' viewBox='40 40 80 80'><text x='50%' "
+                                               "y='87.5%' font-family='Tahoma' font-size='20' fill='#FF0000'>WW"
+                                               "</text></svg>",
+                                               80));
+        m_image.SetGraphicsManager(nullptr);
+        ASSERT_TRUE(percent.Valid()) << kind;
+        EXPECT_GT(inkIn(percent, CRect(0, 10, 30, 31)), 10) << kind;
+        EXPECT_EQ(inkIn(percent, CRect(0, 32, 80, 80)), 0) << kind;
+    }
 }
 
 // Dashes are passed in units of the line width; a width of 1 passes the element's own style, unless
