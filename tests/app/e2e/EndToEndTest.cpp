@@ -883,15 +883,19 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
     ::Sleep(4000);
     EXPECT_EQ(Counter(main, kMonitorVerified), verifiedAtStop) << "verification went on after the stop";
 
-    // The last row, still unchecked, deleted with the Delete key after its question.
+    // The last row, still unchecked, deleted with the Delete key after its question. Enter on the
+    // way starts nothing: a run begun from the list would go on behind the ribbon, its Stop off.
+    // The keys are taken in order, so the question shows once Enter has been handled.
     const HWND grid = FindGrid(main);
     const RECT client = ScreenClient(grid);
     ClickAt({client.left + 150, client.top + 40});
+    PressKey(VK_RETURN);
     PressKey(VK_END);
     PressKey(VK_DELETE);
     HWND box = nullptr;
     EXPECT_EQ(program->WaitForMessageBox(box), L"Are you sure to delete selected emails?");
     ASSERT_NE(box, nullptr);
+    EXPECT_NE(::IsWindowEnabled(listStart), FALSE) << "Enter in the list started a run";
     CloseBoxWith(box, IDYES);
     EXPECT_TRUE(WaitUntil([&] { return Counter(main, kMonitorTotal) == kCount - 1; }, 10000));
 
