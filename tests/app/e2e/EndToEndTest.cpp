@@ -1,16 +1,20 @@
 // The real program in its own process, against loopback stand-ins for DNS and SMTP, driven by real
 // clicks and keys. run-e2e.sh points the machine's resolver and host names at loopback, so the
 // program reaches the stand-ins through its ordinary settings.
+#include "app/engine/DnsClient.h"
+#include "app/engine/DnsMessage.h"
 #include "app/services/DesCipher.h"
 #include "tests/app/e2e/ProgramDriver.h"
 #include "tests/app/e2e/ServiceStandIn.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/peers/NetTestPeers.h"
+#include "tests/engine/peers/PeerSocket.h"
 #include "tests/office/PackageWriter.h"
 #include "tests/support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
+#include <ws2tcpip.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -494,6 +498,56 @@ std::vector<std::string> TranscriptLines(const std::wstring& log)
     return lines;
 }
 
+// The exchanger's name as run-e2e.sh maps it, to the SMTP stand-in's address.
+constexpr char kExchangerName[] = "mx.good.test";
+constexpr char kExchangerAddress[] = "127.0.0.3";
+
+bool ResolvesTo(const char* name, const char* address)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(name, nullptr, &hints, &found) != 0)
+        return false;
+    const bool same = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr == ::inet_addr(address);
+    ::freeaddrinfo(found);
+    return same;
+}
+
+// An MX question to the machine's DNS server answered: the DNS stand-in is the one that answers.
+bool AnswersDns(const std::string& server)
+{
+    uint8_t packet[kDnsPacketSize];
+    int32_t length = 0;
+    if (!BuildMxQuery(1, packet, length, "good.test"))
+        return false;
+    const SOCKET client = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_addr.s_addr = ::inet_addr(server.c_str());
+    peer.sin_port = ::htons(kDnsPort);
+    const bool answered = ::sendto(client, reinterpret_cast<const char*>(packet), length, 0,
+                                   reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == length &&
+                          WaitReadable(client, 3000);
+    ::closesocket(client);
+    return answered;
+}
+
+// What run-e2e.sh sets up around this program. Without it the program's DNS queries go unanswered
+// and every address takes most of a minute to fail, which looks like a run that stalls.
+std::string TestNetworkFault()
+{
+    const WinsockUser winsock;
+    if (!ResolvesTo(kExchangerName, kExchangerAddress))
+        return std::string(kExchangerName) + " does not resolve to " + kExchangerAddress;
+    std::string primary;
+    std::string secondary;
+    GetSystemDnsServers(primary, secondary);
+    if (!AnswersDns(primary))
+        return "the DNS server " + primary + " does not answer";
+    return {};
+}
+
 }  // namespace
 
 class EndToEnd : public ::testing::Test
@@ -527,6 +581,12 @@ protected:
         exchanger.emplace("127.0.0.3", SmtpScript{});
         exchanger->SetRecipientReply("bob@good.test", {"550 5.1.1 <bob@good.test>: Recipient address rejected\r\n"});
         publicExchanger.emplace("127.0.0.125", SmtpScript{});
+    }
+
+    void SetUp() override
+    {
+        static const std::string fault = TestNetworkFault();
+        ASSERT_EQ(fault, "") << "run this program through tests/app/e2e/run-e2e.sh, which sets up its network";
     }
 
     std::unique_ptr<CProgram> Start() { return std::make_unique<CProgram>(*s_program, ScratchFolder()); }
@@ -823,15 +883,19 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
     ::Sleep(4000);
     EXPECT_EQ(Counter(main, kMonitorVerified), verifiedAtStop) << "verification went on after the stop";
 
-    // The last row, still unchecked, deleted with the Delete key after its question.
+    // The last row, still unchecked, deleted with the Delete key after its question. Enter on the
+    // way starts nothing: a run begun from the list would go on behind the ribbon, its Stop off.
+    // The keys are taken in order, so the question shows once Enter has been handled.
     const HWND grid = FindGrid(main);
     const RECT client = ScreenClient(grid);
     ClickAt({client.left + 150, client.top + 40});
+    PressKey(VK_RETURN);
     PressKey(VK_END);
     PressKey(VK_DELETE);
     HWND box = nullptr;
     EXPECT_EQ(program->WaitForMessageBox(box), L"Are you sure to delete selected emails?");
     ASSERT_NE(box, nullptr);
+    EXPECT_NE(::IsWindowEnabled(listStart), FALSE) << "Enter in the list started a run";
     CloseBoxWith(box, IDYES);
     EXPECT_TRUE(WaitUntil([&] { return Counter(main, kMonitorTotal) == kCount - 1; }, 10000));
 
