@@ -78,8 +78,8 @@ struct ZUVISVGDrawTally
 {
     // Elements and markers drawn: one draw step each.
     long long nSteps = 0;
-    // Clips, masks, nested viewports, markers, and opacity groups clipped to what they paint (two
-    // layers each: the clip and the group's own): each a layer of at least one pixel of its bounds.
+    // Clips, masks, nested viewports, markers, and opacity groups made over what they paint: each
+    // a layer of at least one pixel of its bounds.
     long long nLayers = 0;
     // Clips and masks, also counted as layers, for what they cost of the whole surface.
     long long nCuts = 0;
@@ -135,6 +135,10 @@ struct ZUVISVGLimits
     static constexpr double kMaxDrawWork = double(1ll << 26);
     // Set at the start of every render from the manager that draws it.
     const ZUVISVGDrawWeights* pWeights = &ZUVISVGDrawWeights::ForBackEnd(0);
+    // Whether that manager makes a layer over its cut's bounds alone (Direct2D): an opacity group
+    // is then one layer cut by what it paints. GDI and GDI+ make a layer over what is left
+    // unclipped, so the group is clipped to what it paints first.
+    BOOL bLayerFollowsCut = FALSE;
     double dblDrawWorkLeft = kMaxDrawWork;
     BOOL bWorkLimitReported = FALSE;
     // While a render runs: the pixels of its surface, and how much the transforms in force

@@ -133,7 +133,7 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // it) about as much. Its render surface costs some four times GDI's: a 4096 px square render
     // with one small shape takes it seven seconds, GDI and GDI+ under a second and a half. GDI and
     // GDI+ clip by regions and make a layer over what is left unclipped; Direct2D's layer target is
-    // made over its clip's bounds, and costs it per pixel what its render surface does; a clip
+    // made over its cut's bounds, and costs it per pixel what its render surface does; a clip
     // path's bounds are not what is charged, and a mask paints its luminance on a second surface
     // as large as the render's, so each of those pays for the whole surface again. Any
     // element, an empty one too, costs Direct2D a geometry and a fill of its own: a quarter of a
@@ -428,7 +428,7 @@ void CZUVISVGGroup::TallyChildren(ZUVISVGDrawTally& tally)
         tally.nLayers += nCuts;
         CZUVIRect area;
         if (GetOpacityGroupBounds(*pChild, area))
-            tally.nLayers += 2;
+            tally.nLayers++;
         else if (pChild->IsOpacityLayer())
             tally.nSurfaceLayers++;
         // A mask with an empty region hides what it masks: its content may never draw.
@@ -468,12 +468,13 @@ BOOL CZUVISVGGroup::ConsumeLayersOf(CZUVISVGBase& child, const CZUVIRect* pLayer
         if (!ConsumeCutWork(region))
             return FALSE;
     }
-    // An opacity layer is made over all the surface that is not clipped: where its area is known,
-    // over a clip to it and then over that area alone.
+    // An opacity layer is made over all the surface that is not clipped; where its area is known,
+    // over that area alone, after a clip to it where the back-end needs one.
     if (!child.IsOpacityLayer())
         return TRUE;
-    return pLayerArea != nullptr ? ConsumeLayerWork(pLayerArea) && ConsumeLayerWork(pLayerArea)
-                                 : ConsumeLayerWork(nullptr);
+    if (pLayerArea == nullptr)
+        return ConsumeLayerWork(nullptr);
+    return (GetLimits()->bLayerFollowsCut || ConsumeLayerWork(pLayerArea)) && ConsumeLayerWork(pLayerArea);
 }
 
 BOOL CZUVISVGGroup::FindLayerArea(CZUVISVGBase& child, CZUVIRect& area)
@@ -555,13 +556,14 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
     if (mask != MaskState::kHidden)
     {
         CZUVIRectangleGeometry area(layerArea);
-        if (bLayerArea)
+        const BOOL bClipFirst = bLayerArea && !GetLimits()->bLayerFollowsCut;
+        if (bClipFirst)
             pGM->SetClipArea(area, 1);
-        const BOOL bLayer = BeginOpacityLayer(pGM, child);
+        const BOOL bLayer = BeginOpacityLayer(pGM, child, bLayerArea && !bClipFirst ? &area : nullptr);
         child.Draw(pGM);
         if (bLayer)
             pGM->EndLayer();
-        if (bLayerArea)
+        if (bClipFirst)
             pGM->ReleaseClipArea();
     }
     if (mask == MaskState::kBegun)
@@ -578,13 +580,13 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
     RestoreAreaScale(savedScale);
 }
 
-BOOL CZUVISVGGroup::BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element)
+BOOL CZUVISVGGroup::BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element, CZUVIGeometry* pCut)
 {
     if (!element.IsOpacityLayer())
         return FALSE;
-    // A null geometry: the layer cuts nothing, it only fades.
+    // Without a cut, a null geometry: the layer cuts nothing, it only fades.
     CZUVIRectangleGeometry everywhere;
-    pGM->BeginLayer(everywhere, element.m_dblOpacity);
+    pGM->BeginLayer(pCut != nullptr ? *pCut : everywhere, element.m_dblOpacity);
     return TRUE;
 }
 
@@ -731,6 +733,7 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
     m_limits.nDrawStepsLeft = ZUVISVGLimits::kMaxDrawSteps;
     m_limits.nMarkerDepth = 0;
     m_limits.pWeights = &ZUVISVGDrawWeights::ForBackEnd(pGM->GetType());
+    m_limits.bLayerFollowsCut = pGM->GetType() == CZUVIGraphicsManager::kD2D;
     m_limits.dblAreaScale = 1.;
     m_limits.dblSurfacePixels = SurfacePixelsAt(GetScaleX(), GetScaleY());
     // The surface is paid for before anything is drawn on it.

@@ -63,7 +63,8 @@ protected:
     // What DrawChildren draws whatever the shapes' sizes.
     void TallyChildren(ZUVISVGDrawTally& tally);
     // Whether a layer at the element's opacity was begun.
-    static BOOL BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element);
+    static BOOL BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element,
+                                  CZUVIGeometry* pCut = nullptr);
 
 private:
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);

@@ -930,26 +930,6 @@ TEST_F(SvgRender, RendersDirect2DCannotAffordAreDrawnWhole)
 
 namespace
 {
-// Translucent groups of a green square each, in a row at the top, and an opaque blue square drawn
-// last in the far corner; with text in them, what the groups paint is not known before drawing.
-std::string TranslucentGroupsDocument(int side, int nGroups, int nArrowheads, bool bText)
-{
-    std::string body = "<defs><marker id='arrow' viewBox='0 0 10 10' refX='0' refY='5' markerWidth='6' "
-                       "markerHeight='6' orient='auto'><path d='M0 0 L10 5 L0 10 z' fill='#FF0000'/></marker></defs>";
-    for (int i = 0; i < nArrowheads; i++)
-        body += "<path d='M 20 " + std::to_string(300 + 30 * i) +
-                " H 400' stroke='#0000FF' stroke-width='4' marker-end='url(#arrow)'/>";
-    for (int i = 0; i < nGroups; i++)
-    {
-        const std::string x = std::to_string(20 + 220 * i);
-        body += "<g opacity='0.5'><rect x='" + x + "' y='20' width='200' height='200' fill='#00FF00'/>" +
-                (bText ? "<text x='" + x + "' y='240' font-size='16'>group</text>" : "") + "</g>";
-    }
-    const std::string last = std::to_string(side - 20);
-    body += "<rect x='" + last + "' y='" + last + "' width='10' height='10' fill='#0000FF'/>";
-    return Document(body, side);
-}
-
 struct TranslucentRender
 {
     const char* name;
@@ -975,7 +955,7 @@ TEST_F(SvgRender, TranslucentGroupsOfALargeDrawingDrawWholeWhenDirect2DIsAsked)
     m_image.SetGraphicsManager(direct2D.get());
     const TranslucentRender cases[] = {{"1,024 px, four groups", 1024, 4, 0, false, true},
                                        {"1,024 px, three groups with text", 1024, 3, 0, true, true},
-                                       {"2,048 px, two groups", 2048, 2, 0, false, true},
+                                       {"2,048 px, four groups", 2048, 4, 0, false, true},
                                        {"2,048 px, three groups and 20 arrowheads", 2048, 3, 20, false, false}};
     for (const TranslucentRender& c : cases)
     {
@@ -1082,7 +1062,7 @@ TEST_F(SvgRender, TheDrawingCountIsALowerBoundOfWhatARenderCharges)
         // Whether the back-end asked for draws it itself.
         bool bKeepsBackEnd;
     };
-    const CountCase cases[] = {{"every kind counted", everyKind, 7, 2, 1, 2, true},
+    const CountCase cases[] = {{"every kind counted", everyKind, 6, 2, 1, 2, true},
                                {"markers alone", MarkersOnlyDocument(), 40, 0, 0, 40, false}};
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kD2D})
     {
