@@ -131,8 +131,11 @@ D2D1_RECT_F CZUVIGraphicsManagerD2D::LayerArea(ID2D1Geometry* cut) const
     D2D1_RECT_F bounds;
     if (cut == nullptr || FAILED(cut->GetBounds(&world, &bounds)))
         return area;
-    // Whole pixels, so that the layer's pixels land on the pixels below; at least one, so that an
-    // empty cut still makes a layer for its EndLayer.
+    // A cut that keeps nothing (empty, or of no number) still makes a layer, of one pixel, for
+    // its EndLayer.
+    if (!(bounds.left <= bounds.right && bounds.top <= bounds.bottom))
+        return D2D1_RECT_F{0.f, 0.f, 1.f, 1.f};
+    // Whole pixels, so that the layer's pixels land on the pixels below; at least one.
     area.left = std::clamp(std::floor(bounds.left), 0.f, size.width);
     area.top = std::clamp(std::floor(bounds.top), 0.f, size.height);
     area.right = std::clamp(std::ceil(bounds.right), area.left, size.width);
