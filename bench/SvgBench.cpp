@@ -5,7 +5,7 @@
 //
 // With --hostile it times instead, through each back-end, reading and drawing every document the
 // tests build to be hostile (they check that each is refused or cut short), beside the second each
-// may take, and the largest render each back-end allows.
+// may take, the largest render each back-end allows, and large drawings of translucent groups.
 //
 // SvgBench [--iterations N] FILE...
 // SvgBench --hostile
@@ -171,6 +171,15 @@ std::vector<HostileRow> HostileRows()
     rows.push_back(
         {"largest allowed, one square", [](int kind) { return OneSquareDocument(LargestAllowedSide(kind)); }});
     rows.push_back({"4096 px, one square", [](int) { return OneSquareDocument(4096); }});
+    // Not hostile: translucent groups and arrowheads of large drawings, each a layer.
+    rows.push_back(
+        {"1024 px, four translucent groups", [](int) { return TranslucentGroupsDocument(1024, 4, 0, false); }});
+    rows.push_back(
+        {"1024 px, three groups with text", [](int) { return TranslucentGroupsDocument(1024, 3, 0, true); }});
+    rows.push_back(
+        {"2048 px, four translucent groups", [](int) { return TranslucentGroupsDocument(2048, 4, 0, false); }});
+    rows.push_back(
+        {"2048 px, three groups and 20 arrowheads", [](int) { return TranslucentGroupsDocument(2048, 3, 20, false); }});
     return rows;
 }
 

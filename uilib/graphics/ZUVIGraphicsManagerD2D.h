@@ -255,14 +255,20 @@ private:
     ID2D1Bitmap* ConvertFrame(IWICBitmapSource* source, const CZUVIImage& image, double scale);
     ID2D1Bitmap* BitmapFromWicSource(IWICBitmapSource* source, BOOL convert);
     // A layer is a target of its own that takes the drawing until it ends and is then composed
-    // onto the target below, cut by a geometry and faded: Wine's Direct2D pushes no layers.
+    // onto the target below, cut by a geometry and faded: Wine's Direct2D pushes no layers. Its
+    // target covers only what its cut's bounds keep of the target below (all of it without a
+    // cut): a target as large as the surface costs Wine's Direct2D as much as the surface does.
     struct Layer
     {
         ID2D1RenderTarget* pBelow = nullptr;
         CZUVIComOwner<ID2D1BitmapRenderTarget> pTarget;
         // In the world the layer began in; null cuts nothing.
         CZUVIComOwner<ID2D1Geometry> pCut;
+        // The world of the target below when the layer began; the layer's own target draws in it
+        // moved by the offset.
         D2D1_MATRIX_3X2_F world{};
+        // Where the layer target's corner lies on the target below.
+        D2D1_POINT_2F offset{};
         float opacity = 1.f;
         // A clip area, ended by ReleaseClipArea rather than EndLayer.
         BOOL bClip = FALSE;
@@ -271,6 +277,13 @@ private:
     };
     // False (nothing pushed) when no target of the layer's own can be made.
     BOOL PushLayer(ID2D1Geometry* cut, float opacity, BOOL bClip);
+    // What the cut's bounds keep of the current target, in whole pixels; all of it without a cut.
+    D2D1_RECT_F LayerArea(ID2D1Geometry* cut) const;
+    // Where the current target's corner lies on the surface: the sum of the open layers' offsets.
+    D2D1_POINT_2F CurrentOrigin() const;
+    // The current target's world as the surface sees it, and set from such a world.
+    D2D1_MATRIX_3X2_F GetWorld() const;
+    void SetWorld(const D2D1_MATRIX_3X2_F& world);
     // The brush's luminance painted as alpha over the geometry, on a target like the current one.
     CZUVIComOwner<ID2D1BitmapRenderTarget> PaintLuminanceMask(CZUVIGeometry& geometry, const CZUVIBrush& brush);
     // What the step paints, under the current world, on a target like the current one: a mask.

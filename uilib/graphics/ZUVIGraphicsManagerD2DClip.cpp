@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <numbers>
 
 namespace
@@ -158,16 +159,68 @@ void CZUVIGraphicsManagerD2D::ReleaseClipArea()
 
 // --- layers -------------------------------------------------------------------------------------
 
+D2D1_RECT_F CZUVIGraphicsManagerD2D::LayerArea(ID2D1Geometry* cut) const
+{
+    const D2D1_SIZE_F size = m_pCurrentRenderTarget->GetSize();
+    D2D1_RECT_F area{0.f, 0.f, size.width, size.height};
+    D2D1_MATRIX_3X2_F world;
+    m_pCurrentRenderTarget->GetTransform(&world);
+    D2D1_RECT_F bounds;
+    if (cut == nullptr || FAILED(cut->GetBounds(&world, &bounds)))
+        return area;
+    // A cut that keeps nothing (empty, or of no number) still makes a layer, of one pixel, for
+    // its EndLayer.
+    if (!(bounds.left <= bounds.right && bounds.top <= bounds.bottom))
+        return D2D1_RECT_F{0.f, 0.f, 1.f, 1.f};
+    // Whole pixels, so that the layer's pixels land on the pixels below; at least one.
+    area.left = std::clamp(std::floor(bounds.left), 0.f, size.width);
+    area.top = std::clamp(std::floor(bounds.top), 0.f, size.height);
+    area.right = std::clamp(std::ceil(bounds.right), area.left, size.width);
+    area.bottom = std::clamp(std::ceil(bounds.bottom), area.top, size.height);
+    area.right = std::max(area.right, area.left + 1.f);
+    area.bottom = std::max(area.bottom, area.top + 1.f);
+    return area;
+}
+
+D2D1_POINT_2F CZUVIGraphicsManagerD2D::CurrentOrigin() const
+{
+    D2D1_POINT_2F origin{0.f, 0.f};
+    for (const Layer& layer : m_layers)
+    {
+        origin.x += layer.offset.x;
+        origin.y += layer.offset.y;
+    }
+    return origin;
+}
+
+D2D1_MATRIX_3X2_F CZUVIGraphicsManagerD2D::GetWorld() const
+{
+    D2D1_MATRIX_3X2_F current;
+    m_pCurrentRenderTarget->GetTransform(&current);
+    const D2D1_POINT_2F origin = CurrentOrigin();
+    return Multiply(current, Translation(origin.x, origin.y));
+}
+
+void CZUVIGraphicsManagerD2D::SetWorld(const D2D1_MATRIX_3X2_F& world)
+{
+    const D2D1_POINT_2F origin = CurrentOrigin();
+    const D2D1_MATRIX_3X2_F placed = Multiply(world, Translation(-origin.x, -origin.y));
+    m_pCurrentRenderTarget->SetTransform(&placed);
+}
+
 BOOL CZUVIGraphicsManagerD2D::PushLayer(ID2D1Geometry* cut, float opacity, BOOL bClip)
 {
+    const D2D1_RECT_F area = LayerArea(cut);
+    const D2D1_SIZE_F size{area.right - area.left, area.bottom - area.top};
     ID2D1BitmapRenderTarget* created = nullptr;
-    if (FAILED(m_pCurrentRenderTarget->CreateCompatibleRenderTarget(&created)))
+    if (FAILED(m_pCurrentRenderTarget->CreateCompatibleRenderTarget(size, &created)))
         return FALSE;
     Layer layer;
     layer.pTarget.reset(created);
     layer.pBelow = m_pCurrentRenderTarget;
     layer.opacity = std::clamp(opacity, 0.f, 1.f);
     layer.bClip = bClip;
+    layer.offset = D2D1_POINT_2F{area.left, area.top};
     if (cut != nullptr)
     {
         cut->AddRef();
@@ -179,7 +232,8 @@ BOOL CZUVIGraphicsManagerD2D::PushLayer(ID2D1Geometry* cut, float opacity, BOOL 
     target->SetTextAntialiasMode(m_pCurrentRenderTarget->GetTextAntialiasMode());
     target->BeginDraw();
     target->Clear(D2D1_COLOR_F{0.f, 0.f, 0.f, 0.f});
-    target->SetTransform(&layer.world);
+    const D2D1_MATRIX_3X2_F moved = Multiply(layer.world, Translation(-area.left, -area.top));
+    target->SetTransform(&moved);
     m_pCurrentRenderTarget = target;
     m_layers.push_back(std::move(layer));
     return TRUE;
@@ -192,8 +246,9 @@ void CZUVIGraphicsManagerD2D::PopLayer()
     if (m_pClipRectTarget == layer.pTarget.get())
         PopClipRect();
     // The world the drawing ended in goes on below.
-    D2D1_MATRIX_3X2_F world;
-    layer.pTarget->GetTransform(&world);
+    D2D1_MATRIX_3X2_F ended;
+    layer.pTarget->GetTransform(&ended);
+    const D2D1_MATRIX_3X2_F world = Multiply(ended, Translation(layer.offset.x, layer.offset.y));
     layer.pTarget->EndDraw();
     m_pCurrentRenderTarget = layer.pBelow;
     ID2D1Bitmap* drawn = nullptr;
@@ -205,20 +260,24 @@ void CZUVIGraphicsManagerD2D::PopLayer()
         {
             m_pCurrentRenderTarget->SetTransform(&identity);
             const D2D1_SIZE_F size = bitmap->GetSize();
-            const D2D1_RECT_F whole{0.f, 0.f, size.width, size.height};
-            m_pCurrentRenderTarget->DrawBitmap(bitmap.get(), &whole, layer.opacity,
+            const D2D1_RECT_F placed{layer.offset.x, layer.offset.y, layer.offset.x + size.width,
+                                     layer.offset.y + size.height};
+            m_pCurrentRenderTarget->DrawBitmap(bitmap.get(), &placed, layer.opacity,
                                                D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR, nullptr);
         }
         else
         {
-            // The cut is filled with the layer's pixels where they lie: the brush undoes the world.
+            // The cut is filled with the layer's pixels where they lie: the brush moves them by the
+            // offset and undoes the world.
             m_pCurrentRenderTarget->SetTransform(&layer.world);
-            const D2D1_BRUSH_PROPERTIES properties{layer.opacity, Inverse(layer.world)};
+            const D2D1_MATRIX_3X2_F unworld = Inverse(layer.world);
+            const D2D1_BRUSH_PROPERTIES properties{layer.opacity,
+                                                   Multiply(Translation(layer.offset.x, layer.offset.y), unworld)};
             ID2D1BitmapBrush* brush = nullptr;
             if (SUCCEEDED(m_pCurrentRenderTarget->CreateBitmapBrush(bitmap.get(), nullptr, &properties, &brush)))
             {
                 const CZUVIComOwner<ID2D1BitmapBrush> owned(brush);
-                const auto mask = MaskBrush(m_pCurrentRenderTarget, layer.pMask.get(), properties.transform);
+                const auto mask = MaskBrush(m_pCurrentRenderTarget, layer.pMask.get(), unworld);
                 m_pCurrentRenderTarget->FillGeometry(layer.pCut.get(), brush, mask.get());
             }
         }
@@ -300,30 +359,26 @@ void CZUVIGraphicsManagerD2D::MultiplyBy(const D2D1_MATRIX_3X2_F& matrix)
     m_pCurrentRenderTarget->SetTransform(&product);
 }
 
+// Saved worlds are the surface's, so that one saved outside a layer is restored inside it in place.
 void CZUVIGraphicsManagerD2D::GetTransform()
 {
-    if (m_pCurrentRenderTarget == nullptr)
-        return;
-    D2D1_MATRIX_3X2_F current;
-    m_pCurrentRenderTarget->GetTransform(&current);
-    m_TransformStack.push_back(current);
+    if (m_pCurrentRenderTarget != nullptr)
+        m_TransformStack.push_back(GetWorld());
 }
 
 BOOL CZUVIGraphicsManagerD2D::SetTransform()
 {
     if (m_pCurrentRenderTarget == nullptr || m_TransformStack.empty())
         return FALSE;
-    m_pCurrentRenderTarget->SetTransform(&m_TransformStack.back());
+    SetWorld(m_TransformStack.back());
     m_TransformStack.pop_back();
     return TRUE;
 }
 
 void CZUVIGraphicsManagerD2D::ResetTransform()
 {
-    if (m_pCurrentRenderTarget == nullptr)
-        return;
-    const D2D1_MATRIX_3X2_F identity = D2DIdentity();
-    m_pCurrentRenderTarget->SetTransform(&identity);
+    if (m_pCurrentRenderTarget != nullptr)
+        SetWorld(D2DIdentity());
 }
 
 void CZUVIGraphicsManagerD2D::SetRotateTransform(double angle, const CZUVIPoint& centre)

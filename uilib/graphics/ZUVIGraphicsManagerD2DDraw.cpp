@@ -635,8 +635,7 @@ void CZUVIGraphicsManagerD2D::DrawText(const CString& text, const CZUVIRect& rec
         if (angle != 0.)
         {
             // The rotation replaces any world transform for this text.
-            const D2D1_MATRIX_3X2_F rotation = MakeRotationMatrix(-DegreesToRadians(angle), anchor);
-            m_pCurrentRenderTarget->SetTransform(&rotation);
+            SetWorld(MakeRotationMatrix(-DegreesToRadians(angle), anchor));
             options = D2D1_DRAW_TEXT_OPTIONS_NONE;
         }
         if (textFormat.IsUnderline() || textFormat.IsStrikethrough() || textFormat.IsEndEllipsis())

@@ -54,12 +54,12 @@ struct ZUVISVGDrawWeights
     double radialPixel;
     // One dash of a dashed outline (GDI draws each as a figure of its own).
     double dash;
-    // A layer, clip or mask: what it costs whatever its size, per pixel of its own bounds on the
-    // surface (what it composes), and per pixel of the whole surface where the back-end makes
-    // every layer as large as the surface.
+    // A layer, clip or mask: what it costs whatever its size, and per pixel of its own bounds on
+    // the surface (what it makes and composes). A clip path or mask costs per pixel of the whole
+    // surface as well where the back-end makes it over more than the bounds charged.
     double layer;
     double layerPixel;
-    double layerSurfacePixel;
+    double cutSurfacePixel;
     // A marker places a viewport of its own (a saved transform and a clip), and everything drawn
     // in it pays for that clip and transform again: each marker and each element painted inside
     // one costs this much.
@@ -78,9 +78,13 @@ struct ZUVISVGDrawTally
 {
     // Elements and markers drawn: one draw step each.
     long long nSteps = 0;
-    // Clips, masks, nested viewports, opacity groups and markers: each a layer of at least one pixel
-    // of its own bounds (an opacity group's or a marker's is over the surface where its bounds are not known).
+    // Clips, masks, nested viewports, markers, and opacity groups made over what they paint: each
+    // a layer of at least one pixel of its bounds.
     long long nLayers = 0;
+    // Clips and masks, also counted as layers, for what they cost of the whole surface.
+    long long nCuts = 0;
+    // Opacity groups whose painted bounds are not known: each a layer over the whole surface.
+    long long nSurfaceLayers = 0;
     long long nMarkers = 0;
     // The least work such a render costs the back-end on a surface of that many pixels.
     double LeastWork(const ZUVISVGDrawWeights& weights, double surfacePixels) const;
@@ -131,6 +135,10 @@ struct ZUVISVGLimits
     static constexpr double kMaxDrawWork = double(1ll << 26);
     // Set at the start of every render from the manager that draws it.
     const ZUVISVGDrawWeights* pWeights = &ZUVISVGDrawWeights::ForBackEnd(0);
+    // Whether that manager makes a layer over its cut's bounds alone (Direct2D): an opacity group
+    // is then one layer cut by what it paints. GDI and GDI+ make a layer over what is left
+    // unclipped, so the group is clipped to what it paints first.
+    BOOL bLayerFollowsCut = FALSE;
     double dblDrawWorkLeft = kMaxDrawWork;
     BOOL bWorkLimitReported = FALSE;
     // While a render runs: the pixels of its surface, and how much the transforms in force
@@ -322,6 +330,8 @@ protected:
     // The work of a layer, clip or mask made over the bounds (user space, under the transforms in
     // force), or over the whole surface when there are none.
     BOOL ConsumeLayerWork(const CZUVIRect* pBounds);
+    // The work of a clip path or mask over the bounds, with what it costs of the whole surface.
+    BOOL ConsumeCutWork(const CZUVIRect& bounds);
     // The pixels an area of user space covers on the surface under the transforms in force, at
     // least one and at most the surface.
     double SurfacePixelsOf(double userArea);

@@ -133,7 +133,9 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // it) about as much. Its render surface costs some four times GDI's: a 4096 px square render
     // with one small shape takes it seven seconds, GDI and GDI+ under a second and a half. GDI and
     // GDI+ clip by regions and make a layer over what is left unclipped; Direct2D's layer target is
-    // a second surface, made and cleared whole, which costs it what its render surface does. Any
+    // made over its cut's bounds, and costs it per pixel what its render surface does; a clip
+    // path's bounds are not what is charged, and a mask paints its luminance on a second surface
+    // as large as the render's, so each of those pays for the whole surface again. Any
     // element, an empty one too, costs Direct2D a geometry and a fill of its own: a quarter of a
     // millisecond under load, about a tenth on a quiet machine; GDI and GDI+ a few microseconds.
     // Direct2D's element weight is its quiet cost, so that some 8,000 elements still draw: charged
@@ -154,9 +156,10 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
 
 double ZUVISVGDrawTally::LeastWork(const ZUVISVGDrawWeights& weights, double surfacePixels) const
 {
-    const double boundedLayer = weights.layer + weights.layerPixel + surfacePixels * weights.layerSurfacePixel;
-    return surfacePixels * weights.surfacePixel + double(nSteps) * weights.element + double(nLayers) * boundedLayer +
-           double(nMarkers) * weights.marker;
+    return surfacePixels * weights.surfacePixel + double(nSteps) * weights.element +
+           double(nLayers) * (weights.layer + weights.layerPixel) +
+           double(nSurfaceLayers) * (weights.layer + surfacePixels * weights.layerPixel) +
+           double(nCuts) * surfacePixels * weights.cutSurfacePixel + double(nMarkers) * weights.marker;
 }
 
 // --- base ---------------------------------------------------------------------------------------
@@ -230,8 +233,15 @@ BOOL CZUVISVGBase::ConsumeLayerWork(const CZUVIRect* pBounds)
     const ZUVISVGDrawWeights& weights = *pLimits->pWeights;
     const double pixels = pBounds != nullptr ? SurfacePixelsOf(std::fabs(pBounds->Width() * pBounds->Height()))
                                              : pLimits->dblSurfacePixels;
-    return ConsumeDrawWork(weights.layer + pixels * weights.layerPixel +
-                           pLimits->dblSurfacePixels * weights.layerSurfacePixel);
+    return ConsumeDrawWork(weights.layer + pixels * weights.layerPixel);
+}
+
+BOOL CZUVISVGBase::ConsumeCutWork(const CZUVIRect& bounds)
+{
+    const ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits == nullptr)
+        return TRUE;
+    return ConsumeLayerWork(&bounds) && ConsumeDrawWork(pLimits->dblSurfacePixels * pLimits->pWeights->cutSurfacePixel);
 }
 
 double CZUVISVGBase::SurfacePixelsOf(double userArea)
@@ -413,8 +423,14 @@ void CZUVISVGGroup::TallyChildren(ZUVISVGDrawTally& tally)
         if (!pChild->m_bVisible)
             continue;
         tally.nSteps++;
-        tally.nLayers += (pChild->m_strClipPath.IsEmpty() ? 0 : 1) + (pChild->m_strMask.IsEmpty() ? 0 : 1) +
-                         (pChild->IsOpacityLayer() ? 1 : 0);
+        const long long nCuts = (pChild->m_strClipPath.IsEmpty() ? 0 : 1) + (pChild->m_strMask.IsEmpty() ? 0 : 1);
+        tally.nCuts += nCuts;
+        tally.nLayers += nCuts;
+        CZUVIRect area;
+        if (GetOpacityGroupBounds(*pChild, area))
+            tally.nLayers++;
+        else if (pChild->IsOpacityLayer())
+            tally.nSurfaceLayers++;
         // A mask with an empty region hides what it masks: its content may never draw.
         if (pChild->m_strMask.IsEmpty())
             pChild->TallyDrawing(tally);
@@ -446,36 +462,40 @@ BOOL CZUVISVGGroup::ConsumeLayersOf(CZUVISVGBase& child, const CZUVIRect* pLayer
     if (!child.m_strClipPath.IsEmpty())
     {
         auto* pClipPath = DYNAMIC_DOWNCAST(CZUVISVGClipPath, FindDrawnElement(child.m_strClipPath));
-        if (!(pClipPath != nullptr ? pClipPath->ConsumeClipWork(bounds) : ConsumeLayerWork(&bounds)))
+        if (!(pClipPath != nullptr ? pClipPath->ConsumeClipWork(bounds) : ConsumeCutWork(bounds)))
             return FALSE;
     }
     if (!child.m_strMask.IsEmpty())
     {
         auto* pMask = DYNAMIC_DOWNCAST(CZUVISVGMask, FindDrawnElement(child.m_strMask));
         const CZUVIRect region = pMask != nullptr ? pMask->GetRegion(child) : bounds;
-        if (!ConsumeLayerWork(&region))
+        if (!ConsumeCutWork(region))
             return FALSE;
     }
-    // An opacity layer is made over all the surface that is not clipped: over its area, clipped
-    // to it first, where that is known.
+    // An opacity layer is made over all the surface that is not clipped; where its area is known,
+    // over that area alone, after a clip to it where the back-end needs one.
     if (!child.IsOpacityLayer())
         return TRUE;
-    return pLayerArea != nullptr ? ConsumeLayerWork(pLayerArea) && ConsumeLayerWork(pLayerArea)
-                                 : ConsumeLayerWork(nullptr);
+    if (pLayerArea == nullptr)
+        return ConsumeLayerWork(nullptr);
+    return (GetLimits()->bLayerFollowsCut || ConsumeLayerWork(pLayerArea)) && ConsumeLayerWork(pLayerArea);
 }
 
 BOOL CZUVISVGGroup::FindLayerArea(CZUVISVGBase& child, CZUVIRect& area)
 {
     const ZUVISVGLimits* pLimits = GetLimits();
-    // Direct2D makes every layer as large as its surface whatever the clip: a clip would only
-    // add a layer of its own there.
-    if (!child.IsOpacityLayer() || child.GetRuntimeClass() != RUNTIME_CLASS(CZUVISVGGroup) || pLimits == nullptr ||
-        pLimits->pWeights->layerSurfacePixel != 0. || !static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(area))
+    if (pLimits == nullptr || !GetOpacityGroupBounds(child, area))
         return FALSE;
     // Two pixels more for the smoothed edges.
     const double margin = 2. / std::sqrt(std::max(pLimits->dblAreaScale, 1e-12));
     area = CZUVIRect(area.left - margin, area.top - margin, area.right + margin, area.bottom + margin);
     return IsValidRect(area);
+}
+
+BOOL CZUVISVGGroup::GetOpacityGroupBounds(CZUVISVGBase& child, CZUVIRect& area)
+{
+    return child.IsOpacityLayer() && child.GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGGroup) &&
+           static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(area);
 }
 
 BOOL CZUVISVGGroup::GetPaintedBounds(CZUVIRect& rect)
@@ -540,13 +560,14 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
     if (mask != MaskState::kHidden)
     {
         CZUVIRectangleGeometry area(layerArea);
-        if (bLayerArea)
+        const BOOL bClipFirst = bLayerArea && !GetLimits()->bLayerFollowsCut;
+        if (bClipFirst)
             pGM->SetClipArea(area, 1);
-        const BOOL bLayer = BeginOpacityLayer(pGM, child);
+        const BOOL bLayer = BeginOpacityLayer(pGM, child, bLayerArea && !bClipFirst ? &area : nullptr);
         child.Draw(pGM);
         if (bLayer)
             pGM->EndLayer();
-        if (bLayerArea)
+        if (bClipFirst)
             pGM->ReleaseClipArea();
     }
     if (mask == MaskState::kBegun)
@@ -563,13 +584,13 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
     RestoreAreaScale(savedScale);
 }
 
-BOOL CZUVISVGGroup::BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element)
+BOOL CZUVISVGGroup::BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element, CZUVIGeometry* pCut)
 {
     if (!element.IsOpacityLayer())
         return FALSE;
-    // A null geometry: the layer cuts nothing, it only fades.
+    // Without a cut, a null geometry: the layer cuts nothing, it only fades.
     CZUVIRectangleGeometry everywhere;
-    pGM->BeginLayer(everywhere, element.m_dblOpacity);
+    pGM->BeginLayer(pCut != nullptr ? *pCut : everywhere, element.m_dblOpacity);
     return TRUE;
 }
 
@@ -716,6 +737,7 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
     m_limits.nDrawStepsLeft = ZUVISVGLimits::kMaxDrawSteps;
     m_limits.nMarkerDepth = 0;
     m_limits.pWeights = &ZUVISVGDrawWeights::ForBackEnd(pGM->GetType());
+    m_limits.bLayerFollowsCut = pGM->GetType() == CZUVIGraphicsManager::kD2D;
     m_limits.dblAreaScale = 1.;
     m_limits.dblSurfacePixels = SurfacePixelsAt(GetScaleX(), GetScaleY());
     // The surface is paid for before anything is drawn on it.
@@ -895,7 +917,7 @@ void CZUVISVGClipPath::MakeClipGeometries()
 BOOL CZUVISVGClipPath::ConsumeClipWork(const CZUVIRect& bounds)
 {
     MakeClipGeometries();
-    if (!ConsumeLayerWork(&bounds))
+    if (!ConsumeCutWork(bounds))
         return FALSE;
     if (m_clipGeometries.size() < 2)
         return TRUE;

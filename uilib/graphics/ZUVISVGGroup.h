@@ -63,7 +63,8 @@ protected:
     // What DrawChildren draws whatever the shapes' sizes.
     void TallyChildren(ZUVISVGDrawTally& tally);
     // Whether a layer at the element's opacity was begun.
-    static BOOL BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element);
+    static BOOL BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element,
+                                  CZUVIGeometry* pCut = nullptr);
 
 private:
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
@@ -78,8 +79,10 @@ private:
     // An opacity layer's area is given where it is made over that area alone.
     BOOL ConsumeLayersOf(CZUVISVGBase& child, const CZUVIRect* pLayerArea);
     // Where the child's opacity layer may be made, under the child's transforms: what it paints,
-    // where the back-end makes a layer over its clip and that is known.
+    // where that is known.
     BOOL FindLayerArea(CZUVISVGBase& child, CZUVIRect& area);
+    // Whether the child is an opacity group whose painted bounds are known, and those bounds.
+    static BOOL GetOpacityGroupBounds(CZUVISVGBase& child, CZUVIRect& area);
     // The bounds of what the children paint, under their transforms; FALSE where one of them may
     // paint beyond its bounds.
     BOOL GetPaintedBounds(CZUVIRect& rect);

@@ -376,6 +376,48 @@ TEST_F(D2DSceneTest, ClippingToRectanglesAndGeometries)
     EXPECT_TRUE(D2DNear(D2DColorAt(dib, 50, 50), kD2DWhite)) << "in the second only";
 }
 
+// A layer's target covers only what its cut keeps of the target below: what is drawn in it,
+// nested layers and masks too, lands where it lies, and a world saved outside the layer and
+// restored inside it (or the identity) is the surface's.
+TEST_F(D2DSceneTest, LayersOverPartOfTheSurfaceComposeInPlace)
+{
+    CZUVIBrush red(kD2DRed);
+    CZUVIBrush blue(kD2DBlue);
+    CZUVIBrush white(CZUVIColor(1., 1., 1., 1.));
+    manager->GetTransform();
+    manager->SetTranslateTransform(CZUVISize(10., 10.));
+    CZUVIRectangleGeometry clip(CZUVIRect(5., 5., 35., 35.));
+    manager->SetClipArea(clip, 1);
+    CZUVIRectangleGeometry everywhere;
+    manager->BeginLayer(everywhere, .5);
+    manager->GetTransform();
+    manager->ResetTransform();
+    manager->FillRectangle(CZUVIRect(0., 0., 64., 64.), red);
+    EXPECT_TRUE(manager->SetTransform());
+    CZUVIRectangleGeometry cut(CZUVIRect(15., 15., 20., 20.));
+    manager->BeginLayer(cut);
+    manager->FillRectangle(CZUVIRect(0., 0., 64., 64.), blue);
+    manager->EndLayer();
+    CZUVIRectangleGeometry masked(CZUVIRect(25., 5., 30., 10.));
+    manager->BeginMaskLayer(masked, white);
+    manager->FillRectangle(CZUVIRect(20., 0., 35., 15.), blue);
+    manager->EndLayer();
+    manager->EndLayer();
+    manager->ReleaseClipArea();
+    manager->FillRectangle(CZUVIRect(40., 40., 44., 44.), red);
+    EXPECT_TRUE(manager->SetTransform());
+    manager->FillRectangle(CZUVIRect(0., 0., 4., 4.), blue);
+    EXPECT_TRUE(D2DNear(At(20, 20), RGB(255, 128, 128), 4)) << "the half-faded fill, inside the clip";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 13, 13), kD2DWhite)) << "outside the clip";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 46, 46), kD2DWhite)) << "outside the clip";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 27, 27), RGB(128, 128, 255), 4)) << "the nested layer, in its cut";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 32, 32), RGB(255, 128, 128), 4)) << "the nested layer, past its cut";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 37, 17), RGB(128, 128, 255), 4)) << "the masked layer, in its mask";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 37, 22), RGB(255, 128, 128), 4)) << "the masked layer, past its mask";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 52, 52), RGB(255, 0, 0))) << "the world goes on below the layers";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 2, 2), RGB(0, 0, 255))) << "and is restored after them";
+}
+
 TEST_F(D2DSceneTest, WorldTransforms)
 {
     CZUVIBrush red(kD2DRed);

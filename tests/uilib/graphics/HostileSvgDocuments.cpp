@@ -278,6 +278,24 @@ std::string OneSquareDocument(int side)
     return Document(kRed, side);
 }
 
+std::string TranslucentGroupsDocument(int side, int nGroups, int nArrowheads, bool bText)
+{
+    std::string body = "<defs><marker id='arrow' viewBox='0 0 10 10' refX='0' refY='5' markerWidth='6' "
+                       "markerHeight='6' orient='auto'><path d='M0 0 L10 5 L0 10 z' fill='#FF0000'/></marker></defs>";
+    for (int i = 0; i < nArrowheads; i++)
+        body += "<path d='M 20 " + std::to_string(300 + 30 * i) +
+                " H 400' stroke='#0000FF' stroke-width='4' marker-end='url(#arrow)'/>";
+    for (int i = 0; i < nGroups; i++)
+    {
+        const std::string x = std::to_string(20 + 220 * i);
+        body += "<g opacity='0.5'><rect x='" + x + "' y='20' width='200' height='200' fill='#00FF00'/>" +
+                (bText ? "<text x='" + x + "' y='240' font-size='16'>group</text>" : "") + "</g>";
+    }
+    const std::string last = std::to_string(side - 20);
+    body += "<rect x='" + last + "' y='" + last + "' width='10' height='10' fill='#0000FF'/>";
+    return Document(body, side);
+}
+
 int LargestAllowedSide(int kind)
 {
     const ZUVISVGDrawWeights& weights = ZUVISVGDrawWeights::ForBackEnd(kind);

@@ -35,6 +35,12 @@ std::string OneSquareDocument(int side);
 // element within the draw budget, and no larger than the render size limit.
 int LargestAllowedSide(int kind);
 
+// Translucent groups of a green 200 px square each, in a row from (20, 20) 220 px apart, and an
+// opaque blue 10 px square drawn last 20 px from the far corner; the paths' arrowheads are red, at
+// (400, 300 + 30 i), and with text in them, what the groups paint is not known before drawing.
+// Not hostile: layers that Direct2D pays much more for than the other back-ends.
+std::string TranslucentGroupsDocument(int side, int nGroups, int nArrowheads, bool bText);
+
 // The classic entity bomb: thirty levels of entities of ten references each.
 std::string EntityBombDocument();
 

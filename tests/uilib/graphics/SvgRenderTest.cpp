@@ -804,8 +804,8 @@ TEST_F(SvgRender, ClippedAndMarkedShapesDrawWholeOnEveryBackEnd)
 }
 
 // A marker's clip is charged over its own viewport and a group's opacity layer over what the group
-// paints, so a large diagram with arrowheads and translucent groups draws whole on GDI and GDI+;
-// Direct2D, which makes each as a surface of its own, draws the first ones.
+// paints, so a large diagram with arrowheads and translucent groups draws whole on every back-end
+// (Direct2D, which pays much more for each layer, hands it to GDI+).
 TEST_F(SvgRender, ArrowheadsAndTranslucentGroupsOfALargeDrawingCostTheirOwnBounds)
 {
     const GdiTransparency transparency;
@@ -836,12 +836,8 @@ TEST_F(SvgRender, ArrowheadsAndTranslucentGroupsOfALargeDrawingCostTheirOwnBound
             nGroups +=
                 std::abs(pixels.Alpha(700, top + 100) - 128) <= 4 && std::abs(pixels.Alpha(700, top - 3) - 128) <= 4;
         }
-        const bool bCut = HasMessage(m_image, L"CZUVISVGImage: too much drawing work");
+        EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << kind;
         m_image.SetGraphicsManager(nullptr);
-        EXPECT_GE(nArrowheads, 1) << kind;
-        if (kind == CZUVIGraphicsManager::kD2D)
-            continue;
-        EXPECT_FALSE(bCut) << kind;
         EXPECT_EQ(nArrowheads, 20) << kind;
         EXPECT_EQ(nGroups, 3) << kind;
         EXPECT_EQ(pixels.Alpha(700, 90), 0) << kind;
@@ -963,6 +959,60 @@ TEST_F(SvgRender, RendersDirect2DCannotAffordAreDrawnWhole)
     m_image.SetGraphicsManager(nullptr);
 }
 
+namespace
+{
+struct TranslucentRender
+{
+    const char* name;
+    int side;
+    int nGroups;
+    int nArrowheads;
+    bool bText;
+    // Whether Direct2D draws it itself rather than handing it to GDI+.
+    bool bDirect2DDraws;
+};
+}  // namespace
+
+// Translucent groups cost Direct2D a layer over what they paint, or over the whole surface where
+// that is not known, and the count before drawing knows which: a large drawing of a few groups,
+// with arrowheads or text too, draws whole when Direct2D is asked for, by Direct2D where it
+// affords it and else by GDI+.
+TEST_F(SvgRender, TranslucentGroupsOfALargeDrawingDrawWholeWhenDirect2DIsAsked)
+{
+    const std::unique_ptr<CZUVIGraphicsManager> direct2D(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kD2D, FALSE));
+    if (direct2D == nullptr || !direct2D->IsValid())
+        GTEST_SKIP() << "Direct2D does not start here";
+    m_image.SetGraphicsManager(direct2D.get());
+    const TranslucentRender cases[] = {{"1,024 px, four groups", 1024, 4, 0, false, true},
+                                       {"1,024 px, three groups with text", 1024, 3, 0, true, true},
+                                       {"2,048 px, four groups", 2048, 4, 0, false, true},
+                                       {"2,048 px, three groups and 20 arrowheads", 2048, 3, 20, false, false}};
+    for (const TranslucentRender& c : cases)
+    {
+        const Pixels pixels = Render(TranslucentGroupsDocument(c.side, c.nGroups, c.nArrowheads, c.bText));
+        ASSERT_TRUE(pixels.Valid()) << c.name;
+        EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << c.name;
+        const bool bDirect2DDrew =
+            m_image.GetDocument().GetLimits()->pWeights == &ZUVISVGDrawWeights::ForBackEnd(CZUVIGraphicsManager::kD2D);
+        EXPECT_EQ(bDirect2DDrew, c.bDirect2DDraws) << c.name;
+        for (int i = 0; i < c.nGroups; i++)
+        {
+            const int x = 120 + 220 * i;
+            EXPECT_NEAR(pixels.Alpha(x, 120), 128, 4) << c.name << ", group " << i;
+            EXPECT_TRUE(ColorNear(pixels.Color(x, 120), RGB(0, 128, 0), 8)) << c.name << ", group " << i;
+            EXPECT_EQ(pixels.Alpha(x, 10), 0) << c.name << ", above group " << i;
+        }
+        int nArrowheads = 0;
+        for (int i = 0; i < c.nArrowheads; i++)
+            nArrowheads += ColorNear(pixels.Color(405, 300 + 30 * i), RGB(255, 0, 0), 8);
+        EXPECT_EQ(nArrowheads, c.nArrowheads) << c.name;
+        EXPECT_EQ(pixels.Alpha(c.side - 15, c.side - 15), 255) << c.name;
+        EXPECT_TRUE(ColorNear(pixels.Color(c.side - 15, c.side - 15), RGB(0, 0, 255), 8)) << c.name;
+    }
+    m_image.SetGraphicsManager(nullptr);
+}
+
 // What the image's own Direct2D manager realised of a document stays bound to it: a render of the
 // same document then handed to GDI+ draws it whole all the same, and Direct2D draws it after.
 TEST_F(SvgRender, ADocumentDrawnByDirect2DIsDrawnWholeByGdiPlusAndBack)
@@ -1013,15 +1063,12 @@ int RedMarkers(const Pixels& pixels)
 }
 }  // namespace
 
-// What the count made before a render says the render costs at least, the render does cost: on
-// GDI, for a document with every kind of element counted and for one of markers alone.
+// What the count made before a render says the render costs at least, the render does cost,
+// charged by the back-end that drew it: on GDI and on Direct2D (where it starts), for a document
+// with every kind of element counted and for one of markers alone (which Direct2D hands to GDI+).
 TEST_F(SvgRender, TheDrawingCountIsALowerBoundOfWhatARenderCharges)
 {
     const GdiTransparency transparency;
-    const std::unique_ptr<CZUVIGraphicsManager> gdi(
-        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
-    ASSERT_NE(gdi, nullptr);
-    m_image.SetGraphicsManager(gdi.get());
     const std::string everyKind =
         Document("<defs><clipPath id='c'><rect width='30' height='30'/></clipPath>"
                  "<mask id='k'><rect width='60' height='60' fill='white'/></mask>"
@@ -1030,35 +1077,52 @@ TEST_F(SvgRender, TheDrawingCountIsALowerBoundOfWhatARenderCharges)
                  "<rect width='40' height='40' fill='#00FF00' clip-path='url(#c)'/>"
                  "<rect y='40' width='10' height='10' fill='#0000FF' mask='url(#k)'/>"
                  "<g opacity='0.5'><rect x='40' width='10' height='10' fill='#FF0000'/></g>"
+                 "<g opacity='0.5'><text x='40' y='30' font-size='8'>t</text></g>"
                  "<svg x='40' y='40' width='20' height='20' viewBox='0 0 10 10'><rect width='20' height='20'/></svg>"
-                 "<path d='M10 50 L20 50 L30 55 L40 50' stroke='#000000' marker-start='url(#m)' marker-mid='url(#m)' "
-                 "marker-end='url(#m)'/><rect width='5' height='5' display='none'/>",
+                 "<path d='M10 50 L20 50 L30 55 L40 50' stroke='#000000' marker-mid='url(#m)'/>"
+                 "<rect width='5' height='5' display='none'/>",
                  60);
     struct CountCase
     {
         const char* name;
         std::string document;
         long long nLeastLayers;
+        long long nLeastCuts;
+        long long nLeastSurfaceLayers;
         long long nLeastMarkers;
+        // Whether the back-end asked for draws it itself.
+        bool bKeepsBackEnd;
     };
-    const CountCase cases[] = {{"every kind counted", everyKind, 8, 4},
-                               {"markers alone", MarkersOnlyDocument(), 40, 40}};
-    for (const CountCase& c : cases)
+    const CountCase cases[] = {{"every kind counted", everyKind, 6, 2, 1, 2, true},
+                               {"markers alone", MarkersOnlyDocument(), 40, 0, 0, 40, false}};
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kD2D})
     {
-        ASSERT_TRUE(Load(c.document)) << c.name;
-        CZUVISVG& document = m_image.GetDocument();
-        const ZUVISVGDrawTally tally = document.CountDrawing();
-        EXPECT_GE(tally.nLayers, c.nLeastLayers) << c.name;
-        EXPECT_GE(tally.nMarkers, c.nLeastMarkers) << c.name;
-        const double leastWork = tally.LeastWork(ZUVISVGDrawWeights::ForBackEnd(CZUVIGraphicsManager::kGDI),
-                                                 document.SurfacePixelsAt(1., 1.));
-        ::DeleteObject(m_image.ExportToBitmap(1., RGB(255, 255, 255)));
-        EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << c.name;
-        const ZUVISVGLimits& spent = *document.GetLimits();
-        EXPECT_GE(ZUVISVGLimits::kMaxDrawSteps - spent.nDrawStepsLeft, tally.nSteps) << c.name;
-        EXPECT_GE(ZUVISVGLimits::kMaxDrawWork - spent.dblDrawWorkLeft, leastWork) << c.name;
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        for (const CountCase& c : cases)
+        {
+            ASSERT_TRUE(Load(c.document)) << kind << ", " << c.name;
+            CZUVISVG& document = m_image.GetDocument();
+            const ZUVISVGDrawTally tally = document.CountDrawing();
+            EXPECT_GE(tally.nLayers, c.nLeastLayers) << kind << ", " << c.name;
+            EXPECT_GE(tally.nCuts, c.nLeastCuts) << kind << ", " << c.name;
+            EXPECT_GE(tally.nSurfaceLayers, c.nLeastSurfaceLayers) << kind << ", " << c.name;
+            EXPECT_GE(tally.nMarkers, c.nLeastMarkers) << kind << ", " << c.name;
+            ::DeleteObject(m_image.ExportToBitmap(1., RGB(255, 255, 255)));
+            EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << kind << ", " << c.name;
+            const ZUVISVGLimits& spent = *document.GetLimits();
+            if (kind == CZUVIGraphicsManager::kGDI || c.bKeepsBackEnd)
+            {
+                EXPECT_EQ(spent.pWeights, &ZUVISVGDrawWeights::ForBackEnd(kind)) << kind << ", " << c.name;
+            }
+            const double leastWork = tally.LeastWork(*spent.pWeights, document.SurfacePixelsAt(1., 1.));
+            EXPECT_GE(ZUVISVGLimits::kMaxDrawSteps - spent.nDrawStepsLeft, tally.nSteps) << kind << ", " << c.name;
+            EXPECT_GE(ZUVISVGLimits::kMaxDrawWork - spent.dblDrawWorkLeft, leastWork) << kind << ", " << c.name;
+        }
+        m_image.SetGraphicsManager(nullptr);
     }
-    m_image.SetGraphicsManager(nullptr);
 }
 
 // Markers alone, which the count prices beyond what Direct2D may draw and within what GDI+ may,
