@@ -70,9 +70,11 @@ double PlainRenderWork(int backEnd, const ZUVISVGDrawTally& tally, double surfac
 {
     const ZUVISVGDrawWeights& weights = ZUVISVGDrawWeights::ForBackEnd(backEnd);
     const double element = weights.element + surfacePixels * std::max(weights.pixel, weights.radialPixel);
-    const double layer = weights.layer + surfacePixels * (weights.layerPixel + weights.layerSurfacePixel);
+    const double layer = weights.layer + surfacePixels * weights.layerPixel;
     const double pass = surfacePixels * weights.surfacePixel + double(tally.nSteps) * element +
-                        double(tally.nLayers) * layer + double(tally.nMarkers) * weights.marker;
+                        double(tally.nLayers + tally.nSurfaceLayers) * layer +
+                        double(tally.nCuts) * surfacePixels * weights.cutSurfacePixel +
+                        double(tally.nMarkers) * weights.marker;
     return 2. * std::min(pass, ZUVISVGLimits::kMaxDrawWork);
 }
 }  // namespace

@@ -1241,9 +1241,7 @@ TEST_F(SvgRender, AClipUnitingOutlinesCostsALayerMore)
         const double two = spentOn(*manager, left + right);
         const ZUVISVGDrawWeights& weights = ZUVISVGDrawWeights::ForBackEnd(kind);
         const double elementPixels = 100. * 100.;
-        EXPECT_GE(two - one, weights.layer + elementPixels * (weights.layerPixel + weights.layerSurfacePixel) +
-                                 2. * weights.element)
-            << kind;
+        EXPECT_GE(two - one, weights.layer + elementPixels * weights.layerPixel + 2. * weights.element) << kind;
     }
 }
 
