@@ -163,6 +163,8 @@ std::vector<HostileRow> HostileRows()
     std::vector<HostileRow> rows;
     documents.push_back({"14,000 empty elements", EmptyElementsDocument(), true, L""});
     documents.push_back({"14,000 painted squares", PaintedSquaresDocument(), true, L""});
+    documents.push_back({"1,000 small circles", SmallCirclesDocument(1000), true, L""});
+    documents.push_back({"8,000 small circles", SmallCirclesDocument(8000), true, L""});
     for (HostileSvgDocument& document : documents)
         rows.push_back({document.name, [text = std::move(document.text)](int) { return text; }});
     // Not hostile: the floor under the surface-sized documents, and the largest render each

@@ -37,6 +37,13 @@ CZUVIRect D2DEllipseBounds(const CZUVIEllipse& ellipse)
                      ellipse.point.x + ellipse.radiusX, ellipse.point.y + ellipse.radiusY);
 }
 
+// A fill of no width or no height covers no pixel; Direct2D under Wine would still spend a
+// geometry and a draw of its own on it, a tenth of a millisecond or more each.
+bool CoversNoArea(const CZUVIRect& rect)
+{
+    return rect.Width() == 0. || rect.Height() == 0.;
+}
+
 CZUVIRect D2DGeometryBounds(ID2D1Geometry* geometry)
 {
     D2D1_RECT_F bounds{};
@@ -345,6 +352,8 @@ void CZUVIGraphicsManagerD2D::FillRectangle(const CZUVIRect& rect, CZUVIBrush& b
         FillBevelled(rect, brush, brush.GetBevelSize());
         return;
     }
+    if (CoversNoArea(rect))
+        return;
     ID2D1Brush* realised = PrepareBrush(brush, rect, brush.GetGradientType());
     if (realised == nullptr)
         return;
@@ -368,7 +377,9 @@ void CZUVIGraphicsManagerD2D::DrawRoundedRectangle(const CZUVIRoundedRect& rect,
 
 void CZUVIGraphicsManagerD2D::FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush)
 {
-    if (m_pCurrentRenderTarget == nullptr || brush.IsEmpty())
+    // A bevel's face is inset from the rectangle and is drawn as it always was.
+    if (m_pCurrentRenderTarget == nullptr || brush.IsEmpty() ||
+        (CoversNoArea(rect.rect) && brush.GetGradientType() != kGradientBevel))
         return;
     ID2D1Brush* realised = PrepareBrush(brush, rect.rect, brush.GetGradientType());
     if (realised == nullptr)

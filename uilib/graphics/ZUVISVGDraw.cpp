@@ -135,14 +135,16 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // GDI+ clip by regions and make a layer over what is left unclipped; Direct2D's layer target is
     // made over its cut's bounds, and costs it per pixel what its render surface does; a clip
     // path's bounds are not what is charged, and a mask paints its luminance on a second surface
-    // as large as the render's, so each of those pays for the whole surface again. Any
-    // element, an empty one too, costs Direct2D a geometry and a fill of its own: a quarter of a
-    // millisecond under load, about a tenth on a quiet machine; GDI and GDI+ a few microseconds.
-    // Direct2D's element weight is its quiet cost, so that some 8,000 elements still draw: charged
-    // at its cost under load, a drawing of a few thousand elements would be cut.
+    // as large as the render's, so each of those pays for the whole surface again. Any element it
+    // paints costs Direct2D a geometry and a fill of its own: a quarter of a millisecond under
+    // load, a tenth or more on a quiet machine; GDI and GDI+ a few microseconds. Direct2D's
+    // ellipses and paths cost it about twice what its rectangles do: its element weight lets some
+    // 1,000 elements draw in a pass, a quarter of a second on a quiet machine, and a drawing of
+    // more, which GDI+ affords, is handed to GDI+ and drawn whole there.
     static constexpr ZUVISVGDrawWeights kGdi{64., 1., 64., 4096., 0., 64., 0., double(1 << 18), 2.};
     static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 18), 2.};
-    static constexpr ZUVISVGDrawWeights kD2D{8192., 8., 24., 4096., double(5 << 20), 8., 8., double(1 << 22), 8.};
+    static constexpr ZUVISVGDrawWeights kD2D{double(1 << 16), 8., 24., 4096., double(5 << 20), 8., 8.,
+                                             double(1 << 22), 8.};
     switch (kind)
     {
     case CZUVIGraphicsManager::kGDI:

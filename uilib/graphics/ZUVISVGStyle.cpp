@@ -419,24 +419,47 @@ BOOL CZUVISVGStyleSheet::MatchesAttribute(const Attribute& attribute, CZUVIXmlEl
     }
 }
 
-BOOL CZUVISVGStyleSheet::MatchesFrom(const Rule& rule, size_t index, CZUVIXmlElement& node, long long& nStepsLeft) const
+CZUVISVGStyleSheet::Lineage::Lineage(CZUVIXmlElement& node) : m_nodes{node}, m_subjects(1) {}
+
+BOOL CZUVISVGStyleSheet::Lineage::Reaches(size_t level)
+{
+    while (m_nodes.size() <= level && !m_bAtRoot)
+    {
+        CZUVIXmlElement parent;
+        if (m_nodes.back().GetParentElement(parent))
+        {
+            m_nodes.push_back(parent);
+            m_subjects.emplace_back();
+        }
+        else
+            m_bAtRoot = TRUE;
+    }
+    return level < m_nodes.size();
+}
+
+const CZUVISVGStyleSheet::Subject& CZUVISVGStyleSheet::Lineage::SubjectAt(size_t level)
+{
+    if (!m_subjects[level].has_value())
+        m_subjects[level] = ReadSubject(m_nodes[level]);
+    return *m_subjects[level];
+}
+
+BOOL CZUVISVGStyleSheet::MatchesFrom(const Rule& rule, size_t index, Lineage& lineage, size_t level,
+                                     long long& nStepsLeft) const
 {
     if (--nStepsLeft < 0)
         return FALSE;
     const Compound& compound = rule.compounds[index];
-    if (!MatchesCompound(compound, ReadSubject(node), node))
+    if (!MatchesCompound(compound, lineage.SubjectAt(level), lineage.NodeAt(level)))
         return FALSE;
     if (index == 0)
         return TRUE;
-    CZUVIXmlElement current = node;
-    CZUVIXmlElement parent;
-    while (current.GetParentElement(parent))
+    for (size_t ancestor = level + 1; lineage.Reaches(ancestor); ancestor++)
     {
-        if (MatchesFrom(rule, index - 1, parent, nStepsLeft))
+        if (MatchesFrom(rule, index - 1, lineage, ancestor, nStepsLeft))
             return TRUE;
         if (compound.combinator == L'>' || nStepsLeft < 0)
             return FALSE;
-        current = parent;
     }
     return FALSE;
 }
@@ -447,7 +470,8 @@ std::vector<const CZUVISVGStyle*> CZUVISVGStyleSheet::Match(CZUVIXmlElement& nod
     std::vector<const CZUVISVGStyle*> styles;
     if (m_rules.empty() || nStepsLeft < 0)
         return styles;
-    const Subject subject = ReadSubject(node);
+    Lineage lineage(node);
+    const Subject subject = lineage.SubjectAt(0);
     std::vector<CString> keys = {L"*", subject.tag};
     if (!subject.id.IsEmpty())
         keys.push_back(L"#" + subject.id);
@@ -467,7 +491,7 @@ std::vector<const CZUVISVGStyle*> CZUVISVGStyleSheet::Match(CZUVIXmlElement& nod
     {
         const Rule& rule = m_rules[index];
         const bool wanted = bImportant ? rule.hasImportant : !rule.simple && rule.hasNormal;
-        if (wanted && MatchesFrom(rule, rule.compounds.size() - 1, node, nStepsLeft))
+        if (wanted && MatchesFrom(rule, rule.compounds.size() - 1, lineage, 0, nStepsLeft))
             matched.push_back(&rule);
         if (nStepsLeft < 0)
             break;

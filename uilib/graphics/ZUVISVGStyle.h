@@ -7,6 +7,7 @@
 #include "uilib/core/ZUVIXmlDocument.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,25 @@ private:
         std::vector<CString> classes;
     };
 
+    // An element and its ancestors, each read once while one element is matched: the steps of a
+    // selector walk up and down the same few ancestors again and again, and every read of an XML
+    // element's name or attributes goes through the parser's objects.
+    class Lineage
+    {
+    public:
+        explicit Lineage(CZUVIXmlElement& node);
+        // Whether the element has an ancestor that many levels up (0 is the element itself).
+        BOOL Reaches(size_t level);
+        // Both valid only for a level that Reaches.
+        CZUVIXmlElement& NodeAt(size_t level) { return m_nodes[level]; }
+        const Subject& SubjectAt(size_t level);
+
+    private:
+        std::vector<CZUVIXmlElement> m_nodes;
+        std::vector<std::optional<Subject>> m_subjects;
+        BOOL m_bAtRoot = FALSE;
+    };
+
     static BOOL ParseSelector(const CString& text, Rule& rule);
     static BOOL ParseCompound(const CString& text, int& i, Compound& compound);
     static BOOL ParseAttribute(const CString& text, int& i, Attribute& attribute);
@@ -142,7 +162,7 @@ private:
     static BOOL MatchesCompound(const Compound& compound, const Subject& subject, CZUVIXmlElement& node);
     static BOOL MatchesAttribute(const Attribute& attribute, CZUVIXmlElement& node);
     static CString IndexKey(const Compound& compound);
-    BOOL MatchesFrom(const Rule& rule, size_t index, CZUVIXmlElement& node, long long& nStepsLeft) const;
+    BOOL MatchesFrom(const Rule& rule, size_t index, Lineage& lineage, size_t level, long long& nStepsLeft) const;
     // Splits the declarations of a body into the rule's normal and important records.
     static void ReadBody(const CString& body, Rule& rule);
     BOOL AddRules(const CString& selectors, const CString& body);

@@ -273,6 +273,11 @@ std::string PaintedSquaresDocument()
     return Document(kRed + RepeatedText("<rect x='8' y='8' width='4' height='4' fill='#0000FF'/>", 14000));
 }
 
+std::string SmallCirclesDocument(int count)
+{
+    return Document(kRed + RepeatedText("<circle cx='10' cy='10' r='1' fill='#0000FF'/>", count));
+}
+
 std::string OneSquareDocument(int side)
 {
     return Document(kRed, side);

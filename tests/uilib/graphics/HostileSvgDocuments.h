@@ -28,6 +28,10 @@ std::string UnresolvedUsesDocument();
 // so drawn whole, and each shape must cost every back-end little.
 std::string PaintedSquaresDocument();
 
+// A red 4 x 4 square at (0, 0) and that many blue circles of radius 1 at (10, 10): Direct2D pays
+// for each ellipse some twice what it pays for a rectangle.
+std::string SmallCirclesDocument(int count);
+
 // A document of the side holding one red 4 x 4 square at (0, 0): what a render of that size costs
 // beyond its drawing.
 std::string OneSquareDocument(int side);
