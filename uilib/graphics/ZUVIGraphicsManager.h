@@ -287,6 +287,9 @@ public:
 
     // Geometry 1 in a diagonal gradient of colour 1's shading pair, geometry 2 in a vertical one.
     virtual void FillGeometryPair(CZUVIBrush& brush, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2);
+    // After the slots above, so theirs keep their order: TRUE when the last pass could not be
+    // completed (a lost device), so what it drew is not on the target.
+    virtual BOOL IsLastDrawLost() const { return FALSE; }
 
     // --- resource bookkeeping ---------------------------------------------------------------------
     // Releases every listed resource; the list ends empty. Untracked resources stay realised.

@@ -369,6 +369,7 @@ void CZUVIGraphicsManagerD2D::EndDraw()
         PopLayer();
     PopClipRect();
     const HRESULT result = m_pCurrentRenderTarget->EndDraw(nullptr, nullptr);
+    m_bLastDrawLost = FAILED(result);
     if (m_pOffScreenTarget != nullptr)
         DeliverOffScreen();
     m_pCurrentRenderTarget = nullptr;

@@ -128,6 +128,7 @@ public:
     void EnableAntialiasing(BOOL enable = TRUE) override;
     BOOL IsAntialiasingEnabled() const override;
     BOOL IsBindFailed() const override { return m_bBindFailed; }
+    BOOL IsLastDrawLost() const override { return m_bLastDrawLost; }
     BOOL IsTransformSupported() const override { return TRUE; }
     void GetTransform() override;
     BOOL SetTransform() override;
@@ -307,6 +308,8 @@ private:
     // The target an axis-aligned clip was pushed on, or null.
     ID2D1RenderTarget* m_pClipRectTarget = nullptr;
     BOOL m_bBindFailed = FALSE;
+    // The last EndDraw failed, so the target does not hold the pass.
+    BOOL m_bLastDrawLost = FALSE;
     CBitmap m_PrintBitmap;
     CDC m_PrintDC;
     HGDIOBJ m_hPrintDCOldBitmap = nullptr;

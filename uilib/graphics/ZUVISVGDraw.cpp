@@ -906,6 +906,9 @@ void CZUVISVGClipPath::MakeClipGeometries()
     {
         // Each outline clips under its own transforms and by its clip rule, not its fill rule.
         CZUVISVGBase& child = *GetChild(i);
+        // A child with display:none or visibility:hidden has no outline to clip by.
+        if (!child.m_bVisible)
+            continue;
         CZUVIGeometry* pGeometry = child.CreateGeometry();
         if (pGeometry == nullptr)
             continue;
@@ -932,7 +935,14 @@ CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()
 {
     MakeClipGeometries();
     if (m_clipGeometries.empty())
-        return nullptr;
+    {
+        // Children that are all hidden leave nothing inside the clip: an area of no size. Where
+        // none has an outline (no children, or text only) the element is drawn unclipped.
+        BOOL bAllHidden = GetChildCount() > 0;
+        for (int i = 0; i < GetChildCount() && bAllHidden; i++)
+            bAllHidden = !GetChild(i)->m_bVisible;
+        return bAllHidden ? new CZUVIRectangleGeometry : nullptr;
+    }
     // SVG clips by the union of the outlines, each by its own rule; one outline is the group's
     // only figure source, so the group takes its rule.
     auto* pGroup = new CZUVIGeometryGroup;

@@ -261,7 +261,8 @@ public:
     CZUVISVGClipPath(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     int Draw(CZUVIGraphicsManager*) override { return 1; }
     void TallyDrawing(ZUVISVGDrawTally&) override {}
-    // A group of the children's geometries, united each by its own rule, or null when none has one.
+    // A group of the visible children's geometries, united each by its own rule; an empty area when
+    // every child is hidden; null when none has an outline.
     CZUVIGeometry* CreateGeometry() override;
     // Charges clipping an element of these bounds: a layer, and for outlines that are united one
     // more (Direct2D paints them on a mask of its own) and a fill of each. FALSE when spent.

@@ -300,7 +300,8 @@ BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, 
     m_document.m_dblZoomX = zoomX;
     m_document.m_dblZoomY = zoomY;
     gm.EndDraw();
-    return TRUE;
+    // A pass the device lost leaves a blank surface, no picture of the document.
+    return !gm.IsLastDrawLost();
 }
 
 void CZUVISVGImage::JoinAlpha(const BYTE* pColor, const BYTE* pAlpha, BYTE* pJoined, SIZE size, int bytesPerPixel) const

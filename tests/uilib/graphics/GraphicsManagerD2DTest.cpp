@@ -516,6 +516,28 @@ TEST_F(D2DSceneTest, ResourceOfAnUnrelatedManagerDrawsNothing)
     EXPECT_TRUE(D2DNear(D2DColorAt(other, 4, 4), kD2DWhite));
 }
 
+// A pass whose end the target refuses is reported lost until a pass ends whole; a call the
+// target rejects makes its end fail as a lost device's would.
+TEST_F(D2DSceneTest, AFailedEndReportsTheDrawingLost)
+{
+    manager->EndDraw();
+    EXPECT_FALSE(manager->IsLastDrawLost());
+    ASSERT_TRUE(manager->BeginDraw());
+    ID2D1RenderTarget* target = manager->GetRenderTarget();
+    ASSERT_NE(target, nullptr);
+    const D2D1_BITMAP_PROPERTIES properties{{DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED}, 96.f, 96.f};
+    ID2D1Bitmap* created = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(target->CreateBitmap(D2D1_SIZE_U{1, 1}, nullptr, 0, &properties, &created));
+    const CZUVIComOwner<ID2D1Bitmap> bitmap(created);
+    const D2D1_RECT_F area{0.f, 0.f, 1.f, 1.f};
+    target->DrawBitmap(bitmap.get(), &area, 1.f, D2D1_BITMAP_INTERPOLATION_MODE(7), nullptr);
+    manager->EndDraw();
+    EXPECT_TRUE(manager->IsLastDrawLost());
+    ASSERT_TRUE(manager->BeginDraw());
+    manager->EndDraw();
+    EXPECT_FALSE(manager->IsLastDrawLost());
+}
+
 TEST_F(D2DSceneTest, LostRenderTargetIsRecreatedAndResourcesRealisedAgain)
 {
     manager.reset();

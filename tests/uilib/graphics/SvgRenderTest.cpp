@@ -1648,6 +1648,15 @@ std::vector<IconCase> IconCases()
          "<defs><clipPath id='c'><rect width='4' height='20' clip-rule='evenodd'/><path d='M6 2 H18 V18 H6 Z M10 6 "
          "H14 V14 H10 Z'/></clipPath></defs><rect width='20' height='20' fill='#FF0000' clip-path='url(#c)'/>",
          {{{2, 10}, kIconRed, 8}, {{5, 10}, kIconWhite, 8}, {{8, 10}, kIconRed, 8}, {{12, 10}, kIconRed, 8}}},
+        {"hidden clip path children do not clip",
+         "<defs><clipPath id='c'><rect width='10' height='20'/><rect x='10' width='10' height='10' display='none'/>"
+         "<rect x='10' y='10' width='10' height='10' style='visibility:hidden'/></clipPath></defs><rect width='20' "
+         "height='20' fill='#FF0000' clip-path='url(#c)'/>",
+         {{{5, 5}, kIconRed, 8}, {{5, 15}, kIconRed, 8}, {{15, 5}, kIconWhite, 8}, {{15, 15}, kIconWhite, 8}}},
+        {"a clip path whose children are all hidden clips everything away",
+         "<defs><clipPath id='c'><rect width='20' height='20' display='none'/></clipPath></defs><rect width='20' "
+         "height='20' fill='#FF0000' clip-path='url(#c)'/><rect y='16' width='20' height='4' fill='#0000FF'/>",
+         {{{5, 5}, kIconWhite, 8}, {{15, 10}, kIconWhite, 8}, {{10, 18}, kIconBlue, 8}}},
         {"a marker turned a quarter turn points down", TurnedMarker("0.25turn"), kMarkerPointingDown},
         {"a marker turned 100 grads points down", TurnedMarker("100grad"), kMarkerPointingDown},
         {"a marker turned pi/2 radians points down", TurnedMarker("1.5707963rad"), kMarkerPointingDown},
@@ -1793,4 +1802,25 @@ TEST_F(SvgTransforms, FailedDrawingGivesNoBitmap)
     m_recorder.m_bRefuseDraw = TRUE;
     EXPECT_EQ(m_image.ExportToBitmap(1.), nullptr);
     EXPECT_EQ(m_image.ExportToBitmap(1., RGB(255, 255, 255)), nullptr);
+}
+
+// A pass the device loses at its end gives no bitmap, and none is cached: the next draw renders
+// again once the device is back.
+TEST_F(SvgTransforms, LostDrawingGivesNoBitmap)
+{
+    ASSERT_TRUE(Load(Document("<rect width='20' height='20' fill='red'/>")));
+    m_image.SetGraphicsManager(&m_recorder);
+    m_recorder.m_bLoseEnd = TRUE;
+    EXPECT_EQ(m_image.ExportToBitmap(1.), nullptr);
+    EXPECT_EQ(m_image.ExportToBitmap(1., RGB(255, 255, 255)), nullptr);
+
+    CDC screen;
+    ASSERT_TRUE(screen.CreateCompatibleDC(nullptr));
+    const CRect rect(0, 0, 20, 20);
+    m_image.DrawCached(&screen, rect, FALSE, 255, TRUE);
+    m_recorder.m_bLoseEnd = FALSE;
+    m_recorder.Reset();
+    m_image.DrawCached(&screen, rect, FALSE, 255, TRUE);
+    EXPECT_FALSE(m_recorder.Calls("fill rect").empty()) << "drawn from a blank cached bitmap";
+    EXPECT_TRUE(Pixels(m_image.ExportToBitmap(1.)).Valid());
 }

@@ -107,6 +107,8 @@ public:
     void EndLayer() override { Record("end layer"); }
     // A target that cannot be drawn on, when asked.
     BOOL BeginDraw() override { return !m_bRefuseDraw && CZUVIGraphicsManagerGDI::BeginDraw(); }
+    // A pass that ends as on a lost device, when asked.
+    BOOL IsLastDrawLost() const override { return m_bLoseEnd; }
     void BindDC(CDC* pDC, const CRect& rect) override
     {
         m_bound.push_back(rect);
@@ -142,6 +144,7 @@ public:
     std::vector<CRect> m_bound;
     Matrix m_current;
     BOOL m_bRefuseDraw = FALSE;
+    BOOL m_bLoseEnd = FALSE;
 
 private:
     void Record(const std::string& op) { m_calls.push_back({op}); }
