@@ -352,6 +352,19 @@ void CZUVISVGBase::PaintShape(CZUVIGraphicsManager* pGM,
     m_pStrokeAlpha.reset();
 }
 
+double CZUVISVGBase::GetMarkersReach()
+{
+    double reach = 0.;
+    for (const CString* pReference : {&m_strMarkerStart, &m_strMarkerMid, &m_strMarkerEnd})
+    {
+        if (pReference->IsEmpty())
+            continue;
+        if (const auto* pMarker = DYNAMIC_DOWNCAST(CZUVISVGMarker, FindDrawnElement(*pReference)))
+            reach = std::max(reach, pMarker->GetReach(GetStrokeWidth(TRUE)));
+    }
+    return reach;
+}
+
 void CZUVISVGBase::DrawMarkers(CZUVIGraphicsManager* pGM)
 {
     const struct
@@ -464,13 +477,13 @@ BOOL CZUVISVGGroup::ConsumeLayersOf(CZUVISVGBase& child, const CZUVIRect* pLayer
                                  : ConsumeLayerWork(nullptr);
 }
 
-BOOL CZUVISVGGroup::FindLayerArea(CZUVISVGBase& child, CZUVIRect& area)
+BOOL CZUVISVGGroup::FindLayerArea(CZUVIGraphicsManager* pGM, CZUVISVGBase& child, CZUVIRect& area)
 {
     const ZUVISVGLimits* pLimits = GetLimits();
     // Direct2D makes every layer as large as its surface whatever the clip: a clip would only
     // add a layer of its own there.
     if (!child.IsOpacityLayer() || child.GetRuntimeClass() != RUNTIME_CLASS(CZUVISVGGroup) || pLimits == nullptr ||
-        pLimits->pWeights->layerSurfacePixel != 0. || !static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(area))
+        pLimits->pWeights->layerSurfacePixel != 0. || !static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(pGM, area))
         return FALSE;
     // Two pixels more for the smoothed edges.
     const double margin = 2. / std::sqrt(std::max(pLimits->dblAreaScale, 1e-12));
@@ -478,7 +491,7 @@ BOOL CZUVISVGGroup::FindLayerArea(CZUVISVGBase& child, CZUVIRect& area)
     return IsValidRect(area);
 }
 
-BOOL CZUVISVGGroup::GetPaintedBounds(CZUVIRect& rect)
+BOOL CZUVISVGGroup::GetPaintedBounds(CZUVIGraphicsManager* pGM, CZUVIRect& rect)
 {
     rect = CZUVIRect();
     for (const auto& pChild : m_children)
@@ -486,29 +499,36 @@ BOOL CZUVISVGGroup::GetPaintedBounds(CZUVIRect& rect)
         if (!pChild->m_bVisible)
             continue;
         CZUVIRect child;
-        if (pChild->GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGGroup))
-        {
-            if (!static_cast<CZUVISVGGroup&>(*pChild).GetPaintedBounds(child))
-                return FALSE;
-        }
-        else
-        {
-            // Text, images, viewports and whatever carries markers paint where their bounds do not
-            // tell.
-            const BOOL bShape =
-                pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGRect)) || pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGEllipse)) ||
-                pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGLine)) || pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGPolygon)) ||
-                pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGPath));
-            if (!bShape || !pChild->m_strMarkerStart.IsEmpty() || !pChild->m_strMarkerMid.IsEmpty() ||
-                !pChild->m_strMarkerEnd.IsEmpty())
-                return FALSE;
-            pChild->GetBoundingRect(child);
-            // An outline reaches past the shape by half its width, and a mitred corner further.
-            const double reach = 2. * std::fabs(pChild->GetStrokeWidth(TRUE));
-            child = CZUVIRect(child.left - reach, child.top - reach, child.right + reach, child.bottom + reach);
-        }
+        if (!GetChildPaintedBounds(pGM, *pChild, child))
+            return FALSE;
         Unite(rect, TransformedBounds(child, pChild->m_arTransforms));
     }
+    return TRUE;
+}
+
+BOOL CZUVISVGGroup::GetChildPaintedBounds(CZUVIGraphicsManager* pGM, CZUVISVGBase& child, CZUVIRect& rect)
+{
+    if (child.GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGGroup))
+        return static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(pGM, rect);
+    if (auto* pText = DYNAMIC_DOWNCAST(CZUVISVGText, &child))
+        return pText->GetPaintedBounds(pGM, rect);
+    // A nested document paints inside its viewport, which it is clipped to.
+    if (auto* pViewport = DYNAMIC_DOWNCAST(CZUVISVG, &child); pViewport != nullptr && pViewport->HasViewportClip())
+    {
+        rect = pViewport->GetViewportRect();
+        return TRUE;
+    }
+    // Images, symbol copies and what else is left paint where their bounds do not tell.
+    const BOOL bShape = child.IsKindOf(RUNTIME_CLASS(CZUVISVGRect)) || child.IsKindOf(RUNTIME_CLASS(CZUVISVGEllipse)) ||
+                        child.IsKindOf(RUNTIME_CLASS(CZUVISVGLine)) || child.IsKindOf(RUNTIME_CLASS(CZUVISVGPolygon)) ||
+                        child.IsKindOf(RUNTIME_CLASS(CZUVISVGPath));
+    if (!bShape)
+        return FALSE;
+    child.GetBoundingRect(rect);
+    // An outline reaches past the shape by half its width, and a mitred corner further; a marker
+    // as far from its vertex as its viewport's corners.
+    const double reach = std::max(2. * std::fabs(child.GetStrokeWidth(TRUE)), child.GetMarkersReach());
+    rect = CZUVIRect(rect.left - reach, rect.top - reach, rect.right + reach, rect.bottom + reach);
     return TRUE;
 }
 
@@ -516,7 +536,7 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
 {
     const double savedScale = child.m_arTransforms.IsEmpty() ? -1. : ScaleArea(AreaFactor(child.m_arTransforms));
     CZUVIRect layerArea;
-    const BOOL bLayerArea = FindLayerArea(child, layerArea);
+    const BOOL bLayerArea = FindLayerArea(pGM, child, layerArea);
     if (!ConsumeLayersOf(child, bLayerArea ? &layerArea : nullptr))
     {
         RestoreAreaScale(savedScale);
@@ -656,12 +676,17 @@ BOOL CZUVISVGViewBox::ClipToViewport(CZUVIGraphicsManager* pGM)
 {
     if (!HasViewportClip())
         return FALSE;
-    const CZUVIRect bounds(m_ptPosition.x, m_ptPosition.y, m_ptPosition.x + m_dblWidth, m_ptPosition.y + m_dblHeight);
+    const CZUVIRect bounds = GetViewportRect();
     if (!ConsumeLayerWork(&bounds))
         return FALSE;
     CZUVIRectangleGeometry viewport(bounds);
     pGM->SetClipArea(viewport, 1);
     return TRUE;
+}
+
+CZUVIRect CZUVISVGViewBox::GetViewportRect() const
+{
+    return CZUVIRect(m_ptPosition.x, m_ptPosition.y, m_ptPosition.x + m_dblWidth, m_ptPosition.y + m_dblHeight);
 }
 
 CZUVIPoint CZUVISVGViewBox::GetAlignmentOffset() const
@@ -819,17 +844,10 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
         }
         return;
     }
-    // The reference point (refX, refY, in the marker's viewBox) lands on the vertex; the viewBox
-    // is fitted to markerWidth by markerHeight.
-    double sx = 1.;
-    double sy = 1.;
-    if (m_rectViewBox.Width() > 0. && m_rectViewBox.Height() > 0.)
-    {
-        sx = m_dblMarkerWidth / m_rectViewBox.Width();
-        sy = m_dblMarkerHeight / m_rectViewBox.Height();
-        if (m_bUniformScale)
-            sx = sy = m_aspect.bSlice ? std::max(sx, sy) : std::min(sx, sy);
-    }
+    // The reference point (refX, refY, in the marker's viewBox) lands on the vertex.
+    const CZUVISize viewBoxScale = GetViewBoxScale();
+    const double sx = viewBoxScale.cx;
+    const double sy = viewBoxScale.cy;
     const double units = m_bStrokeWidthUnits ? strokeWidth : 1.;
     // The marker's clip is made over its viewport, as large as the marker is drawn.
     const CZUVIRect viewportBounds = GetMarkerViewport();
@@ -863,6 +881,29 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
         pLimits->nMarkerDepth--;
     pGM->ReleaseClipArea();
     pGM->SetTransform();
+}
+
+CZUVISize CZUVISVGMarker::GetViewBoxScale() const
+{
+    if (m_rectViewBox.Width() <= 0. || m_rectViewBox.Height() <= 0.)
+        return CZUVISize(1., 1.);
+    const double sx = m_dblMarkerWidth / m_rectViewBox.Width();
+    const double sy = m_dblMarkerHeight / m_rectViewBox.Height();
+    if (!m_bUniformScale)
+        return CZUVISize(sx, sy);
+    const double uniform = m_aspect.bSlice ? std::max(sx, sy) : std::min(sx, sy);
+    return CZUVISize(uniform, uniform);
+}
+
+double CZUVISVGMarker::GetReach(double strokeWidth) const
+{
+    // Everything it draws is clipped to its viewport, placed with the reference point on the vertex.
+    const CZUVIRect viewport = GetMarkerViewport();
+    const CZUVISize scale = GetViewBoxScale();
+    const double dx = std::max(std::fabs(viewport.left - m_ptPosition.x), std::fabs(viewport.right - m_ptPosition.x));
+    const double dy = std::max(std::fabs(viewport.top - m_ptPosition.y), std::fabs(viewport.bottom - m_ptPosition.y));
+    const double units = m_bStrokeWidthUnits ? std::fabs(strokeWidth) : 1.;
+    return std::hypot(dx * std::fabs(scale.cx), dy * std::fabs(scale.cy)) * units;
 }
 
 CZUVIRect CZUVISVGMarker::GetMarkerViewport() const
@@ -1229,12 +1270,39 @@ int CZUVISVGText::Draw(CZUVIGraphicsManager* pGM)
     return 1;
 }
 
-void CZUVISVGText::DrawOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner)
+BOOL CZUVISVGText::GetPaintedBounds(CZUVIGraphicsManager* pGM, CZUVIRect& rect)
+{
+    CZUVISVGText& owner = *GetFlowOwner();
+    if (&owner == this)
+        m_ptFlow = m_ptPosition;
+    rect = CZUVIRect();
+    UnitePlacedRuns(pGM, owner, rect);
+    return TRUE;
+}
+
+void CZUVISVGText::UnitePlacedRuns(CZUVIGraphicsManager* pGM, CZUVISVGText& owner, CZUVIRect& rect)
+{
+    CZUVIRect placed;
+    if (PlaceOwnText(pGM, owner, placed))
+    {
+        // Glyphs reach past their advance box: descenders below the baseline, accents above the
+        // ascent, slanted and swashed letters to the sides; none by a whole em.
+        const double em = std::abs(GetTextFormat()->GetFontSize());
+        Unite(rect, CZUVIRect(placed.left - em, placed.top - em, placed.right + em, placed.bottom + em));
+    }
+    for (const auto& pRun : m_runs)
+    {
+        pRun->ApplyClassStyles();
+        pRun->UnitePlacedRuns(pGM, owner, rect);
+    }
+}
+
+BOOL CZUVISVGText::PlaceOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner, CZUVIRect& bounds)
 {
     CZUVITextFormat* pFormat = GetTextFormat();
     if (pFormat == nullptr || pFormat->GetFontFamily().IsEmpty() || pFormat->GetFontSize() == 0.f ||
         m_strText.IsEmpty())
-        return;
+        return FALSE;
     const CZUVISize size = pGM->GetTextSize(m_strText, *pFormat);
     const double fontSize = std::abs(pFormat->GetFontSize());
     double x = m_bXGiven ? m_ptPosition.x : owner.m_ptFlow.x;
@@ -1245,13 +1313,22 @@ void CZUVISVGText::DrawOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner)
         x -= size.cx;
     else if (pFormat->GetTextAlignment() == 2)
         x -= size.cx / 2.;
-    const CZUVIRect bounds(x, baseline - size.cy, x + size.cx, baseline);
+    bounds = CZUVIRect(x, baseline - size.cy, x + size.cx, baseline);
+    owner.m_ptFlow = CZUVIPoint(x + size.cx + pGM->GetTextSize(L"-", *pFormat).cx, baseline);
+    return TRUE;
+}
+
+void CZUVISVGText::DrawOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner)
+{
+    CZUVIRect bounds;
+    if (!PlaceOwnText(pGM, owner, bounds))
+        return;
+    CZUVITextFormat& format = *GetTextFormat();
     PaintShape(
         pGM,
         [&](CZUVIBrush& fill, CZUVIBrush&, double, const CZUVIStrokeStyle*)
-        { pGM->DrawText(m_strText, bounds, *pFormat, fill); },
+        { pGM->DrawText(m_strText, bounds, format, fill); },
         &bounds);
-    owner.m_ptFlow = CZUVIPoint(x + size.cx + pGM->GetTextSize(L"-", *pFormat).cx, baseline);
 }
 
 void CZUVISVGText::ChangeColors(const ZUVISVGColorChange& operation)

@@ -79,10 +79,12 @@ private:
     BOOL ConsumeLayersOf(CZUVISVGBase& child, const CZUVIRect* pLayerArea);
     // Where the child's opacity layer may be made, under the child's transforms: what it paints,
     // where the back-end makes a layer over its clip and that is known.
-    BOOL FindLayerArea(CZUVISVGBase& child, CZUVIRect& area);
+    BOOL FindLayerArea(CZUVIGraphicsManager* pGM, CZUVISVGBase& child, CZUVIRect& area);
     // The bounds of what the children paint, under their transforms; FALSE where one of them may
-    // paint beyond its bounds.
-    BOOL GetPaintedBounds(CZUVIRect& rect);
+    // paint where that is not known.
+    BOOL GetPaintedBounds(CZUVIGraphicsManager* pGM, CZUVIRect& rect);
+    // The same for one child, before its own transforms.
+    static BOOL GetChildPaintedBounds(CZUVIGraphicsManager* pGM, CZUVISVGBase& child, CZUVIRect& rect);
     enum class MaskState
     {
         // No usable mask: nothing was begun.
@@ -139,13 +141,16 @@ public:
     double m_dblScaleY = 1.;
     int m_bMirror = 0;
 
+    // A nested "svg" of a size shows nothing outside its viewport.
+    BOOL HasViewportClip() const;
+    // The viewport in its parent's units.
+    CZUVIRect GetViewportRect() const;
+
 private:
     // The offset of the uniformly scaled viewBox in the viewport.
     CZUVIPoint GetAlignmentOffset() const;
     // Whether a transform was saved for the viewport.
     BOOL PushViewportTransform(CZUVIGraphicsManager* pGM);
-    // A nested "svg" of a size shows nothing outside its viewport.
-    BOOL HasViewportClip() const;
     // FALSE when no clip was set.
     BOOL ClipToViewport(CZUVIGraphicsManager* pGM);
 };
@@ -235,6 +240,8 @@ public:
 
     // The area of the marker's content that is shown, in the units of that content.
     CZUVIRect GetMarkerViewport() const;
+    // How far from its vertex the marker may paint, whatever its turn.
+    double GetReach(double strokeWidth) const;
 
     double m_dblMarkerWidth = 3.;
     double m_dblMarkerHeight = 3.;
@@ -244,6 +251,9 @@ public:
     int m_bStrokeWidthUnits = 1;
 
 private:
+    // The scale that fits the viewBox into markerWidth by markerHeight.
+    CZUVISize GetViewBoxScale() const;
+
     // While its content draws: a marker met again inside it would repeat itself to the depth limit.
     BOOL m_bDrawing = FALSE;
 };

@@ -817,6 +817,62 @@ TEST_F(SvgRender, ArrowheadsAndTranslucentGroupsOfALargeDrawingCostTheirOwnBound
     }
 }
 
+// Translucent groups of labels, of a nested document and of an arrow are clipped to and charged over
+// what they paint, so a large drawing with several draws whole on GDI and GDI+; the clip loses no
+// pixel of a glyph or an arrowhead's tip.
+TEST_F(SvgRender, TranslucentGroupsOfTextViewportsAndMarkersCostWhatTheyPaint)
+{
+    const GdiTransparency transparency;
+    const auto drawing = [](const std::string& opacity)
+    {
+        std::string body = "<defs><marker id='arrow' viewBox='0 0 10 10' refX='0' refY='5' markerWidth='6' "
+                           "markerHeight='6' orient='auto'><path d='M0 0 L10 5 L0 10 z' fill='#FF0000'/></marker>"
+                           "</defs>";
+        for (int i = 0; i < 3; i++)
+            body += "<g opacity='" + opacity + "'><text x='100' y='" + std::to_string(150 + 300 * i) +
+                    "' font-family='Tahoma' font-size='60' font-style='italic' fill='#0000FF'>Wjgf label</text></g>";
+        body += "<g opacity='" + opacity +
+                "'><svg x='600' y='100' width='200' height='200'><rect width='400' height='400' fill='#00FF00'/>"
+                "</svg></g>";
+        body += "<g opacity='" + opacity +
+                "'><path d='M 600 500 H 800' stroke='#FF0000' stroke-width='4' marker-end='url(#arrow)'/></g>";
+        return Document(body, 1024);
+    };
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels opaque = Render(drawing("1"));
+        const Pixels translucent = Render(drawing("0.5"));
+        const bool bCut = HasMessage(m_image, L"CZUVISVGImage: too much drawing work");
+        m_image.SetGraphicsManager(nullptr);
+        ASSERT_TRUE(opaque.Valid() && translucent.Valid()) << kind;
+        EXPECT_FALSE(bCut) << kind;
+        // Every label and the arrow's tip, 24 px past the line's end, are there at half alpha.
+        const auto strongestAlpha = [&translucent](int left, int top, int right, int bottom)
+        {
+            int strongest = 0;
+            for (int y = top; y < bottom; y++)
+                for (int x = left; x < right; x++)
+                    strongest = std::max(strongest, translucent.Alpha(x, y));
+            return strongest;
+        };
+        for (int i = 0; i < 3; i++)
+            EXPECT_NEAR(strongestAlpha(90, 80 + 300 * i, 500, 180 + 300 * i), 128, 6) << kind << " label " << i;
+        EXPECT_NEAR(translucent.Alpha(700, 200), 128, 4) << kind << " nested document";
+        EXPECT_EQ(translucent.Alpha(850, 200), 0) << kind << " outside the nested document's viewport";
+        EXPECT_NEAR(strongestAlpha(815, 496, 821, 504), 128, 6) << kind << " arrowhead";
+        // Whatever the opaque drawing paints, the translucent one paints too.
+        int nLost = 0;
+        for (int y = 0; y < opaque.height; y++)
+            for (int x = 0; x < opaque.width; x++)
+                nLost += opaque.Alpha(x, y) >= 64 && translucent.Alpha(x, y) == 0;
+        EXPECT_EQ(nLost, 0) << kind;
+    }
+}
+
 // Many elements, empty ones too, draw whole on every back-end; Direct2D, which makes a geometry of
 // its own for any element (unbounded, seconds a pass), hands such a render to GDI+.
 TEST_F(SvgRender, ManyElementsDrawWholeOnEveryBackEnd)
