@@ -733,10 +733,17 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
     }
 }
 
-// Forty clipped and forty marked squares draw whole on every back-end; Direct2D, which makes a
-// render target of its own for each layer and marker, hands such a render to GDI+.
+// Forty clipped and forty marked squares, and a polyline with a marker at each of its 200 points,
+// draw whole on every back-end; Direct2D, which makes a render target of its own for each layer
+// and marker, hands such a render to GDI+.
 TEST_F(SvgRender, ClippedAndMarkedShapesDrawWholeOnEveryBackEnd)
 {
+    std::string points;
+    for (int i = 0; i < 200; i++)
+        points += std::to_string(10 + 20 * (i % 20)) + "," + std::to_string(30 + 20 * (i / 20)) + " ";
+    const std::string pointMarkers = "<marker id='p' markerWidth='4' markerHeight='4' refX='2' refY='2'><rect "
+                                     "width='4' height='4' fill='#FF0000'/></marker><polyline points='" +
+                                     points + "' fill='none' stroke='none' marker-mid='url(#p)'/>";
     std::string clipped = "<defs><clipPath id='c'><rect width='400' height='20'/></clipPath>"
                           "<marker id='m' markerWidth='4' markerHeight='4'><rect width='4' height='4' "
                           "fill='#FF0000'/></marker></defs>";
@@ -747,8 +754,8 @@ TEST_F(SvgRender, ClippedAndMarkedShapesDrawWholeOnEveryBackEnd)
         clipped += "<rect x='" + x + "' y='2' width='6' height='6' fill='#FF0000' clip-path='url(#c)'/>";
         marked += "<path d='M " + x + " 12 h 1' stroke='none' marker-start='url(#m)'/>";
     }
-    const std::string document =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"20\">" + clipped + marked + "</svg>";
+    const std::string document = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"230\">" + clipped +
+                                 marked + pointMarkers + "</svg>";
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
     {
         const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
@@ -767,8 +774,39 @@ TEST_F(SvgRender, ClippedAndMarkedShapesDrawWholeOnEveryBackEnd)
             nMarked += ColorNear(pixels.Color(10 * i + 2, 14), RGB(255, 0, 0), 8);
         }
         EXPECT_FALSE(HasMessage(image, L"CZUVISVGImage: too much drawing work")) << kind;
+        // The polyline's ends carry no marker between them.
+        int nPointMarkers = 0;
+        for (int i = 1; i < 199; i++)
+            nPointMarkers += ColorNear(pixels.Color(11 + 20 * (i % 20), 31 + 20 * (i / 20)), RGB(255, 0, 0), 8);
         EXPECT_EQ(nClipped, 40) << kind;
         EXPECT_EQ(nMarked, 40) << kind;
+        EXPECT_EQ(nPointMarkers, 198) << kind;
+        EXPECT_EQ(pixels.Alpha(10, 30), 0) << kind << " no marker at the start";
+    }
+}
+
+// A radial background filling a large render draws on every back-end, and what follows it too.
+TEST_F(SvgRender, ARadialBackgroundOfALargeRenderDrawsOnEveryBackEnd)
+{
+    const std::string document =
+        Document("<defs><radialGradient id='r'><stop offset='0' stop-color='#FF0000'/><stop offset='1' "
+                 "stop-color='#0000FF'/></radialGradient></defs><rect width='1024' height='1024' fill='url(#r)'/>"
+                 "<rect x='1000' y='1000' width='10' height='10' fill='#00FF00'/>",
+                 1024);
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels pixels = Render(document);
+        const bool bCut = HasMessage(m_image, L"CZUVISVGImage: too much drawing work");
+        m_image.SetGraphicsManager(nullptr);
+        ASSERT_TRUE(pixels.Valid()) << kind;
+        EXPECT_FALSE(bCut) << kind;
+        EXPECT_TRUE(ColorNear(pixels.Color(512, 512), RGB(255, 0, 0), 16)) << kind << " centre";
+        EXPECT_TRUE(ColorNear(pixels.Color(512, 2), RGB(0, 0, 255), 16)) << kind << " edge";
+        EXPECT_TRUE(ColorNear(pixels.Color(1005, 1005), RGB(0, 255, 0), 8)) << kind << " the square after it";
     }
 }
 
