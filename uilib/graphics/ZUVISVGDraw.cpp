@@ -511,17 +511,32 @@ BOOL CZUVISVGGroup::GetPaintedBounds(CZUVIGraphicsManager* pGM, CZUVIRect& rect)
 
 BOOL CZUVISVGGroup::GetChildPaintedBounds(CZUVIGraphicsManager* pGM, CZUVISVGBase& child, CZUVIRect& rect)
 {
+    rect = CZUVIRect();
+    // Definitions, symbols, clip paths and masks draw only where they are referred to.
+    const auto* pGroup = DYNAMIC_DOWNCAST(CZUVISVGGroup, &child);
+    if ((pGroup != nullptr && pGroup->m_bIsDefinitions) || child.IsKindOf(RUNTIME_CLASS(CZUVISVGSymbol)) ||
+        child.IsKindOf(RUNTIME_CLASS(CZUVISVGClipPath)) || child.IsKindOf(RUNTIME_CLASS(CZUVISVGMask)))
+        return TRUE;
     if (child.GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGGroup))
         return static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(pGM, rect);
     if (auto* pText = DYNAMIC_DOWNCAST(CZUVISVGText, &child))
         return pText->GetPaintedBounds(pGM, rect);
-    // A nested document paints inside its viewport, which it is clipped to.
-    if (auto* pViewport = DYNAMIC_DOWNCAST(CZUVISVG, &child); pViewport != nullptr && pViewport->HasViewportClip())
+    // A nested document or a symbol's copy paints its content placed in its viewport; a nested
+    // document of a size is clipped to that viewport too.
+    if (child.GetRuntimeClass() == RUNTIME_CLASS(CZUVISVG) || child.GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGViewBox))
     {
-        rect = pViewport->GetViewportRect();
+        auto& viewport = static_cast<CZUVISVGViewBox&>(child);
+        if (viewport.HasViewportClip())
+        {
+            rect = viewport.GetViewportRect();
+            return TRUE;
+        }
+        if (!static_cast<CZUVISVGGroup&>(viewport).GetPaintedBounds(pGM, rect))
+            return FALSE;
+        rect = viewport.ToParentUnits(rect);
         return TRUE;
     }
-    // Images, symbol copies and what else is left paint where their bounds do not tell.
+    // Images, markers drawn as elements and what else is left paint where their bounds do not tell.
     const BOOL bShape = child.IsKindOf(RUNTIME_CLASS(CZUVISVGRect)) || child.IsKindOf(RUNTIME_CLASS(CZUVISVGEllipse)) ||
                         child.IsKindOf(RUNTIME_CLASS(CZUVISVGLine)) || child.IsKindOf(RUNTIME_CLASS(CZUVISVGPolygon)) ||
                         child.IsKindOf(RUNTIME_CLASS(CZUVISVGPath));
@@ -690,6 +705,25 @@ BOOL CZUVISVGViewBox::ClipToViewport(CZUVIGraphicsManager* pGM)
 CZUVIRect CZUVISVGViewBox::GetViewportRect() const
 {
     return CZUVIRect(m_ptPosition.x, m_ptPosition.y, m_ptPosition.x + m_dblWidth, m_ptPosition.y + m_dblHeight);
+}
+
+CZUVIRect CZUVISVGViewBox::ToParentUnits(const CZUVIRect& rect) const
+{
+    // The steps of PushViewportTransform, the last one first.
+    double left = rect.left;
+    double right = rect.right;
+    if (m_bMirror && m_rectViewBox.Width() > 0.)
+    {
+        left = m_rectViewBox.left + m_rectViewBox.right - rect.right;
+        right = m_rectViewBox.left + m_rectViewBox.right - rect.left;
+    }
+    const double sx = GetScaleX() * m_dblScaleX;
+    const double sy = GetScaleY() * m_dblScaleY;
+    const CZUVIPoint offset = GetAlignmentOffset();
+    const double dx = m_ptPosition.x + offset.x * GetScaleX() - sx * m_rectViewBox.left;
+    const double dy = m_ptPosition.y + offset.y * GetScaleY() - sy * m_rectViewBox.top;
+    return CZUVIRect(std::min(sx * left, sx * right) + dx, std::min(sy * rect.top, sy * rect.bottom) + dy,
+                     std::max(sx * left, sx * right) + dx, std::max(sy * rect.top, sy * rect.bottom) + dy);
 }
 
 CZUVIPoint CZUVISVGViewBox::GetAlignmentOffset() const

@@ -145,6 +145,8 @@ public:
     BOOL HasViewportClip() const;
     // The viewport in its parent's units.
     CZUVIRect GetViewportRect() const;
+    // A rectangle of the content carried into the parent's units as the viewport places it.
+    CZUVIRect ToParentUnits(const CZUVIRect& rect) const;
 
 private:
     // The offset of the uniformly scaled viewBox in the viewport.

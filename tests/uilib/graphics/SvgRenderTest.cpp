@@ -855,7 +855,7 @@ TEST_F(SvgRender, ArrowheadsAndTranslucentGroupsOfALargeDrawingCostTheirOwnBound
     }
 }
 
-// Translucent groups of labels, of a nested document and of an arrow are clipped to and charged over
+// Translucent groups of labels, of a nested document, of a symbol's copy and of an arrow are clipped to and charged over
 // what they paint, so a large drawing with several draws whole on GDI and GDI+; the clip loses no
 // pixel of a glyph or an arrowhead's tip.
 TEST_F(SvgRender, TranslucentGroupsOfTextViewportsAndMarkersCostWhatTheyPaint)
@@ -865,7 +865,8 @@ TEST_F(SvgRender, TranslucentGroupsOfTextViewportsAndMarkersCostWhatTheyPaint)
     {
         std::string body = "<defs><marker id='arrow' viewBox='0 0 10 10' refX='0' refY='5' markerWidth='6' "
                            "markerHeight='6' orient='auto'><path d='M0 0 L10 5 L0 10 z' fill='#FF0000'/></marker>"
-                           "</defs>";
+                           "<symbol id='s' viewBox='10 10 10 10'><circle cx='15' cy='15' r='5' fill='#00FFFF'/>"
+                           "</symbol></defs>";
         for (int i = 0; i < 3; i++)
             body += "<g opacity='" + opacity + "'><text x='100' y='" + std::to_string(150 + 300 * i) +
                     "' font-family='Tahoma' font-size='60' font-style='italic' fill='#0000FF'>Wjgf label</text></g>";
@@ -874,6 +875,7 @@ TEST_F(SvgRender, TranslucentGroupsOfTextViewportsAndMarkersCostWhatTheyPaint)
                 "</svg></g>";
         body += "<g opacity='" + opacity +
                 "'><path d='M 600 500 H 800' stroke='#FF0000' stroke-width='4' marker-end='url(#arrow)'/></g>";
+        body += "<g opacity='" + opacity + "'><use href='#s' x='600' y='700' width='200' height='200'/></g>";
         return Document(body, 1024);
     };
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
@@ -902,6 +904,8 @@ TEST_F(SvgRender, TranslucentGroupsOfTextViewportsAndMarkersCostWhatTheyPaint)
         EXPECT_NEAR(translucent.Alpha(700, 200), 128, 4) << kind << " nested document";
         EXPECT_EQ(translucent.Alpha(850, 200), 0) << kind << " outside the nested document's viewport";
         EXPECT_NEAR(strongestAlpha(815, 496, 821, 504), 128, 6) << kind << " arrowhead";
+        EXPECT_NEAR(translucent.Alpha(700, 800), 128, 4) << kind << " symbol's copy";
+        EXPECT_NEAR(translucent.Alpha(700, 703), 128, 6) << kind << " top of the symbol's circle";
         // Whatever the opaque drawing paints, the translucent one paints too.
         int nLost = 0;
         for (int y = 0; y < opaque.height; y++)
