@@ -138,11 +138,12 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // millisecond under load, about a tenth on a quiet machine; GDI and GDI+ a few microseconds.
     // Direct2D's element weight is its quiet cost, so that some 8,000 elements still draw: charged
     // at its cost under load, a drawing of a few thousand elements would be cut. A marker with one
-    // shape in it costs GDI and GDI+ some 20 to 80 microseconds on a quiet machine, a radial
-    // gradient's pixel GDI some 0.15 to 0.25 above a plain one (SvgBench --hostile prints both):
-    // their weights keep a margin of two to three over that for a loaded one.
+    // shape in it costs GDI under 50 microseconds and GDI+ 80 on a quiet machine, 250 under load;
+    // a radial gradient's pixel costs GDI 0.15 to 0.25 microseconds above a plain one (SvgBench
+    // --hostile prints these): the weights keep a margin over them, so that a drawing of markers
+    // nested in markers is still cut well within the budget's time.
     static constexpr ZUVISVGDrawWeights kGdi{64., 1., 32., 4096., 0., 64., 0., double(1 << 14), 2.};
-    static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 14), 2.};
+    static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 16), 2.};
     static constexpr ZUVISVGDrawWeights kD2D{8192., 8., 24., 4096., double(5 << 20), 8., 8., double(1 << 22), 8.};
     switch (kind)
     {
