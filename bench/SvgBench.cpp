@@ -5,12 +5,15 @@
 //
 // With --hostile it times instead, through each back-end, reading and drawing every document the
 // tests build to be hostile (they check that each is refused or cut short), beside the second each
-// may take, the largest render each back-end allows, and large drawings of translucent groups.
+// may take, the largest render each back-end allows, and large drawings of translucent groups;
+// then what a marker and a pixel of a radial gradient cost each back-end, beside the draw weights
+// the renderer charges for them.
 //
 // SvgBench [--iterations N] FILE...
 // SvgBench --hostile
 #include "tests/uilib/graphics/BackendScenes.h"
 #include "tests/uilib/graphics/HostileSvgDocuments.h"
+#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVISVGImage.h"
 
 #include <windows.h>
@@ -214,6 +217,94 @@ void BenchHostile()
         std::printf("\n");
     }
 }
+// A document drawn with and without a costly feature: the feature's cost is the difference, over
+// its count of units.
+struct CostRow
+{
+    const char* name;
+    std::string withFeature;
+    std::string without;
+    double units;
+    // What the renderer charges a unit of the feature on a back-end.
+    std::function<double(const ZUVISVGDrawWeights&)> charge;
+};
+
+std::string MarkedPolyline(int points, bool bMarked)
+{
+    std::string list;
+    for (int i = 0; i < points; i++)
+        list += std::to_string(10 + (i % 20) * 14) + "," + std::to_string(10 + (i / 20) * 28 + (i % 2) * 14) + " ";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"300\"><defs><marker id='m' "
+           "markerWidth='4' markerHeight='4' refX='2' refY='2'><rect width='4' height='4' fill='#FF0000'/></marker>"
+           "</defs><polyline points='" +
+           list + "' fill='none' stroke='#0000FF'" + (bMarked ? " marker-mid='url(#m)'" : "") + "/></svg>";
+}
+
+std::string FilledSquare(int side, const std::string& fill)
+{
+    const std::string n = std::to_string(side);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n + "\" height=\"" + n +
+           "\"><defs><radialGradient id='r'><stop offset='0' stop-color='#FF0000'/><stop offset='1' "
+           "stop-color='#0000FF'/></radialGradient></defs><rect width='" +
+           n + "' height='" + n + "' fill='" + fill + "'/></svg>";
+}
+
+// Seconds a render of the document takes, the least of a few.
+double RenderSeconds(CZUVIGraphicsManager& manager, const std::string& text)
+{
+    CZUVISVGImage image;
+    image.SetGraphicsManager(&manager);
+    if (!image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())))
+        return 0.;
+    double least = 1e9;
+    for (int i = 0; i < 5; i++)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        ::DeleteObject(image.ExportToBitmap(1.));
+        least = std::min(least, Seconds(start));
+    }
+    return least;
+}
+
+void BenchCosts()
+{
+    constexpr int kKinds[] = {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D};
+    // The budget's scale: a render of kMaxDrawWork draws (both its passes) in about half a second.
+    const double unitsPerSecond = ZUVISVGLimits::kMaxDrawWork / 0.5;
+    const std::vector<CostRow> rows = {
+        {"a marker with one square (100 mid markers)", MarkedPolyline(101, true), MarkedPolyline(101, false), 100.,
+         [](const ZUVISVGDrawWeights& weights) { return 2. * weights.marker; }},
+        {"a radial gradient's pixel (512 px square)", FilledSquare(512, "url(#r)"), FilledSquare(512, "#FF0000"),
+         512. * 512., [](const ZUVISVGDrawWeights& weights) { return weights.radialPixel - weights.pixel; }},
+        {"the same, at half opacity", FilledSquare(512, "url(#r)' fill-opacity='0.5"),
+         FilledSquare(512, "#FF0000' fill-opacity='0.5"), 512. * 512.,
+         [](const ZUVISVGDrawWeights& weights) { return weights.radialPixel - weights.pixel; }},
+    };
+    // GDI's slowest way: blending translucent and many-stop fills itself.
+    CZUVIGraphicsManagerGDI::EnableTransparency(TRUE);
+    std::printf("\nSvgBench costs: microseconds a unit on the clock (least of 5 renders), the draw work that "
+                "implies / the work charged\n");
+    std::printf("%-44s %24s %24s %24s\n", "unit", "GDI", "GDI+", "Direct2D");
+    for (const CostRow& row : rows)
+    {
+        std::printf("%-44s", row.name);
+        for (const int kind : kKinds)
+        {
+            const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+            if (manager == nullptr || !manager->IsValid())
+            {
+                std::printf(" %24s", "-");
+                continue;
+            }
+            const double seconds =
+                std::max(0., RenderSeconds(*manager, row.withFeature) - RenderSeconds(*manager, row.without)) /
+                row.units;
+            std::printf(" %8.3f %7.0f / %6.0f", seconds * 1e6, seconds * unitsPerSecond,
+                        row.charge(ZUVISVGDrawWeights::ForBackEnd(kind)));
+        }
+        std::printf("\n");
+    }
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -222,6 +313,7 @@ int wmain(int argc, wchar_t** argv)
     if (options.bHostile)
     {
         BenchHostile();
+        BenchCosts();
         return 0;
     }
     if (options.files.empty())

@@ -210,6 +210,8 @@ public:
     // Whether a transform was saved on the manager.
     BOOL ApplyTransforms(CZUVIGraphicsManager* pGM);
     void DrawMarkers(CZUVIGraphicsManager* pGM);
+    // How far from the element's vertices its markers may paint.
+    double GetMarkersReach();
     // Adds what drawing the element costs beyond the step its parent counts for it (a container:
     // its children's); the root's ids must be indexed, as in a draw.
     virtual void TallyDrawing(ZUVISVGDrawTally&) {}

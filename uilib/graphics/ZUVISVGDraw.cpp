@@ -140,9 +140,13 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // load, a tenth or more on a quiet machine; GDI and GDI+ a few microseconds. Direct2D's
     // ellipses and paths cost it about twice what its rectangles do: its element weight lets some
     // 1,000 elements draw in a pass, a quarter of a second on a quiet machine, and a drawing of
-    // more, which GDI+ affords, is handed to GDI+ and drawn whole there.
-    static constexpr ZUVISVGDrawWeights kGdi{64., 1., 64., 4096., 0., 64., 0., double(1 << 18), 2.};
-    static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 18), 2.};
+    // more, which GDI+ affords, is handed to GDI+ and drawn whole there. A marker with one shape
+    // in it costs GDI under 50 microseconds and GDI+ 80 on a quiet machine, 250 under load; a
+    // radial gradient's pixel costs GDI 0.15 to 0.25 microseconds above a plain one (SvgBench
+    // --hostile prints these): the weights keep a margin over them, so that a drawing of markers
+    // nested in markers is still cut well within the budget's time.
+    static constexpr ZUVISVGDrawWeights kGdi{64., 1., 32., 4096., 0., 64., 0., double(1 << 14), 2.};
+    static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 16), 2.};
     static constexpr ZUVISVGDrawWeights kD2D{double(1 << 16), 8., 24., 4096., double(5 << 20), 8., 8.,
                                              double(1 << 22), 8.};
     switch (kind)
@@ -364,6 +368,19 @@ void CZUVISVGBase::PaintShape(CZUVIGraphicsManager* pGM,
     m_pStrokeAlpha.reset();
 }
 
+double CZUVISVGBase::GetMarkersReach()
+{
+    double reach = 0.;
+    for (const CString* pReference : {&m_strMarkerStart, &m_strMarkerMid, &m_strMarkerEnd})
+    {
+        if (pReference->IsEmpty())
+            continue;
+        if (const auto* pMarker = DYNAMIC_DOWNCAST(CZUVISVGMarker, FindDrawnElement(*pReference)))
+            reach = std::max(reach, pMarker->GetReach(GetStrokeWidth(TRUE)));
+    }
+    return reach;
+}
+
 void CZUVISVGBase::DrawMarkers(CZUVIGraphicsManager* pGM)
 {
     const struct
@@ -429,7 +446,7 @@ void CZUVISVGGroup::TallyChildren(ZUVISVGDrawTally& tally)
         tally.nCuts += nCuts;
         tally.nLayers += nCuts;
         CZUVIRect area;
-        if (GetOpacityGroupBounds(*pChild, area))
+        if (GetOpacityGroupBounds(nullptr, *pChild, area))
             tally.nLayers++;
         else if (pChild->IsOpacityLayer())
             tally.nSurfaceLayers++;
@@ -483,10 +500,10 @@ BOOL CZUVISVGGroup::ConsumeLayersOf(CZUVISVGBase& child, const CZUVIRect* pLayer
     return (GetLimits()->bLayerFollowsCut || ConsumeLayerWork(pLayerArea)) && ConsumeLayerWork(pLayerArea);
 }
 
-BOOL CZUVISVGGroup::FindLayerArea(CZUVISVGBase& child, CZUVIRect& area)
+BOOL CZUVISVGGroup::FindLayerArea(CZUVIGraphicsManager* pGM, CZUVISVGBase& child, CZUVIRect& area)
 {
     const ZUVISVGLimits* pLimits = GetLimits();
-    if (pLimits == nullptr || !GetOpacityGroupBounds(child, area))
+    if (pLimits == nullptr || !GetOpacityGroupBounds(pGM, child, area))
         return FALSE;
     // Two pixels more for the smoothed edges.
     const double margin = 2. / std::sqrt(std::max(pLimits->dblAreaScale, 1e-12));
@@ -494,13 +511,13 @@ BOOL CZUVISVGGroup::FindLayerArea(CZUVISVGBase& child, CZUVIRect& area)
     return IsValidRect(area);
 }
 
-BOOL CZUVISVGGroup::GetOpacityGroupBounds(CZUVISVGBase& child, CZUVIRect& area)
+BOOL CZUVISVGGroup::GetOpacityGroupBounds(CZUVIGraphicsManager* pGM, CZUVISVGBase& child, CZUVIRect& area)
 {
     return child.IsOpacityLayer() && child.GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGGroup) &&
-           static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(area);
+           static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(pGM, area);
 }
 
-BOOL CZUVISVGGroup::GetPaintedBounds(CZUVIRect& rect)
+BOOL CZUVISVGGroup::GetPaintedBounds(CZUVIGraphicsManager* pGM, CZUVIRect& rect)
 {
     rect = CZUVIRect();
     for (const auto& pChild : m_children)
@@ -508,29 +525,51 @@ BOOL CZUVISVGGroup::GetPaintedBounds(CZUVIRect& rect)
         if (!pChild->m_bVisible)
             continue;
         CZUVIRect child;
-        if (pChild->GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGGroup))
-        {
-            if (!static_cast<CZUVISVGGroup&>(*pChild).GetPaintedBounds(child))
-                return FALSE;
-        }
-        else
-        {
-            // Text, images, viewports and whatever carries markers paint where their bounds do not
-            // tell.
-            const BOOL bShape =
-                pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGRect)) || pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGEllipse)) ||
-                pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGLine)) || pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGPolygon)) ||
-                pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGPath));
-            if (!bShape || !pChild->m_strMarkerStart.IsEmpty() || !pChild->m_strMarkerMid.IsEmpty() ||
-                !pChild->m_strMarkerEnd.IsEmpty())
-                return FALSE;
-            pChild->GetBoundingRect(child);
-            // An outline reaches past the shape by half its width, and a mitred corner further.
-            const double reach = 2. * std::fabs(pChild->GetStrokeWidth(TRUE));
-            child = CZUVIRect(child.left - reach, child.top - reach, child.right + reach, child.bottom + reach);
-        }
+        if (!GetChildPaintedBounds(pGM, *pChild, child))
+            return FALSE;
         Unite(rect, TransformedBounds(child, pChild->m_arTransforms));
     }
+    return TRUE;
+}
+
+BOOL CZUVISVGGroup::GetChildPaintedBounds(CZUVIGraphicsManager* pGM, CZUVISVGBase& child, CZUVIRect& rect)
+{
+    rect = CZUVIRect();
+    // Definitions, symbols, clip paths and masks draw only where they are referred to.
+    const auto* pGroup = DYNAMIC_DOWNCAST(CZUVISVGGroup, &child);
+    if ((pGroup != nullptr && pGroup->m_bIsDefinitions) || child.IsKindOf(RUNTIME_CLASS(CZUVISVGSymbol)) ||
+        child.IsKindOf(RUNTIME_CLASS(CZUVISVGClipPath)) || child.IsKindOf(RUNTIME_CLASS(CZUVISVGMask)))
+        return TRUE;
+    if (child.GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGGroup))
+        return static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(pGM, rect);
+    if (auto* pText = DYNAMIC_DOWNCAST(CZUVISVGText, &child))
+        return pText->GetPaintedBounds(pGM, rect);
+    // A nested document or a symbol's copy paints its content placed in its viewport; a nested
+    // document of a size is clipped to that viewport too.
+    if (child.GetRuntimeClass() == RUNTIME_CLASS(CZUVISVG) || child.GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGViewBox))
+    {
+        auto& viewport = static_cast<CZUVISVGViewBox&>(child);
+        if (viewport.HasViewportClip())
+        {
+            rect = viewport.GetViewportRect();
+            return TRUE;
+        }
+        if (!static_cast<CZUVISVGGroup&>(viewport).GetPaintedBounds(pGM, rect))
+            return FALSE;
+        rect = viewport.ToParentUnits(rect);
+        return TRUE;
+    }
+    // Images, markers drawn as elements and what else is left paint where their bounds do not tell.
+    const BOOL bShape = child.IsKindOf(RUNTIME_CLASS(CZUVISVGRect)) || child.IsKindOf(RUNTIME_CLASS(CZUVISVGEllipse)) ||
+                        child.IsKindOf(RUNTIME_CLASS(CZUVISVGLine)) || child.IsKindOf(RUNTIME_CLASS(CZUVISVGPolygon)) ||
+                        child.IsKindOf(RUNTIME_CLASS(CZUVISVGPath));
+    if (!bShape)
+        return FALSE;
+    child.GetBoundingRect(rect);
+    // An outline reaches past the shape by half its width, and a mitred corner further; a marker
+    // as far from its vertex as its viewport's corners.
+    const double reach = std::max(2. * std::fabs(child.GetStrokeWidth(TRUE)), child.GetMarkersReach());
+    rect = CZUVIRect(rect.left - reach, rect.top - reach, rect.right + reach, rect.bottom + reach);
     return TRUE;
 }
 
@@ -538,7 +577,7 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
 {
     const double savedScale = child.m_arTransforms.IsEmpty() ? -1. : ScaleArea(AreaFactor(child.m_arTransforms));
     CZUVIRect layerArea;
-    const BOOL bLayerArea = FindLayerArea(child, layerArea);
+    const BOOL bLayerArea = FindLayerArea(pGM, child, layerArea);
     if (!ConsumeLayersOf(child, bLayerArea ? &layerArea : nullptr))
     {
         RestoreAreaScale(savedScale);
@@ -679,12 +718,36 @@ BOOL CZUVISVGViewBox::ClipToViewport(CZUVIGraphicsManager* pGM)
 {
     if (!HasViewportClip())
         return FALSE;
-    const CZUVIRect bounds(m_ptPosition.x, m_ptPosition.y, m_ptPosition.x + m_dblWidth, m_ptPosition.y + m_dblHeight);
+    const CZUVIRect bounds = GetViewportRect();
     if (!ConsumeLayerWork(&bounds))
         return FALSE;
     CZUVIRectangleGeometry viewport(bounds);
     pGM->SetClipArea(viewport, 1);
     return TRUE;
+}
+
+CZUVIRect CZUVISVGViewBox::GetViewportRect() const
+{
+    return CZUVIRect(m_ptPosition.x, m_ptPosition.y, m_ptPosition.x + m_dblWidth, m_ptPosition.y + m_dblHeight);
+}
+
+CZUVIRect CZUVISVGViewBox::ToParentUnits(const CZUVIRect& rect) const
+{
+    // The steps of PushViewportTransform, the last one first.
+    double left = rect.left;
+    double right = rect.right;
+    if (m_bMirror && m_rectViewBox.Width() > 0.)
+    {
+        left = m_rectViewBox.left + m_rectViewBox.right - rect.right;
+        right = m_rectViewBox.left + m_rectViewBox.right - rect.left;
+    }
+    const double sx = GetScaleX() * m_dblScaleX;
+    const double sy = GetScaleY() * m_dblScaleY;
+    const CZUVIPoint offset = GetAlignmentOffset();
+    const double dx = m_ptPosition.x + offset.x * GetScaleX() - sx * m_rectViewBox.left;
+    const double dy = m_ptPosition.y + offset.y * GetScaleY() - sy * m_rectViewBox.top;
+    return CZUVIRect(std::min(sx * left, sx * right) + dx, std::min(sy * rect.top, sy * rect.bottom) + dy,
+                     std::max(sx * left, sx * right) + dx, std::max(sy * rect.top, sy * rect.bottom) + dy);
 }
 
 CZUVIPoint CZUVISVGViewBox::GetAlignmentOffset() const
@@ -843,17 +906,10 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
         }
         return;
     }
-    // The reference point (refX, refY, in the marker's viewBox) lands on the vertex; the viewBox
-    // is fitted to markerWidth by markerHeight.
-    double sx = 1.;
-    double sy = 1.;
-    if (m_rectViewBox.Width() > 0. && m_rectViewBox.Height() > 0.)
-    {
-        sx = m_dblMarkerWidth / m_rectViewBox.Width();
-        sy = m_dblMarkerHeight / m_rectViewBox.Height();
-        if (m_bUniformScale)
-            sx = sy = m_aspect.bSlice ? std::max(sx, sy) : std::min(sx, sy);
-    }
+    // The reference point (refX, refY, in the marker's viewBox) lands on the vertex.
+    const CZUVISize viewBoxScale = GetViewBoxScale();
+    const double sx = viewBoxScale.cx;
+    const double sy = viewBoxScale.cy;
     const double units = m_bStrokeWidthUnits ? strokeWidth : 1.;
     // The marker's clip is made over its viewport, as large as the marker is drawn.
     const CZUVIRect viewportBounds = GetMarkerViewport();
@@ -887,6 +943,29 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
         pLimits->nMarkerDepth--;
     pGM->ReleaseClipArea();
     pGM->SetTransform();
+}
+
+CZUVISize CZUVISVGMarker::GetViewBoxScale() const
+{
+    if (m_rectViewBox.Width() <= 0. || m_rectViewBox.Height() <= 0.)
+        return CZUVISize(1., 1.);
+    const double sx = m_dblMarkerWidth / m_rectViewBox.Width();
+    const double sy = m_dblMarkerHeight / m_rectViewBox.Height();
+    if (!m_bUniformScale)
+        return CZUVISize(sx, sy);
+    const double uniform = m_aspect.bSlice ? std::max(sx, sy) : std::min(sx, sy);
+    return CZUVISize(uniform, uniform);
+}
+
+double CZUVISVGMarker::GetReach(double strokeWidth) const
+{
+    // Everything it draws is clipped to its viewport, placed with the reference point on the vertex.
+    const CZUVIRect viewport = GetMarkerViewport();
+    const CZUVISize scale = GetViewBoxScale();
+    const double dx = std::max(std::fabs(viewport.left - m_ptPosition.x), std::fabs(viewport.right - m_ptPosition.x));
+    const double dy = std::max(std::fabs(viewport.top - m_ptPosition.y), std::fabs(viewport.bottom - m_ptPosition.y));
+    const double units = m_bStrokeWidthUnits ? std::fabs(strokeWidth) : 1.;
+    return std::hypot(dx * std::fabs(scale.cx), dy * std::fabs(scale.cy)) * units;
 }
 
 CZUVIRect CZUVISVGMarker::GetMarkerViewport() const
@@ -1263,12 +1342,45 @@ int CZUVISVGText::Draw(CZUVIGraphicsManager* pGM)
     return 1;
 }
 
-void CZUVISVGText::DrawOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner)
+BOOL CZUVISVGText::GetPaintedBounds(CZUVIGraphicsManager* pGM, CZUVIRect& rect)
+{
+    // Counting before a render asks only whether the bounds are known: a text's always are.
+    if (pGM == nullptr)
+    {
+        rect = CZUVIRect();
+        return TRUE;
+    }
+    CZUVISVGText& owner = *GetFlowOwner();
+    if (&owner == this)
+        m_ptFlow = m_ptPosition;
+    rect = CZUVIRect();
+    UnitePlacedRuns(pGM, owner, rect);
+    return TRUE;
+}
+
+void CZUVISVGText::UnitePlacedRuns(CZUVIGraphicsManager* pGM, CZUVISVGText& owner, CZUVIRect& rect)
+{
+    CZUVIRect placed;
+    if (PlaceOwnText(pGM, owner, placed))
+    {
+        // Glyphs reach past their advance box: descenders below the baseline, accents above the
+        // ascent, slanted and swashed letters to the sides; none by a whole em.
+        const double em = std::abs(GetTextFormat()->GetFontSize());
+        Unite(rect, CZUVIRect(placed.left - em, placed.top - em, placed.right + em, placed.bottom + em));
+    }
+    for (const auto& pRun : m_runs)
+    {
+        pRun->ApplyClassStyles();
+        pRun->UnitePlacedRuns(pGM, owner, rect);
+    }
+}
+
+BOOL CZUVISVGText::PlaceOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner, CZUVIRect& bounds)
 {
     CZUVITextFormat* pFormat = GetTextFormat();
     if (pFormat == nullptr || pFormat->GetFontFamily().IsEmpty() || pFormat->GetFontSize() == 0.f ||
         m_strText.IsEmpty())
-        return;
+        return FALSE;
     const CZUVISize size = pGM->GetTextSize(m_strText, *pFormat);
     const double fontSize = std::abs(pFormat->GetFontSize());
     double x = m_bXGiven ? m_ptPosition.x : owner.m_ptFlow.x;
@@ -1279,13 +1391,22 @@ void CZUVISVGText::DrawOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner)
         x -= size.cx;
     else if (pFormat->GetTextAlignment() == 2)
         x -= size.cx / 2.;
-    const CZUVIRect bounds(x, baseline - size.cy, x + size.cx, baseline);
+    bounds = CZUVIRect(x, baseline - size.cy, x + size.cx, baseline);
+    owner.m_ptFlow = CZUVIPoint(x + size.cx + pGM->GetTextSize(L"-", *pFormat).cx, baseline);
+    return TRUE;
+}
+
+void CZUVISVGText::DrawOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner)
+{
+    CZUVIRect bounds;
+    if (!PlaceOwnText(pGM, owner, bounds))
+        return;
+    CZUVITextFormat& format = *GetTextFormat();
     PaintShape(
         pGM,
         [&](CZUVIBrush& fill, CZUVIBrush&, double, const CZUVIStrokeStyle*)
-        { pGM->DrawText(m_strText, bounds, *pFormat, fill); },
+        { pGM->DrawText(m_strText, bounds, format, fill); },
         &bounds);
-    owner.m_ptFlow = CZUVIPoint(x + size.cx + pGM->GetTextSize(L"-", *pFormat).cx, baseline);
 }
 
 void CZUVISVGText::ChangeColors(const ZUVISVGColorChange& operation)

@@ -80,12 +80,15 @@ private:
     BOOL ConsumeLayersOf(CZUVISVGBase& child, const CZUVIRect* pLayerArea);
     // Where the child's opacity layer may be made, under the child's transforms: what it paints,
     // where that is known.
-    BOOL FindLayerArea(CZUVISVGBase& child, CZUVIRect& area);
-    // Whether the child is an opacity group whose painted bounds are known, and those bounds.
-    static BOOL GetOpacityGroupBounds(CZUVISVGBase& child, CZUVIRect& area);
+    BOOL FindLayerArea(CZUVIGraphicsManager* pGM, CZUVISVGBase& child, CZUVIRect& area);
+    // Whether the child is an opacity group whose painted bounds are known, and those bounds;
+    // without a manager, only whether they would be.
+    static BOOL GetOpacityGroupBounds(CZUVIGraphicsManager* pGM, CZUVISVGBase& child, CZUVIRect& area);
     // The bounds of what the children paint, under their transforms; FALSE where one of them may
-    // paint beyond its bounds.
-    BOOL GetPaintedBounds(CZUVIRect& rect);
+    // paint where that is not known.
+    BOOL GetPaintedBounds(CZUVIGraphicsManager* pGM, CZUVIRect& rect);
+    // The same for one child, before its own transforms.
+    static BOOL GetChildPaintedBounds(CZUVIGraphicsManager* pGM, CZUVISVGBase& child, CZUVIRect& rect);
     enum class MaskState
     {
         // No usable mask: nothing was begun.
@@ -142,13 +145,18 @@ public:
     double m_dblScaleY = 1.;
     int m_bMirror = 0;
 
+    // A nested "svg" of a size shows nothing outside its viewport.
+    BOOL HasViewportClip() const;
+    // The viewport in its parent's units.
+    CZUVIRect GetViewportRect() const;
+    // A rectangle of the content carried into the parent's units as the viewport places it.
+    CZUVIRect ToParentUnits(const CZUVIRect& rect) const;
+
 private:
     // The offset of the uniformly scaled viewBox in the viewport.
     CZUVIPoint GetAlignmentOffset() const;
     // Whether a transform was saved for the viewport.
     BOOL PushViewportTransform(CZUVIGraphicsManager* pGM);
-    // A nested "svg" of a size shows nothing outside its viewport.
-    BOOL HasViewportClip() const;
     // FALSE when no clip was set.
     BOOL ClipToViewport(CZUVIGraphicsManager* pGM);
 };
@@ -239,6 +247,8 @@ public:
 
     // The area of the marker's content that is shown, in the units of that content.
     CZUVIRect GetMarkerViewport() const;
+    // How far from its vertex the marker may paint, whatever its turn.
+    double GetReach(double strokeWidth) const;
 
     double m_dblMarkerWidth = 3.;
     double m_dblMarkerHeight = 3.;
@@ -248,6 +258,9 @@ public:
     int m_bStrokeWidthUnits = 1;
 
 private:
+    // The scale that fits the viewBox into markerWidth by markerHeight.
+    CZUVISize GetViewBoxScale() const;
+
     // While its content draws: a marker met again inside it would repeat itself to the depth limit.
     BOOL m_bDrawing = FALSE;
 };

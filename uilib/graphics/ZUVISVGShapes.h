@@ -125,6 +125,8 @@ public:
     long long GetCopyWeight() const override;
     int Draw(CZUVIGraphicsManager* pGM) override;
     void ChangeColors(const ZUVISVGColorChange& operation) override;
+    // Where the text and its runs may paint, in its own units.
+    BOOL GetPaintedBounds(CZUVIGraphicsManager* pGM, CZUVIRect& rect);
 
     CString m_strText;
     std::vector<std::unique_ptr<CZUVISVGText>> m_runs;
@@ -138,6 +140,10 @@ public:
 private:
     // The outermost text of the parent chain, which keeps the flow of its runs.
     CZUVISVGText* GetFlowOwner();
+    // Adds where this run and those inside it paint, moving the owner's flow past them.
+    void UnitePlacedRuns(CZUVIGraphicsManager* pGM, CZUVISVGText& owner, CZUVIRect& rect);
+    // Where the run's own text goes, the owner's flow moved past it; FALSE when it has none to draw.
+    BOOL PlaceOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner, CZUVIRect& bounds);
     void DrawOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner);
     void ReadY(CZUVIXmlElement& node);
     // "y" or "dy": the number with an "em" suffix removed (and the flag set).

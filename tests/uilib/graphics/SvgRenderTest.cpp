@@ -764,10 +764,17 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
     }
 }
 
-// Forty clipped and forty marked squares draw whole on every back-end; Direct2D, which makes a
-// render target of its own for each layer and marker, hands such a render to GDI+.
+// Forty clipped and forty marked squares, and a polyline with a marker at each of its 200 points,
+// draw whole on every back-end; Direct2D, which makes a render target of its own for each layer
+// and marker, hands such a render to GDI+.
 TEST_F(SvgRender, ClippedAndMarkedShapesDrawWholeOnEveryBackEnd)
 {
+    std::string points;
+    for (int i = 0; i < 200; i++)
+        points += std::to_string(10 + 20 * (i % 20)) + "," + std::to_string(30 + 20 * (i / 20)) + " ";
+    const std::string pointMarkers = "<marker id='p' markerWidth='4' markerHeight='4' refX='2' refY='2'><rect "
+                                     "width='4' height='4' fill='#FF0000'/></marker><polyline points='" +
+                                     points + "' fill='none' stroke='none' marker-mid='url(#p)'/>";
     std::string clipped = "<defs><clipPath id='c'><rect width='400' height='20'/></clipPath>"
                           "<marker id='m' markerWidth='4' markerHeight='4'><rect width='4' height='4' "
                           "fill='#FF0000'/></marker></defs>";
@@ -778,8 +785,8 @@ TEST_F(SvgRender, ClippedAndMarkedShapesDrawWholeOnEveryBackEnd)
         clipped += "<rect x='" + x + "' y='2' width='6' height='6' fill='#FF0000' clip-path='url(#c)'/>";
         marked += "<path d='M " + x + " 12 h 1' stroke='none' marker-start='url(#m)'/>";
     }
-    const std::string document =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"20\">" + clipped + marked + "</svg>";
+    const std::string document = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"230\">" + clipped +
+                                 marked + pointMarkers + "</svg>";
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
     {
         const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
@@ -798,8 +805,39 @@ TEST_F(SvgRender, ClippedAndMarkedShapesDrawWholeOnEveryBackEnd)
             nMarked += ColorNear(pixels.Color(10 * i + 2, 14), RGB(255, 0, 0), 8);
         }
         EXPECT_FALSE(HasMessage(image, L"CZUVISVGImage: too much drawing work")) << kind;
+        // The polyline's ends carry no marker between them.
+        int nPointMarkers = 0;
+        for (int i = 1; i < 199; i++)
+            nPointMarkers += ColorNear(pixels.Color(11 + 20 * (i % 20), 31 + 20 * (i / 20)), RGB(255, 0, 0), 8);
         EXPECT_EQ(nClipped, 40) << kind;
         EXPECT_EQ(nMarked, 40) << kind;
+        EXPECT_EQ(nPointMarkers, 198) << kind;
+        EXPECT_EQ(pixels.Alpha(10, 30), 0) << kind << " no marker at the start";
+    }
+}
+
+// A radial background filling a large render draws on every back-end, and what follows it too.
+TEST_F(SvgRender, ARadialBackgroundOfALargeRenderDrawsOnEveryBackEnd)
+{
+    const std::string document =
+        Document("<defs><radialGradient id='r'><stop offset='0' stop-color='#FF0000'/><stop offset='1' "
+                 "stop-color='#0000FF'/></radialGradient></defs><rect width='1024' height='1024' fill='url(#r)'/>"
+                 "<rect x='1000' y='1000' width='10' height='10' fill='#00FF00'/>",
+                 1024);
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels pixels = Render(document);
+        const bool bCut = HasMessage(m_image, L"CZUVISVGImage: too much drawing work");
+        m_image.SetGraphicsManager(nullptr);
+        ASSERT_TRUE(pixels.Valid()) << kind;
+        EXPECT_FALSE(bCut) << kind;
+        EXPECT_TRUE(ColorNear(pixels.Color(512, 512), RGB(255, 0, 0), 16)) << kind << " centre";
+        EXPECT_TRUE(ColorNear(pixels.Color(512, 2), RGB(0, 0, 255), 16)) << kind << " edge";
+        EXPECT_TRUE(ColorNear(pixels.Color(1005, 1005), RGB(0, 255, 0), 8)) << kind << " the square after it";
     }
 }
 
@@ -841,6 +879,66 @@ TEST_F(SvgRender, ArrowheadsAndTranslucentGroupsOfALargeDrawingCostTheirOwnBound
         EXPECT_EQ(nArrowheads, 20) << kind;
         EXPECT_EQ(nGroups, 3) << kind;
         EXPECT_EQ(pixels.Alpha(700, 90), 0) << kind;
+    }
+}
+
+// Translucent groups of labels, of a nested document, of a symbol's copy and of an arrow are clipped to and charged over
+// what they paint, so a large drawing with several draws whole on GDI and GDI+; the clip loses no
+// pixel of a glyph or an arrowhead's tip.
+TEST_F(SvgRender, TranslucentGroupsOfTextViewportsAndMarkersCostWhatTheyPaint)
+{
+    const GdiTransparency transparency;
+    const auto drawing = [](const std::string& opacity)
+    {
+        std::string body = "<defs><marker id='arrow' viewBox='0 0 10 10' refX='0' refY='5' markerWidth='6' "
+                           "markerHeight='6' orient='auto'><path d='M0 0 L10 5 L0 10 z' fill='#FF0000'/></marker>"
+                           "<symbol id='s' viewBox='10 10 10 10'><circle cx='15' cy='15' r='5' fill='#00FFFF'/>"
+                           "</symbol></defs>";
+        for (int i = 0; i < 3; i++)
+            body += "<g opacity='" + opacity + "'><text x='100' y='" + std::to_string(150 + 300 * i) +
+                    "' font-family='Tahoma' font-size='60' font-style='italic' fill='#0000FF'>Wjgf label</text></g>";
+        body += "<g opacity='" + opacity +
+                "'><svg x='600' y='100' width='200' height='200'><rect width='400' height='400' fill='#00FF00'/>"
+                "</svg></g>";
+        body += "<g opacity='" + opacity +
+                "'><path d='M 600 500 H 800' stroke='#FF0000' stroke-width='4' marker-end='url(#arrow)'/></g>";
+        body += "<g opacity='" + opacity + "'><use href='#s' x='600' y='700' width='200' height='200'/></g>";
+        return Document(body, 1024);
+    };
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels opaque = Render(drawing("1"));
+        const Pixels translucent = Render(drawing("0.5"));
+        const bool bCut = HasMessage(m_image, L"CZUVISVGImage: too much drawing work");
+        m_image.SetGraphicsManager(nullptr);
+        ASSERT_TRUE(opaque.Valid() && translucent.Valid()) << kind;
+        EXPECT_FALSE(bCut) << kind;
+        // Every label and the arrow's tip, 24 px past the line's end, are there at half alpha.
+        const auto strongestAlpha = [&translucent](int left, int top, int right, int bottom)
+        {
+            int strongest = 0;
+            for (int y = top; y < bottom; y++)
+                for (int x = left; x < right; x++)
+                    strongest = std::max(strongest, translucent.Alpha(x, y));
+            return strongest;
+        };
+        for (int i = 0; i < 3; i++)
+            EXPECT_NEAR(strongestAlpha(90, 80 + 300 * i, 500, 180 + 300 * i), 128, 6) << kind << " label " << i;
+        EXPECT_NEAR(translucent.Alpha(700, 200), 128, 4) << kind << " nested document";
+        EXPECT_EQ(translucent.Alpha(850, 200), 0) << kind << " outside the nested document's viewport";
+        EXPECT_NEAR(strongestAlpha(815, 496, 821, 504), 128, 6) << kind << " arrowhead";
+        EXPECT_NEAR(translucent.Alpha(700, 800), 128, 4) << kind << " symbol's copy";
+        EXPECT_NEAR(translucent.Alpha(700, 703), 128, 6) << kind << " top of the symbol's circle";
+        // Whatever the opaque drawing paints, the translucent one paints too.
+        int nLost = 0;
+        for (int y = 0; y < opaque.height; y++)
+            for (int x = 0; x < opaque.width; x++)
+                nLost += opaque.Alpha(x, y) >= 64 && translucent.Alpha(x, y) == 0;
+        EXPECT_EQ(nLost, 0) << kind;
     }
 }
 
