@@ -1211,11 +1211,22 @@ int CZUVISVGText::Draw(CZUVIGraphicsManager* pGM)
     return 1;
 }
 
+BOOL CZUVISVGText::ConsumeTextWork()
+{
+    const ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits == nullptr)
+        return TRUE;
+    // The text is laid out twice a pass (measured, then drawn): under Wine a character costs GDI+
+    // some half a microsecond each time, what some twenty plain pixels do.
+    constexpr double kCharacterPixels = 20.;
+    return ConsumeDrawWork(double(m_strText.GetLength()) * kCharacterPixels * pLimits->pWeights->pixel);
+}
+
 void CZUVISVGText::DrawOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner)
 {
     CZUVITextFormat* pFormat = GetTextFormat();
     if (pFormat == nullptr || pFormat->GetFontFamily().IsEmpty() || pFormat->GetFontSize() == 0.f ||
-        m_strText.IsEmpty())
+        m_strText.IsEmpty() || !ConsumeTextWork())
         return;
     const CZUVISize size = pGM->GetTextSize(m_strText, *pFormat);
     const double fontSize = std::abs(pFormat->GetFontSize());
