@@ -102,7 +102,10 @@ CZUVISVGBase* CZUVISVGGroup::CreateChild(CZUVIXmlElement& child, const CString& 
         child.GetText(m_strTitle);
     else if (name == L"style")
     {
-        if (child.GetText(text))
+        // Once the document's groups hold all the rules they may, a sheet is not even fetched.
+        if (const ZUVISVGLimits* pLimits = GetLimits(); pLimits != nullptr && pLimits->nGroupRulesLeft <= 0)
+            AddMessage(L"CZUVISVGImage: too many style rules, the rest are not applied");
+        else if (child.GetText(text))
             ReadStyleSheet(text);
     }
     else
@@ -112,12 +115,6 @@ CZUVISVGBase* CZUVISVGGroup::CreateChild(CZUVIXmlElement& child, const CString& 
 
 void CZUVISVGGroup::ReadStyleSheet(const CString& source)
 {
-    // Once the document's groups hold all the rules they may, a sheet is not even scanned.
-    if (const ZUVISVGLimits* pLimits = GetLimits(); pLimits != nullptr && pLimits->nGroupRulesLeft <= 0)
-    {
-        AddMessage(L"CZUVISVGImage: too many style rules, the rest are not applied");
-        return;
-    }
     m_rules.clear();
     const CString text = CZUVISVGStyleSheet::WithoutComments(source);
     ReadRules(text);
