@@ -145,6 +145,16 @@ BOOL CZUVISVGBase::ConsumeCopiedBytes(long long nBytes)
     return FALSE;
 }
 
+void CZUVISVGBase::ReportDashListCut()
+{
+    ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits != nullptr && pLimits->bDashListCutReported)
+        return;
+    if (pLimits != nullptr)
+        pLimits->bDashListCutReported = TRUE;
+    AddMessage(L"CZUVISVGImage: dash list too long, the rest is skipped");
+}
+
 long long CZUVISVGBase::GetCopyWeight() const
 {
     using Bytes = long long;
@@ -358,6 +368,8 @@ void CZUVISVGBase::ApplyStyle(const CZUVISVGStyle& style)
         if (given(property))
             SetStrokeProperty(property, style.Get(property));
     }
+    if (style.IsDashListCut())
+        ReportDashListCut();
     if (given(S::kClipPath))
         m_strClipPath = ReadReference(style.Get(S::kClipPath));
     if (given(S::kClipRule))
@@ -417,31 +429,47 @@ void CZUVISVGBase::SetStrokeProperty(int property, const CString& value)
         break;
     }
     case CZUVISVGStyle::kStrokeDashArray:
-    {
-        // Percentages are of the viewport, as a stroke width's are.
-        CString lengths;
-        int position = 0;
-        for (CString token = value.Tokenize(L" ,\t\r\n", position); !token.IsEmpty();
-             token = value.Tokenize(L" ,\t\r\n", position))
-        {
-            CString length;
-            length.Format(L"%.17g ", ReadStrokeWidth(token, 0.));
-            lengths += token.Find(L'%') >= 0 ? length : token + L" ";
-        }
-        CArray<float, float> dashes;
-        for (double dash : ParseSVGDashArray(lengths))
-            dashes.Add(float(dash));
-        if (dashes.IsEmpty())
-            m_strokeStyle.SetDashStyle(0, m_strokeStyle.GetDashOffset());
-        else
-            m_strokeStyle.SetDashes(dashes);
+        ReadDashArray(value);
         break;
-    }
     default:
         m_strokeStyle.SetDashOffset(
             float(value.Find(L'%') >= 0 ? ReadStrokeWidth(value, 0.) : ParseSVGDashOffset(value)));
         break;
     }
+}
+
+void CZUVISVGBase::ReadDashArray(const CString& value)
+{
+    BOOL bCut = FALSE;
+    const CString listed = TakeSVGDashListText(value, bCut);
+    ZUVISVGLimits* pLimits = GetLimits();
+    const BOOL bAffordable = pLimits == nullptr || pLimits->nDashTextLeft >= listed.GetLength();
+    if (pLimits != nullptr)
+        pLimits->nDashTextLeft = std::max(0ll, pLimits->nDashTextLeft - listed.GetLength());
+    // Percentages are of the viewport, as a stroke width's are.
+    CString lengths;
+    int position = 0;
+    for (CString token = listed.Tokenize(L" ,\t\r\n", position); bAffordable && !token.IsEmpty();
+         token = listed.Tokenize(L" ,\t\r\n", position))
+    {
+        if (token.Find(L'%') < 0)
+            lengths += token + L" ";
+        else
+        {
+            CString length;
+            length.Format(L"%.17g ", ReadStrokeWidth(token, 0.));
+            lengths += length;
+        }
+    }
+    CArray<float, float> dashes;
+    for (double dash : ParseSVGDashArray(lengths, bCut))
+        dashes.Add(float(dash));
+    if (bCut || !bAffordable)
+        ReportDashListCut();
+    if (dashes.IsEmpty())
+        m_strokeStyle.SetDashStyle(0, m_strokeStyle.GetDashOffset());
+    else
+        m_strokeStyle.SetDashes(dashes);
 }
 
 void CZUVISVGBase::ReadFontAttributes(CZUVIXmlElement& node)

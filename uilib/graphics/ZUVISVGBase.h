@@ -118,6 +118,16 @@ struct ZUVISVGLimits
     static constexpr long long kMaxSelectorSteps = 1000000;
     long long nSelectorStepsLeft = kMaxSelectorSteps;
     BOOL bSelectorLimitReported = FALSE;
+    // The rules of the groups' own style sheets, twice what the document's sheet may hold: each is
+    // a map node and a style of many strings, and a group may hold as many as that sheet.
+    static constexpr long long kMaxGroupRules = 20000;
+    long long nGroupRulesLeft = kMaxGroupRules;
+    // The characters of dash lists read: every element of a class reads its rule's list again, so
+    // a long list on many elements costs their product. Lists beyond it are not read.
+    static constexpr long long kMaxDashText = 1ll << 18;
+    long long nDashTextLeft = kMaxDashText;
+    // Dash lists longer than any drawing needs are cut, with one message for the document.
+    BOOL bDashListCutReported = FALSE;
     // Rendering: markers may name markers, so their nesting and the elements one render draws are
     // bounded; the steps are given again at the start of every render.
     static constexpr int kMaxMarkerDepth = 8;
@@ -183,6 +193,8 @@ public:
     BOOL ConsumeElement();
     // Takes the bytes of a copy from the document's budget; FALSE (with one message) once it is spent.
     BOOL ConsumeCopiedBytes(long long nBytes);
+    // Tells once per document that a dash list was cut.
+    void ReportDashListCut();
     // What a copy of this element alone (without its children) holds, in bytes.
     virtual long long GetCopyWeight() const;
 
@@ -363,6 +375,8 @@ private:
     void ReadFontAttributes(CZUVIXmlElement& node);
     void SetFontProperty(int property, const CString& value);
     void SetStrokeProperty(int property, const CString& value);
+    // Dashes from a "stroke-dasharray" value, cut to what may be read (with a message).
+    void ReadDashArray(const CString& value);
     void EnsureOwnTextFormat();
     const CZUVITextFormat* GetInheritedTextFormat() const;
     // The own or the nearest ancestor's fill or stroke opacity, with the opacities handed down.

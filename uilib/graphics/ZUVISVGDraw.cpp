@@ -312,9 +312,11 @@ double CZUVISVGBase::PaintWork(const CZUVIBrush& fill, const CZUVIBrush& stroke,
         double period = 0.;
         for (INT_PTR i = 0; i < pStyle->GetDashes().GetSize(); i++)
             period += std::max(0.f, pStyle->GetDashes()[i]);
+        const double nEntries = double(pStyle->GetDashes().GetSize());
         // Dashes finer than a unit in a hundred are drawn no finer.
-        period = std::max(period, .01 * double(pStyle->GetDashes().GetSize()));
-        work += GetOutlineLength() / period * double(pStyle->GetDashes().GetSize()) * weights.dash;
+        period = std::max(period, .01 * nEntries);
+        // Every paint copies and realises the whole list, however short the outline.
+        work += (GetOutlineLength() / period + 1.) * nEntries * weights.dash;
     }
     return work;
 }
@@ -348,13 +350,16 @@ void CZUVISVGBase::PaintShape(CZUVIGraphicsManager* pGM,
     CZUVISVGBrush& fill = GetBrush(TRUE, TRUE);
     CZUVISVGBrush& stroke = GetBrush(FALSE, TRUE);
     const double width = GetStrokeWidth(TRUE);
-    BOOL bCreated = FALSE;
-    const CZUVIStrokeStyle* pStyle = GetStrokeStyle(width, bCreated);
-    std::unique_ptr<const CZUVIStrokeStyle> pCreated(bCreated ? pStyle : nullptr);
     const ZUVISVGLimits* pLimits = GetLimits();
     const double markerWork = pLimits != nullptr && pLimits->nMarkerDepth > 0 ? pLimits->pWeights->marker : 0.;
+    // The style (a copy of its dashes) is made only for a paint the budget allows.
     if (ConsumeDrawWork(PaintWork(fill, stroke, width, pBounds) + markerWork))
+    {
+        BOOL bCreated = FALSE;
+        const CZUVIStrokeStyle* pStyle = GetStrokeStyle(width, bCreated);
+        const std::unique_ptr<const CZUVIStrokeStyle> pCreated(bCreated ? pStyle : nullptr);
         paint(fill, stroke, width, pStyle);
+    }
     for (CZUVISVGBrush* pBrush : {&fill, &stroke})
     {
         if (pBrush->m_dblSavedOpacity >= 0.)
@@ -1375,11 +1380,22 @@ void CZUVISVGText::UnitePlacedRuns(CZUVIGraphicsManager* pGM, CZUVISVGText& owne
     }
 }
 
+BOOL CZUVISVGText::ConsumeTextWork()
+{
+    const ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits == nullptr)
+        return TRUE;
+    // The text is laid out twice a pass (measured, then drawn): under Wine a character costs GDI+
+    // some half a microsecond each time, what some twenty plain pixels do.
+    constexpr double kCharacterPixels = 20.;
+    return ConsumeDrawWork(double(m_strText.GetLength()) * kCharacterPixels * pLimits->pWeights->pixel);
+}
+
 BOOL CZUVISVGText::PlaceOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner, CZUVIRect& bounds)
 {
     CZUVITextFormat* pFormat = GetTextFormat();
     if (pFormat == nullptr || pFormat->GetFontFamily().IsEmpty() || pFormat->GetFontSize() == 0.f ||
-        m_strText.IsEmpty())
+        m_strText.IsEmpty() || !ConsumeTextWork())
         return FALSE;
     const CZUVISize size = pGM->GetTextSize(m_strText, *pFormat);
     const double fontSize = std::abs(pFormat->GetFontSize());

@@ -102,7 +102,10 @@ CZUVISVGBase* CZUVISVGGroup::CreateChild(CZUVIXmlElement& child, const CString& 
         child.GetText(m_strTitle);
     else if (name == L"style")
     {
-        if (child.GetText(text))
+        // Once the document's groups hold all the rules they may, a sheet is not even fetched.
+        if (const ZUVISVGLimits* pLimits = GetLimits(); pLimits != nullptr && pLimits->nGroupRulesLeft <= 0)
+            AddMessage(L"CZUVISVGImage: too many style rules, the rest are not applied");
+        else if (child.GetText(text))
             ReadStyleSheet(text);
     }
     else
@@ -160,15 +163,21 @@ BOOL CZUVISVGGroup::AddRule(const CString& selectors, const CString& body)
         ApplyStyleText(body);
         return TRUE;
     }
+    ZUVISVGLimits* pLimits = GetLimits();
+    // With the document's limit spent, a group without rules can take none.
+    if (pLimits != nullptr && pLimits->nGroupRulesLeft <= 0 && m_rules.empty())
+        return FALSE;
     CZUVISVGStyle rule;
     rule.ReadAttributes(body);
     CStringArray keys;
     SplitTokens(selectors, keys, L",");
     for (int i = 0; i < keys.GetSize(); i++)
     {
-        // As many as the document's sheet may hold: every copy of the group copies them all.
-        if (m_rules.size() >= CZUVISVGStyleSheet::kMaxRules &&
-            m_rules.find(std::wstring_view(LPCWSTR(keys[i]), size_t(keys[i].GetLength()))) == m_rules.end())
+        // As many as the document's sheet may hold: every copy of the group copies them all. The
+        // groups of a document share one limit besides.
+        const BOOL bFull =
+            m_rules.size() >= CZUVISVGStyleSheet::kMaxRules || (pLimits != nullptr && pLimits->nGroupRulesLeft <= 0);
+        if (bFull && m_rules.find(std::wstring_view(LPCWSTR(keys[i]), size_t(keys[i].GetLength()))) == m_rules.end())
         {
             MarkRulesBelow();
             return FALSE;
@@ -176,6 +185,8 @@ BOOL CZUVISVGGroup::AddRule(const CString& selectors, const CString& body)
         const auto [it, inserted] = m_rules.try_emplace(std::wstring(LPCWSTR(keys[i])), rule);
         if (!inserted)
             it->second.Merge(rule);
+        else if (pLimits != nullptr)
+            pLimits->nGroupRulesLeft--;
     }
     MarkRulesBelow();
     return TRUE;

@@ -69,7 +69,8 @@ protected:
 private:
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
     void ReadRules(const CString& text);
-    // FALSE, the rule left out, once the group holds as many rules as a sheet may.
+    // FALSE, the rule left out, once the group holds as many rules as a sheet may or the document's
+    // groups hold all their limit.
     BOOL AddRule(const CString& selectors, const CString& body);
     // The bytes of the rules' keys, styles and map nodes.
     long long WeighRules() const;

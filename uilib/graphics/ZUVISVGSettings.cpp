@@ -43,7 +43,18 @@ int ParseSVGLineJoin(const CString& text)
     return kSettingJoinMiter;
 }
 
-std::vector<double> ParseSVGDashArray(const CString& text)
+CString TakeSVGDashListText(const CString& text, BOOL& bCut)
+{
+    if (text.GetLength() <= kMaxSVGDashText)
+        return text;
+    bCut = TRUE;
+    int end = kMaxSVGDashText;
+    while (end > 0 && !IsWhiteSpace(text[end]) && text[end] != L',')
+        end--;
+    return text.Left(end);
+}
+
+std::vector<double> ParseSVGDashArray(const CString& text, BOOL& bCut)
 {
     CStringArray tokens;
     SplitNumbers(TrimWhiteSpace(text), tokens, L",");
@@ -53,6 +64,11 @@ std::vector<double> ParseSVGDashArray(const CString& text)
     double total = 0.;
     while (ReadNextNumber(tokens, index, value, FALSE))
     {
+        if (dashes.size() >= size_t(kMaxSVGDashes))
+        {
+            bCut = TRUE;
+            break;
+        }
         // A negative length makes the whole list invalid, and one that sums to nothing is solid.
         if (value < 0.)
             return {};

@@ -9,8 +9,16 @@
 
 int ParseSVGLineCap(const CString& text);
 int ParseSVGLineJoin(const CString& text);
-// The dash lengths; a text that starts with no number ("none") gives a solid line.
-std::vector<double> ParseSVGDashArray(const CString& text);
+// Dash lists in real drawings hold a handful of entries; each entry costs every paint that carries
+// the list, so longer lists are cut to this many.
+constexpr int kMaxSVGDashes = 256;
+// What the entries of a dash list may take: a list's text longer than this is read only up to
+// its last separator within it (bCut set), so that no element scans a huge value.
+constexpr int kMaxSVGDashText = 16 * kMaxSVGDashes;
+CString TakeSVGDashListText(const CString& text, BOOL& bCut);
+// The dash lengths, at most kMaxSVGDashes read (bCut set when more were given); a text that
+// starts with no number ("none") gives a solid line.
+std::vector<double> ParseSVGDashArray(const CString& text, BOOL& bCut);
 double ParseSVGDashOffset(const CString& text);
 // A miter limit is at least 1; anything else keeps the current value.
 double ParseSVGMiterLimit(const CString& text, double dblCurrent);

@@ -259,6 +259,15 @@ void CZUVISVGText::ReadRuns(CZUVIXmlElement& node)
     if (m_strText.IsEmpty() && nCount <= 1)
         node.GetText(m_strText);
     NormalizeText(m_strText);
+    LimitLength(m_strText);
+}
+
+void CZUVISVGText::LimitLength(CString& text)
+{
+    if (text.GetLength() <= kMaxChars)
+        return;
+    text.Truncate(kMaxChars);
+    AddMessage(L"CZUVISVGImage: text too long, the rest is skipped");
 }
 
 void CZUVISVGText::AddRun(const CString& text)
@@ -267,6 +276,7 @@ void CZUVISVGText::AddRun(const CString& text)
     pRun->SetParent(this);
     pRun->m_strText = text;
     NormalizeText(pRun->m_strText);
+    LimitLength(pRun->m_strText);
     pRun->m_bXGiven = 0;
     pRun->m_bYGiven = 0;
     m_runs.push_back(std::move(pRun));

@@ -119,6 +119,9 @@ class CZUVISVGText : public CZUVISVGBase
     DECLARE_DYNCREATE(CZUVISVGText)
 
 public:
+    // A text may hold no more characters than this: each one is laid out on every paint.
+    static constexpr int kMaxChars = 65536;
+
     CZUVISVGText() { m_strTagKey = L"text"; }
     CZUVISVGText(CZUVISVGBase* pParent, CZUVIXmlElement& node);
     void CopyFrom(const CZUVISVGBase& source) override;
@@ -145,6 +148,10 @@ private:
     // Where the run's own text goes, the owner's flow moved past it; FALSE when it has none to draw.
     BOOL PlaceOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner, CZUVIRect& bounds);
     void DrawOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner);
+    // Takes the work of laying out the text before it is measured; FALSE once the budget is spent.
+    BOOL ConsumeTextWork();
+    // Cuts the text to kMaxChars, with a message.
+    void LimitLength(CString& text);
     void ReadY(CZUVIXmlElement& node);
     // "y" or "dy": the number with an "em" suffix removed (and the flag set).
     static CString TakeEm(const CString& text, int& bInEm);

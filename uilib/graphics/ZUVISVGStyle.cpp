@@ -1,6 +1,7 @@
 #include "uilib/graphics/ZUVISVGStyle.h"
 
 #include "uilib/graphics/ZUVISVGBase.h"
+#include "uilib/graphics/ZUVISVGSettings.h"
 #include "uilib/graphics/ZUVISVGTokens.h"
 
 #include <algorithm>
@@ -63,6 +64,8 @@ void CZUVISVGStyle::ReadAttributes(const CString& text)
 {
     for (int property = 0; property < kPropertyCount; property++)
         m_values[property] = GetProperty(text, kPropertyNames[property]);
+    m_bDashListCut = FALSE;
+    m_values[kStrokeDashArray] = TakeSVGDashListText(m_values[kStrokeDashArray], m_bDashListCut);
 }
 
 void CZUVISVGStyle::Merge(const CZUVISVGStyle& other)
@@ -72,6 +75,8 @@ void CZUVISVGStyle::Merge(const CZUVISVGStyle& other)
         if (!other.m_values[property].IsEmpty())
             m_values[property] = other.m_values[property];
     }
+    if (!other.m_values[kStrokeDashArray].IsEmpty())
+        m_bDashListCut = other.m_bDashListCut;
 }
 
 namespace
@@ -134,6 +139,7 @@ void CZUVISVGStyleSheet::Clear()
 {
     m_rules.clear();
     m_index.clear();
+    m_nSelectorsRead = 0;
 }
 
 BOOL CZUVISVGStyleSheet::ReadDocument(CZUVIXmlElement& element)
@@ -200,6 +206,8 @@ BOOL CZUVISVGStyleSheet::AddRules(const CString& selectors, const CString& body)
     int start = 0;
     for (CString selector = selectors.Tokenize(L",", start); start >= 0; selector = selectors.Tokenize(L",", start))
     {
+        if (++m_nSelectorsRead > kMaxSelectors)
+            return FALSE;
         Rule parsed = rule;
         if (!ParseSelector(selector, parsed) || (parsed.simple && !parsed.hasImportant))
             continue;

@@ -48,10 +48,13 @@ public:
 
     static LPCWSTR GetPropertyName(int property);
 
-    // Clears the record, then takes every property the text gives.
+    // Clears the record, then takes every property the text gives; a dash list is kept only as
+    // long as it may be read, so that no element the record applies to copies more.
     void ReadAttributes(const CString& text);
     // Values of the other record that are given replace this record's.
     void Merge(const CZUVISVGStyle& other);
+    // Whether the text gave a longer dash list than was kept.
+    BOOL IsDashListCut() const { return m_bDashListCut; }
 
     const CString& Get(int property) const { return m_values[property]; }
     void Set(int property, const CString& value) { m_values[property] = value; }
@@ -66,6 +69,7 @@ public:
 
 private:
     CString m_values[kPropertyCount];
+    BOOL m_bDashListCut = FALSE;
 };
 
 // The CSS rules of a document that the groups' rule maps cannot apply: selectors with attributes,
@@ -78,6 +82,9 @@ class CZUVISVGStyleSheet
 public:
     // A sheet may hold no more rules than this; each one is tried on the elements it could match.
     static constexpr size_t kMaxRules = 10000;
+    // Selectors read, kept or left to the groups' own rules (a document's groups hold at most
+    // twice kMaxRules): each costs a parse, so reading stops after this many.
+    static constexpr size_t kMaxSelectors = 3 * kMaxRules;
 
     // Reads every "style" element below the element (the document's sheet); FALSE when rules had
     // to be dropped.
@@ -170,4 +177,5 @@ private:
     std::vector<Rule> m_rules;
     // The rules by what their last compound needs first: "#id", ".class", a tag or "*".
     std::map<std::wstring, std::vector<size_t>> m_index;
+    size_t m_nSelectorsRead = 0;
 };

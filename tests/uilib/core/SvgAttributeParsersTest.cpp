@@ -744,17 +744,60 @@ TEST(SvgSettings, StrokeValues)
     EXPECT_EQ(ParseSVGLineJoin(L"bevel"), 1);
     EXPECT_EQ(ParseSVGLineJoin(L"miter-clip"), 3);
     EXPECT_EQ(ParseSVGLineJoin(L"arcs"), 0);
+    const auto dashes = [](const CString& text)
+    {
+        BOOL bCut = FALSE;
+        return ParseSVGDashArray(text, bCut);
+    };
     // an odd count is repeated to make it even
-    EXPECT_EQ(ParseSVGDashArray(L" 5,3 2 "), (std::vector<double>{5., 3., 2., 5., 3., 2.}));
-    EXPECT_EQ(ParseSVGDashArray(L"4 2.5 x 3"), (std::vector<double>{4., 2.5}));
-    EXPECT_TRUE(ParseSVGDashArray(L"none").empty());
-    EXPECT_TRUE(ParseSVGDashArray(L"").empty());
+    EXPECT_EQ(dashes(L" 5,3 2 "), (std::vector<double>{5., 3., 2., 5., 3., 2.}));
+    EXPECT_EQ(dashes(L"4 2.5 x 3"), (std::vector<double>{4., 2.5}));
+    EXPECT_TRUE(dashes(L"none").empty());
+    EXPECT_TRUE(dashes(L"").empty());
     // lengths that sum to nothing draw solid, as does a negative one
-    EXPECT_TRUE(ParseSVGDashArray(L"0 0").empty());
-    EXPECT_TRUE(ParseSVGDashArray(L"0,0,0").empty());
-    EXPECT_TRUE(ParseSVGDashArray(L"4 -1").empty());
+    EXPECT_TRUE(dashes(L"0 0").empty());
+    EXPECT_TRUE(dashes(L"0,0,0").empty());
+    EXPECT_TRUE(dashes(L"4 -1").empty());
     EXPECT_EQ(ParseSVGDashOffset(L" 2.5 "), 2.5);
     EXPECT_EQ(ParseSVGDashOffset(L"x"), 0.);
+}
+
+// A dash list is read up to its limit of entries, and its text up to the last separator within
+// what those entries may take; either cut is told.
+TEST(SvgSettings, LongDashListsAreCut)
+{
+    const auto listOf = [](int nEntries, const CString& entry)
+    {
+        CString text;
+        for (int i = 0; i < nEntries; i++)
+            text += entry;
+        return text;
+    };
+    const struct
+    {
+        CString text;
+        size_t expected;
+        BOOL bCut;
+    } cases[] = {
+        {listOf(kMaxSVGDashes, L"1 "), size_t(kMaxSVGDashes), FALSE},
+        {listOf(kMaxSVGDashes + 1, L"1 "), size_t(kMaxSVGDashes), TRUE},
+        {listOf(1000, L"1,"), size_t(kMaxSVGDashes), TRUE},
+    };
+    for (const auto& c : cases)
+    {
+        BOOL bCut = FALSE;
+        EXPECT_EQ(ParseSVGDashArray(c.text, bCut).size(), c.expected) << c.text.GetLength();
+        EXPECT_EQ(bCut, c.bCut) << c.text.GetLength();
+    }
+
+    BOOL bCut = FALSE;
+    EXPECT_EQ(TakeSVGDashListText(L"1 2", bCut), L"1 2");
+    EXPECT_FALSE(bCut);
+    const CString taken = TakeSVGDashListText(listOf(kMaxSVGDashText, L"12345 "), bCut);
+    EXPECT_TRUE(bCut);
+    EXPECT_LE(taken.GetLength(), kMaxSVGDashText);
+    // cut between entries, never inside one
+    EXPECT_EQ(taken.GetLength() % 6, 5);
 }
 
 TEST(SvgSettings, FontValuesChangeOnlyWhenAsked)

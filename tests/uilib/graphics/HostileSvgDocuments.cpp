@@ -136,6 +136,22 @@ std::string NestedGroups(int levels)
     return Document(RepeatedText("<g>", levels) + RepeatedText("</g>", levels));
 }
 
+// A dash list of 250,000 entries, the most numbers one value may hold (in commas: a group's
+// style sheet drops blanks).
+std::string HugeDashList()
+{
+    return RepeatedText("1,", 250000);
+}
+
+// Groups each holding a style of the most rules a group may have, in one selector list.
+std::string GroupsOfManyRules(int nGroups, size_t nRules)
+{
+    std::string selectors;
+    for (size_t i = 0; i < nRules; i++)
+        selectors += (i == 0 ? ".r" : ",.r") + std::to_string(i);
+    return Document(RepeatedText("<g><style>" + selectors + "{fill:red}</style><rect/></g>", nGroups));
+}
+
 std::vector<HostileSvgDocument> BuildReadDocuments()
 {
     const auto byReference = [](const char* form)
@@ -189,6 +205,12 @@ std::vector<HostileSvgDocument> BuildReadDocuments()
         {"5,000 nested groups", NestedGroups(5000), true, L""},
         {"20,000 px render", Document("<rect width='20000' height='20000' fill='red'/>", 20000), true,
          L"CZUVISVGImage: render size refused"},
+        {"dash list of 250,000 entries on 14,000 elements",
+         Document("<style>.a{stroke-dasharray:" + HugeDashList() + "}</style>" +
+                  RepeatedText("<rect class='a'/>", 14000)),
+         true, L"CZUVISVGImage: dash list too long, the rest is skipped"},
+        {"100 groups of 10,000 rules", GroupsOfManyRules(100, CZUVISVGStyleSheet::kMaxRules), true,
+         L"CZUVISVGImage: too many style rules, the rest are not applied"},
     };
 }
 
@@ -373,5 +395,15 @@ std::vector<HostileSvgDocument> HostileRenderDocuments()
          L"CZUVISVGImage: document refused: too many elements and attributes"},
         {"entities expanding to elements", EntitiesOfElements(), false,
          L"CZUVISVGImage: document refused: too many elements and attributes"},
+        {"250,000 dashes on 14,000 short lines",
+         Document(kRed + "<g stroke='blue' stroke-width='2' stroke-dasharray='" + HugeDashList() + "'>" +
+                  RepeatedText("<line x1='10' y1='10' x2='10.01' y2='10'/>", 14000) + "</g>"),
+         true, L"CZUVISVGImage: dash list too long, the rest is skipped"},
+        {"4 MB of text", Document(kRed + "<text x='0' y='16'>" + RepeatedText("text ", 800000) + "</text>"), true,
+         L"CZUVISVGImage: text too long, the rest is skipped"},
+        {"100 KB text used 160 times",
+         Document(kRed + "<defs><text id='t' x='0' y='16'>" + RepeatedText("text ", 20000) + "</text></defs>" +
+                  RepeatedText("<use href='#t'/>", 160)),
+         true, L"CZUVISVGImage: text too long, the rest is skipped"},
     };
 }

@@ -560,6 +560,32 @@ TEST_F(SvgHostile, StyleSheetSelectorsStayCheap)
         EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style rules, the rest are not applied")) << name;
         EXPECT_LT(m_seconds, 10.) << name;
     }
+
+    // Rules of the groups' own sheets count against one limit for the whole document.
+    Read(HostileReadDocument("100 groups of 10,000 rules"));
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style rules, the rest are not applied"));
+    // Most of the time is the XML parser's, over 6 MB of text: the same text in titles costs as much.
+    EXPECT_LT(m_seconds, 10.);
+    EXPECT_EQ(m_document->root.GetLimits()->nGroupRulesLeft, 0);
+}
+
+// A dash list is read at most to its limit of entries, and every element of a class does not
+// scan a huge list again: hundreds of kilobytes of dashes on each of 14,000 elements stay cheap.
+TEST_F(SvgHostile, LongDashListsAreCutOnceForEveryElement)
+{
+    Read(HostileReadDocument("dash list of 250,000 entries on 14,000 elements"));
+    EXPECT_TRUE(m_document->bRead);
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: dash list too long, the rest is skipped"));
+    EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 1);
+    EXPECT_LT(m_seconds, 1.);
+    ASSERT_EQ(m_document->root.GetChildCount(), 14000);
+    const CZUVIStrokeStyle* pStyle = m_document->root.GetChild(0)->FindStrokeStyle();
+    ASSERT_NE(pStyle, nullptr);
+    EXPECT_EQ(pStyle->GetDashes().GetSize(), kMaxSVGDashes);
+
+    Read(Svg("<rect id='r' stroke-dasharray='" + RepeatedText("1 ", kMaxSVGDashes) + "'/>"));
+    EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 0);
+    EXPECT_EQ(m_document->Element<CZUVISVGRect>(L"r")->FindStrokeStyle()->GetDashes().GetSize(), kMaxSVGDashes);
 }
 
 TEST_F(SvgHostile, DeepNestingStopsAtTheDepthLimit)
