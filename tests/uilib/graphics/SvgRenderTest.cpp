@@ -1176,6 +1176,8 @@ TEST_F(SvgRender, TheDrawingCountIsALowerBoundOfWhatARenderCharges)
                  "<rect y='40' width='10' height='10' fill='#0000FF' mask='url(#k)'/>"
                  "<g opacity='0.5'><rect x='40' width='10' height='10' fill='#FF0000'/></g>"
                  "<g opacity='0.5'><text x='40' y='30' font-size='8'>t</text></g>"
+                 "<g opacity='0.5'><marker id='n' markerWidth='2' markerHeight='2'/><rect x='50' width='5' "
+                 "height='5'/></g>"
                  "<svg x='40' y='40' width='20' height='20' viewBox='0 0 10 10'><rect width='20' height='20'/></svg>"
                  "<path d='M10 50 L20 50 L30 55 L40 50' stroke='#000000' marker-mid='url(#m)'/>"
                  "<rect width='5' height='5' display='none'/>",
@@ -1191,7 +1193,7 @@ TEST_F(SvgRender, TheDrawingCountIsALowerBoundOfWhatARenderCharges)
         // Whether the back-end asked for draws it itself.
         bool bKeepsBackEnd;
     };
-    const CountCase cases[] = {{"every kind counted", everyKind, 6, 2, 1, 2, true},
+    const CountCase cases[] = {{"every kind counted", everyKind, 7, 2, 1, 2, true},
                                {"markers alone", MarkersOnlyDocument(), 40, 0, 0, 40, false}};
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kD2D})
     {
