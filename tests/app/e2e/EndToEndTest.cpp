@@ -526,9 +526,13 @@ bool AnswersDns(const std::string& server)
     peer.sin_family = AF_INET;
     peer.sin_addr.s_addr = ::inet_addr(server.c_str());
     peer.sin_port = ::htons(kDnsPort);
-    const bool answered = ::sendto(client, reinterpret_cast<const char*>(packet), length, 0,
-                                   reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == length &&
-                          WaitReadable(client, 3000);
+    bool answered = ::sendto(client, reinterpret_cast<const char*>(packet), length, 0,
+                             reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == length &&
+                    WaitReadable(client, 3000);
+    // A refused port makes the socket readable too: only a reply to this query counts.
+    uint8_t reply[kDnsPacketSize];
+    answered = answered && ::recv(client, reinterpret_cast<char*>(reply), sizeof reply, 0) >= 12 &&
+               reply[0] == packet[0] && reply[1] == packet[1] && (reply[2] & 0x80) != 0;
     ::closesocket(client);
     return answered;
 }

@@ -1083,8 +1083,12 @@ TEST(GraphicsManagerResources, ManagerDestroyedFirstLeavesItsResourcesUnrealised
     {
         // The first image a process draws makes lasting caches: not this manager's objects.
         CZUVIGraphicsManagerGDI warmUp(CDC::FromHandle(dc), FALSE);
-        CZUVIImage picture(bitmap);
-        warmUp.DrawImage(picture, CZUVIPoint());
+        const HBITMAP other = PremultipliedBitmap(4, RGB(255, 0, 0), 255);
+        {
+            CZUVIImage picture(other);
+            warmUp.DrawImage(picture, CZUVIPoint());
+        }
+        DeleteObject(other);
     }
     const DWORD before = GdiObjectCount();
     {
