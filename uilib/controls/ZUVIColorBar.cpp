@@ -143,7 +143,7 @@ void CZUVIToolBarColorButton::OnDraw(CDC* pDC, const CRect& rect, CZUVIToolBarIm
     inner.DeflateRect(2 * ::GetSystemMetrics(SM_CXBORDER), 2 * ::GetSystemMetrics(SM_CYBORDER));
     if (m_bIsAutomatic || m_bIsOther || m_bIsLabel)
     {
-        DrawLabel(pDC, inner, bDisabled && !m_bIsLabel);
+        DrawLabel(pDC, inner, bDisabled && !m_bIsLabel, bHighlight);
         return;
     }
     inner.right--;
@@ -178,14 +178,29 @@ void CZUVIToolBarColorButton::DrawFace(CDC* pDC, const CRect& rect, BOOL bHot)
 
 void CZUVIToolBarColorButton::DrawColorBox(CDC* pDC, const CRect& rect, COLORREF color)
 {
-    CZUVIColorBarOwner* pOwner = m_pParentBar != nullptr ? m_pParentBar->GetOwnerGrid() : nullptr;
-    if (pOwner != nullptr && pOwner->OnDrawPaletteIcon(pDC, rect, color, m_bIsAutomatic, m_bHighlight, TRUE))
+    if (IsColorBoxDrawnByHook(pDC, rect, color))
         return;
     CZUVIDrawManager dm(*pDC);
     dm.DrawRect(rect, PALETTERGB(GetRValue(color), GetGValue(color), GetBValue(color)), ZUVIGlobalData.barShadowColor);
 }
 
-void CZUVIToolBarColorButton::DrawLabel(CDC* pDC, CRect rect, BOOL bDisabled)
+// The bar, then the control it serves, then the colour menu button that opened its popup may draw
+// the box themselves.
+BOOL CZUVIToolBarColorButton::IsColorBoxDrawnByHook(CDC* pDC, const CRect& rect, COLORREF color) const
+{
+    if (m_pParentBar == nullptr)
+        return FALSE;
+    if (m_pParentBar->OnDrawPaletteIcon(pDC, rect, color, m_bIsAutomatic, m_bHighlight, TRUE))
+        return TRUE;
+    CZUVIColorBarOwner* pOwner = m_pParentBar->GetOwnerGrid();
+    if (pOwner != nullptr && pOwner->OnDrawPaletteIcon(pDC, rect, color, m_bIsAutomatic, m_bHighlight, TRUE))
+        return TRUE;
+    CZUVIColorMenuButton* pMenuButton = m_pParentBar->ParentColorMenuButton();
+    return pMenuButton != nullptr &&
+           pMenuButton->OnDrawPaletteIcon(pDC, rect, color, m_bIsAutomatic, m_bHighlight, TRUE);
+}
+
+void CZUVIToolBarColorButton::DrawLabel(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHot)
 {
     if (m_bIsAutomatic && m_Color != COLORREF(-1))
     {
@@ -195,8 +210,11 @@ void CZUVIToolBarColorButton::DrawLabel(CDC* pDC, CRect rect, BOOL bDisabled)
         DrawColorBox(pDC, box, m_Color);
         rect.left = box.right + ::GetSystemMetrics(SM_CXBORDER);
     }
-    const COLORREF clrText =
-        bDisabled ? ZUVIGlobalData.grayTextColor : ColorBarTheme()->GetToolbarButtonTextColor(this, 0);
+    // High contrast schemes need the pressed text colour on the pressed-looking face.
+    const BOOL bPressedLook =
+        ZUVIGlobalData.IsHighContrastMode() && (m_bHighlight || bHot || (m_nStyle & StatePressedLook) != 0);
+    const COLORREF clrText = bDisabled ? ZUVIGlobalData.grayTextColor
+                                       : ColorBarTheme()->GetToolbarButtonTextColor(this, bPressedLook ? 1 : 0);
     CZUVIFontSelector font(*pDC, &ZUVIGlobalData.regularFont, clrText, TRUE);
     if (m_pParentBar != nullptr && m_pParentBar->GetFont() != nullptr)
         font.SelectFont(m_pParentBar->GetFont());
@@ -798,14 +816,27 @@ BOOL CZUVIColorBar::ChooseOtherColor(COLORREF& color)
     const BOOL bInPopup = DYNAMIC_DOWNCAST(CColorPopup, pPopup) != nullptr;
     m_bModalDialog = TRUE;
     if (bInPopup)
+    {
         pPopup->ShowWindow(SW_HIDE);
+        // The hidden popup is no open menu: the frame's keys and clicks belong to the dialog.
+        CZUVIPopupMenu::SetCurrentMenu(GetTopLevelFrame(), nullptr);
+    }
     const BOOL bChosen = OpenColorDialog(m_ColorSelected == COLORREF(-1) ? m_ColorAutomatic : m_ColorSelected, color);
     if (!::IsWindow(hWnd))
         return FALSE;
     m_bModalDialog = FALSE;
-    if (!bChosen)
+    if (bChosen)
+        return TRUE;
+    if (bInPopup)
         ClosePopup();
-    return bChosen;
+    else
+        FocusTopLevelFrame();
+    return FALSE;
+}
+
+BOOL CZUVIColorBar::OnDrawPaletteIcon(CDC*, CRect, COLORREF, BOOL, BOOL, BOOL)
+{
+    return FALSE;
 }
 
 BOOL CZUVIColorBar::OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes)
@@ -871,7 +902,17 @@ void CZUVIColorBar::DeliverColor(COLORREF color)
     CWnd* pTarget = CommandTarget(pMenuButton);
     if (pTarget != nullptr && m_nCommandID != 0 && m_nCommandID != UINT(-1))
         pTarget->SendMessage(WM_COMMAND, m_nCommandID);
+    if (pMenuButton == nullptr)
+        FocusTopLevelFrame();
     ClosePopup();
+}
+
+// A bar that no menu or control opened gives the keyboard back to the frame it works for.
+void CZUVIColorBar::FocusTopLevelFrame()
+{
+    CFrameWnd* pFrame = ZUVIGetTopLevelFrameOrInPlaceFrame(CommandTarget(nullptr));
+    if (pFrame != nullptr && DYNAMIC_DOWNCAST(CZUVIPopupMenu, pFrame) == nullptr)
+        pFrame->SetFocus();
 }
 
 CZUVIColorMenuButton* CZUVIColorBar::ParentColorMenuButton() const
@@ -1043,6 +1084,9 @@ void CZUVIColorBar::OnMouseLeave()
     m_bTracked = FALSE;
     if (m_pOwner == nullptr && IsActiveBar())
         return;
+    // While a menu tracks the mouse the hot cell is the menu's to clear.
+    if (m_pOwner != nullptr && (IsMouseHookInstalled() || (!IsCustomizeMode() && FindOpenMenuButton() != nullptr)))
+        return;
     SetHotButton(-1);
     UpdateWindow();
 }
@@ -1161,7 +1205,7 @@ CZUVIToolBar* CColorPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPC
         return nullptr;
     // The caller owns the bar (a frame keeps it in its list of torn-off bars).
     std::unique_ptr<CZUVIColorBar> pBar(pMenuButton->CreateColorBar(m_wndColorBar));
-    if (!pBar->Create(pFrame, CZUVIToolBar::DefaultBarStyle, uiBarId))
+    if (pBar == nullptr || !pBar->Create(pFrame, CZUVIToolBar::DefaultBarStyle, uiBarId))
         return nullptr;
     pBar->SetWindowText(lpszName);
     pBar->SetBarStyle(pBar->GetBarStyle() | kBarTooltips | kBarFlyBy);

@@ -65,7 +65,8 @@ public:
 protected:
     void DrawFace(CDC* pDC, const CRect& rect, BOOL bHot);
     void DrawColorBox(CDC* pDC, const CRect& rect, COLORREF color);
-    void DrawLabel(CDC* pDC, CRect rect, BOOL bDisabled);
+    BOOL IsColorBoxDrawnByHook(CDC* pDC, const CRect& rect, COLORREF color) const;
+    void DrawLabel(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHot);
     BOOL IsDisabledInBar() const;
 
     CZUVIColorBar* m_pParentBar = nullptr;
@@ -164,12 +165,18 @@ protected:
 public:
     int GetHotButton() const { return m_nHotButton; }
 
+    // Lets a derived bar draw a cell's colour box itself; FALSE leaves it to the control that opened
+    // the popup, then to the default drawing.
+    virtual BOOL OnDrawPaletteIcon(CDC* pDC, CRect rect, COLORREF color, BOOL bAutomatic, BOOL bHighlighted,
+                                   BOOL bInPopup);
     virtual BOOL OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes);
     // The palette's colours, or the 20 of the system's default palette without one.
     static void InitColors(CPalette* pPalette, CArray<COLORREF, COLORREF>& colors);
     // The platform's colour dialog owned by pOwner; TRUE with the colour on OK.
     static BOOL OpenStandardColorDialog(CWnd* pOwner, COLORREF colorDefault, COLORREF& colorRes);
     UINT GetCommandID() const { return m_nCommandID; }
+    // The colour menu button whose popup holds the bar, if any.
+    CZUVIColorMenuButton* ParentColorMenuButton() const;
     virtual void Rebuild();
     // While toolbars are customized the bar answers the mouse only when set so (the image editor,
     // which runs during customization, does).
@@ -190,8 +197,7 @@ protected:
     BOOL OnMenuItemChosen(CZUVIToolbarButton* pButton);
     BOOL ChooseOtherColor(COLORREF& color);
     void DeliverColor(COLORREF color);
-    // The colour menu button whose popup holds the bar, if any.
-    CZUVIColorMenuButton* ParentColorMenuButton() const;
+    void FocusTopLevelFrame();
     CWnd* CommandTarget(CZUVIColorMenuButton* pMenuButton) const;
     void ClosePopup();
     BOOL ClosesPopupOn(const MSG& msg) const;

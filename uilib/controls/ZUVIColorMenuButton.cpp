@@ -94,6 +94,14 @@ BOOL CZUVIColorMenuButton::OpenColorDialog(const COLORREF colorDefault, COLORREF
     return TRUE;
 }
 
+void CZUVIColorMenuButton::OnCancelMode()
+{
+    auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_pPopupMenu);
+    if (pPopup != nullptr && ::IsWindow(pPopup->GetSafeHwnd()) && pPopup->GetMenuBar()->m_bModalDialog)
+        return;
+    CZUVIToolbarMenuButton::OnCancelMode();
+}
+
 void CZUVIColorMenuButton::OnChangeParent(CWnd* pWndParent)
 {
     CZUVIToolbarMenuButton::OnChangeParent(pWndParent);

@@ -26,6 +26,9 @@ public:
     void OnChangeParent(CWnd* pWndParent) override;
     int DrawInCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected) override;
     BOOL CanOpenWithoutMenu() const override { return TRUE; }
+    // Keeps the popup while its other-colours dialog is up: the dialog's opening cancels the modes
+    // of the bar that holds the button.
+    void OnCancelMode() override;
     BOOL HasCommandIcon() const override { return FALSE; }
 
     // Stores the colour for the button's command; with bNotify every other colour button and

@@ -6,6 +6,7 @@
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/controls/ZUVIColorDialog.h"
 #include "uilib/controls/ZUVIColorMenuButton.h"
 #include "uilib/docking/ZUVIControlBar.h"
 #include "uilib/docking/ZUVIDockBar.h"
@@ -213,8 +214,8 @@ TEST_F(ColorMenuButtonTest, ButtonReadBackTakesTheColourOfItsTwin)
 }
 
 // A popup torn off a colour menu button becomes a colour bar of the frame with the button's
-// palette; a colour clicked there is every button's and the command's. The bar belongs to whoever
-// asked for it, not to its window.
+// palette; a colour clicked there is every button's and the command's, and the frame gets the
+// keyboard back. The bar belongs to whoever asked for it, not to its window.
 TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheCommand)
 {
     ASSERT_TRUE(m_buttons[0]->OpenMenu(&m_toolBars[0]));
@@ -236,6 +237,7 @@ TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheComman
     const CSize size = pColorBar->CalcContentSize(FALSE);
     pColorBar->SetWindowPos(nullptr, 10, 80, size.cx, size.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
     PumpFor(100);
+    pColorBar->SetFocus();
     CPoint cell = pColorBar->GetButton(2)->Rect().CenterPoint();
     pColorBar->ClientToScreen(&cell);
     ClickAt(cell);
@@ -243,6 +245,8 @@ TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheComman
     for (CZUVIColorMenuButton* pButton : m_buttons)
         EXPECT_EQ(pButton->GetColor(), kPalette[2]);
     EXPECT_EQ(m_frame.commands, std::vector<UINT>{kColorCommand});
+    // The choice made, the keyboard goes back to the frame.
+    EXPECT_EQ(::GetFocus(), m_frame.GetSafeHwnd());
     pColorBar->DestroyWindow();
     EXPECT_EQ(m_buttons[0]->deletedBars, 0);
     pBar.reset();
@@ -613,4 +617,191 @@ TEST_F(ColorMenuButtonTest, ATornOffBarsCellsFollowTheCommandsUpdateHandler)
         EXPECT_EQ(m_buttons[1]->GetColor(), bEnabled ? kPalette[3] : kPalette[0]);
     }
     pColorBar->DestroyWindow();
+}
+
+namespace color_menu_button_test
+{
+// The colour dialog the other-colours button opened, when it is the active window.
+CZUVIColorDialog* ActiveColorDialog()
+{
+    auto* pDialog = DYNAMIC_DOWNCAST(CZUVIColorDialog, CWnd::FromHandlePermanent(::GetActiveWindow()));
+    return pDialog != nullptr && pDialog->IsWindowVisible() ? pDialog : nullptr;
+}
+
+// What the user does in the colour dialog, run from a timer inside its modal loop.
+std::function<void(CZUVIColorDialog&)> g_dialogAction;
+
+void CALLBACK ActInActiveColorDialog(HWND, UINT, UINT_PTR id, DWORD)
+{
+    CZUVIColorDialog* pDialog = ActiveColorDialog();
+    if (pDialog == nullptr)
+        return;
+    ::KillTimer(nullptr, id);
+    g_dialogAction(*pDialog);
+}
+
+// Ends a dialog the action failed to close, so that the failure shows as one.
+void CALLBACK AbortStuckColorDialog(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    if (CZUVIColorDialog* pDialog = ActiveColorDialog())
+        pDialog->EndDialog(IDABORT);
+}
+
+COLORREF ClickHoneycombCell(CZUVIColorDialog& dialog, int nCell)
+{
+    CZUVIColorPickerCtrl& honeycomb = dialog.GetPageOne()->GetHoneycomb();
+    const CZUVICellObj* pCell = honeycomb.GetCells()[nCell];
+    CPoint point(pCell->m_x, pCell->m_y);
+    honeycomb.ClientToScreen(&point);
+    ClickAt(point);
+    return pCell->m_Color;
+}
+
+int OtherButtonIndex(CZUVIColorBar& bar)
+{
+    for (int i = 0; i < bar.GetButtonCount(); ++i)
+        if (auto* pButton = DYNAMIC_DOWNCAST(CZUVIToolBarColorButton, bar.GetButton(i)); pButton && pButton->m_bIsOther)
+            return i;
+    return -1;
+}
+}  // namespace color_menu_button_test
+
+// "More Colors..." clicked in a button's popup opens the colour dialog in place of the popup: OK
+// gives its colour to the command once, Cancel or Escape closes the popup with no choice, and the
+// popup ending while the dialog is up leaves nothing behind.
+TEST_F(ColorMenuButtonTest, TheOtherColoursDialogChoosesForTheCommandOrClosesThePopup)
+{
+    enum class Ending
+    {
+        Ok,
+        Cancel,
+        EscapeKey,
+        PopupGone
+    };
+    for (const Ending ending : {Ending::Ok, Ending::Cancel, Ending::EscapeKey, Ending::PopupGone})
+    {
+        SCOPED_TRACE(int(ending));
+        m_frame.commands.clear();
+        m_buttons[0]->SetColor(kPalette[0]);
+        m_buttons[0]->EnableOtherButton(L"More Colors...");
+        ASSERT_TRUE(m_buttons[0]->OpenMenu(&m_toolBars[0]));
+        auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_buttons[0]->GetPopupMenu());
+        ASSERT_NE(pPopup, nullptr);
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        PumpFor(200);
+        CZUVIColorBar* pBar = pPopup->GetMenuBar();
+        const int nOther = OtherButtonIndex(*pBar);
+        ASSERT_GE(nOther, 0);
+        CPoint other = pBar->GetButton(nOther)->Rect().CenterPoint();
+        pBar->ClientToScreen(&other);
+
+        COLORREF clrChosen = COLORREF(-1);
+        bool bDialogSeen = false;
+        g_dialogAction = [&](CZUVIColorDialog& dialog)
+        {
+            bDialogSeen = true;
+            EXPECT_FALSE(::IsWindowVisible(hPopup));
+            EXPECT_EQ(CZUVIPopupMenu::GetCurrentMenu(), nullptr);
+            if (ending == Ending::PopupGone)
+                ::DestroyWindow(hPopup);
+            clrChosen = ClickHoneycombCell(dialog, 20);
+            if (ending == Ending::EscapeKey)
+                SendKeys({VK_ESCAPE});
+            else
+                ClickWindow(dialog.GetDlgItem(ending == Ending::Cancel ? IDCANCEL : IDOK)->GetSafeHwnd());
+        };
+        const UINT_PTR action = ::SetTimer(nullptr, 0, 200, ActInActiveColorDialog);
+        const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 10000, AbortStuckColorDialog);
+        ClickAt(other);
+        EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }));
+        ::KillTimer(nullptr, action);
+        ::KillTimer(nullptr, watchdog);
+        EXPECT_TRUE(bDialogSeen);
+        EXPECT_EQ(ActiveColorDialog(), nullptr);
+        if (ending == Ending::Ok)
+        {
+            EXPECT_EQ(m_buttons[1]->GetColor(), clrChosen);
+            EXPECT_EQ(m_frame.commands, std::vector<UINT>{kColorCommand});
+        }
+        else
+        {
+            EXPECT_EQ(m_buttons[1]->GetColor(), kPalette[0]);
+            EXPECT_TRUE(m_frame.commands.empty());
+        }
+    }
+}
+
+namespace color_menu_button_test
+{
+constexpr COLORREF kPopupMark = RGB(12, 200, 34);
+constexpr COLORREF kBarMark = RGB(210, 30, 140);
+
+// Fills the colour boxes of its popup with its own mark and makes torn-off bars that fill theirs
+// with theirs; or makes no bars at all.
+class MarkingButton : public CZUVIColorMenuButton
+{
+public:
+    using CZUVIColorMenuButton::CZUVIColorMenuButton;
+    bool bMakesBars = true;
+
+    BOOL OnDrawPaletteIcon(CDC* pDC, CRect rect, COLORREF, BOOL, BOOL, BOOL bInPopup) override
+    {
+        if (!bInPopup)
+            return FALSE;
+        pDC->FillSolidRect(rect, kPopupMark);
+        return TRUE;
+    }
+
+    CZUVIColorBar* CreateColorBar(const CZUVIColorBar& templateBar) override
+    {
+        return bMakesBars ? new MarkingBar(templateBar, m_nID) : nullptr;
+    }
+
+private:
+    class MarkingBar : public CZUVIColorBar
+    {
+    public:
+        using CZUVIColorBar::CZUVIColorBar;
+        BOOL OnDrawPaletteIcon(CDC* pDC, CRect rect, COLORREF, BOOL, BOOL, BOOL) override
+        {
+            pDC->FillSolidRect(rect, kBarMark);
+            return TRUE;
+        }
+    };
+};
+}  // namespace color_menu_button_test
+
+// A derived button draws the cells of its popup; a derived bar, torn off that popup, draws its own.
+// A button that makes no bar refuses the tear-off.
+TEST_F(ColorMenuButtonTest, DerivedButtonsAndBarsDrawTheCellsAndABarRefusedEndsTheTearOff)
+{
+    auto* pButton = new MarkingButton(kColorCommand, L"Marked");
+    CArray<COLORREF, COLORREF> colors;
+    for (COLORREF clr : kPalette)
+        colors.Add(clr);
+    pButton->SetColors(colors);
+    pButton->SetColumnsNumber(4);
+    ASSERT_GE(m_toolBars[1].InsertButton(pButton), 0);
+    m_toolBars[1].AdjustLayout();
+
+    ASSERT_TRUE(pButton->OpenMenu(&m_toolBars[1]));
+    auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, pButton->GetPopupMenu());
+    ASSERT_NE(pPopup, nullptr);
+    PumpFor(200);
+    CZUVIColorBar* pPopupBar = pPopup->GetMenuBar();
+    EXPECT_EQ(editstest::ClientPixel(*pPopupBar, pPopupBar->GetButton(2)->Rect().CenterPoint()), kPopupMark);
+
+    std::unique_ptr<CZUVIToolBar> pTornOff(pPopup->CreateTearOffBar(&m_frame, 0xE901, L"Marked"));
+    auto* pBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pTornOff.get());
+    ASSERT_NE(pBar, nullptr);
+    const CSize size = pBar->CalcContentSize(FALSE);
+    pBar->SetWindowPos(nullptr, 10, 80, size.cx, size.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    PumpFor(100);
+    EXPECT_EQ(editstest::ClientPixel(*pBar, pBar->GetButton(2)->Rect().CenterPoint()), kBarMark);
+    pBar->DestroyWindow();
+
+    pButton->bMakesBars = false;
+    EXPECT_EQ(pPopup->CreateTearOffBar(&m_frame, 0xE902, L"Refused"), nullptr);
+    pButton->OnCancelMode();
 }

@@ -356,6 +356,24 @@ TEST_F(ColorBarTest, LeavingTheBarClearsItsHotCell)
     standAlone.DestroyWindow();
 }
 
+// While a menu tracks the mouse through its hook, the pointer leaving an owner's popup leaves the
+// hot cell to the menu.
+TEST_F(ColorBarTest, AnOwnersPopupKeepsItsHotCellWhileAMenuTracksTheMouse)
+{
+    CZUVIColorBar* pBar = Open(kPalette[0]);
+    ASSERT_NE(pBar, nullptr);
+    ::ReleaseCapture();
+    CZUVIToolBar::SetMenuHotTrackingHook(TRUE);
+    const int nCell = kFirstCellIndex + 2;
+    MoveMouse(ButtonCentre(pBar, nCell));
+    ASSERT_TRUE(PumpUntil([&] { return pBar->GetHotButton() == nCell; }));
+    // Off every window of the program, where the menu's hook hears nothing.
+    MoveMouse(CPoint(5, 1000));
+    PumpFor(300);
+    EXPECT_EQ(pBar->GetHotButton(), nCell);
+    CZUVIToolBar::SetMenuHotTrackingHook(FALSE);
+}
+
 // While toolbars are customized no colour popup opens and a bar ignores the mouse, unless it is
 // set to stay active then.
 TEST_F(ColorBarTest, CustomizationOpensNoPopupAndLeavesTheMouseToABarActiveInIt)
@@ -818,4 +836,50 @@ TEST_F(ColorBarTest, APopupWithoutRoomBelowItsOwnersCellOpensAboveIt)
     ClickAt(ButtonCentre(pBar, 2));
     ASSERT_TRUE(WaitForClosing());
     EXPECT_EQ(owner.chosen, std::vector<COLORREF>{kPalette[2]});
+}
+
+namespace color_bar_test
+{
+constexpr COLORREF kPressedText = RGB(255, 0, 0);
+constexpr COLORREF kRegularText = RGB(0, 0, 255);
+
+// Tells the text states apart by colour.
+class TextStateTheme : public CZUVIVisualManager
+{
+    DECLARE_DYNCREATE(TextStateTheme)
+public:
+    COLORREF GetToolbarButtonTextColor(CZUVIToolbarButton*, int nState) override
+    {
+        return nState == 1 ? kPressedText : kRegularText;
+    }
+};
+IMPLEMENT_DYNCREATE(TextStateTheme, CZUVIVisualManager)
+}  // namespace color_bar_test
+
+// A high contrast scheme writes the text of the marked automatic button in the theme's pressed
+// text colour; the other button, and every button without the scheme, in the regular one.
+TEST_F(ColorBarTest, HighContrastWritesAMarkedButtonsTextInThePressedColour)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(TextStateTheme));
+    const int nHighContrastBefore = ZUVIGlobalData.isHighContrastBlack;
+    for (const BOOL bHighContrast : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bHighContrast);
+        CZUVIColorBar* pBar = Open(COLORREF(-1));
+        ASSERT_NE(pBar, nullptr);
+        // The popup's opening reads the system's scheme.
+        ZUVIGlobalData.isHighContrastBlack = bHighContrast;
+        pBar->RedrawWindow();
+        const CRect automatic = pBar->GetButton(kAutomaticIndex)->Rect();
+        const CRect other = pBar->GetButton(kCurrentCellIndex - 1)->Rect();
+        const COLORREF clrAutomatic = bHighContrast ? kPressedText : kRegularText;
+        const COLORREF clrNot = bHighContrast ? kRegularText : kPressedText;
+        EXPECT_GT(CountTintedPixels(*pBar, automatic, clrAutomatic), 0);
+        EXPECT_EQ(CountTintedPixels(*pBar, automatic, clrNot), 0);
+        EXPECT_GT(CountTintedPixels(*pBar, other, kRegularText), 0);
+        EXPECT_EQ(CountTintedPixels(*pBar, other, kPressedText), 0);
+        ::DestroyWindow(m_hPopup);
+    }
+    ZUVIGlobalData.isHighContrastBlack = nHighContrastBefore;
+    CZUVIVisualManager::SetDefaultManager(nullptr);
 }
