@@ -108,13 +108,13 @@ public:
     // A bar without colours yet takes the palette's (the system's default palette's without one)
     // and the counts: its columns, and the rows docked horizontally and the columns docked
     // vertically (0 or less: the columns count applies).
-    BOOL CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID, CPalette* pPalette = nullptr, int nColumns = 0,
-                       int nRowsDockHorz = 0, int nColDockVert = 0);
+    virtual BOOL CreateControl(CWnd* pParentWnd, DWORD dwStyle, UINT nID, CPalette* pPalette = nullptr,
+                               int nColumns = 0, int nRowsDockHorz = 0, int nColDockVert = 0);
 
     // A bar that fills the rectangle of a dialog with square cells, centred, and reports its
     // choices to the dialog under the id. Columns below 1: as many as suit the rectangle.
-    BOOL CreateControlWithPalette(CWnd* pParentWnd, const CRect& rect, UINT nID, int nColumns = -1,
-                                  CPalette* pPalette = nullptr);
+    virtual BOOL CreateControlWithPalette(CWnd* pParentWnd, const CRect& rect, UINT nID, int nColumns = -1,
+                                          CPalette* pPalette = nullptr);
     // Grows or shrinks the cells until the content fills the client area; bSquare makes them
     // square, bCenter centres the content.
     void FitCellsToClient(BOOL bSquare, BOOL bCenter);
@@ -152,8 +152,10 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The bar is its window text, or "ColorPicker" without one; each visible button answers its name.
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
-    // Cells show no text labels, and the palette is no toolbar that the user shows or hides.
+    // Cells show no text labels and no image column, and the palette is no toolbar that the user
+    // shows or hides.
     BOOL AllowsTextLabels() const override { return FALSE; }
+    BOOL HasImageColumn() const override { return FALSE; }
     BOOL AllowsShowOnList() const override { return FALSE; }
     // The bar's cells follow whether its command is enabled.
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
