@@ -344,6 +344,15 @@ HBITMAP CZUVISVGImage::ExportToBitmap(double scale, COLORREF background, double 
     return RenderToBitmap(size, CZUVIPoint(0., 0.), scale, background, scaleY);
 }
 
+void CZUVISVGImage::ReportDrawWorkSpent()
+{
+    ZUVISVGLimits& limits = *m_document.GetLimits();
+    if (limits.bWorkLimitReported)
+        return;
+    limits.bWorkLimitReported = TRUE;
+    m_document.AddMessage(L"CZUVISVGImage: too much drawing work, the rest is skipped");
+}
+
 HICON CZUVISVGImage::ExtractIcon(SIZE size)
 {
     OwnedBitmap bitmap(ExportToBitmap(size, COLORREF(-1), TRUE, FALSE));

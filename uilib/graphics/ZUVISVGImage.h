@@ -54,6 +54,9 @@ public:
                            BOOL bUseViewBoxScale = FALSE);
     HBITMAP ExportToBitmap(double scale, COLORREF background = COLORREF(-1), double scaleY = 0.,
                            BOOL bUseViewBoxScale = FALSE);
+    // Reports, once as a render does, that the drawing was cut for its work: for an image that an
+    // image sheet does not render once the sheet's draw work is spent.
+    void ReportDrawWorkSpent();
     // The caller destroys the icon.
     HICON ExtractIcon(SIZE size);
     HICON ExportToIcon(SIZE size) { return ExtractIcon(size); }

@@ -252,21 +252,40 @@ HBITMAP CZUVISVGImageList::ExportToBitmap(double scale, COLORREF background, dou
     for (INT_PTR i = 0; i < GetSize(); i++)
     {
         CZUVISVGImage& image = *GetAt(i);
-        const int cellWidth = int(std::lround(image.GetWidth() * scale));
-        image.GetDocument().ShareDrawWork(&drawWorkLeft);
-        const HBITMAP cell = image.ExportToBitmap(scale, background, scaleY, FALSE);
-        image.GetDocument().ShareDrawWork(nullptr);
-        if (cell != nullptr)
-        {
-            BITMAP description{};
-            ::GetObjectW(cell, sizeof(description), &description);
-            {
-                CZUVIObjectSelector cellSelected(source, cell);
-                target.BitBlt(x, 0, description.bmWidth, description.bmHeight, &source, 0, 0, SRCCOPY);
-            }
-            ::DeleteObject(cell);
-        }
-        x += cellWidth;
+        // Once the work is spent a render would cut the image at its first element: it is cut at
+        // once, without the surfaces and passes that would cost a sheet of thousands seconds.
+        if (drawWorkLeft > 0.)
+            DrawCell(image, target, source, x, drawWorkLeft, scale, background, scaleY);
+        else
+            SkipCell(image, target, x, scale, background, verticalScale);
+        x += int(std::lround(image.GetWidth() * scale));
     }
     return strip;
+}
+
+void CZUVISVGImageList::DrawCell(CZUVISVGImage& image, CDC& target, CDC& source, int x, double& drawWorkLeft,
+                                 double scale, COLORREF background, double scaleY)
+{
+    image.GetDocument().ShareDrawWork(&drawWorkLeft);
+    const HBITMAP cell = image.ExportToBitmap(scale, background, scaleY, FALSE);
+    image.GetDocument().ShareDrawWork(nullptr);
+    if (cell == nullptr)
+        return;
+    BITMAP description{};
+    ::GetObjectW(cell, sizeof(description), &description);
+    {
+        CZUVIObjectSelector cellSelected(source, cell);
+        target.BitBlt(x, 0, description.bmWidth, description.bmHeight, &source, 0, 0, SRCCOPY);
+    }
+    ::DeleteObject(cell);
+}
+
+void CZUVISVGImageList::SkipCell(CZUVISVGImage& image, CDC& target, int x, double scale, COLORREF background,
+                                 double verticalScale)
+{
+    image.ReportDrawWorkSpent();
+    // A cut render still lays its background; a transparent cell stays as the strip was made.
+    if (background != COLORREF(-1))
+        target.FillSolidRect(x, 0, int(std::ceil(image.GetWidth() * scale)),
+                             int(std::ceil(image.GetHeight() * verticalScale)), background);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class CDC;
 class CZUVISVGImage;
 class CZUVIXmlElement;
 struct ZUVISVGLimits;
@@ -57,6 +58,12 @@ private:
     // Where an image goes among the first nCount entries.
     INT_PTR PositionFor(CZUVISVGImage& image, INT_PTR nCount);
     void LoadNamesFromListResource(LPCTSTR lpszName, HINSTANCE hInstance);
+    // The image rendered with what is left of the sheet's draw work, copied in at x.
+    static void DrawCell(CZUVISVGImage& image, CDC& target, CDC& source, int x, double& drawWorkLeft, double scale,
+                         COLORREF background, double scaleY);
+    // The cell of an image left without draw work: reported cut, on the background when there is one.
+    static void SkipCell(CZUVISVGImage& image, CDC& target, int x, double scale, COLORREF background,
+                         double verticalScale);
 
     CStringArray m_arMessages;
 };

@@ -35,6 +35,11 @@ std::string OneSquareDocument(int side);
 // element within the draw budget, and no larger than the render size limit.
 int LargestAllowedSide(int kind);
 
+// An image sheet of as many images as a sheet may give, each 20 px wide beside the one before:
+// a red 4 x 4 square at (0, 0), then a line of 16,000 dashes, enough to spend a
+// render's draw work alone.
+std::string HeavyImageSheetDocument();
+
 // The classic entity bomb: thirty levels of entities of ten references each.
 std::string EntityBombDocument();
 
