@@ -32,6 +32,32 @@ private:
     int& m_bAlphaPass;
 };
 
+// The manager draws on the DC while this lives, however the pass ends: a manager left drawing or
+// bound would end its draw later on a DC that is gone.
+class DrawScope
+{
+public:
+    explicit DrawScope(CZUVIGraphicsManager& gm) : m_gm(gm) {}
+    ~DrawScope() { m_gm.EndDraw(); }
+    DrawScope(const DrawScope&) = delete;
+    DrawScope& operator=(const DrawScope&) = delete;
+
+private:
+    CZUVIGraphicsManager& m_gm;
+};
+
+class BindingScope
+{
+public:
+    explicit BindingScope(CZUVIGraphicsManager& gm) : m_gm(gm) {}
+    ~BindingScope() { m_gm.BindDCEx(nullptr, FALSE); }
+    BindingScope(const BindingScope&) = delete;
+    BindingScope& operator=(const BindingScope&) = delete;
+
+private:
+    CZUVIGraphicsManager& m_gm;
+};
+
 CString SystemErrorText(DWORD error)
 {
     wchar_t text[512] = {};
@@ -185,16 +211,19 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     if (color == nullptr || (bTransparent && alpha == nullptr))
         return nullptr;
     m_document.PrepareDraw(pGM);
-    CDC dc;
-    if (!dc.CreateCompatibleDC(nullptr))
-        return nullptr;
-    BOOL bDrawn = DrawPass(*pGM, dc, color.get(), target, background, scaleX, scaleY);
-    if (bDrawn && bTransparent)
+    BOOL bDrawn = FALSE;
     {
-        const AlphaPassScope alphaPass(m_document.m_bAlphaPass);
-        bDrawn = DrawPass(*pGM, dc, alpha.get(), target, background, scaleX, scaleY);
+        CDC dc;
+        if (!dc.CreateCompatibleDC(nullptr))
+            return nullptr;
+        const BindingScope binding(*pGM);
+        bDrawn = DrawPass(*pGM, dc, color.get(), target, background, scaleX, scaleY);
+        if (bDrawn && bTransparent)
+        {
+            const AlphaPassScope alphaPass(m_document.m_bAlphaPass);
+            bDrawn = DrawPass(*pGM, dc, alpha.get(), target, background, scaleX, scaleY);
+        }
     }
-    pGM->BindDCEx(nullptr, FALSE);
     pCreated.reset();
     // A blank bitmap is no picture of the document.
     if (!bDrawn)
@@ -248,6 +277,7 @@ BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, 
     gm.BindDC(&dc, CRect(int(target.left), int(target.top), int(target.right), int(target.bottom)));
     if (!gm.BeginDraw())
         return FALSE;
+    const DrawScope drawing(gm);
     if (background != COLORREF(-1))
     {
         CZUVIBrush fill{CZUVIColor(background), 1.};
@@ -260,7 +290,6 @@ BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, 
     m_document.Draw(&gm);
     m_document.m_dblZoomX = zoomX;
     m_document.m_dblZoomY = zoomY;
-    gm.EndDraw();
     return TRUE;
 }
 
