@@ -24,6 +24,23 @@ BOOL IsResourceNumber(const CString& name)
     }
     return _wtoi(name) != 0 && _wtoi(name) <= 0xFFFF;
 }
+
+// The document's draws take from the sheet's draw work while this lives, however the render ends:
+// a document left pointing at the work would later write to a stack that is gone.
+class SharedDrawWorkScope
+{
+public:
+    SharedDrawWorkScope(CZUVISVG& document, double& workLeft) : m_document(document)
+    {
+        m_document.ShareDrawWork(&workLeft);
+    }
+    ~SharedDrawWorkScope() { m_document.ShareDrawWork(nullptr); }
+    SharedDrawWorkScope(const SharedDrawWorkScope&) = delete;
+    SharedDrawWorkScope& operator=(const SharedDrawWorkScope&) = delete;
+
+private:
+    CZUVISVG& m_document;
+};
 }  // namespace
 
 CZUVISVGImageList::CZUVISVGImageList(UINT nResID, HINSTANCE hInstance)
@@ -266,9 +283,11 @@ HBITMAP CZUVISVGImageList::ExportToBitmap(double scale, COLORREF background, dou
 void CZUVISVGImageList::DrawCell(CZUVISVGImage& image, CDC& target, CDC& source, int x, double& drawWorkLeft,
                                  double scale, COLORREF background, double scaleY)
 {
-    image.GetDocument().ShareDrawWork(&drawWorkLeft);
-    const HBITMAP cell = image.ExportToBitmap(scale, background, scaleY, FALSE);
-    image.GetDocument().ShareDrawWork(nullptr);
+    HBITMAP cell = nullptr;
+    {
+        const SharedDrawWorkScope sharing(image.GetDocument(), drawWorkLeft);
+        cell = image.ExportToBitmap(scale, background, scaleY, FALSE);
+    }
     if (cell == nullptr)
         return;
     BITMAP description{};

@@ -4,8 +4,8 @@
 #include "FailingAllocator.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVISVGImage.h"
-#include "uilib/graphics/ZUVISVGShapes.h"
 #include "uilib/graphics/ZUVISVGImageList.h"
+#include "uilib/graphics/ZUVISVGShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +100,17 @@ public:
 
     bool m_bFailNext = false;
 };
+
+// A copy of the image's first rectangle drawn last, which fails when asked.
+RectOutOfMemoryInAlphaPass* AddRectOutOfMemoryInAlphaPass(CZUVISVGImage& image)
+{
+    CZUVISVG& document = image.GetDocument();
+    auto* pFailing = new RectOutOfMemoryInAlphaPass;
+    document.AddChild(pFailing);
+    pFailing->CopyFrom(*document.GetChild(0));
+    pFailing->SetParent(&document);
+    return pFailing;
+}
 
 // The image rendered transparent through a new GDI manager; null when the render failed or let a
 // failed allocation out. Whether an allocation was refused.
@@ -224,11 +235,7 @@ TEST(SvgMemory, ARenderThatRunsOutOfMemoryInItsAlphaPassLeavesTheNextRenderWhole
     ::CoInitialize(nullptr);
     CZUVISVGImage image;
     ASSERT_TRUE(image.LoadFromString(reinterpret_cast<const BYTE*>(kSquares.data()), UINT(kSquares.size())));
-    CZUVISVG& document = image.GetDocument();
-    auto* pFailing = new RectOutOfMemoryInAlphaPass;
-    document.AddChild(pFailing);
-    pFailing->CopyFrom(*document.GetChild(0));
-    pFailing->SetParent(&document);
+    auto* pFailing = AddRectOutOfMemoryInAlphaPass(image);
     bool bRefused = false;
     ASSERT_TRUE(DrawsTheSquares(RenderThroughGdi(image, bRefused)));
     ASSERT_FALSE(bRefused);
@@ -238,6 +245,32 @@ TEST(SvgMemory, ARenderThatRunsOutOfMemoryInItsAlphaPassLeavesTheNextRenderWhole
     EXPECT_EQ(failed, nullptr);
     ::DeleteObject(failed);
     EXPECT_TRUE(bRefused);
+    EXPECT_TRUE(DrawsTheSquares(RenderThroughGdi(image, bRefused)));
+    ::CoUninitialize();
+}
+
+// The same failure in an image sheet's export: the image then renders alone with its own budget,
+// not from the export's work, which is gone.
+TEST(SvgMemory, ASheetExportThatRunsOutOfMemoryLeavesItsImagesWhole)
+{
+    ::CoInitialize(nullptr);
+    CZUVISVGImageList list;
+    ASSERT_TRUE(list.LoadFromString(reinterpret_cast<const BYTE*>(kSquares.data()), UINT(kSquares.size())));
+    ASSERT_EQ(list.GetSize(), 1);
+    CZUVISVGImage& image = *list[0];
+    auto* pFailing = AddRectOutOfMemoryInAlphaPass(image);
+    {
+        // Gone before the next render: what a manager realised of the document it alone draws.
+        const std::unique_ptr<CZUVIGraphicsManager> manager(
+            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+        image.SetGraphicsManager(manager.get());
+        pFailing->m_bFailNext = true;
+        failing_allocator::FailAllocation(0);
+        EXPECT_THROW(list.ExportToBitmap(1.), std::bad_alloc);
+        EXPECT_TRUE(failing_allocator::Disarm());
+        image.SetGraphicsManager(nullptr);
+    }
+    bool bRefused = false;
     EXPECT_TRUE(DrawsTheSquares(RenderThroughGdi(image, bRefused)));
     ::CoUninitialize();
 }
