@@ -1434,6 +1434,13 @@ TEST_F(SvgRender, ASheetOfImagesEachAsDearAsARenderEndsWithTheRestCut)
     EXPECT_TRUE(HasMessage(*list[CZUVISVGImageList::kMaxSheetImages - 1], L"CZUVISVGImage: too much drawing work"));
     // A hang guard: the figure is SvgBench's.
     EXPECT_LT(seconds, 30.);
+
+    // On a background the cells of images cut before their render show it, and each is reported once.
+    const Pixels opaque(list.ExportToBitmap(1., RGB(0, 255, 0)));
+    ASSERT_TRUE(opaque.Valid());
+    EXPECT_TRUE(ColorNear(opaque.Color(32, 32), RGB(0, 0, 255)));
+    EXPECT_TRUE(ColorNear(opaque.Color(lastCell + 32, 32), RGB(0, 255, 0)));
+    EXPECT_EQ(list[CZUVISVGImageList::kMaxSheetImages - 1]->GetMessages().GetSize(), 1);
 }
 
 // Design tools wrap every icon in a clipped group, which costs Direct2D a layer a pass and GDI and
