@@ -15,6 +15,7 @@
 #include "tests/uilib/graphics/HostileSvgDocuments.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/graphics/ZUVISVGImageList.h"
 
 #include <windows.h>
 
@@ -151,11 +152,29 @@ HostileTime TimeHostile(CZUVIGraphicsManager& manager, const std::string& text)
     return {Seconds(start), ProcessSeconds() - processorStart};
 }
 
-// One row of the hostile table: its document for the back-end of a kind.
+// The same for an image sheet: its images read and exported side by side.
+HostileTime TimeHostileSheet(CZUVIGraphicsManager& manager, const std::string& text)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ProcessSeconds();
+    {
+        CZUVISVGImageList list;
+        if (list.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())))
+        {
+            for (INT_PTR i = 0; i < list.GetSize(); i++)
+                list[i]->SetGraphicsManager(&manager);
+            ::DeleteObject(list.ExportToBitmap(1.));
+        }
+    }
+    return {Seconds(start), ProcessSeconds() - processorStart};
+}
+
+// One row of the hostile table: its document for the back-end of a kind, and how it is timed.
 struct HostileRow
 {
     std::string name;
     std::function<std::string(int kind)> text;
+    HostileTime (*time)(CZUVIGraphicsManager& manager, const std::string& text) = TimeHostile;
 };
 
 std::vector<HostileRow> HostileRows()
@@ -170,6 +189,10 @@ std::vector<HostileRow> HostileRows()
     documents.push_back({"8,000 small circles", SmallCirclesDocument(8000), true, L""});
     for (HostileSvgDocument& document : documents)
         rows.push_back({document.name, [text = std::move(document.text)](int) { return text; }});
+    rows.push_back(
+        {"image sheet of 2,048 heavy images", [](int) { return HeavyImageSheetDocument(); }, TimeHostileSheet});
+    rows.push_back({"image sheet of 2,048 full-view marker images",
+                    [](int) { return FullViewMarkersImageSheetDocument(); }, TimeHostileSheet});
     // Not hostile: the floor under the surface-sized documents, and the largest render each
     // back-end allows, with one square.
     rows.push_back({"2048 px, one square (floor)", [](int) { return OneSquareDocument(2048); }});
@@ -210,7 +233,7 @@ void BenchHostile()
                 std::printf(" %16s", "-");
             else
             {
-                const HostileTime time = TimeHostile(*managers[i], row.text(kKinds[i]));
+                const HostileTime time = row.time(*managers[i], row.text(kKinds[i]));
                 std::printf(" %7.3f%s/ %6.3f", time.clock, time.clock < 1. ? " " : "!", time.processor);
             }
         }

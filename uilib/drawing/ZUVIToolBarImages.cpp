@@ -285,7 +285,7 @@ HBITMAP CZUVIToolBarImages::CopyWithSVGCells() const
     CZUVISVGSheetWork drawWork;
     for (int index = 0; index < m_count; ++index)
         if (IsSVGImage(index))
-            drawWork.Keep(m_svgImages[index]->GetPlainDrawWork(m_imageSize));
+            drawWork.Keep(m_svgImages[index]->GetSheetImageWork(m_imageSize));
     for (int index = 0; index < m_count; ++index)
     {
         if (!IsSVGImage(index))

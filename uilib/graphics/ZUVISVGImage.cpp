@@ -4,6 +4,7 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVISVGDocumentReader.h"
+#include "uilib/graphics/ZUVISVGDrawWorkScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,32 @@ public:
 
 private:
     int& m_bAlphaPass;
+};
+
+// The manager draws on the DC while this lives, however the pass ends: a manager left drawing or
+// bound would end its draw later on a DC that is gone.
+class DrawScope
+{
+public:
+    explicit DrawScope(CZUVIGraphicsManager& gm) : m_gm(gm) {}
+    ~DrawScope() { m_gm.EndDraw(); }
+    DrawScope(const DrawScope&) = delete;
+    DrawScope& operator=(const DrawScope&) = delete;
+
+private:
+    CZUVIGraphicsManager& m_gm;
+};
+
+class BindingScope
+{
+public:
+    explicit BindingScope(CZUVIGraphicsManager& gm) : m_gm(gm) {}
+    ~BindingScope() { m_gm.BindDCEx(nullptr, FALSE); }
+    BindingScope(const BindingScope&) = delete;
+    BindingScope& operator=(const BindingScope&) = delete;
+
+private:
+    CZUVIGraphicsManager& m_gm;
 };
 
 CString SystemErrorText(DWORD error)
@@ -71,8 +98,11 @@ double PlainRenderWork(int backEnd, const ZUVISVGDrawTally& tally, double surfac
     const ZUVISVGDrawWeights& weights = ZUVISVGDrawWeights::ForBackEnd(backEnd);
     const double element = weights.element + surfacePixels * std::max(weights.pixel, weights.radialPixel);
     const double layer = weights.layer + surfacePixels * weights.layerPixel;
+    // GDI and GDI+ clip to an opacity group's bounds before its layer, paying twice for it; the
+    // tally does not tell those groups from the other layers, so every one is counted twice there.
+    const double layersPerLayer = backEnd == CZUVIGraphicsManager::kD2D ? 1. : 2.;
     const double pass = surfacePixels * weights.surfacePixel + double(tally.nSteps) * element +
-                        double(tally.nLayers + tally.nSurfaceLayers) * layer +
+                        double(tally.nLayers) * layersPerLayer * layer + double(tally.nSurfaceLayers) * layer +
                         double(tally.nCuts) * surfacePixels * weights.cutSurfacePixel +
                         double(tally.nMarkers) * weights.marker;
     return 2. * std::min(pass, ZUVISVGLimits::kMaxDrawWork);
@@ -203,17 +233,20 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     if (color == nullptr || (bTransparent && alpha == nullptr))
         return nullptr;
     m_document.PrepareDraw(pGM);
-    CDC dc;
-    if (!dc.CreateCompatibleDC(nullptr))
-        return nullptr;
-    const auto drawColour = [&] { return DrawPass(*pGM, dc, color.get(), target, background, scaleX, scaleY); };
-    BOOL bDrawn = bTransparent ? DrawColourPassOfTwo(drawColour) : drawColour();
-    if (bDrawn && bTransparent)
+    BOOL bDrawn = FALSE;
     {
-        const AlphaPassScope alphaPass(m_document.m_bAlphaPass);
-        bDrawn = DrawPass(*pGM, dc, alpha.get(), target, background, scaleX, scaleY);
+        CDC dc;
+        if (!dc.CreateCompatibleDC(nullptr))
+            return nullptr;
+        const BindingScope binding(*pGM);
+        const auto drawColour = [&] { return DrawPass(*pGM, dc, color.get(), target, background, scaleX, scaleY); };
+        bDrawn = bTransparent ? DrawColourPassOfTwo(drawColour) : drawColour();
+        if (bDrawn && bTransparent)
+        {
+            const AlphaPassScope alphaPass(m_document.m_bAlphaPass);
+            bDrawn = DrawPass(*pGM, dc, alpha.get(), target, background, scaleX, scaleY);
+        }
     }
-    pGM->BindDCEx(nullptr, FALSE);
     pCreated.reset();
     // A blank bitmap is no picture of the document.
     if (!bDrawn)
@@ -247,9 +280,11 @@ CZUVIGraphicsManager* CZUVISVGImage::ChooseManager(SIZE size, double scaleX, dou
     const ZUVISVGDrawTally tally = m_document.CountDrawing();
     const double surfacePixels = m_document.SurfacePixelsAt(scaleX, scaleY);
     const double renderWork = 2. * ZUVISVGLimits::kMaxDrawWork;
+    // Within a sheet Direct2D keeps only a render it would finish within the image's share.
     const double* pSheetWork = m_document.GetSharedDrawWork();
-    if (IsDrawingAffordable(CZUVIGraphicsManager::kD2D, size, tally, surfacePixels,
-                            pSheetWork != nullptr ? *pSheetWork : renderWork) ||
+    const BOOL bShareAffords =
+        pSheetWork == nullptr || PlainRenderWork(CZUVIGraphicsManager::kD2D, tally, surfacePixels) <= *pSheetWork;
+    if ((bShareAffords && IsDrawingAffordable(CZUVIGraphicsManager::kD2D, size, tally, surfacePixels, renderWork)) ||
         !IsDrawingAffordable(CZUVIGraphicsManager::kGdiPlus, size, tally, surfacePixels, renderWork))
         return pGM;
     std::unique_ptr<CZUVIGraphicsManager> pGdiPlus(
@@ -273,9 +308,11 @@ BOOL CZUVISVGImage::DrawColourPassOfTwo(const std::function<BOOL()>& drawPass)
     // of the image's work, so that the alpha pass draws what it drew.
     double colourWork = *pSheetWork / 2.;
     const double alphaWork = *pSheetWork - colourWork;
-    m_document.ShareDrawWork(&colourWork);
-    const BOOL bDrawn = drawPass();
-    m_document.ShareDrawWork(pSheetWork);
+    BOOL bDrawn = FALSE;
+    {
+        const CZUVISVGDrawWorkScope colourPass(m_document, colourWork);
+        bDrawn = drawPass();
+    }
     *pSheetWork = colourWork + alphaWork;
     return bDrawn;
 }
@@ -287,19 +324,21 @@ BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, 
     gm.BindDC(&dc, CRect(int(target.left), int(target.top), int(target.right), int(target.bottom)));
     if (!gm.BeginDraw())
         return FALSE;
-    if (background != COLORREF(-1))
     {
-        CZUVIBrush fill{CZUVIColor(background), 1.};
-        gm.FillRectangle(target, fill);
+        const DrawScope drawing(gm);
+        if (background != COLORREF(-1))
+        {
+            CZUVIBrush fill{CZUVIColor(background), 1.};
+            gm.FillRectangle(target, fill);
+        }
+        const double zoomX = m_document.m_dblZoomX;
+        const double zoomY = m_document.m_dblZoomY;
+        m_document.m_dblZoomX = scaleX;
+        m_document.m_dblZoomY = scaleY;
+        m_document.Draw(&gm);
+        m_document.m_dblZoomX = zoomX;
+        m_document.m_dblZoomY = zoomY;
     }
-    const double zoomX = m_document.m_dblZoomX;
-    const double zoomY = m_document.m_dblZoomY;
-    m_document.m_dblZoomX = scaleX;
-    m_document.m_dblZoomY = scaleY;
-    m_document.Draw(&gm);
-    m_document.m_dblZoomX = zoomX;
-    m_document.m_dblZoomY = zoomY;
-    gm.EndDraw();
     // A pass the device lost leaves a blank surface, no picture of the document.
     return !gm.IsLastDrawLost();
 }
@@ -384,15 +423,30 @@ HBITMAP CZUVISVGImage::ExportToBitmap(double scale, COLORREF background, double 
     return RenderToBitmap(size, CZUVIPoint(0., 0.), scale, background, scaleY);
 }
 
-double CZUVISVGImage::GetPlainDrawWork(SIZE size)
+ZUVISVGSheetImageWork CZUVISVGImage::GetSheetImageWork(SIZE size)
 {
     const ZUVISVGDrawTally tally = m_document.CountDrawing();
     const double surfacePixels = double(size.cx) * double(size.cy);
+    const auto workOn = [&](int backEnd)
+    {
+        return ZUVISVGSheetImageWork{2. * tally.LeastWork(ZUVISVGDrawWeights::ForBackEnd(backEnd), surfacePixels),
+                                     PlainRenderWork(backEnd, tally, surfacePixels)};
+    };
     if (m_pGM != nullptr && m_pGM->GetType() != CZUVIGraphicsManager::kD2D)
-        return PlainRenderWork(m_pGM->GetType(), tally, surfacePixels);
+        return workOn(m_pGM->GetType());
     // Direct2D hands to GDI+ what it cannot afford.
-    return std::min(PlainRenderWork(CZUVIGraphicsManager::kD2D, tally, surfacePixels),
-                    PlainRenderWork(CZUVIGraphicsManager::kGdiPlus, tally, surfacePixels));
+    const ZUVISVGSheetImageWork d2d = workOn(CZUVIGraphicsManager::kD2D);
+    const ZUVISVGSheetImageWork gdiPlus = workOn(CZUVIGraphicsManager::kGdiPlus);
+    return ZUVISVGSheetImageWork{std::min(d2d.least, gdiPlus.least), std::min(d2d.plain, gdiPlus.plain)};
+}
+
+void CZUVISVGImage::ReportDrawWorkSpent()
+{
+    ZUVISVGLimits& limits = *m_document.GetLimits();
+    if (limits.bWorkLimitReported)
+        return;
+    limits.bWorkLimitReported = TRUE;
+    m_document.AddMessage(L"CZUVISVGImage: too much drawing work, the rest is skipped");
 }
 
 HICON CZUVISVGImage::ExtractIcon(SIZE size)

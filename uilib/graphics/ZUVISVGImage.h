@@ -12,6 +12,13 @@
 class CDC;
 class CZUVIGraphicsManager;
 
+// What one image's render costs its back-end at least, and at most when all it draws is plain.
+struct ZUVISVGSheetImageWork
+{
+    double least = 0.;
+    double plain = 0.;
+};
+
 class CZUVISVGImage
 {
 public:
@@ -56,9 +63,11 @@ public:
     HBITMAP ExportToBitmap(double scale, COLORREF background = COLORREF(-1), double scaleY = 0.,
                            BOOL bUseViewBoxScale = FALSE);
     // What a render of this size would cost its back-end (or GDI+, where it is cheaper than
-    // Direct2D) if every element painted and every layer covered the whole surface: the most an
-    // image of plain shapes draws, which a sheet keeps for it.
-    double GetPlainDrawWork(SIZE size);
+    // Direct2D): the least, and the most an image of plain shapes draws, which a sheet keeps for it.
+    ZUVISVGSheetImageWork GetSheetImageWork(SIZE size);
+    // Reports, once as a render does, that the drawing was cut for its work: for an image that an
+    // image sheet does not render, its share of the sheet's work being less than its least.
+    void ReportDrawWorkSpent();
     // The caller destroys the icon.
     HICON ExtractIcon(SIZE size);
     HICON ExportToIcon(SIZE size) { return ExtractIcon(size); }

@@ -3,6 +3,7 @@
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/graphics/ZUVISVGDocumentReader.h"
+#include "uilib/graphics/ZUVISVGDrawWorkScope.h"
 #include "uilib/graphics/ZUVISVGImage.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ BOOL IsResourceNumber(const CString& name)
     }
     return _wtoi(name) != 0 && _wtoi(name) <= 0xFFFF;
 }
+
 }  // namespace
 
 CZUVISVGImageList::CZUVISVGImageList(UINT nResID, HINSTANCE hInstance)
@@ -246,12 +248,15 @@ HBITMAP CZUVISVGImageList::ExportToBitmap(double scale, COLORREF background, dou
         return nullptr;
     }
     CZUVIObjectSelector stripSelected(target, strip);
+    // A cell whose image is cut before its render still shows the background.
+    if (background != COLORREF(-1))
+        target.FillSolidRect(0, 0, size.cx, size.cy, background);
     // Each with a render's work of its own, a sheet of heavy images would draw for minutes.
     CZUVISVGSheetWork drawWork;
     for (INT_PTR i = 0; i < GetSize(); i++)
     {
         CZUVISVGImage& image = *GetAt(i);
-        drawWork.Keep(image.GetPlainDrawWork(
+        drawWork.Keep(image.GetSheetImageWork(
             SIZE{int(std::ceil(image.GetWidth() * scale)), int(std::ceil(image.GetHeight() * verticalScale))}));
     }
     int x = 0;
@@ -281,15 +286,16 @@ HBITMAP CZUVISVGImageList::ExportToBitmap(double scale, COLORREF background, dou
 namespace
 {
 constexpr double kSharedSheetWork = 2. * ZUVISVGLimits::kMaxDrawWork;
-constexpr double kMaxKeptSheetWork = 16. * kSharedSheetWork;
+// The 200 clipped 80 px icons of an ordinary sheet keep some two renders' work of GDI+.
+constexpr double kMaxKeptSheetWork = 4. * kSharedSheetWork;
 }  // namespace
 
 CZUVISVGSheetWork::CZUVISVGSheetWork() : m_workLeft(kSharedSheetWork) {}
 
-void CZUVISVGSheetWork::Keep(double plainWork)
+void CZUVISVGSheetWork::Keep(const ZUVISVGSheetImageWork& work)
 {
-    const double kept = std::clamp(kMaxKeptSheetWork - m_keptTotal, 0., std::max(plainWork, 0.));
-    m_kept.push_back(kept);
+    const double kept = std::clamp(kMaxKeptSheetWork - m_keptTotal, 0., std::max(work.plain, 0.));
+    m_kept.push_back(ZUVISVGSheetImageWork{work.least, kept});
     m_keptTotal += kept;
     m_keptLeft += kept;
     m_workLeft += kept;
@@ -297,12 +303,25 @@ void CZUVISVGSheetWork::Keep(double plainWork)
 
 HBITMAP CZUVISVGSheetWork::Render(CZUVISVGImage& image, const std::function<HBITMAP()>& render)
 {
+    double leastWork = 0.;
     if (m_nNext < m_kept.size())
-        m_keptLeft -= m_kept[m_nNext++];
+    {
+        leastWork = m_kept[m_nNext].least;
+        m_keptLeft -= m_kept[m_nNext++].plain;
+    }
     double imageWork = std::max(0., m_workLeft - m_keptLeft);
-    image.GetDocument().ShareDrawWork(&imageWork);
-    const HBITMAP bitmap = render();
-    image.GetDocument().ShareDrawWork(nullptr);
+    // A render that cannot pay its least would be cut at once, after its surfaces, manager and
+    // passes: with thousands of images those alone take seconds.
+    if (imageWork < leastWork)
+    {
+        image.ReportDrawWorkSpent();
+        return nullptr;
+    }
+    HBITMAP bitmap = nullptr;
+    {
+        const CZUVISVGDrawWorkScope sharing(image.GetDocument(), imageWork);
+        bitmap = render();
+    }
     m_workLeft = imageWork + m_keptLeft;
     return bitmap;
 }

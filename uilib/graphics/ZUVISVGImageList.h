@@ -12,6 +12,7 @@
 class CZUVISVGImage;
 class CZUVIXmlElement;
 struct ZUVISVGLimits;
+struct ZUVISVGSheetImageWork;
 
 class CZUVISVGImageList : public CArray<CZUVISVGImage*, CZUVISVGImage*>
 {
@@ -63,7 +64,7 @@ private:
 };
 
 // The draw work the images of one sheet share while they are rendered. Each image's plain drawing
-// (CZUVISVGImage::GetPlainDrawWork) is kept for it until its turn, and one render's work more is
+// (CZUVISVGImage::GetSheetImageWork) is kept for it until its turn, and one render's work more is
 // shared by whatever costs beyond that (dashes, gradients' stops): a heavy image cuts only heavy
 // drawing, never the ordinary images after it.
 class CZUVISVGSheetWork
@@ -72,14 +73,15 @@ public:
     CZUVISVGSheetWork();
 
     // Keeps an image's plain work, in the order the images are rendered; a sheet keeps no more
-    // than some sixteen renders' work in all, so a sheet of images each as heavy as a render
-    // still ends within seconds.
-    void Keep(double plainWork);
-    // Renders the next image taking from what is left, less what the images after it keep.
+    // than ordinary sheets need, some four renders' work in all, so a sheet of images each as
+    // heavy as a render still ends within a second or so.
+    void Keep(const ZUVISVGSheetImageWork& work);
+    // Renders the next image taking from what is left, less what the images after it keep; null,
+    // the image reported cut, without a render when that cannot pay the least the image costs.
     HBITMAP Render(CZUVISVGImage& image, const std::function<HBITMAP()>& render);
 
 private:
-    std::vector<double> m_kept;
+    std::vector<ZUVISVGSheetImageWork> m_kept;
     size_t m_nNext = 0;
     double m_keptTotal = 0.;
     // What the images not rendered yet keep, and all that is left with it.

@@ -3,6 +3,7 @@
 #include "uilib/graphics/ZUVISVGBase.h"
 #include "uilib/graphics/ZUVISVGGradient.h"
 #include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/graphics/ZUVISVGImageList.h"
 #include "uilib/graphics/ZUVISVGStyle.h"
 
 #include <algorithm>
@@ -328,6 +329,33 @@ int LargestAllowedSide(int kind)
     const ZUVISVGDrawWeights& weights = ZUVISVGDrawWeights::ForBackEnd(kind);
     const double budgetSide = std::sqrt((ZUVISVGLimits::kMaxDrawWork - weights.element) / weights.surfacePixel);
     return int(std::min(std::floor(budgetSide), std::sqrt(double(CZUVISVGImage::kMaxRenderPixels))));
+}
+
+std::string HeavyImageSheetDocument()
+{
+    std::string images;
+    for (int i = 0; i < CZUVISVGImageList::kMaxSheetImages; i++)
+        images += "<svg x='" + std::to_string(20 * i) +
+                  "' width='20' height='20'><rect width='4' height='4' fill='#FF0000'/><line x2='8000' y1='10' "
+                  "y2='10' stroke='blue' stroke-width='4' stroke-dasharray='0.5'/></svg>";
+    return Document(images);
+}
+
+std::string FullViewMarkersImageSheetDocument()
+{
+    std::string vertices;
+    for (int i = 0; i < 100; i++)
+        vertices += "h1h-1";
+    std::string images;
+    for (int i = 0; i < CZUVISVGImageList::kMaxSheetImages; i++)
+    {
+        const std::string id = "m" + std::to_string(i);
+        images += "<svg x='" + std::to_string(64 * i) + "' width='64' height='64'><defs><marker id='" + id +
+                  "' markerUnits='userSpaceOnUse' markerWidth='64' markerHeight='64'><rect width='64' height='64' "
+                  "fill='#0000FF'/></marker></defs><path d='M0 0" +
+                  vertices + "' marker-mid='url(#" + id + ")'/></svg>";
+    }
+    return Document(images, 64);
 }
 
 std::string ManyIdsDocument()

@@ -45,6 +45,15 @@ int LargestAllowedSide(int kind);
 // Not hostile: layers that Direct2D pays much more for than the other back-ends.
 std::string TranslucentGroupsDocument(int side, int nGroups, int nArrowheads, bool bText);
 
+// An image sheet of as many images as a sheet may give, each 20 px wide beside the one before:
+// a red 4 x 4 square at (0, 0), then a line of 16,000 dashes, enough to spend a
+// render's draw work alone.
+std::string HeavyImageSheetDocument();
+// An image sheet of as many 64 px images as a sheet may give, side by side, each a path of 200
+// markers that each cover the image with a blue square: every image alone plainly costs a
+// render's draw work.
+std::string FullViewMarkersImageSheetDocument();
+
 // The classic entity bomb: thirty levels of entities of ten references each.
 std::string EntityBombDocument();
 

@@ -1,14 +1,19 @@
 // An SVG document or image sheet whose reading runs out of memory at any one allocation: the reader
 // refuses it with its message instead of letting the failure out, keeps none of it, and the next
-// one reads.
+// one reads. A render that runs out of memory leaves the image to render whole the next time.
 #include "FailingAllocator.h"
+#include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVISVGImage.h"
 #include "uilib/graphics/ZUVISVGImageList.h"
+#include "uilib/graphics/ZUVISVGShapes.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -71,6 +76,79 @@ void Prepare(CZUVISVGImageList& list)
     const std::string one = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'><rect width='2' "
                             "height='2'/></svg>";
     ASSERT_TRUE(list.LoadFromString(reinterpret_cast<const BYTE*>(one.data()), UINT(one.size())));
+}
+
+// A red and a green square on a clear ground.
+const std::string kSquares = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+                             "<rect width='8' height='8' fill='#FF0000'/>"
+                             "<rect x='10' y='10' width='8' height='8' fill='#00FF00'/></svg>";
+
+// A rectangle whose next alpha pass, when asked, runs out of memory at the first allocation of its
+// drawing: the white copy of its paint.
+class RectOutOfMemoryInAlphaPass : public CZUVISVGRect
+{
+public:
+    int Draw(CZUVIGraphicsManager* pGM) override
+    {
+        if (m_bFailNext && IsAlphaPass())
+        {
+            m_bFailNext = false;
+            failing_allocator::FailAllocation(1);
+        }
+        return CZUVISVGRect::Draw(pGM);
+    }
+
+    bool m_bFailNext = false;
+};
+
+// A copy of the image's first rectangle drawn last, which fails when asked.
+RectOutOfMemoryInAlphaPass* AddRectOutOfMemoryInAlphaPass(CZUVISVGImage& image)
+{
+    CZUVISVG& document = image.GetDocument();
+    auto* pFailing = new RectOutOfMemoryInAlphaPass;
+    document.AddChild(pFailing);
+    pFailing->CopyFrom(*document.GetChild(0));
+    pFailing->SetParent(&document);
+    return pFailing;
+}
+
+// The image rendered transparent through a new GDI manager; null when the render failed or let a
+// failed allocation out. Whether an allocation was refused.
+HBITMAP RenderThroughGdi(CZUVISVGImage& image, bool& bRefused)
+{
+    const std::unique_ptr<CZUVIGraphicsManager> manager(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+    image.SetGraphicsManager(manager.get());
+    HBITMAP bitmap = nullptr;
+    // Nothing is refused until the rectangle asks.
+    failing_allocator::FailAllocation(0);
+    try
+    {
+        bitmap = image.ExportToBitmap(1.);
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
+    bRefused = failing_allocator::Disarm();
+    image.SetGraphicsManager(nullptr);
+    return bitmap;
+}
+
+// Whether the bitmap (deleted here) shows both squares opaque in their colours and the ground clear.
+bool DrawsTheSquares(HBITMAP bitmap)
+{
+    if (bitmap == nullptr)
+        return false;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 20, -20, 1, 32, BI_RGB};
+    std::vector<DWORD> pixels(20 * 20);
+    HDC screen = ::GetDC(nullptr);
+    const int nRows = ::GetDIBits(screen, bitmap, 0, 20, pixels.data(), &info, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    ::DeleteObject(bitmap);
+    // Premultiplied ARGB.
+    return nRows == 20 && pixels[2 * 20 + 2] == 0xFFFF0000 && pixels[12 * 20 + 12] == 0xFF00FF00 &&
+           pixels[2 * 20 + 12] == 0 && pixels[12 * 20 + 2] == 0;
 }
 
 // Refuses each allocation of a load in turn; the first of each kind of fault is reported.
@@ -147,4 +225,52 @@ TEST(SvgMemory, ADocumentThatRunsOutOfMemoryAnywhereIsRefusedAndLeavesNothing)
 TEST(SvgMemory, AnImageSheetThatRunsOutOfMemoryAnywhereIsRefusedAndLeavesTheListWhole)
 {
     ExpectEveryFailedAllocationRefused<CZUVISVGImageList>();
+}
+
+// A render that runs out of memory in its alpha pass must not leave the pass switched on: every
+// later render of the image would paint white. GDI draws through our own code only, so the failure
+// never unwinds through a system library's drawing.
+TEST(SvgMemory, ARenderThatRunsOutOfMemoryInItsAlphaPassLeavesTheNextRenderWhole)
+{
+    ::CoInitialize(nullptr);
+    CZUVISVGImage image;
+    ASSERT_TRUE(image.LoadFromString(reinterpret_cast<const BYTE*>(kSquares.data()), UINT(kSquares.size())));
+    auto* pFailing = AddRectOutOfMemoryInAlphaPass(image);
+    bool bRefused = false;
+    ASSERT_TRUE(DrawsTheSquares(RenderThroughGdi(image, bRefused)));
+    ASSERT_FALSE(bRefused);
+
+    pFailing->m_bFailNext = true;
+    const HBITMAP failed = RenderThroughGdi(image, bRefused);
+    EXPECT_EQ(failed, nullptr);
+    ::DeleteObject(failed);
+    EXPECT_TRUE(bRefused);
+    EXPECT_TRUE(DrawsTheSquares(RenderThroughGdi(image, bRefused)));
+    ::CoUninitialize();
+}
+
+// The same failure in an image sheet's export: the image then renders alone with its own budget,
+// not from the export's work, which is gone.
+TEST(SvgMemory, ASheetExportThatRunsOutOfMemoryLeavesItsImagesWhole)
+{
+    ::CoInitialize(nullptr);
+    CZUVISVGImageList list;
+    ASSERT_TRUE(list.LoadFromString(reinterpret_cast<const BYTE*>(kSquares.data()), UINT(kSquares.size())));
+    ASSERT_EQ(list.GetSize(), 1);
+    CZUVISVGImage& image = *list[0];
+    auto* pFailing = AddRectOutOfMemoryInAlphaPass(image);
+    {
+        // Gone before the next render: what a manager realised of the document it alone draws.
+        const std::unique_ptr<CZUVIGraphicsManager> manager(
+            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+        image.SetGraphicsManager(manager.get());
+        pFailing->m_bFailNext = true;
+        failing_allocator::FailAllocation(0);
+        EXPECT_THROW(list.ExportToBitmap(1.), std::bad_alloc);
+        EXPECT_TRUE(failing_allocator::Disarm());
+        image.SetGraphicsManager(nullptr);
+    }
+    bool bRefused = false;
+    EXPECT_TRUE(DrawsTheSquares(RenderThroughGdi(image, bRefused)));
+    ::CoUninitialize();
 }

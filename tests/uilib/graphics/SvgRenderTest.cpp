@@ -1383,16 +1383,13 @@ TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
 // the rest draw their squares and their dashes are cut.
 TEST_F(SvgRender, ASheetsImagesShareTheDrawWorkOfOneRender)
 {
-    std::string sheet;
-    for (int i = 0; i < CZUVISVGImageList::kMaxSheetImages; i++)
-        sheet += "<svg x='" + std::to_string(20 * i) +
-                 "' width='20' height='20'><rect width='4' height='4' fill='#FF0000'/><line x2='8000' y1='10' "
-                 "y2='10' stroke='blue' "
-                 "stroke-width='4' stroke-dasharray='0.5'/></svg>";
     CZUVISVGImageList list;
-    const std::string text = Document(sheet, 20);
+    const std::string text = HeavyImageSheetDocument();
     ASSERT_TRUE(list.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())));
     ASSERT_EQ(list.GetSize(), CZUVISVGImageList::kMaxSheetImages);
+    const int lastCell = 20 * (CZUVISVGImageList::kMaxSheetImages - 1);
+    // The process's first render starts its back-end (seconds under Wine), not the sheet's cost.
+    ASSERT_TRUE(Render(OneSquareDocument(20)).Valid());
     const double start = ThreadSeconds();
     const Pixels pixels(list.ExportToBitmap(1.));
     const double seconds = ThreadSeconds() - start;
@@ -1400,7 +1397,6 @@ TEST_F(SvgRender, ASheetsImagesShareTheDrawWorkOfOneRender)
     ASSERT_TRUE(pixels.Valid());
     EXPECT_GT(pixels.Alpha(2, 2), 200);
     // The last image still draws its square; its dashes are cut.
-    const int lastCell = 20 * (CZUVISVGImageList::kMaxSheetImages - 1);
     EXPECT_GT(pixels.Alpha(lastCell + 2, 2), 200);
     EXPECT_EQ(pixels.Alpha(lastCell + 10, 10), 0);
     EXPECT_FALSE(HasMessage(*list[0], L"CZUVISVGImage: too much drawing work"));
@@ -1408,6 +1404,43 @@ TEST_F(SvgRender, ASheetsImagesShareTheDrawWorkOfOneRender)
     EXPECT_TRUE(HasMessage(*list[CZUVISVGImageList::kMaxSheetImages - 1], L"CZUVISVGImage: too much drawing work"));
     // A hang guard: with a budget each, the export takes many minutes.
     EXPECT_LT(seconds, 30.);
+
+    // On a background the cut images keep their cells' background, and each is reported once.
+    const Pixels opaque(list.ExportToBitmap(1., RGB(0, 255, 0)));
+    ASSERT_TRUE(opaque.Valid());
+    EXPECT_TRUE(ColorNear(opaque.Color(2, 2), RGB(255, 0, 0)));
+    EXPECT_TRUE(ColorNear(opaque.Color(lastCell + 2, 2), RGB(255, 0, 0)));
+    EXPECT_TRUE(ColorNear(opaque.Color(lastCell + 10, 10), RGB(0, 255, 0)));
+    EXPECT_EQ(list[CZUVISVGImageList::kMaxSheetImages - 1]->GetMessages().GetSize(), 1);
+}
+
+// A sheet keeps plain work for a few renders only: 2,048 images each plainly as dear as a render
+// draw the first few, and the rest are reported cut without a render of their own.
+TEST_F(SvgRender, ASheetOfImagesEachAsDearAsARenderEndsWithTheRestCut)
+{
+    CZUVISVGImageList list;
+    const std::string text = FullViewMarkersImageSheetDocument();
+    ASSERT_TRUE(list.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())));
+    ASSERT_EQ(list.GetSize(), CZUVISVGImageList::kMaxSheetImages);
+    ASSERT_TRUE(Render(OneSquareDocument(20)).Valid());
+    const double start = ThreadSeconds();
+    const Pixels pixels(list.ExportToBitmap(1.));
+    const double seconds = ThreadSeconds() - start;
+    std::printf("  export of %d full-view marker images: %.3f s\n", CZUVISVGImageList::kMaxSheetImages, seconds);
+    ASSERT_TRUE(pixels.Valid());
+    EXPECT_GT(pixels.Alpha(32, 32), 200);
+    const int lastCell = 64 * (CZUVISVGImageList::kMaxSheetImages - 1);
+    EXPECT_EQ(pixels.Alpha(lastCell + 32, 32), 0);
+    EXPECT_TRUE(HasMessage(*list[CZUVISVGImageList::kMaxSheetImages - 1], L"CZUVISVGImage: too much drawing work"));
+    // A hang guard: the figure is SvgBench's.
+    EXPECT_LT(seconds, 30.);
+
+    // On a background the cells of images cut before their render show it, and each is reported once.
+    const Pixels opaque(list.ExportToBitmap(1., RGB(0, 255, 0)));
+    ASSERT_TRUE(opaque.Valid());
+    EXPECT_TRUE(ColorNear(opaque.Color(32, 32), RGB(0, 0, 255)));
+    EXPECT_TRUE(ColorNear(opaque.Color(lastCell + 32, 32), RGB(0, 255, 0)));
+    EXPECT_EQ(list[CZUVISVGImageList::kMaxSheetImages - 1]->GetMessages().GetSize(), 1);
 }
 
 // Design tools wrap every icon in a clipped group, which costs Direct2D a layer a pass and GDI and
