@@ -123,6 +123,13 @@ CZUVIRect TransformedBounds(const CZUVIRect& rect, const CZUVITransformMatrices&
     return MappedBounds(rect, CombinedTransform(transforms).m_arValues.GetData());
 }
 
+// Pixels of the surface, at least one and at most all; not a number (an infinite scale of
+// nothing) counts as the whole surface.
+double OnSurface(double pixels, double surfacePixels)
+{
+    return pixels >= 1. ? std::min(pixels, surfacePixels) : pixels < 1. ? 1. : surfacePixels;
+}
+
 void Unite(CZUVIRect& rect, const CZUVIRect& other)
 {
     if (!IsValidRect(rect))
@@ -270,9 +277,7 @@ double CZUVISVGBase::SurfacePixelsOf(double userArea)
     const ZUVISVGLimits* pLimits = GetLimits();
     if (pLimits == nullptr)
         return 1.;
-    const double pixels = userArea * pLimits->AreaScale();
-    // Not a number (an infinite scale of nothing) counts as the whole surface.
-    return pixels >= 1. ? std::min(pixels, pLimits->dblSurfacePixels) : pixels < 1. ? 1. : pLimits->dblSurfacePixels;
+    return OnSurface(userArea * pLimits->AreaScale(), pLimits->dblSurfacePixels);
 }
 
 double CZUVISVGBase::SurfaceBoxPixelsOf(const CZUVIRect& rect)
@@ -281,8 +286,7 @@ double CZUVISVGBase::SurfaceBoxPixelsOf(const CZUVIRect& rect)
     if (pLimits == nullptr)
         return 1.;
     const CZUVIRect box = MappedBounds(rect, pLimits->world.data());
-    const double pixels = box.Width() * box.Height();
-    return pixels >= 1. ? std::min(pixels, pLimits->dblSurfacePixels) : pixels < 1. ? 1. : pLimits->dblSurfacePixels;
+    return OnSurface(box.Width() * box.Height(), pLimits->dblSurfacePixels);
 }
 
 ZUVISVGWorld CZUVISVGBase::TransformWorld(const CZUVITransformMatrix& step)

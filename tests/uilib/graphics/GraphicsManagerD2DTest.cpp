@@ -8,6 +8,7 @@
 #include "PremultipliedBitmap.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
@@ -377,16 +378,24 @@ TEST_F(D2DSceneTest, ClippingToRectanglesAndGeometries)
     EXPECT_TRUE(D2DNear(D2DColorAt(dib, 50, 50), kD2DWhite)) << "in the second only";
 }
 
-// A clip whose cut keeps nothing (an area of no number, of no size, or of nothing) draws nothing
-// inside an outer clip, and its release ends only itself: the outer clip still holds after it.
+// A clip whose cut keeps nothing (an area of no number, of no size, of nothing, or a union of
+// outlines of no number) draws nothing inside an outer clip, and its release ends only itself:
+// the outer clip still holds after it.
 TEST_F(D2DSceneTest, AClipThatKeepsNothingEndsOnlyItself)
 {
     const double nan = std::nan("");
     CZUVIRectangleGeometry noNumber(CZUVIRect(nan, nan, nan, nan));
     CZUVIRectangleGeometry noSize(CZUVIRect(20., 20., 20., 20.));
     CZUVIPolygonGeometry nothing;
-    const std::pair<const char*, CZUVIGeometry*> cuts[] = {
-        {"no number", &noNumber}, {"no size", &noSize}, {"nothing", &nothing}};
+    CZUVIRectangleGeometry alsoNoNumber(CZUVIRect(nan, nan, nan, nan));
+    CZUVIGeometryGroup united;
+    united.SetUniting(TRUE);
+    united.AddGeometry(&noNumber);
+    united.AddGeometry(&alsoNoNumber);
+    const std::pair<const char*, CZUVIGeometry*> cuts[] = {{"no number", &noNumber},
+                                                           {"no size", &noSize},
+                                                           {"nothing", &nothing},
+                                                           {"outlines of no number united", &united}};
     CZUVIBrush red(kD2DRed);
     CZUVIBrush blue(kD2DBlue);
     manager->EndDraw();
