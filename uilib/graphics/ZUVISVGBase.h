@@ -349,7 +349,7 @@ protected:
     // is spent, after which no element is drawn.
     BOOL ConsumeDrawWork(double pixels);
     // The work of a layer, clip or mask made over the bounds (user space, under the transforms in
-    // force), or over the whole surface when there are none.
+    // force: over the box round them on the surface), or over the whole surface when there are none.
     BOOL ConsumeLayerWork(const CZUVIRect* pBounds);
     // The work of a clip path or mask over the bounds, with what it costs of the whole surface.
     BOOL ConsumeCutWork(const CZUVIRect& bounds);
