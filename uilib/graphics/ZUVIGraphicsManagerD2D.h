@@ -292,6 +292,8 @@ private:
     // Clips to the union of the members, each by its own fill rule: one geometry cannot hold
     // figures that fill by different rules, so the union is a mask.
     void ClipToUnion(CZUVIGeometryGroup& group);
+    // A clip that keeps nothing.
+    void PushEmptyCut();
     void PopLayer();
     // Ends the innermost layer of the kind, with the layers begun inside it.
     void EndLayerOfKind(BOOL bClip);

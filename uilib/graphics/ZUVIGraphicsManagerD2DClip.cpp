@@ -134,7 +134,11 @@ void CZUVIGraphicsManagerD2D::ClipToUnion(CZUVIGeometryGroup& group)
     }
     ID2D1RectangleGeometry* created = nullptr;
     if (box.left > box.right || box.top > box.bottom || FAILED(m_pD2DFactory->CreateRectangleGeometry(&box, &created)))
+    {
+        // Members without an area keep nothing inside the clip.
+        PushEmptyCut();
         return;
+    }
     const CZUVIComOwner<ID2D1RectangleGeometry> cut(created);
     auto mask = PaintMask(
         [&]
@@ -144,8 +148,32 @@ void CZUVIGraphicsManagerD2D::ClipToUnion(CZUVIGeometryGroup& group)
                 if (members[i] != nullptr)
                     FillGeometry(*members[i], opaque);
         });
+    if (mask == nullptr)
+    {
+        // Without its mask the box alone would keep the gaps between the members: the members
+        // then cut by one rule for all, else nothing is kept.
+        if (auto* oneRule = static_cast<ID2D1Geometry*>(CreateGeometry(group)); oneRule != nullptr)
+            PushLayer(oneRule, 1.f, TRUE);
+        else
+            PushEmptyCut();
+        return;
+    }
     if (PushLayer(cut.get(), 1.f, TRUE))
         m_layers.back().pMask = std::move(mask);
+}
+
+void CZUVIGraphicsManagerD2D::PushEmptyCut()
+{
+    // Still a layer (of one pixel), so that the clip's release ends it and not an outer one.
+    const D2D1_RECT_F none{0.f, 0.f, 0.f, 0.f};
+    ID2D1RectangleGeometry* created = nullptr;
+    if (FAILED(m_pD2DFactory->CreateRectangleGeometry(&none, &created)))
+    {
+        PushLayer(nullptr, 0.f, TRUE);
+        return;
+    }
+    const CZUVIComOwner<ID2D1RectangleGeometry> cut(created);
+    PushLayer(cut.get(), 1.f, TRUE);
 }
 
 void CZUVIGraphicsManagerD2D::ReleaseClipArea()

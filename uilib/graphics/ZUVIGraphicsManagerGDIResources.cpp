@@ -127,7 +127,8 @@ DWORD GeometricShape(const CZUVIStrokeStyle* pStyle)
 
 HRGN CreateRegion(CZUVIGeometry& geometry);
 
-// Each member's region by its own fill rule, united; null when no member has one.
+// Each member's region by its own fill rule, united; an empty region when no member has one, as
+// an area of nothing clips all away.
 HRGN GdiUnitedRegion(const CZUVIGeometryGroup& group)
 {
     HRGN united = nullptr;
@@ -145,7 +146,7 @@ HRGN GdiUnitedRegion(const CZUVIGeometryGroup& group)
         ::CombineRgn(united, united, region, RGN_OR);
         ::DeleteObject(region);
     }
-    return united;
+    return united != nullptr ? united : ::CreateRectRgn(0, 0, 0, 0);
 }
 
 HRGN CreateRegion(CZUVIGeometry& geometry)

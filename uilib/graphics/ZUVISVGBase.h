@@ -10,6 +10,7 @@
 #include "uilib/graphics/ZUVIStrokeStyle.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 
 class CZUVIGeometry;
 class CZUVIGraphicsManager;
+class CZUVITransformMatrix;
 class CZUVISVGStyle;
 class CZUVISVGStyleSheet;
 struct ZUVISVGPaint;
@@ -91,6 +93,8 @@ struct ZUVISVGDrawTally
 };
 
 // What a hostile document may make the reader build; the document root holds the budget.
+using ZUVISVGWorld = std::array<double, 6>;
+
 struct ZUVISVGLimits
 {
     // Each element read costs tens of microseconds under Wine, most of it in committing the memory
@@ -151,11 +155,14 @@ struct ZUVISVGLimits
     BOOL bLayerFollowsCut = FALSE;
     double dblDrawWorkLeft = kMaxDrawWork;
     BOOL bWorkLimitReported = FALSE;
-    // While a render runs: the pixels of its surface, and how much the transforms in force
-    // enlarge an area of user space on it.
+    // While a render runs: the pixels of its surface, and the transforms in force composed into
+    // one matrix from user space to it (x' = m0 x + m2 y + m4, y' = m1 x + m3 y + m5).
     double dblSurfacePixels = 1.;
     static constexpr long long kMaxSurfacePixels = 4096ll * 4096ll;
-    double dblAreaScale = 1.;
+    ZUVISVGWorld world = kIdentityWorld;
+    static constexpr ZUVISVGWorld kIdentityWorld = {1., 0., 0., 1., 0., 0.};
+    // How much the world enlarges an area of user space.
+    double AreaScale() const;
 };
 
 // A colour operation on paints: what it does to one brush, and whether an unset fill first takes
@@ -342,17 +349,20 @@ protected:
     // is spent, after which no element is drawn.
     BOOL ConsumeDrawWork(double pixels);
     // The work of a layer, clip or mask made over the bounds (user space, under the transforms in
-    // force), or over the whole surface when there are none.
+    // force: over the box round them on the surface), or over the whole surface when there are none.
     BOOL ConsumeLayerWork(const CZUVIRect* pBounds);
     // The work of a clip path or mask over the bounds, with what it costs of the whole surface.
     BOOL ConsumeCutWork(const CZUVIRect& bounds);
     // The pixels an area of user space covers on the surface under the transforms in force, at
     // least one and at most the surface.
     double SurfacePixelsOf(double userArea);
-    // Multiplies the area scale of the render by the factor until the returned value is given back
-    // to RestoreAreaScale; -1 without a budget.
-    double ScaleArea(double factor);
-    void RestoreAreaScale(double saved);
+    // The pixels of the axis-aligned box round a rectangle of user space carried to the surface,
+    // what a back-end makes a layer over: at least one and at most the surface.
+    double SurfaceBoxPixelsOf(const CZUVIRect& rect);
+    // Composes the step onto the world of the render until the returned world is given back to
+    // RestoreWorld.
+    ZUVISVGWorld TransformWorld(const CZUVITransformMatrix& step);
+    void RestoreWorld(const ZUVISVGWorld& saved);
 
     // The rules for the element's own class words, else for its tag.
     void ApplyOwnClassStyles();

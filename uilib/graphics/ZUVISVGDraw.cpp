@@ -45,17 +45,28 @@ CZUVIRect FlattenedBounds(const CZUVIGeometry& geometry)
     return bounds;
 }
 
+// Composes n after m, both x' = a0 x + a2 y + a4, y' = a1 x + a3 y + a5: m becomes m n.
+void ComposeOnto(double m[6], const double n[6])
+{
+    const double r[6] = {m[0] * n[0] + m[2] * n[1], m[1] * n[0] + m[3] * n[1],        m[0] * n[2] + m[2] * n[3],
+                         m[1] * n[2] + m[3] * n[3], m[0] * n[4] + m[2] * n[5] + m[4], m[1] * n[4] + m[3] * n[5] + m[5]};
+    std::copy(std::begin(r), std::end(r), m);
+}
+
+CZUVITransformMatrix MatrixOf(const double m[6])
+{
+    CZUVITransformMatrix matrix;
+    matrix.m_arValues.SetSize(6);
+    for (int j = 0; j < 6; j++)
+        matrix.m_arValues[j] = m[j];
+    matrix.m_ptCenter = CZUVIPoint(CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre);
+    return matrix;
+}
+
 // A transform list as one affine matrix, the centres of its rotations folded in.
 CZUVITransformMatrix CombinedTransform(const CZUVITransformMatrices& transforms)
 {
     double m[6] = {1., 0., 0., 1., 0., 0.};
-    const auto multiply = [&m](const double n[6])
-    {
-        const double r[6] = {m[0] * n[0] + m[2] * n[1],        m[1] * n[0] + m[3] * n[1],
-                             m[0] * n[2] + m[2] * n[3],        m[1] * n[2] + m[3] * n[3],
-                             m[0] * n[4] + m[2] * n[5] + m[4], m[1] * n[4] + m[3] * n[5] + m[5]};
-        std::copy(std::begin(r), std::end(r), std::begin(m));
-    };
     for (int i = 0; i < transforms.GetSize(); i++)
     {
         const CZUVITransformMatrix& step = transforms[i];
@@ -66,24 +77,20 @@ CZUVITransformMatrix CombinedTransform(const CZUVITransformMatrices& transforms)
         const double toCentre[6] = {1., 0., 0., 1., step.m_ptCenter.x, step.m_ptCenter.y};
         const double fromCentre[6] = {1., 0., 0., 1., -step.m_ptCenter.x, -step.m_ptCenter.y};
         if (bCentre)
-            multiply(toCentre);
-        multiply(values);
+            ComposeOnto(m, toCentre);
+        ComposeOnto(m, values);
         if (bCentre)
-            multiply(fromCentre);
+            ComposeOnto(m, fromCentre);
     }
-    CZUVITransformMatrix combined;
-    combined.m_arValues.SetSize(6);
-    for (int j = 0; j < 6; j++)
-        combined.m_arValues[j] = m[j];
-    combined.m_ptCenter = CZUVIPoint(CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre);
-    return combined;
+    return MatrixOf(m);
 }
 
-// How much a transform list enlarges an area: its determinant.
-double AreaFactor(const CZUVITransformMatrices& transforms)
+CZUVITransformMatrix CombinedTransform(std::initializer_list<CZUVITransformMatrix> steps)
 {
-    const CZUVITransformMatrix combined = CombinedTransform(transforms);
-    return std::fabs(combined.m_arValues[0] * combined.m_arValues[3] - combined.m_arValues[1] * combined.m_arValues[2]);
+    CZUVITransformMatrices transforms;
+    for (const CZUVITransformMatrix& step : steps)
+        transforms.Add(step);
+    return CombinedTransform(transforms);
 }
 
 BOOL IsValidRect(const CZUVIRect& rect)
@@ -91,13 +98,9 @@ BOOL IsValidRect(const CZUVIRect& rect)
     return rect.left < rect.right && rect.top < rect.bottom;
 }
 
-// The rectangle round a rectangle's corners carried by a transform list.
-CZUVIRect TransformedBounds(const CZUVIRect& rect, const CZUVITransformMatrices& transforms)
+// The rectangle round a rectangle's corners carried by a matrix.
+CZUVIRect MappedBounds(const CZUVIRect& rect, const double m[6])
 {
-    if (transforms.IsEmpty())
-        return rect;
-    const CZUVITransformMatrix combined = CombinedTransform(transforms);
-    const double* m = combined.m_arValues.GetData();
     CZUVIRect bounds(DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX);
     for (const double x : {rect.left, rect.right})
     {
@@ -110,6 +113,21 @@ CZUVIRect TransformedBounds(const CZUVIRect& rect, const CZUVITransformMatrices&
         }
     }
     return bounds;
+}
+
+// The rectangle round a rectangle's corners carried by a transform list.
+CZUVIRect TransformedBounds(const CZUVIRect& rect, const CZUVITransformMatrices& transforms)
+{
+    if (transforms.IsEmpty())
+        return rect;
+    return MappedBounds(rect, CombinedTransform(transforms).m_arValues.GetData());
+}
+
+// Pixels of the surface, at least one and at most all; not a number (an infinite scale of
+// nothing) counts as the whole surface.
+double OnSurface(double pixels, double surfacePixels)
+{
+    return pixels >= 1. ? std::min(pixels, surfacePixels) : pixels < 1. ? 1. : surfacePixels;
 }
 
 void Unite(CZUVIRect& rect, const CZUVIRect& other)
@@ -237,8 +255,7 @@ BOOL CZUVISVGBase::ConsumeLayerWork(const CZUVIRect* pBounds)
     if (pLimits == nullptr)
         return TRUE;
     const ZUVISVGDrawWeights& weights = *pLimits->pWeights;
-    const double pixels = pBounds != nullptr ? SurfacePixelsOf(std::fabs(pBounds->Width() * pBounds->Height()))
-                                             : pLimits->dblSurfacePixels;
+    const double pixels = pBounds != nullptr ? SurfaceBoxPixelsOf(*pBounds) : pLimits->dblSurfacePixels;
     return ConsumeDrawWork(weights.layer + pixels * weights.layerPixel);
 }
 
@@ -250,30 +267,43 @@ BOOL CZUVISVGBase::ConsumeCutWork(const CZUVIRect& bounds)
     return ConsumeLayerWork(&bounds) && ConsumeDrawWork(pLimits->dblSurfacePixels * pLimits->pWeights->cutSurfacePixel);
 }
 
+double ZUVISVGLimits::AreaScale() const
+{
+    return std::fabs(world[0] * world[3] - world[1] * world[2]);
+}
+
 double CZUVISVGBase::SurfacePixelsOf(double userArea)
 {
     const ZUVISVGLimits* pLimits = GetLimits();
     if (pLimits == nullptr)
         return 1.;
-    const double pixels = userArea * pLimits->dblAreaScale;
-    // Not a number (an infinite scale of nothing) counts as the whole surface.
-    return pixels >= 1. ? std::min(pixels, pLimits->dblSurfacePixels) : pixels < 1. ? 1. : pLimits->dblSurfacePixels;
+    return OnSurface(userArea * pLimits->AreaScale(), pLimits->dblSurfacePixels);
 }
 
-double CZUVISVGBase::ScaleArea(double factor)
+double CZUVISVGBase::SurfaceBoxPixelsOf(const CZUVIRect& rect)
+{
+    const ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits == nullptr)
+        return 1.;
+    const CZUVIRect box = MappedBounds(rect, pLimits->world.data());
+    return OnSurface(box.Width() * box.Height(), pLimits->dblSurfacePixels);
+}
+
+ZUVISVGWorld CZUVISVGBase::TransformWorld(const CZUVITransformMatrix& step)
 {
     ZUVISVGLimits* pLimits = GetLimits();
     if (pLimits == nullptr)
-        return -1.;
-    const double saved = pLimits->dblAreaScale;
-    pLimits->dblAreaScale *= std::fabs(factor);
+        return ZUVISVGLimits::kIdentityWorld;
+    const ZUVISVGWorld saved = pLimits->world;
+    if (step.m_arValues.GetSize() == 6)
+        ComposeOnto(pLimits->world.data(), step.m_arValues.GetData());
     return saved;
 }
 
-void CZUVISVGBase::RestoreAreaScale(double saved)
+void CZUVISVGBase::RestoreWorld(const ZUVISVGWorld& saved)
 {
-    if (ZUVISVGLimits* pLimits = GetLimits(); pLimits != nullptr && saved >= 0.)
-        pLimits->dblAreaScale = saved;
+    if (ZUVISVGLimits* pLimits = GetLimits(); pLimits != nullptr)
+        pLimits->world = saved;
 }
 
 double CZUVISVGBase::GetOutlineLength()
@@ -511,7 +541,7 @@ BOOL CZUVISVGGroup::FindLayerArea(CZUVIGraphicsManager* pGM, CZUVISVGBase& child
     if (pLimits == nullptr || !GetOpacityGroupBounds(pGM, child, area))
         return FALSE;
     // Two pixels more for the smoothed edges.
-    const double margin = 2. / std::sqrt(std::max(pLimits->dblAreaScale, 1e-12));
+    const double margin = 2. / std::sqrt(std::max(pLimits->AreaScale(), 1e-12));
     area = CZUVIRect(area.left - margin, area.top - margin, area.right + margin, area.bottom + margin);
     return IsValidRect(area);
 }
@@ -580,12 +610,12 @@ BOOL CZUVISVGGroup::GetChildPaintedBounds(CZUVIGraphicsManager* pGM, CZUVISVGBas
 
 void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
 {
-    const double savedScale = child.m_arTransforms.IsEmpty() ? -1. : ScaleArea(AreaFactor(child.m_arTransforms));
+    const ZUVISVGWorld savedWorld = TransformWorld(CombinedTransform(child.m_arTransforms));
     CZUVIRect layerArea;
     const BOOL bLayerArea = FindLayerArea(pGM, child, layerArea);
     if (!ConsumeLayersOf(child, bLayerArea ? &layerArea : nullptr))
     {
-        RestoreAreaScale(savedScale);
+        RestoreWorld(savedWorld);
         return;
     }
     const BOOL bSaved = child.ApplyTransforms(pGM);
@@ -627,7 +657,7 @@ void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
     pClip.reset();
     if (bSaved)
         pGM->SetTransform();
-    RestoreAreaScale(savedScale);
+    RestoreWorld(savedWorld);
 }
 
 BOOL CZUVISVGGroup::BeginOpacityLayer(CZUVIGraphicsManager* pGM, const CZUVISVGBase& element, CZUVIGeometry* pCut)
@@ -692,15 +722,15 @@ int CZUVISVGViewBox::Draw(CZUVIGraphicsManager* pGM)
 {
     const BOOL bClipped = ClipToViewport(pGM);
     const BOOL bViewport = PushViewportTransform(pGM);
-    const double savedScale = ScaleArea(GetScaleX() * m_dblScaleX * GetScaleY() * m_dblScaleY);
+    const ZUVISVGWorld savedWorld = TransformWorld(GetViewportMatrix());
     // Nested viewports take their own transforms from their parent's group loop.
     const BOOL bOwn = m_pParent == nullptr && ApplyTransforms(pGM);
-    const double savedOwnScale = bOwn ? ScaleArea(AreaFactor(m_arTransforms)) : -1.;
+    if (bOwn)
+        TransformWorld(CombinedTransform(m_arTransforms));
     DrawChildren(pGM);
-    RestoreAreaScale(savedOwnScale);
     if (bOwn)
         pGM->SetTransform();
-    RestoreAreaScale(savedScale);
+    RestoreWorld(savedWorld);
     if (bViewport)
         pGM->SetTransform();
     if (bClipped)
@@ -738,21 +768,24 @@ CZUVIRect CZUVISVGViewBox::GetViewportRect() const
 
 CZUVIRect CZUVISVGViewBox::ToParentUnits(const CZUVIRect& rect) const
 {
+    return MappedBounds(rect, GetViewportMatrix().m_arValues.GetData());
+}
+
+CZUVITransformMatrix CZUVISVGViewBox::GetViewportMatrix() const
+{
     // The steps of PushViewportTransform, the last one first.
-    double left = rect.left;
-    double right = rect.right;
-    if (m_bMirror && m_rectViewBox.Width() > 0.)
-    {
-        left = m_rectViewBox.left + m_rectViewBox.right - rect.right;
-        right = m_rectViewBox.left + m_rectViewBox.right - rect.left;
-    }
     const double sx = GetScaleX() * m_dblScaleX;
     const double sy = GetScaleY() * m_dblScaleY;
     const CZUVIPoint offset = GetAlignmentOffset();
-    const double dx = m_ptPosition.x + offset.x * GetScaleX() - sx * m_rectViewBox.left;
-    const double dy = m_ptPosition.y + offset.y * GetScaleY() - sy * m_rectViewBox.top;
-    return CZUVIRect(std::min(sx * left, sx * right) + dx, std::min(sy * rect.top, sy * rect.bottom) + dy,
-                     std::max(sx * left, sx * right) + dx, std::max(sy * rect.top, sy * rect.bottom) + dy);
+    const BOOL bMirror = m_bMirror && m_rectViewBox.Width() > 0.;
+    const double mirrorShift = bMirror ? sx * (m_rectViewBox.left + m_rectViewBox.right) : 0.;
+    const double m[6] = {bMirror ? -sx : sx,
+                         0.,
+                         0.,
+                         sy,
+                         m_ptPosition.x + offset.x * GetScaleX() - sx * m_rectViewBox.left + mirrorShift,
+                         m_ptPosition.y + offset.y * GetScaleY() - sy * m_rectViewBox.top};
+    return MatrixOf(m);
 }
 
 CZUVIPoint CZUVISVGViewBox::GetAlignmentOffset() const
@@ -808,7 +841,7 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
     m_limits.nMarkerDepth = 0;
     m_limits.pWeights = &ZUVISVGDrawWeights::ForBackEnd(pGM->GetType());
     m_limits.bLayerFollowsCut = pGM->GetType() == CZUVIGraphicsManager::kD2D;
-    m_limits.dblAreaScale = 1.;
+    m_limits.world = ZUVISVGLimits::kIdentityWorld;
     m_limits.dblSurfacePixels = SurfacePixelsAt(GetScaleX(), GetScaleY());
     // The surface is paid for before anything is drawn on it.
     const double budget = m_pSharedDrawWork != nullptr ? std::min(ZUVISVGLimits::kMaxDrawWork, *m_pSharedDrawWork)
@@ -918,18 +951,19 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
     const double units = m_bStrokeWidthUnits ? strokeWidth : 1.;
     // The marker's clip is made over its viewport, as large as the marker is drawn.
     const CZUVIRect viewportBounds = GetMarkerViewport();
-    const double savedScale = ScaleArea(sx * sy * units * units);
-    if (!ConsumeDrawStep() || !ConsumeLayerWork(&viewportBounds) ||
-        !ConsumeDrawWork(pLimits != nullptr ? pLimits->pWeights->marker : 0.))
-    {
-        RestoreAreaScale(savedScale);
-        return;
-    }
     CZUVITransformMatrix rotation;
     const double turn = !m_bOrientAuto ? m_dblOrientAngle : bAtStart && m_bReverseAtStart ? angle + 180. : angle;
     rotation.SetRotate(turn, CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre);
     CZUVITransformMatrix scale;
     scale.SetScale(sx * units, sy * units);
+    const ZUVISVGWorld savedWorld = TransformWorld(CombinedTransform(
+        {Translation(position.x, position.y), rotation, scale, Translation(-m_ptPosition.x, -m_ptPosition.y)}));
+    if (!ConsumeDrawStep() || !ConsumeLayerWork(&viewportBounds) ||
+        !ConsumeDrawWork(pLimits != nullptr ? pLimits->pWeights->marker : 0.))
+    {
+        RestoreWorld(savedWorld);
+        return;
+    }
     pGM->GetTransform();
     pGM->MultiplyTransform(Translation(position.x, position.y));
     pGM->MultiplyTransform(rotation);
@@ -943,7 +977,7 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
     m_bDrawing = TRUE;
     DrawChildren(pGM);
     m_bDrawing = FALSE;
-    RestoreAreaScale(savedScale);
+    RestoreWorld(savedWorld);
     if (pLimits != nullptr)
         pLimits->nMarkerDepth--;
     pGM->ReleaseClipArea();
@@ -1000,6 +1034,9 @@ void CZUVISVGClipPath::MakeClipGeometries()
             pGeometry->GetTransform() = CombinedTransform(child.m_arTransforms);
         pGeometry->SetWinding(IsSVGEvenOddRule(GetClipRuleOf(child)) ? 0 : 1);
         m_clipGeometries.emplace_back(pGeometry);
+        CZUVIRect bounds;
+        child.GetBoundingRect(bounds);
+        m_clipMemberBounds.push_back(TransformedBounds(bounds, child.m_arTransforms));
     }
 }
 
@@ -1008,11 +1045,24 @@ BOOL CZUVISVGClipPath::ConsumeClipWork(const CZUVIRect& bounds)
     MakeClipGeometries();
     if (!ConsumeCutWork(bounds))
         return FALSE;
-    if (m_clipGeometries.size() < 2)
-        return TRUE;
     const ZUVISVGLimits* pLimits = GetLimits();
-    const double fills = pLimits != nullptr ? double(m_clipGeometries.size()) * pLimits->pWeights->element : 0.;
+    if (m_clipGeometries.size() < 2 || pLimits == nullptr)
+        return TRUE;
+    // Uniting fills every outline over its box: on a mask as large as the surface where the
+    // back-end paints one (its cut surface pixels), into a region of its own elsewhere.
+    const ZUVISVGDrawWeights& weights = *pLimits->pWeights;
+    double fills = pLimits->dblSurfacePixels * weights.cutSurfacePixel;
+    for (const CZUVIRect& member : m_clipMemberBounds)
+        fills += weights.element + SurfaceBoxPixelsOf(PlacedOnElement(member, bounds)) * weights.pixel;
     return ConsumeLayerWork(&bounds) && ConsumeDrawWork(fills);
+}
+
+CZUVIRect CZUVISVGClipPath::PlacedOnElement(const CZUVIRect& member, const CZUVIRect& elementBounds) const
+{
+    if (!m_bBoundingBoxUnits || elementBounds.Width() <= 0. || elementBounds.Height() <= 0.)
+        return member;
+    const double m[6] = {elementBounds.Width(), 0., 0., elementBounds.Height(), elementBounds.left, elementBounds.top};
+    return MappedBounds(member, m);
 }
 
 CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()
@@ -1091,6 +1141,7 @@ void CZUVISVGClipPath::CopyFrom(const CZUVISVGBase& source)
     m_bBoundingBoxUnits = static_cast<const CZUVISVGClipPath&>(source).m_bBoundingBoxUnits;
     CZUVISVGGroup::CopyFrom(source);
     m_clipGeometries.clear();
+    m_clipMemberBounds.clear();
     m_bClipGeometriesMade = FALSE;
 }
 

@@ -156,6 +156,8 @@ public:
 private:
     // The offset of the uniformly scaled viewBox in the viewport.
     CZUVIPoint GetAlignmentOffset() const;
+    // What PushViewportTransform applies, as one matrix.
+    CZUVITransformMatrix GetViewportMatrix() const;
     // Whether a transform was saved for the viewport.
     BOOL PushViewportTransform(CZUVIGraphicsManager* pGM);
     // FALSE when no clip was set.
@@ -279,7 +281,8 @@ public:
     // every child is hidden; null when none has an outline.
     CZUVIGeometry* CreateGeometry() override;
     // Charges clipping an element of these bounds: a layer, and for outlines that are united one
-    // more (Direct2D paints them on a mask of its own) and a fill of each. FALSE when spent.
+    // more, a fill of each over its box and, where the back-end paints them on a mask of its own
+    // (Direct2D), that mask. FALSE when spent.
     BOOL ConsumeClipWork(const CZUVIRect& bounds);
     void CopyFrom(const CZUVISVGBase& source) override;
     // Sets the clip on an element: in units of the element's bounds when the clip path says so.
@@ -292,8 +295,12 @@ private:
     // The clip rule a child clips by: its own, else the nearest ancestor's.
     static CString GetClipRuleOf(const CZUVISVGBase& child);
     void MakeClipGeometries();
+    // An outline's box where it lands on an element of the bounds.
+    CZUVIRect PlacedOnElement(const CZUVIRect& member, const CZUVIRect& elementBounds) const;
 
     std::vector<std::unique_ptr<CZUVIGeometry>> m_clipGeometries;
+    // The box of each outline, under its own transforms, in the clip path's units.
+    std::vector<CZUVIRect> m_clipMemberBounds;
     BOOL m_bClipGeometriesMade = FALSE;
 };
 

@@ -8,6 +8,7 @@
 #include "PremultipliedBitmap.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -374,6 +376,47 @@ TEST_F(D2DSceneTest, ClippingToRectanglesAndGeometries)
     EXPECT_TRUE(D2DNear(At(30, 30), RGB(0, 0, 255))) << "inside both";
     EXPECT_TRUE(D2DNear(D2DColorAt(dib, 10, 10), kD2DWhite)) << "in the first only";
     EXPECT_TRUE(D2DNear(D2DColorAt(dib, 50, 50), kD2DWhite)) << "in the second only";
+}
+
+// A clip whose cut keeps nothing (an area of no number, of no size, of nothing, or a union of
+// outlines of no number) draws nothing inside an outer clip, and its release ends only itself:
+// the outer clip still holds after it.
+TEST_F(D2DSceneTest, AClipThatKeepsNothingEndsOnlyItself)
+{
+    const double nan = std::nan("");
+    CZUVIRectangleGeometry noNumber(CZUVIRect(nan, nan, nan, nan));
+    CZUVIRectangleGeometry noSize(CZUVIRect(20., 20., 20., 20.));
+    CZUVIPolygonGeometry nothing;
+    CZUVIRectangleGeometry alsoNoNumber(CZUVIRect(nan, nan, nan, nan));
+    CZUVIGeometryGroup united;
+    united.SetUniting(TRUE);
+    united.AddGeometry(&noNumber);
+    united.AddGeometry(&alsoNoNumber);
+    const std::pair<const char*, CZUVIGeometry*> cuts[] = {{"no number", &noNumber},
+                                                           {"no size", &noSize},
+                                                           {"nothing", &nothing},
+                                                           {"outlines of no number united", &united}};
+    CZUVIBrush red(kD2DRed);
+    CZUVIBrush blue(kD2DBlue);
+    manager->EndDraw();
+    for (const auto& [name, cut] : cuts)
+    {
+        ASSERT_TRUE(manager->BeginDraw()) << name;
+        manager->Clear(kD2DWhiteInk);
+        CZUVIRectangleGeometry outer(CZUVIRect(10., 10., 40., 40.));
+        manager->SetClipArea(outer, 1);
+        manager->SetClipArea(*cut, 1);
+        manager->FillRectangle(CZUVIRect(0., 0., 64., 64.), red);
+        manager->ReleaseClipArea();
+        manager->FillRectangle(CZUVIRect(0., 30., 64., 64.), blue);
+        manager->ReleaseClipArea();
+        manager->FillRectangle(CZUVIRect(50., 0., 54., 4.), red);
+        EXPECT_TRUE(D2DNear(At(20, 20), kD2DWhite)) << name << ": inside both clips";
+        EXPECT_TRUE(D2DNear(D2DColorAt(dib, 5, 5), kD2DWhite)) << name << ": outside the outer clip";
+        EXPECT_TRUE(D2DNear(D2DColorAt(dib, 20, 35), RGB(0, 0, 255))) << name << ": after the release";
+        EXPECT_TRUE(D2DNear(D2DColorAt(dib, 45, 45), kD2DWhite)) << name << ": after it, outside the outer clip";
+        EXPECT_TRUE(D2DNear(D2DColorAt(dib, 52, 2), RGB(255, 0, 0))) << name << ": after both releases";
+    }
 }
 
 // A layer's target covers only what its cut keeps of the target below: what is drawn in it,

@@ -400,6 +400,19 @@ std::vector<HostileSvgDocument> HostileRenderDocuments()
     const std::string manyStops =
         Document("<defs><linearGradient id='g'>" + RepeatedText("<stop/>", 60000) + "</linearGradient></defs>" + kRed +
                  "<g fill='url(#g)'>" + RepeatedText("<path d='M0 0h1v1z'/>", 14000) + "</g>");
+    // A thousand translucent groups of a square skewed into a thin diagonal line across the surface:
+    // each covers a few pixels, but its layer is made over the box round it, the whole surface.
+    const std::string skewedLayers =
+        Document(kRed + TenfoldUses("<g opacity='0.5' transform='matrix(1024 1024 -0.0005 0.0005 8 0)'><rect "
+                                    "width='2' height='2' fill='blue'/></g>",
+                                    3),
+                 2048);
+    // A clip path of 4,000 outlines as large as the view, so that they are united, and a thousand
+    // elements clipped by it: every use fills or unites each outline again.
+    const std::string unitedOutlines = Document(
+        "<defs><clipPath id='c'>" + RepeatedText("<rect width='256' height='256'/>", 4000) + "</clipPath></defs>" +
+            kRed + TenfoldUses("<rect x='8' width='248' height='256' fill='blue' clip-path='url(#c)'/>", 3),
+        256);
     const std::string wrongTypes =
         Document("<rect width='abc' height='4' fill='#00FF00'/><rect width='4' height='4' fill='notacolor'/>"
                  "<rect width='4' height='4' fill='#00FF00' opacity='much' transform='scale(q)'/>"
@@ -433,5 +446,8 @@ std::vector<HostileSvgDocument> HostileRenderDocuments()
          Document(kRed + "<defs><text id='t' x='0' y='16'>" + RepeatedText("text ", 20000) + "</text></defs>" +
                   RepeatedText("<use href='#t'/>", 160)),
          true, L"CZUVISVGImage: text too long, the rest is skipped"},
+        {"1,000 skewed thin translucent groups", skewedLayers, true, L"CZUVISVGImage: too much drawing work"},
+        {"a clip of 4,000 full-view outlines used 1,000 times", unitedOutlines, true,
+         L"CZUVISVGImage: too much drawing work"},
     };
 }

@@ -1345,6 +1345,33 @@ TEST_F(SvgRender, AClipUnitingOutlinesCostsALayerMore)
     }
 }
 
+// A clip uniting outlines that have no area keeps nothing on every back-end, and its release ends
+// only itself: the clip round it still holds for what is drawn after it.
+TEST_F(SvgRender, AUnitingClipOfOutlinesWithoutAreaKeepsNothingInsideAnOuterClip)
+{
+    const std::string document =
+        Document("<defs><clipPath id='outer'><path d='M0 0 H10 V20 H0 Z'/></clipPath>"
+                 "<clipPath id='empty'><polygon points=''/><polyline points=''/></clipPath></defs>"
+                 "<g clip-path='url(#outer)'><rect width='20' height='20' fill='#FF0000' clip-path='url(#empty)'/>"
+                 "<rect y='10' width='20' height='10' fill='#00FF00'/></g>"
+                 "<rect x='15' width='5' height='5' fill='#0000FF'/>");
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels pixels = Render(document);
+        m_image.SetGraphicsManager(nullptr);
+        ASSERT_TRUE(pixels.Valid()) << kind;
+        EXPECT_EQ(pixels.Alpha(5, 5), 0) << kind << ": inside both clips";
+        EXPECT_EQ(pixels.Alpha(15, 8), 0) << kind << ": outside the outer clip";
+        EXPECT_TRUE(ColorNear(pixels.Color(5, 15), RGB(0, 255, 0), 8)) << kind << ": after the empty clip";
+        EXPECT_EQ(pixels.Alpha(15, 15), 0) << kind << ": after the empty clip, outside the outer one";
+        EXPECT_TRUE(ColorNear(pixels.Color(17, 2), RGB(0, 0, 255), 8)) << kind << ": after both clips";
+    }
+}
+
 // A sheet's documents take from one budget and their number is bounded; a render's size, which a
 // file gives, is bounded too.
 TEST_F(SvgRender, SheetsAndRenderSizesAreBounded)
