@@ -21,6 +21,10 @@ public:
     // the budget's elements with five attributes each, and a document far beyond it is refused
     // before it costs seconds.
     static constexpr unsigned long long kMaxMarkup = 6ull * ZUVISVGLimits::kMaxElements;
+    // Selector commas and closing braces the style elements may hold. Reading stops at the sheet's
+    // selector limit, but the XML parser reads every style text first, seconds for megabytes of
+    // selectors under Wine; ten times the limit leaves ordinary sheets far below it.
+    static constexpr unsigned long long kMaxStyleSeparators = 10ull * CZUVISVGStyleSheet::kMaxSelectors;
     // What a document refused for lack of memory says.
     static constexpr const wchar_t* kNoMemoryRefusal = L"CZUVISVGImage: document refused: not enough memory";
 
@@ -82,6 +86,9 @@ public:
     // entities, entities that refer to themselves and external entities count as too large. Zero
     // bytes are left out, so wide encodings (UTF-16, UTF-32) are measured by their markup too.
     static ExpandedSize EstimateExpandedSize(const BYTE* pData, UINT nBytes);
+    // The commas outside declaration blocks and the closing braces between each "<style" and the
+    // next "</style" (zero bytes left out): at least as many as the style sheets' selectors.
+    static unsigned long long CountStyleSeparators(const BYTE* pData, UINT nBytes);
 
 private:
     static BOOL RefuseForLackOfMemory(CZUVISVG& root);

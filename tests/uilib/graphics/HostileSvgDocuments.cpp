@@ -209,8 +209,10 @@ std::vector<HostileSvgDocument> BuildReadDocuments()
          Document("<style>.a{stroke-dasharray:" + HugeDashList() + "}</style>" +
                   RepeatedText("<rect class='a'/>", 14000)),
          true, L"CZUVISVGImage: dash list too long, the rest is skipped"},
-        {"100 groups of 10,000 rules", GroupsOfManyRules(100, CZUVISVGStyleSheet::kMaxRules), true,
+        {"3 groups of 10,000 rules", GroupsOfManyRules(3, CZUVISVGStyleSheet::kMaxRules), true,
          L"CZUVISVGImage: too many style rules, the rest are not applied"},
+        {"100 groups of 10,000 rules", GroupsOfManyRules(100, CZUVISVGStyleSheet::kMaxRules), false,
+         L"CZUVISVGImage: document refused: too many style selectors to read"},
     };
 }
 
