@@ -175,6 +175,47 @@ std::set<std::string, std::less<>> NamesMadeByEntities(const std::map<std::strin
     return names;
 }
 
+// The bytes as text without their zero bytes, so that the markup of wide encodings reads as ASCII.
+std::string WithoutZeroBytes(const BYTE* pData, UINT nBytes)
+{
+    std::string text(reinterpret_cast<const char*>(pData), nBytes);
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    return text;
+}
+
+// Where the next tag that starts so begins, from i ("<style" does not find "<styles").
+size_t FindTag(const std::string& text, std::string_view start, size_t i)
+{
+    for (size_t at = text.find(start, i); at != std::string::npos; at = text.find(start, at + 1))
+    {
+        const size_t end = at + start.size();
+        if (end >= text.size() || !IsNameChar(text[end]))
+            return at;
+    }
+    return std::string::npos;
+}
+
+// The commas between selectors (outside declaration blocks, where values such as dash lists and
+// colour functions hold theirs) and the closing braces of a style text.
+unsigned long long CountSelectorSeparators(std::string_view text)
+{
+    unsigned long long count = 0;
+    int nDepth = 0;
+    for (const char ch : text)
+    {
+        if (ch == '{')
+            nDepth++;
+        else if (ch == '}')
+        {
+            nDepth = std::max(0, nDepth - 1);
+            count++;
+        }
+        else if (ch == ',' && nDepth == 0)
+            count++;
+    }
+    return count;
+}
+
 using ExpandedSize = CZUVISVGDocumentReader::ExpandedSize;
 
 ExpandedSize SaturatingAdd(const ExpandedSize& a, const ExpandedSize& b)
@@ -249,8 +290,7 @@ private:
 
 CZUVISVGDocumentReader::ExpandedSize CZUVISVGDocumentReader::EstimateExpandedSize(const BYTE* pData, UINT nBytes)
 {
-    std::string document(reinterpret_cast<const char*>(pData), nBytes);
-    document.erase(std::remove(document.begin(), document.end(), '\0'), document.end());
+    const std::string document = WithoutZeroBytes(pData, nBytes);
     DocumentTypeDeclarations declarations;
     if (!ReadEntityDeclarations(document, declarations) || !ReadAttributeListDeclarations(document, declarations))
         return {kTooLarge, kTooLarge};
@@ -275,6 +315,32 @@ CZUVISVGDocumentReader::ExpandedSize CZUVISVGDocumentReader::EstimateExpandedSiz
     return size;
 }
 
+unsigned long long CZUVISVGDocumentReader::CountStyleSeparators(const BYTE* pData, UINT nBytes)
+{
+    const std::string document = WithoutZeroBytes(pData, nBytes);
+    unsigned long long count = 0;
+    for (size_t open = FindTag(document, "<style", 0); open != std::string::npos;)
+    {
+        const size_t close = std::min(FindTag(document, "</style", open), document.size());
+        count += CountSelectorSeparators(std::string_view(document).substr(open, close - open));
+        open = FindTag(document, "<style", close);
+    }
+    return count;
+}
+
+unsigned long long CZUVISVGDocumentReader::LongestTextElement(const BYTE* pData, UINT nBytes)
+{
+    const std::string document = WithoutZeroBytes(pData, nBytes);
+    size_t longest = 0;
+    for (size_t open = FindTag(document, "<text", 0); open != std::string::npos;)
+    {
+        const size_t close = std::min(FindTag(document, "</text", open), document.size());
+        longest = std::max(longest, close - open);
+        open = FindTag(document, "<text", close);
+    }
+    return longest;
+}
+
 BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocument& document, CZUVIXmlElement& element,
                                   CStringArray& messages)
 {
@@ -292,6 +358,16 @@ BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocume
     if (expanded.nMarkup > kMaxMarkup)
     {
         messages.Add(L"CZUVISVGImage: document refused: too many elements and attributes to read");
+        return FALSE;
+    }
+    if (CountStyleSeparators(pData, nBytes) > kMaxStyleSeparators)
+    {
+        messages.Add(L"CZUVISVGImage: document refused: too many style selectors to read");
+        return FALSE;
+    }
+    if (LongestTextElement(pData, nBytes) > kMaxTextElementBytes)
+    {
+        messages.Add(L"CZUVISVGImage: document refused: text too long to read");
         return FALSE;
     }
     if (!document.CreateDomInstance())

@@ -562,11 +562,82 @@ TEST_F(SvgHostile, StyleSheetSelectorsStayCheap)
     }
 
     // Rules of the groups' own sheets count against one limit for the whole document.
-    Read(HostileReadDocument("100 groups of 10,000 rules"));
+    Read(HostileReadDocument("3 groups of 10,000 rules"));
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style rules, the rest are not applied"));
-    // Most of the time is the XML parser's, over 6 MB of text: the same text in titles costs as much.
     EXPECT_LT(m_seconds, 10.);
     EXPECT_EQ(m_document->root.GetLimits()->nGroupRulesLeft, 0);
+
+    // Megabytes of selectors cost the XML parser seconds before any limit applies: far beyond what
+    // the sheets may hold, they are refused unread.
+    Read(HostileReadDocument("100 groups of 10,000 rules"));
+    EXPECT_FALSE(m_document->bRead);
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: too many style selectors to read"));
+    EXPECT_LT(m_seconds, 1.);
+}
+
+// Only selectors count towards that refusal: commas in declarations, text outside style elements,
+// and elements whose names merely start with "style" are left out; wide encodings count too.
+TEST(SvgStyles, StyleSelectorsAreCountedInStyleElementsOnly)
+{
+    const auto count = [](const std::string& text) {
+        return CZUVISVGDocumentReader::CountStyleSeparators(reinterpret_cast<const BYTE*>(text.data()),
+                                                            UINT(text.size()));
+    };
+    const std::string wide = []
+    {
+        std::string text;
+        for (const char ch : std::string("<style>a,b{}</style>"))
+            text += std::string(1, ch) + '\0';
+        return text;
+    }();
+    const struct
+    {
+        std::string text;
+        unsigned long long nSeparators;
+    } cases[] = {
+        {Svg("<style>.a,.b,rect{fill:rgb(1,2,3);stroke-dasharray:1,2}</style>"), 3},
+        {Svg("<style type='text/css'><![CDATA[.a{fill:red}.b{fill:blue}]]></style><style>.c,.d{}</style>"), 4},
+        {Svg("<text>a,b,c}</text><styles>a,b</styles><style>a{}"), 1},
+        {wide, 2},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(count(entry.text), entry.nSeparators) << entry.text;
+}
+
+// The XML parser builds a text node whole before the text is cut to what is kept, and megabytes of
+// it cost seconds: a text element far beyond that is refused unread, one within it is cut.
+TEST_F(SvgHostile, TextFarBeyondWhatIsKeptIsRefusedUnread)
+{
+    Read(Svg("<text x='0' y='16'>" + RepeatedText("text ", 800000) + "</text>"));
+    EXPECT_FALSE(m_document->bRead);
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: text too long to read"));
+    EXPECT_LT(m_seconds, 1.);
+
+    Read(Svg("<text x='0' y='16'>" + RepeatedText("text ", 200000) + "</text>"));
+    EXPECT_TRUE(m_document->bRead);
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: text too long, the rest is skipped"));
+    EXPECT_LT(m_seconds, 1.);
+}
+
+// A text element's span runs from its start tag to its own end tag, with its spans and paths.
+TEST(SvgStyles, TextElementsAreMeasuredToTheirEndTag)
+{
+    const auto longest = [](const std::string& text) {
+        return CZUVISVGDocumentReader::LongestTextElement(reinterpret_cast<const BYTE*>(text.data()),
+                                                          UINT(text.size()));
+    };
+    const struct
+    {
+        std::string text;
+        unsigned long long nBytes;
+    } cases[] = {
+        {"<text>ab</text>", 8},
+        {"<text><textPath>ab</textPath>cd</text><text>a</text>", 31},
+        {"<textArea>abcdef</textArea><text>a", 7},
+        {"<svg/>", 0},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(longest(entry.text), entry.nBytes) << entry.text;
 }
 
 // A dash list is read at most to its limit of entries, and every element of a class does not
