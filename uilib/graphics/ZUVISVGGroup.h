@@ -69,6 +69,8 @@ protected:
 private:
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
     void ReadRules(const CString& text);
+    // One message for the document, however many sheets are left out.
+    void ReportStyleRulesCut();
     // FALSE, the rule left out, once the group holds as many rules as a sheet may or the document's
     // groups hold all their limit.
     BOOL AddRule(const CString& selectors, const CString& body);
