@@ -25,6 +25,8 @@ public:
     BOOL ReadChildElements(CZUVIXmlElement& node);
     // The rules of a "style" element's text; a text without rules applies to this group.
     void ReadStyleSheet(const CString& text);
+    // One message for the document, however many of its sheets' rules are left out.
+    void ReportStyleRulesCut();
 
     void ApplyClassStyles() override;
     CZUVISVGBase* FindElementByID(const CString& id) override;
@@ -69,8 +71,6 @@ protected:
 private:
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
     void ReadRules(const CString& text);
-    // One message for the document, however many sheets are left out.
-    void ReportStyleRulesCut();
     // FALSE, the rule left out, once the group holds as many rules as a sheet may or the document's
     // groups hold all their limit.
     BOOL AddRule(const CString& selectors, const CString& body);

@@ -592,7 +592,10 @@ TEST_F(SvgHostile, LongDashListsAreCutOnceForEveryElement)
 // out with one message, not one each.
 TEST_F(SvgHostile, StyleRulesOverTheLimitAreReportedOnce)
 {
-    Read(Svg(RepeatedText("<g><style>" + RepeatedText(".a{fill:red}", 10000) + "</style><rect/></g>", 3) +
+    std::string rules;
+    for (int i = 0; i < 10000; i++)
+        rules += ".r" + std::to_string(i) + "{fill:red}";
+    Read(Svg(RepeatedText("<g><style>" + rules + "</style><rect/></g>", 3) +
              RepeatedText("<g><style>.b{fill:red}</style><rect/></g>", 50)));
     int nReports = 0;
     for (int i = 0; i < m_document->root.m_arMessages.GetSize(); i++)
