@@ -442,10 +442,14 @@ void CZUVISVGBase::ReadDashArray(const CString& value)
 {
     BOOL bCut = FALSE;
     const CString listed = TakeSVGDashListText(value, bCut);
+    // A list as short as drawings write costs what any attribute does, however often it is applied;
+    // only the text beyond that is charged, so that huge lists repeated over many elements stop.
+    constexpr long long kFreeDashText = 64;
+    const long long charged = std::max(0ll, listed.GetLength() - kFreeDashText);
     ZUVISVGLimits* pLimits = GetLimits();
-    const BOOL bAffordable = pLimits == nullptr || pLimits->nDashTextLeft >= listed.GetLength();
+    const BOOL bAffordable = pLimits == nullptr || pLimits->nDashTextLeft >= charged;
     if (pLimits != nullptr)
-        pLimits->nDashTextLeft = std::max(0ll, pLimits->nDashTextLeft - listed.GetLength());
+        pLimits->nDashTextLeft = std::max(0ll, pLimits->nDashTextLeft - charged);
     // Percentages are of the viewport, as a stroke width's are.
     CString lengths;
     int position = 0;

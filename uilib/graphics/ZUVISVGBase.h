@@ -126,8 +126,11 @@ struct ZUVISVGLimits
     // a map node and a style of many strings, and a group may hold as many as that sheet.
     static constexpr long long kMaxGroupRules = 20000;
     long long nGroupRulesLeft = kMaxGroupRules;
-    // The characters of dash lists read: every element of a class reads its rule's list again, so
-    // a long list on many elements costs their product. Lists beyond it are not read.
+    // Rules left out of any sheet, with one message for the document.
+    BOOL bStyleRulesCutReported = FALSE;
+    // The characters of dash lists read past the first few of each: every element of a class reads
+    // its rule's list again, so a long list on many elements costs their product. Lists beyond it
+    // are not read.
     static constexpr long long kMaxDashText = 1ll << 18;
     long long nDashTextLeft = kMaxDashText;
     // Dash lists longer than any drawing needs are cut, with one message for the document.

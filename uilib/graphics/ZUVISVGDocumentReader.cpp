@@ -412,8 +412,7 @@ BOOL CZUVISVGDocumentReader::ReadElements(CZUVIXmlElement& element, CZUVISVG& ro
                                  [&]
                                  {
                                      if (!root.m_styleSheet.ReadDocument(element))
-                                         root.m_arMessages.Add(
-                                             L"CZUVISVGImage: too many style rules, the rest are not applied");
+                                         root.ReportStyleRulesCut();
                                      const BOOL bRead = root.ReadViewBox(element, TRUE);
                                      root.m_styleSheet.Clear();
                                      return bRead;

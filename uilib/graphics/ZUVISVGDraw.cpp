@@ -163,7 +163,7 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // radial gradient's pixel costs GDI 0.15 to 0.25 microseconds above a plain one (SvgBench
     // --hostile prints these): the weights keep a margin over them, so that a drawing of markers
     // nested in markers is still cut well within the budget's time.
-    static constexpr ZUVISVGDrawWeights kGdi{64., 1., 32., 4096., 0., 64., 0., double(1 << 14), 2.};
+    static constexpr ZUVISVGDrawWeights kGdi{64., 1., 48., 4096., 0., 64., 0., double(1 << 14), 2.};
     static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 16), 2.};
     static constexpr ZUVISVGDrawWeights kD2D{double(1 << 16), 8., 24., 4096., double(5 << 20), 8., 8.,
                                              double(1 << 22), 8.};
@@ -345,8 +345,9 @@ double CZUVISVGBase::PaintWork(const CZUVIBrush& fill, const CZUVIBrush& stroke,
         const double nEntries = double(pStyle->GetDashes().GetSize());
         // Dashes finer than a unit in a hundred are drawn no finer.
         period = std::max(period, .01 * nEntries);
-        // Every paint copies and realises the whole list, however short the outline.
-        work += (GetOutlineLength() / period + 1.) * nEntries * weights.dash;
+        // Every paint copies the whole list, however short the outline: a copy of a float, not a
+        // figure drawn.
+        work += GetOutlineLength() / period * nEntries * weights.dash + nEntries * weights.element / 16.;
     }
     return work;
 }
@@ -600,11 +601,19 @@ BOOL CZUVISVGGroup::GetChildPaintedBounds(CZUVIGraphicsManager* pGM, CZUVISVGBas
                         child.IsKindOf(RUNTIME_CLASS(CZUVISVGPath));
     if (!bShape)
         return FALSE;
-    child.GetBoundingRect(rect);
-    // An outline reaches past the shape by half its width, and a mitred corner further; a marker
-    // as far from its vertex as its viewport's corners.
-    const double reach = std::max(2. * std::fabs(child.GetStrokeWidth(TRUE)), child.GetMarkersReach());
-    rect = CZUVIRect(rect.left - reach, rect.top - reach, rect.right + reach, rect.bottom + reach);
+    CZUVIRect shape;
+    child.GetBoundingRect(shape);
+    // A line keeps its ends in document order, so the corners come in any order.
+    const double left = std::min(shape.left, shape.right);
+    const double right = std::max(shape.left, shape.right);
+    const double top = std::min(shape.top, shape.bottom);
+    const double bottom = std::max(shape.top, shape.bottom);
+    // An outline reaches past the shape by half its width, and a mitred spike up to half the miter
+    // limit times the width; a marker as far from its vertex as its viewport's corners. Path and
+    // polygon bounds come from rounded points, half a unit off at most.
+    const double strokeReach = std::fabs(child.GetStrokeWidth(TRUE)) * std::max(2., child.GetMiterLimit() / 2.);
+    const double reach = std::max(strokeReach, child.GetMarkersReach()) + .5;
+    rect = CZUVIRect(left - reach, top - reach, right + reach, bottom + reach);
     return TRUE;
 }
 
@@ -1424,10 +1433,25 @@ void CZUVISVGText::UnitePlacedRuns(CZUVIGraphicsManager* pGM, CZUVISVGText& owne
         const double em = std::abs(GetTextFormat()->GetFontSize());
         Unite(rect, CZUVIRect(placed.left - em, placed.top - em, placed.right + em, placed.bottom + em));
     }
+    // Each run is styled and measured again, however short its text.
+    const ZUVISVGLimits* pLimits = GetLimits();
+    const double runWork = pLimits == nullptr ? 0. : pLimits->pWeights->element;
     for (const auto& pRun : m_runs)
     {
+        if (!ConsumeDrawWork(runWork))
+            break;
         pRun->ApplyClassStyles();
         pRun->UnitePlacedRuns(pGM, owner, rect);
+    }
+}
+
+void CZUVISVGText::TallyDrawing(ZUVISVGDrawTally& tally)
+{
+    // Every run takes a draw step of its own.
+    for (const auto& pRun : m_runs)
+    {
+        tally.nSteps++;
+        pRun->TallyDrawing(tally);
     }
 }
 

@@ -104,7 +104,7 @@ CZUVISVGBase* CZUVISVGGroup::CreateChild(CZUVIXmlElement& child, const CString& 
     {
         // Once the document's groups hold all the rules they may, a sheet is not even fetched.
         if (const ZUVISVGLimits* pLimits = GetLimits(); pLimits != nullptr && pLimits->nGroupRulesLeft <= 0)
-            AddMessage(L"CZUVISVGImage: too many style rules, the rest are not applied");
+            ReportStyleRulesCut();
         else if (child.GetText(text))
             ReadStyleSheet(text);
     }
@@ -121,6 +121,16 @@ void CZUVISVGGroup::ReadStyleSheet(const CString& source)
     m_nRuleBytes = WeighRules();
     if (m_rules.empty())
         ApplyStyleText(text);
+}
+
+void CZUVISVGGroup::ReportStyleRulesCut()
+{
+    ZUVISVGLimits* pLimits = GetLimits();
+    if (pLimits != nullptr && pLimits->bStyleRulesCutReported)
+        return;
+    if (pLimits != nullptr)
+        pLimits->bStyleRulesCutReported = TRUE;
+    AddMessage(L"CZUVISVGImage: too many style rules, the rest are not applied");
 }
 
 void CZUVISVGGroup::ReadRules(const CString& text)
@@ -142,7 +152,7 @@ void CZUVISVGGroup::ReadRules(const CString& text)
             {
                 if (!AddRule(selector, body))
                 {
-                    AddMessage(L"CZUVISVGImage: too many style rules, the rest are not applied");
+                    ReportStyleRulesCut();
                     return;
                 }
                 selector.Empty();

@@ -25,6 +25,8 @@ public:
     BOOL ReadChildElements(CZUVIXmlElement& node);
     // The rules of a "style" element's text; a text without rules applies to this group.
     void ReadStyleSheet(const CString& text);
+    // One message for the document, however many of its sheets' rules are left out.
+    void ReportStyleRulesCut();
 
     void ApplyClassStyles() override;
     CZUVISVGBase* FindElementByID(const CString& id) override;

@@ -127,6 +127,7 @@ public:
     void CopyFrom(const CZUVISVGBase& source) override;
     long long GetCopyWeight() const override;
     int Draw(CZUVIGraphicsManager* pGM) override;
+    void TallyDrawing(ZUVISVGDrawTally& tally) override;
     void ChangeColors(const ZUVISVGColorChange& operation) override;
     // Where the text and its runs may paint, in its own units.
     BOOL GetPaintedBounds(CZUVIGraphicsManager* pGM, CZUVIRect& rect);

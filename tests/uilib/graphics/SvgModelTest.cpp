@@ -659,6 +659,36 @@ TEST_F(SvgHostile, LongDashListsAreCutOnceForEveryElement)
     EXPECT_EQ(m_document->Element<CZUVISVGRect>(L"r")->FindStrokeStyle()->GetDashes().GetSize(), kMaxSVGDashes);
 }
 
+// Once the groups' sheets hold all the rules the document allows, the sheets after them are left
+// out with one message, not one each.
+TEST_F(SvgHostile, StyleRulesOverTheLimitAreReportedOnce)
+{
+    std::string rules;
+    for (int i = 0; i < 10000; i++)
+        rules += ".r" + std::to_string(i) + "{fill:red}";
+    Read(Svg(RepeatedText("<g><style>" + rules + "</style><rect/></g>", 3) +
+             RepeatedText("<g><style>.b{fill:red}</style><rect/></g>", 50)));
+    int nReports = 0;
+    for (int i = 0; i < m_document->root.m_arMessages.GetSize(); i++)
+        nReports +=
+            m_document->root.m_arMessages[i] == L"CZUVISVGImage: too many style rules, the rest are not applied";
+    EXPECT_EQ(nReports, 1);
+}
+
+// Lists as short as drawing programs write cost nothing of the dash allowance: 14,000 elements,
+// each with its own list and one of its class, keep all their dashes.
+TEST_F(SvgHostile, ShortDashListsOnManyElementsAreReadWhole)
+{
+    Read(Svg("<style>.d { stroke-dasharray: 0.75, 1.5, 4.5, 1.5 }</style>" +
+             RepeatedText("<rect class='d' stroke-dasharray='4.5, 1.5, 0.75, 1.5'/>", 14000)));
+    EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 0);
+    const int nLast = m_document->root.GetChildCount() - 1;
+    ASSERT_GT(nLast, 0);
+    const CZUVIStrokeStyle* pStyle = m_document->root.GetChild(nLast)->FindStrokeStyle();
+    ASSERT_NE(pStyle, nullptr);
+    EXPECT_EQ(pStyle->GetDashes().GetSize(), 4);
+}
+
 TEST_F(SvgHostile, DeepNestingStopsAtTheDepthLimit)
 {
     for (const char* name : {"200 nested groups", "5,000 nested groups"})

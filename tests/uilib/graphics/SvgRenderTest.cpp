@@ -942,6 +942,110 @@ TEST_F(SvgRender, TranslucentGroupsOfTextViewportsAndMarkersCostWhatTheyPaint)
     }
 }
 
+// A translucent group is clipped to what its shapes paint: a line drawn right to left, with or
+// without a marker, and a sharp corner whose miter spike the limit of 10 lets reach four widths out
+// lose no pixel to that clip on any back-end.
+TEST_F(SvgRender, TranslucentGroupsKeepReversedLinesAndLongMiters)
+{
+    const GdiTransparency transparency;
+    const auto drawing = [](const std::string& opacity)
+    {
+        const std::string group =
+            "<g opacity='" + opacity + "'><rect x='10' y='10' width='20' height='20' fill='#0000FF'/>";
+        return Document("<defs><marker id='m' viewBox='0 0 10 10' refX='0' refY='5' markerWidth='6' markerHeight='6' "
+                        "orient='auto'><path d='M0 0 L10 5 L0 10 z' fill='#FF0000'/></marker></defs>" +
+                            group +
+                            "<line x1='180' y1='60' x2='40' y2='60' stroke='#000000' stroke-width='4' "
+                            "marker-end='url(#m)'/></g>" +
+                            group + "<line x1='180' y1='100' x2='40' y2='90' stroke='#000000' stroke-width='4'/></g>" +
+                            "<g opacity='" + opacity +
+                            "'><path d='M 60 150 L 140 160 L 60 170' fill='none' stroke='#000000' stroke-width='8' "
+                            "stroke-miterlimit='10'/></g>",
+                        200);
+    };
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels opaque = Render(drawing("1"));
+        const Pixels translucent = Render(drawing("0.5"));
+        m_image.SetGraphicsManager(nullptr);
+        ASSERT_TRUE(opaque.Valid() && translucent.Valid()) << kind;
+        EXPECT_NEAR(translucent.Alpha(100, 60), 128, 6) << kind << " marked line";
+        EXPECT_NEAR(translucent.Alpha(110, 95), 128, 6) << kind << " plain line";
+        if (kind == CZUVIGraphicsManager::kGdiPlus)
+        {
+            EXPECT_GE(opaque.Alpha(165, 160), 192) << "the miter spike is drawn";
+        }
+        // Whatever the opaque drawing paints solidly, the translucent one paints there too, give
+        // or take the pixel a layer's edges may be rounded to.
+        const auto paintsNear = [&translucent](int x, int y)
+        {
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, translucent.height - 1); ny++)
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, translucent.width - 1); nx++)
+                    if (translucent.Alpha(nx, ny) > 0)
+                        return true;
+            return false;
+        };
+        int nLost = 0;
+        for (int y = 0; y < opaque.height; y++)
+            for (int x = 0; x < opaque.width; x++)
+                nLost += opaque.Alpha(x, y) >= 192 && !paintsNear(x, y);
+        EXPECT_EQ(nLost, 0) << kind;
+    }
+}
+
+// A text's runs are counted before a render and charged while its translucent group measures them,
+// each as an element, however short.
+TEST_F(SvgRender, TextRunsAreCountedAndChargedAsElements)
+{
+    constexpr int kRuns = 3000;
+    std::string runs;
+    for (int i = 0; i < kRuns; i++)
+        runs += "<tspan>a</tspan>";
+    const std::unique_ptr<CZUVIGraphicsManager> manager(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+    ASSERT_TRUE(manager != nullptr && manager->IsValid());
+    m_image.SetGraphicsManager(manager.get());
+    ASSERT_TRUE(Load(Document("<g opacity='0.5'><text x='0' y='20' font-size='10'>" + runs + "</text></g>", 60)));
+    CZUVISVG& document = m_image.GetDocument();
+    EXPECT_GE(document.CountDrawing().nSteps, kRuns + 2);
+    ::DeleteObject(m_image.ExportToBitmap(1.));
+    m_image.SetGraphicsManager(nullptr);
+    const ZUVISVGLimits& spent = *document.GetLimits();
+    // Measured for the group's bounds, then drawn.
+    EXPECT_GE(ZUVISVGLimits::kMaxDrawWork - spent.dblDrawWorkLeft, 2. * kRuns * spent.pWeights->element);
+}
+
+// A dashed outline pays for the dashes it draws and only a little for copying its list: 4,500 short
+// dashed ticks, about one period each, draw whole.
+TEST_F(SvgRender, ManyShortDashedTicksDrawWhole)
+{
+    std::string body;
+    for (int row = 0; row < 90; row++)
+        for (int column = 0; column < 50; column++)
+            body += "<line x1='" + std::to_string(10 * column) + "' y1='" + std::to_string(5 + 5 * row) + "' x2='" +
+                    std::to_string(10 * column + 8) + "' y2='" + std::to_string(5 + 5 * row) +
+                    "' stroke='#000000' stroke-width='2' stroke-dasharray='5,3'/>";
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        m_image.SetGraphicsManager(manager.get());
+        const Pixels pixels = Render(Document(body, 500));
+        const bool bCut = HasMessage(m_image, L"CZUVISVGImage: too much drawing work");
+        m_image.SetGraphicsManager(nullptr);
+        ASSERT_TRUE(pixels.Valid()) << kind;
+        EXPECT_FALSE(bCut) << kind;
+        // The last tick's dash is drawn, its gap is not.
+        EXPECT_GE(pixels.Alpha(492, 450), 128) << kind;
+        EXPECT_LT(pixels.Alpha(497, 450), 64) << kind;
+    }
+}
+
 // Many elements, empty ones too, draw whole on every back-end; Direct2D, which makes a geometry of
 // its own for any element (unbounded, seconds a pass), hands such a render to GDI+.
 TEST_F(SvgRender, ManyElementsDrawWholeOnEveryBackEnd)
