@@ -801,7 +801,7 @@ BOOL CZUVIColorBar::OnMenuItemChosen(CZUVIToolbarButton* pPlain)
     if (m_pOwner != nullptr && GetCapture() == this)
         ReleaseCapture();
     COLORREF color = pButton->m_bIsAutomatic ? COLORREF(-1) : pButton->m_Color;
-    if (pButton->m_bIsOther && !ChooseOtherColor(color))
+    if (pButton->m_bIsOther && !ChooseOtherColor(pButton->Rect(), color))
         return TRUE;
     DeliverColor(color);
     return TRUE;
@@ -809,7 +809,7 @@ BOOL CZUVIColorBar::OnMenuItemChosen(CZUVIToolbarButton* pPlain)
 
 // FALSE when the dialog was cancelled or the bar went away while it was up; the popup is then
 // closed (when it still exists) and nothing is chosen.
-BOOL CZUVIColorBar::ChooseOtherColor(COLORREF& color)
+BOOL CZUVIColorBar::ChooseOtherColor(const CRect& rectButton, COLORREF& color)
 {
     const HWND hWnd = GetSafeHwnd();
     CWnd* pPopup = GetParent();
@@ -821,6 +821,9 @@ BOOL CZUVIColorBar::ChooseOtherColor(COLORREF& color)
         // The hidden popup is no open menu: the frame's keys and clicks belong to the dialog.
         CZUVIPopupMenu::SetCurrentMenu(GetTopLevelFrame(), nullptr);
     }
+    // The button shows its settled state before the dialog opens over the bar.
+    InvalidateRect(rectButton);
+    UpdateWindow();
     const BOOL bChosen = OpenColorDialog(m_ColorSelected == COLORREF(-1) ? m_ColorAutomatic : m_ColorSelected, color);
     if (!::IsWindow(hWnd))
         return FALSE;

@@ -197,7 +197,7 @@ protected:
     void SetHotButton(int nIndex);
     // A click or Enter on a button: FALSE when it chose nothing.
     BOOL OnMenuItemChosen(CZUVIToolbarButton* pButton);
-    BOOL ChooseOtherColor(COLORREF& color);
+    BOOL ChooseOtherColor(const CRect& rectButton, COLORREF& color);
     void DeliverColor(COLORREF color);
     void FocusTopLevelFrame();
     CWnd* CommandTarget(CZUVIColorMenuButton* pMenuButton) const;

@@ -214,8 +214,9 @@ TEST_F(ColorMenuButtonTest, ButtonReadBackTakesTheColourOfItsTwin)
 }
 
 // A popup torn off a colour menu button becomes a colour bar of the frame with the button's
-// palette; a colour clicked there is every button's and the command's, and the frame gets the
-// keyboard back. The bar belongs to whoever asked for it, not to its window.
+// palette; a colour chosen there with the keys is every button's and the command's, and the
+// keyboard goes from the bar back to the frame. The bar belongs to whoever asked for it, not to its
+// window.
 TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheCommand)
 {
     ASSERT_TRUE(m_buttons[0]->OpenMenu(&m_toolBars[0]));
@@ -237,15 +238,16 @@ TEST_F(ColorMenuButtonTest, ATornOffPopupIsABarOfTheFrameThatChoosesForTheComman
     const CSize size = pColorBar->CalcContentSize(FALSE);
     pColorBar->SetWindowPos(nullptr, 10, 80, size.cx, size.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
     PumpFor(100);
+    // The toolbar that opened the popup still has the focus and, losing it, gives it to the frame.
+    m_frame.SetFocus();
     pColorBar->SetFocus();
-    CPoint cell = pColorBar->GetButton(2)->Rect().CenterPoint();
-    pColorBar->ClientToScreen(&cell);
-    ClickAt(cell);
+    ASSERT_EQ(::GetFocus(), pColorBar->GetSafeHwnd());
+    // The first arrow makes the first cell hot, two more reach the third.
+    SendKeys({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RETURN});
     ASSERT_TRUE(PumpUntil([&] { return !m_frame.commands.empty(); }));
     for (CZUVIColorMenuButton* pButton : m_buttons)
         EXPECT_EQ(pButton->GetColor(), kPalette[2]);
     EXPECT_EQ(m_frame.commands, std::vector<UINT>{kColorCommand});
-    // The choice made, the keyboard goes back to the frame.
     EXPECT_EQ(::GetFocus(), m_frame.GetSafeHwnd());
     pColorBar->DestroyWindow();
     EXPECT_EQ(m_buttons[0]->deletedBars, 0);
@@ -730,6 +732,50 @@ TEST_F(ColorMenuButtonTest, TheOtherColoursDialogChoosesForTheCommandOrClosesThe
             EXPECT_TRUE(m_frame.commands.empty());
         }
     }
+}
+
+// "More Colors..." chosen with Enter in a bar torn off the popup: Cancel in the dialog chooses nothing, and the
+// keyboard goes from the bar to the frame, as no popup is left to close.
+TEST_F(ColorMenuButtonTest, TheOtherColoursDialogCancelledInATornOffBarFocusesTheFrame)
+{
+    const COLORREF clrBefore = m_buttons[1]->GetColor();
+    m_buttons[0]->EnableOtherButton(L"More Colors...");
+    CZUVIColorBar* pColorBar = TearOffFirstPopup();
+    ASSERT_NE(pColorBar, nullptr);
+    const CSize size = pColorBar->CalcContentSize(FALSE);
+    pColorBar->SetWindowPos(nullptr, 10, 80, size.cx, size.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    PumpFor(100);
+    const int nOther = OtherButtonIndex(*pColorBar);
+    ASSERT_GE(nOther, 0);
+    // The toolbar that opened the popup still has the focus and, losing it, gives it to the frame.
+    m_frame.SetFocus();
+    pColorBar->SetFocus();
+    ASSERT_EQ(::GetFocus(), pColorBar->GetSafeHwnd());
+
+    bool bDialogSeen = false;
+    g_dialogAction = [&](CZUVIColorDialog& dialog)
+    {
+        bDialogSeen = true;
+        ClickHoneycombCell(dialog, 20);
+        ClickWindow(dialog.GetDlgItem(IDCANCEL)->GetSafeHwnd());
+    };
+    const UINT_PTR action = ::SetTimer(nullptr, 0, 200, ActInActiveColorDialog);
+    const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 10000, AbortStuckColorDialog);
+    // The first arrow makes the first cell hot, each further one the next cell or button.
+    std::vector<WORD> keys;
+    for (int i = 0; i <= nOther; ++i)
+        if (!pColorBar->GetButton(i)->IsSeparator())
+            keys.push_back(VK_RIGHT);
+    keys.push_back(VK_RETURN);
+    SendKeys(keys);
+    PumpFor(200);
+    ::KillTimer(nullptr, action);
+    ::KillTimer(nullptr, watchdog);
+    EXPECT_TRUE(bDialogSeen);
+    EXPECT_EQ(ActiveColorDialog(), nullptr);
+    EXPECT_EQ(m_buttons[1]->GetColor(), clrBefore);
+    EXPECT_TRUE(m_frame.commands.empty());
+    EXPECT_EQ(::GetFocus(), m_frame.GetSafeHwnd());
 }
 
 namespace color_menu_button_test
