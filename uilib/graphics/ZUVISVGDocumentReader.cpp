@@ -183,13 +183,12 @@ std::string WithoutZeroBytes(const BYTE* pData, UINT nBytes)
     return text;
 }
 
-// Where the next tag that starts so begins, from i ("<style" does not find "<styles").
-size_t FindTag(const std::string& text, std::string_view start, size_t i)
+// Where the next style element's start tag begins, from i.
+size_t FindStyleElement(const std::string& text, size_t i)
 {
-    for (size_t at = text.find(start, i); at != std::string::npos; at = text.find(start, at + 1))
+    for (size_t at = text.find("<style", i); at != std::string::npos; at = text.find("<style", at + 1))
     {
-        const size_t end = at + start.size();
-        if (end >= text.size() || !IsNameChar(text[end]))
+        if (at + 6 >= text.size() || !IsNameChar(text[at + 6]))
             return at;
     }
     return std::string::npos;
@@ -319,26 +318,13 @@ unsigned long long CZUVISVGDocumentReader::CountStyleSeparators(const BYTE* pDat
 {
     const std::string document = WithoutZeroBytes(pData, nBytes);
     unsigned long long count = 0;
-    for (size_t open = FindTag(document, "<style", 0); open != std::string::npos;)
+    for (size_t open = FindStyleElement(document, 0); open != std::string::npos;)
     {
-        const size_t close = std::min(FindTag(document, "</style", open), document.size());
+        const size_t close = std::min(document.find("</style", open), document.size());
         count += CountSelectorSeparators(std::string_view(document).substr(open, close - open));
-        open = FindTag(document, "<style", close);
+        open = FindStyleElement(document, close);
     }
     return count;
-}
-
-unsigned long long CZUVISVGDocumentReader::LongestTextElement(const BYTE* pData, UINT nBytes)
-{
-    const std::string document = WithoutZeroBytes(pData, nBytes);
-    size_t longest = 0;
-    for (size_t open = FindTag(document, "<text", 0); open != std::string::npos;)
-    {
-        const size_t close = std::min(FindTag(document, "</text", open), document.size());
-        longest = std::max(longest, close - open);
-        open = FindTag(document, "<text", close);
-    }
-    return longest;
 }
 
 BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocument& document, CZUVIXmlElement& element,
@@ -363,11 +349,6 @@ BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocume
     if (CountStyleSeparators(pData, nBytes) > kMaxStyleSeparators)
     {
         messages.Add(L"CZUVISVGImage: document refused: too many style selectors to read");
-        return FALSE;
-    }
-    if (LongestTextElement(pData, nBytes) > kMaxTextElementBytes)
-    {
-        messages.Add(L"CZUVISVGImage: document refused: text too long to read");
         return FALSE;
     }
     if (!document.CreateDomInstance())

@@ -6,7 +6,6 @@
 // for its content.
 
 #include "uilib/graphics/ZUVISVGGroup.h"
-#include "uilib/graphics/ZUVISVGShapes.h"
 
 #include <new>
 #include <vector>
@@ -26,11 +25,6 @@ public:
     // selector limit, but the XML parser reads every style text first, seconds for megabytes of
     // selectors under Wine; ten times the limit leaves ordinary sheets far below it.
     static constexpr unsigned long long kMaxStyleSeparators = 10ull * CZUVISVGStyleSheet::kMaxSelectors;
-    // Bytes one text element may span. A text keeps at most CZUVISVGText::kMaxChars characters, but
-    // the XML parser builds its whole text first, and under Wine that grows much faster than the
-    // text beyond a megabyte (seconds for 4 MB); sixteen times the characters kept leaves any text
-    // that could be drawn whole, in any encoding and with its spans, far below it.
-    static constexpr unsigned long long kMaxTextElementBytes = 16ull * CZUVISVGText::kMaxChars;
     // What a document refused for lack of memory says.
     static constexpr const wchar_t* kNoMemoryRefusal = L"CZUVISVGImage: document refused: not enough memory";
 
@@ -92,12 +86,9 @@ public:
     // entities, entities that refer to themselves and external entities count as too large. Zero
     // bytes are left out, so wide encodings (UTF-16, UTF-32) are measured by their markup too.
     static ExpandedSize EstimateExpandedSize(const BYTE* pData, UINT nBytes);
-    // The commas outside declaration blocks and the closing braces from each style start tag to its
-    // end tag (zero bytes left out): at least as many as the style sheets' selectors.
+    // The commas outside declaration blocks and the closing braces between each "<style" and the
+    // next "</style" (zero bytes left out): at least as many as the style sheets' selectors.
     static unsigned long long CountStyleSeparators(const BYTE* pData, UINT nBytes);
-    // The most bytes from a text start tag to the next text end tag, spans included (zero bytes left
-    // out).
-    static unsigned long long LongestTextElement(const BYTE* pData, UINT nBytes);
 
 private:
     static BOOL RefuseForLackOfMemory(CZUVISVG& root);

@@ -604,42 +604,6 @@ TEST(SvgStyles, StyleSelectorsAreCountedInStyleElementsOnly)
         EXPECT_EQ(count(entry.text), entry.nSeparators) << entry.text;
 }
 
-// The XML parser builds a text node whole before the text is cut to what is kept, and megabytes of
-// it cost seconds: a text element far beyond that is refused unread, one within it is cut.
-TEST_F(SvgHostile, TextFarBeyondWhatIsKeptIsRefusedUnread)
-{
-    Read(Svg("<text x='0' y='16'>" + RepeatedText("text ", 800000) + "</text>"));
-    EXPECT_FALSE(m_document->bRead);
-    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: text too long to read"));
-    EXPECT_LT(m_seconds, 1.);
-
-    Read(Svg("<text x='0' y='16'>" + RepeatedText("text ", 200000) + "</text>"));
-    EXPECT_TRUE(m_document->bRead);
-    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: text too long, the rest is skipped"));
-    EXPECT_LT(m_seconds, 1.);
-}
-
-// A text element's span runs from its start tag to its own end tag, with its spans and paths.
-TEST(SvgStyles, TextElementsAreMeasuredToTheirEndTag)
-{
-    const auto longest = [](const std::string& text) {
-        return CZUVISVGDocumentReader::LongestTextElement(reinterpret_cast<const BYTE*>(text.data()),
-                                                          UINT(text.size()));
-    };
-    const struct
-    {
-        std::string text;
-        unsigned long long nBytes;
-    } cases[] = {
-        {"<text>ab</text>", 8},
-        {"<text><textPath>ab</textPath>cd</text><text>a</text>", 31},
-        {"<textArea>abcdef</textArea><text>a", 7},
-        {"<svg/>", 0},
-    };
-    for (const auto& entry : cases)
-        EXPECT_EQ(longest(entry.text), entry.nBytes) << entry.text;
-}
-
 // A dash list is read at most to its limit of entries, and every element of a class does not
 // scan a huge list again: hundreds of kilobytes of dashes on each of 14,000 elements stay cheap.
 TEST_F(SvgHostile, LongDashListsAreCutOnceForEveryElement)
