@@ -320,8 +320,15 @@ unsigned long long CZUVISVGDocumentReader::CountStyleSeparators(const BYTE* pDat
     unsigned long long count = 0;
     for (size_t open = FindStyleElement(document, 0); open != std::string::npos;)
     {
-        const size_t close = std::min(document.find("</style", open), document.size());
-        count += CountSelectorSeparators(std::string_view(document).substr(open, close - open));
+        const size_t text = std::min(document.find('>', open), document.size());
+        // An empty style element holds no style: what follows it is the drawing.
+        if (text < document.size() && document[text - 1] == '/')
+        {
+            open = FindStyleElement(document, text);
+            continue;
+        }
+        const size_t close = std::min(document.find("</style", text), document.size());
+        count += CountSelectorSeparators(std::string_view(document).substr(text, close - text));
         open = FindStyleElement(document, close);
     }
     return count;

@@ -1,8 +1,8 @@
 #pragma once
 // Reads an SVG document from memory into a document root. SVG files come from outside, so the
-// reader bounds what a document can make it do: its size, the growth of its entities, the markup,
-// style selectors and text lengths the XML parser is given, its element count and nesting depth (through the root's budget) and
-// "use" references. Problems go to the root's message list; the reader never fails a document
+// reader bounds what a document can make it do: its size, the growth of its entities, the markup
+// and style selectors the XML parser is given, its element count and nesting depth (through the
+// root's budget) and "use" references. Problems go to the root's message list; the reader never fails a document
 // for its content.
 
 #include "uilib/graphics/ZUVISVGGroup.h"

@@ -598,6 +598,7 @@ TEST(SvgStyles, StyleSelectorsAreCountedInStyleElementsOnly)
         {Svg("<style>.a,.b,rect{fill:rgb(1,2,3);stroke-dasharray:1,2}</style>"), 3},
         {Svg("<style type='text/css'><![CDATA[.a{fill:red}.b{fill:blue}]]></style><style>.c,.d{}</style>"), 4},
         {Svg("<text>a,b,c}</text><styles>a,b</styles><style>a{}"), 1},
+        {Svg("<style/><path d='M1,2 3,4'/><style type='text/css'/><path d='M5,6'/><style>a,b{}</style>"), 2},
         {wide, 2},
     };
     for (const auto& entry : cases)
