@@ -162,4 +162,19 @@ start_desktop_keeper() {
   return 1
 }
 [ ! -f "$build/bin/DesktopKeeper.exe" ] || start_desktop_keeper
+# ctest ends a program past its time-out with SIGKILL, which runs no trap, and the run's wineserver
+# is a daemon outside the process tree it kills: a watcher outside that tree ends what the run
+# started once this shell is gone, unless the trap already did.
+# Every process of the command carries the run's prefix in its environment.
+watch_run() {
+  local process
+  while kill -0 "$1" 2>/dev/null; do sleep 1; done
+  [ -d "$run" ] || return 0
+  WINEPREFIX=$run/prefix "$wine_server" -k 2>/dev/null || true
+  for process in $(grep -lzx "WINEPREFIX=$run/prefix" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3); do
+    [ "$process" = "$BASHPID" ] || kill -9 "$process" 2>/dev/null || true
+  done
+  cleanup
+}
+(watch_run $$ </dev/null >/dev/null 2>&1 &)
 "$@"

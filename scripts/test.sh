@@ -17,6 +17,11 @@ timed() {
   return "$status"
 }
 timed "set-up" "$here/setup-machine.sh"
+# Said where it shows: a machine that cannot run 32-bit code never runs the program users run.
+if [ "$DAPPLIN_ARCH" = x86_64 ] && ! can_run_32bit; then
+  echo "This machine cannot run 32-bit code: the tests run on the x86-64 build, and the 32-bit" \
+    "program users run is only compiled." >&2
+fi
 timed "build $DAPPLIN_ARCH" "$here/build.sh"
 DAPPLIN_BUILD_TYPE=CompileCheck timed "build $DAPPLIN_OTHER_ARCH (compiled only)" \
   "$here/build.sh" --arch "$DAPPLIN_OTHER_ARCH"
