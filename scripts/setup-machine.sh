@@ -18,8 +18,12 @@ packages=(
 # libosmesa6: Wine renders OpenGL into a bitmap (the chart's off-screen 3-D surface) through
 # OSMesa; without it only window surfaces start.
 # 32-bit Wine only where the machine runs 32-bit code: elsewhere Debian's wine wrapper would pick it
-# and fail. Its printing goes through the 32-bit CUPS library.
-if [ "$DAPPLIN_ARCH" = i686 ]; then packages+=(wine32:i386 libcups2:i386 libosmesa6:i386); fi
+# and fail. Its printing goes through the 32-bit CUPS library. Its Direct2D draws through Wine's 3-D
+# layer, which needs the 32-bit OpenGL libraries: Wine only recommends them, and without them no
+# Direct2D device can be made (64-bit Wine finds the machine's own).
+if [ "$DAPPLIN_ARCH" = i686 ]; then
+  packages+=(wine32:i386 libcups2:i386 libosmesa6:i386 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386)
+fi
 
 missing() {
   for p in "${packages[@]}"; do
