@@ -170,7 +170,6 @@ watch_run() {
   local process
   while kill -0 "$1" 2>/dev/null; do sleep 1; done
   [ -d "$run" ] || return 0
-  WINEPREFIX=$run/prefix "$wine_server" -k 2>/dev/null || true
   for process in $(grep -lzx "WINEPREFIX=$run/prefix" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3); do
     [ "$process" = "$BASHPID" ] || kill -9 "$process" 2>/dev/null || true
   done
