@@ -7,7 +7,8 @@
 // group of 100,000 rows, one mouse move of a live column resize, one step of a window resize (beside a
 // whole layout, which a size step cost before), a border drag let go over auto-sizing columns,
 // painting while a filter hides 99 % of the rows, a scroll step while a filter keeps only the first rows,
-// Ctrl+A Ctrl+C (after the process's first selection and its first drawing of an SVG picture, whose
+// Ctrl+A Ctrl+C of rows with the log texts of a checked list, with the text it copies and the peak
+// memory it adds (after the process's first selection and its first drawing of an SVG picture, whose
 // one-time costs are shown apart), and bursts of single removals and of inserts in the middle.
 //
 // GridBench [--rows N]... [--no-peer]   (default: 10000 100000 1000000; --no-peer leaves the list view out,
@@ -63,6 +64,26 @@ SIZE_T PrivateBytes()
     counters.cb = sizeof counters;
     ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
     return counters.PagefileUsage;
+}
+
+// The most committed private memory the process has had.
+SIZE_T PeakPrivateBytes()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PeakPagefileUsage;
+}
+
+// The size of the text on the clipboard.
+SIZE_T ClipboardTextBytes()
+{
+    if (!::OpenClipboard(nullptr))
+        return 0;
+    const HGLOBAL hText = ::GetClipboardData(CF_UNICODETEXT);
+    const SIZE_T nBytes = hText != nullptr ? ::GlobalSize(hText) : 0;
+    ::CloseClipboard();
+    return nBytes;
 }
 
 void Pump()
@@ -165,12 +186,20 @@ void FillForScale(CZUVIGridCtrl& grid, int nRows)
 {
     static const wchar_t* const kStatuses[] = {L"Unchecked", L"Valid",   L"Invalid",    L"Unknown", L"Catch-all",
                                                L"Timeout",   L"Refused", L"Greylisted", L"No MX",   L"Syntax"};
+    // The log texts of a checked list: the servers' replies and the program's own failures.
+    static const wchar_t* const kLogs[] = {L"",
+                                           L"250 2.1.5 Ok",
+                                           L"550 5.1.1 <user@example.com>: Recipient address rejected",
+                                           L"Connect dns server fail!",
+                                           L"Get smtp server error!",
+                                           L"451 4.7.1 Greylisted, try again later",
+                                           L"Incorrect email address format"};
     for (int i = 0; i < nRows; ++i)
     {
         CZUVIGridRow* pRow = grid.CreateRow(grid.GetColumnCount(FALSE));
         pRow->GetItem(0)->SetValue(COleVariant(AddressOf(i).c_str()), FALSE);
         pRow->GetItem(1)->SetValue(COleVariant(kStatuses[i % 10]), FALSE);
-        pRow->GetItem(2)->SetValue(COleVariant(kLog), FALSE);
+        pRow->GetItem(2)->SetValue(COleVariant(kLogs[i % 7]), FALSE);
         grid.AddRow(pRow, TRUE);
     }
     Pump();
@@ -188,6 +217,8 @@ struct ScaleFigures
     double filteredScrollMs = -1;
     double selectAllCopyMs = -1;
     double secondCopyMs = -1;
+    double copiedTextMB = -1;
+    double copyPeakMB = -1;
     double selectAllMs = -1;
     double firstSelectionMs = -1;
     double direct2DProbeMs = -1;
@@ -336,12 +367,13 @@ ScaleFigures MeasureScale()
                 grid.SetCurSel(CZUVIGridItemPos(0, 0), CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelKeyboard);
                 ::UpdateWindow(grid.GetSafeHwnd());
             });
-        // The message box of a refused copy is the process's first SVG picture (its icon): the default
-        // renderer's one-time check of Direct2D runs there. It is timed apart so that the copy's
-        // figure is what the copy and its message cost; under Wine, whose Direct2D fails the check
-        // and falls back to GDI+, the check costs seconds.
+        // A message box of a refused copy would be the process's first SVG picture (its icon): the
+        // default renderer's one-time check of Direct2D would run there. It is timed apart so that
+        // the copy's figure is what the copy costs; under Wine, whose Direct2D fails the check and
+        // falls back to GDI+, the check costs seconds.
         figures.direct2DProbeMs = MillisecondsOf([] { CZUVIGraphicsManagerD2D::HasFullFeatureSet(); });
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, &AnswerMessageBox);
+        const SIZE_T beforeCopy = PrivateBytes();
         figures.selectAllCopyMs = MillisecondsOf(
             [&]
             {
@@ -350,6 +382,8 @@ ScaleFigures MeasureScale()
                 grid.Copy();
                 Pump();
             });
+        figures.copyPeakMB = double(PeakPrivateBytes() - beforeCopy) / (1024. * 1024.);
+        figures.copiedTextMB = double(ClipboardTextBytes()) / (1024. * 1024.);
         // The same again: what is left once the process has shown its first message box.
         figures.secondCopyMs = MillisecondsOf(
             [&]
@@ -432,6 +466,8 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("Ctrl+A Ctrl+C (ms)                       %10.1f   < 2000\n", figures.selectAllCopyMs);
     std::printf("  of which Ctrl+A (ms)                   %10.1f\n", figures.selectAllMs);
     std::printf("  Ctrl+C again (ms)                      %10.1f\n", figures.secondCopyMs);
+    std::printf("  text copied (MB)                       %10.1f   < 256\n", figures.copiedTextMB);
+    std::printf("  peak memory the copy adds (MB)         %10.1f   < 256\n", figures.copyPeakMB);
     std::printf("Direct2D check, first SVG picture (ms)   %10.1f\n", figures.direct2DProbeMs);
     std::printf("%d single removals in the middle (ms)  %10.1f   < 2000\n", kBurstRows, figures.singleRemovalsMs);
     std::printf("%d inserts in the middle (ms)          %10.1f   < 2000\n", kBurstRows, figures.middleInsertsMs);

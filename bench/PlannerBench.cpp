@@ -3,10 +3,12 @@
 // 100,000, and a week of 1,000 daily series begun years before; then the planner window: one
 // scroll step of a day view with 200 visible appointments, the layout and paint of a work week
 // with 1,000 and of a month view with 10,000, the placement of 1,000 bars in one schedule row,
-// and the rebuilding of the tooltip tools of 5,000 bars.
+// the marks of a linked calendar for one appointment from 2024 to 9999, and the rebuilding of the
+// tooltip tools of 5,000 bars.
 // Each figure is printed beside its target.
 //
 // PlannerBench
+#include "uilib/controls/ZUVICalendar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/planner/ZUVIAppointmentStorage.h"
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
@@ -188,6 +190,24 @@ void ViewFigures()
         std::printf("(bars in the schedule row: %d)\n", int(schedule.Planner().GetQueriedAppointmentsCount()));
         const double layout = MedianOf(11, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
         Print("schedule, 1,000 bars in one row: placement and lanes", layout, "ms", "under 50 ms");
+    }
+    {
+        // One timed appointment from 2024 to the calendar's last year, marked on a linked calendar:
+        // every change of the model marks the calendar again.
+        CPlannerBenchWindow week(ZUVI_PLANNER_TYPE_WORK_WEEK, 0, 0);
+        CZUVIPlannerManagerCtrl& planner = week.Planner();
+        CZUVICalendar calendar;
+        calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 200), &planner, 2);
+        calendar.SetDate(COleDateTime(2024, 3, 4, 0, 0, 0));
+        planner.SetLinkedCalendar(&calendar);
+        auto* pApp = new CZUVIAppointment;
+        pApp->SetInterval(COleDateTime(2024, 3, 4, 9, 0, 0), COleDateTime(9999, 12, 31, 9, 0, 0));
+        planner.AddAppointment(pApp, FALSE, FALSE);
+        const double mark =
+            MedianOf(11, [&] { return MillisecondsOf([&] { planner.UpdateCalendarsState(nullptr); }); });
+        Print("linked calendar, one appointment from 2024 to 9999: marked", mark, "ms", "under 16 ms");
+        planner.SetLinkedCalendar(nullptr);
+        calendar.DestroyWindow();
     }
     {
         // A work week of 5,000 with every bar's tooltip on: a tool for each bar the layout shows.

@@ -5,8 +5,14 @@
 // drawn into the cache again) beside the repaint after one dial's value changed, which draws the
 // cached picture and the dynamic layers only; the repaint may cost at most a fifth of the full one.
 //
+// With --hostile it times instead every description the tests build to be hostile (they check that
+// each is refused or cut), loaded and then painted through each back-end, beside the second each
+// may take.
+//
 // VisualBench [--elements N]... [--rounds N]   (default: 1000 10000 100000, 20 rounds)
+// VisualBench --hostile
 #include "bench/BenchContainerPaint.h"
+#include "tests/uilib/visual/HostileVisualDocuments.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVITextFormat.h"
@@ -161,10 +167,58 @@ void MeasureRepaint(int kind, int rounds)
                     fullMs > 0. ? allMs / fullMs : 0., .2);
     }
 }
+// Seconds on the clock to load the description into a container and paint it once.
+double LoadAndPaint(CZUVIGraphicsManager& gm, const HostileVisualDocument& document, CString& outcome)
+{
+    const CSize size(800, 600);
+    const CZUVIRect whole(0., 0., size.cx, size.cy);
+    BenchCanvas canvas(size);
+    const auto start = std::chrono::steady_clock::now();
+    CZUVIVisualContainer container;
+    container.SetRect(whole, FALSE);
+    const BOOL bLoaded = container.LoadFromBuffer(document.text);
+    PaintContainer(canvas, gm, container, whole);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    outcome.Format(L"%ls, %d objects, %d messages", bLoaded ? L"loaded" : L"refused", container.GetCount(),
+                   int(container.GetLoadMessages().GetSize()));
+    return seconds;
+}
+
+void BenchHostile()
+{
+    constexpr int kKinds[] = {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D};
+    std::printf("VisualBench hostile descriptions: loaded and painted, seconds on the clock (target under 1 s "
+                "each)\n");
+    std::printf("%-54s %9s %9s %9s   %s\n", "description", "GDI", "GDI+", "Direct2D", "outcome");
+    std::vector<std::unique_ptr<CZUVIGraphicsManager>> managers;
+    for (const int kind : kKinds)
+        managers.emplace_back(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+    for (const HostileVisualDocument& document : HostileVisualDocuments())
+    {
+        std::printf("%-54s", document.name);
+        CString outcome;
+        for (const auto& pGM : managers)
+        {
+            if (pGM == nullptr || !pGM->IsValid())
+            {
+                std::printf(" %9s", "-");
+                continue;
+            }
+            const double seconds = LoadAndPaint(*pGM, document, outcome);
+            std::printf(" %8.3f%s", seconds, seconds < 1. ? " " : "!");
+        }
+        std::printf("   %ls\n", LPCTSTR(outcome));
+    }
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc > 1 && std::wcscmp(argv[1], L"--hostile") == 0)
+    {
+        BenchHostile();
+        return 0;
+    }
     std::vector<int> counts;
     int rounds = 20;
     for (int i = 1; i + 1 < argc; i += 2)

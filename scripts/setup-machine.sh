@@ -13,14 +13,14 @@ packages=(
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   googletest libboost1.81-dev
   python3 python3-cryptography openssl socat iproute2 util-linux procps
-  libosmesa6
+  libosmesa6 libgl1 libglx-mesa0 libgl1-mesa-dri
 )
 # libosmesa6: Wine renders OpenGL into a bitmap (the chart's off-screen 3-D surface) through
-# OSMesa; without it only window surfaces start.
+# OSMesa; without it only window surfaces start. The OpenGL libraries: Wine's Direct2D draws through
+# its 3-D layer, which needs them (Wine only recommends them).
 # 32-bit Wine only where the machine runs 32-bit code: elsewhere Debian's wine wrapper would pick it
-# and fail. Its printing goes through the 32-bit CUPS library. Its Direct2D draws through Wine's 3-D
-# layer, which needs the 32-bit OpenGL libraries: Wine only recommends them, and without them no
-# Direct2D device can be made (64-bit Wine finds the machine's own).
+# and fail. Its printing goes through the 32-bit CUPS library; its Direct2D needs the 32-bit OpenGL
+# libraries.
 if [ "$DAPPLIN_ARCH" = i686 ]; then
   packages+=(wine32:i386 libcups2:i386 libosmesa6:i386 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386)
 fi

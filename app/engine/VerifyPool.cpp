@@ -59,6 +59,7 @@ bool CVerifyPool::Arm(CUpdateMap* updates, std::atomic<int>* currentRow)
         m_updates = updates;
         m_currentRow = currentRow;
         m_startTime = WallSeconds();
+        m_stopTime = -1;
         {
             std::lock_guard lock(m_finishLock);
             m_finishPending = true;
@@ -79,6 +80,8 @@ void CVerifyPool::Stop()
 {
     {
         const auto run = HoldRun();
+        if (m_armed)
+            m_stopTime = WallSeconds();
         m_armed = false;
         ++m_run;
         std::lock_guard lock(m_finishLock);

@@ -62,6 +62,8 @@ public:
     void SetCurrentRow(int rowId);
     std::string DnsServer(int attempt) const;
     int64_t StartTime() const { return m_startTime; }
+    // When the last armed run stopped; before the start time while a run is armed or none ran.
+    int64_t StopTime() const { return m_stopTime; }
 
 private:
     void PostFinishOnce();
@@ -73,6 +75,7 @@ private:
     std::atomic<CUpdateMap*> m_updates{nullptr};
     std::atomic<std::atomic<int>*> m_currentRow{nullptr};
     std::atomic<int64_t> m_startTime{0};
+    std::atomic<int64_t> m_stopTime{-1};
     HWND m_finishWindow = nullptr;
     std::function<void(const UsageCounters&)> m_usageReport;
 

@@ -16,10 +16,11 @@
 #include <memory>
 #include <thread>
 
+const wchar_t kImportFileFilter[] = L"Email files (*.txt;*.csv;*.xls;*.xlsx;*.xlsm;*.doc;*.docx;*.docm)"
+                                    L"|*.txt;*.csv;*.xls;*.xlsx;*.xlsm;*.doc;*.docx;*.docm|";
+
 namespace
 {
-const wchar_t kImportFilter[] =
-    L"Email files(*.txt;*.csv;*.xls;*.xlsx;*.doc;*.docx;)|*.txt;*.csv;*.xls;*.xlsx;*.doc;*.docx;|";
 const wchar_t kExcelMissing[] =
     L"Unable to create the Excel application, please check whether installed the Microsoft Office!\r\n\r\nIf you "
     L"have installed the Office, please close this program and run again!";
@@ -263,6 +264,39 @@ std::wstring LowerCaseExtension(const CString& path)
     return extension;
 }
 
+bool IsOneOf(const std::wstring& extension, std::initializer_list<const wchar_t*> extensions)
+{
+    for (const wchar_t* candidate : extensions)
+        if (extension == candidate)
+            return true;
+    return false;
+}
+
+void ShowPathMessage(const wchar_t* format, const CString& path)
+{
+    CString text;
+    text.Format(format, path.GetString());
+    ZUVIMessageBox(text);
+}
+
+// Says why a path is no file to read, before a reader runs: the office readers would report only a
+// file they cannot open.
+bool CheckIsFile(const CString& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+    {
+        ShowPathMessage(L"The selected file was not found:\r\n%s", path);
+        return false;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    {
+        ShowPathMessage(L"The selected path is a folder, not a file:\r\n%s", path);
+        return false;
+    }
+    return true;
+}
+
 // One import at a time: the wait for an office program lets the user reach the commands again.
 bool g_importRunning = false;
 }  // namespace
@@ -270,8 +304,12 @@ bool g_importRunning = false;
 bool ImportTextFile(const CString& path, bool showErrors, CFoundAddresses& addresses)
 {
     std::string text;
-    if (!ReadTextFile(path, text, showErrors))
+    if (!ReadTextFile(path, text, false))
+    {
+        if (showErrors)
+            ZUVIMessageBox(L"Can't open selected file!");
         return false;
+    }
     ExtractEmails(text, addresses);
     return true;
 }
@@ -294,14 +332,14 @@ bool ImportWord(const CString& path, bool showErrors, CFoundAddresses& addresses
 
 bool ImportFile(const CString& path, CFoundAddresses& addresses)
 {
-    if (g_importRunning)
+    if (g_importRunning || !CheckIsFile(path))
         return false;
     g_importRunning = true;
     const std::wstring extension = LowerCaseExtension(path);
     bool imported;
-    if (extension == L".xls" || extension == L".xlsx")
+    if (IsOneOf(extension, {L".xls", L".xlsx", L".xlsm"}))
         imported = ImportExcel(path, true, addresses);
-    else if (extension == L".doc" || extension == L".docx")
+    else if (IsOneOf(extension, {L".doc", L".docx", L".docm"}))
         imported = ImportWord(path, true, addresses);
     else
         imported = ImportTextFile(path, true, addresses);
@@ -312,7 +350,7 @@ bool ImportFile(const CString& path, CFoundAddresses& addresses)
 bool ImportListFile(CDlg_MailList_Local& list)
 {
     CString path;
-    if (!ChooseOpenFile(kImportFilter, path))
+    if (!ChooseOpenFile(kImportFileFilter, path))
         return false;
     CFoundAddresses addresses;
     if (!ImportFile(path, addresses))

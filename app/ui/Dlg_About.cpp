@@ -6,6 +6,7 @@
 #include "app/services/Utilities.h"
 #include "app/ui/MainFrame.h"
 #include "resources/Dapplin_res.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 
@@ -21,6 +22,24 @@ enum : int
     IDC_ABOUT_MAIL = 11085,
     IDC_ABOUT_ICON = 11086,
 };
+
+// A text that wraps keeps its width and takes the height of all its lines: the controls below are
+// placed after it.
+void FitHeightToText(CWnd& control)
+{
+    CString text;
+    control.GetWindowText(text);
+    CRect rect;
+    control.GetClientRect(&rect);
+    CClientDC dc(&control);
+    {
+        CZUVIFontSelector font(dc, control.GetFont());
+        dc.DrawText(text, rect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    }
+    CRect window;
+    control.GetWindowRect(&window);
+    control.SetWindowPos(nullptr, 0, 0, window.Width(), rect.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlg_About, CZUVIDialogEx)
@@ -69,6 +88,7 @@ void CDlg_About::OnSize(UINT nType, int cx, int cy)
         return;
     m_homePage.SizeToContent(FALSE, FALSE);
     m_mail.SizeToContent(FALSE, FALSE);
+    FitHeightToText(*GetDlgItem(IDC_ABOUT_MAKER));
     int right = 0;
     int widest = 0;
     int bottom = 0;

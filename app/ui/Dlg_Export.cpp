@@ -201,7 +201,7 @@ void CDlg_Export::ShowNewestProgress()
         m_progress.lines.Clear();
         m_text.SetWindowText(Utf8ToWideCopy(newest.c_str()));
     }
-    m_progressBar.SendMessage(PBM_SETPOS, m_progress.exported.load());
+    m_progressBar.SendMessage(PBM_SETPOS, m_progress.rowsPassed.load());
 }
 
 void CDlg_Export::FinishWriter()

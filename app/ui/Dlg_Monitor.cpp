@@ -97,8 +97,11 @@ void CDlg_Monitor::FillInfo()
 
 void CDlg_Monitor::RefreshCounters(const CVerifyPool& pool)
 {
+    // A run that ended between two ticks still shows its own time, not the previous run's.
     if (pool.IsArmed())
         ShowValue(m_runTime, FormatTimeSpan(pool.StartTime(), time(nullptr)));
+    else if (pool.StopTime() >= pool.StartTime())
+        ShowValue(m_runTime, FormatTimeSpan(pool.StartTime(), pool.StopTime()));
     const UsageCounters counters = pool.Counters();
     ShowValue(m_total, IntToWide(counters.total));
     ShowValue(m_verified, IntToWide(pool.Done()));

@@ -6,6 +6,7 @@
 #include "app/ui/UiStyles.h"
 #include "resources/Dapplin_res.h"
 #include "uilib/core/ZUVIWinApp.h"
+#include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 
 namespace
@@ -42,6 +43,7 @@ void FitToText(CButton& button)
 
 BEGIN_MESSAGE_MAP(CDlg_SelectUI, CZUVIDialogEx)
 ON_WM_SIZE()
+ON_WM_CTLCOLOR()
 ON_COMMAND_RANGE(IDC_STYLE_BLUE, IDC_STYLE_WHITE, &CDlg_SelectUI::OnStyleButton)
 END_MESSAGE_MAP()
 
@@ -80,6 +82,16 @@ void CDlg_SelectUI::OnStyleButton(UINT nID)
             ZUVIGetWinApp()->SetVisualTheme(style.theme);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     SetConfigValue(kStyleChooserRow, "0");
+}
+
+// The radio buttons' labels are drawn in the DC's text colour, black unless told: on the dark
+// styles' background they could not be read.
+HBRUSH CDlg_SelectUI::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    const HBRUSH brush = CZUVIDialogEx::OnCtlColor(pDC, pWnd, nCtlColor);
+    if (nCtlColor == CTLCOLOR_STATIC || nCtlColor == CTLCOLOR_BTN)
+        pDC->SetTextColor(CZUVIVisualManager::GetCurrentManager()->GetDialogTextColor(this));
+    return brush;
 }
 
 void CDlg_SelectUI::OnSize(UINT nType, int cx, int cy)

@@ -22,8 +22,6 @@ enum : int
 
 // Settings row holding the last imported file.
 constexpr int kLastPathRow = 100;
-
-constexpr wchar_t kFileFilter[] = L"*.txt;*.csv;*.xls;*.xlsx;*.doc;*.docx;)|*.txt;*.csv;*.xls;*.xlsx;*.doc;*.docx;|";
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlg_Start, CZUVIDialogEx)
@@ -50,7 +48,7 @@ BOOL CDlg_Start::OnInitDialog()
     CZUVIDialogEx::OnInitDialog();
     // Pasted lists run far past an edit box's default limit.
     m_editTyped.SetLimitText(0);
-    m_editPath.EnableFileBrowseButton(L"", kFileFilter, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    m_editPath.EnableFileBrowseButton(L"", kImportFileFilter, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
     LoadLastPath();
     ChooseSource(false);
     return FALSE;
@@ -94,6 +92,7 @@ bool CDlg_Start::ReadAddresses(CFoundAddresses& addresses)
     m_path.Trim();
     if (m_path.IsEmpty())
     {
+        ZUVIMessageBox(L"Please choose a file to import!");
         m_editPath.SetFocus();
         return false;
     }

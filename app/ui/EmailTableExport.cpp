@@ -84,10 +84,10 @@ int WriteRows(CCheckedFile& file, const SExportChoice& choice, int total, SExpor
     g_EmailTable.ForEach(
         [&](std::string_view address, int status)
         {
+            ++progress.rowsPassed;
             if (!IsChosen(status, choice))
                 return;
             ++written;
-            ++progress.exported;
             if (written < kProgressStep - 1 || (written + 1) % kProgressStep == 0)
                 progress.lines.Push(FormatLine("%d/%d email addresses have been exported...", written, total));
             std::string line(address);

@@ -25,9 +25,11 @@ struct SExportChoice
 };
 
 // What the writer tells the dialog while it runs: a display count and its newest progress lines.
+// The count follows the walk through the table, chosen rows or not, so that a bar whose range is
+// the table's rows ends full.
 struct SExportProgress
 {
-    std::atomic<int> exported{1};
+    std::atomic<int> rowsPassed{1};
     CSyncList<std::string> lines;
 };
 

@@ -132,10 +132,8 @@ BOOL CMainFrame::CreateRibbon()
 void CMainFrame::AddImportPanel()
 {
     CZUVIRibbonPanel* pPanel = m_pCategory->AddPanel(L"Email Import");
-    m_pStartButton = AlwaysLargeButton(ID_START_WIZARD, L"Start Wizard", 0, 4);
-    m_pStopButton = AlwaysLargeButton(ID_STOP, L"Stop", 0, 6);
-    pPanel->Add(m_pStartButton);
-    pPanel->Add(m_pStopButton);
+    pPanel->Add(AlwaysLargeButton(ID_START_WIZARD, L"Start Wizard", 0, 4));
+    pPanel->Add(AlwaysLargeButton(ID_STOP, L"Stop", 0, 6));
     pPanel->Add(AlwaysLargeButton(ID_CLEAR_LIST, L"Clear", 0, 8));
 }
 
@@ -254,22 +252,23 @@ void CMainFrame::SetCommandStates(BOOL bStart, BOOL bStop, BOOL bClear)
     m_bClearEnabled = bClear;
 }
 
-void CMainFrame::RedrawStartStop()
+// The ribbon takes new states in the idle pass, which a modal dialog that follows (the
+// completion dialog, a message box) holds back: they are pushed to it now.
+void CMainFrame::ShowCommandStates()
 {
-    m_pStartButton->Redraw();
-    m_pStopButton->Redraw();
+    SendMessage(WM_IDLEUPDATECMDUI, TRUE);
 }
 
 void CMainFrame::SetRunStarted()
 {
     SetCommandStates(FALSE, TRUE, FALSE);
-    RedrawStartStop();
+    ShowCommandStates();
 }
 
 void CMainFrame::OnStop()
 {
     SetCommandStates(TRUE, FALSE, TRUE);
-    RedrawStartStop();
+    ShowCommandStates();
     g_pMainList->OnStop();
 }
 

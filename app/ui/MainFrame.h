@@ -68,12 +68,10 @@ private:
     // The command states change only when the run really started.
     void StartRun();
     void SetCommandStates(BOOL bStart, BOOL bStop, BOOL bClear);
-    void RedrawStartStop();
+    void ShowCommandStates();
 
     CDock_Monitor m_wndMonitor;
     CZUVIRibbonBarEx m_wndRibbonBar;
-    CZUVIRibbonButton* m_pStartButton = nullptr;
-    CZUVIRibbonButton* m_pStopButton = nullptr;
     CZUVIRibbonCategory* m_pCategory = nullptr;
     BOOL m_bStartEnabled = TRUE;
     BOOL m_bStopEnabled = FALSE;

@@ -105,7 +105,7 @@ void ExportToSibling(int code, const CString& exeDir, const CString& documentsDi
     {
         CString text;
         text.Format(L"Please install <%s> at first!", name.GetString());
-        ::MessageBoxW(::GetActiveWindow(), text, nullptr, MB_OK);
+        ZUVIMessageBox(text);
         OpenSiblingPage(code);
         return;
     }

@@ -4,7 +4,9 @@
 // table: 17 buckets unless InitHashTable says otherwise, the table made on the first insertion,
 // a new key put at the head of its bucket's chain, associations taken 10 at a time (the block
 // size). Walking with GetStartPosition/GetNextAssoc goes bucket by bucket, so the order of the
-// elements (and of an archived map) is the framework's.
+// elements (and of an archived map) is the framework's while the table keeps its size. Unlike the
+// framework's, the table grows once it holds more than two keys a bucket, so that a map of many
+// keys is not searched chain by chain; the archive's format does not depend on the order.
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcExceptions.h"
@@ -147,12 +149,15 @@ public:
 
 private:
     const CAssoc* Find(ARG_KEY key) const;
+    void GrowIfFull();
     const CAssoc* FirstAssoc() const { return FirstInBucket(0); }
     const CAssoc* FirstInBucket(UINT nBucket) const;
     const CAssoc* NextAssoc(const CAssoc* pAssoc) const;
 
     std::unique_ptr<CAssoc*[]> m_pHashTable;
     UINT m_nHashTableSize = 17;
+    // the size InitHashTable chose, which an emptied map goes back to
+    UINT m_nChosenHashTableSize = 17;
     INT_PTR m_nCount = 0;
     NodePool<CAssoc> m_pool;
 };
@@ -174,7 +179,7 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::InitHashTable(UINT nHash
             AfxThrowMemoryException();
         }
     }
-    m_nHashTableSize = nHashSize;
+    m_nHashTableSize = m_nChosenHashTableSize = nHashSize;
 }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
@@ -196,6 +201,7 @@ VALUE& HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::operator[](ARG_KEY key
         return const_cast<CAssoc*>(pFound)->value;
     if (m_pHashTable == nullptr)
         InitHashTable(m_nHashTableSize);
+    GrowIfFull();
     const UINT nHashValue = Hasher::Hash(key);
     void* pStorage = m_pool.Allocate();
     CAssoc* pAssoc;
@@ -214,6 +220,30 @@ VALUE& HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::operator[](ARG_KEY key
     rBucket = pAssoc;
     ++m_nCount;
     return pAssoc->value;
+}
+
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
+void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::GrowIfFull()
+{
+    constexpr UINT kLargestTable = 0x3FFFFFFF;
+    if (UINT_PTR(m_nCount) < UINT_PTR(m_nHashTableSize) * 2 || m_nHashTableSize >= kLargestTable)
+        return;
+    const UINT nNewSize = m_nHashTableSize * 2 + 1;
+    // Without memory for a larger table the map still works, only more slowly.
+    std::unique_ptr<CAssoc*[]> pNewTable(new (std::nothrow) CAssoc*[nNewSize]());
+    if (pNewTable == nullptr)
+        return;
+    for (UINT nBucket = 0; nBucket < m_nHashTableSize; ++nBucket)
+        for (CAssoc* pAssoc = m_pHashTable[nBucket]; pAssoc != nullptr;)
+        {
+            CAssoc* pNext = pAssoc->pNext;
+            CAssoc*& rBucket = pNewTable[pAssoc->nHashValue % nNewSize];
+            pAssoc->pNext = rBucket;
+            rBucket = pAssoc;
+            pAssoc = pNext;
+        }
+    m_pHashTable = std::move(pNewTable);
+    m_nHashTableSize = nNewSize;
 }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
@@ -251,6 +281,7 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::RemoveAll()
             }
     }
     m_pHashTable.reset();
+    m_nHashTableSize = m_nChosenHashTableSize;
     m_nCount = 0;
     m_pool.FreeAll();
 }

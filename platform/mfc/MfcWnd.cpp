@@ -18,6 +18,7 @@
 #include "platform/mfc/MfcImageList.h"
 #include "platform/mfc/MfcMenu.h"
 #include "platform/mfc/MfcResources.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -249,8 +250,32 @@ CWnd::CWnd() = default;
 
 CWnd::CWnd(HWND hWnd) : m_hWnd(hWnd) {}
 
+namespace
+{
+// The watches of this thread, innermost first (plain thread-local storage: nothing to destroy when
+// the thread ends).
+thread_local CWndEndWatch* t_pEndWatch = nullptr;
+}  // namespace
+
+CWndEndWatch::CWndEndWatch(const CWnd* pWnd) : m_pWnd(pWnd), m_pOuter(t_pEndWatch)
+{
+    t_pEndWatch = this;
+}
+
+CWndEndWatch::~CWndEndWatch()
+{
+    t_pEndWatch = m_pOuter;
+}
+
+void CWndEndWatch::OnWindowObjectEnd(const CWnd* pWnd)
+{
+    for (CWndEndWatch* pWatch = t_pEndWatch; pWatch != nullptr; pWatch = pWatch->m_pOuter)
+        pWatch->m_bEnded = pWatch->m_bEnded || pWatch->m_pWnd == pWnd;
+}
+
 CWnd::~CWnd()
 {
+    CWndEndWatch::OnWindowObjectEnd(this);
     // an object going away with its window still alive takes the window with it
     if (::IsWindow(m_hWnd) && ThreadState().windows.LookupPermanent(m_hWnd) == this)
         CWnd::DestroyWindow();

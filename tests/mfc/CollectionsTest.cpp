@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace
 {
 template <class List>
@@ -153,6 +156,45 @@ TEST(Collections, MapWalksBucketByBucketInTheFrameworksOrder)
     words[WORD(0x70)] = nullptr;
     EXPECT_EQ(words.GetHashTableSize(), 7u);
     ExpectInvalidArgument([&] { words.InitHashTable(11); });  // not while it holds elements
+}
+
+// A map of many keys keeps about two keys a bucket, whatever size it started with, and goes back
+// to its chosen size once emptied; every key is still found and walked once, and archived whole.
+TEST(Collections, MapTableGrowsAsItFills)
+{
+    CMap<int, int, int, int> numbers;
+    constexpr int kKeys = 100000;
+    for (int key = 0; key < kKeys; ++key)
+        numbers[key * 7] = key;
+    EXPECT_GE(numbers.GetHashTableSize(), UINT(kKeys / 2));
+    int value = -1;
+    EXPECT_TRUE(numbers.Lookup(7 * 12345, value));
+    EXPECT_EQ(value, 12345);
+    EXPECT_FALSE(numbers.Lookup(7 * 12345 + 1, value));
+    auto walked = KeysInWalkingOrder<decltype(numbers), int, int>(numbers);
+    std::sort(walked.begin(), walked.end());
+    EXPECT_EQ(walked.size(), size_t(kKeys));
+    EXPECT_EQ(std::adjacent_find(walked.begin(), walked.end()), walked.end());
+    for (int key = 0; key < kKeys; key += 2)
+        EXPECT_TRUE(numbers.RemoveKey(key * 7));
+    EXPECT_EQ(numbers.GetCount(), kKeys / 2);
+    EXPECT_TRUE(numbers.Lookup(7 * 99999, value));
+    numbers.RemoveAll();
+    EXPECT_EQ(numbers.GetHashTableSize(), 17u);
+
+    CMapStringToString strings;
+    strings.InitHashTable(7);
+    for (int key = 0; key < 1000; ++key)
+        strings[CString(std::to_wstring(key).c_str())] = CString(std::to_wstring(key * 2).c_str());
+    EXPECT_GT(strings.GetHashTableSize(), 7u);
+    CMapStringToString back;
+    LoadBytes(StoreBytes([&](CArchive& ar) { strings.Serialize(ar); }), [&](CArchive& ar) { back.Serialize(ar); });
+    ASSERT_EQ(back.GetCount(), 1000);
+    CString text;
+    EXPECT_TRUE(back.Lookup(_T("999"), text));
+    EXPECT_EQ(text, _T("1998"));
+    strings.RemoveAll();
+    EXPECT_EQ(strings.GetHashTableSize(), 7u);
 }
 
 TEST(Collections, TypedCollectionsArchiveInTheFrameworksFormat)

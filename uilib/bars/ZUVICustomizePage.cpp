@@ -1,6 +1,7 @@
 #include "uilib/bars/ZUVICustomizePage.h"
 
 #include "platform/mfc/MfcOleData.h"
+#include "platform/mfc/MfcOleDataSourcePtr.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVICommandManager.h"
 #include "uilib/bars/ZUVIToolBar.h"
@@ -106,15 +107,15 @@ void CButtonsTextList::StartDrag(int nItem)
     GetItemRect(nItem, rectItem);
     ClientToScreen(rectItem);
 
-    COleDataSource source;
+    const COleDataSourcePtr pSource(new COleDataSource);
     pEntry->m_bDragFromCollection = TRUE;
-    const BOOL bPrepared = pEntry->PrepareDrag(source);
+    const BOOL bPrepared = pEntry->PrepareDrag(*pSource);
     pEntry->m_bDragFromCollection = FALSE;
     if (!bPrepared)
         return;
     if (HCURSOR hCursor = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(16133)))
         ::SetCursor(hCursor);
-    source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, rectItem);
+    pSource->DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, rectItem);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -31,7 +31,11 @@ CZUVIDropDownFrame::~CZUVIDropDownFrame()
 BOOL CZUVIDropDownFrame::Create(CWnd* pWndParent, int x, int y, CZUVIDropDownToolBar* pToolBar)
 {
     if (pToolBar == nullptr)
+    {
+        // Ends the object as every failed creation of the window does.
+        PostNcDestroy();
         return FALSE;
+    }
     m_pWndOriginToolbar = pToolBar;
     PlayMenuSound(ZUVIMenuSound::Popup);
     LPCTSTR lpszClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursorW(nullptr, IDC_ARROW));

@@ -225,11 +225,10 @@ BOOL CZUVIDropDownToolbarButton::ShowDropDown(CWnd* pWnd)
     auto* pFrame = new CZUVIDropDownFrame;
     pFrame->SetParentButton(this);
     m_pPopupMenu = pFrame;
+    // A frame whose window cannot be made has deleted itself.
     if (!pFrame->Create(pWnd, point.x, point.y, m_pToolBar))
     {
-        // A frame whose window never came up is not deleted by its window.
         m_pPopupMenu = nullptr;
-        delete pFrame;
         return FALSE;
     }
     return TRUE;

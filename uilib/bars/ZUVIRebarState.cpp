@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -19,7 +20,37 @@ constexpr LPCTSTR kRebarIdsValue = L"IDs";
 constexpr LPCTSTR kRebarLockedValue = L"Locked";
 // Style, child, child size, size, id, ideal size and header size; the child itself is not kept.
 constexpr UINT kRebarSavedMask = 0x0B71 & ~RBBIM_CHILD;
-constexpr UINT kRebarRecordSize = sizeof(REBARBANDINFOW);
+
+// A band record as the 32-bit program stores it: the platform's band record with its pointer and
+// handle fields 32 bits wide, so that a value has the same bytes whichever build wrote it. Those
+// fields are stored as 0 and never read.
+struct StoredRebarBand
+{
+    UINT cbSize;
+    UINT fMask;
+    UINT fStyle;
+    COLORREF clrFore;
+    COLORREF clrBack;
+    UINT lpText;
+    UINT cch;
+    int iImage;
+    UINT hwndChild;
+    UINT cxMinChild;
+    UINT cyMinChild;
+    UINT cx;
+    UINT hbmBack;
+    UINT wID;
+    UINT cyChild;
+    UINT cyMaxChild;
+    UINT cyIntegral;
+    UINT cxIdeal;
+    UINT lParam;
+    UINT cxHeader;
+    RECT rcChevronLocation;
+    UINT uChevronState;
+};
+static_assert(sizeof(StoredRebarBand) == 100, "the 32-bit platform's full band record");
+constexpr UINT kRebarRecordSize = sizeof(StoredRebarBand);
 
 CString RebarKey(LPCTSTR lpszSectionPath, const CZUVIReBar& rebar)
 {
@@ -53,19 +84,54 @@ UINT RebarBandChildId(CZUVIReBar& rebar, int nBand)
     return band.hwndChild != nullptr ? UINT(::GetDlgCtrlID(band.hwndChild)) : 0;
 }
 
+StoredRebarBand RebarStoredRecord(const REBARBANDINFOW& band)
+{
+    StoredRebarBand stored{};
+    stored.cbSize =
+        band.cbSize == sizeof(REBARBANDINFOW) ? kRebarRecordSize : UINT(offsetof(StoredRebarBand, rcChevronLocation));
+    stored.fMask = band.fMask;
+    stored.fStyle = band.fStyle;
+    stored.clrFore = band.clrFore;
+    stored.clrBack = band.clrBack;
+    stored.iImage = band.iImage;
+    stored.cxMinChild = band.cxMinChild;
+    stored.cyMinChild = band.cyMinChild;
+    stored.cx = band.cx;
+    stored.wID = band.wID;
+    stored.cyChild = band.cyChild;
+    stored.cyMaxChild = band.cyMaxChild;
+    stored.cyIntegral = band.cyIntegral;
+    stored.cxIdeal = band.cxIdeal;
+    stored.cxHeader = band.cxHeader;
+    stored.rcChevronLocation = band.rcChevronLocation;
+    stored.uChevronState = band.uChevronState;
+    return stored;
+}
+
 // A saved record comes from the registry: only the saved fields are applied, never its pointers
 // or handles, whatever mask it claims.
 REBARBANDINFOW RebarSanitizedRecord(const BYTE* pRecord)
 {
+    StoredRebarBand stored{};
+    std::memcpy(&stored, pRecord, kRebarRecordSize);
     REBARBANDINFOW band{};
-    std::memcpy(&band, pRecord, kRebarRecordSize);
     band.cbSize = RebarBandInfoSize();
-    band.fMask &= kRebarSavedMask;
-    band.lpText = nullptr;
-    band.cch = 0;
-    band.hwndChild = nullptr;
-    band.hbmBack = nullptr;
-    band.lParam = 0;
+    band.fMask = stored.fMask & kRebarSavedMask;
+    band.fStyle = stored.fStyle;
+    band.clrFore = stored.clrFore;
+    band.clrBack = stored.clrBack;
+    band.iImage = stored.iImage;
+    band.cxMinChild = stored.cxMinChild;
+    band.cyMinChild = stored.cyMinChild;
+    band.cx = stored.cx;
+    band.wID = stored.wID;
+    band.cyChild = stored.cyChild;
+    band.cyMaxChild = stored.cyMaxChild;
+    band.cyIntegral = stored.cyIntegral;
+    band.cxIdeal = stored.cxIdeal;
+    band.cxHeader = stored.cxHeader;
+    band.rcChevronLocation = stored.rcChevronLocation;
+    band.uChevronState = stored.uChevronState;
     return band;
 }
 
@@ -146,11 +212,11 @@ BOOL RebarSave(HWND hWnd, LPCTSTR lpszSectionPath)
         pRebar->SendMessage(RB_GETBANDINFOW, WPARAM(i), LPARAM(&band));
         ids[size_t(i)] = band.hwndChild != nullptr ? UINT(::GetDlgCtrlID(band.hwndChild)) : 0;
         band.fMask &= ~UINT(RBBIM_CHILD);
-        band.hwndChild = nullptr;
         // A fixed band re-applies its width without the control's own border allowance.
         if (band.fStyle & RBBS_FIXEDSIZE)
             band.cxMinChild += 4;
-        std::memcpy(records.data() + size_t(i) * kRebarRecordSize, &band, kRebarRecordSize);
+        const StoredRebarBand stored = RebarStoredRecord(band);
+        std::memcpy(records.data() + size_t(i) * kRebarRecordSize, &stored, kRebarRecordSize);
     }
     registry.WriteBinary(kRebarBandsValue, records.data(), UINT(records.size()));
     registry.WriteBinary(kRebarIdsValue, reinterpret_cast<const BYTE*>(ids.data()), UINT(ids.size() * sizeof(UINT)));

@@ -229,8 +229,12 @@ void CZUVIChart3DPass::Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded)
         for (CZUVIChartSide3D* pSide : front)
             pSide->Draw(pEngine, FALSE, TRUE);
     }
+    // The brushes a side fetched hold for this pass only: formats and themes may change before the next.
     for (CZUVIChartSide3D* pSide : front)
+    {
         pSide->ResetDrawn(FALSE);
+        pSide->ResetBrushes();
+    }
     if (fade >= 0.)
         pEngine->SetPassOpacity(-1.);
 }
@@ -293,7 +297,7 @@ void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, cons
         // A box the application made shallower than a bar is wide still holds the bar.
         depth = std::min(depth, CZUVIChart3DPass::ScaleDepth(*pDiagram, pDiagram->GetDepthRatio()));
     }
-    CZUVIChartShape3D cube;
+    CZUVIChartShape3DCube cube;
     cube.m_bVertical = !horizontal;
     TaperBar(*pSeries, index, cube);
     cube.BuildCubeFromRect(rect, zCentre, depth);
@@ -301,7 +305,7 @@ void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, cons
                                  IsFrontView(*pDiagram) ? CZUVIChartSide3D::SideFront : CZUVIChartSide3D::SideBack);
 }
 
-void CZUVIBarChart3DImpl::TaperBar(const CZUVIChartSeries& series, int index, CZUVIChartShape3D& cube) const
+void CZUVIBarChart3DImpl::TaperBar(const CZUVIChartSeries& series, int index, CZUVIChartShape3DCube& cube) const
 {
     const auto* pBars = series.IsKindOf(RUNTIME_CLASS(CZUVIChartBarSeries))
                             ? static_cast<const CZUVIChartBarSeries*>(&series)
@@ -441,8 +445,7 @@ void CZUVILineChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUV
     const ZUVIChartFormatSeries* pFormat = pSeries->GetDataPointFormat(index);
     // Negative, so that the first corner pair is the ribbon's upper edge.
     const double thickness = (pFormat != nullptr ? pFormat->m_dblLine3DWidth : 1.) * -.01;
-    CZUVIChartShape3D cube;
-    cube.BuildCubeFromLine(from, to, thickness, zCentre, depth);
+    CZUVIChartShape3DCube cube(from, to, thickness, zCentre, depth);
     CZUVIChart3DPass::StoreShape(*pSeries, index, cube, CZUVIChartSide3D::SideLeft);
     PlaceAtFacingCorner(*pSeries, index, *pDiagram);
 }
@@ -530,8 +533,7 @@ void CZUVIAreaChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint*, const CZUV
         p3.y += kFlatGuard;
     if (p0.y == p2.y)
         p2.y += kFlatGuard;
-    CZUVIChartShape3D slab;
-    slab.BuildCube(p0, p1, p2, p3, zCentre, depth);
+    CZUVIChartShape3DCube slab(p0, p1, p2, p3, zCentre, depth);
     const BOOL oneReversed = !pX->IsReversed() != !pY->IsReversed();
     if (m_nFirstFilled != m_nLastButOneFilled)
     {

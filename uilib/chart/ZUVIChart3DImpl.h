@@ -10,6 +10,7 @@
 
 class CZUVIChartDiagram3D;
 class CZUVIChartShape3D;
+class CZUVIChartShape3DCube;
 class CZUVIChartSide3D;
 
 // The drawing pass shared by the 3-D renderers.
@@ -58,7 +59,7 @@ protected:
 private:
     // The insets of a tapered bar: it narrows from the axis' crossing towards the apex of its
     // pyramid, which a stack shares as one pyramid cut into slices.
-    void TaperBar(const CZUVIChartSeries& series, int index, CZUVIChartShape3D& cube) const;
+    void TaperBar(const CZUVIChartSeries& series, int index, CZUVIChartShape3DCube& cube) const;
     // Where the stack of the point's side of the axis ends, as a value.
     double StackEndValue(const CZUVIChartSeries& series, int index, BOOL downward) const;
     // The largest (or, downward, the smallest) value of the shown series on the value axis.

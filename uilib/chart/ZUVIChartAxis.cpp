@@ -212,7 +212,8 @@ BOOL CZUVIChartAxis::SetLogScale(BOOL set, double base)
 
 BOOL CZUVIChartAxis::SetLabelFormat(const CString& format)
 {
-    if (!format.IsEmpty() && !IsSafeNumberFormat(format))
+    // A date axis takes a date picture, which no printf-style call reads.
+    if (!format.IsEmpty() && !IsSafeNumberFormat(format) && !m_bIsDateAxis)
         return FALSE;
     m_strLabelFormat = format;
     return TRUE;

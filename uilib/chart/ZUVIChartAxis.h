@@ -173,6 +173,8 @@ public:
     virtual void GetLabelFormat(CString& format, double value) const;
     virtual void FormatValue(double value, CString& text) const;
     double CalcNiceMajorUnit(int count, double range, double factor) const;
+    // The fewest intervals, not below the floor, that keep the nice unit of `count` over the range.
+    int FewestIntervalsOfUnit(int count, double range, int floor) const;
     double RoundToMajorUnit(double value, double unit, double factor) const;
     double ConvertLog(double value, BOOL toLog) const;
     virtual double GetMajorUnitForGrid() const;
@@ -363,7 +365,9 @@ public:
     virtual void SetIndexedSeries(CZUVIChartSeries* pSeries);
     virtual BOOL IsIndexedMode() const;
     CZUVIChartSeries* GetIndexedSeries() const { return m_pIndexedSeries; }
-    // A format of "%%" and one floating conversion; anything else leaves the automatic one.
+    // A format of "%%" and one floating conversion, or on a date axis a date picture; anything
+    // else leaves the automatic one. Dates show a number format, and numbers a picture, as the
+    // automatic one.
     BOOL SetLabelFormat(const CString& format);
     virtual BOOL SetDisplayDataBetweenTickMarks(BOOL set, BOOL redraw = FALSE);
     void SetCrossingType(int type, double value = 0.)

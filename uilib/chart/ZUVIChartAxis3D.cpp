@@ -18,7 +18,7 @@ constexpr double kAxisPi = 3.14159265358979323846;
 // A depth or X axis steeper than this on the screen takes its labels beside it, not under it.
 constexpr double kSteepAxisDegrees = 55.;
 
-CZUVIChartDiagram3D* DiagramOf(const CZUVIChartVisualObject* pChart)
+CZUVIChartDiagram3D* ShownDiagram3DOf(const CZUVIChartVisualObject* pChart)
 {
     return pChart != nullptr && pChart->IsChart3D() ? pChart->GetDiagram3D() : nullptr;
 }
@@ -26,7 +26,7 @@ CZUVIChartDiagram3D* DiagramOf(const CZUVIChartVisualObject* pChart)
 
 BOOL CZUVIChartAxis::IsMappedInModel() const
 {
-    return DiagramOf(m_pChart) != nullptr;
+    return ShownDiagram3DOf(m_pChart) != nullptr;
 }
 
 double CZUVIChartAxis::GetOwnCoordinate(const CZUVIPoint& model) const
@@ -48,7 +48,7 @@ void CZUVIChartAxis::SetOwnCoordinate(CZUVIPoint& model, double coordinate) cons
 
 void CZUVIChartAxis::CalcAxisPosition3D()
 {
-    const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    const CZUVIChartDiagram3D* pDiagram = ShownDiagram3DOf(m_pChart);
     if (pDiagram == nullptr)
         return;
     pDiagram->GetAxisEndPoints(m_nAxisId, m_ptModelStart, m_ptModelEnd);
@@ -59,7 +59,7 @@ void CZUVIChartAxis::CalcAxisPosition3D()
 
 CZUVIPoint CZUVIChartAxis::GetPoint3D(double coordinate) const
 {
-    if (DiagramOf(m_pChart) == nullptr)
+    if (ShownDiagram3DOf(m_pChart) == nullptr)
         return CZUVIPoint();
     CZUVIPoint point = m_ptModelStart;
     SetOwnCoordinate(point, coordinate);
@@ -71,14 +71,14 @@ CZUVIPoint CZUVIChartAxis::PointFromValue3D(double value, BOOL noCategoryShift) 
     if (m_pChart == nullptr)
         return CZUVIPoint();
     const double coordinate = PointFromValue(value, noCategoryShift);
-    if (const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart))
+    if (const CZUVIChartDiagram3D* pDiagram = ShownDiagram3DOf(m_pChart))
         return pDiagram->ProjectPoint(GetPoint3D(coordinate));
     return IsVertical() ? CZUVIPoint(m_ptStart.x, coordinate) : CZUVIPoint(coordinate, m_ptStart.y);
 }
 
 BOOL CZUVIChartAxis::GetGridLine3D(double value, CZUVIPoint& first, CZUVIPoint& second) const
 {
-    if (DiagramOf(m_pChart) == nullptr)
+    if (ShownDiagram3DOf(m_pChart) == nullptr)
         return FALSE;
     CZUVIPoint onAxis;
     GetWallPoints(PointFromValue(value, TRUE), onAxis, first, second);
@@ -87,7 +87,7 @@ BOOL CZUVIChartAxis::GetGridLine3D(double value, CZUVIPoint& first, CZUVIPoint& 
 
 void CZUVIChartAxis::GetWallPoints(double coordinate, CZUVIPoint& onAxis, CZUVIPoint& first, CZUVIPoint& second) const
 {
-    const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    const CZUVIChartDiagram3D* pDiagram = ShownDiagram3DOf(m_pChart);
     if (pDiagram == nullptr)
         return;
     CZUVIPoint onFirstWall = pDiagram->GetEdgeCorner(m_nAxisId, 1);
@@ -146,7 +146,7 @@ BOOL CZUVIChartAxis::IsValueOnWall(double coordinate) const
 // second neighbour edge; each lies where the two edges share a face coordinate of the box.
 int CZUVIChartAxis::GetGridWall(int which) const
 {
-    const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    const CZUVIChartDiagram3D* pDiagram = ShownDiagram3DOf(m_pChart);
     if (pDiagram == nullptr || (which != 1 && which != 2))
         return -1;
     const CZUVIPoint from = which == 1 ? m_ptModelStart : pDiagram->GetEdgeCorner(m_nAxisId, 1);
@@ -169,7 +169,7 @@ int CZUVIChartAxis::GetGridWall(int which) const
 
 void CZUVIChartAxis::OnDrawAxisTitle3D(CZUVIGraphicsManager* pGM)
 {
-    const CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
+    const CZUVIChartDiagram3D* pDiagram = ShownDiagram3DOf(m_pChart);
     if (pGM == nullptr || pDiagram == nullptr || !IsAxisVisible() || IsThumbnailMode())
         return;
     const double along = std::atan2(m_ptEnd.y - m_ptStart.y, m_ptEnd.x - m_ptStart.x);

@@ -338,10 +338,7 @@ int CZUVIChartAxis::SetSegmentUnit(CZUVIChartAxisSegment& segment, int count) co
     const double span = segment.GetUpperBound() - segment.GetLowerBound();
     const double major = CalcNiceMajorUnit(count, span, 1.05);
     if (count > 4)
-    {
-        while (count > 3 && CalcNiceMajorUnit(count - 1, span, 1.05) == major)
-            --count;
-    }
+        count = FewestIntervalsOfUnit(count, span, 3);
     segment.m_dblMajorUnit = major;
     segment.m_dblMinorUnit = major / std::max(m_nMinorUnitCount, 1);
     return count;

@@ -20,6 +20,8 @@ namespace
 {
 // How far past the displayed maximum a value still counts as on the scale.
 constexpr double kAxisDrawTolerance = 3. * DBL_EPSILON;
+// The rounding a walked value may carry, relative to the step (to the value on a logarithmic walk).
+constexpr double kWalkRounding = 1e-9;
 // A thumb grip's length along the axis at scale 1.
 constexpr double kThumbGripLength = 5.;
 
@@ -95,6 +97,12 @@ public:
             hasNext && segment.m_nStyle != 0 && m_value >= segment.GetUpperBound() - segment.m_dblMinorUnit;
         const BOOL firstAfter = m_segment > 0 && m_index == 0 && (*m_pSegments)[m_segment - 1].m_nStyle != 0;
         return lastBefore || firstAfter;
+    }
+    // Whether the value lies below the limit by more than its rounding: the minor marks of a value
+    // at the limit, however it was rounded, would lie past it.
+    BOOL IsBelow(double value, double limit) const
+    {
+        return value < limit - (m_log ? std::abs(limit) : m_step) * kWalkRounding;
     }
     // How many parts each step is split into for minor marks: as asked, but no more than leaves the
     // steps the walk expects, with all their parts, within the cap. Call before the first step.
@@ -431,7 +439,7 @@ void CZUVIChartAxis::OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUVIRect&
             break;
         if (majorKind != TickNone)
             DrawTickMark(pGM, pt, majorKind, majorLength, TRUE, value);
-        if (minorKind == TickNone || !(m_dblMaxDisplayedValue + kAxisDrawTolerance > value))
+        if (minorKind == TickNone || !walk.IsBelow(value, m_dblMaxDisplayedValue))
             continue;
         const double minorStep = walk.MinorStep(minorCount);
         for (int j = firstMinor; j < minorCount; ++j)
@@ -805,7 +813,8 @@ void CZUVIChartAxis::OnDrawWallTickMarks(CZUVIEngine3D* pEngine, const CZUVIChar
             break;
         if (m_nMajorTickKind != TickNone)
             drawTick(value, 1., TRUE);
-        if (m_nMinorTickKind == TickNone || !(value < m_dblMaxDisplayedValue && value >= m_dblMinDisplayedValue))
+        if (m_nMinorTickKind == TickNone ||
+            !(walk.IsBelow(value, m_dblMaxDisplayedValue) && !walk.IsBelow(value, m_dblMinDisplayedValue)))
             continue;
         const double minorStep = walk.MinorStep(minorCount);
         for (int j = firstMinor; j < minorCount; ++j)

@@ -426,9 +426,9 @@ double CZUVIChartAxisPolarX::ValueFromPoint(const CZUVIPoint& pt, int) const
     GetPolarCenter(centre);
     const double phi = SafeAtan2(centre.x - pt.x, centre.y - pt.y);
     static constexpr double shifts[] = {kPi, -kPi / 2., 0., kPi / 2.};
-    double theta = NormalizeRadians(phi + shifts[std::clamp(m_nStartPosition, 0, 3)]);
-    if (m_bReversed)
-        theta = 2. * kPi - theta;
+    const double turned = phi + shifts[std::clamp(m_nStartPosition, 0, 3)];
+    // Reversed, the angle runs the other way round; normalised after that, so that 0 stays 0.
+    const double theta = NormalizeRadians(m_bReversed ? -turned : turned);
     const double degrees = theta * 180. / kPi;
     if (IsValueAxis())
         return degrees;

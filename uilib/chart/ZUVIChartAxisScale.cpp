@@ -9,18 +9,31 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace
 {
 constexpr double kAxisEpsilon = 2.220446049250313e-16;
 // Integers of the rounding stay well inside 64 bits.
 constexpr double kAxisInt64Safe = 9.0e15;
+// Two nice units this close, relative to their size, are the same unit.
+constexpr double kSameUnit = 1e-9;
+
+// Steps of a unit counted exactly in a double.
+constexpr double kExactSteps = 9007199254740992.;  // 2^53
 
 // The next multiple of the unit above the value with headroom, in doubles: the answer where the
-// integer form would leave the 64-bit range.
+// integer form would leave the 64-bit range. A unit finer than the doubles near the value divides
+// every one of them: the next double above the value is the answer there, never an overflow.
 double RoundUpInDoubles(double value, double unit, double factor)
 {
-    double t = (std::floor(value / unit) + 1.) * unit;
+    const double steps = std::floor(value / unit) + 1.;
+    if (!(std::abs(steps) < kExactSteps))
+    {
+        const double above = std::nextafter(value, std::numeric_limits<double>::infinity());
+        return std::isfinite(above) ? above : value;
+    }
+    double t = steps * unit;
     if (t - value * factor < 0.)
         t += unit;
     return t;
@@ -173,6 +186,17 @@ double CZUVIChartAxis::CalcNiceMajorUnit(int count, double range, double factor)
     return 10. * power;
 }
 
+int CZUVIChartAxis::FewestIntervalsOfUnit(int count, double range, int floor) const
+{
+    const double unit = CalcNiceMajorUnit(count, range, 1.05);
+    // Nice units lie a factor of two apart at least: only one and the same unit is this close, be it
+    // kept at extended precision in a register or rounded in memory.
+    const auto same = [unit](double other) { return std::abs(other - unit) <= unit * kSameUnit; };
+    while (count > floor && same(CalcNiceMajorUnit(count - 1, range, 1.05)))
+        --count;
+    return count;
+}
+
 double CZUVIChartAxis::RoundToMajorUnit(double value, double unit, double factor) const
 {
     // The steps below climb by the unit: a unit that is not positive would never get there.
@@ -283,10 +307,7 @@ void CZUVIChartAxis::CalcLinearUnits(CZUVIGraphicsManager* pGM, int requested, i
     if (major > span && m_bFixedRange && intervals <= 2)
         major = span;
     if (!m_bFixedIntervalMode && m_nMajorUnitWidth == 0)
-    {
-        while (intervals > 2 && CalcNiceMajorUnit(intervals - 1, span, 1.05) == major)
-            --intervals;
-    }
+        intervals = FewestIntervalsOfUnit(intervals, span, 2);
     const double step = m_dblMajorUnitStep;
     major = std::max(major, step);
     if (step != 0. && major != step)
@@ -480,7 +501,8 @@ void CZUVIChartAxis::GetDisplayedLabel(double value, CString& text)
         if (value == 0. || !VariantTimeToSystemTime(value, &time))
             return;
         TCHAR buffer[128] = {};
-        const LPCTSTR picture = m_strLabelFormat.IsEmpty() ? nullptr : LPCTSTR(m_strLabelFormat);
+        const BOOL bPicture = !m_strLabelFormat.IsEmpty() && !IsSafeNumberFormat(m_strLabelFormat);
+        const LPCTSTR picture = bPicture ? LPCTSTR(m_strLabelFormat) : nullptr;
         if (GetDateFormat(LOCALE_USER_DEFAULT, picture == nullptr ? LOCALE_NOUSEROVERRIDE : 0, &time, picture, buffer,
                           128) > 0)
             text = buffer;

@@ -16,6 +16,20 @@
 
 namespace
 {
+// A label's distance and angle are the caller's doubles, and placement walks them in whole pixels
+// and degrees: a distance farther than any screen is cut, an angle taken within one turn.
+constexpr double kMaxLabelDistance = 10000.;
+
+double BoundedLabelDistance(double distance)
+{
+    return std::isfinite(distance) ? std::clamp(distance, -kMaxLabelDistance, kMaxLabelDistance) : 0.;
+}
+
+double BoundedLabelAngle(double degrees)
+{
+    return std::isfinite(degrees) ? std::fmod(degrees, 360.) : 0.;
+}
+
 // A value format from outside is used only when it formats one number and nothing else.
 CString DataLabelValueFormat(const ZUVIChartDataLabelOptions& options)
 {
@@ -247,7 +261,8 @@ double CZUVIChartSeries::GetDataLabelAngle(int index) const
     const ZUVIChartFormatSeries* pFormat = GetDataPointFormat(index);
     if (pPoint == nullptr || pFormat == nullptr)
         return 0.;
-    return pPoint->m_nLabelAngle != -1 ? pPoint->m_nLabelAngle : pFormat->m_dataLabel.m_options.m_dblAngle;
+    return pPoint->m_nLabelAngle != -1 ? pPoint->m_nLabelAngle
+                                       : BoundedLabelAngle(pFormat->m_dataLabel.m_options.m_dblAngle);
 }
 
 double CZUVIChartSeries::GetDataLabelDistance(int index) const
@@ -260,7 +275,7 @@ double CZUVIChartSeries::GetDataLabelDistance(int index) const
     const double k = std::max(ratio.cx, ratio.cy);
     const double distance = pPoint->m_dblLabelDistance != DBL_MAX ? pPoint->m_dblLabelDistance
                                                                   : pFormat->m_dataLabel.m_options.m_dblDistance;
-    return distance * k;
+    return BoundedLabelDistance(distance * k);
 }
 
 void CZUVIChartVisualObject::OnDrawSeriesDataLabels(CZUVIGraphicsManager* pGM, const CZUVIRect&)
@@ -429,7 +444,7 @@ void CZUVIChartVisualObject::PlaceDataLabels(CZUVIGraphicsManager* pGM)
             int distanceStep = (maxDistance - d0) / 10;
             if (distanceStep == 0)
                 distanceStep = maxDistance - d0;
-            const int a0 = int(pFormat->m_dataLabel.m_options.m_dblAngle);
+            const int a0 = int(BoundedLabelAngle(pFormat->m_dataLabel.m_options.m_dblAngle));
             const int maxAngle = rotate ? a0 + angleRange : a0;
             int angleStep = (maxAngle - a0) / 20;
             if (angleStep == 0)

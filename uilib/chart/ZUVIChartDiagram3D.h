@@ -17,17 +17,6 @@ class CZUVIChartVisualObject;
 class CZUVIEngine3D;
 class CZUVIGraphicsManager;
 
-// One edge of the diagram box: its two corners, the axis it carries (-1 none) and two edges next
-// to it.
-struct CZUVIChartEdge3D
-{
-    int first = 0;
-    int second = 0;
-    int axisKey = -1;
-    int related1 = -1;
-    int related2 = -1;
-};
-
 // The look of one kind of wall: its edges and the fills of its faces (empty: the theme's).
 struct ZUVIChartWallFormat
 {

@@ -140,7 +140,7 @@ void CZUVIChartDiagram3D::CollectWallSides(std::vector<CZUVIChartSide3D*>& back,
     // away, its outline and ticks still show where the axis runs.
     for (CZUVIChartShape3DWall& wall : m_walls)
     {
-        for (int index = 0; index < CZUVIChartShape3D::SideCount && wall.m_bVisible; ++index)
+        for (int index = 0; index < wall.GetSideCount() && wall.m_bVisible; ++index)
         {
             CZUVIChartSide3D& side = wall.GetSide(index);
             (side.m_bFrontFacing || side.m_nTickAxisId >= 0 ? front : back).push_back(&side);
@@ -232,7 +232,7 @@ CZUVIChartSide3D* CZUVIChartDiagram3D::FindTickSide(int axisId)
         CZUVIChartShape3DWall& wall = m_walls[position];
         if (!wall.m_bVisible)
             continue;
-        for (int index = 0; index < CZUVIChartShape3D::SideCount; ++index)
+        for (int index = 0; index < wall.GetSideCount(); ++index)
         {
             // The faces across the slab hold no edge of its thickness.
             if (index == kInnerFace[position] || index == kOuterFace[position])
@@ -253,7 +253,7 @@ BOOL CZUVIChartDiagram3D::HasTickSide(int axisId) const
 {
     for (const CZUVIChartShape3DWall& wall : m_walls)
     {
-        for (int index = 0; index < CZUVIChartShape3D::SideCount; ++index)
+        for (int index = 0; index < wall.GetSideCount(); ++index)
         {
             if (wall.m_bVisible && wall.GetSide(index).m_nTickAxisId == axisId)
                 return TRUE;

@@ -5,6 +5,7 @@
 #include "uilib/chart/ZUVIChartSeries.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 IMPLEMENT_DYNAMIC(CZUVIChartBaseFormula, CObject)
@@ -27,11 +28,12 @@ struct LineSums
         suw += u * w;
         suu += u * u;
     }
-    // Slope and intercept; FALSE when there are no samples or every u is the same.
+    // Slope and intercept; FALSE when there are no samples or the u do not spread beyond what
+    // rounding the sums leaves (equal u whose squares do not cancel exactly leave a tiny residue).
     BOOL Fit(double& slope, double& intercept) const
     {
         const double denominator = n * suu - su * su;
-        if (n == 0 || denominator == 0.)
+        if (n == 0 || !(denominator > n * suu * (n + 1) * 4. * DBL_EPSILON))
             return FALSE;
         slope = (n * suw - su * sw) / denominator;
         intercept = (sw - slope * su) / n;
@@ -148,9 +150,14 @@ BOOL SolveLinearSystem(std::vector<std::vector<double>>& a, std::vector<double>&
             }
         }
     }
+    // A pivot is refused when elimination left no more of it than rounding does: such a system is
+    // singular, however the sums happen to round.
+    std::vector<double> diagonal(k);
+    for (size_t i = 0; i < k; ++i)
+        diagonal[i] = std::abs(a[i][i]);
     for (size_t i = 0; i < k; ++i)
     {
-        if (a[i][i] == 0.)
+        if (!(std::abs(a[i][i]) > diagonal[i] * double(k) * 64. * DBL_EPSILON))
             return FALSE;
         for (size_t j = i + 1; j < k; ++j)
         {

@@ -228,7 +228,7 @@ BOOL CZUVIChartVisualObject::HitTestShapes3D(const CZUVIPoint& pt, ZUVIChartHitI
             const CZUVIChartShape3D* pShape = pSeries->GetDataPointShape3D(index);
             if (pShape == nullptr || !pShape->m_bVisible)
                 continue;
-            for (int side = 0; side < CZUVIChartShape3D::SideCount; ++side)
+            for (int side = 0; side < pShape->GetSideCount(); ++side)
             {
                 double depth = 0.;
                 if (pShape->GetSide(side).m_bHidden || !SideDepthAt(*pShape, side, pt, depth) || depth >= nearest)

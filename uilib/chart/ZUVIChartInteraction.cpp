@@ -22,6 +22,8 @@ constexpr DWORD kScrollBarFlags = ZUVIChartHitInfo::HitScrollBar | ZUVIChartHitI
 // Axes, titles, scroll bars, split boundaries and scale breaks: what an axis answers for.
 constexpr DWORD kAxisResizeCursorFlags = 0xB884;
 constexpr int kRoleChart = 17;
+// A pan moves an axis only by more than this share of its displayed span.
+constexpr double kNoPanShare = 1e-9;
 
 BOOL IsKeyDown(int key)
 {
@@ -204,7 +206,11 @@ void CZUVIChartVisualObject::PanTo(const CZUVIPoint& pt)
                          { return CZUVIBaseChartImpl::Normalized(rect).PtInRect(start); }))
             continue;
         const double delta = pAxis->ValueFromPoint(pAxis->m_ptPan) - pAxis->ValueFromPoint(pt);
-        if (delta == 0. || ((pAxis->IsIndexedMode() || pAxis->IsFixedIntervalMode()) && std::abs(delta) < .5))
+        // The same value read twice may differ by its rounding (one kept at extended precision):
+        // that moves nothing.
+        const double span = std::abs(pAxis->GetMaxDisplayedValue() - pAxis->GetMinDisplayedValue());
+        if (std::abs(delta) <= span * kNoPanShare ||
+            ((pAxis->IsIndexedMode() || pAxis->IsFixedIntervalMode()) && std::abs(delta) < .5))
             continue;
         if (!pAxis->Scroll(delta, TRUE))
             continue;

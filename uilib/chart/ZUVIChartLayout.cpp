@@ -667,8 +667,8 @@ void CZUVIChartVisualObject::ReserveEndLabels(CZUVIRect& plot)
     }
 }
 
-void CZUVIChartVisualObject::OnAfterRecalcLayout(CZUVIGraphicsManager* pGM)
+void CZUVIChartVisualObject::OnAfterRecalcLayout(CZUVIGraphicsManager*)
 {
     SetDirty(FALSE, FALSE);
-    SendToOwner(RUVO_ON_CHART_AFTER_RECALC_LAYOUT, WPARAM(GetID()), LPARAM(pGM));
+    SendToOwner(RUVO_ON_CHART_AFTER_RECALC_LAYOUT, WPARAM(GetID()), 0);
 }

@@ -302,6 +302,8 @@ BOOL CZUVIChartLegendVisualObject::RemoveRelatedChart(CZUVIChartVisualObject* pC
         return FALSE;
     m_charts.erase(it);
     pChart->RemoveRelatedLegend(this);
+    // The cells point at the chart and its series, which may be going away.
+    RemoveAllEntries();
     InvalidateContent(bRedraw);
     return TRUE;
 }
@@ -414,9 +416,17 @@ void CZUVIChartLegendVisualObject::CreateContent()
                     AddEntry(pChart, pSeries, j);
         }
     }
-    OnContentCreated();
     OnScaleRatioChanged(GetScaleRatio());
     m_bEntriesValid = TRUE;
+    m_bContentCreatedUntold = TRUE;
+}
+
+void CZUVIChartLegendVisualObject::NotifyContentCreated()
+{
+    if (!m_bContentCreatedUntold)
+        return;
+    m_bContentCreatedUntold = FALSE;
+    OnContentCreated();
 }
 
 void CZUVIChartLegendVisualObject::OnScaleRatioChanged(const CZUVISize&)
@@ -543,12 +553,17 @@ CZUVISize CZUVIChartLegendVisualObject::GetLegendSize(BOOL withPadding, CZUVIGra
         m_sizeContent = CZUVISize();
         return m_sizeContent;
     }
-    if (!m_bEntriesValid || !m_bSizeValid)
+    const BOOL bMeasured = !m_bEntriesValid || !m_bSizeValid;
+    if (bMeasured)
         m_sizeContent = CalcContentSize(pGM);
+    const CZUVISize content = m_sizeContent;
+    // A draw tells the owner when it has ended; a measuring of its own tells it once it is done.
+    if (bMeasured && !m_bInDraw)
+        NotifyContentCreated();
     if (!withPadding)
-        return m_sizeContent;
+        return content;
     const CZUVISize padding = m_format.GetScaledPadding();
-    return CZUVISize(m_sizeContent.cx + 2. * padding.cx, m_sizeContent.cy + 2. * padding.cy);
+    return CZUVISize(content.cx + 2. * padding.cx, content.cy + 2. * padding.cy);
 }
 
 void CZUVIChartLegendVisualObject::AdjustContentRect(CZUVIGraphicsManager* pGM)
@@ -610,6 +625,7 @@ void CZUVIChartLegendVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVI
     else if (DrawContent(pGM))
         OnAfterDraw(pGM, drawFlags);
     m_bInDraw = FALSE;
+    NotifyContentCreated();
 }
 
 BOOL CZUVIChartLegendVisualObject::DrawContent(CZUVIGraphicsManager* pGM)

@@ -299,6 +299,9 @@ private:
     CWnd* GetNotifyTarget() const;
     void WidenColumnsToTitle(CZUVISize& content);
     CZUVISize MeasureContent(CZUVIGraphicsManager* pGM);
+    // Tells the owner of content made since the last notice. Only where the legend is in the middle
+    // of nothing: the owner may change or destroy the legend's charts in its handler.
+    void NotifyContentCreated();
 
     std::vector<std::unique_ptr<CZUVIChartLegendEntry>> m_entries;
     CZUVISize m_sizeContent;
@@ -321,4 +324,5 @@ private:
     double m_dblScrollOffset = 0.;
     double m_dblScrollStep = 0.;
     BOOL m_bInDraw = FALSE;
+    BOOL m_bContentCreatedUntold = FALSE;
 };

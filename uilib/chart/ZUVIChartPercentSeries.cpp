@@ -346,6 +346,18 @@ void CZUVIChartPercentSeries::OnDataPointsChanged(int)
     RecalcPercentages();
 }
 
+BOOL CZUVIChartPercentSeries::SetDataPointValue(int index, double value, int component)
+{
+    if (!CZUVIChartSeries::SetDataPointValue(index, value, component))
+        return FALSE;
+    if (component == 0)
+    {
+        OnDataPointsChanged(0);
+        MarkChartDirty();
+    }
+    return TRUE;
+}
+
 BOOL CZUVIChartPercentSeries::GetSeriesPosition(int& position, int& count) const
 {
     position = -1;

@@ -10,6 +10,12 @@
 
 IMPLEMENT_DYNCREATE(CZUVIChartSeries, CZUVIVisualDataObject)
 
+namespace
+{
+// A shadow's percentage this little below a whole number is that number: only rounding put it there.
+constexpr double kPercentRounding = 1e-9;
+}  // namespace
+
 CZUVIChartSeries::CZUVIChartSeries(CZUVIChartVisualObject* pChart, int category, int chartType)
 {
     Init(pChart, category, chartType);
@@ -85,7 +91,9 @@ int CZUVIChartSeries::GetShadowTransparency() const
     const double opacity = m_pChart != nullptr ? m_pChart->GetOpacity() : m_format.m_element.m_brFill.GetOpacity();
     // A transparency set outside 0..100 would give the shadow brush an opacity outside 0..1.
     const double transparency = std::clamp(m_format.m_element.m_shadow.m_nTransparency, 0, 100);
-    return int((1. - (100. - transparency) * .01 * opacity) * 100.);
+    // In percent throughout: through fractions of one, a whole percentage (5) could come out a
+    // rounding below itself and be truncated to the one below.
+    return int(100. - (100. - transparency) * opacity + kPercentRounding);
 }
 
 BOOL CZUVIChartSeries::HasOwnPointsFormula() const

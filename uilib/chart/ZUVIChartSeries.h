@@ -396,6 +396,9 @@ protected:
     CZUVIChartSeries* ChangeBarOrientation(int category, int chartType, BOOL redrawNow);
     CZUVIChartSeries* ReplaceByKind(int category, int chartType);
     int StoreInHistory(CZUVIChartDataPoint* pPoint);
+    // Stores the ring in its logical order from the first slot on, before anything reads or
+    // changes the array by its stored order.
+    void UnrollHistoryRing();
     void WidenYScrollLimits(const CZUVIChartValue& low, const CZUVIChartValue& high);
     // Adding skips an empty Z; a rebuild lets it count as zero under empty mode 0.
     void EnterPointRanges(const CZUVIChartDataPoint& point, int index, BOOL adding);

@@ -93,6 +93,15 @@ int CZUVIChartSeries::StoreInHistory(CZUVIChartDataPoint* pPoint)
     return capacity - 1;
 }
 
+void CZUVIChartSeries::UnrollHistoryRing()
+{
+    if (m_nHistoryHead == 0)
+        return;
+    CZUVIChartDataPoint** pData = m_arPoints.GetData();
+    std::rotate(pData, pData + m_nHistoryHead, pData + m_arPoints.GetSize());
+    m_nHistoryHead = 0;
+}
+
 int CZUVIChartSeries::AddDataPoint(CZUVIChartDataPoint* pPoint)
 {
     if (pPoint == nullptr)
@@ -149,6 +158,8 @@ void CZUVIChartSeries::AddDataPoints(const CArray<double, double>& y, const CArr
     const int count = int(y.GetSize());
     if (count == 0 || IsLongDataMode())
         return;
+    // Appended after the newest point of a history window.
+    UnrollHistoryRing();
     const int start = int(m_arPoints.GetSize());
     m_arPoints.SetSize(start + count);
     for (int i = 0; i < count; ++i)
@@ -272,6 +283,7 @@ void CZUVIChartSeries::CopyDataPoints(int source, int destination, int count)
     const int points = GetDataPointCount();
     if (source < 0 || destination < 0 || source >= points || IsLongDataMode())
         return;
+    UnrollHistoryRing();
     // Every source is copied before any target is replaced, so overlapping ranges copy the
     // points as they were.
     std::vector<std::unique_ptr<CZUVIChartDataPoint>> copies;
@@ -302,6 +314,7 @@ void CZUVIChartSeries::SetDataPointArraySize(int size)
 {
     if (size < 0)
         return;
+    UnrollHistoryRing();
     for (int i = size; i < m_arPoints.GetSize(); ++i)
         delete m_arPoints[i];
     const int previous = int(m_arPoints.GetSize());
@@ -351,6 +364,8 @@ void CZUVIChartSeries::EnableHistoryMode(BOOL enable, int capacity, BOOL circula
 {
     if (IsLongDataMode() || m_pXAxis == nullptr || (m_bHistoryMode && enable))
         return;
+    // Outside the window the points are read by their stored order.
+    UnrollHistoryRing();
     m_nHistoryCapacity = capacity;
     m_bHistoryMode = m_bIndexedX = enable;
     if (!enable || capacity <= 0)

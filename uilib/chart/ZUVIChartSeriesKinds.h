@@ -301,6 +301,8 @@ public:
     // The shares are computed again from the values; a copy takes the values only.
     void OnBeforeCopyData() override;
     void OnDataPointsChanged(int reason) override;
+    // A changed value changes every share, the total and the order.
+    BOOL SetDataPointValue(int index, double value, int component = 0) override;
     virtual void RecalcPercentages();
     // Rebuilds the ascending drawing order of the shown points when it is empty.
     virtual void SortDataPoints();

@@ -46,10 +46,6 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
     case 11:
         m_pChartImpl = std::make_unique<CZUVIAreaChartImpl>(m_pChart);
         break;
-    case 1:
-    case 20:
-        m_pChartImpl = std::make_unique<CZUVILineChartImpl>(m_pChart);
-        break;
     case 16:
         m_pChartImpl = std::make_unique<CZUVIPolarChartImpl>(m_pChart);
         break;
@@ -92,7 +88,8 @@ CZUVIBaseChartImpl* CZUVIChartSeries::CreateChartImpl()
         m_pChartImpl = std::make_unique<CZUVILongDataChartImpl>(m_pChart);
         break;
     default:
-        // Stock series make their own renderers.
+        // Lines, ternary series, category 0 and every category not listed above.
+        m_pChartImpl = std::make_unique<CZUVILineChartImpl>(m_pChart);
         break;
     }
     return m_pChartImpl.get();
@@ -206,7 +203,13 @@ void CZUVIChartSeries::CopyDataPointShape3D(int index, const CZUVIChartShape3D& 
     CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
     if (pPoint == nullptr)
         return;
-    auto pCopy = std::make_unique<CZUVIChartShape3D>();
+    // A copy of the shape's own kind, made by its class name.
+    std::unique_ptr<CObject> pObject(shape.GetRuntimeClass()->CreateObject());
+    auto* pShape = DYNAMIC_DOWNCAST(CZUVIChartShape3D, pObject.get());
+    if (pShape == nullptr)
+        return;
+    pObject.release();
+    std::unique_ptr<CZUVIChartShape3D> pCopy(pShape);
     pCopy->CopyFrom(shape);
     pCopy->m_pSeries = this;
     pCopy->m_nPointIndex = index;

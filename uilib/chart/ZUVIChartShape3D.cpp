@@ -13,14 +13,17 @@
 #include <cmath>
 
 IMPLEMENT_DYNAMIC(CZUVIChartShape3D, CObject)
-IMPLEMENT_DYNAMIC(CZUVIChartShape3DWall, CZUVIChartShape3D)
+IMPLEMENT_DYNCREATE(CZUVIChartShape3DCube, CZUVIChartShape3D)
+IMPLEMENT_DYNCREATE(CZUVIChartShape3DWall, CZUVIChartShape3DCube)
 
 namespace
 {
 // Corner 0 is (left, top, front), 1 (left, bottom, front), 2 (right, bottom, front), 3 (right, top,
 // front); 4 to 7 the same at the back.
-constexpr int kSideVertices[CZUVIChartShape3D::SideCount][4] = {{4, 5, 6, 7}, {0, 4, 7, 3}, {1, 5, 4, 0},
-                                                                {3, 7, 6, 2}, {2, 6, 5, 1}, {1, 0, 3, 2}};
+constexpr int kCubeSideVertices[CZUVIChartShape3DCube::SideCount][4] = {{4, 5, 6, 7}, {0, 4, 7, 3}, {1, 5, 4, 0},
+                                                                        {3, 7, 6, 2}, {2, 6, 5, 1}, {1, 0, 3, 2}};
+constexpr int kCubeEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                   {6, 7}, {7, 4}, {0, 4}, {1, 5}, {3, 7}, {2, 6}};
 
 // Overlap tests run on a grid of a hundredth of the rotated unit, in single precision, so that
 // corners shared by neighbouring sides compare equal.
@@ -31,32 +34,66 @@ struct Flat
     double x, y;
 };
 
+// A point closer than this to an edge's line (in grid units) lies on it: there the sign of the cross
+// product is rounding, which differs with the last bit of a sine.
+constexpr double kOnEdge = 1e-3;
+
 double Cross(const Flat& o, const Flat& a, const Flat& b)
 {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-// Strictly inside a convex quadrilateral of either winding.
-bool InsideConvex(const Flat& pt, const Flat (&poly)[4])
+// The side of the line from a to b that the point lies on: 1 to the left, -1 to the right, 0 on it.
+int SideOfLine(const Flat& a, const Flat& b, const Flat& pt)
+{
+    const double cross = Cross(a, b, pt);
+    if (std::abs(cross) <= kOnEdge * std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)))
+        return 0;
+    return cross > 0. ? 1 : -1;
+}
+
+// Inside a convex quadrilateral of either winding, or on its outline; a quadrilateral seen edge on
+// holds nothing.
+bool CoveredByConvex(const Flat& pt, const Flat (&poly)[4])
 {
     int positive = 0, negative = 0;
     for (int i = 0; i < 4; ++i)
     {
-        const double c = Cross(poly[i], poly[(i + 1) % 4], pt);
-        positive += c > 0. ? 1 : 0;
-        negative += c < 0. ? 1 : 0;
+        const int side = SideOfLine(poly[i], poly[(i + 1) % 4], pt);
+        positive += side > 0 ? 1 : 0;
+        negative += side < 0 ? 1 : 0;
     }
-    return positive == 4 || negative == 4;
+    return (negative == 0 && positive >= 2) || (positive == 0 && negative >= 2);
 }
 
+// Where two edges cross with each one's ends on either side of the other's line; an end on the
+// line is a corner covered by the other polygon instead.
 bool ProperCrossing(const Flat& a, const Flat& b, const Flat& c, const Flat& d, Flat& at)
 {
-    const double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
-    if (!(((d1 > 0. && d2 < 0.) || (d1 < 0. && d2 > 0.)) && ((d3 > 0. && d4 < 0.) || (d3 < 0. && d4 > 0.))))
+    if (SideOfLine(c, d, a) * SideOfLine(c, d, b) >= 0 || SideOfLine(a, b, c) * SideOfLine(a, b, d) >= 0)
         return false;
+    const double d1 = Cross(c, d, a), d2 = Cross(c, d, b);
     const double t = d1 / (d1 - d2);
     at = Flat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     return true;
+}
+
+// Whether the points span an area: not all of them on the line through the first and the one
+// farthest from it.
+bool SpanArea(const std::vector<Flat>& points)
+{
+    if (points.size() < 3)
+        return false;
+    const Flat& first = points.front();
+    const Flat* pFar = &first;
+    double farthest = 0.;
+    for (const Flat& pt : points)
+    {
+        const double distance = (pt.x - first.x) * (pt.x - first.x) + (pt.y - first.y) * (pt.y - first.y);
+        if (distance > farthest)
+            farthest = distance, pFar = &pt;
+    }
+    return std::any_of(points.begin(), points.end(), [&](const Flat& pt) { return SideOfLine(first, *pFar, pt) != 0; });
 }
 
 void FlatCorners(const CZUVIChartSide3D& side, Flat (&poly)[4])
@@ -83,33 +120,31 @@ void PreparePolygon(CZUVIChartSide3D& side, const CZUVIPointsArray& rotated)
     }
 }
 
-// The mean of the corners of each polygon inside the other and of the proper crossings of their
-// edges; none when fewer than two such points.
+// The mean of the corners of the overlap of two convex polygons: the corners of each covered by the
+// other and the proper crossings of their edges. None when they only touch (the corners span no
+// area): sides that meet along an edge or at a corner need no order.
 bool OverlapPoint(const Flat (&a)[4], const Flat (&b)[4], Flat& result)
 {
-    double sumX = 0., sumY = 0.;
-    int count = 0;
-    auto add = [&](const Flat& pt)
-    {
-        sumX += pt.x, sumY += pt.y;
-        ++count;
-    };
+    std::vector<Flat> corners;
     for (const Flat& pt : a)
-        if (InsideConvex(pt, b))
-            add(pt);
+        if (CoveredByConvex(pt, b))
+            corners.push_back(pt);
     for (const Flat& pt : b)
-        if (InsideConvex(pt, a))
-            add(pt);
+        if (CoveredByConvex(pt, a))
+            corners.push_back(pt);
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
         {
             Flat at{};
             if (ProperCrossing(a[i], a[(i + 1) % 4], b[j], b[(j + 1) % 4], at))
-                add(at);
+                corners.push_back(at);
         }
-    if (count < 2)
+    if (!SpanArea(corners))
         return false;
-    result = Flat{sumX / count, sumY / count};
+    double sumX = 0., sumY = 0.;
+    for (const Flat& pt : corners)
+        sumX += pt.x, sumY += pt.y;
+    result = Flat{sumX / double(corners.size()), sumY / double(corners.size())};
     return true;
 }
 
@@ -149,6 +184,12 @@ void CZUVIChartSide3D::ResetDrawn(BOOL keepList)
         m_drawBefore.clear();
 }
 
+void CZUVIChartSide3D::ResetBrushes()
+{
+    m_pFill = m_pLine = nullptr;
+    m_dblLineWidth = 1.;
+}
+
 void CZUVIChartSide3D::Draw(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline)
 {
     if (pEngine == nullptr || m_pOwner == nullptr || m_bHidden || m_bDrawn)
@@ -185,11 +226,15 @@ void CZUVIChartSide3D::Draw(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline)
 void CZUVIChartSide3D::DrawSelf(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline)
 {
     fill = fill && m_bFrontFacing;
-    CZUVIBrush* pFill = nullptr;
-    CZUVIBrush* pLine = nullptr;
-    double width = 1.;
-    if (!m_pOwner->GetSideBrushes(m_nIndex, pFill, pLine, width))
+    if ((m_pFill == nullptr || m_pLine == nullptr) &&
+        !m_pOwner->GetSideBrushes(m_nIndex, m_pFill, m_pLine, m_dblLineWidth))
+    {
+        ResetBrushes();
         return;
+    }
+    CZUVIBrush* const pFill = m_pFill;
+    CZUVIBrush* const pLine = m_pLine;
+    const double width = m_dblLineWidth;
     CZUVIPointsArray points;
     m_pOwner->GetSidePoints(points, m_nIndex, CZUVIChartShape3D::PointsScreen);
     if (points.GetSize() != 4)
@@ -267,12 +312,7 @@ BOOL CZUVIChartSide3D::GetOverlap(const CZUVIChartSide3D& other, CZUVIPoint& pt)
     return TRUE;
 }
 
-CZUVIChartShape3D::CZUVIChartShape3D() : m_dblMinDepth(DBL_MAX), m_dblMaxDepth(-DBL_MAX)
-{
-    m_arSides.reserve(SideCount);
-    for (int i = 0; i < SideCount; ++i)
-        m_arSides.emplace_back(this, i);
-}
+CZUVIChartShape3D::CZUVIChartShape3D() : m_dblMinDepth(DBL_MAX), m_dblMaxDepth(-DBL_MAX) {}
 
 void CZUVIChartShape3D::CopyFrom(const CZUVIChartShape3D& source)
 {
@@ -281,55 +321,41 @@ void CZUVIChartShape3D::CopyFrom(const CZUVIChartShape3D& source)
     SetRotatedPoints(source.m_arRotated);
     m_pSeries = source.m_pSeries;
     m_nPointIndex = source.m_nPointIndex;
-    for (int i = 0; i < SideCount; ++i)
-        m_arSides[size_t(i)].CopyFrom(source.m_arSides[size_t(i)]);
+    m_arSides.clear();
+    for (const CZUVIChartSide3D& side : source.m_arSides)
+    {
+        m_arSides.emplace_back(this, side.m_nIndex);
+        m_arSides.back().CopyFrom(side);
+    }
     m_bVisible = source.m_bVisible;
     m_dblMinDepth = source.m_dblMinDepth;
     m_dblMaxDepth = source.m_dblMaxDepth;
     m_pChart = source.m_pChart;
-    m_bVertical = source.m_bVertical;
-    m_dblInset1 = source.m_dblInset1;
-    m_dblInset2 = source.m_dblInset2;
-    m_bLeftDark = source.m_bLeftDark;
-    m_bLeftDarker = source.m_bLeftDarker;
-}
-
-const int* CZUVIChartShape3D::GetSideVertices(int side)
-{
-    return side >= 0 && side < SideCount ? kSideVertices[side] : nullptr;
 }
 
 void CZUVIChartShape3D::GetSidePoints(CZUVIPointsArray& points, int side, int kind) const
 {
     points.RemoveAll();
-    const int* pVertices = GetSideVertices(side);
-    if (m_arModel.IsEmpty() || pVertices == nullptr)
+    const CZUVIMatrix& vertices = GetSideVertexMatrix();
+    if (m_arModel.IsEmpty() || side < 0 || side >= vertices.GetRows())
         return;
     const CZUVIPointsArray* pSource = kind == PointsModel     ? &m_arModel
                                       : kind == PointsRotated ? &m_arRotated
                                       : kind == PointsScreen  ? &m_arScreen
                                                               : nullptr;
-    for (int i = 0; i < 4; ++i)
+    for (const double corner : vertices.m[size_t(side)])
     {
-        const int vertex = pVertices[i];
+        const int vertex = int(corner);
         points.Add(pSource != nullptr && vertex < pSource->GetSize() && vertex < m_arModel.GetSize()
                        ? (*pSource)[vertex]
                        : CZUVIPoint());
     }
 }
 
-void CZUVIChartShape3D::DrawSides(CZUVIEngine3D* pEngine)
+void CZUVIChartShape3D::ResetSideBrushes()
 {
-    if (!m_bVisible)
-        return;
-    for (const BOOL front : {FALSE, TRUE})
-    {
-        for (CZUVIChartSide3D& side : m_arSides)
-        {
-            if (!side.m_bFrontFacing == !front)
-                side.Draw(pEngine, TRUE, TRUE);
-        }
-    }
+    for (CZUVIChartSide3D& side : m_arSides)
+        side.ResetBrushes();
 }
 
 void CZUVIChartShape3D::CalcSides(const CZUVIChartDiagram3D& diagram)
@@ -381,7 +407,96 @@ void CZUVIChartShape3D::CollectSides(std::vector<CZUVIChartSide3D*>& sides, BOOL
     }
 }
 
-BOOL CZUVIChartShape3D::GetSideBrushes(int side, CZUVIBrush*& pFill, CZUVIBrush*& pLine, double& width) const
+BOOL CZUVIChartShape3D::GetSideBrushes(int, CZUVIBrush*& pFill, CZUVIBrush*& pLine, double& width) const
+{
+    if (m_pSeries == nullptr || m_pChart == nullptr)
+        return FALSE;
+    ZUVISeriesColorRefs refs;
+    const ZUVIChartFormatSeries* pFormat = m_pChart->GetSeriesColors(m_pSeries, m_nPointIndex, refs);
+    if (pFormat == nullptr)
+        return FALSE;
+    pFill = refs.Ref(0);
+    pLine = refs.Line;
+    width = pFormat->m_element.m_outline.GetScaledWidth();
+    return pFill != nullptr && pLine != nullptr;
+}
+
+CZUVIChartShape3DCube::CZUVIChartShape3DCube()
+{
+    m_arSides.reserve(SideCount);
+    for (int i = 0; i < SideCount; ++i)
+        m_arSides.emplace_back(this, i);
+}
+
+CZUVIChartShape3DCube::CZUVIChartShape3DCube(const CZUVIPoint& p0, const CZUVIPoint& p1, const CZUVIPoint& p2,
+                                             const CZUVIPoint& p3, double zCentre, double depth)
+    : CZUVIChartShape3DCube()
+{
+    BuildCube(p0, p1, p2, p3, zCentre, depth);
+}
+
+CZUVIChartShape3DCube::CZUVIChartShape3DCube(const CZUVIPoint& from, const CZUVIPoint& to, double width, double zCentre,
+                                             double depth)
+    : CZUVIChartShape3DCube()
+{
+    BuildCubeFromLine(from, to, width, zCentre, depth);
+}
+
+void CZUVIChartShape3DCube::CopyFrom(const CZUVIChartShape3D& source)
+{
+    CZUVIChartShape3D::CopyFrom(source);
+    const auto* pCube = dynamic_cast<const CZUVIChartShape3DCube*>(&source);
+    if (pCube == nullptr)
+        return;
+    m_bVertical = pCube->m_bVertical;
+    m_dblInset1 = pCube->m_dblInset1;
+    m_dblInset2 = pCube->m_dblInset2;
+    m_bLeftDark = pCube->m_bLeftDark;
+    m_bLeftDarker = pCube->m_bLeftDarker;
+}
+
+const std::vector<CZUVIChartEdge3D>& CZUVIChartShape3DCube::GetEdges() const
+{
+    static const std::vector<CZUVIChartEdge3D> edges = []
+    {
+        std::vector<CZUVIChartEdge3D> list;
+        for (const auto& edge : kCubeEdges)
+            list.push_back(CZUVIChartEdge3D{edge[0], edge[1], -1, -1, -1});
+        return list;
+    }();
+    return edges;
+}
+
+const CZUVIMatrix& CZUVIChartShape3DCube::GetSideVertexMatrix() const
+{
+    static const CZUVIMatrix vertices = []
+    {
+        CZUVIMatrix matrix(SideCount, 4);
+        for (int side = 0; side < SideCount; ++side)
+        {
+            for (int corner = 0; corner < 4; ++corner)
+                matrix.m[size_t(side)][size_t(corner)] = kCubeSideVertices[side][corner];
+        }
+        return matrix;
+    }();
+    return vertices;
+}
+
+void CZUVIChartShape3DCube::DrawSides(CZUVIEngine3D* pEngine)
+{
+    if (!m_bVisible)
+        return;
+    for (const BOOL front : {FALSE, TRUE})
+    {
+        for (CZUVIChartSide3D& side : m_arSides)
+        {
+            if (!side.m_bFrontFacing == !front)
+                side.Draw(pEngine, TRUE, TRUE);
+        }
+    }
+}
+
+BOOL CZUVIChartShape3DCube::GetSideBrushes(int side, CZUVIBrush*& pFill, CZUVIBrush*& pLine, double& width) const
 {
     if (m_pSeries == nullptr || m_pChart == nullptr)
         return FALSE;
@@ -405,8 +520,8 @@ BOOL CZUVIChartShape3D::GetSideBrushes(int side, CZUVIBrush*& pFill, CZUVIBrush*
     return pFill != nullptr && pLine != nullptr;
 }
 
-void CZUVIChartShape3D::BuildCube(const CZUVIPoint& p0, const CZUVIPoint& p1, const CZUVIPoint& p2,
-                                  const CZUVIPoint& p3, double zCentre, double depth)
+void CZUVIChartShape3DCube::BuildCube(const CZUVIPoint& p0, const CZUVIPoint& p1, const CZUVIPoint& p2,
+                                      const CZUVIPoint& p3, double zCentre, double depth)
 {
     double e = (p1.x - p0.x) / 2.;
     const double b = depth < 0. ? e : depth / 2.;
@@ -437,14 +552,14 @@ void CZUVIChartShape3D::BuildCube(const CZUVIPoint& p0, const CZUVIPoint& p1, co
     }
 }
 
-void CZUVIChartShape3D::BuildCubeFromLine(const CZUVIPoint& from, const CZUVIPoint& to, double width, double zCentre,
-                                          double depth)
+void CZUVIChartShape3DCube::BuildCubeFromLine(const CZUVIPoint& from, const CZUVIPoint& to, double width,
+                                              double zCentre, double depth)
 {
     BuildCube(CZUVIPoint(from.x, from.y - width / 2.), CZUVIPoint(to.x, to.y - width / 2.),
               CZUVIPoint(from.x, from.y + width / 2.), CZUVIPoint(to.x, to.y + width / 2.), zCentre, depth);
 }
 
-void CZUVIChartShape3D::BuildCubeFromRect(const CZUVIRect& rect, double zCentre, double depth)
+void CZUVIChartShape3DCube::BuildCubeFromRect(const CZUVIRect& rect, double zCentre, double depth)
 {
     BuildCube(CZUVIPoint(rect.left, rect.top), CZUVIPoint(rect.right, rect.top), CZUVIPoint(rect.left, rect.bottom),
               CZUVIPoint(rect.right, rect.bottom), zCentre, depth);
@@ -465,7 +580,7 @@ void CZUVIChartShape3D::ReverseWinding(BOOL pairwise)
 
 void CZUVIChartShape3D::SetSideHidden(int side, BOOL hidden)
 {
-    if (side >= 0 && side < SideCount)
+    if (side >= 0 && side < int(m_arSides.size()))
         m_arSides[size_t(side)].m_bHidden = hidden;
 }
 
@@ -487,7 +602,7 @@ void CZUVIChartShape3D::ResetWallAxes()
 
 void CZUVIChartShape3DWall::CopyFrom(const CZUVIChartShape3D& source)
 {
-    CZUVIChartShape3D::CopyFrom(source);
+    CZUVIChartShape3DCube::CopyFrom(source);
     if (source.IsKindOf(RUNTIME_CLASS(CZUVIChartShape3DWall)))
         m_nPosition = static_cast<const CZUVIChartShape3DWall&>(source).m_nPosition;
 }

@@ -5,6 +5,7 @@
 // order back to front and draw through the 3-D engine.
 
 #include "platform/mfc/MfcObject.h"
+#include "uilib/chart/ZUVIMatrix.h"
 #include "uilib/graphics/ZUVIPointsArray.h"
 #include "uilib/graphics/ZUVIRect.h"
 
@@ -16,6 +17,17 @@ class CZUVIChartSeries;
 class CZUVIChartShape3D;
 class CZUVIChartVisualObject;
 class CZUVIEngine3D;
+
+// One edge of a solid or of the diagram box: its two corners, the axis it carries (-1 none) and
+// two edges next to it (-1 none).
+struct CZUVIChartEdge3D
+{
+    int first = 0;
+    int second = 1;
+    int axisKey = -1;
+    int related1 = -1;
+    int related2 = -1;
+};
 
 // One planar face of a shape.
 class CZUVIChartSide3D
@@ -45,6 +57,8 @@ public:
     // A point both sides cover, in rotated space; FALSE when they do not overlap or need no order.
     BOOL GetOverlap(const CZUVIChartSide3D& other, CZUVIPoint& pt) const;
     void ResetDrawn(BOOL keepList);
+    // Forgets the brushes fetched from the owner: the next drawing asks for them again.
+    void ResetBrushes();
 
     BOOL m_bHidden = FALSE;
     BOOL m_bFrontFacing = FALSE;
@@ -72,6 +86,10 @@ public:
     BOOL m_bDrawn = FALSE;
     CZUVIChartShape3D* m_pOwner = nullptr;
     int m_nIndex = -1;
+    // The owner's brushes and line width, fetched by the first drawing of a pass.
+    CZUVIBrush* m_pFill = nullptr;
+    CZUVIBrush* m_pLine = nullptr;
+    double m_dblLineWidth = 1.;
 
 private:
     void DrawSelf(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline);
@@ -79,7 +97,7 @@ private:
     void DrawWallAxes(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline) const;
 };
 
-// A solid of six quadrilateral sides over eight corners.
+// A solid of planar sides over its corners; the kinds of solid say which corners make each side.
 class CZUVIChartShape3D : public CObject
 {
     DECLARE_DYNAMIC(CZUVIChartShape3D)
@@ -91,7 +109,6 @@ public:
         PointsRotated = 1,
         PointsScreen = 2,
     };
-    static constexpr int SideCount = 6;
 
     CZUVIChartShape3D();
     CZUVIChartShape3D(const CZUVIChartShape3D&) = delete;
@@ -100,25 +117,23 @@ public:
     virtual void CopyFrom(const CZUVIChartShape3D& source);
     void SetScreenPoints(const CZUVIPointsArray& points) { m_arScreen.CopyFrom(points); }
     void SetRotatedPoints(const CZUVIPointsArray& points) { m_arRotated.CopyFrom(points); }
-    // The side's four corners of the kind; an index or kind without points gives (0, 0, 0).
+    // The side's corners of the kind; an index or kind without points gives (0, 0, 0).
     void GetSidePoints(CZUVIPointsArray& points, int side, int kind) const;
-    // The corner indexes of the side, in drawing order.
-    static const int* GetSideVertices(int side);
+    virtual const std::vector<CZUVIChartEdge3D>& GetEdges() const = 0;
+    // One row a side, holding the corner indexes of the side in drawing order.
+    virtual const CZUVIMatrix& GetSideVertexMatrix() const = 0;
+    virtual int GetSideCount() const = 0;
     // Every side that does not face the viewer, then every side that does.
-    void DrawSides(CZUVIEngine3D* pEngine);
+    virtual void DrawSides(CZUVIEngine3D* pEngine) = 0;
     // The sides' planes, normals, depths, bounds and facing after a projection.
     void CalcSides(const CZUVIChartDiagram3D& diagram);
+    // Every side fetches its brushes again when it is next drawn.
+    void ResetSideBrushes();
     // Appends the visible sides whose facing is the one wanted.
     void CollectSides(std::vector<CZUVIChartSide3D*>& sides, BOOL frontFacing);
-    // The brushes and width of a side: the series point's element colours, shaded by face.
+    // The brushes and width of a side: the series point's element fill and line.
     virtual BOOL GetSideBrushes(int side, CZUVIBrush*& pFill, CZUVIBrush*& pLine, double& width) const;
 
-    // Eight corners from a base rectangle p0 p1 (first edge) p2 p3, the depth centre and the depth
-    // (a negative depth takes the half width), tapered by the two insets.
-    void BuildCube(const CZUVIPoint& p0, const CZUVIPoint& p1, const CZUVIPoint& p2, const CZUVIPoint& p3,
-                   double zCentre, double depth);
-    void BuildCubeFromLine(const CZUVIPoint& from, const CZUVIPoint& to, double width, double zCentre, double depth);
-    void BuildCubeFromRect(const CZUVIRect& rect, double zCentre, double depth);
     // Swaps corners so every side's winding, and so its facing, is reversed.
     void ReverseWinding(BOOL pairwise);
     void SetSideHidden(int side, BOOL hidden);
@@ -128,14 +143,51 @@ public:
 
     const CZUVIPointsArray& GetModelPoints() const { return m_arModel; }
     const CZUVIPointsArray& GetScreenPoints() const { return m_arScreen; }
-    CZUVIChartSide3D& GetSide(int side) { return m_arSides[size_t(side)]; }
-    const CZUVIChartSide3D& GetSide(int side) const { return m_arSides[size_t(side)]; }
+    CZUVIChartSide3D& GetSide(int side) { return m_arSides.at(size_t(side)); }
+    const CZUVIChartSide3D& GetSide(int side) const { return m_arSides.at(size_t(side)); }
 
     CZUVIChartSeries* m_pSeries = nullptr;
     int m_nPointIndex = -1;
     double m_dblMinDepth;
     double m_dblMaxDepth;
     BOOL m_bVisible = TRUE;
+    CZUVIChartVisualObject* m_pChart = nullptr;
+
+protected:
+    CZUVIPointsArray m_arModel, m_arRotated, m_arScreen;
+    std::vector<CZUVIChartSide3D> m_arSides;
+};
+
+// A box of six quadrilateral sides over eight corners: a bar, a line-ribbon segment or an area slab.
+class CZUVIChartShape3DCube : public CZUVIChartShape3D
+{
+    DECLARE_DYNCREATE(CZUVIChartShape3DCube)
+
+public:
+    static constexpr int SideCount = 6;
+
+    CZUVIChartShape3DCube();
+    CZUVIChartShape3DCube(const CZUVIPoint& p0, const CZUVIPoint& p1, const CZUVIPoint& p2, const CZUVIPoint& p3,
+                          double zCentre, double depth);
+    CZUVIChartShape3DCube(const CZUVIPoint& from, const CZUVIPoint& to, double width, double zCentre, double depth);
+
+    void CopyFrom(const CZUVIChartShape3D& source) override;
+    // The twelve edges every box shares.
+    const std::vector<CZUVIChartEdge3D>& GetEdges() const override;
+    // The six rows of four corners every box shares.
+    const CZUVIMatrix& GetSideVertexMatrix() const override;
+    int GetSideCount() const override { return SideCount; }
+    void DrawSides(CZUVIEngine3D* pEngine) override;
+    // The element fill shaded by face: the top darker, the bottom light, the sides dark.
+    BOOL GetSideBrushes(int side, CZUVIBrush*& pFill, CZUVIBrush*& pLine, double& width) const override;
+
+    // Eight corners from a base rectangle p0 p1 (first edge) p2 p3, the depth centre and the depth
+    // (a negative depth takes the half width), tapered by the two insets.
+    void BuildCube(const CZUVIPoint& p0, const CZUVIPoint& p1, const CZUVIPoint& p2, const CZUVIPoint& p3,
+                   double zCentre, double depth);
+    void BuildCubeFromLine(const CZUVIPoint& from, const CZUVIPoint& to, double width, double zCentre, double depth);
+    void BuildCubeFromRect(const CZUVIRect& rect, double zCentre, double depth);
+
     // 1: the insets taper along y (columns); 0: along x.
     BOOL m_bVertical = TRUE;
     // Percent of the half width taken from the first and the second end.
@@ -144,17 +196,12 @@ public:
     // Which element brush paints the left side: the dark one, the darker one, else the light one.
     BOOL m_bLeftDark = FALSE;
     BOOL m_bLeftDarker = FALSE;
-    CZUVIChartVisualObject* m_pChart = nullptr;
-
-protected:
-    CZUVIPointsArray m_arModel, m_arRotated, m_arScreen;
-    std::vector<CZUVIChartSide3D> m_arSides;
 };
 
 // A slab just outside the diagram's box: the floor, a side wall or the back or front wall.
-class CZUVIChartShape3DWall : public CZUVIChartShape3D
+class CZUVIChartShape3DWall : public CZUVIChartShape3DCube
 {
-    DECLARE_DYNAMIC(CZUVIChartShape3DWall)
+    DECLARE_DYNCREATE(CZUVIChartShape3DWall)
 
 public:
     enum

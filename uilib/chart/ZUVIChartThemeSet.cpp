@@ -5,6 +5,9 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 constexpr int kThemeGradientUnset = -1;
@@ -74,16 +77,25 @@ int CZUVIChartSeriesColorArray::Get(int seriesIndex, int gradientType)
 {
     if (m_nBaseCount == 0 || m_arSets.IsEmpty() || seriesIndex < 0)
         return -1;
-    if (ZUVISeriesColors* pSet = GetAt(seriesIndex))
+    const int slot = SlotOf(seriesIndex);
+    if (ZUVISeriesColors* pSet = GetAt(slot))
     {
         pSet->SetFillGradientType(gradientType);
-        return seriesIndex;
+        return slot;
     }
-    ZUVISeriesColors* pNew = Generate(seriesIndex, gradientType);
-    if (seriesIndex >= m_arSets.GetSize())
-        m_arSets.SetSize(seriesIndex + 1);
-    m_arSets[seriesIndex] = pNew;
-    return seriesIndex;
+    ZUVISeriesColors* pNew = Generate(slot, gradientType);
+    if (slot >= m_arSets.GetSize())
+        m_arSets.SetSize(slot + 1);
+    m_arSets[slot] = pNew;
+    return slot;
+}
+
+// Darkening by the step saturates at black once a pass reaches a whole step: later passes draw
+// the same, and so do passes beyond the kept ones.
+int CZUVIChartSeriesColorArray::SlotOf(int seriesIndex) const
+{
+    const int lastPass = m_dblStep > 1. / kMaxColorPasses ? int(std::ceil(1. / m_dblStep)) : kMaxColorPasses;
+    return std::min(seriesIndex / m_nBaseCount, lastPass) * m_nBaseCount + seriesIndex % m_nBaseCount;
 }
 
 // A further pass over the base sets: the same colours, darker by the step once per pass.

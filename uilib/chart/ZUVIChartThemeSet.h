@@ -18,7 +18,11 @@ public:
     void RemoveAll();
     // Copies of the base sets up to the first unset one; the darkening step of further passes.
     void Build(ZUVISeriesColors* pBaseSets, int count, double step);
-    // The index of the series' set (generated on first request), or -1 without base sets.
+    // Passes of darker sets that are kept apart: a palette index from outside (a per-point series
+    // of a million points) makes no more sets than this many passes over the base sets.
+    static constexpr int kMaxColorPasses = 64;
+    // The index of the series' set (generated on first request), or -1 without base sets. Passes
+    // that look alike (darkened to black, or beyond the kept passes) share one set.
     int Get(int seriesIndex, int gradientType);
     ZUVISeriesColors* GetAt(int index) const;
     int GetSize() const { return int(m_arSets.GetSize()); }
@@ -27,6 +31,7 @@ public:
 
 private:
     ZUVISeriesColors* Generate(int seriesIndex, int gradientType) const;
+    int SlotOf(int seriesIndex) const;
 
     CArray<ZUVISeriesColors*, ZUVISeriesColors*> m_arSets;
     int m_nBaseCount = 0;

@@ -1,10 +1,33 @@
 #include "uilib/chart/ZUVIMatrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+void CZUVIMatrix::Create(int rows, int columns)
+{
+    if (rows <= 0 || columns <= 0)
+        return;
+    m.assign(size_t(rows), std::vector<double>(size_t(columns), 0.));
+    m_nRows = rows;
+    m_nColumns = columns;
+}
+
+void CZUVIMatrix::Free()
+{
+    m.clear();
+    m_nRows = m_nColumns = 0;
+}
+
+void CZUVIMatrix::Fill(double value)
+{
+    for (std::vector<double>& row : m)
+        std::fill(row.begin(), row.end(), value);
+}
+
 void CZUVIMatrix::SetIdentity()
 {
+    Create(4, 4);
     for (int r = 0; r < 4; ++r)
     {
         for (int c = 0; c < 4; ++c)
@@ -42,12 +65,16 @@ CZUVIMatrix CZUVIMatrix::RotationZ(double radians)
 CZUVIMatrix CZUVIMatrix::operator*(const CZUVIMatrix& other) const
 {
     CZUVIMatrix result;
-    for (int r = 0; r < 4; ++r)
+    result.Free();
+    if (m_nColumns != other.m_nRows)
+        return result;
+    result.Create(m_nRows, other.m_nColumns);
+    for (int r = 0; r < m_nRows; ++r)
     {
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < other.m_nColumns; ++c)
         {
             double sum = 0.;
-            for (int k = 0; k < 4; ++k)
+            for (int k = 0; k < m_nColumns; ++k)
                 sum += m[r][k] * other.m[k][c];
             result.m[r][c] = sum;
         }
@@ -57,6 +84,8 @@ CZUVIMatrix CZUVIMatrix::operator*(const CZUVIMatrix& other) const
 
 CZUVIPoint CZUVIMatrix::Transform(const CZUVIPoint& pt) const
 {
+    if (m_nRows != 4 || m_nColumns != 4)
+        return pt;
     const double v[4] = {pt.x, pt.y, pt.z, 1.};
     double out[4] = {};
     for (int c = 0; c < 4; ++c)
@@ -75,6 +104,8 @@ CZUVIPoint CZUVIMatrix::Transform(const CZUVIPoint& pt) const
 // Gauss-Jordan elimination with partial pivoting.
 BOOL CZUVIMatrix::Invert()
 {
+    if (m_nRows != 4 || m_nColumns != 4)
+        return FALSE;
     double a[4][8];
     for (int r = 0; r < 4; ++r)
     {

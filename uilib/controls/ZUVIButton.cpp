@@ -231,11 +231,13 @@ void CZUVIButton::RepaintNow()
     UpdateWindow();
 }
 
-void CZUVIButton::NotifyParentClick()
+BOOL CZUVIButton::NotifyParentClick()
 {
+    const HWND hWnd = m_hWnd;
     CWnd* pParent = GetParent();
     if (pParent != nullptr)
-        pParent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), LPARAM(m_hWnd));
+        pParent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), LPARAM(hWnd));
+    return ::IsWindow(hWnd);
 }
 
 BOOL CZUVIButton::OnEraseBkgnd(CDC*)
@@ -309,7 +311,10 @@ void CZUVIButton::OnLButtonDown(UINT nFlags, CPoint point)
 {
     SetFocus();
     if (m_bResponseOnButtonDown)
-        NotifyParentClick();
+    {
+        if (!NotifyParentClick())
+            return;
+    }
     else
     {
         m_bPushed = m_bPressTracking = m_bHighlighted = TRUE;
@@ -334,13 +339,15 @@ void CZUVIButton::OnLButtonUp(UINT nFlags, CPoint point)
     if (m_bWasDblClk)
     {
         m_bWasDblClk = FALSE;
-        NotifyParentClick();
+        if (!NotifyParentClick())
+            return;
     }
-    if (!::IsWindow(m_hWnd))
-        return;
     RepaintNow();
+    // The platform's handling sends BN_CLICKED: the handle, not the object, tells whether the button
+    // outlived it.
+    const HWND hWnd = m_hWnd;
     CButton::OnLButtonUp(nFlags, point);
-    if (!::IsWindow(m_hWnd))
+    if (!::IsWindow(hWnd))
         return;
     if (m_bCaptured)
     {
@@ -447,8 +454,8 @@ void CZUVIButton::RedrawDefaultSibling()
 
 void CZUVIButton::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent == kButtonRepeatTimer && m_bPushed && m_bHighlighted)
-        NotifyParentClick();
+    if (nIDEvent == kButtonRepeatTimer && m_bPushed && m_bHighlighted && !NotifyParentClick())
+        return;
     CButton::OnTimer(nIDEvent);
 }
 

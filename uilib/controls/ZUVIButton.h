@@ -198,7 +198,9 @@ protected:
     BOOL UsesPlatformTheme() const;
     void RepaintNow();
     void PaintInto(CDC& dc);
-    void NotifyParentClick();
+    // FALSE when the parent's handler destroyed the button: its owner may have deleted this object
+    // with it, so nothing of it may be touched then.
+    BOOL NotifyParentClick();
     // The next state of an auto button that is clicked or gets Space.
     void ToggleByUser();
     // A library popup menu is open that this button does not sit in.

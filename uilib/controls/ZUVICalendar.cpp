@@ -157,12 +157,10 @@ BOOL CZUVICalendar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
     DWORD dwExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
     if (pParentWnd != nullptr && (pParentWnd->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
         dwExStyle |= WS_EX_LAYOUTRTL;
+    // The popup belongs to its owner's window, so that it never outlives it; it deletes itself with its
+    // window, and on a failed creation.
     m_bSelfDeleting = TRUE;
-    // The popup belongs to its owner's window, so that it never outlives it.
-    if (CreateEx(dwExStyle, strClass, L"", dwStyle | WS_BORDER, rect, pParentWnd, 0))
-        return TRUE;
-    m_bSelfDeleting = FALSE;
-    return FALSE;
+    return CreateEx(dwExStyle, strClass, L"", dwStyle | WS_BORDER, rect, pParentWnd, 0);
 }
 
 int CZUVICalendar::OnCreate(LPCREATESTRUCT lpCreateStruct)

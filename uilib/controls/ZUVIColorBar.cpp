@@ -519,9 +519,11 @@ void CZUVIColorBar::Serialize(CArchive& ar)
     ar >> strAutoColor >> strOtherColor >> strDocColors;
     ar >> bDockedBar >> nCommandID >> bStdColorDlg;
     ar >> nCount;
-    // No palette is larger than a palette can be.
+    // No palette is larger than a palette can be, and no grid has more columns or rows than cells:
+    // larger counts would overflow the grid's size in pixels.
     constexpr int kMaxColors = 256;
-    if (nCount < 0 || nCount > kMaxColors)
+    if (nCount < 0 || nCount > kMaxColors || nColumns > kMaxColors || nHorzDockRows > kMaxColors ||
+        nVertDockColumns > kMaxColors)
         AfxThrowArchiveException(CArchiveException::badIndex);
     CArray<COLORREF, COLORREF> colors;
     colors.SetSize(nCount);

@@ -393,13 +393,10 @@ void CZUVIDateTimeCtrl::ToggleCalendar()
     CRect rectWindow;
     GetWindowRect(rectWindow);
     m_pCalendar = pCalendar;
+    // A popup whose window cannot be made has deleted itself.
     if (!pCalendar->Create(WS_POPUP | WS_VISIBLE,
                            CRect(rectWindow.left, rectWindow.bottom, rectWindow.left, rectWindow.bottom), this, 0))
-    {
-        // A popup that never got a window does not delete itself.
         m_pCalendar = nullptr;
-        delete pCalendar;
-    }
 }
 
 void CZUVIDateTimeCtrl::ConfigureCalendar(CZUVICalendar& calendar)

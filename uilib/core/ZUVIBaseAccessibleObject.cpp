@@ -272,6 +272,8 @@ AFX_IDISPATCH_METHODS(ZUVI_FORWARD_DISPATCH)
     STDMETHODIMP CZUVIBaseAccessibleObject::XAccessible::name parameters                                               \
     {                                                                                                                  \
         METHOD_PROLOGUE(CZUVIBaseAccessibleObject, Accessible)                                                         \
+        if (pThis->m_bDestroying)                                                                                      \
+            return CO_E_OBJNOTCONNECTED;                                                                               \
         return CallBorder(E_FAIL, [&] { return pThis->name arguments; });                                              \
     }
 AFX_IACCESSIBLE_METHODS(ZUVI_FORWARD_ACCESSIBLE)

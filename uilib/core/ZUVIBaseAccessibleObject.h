@@ -36,6 +36,8 @@ protected:
     // The record that answers are read from, made on first use: most parts (grid cells among
     // them) are never asked, and there may be millions of them.
     CZUVIAccessibilityRecord& AccData();
+    // Set by a destructor before it takes the object apart: clients are refused from then on.
+    void SetDestroying() { m_bDestroying = TRUE; }
 
     BEGIN_INTERFACE_PART(Accessible, IAccessible)
     AFX_IDISPATCH_METHODS(AFX_DECLARE_COM_METHOD)
@@ -46,6 +48,7 @@ protected:
 
 private:
     std::unique_ptr<CZUVIAccessibilityRecord> m_pAccData;
+    BOOL m_bDestroying = FALSE;
 
     // The host's fill of this object's own data; FALSE when there is no host window.
     BOOL FillFromHost();

@@ -172,7 +172,10 @@ HRESULT CZUVIWnd::get_accChild(VARIANT varChild, IDispatch** ppdispChild)
 {
     if (ppdispChild == nullptr || KindOf(varChild) == ChildKind::Self)
         return E_INVALIDARG;
+    // The caller releases what it is given, as COM callers must; the window keeps its own reference.
     *ppdispChild = GetStandardAccessible();
+    if (*ppdispChild != nullptr)
+        (*ppdispChild)->AddRef();
     return S_OK;
 }
 

@@ -323,11 +323,9 @@ CZUVISlider* CZUVIBarContainerManager::CreateSlider(CRect rect, DWORD dwSliderSt
     else if (nID >= CZUVISlider::s_nNextSliderID)
         CZUVISlider::s_nNextSliderID = nID + 1;
 
+    // A slider whose window cannot be made has deleted itself.
     if (!pSlider->CreateEx(0, dwSliderStyle, rect, m_pParentWnd, UINT(nID), nullptr))
-    {
-        delete pSlider;
         return nullptr;
-    }
     pSlider->ShowWindow(SW_SHOWNOACTIVATE);
     pSlider->SetContainerManager(this);
     m_lstSliders.AddTail(pSlider);

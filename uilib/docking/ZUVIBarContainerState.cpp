@@ -116,19 +116,22 @@ CZUVIDockingControlBar* CZUVIBarContainer::ReadTabbedPane(CArchive& ar, std::vec
     ar >> dwStyle;
     if (pPane == nullptr)
         AfxThrowArchiveException(CArchiveException::badClass);
-    if (!pPane->CreateFromRecord(DockSiteWnd(), dwStyle))
+    const BOOL bDeletesItself = pPane->IsAutoDestroy();
+    CZUVIBaseTabbedBar* pCreated = pPane.release();
+    if (!pCreated->CreateFromRecord(DockSiteWnd(), dwStyle))
     {
+        if (!bDeletesItself)
+            delete pCreated;
         tabIds.clear();
         return nullptr;
     }
-    CZUVIBaseTabbedBar* pCreated = pPane.release();
     try
     {
         pCreated->SerializeTabs(ar);
     }
     catch (CException*)
     {
-        pCreated->DestroyFromRecord();
+        pCreated->Discard();
         throw;
     }
     return pCreated;
@@ -139,14 +142,18 @@ void CZUVIBarContainer::LoadSlider(CArchive& ar)
     ar >> m_nSliderID;
     if (m_nSliderID == 0)
         return;
-    CZUVISlider* pSlider = CZUVISlider::CreateFromClass(FALSE, DockSiteWnd());
-    if (pSlider == nullptr)
+    std::unique_ptr<CZUVISlider> pRead(CZUVISlider::CreateFromClass(FALSE, DockSiteWnd()));
+    if (pRead == nullptr)
         AfxThrowArchiveException(CArchiveException::badClass);
-    // The tree owns the slider from here on, so that a damaged rest of the record destroys it.
+    pRead->Serialize(ar);
+    // A slider whose window cannot be made has deleted itself; one that has a window belongs to the
+    // tree, so that a damaged rest of the record destroys it.
+    CZUVISlider* pSlider = pRead.release();
+    if (!pSlider->CreateFromRecord())
+        AfxThrowArchiveException(CArchiveException::genericException);
     m_pSlider = pSlider;
     pSlider->SetContainerManager(m_pManager);
     m_pManager->AddSlider(pSlider);
-    pSlider->Serialize(ar);
 }
 
 void CZUVIBarContainer::LoadSubNode(CArchive& ar, BOOL bFirst)
@@ -174,7 +181,7 @@ void CZUVIBarContainer::DestroyLoadedTabbedPanes()
             continue;
         side.pPane = nullptr;
         side.tabIds.clear();
-        pTabbed->DestroyFromRecord();
+        pTabbed->Discard();
     }
     for (CZUVIBarContainer* pNode : {m_pFirstNode, m_pSecondNode})
     {

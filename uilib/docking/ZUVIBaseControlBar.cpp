@@ -31,6 +31,13 @@ END_MESSAGE_MAP()
 
 BOOL CZUVIBaseControlBar::s_bMainWindowIsDialog = FALSE;
 
+BOOL CZUVIBaseControlBar::IsStoredRectPlausible(const CRect& rect)
+{
+    const auto inRange = [](LONG value) { return value >= -kStoredCoordinateLimit && value <= kStoredCoordinateLimit; };
+    return inRange(rect.left) && inRange(rect.top) && inRange(rect.right) && inRange(rect.bottom) &&
+           rect.right >= rect.left && rect.bottom >= rect.top;
+}
+
 namespace
 {
 constexpr LPCTSTR kBaseBarStatePrefix = L"ZUVIBaseControlBar";

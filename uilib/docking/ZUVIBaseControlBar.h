@@ -110,6 +110,10 @@ public:
     // "IsVisible" under "%sZUVIBaseControlBar-%d"; a control id of -1 stands for the window's own.
     virtual BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1));
     virtual BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1));
+    // Window coordinates beyond this are no place a bar, frame or slider was ever saved at.
+    static constexpr LONG kStoredCoordinateLimit = 0x7FFF;
+    // A rectangle read from a saved layout: not inverted, every side within the limit.
+    static BOOL IsStoredRectPlausible(const CRect& rect);
     // Moves the window to a rectangle of its floating frame or dock site, in a batch when one is given;
     // the batch to go on with (null without one).
     virtual HDWP MoveBarWindow(CRect rect, BOOL bRepaint = TRUE, HDWP hdwp = nullptr);

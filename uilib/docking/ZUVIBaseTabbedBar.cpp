@@ -333,7 +333,7 @@ BOOL CZUVIBaseTabbedBar::CreateFromRecord(CWnd* pParent, DWORD dwStyle)
                           CanFloatBit | CanAutoHideBit | CanResizeBit | CanCloseBit);
 }
 
-void CZUVIBaseTabbedBar::DestroyFromRecord()
+void CZUVIBaseTabbedBar::Discard()
 {
     const BOOL bDeletesItself = m_bAutoDestroy;
     DestroyWindow();
@@ -355,6 +355,11 @@ void CZUVIBaseTabbedBar::OnNcDestroy()
     delete m_pTabWnd;
     m_pTabWnd = nullptr;
     CZUVIDockingControlBar::OnNcDestroy();
+}
+
+void CZUVIBaseTabbedBar::PostNcDestroy()
+{
+    CZUVIDockingControlBar::PostNcDestroy();
     if (m_bAutoDestroy)
         delete this;
 }

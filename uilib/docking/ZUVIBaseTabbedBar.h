@@ -57,11 +57,14 @@ public:
     BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = UINT(-1)) override;
     const std::vector<int>& GetRecordedTabIds() const { return m_recordedTabIds; }
 
+    // An auto-destroying pane deletes itself with its window, and on every failed creation.
     BOOL IsAutoDestroy() const { return m_bAutoDestroy; }
-    // Creates the window of a tabbed pane read from a saved layout; FALSE when it cannot be made.
+    // Creates the window of a tabbed pane read from a saved layout; FALSE when it cannot be made, and
+    // then an auto-destroying pane is gone.
     BOOL CreateFromRecord(CWnd* pParent, DWORD dwStyle);
-    // Takes back a tabbed pane made from a record whose rest could not be read.
-    void DestroyFromRecord();
+    // Destroys the pane's window and the object, whichever of the two owns it: a tabbed pane made from
+    // a record whose rest could not be read, or one that could not take its place.
+    void Discard();
 
 protected:
     void TakeOverTabsOf(CZUVIBaseTabbedBar* pSource);
@@ -69,6 +72,7 @@ protected:
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnNcDestroy();
+    void PostNcDestroy() override;
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);

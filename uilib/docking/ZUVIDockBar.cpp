@@ -67,7 +67,11 @@ BOOL CZUVIDockBar::CreateEx(DWORD dwStyleEx, DWORD dwStyle, const CRect&, CWnd* 
     const DWORD dwSide = dwStyle & AlignAny;
     m_nDockBarID = IdOfSide(dwSide);
     if (m_nDockBarID == 0 || pParentWnd == nullptr)
+    {
+        // Ends the object as every failed creation of a dock bar does.
+        PostNcDestroy();
         return FALSE;
+    }
     m_dwEnabledAlignment |= dwSide;
     SetCurrentAlignment(dwSide);
 

@@ -402,11 +402,9 @@ BOOL CZUVIDockManager::CreateSideBar(CRuntimeClass* pClass, DWORD dwSide)
     auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, pClass->CreateObject());
     if (pDockBar == nullptr)
         return FALSE;
-    if (m_pFrame == nullptr || !pDockBar->Create(dwSide | WS_CHILD, CRect(0, 0, 0, 0), m_pFrame))
-    {
-        delete pDockBar;
+    // A dock bar whose window cannot be made has deleted itself.
+    if (!pDockBar->Create(dwSide | WS_CHILD, CRect(0, 0, 0, 0), m_pFrame))
         return FALSE;
-    }
     m_lstControlBars.AddTail(pDockBar);
     return TRUE;
 }

@@ -40,11 +40,9 @@ CZUVIAutoHideToolBar* CZUVIDockManager::AutoHidePane(CZUVIDockingControlBar* pPa
         pStrip = DYNAMIC_DOWNCAST(CZUVIAutoHideToolBar, s_pAutoHideStripClass->CreateObject());
         if (pStrip == nullptr)
             return nullptr;
+        // A strip whose window cannot be made has deleted itself.
         if (!pStrip->Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), m_pFrame, 1, 0))
-        {
-            delete pStrip;
             return nullptr;
-        }
     }
     pStrip->EnableDocking(CZUVIBaseControlBar::AlignAny);
     pStrip->AddButton(pPane, pPane->GetCurrentAlignment());

@@ -90,7 +90,7 @@ BOOL ReadsMDITabs()
 }
 
 // The default sliders made while an archive is read; a read that fails destroys them with their
-// trees again.
+// trees again. A slider is held here only once its window exists: from then on its window owns it.
 class LoadedSliders
 {
 public:
@@ -103,20 +103,21 @@ public:
         {
             if (CZUVIBarContainerManager* pTree = pSlider->GetContainerManager(); pTree != nullptr && pTree->GetRoot())
                 pTree->GetRoot()->DestroyLoadedTabbedPanes();
-            // A slider with a window deletes its own object when the window goes.
-            if (pSlider->GetSafeHwnd() != nullptr)
-                pSlider->DestroyWindow();
-            else
-                delete pSlider;
+            pSlider->DestroyWindow();
         }
     }
     CZUVISlider* Read(CArchive& ar, CWnd* pDockSite)
     {
-        CZUVISlider* pSlider = CZUVISlider::CreateFromClass(TRUE, pDockSite);
-        if (pSlider == nullptr)
+        std::unique_ptr<CZUVISlider> pRead(CZUVISlider::CreateFromClass(TRUE, pDockSite));
+        if (pRead == nullptr)
             Damaged();
+        pRead->Serialize(ar);
+        // A slider whose window cannot be made has deleted itself.
+        CZUVISlider* pSlider = pRead.release();
+        if (!pSlider->CreateFromRecord())
+            AfxThrowArchiveException(CArchiveException::genericException);
         m_sliders.push_back(pSlider);
-        pSlider->Serialize(ar);
+        pSlider->SerializeTree(ar);
         return pSlider;
     }
     void Release() { m_sliders.clear(); }
@@ -406,6 +407,7 @@ void CZUVIDockManager::StoreEntries(CArchive& ar)
         {
             ar << kSliderEntry;
             pSlider->Serialize(ar);
+            pSlider->SerializeTree(ar);
         }
         else if (auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pEntry))
             ar << kBarEntry << kTabbedEntry << int(pTabbed->GetTabBar(0, FALSE)->GetDlgCtrlID());

@@ -83,6 +83,8 @@ public:
 
     // --- kind and state ---
     BOOL IsPaneKind() const override { return TRUE; }
+    // Panes dock into the frame's slider-and-container layout, never into a toolbar row.
+    BOOL DocksInPaneLayout() const override { return TRUE; }
     // Only another docking pane, and only while this one is docked or floats with other panes.
     BOOL CanAcceptBar(const CZUVIBaseControlBar* pBar) const override;
     // False when its floating frame holds only this pane.

@@ -89,11 +89,9 @@ CZUVISlider* CZUVIDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd
     const DWORD dwSliderStyle =
         (dwAlignment & AlignHorizontal) != 0 ? CZUVISlider::StyleHorizontal : CZUVISlider::StyleVertical;
     const int nWidth = ZUVIGlobalUtils.ScaleForDpi(kDefaultSliderWidth);
+    // A slider whose window cannot be made has deleted itself.
     if (!pSlider->CreateEx(0, dwSliderStyle, CRect(0, 0, nWidth, nWidth), pDockSite, UINT(-1), nullptr))
-    {
-        delete pSlider;
         return nullptr;
-    }
     pSlider->ShowWindow(SW_SHOWNOACTIVATE);
     pSlider->SetCurrentAlignment(dwAlignment);
     return pSlider;
@@ -315,10 +313,13 @@ CZUVIDockingControlBar* CZUVIDockingControlBar::CreateTabbedBar()
     auto* pTabbedBar = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_pTabbedBarClass->CreateObject());
     if (pTabbedBar == nullptr)
         return nullptr;
+    auto* pAutoDestroying = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pTabbedBar);
+    const BOOL bDeletesItself = pAutoDestroying != nullptr && pAutoDestroying->IsAutoDestroy();
     if (!pTabbedBar->CreateWithRect(L"", pParent, rect, TRUE, UINT(-1), GetStyle() | kTabbingWindowStyle,
                                     kTabbedBarTabStyle, kAllBehaviourBits))
     {
-        delete pTabbedBar;
+        if (!bDeletesItself)
+            delete pTabbedBar;
         return nullptr;
     }
     pTabbedBar->m_rectRecentFloatingRect = m_rectRecentFloatingRect;
@@ -374,10 +375,15 @@ CZUVIBaseTabbedBar* CZUVIDockingControlBar::TurnIntoTabbedBar(CZUVIDockingContro
     CZUVIDockingControlBar* pCreated = pTarget->CreateTabbedBar();
     auto* pTabbedBar = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pCreated);
     CZUVIDockManager* pDockManager = pTarget->GetPaneDockManager();
-    const auto discard = [pCreated, pDockManager, pTarget]
+    const auto discard = [pCreated, pTabbedBar, pDockManager, pTarget]
     {
         if (pDockManager != nullptr)
             pDockManager->RemoveControlBar(pCreated);
+        if (pTabbedBar != nullptr)
+        {
+            pTabbedBar->Discard();
+            return;
+        }
         if (!pTarget->IsFloating() && pCreated->GetSafeHwnd() != nullptr)
             pCreated->DestroyWindow();
         delete pCreated;

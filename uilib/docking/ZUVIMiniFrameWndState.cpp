@@ -12,8 +12,6 @@ constexpr DWORD kCaptionStyle = WS_CAPTION;
 constexpr DWORD kKnownButtonFlags = CZUVIMiniFrameWnd::ButtonPin | CZUVIMiniFrameWnd::ButtonClose |
                                     CZUVIMiniFrameWnd::ButtonAutoHide | CZUVIMiniFrameWnd::ButtonMaximize |
                                     CZUVIMiniFrameWnd::ButtonMenu;
-// Window coordinates beyond this are no place a frame was ever saved at.
-constexpr LONG kCoordinateLimit = 0x7FFF;
 
 struct Record
 {
@@ -42,10 +40,7 @@ BOOL IsBoolean(BOOL value)
 // unknown button flags or non-boolean flags mean it was damaged.
 BOOL IsPlausible(const Record& record)
 {
-    const CRect& r = record.rect;
-    const auto inRange = [](LONG value) { return value >= -kCoordinateLimit && value <= kCoordinateLimit; };
-    return (record.dwStyle & WS_CHILD) == 0 && inRange(r.left) && inRange(r.top) && inRange(r.right) &&
-           inRange(r.bottom) && r.right >= r.left && r.bottom >= r.top &&
+    return (record.dwStyle & WS_CHILD) == 0 && CZUVIBaseControlBar::IsStoredRectPlausible(record.rect) &&
            (record.dwButtons & ~kKnownButtonFlags) == 0 && IsBoolean(record.bVisible) && IsBoolean(record.bPinned);
 }
 

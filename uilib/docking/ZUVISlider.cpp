@@ -516,26 +516,38 @@ void CZUVISlider::Serialize(CArchive& ar)
         const DWORD dwStyle = (m_dwSliderStyle & ~WS_VISIBLE) | (bVisible ? WS_VISIBLE : 0);
         ar << m_nID << m_nDragValue << rect << int(bVisible ? 1 : 0) << dwStyle << m_nThickness << m_bDefaultSlider
            << m_nDragLimitBefore << m_nDragLimitAfter;
-        if (m_bDefaultSlider)
-            m_pContainerManager->Serialize(ar);
         return;
     }
 
-    CRect rect;
     int nVisible = 0;
-    int nThickness = 0;
     BOOL bDefaultSlider = FALSE;
-    ar >> m_nID >> m_nDragValue >> rect >> nVisible >> m_dwSliderStyle >> nThickness >> bDefaultSlider >>
+    ar >> m_nID >> m_nDragValue >> m_rectRecord >> nVisible >> m_dwSliderStyle >> m_nThickness >> bDefaultSlider >>
         m_nDragLimitBefore >> m_nDragLimitAfter;
-    // The reader knows which kind of slider it reads: a node's slider owns no tree.
-    if ((m_dwSliderStyle & (StyleHorizontal | StyleVertical)) == 0 || (bDefaultSlider != FALSE) != m_bDefaultSlider)
+    // The reader knows which kind of slider it reads: a node's slider owns no tree. Its place and
+    // thickness are window coordinates, checked as a floating frame's are.
+    const auto inRange = [](int nValue)
+    { return nValue >= -kStoredCoordinateLimit && nValue <= kStoredCoordinateLimit; };
+    if ((m_dwSliderStyle & (StyleHorizontal | StyleVertical)) == 0 || (bDefaultSlider != FALSE) != m_bDefaultSlider ||
+        !IsStoredRectPlausible(m_rectRecord) || m_nThickness < 0 || m_nThickness > kStoredCoordinateLimit ||
+        !inRange(m_nDragValue) || !inRange(m_nDragLimitBefore) || !inRange(m_nDragLimitAfter))
         AfxThrowArchiveException(CArchiveException::badIndex);
     m_dwSliderStyle = nVisible != 0 ? (m_dwSliderStyle | WS_VISIBLE) : (m_dwSliderStyle & ~WS_VISIBLE);
     // Only the slider bits and the visibility come from the record: it decides no other window style.
     m_dwSliderStyle &= StyleHorizontal | StyleVertical | WS_VISIBLE;
-    if (!CreateEx(0, m_dwSliderStyle, rect, m_pDockSite, UINT(m_nID), nullptr))
-        AfxThrowArchiveException(CArchiveException::genericException);
+}
+
+BOOL CZUVISlider::CreateFromRecord()
+{
+    // Creation measures the thickness from the rectangle; the record's own wins.
+    const int nThickness = m_nThickness;
+    if (!CreateEx(0, m_dwSliderStyle, m_rectRecord, m_pDockSite, UINT(m_nID), nullptr))
+        return FALSE;
     m_nThickness = nThickness;
+    return TRUE;
+}
+
+void CZUVISlider::SerializeTree(CArchive& ar)
+{
     if (m_bDefaultSlider && m_pContainerManager != nullptr)
         m_pContainerManager->Serialize(ar);
 }

@@ -72,7 +72,14 @@ public:
     BOOL IsHorizontal() const override { return (m_dwSliderStyle & StyleHorizontal) != 0; }
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     BOOL IsAutoHideMode() const override { return m_bAutoHideMode; }
+    // The slider's own record; reading it makes no window, so that a damaged record leaves the object
+    // with its reader.
     void Serialize(CArchive& ar) override;
+    // Makes the window that a read record describes. On failure the slider has deleted itself, as
+    // every failed creation of a slider does.
+    BOOL CreateFromRecord();
+    // A default slider's tree, stored after its record and read once its window exists.
+    void SerializeTree(CArchive& ar);
 
     DWORD GetSliderStyle() const { return m_dwSliderStyle; }
     void SetSliderStyle(DWORD dwStyle) { m_dwSliderStyle = dwStyle; }
@@ -117,6 +124,8 @@ protected:
 
     int m_nID = -1;
     DWORD m_dwSliderStyle = 0;
+    // Where a read record places the window.
+    CRect m_rectRecord;
     int m_nThickness = 0;
     BOOL m_bDragging = FALSE;
     BOOL m_bDefaultSlider = FALSE;

@@ -13,6 +13,19 @@ BYTE CapChannel(double value)
     return BYTE(std::clamp(value, 0.0, 255.0));
 }
 
+// Channel factors count in ten-thousandths; beyond the limit every channel is capped anyway (a
+// negative result, truncated or not, is capped to 0).
+constexpr long long kFactorParts = 10000;
+constexpr double kFactorLimit = 1e6;
+
+// A grey's lightness as a byte, truncated as the theme base does; a lightness of a whole number of
+// 255ths keeps that number (128 / 255 x 255 is 127.99... at the x87 unit's precision).
+BYTE GreyChannel(double lightness)
+{
+    constexpr double kChannelRounding = 1e-9;
+    return BYTE(int(lightness * 255 + kChannelRounding));
+}
+
 COLORREF Grey(int level)
 {
     const BYTE channel = BYTE(std::clamp(level, 0, 255));
@@ -100,7 +113,7 @@ COLORREF CZUVIDrawManager::HSLToRGB(double hue, double lightness, double saturat
 {
     if (saturation == 0)
     {
-        const BYTE grey = BYTE(int(lightness * 255));
+        const BYTE grey = GreyChannel(lightness);
         return RGB(grey, grey, grey);
     }
     const double m2 = lightness <= 0.5 ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
@@ -280,10 +293,14 @@ COLORREF CZUVIDrawManager::ScaleColor(COLORREF color, int percentage)
 COLORREF CZUVIDrawManager::ScaleColorChannels(COLORREF color, double redFactor, double greenFactor, double blueFactor)
 {
     // A black channel scaled up would stay black: lighten it by the excess of the factor instead.
+    // Rounded in integers of the factor's ten-thousandths, halves up: a channel whose product ends
+    // in exactly one half (25 x 0.86) must not round down where the x87 unit keeps the binary
+    // error of 0.86.
     const auto channel = [](int c, double factor)
     {
-        const double value = (c == 0 && factor > 1) ? (factor - 1) * 255 + 0.5 : c * factor + 0.5;
-        return CapChannel(std::floor(value));
+        const long long parts = std::llround(std::clamp(factor, -kFactorLimit, kFactorLimit) * kFactorParts);
+        const long long scaled = (c == 0 && parts > kFactorParts) ? (parts - kFactorParts) * 255 : c * parts;
+        return CapChannel(double((scaled + kFactorParts / 2) / kFactorParts));
     };
     return RGB(channel(GetRValue(color), redFactor), channel(GetGValue(color), greenFactor),
                channel(GetBValue(color), blueFactor));

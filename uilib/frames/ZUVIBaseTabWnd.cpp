@@ -1,6 +1,7 @@
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 
 #include "platform/mfc/MfcCommonControls.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
@@ -276,10 +277,13 @@ CWnd* CZUVIBaseTabWnd::CreateWrapper(CWnd* pWndToWrap, LPCTSTR lpszTabLabel, BOO
     }
     CRect rect;
     pWndToWrap->GetWindowRect(rect);
+    // The wrapper's class decides whether it deletes itself with a window that cannot be made.
+    const CWndEndWatch watch(pWrapper);
     if (!pWrapper->CreateWithRect(lpszTabLabel, this, CRect(0, 0, rect.Width(), rect.Height()), TRUE,
                                   UINT(pWndToWrap->GetDlgCtrlID()), dwStyle | dwAlignment))
     {
-        delete pWrapper;
+        if (!watch.Ended())
+            delete pWrapper;
         return pWndToWrap;
     }
     pWrapper->SetWrappedWindow(pWndToWrap);

@@ -49,7 +49,11 @@ BOOL CZUVIMDIChildDragWnd::CreateDragWindow(const std::vector<CWnd*>& children, 
     m_children = children;
     m_pSourceTabWnd = pSourceTabWnd;
     if (m_children.empty() || pSourceTabWnd == nullptr)
+    {
+        // Ends the object as every failed creation of the window does.
+        PostNcDestroy();
         return FALSE;
+    }
     CWnd* pModel = pSourceTabWnd->GetActiveWnd();
     if (pModel == nullptr || pModel->GetSafeHwnd() == nullptr)
         pModel = m_children.front();

@@ -156,11 +156,9 @@ void CZUVIMainClientAreaWnd::StartDragWindow(CZUVITabWnd& source)
     if (children.empty())
         return;
     auto* pDragWnd = new CZUVIMDIChildDragWnd(m_hWnd);
+    // A drag window that cannot be made has deleted itself.
     if (!pDragWnd->CreateDragWindow(children, &source))
-    {
-        delete pDragWnd;
         return;
-    }
     m_hDragWnd = pDragWnd->GetSafeHwnd();
     main_client_area_drag::s_hMarkerOwner = m_hWnd;
 }

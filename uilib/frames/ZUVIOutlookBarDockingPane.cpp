@@ -5,7 +5,6 @@
 IMPLEMENT_DYNCREATE(CZUVIOutlookBarDockingPane, CZUVIDockingCBWrapper)
 
 BEGIN_MESSAGE_MAP(CZUVIOutlookBarDockingPane, CZUVIDockingCBWrapper)
-ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 CZUVIOutlookBarDockingPane::CZUVIOutlookBarDockingPane()
@@ -13,9 +12,10 @@ CZUVIOutlookBarDockingPane::CZUVIOutlookBarDockingPane()
     SetTabbedBarClass(RUNTIME_CLASS(CZUVIOutlookBar));
 }
 
-// Nothing may touch the object after this: its window was its whole life.
-void CZUVIOutlookBarDockingPane::OnNcDestroy()
+// Nothing may touch the object after this: its window was its whole life. Reached on every failed
+// creation too.
+void CZUVIOutlookBarDockingPane::PostNcDestroy()
 {
-    CZUVIDockingCBWrapper::OnNcDestroy();
+    CZUVIDockingCBWrapper::PostNcDestroy();
     delete this;
 }

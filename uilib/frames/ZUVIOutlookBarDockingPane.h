@@ -13,6 +13,6 @@ public:
     CZUVIOutlookBarDockingPane();
 
 protected:
-    afx_msg void OnNcDestroy();
+    void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 };

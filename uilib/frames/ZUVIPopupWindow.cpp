@@ -58,6 +58,8 @@ CZUVIPopupWindow::CZUVIPopupWindow()
 CZUVIPopupWindow::~CZUVIPopupWindow()
 {
     ReleaseSnapshots();
+    // The dialog is made before the popup's window and may outlive a creation refused early.
+    delete m_pWndDlg;
     delete m_pBtnClose;
     delete m_pBtnPin;
     delete m_pBtnMenu;
@@ -665,13 +667,8 @@ void CZUVIPopupWindow::OnDestroy()
         delete m_pWndShadow;
         m_pWndShadow = nullptr;
     }
-    if (m_pWndDlg != nullptr)
-    {
-        if (m_pWndDlg->GetSafeHwnd() != nullptr)
-            m_pWndDlg->DestroyWindow();
-        delete m_pWndDlg;
-        m_pWndDlg = nullptr;
-    }
+    if (m_pWndDlg != nullptr && m_pWndDlg->GetSafeHwnd() != nullptr)
+        m_pWndDlg->DestroyWindow();
     CWnd::OnDestroy();
 }
 

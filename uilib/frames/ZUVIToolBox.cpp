@@ -59,11 +59,9 @@ CZUVIToolBoxPage* CZUVIToolBox::AddToolsPage(LPCTSTR lpszLabel, UINT uiImagesRes
     // A tab window takes no window of id -1: each page gets the next id.
     const CZUVIOutlookWnd* pNav = m_wndBar.GetNavigationWnd();
     const UINT nID = UINT(pNav != nullptr ? pNav->GetTabsNum() + 1 : 1);
+    // A page whose window cannot be made has deleted itself.
     if (!pPage->Create(nullptr, toolbox::kPageStyle, CRect(0, 0, 0, 0), &m_wndBar, nID, 0))
-    {
-        delete pPage;
         return nullptr;
-    }
     pPage->SetWindowText(lpszLabel);
     pPage->SetMode(nMode);
     pPage->SetImageSize(sizeImage);

@@ -32,11 +32,9 @@ CZUVIToolBoxPage* CZUVIToolBoxEx::AddToolsPage(LPCTSTR lpszLabel, UINT uiImagesR
                                                const std::vector<CString>& tools, int nMode)
 {
     auto* pPage = new CZUVIToolBoxPage;  // deletes itself with its window
+    // A page whose window cannot be made has deleted itself.
     if (!pPage->Create(nullptr, toolbox_ex::kPageStyle, CRect(0, 0, 0, 0), this, UINT(GetGroupCount() + 1), 0))
-    {
-        delete pPage;
         return nullptr;
-    }
     pPage->SetWindowText(lpszLabel);
     pPage->SetMode(nMode);
     pPage->SetImageSize(sizeImage);

@@ -20,7 +20,6 @@ ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_SETFOCUS()
 ON_WM_MOUSEWHEEL()
-ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 namespace toolbox_page
@@ -391,8 +390,9 @@ BOOL CZUVIToolBoxPage::OnMouseWheel(UINT, short zDelta, CPoint)
     return TRUE;
 }
 
-void CZUVIToolBoxPage::OnNcDestroy()
+void CZUVIToolBoxPage::PostNcDestroy()
 {
-    CZUVIControlBar::OnNcDestroy();
+    // Reached on every failed creation too: the page always ends with its window.
+    CZUVIControlBar::PostNcDestroy();
     delete this;
 }

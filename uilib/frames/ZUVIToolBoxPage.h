@@ -124,7 +124,7 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
-    afx_msg void OnNcDestroy();
+    void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 
     std::vector<std::unique_ptr<CZUVIToolBoxButton>> m_tools;

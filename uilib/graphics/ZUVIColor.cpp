@@ -100,8 +100,9 @@ CZUVIColor::CZUVIColor(COLORREF color, double alpha) : a(alpha)
 
 CZUVIColor CZUVIColor::FromPackedRGB(int rgb, double alpha)
 {
-    // Divided in single precision, as the packed form's readers expect the same components.
-    auto component = [rgb](int shift) { return double(float((rgb >> shift) & 0xFF) / 255.f); };
+    // The components of the byte table, as the packed form's readers expect: a quotient computed
+    // here would keep extended precision on the x87 unit.
+    auto component = [rgb](int shift) { return ColorByteToComponent(BYTE((rgb >> shift) & 0xFF)); };
     return CZUVIColor(component(16), component(8), component(0), alpha);
 }
 

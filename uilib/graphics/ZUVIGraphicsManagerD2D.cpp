@@ -7,6 +7,8 @@
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/graphics/ZUVIImage.h"
 
+#include <wincodec.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>

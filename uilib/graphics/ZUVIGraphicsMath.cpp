@@ -18,7 +18,12 @@ double NormalizeAngle(double angle, double period)
 {
     if (std::fabs(angle) >= period)
         angle -= std::trunc(angle / period) * period;
-    return angle < 0. ? angle + period : angle;
+    if (angle >= 0.)
+        return angle;
+    // A negative angle of rounding only (pi / 2 less atan2's pi / 2) would come to the full period
+    // itself, outside the range, where 0 names the same direction.
+    const double wrapped = angle + period;
+    return wrapped < period ? wrapped : 0.;
 }
 
 double Extent(double a, double b, double c)

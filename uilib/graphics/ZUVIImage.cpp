@@ -3,6 +3,7 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_DYNAMIC(CZUVIImage, CZUVIGraphicsResource)
 
@@ -75,12 +76,27 @@ void CZUVIImage::SetIcon(HICON icon, int width, int height, BOOL alpha)
     m_bIconAlpha = alpha;
 }
 
+CZUVISize CZUVIImage::BoundedSize(const CZUVISize& size)
+{
+    const auto side = [](double value)
+    { return std::isfinite(value) && value > 0. ? std::min(value, kMaxRequestedSide) : 0.; };
+    CZUVISize bounded(side(size.cx), side(size.cy));
+    const double pixels = bounded.cx * bounded.cy;
+    if (pixels > kMaxRequestedPixels)
+    {
+        const double scale = std::sqrt(kMaxRequestedPixels / pixels);
+        bounded = CZUVISize(std::floor(bounded.cx * scale), std::floor(bounded.cy * scale));
+    }
+    return bounded;
+}
+
 void CZUVIImage::SetSize(const CZUVISize& size)
 {
-    if (size == m_szRequested)
+    const CZUVISize bounded = BoundedSize(size);
+    if (bounded == m_szRequested)
         return;
     Destroy(FALSE);
-    m_szRequested = size;
+    m_szRequested = bounded;
 }
 
 void CZUVIImage::MakeDarker(double ratio)

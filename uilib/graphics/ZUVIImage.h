@@ -67,7 +67,16 @@ public:
     void SetTintColor(const CZUVIColor& color) { m_clrTint = color; }
     // 0 x 0 means the image's own size.
     const CZUVISize& GetRequestedSize() const { return m_szRequested; }
+    // Taken through BoundedSize: every back-end makes a bitmap of the requested size.
     void SetSize(const CZUVISize& size);
+    // The largest side and area a requested size may have: a 32-bit bitmap of 16 megapixels is
+    // 64 MB, which the 32-bit program can still find room for (a back-end may hold two copies while
+    // it converts), and GDI refuses sides above 16384.
+    static constexpr double kMaxRequestedSide = 16384.;
+    static constexpr double kMaxRequestedPixels = 4096. * 4096.;
+    // A side that is not a finite positive number becomes 0 (the image's own); a side above the
+    // limit is cut to it, and a size above the area is scaled down to it, keeping its shape.
+    static CZUVISize BoundedSize(const CZUVISize& size);
     // The pixel size as the given manager (else the realising one) loads it; 0 x 0 without either.
     CZUVISize GetSize(CZUVIGraphicsManager* pGM = nullptr);
     // Set: the back-ends scale the image by the library's global image scale.

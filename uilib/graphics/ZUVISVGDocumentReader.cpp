@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <initializer_list>
 #include <map>
 #include <new>
 #include <set>
@@ -102,6 +104,74 @@ struct DocumentTypeDeclarations
     std::multimap<std::string, std::string> defaults;
 };
 
+// Where the comment or processing instruction at i ends, or i when none starts there; npos when
+// it never ends.
+size_t SkipCommentOrInstruction(const std::string& text, size_t i)
+{
+    if (text.compare(i, 4, "<!--") == 0)
+    {
+        const size_t end = text.find("-->", i + 4);
+        return end == std::string::npos ? end : end + 3;
+    }
+    if (text.compare(i, 2, "<?") == 0)
+    {
+        const size_t end = text.find("?>", i + 2);
+        return end == std::string::npos ? end : end + 2;
+    }
+    return i;
+}
+
+// Where the quoted literal at i ends, or i when none starts there; npos when it never ends.
+size_t SkipLiteral(const std::string& text, size_t i)
+{
+    if (text[i] != '"' && text[i] != '\'')
+        return i;
+    const size_t end = text.find(text[i], i + 1);
+    return end == std::string::npos ? end : end + 1;
+}
+
+// The document type's internal subset, its comments and processing instructions left out: only
+// there do the parser's declarations stand, not in comments or text that merely look like them.
+// Empty without a subset (or when it never ends, which the parser refuses).
+std::string InternalSubset(const std::string& text)
+{
+    size_t i = 0;
+    for (size_t next = 0; i < text.size(); i = next)
+    {
+        i = SkipSpace(text, i);
+        next = SkipCommentOrInstruction(text, i);
+        if (next == std::string::npos)
+            return {};
+        if (next == i)
+            break;
+    }
+    if (text.compare(i, 9, "<!DOCTYPE") != 0)
+        return {};
+    for (i += 9; i < text.size() && text[i] != '[';)
+    {
+        const size_t next = SkipLiteral(text, i);
+        if (text[i] == '>' || next == std::string::npos)
+            return {};
+        i = next == i ? i + 1 : next;
+    }
+    std::string subset;
+    for (i++; i < text.size() && text[i] != ']';)
+    {
+        size_t next = SkipCommentOrInstruction(text, i);
+        if (next == i)
+        {
+            next = SkipLiteral(text, i);
+            next = next == i ? i + 1 : next;
+            if (next != std::string::npos)
+                subset.append(text, i, next - i);
+        }
+        if (next == std::string::npos)
+            return {};
+        i = next;
+    }
+    return subset;
+}
+
 // FALSE when the subset declares what the reader refuses.
 BOOL ReadEntityDeclarations(const std::string& text, DocumentTypeDeclarations& declarations)
 {
@@ -175,12 +245,64 @@ std::set<std::string, std::less<>> NamesMadeByEntities(const std::map<std::strin
     return names;
 }
 
-// The bytes as text without their zero bytes, so that the markup of wide encodings reads as ASCII.
-std::string WithoutZeroBytes(const BYTE* pData, UINT nBytes)
+void AppendUtf8(std::string& text, unsigned int code)
 {
-    std::string text(reinterpret_cast<const char*>(pData), nBytes);
-    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    if (code < 0x80)
+        text += char(code);
+    else if (code < 0x800)
+        text += {char(0xC0 | code >> 6), char(0x80 | (code & 0x3F))};
+    else
+        text += {char(0xE0 | code >> 12), char(0x80 | (code >> 6 & 0x3F)), char(0x80 | (code & 0x3F))};
+}
+
+// UTF-16 as UTF-8, each unit alone (a surrogate pair as two three-byte forms): names stay distinct
+// and non-ASCII characters stay name characters, as the parser reads them.
+std::string FromUtf16(const BYTE* pData, UINT nBytes, bool bBigEndian)
+{
+    std::string text;
+    text.reserve(nBytes / 2);
+    for (UINT i = 0; i + 1 < nBytes; i += 2)
+        AppendUtf8(text, bBigEndian ? unsigned(pData[i]) << 8 | pData[i + 1] : unsigned(pData[i + 1]) << 8 | pData[i]);
     return text;
+}
+
+bool StartsWith(const BYTE* pData, UINT nBytes, std::initializer_list<BYTE> start)
+{
+    return nBytes >= start.size() && std::equal(start.begin(), start.end(), pData);
+}
+
+// The encoding the XML declaration names, in lower case; empty without one.
+std::string DeclaredEncoding(const std::string& text)
+{
+    if (text.compare(0, 5, "<?xml") != 0)
+        return {};
+    const size_t end = text.find("?>");
+    const size_t at = text.find("encoding", 5);
+    if (at == std::string::npos || at > end)
+        return {};
+    size_t i = SkipSpace(text, at + 8);
+    if (i >= text.size() || text[i] != '=')
+        return {};
+    i = SkipSpace(text, i + 1);
+    std::string value;
+    if (!ReadLiteral(text, i, value))
+        return {};
+    std::transform(value.begin(), value.end(), value.begin(),
+                   [](char ch) { return char(tolower(static_cast<unsigned char>(ch))); });
+    return value;
+}
+
+// Encodings that keep ASCII as it is and have one byte a character: read as bytes, every byte above
+// 0x7F counts as a name character, as UTF-8's do.
+bool ReadsAsBytes(const std::string& encoding)
+{
+    for (const char* prefix :
+         {"utf-8", "us-ascii", "ascii", "iso-8859-", "iso8859-", "latin", "windows-125", "cp125", "utf-16", "ucs-2"})
+    {
+        if (encoding.compare(0, std::strlen(prefix), prefix) == 0)
+            return true;
+    }
+    return encoding.empty();
 }
 
 // Where the next style element's start tag begins, from i.
@@ -287,11 +409,42 @@ private:
 };
 }  // namespace
 
+BOOL CZUVISVGDocumentReader::DecodeForMeasures(const BYTE* pData, UINT nBytes, std::string& text)
+{
+    if (StartsWith(pData, nBytes, {0xFF, 0xFE, 0, 0}) || StartsWith(pData, nBytes, {0, 0, 0xFE, 0xFF}) ||
+        StartsWith(pData, nBytes, {0x4C, 0x6F, 0xA7, 0x94}))
+        return FALSE;  // UTF-32 and EBCDIC
+    const bool bMarked = StartsWith(pData, nBytes, {0xFF, 0xFE}) || StartsWith(pData, nBytes, {0xFE, 0xFF});
+    // Without a byte order mark a zero byte in the first character tells UTF-16 and its order.
+    if (bMarked || (nBytes >= 2 && (pData[0] == 0 || pData[1] == 0)))
+    {
+        const UINT nMark = bMarked ? 2 : 0;
+        text = FromUtf16(pData + nMark, nBytes - nMark, bMarked ? pData[0] == 0xFE : pData[0] == 0);
+    }
+    else
+    {
+        const UINT nMark = StartsWith(pData, nBytes, {0xEF, 0xBB, 0xBF}) ? 3 : 0;
+        text.assign(reinterpret_cast<const char*>(pData) + nMark, nBytes - nMark);
+        if (!ReadsAsBytes(DeclaredEncoding(text)))
+            return FALSE;
+    }
+    // No XML text holds a zero character: one left is an encoding read wrongly (UTF-32, say).
+    return text.find('\0') == std::string::npos;
+}
+
 CZUVISVGDocumentReader::ExpandedSize CZUVISVGDocumentReader::EstimateExpandedSize(const BYTE* pData, UINT nBytes)
 {
-    const std::string document = WithoutZeroBytes(pData, nBytes);
+    std::string document;
+    if (!DecodeForMeasures(pData, nBytes, document))
+        return {kTooLarge, kTooLarge};
+    return EstimateExpandedSize(document);
+}
+
+CZUVISVGDocumentReader::ExpandedSize CZUVISVGDocumentReader::EstimateExpandedSize(const std::string& document)
+{
+    const std::string subset = InternalSubset(document);
     DocumentTypeDeclarations declarations;
-    if (!ReadEntityDeclarations(document, declarations) || !ReadAttributeListDeclarations(document, declarations))
+    if (!ReadEntityDeclarations(subset, declarations) || !ReadAttributeListDeclarations(subset, declarations))
         return {kTooLarge, kTooLarge};
     CEntityExpansion expansion(declarations.entities);
     ExpandedSize size = expansion.Measure(document, 0);
@@ -316,7 +469,14 @@ CZUVISVGDocumentReader::ExpandedSize CZUVISVGDocumentReader::EstimateExpandedSiz
 
 unsigned long long CZUVISVGDocumentReader::CountStyleSeparators(const BYTE* pData, UINT nBytes)
 {
-    const std::string document = WithoutZeroBytes(pData, nBytes);
+    std::string document;
+    if (!DecodeForMeasures(pData, nBytes, document))
+        return kMaxStyleSeparators + 1;
+    return CountStyleSeparators(document);
+}
+
+unsigned long long CZUVISVGDocumentReader::CountStyleSeparators(const std::string& document)
+{
     unsigned long long count = 0;
     for (size_t open = FindStyleElement(document, 0); open != std::string::npos;)
     {
@@ -342,7 +502,13 @@ BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocume
         messages.Add(L"CZUVISVGImage: document too large");
         return FALSE;
     }
-    const ExpandedSize expanded = EstimateExpandedSize(pData, nBytes);
+    std::string text;
+    if (!DecodeForMeasures(pData, nBytes, text))
+    {
+        messages.Add(L"CZUVISVGImage: document refused: its encoding cannot be measured");
+        return FALSE;
+    }
+    const ExpandedSize expanded = EstimateExpandedSize(text);
     if (expanded.nBytes > kMaxExpandedBytes)
     {
         messages.Add(L"CZUVISVGImage: document refused: its entities expand too far");
@@ -353,7 +519,7 @@ BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocume
         messages.Add(L"CZUVISVGImage: document refused: too many elements and attributes to read");
         return FALSE;
     }
-    if (CountStyleSeparators(pData, nBytes) > kMaxStyleSeparators)
+    if (CountStyleSeparators(text) > kMaxStyleSeparators)
     {
         messages.Add(L"CZUVISVGImage: document refused: too many style selectors to read");
         return FALSE;

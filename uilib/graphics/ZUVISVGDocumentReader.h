@@ -8,6 +8,7 @@
 #include "uilib/graphics/ZUVISVGGroup.h"
 
 #include <new>
+#include <string>
 #include <vector>
 
 class CZUVISVGDocumentReader
@@ -80,15 +81,22 @@ public:
         // Element starts and attributes.
         unsigned long long nMarkup;
     };
-    // The size and markup of the text with every internal entity expanded (character references in
-    // entity values read as the parser reads them) and every default attribute value counted once
-    // for each start tag of its element, each saturating at kMaxExpandedBytes + 1; parameter
-    // entities, entities that refer to themselves and external entities count as too large. Zero
-    // bytes are left out, so wide encodings (UTF-16, UTF-32) are measured by their markup too.
+    // The document as the measures below read it: UTF-16 (by its byte order mark or a zero byte in
+    // its first character) as UTF-8, other text as its bytes. FALSE for an encoding they cannot
+    // read: UTF-32, EBCDIC, a declared one whose characters of several bytes may hold ASCII bytes
+    // (Shift_JIS, ...), or a text with a zero character, which no XML text has.
+    static BOOL DecodeForMeasures(const BYTE* pData, UINT nBytes, std::string& text);
+    // The size and markup of the decoded text with every entity of the internal subset expanded
+    // (character references in entity values read as the parser reads them) and every default
+    // attribute value counted once for each start tag of its element, each saturating at
+    // kMaxExpandedBytes + 1; parameter entities, entities that refer to themselves, external
+    // entities and a text that cannot be decoded count as too large.
     static ExpandedSize EstimateExpandedSize(const BYTE* pData, UINT nBytes);
+    static ExpandedSize EstimateExpandedSize(const std::string& document);
     // The commas outside declaration blocks and the closing braces between each "<style" and the
-    // next "</style" (zero bytes left out): at least as many as the style sheets' selectors.
+    // next "</style" of the decoded text: at least as many as the style sheets' selectors.
     static unsigned long long CountStyleSeparators(const BYTE* pData, UINT nBytes);
+    static unsigned long long CountStyleSeparators(const std::string& document);
 
 private:
     static BOOL RefuseForLackOfMemory(CZUVISVG& root);

@@ -215,10 +215,15 @@ void CZUVISVGPathReader::ReadArcsTo(wchar_t command)
             return;
         if (!ReadNumber(rotation))
             return ReportMissingPoint(command, 2);
-        if (!ReadFlag(largeArc))
-            return ReportMissingPoint(command, 3);
-        if (!ReadFlag(sweep))
-            return ReportMissingPoint(command, 4);
+        // A flag that is not "0" or "1" is an error in the data: the path ends there, as renderers
+        // end it, rather than going on with what follows as lines.
+        const BOOL bLargeArcRead = ReadFlag(largeArc);
+        if (!bLargeArcRead || !ReadFlag(sweep))
+        {
+            ReportMissingPoint(command, bLargeArcRead ? 4 : 3);
+            m_nIndex = int(m_tokens.GetSize());
+            return;
+        }
         if (!ReadPoint(end, bRelative))
             return ReportMissingPoint(command, 5);
         // An arc to its own start is left out; one without a radius is a straight line.
@@ -297,11 +302,16 @@ BOOL CZUVISVGPathReader::ReadFlag(double& value)
 {
     if (m_nIndex >= m_tokens.GetSize())
         return FALSE;
+    // A flag is one "0" or "1" character; what follows it in the token is the next number, so a
+    // token such as "1.5" in the large-arc place leaves ".5" for the sweep, which is no flag.
     CString& token = m_tokens[m_nIndex];
-    if (token.GetLength() < 2 || (token[0] != L'0' && token[0] != L'1'))
-        return ReadNumber(value);
+    if (token.IsEmpty() || (token[0] != L'0' && token[0] != L'1'))
+        return FALSE;
     value = token[0] - L'0';
-    token = token.Mid(1);
+    if (token.GetLength() == 1)
+        m_nIndex++;
+    else
+        token = token.Mid(1);
     return TRUE;
 }
 

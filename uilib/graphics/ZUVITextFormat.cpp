@@ -3,6 +3,7 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <iterator>
 
@@ -139,8 +140,14 @@ void CZUVITextFormat::Destroy(BOOL bDetach)
         manager->DestroyTextFormat(*this);
 }
 
+float CZUVITextFormat::BoundedFontSize(float size)
+{
+    return std::isfinite(size) ? std::clamp(size, -kMaxFontSize, kMaxFontSize) : 0.f;
+}
+
 BOOL CZUVITextFormat::Create(const CString& family, float size, int weight, int style, LPCTSTR locale, float scaleRatio)
 {
+    size = BoundedFontSize(size);
     Invalidate();
     m_strFontFamily = family;
     m_fFontSize = size;
@@ -203,6 +210,7 @@ void CZUVITextFormat::SetFontFamily(const CString& family)
 
 void CZUVITextFormat::SetFontSize(float size)
 {
+    size = BoundedFontSize(size);
     if (size != m_fFontSize)
         Recreate([&] { m_fFontSize = m_fFontSizeUnscaled = size; });
 }
@@ -257,7 +265,7 @@ void CZUVITextFormat::Scale(float ratio)
         return;
     if (ratio == 1.f)
         return ResetScale();
-    const float size = m_fFontSizeUnscaled * ratio;
+    const float size = BoundedFontSize(m_fFontSizeUnscaled * ratio);
     if (size == m_fFontSize)
         return;
     const float unscaled = m_fFontSizeUnscaled;

@@ -28,6 +28,11 @@ public:
     ~CZUVITextFormat() override { Destroy(TRUE); }
 
     void Destroy(BOOL bDetach) override;
+    // Sizes come from descriptions and SVG files; a size that is not finite is taken as 0 and one
+    // beyond this as this (of its sign): GDI takes the size as an integer height, and a glyph of
+    // 4096 px is as large as an image may be drawn.
+    static constexpr float kMaxFontSize = 4096.f;
+    static float BoundedFontSize(float size);
     // The unscaled size is the size divided by the ratio (the size itself for a ratio of 0 or 1).
     BOOL Create(const CString& family, float size, int weight = kWeightNormal, int style = 0, LPCTSTR locale = nullptr,
                 float scaleRatio = 1.f);

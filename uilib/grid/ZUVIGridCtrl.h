@@ -678,6 +678,10 @@ public:
     virtual void OnPrepareHTMLText(CString& strText);
     virtual void ExportToText(CString& strText, DWORD dwFlags);
     virtual void ExportRangeToText(CString& strText, const CZUVIGridRange& range, DWORD dwFlags);
+    // The range's text in pieces, in order, as ExportRangeToText appends it after text (bAfterText)
+    // or alone: a copy can measure it, then write it where it goes, without a copy in between.
+    void WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, BOOL bAfterText,
+                        const std::function<void(const CString&)>& write);
     virtual void OnPrepareTextValue(CString& strValue, DWORD dwFlags);
     virtual CString GetTextSeparator(DWORD dwFlags) const;
     DWORD GetCopyFlags() const { return m_dwCopyFlags; }
@@ -888,9 +892,12 @@ public:
     virtual BOOL DeleteSelectedRows();
     virtual BOOL CopyTextToClipboard();
     virtual BOOL CopyToClipboardAsHTML();
-    // The most cells one copy takes: beyond it the copied text alone would run to hundreds of
-    // megabytes, more than a 32-bit process can hold.
+    // The most cells that go as HTML and as the grid's own data, by copy and by drag alike: their
+    // forms of a cell take hundreds of bytes, copied more than once. A larger copy goes as text alone.
     static constexpr LONGLONG kMaxCopyCells = 200000;
+    // The most text one copy puts on the clipboard, in one block of UTF-16 that a 32-bit process
+    // must find room for beside the grid: a million rows of three texts at 128 characters a row.
+    static constexpr SIZE_T kMaxCopyTextBytes = SIZE_T(256) * 1024 * 1024;
     virtual BOOL OnQueryReplaceCells();
     virtual BOOL OnQueryClearCells();
     // Asks the owner whether it drags the items itself.
@@ -1724,8 +1731,15 @@ protected:
     // Reads the grid format of a data object into the serialize manager.
     BOOL ReadSerializedData(COleDataObject* pDataObject);
     // The newest range, or every shown row and column without a selection.
-    // TRUE when the cells fit one copy; otherwise the user is told and the clipboard is left alone.
-    BOOL CheckCopySize(const std::list<CZUVIGridRange>& ranges) const;
+    // TRUE when the cells fit the grid's own data; otherwise the user is told (of a copy or of a
+    // drag) and the clipboard is left alone.
+    BOOL CheckCopySize(const std::list<CZUVIGridRange>& ranges, BOOL bDrag = FALSE) const;
+    static BOOL FitsCopyCells(const std::list<CZUVIGridRange>& ranges);
+    // The range's text alone on the clipboard, written once into its block; a text beyond the
+    // bound is refused with a message and the clipboard is left alone.
+    BOOL CopyRangeTextOnly(const CZUVIGridRange& range, DWORD dwFlags);
+    HGLOBAL MakeTextBlock(const CZUVIGridRange& range, DWORD dwFlags);
+    virtual SIZE_T GetMaxCopyTextBytes() const { return kMaxCopyTextBytes; }
     CZUVIGridRange GetCopyRange() const;
     // Walks a range's items: each must be enabled and editable; the first one holding a value asks
     // the question once. With bClear the items are emptied.
@@ -1750,6 +1764,15 @@ protected:
     CZUVIGridItemPos m_posDrop;
     int m_nLastDropEffect = kDropNone;
     int m_nInsertHalf = kInsertNone;
+    // The offered data is read once a drag: a refusal holds until the drag leaves, and good data
+    // is not read again at every cell it passes.
+    enum class DropData
+    {
+        Unread,
+        Read,
+        Refused
+    };
+    DropData m_dropData = DropData::Unread;
     CRect m_rectDragFrame;
 
     // Find

@@ -90,6 +90,16 @@ LONGLONG CellCount(const CZUVIGridRange& range)
     return (LONGLONG(range.m_nBottom) - range.m_nTop + 1) * (LONGLONG(range.m_nRight) - range.m_nLeft + 1);
 }
 
+void TellTooLarge(UINT nFormatID, int nLimit)
+{
+    CZUVILocalResource localResource;
+    CString strFormat;
+    strFormat.LoadString(nFormatID);
+    CString strText;
+    strText.Format(strFormat, nLimit);
+    ZUVIMessageBox(strText, MB_OK | MB_ICONINFORMATION);
+}
+
 BOOL HasTextFlags(DWORD dwFlags)
 {
     return (dwFlags & (CZUVIGridCtrl::kExportQuoted | CZUVIGridCtrl::kExportTabs)) != 0;
@@ -136,30 +146,32 @@ CZUVIGridRange CZUVIGridCtrl::GetCopyRange() const
     return CZUVIGridRange(limits.nFirstColumn, 0, limits.nLastColumn, limits.nLastRow);
 }
 
-BOOL CZUVIGridCtrl::CheckCopySize(const std::list<CZUVIGridRange>& ranges) const
+BOOL CZUVIGridCtrl::FitsCopyCells(const std::list<CZUVIGridRange>& ranges)
 {
     LONGLONG nCells = 0;
     for (const CZUVIGridRange& range : ranges)
         nCells += CellCount(range);
-    if (nCells <= kMaxCopyCells)
+    return nCells <= kMaxCopyCells;
+}
+
+BOOL CZUVIGridCtrl::CheckCopySize(const std::list<CZUVIGridRange>& ranges, BOOL bDrag) const
+{
+    if (FitsCopyCells(ranges))
         return TRUE;
-    CZUVILocalResource localResource;
-    CString strFormat;
-    strFormat.LoadString(IDS_ZUVI_GRID_COPY_TOO_LARGE);
-    CString strText;
-    strText.Format(strFormat, int(kMaxCopyCells));
-    ZUVIMessageBox(strText, MB_OK | MB_ICONINFORMATION);
+    TellTooLarge(bDrag ? IDS_ZUVI_GRID_DRAG_TOO_LARGE : IDS_ZUVI_GRID_COPY_TOO_LARGE, int(kMaxCopyCells));
     return FALSE;
 }
 
 BOOL CZUVIGridCtrl::Copy(DWORD dwFlags)
 {
-    // The grid's own data holds the whole selection.
-    if (!IsCopyEnabled() || m_lstSel.empty() || !CheckCopySize(m_lstSel))
+    if (!IsCopyEnabled() || m_lstSel.empty())
         return FALSE;
     if (dwFlags == DWORD(-1))
         dwFlags = m_dwCopyFlags | kExportHTML | kExportTabs;
     const CZUVIGridRange range = GetCopyRange();
+    // The grid's own data holds the whole selection; one too large for it and for HTML goes as text.
+    if (!FitsCopyCells(m_lstSel))
+        return CopyRangeTextOnly(range, HasTextFlags(dwFlags) ? dwFlags : dwFlags | kExportTabs);
     CString strHTML;
     CString strText;
     if ((dwFlags & kExportHTML) != 0)
@@ -194,7 +206,8 @@ BOOL CZUVIGridCtrl::Copy(DWORD dwFlags)
 
 BOOL CZUVIGridCtrl::Cut(DWORD dwFlags)
 {
-    if (m_bReadOnly || !Copy(dwFlags))
+    // A cut must be pasted back whole: only what the grid's own data holds can go.
+    if (m_bReadOnly || !CheckCopySize(m_lstSel) || !Copy(dwFlags))
         return FALSE;
     if (m_pSerializeManager->GetFormatType() == CZUVIGridSerializeManager::kFormatRows)
         return DeleteSelectedRows();
@@ -204,15 +217,60 @@ BOOL CZUVIGridCtrl::Cut(DWORD dwFlags)
 
 BOOL CZUVIGridCtrl::CopyTextToClipboard()
 {
-    if (!CheckCopySize({GetCopyRange()}))
+    return CopyRangeTextOnly(GetCopyRange(), m_dwTextCopyFlags | kExportQuoted);
+}
+
+BOOL CZUVIGridCtrl::CopyRangeTextOnly(const CZUVIGridRange& range, DWORD dwFlags)
+{
+    HGLOBAL hText = MakeTextBlock(range, dwFlags);
+    if (hText == nullptr)
         return FALSE;
-    CString strText;
-    ExportRangeToText(strText, GetCopyRange(), m_dwTextCopyFlags | kExportQuoted);
     if (!::OpenClipboard(GetSafeHwnd()))
+    {
+        ::GlobalFree(hText);
         return FALSE;
-    const BOOL bDone = ::EmptyClipboard() && PutUnicodeTextOnClipboard(strText);
+    }
+    const BOOL bEmptied = ::EmptyClipboard();
+    if (!bEmptied)
+        ::GlobalFree(hText);
+    const BOOL bDone = bEmptied && PutBlock(CF_UNICODETEXT, hText);
     ::CloseClipboard();
     return bDone;
+}
+
+// The text is measured first, then written straight into a block of its size: a million rows
+// need the block alone, not the block beside a string of the same size.
+HGLOBAL CZUVIGridCtrl::MakeTextBlock(const CZUVIGridRange& range, DWORD dwFlags)
+{
+    SIZE_T nChars = 0;
+    WriteRangeText(range, dwFlags, FALSE, [&nChars](const CString& strPiece) { nChars += strPiece.GetLength(); });
+    const SIZE_T nLimit = GetMaxCopyTextBytes();
+    if (nChars >= nLimit / sizeof(wchar_t))
+    {
+        TellTooLarge(IDS_ZUVI_GRID_COPY_TEXT_TOO_LARGE, int(nLimit / (1024 * 1024)));
+        return nullptr;
+    }
+    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, (nChars + 1) * sizeof(wchar_t));
+    auto* pText = hText != nullptr ? static_cast<wchar_t*>(::GlobalLock(hText)) : nullptr;
+    if (pText == nullptr)
+    {
+        if (hText != nullptr)
+            ::GlobalFree(hText);
+        TellTooLarge(IDS_ZUVI_GRID_COPY_TEXT_TOO_LARGE, int(nLimit / (1024 * 1024)));
+        return nullptr;
+    }
+    SIZE_T nWritten = 0;
+    WriteRangeText(range, dwFlags, FALSE,
+                   [&](const CString& strPiece)
+                   {
+                       // a cell that changed between the two walks cannot write past the block
+                       const SIZE_T nCopy = std::min(SIZE_T(strPiece.GetLength()), nChars - nWritten);
+                       std::memcpy(pText + nWritten, strPiece.GetString(), nCopy * sizeof(wchar_t));
+                       nWritten += nCopy;
+                   });
+    pText[nWritten] = L'\0';
+    ::GlobalUnlock(hText);
+    return hText;
 }
 
 BOOL CZUVIGridCtrl::CopyToClipboardAsHTML()
@@ -247,7 +305,7 @@ BOOL CZUVIGridCtrl::PutUnicodeTextOnClipboard(const CString& strText)
 
 HGLOBAL CZUVIGridCtrl::WriteSerializedData()
 {
-    CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, 4096);
+    CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, 64 * 1024);
     if (!m_pSerializeManager->PrepareDataFromSelection() || !m_pSerializeManager->WriteToFile(file))
         return nullptr;
     return file.Detach();

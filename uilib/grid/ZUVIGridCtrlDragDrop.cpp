@@ -1,6 +1,7 @@
 // Dragging cells and rows within a grid and between grids: the drag of the selection from this grid,
 // and the drop side that checks, marks and takes data offered by any grid.
 
+#include "platform/mfc/MfcOleDataSourcePtr.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/grid/ZUVIGridCtrlDropTarget.h"
@@ -70,7 +71,8 @@ BOOL CZUVIGridCtrl::DragItems(CPoint point)
     m_posDragSource = pos;
     if (OnBeginDrag(point.x, point.y))
         return TRUE;
-    if (m_pSerializeManager == nullptr)
+    // The drag carries the grid's own data: the bound of a copy's is its bound too.
+    if (m_pSerializeManager == nullptr || !CheckCopySize(m_lstSel, TRUE))
         return FALSE;
     m_bDragging = TRUE;
     HGLOBAL hData = WriteSerializedData();
@@ -79,12 +81,12 @@ BOOL CZUVIGridCtrl::DragItems(CPoint point)
         m_pSerializeManager->CleanUp();
         return FALSE;
     }
-    COleDataSource source;
-    source.CacheGlobalData(m_pSerializeManager->GetClipboardFormat(), hData);
+    const COleDataSourcePtr pSource(new COleDataSource);
+    pSource->CacheGlobalData(m_pSerializeManager->GetClipboardFormat(), hData);
     DROPEFFECT effect = DROPEFFECT_NONE;
     try
     {
-        effect = source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE);
+        effect = pSource->DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE);
     }
     catch (COleException* pEx)
     {
@@ -110,6 +112,7 @@ DROPEFFECT CZUVIGridCtrl::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeySt
     // A new drag: its data is read at the first place it reaches.
     m_posDrop = CZUVIGridItemPos();
     m_nInsertHalf = kInsertNone;
+    m_dropData = DropData::Unread;
     return OnDragOver(pDataObject, dwKeyState, point);
 }
 
@@ -137,6 +140,7 @@ DROPEFFECT CZUVIGridCtrl::OnDragOver(COleDataObject* pDataObject, DWORD dwKeySta
 void CZUVIGridCtrl::OnDragLeave()
 {
     m_bDragOver = FALSE;
+    m_dropData = DropData::Unread;
     EraseDragFrame();
     HideInsertMarker();
 }
@@ -173,7 +177,7 @@ BOOL CZUVIGridCtrl::GetDragPosition(CPoint point, CZUVIGridItemPos& pos, CZUVIGr
 
 BOOL CZUVIGridCtrl::DoDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
-    if (m_bReadOnly || m_pSerializeManager == nullptr || pDataObject == nullptr ||
+    if (m_bReadOnly || m_pSerializeManager == nullptr || pDataObject == nullptr || m_dropData == DropData::Refused ||
         !pDataObject->IsDataAvailable(m_pSerializeManager->GetClipboardFormat()))
         return FALSE;
     CZUVIGridItemPos posDrop;
@@ -194,7 +198,9 @@ BOOL CZUVIGridCtrl::DoDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CP
     m_nInsertHalf = nInsertHalf;
     const CZUVIGridItemPos posSource = m_bDragging ? m_posDragSource : CZUVIGridItemPos();
     const BOOL bMove = m_bDragging && !bCtrl;
-    if (!ReadSerializedData(pDataObject) ||
+    if (m_dropData == DropData::Unread)
+        m_dropData = ReadSerializedData(pDataObject) ? DropData::Read : DropData::Refused;
+    if (m_dropData == DropData::Refused ||
         !m_pSerializeManager->CanDrop(m_posDrop.m_nRow, m_posDrop.m_nColumn, posSource.m_nRow, posSource.m_nColumn,
                                       bMove, m_nInsertHalf == kInsertAfter))
         return FALSE;

@@ -238,6 +238,12 @@ void CZUVIGridCtrl::ExportToText(CString& strText, DWORD dwFlags)
 
 void CZUVIGridCtrl::ExportRangeToText(CString& strText, const CZUVIGridRange& range, DWORD dwFlags)
 {
+    WriteRangeText(range, dwFlags, !strText.IsEmpty(), [&strText](const CString& strPiece) { strText += strPiece; });
+}
+
+void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, BOOL bAfterText,
+                                   const std::function<void(const CString&)>& write)
+{
     const std::vector<int> excluded = m_lstExportExcluded;
     const CString strSeparator = GetTextSeparator(dwFlags);
 
@@ -257,11 +263,11 @@ void CZUVIGridCtrl::ExportRangeToText(CString& strText, const CZUVIGridRange& ra
                                  strHeader += strCaption;
                                  bFirstCaption = FALSE;
                              });
-        strText += strHeader;
+        write(strHeader);
     }
 
     // A line is written for every row with a value, empty or not; lines end where the next begins.
-    BOOL bLineWritten = (dwFlags & kExportHeaderLine) != 0 || !strText.IsEmpty();
+    BOOL bLineWritten = (dwFlags & kExportHeaderLine) != 0 || bAfterText;
     CString strLine;
     BOOL bFirstValue = TRUE;
     const auto StartRow = [&](CZUVIGridRow*)
@@ -285,8 +291,8 @@ void CZUVIGridCtrl::ExportRangeToText(CString& strText, const CZUVIGridRange& ra
         if (bFirstValue)
             return;
         if (bLineWritten)
-            strText += kLineEnd;
-        strText += strLine;
+            strLine.Insert(0, kLineEnd);
+        write(strLine);
         bLineWritten = TRUE;
     };
     ForEachItemInRange(range, StartRow, AddValue, EndRow);

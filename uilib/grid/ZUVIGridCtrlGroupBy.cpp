@@ -249,9 +249,9 @@ BOOL CZUVIGridCtrl::DragColumn(CPoint ptScreen)
     if (m_pDragWnd == nullptr)
     {
         auto* pDragWnd = new CZUVIHeaderItemDragWnd;
+        // A drag image whose window cannot be made has deleted itself.
         if (!pDragWnd->Create(this, m_nDraggedColumn))
         {
-            delete pDragWnd;
             m_nDraggedColumn = -1;
             ReleaseMouseCapture();
             return FALSE;
@@ -379,11 +379,9 @@ void CZUVIGridCtrl::ShowDropMarker(CPoint ptClient)
     if (m_pDropWnd == nullptr)
     {
         auto* pDropWnd = new CZUVIHeaderItemDropWnd;
+        // A marker whose window cannot be made has deleted itself.
         if (!pDropWnd->Create(m_rectHeader.Height()))
-        {
-            delete pDropWnd;
             return;
-        }
         m_pDropWnd = pDropWnd;
     }
     ClientToScreen(&ptClient);

@@ -13,7 +13,9 @@ const wchar_t kRowsFormatName[] = L"ZUVIGridCtrlFmt1";
 const wchar_t kItemsFormatName[] = L"ZUVIGridCtrlFmt2";
 CLIPFORMAT g_cfRows = 0;
 CLIPFORMAT g_cfItems = 0;
-constexpr UINT kFileGrowBytes = 1024;
+// A range of the copy bound's size runs to megabytes: the file grows in steps that keep its
+// reallocations few.
+constexpr UINT kFileGrowBytes = 64 * 1024;
 // The smallest range record: five integers and one byte of data.
 constexpr ULONGLONG kMinRangeRecordBytes = 5 * sizeof(int) + 1;
 
@@ -441,6 +443,7 @@ BOOL CZUVIGridSerializeManager::ReadFromFile(CMemFile& file)
             if (nFormatType != m_nFormatType || nOriginRow < 0 || nOriginColumn < 0 || nRangeCount <= 0 ||
                 ULONGLONG(nRangeCount) > nFileLength / kMinRangeRecordBytes)
                 return FALSE;
+            LONGLONG nCells = 0;
             for (int i = 0; i < nRangeCount; ++i)
             {
                 int nTop = 0;
@@ -451,6 +454,11 @@ BOOL CZUVIGridSerializeManager::ReadFromFile(CMemFile& file)
                 ar >> nTop >> nLeft >> nRows >> nColumns >> nDataSize;
                 if (nTop < 0 || nLeft < 0 || nRows <= 0 || nColumns <= 0 || nRows > INT_MAX - nTop ||
                     nColumns > INT_MAX - nLeft || nDataSize == 0 || nDataSize > nFileLength)
+                    return FALSE;
+                // Data from elsewhere is held to the bound this grid's own copy and drag keep: a
+                // paste or a drag step checks every cell it names.
+                nCells += LONGLONG(nRows) * nColumns;
+                if (nCells > CZUVIGridCtrl::kMaxCopyCells)
                     return FALSE;
                 SerializedRange stored{CZUVIGridRange(nLeft, nTop, nLeft + nColumns - 1, nTop + nRows - 1),
                                        std::vector<BYTE>(nDataSize)};

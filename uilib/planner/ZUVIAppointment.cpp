@@ -221,6 +221,7 @@ void CZUVIAppointment::Load(CArchive& ar)
     DWORD dwDuration = 0;
     DWORD dwForeground = 0;
     ar >> m_dtStart >> m_dtFinish >> m_strDescription >> bAllDay;
+    ZUVICheckCalendarDates({m_dtStart, m_dtFinish});
     SetAllDay(bAllDay);
     ar >> dwBackground >> dwDuration >> dwForeground >> m_bRecurrence;
     m_clrBackground = dwBackground;
@@ -229,6 +230,7 @@ void CZUVIAppointment::Load(CArchive& ar)
     if (m_bRecurrence)
     {
         ar >> m_dwRecurrenceID >> m_dtRecurrenceDate >> m_bRecurrenceClone;
+        ZUVICheckCalendarDates({m_dtRecurrenceDate});
         if (m_bRecurrenceClone)
             ar >> m_bRecurrenceException;
         else
@@ -531,11 +533,13 @@ void CZUVIAppointment::SortAppointments(CZUVIAppointmentArray& ar, INT_PTR nCoun
 {
     if (nCount <= 0 || nCount > ar.GetSize())
         return;
-    // the keys are worked out once, not at every comparison
+    // the keys are worked out once, not at every comparison; the empty places that a removal leaves in
+    // a queried array go to its end
     std::vector<std::pair<SortKey, CZUVIAppointment*>> keyed;
     keyed.reserve(size_t(nCount));
     for (INT_PTR i = 0; i < nCount; ++i)
-        keyed.emplace_back(MakeSortKey(*ar[i], nMode), ar[i]);
+        if (ar[i] != nullptr)
+            keyed.emplace_back(MakeSortKey(*ar[i], nMode), ar[i]);
     std::sort(keyed.begin(), keyed.end(),
               [](const auto& a, const auto& b)
               {
@@ -544,7 +548,7 @@ void CZUVIAppointment::SortAppointments(CZUVIAppointmentArray& ar, INT_PTR nCoun
                   return CompareDescriptions(a.second->m_strDescription, b.second->m_strDescription) < 0;
               });
     for (INT_PTR i = 0; i < nCount; ++i)
-        ar[i] = keyed[size_t(i)].second;
+        ar[i] = size_t(i) < keyed.size() ? keyed[size_t(i)].second : nullptr;
 }
 
 // --- layout --------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "uilib/planner/ZUVIGanttItem.h"
 
 #include "uilib/planner/ZUVIGanttItemStorageBase.h"
+#include "uilib/planner/ZUVIPlannerArchive.h"
 
 IMPLEMENT_SERIAL(CZUVIGanttItem, CObject, 1)
 
@@ -46,6 +47,7 @@ void CZUVIGanttItem::Serialize(CArchive& ar)
     ULONGLONG nData = 0;
     ar >> m_strText1 >> m_dtStart >> m_dtFinish >> m_dblValue >> m_nAttr5 >> m_nAttr1 >> m_nAttr2 >> m_nAttr3 >>
         m_strText2 >> dwColor1 >> dwColor2 >> m_nAttr4 >> m_nAttr6 >> nData;
+    ZUVICheckCalendarDates({m_dtStart, m_dtFinish});
     m_clrColor1 = dwColor1;
     m_clrColor2 = dwColor2;
     m_dwData = DWORD_PTR(nData);

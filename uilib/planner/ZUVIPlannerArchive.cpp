@@ -1,5 +1,7 @@
 #include "uilib/planner/ZUVIPlannerArchive.h"
 
+#include "uilib/planner/ZUVIPlannerDates.h"
+
 #include <memory>
 
 CObject* ZUVIReadOwnedObject(CArchive& ar, const CRuntimeClass* pClass)
@@ -21,4 +23,11 @@ CObject* ZUVIReadOwnedObject(CArchive& ar, const CRuntimeClass* pClass)
     pObject->Serialize(ar);
     ar.SetObjectSchema(UINT(-1));
     return pObject.release();
+}
+
+void ZUVICheckCalendarDates(std::initializer_list<COleDateTime> dates)
+{
+    for (const COleDateTime& date : dates)
+        if (!planner_dates::IsCalendarDate(date))
+            AfxThrowArchiveException(CArchiveException::badIndex);
 }

@@ -34,6 +34,17 @@ inline bool IsValidDate(const COleDateTime& date)
     return date.GetStatus() == COleDateTime::valid;
 }
 
+// The calendar's days run from 1 January 100 to the end of 31 December 9999.
+constexpr double kFirstCalendarDay = -657434.0;
+constexpr double kCalendarEnd = 2958466.0;
+
+// A date read from outside may hold any number with any status: only a valid one inside the
+// calendar can be placed, shifted and found again.
+inline bool IsCalendarDate(const COleDateTime& date)
+{
+    return IsValidDate(date) && date.m_dt >= kFirstCalendarDay && date.m_dt < kCalendarEnd;
+}
+
 // Same year and day of the year.
 inline bool IsSameDay(const COleDateTime& a, const COleDateTime& b)
 {

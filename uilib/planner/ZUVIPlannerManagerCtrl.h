@@ -12,6 +12,8 @@
 #include "uilib/planner/ZUVIPlannerDropTarget.h"
 #include "uilib/planner/ZUVIPlannerView.h"
 
+#include <functional>
+
 class COleDataObject;
 class CZUVICalendar;
 class CZUVIPlannerClockIcons;
@@ -308,6 +310,9 @@ protected:
     // own drag asks it directly. FALSE refuses.
     BOOL BeginDrop();
     void EndDrop(BOOL bResult);
+    // Reads and places a drop; whatever that throws, the appointments read are deleted, the host's
+    // notifications come back on and the drop ends. Exceptions other than the library's go on.
+    BOOL RunDrop(const std::function<BOOL(CZUVIAppointmentArray&)>& readAndPlace);
     // Reads the dropped appointments; the zero date keeps their times.
     BOOL ReadDropped(COleDataObject* pDataObject, int nType, const COleDateTime& dtTo, CZUVIAppointmentArray& apps);
     struct XDroppedTimes

@@ -109,6 +109,14 @@ CString DescriptionsText(const CZUVIAppointmentArray& apps)
     return strText;
 }
 
+bool AllInCalendar(const CZUVIAppointmentArray& apps)
+{
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+        if (!planner_dates::IsCalendarDate(apps[i]->GetStart()) || !planner_dates::IsCalendarDate(apps[i]->GetFinish()))
+            return false;
+    return true;
+}
+
 void DeleteAll(CZUVIAppointmentArray& apps)
 {
     for (INT_PTR i = 0; i < apps.GetSize(); ++i)
@@ -177,6 +185,11 @@ BOOL CZUVIPlannerManagerCtrl::Copy(BOOL bShowError)
         return FALSE;
     }
     if (!CanCopy())
+        return FALSE;
+    // A selection of which nothing may be copied is refused, which is no failure to report.
+    CZUVIAppointmentArray copiable;
+    CollectCopiable(m_lsSelectedApps, copiable);
+    if (copiable.IsEmpty())
         return FALSE;
     BOOL bCopied = FALSE;
     try
@@ -358,6 +371,12 @@ BOOL CZUVIPlannerManagerCtrl::ReadAppointments(CArchive& ar, CZUVIAppointmentArr
     if (apps.IsEmpty())
         return FALSE;
     MoveAppointmentsTo(apps, nType, dtTo, nTimeDelta);
+    // A shift that carries one of them past the calendar's end refuses them all.
+    if (!AllInCalendar(apps))
+    {
+        DeleteAll(apps);
+        return FALSE;
+    }
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 // host may refuse); data from elsewhere is added as new appointments. Dragged data comes from
 // outside and is read through the checked archive readers.
 
+#include "platform/mfc/MfcOleDataSourcePtr.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/planner/ZUVIPlannerDates.h"
@@ -60,13 +61,13 @@ void CZUVIPlannerManagerCtrl::StartDragDrop()
     if (m_pCurrentView == nullptr || m_bDragDrop || !CanStartDragDrop() ||
         !ChangeOperation(ZUVI_PLANNER_CHANGE_OPERATION_DRAG))
         return;
-    COleDataSource source;
+    const COleDataSourcePtr pSource(new COleDataSource);
     try
     {
         CSharedFile file(GMEM_MOVEABLE, kDragFileGrowBytes);
         m_bDragDrop = SerializeSelectedAppointments(&file);
         if (m_bDragDrop)
-            source.CacheGlobalData(s_cfPlanner, file.Detach());
+            pSource->CacheGlobalData(s_cfPlanner, file.Detach());
     }
     catch (CException* pEx)
     {
@@ -85,7 +86,7 @@ void CZUVIPlannerManagerCtrl::StartDragDrop()
     m_DropSource.ResetState();
     const DROPEFFECT allowed =
         m_bReadOnly ? DROPEFFECT_SCROLL | DROPEFFECT_COPY : DROPEFFECT_SCROLL | DROPEFFECT_COPY | DROPEFFECT_MOVE;
-    const DROPEFFECT result = source.DoDragDrop(allowed, nullptr, &m_DropSource);
+    const DROPEFFECT result = pSource->DoDragDrop(allowed, nullptr, &m_DropSource);
     const BOOL bDone = result == DROPEFFECT_MOVE || result == DROPEFFECT_COPY;
     m_pCurrentView->StopCapture();
     StopDragDrop();
@@ -124,7 +125,8 @@ DROPEFFECT CZUVIPlannerManagerCtrl::OnDragEnter(COleDataObject* pDataObject, DWO
 
 DROPEFFECT CZUVIPlannerManagerCtrl::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
-    if (m_bReadOnly || m_pCurrentView == nullptr)
+    // Data that one step could not read is not read again at the next: it is refused until the drag leaves.
+    if (m_bReadOnly || m_pCurrentView == nullptr || m_pCurrentView->IsDragDataRefused())
         return DROPEFFECT_NONE;
     const DROPEFFECT effect = m_pCurrentView->OnDragOver(pDataObject, dwKeyState, point);
     const int nChanged = m_pCurrentView->GetDragPreviewChanged();
@@ -286,19 +288,36 @@ BOOL CZUVIPlannerManagerCtrl::OnDrop(COleDataObject* pDataObject, DROPEFFECT dro
     const COleDateTime target = m_bDragDrop ? planner_dates::ZeroDate() : m_pCurrentView->GetDateFromPoint(point);
     const UINT nDropResource = m_pCurrentView->GetResourceFromPoint(point);
     const UINT nOldResource = m_pCurrentView->GetCurrentResourceID();
+    return RunDrop(
+        [&](CZUVIAppointmentArray& apps)
+        {
+            const BOOL bRead = ReadDropped(pDataObject, m_Type, target, apps);
+            if (bRead)
+                PlaceDropped(apps, dropEffect, point, nDropResource, nOldResource);
+            return bRead;
+        });
+}
+
+BOOL CZUVIPlannerManagerCtrl::RunDrop(const std::function<BOOL(CZUVIAppointmentArray&)>& readAndPlace)
+{
     CZUVIAppointmentArray apps;
     BOOL bRead = FALSE;
     const BOOL bNotify = m_bNotifyParent;
     try
     {
-        bRead = ReadDropped(pDataObject, m_Type, target, apps);
-        if (bRead)
-            PlaceDropped(apps, dropEffect, point, nDropResource, nOldResource);
+        bRead = readAndPlace(apps);
     }
-    catch (COleException* pEx)
+    catch (CException* pEx)
     {
         pEx->Delete();
         DeleteDropped(apps);
+    }
+    catch (...)
+    {
+        DeleteDropped(apps);
+        m_bNotifyParent = bNotify;
+        EndDrop(FALSE);
+        throw;
     }
     m_bNotifyParent = bNotify;
     EndDrop(bRead);
@@ -379,14 +398,12 @@ BOOL CZUVIPlannerManagerCtrl::OnDropToCalendar(COleDataObject* pDataObject, DROP
         return FALSE;
     }
     m_pCurrentView->ClearDragPreview();
-    CZUVIAppointmentArray apps;
-    BOOL bRead = FALSE;
     const BOOL bNotify = m_bNotifyParent;
-    try
-    {
-        bRead = ReadDropped(pDataObject, ZUVI_PLANNER_TYPE_WEEK, planner_dates::ZeroDate(), apps);
-        if (bRead)
+    return RunDrop(
+        [&](CZUVIAppointmentArray& apps)
         {
+            if (!ReadDropped(pDataObject, ZUVI_PLANNER_TYPE_WEEK, planner_dates::ZeroDate(), apps))
+                return FALSE;
             XDroppedTimesArray originals;
             KeepDroppedTimes(apps, originals);
             // As the week kind: the earliest one moves to the date keeping its time of day.
@@ -407,14 +424,6 @@ BOOL CZUVIPlannerManagerCtrl::OnDropToCalendar(COleDataObject* pDataObject, DROP
                 NotifyParent(ZUVI_PLANNER_UPDATED_ALL_APPOINTMENTS, 0, 0);
                 NotifyParent(ZUVI_PLANNER_DROP_APPOINTMENTS, 0, 0);
             }
-        }
-    }
-    catch (COleException* pEx)
-    {
-        pEx->Delete();
-        DeleteDropped(apps);
-    }
-    m_bNotifyParent = bNotify;
-    EndDrop(bRead);
-    return bRead;
+            return TRUE;
+        });
 }

@@ -675,7 +675,10 @@ HRESULT CZUVIPlannerManagerCtrl::get_accChild(VARIANT /*varChild*/, IDispatch** 
 {
     if (ppdispChild == nullptr)
         return E_INVALIDARG;
+    // The caller releases what it is given, as COM callers must; the window keeps its own reference.
     *ppdispChild = GetStandardAccessible();
+    if (*ppdispChild != nullptr)
+        (*ppdispChild)->AddRef();
     return S_OK;
 }
 

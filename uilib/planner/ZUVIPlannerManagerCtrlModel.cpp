@@ -138,7 +138,9 @@ void CZUVIPlannerManagerCtrl::RemoveSelectedAppointments(BOOL bQuery, BOOL bRedr
                 break;
             }
         }
-        m_lsSelectedApps.RemoveAt(m_lsSelectedApps.Find(pApp));
+        // A host may have deselected it in its handler.
+        if (const POSITION posSelected = m_lsSelectedApps.Find(pApp); posSelected != nullptr)
+            m_lsSelectedApps.RemoveAt(posSelected);
         pApp->SetSelected(FALSE);
         // The storage takes over an occurrence copy (it becomes an exception of its series and is
         // deleted there): nothing touches it afterwards.
@@ -521,6 +523,8 @@ void CZUVIPlannerManagerCtrl::UpdateCalendarsState(CZUVICalendar* pCalendar)
         pCalendar = m_pWndCalendar;
     if (pCalendar == nullptr || pCalendar->GetSafeHwnd() == nullptr)
         return;
+    const COleDateTime firstShown = planner_dates::CutToDay(pCalendar->GetFirstVisibleDate());
+    const COleDateTime lastShown = planner_dates::CutToDay(pCalendar->GetLastVisibleDate());
     CZUVIAppointmentArray apps;
     QueryAppointments(apps, pCalendar->GetFirstVisibleDate(), pCalendar->GetLastVisibleDate());
     std::vector<COleDateTime> marks;
@@ -539,9 +543,10 @@ void CZUVIPlannerManagerCtrl::UpdateCalendarsState(CZUVICalendar* pCalendar)
         COleDateTime finish = pApp->GetFinish();
         if (finish.GetHour() == 0 && finish.GetMinute() == 0 && finish.GetSecond() == 0)
             finish -= planner_dates::OneDay();
-        const COleDateTime lastDay = planner_dates::CutToDay(finish);
-        for (COleDateTime day = planner_dates::CutToDay(start) + planner_dates::OneDay(); day <= lastDay;
-             day += planner_dates::OneDay())
+        // Only the days the calendar shows: an appointment may span thousands of years.
+        const COleDateTime lastDay = std::min(planner_dates::CutToDay(finish), lastShown);
+        for (COleDateTime day = std::max(planner_dates::CutToDay(start) + planner_dates::OneDay(), firstShown);
+             day <= lastDay; day += planner_dates::OneDay())
             marks.push_back(day);
     }
     for (INT_PTR i = 0; i < apps.GetSize(); ++i)

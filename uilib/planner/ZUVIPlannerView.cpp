@@ -871,7 +871,10 @@ CString CZUVIPlannerView::GetLocaleTimeSeparator()
 
 int CZUVIPlannerView::GetWidestTimeWidth(CDC* pDC)
 {
-    CString strFormat = L"%H" + GetLocaleTimeSeparator() + L"%M";
+    // The separator is text to the format: a percent sign in it would start a conversion.
+    CString strSeparator = GetLocaleTimeSeparator();
+    strSeparator.Replace(L"%", L"%%");
+    CString strFormat = L"%H" + strSeparator + L"%M";
     if (!IsLocale24Hour())
         strFormat += L"%p";
     CString strText = COleDateTime(2005, 1, 1, 23, 59, 0).Format(strFormat);

@@ -218,6 +218,7 @@ public:
     void ClearDragPreview();
     // 0 nothing changed, 1 the preview moved, 2 the whole layout must be redone.
     int GetDragPreviewChanged() const { return m_nDragPreviewChanged; }
+    BOOL IsDragDataRefused() const { return m_bDragDataRefused; }
     const CZUVIAppointmentArray& GetDragPreview() const { return m_arDragApps; }
     virtual void StartEditing(CZUVIAppointment* pApp);
     virtual void EndEditing();
@@ -388,6 +389,8 @@ protected:
         UINT nResourceID = 0;
     };
     CZUVIAppointmentArray m_arDragData;
+    // Data that could not be read is refused until the drag leaves: it is not read at every step.
+    BOOL m_bDragDataRefused = FALSE;
     CArray<XDragOriginal, const XDragOriginal&> m_arDragOriginals;
     // Holds the moved drag data without owning it, so that a query gives the preview of the shown
     // range as the control's own query would: a series with its occurrences, whole days only.

@@ -82,6 +82,7 @@ void CZUVIPlannerView::ClearDragPreview()
         delete m_arDragData[i];
     m_arDragData.RemoveAll();
     m_arDragOriginals.RemoveAll();
+    m_bDragDataRefused = FALSE;
 }
 
 BOOL CZUVIPlannerView::ResetDragData(COleDataObject* pDataObject)
@@ -89,8 +90,9 @@ BOOL CZUVIPlannerView::ResetDragData(COleDataObject* pDataObject)
     if (m_arDragData.IsEmpty())
     {
         const std::unique_ptr<CFile> pFile(pDataObject->GetFileData(CZUVIPlannerManagerCtrl::GetClipboardFormat()));
-        if (pFile == nullptr ||
-            !CZUVIPlannerManagerCtrl::ReadAppointments(pFile.get(), m_arDragData, 0, planner_dates::ZeroDate(), 0))
+        m_bDragDataRefused = pFile == nullptr || !CZUVIPlannerManagerCtrl::ReadAppointments(
+                                                     pFile.get(), m_arDragData, 0, planner_dates::ZeroDate(), 0);
+        if (m_bDragDataRefused)
             return FALSE;
         m_arDragOriginals.SetSize(m_arDragData.GetSize());
         for (INT_PTR i = 0; i < m_arDragData.GetSize(); ++i)

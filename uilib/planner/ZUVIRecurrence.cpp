@@ -285,6 +285,7 @@ void CZUVIRecurrence::Serialize(CArchive& ar)
         COleDateTime date;
         DWORD dwDeleted = 0;
         ar >> date >> pException->m_dtStart >> pException->m_dtFinish >> dwDeleted;
+        ZUVICheckCalendarDates({date, pException->m_dtStart, pException->m_dtFinish});
         pException->m_bDeleted = dwDeleted != 0;
         if (!pException->m_bDeleted)
         {

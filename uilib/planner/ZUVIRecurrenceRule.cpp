@@ -1,6 +1,7 @@
 #include "uilib/planner/ZUVIRecurrenceRule.h"
 
 #include "uilib/planner/ZUVIAppointmentProperty.h"
+#include "uilib/planner/ZUVIPlannerArchive.h"
 #include "uilib/planner/ZUVIPlannerDates.h"
 
 #include <cmath>
@@ -170,6 +171,7 @@ void CZUVIRecurrenceBaseRule::Serialize(CArchive& ar)
     }
     const UINT nSchema = ar.GetObjectSchema();
     ar >> m_dtStart >> m_spanTimeStart >> m_spanTimeFinish >> m_nLimitType >> m_dtLimitEnd >> m_nLimitCount;
+    ZUVICheckCalendarDates({m_dtStart, m_dtLimitEnd});
     if (nSchema > 1)
         ar >> m_nRuleID;
 }

@@ -228,6 +228,8 @@ public:
     virtual BOOL HasSubItems() const { return FALSE; }
     virtual void OnShowPopupMenu();
     virtual BOOL CanBeAddedToQAT() const;
+    // Whether the customization may take the element off the Quick Access Toolbar.
+    virtual BOOL CanBeRemovedFromQAT() const { return TRUE; }
     virtual BOOL IsCustomizable() const;
     virtual BOOL IsVisibleInMenu() const { return TRUE; }
     virtual BOOL IsScrollable() const { return FALSE; }

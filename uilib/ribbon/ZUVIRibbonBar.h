@@ -206,6 +206,11 @@ public:
     // as themes paint the frame by it.
     void SetBackstageFrameValue(int nValue);
     int GetBackstageFrameValue() const { return m_nBackstageFrameValue; }
+    // Two presentation values of the backstage; the second also goes to every element of the
+    // backstage view panel as its layout option.
+    void SetBackstageOptions(int nValue, int nValue2);
+    int GetBackstageOption() const { return m_nBackstageOption; }
+    int GetBackstageOption2() const { return m_nBackstageOption2; }
     CZUVIRibbonBackstageCloseButton& GetBackstageCloseButton() { return m_backstageCloseButton; }
     CRect GetBackstageBandRect() const { return m_rectBackstageBand; }
     // Closes an open backstage view; FALSE when none was open.
@@ -697,6 +702,8 @@ private:
     BOOL m_bBackstagePageCaptions = FALSE;
     int m_nBackstageBandOffset = 0;
     int m_nBackstageFrameValue = 0;
+    int m_nBackstageOption = 0;
+    int m_nBackstageOption2 = 0;
     int m_nBackstageTransitionEffect = 0;
     int m_nBackstageTransitionTime = 300;
     CRect m_rectBackstageBand;

@@ -332,6 +332,17 @@ void CZUVIRibbonBar::SetBackstageBandOffset(int nOffset)
         pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
+void CZUVIRibbonBar::SetBackstageOptions(int nValue, int nValue2)
+{
+    m_nBackstageOption = nValue;
+    m_nBackstageOption2 = nValue2;
+    if (m_pBackstageCategory == nullptr || m_pBackstageCategory->GetPanelCount() == 0)
+        return;
+    CZUVIRibbonPanel* pPanel = m_pBackstageCategory->GetPanel(0);
+    for (int i = 0; i < pPanel->GetCount(); ++i)
+        pPanel->GetElement(i)->SetLayoutOption(nValue2);
+}
+
 void CZUVIRibbonBar::SetBackstageFrameValue(int nValue)
 {
     if (nValue == m_nBackstageFrameValue)

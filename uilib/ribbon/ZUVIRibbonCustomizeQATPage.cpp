@@ -271,9 +271,9 @@ void CZUVIRibbonCustomizeQATPage::OnAdd()
 
 void CZUVIRibbonCustomizeQATPage::OnRemove()
 {
-    const int nIndex = m_wndQATList.GetCurSel();
-    if (nIndex < 0)
+    if (!CanRemoveSelected())
         return;
+    const int nIndex = m_wndQATList.GetCurSel();
     m_wndQATList.DeleteString(nIndex);
     if (m_wndQATList.GetCount() > 0)
         m_wndQATList.SetCurSel(std::min(nIndex, m_wndQATList.GetCount() - 1));
@@ -291,7 +291,15 @@ void CZUVIRibbonCustomizeQATPage::UpdateButtons()
     const int nIndex = m_wndQATList.GetCurSel();
     m_wndUp.EnableWindow(nIndex > 0);
     m_wndDown.EnableWindow(nIndex >= 0 && nIndex < m_wndQATList.GetCount() - 1);
-    m_wndRemove.EnableWindow(nIndex >= 0);
+    m_wndRemove.EnableWindow(CanRemoveSelected());
+}
+
+BOOL CZUVIRibbonCustomizeQATPage::CanRemoveSelected() const
+{
+    if (m_wndQATList.GetCurSel() < 0)
+        return FALSE;
+    const CZUVIBaseRibbonElement* pElement = m_wndQATList.GetSelectedElement();
+    return pElement == nullptr || pElement->CanBeRemovedFromQAT();
 }
 
 void CZUVIRibbonCustomizeQATPage::MoveSelected(int nDelta)

@@ -67,6 +67,8 @@ private:
     // The toolbar's command ids: the list's while the page shows, else those kept when it hid.
     const std::vector<UINT>& ToolbarCommands();
     void UpdateButtons();
+    // A toolbar entry is selected and its element, if any, lets it go.
+    BOOL CanRemoveSelected() const;
     void MoveSelected(int nDelta);
     int ShowMessage(LPCTSTR lpszText, UINT nType);
 

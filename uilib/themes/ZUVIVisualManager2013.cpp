@@ -274,8 +274,7 @@ int CZUVIVisualManager2013::GetPlannerMonthViewDefaultOption()
 DWORD CZUVIVisualManager2013::GetPlannerDrawFlags()
 {
     constexpr DWORD kModernPlannerSteps = 0x30890000;
-    const DWORD flags = CZUVIVisualManagerVS2012::GetPlannerDrawFlags();
-    return IsRichColor() ? flags | kModernPlannerSteps : flags;
+    return CZUVIVisualManagerVS2012::GetPlannerDrawFlags() | kModernPlannerSteps;
 }
 
 BOOL CZUVIVisualManager2013::IsGridScrollBarThemed()

@@ -92,9 +92,10 @@ BOOL CZUVIVisualManager2016::OnFillPanelBackground(CDC* pDC, CWnd* pWnd, CRect r
     return TRUE;
 }
 
+// White too: the base's band is the bar shadow, a dark strip under the white dialog.
 HBRUSH CZUVIVisualManager2016::GetDialogHeaderBrush(CDialog* pDialog, COLORREF* pclrLine)
 {
-    if (!IsColoredStyle())
+    if (!IsRichColor())
         return CZUVIVisualManager2013::GetDialogHeaderBrush(pDialog, pclrLine);
     if (pclrLine != nullptr)
         *pclrLine = ZUVIGlobalData.barShadowColor;

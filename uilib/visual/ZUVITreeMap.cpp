@@ -334,22 +334,25 @@ void CZUVITreeMapGroup::SplitLayout(CZUVIGraphicsManager* pGM, int first, int la
         const double half = m_arSums[size_t(range.first)] + total * .5;
         const auto begin = m_arSums.begin() + range.first + 1;
         const auto end = m_arSums.begin() + range.last + 1;
-        const int k = int(std::lower_bound(begin, end, half) - m_arSums.begin()) - 1;
+        // Reached only at the last child (a child that grew after the order was fixed), the cut
+        // goes before it: the whole range again would never end.
+        const int k = std::min(int(std::lower_bound(begin, end, half) - m_arSums.begin()) - 1, range.last - 1);
         const double share = SumValues(range.first, k) / total;
+        // An empty head takes no room, so no separator either.
+        const double gap = share > 0. ? 1. : 0.;
         CZUVIRect head = r;
         CZUVIRect tail = r;
         if (r.Width() <= r.Height())
         {
             head.bottom = r.top + r.Height() * share;
-            tail.top = head.bottom + 1.;
+            tail.top = head.bottom + gap;
         }
         else
         {
             head.right = r.left + r.Width() * share;
-            tail.left = head.right + 1.;
+            tail.left = head.right + gap;
         }
-        if (k < range.last)
-            pending.push_back({k + 1, range.last, tail});
+        pending.push_back({k + 1, range.last, tail});
         pending.push_back({range.first, k, head});
     }
 }

@@ -1,6 +1,7 @@
 // The tile surface's content, settings, clicks and views.
 #include "uilib/visual/ZUVIWinUITiles.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -418,9 +419,12 @@ void CZUVIWinUITiles::DestroyView()
 {
     if (m_pViewWnd == nullptr)
         return;
-    if (m_pViewWnd->GetSafeHwnd() != nullptr)
-        m_pViewWnd->DestroyWindow();
-    m_pViewWnd.reset();
+    // A view class may end with its window (as views do); the surface deletes only what is left.
+    CWnd* pView = m_pViewWnd.release();
+    const CWndEndWatch watch(pView);
+    pView->DestroyWindow();
+    if (!watch.Ended())
+        delete pView;
 }
 
 void CZUVIWinUITiles::OpenView(CZUVIWinUIBaseObject* pElement)

@@ -10,15 +10,12 @@
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
 namespace winuitilesstate
 {
 constexpr LPCTSTR kValueName = L"CustomizationData";
-// Lengths beyond this are no arrangement anyone made.
-constexpr double kMaxLength = 1e6;
 
 CString KeyPath(LPCTSTR lpszProfileName, int id, int subId)
 {
@@ -65,26 +62,6 @@ bool IsWellFormed(const CString& text)
     return open.empty();
 }
 
-bool IsLength(double value, double minimum)
-{
-    return std::isfinite(value) && value >= minimum && value <= kMaxLength;
-}
-
-// The numbers the surface lays out with are finite and of a sane size.
-bool HasSaneValues(const CZUVIVisualInfoTiles::XElementWinUITiles& record)
-{
-    if (!IsLength(record.m_dblMarginHorz, 0.) || !IsLength(record.m_dblMarginVert, 0.) ||
-        !IsLength(record.m_sizeSquare.cx, 1.) || !IsLength(record.m_sizeSquare.cy, 1.) ||
-        !IsLength(record.m_dblCaptionHeight, -kMaxLength))
-        return false;
-    for (const auto& pTile : record.m_arTiles)
-    {
-        if (!IsLength(pTile->m_dblBorderWidth, 0.))
-            return false;
-    }
-    return true;
-}
-
 // The record of a stored text; null when the text is not a whole tile-view description.
 std::unique_ptr<CZUVIVisualInfoTiles::XElementWinUITiles> ReadArrangement(const CString& text)
 {
@@ -95,7 +72,7 @@ std::unique_ptr<CZUVIVisualInfoTiles::XElementWinUITiles> ReadArrangement(const 
     if (!tm.ReadRawString(L"ELEMENT_NAME", kind) || kind != L"WinUITiles")
         return nullptr;
     auto pRecord = std::make_unique<CZUVIVisualInfoTiles::XElementWinUITiles>();
-    if (!pRecord->FromTag(text) || !HasSaneValues(*pRecord))
+    if (!pRecord->FromTag(text) || !pRecord->HasSaneValues())
         return nullptr;
     return pRecord;
 }

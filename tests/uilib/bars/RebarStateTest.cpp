@@ -65,12 +65,39 @@ TEST_F(RebarStateTest, BandsMoveBackIntoTheSavedOrder)
     SaveAllRebarStates(kProfile, &frame);
     EXPECT_EQ(barmanagerstest::ReadValue(L"RUZRebar-59421", L"IDs"),
               (std::vector<BYTE>{202, 0, 0, 0, 203, 0, 0, 0, 201, 0, 0, 0}));
+    // The 32-bit program's records, 100 bytes each, whichever build wrote them: every field 32 bits
+    // wide at its fixed offset, the pointer and handle fields 0.
     const std::vector<BYTE> records = barmanagerstest::ReadValue(L"RUZRebar-59421", L"RBI");
-    ASSERT_EQ(records.size(), 3 * sizeof(REBARBANDINFOW));
+    ASSERT_EQ(records.size(), size_t(3 * 100));
+    const auto field = [&](size_t nOffset)
+    {
+        UINT value = 0;
+        std::memcpy(&value, records.data() + nOffset, sizeof value);
+        return value;
+    };
     REBARBANDINFOW first{};
-    std::memcpy(&first, records.data(), sizeof first);
-    EXPECT_EQ(first.fMask, UINT(0x0B61));
-    EXPECT_EQ(first.hwndChild, nullptr);
+    first.cbSize = REBARBANDINFOW_V6_SIZE;
+    first.fMask = RBBIM_STYLE | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID | RBBIM_IDEALSIZE | RBBIM_HEADERSIZE;
+    rebar.SendMessage(RB_GETBANDINFOW, 0, LPARAM(&first));
+    const struct
+    {
+        size_t nOffset;
+        UINT nExpected;
+    } fields[] = {{4, 0x0B61},
+                  {8, first.fStyle},
+                  {20, 0},
+                  {32, 0},
+                  {36, first.cxMinChild},
+                  {40, first.cyMinChild},
+                  {44, first.cx},
+                  {48, 0},
+                  {52, first.wID},
+                  {68, first.cxIdeal},
+                  {72, 0},
+                  {76, first.cxHeader}};
+    for (const auto& f : fields)
+        EXPECT_EQ(field(f.nOffset), f.nExpected) << "offset " << f.nOffset;
+    EXPECT_TRUE(field(0) == 100 || field(0) == 80) << field(0);
 
     Move(2, 0);
     rebar.SetLocked(FALSE);
@@ -95,13 +122,13 @@ TEST_F(RebarStateTest, AChangedBandSetOrDamagedValuesChangeNothingUnsafe)
     // A record that asks for its text through a pointer it brings along: the pointer is not followed.
     ASSERT_TRUE(rebar.AddBar(&bands[2]));
     std::vector<BYTE> records = barmanagerstest::ReadValue(L"RUZRebar-59421", L"RBI");
-    REBARBANDINFOW hostile{};
-    std::memcpy(&hostile, records.data(), sizeof hostile);
-    hostile.fMask |= RBBIM_TEXT | RBBIM_BACKGROUND | RBBIM_LPARAM;
-    hostile.lpText = reinterpret_cast<LPWSTR>(UINT_PTR(0x10));
-    hostile.cch = 100;
-    hostile.hbmBack = reinterpret_cast<HBITMAP>(UINT_PTR(0x1234));
-    std::memcpy(records.data(), &hostile, sizeof hostile);
+    const auto setField = [&](size_t nOffset, UINT nValue) { std::memcpy(records.data() + nOffset, &nValue, 4); };
+    UINT nMask = 0;
+    std::memcpy(&nMask, records.data() + 4, 4);
+    setField(4, nMask | RBBIM_TEXT | RBBIM_BACKGROUND | RBBIM_LPARAM);
+    setField(20, 0x10);    // the text pointer
+    setField(24, 100);     // its length
+    setField(48, 0x1234);  // the background bitmap
     barmanagerstest::WriteValue(L"RUZRebar-59421", L"RBI", records);
     LoadAllRebarStates(kProfile, &frame);
     EXPECT_EQ(Order(), (std::vector<UINT>{202, 203, 201}));

@@ -270,7 +270,7 @@ public:
     std::vector<CZUVIPoint> m_corners;
 };
 
-class CFixedShape : public CZUVIChartShape3D
+class CFixedShape : public CZUVIChartShape3DCube
 {
 public:
     BOOL GetSideBrushes(int, CZUVIBrush*& pFill, CZUVIBrush*& pLine, double& width) const override
@@ -390,9 +390,102 @@ TEST(Chart3DSides, OverlappingSidesAreOrderedByDepthAtTheirCommonPoint)
     }
 }
 
+// Where the overlap's corners lie on the other side's edges (the cross products there are 0 but
+// for rounding), the overlap still orders the sides; sides that only touch get no order.
+TEST(Chart3DSides, SidesOverlappingAlongEachOthersEdgesAreOrdered)
+{
+    CZUVIChartDiagram3D view;
+    view.SetRotation(0., 0., 0.);
+    view.AdjustLayout(nullptr, CZUVIRect(0., 0., 200., 200.));
+    CFixedShape nearShape, farShape, touching;
+    nearShape.BuildCubeFromRect(CZUVIRect(-.5, -.5, .5, .5), 0., .1);
+    farShape.BuildCubeFromRect(CZUVIRect(-.5, 0., .5, 1.), .5, .1);
+    touching.BuildCubeFromRect(CZUVIRect(.5, -.5, 1., .5), .5, .1);
+    for (CZUVIChartShape3D* pShape : {&nearShape, &farShape, &touching})
+        view.ProjectShape(*pShape);
+    CZUVIChartSide3D& nearFront = nearShape.GetSide(CZUVIChartSide3D::SideFront);
+    CZUVIChartSide3D& farFront = farShape.GetSide(CZUVIChartSide3D::SideFront);
+    CZUVIChartSide3D& touchingFront = touching.GetSide(CZUVIChartSide3D::SideFront);
+    CZUVIChart3DPass::OrderSides({&nearFront, &farFront, &touchingFront}, FALSE);
+    ASSERT_EQ(1u, nearFront.m_drawBefore.size()) << "the far side lies under the near one";
+    EXPECT_EQ(&farFront, nearFront.m_drawBefore[0]);
+    EXPECT_TRUE(farFront.m_drawBefore.empty());
+    EXPECT_TRUE(touchingFront.m_drawBefore.empty()) << "an edge in common is no overlap";
+
+    // On whole grid units every such cross product is exactly 0: the overlap is found all the same.
+    CFixedShape first, second;
+    CZUVIChartSide3D a(&first, CZUVIChartSide3D::SideFront), b(&second, CZUVIChartSide3D::SideFront);
+    const double square[4][2] = {{0., 0.}, {100., 0.}, {100., 100.}, {0., 100.}};
+    const double lower[4][2] = {{0., -50.}, {100., -50.}, {100., 50.}, {0., 50.}};
+    const double above[4][2] = {{0., 100.}, {100., 100.}, {100., 200.}, {0., 200.}};
+    std::copy(&square[0][0], &square[0][0] + 8, &a.m_polygon[0][0]);
+    std::copy(&lower[0][0], &lower[0][0] + 8, &b.m_polygon[0][0]);
+    CZUVIPoint at;
+    ASSERT_TRUE(a.GetOverlap(b, at));
+    EXPECT_NEAR(.5, at.x, 1e-12);
+    EXPECT_NEAR(.25, at.y, 1e-12);
+    std::copy(&above[0][0], &above[0][0] + 8, &b.m_polygon[0][0]);
+    EXPECT_FALSE(a.GetOverlap(b, at)) << "an edge in common";
+}
+
+// Boxes and walls are made by their class names; every box shares one edge list and one table of
+// the corners of its sides.
+TEST(Chart3DShapes, CubesAreMadeByClassNameAndShareTheirTopology)
+{
+    for (const LPCWSTR name : {L"CZUVIChartShape3DCube", L"CZUVIChartShape3DWall"})
+    {
+        std::unique_ptr<CObject> pObject(CRuntimeClass::CreateObject(name));
+        auto* pCube = DYNAMIC_DOWNCAST(CZUVIChartShape3DCube, pObject.get());
+        ASSERT_NE(nullptr, pCube) << CStringA(name).GetString();
+        EXPECT_EQ(6, pCube->GetSideCount());
+        EXPECT_EQ(CZUVIChartSide3D::SideBack, pCube->GetSide(0).m_nIndex);
+        EXPECT_EQ(pCube, pCube->GetSide(5).m_pOwner);
+    }
+    EXPECT_EQ(nullptr, CRuntimeClass::CreateObject(L"CZUVIChartShape3D")) << "no bare shape";
+    const CZUVIChartShape3DCube a, b;
+    ASSERT_EQ(&a.GetEdges(), &b.GetEdges());
+    ASSERT_EQ(12u, a.GetEdges().size());
+    EXPECT_EQ(2, a.GetEdges()[11].first);
+    EXPECT_EQ(6, a.GetEdges()[11].second);
+    EXPECT_EQ(-1, a.GetEdges()[0].related2);
+    const CZUVIMatrix& vertices = a.GetSideVertexMatrix();
+    ASSERT_EQ(&vertices, &b.GetSideVertexMatrix());
+    ASSERT_EQ(6, vertices.GetRows());
+    ASSERT_EQ(4, vertices.GetColumns());
+    EXPECT_EQ((std::vector<double>{1., 0., 3., 2.}), vertices.m[CZUVIChartSide3D::SideFront]);
+}
+
+// A side keeps the brushes it fetched until they are reset; a copy of a point's shape keeps its kind.
+TEST(Chart3DShapes, SidesKeepTheirBrushesUntilResetAndCopiesKeepTheirKind)
+{
+    CZUVIChartDiagram3D view;
+    view.AdjustLayout(nullptr, CZUVIRect(0., 0., 200., 200.));
+    CFixedShape shape;
+    shape.BuildCubeFromRect(CZUVIRect(-.5, -.5, .5, .5), 0., .1);
+    view.ProjectShape(shape);
+    CRecordingEngine engine;
+    shape.DrawSides(&engine);
+    CZUVIChartSide3D& front = shape.GetSide(CZUVIChartSide3D::SideFront);
+    EXPECT_EQ(&shape.m_fill, front.m_pFill);
+    EXPECT_EQ(&shape.m_line, front.m_pLine);
+    shape.ResetSideBrushes();
+    EXPECT_EQ(nullptr, front.m_pFill);
+    EXPECT_EQ(nullptr, front.m_pLine);
+
+    CMeasuredChart chart;
+    CZUVIChartSeries* pSeries = charttest::AddLine(chart, {1.});
+    CZUVIChartShape3DWall wall;
+    wall.m_dblInset1 = 40.;
+    pSeries->CopyDataPointShape3D(0, wall);
+    const auto* pCopy = DYNAMIC_DOWNCAST(CZUVIChartShape3DWall, pSeries->GetDataPointShape3D(0));
+    ASSERT_NE(nullptr, pCopy);
+    EXPECT_EQ(40., pCopy->m_dblInset1);
+    EXPECT_EQ(6, pCopy->GetSideCount());
+}
+
 TEST(Chart3DShapes, InsetsTaperTowardsTheCentreAndEmptyShapesHaveNoSides)
 {
-    CZUVIChartShape3D shape;
+    CZUVIChartShape3DCube shape;
     CZUVIPointsArray points;
     shape.GetSidePoints(points, CZUVIChartSide3D::SideFront, CZUVIChartShape3D::PointsModel);
     EXPECT_EQ(0, points.GetSize());
@@ -626,7 +719,7 @@ TEST(Chart3DShapes, TaperedBarsNarrowTowardsTheirValueEnd)
         pBars->m_nBarShape = test.shape;
         TestDib dib(kView3DWidth, kView3DHeight);
         Render3D(chart, dib);
-        const CZUVIChartShape3D* pBar = pBars->GetDataPointShape3D(0);
+        const auto* pBar = dynamic_cast<const CZUVIChartShape3DCube*>(pBars->GetDataPointShape3D(0));
         ASSERT_NE(nullptr, pBar);
         EXPECT_NEAR(test.firstInset, pBar->m_dblInset1, 1e-6);
         EXPECT_NEAR(test.secondInset, pBar->m_dblInset2, 1e-6);
@@ -665,7 +758,9 @@ TEST(Chart3DShapes, StacksTaperAsOnePyramidCutIntoSlices)
         pUpper->m_nBarShape = test.upperShape;
         TestDib dib(kView3DWidth, kView3DHeight);
         Render3D(chart, dib);
-        const CZUVIChartShape3D* pSlices[2] = {pLower->GetDataPointShape3D(0), pUpper->GetDataPointShape3D(0)};
+        const CZUVIChartShape3DCube* pSlices[2] = {
+            dynamic_cast<const CZUVIChartShape3DCube*>(pLower->GetDataPointShape3D(0)),
+            dynamic_cast<const CZUVIChartShape3DCube*>(pUpper->GetDataPointShape3D(0))};
         ASSERT_TRUE(pSlices[0] != nullptr && pSlices[1] != nullptr);
         EXPECT_NEAR(test.lowerInsets[0], pSlices[0]->m_dblInset1, 1e-6);
         EXPECT_NEAR(test.lowerInsets[1], pSlices[0]->m_dblInset2, 1e-6);
@@ -933,9 +1028,9 @@ constexpr int kSweepRows = 4;
 constexpr int kSweepBarsPerRow = 40;
 
 // Rows of bars of varying length, standing or lying, every side of each projected in the view.
-std::vector<std::unique_ptr<CZUVIChartShape3D>> SweepBarRows(const CZUVIChartDiagram3D& view, bool lying)
+std::vector<std::unique_ptr<CZUVIChartShape3DCube>> SweepBarRows(const CZUVIChartDiagram3D& view, bool lying)
 {
-    std::vector<std::unique_ptr<CZUVIChartShape3D>> bars;
+    std::vector<std::unique_ptr<CZUVIChartShape3DCube>> bars;
     for (int row = 0; row < kSweepRows; ++row)
     {
         for (int i = 0; i < kSweepBarsPerRow; ++i)
@@ -943,7 +1038,7 @@ std::vector<std::unique_ptr<CZUVIChartShape3D>> SweepBarRows(const CZUVIChartDia
             const double across = -1. + 2. * i / kSweepBarsPerRow, length = .1 + .05 * ((i * 7 + row * 3) % 37);
             const CZUVIRect rect = lying ? CZUVIRect(-1., across, -1. + length, across + .03)
                                          : CZUVIRect(across, -1. + length, across + .03, -1.);
-            auto pBar = std::make_unique<CZUVIChartShape3D>();
+            auto pBar = std::make_unique<CZUVIChartShape3DCube>();
             pBar->m_bVertical = !lying;
             pBar->BuildCubeFromRect(rect, -.75 + .5 * row, .3);
             view.ProjectShape(*pBar);
@@ -973,7 +1068,7 @@ TEST(Chart3DSideSweep, FindsEveryPairThatOverlaps)
         const auto bars = SweepBarRows(view, test.lying);
         std::vector<CZUVIChartSide3D*> sides;
         for (const auto& pBar : bars)
-            for (int side = 0; side < CZUVIChartShape3D::SideCount; ++side)
+            for (int side = 0; side < CZUVIChartShape3DCube::SideCount; ++side)
                 sides.push_back(&pBar->GetSide(side));
         std::set<std::pair<int, int>> found;
         for (const CZUVISideSweep::Pair& pair : CZUVISideSweep::Candidates(sides))

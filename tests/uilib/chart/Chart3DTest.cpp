@@ -23,6 +23,30 @@ using charttest::CMeasuredChart;
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The dense matrix: any size, filled, multiplied where the sizes meet, freed.
+TEST(Chart3D, MatricesOfAnySizeAreCreatedFilledMultipliedAndFreed)
+{
+    CZUVIMatrix sides(6, 4);
+    EXPECT_EQ(6, sides.GetRows());
+    EXPECT_EQ(4, sides.GetColumns());
+    sides.Fill(2.);
+    CZUVIMatrix weights(4, 3);
+    weights.Fill(.5);
+    const CZUVIMatrix product = sides * weights;
+    ASSERT_EQ(6, product.GetRows());
+    ASSERT_EQ(3, product.GetColumns());
+    EXPECT_DOUBLE_EQ(4., product.m[5][2]);
+    EXPECT_EQ(0, (weights * weights).GetRows()) << "3 columns meet no 4 rows";
+    sides.Create(0, 3);
+    EXPECT_EQ(6, sides.GetRows()) << "a size without rows is ignored";
+    EXPECT_FALSE(sides.Invert());
+    EXPECT_EQ(CZUVIPoint(1., 2., 3.), sides.Transform(CZUVIPoint(1., 2., 3.))) << "only a 4 x 4 transforms";
+    sides.Free();
+    EXPECT_EQ(0, sides.GetRows());
+    EXPECT_EQ(0, sides.GetColumns());
+    EXPECT_TRUE(sides.m.empty());
+}
+
 TEST(Chart3D, FreshViewDefaults)
 {
     CZUVIChartDiagram3D view;

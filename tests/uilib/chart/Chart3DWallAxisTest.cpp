@@ -122,7 +122,7 @@ const CZUVIChartSide3D* TickSide(const CZUVIChartDiagram3D& view, int axisId, co
     for (int position = 0; position < CZUVIChartShape3DWall::WallCount; ++position)
     {
         const CZUVIChartShape3DWall& wall = view.GetWall(position);
-        for (int side = 0; side < CZUVIChartShape3D::SideCount; ++side)
+        for (int side = 0; side < wall.GetSideCount(); ++side)
         {
             if (wall.GetSide(side).m_nTickAxisId == axisId)
             {

@@ -153,15 +153,16 @@ TEST_F(DrawnAxes, MinorMarksStayWithinTheWalkCapInTotal)
     y.m_bMinorGrid = TRUE;
     struct Case
     {
-        double majorUnit;
+        double maximum, majorUnit;
         int minorCount;
         size_t expectedLines;  // 0: as many as the cap allows
     };
-    for (const Case& c :
-         {Case{2., 5, 26}, Case{1., 2, 21}, Case{1e-6, 1000000, 0}, Case{2., 1000000, 0}, Case{1e-9, 100, 0}})
+    // 3 x 0.1 rounds to a little above 0.3: the last value all the same.
+    for (const Case& c : {Case{10., 2., 5, 26}, Case{10., 1., 2, 21}, Case{.3, .1, 2, 7}, Case{10., 1e-6, 1000000, 0},
+                          Case{10., 2., 1000000, 0}, Case{10., 1e-9, 100, 0}})
     {
         SCOPED_TRACE(testing::Message() << "unit " << c.majorUnit << ", " << c.minorCount << " minor parts");
-        y.SetFixedDisplayRange(0., 10., c.majorUnit);
+        y.SetFixedDisplayRange(0., c.maximum, c.majorUnit);
         y.m_nMinorUnitCount = c.minorCount;
         chart.minorGrid.clear();
         chart.minorTicks.clear();

@@ -94,6 +94,24 @@ TEST(ChartAxisScale, RoundingStaysFiniteWhereIntegersWouldOverflow)
         EXPECT_DOUBLE_EQ(7., axis.RoundToMajorUnit(7., unit, 1.06)) << "a unit below 0 rounds nothing: " << unit;
 }
 
+// A fixed unit finer than the doubles far from zero: the rounding stays finite and above the value,
+// where dividing by the unit would give infinity and an axis without ticks.
+TEST(ChartAxisScale, ATinyUnitFarFromZeroRoundsToAFiniteValueAbove)
+{
+    CZUVIChartAxisY axis;
+    struct Case
+    {
+        double value, unit;
+    };
+    const Case cases[] = {{1e300, 1e-300}, {-1e300, 1e-300}, {1e20, 1e-5}, {-1e20, 3e-7}, {DBL_MAX, .25}};
+    for (const Case& c : cases)
+    {
+        const double rounded = axis.RoundToMajorUnit(c.value, c.unit, 1.06);
+        EXPECT_TRUE(std::isfinite(rounded)) << c.value << " by " << c.unit;
+        EXPECT_GE(rounded, c.value) << c.value << " by " << c.unit;
+    }
+}
+
 TEST(ChartAxisScale, HostileStepsBasesAndFormatsAreRefused)
 {
     CZUVIChartAxisY axis;
@@ -242,6 +260,30 @@ TEST(ChartAxisScale, AutomaticCrossingOnThePerpendicularAxis)
 
 namespace
 {
+// A date axis takes a date picture; a number format set before it became one shows the locale's date.
+TEST(ChartAxisScale, DateAxesTakeDatePicturesAndShowNumberFormatsAsTheDefaultDate)
+{
+    CZUVIChartAxisX axis;
+    CString text;
+    EXPECT_FALSE(axis.SetLabelFormat(_T("yyyy'-'MM'-'dd"))) << "a picture is no number format";
+    ASSERT_TRUE(axis.SetLabelFormat(_T("%.1f")));
+    axis.m_bIsDateAxis = TRUE;
+    SYSTEMTIME time{};
+    ASSERT_TRUE(VariantTimeToSystemTime(45000., &time));
+    TCHAR expected[128] = {};
+    ASSERT_GT(GetDateFormat(LOCALE_USER_DEFAULT, LOCALE_NOUSEROVERRIDE, &time, nullptr, expected, 128), 0);
+    axis.GetDisplayedLabel(45000., text);
+    EXPECT_STREQ(expected, text);
+
+    ASSERT_TRUE(axis.SetLabelFormat(_T("yyyy'-'MM'-'dd")));
+    axis.GetDisplayedLabel(45000., text);
+    EXPECT_STREQ(_T("2023-03-15"), text);
+    // Back on numbers, the picture leaves the automatic format.
+    axis.m_bIsDateAxis = FALSE;
+    axis.GetDisplayedLabel(5., text);
+    EXPECT_STREQ(_T("5"), text);
+}
+
 TEST(ChartAxisScale, DateAxisStepsByTheClosestPointDistance)
 {
     CMeasuredChart chart;

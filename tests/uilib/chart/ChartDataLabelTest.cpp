@@ -366,6 +366,36 @@ TEST_F(LabelledChart, CrowdedLabelsNeverOverlapEachOtherOrThePoints)
     EXPECT_GT(turned, 0);
 }
 
+// A distance or angle the caller sets beyond any screen or turn is cut before placement walks it in
+// whole pixels and degrees: the labels stay on the chart's scale and the walk ends.
+TEST_F(LabelledChart, DistancesAndAnglesBeyondAnyScreenAreCutBeforePlacement)
+{
+    CZUVIChartSeries* pLine = Add(1, 1, {0., 5., -5., 8.});
+    ZUVIChartDataLabelOptions& options = pLine->m_format.m_dataLabel.m_options;
+    chart.m_bRotateDataLabels = chart.m_bMoveDataLabels = TRUE;
+    const double nan = std::nan("");
+    struct Case
+    {
+        double distance, angle;
+    };
+    const Case cases[] = {{1e300, 45.}, {-1e300, 1e300}, {nan, nan}, {3e9, -7e9}, {15., 725.}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.distance << " at " << c.angle);
+        options.m_dblDistance = c.distance;
+        options.m_dblAngle = c.angle;
+        Position();
+        for (int i = 0; i < pLine->GetDataPointCount(); ++i)
+        {
+            EXPECT_LE(std::abs(pLine->GetDataLabelDistance(i)), 10000.) << i;
+            EXPECT_LT(std::abs(pLine->GetDataLabelAngle(i)), 720.) << i;
+            const CZUVIRect label = pLine->GetDataPointLabelRect(i);
+            for (const double side : {label.left, label.top, label.right, label.bottom})
+                EXPECT_TRUE(std::isfinite(side) && std::abs(side) < 1e5) << i;
+        }
+    }
+}
+
 TEST(ChartDataLabel, CandidateRectsStandAtTheirAngleAndDistance)
 {
     const CZUVISize size(20., 10.);

@@ -201,7 +201,8 @@ TEST(ChartDrawingPass, ShadowSettingsByKind)
     chart.SetOpacity(.5);
     EXPECT_EQ(67, line.GetShadowTransparency()) << "a translucent chart thins its shadows";
     chart.SetOpacity(1.);
-    for (const auto& [set, kept] : {std::pair{-20, 0}, std::pair{150, 100}})
+    // 5 % of a shadow is 5, not a truncated 4.999...
+    for (const auto& [set, kept] : {std::pair{-20, 0}, std::pair{150, 100}, std::pair{5, 5}, std::pair{18, 18}})
     {
         line.m_format.m_element.m_shadow.m_nTransparency = set;
         EXPECT_EQ(kept, line.GetShadowTransparency()) << set;

@@ -557,6 +557,8 @@ struct MidPaintOwner
     static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
         auto* pSelf = reinterpret_cast<MidPaintOwner*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+        if (pSelf != nullptr && message == RUVO_ON_CHART_AFTER_RECALC_LAYOUT)
+            pSelf->layoutParams.push_back(lParam);
         if (pSelf != nullptr && message == RUVO_ON_CHART_AFTER_RECALC_LAYOUT && !pSelf->removed)
         {
             pSelf->removed = true;
@@ -587,6 +589,7 @@ struct MidPaintOwner
     HWND hParent = nullptr, hOwner = nullptr;
     CZUVIChartVisualObject* pChart = nullptr;
     bool removed = false;
+    std::vector<LPARAM> layoutParams;
     bool scaleAtEnd = false;
     int seriesAtEnd = -1;
 };
@@ -610,6 +613,7 @@ TEST(ChartMidPaint, SeriesRemovedByTheOwnerDuringAPaintGoOnlyAfterIt)
     ASSERT_TRUE(pGM->BeginDraw());
     chart.OnDraw(pGM.get(), chart.GetRect(), VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC);
     EXPECT_TRUE(owner.removed);
+    EXPECT_EQ(std::vector<LPARAM>{0}, owner.layoutParams) << "the layout is reported without a parameter";
     EXPECT_TRUE(owner.scaleAtEnd) << "the paint finished on the layout it began with";
     EXPECT_EQ(2, owner.seriesAtEnd) << "the series list held still during the paint";
     EXPECT_EQ(1, chart.GetSeriesCount()) << "the removal was made once the paint was over";

@@ -11,6 +11,8 @@
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -391,6 +393,8 @@ struct LegendOwnerRecorder
         const auto* pInfo = mouse ? reinterpret_cast<const ZUVIChartLegendHitInfo*>(lParam) : nullptr;
         pSelf->messages.push_back(
             {message, wParam, pInfo != nullptr ? pInfo->m_nCode : -1, pInfo != nullptr ? pInfo->m_pCell : nullptr});
+        if (message == CZUVIChartLegendVisualObject::MsgContentCreated && pSelf->onContentCreated)
+            pSelf->onContentCreated();
         return mouse ? pSelf->answer : 0;
     }
 
@@ -408,10 +412,53 @@ struct LegendOwnerRecorder
     }
     ~LegendOwnerRecorder() { ::DestroyWindow(hParent); }
 
+    size_t Count(UINT message) const
+    {
+        return size_t(std::count_if(messages.begin(), messages.end(),
+                                    [message](const Message& m) { return m.message == message; }));
+    }
+
     HWND hParent = nullptr, hOwner = nullptr;
     LRESULT answer = 0;
     std::vector<Message> messages;
+    // What the owner does when it hears of new content.
+    std::function<void()> onContentCreated;
 };
+
+// An owner may unlink or destroy charts when it hears of new content: it hears once the draw that made
+// the content has ended, no cell is left pointing at a destroyed chart, and its changes hold.
+TEST_F(ScrolledLegend, AnOwnerThatChangesTheChartsFromTheContentNoticeIsHeardAfterTheDraw)
+{
+    LegendOwnerRecorder recorder;
+    legend.SetOwner(CWnd::FromHandle(recorder.hOwner));
+    auto pSecond = std::make_unique<CKeyedChart>();
+    AddLine(*pSecond, {1.})->SetName(_T("West"));
+    legend.AddRelatedChart(pSecond.get());
+    const UINT created = CZUVIChartLegendVisualObject::MsgContentCreated;
+
+    recorder.onContentCreated = [&] { pSecond.reset(); };
+    Draw();
+    recorder.onContentCreated = nullptr;
+    ASSERT_EQ(1u, recorder.Count(created));
+    EXPECT_EQ(CZUVIChartLegendVisualObject::MsgAfterDraw, recorder.messages[0].message) << "told after the draw";
+    EXPECT_EQ(1, legend.GetRelatedChartCount());
+    EXPECT_EQ(0, legend.GetEntryCount()) << "no cell points at the destroyed chart";
+    Draw();
+    EXPECT_EQ(2u, recorder.Count(created)) << "the owner's change made the content again";
+    EXPECT_EQ(6, legend.GetEntryCount());
+
+    recorder.onContentCreated = [&] { legend.RemoveRelatedChart(&chart); };
+    legend.InvalidateContent();
+    Draw();
+    recorder.onContentCreated = nullptr;
+    EXPECT_EQ(3u, recorder.Count(created));
+    EXPECT_EQ(0, legend.GetRelatedChartCount());
+    EXPECT_EQ(0, legend.GetEntryCount());
+    Draw();
+    EXPECT_EQ(3u, recorder.Count(created));
+    EXPECT_EQ(CZUVISize(), Size(TRUE));
+    legend.SetOwner(nullptr);
+}
 
 TEST_F(ScrolledLegend, OwnerHearsOfDrawsContentAndPressesAndMayKeepThem)
 {

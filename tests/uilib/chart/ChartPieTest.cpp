@@ -97,6 +97,28 @@ TEST_F(PercentChart, SharesGroupSmallValuesAndSort)
     EXPECT_TRUE(empty.GetDrawingOrder(FALSE).empty());
 }
 
+// An edited value moves every share, the total, the group and the order at once.
+TEST_F(PercentChart, EditingAValueRecomputesSharesTotalAndOrder)
+{
+    auto& pie = Add(2, {1., 2., 3., 4.});
+    pie.SetSorted(TRUE);
+    pie.SetGroupSmallValues(TRUE, 15., FALSE);
+    Layout(CZUVIRect(0., 0., 200., 100.));
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), pie.GetDrawingOrder(FALSE)) << "1 stands for the group";
+
+    ASSERT_TRUE(pie.SetDataPointValue(0, 10.));
+    EXPECT_DOUBLE_EQ(19., pie.GetTotal());
+    EXPECT_DOUBLE_EQ(1000. / 19., pie.GetDataPointValue(0, 1).GetValue());
+    EXPECT_DOUBLE_EQ(400. / 19., pie.GetDataPointValue(3, 1).GetValue());
+    // 2 is the only value under 15 % of 19: it is the group now.
+    EXPECT_EQ(1, pie.GetGroupPointIndex());
+    EXPECT_DOUBLE_EQ(2., pie.GetGroupSum());
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 0}), pie.GetDrawingOrder(FALSE));
+    // Another component leaves the shares as they are.
+    ASSERT_TRUE(pie.SetDataPointValue(3, 5., 3));
+    EXPECT_DOUBLE_EQ(19., pie.GetTotal());
+}
+
 // Values 1, 1, 2 in a 200 x 100 rect: a circle of radius 45 centred in it.
 TEST_F(PercentChart, SlicesFollowTheValuesClockwiseFromTwelve)
 {

@@ -102,9 +102,19 @@ TEST(ChartPolar, AnglesRunClockwiseFromTheStartPosition)
         double degrees;
         CZUVIPoint expected;
     } cases[] = {
-        {1, FALSE, 0., {200., 50.}},  {1, FALSE, 90., {300., 150.}}, {1, FALSE, 135., {270.71, 220.71}},
-        {0, FALSE, 0., {300., 150.}}, {0, FALSE, 90., {200., 250.}}, {2, FALSE, 0., {100., 150.}},
-        {3, FALSE, 0., {200., 250.}}, {1, TRUE, 90., {100., 150.}},  {3, TRUE, 270., {100., 150.}},
+        {1, FALSE, 0., {200., 50.}},
+        {1, FALSE, 90., {300., 150.}},
+        {1, FALSE, 135., {270.71, 220.71}},
+        {0, FALSE, 0., {300., 150.}},
+        {0, FALSE, 90., {200., 250.}},
+        {2, FALSE, 0., {100., 150.}},
+        {3, FALSE, 0., {200., 250.}},
+        {1, TRUE, 90., {100., 150.}},
+        {3, TRUE, 270., {100., 150.}},
+        // At the start itself the angle's rounding may fall on either side of 0: never 360.
+        {0, TRUE, 0., {300., 150.}},
+        {1, TRUE, 0., {200., 50.}},
+        {3, TRUE, 0., {200., 250.}},
     };
     for (const auto& c : cases)
     {

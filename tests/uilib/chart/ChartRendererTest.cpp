@@ -300,6 +300,24 @@ TEST_F(Placed, LinesDrawRunBySegmentsAndSteps)
     }
 }
 
+// Category 0 and a category no kind is made for are drawn as lines.
+TEST_F(Placed, UnlistedCategoriesDrawAsLines)
+{
+    for (const int category : {0, 99})
+    {
+        SCOPED_TRACE(category);
+        CZUVIChartSeries* pSeries = Add(category, CZUVIChartSeries::TypeSimple, {1., 2., 3., 4.});
+        Position();
+        ASSERT_NE(nullptr, pSeries->GetChartImpl());
+        EXPECT_TRUE(pSeries->GetChartImpl()->IsKindOf(RUNTIME_CLASS(CZUVILineChartImpl)));
+        chart.segments.clear();
+        pSeries->GetChartImpl()->OnDrawSeries(pGM.get(), chart.GetDiagramRect(), pSeries);
+        ASSERT_EQ(3u, chart.segments.size());
+        EXPECT_EQ(pSeries->GetDataPointScreenPoint(0, 0), chart.segments[0].from);
+        chart.RemoveSeries(0);
+    }
+}
+
 TEST_F(Placed, AreasCloseToTheBaselineOrTheSeriesBelow)
 {
     CZUVIChartSeries* pArea = Add(11, 1, {2., 4., 6.});

@@ -132,6 +132,35 @@ TEST(ChartSeries, HistoryWindowKeepsTheNewestPoints)
     }
 }
 
+// A window that has wrapped keeps its points oldest first when it is left or added to in bulk.
+TEST(ChartSeries, AWrappedHistoryWindowKeepsItsOrder)
+{
+    const auto wrapped = [](CMeasuredChart& chart)
+    {
+        auto* pSeries = AddLine(chart, {});
+        pSeries->EnableHistoryMode(TRUE, 3, FALSE, TRUE);
+        for (const double value : {1., 2., 3., 4.})
+            pSeries->AddDataPoint(value);
+        return pSeries;
+    };
+    CMeasuredChart left;
+    CZUVIChartSeries* pLeft = wrapped(left);
+    ASSERT_EQ((std::vector<double>{2., 3., 4.}), YValues(*pLeft));
+    pLeft->EnableHistoryMode(FALSE, 0);
+    ASSERT_FALSE(pLeft->IsHistoryMode());
+    EXPECT_EQ((std::vector<double>{2., 3., 4.}), YValues(*pLeft));
+    pLeft->AddDataPoint(5.);
+    EXPECT_EQ((std::vector<double>{2., 3., 4., 5.}), YValues(*pLeft));
+
+    CMeasuredChart bulk;
+    CZUVIChartSeries* pBulk = wrapped(bulk);
+    CArray<double, double> more;
+    more.Add(5.);
+    more.Add(6.);
+    pBulk->AddDataPoints(more);
+    EXPECT_EQ((std::vector<double>{2., 3., 4., 5., 6.}), YValues(*pBulk));
+}
+
 TEST(ChartSeries, LongDataKeepsPlainNumbers)
 {
     CMeasuredChart chart;

@@ -134,7 +134,7 @@ inline double PolygonArea(const std::vector<CZUVIPoint>& polygon)
 // Whether a side of the solid that faces the viewer lies over the screen point.
 inline bool ShapeCovers(const CZUVIChartShape3D& shape, const CZUVIPoint& pt)
 {
-    for (int side = 0; side < CZUVIChartShape3D::SideCount; ++side)
+    for (int side = 0; side < shape.GetSideCount(); ++side)
     {
         if (!shape.GetSide(side).m_bFrontFacing)
             continue;

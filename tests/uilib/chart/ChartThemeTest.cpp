@@ -5,6 +5,8 @@
 #include "uilib/chart/ZUVIChartThemeSet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -104,6 +106,28 @@ TEST(ChartTheme, SeriesCycleThroughTheBaseSetsDarkerOnEachPass)
             fill.MakeDarker(test.darkening);
         EXPECT_EQ(fill.GetColor(), refs.Fill->GetColor());
         EXPECT_EQ(2, refs.Fill->GetGradientType());
+    }
+}
+
+// A per-point palette index of a million (or INT_MAX) makes a bounded cache, not a set per index:
+// passes darkened to black share one set, and look as the index's own set would.
+TEST(ChartTheme, AHugePaletteIndexMakesABoundedCacheOfTheSameColours)
+{
+    CZUVIChartThemeSet theme(0);
+    const int nBase = theme.GetSeriesColorArray().GetBaseCount();
+    ASSERT_GT(nBase, 0);
+    const int nMaxSets = (CZUVIChartSeriesColorArray::kMaxColorPasses + 1) * nBase;
+    for (const int index : {1000000, INT_MAX, 1000001})
+    {
+        SCOPED_TRACE(index);
+        ZUVISeriesColorRefs refs;
+        const int slot = theme.GetSeriesColors(refs, index, 2);
+        ASSERT_GE(slot, 0);
+        EXPECT_EQ(index % nBase, slot % nBase);
+        EXPECT_LE(theme.GetSeriesColorArray().GetSize(), nMaxSets);
+        CZUVIBrush black(theme.GetBaseSet(index % nBase).Fill);
+        black.MakeDarker(1.);
+        EXPECT_EQ(black.GetColor(), refs.Fill->GetColor());
     }
 }
 

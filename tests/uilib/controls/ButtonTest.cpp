@@ -7,6 +7,10 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <new>
+
 using namespace editstest;
 
 namespace buttontest
@@ -193,5 +197,86 @@ TEST_F(ButtonTest, EnterLeavesThePushButtonAloneWhileAnotherPopupMenuIsOpen)
     push.SetFocus();
     Key(VK_RETURN);
     EXPECT_EQ(Clicks(kPushId), 1);
+}
+// A parent whose click handler destroys the button and deletes its object. The storage of the deleted
+// button at once holds a stand-in, as a reused heap block would: a live window handle, a capture flag
+// that the button's own code would clear and a default handling that records its use. The button must
+// touch nothing of itself after the notification, whether it notifies on the press or the release.
+class CDeletedOnClickButton : public CZUVIButton
+{
+public:
+    static void* operator new(size_t nSize);
+    // The storage stays for the stand-in.
+    static void operator delete(void*) {}
+};
+
+class CStandIn : public CZUVIButton
+{
+public:
+    explicit CStandIn(HWND hWnd)
+    {
+        m_hWnd = hWnd;
+        m_bCaptured = TRUE;
+    }
+    ~CStandIn() override { m_hWnd = nullptr; }
+    BOOL WasTouched() const { return !m_bCaptured || m_bDefaultUsed; }
+
+protected:
+    LRESULT DefWindowProc(UINT, WPARAM, LPARAM) override
+    {
+        m_bDefaultUsed = TRUE;
+        return 0;
+    }
+
+private:
+    BOOL m_bDefaultUsed = FALSE;
+};
+
+alignas(std::max_align_t) unsigned char g_buttonStorage[std::max(sizeof(CDeletedOnClickButton), sizeof(CStandIn))];
+
+void* CDeletedOnClickButton::operator new(size_t nSize)
+{
+    return nSize <= sizeof g_buttonStorage ? g_buttonStorage : throw std::bad_alloc();
+}
+
+class CDeletingHost : public CHostWnd
+{
+public:
+    CDeletedOnClickButton* pButton = nullptr;
+    CStandIn* pStandIn = nullptr;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && pButton != nullptr)
+        {
+            pButton->DestroyWindow();
+            delete pButton;
+            pButton = nullptr;
+            pStandIn = new (g_buttonStorage) CStandIn(GetSafeHwnd());
+        }
+        return CHostWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+TEST(ButtonDeletedByItsClickTest, TheButtonTouchesNothingOfItselfAfterTheParentDeletedIt)
+{
+    for (const BOOL bOnButtonDown : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bOnButtonDown ? "notified on the press" : "notified on the release");
+        CDeletingHost host;
+        ASSERT_TRUE(host.CreateHost(CRect(100, 100, 500, 300), RGB(0xF0, 0xE0, 0xD0)));
+        host.pButton = new CDeletedOnClickButton;
+        host.pButton->m_bResponseOnButtonDown = bOnButtonDown;
+        ASSERT_TRUE(host.pButton->Create(L"Close", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(20, 20, 140, 60), &host,
+                                         kPushId));
+        PumpFor(30);
+        Click(ClientCentre(*host.pButton));
+        ASSERT_NE(host.pStandIn, nullptr) << "the click reached the parent";
+        EXPECT_FALSE(host.pStandIn->WasTouched());
+        host.pStandIn->~CStandIn();
+        host.DestroyWindow();
+        Pump();
+    }
 }
 }  // namespace buttontest

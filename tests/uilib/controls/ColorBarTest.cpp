@@ -11,6 +11,8 @@
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
 
+#include <climits>
+
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
 #include "tests/support/AccessibleArguments.h"
@@ -516,6 +518,53 @@ TEST_F(ColorBarTest, AStoredBarComesBackWithItsPaletteLabelsAndCountsButItsOwnCo
     EXPECT_EQ(loaded.GetColorGridSize(FALSE), CSize(2, 4));
     stored.DestroyWindow();
     loaded.DestroyWindow();
+}
+
+// Columns and docked rows or columns beyond the palette's largest size would overflow the grid's
+// size in pixels: an archive holding one is refused and the bar keeps its grid.
+TEST_F(ColorBarTest, AnArchiveWithMoreColumnsOrRowsThanAPaletteHasCellsIsRefused)
+{
+    CArray<COLORREF, COLORREF> colors;
+    for (COLORREF clr : kPalette)
+        colors.Add(clr);
+    CZUVIColorBar popupBar(colors, kPalette[0], nullptr, nullptr, 2, COLORREF(-1), 0);
+    CZUVIColorBar bar(popupBar, 32811);
+    ASSERT_TRUE(bar.CreateControl(&m_host, WS_CHILD | WS_VISIBLE, 203));
+    const CSize gridBefore = bar.GetColorGridSize(FALSE);
+    struct Case
+    {
+        int nColumns, nHorzDockRows, nVertDockColumns;
+    };
+    const Case cases[] = {{INT_MAX, 0, 0}, {257, 0, 0}, {0, INT_MAX, 0}, {0, 0, INT_MAX}, {0, 300, 300}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nColumns << " " << c.nHorzDockRows << " " << c.nVertDockColumns);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            CZUVIPopupMenuBar lockedBase;
+            lockedBase.SetLocked(TRUE);
+            lockedBase.Serialize(ar);
+            ar << c.nColumns << c.nHorzDockRows << c.nVertDockColumns << COLORREF(0) << CString() << CString()
+               << CString() << TRUE << UINT(5) << FALSE << 1 << RGB(1, 2, 3);
+        }
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        bool bRefused = false;
+        try
+        {
+            bar.Serialize(ar);
+        }
+        catch (CArchiveException* pException)
+        {
+            bRefused = true;
+            pException->Delete();
+        }
+        EXPECT_TRUE(bRefused);
+        EXPECT_EQ(bar.GetColorGridSize(FALSE), gridBefore);
+        EXPECT_EQ(bar.GetCommandID(), 32811u);
+    }
+    bar.DestroyWindow();
 }
 
 // Cells name their colour in the tooltip; text buttons give their text without the mnemonic mark.

@@ -6,12 +6,10 @@
 #include "DialogTestSupport.h"
 #include "EditsTestSupport.h"
 #include "PickTextDialog.h"
+#include "tests/support/CreationRefusal.h"
 #include "uilib/controls/ZUVICalculator.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
 
-#include <malloc.h>
-
-#include <functional>
 #include <memory>
 
 using namespace editstest;
@@ -20,65 +18,9 @@ namespace edit_browse_popup_test
 {
 constexpr UINT kEditId = 140;
 
-// Refuses the first window creation that matches, either before the library's creation hook has seen
-// the window or after it attached the window's object, as a failure early or late in creation does.
-class CreationRefusal
-{
-public:
-    using Match = std::function<bool(const CREATESTRUCTW&)>;
-
-    CreationRefusal(Match match, bool bAfterLibrary) : m_match(std::move(match)), m_bAfterLibrary(bAfterLibrary)
-    {
-        s_pActive = this;
-        m_hHook = ::SetWindowsHookExW(WH_CBT, Hook, nullptr, ::GetCurrentThreadId());
-    }
-    ~CreationRefusal()
-    {
-        ::UnhookWindowsHookEx(m_hHook);
-        s_pActive = nullptr;
-    }
-    CreationRefusal(const CreationRefusal&) = delete;
-    CreationRefusal& operator=(const CreationRefusal&) = delete;
-
-    bool Refused() const { return m_bRefused; }
-
-private:
-    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        CreationRefusal* pSelf = s_pActive;
-        if (pSelf == nullptr || nCode != HCBT_CREATEWND || pSelf->m_bRefused ||
-            !pSelf->m_match(*reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs))
-            return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
-        pSelf->m_bRefused = true;
-        if (pSelf->m_bAfterLibrary)
-            ::CallNextHookEx(nullptr, nCode, wParam, lParam);
-        return 1;
-    }
-
-    static inline CreationRefusal* s_pActive = nullptr;
-    Match m_match;
-    bool m_bAfterLibrary;
-    bool m_bRefused = false;
-    HHOOK m_hHook = nullptr;
-};
-
 // A popup with its calculator, keys and images holds over ten kilobytes and a tooltip object about a
 // hundred bytes; a try refused at the tooltip leaves under ninety bytes of the window manager's own.
 constexpr size_t kHeapSlackPerTry = 128;
-
-// Bytes held by live blocks of the heap that new and malloc draw from.
-size_t HeapBytesInUse()
-{
-    const HANDLE hHeap = HANDLE(_get_heap_handle());
-    size_t nBytes = 0;
-    PROCESS_HEAP_ENTRY entry{};
-    ::HeapLock(hHeap);
-    while (::HeapWalk(hHeap, &entry))
-        if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0)
-            nBytes += entry.cbData;
-    ::HeapUnlock(hHeap);
-    return nBytes;
-}
 
 BOOL CALLBACK CountWindow(HWND hWnd, LPARAM lParam)
 {

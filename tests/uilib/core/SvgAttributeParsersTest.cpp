@@ -548,6 +548,9 @@ TEST(SvgPathData, ArcsTakeRadiiRotationFlagsAndEnd)
         {L"M0 0 A5 5 0 1 0 10 0", 5., 5., 0., FALSE, TRUE, {10., 0.}},
         {L"M1 1 a4,3 30 1,1 10,0", 4., 3., 30., TRUE, TRUE, {11., 1.}},
         {L"M0 0 A-5 -3 0 0 0 10 0", 5., 3., 0., FALSE, FALSE, {10., 0.}},  // negative radii count whole
+        // Flags run into what follows them: "1110" is two flags and 10, "1.5" the sweep and .5.
+        {L"M0 0 A5 5 0 1110 0", 5., 5., 0., TRUE, TRUE, {10., 0.}},
+        {L"M0 0 A5 5 0 0 1.5 0", 5., 5., 0., TRUE, FALSE, {.5, 0.}},
     };
     for (const auto& c : cases)
     {
@@ -611,6 +614,10 @@ TEST(SvgPathData, MissingPointsAndUnknownCommandsAreReported)
         {L"M0 0 A5 5 0", {L"CZUVISVGPath::ReadPathAttribute[7]: 'A' - cannot read point 3"}, 0},
         {L"M0 0 a5 5 0 1", {L"CZUVISVGPath::ReadPathAttribute[8]: 'a' - cannot read point 4"}, 0},
         {L"M0 0 A5 5 0 1 1 10", {L"CZUVISVGPath::ReadPathAttribute[10]: 'A' - cannot read point 5"}, 0},
+        // A flag is "0" or "1" alone: ".5" after the large-arc flag of "1.5", or a 5, ends the path.
+        {L"M0 0 A5 5 0 1.5 10 0", {L"CZUVISVGPath::ReadPathAttribute[7]: 'A' - cannot read point 4"}, 0},
+        {L"M0 0 A5 5 0 0 5 10 0", {L"CZUVISVGPath::ReadPathAttribute[8]: 'A' - cannot read point 4"}, 0},
+        {L"M0 0 A5 5 0 -1 0 10 0", {L"CZUVISVGPath::ReadPathAttribute[7]: 'A' - cannot read point 3"}, 0},
         {L"M0 0 T1", {}, 0},
         {L"M0 0 C L1 1", {}, 1},
         {L"M0 0 A5", {}, 0},

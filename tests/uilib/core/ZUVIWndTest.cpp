@@ -116,6 +116,24 @@ TEST_F(ZUVIWndTest, AClientInThisProcessSeesTheWindowAndItsParts)
     accessible->Release();
 }
 
+// A client releases the child it asks for, as COM callers must; the window's own object stays.
+TEST_F(ZUVIWndTest, AChildReleasedByItsClientStaysUsable)
+{
+    IAccessible* accessible = Client();
+    ASSERT_NE(accessible, nullptr);
+    for (int nClient = 0; nClient < 2; ++nClient)
+    {
+        IDispatch* pChild = nullptr;
+        ASSERT_EQ(accessible->get_accChild(Child(1), &pChild), S_OK);
+        ASSERT_NE(pChild, nullptr);
+        EXPECT_GE(pChild->Release(), 1u) << nClient;
+    }
+    VARIANT role;
+    EXPECT_EQ(m_wnd.GetStandardAccessible()->get_accRole(Child(0), &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_CLIENT);
+    accessible->Release();
+}
+
 TEST_F(ZUVIWndTest, WithAccessibilityOffTheSystemAnswers)
 {
     ZUVIGlobalData.accessibilityEnabled = 0;

@@ -14,6 +14,7 @@
 #include "uilib/frames/ZUVIBaseTabWnd.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -280,6 +281,57 @@ TEST_F(DockingLayoutState, ADamagedLayoutIsRefusedAndTheFrameKeepsItsLayout)
         EXPECT_EQ(Manager().GetBars().GetCount(), nBars) << nCut;
         EXPECT_EQ(AllWindows(), windowsBefore) << nCut;
     }
+}
+
+// A slider's place and thickness are window coordinates, checked as a floating frame's are: one
+// beyond any screen, inverted or negative refuses the whole layout.
+TEST_F(DockingLayoutState, ASliderRecordOffAnyScreenRefusesTheLayout)
+{
+    const std::map<UINT, CRect> before = Places();
+    const auto refused = [&](const std::vector<BYTE>& bytes)
+    {
+        EXPECT_EQ(::RegSetKeyValueW(HKEY_CURRENT_USER, kLayoutKey, L"DockingCBAndSliders", REG_BINARY, bytes.data(),
+                                    DWORD(bytes.size())),
+                  ERROR_SUCCESS);
+        const BOOL bLoaded = Manager().LoadState(kLayoutProfile, kLayoutFrameID);
+        Manager().ApplyLoadedLayout();
+        m_frame.RecalcLayout();
+        PumpFor(10);
+        EXPECT_EQ(Places(), before);
+        return !bLoaded;
+    };
+
+    ASSERT_TRUE(Manager().SaveState(kLayoutProfile, kLayoutFrameID));
+    const std::vector<BYTE> bytes = dockingtest::ReadRegistryBytes(kLayoutKey, L"DockingCBAndSliders");
+    CZUVISlider* pSlider = PaneOf(kLeft).GetDefaultSlider();
+    ASSERT_NE(pSlider, nullptr);
+    CRect rect;
+    pSlider->GetWindowRect(&rect);
+    pSlider->GetParent()->ScreenToClient(&rect);
+    const LONG sides[4] = {rect.left, rect.top, rect.right, rect.bottom};
+    const BYTE* pSides = reinterpret_cast<const BYTE*>(sides);
+    const auto at = std::search(bytes.begin(), bytes.end(), pSides, pSides + sizeof sides);
+    ASSERT_NE(at, bytes.end());
+    const size_t nRect = size_t(at - bytes.begin());
+    // the record goes on with the rectangle, the visible flag, the style and the thickness
+    struct Case
+    {
+        const char* name;
+        size_t nOffset;
+        LONG nValue;
+    };
+    const Case cases[] = {{"right side far off", nRect + 8, 0x7FFFFFFF},
+                          {"inverted", nRect + 8, rect.left - 1},
+                          {"negative thickness", nRect + 24, -1},
+                          {"huge thickness", nRect + 24, 0x01000000}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<BYTE> damaged = bytes;
+        std::memcpy(damaged.data() + c.nOffset, &c.nValue, sizeof c.nValue);
+        EXPECT_TRUE(refused(damaged));
+    }
+    EXPECT_FALSE(refused(bytes)) << "the record as saved reads";
 }
 
 TEST_F(DockingLayoutState, ATabbedPaneLeftWithoutTabsIsNotSaved)

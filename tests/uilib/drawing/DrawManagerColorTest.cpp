@@ -42,6 +42,13 @@ TEST(DrawManagerColors, RgbToHslAndBack)
     EXPECT_EQ(DM::HSLToRGBDegrees(120, 0.5f, 1), RGB(0, 255, 0));
     EXPECT_EQ(DM::HSLToRGBDegrees(240, 0.5f, 1), RGB(0, 0, 255));
     EXPECT_EQ(DM::HSLToRGBDegrees(0, 0.5f, 0), RGB(0x7F, 0x7F, 0x7F));
+    // Every grey comes back whole: black recoloured to grey 128 is 128, whatever the precision.
+    for (int level = 0; level < 256; ++level)
+    {
+        double h, s, l;
+        DM::RGBToHSL(RGB(level, level, level), &h, &s, &l);
+        EXPECT_EQ(DM::HSLToRGB(h, l, s), RGB(level, level, level)) << level;
+    }
 }
 
 TEST(DrawManagerColors, RgbToHsvAndBack)

@@ -236,8 +236,18 @@ class CNotADialog : public CWnd
 };
 IMPLEMENT_DYNCREATE(CNotADialog, CWnd)
 
-// However creation fails, the alert has been deleted exactly once when Create answers, so that no
-// caller deletes or reads it again.
+// An alert dialog that counts its deletions.
+class CCountedDialog : public CZUVIPopupDlg
+{
+    DECLARE_DYNCREATE(CCountedDialog)
+public:
+    ~CCountedDialog() override { ++s_nDeleted; }
+    static inline int s_nDeleted = 0;
+};
+IMPLEMENT_DYNCREATE(CCountedDialog, CZUVIPopupDlg)
+
+// However creation fails, the alert and the dialog it made have been deleted exactly once when Create
+// answers, so that no caller deletes or reads them again.
 TEST_F(DesktopAlertTest, AFailedCreationHasDeletedTheAlertOnce)
 {
     constexpr UINT kMissingTemplate = 0x7FF0;
@@ -245,29 +255,40 @@ TEST_F(DesktopAlertTest, AFailedCreationHasDeletedTheAlertOnce)
     {
         const char* what;
         BOOL bRefuseWindow;
+        int nDialogs;
         std::function<BOOL(CZUVIPopupWindow&, CWnd&, CZUVIPopupWndParams&)> create;
     } cases[] = {
-        {"dialog class that is no alert dialog", FALSE,
+        {"dialog class that is no alert dialog", FALSE, 0,
          [](CZUVIPopupWindow& alert, CWnd& owner, CZUVIPopupWndParams&) {
              return alert.CreateFromTemplate(&owner, kMissingTemplate, nullptr, CPoint(-1, -1),
                                              RUNTIME_CLASS(CNotADialog));
          }},
-        {"missing dialog template", FALSE,
-         [](CZUVIPopupWindow& alert, CWnd& owner, CZUVIPopupWndParams&)
-         { return alert.CreateFromTemplate(&owner, kMissingTemplate); }},
-        {"window refused", TRUE,
+        {"missing dialog template", FALSE, 1,
+         [](CZUVIPopupWindow& alert, CWnd& owner, CZUVIPopupWndParams&) {
+             return alert.CreateFromTemplate(&owner, kMissingTemplate, nullptr, CPoint(-1, -1),
+                                             RUNTIME_CLASS(CCountedDialog));
+         }},
+        {"window refused", TRUE, 0,
          [](CZUVIPopupWindow& alert, CWnd& owner, CZUVIPopupWndParams& params)
          { return alert.Create(&owner, params); }},
+        {"window refused with its dialog made", TRUE, 1,
+         [](CZUVIPopupWindow& alert, CWnd& owner, CZUVIPopupWndParams&) {
+             return alert.CreateFromTemplate(&owner, kMissingTemplate, nullptr, CPoint(-1, -1),
+                                             RUNTIME_CLASS(CCountedDialog));
+         }},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         int nDeleted = 0;
+        CCountedDialog::s_nDeleted = 0;
         auto* pAlert = new CCountedAlert(nDeleted, c.bRefuseWindow);
         EXPECT_FALSE(c.create(*pAlert, owner, params));
         EXPECT_EQ(nDeleted, 1);
+        EXPECT_EQ(CCountedDialog::s_nDeleted, c.nDialogs);
         editstest::PumpFor(50);
         EXPECT_EQ(nDeleted, 1);
+        EXPECT_EQ(CCountedDialog::s_nDeleted, c.nDialogs);
     }
 }
 }  // namespace desktop_alert_test

@@ -39,6 +39,12 @@ TEST(Color, APackedNumberReadsRedFromItsHighByte)
     EXPECT_EQ(color.b, double(float(0x99) / 255.f));
     EXPECT_EQ(color.a, .25);
     EXPECT_EQ(CZUVIColor::FromPackedRGB(0xFF0000).r, 1.);
+    // The same components as a COLORREF of the same bytes, exactly.
+    for (int value = 0; value < 256; ++value)
+    {
+        const CZUVIColor packed = CZUVIColor::FromPackedRGB(value << 16 | (255 - value) << 8 | value / 2);
+        EXPECT_EQ(packed, CZUVIColor(RGB(value, 255 - value, value / 2))) << value;
+    }
 }
 
 TEST(Color, EmptyIsAllZeroAndBlackIsNot)

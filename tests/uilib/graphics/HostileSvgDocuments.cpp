@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace
@@ -153,6 +154,21 @@ std::string GroupsOfManyRules(int nGroups, size_t nRules)
     return Document(RepeatedText("<g><style>" + selectors + "{fill:red}</style><rect/></g>", nGroups));
 }
 
+// The levels of entities, every name with an "\u0100" after its "e", in UTF-16.
+std::string WideEntityBomb()
+{
+    std::string subset = EntityLevels([](const std::string& name) { return "&" + name + ";"; });
+    for (const char* const form : {"&e", "ENTITY e"})
+    {
+        const std::string wide = std::string(form) + "\xC4\x80";
+        for (size_t at = subset.find(form); at != std::string::npos; at = subset.find(form, at + wide.size()))
+            subset.replace(at, std::strlen(form), wide);
+    }
+    return Utf16Document("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE svg [" + subset + "]>" +
+                         Document("<text>&e\xC4\x80"
+                                  "9;</text>"));
+}
+
 std::vector<HostileSvgDocument> BuildReadDocuments()
 {
     const auto byReference = [](const char* form)
@@ -174,6 +190,9 @@ std::vector<HostileSvgDocument> BuildReadDocuments()
          "<!DOCTYPE svg [<!ENTITY a \"x\">]>" + Document("<text>" + std::string(400000, '&') + ";&a;</text>"), false,
          L"CZUVISVGImage: cannot read document"},
         {"100,000 elements", Document(RepeatedText("<g/>", 100000)), false, markup},
+        {"UTF-16 entity bomb of non-ASCII names", WideEntityBomb(), false, expanding},
+        {"UTF-16 1,000,000 elements of a non-ASCII name", Utf16Document(Document(RepeatedText("<\xC4\x80/>", 1000000))),
+         false, markup},
         {"default attributes of 20,000 elements",
          "<!DOCTYPE svg [<!ATTLIST rect a CDATA \"1\" b CDATA \"2\" c CDATA \"3\" d CDATA \"4\">]>" +
              Document(RepeatedText("<rect/>", 20000)),
@@ -252,6 +271,17 @@ std::string GrowingMarkers()
                     "<line x1='2' y1='10' x2='18' y2='10' stroke='red' marker-end='url(#m0)'/>");
 }
 }  // namespace
+
+std::string Utf16Document(const std::string& utf8)
+{
+    const int nUnits = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+    std::wstring wide(size_t(nUnits), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), nUnits);
+    std::string bytes = "\xFF\xFE";
+    for (const wchar_t unit : wide)
+        bytes += {char(unit & 0xFF), char(unit >> 8)};
+    return bytes;
+}
 
 std::string RepeatedText(const std::string& text, int count)
 {

@@ -17,6 +17,8 @@ struct HostileSvgDocument
 };
 
 std::string RepeatedText(const std::string& text, int count);
+// The UTF-8 text in UTF-16, little-endian, after its byte order mark.
+std::string Utf16Document(const std::string& utf8);
 
 // A class rule, an element of its class, then 30,000 elements with ids: twice the
 // element budget, read and cut short.

@@ -208,11 +208,13 @@ TEST(PolygonMath, AnglesAndFullRings)
     const struct
     {
         double angle, degrees;
-    } degrees[] = {{-90., 270.}, {720., 0.}, {-360., 0.}, {725., 5.}, {-725., 355.}, {359.5, 359.5}};
+    } degrees[] = {{-90., 270.}, {720., 0.}, {-360., 0.}, {725., 5.}, {-725., 355.}, {359.5, 359.5}, {-1e-14, 0.}};
     for (const auto& d : degrees)
         EXPECT_EQ(NormalizeDegrees(d.angle), d.degrees) << d.angle;
     EXPECT_NEAR(NormalizeRadians(-kHalfTurn / 2.), 3. * kHalfTurn / 2., 1e-15);
     EXPECT_EQ(NormalizeRadians(4. * kHalfTurn), 0.);
+    // The rounding left by a quarter turn taken from atan2's quarter turn is no full turn.
+    EXPECT_EQ(NormalizeRadians(-1e-17), 0.);
 
     EXPECT_TRUE(IsFullCircle(90., -270., 1, .1));
     EXPECT_FALSE(IsFullCircle(0., .05, 1, .1));

@@ -420,6 +420,38 @@ TEST_F(SvgHostile, DoctypeLoadsAndEntityBombsAreRefused)
     }
 }
 
+// Declarations count only in the document type's subset, not in comments or text that look like
+// them; UTF-16 and 8-bit encodings are measured as the parser decodes them, and a document in an
+// encoding the measures cannot read is refused.
+TEST_F(SvgHostile, DeclarationsAndEncodingsAreReadAsTheParserReadsThem)
+{
+    const struct
+    {
+        std::string text;
+        bool bRead;
+    } cases[] = {
+        {Svg("<!-- <!ENTITY x SYSTEM \"file:///c:/x\"> --><rect id='r'/>"), true},
+        {Svg("<text><![CDATA[<!ENTITY % p \"x\"> <!ATTLIST rect a CDATA \"]]></text><rect id='r'/>"), true},
+        {"<!-- <!ENTITY % p \"x\"> --><!DOCTYPE svg [<!-- <!ENTITY x SYSTEM \"y\"> ] --><!ENTITY n \"r\">]>" +
+             Svg("<rect id='&n;'/>"),
+         true},
+        {Utf16Document("<!DOCTYPE svg [<!ENTITY n\xC4\x80 \"r\">]>" + Svg("<rect id='&n\xC4\x80;'/>")), true},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?>" + Svg("<rect id='r'/><text>caf\xE9</text>"), true},
+        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>" + Svg("<rect id='r'/>"), false},
+        {std::string("\0\0\0<", 4) + std::string("\0\0\0s\0\0\0v\0\0\0g\0\0\0/\0\0\0>", 20), false},
+    };
+    for (const auto& c : cases)
+    {
+        Read(c.text);
+        EXPECT_EQ(bool(m_document->bRead), c.bRead) << c.text;
+        if (c.bRead)
+            EXPECT_NE(m_document->root.FindElementByID(L"r"), nullptr) << c.text;
+        else
+            EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: its encoding cannot be measured"))
+                << c.text;
+    }
+}
+
 int TreeDepth(const CZUVISVGBase& element)
 {
     int nDepth = 0;
@@ -434,7 +466,7 @@ int TreeDepth(const CZUVISVGBase& element)
 TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
 {
     for (const char* name : {"character references", "hexadecimal references", "attribute defaults",
-                             "defaults on elements made by entities"})
+                             "defaults on elements made by entities", "UTF-16 entity bomb of non-ASCII names"})
     {
         Read(HostileReadDocument(name));
         EXPECT_FALSE(m_document->bRead) << name;
@@ -461,8 +493,8 @@ TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
 // far beyond the budget, in its text, its entities or its default attributes, is refused unread.
 TEST_F(SvgHostile, MarkupFarBeyondTheElementBudgetIsRefusedUnread)
 {
-    for (const char* name :
-         {"100,000 elements", "default attributes of 20,000 elements", "character references to elements"})
+    for (const char* name : {"100,000 elements", "default attributes of 20,000 elements",
+                             "character references to elements", "UTF-16 1,000,000 elements of a non-ASCII name"})
     {
         Read(HostileReadDocument(name));
         EXPECT_FALSE(m_document->bRead) << name;

@@ -4,6 +4,8 @@
 
 #include "StandInManager.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -37,6 +39,37 @@ TEST(TextFormat, ScalingWorksFromTheUnscaledSize)
     CZUVITextFormat defaultFont;
     defaultFont.Scale(3.f);
     EXPECT_EQ(defaultFont.GetFontSize(), 0.f);
+}
+
+// Sizes from descriptions and SVG files reach GDI as integer heights: one that is not finite
+// becomes 0, one beyond the largest glyph is cut to it, however it is set.
+TEST(TextFormat, FontSizesAreBoundedHoweverTheyAreSet)
+{
+    const struct
+    {
+        float size;
+        float kept;
+    } cases[] = {{12.f, 12.f},
+                 {-12.f, -12.f},
+                 {1e30f, CZUVITextFormat::kMaxFontSize},
+                 {-1e30f, -CZUVITextFormat::kMaxFontSize},
+                 {HUGE_VALF, 0.f},
+                 {std::nanf(""), 0.f}};
+    for (const auto& c : cases)
+    {
+        CZUVITextFormat created(L"Tahoma", c.size);
+        EXPECT_EQ(created.GetFontSize(), c.kept) << c.size;
+        CZUVITextFormat set(L"Tahoma", 10.f);
+        set.SetFontSize(c.size);
+        EXPECT_EQ(set.GetFontSize(), c.kept) << c.size;
+        LOGFONTW logFont{};
+        set.ExportToLogFont(logFont);
+        EXPECT_EQ(logFont.lfHeight, -LONG(std::fabs(c.kept))) << c.size;
+    }
+    CZUVITextFormat scaled(L"Tahoma", 4000.f);
+    scaled.Scale(1e30f);
+    EXPECT_EQ(scaled.GetFontSize(), CZUVITextFormat::kMaxFontSize);
+    EXPECT_EQ(scaled.GetFontSizeUnscaled(), 4000.f);
 }
 
 TEST(TextFormat, ChangedSettingsReleaseTheRealisedFont)

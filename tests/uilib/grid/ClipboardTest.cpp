@@ -6,6 +6,7 @@
 #include "uilib/grid/ZUVIGridItemKinds.h"
 #include "uilib/grid/ZUVIGridSerializeManager.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,9 +33,12 @@ public:
         return answer;
     }
 
+    SIZE_T GetMaxCopyTextBytes() const override { return maxTextBytes; }
+
     int replaceQuestions = 0;
     int clearQuestions = 0;
     BOOL answer = TRUE;
+    SIZE_T maxTextBytes = kMaxCopyTextBytes;
 };
 
 UINT GridItemsFormat()
@@ -362,7 +366,10 @@ TEST_F(ClipboardTest, EnableTestsFollowTheManagerTheCurrentPositionAndReadOnly)
     EXPECT_FALSE(grid.IsClearEnabled());
 }
 
-TEST_F(ClipboardTest, ASelectionBeyondTheCopyBoundIsRefusedWithAMessageAndTheClipboardKept)
+// A selection beyond the cells the grid's own data and HTML take is copied as its text alone, as a
+// user cleaning a long list copies it all; a cut, which must paste back whole, is refused with a
+// message, and so is a text beyond the text bound, with the clipboard kept.
+TEST_F(ClipboardTest, ASelectionBeyondTheCellBoundIsCopiedAsTextAloneAndTextBeyondItsBoundIsRefused)
 {
     const int nRows = int(CZUVIGridCtrl::kMaxCopyCells / 3) + 1;
     while (m_source.GetRowCount() < nRows)
@@ -374,19 +381,39 @@ TEST_F(ClipboardTest, ASelectionBeyondTheCopyBoundIsRefusedWithAMessageAndTheCli
     Select(m_source, 0, 0, 2, nRows - 1);
     {
         CMessageBoxAnswerer answerer(IDOK, {});
-        EXPECT_FALSE(m_source.Copy());
-        EXPECT_EQ(answerer.answered, 1);
+        EXPECT_TRUE(m_source.Copy());
+        EXPECT_EQ(answerer.answered, 0);
     }
+    const std::wstring text = ClipboardText();
+    EXPECT_EQ(std::count(text.begin(), text.end(), L'\n'), nRows - 1);
+    EXPECT_EQ(text.compare(0, 10, L"r0c0\tr0c1\t"), 0);
+    EXPECT_EQ(ClipboardBytes(GridItemsFormat()).size(), 0u);
+    EXPECT_EQ(ClipboardBytes(HTMLFormat()).size(), 0u);
+
+    PutOnClipboard(CF_UNICODETEXT, marker);
     {
         CMessageBoxAnswerer answerer(IDOK, {});
-        EXPECT_FALSE(m_source.CopyTextToClipboard());
+        EXPECT_FALSE(m_source.Cut());
         EXPECT_EQ(answerer.answered, 1);
     }
+    EXPECT_EQ(m_source.GetRowCount(), nRows);
     EXPECT_EQ(ClipboardText(), L"kept");
-    EXPECT_EQ(ClipboardBytes(GridItemsFormat()).size(), 0u);
 
-    // One row fewer fits.
+    // A text over its bound: the copy and the text copy are refused, the clipboard kept.
+    m_source.maxTextBytes = text.size() * sizeof(wchar_t);
+    {
+        CMessageBoxAnswerer answerer(IDOK, {});
+        EXPECT_FALSE(m_source.Copy());
+        EXPECT_FALSE(m_source.CopyTextToClipboard());
+        EXPECT_EQ(answerer.answered, 2);
+    }
+    EXPECT_EQ(ClipboardText(), L"kept");
+    m_source.maxTextBytes = (text.size() + 1) * sizeof(wchar_t);
+    EXPECT_TRUE(m_source.Copy());
+    EXPECT_EQ(ClipboardText(), text);
+
+    // One row fewer fits the cells' bound: the grid's own data goes too.
     Select(m_source, 0, 0, 2, nRows - 2);
-    EXPECT_TRUE(m_source.CopyTextToClipboard());
-    EXPECT_NE(ClipboardText(), L"kept");
+    EXPECT_TRUE(m_source.Copy());
+    EXPECT_GT(ClipboardBytes(GridItemsFormat()).size(), 0u);
 }

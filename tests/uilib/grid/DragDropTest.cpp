@@ -8,6 +8,7 @@
 #include "uilib/grid/ZUVIGridSerializeManager.h"
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 namespace drag_drop_test
@@ -26,6 +27,46 @@ public:
 
     int replaceQuestions = 0;
 };
+
+// Grid data made when a reader asks for it, so that the test sees how often it is read.
+class CCountingSource : public COleDataSource
+{
+public:
+    explicit CCountingSource(std::vector<BYTE> bytes) : m_bytes(std::move(bytes))
+    {
+        DelayRenderData(CLIPFORMAT(::RegisterClipboardFormatW(L"ZUVIGridCtrlFmt2")));
+    }
+    BOOL OnRenderGlobalData(LPFORMATETC, HGLOBAL* phGlobal) override
+    {
+        ++renders;
+        *phGlobal = ::GlobalAlloc(GMEM_MOVEABLE, m_bytes.size());
+        std::memcpy(::GlobalLock(*phGlobal), m_bytes.data(), m_bytes.size());
+        ::GlobalUnlock(*phGlobal);
+        return TRUE;
+    }
+    LPDATAOBJECT Data() { return static_cast<LPDATAOBJECT>(GetInterface(&IID_IDataObject)); }
+
+    int renders = 0;
+
+private:
+    std::vector<BYTE> m_bytes;
+};
+
+// The bytes of a grid block naming one range of the rows and columns, with the data given.
+std::vector<BYTE> GridBlock(int nRows, int nColumns, const std::vector<BYTE>& data)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << CZUVIGridSerializeManager::kFormatItems << 0 << 0 << 1 << 0 << 0 << nRows << nColumns
+           << UINT(data.size());
+        ar.Write(data.data(), UINT(data.size()));
+    }
+    std::vector<BYTE> bytes(size_t(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
 
 class DragDropTest : public GridFixture
 {
@@ -112,6 +153,34 @@ TEST_F(DragDropTest, ARowDraggedByItsHeaderWithTheMouseMovesBelowTheRowItIsDropp
     EXPECT_TRUE(m_grid.IsItemSelected(CZUVIGridItemPos(3, -1)));
 }
 
+// A drag carries the grid's own data as a copy does, under the same bound: a selection beyond it is
+// refused with a message before anything is written, and nothing moves.
+TEST_F(DragDropTest, ASelectionBeyondTheCopyBoundIsNotDraggedAndTheUserIsTold)
+{
+    CreateGrid(m_grid, 2);
+    m_grid.EnableRowHeader(TRUE, CZUVIGridCtrl::kRowHeaderDragRows | CZUVIGridCtrl::kRowHeaderSelectRow, 40);
+    m_grid.m_bWholeRowSel = TRUE;
+    const int nRows = int(CZUVIGridCtrl::kMaxCopyCells / 2) + 1;
+    FillRows(m_grid, nRows);
+    m_grid.GetSerializeManager()->SetClipboardFormatType(CZUVIGridSerializeManager::kFlagRows);
+    ASSERT_TRUE(m_grid.SelectAll());
+    BringToFront(m_host.GetSafeHwnd());
+    PumpFor(50);
+
+    {
+        CMessageBoxAnswerer answerer(IDOK, {});
+        const int nQuarter = m_grid.GetRow(3)->GetRect().Height() / 4;
+        DragOnOtherThread(RowHeaderPoint(m_grid, 0), RowHeaderPoint(m_grid, 3, nQuarter));
+        EXPECT_EQ(answerer.answered, 1);
+    }
+    const std::vector<std::wstring> firstRows = {L"r0", L"r1", L"r2", L"r3"};
+    std::vector<std::wstring> texts = DisplayTexts(m_grid, 0);
+    texts.resize(4);
+    EXPECT_EQ(texts, firstRows);
+    EXPECT_EQ(m_grid.GetRowCount(), nRows);
+    EXPECT_FALSE(m_grid.IsDragging());
+}
+
 TEST_F(DragDropTest, CellsFromAnotherGridAreFramedWhileOverTheGridAndCopiedWhereDropped)
 {
     CreateGrid(m_grid, 2);
@@ -163,6 +232,38 @@ TEST_F(DragDropTest, CellsFromAnotherGridAreFramedWhileOverTheGridAndCopiedWhere
     EXPECT_EQ(m_grid.GetRow(2)->GetItem(0)->GetLabel(), L"r2");
     EXPECT_FALSE(m_grid.IsDragOver());
     EXPECT_EQ(source.GetRow(0)->GetItem(0)->GetLabel(), L"s0") << "a copy leaves the source alone";
+}
+
+// Data offered by another program is read once a drag: a block cut short, or one naming more cells
+// than a copy may hold, is refused at the first cell and not read again at the cells that follow.
+TEST_F(DragDropTest, RefusedDataIsReadOnceWhileItHoversOverTheCells)
+{
+    CreateGrid(m_grid, 2);
+    FillRows(m_grid, 6);
+    const std::vector<BYTE> cut = GridBlock(2, 2, {0x02, 0x00});
+    const std::vector<BYTE> huge = GridBlock(1000, 1000, {0x01, 0x00, 0x00, 0x00});
+    for (const std::vector<BYTE>* pBytes : {&cut, &huge})
+    {
+        SCOPED_TRACE(pBytes == &cut ? "cut short" : "too many cells");
+        CCountingSource source(*pBytes);
+        IDropTarget* pTarget = m_grid.DropTarget();
+        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        CPoint ptCell = m_grid.GetRow(0)->GetItem(0)->GetRect().CenterPoint();
+        m_grid.ClientToScreen(&ptCell);
+        ASSERT_EQ(pTarget->DragEnter(source.Data(), 0, POINTL{ptCell.x, ptCell.y}, &effect), S_OK);
+        EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+        for (int nRow = 1; nRow < 6; ++nRow)
+        {
+            ptCell = m_grid.GetRow(nRow)->GetItem(nRow % 2)->GetRect().CenterPoint();
+            m_grid.ClientToScreen(&ptCell);
+            effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+            ASSERT_EQ(pTarget->DragOver(0, POINTL{ptCell.x, ptCell.y}, &effect), S_OK);
+            EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+        }
+        EXPECT_EQ(source.renders, 1);
+        pTarget->DragLeave();
+    }
+    EXPECT_EQ(DisplayTexts(m_grid, 0), (std::vector<std::wstring>{L"r0", L"r1", L"r2", L"r3", L"r4", L"r5"}));
 }
 
 TEST_F(DragDropTest, ARowMovedWithTheMouseToAnotherGridIsInsertedThereAndItsCellsEmptiedHere)

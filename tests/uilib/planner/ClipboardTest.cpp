@@ -113,6 +113,13 @@ void CALLBACK LookForMessageBox(HWND, UINT, UINT_PTR, DWORD)
         ::EnumThreadWindows(::GetCurrentThreadId(), AnswerMessageBox, 0);
 }
 
+// An appointment its owner does not let be copied.
+class CPinnedAppointment : public CZUVIAppointment
+{
+public:
+    BOOL CanBeCopied() const override { return FALSE; }
+};
+
 class ClipboardTest : public PlannerWindowTest
 {
 protected:
@@ -224,5 +231,29 @@ TEST_F(ClipboardTest, ACopyTheClipboardRefusesReportsOnlyWhenAsked)
     ::KillTimer(nullptr, nTimer);
     EXPECT_TRUE(g_seenBox.bSeen);
     EXPECT_NE(-1, g_seenBox.strText.Find(L"internal error")) << plannertest::Narrow(g_seenBox.strText);
+}
+
+// Nothing copiable is a refusal: Copy and Cut give FALSE without a box and leave everything as it was.
+TEST_F(ClipboardTest, ASelectionThatMayNotBeCopiedIsRefusedSilently)
+{
+    auto pPinned = std::make_unique<CPinnedAppointment>();
+    pPinned->SetInterval(Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 11, 0));
+    CZUVIAppointment* pApp = pPinned.get();
+    ASSERT_TRUE(planner->AddAppointment(pPinned.release()));
+    planner->SelectAppointment(pApp, TRUE, FALSE);
+    ASSERT_TRUE(planner->CanCut());
+    const std::vector<BYTE> before = {1, 2, 3};
+    PutPlannerBytes(before);
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, LookForMessageBox);
+    for (const bool cut : {false, true})
+    {
+        g_seenBox = XSeenBox{};
+        EXPECT_FALSE(cut ? planner->Cut(TRUE) : planner->Copy(TRUE));
+        editstest::PumpFor(200);
+        EXPECT_FALSE(g_seenBox.bSeen) << (cut ? "cut: " : "copy: ") << plannertest::Narrow(g_seenBox.strText);
+    }
+    ::KillTimer(nullptr, nTimer);
+    EXPECT_EQ(1u, Day(1).size()) << "the cut removed nothing";
+    EXPECT_EQ(before, ClipboardBytes(CZUVIPlannerManagerCtrl::GetClipboardFormat()));
 }
 }  // namespace clipboard_test

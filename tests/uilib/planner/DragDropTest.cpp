@@ -15,6 +15,7 @@
 #include "uilib/planner/ZUVIRecurrenceRule.h"
 
 #include <atomic>
+#include <new>
 #include <cstring>
 #include <thread>
 
@@ -26,6 +27,7 @@ class CDropPlanner : public CZUVIPlannerManagerCtrl
 {
 public:
     using CZUVIPlannerManagerCtrl::CZUVIPlannerManagerCtrl;
+    using CZUVIPlannerManagerCtrl::SetStorageClass;
     IDropTarget* DropTarget() { return static_cast<IDropTarget*>(m_DropTarget.GetInterface(&IID_IDropTarget)); }
 };
 
@@ -291,6 +293,84 @@ TEST_F(DragDropTest, AnAppointmentDraggedToAnotherPlannerMovesThere)
     otherHost.DestroyWindow();
 }
 
+// A drop target, as another program may have, that keeps the data object it was given after the drop.
+class CKeepingDropTarget : public IDropTarget
+{
+public:
+    ~CKeepingDropTarget()
+    {
+        if (kept != nullptr)
+            kept->Release();
+    }
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
+    {
+        *ppv = (riid == IID_IUnknown || riid == IID_IDropTarget) ? static_cast<IDropTarget*>(this) : nullptr;
+        return *ppv != nullptr ? S_OK : E_NOINTERFACE;
+    }
+    // The target lives on the test's stack.
+    STDMETHODIMP_(ULONG) AddRef() override { return 1; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP DragEnter(IDataObject*, DWORD, POINTL, DWORD* pdwEffect) override
+    {
+        *pdwEffect &= DROPEFFECT_COPY;
+        return S_OK;
+    }
+    STDMETHODIMP DragOver(DWORD, POINTL, DWORD* pdwEffect) override
+    {
+        *pdwEffect &= DROPEFFECT_COPY;
+        return S_OK;
+    }
+    STDMETHODIMP DragLeave() override { return S_OK; }
+    STDMETHODIMP Drop(IDataObject* pDataObj, DWORD, POINTL, DWORD* pdwEffect) override
+    {
+        pDataObj->AddRef();
+        kept = pDataObj;
+        *pdwEffect &= DROPEFFECT_COPY;
+        return S_OK;
+    }
+
+    IDataObject* kept = nullptr;
+};
+
+// The dragged data lives by its references: read after the drag has ended, it is still the planner's
+// data, and the target's release is its last.
+TEST_F(DragDropTest, ADropTargetThatKeepsTheDataReadsItAfterTheDragAndFreesItWithItsRelease)
+{
+    CWnd target;
+    ASSERT_TRUE(target.CreateEx(0, AfxRegisterWndClass(0), L"Keeper", WS_POPUP | WS_VISIBLE | WS_BORDER,
+                                CRect(640, 20, 1040, 620), nullptr, 0));
+    CKeepingDropTarget dropTarget;
+    ASSERT_EQ(S_OK, ::RegisterDragDrop(target.GetSafeHwnd(), &dropTarget));
+    CZUVIAppointment* pApp = Add(1, 10, 0, 11, 0, L"Kept");
+    ASSERT_NE(nullptr, pApp);
+    editstest::PumpFor(80);
+
+    DragOnOtherThread(BodyOf(pApp), CPoint(840, 320));
+    ::RevokeDragDrop(target.GetSafeHwnd());
+    target.DestroyWindow();
+    ASSERT_NE(nullptr, dropTarget.kept);
+    editstest::PumpFor(50);
+
+    FORMATETC format{CZUVIPlannerManagerCtrl::GetClipboardFormat(), nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    EXPECT_EQ(S_OK, dropTarget.kept->QueryGetData(&format));
+    STGMEDIUM medium{};
+    ASSERT_EQ(S_OK, dropTarget.kept->GetData(&format, &medium));
+    CSharedFile file;
+    file.SetHandle(medium.hGlobal, FALSE);
+    CZUVIAppointmentArray apps;
+    EXPECT_TRUE(CZUVIPlannerManagerCtrl::ReadAppointments(&file, apps, 0, COleDateTime(), 0));
+    ASSERT_EQ(1, apps.GetSize());
+    EXPECT_EQ(CString(L"Kept"), apps[0]->GetDescription());
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+        delete apps[i];
+    file.Detach();
+    ::ReleaseStgMedium(&medium);
+    EXPECT_EQ(0u, dropTarget.kept->Release());
+    dropTarget.kept = nullptr;
+    // A copy leaves the appointment where it was.
+    EXPECT_EQ(1u, Stored(*planner).size());
+}
+
 TEST_F(DragDropTest, DroppedOnADayOfTheLinkedCalendarAppointmentsLandThereKeepingTheirTimes)
 {
     CZUVICalendar calendar;
@@ -430,6 +510,97 @@ TEST_F(DragDropTest, AReadOnlyPlannerAndDamagedDataTakeNothing)
         EXPECT_TRUE(Stored(*planner).empty());
         EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_ADD_APPOINTMENT));
     }
+}
+
+// Data that cannot be read is refused once for the whole drag: the steps that follow neither read
+// it again nor offer a drop; a new drag reads its data afresh.
+TEST_F(DragDropTest, DamagedOrEmptyDataIsReadOnceForTheWholeDrag)
+{
+    auto pDragged = MakeAppointment(Date(2024, 4, 5, 9, 0), Date(2024, 4, 5, 10, 0), L"Refused");
+    std::vector<BYTE> damaged = PlannerBytes({pDragged.get()});
+    damaged.resize(damaged.size() / 2);
+    const std::vector<BYTE> empty = {0, 0};  // a count of no appointments
+    const int x = DayView().GetAppsRect().CenterPoint().x;
+    auto rowPoint = [&](int nHour)
+    { return CPoint(x, DayView().GetRectFromDate(Date(2024, 4, 1, nHour, 0)).CenterPoint().y); };
+    for (const std::vector<BYTE>* pBytes : {static_cast<const std::vector<BYTE>*>(&damaged), &empty})
+    {
+        SCOPED_TRACE(pBytes == &empty ? "empty" : "damaged");
+        CCountingSource source(*pBytes);
+        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        ASSERT_EQ(S_OK, Target()->DragEnter(source.Data(), 0, Pointl(rowPoint(9)), &effect));
+        EXPECT_EQ(DWORD(DROPEFFECT_NONE), effect);
+        for (int nHour = 10; nHour < 16; ++nHour)
+        {
+            effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+            ASSERT_EQ(S_OK, Target()->DragOver(nHour % 2 == 0 ? MK_CONTROL : 0, Pointl(rowPoint(nHour)), &effect));
+            EXPECT_EQ(DWORD(DROPEFFECT_NONE), effect);
+        }
+        EXPECT_EQ(1, source.renders);
+        effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        ASSERT_EQ(S_OK, Target()->Drop(source.Data(), 0, Pointl(rowPoint(15)), &effect));
+        EXPECT_EQ(DWORD(DROPEFFECT_NONE), effect);
+        EXPECT_TRUE(Stored(*planner).empty());
+    }
+    // A good drag after the refused ones is read and previewed.
+    CCountingSource good(PlannerBytes({pDragged.get()}));
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, Target()->DragEnter(good.Data(), 0, Pointl(rowPoint(12)), &effect));
+    EXPECT_EQ(DWORD(DROPEFFECT_MOVE), effect);
+    EXPECT_EQ(1, DayView().GetDragPreview().GetSize());
+    Target()->DragLeave();
+}
+
+// A storage that throws from its additions while told to, as a full one may.
+class CThrowingStorage : public CZUVIAppointmentStorage
+{
+    DECLARE_DYNCREATE(CThrowingStorage)
+public:
+    BOOL Add(CZUVIAppointment* pApp) override
+    {
+        if (s_raise != nullptr)
+            s_raise();
+        return CZUVIAppointmentStorage::Add(pApp);
+    }
+    static inline void (*s_raise)() = nullptr;
+};
+IMPLEMENT_DYNCREATE(CThrowingStorage, CZUVIAppointmentStorage)
+
+// Whatever a drop throws, it ends as a drop (the host hears its end) and the next drop lands.
+TEST_F(DragDropTest, ADropThatThrowsEndsAndTheNextOneLands)
+{
+    static_cast<CDropPlanner&>(*planner).SetStorageClass(RUNTIME_CLASS(CThrowingStorage), TRUE);
+    auto pDragged = MakeAppointment(Date(2024, 4, 2, 9, 0), Date(2024, 4, 2, 10, 0), L"Dropped");
+    const std::vector<BYTE> bytes = PlannerBytes({pDragged.get()});
+    const CPoint point(DayView().GetAppsRect().CenterPoint());
+    const auto drop = [&]
+    {
+        CCountingSource source(bytes);
+        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        Target()->DragEnter(source.Data(), 0, Pointl(point), &effect);
+        effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        Target()->Drop(source.Data(), 0, Pointl(point), &effect);
+        // The end of an operation reaches the host as a posted message.
+        editstest::PumpFor(50);
+    };
+    const struct
+    {
+        const char* name;
+        void (*raise)();
+    } cases[] = {{"library exception", [] { AfxThrowMemoryException(); }},
+                 {"other exception", [] { throw std::bad_alloc(); }}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        host.received.clear();
+        CThrowingStorage::s_raise = c.raise;
+        drop();
+        CThrowingStorage::s_raise = nullptr;
+        EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_END_CHANGE_OPERATION));
+        EXPECT_TRUE(Stored(*planner).empty());
+    }
+    drop();
+    EXPECT_EQ(1u, Stored(*planner).size());
 }
 
 TEST_F(DragDropTest, HoveringNearTheBottomEdgeScrollsTheTimeRows)

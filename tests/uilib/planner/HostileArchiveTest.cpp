@@ -4,8 +4,12 @@
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
 #include "uilib/planner/ZUVIAppointmentProperty.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "uilib/planner/ZUVIRecurrence.h"
 #include "uilib/planner/ZUVIRecurrenceRule.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace hostile_archive_test
 {
@@ -128,5 +132,83 @@ TEST(HostileArchive, RulesWithBadValuesAreRefusedInsideAnAppointment)
     ASSERT_TRUE(ReadsBack(bytes, &pRead));
     EXPECT_EQ(DWORD(RULE_DAY_SUNDAY),
               static_cast<CZUVIRecurrenceRuleWeekly*>(pRead->GetRecurrence()->GetRule())->GetDays());
+}
+
+// The bytes an archive holds for a date: its status, then its number.
+Bytes DateBytes(const COleDateTime& date)
+{
+    return Store([&](CArchive& ar) { ar << date; });
+}
+
+// The bytes with the first record of one date put in place of the other.
+Bytes WithDateReplaced(Bytes bytes, const COleDateTime& from, const COleDateTime& to)
+{
+    const Bytes needle = DateBytes(from);
+    const Bytes replacement = DateBytes(to);
+    const auto at = std::search(bytes.begin(), bytes.end(), needle.begin(), needle.end());
+    EXPECT_NE(bytes.end(), at);
+    if (at != bytes.end())
+        std::copy(replacement.begin(), replacement.end(), at);
+    return bytes;
+}
+
+COleDateTime RawDate(double dt, COleDateTime::DateTimeStatus status = COleDateTime::valid)
+{
+    COleDateTime date(dt);
+    date.m_dt = dt;
+    date.SetStatus(status);
+    return date;
+}
+
+// A date outside the calendar, or one marked invalid, in an appointment, its rule or one of its
+// exceptions is refused: a paste would otherwise land unshifted and the record would be filed
+// where no query finds it.
+TEST(HostileArchive, DatesOutsideTheCalendarAreRefusedWhereverTheyStand)
+{
+    const auto pMaster = MasterWithExceptions();
+    pMaster->SetInterval(Date(2024, 4, 1, 8, 0, 0), Date(2024, 4, 1, 9, 0, 0));
+    const Bytes bytes = Store([&](CArchive& ar) { ar.WriteObject(pMaster.get()); });
+    ASSERT_TRUE(ReadsBack<CZUVIAppointment>(bytes));
+    // the appointment's start and finish, its rule's start (the first Monday) and an exception
+    const COleDateTime places[] = {pMaster->GetStart(), pMaster->GetFinish(), Date(2024, 4, 1), Date(2024, 4, 8)};
+    const COleDateTime bad[] = {RawDate(1e300),     RawDate(-1e300),    RawDate(std::nan("")),
+                                RawDate(2958466.5), RawDate(-657435.0), RawDate(45000.0, COleDateTime::invalid)};
+    for (const COleDateTime& place : places)
+        for (const COleDateTime& date : bad)
+        {
+            SCOPED_TRACE(testing::Message() << place.m_dt << " -> " << date.m_dt << " " << int(date.GetStatus()));
+            EXPECT_FALSE(ReadsBack<CZUVIAppointment>(WithDateReplaced(bytes, place, date)));
+        }
+    // The calendar's last second still reads.
+    const auto pLast = MakeAppointment(Date(9999, 12, 31, 23, 0, 0), Date(9999, 12, 31, 23, 59, 59));
+    EXPECT_TRUE(ReadsBack<CZUVIAppointment>(Store([&](CArchive& ar) { ar.WriteObject(pLast.get()); })));
+}
+
+// A paste moves the earliest appointment to the target; one that the move would carry past the
+// calendar's end refuses the whole paste instead of landing some of them where no query finds.
+TEST(HostileArchive, APasteThatWouldCarryAnAppointmentPastTheCalendarIsRefusedWhole)
+{
+    auto pEarly = MakeAppointment(Date(2024, 4, 1, 8, 0, 0), Date(2024, 4, 1, 9, 0, 0), _T("early"));
+    auto pLate = MakeAppointment(Date(9999, 12, 30, 8, 0, 0), Date(9999, 12, 30, 9, 0, 0), _T("late"));
+    CZUVIAppointmentArray written;
+    written.Add(pEarly.get());
+    written.Add(pLate.get());
+    CMemFile file;
+    ASSERT_TRUE(CZUVIPlannerManagerCtrl::WriteAppointments(&file, written));
+    for (const auto& [target, bExpected] : {std::pair{Date(2024, 3, 1), true}, std::pair{Date(2025, 4, 1), false}})
+    {
+        SCOPED_TRACE(plannertest::Narrow(target.Format()));
+        file.SeekToBegin();
+        CZUVIAppointmentArray read;
+        EXPECT_EQ(bExpected,
+                  CZUVIPlannerManagerCtrl::ReadAppointments(&file, read, ZUVI_PLANNER_TYPE_DAY, target, 0) != FALSE);
+        ASSERT_EQ(bExpected ? 2 : 0, read.GetSize());
+        if (bExpected)
+        {
+            EXPECT_EQ(target, read[0]->GetStart());
+        }
+        for (INT_PTR i = 0; i < read.GetSize(); ++i)
+            delete read[i];
+    }
 }
 }  // namespace hostile_archive_test

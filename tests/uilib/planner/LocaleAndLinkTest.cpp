@@ -169,6 +169,23 @@ TEST_F(PlannerWindowTest, ALinkedCalendarSelectsTheDaysShownAndMarksBusyDays)
     planner->SetLinkedCalendar(nullptr);
     calendar.DestroyWindow();
 }
+// A timed appointment running to the calendar's last year marks the days the calendar shows, from
+// its first day on, as a short one would: only the shown days are walked.
+TEST_F(PlannerWindowTest, AnAppointmentRunningForCenturiesMarksTheShownDays)
+{
+    CZUVICalendar calendar;
+    ASSERT_TRUE(calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 200), &host, 9));
+    calendar.SetDate(Date(2024, 4, 1));
+    planner->SetLinkedCalendar(&calendar);
+    ASSERT_TRUE(planner->AddAppointment(MakeAppointment(Date(2024, 4, 2, 22, 0), Date(9999, 12, 31, 9, 0)).release()));
+    EXPECT_FALSE(calendar.IsDateMarked(Date(2024, 4, 1)));
+    EXPECT_TRUE(calendar.IsDateMarked(Date(2024, 4, 2)));
+    EXPECT_TRUE(calendar.IsDateMarked(Date(2024, 4, 20)));
+    EXPECT_TRUE(calendar.IsDateMarked(calendar.GetLastVisibleDate()));
+    planner->SetLinkedCalendar(nullptr);
+    calendar.DestroyWindow();
+}
+
 // Whichever side of the link goes first, the other forgets it and keeps working without it.
 TEST_F(PlannerWindowTest, ACalendarOutlivingItsPlannerForgetsIt)
 {

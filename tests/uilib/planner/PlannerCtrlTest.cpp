@@ -79,6 +79,37 @@ TEST_F(PlannerWindowTest, RemovingTheSelectionAsksPerAppointmentAndKeepsRefusedO
     EXPECT_TRUE(planner->GetStorage()->IsEmpty());
 }
 
+// A host that deselects each appointment in its removal handler, and a removal without a query, which
+// leaves empty places in the queried array until the next query: the update after it sorts that array.
+TEST_F(PlannerWindowTest, RemovalWithADeselectingHostAndWithoutAQueryLeavesAWorkingPlanner)
+{
+    CZUVIAppointment* pFirst = Add(1, 9, 0, 10, 0, L"first");
+    CZUVIAppointment* pSecond = Add(1, 11, 0, 12, 0, L"second");
+    CZUVIAppointment* pKept = Add(1, 13, 0, 14, 0, L"kept");
+    planner->SelectAppointment(pFirst, TRUE);
+    planner->SelectAppointment(pSecond, TRUE);
+    host.onMessage = [&](const Notification& n)
+    {
+        if (n.nMessage == ZUVI_PLANNER_REMOVE_APPOINTMENT)
+            planner->SelectAppointment(reinterpret_cast<CZUVIAppointment*>(n.lParam), FALSE, FALSE);
+    };
+    planner->RemoveSelectedAppointments(FALSE, FALSE);
+    host.onMessage = nullptr;
+    EXPECT_EQ(2u, host.Count(ZUVI_PLANNER_REMOVE_APPOINTMENT));
+    EXPECT_EQ(0, planner->GetSelectedAppointmentsCount());
+
+    const COleDateTime dtOld = pKept->GetStart();
+    pKept->SetInterval(Date(2024, 4, 1, 8, 0), Date(2024, 4, 1, 9, 0));
+    EXPECT_TRUE(planner->UpdateAppointment(pKept, dtOld, FALSE));
+    ASSERT_EQ(3, planner->GetQueriedAppointmentsCount());
+    EXPECT_EQ(pKept, planner->GetQueriedAppointment(0)) << "the empty places go to the end";
+    EXPECT_EQ(nullptr, planner->GetQueriedAppointment(1));
+    EXPECT_EQ(nullptr, planner->GetQueriedAppointment(2));
+    planner->QueryAppointments();
+    ASSERT_EQ(1, planner->GetQueriedAppointmentsCount());
+    EXPECT_EQ(pKept, planner->GetQueriedAppointment(0));
+}
+
 TEST_F(PlannerWindowTest, ChangeOperationsAreBracketedAndNeverNested)
 {
     EXPECT_TRUE(planner->ChangeOperation(ZUVI_PLANNER_CHANGE_OPERATION_PASTE));
@@ -199,9 +230,32 @@ TEST_F(PlannerWindowTest, AccessibilityNamesTheViewAndTheSelectedAppointment)
     EXPECT_EQ(DISP_E_MEMBERNOTFOUND, planner->get_accFocus(&hit));
     EXPECT_EQ(E_INVALIDARG, planner->get_accFocus(nullptr));
     EXPECT_EQ(E_INVALIDARG, planner->get_accSelection(nullptr));
-    IDispatch* pChild = nullptr;
-    EXPECT_EQ(S_OK, planner->get_accChild(self, &pChild));
     EXPECT_EQ(E_INVALIDARG, planner->get_accChild(self, nullptr));
+}
+
+// The child handed out is the caller's to release, as COM callers must; the window keeps its own.
+TEST_F(PlannerWindowTest, AnAccessibleChildReleasedByItsClientStaysUsable)
+{
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    for (int nClient = 0; nClient < 2; ++nClient)
+    {
+        IDispatch* pChild = nullptr;
+        ASSERT_EQ(S_OK, planner->get_accChild(self, &pChild));
+        ASSERT_NE(nullptr, pChild);
+        IAccessible* pAccessible = nullptr;
+        ASSERT_EQ(S_OK, pChild->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&pAccessible)));
+        VARIANT role{};
+        EXPECT_EQ(S_OK, pAccessible->get_accRole(self, &role)) << nClient;
+        EXPECT_EQ(ROLE_SYSTEM_CLIENT, role.lVal) << nClient;
+        pAccessible->Release();
+        EXPECT_GE(pChild->Release(), 1u) << nClient;
+    }
+    IAccessible* pStandard = planner->GetStandardAccessible();
+    ASSERT_NE(nullptr, pStandard);
+    pStandard->AddRef();
+    EXPECT_EQ(1u, pStandard->Release()) << "the window's own reference is the last";
 }
 
 TEST_F(PlannerWindowTest, ScrollBarsArePlainAndTheFormatIsRegisteredByItsName)

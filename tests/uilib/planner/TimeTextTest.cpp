@@ -3,6 +3,7 @@
 // non-English locale's time format and restored.
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
+#include "uilib/planner/ZUVIPlannerView.h"
 
 namespace time_text_test
 {
@@ -108,5 +109,16 @@ TEST(TimeText, QuotesInTheUsersSeparatorAndMarkersStayLiteral)
               CZUVIAppointment::FormatTime(morning, TIME_NOSECONDS, FALSE, LOCALE_USER_DEFAULT));
     EXPECT_EQ(CString(_T("9'h'05o'c pm")),
               CZUVIAppointment::FormatTime(evening, TIME_NOSECONDS, FALSE, LOCALE_USER_DEFAULT));
+}
+
+// The widest time is measured on the locale's own separator, a percent sign in it included.
+TEST(TimeText, TheWidestTimeTakesThePercentSeparatorAsText)
+{
+    UserLocaleValue savedSeparator(LOCALE_STIME);
+    ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIME, L"%p"));
+    ASSERT_EQ(CString(_T("0")), LocaleValue(LOCALE_USER_DEFAULT, LOCALE_ITIME));
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    EXPECT_EQ(dc.GetTextExtent(CString(_T("23%p59pm"))).cx, CZUVIPlannerView::GetWidestTimeWidth(&dc));
 }
 }  // namespace time_text_test

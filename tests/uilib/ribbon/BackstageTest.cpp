@@ -322,6 +322,19 @@ TEST_F(BackstageTest, ASmallFrameScrollsThePageAndALargeOneDropsTheBars)
 
 // Pages show a caption band only with the ribbon's page-caption option; a page without a text of its
 // own then takes its command's name without the mnemonic mark.
+TEST_F(BackstageTest, TheSecondBackstageOptionReachesEveryElementOfTheViewPanel)
+{
+    ASSERT_GT(m_pPanel->GetCount(), 1);
+    for (const int value2 : {1, 0})
+    {
+        Bar().SetBackstageOptions(7, value2);
+        EXPECT_EQ(7, Bar().GetBackstageOption());
+        EXPECT_EQ(value2, Bar().GetBackstageOption2());
+        for (int i = 0; i < m_pPanel->GetCount(); ++i)
+            EXPECT_EQ(value2, m_pPanel->GetElement(i)->IsTextRightOfImage()) << "element " << i;
+    }
+}
+
 TEST_F(BackstageTest, PageCaptionsFollowTheRibbonsOption)
 {
     const auto openPage = [&]() -> CZUVIRibbonBackstageViewItemForm*

@@ -273,6 +273,39 @@ TEST_F(RibbonCustomizeTest, CancelLeavesTheToolbarAsItWas)
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_EQ(std::vector<UINT>{kCmdCut}, Commands());
 }
+// A command its owner keeps on the Quick Access Toolbar.
+class CPinnedButton : public CZUVIRibbonButton
+{
+public:
+    CPinnedButton() : CZUVIRibbonButton(kPinnedCommand, L"Pinned", 1) {}
+    BOOL CanBeRemovedFromQAT() const override { return FALSE; }
+    static constexpr UINT kPinnedCommand = 0x81F0;
+};
+
+TEST_F(RibbonCustomizeTest, AnEntryWhoseElementRefusesIsNotRemoved)
+{
+    Bar().GetCategory(0)->GetPanel(1)->Add(new CPinnedButton);
+    Bar().SetQuickAccessCommands({kCmdCut, CPinnedButton::kPinnedCommand});
+    CZUVIRibbonCustomize sheet(&frame, &Bar(), TRUE);
+    RunSheet(sheet,
+             [&](CZUVIRibbonCustomizeQATPage& page)
+             {
+                 CZUVIRibbonCommandsListBox& toolbar = page.GetToolbarList();
+                 const int nPinned = FindEntry(toolbar, CPinnedButton::kPinnedCommand);
+                 ASSERT_EQ(1, nPinned);
+                 ClickEntry(toolbar, nPinned);
+                 EXPECT_FALSE(page.GetDlgItem(IDC_ZUVI_RIBBON_CMD_REMOVE)->IsWindowEnabled());
+                 // A double click removes as the button does: not this entry.
+                 page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZUVI_RIBBON_QAT_LIST, LBN_DBLCLK),
+                                  LPARAM(toolbar.GetSafeHwnd()));
+                 EXPECT_EQ(nPinned, FindEntry(toolbar, CPinnedButton::kPinnedCommand));
+                 ClickEntry(toolbar, FindEntry(toolbar, kCmdCut));
+                 ClickButton(page, IDC_ZUVI_RIBBON_CMD_REMOVE);
+                 EXPECT_EQ(-1, FindEntry(toolbar, kCmdCut)) << "an element that agrees goes";
+                 ClickButton(sheet, IDCANCEL);
+             });
+}
+
 TEST_F(RibbonCustomizeTest, TheBelowTheRibbonBoxMovesTheToolbarOnOkOnly)
 {
     ASSERT_TRUE(Bar().IsQuickAccessToolbarOnTop());

@@ -138,7 +138,8 @@ TEST(Office2013PlannerFlags, TheModernPlannerAddsItsStepsToTheVS2012Ones)
     EXPECT_EQ(office2013.GetPlannerDrawFlags(), DWORD(0xCE76EB5C | 0x30890000));
 
     const xptest::ScopedScheme poor{xptest::kClassic, 8};
-    EXPECT_EQ(office2013.GetPlannerDrawFlags(), DWORD(0)) << "a poor display has the VS2012 answer";
+    EXPECT_EQ(vs2012.GetPlannerDrawFlags(), DWORD(0));
+    EXPECT_EQ(office2013.GetPlannerDrawFlags(), DWORD(0x30890000)) << "the modern steps stay on a poor display";
 }
 // The glyph of a tab button as the theme draws it while it draws that tab's content.
 class TabGlyphTheme : public CZUVIVisualManagerVS2019

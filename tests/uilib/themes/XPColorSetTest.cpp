@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace
@@ -29,9 +28,10 @@ COLORREF Percent(COLORREF c, int p)
     return RGB(channel(GetRValue(c)), channel(GetGValue(c)), channel(GetBValue(c)));
 }
 
-COLORREF Factor(COLORREF c, double f)
+// Each channel times the percentage, rounded halves up in integers.
+COLORREF Factor(COLORREF c, int p)
 {
-    const auto channel = [f](int v) { return int(std::lround(v * f)); };
+    const auto channel = [p](int v) { return (v * p + 50) / 100; };
     return RGB(channel(GetRValue(c)), channel(GetGValue(c)), channel(GetBValue(c)));
 }
 
@@ -57,10 +57,10 @@ ExpectedSet Expected(const Scheme& s, bool lightHighlight)
     e.highlightChecked = RGB(sixth(GetRValue(s.highlight), GetRValue(e.menuBkgnd)),
                              sixth(GetGValue(s.highlight), GetGValue(e.menuBkgnd)),
                              sixth(GetBValue(s.highlight), GetBValue(e.menuBkgnd)));
-    e.separator = Factor(s.barFace, 0.86);
+    e.separator = Factor(s.barFace, 86);
     e.paneBorder = s.barShadow;
     e.menuBorder = Percent(s.barFace, 55);
-    e.floatBorder = Factor(s.barShadow, 0.85);
+    e.floatBorder = Factor(s.barShadow, 85);
     e.gripper = Percent(s.barShadow, 110);
     e.scrollButton = Percent(s.barFace, 91);
     return e;
@@ -80,6 +80,10 @@ const SchemeCase kSchemes[] = {
      true},
     {"dark face, bright shadow that overflows at 110 %",
      {RGB(30, 30, 30), RGB(60, 60, 70), RGB(0, 120, 215), RGB(240, 240, 240), RGB(255, 200, 0)},
+     false},
+    // 25, 75 and 125 x 0.86 and 10, 30 and 50 x 0.85 end in exactly one half, which rounds up.
+    {"face and shadow whose scaled channels end in one half",
+     {RGB(255, 255, 255), RGB(25, 75, 125), RGB(0, 84, 227), RGB(10, 30, 50), RGB(0, 0, 128)},
      false},
 };
 

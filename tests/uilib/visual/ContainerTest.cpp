@@ -30,6 +30,21 @@ public:
     int themes = 0;
 };
 
+// Boxes that count how many of them are alive, drawn by the mouse in a container.
+class CDrawnBox : public CBoxObject
+{
+public:
+    CDrawnBox() : CBoxObject(CZUVIRect(), RGB(0, 0, 0)) { ++s_nAlive; }
+    ~CDrawnBox() override { --s_nAlive; }
+    static inline int s_nAlive = 0;
+};
+
+class CDrawingContainer : public CZUVIVisualContainer
+{
+protected:
+    CZUVIBaseVisualObject* CreateNewObject(const CZUVIPoint&) override { return new CDrawnBox; }
+};
+
 // An object that is not owned: it must outlive the container.
 class CLoneBox : public CBoxObject
 {
@@ -67,6 +82,24 @@ TEST(ContainerTest, InsertKeepsOrderOwnershipAndRefusesBadIndexes)
     container.RemoveAll();
     EXPECT_EQ(container.GetCount(), 0);
     EXPECT_EQ(detached.GetParentContainer(), nullptr);
+}
+
+// The object being drawn is the container's until it is added: a second press replaces it and a
+// container that goes while one is drawn takes it along.
+TEST(ContainerTest, AnObjectBeingDrawnIsDeletedWhenReplacedOrLeftBehind)
+{
+    {
+        CDrawingContainer container;
+        container.SetRect(CZUVIRect(0., 0., 200., 200.));
+        container.SetEditMode(TRUE);
+        container.SetNewObjectMode(1);
+        EXPECT_TRUE(container.OnMouseDown(0, CZUVIPoint(10., 10.)));
+        EXPECT_EQ(CDrawnBox::s_nAlive, 1);
+        EXPECT_TRUE(container.OnMouseDown(0, CZUVIPoint(20., 20.)));
+        EXPECT_EQ(CDrawnBox::s_nAlive, 1);
+        EXPECT_EQ(container.GetCount(), 0);
+    }
+    EXPECT_EQ(CDrawnBox::s_nAlive, 0);
 }
 
 TEST(ContainerTest, SetRectMovesTheObjectsWithTheTopLeftCorner)

@@ -1,5 +1,6 @@
 // The container saved as a visual description and rebuilt from it: the text written, read and
 // written again is the same; hostile descriptions are refused or bounded without harm.
+#include "HostileVisualDocuments.h"
 #include "VisualTestSupport.h"
 #include "uilib/core/ZUVITagManager.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
@@ -8,12 +9,17 @@
 #include "uilib/visual/model/ZUVIVisualInfoLoader.h"
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
+#include "uilib/visual/model/ZUVIVisualLoadBudget.h"
+#include "uilib/visual/gauges/ZUVIImageGaugeImpl.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -182,6 +188,10 @@ TEST(VisualDescriptionTest, TexturePathsAreResolvedAndDeviceOrNetworkPathsRefuse
                  {L"\\\\server\\share\\pattern.png", false},
                  {L"//server/share/pattern.png", false},
                  {L"images\\CON.png", false},
+                 {L"NUL:", false},
+                 {L"images\\COM1:", false},
+                 {L"CON:.png", false},
+                 {L"lpt3: .png", false},
                  {L"C:\\images\\pattern.png", true},
                  {L"C:pattern.png", false}};
     const CString file = TempFile(L"visual-texture.xml");
@@ -406,4 +416,107 @@ TEST(VisualDescriptionTest, GridScrollBarRecordKeepsColoursButNotItsStyle)
     EXPECT_EQ(written.Find(L"<STYLE>"), -1);
     EXPECT_NE(written.Find(L"<FACE_COLOR>255, 0, 0</FACE_COLOR>"), -1);
     EXPECT_NE(written.Find(L"<3D_EFFECT>TRUE</3D_EFFECT>"), -1);
+}
+
+namespace
+{
+double ThreadSeconds()
+{
+    FILETIME created{}, exited{}, kernel{}, user{};
+    ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
+    const auto ticks = [](const FILETIME& time) { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
+    return double(ticks(kernel) + ticks(user)) / 1e7;
+}
+
+bool HasMessage(const CZUVIVisualContainer& container, LPCTSTR lpszMessage)
+{
+    for (INT_PTR i = 0; i < container.GetLoadMessages().GetSize(); ++i)
+    {
+        if (container.GetLoadMessages()[i] == lpszMessage)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+// Each hostile description is refused or cut within a second of the thread's time, with its
+// message: themes of many objects past the load's budget, a bitmap size no image may have, tile
+// sizes that would make the view's walks and scrolls run on without end.
+TEST(VisualDescriptionTest, HostileDescriptionsAreRefusedOrCutWithAMessage)
+{
+    for (const HostileVisualDocument& document : HostileVisualDocuments())
+    {
+        CZUVIVisualContainer container;
+        const double start = ThreadSeconds();
+        const BOOL bLoaded = container.LoadFromBuffer(document.text);
+        const double seconds = ThreadSeconds() - start;
+        std::printf("  %s: %.3f s (limit 1 s)\n", document.name, seconds);
+        EXPECT_EQ(bool(bLoaded), document.bLoads) << document.name;
+        EXPECT_EQ(container.GetCount(), document.nObjects) << document.name;
+        EXPECT_TRUE(HasMessage(container, document.message)) << document.name;
+        EXPECT_LT(seconds, 1.) << document.name;
+    }
+
+    // The image keeps a size a bitmap may have, of the asked shape.
+    const std::vector<HostileVisualDocument>& documents = HostileVisualDocuments();
+    const auto image =
+        std::find_if(documents.begin(), documents.end(),
+                     [](const HostileVisualDocument& d) { return std::string(d.name).find("image") == 0; });
+    ASSERT_NE(image, documents.end());
+    CZUVIVisualContainer container;
+    ASSERT_TRUE(container.LoadFromBuffer(image->text));
+    auto* pGauge = DYNAMIC_DOWNCAST(CZUVIImageGaugeImpl, container.GetAt(0));
+    ASSERT_NE(pGauge, nullptr);
+    EXPECT_EQ(pGauge->GetImage().GetRequestedSize(), CZUVISize(4096., 4096.));
+}
+
+// Ordinary descriptions stay within the budget and are read whole, without a message; the budget
+// holds for one load, and a later load starts afresh.
+TEST(VisualDescriptionTest, OrdinaryDescriptionsLoadWithinTheBudget)
+{
+    const CString dashboard = VisualDescription(
+        L"<ELEMENTS>" + VisualElements(L"CircularGauge", 100, VisualThemes(12)) + VisualElements(L"LinearGauge", 50) +
+        VisualElements(L"WinUITiles", 1) + L"</ELEMENTS>" + VisualThemes(12));
+    for (int round = 0; round < 3; ++round)
+    {
+        CZUVIVisualContainer container;
+        ASSERT_TRUE(container.LoadFromBuffer(dashboard));
+        EXPECT_EQ(container.GetCount(), 151);
+        EXPECT_EQ(container.GetColorThemeCount(), 12);
+        EXPECT_EQ(container.GetLoadMessages().GetSize(), 0);
+    }
+    // A model read outside a load counts nothing.
+    CZUVIVisualInfo::XElement* pRecord = CZUVIVisualInfo::CreateElementFromTag(
+        L"<ELEMENT_NAME>CircularGauge</ELEMENT_NAME>" + VisualThemes(CZUVIVisualInfo::MaxColorThemes));
+    ASSERT_NE(pRecord, nullptr);
+    EXPECT_EQ(pRecord->GetColorThemeCount(), CZUVIVisualInfo::MaxColorThemes);
+    delete pRecord;
+}
+
+// Requested image sizes, from a description or a caller, are cut to what a bitmap may have before
+// any back-end casts them to integers; a texture's too, whose size had no bound at all.
+TEST(VisualDescriptionTest, RequestedImageSizesAreBounded)
+{
+    const double nan = std::nan("");
+    const struct
+    {
+        CZUVISize asked;
+        CZUVISize kept;
+    } cases[] = {
+        {{800., 600.}, {800., 600.}},       {{1e300, 5.}, {16384., 5.}}, {{30000., 30000.}, {4096., 4096.}},
+        {{16384., 2048.}, {11585., 1448.}}, {{-5., 10.}, {0., 10.}},     {{nan, 10.}, {0., 10.}},
+        {{HUGE_VAL, 3000.}, {0., 3000.}},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVIImage image;
+        image.SetSize(c.asked);
+        EXPECT_EQ(image.GetRequestedSize(), c.kept) << c.asked.cx << " x " << c.asked.cy;
+    }
+
+    CZUVIVisualContainer container;
+    ASSERT_TRUE(container.LoadFromBuffer(VisualDescription(
+        L"<FILL_BRUSH><COLOR>1, 2, 3</COLOR><TEXTURE><RESOURCE_ID>1</RESOURCE_ID><SIZE_DEST>1e300, 1e300"
+        L"</SIZE_DEST></TEXTURE></FILL_BRUSH>")));
+    EXPECT_EQ(container.GetFillBrush().GetTexture().GetRequestedSize(), CZUVISize(4096., 4096.));
 }

@@ -179,3 +179,35 @@ TEST(VisualObjectTest, CopyTakesStateAndDataButNotTheName)
     EXPECT_EQ(copy.GetValue(0), 2.5);
     EXPECT_EQ(copy.m_brFill, source.m_brFill);
 }
+
+namespace
+{
+// A value that asks its object's accessibility answer while the object deletes it.
+class CAskingDataObject : public CZUVIVisualDataObject
+{
+public:
+    CAskingDataObject(IAccessible* pAccessible, HRESULT& answer) : m_pAccessible(pAccessible), m_answer(answer) {}
+    ~CAskingDataObject() override
+    {
+        VARIANT self{};
+        self.vt = VT_I4;
+        BSTR name = nullptr;
+        m_answer = m_pAccessible->get_accName(self, &name);
+        ::SysFreeString(name);
+    }
+
+private:
+    IAccessible* m_pAccessible;
+    HRESULT& m_answer;
+};
+}  // namespace
+
+// An object being taken apart refuses its accessibility clients before its values go.
+TEST(VisualObjectTest, AnObjectBeingDestroyedRefusesItsClients)
+{
+    HRESULT answer = S_OK;
+    auto pBox = std::make_unique<CBoxObject>(CZUVIRect(0., 0., 10., 10.), RGB(255, 0, 0));
+    pBox->AddData(new CAskingDataObject(pBox->GetAccessible(), answer));
+    pBox.reset();
+    EXPECT_EQ(CO_E_OBJNOTCONNECTED, answer);
+}

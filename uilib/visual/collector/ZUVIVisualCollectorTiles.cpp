@@ -88,6 +88,9 @@ CZUVIVisualInfo::XElement* CZUVIVisualCollector::CollectWinUITiles(const CZUVIWi
     {
         auto pRecord = std::make_unique<Tiles::XWinUITile>();
         CollectWinUIPart(*pTile, *pRecord);
+        // An open view hides every tile and closing it shows them all: they are saved as shown.
+        if (tiles.GetViewWnd() != nullptr)
+            pRecord->m_bIsVisible = TRUE;
         pRecord->m_strRTI = visualcollectortiles::DerivedClassName(*pTile, RUNTIME_CLASS(CZUVIWinUITile));
         pRecord->m_strHeader = pTile->GetHeader();
         pRecord->m_strText = pTile->GetText();

@@ -12,19 +12,20 @@
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/visual/model/ZUVIVisualInfoChart.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
+#include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
+#include "uilib/visual/model/ZUVIVisualLoadBudget.h"
+
+#include <algorithm>
 
 namespace visualconstructor
 {
 // Names the system takes for devices whatever the folder: "CON", "NUL", "COM1", ... with or
-// without an extension.
+// without an extension or a colon after them ("NUL:", "CON:.png").
 bool IsDeviceName(const CString& path)
 {
     const int slash = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
-    CString name = path.Mid(slash + 1);
-    const int dot = name.Find(L'.');
-    if (dot >= 0)
-        name = name.Left(dot);
+    CString name = path.Mid(slash + 1).SpanExcluding(L".:");
     name.TrimRight();
     name.MakeUpper();
     for (LPCTSTR device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
@@ -55,6 +56,37 @@ CZUVIBaseTreeMapNode* TreeMapItem(const CZUVIVisualInfoMaps::XTreeMapData& recor
     for (const auto& pChild : pRecord->m_arNodes)
         pGroup->AddChild(TreeMapItem(*pChild, owner));
     return pGroup;
+}
+
+using Gauges = CZUVIVisualInfoGauges;
+
+// The colour records a gauge built from the record keeps: its current colours, or one set a theme
+// in that many themes or its own, if more, for itself, for each described part and for the scale
+// and pointer its kind starts with; the gauges inside it take its themes.
+unsigned long long GaugeThemeRecords(const Gauges::XGaugeElement& record, unsigned long long themes)
+{
+    themes = std::max<unsigned long long>({themes, unsigned(record.GetColorThemeCount()), 1});
+    unsigned long long parts = 3 + record.m_arScales.size() + record.m_arRanges.size() + record.m_arLevelBars.size();
+    unsigned long long records = 0;
+    if (const auto* pRound = dynamic_cast<const Gauges::XElementCircular*>(&record))
+    {
+        parts += pRound->m_arPointers.size();
+        for (const auto& pSub : pRound->m_arSubGauges)
+            records += GaugeThemeRecords(*pSub, themes);
+    }
+    else if (const auto* pLinear = dynamic_cast<const Gauges::XElementLinear*>(&record))
+        parts += pLinear->m_arPointers.size();
+    return records + parts * themes;
+}
+
+// The colour records the object of an element keeps; none counted for kinds without themes.
+unsigned long long ThemeRecords(const CZUVIVisualInfo::XElement& element, unsigned long long containerThemes)
+{
+    if (const auto* pGauge = dynamic_cast<const Gauges::XGaugeElement*>(&element))
+        return GaugeThemeRecords(*pGauge, containerThemes);
+    const bool bThemed = dynamic_cast<const CZUVIVisualInfoChart::XElementChart*>(&element) != nullptr ||
+                         dynamic_cast<const CZUVIVisualInfoControls::XControlElement*>(&element) != nullptr;
+    return bThemed ? std::max<unsigned long long>(containerThemes, unsigned(element.GetColorThemeCount())) : 0;
 }
 }  // namespace visualconstructor
 using namespace visualconstructor;
@@ -102,8 +134,21 @@ CZUVIBrush CZUVIVisualConstructor::CheckedBrush(const CZUVIBrush& brush) const
     return checked;
 }
 
+BOOL CZUVIVisualConstructor::ReserveThemeRecords() const
+{
+    const CZUVIVisualInfo::XContainer& record = m_Info.m_Container;
+    const auto containerThemes = static_cast<unsigned long long>(record.m_arColorThemes.GetSize());
+    unsigned long long records = 0;
+    for (INT_PTR i = 0; i < record.m_arElements.GetSize(); ++i)
+        records += ThemeRecords(*record.m_arElements[i], containerThemes);
+    return CZUVIVisualLoadBudget::Charge(records);
+}
+
 BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
 {
+    CZUVIVisualLoadBudget budget;
+    if (!ReserveThemeRecords())
+        return FALSE;
     const CZUVIVisualInfo::XContainer& record = m_Info.m_Container;
     CArray<CZUVIVisualContainerColorTheme, const CZUVIVisualContainerColorTheme&> themes;
     for (INT_PTR i = 0; i < record.m_arColorThemes.GetSize(); ++i)
@@ -158,8 +203,10 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateObject(const CZUVIVisualInf
         pObject = new CZUVITagCloud;
     else if (kind == L"TreeMap")
         pObject = new CZUVITreeMap;
-    else if (kind == L"WinUITiles")
+    else if (kind == L"WinUITiles" && AcceptTiles(element))
         pObject = new CZUVIWinUITiles;
+    else if (kind == L"WinUITiles")
+        return nullptr;
     if (pObject == nullptr)
         return CreateGauge(element);
     ApplyElement(*pObject, element);
@@ -327,7 +374,11 @@ BOOL CZUVIVisualConstructor::ApplyImage(CZUVIImage& image, const CZUVIVisualInfo
     if (!record.m_clrTheme.IsEmpty())
         image.SetTintColor(record.m_clrTheme);
     if (record.m_sizeDest.cx != 0. || record.m_sizeDest.cy != 0.)
+    {
         image.SetSize(record.m_sizeDest);
+        if (!(image.GetRequestedSize() == record.m_sizeDest))
+            m_arMessages.Add(kImageSizeCut);
+    }
     if (record.m_ID.m_Value != 0)
         image.SetResource(record.m_ID.m_Value,
                           record.m_strResourceType.IsEmpty() ? nullptr : LPCTSTR(record.m_strResourceType));

@@ -19,6 +19,13 @@ class CZUVIWndHostVisualObject;
 class CZUVIVisualConstructor
 {
 public:
+    // What the messages say of an image size that was cut to what a bitmap may have, and of a tile
+    // view whose sizes would make its layout or its keys run on without end.
+    static constexpr const wchar_t* kImageSizeCut =
+        L"CZUVIVisualContainer: image size cut to the largest bitmap an image may have";
+    static constexpr const wchar_t* kTilesRefused =
+        L"CZUVIVisualContainer: tile view refused: its square sizes or margins are out of range";
+
     explicit CZUVIVisualConstructor(const CZUVIVisualInfo& info) : m_Info(info) {}
     CZUVIVisualConstructor(const CZUVIVisualConstructor&) = delete;
     CZUVIVisualConstructor& operator=(const CZUVIVisualConstructor&) = delete;
@@ -27,7 +34,9 @@ public:
     // The folder relative paths are taken from; device and network paths only with bAllowRemote.
     void SetImageFolder(const CString& folder, BOOL bAllowRemote = FALSE);
 
-    // The result of the container's theme switch when the description has themes, else TRUE.
+    // The result of the container's theme switch when the description has themes, else TRUE;
+    // FALSE, with nothing built, when the colour themes of the objects it would build go past the
+    // load's budget.
     virtual BOOL Build(CZUVIVisualContainer& container);
     // The object of an element, owned by the caller; null for a kind without objects.
     virtual CZUVIBaseVisualObject* CreateObject(const CZUVIVisualInfo::XElement& element,
@@ -60,6 +69,8 @@ public:
     BOOL ResolveImagePath(CString& path) const;
     // The brush, its texture dropped when the texture's path is refused.
     CZUVIBrush CheckedBrush(const CZUVIBrush& brush) const;
+    // What was cut or refused while building.
+    const CStringArray& GetMessages() const { return m_arMessages; }
 
 protected:
     // Items first, then the connectors that attach to them, each kept or owned as described.
@@ -67,8 +78,13 @@ protected:
     void ApplyTagCloud(CZUVITagCloud& cloud, const CZUVIVisualInfo::XElement& element);
     void ApplyTreeMap(CZUVITreeMap& map, const CZUVIVisualInfo::XElement& element);
     void ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVIVisualInfo::XElement& element);
+    // FALSE, with a message, for a tile-view record whose sizes are not sane; TRUE for others.
+    BOOL AcceptTiles(const CZUVIVisualInfo::XElement& element);
+    // Charges the load's budget with the colour records the objects keep for their themes.
+    BOOL ReserveThemeRecords() const;
 
     const CZUVIVisualInfo& m_Info;
     CString m_strImageFolder;
     BOOL m_bAllowRemote = FALSE;
+    CStringArray m_arMessages;
 };

@@ -291,9 +291,9 @@ public:
             if (pSub == nullptr)
                 continue;
             const CZUVIRect rect = pSub->GetRect();
+            // Nothing but the gauge holds a sub-gauge made here: it owns it, whatever the record says.
             if (!round.AddSubGauge(pSub, subRecord.m_nPos, CZUVISize(rect.Width(), rect.Height()),
-                                   CZUVIPoint(subRecord.m_ptOffset.x, subRecord.m_ptOffset.y),
-                                   subRecord.m_bIsAutoDestroy))
+                                   CZUVIPoint(subRecord.m_ptOffset.x, subRecord.m_ptOffset.y), TRUE))
             {
                 delete pSub;
                 continue;

@@ -49,11 +49,20 @@ void CZUVIVisualConstructor::ApplyWinUIPart(CZUVIWinUIBaseObject& part,
         part.SetView(pView, record.m_nViewID, record.m_strViewText);
 }
 
+BOOL CZUVIVisualConstructor::AcceptTiles(const CZUVIVisualInfo::XElement& element)
+{
+    const auto* pRecord = dynamic_cast<const CZUVIVisualInfoTiles::XElementWinUITiles*>(&element);
+    if (pRecord == nullptr || pRecord->HasSaneValues())
+        return TRUE;
+    m_arMessages.Add(kTilesRefused);
+    return FALSE;
+}
+
 void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVIVisualInfo::XElement& element)
 {
     namespace vct = visualconstructortiles;
     const auto* pRecord = dynamic_cast<const vct::Tiles::XElementWinUITiles*>(&element);
-    if (pRecord == nullptr)
+    if (pRecord == nullptr || !AcceptTiles(element))
         return;
     ApplyBase(tiles, element);
     tiles.SetHorizontalLayout(pRecord->m_bHorizontal);

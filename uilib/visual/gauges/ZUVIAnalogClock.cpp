@@ -2,6 +2,7 @@
 
 #include "platform/mfc/MfcTime.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -119,6 +120,22 @@ void CZUVIAnalogClock::SetTime(const SYSTEMTIME& time, BOOL bRedraw)
         Redraw();
 }
 
+BOOL CZUVIAnalogClock::SetDateIndicator(CZUVINumericIndicatorImpl* pIndicator)
+{
+    const std::vector<CZUVIGaugeImpl*>& subGauges = GetSubGauges();
+    if (pIndicator != nullptr && std::find(subGauges.begin(), subGauges.end(), pIndicator) == subGauges.end())
+        return FALSE;
+    m_pDateIndicator = pIndicator;
+    return TRUE;
+}
+
+void CZUVIAnalogClock::RemoveAllSubGauges()
+{
+    // The indicator is one of the sub-gauges going.
+    m_pDateIndicator = nullptr;
+    CZUVICircularGaugeImpl::RemoveAllSubGauges();
+}
+
 void CZUVIAnalogClock::EnableSecondHand(BOOL bEnable)
 {
     if (bEnable && !m_bSecondHand)
@@ -134,8 +151,6 @@ void CZUVIAnalogClock::CopyFrom(const CZUVIBaseVisualObject& src)
     CZUVICircularGaugeImpl::CopyFrom(src);
     if (&src == this)
         return;
-    // The copy dropped the sub-gauges the indicator was one of.
-    m_pDateIndicator = nullptr;
     if (const auto* pSrc = DYNAMIC_DOWNCAST(CZUVIAnalogClock, const_cast<CZUVIBaseVisualObject*>(&src)))
         m_bSecondHand = pSrc->m_bSecondHand;
 }

@@ -25,7 +25,9 @@ public:
 
     BOOL IsSecondHand() const { return m_bSecondHand; }
     // One of the clock's sub-gauges, from then on given the day of the month; not owned here.
-    void SetDateIndicator(CZUVINumericIndicatorImpl* pIndicator) { m_pDateIndicator = pIndicator; }
+    // The indicator must be one of the clock's sub-gauges (or null); FALSE leaves the old one.
+    BOOL SetDateIndicator(CZUVINumericIndicatorImpl* pIndicator);
+    void RemoveAllSubGauges() override;
     CZUVINumericIndicatorImpl* GetDateIndicator() const { return m_pDateIndicator; }
     void EnableSecondHand(BOOL bEnable);
     UINT_PTR GetTimerID() const { return m_nTimerID; }

@@ -635,12 +635,17 @@ void CZUVICircularGaugeImpl::OnScaleRatioChanged(const CZUVISize& oldRatio)
 
 // --- sub-gauges ----------------------------------------------------------------------------------
 
-// A gauge that would contain itself, or whose own levels would go past the bound, is refused.
+// A gauge in a list of sub-gauges already (it has its owner), one that would contain itself, or one
+// whose levels below the top gauge would go past the bound, is refused.
 BOOL CZUVICircularGaugeImpl::AddSubGauge(CZUVIGaugeImpl* pGauge, int position, const CZUVISize& size,
                                          const CZUVIPoint& offset, BOOL bAutoDestroy)
 {
     int depth = 0;
-    if (pGauge == nullptr || ContainsGauge(pGauge, this, depth) || depth > MaxSubGaugeDepth)
+    if (pGauge == nullptr || pGauge->IsSubGauge() || ContainsGauge(pGauge, this, depth))
+        return FALSE;
+    for (const CZUVIGaugeImpl* pAbove = GetParentGauge(); pAbove != nullptr; pAbove = pAbove->GetParentGauge())
+        ++depth;
+    if (depth > MaxSubGaugeDepth)
         return FALSE;
     pGauge->SetSubGaugePos(position);
     pGauge->SetSubGaugeOffset(offset);
@@ -654,7 +659,7 @@ BOOL CZUVICircularGaugeImpl::AddSubGauge(CZUVIGaugeImpl* pGauge, int position, c
     pGauge->SetRect(CZUVIRect(-1., -1., size.cx - 1., size.cy - 1.), FALSE);
     if (!(pGauge->GetScaleRatio() == m_sizeScaleRatio))
         pGauge->SetScaleRatio(m_sizeScaleRatio);
-    pGauge->SetSubGauge(TRUE);
+    pGauge->SetParentGauge(this);
     return TRUE;
 }
 
@@ -664,6 +669,8 @@ void CZUVICircularGaugeImpl::RemoveAllSubGauges()
     {
         if (pSub->IsAutoDestroy())
             delete pSub;
+        else
+            pSub->SetParentGauge(nullptr);
     }
     m_arSubGauges.clear();
 }

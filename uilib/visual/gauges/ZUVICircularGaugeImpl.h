@@ -88,11 +88,13 @@ public:
     BOOL ModifyPointer(int pointer, const CZUVICircularGaugePointer& settings, BOOL bRedraw = FALSE);
     BOOL RemovePointer(int pointer, BOOL bRedraw = FALSE);
 
-    // FALSE when refused: the gauge would contain itself or its levels of sub-gauges would go
-    // deeper than MaxSubGaugeDepth; the caller still owns a refused gauge.
+    // FALSE when refused: the gauge is a sub-gauge already, would contain itself, or the levels of
+    // sub-gauges below the top gauge would go deeper than MaxSubGaugeDepth; the caller still owns a
+    // refused gauge.
     BOOL AddSubGauge(CZUVIGaugeImpl* pGauge, int position, const CZUVISize& size,
                      const CZUVIPoint& offset = CZUVIPoint(), BOOL bAutoDestroy = TRUE);
-    void RemoveAllSubGauges();
+    // Deletes the auto-destroying sub-gauges and lets the others go.
+    virtual void RemoveAllSubGauges();
     const std::vector<CZUVIGaugeImpl*>& GetSubGauges() const { return m_arSubGauges; }
 
     const CZUVITextFormat& GetTextFormat() const { return m_textFormat; }

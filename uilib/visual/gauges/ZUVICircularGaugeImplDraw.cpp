@@ -212,7 +212,7 @@ void CZUVICircularGaugeImpl::DrawFace(CZUVIGraphicsManager* pGM, const CZUVIPoin
     const BOOL bBevel = m_nFrameSize >= 3 && !m_bShapeArea && bSmooth;
 
     CZUVIRect frame(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius);
-    if (m_bIsSubGauge)
+    if (IsSubGauge())
         frame = CZUVIRect(frame.left - m_ptScrollOffset.x, frame.top - m_ptScrollOffset.y,
                           frame.right - m_ptScrollOffset.x, frame.bottom - m_ptScrollOffset.y);
     if (m_bTicksOutside)
@@ -262,7 +262,7 @@ void CZUVICircularGaugeImpl::DrawFace(CZUVIGraphicsManager* pGM, const CZUVIPoin
 void CZUVICircularGaugeImpl::DrawDynamicPart(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre, double pointerRadius)
 {
     const CZUVIRect saved = m_rect;
-    if (m_bIsSubGauge)
+    if (IsSubGauge())
         m_rect = ScrolledRect();
     for (CZUVIGaugeImpl* pSub : m_arSubGauges)
     {

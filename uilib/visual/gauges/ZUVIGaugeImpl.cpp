@@ -515,7 +515,7 @@ double CZUVIGaugeImpl::GetScaleRatioMid() const
 CZUVIRect CZUVIGaugeImpl::GetDrawRect() const
 {
     CZUVIRect rect = m_rect;
-    if (m_bIsSubGauge)
+    if (IsSubGauge())
     {
         rect.left -= m_ptScrollOffset.x;
         rect.right -= m_ptScrollOffset.x;

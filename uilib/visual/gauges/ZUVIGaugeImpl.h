@@ -141,8 +141,10 @@ public:
     void SetSubGaugePos(int pos) { m_nSubGaugePos = pos; }
     const CZUVIPoint& GetSubGaugeOffset() const { return m_ptSubGaugeOffset; }
     void SetSubGaugeOffset(const CZUVIPoint& offset) { m_ptSubGaugeOffset = offset; }
-    BOOL IsSubGauge() const { return m_bIsSubGauge; }
-    void SetSubGauge(BOOL bSubGauge) { m_bIsSubGauge = bSubGauge; }
+    BOOL IsSubGauge() const { return m_pParentGauge != nullptr; }
+    // The gauge whose list of sub-gauges holds this one; null outside any.
+    const CZUVIGaugeImpl* GetParentGauge() const { return m_pParentGauge; }
+    void SetParentGauge(const CZUVIGaugeImpl* pParent) { m_pParentGauge = pParent; }
     int GetTrackingScale() const { return m_nTrackingScale; }
     int GetTrackedPointer() const { return m_nTrackedPointer; }
     CZUVIBrush& GetPointerShadowBrush() { return m_brShadow; }
@@ -176,7 +178,7 @@ protected:
 
     int m_nFrameSize = 6;
     int m_nSubGaugePos = 0;
-    BOOL m_bIsSubGauge = FALSE;
+    const CZUVIGaugeImpl* m_pParentGauge = nullptr;
     CZUVIPoint m_ptSubGaugeOffset;
     int m_nTrackingScale = -1;
     int m_nTrackedPointer = -1;

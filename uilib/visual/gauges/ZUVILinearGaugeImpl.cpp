@@ -214,7 +214,7 @@ BOOL CZUVILinearGaugeImpl::ValueToPoint(double value, CZUVIPoint& point, int sca
     const double v = value * k;
     if (s == e || !std::isfinite(e - s) || v < std::min(s, e) || v > std::max(s, e))
         return FALSE;
-    const CZUVIRect rect = m_bIsSubGauge && bWithScrollOffset ? ScrolledRect() : m_rect;
+    const CZUVIRect rect = IsSubGauge() && bWithScrollOffset ? ScrolledRect() : m_rect;
     const AxisLayout layout = GetAxisLayout(rect, *pScale);
     const double along = layout.start + std::abs(v - s) * (layout.end - layout.start) / std::abs(e - s);
     point = m_bIsVertical ? CZUVIPoint(rect.left + layout.across, along) : CZUVIPoint(along, rect.top + layout.across);

@@ -56,8 +56,9 @@ void CZUVILinearGaugeImpl::WalkTicks(const CZUVIGaugeScaleObject& scale, TVisit 
     const double step = e <= s ? -scale.GetStep() * k : scale.GetStep() * k;
     if (step == 0. || !std::isfinite(step) || !std::isfinite(e - s))
         return;
+    // Equal ends give -0, which a plain sign test lets through as one tick.
     const double steps = (e - s) / step;
-    if (steps < 0.)
+    if (!(steps > 0.))
         return;
     const int count = int(std::min(std::floor(steps * (1. + 1e-9)), double(kMaxTicks - 1))) + 1;
     const double majorStep = std::round(scale.m_dblMajorTickMarkStep);
@@ -162,7 +163,7 @@ void CZUVILinearGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, D
 void CZUVILinearGaugeImpl::DrawFrame(CZUVIGraphicsManager* pGM)
 {
     const double r = GetScaleRatioMid();
-    const CZUVIRect frame = Deflated(m_bIsSubGauge ? ScrolledRect() : m_rect, 1.);
+    const CZUVIRect frame = Deflated(IsSubGauge() ? ScrolledRect() : m_rect, 1.);
     const BOOL bWideFrame = m_nFrameSize > 2;
     pGM->FillRectangle(frame, bWideFrame ? m_colors.m_brFrame : m_colors.m_brFill);
     pGM->DrawRectangle(frame, m_colors.m_brFrameOutline, r);
@@ -217,7 +218,7 @@ void CZUVILinearGaugeImpl::DrawStaticPart(CZUVIGraphicsManager* pGM)
 void CZUVILinearGaugeImpl::DrawDynamicPart(CZUVIGraphicsManager* pGM)
 {
     const CZUVIRect saved = m_rect;
-    if (m_bIsSubGauge)
+    if (IsSubGauge())
         m_rect = ScrolledRect();
     const double r = GetScaleRatioMid();
     const BOOL bShadows = (pGM->GetCapabilityFlags() & kCapShadows) != 0;

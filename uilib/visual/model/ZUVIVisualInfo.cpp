@@ -1,6 +1,7 @@
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
 #include "uilib/core/ZUVITagManager.h"
+#include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -208,7 +209,8 @@ void CZUVIVisualInfo::XElement::ReadVisualThemes(CZUVITagManager& tm)
         return;
     CZUVITagManager themes(strThemes);
     CString strTheme;
-    for (int i = 0; i < MaxColorThemes && themes.CutTag(L"VISUAL_THEME", strTheme); ++i)
+    for (int i = 0;
+         i < MaxColorThemes && themes.CutTag(L"VISUAL_THEME", strTheme) && CZUVIVisualLoadBudget::ChargeRead(1); ++i)
         AddColorTheme(strTheme, -1);
 }
 
@@ -277,7 +279,8 @@ BOOL CZUVIVisualInfo::XContainer::FromTag(const CString& strTag)
     {
         CZUVITagManager elements(strBlock);
         CString strElement;
-        while (m_arElements.GetSize() < MaxElements && elements.CutTag(L"ELEMENT", strElement))
+        while (m_arElements.GetSize() < MaxElements && !CZUVIVisualLoadBudget::Refused() &&
+               elements.CutTag(L"ELEMENT", strElement))
         {
             if (XElement* pElement = CreateElementFromTag(strElement))
                 m_arElements.Add(pElement);
@@ -288,7 +291,8 @@ BOOL CZUVIVisualInfo::XContainer::FromTag(const CString& strTag)
         CZUVITagManager themes(strBlock);
         themes.ReadInt(L"SELECTED", m_nColorTheme);
         CString strTheme;
-        while (m_arColorThemes.GetSize() < MaxColorThemes && themes.CutTag(L"VISUAL_THEME", strTheme))
+        while (m_arColorThemes.GetSize() < MaxColorThemes && themes.CutTag(L"VISUAL_THEME", strTheme) &&
+               CZUVIVisualLoadBudget::ChargeRead(1))
             AddColorTheme(strTheme, -1);
     }
     tm.ReadBool(L"DYNAMIC_OBJECTS_ON_TOP", m_bDrawDynamicObjectsOnTop);
@@ -373,6 +377,7 @@ CZUVIVisualInfo::CZUVIVisualInfo() : CZUVIBaseInfo(1, 0) {}
 
 BOOL CZUVIVisualInfo::FromTag(const CString& strTag)
 {
+    CZUVIVisualLoadBudget budget;
     CZUVITagManager tm(strTag);
     CString strRoot;
     if (!tm.CutTag(L"ZUVI_CONTAINER", strRoot))
@@ -388,7 +393,7 @@ BOOL CZUVIVisualInfo::FromTag(const CString& strTag)
     CString strContainer;
     if (root.CutTag(L"CONTAINER", strContainer))
         m_Container.FromTag(strContainer);
-    return TRUE;
+    return !CZUVIVisualLoadBudget::Refused();
 }
 
 void CZUVIVisualInfo::ToTag(CString& strTag) const

@@ -125,7 +125,8 @@ public:
     };
 
     CZUVIVisualInfo();
-    // Reads the whole model; FALSE without "ZUVI_CONTAINER" or its "HEADER". Nothing is cleared first.
+    // Reads the whole model; FALSE without "ZUVI_CONTAINER" or its "HEADER", and when its colour themes
+    // go past the load's budget (what was read stays). Nothing is cleared first.
     BOOL FromTag(const CString& strTag) override;
     void ToTag(CString& strTag) const override;
 

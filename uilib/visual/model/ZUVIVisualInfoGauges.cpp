@@ -1,6 +1,7 @@
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 
 #include "uilib/core/ZUVITagManager.h"
+#include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -184,7 +185,9 @@ void ReadList(CZUVITagManager& tm, LPCTSTR lpszList, LPCTSTR lpszItem, std::vect
         return;
     CZUVITagManager items(strList);
     CString strItem;
-    while (list.size() < size_t(CZUVIVisualInfo::MaxElements) && items.CutTag(lpszItem, strItem))
+    // Every part keeps its colours: one colour record each against the load's budget.
+    while (list.size() < size_t(CZUVIVisualInfo::MaxElements) && items.CutTag(lpszItem, strItem) &&
+           CZUVIVisualLoadBudget::ChargeRead(1))
     {
         if (auto record = make(strItem))
             list.push_back(std::move(record));
@@ -260,7 +263,7 @@ void CZUVIVisualInfoGauges::XThemedRecord<TColors>::ReadThemesAndColors(CZUVITag
     {
         CZUVITagManager themes(strThemes);
         CString strTheme;
-        while (themes.CutTag(L"VISUAL_THEME", strTheme))
+        while (themes.CutTag(L"VISUAL_THEME", strTheme) && CZUVIVisualLoadBudget::ChargeRead(1))
             AddColorTheme(strTheme, -1);
     }
     // The own brushes are written before the themes, so their first occurrence is the record's own.
@@ -506,6 +509,8 @@ int CZUVIVisualInfoGauges::XGaugeElement::DefaultFrameSize() const
 
 BOOL CZUVIVisualInfoGauges::XGaugeElement::FromTag(const CString& strTag)
 {
+    // The gauge's own colours, one colour record against the load's budget.
+    CZUVIVisualLoadBudget::ChargeRead(1);
     CZUVITagManager tm(strTag);
     ReadVisualThemes(tm);
     CString strColors;
@@ -579,8 +584,9 @@ BOOL CZUVIVisualInfoGauges::XStaticGaugeElement::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
     ReadVisualThemes(tm);
+    // Read once the themes are cut out: their brushes come first in the text.
     CZUVIGaugeColors back = WhiteOnBlack();
-    ReadColorSet(strTag, back, kBackBrushes);
+    ReadColorSet(tm.GetBuffer(), back, kBackBrushes);
     m_BackColors = back;
     if (tm.ReadDouble(L"OPACITY", m_dblOpacity))
         m_dblOpacity = std::clamp(m_dblOpacity, 0., 1.);
@@ -625,7 +631,8 @@ BOOL CZUVIVisualInfoGauges::XElementCircular::FromTag(const CString& strTag)
     {
         CZUVITagManager elements(strElements);
         CString strElement;
-        while (m_arSubGauges.size() < size_t(CZUVIVisualInfo::MaxElements) && elements.CutTag(L"ELEMENT", strElement))
+        while (m_arSubGauges.size() < size_t(CZUVIVisualInfo::MaxElements) && !CZUVIVisualLoadBudget::Refused() &&
+               elements.CutTag(L"ELEMENT", strElement))
         {
             CZUVITagManager name(strElement);
             CString strName;

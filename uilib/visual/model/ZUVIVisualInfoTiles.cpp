@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVITagManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace visualinfotiles
@@ -40,6 +41,15 @@ void WriteList(CString& strTag, LPCTSTR lpszList, LPCTSTR lpszEntry,
         TM::AppendNestedTag(strEntries, lpszEntry, strEntry);
     }
     TM::AppendNestedTag(strTag, lpszList, strEntries);
+}
+
+// Lengths beyond this are no arrangement anyone made.
+constexpr double kMaxLength = 1e6;
+constexpr double kMaxMarginSquares = 100.;
+
+bool IsLength(double value, double minimum, double maximum = kMaxLength)
+{
+    return std::isfinite(value) && value >= minimum && value <= maximum;
 }
 
 void ReadImage(TM& tm, CZUVIVisualInfo::XImage& image)
@@ -186,6 +196,19 @@ void CZUVIVisualInfoTiles::XWinUITile::ToTag(CString& strTag) const
 }
 
 // --- the view ------------------------------------------------------------------------------------
+
+BOOL CZUVIVisualInfoTiles::XElementWinUITiles::HasSaneValues() const
+{
+    using visualinfotiles::IsLength;
+    if (!IsLength(m_sizeSquare.cx, 1.) || !IsLength(m_sizeSquare.cy, 1.))
+        return FALSE;
+    const double maxMargin = visualinfotiles::kMaxMarginSquares * std::min(m_sizeSquare.cx, m_sizeSquare.cy);
+    if (!IsLength(m_dblMarginHorz, 0., maxMargin) || !IsLength(m_dblMarginVert, 0., maxMargin) ||
+        !IsLength(m_dblCaptionHeight, -visualinfotiles::kMaxLength))
+        return FALSE;
+    return std::all_of(m_arTiles.begin(), m_arTiles.end(),
+                       [](const auto& pTile) { return IsLength(pTile->m_dblBorderWidth, 0.); });
+}
 
 CZUVISize CZUVIVisualInfoTiles::XElementWinUITiles::GetDefaultSquareSize()
 {

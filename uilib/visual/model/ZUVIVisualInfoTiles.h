@@ -92,6 +92,11 @@ public:
 
         // The square size of the library's regular font: 12 and 10 times its height, plus 10.
         static CZUVISize GetDefaultSquareSize();
+        // Whether the numbers the view lays out, scrolls and walks by are finite and sane: squares
+        // of a pixel or more, margins and borders not negative, none beyond a million pixels, and
+        // margins of at most a hundred squares (the view scrolls and its arrow keys walk by parts of
+        // a square). Registry and description texts both pass through it.
+        BOOL HasSaneValues() const;
 
         BOOL m_bHorizontal = TRUE;
         BOOL m_bRoundedShapes = FALSE;

@@ -51,6 +51,7 @@ CZUVIBaseVisualObject::CZUVIBaseVisualObject(CZUVIVisualContainer* pContainer)
 
 CZUVIBaseVisualObject::~CZUVIBaseVisualObject()
 {
+    SetDestroying();
     RemoveAllData();
 }
 

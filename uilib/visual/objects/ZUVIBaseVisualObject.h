@@ -97,6 +97,9 @@ public:
     // Whether the object answers input as a control does, and a request to stop its animations.
     virtual BOOL QueryCustomFlag() const { return FALSE; }
     virtual void OnCustomRefresh() {}
+    // Hooks for a derived object, called by none of the library's objects.
+    virtual void OnCustomPoint(const CZUVIPoint& pt) {}
+    virtual void OnCustomNotify() {}
     // One auto-repeat step and a moved position of the object's own scroll bars.
     virtual void OnScrollButtonRepeat(int button, const CZUVIPoint& pt) {}
     virtual void OnScroll(CZUVIVisualScrollBar* pBar, double delta) {}

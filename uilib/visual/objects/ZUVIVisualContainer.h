@@ -10,6 +10,9 @@
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 #include "uilib/visual/parts/ZUVIVisualScrollBar.h"
 
+#include <functional>
+#include <memory>
+
 class CZUVIWndHostVisualObject;
 
 // Edit-mode options of a container.
@@ -122,12 +125,17 @@ public:
     virtual void AdjustLayout();
     virtual void AdjustScrollBars(BOOL bRedraw);
     // Objects and settings from a visual description; FALSE, with nothing changed, when it cannot
-    // be read. A file's relative image paths are taken from its folder, a resource's or a text's
-    // from the executable's.
+    // be read or asks for more than a load may build (the load messages say why). A file's
+    // relative image paths are taken from its folder, a resource's or a text's from the
+    // executable's.
     virtual BOOL LoadFromResource(LPCTSTR lpszResource);
     virtual BOOL LoadFromResourceId(UINT uiResourceId);
     virtual BOOL LoadFromFile(LPCTSTR lpszPath);
     virtual BOOL LoadFromBuffer(LPCTSTR lpszText);
+    // What the last load refused or cut, and why.
+    const CStringArray& GetLoadMessages() const { return m_arLoadMessages; }
+    // What a load refused for lack of memory says.
+    static constexpr const wchar_t* kNoMemoryRefusal = L"CZUVIVisualContainer: description refused: not enough memory";
     // The current colours go into the current theme first.
     virtual BOOL SaveToFile(LPCTSTR lpszPath);
     virtual BOOL SetColorTheme(int index, BOOL bRedraw = FALSE);
@@ -280,7 +288,10 @@ protected:
     CWnd* GetOwnerWindow() const;
     CSize GetExportSize(BOOL bFullContent) const;
     // Builds from a description that was read; the folder its relative image paths are taken from.
-    void BuildFrom(const class CZUVIVisualInfo& info, const CString& imageFolder);
+    // FALSE, with nothing built, past the load's budget.
+    BOOL BuildFrom(const class CZUVIVisualInfo& info, const CString& imageFolder);
+    // Reads with the loader, then builds; allocation failures end here, as a refusal.
+    BOOL LoadDescription(const std::function<BOOL(class CZUVIVisualInfoLoader&)>& read, const CString& imageFolder);
     BOOL IsCtrlDown() const;
     void DropCache();
     void DrawRubberBand(CZUVIGraphicsManager* pGM);
@@ -321,6 +332,7 @@ protected:
     CZUVIBrush m_brFill;
     CArray<CZUVIVisualContainerColorTheme, const CZUVIVisualContainerColorTheme&> m_arColorThemes;
     CStringArray m_arColorThemeNames;
+    CStringArray m_arLoadMessages;
     int m_nColorTheme = -1;
     CArray<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> m_arObjects;
     CList<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> m_lstSel{10};
@@ -329,7 +341,8 @@ protected:
     CZUVIPoint m_ptDragCurrent = UnsetPoint();
     CZUVIPoint m_ptMouseDown = UnsetPoint();
     CZUVISize m_sizeDragThreshold;
-    CZUVIBaseVisualObject* m_pNewObject = nullptr;
+    // The object being drawn by the mouse, the container's until it is added.
+    std::unique_ptr<CZUVIBaseVisualObject> m_pNewObject;
     int m_nNewObjectMode = 0;
     CZUVIBrush m_brSelFill;
     CZUVIBrush m_brSelOutline;

@@ -222,7 +222,7 @@ BOOL CZUVIVisualContainer::OnMouseDown(int button, const CZUVIPoint& pt)
     m_ptDragCurrent = m_ptDragStart = pt;
     if (m_nNewObjectMode != 0)
     {
-        m_pNewObject = CreateNewObject(pt);
+        m_pNewObject.reset(CreateNewObject(pt));
         if (m_pNewObject != nullptr)
             m_pNewObject->SetRect(CZUVIRect(pt.x, pt.y, pt.x + 1., pt.y + 1.), FALSE);
     }
@@ -448,19 +448,16 @@ void CZUVIVisualContainer::FinishRubberBandOrCreation(BOOL& bSelChanged)
                    m_ptDragCurrent.x + m_ptScrollOffset.x, m_ptDragCurrent.y + m_ptScrollOffset.y);
     if (m_pNewObject != nullptr)
     {
-        CZUVIBaseVisualObject* pObject = m_pNewObject;
-        m_pNewObject = nullptr;
+        std::unique_ptr<CZUVIBaseVisualObject> pObject = std::move(m_pNewObject);
         m_nNewObjectMode = 0;
         if (!(pObject->GetEditFlags() & VISUAL_EDIT_KEEPDIRECTION))
             rect = visualrects::Normalized(rect);
-        if (!CanAddNewObject(pObject, rect))
-        {
-            delete pObject;
+        if (!CanAddNewObject(pObject.get(), rect))
             return;
-        }
         pObject->SetRect(rect, FALSE);
-        Add(pObject, TRUE);
-        Select(pObject, FALSE);
+        CZUVIBaseVisualObject* pAdded = pObject.release();
+        Add(pAdded, TRUE);
+        Select(pAdded, FALSE);
         bSelChanged = TRUE;
         return;
     }

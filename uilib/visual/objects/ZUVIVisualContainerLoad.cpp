@@ -2,9 +2,11 @@
 #include "uilib/visual/collector/ZUVIVisualCollector.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualInfoLoader.h"
+#include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <algorithm>
+#include <new>
 
 namespace containerload
 {
@@ -31,25 +33,54 @@ CString AbsolutePath(LPCTSTR lpszPath)
 }  // namespace containerload
 using namespace containerload;
 
-void CZUVIVisualContainer::BuildFrom(const CZUVIVisualInfo& info, const CString& imageFolder)
+BOOL CZUVIVisualContainer::BuildFrom(const CZUVIVisualInfo& info, const CString& imageFolder)
 {
     CZUVIVisualConstructor constructor(info);
     constructor.SetImageFolder(imageFolder);
     constructor.Build(*this);
+    m_arLoadMessages.Append(constructor.GetMessages());
+    if (CZUVIVisualLoadBudget::Refused())
+        return FALSE;
     DropCache();
     SetDirtyAll(TRUE);
     AdjustLayout();
     Redraw();
+    return TRUE;
+}
+
+BOOL CZUVIVisualContainer::LoadDescription(const std::function<BOOL(CZUVIVisualInfoLoader&)>& read,
+                                           const CString& imageFolder)
+{
+    m_arLoadMessages.RemoveAll();
+    // The border of the load: a description that asks for more than the program has is refused
+    // here rather than ending the program.
+    try
+    {
+        CZUVIVisualLoadBudget budget;
+        CZUVIVisualInfo info;
+        CZUVIVisualInfoLoader loader(info);
+        if (read(loader) && BuildFrom(info, imageFolder))
+            return TRUE;
+        if (CZUVIVisualLoadBudget::Refused())
+            m_arLoadMessages.Add(CZUVIVisualLoadBudget::kRefusal);
+        return FALSE;
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
+    catch (CMemoryException* pException)
+    {
+        pException->Delete();
+    }
+    m_arLoadMessages.Add(kNoMemoryRefusal);
+    return FALSE;
 }
 
 BOOL CZUVIVisualContainer::LoadFromResource(LPCTSTR lpszResource)
 {
-    CZUVIVisualInfo info;
-    CZUVIVisualInfoLoader loader(info);
-    if (!loader.LoadFromResource(lpszResource))
-        return FALSE;
-    BuildFrom(info, ExecutableFolder());
-    return TRUE;
+    return LoadDescription([lpszResource](CZUVIVisualInfoLoader& loader)
+                           { return loader.LoadFromResource(lpszResource); },
+                           ExecutableFolder());
 }
 
 BOOL CZUVIVisualContainer::LoadFromResourceId(UINT uiResourceId)
@@ -61,24 +92,16 @@ BOOL CZUVIVisualContainer::LoadFromFile(LPCTSTR lpszPath)
 {
     if (lpszPath == nullptr || *lpszPath == 0)
         return FALSE;
-    CZUVIVisualInfo info;
-    CZUVIVisualInfoLoader loader(info);
-    if (!loader.LoadFromFile(lpszPath))
-        return FALSE;
-    BuildFrom(info, FolderOf(AbsolutePath(lpszPath)));
-    return TRUE;
+    return LoadDescription([lpszPath](CZUVIVisualInfoLoader& loader) { return loader.LoadFromFile(lpszPath); },
+                           FolderOf(AbsolutePath(lpszPath)));
 }
 
 BOOL CZUVIVisualContainer::LoadFromBuffer(LPCTSTR lpszText)
 {
     if (lpszText == nullptr)
         return FALSE;
-    CZUVIVisualInfo info;
-    CZUVIVisualInfoLoader loader(info);
-    if (!loader.LoadFromBuffer(lpszText))
-        return FALSE;
-    BuildFrom(info, ExecutableFolder());
-    return TRUE;
+    return LoadDescription([lpszText](CZUVIVisualInfoLoader& loader) { return loader.LoadFromBuffer(lpszText); },
+                           ExecutableFolder());
 }
 
 BOOL CZUVIVisualContainer::SaveToFile(LPCTSTR lpszPath)

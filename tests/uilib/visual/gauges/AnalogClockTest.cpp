@@ -2,6 +2,7 @@
 // shared one-second timer that keeps drawn clocks current.
 #include "GaugeTestSupport.h"
 #include "uilib/visual/gauges/ZUVIAnalogClock.h"
+#include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
 
 #include <oleacc.h>
 
@@ -68,6 +69,27 @@ TEST(AnalogClockTest, HandsFollowTheTimeOnATwelveHourDial)
     EXPECT_GT(::SysStringLen(text), 0u);
     ::SysFreeString(text);
     EXPECT_EQ(clock.GetTimerID(), 0u) << "a clock never drawn starts no timer";
+}
+
+// The date indicator is one of the clock's own sub-gauges: the public removal of the sub-gauges takes
+// it with them, and the clock's time no longer reaches it.
+TEST(AnalogClockTest, TheDateIndicatorIsOneOfTheClocksSubGaugesAndGoesWithThem)
+{
+    CZUVIAnalogClock clock;
+    CZUVINumericIndicatorImpl stranger(NUMERIC_STYLE_TEXT);
+    EXPECT_FALSE(clock.SetDateIndicator(&stranger));
+    EXPECT_EQ(clock.GetDateIndicator(), nullptr);
+    auto* pDate = new CZUVINumericIndicatorImpl(NUMERIC_STYLE_TEXT);
+    ASSERT_TRUE(clock.AddSubGauge(pDate, SUBGAUGE_POS_RIGHT, CZUVISize(24., 16.)));
+    ASSERT_TRUE(clock.SetDateIndicator(pDate));
+    clock.SetTime(At(10, 0, 0));
+    EXPECT_DOUBLE_EQ(pDate->GetValue(0), 15.);
+
+    clock.RemoveAllSubGauges();
+    EXPECT_EQ(clock.GetDateIndicator(), nullptr);
+    clock.SetTime(At(11, 0, 0));
+    EXPECT_DOUBLE_EQ(clock.GetValue(1), 11.);
+    EXPECT_TRUE(clock.SetDateIndicator(nullptr));
 }
 
 using AnalogClockWindowTest = gaugetest::GaugeWindowFixture;

@@ -214,6 +214,40 @@ TEST(CircularGaugeTest, SubGaugesArePlacedInsideAndNeverContainThemselves)
     EXPECT_TRUE(pSub->GetSubGauges().empty());
 }
 
+// A sub-gauge has one owner: a gauge in a list already is refused by any other, the bound on the
+// levels counts those above the gauge added to, and a gauge let go may be added again.
+TEST(CircularGaugeTest, AGaugeInAListAlreadyOrTooDeepBelowTheTopIsRefused)
+{
+    const CZUVISize size(40., 20.);
+    CZUVICircularGaugeImpl first, second;
+    auto* pSub = new CZUVICircularGaugeImpl;
+    ASSERT_TRUE(first.AddSubGauge(pSub, SUBGAUGE_POS_TOP, size));
+    EXPECT_FALSE(first.AddSubGauge(pSub, SUBGAUGE_POS_TOP, size)) << "twice in one list";
+    EXPECT_FALSE(second.AddSubGauge(pSub, SUBGAUGE_POS_TOP, size)) << "in another gauge's list";
+    EXPECT_EQ(first.GetSubGauges().size(), 1u);
+    EXPECT_TRUE(second.GetSubGauges().empty());
+    EXPECT_EQ(pSub->GetParentGauge(), &first);
+
+    // A chain grown at its bottom: each level added checks the levels above it.
+    CZUVICircularGaugeImpl* pBottom = pSub;
+    for (int level = 2; level <= CZUVICircularGaugeImpl::MaxSubGaugeDepth; ++level)
+    {
+        auto* pLevel = new CZUVICircularGaugeImpl;
+        ASSERT_TRUE(pBottom->AddSubGauge(pLevel, SUBGAUGE_POS_TOP, size)) << level;
+        pBottom = pLevel;
+    }
+    CZUVICircularGaugeImpl tooDeep;
+    EXPECT_FALSE(pBottom->AddSubGauge(&tooDeep, SUBGAUGE_POS_TOP, size, CZUVIPoint(), FALSE));
+    EXPECT_FALSE(tooDeep.IsSubGauge());
+
+    CZUVICircularGaugeImpl kept;
+    ASSERT_TRUE(first.AddSubGauge(&kept, SUBGAUGE_POS_BOTTOM, size, CZUVIPoint(), FALSE));
+    first.RemoveAllSubGauges();
+    EXPECT_FALSE(kept.IsSubGauge());
+    EXPECT_TRUE(second.AddSubGauge(&kept, SUBGAUGE_POS_BOTTOM, size, CZUVIPoint(), FALSE));
+    second.RemoveAllSubGauges();
+}
+
 TEST(CircularGaugeTest, RemovingTheCurrentThemeFailsAndOneBelowMovesItDown)
 {
     CZUVICircularGaugeImpl gauge;

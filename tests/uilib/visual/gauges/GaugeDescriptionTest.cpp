@@ -309,6 +309,40 @@ TEST(GaugeDescriptionTest, ColourThemesOfTheDescriptionReachTheLiveGauges)
     ::DeleteFileW(second);
 }
 
+// The themes are written before a static element's own background, which must not read theirs.
+TEST(GaugeDescriptionTest, StaticElementsReadTheirOwnBackgroundBesideThemes)
+{
+    const auto check = [](Gauges::XStaticGaugeElement& record)
+    {
+        record.m_BackColors.m_brFill = CZUVIBrush(CZUVIColor(RGB(200, 0, 0)));
+        for (COLORREF theme : {RGB(0, 200, 0), RGB(0, 0, 200)})
+        {
+            CZUVIGaugeColors colors;
+            colors.m_brFill = CZUVIBrush(CZUVIColor(theme));
+            colors.m_brOutline = CZUVIBrush(CZUVIColor(RGB(0, 0, 0)));
+            record.m_arBackThemes.push_back(colors);
+        }
+        const CString text = Written(record);
+        auto pBack = Read<Gauges::XStaticGaugeElement>(text);
+        ASSERT_NE(pBack, nullptr) << CStringA(text).GetString();
+        EXPECT_EQ(COLORREF(pBack->m_BackColors.m_brFill.GetColor()), RGB(200, 0, 0)) << CStringA(text).GetString();
+        ASSERT_EQ(pBack->m_arBackThemes.size(), 2u);
+        EXPECT_EQ(COLORREF(pBack->m_arBackThemes[1].m_brFill.GetColor()), RGB(0, 0, 200));
+    };
+    // The kinds with colour sets of their own keep one per theme beside the backgrounds.
+    Gauges::XElementText text;
+    text.m_arColorThemes.resize(2, text.m_Colors);
+    check(text);
+    Gauges::XElementColor color;
+    color.m_arColorThemes.resize(2, color.m_Colors);
+    check(color);
+    Gauges::XElementSwitch toggle;
+    toggle.m_arColorThemes.resize(2, toggle.m_Colors);
+    check(toggle);
+    Gauges::XElementFrame frame;
+    check(frame);
+}
+
 TEST(GaugeDescriptionTest, RecordsLimitAndDropWhatTheyCannotHold)
 {
     // Numeric: style and format limited; outside the text style the separator is the digit brush.
@@ -438,6 +472,23 @@ TEST(GaugeDescriptionTest, DeepDescriptionsBuildTheWholeKeptChainOfLiveGauges)
     CZUVICircularGaugeImpl outer;
     EXPECT_FALSE(outer.AddSubGauge(pTop, SUBGAUGE_POS_TOP, CZUVISize(40., 40.)));
     EXPECT_TRUE(outer.GetSubGauges().empty());
+}
+
+// A sub-gauge made from a description is held by nothing but its gauge, which owns it whatever its
+// element says.
+TEST(GaugeDescriptionTest, SubGaugesOfADescriptionBelongToTheirGauge)
+{
+    const CString sub = L"<ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><RECT>0, 0, 30, 16</RECT>"
+                        L"<AUTO_DESTROY>FALSE</AUTO_DESTROY>";
+    const CString element = L"<ELEMENT_NAME>CircularGauge</ELEMENT_NAME><RECT>0, 0, 100, 100</RECT>"
+                            L"<ELEMENTS><ELEMENT>" +
+                            sub + L"</ELEMENT></ELEMENTS>";
+    CZUVIVisualContainer container;
+    ASSERT_TRUE(container.LoadFromBuffer(ContainerOf(element)));
+    auto* pRound = DYNAMIC_DOWNCAST(CZUVICircularGaugeImpl, container.GetAt(0));
+    ASSERT_NE(pRound, nullptr);
+    ASSERT_EQ(pRound->GetSubGauges().size(), 1u);
+    EXPECT_TRUE(pRound->GetSubGauges()[0]->IsAutoDestroy());
 }
 
 // A pointer record the gauge refuses (its scale does not exist) leaves the later records' values

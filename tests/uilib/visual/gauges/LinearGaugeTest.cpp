@@ -20,9 +20,16 @@ public:
         majors.push_back(bMajor != FALSE);
         CZUVILinearGaugeImpl::DrawTickMark(pGM, from, to, style, bMajor, value, scale, brFill, brOutline);
     }
+    void GetTickMarkLabel(CString& label, const CString& format, double value, int scale) override
+    {
+        labels.push_back(value);
+        CZUVILinearGaugeImpl::GetTickMarkLabel(label, format, value, scale);
+    }
 
     std::vector<double> ticks;
     std::vector<bool> majors;
+    // The values whose labels were made, measured or drawn.
+    std::vector<double> labels;
 };
 
 bool ColourNear(COLORREF actual, COLORREF expected, int tolerance = 40)
@@ -199,6 +206,14 @@ TEST(LinearGaugeTest, TickWalkIsBoundedAndForcesOnlyAnAscendingLastTickMajor)
     gauge.SetStep(1e-9);
     ::DeleteObject(gauge.GetBitmap(&gm));
     EXPECT_EQ(gauge.ticks.size(), 10000u);
+
+    // Equal ends are no scale: neither a tick nor a label is made, measured or drawn.
+    CRecordingLinearGauge flat;
+    flat.SetRect(CZUVIRect(0., 0., 300., 60.));
+    flat.SetRange(5., 5.);
+    ::DeleteObject(flat.GetBitmap(&gm));
+    EXPECT_TRUE(flat.ticks.empty());
+    EXPECT_TRUE(flat.labels.empty());
 }
 
 TEST(LinearGaugeTest, SchemesFillTheirBrushesAndUnknownOnesChangeNothing)

@@ -254,6 +254,9 @@ TEST(TilesStateTest, TextsThatDoNotReadBackWholeLeaveTheSurfaceAlone)
         L"<ELEMENT_NAME>Chart</ELEMENT_NAME>",
         L"<ELEMENT_NAME>WinUITiles</ELEMENT_NAME><SQUARE_WIDTH>-5</SQUARE_WIDTH>",
         L"<ELEMENT_NAME>WinUITiles</ELEMENT_NAME><MARGIN_HORZ>1e300</MARGIN_HORZ>",
+        // Arrow keys walk and the view scrolls by parts of a square: margins of a million of them
+        // would take for ever.
+        L"<ELEMENT_NAME>WinUITiles</ELEMENT_NAME><SQUARE_WIDTH>1</SQUARE_WIDTH><MARGIN_VERT>1000000</MARGIN_VERT>",
         L"<ELEMENT_NAME>WinUITiles</ELEMENT_NAME><TILES><TILE><BORDER_WIDTH>-1</BORDER_WIDTH></TILE></TILES>",
         L"WinUITiles",
     };

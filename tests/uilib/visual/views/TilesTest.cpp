@@ -270,6 +270,59 @@ TEST(TilesTest, BadgesAreDrawnInTheBottomRightCornerOfTheirTiles)
 
 using TilesWindowTest = viewstest::ViewsFixture;
 
+namespace
+{
+// Custom views that count their ends; one kind deletes itself with its window, as views do.
+class CCountedView : public CWnd
+{
+    DECLARE_DYNCREATE(CCountedView)
+public:
+    ~CCountedView() override { ++s_nDeleted; }
+    static inline int s_nDeleted = 0;
+};
+IMPLEMENT_DYNCREATE(CCountedView, CWnd)
+
+class CSelfDeletingView : public CCountedView
+{
+    DECLARE_DYNCREATE(CSelfDeletingView)
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+IMPLEMENT_DYNCREATE(CSelfDeletingView, CCountedView)
+
+// A surface that makes the windows of custom views as a host does.
+class CCustomViewTiles : public CZUVIWinUITiles
+{
+public:
+    CWnd* CreateCustomView(CWnd* pWnd, CZUVIWinUIBaseObject*) override
+    {
+        return pWnd->CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 100, 100), GetOwner(), 1) ? pWnd
+                                                                                                              : nullptr;
+    }
+};
+}  // namespace
+
+// Closing a custom view ends its object once, whether its class deletes itself with its window or not.
+TEST_F(TilesWindowTest, ACustomViewEndsOnceWhenItsViewCloses)
+{
+    CreateCtrl(CRect(100, 100, 700, 500));
+    auto* pSurface = new CCustomViewTiles;
+    pSurface->SetRect(CZUVIRect(0., 0., 600., 400.));
+    auto* pTile = new CZUVIWinUITile(L"custom", CZUVIWinUITile::Square);
+    pSurface->AddTile(pTile);
+    Container().Add(pSurface);
+    for (CRuntimeClass* pClass : {RUNTIME_CLASS(CSelfDeletingView), RUNTIME_CLASS(CCountedView)})
+    {
+        CCountedView::s_nDeleted = 0;
+        pTile->SetView(pClass, 0, L"Custom");
+        pSurface->OpenView(pTile);
+        ASSERT_NE(pSurface->GetViewWnd(), nullptr) << pClass->m_lpszClassName;
+        pSurface->CloseView();
+        EXPECT_EQ(pSurface->GetViewWnd(), nullptr);
+        EXPECT_EQ(CCountedView::s_nDeleted, 1) << pClass->m_lpszClassName;
+    }
+}
+
 TEST_F(TilesWindowTest, ViewsCoverTheTilesUntilTheBackButtonClosesThem)
 {
     CreateCtrl(CRect(100, 100, 700, 500));
@@ -314,4 +367,34 @@ TEST_F(TilesWindowTest, ViewsCoverTheTilesUntilTheBackButtonClosesThem)
     ASSERT_TRUE(PumpUntil([&] { return m_host.received.size() == 2u; }));
     EXPECT_EQ(m_host.received[1].message, RUVO_ON_CLICK_WINUI_NAV_BACK_BUTTON);
     EXPECT_EQ(m_host.received[1].lParam, 0);
+}
+
+// Closing the view shows every tile: a description saved while it is open keeps them shown.
+TEST_F(TilesWindowTest, TilesSavedWhileAViewIsOpenLoadShown)
+{
+    CreateCtrl(CRect(100, 100, 700, 500));
+    auto* pSurface = new CZUVIWinUITiles;
+    pSurface->SetRect(CZUVIRect(0., 0., 600., 400.));
+    auto* pTile = new CZUVIWinUITile(L"mail", CZUVIWinUITile::Square);
+    pTile->SetView(RUNTIME_CLASS(CZUVIVisualCtrl), 0, L"Mail view");
+    pSurface->AddTile(pTile);
+    pSurface->AddTile(new CZUVIWinUITile(L"plain", CZUVIWinUITile::Square));
+    Container().Add(pSurface);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+    pSurface->OnClickItem(pTile);
+    ASSERT_NE(pSurface->GetViewWnd(), nullptr);
+
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    const CString path = CString(folder) + L"tiles-view-open.xml";
+    ASSERT_TRUE(Container().SaveToFile(path));
+    CZUVIVisualContainer loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    auto* pBack = DYNAMIC_DOWNCAST(CZUVIWinUITiles, loaded.GetAt(0));
+    ASSERT_NE(pBack, nullptr);
+    ASSERT_EQ(pBack->GetDisplayOrder().size(), 2u);
+    for (const CZUVIWinUITile* pLoaded : pBack->GetDisplayOrder())
+        EXPECT_TRUE(pLoaded->IsVisible()) << CStringA(pLoaded->GetName()).GetString();
+    ::DeleteFileW(path);
 }

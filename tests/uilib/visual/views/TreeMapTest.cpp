@@ -154,6 +154,25 @@ TEST(TreeMapTest, HalfSumSplitCutsWhereHalfIsReached)
     }
 }
 
+// A map filled while on screen: its groups were ordered while empty, and the last one grows.
+TEST(TreeMapTest, AGroupThatGrowsAfterItsPlaceWasFixedTakesTheWholeMap)
+{
+    CZUVITreeMap map;
+    map.SetRect(CZUVIRect(0., 0., 202., 102.));
+    // Of equal values the later added comes first: the first group added is placed last.
+    CZUVITreeMapGroup* pLast = Group({});
+    map.AddGroup(pLast);
+    map.AddGroup(Group({}));
+    map.AddGroup(Group({}));
+    LayOut(map);
+    ASSERT_EQ(map.GetRoot().GetChild(2), pLast);
+    pLast->AddChild(new CZUVITreeMapNode(100., L"100"));
+    map.SetDirty();
+    LayOut(map);
+    ExpectRect(pLast->GetRect(), 1., 1., 201., 101., "the grown group");
+    ExpectRect(pLast->GetChild(0)->GetRect(), 1., 1., 201., 101., "its item");
+}
+
 TEST(TreeMapTest, GroupsInheritMarginsAndCaptionsTakeTheirHeight)
 {
     CZUVITreeMap map;

@@ -1,0 +1,486 @@
+// The main window as a new user meets it, on the live program: the style chooser readable in every
+// style, the monitor's run time after a short run, the ribbon behind the completion dialog, the
+// About text, the wizard's messages, the message boxes' button strip, the export's progress bar
+// and the import's file kinds.
+
+#include "app/engine/VerifyPool.h"
+#include "app/services/Utilities.h"
+#include "app/ui/AddressImport.h"
+#include "app/ui/Dlg_Export.h"
+#include "app/ui/Dlg_MailList_Local.h"
+#include "app/ui/Dlg_Monitor.h"
+#include "app/ui/Dlg_SelectUI.h"
+#include "app/ui/Dlg_Start.h"
+#include "app/ui/SiblingHandoff.h"
+#include "app/ui/UiStyles.h"
+#include "resources/Dapplin_res.h"
+#include "tests/app/AppDialogDriver.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/StartedApp.h"
+#include "tests/office/PackageWriter.h"
+#include "tests/support/ScreenContrast.h"
+#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/ZUVIRibbonBar.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace main_window_polish
+{
+
+constexpr int kOverInfoItem = 11011;
+constexpr int kWizardPathItem = 1007;
+constexpr int kWizardFileSourceItem = 1044;
+constexpr int kExportProgressItem = 1019;
+
+struct StyleCase
+{
+    UINT command;
+    int radio;
+    const char* name;
+};
+
+constexpr StyleCase kStyles[] = {{ID_STYLE_BLUE, IDC_STYLE_BLUE, "Blue"},
+                                 {ID_STYLE_GRAY, IDC_STYLE_GRAY, "Gray"},
+                                 {ID_STYLE_WHITE, IDC_STYLE_WHITE, "White"},
+                                 {ID_STYLE_BLACK, IDC_STYLE_BLACK, "Black"}};
+
+CString ItemText(HWND dialog, int id)
+{
+    wchar_t text[256] = {};
+    ::GetDlgItemTextW(dialog, id, text, int(std::size(text)));
+    return text;
+}
+
+CRect ScreenRectOf(HWND window)
+{
+    CRect rect;
+    ::GetWindowRect(window, &rect);
+    return rect;
+}
+
+CRect ScreenRectOf(CZUVIRibbonBar& ribbon, UINT id)
+{
+    CRect rect = ribbon.FindByID(id)->GetRect();
+    ribbon.ClientToScreen(&rect);
+    return rect;
+}
+
+// A message box of this thread as it showed: its text and whether the library's themed box drew it.
+struct ShownBox
+{
+    std::wstring text;
+    bool themed = false;
+};
+
+// Answers every message box of this thread from inside its modal loop, after an optional look at
+// it, and keeps what each showed.
+class CBoxRecorder
+{
+public:
+    explicit CBoxRecorder(WPARAM answer, std::function<void(HWND)> look = nullptr)
+        : m_answer(answer), m_look(std::move(look))
+    {
+        s_current = this;
+        m_timer = ::SetTimer(nullptr, 0, 50, &CBoxRecorder::OnTimer);
+    }
+    ~CBoxRecorder()
+    {
+        ::KillTimer(nullptr, m_timer);
+        s_current = nullptr;
+    }
+    CBoxRecorder(const CBoxRecorder&) = delete;
+    CBoxRecorder& operator=(const CBoxRecorder&) = delete;
+
+    std::vector<ShownBox> boxes;
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (s_current != nullptr && !s_current->m_busy)
+            ::EnumThreadWindows(::GetCurrentThreadId(), &CBoxRecorder::Record, 0);
+    }
+    static BOOL CALLBACK Record(HWND window, LPARAM)
+    {
+        if (!::IsWindowVisible(window))
+            return TRUE;
+        auto* box = DYNAMIC_DOWNCAST(CZUVIMessageBox, CWnd::FromHandlePermanent(window));
+        wchar_t className[16] = {};
+        ::GetClassNameW(window, className, 16);
+        const bool systemBox =
+            box == nullptr && lstrcmpW(className, L"#32770") == 0 && CWnd::FromHandlePermanent(window) == nullptr;
+        if (box == nullptr && !systemBox)
+            return TRUE;
+        ShownBox shown;
+        shown.themed = box != nullptr;
+        if (box != nullptr)
+            shown.text = box->GetMessageText().GetString();
+        else
+        {
+            wchar_t text[1024] = {};
+            ::GetDlgItemTextW(window, 0xFFFF, text, 1024);
+            shown.text = text;
+        }
+        CBoxRecorder& self = *s_current;
+        self.boxes.push_back(shown);
+        if (self.m_look)
+        {
+            self.m_busy = true;
+            self.m_look(window);
+            self.m_busy = false;
+        }
+        ::PostMessageW(window, WM_COMMAND, self.m_answer, 0);
+        return FALSE;
+    }
+
+    WPARAM m_answer;
+    std::function<void(HWND)> m_look;
+    bool m_busy = false;
+    UINT_PTR m_timer = 0;
+    static inline CBoxRecorder* s_current = nullptr;
+};
+
+std::wstring TempFolder()
+{
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    return temp;
+}
+
+// The chooser is the first window a new user sees: its prompt and its four labels must be read on
+// the background of whichever style was just chosen.
+TEST(StyleChooser, ThePromptAndTheStyleLabelsStandOutFromTheBackgroundInEveryStyle)
+{
+    CMainFrame& frame = MainFrame();
+    constexpr double kReadable = 4.5;  // what ordinary text needs (WCAG AA)
+    const int labels[] = {IDC_SELECT_UI_PROMPT, IDC_STYLE_BLUE, IDC_STYLE_BLACK, IDC_STYLE_GRAY, IDC_STYLE_WHITE};
+    const int theme = TheApp().GetVisualTheme();
+    for (const StyleCase& style : kStyles)
+    {
+        SCOPED_TRACE(style.name);
+        std::vector<std::pair<int, screencontrast::TextLook>> looks;
+        WhenWindowWithItemShows(IDC_STYLE_BLUE,
+                                [&](HWND chooser)
+                                {
+                                    BringToFront(chooser);
+                                    ClickWindow(::GetDlgItem(chooser, style.radio));
+                                    // The focus rectangle would be taken for text.
+                                    ::SetFocus(::GetDlgItem(chooser, IDCANCEL));
+                                    ::RedrawWindow(chooser, nullptr, nullptr,
+                                                   RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                                    PumpFor(300);
+                                    for (int id : labels)
+                                    {
+                                        CRect text = ScreenRectOf(::GetDlgItem(chooser, id));
+                                        // A radio button's mark is left out: it is not the label.
+                                        if (id != IDC_SELECT_UI_PROMPT)
+                                            text.left += ::GetSystemMetrics(SM_CXMENUCHECK) + 4;
+                                        looks.emplace_back(id, screencontrast::LookOfText(text));
+                                    }
+                                    ClickWindow(::GetDlgItem(chooser, IDCANCEL));
+                                });
+        CDlg_SelectUI(&frame).DoModal();
+        ASSERT_EQ(looks.size(), std::size(labels));
+        for (const auto& [id, look] : looks)
+        {
+            EXPECT_GE(look.contrast, kReadable)
+                << "item " << id << ": text " << std::hex << look.text << " on " << look.background;
+        }
+    }
+    TheApp().SetVisualTheme(theme);
+}
+
+// A run stopped before the monitor's next tick still shows its own run time, not the one before it.
+TEST(MonitorPanel, ARunShorterThanASecondShowsItsOwnRunTimeAfterStop)
+{
+    CMainFrame& frame = MainFrame();
+    CZUVIRibbonBar& ribbon = *frame.GetRibbonBar();
+    CVerifyPool& pool = g_pMainList->Pool();
+    const HWND monitor = g_pMonitorDialog->GetSafeHwnd();
+    const auto runTime = [&] { return std::wstring(ItemText(monitor, IDC_MONITOR_RUN_TIME).GetString()); };
+    const auto startRun = [&]
+    {
+        g_pMainList->ReplaceList(apptest::Found({"one@monitor-run.invalid", "two@monitor-run.invalid"}));
+        ASSERT_TRUE(g_pMainList->StartRun());
+        frame.SetRunStarted();
+        frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    };
+    const auto clickStop = [&]
+    {
+        BringToFront(frame.GetSafeHwnd());
+        ClickAt(ScreenRectOf(ribbon, ID_STOP).CenterPoint());
+        ASSERT_FALSE(pool.IsArmed()) << "the click on Stop stopped the run";
+    };
+
+    startRun();
+    ASSERT_TRUE(PumpUntil([&] { return runTime() == L"00:02"; }, 5000));
+    clickStop();
+    PumpFor(1100);
+    const std::wstring longRun = runTime();
+    EXPECT_TRUE(longRun == L"00:02" || longRun == L"00:03");
+
+    // Right after a tick, so that the whole short run falls between two of them.
+    pool.SetCounters(5, 0);
+    ASSERT_TRUE(PumpUntil([&] { return ItemText(monitor, IDC_MONITOR_VALID) == L"5"; }, 3000));
+    startRun();
+    clickStop();
+    PumpFor(1300);
+    EXPECT_EQ(runTime(), FormatTimeSpan(pool.StartTime(), pool.StopTime()).GetString());
+    EXPECT_NE(runTime(), longRun);
+
+    pool.SetCounters(0, 0);
+    g_pMainList->ClearAll();
+}
+
+// The completion dialog is modal: the ribbon behind it shows the stopped run's states at once.
+TEST(MainFrameCommands, BehindTheCompletionDialogTheRibbonAlreadyShowsStopOffAndStartWizardOn)
+{
+    CMainFrame& frame = MainFrame();
+    CZUVIRibbonBar& ribbon = *frame.GetRibbonBar();
+    frame.SetRunStarted();
+    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    BringToFront(frame.GetSafeHwnd());
+    PumpFor(200);
+    ASSERT_FALSE(ribbon.FindByID(ID_STOP)->IsDisabled());
+
+    bool shown = false;
+    bool stopDisabled = false;
+    bool startDisabled = true;
+    std::vector<COLORREF> stopBehind;
+    std::vector<COLORREF> startBehind;
+    WhenWindowWithItemShows(kOverInfoItem,
+                            [&](HWND over)
+                            {
+                                shown = true;
+                                PumpFor(300);
+                                stopDisabled = ribbon.FindByID(ID_STOP)->IsDisabled() != FALSE;
+                                startDisabled = ribbon.FindByID(ID_START_WIZARD)->IsDisabled() != FALSE;
+                                stopBehind = screencontrast::ScreenRectPixels(ScreenRectOf(ribbon, ID_STOP));
+                                startBehind = screencontrast::ScreenRectPixels(ScreenRectOf(ribbon, ID_START_WIZARD));
+                                ::PostMessageW(over, WM_COMMAND, IDCANCEL, 0);
+                            });
+    frame.SendMessage(WM_VERIFY_FINISHED);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(stopDisabled);
+    EXPECT_FALSE(startDisabled);
+
+    // What the buttons showed is what they show once the dialog is gone and the ribbon is idle.
+    BringToFront(frame.GetSafeHwnd());
+    TheApp().OnIdle(0);
+    PumpFor(300);
+    EXPECT_EQ(stopBehind, screencontrast::ScreenRectPixels(ScreenRectOf(ribbon, ID_STOP))) << "Stop";
+    EXPECT_EQ(startBehind, screencontrast::ScreenRectPixels(ScreenRectOf(ribbon, ID_START_WIZARD))) << "Start Wizard";
+}
+
+// The maker's line wraps in its column: the control holds all its lines, and "Home page" comes
+// below them.
+TEST(MainFrameCommands, AboutShowsEveryLineOfTheDescriptionAboveTheHomePageLink)
+{
+    constexpr int kAboutVersion = 11003;
+    constexpr int kAboutMaker = 11004;
+    constexpr int kAboutHome = 11084;
+    CMainFrame& frame = MainFrame();
+    bool shown = false;
+    int needed = 0;
+    CRect maker;
+    CRect home;
+    WhenWindowWithItemShows(kAboutVersion,
+                            [&](HWND about)
+                            {
+                                shown = true;
+                                PumpFor(200);
+                                const HWND makerLine = ::GetDlgItem(about, kAboutMaker);
+                                CRect text;
+                                ::GetClientRect(makerLine, &text);
+                                HDC dc = ::GetDC(makerLine);
+                                const HGDIOBJ old = ::SelectObject(
+                                    dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(makerLine, WM_GETFONT, 0, 0)));
+                                const CString line = ItemText(about, kAboutMaker);
+                                needed = ::DrawTextW(dc, line, -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+                                ::SelectObject(dc, old);
+                                ::ReleaseDC(makerLine, dc);
+                                maker = ScreenRectOf(makerLine);
+                                home = ScreenRectOf(::GetDlgItem(about, kAboutHome));
+                                ::PostMessageW(about, WM_COMMAND, IDOK, 0);
+                            });
+    frame.SendMessage(WM_COMMAND, ID_ABOUT);
+    ASSERT_TRUE(shown);
+    EXPECT_GT(needed, 0);
+    EXPECT_GE(maker.Height(), needed) << "the description's lines fit its control";
+    EXPECT_GE(home.top, maker.bottom) << "Home page below the description";
+}
+
+// Every refusal of "Start Verification" is said, in the themed box every other message uses, and
+// a file that is not there is told apart from one that cannot be read.
+TEST(StartWizardFeedback, EveryRefusedPathIsToldInAThemedMessageAndTheWizardStaysOpen)
+{
+    CMainFrame& frame = MainFrame();
+    const std::wstring folder = TempFolder() + L"wizard-folder";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring locked = TempFolder() + L"wizard-locked.txt";
+    const HANDLE lockedFile =
+        ::CreateFileW(locked.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(lockedFile, INVALID_HANDLE_VALUE);
+    const std::wstring missingText = TempFolder() + L"no-such-list.txt";
+    const std::wstring missingBook = TempFolder() + L"no-such-book.xlsx";
+    const struct
+    {
+        const char* name;
+        std::wstring path;
+        std::wstring message;
+    } cases[] = {
+        {"empty path", L"  ", L"Please choose a file to import!"},
+        {"missing text file", missingText, L"The selected file was not found:\r\n" + missingText},
+        {"missing workbook", missingBook, L"The selected file was not found:\r\n" + missingBook},
+        {"folder", folder, L"The selected path is a folder, not a file:\r\n" + folder},
+        {"file that cannot be read", locked, L"Can't open selected file!"},
+    };
+    std::vector<std::vector<ShownBox>> shown;
+    bool stayedOpen = true;
+    WhenWindowWithItemShows(kWizardFileSourceItem,
+                            [&](HWND wizard)
+                            {
+                                BringToFront(wizard);
+                                for (const auto& c : cases)
+                                {
+                                    CBoxRecorder recorder(IDOK);
+                                    ::SetDlgItemTextW(wizard, kWizardPathItem, c.path.c_str());
+                                    ClickWindow(::GetDlgItem(wizard, IDOK));
+                                    PumpUntil([&] { return !recorder.boxes.empty(); }, 3000);
+                                    PumpFor(100);
+                                    shown.push_back(recorder.boxes);
+                                    stayedOpen = stayedOpen && ::IsWindowVisible(wizard);
+                                }
+                                ::PostMessageW(wizard, WM_COMMAND, IDCANCEL, 0);
+                            });
+    CDlg_Start(*g_pMainList, &frame).DoModal();
+    ::CloseHandle(lockedFile);
+    ::DeleteFileW(locked.c_str());
+    ::RemoveDirectoryW(folder.c_str());
+
+    ASSERT_EQ(shown.size(), std::size(cases));
+    EXPECT_TRUE(stayedOpen);
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(shown[i].size(), 1u);
+        EXPECT_EQ(shown[i][0].text, cases[i].message);
+        EXPECT_TRUE(shown[i][0].themed);
+    }
+}
+
+TEST(StartWizardFeedback, AMissingSiblingProgramIsToldInAThemedMessage)
+{
+    MainFrame();
+    g_pMainList->ReplaceList(apptest::Found({"one@example.com"}));
+    CBoxRecorder recorder(IDOK);
+    ExportToSibling(kSiblingSorter, L"C:/no-such-install/Dapplin", L"C:/no-such-documents");
+    g_pMainList->ClearAll();
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].text, L"Please install <Wendlow> at first!");
+    EXPECT_TRUE(recorder.boxes[0].themed);
+}
+
+// Below the message sits a strip with the buttons; in every style it is a shade of the box's
+// background (the dark styles lighten it a little), not a band of another colour.
+TEST(MessageBoxes, TheButtonStripMatchesTheBoxBackgroundInEveryStyle)
+{
+    CMainFrame& frame = MainFrame();
+    constexpr double kSameShade = 2.0;
+    const int theme = TheApp().GetVisualTheme();
+    for (const StyleCase& style : kStyles)
+    {
+        SCOPED_TRACE(style.name);
+        frame.SendMessage(WM_COMMAND, style.command);
+        COLORREF background = 0;
+        COLORREF strip = 0;
+        CBoxRecorder recorder(IDOK,
+                              [&](HWND box)
+                              {
+                                  BringToFront(box);
+                                  PumpFor(300);
+                                  CRect client;
+                                  ::GetClientRect(box, &client);
+                                  ::MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
+                                  background = ReadScreenPixel({client.left + 4, client.top + 4});
+                                  strip = ReadScreenPixel({client.left + 4, client.bottom - 4});
+                              });
+        ZUVIMessageBox(L"Email list is empty!");
+        ASSERT_EQ(recorder.boxes.size(), 1u);
+        EXPECT_LE(screencontrast::ContrastRatio(background, strip), kSameShade)
+            << "strip " << std::hex << strip << " under a background of " << background;
+    }
+    TheApp().SetVisualTheme(theme);
+}
+
+// A bar whose range is every row of the table ends full also when only some rows are written.
+TEST(ExportDialog, TheProgressBarEndsFullWhenOnlySomeRowsAreExported)
+{
+    CMainFrame& frame = MainFrame();
+    g_pMainList->ClearAll();
+    for (const auto& [address, status] : {std::pair<const char*, int>{"zed@b.org", kStatusValid},
+                                          {"amy@a.org", kStatusInvalidDomain},
+                                          {"bob@a.org", kStatusValid},
+                                          {"cat@c.org", kStatusUnchecked},
+                                          {"dan@d.org", kStatusVerifying},
+                                          {"eve@e.org", kStatusInvalidAddress}})
+        g_EmailTable.Insert(address, status);
+    const std::wstring target = TempFolder() + L"polish-export.txt";
+    int position = -1;
+    int high = -2;
+    CDlg_Export dialog(kExportText, int(g_EmailTable.Size()), &frame);
+    CBoxRecorder recorder(IDNO,
+                          [&](HWND)
+                          {
+                              const HWND bar = ::GetDlgItem(dialog.GetSafeHwnd(), kExportProgressItem);
+                              position = int(::SendMessageW(bar, PBM_GETPOS, 0, 0));
+                              high = int(::SendMessageW(bar, PBM_GETRANGE, FALSE, 0));
+                          });
+    apptest::CModalDriver driver(dialog, [&](CDialog&) { dialog.StartExport(CString(target.c_str())); });
+    dialog.DoModal();
+    g_EmailTable.Clear();
+    ::DeleteFileW(target.c_str());
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].text, L"Exporting is completed. Do you want to open the file now?");
+    EXPECT_EQ(high, 6);
+    EXPECT_EQ(position, high) << "two of six rows written";
+}
+
+// The open dialogs offer every kind of file the import reads, under one well-formed description.
+TEST(ImportFileKinds, TheFilterListsEveryKindTheImportReadsAndMacroBooksAndDocumentsAreRead)
+{
+    const std::wstring filter = kImportFileFilter;
+    const size_t bar = filter.find(L'|');
+    ASSERT_NE(bar, std::wstring::npos);
+    const std::wstring description = filter.substr(0, bar);
+    const std::wstring patterns = filter.substr(bar + 1, filter.size() - bar - 2);
+    EXPECT_EQ(filter.back(), L'|');
+    EXPECT_EQ(std::count(description.begin(), description.end(), L'('), 1);
+    EXPECT_EQ(std::count(description.begin(), description.end(), L')'), 1);
+    EXPECT_EQ(description.back(), L')');
+    EXPECT_EQ(description.substr(description.find(L'(') + 1, patterns.size()), patterns)
+        << "the description names the patterns";
+    for (const wchar_t* extension : {L".txt", L".csv", L".xls", L".xlsx", L".xlsm", L".doc", L".docx", L".docm"})
+        EXPECT_NE((patterns + L";").find(std::wstring(L"*") + extension + L";"), std::wstring::npos) << extension;
+
+    const TestFile book(L"polish-book.xlsm",
+                        WriteZip(WorkbookEntries({"<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>macro@book.com</t>"
+                                                  "</is></c></row>"})));
+    const TestFile document(L"polish-letter.docm",
+                            WriteZip(DocumentEntries("<w:p><w:r><w:t>write to macro@letter.org</w:t></w:r></w:p>")));
+    const std::pair<const TestFile*, const char*> files[] = {{&book, "macro@book.com"},
+                                                             {&document, "macro@letter.org"}};
+    for (const auto& [file, address] : files)
+    {
+        CFoundAddresses addresses;
+        CBoxRecorder recorder(IDOK);
+        EXPECT_TRUE(ImportFile(file->Path().c_str(), addresses));
+        EXPECT_EQ(apptest::Texts(addresses), std::vector<std::string>{address});
+        EXPECT_TRUE(recorder.boxes.empty());
+    }
+}
+}  // namespace main_window_polish

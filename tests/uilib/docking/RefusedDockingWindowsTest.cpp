@@ -1,0 +1,196 @@
+// Sliders, dock bars and auto-hide strips whose windows cannot be made, early or late in their
+// creation: each such object ends exactly once (it deletes itself), the call reports the failure, and
+// the next creation works. A saved layout that names more sliders than windows can be made is refused
+// whole.
+
+#include "DockingTestSupport.h"
+
+#include "tests/support/CreationRefusal.h"
+#include "uilib/docking/ZUVIAutoHideToolBar.h"
+#include "uilib/docking/ZUVIBarContainerManager.h"
+#include "uilib/docking/ZUVIDockBar.h"
+#include "uilib/docking/ZUVISlider.h"
+
+#include <memory>
+
+namespace refused_docking_windows_test
+{
+using Bar = CZUVIBaseControlBar;
+constexpr LPCTSTR kProfile = L"Software\\DapplinTests\\RefusedDockingWindows\\";
+constexpr int kFrameID = 5;
+
+// Objects of these classes count themselves: an object deleted twice shows as one too few alive.
+class CCountedSlider : public CZUVISlider
+{
+    DECLARE_DYNCREATE(CCountedSlider)
+public:
+    CCountedSlider() { ++s_nAlive; }
+    ~CCountedSlider() override { --s_nAlive; }
+    static inline int s_nAlive = 0;
+};
+IMPLEMENT_DYNCREATE(CCountedSlider, CZUVISlider)
+
+class CCountedStrip : public CZUVIAutoHideToolBar
+{
+    DECLARE_DYNCREATE(CCountedStrip)
+public:
+    CCountedStrip() { ++s_nAlive; }
+    ~CCountedStrip() override { --s_nAlive; }
+    static inline int s_nAlive = 0;
+};
+IMPLEMENT_DYNCREATE(CCountedStrip, CZUVIAutoHideToolBar)
+
+bool HasClassPrefix(const CREATESTRUCTW& cs, LPCWSTR lpszPrefix)
+{
+    return !IS_INTRESOURCE(cs.lpszClass) && wcsncmp(cs.lpszClass, lpszPrefix, wcslen(lpszPrefix)) == 0;
+}
+
+// Matches the nth window of a class whose name starts with the prefix.
+CreationRefusal::Match NthOfClass(LPCWSTR lpszPrefix, int nth = 1)
+{
+    return [lpszPrefix, nth, nSeen = 0](const CREATESTRUCTW& cs) mutable
+    { return HasClassPrefix(cs, lpszPrefix) && ++nSeen == nth; };
+}
+
+class RefusedDockingWindows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\DapplinTests\\RefusedDockingWindows");
+        CZUVISlider::s_pSliderClass = RUNTIME_CLASS(CCountedSlider);
+        CZUVIDockManager::s_pAutoHideStripClass = RUNTIME_CLASS(CCountedStrip);
+        ASSERT_TRUE(m_frame.CreateFrame(CRect(40, 40, 640, 480)));
+    }
+    void TearDown() override
+    {
+        for (auto& pPane : m_panes)
+            if (pPane->GetSafeHwnd() != nullptr)
+                pPane->DestroyWindow();
+        m_frame.DestroyWindow();
+        PumpFor(20);
+        CZUVISlider::s_pSliderClass = RUNTIME_CLASS(CZUVISlider);
+        CZUVIDockManager::s_pAutoHideStripClass = RUNTIME_CLASS(CZUVIAutoHideToolBar);
+        EXPECT_EQ(CCountedSlider::s_nAlive, 0);
+        EXPECT_EQ(CCountedStrip::s_nAlive, 0);
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\DapplinTests\\RefusedDockingWindows");
+    }
+
+    CZUVIDockingControlBar& AddPane(UINT nID)
+    {
+        m_panes.push_back(std::make_unique<CZUVIDockingControlBar>());
+        CZUVIDockingControlBar& pane = *m_panes.back();
+        EXPECT_TRUE(dockingtest::CreateCaptionedPane(pane, m_frame, CRect(0, 0, 150, 150), nID));
+        return pane;
+    }
+
+    CZUVIDockManager& Manager() { return *m_frame.GetDockManager(); }
+
+    CWinApp m_app{L"RefusedDockingWindows"};
+    barstest::CBarsTestFrame m_frame;
+    std::vector<std::unique_ptr<CZUVIDockingControlBar>> m_panes;
+};
+}  // namespace refused_docking_windows_test
+
+using namespace refused_docking_windows_test;
+
+TEST_F(RefusedDockingWindows, ARefusedDockBarEndsOnceAndTheSideCanBeEnabledAfterwards)
+{
+    for (const bool bAfterLibrary : {false, true})
+    {
+        const size_t nHeapBytes = HeapBytesInUse();
+        {
+            CreationRefusal refusal(NthOfClass(L"ZUVIDockBar:"), bAfterLibrary);
+            EXPECT_FALSE(Manager().EnableDockingSides(Bar::AlignLeft)) << bAfterLibrary;
+            EXPECT_TRUE(refusal.Refused());
+        }
+        EXPECT_EQ(Manager().DockBarForSide(Bar::AlignLeft, FALSE), nullptr);
+        // A dock bar object is hundreds of bytes; the window manager keeps a little of its own.
+        EXPECT_LT(HeapBytesInUse(), nHeapBytes + 128) << bAfterLibrary;
+    }
+    ASSERT_TRUE(Manager().EnableDockingSides(Bar::AlignLeft));
+    EXPECT_NE(Manager().DockBarForSide(Bar::AlignLeft, FALSE), nullptr);
+}
+
+TEST_F(RefusedDockingWindows, ARefusedSliderEndsOnceWhereverItIsMade)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
+    CZUVIDockingControlBar& docked = AddPane(301);
+    ASSERT_TRUE(docked.DockToFrameSide(Bar::AlignLeft, nullptr));
+    CZUVISlider* pDefault = docked.GetDefaultSlider();
+    ASSERT_NE(pDefault, nullptr);
+    CZUVIDockingControlBar& refused = AddPane(302);
+    const int nAlive = CCountedSlider::s_nAlive;
+    for (const bool bAfterLibrary : {false, true})
+    {
+        {
+            CreationRefusal refusal(NthOfClass(L"ZUVISlider:"), bAfterLibrary);
+            EXPECT_FALSE(refused.DockToFrameSide(Bar::AlignRight, nullptr)) << bAfterLibrary;
+            EXPECT_TRUE(refusal.Refused());
+        }
+        EXPECT_EQ(refused.GetDefaultSlider(), nullptr);
+        {
+            CreationRefusal refusal(NthOfClass(L"ZUVISlider:"), bAfterLibrary);
+            EXPECT_EQ(pDefault->GetContainerManager()->CreateSlider(CRect(0, 0, 4, 100), CZUVISlider::StyleVertical),
+                      nullptr)
+                << bAfterLibrary;
+            EXPECT_TRUE(refusal.Refused());
+        }
+        EXPECT_EQ(CCountedSlider::s_nAlive, nAlive) << bAfterLibrary;
+    }
+    ASSERT_TRUE(refused.DockToFrameSide(Bar::AlignRight, nullptr));
+    EXPECT_EQ(CCountedSlider::s_nAlive, nAlive + 1);
+}
+
+TEST_F(RefusedDockingWindows, ARefusedAutoHideStripEndsOnce)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
+    ASSERT_TRUE(Manager().EnableAutoHideSides(Bar::AlignAny));
+    UINT nID = 303;
+    for (const bool bAfterLibrary : {false, true})
+    {
+        CZUVIDockingControlBar& pane = AddPane(nID++);
+        ASSERT_TRUE(pane.DockToFrameSide(Bar::AlignTop, nullptr));
+        m_frame.RecalcLayout();
+        // The strip is the only control bar made under the frame while the pane hides.
+        CreationRefusal refusal([hFrame = m_frame.GetSafeHwnd()](const CREATESTRUCTW& cs)
+                                { return cs.hwndParent == hFrame && HasClassPrefix(cs, L"ZUVIControlBar:"); },
+                                bAfterLibrary);
+        EXPECT_EQ(pane.SetAutoHideMode(TRUE, Bar::AlignTop, nullptr, FALSE), nullptr) << bAfterLibrary;
+        EXPECT_TRUE(refusal.Refused());
+        EXPECT_EQ(CCountedStrip::s_nAlive, 0) << bAfterLibrary;
+    }
+    CZUVIDockingControlBar& pane = AddPane(nID);
+    ASSERT_TRUE(pane.DockToFrameSide(Bar::AlignTop, nullptr));
+    m_frame.RecalcLayout();
+    EXPECT_NE(pane.SetAutoHideMode(TRUE, Bar::AlignTop, nullptr, FALSE), nullptr);
+    EXPECT_EQ(CCountedStrip::s_nAlive, 1);
+}
+
+// A registry layout names two default sliders; the second's window cannot be made. The load is
+// refused, the first slider read goes with its window, and the frame's own sliders stay.
+TEST_F(RefusedDockingWindows, ALayoutWhoseSliderCannotBeMadeIsRefusedWhole)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
+    ASSERT_TRUE(AddPane(304).DockToFrameSide(Bar::AlignLeft, nullptr));
+    ASSERT_TRUE(AddPane(305).DockToFrameSide(Bar::AlignRight, nullptr));
+    m_frame.RecalcLayout();
+    ASSERT_TRUE(Manager().SaveState(kProfile, kFrameID));
+    const int nAlive = CCountedSlider::s_nAlive;
+    ASSERT_EQ(nAlive, 2);
+    for (const bool bAfterLibrary : {false, true})
+    {
+        {
+            CreationRefusal refusal(NthOfClass(L"ZUVISlider:", 2), bAfterLibrary);
+            EXPECT_FALSE(Manager().LoadState(kProfile, kFrameID)) << bAfterLibrary;
+            EXPECT_TRUE(refusal.Refused());
+        }
+        EXPECT_TRUE(Manager().IsLoadFailed());
+        Manager().ApplyLoadedLayout();
+        EXPECT_EQ(CCountedSlider::s_nAlive, nAlive) << bAfterLibrary;
+    }
+    ASSERT_TRUE(Manager().LoadState(kProfile, kFrameID));
+    Manager().ApplyLoadedLayout();
+    EXPECT_EQ(m_panes[0]->GetCurrentAlignment(), Bar::AlignLeft);
+    EXPECT_EQ(m_panes[1]->GetCurrentAlignment(), Bar::AlignRight);
+}

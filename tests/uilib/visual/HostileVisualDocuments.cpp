@@ -1,0 +1,73 @@
+#include "HostileVisualDocuments.h"
+
+#include "uilib/visual/constructor/ZUVIVisualConstructor.h"
+#include "uilib/visual/model/ZUVIVisualLoadBudget.h"
+
+namespace
+{
+CString Tiles(LPCTSTR lpszSizes)
+{
+    return VisualDescription(L"<ELEMENTS>" + VisualElements(L"WinUITiles", 1, lpszSizes) + L"</ELEMENTS>");
+}
+
+std::vector<HostileVisualDocument> BuildDocuments()
+{
+    const wchar_t* const themes = CZUVIVisualLoadBudget::kRefusal;
+    const wchar_t* const tiles = CZUVIVisualConstructor::kTilesRefused;
+    return {
+        // About 60 KB that asked for 2 GB: each gauge and its scale and pointer took every theme.
+        {"1,000 bare round gauges in 256 themes",
+         VisualDescription(L"<ELEMENTS>" + VisualElements(L"CircularGauge", 1000) + L"</ELEMENTS>" + VisualThemes(256)),
+         false, 0, themes},
+        // 1.8 MB whose gauge records took 250 MB, and their objects 400 MB more.
+        {"30,000 bare round gauges",
+         VisualDescription(L"<ELEMENTS>" + VisualElements(L"CircularGauge", 30000) + L"</ELEMENTS>"), false, 0, themes},
+        {"200 round gauges of 256 themes of their own",
+         VisualDescription(L"<ELEMENTS>" + VisualElements(L"CircularGauge", 200, VisualThemes(256)) + L"</ELEMENTS>"),
+         false, 0, themes},
+        {"image of 30,000 x 30,000 px",
+         VisualDescription(
+             L"<ELEMENTS>" +
+             VisualElements(L"Image", 1,
+                            L"<IMAGE><PATH>picture.png</PATH><SIZE_DEST>30000, 30000</SIZE_DEST></IMAGE>") +
+             L"</ELEMENTS>"),
+         true, 1, CZUVIVisualConstructor::kImageSizeCut},
+        {"tile view of a negative square width", Tiles(L"<SQUARE_WIDTH>-150</SQUARE_WIDTH>"), true, 0, tiles},
+        {"tile view of a 1e-20 px square", Tiles(L"<SQUARE_WIDTH>1e-20</SQUARE_WIDTH>"), true, 0, tiles},
+        {"tile view of 1 px squares and million-pixel margins",
+         Tiles(L"<SQUARE_WIDTH>1</SQUARE_WIDTH><SQUARE_HEIGHT>1</SQUARE_HEIGHT><MARGIN_HORZ>1000000</MARGIN_HORZ>"),
+         true, 0, tiles},
+    };
+}
+}  // namespace
+
+CString VisualDescription(const CString& container)
+{
+    return L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ZUVI_CONTAINER><HEADER><VERSION>1</VERSION></HEADER>"
+           L"<CONTAINER>" +
+           container + L"</CONTAINER></ZUVI_CONTAINER>";
+}
+
+CString VisualElements(LPCTSTR lpszKind, int count, const CString& tags)
+{
+    const CString element = CString(L"<ELEMENT><ELEMENT_NAME>") + lpszKind + L"</ELEMENT_NAME>" + tags + L"</ELEMENT>";
+    CString elements;
+    elements.Preallocate(element.GetLength() * count);
+    for (int i = 0; i < count; ++i)
+        elements += element;
+    return elements;
+}
+
+CString VisualThemes(int count)
+{
+    CString themes = L"<VISUAL_THEMES>";
+    for (int i = 0; i < count; ++i)
+        themes += L"<VISUAL_THEME></VISUAL_THEME>";
+    return themes + L"</VISUAL_THEMES>";
+}
+
+const std::vector<HostileVisualDocument>& HostileVisualDocuments()
+{
+    static const std::vector<HostileVisualDocument> documents = BuildDocuments();
+    return documents;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The colour records one load of a visual description may make: every gauge and gauge part read
+// and every theme read for the container, an element or a part, then every set of colours that
+// the objects built from it keep (a gauge keeps its colours, or one set a theme, for itself and
+// for each of its parts). Descriptions come from files a user opens, and a few bytes of text ask
+// for one record each: 1,000 bare round gauges in a container of 256 themes would ask for 2 GB.
+//
+// A read or a build opens a scope; the outermost one starts the count afresh, so a container's
+// load counts its read and its build together. Past the bound the load is refused.
+class CZUVIVisualLoadBudget
+{
+public:
+    // A round gauge's colour record is 5.6 KB in the 32-bit program and a scale's 3 KB, so the
+    // records stay under about 180 MB of its 2 GB. A record read costs the parsing of its tags, some
+    // 150 microseconds under Wine, one built only a copy: a read counts as ReadCost records, so
+    // that at most 2,048 are read and a load ends within a second. A dashboard of a hundred gauges
+    // in a dozen themes needs five sixths of the bound, one of thirty gauges a third.
+    static constexpr unsigned long long MaxColorRecords = 32768;
+    static constexpr unsigned long long ReadCost = 16;
+    // What a refused load says.
+    static constexpr const wchar_t* kRefusal =
+        L"CZUVIVisualContainer: description refused: too many gauges, parts and colour themes";
+
+    CZUVIVisualLoadBudget()
+    {
+        if (s_load.scopes++ == 0)
+            s_load = LoadState{1, 0, false};
+    }
+    ~CZUVIVisualLoadBudget() { --s_load.scopes; }
+    CZUVIVisualLoadBudget(const CZUVIVisualLoadBudget&) = delete;
+    CZUVIVisualLoadBudget& operator=(const CZUVIVisualLoadBudget&) = delete;
+
+    // Counts that many more records; false, and the load refused, past the bound. Outside a scope
+    // (a record read on its own) nothing is counted: the record has only its own bounds.
+    static bool Charge(unsigned long long nRecords)
+    {
+        if (s_load.scopes == 0)
+            return true;
+        if (!s_load.refused && nRecords > MaxColorRecords - s_load.records)
+            s_load.refused = true;
+        if (!s_load.refused)
+            s_load.records += nRecords;
+        return !s_load.refused;
+    }
+    // Counts records read from the text.
+    static bool ChargeRead(unsigned long long nRecords) { return Charge(nRecords * ReadCost); }
+    // Whether the load of the open scope went past the bound.
+    static bool Refused() { return s_load.refused; }
+
+private:
+    struct LoadState
+    {
+        int scopes;
+        unsigned long long records;
+        bool refused;
+    };
+    static inline thread_local LoadState s_load{};
+};
