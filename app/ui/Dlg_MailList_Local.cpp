@@ -71,6 +71,7 @@ CDlg_MailList_Local::CDlg_MailList_Local(CEngineServices& engine, CWnd* pParent)
 CDlg_MailList_Local::~CDlg_MailList_Local()
 {
     m_pool.Stop();
+    UnregisterStyledGrid(&m_grid);
     if (g_pMainList == this)
         g_pMainList = nullptr;
 }

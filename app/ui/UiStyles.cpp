@@ -13,6 +13,7 @@
 #include "uilib/grid/ZUVIGridColors.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -52,6 +53,12 @@ const char* StyleName(int theme)
 void RegisterStyledGrid(CZUVIGridCtrl* pGrid)
 {
     g_registeredGrids.push_back(pGrid);
+}
+
+void UnregisterStyledGrid(CZUVIGridCtrl* pGrid)
+{
+    g_registeredGrids.erase(std::remove(g_registeredGrids.begin(), g_registeredGrids.end(), pGrid),
+                            g_registeredGrids.end());
 }
 
 void ApplyStyleToGrids(int theme)

@@ -17,8 +17,9 @@ inline constexpr int kStyleChooserRow = 3;
 void RegisterStyleCommands(CZUVIWinApp& app);
 // "Blue", "Gray", "White" or "Black"; "Default" for any other theme id.
 const char* StyleName(int theme);
-// Grids re-coloured at every style change; never removed, so they must live as long as the program.
+// Grids re-coloured at every style change; a grid's owner unregisters it before the grid goes.
 void RegisterStyledGrid(CZUVIGridCtrl* pGrid);
+void UnregisterStyledGrid(CZUVIGridCtrl* pGrid);
 void ApplyStyleToGrids(int theme);
 // The web requests' OS text ends with the current style's name in parentheses.
 void UpdateOsTextWithStyle();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,13 @@ inline void PumpMessages()
     }
 }
 
-// Answers every message box of this thread, from inside its own modal loop, with a command,
-// and keeps the texts they showed.
+// Answers every message box of this thread, from inside its own modal loop, with a command, after
+// an optional look at it; keeps the texts they showed and whether the library's themed box drew each.
 class CBoxAnswerer
 {
 public:
-    explicit CBoxAnswerer(WPARAM answer) : m_answer(answer)
+    explicit CBoxAnswerer(WPARAM answer, std::function<void(HWND)> look = nullptr)
+        : m_answer(answer), m_look(std::move(look))
     {
         s_current = this;
         m_timer = ::SetTimer(nullptr, 0, 50, &CBoxAnswerer::OnTimer);
@@ -57,38 +59,49 @@ public:
     CBoxAnswerer& operator=(const CBoxAnswerer&) = delete;
 
     std::vector<std::wstring> texts;
+    std::vector<bool> themed;
 
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
     {
-        if (s_current != nullptr)
+        if (s_current != nullptr && !s_current->m_busy)
             ::EnumThreadWindows(::GetCurrentThreadId(), &CBoxAnswerer::AnswerBox, 0);
     }
     static BOOL CALLBACK AnswerBox(HWND window, LPARAM)
     {
+        if (!::IsWindowVisible(window))
+            return TRUE;
         auto* box = DYNAMIC_DOWNCAST(CZUVIMessageBox, CWnd::FromHandlePermanent(window));
-        if (box != nullptr && ::IsWindowVisible(window))
-        {
-            s_current->texts.emplace_back(box->GetMessageText().GetString());
-            ::PostMessageW(window, WM_COMMAND, s_current->m_answer, 0);
-            return FALSE;
-        }
         wchar_t className[16] = {};
         ::GetClassNameW(window, className, 16);
-        if (box == nullptr && lstrcmpW(className, L"#32770") == 0 && ::IsWindowVisible(window) &&
-            ::GetParent(window) == nullptr && CWnd::FromHandlePermanent(window) == nullptr)
+        const bool systemBox = box == nullptr && lstrcmpW(className, L"#32770") == 0 &&
+                               ::GetParent(window) == nullptr && CWnd::FromHandlePermanent(window) == nullptr;
+        if (box == nullptr && !systemBox)
+            return TRUE;
+        CBoxAnswerer& self = *s_current;
+        if (box != nullptr)
+            self.texts.emplace_back(box->GetMessageText().GetString());
+        else
         {
             // a system box: its text is its static control
             wchar_t text[1024] = {};
             ::GetDlgItemTextW(window, 0xFFFF, text, 1024);
-            s_current->texts.emplace_back(text);
-            ::PostMessageW(window, WM_COMMAND, s_current->m_answer, 0);
-            return FALSE;
+            self.texts.emplace_back(text);
         }
-        return TRUE;
+        self.themed.push_back(box != nullptr);
+        if (self.m_look)
+        {
+            self.m_busy = true;
+            self.m_look(window);
+            self.m_busy = false;
+        }
+        ::PostMessageW(window, WM_COMMAND, self.m_answer, 0);
+        return FALSE;
     }
 
     WPARAM m_answer;
+    std::function<void(HWND)> m_look;
+    bool m_busy = false;
     UINT_PTR m_timer = 0;
     static inline CBoxAnswerer* s_current = nullptr;
 };

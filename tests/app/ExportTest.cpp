@@ -1,4 +1,4 @@
-// The export to text and CSV: files compared byte for byte, the progress lines, a target that
+// The export to text and CSV: files compared byte for byte, the progress lines and bar, a target that
 // cannot be written, and the dialog running a whole export under its own modal loop.
 #include "app/engine/EngineGlobals.h"
 #include "app/ui/Dlg_Export.h"
@@ -18,6 +18,8 @@
 
 namespace
 {
+constexpr int kExportProgressItem = 1019;
+
 std::string ReadBytes(const std::wstring& path)
 {
     std::ifstream file(std::filesystem::path(path), std::ios::binary);
@@ -182,14 +184,14 @@ struct DialogRun
             s_dialog->StartExport(s_path);
         }
     }
-    // choose runs on the dialog before the export starts.
+    // choose runs on the dialog before the export starts, atBox when a message box shows.
     static std::vector<std::wstring> Run(CDlg_Export& dialog, const std::wstring& path,
-                                         std::function<void(HWND)> choose = {})
+                                         std::function<void(HWND)> choose = {}, std::function<void(HWND)> atBox = {})
     {
         s_dialog = &dialog;
         s_path = path.c_str();
         s_choose = std::move(choose);
-        apptest::CBoxAnswerer answerer(IDNO);
+        apptest::CBoxAnswerer answerer(IDNO, std::move(atBox));
         ::SetTimer(nullptr, 0, 50, &DialogRun::Start);
         EXPECT_EQ(IDCANCEL, dialog.DoModal());
         return answerer.texts;
@@ -240,6 +242,28 @@ TEST_F(ExportTest, TheAllBoxesChooseEveryRowAndTheStatusColumn)
               "eve@e.org,Invalid\r\n"
               "zed@b.org,Valid\r\n",
               ReadBytes(target));
+}
+
+// A bar whose range is every row of the table ends full also when only some rows are written.
+TEST_F(ExportTest, TheProgressBarEndsFullWhenOnlySomeRowsAreExported)
+{
+    CWinApp app{L"AppUiTests"};
+    FillMixedTable();
+    CDlg_Export dialog(kExportText, 6);
+    int position = -1;
+    int high = -2;
+    const std::vector<std::wstring> texts =
+        DialogRun::Run(dialog, target, {},
+                       [&](HWND)
+                       {
+                           const HWND bar = ::GetDlgItem(dialog.GetSafeHwnd(), kExportProgressItem);
+                           position = int(::SendMessageW(bar, PBM_GETPOS, 0, 0));
+                           high = int(::SendMessageW(bar, PBM_GETRANGE, FALSE, 0));
+                       });
+    ASSERT_EQ(1u, texts.size());
+    EXPECT_EQ(L"Exporting is completed. Do you want to open the file now?", texts[0]);
+    EXPECT_EQ(6, high);
+    EXPECT_EQ(high, position) << "two of six rows written";
 }
 
 TEST_F(ExportTest, DialogReportsAFailedExportAndNeverItsCompletion)

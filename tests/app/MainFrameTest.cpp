@@ -12,6 +12,7 @@
 #include "resources/Dapplin_res.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/StartedApp.h"
+#include "tests/support/ScreenContrast.h"
 #include "tests/support/ScreenPixels.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/grid/ZUVIGridColors.h"
@@ -93,78 +94,13 @@ void PressWithControl(WORD key, bool withShift)
     PumpFor(150);
 }
 
-// A colour's lightness as the eye weighs it (relative luminance, 0 to 1).
-double Luminance(COLORREF colour)
-{
-    const auto channel = [](int value)
-    {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(GetRValue(colour)) + 0.7152 * channel(GetGValue(colour)) +
-           0.0722 * channel(GetBValue(colour));
-}
-
-// From 1 (the same) to 21 (black on white); 4.5 is what ordinary text needs to be read.
-double ContrastRatio(COLORREF a, COLORREF b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The screen's pixels in a rectangle, row by row.
-std::vector<COLORREF> ScreenPixels(const CRect& rect)
-{
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), rect.Width(), -rect.Height(), 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top, SRCCOPY);
-    ::GdiFlush();
-    std::vector<COLORREF> pixels;
-    const auto* quads = static_cast<const RGBQUAD*>(bits);
-    for (int i = 0; i < rect.Width() * rect.Height(); ++i)
-        pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
-    ::SelectObject(memory, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
-// A cell as the user sees it: its background (the most frequent pixel) and the contrast of its
-// text (the pixel farthest in lightness from that background).
-struct CellLook
-{
-    COLORREF background = 0;
-    COLORREF text = 0;
-    double contrast = 0;
-};
-
-CellLook LookOf(CZUVIGridCtrl& grid, CZUVIGridItem& item, int imageWidth)
+// A cell's text as the user sees it (text is drawn without smoothing here).
+screencontrast::TextLook LookOf(CZUVIGridCtrl& grid, CZUVIGridItem& item, int imageWidth)
 {
     CRect rect = item.GetRect();
     rect.DeflateRect(2 + imageWidth, 3, 2, 3);
     grid.ClientToScreen(&rect);
-    std::map<COLORREF, int> counts;
-    const std::vector<COLORREF> pixels = ScreenPixels(rect);
-    for (COLORREF pixel : pixels)
-        ++counts[pixel];
-    // Text is drawn without smoothing here: its one colour is the most frequent after the
-    // background's.
-    std::vector<std::pair<int, COLORREF>> byCount;
-    for (const auto& [colour, count] : counts)
-        byCount.emplace_back(count, colour);
-    std::sort(byCount.rbegin(), byCount.rend());
-    CellLook look;
-    look.background = byCount[0].second;
-    look.text = byCount.size() > 1 ? byCount[1].second : look.background;
-    look.contrast = ContrastRatio(look.text, look.background);
-    return look;
+    return screencontrast::LookOfText(rect);
 }
 
 // Alt that reaches the frame's default handling starts the system menu's loop, which waits for a
@@ -549,7 +485,8 @@ TEST(UiStyles, EveryStyleGivesTheGridCellsTextThatStandsOutFromTheirBackground)
                     for (int column = 0; column < 2; ++column)
                     {
                         // The status image is left out: it is not the text.
-                        const CellLook look = LookOf(grid, *grid.GetRow(row)->GetItem(column), column == 1 ? 20 : 0);
+                        const screencontrast::TextLook look =
+                            LookOf(grid, *grid.GetRow(row)->GetItem(column), column == 1 ? 20 : 0);
                         EXPECT_GE(look.contrast, 4.5) << "row " << row << " column " << column << ": text "
                                                       << Hex(look.text) << " on " << Hex(look.background);
                     }

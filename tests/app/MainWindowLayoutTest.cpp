@@ -6,6 +6,7 @@
 #include "app/ui/Dlg_Monitor.h"
 #include "resources/Dapplin_res.h"
 #include "tests/app/StartedApp.h"
+#include "tests/support/ScreenContrast.h"
 #include "uilib/core/ZUVIInplaceToolTipCtrl.h"
 #include "uilib/docking/ZUVICaptionButton.h"
 #include "uilib/docking/ZUVIDockingControlBar.h"
@@ -119,28 +120,6 @@ CRect ScreenRect(CWnd& host, CRect rect)
     return rect;
 }
 
-std::vector<COLORREF> Capture(const CRect& rect)
-{
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), rect.Width(), -rect.Height(), 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top, SRCCOPY);
-    ::GdiFlush();
-    std::vector<COLORREF> pixels;
-    const auto* quads = static_cast<const RGBQUAD*>(bits);
-    for (int i = 0; i < rect.Width() * rect.Height(); ++i)
-        pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
-    ::SelectObject(memory, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
 bool Near(COLORREF a, COLORREF b, int tolerance)
 {
     return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
@@ -150,7 +129,7 @@ bool Near(COLORREF a, COLORREF b, int tolerance)
 // Pixels that stand out from the area's most frequent colour: the text and lines drawn on it.
 int InkPixels(const CRect& rect)
 {
-    const std::vector<COLORREF> pixels = Capture(rect);
+    const std::vector<COLORREF> pixels = screencontrast::ScreenRectPixels(rect);
     std::map<COLORREF, int> counts;
     for (COLORREF pixel : pixels)
         ++counts[pixel];
@@ -167,11 +146,11 @@ int InkPixels(const CRect& rect)
     CRect visible;
     visible.IntersectRect(rect, ScreenRect(g_pMainFrame->GetSafeHwnd()));
     PumpFor(400);
-    const std::vector<COLORREF> shown = Capture(visible);
+    const std::vector<COLORREF> shown = screencontrast::ScreenRectPixels(visible);
     g_pMainFrame->RedrawWindow(nullptr, nullptr,
                                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpFor(400);
-    const std::vector<COLORREF> fresh = Capture(visible);
+    const std::vector<COLORREF> fresh = screencontrast::ScreenRectPixels(visible);
     int differing = 0;
     for (size_t i = 0; i < shown.size(); ++i)
         differing += Near(shown[i], fresh[i], 24) ? 0 : 1;

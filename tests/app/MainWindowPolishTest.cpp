@@ -1,12 +1,10 @@
 // The main window as a new user meets it, on the live program: the style chooser readable in every
 // style, the monitor's run time after a short run, the ribbon behind the completion dialog, the
-// About text, the wizard's messages, the message boxes' button strip, the export's progress bar
-// and the import's file kinds.
+// About text, the wizard's messages, the message boxes' button strip and the import's file kinds.
 
 #include "app/engine/VerifyPool.h"
 #include "app/services/Utilities.h"
 #include "app/ui/AddressImport.h"
-#include "app/ui/Dlg_Export.h"
 #include "app/ui/Dlg_MailList_Local.h"
 #include "app/ui/Dlg_Monitor.h"
 #include "app/ui/Dlg_SelectUI.h"
@@ -35,7 +33,6 @@ namespace main_window_polish
 constexpr int kOverInfoItem = 11011;
 constexpr int kWizardPathItem = 1007;
 constexpr int kWizardFileSourceItem = 1044;
-constexpr int kExportProgressItem = 1019;
 
 struct StyleCase
 {
@@ -69,80 +66,6 @@ CRect ScreenRectOf(CZUVIRibbonBar& ribbon, UINT id)
     ribbon.ClientToScreen(&rect);
     return rect;
 }
-
-// A message box of this thread as it showed: its text and whether the library's themed box drew it.
-struct ShownBox
-{
-    std::wstring text;
-    bool themed = false;
-};
-
-// Answers every message box of this thread from inside its modal loop, after an optional look at
-// it, and keeps what each showed.
-class CBoxRecorder
-{
-public:
-    explicit CBoxRecorder(WPARAM answer, std::function<void(HWND)> look = nullptr)
-        : m_answer(answer), m_look(std::move(look))
-    {
-        s_current = this;
-        m_timer = ::SetTimer(nullptr, 0, 50, &CBoxRecorder::OnTimer);
-    }
-    ~CBoxRecorder()
-    {
-        ::KillTimer(nullptr, m_timer);
-        s_current = nullptr;
-    }
-    CBoxRecorder(const CBoxRecorder&) = delete;
-    CBoxRecorder& operator=(const CBoxRecorder&) = delete;
-
-    std::vector<ShownBox> boxes;
-
-private:
-    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
-    {
-        if (s_current != nullptr && !s_current->m_busy)
-            ::EnumThreadWindows(::GetCurrentThreadId(), &CBoxRecorder::Record, 0);
-    }
-    static BOOL CALLBACK Record(HWND window, LPARAM)
-    {
-        if (!::IsWindowVisible(window))
-            return TRUE;
-        auto* box = DYNAMIC_DOWNCAST(CZUVIMessageBox, CWnd::FromHandlePermanent(window));
-        wchar_t className[16] = {};
-        ::GetClassNameW(window, className, 16);
-        const bool systemBox =
-            box == nullptr && lstrcmpW(className, L"#32770") == 0 && CWnd::FromHandlePermanent(window) == nullptr;
-        if (box == nullptr && !systemBox)
-            return TRUE;
-        ShownBox shown;
-        shown.themed = box != nullptr;
-        if (box != nullptr)
-            shown.text = box->GetMessageText().GetString();
-        else
-        {
-            wchar_t text[1024] = {};
-            ::GetDlgItemTextW(window, 0xFFFF, text, 1024);
-            shown.text = text;
-        }
-        CBoxRecorder& self = *s_current;
-        self.boxes.push_back(shown);
-        if (self.m_look)
-        {
-            self.m_busy = true;
-            self.m_look(window);
-            self.m_busy = false;
-        }
-        ::PostMessageW(window, WM_COMMAND, self.m_answer, 0);
-        return FALSE;
-    }
-
-    WPARAM m_answer;
-    std::function<void(HWND)> m_look;
-    bool m_busy = false;
-    UINT_PTR m_timer = 0;
-    static inline CBoxRecorder* s_current = nullptr;
-};
 
 std::wstring TempFolder()
 {
@@ -339,7 +262,7 @@ TEST(StartWizardFeedback, EveryRefusedPathIsToldInAThemedMessageAndTheWizardStay
         {"folder", folder, L"The selected path is a folder, not a file:\r\n" + folder},
         {"file that cannot be read", locked, L"Can't open selected file!"},
     };
-    std::vector<std::vector<ShownBox>> shown;
+    std::vector<std::pair<std::vector<std::wstring>, std::vector<bool>>> shown;
     bool stayedOpen = true;
     WhenWindowWithItemShows(kWizardFileSourceItem,
                             [&](HWND wizard)
@@ -347,12 +270,12 @@ TEST(StartWizardFeedback, EveryRefusedPathIsToldInAThemedMessageAndTheWizardStay
                                 BringToFront(wizard);
                                 for (const auto& c : cases)
                                 {
-                                    CBoxRecorder recorder(IDOK);
+                                    apptest::CBoxAnswerer recorder(IDOK);
                                     ::SetDlgItemTextW(wizard, kWizardPathItem, c.path.c_str());
                                     ClickWindow(::GetDlgItem(wizard, IDOK));
-                                    PumpUntil([&] { return !recorder.boxes.empty(); }, 3000);
+                                    PumpUntil([&] { return !recorder.texts.empty(); }, 3000);
                                     PumpFor(100);
-                                    shown.push_back(recorder.boxes);
+                                    shown.emplace_back(recorder.texts, recorder.themed);
                                     stayedOpen = stayedOpen && ::IsWindowVisible(wizard);
                                 }
                                 ::PostMessageW(wizard, WM_COMMAND, IDCANCEL, 0);
@@ -367,9 +290,9 @@ TEST(StartWizardFeedback, EveryRefusedPathIsToldInAThemedMessageAndTheWizardStay
     for (size_t i = 0; i < shown.size(); ++i)
     {
         SCOPED_TRACE(cases[i].name);
-        ASSERT_EQ(shown[i].size(), 1u);
-        EXPECT_EQ(shown[i][0].text, cases[i].message);
-        EXPECT_TRUE(shown[i][0].themed);
+        ASSERT_EQ(shown[i].first.size(), 1u);
+        EXPECT_EQ(shown[i].first[0], cases[i].message);
+        EXPECT_TRUE(shown[i].second[0]);
     }
 }
 
@@ -377,12 +300,12 @@ TEST(StartWizardFeedback, AMissingSiblingProgramIsToldInAThemedMessage)
 {
     MainFrame();
     g_pMainList->ReplaceList(apptest::Found({"one@example.com"}));
-    CBoxRecorder recorder(IDOK);
+    apptest::CBoxAnswerer recorder(IDOK);
     ExportToSibling(kSiblingSorter, L"C:/no-such-install/Dapplin", L"C:/no-such-documents");
     g_pMainList->ClearAll();
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].text, L"Please install <Wendlow> at first!");
-    EXPECT_TRUE(recorder.boxes[0].themed);
+    ASSERT_EQ(recorder.texts.size(), 1u);
+    EXPECT_EQ(recorder.texts[0], L"Please install <Wendlow> at first!");
+    EXPECT_TRUE(recorder.themed[0]);
 }
 
 // Below the message sits a strip with the buttons; in every style it is a shade of the box's
@@ -398,56 +321,23 @@ TEST(MessageBoxes, TheButtonStripMatchesTheBoxBackgroundInEveryStyle)
         frame.SendMessage(WM_COMMAND, style.command);
         COLORREF background = 0;
         COLORREF strip = 0;
-        CBoxRecorder recorder(IDOK,
-                              [&](HWND box)
-                              {
-                                  BringToFront(box);
-                                  PumpFor(300);
-                                  CRect client;
-                                  ::GetClientRect(box, &client);
-                                  ::MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
-                                  background = ReadScreenPixel({client.left + 4, client.top + 4});
-                                  strip = ReadScreenPixel({client.left + 4, client.bottom - 4});
-                              });
+        apptest::CBoxAnswerer recorder(IDOK,
+                                       [&](HWND box)
+                                       {
+                                           BringToFront(box);
+                                           PumpFor(300);
+                                           CRect client;
+                                           ::GetClientRect(box, &client);
+                                           ::MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
+                                           background = ReadScreenPixel({client.left + 4, client.top + 4});
+                                           strip = ReadScreenPixel({client.left + 4, client.bottom - 4});
+                                       });
         ZUVIMessageBox(L"Email list is empty!");
-        ASSERT_EQ(recorder.boxes.size(), 1u);
+        ASSERT_EQ(recorder.texts.size(), 1u);
         EXPECT_LE(screencontrast::ContrastRatio(background, strip), kSameShade)
             << "strip " << std::hex << strip << " under a background of " << background;
     }
     TheApp().SetVisualTheme(theme);
-}
-
-// A bar whose range is every row of the table ends full also when only some rows are written.
-TEST(ExportDialog, TheProgressBarEndsFullWhenOnlySomeRowsAreExported)
-{
-    CMainFrame& frame = MainFrame();
-    g_pMainList->ClearAll();
-    for (const auto& [address, status] : {std::pair<const char*, int>{"zed@b.org", kStatusValid},
-                                          {"amy@a.org", kStatusInvalidDomain},
-                                          {"bob@a.org", kStatusValid},
-                                          {"cat@c.org", kStatusUnchecked},
-                                          {"dan@d.org", kStatusVerifying},
-                                          {"eve@e.org", kStatusInvalidAddress}})
-        g_EmailTable.Insert(address, status);
-    const std::wstring target = TempFolder() + L"polish-export.txt";
-    int position = -1;
-    int high = -2;
-    CDlg_Export dialog(kExportText, int(g_EmailTable.Size()), &frame);
-    CBoxRecorder recorder(IDNO,
-                          [&](HWND)
-                          {
-                              const HWND bar = ::GetDlgItem(dialog.GetSafeHwnd(), kExportProgressItem);
-                              position = int(::SendMessageW(bar, PBM_GETPOS, 0, 0));
-                              high = int(::SendMessageW(bar, PBM_GETRANGE, FALSE, 0));
-                          });
-    apptest::CModalDriver driver(dialog, [&](CDialog&) { dialog.StartExport(CString(target.c_str())); });
-    dialog.DoModal();
-    g_EmailTable.Clear();
-    ::DeleteFileW(target.c_str());
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].text, L"Exporting is completed. Do you want to open the file now?");
-    EXPECT_EQ(high, 6);
-    EXPECT_EQ(position, high) << "two of six rows written";
 }
 
 // The open dialogs offer every kind of file the import reads, under one well-formed description.
@@ -477,10 +367,10 @@ TEST(ImportFileKinds, TheFilterListsEveryKindTheImportReadsAndMacroBooksAndDocum
     for (const auto& [file, address] : files)
     {
         CFoundAddresses addresses;
-        CBoxRecorder recorder(IDOK);
+        apptest::CBoxAnswerer recorder(IDOK);
         EXPECT_TRUE(ImportFile(file->Path().c_str(), addresses));
         EXPECT_EQ(apptest::Texts(addresses), std::vector<std::string>{address});
-        EXPECT_TRUE(recorder.boxes.empty());
+        EXPECT_TRUE(recorder.texts.empty());
     }
 }
 }  // namespace main_window_polish

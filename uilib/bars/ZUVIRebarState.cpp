@@ -84,27 +84,34 @@ UINT RebarBandChildId(CZUVIReBar& rebar, int nBand)
     return band.hwndChild != nullptr ? UINT(::GetDlgCtrlID(band.hwndChild)) : 0;
 }
 
+// The fields a saved band keeps, the same in the live record and the fixed-layout saved one.
+template <class From, class To>
+void CopySavedBandFields(const From& from, To& to)
+{
+    to.fStyle = from.fStyle;
+    to.clrFore = from.clrFore;
+    to.clrBack = from.clrBack;
+    to.iImage = from.iImage;
+    to.cxMinChild = from.cxMinChild;
+    to.cyMinChild = from.cyMinChild;
+    to.cx = from.cx;
+    to.wID = from.wID;
+    to.cyChild = from.cyChild;
+    to.cyMaxChild = from.cyMaxChild;
+    to.cyIntegral = from.cyIntegral;
+    to.cxIdeal = from.cxIdeal;
+    to.cxHeader = from.cxHeader;
+    to.rcChevronLocation = from.rcChevronLocation;
+    to.uChevronState = from.uChevronState;
+}
+
 StoredRebarBand RebarStoredRecord(const REBARBANDINFOW& band)
 {
     StoredRebarBand stored{};
     stored.cbSize =
         band.cbSize == sizeof(REBARBANDINFOW) ? kRebarRecordSize : UINT(offsetof(StoredRebarBand, rcChevronLocation));
     stored.fMask = band.fMask;
-    stored.fStyle = band.fStyle;
-    stored.clrFore = band.clrFore;
-    stored.clrBack = band.clrBack;
-    stored.iImage = band.iImage;
-    stored.cxMinChild = band.cxMinChild;
-    stored.cyMinChild = band.cyMinChild;
-    stored.cx = band.cx;
-    stored.wID = band.wID;
-    stored.cyChild = band.cyChild;
-    stored.cyMaxChild = band.cyMaxChild;
-    stored.cyIntegral = band.cyIntegral;
-    stored.cxIdeal = band.cxIdeal;
-    stored.cxHeader = band.cxHeader;
-    stored.rcChevronLocation = band.rcChevronLocation;
-    stored.uChevronState = band.uChevronState;
+    CopySavedBandFields(band, stored);
     return stored;
 }
 
@@ -117,21 +124,7 @@ REBARBANDINFOW RebarSanitizedRecord(const BYTE* pRecord)
     REBARBANDINFOW band{};
     band.cbSize = RebarBandInfoSize();
     band.fMask = stored.fMask & kRebarSavedMask;
-    band.fStyle = stored.fStyle;
-    band.clrFore = stored.clrFore;
-    band.clrBack = stored.clrBack;
-    band.iImage = stored.iImage;
-    band.cxMinChild = stored.cxMinChild;
-    band.cyMinChild = stored.cyMinChild;
-    band.cx = stored.cx;
-    band.wID = stored.wID;
-    band.cyChild = stored.cyChild;
-    band.cyMaxChild = stored.cyMaxChild;
-    band.cyIntegral = stored.cyIntegral;
-    band.cxIdeal = stored.cxIdeal;
-    band.cxHeader = stored.cxHeader;
-    band.rcChevronLocation = stored.rcChevronLocation;
-    band.uChevronState = stored.uChevronState;
+    CopySavedBandFields(stored, band);
     return band;
 }
 

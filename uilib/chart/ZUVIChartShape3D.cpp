@@ -409,13 +409,18 @@ void CZUVIChartShape3D::CollectSides(std::vector<CZUVIChartSide3D*>& sides, BOOL
 
 BOOL CZUVIChartShape3D::GetSideBrushes(int, CZUVIBrush*& pFill, CZUVIBrush*& pLine, double& width) const
 {
+    return GetPointBrushes(0, pFill, pLine, width);
+}
+
+BOOL CZUVIChartShape3D::GetPointBrushes(int fillEntry, CZUVIBrush*& pFill, CZUVIBrush*& pLine, double& width) const
+{
     if (m_pSeries == nullptr || m_pChart == nullptr)
         return FALSE;
     ZUVISeriesColorRefs refs;
     const ZUVIChartFormatSeries* pFormat = m_pChart->GetSeriesColors(m_pSeries, m_nPointIndex, refs);
     if (pFormat == nullptr)
         return FALSE;
-    pFill = refs.Ref(0);
+    pFill = refs.Ref(fillEntry);
     pLine = refs.Line;
     width = pFormat->m_element.m_outline.GetScaledWidth();
     return pFill != nullptr && pLine != nullptr;
@@ -498,12 +503,6 @@ void CZUVIChartShape3DCube::DrawSides(CZUVIEngine3D* pEngine)
 
 BOOL CZUVIChartShape3DCube::GetSideBrushes(int side, CZUVIBrush*& pFill, CZUVIBrush*& pLine, double& width) const
 {
-    if (m_pSeries == nullptr || m_pChart == nullptr)
-        return FALSE;
-    ZUVISeriesColorRefs refs;
-    const ZUVIChartFormatSeries* pFormat = m_pChart->GetSeriesColors(m_pSeries, m_nPointIndex, refs);
-    if (pFormat == nullptr)
-        return FALSE;
     // Entries: 0 fill, 1 line, 2 light, 3 dark, 4 darker.
     int fillEntry = 0;
     if (side == CZUVIChartSide3D::SideTop)
@@ -514,10 +513,7 @@ BOOL CZUVIChartShape3DCube::GetSideBrushes(int side, CZUVIBrush*& pFill, CZUVIBr
         fillEntry = 3;
     else if (side == CZUVIChartSide3D::SideLeft)
         fillEntry = m_bLeftDark ? 2 : m_bLeftDarker ? 4 : 3;
-    pFill = refs.Ref(fillEntry);
-    pLine = refs.Line;
-    width = pFormat->m_element.m_outline.GetScaledWidth();
-    return pFill != nullptr && pLine != nullptr;
+    return GetPointBrushes(fillEntry, pFill, pLine, width);
 }
 
 void CZUVIChartShape3DCube::BuildCube(const CZUVIPoint& p0, const CZUVIPoint& p1, const CZUVIPoint& p2,

@@ -133,6 +133,8 @@ public:
     void CollectSides(std::vector<CZUVIChartSide3D*>& sides, BOOL frontFacing);
     // The brushes and width of a side: the series point's element fill and line.
     virtual BOOL GetSideBrushes(int side, CZUVIBrush*& pFill, CZUVIBrush*& pLine, double& width) const;
+    // The series point's line and the fill of one of its colour entries.
+    BOOL GetPointBrushes(int fillEntry, CZUVIBrush*& pFill, CZUVIBrush*& pLine, double& width) const;
 
     // Swaps corners so every side's winding, and so its facing, is reversed.
     void ReverseWinding(BOOL pairwise);

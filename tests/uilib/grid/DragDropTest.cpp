@@ -2,6 +2,7 @@
 // its grid, and cells offered by another grid through the window's OLE drop target are framed while
 // they hover and land where they are dropped.
 
+#include "tests/support/CountingDataSource.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/grid/ZUVIGridCtrlDropTarget.h"
@@ -28,28 +29,14 @@ public:
     int replaceQuestions = 0;
 };
 
-// Grid data made when a reader asks for it, so that the test sees how often it is read.
-class CCountingSource : public COleDataSource
+// Grid data in the grid's own drag format.
+class CCountingSource : public CCountingDataSource
 {
 public:
-    explicit CCountingSource(std::vector<BYTE> bytes) : m_bytes(std::move(bytes))
+    explicit CCountingSource(std::vector<BYTE> bytes)
+        : CCountingDataSource(CLIPFORMAT(::RegisterClipboardFormatW(L"ZUVIGridCtrlFmt2")), std::move(bytes))
     {
-        DelayRenderData(CLIPFORMAT(::RegisterClipboardFormatW(L"ZUVIGridCtrlFmt2")));
     }
-    BOOL OnRenderGlobalData(LPFORMATETC, HGLOBAL* phGlobal) override
-    {
-        ++renders;
-        *phGlobal = ::GlobalAlloc(GMEM_MOVEABLE, m_bytes.size());
-        std::memcpy(::GlobalLock(*phGlobal), m_bytes.data(), m_bytes.size());
-        ::GlobalUnlock(*phGlobal);
-        return TRUE;
-    }
-    LPDATAOBJECT Data() { return static_cast<LPDATAOBJECT>(GetInterface(&IID_IDataObject)); }
-
-    int renders = 0;
-
-private:
-    std::vector<BYTE> m_bytes;
 };
 
 // The bytes of a grid block naming one range of the rows and columns, with the data given.

@@ -4,6 +4,7 @@
 // again, Ctrl copies, the all-day band takes it as all-day, the view scrolls near its edge, and a
 // read-only planner or damaged data take nothing; and data dropped on a linked calendar's day.
 
+#include "tests/support/CountingDataSource.h"
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "uilib/controls/ZUVICalendar.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
@@ -31,28 +32,14 @@ public:
     IDropTarget* DropTarget() { return static_cast<IDropTarget*>(m_DropTarget.GetInterface(&IID_IDropTarget)); }
 };
 
-// Planner data that is made when a reader asks for it, so that the test sees how often it is read.
-class CCountingSource : public COleDataSource
+// Planner data in the planner's own drag format.
+class CCountingSource : public CCountingDataSource
 {
 public:
-    explicit CCountingSource(std::vector<BYTE> bytes) : m_bytes(std::move(bytes))
+    explicit CCountingSource(std::vector<BYTE> bytes)
+        : CCountingDataSource(CZUVIPlannerManagerCtrl::GetClipboardFormat(), std::move(bytes))
     {
-        DelayRenderData(CZUVIPlannerManagerCtrl::GetClipboardFormat());
     }
-    BOOL OnRenderGlobalData(LPFORMATETC, HGLOBAL* phGlobal) override
-    {
-        ++renders;
-        *phGlobal = ::GlobalAlloc(GMEM_MOVEABLE, m_bytes.size());
-        std::memcpy(::GlobalLock(*phGlobal), m_bytes.data(), m_bytes.size());
-        ::GlobalUnlock(*phGlobal);
-        return TRUE;
-    }
-    LPDATAOBJECT Data() { return static_cast<LPDATAOBJECT>(GetInterface(&IID_IDataObject)); }
-
-    int renders = 0;
-
-private:
-    std::vector<BYTE> m_bytes;
 };
 
 std::vector<BYTE> PlannerBytes(const std::vector<CZUVIAppointment*>& apps)
