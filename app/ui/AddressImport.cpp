@@ -279,8 +279,7 @@ void ShowPathMessage(const wchar_t* format, const CString& path)
     ZUVIMessageBox(text);
 }
 
-// Says why a path is no file to read, before a reader runs: the office readers would report only a
-// file they cannot open.
+// Says why a path is no file to read, before an office reader runs.
 bool CheckIsFile(const CString& path)
 {
     const DWORD attributes = ::GetFileAttributesW(path);
@@ -332,14 +331,20 @@ bool ImportWord(const CString& path, bool showErrors, CFoundAddresses& addresses
 
 bool ImportFile(const CString& path, CFoundAddresses& addresses)
 {
-    if (g_importRunning || !CheckIsFile(path))
+    if (g_importRunning)
+        return false;
+    const std::wstring extension = LowerCaseExtension(path);
+    const bool workbook = IsOneOf(extension, {L".xls", L".xlsx", L".xlsm"});
+    const bool document = IsOneOf(extension, {L".doc", L".docx", L".docm"});
+    // A text file that cannot be read has its own message; an office program would only say that
+    // it could not open a path that is missing or a folder.
+    if ((workbook || document) && !CheckIsFile(path))
         return false;
     g_importRunning = true;
-    const std::wstring extension = LowerCaseExtension(path);
     bool imported;
-    if (IsOneOf(extension, {L".xls", L".xlsx", L".xlsm"}))
+    if (workbook)
         imported = ImportExcel(path, true, addresses);
-    else if (IsOneOf(extension, {L".doc", L".docx", L".docm"}))
+    else if (document)
         imported = ImportWord(path, true, addresses);
     else
         imported = ImportTextFile(path, true, addresses);

@@ -14,8 +14,8 @@ extern const wchar_t kImportFileFilter[];
 bool ImportTextFile(const CString& path, bool showErrors, CFoundAddresses& addresses);
 bool ImportExcel(const CString& path, bool showErrors, CFoundAddresses& addresses);
 bool ImportWord(const CString& path, bool showErrors, CFoundAddresses& addresses);
-// Picks the reader by the file's extension and shows its errors, a missing file or a folder
-// before any reader.
+// Picks the reader by the file's extension and shows its errors; a missing workbook or document,
+// or a folder in its place, is told before any office program starts.
 bool ImportFile(const CString& path, CFoundAddresses& addresses);
 
 // The import command: asks for a file and replaces the main list by the addresses it holds.

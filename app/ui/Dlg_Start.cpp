@@ -92,7 +92,6 @@ bool CDlg_Start::ReadAddresses(CFoundAddresses& addresses)
     m_path.Trim();
     if (m_path.IsEmpty())
     {
-        ZUVIMessageBox(L"Please choose a file to import!");
         m_editPath.SetFocus();
         return false;
     }

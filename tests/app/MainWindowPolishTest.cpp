@@ -237,8 +237,9 @@ TEST(MainFrameCommands, AboutShowsEveryLineOfTheDescriptionAboveTheHomePageLink)
     EXPECT_GE(home.top, maker.bottom) << "Home page below the description";
 }
 
-// Every refusal of "Start Verification" is said, in the themed box every other message uses, and
-// a file that is not there is told apart from one that cannot be read.
+// Every refusal of "Start Verification" but an empty path (the path box takes the focus) is said,
+// in the themed box every other message uses; a missing workbook is told as missing before any
+// office program starts.
 TEST(StartWizardFeedback, EveryRefusedPathIsToldInAThemedMessageAndTheWizardStaysOpen)
 {
     CMainFrame& frame = MainFrame();
@@ -256,10 +257,10 @@ TEST(StartWizardFeedback, EveryRefusedPathIsToldInAThemedMessageAndTheWizardStay
         std::wstring path;
         std::wstring message;
     } cases[] = {
-        {"empty path", L"  ", L"Please choose a file to import!"},
-        {"missing text file", missingText, L"The selected file was not found:\r\n" + missingText},
+        {"empty path", L"  ", L""},
+        {"missing text file", missingText, L"Can't open selected file!"},
         {"missing workbook", missingBook, L"The selected file was not found:\r\n" + missingBook},
-        {"folder", folder, L"The selected path is a folder, not a file:\r\n" + folder},
+        {"folder", folder, L"Can't open selected file!"},
         {"file that cannot be read", locked, L"Can't open selected file!"},
     };
     std::vector<std::pair<std::vector<std::wstring>, std::vector<bool>>> shown;
@@ -290,6 +291,11 @@ TEST(StartWizardFeedback, EveryRefusedPathIsToldInAThemedMessageAndTheWizardStay
     for (size_t i = 0; i < shown.size(); ++i)
     {
         SCOPED_TRACE(cases[i].name);
+        if (cases[i].message.empty())
+        {
+            EXPECT_TRUE(shown[i].first.empty()) << "an empty path only gives the path box the focus";
+            continue;
+        }
         ASSERT_EQ(shown[i].first.size(), 1u);
         EXPECT_EQ(shown[i].first[0], cases[i].message);
         EXPECT_TRUE(shown[i].second[0]);
