@@ -3,6 +3,9 @@
 // under 2 s, doubling the leaves at most 2.3 times the cost; the tag cloud under 1 s; the tiles
 // laid out and painted under 100 ms, and the End key scrolling to the last under 200 ms. The leaves stand in groups of 100 under the root, and once
 // more all in one group, which sorts every insert into one array.
+// Beside them, the graphics manager's list of realised resources, which every brush of such a view
+// joins: 10,000 and 100,000 brushes realised, half released one by one, the rest with the manager;
+// ten times the brushes may cost about ten times as much.
 //
 // MapsBench [--rounds N] [--leaves N] [--kind K]
 //   3 rounds, the best counting; 100,000 leaves; the default graphics manager and GDI (kind 1) by
@@ -150,6 +153,54 @@ double TilesToLastMs(int kind, int tiles, unsigned seed)
     return ms;
 }
 
+struct RegistryMs
+{
+    double realise = 0.;
+    double release = 0.;
+    double destroy = 0.;
+};
+
+// GDI+ realises a brush without a system handle, so that 100,000 of them fit in one process. The
+// brushes are released from the last realised, which a list walked from its head reaches last.
+RegistryMs BrushRegistryMs(int count)
+{
+    RegistryMs ms;
+    std::unique_ptr<CZUVIGraphicsManager> pGM(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    if (pGM == nullptr)
+        return ms;
+    std::vector<CZUVIBrush> brushes;
+    brushes.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        brushes.emplace_back(CZUVIColor(double(i % 256) / 255., double(i / 256 % 256) / 255., .5));
+    auto start = Clock::now();
+    for (CZUVIBrush& brush : brushes)
+        pGM->CreateBrush(brush);
+    ms.realise = MsSince(start);
+    start = Clock::now();
+    for (int i = count - 1; i >= count / 2; --i)
+        brushes[size_t(i)].Destroy(TRUE);
+    ms.release = MsSince(start);
+    start = Clock::now();
+    pGM.reset();
+    ms.destroy = MsSince(start);
+    return ms;
+}
+
+void MeasureRegistry()
+{
+    constexpr int kSmall = 10000;
+    const RegistryMs small = BrushRegistryMs(kSmall);
+    const RegistryMs large = BrushRegistryMs(10 * kSmall);
+    std::printf("%-44s %10s %10s %10s %10s\n", "GDI+ brushes on the manager's list", "10,000 ms", "100,000 ms", "ratio",
+                "target");
+    const auto row = [](const char* step, double a, double b)
+    { std::printf("%-44s %10.1f %10.1f %10.1f %10s\n", step, a, b, a > 0. ? b / a : 0., "~10x"); };
+    row("realised (listed)", small.realise, large.realise);
+    row("half released one by one, last first", small.release, large.release);
+    row("the rest released with the manager", small.destroy, large.destroy);
+}
+
 template <class Run>
 double Best(int rounds, Run run)
 {
@@ -209,6 +260,7 @@ int wmain(int argc, wchar_t** argv)
         else if (std::wcscmp(argv[i], L"--kind") == 0)
             kinds = {_wtoi(argv[++i])};
     }
+    MeasureRegistry();
     for (int kind : kinds)
         Measure(kind, rounds, leaves);
     return 0;

@@ -9,7 +9,7 @@
 // then what a marker and a pixel of a radial gradient cost each back-end, beside the draw weights
 // the renderer charges for them.
 //
-// SvgBench [--iterations N] FILE...
+// SvgBench [--iterations N] [--kind K] FILE...   (every back-end, or kind K: 1 GDI, 2 Direct2D, 3 GDI+)
 // SvgBench --hostile
 #include "tests/uilib/graphics/BackendScenes.h"
 #include "tests/uilib/graphics/HostileSvgDocuments.h"
@@ -36,6 +36,7 @@ struct Options
 {
     bool bHostile = false;
     int iterations = 30;
+    int kind = -1;
     std::vector<const wchar_t*> files;
 };
 
@@ -48,6 +49,8 @@ Options ParseOptions(int argc, wchar_t** argv)
             options.bHostile = true;
         else if (std::wcscmp(argv[i], L"--iterations") == 0 && i + 1 < argc)
             options.iterations = std::max(1, _wtoi(argv[++i]));
+        else if (std::wcscmp(argv[i], L"--kind") == 0 && i + 1 < argc)
+            options.kind = _wtoi(argv[++i]);
         else
             options.files.push_back(argv[i]);
     }
@@ -348,6 +351,9 @@ int wmain(int argc, wchar_t** argv)
                 options.iterations);
     std::printf("%-22s %6s %10s %14s\n", "renderer", "size", "ms/icon", "ms/megapixel");
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
-        BenchKind(kind, options);
+    {
+        if (options.kind < 0 || options.kind == kind)
+            BenchKind(kind, options);
+    }
     return 0;
 }

@@ -183,37 +183,40 @@ std::unique_ptr<CZUVISVGImage> CZUVISVGImageList::ReadImage(CZUVIXmlElement& ele
 
 void CZUVISVGImageList::AddByPosition(std::vector<std::unique_ptr<CZUVISVGImage>>& images)
 {
-    // The one allocation comes first, so that a list that cannot grow is left as it was.
-    INT_PTR nCount = GetSize();
-    SetSize(nCount + INT_PTR(images.size()));
-    for (auto& pImage : images)
+    // Rows by y, then by x; equal places keep the order in which the images were read.
+    const auto isBefore = [](const CZUVISVGImage& a, const CZUVISVGImage& b)
     {
-        const INT_PTR at = PositionFor(*pImage, nCount);
-        for (INT_PTR i = nCount; i > at; i--)
-            SetAt(i, GetAt(i - 1));
-        SetAt(at, pImage.release());
-        nCount++;
+        const CZUVIPoint& p = a.GetDocument().m_ptPosition;
+        const CZUVIPoint& q = b.GetDocument().m_ptPosition;
+        return p.y < q.y || (p.y == q.y && p.x < q.x);
+    };
+    std::stable_sort(images.begin(), images.end(), [&](const auto& a, const auto& b) { return isBefore(*a, *b); });
+    // Each image goes before the first image of the list placed after it; the images being in
+    // order, that place only moves on, so one walk of the list merges them all.
+    std::vector<CZUVISVGImage*> merged;
+    merged.reserve(size_t(GetSize()) + images.size());
+    size_t next = 0;
+    for (INT_PTR i = 0; i < GetSize(); i++)
+    {
+        CZUVISVGImage* pListed = GetAt(i);
+        while (pListed != nullptr && next < images.size() && isBefore(*images[next], *pListed))
+            merged.push_back(images[next++].get());
+        merged.push_back(pListed);
     }
+    for (; next < images.size(); next++)
+        merged.push_back(images[next].get());
+    // The one allocation of the list comes before it takes the images, so that a list that
+    // cannot grow is left as it was.
+    SetSize(INT_PTR(merged.size()));
+    for (size_t i = 0; i < merged.size(); i++)
+        SetAt(INT_PTR(i), merged[i]);
+    for (auto& pImage : images)
+        pImage.release();
     for (INT_PTR i = 0; i < GetSize(); i++)
     {
         if (GetAt(i) != nullptr)
             GetAt(i)->GetDocument().m_ptPosition = CZUVIPoint();
     }
-}
-
-INT_PTR CZUVISVGImageList::PositionFor(CZUVISVGImage& image, INT_PTR nCount)
-{
-    // Rows by y, then by x.
-    const CZUVIPoint& position = image.GetDocument().m_ptPosition;
-    for (INT_PTR i = 0; i < nCount; i++)
-    {
-        if (GetAt(i) == nullptr)
-            continue;
-        const CZUVIPoint& other = GetAt(i)->GetDocument().m_ptPosition;
-        if (other.y > position.y || (other.y == position.y && other.x > position.x))
-            return i;
-    }
-    return nCount;
 }
 
 HBITMAP CZUVISVGImageList::ExportToBitmap(double scale, COLORREF background, double scaleY)

@@ -56,8 +56,6 @@ private:
     std::unique_ptr<CZUVISVGImage> ReadImage(CZUVIXmlElement& element, ZUVISVGLimits& limits);
     // Adds the images of one sheet in rows by y, then by x; adds none when the list cannot grow.
     void AddByPosition(std::vector<std::unique_ptr<CZUVISVGImage>>& images);
-    // Where an image goes among the first nCount entries.
-    INT_PTR PositionFor(CZUVISVGImage& image, INT_PTR nCount);
     void LoadNamesFromListResource(LPCTSTR lpszName, HINSTANCE hInstance);
 
     CStringArray m_arMessages;

@@ -623,6 +623,31 @@ TEST_F(SvgRender, ImageSheetsAreReadRowByRow)
     EXPECT_EQ(strip.Alpha(20, 4), 255);
 }
 
+// Images of equal places keep the order they were read in, and a sheet added to a list takes its
+// rows among the images already there (whose places were cleared).
+TEST_F(SvgRender, SheetImagesAreMergedIntoTheListByTheirPlaces)
+{
+    const auto image = [](const char* x, const char* y, const char* fill)
+    {
+        return std::string("<svg x='") + x + "' y='" + y + "' width='4' height='4'><rect width='4' height='4' fill='" +
+               fill + "'/></svg>";
+    };
+    const auto load = [](CZUVISVGImageList& list, const std::string& images)
+    {
+        const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\">" + images + "</svg>";
+        return list.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size()));
+    };
+    CZUVISVGImageList list;
+    ASSERT_TRUE(load(list, image("10", "0", "#FF0000") + image("0", "5", "#00FF00") + image("0", "0", "#0000FF") +
+                               image("10", "0", "#FFFF00")));
+    ASSERT_TRUE(load(list, image("0", "1", "#000000") + image("0", "0", "#00FFFF") + image("5", "-1", "#FFFFFF")));
+    const COLORREF expected[] = {RGB(255, 255, 255), RGB(0, 0, 255),   RGB(255, 0, 0), RGB(255, 255, 0),
+                                 RGB(0, 255, 0),     RGB(0, 255, 255), RGB(0, 0, 0)};
+    ASSERT_EQ(list.GetSize(), INT_PTR(std::size(expected)));
+    for (INT_PTR i = 0; i < list.GetSize(); i++)
+        EXPECT_EQ(FirstFill(list[i]), expected[i]) << "image " << i;
+}
+
 // A list resource names documents by id or name; one that is missing keeps its place as a null.
 TEST_F(SvgRender, ListResourcesKeepThePlacesOfMissingNames)
 {
