@@ -257,7 +257,12 @@ void CZUVIChartLongSeries::EmitColumns(const std::vector<XChartLongSeriesData>& 
     const BOOL reversedY = m_pYAxis->IsReversed();
     const auto emit = [&](double along, double y)
     { m_arScreenPoints.Add(verticalX ? CZUVIPoint(y, along) : CZUVIPoint(along, y)); };
-    m_arScreenPoints.SetSize(0, 1024);
+    // Room for every point at once: an array grown by a fixed step copies itself over and over
+    // when a cloud keeps a million points.
+    INT_PTR most = 0;
+    for (const XChartLongSeriesData& column : data)
+        most += m_bScatter ? INT_PTR(column.keptY.size()) : column.count > 0 ? 2 : 0;
+    m_arScreenPoints.SetSize(0, std::max<INT_PTR>(most, 1));
     for (const XChartLongSeriesData& column : data)
     {
         if (m_bScatter)
