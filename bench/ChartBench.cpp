@@ -10,8 +10,12 @@
 // a 50 x 50 surface painted while it turns, by the software engine (target under 200 ms a frame)
 // and by the OpenGL engine where it starts (target under 50 ms), and 1,000 3-D bars turned a step
 // and painted by the software 3-D engine, per frame (target under 100 ms).
+// Then costs that must follow the amount of data, each at two sizes ten times apart with the growth
+// beside the target of ten (twelve allowing for caches): values scrolled through a historical
+// line's window of 1,920, a long-data point cloud decimated, labels placed on a line whose width
+// grows with its points, and a pie filled point by point with a share read after the last point.
 //
-// ChartBench [--rounds N]   (default 5; the best round is reported)
+// ChartBench [--rounds N] [--growth]   (default 5; the best round is reported; --growth: those only)
 #include "uilib/chart/ZUVIChartSeries.h"
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
@@ -266,15 +270,117 @@ double Bars3D(const Surface& surface)
                }) /
            kFrames;
 }
+// A window as wide as a large desktop, filled value by value as a live feed does.
+double Historical(int count)
+{
+    auto pChart = MakeChart(1);
+    auto* pSeries = new CZUVIChartHistoricalLineSeries(pChart.get(), 1920);
+    pChart->AddSeries(pSeries);
+    return MillisecondsOf(
+        [&]
+        {
+            for (int i = 0; i < count; ++i)
+                pSeries->AddValue(double((i * 37) % 1000));
+        });
+}
+
+// A cloud of points in no X order, kept whole (no merge distance), decimated to the plot.
+double Scatter(const Surface& surface, int count)
+{
+    auto pChart = MakeChart(14);
+    auto* pSeries = static_cast<CZUVIChartLongSeries*>(pChart->GetSeries(0, TRUE));
+    pSeries->m_bScatter = pSeries->m_bAggregate = TRUE;
+    pSeries->m_dblMinDistance = 0.;
+    pSeries->m_nIntervalStep = -1;
+    const size_t points = size_t(count);
+    std::vector<double> xs(points), ys(points);
+    for (size_t i = 0; i < xs.size(); ++i)
+    {
+        xs[i] = double((i * 7919) % points);
+        ys[i] = double((i * 104729) % 9973);
+    }
+    pSeries->AddDataPointsOptimized(ys.data(), count, xs.data(), count);
+    pChart->RecalcLayout(surface.GetGM());
+    // The whole cloud in view: the range is set after the layout placed the axes.
+    pChart->GetChartAxis(2)->SetFixedDisplayRange(0., double(count));
+    pChart->GetChartAxis(0)->SetFixedDisplayRange(0., 9973.);
+    return MillisecondsOf([&] { pSeries->OnCalcScreenPoints(surface.GetGM(), pChart->GetDiagramRect()); });
+}
+
+// A labelled zig-zag line eight pixels a point, its labels moved and turned to keep apart.
+double Labels(const Surface& surface, int count)
+{
+    auto pChart = MakeChart(1, CSize(count * 8 + 200, 600));
+    CZUVIChartSeries* pSeries = pChart->GetSeries(0, TRUE);
+    pSeries->m_format.m_dataLabel.m_options.m_bShown = TRUE;
+    for (int i = 0; i < count; ++i)
+        pSeries->AddDataPoint(double(i % 2 == 0 ? 10 + i % 7 : 40 - i % 5));
+    pChart->m_bRotateDataLabels = pChart->m_bMoveDataLabels = TRUE;
+    return MillisecondsOf(
+        [&]
+        {
+            pChart->RecalcLayout(surface.GetGM());
+            pChart->RecalcDataPointPositions(surface.GetGM());
+        });
+}
+
+double PieOneByOne(int count, double& firstShare)
+{
+    auto pChart = MakeChart(2);
+    CZUVIChartSeries* pSeries = pChart->GetSeries(0, TRUE);
+    return MillisecondsOf(
+        [&]
+        {
+            for (int i = 0; i < count; ++i)
+                pSeries->AddDataPoint(double(1 + (i * 37) % 1000));
+            firstShare = pSeries->GetDataPointValue(0, 1).GetValue();
+        });
+}
+
+void PrintGrowth(const char* what, int small, double smallMs, double largeMs)
+{
+    char figure[80];
+    std::snprintf(figure, sizeof figure, "%s, %d", what, small);
+    std::printf("%-52s %9.2f ms %12s\n", figure, smallMs, "-");
+    std::snprintf(figure, sizeof figure, "%s, %d", what, small * 10);
+    std::printf("%-52s %9.2f ms %12s\n", figure, largeMs, "-");
+    std::printf("%-52s %9.2f x  %9.0f x\n", "  growth for ten times the data", largeMs / smallMs, 12.);
+}
+
+// Each cost at two sizes ten times apart.
+void BenchGrowth(const Surface& surface, int rounds)
+{
+    const int quick = std::min(rounds, 2);
+    PrintGrowth("historical line values added", 100000, Best(quick, [] { return Historical(100000); }),
+                Best(quick, [] { return Historical(1000000); }));
+    PrintGrowth("long-data cloud decimated", 100000, Best(quick, [&] { return Scatter(surface, 100000); }),
+                Best(quick, [&] { return Scatter(surface, 1000000); }));
+    PrintGrowth("line labels placed", 1000, Best(quick, [&] { return Labels(surface, 1000); }),
+                Best(quick, [&] { return Labels(surface, 10000); }));
+    double share = 0.;
+    PrintGrowth("pie points added one by one", 1000, Best(quick, [&] { return PieOneByOne(1000, share); }),
+                Best(quick, [&] { return PieOneByOne(10000, share); }));
+    std::printf("%-52s %9.4f %%\n", "  first share of the 10,000-point pie", share);
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     int rounds = 5;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::wcscmp(argv[i], L"--rounds") == 0)
+    BOOL growthOnly = FALSE;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::wcscmp(argv[i], L"--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, _wtoi(argv[++i]));
+        else if (std::wcscmp(argv[i], L"--growth") == 0)
+            growthOnly = TRUE;
+    }
     const Surface surface;
+    if (growthOnly)
+    {
+        BenchGrowth(surface, rounds);
+        return 0;
+    }
     std::vector<double> values(1000000);
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = double((i * 7919) % 10007) / 10.;
@@ -338,5 +444,6 @@ int wmain(int argc, wchar_t** argv)
     else
         std::printf("%-52s %9.2f ms %9.0f ms\n", "50 x 50 surface, ms per frame, OpenGL engine", surfaceGLMs, 50.);
     std::printf("%-52s %9.2f ms %9.0f ms\n", "1,000 3-D bars rotate, per frame, software engine", bars3DMs, 100.);
+    BenchGrowth(surface, rounds);
     return 0;
 }

@@ -4,7 +4,8 @@
 // scroll step of a day view with 200 visible appointments, the layout and paint of a work week
 // with 1,000 and of a month view with 10,000, the placement of 1,000 bars in one schedule row,
 // the marks of a linked calendar for one appointment from 2024 to 9999, and the rebuilding of the
-// tooltip tools of 5,000 bars.
+// tooltip tools of 5,000 bars; and, for costs that must follow the data, one day's 17,000 and
+// 170,000 recurrence exceptions read and a schedule row of 10,000 bars beside the 1,000.
 // Each figure is printed beside its target.
 //
 // PlannerBench
@@ -109,6 +110,30 @@ void Print(const char* what, double value, const char* unit, const char* target)
     std::printf("%-58s %10.2f %-4s (target: %s)\n", what, value, unit, target);
 }
 
+// A recurrence read from an archive holding nCount deleted occurrences spread evenly over one day,
+// as pasted planner data may hold them; the exceptions kept go to nKept.
+double ReadExceptions(int nCount, int& nKept)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(nullptr);
+        ar << DWORD(nCount);
+        const COleDateTime day(2024, 3, 4, 0, 0, 0);
+        for (int i = 0; i < nCount; ++i)
+        {
+            const COleDateTime date = day + COleDateTimeSpan(double(i) / nCount);
+            ar << date << date << date << DWORD(1);
+        }
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    CZUVIRecurrence recurrence;
+    const double ms = MillisecondsOf([&] { recurrence.Serialize(ar); });
+    nKept = recurrence.GetExceptionCount();
+    return ms;
+}
+
 // A visible planner of the size of a large window, filled with nPerDay appointments on each of
 // nDays days from Monday 4 March 2024, every hour of the day busy and many overlapping.
 class CPlannerBenchWindow
@@ -190,6 +215,11 @@ void ViewFigures()
         std::printf("(bars in the schedule row: %d)\n", int(schedule.Planner().GetQueriedAppointmentsCount()));
         const double layout = MedianOf(11, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
         Print("schedule, 1,000 bars in one row: placement and lanes", layout, "ms", "under 50 ms");
+        CPlannerBenchWindow wide(ZUVI_PLANNER_TYPE_SCHEDULE, 1, 10000);
+        CZUVIPlannerView* pWideView = wide.Planner().GetCurrentView();
+        const double wideLayout = MedianOf(3, [&] { return MillisecondsOf([&] { pWideView->AdjustAppointments(); }); });
+        Print("schedule, 10,000 bars in one row: placement and lanes", wideLayout, "ms", "-");
+        Print("  growth for ten times the bars", wideLayout / layout, "x", "at most 12");
     }
     {
         // One timed appointment from 2024 to the calendar's last year, marked on a linked calendar:
@@ -265,6 +295,13 @@ int wmain(int, wchar_t**)
         TimeQuery(series, COleDateTime(2024, 3, 4, 0, 0, 0), COleDateTime(2024, 3, 10, 0, 0, 0), &nWeek);
     std::printf("(found: %d occurrences)\n", int(nWeek));
     Print("one week of 1,000 daily series begun in 2015", week, "ms", "under 50 ms");
+    int nKeptSmall = 0, nKeptLarge = 0;
+    const double exceptionsSmall = ReadExceptions(17000, nKeptSmall);
+    const double exceptionsLarge = ReadExceptions(170000, nKeptLarge);
+    std::printf("(exceptions kept: %d of 17,000, %d of 170,000)\n", nKeptSmall, nKeptLarge);
+    Print("17,000 exceptions of one day read", exceptionsSmall, "ms", "-");
+    Print("170,000 exceptions of one day read", exceptionsLarge, "ms", "-");
+    Print("  growth for ten times the exceptions", exceptionsLarge / exceptionsSmall, "x", "at most 12");
     ViewFigures();
     return 0;
 }

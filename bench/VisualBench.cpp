@@ -11,13 +11,21 @@
 //
 // VisualBench [--elements N]... [--rounds N]   (default: 1000 10000 100000, 20 rounds)
 // VisualBench --hostile
+//
+// With --tiles it times a tile view built from a description that lists 1,000 and 10,000 tiles in
+// reverse order of importance, the growth beside its target of ten (twelve allowing for caches).
+//
+// VisualBench --tiles
 #include "bench/BenchContainerPaint.h"
 #include "tests/uilib/visual/HostileVisualDocuments.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 #include "uilib/visual/model/ZUVIVisualInfo.h"
+#include "uilib/visual/ZUVIWinUITiles.h"
+#include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
+#include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <windows.h>
@@ -210,6 +218,37 @@ void BenchHostile()
         std::printf("   %ls\n", LPCTSTR(outcome));
     }
 }
+// Every tile less important than the one listed before it, so each goes before all placed so far.
+double ReverseTiles(int count, int rounds)
+{
+    CZUVIVisualInfoTiles::XElementWinUITiles element;
+    for (int i = 0; i < count; ++i)
+    {
+        auto pTile = std::make_unique<CZUVIVisualInfoTiles::XWinUITile>();
+        pTile->m_strName.Format(L"Tile %d", i);
+        pTile->m_nImportance = count - i;
+        element.m_arTiles.push_back(std::move(pTile));
+    }
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round)
+    {
+        CZUVIWinUITiles tiles;
+        CZUVIVisualInfo info;
+        best = std::min(best, MillisecondsOf([&] { CZUVIVisualConstructor(info).ApplyElement(tiles, element); }));
+        if (tiles.GetDisplayOrder().size() != size_t(count) || tiles.GetDisplayOrder().front()->GetImportance() != 1)
+            std::printf("tiles out of order\n");
+    }
+    return best;
+}
+
+void BenchTiles()
+{
+    const double small = ReverseTiles(1000, 5);
+    const double large = ReverseTiles(10000, 3);
+    std::printf("%-48s %9.2f ms\n", "1,000 tiles in reverse order built", small);
+    std::printf("%-48s %9.2f ms\n", "10,000 tiles in reverse order built", large);
+    std::printf("%-48s %9.2f x  %6.0f x\n", "  growth for ten times the tiles", large / small, 12.);
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -217,6 +256,11 @@ int wmain(int argc, wchar_t** argv)
     if (argc > 1 && std::wcscmp(argv[1], L"--hostile") == 0)
     {
         BenchHostile();
+        return 0;
+    }
+    if (argc > 1 && std::wcscmp(argv[1], L"--tiles") == 0)
+    {
+        BenchTiles();
         return 0;
     }
     std::vector<int> counts;

@@ -5,6 +5,7 @@
 #include "uilib/chart/ZUVIBaseChartImpl.h"
 #include "uilib/chart/ZUVIChartAnimationClip.h"
 #include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/ZUVIChartRectIndex.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/ZUVIChartVisualObject.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
@@ -90,23 +91,12 @@ BOOL IsDataLabelPieCategory(int category)
     return category == 2 || category == 3 || category == 17 || category == 18 || category == 19 || category == 26;
 }
 
-BOOL DataLabelRectsMeet(const CRect& a, const CRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // The integer rect covering a drawn rect, grown on every side.
 CRect DataLabelCover(const CZUVIRect& rect, double grow)
 {
     const CZUVIRect r = CZUVIBaseChartImpl::Normalized(rect);
     return CRect(int(std::floor(r.left - grow)), int(std::floor(r.top - grow)), int(std::ceil(r.right + grow)),
                  int(std::ceil(r.bottom + grow)));
-}
-
-BOOL DataLabelFitsAmong(const CRect& rect, const std::vector<CRect>& others)
-{
-    return std::none_of(others.begin(), others.end(),
-                        [&rect](const CRect& other) { return DataLabelRectsMeet(rect, other); });
 }
 }  // namespace
 
@@ -380,7 +370,7 @@ void CZUVIChartVisualObject::PlaceDataLabels(CZUVIGraphicsManager* pGM)
     // Every point, grown by half its marker, and every bar's label are in the way. A pyramid's
     // section is no marker: its labels stand beside its outline, and its full-width band would
     // leave them no room at all.
-    std::vector<CRect> occupied;
+    CZUVIChartRectIndex occupied;
     for (CZUVIChartSeries* pSeries : series)
     {
         const BOOL bars = IsDataLabelBarCategory(pSeries->GetCategory());
@@ -395,11 +385,11 @@ void CZUVIChartVisualObject::PlaceDataLabels(CZUVIGraphicsManager* pGM)
             const CZUVIRect rect = CZUVIBaseChartImpl::Normalized(pSeries->GetDataPointScreenRect(i));
             const double growX = marker.m_options.m_nSize / 2. * marker.m_sizeScaleRatio.cx + 4.;
             const double growY = marker.m_options.m_nSize / 2. * marker.m_sizeScaleRatio.cy + 4.;
-            occupied.push_back(DataLabelCover(
+            occupied.Add(DataLabelCover(
                 CZUVIRect(rect.left - growX, rect.top - growY, rect.right + growX, rect.bottom + growY), 0.));
             const CZUVIRect label = pSeries->GetDataPointLabelRect(i);
             if (bars && !label.IsRectEmpty())
-                occupied.push_back(DataLabelCover(label, 4.));
+                occupied.Add(DataLabelCover(label, 4.));
         }
     }
 
@@ -407,7 +397,6 @@ void CZUVIChartVisualObject::PlaceDataLabels(CZUVIGraphicsManager* pGM)
     const int distanceRange = std::clamp(m_nDataLabelDistanceRange, 100, 1000);
     BOOL radial = FALSE;
     BOOL rotate = m_bRotateDataLabels;
-    std::vector<CRect> nearby;
     for (CZUVIChartSeries* pSeries : series)
     {
         const int category = pSeries->GetCategory();
@@ -451,24 +440,16 @@ void CZUVIChartVisualObject::PlaceDataLabels(CZUVIGraphicsManager* pGM)
                 angleStep = maxAngle - a0;
 
             const CZUVIPoint centre = pImpl->GetDataPointAnchor(pSeries, i);
-            const double reach =
-                3. * std::max(std::abs(maxDistance), std::abs(d0)) + markerHalf + std::max(size.cx, size.cy);
-            const CRect around =
-                DataLabelCover(CZUVIRect(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach), 0.);
-            nearby.clear();
-            std::copy_if(occupied.begin(), occupied.end(), std::back_inserter(nearby),
-                         [&around](const CRect& rect) { return DataLabelRectsMeet(rect, around); });
-
             BOOL placed = FALSE;
             for (int distance = d0; !placed; distance += distanceStep)
             {
                 for (int angle = a0; !placed; angle += angleStep)
                 {
                     const CRect candidate = GetLabelCandidateRect(centre, size, angle, distance + markerHalf, radial);
-                    if (DataLabelFitsAmong(candidate, nearby))
+                    if (occupied.IsFree(candidate))
                     {
                         // The renderer's own rect decides: fitting it near the plot edge may move it
-                        // beyond the neighbourhood, so it is checked against everything.
+                        // off the candidate, so it is checked again.
                         if (rotate)
                             pPoint->m_nLabelAngle = angle;
                         if (m_bMoveDataLabels)
@@ -476,9 +457,9 @@ void CZUVIChartVisualObject::PlaceDataLabels(CZUVIGraphicsManager* pGM)
                         pPoint->m_bLabelShown = TRUE;
                         pImpl->OnCalcDataLabelPosition(pGM, m_rectDiagram, pSeries, i);
                         const CZUVIRect drawn = pSeries->GetDataPointLabelRect(i);
-                        placed = !drawn.IsRectEmpty() && DataLabelFitsAmong(DataLabelCover(drawn, 0.), occupied);
+                        placed = !drawn.IsRectEmpty() && occupied.IsFree(DataLabelCover(drawn, 0.));
                         if (placed)
-                            occupied.push_back(DataLabelCover(drawn, 4.));
+                            occupied.Add(DataLabelCover(drawn, 4.));
                     }
                     if (angleStep <= 0 || angle >= maxAngle)
                         break;

@@ -31,8 +31,8 @@ int CZUVIChartHistoricalLineSeries::AddValue(double y, BOOL redraw)
     if (m_arLongY.empty())
         return -1;
     // X keeps standing at 0 .. capacity - 1: the values move under it.
-    std::move(m_arLongY.begin() + 1, m_arLongY.end(), m_arLongY.begin());
-    m_arLongY.back() = y;
+    m_arLongY.push_back(y);
+    m_arLongY.pop_front();
     const int index = int(m_arLongY.size()) - 1;
     // The range only widens: values that leave the window keep their part in it.
     UpdateMinMaxValues(CZUVIChartValue(y), 0, index);

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <iterator>
 #include <numeric>
+#include <set>
 #include <vector>
 
 // What one pixel column gathered while screen points are built.
@@ -21,8 +23,9 @@ struct XChartLongSeriesData
     double secondExtreme = 0.;
     // Screen coordinates, gathered only for the average aggregation.
     double sumY = 0.;
-    // Scatter mode: the Y coordinates kept in the column.
+    // Scatter mode: the Y coordinates kept in the column, in the order they came and sorted.
     std::vector<double> keptY;
+    std::multiset<double> sortedY;
     // Line mode: of every point in the column; scatter mode: of the kept points.
     double sumX = 0.;
 };
@@ -106,9 +109,13 @@ BOOL KeepScatterPoint(XChartLongSeriesData& column, double along, double y, doub
     ++column.count;
     const auto merges = [&](double kept)
     { return aggregate ? (kept - y) * (kept - y) < distance * distance : std::floor(kept) == std::floor(y); };
-    if (std::any_of(column.keptY.begin(), column.keptY.end(), merges))
+    // Both tests grow with the distance from y: only the nearest kept value on each side can merge.
+    const auto above = column.sortedY.lower_bound(y);
+    if ((above != column.sortedY.end() && merges(*above)) ||
+        (above != column.sortedY.begin() && merges(*std::prev(above))))
         return FALSE;
     column.keptY.push_back(y);
+    column.sortedY.insert(above, y);
     column.sumX += along;
     return TRUE;
 }
@@ -250,7 +257,12 @@ void CZUVIChartLongSeries::EmitColumns(const std::vector<XChartLongSeriesData>& 
     const BOOL reversedY = m_pYAxis->IsReversed();
     const auto emit = [&](double along, double y)
     { m_arScreenPoints.Add(verticalX ? CZUVIPoint(y, along) : CZUVIPoint(along, y)); };
-    m_arScreenPoints.SetSize(0, 1024);
+    // Room for every point at once: an array grown by a fixed step copies itself over and over
+    // when a cloud keeps a million points.
+    INT_PTR most = 0;
+    for (const XChartLongSeriesData& column : data)
+        most += m_bScatter ? INT_PTR(column.keptY.size()) : column.count > 0 ? 2 : 0;
+    m_arScreenPoints.SetSize(0, std::max<INT_PTR>(most, 1));
     for (const XChartLongSeriesData& column : data)
     {
         if (m_bScatter)

@@ -96,6 +96,7 @@ CZUVIChartPercentSeries::CZUVIChartPercentSeries(CZUVIChartVisualObject* pChart,
 
 double CZUVIChartPercentSeries::GetThresholdAmount() const
 {
+    RefreshShares();
     return m_bGroupSmallValues && m_dblThreshold > 0. ? m_dblThreshold * m_dblTotal / 100. : 0.;
 }
 
@@ -115,6 +116,7 @@ BOOL CZUVIChartPercentSeries::TakesPart(int index) const
 
 BOOL CZUVIChartPercentSeries::IsPointDrawn(int index) const
 {
+    RefreshShares();
     if (!TakesPart(index))
         return FALSE;
     const double value = GetDataPointAt(index)->GetValue(0).GetValue();
@@ -123,6 +125,7 @@ BOOL CZUVIChartPercentSeries::IsPointDrawn(int index) const
 
 double CZUVIChartPercentSeries::GetDrawnPercent(int index) const
 {
+    RefreshShares();
     const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
     if (pPoint == nullptr)
         return 0.;
@@ -130,8 +133,15 @@ double CZUVIChartPercentSeries::GetDrawnPercent(int index) const
     return pPoint->GetValue(group ? GroupPercentComponent : PercentComponent).GetValue();
 }
 
+void CZUVIChartPercentSeries::RefreshShares() const
+{
+    if (m_bSharesStale)
+        const_cast<CZUVIChartPercentSeries*>(this)->RecalcPercentages();
+}
+
 void CZUVIChartPercentSeries::RecalcPercentages()
 {
+    m_bSharesStale = FALSE;
     m_dblTotal = m_dblGroupSum = 0.;
     m_nGroupPointIndex = -1;
     m_arSortedPoints.clear();
@@ -186,6 +196,7 @@ void CZUVIChartPercentSeries::SortDataPoints()
 
 std::vector<int> CZUVIChartPercentSeries::GetDrawingOrder(BOOL backwards) const
 {
+    RefreshShares();
     std::vector<int> order;
     if (m_bSorted)
     {
@@ -240,6 +251,7 @@ void CZUVIChartPercentSeries::SetGroupSmallValues(BOOL group, double threshold, 
 
 CZUVIChartValue CZUVIChartPercentSeries::GetDataPointValue(int index, int component) const
 {
+    RefreshShares();
     const BOOL group = index == m_nGroupPointIndex && m_bGroupSmallValues && m_dblThreshold > 0. &&
                        !(m_bLegendLabelPass && m_bHideGroupedPoints);
     if (group && component == 0)
@@ -251,6 +263,7 @@ CZUVIChartValue CZUVIChartPercentSeries::GetDataPointValue(int index, int compon
 
 CString CZUVIChartPercentSeries::GetDataPointCategoryName(int index) const
 {
+    RefreshShares();
     if (index == m_nGroupPointIndex && !IsOwnLegendTextPass() && m_strGroupLabel.IsEmpty() &&
         !m_strGroupCategoryName.IsEmpty())
         return m_strGroupCategoryName;
@@ -269,6 +282,7 @@ CString CZUVIChartPercentSeries::GetGroupText() const
 
 BOOL CZUVIChartPercentSeries::OnGetDataLabelText(int index, int content, CString& text) const
 {
+    RefreshShares();
     if (index != m_nGroupPointIndex || IsOwnLegendTextPass())
         return CZUVIChartSeries::OnGetDataLabelText(index, content, text);
     if (m_pChart != nullptr && m_pChart->OnGetDataPointLabelText(text, this, index, content))
@@ -287,6 +301,7 @@ BOOL CZUVIChartPercentSeries::GetDataPointLegendLabel(int index, CString& text) 
 
 BOOL CZUVIChartPercentSeries::OnGetDataPointToolTip(int index, CString& title, CString& description)
 {
+    RefreshShares();
     CZUVIChartAxis* pX = GetAxis(0);
     CZUVIChartAxis* pY = GetAxis(1);
     if (pX == nullptr || pY == nullptr || index < 0 || index >= GetDataPointCount())
@@ -343,7 +358,7 @@ void CZUVIChartPercentSeries::OnBeforeCopyData()
 void CZUVIChartPercentSeries::OnDataPointsChanged(int)
 {
     m_arSortedPoints.clear();
-    RecalcPercentages();
+    m_bSharesStale = TRUE;
 }
 
 BOOL CZUVIChartPercentSeries::SetDataPointValue(int index, double value, int component)

@@ -260,10 +260,10 @@ CZUVIChartValue CZUVIChartSeries::GetDataPointValue(int index, int component) co
 {
     if (IsLongDataMode() && index >= 0 && index < GetDataPointCount())
     {
-        const std::vector<double>* pArray = component == 0   ? &m_arLongY
-                                            : component == 1 ? &m_arLongX
-                                            : component == 3 ? &m_arLongSecond
-                                                             : nullptr;
+        const CZUVIChartLongValues* pArray = component == 0   ? &m_arLongY
+                                             : component == 1 ? &m_arLongX
+                                             : component == 3 ? &m_arLongSecond
+                                                              : nullptr;
         if (pArray == nullptr || size_t(index) >= pArray->size())
             return CZUVIChartValue();
         const double value = (*pArray)[size_t(index)];

@@ -9,6 +9,7 @@
 #include "uilib/chart/ZUVIChartDataPoint.h"
 #include "uilib/chart/ZUVIChartFormats.h"
 #include "uilib/chart/ZUVIChartFormula.h"
+#include "uilib/chart/ZUVIChartLongValues.h"
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
 
 #include <memory>
@@ -413,7 +414,7 @@ protected:
     BOOL m_bVisible = TRUE;
     BOOL m_bLegendPerPoint = FALSE;
     CArray<CZUVIChartDataPoint*, CZUVIChartDataPoint*> m_arPoints;
-    std::vector<double> m_arLongY, m_arLongSecond, m_arLongX;
+    CZUVIChartLongValues m_arLongY, m_arLongSecond, m_arLongX;
     mutable CZUVIChartDataPoint m_scratchPoint;
     int m_nLongDataOffset = 0;
     double m_dblLongEmptyValue = 0.;

@@ -243,10 +243,10 @@ BOOL CZUVIChartSeries::SetDataPointValue(int index, double value, int component)
         return FALSE;
     if (IsLongDataMode())
     {
-        std::vector<double>* pArray = component == 0   ? &m_arLongY
-                                      : component == 1 ? &m_arLongX
-                                      : component == 3 ? &m_arLongSecond
-                                                       : nullptr;
+        CZUVIChartLongValues* pArray = component == 0   ? &m_arLongY
+                                       : component == 1 ? &m_arLongX
+                                       : component == 3 ? &m_arLongSecond
+                                                        : nullptr;
         if (pArray == nullptr)
             return FALSE;
         if (size_t(index) >= pArray->size())
@@ -325,10 +325,10 @@ void CZUVIChartSeries::SetDataPointArraySize(int size)
 
 void CZUVIChartSeries::SetLongDataSize(int size, BOOL relative, int component)
 {
-    std::vector<double>* pArray = component == 0   ? &m_arLongY
-                                  : component == 1 ? &m_arLongX
-                                  : component == 3 ? &m_arLongSecond
-                                                   : nullptr;
+    CZUVIChartLongValues* pArray = component == 0   ? &m_arLongY
+                                   : component == 1 ? &m_arLongX
+                                   : component == 3 ? &m_arLongSecond
+                                                    : nullptr;
     if (pArray == nullptr)
         return;
     const int target = relative ? size + int(pArray->size()) : size;

@@ -334,9 +334,21 @@ public:
     // Points below the threshold (percent of the total) merge into one entry; hiding takes the
     // merged points after the first out of the legend.
     void SetGroupSmallValues(BOOL group, double threshold, BOOL hideGrouped = FALSE);
-    double GetTotal() const { return m_dblTotal; }
-    int GetGroupPointIndex() const { return m_nGroupPointIndex; }
-    double GetGroupSum() const { return m_dblGroupSum; }
+    double GetTotal() const
+    {
+        RefreshShares();
+        return m_dblTotal;
+    }
+    int GetGroupPointIndex() const
+    {
+        RefreshShares();
+        return m_nGroupPointIndex;
+    }
+    double GetGroupSum() const
+    {
+        RefreshShares();
+        return m_dblGroupSum;
+    }
 
     CString m_strGroupLabel;
     CString m_strGroupCategoryName;
@@ -370,6 +382,8 @@ protected:
     // The group's entry text when the series has no group label: the threshold.
     CString GetGroupText() const;
     void MarkChartDirty() const;
+    // The shares, total and group computed again when a change of the points left them stale.
+    void RefreshShares() const;
 
     BOOL m_bSorted = FALSE;
     BOOL m_bReversed = FALSE;
@@ -381,6 +395,8 @@ protected:
     double m_dblGroupSum = 0.;
     // Point indexes in ascending share while sorted.
     std::vector<int> m_arSortedPoints;
+    // A series filled point by point computes its shares once, when they are next read.
+    BOOL m_bSharesStale = FALSE;
     CZUVISize m_sizeTitle;
     // Set while a legend label is built.
     mutable BOOL m_bLegendLabelPass = FALSE;

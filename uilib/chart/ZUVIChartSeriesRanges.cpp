@@ -258,7 +258,7 @@ void CZUVIChartSeries::RecalcLongDataRanges()
         }
         return;
     }
-    auto enter = [this](const std::vector<double>& values, int component, BOOL emptyAware)
+    auto enter = [this](const CZUVIChartLongValues& values, int component, BOOL emptyAware)
     {
         double low = DBL_MAX, high = -DBL_MAX;
         for (const double value : values)

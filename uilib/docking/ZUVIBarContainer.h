@@ -94,6 +94,8 @@ public:
 
     CZUVIDockingControlBar* GetFirstPane() const { return m_pFirstPane; }
     CZUVIDockingControlBar* GetSecondPane() const { return m_pSecondPane; }
+    // The ids of the tabs saved with the first or the second pane.
+    const std::vector<int>& GetTabIds(BOOL bFirst) const { return bFirst ? m_firstTabIds : m_secondTabIds; }
     CZUVISlider* GetSlider() const { return m_pSlider; }
     CZUVIBarContainer* GetFirstNode() const { return m_pFirstNode; }
     CZUVIBarContainer* GetSecondNode() const { return m_pSecondNode; }

@@ -23,9 +23,12 @@
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace dock_manager_state
 {
@@ -134,24 +137,68 @@ struct LoadedPane
     CZUVISlider* m_pSlider;
 };
 
+// The panes a slider's tree holds by id, each the one its tree's own search finds first: bars by
+// their window's id in the tree's list, tabbed panes by a saved tab id, node by node from the root.
+class SliderPanes
+{
+public:
+    explicit SliderPanes(CZUVISlider* pSlider)
+    {
+        CZUVIBarContainerManager* pTree = pSlider != nullptr ? pSlider->GetContainerManager() : nullptr;
+        if (pTree == nullptr)
+            return;
+        for (POSITION pos = pTree->GetBars().GetHeadPosition(); pos != nullptr;)
+        {
+            auto* pBar = static_cast<CZUVIDockingControlBar*>(pTree->GetBars().GetNext(pos));
+            if (pBar->GetSafeHwnd() != nullptr)
+                m_bars.emplace(pBar->GetDlgCtrlID(), pBar);
+        }
+        std::vector<const CZUVIBarContainer*> nodes{pTree->GetRoot()};
+        while (!nodes.empty())
+        {
+            const CZUVIBarContainer* pNode = nodes.back();
+            nodes.pop_back();
+            if (pNode == nullptr)
+                continue;
+            for (const BOOL bFirst : {TRUE, FALSE})
+            {
+                for (const int nID : pNode->GetTabIds(bFirst))
+                    m_tabs.emplace(nID, bFirst ? pNode->GetFirstPane() : pNode->GetSecondPane());
+            }
+            nodes.push_back(pNode->GetSecondNode());
+            nodes.push_back(pNode->GetFirstNode());
+        }
+    }
+    CZUVIDockingControlBar* Find(int nID, BOOL bTab) const
+    {
+        const std::unordered_map<int, CZUVIDockingControlBar*>& panes = bTab ? m_tabs : m_bars;
+        const auto found = panes.find(nID);
+        return found != panes.end() ? found->second : nullptr;
+    }
+    // Each id of the tree with its pane: bars, then tabs.
+    template <typename Visit>
+    void ForEach(Visit visit) const
+    {
+        for (const auto& [nID, pPane] : m_bars)
+            visit(nID, FALSE, pPane);
+        for (const auto& [nID, pPane] : m_tabs)
+            visit(nID, TRUE, pPane);
+    }
+
+private:
+    std::unordered_map<int, CZUVIDockingControlBar*> m_bars;
+    std::unordered_map<int, CZUVIDockingControlBar*> m_tabs;
+};
+
 // Entries in saved order (they were written tail to head): a slider with its tree, or a pane that
 // the most recent slider's tree holds. A pane read before its slider waits for the next slider.
+// Waiting panes are filed by id, so a slider takes its own from them without a walk of them all.
 void ReadEntries(CArchive& ar, CZUVIDockManager& manager, LoadedSliders& sliders, std::vector<LoadedPane>& panes)
 {
-    struct Pending
-    {
-        int m_nID;
-        BOOL m_bTab;
-    };
-    std::vector<Pending> pending;
+    // By id and tab flag, the places in the saved order of the panes waiting for a slider.
+    std::map<std::pair<int, BOOL>, std::vector<int>> pending;
     CZUVISlider* pCurrent = nullptr;
-    auto findInTree = [](CZUVISlider* pSlider, const Pending& wanted) -> CZUVIDockingControlBar*
-    {
-        CZUVIBarContainerManager* pTree = pSlider->GetContainerManager();
-        if (pTree == nullptr)
-            return nullptr;
-        return wanted.m_bTab ? pTree->BarFromIDInTree(wanted.m_nID) : pSlider->FindBarByID(wanted.m_nID);
-    };
+    std::unique_ptr<SliderPanes> pCurrentPanes;
 
     const int nEntries = ReadCount(ar, 2 * sizeof(int));
     for (int i = 0; i < nEntries; ++i)
@@ -161,32 +208,39 @@ void ReadEntries(CArchive& ar, CZUVIDockManager& manager, LoadedSliders& sliders
         if (nForm == kSliderEntry)
         {
             pCurrent = sliders.Read(ar, manager.GetDockSiteFrameWnd());
+            pCurrentPanes = std::make_unique<SliderPanes>(pCurrent);
             panes.push_back({pCurrent, nullptr});
-            std::vector<Pending> stillPending;
-            for (const Pending& wanted : pending)
-            {
-                if (CZUVIDockingControlBar* pPane = findInTree(pCurrent, wanted))
-                    panes.push_back({pPane, pCurrent});
-                else
-                    stillPending.push_back(wanted);
-            }
-            pending = std::move(stillPending);
+            std::vector<std::pair<int, CZUVIDockingControlBar*>> found;
+            pCurrentPanes->ForEach(
+                [&](int nID, BOOL bTab, CZUVIDockingControlBar* pPane)
+                {
+                    const auto waiting = pending.find({nID, bTab});
+                    if (pPane == nullptr || waiting == pending.end())
+                        return;
+                    for (const int nPlace : waiting->second)
+                        found.emplace_back(nPlace, pPane);
+                    pending.erase(waiting);
+                });
+            std::sort(found.begin(), found.end());
+            for (const auto& [nPlace, pPane] : found)
+                panes.push_back({pPane, pCurrent});
             continue;
         }
         if (nForm != kBarEntry)
             Damaged();
-        Pending wanted{0, FALSE};
-        ar >> wanted.m_nID;
-        if (wanted.m_nID == kTabbedEntry)
+        int nID = 0;
+        BOOL bTab = FALSE;
+        ar >> nID;
+        if (nID == kTabbedEntry)
         {
-            ar >> wanted.m_nID;
-            wanted.m_bTab = TRUE;
+            ar >> nID;
+            bTab = TRUE;
         }
-        CZUVIDockingControlBar* pPane = pCurrent != nullptr ? findInTree(pCurrent, wanted) : nullptr;
+        CZUVIDockingControlBar* pPane = pCurrentPanes != nullptr ? pCurrentPanes->Find(nID, bTab) : nullptr;
         if (pPane != nullptr)
             panes.push_back({pPane, pCurrent});
         else
-            pending.push_back(wanted);
+            pending[{nID, bTab}].push_back(i);
     }
     // Ids that no slider read holds are dropped: their panes keep the place they have.
 }

@@ -4,6 +4,8 @@
 
 #include "platform/mfc/Mfc.h"
 
+#include <cmath>
+
 namespace planner_dates
 {
 constexpr double kHalfSecond = 0.5 / 86400.0;
@@ -71,5 +73,23 @@ inline LONGLONG FloorDiv(LONGLONG a, LONGLONG b)
 {
     const LONGLONG q = a / b;
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+// Seconds from the zero date to a calendar date, rounded to the nearest.
+inline LONGLONG WholeSeconds(const COleDateTime& date)
+{
+    return std::llround((date - ZeroDate()).GetTotalDays() * 86400.);
+}
+
+// A calendar date moved to its nearest whole second; any other date is left as it is. Dates kept
+// so lie a second or more apart, so that being equal within half a second is plain equality among
+// them, which a hash by the second can follow.
+inline COleDateTime ToWholeSecond(const COleDateTime& date)
+{
+    if (!IsCalendarDate(date))
+        return date;
+    const LONGLONG seconds = WholeSeconds(date);
+    const LONGLONG days = FloorDiv(seconds, 86400);
+    return ZeroDate() + COleDateTimeSpan(LONG(days), 0, 0, int(seconds - days * 86400));
 }
 }  // namespace planner_dates

@@ -80,7 +80,7 @@ void CZUVIRecurrence::RemoveExceptions()
 CZUVIRecurrence::XZUVIRecurrenceException* CZUVIRecurrence::FindException(const COleDateTime& date) const
 {
     XZUVIRecurrenceException* pException = nullptr;
-    m_Exceptions.Lookup(date, pException);
+    m_Exceptions.Lookup(planner_dates::ToWholeSecond(date), pException);
     return pException;
 }
 
@@ -89,7 +89,7 @@ CZUVIRecurrence::XZUVIRecurrenceException& CZUVIRecurrence::FindOrCreateExceptio
     if (XZUVIRecurrenceException* pException = FindException(date))
         return *pException;
     auto pException = std::make_unique<XZUVIRecurrenceException>();
-    m_Exceptions[date] = pException.get();
+    m_Exceptions[planner_dates::ToWholeSecond(date)] = pException.get();
     return *pException.release();
 }
 
@@ -293,7 +293,7 @@ void CZUVIRecurrence::Serialize(CArchive& ar)
             if (pProps != nullptr)
                 pException->m_Properties.Copy(*pProps);
         }
-        XZUVIRecurrenceException*& pSlot = m_Exceptions[date];
+        XZUVIRecurrenceException*& pSlot = m_Exceptions[planner_dates::ToWholeSecond(date)];
         delete pSlot;
         pSlot = pException.release();
     }

@@ -5,19 +5,21 @@
 
 #include "platform/mfc/Mfc.h"
 #include "uilib/planner/ZUVIAppointmentProperty.h"
+#include "uilib/planner/ZUVIPlannerDates.h"
 
 class CZUVIAppointment;
 class CZUVIRecurrenceBaseRule;
 
-#include <cmath>
-
-// Hashes a date by its whole day, as the exceptions are looked up; a date read from outside may
-// hold any double, which must not reach the integer conversion.
+// Hashes a date by its whole second: the exceptions keep their dates at whole seconds (see
+// ToWholeSecond), so dates equal within half a second hash alike. A date outside the calendar, as
+// read from outside, must not reach the integer conversion.
 template <>
 inline UINT HashKey<const COleDateTime&>(const COleDateTime& key)
 {
-    const double dDays = key.m_dt;
-    return HashKey<long>(std::isfinite(dDays) && std::fabs(dDays) < 1e9 ? long(dDays) : 0L);
+    if (!planner_dates::IsCalendarDate(key))
+        return HashKey<long>(0L);
+    const LONGLONG seconds = planner_dates::WholeSeconds(key);
+    return HashKey<long>(long(seconds ^ (seconds >> 32)));
 }
 
 class CZUVIRecurrence : public CObject

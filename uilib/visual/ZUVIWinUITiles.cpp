@@ -81,19 +81,23 @@ void CZUVIWinUITiles::ForgetElement(const CZUVIWinUIBaseObject* pElement)
     std::erase(m_arAccessible, pElement);
 }
 
+void CZUVIWinUITiles::RefreshOrderKeys()
+{
+    if (!m_bOrderKeysStale)
+        return;
+    m_arOrderKeys.clear();
+    for (const CZUVIWinUITile* p : m_arDisplay)
+    {
+        const std::pair<int, int> key(p->GetGroup(), p->GetImportance());
+        m_arOrderKeys.push_back(m_arOrderKeys.empty() ? key : std::max(m_arOrderKeys.back(), key));
+    }
+    m_bOrderKeysStale = FALSE;
+}
+
 void CZUVIWinUITiles::InsertTileInOrder(CZUVIWinUITile* pTile)
 {
     // The first tile whose key exceeds the new one's is where the running greatest key first does.
-    if (m_bOrderKeysStale)
-    {
-        m_arOrderKeys.clear();
-        for (const CZUVIWinUITile* p : m_arDisplay)
-        {
-            const std::pair<int, int> key(p->GetGroup(), p->GetImportance());
-            m_arOrderKeys.push_back(m_arOrderKeys.empty() ? key : std::max(m_arOrderKeys.back(), key));
-        }
-        m_bOrderKeysStale = FALSE;
-    }
+    RefreshOrderKeys();
     const std::pair<int, int> key(pTile->GetGroup(), pTile->GetImportance());
     const auto at = std::upper_bound(m_arOrderKeys.begin(), m_arOrderKeys.end(), key);
     // Every greatest key before the place is at most the new one: it is the greatest there.
@@ -110,6 +114,39 @@ void CZUVIWinUITiles::AddTile(CZUVIWinUITile* pTile, int group)
     pTile->SetOwner(this);
     m_arTiles.push_back(pTile);
     InsertTileInOrder(pTile);
+    SetDirty();
+}
+
+void CZUVIWinUITiles::AddTiles(std::vector<std::unique_ptr<CZUVIWinUITile>> tiles)
+{
+    std::vector<CZUVIWinUITile*> added;
+    for (std::unique_ptr<CZUVIWinUITile>& pTile : tiles)
+    {
+        if (pTile == nullptr)
+            continue;
+        pTile->SetOwner(this);
+        m_arTiles.push_back(pTile.get());
+        added.push_back(pTile.release());
+    }
+    if (added.empty())
+        return;
+    // Added one by one, the new tiles would stand in ascending key among themselves, each after the
+    // placed tiles whose running greatest key does not exceed its own: a merge.
+    const auto keyOf = [](const CZUVIWinUITile* p) { return std::pair<int, int>(p->GetGroup(), p->GetImportance()); };
+    std::stable_sort(added.begin(), added.end(), [&](const auto* a, const auto* b) { return keyOf(a) < keyOf(b); });
+    RefreshOrderKeys();
+    std::vector<CZUVIWinUITile*> display;
+    display.reserve(m_arDisplay.size() + added.size());
+    size_t placed = 0;
+    for (CZUVIWinUITile* pTile : added)
+    {
+        for (; placed < m_arDisplay.size() && m_arOrderKeys[placed] <= keyOf(pTile); ++placed)
+            display.push_back(m_arDisplay[placed]);
+        display.push_back(pTile);
+    }
+    display.insert(display.end(), m_arDisplay.begin() + std::ptrdiff_t(placed), m_arDisplay.end());
+    m_arDisplay = std::move(display);
+    m_bOrderKeysStale = TRUE;
     SetDirty();
 }
 

@@ -110,6 +110,9 @@ public:
 
     // The surface owns the tile afterwards.
     void AddTile(CZUVIWinUITile* pTile, int group = 0);
+    // Each tile in its own group, placed as AddTile would place them one after the other, in one
+    // pass over the display order however they are listed.
+    void AddTiles(std::vector<std::unique_ptr<CZUVIWinUITile>> tiles);
     // A null name removes the group's caption; otherwise the caption, made when missing.
     CZUVIWinUITilesGroupCaption* SetGroupCaption(int group, LPCTSTR lpszName, const CZUVIColor& clrText = CZUVIColor(),
                                                  BOOL bClickable = FALSE, const CZUVIBrush& brFill = CZUVIBrush(),
@@ -211,6 +214,7 @@ protected:
     // Before the first tile of a greater group, or of the same group and a greater importance, in
     // the display order as it stands.
     void InsertTileInOrder(CZUVIWinUITile* pTile);
+    void RefreshOrderKeys();
     // Drops every reference the surface keeps to an element about to be deleted.
     void ForgetElement(const CZUVIWinUIBaseObject* pElement);
     // The owner's owner window, else its parent; null without an owner window.

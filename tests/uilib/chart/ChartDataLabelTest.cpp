@@ -4,6 +4,7 @@
 
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/chart/ZUVIBarChartImpl.h"
+#include "uilib/chart/ZUVIChartRectIndex.h"
 #include "uilib/chart/ZUVIChartSeriesKinds.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
@@ -297,6 +298,46 @@ TEST(ChartDataLabel, ConnectorsLeaveTheBoxTowardsTheAnchor)
     EXPECT_FALSE(pImpl->CalcLabelConnector(box, CZUVIPoint(120., 110.), start, end, FALSE, TRUE, TRUE))
         << "an anchor inside the box";
     EXPECT_FALSE(pImpl->CalcLabelConnector(box, CZUVIPoint(200., 110.), start, end, FALSE, FALSE, FALSE));
+}
+
+// The index answers as a look at every rectangle would: small ones, ones over many cells, at
+// negative coordinates, and edges that only touch.
+TEST(ChartRectIndex, AnswersAsALookAtEveryRectangle)
+{
+    const auto meet = [](const CRect& a, const CRect& b)
+    { return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom; };
+    std::vector<CRect> added;
+    CZUVIChartRectIndex index;
+    EXPECT_TRUE(index.IsFree(CRect(0, 0, 10, 10)));
+    unsigned seed = 12345;
+    const auto next = [&seed](int range)
+    {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % unsigned(range));
+    };
+    for (int i = 0; i < 300; ++i)
+    {
+        const int size = i % 50 == 0 ? 2000 : 40;
+        const int left = next(4000) - 2000, top = next(4000) - 2000;
+        const CRect rect(left, top, left + 1 + next(size), top + 1 + next(size));
+        index.Add(rect);
+        added.push_back(rect);
+    }
+    for (int i = 0; i < 2000; ++i)
+    {
+        const int size = i % 100 == 0 ? 5000 : 60;
+        const int left = next(4400) - 2200, top = next(4400) - 2200;
+        const CRect probe(left, top, left + 1 + next(size), top + 1 + next(size));
+        const bool free = std::none_of(added.begin(), added.end(), [&](const CRect& r) { return meet(r, probe); });
+        EXPECT_EQ(free, bool(index.IsFree(probe))) << probe.left << "," << probe.top;
+    }
+    CZUVIChartRectIndex small;
+    small.Add(CRect(-70, -70, -60, -60));
+    small.Add(CRect(-6000, 100, 6000, 200));
+    EXPECT_TRUE(small.IsFree(CRect(-60, -70, -50, -60))) << "touching edges do not meet";
+    EXPECT_FALSE(small.IsFree(CRect(-61, -61, -50, -50)));
+    EXPECT_FALSE(small.IsFree(CRect(4000, 199, 4001, 300))) << "a rectangle over many cells";
+    EXPECT_TRUE(small.IsFree(CRect(4000, 200, 4001, 300)));
 }
 
 // Sixty points 15 pixels apart, zig-zagging: their labels cannot all stand where they would.

@@ -8,6 +8,7 @@
 #include "uilib/chart/ZUVILongDataChartImpl.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -147,6 +148,45 @@ TEST_F(LongData, ScatterMergesNearPointsOfAColumn)
     pSeries->RemoveAllDataPoints();
     pSeries->AddDataPointsOptimized(outside.data(), 1, xs.data(), 1);
     EXPECT_EQ(0, Decimate(100., 1000., 2.).GetSize());
+}
+
+// A crowded column of a cloud keeps what comparing each point with every point kept before it
+// would keep, in the same order.
+TEST_F(LongData, ScatterKeepsWhatAComparisonWithEveryKeptPointWould)
+{
+    pSeries->m_bScatter = TRUE;
+    std::vector<double> ys, xs;
+    for (int i = 0; i < 400; ++i)
+    {
+        ys.push_back(double((i * 7919) % 1000) / 100.);
+        xs.push_back(1.);
+    }
+    pSeries->AddDataPointsOptimized(ys.data(), int(ys.size()), xs.data(), int(xs.size()));
+    for (const BOOL aggregate : {TRUE, FALSE})
+    {
+        for (const double distance : {0., 1., 3.5, 40.})
+        {
+            SCOPED_TRACE(testing::Message() << "aggregate " << aggregate << ", distance " << distance);
+            std::vector<double> expected;
+            for (const double value : ys)
+            {
+                const double screen = 400. - 30. * value;
+                const auto merges = [&](double kept)
+                {
+                    return aggregate ? (kept - screen) * (kept - screen) < distance * distance
+                                     : std::floor(kept) == std::floor(screen);
+                };
+                if (std::none_of(expected.begin(), expected.end(), merges))
+                    expected.push_back(screen);
+            }
+            pSeries->m_bAggregate = aggregate;
+            pSeries->m_dblMinDistance = distance;
+            const CZUVIPointsArray& points = Decimate(100., 1000., 2.);
+            ASSERT_EQ(INT_PTR(expected.size()), points.GetSize());
+            for (INT_PTR i = 0; i < points.GetSize(); ++i)
+                EXPECT_NEAR(expected[size_t(i)], points[i].y, 1e-9) << i;
+        }
+    }
 }
 
 TEST_F(LongData, BrokenAxisGeometryDrawsNothingOrOneColumn)
@@ -291,5 +331,40 @@ TEST(ChartHistoricalLine, WindowSlidesUnderAFixedX)
     CZUVIChartHistoricalLineSeries empty(&chart, 0);
     EXPECT_EQ(-1, empty.AddValue(1.)) << "no room";
     EXPECT_EQ(0, empty.GetDataPointCount());
+}
+// However many values passed through it, one by one or in bulk, the window holds the last of them.
+TEST(ChartHistoricalLine, TheWindowHoldsTheLastValuesHoweverManyPassed)
+{
+    CMeasuredChart chart;
+    auto* pSeries = new CZUVIChartHistoricalLineSeries(&chart, 7);
+    chart.AddSeries(pSeries);
+    std::vector<double> fed(7, 0.);
+    const auto check = [&](int step)
+    {
+        ASSERT_EQ(7, pSeries->GetDataPointCount()) << step;
+        for (int i = 0; i < 7; ++i)
+        {
+            EXPECT_DOUBLE_EQ(fed[fed.size() - 7 + size_t(i)], pSeries->GetDataPointValue(i, 0).GetValue()) << step;
+            EXPECT_DOUBLE_EQ(i, pSeries->GetDataPointValue(i, 1).GetValue()) << step;
+        }
+    };
+    for (int i = 1; i <= 40; ++i)
+    {
+        fed.push_back(i);
+        EXPECT_EQ(6, pSeries->AddValue(i));
+        check(i);
+    }
+    for (const int count : {3, 7, 16})
+    {
+        std::vector<double> bulk;
+        for (int i = 0; i < count; ++i)
+            bulk.push_back(100. * count + i);
+        fed.insert(fed.end(), bulk.begin(), bulk.end());
+        pSeries->AddDataPointsOptimized(bulk.data(), count);
+        check(count);
+    }
+    pSeries->RemoveAllDataPoints();
+    fed.assign(7, 0.);
+    check(0);
 }
 }  // namespace

@@ -119,6 +119,31 @@ TEST_F(PercentChart, EditingAValueRecomputesSharesTotalAndOrder)
     EXPECT_DOUBLE_EQ(19., pie.GetTotal());
 }
 
+// Filled point by point, or thinned, a pie's shares, total and group follow each change.
+TEST_F(PercentChart, SharesFollowEveryPointAddedOrRemoved)
+{
+    auto& pie = Add(2, {});
+    pie.SetGroupSmallValues(TRUE, 20., FALSE);
+    struct Step
+    {
+        double added, total, firstShare;
+        int group;
+    };
+    const Step steps[] = {{6., 6., 100., -1}, {1., 7., 600. / 7., 1}, {1., 8., 75., 1}, {12., 20., 30., 1}};
+    for (const Step& step : steps)
+    {
+        pie.AddDataPoint(step.added);
+        EXPECT_DOUBLE_EQ(step.total, pie.GetTotal()) << step.added;
+        EXPECT_DOUBLE_EQ(step.firstShare, pie.GetDataPointValue(0, 1).GetValue()) << step.added;
+        EXPECT_EQ(step.group, pie.GetGroupPointIndex()) << step.added;
+    }
+    EXPECT_DOUBLE_EQ(10., pie.GetDataPointValue(1, 1).GetValue()) << "the group's share of 2 in 20";
+    pie.RemoveDataPoints(3, 1);
+    EXPECT_DOUBLE_EQ(8., pie.GetTotal());
+    EXPECT_DOUBLE_EQ(75., pie.GetDataPointValue(0, 1).GetValue());
+    EXPECT_EQ((std::vector<int>{0, 1}), pie.GetDrawingOrder(FALSE)) << "1 stands for the group";
+}
+
 // Values 1, 1, 2 in a 200 x 100 rect: a circle of radius 45 centred in it.
 TEST_F(PercentChart, SlicesFollowTheValuesClockwiseFromTwelve)
 {

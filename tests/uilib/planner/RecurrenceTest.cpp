@@ -243,4 +243,32 @@ TEST(Recurrence, LoadingWithoutARuleKeepsTheRuleAndReplacesTheRecords)
     EXPECT_TRUE(target.IsException(Date(2024, 5, 6)));
     EXPECT_FALSE(target.IsException(Date(2024, 5, 1)));
 }
+// Exceptions are found by dates equal within half a second, also across midnight, and many of one
+// day are told apart by their times, whether set or read from an archive.
+TEST(Recurrence, ExceptionsAreFoundByTheirSecondAcrossMidnightAndWithinOneDay)
+{
+    const auto seconds = [](double count) { return COleDateTimeSpan(count / 86400.); };
+    CZUVIRecurrence recurrence;
+    const COleDateTime lateAtNight = Date(2024, 5, 6, 23, 59, 59) + seconds(.8);
+    recurrence.SetException(lateAtNight, nullptr, TRUE);
+    EXPECT_TRUE(recurrence.IsException(Date(2024, 5, 7) + seconds(.1))) << "0.3 s later, on the next day";
+    EXPECT_TRUE(recurrence.IsException(Date(2024, 5, 7)));
+    EXPECT_FALSE(recurrence.IsException(Date(2024, 5, 7, 0, 0, 1)));
+
+    CZUVIRecurrence source;
+    constexpr int kRecords = 3000;
+    for (int i = 0; i < kRecords; ++i)
+        source.SetException(Date(2024, 5, 6, 8, 0, 0) + COleDateTimeSpan(0, 0, 0, 2 * i), nullptr, TRUE);
+    EXPECT_EQ(kRecords, source.GetExceptionCount());
+    const Bytes bytes = Store([&](CArchive& ar) { source.Serialize(ar); });
+    CZUVIRecurrence target;
+    ASSERT_TRUE(Load(bytes, [&](CArchive& ar) { target.Serialize(ar); }));
+    EXPECT_EQ(kRecords, target.GetExceptionCount());
+    for (const int i : {0, 1, 1499, kRecords - 1})
+    {
+        const COleDateTime date = Date(2024, 5, 6, 8, 0, 0) + COleDateTimeSpan(0, 0, 0, 2 * i);
+        EXPECT_TRUE(target.IsException(date + seconds(.4))) << i;
+        EXPECT_FALSE(target.IsException(date + COleDateTimeSpan(0, 0, 0, 1))) << i;
+    }
+}
 }  // namespace recurrence_test

@@ -106,10 +106,13 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         tiles.AddCaptionButton(pPart);
         vct::Complete(*pPart, *pButton);
     }
+    // The tiles are placed together: a description may list them in any order.
+    std::vector<std::unique_ptr<CZUVIWinUITile>> made;
     for (const auto& pTileRecord : pRecord->m_arTiles)
     {
         const vct::Tiles::XWinUITile& record = *pTileRecord;
-        auto* pTile = vct::CreatePart<CZUVIWinUITile>(record.m_strRTI, RUNTIME_CLASS(CZUVIWinUITile));
+        std::unique_ptr<CZUVIWinUITile> pTile(
+            vct::CreatePart<CZUVIWinUITile>(record.m_strRTI, RUNTIME_CLASS(CZUVIWinUITile)));
         if (pTile != nullptr)
         {
             pTile->SetName(record.m_strName);
@@ -120,8 +123,8 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         }
         else
         {
-            pTile = new CZUVIWinUITile(record.m_strName, record.m_nType, record.m_clrText,
-                                       CheckedBrush(record.m_brFill), record.m_clrBorder);
+            pTile = std::make_unique<CZUVIWinUITile>(record.m_strName, record.m_nType, record.m_clrText,
+                                                     CheckedBrush(record.m_brFill), record.m_clrBorder);
         }
         ApplyWinUIPart(*pTile, record);
         pTile->SetBorderWidth(record.m_dblBorderWidth);
@@ -134,7 +137,13 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         CZUVIImage image;
         if (vct::HasImage(record.m_Image) && ApplyImage(image, record.m_Image))
             pTile->SetImage(image, FALSE, 0, record.m_bImageStretch);
-        tiles.AddTile(pTile, record.m_nGroup);
-        vct::Complete(*pTile, record);
+        pTile->SetGroup(record.m_nGroup);
+        made.push_back(std::move(pTile));
     }
+    std::vector<CZUVIWinUITile*> placed;
+    for (const auto& pTile : made)
+        placed.push_back(pTile.get());
+    tiles.AddTiles(std::move(made));
+    for (size_t i = 0; i < placed.size(); ++i)
+        vct::Complete(*placed[i], *pRecord->m_arTiles[i]);
 }

@@ -5,6 +5,7 @@
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,66 @@ TEST(TilesTest, NewTilesGoBeforeTheFirstGreaterOneOfTheOrderAsItStands)
     add(L"f", 1, 0);
     add(L"g", 0, 9);
     EXPECT_EQ(order(), L"deabcgf");
+}
+
+TEST(TilesTest, TilesAddedTogetherStandWhereAddingThemOneByOneWouldPutThem)
+{
+    struct Tile
+    {
+        wchar_t name;
+        int group, importance;
+    };
+    // A surface whose order no longer follows the keys: "a" was made more important once placed.
+    const auto prepare = [](CZUVIWinUITiles& surface)
+    {
+        for (const Tile& t : {Tile{L'a', 0, 0}, Tile{L'b', 0, 2}, Tile{L'c', 1, 0}})
+        {
+            auto* pTile = new CZUVIWinUITile(CString(t.name), CZUVIWinUITile::Square);
+            pTile->SetImportance(t.importance);
+            surface.AddTile(pTile, t.group);
+        }
+        surface.GetDisplayOrder().front()->SetImportance(5);
+    };
+    const auto order = [](const CZUVIWinUITiles& surface)
+    {
+        CString names;
+        for (const CZUVIWinUITile* pTile : surface.GetDisplayOrder())
+            names += pTile->GetName();
+        return names;
+    };
+    const std::vector<std::vector<Tile>> batches = {
+        {},
+        {{L'd', 0, 3}},
+        {{L'd', 1, 4}, {L'e', 1, 3}, {L'f', 0, 6}, {L'g', 0, 1}, {L'h', -1, 0}},
+        {{L'd', 0, 2}, {L'e', 0, 2}, {L'f', 0, 5}, {L'g', 1, 0}, {L'h', 0, 2}, {L'i', 0, 4}},
+    };
+    for (const std::vector<Tile>& batch : batches)
+    {
+        CZUVIWinUITiles oneByOne, together;
+        prepare(oneByOne);
+        prepare(together);
+        std::vector<std::unique_ptr<CZUVIWinUITile>> made;
+        for (const Tile& t : batch)
+        {
+            auto* pTile = new CZUVIWinUITile(CString(t.name), CZUVIWinUITile::Square);
+            pTile->SetImportance(t.importance);
+            oneByOne.AddTile(pTile, t.group);
+            made.push_back(std::make_unique<CZUVIWinUITile>(CString(t.name), CZUVIWinUITile::Square));
+            made.back()->SetImportance(t.importance);
+            made.back()->SetGroup(t.group);
+        }
+        together.AddTiles(std::move(made));
+        EXPECT_EQ(order(oneByOne), order(together));
+        EXPECT_EQ(oneByOne.GetTileCount(), together.GetTileCount());
+        // Later tiles still find their place among the merged ones.
+        for (CZUVIWinUITiles* pSurface : {&oneByOne, &together})
+        {
+            auto* pLate = new CZUVIWinUITile(L"z", CZUVIWinUITile::Square);
+            pLate->SetImportance(3);
+            pSurface->AddTile(pLate, 0);
+        }
+        EXPECT_EQ(order(oneByOne), order(together));
+    }
 }
 
 TEST(TilesTest, BadgesExcludeEachOtherAndColoursAreDerived)
