@@ -41,6 +41,8 @@
 #define IDB_ZUVI_SWITCH_OFF 17326
 #define IDB_ZUVI_BADGES 17327
 #define IDB_ZUVI_TEXT_GLOW 17329
+// a knob's scale labels 0 to 100 as pictures, eleven 24 x 14 cells (CZUVIKnob::SetLabelImage)
+#define IDB_ZUVI_KNOB_LABELS 17320
 // the ribbon caption's document glyphs: plus, down chevron, three dots, three lines
 #define IDB_ZUVI_CAPTION_GLYPHS 17330
 // the text editor's outline (expand and collapse) button, recoloured by the flat themes (SVG)

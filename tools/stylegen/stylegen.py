@@ -20,11 +20,11 @@ from palette import mix  # noqa: E402
 from templates import TEMPLATES, glyph  # noqa: E402
 
 
-# Skins the themes enlarge for the screen's scale: they are drawn again at 144 and 192 dpi (per cent of
+# Skins and image lists the themes enlarge for the screen's scale: they are drawn again at 144 and 192 dpi (per cent of
 # 96 dpi), under the skin's name with that number appended, so that no reader has to blur them.
 SCALED_SKINS = {"RB_BTN_MAIN", "RB_BTN_CHECK", "RB_BTN_RADIO", "RB_SLIDER_THUMB", "RB_SLIDER_THUMB_H",
                 "RB_SLIDER_THUMB_T", "RB_SLIDER_THUMB_R", "RB_SLIDER_THUMB_V", "RB_SLIDER_THUMB_L",
-                "RB_SLIDER_BTN_PLUS", "RB_SLIDER_BTN_MINUS", "TAB_DOT_E"}
+                "RB_SLIDER_BTN_PLUS", "RB_SLIDER_BTN_MINUS", "TAB_DOT_E", "MENU_ITEM_PIN", "RB_BTN_LAUNCH_ICON"}
 SCALES = (150, 200)
 
 

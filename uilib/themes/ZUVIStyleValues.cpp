@@ -9,6 +9,7 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -47,6 +48,31 @@ BOOL RendererFitsImage(CZUVIControlRenderer& renderer)
            BordersFit(params.m_rectCorners, size) && BordersFit(params.m_rectSides, size) &&
            interior.left <= interior.right && interior.top <= interior.bottom &&
            IsInside(interior, CRect(CPoint(0, 0), size)) && renderer.GetImageCount() > 0;
+}
+
+CString Element(LPCTSTR lpszTag, const CString& strContent)
+{
+    CString element;
+    element.Format(L"<%s>%s</%s>", lpszTag, LPCTSTR(strContent), lpszTag);
+    return element;
+}
+
+// The copy of the list drawn at the scale, read with the element's flags (the colour shift and the
+// mirroring act on it as on the list) and the cell size the scale gives, which goes first so that
+// it is the size read; FALSE when the scale has no such copy or it holds other images.
+BOOL ReadDrawnForScale(LPCTSTR lpszTag, const CString& strContent, LPCTSTR lpszImage, double scale,
+                       const CZUVIToolBarImages& images, CZUVIToolBarImages& drawn)
+{
+    const long percent = std::lround(scale * 100);
+    if (std::fabs(scale * 100 - percent) > 1e-6)
+        return FALSE;
+    const CSize cell = images.GetImageSize();
+    CString sized;
+    sized.Format(L"<SIZE>%d, %d</SIZE>%s", int(cell.cx * scale + 0.5), int(cell.cy * scale + 0.5), LPCTSTR(strContent));
+    CString name(lpszImage);
+    name.AppendFormat(L"_%ld", percent);
+    CZUVITagManager reader(Element(lpszTag, sized));
+    return CZUVIStyleValues::ReadImages(reader, lpszTag, drawn, name) && drawn.GetCount() == images.GetCount();
 }
 }  // namespace
 
@@ -114,6 +140,26 @@ BOOL CZUVIStyleValues::ReadImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIT
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CZUVIStyleValues::ReadScaledImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& images,
+                                        LPCTSTR lpszImage, double scale)
+{
+    CString content;
+    if (!tags.CutTag(lpszTag, content))
+        return FALSE;
+    CZUVITagManager element(Element(lpszTag, content));
+    if (!ReadImages(element, lpszTag, images, lpszImage))
+        return FALSE;
+    if (scale == 1.0)
+        return TRUE;
+    CZUVIToolBarImages drawn;
+    const BOOL bDrawn = scale > 1.0 && ReadDrawnForScale(lpszTag, content, lpszImage, scale, images, drawn);
+    // Resampled first either way: that records the unscaled size and the factor in the list.
+    if (!images.SmoothResize(scale) || !bDrawn || CSize(images.GetImageSize()) != CSize(drawn.GetImageSize()))
+        return TRUE;
+    ::DeleteObject(images.DetachBitmap());
+    return images.AttachBitmap(drawn.DetachBitmap());
 }
 
 BOOL CZUVIStyleValues::ImagesFit(const CZUVIToolBarImages& images)

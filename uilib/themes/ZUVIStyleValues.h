@@ -32,6 +32,12 @@ public:
     static BOOL CreateRenderer(const CZUVIControlRendererParams& params, CZUVIControlRenderer& renderer);
     // An image list from its element and image; left empty when the image size does not fit the image.
     static BOOL ReadImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& images, LPCTSTR lpszImage);
+    // ReadImages, then the list enlarged by the scale (nothing at 1). The style module holds some
+    // lists drawn again at the common scales, under the image's name with the scale in per cent
+    // ("MENU_ITEM_PIN_150" at 144 dpi): those pixels are taken where resampling would blur; other
+    // scales, or a list without such a copy, are resampled. The list's scale is the factor either way.
+    static BOOL ReadScaledImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& images, LPCTSTR lpszImage,
+                                 double scale);
     // The list's cells hold a whole image each: not of zero width or height, nor larger than the bitmap.
     static BOOL ImagesFit(const CZUVIToolBarImages& images);
     // The menu glyph colours of a MENU section, starting from the menu text colour: the COLORS

@@ -447,6 +447,10 @@ protected:
     // An image list from its element and the prefixed image; left empty when the image size does
     // not fit the image.
     static BOOL ReadStyleImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& images, LPCTSTR lpszImage);
+    // The same, enlarged by the screen's scale: from the copy drawn at that scale where the style
+    // module holds one, else resampled.
+    static BOOL ReadScaledStyleImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& images,
+                                      LPCTSTR lpszImage);
     // The menu glyph colours of a MENU section, recoloured process-wide until the next reset.
     void ReadMenuGlyphColors(CZUVITagManager& tags);
 

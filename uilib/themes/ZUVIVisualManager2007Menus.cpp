@@ -262,7 +262,7 @@ int CZUVIVisualManager2007::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nSt
 
 // --- pins -----------------------------------------------------------------------------------------
 
-// The pin strip is resampled once for the screen's scale, on first use.
+// A pin strip read before the screen's scale was set is resampled once for it, on first use.
 CZUVIToolBarImages* CZUVIVisualManager2007::ScaledPinImages()
 {
     if (!IsStyleInForce() || m_imgMenuItemPin.GetCount() == 0)

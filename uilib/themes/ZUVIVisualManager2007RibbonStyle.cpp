@@ -251,9 +251,7 @@ void CZUVIVisualManager2007::ParseRibbonPanel(const CString& strSection)
     {
         CZUVITagManager caption(group);
         ReadStyleRenderer(caption, L"LAUNCH_BTN", m_rndRibbonBtnLaunch, L"RB_BTN_LAUNCH");
-        if (ReadStyleImages(caption, L"LAUNCH_ICON", m_imgRibbonBtnLaunchIcon, L"RB_BTN_LAUNCH_ICON") &&
-            RibbonDpiScale() != 1.0)
-            m_imgRibbonBtnLaunchIcon.SmoothResize(RibbonDpiScale());
+        ReadScaledStyleImages(caption, L"LAUNCH_ICON", m_imgRibbonBtnLaunchIcon, L"RB_BTN_LAUNCH_ICON");
         ReadStyleColor(caption, L"TextNormal", m_clrRibbonPanelCaptionText);
         ReadStyleColor(caption, L"TextHighlighted", m_clrRibbonPanelCaptionTextHighlighted);
     }

@@ -69,6 +69,13 @@ BOOL CZUVIVisualManager2007::ReadStyleImages(CZUVITagManager& tags, LPCTSTR lpsz
     return CZUVIStyleValues::ReadImages(tags, lpszTag, images, GetImageResourceName(lpszImage));
 }
 
+BOOL CZUVIVisualManager2007::ReadScaledStyleImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& images,
+                                                   LPCTSTR lpszImage)
+{
+    return CZUVIStyleValues::ReadScaledImages(tags, lpszTag, images, GetImageResourceName(lpszImage),
+                                              ZUVIGlobalData.GetUiScale());
+}
+
 // --- the document ---------------------------------------------------------------------------------
 
 BOOL CZUVIVisualManager2007::ParseStyleXml(CZUVITagManager& tags)
@@ -394,7 +401,9 @@ BOOL CZUVIVisualManager2007::ParseStyleMenu(const CString& strItem)
     ReadStyleRenderer(tags, L"ItemBack", m_rndMenuItemBack, L"MENU_ITEM_BACK");
     ReadStyleImages(tags, L"ItemCheck", m_imgMenuItemMarkerC, L"MENU_ITEM_MARKER_C");
     ReadStyleImages(tags, L"ItemRadio", m_imgMenuItemMarkerR, L"MENU_ITEM_MARKER_R");
-    ReadStyleImages(tags, L"ItemPin", m_imgMenuItemPin, L"MENU_ITEM_PIN");
+    // Enlarged here rather than on first use: the copy drawn for the scale takes the colour shift
+    // only while the document is read.
+    ReadScaledStyleImages(tags, L"ItemPin", m_imgMenuItemPin, L"MENU_ITEM_PIN");
     ReadStyleRenderer(tags, L"ItemShowAll", m_rndMenuItemShowAll, L"MENU_ITEM_SHOWALL");
     ReadStyleRenderer(tags, L"Highlighted", m_rndMenuHighlighted[0], L"MENU_BTN");
     ReadStyleRenderer(tags, L"HighlightedDisabled", m_rndMenuHighlighted[1], L"MENU_BTN_DISABLED");

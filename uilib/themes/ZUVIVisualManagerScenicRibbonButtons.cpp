@@ -246,7 +246,8 @@ void CZUVIVisualManagerScenic::OnDrawRibbonLaunchButton(CDC* pDC, CZUVIRibbonLau
     if (nRow >= m_imgRibbonBtnLaunchIcon.GetCount())
         return;
     const double scale = ZUVIGlobalUtils.GetDpiScale();
-    if (scale == 1.0)
+    // A glyph read for the screen's scale is already that large.
+    if (scale == 1.0 || m_imgRibbonBtnLaunchIcon.GetScale() == scale)
     {
         m_imgRibbonBtnLaunchIcon.Draw(pDC, rect, nRow, 1, 1);
         return;

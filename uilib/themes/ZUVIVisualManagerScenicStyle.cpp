@@ -275,7 +275,8 @@ void CZUVIVisualManagerScenic::ReadRibbonPanel(CZUVITagManager& tags)
               [this](CZUVITagManager& caption)
               {
                   ReadRenderer(caption, L"LAUNCH_BTN", m_rndRibbonBtnLaunch, L"RB_BTN_LAUNCH");
-                  ReadImages(caption, L"LAUNCH_ICON", m_imgRibbonBtnLaunchIcon, L"RB_BTN_LAUNCH_ICON");
+                  Values::ReadScaledImages(caption, L"LAUNCH_ICON", m_imgRibbonBtnLaunchIcon,
+                                           MakeStyleResourceId(L"RB_BTN_LAUNCH_ICON"), ZUVIGlobalData.GetUiScale());
                   Values::ReadColor(caption, L"TextNormal", m_clrRibbonPanelCaptionText);
                   Values::ReadColor(caption, L"TextHighlighted", m_clrRibbonPanelCaptionTextHighlighted);
               });

@@ -14,6 +14,7 @@
 #include "uilib/frames/ZUVIOutlookPopupWnd.h"
 #include "uilib/frames/ZUVIOutlookWnd.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/themes/ZUVIVisualManager2003.h"
 
 #include <functional>
 #include <iterator>
@@ -522,6 +523,65 @@ TEST_F(OutlookBar, CollapseButtonShrinksTheDockedBarAndThePopupShowsThePageUntil
     framestest::Settle(m_frame);
     EXPECT_NEAR(framestest::WindowRectOf(*m_pNav).Width(), nExpanded, 2);
     EXPECT_EQ(ShownPage(), 0);
+}
+
+// The caption buttons are the theme's outlook-bar buttons: under the real mouse the collapse button
+// shows what the theme draws for a hot button, at rest the bar's caption beneath.
+TEST_F(OutlookBar, CaptionButtonsAreDrawnByTheThemeAndLightUpUnderTheMouse)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager2003));
+    struct Restore
+    {
+        ~Restore() { CZUVIVisualManager::SetDefaultManager(nullptr); }
+    } restore;
+    ::SetCursorPos(2, 2);
+    ASSERT_TRUE(m_frame.EnableDocking(0xF000));
+    CreateBar(TRUE);
+    m_pNav->EnableCollapse(TRUE);
+    const CRect rectDocked(0, 0, 200, 300);
+    ASSERT_TRUE(m_bar.DockToFrameSide(kAlignLeft, &rectDocked));
+    m_frame.RecalcLayout();
+    framestest::Settle(m_frame);
+    CZUVIOutlookPopupButton* pButton = m_pNav->GetCaptionButton(CZUVIOutlookPopupButton::KindCollapse);
+    ASSERT_NE(pButton, nullptr);
+    const CRect rectButton = pButton->m_rect;
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+
+    // What the theme draws for the hot button, at the button's size; a corner clear of the glyph.
+    CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager();
+    ASSERT_TRUE(pTheme->IsKindOf(RUNTIME_CLASS(CZUVIVisualManager2003)));
+    CDC memDC;
+    ASSERT_TRUE(memDC.CreateCompatibleDC(nullptr));
+    CBitmap sheet;
+    HDC hScreen = ::GetDC(nullptr);
+    ASSERT_TRUE(sheet.Attach(::CreateCompatibleBitmap(hScreen, rectButton.Width(), rectButton.Height())));
+    ::ReleaseDC(nullptr, hScreen);
+    CBitmap* pOld = memDC.SelectObject(&sheet);
+    const CRect rectSheet(CPoint(0, 0), rectButton.Size());
+    memDC.FillSolidRect(rectSheet, RGB(255, 0, 255));
+    pTheme->OnDrawOutlookBarButton(&memDC, rectSheet, nullptr, TRUE, FALSE, pButton->m_bExpanded);
+    const CPoint corner(2, 2);
+    const COLORREF clrHot = memDC.GetPixel(corner);
+    memDC.SelectObject(pOld);
+    ASSERT_NE(clrHot, RGB(255, 0, 255)) << "the theme fills a hot button";
+
+    CRect rectScreen = rectButton;
+    m_pNav->ClientToScreen(rectScreen);
+    const CPoint ptCorner = rectScreen.TopLeft() + CSize(corner);
+    const COLORREF clrRest = framestest::ScreenPixel(ptCorner);
+    EXPECT_FALSE(framestest::ColorNear(clrRest, clrHot, 4)) << std::hex << clrRest;
+
+    BringToFront(m_frame.GetSafeHwnd());
+    editstest::MoveMouse(rectScreen.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return pButton->m_bHot; }));
+    framestest::Settle(*m_pNav);
+    EXPECT_TRUE(framestest::ColorNear(framestest::ScreenPixel(ptCorner), clrHot, 4))
+        << std::hex << framestest::ScreenPixel(ptCorner) << " " << clrHot;
+
+    editstest::MoveMouse(CPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return !pButton->m_bHot; }));
+    framestest::Settle(*m_pNav);
+    EXPECT_TRUE(framestest::ColorNear(framestest::ScreenPixel(ptCorner), clrRest, 4));
 }
 
 TEST_F(OutlookBar, CollapseDoesNothingForABarThatIsNotDocked)

@@ -9,6 +9,7 @@
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/ZUVITabWnd.h"
 #include "uilib/grid/ZUVIGridColors.h"
+#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "uilib/themes/ZUVIVisualManager2013.h"
 #include "uilib/themes/ZUVIVisualManagerVS2005.h"
 
@@ -140,6 +141,22 @@ TEST(Office2013PlannerFlags, TheModernPlannerAddsItsStepsToTheVS2012Ones)
     const xptest::ScopedScheme poor{xptest::kClassic, 8};
     EXPECT_EQ(vs2012.GetPlannerDrawFlags(), DWORD(0));
     EXPECT_EQ(office2013.GetPlannerDrawFlags(), DWORD(0x30890000)) << "the modern steps stay on a poor display";
+}
+
+// The planner control takes its drawing steps from the theme in force while it follows the theme.
+TEST(Office2013PlannerFlags, APlannerFollowingTheThemeTakesTheThemesSteps)
+{
+    vs2012test::ScopedFamilySettings settings;
+    const xptest::ScopedScheme scheme{xptest::kClassic};
+    struct BaseThemeAfter
+    {
+        ~BaseThemeAfter() { CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager)); }
+    } baseThemeAfter;
+    CZUVIPlannerManagerCtrl planner;
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager2013));
+    EXPECT_EQ(planner.GetDrawFlags(), DWORD(0xCE76EB5C | 0x30890000));
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManagerVS2012));
+    EXPECT_EQ(planner.GetDrawFlags(), DWORD(0xCE76EB5C));
 }
 // The glyph of a tab button as the theme draws it while it draws that tab's content.
 class TabGlyphTheme : public CZUVIVisualManagerVS2019

@@ -1,10 +1,14 @@
 // The Office 2003 theme's parts that follow the visual-styles theme (pixel for pixel what that
 // theme draws, with the styles and without them), the hot and pressed tints it answers, its outline
-// buttons and the text colour of an Outlook-bar button at rest on the expanded bar.
+// buttons, the text colour of an Outlook-bar button at rest on the expanded bar, and a real slider
+// whose hot thumb takes the hot tint.
 
 #include "Office2003TestSupport.h"
 #include "WinXPTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/controls/ZUVIOutlineNode.h"
+#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,50 @@ TEST_F(Office2003SlotsTest, ActiveCaptionGradientTellsPressedFromHot)
     CZUVIVisualManagerXP xp(TRUE);
     EXPECT_EQ(xp.GetActiveCaptionGradientColor(FALSE), xp.m_clrHighlight);
     EXPECT_EQ(xp.GetActiveCaptionGradientColor(TRUE), xp.m_clrHighlightDn);
+}
+
+// A slider that tells where its thumb lies.
+class CThumbSlider : public CZUVISliderCtrl
+{
+public:
+    CRect Thumb() const { return CalcLayout().thumb; }
+};
+
+// A real slider's thumb under the mouse is filled with the hot tint the theme answers.
+TEST(Office2003Slider, AHotThumbTakesTheThemesHotTint)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager2003));
+    struct BaseThemeAfter
+    {
+        ~BaseThemeAfter() { CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager)); }
+    } baseThemeAfter;
+    auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManager2003, CZUVIVisualManager::GetCurrentManager());
+    ASSERT_NE(pTheme, nullptr);
+    // The classic thumb, which the theme fills itself.
+    pTheme->CloseThemeHandles();
+    constexpr COLORREF kHot = RGB(250, 200, 100);
+    pTheme->m_clrHighlightGradientDark = kHot;
+    editstest::MoveMouse(CPoint(2, 2));
+    editstest::CHostWnd host;
+    ASSERT_TRUE(host.CreateHost(CRect(100, 100, 400, 200), RGB(240, 224, 208)));
+    CThumbSlider slider;
+    ASSERT_TRUE(slider.Create(WS_CHILD | WS_VISIBLE | TBS_HORZ, CRect(20, 20, 220, 60), &host, 310));
+    slider.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    slider.SetRange(0, 100);
+    slider.SetPos(50);
+    editstest::PumpFor(60);
+    const CPoint centre = slider.Thumb().CenterPoint();
+    EXPECT_FALSE(ColorNear(editstest::WindowPixel(slider, centre.x, centre.y), kHot, 8));
+
+    CPoint ptScreen = centre;
+    slider.ClientToScreen(&ptScreen);
+    editstest::MoveMouse(ptScreen);
+    editstest::MoveMouse(ptScreen + CSize(1, 0));
+    ASSERT_TRUE(slider.IsThumbHot());
+    EXPECT_TRUE(ColorNear(editstest::WindowPixel(slider, centre.x, centre.y), kHot, 8));
+    editstest::MoveMouse(CPoint(2, 2));
+    host.DestroyWindow();
+    pTheme->RefreshThemeHandles();
 }
 
 TEST_F(Office2003SlotsTest, OutlineButtonsAreTheNodesOwnThemedButton)

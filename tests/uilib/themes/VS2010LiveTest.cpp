@@ -4,6 +4,9 @@
 
 #include "VS2010TestSupport.h"
 #include "ThemeLiveTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/controls/ZUVIButton.h"
+#include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,39 @@ TEST_F(VS2010LiveTest, AnotherThemeGetsTheSystemBarColoursBack)
     EXPECT_EQ(Theme(), nullptr);
     EXPECT_EQ(ZUVIGlobalData.barFaceColor, ::GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(ZUVIGlobalData.barDarkShadowColor, ::GetSysColor(COLOR_3DDKSHADOW));
+}
+
+// A push button of the theme look paints its face through the theme: grey at rest, the warm tint
+// under the real mouse and the deeper one while the button is held down. (The drawing tests give the
+// same tints from the theme alone.)
+TEST_F(VS2010LiveTest, APushButtonTakesTheThemesTintsFromTheRealMouse)
+{
+    app.SetVisualTheme(App::ThemeVS2010);
+    ASSERT_NE(Theme(), nullptr);
+    editstest::MoveMouse(CPoint(2, 2));
+    CWnd host;
+    ASSERT_TRUE(editstest::CreateFrontPopup(host, L"VS2010ButtonHost", L"Buttons", CRect(500, 100, 700, 200)));
+    CZUVIButton button;
+    button.m_nFlatStyle = CZUVIButton::BUTTONSTYLE_SEMIFLAT;  // hot under the mouse without a press
+    ASSERT_TRUE(button.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(20, 20, 140, 60), &host, 100));
+    button.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    button.RedrawWindow();
+    PumpFor(100);
+    const CPoint centre(60, 20);
+    EXPECT_TRUE(ColorNear(ClientPixel(button, centre), RGB(240, 240, 240), 3)) << "at rest";
+
+    CPoint ptScreen = centre;
+    button.ClientToScreen(&ptScreen);
+    editstest::MoveMouse(ptScreen);
+    PumpFor(100);
+    EXPECT_TRUE(ColorNear(ClientPixel(button, centre), RGB(255, 239, 187), 3)) << "under the mouse";
+
+    editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PumpFor(100);
+    EXPECT_TRUE(ColorNear(ClientPixel(button, centre), RGB(255, 232, 166), 3)) << "held down";
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(60);
+    host.DestroyWindow();
 }
 
 TEST_F(VS2010LiveTest, SwitchingToTheThemeAndBackLeavesNoGdiObjects)

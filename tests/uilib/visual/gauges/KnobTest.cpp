@@ -2,6 +2,7 @@
 // and turning it with a real drag under Xvfb.
 #include "GaugeTestSupport.h"
 #include "GaugesTestResources.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/ZUVIImage.h"
 #include "uilib/visual/gauges/ZUVIKnob.h"
@@ -72,6 +73,32 @@ TEST(KnobTest, PictureLabelsShowTheirOwnCellOfTheStrip)
         const COLORREF pixel = visualtest::PixelOf(picture, int(x), int(rect.top + 8.));
         EXPECT_TRUE(gaugetest::Near(pixel, RGB(20 * n, 100, 200 - 15 * n), 12))
             << "label " << n << " shows " << std::hex << pixel;
+    }
+    ::DeleteObject(picture);
+}
+
+// The library's own strip of labels 0 to 100: each label a 24 x 14 cell holding dark figures.
+TEST(KnobTest, TheLibraryLabelStripGivesElevenPictureLabels)
+{
+    CZUVIKnob knob;
+    knob.SetRect(CZUVIRect(0., 0., 200., 200.));
+    knob.SetLabelImage(CZUVIImage(IDB_ZUVI_KNOB_LABELS, L"PNG"), 24.);
+    CZUVIGraphicsManagerGDI gm;
+    HBITMAP picture = knob.GetBitmap(&gm);
+    ASSERT_NE(picture, nullptr);
+    const CZUVICircularGaugeScale* pScale = knob.GetCircularScale(0);
+    ASSERT_NE(pScale, nullptr);
+    ASSERT_EQ(pScale->m_arLabelRects.size(), 11u);
+    for (size_t n = 0; n < 11; ++n)
+    {
+        const CZUVIRect& rect = pScale->m_arLabelRects[n];
+        EXPECT_NEAR(rect.Width(), 24., 1e-9) << n;
+        EXPECT_NEAR(rect.Height(), 14., 1e-9) << n;
+        int dark = 0;
+        for (int y = int(rect.top); y < int(rect.bottom); ++y)
+            for (int x = int(rect.left); x < int(rect.right); ++x)
+                dark += gaugetest::Near(visualtest::PixelOf(picture, x, y), RGB(47, 79, 79), 40) ? 1 : 0;
+        EXPECT_GT(dark, 4) << "label " << n;
     }
     ::DeleteObject(picture);
 }

@@ -1,8 +1,8 @@
 // A window for a person to look at the gauges, all read from the embedded description: a round gauge
 // with a digital read-out and a red zone, a knob, a clock with its date, a vertical bar gauge, a
 // digital counter, progress rings in three shapes, two switches, a lamp and a caption. The knob's
-// labels are pictures from a strip, which a description does not carry: the program gives it them.
-#include "GaugesShowcaseResources.h"
+// labels are the library's picture strip, which a description does not carry: the program gives it them.
+#include "resources/uilib/uilib_res.h"
 #include "tests/support/ShowcaseApp.h"
 #include "tests/uilib/visual/gauges/showcase/GaugesShowcaseDescription.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -33,7 +33,7 @@ public:
         for (int i = 0; i < pContainer->GetCount(); ++i)
         {
             if (auto* pKnob = DYNAMIC_DOWNCAST(CZUVIKnob, pContainer->GetAt(i)))
-                pKnob->SetLabelImage(CZUVIImage(IDB_SHOWCASE_KNOB_LABELS, L"PNG"), 24.);
+                pKnob->SetLabelImage(CZUVIImage(IDB_ZUVI_KNOB_LABELS, L"PNG"), 24.);
         }
         return TRUE;
     }

@@ -1,0 +1,132 @@
+// The skinned themes at 144 dpi: the image lists and skins they enlarge take the copies the style
+// module holds drawn at that scale, pixel for pixel, rather than a smooth resize of the small ones;
+// a scale without such a copy still resamples.
+
+#include "Office2007TestSupport.h"
+#include "ScenicTestSupport.h"
+#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/drawing/ZUVIControlRenderer.h"
+#include "uilib/themes/ZUVIStyleValues.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace scaledskins
+{
+// The screen's scale with DPI scaling on, for the life of a test.
+class ScopedUiScale
+{
+public:
+    explicit ScopedUiScale(double scale) : m_scale(ZUVIGlobalData.dpiScale), m_enabled(ZUVIGlobalData.dpiScalingEnabled)
+    {
+        ZUVIGlobalData.dpiScale = scale;
+        ZUVIGlobalData.dpiScalingEnabled = TRUE;
+    }
+    ~ScopedUiScale()
+    {
+        ZUVIGlobalData.dpiScale = m_scale;
+        ZUVIGlobalData.dpiScalingEnabled = m_enabled;
+    }
+    ScopedUiScale(const ScopedUiScale&) = delete;
+    ScopedUiScale& operator=(const ScopedUiScale&) = delete;
+
+private:
+    double m_scale;
+    BOOL m_enabled;
+};
+
+// The bitmap's pixels as 32-bit rows from the top; empty when there is no bitmap.
+std::vector<DWORD> Pixels(HBITMAP hBitmap)
+{
+    BITMAP bitmap{};
+    if (hBitmap == nullptr || ::GetObjectW(hBitmap, sizeof(bitmap), &bitmap) == 0)
+        return {};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = bitmap.bmWidth;
+    info.bmiHeader.biHeight = -std::abs(bitmap.bmHeight);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    std::vector<DWORD> pixels(size_t(bitmap.bmWidth) * std::abs(bitmap.bmHeight));
+    HDC hdc = ::GetDC(nullptr);
+    const int rows = ::GetDIBits(hdc, hBitmap, 0, std::abs(bitmap.bmHeight), pixels.data(), &info, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, hdc);
+    return rows == std::abs(bitmap.bmHeight) ? pixels : std::vector<DWORD>{};
+}
+
+// An image list of the style module read as the shipped documents describe their glyph lists.
+std::vector<DWORD> ModuleImages(const CString& strName, CSize cell, double scale = 1.0)
+{
+    CString element;
+    element.Format(L"<I><SIZE>%d, %d</SIZE><PREMLTCHECK>FALSE</PREMLTCHECK><MAPTO3D>FALSE</MAPTO3D></I>", cell.cx,
+                   cell.cy);
+    CZUVITagManager tags(element);
+    CZUVIToolBarImages images;
+    if (!CZUVIStyleValues::ReadImages(tags, L"I", images, strName))
+        return {};
+    if (scale != 1.0)
+        images.SmoothResize(scale);
+    return Pixels(images.GetImageWell());
+}
+
+// A list the theme enlarged holds the module's copy drawn at 150 %, which a resample of the small
+// list does not match (so the comparison tells the two apart).
+void ExpectDrawnCopy(const CZUVIToolBarImages& images, const CString& strName, CSize small)
+{
+    const CSize large(int(small.cx * 1.5 + 0.5), int(small.cy * 1.5 + 0.5));
+    EXPECT_EQ(CSize(images.GetImageSize()), large);
+    EXPECT_DOUBLE_EQ(images.GetScale(), 1.5);
+    const std::vector<DWORD> drawn = ModuleImages(strName + L"_150", large);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_NE(ModuleImages(strName, small, 1.5), drawn);
+    EXPECT_EQ(Pixels(images.GetImageWell()), drawn);
+}
+
+using office2007test::LoadShippedScheme;
+using office2007test::Office2007StyleTest;
+
+TEST_F(Office2007StyleTest, At144DpiTheEnlargedListsAndSkinsAreTheCopiesDrawnAtThatScale)
+{
+    ScopedUiScale scale(1.5);
+    ASSERT_TRUE(LoadShippedScheme(theme, L"BLUE_IDX_RUZ_OFFICE2007_STYLE"));
+    {
+        SCOPED_TRACE("pins");
+        ExpectDrawnCopy(theme.m_imgMenuItemPin, theme.GetImageResourceName(L"MENU_ITEM_PIN"), CSize(16, 16));
+        // first use keeps the list as read
+        EXPECT_EQ(theme.GetPinSize(TRUE), CSize(24, 24));
+        EXPECT_DOUBLE_EQ(theme.m_imgMenuItemPin.GetScale(), 1.5);
+    }
+    {
+        SCOPED_TRACE("launch glyph");
+        ExpectDrawnCopy(theme.m_imgRibbonBtnLaunchIcon, theme.GetImageResourceName(L"RB_BTN_LAUNCH_ICON"), CSize(9, 9));
+    }
+    // The renderers pick theirs the same way: the check box skin.
+    CZUVIControlRenderer& check = theme.m_rndRibbonBtnCheck;
+    EXPECT_TRUE(check.IsScaled());
+    const std::vector<DWORD> drawn =
+        ModuleImages(theme.GetImageResourceName(L"RB_BTN_CHECK_150"), CSize(check.GetImages().GetImageSize()));
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(Pixels(check.GetImages().GetImageWell()), drawn);
+}
+
+TEST_F(Office2007StyleTest, AScaleWithoutDrawnCopiesResamplesTheLists)
+{
+    ScopedUiScale scale(1.25);
+    ASSERT_TRUE(LoadShippedScheme(theme, L"BLUE_IDX_RUZ_OFFICE2007_STYLE"));
+    const CString name = theme.GetImageResourceName(L"MENU_ITEM_PIN");
+    EXPECT_EQ(CSize(theme.m_imgMenuItemPin.GetImageSize()), CSize(20, 20));
+    EXPECT_DOUBLE_EQ(theme.m_imgMenuItemPin.GetScale(), 1.25);
+    EXPECT_EQ(Pixels(theme.m_imgMenuItemPin.GetImageWell()), ModuleImages(name, CSize(16, 16), 1.25));
+    EXPECT_EQ(theme.m_imgMenuItemPin.GetCount(), 2);
+}
+
+using scenictest::ScenicTest;
+
+TEST_F(ScenicTest, At144DpiTheLaunchGlyphIsTheCopyDrawnAtThatScale)
+{
+    ScopedUiScale scale(1.5);
+    ASSERT_TRUE(scenictest::LoadDocument(theme, scenictest::ShippedDocument()));
+    ExpectDrawnCopy(theme.m_imgRibbonBtnLaunchIcon, theme.MakeStyleResourceId(L"RB_BTN_LAUNCH_ICON"), CSize(9, 9));
+}
+}  // namespace scaledskins
