@@ -48,6 +48,7 @@ CZUVIVisualContainer::CZUVIVisualContainer(CWnd* pWndOwner)
 
 CZUVIVisualContainer::~CZUVIVisualContainer()
 {
+    SetDestroying();
     m_bIsDestroying = TRUE;
     delete m_pLayout;
     m_pLayout = nullptr;
