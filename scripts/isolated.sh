@@ -124,6 +124,10 @@ end_template_server() {
     for value in Decorated Managed; do
       WINEPREFIX=$template HOME=$run wine reg add 'HKCU\Software\Wine\X11 Driver' /v $value /d N /f >/dev/null 2>&1
     done
+    # A crash prints its backtrace and ends the program; Wine's crash dialog would wait for a
+    # click until the test's time-out.
+    WINEPREFIX=$template HOME=$run wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD \
+      /d 0 /f >/dev/null 2>&1
     end_template_server
     # Wine's own fonts (Tahoma, Marlett for caption buttons) where programs look for fonts
     cp /usr/share/wine/fonts/*.ttf "$template/drive_c/windows/Fonts/"

@@ -90,7 +90,8 @@ TEST_F(AddressImport, FailuresAreReportedWithTheReadersMessages)
         const wchar_t* message;
     };
     const Case cases[] = {
-        {L"C:\\no\\such\\list.txt", L"The selected file was not found:\r\nC:\\no\\such\\list.txt"},
+        {L"C:\\no\\such\\list.txt", L"Can't open selected file!"},
+        {L"C:\\no\\such\\list.xlsx", L"The selected file was not found:\r\nC:\\no\\such\\list.xlsx"},
         {binaryBook.Path(), L"Unable to open the selected excel file!"},
         {binaryDocument.Path(), L"Unable to open the selected word file!"},
         {damaged.Path(), L"Unable to open the selected word file!"},

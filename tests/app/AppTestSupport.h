@@ -113,6 +113,7 @@ class MainListFixture : public ::testing::Test
 protected:
     MainListFixture()
     {
+        m_pProgramList = g_pMainList;
         engine.ShutdownEngine();
         const CString hostClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"AppTestHost");
         host.Attach(::CreateWindowExW(0, hostClass, L"Main list", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 0,
@@ -129,6 +130,8 @@ protected:
         list->DestroyWindow();
         list.reset();
         host.DestroyWindow();
+        // The list took the program's main-list pointer and cleared it as it went.
+        g_pMainList = m_pProgramList;
     }
 
     void AddAddresses(int count, const char* domain = "example.com")
@@ -169,5 +172,8 @@ protected:
     CEngineServices engine;
     CWnd host;
     std::unique_ptr<CDlg_MailList_Local> list;
+
+private:
+    CDlg_MailList_Local* m_pProgramList = nullptr;
 };
 }  // namespace apptest

@@ -549,6 +549,10 @@ TEST(MainFrameCommands, ClearAsksFirstAndOnlyYesEmptiesTheList)
     CMainFrame& frame = MainFrame();
     g_pMainList->ReplaceList(apptest::Found({"one@example.com", "two@example.com"}));
     ASSERT_EQ(g_pMainList->Grid().GetVisibleRowCount(FALSE), 2);
+    // Clear is offered once a run stopped; a disabled command is not carried out.
+    frame.SetRunStarted();
+    frame.SendMessage(WM_COMMAND, ID_STOP);
+    ASSERT_TRUE(UpdateOf(frame, ID_CLEAR_LIST).enabled);
     for (const WPARAM answer : {WPARAM(IDNO), WPARAM(IDYES)})
     {
         apptest::CBoxAnswerer answerer(answer);

@@ -1123,6 +1123,8 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
     RECT cells = ScreenClient(grid);
     cells.left += 100;
     cells.top += 40;
+    // the cells only: the list is long enough for the grid's vertical scroll bar
+    cells.right -= ::GetSystemMetrics(SM_CXVSCROLL) + 2;
     const int pixels = (cells.right - cells.left) / 2 * (cells.bottom - cells.top);
     EXPECT_GT(CountPixelsNear(cells, RGB(48, 48, 48)), pixels / 2) << "the cells' dark background";
     EXPECT_LT(CountPixelsNear(cells, RGB(255, 255, 255)), pixels / 20) << "no white cells";
