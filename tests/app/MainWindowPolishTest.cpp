@@ -379,6 +379,35 @@ TEST(StyleMenu, TheDropDownArrowStandsOutFromTheTabRowInEveryStyle)
     TheApp().SetVisualTheme(theme);
 }
 
+// The monitor's product links: each underline ends with its name's last letter, with no blank after.
+TEST(ProductLinks, TheUnderlineEndsWithTheLastLetter)
+{
+    MainFrame();
+    BringToFront(g_pMainFrame->GetSafeHwnd());
+    PumpFor(300);
+    for (int id : {IDC_LINK_HALVOSS, IDC_LINK_DAPPLIN, IDC_LINK_CORBISH, IDC_LINK_WENDLOW, IDC_LINK_THRENODY})
+    {
+        const CRect rect = ScreenRectOf(::GetDlgItem(g_pMonitorDialog->GetSafeHwnd(), id));
+        SCOPED_TRACE(CStringA(ItemText(g_pMonitorDialog->GetSafeHwnd(), id)).GetString());
+        const std::vector<COLORREF> pixels = screencontrast::ScreenRectPixels(rect);
+        const COLORREF background = screencontrast::LookOfText(rect).background;
+        // Per row, the rightmost ink and the ink count: the underline is the row with the most ink.
+        std::vector<int> rightmost(rect.Height(), -1);
+        std::vector<int> inkCount(rect.Height());
+        for (int y = 0; y < rect.Height(); ++y)
+            for (int x = 0; x < rect.Width(); ++x)
+                if (screencontrast::ContrastRatio(pixels[y * rect.Width() + x], background) >= 1.5)
+                {
+                    rightmost[y] = x;
+                    ++inkCount[y];
+                }
+        const int underline = int(std::max_element(inkCount.begin(), inkCount.end()) - inkCount.begin());
+        ASSERT_GT(inkCount[underline], 10) << "the name is underlined";
+        const int letters = *std::max_element(rightmost.begin(), rightmost.begin() + underline);
+        EXPECT_LE(rightmost[underline], letters + 1) << "the underline runs on past the last letter";
+    }
+}
+
 // Not a check: with DAPPLIN_SHOTS naming a folder, the main window with a list of results is saved
 // there in every style, restored and maximised, for a person to look at.
 TEST(MainWindowShots, EveryStyleRestoredAndMaximised)
@@ -400,10 +429,15 @@ TEST(MainWindowShots, EveryStyleRestoredAndMaximised)
         {kStatusInvalidDomain, "Get smtp server error!"},
         {kStatusValid, "250 2.1.5 Ok"},
         {kStatusInvalidAddress, "Recv time out"}};
-    for (int row = 0; row < int(std::size(results)); ++row)
-        g_pMainList->Pool().Updates()->Insert(int(g_pMainList->Grid().GetRow(row)->GetData()),
-                                              {results[row].first, results[row].second});
-    g_pMainList->ApplyStatusUpdates();
+    // Given again before each picture: the stopped run's workers may still report a step.
+    const auto showResults = [&]
+    {
+        for (int row = 0; row < int(std::size(results)); ++row)
+            g_pMainList->Pool().Updates()->Insert(int(g_pMainList->Grid().GetRow(row)->GetData()),
+                                                  {results[row].first, results[row].second});
+        g_pMainList->ApplyStatusUpdates();
+        PumpFor(300);
+    };
     const int theme = TheApp().GetVisualTheme();
     for (const StyleCase& current : kStyles)
     {
@@ -414,6 +448,7 @@ TEST(MainWindowShots, EveryStyleRestoredAndMaximised)
             BringToFront(frame.GetSafeHwnd());
             ::SetCursorPos(0, 0);
             PumpFor(800);
+            showResults();
             SaveScreen(std::string(folder) + "/" + current.name + "-" + state + ".bmp");
         }
     }
