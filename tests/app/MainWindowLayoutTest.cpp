@@ -1,6 +1,6 @@
 // The main window as a user meets it: resized by dragging its border, maximised and restored from
-// its caption, the monitor panel hidden and shown; after each, the address grid is drawn whole, as
-// a fresh painting draws it, and no part of it lies under the panel.
+// its caption and its system menu, the monitor panel hidden and shown; after each, the address grid
+// is drawn whole, as a fresh painting draws it, and no part of it lies under the panel.
 
 #include "app/ui/Dlg_MailList_Local.h"
 #include "app/ui/Dlg_Monitor.h"
@@ -103,6 +103,38 @@ void Drag(CPoint from, CPoint to)
     PumpUntil([&] { return done.load(); }, 10000);
     hand.join();
     PumpFor(300);
+}
+
+// Alt+Space opens the frame's system menu and the key picks one of its commands, all queued
+// before the menu's own loop starts. Escape ends a loop the key did not end, so that a test fails
+// where it would wait for ever.
+void CALLBACK EscapeFromTheSystemMenu(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    ::KillTimer(nullptr, idEvent);
+    SendKeys({VK_ESCAPE, VK_ESCAPE});
+}
+
+void SystemMenuCommand(WORD key)
+{
+    PumpFor(::GetDoubleClickTime() + 20);
+    std::vector<INPUT> inputs;
+    for (const auto& [vk, flags] : {std::pair<WORD, DWORD>{VK_MENU, 0},
+                                    {VK_SPACE, 0},
+                                    {VK_SPACE, KEYEVENTF_KEYUP},
+                                    {VK_MENU, KEYEVENTF_KEYUP},
+                                    {key, 0},
+                                    {key, KEYEVENTF_KEYUP}})
+    {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    }
+    const UINT_PTR guard = ::SetTimer(nullptr, 0, 4000, &EscapeFromTheSystemMenu);
+    ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+    PumpFor(500);
+    ::KillTimer(nullptr, guard);
 }
 
 // --- what the screen shows -------------------------------------------------------------------------
@@ -324,7 +356,7 @@ TEST_F(MainWindowLayout, ResizingByDraggingTheBorderKeepsTheGridDrawnAndBesideTh
     }
 }
 
-TEST_F(MainWindowLayout, MaximisingAndRestoringFromTheCaptionKeepsTheGridDrawnAndThePanelAtTheRightEdge)
+TEST_F(MainWindowLayout, MaximisingAndRestoringFromTheCaptionOrTheSystemMenuKeepsTheGridDrawnBesideThePanel)
 {
     FillRows(40);
     const struct
@@ -334,6 +366,7 @@ TEST_F(MainWindowLayout, MaximisingAndRestoringFromTheCaptionKeepsTheGridDrawnAn
     } ways[] = {
         {"a double click on the caption", [] { DoubleClick(CaptionPoint()); }},
         {"the caption's maximise button", [] { Click(MaximizeButtonCentre()); }},
+        {"the system menu", [] { SystemMenuCommand(g_pMainFrame->IsZoomed() ? 'R' : 'X'); }},
     };
     for (const auto& way : ways)
     {

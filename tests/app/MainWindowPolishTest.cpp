@@ -18,12 +18,21 @@
 #include "tests/office/PackageWriter.h"
 #include "tests/support/ScreenContrast.h"
 #include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonKeyTip.h"
+#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -65,6 +74,88 @@ CRect ScreenRectOf(CZUVIRibbonBar& ribbon, UINT id)
     CRect rect = ribbon.FindByID(id)->GetRect();
     ribbon.ClientToScreen(&rect);
     return rect;
+}
+
+// The pixels of a screen rectangle that stand out from its most frequent colour (its background),
+// by column.
+std::vector<int> InkByColumn(const CRect& rect)
+{
+    const std::vector<COLORREF> pixels = screencontrast::ScreenRectPixels(rect);
+    std::map<COLORREF, int> counts;
+    for (COLORREF pixel : pixels)
+        ++counts[pixel];
+    const COLORREF background =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    std::vector<int> columns(rect.Width());
+    for (size_t i = 0; i < pixels.size(); ++i)
+        columns[i % rect.Width()] += screencontrast::ContrastRatio(pixels[i], background) >= 1.5 ? 1 : 0;
+    return columns;
+}
+
+// The ink of a text drawn whole in the menus' font, black on white.
+int InkOfWholeText(const CString& text)
+{
+    const CRect rect(0, 0, 200, 40);
+    HDC screen = ::GetDC(nullptr);
+    CDC dc;
+    dc.Attach(::CreateCompatibleDC(screen));
+    CBitmap bitmap;
+    bitmap.Attach(::CreateCompatibleBitmap(screen, rect.Width(), rect.Height()));
+    ::ReleaseDC(nullptr, screen);
+    CBitmap* pOldBitmap = dc.SelectObject(&bitmap);
+    CFont* pOldFont = dc.SelectObject(&ZUVIGlobalData.regularFont);
+    dc.FillSolidRect(rect, RGB(255, 255, 255));
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.SetBkMode(TRANSPARENT);
+    CRect textRect = rect;
+    dc.DrawText(text, textRect, DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOPREFIX);
+    int ink = 0;
+    for (int y = 0; y < rect.Height(); ++y)
+        for (int x = 0; x < rect.Width(); ++x)
+            ink += screencontrast::ContrastRatio(dc.GetPixel(x, y), RGB(255, 255, 255)) >= 1.5 ? 1 : 0;
+    dc.SelectObject(pOldFont);
+    dc.SelectObject(pOldBitmap);
+    return ink;
+}
+
+CRect ScreenRectOf(CWnd& host, const CRect& rect)
+{
+    CRect screen = rect;
+    host.ClientToScreen(&screen);
+    return screen;
+}
+
+CZUVIRibbonButton& StyleButton()
+{
+    return *DYNAMIC_DOWNCAST(CZUVIRibbonButton, MainFrame().GetRibbonBar()->FindByID(UINT(-1), FALSE));
+}
+
+std::vector<CZUVIRibbonKeyTip*> ShownKeyTips()
+{
+    std::vector<CZUVIRibbonKeyTip*> shown;
+    for (CZUVIRibbonKeyTip* pKeyTip : MainFrame().GetRibbonBar()->GetKeyTips())
+        if (pKeyTip->GetSafeHwnd() != nullptr && pKeyTip->IsWindowVisible())
+            shown.push_back(pKeyTip);
+    return shown;
+}
+
+// The whole screen as a 32-bit bottom-up BMP file.
+void SaveScreen(const std::string& path)
+{
+    const CRect screen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    const std::vector<COLORREF> pixels = screencontrast::ScreenRectPixels(screen);
+    BITMAPINFOHEADER info{sizeof info, screen.Width(), -screen.Height(), 1, 32, BI_RGB};
+    const DWORD bytes = DWORD(pixels.size() * 4);
+    BITMAPFILEHEADER header{0x4D42, DWORD(sizeof(BITMAPFILEHEADER) + sizeof info + bytes), 0, 0,
+                            DWORD(sizeof(BITMAPFILEHEADER) + sizeof info)};
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(&header), sizeof header);
+    file.write(reinterpret_cast<const char*>(&info), sizeof info);
+    for (COLORREF pixel : pixels)
+    {
+        const RGBQUAD quad{GetBValue(pixel), GetGValue(pixel), GetRValue(pixel), 0};
+        file.write(reinterpret_cast<const char*>(&quad), sizeof quad);
+    }
 }
 
 std::wstring TempFolder()
@@ -115,6 +206,178 @@ TEST(StyleChooser, ThePromptAndTheStyleLabelsStandOutFromTheBackgroundInEverySty
         }
     }
     TheApp().SetVisualTheme(theme);
+}
+
+// The "UI Style" menu in every style: each name shows whole, clear of the menu's right border, and
+// the key tips that the keyboard brings up stand at the left of their names, not over them.
+TEST(StyleMenu, EveryNameShowsWholeWithItsKeyTipLeftOfIt)
+{
+    CMainFrame& frame = MainFrame();
+    CZUVIRibbonBar& ribbon = *frame.GetRibbonBar();
+    CZUVIRibbonButton& style = StyleButton();
+    const int theme = TheApp().GetVisualTheme();
+    for (const StyleCase& current : kStyles)
+    {
+        SCOPED_TRACE(current.name);
+        frame.SendMessage(WM_COMMAND, current.command);
+        BringToFront(frame.GetSafeHwnd());
+        ClickAt(ScreenRectOf(ribbon, style.GetRect()).CenterPoint());
+        ASSERT_TRUE(PumpUntil([&] { return style.GetPopupMenu() != nullptr; }));
+        PumpFor(300);
+        auto* pMenu = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, style.GetPopupMenu());
+        ASSERT_NE(pMenu, nullptr);
+        CZUVIRibbonPanelMenuBar& bar = pMenu->GetRibbonMenuBar();
+        CZUVIRibbonPanel& items = *bar.GetPanel();
+        ASSERT_EQ(items.GetCount(), 4);
+        // Where each name's ink starts: the current style's check mark lies left of its name.
+        std::map<CZUVIBaseRibbonElement*, int> nameLeft;
+        for (int i = 0; i < items.GetCount(); ++i)
+        {
+            CZUVIBaseRibbonElement* pItem = items.GetElement(i);
+            CString name = pItem->GetText();
+            name.Remove(L'&');
+            SCOPED_TRACE(CStringA(name).GetString());
+            const CRect rect = ScreenRectOf(bar, pItem->GetRect());
+            const std::vector<int> columns = InkByColumn(rect);
+            const auto first = std::find_if(columns.begin(), columns.end(), [](int ink) { return ink > 0; });
+            const auto last = std::find_if(columns.rbegin(), columns.rend(), [](int ink) { return ink > 0; });
+            ASSERT_NE(first, columns.end()) << "the name is drawn";
+            EXPECT_LT(rect.left + int(columns.rend() - last), rect.right - 3) << "clear of the right border";
+            EXPECT_GE(std::accumulate(columns.begin(), columns.end(), 0), InkOfWholeText(name) * 9 / 10)
+                << "every letter drawn";
+            if (pItem->GetID() != current.command)
+                nameLeft[pItem] = rect.left + int(first - columns.begin());
+        }
+        SendKeys({VK_ESCAPE});
+        ASSERT_TRUE(PumpUntil([&] { return style.GetPopupMenu() == nullptr; }));
+
+        BringToFront(frame.GetSafeHwnd());
+        SendKeys({VK_MENU});
+        ASSERT_TRUE(PumpUntil([&] { return ribbon.GetKeyTipLevel() == 0; }));
+        SendKeys({'S'});
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                TheApp().OnIdle(0);
+                return ribbon.GetKeyTipLevel() == 1 && ShownKeyTips().size() == 4;
+            }))
+            << "the styles' key tips";
+        for (CZUVIRibbonKeyTip* pKeyTip : ShownKeyTips())
+        {
+            const auto name = nameLeft.find(pKeyTip->GetElement());
+            if (name == nameLeft.end())
+                continue;
+            SCOPED_TRACE(CStringA(pKeyTip->GetKeys()).GetString());
+            const CRect tip = ScreenRectOf(pKeyTip->GetSafeHwnd());
+            EXPECT_LE(tip.right, name->second) << "the key tip lies over the name";
+        }
+        SendKeys({VK_ESCAPE, VK_ESCAPE});
+        ASSERT_TRUE(PumpUntil([&] { return style.GetPopupMenu() == nullptr && ribbon.GetKeyTipLevel() < 0; }));
+    }
+    TheApp().SetVisualTheme(theme);
+}
+
+// The arrow beside "UI Style" says that it drops a menu down: it stands out from the tab row.
+TEST(StyleMenu, TheDropDownArrowStandsOutFromTheTabRowInEveryStyle)
+{
+    CMainFrame& frame = MainFrame();
+    CZUVIRibbonBar& ribbon = *frame.GetRibbonBar();
+    const int theme = TheApp().GetVisualTheme();
+    for (const StyleCase& current : kStyles)
+    {
+        SCOPED_TRACE(current.name);
+        frame.SendMessage(WM_COMMAND, current.command);
+        BringToFront(frame.GetSafeHwnd());
+        ::SetCursorPos(0, 0);
+        PumpFor(300);
+        CRect arrow = ScreenRectOf(ribbon, StyleButton().GetRect());
+        arrow.left = arrow.right - 14;
+        const std::vector<COLORREF> pixels = screencontrast::ScreenRectPixels(arrow);
+        const COLORREF background = screencontrast::LookOfText(arrow).background;
+        double strongest = 1;
+        for (COLORREF pixel : pixels)
+            strongest = std::max(strongest, screencontrast::ContrastRatio(pixel, background));
+        EXPECT_GE(strongest, 3.0) << "on " << std::hex << background;
+    }
+    TheApp().SetVisualTheme(theme);
+}
+
+// The monitor's product links: each underline ends with its name's last letter, with no blank after.
+TEST(ProductLinks, TheUnderlineEndsWithTheLastLetter)
+{
+    MainFrame();
+    BringToFront(g_pMainFrame->GetSafeHwnd());
+    PumpFor(300);
+    for (int id : {IDC_LINK_HALVOSS, IDC_LINK_DAPPLIN, IDC_LINK_CORBISH, IDC_LINK_WENDLOW, IDC_LINK_THRENODY})
+    {
+        const CRect rect = ScreenRectOf(::GetDlgItem(g_pMonitorDialog->GetSafeHwnd(), id));
+        SCOPED_TRACE(CStringA(ItemText(g_pMonitorDialog->GetSafeHwnd(), id)).GetString());
+        const std::vector<COLORREF> pixels = screencontrast::ScreenRectPixels(rect);
+        const COLORREF background = screencontrast::LookOfText(rect).background;
+        // Per row, the rightmost ink and the ink count: the underline is the row with the most ink.
+        std::vector<int> rightmost(rect.Height(), -1);
+        std::vector<int> inkCount(rect.Height());
+        for (int y = 0; y < rect.Height(); ++y)
+            for (int x = 0; x < rect.Width(); ++x)
+                if (screencontrast::ContrastRatio(pixels[y * rect.Width() + x], background) >= 1.5)
+                {
+                    rightmost[y] = x;
+                    ++inkCount[y];
+                }
+        const int underline = int(std::max_element(inkCount.begin(), inkCount.end()) - inkCount.begin());
+        ASSERT_GT(inkCount[underline], 10) << "the name is underlined";
+        const int letters = *std::max_element(rightmost.begin(), rightmost.begin() + underline);
+        EXPECT_LE(rightmost[underline], letters + 1) << "the underline runs on past the last letter";
+    }
+}
+
+// Not a check: with DAPPLIN_SHOTS naming a folder, the main window with a list of results is saved
+// there in every style, restored and maximised, for a person to look at.
+TEST(MainWindowShots, EveryStyleRestoredAndMaximised)
+{
+    const char* folder = std::getenv("DAPPLIN_SHOTS");
+    if (folder == nullptr)
+        GTEST_SKIP() << "DAPPLIN_SHOTS names no folder";
+    CMainFrame& frame = MainFrame();
+    g_pMainList->ReplaceList(apptest::Found({"alice@good.example", "bob@good.example", "carol@nomx.example",
+                                             "dave@good.example", "erin@slow.example", "frank@good.example"}));
+    while (g_AddList.Size() > 0)
+        g_pMainList->DrainAddList();
+    // A run started and stopped at once leaves the results' map to the rows.
+    ASSERT_TRUE(g_pMainList->StartRun());
+    frame.SendMessage(WM_COMMAND, ID_STOP);
+    const std::pair<int, const char*> results[] = {
+        {kStatusValid, "250 2.1.5 Ok"},
+        {kStatusInvalidAddress, "550 5.1.1 <bob@good.example>: Recipient address rejected"},
+        {kStatusInvalidDomain, "Get smtp server error!"},
+        {kStatusValid, "250 2.1.5 Ok"},
+        {kStatusInvalidAddress, "Recv time out"}};
+    // Given again before each picture: the stopped run's workers may still report a step.
+    const auto showResults = [&]
+    {
+        for (int row = 0; row < int(std::size(results)); ++row)
+            g_pMainList->Pool().Updates()->Insert(int(g_pMainList->Grid().GetRow(row)->GetData()),
+                                                  {results[row].first, results[row].second});
+        g_pMainList->ApplyStatusUpdates();
+        PumpFor(300);
+    };
+    const int theme = TheApp().GetVisualTheme();
+    for (const StyleCase& current : kStyles)
+    {
+        frame.SendMessage(WM_COMMAND, current.command);
+        for (const char* state : {"restored", "maximised"})
+        {
+            frame.SendMessage(WM_SYSCOMMAND, state[0] == 'r' ? SC_RESTORE : SC_MAXIMIZE);
+            BringToFront(frame.GetSafeHwnd());
+            ::SetCursorPos(0, 0);
+            PumpFor(800);
+            showResults();
+            SaveScreen(std::string(folder) + "/" + current.name + "-" + state + ".bmp");
+        }
+    }
+    frame.SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    TheApp().SetVisualTheme(theme);
+    g_pMainList->ClearAll();
 }
 
 // A run stopped before the monitor's next tick still shows its own run time, not the one before it.

@@ -70,6 +70,8 @@ public:
     CRect GetImageRect() const;
     // The horizontal centre of a menu's image column and the width of the menu glyphs.
     static void GetMenuMetrics(int& nImageCenter, int& nGlyphWidth);
+    // Where a menu item's text starts, from the item's left edge, after an image column this wide.
+    static int GetMenuTextOffset(int nImageWidth);
     void DrawMenuItem(CDC* pDC, const CRect& rect, CZUVIToolBarImages* pImages, BOOL bCustomizeMode, BOOL bHighlight,
                       BOOL bGrayDisabledButtons);
 

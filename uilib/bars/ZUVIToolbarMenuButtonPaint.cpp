@@ -134,6 +134,12 @@ void CZUVIToolbarMenuButton::AppendLiveShortcut()
         m_strText += L"\t" + strShortcut;
 }
 
+int CZUVIToolbarMenuButton::GetMenuTextOffset(int nImageWidth)
+{
+    return 2 * CZUVIVisualManager::GetCurrentManager()->GetMenuImageMargin() + nImageWidth + 2 +
+           toolbar_menu_button_paint::Scaled(3);
+}
+
 SIZE CZUVIToolbarMenuButton::CalcSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz)
 {
     using namespace toolbar_menu_button_paint;
@@ -365,7 +371,7 @@ void CZUVIToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CZUVITool
     const BOOL bSubMenuArrow = m_nID == UINT(-1) || m_bDrawDownArrow || m_bMenuOnly;
     const int nGlyphWidth = MenuGlyphSize().cx;
     CRect rectText = rect;
-    rectText.left = rectImage.right + nMargin + 2 + Scaled(3);
+    rectText.left = rect.left + GetMenuTextOffset(rectImage.Width());
     rectText.right -= m_nRightReserve;
     if (!ShowsMnemonics(bCustomizeMode))
         strLabel = WithoutMnemonics(strLabel);

@@ -2,9 +2,46 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 #include <shellapi.h>
+
+namespace
+{
+// How far the letters of a one-line text really reach in the font the device context holds. Some
+// fonts (Wine's stand-ins among them) draw narrower than the advances they report, and an underline
+// laid along those advances would run on under blank space after the last letter.
+int DrawnTextWidth(CDC& dc, const CString& text)
+{
+    const CSize extent = dc.GetTextExtent(text);
+    if (extent.cx <= 0 || extent.cy <= 0)
+        return 0;
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(extent.cx, extent.cy, 1, 1, nullptr);
+    CZUVIObjectSelector selectedBitmap(memory, &bitmap);
+    CZUVIFontSelector font(memory, dc.GetCurrentFont(), RGB(0, 0, 0), TRUE);
+    memory.PatBlt(0, 0, extent.cx, extent.cy, WHITENESS);
+    memory.TextOut(0, 0, text);
+    for (int x = extent.cx - 1; x >= 0; --x)
+        for (int y = 0; y < extent.cy; ++y)
+            if (memory.GetPixel(x, y) == RGB(0, 0, 0))
+                return x + 1;
+    return 0;
+}
+
+// Where a one-line text of the width starts in the rectangle, as DrawText places it.
+int TextLeft(const CRect& rect, int width, UINT format)
+{
+    if ((format & DT_RIGHT) != 0)
+        return rect.right - width;
+    if ((format & DT_CENTER) != 0)
+        return rect.left + (rect.Width() - width) / 2;
+    return rect.left;
+}
+}  // namespace
 
 IMPLEMENT_DYNCREATE(CZUVIURLLinkButton, CZUVIButton)
 
@@ -45,7 +82,12 @@ void CZUVIURLLinkButton::UpdateFont()
 void CZUVIURLLinkButton::OnDraw(CDC* pDC, const CRect& rect, UINT)
 {
     const BOOL underline = m_bAlwaysUnderlineText || m_bHover || (::GetFocus() == m_hWnd && !m_bDrawFocus);
-    CFont* pOldFont = nullptr;
+    CString strText;
+    GetWindowText(strText);
+    CFont* pOldFont = SelectFont(pDC);
+    const int drawnWidth = DrawnTextWidth(*pDC, strText);
+    const int advanceWidth = pDC->GetTextExtent(strText).cx;
+    pDC->SelectObject(pOldFont);
     if (!underline)
         pOldFont = SelectFont(pDC);
     else
@@ -60,9 +102,14 @@ void CZUVIURLLinkButton::OnDraw(CDC* pDC, const CRect& rect, UINT)
         format = DT_SINGLELINE | (m_nAlignStyle == ALIGN_RIGHT    ? DT_RIGHT
                                   : m_nAlignStyle == ALIGN_CENTER ? DT_CENTER
                                                                   : 0);
-    CString strText;
-    GetWindowText(strText);
     CRect rectText = rect;
+    CZUVIClipSelector clip(*pDC);
+    if (underline && !m_bMultilineText && !m_bOnGlass)
+    {
+        // The underline ends with the last letter.
+        const int left = TextLeft(rectText, advanceWidth, format);
+        clip.Intersect(CRect(left, rectText.top, left + drawnWidth, rectText.bottom));
+    }
     if (m_bOnGlass)
         CZUVIVisualManager::GetCurrentManager()->OnDrawTextOnGlass(pDC, strText, rectText, format, 6, clr);
     else

@@ -1,6 +1,8 @@
 #include "uilib/ribbon/ZUVIRibbonButton.h"
 
 #include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -664,9 +666,22 @@ CSize CZUVIRibbonButton::GetIntermediateSize(CDC* pDC)
         cx += GetMenuLookExtra();
         cy += ZUVIGlobalUtils.ScaleForDpi(3) / 2 - 1;
     }
+    if (IsDrawnAsMenuItem())
+        cx = std::max(cx, GetMenuItemWidth());
     if (GetDefaultSubItem() != nullptr || (IsInMainPanel() && ribbon_button::Theme()->IsRibbonButtonExtraHeight()))
         cy += 10;
     return CSize(cx, cy) + m_sizeExtra;
+}
+
+// A line drawn as a menu item puts its text after the menus' image column: the whole text and a
+// margin on each side of it fit.
+int CZUVIRibbonButton::GetMenuItemWidth() const
+{
+    int cx = CZUVIToolbarMenuButton::GetMenuTextOffset(CZUVIToolBar::GetScaledMenuImageSize().cx) + m_sizeTextRight.cx +
+             2 * ZUVIGlobalUtils.ScaleForDpi(3);
+    if (HasMenu())
+        cx += GetArrowWidth() + m_nMenuArrowMargin;
+    return cx;
 }
 
 CSize CZUVIRibbonButton::GetRegularSize(CDC* pDC)
@@ -1104,7 +1119,11 @@ CRect CZUVIRibbonButton::GetKeyTipRect(CDC* pDC, BOOL bIsMenu)
     else if (m_bLargeMode && !bIsMenu)
         x = m_rect.CenterPoint().x - size.cx / 2;
     else if (IsInMenuModePanel())
+    {
+        // In the image column, clear of the text that follows it.
+        x = m_rect.left;
         y = m_rect.CenterPoint().y - size.cy / 2;
+    }
     else if (IsQATCopy())
     {
         x = m_rect.CenterPoint().x - size.cx / 2;

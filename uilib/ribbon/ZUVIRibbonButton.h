@@ -177,6 +177,7 @@ protected:
     BOOL DrawStripImage(CDC* pDC, BOOL bLarge, CRect rectImage);
     int GetGroupAdjustment() const;
     int GetMenuLookExtra() const;
+    int GetMenuItemWidth() const;
     int GetArrowWidth() const;
     void ClearSizeCache();
     void CalcTwoLineSize(CDC* pDC, CSize sizeLargeImage);

@@ -398,6 +398,7 @@ public:
     int GetRibbonQuickAccessToolBarSpacing(BOOL bValue) override;
     COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CZUVIRibbonTab* pTab, BOOL bActive) override;
     BOOL IsRibbonQuickAccessToolBarOnDark(CZUVIBaseRibbonElement* pElement) override;
+    BOOL IsRibbonTabsAreaOnDark(CZUVIBaseRibbonElement* pElement) override;
     BOOL IsRibbonPanelOnDark(CZUVIBaseRibbonElement* pElement) override;
     BOOL IsRibbonBackstageOnDark(CZUVIBaseRibbonElement* pElement) override;
     COLORREF GetBackstageTextColor() override;

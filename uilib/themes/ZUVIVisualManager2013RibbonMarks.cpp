@@ -59,6 +59,14 @@ BOOL CZUVIVisualManager2016::IsRibbonQuickAccessToolBarOnDark(CZUVIBaseRibbonEle
     }
 }
 
+// The White style keeps its tab row white whatever its accent: what stands there is drawn dark.
+BOOL CZUVIVisualManager2016::IsRibbonTabsAreaOnDark(CZUVIBaseRibbonElement* pElement)
+{
+    if (IsRichColor() && m_Style == White)
+        return FALSE;
+    return CZUVIVisualManager2013::IsRibbonTabsAreaOnDark(pElement);
+}
+
 void CZUVIVisualManager2016::OnDrawRibbonButtonBorder(CDC* pDC, CZUVIBaseRibbonElement* pElement)
 {
     const BOOL bTabRowEdit =

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -806,6 +807,55 @@ TEST_F(EndToEnd, ClosingTheMainWindowOverTheWizardEndsCleanly)
             HWND box = nullptr;
             EXPECT_EQ(program->WaitForMessageBox(box, wizard), L"Email list is empty!");
         }
+        EXPECT_EQ(program->Close(), 0u) << "a clean exit";
+    }
+}
+
+// Pixels of a screen area that stand apart from its most frequent colour: text and lines on it.
+int InkPixels(const RECT& area)
+{
+    HDC screen = ::GetDC(nullptr);
+    std::vector<COLORREF> pixels;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            pixels.push_back(::GetPixel(screen, x, y));
+    ::ReleaseDC(nullptr, screen);
+    std::map<COLORREF, int> counts;
+    for (COLORREF pixel : pixels)
+        ++counts[pixel];
+    const COLORREF background =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    return int(std::count_if(pixels.begin(), pixels.end(),
+                             [&](COLORREF pixel)
+                             {
+                                 return std::abs(GetRValue(pixel) - GetRValue(background)) +
+                                            std::abs(GetGValue(pixel) - GetGValue(background)) +
+                                            std::abs(GetBValue(pixel) - GetBValue(background)) >
+                                        90;
+                             }));
+}
+
+// The empty list shows the grid's header at the first start and again once the settings and the
+// window layout of that start are saved.
+TEST_F(EndToEnd, TheEmptyListShowsItsHeaderAtTheFirstStartAndTheNext)
+{
+    ForgetEarlierRuns();
+    for (const char* start : {"first start", "second start"})
+    {
+        SCOPED_TRACE(start);
+        auto program = Start();
+        const HWND wizard = WaitForWizard(*program);
+        ASSERT_NE(wizard, nullptr);
+        EXPECT_TRUE(ClickUntil(wizard, IDCANCEL, [&] { return !::IsWindowVisible(wizard); }));
+        const HWND grid = FindGrid(program->MainWindow());
+        ASSERT_NE(grid, nullptr);
+        WaitUntil([] { return false; }, 1000);
+        Screenshot(start[0] == 'f' ? "app-first-start" : "app-second-start");
+        RECT header = ScreenClient(grid);
+        header.left += 90;
+        header.top += 2;
+        header.bottom = header.top + 16;
+        EXPECT_GT(InkPixels(header), 20) << "the header's captions";
         EXPECT_EQ(program->Close(), 0u) << "a clean exit";
     }
 }
