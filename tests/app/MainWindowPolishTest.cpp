@@ -195,7 +195,8 @@ TEST(StyleChooser, ThePromptAndTheStyleLabelsStandOutFromTheBackgroundInEverySty
                                             text.left += ::GetSystemMetrics(SM_CXMENUCHECK) + 4;
                                         looks.emplace_back(id, screencontrast::LookOfText(text));
                                     }
-                                    ClickWindow(::GetDlgItem(chooser, IDCANCEL));
+                                    // Closed by command: a click that went astray would leave it open.
+                                    ::PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
                                 });
         CDlg_SelectUI(&frame).DoModal();
         ASSERT_EQ(looks.size(), std::size(labels));
