@@ -82,6 +82,12 @@ CZUVIBaseControlBar* CZUVIDockingControlBar::SetAutoHideMode(BOOL bMode, DWORD d
         m_pAutoHideStrip = pSideStrip;
     else if (pStrip != nullptr)
         m_pAutoHideStrip = pStrip;
+    else
+    {
+        // Hidden without a strip, the pane would have no button to come back by: it docks again.
+        RestoreFromAutoHide(nullptr);
+        return nullptr;
+    }
 
     if ((GetStyle() & WS_VISIBLE) != 0)
     {
