@@ -10,6 +10,7 @@
 
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcHookedCreate.h"
 #include "platform/mfc/MfcResources.h"
 
 IMPLEMENT_DYNAMIC(CUserException, CSimpleException)
@@ -44,23 +45,26 @@ static LPCDLGTEMPLATE LoadDialogTemplate(LPCTSTR lpszTemplateName, HINSTANCE& hI
 
 BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst)
 {
+    // Every failure ends the object's part as a failed CreateEx does, a missing template included.
     if (lpDialogTemplate == nullptr)
+    {
+        PostNcDestroy();
         return FALSE;
+    }
     if (hInst == nullptr)
         hInst = AfxGetResourceHandle();
     m_nModalResult = -1;
-    AfxHookWindowCreate(this);
-    HWND hWnd = ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
-    if (!AfxUnhookWindowCreate())
-        PostNcDestroy();
-    return hWnd != nullptr;
+    return AfxCreateHooked(this,
+                           [&] {
+                               return ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(),
+                                                                  AfxDlgProc, 0);
+                           }) != nullptr;
 }
 
 BOOL CWnd::CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
 {
     HINSTANCE hInst = nullptr;
-    LPCDLGTEMPLATE lpTemplate = LoadDialogTemplate(lpszTemplateName, hInst);
-    return lpTemplate != nullptr && CreateDlgIndirect(lpTemplate, pParentWnd, hInst);
+    return CreateDlgIndirect(LoadDialogTemplate(lpszTemplateName, hInst), pParentWnd, hInst);
 }
 
 BOOL CWnd::ExecuteDlgInit(LPCTSTR lpszResourceName)
@@ -137,8 +141,6 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
         m_nIDHelp = UINT(reinterpret_cast<UINT_PTR>(lpszTemplateName));
     HINSTANCE hInst = nullptr;
     LPCDLGTEMPLATE lpTemplate = LoadDialogTemplate(lpszTemplateName, hInst);
-    if (lpTemplate == nullptr)
-        return FALSE;
     if (pParentWnd == nullptr)
         pParentWnd = AfxGetMainWnd();
     m_pParentWnd = pParentWnd;

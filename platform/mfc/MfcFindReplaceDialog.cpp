@@ -1,6 +1,7 @@
 #include "platform/mfc/MfcFindReplaceDialog.h"
 
 #include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcHookedCreate.h"
 
 IMPLEMENT_DYNAMIC(CFindReplaceDialog, CDialog)
 
@@ -20,20 +21,16 @@ BOOL CFindReplaceDialog::Create(BOOL bFindDialogOnly, LPCTSTR lpszFindWhat, LPCT
     if (pParentWnd == nullptr)
         pParentWnd = AfxGetMainWnd();
     m_fr.hwndOwner = pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr;
+    // The object deletes itself on every failure, as on a failed CreateEx.
     if (m_fr.hwndOwner == nullptr)
+    {
+        PostNcDestroy();
         return FALSE;
+    }
     m_fr.Flags = dwFlags;
     lstrcpyn(m_szFindWhat, lpszFindWhat != nullptr ? lpszFindWhat : L"", kTextLength);
     lstrcpyn(m_szReplaceWith, lpszReplaceWith != nullptr ? lpszReplaceWith : L"", kTextLength);
-    AfxHookWindowCreate(this);
-    const HWND hWnd = bFindDialogOnly ? ::FindText(&m_fr) : ::ReplaceText(&m_fr);
-    // A dialog the hook never saw is not this object's.
-    if (!AfxUnhookWindowCreate() && hWnd != nullptr)
-    {
-        ::DestroyWindow(hWnd);
-        return FALSE;
-    }
-    return hWnd != nullptr;
+    return AfxCreateHooked(this, [&] { return bFindDialogOnly ? ::FindText(&m_fr) : ::ReplaceText(&m_fr); }) != nullptr;
 }
 
 CFindReplaceDialog* CFindReplaceDialog::GetNotifier(LPARAM lParam)

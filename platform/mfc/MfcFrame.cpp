@@ -5,6 +5,7 @@
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcGdi.h"
+#include "platform/mfc/MfcHookedCreate.h"
 #include "platform/mfc/MfcMenu.h"
 #include "platform/mfc/MfcMultiDocTemplate.h"
 #include "platform/mfc/MfcPreview.h"
@@ -914,11 +915,9 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     mcs.cy = cs.cy;
     mcs.style = DWORD(cs.style) & ~(WS_MAXIMIZE | WS_VISIBLE);
     mcs.lParam = reinterpret_cast<LPARAM>(cs.lpCreateParams);
-    AfxHookWindowCreate(this);
-    HWND hWnd = reinterpret_cast<HWND>(
-        ::SendMessage(pParentWnd->m_hWndMDIClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
-    if (!AfxUnhookWindowCreate())
-        PostNcDestroy();
+    const HWND hWnd = AfxCreateHooked(
+        this, [&]
+        { return reinterpret_cast<HWND>(::SendMessage(pParentWnd->m_hWndMDIClient, WM_MDICREATE, 0, LPARAM(&mcs))); });
     if (hWnd == nullptr)
         return FALSE;
     if (dwStyle & WS_VISIBLE)

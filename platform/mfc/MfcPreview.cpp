@@ -232,10 +232,10 @@ BOOL CView::DoPrintPreview(CView* pPrintView, CRuntimeClass* pPreviewViewClass, 
     pState->pViewActiveOld = pFrame->GetActiveView();
     pFrame->OnSetPreviewMode(TRUE, pState);
 
+    // the bar deletes itself when its window fails to be made
     auto* pBar = new CDialogBar;
     if (!pBar->Create(pFrame, AFX_IDW_PREVIEW_BAR))
     {
-        delete pBar;
         delete pView;
         pFrame->OnSetPreviewMode(FALSE, pState);
         return FALSE;

@@ -6,6 +6,7 @@
 
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcHookedCreate.h"
 #include "platform/mfc/MfcResources.h"
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
@@ -326,18 +327,14 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
     BuildHeader(pParentWnd != nullptr ? pParentWnd : AfxGetMainWnd());
     m_psh.dwFlags |= PSH_MODELESS;
     t_dwChildSheetStyle = dwStyle != DWORD(-1) && (dwStyle & WS_CHILD) != 0 ? dwStyle : 0;
-    AfxHookWindowCreate(this);
-    const INT_PTR result = ::PropertySheet(&m_psh);
+    const HWND hWnd = AfxCreateHooked(this,
+                                      [this]
+                                      {
+                                          const INT_PTR result = ::PropertySheet(&m_psh);
+                                          return result > 0 ? reinterpret_cast<HWND>(result) : nullptr;
+                                      });
     t_dwChildSheetStyle = 0;
-    // As CWnd::CreateEx: a sheet that failed before the hook saw its window never reaches
-    // WM_NCDESTROY, so it is cleaned up here; one that failed later went through WM_NCDESTROY and
-    // may be gone already. Either way a failed Create has called PostNcDestroy exactly once.
-    if (!AfxUnhookWindowCreate())
-    {
-        PostNcDestroy();
-        return FALSE;
-    }
-    if (result <= 0)
+    if (hWnd == nullptr)
         return FALSE;
     if (dwStyle != DWORD(-1))
         ModifyStyle(DWORD(-1), dwStyle);

@@ -18,6 +18,7 @@
 #include "platform/mfc/MfcImageList.h"
 #include "platform/mfc/MfcMenu.h"
 #include "platform/mfc/MfcResources.h"
+#include "platform/mfc/MfcHookedCreate.h"
 #include "platform/mfc/MfcWndEndWatch.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -348,6 +349,35 @@ HWND CWnd::UnsubclassWindow()
 
 // --- creation and destruction ----------------------------------------------------------------------
 
+HWND AfxCreateHooked(CWnd* pWnd, const std::function<HWND()>& makeWindow)
+{
+    // Windows made while this one is created keep their own record of what the hook attached.
+    WindowThreadState& state = ThreadState();
+    const HWND hOuterAttached = state.hWndAttached;
+    state.hWndAttached = nullptr;
+    AfxHookWindowCreate(pWnd);
+    HWND hWnd = makeWindow();
+    const HWND hAttached = state.hWndAttached;
+    state.hWndAttached = hOuterAttached;
+    // A window that failed before the hook saw it never reaches WM_NCDESTROY: clean up here. One
+    // that failed in its own handlers was destroyed through WM_NCDESTROY, and the object may be gone
+    // already: only the handle map, not the object, tells whether that happened. A creation refused
+    // by a hook after ours attached the object ends without WM_NCDESTROY and leaves it attached.
+    if (!AfxUnhookWindowCreate())
+    {
+        if (hWnd != nullptr)
+            ::DestroyWindow(hWnd);
+        pWnd->PostNcDestroy();
+        return nullptr;
+    }
+    if (hWnd == nullptr && hAttached != nullptr && state.windows.LookupPermanent(hAttached) == pWnd)
+    {
+        pWnd->Detach();
+        pWnd->PostNcDestroy();
+    }
+    return hWnd;
+}
+
 BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                   UINT nID, CCreateContext* pContext)
 {
@@ -383,26 +413,13 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
-    // Windows made while this one is created keep their own record of what the hook attached.
-    WindowThreadState& state = ThreadState();
-    const HWND hOuterAttached = state.hWndAttached;
-    state.hWndAttached = nullptr;
-    AfxHookWindowCreate(this);
-    HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style), cs.x, cs.y, cs.cx, cs.cy,
-                                 cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    const HWND hAttached = state.hWndAttached;
-    state.hWndAttached = hOuterAttached;
-    // A window that failed before the hook saw it never reaches WM_NCDESTROY: clean up here. One
-    // that failed in its own handlers was destroyed through WM_NCDESTROY, and the object may be gone
-    // already: only the handle map, not the object, tells whether that happened. A creation refused
-    // by a hook after ours attached the object ends without WM_NCDESTROY and leaves it attached.
-    if (!AfxUnhookWindowCreate())
-        PostNcDestroy();
-    else if (hWnd == nullptr && hAttached != nullptr && state.windows.LookupPermanent(hAttached) == this)
-    {
-        Detach();
-        PostNcDestroy();
-    }
+    HWND hWnd = AfxCreateHooked(this,
+                                [&cs]
+                                {
+                                    return ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style),
+                                                            cs.x, cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu,
+                                                            cs.hInstance, cs.lpCreateParams);
+                                });
     return hWnd != nullptr;
 }
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "platform/mfc/Mfc.h"
 #include "tests/mfc/WindowTestResources.h"
+#include "tests/support/CreationRefusal.h"
 #include "tests/mfc/WindowTestSupport.h"
 
 namespace
@@ -194,5 +196,94 @@ TEST(DialogTest, OwnerWithoutParentIsTheMainWindowsLastActivePopup)
     EXPECT_EQ(CWnd::GetSafeOwner()->GetSafeHwnd(), main.GetSafeHwnd()) << "the main window once the popup is gone";
     TestApp().m_pMainWnd = pSavedMain;
     main.DestroyWindow();
+}
+// Modeless dialogs that delete themselves with their window, as every such class does: a creation
+// that fails for any reason, early or late, ends the object exactly once, so that its creator never
+// deletes it.
+class CSelfDeletingDialog : public CDataDialog
+{
+public:
+    explicit CSelfDeletingDialog(int* pEnded) : m_pEnded(pEnded) {}
+    ~CSelfDeletingDialog() override { ++*m_pEnded; }
+
+protected:
+    void PostNcDestroy() override { delete this; }
+
+private:
+    int* m_pEnded;
+};
+
+class CSelfDeletingFindDialog : public CFindReplaceDialog
+{
+public:
+    explicit CSelfDeletingFindDialog(int* pEnded) : m_pEnded(pEnded) {}
+    ~CSelfDeletingFindDialog() override { ++*m_pEnded; }
+
+private:
+    int* m_pEnded;
+};
+
+TEST(DialogTest, AFailedModelessCreationEndsTheSelfDeletingObjectOnce)
+{
+    CWnd owner;
+    ASSERT_TRUE(
+        owner.CreateEx(0, AfxRegisterWndClass(0), _T("owner"), WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr));
+    enum class Refusal
+    {
+        None,
+        Early,
+        Late
+    };
+    struct Case
+    {
+        const char* what;
+        Refusal refusal;
+        std::function<BOOL(int*)> create;
+    };
+    const Case cases[] = {
+        {"dialog without its template", Refusal::None,
+         [](int* pEnded) { return (new CSelfDeletingDialog(pEnded))->Create(MAKEINTRESOURCE(0x7FFF)); }},
+        {"dialog refused early", Refusal::Early,
+         [](int* pEnded) { return (new CSelfDeletingDialog(pEnded))->Create(IDD_DATA); }},
+        {"dialog refused late", Refusal::Late,
+         [](int* pEnded) { return (new CSelfDeletingDialog(pEnded))->Create(IDD_DATA); }},
+        {"find dialog without an owner", Refusal::None,
+         [](int* pEnded)
+         {
+             CWnd* const pSavedMain = TestApp().m_pMainWnd;
+             TestApp().m_pMainWnd = nullptr;
+             const BOOL bCreated = (new CSelfDeletingFindDialog(pEnded))->Create(TRUE, _T("x"));
+             TestApp().m_pMainWnd = pSavedMain;
+             return bCreated;
+         }},
+        {"find dialog refused early", Refusal::Early,
+         [&owner](int* pEnded)
+         { return (new CSelfDeletingFindDialog(pEnded))->Create(TRUE, _T("x"), nullptr, FR_DOWN, &owner); }},
+        {"find dialog refused late", Refusal::Late,
+         [&owner](int* pEnded)
+         { return (new CSelfDeletingFindDialog(pEnded))->Create(FALSE, _T("x"), _T("y"), FR_DOWN, &owner); }},
+    };
+    for (const Case& c : cases)
+    {
+        int nEnded = 0;
+        std::unique_ptr<CreationRefusal> pRefusal;
+        if (c.refusal != Refusal::None)
+            pRefusal = std::make_unique<CreationRefusal>([](const CREATESTRUCTW&) { return true; },
+                                                         c.refusal == Refusal::Late);
+        EXPECT_FALSE(c.create(&nEnded)) << c.what;
+        EXPECT_TRUE(pRefusal == nullptr || pRefusal->Refused()) << c.what;
+        pRefusal.reset();
+        EXPECT_EQ(nEnded, 1) << c.what;
+    }
+    // The same classes still open and end with their windows.
+    int nEnded = 0;
+    auto* pDialog = new CSelfDeletingDialog(&nEnded);
+    ASSERT_TRUE(pDialog->Create(IDD_DATA, &owner));
+    pDialog->DestroyWindow();
+    auto* pFind = new CSelfDeletingFindDialog(&nEnded);
+    ASSERT_TRUE(pFind->Create(TRUE, _T("x"), nullptr, FR_DOWN, &owner));
+    ::DestroyWindow(pFind->m_hWnd);
+    EXPECT_EQ(nEnded, 2);
+    owner.DestroyWindow();
 }
 }  // namespace

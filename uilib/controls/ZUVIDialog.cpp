@@ -1,6 +1,7 @@
 #include "uilib/controls/ZUVIDialog.h"
 
 #include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/controls/ZUVIClosePopupDialogImpl.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -110,8 +111,11 @@ void CZUVIDialog::OpenLocalResourceScope()
 BOOL CZUVIDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
 {
     OpenLocalResourceScope();
+    // A class that deletes itself has ended, its scope with it, when its window could not be made.
+    const CWndEndWatch watch(this);
     const BOOL bCreated = CDialog::Create(lpszTemplateName, pParentWnd);
-    m_pLocalResource.reset();
+    if (!watch.Ended())
+        m_pLocalResource.reset();
     return bCreated;
 }
 

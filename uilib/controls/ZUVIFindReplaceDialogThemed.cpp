@@ -63,12 +63,6 @@ void CZUVIFindReplaceDialogThemed::ApplyOptionFlags(DWORD dwFlags)
     apply(dwFlags, FR_NOWHOLEWORD, FR_HIDEWHOLEWORD, {IDC_ZUVI_MATCH_WHOLE_WORD});
 }
 
-BOOL CZUVIFindReplaceDialogThemed::OnInitDialog()
-{
-    m_bWindowExisted = TRUE;
-    return CZUVIDialog::OnInitDialog();
-}
-
 void CZUVIFindReplaceDialogThemed::DoDataExchange(CDataExchange* pDX)
 {
     CZUVIDialog::DoDataExchange(pDX);
@@ -126,6 +120,5 @@ void CZUVIFindReplaceDialogThemed::OnCancel()
 
 void CZUVIFindReplaceDialogThemed::PostNcDestroy()
 {
-    if (m_bWindowExisted)
-        delete this;
+    delete this;
 }

@@ -36,9 +36,8 @@ public:
 protected:
     // Called once before the window is first shown.
     virtual void OnBeforeShow() {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    // Deletes the object once its window existed; a failed creation leaves it to its creator.
+    // Deletes the object, a failed creation included: from new on, the object belongs to its window.
     void PostNcDestroy() override;
     void ApplyOptionFlags(DWORD dwFlags);
     void NotifyOwner(DWORD dwAction);
@@ -55,5 +54,4 @@ protected:
     int m_bMatchCase = FALSE;
     int m_nDirection = 0;
     DWORD m_dwFlags = 0;
-    BOOL m_bWindowExisted = FALSE;
 };

@@ -1,6 +1,7 @@
 #include "uilib/controls/ZUVILightBoxDialog.h"
 
 #include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/controls/ZUVILightBoxShadow.h"
@@ -72,6 +73,8 @@ CZUVILightBoxDialog::CZUVILightBoxDialog(UINT nTemplateID, CWnd*, const CZUVILig
 CZUVILightBoxDialog::~CZUVILightBoxDialog()
 {
     StopAnimation(FALSE);
+    // A light box whose window never came (its creation refused) still has its shadow up.
+    ReleaseShadow();
 }
 
 // --- the frame's one light box ----------------------------------------------------------------------
@@ -165,22 +168,22 @@ BOOL CZUVILightBoxDialog::ContinueModal()
 
 BOOL CZUVILightBoxDialog::Open(BOOL bModal)
 {
-    auto* pShadow = new CZUVILightBoxShadow;
-    m_pShadow = pShadow;
-    if (!pShadow->CreateShadow(this))
+    // A shadow that cannot be made has ended by itself; a modeless light box belongs to its window
+    // from new on, and ends as well.
+    m_bModal = bModal;
+    m_pShadow = new CZUVILightBoxShadow;
+    if (!m_pShadow->CreateShadow(this))
     {
         m_pShadow = nullptr;
-        if (pShadow->GetSafeHwnd() != nullptr)
-            pShadow->DestroyWindow();
-        else
-            delete pShadow;
+        PostNcDestroy();
         return FALSE;
     }
-    m_bModal = bModal;
+    // A modeless light box whose window cannot be made has deleted itself, its shadow with it.
+    const CWndEndWatch watch(this);
     if (!CreateFromTemplate())
     {
-        if (m_pShadow != nullptr)
-            m_pShadow->DestroyWindow();
+        if (!watch.Ended())
+            ReleaseShadow();
         return FALSE;
     }
     TakeCaption();
@@ -536,7 +539,7 @@ BOOL CZUVILightBoxDialog::OnNcActivate(BOOL)
     return (m_nFlags & kKeepMiniActiveFlag) == 0;
 }
 
-void CZUVILightBoxDialog::OnNcDestroy()
+void CZUVILightBoxDialog::ReleaseShadow()
 {
     CWnd* pFrame = m_pShadow != nullptr ? m_pShadow->GetFrame() : nullptr;
     if (m_pShadow != nullptr && ::IsWindow(m_pShadow->GetSafeHwnd()))
@@ -545,6 +548,11 @@ void CZUVILightBoxDialog::OnNcDestroy()
     // Gone without giving the frame back (the shadow skipped it): the frame must not keep it.
     if (pFrame != nullptr)
         ClearFrameLightBox(pFrame, this);
+}
+
+void CZUVILightBoxDialog::OnNcDestroy()
+{
+    ReleaseShadow();
     // A modal loop waiting for input learns at once that its window went.
     if (m_bModal)
         ::PostMessageW(nullptr, WM_NULL, 0, 0);

@@ -107,6 +107,8 @@ protected:
 
     BOOL Open(BOOL bModal);
     BOOL CreateFromTemplate();
+    // Takes the shadow down and makes sure the frame no longer names this light box.
+    void ReleaseShadow();
     void TurnIntoToolWindow();
     void MeasureNaturalSize();
     void TakeCaption();

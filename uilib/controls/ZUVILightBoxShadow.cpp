@@ -40,10 +40,14 @@ BOOL LightBoxIsLibraryFrame(CWnd* pFrame)
 
 BOOL CZUVILightBoxShadow::CreateShadow(CZUVILightBoxDialog* pDialog)
 {
+    // Every failure ends the object, as a failed CreateEx does.
     m_pDialog = pDialog;
     m_pFrame = LightBoxMainFrame();
     if (m_pFrame == nullptr || !LightBoxIsLibraryFrame(m_pFrame))
+    {
+        PostNcDestroy();
         return FALSE;
+    }
     const LPCTSTR className = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursorW(nullptr, IDC_ARROW));
     if (!CreateEx(WS_EX_LAYERED | WS_EX_TOOLWINDOW, className, L"", WS_POPUP | kShadowExtraStyle, CRect(), m_pFrame, 0))
         return FALSE;
@@ -51,7 +55,10 @@ BOOL CZUVILightBoxShadow::CreateShadow(CZUVILightBoxDialog* pDialog)
     // The light box already open goes first, so that it gives back what it disabled before this one
     // takes its own share.
     if (!CZUVILightBoxDialog::RegisterWithFrame(m_pFrame, pDialog))
+    {
+        DestroyWindow();
         return FALSE;
+    }
     DisableChildren(m_pFrame->GetSafeHwnd());
     HideFloatingWindows();
     RepositionShadow();

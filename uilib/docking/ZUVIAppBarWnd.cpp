@@ -4,6 +4,7 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIRegistry.h"
+#include "uilib/docking/ZUVIBaseControlBar.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
@@ -183,7 +184,7 @@ void CZUVIAppBarWnd::Place(const CRect& rect, UINT nExtraFlags)
 
 void CZUVIAppBarWnd::SetDockedThickness(int nSide, int nThickness)
 {
-    if (IsDockSide(nSide) && nThickness > 0)
+    if (IsDockSide(nSide) && nThickness > 0 && nThickness <= CZUVIBaseControlBar::kStoredCoordinateLimit)
         m_nDockDims[nSide] = nThickness;
 }
 
@@ -399,8 +400,7 @@ BOOL CZUVIAppBarWnd::LoadState(LPCTSTR lpszProfileName, int nIndex)
                 SetDockedThickness(nDockSide, nThickness);
         }
         CRect rectFloat;
-        if (registry.ReadRect(L"RectFloat", rectFloat) && rectFloat.left <= rectFloat.right &&
-            rectFloat.top <= rectFloat.bottom)
+        if (registry.ReadRect(L"RectFloat", rectFloat) && CZUVIBaseControlBar::IsStoredRectPlausible(rectFloat))
             m_rectFloat = rectFloat;
     }
     if (GetSafeHwnd() != nullptr)

@@ -49,6 +49,21 @@ bool IsOneSide(DWORD dwAlignment)
 }
 // Margin kept between a new floating frame and the edges of the work area.
 constexpr int kFloatWorkAreaMargin = 16;
+// Restoring a layout adds rows up to the remembered one: a larger index is a damaged value.
+constexpr int kStoredRowLimit = 255;
+
+// Reads a value and takes it only when it passes the check: a damaged or hostile value leaves the
+// built-in one.
+template <typename Value, typename Check>
+bool ReadChecked(CZUVIRegistry& registry, BOOL (CZUVIRegistry::*read)(LPCTSTR, Value&), LPCTSTR lpszName, Value& value,
+                 Check isSound)
+{
+    Value readValue = value;
+    if (!(registry.*read)(lpszName, readValue) || !isSound(readValue))
+        return false;
+    value = readValue;
+    return true;
+}
 }  // namespace
 
 CZUVIControlBar::CZUVIControlBar() : m_pFloatingFrameClass(RUNTIME_CLASS(CZUVIMiniFrameWnd))
@@ -929,15 +944,21 @@ BOOL CZUVIControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
         if (!registry.OpenKey(BarStateKey(section, kControlBarStatePrefix, nIndex, uiID)))
             return FALSE;
         registry.ReadInt(L"ID", m_nControlID);
-        registry.ReadRect(L"RectRecentFloat", m_rectRecentFloatingRect);
-        if (registry.ReadRect(L"RectRecentDocked", m_rectSavedDocked))
+        // Places are checked as every other dock record's: no inverted or far-away rectangle, no row
+        // past what a dock bar holds, no width past the screen.
+        const auto isPlausibleRect = [](const RECT& rect) { return IsStoredRectPlausible(rect); };
+        ReadChecked<RECT>(registry, &CZUVIRegistry::ReadRect, L"RectRecentFloat", m_rectRecentFloatingRect,
+                          isPlausibleRect);
+        if (ReadChecked<RECT>(registry, &CZUVIRegistry::ReadRect, L"RectRecentDocked", m_rectSavedDocked,
+                              isPlausibleRect))
             m_rectRecentDocked = m_rectSavedDocked;
-        DWORD dwAlignment = 0;
-        if (registry.ReadDWord(L"RecentFrameAlignment", dwAlignment) && IsOneSide(dwAlignment))
-            m_dwRecentAlignmentToFrame = dwAlignment;
-        registry.ReadInt(L"RecentRowIndex", m_nRecentRowIndex);
+        ReadChecked<DWORD>(registry, &CZUVIRegistry::ReadDWord, L"RecentFrameAlignment", m_dwRecentAlignmentToFrame,
+                           IsOneSide);
+        ReadChecked<int>(registry, &CZUVIRegistry::ReadInt, L"RecentRowIndex", m_nRecentRowIndex,
+                         [](int nRow) { return nRow >= -1 && nRow <= kStoredRowLimit; });
         registry.ReadInt(L"IsFloating", m_bRecentFloatingState);
-        registry.ReadInt(L"MRUWidth", m_nMRUWidth);
+        ReadChecked<int>(registry, &CZUVIRegistry::ReadInt, L"MRUWidth", m_nMRUWidth,
+                         [](int nWidth) { return nWidth >= 0 && nWidth <= kStoredCoordinateLimit; });
         registry.ReadInt(L"PinState", m_nPinState);
         registry.ReadInt(L"IsMaximized", m_bMaximized);
     }

@@ -511,6 +511,12 @@ void CZUVIDockManager::ReadAutoHideRecord(CArchive& ar, AutoHideBarRecord& recor
     RECT rect{};
     if (ar.Read(&rect, sizeof rect) != sizeof rect)
         Damaged();
+    // A pane hides along exactly one side, at a place checked as every other dock record's.
+    const DWORD dwSide = record.m_dwAlignment;
+    if ((dwSide != CZUVIBaseControlBar::AlignLeft && dwSide != CZUVIBaseControlBar::AlignTop &&
+         dwSide != CZUVIBaseControlBar::AlignRight && dwSide != CZUVIBaseControlBar::AlignBottom) ||
+        !CZUVIBaseControlBar::IsStoredRectPlausible(rect))
+        Damaged();
     record.m_rectSlide = rect;
     for (int& nValue : record.m_nStripValues)
         ar >> nValue;

@@ -1270,10 +1270,15 @@ void CZUVIDockingControlBar::Serialize(CArchive& ar)
         ar << int(m_bRecentFloatingState);
         return;
     }
-    ar >> m_rectRecentFloatingRect.left >> m_rectRecentFloatingRect.top >> m_rectRecentFloatingRect.right >>
-        m_rectRecentFloatingRect.bottom;
-    ar >> m_rectRecentDocked.left >> m_rectRecentDocked.top >> m_rectRecentDocked.right >> m_rectRecentDocked.bottom;
+    CRect rectFloating, rectDocked;
+    ar >> rectFloating.left >> rectFloating.top >> rectFloating.right >> rectFloating.bottom;
+    ar >> rectDocked.left >> rectDocked.top >> rectDocked.right >> rectDocked.bottom;
     int nFloating = 0;
     ar >> nFloating;
+    // The places are checked as every other dock record's; a damaged one refuses the whole read.
+    if (!IsStoredRectPlausible(rectFloating) || !IsStoredRectPlausible(rectDocked))
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    m_rectRecentFloatingRect = rectFloating;
+    m_rectRecentDocked = rectDocked;
     m_bRecentFloatingState = nFloating;
 }

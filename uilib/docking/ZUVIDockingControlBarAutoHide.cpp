@@ -6,6 +6,7 @@
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVIAutoHideDockBar.h"
 #include "uilib/docking/ZUVIAutoHideToolBar.h"
 #include "uilib/docking/ZUVIDockManager.h"
 #include "uilib/docking/ZUVISlider.h"
@@ -82,6 +83,14 @@ CZUVIBaseControlBar* CZUVIDockingControlBar::SetAutoHideMode(BOOL bMode, DWORD d
         m_pAutoHideStrip = pSideStrip;
     else if (pStrip != nullptr)
         m_pAutoHideStrip = pStrip;
+    else if (pDockManager != nullptr &&
+             DYNAMIC_DOWNCAST(CZUVIAutoHideDockBar, pDockManager->DockBarForSide(dwAlignment, FALSE)) != nullptr)
+    {
+        // The side keeps strips but this pane's could not be made: hidden without it, the pane would
+        // have no button to come back by, so it docks again.
+        RestoreFromAutoHide(nullptr);
+        return nullptr;
+    }
 
     if ((GetStyle() & WS_VISIBLE) != 0)
     {

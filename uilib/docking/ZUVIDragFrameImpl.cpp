@@ -191,12 +191,10 @@ void CZUVIDragFrameImpl::DrawFrame(const CRect& rect, int nMode)
     }
     if (rect.IsRectEmpty())
         return;
+    // A self-deleting outline whose window cannot be made has deleted itself.
     auto* pOutline = new CZUVISDPlaceMarkerWnd(nMode, CZUVISDPlaceMarkerWnd::BarShadowColor, 255);
     if (!pOutline->Create(rect, m_pDraggedWnd, TRUE))
-    {
-        delete pOutline;
         return;
-    }
     m_pOutlineWnd = pOutline;
     m_hOutlineWnd = pOutline->GetSafeHwnd();
 }

@@ -44,8 +44,13 @@ void ReadSettings(CArchive& ar, Settings& settings)
 {
     if (WorkspaceVersionAtLeast(kMetricsVersion))
     {
+        // A metric is -1 (the theme's) or a distance within a window; anything else is damage.
         for (int& nMetric : settings.metrics)
+        {
             ar >> nMetric;
+            if (nMetric < -1 || nMetric > CZUVIBaseControlBar::kStoredCoordinateLimit)
+                AfxThrowArchiveException(CArchiveException::badIndex);
+        }
         ar >> settings.nActivePage;
         settings.pageNames.Serialize(ar);
         settings.bHasMetrics = TRUE;

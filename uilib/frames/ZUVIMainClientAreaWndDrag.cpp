@@ -116,10 +116,9 @@ void CZUVIMainClientAreaWnd::ShowDropMarker(const CRect* pRect)
     }
     auto* pMarker = new CZUVISDPlaceMarkerWnd(CZUVISDPlaceMarkerWnd::ShapeFilled, main_client_area_drag::kMarkerColor,
                                               main_client_area_drag::kMarkerAlpha);
+    // A self-deleting marker whose window cannot be made has deleted itself.
     if (pMarker->Create(*pRect, this, TRUE))
         m_hDropMarker = pMarker->GetSafeHwnd();
-    else
-        delete pMarker;
 }
 
 void CZUVIMainClientAreaWnd::HideDropMarker()

@@ -129,10 +129,8 @@ BOOL CZUVIOutlookWnd::OpenPopup()
     else
         rect.OffsetRect(rect.Width(), 0);
     rect.right = rect.left + m_nExpandedWidth;
-    auto* pPopup = new CZUVIOutlookPopupWnd(m_pCollapsedPageWnd);
-    m_bPopupOpen = pPopup->Create(rect);
-    if (!m_bPopupOpen)
-        delete pPopup;
+    // The popup deletes itself with its window, a window that cannot be made included.
+    m_bPopupOpen = (new CZUVIOutlookPopupWnd(m_pCollapsedPageWnd))->Create(rect);
     return m_bPopupOpen;
 }
 

@@ -62,10 +62,10 @@ BOOL CZUVIGridCtrl::OpenFindDialog(BOOL bFindOnly)
     CZUVIBaseFindDlg* pDialog = CreateFindDialog();
     PrepareFindText(s_strLastFindText);
     m_pFindDlg = pDialog;
+    // A dialog whose window cannot be made has deleted itself.
     if (!pDialog->Create(bFindOnly, s_strLastFindText, nullptr, s_dwLastFindFlags, this))
     {
         m_pFindDlg = nullptr;
-        delete pDialog;
         return FALSE;
     }
     if (m_bDisableFrameOnFind)

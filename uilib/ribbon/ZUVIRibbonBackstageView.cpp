@@ -65,14 +65,16 @@ BOOL CZUVIRibbonBackstageView::Create()
 {
     CWnd* pFrame = GetFrame();
     if (pFrame == nullptr)
+    {
+        PostNcDestroy();
         return FALSE;
+    }
     const LPCTSTR lpszClass =
         AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_WINDOW + 1));
     CRect rect;
     GetRect(rect);
     if (!CWnd::CreateEx(0, lpszClass, L"", WS_CHILD | WS_VISIBLE, rect, pFrame, UINT(-1)))
         return FALSE;
-    m_bCreated = TRUE;
     // The bar's band appeared while the mode was entered.
     GetRect(rect);
     SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(), 0);
@@ -98,17 +100,22 @@ void CZUVIRibbonBackstageView::OnDestroy()
 
 void CZUVIRibbonBackstageView::SetBackstageMode(BOOL bOn)
 {
-    CWnd* pFrame = GetFrame();
+    // The view's own frame, so that a bar whose window went first leaves no child hidden and the
+    // frame naming no view that is gone.
+    CWnd* pFrame = GetParent();
     if (pFrame == nullptr)
         return;
     if (bOn)
         HideFrameChildren(pFrame);
     TellFrame(pFrame, bOn);
-    m_pRibbonBar->SetBackstageMode(bOn);
-    if (!bOn)
-        if (CZUVIRibbonMainButton* pButton = m_pRibbonBar->GetMainButton())
-            pButton->SetDroppedDown(FALSE);
-    RefreshRibbon(pFrame);
+    if (GetFrame() != nullptr)
+    {
+        m_pRibbonBar->SetBackstageMode(bOn);
+        if (!bOn)
+            if (CZUVIRibbonMainButton* pButton = m_pRibbonBar->GetMainButton())
+                pButton->SetDroppedDown(FALSE);
+        RefreshRibbon(pFrame);
+    }
     if (!bOn)
     {
         ShowHiddenChildren();
@@ -197,9 +204,7 @@ void CZUVIRibbonBackstageView::OnCancelMode()
             pDropped->ClosePopupMenu();
 }
 
-// A view whose creation failed stays with its creator, which deletes it.
 void CZUVIRibbonBackstageView::PostNcDestroy()
 {
-    if (m_bCreated)
-        delete this;
+    delete this;
 }

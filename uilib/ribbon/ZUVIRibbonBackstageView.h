@@ -15,7 +15,9 @@ class CZUVIRibbonBackstageView : public CZUVIRibbonPanelMenuBar
 public:
     CZUVIRibbonBackstageView(CZUVIRibbonBar* pBar, CZUVIRibbonPanel* pPanel);
 
-    // Creates the view over the client area of the bar's frame; TRUE when the window was made.
+    // Creates the view over the client area of the bar's frame; TRUE when the window was made. The
+    // object belongs to its window from new on: it deletes itself when it goes, a failed creation
+    // included.
     BOOL Create();
     // The area the view covers: the frame's client area below the bar's backstage band, in the
     // frame's client coordinates.
@@ -45,5 +47,4 @@ private:
     CZUVIRibbonBar* m_pRibbonBar;
     // The frame's children hidden while the view is shown.
     std::vector<HWND> m_hiddenWindows;
-    BOOL m_bCreated = FALSE;
 };

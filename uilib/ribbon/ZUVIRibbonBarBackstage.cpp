@@ -122,10 +122,9 @@ BOOL CZUVIRibbonBar::ShowBackstageWindow()
         pFrame->ShowFullScreen();
     m_bBackstageWindowShown = TRUE;
     pPanel->SetMainButton(m_pMainButton);
-    auto* pView = new CZUVIRibbonBackstageView(this, pPanel);
-    if (pView->Create())
+    // A view whose window cannot be made has deleted itself.
+    if ((new CZUVIRibbonBackstageView(this, pPanel))->Create())
         return TRUE;
-    delete pView;
     m_bBackstageWindowShown = FALSE;
     return FALSE;
 }

@@ -235,9 +235,9 @@ BOOL CZUVIRibbonMainButton::OpenBackstageView(CZUVIRibbonMainPanel* pPanel)
     if (!pBar->CanShowBackstageView())
         return FALSE;
     pBar->ShowAutoHidePopup(FALSE);
-    auto* pView = new CZUVIRibbonBackstageView(pBar, pPanel);
-    if (!pView->Create())
-        delete pView;
+    // A view whose window cannot be made has deleted itself; the button stays up.
+    if (!(new CZUVIRibbonBackstageView(pBar, pPanel))->Create())
+        return FALSE;
     SetDroppedDown(TRUE);
     return TRUE;
 }

@@ -3,6 +3,7 @@
 
 #include "DialogTestSupport.h"
 #include "resources/uilib/uilib_res.h"
+#include "tests/support/CreationRefusal.h"
 #include "uilib/controls/ZUVIFindReplaceDialogThemed.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
@@ -66,11 +67,9 @@ protected:
     {
         auto* pDialog = new CZUVIFindReplaceDialogThemed;
         m_owner.m_pDialog = pDialog;
+        // A dialog that could not be made has deleted itself.
         if (!pDialog->Create(bFindOnly, lpszFind, nullptr, dwFlags, &m_owner))
-        {
-            delete pDialog;
             return nullptr;
-        }
         BringToFront(pDialog->GetSafeHwnd());
         return pDialog;
     }
@@ -153,4 +152,26 @@ TEST_F(DialogFindReplace, ClosingThroughTheInterfaceSendsNoGoodbye)
     m_owner.m_pDialog = nullptr;
     EXPECT_TRUE(PumpUntil([hWnd] { return !::IsWindow(hWnd); }));
     EXPECT_EQ(m_owner.m_closes, 0);
+}
+
+// Refused early or late, the dialog ends exactly once by itself (its goodbye reaches the owner once)
+// and leaves nothing behind; the owner never deletes it.
+TEST_F(DialogFindReplace, ADialogThatCannotOpenEndsOnceByItself)
+{
+    for (const bool bAfterLibrary : {false, true})
+    {
+        m_owner.m_closes = 0;
+        const size_t nHeapBytes = HeapBytesInUse();
+        {
+            CreationRefusal refusal([](const CREATESTRUCTW&) { return true; }, bAfterLibrary);
+            auto* pDialog = new CZUVIFindReplaceDialogThemed;
+            m_owner.m_pDialog = pDialog;
+            EXPECT_FALSE(pDialog->Create(TRUE, L"text", nullptr, FR_DOWN, &m_owner)) << bAfterLibrary;
+            EXPECT_TRUE(refusal.Refused()) << bAfterLibrary;
+        }
+        EXPECT_EQ(m_owner.m_closes, 1) << bAfterLibrary;
+        EXPECT_EQ(m_owner.m_pDialog, nullptr) << bAfterLibrary;
+        EXPECT_LT(HeapBytesInUse(), nHeapBytes + 128) << bAfterLibrary;
+    }
+    EXPECT_NE(Open(TRUE, L"text", FR_DOWN), nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include "DialogTestSupport.h"
 #include "resources/uilib/uilib_res.h"
+#include "tests/support/CreationRefusal.h"
 #include "uilib/controls/ZUVILightBoxDialog.h"
 #include "uilib/controls/ZUVILightBoxShadow.h"
 #include "uilib/frames/ZUVIFrameWnd.h"
@@ -145,6 +146,40 @@ TEST_F(DialogLightBox, AClickOnTheShadowCancelsAndGivesTheFrameBack)
     ExpectClosed();
 }
 
+// A modeless light box whose shadow or own window cannot be made, early or late, ends by itself with
+// its shadow: the frame is given back, nothing stays on the heap and the next light box opens.
+TEST_F(DialogLightBox, ALightBoxThatCannotBeMadeEndsAndGivesTheFrameBack)
+{
+    struct Case
+    {
+        const char* what;
+        bool (*matches)(const CREATESTRUCTW& cs);
+    };
+    const Case cases[] = {
+        {"shadow", [](const CREATESTRUCTW& cs) { return (cs.dwExStyle & WS_EX_LAYERED) != 0; }},
+        {"dialog", [](const CREATESTRUCTW& cs) { return IS_INTRESOURCE(cs.lpszClass) && cs.hwndParent != nullptr; }},
+    };
+    const CZUVILightBoxOptions options = Immediate();
+    for (const Case& c : cases)
+        for (const bool bAfterLibrary : {false, true})
+        {
+            const size_t nHeapBytes = HeapBytesInUse();
+            {
+                CreationRefusal refusal(c.matches, bAfterLibrary);
+                EXPECT_FALSE((new CZUVILightBoxDialog(0, nullptr, &options))->Create()) << c.what << bAfterLibrary;
+                EXPECT_TRUE(refusal.Refused()) << c.what << bAfterLibrary;
+            }
+            PumpFor(20);
+            ExpectClosed();
+            EXPECT_LT(HeapBytesInUse(), nHeapBytes + 256) << c.what << bAfterLibrary;
+        }
+    auto* pDialog = new CZUVILightBoxDialog(0, nullptr, &options);
+    ASSERT_TRUE(pDialog->Create());
+    ExpectOpen(pDialog);
+    pDialog->DestroyWindow();
+    ExpectClosed();
+}
+
 TEST_F(DialogLightBox, WithoutOutsideClosingAClickOnlyFocusesTheDialog)
 {
     CZUVILightBoxOptions options = Immediate();
@@ -216,9 +251,8 @@ TEST_F(DialogLightBox, AModalLightBoxEndsWhenItsWindowGoesAway)
     step.action = [&]
     {
         ExpectOpen(&dialog);
-        // A modal light box refuses a newcomer.
-        CZUVILightBoxDialog second(0, nullptr, &options);
-        EXPECT_FALSE(second.Create());
+        // A modal light box refuses a newcomer, which ends by itself.
+        EXPECT_FALSE((new CZUVILightBoxDialog(0, nullptr, &options))->Create());
         EXPECT_EQ(CZUVILightBoxDialog::GetFrameLightBox(m_pFrame), &dialog);
         ::DestroyWindow(dialog.GetSafeHwnd());
     };

@@ -124,17 +124,24 @@ TEST_F(AppBarTest, AFailedWriteMakesTheSaveFail)
 
 TEST_F(AppBarTest, UnusableSavedValuesLeaveTheBuiltInPlacement)
 {
-    const DWORD dwSide = 7;
-    const DWORD dwThickness = DWORD(-5);
-    const RECT inverted{300, 300, 100, 100};
-    ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"Side", REG_DWORD, &dwSide, sizeof(dwSide));
-    ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"DimsDock1", REG_DWORD, &dwThickness, sizeof(dwThickness));
-    ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"RectFloat", REG_BINARY, &inverted, sizeof(inverted));
+    struct Case
+    {
+        DWORD dwThickness;
+        RECT rectFloat;
+    };
+    // Negative or huge thicknesses, inverted or far-away floating rectangles.
+    for (const Case& c : {Case{DWORD(-5), RECT{300, 300, 100, 100}}, Case{0x7FFFFFFF, RECT{0, 0, 100, 0x10000}}})
+    {
+        const DWORD dwSide = 7;
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"Side", REG_DWORD, &dwSide, sizeof(dwSide));
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"DimsDock1", REG_DWORD, &c.dwThickness, sizeof(c.dwThickness));
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"RectFloat", REG_BINARY, &c.rectFloat, sizeof(c.rectFloat));
 
-    EXPECT_TRUE(m_bar.LoadState(kProfile, kIndex));
-    EXPECT_EQ(m_bar.GetSide(), CZUVIAppBarWnd::SideTop);
-    EXPECT_EQ(m_bar.GetDockedThickness(CZUVIAppBarWnd::SideTop), 60);
-    EXPECT_TRUE(m_bar.GetFloatingRect().IsRectEmpty());
+        EXPECT_TRUE(m_bar.LoadState(kProfile, kIndex));
+        EXPECT_EQ(m_bar.GetSide(), CZUVIAppBarWnd::SideTop);
+        EXPECT_EQ(m_bar.GetDockedThickness(CZUVIAppBarWnd::SideTop), 60) << c.dwThickness;
+        EXPECT_TRUE(m_bar.GetFloatingRect().IsRectEmpty()) << c.dwThickness;
+    }
 }
 
 TEST_F(AppBarTest, FloatingBarHitAreas)

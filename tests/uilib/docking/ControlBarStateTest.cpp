@@ -198,4 +198,58 @@ TEST_F(ControlBarState, WhileALayoutIsRestoredVisibilityComesFromTheSavedState)
     bar.DestroyWindow();
     EXPECT_FALSE(bar.IsBarVisible());
 }
+// Places from outside are checked as every other dock record's. In the registry an inverted,
+// far-away or huge rectangle, a row past any dock bar (restoring adds rows up to it) and a width past
+// the screen leave the built-in values; in a pane's archive such a rectangle refuses the read.
+TEST_F(ControlBarState, ImplausiblePlacesLeaveTheBuiltInValues)
+{
+    const CRect hostileRects[] = {CRect(200, 10, 100, 50), CRect(0, 0, 100, 0x10000),
+                                  CRect(-0x7FFFFFFF, -0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF)};
+    const CString key = Key(L"ZUVIControlBar-59392");
+    for (const CRect& rect : hostileRects)
+    {
+        const std::vector<BYTE> bytes = RectBytes(rect);
+        for (LPCTSTR lpszValue : {L"RectRecentFloat", L"RectRecentDocked"})
+            ::RegSetKeyValueW(HKEY_CURRENT_USER, key, lpszValue, REG_BINARY, bytes.data(), DWORD(bytes.size()));
+        const DWORD dwRow = 0x7FFFFFFF;
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, key, L"RecentRowIndex", REG_DWORD, &dwRow, sizeof dwRow);
+        const DWORD dwWidth = DWORD(-5);
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, key, L"MRUWidth", REG_DWORD, &dwWidth, sizeof dwWidth);
+
+        CZUVIControlBar bar;
+        bar.m_rectRecentFloatingRect = CRect(5, 6, 7, 8);
+        bar.m_rectRecentDocked = CRect(1, 2, 3, 4);
+        bar.m_nRecentRowIndex = 1;
+        bar.SetMRUWidth(90);
+        bar.LoadState(kProfile, -1, kBarID);
+        EXPECT_EQ(bar.m_rectRecentFloatingRect, CRect(5, 6, 7, 8)) << rect.bottom;
+        EXPECT_EQ(bar.m_rectRecentDocked, CRect(1, 2, 3, 4)) << rect.bottom;
+        EXPECT_EQ(bar.m_nRecentRowIndex, 1);
+        EXPECT_EQ(bar.GetMRUWidth(), 90);
+
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            ar << DWORD(Bar::AlignTop) << BOOL(TRUE);
+            ar << LONG(10) << LONG(10) << LONG(110) << LONG(110);
+            ar << rect.left << rect.top << rect.right << rect.bottom << 0;
+        }
+        file.SeekToBegin();
+        CZUVIDockingControlBar pane;
+        pane.m_rectRecentDocked = CRect(1, 2, 3, 4);
+        BOOL bRefused = FALSE;
+        try
+        {
+            CArchive ar(&file, CArchive::load);
+            pane.Serialize(ar);
+        }
+        catch (CArchiveException* pError)
+        {
+            pError->Delete();
+            bRefused = TRUE;
+        }
+        EXPECT_TRUE(bRefused) << rect.bottom;
+        EXPECT_EQ(pane.m_rectRecentDocked, CRect(1, 2, 3, 4)) << rect.bottom;
+    }
+}
 }  // namespace control_bar_state_test

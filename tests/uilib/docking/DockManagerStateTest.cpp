@@ -141,6 +141,9 @@ TEST_F(DockManagerState, ADamagedLayoutIsRefusedWholeAndTheBuiltInLayoutStays)
         {"negative count", Ints({0, -1}) + tail},
         {"floating frame of the wrong class", Ints({0, 1, 1, 101, 1}) + ForeignObjectRecord() + Ints({0, 0})},
         {"auto-hide ids beyond the data", Ints({0, 1, 1, 101, 0, 1, 101, 0x1000, 1, 0x3FFFFFFF})},
+        {"auto-hide pane along two sides", Ints({0, 1, 1, 101, 0, 1, 101, 0x3000, 1, 0, 0, 0, 80, 80, 1, 1, 1, 0})},
+        {"auto-hide place far away", Ints({0, 1, 1, 101, 0, 1, 101, 0x1000, 1, 0, 0, 0, 80, 0x10000, 1, 1, 1, 0})},
+        {"auto-hide place inverted", Ints({0, 1, 1, 101, 0, 1, 101, 0x1000, 1, 0, 80, 0, 0, 80, 1, 1, 1, 0})},
     };
     for (const Case& test : cases)
     {

@@ -2,6 +2,7 @@
 // the real cursor, turns into a tab outline around a target pane, and gives way to the smart-docking
 // place marker while smart docking runs.
 #include "uilib/docking/ZUVIDragFrameImpl.h"
+#include "tests/support/CreationRefusal.h"
 
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
@@ -106,6 +107,32 @@ TEST_F(DragFrame, TheOutlineFollowsTheCursorBeyondTheDragDistance)
     EXPECT_FALSE(m_drag.m_bDragging);
     EXPECT_TRUE(m_drag.m_rectDrag.IsRectEmpty());
     EXPECT_FALSE(m_drag.m_bTabDropped);
+}
+
+// An outline whose window cannot be made, early or late, has deleted itself: the drag goes on without
+// it and the next step shows one.
+TEST_F(DragFrame, AnOutlineThatCannotBeMadeEndsOnceAndTheNextStepShowsOne)
+{
+    const CPoint ptStart(400, 210);
+    for (const bool bAfterLibrary : {false, true})
+    {
+        StartAt(ptStart);
+        const size_t nHeapBytes = HeapBytesInUse();
+        {
+            CreationRefusal refusal([](const CREATESTRUCTW& cs) { return (cs.dwExStyle & WS_EX_TOOLWINDOW) != 0; },
+                                    bAfterLibrary);
+            MoveMouse(ptStart + CPoint(30, 20));
+            m_drag.MoveDragFrame();
+            EXPECT_TRUE(refusal.Refused()) << bAfterLibrary;
+        }
+        EXPECT_TRUE(m_drag.m_bDragging) << bAfterLibrary;
+        EXPECT_EQ(m_drag.GetOutlineWindow(), nullptr) << bAfterLibrary;
+        EXPECT_LT(HeapBytesInUse(), nHeapBytes + 128) << bAfterLibrary;
+        MoveMouse(ptStart + CPoint(31, 20));
+        m_drag.MoveDragFrame();
+        ASSERT_NE(m_drag.GetOutlineWindow(), nullptr) << bAfterLibrary;
+        m_drag.EndDrawDragFrame();
+    }
 }
 
 TEST_F(DragFrame, NearAFrameEdgeTheOutlineShowsTheDockingPlace)

@@ -159,6 +159,12 @@ TEST_F(RefusedDockingWindows, ARefusedAutoHideStripEndsOnce)
         EXPECT_EQ(pane.SetAutoHideMode(TRUE, Bar::AlignTop, nullptr, FALSE), nullptr) << bAfterLibrary;
         EXPECT_TRUE(refusal.Refused());
         EXPECT_EQ(CCountedStrip::s_nAlive, 0) << bAfterLibrary;
+        // Without a strip the pane is not hidden for good: it stays docked where it was.
+        EXPECT_FALSE(pane.IsAutoHideMode()) << bAfterLibrary;
+        EXPECT_TRUE(pane.IsWindowVisible()) << bAfterLibrary;
+        EXPECT_EQ(pane.GetCurrentAlignment() & Bar::AlignAny, DWORD(Bar::AlignTop)) << bAfterLibrary;
+        ASSERT_NE(pane.GetDefaultSlider(), nullptr) << bAfterLibrary;
+        EXPECT_FALSE(pane.GetDefaultSlider()->IsAutoHideMode()) << bAfterLibrary;
     }
     CZUVIDockingControlBar& pane = AddPane(nID);
     ASSERT_TRUE(pane.DockToFrameSide(Bar::AlignTop, nullptr));

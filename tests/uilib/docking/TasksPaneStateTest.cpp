@@ -208,6 +208,18 @@ TEST_F(TasksPaneStateTest, DamagedOrMissingSettingsLeaveThePaneAsItIs)
                                               ar << WORD(0xFFFF) << DWORD(0x7FFFFFFF) << CString(L"x");
                                           }));
     EXPECT_FALSE(pane.LoadState(kProfile, -1, kPaneId));
+    // A layout metric far beyond any window.
+    WriteSettings(L"ZUVITasksPane-7", Archive(
+                                          [](CArchive& ar)
+                                          {
+                                              ar << 0x7FFFFFFF;
+                                              for (int i = 1; i < 10; ++i)
+                                                  ar << 1;
+                                              CStringArray names;
+                                              names.Serialize(ar);
+                                              ar << CString(L"x");
+                                          }));
+    EXPECT_FALSE(pane.LoadState(kProfile, -1, kPaneId));
     EXPECT_FALSE(pane.LoadState(kProfile, -1, 99)) << "no key";
 
     EXPECT_EQ(pane.GetVertMargin(), 9);

@@ -12,6 +12,7 @@
 #include "uilib/frames/ZUVIOutlookBarPane.h"
 #include "uilib/frames/ZUVIOutlookCustomizeButton.h"
 #include "uilib/frames/ZUVIOutlookPopupWnd.h"
+#include "tests/support/CreationRefusal.h"
 #include "uilib/frames/ZUVIOutlookWnd.h"
 #include "uilib/frames/ZUVIRegistrySectionPath.h"
 #include "uilib/themes/ZUVIVisualManager2003.h"
@@ -499,6 +500,20 @@ TEST_F(OutlookBar, CollapseButtonShrinksTheDockedBarAndThePopupShowsThePageUntil
     EXPECT_LE(framestest::WindowRectOf(*m_pNav).Width(), m_pNav->GetCollapsedWidth() + 10);
     EXPECT_EQ(ShownPage(), -1);  // every page hidden in the strip
     EXPECT_EQ(m_pNav->GetCollapsedPageWnd(), m_pages[0].get());
+
+    // A popup whose window cannot be made, early or late, has deleted itself and leaves the page in
+    // the strip.
+    for (const bool bAfterLibrary : {false, true})
+    {
+        CreationRefusal refusal([](const CREATESTRUCTW& cs) { return (cs.dwExStyle & WS_EX_DLGMODALFRAME) != 0; },
+                                bAfterLibrary);
+        clickCaptionButton(CZUVIOutlookPopupButton::KindCaption);
+        EXPECT_TRUE(refusal.Refused()) << bAfterLibrary;
+        EXPECT_FALSE(m_pNav->IsPopupOpen()) << bAfterLibrary;
+        EXPECT_EQ(m_pages[0]->GetParent(), m_pNav) << bAfterLibrary;
+        // The next click is a click of its own, not the second of a double click.
+        PumpFor(::GetDoubleClickTime() + 50);
+    }
 
     // The vertical caption opens the page in a popup beside the strip.
     clickCaptionButton(CZUVIOutlookPopupButton::KindCaption);

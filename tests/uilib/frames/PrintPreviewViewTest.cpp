@@ -3,6 +3,7 @@
 // frame back as it was.
 
 #include "FramesTestSupport.h"
+#include "tests/support/CreationRefusal.h"
 #include "uilib/bars/ZUVIStatusBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/bars/ZUVIToolbarButton.h"
@@ -368,5 +369,31 @@ TEST_F(PrintPreviewView, AViewThatRefusesToPrintLeavesTheFrameAsItWas)
     EXPECT_EQ(after.hMenu, before.hMenu);
     EXPECT_EQ(after.pActiveView, &m_view);
     EXPECT_EQ(m_view.m_nBegun, 0);
+}
+// The preview's bar deletes itself when its window cannot be made, early or late in its creation:
+// entering fails once, leaves the frame as it was and the heap as it was, and the next try enters.
+TEST_F(PrintPreviewView, APreviewWhoseBarCannotBeMadeLeavesTheFrameAsItWas)
+{
+    const FrameLook before = Look();
+    const auto isPreviewBar = [hFrame = m_frame.GetSafeHwnd()](const CREATESTRUCTW& cs)
+    { return cs.hwndParent == hFrame && cs.hMenu == reinterpret_cast<HMENU>(UINT_PTR(AFX_IDW_PREVIEW_BAR)); };
+    for (const bool bAfterLibrary : {false, true})
+    {
+        const size_t nHeapBytes = HeapBytesInUse();
+        {
+            CreationRefusal refusal(isPreviewBar, bAfterLibrary);
+            EXPECT_FALSE(ZUVIPrintPreview(&m_view)) << bAfterLibrary;
+            EXPECT_TRUE(refusal.Refused()) << bAfterLibrary;
+        }
+        PumpFor(50);
+        EXPECT_EQ(Preview(), nullptr) << bAfterLibrary;
+        EXPECT_FALSE(m_frame.GetFrameImpl().IsPrintPreview()) << bAfterLibrary;
+        const FrameLook after = Look();
+        EXPECT_TRUE(after.bToolBarVisible) << bAfterLibrary;
+        EXPECT_EQ(after.hMenu, before.hMenu) << bAfterLibrary;
+        EXPECT_EQ(after.pActiveView, &m_view) << bAfterLibrary;
+        EXPECT_LT(HeapBytesInUse(), nHeapBytes + 256) << bAfterLibrary;
+    }
+    EXPECT_TRUE(EnterPreview());
 }
 }  // namespace print_preview_view_test

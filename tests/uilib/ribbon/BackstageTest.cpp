@@ -6,6 +6,7 @@
 // window once.
 #include "AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
+#include "tests/support/CreationRefusal.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/ribbon/ZUVIRecentFilesListBox.h"
 
@@ -102,6 +103,50 @@ TEST_F(BackstageTest, EscapeWmCloseAndTheRecentListCloseTheView)
         list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 100, 100), FindView(), 1));
     EXPECT_TRUE(list.CloseBackstage());
     ExpectRibbonBodyBack();
+}
+
+// A view whose window cannot be made, early or late in its creation, ends by itself: the button does
+// not stay dropped down, the bar is not left in backstage mode, nothing is left on the heap and the
+// next click opens the view.
+TEST_F(BackstageTest, AViewThatCannotBeMadeLeavesTheRibbonAsItWas)
+{
+    const auto isView = [hFrame = frame.GetSafeHwnd()](const CREATESTRUCTW& cs)
+    { return cs.hwndParent == hFrame && cs.hMenu == reinterpret_cast<HMENU>(UINT_PTR(UINT(-1))); };
+    for (const bool bAfterLibrary : {false, true})
+    {
+        const size_t nHeapBytes = HeapBytesInUse();
+        {
+            CreationRefusal refusal(isView, bAfterLibrary);
+            EXPECT_FALSE(button.ShowMainPanel()) << bAfterLibrary;
+            EXPECT_TRUE(refusal.Refused()) << bAfterLibrary;
+        }
+        PumpFor(50);
+        EXPECT_EQ(FindView(), nullptr) << bAfterLibrary;
+        EXPECT_FALSE(Bar().IsBackstageMode()) << bAfterLibrary;
+        EXPECT_FALSE(button.IsDroppedDown()) << bAfterLibrary;
+        // The view with its copy of the panel holds kilobytes.
+        EXPECT_LT(HeapBytesInUse(), nHeapBytes + 512) << bAfterLibrary;
+    }
+    OpenByClick();
+    EXPECT_TRUE(button.IsDroppedDown());
+}
+
+// The bar's window may go while the view is open: the view closing afterwards still shows the frame's
+// children it hid and leaves the frame naming no view.
+TEST_F(BackstageTest, AViewOutlivingItsBarGivesTheFrameBackAsItCloses)
+{
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 200, 50, 250), &frame, 0xE9F0));
+    OpenByClick();
+    const HWND hView = FindView()->GetSafeHwnd();
+    EXPECT_EQ(frame.GetFrameImpl().GetBackstageView(), FindView());
+    EXPECT_FALSE(child.IsWindowVisible());
+    Bar().DestroyWindow();
+    ::SendMessageW(hView, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(hView));
+    EXPECT_EQ(frame.GetFrameImpl().GetBackstageView(), nullptr);
+    EXPECT_TRUE(child.IsWindowVisible());
+    child.DestroyWindow();
 }
 
 // A command clicked in the view runs at the frame and closes only the view, never the frame.
