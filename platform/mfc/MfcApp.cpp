@@ -442,7 +442,7 @@ ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu)
 ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 END_MESSAGE_MAP()
 
-CWinApp::CWinApp(LPCTSTR lpszAppName)
+CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pOuterApp(g_pApp), m_nOuterThreadId(g_appThreadId)
 {
     g_pApp = this;
     g_appThreadId = ::GetCurrentThreadId();
@@ -458,7 +458,10 @@ CWinApp::~CWinApp()
     for (LPCTSTR* text : {&m_pszAppName, &m_pszRegistryKey, &m_pszProfileName, &m_pszExeName, &m_pszHelpFilePath})
         ReplaceString(*text, nullptr);
     if (g_pApp == this)
-        g_pApp = nullptr;
+    {
+        g_pApp = m_pOuterApp;
+        g_appThreadId = m_nOuterThreadId;
+    }
 }
 
 void CWinApp::ReplaceString(LPCTSTR& target, LPCTSTR value)

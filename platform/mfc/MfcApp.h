@@ -202,6 +202,9 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // An application made while another was current (a test's own) gives it back when it goes.
+    CWinApp* m_pOuterApp = nullptr;
+    DWORD m_nOuterThreadId = 0;
     BOOL UsesRegistry() const { return m_pszRegistryKey != nullptr; }
     static void ReplaceString(LPCTSTR& target, LPCTSTR value);
 };
