@@ -68,6 +68,18 @@ TEST_F(ProfileTest, RecentFilesKeepTheirOrderAndSurviveARestart)
     EXPECT_TRUE(reread[2].IsEmpty());
 }
 
+// A test's own application, made while the program's is current, gives the program's back.
+TEST(AppTest, AnApplicationMadeInsideAnotherGivesItBackWhenItGoes)
+{
+    CWinApp outer(L"Outer");
+    {
+        CWinApp inner(L"Inner");
+        EXPECT_EQ(AfxGetApp(), &inner);
+    }
+    EXPECT_EQ(AfxGetApp(), &outer);
+    EXPECT_STREQ(AfxGetAppName(), L"Outer");
+}
+
 TEST(CommandLineTest, ParametersChooseTheShellCommand)
 {
     struct Case
