@@ -24,16 +24,19 @@ prefix_processes() {
 }
 [ -n "$(prefix_processes)" ] || { echo "no process of the run's prefix was found before the kill"; exit 1; }
 
-display=$(cat "$run/display")
+# the run's own display server: once it ends, another run may take the same display number
+display_server=$(pgrep -f "^Xvfb :$(cat "$run/display") " || true)
+[ -n "$display_server" ] || { echo "the run's display server was not found before the kill"; exit 1; }
+display_server_alive() { kill -0 "$display_server" 2>/dev/null; }
 # only the run's shell, as ctest does
 kill -9 "$leader"
 for _ in $(seq 300); do
-  if [ -z "$(prefix_processes)" ] && [ ! -d "$run" ] && ! pgrep -f "^Xvfb :$display " >/dev/null; then
+  if [ -z "$(prefix_processes)" ] && [ ! -d "$run" ] && ! display_server_alive; then
     echo "the killed run left nothing behind"
     exit 0
   fi
   sleep 0.1
 done
 echo "left behind after 30 s: prefix processes $(prefix_processes | tr '\n' ' ')," \
-  "display server $(pgrep -f "^Xvfb :$display " || echo none), folder $([ -d "$run" ] && echo "$run" || echo none)"
+  "display server $(display_server_alive && echo "$display_server" || echo none), folder $([ -d "$run" ] && echo "$run" || echo none)"
 exit 1
