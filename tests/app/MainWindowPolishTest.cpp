@@ -344,9 +344,12 @@ TEST(MainWindowShots, EveryStyleRestoredAndMaximised)
                                              "dave@good.example", "erin@slow.example", "frank@good.example"}));
     while (g_AddList.Size() > 0)
         g_pMainList->DrainAddList();
-    // A run started and stopped at once leaves the results' map to the rows.
+    // A run started and stopped at once leaves the results' map to the rows; Stop is carried out
+    // only while the frame shows a run.
     ASSERT_TRUE(g_pMainList->StartRun());
+    frame.SetRunStarted();
     frame.SendMessage(WM_COMMAND, ID_STOP);
+    ASSERT_FALSE(g_pMainList->Pool().IsArmed()) << "the run stopped";
     const std::pair<int, const char*> results[] = {
         {kStatusValid, "250 2.1.5 Ok"},
         {kStatusInvalidAddress, "550 5.1.1 <bob@good.example>: Recipient address rejected"},
