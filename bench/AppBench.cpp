@@ -6,6 +6,7 @@
 // the same bytes.
 //
 // AppBench [--addresses N]...   (default: 10000 100000 1000000)
+#include "bench/ProcessMemory.h"
 #include "app/engine/EngineServices.h"
 #include "app/services/TextConversions.h"
 #include "app/ui/AddressExtractor.h"
@@ -15,7 +16,6 @@
 #include "uilib/core/ZUVIGlobalData.h"
 
 #include <windows.h>
-#include <psapi.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,14 +34,6 @@ constexpr int kChangedRows[] = {20, 200, 2000};
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-SIZE_T PrivateBytes()
-{
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PagefileUsage;
 }
 
 // Everything but timer messages: the fill's slices are called one by one and timed.

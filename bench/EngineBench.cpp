@@ -5,12 +5,12 @@
 // EngineBench [--addresses N] [--domains D] [--delay-ms MS] [--feed-ms MS] [--misbehave]
 //             [--clock-scale K] [--io-timeout-ms MS] [--timeout-s S]
 #include "app/engine/EngineServices.h"
+#include "bench/ProcessMemory.h"
 #include "tests/engine/peers/DnsPeer.h"
 #include "tests/engine/peers/RunHarness.h"
 #include "tests/engine/peers/SmtpPeer.h"
 
 #include <windows.h>
-#include <psapi.h>
 
 #include <fmt/format.h>
 
@@ -264,9 +264,7 @@ ProcessFigures Measure()
     auto seconds = [](const FILETIME& t)
     { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7; };
     f.cpuSeconds = seconds(kernel) + seconds(user);
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof(counters);
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+    const PROCESS_MEMORY_COUNTERS counters = ProcessMemory();
     f.privateBytes = counters.PagefileUsage;
     f.peakWorkingSet = counters.PeakWorkingSetSize;
     return f;

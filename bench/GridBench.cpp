@@ -13,13 +13,13 @@
 //
 // GridBench [--rows N]... [--no-peer]   (default: 10000 100000 1000000; --no-peer leaves the list view out,
 // whose million rows take long on a shared machine)
+#include "bench/ProcessMemory.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 
 #include <windows.h>
 #include <commctrl.h>
-#include <psapi.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,24 +55,6 @@ double MillisecondsOf(const std::function<void()>& step)
     step();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     return elapsed.count();
-}
-
-// Committed private memory (Wine fills PagefileUsage, not PrivateUsage).
-SIZE_T PrivateBytes()
-{
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PagefileUsage;
-}
-
-// The most committed private memory the process has had.
-SIZE_T PeakPrivateBytes()
-{
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PeakPagefileUsage;
 }
 
 // The size of the text on the clipboard.
