@@ -84,10 +84,7 @@ void CZUVIURLLinkButton::OnDraw(CDC* pDC, const CRect& rect, UINT)
     const BOOL underline = m_bAlwaysUnderlineText || m_bHover || (::GetFocus() == m_hWnd && !m_bDrawFocus);
     CString strText;
     GetWindowText(strText);
-    CFont* pOldFont = SelectFont(pDC);
-    const int drawnWidth = DrawnTextWidth(*pDC, strText);
-    const int advanceWidth = pDC->GetTextExtent(strText).cx;
-    pDC->SelectObject(pOldFont);
+    CFont* pOldFont = nullptr;
     if (!underline)
         pOldFont = SelectFont(pDC);
     else
@@ -106,8 +103,12 @@ void CZUVIURLLinkButton::OnDraw(CDC* pDC, const CRect& rect, UINT)
     CZUVIClipSelector clip(*pDC);
     if (underline && !m_bMultilineText && !m_bOnGlass)
     {
-        // The underline ends with the last letter.
-        const int left = TextLeft(rectText, advanceWidth, format);
+        // The underline ends with the last letter, measured in the plain font: an underlined one
+        // would count its own line as ink.
+        CFont* pUnderlined = SelectFont(pDC);
+        const int drawnWidth = DrawnTextWidth(*pDC, strText);
+        const int left = TextLeft(rectText, pDC->GetTextExtent(strText).cx, format);
+        pDC->SelectObject(pUnderlined);
         clip.Intersect(CRect(left, rectText.top, left + drawnWidth, rectText.bottom));
     }
     if (m_bOnGlass)
