@@ -301,3 +301,49 @@ TEST_F(ContainerCtrlTest, FrameScrollBarsStepPageAndRepeat)
     Wheel(50, 50, -WHEEL_DELTA, FALSE);
     EXPECT_GT(Container().GetScrollOffset().y, beforeWheel);
 }
+
+// Content past the view shows only in the view: the frame's scroll bars, their corner and the
+// outline around them cover it, in every bar style, however the bars came to the frame.
+TEST_F(ContainerCtrlTest, ContentPastTheViewNeverShowsInTheFrame)
+{
+    const COLORREF outline = RGB(160, 160, 160);
+    for (const int style : {0, 3})
+    {
+        SCOPED_TRACE(style);
+        CreateCtrl();
+        Container().SetFillBrush(CZUVIBrush(CZUVIColor(RGB(255, 255, 255)), 1.));
+        Container().SetOutlineBrush(CZUVIBrush(CZUVIColor(outline), 1.));
+        new CBoxObject(CZUVIRect(250., 200., 700., 600.), RGB(255, 0, 0), &Container());
+        m_ctrl.UpdateWindow();
+        Container().EnableScrollBars(TRUE, nullptr, style);
+        Container().AdjustScrollBars(TRUE);
+        editstest::PumpFor(100);
+        CRect window;
+        m_ctrl.GetWindowRect(&window);
+        const auto& horz = Container().GetScrollBarHorz();
+        const auto& vert = Container().GetScrollBarVert();
+        ASSERT_TRUE(horz.IsVisible());
+        ASSERT_TRUE(vert.IsVisible());
+        const auto notRed = [](COLORREF pixel) { return pixel != RGB(255, 0, 0); };
+        // Along the bottom bar up to its end, down the side bar, and in the corner between them.
+        const CPoint points[] = {
+            FramePoint(CZUVIRect(horz.GetRect().right - 3., horz.GetRect().right - 3., horz.GetRect().top + 3.,
+                                 horz.GetRect().top + 3.)),
+            FramePoint(CZUVIRect(horz.GetNextRect().left, horz.GetNextRect().left, horz.GetNextRect().bottom - 2.,
+                                 horz.GetNextRect().bottom - 2.)),
+            FramePoint(CZUVIRect(vert.GetRect().left + 2., vert.GetRect().left + 2., vert.GetRect().bottom - 3.,
+                                 vert.GetRect().bottom - 3.)),
+            CPoint(window.right - 3, window.bottom - 3),
+        };
+        for (const CPoint& point : points)
+            EXPECT_NE(WaitForScreenPixel(point, notRed), RGB(255, 0, 0))
+                << point.x - window.left << ", " << point.y - window.top;
+        // The outline is the window's last column and row, also beside the bars.
+        for (const CPoint& point :
+             {CPoint(window.right - 1, window.top + 40), CPoint(window.right - 1, window.bottom - 3),
+              CPoint(window.left + 40, window.bottom - 1)})
+            EXPECT_EQ(WaitForScreenPixel(point, outline), outline)
+                << point.x - window.left << ", " << point.y - window.top;
+        TearDown();
+    }
+}

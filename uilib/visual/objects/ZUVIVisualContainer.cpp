@@ -492,14 +492,19 @@ void CZUVIVisualContainer::OnDrawGrid(CZUVIGraphicsManager* pGM)
         pGM->DrawLineCoords(area.left, y, area.right, y, brush, mean);
 }
 
-void CZUVIVisualContainer::DrawFrame(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CZUVIBrush& first,
-                                     const CZUVIBrush& second)
+CZUVIBrush CZUVIVisualContainer::OpaqueFrameBrush(const CZUVIBrush& first, const CZUVIBrush& second)
 {
     CZUVIColor color = !first.IsEmpty()    ? first.GetColor()
                        : !second.IsEmpty() ? second.GetColor()
                                            : CZUVIColor(RGB(255, 255, 255));
     color.a = 1.;
-    CZUVIBrush frame(color, 1.);
+    return CZUVIBrush(color, 1.);
+}
+
+void CZUVIVisualContainer::DrawFrame(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CZUVIBrush& first,
+                                     const CZUVIBrush& second)
+{
+    CZUVIBrush frame = OpaqueFrameBrush(first, second);
     pGM->DrawRectangle(rect, frame, 1.);
 }
 

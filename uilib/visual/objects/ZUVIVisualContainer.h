@@ -307,6 +307,8 @@ protected:
     BOOL MoveSelectedByKey(int dx, int dy);
     BOOL OnScrollBarsMouseDownInside(const CZUVIPoint& pt);
     void AutoScrollTowards(const CZUVIPoint& pt);
+    // A solid, fully opaque brush of the first brush's colour, else the second's, else white.
+    static CZUVIBrush OpaqueFrameBrush(const CZUVIBrush& first, const CZUVIBrush& second);
     // The frame drawn around the content: the outline brush when opaque, else an opaque one-pixel
     // frame in the first set colour of the two (white when neither is).
     void DrawFrame(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CZUVIBrush& first, const CZUVIBrush& second);

@@ -174,16 +174,17 @@ void CZUVIVisualContainer::OnDrawScrollBars(CZUVIGraphicsManager* pGM, const CZU
         pGM->FillRectangle(m_rectScrollCorner, m_ScrollBarVert.GetColorTheme().m_brFace);
     m_ScrollBarVert.Draw(pGM);
     m_ScrollBarHorz.Draw(pGM);
-    CZUVIRect frame = rectWindow;
-    if (pGM->GetType() != CZUVIGraphicsManager::kGDI)
-    {
-        frame.right -= 1.;
-        frame.bottom -= 1.;
-    }
-    if (!m_brOutline.IsEmpty() && m_brOutline.GetOpacity() == 1.)
-        pGM->DrawRectangle(frame, m_brOutline, 1.);
-    else
-        DrawFrame(pGM, frame, m_brOutline, m_brFill);
+    // The window's outermost pixels, filled rather than stroked: a stroke's pixels depend on how
+    // the back-end and its binding place half-unit lines, and a frame that lands outside the
+    // window leaves what the client once painted there showing beside the bars.
+    CZUVIBrush brFrame = !m_brOutline.IsEmpty() && m_brOutline.GetOpacity() == 1.
+                             ? m_brOutline
+                             : OpaqueFrameBrush(m_brOutline, m_brFill);
+    const CZUVIRect& w = rectWindow;
+    for (const CZUVIRect& side :
+         {CZUVIRect(w.left, w.top, w.right, w.top + 1.), CZUVIRect(w.left, w.bottom - 1., w.right, w.bottom),
+          CZUVIRect(w.left, w.top, w.left + 1., w.bottom), CZUVIRect(w.right - 1., w.top, w.right, w.bottom)})
+        pGM->FillRectangle(side, brFrame);
 }
 
 BOOL CZUVIVisualContainer::OnScrollBarsMouseDownInside(const CZUVIPoint& pt)
