@@ -101,11 +101,14 @@ void FillDiagram(CZUVIDiagramVisualContainer& diagram)
     pSpline->SetFinishArrow(4);
     diagram.AddItem(pSpline);
 
+    // Square corners, ending on the picture's top edge: a table's only port above its rows lies
+    // inside its caption band, where the table would hide the arrow.
     auto* pElbow = new CZUVIDiagramElbowConnector(CZUVIDiagramElbowConnector::Vertical);
     pElbow->AddAnchor(Port(*pCheck, HTBOTTOM));
     pElbow->AddAnchor(CZUVIDiagramAnchorPoint());
     pElbow->AddAnchor(CZUVIDiagramAnchorPoint());
-    pElbow->AddAnchor(CZUVIDiagramAnchorPoint(pTable->GetItemID().m_nId, FALSE, DIAGRAM_PORT_CAPTION));
+    pElbow->AddAnchor(Port(*pImage, HTTOP));
+    pElbow->SetCurveType(0);
     pElbow->SetFinishArrow(2, 12., 5.);
     pElbow->SetOutlineBrush(CZUVIBrush(CZUVIColor(RGB(40, 90, 150)), 1.));
     diagram.AddItem(pElbow);
@@ -178,23 +181,32 @@ CZUVITreeMap* NewTreeMap()
     return pMap;
 }
 
+// Tiles in colours of their own on a dark slate, sized so that the two groups fill the strip.
 CZUVIWinUITiles* NewTiles()
 {
     auto* pTiles = new CZUVIWinUITiles;
+    pTiles->SetFillBrush(CZUVIBrush(CZUVIColor(RGB(36, 48, 66))));
     pTiles->SetCaption(L"Checks");
     pTiles->ShowBackButton(TRUE);
-    pTiles->SetSquareSize(110., 70.);
+    pTiles->SetSquareSize(130., 110.);
     pTiles->SetGroupCaption(0, L"Today");
     pTiles->SetGroupCaption(1, L"Archive");
     const struct
     {
         LPCTSTR name;
+        int kind;
         int group;
         int badge;
-    } tiles[] = {{L"Valid", 0, 42}, {L"Invalid", 0, 7}, {L"Pending", 0, -1}, {L"March", 1, 3}, {L"April", 1, -1}};
+        COLORREF fill;
+    } tiles[] = {{L"Valid", CZUVIWinUITile::Square, 0, 42, RGB(38, 128, 96)},
+                 {L"Invalid", CZUVIWinUITile::Square, 0, 7, RGB(176, 58, 46)},
+                 {L"Pending", CZUVIWinUITile::Wide, 0, -1, RGB(202, 124, 32)},
+                 {L"March", CZUVIWinUITile::Square, 1, 3, RGB(52, 101, 164)},
+                 {L"April", CZUVIWinUITile::Square, 1, -1, RGB(108, 84, 138)},
+                 {L"May", CZUVIWinUITile::Square, 1, -1, RGB(70, 110, 124)}};
     for (const auto& tile : tiles)
     {
-        auto* pTile = new CZUVIWinUITile(tile.name, CZUVIWinUITile::Square);
+        auto* pTile = new CZUVIWinUITile(tile.name, tile.kind, CZUVIColor(), CZUVIBrush(CZUVIColor(tile.fill)));
         pTile->SetBadgeNumber(tile.badge);
         pTiles->AddTile(pTile, tile.group);
     }

@@ -91,7 +91,9 @@ private:
         if (CZUVIGridCtrl* pGridCtrl = pGrid->GetGrid())
             FillGrid(*pGridCtrl);
 
-        container.EnableScrollBars(TRUE);
+        // Shaded bars with a rounded thumb.
+        constexpr int kGradientRoundedStyle = 3;
+        container.EnableScrollBars(TRUE, nullptr, kGradientRoundedStyle);
         container.SetEditFlags(CONTAINER_EDIT_GRID | CONTAINER_EDIT_SNAP | CONTAINER_EDIT_KEYBOARD);
         container.SetGridSize(CZUVISize(10., 10.));
         container.SetEditMode(TRUE);
