@@ -114,15 +114,20 @@ void CZUVIEdit::OnNcPaint()
 
 LRESULT CZUVIEdit::OnPrint(WPARAM wParam, LPARAM lParam)
 {
+    // The default print draws the standard frame: our own goes over it, as on the screen. The
+    // default moves the device context's origin to the client area for its part.
+    CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+    const int saved = pDC->SaveDC();
+    const LRESULT result = Default();
+    pDC->RestoreDC(saved);
     if ((lParam & PRF_NONCLIENT) != 0)
     {
-        CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
         if (DrawsOwnBorder())
             DrawBorder(pDC);
         if (m_nBrowseMode != BrowseMode_None || m_nVertAlign != 0)
             DrawBrowseButton(pDC, TRUE);
     }
-    return Default();
+    return result;
 }
 
 // --- browse button ---------------------------------------------------------------------------------

@@ -185,3 +185,34 @@ TEST_F(WndHostObjectTest, TypedTextOfAHostedEditIsSavedAndLoaded)
     ASSERT_NE(loadedEdit, nullptr);
     EXPECT_EQ(loadedEdit->GetText(), CString(L"given typed"));
 }
+
+// The picture that stands in for an edit in edit mode shows the frame the live edit shows.
+TEST_F(WndHostObjectTest, EditModePictureShowsTheLiveEditsFrame)
+{
+    CreateCtrl();
+    Container().SetFillBrush(CZUVIBrush(CZUVIColor(RGB(255, 255, 255)), 1.));
+    auto* host = new CZUVIEditVisualObject(&Container());
+    host->SetText(L"ann@example.com");
+    host->SetRect(CZUVIRect(20., 30., 220., 60.));
+    CZUVIEdit* pEdit = host->GetEdit();
+    ASSERT_NE(pEdit, nullptr);
+    m_ctrl.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    editstest::PumpFor(100);
+    CRect window;
+    pEdit->GetWindowRect(&window);
+    // Each side's outermost and next pixel, halfway along it.
+    const CPoint mid = window.CenterPoint();
+    const CPoint points[] = {{mid.x, window.top},       {mid.x, window.top + 1},    {window.left, mid.y},
+                             {window.left + 1, mid.y},  {mid.x, window.bottom - 1}, {mid.x, window.bottom - 2},
+                             {window.right - 1, mid.y}, {window.right - 2, mid.y}};
+    std::vector<COLORREF> live;
+    for (const CPoint& point : points)
+        live.push_back(WaitForScreenPixel(point, [](COLORREF) { return true; }));
+    Container().SetEditMode(TRUE);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(100);
+    ASSERT_FALSE(pEdit->IsWindowVisible());
+    for (size_t i = 0; i < live.size(); ++i)
+        EXPECT_EQ(WaitForScreenPixel(points[i], live[i]), live[i])
+            << points[i].x - window.left << ", " << points[i].y - window.top;
+}
