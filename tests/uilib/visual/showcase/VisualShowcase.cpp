@@ -91,9 +91,9 @@ private:
         if (CZUVIGridCtrl* pGridCtrl = pGrid->GetGrid())
             FillGrid(*pGridCtrl);
 
-        // Shaded bars with a rounded thumb.
-        constexpr int kGradientRoundedStyle = 3;
-        container.EnableScrollBars(TRUE, nullptr, kGradientRoundedStyle);
+        // Bars drawn by the current theme, as the window's own would be.
+        constexpr int kThemeStyle = 4;
+        container.EnableScrollBars(TRUE, nullptr, kThemeStyle);
         container.SetEditFlags(CONTAINER_EDIT_GRID | CONTAINER_EDIT_SNAP | CONTAINER_EDIT_KEYBOARD);
         container.SetGridSize(CZUVISize(10., 10.));
         container.SetEditMode(TRUE);
