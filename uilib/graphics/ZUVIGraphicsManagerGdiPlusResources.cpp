@@ -665,7 +665,12 @@ void CZUVIGraphicsManagerGdiPlus::PlacePathGradient(CZUVIBrush& brush, Gdiplus::
             RenderRadialGradient(brush, rect, scale, translation, focus, *transforms);
         return;
     }
-    GdipGetPathGradientCenterPoint(radial, &focus);
+    // The kind's focus in the unit circle: a brush made again for an earlier shape holds that
+    // shape's own centre point instead.
+    if (GdiPlusIsRadialKind(brush.GetGradientType()))
+        focus = kGdiPlusRadialFocus[brush.GetGradientType() - 7];
+    else
+        GdipGetPathGradientCenterPoint(radial, &focus);
     GetPathGradientFrame(brush, rect, scale, translation, focus);
     const auto transforms = BrushTransforms(brush, rect);
     if (transforms == nullptr)

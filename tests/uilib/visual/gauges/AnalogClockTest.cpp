@@ -6,6 +6,10 @@
 
 #include <oleacc.h>
 
+#include <iterator>
+#include <memory>
+#include <vector>
+
 namespace
 {
 SYSTEMTIME At(WORD hour, WORD minute, WORD second)
@@ -107,4 +111,54 @@ TEST_F(AnalogClockWindowTest, DrawnClocksEachGetATimerAndAdvance)
     pFirst->SetTime(At(6, 6, 6));
     pSecond->SetTime(At(6, 6, 6));
     EXPECT_TRUE(PumpUntil([&] { return pFirst->GetValue(0) != 1.2 && pSecond->GetValue(0) != 1.2; }, 5000));
+}
+
+// The cap and the hour dots are radial gradients: each one drawn is shaded the same wherever it
+// stands, in one paint and the next, through every back-end.
+TEST(AnalogClockTest, CapsAndHourDotsAreShadedAlikeWhereverTheyStand)
+{
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (pGM == nullptr)
+            continue;
+        SCOPED_TRACE(kind);
+        CZUVIAnalogClock clock;
+        clock.SetRect(CZUVIRect(0., 0., 200., 200.));
+        constexpr double kDot = 40.;
+        clock.SetTickMarkStyle(3, TRUE, kDot);
+        const CZUVIPoint corners[] = {{10., 10.}, {100., 70.}, {30., 200.}};
+        CZUVIBrush none;
+        const auto draw = [&]
+        {
+            for (const CZUVIPoint& at : corners)
+            {
+                clock.DrawCap(pGM.get(), CZUVIRect(at.x, at.y, at.x + 40., at.y + 40.));
+                // A major dot of the scale's size, centred 100 to the right of the cap's.
+                const CZUVIPoint centre(at.x + 120., at.y + 20.);
+                clock.DrawTickMark(pGM.get(), CZUVIPoint(centre.x, centre.y - kDot / 2.),
+                                   CZUVIPoint(centre.x, centre.y + kDot / 2.), 3, TRUE, 1., 0., 0, none, none);
+            }
+        };
+        const CPoint offsets[] = {{20, 20}, {12, 12}, {28, 26}, {132, 12}, {120, 20}, {108, 28}};
+        std::vector<COLORREF> reference;
+        for (int paint = 0; paint < 2; ++paint)
+        {
+            HBITMAP picture = gaugetest::PaintThrough(*pGM, draw);
+            for (const CZUVIPoint& at : corners)
+            {
+                for (size_t i = 0; i < std::size(offsets); ++i)
+                {
+                    const COLORREF pixel =
+                        gaugetest::PixelOf(picture, int(at.x) + offsets[i].x, int(at.y) + offsets[i].y);
+                    if (reference.size() < std::size(offsets))
+                        reference.push_back(pixel);
+                    EXPECT_TRUE(gaugetest::Near(pixel, reference[i], 12))
+                        << "paint " << paint << " at " << at.x << ", " << at.y << " offset " << offsets[i].x << ", "
+                        << offsets[i].y << ": " << std::hex << pixel << " against " << reference[i];
+                }
+            }
+            ::DeleteObject(picture);
+        }
+    }
 }
