@@ -321,7 +321,30 @@ CRect CZUVIPlannerViewSchedule::GetRowRect(int nRow, int nDay) const
     return nDay < rects.GetSize() ? rects[nDay] : CRect();
 }
 
-void CZUVIPlannerViewSchedule::CollectRun(const CZUVIAppointmentArray& apps, int nRow, CZUVIAppointmentArray& run) const
+CZUVIPlannerViewSchedule::CRuns CZUVIPlannerViewSchedule::FindRuns(const CZUVIAppointmentArray& apps)
+{
+    // The query is sorted by resource first: a resource's appointments are one run. Should an id
+    // come back later, its first run is the row's.
+    CRuns runs;
+    for (INT_PTR i = 0; i < apps.GetSize();)
+    {
+        if (apps[i] == nullptr)
+        {
+            ++i;
+            continue;
+        }
+        const UINT nID = apps[i]->GetResourceID();
+        INT_PTR nEnd = i + 1;
+        while (nEnd < apps.GetSize() && apps[nEnd] != nullptr && apps[nEnd]->GetResourceID() == nID)
+            ++nEnd;
+        runs.emplace(nID, std::make_pair(i, nEnd));
+        i = nEnd;
+    }
+    return runs;
+}
+
+void CZUVIPlannerViewSchedule::CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow,
+                                          CZUVIAppointmentArray& run) const
 {
     run.RemoveAll();
     if (m_arResources.IsEmpty())
@@ -329,12 +352,10 @@ void CZUVIPlannerViewSchedule::CollectRun(const CZUVIAppointmentArray& apps, int
         run.Copy(apps);
         return;
     }
-    // The query is sorted by resource first: a resource's appointments are one run.
-    const UINT nID = m_arResources[nRow].m_nResourceID;
-    INT_PTR i = 0;
-    while (i < apps.GetSize() && (apps[i] == nullptr || apps[i]->GetResourceID() != nID))
-        ++i;
-    for (; i < apps.GetSize() && apps[i] != nullptr && apps[i]->GetResourceID() == nID; ++i)
+    const auto found = runs.find(m_arResources[nRow].m_nResourceID);
+    if (found == runs.end())
+        return;
+    for (INT_PTR i = found->second.first; i < found->second.second; ++i)
         run.Add(apps[i]);
 }
 
@@ -440,10 +461,13 @@ void CZUVIPlannerViewSchedule::AdjustAppointments()
                 (*pList)[i]->ResetDraw();
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
-    for (int nRow = 0; nRow < GetRowCount(); ++nRow)
-        // Each list by itself: a preview bar may lie on one of the control's own.
-        for (int l = 0; l < nLists; ++l)
-            PlaceRow(*lists[l], nRow);
+    // Each list by itself: a preview bar may lie on one of the control's own.
+    for (int l = 0; l < nLists; ++l)
+    {
+        const CRuns runs = FindRuns(*lists[l]);
+        for (int nRow = 0; nRow < GetRowCount(); ++nRow)
+            PlaceRow(*lists[l], runs, nRow);
+    }
     const BOOL bRows = m_arResources.GetSize() > 1;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         CheckVisibleAppointments(CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, bRows);
@@ -451,11 +475,11 @@ void CZUVIPlannerViewSchedule::AdjustAppointments()
     m_bLayoutChanged = TRUE;
 }
 
-void CZUVIPlannerViewSchedule::PlaceRow(const CZUVIAppointmentArray& apps, int nRow) const
+void CZUVIPlannerViewSchedule::PlaceRow(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow) const
 {
     const CPoint offset(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
     CZUVIAppointmentArray run;
-    CollectRun(apps, nRow, run);
+    CollectRun(apps, runs, nRow, run);
     CZUVIAppointmentArray placed;
     for (INT_PTR i = 0; i < run.GetSize(); ++i)
     {
