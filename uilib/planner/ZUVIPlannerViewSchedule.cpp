@@ -507,22 +507,32 @@ void CZUVIPlannerViewSchedule::CheckVisibleAppointments(const COleDateTime& date
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
     const BOOL bAll = IsZeroDate(date);
+    const CRowIndex rows = IndexRows();
     for (int l = 0; l < nLists; ++l)
         for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
-            CheckVisibleBar((*lists[l])[i], date, rect, bFull, bAll);
+            CheckVisibleBar((*lists[l])[i], rows, date, rect, bFull, bAll);
 }
 
-void CZUVIPlannerViewSchedule::CheckVisibleBar(CZUVIAppointment* pApp, const COleDateTime& date, const CRect& rect,
-                                               BOOL bFull, BOOL bAllDates) const
+CZUVIPlannerViewSchedule::CRowIndex CZUVIPlannerViewSchedule::IndexRows() const
+{
+    CRowIndex rows;
+    for (INT_PTR i = 0; i < m_arResources.GetSize(); ++i)
+        rows.emplace(m_arResources[i].m_nResourceID, int(i));
+    return rows;
+}
+
+void CZUVIPlannerViewSchedule::CheckVisibleBar(CZUVIAppointment* pApp, const CRowIndex& rows, const COleDateTime& date,
+                                               const CRect& rect, BOOL bFull, BOOL bAllDates) const
 {
     if (pApp == nullptr || (!bAllDates && !IsAppointmentInDate(pApp, date)))
         return;
     CRect T = rect;
     if (m_arResources.GetSize() >= 2)
     {
-        const int nIndex = FindResourceIndex(pApp->GetResourceID());
-        if (nIndex < 0 || m_arResources[nIndex].m_arRects.IsEmpty())
+        const auto found = rows.find(pApp->GetResourceID());
+        if (found == rows.end() || m_arResources[found->second].m_arRects.IsEmpty())
             return;
+        const int nIndex = found->second;
         const CRect& row = m_arResources[nIndex].m_arRects[0];
         T.IntersectRect(CRect(rect.left, row.top - m_ScrollVert.nPos, rect.right, row.bottom - m_ScrollVert.nPos),
                         rect);
@@ -543,6 +553,7 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
     const BOOL bPreview = IsDragPreviewShown();
     if (apps.IsEmpty() && !bPreview)
         return 0;
+    const CRowIndex rows = IndexRows();
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
     {
         const COleDateTime date = CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0);
@@ -554,24 +565,25 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
         // The control's appointments, then the preview; those a move carried off do not count.
         for (INT_PTR i = 0; i < apps.GetSize(); ++i)
             if (apps[i] != nullptr && !(bPreview && IsHiddenByMove(apps[i])))
-                AddIconFor(apps[i], d, date, rectVisible, bFull);
+                AddIconFor(apps[i], rows, d, date, rectVisible, bFull);
         for (INT_PTR i = 0; bPreview && i < m_arDragApps.GetSize(); ++i)
-            AddIconFor(m_arDragApps[i], d, date, rectVisible, bFull);
+            AddIconFor(m_arDragApps[i], rows, d, date, rectVisible, bFull);
     }
     return static_cast<int>(m_ViewRects.GetSize());
 }
 
-void CZUVIPlannerViewSchedule::AddIconFor(const CZUVIAppointment* pApp, int nDay, const COleDateTime& date,
-                                          const CRect& rectVisible, BOOL bFull)
+void CZUVIPlannerViewSchedule::AddIconFor(const CZUVIAppointment* pApp, const CRowIndex& rows, int nDay,
+                                          const COleDateTime& date, const CRect& rectVisible, BOOL bFull)
 {
     if (!IsAppointmentInDate(pApp, date) || pApp->IsVisibleDraw(date))
         return;
     CRect T = rectVisible;
     if (m_arResources.GetSize() > 1)
     {
-        const int nIndex = FindResourceIndex(pApp->GetResourceID());
-        if (nIndex < 0 || nDay >= m_arResources[nIndex].m_arRects.GetSize())
+        const auto found = rows.find(pApp->GetResourceID());
+        if (found == rows.end() || nDay >= m_arResources[found->second].m_arRects.GetSize())
             return;
+        const int nIndex = found->second;
         CRect row = m_arResources[nIndex].m_arRects[nDay];
         row.OffsetRect(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
         if (!T.IntersectRect(row, m_rectApps))

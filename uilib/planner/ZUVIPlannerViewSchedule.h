@@ -109,11 +109,14 @@ protected:
     void StackLanes(const CZUVIAppointmentArray& run) const;
     // Places the bars of one list in a row and stacks them in their own lanes.
     void PlaceRow(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow) const;
-    void CheckVisibleBar(CZUVIAppointment* pApp, const COleDateTime& date, const CRect& rect, BOOL bFull,
-                         BOOL bAllDates) const;
+    // The row of each resource id: the first record holding it, as FindResourceIndex answers.
+    using CRowIndex = std::unordered_map<UINT, int>;
+    CRowIndex IndexRows() const;
+    void CheckVisibleBar(CZUVIAppointment* pApp, const CRowIndex& rows, const COleDateTime& date, const CRect& rect,
+                         BOOL bFull, BOOL bAllDates) const;
     // The more-appointments icon a bar hidden on a day asks for in its row's visible part.
-    void AddIconFor(const CZUVIAppointment* pApp, int nDay, const COleDateTime& date, const CRect& rectVisible,
-                    BOOL bFull);
+    void AddIconFor(const CZUVIAppointment* pApp, const CRowIndex& rows, int nDay, const COleDateTime& date,
+                    const CRect& rectVisible, BOOL bFull);
     // The extent of the lanes of a single row, in whole rows.
     int GetLanesExtent() const;
     BOOL ScrollToPosition(XScroll& state, int nPos, BOOL bVert);
