@@ -137,7 +137,7 @@ int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& 
     while (childNodes.GetNextItem(child))
     {
         CString name;
-        if (!child.GetName(name) || name != L"stop")
+        if (!GetSVGElementName(child, name) || name != L"stop")
             continue;
         if (stops.GetSize() >= kMaxStops)
         {
@@ -158,7 +158,10 @@ int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& 
                                   : stopColor.IsEmpty() ? current
                                                         : ParseSVGColor(stopColor);
         CZUVIBrushGradientStop stop;
-        stop.m_Color = CZUVIColor(parsed.r, parsed.g, parsed.b, ParseSVGOpacity(opacity, 1.));
+        // A colour's own alpha ("#rgba", "rgba()", "hsla()") weighs on the stop's opacity; an unreadable
+        // colour is opaque black.
+        const double colorAlpha = parsed.IsEmpty() ? 1. : parsed.a;
+        stop.m_Color = CZUVIColor(parsed.r, parsed.g, parsed.b, colorAlpha * ParseSVGOpacity(opacity, 1.));
         const CString offset = ReadAttributeText(child, L"offset");
         stop.m_dblOffset = ParseNumber(offset, 0.) * (offset.Find(L'%') >= 0 ? .01 : 1.);
         stops.Add(stop);
