@@ -440,7 +440,10 @@ BOOL CZUVISVGViewBox::ReadViewBox(CZUVIXmlElement& node, BOOL bApplyClassStyles)
     ReadStyleAttribute(node);
     const BOOL bRead = ReadChildElements(node);
     if (bApplyClassStyles)
+    {
+        CZUVISVGGradient::ResolveLaterReferences(*this);
         ApplyClassStyles();
+    }
     return bRead;
 }
 

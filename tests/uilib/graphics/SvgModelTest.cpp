@@ -295,7 +295,7 @@ TEST(SvgModel, NamespacesAndSwitches)
     EXPECT_EQ(pSwitch->GetChild(0)->m_strID, L"chosen");
 }
 
-TEST(SvgReferences, GradientsTakeWhatTheyLeaveOutFromEarlierGradientsOnly)
+TEST(SvgReferences, GradientsTakeWhatTheyLeaveOutFromTheGradientTheyName)
 {
     SvgDocument document(
         Svg("<defs><linearGradient id='base' x2='1' y2='0.5'><stop offset='0' stop-color='red'/>"
@@ -303,7 +303,8 @@ TEST(SvgReferences, GradientsTakeWhatTheyLeaveOutFromEarlierGradientsOnly)
             "<linearGradient id='derived' xlink:href='#base' x1='10%' y1='5' gradientUnits='userSpaceOnUse' "
             "spreadMethod='reflect'/>"
             "<linearGradient id='plain' href='#base'/><linearGradient id='second' href='#derived' x2='30'/>"
-            "<linearGradient id='forward' href='#later'/>"
+            "<linearGradient id='forward' href='#later'/><linearGradient id='loop' href='#looped'/>"
+            "<linearGradient id='looped' href='#loop'/>"
             "<radialGradient id='later'><stop offset='1' stop-color='rgba(0,0,255,0.5)'/></radialGradient>"
             "<g color='#0000ff'><linearGradient id='current'><stop stop-color='currentColor'/>"
             "<stop offset='1' stop-color='currentColor' color='lime'/></linearGradient></g>"
@@ -338,10 +339,14 @@ TEST(SvgReferences, GradientsTakeWhatTheyLeaveOutFromEarlierGradientsOnly)
     EXPECT_EQ(pSecond->m_brGradient.GetGradientStart().x, 10.);
     EXPECT_EQ(pSecond->m_brGradient.GetGradientEnd().x, 30.);
 
+    // A gradient further on is found once the document is read.
     const CZUVISVGGradient* pForward = document.Element<CZUVISVGGradient>(L"forward");
     ASSERT_NE(pForward, nullptr);
-    EXPECT_EQ(pForward->m_pBaseGradient, nullptr);
-    EXPECT_EQ(pForward->m_arStops.GetSize(), 0);
+    EXPECT_EQ(pForward->m_pBaseGradient, document.Element<CZUVISVGGradient>(L"later"));
+    EXPECT_EQ(pForward->m_arStops.GetSize(), 1);
+    EXPECT_EQ(pForward->m_brGradient.GetGradientStops().GetSize(), 1);
+    // Gradients that name each other end with what they have.
+    EXPECT_EQ(document.Element<CZUVISVGGradient>(L"loop")->m_arStops.GetSize(), 0);
     // A stop colour's own alpha weighs on the stop's opacity.
     EXPECT_EQ(document.Element<CZUVISVGGradient>(L"later")->m_arStops[0].m_Color, CZUVIColor(0., 0., 1., .5));
     // A stop of the current colour takes its own "color", else the gradient's where it stands.
