@@ -264,10 +264,22 @@ TEST(SvgModel, TextPercentagesAreOfTheViewportHeight)
     EXPECT_EQ(pText->m_ptPosition.y, 25.);
 }
 
-// Elements are SVG's by their namespace, whatever prefix the document gives it; a switch keeps the
-// first child whose conditions hold.
-TEST(SvgModel, NamespacesAndSwitches)
+// Elements are SVG's by their namespace, whatever prefix the document gives it; the elements an
+// entity holds stand where it is used; a switch keeps the first child whose conditions hold.
+TEST(SvgModel, NamespacesEntitiesAndSwitches)
 {
+    SvgDocument entities("<!DOCTYPE svg [<!ENTITY size \"4\"><!ENTITY box \"<rect id='box' width='&size;'/>\">"
+                         "<!ENTITY boxes \"&box;<circle id='round'/>\">]>" +
+                         Svg("<g id='holder'>&boxes;<!-- &box; --><style><![CDATA[ .x{} /* &box; */ ]]></style></g>"));
+    ASSERT_TRUE(entities.bRead);
+    const auto* pHolder = entities.Element<CZUVISVGGroup>(L"holder");
+    ASSERT_NE(pHolder, nullptr);
+    ASSERT_EQ(pHolder->GetChildCount(), 2);
+    const auto* pBox = dynamic_cast<CZUVISVGRect*>(pHolder->GetChild(0));
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(pBox->m_dblWidth, 4.);
+    EXPECT_EQ(pHolder->GetChild(1)->m_strID, L"round");
+
     SvgDocument prefixed(
         "<s:svg xmlns:s='http://www.w3.org/2000/svg' xmlns='urn:other' xmlns:l='http://www.w3.org/1999/xlink'>"
         "<s:defs><s:linearGradient id='base'><s:stop offset='1' stop-color='red'/></s:linearGradient>"
