@@ -5,6 +5,7 @@
 #include <oleauto.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <iterator>
 #include <memory>
 
@@ -98,6 +99,11 @@ BOOL CZUVIXmlNode::GetName(CString& name)
     return GetTextProperty(&IXMLDOMNode::get_nodeName, name);
 }
 
+BOOL CZUVIXmlNode::GetNamespaceURI(CString& uri)
+{
+    return GetTextProperty(&IXMLDOMNode::get_namespaceURI, uri);
+}
+
 BOOL CZUVIXmlNode::GetNodeType(DOMNodeType& type)
 {
     return Check(m_pNode != nullptr ? m_pNode->get_nodeType(&type) : E_POINTER);
@@ -158,8 +164,12 @@ const CZUVIXmlNode::Attributes* CZUVIXmlElement::ReadAttributes()
         ::VariantInit(&value);
         bRead = bRead && SUCCEEDED(pAttribute->get_nodeName(&name)) && SUCCEEDED(pAttribute->get_nodeValue(&value)) &&
                 value.vt == VT_BSTR;
+        BSTR uri = nullptr;
+        if (bRead && name != nullptr && std::wcschr(name, L':') != nullptr)
+            bRead = SUCCEEDED(pAttribute->get_namespaceURI(&uri));
         if (bRead)
-            pAttributes->emplace_back(TakeBstr(name), CString(value.bstrVal, int(::SysStringLen(value.bstrVal))));
+            pAttributes->push_back(
+                {TakeBstr(name), CString(value.bstrVal, int(::SysStringLen(value.bstrVal))), TakeBstr(uri)});
         else
             ::SysFreeString(name);
         ::VariantClear(&value);
@@ -210,10 +220,10 @@ BOOL CZUVIXmlElement::GetAttribute(LPCTSTR lpszName, CString& value)
     if (const Attributes* pAttributes = ReadAttributes())
     {
         const auto found = std::find_if(pAttributes->begin(), pAttributes->end(),
-                                        [lpszName](const auto& attribute) { return attribute.first == lpszName; });
+                                        [lpszName](const auto& attribute) { return attribute.name == lpszName; });
         if (found == pAttributes->end())
             return FALSE;
-        value = found->second;
+        value = found->value;
         return TRUE;
     }
     // Attributes that cannot be listed are asked for by name.
@@ -232,6 +242,23 @@ BOOL CZUVIXmlElement::GetAttribute(LPCTSTR lpszName, CString& value)
         value = CString(variant.bstrVal, int(::SysStringLen(variant.bstrVal)));
     ::VariantClear(&variant);
     return bFound;
+}
+
+BOOL CZUVIXmlElement::GetAttributeNS(LPCTSTR lpszNamespaceURI, LPCTSTR lpszLocalName, CString& value)
+{
+    const Attributes* pAttributes = ReadAttributes();
+    if (pAttributes == nullptr)
+        return FALSE;
+    for (const Attribute& attribute : *pAttributes)
+    {
+        const int colon = attribute.name.Find(L':');
+        if (colon >= 0 && attribute.namespaceURI == lpszNamespaceURI && attribute.name.Mid(colon + 1) == lpszLocalName)
+        {
+            value = attribute.value;
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 BOOL CZUVIXmlElement::GetAttribute(LPCTSTR lpszName, int& value)

@@ -48,6 +48,8 @@ public:
     void Release();
 
     BOOL GetName(CString& name);
+    // The namespace of the node's name; empty when it has none.
+    BOOL GetNamespaceURI(CString& uri);
     // NODE_ELEMENT, NODE_TEXT, NODE_COMMENT...
     BOOL GetNodeType(DOMNodeType& type);
     BOOL GetText(CString& text);
@@ -57,7 +59,14 @@ public:
     BOOL GetParentElement(CZUVIXmlElement& parent);
 
 protected:
-    using Attributes = std::vector<std::pair<CString, CString>>;
+    struct Attribute
+    {
+        CString name;
+        CString value;
+        // Only for a prefixed name: an unprefixed attribute is in no namespace.
+        CString namespaceURI;
+    };
+    using Attributes = std::vector<Attribute>;
 
     IXMLDOMNode* m_pNode = nullptr;
     // An element's attributes (name, value), read at the first question and kept until another node
@@ -78,6 +87,8 @@ public:
     BOOL GetAttribute(LPCTSTR lpszName, CString& value);
     BOOL GetAttribute(LPCTSTR lpszName, int& value);
     BOOL GetAttribute(LPCTSTR lpszName, double& value);
+    // An attribute by its namespace and local name, whatever prefix the document binds to it.
+    BOOL GetAttributeNS(LPCTSTR lpszNamespaceURI, LPCTSTR lpszLocalName, CString& value);
     // Every element of the name below this one, in document order.
     BOOL GetElementsByTagName(LPCTSTR lpszName, CZUVIXmlNodeList& elements);
 

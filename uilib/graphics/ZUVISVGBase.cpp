@@ -8,13 +8,32 @@
 #include "uilib/graphics/ZUVISVGTransformReader.h"
 
 #include <cmath>
+#include <cwchar>
+#include <iterator>
 
 IMPLEMENT_DYNCREATE(CZUVISVGBase, CObject)
+
+BOOL GetSVGElementName(CZUVIXmlElement& node, CString& name)
+{
+    CString uri;
+    if (!node.GetName(name) || !node.GetNamespaceURI(uri) || (!uri.IsEmpty() && uri != kSVGNamespace))
+        return FALSE;
+    const int colon = name.Find(L':');
+    if (colon >= 0)
+        name = name.Mid(colon + 1);
+    return TRUE;
+}
 
 CString ReadAttributeText(CZUVIXmlElement& node, LPCWSTR lpszName)
 {
     CString text;
-    node.GetAttribute(lpszName, text);
+    // "xlink:" names the XLink namespace, whatever prefix the document binds to it.
+    constexpr wchar_t kXLinkPrefix[] = L"xlink:";
+    constexpr int kXLinkPrefixLength = int(std::size(kXLinkPrefix)) - 1;
+    if (std::wcsncmp(lpszName, kXLinkPrefix, kXLinkPrefixLength) == 0)
+        node.GetAttributeNS(kXLinkNamespace, lpszName + kXLinkPrefixLength, text);
+    else
+        node.GetAttribute(lpszName, text);
     return text;
 }
 
@@ -52,6 +71,12 @@ void CZUVISVGBrush::Apply(const ZUVISVGPaint& paint)
         break;
     case ZUVISVGPaint::kCurrentColor:
         m_bIsCurrentColor = 1;
+        break;
+    case ZUVISVGPaint::kContextFill:
+        m_nContext = kContextFill;
+        break;
+    case ZUVISVGPaint::kContextStroke:
+        m_nContext = kContextStroke;
         break;
     case ZUVISVGPaint::kSolid:
         SetColor(paint.color, paint.opacity);
@@ -279,6 +304,8 @@ void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransf
         m_strMarkerEnd = ExtractURLReference(text);
     if (node.GetAttribute(L"marker-mid", text))
         m_strMarkerMid = ExtractURLReference(text);
+    // Before any length: the element's own font size is what its em and ex lengths count in.
+    ReadFontAttributes(node);
     m_dblStrokeWidth = ReadStrokeWidth(ReadAttributeText(node, L"stroke-width"), m_dblStrokeWidth);
     m_dblMiterLimit = ParseSVGMiterLimit(ReadAttributeText(node, L"stroke-miterlimit"), m_dblMiterLimit);
     m_dblOpacity = ParseSVGOpacity(ReadAttributeText(node, L"opacity"), m_dblOpacity);
@@ -294,7 +321,6 @@ void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransf
         m_strClipRule = text;
     if (node.GetAttribute(L"mask", text))
         m_strMask = ReadReference(text);
-    ReadFontAttributes(node);
     // Style sheet rules win over presentation attributes, the element's own style over them, and
     // declarations marked important over all.
     if (bClassRule)
@@ -361,6 +387,12 @@ void CZUVISVGBase::ApplyStyle(const CZUVISVGStyle& style)
         if (given(property))
             *pValue = ParseSVGOpacity(style.Get(property), *pValue);
     }
+    for (int property :
+         {S::kFontFamily, S::kFontSize, S::kFontWeight, S::kFontStyle, S::kTextDecoration, S::kTextAnchor})
+    {
+        if (given(property))
+            SetFontProperty(property, style.Get(property));
+    }
     if (given(S::kStrokeWidth))
         m_dblStrokeWidth = ReadStrokeWidth(style.Get(S::kStrokeWidth), m_dblStrokeWidth);
     for (int property : {S::kStrokeDashArray, S::kStrokeDashOffset, S::kStrokeLineCap, S::kStrokeLineJoin})
@@ -376,12 +408,6 @@ void CZUVISVGBase::ApplyStyle(const CZUVISVGStyle& style)
         m_strClipRule = style.Get(S::kClipRule);
     if (given(S::kMask))
         m_strMask = ReadReference(style.Get(S::kMask));
-    for (int property :
-         {S::kFontFamily, S::kFontSize, S::kFontWeight, S::kFontStyle, S::kTextDecoration, S::kTextAnchor})
-    {
-        if (given(property))
-            SetFontProperty(property, style.Get(property));
-    }
     if (given(S::kVisibility) || given(S::kDisplay))
         m_bVisible = !IsSVGHidden(style.Get(S::kVisibility), style.Get(S::kDisplay));
     if (given(S::kMarkerStart))

@@ -39,6 +39,14 @@ public:
     CString m_strReference;
     int m_bIsNone = 0;
     int m_bIsCurrentColor = 0;
+    enum Context
+    {
+        kNoContext,
+        kContextFill,
+        kContextStroke
+    };
+    // "context-fill" or "context-stroke": the paint of the element a marker or "use" is drawn for.
+    int m_nContext = kNoContext;
     // Restores the brush's own opacity after drawing; -1 when nothing is saved.
     double m_dblSavedOpacity = -1.;
 };
@@ -343,6 +351,9 @@ protected:
     CZUVISVGBrush& ResolvePaint(BOOL bFill, BOOL bUseDefault);
     // The nearest "color" of the element and its ancestors, else the document's default colour.
     CZUVISVGBrush& ResolveCurrentColor();
+    // The element a marker is drawn for or the "use" that holds this element, the nearest; null
+    // outside both.
+    CZUVISVGBase* FindPaintContext();
     // The markers DrawMarkers draws at the element's ends and vertices.
     void TallyMarkers(ZUVISVGDrawTally& tally);
     // Takes one element draw, and the work every element costs, from the render's budget; FALSE
@@ -396,7 +407,13 @@ private:
     double GetPaintOpacity(double CZUVISVGBase::*pOwn) const;
 };
 
+constexpr const wchar_t* kSVGNamespace = L"http://www.w3.org/2000/svg";
+constexpr const wchar_t* kXLinkNamespace = L"http://www.w3.org/1999/xlink";
+// An attribute's text, empty when it is absent.
 CString ReadAttributeText(CZUVIXmlElement& node, LPCWSTR lpszName);
+// The local name of an element of SVG (or of no namespace, as documents without one are read);
+// FALSE for an element of another vocabulary, which the reader leaves out.
+BOOL GetSVGElementName(CZUVIXmlElement& node, CString& name);
 // Process-wide, on only while a mask's brush is resolved: masks keep their colours in the alpha pass.
 void ZUVISVGSetMaskBrushLookup(BOOL bOn);
 // The stroke style's own copy leaves the dash lengths out, and setting them makes a style dashed.

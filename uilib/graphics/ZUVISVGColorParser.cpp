@@ -5,6 +5,7 @@
 #include "uilib/graphics/ZUVISVGTokens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <climits>
 #include <cstdio>
 
@@ -55,8 +56,12 @@ CZUVIColor RGBFunctionColor(const CStringArray& tokens)
 CZUVIColor HSLFunctionColor(const CStringArray& tokens)
 {
     double hue = ParseNumber(tokens[0], 0.);
-    if (hue < 1.)
+    if (hue > 0. && hue < 1.)
         hue *= 100.;
+    // A hue is an angle: any turn, backwards too, lands on the colour wheel.
+    hue = std::fmod(hue, 360.);
+    if (hue < 0.)
+        hue += 360.;
     const auto fraction = [&](int i)
     {
         double value = ParseNumber(tokens[i], 0.);
@@ -182,6 +187,10 @@ ZUVISVGPaint ParseSVGPaint(const CString& text)
         result.kind = ZUVISVGPaint::kNone;
     else if (paint == L"currentColor")
         result.kind = ZUVISVGPaint::kCurrentColor;
+    else if (paint == L"context-fill")
+        result.kind = ZUVISVGPaint::kContextFill;
+    else if (paint == L"context-stroke")
+        result.kind = ZUVISVGPaint::kContextStroke;
     else if (paint == L"transparent")
     {
         result.kind = ZUVISVGPaint::kSolid;

@@ -19,7 +19,9 @@ struct ZUVISVGPaint
         kNone,          // "none": the "none" flag is set
         kCurrentColor,  // "currentColor": the "currentColor" flag is set
         kSolid,         // a solid colour with an opacity
-        kReference      // a gradient or pattern by id, with a fallback colour when one follows it
+        kReference,     // a gradient or pattern by id, with a fallback colour when one follows it
+        kContextFill,   // "context-fill": the fill of the element a marker or "use" is drawn for
+        kContextStroke  // "context-stroke": its stroke
     };
     Kind kind = kUnchanged;
     CZUVIColor color;

@@ -133,7 +133,7 @@ size_t SkipLiteral(const std::string& text, size_t i)
 // The document type's internal subset, its comments and processing instructions left out: only
 // there do the parser's declarations stand, not in comments or text that merely look like them.
 // Empty without a subset (or when it never ends, which the parser refuses).
-std::string InternalSubset(const std::string& text)
+std::string InternalSubset(const std::string& text, size_t* pEnd = nullptr)
 {
     size_t i = 0;
     for (size_t next = 0; i < text.size(); i = next)
@@ -169,6 +169,8 @@ std::string InternalSubset(const std::string& text)
             return {};
         i = next;
     }
+    if (pEnd != nullptr)
+        *pEnd = i;
     return subset;
 }
 
@@ -193,6 +195,61 @@ BOOL ReadEntityDeclarations(const std::string& text, DocumentTypeDeclarations& d
         at = text.find("<!ENTITY", i);
     }
     return TRUE;
+}
+
+// The text with a general entity that holds markup written out, as deep as it names others that
+// do, where it is used.
+void AppendPlacingMarkup(std::string& out, const std::string& text, size_t from,
+                         const std::map<std::string, std::string, std::less<>>& markup, int nDepth)
+{
+    constexpr int kMaxNesting = 16;
+    for (size_t i = from; i < text.size();)
+    {
+        // Comments and character data keep their ampersands.
+        size_t end = SkipCommentOrInstruction(text, i);
+        if (end == i && text.compare(i, 9, "<![CDATA[") == 0)
+            end = std::min(text.find("]]>", i), text.size() - 3) + 3;
+        if (end != i)
+        {
+            end = std::min(end, text.size());
+            out.append(text, i, end - i);
+            i = end;
+            continue;
+        }
+        const size_t nameEnd = text[i] == '&' ? SkipName(text, i + 1) : i;
+        const auto found = nameEnd < text.size() && text[nameEnd] == ';'
+                               ? markup.find(std::string_view(text).substr(i + 1, nameEnd - i - 1))
+                               : markup.end();
+        if (found != markup.end() && nDepth < kMaxNesting)
+        {
+            AppendPlacingMarkup(out, found->second, 0, markup, nDepth + 1);
+            i = nameEnd + 1;
+        }
+        else
+            out += text[i++];
+    }
+}
+
+// The document with the references to entities that hold markup replaced by their text; empty
+// when it has none. Some XML parsers keep such a reference without the elements it holds.
+std::string PlaceMarkupEntities(const std::string& text)
+{
+    size_t subsetEnd = std::string::npos;
+    const std::string subset = InternalSubset(text, &subsetEnd);
+    DocumentTypeDeclarations declarations;
+    if (subset.empty() || subsetEnd == std::string::npos || !ReadEntityDeclarations(subset, declarations))
+        return {};
+    std::map<std::string, std::string, std::less<>> markup;
+    for (const auto& [name, value] : declarations.entities)
+    {
+        if (value.find('<') != std::string::npos)
+            markup.emplace(name, value);
+    }
+    if (markup.empty())
+        return {};
+    std::string placed(text, 0, subsetEnd);
+    AppendPlacingMarkup(placed, text, subsetEnd, markup, 0);
+    return placed;
 }
 
 // Every quoted literal of an attribute-list declaration is a default value.
@@ -536,7 +593,15 @@ BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocume
     document.SetProperty(L"ProhibitDTD", prohibit);
     document.SetValidateOnParse(FALSE);
     document.SetResolveExternals(FALSE);
-    if (!document.LoadFromBuffer(pData, nBytes) || !document.GetDocumentElement(element))
+    // The measures above bound what placing the entities makes. A text they read decoded (UTF-16)
+    // is given to the parser as it is.
+    const bool bReadAsIs =
+        text.size() <= nBytes && std::memcmp(pData + (nBytes - text.size()), text.data(), text.size()) == 0;
+    const std::string placed = bReadAsIs ? PlaceMarkupEntities(text) : std::string();
+    const BOOL bLoaded =
+        placed.empty() ? document.LoadFromBuffer(pData, nBytes)
+                       : document.LoadFromBuffer(reinterpret_cast<const BYTE*>(placed.data()), UINT(placed.size()));
+    if (!bLoaded || !document.GetDocumentElement(element))
     {
         CZUVIXmlParseError error;
         CString reason;

@@ -98,6 +98,13 @@ BOOL IsValidRect(const CZUVIRect& rect)
     return rect.left < rect.right && rect.top < rect.bottom;
 }
 
+// A group that only holds its children, without a viewport or a role of its own: a "g" or a "use".
+BOOL IsPlainGroup(const CZUVISVGBase& element)
+{
+    const CRuntimeClass* pClass = element.GetRuntimeClass();
+    return pClass == RUNTIME_CLASS(CZUVISVGGroup) || pClass == RUNTIME_CLASS(CZUVISVGUse);
+}
+
 // The rectangle round a rectangle's corners carried by a matrix.
 CZUVIRect MappedBounds(const CZUVIRect& rect, const double m[6])
 {
@@ -432,7 +439,7 @@ void CZUVISVGBase::DrawMarkers(CZUVIGraphicsManager* pGM)
         if (end.reference.IsEmpty())
             continue;
         if (auto* pMarker = DYNAMIC_DOWNCAST(CZUVISVGMarker, FindDrawnElement(end.reference)))
-            pMarker->DrawAt(pGM, end.position, end.angle, GetStrokeWidth(TRUE), end.bAtStart);
+            pMarker->DrawAt(pGM, *this, end.position, end.angle, end.bAtStart);
     }
     auto* pMid =
         m_strMarkerMid.IsEmpty() ? nullptr : DYNAMIC_DOWNCAST(CZUVISVGMarker, FindDrawnElement(m_strMarkerMid));
@@ -440,7 +447,7 @@ void CZUVISVGBase::DrawMarkers(CZUVIGraphicsManager* pGM)
     {
         if (!ConsumeDrawStep())
             return;
-        pMid->DrawAt(pGM, m_midMarkers[i].first, m_midMarkers[i].second, GetStrokeWidth(TRUE), FALSE);
+        pMid->DrawAt(pGM, *this, m_midMarkers[i].first, m_midMarkers[i].second, FALSE);
     }
 }
 
@@ -549,7 +556,7 @@ BOOL CZUVISVGGroup::FindLayerArea(CZUVIGraphicsManager* pGM, CZUVISVGBase& child
 
 BOOL CZUVISVGGroup::GetOpacityGroupBounds(CZUVIGraphicsManager* pGM, CZUVISVGBase& child, CZUVIRect& area)
 {
-    return child.IsOpacityLayer() && child.GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGGroup) &&
+    return child.IsOpacityLayer() && IsPlainGroup(child) &&
            static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(pGM, area);
 }
 
@@ -576,7 +583,7 @@ BOOL CZUVISVGGroup::GetChildPaintedBounds(CZUVIGraphicsManager* pGM, CZUVISVGBas
     if ((pGroup != nullptr && pGroup->m_bIsDefinitions) || child.IsKindOf(RUNTIME_CLASS(CZUVISVGSymbol)) ||
         child.IsKindOf(RUNTIME_CLASS(CZUVISVGClipPath)) || child.IsKindOf(RUNTIME_CLASS(CZUVISVGMask)))
         return TRUE;
-    if (child.GetRuntimeClass() == RUNTIME_CLASS(CZUVISVGGroup))
+    if (IsPlainGroup(child))
         return static_cast<CZUVISVGGroup&>(child).GetPaintedBounds(pGM, rect);
     if (auto* pText = DYNAMIC_DOWNCAST(CZUVISVGText, &child))
         return pText->GetPaintedBounds(pGM, rect);
@@ -715,6 +722,8 @@ void CZUVISVGGroup::GetBoundingRect(CZUVIRect& rect)
         pChild->GetBoundingRect(child);
         if (child.IsRectNull())
             continue;
+        // A child's bounds are in its own user space; the group's are in the group's.
+        child = TransformedBounds(child, pChild->m_arTransforms);
         if (!IsValidRect(rect))
             rect = child;
         else if (IsValidRect(child))
@@ -931,9 +940,10 @@ CZUVITextFormat& CZUVISVG::GetDefaultTextFormat()
     return m_defaultTextFormat;
 }
 
-void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle, double strokeWidth,
+void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, CZUVISVGBase& context, const CZUVIPoint& position, double angle,
                             BOOL bAtStart)
 {
+    const double strokeWidth = context.GetStrokeWidth(TRUE);
     ZUVISVGLimits* pLimits = GetLimits();
     if (m_bDrawing)
     {
@@ -984,7 +994,9 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& positio
     if (pLimits != nullptr)
         pLimits->nMarkerDepth++;
     m_bDrawing = TRUE;
+    m_pContext = &context;
     DrawChildren(pGM);
+    m_pContext = nullptr;
     m_bDrawing = FALSE;
     RestoreWorld(savedWorld);
     if (pLimits != nullptr)

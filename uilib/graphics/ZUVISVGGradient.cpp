@@ -1,6 +1,7 @@
 #include "uilib/graphics/ZUVISVGGradient.h"
 
 #include "uilib/graphics/ZUVISVGColorParser.h"
+#include "uilib/graphics/ZUVISVGGroup.h"
 #include "uilib/graphics/ZUVISVGSettings.h"
 #include "uilib/graphics/ZUVISVGStyle.h"
 #include "uilib/graphics/ZUVISVGTokens.h"
@@ -67,59 +68,101 @@ CZUVIBrushGradientPoint ReadGradientPoint(const CZUVISVGGradient& gradient, LPCW
 }
 }  // namespace
 
+namespace
+{
+const LPCWSTR kGradientAttributes[] = {L"gradientTransform",
+                                       L"gradientUnits",
+                                       L"spreadMethod",
+                                       L"x1",
+                                       L"y1",
+                                       L"x2",
+                                       L"y2",
+                                       L"cx",
+                                       L"cy",
+                                       L"r",
+                                       L"fx",
+                                       L"fy",
+                                       L"fr"};
+}  // namespace
+
 CZUVISVGGradient::CZUVISVGGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGBase(pParent, node)
 {
     const CString href = ReadHref(node);
     if (!href.IsEmpty())
+    {
         m_pBaseGradient = DYNAMIC_DOWNCAST(CZUVISVGGradient, FindReference(pParent, href));
-    ReadAttributes(node);
+        // A gradient further on is looked for once the document is read.
+        if (m_pBaseGradient == nullptr)
+            m_strLaterHref = href;
+    }
+    for (const LPCWSTR name : kGradientAttributes)
+    {
+        const CString text = ReadAttributeText(node, name);
+        if (!text.IsEmpty())
+            m_attributes[name] = text;
+    }
+    ReadStops(node, m_arStops, ResolveCurrentColor().GetColor());
+    TakeOverBase();
+}
+
+void CZUVISVGGradient::TakeOverBase()
+{
+    // What the element leaves out comes from the gradient it names, which took it the same way.
+    for (const LPCWSTR name : kGradientAttributes)
+    {
+        if (m_pBaseGradient == nullptr || !GetAttribute(name).IsEmpty())
+            continue;
+        const CString text = m_pBaseGradient->GetAttribute(name);
+        if (!text.IsEmpty() && ConsumeCopiedBytes(text.GetLength() * static_cast<long long>(sizeof(wchar_t))))
+            m_attributes[name] = text;
+    }
     m_arTransforms.RemoveAll();
     ReadSVGTransformList(GetAttribute(L"gradientTransform"), m_arTransforms);
     m_bUserSpace = IsSVGUserSpaceUnits(GetAttribute(L"gradientUnits")) ? 1 : 0;
     m_nSpreadMethod = ParseSVGSpreadMethod(GetAttribute(L"spreadMethod"));
-    if (ReadStops(node, m_arStops, ResolveCurrentColor().GetColor()) == 0)
+    if (m_arStops.GetSize() > 0)
+        return;
+    // References to later gradients can close a loop: the walk is bounded.
+    int nSteps = 0;
+    for (const CZUVISVGGradient* pBase = m_pBaseGradient; pBase != nullptr && nSteps < ZUVISVGLimits::kMaxDepth;
+         pBase = pBase->m_pBaseGradient, nSteps++)
     {
-        // Earlier gradients only, so the chain cannot loop; its length is bounded by the budget.
-        for (const CZUVISVGGradient* pBase = m_pBaseGradient; pBase != nullptr; pBase = pBase->m_pBaseGradient)
+        if (pBase->m_arStops.GetSize() > 0)
         {
-            if (pBase->m_arStops.GetSize() > 0)
-            {
-                if (ConsumeCopiedBytes(GetStopsWeight(pBase->m_arStops)))
-                    m_arStops.Copy(pBase->m_arStops);
-                break;
-            }
+            if (ConsumeCopiedBytes(GetStopsWeight(pBase->m_arStops)))
+                m_arStops.Copy(pBase->m_arStops);
+            break;
         }
     }
 }
 
-void CZUVISVGGradient::ReadAttributes(CZUVIXmlElement& node)
+void CZUVISVGGradient::ResolveLaterReferences(CZUVISVGBase& element)
 {
-    static const LPCWSTR kNames[] = {L"gradientTransform",
-                                     L"gradientUnits",
-                                     L"spreadMethod",
-                                     L"x1",
-                                     L"y1",
-                                     L"x2",
-                                     L"y2",
-                                     L"cx",
-                                     L"cy",
-                                     L"r",
-                                     L"fx",
-                                     L"fy",
-                                     L"fr"};
-    for (const LPCWSTR name : kNames)
+    if (auto* pGradient = DYNAMIC_DOWNCAST(CZUVISVGGradient, &element))
+        pGradient->ResolveLaterHref(0);
+    if (const auto* pGroup = DYNAMIC_DOWNCAST(CZUVISVGGroup, &element))
     {
-        CString text = ReadAttributeText(node, name);
-        // What the element leaves out comes from the gradient it names, which took it the same way.
-        if (text.IsEmpty() && m_pBaseGradient != nullptr)
-        {
-            text = m_pBaseGradient->GetAttribute(name);
-            if (!ConsumeCopiedBytes(text.GetLength() * static_cast<long long>(sizeof(wchar_t))))
-                text.Empty();
-        }
-        if (!text.IsEmpty())
-            m_attributes[name] = text;
+        for (int i = 0; i < pGroup->GetChildCount(); i++)
+            ResolveLaterReferences(*pGroup->GetChild(i));
     }
+}
+
+void CZUVISVGGradient::ResolveLaterHref(int nDepth)
+{
+    const CString href = m_strLaterHref;
+    // Emptied first: a gradient met again along a loop of references takes nothing.
+    m_strLaterHref.Empty();
+    if (href.IsEmpty() || m_pParent == nullptr)
+        return;
+    auto* pBase = DYNAMIC_DOWNCAST(CZUVISVGGradient, FindReference(m_pParent, href));
+    if (pBase == nullptr || pBase == this)
+        return;
+    // A later gradient may name a later one still: it takes what it names first.
+    if (nDepth < ZUVISVGLimits::kMaxDepth)
+        pBase->ResolveLaterHref(nDepth + 1);
+    m_pBaseGradient = pBase;
+    TakeOverBase();
+    BuildBrush();
 }
 
 CString CZUVISVGGradient::GetAttribute(LPCWSTR lpszName) const
@@ -137,7 +180,7 @@ int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& 
     while (childNodes.GetNextItem(child))
     {
         CString name;
-        if (!child.GetName(name) || name != L"stop")
+        if (!GetSVGElementName(child, name) || name != L"stop")
             continue;
         if (stops.GetSize() >= kMaxStops)
         {
@@ -158,7 +201,10 @@ int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& 
                                   : stopColor.IsEmpty() ? current
                                                         : ParseSVGColor(stopColor);
         CZUVIBrushGradientStop stop;
-        stop.m_Color = CZUVIColor(parsed.r, parsed.g, parsed.b, ParseSVGOpacity(opacity, 1.));
+        // A colour's own alpha ("#rgba", "rgba()", "hsla()") weighs on the stop's opacity; an unreadable
+        // colour is opaque black.
+        const double colorAlpha = parsed.IsEmpty() ? 1. : parsed.a;
+        stop.m_Color = CZUVIColor(parsed.r, parsed.g, parsed.b, colorAlpha * ParseSVGOpacity(opacity, 1.));
         const CString offset = ReadAttributeText(child, L"offset");
         stop.m_dblOffset = ParseNumber(offset, 0.) * (offset.Find(L'%') >= 0 ? .01 : 1.);
         stops.Add(stop);
@@ -188,11 +234,17 @@ void CZUVISVGGradient::CopyFrom(const CZUVISVGBase& source)
     m_bUserSpace = gradient.m_bUserSpace;
     m_nSpreadMethod = gradient.m_nSpreadMethod;
     m_attributes = gradient.m_attributes;
+    m_strLaterHref = gradient.m_strLaterHref;
     m_pBaseGradient = nullptr;
 }
 
 CZUVISVGLinearGradient::CZUVISVGLinearGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node)
     : CZUVISVGGradient(pParent, node)
+{
+    BuildBrush();
+}
+
+void CZUVISVGLinearGradient::BuildBrush()
 {
     int absolute[4] = {};
     CZUVIBrushGradientPoint start = ReadGradientPoint(*this, L"x1", L"y1", 0., 0., absolute[0], absolute[1]);
@@ -207,6 +259,11 @@ CZUVISVGLinearGradient::CZUVISVGLinearGradient(CZUVISVGBase* pParent, CZUVIXmlEl
 
 CZUVISVGRadialGradient::CZUVISVGRadialGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node)
     : CZUVISVGGradient(pParent, node)
+{
+    BuildBrush();
+}
+
+void CZUVISVGRadialGradient::BuildBrush()
 {
     if (m_bUserSpace)
     {

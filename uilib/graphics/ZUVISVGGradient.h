@@ -36,10 +36,23 @@ public:
     int m_bUserSpace = 0;
     int m_nSpreadMethod = 0;
 
+    // Every gradient of the subtree, in document order, takes what the gradient its href names
+    // gives, when that one comes later in the document: called once the document is read.
+    static void ResolveLaterReferences(CZUVISVGBase& element);
+
+protected:
+    // The brush from the gradient's coordinates, stops, units, spread method and transform.
+    virtual void BuildBrush() {}
+
 private:
-    void ReadAttributes(CZUVIXmlElement& node);
+    // The attributes the element leaves out and, without stops of its own, the stops, from the
+    // gradient named; then the transform, units and spread method.
+    void TakeOverBase();
+    void ResolveLaterHref(int nDepth);
 
     std::map<std::wstring, CString> m_attributes;
+    // An href to a gradient not read yet.
+    CString m_strLaterHref;
 };
 
 class CZUVISVGLinearGradient : public CZUVISVGGradient
@@ -49,6 +62,9 @@ class CZUVISVGLinearGradient : public CZUVISVGGradient
 public:
     CZUVISVGLinearGradient() = default;
     CZUVISVGLinearGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+
+protected:
+    void BuildBrush() override;
 };
 
 class CZUVISVGRadialGradient : public CZUVISVGGradient
@@ -58,4 +74,7 @@ class CZUVISVGRadialGradient : public CZUVISVGGradient
 public:
     CZUVISVGRadialGradient() = default;
     CZUVISVGRadialGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node);
+
+protected:
+    void BuildBrush() override;
 };

@@ -7,8 +7,78 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
+#include <vector>
+
+namespace
+{
+BOOL IsDescriptionElement(const CString& name)
+{
+    return name == L"title" || name == L"desc" || name == L"metadata";
+}
+
+// The user's languages as SVG compares them: the locale's name, lower case, and its language alone.
+const std::vector<CString>& UserLanguages()
+{
+    static const std::vector<CString> languages = []
+    {
+        wchar_t locale[LOCALE_NAME_MAX_LENGTH] = {};
+        std::vector<CString> names;
+        if (::GetUserDefaultLocaleName(locale, LOCALE_NAME_MAX_LENGTH) == 0)
+            return names;
+        CString name(locale);
+        name.MakeLower();
+        names.push_back(name);
+        const int dash = name.Find(L'-');
+        if (dash > 0)
+            names.push_back(name.Left(dash));
+        return names;
+    }();
+    return languages;
+}
+
+// "systemLanguage": one of its languages is the user's, or begins with it and a "-".
+BOOL MatchesUserLanguage(const CString& list)
+{
+    CStringArray tags;
+    SplitTokens(list, tags, L",");
+    for (int i = 0; i < tags.GetSize(); i++)
+    {
+        CString tag = tags[i];
+        tag.MakeLower();
+        for (const CString& language : UserLanguages())
+        {
+            if (tag == language || tag.Left(language.GetLength() + 1) == language + L"-")
+                return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+// The conditions of a switch's child: every feature one of SVG 1.1's, no extension asked for,
+// and the user's language among those named.
+BOOL MeetsConditions(CZUVIXmlElement& node)
+{
+    CString text;
+    if (node.GetAttribute(L"requiredFeatures", text))
+    {
+        CStringArray features;
+        if (SplitTokens(text, features, L"") == 0)
+            return FALSE;
+        for (int i = 0; i < features.GetSize(); i++)
+        {
+            if (features[i].Find(L"http://www.w3.org/TR/SVG11/feature#") != 0)
+                return FALSE;
+        }
+    }
+    if (node.GetAttribute(L"requiredExtensions", text) && !TrimWhiteSpace(text).IsEmpty())
+        return FALSE;
+    return !node.GetAttribute(L"systemLanguage", text) || MatchesUserLanguage(text);
+}
+}  // namespace
 
 IMPLEMENT_DYNCREATE(CZUVISVGGroup, CZUVISVGBase)
+IMPLEMENT_DYNCREATE(CZUVISVGUse, CZUVISVGGroup)
 IMPLEMENT_DYNCREATE(CZUVISVGViewBox, CZUVISVGGroup)
 IMPLEMENT_DYNCREATE(CZUVISVG, CZUVISVGViewBox)
 IMPLEMENT_DYNCREATE(CZUVISVGSymbol, CZUVISVGViewBox)
@@ -33,9 +103,15 @@ void CZUVISVGGroup::RemoveChildren()
     m_children.clear();
 }
 
-BOOL CZUVISVGGroup::ReadChildElements(CZUVIXmlElement& node)
+BOOL CZUVISVGGroup::ReadChildElements(CZUVIXmlElement& node, BOOL bFirstMet)
 {
     RemoveChildren();
+    ReadChildNodes(node, bFirstMet);
+    return TRUE;
+}
+
+BOOL CZUVISVGGroup::ReadChildNodes(CZUVIXmlNode& node, BOOL bFirstMet)
+{
     CZUVIXmlNodeList childNodes;
     if (!node.GetChildNodes(childNodes))
         return TRUE;
@@ -43,18 +119,32 @@ BOOL CZUVISVGGroup::ReadChildElements(CZUVIXmlElement& node)
     while (childNodes.GetNextItem(child))
     {
         DOMNodeType type = NODE_INVALID;
+        if (!child.GetNodeType(type))
+            continue;
+        // The elements an entity's text holds stand where the entity is used. Some DOMs give the
+        // reference the entity itself as its child, whose children they are.
+        if (type == NODE_ENTITY_REFERENCE || type == NODE_ENTITY)
+        {
+            if (!ReadChildNodes(child, bFirstMet))
+                return FALSE;
+            continue;
+        }
         CString name;
-        if (!child.GetNodeType(type) || type != NODE_ELEMENT || !child.GetName(name))
+        if (type != NODE_ELEMENT || !GetSVGElementName(child, name))
             continue;
         if (!ConsumeElement())
-            return TRUE;
+            return FALSE;
         if (GetDepth() >= ZUVISVGLimits::kMaxDepth)
         {
             AddMessage(L"CZUVISVGImage: elements nested too deeply: " + name);
             continue;
         }
+        if (bFirstMet && (IsDescriptionElement(name) || !MeetsConditions(child)))
+            continue;
         if (CZUVISVGBase* pChild = CreateChild(child, name))
             AddChild(pChild);
+        if (bFirstMet)
+            return FALSE;
     }
     return TRUE;
 }
@@ -63,6 +153,13 @@ CZUVISVGBase* CZUVISVGGroup::CreateChild(CZUVIXmlElement& child, const CString& 
 {
     if (name == L"a" || name == L"g" || name == L"defs")
         return new CZUVISVGGroup(this, child, name == L"defs");
+    if (name == L"switch")
+    {
+        // A switch draws only its first child whose conditions hold.
+        auto pSwitch = std::unique_ptr<CZUVISVGGroup>(new CZUVISVGGroup(this, child, L""));
+        pSwitch->ReadChildElements(child, TRUE);
+        return pSwitch.release();
+    }
     if (name == L"svg")
         return new CZUVISVG(this, child);
     if (name == L"symbol")
@@ -321,15 +418,32 @@ BOOL CZUVISVGViewBox::ReadViewBox(CZUVIXmlElement& node, BOOL bApplyClassStyles)
         m_bUniformScale = !IsSVGNonUniformAspect(aspect);
         m_aspect = ParseSVGAspect(aspect);
     }
-    m_ptPosition.x = ReadLength(node, L"x", TRUE, FALSE);
-    m_ptPosition.y = ReadLength(node, L"y", FALSE, FALSE);
-    SetViewportSize(ReadLength(node, L"width", TRUE, TRUE, m_dblWidth),
-                    ReadLength(node, L"height", FALSE, TRUE, m_dblHeight));
+    // A nested viewport is placed and sized in the user space it stands in, whose percentages its
+    // own lengths refer to; a nested "svg" without a size fills that viewport.
+    CZUVISVGBase& outer = m_pParent != nullptr ? *m_pParent : *this;
+    const BOOL bFills = m_pParent != nullptr && IsKindOf(RUNTIME_CLASS(CZUVISVG));
+    const auto size = [&](LPCWSTR lpszName, BOOL bHorizontal, double dblDefault)
+    {
+        if (bFills && ReadAttributeText(node, lpszName).IsEmpty())
+        {
+            double whole = 100.;
+            outer.ResolvePercent(whole, bHorizontal, TRUE);
+            return whole;
+        }
+        return outer.ReadLength(node, lpszName, bHorizontal, TRUE, dblDefault);
+    };
+    m_ptPosition.x = outer.ReadLength(node, L"x", TRUE, FALSE);
+    m_ptPosition.y = outer.ReadLength(node, L"y", FALSE, FALSE);
+    const double width = size(L"width", TRUE, m_dblWidth);
+    SetViewportSize(width, size(L"height", FALSE, m_dblHeight));
     ReadStyleAttributes(node, FALSE);
     ReadStyleAttribute(node);
     const BOOL bRead = ReadChildElements(node);
     if (bApplyClassStyles)
+    {
+        CZUVISVGGradient::ResolveLaterReferences(*this);
         ApplyClassStyles();
+    }
     return bRead;
 }
 

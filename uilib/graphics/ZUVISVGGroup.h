@@ -21,8 +21,9 @@ public:
     CZUVISVGGroup() = default;
     CZUVISVGGroup(CZUVISVGBase* pParent, CZUVIXmlElement& node, BOOL bDefinitions = FALSE, LPCWSTR tagKey = L"");
 
-    // Replaces the children by those of the node, in document order; always TRUE.
-    BOOL ReadChildElements(CZUVIXmlElement& node);
+    // Replaces the children by those of the node, in document order; always TRUE. bFirstMet (a
+    // switch): only the first child whose conditions hold.
+    BOOL ReadChildElements(CZUVIXmlElement& node, BOOL bFirstMet = FALSE);
     // The rules of a "style" element's text; a text without rules applies to this group.
     void ReadStyleSheet(const CString& text);
     // One message for the document, however many of its sheets' rules are left out.
@@ -69,6 +70,9 @@ protected:
                                   CZUVIGeometry* pCut = nullptr);
 
 private:
+    // Reads the node's children, and those of the entities used among them; FALSE once reading
+    // stops (the budget spent, or with bFirstMet a child taken).
+    BOOL ReadChildNodes(CZUVIXmlNode& node, BOOL bFirstMet);
     CZUVISVGBase* CreateChild(CZUVIXmlElement& child, const CString& name);
     void ReadRules(const CString& text);
     // FALSE, the rule left out, once the group holds as many rules as a sheet may or the document's
@@ -113,6 +117,18 @@ private:
     BOOL m_bRulesBelow = FALSE;
     // The child groups with rules in their subtree, in document order; owned by m_children.
     std::vector<CZUVISVGGroup*> m_ruleChildren;
+};
+
+// What a "use" draws: a copy of the element it names as its one child, placed by the use's
+// transform and position. The copy keeps its own properties and inherits the others from the use,
+// which is also where its "context-fill" and "context-stroke" come from.
+class CZUVISVGUse : public CZUVISVGGroup
+{
+    DECLARE_DYNCREATE(CZUVISVGUse)
+
+public:
+    CZUVISVGUse() = default;
+    CZUVISVGUse(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGGroup(pParent, node, L"use") {}
 };
 
 class CZUVISVGViewBox : public CZUVISVGGroup
@@ -248,7 +264,11 @@ public:
     // there (angle, degrees) when its orientation is automatic, and scaled by the stroke width
     // when its units are the stroke's. At the path's start an "auto-start-reverse" marker points
     // back along the path.
-    void DrawAt(CZUVIGraphicsManager* pGM, const CZUVIPoint& position, double angle, double strokeWidth, BOOL bAtStart);
+    // The element that places it is the context of its "context-fill" and "context-stroke".
+    void DrawAt(CZUVIGraphicsManager* pGM, CZUVISVGBase& context, const CZUVIPoint& position, double angle,
+                BOOL bAtStart);
+    // The element whose vertex the marker is drawn at, while it draws; else null.
+    CZUVISVGBase* GetContext() const { return m_pContext; }
 
     // The area of the marker's content that is shown, in the units of that content.
     CZUVIRect GetMarkerViewport() const;
@@ -268,6 +288,7 @@ private:
 
     // While its content draws: a marker met again inside it would repeat itself to the depth limit.
     BOOL m_bDrawing = FALSE;
+    CZUVISVGBase* m_pContext = nullptr;
 };
 
 class CZUVISVGClipPath : public CZUVISVGGroup

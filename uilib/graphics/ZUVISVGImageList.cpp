@@ -147,7 +147,7 @@ BOOL CZUVISVGImageList::ReadSheet(const BYTE* pData, UINT nLength)
         {
             DOMNodeType type = NODE_INVALID;
             CString name;
-            if (!child.GetNodeType(type) || type != NODE_ELEMENT || !child.GetName(name) || name != L"svg")
+            if (!child.GetNodeType(type) || type != NODE_ELEMENT || !GetSVGElementName(child, name) || name != L"svg")
                 continue;
             nImages++;
             if (auto pImage = ReadImage(child, limits))

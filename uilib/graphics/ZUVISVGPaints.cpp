@@ -48,6 +48,15 @@ BOOL CZUVISVGBase::IsAlphaPass()
 CZUVISVGBrush& CZUVISVGBase::ResolvePaint(BOOL bFill, BOOL bUseDefault)
 {
     CZUVISVGBrush* pBrush = bFill ? &m_brFill : &m_brStroke;
+    if (IsUnset(*pBrush) && pBrush->m_nContext != CZUVISVGBrush::kNoContext && !pBrush->m_bIsNone)
+    {
+        // Outside a context the paint is none: the brush, unset, paints nothing.
+        CZUVISVGBase* pContext = FindPaintContext();
+        if (pContext == nullptr)
+            return *pBrush;
+        const BOOL bContextFill = pBrush->m_nContext == CZUVISVGBrush::kContextFill;
+        return pContext->ResolvePaint(bContextFill, bContextFill);
+    }
     if (IsUnset(*pBrush) && !pBrush->m_bIsNone)
     {
         if (pBrush->m_bIsCurrentColor)
@@ -70,6 +79,18 @@ CZUVISVGBrush& CZUVISVGBase::ResolvePaint(BOOL bFill, BOOL bUseDefault)
             return pGradient->m_brGradient;
     }
     return *pBrush;
+}
+
+CZUVISVGBase* CZUVISVGBase::FindPaintContext()
+{
+    for (CZUVISVGBase* pElement = m_pParent; pElement != nullptr; pElement = pElement->m_pParent)
+    {
+        if (const auto* pMarker = DYNAMIC_DOWNCAST(CZUVISVGMarker, pElement); pMarker != nullptr)
+            return pMarker->GetContext();
+        if (pElement->IsKindOf(RUNTIME_CLASS(CZUVISVGUse)))
+            return pElement;
+    }
+    return nullptr;
 }
 
 CZUVISVGBrush& CZUVISVGBase::ResolveCurrentColor()

@@ -46,7 +46,6 @@ BOOL CZUVISVGPathReader::Read(const CString& text, CStringArray* pMessages)
         ReadCommand(token[0], bFirstToken);
         m_chPreviousCommand = token[0];
     }
-    PlaceMarkers();
     return TRUE;
 }
 
@@ -60,10 +59,7 @@ void CZUVISVGPathReader::Reset()
     m_lastCurve = LastCurve::kNone;
     m_dblBearing = 0.;
     m_chPreviousCommand = 0;
-    m_bHasMovePoint = FALSE;
-    m_nSegments = 0;
-    m_startMarker = m_endMarker = ZUVISVGMarkerPlacement();
-    m_vertices.clear();
+    m_track = CZUVISVGVertexTrack();
 }
 
 void CZUVISVGPathReader::ReadCommand(wchar_t command, BOOL bFirstToken)
@@ -111,11 +107,7 @@ void CZUVISVGPathReader::ReadMoveTo(BOOL bRelative, BOOL bFirstToken)
     subpath.start = point;
     m_current = m_lastControl = point;
     m_lastCurve = LastCurve::kNone;
-    if (!m_bHasMovePoint)
-    {
-        m_bHasMovePoint = TRUE;
-        m_firstMovePoint = point;
-    }
+    m_track.Move(point);
     ReadLinesTo(bRelative);
 }
 
@@ -242,7 +234,7 @@ void CZUVISVGPathReader::ReadArcsTo(wchar_t command)
         arc.rotation = rotation;
         arc.clockwise = sweep != 0.;
         arc.largeArc = largeArc != 0.;
-        AddSegment(arc, nullptr);
+        AddSegment(arc);
     }
 }
 
@@ -253,6 +245,7 @@ void CZUVISVGPathReader::ClosePath()
     m_lastCurve = LastCurve::kNone;
     if (subpath.hasStart)
         m_current = subpath.start;
+    m_track.Close();
     if (m_tokens.GetSize() - m_nIndex >= 2)
     {
         // What follows without a move starts where the closed subpath started.
@@ -328,7 +321,7 @@ void CZUVISVGPathReader::AddLine(const CZUVIPoint& end)
 {
     ZUVISVGPathSegment line;
     line.end = end;
-    AddSegment(line, nullptr);
+    AddSegment(line);
 }
 
 void CZUVISVGPathReader::AddQuadratic(const CZUVIPoint& control, const CZUVIPoint& end)
@@ -345,55 +338,30 @@ void CZUVISVGPathReader::AddCurve(const CZUVIPoint& control1, const CZUVIPoint& 
     cubic.control1 = control1;
     cubic.control2 = control2;
     cubic.end = end;
-    AddSegment(cubic, &lastControl);
+    AddSegment(cubic);
     m_lastControl = lastControl;
     m_lastCurve = LastCurve::kCubic;
 }
 
-void CZUVISVGPathReader::AddSegment(const ZUVISVGPathSegment& segment, const CZUVIPoint* curveControl)
+void CZUVISVGPathReader::AddSegment(const ZUVISVGPathSegment& segment)
 {
-    m_nSegments++;
     m_lastCurve = LastCurve::kNone;
-    if (m_nSegments == 1)
-        m_firstSegmentReference = curveControl != nullptr ? *curveControl : segment.end;
-    m_lastSegmentReference = curveControl != nullptr ? *curveControl : m_current;
     ZUVISVGSubpath& subpath = m_subpaths.back();
     if (subpath.hasStart)
         subpath.segments.push_back(segment);
-    m_vertices.push_back({TRUE, segment.end, GetMarkerAngle(m_lastSegmentReference, segment.end)});
-    m_current = segment.end;
-}
-
-void CZUVISVGPathReader::PlaceMarkers()
-{
-    if (m_bHasMovePoint)
+    // A curve leaves towards its first distinct control point and arrives from its last; an arc
+    // is taken along its chord.
+    const CZUVIPoint& start = m_current;
+    const CZUVIPoint& end = segment.end;
+    CZUVIPoint leaving = end;
+    CZUVIPoint arriving = start;
+    if (segment.kind == ZUVISVGPathSegment::kBezier)
     {
-        m_startMarker.placed = TRUE;
-        m_startMarker.point = m_firstMovePoint;
-        if (m_nSegments > 0)
-            m_startMarker.angle = GetMarkerAngle(m_firstMovePoint, m_firstSegmentReference);
+        leaving = segment.control1 != start ? segment.control1 : segment.control2 != start ? segment.control2 : end;
+        arriving = segment.control2 != end ? segment.control2 : segment.control1 != end ? segment.control1 : start;
     }
-    if (m_nSegments > 0)
-    {
-        m_endMarker.placed = TRUE;
-        m_endMarker.point = m_current;
-        m_endMarker.angle = GetMarkerAngle(m_lastSegmentReference, m_current);
-    }
-}
-
-std::vector<ZUVISVGMarkerPlacement> CZUVISVGPathReader::GetMidMarkers() const
-{
-    if (m_vertices.size() < 2)
-        return {};
-    return std::vector<ZUVISVGMarkerPlacement>(m_vertices.begin(), m_vertices.end() - 1);
-}
-
-std::vector<ZUVISVGMarkerPlacement> CZUVISVGPathReader::GetMidPointMarkers(const std::vector<CZUVIPoint>& points)
-{
-    std::vector<ZUVISVGMarkerPlacement> markers;
-    for (size_t i = 1; i + 1 < points.size(); i++)
-        markers.push_back({TRUE, points[i], GetMarkerAngle(points[i - 1], points[i])});
-    return markers;
+    m_track.Segment(start, GetMarkerAngle(start, leaving), end, GetMarkerAngle(arriving, end));
+    m_current = end;
 }
 
 std::vector<CZUVIPoint> CZUVISVGPathReader::ReadPoints(const CString& text)
@@ -408,26 +376,20 @@ std::vector<CZUVIPoint> CZUVISVGPathReader::ReadPoints(const CString& text)
     return points;
 }
 
-ZUVISVGMarkerPlacement CZUVISVGPathReader::GetFirstPointMarker(const std::vector<CZUVIPoint>& points)
+CZUVISVGVertexTrack CZUVISVGPathReader::TrackPoints(const std::vector<CZUVIPoint>& points, BOOL bClosed)
 {
-    ZUVISVGMarkerPlacement marker;
-    if (points.size() < 2)
-        return marker;
-    marker.placed = TRUE;
-    marker.point = points[0];
-    marker.angle = GetMarkerAngle(points[0], points[1]);
-    return marker;
-}
-
-ZUVISVGMarkerPlacement CZUVISVGPathReader::GetLastPointMarker(const std::vector<CZUVIPoint>& points)
-{
-    ZUVISVGMarkerPlacement marker;
-    if (points.size() < 2)
-        return marker;
-    marker.placed = TRUE;
-    marker.point = points.back();
-    marker.angle = GetMarkerAngle(points[points.size() - 2], points.back());
-    return marker;
+    CZUVISVGVertexTrack track;
+    if (points.empty())
+        return track;
+    track.Move(points[0]);
+    for (size_t i = 1; i < points.size(); i++)
+    {
+        const double angle = GetMarkerAngle(points[i - 1], points[i]);
+        track.Segment(points[i - 1], angle, points[i], angle);
+    }
+    if (bClosed)
+        track.Close();
+    return track;
 }
 
 double CZUVISVGPathReader::GetMarkerAngle(const CZUVIPoint& from, const CZUVIPoint& to)
@@ -437,4 +399,75 @@ double CZUVISVGPathReader::GetMarkerAngle(const CZUVIPoint& from, const CZUVIPoi
     if (dy == 0.)
         return dx >= 0. ? 0. : -180.;
     return std::atan2(dy, dx) * 180. / kPi;
+}
+
+void CZUVISVGVertexTrack::Move(const CZUVIPoint& point)
+{
+    m_nSubpathStart = m_vertices.size();
+    m_vertices.push_back({point});
+    m_bSubpathClosed = FALSE;
+}
+
+void CZUVISVGVertexTrack::Segment(const CZUVIPoint& start, double outAngle, const CZUVIPoint& end, double inAngle)
+{
+    if (m_vertices.empty() || m_bSubpathClosed)
+        Move(start);
+    m_nSegments++;
+    Vertex& from = m_vertices.back();
+    if (!from.bOut)
+    {
+        from.bOut = TRUE;
+        from.out = outAngle;
+    }
+    m_vertices.push_back({end, TRUE, inAngle});
+}
+
+void CZUVISVGVertexTrack::Close()
+{
+    if (m_vertices.empty() || m_bSubpathClosed || m_vertices.size() - 1 == m_nSubpathStart)
+        return;
+    const CZUVIPoint start = m_vertices[m_nSubpathStart].point;
+    const CZUVIPoint last = m_vertices.back().point;
+    if (last != start)
+    {
+        const double angle = CZUVISVGPathReader::GetMarkerAngle(last, start);
+        Segment(last, angle, start, angle);
+    }
+    // The closing vertex goes on into the subpath's first segment; the start is reached by the close.
+    Vertex& first = m_vertices[m_nSubpathStart];
+    Vertex& closing = m_vertices.back();
+    closing.bOut = first.bOut;
+    closing.out = first.out;
+    first.bIn = closing.bIn;
+    first.in = closing.in;
+    m_bSubpathClosed = TRUE;
+}
+
+ZUVISVGMarkerPlacement CZUVISVGVertexTrack::PlacementAt(const Vertex& vertex)
+{
+    double angle = vertex.bIn ? vertex.in : vertex.out;
+    if (vertex.bIn && vertex.bOut)
+    {
+        double turn = std::remainder(vertex.out - vertex.in, 360.);
+        angle = vertex.in + turn / 2.;
+    }
+    return {TRUE, vertex.point, angle};
+}
+
+ZUVISVGMarkerPlacement CZUVISVGVertexTrack::GetStart() const
+{
+    return m_vertices.empty() ? ZUVISVGMarkerPlacement() : PlacementAt(m_vertices.front());
+}
+
+ZUVISVGMarkerPlacement CZUVISVGVertexTrack::GetEnd() const
+{
+    return m_nSegments == 0 ? ZUVISVGMarkerPlacement() : PlacementAt(m_vertices.back());
+}
+
+std::vector<ZUVISVGMarkerPlacement> CZUVISVGVertexTrack::GetMids() const
+{
+    std::vector<ZUVISVGMarkerPlacement> mids;
+    for (size_t i = 1; i + 1 < m_vertices.size(); i++)
+        mids.push_back(PlacementAt(m_vertices[i]));
+    return mids;
 }

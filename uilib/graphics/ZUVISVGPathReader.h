@@ -45,6 +45,43 @@ struct ZUVISVGMarkerPlacement
     double angle = 0.;
 };
 
+// The vertices of a path or point list in order, with the directions in which it reaches and
+// leaves each: where markers stand and how "orient='auto'" turns them.
+class CZUVISVGVertexTrack
+{
+public:
+    void Move(const CZUVIPoint& point);
+    // A segment from start (the last vertex, unless a subpath begins there) leaving along outAngle
+    // and reaching end along inAngle, in degrees.
+    void Segment(const CZUVIPoint& start, double outAngle, const CZUVIPoint& end, double inAngle);
+    // Closes the subpath: back to its start, which the closing segment then reaches.
+    void Close();
+    // At the first vertex; not placed without one.
+    ZUVISVGMarkerPlacement GetStart() const;
+    // At the last vertex; not placed without a segment.
+    ZUVISVGMarkerPlacement GetEnd() const;
+    // At every vertex between the first and the last.
+    std::vector<ZUVISVGMarkerPlacement> GetMids() const;
+
+private:
+    struct Vertex
+    {
+        CZUVIPoint point;
+        BOOL bIn = FALSE;
+        double in = 0.;
+        BOOL bOut = FALSE;
+        double out = 0.;
+    };
+    // Along the one direction it has, or halfway between the two.
+    static ZUVISVGMarkerPlacement PlacementAt(const Vertex& vertex);
+
+    std::vector<Vertex> m_vertices;
+    size_t m_nSubpathStart = 0;
+    // After a close, a segment without a move begins a subpath where the closed one began.
+    BOOL m_bSubpathClosed = FALSE;
+    int m_nSegments = 0;
+};
+
 class CZUVISVGPathReader
 {
 public:
@@ -53,17 +90,14 @@ public:
     BOOL Read(const CString& text, CStringArray* pMessages);
 
     const std::vector<ZUVISVGSubpath>& GetSubpaths() const { return m_subpaths; }
-    const ZUVISVGMarkerPlacement& GetStartMarker() const { return m_startMarker; }
-    const ZUVISVGMarkerPlacement& GetEndMarker() const { return m_endMarker; }
-    // The vertices between the first and the last, each along the segment that reaches it.
-    std::vector<ZUVISVGMarkerPlacement> GetMidMarkers() const;
+    ZUVISVGMarkerPlacement GetStartMarker() const { return m_track.GetStart(); }
+    ZUVISVGMarkerPlacement GetEndMarker() const { return m_track.GetEnd(); }
+    std::vector<ZUVISVGMarkerPlacement> GetMidMarkers() const { return m_track.GetMids(); }
 
     // The points of a "points" list; a final odd number is dropped.
     static std::vector<CZUVIPoint> ReadPoints(const CString& text);
-    // Markers of a polygon or polyline: at the first and last point, along the first and last edge.
-    static ZUVISVGMarkerPlacement GetFirstPointMarker(const std::vector<CZUVIPoint>& points);
-    static ZUVISVGMarkerPlacement GetLastPointMarker(const std::vector<CZUVIPoint>& points);
-    static std::vector<ZUVISVGMarkerPlacement> GetMidPointMarkers(const std::vector<CZUVIPoint>& points);
+    // The vertices of a polyline, or of a polygon (closed back to its first point).
+    static CZUVISVGVertexTrack TrackPoints(const std::vector<CZUVIPoint>& points, BOOL bClosed);
 
     // atan2 in degrees, with a horizontal direction giving 0 or -180 (never 180).
     static double GetMarkerAngle(const CZUVIPoint& from, const CZUVIPoint& to);
@@ -91,12 +125,10 @@ private:
     CZUVIPoint RotateByBearing(const CZUVIPoint& point) const;
     void AddLine(const CZUVIPoint& end);
     void AddQuadratic(const CZUVIPoint& control, const CZUVIPoint& end);
-    // lastControl: what the next smooth curve reflects and the markers aim along.
+    // lastControl: what the next smooth curve reflects.
     void AddCurve(const CZUVIPoint& control1, const CZUVIPoint& control2, const CZUVIPoint& end,
                   const CZUVIPoint& lastControl);
-    // curveControl: the last control point of a curve, which the markers aim along; none for lines and arcs.
-    void AddSegment(const ZUVISVGPathSegment& segment, const CZUVIPoint* curveControl);
-    void PlaceMarkers();
+    void AddSegment(const ZUVISVGPathSegment& segment);
 
     CStringArray m_tokens;
     int m_nIndex = 0;
@@ -114,13 +146,5 @@ private:
     LastCurve m_lastCurve = LastCurve::kNone;
     double m_dblBearing = 0.;
     wchar_t m_chPreviousCommand = 0;
-    BOOL m_bHasMovePoint = FALSE;
-    CZUVIPoint m_firstMovePoint;
-    int m_nSegments = 0;
-    CZUVIPoint m_firstSegmentReference;
-    CZUVIPoint m_lastSegmentReference;
-    ZUVISVGMarkerPlacement m_startMarker;
-    ZUVISVGMarkerPlacement m_endMarker;
-    // Every segment's end, along the segment.
-    std::vector<ZUVISVGMarkerPlacement> m_vertices;
+    CZUVISVGVertexTrack m_track;
 };

@@ -117,14 +117,12 @@ CZUVISVGBase* CZUVISVGBase::ReadUse(CZUVISVGBase* pParent, CZUVIXmlElement& use,
         pParent->AddMessage(L"CZUVISVGImage: use refers to an element that contains it: " + hrefText);
         return nullptr;
     }
-    // Owned here until it is handed over: reading the use's attributes can run out of memory.
-    std::unique_ptr<CZUVISVGBase> pCopy(pFound->CreateCopy(pParent));
+    // The use stands as a group holding the copy: the copy's own properties win, the others it
+    // inherits from the use. Owned here until handed over, as reading can run out of memory.
+    auto pUse = std::make_unique<CZUVISVGUse>(pParent, use);
+    std::unique_ptr<CZUVISVGBase> pCopy(pFound->CreateCopy(pUse.get()));
     if (pCopy == nullptr)
         return nullptr;
-    pCopy->m_arTransforms.RemoveAll();
-    pCopy->ReadStyleAttributes(use, TRUE);
-    pCopy->ReadStyleAttribute(use);
-    pCopy->m_arTransforms.Append(pFound->m_arTransforms);
 
     int bAbsolute = 0;
     double x = ReadUseFraction(use, L"x", FALSE, bAbsolute);
@@ -137,7 +135,7 @@ CZUVISVGBase* CZUVISVGBase::ReadUse(CZUVISVGBase* pParent, CZUVIXmlElement& use,
     {
         CZUVITransformMatrix translation;
         translation.SetTranslate(x, y);
-        pCopy->m_arTransforms.Add(translation);
+        pUse->m_arTransforms.Add(translation);
     }
     // The width and height of a "use" are those of the viewport it copies, which fits its viewBox
     // into them as its own would be.
@@ -145,8 +143,9 @@ CZUVISVGBase* CZUVISVGBase::ReadUse(CZUVISVGBase* pParent, CZUVIXmlElement& use,
         pViewport->SetViewportSize(pParent->ReadLength(use, L"width", TRUE, TRUE, pViewport->m_dblWidth),
                                    pParent->ReadLength(use, L"height", FALSE, TRUE, pViewport->m_dblHeight));
     else
-        pCopy->AppendUseScale(use, *pFound);
-    return pCopy.release();
+        pUse->AppendUseScale(use, *pFound);
+    pUse->AddChild(pCopy.release());
+    return pUse.release();
 }
 
 double CZUVISVGBase::GetRootSize(CZUVISVGBase* pParent, BOOL bHorizontal)

@@ -122,12 +122,13 @@ CZUVISVGPolygon::CZUVISVGPolygon(CZUVISVGBase* pParent, CZUVIXmlElement& node, B
     for (const CZUVIPoint& point : points)
         geometryPoints.Add(point);
     m_pGeometry = std::make_unique<CZUVIPolygonGeometry>(geometryPoints, bClosed ? 1 : 0, 0);
+    const CZUVISVGVertexTrack track = CZUVISVGPathReader::TrackPoints(points, bClosed);
     if (!m_strMarkerStart.IsEmpty())
-        PlaceMarker(CZUVISVGPathReader::GetFirstPointMarker(points), m_ptMarkerStart, m_dblMarkerStartAngle);
+        PlaceMarker(track.GetStart(), m_ptMarkerStart, m_dblMarkerStartAngle);
     if (!m_strMarkerEnd.IsEmpty())
-        PlaceMarker(CZUVISVGPathReader::GetLastPointMarker(points), m_ptMarkerEnd, m_dblMarkerEndAngle);
+        PlaceMarker(track.GetEnd(), m_ptMarkerEnd, m_dblMarkerEndAngle);
     if (!m_strMarkerMid.IsEmpty())
-        PlaceMidMarkers(CZUVISVGPathReader::GetMidPointMarkers(points), m_midMarkers);
+        PlaceMidMarkers(track.GetMids(), m_midMarkers);
 }
 
 void CZUVISVGPolygon::CopyFrom(const CZUVISVGBase& source)
@@ -240,7 +241,7 @@ void CZUVISVGText::ReadRuns(CZUVIXmlElement& node)
     while (childNodes.GetNextItem(child))
     {
         CString name;
-        if (!child.GetName(name))
+        if (!GetSVGElementName(child, name))
             continue;
         CString text;
         if (name == L"tspan")

@@ -667,7 +667,8 @@ TEST(SvgPathData, MarkersStandAtTheEndsAlongTheirSegments)
     } cases[] = {
         {L"M0 0 L10 0 L10 10", {0., 0.}, 0., {10., 10.}, 90.},
         {L"M10 0 L0 0", {10., 0.}, -180., {0., 0.}, -180.},
-        {L"M0 0 C0 10 10 10 10 0", {0., 0.}, 45., {10., 0.}, -90.},
+        {L"M0 0 C0 10 10 10 10 0", {0., 0.}, 90., {10., 0.}, -90.},
+        {L"M0 0 C0 0 10 10 10 0", {0., 0.}, 45., {10., 0.}, -90.},
         {L"M0 0 Q10 10 20 0", {0., 0.}, 45., {20., 0.}, -45.},
         {L"M0 0 A5 5 0 0 1 0 -10", {0., 0.}, -90., {0., -10.}, -90.},
         {L"M5 5 L5 0 M0 0 L-3 0", {5., 5.}, -90., {-3., 0.}, -180.},
@@ -682,6 +683,17 @@ TEST(SvgPathData, MarkersStandAtTheEndsAlongTheirSegments)
         ExpectSvgPoint(path.end.point, c.endPoint.x, c.endPoint.y, c.text);
         EXPECT_NEAR(path.end.angle, c.endAngle, 1e-9) << c.text;
     }
+    // Between the ends, a marker stands at every vertex, the starts and ends of subpaths too.
+    CZUVISVGPathReader reader;
+    reader.Read(L"M0 0 L10 0 L10 10 M20 0 L30 0", nullptr);
+    const std::vector<ZUVISVGMarkerPlacement> mids = reader.GetMidMarkers();
+    ASSERT_EQ(mids.size(), 3u);
+    ExpectSvgPoint(mids[1].point, 10., 10., L"end of the first subpath");
+    ExpectSvgPoint(mids[2].point, 20., 0., L"start of the second subpath");
+    EXPECT_NEAR(mids[0].angle, 45., 1e-9);
+    reader.Read(L"M0 0 L10 0 L10 10 Z", nullptr);
+    ExpectSvgPoint(reader.GetEndMarker().point, 0., 0., L"closed");
+    EXPECT_EQ(reader.GetMidMarkers().size(), 2u);
     const SvgPathResult moveOnly = ReadSvgPath(L"M3 4");
     EXPECT_TRUE(moveOnly.start.placed);
     EXPECT_EQ(moveOnly.start.angle, 0.);
@@ -727,14 +739,24 @@ TEST(SvgPointLists, PointsAndTheirMarkers)
     EXPECT_TRUE(CZUVISVGPathReader::ReadPoints(L"").empty());
     EXPECT_TRUE(CZUVISVGPathReader::ReadPoints(L"1 2 x 3 4").size() == 1u);
 
-    const ZUVISVGMarkerPlacement first = CZUVISVGPathReader::GetFirstPointMarker({{0., 0.}, {0., 5.}, {-5., 5.}});
+    const CZUVISVGVertexTrack polyline = CZUVISVGPathReader::TrackPoints({{0., 0.}, {0., 5.}, {-5., 5.}}, FALSE);
+    const ZUVISVGMarkerPlacement first = polyline.GetStart();
     EXPECT_TRUE(first.placed);
     EXPECT_NEAR(first.angle, 90., 1e-9);
-    const ZUVISVGMarkerPlacement last = CZUVISVGPathReader::GetLastPointMarker({{0., 0.}, {0., 5.}, {-5., 5.}});
+    const ZUVISVGMarkerPlacement last = polyline.GetEnd();
     ExpectSvgPoint(last.point, -5., 5., L"last");
     EXPECT_EQ(last.angle, -180.);
-    EXPECT_FALSE(CZUVISVGPathReader::GetFirstPointMarker({{1., 1.}}).placed);
-    EXPECT_FALSE(CZUVISVGPathReader::GetLastPointMarker({}).placed);
+    ASSERT_EQ(polyline.GetMids().size(), 1u);
+    EXPECT_NEAR(polyline.GetMids()[0].angle, 135., 1e-9);  // halfway round the corner
+    // A polygon ends where it began, back along its closing edge; every listed point but the
+    // first is between its ends.
+    const CZUVISVGVertexTrack polygon = CZUVISVGPathReader::TrackPoints({{0., 0.}, {10., 0.}, {10., 10.}}, TRUE);
+    ExpectSvgPoint(polygon.GetEnd().point, 0., 0., L"polygon end");
+    EXPECT_NEAR(polygon.GetEnd().angle, polygon.GetStart().angle, 1e-9);
+    EXPECT_NEAR(polygon.GetStart().angle, -67.5, 1e-9);
+    EXPECT_EQ(polygon.GetMids().size(), 2u);
+    EXPECT_FALSE(CZUVISVGPathReader::TrackPoints({{1., 1.}}, FALSE).GetEnd().placed);
+    EXPECT_FALSE(CZUVISVGPathReader::TrackPoints({}, TRUE).GetStart().placed);
     EXPECT_EQ(CZUVISVGPathReader::GetMarkerAngle({0., 0.}, {0., 0.}), 0.);
     EXPECT_EQ(CZUVISVGPathReader::GetMarkerAngle({0., 0.}, {-1., -0.}), -180.);
 }

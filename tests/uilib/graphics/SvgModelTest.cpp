@@ -168,12 +168,15 @@ TEST(SvgStyles, StyleAttributeOverridesPaintsButNotTransformsOrStroke)
     EXPECT_EQ(document.Element<CZUVISVGGroup>(L"g")->m_textFormat.GetFontSize(), 20.f);
 
     // Dashes survive a later join and a copy; "none" is a solid line.
-    for (const wchar_t* id : {L"dashed", L"dashedCopy"})
+    auto* pCopyUse = document.Element<CZUVISVGUse>(L"dashedCopy");
+    ASSERT_TRUE(pCopyUse != nullptr && pCopyUse->GetChildCount() == 1);
+    for (CZUVISVGBase* pDashed : {document.root.FindElementByID(L"dashed"), pCopyUse->GetChild(0)})
     {
-        const CZUVIStrokeStyle& dashed = document.Element<CZUVISVGRect>(id)->m_strokeStyle;
-        EXPECT_EQ(dashed.GetDashStyle(), 5) << id;  // custom
-        EXPECT_EQ(dashed.GetDashes().GetSize(), 2) << id;
-        EXPECT_EQ(dashed.GetLineJoin(), 2) << id;
+        ASSERT_NE(dynamic_cast<CZUVISVGRect*>(pDashed), nullptr);
+        const CZUVIStrokeStyle& dashed = pDashed->m_strokeStyle;
+        EXPECT_EQ(dashed.GetDashStyle(), 5) << LPCSTR(CStringA(pDashed->m_strID));  // custom
+        EXPECT_EQ(dashed.GetDashes().GetSize(), 2) << LPCSTR(CStringA(pDashed->m_strID));
+        EXPECT_EQ(dashed.GetLineJoin(), 2) << LPCSTR(CStringA(pDashed->m_strID));
     }
     EXPECT_EQ(document.Element<CZUVISVGRect>(L"solid")->m_strokeStyle.GetDashStyle(), 0);
 
@@ -261,7 +264,50 @@ TEST(SvgModel, TextPercentagesAreOfTheViewportHeight)
     EXPECT_EQ(pText->m_ptPosition.y, 25.);
 }
 
-TEST(SvgReferences, GradientsTakeWhatTheyLeaveOutFromEarlierGradientsOnly)
+// Elements are SVG's by their namespace, whatever prefix the document gives it; the elements an
+// entity holds stand where it is used; a switch keeps the first child whose conditions hold.
+TEST(SvgModel, NamespacesEntitiesAndSwitches)
+{
+    SvgDocument entities("<!DOCTYPE svg [<!ENTITY size \"4\"><!ENTITY box \"<rect id='box' width='&size;'/>\">"
+                         "<!ENTITY boxes \"&box;<circle id='round'/>\">]>" +
+                         Svg("<g id='holder'>&boxes;<!-- &box; --><style><![CDATA[ .x{} /* &box; */ ]]></style></g>"));
+    ASSERT_TRUE(entities.bRead);
+    const auto* pHolder = entities.Element<CZUVISVGGroup>(L"holder");
+    ASSERT_NE(pHolder, nullptr);
+    ASSERT_EQ(pHolder->GetChildCount(), 2);
+    const auto* pBox = dynamic_cast<CZUVISVGRect*>(pHolder->GetChild(0));
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(pBox->m_dblWidth, 4.);
+    EXPECT_EQ(pHolder->GetChild(1)->m_strID, L"round");
+
+    SvgDocument prefixed(
+        "<s:svg xmlns:s='http://www.w3.org/2000/svg' xmlns='urn:other' xmlns:l='http://www.w3.org/1999/xlink'>"
+        "<s:defs><s:linearGradient id='base'><s:stop offset='1' stop-color='red'/></s:linearGradient>"
+        "<s:linearGradient id='derived' l:href='#base'/><s:circle id='c' r='2'/></s:defs>"
+        "<s:use id='u' l:href='#c'/><rect id='foreign'/><s:rect id='own'/>"
+        "<s:use id='unlinked' x:href='#c' xmlns:x='urn:not-xlink'/></s:svg>");
+    ASSERT_TRUE(prefixed.bRead);
+    EXPECT_NE(prefixed.Element<CZUVISVGEllipse>(L"c"), nullptr);
+    EXPECT_NE(prefixed.Element<CZUVISVGUse>(L"u"), nullptr);
+    EXPECT_EQ(prefixed.Element<CZUVISVGGradient>(L"derived")->m_arStops.GetSize(), 1);
+    EXPECT_EQ(prefixed.root.FindElementByID(L"foreign"), nullptr);
+    EXPECT_NE(prefixed.Element<CZUVISVGRect>(L"own"), nullptr);
+    EXPECT_EQ(prefixed.root.FindElementByID(L"unlinked"), nullptr);
+    ASSERT_EQ(prefixed.root.m_arMessages.GetSize(), 1);
+    EXPECT_EQ(prefixed.root.m_arMessages[0], L"cannot create used element: ");
+
+    SvgDocument switches(Svg("<switch id='s'><title>t</title><rect id='language' systemLanguage='x-none'/>"
+                             "<rect id='extension' requiredExtensions='urn:none'/>"
+                             "<rect id='feature' requiredFeatures='urn:none'/>"
+                             "<rect id='chosen' requiredFeatures='http://www.w3.org/TR/SVG11/feature#Shape'/>"
+                             "<rect id='later'/></switch>"));
+    auto* pSwitch = switches.Element<CZUVISVGGroup>(L"s");
+    ASSERT_NE(pSwitch, nullptr);
+    ASSERT_EQ(pSwitch->GetChildCount(), 1);
+    EXPECT_EQ(pSwitch->GetChild(0)->m_strID, L"chosen");
+}
+
+TEST(SvgReferences, GradientsTakeWhatTheyLeaveOutFromTheGradientTheyName)
 {
     SvgDocument document(
         Svg("<defs><linearGradient id='base' x2='1' y2='0.5'><stop offset='0' stop-color='red'/>"
@@ -269,7 +315,8 @@ TEST(SvgReferences, GradientsTakeWhatTheyLeaveOutFromEarlierGradientsOnly)
             "<linearGradient id='derived' xlink:href='#base' x1='10%' y1='5' gradientUnits='userSpaceOnUse' "
             "spreadMethod='reflect'/>"
             "<linearGradient id='plain' href='#base'/><linearGradient id='second' href='#derived' x2='30'/>"
-            "<linearGradient id='forward' href='#later'/>"
+            "<linearGradient id='forward' href='#later'/><linearGradient id='loop' href='#looped'/>"
+            "<linearGradient id='looped' href='#loop'/>"
             "<radialGradient id='later'><stop offset='1' stop-color='rgba(0,0,255,0.5)'/></radialGradient>"
             "<g color='#0000ff'><linearGradient id='current'><stop stop-color='currentColor'/>"
             "<stop offset='1' stop-color='currentColor' color='lime'/></linearGradient></g>"
@@ -304,12 +351,16 @@ TEST(SvgReferences, GradientsTakeWhatTheyLeaveOutFromEarlierGradientsOnly)
     EXPECT_EQ(pSecond->m_brGradient.GetGradientStart().x, 10.);
     EXPECT_EQ(pSecond->m_brGradient.GetGradientEnd().x, 30.);
 
+    // A gradient further on is found once the document is read.
     const CZUVISVGGradient* pForward = document.Element<CZUVISVGGradient>(L"forward");
     ASSERT_NE(pForward, nullptr);
-    EXPECT_EQ(pForward->m_pBaseGradient, nullptr);
-    EXPECT_EQ(pForward->m_arStops.GetSize(), 0);
-    // A stop colour's own alpha is dropped.
-    EXPECT_EQ(document.Element<CZUVISVGGradient>(L"later")->m_arStops[0].m_Color, CZUVIColor(0., 0., 1., 1.));
+    EXPECT_EQ(pForward->m_pBaseGradient, document.Element<CZUVISVGGradient>(L"later"));
+    EXPECT_EQ(pForward->m_arStops.GetSize(), 1);
+    EXPECT_EQ(pForward->m_brGradient.GetGradientStops().GetSize(), 1);
+    // Gradients that name each other end with what they have.
+    EXPECT_EQ(document.Element<CZUVISVGGradient>(L"loop")->m_arStops.GetSize(), 0);
+    // A stop colour's own alpha weighs on the stop's opacity.
+    EXPECT_EQ(document.Element<CZUVISVGGradient>(L"later")->m_arStops[0].m_Color, CZUVIColor(0., 0., 1., .5));
     // A stop of the current colour takes its own "color", else the gradient's where it stands.
     const CZUVISVGGradient* pCurrent = document.Element<CZUVISVGGradient>(L"current");
     ASSERT_NE(pCurrent, nullptr);
@@ -318,28 +369,38 @@ TEST(SvgReferences, GradientsTakeWhatTheyLeaveOutFromEarlierGradientsOnly)
     EXPECT_EQ(pCurrent->m_arStops[1].m_Color, CZUVIColor(0., 1., 0., 1.));
 }
 
-TEST(SvgReferences, UseCopiesEarlierElementsWithItsOwnAttributes)
+TEST(SvgReferences, UseHoldsACopyOfAnEarlierElementThatKeepsItsOwnProperties)
 {
-    SvgDocument document(Svg("<defs><path id='shape' d='M0,0 L5,5' transform='rotate(45)'/>"
+    SvgDocument document(Svg("<defs><path id='shape' d='M0,0 L5,5' transform='rotate(45)' stroke='blue'/>"
                              "<symbol id='sym' viewBox='0 0 10 20'><rect width='10' height='20'/></symbol></defs>"
-                             "<use id='red' xlink:href='#shape' fill='red' x='3' y='4'/>"
+                             "<use id='red' xlink:href='#shape' fill='red' stroke='lime' x='3' y='4'/>"
                              "<use id='sized' href='#sym' width='20' height='80'/>"
                              "<use href='#missing'/><use href='#after'/><g id='after'/><use/>"));
     CZUVISVGPath* pShape = document.Element<CZUVISVGPath>(L"shape");
-    CZUVISVGPath* pCopy = document.Element<CZUVISVGPath>(L"red");
+    auto* pUse = document.Element<CZUVISVGUse>(L"red");
     ASSERT_NE(pShape, nullptr);
+    ASSERT_NE(pUse, nullptr);
+    ASSERT_EQ(pUse->GetChildCount(), 1);
+    auto* pCopy = dynamic_cast<CZUVISVGPath*>(pUse->GetChild(0));
     ASSERT_NE(pCopy, nullptr);
     EXPECT_NE(pCopy, pShape);
-    EXPECT_EQ(FillOf(pCopy), RGB(255, 0, 0));
-    EXPECT_TRUE(pShape->m_brFill.IsEmpty());
     EXPECT_EQ(pCopy->m_subpaths.size(), 1u);
-    ASSERT_EQ(pCopy->m_arTransforms.GetSize(), 2);  // the copied rotation, then the position
-    EXPECT_EQ(pCopy->m_arTransforms[1].m_arValues[4], 3.);
-    EXPECT_EQ(pCopy->m_arTransforms[1].m_arValues[5], 4.);
+    // What the copy leaves unset it inherits from the use; what it sets stays its own.
+    EXPECT_EQ(COLORREF(pCopy->GetBrush(TRUE, TRUE).GetColor()), RGB(255, 0, 0));
+    EXPECT_EQ(COLORREF(pCopy->GetBrush(FALSE, TRUE).GetColor()), RGB(0, 0, 255));
+    EXPECT_EQ(COLORREF(pShape->GetBrush(TRUE, TRUE).GetColor()), RGB(0, 0, 0));
+    // The use places the copy, which keeps its own transform.
+    ASSERT_EQ(pUse->m_arTransforms.GetSize(), 1);
+    EXPECT_EQ(pUse->m_arTransforms[0].m_arValues[4], 3.);
+    EXPECT_EQ(pUse->m_arTransforms[0].m_arValues[5], 4.);
+    EXPECT_EQ(pCopy->m_arTransforms.GetSize(), 1);
 
     // A symbol is copied as a viewport so that it is drawn; the size asked becomes the viewport,
     // which the viewBox fits into uniformly.
-    auto* pSized = dynamic_cast<CZUVISVGViewBox*>(document.root.FindElementByID(L"sized"));
+    auto* pSizedUse = document.Element<CZUVISVGUse>(L"sized");
+    ASSERT_NE(pSizedUse, nullptr);
+    ASSERT_EQ(pSizedUse->GetChildCount(), 1);
+    auto* pSized = dynamic_cast<CZUVISVGViewBox*>(pSizedUse->GetChild(0));
     ASSERT_NE(pSized, nullptr);
     EXPECT_EQ(pSized->GetRuntimeClass(), RUNTIME_CLASS(CZUVISVGViewBox));
     EXPECT_EQ(pSized->GetChildCount(), 1);
