@@ -68,9 +68,9 @@ void CArray<TYPE, ARG_TYPE>::Reserve(std::size_t nNeeded)
 {
     if (nNeeded <= m_data.capacity())
         return;
-    // Grow by the step given, or by an eighth of the size (at least 4, at most 1024).
-    const std::size_t nStep =
-        m_nGrowBy > 0 ? std::size_t(m_nGrowBy) : std::clamp<std::size_t>(m_data.size() / 8, 4, 1024);
+    // Grow by the step given, or by an eighth of the size (at least 4): a step that grows with the
+    // array keeps adding elements one by one from copying the array over and over.
+    const std::size_t nStep = m_nGrowBy > 0 ? std::size_t(m_nGrowBy) : std::max<std::size_t>(m_data.size() / 8, 4);
     try
     {
         m_data.reserve(std::max(nNeeded, m_data.size() + nStep));

@@ -77,6 +77,30 @@ TEST(Collections, ArrayGrowsInsertsAndRemoves)
     ExpectInvalidArgument([&] { array.SetSize(-1); });
 }
 
+// Adding one element at a time moves the elements to a new block a number of times that grows with
+// the logarithm of the size by default, and once per step when the caller set one.
+TEST(Collections, ArrayGrowthIsGeometricUnlessAStepIsSet)
+{
+    const auto moves = [](CDWordArray& array, int count)
+    {
+        int n = 0;
+        const DWORD* pData = array.GetData();
+        for (int i = 0; i < count; ++i)
+        {
+            array.Add(DWORD(i));
+            n += array.GetData() != pData;
+            pData = array.GetData();
+        }
+        return n;
+    };
+    CDWordArray byDefault;
+    EXPECT_LT(moves(byDefault, 1000000), 200);
+    EXPECT_EQ(byDefault[999999], 999999u);
+    CDWordArray byStep;
+    byStep.SetSize(0, 100);
+    EXPECT_EQ(moves(byStep, 1000), 10);
+}
+
 TEST(Collections, ListWalksInsertsAndFindsByPosition)
 {
     CList<int> list;

@@ -7,6 +7,8 @@
 
 #include "platform/mfc/MfcObject.h"
 
+#include <span>
+
 class CDC;
 class CBitmap;
 
@@ -90,6 +92,14 @@ public:
     void DrawFocusRect(const RECT& rect, COLORREF color);
     void DrawLine(int x1, int y1, int x2, int y2, COLORREF color, int lineStyle = 0);
     void DrawLineA(double x1, double y1, double x2, double y2, COLORREF color, int lineStyle = 0);
+    struct PointA
+    {
+        double x;
+        double y;
+    };
+    // Smoothed solid lines from each point to the next, each blending over the ones before it as it
+    // would drawn on its own by DrawLineA; runs of them share a canvas.
+    void DrawPolylineA(std::span<const PointA> points, COLORREF color);
     void DrawEllipse(const RECT& rect, COLORREF fillColor, COLORREF lineColor, int lineStyle = 0);
     void DrawArc(const RECT& rect, double startAngle, double endAngle, BOOL clockwise, COLORREF color,
                  int lineStyle = 0);

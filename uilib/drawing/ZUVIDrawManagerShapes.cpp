@@ -63,6 +63,24 @@ public:
         // A copy of the target is copied back as it is: the colour is mixed into it here.
         pixel = m_bOpaque ? OpaqueOver(pixel, color, coverage) : PremultipliedPixel(color, coverage);
     }
+    // As Put, over what the canvas already holds rather than in its place.
+    void PutOver(int x, int y, COLORREF color, double coverage)
+    {
+        if (x < 0 || y < 0 || x >= Width() || y >= Height())
+            return;
+        DWORD& pixel = m_bits[y * Width() + x];
+        if (m_bOpaque)
+        {
+            pixel = OpaqueOver(pixel, color, coverage);
+            return;
+        }
+        const DWORD over = PremultipliedPixel(color, coverage);
+        const DWORD keep = 255 - (over >> 24);
+        DWORD mixed = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            mixed |= ((over >> shift & 0xFF) + ((pixel >> shift & 0xFF) * keep + 127) / 255) << shift;
+        pixel = mixed;
+    }
 
 private:
     static DWORD OpaqueOver(DWORD below, COLORREF color, double coverage)
@@ -249,17 +267,13 @@ void CZUVIDrawManager::DrawLine(int x1, int y1, int x2, int y2, COLORREF color, 
     canvas.BlendBack();
 }
 
-void CZUVIDrawManager::DrawLineA(double x1, double y1, double x2, double y2, COLORREF color, int lineStyle)
+namespace
 {
-    if (color == kNoColor || (x1 == x2 && y1 == y2))
-        return;
-    const RECT box{int(std::floor(std::min(x1, x2))) - 1, int(std::floor(std::min(y1, y2))) - 1,
-                   int(std::ceil(std::max(x1, x2))) + 2, int(std::ceil(std::max(y1, y2))) + 2};
-    ShapeCanvas canvas(m_dc.GetSafeHdc(), box);
-    if (!canvas.IsValid())
-        return;
-
-    // Xiaolin Wu: walk the major axis, covering two pixels across the line at each step.
+// Xiaolin Wu: walk the major axis, covering two pixels across the line at each step; each pixel
+// goes to plot(x, y, coverage).
+template <class Plot>
+void WalkSmoothedLine(double x1, double y1, double x2, double y2, int lineStyle, Plot plotAt)
+{
     const bool steep = std::fabs(y2 - y1) >= std::fabs(x2 - x1);
     if (steep)
     {
@@ -274,9 +288,9 @@ void CZUVIDrawManager::DrawLineA(double x1, double y1, double x2, double y2, COL
     const auto plot = [&](int major, int minor, double coverage)
     {
         if (steep)
-            canvas.Put(minor - box.left, major - box.top, color, coverage);
+            plotAt(minor, major, coverage);
         else
-            canvas.Put(major - box.left, minor - box.top, color, coverage);
+            plotAt(major, minor, coverage);
     };
     const auto fraction = [](double v) { return v - std::floor(v); };
     const double gradient = (y2 - y1) / (x2 - x1);
@@ -297,12 +311,79 @@ void CZUVIDrawManager::DrawLineA(double x1, double y1, double x2, double y2, COL
     double across = startY + gradient;
     for (int major = int(startX) + 1, n = 0; major < int(endX); ++major, ++n, across += gradient)
     {
-        if (IsDashGap(lineStyle, n))
+        if (CZUVIDrawManager::IsDashGap(lineStyle, n))
             continue;
         plot(major, int(std::floor(across)), 1 - fraction(across));
         plot(major, int(std::floor(across)) + 1, fraction(across));
     }
+}
+
+// The box of a smoothed line's pixels.
+RECT SmoothedLineBox(double x1, double y1, double x2, double y2)
+{
+    return RECT{int(std::floor(std::min(x1, x2))) - 1, int(std::floor(std::min(y1, y2))) - 1,
+                int(std::ceil(std::max(x1, x2))) + 2, int(std::ceil(std::max(y1, y2))) + 2};
+}
+
+LONGLONG AreaOf(const RECT& box)
+{
+    return LONGLONG(box.right - box.left) * (box.bottom - box.top);
+}
+}  // namespace
+
+void CZUVIDrawManager::DrawLineA(double x1, double y1, double x2, double y2, COLORREF color, int lineStyle)
+{
+    if (color == kNoColor || (x1 == x2 && y1 == y2))
+        return;
+    const RECT box = SmoothedLineBox(x1, y1, x2, y2);
+    ShapeCanvas canvas(m_dc.GetSafeHdc(), box);
+    if (!canvas.IsValid())
+        return;
+    WalkSmoothedLine(x1, y1, x2, y2, lineStyle,
+                     [&](int x, int y, double coverage) { canvas.Put(x - box.left, y - box.top, color, coverage); });
     canvas.BlendBack();
+}
+
+void CZUVIDrawManager::DrawPolylineA(std::span<const PointA> points, COLORREF color)
+{
+    if (color == kNoColor)
+        return;
+    // A run ends before a line that would make its canvas far larger than its lines' own boxes,
+    // which a long sparse outline would otherwise fill with untouched pixels.
+    constexpr LONGLONG kSmallCanvas = 4096;
+    size_t first = 0;
+    while (first + 1 < points.size())
+    {
+        RECT box = SmoothedLineBox(points[first].x, points[first].y, points[first + 1].x, points[first + 1].y);
+        LONGLONG ownAreas = AreaOf(box);
+        size_t last = first + 1;
+        while (last + 1 < points.size())
+        {
+            const RECT next = SmoothedLineBox(points[last].x, points[last].y, points[last + 1].x, points[last + 1].y);
+            RECT both;
+            ::UnionRect(&both, &box, &next);
+            if (AreaOf(both) > kSmallCanvas && AreaOf(both) > 2 * (ownAreas + AreaOf(next)))
+                break;
+            box = both;
+            ownAreas += AreaOf(next);
+            ++last;
+        }
+        ShapeCanvas canvas(m_dc.GetSafeHdc(), box);
+        if (canvas.IsValid())
+        {
+            for (size_t i = first; i < last; ++i)
+            {
+                const PointA& a = points[i];
+                const PointA& b = points[i + 1];
+                if (a.x != b.x || a.y != b.y)
+                    WalkSmoothedLine(a.x, a.y, b.x, b.y, PS_SOLID,
+                                     [&](int x, int y, double coverage)
+                                     { canvas.PutOver(x - box.left, y - box.top, color, coverage); });
+            }
+            canvas.BlendBack();
+        }
+        first = last;
+    }
 }
 
 void CZUVIDrawManager::DrawEllipse(const RECT& rect, COLORREF fillColor, COLORREF lineColor, int lineStyle)

@@ -68,6 +68,18 @@ void CZUVIGraphicsManager::DrawLineCoords(double x1, double y1, double x2, doubl
     DrawLine(CZUVIPoint(x1, y1), CZUVIPoint(x2, y2), brush, width, pStyle);
 }
 
+void CZUVIGraphicsManager::FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush)
+{
+    for (const CZUVIRect& rect : rects)
+        FillRectangle(rect, brush);
+}
+
+void CZUVIGraphicsManager::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width)
+{
+    for (size_t i = 0; i + 1 < ends.size(); i += 2)
+        DrawLine(ends[i], ends[i + 1], brush, width);
+}
+
 void CZUVIGraphicsManager::SetClipRect(const CZUVIRect& rect, int combineMode)
 {
     CZUVIRectangleGeometry geometry(rect);

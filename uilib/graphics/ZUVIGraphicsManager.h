@@ -6,6 +6,7 @@
 
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcObject.h"
@@ -84,6 +85,11 @@ public:
     virtual void DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size = 1.,
                              const CZUVIStrokeStyle* pStyle = nullptr) = 0;
     virtual void FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush) = 0;
+    // Many rectangles with one brush, and separate lines from each even point to the odd one after
+    // it: one call for a view of many shapes, which a manager paying per call may draw at once. By
+    // default each is drawn on its own, in order.
+    virtual void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
+    virtual void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.);
     virtual void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
                                       const CZUVIStrokeStyle* pStyle = nullptr) = 0;
     virtual void FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush) = 0;

@@ -815,11 +815,45 @@ void CZUVIGraphicsManagerGDI::DrawPolygonOutline(const CZUVIPolygonGeometry& pol
     if (width > 1.5 || !m_bAntialiasing || polygon.IsCurve())
         return StrokeVertices(RoundedPoints(points), polygon.IsCurve(), polygon.IsClosed(), brush, width, pStyle);
     m_bPolyline = FALSE;
+    std::vector<CZUVIDrawManager::PointA> run;
     for (INT_PTR i = 1; i < count; ++i)
-        DrawLine(points[i - 1], points[i], brush, width, pStyle);
+        StrokeSegment(run, points[i - 1], points[i], brush, width, pStyle);
     if (polygon.IsClosed())
-        DrawLine(points[count - 1], points[0], brush, width, pStyle);
+        StrokeSegment(run, points[count - 1], points[0], brush, width, pStyle);
+    DrawRun(run, brush);
     m_bPolyline = TRUE;
+}
+
+BOOL CZUVIGraphicsManagerGDI::IsSmoothedSegment(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush,
+                                                double width, const CZUVIStrokeStyle* pStyle) const
+{
+    const BOOL slanted = std::fabs(to.x - from.x) >= .1 && std::fabs(to.y - from.y) >= .1;
+    return (!m_bPolyline || slanted) && width <= 1.5 && m_bAntialiasing && PenStyle(pStyle) == PS_SOLID &&
+           m_strokeRegion == nullptr && !NeedsRegionStroke(brush) && !IsTransformed() && CanPaint(brush);
+}
+
+void CZUVIGraphicsManagerGDI::StrokeSegment(std::vector<CZUVIDrawManager::PointA>& run, const CZUVIPoint& from,
+                                            const CZUVIPoint& to, CZUVIBrush& brush, double width,
+                                            const CZUVIStrokeStyle* pStyle)
+{
+    if (!IsSmoothedSegment(from, to, brush, width, pStyle))
+    {
+        DrawRun(run, brush);
+        DrawLine(from, to, brush, width, pStyle);
+        return;
+    }
+    if (!run.empty() && (run.back().x != from.x || run.back().y != from.y))
+        DrawRun(run, brush);
+    if (run.empty())
+        run.push_back({from.x, from.y});
+    run.push_back({to.x, to.y});
+}
+
+void CZUVIGraphicsManagerGDI::DrawRun(std::vector<CZUVIDrawManager::PointA>& run, const CZUVIBrush& brush)
+{
+    if (run.size() >= 2)
+        m_pDrawManager->DrawPolylineA(run, brush.GetColor());
+    run.clear();
 }
 
 void CZUVIGraphicsManagerGDI::DrawSplineOutline(const CZUVISplineGeometry& spline, CZUVIBrush& brush, double width,
@@ -861,14 +895,17 @@ void CZUVIGraphicsManagerGDI::DrawPathOutline(CZUVIComplexGeometry& path, CZUVIB
     if (auto* shape = DYNAMIC_DOWNCAST(CZUVIShapeGeometry, &path); shape != nullptr)
         shape->BuildShape();
     CZUVIPoint current = path.GetStart();
+    std::vector<CZUVIDrawManager::PointA> run;
     for (const auto& segment : path.GetSegments())
     {
         if (const auto* line = DYNAMIC_DOWNCAST(CZUVILineSegment, segment.get()); line != nullptr)
         {
-            DrawLine(current, line->m_Point, brush, width, pStyle);
+            StrokeSegment(run, current, line->m_Point, brush, width, pStyle);
             current = line->m_Point;
+            continue;
         }
-        else if (const auto* bezier = DYNAMIC_DOWNCAST(CZUVIBezierSegment, segment.get()); bezier != nullptr)
+        DrawRun(run, brush);
+        if (const auto* bezier = DYNAMIC_DOWNCAST(CZUVIBezierSegment, segment.get()); bezier != nullptr)
         {
             DrawBezierSegment(current, *bezier, brush, width, pStyle);
             current = bezier->m_Point3;
@@ -881,7 +918,8 @@ void CZUVIGraphicsManagerGDI::DrawPathOutline(CZUVIComplexGeometry& path, CZUVIB
         }
     }
     if (path.IsClosed() && !(current == path.GetStart()))
-        DrawLine(current, path.GetStart(), brush, width, pStyle);
+        StrokeSegment(run, current, path.GetStart(), brush, width, pStyle);
+    DrawRun(run, brush);
 }
 
 void CZUVIGraphicsManagerGDI::DrawBezierSegment(const CZUVIPoint& from, const CZUVIBezierSegment& bezier,

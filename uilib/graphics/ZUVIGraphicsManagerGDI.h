@@ -8,6 +8,7 @@
 // Resources become GDI objects: a brush a solid brush or a pen, a text format a font, a geometry
 // a region and an image a toolbar image strip.
 
+#include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGeometryPlacement.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIOffScreenSurface.h"
@@ -196,6 +197,14 @@ private:
     void DrawSplineOutline(const CZUVISplineGeometry& spline, CZUVIBrush& brush, double width,
                            const CZUVIStrokeStyle* pStyle);
     void DrawPathOutline(CZUVIComplexGeometry& path, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
+    // Whether DrawLine would draw the segment as a smoothed solid line.
+    BOOL IsSmoothedSegment(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width,
+                           const CZUVIStrokeStyle* pStyle) const;
+    // Strokes a segment of an outline as DrawLine would; smoothed segments that join wait in the
+    // run, drawn in one canvas before any other segment is drawn and by DrawRun at the end.
+    void StrokeSegment(std::vector<CZUVIDrawManager::PointA>& run, const CZUVIPoint& from, const CZUVIPoint& to,
+                       CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
+    void DrawRun(std::vector<CZUVIDrawManager::PointA>& run, const CZUVIBrush& brush);
     void DrawBezierSegment(const CZUVIPoint& from, const CZUVIBezierSegment& bezier, CZUVIBrush& brush, double width,
                            const CZUVIStrokeStyle* pStyle);
     // False for an arc whose radii come out 0, which ends the path's outline.

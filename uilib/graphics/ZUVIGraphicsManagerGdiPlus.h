@@ -80,6 +80,10 @@ public:
     void DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size = 1.,
                      const CZUVIStrokeStyle* pStyle = nullptr) override;
     void FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush) override;
+    // An opaque plain colour in one GDI+ call: under Wine each call on a 32-bit surface costs a
+    // bitmap of the shape's extent blended onto it, whatever the shape's size.
+    void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush) override;
+    void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.) override;
     void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
                               const CZUVIStrokeStyle* pStyle = nullptr) override;
     void FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush) override;
@@ -272,6 +276,11 @@ private:
 
     // --- drawing (ZUVIGraphicsManagerGdiPlusDraw.cpp) ---
     BOOL CanDraw(const CZUVIBrush& brush) const;
+    // A plain colour that covers what it is drawn over: shapes filled with it look the same drawn
+    // all at once as one after the other.
+    BOOL IsPlainOpaque(const CZUVIBrush& brush) const;
+    // A line's ends as DrawLine places them: on pixel centres when it runs along an axis.
+    static void AlignLineEnds(CZUVIPoint& from, CZUVIPoint& to);
     // The shadow offset in shadow mode, else none.
     CZUVIPoint Shift() const;
     void StrokeLine(Gdiplus::GpPen* pen, double x1, double y1, double x2, double y2);

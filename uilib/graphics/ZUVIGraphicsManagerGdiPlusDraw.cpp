@@ -379,11 +379,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawLine(const CZUVIPoint& from, const CZUVIPo
         return;
     CZUVIPoint start = from;
     CZUVIPoint end = to;
-    if (std::fabs(to.x - from.x) < .1 || std::fabs(to.y - from.y) < .1)
-    {
-        start = CZUVIPoint(GdiPlusAlign(from.x), GdiPlusAlign(from.y));
-        end = CZUVIPoint(GdiPlusAlign(to.x), GdiPlusAlign(to.y));
-    }
+    AlignLineEnds(start, end);
     if (!IsOwnStroke(pStyle))
     {
         StrokeLine(pen->Get(), start.x, start.y, end.x, end.y);
@@ -398,6 +394,48 @@ void CZUVIGraphicsManagerGdiPlus::DrawLine(const CZUVIPoint& from, const CZUVIPo
                    GdiPlusReal(end.x + shift.x), GdiPlusReal(end.y + shift.y));
         StrokePath(pen->Get(), path->Get(), width, pStyle);
     }
+}
+
+void CZUVIGraphicsManagerGdiPlus::AlignLineEnds(CZUVIPoint& from, CZUVIPoint& to)
+{
+    if (std::fabs(to.x - from.x) < .1 || std::fabs(to.y - from.y) < .1)
+    {
+        from = CZUVIPoint(GdiPlusAlign(from.x), GdiPlusAlign(from.y));
+        to = CZUVIPoint(GdiPlusAlign(to.x), GdiPlusAlign(to.y));
+    }
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::IsPlainOpaque(const CZUVIBrush& brush) const
+{
+    return brush.GetTexture().IsEmpty() && brush.GetGradientType() == CZUVIBrush::kGradientSolid &&
+           brush.GetColor().a >= 1. && brush.GetOpacity() >= 1. &&
+           !(GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.);
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width)
+{
+    if (!IsPlainOpaque(brush))
+        return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width);
+    if (!CanDraw(brush) || ends.size() < 2)
+        return;
+    BrushScope scope(*this, brush);
+    const auto path = NewPath();
+    if (scope.Get() == nullptr || path == nullptr)
+        return;
+    const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, nullptr);
+    if (pen == nullptr)
+        return;
+    const CZUVIPoint shift = Shift();
+    for (size_t i = 0; i + 1 < ends.size(); i += 2)
+    {
+        CZUVIPoint from = ends[i];
+        CZUVIPoint to = ends[i + 1];
+        AlignLineEnds(from, to);
+        path->Call(GdipStartPathFigure);
+        path->Call(GdipAddPathLine, GdiPlusReal(from.x + shift.x), GdiPlusReal(from.y + shift.y),
+                   GdiPlusReal(to.x + shift.x), GdiPlusReal(to.y + shift.y));
+    }
+    m_pGraphics->Call(GdipDrawPath, pen->Get(), path->Get());
 }
 
 void CZUVIGraphicsManagerGdiPlus::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,
@@ -474,6 +512,29 @@ void CZUVIGraphicsManagerGdiPlus::FillRectangle(const CZUVIRect& rect, CZUVIBrus
                                               GdiPlusReal(rect.top + shift.y), GdiPlusReal(rect.Width()),
                                               GdiPlusReal(rect.Height()));
                         });
+}
+
+void CZUVIGraphicsManagerGdiPlus::FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush)
+{
+    if (!IsPlainOpaque(brush))
+        return CZUVIGraphicsManager::FillRectangles(rects, brush);
+    if (!CanDraw(brush) || rects.empty())
+        return;
+    BrushScope scope(*this, brush);
+    const auto path = NewPath();
+    if (scope.Get() == nullptr || path == nullptr)
+        return;
+    // One path filled by the winding rule, its rectangles all turning the same way: overlaps stay
+    // filled (Wine's own call for many rectangles leaves them as holes).
+    const CZUVIPoint shift = Shift();
+    std::vector<Gdiplus::RectF> areas;
+    areas.reserve(rects.size());
+    for (const CZUVIRect& rect : rects)
+        areas.emplace_back(GdiPlusReal(std::min(rect.left, rect.right) + shift.x),
+                           GdiPlusReal(std::min(rect.top, rect.bottom) + shift.y), GdiPlusReal(std::fabs(rect.Width())),
+                           GdiPlusReal(std::fabs(rect.Height())));
+    path->Call(GdipAddPathRectangles, areas.data(), INT(areas.size()));
+    m_pGraphics->Call(GdipFillPath, scope.Get(), path->Get());
 }
 
 std::unique_ptr<CZUVIGraphicsManagerGdiPlus::PathHolder> CZUVIGraphicsManagerGdiPlus::ShiftedRoundedRectPath(

@@ -78,6 +78,8 @@ void CZUVIBaseTreeMapNode::DrawLabel(CZUVIGraphicsManager* pGM, const CString& t
     CZUVIBrush black(CZUVIColor(0., 0., 0., 1.));
     CZUVITreeMap* pMap = GetTreeMap();
     CZUVIBrush& shadow = pMap != nullptr ? pMap->SharedFill(black) : black;
+    if (pMap != nullptr)
+        pMap->DrawQueuedFills(pGM);
     pGM->DrawText(text, CZUVIRect(rect.left + 1., rect.top + 1., rect.right + 1., rect.bottom + 1.), format, shadow);
     pGM->DrawText(text, rect, format, brush);
 }
@@ -89,21 +91,29 @@ void CZUVITreeMapNode::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectCl
     if (treemap::HasNoArea(m_rect) || !treemap::Meets(m_rect, rectClip))
         return;
     CZUVITreeMap* pMap = GetTreeMap();
-    pGM->FillRectangle(m_rect, pMap != nullptr ? pMap->SharedFill(m_brFill) : m_brFill);
+    if (pMap != nullptr)
+        pMap->QueueFill(pGM, m_rect, pMap->SharedFill(m_brFill));
+    else
+        pGM->FillRectangle(m_rect, m_brFill);
     if (m_pParent == nullptr)
         return;
     if (!m_strLabel.IsEmpty() && m_rect.Height() >= m_pParent->m_dblLineHeight)
         DrawLabel(pGM, m_strLabel, m_rect, m_pParent->m_brCaptionText, m_pParent->m_CaptionFormat);
+    // Separators on the top and left sides only: one on the bottom or right side would fall on the
+    // next item, whose fill and own separator cover it.
+    const auto separate = [&](const CZUVIPoint& from, const CZUVIPoint& to)
+    {
+        if (pMap != nullptr)
+            pMap->QueueSeparator(pGM, from, to, brLine);
+        else
+            pGM->DrawLine(from, to, brLine, 1.);
+    };
     const CZUVIRect& parent = m_pParent->GetRect();
     const CZUVIRect& r = m_rect;
     if (r.top != parent.top)
-        pGM->DrawLineCoords(r.left, r.top, r.right + 1., r.top, brLine, 1.);
-    if (r.bottom != parent.bottom)
-        pGM->DrawLineCoords(r.left, r.bottom + 1., r.right + 1., r.bottom + 1., brLine, 1.);
+        separate(CZUVIPoint(r.left, r.top), CZUVIPoint(r.right + 1., r.top));
     if (r.left != parent.left)
-        pGM->DrawLineCoords(r.left, r.top, r.left, r.bottom + 1., brLine, 1.);
-    if (r.right != parent.right)
-        pGM->DrawLineCoords(r.right + 1., r.top, r.right + 1., r.bottom + 1., brLine, 1.);
+        separate(CZUVIPoint(r.left, r.top), CZUVIPoint(r.left, r.bottom + 1.));
 }
 
 // --- group ---------------------------------------------------------------------------------------
@@ -364,7 +374,10 @@ void CZUVITreeMapGroup::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectC
     MergeAdded();
     if (!m_rectCaption.IsRectEmpty())
     {
-        pGM->FillRectangle(m_rectCaption, m_brCaption);
+        if (CZUVITreeMap* pMap = GetTreeMap(); pMap != nullptr)
+            pMap->QueueFill(pGM, m_rectCaption, m_brCaption);
+        else
+            pGM->FillRectangle(m_rectCaption, m_brCaption);
         DrawLabel(pGM, m_strLabel, m_rectCaption, m_brCaptionText, m_CaptionFormat);
     }
     for (CZUVIBaseTreeMapNode* pChild : m_arChildren)
@@ -426,6 +439,48 @@ CZUVIBrush& CZUVITreeMap::SharedFill(CZUVIBrush& brush)
     return found->second;
 }
 
+void CZUVITreeMap::QueueFill(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush)
+{
+    if (m_pQueue == nullptr)
+        return pGM->FillRectangle(rect, brush);
+    auto [found, added] = m_pQueue->fills.try_emplace(&brush);
+    if (added)
+        m_pQueue->brushes.push_back(&brush);
+    found->second.push_back(rect);
+}
+
+void CZUVITreeMap::QueueSeparator(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                                  CZUVIBrush& brush)
+{
+    if (m_pQueue == nullptr)
+        return pGM->DrawLine(from, to, brush, 1.);
+    if (m_pQueue->pLine != &brush)
+    {
+        DrawQueue(pGM);
+        m_pQueue->pLine = &brush;
+    }
+    m_pQueue->separators.push_back(from);
+    m_pQueue->separators.push_back(to);
+}
+
+void CZUVITreeMap::DrawQueuedFills(CZUVIGraphicsManager* pGM)
+{
+    if (m_pQueue == nullptr)
+        return;
+    for (CZUVIBrush* pBrush : m_pQueue->brushes)
+        pGM->FillRectangles(m_pQueue->fills[pBrush], *pBrush);
+    m_pQueue->brushes.clear();
+    m_pQueue->fills.clear();
+}
+
+void CZUVITreeMap::DrawQueue(CZUVIGraphicsManager* pGM)
+{
+    DrawQueuedFills(pGM);
+    if (m_pQueue->pLine != nullptr && !m_pQueue->separators.empty())
+        pGM->DrawLineSegments(m_pQueue->separators, *m_pQueue->pLine, 1.);
+    m_pQueue->separators.clear();
+}
+
 void CZUVITreeMap::SetLayoutType(int type)
 {
     m_nLayoutType = type;
@@ -471,7 +526,15 @@ void CZUVITreeMap::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, 
     if (!(drawFlags & VISUAL_DRAW_STATIC) || m_Root.GetChildCount() == 0)
         return;
     pGM->FillRectangle(m_rect, m_brFill);
+    // Dropped however the drawing ends, so that no later drawing waits on it.
+    struct QueueScope
+    {
+        std::unique_ptr<PaintQueue>& pQueue;
+        ~QueueScope() { pQueue.reset(); }
+    } scope{m_pQueue};
+    m_pQueue = std::make_unique<PaintQueue>();
     m_Root.OnDraw(pGM, rectClip.IsRectEmpty() ? m_rect : rectClip, m_brFill);
+    DrawQueue(pGM);
 }
 
 BOOL CZUVITreeMap::OnMouseDown(int button, const CZUVIPoint& pt)

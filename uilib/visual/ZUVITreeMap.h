@@ -8,10 +8,12 @@
 // that whatever the number of items; a split is walked with a stack of its own.
 
 #include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/ZUVIPoint.h"
 #include "uilib/graphics/ZUVIRect.h"
 #include "uilib/graphics/ZUVITextFormat.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -206,12 +208,30 @@ public:
     // A plain colour fill shared by every item of the same colour (to the byte), so that items
     // realise no device object of their own however many there are; other fills are the item's.
     CZUVIBrush& SharedFill(CZUVIBrush& brush);
+    // While the map draws, its items' fills and separators wait to be drawn a brush at a time; a
+    // label first draws the fills before it. Outside the map's drawing they are drawn at once.
+    void QueueFill(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush);
+    void QueueSeparator(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush);
+    void DrawQueuedFills(CZUVIGraphicsManager* pGM);
 
 protected:
+    // What waits to be drawn: the fills by brush in the order of the brushes' first use, and the
+    // separators, which all take the line brush of the map's drawing.
+    struct PaintQueue
+    {
+        std::vector<CZUVIBrush*> brushes;
+        std::unordered_map<CZUVIBrush*, std::vector<CZUVIRect>> fills;
+        std::vector<CZUVIPoint> separators;
+        CZUVIBrush* pLine = nullptr;
+    };
+    void DrawQueue(CZUVIGraphicsManager* pGM);
+
     CZUVITreeMapGroup m_Root;
     CZUVIBrush m_brFill{CZUVIColor(169. / 255., 169. / 255., 169. / 255.), 1.};
     int m_nLayoutType = 1;
     CZUVIBaseTreeMapNode* m_pPressed = nullptr;
     // Emptied at every layout; nodes keep their places, as the graphics manager lists the brushes.
     std::unordered_map<ULONGLONG, CZUVIBrush> m_mapFills;
+    // Set only while the map draws.
+    std::unique_ptr<PaintQueue> m_pQueue;
 };

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -71,6 +73,36 @@ TEST_F(DrawManagerShapes, LinesFollowTheirDashPattern)
 
     dm.DrawLineA(0.0, 0.0, 8.0, 0.0, kInk);  // on the pixel row: full coverage inside
     EXPECT_EQ(dib.At(4, 0)[2], 200);
+}
+
+// A polyline looks as its lines drawn one by one do, where they cross and meet too, whether its
+// points lie close (one canvas) or far apart (a canvas a run).
+TEST_F(DrawManagerShapes, PolylineMatchesItsLinesDrawnOneByOne)
+{
+    const std::vector<std::vector<CZUVIDrawManager::PointA>> cases{
+        {{1.3, 1.7}, {14.2, 9.5}, {3.5, 12.25}, {16.8, 2.1}, {16.8, 2.1}, {8., 15.5}},
+        {{1., 1.}, {90., 2.5}, {2., 3.}, {1.5, 90.}, {89., 88.}}};
+    for (const auto& points : cases)
+    {
+        DibDC single(96, 96);
+        DibDC together(96, 96);
+        single.Fill(kBackground);
+        together.Fill(kBackground);
+        CZUVIDrawManager one(single.Cdc());
+        for (size_t i = 1; i < points.size(); ++i)
+            one.DrawLineA(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, kInk);
+        CZUVIDrawManager all(together.Cdc());
+        all.DrawPolylineA(points, kInk);
+        int inked = 0;
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x)
+            {
+                inked += single.Pixel(x, y) != kBackground;
+                for (int channel = 0; channel < 4; ++channel)
+                    ASSERT_NEAR(single.At(x, y)[channel], together.At(x, y)[channel], 2) << x << "," << y;
+            }
+        EXPECT_GT(inked, 40);
+    }
 }
 
 TEST_F(DrawManagerShapes, EllipsesAndArcs)

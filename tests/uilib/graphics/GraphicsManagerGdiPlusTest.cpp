@@ -475,6 +475,51 @@ TEST_F(GdiPlusSceneTest, SolidSceneMatchesTheGdiResult)
     manager.EndDraw();
 }
 
+// Rectangles and separate lines given at once look as they do drawn one by one, for an opaque
+// colour (drawn in one call) and a translucent one (whose overlaps must darken, one by one).
+TEST_F(GdiPlusSceneTest, ManyShapesAtOnceMatchThemDrawnOneByOne)
+{
+    TestDib single(kSize, kSize);
+    single.Fill(0x00FFFFFF);
+    const std::vector<CZUVIRect> rects{CZUVIRect(2.3, 3.6, 20.5, 18.2), CZUVIRect(15.5, 10., 40.25, 30.75),
+                                       CZUVIRect(44., 2., 60., 9.)};
+    const std::vector<CZUVIPoint> ends{CZUVIPoint(2., 40.),   CZUVIPoint(60., 40.), CZUVIPoint(30.4, 34.),
+                                       CZUVIPoint(30.4, 62.), CZUVIPoint(4., 44.),  CZUVIPoint(20., 60.)};
+    const auto scene = [&](CZUVIGraphicsManager& target, bool atOnce)
+    {
+        CZUVIBrush red{CZUVIColor(RGB(255, 0, 0))};
+        CZUVIBrush blue{CZUVIColor(RGB(0, 0, 255))};
+        CZUVIBrush faint{CZUVIColor(RGB(0, 128, 0)), .5};
+        const std::vector<CZUVIRect> faintRects{CZUVIRect(2., 48., 30., 62.), CZUVIRect(20., 52., 50., 60.)};
+        if (atOnce)
+        {
+            target.FillRectangles(rects, red);
+            target.DrawLineSegments(ends, blue);
+            target.FillRectangles(faintRects, faint);
+            return;
+        }
+        for (const CZUVIRect& rect : rects)
+            target.FillRectangle(rect, red);
+        for (size_t i = 0; i < ends.size(); i += 2)
+            target.DrawLine(ends[i], ends[i + 1], blue);
+        for (const CZUVIRect& rect : faintRects)
+            target.FillRectangle(rect, faint);
+    };
+    scene(manager, true);
+    {
+        CZUVIGraphicsManagerGdiPlus reference(CDC::FromHandle(single.Dc()), FALSE);
+        scene(reference, false);
+    }
+    manager.EndDraw();
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            differing += !IsNear(At(x, y), ColorOf(single, x, y), 2);
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(IsNear(At(18, 15), kRed)) << "where the first two overlap";
+    EXPECT_NE(At(25, 55), At(10, 55)) << "darker where the faint rectangles overlap";
+}
+
 TEST_F(GdiPlusSceneTest, ArcsSweepAsTheirDirectionSays)
 {
     CZUVIBrush green{CZUVIColor(kGreen)};

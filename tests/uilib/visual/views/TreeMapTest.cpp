@@ -3,7 +3,10 @@
 #include "ViewsTestSupport.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
+#include <climits>
 #include <initializer_list>
 #include <string>
 
@@ -241,6 +244,78 @@ TEST(TreeMapTest, DrawsFillsSeparatorsAndOnlyLabelsThatFit)
     EXPECT_EQ(inkIn(picture, CRect(2, 2, 118, 28), RGB(0, 0, 200)), 0);
     EXPECT_GT(inkIn(picture, CRect(2, 33, 118, 58), RGB(0, 0, 200)), 0);
     ::DeleteObject(picture);
+}
+
+// GDI+ takes the leaves' fills a colour at a time and the separators in one call; down a column
+// it shows what GDI shows: each leaf in its colour and one separator row between neighbours.
+TEST(TreeMapTest, GdiPlusShowsTheFillsAndSeparatorsThatGdiShows)
+{
+    CZUVITreeMap map;
+    map.SetLayoutType(0);
+    map.SetMargin(0., 0.);
+    map.SetRect(CZUVIRect(0., 0., 40., 160.));
+    CZUVITreeMapGroup* pGroup = Group({3., 2., 1.});
+    pGroup->SetKeepChildColors(TRUE);
+    const std::array<COLORREF, 4> colors{RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200), RGB(169, 169, 169)};
+    for (int i = 0; i < 3; ++i)
+        pGroup->GetChild(i)->SetFillBrush(CZUVIBrush(CZUVIColor(colors[size_t(i)])));
+    map.AddGroup(pGroup);
+    // The index of the colour nearest to each pixel down a column beside the labels.
+    const auto column = [&](CZUVIGraphicsManager& gm)
+    {
+        HBITMAP picture = map.GetBitmap(&gm);
+        std::string nearest;
+        for (int y = 0; y < 160; ++y)
+        {
+            const COLORREF pixel = visualtest::PixelOf(picture, 4, y);
+            int best = 0;
+            int bestDistance = INT_MAX;
+            for (int i = 0; i < 4; ++i)
+            {
+                const int distance = std::abs(GetRValue(pixel) - GetRValue(colors[size_t(i)])) +
+                                     std::abs(GetGValue(pixel) - GetGValue(colors[size_t(i)])) +
+                                     std::abs(GetBValue(pixel) - GetBValue(colors[size_t(i)]));
+                if (distance < bestDistance)
+                    best = i, bestDistance = distance;
+            }
+            nearest += char('0' + best);
+        }
+        ::DeleteObject(picture);
+        return nearest;
+    };
+    // Each manager alone: a brush realised by one is not handed to another.
+    std::string byGdi;
+    {
+        CZUVIGraphicsManagerGDI gdi;
+        byGdi = column(gdi);
+    }
+    std::unique_ptr<CZUVIGraphicsManager> pGdiPlus(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    ASSERT_NE(pGdiPlus, nullptr);
+    const std::string byGdiPlus = column(*pGdiPlus);
+    // Leaves of 80, 53.3 and 26.7 rows, stacked, one separator row on the top side of the second
+    // and third (a row lower under Wine's GDI+, as its lines are); colours alike elsewhere.
+    const auto separators = [](const std::string& rows)
+    {
+        std::vector<size_t> at;
+        for (size_t y = 0; y < rows.size(); ++y)
+            if (rows[y] == '3')
+                at.push_back(y);
+        return at;
+    };
+    const std::vector<size_t> gdiRows = separators(byGdi);
+    const std::vector<size_t> gdiPlusRows = separators(byGdiPlus);
+    ASSERT_EQ(gdiRows.size(), 2u) << byGdi;
+    ASSERT_EQ(gdiPlusRows.size(), 2u) << byGdiPlus;
+    int differing = 0;
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_LE(gdiPlusRows[i] - gdiRows[i], 1u) << byGdi << "\n" << byGdiPlus;
+        differing += 2 * (gdiPlusRows[i] != gdiRows[i]);
+    }
+    for (size_t y = 0; y < byGdi.size(); ++y)
+        differing -= byGdi[y] != byGdiPlus[y];
+    EXPECT_EQ(differing, 0) << byGdi << "\n" << byGdiPlus;
 }
 
 TEST(TreeMapTest, NestingIsBoundedAndCyclesAreRefused)
