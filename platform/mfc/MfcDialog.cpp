@@ -12,6 +12,7 @@
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcHookedCreate.h"
 #include "platform/mfc/MfcResources.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 
 IMPLEMENT_DYNAMIC(CUserException, CSimpleException)
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -175,16 +176,18 @@ INT_PTR CDialog::DoModal()
         lpTemplate = LoadDialogTemplate(m_lpszTemplateName, hInst);
     if (lpTemplate == nullptr)
         return -1;
-    HWND hWndParent = CWnd::GetSafeOwner(m_pParentWnd, &m_hWndTop)->GetSafeHwnd();
-    BOOL bEnableParent = FALSE;
-    if (hWndParent != nullptr && hWndParent != ::GetDesktopWindow() && ::IsWindowEnabled(hWndParent))
-    {
+    HWND hWndTop = nullptr;
+    const HWND hWndParent = CWnd::GetSafeOwner(m_pParentWnd, &hWndTop)->GetSafeHwnd();
+    const BOOL bEnableParent =
+        hWndParent != nullptr && hWndParent != ::GetDesktopWindow() && ::IsWindowEnabled(hWndParent);
+    if (bEnableParent)
         ::EnableWindow(hWndParent, FALSE);
-        bEnableParent = TRUE;
-    }
-    // EndDialog during OnInitDialog ends the dialog before its loop starts
-    m_bContinueModal = TRUE;
-    if (CreateDlgIndirect(lpTemplate, CWnd::FromHandle(hWndParent), hInst))
+    // A class that deletes itself with its window may end inside the creation (refused, or closed
+    // and destroyed by its own OnInitDialog) and ends when its window goes: past those calls only
+    // the watch and locals are read.
+    const CWndEndWatch watch(this);
+    m_bContinueModal = TRUE;  // EndDialog during OnInitDialog ends the dialog before its loop starts
+    if (CreateDlgIndirect(lpTemplate, CWnd::FromHandle(hWndParent), hInst) && !watch.Ended())
     {
         if (m_bContinueModal)
             RunModalLoop(0x0004 | ((GetStyle() & DS_NOIDLEMSG) ? 0x0001 : 0));
@@ -193,13 +196,17 @@ INT_PTR CDialog::DoModal()
     }
     if (bEnableParent)
         ::EnableWindow(hWndParent, TRUE);
-    if (hWndParent != nullptr && ::GetActiveWindow() == m_hWnd)
-        ::SetActiveWindow(hWndParent);
-    DestroyWindow();
-    if (m_hWndTop != nullptr)
-        ::EnableWindow(m_hWndTop, TRUE);
-    m_hWndTop = nullptr;
-    return m_nModalResult;
+    INT_PTR nResult = -1;
+    if (!watch.Ended())
+    {
+        if (hWndParent != nullptr && ::GetActiveWindow() == m_hWnd)
+            ::SetActiveWindow(hWndParent);
+        nResult = m_nModalResult;
+        DestroyWindow();
+    }
+    if (hWndTop != nullptr)
+        ::EnableWindow(hWndTop, TRUE);
+    return nResult;
 }
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)

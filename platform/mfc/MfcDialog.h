@@ -65,9 +65,6 @@ protected:
     afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    HWND m_hWndTop = nullptr;
 };
 
 // The dialog procedure of template windows: WM_INITDIALOG reaches CDialog::OnInitDialog.

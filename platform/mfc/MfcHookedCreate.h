@@ -11,5 +11,6 @@ class CWnd;
 // Runs the call with the hook set for the object and answers the window made. When no window was
 // made, PostNcDestroy has run exactly once, however early or late the creation failed, so that a
 // self-deleting object has ended and any other object is detached; the caller touches the object no
-// more. A window the hook never saw is not the object's: it is destroyed and the call fails.
+// more. A window the hook never saw is not the object's: it is destroyed and the call fails; one
+// destroyed during its own creation fails the call as well.
 HWND AfxCreateHooked(CWnd* pWnd, const std::function<HWND()>& makeWindow);

@@ -310,15 +310,16 @@ INT_PTR CPropertySheet::DoModal()
     CWnd* pParent = CWnd::GetSafeOwner(m_pParentWnd, &hWndTop);
     BuildHeader(pParent);
     m_psh.dwFlags &= ~PSH_MODELESS;
+    // A sheet that deletes itself with its window has ended when the call returns: nothing of it is
+    // read afterwards.
+    const INT_PTR nDone = (m_psh.dwFlags & PSH_WIZARD) ? ID_WIZFINISH : IDOK;
     // the sheet's own window is the first one the call creates: attach it to this object
     AfxHookWindowCreate(this);
     const INT_PTR result = ::PropertySheet(&m_psh);
     AfxUnhookWindowCreate();
     if (hWndTop != nullptr)
         ::EnableWindow(hWndTop, TRUE);
-    if (result <= 0)
-        return IDCANCEL;
-    return (m_psh.dwFlags & PSH_WIZARD) ? ID_WIZFINISH : IDOK;
+    return result > 0 ? nDone : IDCANCEL;
 }
 
 BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)

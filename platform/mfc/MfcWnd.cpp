@@ -375,6 +375,10 @@ HWND AfxCreateHooked(CWnd* pWnd, const std::function<HWND()>& makeWindow)
         pWnd->Detach();
         pWnd->PostNcDestroy();
     }
+    // A window destroyed inside its own creation (a dialog closed by its OnInitDialog) is answered
+    // by some calls all the same; its WM_NCDESTROY has ended the object's part already.
+    if (hWnd != nullptr && !::IsWindow(hWnd))
+        return nullptr;
     return hWnd;
 }
 

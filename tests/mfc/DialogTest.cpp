@@ -9,6 +9,7 @@
 #include "platform/mfc/Mfc.h"
 #include "tests/mfc/WindowTestResources.h"
 #include "tests/support/CreationRefusal.h"
+#include "tests/support/FreedMemoryWatch.h"
 #include "tests/mfc/WindowTestSupport.h"
 
 namespace
@@ -284,6 +285,81 @@ TEST(DialogTest, AFailedModelessCreationEndsTheSelfDeletingObjectOnce)
     ASSERT_TRUE(pFind->Create(TRUE, _T("x"), nullptr, FR_DOWN, &owner));
     ::DestroyWindow(pFind->m_hWnd);
     EXPECT_EQ(nEnded, 2);
+    owner.DestroyWindow();
+}
+// Dialogs that delete themselves with their window and close themselves from their own
+// OnInitDialog, or whose creation is refused: the framework reads none of their memory once they
+// have ended, answers -1 for a modal one that never opened, and gives the owner back its input.
+class CSelfEndingDialog : public CDataDialog
+{
+public:
+    enum class Ending
+    {
+        None,
+        EndDialog,
+        DestroyWindow
+    };
+    CSelfEndingDialog(Ending ending, int* pEnded) : m_ending(ending), m_pEnded(pEnded) {}
+    ~CSelfEndingDialog() override { ++*m_pEnded; }
+
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+
+    BOOL OnInitDialog() override
+    {
+        CDataDialog::OnInitDialog();
+        if (m_ending == Ending::EndDialog)
+            EndDialog(IDCANCEL);
+        else if (m_ending == Ending::DestroyWindow)
+            DestroyWindow();
+        return TRUE;
+    }
+
+protected:
+    void PostNcDestroy() override { delete this; }
+
+private:
+    Ending m_ending;
+    int* m_pEnded;
+};
+
+TEST(DialogTest, ADialogEndingInsideItsOwnCreationIsNotTouchedAfterwards)
+{
+    using Ending = CSelfEndingDialog::Ending;
+    CWnd owner;
+    ASSERT_TRUE(
+        owner.CreateEx(0, AfxRegisterWndClass(0), _T("owner"), WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr));
+    struct Case
+    {
+        const char* what;
+        bool bModal;
+        Ending ending;
+        int refusal;  // 0 none, 1 before the framework's hook attached the object, 2 after
+        INT_PTR result;
+    };
+    const Case cases[] = {
+        {"modal, EndDialog in OnInitDialog", true, Ending::EndDialog, 0, IDCANCEL},
+        {"modal, DestroyWindow in OnInitDialog", true, Ending::DestroyWindow, 0, -1},
+        {"modal, refused early", true, Ending::None, 1, -1},
+        {"modal, refused late", true, Ending::None, 2, -1},
+        {"modeless, DestroyWindow in OnInitDialog", false, Ending::DestroyWindow, 0, FALSE},
+    };
+    for (const Case& c : cases)
+    {
+        FreedMemoryWatch watch;
+        int nEnded = 0;
+        std::unique_ptr<CreationRefusal> pRefusal;
+        if (c.refusal != 0)
+            pRefusal = std::make_unique<CreationRefusal>([](const CREATESTRUCTW&) { return true; }, c.refusal == 2);
+        auto* pDialog = new CSelfEndingDialog(c.ending, &nEnded);
+        pDialog->m_pParentWnd = &owner;
+        const INT_PTR result = c.bModal ? pDialog->DoModal() : pDialog->Create(IDD_DATA, &owner);
+        pRefusal.reset();
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(nEnded, 1) << c.what;
+        EXPECT_EQ(watch.Touches(), 0) << c.what;
+        EXPECT_TRUE(owner.IsWindowEnabled()) << c.what;
+    }
     owner.DestroyWindow();
 }
 }  // namespace

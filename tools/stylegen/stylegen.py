@@ -24,7 +24,10 @@ from templates import TEMPLATES, glyph  # noqa: E402
 # 96 dpi), under the skin's name with that number appended, so that no reader has to blur them.
 SCALED_SKINS = {"RB_BTN_MAIN", "RB_BTN_CHECK", "RB_BTN_RADIO", "RB_SLIDER_THUMB", "RB_SLIDER_THUMB_H",
                 "RB_SLIDER_THUMB_T", "RB_SLIDER_THUMB_R", "RB_SLIDER_THUMB_V", "RB_SLIDER_THUMB_L",
-                "RB_SLIDER_BTN_PLUS", "RB_SLIDER_BTN_MINUS", "TAB_DOT_E", "MENU_ITEM_PIN", "RB_BTN_LAUNCH_ICON"}
+                "RB_SLIDER_BTN_PLUS", "RB_SLIDER_BTN_MINUS", "TAB_DOT_E", "MENU_ITEM_PIN", "RB_BTN_LAUNCH_ICON",
+                "MENU_ITEM_MARKER_C", "MENU_ITEM_MARKER_R"} | {
+                    "SYS_BTN_" + name + suffix for name in ("CLOSE", "RESTORE", "MAXIMIZE", "MINIMIZE", "HELP")
+                    for suffix in ("", "_S")}
 SCALES = (150, 200)
 
 

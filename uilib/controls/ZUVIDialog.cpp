@@ -127,8 +127,11 @@ BOOL CZUVIDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
 INT_PTR CZUVIDialog::DoModal()
 {
     OpenLocalResourceScope();
+    // A class that deletes itself has ended, its scope with it, once its window has gone.
+    const CWndEndWatch watch(this);
     const INT_PTR result = CDialog::DoModal();
-    m_pLocalResource.reset();
+    if (!watch.Ended())
+        m_pLocalResource.reset();
     return result;
 }
 

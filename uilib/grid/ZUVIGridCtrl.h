@@ -1725,20 +1725,32 @@ protected:
     };
     BOOL CopyHTMLToClipboard(const CString& strHTML);
     BOOL PutUnicodeTextOnClipboard(const CString& strText);
+    // Empties the clipboard and hands it the text block (made by MakeTextBlock; null fails).
+    BOOL PutTextBlockOnClipboard(HGLOBAL hText);
     BOOL CopySerializedToClipboard(BOOL bMove);
     // The manager's data in a moveable global block; null when it could not be written.
     HGLOBAL WriteSerializedData();
     // Reads the grid format of a data object into the serialize manager.
     BOOL ReadSerializedData(COleDataObject* pDataObject);
     // The newest range, or every shown row and column without a selection.
-    // TRUE when the cells fit the grid's own data; otherwise the user is told (of a copy or of a
-    // drag) and the clipboard is left alone.
-    BOOL CheckCopySize(const std::list<CZUVIGridRange>& ranges, BOOL bDrag = FALSE) const;
+    // TRUE when the cells fit the grid's own data; otherwise the user is told and the clipboard is
+    // left alone.
+    BOOL CheckCopySize(const std::list<CZUVIGridRange>& ranges) const;
     static BOOL FitsCopyCells(const std::list<CZUVIGridRange>& ranges);
+    // What Copy takes when asked for the copy flags.
+    DWORD GetDefaultCopyFlags() const { return m_dwCopyFlags | kExportHTML | kExportTabs; }
     // The range's text alone on the clipboard, written once into its block; a text beyond the
     // bound is refused with a message and the clipboard is left alone.
     BOOL CopyRangeTextOnly(const CZUVIGridRange& range, DWORD dwFlags);
     HGLOBAL MakeTextBlock(const CZUVIGridRange& range, DWORD dwFlags);
+    // A selection beyond the cells the grid's own data and HTML take goes as the newest range's text
+    // alone, copied or dragged alike (the copy flags' text form, tab-separated without one); null
+    // when the text is beyond its bound (the user is told).
+    HGLOBAL MakeOversizedSelectionText(DWORD dwFlags);
+    // Drags that text: as a copy only, since text does not drop back whole.
+    BOOL DragOversizedSelection();
+    // The OLE drag of one block under its format; FALSE when the platform failed it.
+    static BOOL RunDataDrag(UINT nFormat, HGLOBAL hData, DROPEFFECT allowed, DROPEFFECT& effect);
     virtual SIZE_T GetMaxCopyTextBytes() const { return kMaxCopyTextBytes; }
     CZUVIGridRange GetCopyRange() const;
     // Walks a range's items: each must be enabled and editable; the first one holding a value asks

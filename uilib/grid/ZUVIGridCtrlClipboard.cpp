@@ -154,11 +154,11 @@ BOOL CZUVIGridCtrl::FitsCopyCells(const std::list<CZUVIGridRange>& ranges)
     return nCells <= kMaxCopyCells;
 }
 
-BOOL CZUVIGridCtrl::CheckCopySize(const std::list<CZUVIGridRange>& ranges, BOOL bDrag) const
+BOOL CZUVIGridCtrl::CheckCopySize(const std::list<CZUVIGridRange>& ranges) const
 {
     if (FitsCopyCells(ranges))
         return TRUE;
-    TellTooLarge(bDrag ? IDS_ZUVI_GRID_DRAG_TOO_LARGE : IDS_ZUVI_GRID_COPY_TOO_LARGE, int(kMaxCopyCells));
+    TellTooLarge(IDS_ZUVI_GRID_COPY_TOO_LARGE, int(kMaxCopyCells));
     return FALSE;
 }
 
@@ -167,11 +167,11 @@ BOOL CZUVIGridCtrl::Copy(DWORD dwFlags)
     if (!IsCopyEnabled() || m_lstSel.empty())
         return FALSE;
     if (dwFlags == DWORD(-1))
-        dwFlags = m_dwCopyFlags | kExportHTML | kExportTabs;
-    const CZUVIGridRange range = GetCopyRange();
+        dwFlags = GetDefaultCopyFlags();
     // The grid's own data holds the whole selection; one too large for it and for HTML goes as text.
     if (!FitsCopyCells(m_lstSel))
-        return CopyRangeTextOnly(range, HasTextFlags(dwFlags) ? dwFlags : dwFlags | kExportTabs);
+        return PutTextBlockOnClipboard(MakeOversizedSelectionText(dwFlags));
+    const CZUVIGridRange range = GetCopyRange();
     CString strHTML;
     CString strText;
     if ((dwFlags & kExportHTML) != 0)
@@ -222,7 +222,16 @@ BOOL CZUVIGridCtrl::CopyTextToClipboard()
 
 BOOL CZUVIGridCtrl::CopyRangeTextOnly(const CZUVIGridRange& range, DWORD dwFlags)
 {
-    HGLOBAL hText = MakeTextBlock(range, dwFlags);
+    return PutTextBlockOnClipboard(MakeTextBlock(range, dwFlags));
+}
+
+HGLOBAL CZUVIGridCtrl::MakeOversizedSelectionText(DWORD dwFlags)
+{
+    return MakeTextBlock(GetCopyRange(), HasTextFlags(dwFlags) ? dwFlags : dwFlags | kExportTabs);
+}
+
+BOOL CZUVIGridCtrl::PutTextBlockOnClipboard(HGLOBAL hText)
+{
     if (hText == nullptr)
         return FALSE;
     if (!::OpenClipboard(GetSafeHwnd()))

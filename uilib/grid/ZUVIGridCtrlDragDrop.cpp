@@ -71,26 +71,18 @@ BOOL CZUVIGridCtrl::DragItems(CPoint point)
     m_posDragSource = pos;
     if (OnBeginDrag(point.x, point.y))
         return TRUE;
-    // The drag carries the grid's own data: the bound of a copy's is its bound too.
-    if (m_pSerializeManager == nullptr || !CheckCopySize(m_lstSel, TRUE))
+    if (m_pSerializeManager == nullptr)
         return FALSE;
+    // The drag carries what a copy of the selection would: the grid's own data, or beyond its
+    // bound the text alone.
+    if (!FitsCopyCells(m_lstSel))
+        return DragOversizedSelection();
     m_bDragging = TRUE;
     HGLOBAL hData = WriteSerializedData();
-    if (hData == nullptr)
-    {
-        m_pSerializeManager->CleanUp();
-        return FALSE;
-    }
-    const COleDataSourcePtr pSource(new COleDataSource);
-    pSource->CacheGlobalData(m_pSerializeManager->GetClipboardFormat(), hData);
     DROPEFFECT effect = DROPEFFECT_NONE;
-    try
+    if (hData == nullptr ||
+        !RunDataDrag(m_pSerializeManager->GetClipboardFormat(), hData, DROPEFFECT_COPY | DROPEFFECT_MOVE, effect))
     {
-        effect = pSource->DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE);
-    }
-    catch (COleException* pEx)
-    {
-        pEx->Delete();
         m_pSerializeManager->CleanUp();
         return FALSE;
     }
@@ -101,6 +93,35 @@ BOOL CZUVIGridCtrl::DragItems(CPoint point)
     m_pSerializeManager->CleanUp();
     if (bCleared && GetSafeHwnd() != nullptr)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return TRUE;
+}
+
+BOOL CZUVIGridCtrl::DragOversizedSelection()
+{
+    HGLOBAL hText = MakeOversizedSelectionText(GetDefaultCopyFlags());
+    if (hText == nullptr)
+        return FALSE;
+    m_bDragging = TRUE;
+    DROPEFFECT effect = DROPEFFECT_NONE;
+    const BOOL bRun = RunDataDrag(CF_UNICODETEXT, hText, DROPEFFECT_COPY, effect);
+    StopDragItems();
+    return bRun;
+}
+
+BOOL CZUVIGridCtrl::RunDataDrag(UINT nFormat, HGLOBAL hData, DROPEFFECT allowed, DROPEFFECT& effect)
+{
+    // The data source owns the block from here on, and goes with its last reference.
+    const COleDataSourcePtr pSource(new COleDataSource);
+    pSource->CacheGlobalData(CLIPFORMAT(nFormat), hData);
+    try
+    {
+        effect = pSource->DoDragDrop(allowed);
+    }
+    catch (COleException* pEx)
+    {
+        pEx->Delete();
+        return FALSE;
+    }
     return TRUE;
 }
 

@@ -57,22 +57,58 @@ CString Element(LPCTSTR lpszTag, const CString& strContent)
     return element;
 }
 
+// The name of an image's copy drawn at the scale ("NAME_150"); empty for a scale that is no whole
+// per cent.
+CString NameForScale(LPCTSTR lpszImage, double scale)
+{
+    const long percent = std::lround(scale * 100);
+    if (std::fabs(scale * 100 - percent) > 1e-6)
+        return CString();
+    CString name(lpszImage);
+    name.AppendFormat(L"_%ld", percent);
+    return name;
+}
+
+CSize ScaledCell(CSize cell, double scale)
+{
+    return CSize(int(cell.cx * scale + 0.5), int(cell.cy * scale + 0.5));
+}
+
 // The copy of the list drawn at the scale, read with the element's flags (the colour shift and the
 // mirroring act on it as on the list) and the cell size the scale gives, which goes first so that
 // it is the size read; FALSE when the scale has no such copy or it holds other images.
 BOOL ReadDrawnForScale(LPCTSTR lpszTag, const CString& strContent, LPCTSTR lpszImage, double scale,
                        const CZUVIToolBarImages& images, CZUVIToolBarImages& drawn)
 {
-    const long percent = std::lround(scale * 100);
-    if (std::fabs(scale * 100 - percent) > 1e-6)
+    const CString name = NameForScale(lpszImage, scale);
+    if (name.IsEmpty())
         return FALSE;
-    const CSize cell = images.GetImageSize();
+    const CSize cell = ScaledCell(images.GetImageSize(), scale);
     CString sized;
-    sized.Format(L"<SIZE>%d, %d</SIZE>%s", int(cell.cx * scale + 0.5), int(cell.cy * scale + 0.5), LPCTSTR(strContent));
-    CString name(lpszImage);
-    name.AppendFormat(L"_%ld", percent);
+    sized.Format(L"<SIZE>%d, %d</SIZE>%s", cell.cx, cell.cy, LPCTSTR(strContent));
     CZUVITagManager reader(Element(lpszTag, sized));
     return CZUVIStyleValues::ReadImages(reader, lpszTag, drawn, name) && drawn.GetCount() == images.GetCount();
+}
+
+// A list of glyphs in cells of the size, the whole image; left empty when it does not load or fit.
+BOOL LoadGlyphs(CZUVIToolBarImages& images, CSize cell, LPCTSTR lpszImage)
+{
+    images.Clear();
+    images.SetImageSize(cell);
+    if (images.LoadEx(lpszImage) && CZUVIStyleValues::ImagesFit(images))
+        return TRUE;
+    images.Clear();
+    return FALSE;
+}
+
+// The list resampled for the scale, which records the unscaled size and the factor in it, then given
+// the pixels of the copy drawn at that scale when there is one of the same size.
+BOOL EnlargeForScale(CZUVIToolBarImages& images, CZUVIToolBarImages& drawn, BOOL bDrawn, double scale)
+{
+    if (!images.SmoothResize(scale) || !bDrawn || CSize(images.GetImageSize()) != CSize(drawn.GetImageSize()))
+        return TRUE;
+    ::DeleteObject(images.DetachBitmap());
+    return images.AttachBitmap(drawn.DetachBitmap());
 }
 }  // namespace
 
@@ -155,11 +191,20 @@ BOOL CZUVIStyleValues::ReadScaledImages(CZUVITagManager& tags, LPCTSTR lpszTag, 
         return TRUE;
     CZUVIToolBarImages drawn;
     const BOOL bDrawn = scale > 1.0 && ReadDrawnForScale(lpszTag, content, lpszImage, scale, images, drawn);
-    // Resampled first either way: that records the unscaled size and the factor in the list.
-    if (!images.SmoothResize(scale) || !bDrawn || CSize(images.GetImageSize()) != CSize(drawn.GetImageSize()))
+    return EnlargeForScale(images, drawn, bDrawn, scale);
+}
+
+BOOL CZUVIStyleValues::LoadScaledGlyphs(CZUVIToolBarImages& images, CSize cell, LPCTSTR lpszImage, double scale)
+{
+    if (!LoadGlyphs(images, cell, lpszImage))
+        return FALSE;
+    if (scale == 1.0)
         return TRUE;
-    ::DeleteObject(images.DetachBitmap());
-    return images.AttachBitmap(drawn.DetachBitmap());
+    CZUVIToolBarImages drawn;
+    const CString name = NameForScale(lpszImage, scale);
+    const BOOL bDrawn = scale > 1.0 && !name.IsEmpty() && LoadGlyphs(drawn, ScaledCell(cell, scale), name) &&
+                        drawn.GetCount() == images.GetCount();
+    return EnlargeForScale(images, drawn, bDrawn, scale);
 }
 
 BOOL CZUVIStyleValues::ImagesFit(const CZUVIToolBarImages& images)

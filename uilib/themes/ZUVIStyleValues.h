@@ -38,6 +38,9 @@ public:
     // scales, or a list without such a copy, are resampled. The list's scale is the factor either way.
     static BOOL ReadScaledImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& images, LPCTSTR lpszImage,
                                  double scale);
+    // A glyph list in cells of the size, the whole image, enlarged by the scale as ReadScaledImages
+    // does; left empty when it does not load or a cell does not fit the image.
+    static BOOL LoadScaledGlyphs(CZUVIToolBarImages& images, CSize cell, LPCTSTR lpszImage, double scale);
     // The list's cells hold a whole image each: not of zero width or height, nor larger than the bitmap.
     static BOOL ImagesFit(const CZUVIToolBarImages& images);
     // The menu glyph colours of a MENU section, starting from the menu text colour: the COLORS

@@ -276,9 +276,12 @@ void CZUVIVisualManager2007::OnDrawFrameCaptionButton(CDC* pDC, CRect rect, UINT
     if (!bSmall)
     {
         const CRect& corners = m_rndSysBtnBack[0].GetParams().m_rectCorners;
-        const CSize glyph = m_imgSysBtnRestore[0].GetImageSize();
-        if (rect.Width() - corners.left - corners.right < int(glyph.cx * scale) ||
-            rect.Height() - corners.top - corners.bottom < int(glyph.cy * scale))
+        const CZUVIToolBarImages& restore = m_imgSysBtnRestore[0];
+        // glyphs read for the screen's scale are that large already
+        const double stretch = scale / restore.GetScale();
+        const CSize glyph = restore.GetImageSize();
+        if (rect.Width() - corners.left - corners.right < int(glyph.cx * stretch) ||
+            rect.Height() - corners.top - corners.bottom < int(glyph.cy * stretch))
             nSet = 1;
     }
     CZUVIToolBarImages* pGlyphs = nullptr;
@@ -316,8 +319,9 @@ void CZUVIVisualManager2007::OnDrawFrameCaptionButton(CDC* pDC, CRect rect, UINT
     }
     if (pGlyphs == nullptr || pGlyphs->GetCount() <= nGlyphRow)
         return;
-    // each strip holds one glyph, its states stacked as rows
-    if (scale == 1.0)
+    // each strip holds one glyph, its states stacked as rows; one read for the screen's scale is
+    // drawn as it is
+    if (scale == 1.0 || pGlyphs->GetScale() == scale)
     {
         pGlyphs->Draw(pDC, rect, nGlyphRow, 1, 1);
         return;

@@ -403,7 +403,8 @@ void CZUVIVisualManager2007::OnDrawRibbonProgressBar(CDC* pDC, CZUVIRibbonProgre
 void CZUVIVisualManager2007::DrawListMark(CDC* pDC, CZUVIToolBarImages& marks, CRect rect)
 {
     const double scale = ZUVIGlobalUtils.GetDpiScale();
-    if (scale != 1.0)
+    // marks read for the screen's scale are drawn as they are; others are stretched
+    if (scale != 1.0 && marks.GetScale() != scale)
     {
         rect.DeflateRect(5, 5);
         marks.Draw(pDC, rect, 0, 3, 3);

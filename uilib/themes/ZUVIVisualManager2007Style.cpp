@@ -360,13 +360,9 @@ void CZUVIVisualManager2007::ReadSysButtons(CZUVITagManager& buttons, LPCTSTR lp
                        {&m_imgSysBtnMinimize[nSize], L"SYS_BTN_MINIMIZE"},
                        {&m_imgSysBtnHelp[nSize], L"SYS_BTN_HELP"}};
         for (const auto& glyph : kGlyphs)
-        {
-            glyph.pImages->Clear();
-            glyph.pImages->SetImageSize(sizeIcon);
-            if (!glyph.pImages->LoadEx(GetImageResourceName(CString(glyph.lpszImage) + strSuffix)) ||
-                !CZUVIStyleValues::ImagesFit(*glyph.pImages))
-                glyph.pImages->Clear();
-        }
+            CZUVIStyleValues::LoadScaledGlyphs(*glyph.pImages, sizeIcon,
+                                               GetImageResourceName(CString(glyph.lpszImage) + strSuffix),
+                                               ZUVIGlobalData.GetUiScale());
     }
     ReadRendererContent(strButton, m_rndSysBtnBack[nSize], L"SYS_BTN_BACK", &ReadStyleRenderer);
     ReadRendererContent(strButton, m_rndSysBtnBackClose[nSize], L"SYS_BTN_CLOSE_BACK", &ReadStyleRenderer);
@@ -399,10 +395,10 @@ BOOL CZUVIVisualManager2007::ParseStyleMenu(const CString& strItem)
     m_nPopupMenuBorderSize = std::clamp(m_nPopupMenuBorderSize, 0, 16);
 
     ReadStyleRenderer(tags, L"ItemBack", m_rndMenuItemBack, L"MENU_ITEM_BACK");
-    ReadStyleImages(tags, L"ItemCheck", m_imgMenuItemMarkerC, L"MENU_ITEM_MARKER_C");
-    ReadStyleImages(tags, L"ItemRadio", m_imgMenuItemMarkerR, L"MENU_ITEM_MARKER_R");
     // Enlarged here rather than on first use: the copy drawn for the scale takes the colour shift
     // only while the document is read.
+    ReadScaledStyleImages(tags, L"ItemCheck", m_imgMenuItemMarkerC, L"MENU_ITEM_MARKER_C");
+    ReadScaledStyleImages(tags, L"ItemRadio", m_imgMenuItemMarkerR, L"MENU_ITEM_MARKER_R");
     ReadScaledStyleImages(tags, L"ItemPin", m_imgMenuItemPin, L"MENU_ITEM_PIN");
     ReadStyleRenderer(tags, L"ItemShowAll", m_rndMenuItemShowAll, L"MENU_ITEM_SHOWALL");
     ReadStyleRenderer(tags, L"Highlighted", m_rndMenuHighlighted[0], L"MENU_BTN");

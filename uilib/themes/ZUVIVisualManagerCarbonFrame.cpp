@@ -78,7 +78,8 @@ void CZUVIVisualManagerCarbon::OnDrawFrameCaptionButton(CDC* pDC, CRect rect, UI
     if (pGlyphs == nullptr || pGlyphs->GetCount() == 0)
         return;
     const double scale = ZUVIGlobalUtils.GetDpiScale();
-    if (scale == 1.0)
+    // glyphs read for the screen's scale are drawn as they are
+    if (scale == 1.0 || pGlyphs->GetScale() == scale)
     {
         pGlyphs->Draw(pDC, rect, 0, 1, 1, RECT{0, 0, 0, 0}, alpha);
         return;

@@ -7,6 +7,7 @@
 #include "uilib/core/ZUVITagManager.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/themes/ZUVIStyleValues.h"
 
 namespace
 {
@@ -170,10 +171,8 @@ void CZUVIVisualManagerCarbon::ReadCarbonSysButtons(CZUVITagManager& buttons, in
         CSize size;
         if (!tags.ReadSize(L"IconSize", size) || size.cx <= 0 || size.cy <= 0)
             return;
-        images.Clear();
-        images.SetImageSize(size);
-        if (!images.LoadEx(GetImageResourceName(CString(lpszImage) + suffix)) || images.GetCount() == 0)
-            images.Clear();
+        CZUVIStyleValues::LoadScaledGlyphs(images, size, GetImageResourceName(CString(lpszImage) + suffix),
+                                           ZUVIGlobalData.GetUiScale());
     };
     CString strSection;
     if (readSection(L"NORMAL", L"NORMAL_SMALL", strSection))

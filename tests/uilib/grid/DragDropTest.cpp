@@ -8,6 +8,7 @@
 #include "uilib/grid/ZUVIGridCtrlDropTarget.h"
 #include "uilib/grid/ZUVIGridSerializeManager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -86,8 +87,9 @@ protected:
 };
 
 // Presses, moves in steps and releases from another thread: the grid's thread is inside the drag
-// loop meanwhile and must keep taking messages.
-void DragOnOtherThread(CPoint ptFrom, CPoint ptTo)
+// loop meanwhile and must keep taking messages. Given a flag, the hand stays moving on the target
+// until the drag has reached it (the grid may first take a while to write what it drags).
+void DragOnOtherThread(CPoint ptFrom, CPoint ptTo, const std::atomic<bool>* pReached = nullptr)
 {
     std::atomic<bool> done{false};
     std::thread hand(
@@ -103,12 +105,19 @@ void DragOnOtherThread(CPoint ptFrom, CPoint ptTo)
                 editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt);
                 ::Sleep(50);
             }
+            for (const DWORD start = ::GetTickCount();
+                 pReached != nullptr && !*pReached && ::GetTickCount() - start < 30000;)
+            {
+                editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                                     ptTo + CPoint(::GetTickCount() / 100 % 2, 0));
+                ::Sleep(100);
+            }
             ::Sleep(150);
             editstest::SendMouse(MOUSEEVENTF_LEFTUP);
             ::Sleep(150);
             done = true;
         });
-    PumpUntil([&] { return done.load(); }, 8000);
+    PumpUntil([&] { return done.load(); }, 40000);
     hand.join();
     PumpFor(100);
 }
@@ -140,9 +149,42 @@ TEST_F(DragDropTest, ARowDraggedByItsHeaderWithTheMouseMovesBelowTheRowItIsDropp
     EXPECT_TRUE(m_grid.IsItemSelected(CZUVIGridItemPos(3, -1)));
 }
 
-// A drag carries the grid's own data as a copy does, under the same bound: a selection beyond it is
-// refused with a message before anything is written, and nothing moves.
-TEST_F(DragDropTest, ASelectionBeyondTheCopyBoundIsNotDraggedAndTheUserIsTold)
+// A drop target, as a text editor has, that takes text and keeps what was dropped.
+class CTextTarget : public COleDropTarget
+{
+public:
+    DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override
+    {
+        entered = true;
+        return OnDragOver(pWnd, pDataObject, dwKeyState, point);
+    }
+    DROPEFFECT OnDragOver(CWnd*, COleDataObject* pDataObject, DWORD, CPoint) override
+    {
+        return pDataObject->IsDataAvailable(CF_UNICODETEXT) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    }
+    BOOL OnDrop(CWnd*, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint) override
+    {
+        effect = dropEffect;
+        HGLOBAL hText = pDataObject->GetGlobalData(CF_UNICODETEXT);
+        if (const auto* pText = hText != nullptr ? static_cast<const wchar_t*>(::GlobalLock(hText)) : nullptr)
+        {
+            dropped = pText;
+            ::GlobalUnlock(hText);
+        }
+        if (hText != nullptr)
+            ::GlobalFree(hText);
+        return TRUE;
+    }
+
+    std::atomic<bool> entered{false};
+    std::wstring dropped;
+    DROPEFFECT effect = DROPEFFECT_NONE;
+};
+
+// A selection beyond the cells the grid's own data takes is dragged as its text, as a copy of it
+// goes to the clipboard: a text editor beside the grid gets every row, without a question, and the
+// grid keeps its rows.
+TEST_F(DragDropTest, ASelectionBeyondTheCellBoundIsDraggedAsItsTextAndStays)
 {
     CreateGrid(m_grid, 2);
     m_grid.EnableRowHeader(TRUE, CZUVIGridCtrl::kRowHeaderDragRows | CZUVIGridCtrl::kRowHeaderSelectRow, 40);
@@ -151,21 +193,30 @@ TEST_F(DragDropTest, ASelectionBeyondTheCopyBoundIsNotDraggedAndTheUserIsTold)
     FillRows(m_grid, nRows);
     m_grid.GetSerializeManager()->SetClipboardFormatType(CZUVIGridSerializeManager::kFlagRows);
     ASSERT_TRUE(m_grid.SelectAll());
+    CWnd editor;
+    ASSERT_TRUE(editor.CreateEx(0, AfxRegisterWndClass(0), L"Editor", WS_POPUP | WS_VISIBLE | WS_BORDER,
+                                CRect(700, 100, 1000, 400), nullptr, 0));
+    CTextTarget target;
+    ASSERT_TRUE(target.Register(&editor));
     BringToFront(m_host.GetSafeHwnd());
     PumpFor(50);
 
     {
         CMessageBoxAnswerer answerer(IDOK, {});
-        const int nQuarter = m_grid.GetRow(3)->GetRect().Height() / 4;
-        DragOnOtherThread(RowHeaderPoint(m_grid, 0), RowHeaderPoint(m_grid, 3, nQuarter));
-        EXPECT_EQ(answerer.answered, 1);
+        DragOnOtherThread(RowHeaderPoint(m_grid, 0), CPoint(850, 250), &target.entered);
+        EXPECT_EQ(answerer.answered, 0);
     }
+    EXPECT_EQ(target.effect, DROPEFFECT(DROPEFFECT_COPY));
+    EXPECT_EQ(std::count(target.dropped.begin(), target.dropped.end(), L'\n'), nRows - 1);
+    EXPECT_EQ(target.dropped.compare(0, 5, L"r0\tv0"), 0) << "the first row as a copy writes it";
     const std::vector<std::wstring> firstRows = {L"r0", L"r1", L"r2", L"r3"};
     std::vector<std::wstring> texts = DisplayTexts(m_grid, 0);
     texts.resize(4);
     EXPECT_EQ(texts, firstRows);
     EXPECT_EQ(m_grid.GetRowCount(), nRows);
     EXPECT_FALSE(m_grid.IsDragging());
+    target.Revoke();
+    editor.DestroyWindow();
 }
 
 TEST_F(DragDropTest, CellsFromAnotherGridAreFramedWhileOverTheGridAndCopiedWhereDropped)

@@ -83,6 +83,19 @@ void ExpectDrawnCopy(const CZUVIToolBarImages& images, const CString& strName, C
     EXPECT_EQ(Pixels(images.GetImageWell()), drawn);
 }
 
+// A glyph list of the style module loaded whole in cells of the size, as the caption buttons' lists
+// are, resampled when a scale is given.
+std::vector<DWORD> ModuleGlyphs(const CString& strName, CSize cell, double scale = 1.0)
+{
+    CZUVIToolBarImages images;
+    images.SetImageSize(cell);
+    if (!images.LoadEx(strName))
+        return {};
+    if (scale != 1.0)
+        images.SmoothResize(scale);
+    return Pixels(images.GetImageWell());
+}
+
 using office2007test::LoadShippedScheme;
 using office2007test::Office2007StyleTest;
 
@@ -119,6 +132,43 @@ TEST_F(Office2007StyleTest, AScaleWithoutDrawnCopiesResamplesTheLists)
     EXPECT_DOUBLE_EQ(theme.m_imgMenuItemPin.GetScale(), 1.25);
     EXPECT_EQ(Pixels(theme.m_imgMenuItemPin.GetImageWell()), ModuleImages(name, CSize(16, 16), 1.25));
     EXPECT_EQ(theme.m_imgMenuItemPin.GetCount(), 2);
+}
+
+// The caption buttons' glyphs, normal and small, and the list marks are read for the scale as well:
+// at 150 and 200 % each holds the module's copy drawn at that scale, which a resample does not match.
+TEST_F(Office2007StyleTest, TheCaptionGlyphsAndListMarksAreTheCopiesDrawnForTheScale)
+{
+    for (const double factor : {1.5, 2.0})
+    {
+        SCOPED_TRACE(factor);
+        ScopedUiScale scale(factor);
+        ASSERT_TRUE(LoadShippedScheme(theme, L"BLUE_IDX_RUZ_OFFICE2007_STYLE"));
+        const CString percent = factor == 1.5 ? L"_150" : L"_200";
+        const struct
+        {
+            const CZUVIToolBarImages& images;
+            LPCTSTR lpszImage;
+            CSize small;
+            bool bWhole;  // loaded whole, not read through a document element
+        } kLists[] = {{theme.m_imgSysBtnClose[0], L"SYS_BTN_CLOSE", CSize(11, 11), true},
+                      {theme.m_imgSysBtnMinimize[1], L"SYS_BTN_MINIMIZE_S", CSize(9, 9), true},
+                      {theme.m_imgMenuItemMarkerC, L"MENU_ITEM_MARKER_C", CSize(16, 16), false},
+                      {theme.m_imgMenuItemMarkerR, L"MENU_ITEM_MARKER_R", CSize(16, 16), false}};
+        for (const auto& list : kLists)
+        {
+            SCOPED_TRACE(CStringA(list.lpszImage).GetString());
+            const CString name = theme.GetImageResourceName(list.lpszImage);
+            const CSize large(int(list.small.cx * factor + 0.5), int(list.small.cy * factor + 0.5));
+            EXPECT_EQ(CSize(list.images.GetImageSize()), large);
+            EXPECT_DOUBLE_EQ(list.images.GetScale(), factor);
+            const std::vector<DWORD> drawn =
+                list.bWhole ? ModuleGlyphs(name + percent, large) : ModuleImages(name + percent, large);
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_NE(list.bWhole ? ModuleGlyphs(name, list.small, factor) : ModuleImages(name, list.small, factor),
+                      drawn);
+            EXPECT_EQ(Pixels(list.images.GetImageWell()), drawn);
+        }
+    }
 }
 
 using scenictest::ScenicTest;

@@ -6,6 +6,7 @@
 #include "ThemeLiveTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIGroup.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <gtest/gtest.h>
@@ -90,5 +91,23 @@ TEST_F(VS2010LiveTest, APushButtonTakesTheThemesTintsFromTheRealMouse)
 TEST_F(VS2010LiveTest, SwitchingToTheThemeAndBackLeavesNoGdiObjects)
 {
     EXPECT_EQ(GdiObjectsLeftByRoundTrips({App::ThemeVS2010}), 0);
+}
+// A themed group box paints through the theme in force: asked to paint itself, the control draws
+// the theme's rounded frame in its separator colour, not the base theme's.
+TEST_F(VS2010LiveTest, AThemedGroupBoxPaintsTheThemesRoundedFrame)
+{
+    app.SetVisualTheme(App::ThemeVS2010);
+    ASSERT_NE(Theme(), nullptr);
+    CZUVIGroup group;
+    ASSERT_TRUE(group.Create(L"Options", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(10, 40, 90, 100), &frame, 300));
+    group.SetVisualManagerStyle(TRUE);
+    DibDC dib(80, 60);
+    dib.Fill(kThemePaper);
+    group.SendMessage(WM_PRINTCLIENT, WPARAM(dib.Dc()), PRF_CLIENT);
+    const COLORREF separator = vs2010test::PenColor(Theme()->m_penSeparator);
+    EXPECT_EQ(SampleColor(dib, 0, 30), separator) << "the left side";
+    EXPECT_EQ(SampleColor(dib, 40, 59), separator) << "the bottom";
+    EXPECT_EQ(SampleColor(dib, 0, 59), kThemePaperColor) << "a rounded corner";
+    group.DestroyWindow();
 }
 }  // namespace vs2010live
