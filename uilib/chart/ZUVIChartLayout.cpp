@@ -169,16 +169,17 @@ CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
         const CZUVISize label = pLevels != nullptr ? CalcLevelLabelSize(pGM, *pLevels, entry.index)
                                                    : CalcLegendLabelSize(pGM, entry.pSeries, entry.index);
         const double x = horizontal ? total.cx : 0., y = horizontal ? 0. : total.cy;
+        const double gap = entry.pSeries->m_nLegendKeyGap * ratio.cx;
         ShiftLegendRect(entry.key, x, y);
-        entry.label = CZUVIRect(x + key.cx, y, x + key.cx + label.cx, y + label.cy);
+        entry.label = CZUVIRect(x + key.cx + gap, y, x + key.cx + gap + label.cx, y + label.cy);
         if (horizontal)
         {
             total.cy = std::max(total.cy, std::max(label.cy, key.cy));
-            total.cx += spacing.cx + label.cx + key.cx;
+            total.cx += spacing.cx + label.cx + key.cx + gap;
         }
         else
         {
-            total.cx = std::max(total.cx, label.cx + key.cx);
+            total.cx = std::max(total.cx, label.cx + key.cx + gap);
             total.cy += std::max(label.cy, key.cy) + spacing.cy;
         }
     }

@@ -52,11 +52,7 @@ private:
         const LPCTSTR titles[] = {L"Checks", L"Day", L"Server"};
         const int axes[] = {0, 2, 4};
         for (int i = 0; i < 3; ++i)
-        {
-            CZUVIChartAxis& axis = *chart.GetChartAxis(axes[i]);
-            axis.m_bShowTitle = TRUE;
-            axis.m_strTitle = titles[i];
-        }
+            ShowAxisTitle(*chart.GetChartAxis(axes[i]), titles[i]);
         chart.GetChartAxis(0)->m_bInterlace = TRUE;
     }
 
@@ -79,10 +75,8 @@ private:
         view.SetRotation(25., 15., .3);
         view.SetDepthRatio(.4);
         view.m_nRotationFlags = 3;
-        chart.GetChartAxis(0)->m_bShowTitle = TRUE;
-        chart.GetChartAxis(0)->m_strTitle = L"Checks";
-        chart.GetChartAxis(2)->m_bShowTitle = TRUE;
-        chart.GetChartAxis(2)->m_strTitle = L"Day";
+        ShowAxisTitle(*chart.GetChartAxis(0), L"Checks");
+        ShowAxisTitle(*chart.GetChartAxis(2), L"Day");
     }
 
     static void FillPie(CZUVIChartVisualObject& chart)
