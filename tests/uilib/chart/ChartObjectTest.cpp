@@ -578,3 +578,22 @@ TEST(ChartResources, TooltipTextsAndGripCursorsAreCarried)
         EXPECT_NE(nullptr, ::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id))) << id;
 }
 }  // namespace
+
+// The last label of a horizontal axis stands half past the axis' end: the plot leaves room for that
+// half inside the chart, so that a wide "1,000,000" is not cut at the chart's edge.
+TEST(ChartLayout, EndLabelsStayInsideTheChart)
+{
+    charttest::CMeasuredChart chart;
+    charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
+    CZUVIChartSeries* pSeries = charttest::AddLine(chart, {});
+    for (const double x : {0., 500000., 1000000.})
+        pSeries->AddDataPoint(1., x);
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+    chart.RecalcLayout(pGM.get());
+    const CZUVIChartAxis& x = *chart.GetChartAxis(2);
+    ASSERT_GE(x.GetMaxDisplayedValue(), 1000000.);
+    const double half = x.GetLabelSize().cx / 2.;
+    ASSERT_GT(half, 20.);
+    EXPECT_LE(x.GetEndPoint().x + half, 300.);
+    EXPECT_GE(x.GetStartPoint().x - half, 0.);
+}

@@ -41,8 +41,11 @@ private:
         // OpenGL where it starts; the caption says which engine drew.
         view.SetEngineType(CZUVIEngine3D::EngineOpenGL);
         view.SetRotation(35., 20., .3);
-        view.SetDepthRatio(.5);
+        // Deep enough for a name under each row, the busiest server at the back so that the
+        // shorter rows in front of it stay in sight.
+        view.SetDepthRatio(1.);
         view.m_nRotationFlags = 3;
+        chart.GetChartAxis(4)->SetReversed(TRUE);
         const BOOL openGL =
             view.GetEngine() != nullptr && view.GetEngine()->GetEngineType() == CZUVIEngine3D::EngineOpenGL;
         chart.m_strTitle = openGL ? L"Checks per day: 3-D bars drawn by the OpenGL engine"
