@@ -627,45 +627,81 @@ void CZUVIChartAxisPolarX::OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUV
                      format.GetScaledWidth(), &format.m_strokeStyle);
 }
 
+// The labels around the circle, each with its place; every n-th of them is drawn, n the smallest
+// that keeps neighbours (the last and the first included) and the radius labels apart.
 void CZUVIChartAxisPolarX::OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZUVIRect& plot)
 {
     m_rectLabels = CZUVIRect();
     if (pGM == nullptr || m_pChart == nullptr || !IsAxisVisible() || !IsLabelsVisible() ||
         GetEffectiveLabelPosition() == 0)
         return;
-    CZUVIPoint centre;
-    const double radius = GetPolarCenter(centre);
-    const CZUVISize padding = m_formatLabel.GetScaledPadding();
-    const double distance = GetLabelDistance();
-    auto label = [&](double degrees, double value)
-    {
-        CString text;
-        GetDisplayedLabel(value, text);
-        const CZUVISize size = m_pChart->CalcAxisLabelSize(pGM, this, value, text);
-        const double theta = degrees * kPi / 180.;
-        // Far enough out that the box clears the circle in the label's direction.
-        const double reach = radius + distance + std::abs(std::sin(theta)) * (size.cx / 2. + padding.cx) +
-                             std::abs(std::cos(theta)) * (size.cy / 2. + padding.cy);
-        CZUVIPoint at = centre;
-        PointOnCircle(at, reach, reach, theta);
-        const CZUVIRect rect(at.x - size.cx / 2. - padding.cx, at.y - size.cy / 2. - padding.cy,
-                             at.x + size.cx / 2. + padding.cx, at.y + size.cy / 2. + padding.cy);
-        if (m_rectLabels.IsRectEmpty())
-            m_rectLabels = rect;
-        else
-            m_rectLabels.UnionRect(m_rectLabels, rect);
-        if (m_bRotateLabels)
-            m_formatLabel.m_textFormat.SetDrawingAngle(GetLabelAngle(degrees));
-        m_pChart->OnDrawAxisLabel(pGM, value, text, this, rect, m_rectLabels, plot);
-    };
+    std::vector<AngleLabel> labels;
     if (IsValueAxis())
         WalkValues(m_dblMinDisplayedValue, m_dblMajorUnit, kLastLabelAngle, GetLabelWalkLimit(),
-                   [&](double degrees, int) { label(degrees, degrees); });
+                   [&](double degrees, int) { labels.push_back(PlaceLabel(pGM, degrees, degrees)); });
     else
     {
         for (int i = 0; i < m_nCategoryCount; ++i)
-            label(GetCategoryAngle(i), i + 1.);
+            labels.push_back(PlaceLabel(pGM, GetCategoryAngle(i), i + 1.));
+    }
+    const CZUVIChartAxisPolarY* pRadius = GetRadiusAxis();
+    const CZUVIRect radial = pRadius != nullptr ? pRadius->GetLabelsRect() : CZUVIRect();
+    const size_t step = m_bSkipOverlappingLabels ? LabelThinning(labels) : 1;
+    for (size_t i = 0; i < labels.size(); i += step)
+    {
+        const AngleLabel& label = labels[i];
+        CZUVIRect overlap;
+        if (m_bSkipOverlappingLabels && i != 0 && overlap.IntersectRect(label.rect, radial))
+            continue;
+        if (m_rectLabels.IsRectEmpty())
+            m_rectLabels = label.rect;
+        else
+            m_rectLabels.UnionRect(m_rectLabels, label.rect);
+        if (m_bRotateLabels)
+            m_formatLabel.m_textFormat.SetDrawingAngle(GetLabelAngle(label.degrees));
+        m_pChart->OnDrawAxisLabel(pGM, label.value, label.text, this, label.rect, m_rectLabels, plot);
     }
     if (m_bRotateLabels)
         m_formatLabel.m_textFormat.SetDrawingAngle(0.);
+}
+
+CZUVIChartAxisPolarX::AngleLabel CZUVIChartAxisPolarX::PlaceLabel(CZUVIGraphicsManager* pGM, double degrees,
+                                                                  double value)
+{
+    CZUVIPoint centre;
+    const double radius = GetPolarCenter(centre);
+    const CZUVISize padding = m_formatLabel.GetScaledPadding();
+    AngleLabel label{degrees, value};
+    GetDisplayedLabel(value, label.text);
+    if (m_bRotateLabels)
+        m_formatLabel.m_textFormat.SetDrawingAngle(GetLabelAngle(degrees));
+    const CZUVISize size = m_pChart->CalcAxisLabelSize(pGM, this, value, label.text);
+    const double theta = degrees * kPi / 180.;
+    // Far enough out that the box clears the circle in the label's direction.
+    const double reach = radius + GetLabelDistance() + std::abs(std::sin(theta)) * (size.cx / 2. + padding.cx) +
+                         std::abs(std::cos(theta)) * (size.cy / 2. + padding.cy);
+    CZUVIPoint at = centre;
+    PointOnCircle(at, reach, reach, theta);
+    label.rect = CZUVIRect(at.x - size.cx / 2. - padding.cx, at.y - size.cy / 2. - padding.cy,
+                           at.x + size.cx / 2. + padding.cx, at.y + size.cy / 2. + padding.cy);
+    return label;
+}
+
+size_t CZUVIChartAxisPolarX::LabelThinning(const std::vector<AngleLabel>& labels)
+{
+    const size_t count = labels.size();
+    for (size_t step = 1; step < count; ++step)
+    {
+        BOOL apart = TRUE;
+        for (size_t i = 0; i < count && apart; i += step)
+        {
+            // The next one drawn, or the first again once around the circle.
+            const size_t next = i + step < count ? i + step : 0;
+            CZUVIRect overlap;
+            apart = next == i || !overlap.IntersectRect(labels[i].rect, labels[next].rect);
+        }
+        if (apart)
+            return step;
+    }
+    return std::max<size_t>(count, 1);
 }

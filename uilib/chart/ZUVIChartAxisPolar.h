@@ -7,6 +7,8 @@
 #include "uilib/chart/ZUVIChartAxisKinds.h"
 #include "uilib/graphics/ZUVIPointsArray.h"
 
+#include <vector>
+
 class CZUVIChartAxisPolarX;
 
 class CZUVIChartAxisPolarY : public CZUVIChartAxisY
@@ -143,6 +145,15 @@ protected:
     void ApplyAngleUnits();
     void DrawSpokes(CZUVIGraphicsManager* pGM, BOOL major);
     void DrawCircleTick(CZUVIGraphicsManager* pGM, double degrees, int kind, double length, BOOL major);
+    struct AngleLabel
+    {
+        double degrees = 0.;
+        double value = 0.;
+        CString text;
+        CZUVIRect rect;
+    };
+    AngleLabel PlaceLabel(CZUVIGraphicsManager* pGM, double degrees, double value);
+    static size_t LabelThinning(const std::vector<AngleLabel>& labels);
     ZUVIChartFormatLine& GetTickFormat() { return m_bGridFormatTicks ? m_formatMajorGrid : m_formatAxisLine; }
 
     BOOL m_bCustomAngleUnit = FALSE;

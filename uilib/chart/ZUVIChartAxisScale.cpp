@@ -480,6 +480,9 @@ void CZUVIChartAxis::FormatValue(double value, CString& text) const
     const int exponent = text.FindOneOf(_T("eE"));
     if (exponent >= 0 && text.GetLength() - exponent == 5 && text[exponent + 2] == _T('0'))
         text.Delete(exponent + 2);
+    // A format the caller set is kept as it is; the default ones read in the user's locale.
+    if (m_strLabelFormat.IsEmpty() || !IsSafeNumberFormat(m_strLabelFormat))
+        text = GroupDigits(text);
 }
 
 void CZUVIChartAxis::GetDisplayedLabel(double value, CString& text)

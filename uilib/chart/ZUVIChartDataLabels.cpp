@@ -34,15 +34,12 @@ double BoundedLabelAngle(double degrees)
 // A value format from outside is used only when it formats one number and nothing else.
 CString DataLabelValueFormat(const ZUVIChartDataLabelOptions& options)
 {
-    return !options.m_strValueFormat.IsEmpty() && IsSafeNumberFormat(options.m_strValueFormat)
-               ? options.m_strValueFormat
-               : CString(_T("%.9G"));
+    return IsSafeNumberFormat(options.m_strValueFormat) ? options.m_strValueFormat : CString();
 }
 
 CString TableValueFormat(const ZUVIChartFormatSeries& format)
 {
-    return !format.m_strValueFormat.IsEmpty() && IsSafeNumberFormat(format.m_strValueFormat) ? format.m_strValueFormat
-                                                                                             : CString(_T("%.9G"));
+    return IsSafeNumberFormat(format.m_strValueFormat) ? format.m_strValueFormat : CString();
 }
 
 // The fraction rounded half away from zero to the digits (at most 15); a fraction too small to
@@ -60,11 +57,12 @@ double RoundToDigits(double value, int digits)
     return whole + rounded + std::copysign(std::ldexp(1., -53), fraction);
 }
 
+// An empty format is the default one, which groups the digits as the user's locale does.
 CString DataLabelNumber(const CString& format, double value)
 {
     CString text;
-    text.Format(format, value);
-    return text;
+    text.Format(format.IsEmpty() ? _T("%.9G") : LPCTSTR(format), value);
+    return format.IsEmpty() ? GroupDigits(text) : text;
 }
 
 void AppendDataLabelPart(CString& text, const CString& part, const CString& separator, BOOL separate)

@@ -3,6 +3,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -10,6 +11,41 @@ namespace
 CZUVIStrokeStyle RoundStroke()
 {
     return CZUVIStrokeStyle(2, 2, 2, 2, 10.f, 0, 0.f);
+}
+
+// The user locale's decimal mark and digit groups, read once: labels are formatted by the
+// thousand during a layout.
+struct NumberPunctuation
+{
+    CString decimal = _T(".");
+    CString thousand;
+    // Group sizes from the decimal mark leftwards; the last repeats when repeat is set.
+    std::vector<int> groups;
+    BOOL repeat = FALSE;
+};
+
+NumberPunctuation ReadNumberPunctuation()
+{
+    NumberPunctuation punctuation;
+    TCHAR grouping[16] = {}, decimal[8] = {}, thousand[8] = {};
+    if (GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SGROUPING, grouping, 16) == 0 ||
+        GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal, 8) == 0 ||
+        GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, thousand, 8) == 0)
+        return punctuation;
+    punctuation.decimal = decimal;
+    punctuation.thousand = thousand;
+    // "3;0" repeats threes, "3;2;0" a three then twos, a plain "3" groups only the last three.
+    for (const TCHAR* p = grouping; *p != 0; ++p)
+    {
+        if (_istdigit(*p))
+            punctuation.groups.push_back(*p - _T('0'));
+    }
+    if (!punctuation.groups.empty() && punctuation.groups.back() == 0)
+    {
+        punctuation.groups.pop_back();
+        punctuation.repeat = !punctuation.groups.empty();
+    }
+    return punctuation;
 }
 
 // Past a width or precision of at most two digits (a wider one could ask for any amount of
@@ -222,4 +258,34 @@ CString FormatNumber(const CString& format, double value)
     CString text;
     text.Format(format.IsEmpty() || !IsSafeNumberFormat(format) ? _T("%.9G") : LPCTSTR(format), value);
     return text;
+}
+
+CString GroupDigits(const CString& number)
+{
+    int point = -1;
+    for (int i = 0; i < number.GetLength(); ++i)
+    {
+        const TCHAR c = number[i];
+        if (c == _T('.') && point < 0)
+            point = i;
+        else if (!_istdigit(c) && !(c == _T('-') && i == 0))
+            return number;
+    }
+    static const NumberPunctuation punctuation = ReadNumberPunctuation();
+    const int sign = number.Left(1) == _T("-") ? 1 : 0;
+    CString whole = number.Mid(sign, (point < 0 ? number.GetLength() : point) - sign);
+    CString grouped;
+    size_t group = 0;
+    int size = punctuation.groups.empty() ? 0 : punctuation.groups.front();
+    while (size > 0 && whole.GetLength() > size)
+    {
+        grouped = punctuation.thousand + whole.Right(size) + grouped;
+        whole = whole.Left(whole.GetLength() - size);
+        if (group + 1 < punctuation.groups.size())
+            size = punctuation.groups[++group];
+        else if (!punctuation.repeat)
+            size = 0;
+    }
+    grouped = number.Left(sign) + whole + grouped;
+    return point < 0 ? grouped : grouped + punctuation.decimal + number.Mid(point + 1);
 }

@@ -227,3 +227,6 @@ public:
 BOOL IsSafeNumberFormat(const CString& format);
 // The value in the format, or in "%.9G" when the format is empty or not safe.
 CString FormatNumber(const CString& format, double value);
+// A number as the default formats print it ("-1234567.5") with the user locale's digit grouping
+// and decimal mark; any other text (an exponent, an infinity) comes back unchanged.
+CString GroupDigits(const CString& number);

@@ -23,6 +23,21 @@ void ShiftLegendRect(CZUVIRect& rect, double dx, double dy)
     rect.top += dy;
     rect.bottom += dy;
 }
+
+// Moves both ends of the plot in by a quarter of the end labels' size, and further where half a
+// label would then stand past the chart's own edge, as long as the plot keeps some length.
+void ReserveEnds(double& low, double& high, double quarter, double edgeLow, double edgeHigh, BOOL bounded)
+{
+    low += quarter;
+    high -= quarter;
+    const double inLow = std::max(low, edgeLow + 2. * quarter);
+    const double inHigh = std::min(high, edgeHigh - 2. * quarter);
+    if (bounded && inLow < inHigh)
+    {
+        low = inLow;
+        high = inHigh;
+    }
+}
 }  // namespace
 
 CZUVISize CZUVIChartVisualObject::OnGetTextSize(CZUVIGraphicsManager* pGM, const CString& text, CZUVITextFormat& format,
@@ -169,16 +184,17 @@ CZUVISize CZUVIChartVisualObject::CalcLegendSize(CZUVIGraphicsManager* pGM)
         const CZUVISize label = pLevels != nullptr ? CalcLevelLabelSize(pGM, *pLevels, entry.index)
                                                    : CalcLegendLabelSize(pGM, entry.pSeries, entry.index);
         const double x = horizontal ? total.cx : 0., y = horizontal ? 0. : total.cy;
+        const double gap = entry.pSeries->m_nLegendKeyGap * ratio.cx;
         ShiftLegendRect(entry.key, x, y);
-        entry.label = CZUVIRect(x + key.cx, y, x + key.cx + label.cx, y + label.cy);
+        entry.label = CZUVIRect(x + key.cx + gap, y, x + key.cx + gap + label.cx, y + label.cy);
         if (horizontal)
         {
             total.cy = std::max(total.cy, std::max(label.cy, key.cy));
-            total.cx += spacing.cx + label.cx + key.cx;
+            total.cx += spacing.cx + label.cx + key.cx + gap;
         }
         else
         {
-            total.cx = std::max(total.cx, label.cx + key.cx);
+            total.cx = std::max(total.cx, label.cx + key.cx + gap);
             total.cy += std::max(label.cy, key.cy) + spacing.cy;
         }
     }
@@ -640,9 +656,11 @@ void CZUVIChartVisualObject::RecalcTernaryLayout(CZUVIGraphicsManager* pGM, CZUV
     each([&](CZUVIChartAxis& axis) { axis.CalcTitleRect(pGM, plot, outer, TRUE); });
 }
 
-// The first and last labels stand half out past the ends of their axis.
+// The first and last labels stand half out past the ends of their axis; a quarter of their size is
+// kept free there, more where that would leave half a label past the chart's own edge.
 void CZUVIChartVisualObject::ReserveEndLabels(CZUVIRect& plot)
 {
+    const BOOL bounded = m_rect.Width() > 0. && m_rect.Height() > 0.;
     for (const int primary : {2, 0})
     {
         CZUVIChartAxis* pPrimary = GetChartAxis(primary);
@@ -655,14 +673,12 @@ void CZUVIChartVisualObject::ReserveEndLabels(CZUVIRect& plot)
         if (pPrimary->IsVertical())
         {
             const double quarter = std::max(a.cy, b.cy) / 4.;
-            plot.top += quarter;
-            plot.bottom -= quarter;
+            ReserveEnds(plot.top, plot.bottom, quarter, m_rect.top, m_rect.bottom, bounded);
         }
         else if (!pPrimary->IsDataBetweenTickMarks())
         {
             const double quarter = std::max(a.cx, b.cx) / 4.;
-            plot.left += quarter;
-            plot.right -= quarter;
+            ReserveEnds(plot.left, plot.right, quarter, m_rect.left, m_rect.right, bounded);
         }
     }
 }

@@ -113,6 +113,22 @@ void PaintMarkerShape(int shape, const PainterMarkerMetrics& metrics, PaintEllip
     CZUVIPolygonGeometry geometry(corners, 1);
     paintGeometry(geometry);
 }
+
+double Luminance(const CZUVIColor& color)
+{
+    return .299 * color.r + .587 * color.g + .114 * color.b;
+}
+
+// A label drawn straight onto its own bar (no label fill between them) whose text is about as light
+// as the bar: black or white text instead, whichever stands out from the bar.
+BOOL NeedsContrastText(const CZUVIRect& label, const CZUVIRect& bar, const CZUVIBrush& text, const CZUVIBrush& fill)
+{
+    const CZUVIPoint centre((label.left + label.right) / 2., (label.top + label.bottom) / 2.);
+    const CZUVIRect area(std::min(bar.left, bar.right), std::min(bar.top, bar.bottom), std::max(bar.left, bar.right),
+                         std::max(bar.top, bar.bottom));
+    return area.Width() > 0. && area.Height() > 0. && area.PtInRect(centre) &&
+           std::abs(Luminance(text.GetColor()) - Luminance(fill.GetColor())) < .3;
+}
 }  // namespace
 
 ZUVIChartFormatSeries* CZUVIChartVisualObject::GetSeriesColors(CZUVIChartSeries* pSeries, int index,
@@ -183,13 +199,21 @@ void CZUVIChartVisualObject::OnDrawChartRect(CZUVIGraphicsManager* pGM, const CZ
     if (pGM == nullptr)
         return;
     const BOOL filled = !noFill && PainterHasBrush(pFill);
+    const BOOL outlined = !noOutline && PainterHasBrush(pLine);
+    const BOOL plain =
+        outlined && (pStyle == nullptr || pStyle->IsDefault()) && pLine->GetGradientType() == 0 && width == 1.;
+    // A fill on whole pixels ends where its single-pixel frame begins; on fractions the two would
+    // round apart and leave a pale seam between them.
+    const CZUVIRect drawn =
+        plain ? CZUVIRect(std::round(rect.left), std::round(rect.top), std::round(rect.right), std::round(rect.bottom))
+              : rect;
     if (filled)
     {
-        FillChartRectScaled(*pGM, rect, *pFill, GetScaleRatio());
+        FillChartRectScaled(*pGM, drawn, *pFill, GetScaleRatio());
         if (pGM->IsShadowMode())
             return;
     }
-    if (noOutline || !PainterHasBrush(pLine))
+    if (!outlined)
         return;
     // A bevelled fill is framed a shade darker than its outline brush.
     CZUVIBrush darker;
@@ -199,17 +223,16 @@ void CZUVIChartVisualObject::OnDrawChartRect(CZUVIGraphicsManager* pGM, const CZ
         darker.MakeDarker(.2);
         pLine = &darker;
     }
-    const BOOL plain = (pStyle == nullptr || pStyle->IsDefault()) && pLine->GetGradientType() == 0 && width == 1.;
     if (!plain)
     {
         pGM->DrawRectangle(rect, *pLine, width, pStyle);
         return;
     }
     // Single-pixel edges drawn one by one meet at the corners without overdraw gaps.
-    pGM->DrawLineCoords(rect.left, rect.top, rect.right, rect.top, *pLine);
-    pGM->DrawLineCoords(rect.right, rect.top, rect.right, rect.bottom, *pLine);
-    pGM->DrawLineCoords(rect.right, rect.bottom, rect.left, rect.bottom, *pLine);
-    pGM->DrawLineCoords(rect.left, rect.bottom, rect.left, rect.top, *pLine);
+    pGM->DrawLineCoords(drawn.left, drawn.top, drawn.right, drawn.top, *pLine);
+    pGM->DrawLineCoords(drawn.right, drawn.top, drawn.right, drawn.bottom, *pLine);
+    pGM->DrawLineCoords(drawn.right, drawn.bottom, drawn.left, drawn.bottom, *pLine);
+    pGM->DrawLineCoords(drawn.left, drawn.bottom, drawn.left, drawn.top, *pLine);
 }
 
 void CZUVIChartVisualObject::OnDrawChartEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse,
@@ -414,13 +437,24 @@ void CZUVIChartVisualObject::OnDrawDataLabel(CZUVIGraphicsManager* pGM, const CZ
     }
     if (!PainterHasBrush(colors.DataLabelText))
         return;
+    CZUVIBrush* pText = colors.DataLabelText;
+    CZUVIBrush contrast;
+    const BOOL ownFill = options.m_bBorder && PainterHasBrush(colors.DataLabelFill);
+    if (!ownFill && PainterHasBrush(colors.Fill) &&
+        NeedsContrastText(rect, pSeries->GetDataPointScreenRect(index), *pText, *colors.Fill))
+    {
+        CZUVIColor readable = colors.Fill->GetColor();
+        readable.MakeMonochrome();
+        contrast = CZUVIBrush(readable);
+        pText = &contrast;
+    }
     // A label the layout found too wide was measured wrapped, and is drawn so.
     if (pPoint->m_nFlag == 1 && !label.m_textFormat.IsWordWrap())
     {
         CZUVITextFormat wrapped(label.m_textFormat);
         wrapped.SetWordWrap(TRUE);
-        pGM->DrawText(text, textRect, wrapped, *colors.DataLabelText);
+        pGM->DrawText(text, textRect, wrapped, *pText);
         return;
     }
-    pGM->DrawText(text, textRect, label.m_textFormat, *colors.DataLabelText);
+    pGM->DrawText(text, textRect, label.m_textFormat, *pText);
 }

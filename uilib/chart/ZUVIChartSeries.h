@@ -371,6 +371,8 @@ public:
     ZUVIChartFormatSeries m_format;
     CString m_strFallbackName = _T("Series");
     BOOL m_bInLegend = TRUE;
+    // Pixels at scale 1 between the key and the label of the series' entries in the chart's legend.
+    int m_nLegendKeyGap = 3;
     BOOL m_bInDataTable = TRUE;
     BOOL m_bLegendWhenHidden = FALSE;
     BOOL m_bDataTableWhenHidden = FALSE;

@@ -31,6 +31,15 @@ CZUVIRect PieDeflated(const CZUVIRect& rect, double by)
     return CZUVIRect(rect.left + by, rect.top + by, rect.right - by, rect.bottom - by);
 }
 
+// The rect moved by the least amount that puts it inside the bounds (their left and top edges win
+// when it is larger than they are).
+CZUVIRect MovedInside(const CZUVIRect& rect, const CZUVIRect& bounds)
+{
+    const double dx = std::max(bounds.left - rect.left, std::min(0., bounds.right - rect.right));
+    const double dy = std::max(bounds.top - rect.top, std::min(0., bounds.bottom - rect.bottom));
+    return CZUVIRect(rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy);
+}
+
 CZUVIEllipse PieInscribed(const CZUVIRect& rect)
 {
     return CZUVIEllipse(CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.), rect.Width() / 2.,
@@ -183,7 +192,10 @@ void CZUVIPieChartImpl::OnCalcDataLabelPosition(CZUVIGraphicsManager* pGM, const
         const BOOL below = degrees > 90. && degrees <= 270.;
         const double left = right ? at.x : at.x - w;
         const double top = below ? at.y + height : at.y - h;
-        FinishDataLabel(pSeries, index, CZUVIRect(left, top, left + w, top + h), anchor);
+        // A label too long for the room beside the pie slides back into the series' own cell
+        // rather than into a neighbour's.
+        const CZUVIRect cell = Normalized(pSeries->GetAxesBoundingRect());
+        FinishDataLabel(pSeries, index, MovedInside(CZUVIRect(left, top, left + w, top + h), cell), anchor);
         break;
     }
     case 2:

@@ -176,6 +176,20 @@ TEST(ChartAxisScale, LabelTexts)
     ASSERT_DOUBLE_EQ(5e8, big.GetMajorUnit());
     big.GetDisplayedLabel(1e9, text);
     EXPECT_STREQ(_T("1E+09"), text);
+
+    // The default formats group the digits as the user's locale does (threes here); a format the
+    // caller set is kept as it is.
+    TCHAR separator[8] = {};
+    ASSERT_GT(GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, separator, 8), 0);
+    ScaledAxis million{0., 2e6};
+    CZUVIChartAxis& grouped = million.Compute();
+    grouped.GetDisplayedLabel(1e6, text);
+    EXPECT_EQ(CString(_T("1")) + separator + _T("000") + separator + _T("000"), text);
+    grouped.GetDisplayedLabel(-1500., text);
+    EXPECT_EQ(CString(_T("-1")) + separator + _T("500"), text);
+    ASSERT_TRUE(grouped.SetLabelFormat(_T("%.0f")));
+    grouped.GetDisplayedLabel(1e6, text);
+    EXPECT_STREQ(_T("1000000"), text);
 }
 
 TEST(ChartAxisScale, LogarithmicRange)

@@ -451,6 +451,41 @@ TEST(ChartDataLabel, CandidateRectsStandAtTheirAngleAndDistance)
 
 // A line's middle point labelled straight above it, with a 3-pixel red frame and connector round a
 // white box, drawn through GDI and GDI+.
+// A label drawn straight onto its own bar in the bar's own colour would vanish: it is written in
+// black or white there instead.
+TEST(ChartDataLabel, LabelOnItsOwnBarStandsOutFromIt)
+{
+    CZUVIChartVisualObject chart;
+    charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
+    chart.GetChartAxis(0)->SetFixedDisplayRange(0., 10.);
+    CZUVIChartSeries* pBars = chart.CreateSeries(8, CZUVIChartSeries::TypeStacked);
+    chart.AddSeries(pBars);
+    pBars->AddDataPoint(9.);
+    const COLORREF colour = RGB(40, 90, 200);
+    pBars->m_format.m_element.m_brFill = CZUVIBrush(CZUVIColor(colour));
+    ZUVIChartFormatDataLabel& label = pBars->m_format.m_dataLabel;
+    label.m_options.m_bShown = TRUE;
+    label.m_options.m_bBorder = FALSE;
+    label.m_brText = CZUVIBrush(CZUVIColor(colour));
+    pBars->SetDataPointLabelText(0, _T("WWW"));
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+    TestDib dib(300, 200);
+    ASSERT_TRUE(charttest::DrawInto(chart, dib, *pGM, 0xFFFFFF));
+    const CZUVIRect box = pBars->GetDataPointLabelRect(0);
+    const CZUVIRect bar = pBars->GetDataPointScreenRect(0);
+    ASSERT_TRUE(bar.PtInRect(CZUVIPoint((box.left + box.right) / 2., (box.top + box.bottom) / 2.)));
+    auto luminance = [](DWORD c) { return .299 * (c >> 16 & 0xFF) + .587 * (c >> 8 & 0xFF) + .114 * (c & 0xFF); };
+    const double barLuminance =
+        luminance(DWORD(GetRValue(colour)) << 16 | DWORD(GetGValue(colour)) << 8 | GetBValue(colour));
+    int standing = 0;
+    for (int y = int(box.top) + 1; y < int(box.bottom) - 1; ++y)
+    {
+        for (int x = int(box.left) + 1; x < int(box.right) - 1; ++x)
+            standing += std::abs(luminance(dib.Pixel(x, y) & 0xFFFFFF) - barLuminance) > 80. ? 1 : 0;
+    }
+    EXPECT_GT(standing, 10) << "text pixels far from the bar's colour";
+}
+
 TEST(ChartDataLabel, DrawnLabelShowsItsBoxConnectorAndText)
 {
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})

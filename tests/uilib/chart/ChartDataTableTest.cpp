@@ -214,7 +214,8 @@ TEST_F(TableChart, InterlacedRowsAreShadedFromTheCellFill)
     EXPECT_EQ(kTableWhite, At(below.left + 2., below.top + 1.));
 }
 
-// The texts measure 6 pixels a character; a cell of 48 leaves 42 for 7 characters.
+// The texts measure 6 pixels a character; a cell of 48 leaves 42 for 7 characters. The default
+// format groups the digits as the test locale does.
 TEST_F(TableChart, WideValuesLoseDecimalsUntilTheyFit)
 {
     pNorth->RemoveAllDataPoints();
@@ -228,10 +229,10 @@ TEST_F(TableChart, WideValuesLoseDecimalsUntilTheyFit)
         BOOL reduce;
         LPCTSTR drawn;
     } const cases[] = {
-        {48., TRUE, _T("1234.57")},
-        {200., TRUE, _T("1234.56789")},
-        {30., TRUE, _T("1235")},
-        {48., FALSE, _T("1234.56789")},
+        {48., TRUE, _T("1,234.6")},
+        {200., TRUE, _T("1,234.56789")},
+        {30., TRUE, _T("1,235")},
+        {48., FALSE, _T("1,234.56789")},
     };
     for (const Case& test : cases)
     {

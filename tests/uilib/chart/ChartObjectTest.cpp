@@ -143,12 +143,12 @@ TEST_F(LaidOutChart, TitleLegendAndPlotRectangles)
     EXPECT_FALSE(chart.IsDirty());
     // Title: 5 characters plus the padding (3, 3) once: 33 x 15, centred 5 below the inner top.
     EXPECT_EQ(CZUVIRect(283.5, 8., 316.5, 23.), chart.GetTitleRect());
-    // Legend on the right: the line's key 28 x 7 and "North" 30 x 12, plus twice the padding
-    // (10, 10), centred on the plot.
+    // Legend on the right: the line's key 28 x 7, the key gap 3 and "North" 30 x 12, plus twice the
+    // padding (10, 10), centred on the plot.
     const CZUVIRect& legend = chart.GetLegendRect();
-    EXPECT_DOUBLE_EQ(78., legend.Width());
+    EXPECT_DOUBLE_EQ(81., legend.Width());
     EXPECT_DOUBLE_EQ(32., legend.Height());
-    EXPECT_DOUBLE_EQ(597. - 6. - 78., legend.left);
+    EXPECT_DOUBLE_EQ(597. - 6. - 81., legend.left);
     const CZUVIRect& plot = chart.GetPlotAreaRect();
     EXPECT_LE(plot.right, legend.left - 6.);
     EXPECT_GE(plot.top, 23. + 5. + 4.);
@@ -178,7 +178,7 @@ TEST_F(LaidOutChart, LegendSideTakesNoMargin)
     // Inner rectangle 3..597 x 3..397; margins 8 left and right, 4 at the bottom.
     const Case cases[] = {
         {CZUVIChartVisualObject::LegendBottom, &CZUVIRect::bottom, 397. - 2. * 6. - 32.},
-        {CZUVIChartVisualObject::LegendLeft, &CZUVIRect::left, 3. + 2. * 6. + 78.},
+        {CZUVIChartVisualObject::LegendLeft, &CZUVIRect::left, 3. + 2. * 6. + 81.},
         {CZUVIChartVisualObject::LegendNone, &CZUVIRect::right, 597. - 8.},
     };
     for (const Case& test : cases)
@@ -386,21 +386,22 @@ TEST_F(LaidOutChart, PointsListedInTheLegendEachTakeAnEntry)
     series.GetDataPointAt(0)->m_strLegendText = _T("Alpha");
     series.SetDataPointLabelText(1, _T("Beta"));
     series.GetDataPointAt(2)->m_strLegendText = _T("Gamma");
-    // Three entries of 12 with two gaps of 4, the line's key 28 and the widest label 30, padding 10
-    // around.
-    EXPECT_EQ(CZUVISize(78., 3. * 12. + 2. * 4. + 20.), chart.CalcLegendSize(pGM.get()));
+    // Three entries of 12 with two gaps of 4, the line's key 28, the key gap 3 and the widest label
+    // 30, padding 10 around.
+    EXPECT_EQ(CZUVISize(81., 3. * 12. + 2. * 4. + 20.), chart.CalcLegendSize(pGM.get()));
     series.GetDataPointAt(1)->m_bInLegend = FALSE;
-    EXPECT_EQ(CZUVISize(78., 2. * 12. + 4. + 20.), chart.CalcLegendSize(pGM.get()));
+    EXPECT_EQ(CZUVISize(81., 2. * 12. + 4. + 20.), chart.CalcLegendSize(pGM.get()));
     // Each shown point keeps where its label and key went, inside the legend's padding: one under
-    // the other, or side by side with the spacing between.
+    // the other, or side by side with the spacing between; the label keeps clear of its key.
     const CZUVIChartDataPoint& first = *series.GetDataPointAt(0);
     const CZUVIChartDataPoint& last = *series.GetDataPointAt(2);
-    EXPECT_EQ(CZUVIRect(28., 0., 58., 12.), first.m_rectLegendLabel);
-    EXPECT_EQ(CZUVIRect(28., 16., 58., 28.), last.m_rectLegendLabel);
+    EXPECT_EQ(CZUVIRect(31., 0., 61., 12.), first.m_rectLegendLabel);
+    EXPECT_EQ(CZUVIRect(31., 16., 61., 28.), last.m_rectLegendLabel);
     EXPECT_EQ(CZUVIRect(0., 18.5, 28., 25.5), last.m_rectLegendKey) << "a key lower than the label sits mid-row";
     chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
     chart.CalcLegendSize(pGM.get());
-    EXPECT_EQ(CZUVIRect(92., 0., 122., 12.), last.m_rectLegendLabel);
+    EXPECT_EQ(CZUVIRect(98., 0., 128., 12.), last.m_rectLegendLabel);
+    EXPECT_EQ(last.m_rectLegendKey.right + 3., last.m_rectLegendLabel.left);
     CString text;
     EXPECT_TRUE(series.GetDataPointLegendLabel(1, text));
     EXPECT_EQ(CString(_T("Beta")), text) << "the data-label text stands in for a missing legend text";
@@ -577,3 +578,22 @@ TEST(ChartResources, TooltipTextsAndGripCursorsAreCarried)
         EXPECT_NE(nullptr, ::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id))) << id;
 }
 }  // namespace
+
+// The last label of a horizontal axis stands half past the axis' end: the plot leaves room for that
+// half inside the chart, so that a wide "1,000,000" is not cut at the chart's edge.
+TEST(ChartLayout, EndLabelsStayInsideTheChart)
+{
+    charttest::CMeasuredChart chart;
+    charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 200.));
+    CZUVIChartSeries* pSeries = charttest::AddLine(chart, {});
+    for (const double x : {0., 500000., 1000000.})
+        pSeries->AddDataPoint(1., x);
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+    chart.RecalcLayout(pGM.get());
+    const CZUVIChartAxis& x = *chart.GetChartAxis(2);
+    ASSERT_GE(x.GetMaxDisplayedValue(), 1000000.);
+    const double half = x.GetLabelSize().cx / 2.;
+    ASSERT_GT(half, 20.);
+    EXPECT_LE(x.GetEndPoint().x + half, 300.);
+    EXPECT_GE(x.GetStartPoint().x - half, 0.);
+}

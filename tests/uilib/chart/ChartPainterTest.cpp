@@ -182,6 +182,30 @@ TEST(ChartPainters, BevelFollowsTheChartScaleAndItsFrameIsDarker)
     }
 }
 
+// A rect on fractional coordinates is filled right up to its single-pixel frame: no paper shows
+// between the two.
+TEST(ChartPainters, FillMeetsItsFrameOnFractionalEdges)
+{
+    CMeasuredChart chart;
+    CZUVIBrush fill(CZUVIColor(RGB(255, 0, 0)));
+    CZUVIBrush line(CZUVIColor(RGB(0, 0, 255)));
+    TestDib dib(kPainterSide, kPainterSide);
+    for (const double edge : {.3, .6})
+    {
+        SCOPED_TRACE(edge);
+        const CZUVIRect rect(20. + edge, 20. + edge, 100. + edge, 100. + edge);
+        PaintInto(CZUVIGraphicsManager::kGDI, dib,
+                  [&](CZUVIGraphicsManager& gm) { chart.OnDrawChartRect(&gm, rect, &fill, &line, 1., nullptr); });
+        int x = 60, y = 60;
+        while (x < kPainterSide && PainterRgb(dib, x, 60) == kPainterRed)
+            ++x;
+        while (y < kPainterSide && PainterRgb(dib, 60, y) == kPainterRed)
+            ++y;
+        EXPECT_EQ(kPainterBlue, PainterRgb(dib, x, 60)) << "the right edge straight after the fill";
+        EXPECT_EQ(kPainterBlue, PainterRgb(dib, 60, y)) << "the bottom edge straight after the fill";
+    }
+}
+
 TEST(ChartPainters, SeriesLineMayBeHiddenAndTakesItsThreeDWidthIn3D)
 {
     struct Case

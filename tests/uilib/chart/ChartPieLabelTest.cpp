@@ -133,4 +133,15 @@ TEST_F(LabelledPie, LongLabelsLeaveThePieHalfItsCell)
     Layout();
     const double radius = Kind(pie, 0, CZUVIChartPieSeries::SliceRadii).x;
     EXPECT_GE(2. * radius, std::min(cell.Width(), cell.Height()) / 2. - 1e-9);
+    // Labels wider than the room beside the pie (the first is wider than half the cell) stay inside
+    // the cell, not in a neighbour's.
+    EXPECT_GT(pie.GetDataPointLabelRect(0).Width(), cell.Width() / 2.);
+    for (int i = 0; i < 2; ++i)
+    {
+        const CZUVIRect label = pie.GetDataPointLabelRect(i);
+        EXPECT_GE(label.left, cell.left) << i;
+        EXPECT_LE(label.right, cell.right) << i;
+        EXPECT_GE(label.top, cell.top) << i;
+        EXPECT_LE(label.bottom, cell.bottom) << i;
+    }
 }

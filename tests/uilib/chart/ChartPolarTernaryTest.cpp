@@ -15,6 +15,7 @@
 #include <numbers>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -471,6 +472,51 @@ TEST(ChartPolar, MinorTicksRoundTheCircleStayWithinTheWalkCap)
         }
         else
             EXPECT_LE(chart.m_nMajor + chart.m_nMinor, 2 * CZUVIChartAxis::MaxLabelWalk);
+    }
+}
+
+// Angle labels every 15 degrees round a small circle would run into each other: every n-th is
+// drawn, the same n all round, so that no two drawn labels touch; on a large circle all are drawn.
+TEST(ChartPolar, CrowdedAngleLabelsAreThinnedEvenly)
+{
+    class CLabelRecordingChart : public CMeasuredChart
+    {
+    public:
+        void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
+                             const CZUVIRect& label, const CZUVIRect& labels, const CZUVIRect& plot) override
+        {
+            if (pAxis->GetAxisId() == 7)
+                m_labels.push_back({value, label});
+            CMeasuredChart::OnDrawAxisLabel(pGM, value, text, pAxis, label, labels, plot);
+        }
+        std::vector<std::pair<double, CZUVIRect>> m_labels;
+    };
+    for (const double side : {120., 2000.})
+    {
+        SCOPED_TRACE(side);
+        CLabelRecordingChart chart;
+        ShowPlotOnly(chart, CZUVIRect(0., 0., side, side));
+        CZUVIChartPolarSeries* pSeries = AddPolar(chart);
+        for (int hour = 0; hour < 24; hour += 2)
+            pSeries->AddDataPoint(30. + hour, hour * 15.);
+        TestDib dib(int(side), 10);
+        Draw(chart, CZUVIGraphicsManager::kGDI, dib);
+        const auto& labels = chart.m_labels;
+        ASSERT_GE(labels.size(), 2u);
+        if (side > 1000.)
+        {
+            EXPECT_EQ(24u, labels.size());
+            continue;
+        }
+        EXPECT_LT(labels.size(), 24u);
+        const double step = labels[1].first - labels[0].first;
+        for (size_t i = 0; i < labels.size(); ++i)
+        {
+            EXPECT_DOUBLE_EQ(i * step, labels[i].first) << i;
+            const CZUVIRect& next = labels[(i + 1) % labels.size()].second;
+            CZUVIRect overlap;
+            EXPECT_FALSE(overlap.IntersectRect(labels[i].second, next)) << i;
+        }
     }
 }
 

@@ -41,8 +41,11 @@ private:
         // OpenGL where it starts; the caption says which engine drew.
         view.SetEngineType(CZUVIEngine3D::EngineOpenGL);
         view.SetRotation(35., 20., .3);
-        view.SetDepthRatio(.5);
+        // Deep enough for a name under each row, the busiest server at the back so that the
+        // shorter rows in front of it stay in sight.
+        view.SetDepthRatio(1.);
         view.m_nRotationFlags = 3;
+        chart.GetChartAxis(4)->SetReversed(TRUE);
         const BOOL openGL =
             view.GetEngine() != nullptr && view.GetEngine()->GetEngineType() == CZUVIEngine3D::EngineOpenGL;
         chart.m_strTitle = openGL ? L"Checks per day: 3-D bars drawn by the OpenGL engine"
@@ -52,11 +55,7 @@ private:
         const LPCTSTR titles[] = {L"Checks", L"Day", L"Server"};
         const int axes[] = {0, 2, 4};
         for (int i = 0; i < 3; ++i)
-        {
-            CZUVIChartAxis& axis = *chart.GetChartAxis(axes[i]);
-            axis.m_bShowTitle = TRUE;
-            axis.m_strTitle = titles[i];
-        }
+            ShowAxisTitle(*chart.GetChartAxis(axes[i]), titles[i]);
         chart.GetChartAxis(0)->m_bInterlace = TRUE;
     }
 
@@ -79,10 +78,8 @@ private:
         view.SetRotation(25., 15., .3);
         view.SetDepthRatio(.4);
         view.m_nRotationFlags = 3;
-        chart.GetChartAxis(0)->m_bShowTitle = TRUE;
-        chart.GetChartAxis(0)->m_strTitle = L"Checks";
-        chart.GetChartAxis(2)->m_bShowTitle = TRUE;
-        chart.GetChartAxis(2)->m_strTitle = L"Day";
+        ShowAxisTitle(*chart.GetChartAxis(0), L"Checks");
+        ShowAxisTitle(*chart.GetChartAxis(2), L"Day");
     }
 
     static void FillPie(CZUVIChartVisualObject& chart)

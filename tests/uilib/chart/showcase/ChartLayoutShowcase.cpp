@@ -30,9 +30,8 @@ private:
             pSeries->AddDataPoint(months[i], valid[i]);
         CZUVIChartAxis* pY = chart.GetChartAxis(0);
         CZUVIChartAxis* pX = chart.GetChartAxis(2);
-        pY->m_bShowTitle = pX->m_bShowTitle = TRUE;
-        pY->m_strTitle = L"Addresses";
-        pX->m_strTitle = L"Month";
+        ShowAxisTitle(*pY, L"Addresses");
+        ShowAxisTitle(*pX, L"Month");
         // Stripes behind every other interval and minor ticks inside the plot.
         pY->m_bInterlace = TRUE;
         pY->m_nMinorTickKind = CZUVIChartAxis::TickInside;

@@ -44,6 +44,8 @@ public:
                       3, 2);
         auto* pLegend = new CZUVIChartLegendVisualObject();
         GetContainer().Add(pLegend);
+        // A legend's title is off until asked for.
+        pLegend->m_format.m_bShowTitle = TRUE;
         pLegend->SetTitle(L"Lines and bubbles");
         pLegend->AddRelatedChart(charts[2]);
         pLegend->AddRelatedChart(charts[4]);

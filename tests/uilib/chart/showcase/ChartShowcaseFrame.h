@@ -29,6 +29,15 @@ protected:
 
     CZUVIVisualContainer& GetContainer() { return *m_ctrl.GetVisualContainer(); }
 
+    // An axis title a step smaller than the chart title (the library's default is larger), so that
+    // the chart's own title reads first.
+    static void ShowAxisTitle(CZUVIChartAxis& axis, LPCTSTR title)
+    {
+        axis.m_bShowTitle = TRUE;
+        axis.m_strTitle = title;
+        axis.m_formatTitle.m_textFormat.SetFontSize(14.f);
+    }
+
     // One chart per fill, in the given columns and rows, row by row.
     std::vector<CZUVIChartVisualObject*> AddCharts(std::initializer_list<ChartFill> fills, int columns, int rows)
     {
