@@ -374,6 +374,7 @@ public:
     void OnDrawCaptionSysButton(CDC* pDC, CRect rect, UINT nCommandId, int nState, BOOL bActive,
                                 BOOL bEnabled) override;
     int GetCaptionSysButtonImageState(int nState, BOOL bActive, BOOL bEnabled) override;
+    void OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton* pCaptionButton) override;
     void OnFillStatusBarFrame(CDC* pDC, CRect rect, BOOL bActive) override;
     COLORREF GetCaptionTextColorOverride(CZUVIRibbonBar* pRibbonBar) override;
     COLORREF OnFillTasksGroupCaption(CDC* pDC, CRect rect, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted,
