@@ -512,6 +512,21 @@ TEST_F(MainWindowLayout, AHundredThousandRowsShowTheScrollBarBesideThePanel)
     EXPECT_GRID_WHOLE_BESIDE_THE_PANEL("scrolled by the wheel");
 }
 
+// The grid's scroll bar takes the style's colours: in Black it is as dark as the grid, not white.
+TEST_F(MainWindowLayout, InBlackTheGridsScrollBarIsDarkLikeTheGrid)
+{
+    const int theme = TheApp().GetVisualTheme();
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_STYLE_BLACK);
+    ShowRows(Addresses(200));
+    ::SetCursorPos(0, 0);
+    PumpFor(300);
+    CScrollBar* pBar = Grid().GetScrollBarCtrl(SB_VERT);
+    ASSERT_NE(pBar, nullptr);
+    const COLORREF face = screencontrast::LookOfText(ScreenRect(pBar->GetSafeHwnd())).background;
+    TheApp().SetVisualTheme(theme);
+    EXPECT_LT(screencontrast::RelativeLuminance(face), 0.2) << std::hex << face;
+}
+
 // A text longer than its cell is cut there; resting the pointer on it shows the whole text: an address
 // in the Email column, a server's reply in the Log column.
 TEST_F(MainWindowLayout, ACutCellShowsWholeInATooltipWhenThePointerRestsOnIt)

@@ -302,6 +302,8 @@ public:
     COLORREF GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
 
     // --- dialogs and controls ---
+    // The dark styles draw their scroll bars: the platform's are white on them.
+    BOOL IsOwnerDrawnScrollBar() override;
     void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
                                BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
     void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
