@@ -8,6 +8,7 @@
 #include "app/ui/Dlg_MailList_Local.h"
 #include "resources/Dapplin_res.h"
 
+#include <algorithm>
 #include <ctime>
 
 CDlg_Monitor* g_pMonitorDialog = nullptr;
@@ -16,8 +17,11 @@ namespace
 {
 
 constexpr UINT_PTR kRefreshTimer = 0;
+constexpr int kGroupLeft = 2;
 constexpr int kValueRight = 245;
 constexpr int kGroupRight = 250;
+// Between a value's right end and its group box's right edge.
+constexpr int kValueInset = kGroupRight - kValueRight;
 
 // The links in resource order of their members, with the index of their product's page.
 constexpr struct
@@ -134,6 +138,8 @@ void CDlg_Monitor::OnSize(UINT nType, int cx, int cy)
     CZUVIDialogEx::OnSize(nType, cx, cy);
     if (m_invalid.GetSafeHwnd() == nullptr)
         return;
+    // A pane narrower than the group boxes keeps them clear of its right edge by their left margin.
+    const int groupRight = std::min(kGroupRight, cx - kGroupLeft);
     int right = 0;
     int bottom = 0;
     int top = 50;
@@ -142,11 +148,11 @@ void CDlg_Monitor::OnSize(UINT nType, int cx, int cy)
         int labelRight = 0;
         int labelBottom = 0;
         MoveChildControl(m_hWnd, row.label, 10, top, 0, 0, labelRight, labelBottom);
-        MoveChildControl(m_hWnd, row.value, labelRight + 2, top, kValueRight, 0, right, bottom);
+        MoveChildControl(m_hWnd, row.value, labelRight + 2, top, groupRight - kValueInset, 0, right, bottom);
         top = bottom + 8;
     }
     int runGroupBottom = 0;
-    MoveChildControl(m_hWnd, IDC_MONITOR_RUN_GROUP, 2, 20, kGroupRight, bottom + 20, right, runGroupBottom);
+    MoveChildControl(m_hWnd, IDC_MONITOR_RUN_GROUP, kGroupLeft, 20, groupRight, bottom + 20, right, runGroupBottom);
     top = runGroupBottom + 58;
     for (const UINT link : kLinkOrder)
     {
@@ -154,6 +160,6 @@ void CDlg_Monitor::OnSize(UINT nType, int cx, int cy)
         top = bottom + 8;
     }
     int productGroupBottom = 0;
-    MoveChildControl(m_hWnd, IDC_MONITOR_PRODUCT_GROUP, 2, runGroupBottom + 28, kGroupRight, bottom + 20, right,
+    MoveChildControl(m_hWnd, IDC_MONITOR_PRODUCT_GROUP, kGroupLeft, runGroupBottom + 28, groupRight, bottom + 20, right,
                      productGroupBottom);
 }

@@ -335,6 +335,10 @@ TEST(MonitorPanel, StartsWithTheTimeOfNowZeroRunTimeAndItsRowsLaidOutInPixels)
         {IDC_MONITOR_START_TIME_LABEL, IDC_MONITOR_START_TIME}, {IDC_MONITOR_RUN_TIME_LABEL, IDC_MONITOR_RUN_TIME},
         {IDC_MONITOR_TOTAL_LABEL, IDC_MONITOR_TOTAL},           {IDC_MONITOR_VERIFIED_LABEL, IDC_MONITOR_VERIFIED},
         {IDC_MONITOR_VALID_LABEL, IDC_MONITOR_VALID},           {IDC_MONITOR_INVALID_LABEL, IDC_MONITOR_INVALID}};
+    // The group boxes end at x = 250, or 2 pixels inside a narrower pane as they start 2 pixels in.
+    CRect client;
+    ::GetClientRect(dialog, &client);
+    const int groupRight = std::min(250, int(client.right) - 2);
     int expectedTop = 50;
     for (const auto& row : rows)
     {
@@ -343,15 +347,15 @@ TEST(MonitorPanel, StartsWithTheTimeOfNowZeroRunTimeAndItsRowsLaidOutInPixels)
         EXPECT_EQ(label.left, 10);
         EXPECT_EQ(label.top, expectedTop);
         EXPECT_EQ(value.left, label.right + 2);
-        EXPECT_EQ(value.right, 245);
+        EXPECT_EQ(value.right, groupRight - 5);
         expectedTop = value.bottom + 8;
     }
     const CRect runGroup = ChildRect(dialog, IDC_MONITOR_RUN_GROUP);
-    EXPECT_EQ(runGroup, CRect(2, 20, 250, ChildRect(dialog, IDC_MONITOR_INVALID).bottom + 20));
+    EXPECT_EQ(runGroup, CRect(2, 20, groupRight, ChildRect(dialog, IDC_MONITOR_INVALID).bottom + 20));
     EXPECT_EQ(ChildRect(dialog, IDC_LINK_HALVOSS).top, runGroup.bottom + 58);
     EXPECT_EQ(ChildRect(dialog, IDC_LINK_DAPPLIN).top, ChildRect(dialog, IDC_LINK_HALVOSS).bottom + 8);
     EXPECT_EQ(ChildRect(dialog, IDC_MONITOR_PRODUCT_GROUP),
-              CRect(2, runGroup.bottom + 28, 250, ChildRect(dialog, IDC_LINK_THRENODY).bottom + 20));
+              CRect(2, runGroup.bottom + 28, groupRight, ChildRect(dialog, IDC_LINK_THRENODY).bottom + 20));
 }
 
 // A counter that shrinks from a wide figure to one digit: the old digits must not stay beside

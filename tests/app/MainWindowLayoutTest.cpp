@@ -1,11 +1,15 @@
-// The main window as a user meets it: resized by dragging its border, maximised and restored from
-// its caption and its system menu, the monitor panel hidden and shown; after each, the address grid
-// is drawn whole, as a fresh painting draws it, and no part of it lies under the panel.
+// The main window as a user meets it after a verification run: resized by dragging its border,
+// maximised and restored from its caption and its system menu, the monitor panel hidden and shown;
+// after each, the address grid is drawn whole, as a fresh painting draws it, and no part of it lies
+// under the panel.
 
+#include "app/engine/DnsClient.h"
 #include "app/ui/Dlg_MailList_Local.h"
 #include "app/ui/Dlg_Monitor.h"
 #include "resources/Dapplin_res.h"
 #include "tests/app/StartedApp.h"
+#include "tests/engine/peers/DnsPeer.h"
+#include "tests/engine/peers/SmtpPeer.h"
 #include "tests/support/ScreenContrast.h"
 #include "uilib/core/ZUVIInplaceToolTipCtrl.h"
 #include "uilib/docking/ZUVICaptionButton.h"
@@ -27,6 +31,52 @@ namespace
 {
 
 constexpr int kAutoScrollCheckId = 1041;
+constexpr int kOverInfoItem = 11011;
+
+// --- a verification run against stand-ins on loopback ---------------------------------------------
+
+constexpr char kExchange[] = "127.0.0.31";
+constexpr char kDomain[] = "layout.test";
+const std::string kUnknownUserReply =
+    "550 5.1.1 <user@layout.test>: Recipient address rejected: User unknown in virtual mailbox table";
+
+// Every third address is accepted, the others are refused with a reply longer than the Log column.
+SmtpScript LayoutExchange(int count)
+{
+    SmtpScript script;
+    script.defaultRecipientReply = {kUnknownUserReply + "\r\n"};
+    for (int i = 0; i < count; i += 3)
+        script.recipientReplies["user" + std::to_string(i) + "@" + kDomain] = {"250 2.1.5 Ok\r\n"};
+    return script;
+}
+
+// The domain's one exchange answers on port 25; the list's workers ask this DNS server while it lives.
+class CStandInRun
+{
+public:
+    explicit CStandInRun(int count) : m_exchange(kExchange, LayoutExchange(count))
+    {
+        DnsScript mx;
+        mx.mx = {{10, kExchange}};
+        m_dns.SetScript(kDomain, mx);
+        g_pMainList->Pool().SetDnsServers("127.0.0.1", "127.0.0.1");
+    }
+    ~CStandInRun()
+    {
+        std::string primary;
+        std::string secondary;
+        GetSystemDnsServers(primary, secondary);
+        g_pMainList->Pool().SetDnsServers(primary, secondary);
+    }
+    CStandInRun(const CStandInRun&) = delete;
+    CStandInRun& operator=(const CStandInRun&) = delete;
+
+    bool Listening() const { return m_dns.Listening() && m_exchange.Listening(); }
+
+private:
+    CDnsPeer m_dns;
+    CSmtpPeer m_exchange;
+};
 
 // --- real input ------------------------------------------------------------------------------------
 
@@ -325,15 +375,47 @@ protected:
         PumpFor(200);
     }
 
-    // Rows whose replies are longer than the Log column shows.
-    void FillRows(int count)
+    static CFoundAddresses Addresses(int count)
     {
         CFoundAddresses addresses;
         for (int i = 0; i < count; ++i)
-            addresses.Add("user" + std::to_string(i) + "@example.com");
+            addresses.Add("user" + std::to_string(i) + "@" + kDomain);
+        return addresses;
+    }
+
+    static void ShowRows(CFoundAddresses addresses)
+    {
         g_pMainList->ReplaceList(std::move(addresses));
         while (g_AddList.Size() > 0)
             g_pMainList->DrainAddList();
+    }
+
+    // Rows with verdicts, as a user has them after a run: verified against the stand-ins up to the
+    // completion dialog, which is closed as a user closes it.
+    static void VerifyRows(CFoundAddresses addresses)
+    {
+        const int count = int(addresses.Count());
+        CStandInRun standIns(count);
+        ASSERT_TRUE(standIns.Listening());
+        ShowRows(std::move(addresses));
+        bool completed = false;
+        WhenWindowWithItemShows(kOverInfoItem,
+                                [&](HWND over)
+                                {
+                                    completed = true;
+                                    ::PostMessageW(over, WM_COMMAND, IDCANCEL, 0);
+                                });
+        ASSERT_TRUE(g_pMainList->StartRun());
+        g_pMainFrame->SetRunStarted();
+        const bool ended = PumpUntil([&] { return completed; }, 30000);
+        WhenWindowWithItemShows(kOverInfoItem, nullptr);
+        ASSERT_TRUE(ended) << "the run came to its end";
+        BringToFront(g_pMainFrame->GetSafeHwnd());
+        PumpFor(300);
+        const UsageCounters counters = g_pMainList->Pool().Counters();
+        ASSERT_EQ(counters.valid + counters.invalid, count) << "every row has its verdict";
+        ASSERT_GT(counters.valid, 0);
+        ASSERT_GT(counters.invalid, 0);
     }
 
     CRect m_startRect = ScreenRect(MainFrame().GetSafeHwnd());
@@ -343,7 +425,7 @@ protected:
 
 TEST_F(MainWindowLayout, ResizingByDraggingTheBorderKeepsTheGridDrawnAndBesideThePanel)
 {
-    FillRows(40);
+    ASSERT_NO_FATAL_FAILURE(VerifyRows(Addresses(40)));
     EXPECT_GRID_WHOLE_BESIDE_THE_PANEL("as started");
     for (const int dx : {-160, 120})
     {
@@ -358,7 +440,7 @@ TEST_F(MainWindowLayout, ResizingByDraggingTheBorderKeepsTheGridDrawnAndBesideTh
 
 TEST_F(MainWindowLayout, MaximisingAndRestoringFromTheCaptionOrTheSystemMenuKeepsTheGridDrawnBesideThePanel)
 {
-    FillRows(40);
+    ASSERT_NO_FATAL_FAILURE(VerifyRows(Addresses(40)));
     const struct
     {
         const char* way;
@@ -382,7 +464,7 @@ TEST_F(MainWindowLayout, MaximisingAndRestoringFromTheCaptionOrTheSystemMenuKeep
 
 TEST_F(MainWindowLayout, HidingAndShowingThePanelGivesTheGridItsRoomAndKeepsItDrawn)
 {
-    FillRows(40);
+    ASSERT_NO_FATAL_FAILURE(VerifyRows(Addresses(40)));
     const struct
     {
         const char* way;
@@ -407,7 +489,7 @@ TEST_F(MainWindowLayout, HidingAndShowingThePanelGivesTheGridItsRoomAndKeepsItDr
 // wheel are drawn with the rest.
 TEST_F(MainWindowLayout, AHundredThousandRowsShowTheScrollBarBesideThePanel)
 {
-    FillRows(100000);
+    ShowRows(Addresses(100000));
     ASSERT_EQ(Grid().GetVisibleRowCount(FALSE), 100000);
     PumpFor(300);
     CScrollBar* pBar = Grid().GetScrollBarCtrl(SB_VERT);
@@ -430,38 +512,69 @@ TEST_F(MainWindowLayout, AHundredThousandRowsShowTheScrollBarBesideThePanel)
     EXPECT_GRID_WHOLE_BESIDE_THE_PANEL("scrolled by the wheel");
 }
 
-// A text longer than its cell is cut there; resting the pointer on it shows the whole text.
+// The grid's scroll bar takes the style's colours: in Black it is as dark as the grid, not white.
+TEST_F(MainWindowLayout, InBlackTheGridsScrollBarIsDarkLikeTheGrid)
+{
+    const int theme = TheApp().GetVisualTheme();
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_STYLE_BLACK);
+    ShowRows(Addresses(200));
+    ::SetCursorPos(0, 0);
+    PumpFor(300);
+    CScrollBar* pBar = Grid().GetScrollBarCtrl(SB_VERT);
+    ASSERT_NE(pBar, nullptr);
+    const COLORREF face = screencontrast::LookOfText(ScreenRect(pBar->GetSafeHwnd())).background;
+    TheApp().SetVisualTheme(theme);
+    EXPECT_LT(screencontrast::RelativeLuminance(face), 0.2) << std::hex << face;
+}
+
+// A text longer than its cell is cut there; resting the pointer on it shows the whole text: an address
+// in the Email column, a server's reply in the Log column.
 TEST_F(MainWindowLayout, ACutCellShowsWholeInATooltipWhenThePointerRestsOnIt)
 {
-    const std::string address = "the.longest.of.all.the.addresses.on.this.list.and.then.some@mail.example.com";
-    CFoundAddresses addresses;
-    for (const char* shortOne : {"a1@example.com", "b2@example.com"})
-        addresses.Add(shortOne);
-    addresses.Add(address);
-    g_pMainList->ReplaceList(std::move(addresses));
-    PumpFor(300);
-    CZUVIGridItem* pCell = Grid().GetRow(2)->GetItem(0);
-    const CRect cell = ScreenRect(Grid(), pCell->GetRect());
-    ASSERT_LT(cell.right, ScreenRect(MonitorPane().GetSafeHwnd()).left) << "the cell shows beside the panel";
-    MoveMouse(cell.CenterPoint() + CSize(0, 1));
-    MoveMouse(cell.CenterPoint());
-    CZUVIInplaceToolTipCtrl* pTip = nullptr;
-    const bool shown = PumpUntil(
-        [&]
-        {
-            for (HWND popup = ::GetWindow(::GetDesktopWindow(), GW_CHILD); popup != nullptr;
-                 popup = ::GetWindow(popup, GW_HWNDNEXT))
+    const std::string longAddress =
+        std::string("the.longest.of.all.the.addresses.on.this.list.and.then.some@") + kDomain;
+    CFoundAddresses addresses = Addresses(3);
+    addresses.Add(longAddress);
+    ASSERT_NO_FATAL_FAILURE(VerifyRows(std::move(addresses)));
+    const struct
+    {
+        const char* column;
+        int row;
+        int item;
+        std::string text;
+    } cells[] = {
+        {"Email", 3, 0, longAddress},
+        {"Log", 1, 2, kUnknownUserReply},
+    };
+    for (const auto& c : cells)
+    {
+        SCOPED_TRACE(c.column);
+        CZUVIGridItem* pCell = Grid().GetRow(c.row)->GetItem(c.item);
+        ASSERT_EQ(CString(pCell->GetLabel()), CString(c.text.c_str())) << "the row's text";
+        const CRect cell = ScreenRect(Grid(), pCell->GetRect());
+        ASSERT_LT(cell.right, ScreenRect(MonitorPane().GetSafeHwnd()).left) << "the cell shows beside the panel";
+        MoveMouse(ScreenRect(g_pMainList->GetSafeHwnd()).TopLeft() + CSize(5, 5));
+        MoveMouse(cell.CenterPoint() + CSize(0, 1));
+        MoveMouse(cell.CenterPoint());
+        CZUVIInplaceToolTipCtrl* pTip = nullptr;
+        const bool shown = PumpUntil(
+            [&]
             {
-                auto* pFound = DYNAMIC_DOWNCAST(CZUVIInplaceToolTipCtrl, CWnd::FromHandlePermanent(popup));
-                if (pFound != nullptr && pFound->IsWindowVisible())
-                    pTip = pFound;
-            }
-            return pTip != nullptr;
-        },
-        3000);
-    ASSERT_TRUE(shown) << "a tooltip over the cut text";
-    EXPECT_EQ(CString(pTip->GetText()), CString(address.c_str()));
-    EXPECT_NEAR(ScreenRect(pTip->GetSafeHwnd()).top, cell.top, 3) << "laid over the cell";
-    MoveMouse(ScreenRect(g_pMainList->GetSafeHwnd()).TopLeft() + CSize(5, 5));
-    EXPECT_TRUE(PumpUntil([&] { return !pTip->IsWindowVisible(); }));
+                for (HWND popup = ::GetWindow(::GetDesktopWindow(), GW_CHILD); popup != nullptr;
+                     popup = ::GetWindow(popup, GW_HWNDNEXT))
+                {
+                    auto* pFound = DYNAMIC_DOWNCAST(CZUVIInplaceToolTipCtrl, CWnd::FromHandlePermanent(popup));
+                    if (pFound != nullptr && pFound->IsWindowVisible())
+                        pTip = pFound;
+                }
+                return pTip != nullptr;
+            },
+            3000);
+        ASSERT_TRUE(shown) << "a tooltip over the cut text";
+        EXPECT_EQ(CString(pTip->GetText()), CString(c.text.c_str()));
+        EXPECT_NEAR(ScreenRect(pTip->GetSafeHwnd()).top, cell.top, 3) << "laid over the cell";
+        EXPECT_GT(ScreenRect(pTip->GetSafeHwnd()).right, cell.right) << "wider than the cell";
+        MoveMouse(ScreenRect(g_pMainList->GetSafeHwnd()).TopLeft() + CSize(5, 5));
+        EXPECT_TRUE(PumpUntil([&] { return !pTip->IsWindowVisible(); }));
+    }
 }

@@ -19,9 +19,12 @@
 #include "tests/support/ScreenContrast.h"
 #include "uilib/controls/ZUVIMessageBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/docking/ZUVICaptionButton.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 #include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
 #include "uilib/ribbon/ZUVIRibbonKeyTip.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
@@ -303,6 +306,132 @@ TEST(StyleMenu, TheDropDownArrowStandsOutFromTheTabRowInEveryStyle)
     TheApp().SetVisualTheme(theme);
 }
 
+// The strongest contrast between a pixel of the rectangle and its most frequent colour.
+double StrongestContrast(const CRect& rect)
+{
+    const COLORREF background = screencontrast::LookOfText(rect).background;
+    double strongest = 1;
+    for (COLORREF pixel : screencontrast::ScreenRectPixels(rect))
+        strongest = std::max(strongest, screencontrast::ContrastRatio(pixel, background));
+    return strongest;
+}
+
+// The frame's minimise, maximise and close buttons are read on its caption in every style, whether
+// the frame is active or another window is.
+TEST(FrameCaption, TheCaptionButtonsStandOutFromTheCaptionInEveryStyleActiveOrNot)
+{
+    CMainFrame& frame = MainFrame();
+    CZUVIRibbonBar& ribbon = *frame.GetRibbonBar();
+    const int theme = TheApp().GetVisualTheme();
+    const HWND other = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER, 0, 0, 60, 40, nullptr, nullptr,
+                                         ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    for (const StyleCase& style : kStyles)
+    {
+        SCOPED_TRACE(style.name);
+        frame.SendMessage(WM_COMMAND, style.command);
+        for (const bool active : {true, false})
+        {
+            SCOPED_TRACE(active ? "active" : "inactive");
+            BringToFront(frame.GetSafeHwnd());
+            if (!active)
+            {
+                ::ShowWindow(other, SW_SHOW);
+                BringToFront(other);
+            }
+            ::SetCursorPos(200, 600);
+            PumpFor(300);
+            for (int i = 0; i < 3; ++i)
+            {
+                const CRect button = ScreenRectOf(ribbon, ribbon.GetCaptionButton(i).GetRect());
+                EXPECT_GE(StrongestContrast(button), 3.0) << "caption button " << i;
+            }
+            ::ShowWindow(other, SW_HIDE);
+        }
+    }
+    ::DestroyWindow(other);
+    TheApp().SetVisualTheme(theme);
+}
+
+// The monitor pane's window-position button opens a menu: it shows a whole down arrow, a row of ink
+// that narrows downwards, in every style.
+TEST(MonitorPanel, TheWindowPositionButtonShowsADownArrowInEveryStyle)
+{
+    CMainFrame& frame = MainFrame();
+    auto& pane = *DYNAMIC_DOWNCAST(CZUVIDockingControlBar, g_pMonitorDialog->GetParent());
+    const int theme = TheApp().GetVisualTheme();
+    for (const StyleCase& style : kStyles)
+    {
+        SCOPED_TRACE(style.name);
+        frame.SendMessage(WM_COMMAND, style.command);
+        BringToFront(frame.GetSafeHwnd());
+        ::SetCursorPos(200, 600);
+        PumpFor(300);
+        const CZUVICaptionButton* pButton = pane.FindCaptionButton(CZUVICaptionButton::HitMaximize);
+        ASSERT_NE(pButton, nullptr);
+        ASSERT_FALSE(pButton->m_bHidden);
+        const CRect rect = pButton->GetRect() + ScreenRectOf(pane.GetSafeHwnd()).TopLeft();
+        const std::vector<COLORREF> pixels = screencontrast::ScreenRectPixels(rect);
+        const COLORREF background = screencontrast::LookOfText(rect).background;
+        std::vector<int> inkByRow;
+        for (int y = 0; y < rect.Height(); ++y)
+        {
+            int ink = 0;
+            for (int x = 0; x < rect.Width(); ++x)
+                ink += screencontrast::ContrastRatio(pixels[y * rect.Width() + x], background) >= 1.5 ? 1 : 0;
+            if (ink > 0)
+                inkByRow.push_back(ink);
+        }
+        ASSERT_GE(inkByRow.size(), 3u) << "an arrow, not a dash";
+        EXPECT_GT(inkByRow.front(), inkByRow.back()) << "pointing down";
+        EXPECT_GE(std::accumulate(inkByRow.begin(), inkByRow.end(), 0), 9);
+    }
+    TheApp().SetVisualTheme(theme);
+}
+
+// The group boxes of the monitor pane keep as far from its right edge as from its left.
+TEST(MonitorPanel, TheGroupBoxesHaveTheSameMarginLeftAndRight)
+{
+    MainFrame();
+    CRect client;
+    g_pMonitorDialog->GetClientRect(&client);
+    for (int id : {IDC_MONITOR_RUN_GROUP, IDC_MONITOR_PRODUCT_GROUP})
+    {
+        SCOPED_TRACE(id);
+        CRect group = ScreenRectOf(::GetDlgItem(g_pMonitorDialog->GetSafeHwnd(), id));
+        g_pMonitorDialog->ScreenToClient(&group);
+        EXPECT_GT(group.left - client.left, 0);
+        EXPECT_EQ(client.right - group.right, group.left - client.left);
+    }
+}
+
+// A command that cannot be used now is dimmed, never gone: on the Black ribbon its label is read, yet
+// stands out less than an enabled command's.
+TEST(UiStyles, DisabledRibbonCommandsAreDimmedButReadableInBlack)
+{
+    CMainFrame& frame = MainFrame();
+    CZUVIRibbonBar& ribbon = *frame.GetRibbonBar();
+    const int theme = TheApp().GetVisualTheme();
+    const auto label = [&](UINT id)
+    {
+        CRect rect = ScreenRectOf(ribbon, id);
+        rect.top += 40;  // below the large image
+        return screencontrast::LookOfText(rect).contrast;
+    };
+    frame.SetRunStarted();
+    frame.SendMessage(WM_COMMAND, ID_STYLE_BLACK);
+    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    BringToFront(frame.GetSafeHwnd());
+    ::SetCursorPos(200, 600);
+    PumpFor(300);
+    ASSERT_TRUE(ribbon.FindByID(ID_CLEAR_LIST)->IsDisabled());
+    const double disabled = label(ID_CLEAR_LIST);
+    EXPECT_GE(disabled, 3.0) << "Clear, disabled";
+    EXPECT_LT(disabled, label(ID_STOP)) << "dimmer than Stop, enabled";
+    frame.SendMessage(WM_COMMAND, ID_STOP);
+    TheApp().SetVisualTheme(theme);
+}
+
 // The monitor's product links: each underline ends with its name's last letter, with no blank after.
 TEST(ProductLinks, TheUnderlineEndsWithTheLastLetter)
 {
@@ -340,8 +469,12 @@ TEST(MainWindowShots, EveryStyleRestoredAndMaximised)
     if (folder == nullptr)
         GTEST_SKIP() << "DAPPLIN_SHOTS names no folder";
     CMainFrame& frame = MainFrame();
-    g_pMainList->ReplaceList(apptest::Found({"alice@good.example", "bob@good.example", "carol@nomx.example",
-                                             "dave@good.example", "erin@slow.example", "frank@good.example"}));
+    // More rows than the grid shows, so that its scroll bar is in the pictures too.
+    CFoundAddresses list = apptest::Found({"alice@good.example", "bob@good.example", "carol@nomx.example",
+                                           "dave@good.example", "erin@slow.example", "frank@good.example"});
+    for (int i = 0; i < 60; ++i)
+        list.Add("reader" + std::to_string(i) + "@news.example");
+    g_pMainList->ReplaceList(std::move(list));
     while (g_AddList.Size() > 0)
         g_pMainList->DrainAddList();
     // A run started and stopped at once leaves the results' map to the rows; Stop is carried out

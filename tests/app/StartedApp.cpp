@@ -1,8 +1,10 @@
 #include "tests/app/StartedApp.h"
 
+#include "app/engine/EngineServices.h"
 #include "app/services/AppConfig.h"
 #include "app/services/SettingsDatabase.h"
 #include "resources/Dapplin_res.h"
+#include "tests/engine/peers/SmtpPeer.h"
 #include "uilib/ribbon/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/ZUVIRibbonBar.h"
 
@@ -90,6 +92,10 @@ void AnswerFirstRunChooser(HWND chooser)
     WhenWindowWithItemShows(kWizardFileSourceItem, CloseStartWizard);
 }
 
+// The start-up probe of outbound port 25 finds a public mail exchanger's stand-in, so that the
+// program's runs talk to the tests' mail exchangers as they would to real ones.
+constexpr char kPort25StandIn[] = "127.0.0.125";
+
 void StartOnce()
 {
     static bool once = false;
@@ -97,9 +103,12 @@ void StartOnce()
         return;
     once = true;
     LayOutStaleFiles();
+    const CSmtpPeer publicExchange(kPort25StandIn, {});
+    Engine().settings.port25ProbeHost = kPort25StandIn;
     WhenWindowWithItemShows(IDC_STYLE_BLUE, AnswerFirstRunChooser);
     g_startup.started = TheApp().InitInstance();
     PumpUntil([] { return g_startup.wizardShown; }, 20000);
+    PumpUntil([] { return Engine().Port25() != Port25Probe::Running; }, 20000);
     PumpFor(300);
 }
 

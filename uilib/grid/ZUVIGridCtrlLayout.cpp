@@ -362,6 +362,9 @@ void CZUVIGridCtrl::SetBarInfo(CZUVIScrollBar* pBar, int nTotal, int nPage, int 
     info.nPos = nPos;
     pBar->SetScrollInfo(&info, TRUE);
     pBar->EnableScrollBar(nTotal < 1 ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
+    // Both redraw the bar as the platform draws it: a bar the theme draws is painted again in its look.
+    if (pBar->IsActive())
+        pBar->Invalidate();
 }
 
 void CZUVIGridCtrl::PlaceScrollBars(const CRect& rectClient, BOOL bRowsKept)

@@ -514,7 +514,8 @@ void CZUVIVisualManager2016::ApplyBlackColors()
     m_clrToolBarGradientLight = m_clrToolBarGradientDark = m_clrControlBack;
     m_clrDialogBack = RGB(37, 37, 37);
     m_clrScrollBarThumbPressed = m_clrControlBack;
-    m_clrScrollBarTrack = g.barHighlightColor;
+    // The track is the dark ground the lists stand on; the bar's highlight is white in this style.
+    m_clrScrollBarTrack = m_clrControlBack;
     m_clrCaptionBack = RGB(10, 10, 10);
     m_clrRibbonPaletteBorder = g.barLightColor;
     m_clrRibbonPaletteButton = g.barShadowColor;

@@ -302,6 +302,8 @@ public:
     COLORREF GetStatusBarPaneTextColor(CZUVIStatusBar* pStatusBar, CZUVIStatusBarPaneInfo* pPane) override;
 
     // --- dialogs and controls ---
+    // The dark styles draw their scroll bars: the platform's are white on them.
+    BOOL IsOwnerDrawnScrollBar() override;
     void OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
                                BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
     void OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal, BOOL bHot,
@@ -374,6 +376,7 @@ public:
     void OnDrawCaptionSysButton(CDC* pDC, CRect rect, UINT nCommandId, int nState, BOOL bActive,
                                 BOOL bEnabled) override;
     int GetCaptionSysButtonImageState(int nState, BOOL bActive, BOOL bEnabled) override;
+    void OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton* pCaptionButton) override;
     void OnFillStatusBarFrame(CDC* pDC, CRect rect, BOOL bActive) override;
     COLORREF GetCaptionTextColorOverride(CZUVIRibbonBar* pRibbonBar) override;
     COLORREF OnFillTasksGroupCaption(CDC* pDC, CRect rect, CZUVITasksPaneGroup* pGroup, BOOL bHighlighted,

@@ -109,6 +109,11 @@ COLORREF CZUVIVisualManager2016::ScrollButtonFill(BOOL bHot, BOOL bPressed) cons
     }
 }
 
+BOOL CZUVIVisualManager2016::IsOwnerDrawnScrollBar()
+{
+    return IsRichColor() && IsDarkTheme();
+}
+
 void CZUVIVisualManager2016::OnScrollBarDrawButton(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect, BOOL bHorizontal,
                                                    BOOL bHot, BOOL bPressed, BOOL bFirst, BOOL bDisabled)
 {
@@ -142,15 +147,15 @@ void CZUVIVisualManager2016::OnScrollBarDrawThumb(CDC* pDC, CZUVIScrollBar* pScr
         DrawScrollPart(pDC, rect, {ScrollButtonFill(bHot || bDisabled, bPressed), clrBorder});
         return;
     }
-    // The Black thumb is a slim bar in the middle of the track.
-    pDC->FillSolidRect(rect, ZUVIGlobalData.barHighlightColor);
+    // The Black thumb is a slim bar in the middle of the track, lighter than it.
+    pDC->FillSolidRect(rect, m_clrScrollBarTrack);
     if (bDisabled)
         return;
     if (bHorizontal)
         rect.DeflateRect(0, 4);
     else
         rect.DeflateRect(4, 0);
-    DrawScrollPart(pDC, rect, {bHot || bPressed ? m_clrHighlightChecked : m_clrControlBack, clrBorder});
+    DrawScrollPart(pDC, rect, {bHot || bPressed ? m_clrHighlightChecked : ZUVIGlobalData.barLightColor, clrBorder});
 }
 
 void CZUVIVisualManager2016::OnScrollBarFillBackground(CDC* pDC, CZUVIScrollBar* pScrollBar, CRect rect,

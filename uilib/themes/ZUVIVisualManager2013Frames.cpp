@@ -1,10 +1,12 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/docking/ZUVIAutoHideButton.h"
 #include "uilib/docking/ZUVICaptionButton.h"
+#include "uilib/docking/ZUVIDockingControlBar.h"
 #include "uilib/bars/ZUVIToolBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
 #include "uilib/themes/ZUVIVisualManager2013.h"
 
 namespace
@@ -30,6 +32,15 @@ void DrawCaptionGlyph(CZUVIVisualManagerXP& theme, CDC* pDC, CZUVICaptionButton*
     CZUVIMenuGlyphSet::GetSize(&size);
     const CPoint at(rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2);
     theme.OnDrawCaptionButtonIcon(pDC, pButton, nGlyph, bActive, bDisabled, at);
+}
+
+// A pane's window-position button opens a menu: it shows the menu's down arrow, as the tasks pane's
+// menu button does, not the small arrow of a maximize button.
+int PaneCaptionGlyph(const CZUVICaptionButton& button, BOOL bActive, BOOL bMaximised)
+{
+    if (button.GetHit() == CZUVICaptionButton::HitMaximize && CZUVIDockingControlBar::m_bShowWindowPositionMenuButton)
+        return CZUVIMenuGlyphSet::ArrowDownLarge;
+    return button.GetGlyphIndex(bActive, bMaximised);
 }
 
 BOOL IsToolbarMiniFrame(CZUVIMiniFrameWnd* pMiniFrame)
@@ -124,16 +135,17 @@ COLORREF CZUVIVisualManager2016::OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar
 void CZUVIVisualManager2016::OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* pCaptionButton, BOOL bActive,
                                                  BOOL bHorizontal, BOOL bMaximised, BOOL bDisabled, int nGlyphId)
 {
+    const int nGlyph =
+        nGlyphId == -1 && pCaptionButton != nullptr ? PaneCaptionGlyph(*pCaptionButton, bActive, bMaximised) : nGlyphId;
     if (!IsColoredStyle() || pCaptionButton == nullptr)
     {
         CZUVIVisualManager2013::OnDrawCaptionButton(pDC, pCaptionButton, bActive, bHorizontal, bMaximised, bDisabled,
-                                                    nGlyphId);
+                                                    nGlyph);
         return;
     }
     const CRect rect = pCaptionButton->GetRect();
     const BOOL bHot = pCaptionButton->m_bFocused;
     const BOOL bPushed = IsCaptionButtonPushed(*pCaptionButton, bDisabled);
-    const int nGlyph = nGlyphId == -1 ? pCaptionButton->GetGlyphIndex(bActive, bMaximised) : nGlyphId;
     if (nGlyph == CZUVIMenuGlyphSet::Close && (bHot || bPushed))
     {
         pDC->FillRect(rect, bHot && bPushed ? &m_brCloseButtonPressed : &m_brCloseButtonHot);
@@ -143,7 +155,7 @@ void CZUVIVisualManager2016::OnDrawCaptionButton(CDC* pDC, CZUVICaptionButton* p
     if (m_Style == Black)
     {
         CZUVIVisualManagerXP::OnDrawCaptionButton(pDC, pCaptionButton, bActive, bHorizontal, bMaximised, bDisabled,
-                                                  nGlyphId);
+                                                  nGlyph);
         return;
     }
     const BOOL bColorful = m_Style == Colorful;
@@ -240,6 +252,15 @@ int CZUVIVisualManager2016::GetCaptionSysButtonImageState(int nState, BOOL bActi
     if (!IsColoredStyle() || (m_Style == Colorful && m_bIsAccentLight))
         return CZUVIVisualManager2013::GetCaptionSysButtonImageState(nState, bActive, bEnabled);
     return nState == kCaptionPressed ? kWhiteGlyph : kDisabledGlyph;
+}
+
+// White's caption is white: its buttons take the darker glyphs of a light background, not the pale
+// ones that read on the coloured captions.
+void CZUVIVisualManager2016::OnDrawRibbonCaptionButton(CDC* pDC, CZUVIRibbonCaptionButton* pCaptionButton)
+{
+    if (pCaptionButton != nullptr)
+        pCaptionButton->SetLightBackground(IsRichColor() && m_Style == White);
+    CZUVIVisualManager2013::OnDrawRibbonCaptionButton(pDC, pCaptionButton);
 }
 
 void CZUVIVisualManager2016::OnFillStatusBarFrame(CDC* pDC, CRect rect, BOOL bActive)
