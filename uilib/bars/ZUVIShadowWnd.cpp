@@ -44,10 +44,16 @@ void CZUVIShadowWnd::UpdatePosition()
     rect.OffsetRect(m_bRtl ? -m_nDepth : m_nDepth, m_nDepth);
     if (IsWindowVisible())
     {
-        SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-        return;
+        CRect rectNow;
+        GetWindowRect(rectNow);
+        if (rectNow == rect)
+            return;
+        // What lies behind is taken again where the shadow goes, not from the shadow itself.
+        ShowWindow(SW_HIDE);
     }
+    CaptureBehind(rect);
     SetWindowPos(m_pOwner, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    Repaint();
     m_pOwner->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -91,7 +97,8 @@ void CZUVIShadowWnd::Repaint()
     CClientDC dcScreen(nullptr);
     CDC dcMem;
     dcMem.CreateCompatibleDC(&dcScreen);
-    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(rect.Size(), nullptr);
+    RGBQUAD* pBits = nullptr;
+    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(rect.Size(), reinterpret_cast<void**>(&pBits));
     if (hBitmap == nullptr)
         return;
     HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hBitmap);
@@ -110,6 +117,9 @@ void CZUVIShadowWnd::Repaint()
     }
     m_renderer.Draw(&dcMem, rectLocal, 0, m_nTransparency);
     dcMem.SelectClipRgn(nullptr);
+    ::GdiFlush();
+    if (pBits != nullptr && m_sizeBehind == rect.Size())
+        ComposeOverBehind(pBits, size_t(rect.Width()) * size_t(rect.Height()));
 
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     POINT ptDest{rect.left, rect.top};
@@ -119,4 +129,44 @@ void CZUVIShadowWnd::Repaint()
                                        ULW_ALPHA);
     ::SelectObject(dcMem.GetSafeHdc(), hOld);
     ::DeleteObject(hBitmap);
+}
+
+void CZUVIShadowWnd::CaptureBehind(const CRect& rectScreen)
+{
+    m_behind.clear();
+    m_sizeBehind = CSize(0, 0);
+    if (rectScreen.IsRectEmpty())
+        return;
+    RGBQUAD* pBits = nullptr;
+    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(rectScreen.Size(), reinterpret_cast<void**>(&pBits));
+    if (hBitmap == nullptr || pBits == nullptr)
+    {
+        if (hBitmap != nullptr)
+            ::DeleteObject(hBitmap);
+        return;
+    }
+    CClientDC dcScreen(nullptr);
+    CDC dcMem;
+    dcMem.CreateCompatibleDC(&dcScreen);
+    HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hBitmap);
+    dcMem.BitBlt(0, 0, rectScreen.Width(), rectScreen.Height(), &dcScreen, rectScreen.left, rectScreen.top, SRCCOPY);
+    ::GdiFlush();
+    m_behind.assign(pBits, pBits + size_t(rectScreen.Width()) * size_t(rectScreen.Height()));
+    m_sizeBehind = rectScreen.Size();
+    ::SelectObject(dcMem.GetSafeHdc(), hOld);
+    ::DeleteObject(hBitmap);
+}
+
+// The shadow laid over what was behind it, every pixel opaque: a screen that cannot blend a
+// translucent window (no compositing) would otherwise show the shadow's colour at full strength.
+void CZUVIShadowWnd::ComposeOverBehind(RGBQUAD* pShadow, size_t nPixels) const
+{
+    for (size_t i = 0; i < nPixels && i < m_behind.size(); ++i)
+    {
+        const int nKeep = 255 - pShadow[i].rgbReserved;
+        pShadow[i].rgbBlue = BYTE(pShadow[i].rgbBlue + m_behind[i].rgbBlue * nKeep / 255);
+        pShadow[i].rgbGreen = BYTE(pShadow[i].rgbGreen + m_behind[i].rgbGreen * nKeep / 255);
+        pShadow[i].rgbRed = BYTE(pShadow[i].rgbRed + m_behind[i].rgbRed * nKeep / 255);
+        pShadow[i].rgbReserved = 255;
+    }
 }

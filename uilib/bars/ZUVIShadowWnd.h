@@ -30,6 +30,8 @@ public:
 protected:
     void PostNcDestroy() override {}
     void Repaint();
+    void CaptureBehind(const CRect& rectScreen);
+    void ComposeOverBehind(RGBQUAD* pShadow, size_t nPixels) const;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
@@ -43,4 +45,7 @@ protected:
     CRgn m_rgnExclude;
     BOOL m_bRtl = FALSE;
     BYTE m_nTransparency = 255;
+    // What the screen showed where the shadow lies, captured before it was shown there.
+    std::vector<RGBQUAD> m_behind;
+    CSize m_sizeBehind;
 };

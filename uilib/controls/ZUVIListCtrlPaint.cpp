@@ -2,6 +2,7 @@
 // theme's selection colours, custom icons and the border.
 #include "uilib/controls/ZUVIListCtrl.h"
 
+#include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 
 BOOL CZUVIListCtrl::OnEraseBkgnd(CDC* pDC)
@@ -92,7 +93,8 @@ LRESULT CZUVIListCtrl::PrepareCell(NMLVCUSTOMDRAW* pDraw, BOOL bItemStage)
         ::ExcludeClipRect(hdc, rectIcon.left, rectIcon.top, rectIcon.right, rectIcon.bottom);
 
     pDraw->clrTextBk = OnGetCellBkColor(nItem, nSubItem);
-    pDraw->clrText = OnGetCellTextColor(nItem, nSubItem);
+    // A disabled list greys its items whatever colour a cell asks for, as the other controls do.
+    pDraw->clrText = IsWindowEnabled() ? OnGetCellTextColor(nItem, nSubItem) : ZUVIGlobalData.grayTextColor;
     ApplySelectionColors(pDraw);
     if (!bItemStage && m_bMarkSortedColumn && nSubItem == m_nSortColumn && pDraw->clrTextBk == GetBkColor())
         pDraw->clrTextBk = GetSortedColumnBkColor();

@@ -202,6 +202,8 @@ void CZUVITreeCtrl::ColorItem(NMTVCUSTOMDRAW* pDraw)
         pDraw->clrTextBk = clrBk;
     if (clrText != COLORREF(-1))
         pDraw->clrText = clrText;
+    else if (bDisabled)
+        pDraw->clrText = ZUVIGlobalData.grayTextColor;  // the platform's tree keeps its text black
 }
 
 // --- in-place tip ------------------------------------------------------------------------------------

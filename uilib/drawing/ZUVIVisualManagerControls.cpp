@@ -22,6 +22,7 @@
 #include <vssym32.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -37,6 +38,22 @@ constexpr UINT kPlainControlsTicksSecondSide = 0x2;
 BOOL PlainControlIsDisabled(const CWnd* pWnd)
 {
     return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr && !pWnd->IsWindowEnabled();
+}
+
+int PlainControlsLuminance(COLORREF clr)
+{
+    return (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000;
+}
+
+// A link in the system's hot-tracking colour, unless that colour is too near the window's to read
+// (some colour schemes leave it a pale grey, paler than disabled text): then the classic link blue.
+COLORREF ReadableLinkColor(COLORREF clrLink, BOOL bHot)
+{
+    const int nContrast =
+        std::abs(PlainControlsLuminance(clrLink) - PlainControlsLuminance(ZUVIGlobalData.windowColor));
+    if (nContrast >= 96)
+        return clrLink;
+    return bHot ? RGB(0, 0, 160) : RGB(0, 0, 255);
 }
 
 DWORD PlainControlStyle(const CWnd* pWnd)
@@ -251,7 +268,7 @@ COLORREF CZUVIVisualManager::GetButtonTextColor(CZUVIButton* pButton, BOOL bHot,
 {
     if (PlainControlIsDisabled(pButton))
         return ZUVIGlobalData.grayTextColor;
-    return bHot ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor;
+    return ReadableLinkColor(bHot ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor, bHot);
 }
 
 COLORREF CZUVIVisualManager::GetButtonTextColorDefault(CZUVIButton* pButton, BOOL bHot)

@@ -759,7 +759,9 @@ CSize CZUVIRibbonPanel::GetCaptionSize(CDC* pDC) const
     // Room for the square launch button at the caption's right end.
     if (m_btnLaunch.GetID() != 0)
         nWidth += (m_nYMargin + 1 + sizeText.cy) + 1;
-    return CSize(nWidth, 0);
+    // A name needs a strip of its own under the elements, a pixel clear of them and of the edge; a
+    // panel without one (the mini toolbar's) has no caption to show.
+    return CSize(nWidth, GetDisplayName().IsEmpty() ? 0 : sizeText.cy + 2);
 }
 
 int CZUVIRibbonPanel::GetPanelHeight(CDC* pDC)
@@ -784,7 +786,8 @@ int CZUVIRibbonPanel::GetPanelHeight(CDC* pDC)
     if (strCaption.IsEmpty())
         strCaption = _T(" ");
     const int nCaptionTextHeight = pDC->GetTextExtent(strCaption).cy;
-    return nHeight + 2 * m_nYMargin + 3 - nCaptionTextHeight;
+    // The category adds a text height of its own; the caption strip comes on top of the elements.
+    return nHeight + 2 * m_nYMargin + 3 - nCaptionTextHeight + GetCaptionSize(pDC).cy;
 }
 
 // Menu layout

@@ -209,6 +209,20 @@ inline COLORREF ClientPixel(CWnd& wnd, CPoint point)
     return WindowPixel(wnd, point.x - rectWindow.left, point.y - rectWindow.top);
 }
 
+// The luminance of the darkest pixel of a client rectangle as it is on the screen: black text
+// reads near 0, grey (disabled) text well above it.
+inline int DarkestLuminance(CWnd& wnd, const CRect& rectClient)
+{
+    int nDarkest = 255;
+    for (int y = rectClient.top; y < rectClient.bottom; ++y)
+        for (int x = rectClient.left; x < rectClient.right; ++x)
+        {
+            const COLORREF clr = ClientPixel(wnd, CPoint(x, y));
+            nDarkest = std::min(nDarkest, (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000);
+        }
+    return nDarkest;
+}
+
 // The pixels of a window rectangle (window coordinates), to compare two looks of one part.
 inline std::vector<COLORREF> WindowPixels(CWnd& wnd, const CRect& rect)
 {

@@ -382,3 +382,17 @@ TEST_F(ListCtrlTest, ThemedCheckBoxesLeaveNoGdiObjectsBehind)
     };
     EXPECT_EQ(GdiObjectsLeftBehind(createAndDestroy), 0);
 }
+
+// A disabled list greys its rows, as the other controls do.
+TEST_F(ListCtrlTest, ADisabledListShowsItsTextGrey)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
+    CreateList();
+    m_list.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    const int nEnabled = editstest::DarkestLuminance(m_list, CellRect(IndexOf(3), 0));
+    m_list.EnableWindow(FALSE);
+    m_list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_LT(nEnabled, 60) << "enabled text is dark";
+    for (const LPARAM lRow : {3, 2})
+        EXPECT_GE(editstest::DarkestLuminance(m_list, CellRect(IndexOf(lRow), 0)), 100) << "row " << lRow;
+}

@@ -308,3 +308,16 @@ TEST_F(TreeCtrlTest, ACutOffLabelShowsWholeInATipUntilAKeyIsPressed)
     EXPECT_FALSE(m_tree.IsTipShown());
     MoveMouse(CPoint(5, 5));
 }
+
+// The platform's tree keeps black labels when disabled; the library's greys them.
+TEST_F(TreeCtrlTest, ADisabledTreeShowsItsLabelsGrey)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager));
+    CreateTree();
+    m_tree.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    m_tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_LT(editstest::DarkestLuminance(m_tree, ItemRect(m_other, TRUE)), 60) << "enabled labels are dark";
+    m_tree.EnableWindow(FALSE);
+    m_tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_GE(editstest::DarkestLuminance(m_tree, ItemRect(m_other, TRUE)), 100);
+}

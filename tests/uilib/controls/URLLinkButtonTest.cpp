@@ -90,6 +90,21 @@ TEST_F(URLLinkButtonTest, OwnerHandledLinkPassesTheClickToTheParentAndDisabledOn
     EXPECT_FALSE(ScriptRan());
 }
 
+// A link the user can follow stands out more than one that is disabled.
+TEST_F(URLLinkButtonTest, AnEnabledLinkIsDarkerThanADisabledOne)
+{
+    CZUVIURLLinkButton enabled, disabled;
+    ASSERT_TRUE(enabled.Create(L"example.com", WS_CHILD | WS_VISIBLE, CRect(20, 20, 200, 44), &m_host, kLinkId));
+    ASSERT_TRUE(disabled.Create(L"example.com", WS_CHILD | WS_VISIBLE | WS_DISABLED, CRect(20, 60, 200, 84), &m_host,
+                                kLinkId + 1));
+    PumpFor(50);
+    CRect rect;
+    enabled.GetClientRect(rect);
+    const int nEnabled = DarkestLuminance(enabled, rect);
+    const int nDisabled = DarkestLuminance(disabled, rect);
+    EXPECT_LT(nEnabled + 40, nDisabled) << "enabled " << nEnabled << ", disabled " << nDisabled;
+}
+
 TEST_F(URLLinkButtonTest, SizeToContentKeepsTheCentre)
 {
     CZUVIURLLinkButton link;

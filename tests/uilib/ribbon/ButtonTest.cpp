@@ -87,6 +87,39 @@ TEST_F(RibbonButtonInput, SplitButtonRunsItsCommandFromTheCommandPartAndDropsFro
     EXPECT_EQ(nullptr, split->GetPopupMenu());
 }
 
+int ScreenLuminance(CPoint point)
+{
+    HDC screen = ::GetDC(nullptr);
+    const COLORREF clr = ::GetPixel(screen, point.x, point.y);
+    ::ReleaseDC(nullptr, screen);
+    return (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000;
+}
+
+// A ribbon drop-down casts a soft shadow: what lies beside its right edge is darkened, not blacked
+// out, even where the screen cannot blend translucent windows.
+TEST_F(RibbonButtonInput, ADropDownsShadowDarkensWhatLiesBehindIt)
+{
+    Handle({41020, 41021, 41022});
+    std::unique_ptr<CZUVIRibbonButton> button(NewImageButton(41020, L"Styles"));
+    button->AddSubItem(new CZUVIRibbonButton(41021, L"First style"));
+    button->AddSubItem(new CZUVIRibbonButton(41022, L"Second style"));
+    button->SetDefaultCommand(TRUE);
+    m_host.Place(*button, CPoint(10, 10), Mode::Intermediate);
+    framestest::Settle(m_frame);
+    ClickElement(*button, button->GetMenuRect().CenterPoint() - button->GetRect().TopLeft());
+    ASSERT_TRUE(PumpUntil([&] { return button->IsDroppedDown() == TRUE; }));
+    PumpFor(300);
+    CRect popupRect;
+    button->GetPopupMenu()->GetWindowRect(popupRect);
+    const int y = popupRect.CenterPoint().y;
+    const int nBehind = ScreenLuminance(CPoint(popupRect.right + 30, y));
+    const int nShadow = ScreenLuminance(CPoint(popupRect.right + 1, y));
+    EXPECT_LT(nShadow, nBehind) << "a shadow is cast";
+    EXPECT_GT(nShadow, nBehind / 3) << "the shadow lets what is behind it show";
+    button->ClosePopupMenu();
+    PumpFor(100);
+}
+
 TEST_F(RibbonButtonInput, DoubleClickOnTheArrowPartRunsNothing)
 {
     Handle({41020});

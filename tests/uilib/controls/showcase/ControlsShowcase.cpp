@@ -163,7 +163,7 @@ const ControlRow kRows[] = {
      Make<CZUVICheckListBox>, FillCheckListBox},
     {L"Tree", L"SysTreeView32", L"", TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_BORDER | WS_TABSTOP, 40,
      Make<CZUVITreeCtrl>, FillTree},
-    {L"List", L"SysListView32", L"", LVS_REPORT | WS_BORDER | WS_TABSTOP, 36, Make<CZUVIListCtrl>, FillList},
+    {L"List", L"SysListView32", L"", LVS_REPORT | WS_BORDER | WS_TABSTOP, 46, Make<CZUVIListCtrl>, FillList},
 };
 constexpr int kRowCount = int(std::size(kRows));
 constexpr WORD kSpinRow = 13;

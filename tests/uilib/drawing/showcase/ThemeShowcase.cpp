@@ -106,10 +106,12 @@ void CThemeShowcaseWnd::OnThemeChosen()
 
 void CThemeShowcaseWnd::ShowThemeInTitle()
 {
-    CString title;
-    title.Format(L"Theme %d (%hs)", int(ShowcaseApp().GetVisualTheme()),
-                 CZUVIVisualManager::GetCurrentManager()->GetRuntimeClass()->m_lpszClassName);
-    SetWindowText(title);
+    // The name a user picks the theme by, as the chooser lists it.
+    const int nItem = m_themeChooser.GetCurSel();
+    CString name;
+    if (nItem >= 0)
+        m_themeChooser.GetLBText(nItem, name);
+    SetWindowText(L"Theme showcase - " + name);
 }
 
 void CThemeShowcaseWnd::OnPaint()
@@ -151,11 +153,12 @@ void CThemeShowcaseWnd::DrawButtons(CDC& dc, int y)
     {
         const CRect button(bar.left + 6 + state * 86, bar.top + 4, bar.left + 86 + state * 86, bar.bottom - 4);
         CZUVIToolbarButton sample;
-        // A toolbar passes the pressed state only for a button whose style says so.
+        // A button held down is under the pointer: the toolbar draws it hot, with the pressed style.
+        const int nFace = state == 0 ? CZUVIToolbarButton::FaceNormal : CZUVIToolbarButton::FaceHighlighted;
         if (state == 1)
             sample.m_nStyle |= CZUVIToolbarButton::StatePressed;
-        Theme()->OnFillButtonInterior(&dc, &sample, button, state);
-        Theme()->OnDrawButtonBorder(&dc, &sample, button, state);
+        Theme()->OnFillButtonInterior(&dc, &sample, button, nFace);
+        Theme()->OnDrawButtonBorder(&dc, &sample, button, nFace);
         dc.SetTextColor(ZUVIGlobalData.barTextColor);
         dc.DrawText(names[state], -1, const_cast<CRect*>(&button), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
