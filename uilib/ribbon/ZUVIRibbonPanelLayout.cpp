@@ -759,9 +759,8 @@ CSize CZUVIRibbonPanel::GetCaptionSize(CDC* pDC) const
     // Room for the square launch button at the caption's right end.
     if (m_btnLaunch.GetID() != 0)
         nWidth += (m_nYMargin + 1 + sizeText.cy) + 1;
-    // A name needs a strip of its own under the elements, a pixel clear of them and of the edge; a
-    // panel without one (the mini toolbar's) has no caption to show.
-    return CSize(nWidth, GetDisplayName().IsEmpty() ? 0 : sizeText.cy + 2);
+    // The name needs a strip of its own under the elements, a pixel clear of them and of the edge.
+    return CSize(nWidth, sizeText.cy + 2);
 }
 
 int CZUVIRibbonPanel::GetPanelHeight(CDC* pDC)
