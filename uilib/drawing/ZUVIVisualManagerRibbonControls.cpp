@@ -382,18 +382,33 @@ BOOL CZUVIVisualManager::IsRibbonKeyTipLayered()
 
 void CZUVIVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CZUVIBaseRibbonElement* pElement, CRect rect, const CString& text)
 {
-    // The system's tip colours, framed in the tip text colour: the styled tooltip part gives pale
-    // letters on a grey face with no edge, which the eye cannot pick out over the ribbon.
-    const COLORREF clrText = ::GetSysColor(COLOR_INFOTEXT);
-    ::FillRect(pDC->GetSafeHdc(), rect, ::GetSysColorBrush(COLOR_INFOBK));
+    COLORREF clrText = ::GetSysColor(COLOR_INFOTEXT);
+    COLORREF clrDisabledText = ZUVIGlobalData.buttonShadowColor;
+    COLORREF clrFrame = ::GetSysColor(COLOR_INFOTEXT);
+    const HTHEME hTheme = GetThemeHandle(ThemeToolTip);
+    if (hTheme != nullptr && m_pfnDrawThemeBackground != nullptr)
+    {
+        CRect back = rect;
+        back.InflateRect(2, 2);
+        m_pfnDrawThemeBackground(hTheme, pDC->GetSafeHdc(), 1, 0, &back, nullptr);
+        if (m_pfnGetThemeColor != nullptr)
+        {
+            m_pfnGetThemeColor(hTheme, 1, 0, TMT_TEXTCOLOR, &clrText);
+            m_pfnGetThemeColor(hTheme, 1, 0, TMT_TEXTSHADOWCOLOR, &clrDisabledText);
+            m_pfnGetThemeColor(hTheme, 1, 0, TMT_EDGELIGHTCOLOR, &clrFrame);
+        }
+    }
+    else
+    {
+        ::FillRect(pDC->GetSafeHdc(), rect, ::GetSysColorBrush(COLOR_INFOBK));
+    }
 
     CString keys = text;
     keys.MakeUpper();
     const BOOL bDisabled = pElement != nullptr && pElement->IsDisabled();
-    CZUVITextColorSelector textColor(*pDC, bDisabled ? ZUVIGlobalData.buttonShadowColor : clrText);
-    CZUVIBkModeSelector bkMode(*pDC, TRANSPARENT);
+    CZUVITextColorSelector textColor(*pDC, bDisabled ? clrDisabledText : clrText);
     pDC->DrawText(keys, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    pDC->Draw3dRect(rect, clrText, clrText);
+    pDC->Draw3dRect(rect, clrFrame, clrFrame);
 }
 
 void CZUVIVisualManager::OnDrawRibbonCheckBoxOnList(CDC* pDC, CZUVIButton*, CRect rect)

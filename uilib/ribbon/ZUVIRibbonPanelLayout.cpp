@@ -759,8 +759,7 @@ CSize CZUVIRibbonPanel::GetCaptionSize(CDC* pDC) const
     // Room for the square launch button at the caption's right end.
     if (m_btnLaunch.GetID() != 0)
         nWidth += (m_nYMargin + 1 + sizeText.cy) + 1;
-    // The name needs a strip of its own under the elements, a pixel clear of them and of the edge.
-    return CSize(nWidth, sizeText.cy + 2);
+    return CSize(nWidth, 0);
 }
 
 int CZUVIRibbonPanel::GetPanelHeight(CDC* pDC)
@@ -785,8 +784,7 @@ int CZUVIRibbonPanel::GetPanelHeight(CDC* pDC)
     if (strCaption.IsEmpty())
         strCaption = _T(" ");
     const int nCaptionTextHeight = pDC->GetTextExtent(strCaption).cy;
-    // The category adds a text height of its own; the caption strip comes on top of the elements.
-    return nHeight + 2 * m_nYMargin + 3 - nCaptionTextHeight + GetCaptionSize(pDC).cy;
+    return nHeight + 2 * m_nYMargin + 3 - nCaptionTextHeight;
 }
 
 // Menu layout

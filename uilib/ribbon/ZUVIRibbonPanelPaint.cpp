@@ -33,12 +33,7 @@ void CZUVIRibbonPanel::OnDraw(CDC* pDC)
     const COLORREF clrSaved = pDC->GetTextColor();
     COLORREF clrText = ZUVIGlobalData.barTextColor;
     if (m_pParentCategory != nullptr && m_pPaletteButton == nullptr)
-    {
         clrText = pTheme->OnDrawRibbonPanel(pDC, this, m_rect, m_rectCaption);
-        // The panel's name under its elements; the launch button then draws over the strip's end.
-        if (!IsCollapsed() && !m_rectCaption.IsRectEmpty())
-            pTheme->OnDrawRibbonPanelCaption(pDC, this, m_rectCaption);
-    }
 
     if (MeetsClip(m_btnLaunch.GetRect(), rectClip))
         m_btnLaunch.OnDraw(pDC);

@@ -97,8 +97,7 @@ CRect CZUVIRibbonTab::GetKeyTipRect(CDC* pDC, BOOL)
     CRect rectMeasured = GetRect();
     pDC->DrawText(GetParentCategory()->GetDisplayName(TRUE), rectMeasured, DT_CALCRECT | kTabTextFormat);
     const int nLeft = rectText.CenterPoint().x - sizeKeyTip.cx / 2;
-    // Under the name, which is centred vertically in the text rectangle, so that both stay readable.
-    const int nTop = rectText.top + (rectText.Height() + rectMeasured.Height()) / 2 + 1;
+    const int nTop = GetRect().top + rectMeasured.Height() - 2;
     return CRect(CPoint(nLeft, nTop), sizeKeyTip);
 }
 

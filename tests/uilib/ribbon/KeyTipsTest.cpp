@@ -239,63 +239,6 @@ TEST_F(KeyTipsTest, AMenuOpenedFromItsKeyTipShowsItsItemsLettersAndOneRunsItsCom
     EXPECT_EQ(-1, Bar().GetKeyTipLevel());
 }
 
-int Luminance(COLORREF clr)
-{
-    return (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000;
-}
-
-// The lowest screen row of a rectangle that holds a dark (text) pixel, or the top less one.
-int LowestDarkRow(const CRect& rectScreen)
-{
-    HDC screen = ::GetDC(nullptr);
-    int nLowest = rectScreen.top - 1;
-    for (int y = rectScreen.top; y < rectScreen.bottom; ++y)
-        for (int x = rectScreen.left; x < rectScreen.right; ++x)
-            if (Luminance(::GetPixel(screen, x, y)) < 96)
-                nLowest = y;
-    ::ReleaseDC(nullptr, screen);
-    return nLowest;
-}
-
-// A tab's tip must be read at a glance: a framed box whose letter stands out from its face, placed
-// under the tab's name so that the name stays readable.
-TEST_F(KeyTipsTest, ATabsTipIsAFramedReadableBoxBelowItsName)
-{
-    CRect rectTab = m_frame.Home()->GetTab().GetRect();
-    Bar().ClientToScreen(rectTab);
-    const int nNameBottom = LowestDarkRow(rectTab);
-    ASSERT_GE(nNameBottom, rectTab.top) << "the tab's name is not on the screen";
-
-    TapAlt();
-    const auto& tips = Bar().GetKeyTips();
-    auto it = std::find_if(tips.begin(), tips.end(), [](CZUVIRibbonKeyTip* p) { return p->GetKeys() == L"H"; });
-    ASSERT_NE(it, tips.end());
-    EXPECT_FALSE((*it)->GetElement()->IsDisabled());
-    PumpFor(150);
-    CRect rectTip;
-    (*it)->GetWindowRect(rectTip);
-    EXPECT_GT(rectTip.top, nNameBottom);
-
-    HDC screen = ::GetDC(nullptr);
-    int nFrame = 0, nDarkFrame = 0, nInk = 0;
-    const int nFace = Luminance(::GetPixel(screen, rectTip.left + 2, rectTip.top + 2));
-    for (int y = rectTip.top; y < rectTip.bottom; ++y)
-        for (int x = rectTip.left; x < rectTip.right; ++x)
-        {
-            const int nLum = Luminance(::GetPixel(screen, x, y));
-            if (x == rectTip.left || y == rectTip.top || x == rectTip.right - 1 || y == rectTip.bottom - 1)
-            {
-                ++nFrame;
-                nDarkFrame += std::abs(nLum - nFace) >= 100;
-            }
-            else
-                nInk += std::abs(nLum - nFace) >= 120;
-        }
-    ::ReleaseDC(nullptr, screen);
-    EXPECT_EQ(nDarkFrame, nFrame) << "the frame does not stand out from the face";
-    EXPECT_GE(nInk, 8) << "the letter does not stand out from the face";
-}
-
 TEST_F(KeyTipsTest, EscapeGoesBackOneLevelThenLeaves)
 {
     TapAlt();

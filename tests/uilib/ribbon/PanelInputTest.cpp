@@ -128,7 +128,7 @@ TEST_F(PanelInput, ArrowsInAnOrdinaryPanelMoveToTheNeighbourInThatDirection)
     CZUVIRibbonButton* pOpen = AddButton(panel, kCmdOpen, L"Open");
     CZUVIRibbonButton* pSave = AddButton(panel, kCmdSave, L"Save");
     CZUVIRibbonButton* pClose = AddButton(panel, kCmdClose, L"Close");
-    panel.Reposition(&dc, CRect(0, 0, 300, 50 + panel.GetCaptionSize(&dc).cy));
+    panel.Reposition(&dc, CRect(0, 0, 300, 50));
     ASSERT_EQ(pPaste->GetRect().left, pOpen->GetRect().left);
     ASSERT_EQ(pPaste->GetRect().top, pSave->GetRect().top);
     ASSERT_EQ(pOpen->GetRect().top, pClose->GetRect().top);

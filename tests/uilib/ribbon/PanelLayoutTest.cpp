@@ -43,8 +43,8 @@ Mode ModeOf(const CZUVIBaseRibbonElement* pElem)
     return pElem->IsIntermediateMode() ? Mode::Intermediate : Mode::Regular;
 }
 
-// Height of the element area that holds one large element or three small ones.
-constexpr int kElementsHeight = 66;
+// Panel height that holds one large element or three small ones.
+constexpr int kPanelHeight = 66;
 
 class PanelLayout : public ::testing::Test
 {
@@ -52,16 +52,13 @@ protected:
     DibDC dib{400, 120};
     CDC& dc = dib.Cdc();
     CZUVIRibbonPanel panel{L"Clipboard"};
-    // The caption strip under the elements comes on top of their area.
-    const int captionHeight = panel.GetCaptionSize(&dc).cy;
-    const int panelHeight = kElementsHeight + captionHeight;
 
     int CollapsedWidth() { return panel.GetDefaultButton().GetRegularSize(&dc).cx; }
 
     // Lays the panel out at one of its levels, as the category does.
     void LayOutAtLevel(int nLevel)
     {
-        panel.Reposition(&dc, CRect(0, 0, panel.GetLevelWidth(nLevel) + 2 * panel.GetXMargin(), panelHeight));
+        panel.Reposition(&dc, CRect(0, 0, panel.GetLevelWidth(nLevel) + 2 * panel.GetXMargin(), kPanelHeight));
     }
 };
 
@@ -69,7 +66,7 @@ TEST_F(PanelLayout, LargeButtonsOfferWidestFirstThenIntermediateThenCompactAndCo
 {
     for (int i = 0; i < 3; i++)
         panel.Add(Large());
-    panel.RecalcWidths(&dc, panelHeight);
+    panel.RecalcWidths(&dc, kPanelHeight);
 
     const std::vector<int>& levels = panel.GetLevelWidths();
     ASSERT_GE(levels.size(), 3u);
@@ -119,7 +116,7 @@ TEST_F(PanelLayout, ALargeElementJoinsTheColumnOfTwoIntermediateOnes)
     panel.Add(Small());
     panel.Add(Small());
     // 40 + 40 + 60 does not fit in 120; the second large one fills the small ones' column.
-    panel.Reposition(&dc, CRect(0, 0, 124, panelHeight));
+    panel.Reposition(&dc, CRect(0, 0, 124, kPanelHeight));
 
     ASSERT_FALSE(panel.IsCollapsed());
     EXPECT_EQ(Mode::Regular, ModeOf(panel.GetElement(0)));
@@ -133,13 +130,13 @@ TEST_F(PanelLayout, ASeparatorClosesTheColumnAndRunsDownThePanel)
     panel.Add(Small());
     panel.AddSeparator();
     panel.Add(Small());
-    panel.Reposition(&dc, CRect(0, 0, 400, panelHeight));
+    panel.Reposition(&dc, CRect(0, 0, 400, kPanelHeight));
 
     const CRect first = panel.GetElement(0)->GetRect();
     const CRect separator = panel.GetElement(1)->GetRect();
     const CRect second = panel.GetElement(2)->GetRect();
     EXPECT_EQ(first.right, separator.left) << "no gap before the separator";
-    EXPECT_EQ(kElementsHeight - panel.GetYMargin(), separator.Height()) << "the available height";
+    EXPECT_EQ(kPanelHeight - panel.GetYMargin(), separator.Height()) << "the available height";
     EXPECT_EQ(separator.right + panel.GetXMargin(), second.left);
     EXPECT_EQ(first.top, second.top) << "the element after it starts a new column";
 }
@@ -153,7 +150,7 @@ TEST_F(PanelLayout, TooLittleRoomOrHeightCollapsesAndALoneNarrowElementNeverColl
 
     CZUVIRibbonPanel lone(L"Lone");
     lone.Add(Small(24));
-    lone.RecalcWidths(&dc, panelHeight);
+    lone.RecalcWidths(&dc, kPanelHeight);
     ASSERT_EQ(1, lone.GetLevelCount()) << "no collapsed level for a lone element hardly wider than the button";
     EXPECT_FALSE(lone.IsMeasuring()) << "measuring ends on the early way out too";
 }
@@ -162,7 +159,7 @@ TEST_F(PanelLayout, AWideCaptionWidensThePanelAndCentresItsContent)
 {
     CZUVIRibbonPanel wide(L"A caption much wider than the single small button below it");
     wide.Add(Small(24));
-    wide.Reposition(&dc, CRect(0, 0, 400, panelHeight));
+    wide.Reposition(&dc, CRect(0, 0, 400, kPanelHeight));
 
     const int nCaption = dc.GetTextExtent(wide.GetName()).cx;
     const int nContent = 24 + wide.GetXMargin() - wide.GetXMargin() / 2 - 1;
@@ -170,14 +167,13 @@ TEST_F(PanelLayout, AWideCaptionWidensThePanelAndCentresItsContent)
     EXPECT_EQ(wide.GetXMargin() + (nCaption - nContent) / 2, wide.GetElement(0)->GetRect().left);
 }
 
-TEST_F(PanelLayout, TheCaptionTakesAStripOfItsOwnUnderTheElements)
+TEST_F(PanelLayout, TheLaunchButtonHasNoRoomWhileTheCaptionTakesNoHeight)
 {
+    panel.GetLaunchButton().SetID(0x8501);
     panel.Add(Small());
-    panel.Reposition(&dc, CRect(0, 0, 400, panelHeight));
-    const CRect caption = panel.GetCaptionRect();
-    EXPECT_EQ(panel.GetRect().bottom, caption.bottom);
-    EXPECT_GE(caption.Height(), dc.GetTextExtent(L"Clipboard").cy) << "room for the name";
-    EXPECT_LE(panel.GetElement(0)->GetRect().bottom, caption.top) << "the elements stay above it";
+    panel.Reposition(&dc, CRect(0, 0, 400, kPanelHeight));
+    EXPECT_TRUE(panel.GetLaunchButton().GetRect().IsRectEmpty());
+    EXPECT_EQ(nullptr, panel.HitTest(CPoint(panel.GetRect().right - 4, panel.GetRect().bottom - 4), FALSE));
 }
 
 TEST_F(PanelLayout, RowsOfGroupsAreBalancedAndSpreadDownThePanel)
@@ -191,7 +187,7 @@ TEST_F(PanelLayout, RowsOfGroupsAreBalancedAndSpreadDownThePanel)
     }
     ASSERT_FALSE(panel.IsColumnLayout());
     // Three groups fit in a row; the fourth starts a second row.
-    panel.Reposition(&dc, CRect(0, 0, 110, panelHeight));
+    panel.Reposition(&dc, CRect(0, 0, 110, kPanelHeight));
     ASSERT_FALSE(panel.IsCollapsed());
     ASSERT_EQ(2, panel.GetRows());
 
@@ -242,7 +238,7 @@ TEST_F(PanelLayout, MeasuringPutsTheUserToolsWhereThePanelAsksForThem)
     pStale->SetID(kFirstTool + 5);  // a button of a tool that no longer exists
     panel.Add(pStale);
 
-    panel.RecalcWidths(&dc, panelHeight);
+    panel.RecalcWidths(&dc, kPanelHeight);
     ASSERT_EQ(3, panel.GetCount());
     EXPECT_EQ(kToolsEntry, panel.GetElement(1)->GetID());
     EXPECT_EQ(pTool->m_uiCmdId, panel.GetElement(2)->GetID()) << "right after the placeholder";
@@ -318,7 +314,7 @@ TEST(PanelElements, RemovingTheHotElementForgetsIt)
     DibDC dib(200, 100);
     CZUVIRibbonPanel panel(L"Edit");
     panel.Add(Small());
-    panel.Reposition(&dib.Cdc(), CRect(0, 0, 200, kElementsHeight + panel.GetCaptionSize(&dib.Cdc()).cy));
+    panel.Reposition(&dib.Cdc(), CRect(0, 0, 200, kPanelHeight));
     panel.Highlight(TRUE, panel.GetElement(0)->GetRect().CenterPoint());
     ASSERT_EQ(panel.GetElement(0), panel.GetHighlighted());
 

@@ -8,9 +8,6 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/themes/ZUVIVisualManager2013.h"
-
-#include <map>
 
 namespace ribbon_bar_paint_test
 {
@@ -124,64 +121,6 @@ TEST_F(RibbonBarPaintTest, PaintingLeavesTheDeviceContextAndGdiObjects)
             nPurple += framestest::ColorNear(dc.GetPixel(x, y), kLargeColors[0], 8) ? 1 : 0;
     EXPECT_GT(nPurple, 20);
     dc.SelectObject(pOld);
-}
-
-int Luminance(COLORREF clr)
-{
-    return (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000;
-}
-
-// Pixels of a rectangle of the device context that stand out from its most common colour, as the
-// letters of a caption do.
-int InkPixels(CDC& dc, const CRect& rect)
-{
-    std::map<COLORREF, int> counts;
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x)
-            ++counts[dc.GetPixel(x, y)];
-    if (counts.empty())
-        return 0;
-    const COLORREF clrFace =
-        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-    int nInk = 0;
-    for (const auto& [clr, n] : counts)
-        nInk += std::abs(Luminance(clr) - Luminance(clrFace)) >= 90 ? n : 0;
-    return nInk;
-}
-
-// Every panel names itself in the strip under its elements, in the base theme and in the Office
-// theme the application uses.
-TEST(RibbonPanelCaption, EveryPanelShowsItsNameInItsCaptionStrip)
-{
-    const int nSavedStyle = CZUVIVisualManager2016::GetStyle();
-    const struct
-    {
-        const char* what;
-        CRuntimeClass* theme;
-    } themes[] = {{"base", RUNTIME_CLASS(CZUVIVisualManager)}, {"Office 2016", RUNTIME_CLASS(CZUVIVisualManager2016)}};
-    CZUVIVisualManager2016::SetStyle(CZUVIVisualManager2016::Colorful);
-    for (const auto& t : themes)
-    {
-        CZUVIVisualManager::SetDefaultManager(t.theme);
-        CRibbonTestFrame frame;
-        ASSERT_TRUE(frame.CreateRibbonFrame()) << t.what;
-        CRect rect;
-        frame.Ribbon().GetClientRect(rect);
-        TestDib canvas(rect.Width(), rect.Height());
-        CDC dc;
-        dc.Attach(canvas.Dc());
-        frame.Ribbon().OnDraw(&dc);
-        for (int i = 0; i < frame.Home()->GetPanelCount(); ++i)
-        {
-            const CRect rectCaption = frame.Home()->GetPanel(i)->GetCaptionRect();
-            ASSERT_FALSE(rectCaption.IsRectEmpty()) << t.what << " panel " << i;
-            EXPECT_GE(InkPixels(dc, rectCaption), 15) << t.what << " panel " << i;
-        }
-        dc.Detach();
-        frame.DestroyWindow();
-    }
-    CZUVIVisualManager::SetDefaultManager(nullptr);
-    CZUVIVisualManager2016::SetStyle(nSavedStyle);
 }
 
 constexpr COLORREF kPictureColor = RGB(0x20, 0xA0, 0x40);
