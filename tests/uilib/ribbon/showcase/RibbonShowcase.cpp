@@ -170,6 +170,7 @@ private:
     void BuildApplicationMenu()
     {
         m_appButton.SetText(L"File");
+        m_appButton.SetKeys(L"F");
         // The button draws only its picture; without one its corner stays empty.
         if (const auto hPicture = HBITMAP(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_SHOWCASE_APP),
                                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)))
