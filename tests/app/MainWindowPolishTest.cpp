@@ -405,33 +405,6 @@ TEST(MonitorPanel, TheGroupBoxesHaveTheSameMarginLeftAndRight)
     }
 }
 
-// A command that cannot be used now is dimmed, never gone: on the Black ribbon its label is read, yet
-// stands out less than an enabled command's.
-TEST(UiStyles, DisabledRibbonCommandsAreDimmedButReadableInBlack)
-{
-    CMainFrame& frame = MainFrame();
-    CZUVIRibbonBar& ribbon = *frame.GetRibbonBar();
-    const int theme = TheApp().GetVisualTheme();
-    const auto label = [&](UINT id)
-    {
-        CRect rect = ScreenRectOf(ribbon, id);
-        rect.top += 40;  // below the large image
-        return screencontrast::LookOfText(rect).contrast;
-    };
-    frame.SetRunStarted();
-    frame.SendMessage(WM_COMMAND, ID_STYLE_BLACK);
-    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-    BringToFront(frame.GetSafeHwnd());
-    ::SetCursorPos(200, 600);
-    PumpFor(300);
-    ASSERT_TRUE(ribbon.FindByID(ID_CLEAR_LIST)->IsDisabled());
-    const double disabled = label(ID_CLEAR_LIST);
-    EXPECT_GE(disabled, 3.0) << "Clear, disabled";
-    EXPECT_LT(disabled, label(ID_STOP)) << "dimmer than Stop, enabled";
-    frame.SendMessage(WM_COMMAND, ID_STOP);
-    TheApp().SetVisualTheme(theme);
-}
-
 // The monitor's product links: each underline ends with its name's last letter, with no blank after.
 TEST(ProductLinks, TheUnderlineEndsWithTheLastLetter)
 {

@@ -283,10 +283,6 @@ COLORREF CZUVIVisualManager2016::GetRibbonButtonTextColor(BOOL bDisabled)
     const BOOL bOnDark = m_Style == DarkGray || m_Style == Black || (m_Style == Colorful && m_bQuickAccessToolbarOnTop);
     if (!IsRichColor() || !bOnDark)
         return CZUVIVisualManager2013::GetRibbonButtonTextColor(bDisabled);
-    // Dimmed, not gone: half-way from white to the ribbon; Black's highlight shade is too near it to be read.
-    if (bDisabled && m_Style == Black)
-        return RGB((255 + GetRValue(m_clrRibbonBack)) / 2, (255 + GetGValue(m_clrRibbonBack)) / 2,
-                   (255 + GetBValue(m_clrRibbonBack)) / 2);
     if (bDisabled)
         return m_Style == DarkGray ? ZUVIGlobalData.barLightColor : m_clrHighlightDn;
     if (m_Style == Colorful && m_bIsAccentLight)
