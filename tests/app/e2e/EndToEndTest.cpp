@@ -1177,7 +1177,9 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
     cells.right -= ::GetSystemMetrics(SM_CXVSCROLL) + 2;
     const int pixels = (cells.right - cells.left) / 2 * (cells.bottom - cells.top);
     EXPECT_GT(CountPixelsNear(cells, RGB(48, 48, 48)), pixels / 2) << "the cells' dark background";
-    EXPECT_LT(CountPixelsNear(cells, RGB(255, 255, 255)), pixels / 20) << "no white cells";
+    // Light text and the white discs of unchecked rows take a few per cent; a white cell background
+    // would take most of the area.
+    EXPECT_LT(CountPixelsNear(cells, RGB(255, 255, 255)), pixels / 8) << "no white cells";
     // Each style from the menu through its key tip turns the caption to its own colour.
     RECT frame;
     ::GetWindowRect(main, &frame);
