@@ -17,8 +17,6 @@ namespace
 constexpr double kAxisPi = 3.14159265358979323846;
 // A depth or X axis steeper than this on the screen takes its labels beside it, not under it.
 constexpr double kSteepAxisDegrees = 55.;
-// How far from upright (degrees) an axis may lean and still have its title read bottom to top.
-constexpr double kUprightTitleLean = 10.;
 
 CZUVIChartDiagram3D* ShownDiagram3DOf(const CZUVIChartVisualObject* pChart)
 {
@@ -189,13 +187,10 @@ void CZUVIChartAxis::OnDrawAxisTitle3D(CZUVIGraphicsManager* pGM)
                             (m_ptStart.y + m_ptEnd.y) / 2. - sign * std::cos(along) * dy);
     const double halfWidth = m_rectTitle.Width() / 2., halfHeight = m_rectTitle.Height() / 2.;
     const CZUVIRect rect(centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight);
-    // The text runs along the axis, turned never more than a quarter turn from upright; a nearly
-    // upright one reads from the bottom up whichever way the axis leans, as in a flat chart.
+    // The text runs along the axis, turned never more than a quarter turn from upright.
     double angle = 360. - std::fmod(along * 180. / kAxisPi + 360., 360.);
     for (int turn = 0; turn < 2 && angle > 90.; ++turn)
         angle -= 180.;
-    if (angle < -90. + kUprightTitleLean)
-        angle += 180.;
     CZUVITextFormat& text = m_formatTitle.m_textFormat;
     const double savedAngle = text.GetDrawingAngle();
     const BOOL savedChanged = text.IsDrawingAngleChanged();

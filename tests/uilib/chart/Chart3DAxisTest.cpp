@@ -6,7 +6,6 @@
 #include "uilib/chart/ZUVIChartDiagram3D.h"
 #include "uilib/chart/ZUVIEngine3D.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,42 +72,6 @@ struct Axes3D : testing::Test
     CGridRecordingChart chart;
     std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
 };
-
-// Keeps the angle each text is drawn at.
-class CTextAngleManager : public CZUVIGraphicsManagerGDI
-{
-public:
-    void DrawText(const CString&, const CZUVIRect&, CZUVITextFormat& format, CZUVIBrush&) override
-    {
-        m_angles.push_back(format.GetDrawingAngle());
-    }
-    std::vector<double> m_angles;
-};
-
-// An upright axis leaning a little either way has its title read from the bottom up, as a flat
-// chart's vertical title does; a flatter one reads along the axis.
-TEST_F(Axes3D, UprightAxisTitlesReadBottomToTopWhicheverWayTheyLean)
-{
-    Layout(35.);
-    CZUVIChartAxis& y = Axis(0);
-    y.m_bShowTitle = TRUE;
-    CTextAngleManager manager;
-    const struct
-    {
-        double endX, endY;
-        double low, high;
-    } cases[] = {{98., 100., 80., 90.}, {102., 100., 80., 90.}, {100., 100., 90., 90.}, {300., 200., 20., 30.}};
-    for (const auto& test : cases)
-    {
-        SCOPED_TRACE(test.endX);
-        y.SetEndPoints(CZUVIPoint(100., 300.), CZUVIPoint(test.endX, test.endY));
-        manager.m_angles.clear();
-        y.OnDrawAxisTitle3D(&manager);
-        ASSERT_EQ(1u, manager.m_angles.size());
-        EXPECT_GE(manager.m_angles[0], test.low);
-        EXPECT_LE(manager.m_angles[0], test.high + 1.);
-    }
-}
 
 // The box's corners before depth: 2 (-1,-1,+), 3 (-1,1,+), 5 (-1,-1,-), 4 (-1,1,-), 6 (1,-1,-), 1 (1,-1,+).
 TEST_F(Axes3D, EachRotationQuadrantPutsTheAxesOnItsEdges)
