@@ -4,6 +4,7 @@
 
 #include "VS2010TestSupport.h"
 #include "VS2012TestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/controls/ZUVIBreadcrumb.h"
 #include "uilib/controls/ZUVIGroup.h"
 #include "uilib/drawing/ZUVIMenuGlyphSet.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace flatthemesslots
 {
@@ -215,5 +217,82 @@ TEST(VS2019TabButtonGlyph, TheBluePaletteShowsTheStateInTheGlyphAlone)
     theme.DrawingTab(nullptr, -1);
     tabs.DestroyWindow();
     parent.DestroyWindow();
+}
+
+// The screen under a client rectangle of a window, copied to the top left of a bitmap.
+void CaptureClient(CWnd& wnd, const CRect& rect, DibDC& dib)
+{
+    CPoint origin = rect.TopLeft();
+    wnd.ClientToScreen(&origin);
+    HDC screen = ::GetDC(nullptr);
+    ::BitBlt(dib.Dc(), 0, 0, rect.Width(), rect.Height(), screen, origin.x, origin.y, SRCCOPY);
+    ::ReleaseDC(nullptr, screen);
+}
+
+// A tab window under the theme's blue palette draws its active tab's close glyph through the theme,
+// in the variant the real mouse calls for: light grey at rest, plain under the mouse, the accent
+// while held down; on the tab's own face, with no fill behind it.
+TEST(VS2019TabButtonGlyph, ATabWindowShowsTheCloseGlyphsStateFromTheRealMouse)
+{
+    vs2012test::ScopedFamilySettings settings;
+    const xptest::ScopedScheme scheme{xptest::kClassic};
+    struct BaseThemeAfter
+    {
+        ~BaseThemeAfter() { CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager)); }
+    } baseThemeAfter;
+    CZUVIVisualManagerVS2012::m_Style = CZUVIVisualManagerVS2012::Blue;
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManagerVS2019));
+    editstest::MoveMouse(CPoint(2, 2));
+    CWnd host;
+    ASSERT_TRUE(editstest::CreateFrontPopup(host, L"VS2019TabsHost", L"Tabs", CRect(500, 100, 800, 220)));
+    CZUVITabWnd tabs;
+    ASSERT_TRUE(tabs.Create(CZUVITabWnd::STYLE_3D, CRect(0, 0, 280, 100), &host, 200, CZUVIBaseTabWnd::LOCATION_TOP));
+    tabs.EnableAutoDestroy(FALSE);
+    CWnd pages[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        ASSERT_TRUE(pages[i].Create(L"STATIC", L"", WS_CHILD, CRect(0, 0, 20, 20), &tabs, UINT(201 + i)));
+        tabs.AddTab(&pages[i], i == 0 ? L"A long first label" : L"Second");
+    }
+    tabs.SetActiveTab(0);
+    tabs.SetTabCloseButtonMode(CZUVITabWnd::CLOSE_ACTIVE);
+    tabs.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    PumpFor(100);
+    CRect rectClose;
+    BOOL bHot = FALSE, bPressed = FALSE;
+    ASSERT_TRUE(tabs.GetTabCloseButton(0, rectClose, bHot, bPressed));
+    ASSERT_GT(rectClose.Width(), 4);
+    CPoint ptClose = rectClose.CenterPoint();
+    tabs.ClientToScreen(&ptClose);
+
+    // glyph variants: 0 plain, 4 light grey, 5 accent
+    const struct
+    {
+        const char* name;
+        std::function<void()> input;
+        int nVariant;
+    } cases[] = {{"at rest", [] {}, 4},
+                 {"under the mouse", [&] { editstest::MoveMouse(ptClose); }, 0},
+                 {"held down", [] { editstest::SendMouse(MOUSEEVENTF_LEFTDOWN); }, 5}};
+    const CRect cell(CPoint(0, 0), rectClose.Size());
+    DibDC shown(cell.Width(), cell.Height()), expected(cell.Width(), cell.Height());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.input();
+        PumpFor(150);
+        CaptureClient(tabs, rectClose, shown);
+        const COLORREF face = SampleColor(shown, 0, 0);
+        expected.Cdc().FillSolidRect(cell, face);
+        CZUVIMenuGlyphSet::Draw(&expected.Cdc(), CZUVIMenuGlyphSet::Close, cell, c.nVariant);
+        EXPECT_TRUE(SamePixels(shown, expected));
+        EXPECT_LT(CountColor(shown, face), cell.Width() * cell.Height()) << "a glyph shows";
+    }
+    // let go away from the button, which leaves the tab open
+    editstest::MoveMouse(CPoint(2, 2));
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(60);
+    tabs.DestroyWindow();
+    host.DestroyWindow();
 }
 }  // namespace flatthemesslots
