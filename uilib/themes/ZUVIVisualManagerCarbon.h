@@ -178,8 +178,10 @@ private:
     // A renderer or image store read into its source and copied at once to where its link points.
     void ReadSourceRenderer(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIControlRenderer& source,
                             CZUVIControlRenderer& linked, LPCTSTR lpszImage);
+    // The reader is Office 2007's, plain or enlarged for the screen's scale.
+    using ImagesReader = BOOL (*)(CZUVITagManager&, LPCTSTR, CZUVIToolBarImages&, LPCTSTR);
     void ReadSourceImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& source,
-                          CZUVIToolBarImages& linked, LPCTSTR lpszImage);
+                          CZUVIToolBarImages& linked, LPCTSTR lpszImage, ImagesReader read = &ReadStyleImages);
 
     // --- colours of controls, property lists and the grid ---
 public:

@@ -55,10 +55,10 @@ void CZUVIVisualManagerCarbon::ReadSourceRenderer(CZUVITagManager& tags, LPCTSTR
 }
 
 void CZUVIVisualManagerCarbon::ReadSourceImages(CZUVITagManager& tags, LPCTSTR lpszTag, CZUVIToolBarImages& source,
-                                                CZUVIToolBarImages& linked, LPCTSTR lpszImage)
+                                                CZUVIToolBarImages& linked, LPCTSTR lpszImage, ImagesReader read)
 {
     source.Clear();
-    if (ReadStyleImages(tags, lpszTag, source, lpszImage))
+    if (read(tags, lpszTag, source, lpszImage))
         source.CopyTo(linked);
 }
 
@@ -230,8 +230,12 @@ void CZUVIVisualManagerCarbon::ReadCarbonMenu(const CString& strSection)
         RebuildBrush(m_brMenuGroupBackground, clrGroupBackground);
     ReadStyleColor(tags, L"GroupText", m_clrMenuGroupText);
     ReadSourceRenderer(tags, L"ItemBack", m_ctrlMenuItemBackSrc, m_rndMenuItemBack, L"MENU_ITEM_BACK");
-    ReadSourceImages(tags, L"ItemCheck", m_MenuItemMarkerCSrc, m_imgMenuItemMarkerC, L"MENU_ITEM_MARKER_C");
-    ReadSourceImages(tags, L"ItemRadio", m_MenuItemMarkerRSrc, m_imgMenuItemMarkerR, L"MENU_ITEM_MARKER_R");
+    // The marks are enlarged as they are read, as Office 2007's are, so that the links recolour the
+    // copies drawn for the screen's scale and the lists draw them without stretching.
+    ReadSourceImages(tags, L"ItemCheck", m_MenuItemMarkerCSrc, m_imgMenuItemMarkerC, L"MENU_ITEM_MARKER_C",
+                     &ReadScaledStyleImages);
+    ReadSourceImages(tags, L"ItemRadio", m_MenuItemMarkerRSrc, m_imgMenuItemMarkerR, L"MENU_ITEM_MARKER_R",
+                     &ReadScaledStyleImages);
     ReadStyleColor(tags, L"TextNormal", m_clrMenuText);
     ReadStyleColor(tags, L"TextHighlighted", m_clrMenuTextHighlighted);
     ReadStyleColor(tags, L"TextDisabled", m_clrMenuTextDisabled);

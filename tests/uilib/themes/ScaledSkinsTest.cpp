@@ -2,6 +2,7 @@
 // module holds drawn at that scale, pixel for pixel, rather than a smooth resize of the small ones;
 // a scale without such a copy still resamples.
 
+#include "CarbonTestSupport.h"
 #include "Office2007TestSupport.h"
 #include "ScenicTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -178,5 +179,44 @@ TEST_F(ScenicTest, At144DpiTheLaunchGlyphIsTheCopyDrawnAtThatScale)
     ScopedUiScale scale(1.5);
     ASSERT_TRUE(scenictest::LoadDocument(theme, scenictest::ShippedDocument()));
     ExpectDrawnCopy(theme.m_imgRibbonBtnLaunchIcon, theme.MakeStyleResourceId(L"RB_BTN_LAUNCH_ICON"), CSize(9, 9));
+}
+
+using carbontest::CarbonLiveTest;
+
+// Carbon's list marks are read for the scale as well, into the sources its links recolour: at 150
+// and 200 % each source holds the module's copy drawn at that scale, and the marks the lists draw
+// are that large and flagged with the scale, so they are drawn as they are, not stretched.
+TEST_F(CarbonLiveTest, TheListMarksAreTheCopiesDrawnForTheScale)
+{
+    for (const double factor : {1.5, 2.0})
+    {
+        SCOPED_TRACE(factor);
+        ScopedUiScale scale(factor);
+        app.SetVisualTheme(App::ThemeCarbon);
+        CZUVIVisualManagerCarbon* pTheme = Theme();
+        ASSERT_NE(pTheme, nullptr);
+        pTheme->OnUpdateSystemColors();  // read again at this scale
+        ASSERT_TRUE(pTheme->m_bStyleLoaded);
+        const CString percent = factor == 1.5 ? L"_150" : L"_200";
+        const CSize large(int(16 * factor + 0.5), int(16 * factor + 0.5));
+        const struct
+        {
+            const CZUVIToolBarImages& source;
+            const CZUVIToolBarImages& marks;
+            LPCTSTR lpszImage;
+        } kMarks[] = {{pTheme->m_MenuItemMarkerCSrc, pTheme->m_imgMenuItemMarkerC, L"MENU_ITEM_MARKER_C"},
+                      {pTheme->m_MenuItemMarkerRSrc, pTheme->m_imgMenuItemMarkerR, L"MENU_ITEM_MARKER_R"}};
+        for (const auto& mark : kMarks)
+        {
+            SCOPED_TRACE(CStringA(mark.lpszImage).GetString());
+            const CString name = CString(L"CARBON_") + mark.lpszImage;
+            const std::vector<DWORD> drawn = ModuleImages(name + percent, large);
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_NE(ModuleImages(name, CSize(16, 16), factor), drawn);
+            EXPECT_EQ(Pixels(mark.source.GetImageWell()), drawn);
+            EXPECT_EQ(CSize(mark.marks.GetImageSize()), large);
+            EXPECT_DOUBLE_EQ(mark.marks.GetScale(), factor);
+        }
+    }
 }
 }  // namespace scaledskins
