@@ -1,6 +1,7 @@
 // Operations the flat themes state on top of their bases: the Visual Studio 2005 grid colours that
 // skip the Office 2003 ones, the Visual Studio 2010 combo edit area, group box, breadcrumb items and
-// grid expanding boxes, and the Office 2013 planner's drawing steps.
+// grid expanding boxes, the Office 2013 planner's drawing steps, and the Visual Studio 2019 blue
+// palette's tab button glyphs, on paper and through a real tab window.
 
 #include "VS2010TestSupport.h"
 #include "VS2012TestSupport.h"
@@ -44,6 +45,12 @@ TEST(VS2005GridColors, TheGridTakesTheOfficeXPColoursNotTheOffice2003Ones)
     EXPECT_TRUE(SameColors(fromVS2005, fromXP));
     EXPECT_FALSE(SameColors(fromVS2005, from2003)) << "the 2003 colours would have leaked in";
 }
+
+// The base theme in force again when a test that installed another ends.
+struct BaseThemeAfter
+{
+    ~BaseThemeAfter() { CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager)); }
+};
 
 using VS2010SlotsTest = VS2010PaperTest<80, 60>;
 
@@ -150,10 +157,7 @@ TEST(Office2013PlannerFlags, APlannerFollowingTheThemeTakesTheThemesSteps)
 {
     vs2012test::ScopedFamilySettings settings;
     const xptest::ScopedScheme scheme{xptest::kClassic};
-    struct BaseThemeAfter
-    {
-        ~BaseThemeAfter() { CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager)); }
-    } baseThemeAfter;
+    const BaseThemeAfter baseThemeAfter;
     CZUVIPlannerManagerCtrl planner;
     CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager2013));
     EXPECT_EQ(planner.GetDrawFlags(), DWORD(0xCE76EB5C | 0x30890000));
@@ -236,10 +240,7 @@ TEST(VS2019TabButtonGlyph, ATabWindowShowsTheCloseGlyphsStateFromTheRealMouse)
 {
     vs2012test::ScopedFamilySettings settings;
     const xptest::ScopedScheme scheme{xptest::kClassic};
-    struct BaseThemeAfter
-    {
-        ~BaseThemeAfter() { CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager)); }
-    } baseThemeAfter;
+    const BaseThemeAfter baseThemeAfter;
     CZUVIVisualManagerVS2012::m_Style = CZUVIVisualManagerVS2012::Blue;
     CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManagerVS2019));
     editstest::MoveMouse(CPoint(2, 2));

@@ -1,6 +1,7 @@
 // The Visual Studio 2010 theme installed by its theme id on a live frame under Xvfb: the toolbar
 // repaints in the theme's flat blue-grey, the global bar colours it rewrites go back when another
-// theme takes over, and switching to it and back leaves no GDI objects behind.
+// theme takes over, switching to it and back leaves no GDI objects behind, and the controls that ask
+// it (group box, toolbar combo, breadcrumb, grid) paint themselves in its look.
 
 #include "VS2010TestSupport.h"
 #include "ThemeLiveTestSupport.h"
