@@ -176,6 +176,17 @@ public:
     }
 };
 
+// Two static pages on a tab window, the first one shown.
+void AddTwoPages(CZUVITabWnd& tabs, CWnd (&pages)[2], const wchar_t* firstLabel)
+{
+    for (int i = 0; i < 2; ++i)
+    {
+        ASSERT_TRUE(pages[i].Create(L"STATIC", L"", WS_CHILD, CRect(0, 0, 20, 20), &tabs, UINT(201 + i)));
+        tabs.AddTab(&pages[i], i == 0 ? firstLabel : L"Second");
+    }
+    tabs.SetActiveTab(0);
+}
+
 TEST(VS2019TabButtonGlyph, TheBluePaletteShowsTheStateInTheGlyphAlone)
 {
     vs2012test::ScopedFamilySettings settings;
@@ -189,12 +200,7 @@ TEST(VS2019TabButtonGlyph, TheBluePaletteShowsTheStateInTheGlyphAlone)
     ASSERT_TRUE(tabs.Create(CZUVITabWnd::STYLE_3D, CRect(0, 0, 280, 80), &parent, 200, CZUVIBaseTabWnd::LOCATION_TOP));
     tabs.EnableAutoDestroy(FALSE);
     CWnd pages[2];
-    for (int i = 0; i < 2; ++i)
-    {
-        ASSERT_TRUE(pages[i].Create(L"STATIC", L"", WS_CHILD, CRect(0, 0, 20, 20), &tabs, UINT(201 + i)));
-        tabs.AddTab(&pages[i], i == 0 ? L"First" : L"Second");
-    }
-    tabs.SetActiveTab(0);
+    ASSERT_NO_FATAL_FAILURE(AddTwoPages(tabs, pages, L"First"));
 
     // glyph variants: 0 plain, 4 light grey, 5 accent
     const struct
@@ -250,12 +256,7 @@ TEST(VS2019TabButtonGlyph, ATabWindowShowsTheCloseGlyphsStateFromTheRealMouse)
     ASSERT_TRUE(tabs.Create(CZUVITabWnd::STYLE_3D, CRect(0, 0, 280, 100), &host, 200, CZUVIBaseTabWnd::LOCATION_TOP));
     tabs.EnableAutoDestroy(FALSE);
     CWnd pages[2];
-    for (int i = 0; i < 2; ++i)
-    {
-        ASSERT_TRUE(pages[i].Create(L"STATIC", L"", WS_CHILD, CRect(0, 0, 20, 20), &tabs, UINT(201 + i)));
-        tabs.AddTab(&pages[i], i == 0 ? L"A long first label" : L"Second");
-    }
-    tabs.SetActiveTab(0);
+    ASSERT_NO_FATAL_FAILURE(AddTwoPages(tabs, pages, L"A long first label"));
     tabs.SetTabCloseButtonMode(CZUVITabWnd::CLOSE_ACTIVE);
     tabs.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     PumpFor(100);
