@@ -2,6 +2,7 @@
 // tooltips, selection by item index, and the drop-down that reports the hot and the chosen item.
 
 #include "RibbonElementHost.h"
+#include "RibbonTestResources.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -267,5 +268,36 @@ TEST_F(GalleryInRibbon, DropDownReportsTheHotItemAndPostsTheChosenOne)
     EXPECT_EQ(5, CZUVIRibbonPaletteButton::GetLastSelectedItem(kCmdStyles));
     EXPECT_EQ(5, pGallery->GetSelectedItem());
     EXPECT_TRUE(Items(*pGallery)[5]->IsChecked());
+}
+
+// A gallery of two 32-pixel images (a 64-pixel strip, not the store's default 16-pixel cells) drops
+// down with two items in one row, the popup as tall as that row.
+TEST_F(GalleryInRibbon, DropDownHoldsTheStripsImagesAndIsAsTallAsItsRows)
+{
+    m_pGallery = new CZUVIRibbonPaletteButton(kCmdStyles, L"Styles", -1, -1, IDB_RIBBON_TEST_LARGE, 32);
+    m_host.Place(*m_pGallery, CPoint(10, 10), Mode::Regular);
+    {
+        CClientDC dc(&m_host);
+        m_pGallery->SetRect(CRect(10, 10, 210, 10 + 3 * 48 + 8));
+        m_pGallery->OnAfterChangeRect(&dc);
+    }
+    framestest::Settle(m_frame, 50);
+    EXPECT_EQ(2, int(Items(*m_pGallery).size()));
+
+    CZUVIRibbonPaletteIcon* pMore = m_pGallery->GetScrollIcon(CZUVIRibbonPaletteIcon::MoreIndex);
+    ClickIcon(pMore);
+    PumpFor(150);
+    auto* pMenu = DYNAMIC_DOWNCAST(CZUVIRibbonPanelMenu, pMore->GetPopupMenu());
+    ASSERT_NE(nullptr, pMenu);
+    CZUVIRibbonPanelMenuBar& bar = pMenu->GetRibbonMenuBar();
+    CZUVIRibbonPanel* pPanel = bar.GetPanel();
+    ASSERT_EQ(2, pPanel->GetCount());
+    const CRect rectRow = pPanel->GetElement(0)->GetRect();
+    EXPECT_EQ(rectRow.top, pPanel->GetElement(1)->GetRect().top) << "one row";
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    EXPECT_EQ(rectRow.bottom, rectClient.bottom) << "no empty rows below the items";
+    EXPECT_TRUE(pMenu->GetScrollUpRect().IsRectEmpty());
+    EXPECT_TRUE(pMenu->GetScrollDownRect().IsRectEmpty());
 }
 }  // namespace gallery_test
