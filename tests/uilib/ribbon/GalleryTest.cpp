@@ -3,6 +3,7 @@
 
 #include "RibbonElementHost.h"
 #include "RibbonTestResources.h"
+#include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/ribbon/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -299,5 +300,32 @@ TEST_F(GalleryInRibbon, DropDownHoldsTheStripsImagesAndIsAsTallAsItsRows)
     EXPECT_EQ(rectRow.bottom, rectClient.bottom) << "no empty rows below the items";
     EXPECT_TRUE(pMenu->GetScrollUpRect().IsRectEmpty());
     EXPECT_TRUE(pMenu->GetScrollDownRect().IsRectEmpty());
+}
+// Pixels of the icon's glyph: darker than the face round it in every channel.
+int GlyphInk(CZUVIRibbonPaletteIcon& icon)
+{
+    const CRect rect = icon.GetRect();
+    DibDC dib(rect.right + 2, rect.bottom + 2);
+    dib.Cdc().FillSolidRect(0, 0, rect.right + 2, rect.bottom + 2, RGB(245, 245, 245));
+    icon.OnDraw(&dib.Cdc());
+    int nInk = 0;
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+            nInk += (dib.Pixel(x, y) & 0xFF) < 0xB0 && (dib.Pixel(x, y) >> 8 & 0xFF) < 0xB0 ? 1 : 0;
+    return nInk;
+}
+
+// At the first row the row-up button is disabled; its arrow still reads as an arrow, as much ink as
+// the row-down arrow beside it.
+TEST_F(GalleryInRibbon, DisabledRowUpArrowIsAsSolidAsTheRowDownArrow)
+{
+    CZUVIRibbonPaletteButton* pGallery = AddGallery(60);
+    CZUVIRibbonPaletteIcon* pUp = pGallery->GetScrollIcon(CZUVIRibbonPaletteIcon::RowUpIndex);
+    CZUVIRibbonPaletteIcon* pDown = pGallery->GetScrollIcon(CZUVIRibbonPaletteIcon::RowDownIndex);
+    ASSERT_TRUE(pUp->IsDisabled());
+    ASSERT_FALSE(pDown->IsDisabled());
+    const int nUp = GlyphInk(*pUp);
+    const int nDown = GlyphInk(*pDown);
+    EXPECT_GE(nUp, nDown - 2);
 }
 }  // namespace gallery_test
