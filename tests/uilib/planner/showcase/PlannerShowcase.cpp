@@ -89,12 +89,8 @@ public:
             FillMonth(m_planner.GetDateStart());
             m_planner.SetType(ZUVI_PLANNER_TYPE_MONTH);
         }
-        // The working day from its first hour on, with the current-time line across the days while
-        // it is in sight.
-        m_planner.SetDrawFlags(m_planner.GetDrawFlags() | ZUVI_PLANNER_DRAW_VIEW_TIME_LINE_FULL_WIDTH, FALSE);
-        const int nFirstWorkingRow = m_planner.GetFirstWorkingHour(TRUE) * 60 /
-                                     CZUVIPlannerView::GetTimeDeltaMinutes(ZUVI_PLANNER_TIME_DELTA_30);
-        m_planner.GetCurrentView()->OnVScroll(SB_THUMBPOSITION, UINT(nFirstWorkingRow), nullptr);
+        else
+            ShowWorkingDay();
         m_planner.SetFocus();
         return TRUE;
     }
@@ -114,6 +110,16 @@ protected:
     }
 
 private:
+    // The working day from its first hour on, with the current-time line across the days while it
+    // is in sight. Only the week scrolls by time rows: the month view's rows are weeks.
+    void ShowWorkingDay()
+    {
+        m_planner.SetDrawFlags(m_planner.GetDrawFlags() | ZUVI_PLANNER_DRAW_VIEW_TIME_LINE_FULL_WIDTH, FALSE);
+        const int nFirstWorkingRow = m_planner.GetFirstWorkingHour(TRUE) * 60 /
+                                     CZUVIPlannerView::GetTimeDeltaMinutes(ZUVI_PLANNER_TIME_DELTA_30);
+        m_planner.GetCurrentView()->OnVScroll(SB_THUMBPOSITION, UINT(nFirstWorkingRow), nullptr);
+    }
+
     // Two people's days side by side on the timeline; each has bars that overlap.
     BOOL CreateSchedule(const CRect& rect)
     {
