@@ -5,12 +5,14 @@
 // with 1,000 and of a month view with 10,000, the placement of 1,000 bars in one schedule row,
 // the marks of a linked calendar for one appointment from 2024 to 9999, and the rebuilding of the
 // tooltip tools of 5,000 bars; and, for costs that must follow the data, one day's 17,000 and
-// 170,000 recurrence exceptions read and a schedule row of 10,000 bars beside the 1,000.
+// 170,000 recurrence exceptions read, a schedule row of 10,000 bars beside the 1,000, and the
+// placement of one day of 1,000 and 10,000 appointments and of 100 and 1,000 resources' rows.
 // Each figure is printed beside its target.
 //
 // PlannerBench
 #include "uilib/controls/ZUVICalendar.h"
 #include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
 #include "uilib/planner/ZUVIAppointmentStorage.h"
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "uilib/planner/ZUVIRecurrence.h"
@@ -135,12 +137,17 @@ double ReadExceptions(int nCount, int& nKept)
 }
 
 // A visible planner of the size of a large window, filled with nPerDay appointments on each of
-// nDays days from Monday 4 March 2024, every hour of the day busy and many overlapping.
+// nDays days from Monday 4 March 2024, every hour of the day busy and many overlapping; with
+// resources, the appointments are dealt out to them in turn.
 class CPlannerBenchWindow
 {
 public:
-    CPlannerBenchWindow(int nType, int nDays, int nPerDay)
+    CPlannerBenchWindow(int nType, int nDays, int nPerDay, int nResources = 0)
+        : m_planner(nResources > 0 ? RUNTIME_CLASS(CZUVIAppointmentMultiStorage) : nullptr)
     {
+        for (int r = 1; r <= nResources; ++r)
+            static_cast<CZUVIAppointmentMultiStorage*>(m_planner.GetStorage())
+                ->AddResource(UINT(r), new CZUVIAppointmentStorage, nullptr, TRUE);
         const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIPlannerBench");
         m_host.CreateEx(0, strClass, L"Planner bench", WS_POPUP | WS_VISIBLE, 0, 0, 1200, 900, nullptr, 0);
         m_planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 900), &m_host, 1);
@@ -157,6 +164,8 @@ public:
                     COleDateTime(2024, 3, 4, 0, 0, 0) + COleDateTimeSpan(d, (i * 7) % 23, (i * 13) % 60, 0);
                 pApp->SetInterval(start, start + COleDateTimeSpan(0, 0, 30 + (i % 5) * 20, 0));
                 pApp->SetDescription(_T("Benchmark appointment with a longer subject"));
+                if (nResources > 0)
+                    pApp->SetResourceID(UINT(1 + i % nResources));
                 m_planner.AddAppointment(pApp, FALSE, FALSE);
             }
         m_planner.QueryAppointments();
@@ -170,6 +179,29 @@ private:
     CWnd m_host;
     CZUVIPlannerManagerCtrl m_planner;
 };
+
+// The current view's placement alone, median of a few runs.
+double TimePlacement(int nType, int nPerDay, int nResources)
+{
+    CPlannerBenchWindow window(nType, 1, nPerDay, nResources);
+    CZUVIPlannerView* pView = window.Planner().GetCurrentView();
+    return MedianOf(5, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
+}
+
+// The placements whose cost must follow the number of appointments, at two sizes ten times apart.
+void PlacementGrowth()
+{
+    const double day = TimePlacement(ZUVI_PLANNER_TYPE_DAY, 1000, 0);
+    const double dayLarge = TimePlacement(ZUVI_PLANNER_TYPE_DAY, 10000, 0);
+    Print("day view, 1,000 appointments in one day: placement", day, "ms", "-");
+    Print("day view, 10,000 appointments in one day: placement", dayLarge, "ms", "-");
+    Print("  growth for ten times the appointments", dayLarge / day, "x", "at most 12");
+    const double rows = TimePlacement(ZUVI_PLANNER_TYPE_SCHEDULE, 1000, 100);
+    const double rowsLarge = TimePlacement(ZUVI_PLANNER_TYPE_SCHEDULE, 10000, 1000);
+    Print("schedule, 100 resources of 10 bars: placement", rows, "ms", "-");
+    Print("schedule, 1,000 resources of 10 bars: placement", rowsLarge, "ms", "-");
+    Print("  growth for ten times the resources and bars", rowsLarge / rows, "x", "at most 12");
+}
 
 void ViewFigures()
 {
@@ -201,6 +233,7 @@ void ViewFigures()
         const double layout = MedianOf(11, [&] { return MillisecondsOf([&] { week.Planner().AdjustLayout(TRUE); }); });
         Print("work week, 1,000 appointments: layout and paint", layout, "ms", "under 50 ms");
     }
+    PlacementGrowth();
     {
         // The 28 days from 4 March that the month view of March shows, 358 appointments each.
         CPlannerBenchWindow month(ZUVI_PLANNER_TYPE_MONTH, 28, 358);

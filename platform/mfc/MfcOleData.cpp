@@ -594,20 +594,22 @@ STDMETHODIMP COleDropTarget::XDropTarget::DragOver(DWORD grfKeyState, POINTL pt,
 STDMETHODIMP COleDropTarget::XDropTarget::DragLeave()
 {
     METHOD_PROLOGUE(COleDropTarget, DropTarget)
-    return CallBorder(E_UNEXPECTED,
-                      [&]() -> HRESULT
-                      {
-                          pThis->OnDragLeave(CWnd::FromHandle(pThis->m_hWnd));
-                          pThis->m_dataObject.Release();
-                          return S_OK;
-                      });
+    const HRESULT hr = CallBorder(E_UNEXPECTED,
+                                  [&]() -> HRESULT
+                                  {
+                                      pThis->OnDragLeave(CWnd::FromHandle(pThis->m_hWnd));
+                                      return S_OK;
+                                  });
+    // The drag is over even when the window failed: a reference kept would outlive the source's data.
+    pThis->m_dataObject.Release();
+    return hr;
 }
 
 STDMETHODIMP COleDropTarget::XDropTarget::Drop(LPDATAOBJECT lpDataObject, DWORD grfKeyState, POINTL pt,
                                                LPDWORD pdwEffect)
 {
     METHOD_PROLOGUE(COleDropTarget, DropTarget)
-    return CallBorder(
+    const HRESULT hr = CallBorder(
         E_UNEXPECTED,
         [&]() -> HRESULT
         {
@@ -623,7 +625,12 @@ STDMETHODIMP COleDropTarget::XDropTarget::Drop(LPDATAOBJECT lpDataObject, DWORD 
                              ? dropDefault
                              : DROPEFFECT_NONE;
             *pdwEffect = effect;
-            pThis->m_dataObject.Release();
             return S_OK;
         });
+    // The drag is over even when the drop threw: the data goes back to its source, and a drop
+    // that failed took nothing, so the source keeps what it dragged.
+    pThis->m_dataObject.Release();
+    if (FAILED(hr))
+        *pdwEffect = DROPEFFECT_NONE;
+    return hr;
 }

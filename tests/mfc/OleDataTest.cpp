@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <new>
 
 #include "platform/mfc/Mfc.h"
 
@@ -165,6 +167,62 @@ TEST_F(OleDataTest, DropTargetTakesTextAndRefusesOtherData)
     CPoint expected(110, 120);
     wnd.ScreenToClient(&expected);
     EXPECT_EQ(target.m_point, expected) << "client coordinates";
+    target.Revoke();
+    wnd.DestroyWindow();
+}
+
+class CThrowingDropTarget : public CTextDropTarget
+{
+public:
+    BOOL OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint) override
+    {
+        m_raise();
+        return TRUE;
+    }
+    void OnDragLeave(CWnd*) override { m_raise(); }
+    void (*m_raise)() = nullptr;
+};
+
+// Whatever the window throws at the end of a drag, the target lets go of the data (a source on
+// the stack, as a drag within one program may use, is gone by the next drag) and a failed drop
+// reports that it took nothing.
+TEST_F(OleDataTest, ADropOrLeaveThatThrowsLetsGoOfTheDataAndADropTakesNothing)
+{
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T("target"), WS_POPUP, 100, 100, 200, 100, nullptr, nullptr));
+    CThrowingDropTarget target;
+    ASSERT_TRUE(target.Register(&wnd));
+    auto* pDropTarget = static_cast<IDropTarget*>(target.GetInterface(&IID_IDropTarget));
+    const struct
+    {
+        const char* name;
+        bool bDrop;
+        void (*raise)();
+    } cases[] = {{"drop, library exception", true, [] { AfxThrowMemoryException(); }},
+                 {"drop, other exception", true, [] { throw std::bad_alloc(); }},
+                 {"leave, other exception", false, [] { throw std::bad_alloc(); }}};
+    // each source's own flag: one the target kept is let go of at the next case's drag
+    bool deleted[std::size(cases)] = {};
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        target.m_raise = c.raise;
+        auto* pSource = new CCountingSource(&deleted[i]);
+        pSource->CacheGlobalData(CF_UNICODETEXT, GlobalText(L"dropped text"));
+        auto* pData = static_cast<LPDATAOBJECT>(pSource->GetInterface(&IID_IDataObject));
+        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        ASSERT_EQ(pDropTarget->DragEnter(pData, 0, POINTL{110, 120}, &effect), S_OK);
+        effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        EXPECT_TRUE(
+            FAILED(c.bDrop ? pDropTarget->Drop(pData, 0, POINTL{110, 120}, &effect) : pDropTarget->DragLeave()));
+        if (c.bDrop)
+        {
+            EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+        }
+        pData->Release();  // the source's own reference
+        EXPECT_TRUE(deleted[i]) << "the target still holds the data";
+    }
     target.Revoke();
     wnd.DestroyWindow();
 }

@@ -79,6 +79,7 @@ public:
     void SetMaxDate(const COleDateTime& date);
     // 0 Sunday .. 6 Saturday; a negative day takes the user locale's.
     void SetFirstDayOfWeek(int nDay);
+    int GetFirstDayOfWeek() const { return m_nFirstDayOfWeek; }
     // With bSnapWeeks, mouse ranges of more than six days widen to whole weeks.
     void SetMultiSelect(BOOL bMultiSelect, int nMaxSelectedDays, BOOL bSnapWeeks = FALSE);
     // 0: week 1 holds 1 January; 1: week 1 is the first full week; 2: the first week of four days

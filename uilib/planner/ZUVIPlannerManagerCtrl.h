@@ -207,6 +207,10 @@ public:
     void SyncCalendar(CZUVICalendar* pCalendar = nullptr);
     void UpdateCalendarsSelection(CZUVICalendar* pCalendar = nullptr);
     void UpdateCalendarsState(CZUVICalendar* pCalendar = nullptr);
+    // The weekday (0 Sunday .. 6 Saturday) the current kind starts its weeks on: the work week's
+    // Monday, else the locale's first day, which the week kind and a month with its weekend in
+    // one column move from Sunday to Monday.
+    int GetShownWeekStart() const;
 
     // --- services of the views ---
     DWORD GetDrawFlags() const;

@@ -487,12 +487,31 @@ void CZUVIPlannerManagerCtrl::SyncCalendar(CZUVICalendar* pCalendar)
     UpdateCalendarsState(pCalendar);
 }
 
+int CZUVIPlannerManagerCtrl::GetShownWeekStart() const
+{
+    const int nFirst = GetFirstDayOfWeek();
+    switch (m_Type)
+    {
+    case ZUVI_PLANNER_TYPE_WORK_WEEK:
+        return 1;
+    case ZUVI_PLANNER_TYPE_WEEK:
+        return nFirst == 0 ? 1 : nFirst;
+    case ZUVI_PLANNER_TYPE_MONTH:
+        return nFirst == 0 && m_pCurrentView != nullptr && m_pCurrentView->IsCompressWeekend() ? 1 : nFirst;
+    default:
+        return nFirst;
+    }
+}
+
 void CZUVIPlannerManagerCtrl::UpdateCalendarsSelection(CZUVICalendar* pCalendar)
 {
     if (pCalendar == nullptr)
         pCalendar = m_pWndCalendar;
     if (pCalendar == nullptr || pCalendar->GetSafeHwnd() == nullptr || m_pCurrentView == nullptr)
         return;
+    // A week the planner shows is one row of the calendar.
+    if (pCalendar->GetFirstDayOfWeek() != GetShownWeekStart())
+        pCalendar->SetFirstDayOfWeek(GetShownWeekStart());
     const std::vector<COleDateTime> selected = pCalendar->GetSelectedDates();
     // the smallest and largest day, whatever order the calendar keeps its selection in
     const auto [itLowest, itHighest] = std::minmax_element(

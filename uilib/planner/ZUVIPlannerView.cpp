@@ -370,6 +370,9 @@ void CZUVIPlannerView::AdjustLayout(BOOL bRedraw)
     SetSelection(m_SelStart, m_SelEnd, FALSE);
     if (bRedraw)
         RedrawPlanner();
+    else
+        // Nothing paints now, yet the screen shows the old layout: a scroll by rows must not move it.
+        m_pPlanner->Invalidate(FALSE);
 }
 
 void CZUVIPlannerView::PlaceScrollBars(const CRect& rectClient)

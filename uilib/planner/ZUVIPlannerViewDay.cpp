@@ -8,6 +8,8 @@
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CZUVIPlannerViewDay, CZUVIPlannerView)
 
@@ -244,27 +246,143 @@ void CZUVIPlannerViewDay::AdjustScrollSizes()
 
 // --- placement ---
 
+namespace
+{
+// The last appointment of each lane as a vertical span, so that the first lane a new appointment
+// does not overlap is found in log time: a node holds such a lane when its lowest bottom lies at
+// or above the new top, or its highest top at or below the new bottom. A lane not used yet, or
+// whose last appointment is empty, overlaps nothing.
+class CLaneEnds
+{
+public:
+    explicit CLaneEnds(INT_PTR nLanes)
+    {
+        while (m_nSize < nLanes)
+            m_nSize *= 2;
+        m_minBottom.assign(size_t(2 * m_nSize), INT_MIN);
+        m_maxTop.assign(size_t(2 * m_nSize), INT_MIN);
+    }
+
+    int FirstFree(const CRect& rect) const
+    {
+        if (rect.IsRectEmpty())
+            return 0;
+        INT_PTR node = 1;
+        while (node < m_nSize)
+            node = IsFree(2 * node, rect) ? 2 * node : 2 * node + 1;
+        return int(node - m_nSize);
+    }
+
+    void Set(int nLane, const CRect& rect)
+    {
+        INT_PTR node = m_nSize + nLane;
+        m_minBottom[size_t(node)] = rect.IsRectEmpty() ? INT_MIN : int(rect.bottom);
+        m_maxTop[size_t(node)] = rect.IsRectEmpty() ? INT_MIN : int(rect.top);
+        for (node /= 2; node >= 1; node /= 2)
+        {
+            m_minBottom[size_t(node)] = std::min(m_minBottom[size_t(2 * node)], m_minBottom[size_t(2 * node + 1)]);
+            m_maxTop[size_t(node)] = std::max(m_maxTop[size_t(2 * node)], m_maxTop[size_t(2 * node + 1)]);
+        }
+    }
+
+private:
+    BOOL IsFree(INT_PTR node, const CRect& rect) const
+    {
+        return m_minBottom[size_t(node)] <= rect.top || m_maxTop[size_t(node)] >= rect.bottom;
+    }
+
+    INT_PTR m_nSize = 1;
+    std::vector<int> m_minBottom;
+    std::vector<int> m_maxTop;
+};
+
+// The smallest lane among the spans laid over each pixel row, for the first lane to the right
+// that overlaps an appointment. Lanes are laid from the right, so a span only ever lowers it.
+class CLaneCover
+{
+public:
+    explicit CLaneCover(std::vector<int> ys) : m_ys(std::move(ys))
+    {
+        std::sort(m_ys.begin(), m_ys.end());
+        m_ys.erase(std::unique(m_ys.begin(), m_ys.end()), m_ys.end());
+        while (m_nSize < INT_PTR(m_ys.size()))
+            m_nSize *= 2;
+        m_min.assign(size_t(2 * m_nSize), INT_MAX);
+        m_whole.assign(size_t(2 * m_nSize), INT_MAX);
+    }
+
+    void Lay(int top, int bottom, int nLane) { Lay(1, 0, m_nSize, Index(top), Index(bottom), nLane); }
+    int Lowest(int top, int bottom) const { return Lowest(1, 0, m_nSize, Index(top), Index(bottom)); }
+
+private:
+    INT_PTR Index(int y) const { return std::lower_bound(m_ys.begin(), m_ys.end(), y) - m_ys.begin(); }
+
+    void Lay(INT_PTR node, INT_PTR from, INT_PTR to, INT_PTR l, INT_PTR r, int nLane)
+    {
+        if (r <= from || to <= l)
+            return;
+        m_min[size_t(node)] = std::min(m_min[size_t(node)], nLane);
+        if (l <= from && to <= r)
+        {
+            m_whole[size_t(node)] = std::min(m_whole[size_t(node)], nLane);
+            return;
+        }
+        const INT_PTR mid = (from + to) / 2;
+        Lay(2 * node, from, mid, l, r, nLane);
+        Lay(2 * node + 1, mid, to, l, r, nLane);
+    }
+
+    int Lowest(INT_PTR node, INT_PTR from, INT_PTR to, INT_PTR l, INT_PTR r) const
+    {
+        if (r <= from || to <= l)
+            return INT_MAX;
+        if (l <= from && to <= r)
+            return m_min[size_t(node)];
+        const INT_PTR mid = (from + to) / 2;
+        return std::min(
+            {m_whole[size_t(node)], Lowest(2 * node, from, mid, l, r), Lowest(2 * node + 1, mid, to, l, r)});
+    }
+
+    std::vector<int> m_ys;
+    INT_PTR m_nSize = 1;
+    std::vector<int> m_min;    // over the node's rows
+    std::vector<int> m_whole;  // laid over all of the node's rows
+};
+}  // namespace
+
 void CZUVIPlannerViewDay::AssignLanes(const CArray<CRect, CRect&>& rects, CArray<int, int>& lanes)
 {
-    // The last appointment kept in each lane; an appointment goes to the first lane it does not
-    // overlap there, which is the lowest free lane of the column sweep, in one pass.
-    CArray<CRect, CRect&> lastInLane;
+    // The lowest lane whose last appointment it does not overlap: the lane the column sweep
+    // would leave it in, in one pass.
+    CLaneEnds ends(rects.GetSize());
     lanes.SetSize(rects.GetSize());
     for (INT_PTR i = 0; i < rects.GetSize(); ++i)
     {
-        INT_PTR nLane = 0;
-        for (; nLane < lastInLane.GetSize(); ++nLane)
-        {
-            CRect common;
-            if (!common.IntersectRect(rects[i], lastInLane[nLane]))
-                break;
-        }
-        CRect rect = rects[i];
-        if (nLane == lastInLane.GetSize())
-            lastInLane.Add(rect);
-        else
-            lastInLane[nLane] = rect;
-        lanes[i] = int(nLane);
+        lanes[i] = ends.FirstFree(rects[i]);
+        ends.Set(lanes[i], rects[i]);
+    }
+}
+
+void CZUVIPlannerViewDay::FindNextOverlaps(const CArray<CRect, CRect&>& rects, const CArray<int, int>& lanes,
+                                           int nLanes, CArray<int, int>& next)
+{
+    std::vector<int> ys;
+    std::vector<std::vector<INT_PTR>> byLane(size_t(std::max(nLanes, 0)));
+    for (INT_PTR i = 0; i < rects.GetSize(); ++i)
+    {
+        ys.push_back(rects[i].top);
+        ys.push_back(rects[i].bottom);
+        byLane[size_t(lanes[i])].push_back(i);
+    }
+    CLaneCover cover(std::move(ys));
+    next.SetSize(rects.GetSize());
+    for (int k = nLanes - 1; k >= 0; --k)
+    {
+        for (INT_PTR i : byLane[size_t(k)])
+            next[i] = rects[i].IsRectEmpty() ? INT_MAX : cover.Lowest(rects[i].top, rects[i].bottom);
+        for (INT_PTR i : byLane[size_t(k)])
+            if (!rects[i].IsRectEmpty())
+                cover.Lay(rects[i].top, rects[i].bottom, k);
     }
 }
 
@@ -383,20 +501,16 @@ void CZUVIPlannerViewDay::SpreadOverlaps(const COleDateTime& date, const CRect& 
         return;
     const int w = (rectDay.right - nLeft) / nLanes;
     const int nGap = CanDrawShadow() ? ZUVIGlobalUtils.ScaleForDpi(3) : 0;
+    for (INT_PTR i = 0; i < rects.GetSize(); ++i)
+        rects[i].left = nLeft + lanes[i] * w;
+    // The first lane to the right that holds an overlapping appointment ends each one.
+    CArray<int, int> next;
+    FindNextOverlaps(rects, lanes, nLanes, next);
     for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
     {
         CRect rect = rects[i];
-        rect.left = nLeft + lanes[i] * w;
-        // The first lane to the right that holds an overlapping appointment ends this one.
-        int nNextLane = nLanes;
-        for (INT_PTR j = 0; j < dayList.GetSize(); ++j)
-        {
-            CRect common;
-            if (lanes[j] > lanes[i] && lanes[j] < nNextLane && common.IntersectRect(rects[i], rects[j]))
-                nNextLane = lanes[j];
-        }
-        if (nNextLane < nLanes)
-            rect.right = nLeft + nNextLane * w - nGap;
+        if (next[i] < nLanes)
+            rect.right = nLeft + next[i] * w - nGap;
         dayList[i]->SetDrawRect(rect, date);
     }
 }

@@ -31,8 +31,14 @@ public:
     ~CZUVIPlannerViewDay() override;
 
     // Lane of each timed appointment of one day, in list order: the first lane whose last
-    // appointment does not overlap it (rectangles that only touch do not overlap).
+    // appointment does not overlap it (rectangles that only touch do not overlap). The
+    // rectangles of a day share their left and right edges, so only their heights are compared.
     static void AssignLanes(const CArray<CRect, CRect&>& rects, CArray<int, int>& lanes);
+    // For each rectangle, the lowest lane above its own that holds a rectangle overlapping it, or
+    // INT_MAX. The rectangles share their right edges and start further right in higher lanes,
+    // so one that is empty in a lane is empty in every higher lane too.
+    static void FindNextOverlaps(const CArray<CRect, CRect&>& rects, const CArray<int, int>& lanes, int nLanes,
+                                 CArray<int, int>& next);
 
     // --- the view base's operations ---
     COleDateTime CalculateDateStart(const COleDateTime& date) const override;

@@ -321,7 +321,30 @@ CRect CZUVIPlannerViewSchedule::GetRowRect(int nRow, int nDay) const
     return nDay < rects.GetSize() ? rects[nDay] : CRect();
 }
 
-void CZUVIPlannerViewSchedule::CollectRun(const CZUVIAppointmentArray& apps, int nRow, CZUVIAppointmentArray& run) const
+CZUVIPlannerViewSchedule::CRuns CZUVIPlannerViewSchedule::FindRuns(const CZUVIAppointmentArray& apps)
+{
+    // The query is sorted by resource first: a resource's appointments are one run. Should an id
+    // come back later, its first run is the row's.
+    CRuns runs;
+    for (INT_PTR i = 0; i < apps.GetSize();)
+    {
+        if (apps[i] == nullptr)
+        {
+            ++i;
+            continue;
+        }
+        const UINT nID = apps[i]->GetResourceID();
+        INT_PTR nEnd = i + 1;
+        while (nEnd < apps.GetSize() && apps[nEnd] != nullptr && apps[nEnd]->GetResourceID() == nID)
+            ++nEnd;
+        runs.emplace(nID, std::make_pair(i, nEnd));
+        i = nEnd;
+    }
+    return runs;
+}
+
+void CZUVIPlannerViewSchedule::CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow,
+                                          CZUVIAppointmentArray& run) const
 {
     run.RemoveAll();
     if (m_arResources.IsEmpty())
@@ -329,12 +352,10 @@ void CZUVIPlannerViewSchedule::CollectRun(const CZUVIAppointmentArray& apps, int
         run.Copy(apps);
         return;
     }
-    // The query is sorted by resource first: a resource's appointments are one run.
-    const UINT nID = m_arResources[nRow].m_nResourceID;
-    INT_PTR i = 0;
-    while (i < apps.GetSize() && (apps[i] == nullptr || apps[i]->GetResourceID() != nID))
-        ++i;
-    for (; i < apps.GetSize() && apps[i] != nullptr && apps[i]->GetResourceID() == nID; ++i)
+    const auto found = runs.find(m_arResources[nRow].m_nResourceID);
+    if (found == runs.end())
+        return;
+    for (INT_PTR i = found->second.first; i < found->second.second; ++i)
         run.Add(apps[i]);
 }
 
@@ -440,10 +461,13 @@ void CZUVIPlannerViewSchedule::AdjustAppointments()
                 (*pList)[i]->ResetDraw();
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
-    for (int nRow = 0; nRow < GetRowCount(); ++nRow)
-        // Each list by itself: a preview bar may lie on one of the control's own.
-        for (int l = 0; l < nLists; ++l)
-            PlaceRow(*lists[l], nRow);
+    // Each list by itself: a preview bar may lie on one of the control's own.
+    for (int l = 0; l < nLists; ++l)
+    {
+        const CRuns runs = FindRuns(*lists[l]);
+        for (int nRow = 0; nRow < GetRowCount(); ++nRow)
+            PlaceRow(*lists[l], runs, nRow);
+    }
     const BOOL bRows = m_arResources.GetSize() > 1;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         CheckVisibleAppointments(CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, bRows);
@@ -451,11 +475,11 @@ void CZUVIPlannerViewSchedule::AdjustAppointments()
     m_bLayoutChanged = TRUE;
 }
 
-void CZUVIPlannerViewSchedule::PlaceRow(const CZUVIAppointmentArray& apps, int nRow) const
+void CZUVIPlannerViewSchedule::PlaceRow(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow) const
 {
     const CPoint offset(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
     CZUVIAppointmentArray run;
-    CollectRun(apps, nRow, run);
+    CollectRun(apps, runs, nRow, run);
     CZUVIAppointmentArray placed;
     for (INT_PTR i = 0; i < run.GetSize(); ++i)
     {
@@ -483,22 +507,32 @@ void CZUVIPlannerViewSchedule::CheckVisibleAppointments(const COleDateTime& date
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
     const BOOL bAll = IsZeroDate(date);
+    const CRowIndex rows = IndexRows();
     for (int l = 0; l < nLists; ++l)
         for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
-            CheckVisibleBar((*lists[l])[i], date, rect, bFull, bAll);
+            CheckVisibleBar((*lists[l])[i], rows, date, rect, bFull, bAll);
 }
 
-void CZUVIPlannerViewSchedule::CheckVisibleBar(CZUVIAppointment* pApp, const COleDateTime& date, const CRect& rect,
-                                               BOOL bFull, BOOL bAllDates) const
+CZUVIPlannerViewSchedule::CRowIndex CZUVIPlannerViewSchedule::IndexRows() const
+{
+    CRowIndex rows;
+    for (INT_PTR i = 0; i < m_arResources.GetSize(); ++i)
+        rows.emplace(m_arResources[i].m_nResourceID, int(i));
+    return rows;
+}
+
+void CZUVIPlannerViewSchedule::CheckVisibleBar(CZUVIAppointment* pApp, const CRowIndex& rows, const COleDateTime& date,
+                                               const CRect& rect, BOOL bFull, BOOL bAllDates) const
 {
     if (pApp == nullptr || (!bAllDates && !IsAppointmentInDate(pApp, date)))
         return;
     CRect T = rect;
     if (m_arResources.GetSize() >= 2)
     {
-        const int nIndex = FindResourceIndex(pApp->GetResourceID());
-        if (nIndex < 0 || m_arResources[nIndex].m_arRects.IsEmpty())
+        const auto found = rows.find(pApp->GetResourceID());
+        if (found == rows.end() || m_arResources[found->second].m_arRects.IsEmpty())
             return;
+        const int nIndex = found->second;
         const CRect& row = m_arResources[nIndex].m_arRects[0];
         T.IntersectRect(CRect(rect.left, row.top - m_ScrollVert.nPos, rect.right, row.bottom - m_ScrollVert.nPos),
                         rect);
@@ -519,6 +553,7 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
     const BOOL bPreview = IsDragPreviewShown();
     if (apps.IsEmpty() && !bPreview)
         return 0;
+    const CRowIndex rows = IndexRows();
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
     {
         const COleDateTime date = CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0);
@@ -530,24 +565,25 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
         // The control's appointments, then the preview; those a move carried off do not count.
         for (INT_PTR i = 0; i < apps.GetSize(); ++i)
             if (apps[i] != nullptr && !(bPreview && IsHiddenByMove(apps[i])))
-                AddIconFor(apps[i], d, date, rectVisible, bFull);
+                AddIconFor(apps[i], rows, d, date, rectVisible, bFull);
         for (INT_PTR i = 0; bPreview && i < m_arDragApps.GetSize(); ++i)
-            AddIconFor(m_arDragApps[i], d, date, rectVisible, bFull);
+            AddIconFor(m_arDragApps[i], rows, d, date, rectVisible, bFull);
     }
     return static_cast<int>(m_ViewRects.GetSize());
 }
 
-void CZUVIPlannerViewSchedule::AddIconFor(const CZUVIAppointment* pApp, int nDay, const COleDateTime& date,
-                                          const CRect& rectVisible, BOOL bFull)
+void CZUVIPlannerViewSchedule::AddIconFor(const CZUVIAppointment* pApp, const CRowIndex& rows, int nDay,
+                                          const COleDateTime& date, const CRect& rectVisible, BOOL bFull)
 {
     if (!IsAppointmentInDate(pApp, date) || pApp->IsVisibleDraw(date))
         return;
     CRect T = rectVisible;
     if (m_arResources.GetSize() > 1)
     {
-        const int nIndex = FindResourceIndex(pApp->GetResourceID());
-        if (nIndex < 0 || nDay >= m_arResources[nIndex].m_arRects.GetSize())
+        const auto found = rows.find(pApp->GetResourceID());
+        if (found == rows.end() || nDay >= m_arResources[found->second].m_arRects.GetSize())
             return;
+        const int nIndex = found->second;
         CRect row = m_arResources[nIndex].m_arRects[nDay];
         row.OffsetRect(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
         if (!T.IntersectRect(row, m_rectApps))

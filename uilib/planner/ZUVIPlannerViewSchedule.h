@@ -6,6 +6,9 @@
 
 #include "uilib/planner/ZUVIPlannerViewDay.h"
 
+#include <unordered_map>
+#include <utility>
+
 class CZUVIPlannerViewSchedule : public CZUVIPlannerViewDay
 {
     DECLARE_DYNCREATE(CZUVIPlannerViewSchedule)
@@ -96,18 +99,24 @@ protected:
     // The rows' rectangles of a day: the resources' or, without resources, the day's own.
     CRect GetRowRect(int nRow, int nDay) const;
     int GetRowCount() const;
+    // Where each resource's run of a list lies: the first index and one past the last.
+    using CRuns = std::unordered_map<UINT, std::pair<INT_PTR, INT_PTR>>;
+    static CRuns FindRuns(const CZUVIAppointmentArray& apps);
     // The appointments of a list that belong to the row: its resource's run, or the whole list.
-    void CollectRun(const CZUVIAppointmentArray& apps, int nRow, CZUVIAppointmentArray& run) const;
+    void CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow, CZUVIAppointmentArray& run) const;
     // One bar through every day of the range the appointment covers; empty when it covers none.
     CRect PlaceBar(const CZUVIAppointment* pApp, int nRow) const;
     void StackLanes(const CZUVIAppointmentArray& run) const;
     // Places the bars of one list in a row and stacks them in their own lanes.
-    void PlaceRow(const CZUVIAppointmentArray& apps, int nRow) const;
-    void CheckVisibleBar(CZUVIAppointment* pApp, const COleDateTime& date, const CRect& rect, BOOL bFull,
-                         BOOL bAllDates) const;
+    void PlaceRow(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow) const;
+    // The row of each resource id: the first record holding it, as FindResourceIndex answers.
+    using CRowIndex = std::unordered_map<UINT, int>;
+    CRowIndex IndexRows() const;
+    void CheckVisibleBar(CZUVIAppointment* pApp, const CRowIndex& rows, const COleDateTime& date, const CRect& rect,
+                         BOOL bFull, BOOL bAllDates) const;
     // The more-appointments icon a bar hidden on a day asks for in its row's visible part.
-    void AddIconFor(const CZUVIAppointment* pApp, int nDay, const COleDateTime& date, const CRect& rectVisible,
-                    BOOL bFull);
+    void AddIconFor(const CZUVIAppointment* pApp, const CRowIndex& rows, int nDay, const COleDateTime& date,
+                    const CRect& rectVisible, BOOL bFull);
     // The extent of the lanes of a single row, in whole rows.
     int GetLanesExtent() const;
     BOOL ScrollToPosition(XScroll& state, int nPos, BOOL bVert);

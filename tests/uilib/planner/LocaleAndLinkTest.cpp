@@ -169,6 +169,40 @@ TEST_F(PlannerWindowTest, ALinkedCalendarSelectsTheDaysShownAndMarksBusyDays)
     planner->SetLinkedCalendar(nullptr);
     calendar.DestroyWindow();
 }
+// The calendar's rows are the planner's weeks, whatever the locale starts them on.
+TEST_F(PlannerWindowTest, ALinkedCalendarStartsItsWeeksWhereThePlannerDoes)
+{
+    CScopedLocaleValue first(LOCALE_IFIRSTDAYOFWEEK, L"6");
+    ASSERT_TRUE(first.IsSet());
+    CZUVIPlannerManagerCtrl::SetFirstDayOfWeekFromLocale();
+    CZUVICalendar calendar;
+    ASSERT_TRUE(calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 200), &host, 9));
+    calendar.SetMultiSelect(TRUE, 42);
+    calendar.SetFirstDayOfWeek(0);
+    calendar.SetDate(kMonday);
+    planner->SetType(ZUVI_PLANNER_TYPE_WORK_WEEK);
+    planner->SetLinkedCalendar(&calendar);
+    const struct
+    {
+        int nType;
+        int nFirstColumn;  // 0 Sunday .. 6 Saturday
+    } cases[] = {{ZUVI_PLANNER_TYPE_WORK_WEEK, 1}, {ZUVI_PLANNER_TYPE_FULL_WEEK, 0}, {ZUVI_PLANNER_TYPE_WEEK, 1}};
+    for (const auto& c : cases)
+    {
+        planner->SetType(c.nType);
+        EXPECT_EQ(c.nFirstColumn, calendar.GetFirstDayOfWeek()) << c.nType;
+        // The week's Sunday ends the Monday's row, or begins the next one.
+        const COleDateTime monday = CZUVIPlannerView::GetWeekStart(planner->GetDateStart(), 2);
+        CRect rectMonday, rectSunday;
+        ASSERT_TRUE(calendar.GetDayCellRect(monday, rectMonday)) << c.nType;
+        ASSERT_TRUE(calendar.GetDayCellRect(monday + COleDateTimeSpan(6, 0, 0, 0), rectSunday)) << c.nType;
+        EXPECT_EQ(c.nFirstColumn == 1, rectSunday.left > rectMonday.left) << c.nType;
+    }
+    planner->SetLinkedCalendar(nullptr);
+    calendar.DestroyWindow();
+    CZUVIPlannerManagerCtrl::SetFirstDayOfWeekFromLocale();
+}
+
 // A timed appointment running to the calendar's last year marks the days the calendar shows, from
 // its first day on, as a short one would: only the shown days are walked.
 TEST_F(PlannerWindowTest, AnAppointmentRunningForCenturiesMarksTheShownDays)

@@ -1,12 +1,14 @@
 // Real clicks on the week view's day captions and the month view's week bar (the host may stop the
 // switch), a real drag over free day-view cells reaching the host view as a time interval, the
-// current-time timer with its mark in the time bar, and what the twelve-hour time bar shows.
+// current-time timer with its mark in the time bar, a scroll by rows after a change without redraw,
+// and what the twelve-hour time bar shows.
 
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/planner/ZUVIPlannerDates.h"
 #include "uilib/planner/ZUVIPlannerManagerView.h"
+#include "uilib/themes/ZUVIWinXPVisualManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -224,6 +226,85 @@ TEST_F(PlannerWindowTest, TheCurrentTimeTimerRunsWhileNowIsShownAndMarksTheTimeB
     ASSERT_GE(nBottom, 0) << "no mark in the time bar";
     EXPECT_LE(nBottom - nTop, DayView().GetRowHeight());
     EXPECT_TRUE(::KillTimer(planner->GetSafeHwnd(), nTimer)) << "no timer while now is shown";
+}
+
+// With the full-width flag the mark of now runs on across the day column as a band less than a
+// row high, in the base look and in the look of the Windows theme; the day before shows the same
+// cells without it.
+TEST_F(PlannerWindowTest, TheFullWidthCurrentTimeLineCrossesTheDayColumn)
+{
+    planner->SetDrawFlags(ZUVI_PLANNER_DRAW_VIEW_TIME_LINE_FULL_WIDTH, FALSE);
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime today = planner_dates::CutToDay(now);
+    const COleDateTimeSpan time(0, now.GetHour(), now.GetMinute(), 0);
+    // The rows around now, across the first day column.
+    auto showDay = [&](const COleDateTime& day, CRect& rectBand)
+    {
+        planner->SetDate(day, TRUE);
+        DayView().EnsureVisibleTime(day + time, FALSE);
+        const CRect row = DayView().GetRectFromDate(day + time);
+        const CRect column = DayView().GetViewRects()[0];
+        rectBand.SetRect(column.left, std::max(column.top, row.top - row.Height()), column.right,
+                         std::min(column.bottom, row.bottom + row.Height()));
+        return PaintedPixels(*planner, rectBand);
+    };
+    for (CRuntimeClass* pTheme : {RUNTIME_CLASS(CZUVIVisualManager), RUNTIME_CLASS(CZUVIWinXPVisualManager)})
+    {
+        SCOPED_TRACE(pTheme->m_lpszClassName);
+        CZUVIVisualManager::SetDefaultManager(pTheme);
+        CRect rectBefore, rectBand;
+        const std::vector<COLORREF> before = showDay(today - COleDateTimeSpan(1, 0, 0, 0), rectBefore);
+        const std::vector<COLORREF> shown = showDay(today, rectBand);
+        ASSERT_TRUE(DayView().IsCurrentTimeVisible());
+        ASSERT_EQ(rectBefore, rectBand);
+        int nTop = INT_MAX, nBottom = -1, nWidest = 0;
+        for (int y = 0; y < rectBand.Height(); ++y)
+        {
+            int nChanged = 0;
+            for (int x = 0; x < rectBand.Width(); ++x)
+                nChanged += shown[size_t(y * rectBand.Width() + x)] != before[size_t(y * rectBand.Width() + x)] ? 1 : 0;
+            if (nChanged == 0)
+                continue;
+            nTop = std::min(nTop, y);
+            nBottom = std::max(nBottom, y);
+            nWidest = std::max(nWidest, nChanged);
+        }
+        ASSERT_GE(nBottom, 0) << "no line across the day";
+        EXPECT_LE(nBottom - nTop, DayView().GetRowHeight());
+        EXPECT_GE(nWidest, rectBand.Width() * 9 / 10);
+    }
+}
+
+// A work week shown with now in sight, the full-width line switched on without a redraw and then
+// a scroll by rows: the moved rows are what a whole repaint shows, the line across the days
+// included.
+TEST_F(PlannerWindowTest, ARowScrollAfterAChangeWithoutRedrawShowsTheNewLook)
+{
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime today = planner_dates::CutToDay(now);
+    planner->SetType(ZUVI_PLANNER_TYPE_WORK_WEEK);
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30);
+    planner->SetDate(today, TRUE);
+    CZUVIPlannerViewDay& view = DayView();
+    const int nNowRow = (now.GetHour() * 60 + now.GetMinute()) / 30;
+    const int nLastTop = view.GetScrollVert().nMax - view.GetScrollVert().nPage + 1;
+    ASSERT_GT(nLastTop, 0) << "the rows do not scroll";
+    // now's row in sight at the end, one row away before
+    const int nTarget = std::clamp(nNowRow - 3, 0, nLastTop);
+    view.OnVScroll(SB_THUMBPOSITION, UINT(nTarget < nLastTop ? nTarget + 1 : nTarget - 1), nullptr);
+    editstest::PumpFor(50);
+    ASSERT_FALSE(planner->GetUpdateRect(nullptr));
+
+    planner->SetDrawFlags(ZUVI_PLANNER_DRAW_VIEW_TIME_LINE_FULL_WIDTH, FALSE);
+    view.OnVScroll(SB_THUMBPOSITION, UINT(nTarget), nullptr);
+    editstest::PumpFor(30);
+    ASSERT_TRUE(view.IsCurrentTimeVisible());
+    const CRect row = view.GetRectFromDate(today + COleDateTimeSpan(0, now.GetHour(), now.GetMinute(), 0));
+    const CRect column = view.GetViewRects()[0];
+    const CRect rectBand(column.left, std::max(column.top, row.top - row.Height()), column.right,
+                         std::min(column.bottom, row.bottom + row.Height()));
+    const std::vector<COLORREF> scrolled = editstest::WindowPixels(*planner, rectBand);
+    EXPECT_TRUE(PaintedPixels(*planner, rectBand) == scrolled) << "the moved rows keep the old look";
 }
 
 // The hour cells of the time bar at 11, 12 and 13 o'clock: the twelve-hour form shows 11 as it is,

@@ -36,7 +36,7 @@ const Sample kSamples[] = {
     {0, 9 * 60 + 30, 10 * 60, L"Call with Ana", RGB(255, 236, 206), RGB(230, 140, 40)},
     {0, 10 * 60, 12 * 60, L"Review of the import", RGB(226, 245, 224), RGB(60, 160, 80)},
     {1, 13 * 60, 14 * 60 + 30, L"Lunch & learn", RGB(240, 226, 250), RGB(140, 90, 190)},
-    {2, 8 * 60, 9 * 60 + 15, L"Early train", RGB(255, 255, 255), RGB(120, 120, 120)},
+    {2, 8 * 60, 9 * 60 + 15, L"Early train", RGB(236, 230, 220), RGB(120, 120, 120)},
     {2, 14 * 60, 17 * 60, L"Workshop", RGB(222, 235, 255), RGB(70, 130, 200)},
     {2, 15 * 60, 16 * 60, L"Interview", RGB(255, 226, 226), RGB(200, 60, 60)},
     {3, 11 * 60, 11 * 60 + 40, L"Dentist", RGB(255, 236, 206), RGB(230, 140, 40)},
@@ -70,6 +70,8 @@ public:
         if (!m_calendar.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(8, 8, 228, 200), this, 2))
             return FALSE;
         m_calendar.SetMultiSelect(TRUE, 42);
+        // The calendar takes the theme's colours, as the planner beside it does.
+        m_calendar.SetThemeLook(TRUE);
         const CRect rectPlanner(236, 8, rect.right - 8, rect.bottom - 8);
         if (bSchedule)
             return CreateSchedule(rectPlanner);
@@ -87,10 +89,8 @@ public:
             FillMonth(m_planner.GetDateStart());
             m_planner.SetType(ZUVI_PLANNER_TYPE_MONTH);
         }
-        // The working day, and the current-time line across the days even late or early in the day.
-        m_planner.SetDrawFlags(m_planner.GetDrawFlags() | ZUVI_PLANNER_DRAW_VIEW_TIME_LINE_FULL_WIDTH, FALSE);
-        m_planner.GetCurrentView()->EnsureVisiblePosition(VISIBLE_LAST_WORKING_TIME, FALSE);
-        m_planner.GetCurrentView()->EnsureVisiblePosition(VISIBLE_CURRENT_TIME, FALSE);
+        else
+            ShowWorkingDay();
         m_planner.SetFocus();
         return TRUE;
     }
@@ -110,6 +110,16 @@ protected:
     }
 
 private:
+    // The working day from its first hour on, with the current-time line across the days while it
+    // is in sight. Only the week scrolls by time rows: the month view's rows are weeks.
+    void ShowWorkingDay()
+    {
+        m_planner.SetDrawFlags(m_planner.GetDrawFlags() | ZUVI_PLANNER_DRAW_VIEW_TIME_LINE_FULL_WIDTH, FALSE);
+        const int nFirstWorkingRow = m_planner.GetFirstWorkingHour(TRUE) * 60 /
+                                     CZUVIPlannerView::GetTimeDeltaMinutes(ZUVI_PLANNER_TIME_DELTA_30);
+        m_planner.GetCurrentView()->OnVScroll(SB_THUMBPOSITION, UINT(nFirstWorkingRow), nullptr);
+    }
+
     // Two people's days side by side on the timeline; each has bars that overlap.
     BOOL CreateSchedule(const CRect& rect)
     {
