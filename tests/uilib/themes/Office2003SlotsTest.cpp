@@ -2,7 +2,8 @@
 // theme draws, with the styles and without them), the hot and pressed tints it answers, its outline
 // buttons, the text colour of an Outlook-bar button at rest on the expanded bar, a real slider whose
 // hot thumb takes the hot tint, a real edit whose held button takes the pressed one, and real check
-// boxes, radio buttons and progress bars that show the shared parts as the visual-styles theme does.
+// boxes, radio buttons, progress bars and edit frames that show the shared parts as the visual-styles
+// theme does.
 
 #include "Office2003TestSupport.h"
 #include "WinXPTestSupport.h"
@@ -226,18 +227,29 @@ public:
         s_parts.push_back(rect);
         CZUVIVisualManager2003::OnDrawProgressBarBorder(pDC, pProgress, rect, innerRect, bVertical);
     }
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass) override
+    {
+        s_parts.push_back(rect);
+        CZUVIVisualManager2003::OnDrawControlBorder(pDC, rect, pWnd, bGlass);
+    }
 
     inline static std::vector<CRect> s_parts;
 };
 IMPLEMENT_DYNCREATE(CWatched2003, CZUVIVisualManager2003)
 
-// The pixels of a client rectangle as they are on the screen.
-std::vector<COLORREF> ClientPixels(CWnd& wnd, const CRect& rect)
+// The pixels of a client rectangle as they are on the screen, or of the two-pixel frame of a
+// rectangle in window coordinates.
+std::vector<COLORREF> ShownPixels(CWnd& wnd, const CRect& rect, bool bFrame)
 {
     std::vector<COLORREF> pixels;
     for (int y = rect.top; y < rect.bottom; ++y)
         for (int x = rect.left; x < rect.right; ++x)
-            pixels.push_back(editstest::ClientPixel(wnd, CPoint(x, y)));
+        {
+            if (!bFrame)
+                pixels.push_back(editstest::ClientPixel(wnd, CPoint(x, y)));
+            else if (!CRect(rect.left + 2, rect.top + 2, rect.right - 2, rect.bottom - 2).PtInRect(CPoint(x, y)))
+                pixels.push_back(editstest::WindowPixel(wnd, x, y));
+        }
     return pixels;
 }
 
@@ -268,15 +280,23 @@ TEST_F(WinXPPaperTest, WithStylesControlsShowOffice2003sSharedPartsAsTheVisualSt
     progress.SetGlide(FALSE);
     progress.SetRange(0, 100);
     progress.SetPos(40);
+    CZUVIEdit edit;
+    ASSERT_TRUE(
+        edit.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(20, 120, 220, 144), &host, 324));
+    edit.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
 
     const struct
     {
         const char* name;
         CWnd& control;
-    } cases[] = {{"check box", check}, {"radio button", radio}, {"progress bar", progress}};
+        bool bFrame;  // the part is the window's frame
+    } cases[] = {{"check box", check, false},
+                 {"radio button", radio, false},
+                 {"progress bar", progress, false},
+                 {"edit frame", edit, true}};
     const auto repaint = [](CWnd& control)
     {
-        control.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        control.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
         editstest::PumpFor(50);
     };
     std::vector<CRect> parts;
@@ -287,13 +307,13 @@ TEST_F(WinXPPaperTest, WithStylesControlsShowOffice2003sSharedPartsAsTheVisualSt
         repaint(c.control);
         ASSERT_FALSE(CWatched2003::s_parts.empty()) << c.name << " does not ask the theme";
         parts.push_back(CWatched2003::s_parts.back());
-        shown.push_back(ClientPixels(c.control, parts.back()));
+        shown.push_back(ShownPixels(c.control, parts.back(), c.bFrame));
     }
     CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIWinXPVisualManager));
     for (size_t i = 0; i < std::size(cases); ++i)
     {
         repaint(cases[i].control);
-        EXPECT_EQ(ClientPixels(cases[i].control, parts[i]), shown[i]) << cases[i].name;
+        EXPECT_EQ(ShownPixels(cases[i].control, parts[i], cases[i].bFrame), shown[i]) << cases[i].name;
     }
     host.DestroyWindow();
 }
