@@ -51,7 +51,8 @@ public:
     {
         if (empty())
             return;
-        if (++m_first >= m_values.size() - m_first)
+        ++m_first;
+        if (m_first >= m_values.size() - m_first)
             Compact();
     }
 

@@ -1,18 +1,24 @@
 // The Office 2003 theme's parts that follow the visual-styles theme (pixel for pixel what that
 // theme draws, with the styles and without them), the hot and pressed tints it answers, its outline
-// buttons, the text colour of an Outlook-bar button at rest on the expanded bar, and a real slider
-// whose hot thumb takes the hot tint.
+// buttons, the text colour of an Outlook-bar button at rest on the expanded bar, a real slider whose
+// hot thumb takes the hot tint, a real edit whose held button takes the pressed one, and real check
+// boxes, radio buttons, progress bars and edit frames that show the shared parts as the visual-styles
+// theme does.
 
 #include "Office2003TestSupport.h"
 #include "WinXPTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/ZUVIEdit.h"
 #include "uilib/controls/ZUVIOutlineNode.h"
+#include "uilib/controls/ZUVIProgressCtrl.h"
 #include "uilib/controls/ZUVISliderCtrl.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace office2003slots
 {
@@ -86,6 +92,12 @@ TEST_F(Office2003SlotsTest, ActiveCaptionGradientTellsPressedFromHot)
     EXPECT_EQ(xp.GetActiveCaptionGradientColor(TRUE), xp.m_clrHighlightDn);
 }
 
+// The base theme in force again when a test that installed another ends.
+struct BaseThemeAfter
+{
+    ~BaseThemeAfter() { CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager)); }
+};
+
 // A slider that tells where its thumb lies.
 class CThumbSlider : public CZUVISliderCtrl
 {
@@ -97,10 +109,7 @@ public:
 TEST(Office2003Slider, AHotThumbTakesTheThemesHotTint)
 {
     CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager2003));
-    struct BaseThemeAfter
-    {
-        ~BaseThemeAfter() { CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager)); }
-    } baseThemeAfter;
+    const BaseThemeAfter baseThemeAfter;
     auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManager2003, CZUVIVisualManager::GetCurrentManager());
     ASSERT_NE(pTheme, nullptr);
     // The classic thumb, which the theme fills itself.
@@ -154,5 +163,158 @@ TEST_F(Office2003SlotsTest, AnOutlookButtonAtRestOnTheExpandedBarReadsInTheHighl
     EXPECT_EQ(theme.OnDrawOutlookBarButton(&dc, rect, nullptr, TRUE, FALSE, TRUE),
               xp.OnDrawOutlookBarButton(&dc, rect, nullptr, TRUE, FALSE, TRUE))
         << "a hot button keeps the Office XP answer";
+}
+
+// A real edit's browse button held down under the real mouse is filled with the pressed tint the
+// theme answers; at rest it shows neither tint.
+TEST(Office2003Edit, AHeldBrowseButtonTakesTheThemesPressedTint)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager2003));
+    const BaseThemeAfter baseThemeAfter;
+    auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManager2003, CZUVIVisualManager::GetCurrentManager());
+    ASSERT_NE(pTheme, nullptr);
+    constexpr COLORREF kHot = RGB(250, 200, 100);
+    constexpr COLORREF kPressed = RGB(240, 120, 40);
+    pTheme->m_clrHighlightGradientDark = kHot;
+    pTheme->m_clrHighlightDnGradientDark = kPressed;
+    editstest::MoveMouse(CPoint(2, 2));
+    editstest::CHostWnd host;
+    ASSERT_TRUE(host.CreateHost(CRect(100, 100, 400, 200), RGB(240, 224, 208)));
+    CZUVIEdit edit;
+    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                              CRect(20, 20, 220, 44), &host, 312));
+    edit.EnableFileBrowseButton();
+    edit.EnableThemedGlyphs(TRUE);
+    editstest::PumpFor(60);
+    const CRect button = edit.GetButtonRect();
+    ASSERT_FALSE(button.IsRectEmpty());
+    const CPoint corner(button.left + 1, button.top + 1);
+    const COLORREF clrRest = editstest::ClientPixel(edit, corner);
+    EXPECT_NE(clrRest, kPressed);
+    EXPECT_NE(clrRest, kHot);
+
+    CPoint ptButton = button.CenterPoint();
+    edit.ClientToScreen(&ptButton);
+    editstest::Press(ptButton);
+    ASSERT_TRUE(edit.IsButtonPressed());
+    editstest::PumpFor(30);
+    EXPECT_EQ(editstest::ClientPixel(edit, corner), kPressed);
+    // let go away from the button, which runs nothing
+    editstest::MoveMouse(CPoint(2, 2));
+    editstest::Release(CPoint(2, 2));
+    host.DestroyWindow();
+}
+
+// Office 2003 as installed, noting where a control asked it for a part it shares with the
+// visual-styles theme.
+class CWatched2003 : public CZUVIVisualManager2003
+{
+    DECLARE_DYNCREATE(CWatched2003)
+public:
+    void OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override
+    {
+        s_parts.push_back(rect);
+        CZUVIVisualManager2003::OnDrawCheckBoxEx(pDC, rect, nState, bHighlighted, bPressed, bEnabled);
+    }
+    void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override
+    {
+        s_parts.push_back(rect);
+        CZUVIVisualManager2003::OnDrawRadioButton(pDC, rect, bOn, bHighlighted, bPressed, bEnabled);
+    }
+    void OnDrawProgressBarBorder(CDC* pDC, CZUVIProgressCtrl* pProgress, CRect rect, CRect innerRect,
+                                 BOOL bVertical) override
+    {
+        s_parts.push_back(rect);
+        CZUVIVisualManager2003::OnDrawProgressBarBorder(pDC, pProgress, rect, innerRect, bVertical);
+    }
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bGlass) override
+    {
+        s_parts.push_back(rect);
+        CZUVIVisualManager2003::OnDrawControlBorder(pDC, rect, pWnd, bGlass);
+    }
+
+    inline static std::vector<CRect> s_parts;
+};
+IMPLEMENT_DYNCREATE(CWatched2003, CZUVIVisualManager2003)
+
+// The pixels of a client rectangle as they are on the screen, or of the two-pixel frame of a
+// rectangle in window coordinates.
+std::vector<COLORREF> ShownPixels(CWnd& wnd, const CRect& rect, bool bFrame)
+{
+    std::vector<COLORREF> pixels;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+        {
+            if (!bFrame)
+                pixels.push_back(editstest::ClientPixel(wnd, CPoint(x, y)));
+            else if (!CRect(rect.left + 2, rect.top + 2, rect.right - 2, rect.bottom - 2).PtInRect(CPoint(x, y)))
+                pixels.push_back(editstest::WindowPixel(wnd, x, y));
+        }
+    return pixels;
+}
+
+// Themed controls ask the theme in force for the parts Office 2003 shares with the visual-styles
+// theme, and show each where they asked for it as the visual-styles theme shows it there. Named for
+// the run with Wine's light style forced on, which runs it again with the style's parts.
+TEST_F(WinXPPaperTest, WithStylesControlsShowOffice2003sSharedPartsAsTheVisualStylesThemeDoes)
+{
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CWatched2003));
+    const BaseThemeAfter baseThemeAfter;
+    editstest::MoveMouse(CPoint(2, 2));
+    editstest::CHostWnd host;
+    ASSERT_TRUE(host.CreateHost(CRect(100, 100, 400, 240), RGB(240, 224, 208)));
+    CZUVIButton check;
+    CZUVIButton radio;
+    ASSERT_TRUE(check.Create(L"Check", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(20, 20, 160, 44), &host, 321));
+    ASSERT_TRUE(radio.Create(L"Radio", WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, CRect(20, 50, 160, 74),
+                             &host, 322));
+    for (CZUVIButton* pButton : {&check, &radio})
+    {
+        pButton->SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+        pButton->SetCheck(BST_CHECKED);
+    }
+    CZUVIProgressCtrl progress;
+    ASSERT_TRUE(progress.Create(WS_CHILD | WS_VISIBLE, CRect(20, 90, 220, 110), &host, 323));
+    progress.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+    progress.SetShine(FALSE);
+    progress.SetGlide(FALSE);
+    progress.SetRange(0, 100);
+    progress.SetPos(40);
+    CZUVIEdit edit;
+    ASSERT_TRUE(
+        edit.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(20, 120, 220, 144), &host, 324));
+    edit.SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
+
+    const struct
+    {
+        const char* name;
+        CWnd& control;
+        bool bFrame;  // the part is the window's frame
+    } cases[] = {{"check box", check, false},
+                 {"radio button", radio, false},
+                 {"progress bar", progress, false},
+                 {"edit frame", edit, true}};
+    const auto repaint = [](CWnd& control)
+    {
+        control.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        editstest::PumpFor(50);
+    };
+    std::vector<CRect> parts;
+    std::vector<std::vector<COLORREF>> shown;
+    for (const auto& c : cases)
+    {
+        CWatched2003::s_parts.clear();
+        repaint(c.control);
+        ASSERT_FALSE(CWatched2003::s_parts.empty()) << c.name << " does not ask the theme";
+        parts.push_back(CWatched2003::s_parts.back());
+        shown.push_back(ShownPixels(c.control, parts.back(), c.bFrame));
+    }
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIWinXPVisualManager));
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        repaint(cases[i].control);
+        EXPECT_EQ(ShownPixels(cases[i].control, parts[i], cases[i].bFrame), shown[i]) << cases[i].name;
+    }
+    host.DestroyWindow();
 }
 }  // namespace office2003slots

@@ -1,8 +1,10 @@
 // The Office 2013 family's planner on paper: header captions in today's and the pale tint of the
 // planner's colour (its own colour when it has one), compact month captions with today's band, the
-// working and non-working colours of the light and dark styles, and the day view's edge column.
+// working and non-working colours of the light and dark styles, and the day view's edge column; and
+// the day captions a real planner fills through the theme.
 
 #include "Office2016TestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/planner/ZUVIPlannerManagerCtrl.h"
 #include "uilib/planner/ZUVIPlannerViewDay.h"
@@ -108,5 +110,50 @@ TEST_F(PlannerPaper, TheAllDayAreaIsWhiteOverALineAndOnlySelectedItemsAreFilled)
     EXPECT_EQ(At(30, 10), kThemePaperColor);
     t.OnDrawPlannerHeaderAllDayItem(&dc, &month, CRect(0, 0, 60, 20), FALSE, TRUE);
     EXPECT_EQ(At(30, 10), t.GetPlannerSelectionColor(&month));
+}
+
+// A real planner under the theme fills its day captions through it: today's in the today tint of
+// the planner's colour, another day's in its pale tint.
+TEST(Office2013PlannerLive, TheDayCaptionsShowTodayAndOtherDaysInTheThemesTints)
+{
+    const ScopedOfficeSettings settings;
+    O13::SetStyle(O13::White);
+    CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager2013));
+    struct BaseThemeAfter
+    {
+        ~BaseThemeAfter() { CZUVIVisualManager::SetDefaultManager(RUNTIME_CLASS(CZUVIVisualManager)); }
+    } baseThemeAfter;
+    auto* pTheme = DYNAMIC_DOWNCAST(CZUVIVisualManager2013, CZUVIVisualManager::GetCurrentManager());
+    ASSERT_NE(pTheme, nullptr);
+    editstest::CHostWnd host;
+    ASSERT_TRUE(host.CreateHost(CRect(20, 20, 520, 420), RGB(255, 255, 255)));
+    CZUVIPlannerManagerCtrl planner;
+    ASSERT_TRUE(planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), &host, 401));
+    planner.SetUseThemeDrawFlags(FALSE, FALSE);
+    planner.SetDrawFlags(0, FALSE);
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime today(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
+    const COLORREF base = RGB(205, 230, 247);
+    const struct
+    {
+        const char* name;
+        COleDateTime date;
+        COLORREF fill;
+    } cases[] = {{"today", today, O13::PlannerTodayColor(base)},
+                 {"another day", today + COleDateTimeSpan(2, 0, 0, 0), pTheme->PlannerPaleColor(base)}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planner.SetDate(c.date, TRUE);
+        editstest::PumpFor(50);
+        const auto* pDay = static_cast<const CZUVIPlannerViewDay*>(planner.GetCurrentView());
+        ASSERT_EQ(pDay->GetViewRects().GetSize(), 1);
+        const CRect column = pDay->GetViewRects()[0];
+        // the caption's left end, clear of its centred text
+        const CPoint point(column.left + 3, pDay->GetHeaderHeight() / 2);
+        EXPECT_EQ(editstest::ClientPixel(planner, point), c.fill);
+    }
+    planner.DestroyWindow();
+    host.DestroyWindow();
 }
 }  // namespace office2013planner
