@@ -28,6 +28,8 @@ public:
 
     // True when the dialog was still open when Cancel was posted.
     bool stayedOpen = false;
+    // The control that held the focus then.
+    int focusedIdAtCancel = 0;
 
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) { s_current->Tick(); }
@@ -46,6 +48,7 @@ private:
         if (::IsWindowEnabled(window) && ++m_ticks == m_settleTicks)
         {
             stayedOpen = true;
+            focusedIdAtCancel = ::GetDlgCtrlID(::GetFocus());
             ::PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
         }
     }

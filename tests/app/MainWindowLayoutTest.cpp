@@ -338,6 +338,14 @@ void ExpectLaidOutBesideThePanel()
 void ExpectDrawn()
 {
     EXPECT_TRUE(DrawnAsPaintedAfresh(g_pMainList->GetSafeHwnd()));
+    // Rows left blank by both paintings would pass the comparison: their text must be there.
+    if (Grid().GetVisibleRowCount(FALSE) >= 3)
+    {
+        const CRect header = Grid().GetHeaderRect();
+        CRect rows(header.left, header.bottom, header.right, header.bottom + 3 * Grid().GetRowHeight());
+        rows.DeflateRect(2, 2);
+        EXPECT_GT(InkPixels(ScreenRect(Grid(), rows)), 150) << "the first three rows' text is drawn";
+    }
     EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(g_pMainList->GetSafeHwnd(), kAutoScrollCheckId)));
 }
 

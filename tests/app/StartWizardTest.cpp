@@ -26,14 +26,17 @@ protected:
                             {
                                 dialog.SendDlgItemMessage(typed ? 1042 : 1044, BM_CLICK);
                                 dialog.SetDlgItemText(typed ? 1004 : 1007, text);
+                                dialog.GetDlgItem(IDOK)->SetFocus();
                                 dialog.PostMessage(WM_COMMAND, IDOK);
                             });
         const INT_PTR result = wizard.DoModal();
         stayedOpen = driver.stayedOpen;
+        focusedIdAtCancel = driver.focusedIdAtCancel;
         return result;
     }
 
     bool stayedOpen = false;
+    int focusedIdAtCancel = 0;
 };
 
 TEST_F(StartWizard, RefusesAnEmptyPathAMissingFileAndAListWithoutAddressLeavingTheListAsItWas)
@@ -46,11 +49,13 @@ TEST_F(StartWizard, RefusesAnEmptyPathAMissingFileAndAListWithoutAddressLeavingT
         const wchar_t* text;
         size_t messages;
         const wchar_t* message;
+        int focusedId;  // 0: not looked at
     };
+    // An empty path is told by the focus alone: it goes back to the path box.
     const Case cases[] = {
-        {"empty path", false, L"   ", 0, nullptr},
-        {"missing file", false, L"C:\\no-such-folder\\list.txt", 1, nullptr},
-        {"typed text without address", true, L"no address here, only words @ and dots.", 1, L"Email list is empty!"},
+        {"empty path", false, L"   ", 0, nullptr, 1007},
+        {"missing file", false, L"C:\\no-such-folder\\list.txt", 1, nullptr, 0},
+        {"typed text without address", true, L"no address here, only words @ and dots.", 1, L"Email list is empty!", 0},
     };
     for (const Case& c : cases)
     {
@@ -58,6 +63,10 @@ TEST_F(StartWizard, RefusesAnEmptyPathAMissingFileAndAListWithoutAddressLeavingT
         CBoxAnswerer answerer(IDOK);
         EXPECT_EQ(IDCANCEL, Run(c.typed, c.text));
         EXPECT_TRUE(stayedOpen);
+        if (c.focusedId != 0)
+        {
+            EXPECT_EQ(c.focusedId, focusedIdAtCancel);
+        }
         ASSERT_EQ(c.messages, answerer.texts.size());
         if (c.message != nullptr)
         {
