@@ -255,17 +255,15 @@ TEST(ChartAnimation, RunGrowsBarsStepByStepAndEndsOnTheStoredValues)
     EXPECT_TRUE(columns.chart.IsDirty()) << "the steps asked the chart to repaint";
     EXPECT_FALSE(bars.m_bAnimationRedraw);
 
-    // Halfway, each bar shows half its height through either drawing kind; the end restores it. The
-    // red counted is the fill inside the frame, whose rows round with the bar's edges: a pixel more
-    // or less at each end.
+    // Halfway, each bar shows half its height through either drawing kind; the end restores it.
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
     {
         SCOPED_TRACE(kind);
         ASSERT_TRUE(bars.StartAnimation(30., 2, 0));
         bars.OnAnimation(0.5, FALSE);
         columns.Draw(kind, dib);
-        EXPECT_NEAR(fullHeight / 2., columns.RedHeight(dib, 0), 3.);
-        EXPECT_NEAR(fullHeight * 0.3, columns.RedHeight(dib, 1), 3.);
+        EXPECT_NEAR(fullHeight / 2., columns.RedHeight(dib, 0), 2.);
+        EXPECT_NEAR(fullHeight * 0.3, columns.RedHeight(dib, 1), 2.);
         bars.StopAnimation(TRUE);
         columns.Draw(kind, dib);
         EXPECT_NEAR(fullHeight, columns.RedHeight(dib, 0), 1.);
