@@ -200,12 +200,16 @@ void CZUVIChartVisualObject::OnDrawChartRect(CZUVIGraphicsManager* pGM, const CZ
         return;
     const BOOL filled = !noFill && PainterHasBrush(pFill);
     const BOOL outlined = !noOutline && PainterHasBrush(pLine);
-    const BOOL plain =
-        outlined && (pStyle == nullptr || pStyle->IsDefault()) && pLine->GetGradientType() == 0 && width == 1.;
+    // GDI's own pen meets a fill on fractions whatever its caps and joins; elsewhere (Wine's GDI+
+    // strokes half a pixel further out) only an undashed single-pixel frame on whole pixels does.
+    const BOOL solid = pStyle == nullptr || pStyle->IsDefault() ||
+                       (pStyle->GetDashStyle() == 0 && pGM->GetType() != CZUVIGraphicsManager::kGDI);
+    const BOOL plain = outlined && solid && pLine->GetGradientType() == 0 && width == 1.;
     // A fill on whole pixels ends where its single-pixel frame begins; on fractions the two would
     // round apart and leave a pale seam between them.
     const CZUVIRect drawn =
-        plain ? CZUVIRect(std::round(rect.left), std::round(rect.top), std::round(rect.right), std::round(rect.bottom))
+        plain ? CZUVIRect(std::round(std::min(rect.left, rect.right)), std::round(std::min(rect.top, rect.bottom)),
+                          std::round(std::max(rect.left, rect.right)), std::round(std::max(rect.top, rect.bottom)))
               : rect;
     if (filled)
     {
@@ -228,11 +232,18 @@ void CZUVIChartVisualObject::OnDrawChartRect(CZUVIGraphicsManager* pGM, const CZ
         pGM->DrawRectangle(rect, *pLine, width, pStyle);
         return;
     }
-    // Single-pixel edges drawn one by one meet at the corners without overdraw gaps.
-    pGM->DrawLineCoords(drawn.left, drawn.top, drawn.right, drawn.top, *pLine);
-    pGM->DrawLineCoords(drawn.right, drawn.top, drawn.right, drawn.bottom, *pLine);
-    pGM->DrawLineCoords(drawn.right, drawn.bottom, drawn.left, drawn.bottom, *pLine);
-    pGM->DrawLineCoords(drawn.left, drawn.bottom, drawn.left, drawn.top, *pLine);
+    // Single-pixel edges just past the fill's last pixels, where the series' own lines to the same
+    // coordinates end, filled as rectangles of their own: every back-end fills rectangles alike,
+    // where a line on a whole pixel lands on one side of it or the other (Wine's GDI+ one further).
+    const auto edge = [&](double left, double top, double right, double bottom)
+    {
+        if (right > left && bottom > top)
+            pGM->FillRectangle(CZUVIRect(left, top, right, bottom), *pLine);
+    };
+    edge(drawn.left, drawn.top, drawn.right + 1., drawn.top + 1.);
+    edge(drawn.left, drawn.bottom, drawn.right + 1., drawn.bottom + 1.);
+    edge(drawn.left, drawn.top + 1., drawn.left + 1., drawn.bottom);
+    edge(drawn.right, drawn.top + 1., drawn.right + 1., drawn.bottom);
 }
 
 void CZUVIChartVisualObject::OnDrawChartEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse,

@@ -6,6 +6,7 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/ZUVIStrokeStyle.h"
 
 #include <functional>
 #include <memory>
@@ -182,28 +183,33 @@ TEST(ChartPainters, BevelFollowsTheChartScaleAndItsFrameIsDarker)
     }
 }
 
-// A rect on fractional coordinates is filled right up to its single-pixel frame: no paper shows
+// A rect on fractional coordinates is filled right up to its single-pixel frame on either back-end,
+// whether the frame's style has the chart lines' round caps and joins or none: no paper shows
 // between the two.
 TEST(ChartPainters, FillMeetsItsFrameOnFractionalEdges)
 {
     CMeasuredChart chart;
     CZUVIBrush fill(CZUVIColor(RGB(255, 0, 0)));
     CZUVIBrush line(CZUVIColor(RGB(0, 0, 255)));
+    const CZUVIStrokeStyle round(2, 2, 2, 2);
     TestDib dib(kPainterSide, kPainterSide);
-    for (const double edge : {.3, .6})
-    {
-        SCOPED_TRACE(edge);
-        const CZUVIRect rect(20. + edge, 20. + edge, 100. + edge, 100. + edge);
-        PaintInto(CZUVIGraphicsManager::kGDI, dib,
-                  [&](CZUVIGraphicsManager& gm) { chart.OnDrawChartRect(&gm, rect, &fill, &line, 1., nullptr); });
-        int x = 60, y = 60;
-        while (x < kPainterSide && PainterRgb(dib, x, 60) == kPainterRed)
-            ++x;
-        while (y < kPainterSide && PainterRgb(dib, 60, y) == kPainterRed)
-            ++y;
-        EXPECT_EQ(kPainterBlue, PainterRgb(dib, x, 60)) << "the right edge straight after the fill";
-        EXPECT_EQ(kPainterBlue, PainterRgb(dib, 60, y)) << "the bottom edge straight after the fill";
-    }
+    for (const int kind : kPainterKinds)
+        for (const CZUVIStrokeStyle* pStyle : {static_cast<const CZUVIStrokeStyle*>(nullptr), &round})
+            for (const double edge : {.3, .6})
+            {
+                SCOPED_TRACE(testing::Message() << kind << (pStyle != nullptr ? " round " : " plain ") << edge);
+                const CZUVIRect rect(20. + edge, 20. + edge, 100. + edge, 100. + edge);
+                PaintInto(kind, dib,
+                          [&](CZUVIGraphicsManager& gm)
+                          { chart.OnDrawChartRect(&gm, rect, &fill, &line, 1., pStyle); });
+                int x = 60, y = 60;
+                while (x < kPainterSide && PainterRgb(dib, x, 60) == kPainterRed)
+                    ++x;
+                while (y < kPainterSide && PainterRgb(dib, 60, y) == kPainterRed)
+                    ++y;
+                EXPECT_EQ(kPainterBlue, PainterRgb(dib, x, 60)) << "the right edge straight after the fill";
+                EXPECT_EQ(kPainterBlue, PainterRgb(dib, 60, y)) << "the bottom edge straight after the fill";
+            }
 }
 
 TEST(ChartPainters, SeriesLineMayBeHiddenAndTakesItsThreeDWidthIn3D)

@@ -35,6 +35,18 @@ int BoundedRingSegments(double count)
     return int(std::min(count, kMaxRingSegments));
 }
 
+// Chords for an arc of the radius and sweep (radians) that stay within a twentieth of a pixel of
+// it: a back-end that flattens curves to a whole pixel, as Wine's GDI+ does, shows a ring of arcs
+// as a polygon.
+int ArcChords(double radius, double sweep)
+{
+    constexpr double kSagitta = .05;
+    const double chord = radius > kSagitta ? 2. * std::acos(1. - kSagitta / radius) : 2. * kPi;
+    const double count = std::ceil(std::abs(sweep) / chord);
+    // A radius too large for its chord to be worked out takes the most chords; no number, one.
+    return std::isnan(count) ? 1 : int(std::clamp(count, 1., kMaxRingSegments));
+}
+
 // A gradient along a line between two points of the drawing surface.
 CZUVIBrush LinearGradient(const CZUVIPoint& from, const CZUVIPoint& to, const CZUVIColor& first, const CZUVIColor& last,
                           double opacity)
@@ -710,27 +722,36 @@ void CZUVICircularProgressIndicatorImpl::BuildRingSector(CZUVIComplexGeometry& s
     const bool full = std::abs(sweep - 1.) <= kFloatEpsilon;
     if ((complete && zero) || (!complete && full))
         return;
-    sector.SetClosed(1);
     if ((complete && full) || (!complete && zero))
     {
-        // The hole runs the other way round, so that it stays open under either fill rule.
-        sector.SetStart(CZUVIPoint(centre.x - inner, centre.y));
-        sector.AddArc(CZUVIPoint(centre.x + inner, centre.y), inner, inner, FALSE, TRUE, 0.);
-        sector.AddArc(CZUVIPoint(centre.x - inner, centre.y), inner, inner, FALSE, TRUE, 0.);
-        sector.AddLine(CZUVIPoint(centre.x - outer, centre.y));
-        sector.AddArc(CZUVIPoint(centre.x + outer, centre.y), outer, outer, TRUE, TRUE, 0.);
-        sector.AddArc(CZUVIPoint(centre.x - outer, centre.y), outer, outer, TRUE, TRUE, 0.);
+        BuildBand(sector, centre, inner, outer, start, start + 2. * kPi);
         return;
     }
     const double end = start + 2. * kPi * sweep;
-    const bool large = sweep >= .5;
-    // On screen the sector runs the way the indicator turns; the rest runs back the other way.
-    const BOOL bSweep = complete ? m_options.m_bClockwise : !m_options.m_bClockwise;
-    const BOOL bLarge = complete ? large : !large;
-    sector.SetStart(PointAt(centre, inner, start));
-    sector.AddArc(PointAt(centre, inner, end), inner, inner, bSweep, bLarge, 0.);
-    sector.AddLine(PointAt(centre, outer, end));
-    sector.AddArc(PointAt(centre, outer, start), outer, outer, !bSweep, bLarge, 0.);
+    // The rest runs on from the end of the progress round to its start.
+    if (complete)
+        BuildBand(sector, centre, inner, outer, start, end);
+    else
+        BuildBand(sector, centre, inner, outer, end, start + 2. * kPi);
+}
+
+// A whole turn runs its two circles opposite ways, so that the hole stays open under either fill rule.
+void CZUVICircularProgressIndicatorImpl::BuildBand(CZUVIComplexGeometry& band, const CZUVIPoint& centre, double inner,
+                                                   double outer, double from, double to) const
+{
+    band.SetClosed(1);
+    band.SetStart(PointAt(centre, inner, from));
+    AddArcChords(band, centre, inner, from, to);
+    band.AddLine(PointAt(centre, outer, to));
+    AddArcChords(band, centre, outer, to, from);
+}
+
+void CZUVICircularProgressIndicatorImpl::AddArcChords(CZUVIComplexGeometry& shape, const CZUVIPoint& centre,
+                                                      double radius, double from, double to) const
+{
+    const int count = ArcChords(radius, to - from);
+    for (int i = 1; i <= count; ++i)
+        shape.AddLine(PointAt(centre, radius, from + (to - from) * i / count));
 }
 
 void CZUVICircularProgressIndicatorImpl::DrawSegments(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre,
@@ -806,13 +827,7 @@ void CZUVICircularProgressIndicatorImpl::DrawSegments(CZUVIGraphicsManager* pGM,
         case PROGRESS_SHAPE_ARCS:
         {
             CZUVIComplexGeometry arc;
-            arc.SetClosed(1);
-            const double b = a + step - kPi / 100.;
-            const BOOL bSweep = m_options.m_bClockwise;
-            arc.SetStart(PointAt(centre, radius - s, a));
-            arc.AddArc(PointAt(centre, radius - s, b), radius - s, radius - s, bSweep, FALSE, 0.);
-            arc.AddLine(PointAt(centre, radius + s, b));
-            arc.AddArc(PointAt(centre, radius + s, a), radius + s, radius + s, !bSweep, FALSE, 0.);
+            BuildBand(arc, centre, radius - s, radius + s, a, a + step - kPi / 100.);
             pGM->FillGeometry(arc, keptFill);
             pGM->DrawGeometry(arc, keptOutline, 1.);
             break;

@@ -167,6 +167,11 @@ protected:
     // The ring between two radii from one angle round to another; empty or whole at the ends.
     void BuildRingSector(CZUVIComplexGeometry& sector, const CZUVIPoint& centre, double inner, double outer,
                          double start, double sweep, bool complete) const;
+    // The closed band between two radii from one angle to another, its arcs as short chords.
+    void BuildBand(CZUVIComplexGeometry& band, const CZUVIPoint& centre, double inner, double outer, double from,
+                   double to) const;
+    void AddArcChords(CZUVIComplexGeometry& shape, const CZUVIPoint& centre, double radius, double from,
+                      double to) const;
     CZUVIPoint PointAt(const CZUVIPoint& centre, double distance, double angle) const;
     void DrawFocus(CZUVIGraphicsManager* pGM);
 

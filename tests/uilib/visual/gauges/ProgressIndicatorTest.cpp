@@ -195,6 +195,47 @@ TEST(ProgressIndicatorTest, RingFillsFromTwelveOClockEitherWayWithItsRestBeside)
     }
 }
 
+// Drawn through GDI+, whose curves Wine flattens only to a whole pixel, the ring is still round:
+// every pixel well inside the band is ring and every pixel well outside it is face.
+TEST(ProgressIndicatorTest, RingIsRoundThroughGdiPlus)
+{
+    std::unique_ptr<CZUVIGraphicsManager> pGM(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    ASSERT_NE(nullptr, pGM);
+    // Radii 115 and 125 round (125, 125).
+    const CZUVIPoint centre(125., 125.);
+    const double inner = 115.;
+    const double outer = 125.;
+    constexpr double kTolerance = 1.;
+    for (const double value : {0., 50.})
+    {
+        CZUVICircularProgressIndicatorImpl indicator;
+        CZUVICircularProgressIndicatorOptions options = Options(PROGRESS_SHAPE_RING, 10.);
+        options.m_strValueFormat.Empty();
+        indicator.SetOptions(options);
+        indicator.SetColors(RedOverBlue());
+        indicator.SetRect(CZUVIRect(0., 0., 250., 250.));
+        indicator.SetValue(value);
+        HBITMAP picture = gaugetest::PaintGaugeThrough(*pGM, indicator);
+        int missing = 0;
+        int spilt = 0;
+        for (int y = 0; y < 250; ++y)
+            for (int x = 0; x < 250; ++x)
+            {
+                const double d = std::hypot(x + .5 - centre.x, y + .5 - centre.y);
+                const COLORREF pixel = gaugetest::PixelOf(picture, x, y);
+                const bool ring = Near(pixel, RGB(255, 0, 0)) || Near(pixel, RGB(0, 0, 255));
+                if (d > inner + kTolerance && d < outer - kTolerance && !ring)
+                    ++missing;
+                if ((d < inner - kTolerance || d > outer + kTolerance) && ring)
+                    ++spilt;
+            }
+        EXPECT_EQ(0, missing) << value;
+        EXPECT_EQ(0, spilt) << value;
+        ::DeleteObject(picture);
+    }
+}
+
 // A solid ring's rest lies whole in the cached static picture, under the progress: a value that
 // falls after the picture was made shows the rest again where the progress was.
 TEST(ProgressIndicatorTest, CachedRestShowsWhereTheProgressFellBack)
