@@ -890,23 +890,52 @@ TEST(GraphicsManagerGdiPlusResources, ManagerDestroyedFirstLeavesItsResourcesUnr
     EXPECT_EQ(pixel & 0x00FFFFFF, 0x000000FFu);
 }
 
-TEST(GraphicsManagerGdiPlusResources, OnlyTheRealisingManagerHandsOutAResource)
+// Managers living side by side, of any back-ends, draw one brush in turns: each realises it for
+// itself, and the first draws it again after the second took it.
+TEST(GraphicsManagerGdiPlusResources, ManagersSideBySideTakeTurnsWithOneBrush)
+{
+    const int kinds[] = {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D};
+    for (const int first : kinds)
+        for (const int second : kinds)
+        {
+            SCOPED_TRACE(testing::Message() << "kinds " << first << " then " << second);
+            const std::unique_ptr<CZUVIGraphicsManager> managers[] = {
+                std::unique_ptr<CZUVIGraphicsManager>(CZUVIGraphicsManager::CreateInstance(first, FALSE)),
+                std::unique_ptr<CZUVIGraphicsManager>(CZUVIGraphicsManager::CreateInstance(second, FALSE))};
+            if (managers[0] == nullptr || managers[1] == nullptr)
+                continue;
+            CZUVIBrush brush{CZUVIColor(RGB(255, 0, 0))};
+            for (const int turn : {0, 1, 0})
+            {
+                TestDib dib(8, 8);
+                dib.Fill(0x00FFFFFF);
+                CZUVIGraphicsManager& manager = *managers[turn];
+                manager.BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 8, 8));
+                ASSERT_TRUE(manager.BeginDraw());
+                manager.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
+                manager.EndDraw();
+                manager.BindDC(nullptr, CRect());
+                EXPECT_EQ(dib.Pixel(4, 4) & 0x00FFFFFF, 0x00FF0000u) << "turn of manager " << turn;
+                EXPECT_EQ(brush.GetGraphicsManager(), &manager);
+            }
+        }
+}
+
+// A text format realised as a GDI font is made again as GDI+'s own for a GDI+ manager, never
+// taken as one.
+TEST(GraphicsManagerGdiPlusResources, AGdiFontIsMadeAgainForGdiPlus)
 {
     TestDib first(8, 8);
     TestDib second(8, 8);
-    first.Fill(0x00FFFFFF);
-    second.Fill(0x00FFFFFF);
     CZUVIBrush brush{CZUVIColor(RGB(255, 0, 0))};
     CZUVITextFormat format(L"Tahoma", 10.f);
     CZUVIGraphicsManagerGdiPlus owner(CDC::FromHandle(first.Dc()), FALSE);
     CZUVIGraphicsManagerGDI gdi(CDC::FromHandle(second.Dc()), FALSE);
     gdi.DrawText(L"a", CZUVIRect(0., 0., 8., 8.), format, brush);
-    EXPECT_EQ(owner.CreateTextFormat(format), nullptr) << "a GDI font is not taken for a GDI+ format";
-    format.Destroy(TRUE);
-    owner.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
-    gdi.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
-    EXPECT_EQ(second.Pixel(4, 4) & 0x00FFFFFF, 0x00FFFFFFu) << "realised by an unrelated manager: not drawn";
-    EXPECT_EQ(first.Pixel(4, 4) & 0x00FFFFFF, 0x00FF0000u);
+    ASSERT_EQ(format.GetGraphicsManager(), &gdi);
+    EXPECT_NE(owner.CreateTextFormat(format), nullptr);
+    EXPECT_EQ(format.GetGraphicsManager(), &owner);
+    EXPECT_NE(format.GetHandle2(), nullptr) << "GDI+'s font beside its string format";
 }
 
 // A window's device context is drawn through a double buffer that reaches the window at EndDraw.
