@@ -520,6 +520,39 @@ TEST_F(GdiPlusSceneTest, ManyShapesAtOnceMatchThemDrawnOneByOne)
     EXPECT_NE(At(25, 55), At(10, 55)) << "darker where the faint rectangles overlap";
 }
 
+// Opaque rectangles at once, their edges at quarters and at awkward fractions, overlapping ones
+// among them, cover the pixels each covers filled alone, alpha included.
+TEST_F(GdiPlusSceneTest, OpaqueRectanglesAtOnceCoverThePixelsOfEachAlone)
+{
+    const double fractions[] = {0., .25, .49, .5, .51, .75, .999};
+    std::vector<CZUVIRect> rects;
+    for (size_t i = 0; i < std::size(fractions); ++i)
+        for (size_t j = 0; j < std::size(fractions); ++j)
+        {
+            const double x = 9. * double(i) + fractions[j];
+            const double y = 9. * double(j) + fractions[i];
+            rects.emplace_back(x, y, x + 4. + fractions[(i + j) % 7], y + 5. - fractions[j]);
+        }
+    rects.emplace_back(30.3, 30.6, 50.2, 34.4);
+    rects.emplace_back(40.5, 28.25, 44.75, 40.5);
+    CZUVIBrush brush{CZUVIColor(RGB(200, 40, 10))};
+    manager.FillRectangles(rects, brush);
+    manager.EndDraw();
+    TestDib single(kSize, kSize);
+    single.Fill(0x00FFFFFF);
+    {
+        CZUVIGraphicsManagerGdiPlus reference(CDC::FromHandle(single.Dc()), FALSE);
+        for (const CZUVIRect& rect : rects)
+            reference.FillRectangle(rect, brush);
+    }
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            differing += dib.Pixel(x, y) != single.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(dib.Pixel(42, 32), 0xFFC8280Au) << "where two overlap, opaque";
+}
+
 TEST_F(GdiPlusSceneTest, ArcsSweepAsTheirDirectionSays)
 {
     CZUVIBrush green{CZUVIColor(kGreen)};
